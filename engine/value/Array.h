@@ -1,0 +1,44 @@
+#pragma once
+// rt::Array: the runtime's array: a dense part indexed from 0 and an optional associative part of string
+// keys (an AMF3 "ECMA array" carries both). Reading past the end gives undefined; writing past the end
+// fills the gap with undefined. Always held by std::shared_ptr.
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "engine/value/Object.h"
+#include "engine/value/Value.h"
+
+namespace rt {
+
+class Array {
+ public:
+  static std::shared_ptr<Array> create() { return std::make_shared<Array>(); }
+  static std::shared_ptr<Array> create(std::initializer_list<Value> values);
+  static std::shared_ptr<Array> create(std::vector<Value> values);
+
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  Value get(size_t index) const { return index < items_.size() ? items_[index] : Value(); }
+  void set(size_t index, Value value);
+  void push(Value value) { items_.push_back(std::move(value)); }
+  void resize(size_t size) { items_.resize(size); }
+  void clear() { items_.clear(); }
+
+  std::vector<Value>& items() { return items_; }
+  const std::vector<Value>& items() const { return items_; }
+
+  // String-keyed members beside the dense part; null until first used.
+  Object* associative() const { return associative_.get(); }
+  Object& ensureAssociative();
+
+  // A shallow copy (references shared).
+  std::shared_ptr<Array> clone() const;
+
+ private:
+  std::vector<Value> items_;
+  std::shared_ptr<Object> associative_;
+};
+
+}  // namespace rt

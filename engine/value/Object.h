@@ -1,0 +1,59 @@
+#pragma once
+// rt::Object: a string-keyed, insertion-ordered plain object, the "{}" of the runtime's data.
+// An optional class name records a typed object's alias (the AMF3 traits' class name); it is empty for
+// anonymous objects. Always held by std::shared_ptr; copy with clone() or Value::deepClone().
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/value/Value.h"
+
+namespace rt {
+
+class Object {
+ public:
+  using Entry = std::pair<std::string, Value>;
+
+  static std::shared_ptr<Object> create() { return std::make_shared<Object>(); }
+  // Built from key, value pairs in order.
+  static std::shared_ptr<Object> create(std::initializer_list<Entry> entries);
+
+  // Undefined when missing.
+  Value get(std::string_view key) const;
+  // A key set for the first time goes last; setting a present key keeps its place.
+  void set(std::string_view key, Value value);
+  bool has(std::string_view key) const { return find(key) != nullptr; }
+  // True when the key was present.
+  bool remove(std::string_view key);
+  void clear();
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+  // Entries in insertion order.
+  const std::vector<Entry>& entries() const { return entries_; }
+  std::vector<std::string> keys() const;
+  // Pointer to the stored value, or null; stays valid until the next set() of a new key or remove().
+  Value* find(std::string_view key);
+  const Value* find(std::string_view key) const;
+
+  const std::string& className() const { return className_; }
+  void setClassName(std::string name) { className_ = std::move(name); }
+
+  // A shallow copy: same class name, same entries (references shared).
+  std::shared_ptr<Object> clone() const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
+  std::string className_;
+};
+
+}  // namespace rt

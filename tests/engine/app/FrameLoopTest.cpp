@@ -1,0 +1,123 @@
+#include "engine/app/FrameLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/PlatformFacts.h"
+#include "engine/base/RuntimeLog.h"
+#include "tests/support/LoopTest.h"
+
+namespace rt {
+namespace {
+
+using FrameLoopTest = rt::testing::LoopTest;
+
+TEST_F(FrameLoopTest, PhasesRunInFixedOrder) {
+  std::vector<std::string> order;
+  auto render = loop().onPhase(FramePhase::Render, [&] { order.push_back("render"); });
+  auto enter = loop().onPhase(FramePhase::EnterFrame, [&] { order.push_back("enter"); });
+  auto input = loop().onPhase(FramePhase::Input, [&] { order.push_back("input"); });
+  auto timer = loop().setTimeout(0, [&] { order.push_back("timer"); });
+  loop().post([&] { order.push_back("posted"); });
+  loop().runFrame();
+  EXPECT_EQ(order, (std::vector<std::string>{"input", "timer", "enter", "posted", "render"}));
+}
+
+TEST_F(FrameLoopTest, CallbackAddedDuringPhaseWaitsForNextFrame) {
+  int late = 0;
+  Subscription added;
+  auto first = loop().onPhase(FramePhase::EnterFrame, [&] {
+    if (!added.active()) added = loop().onPhase(FramePhase::EnterFrame, [&] { ++late; });
+  });
+  loop().runFrame();
+  EXPECT_EQ(late, 0);
+  loop().runFrame();
+  EXPECT_EQ(late, 1);
+}
+
+TEST_F(FrameLoopTest, CallbackRemovedDuringWalkDoesNotRun) {
+  int second = 0;
+  Subscription b;
+  auto a = loop().onPhase(FramePhase::EnterFrame, [&] { b.reset(); });
+  b = loop().onPhase(FramePhase::EnterFrame, [&] { ++second; });
+  loop().runFrame();
+  EXPECT_EQ(second, 0);
+}
+
+TEST_F(FrameLoopTest, TimersFollowTheClock) {
+  int fired = 0, ticks = 0;
+  auto once = loop().setTimeout(100, [&] { ++fired; });
+  auto every = loop().setInterval(50, [&] { ++ticks; });
+  advance(99);
+  loop().runFrame();
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(ticks, 1);
+  advance(1);
+  loop().runFrame();
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(ticks, 2);
+  advance(500);
+  loop().runFrame();
+  EXPECT_EQ(fired, 1) << "a time-out fires once";
+  EXPECT_EQ(ticks, 12) << "a late frame catches up with the interval runs it missed";
+  every.reset();
+  advance(500);
+  loop().runFrame();
+  EXPECT_EQ(ticks, 12);
+}
+
+TEST_F(FrameLoopTest, EscapingErrorGoesToHookAndLoopContinues) {
+  std::vector<std::string> errors;
+  loop().setErrorHook([&](std::string_view where, std::string_view what) {
+    errors.push_back(std::string(where) + ": " + std::string(what));
+  });
+  int after = 0;
+  loop().post([] { throw std::runtime_error("bad handler"); });
+  loop().post([&] { ++after; });
+  loop().runFrame();
+  EXPECT_EQ(errors, (std::vector<std::string>{"posted callback: bad handler"}));
+  EXPECT_EQ(after, 1);
+}
+
+TEST_F(FrameLoopTest, DefaultErrorHookLogs) {
+  CapturedLog log;
+  loop().post([] { throw std::runtime_error("boom"); });
+  loop().runFrame();
+  EXPECT_TRUE(log.contains("uncaught error in posted callback: boom"));
+}
+
+TEST_F(FrameLoopTest, SubscriptionOutlivingLoopIsHarmless) {
+  Subscription survivor;
+  {
+    auto clock = std::make_shared<ManualClock>();
+    FrameLoop inner(clock);
+    survivor = inner.setTimeout(10, [] {});
+    EXPECT_EQ(&FrameLoop::current(), &inner);
+  }
+  EXPECT_EQ(&FrameLoop::current(), &loop());
+  survivor.reset();
+}
+
+TEST_F(FrameLoopTest, RunUntilIdleDrainsChainedPosts) {
+  int depth = 0;
+  std::function<void()> chain = [&] {
+    if (++depth < 5) loop().post(chain);
+  };
+  loop().post(chain);
+  EXPECT_TRUE(runUntilIdle());
+  EXPECT_EQ(depth, 5);
+}
+
+TEST(PlatformFacts, OsTextCanBeSetForTests) {
+  platformFacts().os = "Android Linux 3.4.0";
+  EXPECT_TRUE(platformFacts().isAndroid());
+  EXPECT_FALSE(platformFacts().isIOS());
+  resetPlatformFactsForTesting();
+  EXPECT_FALSE(platformFacts().isAndroid());
+  EXPECT_GT(memoryInUse(), 0u);
+}
+
+}  // namespace
+}  // namespace rt
