@@ -28,9 +28,12 @@ ALLOWED = {
     "engine/media": ["engine/base", "engine/value", "engine/app", "engine/display", "engine/fs"],
     "engine/device": ["engine/base", "engine/value", "engine/app", "engine/fs", "engine/store"],
     "engine/shell": ["engine/"],
+    "lib/util": ["engine/"],
+    "lib": ["engine/", "frame/", "lib/"],
+    "frame": ["engine/", "frame/", "lib/util"],
     "client": ["engine/"],
-    "tests": ["engine/", "tests/"],
-    "bench": ["engine/", "tests/"],
+    "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
+    "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
 }
 PROJECT_PREFIXES = ("engine/", "frame/", "lib/", "ui/", "game/", "tests/", "client/")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
