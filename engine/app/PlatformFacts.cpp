@@ -14,6 +14,9 @@ PlatformFacts hostFacts() {
   if (uname(&name) == 0) facts.os = std::string(name.sysname) + " " + name.release;
   else facts.os = "Linux";
   facts.model = "PC";
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n > 0) facts.rootUrl = "file://" + std::string(exe, static_cast<size_t>(n));
   facts.desktop = true;
   return facts;
 }

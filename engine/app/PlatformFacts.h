@@ -18,6 +18,8 @@ struct PlatformFacts {
   // Screen size in pixels (the window's on a desktop).
   int screenWidth = 640;
   int screenHeight = 1136;
+  // The address the program was started from ("file:///opt/client/client"; a network address when remote).
+  std::string rootUrl;
 
   bool isAndroid() const;
   bool isIOS() const;

@@ -5,6 +5,7 @@
 // live in ClassRegistry.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -33,6 +34,9 @@ class NativeObject : public std::enable_shared_from_this<NativeObject> {
   virtual ~NativeObject() = default;
   static const ClassInfo& staticClassInfo();
   virtual const ClassInfo& classInfo() const { return staticClassInfo(); }
+
+  // The object's name property as log lines show it; "" for classes without one.
+  virtual std::string nameForLog() const { return {}; }
 
   template <typename T>
   bool is() const {

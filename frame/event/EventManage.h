@@ -1,0 +1,92 @@
+#pragma once
+// g::event(): the roads between modules. Event bridges (handlers registered under a text key by an owner
+// and run by anyone), per-frame, 1 ms and rate callbacks, tracked listeners on runtime dispatchers, and
+// data watches. Owners are held weakly: a handler whose owner has gone is never called again.
+//
+// EXAMPLE:
+//   g::event().addEventBridge(self, "场景.弹出窗口", rt::bindWeak(self, &Stage::popWindow));
+//   auto answers = g::event().runEventBridge("场景.弹出窗口", "view_shop");
+//   g::event().removeEventBridge(self);   // everything of this owner
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Subscription.h"
+#include "engine/value/Function.h"
+#include "engine/value/Value.h"
+
+namespace frame {
+
+class MuroFrame;
+
+namespace internal {
+class EventBridge;
+class FrameCallbackList;
+class FPSEnterFrame;
+}  // namespace internal
+
+class EventManage {
+ public:
+  explicit EventManage(MuroFrame& frame);
+  ~EventManage();
+
+  // The logging switch of bridges, data watches and auto-links.
+  bool config_UserLog = true;
+
+  // --- Event bridges ---
+  // Registers `method` under `name` for `owner`; a handler already in the owner's list is not added again.
+  void addEventBridge(const rt::Value& owner, std::string_view name, const rt::Function& method);
+  // Calls every handler under `name` and returns their results, one per call.
+  std::vector<rt::Value> runEventBridge(std::string_view name, rt::Args args);
+  template <typename... A>
+  std::vector<rt::Value> runEventBridge(std::string_view name, A&&... args) {
+    const rt::Value values[sizeof...(A) + 1] = {rt::Value(std::forward<A>(args))...};
+    return runEventBridge(name, rt::Args(values, sizeof...(A)));
+  }
+  // Which registrations go depends on which arguments are given (an owner when not nullish, a key when
+  // not "", a handler when not empty): none = all; owner; key; handler; all three = one registration.
+  void removeEventBridge(const rt::Value& owner = rt::Value(), std::string_view name = "",
+                         const rt::Function& method = rt::Function());
+
+  // --- Frame, 1 ms and rate callbacks ---
+  // The owner arguments are accepted and have no effect.
+  void addEnterFrame(const rt::Function& callback, const rt::Value& owner = rt::Value());
+  void removeEnterFrame(const rt::Function& callback);
+  void addSuperEnterFrame(const rt::Function& callback, const rt::Value& owner = rt::Value());
+  void removeSuperEnterFrame(const rt::Function& callback);
+  void addFPSEnterFrame(double rate, const rt::Function& callback, bool autoUpdateUI = true,
+                        const rt::Value& owner = rt::Value());
+  void removeFPSEnterFrame(double rate, const rt::Function& callback);
+  void removeFPSMethod(const rt::Function& callback);
+  bool FPSEnterFrameIsSuper() const;
+  void setFPSEnterFrameIsSuper(bool super);
+  bool autoGloableFPSUpdateUI() const;
+  void setAutoGloableFPSUpdateUI(bool on);
+  // Requests a redraw after the next 1 ms tick that runs a callback.
+  void superEventFrameUpdateUI();
+  // Called when a redraw is due (the stage's invalidate; set by the display layer).
+  void setRedrawHook(std::function<void()> hook);
+
+  // Counts for tests and the debug monitor.
+  size_t enterFrameCount() const;
+  size_t superEnterFrameCount() const;
+
+  MuroFrame& frame() { return frame_; }
+
+ private:
+  friend class internal::FPSEnterFrame;
+
+  MuroFrame& frame_;
+  bool redrawRequested_ = false;
+  std::function<void()> redrawHook_;
+  std::unique_ptr<internal::FrameCallbackList> enterFrame_;
+  std::unique_ptr<internal::FrameCallbackList> superEnterFrame_;
+  std::unique_ptr<internal::FPSEnterFrame> fps_;
+  std::unique_ptr<internal::EventBridge> bridges_;
+};
+
+}  // namespace frame

@@ -1,0 +1,142 @@
+#include "frame/event/internal/FrameCallbacks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/app/WallClock.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+
+namespace frame::internal {
+
+bool FrameCallbackList::contains(const rt::Function& callback) const {
+  return std::find(callbacks_.begin(), callbacks_.end(), callback) != callbacks_.end();
+}
+
+bool FrameCallbackList::add(const rt::Function& callback) {
+  if (contains(callback)) return false;
+  callbacks_.push_back(callback);
+  if (callbacks_.size() == 1) startDriver();
+  return true;
+}
+
+bool FrameCallbackList::remove(const rt::Function& callback) {
+  auto it = std::find(callbacks_.begin(), callbacks_.end(), callback);
+  if (it == callbacks_.end()) return false;
+  callbacks_.erase(it);
+  if (callbacks_.empty()) driverSubscription_.reset();
+  return true;
+}
+
+void FrameCallbackList::clear() {
+  callbacks_.clear();
+  driverSubscription_.reset();
+}
+
+void FrameCallbackList::startDriver() {
+  rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
+  if (!loop) return;
+  // Unretained: the subscription is a member and goes with the list.
+  if (driver_ == Driver::EveryFrame) driverSubscription_ = loop->onPhase(rt::FramePhase::EnterFrame, [this] { walk(); });
+  else driverSubscription_ = loop->setInterval(1, [this] { walk(); });
+}
+
+void FrameCallbackList::walk() {
+  const std::vector<rt::Function> snapshot = callbacks_;
+  bool ran = false;
+  for (const auto& callback : snapshot) {
+    if (!contains(callback)) continue;
+    ran = true;
+    callback();
+  }
+  if (ran && afterWalk) afterWalk();
+}
+
+FPSEnterFrame::FPSEnterFrame(EventManage& events) : events_(events) {
+  // Unretained: the driver is only registered while this object lives (detach() in removal paths).
+  driver_ = rt::makeFunction([this] { drive(); });
+}
+
+void FPSEnterFrame::attach() {
+  if (super) events_.addSuperEnterFrame(driver_);
+  else events_.addEnterFrame(driver_);
+}
+
+void FPSEnterFrame::detach() {
+  if (super) events_.removeSuperEnterFrame(driver_);
+  else events_.removeEnterFrame(driver_);
+}
+
+void FPSEnterFrame::add(double rate, const rt::Function& callback, bool autoUpdate) {
+  const std::string key = rt::numberToString(rate);
+  auto [it, made] = groups_.try_emplace(key);
+  Group& group = it->second;
+  if (made) {
+    group.rate = rate;
+    group.frameTime = 1000.0 / rate;
+    group.autoUpdateUI = autoUpdate;
+  }
+  if (std::find(group.callbacks.begin(), group.callbacks.end(), callback) != group.callbacks.end()) return;
+  group.callbacks.push_back(callback);
+  if (++held_ == 1) attach();
+}
+
+void FPSEnterFrame::removeFrom(std::map<std::string, Group>::iterator it, const rt::Function& callback) {
+  auto& list = it->second.callbacks;
+  auto found = std::find(list.begin(), list.end(), callback);
+  if (found == list.end()) return;
+  list.erase(found);
+  --held_;
+  if (list.empty()) groups_.erase(it);
+}
+
+void FPSEnterFrame::remove(double rate, const rt::Function& callback) {
+  if (auto it = groups_.find(rt::numberToString(rate)); it != groups_.end()) removeFrom(it, callback);
+  if (held_ == 0) detach();
+}
+
+void FPSEnterFrame::removeEverywhere(const rt::Function& callback) {
+  for (auto it = groups_.begin(); it != groups_.end();) {
+    auto next = std::next(it);
+    removeFrom(it, callback);
+    it = next;
+  }
+  if (held_ == 0) detach();
+}
+
+void FPSEnterFrame::setSuper(bool value) {
+  if (value == super) return;
+  if (held_ > 0) {
+    if (value) {
+      events_.removeEnterFrame(driver_);
+      events_.addSuperEnterFrame(driver_);
+    } else {
+      events_.addEnterFrame(driver_);
+      events_.removeSuperEnterFrame(driver_);
+    }
+  }
+  super = value;
+}
+
+void FPSEnterFrame::drive() {
+  const double now = rt::wallClockMs();
+  bool redraw = false;
+  // Keys are collected first: a callback may add or remove groups.
+  std::vector<std::string> keys;
+  for (const auto& [key, group] : groups_) keys.push_back(key);
+  for (const auto& key : keys) {
+    auto it = groups_.find(key);
+    if (it == groups_.end()) continue;
+    Group& group = it->second;
+    // A rate that is not a number never fires; a negative one fires on every tick.
+    if (!(now - group.lastFiring >= group.frameTime)) continue;
+    group.lastFiring = now;
+    if (group.autoUpdateUI) redraw = true;
+    const std::vector<rt::Function> callbacks = group.callbacks;  // the group may go while they run
+    for (const auto& callback : callbacks) callback();
+  }
+  if (redraw && autoUpdateUI) events_.superEventFrameUpdateUI();
+}
+
+}  // namespace frame::internal

@@ -1,0 +1,75 @@
+#pragma once
+// The per-frame and 1 ms callback lists and the rate groups behind EventManage.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Subscription.h"
+#include "engine/value/Function.h"
+
+namespace frame {
+class EventManage;
+}
+
+namespace frame::internal {
+
+// Callbacks in order of addition, each at most once, walked over a snapshot: one removed earlier in the
+// walk is skipped, one added during the walk first runs on the next walk. The driver (a frame phase or a
+// 1 ms timer of the loop) exists exactly while the list is non-empty.
+class FrameCallbackList {
+ public:
+  enum class Driver { EveryFrame, EveryMillisecond };
+  explicit FrameCallbackList(Driver driver) : driver_(driver) {}
+
+  bool add(const rt::Function& callback);
+  bool remove(const rt::Function& callback);
+  bool contains(const rt::Function& callback) const;
+  void clear();
+  size_t size() const { return callbacks_.size(); }
+  // Runs after a walk that called at least one callback (the 1 ms list's redraw request).
+  std::function<void()> afterWalk;
+
+  void walk();
+
+ private:
+  void startDriver();
+
+  Driver driver_;
+  std::vector<rt::Function> callbacks_;
+  rt::Subscription driverSubscription_;
+};
+
+class FPSEnterFrame {
+ public:
+  explicit FPSEnterFrame(EventManage& events);
+
+  bool autoUpdateUI = false;
+  bool super = true;
+
+  void add(double rate, const rt::Function& callback, bool autoUpdate);
+  void remove(double rate, const rt::Function& callback);
+  void removeEverywhere(const rt::Function& callback);
+  void setSuper(bool value);
+
+ private:
+  struct Group {
+    double rate = 0;
+    double frameTime = 0;
+    double lastFiring = 0;
+    bool autoUpdateUI = true;
+    std::vector<rt::Function> callbacks;  // oldest first
+  };
+  void drive();
+  void attach();
+  void detach();
+  void removeFrom(std::map<std::string, Group>::iterator it, const rt::Function& callback);
+
+  EventManage& events_;
+  std::map<std::string, Group> groups_;
+  uint32_t held_ = 0;
+  rt::Function driver_;
+};
+
+}  // namespace frame::internal

@@ -1,0 +1,80 @@
+#pragma once
+// The framework's in-memory log: a bounded ring of entries (at most maxItem + 1), each with its time, the
+// ms since the previous entry, the source, the kind and the parts joined with " , ". The debug monitor
+// reads the ring; with isTrace on each entry's text form goes to the runtime's debug output.
+//
+// EXAMPLE:
+//   g::log().pushLog(this, LogType::_Frame, "loaded", count);
+//   if (g::log().isLog) g::log().pushLog(nullptr, LogType::_UserAction, costlyText());
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/value/Value.h"
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
+
+namespace frame {
+
+class MuroFrame;
+
+struct LogEntry {
+  double time = 0;
+  double useTime = 0;
+  std::string targetType;
+  std::string targetName;
+  std::string type;
+  std::string info;
+};
+
+class Log {
+ public:
+  explicit Log(MuroFrame& frame);
+
+  bool isLog = true;
+  bool isTrace = true;
+  bool isTraceMemory = true;
+  bool isAddLogMemory = true;
+  bool config_ShowTimeType = false;
+  LogType logType;
+
+  template <typename... Parts>
+  void pushLog(const LogSource& target, std::string_view type, const Parts&... parts) {
+    if (!isLog) return;
+    const rt::Value values[sizeof...(Parts) + 1] = {rt::Value(parts)...};
+    record(target, type, std::span<const rt::Value>(values, sizeof...(Parts)));
+  }
+  template <typename... Parts>
+  void pushMinLog(const Parts&... parts) {
+    pushLog(LogSource(), "", parts...);
+  }
+  // The same with parts already collected.
+  void pushLogParts(const LogSource& target, std::string_view type, std::span<const rt::Value> parts) {
+    if (isLog) record(target, type, parts);
+  }
+
+  // Every entry for 0; else the entries whose time is strictly greater, oldest first.
+  std::vector<std::shared_ptr<const LogEntry>> getLog(double time = 0) const;
+  // The entries after `entry`; every entry when it is null or no longer in the ring.
+  std::vector<std::shared_ptr<const LogEntry>> getLogUsePosition(const LogEntry* entry) const;
+  const std::deque<std::shared_ptr<LogEntry>>& entries() const { return ring_; }
+  std::string toString() const;
+  std::string textOf(const LogEntry& entry) const;
+
+  int32_t maxItem() const { return maxItem_; }
+  void setMaxItem(int32_t maxItem);
+
+ private:
+  void record(const LogSource& target, std::string_view type, std::span<const rt::Value> parts);
+
+  MuroFrame& frame_;
+  std::deque<std::shared_ptr<LogEntry>> ring_;
+  double lastTime_ = 0;
+  bool hasLast_ = false;
+  int32_t maxItem_ = 3000;
+};
+
+}  // namespace frame
