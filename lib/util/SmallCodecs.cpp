@@ -2,28 +2,12 @@
 
 #include <iconv.h>
 
-#include <array>
 #include <cerrno>
 #include <vector>
 
+#include "engine/crypto/Crc32.h"
+
 namespace lib {
-namespace {
-
-const std::array<uint32_t, 256>& crcTable() {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-      uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  return table;
-}
-
-}  // namespace
-
 uint32_t CRC32::getCRC32(std::span<const uint8_t> data, int64_t start, int64_t len) {
   const int64_t size = static_cast<int64_t>(data.size());
   if (start < 0) start = 0;
@@ -31,11 +15,7 @@ uint32_t CRC32::getCRC32(std::span<const uint8_t> data, int64_t start, int64_t l
   if (len < 0) return 0;
   if (len == 0 || start + len > size) len = size - start;
   if (len == 0) return 0;
-  const auto& table = crcTable();
-  uint32_t crc = 0xFFFFFFFFu;
-  for (int64_t i = start; i < start + len; ++i)
-    crc = table[(crc ^ data[static_cast<size_t>(i)]) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
+  return rt::crc32(data.subspan(static_cast<size_t>(start), static_cast<size_t>(len)));
 }
 
 std::string EncodeCode::EncodeUtf8(std::string_view str) {
