@@ -1,0 +1,43 @@
+#pragma once
+// Value indexes over row lists: per list and key column, a map from a value (primitives by their text
+// form, objects by identity) to the rows that hold it, in list order. An index is a snapshot; the owner
+// rebuilds it after changes. Class-wide and not re-entrant; a list's index goes when the list does.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/value/Array.h"
+#include "engine/value/Value.h"
+
+namespace lib {
+
+class ObjectPointer {
+ public:
+  using List = std::shared_ptr<rt::Array>;
+
+  // A row without the key goes under `defaultValue`, or is left out when it is null or undefined.
+  static void createArray(const List& list, const std::string& key, const rt::Value& defaultValue = rt::Value::null());
+  static void createArrayKeyList(const List& list, const std::vector<std::string>& keys,
+                                 const std::vector<rt::Value>& defaults = {});
+  // The empty key drops the list's whole index.
+  static void clearArray(const List& list, std::string_view key = "");
+  static bool hasArray(const List& list);
+  static bool hasArrayKey(const List& list, std::string_view key);
+  // The first row under the value, or null.
+  static rt::Value getArrayItem(const List& list, std::string_view key, const rt::Value& value);
+  // Every row under the value, in list order.
+  static std::vector<rt::Value> getArrayList(const List& list, std::string_view key, const rt::Value& value);
+
+  static void resetForTesting();
+};
+
+// A row's field: present when the field exists (also when it holds null).
+const rt::Value* rowField(const rt::Value& row, std::string_view name);
+// The referent of a reference value (functions by their callable), null for scalars.
+const void* referenceIdentity(const rt::Value& value);
+// The text under which a value keys an index or a sort bucket; objects by identity.
+std::string indexKeyOf(const rt::Value& value);
+
+}  // namespace lib

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/value/Bind.h"
+#include "engine/value/Object.h"
+#include "lib/data/ArrayUtil.h"
+#include "lib/data/ObjectArraySort.h"
+#include "lib/data/ObjectPointer.h"
+
+namespace lib {
+namespace {
+
+rt::Value row(std::initializer_list<rt::Object::Entry> fields) { return rt::Object::create(fields); }
+
+std::vector<int> ids(const std::vector<rt::Value>& rows) {
+  std::vector<int> out;
+  for (const auto& r : rows) out.push_back(r.asObject()->get("id").toInt32());
+  return out;
+}
+
+TEST(ObjectPointer, IndexesByValueText) {
+  ObjectPointer::resetForTesting();
+  auto list = rt::Array::create({row({{"id", 7}, {"n", 1}}), row({{"id", 7}, {"n", 2}}), row({{"n", 3}})});
+  ObjectPointer::createArrayKeyList(list, {"id"});
+  EXPECT_EQ(ObjectPointer::getArrayItem(list, "id", 7).asObject()->get("n").toInt32(), 1);
+  EXPECT_EQ(ObjectPointer::getArrayList(list, "id", "7").size(), 2u) << "the text 7 finds the number 7";
+  EXPECT_TRUE(ObjectPointer::getArrayItem(list, "id", 0).isNull()) << "no default: the row without id is left out";
+  ObjectPointer::createArray(list, "id", 0);
+  EXPECT_EQ(ObjectPointer::getArrayItem(list, "id", 0).asObject()->get("n").toInt32(), 3);
+  EXPECT_TRUE(ObjectPointer::hasArrayKey(list, "id"));
+  ObjectPointer::clearArray(list);
+  EXPECT_FALSE(ObjectPointer::hasArray(list));
+  ObjectPointer::createArrayKeyList(list, {});
+  EXPECT_FALSE(ObjectPointer::hasArray(list));
+  std::weak_ptr<rt::Array> watch = list;
+  ObjectPointer::createArrayKeyList(list, {"id"});
+  list.reset();
+  EXPECT_TRUE(watch.expired()) << "the index does not keep its list alive";
+}
+
+TEST(ObjectArraySort, ModesAndStability) {
+  std::vector<rt::Value> rows;
+  const int values[] = {3, 1, 2, 3, 5, 1};
+  for (int i = 0; i < 6; ++i) rows.push_back(row({{"id", i}, {"v", values[i]}}));
+  using S = ObjectArraySort;
+  EXPECT_EQ(ids(S::sort(rows, {S::getSortItem_p("v", 0, S::SORT_NUMBER_SMAILL_BIG)})), (std::vector<int>{1, 5, 2, 0, 3, 4}));
+  EXPECT_EQ(ids(S::sort(rows, {S::getSortItem_p("v", 0, S::SORT_NUMBER_SMAILL_BIG, false)})),
+            (std::vector<int>{4, 0, 3, 2, 1, 5}))
+      << "descending reverses the groups, never the ties";
+  EXPECT_EQ(ids(S::sort(rows, {S::getSortItem_p("v", 0, S::SORT_VER_ON_ARRAY, true, rt::Array::create({3, 1}))})),
+            (std::vector<int>{0, 3, 1, 5, 2, 4}));
+  EXPECT_EQ(ids(S::sort(rows, {S::getSortItem_p("v", 0, S::SORT_VER_DEL_ARRAY, true, rt::Array::create({1, 3}))})),
+            (std::vector<int>{2, 4}));
+  EXPECT_EQ(ids(S::sort(rows, {S::getSortItem_p("v", 0, S::SORT_VER_IN_START, true, rt::Array::create({5}))})),
+            (std::vector<int>{4, 0, 1, 2, 3, 5})) << "a one-item list compares as its text";
+  EXPECT_EQ(ids(S::sort(rows, {S::getSortItem_p("v", 0, S::SORT_REVERSE_VER_ON_ARRAY, true, rt::Array::create({5, 2}))})),
+            (std::vector<int>{4, 2, 1, 5, 0, 3}));
+  EXPECT_EQ(ids(S::sort(rows, {S::getSortItem_p("v", 0, S::SORT_REVERSE_VER_ON_ARRAY, false, rt::Array::create({5, 2}))})),
+            (std::vector<int>{1, 5, 0, 3, 2, 4}));
+  EXPECT_EQ(ids(S::sort(rows, {})), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_TRUE(S::sort({}, {S::getSortItem_p("v", 0, S::SORT_NUMBER_SMAILL_BIG)}).empty());
+  EXPECT_THROW(S::getSortItem_p("v", 0, S::SORT_VER_ON_ARRAY), std::invalid_argument);
+}
+
+TEST(ObjectArraySort, SecondKeyLookupsAndComputedValues) {
+  std::vector<rt::Value> rows = {row({{"id", 0}, {"card", 10}, {"lv", 2}}), row({{"id", 1}, {"card", 11}, {"lv", 2}}),
+                                 row({{"id", 2}, {"card", 10}, {"lv", 1}})};
+  auto table = [](const std::string& column, const rt::Value& value) -> rt::Value {
+    const int star = value.toInt32() == 10 ? 5 : 3;
+    return column == "cardId" ? row({{"star", star}}) : rt::Value::null();
+  };
+  using S = ObjectArraySort;
+  int computedCalls = 0;
+  auto power = S::getSortFunction("power", rt::makeFunction([&](rt::Args a) {
+                                    ++computedCalls;
+                                    return rt::Value(a[0].asObject()->get("lv").toNumber() * a[1].asObject()->get("star").toNumber());
+                                  }),
+                                  {{"this", ""}, {"shining", "card"}});
+  auto sorted = S::sort(rows,
+                        {S::getSortItem_shining("card", "star", 0, S::SORT_NUMBER_SMAILL_BIG, false),
+                         S::getSortItem_function("power", S::SORT_NUMBER_SMAILL_BIG)},
+                        {S::getSortShining("card", table, "card", 0, "cardId")}, {power});
+  EXPECT_EQ(ids(sorted), (std::vector<int>{2, 0, 1}));
+  EXPECT_EQ(computedCalls, 2) << "only the tied rows need the second key";
+  EXPECT_THROW(S::sort(rows, {S::getSortItem_function("missing", S::SORT_NUMBER_SMAILL_BIG)}), std::invalid_argument);
+}
+
+TEST(ArrayUtil, ListOperations) {
+  using V = std::vector<rt::Value>;
+  EXPECT_EQ(ArrayUtil::createRepeatItem(V{"a", "b", "a", "c", "b", "a"}), (V{"a", "b"}));
+  EXPECT_EQ(ArrayUtil::createUniqueCopy(V{1, 2, 1, 3}), (V{1, 2, 3}));
+  EXPECT_EQ(ArrayUtil::createShare(V{1, 2, 2, 3}, V{2, 3}), (V{2, 2, 3}));
+  V letters{"A", "B", "C", "D", "E"};
+  EXPECT_EQ(ArrayUtil::moveItemGetIndex(letters, 3, -2), 1u);
+  EXPECT_EQ(letters, (V{"A", "D", "B", "C", "E"}));
+  V again{"A", "B", "C", "D", "E"};
+  EXPECT_EQ(ArrayUtil::moveItemGetIndex(again, 1, 10), 4u);
+  EXPECT_EQ(again, (V{"A", "C", "D", "E", "B"}));
+  EXPECT_EQ(ArrayUtil::moveItemGetIndex(again, 9, 1), 4u);
+  V nums{1, "1", 1};
+  ArrayUtil::removeValueFromArray(nums, 1);
+  EXPECT_EQ(nums, (V{"1"}));
+  EXPECT_EQ(ArrayUtil::randomArray(V{1, 2, 3}).size(), 3u);
+  EXPECT_TRUE(ObjectUtil::isPrimitiveType(""));
+  EXPECT_FALSE(ObjectUtil::isPrimitiveType(rt::Value::null()));
+}
+
+}  // namespace
+}  // namespace lib
