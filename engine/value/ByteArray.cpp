@@ -7,7 +7,9 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/value/Amf3.h"
 #include "engine/value/Errors.h"
+#include "engine/value/Value.h"
 
 namespace rt {
 
@@ -183,6 +185,23 @@ void ByteArray::readBytes(ByteArray& target, size_t offset, size_t length) {
 void ByteArray::readBytes(std::span<uint8_t> out) {
   const uint8_t* from = take(out.size());
   if (!out.empty()) std::memcpy(out.data(), from, out.size());
+}
+
+Value ByteArray::readObject() {
+  if (bytesAvailable() == 0)
+    throw RangeError(fmt::format("End of file was encountered: an object wanted at position {} of length {}",
+                                 position_, bytes_.size()));
+  Amf3Reader reader(data().subspan(position_));
+  Result<Value> value = reader.read();
+  if (!value.ok()) throw RangeError(fmt::format("readObject at position {}: {}", position_, value.status().message()));
+  position_ += reader.offset();
+  return std::move(value).value();
+}
+
+void ByteArray::writeObject(const Value& value) {
+  Amf3Writer writer;
+  writer.write(value);
+  writeBytes(std::span<const uint8_t>(writer.bytes()));
 }
 
 void ByteArray::writeBoolean(bool value) { *reserve(1) = value ? 1 : 0; }

@@ -94,6 +94,9 @@ class ByteArray {
   void readBytes(ByteArray& target, size_t offset = 0, size_t length = 0);
   // Copies exactly out.size() bytes from the position.
   void readBytes(std::span<uint8_t> out);
+  // One AMF3 value at the position; throws RangeError (position unchanged) when the data is truncated or
+  // malformed.
+  Value readObject();
 
   // Typed writes in the byte order; integers keep their low bits.
   void writeBoolean(bool value);
@@ -113,6 +116,8 @@ class ByteArray {
   // position; throws RangeError when offset + length runs past the source's end.
   void writeBytes(const ByteArray& source, size_t offset = 0, size_t length = 0);
   void writeBytes(std::span<const uint8_t> bytes);
+  // One AMF3 value at the position.
+  void writeObject(const Value& value);
 
   // The content decoded as UTF-8 text (byte-order mark dropped), as the platform's toString().
   std::string toString() const;

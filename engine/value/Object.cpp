@@ -33,6 +33,11 @@ bool Object::remove(std::string_view key) {
   return true;
 }
 
+void Object::reserve(size_t count) {
+  entries_.reserve(count);
+  index_.reserve(count);
+}
+
 void Object::clear() {
   entries_.clear();
   index_.clear();

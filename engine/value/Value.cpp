@@ -216,8 +216,9 @@ class Cloner {
     if (const Dictionary* d = v.asDictionary()) {
       auto copy = Dictionary::create(d->weakKeys() ? Dictionary::Keys::Weak : Dictionary::Keys::Strong);
       done_.emplace(key, copy);
-      // Keys stay the same objects: a dictionary maps identities, and weak keys must stay alive elsewhere.
-      for (const auto& [k, item] : d->entries()) copy->set(k, clone(item));
+      // Strong keys are copied with the graph. Weak keys stay the same objects: a copy held only by a weak
+      // key would die at once.
+      for (const auto& [k, item] : d->entries()) copy->set(d->weakKeys() ? k : clone(k), clone(item));
       return copy;
     }
     Value copy;
