@@ -72,7 +72,7 @@ class Sorter {
         // Same text form, same bucket; ordered by the number the text stands for, others after in first-seen order.
         const std::string key = indexKeyOf(v);
         double n = v.isBoolean() ? (v.toBoolean() ? 1 : 0) : rt::stringToNumber(key);
-        put(v.isBoolean() ? (v.toBoolean() ? "\x02true" : "\x02false") : key, n, row);
+        put(v.isBoolean() ? (v.toBoolean() ? "\x02" "true" : "\x02" "false") : key, n, row);
       }
     }
     std::stable_sort(buckets.begin(), buckets.end(), [](const Bucket& a, const Bucket& b) {
