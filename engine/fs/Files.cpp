@@ -91,7 +91,7 @@ Status writeInPlace(const fsys::path& path, std::span<const uint8_t> data, int f
 }
 
 Status writeAtomically(const fsys::path& path, std::span<const uint8_t> data, uint32_t permissions) {
-  std::string pattern = (path.parent_path() / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  std::string pattern = (path.parent_path() / fmt::format(".{}.tmp-XXXXXX", path.filename().string())).string();
   Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
   if (!fd.valid()) return fromErrno(errno, "create a temporary file for", path);
   const fsys::path temporary = pattern;
