@@ -30,6 +30,8 @@ class Object {
   // True when the key was present.
   bool remove(std::string_view key);
   void clear();
+  // Room for this many entries without reallocating.
+  void reserve(size_t count);
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
 
