@@ -50,8 +50,8 @@ Result<std::vector<uint8_t>> inflateWith(std::span<const uint8_t> data, int wind
   z_stream stream{};
   if (inflateInit2(&stream, windowBits) != Z_OK)
     return internalError("{} decoder did not start", formatName(windowBits));
-  // Typical text and table data shrink about four times.
-  internal::OutputBuffer out(data.size() * 4, maxSize);
+  // Table and text data shrink up to about eight times; one guess that covers it saves regrowing.
+  internal::OutputBuffer out(data.size() * 8, maxSize);
   size_t readPos = 0;
   int rc = Z_OK;
   while (rc == Z_OK) {

@@ -91,7 +91,7 @@ Status writeInPlace(const fsys::path& path, std::span<const uint8_t> data, int f
 }
 
 Status writeAtomically(const fsys::path& path, std::span<const uint8_t> data, uint32_t permissions) {
-  std::string pattern = (path.parent_path() / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  std::string pattern = (path.parent_path() / fmt::format(".{}.tmp-XXXXXX", path.filename().string())).string();
   Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
   if (!fd.valid()) return fromErrno(errno, "create a temporary file for", path);
   const fsys::path temporary = pattern;
@@ -183,9 +183,16 @@ Status copyPath(const SafePath& from, const SafePath& to, Overwrite overwrite) {
   if (error || !fsys::exists(source)) return notFound("cannot copy {}: no such file", from.display());
   if (isInside(to.path(), from.path()))
     return failedPrecondition("cannot copy {} into itself", from.display());
-  if (fsys::exists(to.path())) {
+  const auto target = fsys::symlink_status(to.path(), error);
+  if (fsys::exists(target)) {
     if (overwrite == Overwrite::No) return failedPrecondition("cannot copy to {}: it exists", to.display());
     if (to.isRoot()) return failedPrecondition("cannot replace the base directory {}", to.display());
+    if (fsys::is_regular_file(source) && fsys::is_regular_file(target)) {
+      // File over file: the old one stays until the new one is copied.
+      fsys::copy_file(from.path(), to.path(), fsys::copy_options::overwrite_existing, error);
+      if (error) return fromErrorCode(error, "copy to", to.path());
+      return okStatus();
+    }
     fsys::remove_all(to.path(), error);
     if (error) return fromErrorCode(error, "replace", to.path());
   }
@@ -203,17 +210,21 @@ Status movePath(const SafePath& from, const SafePath& to, Overwrite overwrite) {
   if (!fsys::exists(from.path(), error)) return notFound("cannot move {}: no such file", from.display());
   if (from.path() == to.path()) return okStatus();
   if (isInside(to.path(), from.path())) return failedPrecondition("cannot move {} into itself", from.display());
-  if (fsys::exists(to.path())) {
+  const auto target = fsys::symlink_status(to.path(), error);
+  if (fsys::exists(target)) {
     if (overwrite == Overwrite::No) return failedPrecondition("cannot move to {}: it exists", to.display());
     if (to.isRoot()) return failedPrecondition("cannot replace the base directory {}", to.display());
-    fsys::remove_all(to.path(), error);
-    if (error) return fromErrorCode(error, "replace", to.path());
+    // rename() replaces a file with a file in one step; anything else in the way has to go first.
+    if (fsys::is_directory(target) || fsys::is_directory(from.path())) {
+      fsys::remove_all(to.path(), error);
+      if (error) return fromErrorCode(error, "replace", to.path());
+    }
   }
   RT_RETURN_IF_ERROR(makeParents(to.path()));
   fsys::rename(from.path(), to.path(), error);
   if (error.value() == EXDEV) {
     // Another file system: copy, then remove the original only once the copy is whole.
-    RT_RETURN_IF_ERROR(copyPath(from, to, Overwrite::No));
+    RT_RETURN_IF_ERROR(copyPath(from, to, overwrite));
     fsys::remove_all(from.path(), error);
   }
   if (error) return fromErrorCode(error, "move to", to.path());

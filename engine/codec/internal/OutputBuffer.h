@@ -31,7 +31,10 @@ class OutputBuffer {
   bool overLimit() const { return used_ > maxSize_; }
 
   std::vector<uint8_t> take() && {
+    // A guess far above the result would hold on to the difference for the life of the bytes.
+    bool oversized = bytes_.size() > 2 * used_ + 4096;
     bytes_.resize(used_);
+    if (oversized) bytes_.shrink_to_fit();
     return std::move(bytes_);
   }
 

@@ -101,12 +101,15 @@ TEST_F(FilesTest, CopyMoveAndDeleteTrees) {
   ASSERT_TRUE(movePath(at("c.txt"), at("a/one.txt"), Overwrite::Yes).ok());
   EXPECT_EQ(readFile(at("a/one.txt")).value(), bytesOf("c"));
   EXPECT_EQ(movePath(at("a"), at("a/sub/x")).code(), StatusCode::FailedPrecondition);
+  ASSERT_TRUE(writeFile(at("d.txt"), bytesOf("d")).ok());
+  ASSERT_TRUE(movePath(at("moved/b/sub"), at("d.txt"), Overwrite::Yes).ok());  // a directory over a file
+  EXPECT_EQ(readFile(at("d.txt/two.txt")).value(), bytesOf("22"));
 
   ASSERT_TRUE(removeFile(at("a/one.txt")).ok());
   EXPECT_FALSE(pathExists(at("a/one.txt")));
   ASSERT_TRUE(removeDirectory(at("moved")).ok());
   EXPECT_FALSE(pathExists(at("moved")));
-  EXPECT_EQ(listDirectory(root()).value(), (std::vector<DirectoryEntry>{{"a", true, 0}}));
+  EXPECT_EQ(listDirectory(root()).value(), (std::vector<DirectoryEntry>{{"a", true, 0}, {"d.txt", true, 0}}));
 }
 
 TEST_F(FilesTest, ListingIsSortedWithSizes) {
