@@ -1,0 +1,64 @@
+#pragma once
+// One playback of a Sound, from Sound::play. The channel plays on whether or not the caller keeps it;
+// stop() ends it without a completion. After the last pass the SOUND_COMPLETE callbacks run once, on the
+// frame loop (Completions phase), never on the audio thread.
+//
+// EXAMPLE:
+//   auto channel = sound->play(0, 2, rt::SoundTransform(0.5, 0));
+//   auto done = channel->onSoundComplete([] { ... });   // until `done` is destroyed
+//   channel->setSoundTransform({0.2, -1});              // takes effect at once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Subscription.h"
+#include "engine/media/SoundTransform.h"
+
+namespace rt {
+
+namespace internal {
+class AudioEngine;
+}
+
+class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
+ public:
+  static constexpr const char* SOUND_COMPLETE = "soundComplete";
+
+  // Where playback is in the sound, in ms: within [startTime, length] on every pass; after the end or a
+  // stop, where it ended.
+  double position() const;
+  bool playing() const { return playing_; }
+  void stop();
+
+  SoundTransform soundTransform() const { return transform_; }
+  void setSoundTransform(const SoundTransform& transform);
+
+  // Runs once after the last pass (not after stop()). A callback may stop or replay sounds.
+  Subscription onSoundComplete(std::function<void()> callback);
+
+ private:
+  friend class internal::AudioEngine;
+  SoundChannel(std::weak_ptr<internal::AudioEngine> engine, uint64_t voice, SoundTransform transform)
+      : engine_(std::move(engine)), voice_(voice), transform_(transform) {}
+
+  void complete(double positionMs);
+  void markStopped(std::optional<double> positionMs);
+
+  struct Listener {
+    uint64_t id;
+    std::function<void()> callback;
+  };
+
+  std::weak_ptr<internal::AudioEngine> engine_;
+  uint64_t voice_;
+  SoundTransform transform_;
+  bool playing_ = true;
+  mutable double lastPosition_ = 0;
+  uint64_t nextListener_ = 1;
+  std::shared_ptr<std::vector<Listener>> listeners_ = std::make_shared<std::vector<Listener>>();
+};
+
+}  // namespace rt
