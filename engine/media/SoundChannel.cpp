@@ -1,8 +1,5 @@
 #include "engine/media/SoundChannel.h"
 
-#include <algorithm>
-
-#include "engine/app/FrameLoop.h"
 #include "engine/media/internal/AudioEngine.h"
 
 namespace rt {
@@ -30,29 +27,15 @@ void SoundChannel::setSoundTransform(const SoundTransform& transform) {
 }
 
 Subscription SoundChannel::onSoundComplete(std::function<void()> callback) {
-  const uint64_t id = nextListener_++;
-  listeners_->push_back({id, std::move(callback)});
-  std::weak_ptr<std::vector<Listener>> weak = listeners_;
-  return Subscription([weak, id] {
-    if (auto list = weak.lock()) std::erase_if(*list, [id](const Listener& l) { return l.id == id; });
-  });
+  return completeListeners_.add(std::move(callback));
 }
 
 void SoundChannel::complete(double positionMs) {
   if (!playing_) return;
   playing_ = false;
   lastPosition_ = positionMs;
-  // Keep this channel alive while its listeners run: they may drop the last outside reference.
-  auto self = shared_from_this();
-  const std::vector<Listener> snapshot = *listeners_;
-  for (const auto& listener : snapshot) {
-    const bool stillListed = std::any_of(listeners_->begin(), listeners_->end(),
-                                         [&](const Listener& l) { return l.id == listener.id; });
-    if (!stillListed || !listener.callback) continue;
-    // One failing listener must not keep the others, or other channels' completions, from running.
-    if (auto* loop = FrameLoop::currentOrNull()) loop->guard("sound complete", listener.callback);
-    else listener.callback();
-  }
+  auto self = shared_from_this();  // listeners may drop the last outside reference
+  completeListeners_.notify("sound complete");
 }
 
 void SoundChannel::markStopped(std::optional<double> positionMs) {

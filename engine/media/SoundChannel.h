@@ -16,6 +16,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/media/SoundTransform.h"
+#include "engine/media/internal/CallbackList.h"
 
 namespace rt {
 
@@ -47,18 +48,12 @@ class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
   void complete(double positionMs);
   void markStopped(std::optional<double> positionMs);
 
-  struct Listener {
-    uint64_t id;
-    std::function<void()> callback;
-  };
-
   std::weak_ptr<internal::AudioEngine> engine_;
   uint64_t voice_;
   SoundTransform transform_;
   bool playing_ = true;
   mutable double lastPosition_ = 0;
-  uint64_t nextListener_ = 1;
-  std::shared_ptr<std::vector<Listener>> listeners_ = std::make_shared<std::vector<Listener>>();
+  internal::CallbackList<> completeListeners_;
 };
 
 }  // namespace rt
