@@ -1,0 +1,97 @@
+// zlib and raw deflate through zlib's streaming interface, so output can be capped while decoding.
+
+#include <zlib.h>
+
+#include <climits>
+
+#include "engine/codec/Compression.h"
+#include "engine/codec/internal/OutputBuffer.h"
+
+namespace rt {
+namespace {
+
+constexpr int kZlibWindowBits = 15;
+constexpr int kRawWindowBits = -15;
+constexpr size_t kMaxChunk = UINT_MAX;
+
+const char* formatName(int windowBits) { return windowBits < 0 ? "deflate" : "zlib"; }
+
+Result<std::vector<uint8_t>> deflateWith(std::span<const uint8_t> data, int windowBits) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    return internalError("{} encoder did not start", formatName(windowBits));
+  // deflateBound covers the worst case, so one pass over a single output buffer suffices.
+  std::vector<uint8_t> out(deflateBound(&stream, static_cast<uLong>(data.size())));
+  size_t readPos = 0;
+  size_t writePos = 0;
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    if (stream.avail_in == 0 && readPos < data.size()) {
+      size_t n = std::min(data.size() - readPos, kMaxChunk);
+      stream.next_in = const_cast<Bytef*>(data.data() + readPos);
+      stream.avail_in = static_cast<uInt>(n);
+      readPos += n;
+    }
+    if (writePos == out.size()) out.resize(out.size() * 2 + 64);
+    size_t room = std::min(out.size() - writePos, kMaxChunk);
+    stream.next_out = out.data() + writePos;
+    stream.avail_out = static_cast<uInt>(room);
+    rc = deflate(&stream, readPos == data.size() ? Z_FINISH : Z_NO_FLUSH);
+    writePos += room - stream.avail_out;
+    if (rc == Z_BUF_ERROR) rc = Z_OK;  // no progress possible only because the output was full
+  }
+  deflateEnd(&stream);
+  if (rc != Z_STREAM_END) return internalError("{} encoder failed ({})", formatName(windowBits), rc);
+  out.resize(writePos);
+  return out;
+}
+
+Result<std::vector<uint8_t>> inflateWith(std::span<const uint8_t> data, int windowBits, size_t maxSize) {
+  z_stream stream{};
+  if (inflateInit2(&stream, windowBits) != Z_OK)
+    return internalError("{} decoder did not start", formatName(windowBits));
+  // Typical text and table data shrink about four times.
+  internal::OutputBuffer out(data.size() * 4, maxSize);
+  size_t readPos = 0;
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    if (stream.avail_in == 0 && readPos < data.size()) {
+      size_t n = std::min(data.size() - readPos, kMaxChunk);
+      stream.next_in = const_cast<Bytef*>(data.data() + readPos);
+      stream.avail_in = static_cast<uInt>(n);
+      readPos += n;
+    }
+    if (!out.ensureRoom()) break;
+    size_t room = std::min(out.spareSize(), kMaxChunk);
+    stream.next_out = out.spare();
+    stream.avail_out = static_cast<uInt>(room);
+    rc = inflate(&stream, Z_NO_FLUSH);
+    out.commit(room - stream.avail_out);
+    // Z_BUF_ERROR with input left means only that the output was full; without input it is the end.
+    if (rc == Z_BUF_ERROR && (stream.avail_in > 0 || readPos < data.size())) rc = Z_OK;
+    if (out.overLimit()) break;
+  }
+  const char* message = stream.msg;
+  inflateEnd(&stream);
+  if (out.overLimit())
+    return outOfRange("{} data decodes to more than {} bytes", formatName(windowBits), maxSize);
+  if (rc == Z_STREAM_END) return std::move(out).take();
+  if (rc == Z_BUF_ERROR || rc == Z_OK)
+    return dataLoss("{} data of {} bytes ends before its stream does", formatName(windowBits), data.size());
+  return dataLoss("{} data is damaged: {}", formatName(windowBits), message ? message : "unknown error");
+}
+
+}  // namespace
+
+Result<std::vector<uint8_t>> zlibCompress(std::span<const uint8_t> data) {
+  return deflateWith(data, kZlibWindowBits);
+}
+Result<std::vector<uint8_t>> zlibUncompress(std::span<const uint8_t> data, size_t maxSize) {
+  return inflateWith(data, kZlibWindowBits, maxSize);
+}
+Result<std::vector<uint8_t>> deflateRaw(std::span<const uint8_t> data) { return deflateWith(data, kRawWindowBits); }
+Result<std::vector<uint8_t>> inflateRaw(std::span<const uint8_t> data, size_t maxSize) {
+  return inflateWith(data, kRawWindowBits, maxSize);
+}
+
+}  // namespace rt

@@ -1,0 +1,46 @@
+#pragma once
+// The growing output of a streaming decoder, capped at the caller's limit. The decoder writes straight
+// into the spare room, so no chunk is copied twice.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace rt::internal {
+
+class OutputBuffer {
+ public:
+  // `firstGuess` is the expected size; the buffer may grow to `maxSize` + 1 so overflow is detectable.
+  OutputBuffer(size_t firstGuess, size_t maxSize) : maxSize_(maxSize) {
+    bytes_.resize(std::min(std::max<size_t>(firstGuess, 4096), roomLimit()));
+  }
+
+  // Makes room at the end when none is left. False when the buffer is already past the limit.
+  bool ensureRoom() {
+    if (used_ < bytes_.size()) return true;
+    if (bytes_.size() >= roomLimit()) return false;
+    size_t next = bytes_.size() < roomLimit() / 2 ? bytes_.size() * 2 : roomLimit();
+    bytes_.resize(next);
+    return true;
+  }
+  uint8_t* spare() { return bytes_.data() + used_; }
+  size_t spareSize() const { return bytes_.size() - used_; }
+  void commit(size_t written) { used_ += written; }
+  size_t used() const { return used_; }
+  bool overLimit() const { return used_ > maxSize_; }
+
+  std::vector<uint8_t> take() && {
+    bytes_.resize(used_);
+    return std::move(bytes_);
+  }
+
+ private:
+  size_t roomLimit() const { return maxSize_ == SIZE_MAX ? SIZE_MAX : maxSize_ + 1; }
+
+  std::vector<uint8_t> bytes_;
+  size_t used_ = 0;
+  size_t maxSize_;
+};
+
+}  // namespace rt::internal
