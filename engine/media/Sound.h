@@ -1,5 +1,5 @@
 #pragma once
-// A sound decoded from MP3 bytes: all at once (fromBytes) or while they arrive (createStreaming, then
+// A sound decoded from MP3 bytes (flash.media.Sound): all at once (fromBytes) or while they arrive (createStreaming, then
 // appendBytes and finishLoading). A streaming sound can be played before it is complete; a voice that
 // catches up with the decoded audio waits for more. play() starts a SoundChannel on the shared mixer.
 //
@@ -12,6 +12,7 @@
 #include <span>
 
 #include "engine/base/Status.h"
+#include "engine/display/EventDispatcher.h"
 #include "engine/media/SoundTransform.h"
 
 namespace rt {
@@ -23,12 +24,14 @@ class Mp3Decoder;
 class PcmBuffer;
 }  // namespace internal
 
-class Sound : public std::enable_shared_from_this<Sound> {
+class Sound : public EventDispatcher {
+  RT_CLASS(Sound, EventDispatcher, "flash.media.Sound")
+
  public:
   // Decodes everything. Empty input, a bare ID3 tag or anything without MP3 audio is DataLoss.
   static Result<std::shared_ptr<Sound>> fromBytes(std::span<const uint8_t> mp3);
   static std::shared_ptr<Sound> createStreaming();
-  ~Sound();
+  ~Sound() override;
 
   // Decodes what the new bytes complete. After an error the sound stays as far as it got.
   Status appendBytes(std::span<const uint8_t> bytes);

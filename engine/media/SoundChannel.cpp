@@ -1,5 +1,6 @@
 #include "engine/media/SoundChannel.h"
 
+#include "engine/app/FrameLoop.h"
 #include "engine/media/internal/AudioEngine.h"
 
 namespace rt {
@@ -34,7 +35,11 @@ void SoundChannel::complete(double positionMs) {
   if (!playing_) return;
   playing_ = false;
   lastPosition_ = positionMs;
-  auto self = shared_from_this();  // listeners may drop the last outside reference
+  auto self = sharedAs(this);  // listeners may drop the last outside reference
+  // Guarded here so a throwing listener cannot cost other channels their completions in the same poll.
+  auto dispatch = [this] { dispatchEvent(Event::create(Event::SOUND_COMPLETE)); };
+  if (auto* loop = FrameLoop::currentOrNull()) loop->guard("sound complete", dispatch);
+  else dispatch();
   completeListeners_.notify("sound complete");
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// One playback of a Sound, from Sound::play. The channel plays on whether or not the caller keeps it;
-// stop() ends it without a completion. After the last pass the SOUND_COMPLETE callbacks run once, on the
-// frame loop (Completions phase), never on the audio thread.
+// One playback of a Sound, from Sound::play (flash.media.SoundChannel). The channel plays on whether or not
+// the caller keeps it; stop() ends it without a completion. After the last pass the channel dispatches
+// Event::SOUND_COMPLETE and then runs its onSoundComplete callbacks, once, on the frame loop (Completions
+// phase), never on the audio thread.
 //
 // EXAMPLE:
 //   auto channel = sound->play(0, 2, rt::SoundTransform(0.5, 0));
-//   auto done = channel->onSoundComplete([] { ... });   // until `done` is destroyed
+//   channel->addEventListener(rt::Event::SOUND_COMPLETE, rt::bindWeak(self, &Music::onEnd));
+//   auto done = channel->onSoundComplete([] { ... });   // C++ observers: until `done` is destroyed
 //   channel->setSoundTransform({0.2, -1});              // takes effect at once
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/base/Subscription.h"
+#include "engine/display/EventDispatcher.h"
 #include "engine/media/SoundTransform.h"
 #include "engine/media/internal/CallbackList.h"
 
@@ -24,10 +27,10 @@ namespace internal {
 class AudioEngine;
 }
 
-class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
- public:
-  static constexpr const char* SOUND_COMPLETE = "soundComplete";
+class SoundChannel : public EventDispatcher {
+  RT_CLASS(SoundChannel, EventDispatcher, "flash.media.SoundChannel")
 
+ public:
   // Where playback is in the sound, in ms: within [startTime, length] on every pass; after the end or a
   // stop, where it ended.
   double position() const;

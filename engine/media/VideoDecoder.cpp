@@ -68,8 +68,10 @@ Result<std::unique_ptr<VideoDecoder>> VideoDecoder::open(const std::string& path
   AVStream* stream = state->format->streams[state->stream];
   state->timeBase = stream->time_base;
   state->startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+  // A guess from a few frames can be wild (FLV's millisecond time base); keep only plausible rates.
   const AVRational rate = av_guess_frame_rate(state->format, stream, nullptr);
-  if (rate.num > 0 && rate.den > 0) state->intervalMs = 1000.0 * rate.den / rate.num;
+  const double fps = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
+  if (fps >= 1 && fps <= 120) state->intervalMs = 1000.0 / fps;
 
   state->codec = avcodec_alloc_context3(codec);
   if (!state->codec) return internalError("video {}: out of memory", path);

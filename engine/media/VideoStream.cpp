@@ -32,6 +32,8 @@ void VideoStream::play(const std::string& path) {
     return;
   }
   next_ = std::move(first);
+  current_.reset();
+  lastGapMs_ = 0;
   endMs_ = decoder_->durationMs();
   startMs_ = FrameLoop::current().now();
   postStatus(kPlayStart, false);
@@ -52,6 +54,7 @@ void VideoStream::tick() {
   const double t = time();
   bool shown = false;
   while (next_ && next_->timeMs <= t) {
+    if (current_ && next_->timeMs > current_->timeMs) lastGapMs_ = next_->timeMs - current_->timeMs;
     current_ = std::move(next_);
     next_.reset();
     ++framesShown_;
@@ -64,7 +67,7 @@ void VideoStream::tick() {
       return;
     }
     if (*got) next_ = std::move(frame);
-    else endMs_ = std::max(endMs_, current_->timeMs + decoder_->frameIntervalMs());
+    else endMs_ = std::max(endMs_, current_->timeMs + (lastGapMs_ > 0 ? lastGapMs_ : decoder_->frameIntervalMs()));
   }
   if (shown) frameListeners_.notify("video frame");
   if (decoder_ && !next_ && t >= endMs_) finish(kPlayStop);

@@ -70,6 +70,7 @@ class VideoStream : public std::enable_shared_from_this<VideoStream> {
   std::optional<VideoFrame> next_;
   double startMs_ = 0;
   double endMs_ = 0;
+  double lastGapMs_ = 0;  // between the last two frames shown; the last frame lasts as long
   int width_ = 0;
   int height_ = 0;
   uint64_t framesShown_ = 0;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/RuntimeLog.h"
+#include "engine/display/Event.h"
+#include "engine/value/Bind.h"
 #include "engine/media/SoundChannel.h"
 #include "engine/media/SoundMixer.h"
 #include "engine/media/internal/Mp3Decoder.h"
@@ -141,6 +144,25 @@ TEST_F(SoundPlayTest, PositionFollowsTheClockAndCompletesOnce) {
   EXPECT_DOUBLE_EQ(channel->position(), sound->length());
   advanceWithFrames(2000);
   EXPECT_EQ(completes, 1);
+  EXPECT_EQ(SoundMixer::playingCount(), 0u);
+}
+
+TEST_F(SoundPlayTest, CompletionIsAnEventAndAThrowingListenerSparesTheOthers) {
+  auto sound = loadOneSecond();
+  ASSERT_TRUE(sound);
+  auto a = sound->play(900);
+  auto b = sound->play(900);
+  int events = 0;
+  a->addEventListener(Event::SOUND_COMPLETE, makeFunction([] { throw std::runtime_error("listener failed"); }));
+  b->addEventListener(Event::SOUND_COMPLETE, makeFunction([&] { ++events; }));
+  int callbacks = 0;
+  auto doneA = a->onSoundComplete([&] { ++callbacks; });
+  std::vector<std::string> errors;
+  loop().setErrorHook([&](std::string_view, std::string_view what) { errors.emplace_back(what); });
+  advanceWithFrames(sound->length() - 900 + 50);
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(errors, std::vector<std::string>{"listener failed"});
   EXPECT_EQ(SoundMixer::playingCount(), 0u);
 }
 
