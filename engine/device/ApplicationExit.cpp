@@ -1,0 +1,24 @@
+#include "engine/device/ApplicationExit.h"
+
+#include "engine/app/FrameLoop.h"
+
+namespace rt {
+namespace {
+
+std::optional<int>& code() {
+  static std::optional<int> value;
+  return value;
+}
+
+}  // namespace
+
+void ApplicationExit::exit(int exitCode) {
+  code() = exitCode;
+  if (auto* loop = FrameLoop::currentOrNull()) loop->quit();
+}
+
+std::optional<int> ApplicationExit::requestedCode() { return code(); }
+
+void ApplicationExit::resetForTesting() { code().reset(); }
+
+}  // namespace rt
