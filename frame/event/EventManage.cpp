@@ -1,7 +1,10 @@
 #include "frame/event/EventManage.h"
 
 #include "frame/MuroFrame.h"
+#include "engine/display/EventDispatcher.h"
 #include "frame/event/internal/EventBridge.h"
+#include "frame/event/internal/EventData.h"
+#include "frame/event/internal/TrackedListeners.h"
 #include "frame/event/internal/FrameCallbacks.h"
 #include "frame/log/Log.h"
 
@@ -21,7 +24,9 @@ EventManage::EventManage(MuroFrame& frame)
       superEnterFrame_(
           std::make_unique<internal::FrameCallbackList>(internal::FrameCallbackList::Driver::EveryMillisecond)),
       fps_(std::make_unique<internal::FPSEnterFrame>(*this)),
-      bridges_(std::make_unique<internal::EventBridge>(frame)) {
+      bridges_(std::make_unique<internal::EventBridge>(frame)),
+      listeners_(std::make_unique<internal::TrackedListeners>()),
+      data_(std::make_unique<internal::EventData>(frame)) {
   // A redraw asked for during the 1 ms ticks happens right after the next tick that runs a callback.
   superEnterFrame_->afterWalk = [this] {
     if (!redrawRequested_) return;
@@ -116,6 +121,135 @@ void EventManage::setAutoGloableFPSUpdateUI(bool on) { fps_->autoUpdateUI = on; 
 void EventManage::superEventFrameUpdateUI() { redrawRequested_ = true; }
 
 void EventManage::setRedrawHook(std::function<void()> hook) { redrawHook_ = std::move(hook); }
+
+// --- Tracked listeners ---
+
+void EventManage::addListener(const rt::Value& dispatcherValue, std::string_view type, const rt::Function& handler,
+                              bool useCapture, int priority, bool useWeakReference) {
+  auto dispatcher = dispatcherValue.nativeRef<rt::EventDispatcher>();
+  if (!dispatcher) {
+    frame_.log().pushLog(source(), LogType::_Warning, "addListener失败,对象不可用");
+    return;
+  }
+  if (type.empty()) {
+    frame_.log().pushLog(source(), LogType::_Warning, "addListener失败,监听类型是空!");
+    return;
+  }
+  if (!handler) {
+    frame_.log().pushLog(source(), LogType::_Warning, "addListener失败,无监听函数");
+    return;
+  }
+  if (config_logEvent) {
+    if (listeners_->find(dispatcher, std::string(type), handler, useCapture)) return;
+    listeners_->add({dispatcher, std::string(type), useCapture, handler, EventItem{useCapture, priority, useWeakReference}});
+  }
+  dispatcher->addEventListener(type, handler, useCapture, priority, useWeakReference);
+}
+
+bool EventManage::hasListener(const rt::Value& dispatcherValue, std::string_view type, const rt::Function& handler,
+                              bool useCapture) const {
+  auto dispatcher = dispatcherValue.nativeRef<rt::EventDispatcher>();
+  return dispatcher && listeners_->find(dispatcher, std::string(type), handler, useCapture) != nullptr;
+}
+
+void EventManage::removeListener(const rt::Value& dispatcherValue, std::string_view type, const rt::Function& handler,
+                                 bool useCapture) {
+  if (dispatcherValue.isNullish()) {
+    frame_.log().pushLog(source(), LogType::_Frame, "removeListener 移除事件,移除对象不存在!");
+    return;
+  }
+  if (!handler) {
+    frame_.log().pushLog(source(), LogType::_Warning, "removeListener 删除事件失败,监听函数是null!");
+    return;
+  }
+  if (type.empty()) {
+    frame_.log().pushLog(source(), LogType::_Warning, "removeListener 删除事件失败,监听类型是空!");
+    return;
+  }
+  auto dispatcher = dispatcherValue.nativeRef<rt::EventDispatcher>();
+  if (!dispatcher) {
+    frame_.log().pushLog(source(), LogType::_ErrorLog, "removeListener 删除事件失败,监听对象必须是事件发送者(IEventDispatcher)!");
+    return;
+  }
+  if (!config_logEvent) {
+    dispatcher->removeEventListener(type, handler, useCapture);
+    return;
+  }
+  const std::string key(type);
+  for (const auto& r : listeners_->take([&](const internal::TrackedListeners::Record& r) {
+         return r.dispatcher.lock() == dispatcher && r.type == key && r.capture == useCapture && r.handler == handler;
+       }))
+    dispatcher->removeEventListener(r.type, r.handler, r.capture);
+}
+
+void EventManage::removeListenerForObj(const rt::Value& dispatcherValue) {
+  if (dispatcherValue.isNullish()) {
+    frame_.log().pushLog(source(), LogType::_Frame, "removeListener 移除事件,移除对象不存在!");
+    return;
+  }
+  auto dispatcher = dispatcherValue.nativeRef<rt::EventDispatcher>();
+  if (!dispatcher) {
+    frame_.log().pushLog(source(), LogType::_ErrorLog, "删除事件失败,监听对象必须是事件发送者(IEventDispatcher)!");
+    return;
+  }
+  if (!config_logEvent) {
+    frame_.log().pushLog(source(), LogType::_Warning, "执行特定对象事件删除失败,框架必须开启事件记录功能!");
+    return;
+  }
+  for (const auto& r : listeners_->take([&](const auto& r) { return r.dispatcher.lock() == dispatcher; }))
+    dispatcher->removeEventListener(r.type, r.handler, r.capture);
+}
+
+void EventManage::removeListenerForListener(const rt::Function& handler) {
+  if (!handler) {
+    frame_.log().pushLog(source(), LogType::_UserAction, "删除事件失败,监听函数是null!");
+    return;
+  }
+  if (!config_logEvent) {
+    frame_.log().pushLog(source(), LogType::_ErrorLog, "执行特定对象事件删除失败,框架必须开启事件记录功能!");
+    return;
+  }
+  for (const auto& r : listeners_->take([&](const auto& r) { return r.handler == handler; }))
+    if (auto d = r.dispatcher.lock()) d->removeEventListener(r.type, r.handler, r.capture);
+}
+
+void EventManage::clearAllListener() {
+  if (!config_logEvent) {
+    frame_.log().pushLog(source(), LogType::_ErrorLog, "执行特定对象事件删除失败,框架必须开启事件记录功能!");
+  } else {
+    for (const auto& r : listeners_->take([](const auto&) { return true; }))
+      if (auto d = r.dispatcher.lock()) d->removeEventListener(r.type, r.handler, r.capture);
+  }
+  enterFrame_->clearExceptInternal();
+}
+
+void EventManage::addInternalEnterFrame(const rt::Function& callback) {
+  enterFrame_->markInternal(callback);
+  enterFrame_->add(callback);
+}
+
+// --- Data watches ---
+
+void EventManage::addEventData(const rt::Value& linkData, std::string_view groupName, const rt::Function& method,
+                               const rt::Value& linkMethodObj, bool MostListener) {
+  data_->add(linkData, groupName, method, linkMethodObj, MostListener, nullptr);
+}
+
+void EventManage::removeEventData(const rt::Value& linkData, std::string_view groupName, const rt::Function& method) {
+  data_->remove(linkData, groupName, method);
+}
+
+void EventManage::runEventData(const rt::Value& linkData, std::string_view groupName) { data_->run(linkData, groupName); }
+
+void EventManage::addAotoLinkVar(const rt::Value& setObj, const rt::Value& linkData, std::string_view setGroupName,
+                                 std::string_view linkGropName) {
+  data_->addLink(setObj, linkData, setGroupName, linkGropName);
+}
+
+void EventManage::removeAotoLinkVar(const rt::Value& setObj, const rt::Value& linkData, std::string_view setGroupName,
+                                    std::string_view linkGropName) {
+  data_->removeLink(setObj, linkData, setGroupName, linkGropName);
+}
 
 size_t EventManage::enterFrameCount() const { return enterFrame_->size(); }
 size_t EventManage::superEnterFrameCount() const { return superEnterFrame_->size(); }

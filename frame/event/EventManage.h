@@ -23,7 +23,11 @@ namespace frame {
 
 class MuroFrame;
 
+struct EventItem;
+
 namespace internal {
+class TrackedListeners;
+class EventData;
 class EventBridge;
 class FrameCallbackList;
 class FPSEnterFrame;
@@ -52,6 +56,34 @@ class EventManage {
   void removeEventBridge(const rt::Value& owner = rt::Value(), std::string_view name = "",
                          const rt::Function& method = rt::Function());
 
+  // --- Tracked listeners ---
+  // Tracking on: listeners are recorded, so they can be removed by dispatcher or by handler.
+  bool config_logEvent = true;
+  void addListener(const rt::Value& dispatcher, std::string_view type, const rt::Function& handler,
+                   bool useCapture = false, int priority = 0, bool useWeakReference = false);
+  bool hasListener(const rt::Value& dispatcher, std::string_view type, const rt::Function& handler,
+                   bool useCapture = false) const;
+  void removeListener(const rt::Value& dispatcher, std::string_view type, const rt::Function& handler,
+                      bool useCapture = false);
+  void removeListenerForObj(const rt::Value& dispatcher);
+  void removeListenerForListener(const rt::Function& handler);
+  // Removes every tracked listener, then empties the per-frame list. The framework's own frame drivers
+  // (named timers, job queue, samplers) are kept: they are not the callers' listeners.
+  void clearAllListener();
+
+  // --- Data watches and auto-links ---
+  // Calls `method` when the value at `groupName` of `linkData` changed since the last run (see runEventData).
+  void addEventData(const rt::Value& linkData, std::string_view groupName, const rt::Function& method,
+                    const rt::Value& linkMethodObj = rt::Value(), bool MostListener = false);
+  void removeEventData(const rt::Value& linkData = rt::Value(), std::string_view groupName = "",
+                       const rt::Function& method = rt::Function());
+  void runEventData(const rt::Value& linkData, std::string_view groupName = "");
+  // Copies the value at `linkGropName` of `linkData` into `setGroupName` of `setObj`, now and after every change.
+  void addAotoLinkVar(const rt::Value& setObj, const rt::Value& linkData, std::string_view setGroupName = "",
+                      std::string_view linkGropName = "");
+  void removeAotoLinkVar(const rt::Value& setObj, const rt::Value& linkData, std::string_view setGroupName = "",
+                         std::string_view linkGropName = "");
+
   // --- Frame, 1 ms and rate callbacks ---
   // The owner arguments are accepted and have no effect.
   void addEnterFrame(const rt::Function& callback, const rt::Value& owner = rt::Value());
@@ -68,6 +100,8 @@ class EventManage {
   void setAutoGloableFPSUpdateUI(bool on);
   // Requests a redraw after the next 1 ms tick that runs a callback.
   void superEventFrameUpdateUI();
+  // A per-frame callback of the framework itself (timers, job queue, samplers): clearAllListener keeps it.
+  void addInternalEnterFrame(const rt::Function& callback);
   // Called when a redraw is due (the stage's invalidate; set by the display layer).
   void setRedrawHook(std::function<void()> hook);
 
@@ -87,6 +121,8 @@ class EventManage {
   std::unique_ptr<internal::FrameCallbackList> superEnterFrame_;
   std::unique_ptr<internal::FPSEnterFrame> fps_;
   std::unique_ptr<internal::EventBridge> bridges_;
+  std::unique_ptr<internal::TrackedListeners> listeners_;
+  std::unique_ptr<internal::EventData> data_;
 };
 
 }  // namespace frame

@@ -23,7 +23,7 @@ void SystemLog::start() {
   started_ = true;
   // Unretained: the sampler is removed in stop() and the log outlives no frame of its instance.
   if (!sampler_) sampler_ = rt::makeFunction([this] { onFrame(); });
-  frame_.event().addEnterFrame(sampler_);
+  frame_.event().addInternalEnterFrame(sampler_);
 }
 
 void SystemLog::stop() {

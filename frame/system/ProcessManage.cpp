@@ -76,7 +76,7 @@ void ProcessManage::pushMethod(const rt::Function& method, int32_t times, const 
   if (!statisticsOf(method)) statistics_.emplace_back(method, Statistics{});
   if (!registered_) {
     registered_ = true;
-    frame_.event().addEnterFrame(step_);
+    frame_.event().addInternalEnterFrame(step_);
   }
 }
 

@@ -37,7 +37,7 @@ void FPS::startFPS() {
   if (started_) return;
   started_ = true;
   prevFrameTime = prevSecondTime = frame_.time().getTime("System");
-  frame_.event().addEnterFrame(meter_);
+  frame_.event().addInternalEnterFrame(meter_);
 }
 
 void FPS::onFrame() {

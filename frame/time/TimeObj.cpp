@@ -29,7 +29,7 @@ uint32_t randomBelow(uint32_t bound) {
 TimeObj::TimeObj(MuroFrame& frame) : frame_(frame) {
   // Unretained: the pass is removed in the destructor, before the clock goes.
   pass_ = rt::makeFunction([this] { framePass(); });
-  frame_.event().addEnterFrame(pass_);
+  frame_.event().addInternalEnterFrame(pass_);
 }
 
 TimeObj::~TimeObj() { frame_.event().removeEnterFrame(pass_); }

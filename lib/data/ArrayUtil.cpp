@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/value/Amf3.h"
+
 namespace lib {
 
 bool ArrayUtil::arrayContainsValue(const List& list, const rt::Value& value) {
@@ -64,5 +66,7 @@ ArrayUtil::List ArrayUtil::moveItem(const List& list, size_t index, int moveNum)
   moveItemGetIndex(copy, index, moveNum);
   return copy;
 }
+
+bool ObjectUtil::equals(const rt::Value& a, const rt::Value& b) { return rt::amf3Encode(a) == rt::amf3Encode(b); }
 
 }  // namespace lib

@@ -36,6 +36,9 @@ class ObjectUtil {
  public:
   // A boolean, a number or a text.
   static bool isPrimitiveType(const rt::Value& x) { return x.isBoolean() || x.isNumber() || x.isString(); }
+  // Equal when their AMF3 encodings are the same bytes: a number and a text differ, and so do records
+  // whose fields were written in another order.
+  static bool equals(const rt::Value& a, const rt::Value& b);
 };
 
 }  // namespace lib

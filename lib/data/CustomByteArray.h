@@ -34,6 +34,8 @@ class CustomByteArray : public rt::ByteArray {
   void _w_String(std::string_view value = "", bool sign = false, int len = 16);
   // The whole of `value` behind an unsigned count of `len` bits; another width writes no count.
   void _w_CByteArray(const rt::ByteArray& value, int len = 16);
+  // One AMF3 value.
+  void _w_Object(const rt::Value& value) { writeObject(value); }
   // Decodes hexadecimal text and writes the bytes; returns false (writing nothing) for text that is not hex.
   bool setHex(std::string_view hex);
 
@@ -49,6 +51,7 @@ class CustomByteArray : public rt::ByteArray {
   double _r_Number64() { return readDouble(); }
   std::string _r_String(bool sign = false, int len = 16);
   std::shared_ptr<CustomByteArray> _r_CByteArray(int len = 16);
+  rt::Value _r_Object() { return readObject(); }
   // Every byte, first to last, two lower-case digits each; the position does not move.
   std::string getHex() const;
 

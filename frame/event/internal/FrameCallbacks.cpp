@@ -34,6 +34,13 @@ void FrameCallbackList::clear() {
   driverSubscription_.reset();
 }
 
+void FrameCallbackList::clearExceptInternal() {
+  std::erase_if(callbacks_, [this](const rt::Function& f) {
+    return std::find(internal_.begin(), internal_.end(), f) == internal_.end();
+  });
+  if (callbacks_.empty()) driverSubscription_.reset();
+}
+
 void FrameCallbackList::startDriver() {
   rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
   if (!loop) return;
@@ -60,7 +67,7 @@ FPSEnterFrame::FPSEnterFrame(EventManage& events) : events_(events) {
 
 void FPSEnterFrame::attach() {
   if (super) events_.addSuperEnterFrame(driver_);
-  else events_.addEnterFrame(driver_);
+  else events_.addInternalEnterFrame(driver_);
 }
 
 void FPSEnterFrame::detach() {
@@ -112,7 +119,7 @@ void FPSEnterFrame::setSuper(bool value) {
       events_.removeEnterFrame(driver_);
       events_.addSuperEnterFrame(driver_);
     } else {
-      events_.addEnterFrame(driver_);
+      events_.addInternalEnterFrame(driver_);
       events_.removeSuperEnterFrame(driver_);
     }
   }

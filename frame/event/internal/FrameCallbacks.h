@@ -27,6 +27,9 @@ class FrameCallbackList {
   bool remove(const rt::Function& callback);
   bool contains(const rt::Function& callback) const;
   void clear();
+  void markInternal(const rt::Function& callback) { internal_.push_back(callback); }
+  // Empties the list but for the callbacks marked internal.
+  void clearExceptInternal();
   size_t size() const { return callbacks_.size(); }
   // Runs after a walk that called at least one callback (the 1 ms list's redraw request).
   std::function<void()> afterWalk;
@@ -38,6 +41,7 @@ class FrameCallbackList {
 
   Driver driver_;
   std::vector<rt::Function> callbacks_;
+  std::vector<rt::Function> internal_;
   rt::Subscription driverSubscription_;
 };
 

@@ -106,3 +106,18 @@ TEST(ArrayUtil, ListOperations) {
 
 }  // namespace
 }  // namespace lib
+
+namespace lib {
+namespace {
+
+TEST(ObjectUtil, EqualityBySerialisedForm) {
+  EXPECT_FALSE(ObjectUtil::equals(1, "1"));
+  auto a = rt::Object::create({{"x", 1}, {"y", "b"}});
+  auto b = rt::Object::create({{"x", 1}, {"y", "b"}});
+  auto c = rt::Object::create({{"y", "b"}, {"x", 1}});
+  EXPECT_TRUE(ObjectUtil::equals(a, b));
+  EXPECT_FALSE(ObjectUtil::equals(a, c));
+}
+
+}  // namespace
+}  // namespace lib
