@@ -53,6 +53,10 @@ bool DisplayObjectContainer::addChildImpl(const std::shared_ptr<DisplayObject>& 
     old->detach(child);
     // A removal listener may have taken the child elsewhere; it comes here all the same.
     if (auto again = child->parent()) again->detach(child);
+    if (child->parent()) {
+      logWarning("{}.addChild: removal listeners keep re-adding the child elsewhere", classInfo().shortName());
+      return false;
+    }
   }
   index = std::min(index, numChildren());
   children_.insert(children_.begin() + index, child);
