@@ -226,8 +226,15 @@ TEST_F(StageInputTest, KeysGoToTheFocusOrTheStage) {
   stage_->setFocus(field);
   stage_->injectKeyDown(Keyboard::ENTER, 13);  // bubbles from the field to the stage
   EXPECT_EQ(stageKeys, (std::vector<uint32_t>{Keyboard::BACK, Keyboard::ENTER}));
-  stage_->removeChild(field);
-  EXPECT_EQ(stage_->focus(), nullptr) << "an object that left the stage has no focus";
+  auto panel = stage_->addChild(Sprite::create());
+  panel->addChild(field);
+  stage_->setFocus(field);
+  bool outWhileOnStage = false;
+  field->addEventListener(FocusEvent::FOCUS_OUT,
+                          makeFunction([&](FocusEvent&) { outWhileOnStage = field->stage() != nullptr; }));
+  stage_->removeChild(panel);
+  EXPECT_EQ(stage_->focus(), nullptr) << "focus leaves with the branch that holds it";
+  EXPECT_TRUE(outWhileOnStage);
 }
 
 TEST_F(StageInputTest, MouseEventCarriesLocalAndStagePoints) {
