@@ -61,11 +61,11 @@ class DisplayObject : public EventDispatcher {
   double rotation() const { return rotation_; }
   void setRotation(double degrees);
   // The size of the bounds in the parent's coordinates. Setting one scales the object (no effect when the
-  // object has no content in that direction).
+  // object has no content in that direction); objects with a box of their own (text fields) resize it.
   double width() const;
   double height() const;
-  void setWidth(double v);
-  void setHeight(double v);
+  virtual void setWidth(double v);
+  virtual void setHeight(double v);
   // The local transform (transform.matrix). Setting it keeps skew exactly and derives scale and rotation.
   const Matrix& matrix() const { return matrix_; }
   void setMatrix(const Matrix& m);

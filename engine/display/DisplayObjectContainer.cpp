@@ -53,6 +53,10 @@ bool DisplayObjectContainer::addChildImpl(const std::shared_ptr<DisplayObject>& 
     old->detach(child);
     // A removal listener may have taken the child elsewhere; it comes here all the same.
     if (auto again = child->parent()) again->detach(child);
+    if (child->parent()) {
+      logWarning("{}.addChild: removal listeners keep re-adding the child elsewhere", classInfo().shortName());
+      return false;
+    }
   }
   index = std::min(index, numChildren());
   children_.insert(children_.begin() + index, child);
@@ -68,6 +72,13 @@ void DisplayObjectContainer::detach(const std::shared_ptr<DisplayObject>& child)
   auto keep = child;
   child->dispatchEvent(Event::create(Event::REMOVED, true));
   if (child->parent().get() == this && stage()) dispatchToSubtree(child, Event::REMOVED_FROM_STAGE, true);
+  // Focus does not stay inside a branch that leaves the stage: FOCUS_OUT arrives while it is still there.
+  if (auto s = child->parent().get() == this ? stage() : nullptr) {
+    auto f = s->focus();
+    if (f && (f == child || (child->is<DisplayObjectContainer>() &&
+                             static_cast<const DisplayObjectContainer&>(*child).contains(f.get()))))
+      s->setFocus(nullptr);
+  }
   const int at = indexOf(child.get());
   if (at < 0) return;  // a listener already moved it
   markChanged();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/display/EventDispatcher.h"
+#include "engine/display/IOErrorEvent.h"
+#include "engine/display/MouseEvent.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/Bind.h"
 
@@ -174,6 +176,34 @@ TEST(EventDispatch, WillTriggerLooksAtAncestors) {
   EXPECT_TRUE(t.leaf->willTrigger("x"));
   EXPECT_FALSE(t.leaf->hasEventListener("x"));
   EXPECT_FALSE(t.leaf->willTrigger("y"));
+}
+
+TEST(EventDispatch, CloneKeepsTheConcreteClassAndFields) {
+  auto mouse = MouseEvent::create(MouseEvent::CLICK, true, false, 3, 4, nullptr, 2, true);
+  auto copy = mouse->clone();
+  ASSERT_TRUE(copy->is<MouseEvent>());
+  EXPECT_EQ(static_cast<MouseEvent&>(*copy).delta(), 2);
+  EXPECT_EQ(static_cast<MouseEvent&>(*copy).localX(), 3);
+  auto io = IOErrorEvent::create(IOErrorEvent::IO_ERROR, false, false, "no route", 2032);
+  auto ioCopy = io->clone();
+  ASSERT_TRUE(ioCopy->is<IOErrorEvent>());
+  EXPECT_EQ(static_cast<IOErrorEvent&>(*ioCopy).text(), "no route");
+  EXPECT_EQ(static_cast<IOErrorEvent&>(*ioCopy).errorID(), 2032);
+  EXPECT_EQ(io->toString(), "[IOErrorEvent type=\"ioError\" bubbles=false cancelable=false eventPhase=0 text=\"no route\"]");
+}
+
+TEST(EventDispatch, ListenerTakingTheEventSubclassThroughABinding) {
+  struct Panel : NativeObject {
+    void onClick(MouseEvent& e) { seen = e.stageX(); }
+    double seen = -1;
+  };
+  auto panel = std::make_shared<Panel>();
+  auto d = EventDispatcher::create();
+  d->addEventListener(MouseEvent::CLICK, bindWeak(panel, &Panel::onClick));
+  auto e = MouseEvent::create(MouseEvent::CLICK);
+  e->setStagePoint(7, 8);
+  d->dispatchEvent(e);
+  EXPECT_EQ(panel->seen, 7);
 }
 
 }  // namespace
