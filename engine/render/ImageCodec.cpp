@@ -7,12 +7,13 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/display/BitmapData.h"
+
 namespace rt {
 namespace {
 
-// Bitmaps larger than this are refused; the same limits as BitmapData.
-constexpr int kMaxSide = 8191;
-constexpr int64_t kMaxPixels = 16'777'215;
+constexpr int kMaxSide = BitmapData::kMaxSide;
+constexpr int64_t kMaxPixels = BitmapData::kMaxPixels;
 
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
