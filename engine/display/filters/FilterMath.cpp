@@ -312,7 +312,7 @@ void applyDisplacement(PixelView image, const DisplacementParams& p) {
       const uint32_t m = unpremultiply(p.map.at(mx, my));
       const int sx = x + static_cast<int>(std::floor((component(m, p.componentX) - 128) * p.scaleX / 256));
       const int sy = y + static_cast<int>(std::floor((component(m, p.componentY) - 128) * p.scaleY / 256));
-      uint32_t out;
+      uint32_t out = 0;
       if (sx >= 0 && sy >= 0 && sx < image.width && sy < image.height) {
         out = source.at(sx, sy);
       } else {
