@@ -28,8 +28,8 @@ bool Object::remove(std::string_view key) {
   const size_t at = it->second;
   index_.erase(it);
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-  for (auto& [k, i] : index_)
-    if (i > at) --i;
+  // Only the entries after the removed one move; removing the last key is constant time.
+  for (size_t i = at; i < entries_.size(); ++i) index_.find(entries_[i].first)->second = i;
   return true;
 }
 
