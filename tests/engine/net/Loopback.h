@@ -8,10 +8,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <fcntl.h>
+#include <poll.h>
 
 #include <chrono>
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -105,6 +109,84 @@ class FullBacklogListener {
  private:
   LoopbackListener listener_;
   std::vector<int> fillers_;
+};
+
+}  // namespace rt::testing
+
+namespace rt::testing {
+
+// The server end of one accepted loopback connection, driven from the test thread. Waiting calls pump
+// the loop, since the client's side only moves when the loop polls.
+class LoopbackPeer {
+ public:
+  // Accepts the connection the client made (the kernel completed its handshake already).
+  LoopbackPeer(LoopbackListener& listener, FrameLoop& loop) : loop_(loop) {
+    pumpUntil(loop_, [&] {
+      pollfd p{listener.fd(), POLLIN, 0};
+      if (::poll(&p, 1, 0) > 0) fd_ = ::accept(listener.fd(), nullptr, nullptr);
+      return fd_ >= 0;
+    });
+    if (fd_ >= 0) ::fcntl(fd_, F_SETFL, O_NONBLOCK);
+  }
+  ~LoopbackPeer() { close(); }
+  LoopbackPeer(const LoopbackPeer&) = delete;
+  LoopbackPeer& operator=(const LoopbackPeer&) = delete;
+
+  bool accepted() const { return fd_ >= 0; }
+
+  void send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (n > 0) bytes.remove_prefix(static_cast<size_t>(n));
+      else loop_.runFrame();  // the client drains; let it
+    }
+  }
+  // Waits for exactly `count` more bytes; fewer when the cap ran out.
+  std::string receive(size_t count) {
+    pumpUntil(loop_, [&] {
+      drain();
+      return received_.size() >= count;
+    });
+    const size_t n = std::min(count, received_.size());
+    std::string out = received_.substr(0, n);
+    received_.erase(0, n);
+    return out;
+  }
+  // Whatever arrived so far, without waiting.
+  std::string receivedSoFar() {
+    drain();
+    return received_;
+  }
+  // Waits until the client has closed its end.
+  bool waitForClose() {
+    return pumpUntil(loop_, [&] {
+      drain();
+      return peerClosed_;
+    });
+  }
+  void close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  void drain() {
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+      if (n > 0) {
+        received_.append(buffer, static_cast<size_t>(n));
+        continue;
+      }
+      if (n == 0) peerClosed_ = true;
+      return;
+    }
+  }
+
+  FrameLoop& loop_;
+  int fd_ = -1;
+  std::string received_;
+  bool peerClosed_ = false;
 };
 
 }  // namespace rt::testing
