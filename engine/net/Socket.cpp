@@ -29,7 +29,11 @@ class Socket::Impl : public std::enable_shared_from_this<Impl> {
   void start() {
     std::weak_ptr<Impl> weak = weak_from_this();
     poll_ = loop_.onPhase(FramePhase::Completions, [weak] {
-      if (auto self = weak.lock()) self->io_.poll();
+      auto self = weak.lock();
+      if (!self) return;
+      // A poll that finds no work stops the context; later work needs it restarted.
+      if (self->io_.stopped()) self->io_.restart();
+      self->io_.poll();
     });
   }
 

@@ -134,12 +134,16 @@ class LoopbackPeer {
 
   bool accepted() const { return fd_ >= 0; }
 
-  void send(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      if (n > 0) bytes.remove_prefix(static_cast<size_t>(n));
-      else loop_.runFrame();  // the client drains; let it
-    }
+  // False when the bytes could not all be sent within the cap.
+  bool send(std::string_view bytes) {
+    return pumpUntil(loop_, [&] {  // while the socket buffer is full, the client drains it
+      while (!bytes.empty() && fd_ >= 0) {
+        const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+      }
+      return bytes.empty();
+    });
   }
   // Waits for exactly `count` more bytes; fewer when the cap ran out.
   std::string receive(size_t count) {

@@ -251,6 +251,17 @@ TEST_F(SocketTest, DestroyingAConnectingSocketCancelsIt) {
   EXPECT_TRUE(events_.empty());
 }
 
+TEST_F(SocketTest, ConnectsAgainAfterCloseAndIdleFrames) {
+  auto first = connectPeer();
+  socket_->close();
+  pumpFor(loop(), 5);  // nothing to do: the poller runs out of work
+  auto second = connectPeer();
+  EXPECT_EQ(events_, (std::vector<std::string>{"connect", "connect"}));
+  second->send("z");
+  ASSERT_TRUE(waitForEvents(3));
+  EXPECT_EQ(socket_->readUTFBytes(1), "z");
+}
+
 TEST_F(SocketTest, ReconnectOnlyReportsTheNewConnection) {
   testing::FullBacklogListener stuck;
   socket_->connect("127.0.0.1", stuck.port());
