@@ -16,8 +16,8 @@ namespace rt {
 namespace {
 
 // A file is read in slices of this size, one slice per load and frame, so progress shows and a large
-// file does not stall the frame.
-constexpr size_t kFileSliceBytes = 64 * 1024;
+// file does not stall the frame (a slice from the page cache takes well under a millisecond).
+constexpr size_t kFileSliceBytes = 1024 * 1024;
 
 std::filesystem::path programDirectory() {
   std::error_code error;
@@ -410,8 +410,11 @@ class HttpClient::Impl {
       if (t->finished) return true;
     }
     const size_t old = t->received.size();
-    t->received.resize(old + kFileSliceBytes);
-    t->file.read(reinterpret_cast<char*>(t->received.data() + old), kFileSliceBytes);
+    // One byte past the expected end, so the last slice also finds the end of the file.
+    const size_t remaining = t->fileSize > old ? static_cast<size_t>(t->fileSize - old) : 0;
+    const size_t want = std::min(kFileSliceBytes, remaining + 1);
+    t->received.resize(old + want);
+    t->file.read(reinterpret_cast<char*>(t->received.data() + old), static_cast<std::streamsize>(want));
     t->received.resize(old + static_cast<size_t>(t->file.gcount()));
     if (t->file.bad()) {
       return fail(t, HttpError{HttpErrorKind::Io, 0, "read error in " + t->address.path.string(), t->request.url, {}});

@@ -414,7 +414,7 @@ TEST_F(HttpFileTest, AddressesResolveInsideTheBaseDirectoryOnly) {
 }
 
 TEST_F(HttpFileTest, LargeBinaryFileArrivesInSlicesWithProgress) {
-  std::string bytes(200 * 1024, '\0');
+  std::string bytes(2 * 1024 * 1024 + 5, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
   write(root_ / "app" / "big.bin", bytes);
   const Events e = fetch("big.bin");

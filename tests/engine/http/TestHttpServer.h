@@ -145,7 +145,8 @@ class TestHttpServer {
       if (headerEnd == std::string::npos) headerEnd = data.find("\r\n\r\n");
       if (headerEnd != std::string::npos) {
         if (request.method.empty()) parseHead(data.substr(0, headerEnd), request);
-        const size_t want = std::stoul("0" + request.header("content-length"));
+        const std::string length = request.header("content-length");
+        const size_t want = length.empty() ? 0 : std::stoul(length);
         if (data.size() - headerEnd - 4 >= want) {
           request.body = data.substr(headerEnd + 4, want);
           return true;
