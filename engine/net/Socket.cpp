@@ -103,8 +103,10 @@ class Socket::Impl : public std::enable_shared_from_this<Impl> {
     if (!sending_) sendNext();
   }
 
-  std::string localAddress_, remoteAddress_;
-  uint16_t localPort_ = 0, remotePort_ = 0;
+  const std::string& localAddress() const { return localAddress_; }
+  uint16_t localPort() const { return localPort_; }
+  const std::string& remoteAddress() const { return remoteAddress_; }
+  uint16_t remotePort() const { return remotePort_; }
 
  private:
   enum class State { Closed, Connecting, Connected };
@@ -228,8 +230,12 @@ class Socket::Impl : public std::enable_shared_from_this<Impl> {
   State state_ = State::Closed;
   uint64_t generation_ = 0;
   double timeoutMs_ = kDefaultTimeoutMs;
-  std::string target_;
-  ByteArray input_;
+  std::string target_;  // "host:port", for messages
+  std::string localAddress_;
+  std::string remoteAddress_;
+  uint16_t localPort_ = 0;
+  uint16_t remotePort_ = 0;
+  ByteArray input_;  // the position marks what has been read
   ByteArray output_;
   std::deque<std::vector<uint8_t>> sendQueue_;  // the front is being written
   bool sending_ = false;
@@ -248,10 +254,10 @@ bool Socket::connected() const { return impl_->connected(); }
 bool Socket::connecting() const { return impl_->connecting(); }
 double Socket::timeout() const { return impl_->timeout(); }
 void Socket::setTimeout(double ms) { impl_->setTimeout(ms); }
-std::string Socket::localAddress() const { return impl_->localAddress_; }
-uint16_t Socket::localPort() const { return impl_->localPort_; }
-std::string Socket::remoteAddress() const { return impl_->remoteAddress_; }
-uint16_t Socket::remotePort() const { return impl_->remotePort_; }
+std::string Socket::localAddress() const { return impl_->localAddress(); }
+uint16_t Socket::localPort() const { return impl_->localPort(); }
+std::string Socket::remoteAddress() const { return impl_->remoteAddress(); }
+uint16_t Socket::remotePort() const { return impl_->remotePort(); }
 Endian Socket::endian() const { return impl_->endian(); }
 void Socket::setEndian(Endian endian) { impl_->setEndian(endian); }
 size_t Socket::bytesAvailable() const { return impl_->input().bytesAvailable(); }

@@ -282,11 +282,11 @@ TEST_F(HttpClientTest, ConnectTimeOutWhenThePeerNeverAccepts) {
   Events e;
   HttpRequest request;
   request.url = "http://127.0.0.1:" + std::to_string(stuck.port()) + "/";
-  request.connectTimeoutMs = 500;
+  request.connectTimeoutMs = 5000;
   auto load = http_->load(request, e.handlers());
   pumpFor(loop(), 20);
   EXPECT_FALSE(e.done());
-  advance(500);
+  advance(5000);
   loop().runFrame();
   ASSERT_TRUE(e.error);
   EXPECT_EQ(e.error->kind, HttpErrorKind::Timeout);
