@@ -210,6 +210,12 @@ TEST_F(HttpClientTest, GetPutsVariablesIntoTheQuery) {
   const Events e = fetch(request);
   ASSERT_TRUE(e.response);
   EXPECT_EQ(e.response->text(), "/query?v=1&id=7&name=a%2Fb");
+
+  request.url = server_.url("/query");
+  request.data = HttpBytes{'k', '=', '%', '2', '0'};  // already encoded
+  const Events raw = fetch(request);
+  ASSERT_TRUE(raw.response);
+  EXPECT_EQ(raw.response->text(), "/query?k=%20");
 }
 
 TEST_F(HttpClientTest, RequestHeadersAreSent) {

@@ -186,6 +186,15 @@ TEST_F(SocketTest, PeerCloseIsOneCloseEventAndKeepsReceivedBytes) {
   EXPECT_THROW(socket_->flush(), SocketIoError);
 }
 
+TEST_F(SocketTest, PeerResetIsOneIoError) {
+  auto peer = connectPeer();
+  peer->reset();
+  ASSERT_TRUE(waitForEvents(2));
+  pumpFor(loop(), 10);
+  EXPECT_EQ(events_, (std::vector<std::string>{"connect", "error"}));
+  EXPECT_FALSE(socket_->connected());
+}
+
 TEST_F(SocketTest, RefusedConnectIsOneErrorAndLeavesTheSocketClosed) {
   socket_->connect("127.0.0.1", testing::refusedPort());
   EXPECT_TRUE(socket_->connecting());
