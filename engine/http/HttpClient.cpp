@@ -189,6 +189,14 @@ class HttpClient::Impl {
         return;
       }
     }
+    if (const auto* bytes = std::get_if<HttpBytes>(&t.request.data); bytes && t.request.method == HttpMethod::Get) {
+      // Raw query text goes into the address as it is: it must already be encoded.
+      if (std::any_of(bytes->begin(), bytes->end(), [](uint8_t b) { return b <= ' ' || b >= 0x7F; })) {
+        t.startError = HttpError{HttpErrorKind::Io, 0, "query text for " + t.request.url + " is not encoded",
+                                 t.request.url, {}};
+        return;
+      }
+    }
     if (t.request.timeoutMs > 0) armTimer(t, t.totalTimer, t.request.timeoutMs, false);
     if (t.address.kind == internal::ResolvedAddress::Kind::File) return;  // opened on the first poll
     if (t.request.connectTimeoutMs > 0) armTimer(t, t.connectTimer, t.request.connectTimeoutMs, true);

@@ -216,6 +216,11 @@ TEST_F(HttpClientTest, GetPutsVariablesIntoTheQuery) {
   const Events raw = fetch(request);
   ASSERT_TRUE(raw.response);
   EXPECT_EQ(raw.response->text(), "/query?k=%20");
+
+  request.data = HttpBytes{'k', '=', ' ', '\r', '\n', 'X'};
+  const Events unencoded = fetch(request);
+  ASSERT_TRUE(unencoded.error);
+  EXPECT_EQ(server_.requests(), 2);
 }
 
 TEST_F(HttpClientTest, RequestHeadersAreSent) {
