@@ -155,15 +155,15 @@ TEST_F(SocketTest, LargeTransfersArriveWholeBothWays) {
   socket_->flush();
   EXPECT_EQ(peer->receive(payload.size()), payload);
 
-  // Read as it arrives, in small pieces, so the input buffer is compacted on the way.
+  // Read as it arrives, in small chunks, so the input buffer is compacted on the way.
   std::string got;
   peer->send(payload.substr(0, payload.size() / 2));
   peer->send(payload.substr(payload.size() / 2));
   ASSERT_TRUE(pumpUntil(loop(), [&] {
     while (socket_->bytesAvailable() >= 1000) {
-      ByteArray piece;
-      socket_->readBytes(piece, 0, 1000);
-      got.append(piece.bytes().begin(), piece.bytes().end());
+      ByteArray chunk;
+      socket_->readBytes(chunk, 0, 1000);
+      got.append(chunk.bytes().begin(), chunk.bytes().end());
     }
     return got.size() + socket_->bytesAvailable() == payload.size();
   }));
