@@ -11,9 +11,9 @@
 //
 // EXAMPLE:
 //   double level = 0;
-//   auto target = rt::TweenTarget::functions(
-//       rt::TweenTargetKey(&level), rt::PropertyFunctions().add("level", [&] { return level; }, [&](double v)
-//       { level = v; }));
+//   rt::PropertyFunctions props;
+//   props.add("level", [&] { return level; }, [&](double v) { level = v; });
+//   auto target = rt::TweenTarget::functions(rt::TweenTargetKey(&level), std::move(props));
 
 #include <functional>
 #include <memory>
