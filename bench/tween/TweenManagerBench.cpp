@@ -20,10 +20,14 @@ class Sprite final : public rt::PropertyAccess {
     return std::nullopt;
   }
   bool setTweenProperty(std::string_view name, double value) override {
-    if (name == "x") x = value;
-    else if (name == "y") y = value;
-    else if (name == "alpha") alpha = value;
-    else return false;
+    if (name == "x")
+      x = value;
+    else if (name == "y")
+      y = value;
+    else if (name == "alpha")
+      alpha = value;
+    else
+      return false;
     return true;
   }
   double x = 0, y = 0, alpha = 1;

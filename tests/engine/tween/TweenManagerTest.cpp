@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/RuntimeLog.h"
+#include "engine/tween/DisplayTweenTarget.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
@@ -529,6 +530,40 @@ TEST_F(TweenManagerTest, DelayedCallFollowsTweenTime) {
   EXPECT_EQ(calls, 1);
   at(2000);
   EXPECT_EQ(calls, 1);
+}
+
+// The accessors of a display object, without the display list.
+class FakeSprite {
+ public:
+  double x() const { return x_; }
+  void setX(double v) { x_ = v; }
+  double y() const { return y_; }
+  void setY(double v) { y_ = v; }
+  double alpha() const { return alpha_; }
+  void setAlpha(double v) { alpha_ = v; }
+  bool visible() const { return visible_; }
+  void setVisible(bool v) { visible_ = v; }
+  double rotation() const { return rotation_; }
+  void setRotation(double v) { rotation_ = v; }
+
+ private:
+  double x_ = 0, y_ = 0, alpha_ = 1, rotation_ = 0;
+  bool visible_ = true;
+};
+
+TEST_F(TweenManagerTest, DisplayObjectsAreTweenedThroughTheirAccessors) {
+  auto sprite = std::make_shared<FakeSprite>();
+  TweenVars vars = linearTo("rotation", 90);
+  vars.set("alpha", 0).set("x", 10);
+  vars.visibilityFollowsAlpha = true;
+  tweens.to(displayTweenTarget(sprite), 1, std::move(vars));
+  at(500);
+  EXPECT_DOUBLE_EQ(sprite->rotation(), 45);
+  EXPECT_DOUBLE_EQ(sprite->x(), 5);
+  EXPECT_TRUE(sprite->visible());
+  tweens.killTweensOf(sprite, KillMode::JumpToEnd);
+  EXPECT_DOUBLE_EQ(sprite->alpha(), 0);
+  EXPECT_FALSE(sprite->visible());
 }
 
 }  // namespace
