@@ -49,6 +49,10 @@ std::shared_ptr<Tween> TweenManager::from(TweenTarget target, double seconds, Tw
   auto tween = std::shared_ptr<Tween>(new Tween(std::move(target), seconds, std::move(vars), timeline_));
   // The given values are the start; the values now are the end. They are shown at once, delay or not.
   Tween& t = *tween;
+  if (!t.target_.alive()) {
+    t.done_ = true;
+    return tween;
+  }
   for (auto& c : t.channels_) std::swap(c.start, c.end);
   std::erase_if(t.channels_, [&](Tween::Channel& c) {
     std::optional<double> now = t.target_.get(c.name);

@@ -3,9 +3,11 @@
 // kill-by-target. Shared objects are held weakly: a tween never keeps its target alive, and a tween of a
 // dead target stops without calling back.
 //
-// Three ways to make one:
-//   rt::TweenTarget(sprite)                          sprite implements PropertyAccess
-//   rt::TweenTarget::through(object, get, set)       any shared object through an adapter (e.g. members by
+// Ways to make one:
+//   rt::TweenTarget(object)                          object implements PropertyAccess
+//   rt::TweenTarget(sprite)                          sprite has a display object's accessors
+//   (DisplayAccess.h) rt::TweenTarget::through(object, get, set)       any shared object through an adapter
+//   (e.g. members by
 //                                                    name of the class registry), handed the locked object
 //   rt::TweenTarget::functions(key, props)           plain getter/setter functions, identified by `key`
 //
@@ -24,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/tween/DisplayAccess.h"
 #include "engine/tween/PropertyAccess.h"
 
 namespace rt {
@@ -97,6 +100,14 @@ class TweenTarget {
       return self && static_cast<PropertyAccess&>(*self).setTweenProperty(name, value);
     };
   }
+
+  // A display object (or anything with its accessors); held weakly.
+  template <typename T>
+  requires(TweenableDisplay<T> && !std::is_base_of_v<PropertyAccess, T>)
+      TweenTarget(const std::shared_ptr<T>& object)  // NOLINT: implicit, as above
+      : TweenTarget(through<T>(
+            object, [](T& o, std::string_view name) { return internal::displayGet(o, name); },
+            [](T& o, std::string_view name, double v) { return internal::displaySet(o, name, v); })) {}
 
   // Any shared object through an adapter; held weakly. The adapter runs only while the object lives.
   template <typename T>

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/base/RuntimeLog.h"
-#include "engine/tween/DisplayTweenTarget.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
@@ -556,7 +555,7 @@ TEST_F(TweenManagerTest, DisplayObjectsAreTweenedThroughTheirAccessors) {
   TweenVars vars = linearTo("rotation", 90);
   vars.set("alpha", 0).set("x", 10);
   vars.visibilityFollowsAlpha = true;
-  tweens.to(displayTweenTarget(sprite), 1, std::move(vars));
+  tweens.to(sprite, 1, std::move(vars));
   at(500);
   EXPECT_DOUBLE_EQ(sprite->rotation(), 45);
   EXPECT_DOUBLE_EQ(sprite->x(), 5);

@@ -1,18 +1,12 @@
 #pragma once
-// Tween targets for display objects, without this layer depending on the display list: any class with the
-// display object's accessors (x()/setX(), y(), scaleX(), scaleY(), rotation(), alpha(), width(), height(),
-// visible()/setVisible(bool), and z()/scaleZ() when it has them) can be tweened by those names. The
-// object is held weakly; "visible" reads and writes as 1 or 0.
-//
-// EXAMPLE:
-//   tweens.to(rt::displayTweenTarget(sprite), 0.2, std::move(vars));
+// Display objects as tween targets, without this layer depending on the display list: any class with the
+// display object's accessors (x()/setX(), y(), alpha(), visible()/setVisible(bool), and scaleX(), scaleY(),
+// rotation(), width(), height(), z(), scaleZ() when it has them) is tweened by those names. "visible"
+// reads and writes as 1 or 0. TweenTarget takes such objects directly: `tweens.to(sprite, 0.2, vars)`.
 
 #include <concepts>
-#include <memory>
 #include <optional>
 #include <string_view>
-
-#include "engine/tween/TweenTarget.h"
 
 namespace rt {
 
@@ -124,12 +118,5 @@ bool displaySet(T& o, std::string_view name, double v) {
 }
 
 }  // namespace internal
-
-template <TweenableDisplay T>
-TweenTarget displayTweenTarget(const std::shared_ptr<T>& object) {
-  return TweenTarget::through<T>(
-      object, [](T& o, std::string_view name) { return internal::displayGet(o, name); },
-      [](T& o, std::string_view name, double v) { return internal::displaySet(o, name, v); });
-}
 
 }  // namespace rt
