@@ -1,0 +1,201 @@
+#include "engine/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/RuntimeLog.h"
+#include "engine/display/Stage.h"
+
+namespace rt {
+namespace {
+
+void dispatchToSubtree(const std::shared_ptr<DisplayObject>& child, std::string_view type, bool needStage) {
+  std::vector<std::shared_ptr<DisplayObject>> subtree;
+  child->collectSubtree(subtree);
+  for (const auto& object : subtree) {
+    // A listener earlier in the walk may have moved this object on or off the stage.
+    if ((object->stage() != nullptr) != needStage) continue;
+    object->dispatchEvent(Event::create(type));
+  }
+}
+
+}  // namespace
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& child : children_) child->parent_.reset();
+}
+
+int DisplayObjectContainer::indexOf(const DisplayObject* child) const {
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i].get() == child) return static_cast<int>(i);
+  return -1;
+}
+
+bool DisplayObjectContainer::addChildImpl(const std::shared_ptr<DisplayObject>& child, int index) {
+  if (!child) {
+    logWarning("{}.addChild: the child is null", classInfo().shortName());
+    return false;
+  }
+  if (child.get() == this || (child->is<DisplayObjectContainer>() &&
+                              static_cast<const DisplayObjectContainer&>(*child).contains(this))) {
+    logWarning("{}.addChild: cannot add an object to itself or to one of its descendants", classInfo().shortName());
+    return false;
+  }
+  if (child->is<Stage>()) {
+    logWarning("{}.addChild: the stage cannot be a child", classInfo().shortName());
+    return false;
+  }
+  if (index < 0 || index > numChildren()) {
+    logWarning("{}.addChildAt: index {} is out of range 0..{}", classInfo().shortName(), index, numChildren());
+    return false;
+  }
+  if (auto old = child->parent()) {
+    old->detach(child);
+    // A removal listener may have taken the child elsewhere; it comes here all the same.
+    if (auto again = child->parent()) again->detach(child);
+  }
+  index = std::min(index, numChildren());
+  children_.insert(children_.begin() + index, child);
+  child->parent_ = std::static_pointer_cast<DisplayObjectContainer>(self());
+  child->markChanged();
+
+  child->dispatchEvent(Event::create(Event::ADDED, true));
+  if (child->parent().get() == this && stage()) dispatchToSubtree(child, Event::ADDED_TO_STAGE, true);
+  return true;
+}
+
+void DisplayObjectContainer::detach(const std::shared_ptr<DisplayObject>& child) {
+  auto keep = child;
+  child->dispatchEvent(Event::create(Event::REMOVED, true));
+  if (child->parent().get() == this && stage()) dispatchToSubtree(child, Event::REMOVED_FROM_STAGE, true);
+  const int at = indexOf(child.get());
+  if (at < 0) return;  // a listener already moved it
+  markChanged();
+  children_.erase(children_.begin() + at);
+  child->parent_.reset();
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
+  if (!child || indexOf(child.get()) < 0) {
+    logWarning("{}.removeChild: the object is not a child of this container", classInfo().shortName());
+    return nullptr;
+  }
+  detach(child);
+  return child;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
+  if (index < 0 || index >= numChildren()) {
+    logWarning("{}.removeChildAt: index {} is out of range 0..{}", classInfo().shortName(), index, numChildren() - 1);
+    return nullptr;
+  }
+  auto child = children_[index];
+  detach(child);
+  return child;
+}
+
+void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex) {
+  if (endIndex == std::numeric_limits<int>::max()) endIndex = numChildren() - 1;
+  if (numChildren() == 0 && beginIndex == 0) return;
+  if (beginIndex < 0 || endIndex < beginIndex || endIndex >= numChildren()) {
+    logWarning("{}.removeChildren: range {}..{} is out of range 0..{}", classInfo().shortName(), beginIndex, endIndex,
+               numChildren() - 1);
+    return;
+  }
+  std::vector<std::shared_ptr<DisplayObject>> doomed(children_.begin() + beginIndex,
+                                                     children_.begin() + endIndex + 1);
+  for (const auto& child : doomed)
+    if (child->parent().get() == this) detach(child);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
+  if (index < 0 || index >= numChildren()) {
+    logWarning("{}.getChildAt: index {} is out of range 0..{}", classInfo().shortName(), index, numChildren() - 1);
+    return nullptr;
+  }
+  return children_[index];
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
+  for (const auto& child : children_)
+    if (child->name() == name) return child;
+  return nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const std::shared_ptr<DisplayObject>& child) const {
+  const int at = indexOf(child.get());
+  if (at < 0) logWarning("{}.getChildIndex: the object is not a child of this container", classInfo().shortName());
+  return at;
+}
+
+void DisplayObjectContainer::setChildIndex(const std::shared_ptr<DisplayObject>& child, int index) {
+  const int at = indexOf(child.get());
+  if (at < 0) {
+    logWarning("{}.setChildIndex: the object is not a child of this container", classInfo().shortName());
+    return;
+  }
+  if (index < 0 || index >= numChildren()) {
+    logWarning("{}.setChildIndex: index {} is out of range 0..{}", classInfo().shortName(), index, numChildren() - 1);
+    return;
+  }
+  if (at == index) return;
+  auto moving = children_[at];
+  children_.erase(children_.begin() + at);
+  children_.insert(children_.begin() + index, std::move(moving));
+  markChanged();
+}
+
+void DisplayObjectContainer::swapChildren(const std::shared_ptr<DisplayObject>& a,
+                                          const std::shared_ptr<DisplayObject>& b) {
+  const int ia = indexOf(a.get());
+  const int ib = indexOf(b.get());
+  if (ia < 0 || ib < 0) {
+    logWarning("{}.swapChildren: both objects must be children of this container", classInfo().shortName());
+    return;
+  }
+  swapChildrenAt(ia, ib);
+}
+
+void DisplayObjectContainer::swapChildrenAt(int a, int b) {
+  if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) {
+    logWarning("{}.swapChildrenAt: indices {} and {} must be in 0..{}", classInfo().shortName(), a, b,
+               numChildren() - 1);
+    return;
+  }
+  if (a == b) return;
+  std::swap(children_[a], children_[b]);
+  markChanged();
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* object) const {
+  for (const DisplayObject* o = object; o; o = o->parent_.lock().get())
+    if (o == this) return true;
+  return false;
+}
+
+Rectangle DisplayObjectContainer::boundsIn(const Matrix& toTarget, bool withStrokes) const {
+  if (scrollRect()) return DisplayObject::boundsIn(toTarget, withStrokes);
+  Rectangle r = DisplayObject::boundsIn(toTarget, withStrokes);
+  for (const auto& child : children_) r = r.unionWith(child->boundsIn(child->contentMatrix().then(toTarget), withStrokes));
+  return r;
+}
+
+bool DisplayObjectContainer::hitsShape(const Point& p, const Point& stagePoint, bool honourVisibility) const {
+  if (honourVisibility && !visible()) return false;
+  if (scrollRect() && !scrollRect()->containsPoint(p)) return false;
+  if (mask() && !mask()->hitsShape(mask()->globalToLocal(stagePoint), stagePoint, false)) return false;
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    const auto& child = *it;
+    if (child->isMask()) continue;
+    if (child->hitsShape(child->contentMatrix().inverted().transformPoint(p), stagePoint, honourVisibility))
+      return true;
+  }
+  return contentHitTest(p, true);
+}
+
+void DisplayObjectContainer::collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out) {
+  DisplayObject::collectSubtree(out);
+  for (const auto& child : children_) child->collectSubtree(out);
+}
+
+}  // namespace rt

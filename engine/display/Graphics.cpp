@@ -1,0 +1,470 @@
+#include "engine/display/Graphics.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/DisplayObject.h"
+
+namespace rt {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Half the side of the box a gradient is defined on.
+constexpr double kGradientHalf = 819.2;
+
+Graphics::BitmapFillPainter& bitmapFillPainter() {
+  static Graphics::BitmapFillPainter painter;
+  return painter;
+}
+
+void rgba(cairo_t* cr, uint32_t rgb, double alpha) {
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                        std::clamp(alpha, 0.0, 1.0));
+}
+
+cairo_pattern_t* gradientPattern(const GradientStyle& g) {
+  cairo_pattern_t* pattern =
+      g.type == GradientType::Linear
+          ? cairo_pattern_create_linear(-kGradientHalf, 0, kGradientHalf, 0)
+          : cairo_pattern_create_radial(std::clamp(g.focalPointRatio, -1.0, 1.0) * kGradientHalf, 0, 0, 0, 0,
+                                        kGradientHalf);
+  const size_t n = std::min({g.colors.size(), g.alphas.size(), g.ratios.size()});
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t c = g.colors[i];
+    cairo_pattern_add_color_stop_rgba(pattern, std::clamp(g.ratios[i], 0.0, 255.0) / 255.0, ((c >> 16) & 0xFF) / 255.0,
+                                      ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, std::clamp(g.alphas[i], 0.0, 1.0));
+  }
+  switch (g.spread) {
+    case SpreadMethod::Pad: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD); break;
+    case SpreadMethod::Reflect: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REFLECT); break;
+    case SpreadMethod::Repeat: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT); break;
+  }
+  // Cairo's pattern matrix maps user space to pattern space: the inverse of the gradient box.
+  const Matrix inv = g.matrix.inverted();
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
+  cairo_pattern_set_matrix(pattern, &m);
+  return pattern;
+}
+
+void setGradientSource(cairo_t* cr, const GradientStyle& g) {
+  cairo_pattern_t* pattern = gradientPattern(g);
+  cairo_set_source(cr, pattern);
+  cairo_pattern_destroy(pattern);
+}
+
+void buildPath(cairo_t* cr, const std::vector<Graphics::PathOp>& ops, bool closeSubpaths) {
+  cairo_new_path(cr);
+  bool open = false;
+  for (const auto& op : ops) {
+    switch (op.kind) {
+      case Graphics::PathOp::Kind::Move:
+        if (open && closeSubpaths) cairo_close_path(cr);
+        cairo_move_to(cr, op.x, op.y);
+        open = true;
+        break;
+      case Graphics::PathOp::Kind::Line: cairo_line_to(cr, op.x, op.y); break;
+      case Graphics::PathOp::Kind::Cubic: cairo_curve_to(cr, op.x1, op.y1, op.x2, op.y2, op.x, op.y); break;
+    }
+  }
+  if (open && closeSubpaths) cairo_close_path(cr);
+}
+
+void applyLine(cairo_t* cr, const LineStyle& s) {
+  switch (s.caps) {
+    case CapsStyle::None: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
+    case CapsStyle::Round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
+    case CapsStyle::Square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
+  }
+  switch (s.joints) {
+    case JointStyle::Round: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
+    case JointStyle::Bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
+    case JointStyle::Miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
+  }
+  cairo_set_miter_limit(cr, std::max(1.0, s.miterLimit));
+}
+
+// Whether the line keeps its width in device pixels rather than scaling with the object.
+bool deviceWidth(const LineStyle& s) { return s.thickness <= 0 || s.scaleMode == LineScaleMode::None; }
+
+void strokeRun(cairo_t* cr, const Graphics::StrokeRun& run) {
+  buildPath(cr, run.path, false);
+  applyLine(cr, run.style);
+  if (run.style.gradient) setGradientSource(cr, *run.style.gradient);
+  else rgba(cr, run.style.color, run.style.alpha);
+  if (deviceWidth(run.style)) {
+    // The path is already in device space; stroke it with an identity transform.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_line_width(cr, std::max(1.0, run.style.thickness));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  } else {
+    cairo_set_line_width(cr, run.style.thickness);
+    cairo_stroke(cr);
+  }
+}
+
+// Extremes of a cubic from p0 with controls p1, p2 to p3, along one axis.
+void cubicExtent(double p0, double p1, double p2, double p3, double& lo, double& hi) {
+  lo = std::min({lo, p0, p3});
+  hi = std::max({hi, p0, p3});
+  const double a = -p0 + 3 * p1 - 3 * p2 + p3;
+  const double b = 2 * (p0 - 2 * p1 + p2);
+  const double c = p1 - p0;
+  auto at = [&](double t) {
+    if (t <= 0 || t >= 1) return;
+    const double u = 1 - t;
+    const double v = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  };
+  if (std::abs(a) < 1e-12) {
+    if (std::abs(b) > 1e-12) at(-c / b);
+    return;
+  }
+  const double disc = b * b - 4 * a * c;
+  if (disc < 0) return;
+  const double sq = std::sqrt(disc);
+  at((-b + sq) / (2 * a));
+  at((-b - sq) / (2 * a));
+}
+
+struct Extent {
+  double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+  bool any() const { return l <= r && t <= b; }
+  void addPoint(double x, double y) {
+    l = std::min(l, x);
+    r = std::max(r, x);
+    t = std::min(t, y);
+    b = std::max(b, y);
+  }
+  void addPath(const std::vector<Graphics::PathOp>& ops, double grow) {
+    Extent e;
+    double px = 0, py = 0;
+    for (const auto& op : ops) {
+      if (op.kind == Graphics::PathOp::Kind::Cubic) {
+        cubicExtent(px, op.x1, op.x2, op.x, e.l, e.r);
+        cubicExtent(py, op.y1, op.y2, op.y, e.t, e.b);
+      } else {
+        e.addPoint(op.x, op.y);
+        // A line's start belongs to the outline as well.
+        if (op.kind == Graphics::PathOp::Kind::Line) e.addPoint(px, py);
+      }
+      px = op.x;
+      py = op.y;
+    }
+    if (!e.any()) return;
+    addPoint(e.l - grow, e.t - grow);
+    addPoint(e.r + grow, e.b + grow);
+  }
+  Rectangle rect() const { return any() ? Rectangle(l, t, r - l, b - t) : Rectangle(); }
+};
+
+cairo_t* scratchContext() {
+  static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  static cairo_t* cr = cairo_create(surface);
+  return cr;
+}
+
+}  // namespace
+
+void Graphics::setBitmapFillPainter(BitmapFillPainter painter) { bitmapFillPainter() = std::move(painter); }
+
+std::shared_ptr<Graphics> Graphics::create(std::weak_ptr<DisplayObject> owner) {
+  return std::shared_ptr<Graphics>(new Graphics(std::move(owner)));
+}
+
+void Graphics::add(Command command) {
+  commands_.push_back(std::move(command));
+  layers_.reset();
+  bounds_.reset();
+  rect_.reset();
+  if (auto owner = owner_.lock()) owner->markChanged();
+}
+
+void Graphics::beginFill(uint32_t color, double alpha) {
+  FillStyle f;
+  f.color = color & 0xFFFFFF;
+  f.alpha = std::isnan(alpha) ? 1 : std::clamp(alpha, 0.0, 1.0);
+  add(BeginFill{std::move(f)});
+}
+
+void Graphics::beginGradientFill(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
+                                 std::vector<double> ratios, const Matrix& matrix, SpreadMethod spread,
+                                 InterpolationMethod interpolation, double focalPointRatio) {
+  FillStyle f;
+  f.kind = FillStyle::Kind::Gradient;
+  f.gradient = {type, std::move(colors), std::move(alphas), std::move(ratios), matrix, spread, interpolation,
+                focalPointRatio};
+  add(BeginFill{std::move(f)});
+}
+
+void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat, bool smooth) {
+  FillStyle f;
+  f.kind = FillStyle::Kind::Bitmap;
+  f.bitmap = std::move(bitmap);
+  f.bitmapMatrix = matrix;
+  f.repeat = repeat;
+  f.smooth = smooth;
+  add(BeginFill{std::move(f)});
+}
+
+void Graphics::endFill() { add(EndFill{}); }
+
+void Graphics::lineStyle(double thickness, uint32_t color, double alpha, bool pixelHinting, LineScaleMode scaleMode,
+                         CapsStyle caps, JointStyle joints, double miterLimit) {
+  if (std::isnan(thickness)) {
+    line_.reset();
+  } else {
+    LineStyle s;
+    s.thickness = std::clamp(thickness, 0.0, 255.0);
+    s.color = color & 0xFFFFFF;
+    s.alpha = std::isnan(alpha) ? 1 : std::clamp(alpha, 0.0, 1.0);
+    s.pixelHinting = pixelHinting;
+    s.scaleMode = scaleMode;
+    s.caps = caps;
+    s.joints = joints;
+    s.miterLimit = miterLimit;
+    line_ = s;
+  }
+  add(SetLine{line_});
+}
+
+void Graphics::lineGradientStyle(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
+                                 std::vector<double> ratios, const Matrix& matrix, SpreadMethod spread,
+                                 InterpolationMethod interpolation, double focalPointRatio) {
+  if (!line_) return;
+  line_->gradient = GradientStyle{type,   std::move(colors), std::move(alphas), std::move(ratios), matrix,
+                                  spread, interpolation,     focalPointRatio};
+  add(SetLine{line_});
+}
+
+void Graphics::moveTo(double x, double y) { add(MoveTo{x, y}); }
+void Graphics::lineTo(double x, double y) { add(LineTo{x, y}); }
+void Graphics::curveTo(double cx, double cy, double ax, double ay) { add(CurveTo{cx, cy, ax, ay}); }
+void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay) {
+  add(CubicTo{c1x, c1y, c2x, c2y, ax, ay});
+}
+
+void Graphics::drawRect(double x, double y, double width, double height) {
+  moveTo(x, y);
+  lineTo(x + width, y);
+  lineTo(x + width, y + height);
+  lineTo(x, y + height);
+  lineTo(x, y);
+}
+
+void Graphics::arc(double cx, double cy, double rx, double ry, double start, double sweep, bool first) {
+  // Quadratic pieces of at most 45 degrees, as the platform draws ellipses.
+  const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (kPi / 4) - 1e-9)));
+  const double step = sweep / pieces;
+  if (first) moveTo(cx + rx * std::cos(start), cy + ry * std::sin(start));
+  for (int i = 0; i < pieces; ++i) {
+    const double a0 = start + step * i;
+    const double a1 = a0 + step;
+    const double mid = (a0 + a1) / 2;
+    const double k = 1 / std::cos(step / 2);
+    curveTo(cx + rx * k * std::cos(mid), cy + ry * k * std::sin(mid), cx + rx * std::cos(a1), cy + ry * std::sin(a1));
+  }
+}
+
+void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                             double ellipseHeight) {
+  if (std::isnan(ellipseHeight)) ellipseHeight = ellipseWidth;
+  const double rx = std::clamp(ellipseWidth / 2, 0.0, std::abs(width) / 2);
+  const double ry = std::clamp(ellipseHeight / 2, 0.0, std::abs(height) / 2);
+  if (rx <= 0 || ry <= 0) {
+    drawRect(x, y, width, height);
+    return;
+  }
+  const double r = x + width, b = y + height;
+  moveTo(r, b - ry);
+  arc(r - rx, b - ry, rx, ry, 0, kPi / 2, false);
+  lineTo(x + rx, b);
+  arc(x + rx, b - ry, rx, ry, kPi / 2, kPi / 2, false);
+  lineTo(x, y + ry);
+  arc(x + rx, y + ry, rx, ry, kPi, kPi / 2, false);
+  lineTo(r - rx, y);
+  arc(r - rx, y + ry, rx, ry, 3 * kPi / 2, kPi / 2, false);
+  lineTo(r, b - ry);
+}
+
+void Graphics::drawCircle(double x, double y, double radius) { arc(x, y, radius, radius, 0, 2 * kPi, true); }
+
+void Graphics::drawEllipse(double x, double y, double width, double height) {
+  arc(x + width / 2, y + height / 2, width / 2, height / 2, 0, 2 * kPi, true);
+}
+
+void Graphics::clear() {
+  const bool had = !commands_.empty() || line_;
+  commands_.clear();
+  line_.reset();
+  layers_.reset();
+  bounds_.reset();
+  rect_.reset();
+  if (had)
+    if (auto owner = owner_.lock()) owner->markChanged();
+}
+
+void Graphics::copyFrom(const Graphics& other) {
+  if (&other == this) return;
+  commands_ = other.commands_;
+  line_ = other.line_;
+  layers_.reset();
+  bounds_.reset();
+  rect_.reset();
+  if (auto owner = owner_.lock()) owner->markChanged();
+}
+
+const std::vector<Graphics::Layer>& Graphics::layers() const {
+  if (layers_) return *layers_;
+  std::vector<Layer> out;
+  Layer current;
+  std::optional<LineStyle> line;
+  double penX = 0, penY = 0;
+  bool fillOpen = false;  // the fill path has a current subpath
+  bool strokeOpen = false;
+
+  auto flush = [&] {
+    if (!current.fillPath.empty() || !current.strokes.empty()) out.push_back(std::move(current));
+    current = Layer();
+    fillOpen = false;
+    strokeOpen = false;
+  };
+  auto startStroke = [&] {
+    if (!line) return;
+    if (current.strokes.empty() || !strokeOpen) {
+      if (current.strokes.empty()) current.strokes.push_back({*line, {}});
+      current.strokes.back().path.push_back({PathOp::Kind::Move, 0, 0, 0, 0, penX, penY});
+      strokeOpen = true;
+    }
+  };
+  auto segment = [&](PathOp op) {
+    if (current.fill) {
+      if (!fillOpen) {
+        current.fillPath.push_back({PathOp::Kind::Move, 0, 0, 0, 0, penX, penY});
+        fillOpen = true;
+      }
+      current.fillPath.push_back(op);
+    }
+    if (line) {
+      startStroke();
+      current.strokes.back().path.push_back(op);
+    }
+    penX = op.x;
+    penY = op.y;
+  };
+
+  for (const Command& command : commands_) {
+    if (const auto* m = std::get_if<MoveTo>(&command)) {
+      penX = m->x;
+      penY = m->y;
+      fillOpen = false;
+      strokeOpen = false;
+    } else if (const auto* l = std::get_if<LineTo>(&command)) {
+      segment({PathOp::Kind::Line, 0, 0, 0, 0, l->x, l->y});
+    } else if (const auto* q = std::get_if<CurveTo>(&command)) {
+      // The quadratic as a cubic: controls two thirds of the way to the quadratic control.
+      segment({PathOp::Kind::Cubic, penX + 2.0 / 3 * (q->cx - penX), penY + 2.0 / 3 * (q->cy - penY),
+               q->x + 2.0 / 3 * (q->cx - q->x), q->y + 2.0 / 3 * (q->cy - q->y), q->x, q->y});
+    } else if (const auto* c = std::get_if<CubicTo>(&command)) {
+      segment({PathOp::Kind::Cubic, c->c1x, c->c1y, c->c2x, c->c2y, c->x, c->y});
+    } else if (const auto* f = std::get_if<BeginFill>(&command)) {
+      flush();
+      current.fill = f->style;
+    } else if (std::holds_alternative<EndFill>(command)) {
+      flush();
+    } else if (const auto* s = std::get_if<SetLine>(&command)) {
+      line = s->style;
+      if (line) current.strokes.push_back({*line, {}});
+      strokeOpen = false;
+    }
+  }
+  flush();
+  // Drop stroke runs that never drew anything.
+  for (auto& layer : out)
+    std::erase_if(layer.strokes, [](const StrokeRun& run) {
+      return std::none_of(run.path.begin(), run.path.end(), [](const PathOp& op) { return op.kind != PathOp::Kind::Move; });
+    });
+  std::erase_if(out, [](const Layer& layer) { return layer.fillPath.empty() && layer.strokes.empty(); });
+  layers_ = std::move(out);
+  return *layers_;
+}
+
+Rectangle Graphics::bounds() const {
+  if (bounds_) return *bounds_;
+  Extent e;
+  for (const auto& layer : layers()) {
+    e.addPath(layer.fillPath, 0);
+    for (const auto& run : layer.strokes) e.addPath(run.path, run.style.thickness / 2);
+  }
+  bounds_ = e.rect();
+  return *bounds_;
+}
+
+Rectangle Graphics::rect() const {
+  if (rect_) return *rect_;
+  Extent e;
+  for (const auto& layer : layers()) {
+    e.addPath(layer.fillPath, 0);
+    for (const auto& run : layer.strokes) e.addPath(run.path, 0);
+  }
+  rect_ = e.rect();
+  return *rect_;
+}
+
+void Graphics::paint(cairo_t* cr) const {
+  cairo_save(cr);
+  for (const auto& layer : layers()) {
+    if (layer.fill && !layer.fillPath.empty()) {
+      bool painted = true;
+      buildPath(cr, layer.fillPath, true);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      switch (layer.fill->kind) {
+        case FillStyle::Kind::Solid: rgba(cr, layer.fill->color, layer.fill->alpha); break;
+        case FillStyle::Kind::Gradient: setGradientSource(cr, layer.fill->gradient); break;
+        case FillStyle::Kind::Bitmap:
+          painted = layer.fill->bitmap && bitmapFillPainter() &&
+                    bitmapFillPainter()(cr, *layer.fill->bitmap, layer.fill->bitmapMatrix, layer.fill->repeat,
+                                        layer.fill->smooth);
+          break;
+      }
+      if (painted) cairo_fill(cr);
+      else cairo_new_path(cr);
+    }
+    for (const auto& run : layer.strokes) strokeRun(cr, run);
+  }
+  cairo_restore(cr);
+}
+
+bool Graphics::hitTest(const Point& p) const {
+  if (!bounds().containsPoint(p) && !(bounds().width == 0 || bounds().height == 0)) return false;
+  cairo_t* cr = scratchContext();
+  cairo_identity_matrix(cr);
+  for (const auto& layer : layers()) {
+    if (layer.fill && !layer.fillPath.empty()) {
+      buildPath(cr, layer.fillPath, true);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      if (cairo_in_fill(cr, p.x, p.y)) {
+        cairo_new_path(cr);
+        return true;
+      }
+    }
+    for (const auto& run : layer.strokes) {
+      buildPath(cr, run.path, false);
+      applyLine(cr, run.style);
+      cairo_set_line_width(cr, std::max(1.0, run.style.thickness));
+      if (cairo_in_stroke(cr, p.x, p.y)) {
+        cairo_new_path(cr);
+        return true;
+      }
+    }
+  }
+  cairo_new_path(cr);
+  return false;
+}
+
+}  // namespace rt
