@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/RuntimeLog.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/value/Bind.h"
+#include "tests/support/LoopTest.h"
+
+namespace rt {
+namespace {
+
+class ContainerTest : public testing::LoopTest {
+ protected:
+  std::shared_ptr<Stage> stage_ = Stage::create(400, 300);
+  std::vector<std::string> log_;
+
+  // Records "<event>@<name>" for the added/removed family on `object`.
+  void watch(const std::shared_ptr<DisplayObject>& object) {
+    for (auto type : {Event::ADDED, Event::REMOVED, Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE}) {
+      object->addEventListener(type, makeFunction([this, object = object.get()](Event& e) {
+                                 // Bubbled copies are recorded only at their target.
+                                 if (e.eventPhase() != EventPhase::AtTarget) return;
+                                 log_.push_back(e.type() + "@" + object->name() +
+                                                (object->stage() ? "+stage" : "") +
+                                                (object->parent() ? "+parent" : ""));
+                               }));
+    }
+  }
+  std::shared_ptr<Sprite> named(const char* name) {
+    auto s = Sprite::create();
+    s->setName(name);
+    watch(s);
+    return s;
+  }
+};
+
+TEST_F(ContainerTest, AddAndRemoveEventOrder) {
+  auto panel = named("panel");
+  auto icon = panel->addChild(named("icon"));
+  EXPECT_EQ(log_, (std::vector<std::string>{"added@icon+parent"})) << "off stage: no ADDED_TO_STAGE";
+  log_.clear();
+
+  stage_->addChild(panel);
+  EXPECT_EQ(log_, (std::vector<std::string>{"added@panel+stage+parent", "addedToStage@panel+stage+parent",
+                                            "addedToStage@icon+stage+parent"}));
+  log_.clear();
+
+  stage_->removeChild(panel);
+  EXPECT_EQ(log_, (std::vector<std::string>{"removed@panel+stage+parent", "removedFromStage@panel+stage+parent",
+                                            "removedFromStage@icon+stage+parent"}))
+      << "removal events arrive while the object is still in place";
+  EXPECT_EQ(panel->parent(), nullptr);
+  EXPECT_EQ(icon->stage(), nullptr);
+}
+
+TEST_F(ContainerTest, ReparentingRemovesFromOldParentFirst) {
+  auto a = stage_->addChild(named("a"));
+  auto b = stage_->addChild(named("b"));
+  auto child = a->addChild(named("child"));
+  log_.clear();
+  b->addChild(child);
+  EXPECT_EQ(log_, (std::vector<std::string>{"removed@child+stage+parent", "removedFromStage@child+stage+parent",
+                                            "added@child+stage+parent", "addedToStage@child+stage+parent"}));
+  EXPECT_EQ(a->numChildren(), 0);
+  EXPECT_EQ(child->parent(), b);
+}
+
+TEST_F(ContainerTest, AddedEventBubblesToTheContainer) {
+  auto panel = stage_->addChild(Sprite::create());
+  int seen = 0;
+  panel->addEventListener(Event::ADDED, makeFunction([&](Event& e) {
+                            if (e.eventPhase() == EventPhase::Bubbling) ++seen;
+                          }));
+  panel->addChild(Shape::create());
+  EXPECT_EQ(seen, 1);
+}
+
+TEST_F(ContainerTest, ListenerThatRemovesASiblingDuringAddedToStage) {
+  auto panel = Sprite::create();
+  auto first = panel->addChild(named("first"));
+  auto second = panel->addChild(named("second"));
+  first->addEventListener(Event::ADDED_TO_STAGE, makeFunction([&](Event&) { panel->removeChild(second); }));
+  log_.clear();
+  stage_->addChild(panel);
+  EXPECT_EQ(log_, (std::vector<std::string>{"addedToStage@first+stage+parent", "removed@second+stage+parent",
+                                            "removedFromStage@second+stage+parent"}))
+      << "the sibling taken off during the walk never hears ADDED_TO_STAGE";
+}
+
+TEST_F(ContainerTest, IndexOperations) {
+  auto p = Sprite::create();
+  auto a = p->addChild(Sprite::create());
+  auto b = p->addChild(Sprite::create());
+  auto c = p->addChildAt(Sprite::create(), 0);
+  c->setName("c");
+  EXPECT_EQ(p->getChildIndex(c), 0);
+  EXPECT_EQ(p->getChildAt(1), a);
+  EXPECT_EQ(p->getChildByName("c"), c);
+  p->setChildIndex(c, 2);
+  EXPECT_EQ(p->children(), (std::vector<std::shared_ptr<DisplayObject>>{a, b, c}));
+  p->swapChildren(a, c);
+  EXPECT_EQ(p->children(), (std::vector<std::shared_ptr<DisplayObject>>{c, b, a}));
+  p->swapChildrenAt(0, 1);
+  EXPECT_EQ(p->children(), (std::vector<std::shared_ptr<DisplayObject>>{b, c, a}));
+  p->addChild(b);  // re-adding moves to the top
+  EXPECT_EQ(p->children(), (std::vector<std::shared_ptr<DisplayObject>>{c, a, b}));
+  EXPECT_TRUE(p->contains(p.get()));
+  EXPECT_TRUE(p->contains(a));
+  p->removeChildren(0, 1);
+  EXPECT_EQ(p->children(), (std::vector<std::shared_ptr<DisplayObject>>{b}));
+}
+
+TEST_F(ContainerTest, BadArgumentsFailSoftWithOneLine) {
+  auto p = Sprite::create();
+  auto child = p->addChild(Sprite::create());
+  auto stranger = Sprite::create();
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"addChildAt past the end", [&] { p->addChildAt(Sprite::create(), 5); }, "addChildAt: index 5 is out of range 0..1"},
+      {"getChildAt negative", [&] { EXPECT_EQ(p->getChildAt(-1), nullptr); }, "getChildAt: index -1"},
+      {"removeChild of a stranger", [&] { EXPECT_EQ(p->removeChild(stranger), nullptr); }, "not a child"},
+      {"removeChildAt past the end", [&] { EXPECT_EQ(p->removeChildAt(1), nullptr); }, "removeChildAt: index 1"},
+      {"adding an ancestor", [&] { child->addChild(p); }, "cannot add an object to itself"},
+      {"adding the stage", [&] { p->addChild(stage_); }, "the stage cannot be a child"},
+      {"setChildIndex out of range", [&] { p->setChildIndex(child, 3); }, "setChildIndex: index 3"},
+      {"removeChildren bad range", [&] { p->removeChildren(0, 4); }, "removeChildren: range 0..4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CapturedLog log;
+    c.call();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains(c.line)) << log.lines()[0];
+    EXPECT_EQ(p->numChildren(), 1);
+    EXPECT_EQ(child->parent(), p);
+  }
+}
+
+TEST_F(ContainerTest, ChildrenOutliveNothingButTheirParent) {
+  std::weak_ptr<Sprite> weakChild;
+  {
+    auto p = Sprite::create();
+    weakChild = p->addChild(Sprite::create());
+  }
+  EXPECT_TRUE(weakChild.expired()) << "the parent owns the child; the child does not keep the parent";
+  auto orphan = Sprite::create();
+  {
+    auto p = Sprite::create();
+    p->addChild(orphan);
+  }
+  EXPECT_EQ(orphan->parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace rt
