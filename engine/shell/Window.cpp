@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "engine/shell/internal/SdlKeyCodes.h"
@@ -42,10 +43,16 @@ class SdlWindow final : public Window {
       SDL_RenderSetLogicalSize(renderer_, width, height);
     }
     SDL_UpdateTexture(texture_, nullptr, pixels, stride);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    redraw();
+  }
+
+  void setTextInput(bool on) override {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
   }
 
   std::vector<WindowEvent> pollEvents() override {
@@ -67,6 +74,13 @@ class SdlWindow final : public Window {
   }
 
  private:
+  void redraw() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
   static void modifiers(WindowEvent& out) {
     const SDL_Keymod mod = SDL_GetModState();
     out.shift = (mod & KMOD_SHIFT) != 0;
@@ -84,9 +98,13 @@ class SdlWindow final : public Window {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
           out.kind = WindowEvent::Kind::Quit;
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          redraw();
           out.kind = WindowEvent::Kind::Resize;
           out.width = width();
           out.height = height();
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          redraw();  // the last frame again; the stage need not render for it
+          return;
         } else {
           return;
         }
@@ -172,6 +190,7 @@ class SdlWindow final : public Window {
   int stageHeight_;
   std::map<SDL_FingerID, Finger> fingers_;
   int nextTouchId_ = 1;
+  bool textInput_ = false;
 };
 
 }  // namespace
@@ -180,6 +199,12 @@ Result<std::unique_ptr<Window>> Window::openSdl(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return unavailable("no window: {}", SDL_GetError());
+  // Without a display SDL falls back to drivers that draw nowhere; that is no window, unless asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return unavailable("no window: no display (only the {} video driver)", driver);
+  }
   const double scale = options.scale > 0 ? options.scale : 1;
   const int w = std::max(1, static_cast<int>(std::lround(options.stageWidth * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(options.stageHeight * scale)));
@@ -204,7 +229,7 @@ Result<std::unique_ptr<Window>> Window::openSdl(const WindowOptions& options) {
     return status;
   }
   SDL_RenderSetLogicalSize(renderer, options.stageWidth, options.stageHeight);
-  SDL_StartTextInput();
+  SDL_StopTextInput();  // off until a text field takes the focus
   return std::unique_ptr<Window>(
       std::make_unique<SdlWindow>(window, renderer, texture, options.stageWidth, options.stageHeight));
 }

@@ -27,6 +27,8 @@ class Window {
   virtual void present(const uint8_t* pixels, int width, int height, int stride) = 0;
   // Everything that happened since the last call, oldest first.
   virtual std::vector<WindowEvent> pollEvents() = 0;
+  // Turns text input (and the platform's input method) on while a text field has the focus.
+  virtual void setTextInput(bool on) = 0;
   // Drawable size in window pixels.
   virtual int width() const = 0;
   virtual int height() const = 0;
