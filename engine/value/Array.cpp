@@ -30,4 +30,10 @@ std::shared_ptr<Array> Array::clone() const {
   return copy;
 }
 
+void Array::setVector(VectorKind kind, bool fixed, std::string typeName) {
+  vectorKind_ = kind;
+  vectorFixed_ = fixed;
+  vectorTypeName_ = std::move(typeName);
+}
+
 }  // namespace rt

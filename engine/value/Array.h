@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/value/Object.h"
@@ -33,12 +34,24 @@ class Array {
   Object* associative() const { return associative_.get(); }
   Object& ensureAssociative();
 
-  // A shallow copy (references shared).
+  // A shallow copy (references shared), vector marker included.
   std::shared_ptr<Array> clone() const;
+
+  // Typed vectors (AMF3 markers 0x0D to 0x10) decode into an Array that remembers its vector kind, its
+  // fixed flag and, for object vectors, the element type name, so it encodes back as the same vector.
+  enum class VectorKind : uint8_t { None, Int, Uint, Double, Object };
+  VectorKind vectorKind() const { return vectorKind_; }
+  bool isVector() const { return vectorKind_ != VectorKind::None; }
+  bool vectorFixed() const { return vectorFixed_; }
+  const std::string& vectorTypeName() const { return vectorTypeName_; }
+  void setVector(VectorKind kind, bool fixed = false, std::string typeName = {});
 
  private:
   std::vector<Value> items_;
   std::shared_ptr<Object> associative_;
+  VectorKind vectorKind_ = VectorKind::None;
+  bool vectorFixed_ = false;
+  std::string vectorTypeName_;
 };
 
 }  // namespace rt

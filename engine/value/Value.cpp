@@ -2,12 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/value/Array.h"
+#include "engine/value/ByteArray.h"
+#include "engine/value/Date.h"
+#include "engine/value/Dictionary.h"
 #include "engine/value/Object.h"
+#include "engine/value/Xml.h"
 
 namespace rt {
 
@@ -66,11 +73,11 @@ double Value::toNumber() const {
     case Kind::Uint: return std::get<uint32_t>(storage_);
     case Kind::Number: return std::get<double>(storage_);
     case Kind::String: return stringToNumber(std::get<std::string>(storage_));
+    case Kind::Date: return asDate()->time();
     case Kind::Object:
     case Kind::Array:
     case Kind::Dictionary:
     case Kind::ByteArray:
-    case Kind::Date:
     case Kind::Xml:
     case Kind::Function:
     case Kind::Native: return stringToNumber(toString());
@@ -99,18 +106,24 @@ std::string Value::toString() const {
     case Kind::String: return std::get<std::string>(storage_);
     case Kind::Object: return "[object Object]";
     case Kind::Array: {
+      // An array that contains itself joins as empty text there, as the platform's join does.
+      static std::vector<const Array*> joining;
+      const Array* self = asArray();
+      if (std::find(joining.begin(), joining.end(), self) != joining.end()) return {};
+      joining.push_back(self);
       std::string out;
-      const auto& items = asArray()->items();
+      const auto& items = self->items();
       for (size_t i = 0; i < items.size(); ++i) {
         if (i) out += ',';
         if (!items[i].isNullish()) out += items[i].toString();
       }
+      joining.pop_back();
       return out;
     }
     case Kind::Dictionary: return "[object Dictionary]";
-    case Kind::ByteArray: return "[object ByteArray]";
-    case Kind::Date: return "[object Date]";
-    case Kind::Xml: return "[object XML]";
+    case Kind::ByteArray: return asByteArray()->toString();
+    case Kind::Date: return asDate()->toString();
+    case Kind::Xml: return asXml()->text();
     case Kind::Function: return "function Function() {}";
     case Kind::Native: return fmt::format("[object {}]", asNative()->classInfo().shortName());
   }
@@ -125,7 +138,7 @@ const char* Value::typeOf() const {
     case Kind::Uint:
     case Kind::Number: return "number";
     case Kind::String: return "string";
-    case Kind::Xml: return "xml";
+    case Kind::Xml: return asXml()->isDocument() ? "object" : "xml";
     case Kind::Function: return "function";
     case Kind::Null:
     case Kind::Object:
@@ -152,6 +165,8 @@ bool Value::strictEquals(const Value& other) const {
 }
 
 bool Value::looseEquals(const Value& other) const {
+  // XML values compare by their text.
+  if (kind() == Kind::Xml && other.kind() == Kind::Xml) return asXml()->text() == other.asXml()->text();
   if (kind() == other.kind() || (isNumber() && other.isNumber())) return strictEquals(other);
   if (isNullish() && other.isNullish()) return true;
   if (isNullish() || other.isNullish()) return false;
@@ -172,51 +187,196 @@ bool Value::looseEquals(const Value& other) const {
   return strictEquals(other);
 }
 
-Value Value::deepClone() const {
-  // Plain objects and arrays; other reference kinds are shared until their own clone lands.
-  if (const Object* o = asObject()) {
-    auto copy = Object::create();
-    copy->setClassName(o->className());
-    for (const auto& [k, v] : o->entries()) copy->set(k, v.deepClone());
+namespace {
+
+// Copies a graph of values once per reference, so shared references stay shared and cycles close.
+class Cloner {
+ public:
+  Value clone(const Value& v) {
+    if (!v.isReference() || v.isFunction() || v.isNative()) return v;
+    const void* key = identity(v);
+    if (auto it = done_.find(key); it != done_.end()) return it->second;
+    if (const Object* o = v.asObject()) {
+      auto copy = Object::create();
+      done_.emplace(key, copy);
+      copy->setClassName(o->className());
+      for (const auto& [k, item] : o->entries()) copy->set(k, clone(item));
+      return copy;
+    }
+    if (const Array* a = v.asArray()) {
+      auto copy = Array::create();
+      done_.emplace(key, copy);
+      copy->setVector(a->vectorKind(), a->vectorFixed(), a->vectorTypeName());
+      copy->items().reserve(a->size());
+      for (const auto& item : a->items()) copy->push(clone(item));
+      if (a->associative())
+        for (const auto& [k, item] : a->associative()->entries()) copy->ensureAssociative().set(k, clone(item));
+      return copy;
+    }
+    if (const Dictionary* d = v.asDictionary()) {
+      auto copy = Dictionary::create(d->weakKeys() ? Dictionary::Keys::Weak : Dictionary::Keys::Strong);
+      done_.emplace(key, copy);
+      // Strong keys are copied with the graph. Weak keys stay the same objects: a copy held only by a weak
+      // key would die at once.
+      for (const auto& [k, item] : d->entries()) copy->set(d->weakKeys() ? k : clone(k), clone(item));
+      return copy;
+    }
+    Value copy;
+    if (const ByteArray* b = v.asByteArray()) copy = b->clone();
+    else if (const Date* date = v.asDate()) copy = date->clone();
+    else if (const Xml* x = v.asXml()) copy = x->clone();
+    done_.emplace(key, copy);
     return copy;
   }
-  if (const Array* a = asArray()) {
-    auto copy = Array::create();
-    for (const auto& v : a->items()) copy->push(v.deepClone());
-    if (a->associative())
-      for (const auto& [k, v] : a->associative()->entries()) copy->ensureAssociative().set(k, v.deepClone());
-    return copy;
+
+ private:
+  static const void* identity(const Value& v) {
+    if (v.asObject()) return v.asObject();
+    if (v.asArray()) return v.asArray();
+    if (v.asDictionary()) return v.asDictionary();
+    if (v.asByteArray()) return v.asByteArray();
+    if (v.asDate()) return v.asDate();
+    return v.asXml();
   }
-  return *this;
+
+  std::unordered_map<const void*, Value> done_;
+};
+
+bool isEcmaSpace(std::string_view s, size_t at, size_t* width) {
+  const auto c = static_cast<uint8_t>(s[at]);
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+    *width = 1;
+    return true;
+  }
+  // U+00A0, U+FEFF, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F, U+3000 in UTF-8.
+  auto at2 = [&](uint8_t a, uint8_t b) {
+    return at + 1 < s.size() && c == a && static_cast<uint8_t>(s[at + 1]) == b;
+  };
+  if (at2(0xC2, 0xA0)) {
+    *width = 2;
+    return true;
+  }
+  if (at + 2 >= s.size()) return false;
+  const auto b1 = static_cast<uint8_t>(s[at + 1]);
+  const auto b2 = static_cast<uint8_t>(s[at + 2]);
+  const bool space = (c == 0xEF && b1 == 0xBB && b2 == 0xBF) || (c == 0xE1 && b1 == 0x9A && b2 == 0x80) ||
+                     (c == 0xE2 && b1 == 0x80 && (b2 <= 0x8A || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF)) ||
+                     (c == 0xE2 && b1 == 0x81 && b2 == 0x9F) || (c == 0xE3 && b1 == 0x80 && b2 == 0x80);
+  if (space) *width = 3;
+  return space;
 }
+
+std::string_view trimEcmaSpace(std::string_view s) {
+  size_t width = 0;
+  while (!s.empty() && isEcmaSpace(s, 0, &width)) s.remove_prefix(width);
+  // From the back: test each possible start of a trailing space character.
+  bool trimmed = true;
+  while (!s.empty() && trimmed) {
+    trimmed = false;
+    for (size_t w = 1; w <= 3 && w <= s.size(); ++w) {
+      if (isEcmaSpace(s, s.size() - w, &width) && width == w) {
+        s.remove_suffix(w);
+        trimmed = true;
+        break;
+      }
+    }
+  }
+  return s;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when s is a StrDecimalLiteral without its sign: digits, an optional fraction, an optional exponent.
+bool isDecimalLiteral(std::string_view s) {
+  size_t i = 0, digits = 0;
+  while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t expDigits = 0;
+    while (i < s.size() && isDigit(s[i])) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == s.size();
+}
+
+}  // namespace
+
+Value Value::deepClone() const { return Cloner().clone(*this); }
 
 std::string numberToString(double d) {
   if (std::isnan(d)) return "NaN";
+  if (d == 0) return "0";  // and -0
   if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
-  if (d == 0) return "0";
-  if (std::trunc(d) == d && std::fabs(d) < 1e21) return fmt::format("{:.0f}", d);
-  return fmt::format("{}", d);
+  // Shortest round-trip digits, then laid out as ECMAScript's Number::toString does.
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific);
+  const std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
+  const size_t e = sci.find('e');
+  std::string digits;
+  for (char c : sci.substr(0, e))
+    if (c != '.') digits += c;
+  const int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
+  const int k = static_cast<int>(digits.size());
+  const int n = exponent + 1;
+  std::string out = d < 0 ? "-" : "";
+  if (k <= n && n <= 21) {
+    out += digits;
+    out.append(static_cast<size_t>(n - k), '0');
+  } else if (0 < n && n <= 21) {
+    out += digits.substr(0, static_cast<size_t>(n));
+    out += '.';
+    out += digits.substr(static_cast<size_t>(n));
+  } else if (-6 < n && n <= 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-n), '0');
+    out += digits;
+  } else {
+    out += digits[0];
+    if (k > 1) {
+      out += '.';
+      out += digits.substr(1);
+    }
+    out += 'e';
+    out += n - 1 >= 0 ? '+' : '-';
+    out += std::to_string(std::abs(n - 1));
+  }
+  return out;
 }
 
-double stringToNumber(std::string_view s) {
-  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+double stringToNumber(std::string_view text) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  std::string_view s = trimEcmaSpace(text);
   if (s.empty()) return 0;
-  const std::string text(s);
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  double result;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    result = static_cast<double>(std::strtoull(begin + 2, &end, 16));
-    if (end == begin + 2) return std::numeric_limits<double>::quiet_NaN();
-  } else {
-    if (text == "Infinity" || text == "+Infinity") return std::numeric_limits<double>::infinity();
-    if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
-    if (text.find_first_of("nNiI") != std::string::npos) return std::numeric_limits<double>::quiet_NaN();
-    result = std::strtod(begin, &end);
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    double result = 0;
+    for (char c : s.substr(2)) {
+      int digit;
+      if (isDigit(c)) digit = c - '0';
+      else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+      else return kNaN;
+      result = result * 16 + digit;
+    }
+    return result;
   }
-  return end == begin + text.size() ? result : std::numeric_limits<double>::quiet_NaN();
+  bool negative = false;
+  std::string_view body = s;
+  if (body[0] == '+' || body[0] == '-') {
+    negative = body[0] == '-';
+    body.remove_prefix(1);
+  }
+  if (body == "Infinity") return negative ? -std::numeric_limits<double>::infinity()
+                                          : std::numeric_limits<double>::infinity();
+  if (!isDecimalLiteral(body)) return kNaN;
+  // Validated above, so strtod sees only a decimal literal (no hex floats, "inf" or "nan").
+  const std::string copy(s);
+  return std::strtod(copy.c_str(), nullptr);
 }
 
 uint32_t toUint32(double d) {

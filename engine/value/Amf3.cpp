@@ -1,0 +1,640 @@
+#include "engine/value/Amf3.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "engine/value/Array.h"
+#include "engine/value/ByteArray.h"
+#include "engine/value/Date.h"
+#include "engine/value/Dictionary.h"
+#include "engine/value/Errors.h"
+#include "engine/value/Object.h"
+#include "engine/value/Xml.h"
+
+namespace rt {
+
+namespace {
+
+enum Marker : uint8_t {
+  kUndefined = 0x00,
+  kNull = 0x01,
+  kFalse = 0x02,
+  kTrue = 0x03,
+  kInteger = 0x04,
+  kDouble = 0x05,
+  kString = 0x06,
+  kXmlDocument = 0x07,
+  kDate = 0x08,
+  kArray = 0x09,
+  kObject = 0x0A,
+  kXml = 0x0B,
+  kByteArray = 0x0C,
+  kVectorInt = 0x0D,
+  kVectorUint = 0x0E,
+  kVectorDouble = 0x0F,
+  kVectorObject = 0x10,
+  kDictionary = 0x11,
+};
+
+constexpr uint32_t kU29Max = (1u << 29) - 1;
+constexpr int32_t kIntMin = -(1 << 28);
+constexpr int32_t kIntMax = (1 << 28) - 1;
+constexpr size_t kMaxWriteDepth = 1024;
+// Text copied out of the string table (referenced strings, member names) may exceed the input by this much;
+// honest tables of repeated texts stay far below, a reference bomb does not.
+constexpr size_t kCopyBudgetBase = size_t{1} << 20;
+constexpr size_t kCopyBudgetFactor = 64;
+
+// Thrown inside the decoder only and turned into a DataLoss Status by read(); it never leaves this file's
+// public functions. Unwinding keeps the hot path free of error checks after every step.
+struct DecodeFailure {
+  Status status;
+};
+
+uint64_t loadBig64(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return std::endian::native == std::endian::little ? __builtin_bswap64(v) : v;
+}
+
+uint32_t loadBig32(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return std::endian::native == std::endian::little ? __builtin_bswap32(v) : v;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading
+
+struct Amf3Reader::Traits {
+  std::string className;
+  std::vector<std::string> sealed;
+  bool dynamic = false;
+  bool externalizable = false;
+  size_t lastCount = 0;  // members of the last object read with these traits
+};
+
+Amf3Reader::Amf3Reader(std::span<const uint8_t> data, const Amf3ReadOptions& options)
+    : data_(data), options_(options), copyBudget_(kCopyBudgetBase + kCopyBudgetFactor * data.size()) {}
+
+Amf3Reader::~Amf3Reader() = default;
+
+void Amf3Reader::fail(std::string_view what) const {
+  throw DecodeFailure{dataLoss("AMF3 {} at offset {}", what, pos_)};
+}
+
+void Amf3Reader::need(size_t count) const {
+  if (count > data_.size() - pos_)
+    throw DecodeFailure{
+        dataLoss("AMF3 data truncated: {} bytes needed at offset {}, {} left", count, pos_, data_.size() - pos_)};
+}
+
+void Amf3Reader::spend(size_t bytes) {
+  copied_ += bytes;
+  if (copied_ > copyBudget_)
+    fail(fmt::format("references expand to more than {} bytes of text", copyBudget_));
+}
+
+void Amf3Reader::checkCount(uint64_t count, size_t bytesEach, const char* what) const {
+  // Each element takes at least bytesEach bytes, so a larger count cannot be honest.
+  if (count * bytesEach > data_.size() - pos_)
+    throw DecodeFailure{dataLoss("AMF3 {} count {} exceeds the {} bytes left at offset {}", what, count,
+                                 data_.size() - pos_, pos_)};
+}
+
+Result<Value> Amf3Reader::read() {
+  strings_.clear();
+  objects_.clear();
+  traits_.clear();
+  depth_ = 0;
+  copied_ = 0;
+  const size_t start = pos_;
+  try {
+    return readValue();
+  } catch (DecodeFailure& failure) {
+    // A failed read leaves the reader where it started.
+    pos_ = start;
+    return std::move(failure.status);
+  }
+}
+
+uint8_t Amf3Reader::readU8() {
+  need(1);
+  return data_[pos_++];
+}
+
+uint32_t Amf3Reader::readU29() {
+  uint32_t value = 0;
+  for (int i = 0; i < 3; ++i) {
+    const uint8_t b = readU8();
+    value = (value << 7) | (b & 0x7F);
+    if (!(b & 0x80)) return value;
+  }
+  return (value << 8) | readU8();
+}
+
+uint32_t Amf3Reader::readU32() {
+  need(4);
+  const uint32_t v = loadBig32(data_.data() + pos_);
+  pos_ += 4;
+  return v;
+}
+
+int32_t Amf3Reader::readI32() { return static_cast<int32_t>(readU32()); }
+
+double Amf3Reader::readDouble() {
+  need(8);
+  const uint64_t bits = loadBig64(data_.data() + pos_);
+  pos_ += 8;
+  return std::bit_cast<double>(bits);
+}
+
+std::string_view Amf3Reader::readBytes(size_t count) {
+  need(count);
+  std::string_view out(reinterpret_cast<const char*>(data_.data() + pos_), count);
+  pos_ += count;
+  return out;
+}
+
+std::string_view Amf3Reader::readStringView() {
+  const uint32_t header = readU29();
+  if (!(header & 1)) {
+    const uint32_t index = header >> 1;
+    if (index >= strings_.size()) fail(fmt::format("string reference {} of {}", index, strings_.size()));
+    const std::string_view s = strings_[index];
+    spend(s.size());
+    return s;
+  }
+  const std::string_view s = readBytes(header >> 1);
+  if (!s.empty()) strings_.push_back(s);
+  return s;
+}
+
+std::string Amf3Reader::readString() { return std::string(readStringView()); }
+
+const Value& Amf3Reader::objectRef(uint32_t index) const {
+  if (index >= objects_.size()) fail(fmt::format("object reference {} of {}", index, objects_.size()));
+  return objects_[index];
+}
+
+Value Amf3Reader::readValue() { return readMarker(readU8()); }
+
+Value Amf3Reader::readMarker(uint8_t marker) {
+  switch (marker) {
+    case kUndefined: return Value();
+    case kNull: return Value(nullptr);
+    case kFalse: return Value(false);
+    case kTrue: return Value(true);
+    case kInteger: {
+      // 29-bit two's complement.
+      const uint32_t u = readU29();
+      return Value(static_cast<int32_t>(u << 3) >> 3);
+    }
+    case kDouble: return Value(readDouble());
+    case kString: return Value(std::string(readStringView()));
+    case kXmlDocument: return readXml(true);
+    case kDate: return readDate();
+    case kXml: return readXml(false);
+    case kByteArray: return readByteArray();
+    case kArray:
+    case kObject:
+    case kVectorInt:
+    case kVectorUint:
+    case kVectorDouble:
+    case kVectorObject:
+    case kDictionary: {
+      if (++depth_ > options_.maxDepth) {
+        --pos_;
+        fail(fmt::format("nesting deeper than {}", options_.maxDepth));
+      }
+      Value v = marker == kArray    ? readArray()
+                : marker == kObject ? readObject()
+                : marker == kDictionary ? readDictionary()
+                                        : readVector(marker);
+      --depth_;
+      return v;
+    }
+    default: --pos_; fail(fmt::format("unknown marker 0x{:02X}", marker));
+  }
+}
+
+Value Amf3Reader::readXml(bool document) {
+  const uint32_t header = readU29();
+  if (!(header & 1)) return objectRef(header >> 1);
+  const std::string_view text = readBytes(header >> 1);
+  Value v = Xml::create(std::string(text), document ? Xml::Flavor::Document : Xml::Flavor::E4x);
+  objects_.push_back(v);
+  return v;
+}
+
+Value Amf3Reader::readDate() {
+  const uint32_t header = readU29();
+  if (!(header & 1)) return objectRef(header >> 1);
+  Value v = Date::create(readDouble());
+  objects_.push_back(v);
+  return v;
+}
+
+Value Amf3Reader::readByteArray() {
+  const uint32_t header = readU29();
+  if (!(header & 1)) return objectRef(header >> 1);
+  const std::string_view bytes = readBytes(header >> 1);
+  Value v = ByteArray::create(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  objects_.push_back(v);
+  return v;
+}
+
+Value Amf3Reader::readArray() {
+  const uint32_t header = readU29();
+  if (!(header & 1)) return objectRef(header >> 1);
+  const uint32_t dense = header >> 1;
+  auto array = Array::create();
+  objects_.push_back(array);
+  for (;;) {
+    const std::string_view key = readStringView();
+    if (key.empty()) break;
+    array->ensureAssociative().set(key, readValue());
+  }
+  checkCount(dense, 1, "array");
+  auto& items = array->items();
+  items.reserve(dense);
+  for (uint32_t i = 0; i < dense; ++i) items.push_back(readValue());
+  return array;
+}
+
+Value Amf3Reader::readObject() {
+  const uint32_t header = readU29();
+  if (!(header & 1)) return objectRef(header >> 1);
+  const Traits* traits;
+  if (!(header & 2)) {
+    const uint32_t index = header >> 2;
+    if (index >= traits_.size()) fail(fmt::format("traits reference {} of {}", index, traits_.size()));
+    traits = &traits_[index];
+  } else {
+    Traits t;
+    t.externalizable = (header & 4) != 0;
+    t.dynamic = (header & 8) != 0;
+    t.className = readString();
+    if (!t.externalizable) {
+      const uint32_t sealed = header >> 4;
+      checkCount(sealed, 1, "sealed member");
+      t.sealed.reserve(sealed);
+      for (uint32_t i = 0; i < sealed; ++i) t.sealed.emplace_back(readStringView());
+    }
+    traits_.push_back(std::move(t));
+    traits = &traits_.back();
+  }
+  if (traits->externalizable) {
+    auto it = options_.externals.find(traits->className);
+    if (it == options_.externals.end()) fail(fmt::format("externalizable class \"{}\" is not registered", traits->className));
+    // The external reader may read nested objects; reserve this object's slot first.
+    const size_t slot = objects_.size();
+    objects_.emplace_back();
+    const std::string className = traits->className;
+    Value v = it->second(*this, className);
+    objects_[slot] = v;
+    return v;
+  }
+  auto object = Object::create();
+  objects_.push_back(object);
+  // Copied out: nested reads may add traits and move the table.
+  const size_t traitsIndex = static_cast<size_t>(traits - traits_.data());
+  object->setClassName(traits->className);
+  const size_t sealedCount = traits->sealed.size();
+  checkCount(sealedCount, 1, "sealed value");
+  object->reserve(sealedCount);
+  for (size_t i = 0; i < sealedCount; ++i) {
+    Value v = readValue();
+    const std::string& name = traits_[traitsIndex].sealed[i];
+    spend(name.size());
+    object->set(name, std::move(v));
+  }
+  if (traits_[traitsIndex].dynamic) {
+    // Rows of one shape come in runs: make room for as many members as the last object of these traits.
+    object->reserve(std::max(sealedCount, traits_[traitsIndex].lastCount));
+    for (;;) {
+      const std::string_view key = readStringView();
+      if (key.empty()) break;
+      object->set(key, readValue());
+    }
+    traits_[traitsIndex].lastCount = std::min<size_t>(object->size(), 64);
+  }
+  return object;
+}
+
+Value Amf3Reader::readVector(uint8_t marker) {
+  const uint32_t header = readU29();
+  if (!(header & 1)) return objectRef(header >> 1);
+  const uint32_t count = header >> 1;
+  const bool fixed = readU8() != 0;
+  auto array = Array::create();
+  objects_.push_back(array);
+  auto& items = array->items();
+  switch (marker) {
+    case kVectorInt:
+      checkCount(count, 4, "int vector");
+      array->setVector(Array::VectorKind::Int, fixed);
+      items.reserve(count);
+      for (uint32_t i = 0; i < count; ++i) items.emplace_back(readI32());
+      break;
+    case kVectorUint:
+      checkCount(count, 4, "uint vector");
+      array->setVector(Array::VectorKind::Uint, fixed);
+      items.reserve(count);
+      for (uint32_t i = 0; i < count; ++i) items.emplace_back(readU32());
+      break;
+    case kVectorDouble:
+      checkCount(count, 8, "double vector");
+      array->setVector(Array::VectorKind::Double, fixed);
+      items.reserve(count);
+      for (uint32_t i = 0; i < count; ++i) items.emplace_back(readDouble());
+      break;
+    default: {
+      array->setVector(Array::VectorKind::Object, fixed, readString());
+      checkCount(count, 1, "object vector");
+      items.reserve(count);
+      for (uint32_t i = 0; i < count; ++i) items.push_back(readValue());
+      break;
+    }
+  }
+  return array;
+}
+
+Value Amf3Reader::readDictionary() {
+  const uint32_t header = readU29();
+  if (!(header & 1)) return objectRef(header >> 1);
+  const uint32_t count = header >> 1;
+  const bool weak = readU8() != 0;
+  checkCount(count, 2, "dictionary");
+  auto dict = Dictionary::create(weak ? Dictionary::Keys::Weak : Dictionary::Keys::Strong);
+  objects_.push_back(dict);
+  for (uint32_t i = 0; i < count; ++i) {
+    Value key = readValue();
+    dict->set(key, readValue());
+  }
+  return dict;
+}
+
+Result<Value> amf3Decode(std::span<const uint8_t> data, const Amf3ReadOptions& options) {
+  Amf3Reader reader(data, options);
+  return reader.read();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Writing
+
+struct Amf3Writer::Tables {
+  std::unordered_map<std::string_view, uint32_t> strings;
+  std::unordered_map<const void*, uint32_t> objects;
+  std::unordered_map<std::string, uint32_t> traits;
+  uint32_t objectCount = 0;
+  // Dictionary entries listed during the write: the string table points into their keys.
+  std::vector<std::vector<std::pair<Value, Value>>> listed;
+};
+
+Amf3Writer::Amf3Writer() = default;
+Amf3Writer::~Amf3Writer() = default;
+
+void Amf3Writer::write(const Value& value) {
+  tables_ = std::make_unique<Tables>();
+  depth_ = 0;
+  writeValue(value);
+  tables_.reset();
+}
+
+void Amf3Writer::writeU29(uint32_t v) {
+  if (v < 0x80) {
+    out_.push_back(static_cast<uint8_t>(v));
+  } else if (v < 0x4000) {
+    out_.push_back(static_cast<uint8_t>((v >> 7) | 0x80));
+    out_.push_back(static_cast<uint8_t>(v & 0x7F));
+  } else if (v < 0x200000) {
+    out_.push_back(static_cast<uint8_t>((v >> 14) | 0x80));
+    out_.push_back(static_cast<uint8_t>(((v >> 7) & 0x7F) | 0x80));
+    out_.push_back(static_cast<uint8_t>(v & 0x7F));
+  } else {
+    out_.push_back(static_cast<uint8_t>((v >> 22) | 0x80));
+    out_.push_back(static_cast<uint8_t>(((v >> 15) & 0x7F) | 0x80));
+    out_.push_back(static_cast<uint8_t>(((v >> 8) & 0x7F) | 0x80));
+    out_.push_back(static_cast<uint8_t>(v & 0xFF));
+  }
+}
+
+void Amf3Writer::writeDouble(double value) {
+  uint64_t bits = std::bit_cast<uint64_t>(value);
+  if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+  const size_t at = out_.size();
+  out_.resize(at + 8);
+  std::memcpy(out_.data() + at, &bits, 8);
+}
+
+void Amf3Writer::writeInlineLength(size_t length) {
+  if (length > (kU29Max >> 1)) throw RangeError(fmt::format("AMF3 length {} above the 28-bit limit", length));
+  writeU29(static_cast<uint32_t>(length << 1) | 1);
+}
+
+void Amf3Writer::writeString(std::string_view s) {
+  if (s.empty()) {
+    out_.push_back(0x01);
+    return;
+  }
+  auto [it, added] = tables_->strings.try_emplace(s, static_cast<uint32_t>(tables_->strings.size()));
+  if (!added) {
+    writeU29(it->second << 1);
+    return;
+  }
+  writeInlineLength(s.size());
+  out_.insert(out_.end(), s.begin(), s.end());
+}
+
+bool Amf3Writer::writeObjectRef(const void* identity) {
+  auto [it, added] = tables_->objects.try_emplace(identity, tables_->objectCount);
+  if (!added) {
+    writeU29(it->second << 1);
+    return true;
+  }
+  ++tables_->objectCount;
+  return false;
+}
+
+namespace {
+
+// A whole number that the integer marker can carry (not -0).
+bool fitsInteger(double d, int32_t* out) {
+  if (!(d >= kIntMin && d <= kIntMax)) return false;
+  const auto i = static_cast<int32_t>(d);
+  if (i != d || (i == 0 && std::signbit(d))) return false;
+  *out = i;
+  return true;
+}
+
+}  // namespace
+
+void Amf3Writer::writeObject(const Object& object) {
+  const bool typed = !object.className().empty();
+  // Anonymous objects: dynamic traits with no sealed members. Typed ones: every member sealed, in order.
+  std::string key;
+  key.reserve(64);
+  key += typed ? 'S' : 'D';
+  key += object.className();
+  if (typed)
+    for (const auto& [name, v] : object.entries()) {
+      key += '\0';
+      key += name;
+    }
+  auto [it, added] = tables_->traits.try_emplace(key, static_cast<uint32_t>(tables_->traits.size()));
+  if (!added) {
+    writeU29((it->second << 2) | 1);
+  } else if (typed) {
+    const size_t sealed = object.size();
+    if (sealed > (kU29Max >> 4)) throw RangeError("AMF3 object with too many members");
+    writeU29(static_cast<uint32_t>(sealed << 4) | 0x03);
+    writeString(object.className());
+    for (const auto& [name, v] : object.entries()) writeString(name);
+  } else {
+    out_.push_back(0x0B);  // inline traits, dynamic, no sealed members
+    out_.push_back(0x01);  // empty class name
+  }
+  if (typed) {
+    for (const auto& [name, v] : object.entries()) writeValue(v);
+  } else {
+    for (const auto& [name, v] : object.entries()) {
+      if (name.empty()) continue;  // the empty name ends the dynamic members
+      writeString(name);
+      writeValue(v);
+    }
+    out_.push_back(0x01);
+  }
+}
+
+void Amf3Writer::writeValue(const Value& value) {
+  switch (value.kind()) {
+    case Value::Kind::Undefined:
+    case Value::Kind::Function: out_.push_back(kUndefined); return;
+    case Value::Kind::Null:
+    case Value::Kind::Native: out_.push_back(kNull); return;
+    case Value::Kind::Boolean: out_.push_back(value.toBoolean() ? kTrue : kFalse); return;
+    case Value::Kind::Int:
+    case Value::Kind::Uint:
+    case Value::Kind::Number: {
+      const double d = value.toNumber();
+      int32_t i;
+      if (fitsInteger(d, &i)) {
+        out_.push_back(kInteger);
+        writeU29(static_cast<uint32_t>(i) & kU29Max);
+      } else {
+        out_.push_back(kDouble);
+        writeDouble(d);
+      }
+      return;
+    }
+    case Value::Kind::String:
+      out_.push_back(kString);
+      writeString(*value.asString());
+      return;
+    case Value::Kind::Xml: {
+      const Xml* x = value.asXml();
+      out_.push_back(x->isDocument() ? kXmlDocument : kXml);
+      if (writeObjectRef(x)) return;
+      writeInlineLength(x->text().size());
+      out_.insert(out_.end(), x->text().begin(), x->text().end());
+      return;
+    }
+    case Value::Kind::Date: {
+      const Date* d = value.asDate();
+      out_.push_back(kDate);
+      if (writeObjectRef(d)) return;
+      out_.push_back(0x01);
+      writeDouble(d->time());
+      return;
+    }
+    case Value::Kind::ByteArray: {
+      const ByteArray* b = value.asByteArray();
+      out_.push_back(kByteArray);
+      if (writeObjectRef(b)) return;
+      writeInlineLength(b->length());
+      out_.insert(out_.end(), b->data().begin(), b->data().end());
+      return;
+    }
+    case Value::Kind::Object:
+    case Value::Kind::Array:
+    case Value::Kind::Dictionary: break;
+  }
+
+  if (++depth_ > kMaxWriteDepth) throw RangeError("AMF3 value nested deeper than 1024 levels");
+  if (const Object* o = value.asObject()) {
+    out_.push_back(kObject);
+    if (!writeObjectRef(o)) writeObject(*o);
+  } else if (const Array* a = value.asArray()) {
+    switch (a->vectorKind()) {
+      case Array::VectorKind::None:
+        out_.push_back(kArray);
+        if (writeObjectRef(a)) break;
+        writeInlineLength(a->size());
+        if (const Object* assoc = a->associative())
+          for (const auto& [k, v] : assoc->entries()) {
+            if (k.empty()) continue;
+            writeString(k);
+            writeValue(v);
+          }
+        out_.push_back(0x01);
+        for (const auto& v : a->items()) writeValue(v);
+        break;
+      case Array::VectorKind::Int:
+      case Array::VectorKind::Uint:
+      case Array::VectorKind::Double: {
+        const auto kind = a->vectorKind();
+        out_.push_back(kind == Array::VectorKind::Int ? kVectorInt : kind == Array::VectorKind::Uint ? kVectorUint : kVectorDouble);
+        if (writeObjectRef(a)) break;
+        writeInlineLength(a->size());
+        out_.push_back(a->vectorFixed() ? 1 : 0);
+        for (const auto& v : a->items()) {
+          if (kind == Array::VectorKind::Double) {
+            writeDouble(v.toNumber());
+            continue;
+          }
+          const uint32_t bits = kind == Array::VectorKind::Int ? static_cast<uint32_t>(v.toInt32()) : v.toUint32();
+          const uint32_t big = std::endian::native == std::endian::little ? __builtin_bswap32(bits) : bits;
+          const size_t at = out_.size();
+          out_.resize(at + 4);
+          std::memcpy(out_.data() + at, &big, 4);
+        }
+        break;
+      }
+      case Array::VectorKind::Object:
+        out_.push_back(kVectorObject);
+        if (writeObjectRef(a)) break;
+        writeInlineLength(a->size());
+        out_.push_back(a->vectorFixed() ? 1 : 0);
+        writeString(a->vectorTypeName());
+        for (const auto& v : a->items()) writeValue(v);
+        break;
+    }
+  } else if (const Dictionary* d = value.asDictionary()) {
+    out_.push_back(kDictionary);
+    if (!writeObjectRef(d)) {
+      const auto& entries = tables_->listed.emplace_back(d->entries());
+      writeInlineLength(entries.size());
+      out_.push_back(d->weakKeys() ? 1 : 0);
+      for (const auto& [k, v] : entries) {
+        writeValue(k);
+        writeValue(v);
+      }
+    }
+  }
+  --depth_;
+}
+
+std::vector<uint8_t> amf3Encode(const Value& value) {
+  Amf3Writer writer;
+  writer.write(value);
+  return writer.take();
+}
+
+}  // namespace rt
