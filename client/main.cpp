@@ -13,7 +13,12 @@
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/TextFormat.h"
 #include "engine/shell/Shell.h"
+
+// Fontconfig keeps its configuration until the process ends; the leak checker of sanitized builds is told.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -42,7 +47,7 @@ bool parse(int argc, char** argv, Arguments& out) {
   return true;
 }
 
-// A pulsing bar in the middle of the stage, on the stage colour.
+// "loading" over a pulsing bar in the middle of the stage, on the stage colour.
 void showPlaceholder(rt::Shell& shell) {
   rt::Stage& stage = shell.stage();
   stage.setColor(kBackground);
@@ -53,6 +58,14 @@ void showPlaceholder(rt::Shell& shell) {
   g.endFill();
   bar->setX(stage.stageWidth() / 2);
   bar->setY(stage.stageHeight() / 2);
+
+  auto caption = stage.addChild(rt::TextField::create());
+  caption->setSelectable(false);
+  caption->setDefaultTextFormat(rt::TextFormat(std::nullopt, 32, 0xDCE6F0));
+  caption->setAutoSize("left");
+  caption->setText("loading");
+  caption->setX((stage.stageWidth() - caption->width()) / 2);
+  caption->setY(stage.stageHeight() / 2 - 30 - caption->height());
 
   // Fades out and in for as long as the placeholder stays.
   auto pulse = std::make_shared<std::function<void(double)>>();
