@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -76,6 +77,7 @@ struct Amf3Reader::Traits {
   std::vector<std::string> sealed;
   bool dynamic = false;
   bool externalizable = false;
+  size_t lastCount = 0;  // members of the last object read with these traits
 };
 
 Amf3Reader::Amf3Reader(std::span<const uint8_t> data, const Amf3ReadOptions& options)
@@ -314,11 +316,14 @@ Value Amf3Reader::readObject() {
     object->set(name, std::move(v));
   }
   if (traits_[traitsIndex].dynamic) {
+    // Rows of one shape come in runs: make room for as many members as the last object of these traits.
+    object->reserve(std::max(sealedCount, traits_[traitsIndex].lastCount));
     for (;;) {
       const std::string_view key = readStringView();
       if (key.empty()) break;
       object->set(key, readValue());
     }
+    traits_[traitsIndex].lastCount = std::min<size_t>(object->size(), 64);
   }
   return object;
 }

@@ -57,9 +57,11 @@ class NativeObject : public std::enable_shared_from_this<NativeObject> {
 
 }  // namespace rt
 
-// Inside the class body: declares the class info. The name is a string literal.
+// Inside the class body: declares the class info and names the base (RtBase, so the class registry can
+// bind the members of the whole chain). The name is a string literal.
 #define RT_CLASS(Class, Base, dottedName)                                            \
  public:                                                                             \
+  using RtBase = Base;                                                               \
   static const ::rt::ClassInfo& staticClassInfo() {                                  \
     static constexpr ::rt::ClassInfo info(dottedName, [] { return &Base::staticClassInfo(); }); \
     return info;                                                                     \

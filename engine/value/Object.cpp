@@ -1,5 +1,6 @@
 #include "engine/value/Object.h"
 
+
 namespace rt {
 
 std::shared_ptr<Object> Object::create(std::initializer_list<Entry> entries) {
@@ -18,25 +19,28 @@ void Object::set(std::string_view key, Value value) {
     *v = std::move(value);
     return;
   }
-  index_.emplace(std::string(key), entries_.size());
   entries_.emplace_back(std::string(key), std::move(value));
+  if (!index_.empty()) {
+    index_.emplace(entries_.back().first, entries_.size() - 1);
+  } else if (entries_.size() > kLinearLimit) {
+    index_.reserve(entries_.size() * 2);
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+  }
 }
 
 bool Object::remove(std::string_view key) {
-  auto it = index_.find(key);
-  if (it == index_.end()) return false;
-  const size_t at = it->second;
-  index_.erase(it);
+  const size_t at = indexOf(key);
+  if (at == kNotFound) return false;
+  // The index entry goes first: key may view the text of the entry being removed.
+  if (!index_.empty()) index_.erase(index_.find(key));
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (index_.empty()) return true;
   // Only the entries after the removed one move; removing the last key is constant time.
   for (size_t i = at; i < entries_.size(); ++i) index_.find(entries_[i].first)->second = i;
   return true;
 }
 
-void Object::reserve(size_t count) {
-  entries_.reserve(count);
-  index_.reserve(count);
-}
+void Object::reserve(size_t count) { entries_.reserve(count); }
 
 void Object::clear() {
   entries_.clear();
@@ -50,14 +54,24 @@ std::vector<std::string> Object::keys() const {
   return out;
 }
 
-Value* Object::find(std::string_view key) {
+size_t Object::indexOf(std::string_view key) const {
+  if (index_.empty()) {
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].first == key) return i;
+    return kNotFound;
+  }
   auto it = index_.find(key);
-  return it == index_.end() ? nullptr : &entries_[it->second].second;
+  return it == index_.end() ? kNotFound : it->second;
+}
+
+Value* Object::find(std::string_view key) {
+  const size_t at = indexOf(key);
+  return at == kNotFound ? nullptr : &entries_[at].second;
 }
 
 const Value* Object::find(std::string_view key) const {
-  auto it = index_.find(key);
-  return it == index_.end() ? nullptr : &entries_[it->second].second;
+  const size_t at = indexOf(key);
+  return at == kNotFound ? nullptr : &entries_[at].second;
 }
 
 std::shared_ptr<Object> Object::clone() const { return std::make_shared<Object>(*this); }

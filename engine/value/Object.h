@@ -53,7 +53,12 @@ class Object {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  // Small objects (most decoded rows) are searched in order; the index is built past this size.
+  static constexpr size_t kLinearLimit = 12;
+  static constexpr size_t kNotFound = static_cast<size_t>(-1);
+  size_t indexOf(std::string_view key) const;
   std::vector<Entry> entries_;
+  // Key to position in entries_; empty while the object is small.
   std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
   std::string className_;
 };

@@ -1,0 +1,66 @@
+// AMF3 decode and encode of a table-like value: 10,000 rows of 12 fields mixing integers, doubles and
+// strings that repeat (the shape of the configuration tables the client loads).
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/value/Amf3.h"
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+
+namespace {
+
+rt::Value makeTable(bool typed) {
+  static const char* kKinds[] = {"fire", "water", "earth", "wind", "light", "dark"};
+  static const char* kRarity[] = {"common", "rare", "epic", "legend"};
+  auto rows = rt::Array::create();
+  rows->items().reserve(10000);
+  for (int i = 0; i < 10000; ++i) {
+    auto row = rt::Object::create();
+    if (typed) row->setClassName("game.CardRow");
+    row->set("id", 100000 + i);
+    row->set("level", i % 60);
+    row->set("attack", 1000 + (i * 37) % 9000);
+    row->set("defense", 800 + (i * 53) % 7000);
+    row->set("speed", 1.5 + (i % 100) / 7.0);
+    row->set("crit", (i % 1000) / 1000.0 + 0.0001);
+    row->set("kind", kKinds[i % 6]);
+    row->set("rarity", kRarity[i % 4]);
+    row->set("name", "card_" + std::to_string(i));
+    row->set("skill", "skill_" + std::to_string(i % 200));
+    row->set("price", 99999.0 + i * 1000003.0);  // mostly above the integer range: a double
+    row->set("enabled", i % 3 != 0);
+    rows->push(row);
+  }
+  return rows;
+}
+
+void encode(benchmark::State& state) {
+  const rt::Value table = makeTable(state.range(0) != 0);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto out = rt::amf3Encode(table);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+  state.counters["encoded_bytes"] = static_cast<double>(bytes);
+}
+
+void decode(benchmark::State& state) {
+  const auto bytes = rt::amf3Encode(makeTable(state.range(0) != 0));
+  for (auto _ : state) {
+    auto value = rt::amf3Decode(bytes);
+    if (!value.ok()) state.SkipWithError(value.status().toString().c_str());
+    benchmark::DoNotOptimize(value);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+  state.counters["encoded_bytes"] = static_cast<double>(bytes.size());
+}
+
+}  // namespace
+
+// Argument 0: anonymous rows (dynamic traits); 1: typed rows (sealed traits).
+BENCHMARK(encode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(decode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

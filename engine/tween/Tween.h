@@ -1,0 +1,77 @@
+#pragma once
+// One running tween, as handed out by TweenManager: pause, resume or kill it, or ask how far it is.
+// The manager keeps its tweens alive until they end; dropping the handle does not stop the tween.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenCallback.h"
+#include "engine/tween/TweenTarget.h"
+#include "engine/tween/TweenVars.h"
+
+namespace rt {
+
+class TweenManager;
+
+namespace internal {
+class TweenTimeline;
+}
+
+class Tween {
+ public:
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+
+  const TweenTargetKey& target() const { return target_.key(); }
+  double duration() const { return duration_; }  ///< Seconds of tween time.
+  double delay() const { return delay_; }        ///< Seconds of tween time.
+  // Neither finished nor killed (also while paused or waiting out its delay).
+  bool active() const { return !done_; }
+  // The delay is over and onStart has run.
+  bool started() const { return started_; }
+  bool paused() const { return paused_; }
+  // True when the tween still moves `name` (an overwrite by a newer tween takes a property away).
+  bool moves(std::string_view name) const;
+
+  // Stops the tween's clock where it is; resume() goes on from there.
+  void pause();
+  void resume();
+  // Ends the tween where it stands; no callback runs.
+  void kill() { done_ = true; }
+
+ private:
+  friend class TweenManager;
+
+  struct Channel {
+    std::string name;
+    double start = 0;
+    double end = 0;
+  };
+
+  Tween(TweenTarget target, double duration, TweenVars vars, std::weak_ptr<internal::TweenTimeline> timeline);
+  // Seconds of tween time since the tween was made, less the time it spent paused.
+  double elapsed(double now) const;
+
+  TweenTarget target_;
+  double duration_;
+  double delay_;
+  Ease ease_;
+  TweenCallback onStart_;
+  TweenCallback onUpdate_;
+  TweenCallback onComplete_;
+  Overwrite overwrite_;
+  bool visibilityFollowsAlpha_;
+  std::vector<Channel> channels_;
+  bool hadChannels_ = false;  // a delayed call has none and is never overwritten
+  bool initialized_ = false;  // start values read (from-tweens: at creation)
+  bool started_ = false;
+  bool done_ = false;
+  bool paused_ = false;
+  double accumulated_ = 0;  // elapsed seconds before the last resume
+  double resumedAt_ = 0;    // tween time of the last resume (or creation)
+  std::weak_ptr<internal::TweenTimeline> timeline_;
+};
+
+}  // namespace rt
