@@ -394,6 +394,8 @@ struct Amf3Writer::Tables {
   std::unordered_map<const void*, uint32_t> objects;
   std::unordered_map<std::string, uint32_t> traits;
   uint32_t objectCount = 0;
+  const Object* lastTyped = nullptr;  // the graph outlives the write
+  uint32_t lastTypedTraits = 0;
   // Dictionary entries listed during the write: the string table points into their keys.
   std::vector<std::vector<std::pair<Value, Value>>> listed;
 };
@@ -476,8 +478,25 @@ bool fitsInteger(double d, int32_t* out) {
 
 }  // namespace
 
+namespace {
+
+bool sameShape(const Object& a, const Object& b) {
+  if (a.className() != b.className() || a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a.entries()[i].first != b.entries()[i].first) return false;
+  return true;
+}
+
+}  // namespace
+
 void Amf3Writer::writeObject(const Object& object) {
   const bool typed = !object.className().empty();
+  // Rows of one shape come in runs: reuse the last typed object's traits without building a key.
+  if (typed && tables_->lastTyped && sameShape(*tables_->lastTyped, object)) {
+    writeU29((tables_->lastTypedTraits << 2) | 1);
+    for (const auto& [name, v] : object.entries()) writeValue(v);
+    return;
+  }
   // Anonymous objects: dynamic traits with no sealed members. Typed ones: every member sealed, in order.
   std::string key;
   key.reserve(64);
@@ -502,6 +521,8 @@ void Amf3Writer::writeObject(const Object& object) {
     out_.push_back(0x01);  // empty class name
   }
   if (typed) {
+    tables_->lastTyped = &object;
+    tables_->lastTypedTraits = it->second;
     for (const auto& [name, v] : object.entries()) writeValue(v);
   } else {
     for (const auto& [name, v] : object.entries()) {

@@ -269,5 +269,22 @@ TEST(ObjectOrder, RemoveKeepsOrderAndIndexes) {
   EXPECT_EQ(o->get("d"), Value(4));
 }
 
+TEST(ObjectOrder, LargeObjectsKeepOrderThroughTheIndex) {
+  auto o = Object::create();
+  for (int i = 0; i < 40; ++i) o->set("k" + std::to_string(i), i);
+  o->set("k5", -5);  // present: keeps its place
+  EXPECT_EQ(o->size(), 40u);
+  EXPECT_EQ(o->entries()[5].second, Value(-5));
+  for (int i = 0; i < 40; i += 2) EXPECT_TRUE(o->remove("k" + std::to_string(i)));
+  // Removing through a view of the entry's own key.
+  EXPECT_TRUE(o->remove(o->entries()[0].first));
+  EXPECT_EQ(o->size(), 19u);
+  EXPECT_EQ(o->entries()[0].first, "k3");
+  for (int i = 3; i < 40; i += 2) EXPECT_EQ(o->get("k" + std::to_string(i)), Value(i == 5 ? -5 : i));
+  EXPECT_FALSE(o->has("k1"));
+  auto copy = o->clone();
+  EXPECT_EQ(copy->get("k39"), Value(39));
+}
+
 }  // namespace
 }  // namespace rt
