@@ -41,20 +41,29 @@ void Log::record(const LogSource& target, std::string_view type, std::span<const
 }
 
 std::string Log::textOf(const LogEntry& entry) const {
-  std::string out = "[";
-  out += lib::TimeToString::getString(entry.time, config_ShowTimeType ? "2000年01月01日 下午 11:59 星期一 毫秒:999"
-                                                                     : "2000/01/01 23:59:59");
-  out += "]";
-  if (entry.useTime != 0) out += "[" + lib::TimeToString::UseTimeToString(entry.useTime) + "]";
+  std::string out;
+  auto bracket = [&out](std::string_view part) {
+    out += '[';
+    out += part;
+    out += ']';
+  };
+  bracket(lib::TimeToString::getString(
+      entry.time, config_ShowTimeType ? "2000年01月01日 下午 11:59 星期一 毫秒:999" : "2000/01/01 23:59:59"));
+  if (entry.useTime != 0) bracket(lib::TimeToString::UseTimeToString(entry.useTime));
   if (isTraceMemory) {
-    if (auto reading = frame_.syslog().getLogTheTime(rt::numberToString(entry.time)))
-      out += "[" + lib::SizeGet::getFileSize(reading->maxMemory) + "/" + lib::SizeGet::getFileSize(reading->totalMemory) +
-             "]";
+    if (auto reading = frame_.syslog().getLogTheTime(rt::numberToString(entry.time))) {
+      std::string memory = lib::SizeGet::getFileSize(reading->maxMemory);
+      memory += '/';
+      memory += lib::SizeGet::getFileSize(reading->totalMemory);
+      bracket(memory);
+    }
   }
-  if (!entry.targetName.empty()) out += "[" + entry.targetName + "]";
-  if (!entry.targetType.empty()) out += "[" + entry.targetType + "]";
-  if (!entry.type.empty()) out += "[" + entry.type + "]";
-  return out + " : " + entry.info;
+  if (!entry.targetName.empty()) bracket(entry.targetName);
+  if (!entry.targetType.empty()) bracket(entry.targetType);
+  if (!entry.type.empty()) bracket(entry.type);
+  out += " : ";
+  out += entry.info;
+  return out;
 }
 
 std::vector<std::shared_ptr<const LogEntry>> Log::getLog(double time) const {
