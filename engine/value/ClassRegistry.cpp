@@ -1,5 +1,7 @@
 #include "engine/value/ClassRegistry.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/value/Object.h"
@@ -42,6 +44,17 @@ const MemberInfo* ClassRegistry::findMember(const ClassInfo& info, std::string_v
     if (it != table->second.end()) return &it->second;
   }
   return nullptr;
+}
+
+std::vector<std::string> ClassRegistry::readWriteMembers(const ClassInfo& info) const {
+  std::vector<std::string> names;
+  for (const ClassInfo* c = &info; c; c = c->base()) {
+    auto table = members_.find(c);
+    if (table == members_.end()) continue;
+    for (const auto& [name, m] : table->second)
+      if (m.get && m.set && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
 }
 
 Value ClassRegistry::get(NativeObject& object, std::string_view member) const {

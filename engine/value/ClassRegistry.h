@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -157,6 +158,8 @@ class ClassRegistry {
 
   // Members, looked up in the object's class and then its bases.
   const MemberInfo* findMember(const ClassInfo& info, std::string_view member) const;
+  // Names of the members that can be read and written, the class's own first, then its bases'.
+  std::vector<std::string> readWriteMembers(const ClassInfo& info) const;
   // Undefined for an unknown member or a method.
   Value get(NativeObject& object, std::string_view member) const;
   // False (and nothing changes) for an unknown or read-only member.

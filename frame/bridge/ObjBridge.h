@@ -2,12 +2,17 @@
 // g::bridge(): what the whole client shares without passing references: the root display object, named
 // objects (held strongly or weakly as their publisher chooses) and the name of the local store.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/value/Value.h"
 #include "frame/WeakValue.h"
+
+namespace rt {
+class LocalStore;
+}
 
 namespace frame {
 
@@ -26,6 +31,14 @@ class ObjBridge {
   // The local store's name takes only its first non-empty value.
   const std::string& sharedObjectName() const { return sharedObjectName_; }
   void setSharedObjectName(std::string name);
+  // The local store under that name, opened on first use with the framework's record MuroFrameClient.asset
+  // inside it; null (with a warning) while no name is set.
+  std::shared_ptr<rt::LocalStore> sharedObject();
+
+  // Dumps of the named objects for the debug monitor: under each name its value, a display object as a
+  // description; a dotted path gives the value at that path instead.
+  rt::Value getNoLinkObj(std::string_view groupName = "");
+  rt::Value getLinkObj(std::string_view groupName = "");
 
   // isLink: held strongly; otherwise weakly. isReSet: replaces whatever holds the name.
   void setObjByName(std::string_view theName, const rt::Value& obj, bool isReSet = false, bool isLink = true);
@@ -50,7 +63,10 @@ class ObjBridge {
   void sweep();
   bool sameObject(const rt::Value& a, const rt::Value& b) const;
 
+  rt::Value dump(const std::vector<std::pair<std::string, rt::Value>>& entries, std::string_view groupName);
+
   MuroFrame& frame_;
+  std::shared_ptr<rt::LocalStore> store_;
   rt::Value swfRoot_;
   std::string sharedObjectName_;
   std::vector<WeakEntry> weak_;

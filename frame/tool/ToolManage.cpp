@@ -1,6 +1,9 @@
 #include "frame/tool/ToolManage.h"
 
+#include <optional>
+
 #include "engine/value/Array.h"
+#include "engine/value/ClassRegistry.h"
 #include "engine/value/Object.h"
 #include "frame/MuroFrame.h"
 #include "frame/log/Log.h"
@@ -14,20 +17,34 @@ const LogSource& source() {
   return s;
 }
 
-// A member of a record: object fields, and array elements by index text.
-const rt::Value* member(const rt::Value& object, std::string_view name) {
-  if (rt::Object* o = object.asObject()) return o->find(name);
+// A member of a record: object fields, array elements by index text, registered members of natives.
+std::optional<rt::Value> member(const rt::Value& object, std::string_view name) {
+  if (rt::Object* o = object.asObject()) {
+    if (const rt::Value* v = o->find(name)) return *v;
+    return std::nullopt;
+  }
   if (rt::Array* a = object.asArray()) {
     if (a->associative())
-      if (const rt::Value* v = a->associative()->find(name)) return v;
+      if (const rt::Value* v = a->associative()->find(name)) return *v;
     const double index = rt::stringToNumber(name);
     if (index >= 0 && index < static_cast<double>(a->size()) && index == static_cast<size_t>(index))
-      return &a->items()[static_cast<size_t>(index)];
+      return a->items()[static_cast<size_t>(index)];
+    return std::nullopt;
   }
-  return nullptr;
+  if (rt::NativeObject* n = object.asNative()) {
+    const auto& registry = rt::ClassRegistry::instance();
+    if (const auto* m = registry.findMember(n->classInfo(), name); m && m->get) return registry.get(*n, name);
+  }
+  return std::nullopt;
 }
 
 void assign(const rt::Value& object, std::string_view name, const rt::Value& value) {
+  if (rt::NativeObject* n = object.asNative()) {
+    // A setter runs with the value: the usual target of an auto-link is a screen's setter.
+    const auto& registry = rt::ClassRegistry::instance();
+    if (!registry.set(*n, name, value)) registry.call(*n, name, rt::Args(&value, 1));
+    return;
+  }
   if (rt::Object* o = object.asObject()) {
     o->set(name, value);
   } else if (rt::Array* a = object.asArray()) {
@@ -44,7 +61,7 @@ void ToolObjAction::setVar(const rt::Value& object, std::string_view name, const
 }
 
 rt::Value ToolObjAction::getVar(const rt::Value& object, std::string_view name) {
-  const rt::Value* v = object.isNullish() ? nullptr : member(object, name);
+  auto v = object.isNullish() ? std::nullopt : member(object, name);
   return v ? *v : rt::Value::null();
 }
 
@@ -54,7 +71,7 @@ bool ToolObjAction::setGroupVar(const rt::Value& object, std::string_view path, 
   size_t from = 0;
   for (size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', from)) {
     const std::string_view name = path.substr(from, dot - from);
-    const rt::Value* next = member(current, name);
+    auto next = member(current, name);
     if (!next || next->isNullish()) {
       // Missing (or null) records on the way are made.
       rt::Value made = rt::Object::create();
@@ -76,7 +93,7 @@ rt::Value ToolObjAction::getGroupVar(const rt::Value& object, std::string_view p
   while (true) {
     const size_t dot = path.find('.', from);
     const std::string_view name = path.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
-    const rt::Value* next = current.toBoolean() ? member(current, name) : nullptr;
+    auto next = current.toBoolean() ? member(current, name) : std::nullopt;
     if (!next) {
       if (isTrace && frame_.log().isLog)
         frame_.log().pushLog(source(), LogType::_ErrorLog, "getGroupVar 没有通过属性检索到对象 : " + std::string(path));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/value/Value.h"
+#include "frame/tool/ToolObjClone.h"
 
 namespace frame {
 
@@ -31,6 +32,7 @@ class ToolObj {
  public:
   explicit ToolObj(MuroFrame& frame) : action(frame) {}
   ToolObjAction action;
+  ToolObjClone clone;
 };
 
 class ToolTime {

@@ -84,3 +84,83 @@ TEST_F(ObjBridgeTest, GroupPaths) {
 
 }  // namespace
 }  // namespace frame
+
+#include "engine/display/Sprite.h"
+#include "engine/fs/Directories.h"
+#include "engine/store/LocalStore.h"
+#include "engine/value/ClassRegistry.h"
+#include "frame/event/EventManage.h"
+#include "tests/engine/fs/TempDirectory.h"
+
+namespace frame {
+namespace {
+
+TEST_F(ObjBridgeTest, LocalStoreNeedsANameAndHoldsTheFrameworkRecord) {
+  rt::testing::TempDirectory temp;
+  rt::Directories dirs = rt::Directories::current();
+  dirs.storage = temp.path();
+  rt::Directories::set(dirs);
+  EXPECT_EQ(g::bridge().sharedObject(), nullptr);
+  EXPECT_EQ(g::log().entries().back()->type, "警告");
+  g::bridge().setSharedObjectName("TESK");
+  auto store = g::bridge().sharedObject();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(g::bridge().sharedObject(), store);
+  EXPECT_TRUE(store->data()->get("MuroFrameClient").asObject()->get("asset").isObject());
+  rt::Directories::resetForTesting();
+}
+
+TEST_F(ObjBridgeTest, DumpsDescribeDisplayObjectsAndLeaveOutSecrets) {
+  auto layers = rt::Sprite::create();
+  layers->setName("layers");
+  layers->addChild(rt::Sprite::create())->setName("top");
+  g::bridge().setObjByName("allDisplay", layers);
+  g::bridge().setObjByName("login", rt::Object::create({{"user", "u"}, {"password", "p"}, {"token", "t"}}));
+  const rt::Value all = g::bridge().getLinkObj();
+  EXPECT_EQ(all.asObject()->size(), 2u);
+  const rt::Value display = g::bridge().getLinkObj("allDisplay");
+  const rt::Value described = display.asObject()->get("allDisplay");
+  EXPECT_EQ(described.asObject()->get("type").toString(), "container");
+  EXPECT_TRUE(described.asObject()->get("child").asObject()->has("0 : top"));
+  const rt::Value login = g::bridge().getLinkObj("login").asObject()->get("login");
+  EXPECT_EQ(login.asObject()->keys(), std::vector<std::string>{"user"});
+  EXPECT_EQ(g::bridge().getLinkObj("login.user").toString(), "u");
+}
+
+class Label : public rt::NativeObject {
+  RT_CLASS(Label, rt::NativeObject, "test.Label")
+
+ public:
+  static std::shared_ptr<Label> create() { return std::make_shared<Label>(); }
+  static void bindMembers(rt::ClassBuilder<Label>& b) { b.property("level", &Label::level, &Label::setLevel); }
+  int level() const { return level_; }
+  void setLevel(int v) {
+    level_ = v;
+    ++redraws;
+  }
+  int redraws = 0;
+
+ private:
+  int level_ = 0;
+};
+
+TEST_F(ObjBridgeTest, AutoLinkRunsANativeSetterAndCloneCopiesMembers) {
+  rt::ClassRegistry::instance().add<Label>();
+  auto label = Label::create();
+  auto data = rt::Object::create({{"level", 3}});
+  g::event().addAotoLinkVar(label, data, "level", "level");
+  EXPECT_EQ(label->level(), 3);
+  EXPECT_EQ(label->redraws, 1);
+  const rt::Value copy = g::tool().obj.clone.clone(label);
+  ASSERT_NE(copy.asNative<Label>(), nullptr);
+  EXPECT_NE(copy.asNative<Label>(), label.get());
+  EXPECT_EQ(copy.asNative<Label>()->level(), 3);
+  const rt::Value deep = g::tool().obj.clone.deepClone(data);
+  EXPECT_NE(deep.asObject(), data.get());
+  EXPECT_EQ(deep.asObject()->get("level").toInt32(), 3);
+  EXPECT_TRUE(g::tool().obj.clone.deepClone(rt::Value::null()).isNull());
+  rt::ClassRegistry::instance().resetForTesting();
+}
+
+}  // namespace
+}  // namespace frame
