@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include <stdexcept>
+
 #include "engine/base/Check.h"
+#include "engine/value/Json.h"
 
 namespace frame {
 namespace {
@@ -28,6 +31,25 @@ MuroFrame& g::instance() {
     making() = false;
   }
   return *frame;
+}
+
+std::string g::jsonGetStr(const rt::Value& o) {
+  instance();
+  auto text = rt::jsonStringify(o);
+  if (!text.ok()) throw std::invalid_argument(text.status().message());
+  return *text;
+}
+
+rt::Value g::jsonGetObj(std::string_view str) {
+  instance();
+  auto value = rt::jsonParse(str);
+  if (!value.ok()) throw std::invalid_argument(value.status().message());
+  return *value;
+}
+
+MinFrame& MinFrame::getInstance() {
+  static MinFrame holder;
+  return holder;
 }
 
 void g::resetForTesting() { holder().reset(); }

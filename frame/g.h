@@ -39,6 +39,11 @@ class g {
   static const std::string& frameVer() { return instance().frameVer(); }
   static void destroy() { instance().destroy(); }
 
+  // The value as JSON text; raises std::invalid_argument for a value JSON cannot hold (a cycle).
+  static std::string jsonGetStr(const rt::Value& o);
+  // The text parsed into plain objects and arrays; raises std::invalid_argument for text that is not JSON.
+  static rt::Value jsonGetObj(std::string_view str);
+
   template <typename... Parts>
   static void mlog(const Parts&... parts) {
     log().pushMinLog(parts...);
@@ -47,6 +52,55 @@ class g {
   // Drops the instance; the next use makes a new one. Class-wide state between tests.
   static void resetForTesting();
   static bool existsForTesting();
+};
+
+// The same managers under the accessor names of modules written against the older facades.
+class ClientFrame {
+ public:
+  static frame::Log& Log() { return g::log(); }
+  static frame::TimeObj& TimeObj() { return g::time(); }
+  static frame::EventManage& EventManage() { return g::event(); }
+  static frame::SystemLog& SystemLog() { return g::syslog(); }
+  static frame::Status& Status() { return g::status(); }
+  static frame::DataControl& DataControl() { return g::dataControl(); }
+  static frame::DataManage& DataManage() { return g::dataManage(); }
+  static frame::ObjBridge& ObjBridge() { return g::bridge(); }
+  static frame::Load& Loader() { return g::loader(); }
+  static const std::string& ApiID() { return g::frameId(); }
+  static const std::string& FrameVer() { return g::frameVer(); }
+};
+
+class MaxSpeed {
+ public:
+  static Log& log() { return g::log(); }
+  static LogType& logType() { return g::logType(); }
+  static SystemLog& syslog() { return g::syslog(); }
+  static Status& status() { return g::status(); }
+  static EventManage& event() { return g::event(); }
+  static TimeObj& time() { return g::time(); }
+  static ObjBridge& bridge() { return g::bridge(); }
+  static Load& loader() { return g::loader(); }
+  static DataControl& dataControl() { return g::dataControl(); }
+  static DataManage& dataManage() { return g::dataManage(); }
+  static LanguageManage& language() { return g::language(); }
+  static const std::string& ApiID() { return g::frameId(); }
+  static const std::string& frameVer() { return g::frameVer(); }
+  static void destroy() { g::destroy(); }
+};
+
+// The holder through which the splash program hands its root display object to the main program. It takes
+// only its first value.
+class MinFrame {
+ public:
+  static MinFrame& getInstance();
+  const rt::Value& swfRoot() const { return swfRoot_; }
+  void setSwfRoot(const rt::Value& root) {
+    if (swfRoot_.isNullish()) swfRoot_ = root;
+  }
+  void resetForTesting() { swfRoot_ = rt::Value(); }
+
+ private:
+  rt::Value swfRoot_;
 };
 
 }  // namespace frame

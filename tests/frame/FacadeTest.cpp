@@ -43,3 +43,32 @@ TEST_F(FacadeTest, ClockSourcesReadTheWallClockWhileNothingIsStored) {
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+TEST_F(FacadeTest, AliasFacadesAnswerTheSameManagers) {
+  EXPECT_EQ(&ClientFrame::Log(), &g::log());
+  EXPECT_EQ(&MaxSpeed::log(), &g::log());
+  EXPECT_EQ(&MaxSpeed::event(), &g::event());
+  EXPECT_EQ(ClientFrame::ApiID(), g::frameId());
+}
+
+TEST_F(FacadeTest, JsonBridgeRaisesOnBadText) {
+  const rt::Value v = g::jsonGetObj(R"({"a":[1,"x"]})");
+  EXPECT_EQ(g::jsonGetStr(v), R"({"a":[1,"x"]})");
+  EXPECT_THROW(g::jsonGetObj("{not json"), std::invalid_argument);
+}
+
+TEST_F(FacadeTest, MinFrameTakesOnlyItsFirstRoot) {
+  MinFrame::getInstance().resetForTesting();
+  EXPECT_TRUE(MinFrame::getInstance().swfRoot().isNullish());
+  auto a = rt::Object::create();
+  MinFrame::getInstance().setSwfRoot(a);
+  MinFrame::getInstance().setSwfRoot(rt::Object::create());
+  EXPECT_EQ(MinFrame::getInstance().swfRoot().asObject(), a.get());
+  MinFrame::getInstance().resetForTesting();
+}
+
+}  // namespace
+}  // namespace frame
