@@ -32,6 +32,7 @@ ALLOWED = {
     "lib/data": ["engine/", "lib/util"],
     "lib": ["engine/", "frame/", "lib/"],
     "frame": ["engine/", "frame/", "lib/util", "lib/data"],
+    "game/net": ["engine/", "lib/", "frame/", "game/net"],
     "client": ["engine/"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
