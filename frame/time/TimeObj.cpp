@@ -1,15 +1,18 @@
 #include "frame/time/TimeObj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/app/WallClock.h"
+#include "engine/display/text/TextField.h"
 #include "engine/value/Bind.h"
 #include "frame/MuroFrame.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/log/Log.h"
+#include "frame/time/DoTime.h"
 
 namespace frame {
 namespace {
@@ -32,7 +35,62 @@ TimeObj::TimeObj(MuroFrame& frame) : frame_(frame) {
   frame_.event().addInternalEnterFrame(pass_);
 }
 
-TimeObj::~TimeObj() { frame_.event().removeEnterFrame(pass_); }
+TimeObj::~TimeObj() {
+  frame_.event().removeEnterFrame(pass_);
+  if (countDownRegistered_) frame_.event().removeEnterFrame(countDownPass_);
+}
+
+void TimeObj::addAutoForPoint(const std::shared_ptr<rt::TextField>& textField, double endTime,
+                              std::function<std::string(double)> textFormat, rt::Function complete) {
+  if (!textField) return;
+  std::erase_if(countDowns_, [&](const CountDown& c) { return c.field.lock() == textField; });
+  if (!textFormat) textFormat = [](double ms) { return DoTime::NumberToBaseString(ms); };
+  countDowns_.push_back({textField, endTime, std::move(textFormat), std::move(complete)});
+  if (!countDownRegistered_) {
+    // Unretained: removed in the destructor.
+    if (!countDownPass_) countDownPass_ = rt::makeFunction([this] { refreshCountDowns(); });
+    countDownRegistered_ = true;
+    frame_.event().addInternalEnterFrame(countDownPass_);
+  }
+}
+
+void TimeObj::addAutoForRemaining(const std::shared_ptr<rt::TextField>& textField, double remainingTime,
+                                  std::function<std::string(double)> textFormat, rt::Function complete) {
+  addAutoForPoint(textField, getTime() + remainingTime, std::move(textFormat), std::move(complete));
+}
+
+void TimeObj::delAutoForText(const std::shared_ptr<rt::TextField>& textField, bool runComplete) {
+  auto it = std::find_if(countDowns_.begin(), countDowns_.end(),
+                         [&](const CountDown& c) { return c.field.lock() == textField; });
+  if (it == countDowns_.end()) return;
+  rt::Function complete = it->complete;
+  countDowns_.erase(it);
+  if (runComplete && complete) complete();
+}
+
+void TimeObj::refreshCountDowns() {
+  const double now = getTime();
+  if (now - lastRefresh_ < 1000) return;
+  lastRefresh_ = now;
+  std::erase_if(countDowns_, [](const CountDown& c) { return c.field.expired(); });
+  if (countDowns_.empty()) {
+    countDownRegistered_ = false;
+    frame_.event().removeEnterFrame(countDownPass_);
+    return;
+  }
+  // Over a copy: a completion may register or end other count-downs.
+  const std::vector<CountDown> snapshot = countDowns_;
+  for (const auto& c : snapshot) {
+    auto field = c.field.lock();
+    if (!field) continue;
+    const double left = std::max(0.0, c.endTime - now);
+    field->setText(c.format(left));
+    if (left == 0) {
+      std::erase_if(countDowns_, [&](const CountDown& d) { return d.field.lock() == field; });
+      if (c.complete) c.complete();
+    }
+  }
+}
 
 double TimeObj::getTime(std::string_view timeType) const {
   if (timeType == GetTimeType::SERVER && serverTime_ != 0) return serverTime_;

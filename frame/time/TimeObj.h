@@ -2,6 +2,7 @@
 // g::time(): the framework's clock (ms since 1970 from a chosen source) and its named timers, advanced
 // by one frame pass registered when the clock is made.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 #include "engine/value/Function.h"
 #include "frame/time/GetTimeType.h"
 #include "frame/time/TimerItem.h"
+
+namespace rt {
+class TextField;
+}
 
 namespace frame {
 
@@ -32,6 +37,17 @@ class TimeObj {
   std::shared_ptr<TimerItemInterval> getIntervalTimer(std::string name);
   void delIntervalTimer(std::string_view name);
 
+  // Count-down texts: the field shows the time left until `endTime` (ms since 1970), refreshed once a second;
+  // `textFormat` makes the text from the ms left (default "99:59:59"); `complete` runs when the time is up.
+  // A field registered again replaces its earlier registration; fields are held weakly.
+  void addAutoForPoint(const std::shared_ptr<rt::TextField>& textField, double endTime,
+                       std::function<std::string(double)> textFormat = nullptr, rt::Function complete = rt::Function());
+  void addAutoForRemaining(const std::shared_ptr<rt::TextField>& textField, double remainingTime,
+                           std::function<std::string(double)> textFormat = nullptr,
+                           rt::Function complete = rt::Function());
+  void delAutoForText(const std::shared_ptr<rt::TextField>& textField, bool runComplete = false);
+  size_t countDownCount() const { return countDowns_.size(); }
+
   size_t timerCount() const { return timers_.size(); }
   MuroFrame& frame() const { return frame_; }
   // The stage's frame rate as last read (0 until a timer is made with a root set) and one frame's ms.
@@ -41,6 +57,7 @@ class TimeObj {
  private:
   friend class TimerItemBase;
   void framePass();
+  void refreshCountDowns();
   void noteFrameRate();
   bool nameTaken(std::string_view name) const;
   std::string generateName() const;
@@ -55,6 +72,17 @@ class TimeObj {
   int32_t frameRate_ = 0;
   double frameTime_ = 0;
   rt::Function pass_;
+
+  struct CountDown {
+    std::weak_ptr<rt::TextField> field;
+    double endTime = 0;
+    std::function<std::string(double)> format;
+    rt::Function complete;
+  };
+  std::vector<CountDown> countDowns_;
+  double lastRefresh_ = 0;
+  bool countDownRegistered_ = false;
+  rt::Function countDownPass_;
 };
 
 }  // namespace frame
