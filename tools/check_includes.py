@@ -30,6 +30,7 @@ ALLOWED = {
     "engine/shell": ["engine/"],
     "lib/util": ["engine/"],
     "lib/data": ["engine/", "lib/util"],
+    "lib/file": ["engine/", "frame/", "lib/"],
     "lib": ["engine/", "frame/", "lib/"],
     "frame": ["engine/", "frame/", "lib/util", "lib/data"],
     "game/net": ["engine/", "lib/", "frame/", "game/net"],
