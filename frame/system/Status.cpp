@@ -4,6 +4,7 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/app/PlatformFacts.h"
+#include "engine/display/text/TextField.h"
 #include "engine/value/Bind.h"
 #include "frame/MuroFrame.h"
 #include "frame/bridge/ObjBridge.h"
@@ -46,8 +47,9 @@ void FPS::onFrame() {
   secondTime = time - prevSecondTime;
   if (secondTime >= 1000) {
     rate_ = rt::numberToString(frames);
-    const std::vector<rt::Function> receivers = receivers_;
-    for (const auto& receiver : receivers) receiver.call(rate_);
+    std::erase_if(fields_, [](const auto& f) { return f.expired(); });
+    for (const auto& weak : fields_)
+      if (auto field = weak.lock()) field->setText(rate_);
     frames = 0;
     prevSecondTime = time;
   } else {
@@ -56,15 +58,17 @@ void FPS::onFrame() {
   prevFrameTime = time;
 }
 
-void FPS::autoChangeText(const rt::Function& receiver) {
+void FPS::autoChangeText(const std::shared_ptr<rt::TextField>& textField) {
   startFPS();
-  if (receiver && std::find(receivers_.begin(), receivers_.end(), receiver) == receivers_.end())
-    receivers_.push_back(receiver);
+  if (!textField) return;
+  for (const auto& f : fields_)
+    if (f.lock() == textField) return;
+  fields_.push_back(textField);
 }
 
-void FPS::delAutoChangeText(const rt::Function& receiver) {
+void FPS::delAutoChangeText(const std::shared_ptr<rt::TextField>& textField) {
   startFPS();
-  std::erase(receivers_, receiver);
+  std::erase_if(fields_, [&](const auto& f) { return f.lock() == textField; });
 }
 
 // --- JavaScriptManage ---

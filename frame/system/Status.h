@@ -10,6 +10,10 @@
 #include "engine/value/Function.h"
 #include "frame/system/ProcessManage.h"
 
+namespace rt {
+class TextField;
+}
+
 namespace frame {
 
 class MuroFrame;
@@ -28,16 +32,16 @@ class FPS {
 
   void startFPS();
   const std::string& getFPS() const { return rate_; }
-  // Each text receiver is called with the rate text whenever a window closes (a text field's setter).
-  void autoChangeText(const rt::Function& receiver);
-  void delAutoChangeText(const rt::Function& receiver);
+  // Text fields (held weakly) that show the rate each time a one-second window closes.
+  void autoChangeText(const std::shared_ptr<rt::TextField>& textField);
+  void delAutoChangeText(const std::shared_ptr<rt::TextField>& textField);
 
  private:
   void onFrame();
   MuroFrame& frame_;
   std::string rate_;
   bool started_ = false;
-  std::vector<rt::Function> receivers_;
+  std::vector<std::weak_ptr<rt::TextField>> fields_;
   rt::Function meter_;
 };
 

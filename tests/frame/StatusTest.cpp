@@ -113,3 +113,19 @@ TEST_F(StatusTest, NetworkModeFromTheRootAddress) {
 
 }  // namespace
 }  // namespace frame
+
+#include "engine/display/text/TextField.h"
+
+namespace frame {
+namespace {
+
+TEST_F(StatusTest, FrameRateMeterShowsFramesBetweenWindowStarts) {
+  auto field = rt::TextField::create();
+  g::status().fps().autoChangeText(field);
+  stepFrames(30);
+  EXPECT_EQ(field->text(), "23") << "the frame that closes the window is not counted";
+  EXPECT_EQ(g::status().fps().getFPS(), "23");
+}
+
+}  // namespace
+}  // namespace frame

@@ -92,3 +92,29 @@ TEST_F(TimeObjTest, TimerDeletedDuringThePassDoesNotRunButTheNextDoes) {
 
 }  // namespace
 }  // namespace frame
+
+#include "engine/display/text/TextField.h"
+
+namespace frame {
+namespace {
+
+TEST_F(TimeObjTest, CountDownTextRefreshesOnceASecondAndCompletesOnce) {
+  auto field = rt::TextField::create();
+  int completed = 0;
+  g::time().addAutoForRemaining(field, 3500, nullptr, rt::makeFunction([&] { ++completed; }));
+  std::vector<std::string> shown;
+  for (int i = 0; i < 6 * 24; ++i) {
+    stepFrames(1);
+    if (shown.empty() || shown.back() != field->text()) shown.push_back(field->text());
+  }
+  EXPECT_EQ(shown.front(), "00:00:03");
+  EXPECT_EQ(shown.back(), "00:00:00");
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(g::time().countDownCount(), 0u);
+  g::time().addAutoForPoint(field, 0);
+  g::time().delAutoForText(field, true);
+  EXPECT_EQ(g::time().countDownCount(), 0u);
+}
+
+}  // namespace
+}  // namespace frame
