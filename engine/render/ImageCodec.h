@@ -1,0 +1,22 @@
+#pragma once
+// PNG and JPEG bytes to pixels and pixels to PNG bytes. Decoding goes through SDL2_image, encoding through
+// cairo; both work on premultiplied ARGB32 pixels (FilterMath's PixelImage). The asynchronous form that
+// yields a BitmapData on a later loop turn is ImageDecoder.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/Status.h"
+#include "engine/display/filters/FilterMath.h"
+
+namespace rt {
+
+// Decodes PNG or JPEG (any format SDL2_image reads) into premultiplied pixels. Fails with DataLoss for bytes
+// that are not an image, InvalidArgument for an empty input or an image past the bitmap size limits.
+Result<PixelImage> decodeImage(std::span<const uint8_t> bytes);
+
+// Encodes pixels as a PNG with an alpha channel.
+Result<std::vector<uint8_t>> encodePng(PixelView pixels);
+
+}  // namespace rt

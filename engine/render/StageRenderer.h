@@ -1,0 +1,87 @@
+#pragma once
+// Renders the stage with cairo into an off-screen ARGB32 surface: the frame the window shell presents
+// and headless runs write as PNG. A frame whose stage has not changed since the last one is skipped, so an
+// idle frame costs one revision compare.
+//
+// While alive, a StageRenderer is also the DisplayRasterizer behind BitmapData::draw and paints bitmap
+// fills of Graphics (installed by the constructor, removed by the destructor).
+//
+// EXAMPLE:
+//   rt::StageRenderer renderer(640, 960);
+//   auto stage = rt::Stage::create(640, 960);
+//   ...
+//   renderer.render(*stage);             // draws only when the stage changed
+//   renderer.writePng("frame.png");
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Status.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/filters/FilterMath.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace rt {
+
+class DisplayObject;
+class Stage;
+
+namespace internal {
+class Painter;
+}
+
+class StageRenderer final : public DisplayRasterizer {
+ public:
+  StageRenderer(int width, int height);
+  ~StageRenderer() override;
+  StageRenderer(const StageRenderer&) = delete;
+  StageRenderer& operator=(const StageRenderer&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // A new size takes effect on the next render, which then always draws.
+  void resize(int width, int height);
+
+  // Draws the stage, cleared to its colour, unless nothing changed since the last frame. Returns whether it
+  // drew.
+  bool render(const Stage& stage);
+  // Draws any tree cleared to `backgroundArgb` (0 for transparent), with the same skipping.
+  bool render(const DisplayObject& root, uint32_t backgroundArgb);
+  // The next render draws even when nothing changed.
+  void invalidate() { valid_ = false; }
+
+  // The last frame: premultiplied ARGB32, native endian (SDL_PIXELFORMAT_ARGB8888 on little endian).
+  PixelView pixels() const;
+  cairo_surface_t* surface() const { return surface_; }
+  // The last frame's pixel as straight 0xAARRGGBB (0 outside).
+  uint32_t pixel(int x, int y) const;
+  Result<std::vector<uint8_t>> encodePng() const;
+  Status writePng(const std::string& path) const;
+
+  uint64_t framesDrawn() const { return framesDrawn_; }
+  uint64_t framesSkipped() const { return framesSkipped_; }
+  size_t cachedRasters() const;
+
+  void drawObject(BitmapData& target, const DisplayObject& source, const DrawOptions& options) override;
+
+ private:
+  void ensureSurface();
+
+  int width_;
+  int height_;
+  cairo_surface_t* surface_ = nullptr;
+  std::unique_ptr<internal::Painter> painter_;
+  std::unique_ptr<internal::Painter> drawPainter_;  // for BitmapData::draw; never caches across frames
+  std::weak_ptr<const NativeObject> lastRoot_;
+  uint64_t lastRevision_ = 0;
+  uint32_t lastBackground_ = 0;
+  bool valid_ = false;
+  uint64_t framesDrawn_ = 0;
+  uint64_t framesSkipped_ = 0;
+  DisplayRasterizer* previousRasterizer_ = nullptr;
+};
+
+}  // namespace rt

@@ -1,0 +1,71 @@
+#pragma once
+// Paints a display subtree with cairo: transforms, scroll rectangles, masks, colour transforms, blend
+// modes, filters and the cacheAsBitmap raster cache. Shared by StageRenderer (the stage) and the
+// DisplayRasterizer behind BitmapData::draw.
+//
+// An object that needs a layer (colour transform other than alpha on a bitmap, blend mode, filters, mask,
+// cacheAsBitmap) is painted into an image surface sized to its device bounds, processed there and
+// composited. Rasters of cacheAsBitmap objects (filtered ones included) are kept while the object's tree
+// revision and its transform, apart from whole-pixel moves, stay the same.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/display/BlendMode.h"
+#include "engine/display/ColorTransform.h"
+#include "engine/display/Matrix.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace rt {
+class DisplayObject;
+class NativeObject;
+}  // namespace rt
+
+namespace rt::internal {
+
+class Painter {
+ public:
+  Painter() = default;
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // Paints `object` as its parent would: `cr`'s matrix maps the parent's coordinates to the device.
+  void paint(cairo_t* cr, const DisplayObject& object);
+  // Paints `object` with its own transform, colour transform and blend mode replaced (BitmapData::draw).
+  void paintReplacing(cairo_t* cr, const DisplayObject& object, const Matrix& matrix, const ColorTransform& ct,
+                      BlendMode blend);
+  // Drops cached rasters that were not used since the previous call.
+  void endFrame();
+
+  size_t cachedRasters() const { return cache_.size(); }
+  uint64_t cacheHits() const { return cacheHits_; }
+
+ private:
+  struct CacheEntry {
+    std::weak_ptr<const NativeObject> owner;
+    uint64_t treeRevision = 0;
+    double a = 0, b = 0, c = 0, d = 0;
+    double tx = 0, ty = 0;  // device translation when painted
+    int x0 = 0, y0 = 0;     // raster origin on the device when painted
+    cairo_surface_t* surface = nullptr;
+    uint64_t lastUsed = 0;
+  };
+
+  void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& contentMatrix, const ColorTransform& ct,
+                   BlendMode blend, bool forced);
+  // Background, own content and children, in content coordinates.
+  void paintContents(cairo_t* cr, const DisplayObject& o);
+  void paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct, BlendMode blend);
+  void applyMask(cairo_surface_t* layer, int x0, int y0, const DisplayObject& o, cairo_t* cr);
+  cairo_surface_t* findCached(const DisplayObject& o, const double* device, int& x0, int& y0);
+
+  std::unordered_map<const DisplayObject*, CacheEntry> cache_;
+  uint64_t frame_ = 1;
+  uint64_t cacheHits_ = 0;
+};
+
+}  // namespace rt::internal

@@ -1,0 +1,256 @@
+#include "engine/render/StageRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/display/filters/ColorMatrixFilter.h"
+#include "engine/display/filters/GlowFilter.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/ImageDecoder.h"
+#include "tests/support/LoopTest.h"
+
+namespace rt {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kBlue = 0xFF0000FF;
+
+std::shared_ptr<Shape> box(double x, double y, double w, double h, uint32_t rgb) {
+  auto shape = Shape::create();
+  shape->graphics().beginFill(rgb);
+  shape->graphics().drawRect(0, 0, w, h);
+  shape->graphics().endFill();
+  shape->setX(x);
+  shape->setY(y);
+  return shape;
+}
+
+class StageRendererTest : public testing::LoopTest {
+ protected:
+  StageRendererTest() : stage_(Stage::create(100, 100)), renderer_(100, 100) {}
+
+  uint32_t at(int x, int y) const { return renderer_.pixel(x, y); }
+  void draw() { renderer_.render(*stage_); }
+
+  std::shared_ptr<Stage> stage_;
+  StageRenderer renderer_;
+};
+
+TEST_F(StageRendererTest, ShapeAppearsWhereItsTransformPutsIt) {
+  stage_->addChild(box(20, 30, 10, 10, 0xFF0000));
+  auto holder = stage_->addChild(Sprite::create());
+  holder->setX(50);
+  holder->setScaleX(2);
+  holder->addChild(box(0, 0, 10, 10, 0x0000FF));
+  draw();
+  EXPECT_EQ(at(25, 35), kRed);
+  EXPECT_EQ(at(19, 35), kWhite);
+  EXPECT_EQ(at(30, 40), kWhite);
+  EXPECT_EQ(at(69, 5), kBlue);  // scaled child: 50 + 2 * 10 wide
+  EXPECT_EQ(at(70, 5), kWhite);
+}
+
+TEST_F(StageRendererTest, UnchangedFrameIsSkippedAndChangesRedraw) {
+  auto shape = stage_->addChild(box(0, 0, 10, 10, 0xFF0000));
+  EXPECT_TRUE(renderer_.render(*stage_));
+  EXPECT_FALSE(renderer_.render(*stage_));
+  EXPECT_EQ(renderer_.framesSkipped(), 1u);
+  shape->setX(50);
+  EXPECT_TRUE(renderer_.render(*stage_));
+  EXPECT_EQ(at(55, 5), kRed);
+  EXPECT_EQ(at(5, 5), kWhite);
+  stage_->setColor(0x000000);
+  EXPECT_TRUE(renderer_.render(*stage_));
+  EXPECT_EQ(at(5, 5), 0xFF000000u);
+}
+
+TEST_F(StageRendererTest, InvisibleAndZeroAlphaObjectsAreSkipped) {
+  auto hidden = stage_->addChild(box(0, 0, 10, 10, 0xFF0000));
+  hidden->setVisible(false);
+  auto clear = stage_->addChild(box(20, 0, 10, 10, 0xFF0000));
+  clear->setAlpha(0);
+  draw();
+  EXPECT_EQ(at(5, 5), kWhite);
+  EXPECT_EQ(at(25, 5), kWhite);
+}
+
+TEST_F(StageRendererTest, MaskLeavesTheMaskedAreaUnpainted) {
+  auto content = stage_->addChild(box(0, 0, 100, 100, 0x0000FF));
+  auto mask = stage_->addChild(box(0, 0, 50, 100, 0x000000));
+  content->setMask(mask);
+  draw();
+  EXPECT_EQ(at(25, 50), kBlue);
+  EXPECT_EQ(at(75, 50), kWhite);  // outside the mask: nothing drawn, not the mask itself either
+  mask->setX(50);
+  draw();
+  EXPECT_EQ(at(25, 50), kWhite);
+  EXPECT_EQ(at(75, 50), kBlue);
+}
+
+TEST_F(StageRendererTest, ScrollRectClipsAndScrolls) {
+  auto view = stage_->addChild(Sprite::create());
+  view->addChild(box(0, 0, 10, 10, 0xFF0000));
+  view->addChild(box(20, 0, 10, 10, 0x0000FF));
+  view->setScrollRect(Rectangle(20, 0, 10, 10));
+  draw();
+  EXPECT_EQ(at(5, 5), kBlue);  // the blue box scrolled to the origin
+  EXPECT_EQ(at(15, 5), kWhite);
+}
+
+TEST_F(StageRendererTest, AlphaColourTransformAndBlendModes) {
+  auto half = stage_->addChild(box(0, 0, 10, 10, 0xFF0000));
+  half->setAlpha(0.5);
+  auto tinted = stage_->addChild(box(20, 0, 10, 10, 0xFF0000));
+  tinted->setColorTransform(ColorTransform(0, 1, 1, 1, 0, 255, 0, 0));
+  stage_->addChild(box(40, 0, 10, 10, 0x808080));
+  auto multiply = stage_->addChild(box(40, 0, 10, 10, 0xFF0000));
+  multiply->setBlendMode(BlendMode::Multiply);
+  auto bitmap = stage_->addChild(Bitmap::create(BitmapData::create(10, 10, false, 0xFF0000FF)));
+  bitmap->setX(60);
+  bitmap->setAlpha(0.5);
+  draw();
+  const uint32_t pink = at(5, 5);
+  EXPECT_NEAR(double((pink >> 8) & 0xFF), 0x80, 2);
+  EXPECT_EQ((pink >> 16) & 0xFF, 0xFFu);
+  EXPECT_EQ(at(25, 5), 0xFF00FF00u);
+  const uint32_t multiplied = at(45, 5);
+  EXPECT_NEAR(double((multiplied >> 16) & 0xFF), 0x80, 2);
+  EXPECT_EQ(multiplied & 0xFFFF, 0u);
+  const uint32_t lightBlue = at(65, 5);
+  EXPECT_EQ(lightBlue & 0xFF, 0xFFu);
+  EXPECT_NEAR(double((lightBlue >> 16) & 0xFF), 0x80, 2);
+}
+
+TEST_F(StageRendererTest, EraseInsideALayerCutsAHole) {
+  auto layer = stage_->addChild(Sprite::create());
+  layer->setBlendMode(BlendMode::Layer);
+  layer->addChild(box(0, 0, 40, 40, 0x0000FF));
+  auto hole = layer->addChild(box(10, 10, 10, 10, 0x000000));
+  hole->setBlendMode(BlendMode::Erase);
+  draw();
+  EXPECT_EQ(at(5, 5), kBlue);
+  EXPECT_EQ(at(15, 15), kWhite);  // the stage shows through
+}
+
+TEST_F(StageRendererTest, GlowFilterOutlinesAndCacheIsReused) {
+  auto shape = stage_->addChild(box(40, 40, 20, 20, 0x0000FF));
+  shape->setFilters({GlowFilter::create(0xFF0000, 1, 6, 6, 2, 1)});
+  draw();
+  EXPECT_EQ(at(50, 50), kBlue);
+  const uint32_t ring = at(38, 50);
+  EXPECT_EQ(ring >> 24, 0xFFu);
+  EXPECT_EQ((ring >> 16) & 0xFF, 0xFFu);
+  EXPECT_LT(ring & 0xFF, 0xFFu);  // white blended with red
+  EXPECT_EQ(at(20, 50), kWhite);
+  EXPECT_EQ(renderer_.cachedRasters(), 1u);
+
+  // A move by whole pixels reuses the filtered raster; it is then drawn at the new place.
+  stage_->addChild(box(0, 0, 1, 1, 0x000000));  // changes the stage, not the filtered shape
+  draw();
+  EXPECT_EQ(renderer_.cachedRasters(), 1u);
+  shape->setFilters({ColorMatrixFilter::create(std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                   0, 0, 1, 0})});
+  draw();
+  EXPECT_EQ(at(50, 50), 0xFF000000u);  // new filters: not the old raster
+  shape->setFilters({});
+  draw();
+  EXPECT_EQ(at(50, 50), kBlue);
+  EXPECT_EQ(renderer_.cachedRasters(), 0u);  // unused rasters are dropped
+}
+
+TEST_F(StageRendererTest, CacheAsBitmapFollowsContentChanges) {
+  auto sprite = stage_->addChild(Sprite::create());
+  sprite->setCacheAsBitmap(true);
+  auto child = sprite->addChild(box(0, 0, 10, 10, 0xFF0000));
+  draw();
+  EXPECT_EQ(at(5, 5), kRed);
+  sprite->setX(20);
+  draw();
+  EXPECT_EQ(at(25, 5), kRed);
+  EXPECT_EQ(at(5, 5), kWhite);
+  child->graphics().clear();
+  child->graphics().beginFill(0x0000FF);
+  child->graphics().drawRect(0, 0, 10, 10);
+  draw();
+  EXPECT_EQ(at(25, 5), kBlue);
+}
+
+TEST_F(StageRendererTest, OpaqueBackgroundFillsBehindContent) {
+  auto sprite = stage_->addChild(Sprite::create());
+  sprite->graphics().beginFill(0xFF0000, 0);
+  sprite->graphics().drawRect(0, 0, 10, 10);
+  sprite->setOpaqueBackground(0x00FF00);
+  draw();
+  EXPECT_EQ(at(5, 5), 0xFF00FF00u);
+}
+
+TEST_F(StageRendererTest, BitmapDataDrawUsesTheRendererForChildren) {
+  auto sprite = Sprite::create();
+  sprite->setX(500);  // the source's own transform is ignored
+  sprite->addChild(box(2, 2, 4, 4, 0xFF0000));
+  auto masked = sprite->addChild(box(6, 0, 2, 2, 0x0000FF));
+  masked->setAlpha(0.5);
+  auto target = BitmapData::create(10, 10, true, 0);
+  target->draw(*sprite);
+  EXPECT_EQ(target->getPixel32(3, 3), kRed);
+  EXPECT_EQ(target->getPixel32(1, 1), 0u);
+  EXPECT_EQ(target->getPixel32(7, 1) >> 24, 0x80u);
+}
+
+TEST_F(StageRendererTest, WritesAPngThatDecodesToTheFrame) {
+  stage_->addChild(box(10, 10, 10, 10, 0xFF0000));
+  draw();
+  const std::string path = ::testing::TempDir() + "/stage_renderer_frame.png";
+  ASSERT_TRUE(renderer_.writePng(path).ok());
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto image = decodeImage(bytes);
+  ASSERT_TRUE(image.ok()) << image.status().toString();
+  EXPECT_EQ(image->width, 100);
+  EXPECT_EQ(image->at(15, 15), kRed);
+  EXPECT_EQ(image->at(5, 5), kWhite);
+  std::remove(path.c_str());
+  EXPECT_FALSE(renderer_.writePng("/nonexistent-dir/x.png").ok());
+}
+
+using ImageDecoderTest = testing::LoopTest;
+
+TEST_F(ImageDecoderTest, DecodesOnALaterTurnAndReportsFailures) {
+  auto source = BitmapData::create(3, 3, true, 0x80FF0000);
+  auto png = encodePng(*source);
+  ASSERT_TRUE(png.ok());
+  std::shared_ptr<BitmapData> decoded;
+  Status failure;
+  bool failed = false;
+  decodeBitmapData(*png, [&](Result<std::shared_ptr<BitmapData>> r) {
+    if (r.ok()) decoded = r.value();
+  });
+  decodeBitmapData({1, 2, 3}, [&](Result<std::shared_ptr<BitmapData>> r) {
+    failed = !r.ok();
+    if (!r.ok()) failure = r.status();
+  });
+  EXPECT_EQ(decoded, nullptr);  // not within the caller's turn
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(runUntilIdle());
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_EQ(decoded->width(), 3);
+  EXPECT_EQ(decoded->getPixel32(1, 1), 0x80FF0000u);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(failure.code(), StatusCode::DataLoss);
+
+  source->dispose();
+  EXPECT_EQ(encodePng(*source).status().code(), StatusCode::FailedPrecondition);
+}
+
+}  // namespace
+}  // namespace rt
