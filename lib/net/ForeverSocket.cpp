@@ -1,5 +1,7 @@
 #include "lib/net/ForeverSocket.h"
 
+#include "lib/data/HeadEasy.h"
+
 #include "engine/app/FrameLoop.h"
 #include "engine/value/Bind.h"
 #include "frame/g.h"
@@ -139,6 +141,17 @@ void ForeverSocket::flush(CustomByteArray& bytes) {
   bytes.setPosition(0);
   socket->writeBytes(bytes);
   socket->flush();
+}
+
+std::vector<std::shared_ptr<CustomByteArray>> takeFrames(ForeverSocket& link) {
+  std::vector<std::shared_ptr<CustomByteArray>> frames;
+  bool tooLarge = false;
+  while (auto payload = HeadEasy::delHead(*link.byte, &tooLarge)) frames.push_back(std::move(payload));
+  if (tooLarge) {
+    link.byte->clear();
+    link.close();
+  }
+  return frames;
 }
 
 }  // namespace lib

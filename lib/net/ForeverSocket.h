@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/value/Function.h"
@@ -71,5 +72,9 @@ class ForeverSocket : public rt::NativeObject {
   bool isBigEndian_ = true;
   bool closing_ = false;
 };
+
+// Every whole length-framed message in the connection's receive buffer, in order. A frame announcing more
+// than HeadEasy::kMaxPayload closes the connection (the frames before it are still returned).
+std::vector<std::shared_ptr<CustomByteArray>> takeFrames(ForeverSocket& link);
 
 }  // namespace lib

@@ -4,7 +4,7 @@
 #include "engine/value/Errors.h"
 #include "engine/value/Object.h"
 #include "lib/net/ForeverSocket.h"
-#include "lib/net/HeadEasy.h"
+#include "lib/data/HeadEasy.h"
 #include "lib/net/SocketBata.h"
 #include "tests/engine/net/Loopback.h"
 #include "tests/support/FrameTest.h"
@@ -173,10 +173,10 @@ TEST_F(SocketTest, ForeverSocketReassemblesSplitFramesAndReportsThePeerClosing) 
 
   ASSERT_TRUE(peer.send(std::string("\0\0\0\3\1", 5)));
   ASSERT_TRUE(pumpUntil(loop(), [&] { return link->dataReceive == 5; }));
-  EXPECT_TRUE(HeadEasy::delHeads(*link).empty());
+  EXPECT_TRUE(takeFrames(*link).empty());
   ASSERT_TRUE(peer.send(std::string("\2\3\0\0\0\0", 6)));
   ASSERT_TRUE(pumpUntil(loop(), [&] { return link->dataReceive == 11; }));
-  auto frames = HeadEasy::delHeads(*link);
+  auto frames = takeFrames(*link);
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(contentOf(*frames[0]), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(frames[1]->length(), 0u);
@@ -213,7 +213,7 @@ TEST_F(SocketTest, OversizedFrameClosesTheConnection) {
   ASSERT_TRUE(pumpUntil(loop(), [&] { return e.connects == 1; }));
   ASSERT_TRUE(peer.send(std::string("\0\0\0\1\7\x7F\xFF\xFF\xFF", 9)));
   ASSERT_TRUE(pumpUntil(loop(), [&] { return link->dataReceive == 9; }));
-  auto frames = HeadEasy::delHeads(*link);
+  auto frames = takeFrames(*link);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(e.closes, 1);
   EXPECT_EQ(link->socket, nullptr);

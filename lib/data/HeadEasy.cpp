@@ -1,6 +1,5 @@
-#include "lib/net/HeadEasy.h"
+#include "lib/data/HeadEasy.h"
 
-#include "lib/net/ForeverSocket.h"
 
 namespace lib {
 
@@ -35,17 +34,6 @@ std::shared_ptr<CustomByteArray> HeadEasy::delHead(CustomByteArray& info, bool* 
   const size_t restSize = rest.size();
   info.assign(std::move(rest), restSize);
   return payload;
-}
-
-std::vector<std::shared_ptr<CustomByteArray>> HeadEasy::delHeads(ForeverSocket& link) {
-  std::vector<std::shared_ptr<CustomByteArray>> frames;
-  bool tooLarge = false;
-  while (auto payload = delHead(*link.byte, &tooLarge)) frames.push_back(std::move(payload));
-  if (tooLarge) {
-    link.byte->clear();
-    link.close();
-  }
-  return frames;
 }
 
 }  // namespace lib

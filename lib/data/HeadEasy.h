@@ -11,13 +11,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "lib/data/CustomByteArray.h"
 
 namespace lib {
-
-class ForeverSocket;
 
 class HeadEasy {
  public:
@@ -30,9 +27,6 @@ class HeadEasy {
   // frame kept as info's whole content; null while the frame is incomplete (info unchanged). A length
   // above kMaxPayload gives null and sets *tooLarge.
   static std::shared_ptr<CustomByteArray> delHead(CustomByteArray& info, bool* tooLarge = nullptr);
-  // Every whole frame in the connection's receive buffer, in order. A frame announcing more than
-  // kMaxPayload closes the connection (the frames before it are still returned).
-  static std::vector<std::shared_ptr<CustomByteArray>> delHeads(ForeverSocket& link);
 };
 
 }  // namespace lib
