@@ -1,5 +1,7 @@
 #include "frame/factory/FactoryManage.h"
 
+#include "frame/factory/PooledDisplay.h"
+
 #include "frame/factory/IFactory.h"
 
 namespace frame {
@@ -18,5 +20,14 @@ void FactoryManage::recover(const rt::Value& object) {
 void FactoryManage::dispose(const rt::Value& object) {
   if (IFactory* f = pooled(object)) f->dispose();
 }
+
+std::shared_ptr<FBitmap> FactoryManage::bitmap(std::shared_ptr<rt::BitmapData> data, rt::PixelSnapping snapping,
+                                               bool smoothing) {
+  return FBitmap::instance(std::move(data), snapping, smoothing);
+}
+
+std::shared_ptr<FShape> FactoryManage::shape() { return FShape::instance(); }
+std::shared_ptr<FSprite> FactoryManage::sprite() { return FSprite::instance(); }
+std::shared_ptr<FTextField> FactoryManage::textField() { return FTextField::instance(); }
 
 }  // namespace frame
