@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/value/Value.h"
+#include "frame/tool/ToolDisplay.h"
 #include "frame/tool/ToolObjClone.h"
 
 namespace frame {
@@ -42,8 +43,9 @@ class ToolTime {
 
 class ToolManage {
  public:
-  explicit ToolManage(MuroFrame& frame) : obj(frame) {}
+  explicit ToolManage(MuroFrame& frame) : obj(frame), display(frame) {}
   ToolObj obj;
+  ToolDisplay display;
   ToolTime time;
 };
 

@@ -164,3 +164,16 @@ TEST_F(ObjBridgeTest, AutoLinkRunsANativeSetterAndCloneCopiesMembers) {
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+TEST_F(ObjBridgeTest, DisplayToolsNeedARootAndAnInstaller) {
+  EXPECT_EQ(g::tool().display.groupNameInRoot("a.b"), nullptr);
+  EXPECT_TRUE(logged("请先设置g.bridge.swfRoot"));
+  EXPECT_FALSE(g::tool().display.installed());
+  EXPECT_TRUE(g::tool().display.objHasDisplay(rt::Value(rt::Sprite::create())));
+}
+
+}  // namespace
+}  // namespace frame
