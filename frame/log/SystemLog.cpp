@@ -1,5 +1,6 @@
 #include "frame/log/SystemLog.h"
 
+#include "engine/app/FrameLoop.h"
 #include "engine/app/PlatformFacts.h"
 #include "engine/value/Bind.h"
 #include "frame/MuroFrame.h"
@@ -34,7 +35,15 @@ void SystemLog::stop() {
 bool SystemLog::started() const { return started_; }
 
 void SystemLog::sample(const std::string& key) {
-  const double total = memoryReader();
+  // The reading is taken once a frame: reading the process's memory is a system call, and every log line
+  // takes a sample.
+  const rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
+  const uint64_t frame = loop ? loop->frameCount() + 1 : 0;
+  if (frame == 0 || frame != readingFrame_) {
+    reading_ = memoryReader();
+    readingFrame_ = frame;
+  }
+  const double total = reading_;
   auto [it, inserted] = samples_.try_emplace(key);
   if (inserted) order_.push_back(key);
   if (total > peak_) peak_ = total;

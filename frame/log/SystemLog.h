@@ -58,6 +58,8 @@ class SystemLog {
   uint32_t maxItem_ = 5000;
   bool started_ = false;
   rt::Function sampler_;
+  double reading_ = 0;
+  uint64_t readingFrame_ = 0;  // frame count + 1 of the reading; 0 for none
 };
 
 }  // namespace frame
