@@ -63,12 +63,16 @@ std::vector<std::string> NetworkMAC::MinMacList() {
 }
 
 MacNameTable NetworkMAC::MACNameList() {
-  MacNameTable table;
   const auto list = interfaces();
-  if (!list) return table;
+  if (!list) return {};
+  return nameTable(*list, true);
+}
+
+MacNameTable NetworkMAC::nameTable(const std::vector<rt::NetworkInterface>& list, bool stripHexPrefix) {
+  MacNameTable table;
   std::vector<std::string> repeated;  // names met more than once
-  for (const auto& i : *list) {
-    std::string a = plain(i.hardwareAddress);
+  for (const auto& i : list) {
+    std::string a = stripHexPrefix ? plain(i.hardwareAddress) : i.hardwareAddress;
     if (a.empty()) continue;
     const bool isRepeated = std::find(repeated.begin(), repeated.end(), i.name) != repeated.end();
     auto first = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.first == i.name; });

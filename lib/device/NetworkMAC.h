@@ -24,6 +24,8 @@ class NetworkMAC {
   static MacNameTable MACNameList();
   static MacNameTable MinMacNameList();
 
+  // The name table of an interface list: a name met again puts each of its addresses under "name.address".
+  static MacNameTable nameTable(const std::vector<rt::NetworkInterface>& list, bool stripHexPrefix);
   // Every "-" and ":" removed.
   static std::string withoutSeparators(std::string address);
   // Replaces the platform's list; nullopt: no network information.
