@@ -1,5 +1,7 @@
 #include "lib/tool/ClassParameter.h"
 
+#include "engine/value/ClassRegistry.h"
+
 #include "engine/value/Object.h"
 
 namespace lib {
@@ -22,10 +24,21 @@ void ClassParameter::changeVarsArgs(std::string_view member, std::shared_ptr<rt:
 
 void ClassParameter::run(const rt::Value& target, const std::shared_ptr<ClassParameter>& parameter) {
   if (!parameter) return;
-  std::shared_ptr<rt::Object> object = target.objectRef();
-  if (!object) return;
   // A step may change the list (a setter that pushes); replay what was recorded when the run began.
   const std::vector<Step> steps = parameter->lib;
+  if (rt::NativeObject* native = target.asNative()) {
+    // Views: their registered members; a method is called, a property assigned.
+    const auto& registry = rt::ClassRegistry::instance();
+    for (const Step& step : steps) {
+      const rt::MemberInfo* m = registry.findMember(native->classInfo(), step.m);
+      if (!m) continue;
+      if (m->call) registry.call(*native, step.m, rt::Args(step.a->items()));
+      else if (m->set && !step.a->empty()) registry.set(*native, step.m, step.a->get(0));
+    }
+    return;
+  }
+  std::shared_ptr<rt::Object> object = target.objectRef();
+  if (!object) return;
   for (const Step& step : steps) {
     const rt::Value* member = object->find(step.m);
     if (!member) continue;

@@ -172,3 +172,43 @@ TEST_F(DictValueTest, PoolHandsBackClearedHolders) {
 
 }  // namespace
 }  // namespace lib
+
+#include "engine/value/ClassRegistry.h"
+
+namespace lib {
+namespace {
+
+class ViewCell : public rt::NativeObject {
+  RT_CLASS(ViewCell, rt::NativeObject, "test.ViewCell")
+
+ public:
+  static std::shared_ptr<ViewCell> create() { return std::make_shared<ViewCell>(); }
+  static void bindMembers(rt::ClassBuilder<ViewCell>& b) {
+    b.property("y", &ViewCell::y, &ViewCell::setY);
+    b.method("setInfo", &ViewCell::setInfo);
+  }
+  double y() const { return y_; }
+  void setY(double v) { y_ = v; }
+  void setInfo(const std::string& info) { this->info = info; }
+  std::string info;
+
+ private:
+  double y_ = 0;
+};
+
+TEST(ClassParameterOnViews, ReplaysThroughRegisteredMembers) {
+  rt::ClassRegistry::instance().add<ViewCell>();
+  auto cell = ViewCell::create();
+  auto recorded = std::make_shared<ClassParameter>();
+  recorded->push("setInfo", rt::Value("x"));
+  recorded->push("y", 115);
+  recorded->push("missing", 1);
+  recorded->push("y", 230);
+  ClassParameter::run(cell, recorded);
+  EXPECT_EQ(cell->info, "x");
+  EXPECT_DOUBLE_EQ(cell->y(), 230);
+  rt::ClassRegistry::instance().resetForTesting();
+}
+
+}  // namespace
+}  // namespace lib
