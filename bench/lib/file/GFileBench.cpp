@@ -1,0 +1,109 @@
+// Data-pack store: opening a store of 10,000 entries, reading 1,000 entries by path, and packing 50 MB.
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/app/Clock.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/fs/Directories.h"
+#include "engine/value/ByteArray.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "lib/file/GFile.h"
+#include "lib/file/GFileBase.h"
+#include "lib/file/SoftCache.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Sandbox {
+  Sandbox() : loop(std::make_shared<rt::ManualClock>()) {
+    root = fs::temp_directory_path() / ("gfile_bench_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "storage");
+    rt::Directories d;
+    d.storage = root / "storage";
+    d.application = root / "app";
+    d.cache = root / "cache";
+    d.documents = root / "docs";
+    rt::Directories::set(d);
+    frame::g::resetForTesting();
+    frame::g::log().isLog = false;
+  }
+  ~Sandbox() {
+    frame::g::resetForTesting();
+    rt::Directories::resetForTesting();
+    fs::remove_all(root);
+  }
+  rt::FrameLoop loop;
+  fs::path root;
+};
+
+std::shared_ptr<lib::GFileBase> entry(const std::string& path, std::vector<uint8_t> body, uint32_t compress) {
+  auto n = lib::GFileBase::create();
+  n->path = path;
+  n->md5 = "md5-" + path;
+  n->ver = "1.0.0";
+  n->compress = compress;
+  n->isBuilder = true;
+  n->sourceByte = rt::ByteArray::create(std::move(body));
+  return n;
+}
+
+void place(lib::GFile& store, const std::shared_ptr<lib::GFileBase>& n) {
+  store.push(n);
+  n->isBuilder = true;
+  n->holdStrongly();
+  store.getWritePosition(n);
+}
+
+void BM_OpenStoreAndRead1000(benchmark::State& state) {
+  Sandbox box;
+  {
+    auto store = lib::GFile::create("p/h.bin", "p/b.bin", false, "p/f.bin");
+    for (int i = 0; i < 10000; ++i)
+      place(*store, entry(fmt::format("dir{}/file{}", i % 50, i), std::vector<uint8_t>(64, 'x'), 0));
+    store->writeBlank();
+    store->writeHeadFile();
+  }
+  for (auto _ : state) {
+    lib::SoftCache::collect();
+    auto store = lib::GFile::create("p/h.bin", "p/b.bin", false, "p/f.bin");
+    size_t found = 0;
+    for (int i = 0; i < 10000; i += 10)
+      if (!store->getPathObj(fmt::format("dir{}/file{}", i % 50, i)).isNullish()) ++found;
+    if (found != 1000) state.SkipWithError("entries missing");
+  }
+}
+BENCHMARK(BM_OpenStoreAndRead1000)->Unit(benchmark::kMillisecond);
+
+void BM_Pack50MB(benchmark::State& state) {
+  Sandbox box;
+  std::mt19937 random(7);
+  std::vector<std::vector<uint8_t>> files;
+  for (int i = 0; i < 500; ++i) {
+    std::vector<uint8_t> body(100 * 1024);
+    // Half text-like (compresses well), half noise (does not).
+    for (auto& b : body) b = static_cast<uint8_t>(i % 2 ? random() : 'a' + random() % 4);
+    files.push_back(std::move(body));
+  }
+  int round = 0;
+  for (auto _ : state) {
+    const std::string dir = fmt::format("pack{}", round++);
+    auto store = lib::GFile::create(fmt::format("{}/h.bin", dir), fmt::format("{}/b.bin", dir), false, fmt::format("{}/f.bin", dir));
+    for (size_t i = 0; i < files.size(); ++i) place(*store, entry(fmt::format("f{}", i), files[i], i % 2 ? 0 : 1));
+    store->writeBlank();
+    store->writeHeadFile();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 500 * 100 * 1024);
+}
+BENCHMARK(BM_Pack50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
