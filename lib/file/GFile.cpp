@@ -1,0 +1,408 @@
+#include "lib/file/GFile.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/fs/Files.h"
+#include "engine/fs/SafePath.h"
+#include "engine/value/Errors.h"
+#include "frame/g.h"
+#include "lib/file/GFileError.h"
+#include "lib/file/GFileReport.h"
+#include "lib/file/internal/BodyCodec.h"
+
+namespace lib {
+
+std::function<void(const std::string&, const rt::Value&)> GFile::publishAsset;
+std::function<void(const char*)> GFile::stepHookForTesting;
+
+namespace {
+
+std::optional<rt::BaseDirectory> baseOf(int32_t useFileType) {
+  switch (useFileType) {
+    case 1: return rt::BaseDirectory::Storage;
+    case 2: return rt::BaseDirectory::Application;
+    case 3: return rt::BaseDirectory::Cache;
+    case 4: return rt::BaseDirectory::Documents;
+    default: return std::nullopt;
+  }
+}
+
+void logError(const rt::NativeObject* source, const std::string& text) {
+  frame::g::log().pushLog(source, frame::LogType::_ErrorLog, text);
+}
+
+void step(const char* name) {
+  if (GFile::stepHookForTesting) GFile::stepHookForTesting(name);
+}
+
+std::string messageOf(const rt::Status& s) { return s.message(); }
+
+}  // namespace
+
+std::shared_ptr<GFile> GFile::create(std::string headPath, std::string bodyPath, bool isBuilder,
+                                     std::string blankPath, int32_t useFileType, bool preventBackup,
+                                     bool autoBackHead) {
+  auto store = std::make_shared<GFile>(std::move(headPath), std::move(bodyPath), isBuilder, std::move(blankPath),
+                                       useFileType, preventBackup, autoBackHead);
+  // Opening reads entries whose parent is the store, so it runs once the store is shared.
+  store->open();
+  return store;
+}
+
+GFile::GFile(std::string head, std::string bodyFile, bool builder, std::string blank, int32_t fileType,
+             bool prevent, bool backHead)
+    : headPath(std::move(head)),
+      bodyPath(std::move(bodyFile)),
+      blankPath(std::move(blank)),
+      useFileType(fileType),
+      preventBackup(prevent),
+      autoBackHead(backHead) {
+  isBuilder = builder;
+}
+
+GFile::~GFile() = default;
+
+GFile::Resolved GFile::resolve(const std::string& relative) {
+  Resolved out;
+  if (auto base = baseOf(useFileType)) {
+    auto safe = rt::SafePath::under(*base, relative);
+    nativePath_ = rt::Directories::current().of(*base).string() + "/" + relative;
+    if (!safe.ok()) return out;
+    out.path = safe.value().path();
+    out.writable = !safe.value().readOnly();
+  } else {
+    nativePath_ = relative;
+    out.path = std::filesystem::path(relative);
+  }
+  out.ok = true;
+  return out;
+}
+
+std::string GFile::directoryLabel() const {
+  switch (useFileType) {
+    case 1: return "存储目录";
+    case 2: return "程序目录";
+    case 3: return "缓存目录";
+    case 4: return "文档目录";
+    default: return {};
+  }
+}
+
+void GFile::reportRead(const GFileBase& node, const std::string& message) {
+  std::string label = directoryLabel();
+  if (auto base = baseOf(useFileType)) {
+    GFileReport::send("读取 " + label + " : " + rt::Directories::current().of(*base).string() + " bodyPath : " +
+                      bodyPath + "的" + node.path + "出错 :" + message);
+  } else {
+    GFileReport::send("读取 : " + bodyPath + "的" + node.path + "出错 :" + message);
+  }
+}
+
+void GFile::open() {
+  auto self = std::static_pointer_cast<GListBase>(sharedAs(this));
+  const bool creates = useFileType != 2;
+  // The free list.
+  if (!blankPath.empty()) {
+    Resolved blank = resolve(blankPath);
+    try {
+      if (!blank.ok) throw GFileError("path not allowed");
+      if (std::filesystem::exists(blank.path)) {
+        auto read = rt::readFile(rt::SafePath::under(blank.path.parent_path(), blank.path.filename().string()).value());
+        if (!read.ok()) throw GFileError(messageOf(read.status()));
+        if (!read.value().empty()) blankList->setByte(rt::ByteArray::create(std::move(read).value()));
+      }
+    } catch (const std::exception& e) {
+      GFileReport::send("GFile blankStream 操作文件出错 : " + nativePath_ + "出错 :" + e.what());
+    }
+  }
+  // An interrupted head write left its backup: the head as it was before that write.
+  Resolved head = resolve(headPath);
+  if (autoBackHead && head.ok) {
+    std::filesystem::path backup = head.path.string() + kBackupSuffix;
+    std::error_code ec;
+    if (std::filesystem::exists(backup, ec)) {
+      std::filesystem::rename(backup, head.path, ec);
+      if (ec) GFileReport::send("GFile 恢复备份失败 : " + nativePath_ + " " + ec.message());
+    }
+  }
+  head = resolve(headPath);
+  try {
+    if (!head.ok) throw GFileError("path not allowed");
+    std::error_code ec;
+    if (!std::filesystem::exists(head.path, ec)) {
+      if (creates) {
+        auto made = rt::writeFile(rt::SafePath::under(head.path.parent_path(), head.path.filename().string()).value(), {},
+                                  {rt::WriteMode::Replace, 0600});
+        if (!made.ok()) throw GFileError(messageOf(made));
+      } else {
+        logError(this, "GFile 打开文件" + nativePath_ + "失败!");
+      }
+    } else {
+      auto read = rt::readFile(rt::SafePath::under(head.path.parent_path(), head.path.filename().string()).value());
+      if (!read.ok()) throw GFileError(messageOf(read.status()));
+      if (!read.value().empty()) {
+        auto bytes = rt::ByteArray::create(std::move(read).value());
+        setHeadByte(*bytes);
+      }
+    }
+  } catch (const std::exception& e) {
+    GFileReport::send("GFile headStream 操作文件出错 : " + nativePath_ + "出错 :" + e.what());
+  }
+  if (!bodyPath.empty()) {
+    bodyFile_ = resolve(bodyPath);
+    try {
+      if (!bodyFile_.ok) throw GFileError("path not allowed");
+      body_.setPath(bodyFile_.path, bodyFile_.writable && creates);
+      std::error_code ec;
+      if (!std::filesystem::exists(bodyFile_.path, ec)) {
+        if (creates) {
+          std::filesystem::create_directories(bodyFile_.path.parent_path(), ec);
+          auto size = body_.size();  // opening for writing creates it
+          if (!size.ok()) throw GFileError(messageOf(size.status()));
+        }
+        bodyLength = 0;
+      } else {
+        bodyLength = static_cast<uint32_t>(std::filesystem::file_size(bodyFile_.path, ec));
+      }
+    } catch (const std::exception& e) {
+      GFileReport::send("GFile bodyFile 操作文件出错 : " + nativePath_ + "出错 :" + e.what());
+    }
+  }
+  dropBlocksOverlappingEntries();
+}
+
+void GFile::dropBlocksOverlappingEntries() {
+  if (blankList->list().empty()) return;
+  std::vector<uint32_t> starts;
+  starts.reserve(offsets_.size());
+  for (const auto& [node, offset] : offsets_) starts.push_back(offset);
+  std::sort(starts.begin(), starts.end());
+  for (const auto& node : std::vector(blankList->list())) {
+    auto blank = std::dynamic_pointer_cast<GBlank>(node);
+    if (!blank) continue;
+    uint64_t end = uint64_t{blank->start} + blank->length + 4;
+    auto it = std::lower_bound(starts.begin(), starts.end(), blank->start);
+    // A block the committed head still uses (its free was never committed), or past the file's end.
+    if ((it != starts.end() && *it < end) || end > bodyLength) blankList->remove(blank);
+  }
+}
+
+std::shared_ptr<CustomByteArray> GFile::readRecord(const GFileBase& node, bool raise) {
+  auto offset = offsetOf(node);
+  uint8_t word[4];
+  rt::Status s = body_.readAt(*offset, word);
+  uint64_t fileSize = 0;
+  if (s.ok()) {
+    auto size = body_.size();
+    if (!size.ok()) s = size.status();
+    else fileSize = size.value();
+  }
+  if (!s.ok()) {
+    if (raise) throw GFileError(s.message());
+    reportRead(node, s.message());
+    return nullptr;
+  }
+  uint32_t length = (uint32_t{word[0]} << 24) | (uint32_t{word[1]} << 16) | (uint32_t{word[2]} << 8) | word[3];
+  if (uint64_t{*offset} + 4 + length > fileSize) {
+    // Guessing another length would decode whatever follows; the entry reads as missing instead.
+    logError(this, kDamagedLog + node.path);
+    std::string message = "record length " + std::to_string(length) + " past the end of the body file";
+    if (raise) throw GFileError(message);
+    reportRead(node, message);
+    return nullptr;
+  }
+  std::vector<uint8_t> data(length);
+  s = body_.readAt(*offset + 4, data);
+  if (!s.ok()) {
+    if (raise) throw GFileError(s.message());
+    reportRead(node, s.message());
+    return nullptr;
+  }
+  auto out = CustomByteArray::create();
+  out->assign(std::move(data), 0);
+  return out;
+}
+
+rt::Value GFile::getPathObj(const std::string& p) {
+  auto node = GListBase::getPath(p);
+  return node ? getPathObjRun(node) : rt::Value::null();
+}
+
+rt::Value GFile::getPathObjRun(const std::shared_ptr<GFileBase>& node) {
+  if (!node) return rt::Value::null();
+  if (node->isComplete()) return node->obj();
+  if (!offsetOf(*node)) return rt::Value::null();
+  try {
+    auto stored = readRecord(*node, false);
+    if (!stored) return rt::Value::null();
+    auto body = internal::uncompressBody(node->compress, stored->data());
+    rt::Value result = node->setBodyByte(body);
+    return result.isUndefined() ? rt::Value::null() : result;
+  } catch (const std::exception& e) {
+    reportRead(*node, e.what());
+    return rt::Value::null();
+  }
+}
+
+std::shared_ptr<GFileBase> GFile::getPathLoad(const std::string& p) {
+  auto node = GListBase::getPath(p);
+  if (!node) return nullptr;
+  if (node->isComplete()) return node;
+  if (!offsetOf(*node)) return nullptr;
+  auto stored = readRecord(*node, true);
+  auto body = internal::uncompressBody(node->compress, stored->data());
+  if (body->length() == 0) return nullptr;
+  node->setBodyByte(body);
+  return node;
+}
+
+std::shared_ptr<rt::BitmapData> GFile::getPathBitmapData(const std::string& p) {
+  auto node = GListBase::getPath(p);
+  return node ? node->obj().nativeRef<rt::BitmapData>() : nullptr;
+}
+
+void GFile::setPathBitmap(rt::Bitmap& bitmap, const std::string& p) {
+  if (auto held = getPathBitmapData(p)) {
+    bitmap.setBitmapData(held);
+    return;
+  }
+  logError(this, kNoBitmapLog);
+}
+
+void GFile::getBodyInfo(bool) {
+  auto self = std::static_pointer_cast<GListBase>(sharedAs(this));
+  for (const auto& node : std::vector(list_)) {
+    if (isBuilder) {
+      getPathObjRun(node);
+      continue;
+    }
+    node->parent = self;
+    if (node->assets.empty() && !node->autoLoader) continue;
+    node->setIsRecover(false);
+    if (offsetOf(*node)) getPathObjRun(node);
+    else if (frame::g::log().isLog) logError(this, kNoOffsetLog);
+    if (!node->assets.empty() && publishAsset) {
+      rt::Value held = node->obj();
+      publishAsset(node->assets, held.isUndefined() ? rt::Value::null() : held);
+    }
+  }
+}
+
+void GFile::writeRecord(uint32_t offset, const CustomByteArray& stored) {
+  CustomByteArray record;
+  record._w_Uint32(static_cast<uint32_t>(stored.length()));
+  record.writeBytes(stored.data());
+  rt::Status s = body_.writeAt(offset, record.data());
+  if (!s.ok()) throw GFileError(s.message());
+}
+
+void GFile::getWritePosition(const std::shared_ptr<GFileBase>& node) {
+  auto body = node->getBodyByte();
+  auto stored = internal::compressBody(node->compress, body->data());
+  const uint64_t need = stored->length() + 4;
+  if (need > UINT32_MAX) throw GFileError("record of " + node->path + " past 4 GiB");
+  if (useBlank) {
+    for (const auto& entry : std::vector(blankList->list())) {
+      auto blank = std::dynamic_pointer_cast<GBlank>(entry);
+      // Space freed since the last committed head is still what that head points at.
+      if (!blank || pending_.count(blank.get()) || blank->length < need) continue;
+      uint32_t at = blank->start;
+      writeRecord(at, *stored);
+      if (blank->length > need) {
+        blank->start += static_cast<uint32_t>(need);
+        blank->length -= static_cast<uint32_t>(need);
+      } else {
+        blankList->remove(blank);
+      }
+      setOffset(*node, at);
+      return;
+    }
+  }
+  if (uint64_t{bodyLength} + need > UINT32_MAX) throw GFileError("body file past 4 GiB");
+  uint32_t at = bodyLength;
+  writeRecord(at, *stored);
+  bodyLength += static_cast<uint32_t>(need);
+  setOffset(*node, at);
+}
+
+void GFile::clear(const std::shared_ptr<GFileBase>& node) {
+  if (!node) return;
+  if (auto offset = offsetOf(*node)) {
+    uint8_t word[4];
+    if (body_.readAt(*offset, word).ok()) {
+      auto blank = GBlank::create();
+      blank->path = node->path;
+      blank->md5 = node->md5;
+      blank->ver = node->ver;
+      blank->start = *offset;
+      blank->length = (uint32_t{word[0]} << 24) | (uint32_t{word[1]} << 16) | (uint32_t{word[2]} << 8) | word[3];
+      if (blankList->push(blank)) pending_.insert(blank.get());
+    }
+  }
+  remove(node);
+}
+
+void GFile::writeBlank() {
+  if (blankPath.empty()) return;
+  Resolved blank = resolve(blankPath);
+  try {
+    if (!blank.ok) throw GFileError("path not allowed");
+    auto bytes = blankList->getByte();
+    auto safe = rt::SafePath::under(blank.path.parent_path(), blank.path.filename().string());
+    if (!safe.ok()) throw GFileError(messageOf(safe.status()));
+    rt::Status s = rt::writeFile(safe.value(), bytes->data(), {rt::WriteMode::Atomic, 0600});
+    if (!s.ok()) throw GFileError(s.message());
+  } catch (const std::exception& e) {
+    GFileReport::send("GFile writeBlank 操作文件出错 : " + blankPath + "出错 :" + e.what());
+  }
+}
+
+void GFile::writeHeadFile() {
+  Resolved head = resolve(headPath);
+  if (!head.ok) throw GFileError("head path not allowed: " + headPath);
+  // The head must never name records that are not on disk yet.
+  if (rt::Status s = body_.sync(); !s.ok()) throw GFileError(s.message());
+  auto headSafe = rt::SafePath::under(head.path.parent_path(), head.path.filename().string());
+  if (!headSafe.ok()) throw GFileError(messageOf(headSafe.status()));
+  std::filesystem::path backup = head.path.string() + kBackupSuffix;
+  if (autoBackHead) {
+    std::error_code ec;
+    if (std::filesystem::exists(head.path, ec)) {
+      std::filesystem::copy_file(head.path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+      if (ec) GFileReport::send("GFile 创建备份失败 : " + nativePath_ + " " + ec.message());
+    }
+  }
+  step("backup");
+  auto bytes = getHeadByte();
+  rt::Status s = rt::writeFile(headSafe.value(), bytes->data(), {rt::WriteMode::Atomic, 0600});
+  if (!s.ok()) throw GFileError(s.message());
+  step("head");
+  if (autoBackHead) {
+    std::error_code ec;
+    if (std::filesystem::exists(backup, ec) && !std::filesystem::remove(backup, ec))
+      GFileReport::send("GFile 删除备份失败 : " + nativePath_ + " " + ec.message());
+  }
+  // The committed head no longer names the freed records: their space may now be reused.
+  pending_.clear();
+}
+
+void GFile::writeFile() {
+  if (rt::Status s = body_.truncate(0); !s.ok()) throw GFileError(s.message());
+  auto bytes = getBodyByte();
+  rt::Status s = body_.writeAt(0, bytes->data());
+  if (!s.ok()) throw GFileError(s.message());
+  bodyLength = static_cast<uint32_t>(bytes->length());
+  blankList->dispose();
+  pending_.clear();
+  writeHeadFile();
+}
+
+void GFile::dispose() {
+  GListBase::dispose();
+  blankList->dispose();
+  pending_.clear();
+  body_.close();
+}
+
+}  // namespace lib

@@ -1,0 +1,75 @@
+#pragma once
+// A list node: children in order, indexed by path, md5 and name (the index keeps the child entered last).
+// Its head carries a child table (type code, head length, body offset, child head per child); its body is
+// one length-prefixed record per child, each compressed by the child's own code. Offsets count from the
+// start of the uncompressed list body. The store (GFile) is a list whose head and body live in files.
+//
+// Children are held strongly by the list and point back at it weakly. Look-ups by path, md5 and name are
+// constant time; getPathFuzzy walks the list.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "lib/file/GFileBase.h"
+
+namespace lib {
+
+class GListBase : public GFileBase {
+  RT_CLASS(GListBase, GFileBase, "cn.zuv.data.file.GListBase")
+
+ public:
+  static std::shared_ptr<GListBase> create() { return std::make_shared<GListBase>(); }
+  GListBase() { type = GFileType::listBase; }
+
+  static constexpr const char* kDuplicatePathLog = "库文件里已经添加过路径相同的文件,绕过!";
+  static constexpr const char* kBadOffsetLog = "二进制数据打包有问题,或没有先取包头部分";
+
+  std::string addVer = "0.0.0";
+
+  // Refuses (false) an empty path or md5, and a path already held (logged). An md5 already held is
+  // logged and the node added anyway. Recomputes ver and md5 of the list.
+  bool push(const std::shared_ptr<GFileBase>& node);
+  // Takes the node out with its index entries and offset; ver and md5 stay as they were.
+  void remove(const std::shared_ptr<GFileBase>& node);
+  std::shared_ptr<GFileBase> getPath(const std::string& path) const;
+  std::shared_ptr<GFileBase> getMD5(const std::string& md5) const;
+  std::shared_ptr<GFileBase> getName(const std::string& name) const;
+  std::vector<std::shared_ptr<GFileBase>> getPathFuzzy(const std::string& prefix) const;
+  // ver = addVer plus every child's ver, part by part.
+  void reGetVer();
+
+  const std::vector<std::shared_ptr<GFileBase>>& list() const { return list_; }
+  // The recorded body offset of a child, if any.
+  std::optional<uint32_t> offsetOf(const GFileBase& child) const;
+  void setOffset(const GFileBase& child, uint32_t offset) { offsets_[&child] = offset; }
+
+  // The decoded object of a child of this list; a store reads it from its body file.
+  virtual rt::Value getPathObjRun(const std::shared_ptr<GFileBase>& node);
+
+  bool isComplete() override;
+  std::shared_ptr<CustomByteArray> getHeadByte() override;
+  void setHeadByte(rt::ByteArray& b) override;
+  rt::Value setBodyByte(std::shared_ptr<rt::ByteArray> b) override;
+  std::shared_ptr<CustomByteArray> getBodyByte() override;
+  void disposeObj() override;
+  void dispose() override;
+
+ protected:
+  // The class a child table entry of this type code is read into.
+  virtual std::shared_ptr<GFileBase> makeChild(int32_t code);
+  void append(const std::shared_ptr<GFileBase>& node);
+  // Drops every child, index and offset.
+  void clearChildren();
+
+  std::vector<std::shared_ptr<GFileBase>> list_;
+  std::unordered_map<std::string, std::shared_ptr<GFileBase>> byPath_;
+  std::unordered_map<std::string, std::shared_ptr<GFileBase>> byMd5_;
+  std::unordered_map<std::string, std::shared_ptr<GFileBase>> byName_;
+  std::unordered_map<const GFileBase*, uint32_t> offsets_;
+};
+
+}  // namespace lib

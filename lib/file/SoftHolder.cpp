@@ -1,0 +1,51 @@
+#include "lib/file/SoftHolder.h"
+
+#include "engine/display/BitmapData.h"
+#include "engine/value/Array.h"
+#include "engine/value/ByteArray.h"
+#include "engine/value/Object.h"
+#include "lib/file/GFileError.h"
+#include "lib/file/SoftCache.h"
+
+namespace lib {
+
+void SoftHolder::set(const rt::Value& value) {
+  if (value.isNullish()) {
+    clear();
+    return;
+  }
+  if (!value.isReference() || value.isFunction())
+    throw HolderError("vars必须是一个对象的引用,不能是一个值!");
+  std::shared_ptr<void> ref = frame::identityOf(value);
+  if (ref == identity_.lock()) {
+    SoftCache::touch(ref.get());
+    return;
+  }
+  weak_ = frame::WeakValue(value);
+  identity_ = ref;
+  SoftCache::keep(std::move(ref), estimateBytes(value));
+}
+
+rt::Value SoftHolder::get() const {
+  std::shared_ptr<void> ref = identity_.lock();
+  if (!ref) return rt::Value::null();
+  SoftCache::touch(ref.get());
+  rt::Value v = weak_.lock();
+  return v.isUndefined() ? rt::Value::null() : v;
+}
+
+void SoftHolder::clear() {
+  weak_ = frame::WeakValue();
+  identity_.reset();
+}
+
+size_t SoftHolder::estimateBytes(const rt::Value& value) {
+  if (const rt::ByteArray* b = value.asByteArray()) return b->length() + 64;
+  if (const auto* bd = value.asNative<rt::BitmapData>())
+    return static_cast<size_t>(bd->width()) * static_cast<size_t>(bd->height()) * 4 + 64;
+  if (const rt::Object* o = value.asObject()) return 64 + o->size() * 64;
+  if (const rt::Array* a = value.asArray()) return 64 + a->size() * 32;
+  return 256;
+}
+
+}  // namespace lib

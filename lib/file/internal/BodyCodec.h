@@ -1,0 +1,26 @@
+#pragma once
+// Compression codes of node bodies, list records and store records: 0 none, 1 zlib, 2 raw deflate, 3 LZMA;
+// any other code is kept and means none. Decoding is bounded, so a small hostile body cannot claim
+// unbounded memory.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "lib/data/CustomByteArray.h"
+
+namespace lib::internal {
+
+// The largest decompressed body any node accepts.
+inline constexpr size_t kMaxBodySize = size_t{256} << 20;
+
+// A new buffer at position 0 holding `data` compressed by `code`. Raises GFileError when the codec fails.
+std::shared_ptr<CustomByteArray> compressBody(uint32_t code, std::span<const uint8_t> data);
+// A new buffer at position 0 holding `data` decompressed by `code`, at most `maxSize` bytes. Raises
+// GFileError for a body that does not decompress.
+std::shared_ptr<CustomByteArray> uncompressBody(uint32_t code, std::span<const uint8_t> data,
+                                                size_t maxSize = kMaxBodySize);
+
+}  // namespace lib::internal

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/ImageDecoder.h"
+#include "engine/value/Bind.h"
+#include "lib/file/GBitmapData.h"
+#include "lib/file/GFileEvent.h"
+#include "lib/file/SoftCache.h"
+#include "tests/support/FrameTest.h"
+
+namespace lib {
+namespace {
+
+class GBitmapDataTest : public frame::testing::FrameTest {
+ protected:
+  ~GBitmapDataTest() override { SoftCache::resetForTesting(); }
+};
+
+std::shared_ptr<rt::BitmapData> sample() {
+  auto bd = rt::BitmapData::create(2, 2, true, 0);
+  bd->setPixel32(0, 0, 0xFF112233);
+  bd->setPixel32(1, 1, 0x80FFFFFF);
+  return bd;
+}
+
+TEST_F(GBitmapDataTest, PixelModesRoundTripWithAlphaFirst) {
+  for (int32_t mode : {GBitmapData::compressBitmapZip, GBitmapData::compressBitmap7z}) {
+    SCOPED_TRACE(mode);
+    auto node = GBitmapData::create();
+    node->isBuilder = true;
+    node->imageCompress = mode;
+    node->path = "img";
+    node->setBitmapData(sample());
+    EXPECT_EQ(node->md5.size(), 32u);
+    auto file = node->getByte();
+    auto back = GBitmapData::create();
+    back->setIsRecover(false);
+    back->setByte(file);
+    EXPECT_EQ(back->width, 2u);
+    EXPECT_EQ(back->height, 2u);
+    auto bd = back->bitmap();
+    ASSERT_NE(bd, nullptr);
+    EXPECT_EQ(bd->getPixel32(0, 0), 0xFF112233u);
+    EXPECT_EQ(bd->getPixel32(1, 0), 0u);
+  }
+}
+
+TEST_F(GBitmapDataTest, ZeroOrHugeSizesAreRefusedBeforeAllocation) {
+  auto node = GBitmapData::create();
+  node->width = 60000;
+  node->height = 60000;
+  EXPECT_ANY_THROW(node->setBodyByte(rt::ByteArray::create()));
+  node->width = 0;
+  EXPECT_ANY_THROW(node->setBodyByte(rt::ByteArray::create()));
+}
+
+TEST_F(GBitmapDataTest, PngBodyFillsTheSameBitmapAndAnnouncesIt) {
+  auto png = rt::encodePng(*sample());
+  ASSERT_TRUE(png.ok());
+  auto node = GBitmapData::create();
+  node->setIsRecover(false);
+  node->imageCompress = GBitmapData::compressByte;
+  node->width = 2;
+  node->height = 2;
+  int completes = 0;
+  node->addEventListener(GFileEvent::BITMAPCOMPLETE, rt::makeFunction([&](rt::Args) {
+    ++completes;
+    return rt::Value();
+  }));
+  rt::Value first = node->setBodyByte(rt::ByteArray::create(png.value()));
+  auto bd = first.nativeRef<rt::BitmapData>();
+  ASSERT_NE(bd, nullptr);
+  EXPECT_TRUE(node->isComplete());
+  EXPECT_EQ(bd->getPixel32(0, 0), 0u);
+  runUntilIdle();
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(bd->getPixel32(0, 0), 0xFF112233u);
+  EXPECT_EQ(node->bitmap(), bd);
+}
+
+}  // namespace
+}  // namespace lib

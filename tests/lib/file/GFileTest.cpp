@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/fs/Directories.h"
+#include "engine/fs/Files.h"
+#include "lib/file/FileTools.h"
+#include "lib/file/GBlank.h"
+#include "lib/file/GFile.h"
+#include "lib/file/GFileReport.h"
+#include "lib/file/SoftCache.h"
+#include "tests/support/FrameTest.h"
+
+namespace lib {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+class GFileTest : public frame::testing::FrameTest {
+ protected:
+  GFileTest() {
+    root_ = fs::temp_directory_path() / ("gfile_test_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "storage");
+    fs::create_directories(root_ / "app");
+    rt::Directories d;
+    d.storage = root_ / "storage";
+    d.application = root_ / "app";
+    d.cache = root_ / "cache";
+    d.documents = root_ / "docs";
+    rt::Directories::set(d);
+    GFileReport::handler = [this](const std::string& t) { reports_.push_back(t); };
+  }
+  ~GFileTest() override {
+    GFileReport::handler = nullptr;
+    GFile::stepHookForTesting = nullptr;
+    SoftCache::resetForTesting();
+    rt::Directories::resetForTesting();
+    fs::remove_all(root_);
+  }
+
+  std::shared_ptr<GFile> open() { return GFile::create("s/h.bin", "s/b.bin", false, "s/f.bin"); }
+  static std::shared_ptr<GFileBase> entry(std::string p, Bytes body, uint32_t compress = 0) {
+    auto n = GFileBase::create();
+    n->path = p;
+    n->md5 = "md5-" + p;
+    n->ver = "1.0.0";
+    n->compress = compress;
+    n->isBuilder = true;
+    n->sourceByte = rt::ByteArray::create(std::move(body));
+    return n;
+  }
+  // push, then builder mode again (push takes the store's), then the record.
+  static void place(GFile& s, const std::shared_ptr<GFileBase>& n) {
+    s.push(n);
+    n->isBuilder = true;
+    n->holdStrongly();
+    s.getWritePosition(n);
+  }
+  static void store(GFile& s, const std::shared_ptr<GFileBase>& n) {
+    place(s, n);
+    s.writeBlank();
+    s.writeHeadFile();
+  }
+  Bytes fileBytes(const std::string& rel) {
+    std::ifstream in(root_ / "storage" / rel, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  void writeBytes(const std::string& rel, const Bytes& b) {
+    fs::create_directories((root_ / "storage" / rel).parent_path());
+    std::ofstream out(root_ / "storage" / rel, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  }
+  static Bytes objBytes(const rt::Value& v) {
+    auto* b = v.asByteArray();
+    return b ? Bytes(b->data().begin(), b->data().end()) : Bytes{};
+  }
+
+  fs::path root_;
+  std::vector<std::string> reports_;
+};
+
+TEST_F(GFileTest, OpensHandWrittenStoreFiles) {
+  // Head file: empty base head (isRecover false), addVer "0.0.0", one entry of type 0 at body offset 4.
+  Bytes head = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, '0', '.', '0', '.', '0', 0, 1,
+                0, 0, 19, 0, 0, 0, 4,
+                0, 0, 0, 0, 0, 0, 0, 1, 'e', 0, 1, 'm', 0, 0, 0, 0, 2, 0, 0};
+  Bytes body = {0xEE, 0xEE, 0xEE, 0xEE, 0, 0, 0, 2, 'o', 'k'};
+  // Free-block file: a list node with one block [start 0, length 0] for path "old" (md5 "x").
+  Bytes blankHead = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, '0', '.', '0', '.', '0', 0, 1,
+                     7, 0, 29, 0, 0, 0, 0,
+                     0, 0, 0, 0, 0, 0, 0, 3, 'o', 'l', 'd', 0, 1, 'x', 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+  Bytes blank = {8, 0, 0, 0, uint8_t(blankHead.size())};
+  blank.insert(blank.end(), blankHead.begin(), blankHead.end());
+  blank.insert(blank.end(), {0, 0, 0, 0});
+  writeBytes("s/h.bin", head);
+  writeBytes("s/b.bin", body);
+  writeBytes("s/f.bin", blank);
+
+  auto s = open();
+  ASSERT_EQ(s->list().size(), 1u);
+  EXPECT_EQ(s->bodyLength, 10u);
+  EXPECT_EQ(objBytes(s->getPathObj("e")), (Bytes{'o', 'k'}));
+  ASSERT_EQ(s->blankList->list().size(), 1u);
+  auto b = std::dynamic_pointer_cast<GBlank>(s->blankList->list()[0]);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->path, "old");
+  EXPECT_EQ(s->getPathObj("missing"), rt::Value::null());
+  EXPECT_TRUE(reports_.empty());
+  // Written back, the head file is the same bytes.
+  s->writeHeadFile();
+  EXPECT_EQ(fileBytes("s/h.bin"), head);
+}
+
+TEST_F(GFileTest, MissingFilesAreCreatedExceptInTheInstallation) {
+  auto s = open();
+  EXPECT_TRUE(s->list().empty());
+  EXPECT_EQ(s->ver, "");
+  EXPECT_TRUE(fs::exists(root_ / "storage/s/h.bin"));
+  EXPECT_TRUE(fs::exists(root_ / "storage/s/b.bin"));
+  auto ro = GFile::create("h.bin", "b.bin", false, "", 2);
+  EXPECT_FALSE(fs::exists(root_ / "app/h.bin"));
+  EXPECT_TRUE(logged("GFile 打开文件" + (root_ / "app").string() + "/h.bin失败!"));
+}
+
+TEST_F(GFileTest, StoredEntriesReadBackLazilyAfterReopening) {
+  {
+    auto s = open();
+    store(*s, entry("a/one", Bytes(300, 'a'), 1));
+    store(*s, entry("b/two", {'t', 'w', 'o'}, 3));
+  }
+  SoftCache::collect();
+  auto s = open();
+  ASSERT_EQ(s->list().size(), 2u);
+  EXPECT_FALSE(s->getPath("a/one")->isComplete());
+  EXPECT_EQ(objBytes(s->getPathObj("a/one")), Bytes(300, 'a'));
+  EXPECT_EQ(objBytes(s->getPathObj("b/two")), (Bytes{'t', 'w', 'o'}));
+  EXPECT_EQ(s->getPathFuzzy("b/").size(), 1u);
+}
+
+TEST_F(GFileTest, FirstFitReuseAfterTheFreeIsCommitted) {
+  auto s = open();
+  s->useBlank = true;
+  auto a = entry("a", Bytes(96));
+  store(*s, a);
+  store(*s, entry("b", Bytes(10)));
+  s->clear(a);
+  ASSERT_EQ(s->blankList->list().size(), 1u);
+  EXPECT_EQ(std::dynamic_pointer_cast<GBlank>(s->blankList->list()[0])->length, 96u);
+  // Not committed yet: a new record must not go where the committed head still points.
+  auto c = entry("c", Bytes(46));
+  place(*s, c);
+  EXPECT_EQ(s->offsetOf(*c), 114u);
+  s->writeBlank();
+  s->writeHeadFile();
+  EXPECT_EQ(s->pendingBlankCount(), 0u);
+  auto d = entry("d", Bytes(42));  // needs 46 of the 96-byte block
+  place(*s, d);
+  EXPECT_EQ(s->offsetOf(*d), 0u);
+  auto block = std::dynamic_pointer_cast<GBlank>(s->blankList->list()[0]);
+  EXPECT_EQ(block->start, 46u);
+  EXPECT_EQ(block->length, 50u);
+  auto e = entry("e", Bytes(46));  // needs exactly 50
+  place(*s, e);
+  EXPECT_EQ(s->offsetOf(*e), 46u);
+  EXPECT_TRUE(s->blankList->list().empty());
+}
+
+TEST_F(GFileTest, FreeListSurvivesReopeningAndDuplicatePathsAreLogged) {
+  {
+    auto s = open();
+    auto a = entry("a", Bytes(20));
+    auto b = entry("b", Bytes(30));
+    store(*s, a);
+    store(*s, b);
+    s->clear(a);
+    auto again = entry("a", Bytes(5));
+    store(*s, again);
+    s->clear(again);
+    EXPECT_TRUE(logged(GListBase::kDuplicatePathLog));
+    s->writeBlank();
+    s->writeHeadFile();
+  }
+  auto s = open();
+  ASSERT_EQ(s->blankList->list().size(), 1u);
+  auto block = std::dynamic_pointer_cast<GBlank>(s->blankList->list()[0]);
+  EXPECT_EQ(block->start, 0u);
+  EXPECT_EQ(block->length, 20u);
+  EXPECT_EQ(s->list().size(), 1u);
+}
+
+TEST_F(GFileTest, DamagedLengthWordReadsAsMissing) {
+  {
+    auto s = open();
+    auto n = entry("x", {'a', 'b'});
+    n->sourceLength = 2;
+    store(*s, n);
+  }
+  Bytes body = fileBytes("s/b.bin");
+  body[3] = 0x40;  // length word 64, only 2 bytes follow
+  writeBytes("s/b.bin", body);
+  auto s = open();
+  EXPECT_EQ(s->getPathObj("x"), rt::Value::null());
+  EXPECT_TRUE(logged(std::string(GFile::kDamagedLog) + "x"));
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(reports_[0].rfind("读取 存储目录 : " + (root_ / "storage").string() + " bodyPath : s/b.bin的x出错 :", 0), 0u);
+  EXPECT_FALSE(s->getPath("x")->isComplete());
+}
+
+TEST_F(GFileTest, InterruptedHeadWriteRestoresThePreviousIndex) {
+  auto s = open();
+  store(*s, entry("keep", {'k'}));
+  GFile::stepHookForTesting = [](const char* step) {
+    if (std::string(step) == "backup") throw std::runtime_error("power cut");
+  };
+  auto extra = entry("extra", {'e'});
+  place(*s, extra);
+  EXPECT_THROW(s->writeHeadFile(), std::runtime_error);
+  GFile::stepHookForTesting = nullptr;
+  // Simulate the worst case: the new head had been renamed in before the crash.
+  writeBytes("s/h.bin", Bytes{1, 2, 3});
+  auto reopened = open();
+  EXPECT_FALSE(fs::exists(root_ / "storage/s/h.bin_back_head"));
+  ASSERT_EQ(reopened->list().size(), 1u);
+  EXPECT_EQ(objBytes(reopened->getPathObj("keep")), (Bytes{'k'}));
+}
+
+TEST_F(GFileTest, UncommittedFreeIsDroppedAtOpening) {
+  {
+    auto s = open();
+    s->useBlank = true;
+    auto a = entry("a", Bytes(40, 'a'));
+    store(*s, a);
+    s->clear(a);
+    s->writeBlank();  // interrupted before writeHeadFile: the committed head still names "a"
+  }
+  auto s = open();
+  EXPECT_TRUE(s->blankList->list().empty());
+  EXPECT_EQ(objBytes(s->getPathObj("a")), Bytes(40, 'a'));
+}
+
+TEST_F(GFileTest, EagerLoadPublishesNamedAssets) {
+  {
+    auto s = open();
+    auto named = entry("n", {'1'});
+    named->assets = "asset.n";
+    store(*s, named);
+    auto lazy = entry("l", {'2'});
+    store(*s, lazy);
+  }
+  std::vector<std::string> published;
+  GFile::publishAsset = [&](const std::string& name, const rt::Value& v) {
+    published.push_back(name + "=" + std::to_string(objBytes(v).size()));
+  };
+  auto s = open();
+  s->getBodyInfo();
+  GFile::publishAsset = nullptr;
+  EXPECT_EQ(published, (std::vector<std::string>{"asset.n=1"}));
+  EXPECT_FALSE(s->getPath("n")->isRecover());
+  EXPECT_FALSE(s->getPath("l")->isComplete());
+}
+
+TEST_F(GFileTest, StorePathsCannotLeaveTheBaseDirectory) {
+  auto s = GFile::create("../escape", "", false, "", 1);
+  EXPECT_FALSE(fs::exists(root_ / "escape"));
+  EXPECT_EQ(reports_.size(), 1u);
+}
+
+TEST_F(GFileTest, CheckPathCanUseProbesTheFolder) {
+  EXPECT_TRUE(FileTools::CheckPathCanUse("a/b/file.txt"));
+  EXPECT_TRUE(fs::is_directory(root_ / "storage/a/b"));
+  EXPECT_FALSE(fs::exists(root_ / "storage/a/b/check_path_can_use_temp.txt"));
+  EXPECT_TRUE(FileTools::CheckPathCanUse("a/b/dir"));
+  EXPECT_TRUE(fs::is_directory(root_ / "storage/a/b/dir"));
+  EXPECT_FALSE(FileTools::CheckPathCanUse("x", 2));
+  EXPECT_FALSE(FileTools::CheckPathCanUse("x", 9));
+}
+
+}  // namespace
+}  // namespace lib
