@@ -3,6 +3,7 @@
 // instantiated (through the class registry) when it must be drawn.
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/value/NativeObject.h"
@@ -11,7 +12,9 @@ namespace ui {
 
 struct DisplaySource {
   DisplaySource() = default;
-  DisplaySource(std::shared_ptr<rt::DisplayObject> d) : display(std::move(d)) {}  // NOLINT: implicit
+  template <typename T>
+  requires std::is_base_of_v<rt::DisplayObject, T>
+  DisplaySource(std::shared_ptr<T> d) : display(std::move(d)) {}  // NOLINT: implicit
   static DisplaySource ofClass(const rt::ClassInfo& info) {
     DisplaySource s;
     s.classInfo = &info;
