@@ -38,6 +38,7 @@ ALLOWED = {
     "lib/device": ["engine/", "frame/", "lib/"],
     "lib": ["engine/", "frame/", "lib/"],
     "frame": ["engine/", "frame/", "lib/util", "lib/data"],
+    "ui": ["engine/", "frame/", "lib/", "ui/"],
     "game/net": ["engine/", "lib/", "frame/", "game/net"],
     "client": ["engine/"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],

@@ -1,0 +1,123 @@
+#include "ui/display/BitmapSprite.h"
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "frame/factory/FactoryLib.h"
+#include "frame/g.h"
+#include "frame/log/LogType.h"
+#include "ui/display/BitmapDisplayLib.h"
+#include "ui/display/FBitmapReset.h"
+
+namespace ui {
+namespace {
+
+frame::FactoryLib& pool() {
+  static frame::FactoryLib lib(40);
+  return lib;
+}
+
+}  // namespace
+
+std::shared_ptr<BitmapSprite> BitmapSprite::create(const DisplaySource& displayOrClass, bool saveThis, double scale,
+                                                   bool smoothing, std::string_view quality, bool pushInLib) {
+  auto item = BitmapDisplayLib::getBitmap(displayOrClass, saveThis, scale, smoothing, quality, pushInLib);
+  if (!item) {
+    frame::g::log().pushLog(frame::LogSource::ofClass("cn.zuv.display.speed.BitmapSprite"),
+                            frame::LogType::_ErrorLog, "参数类型不符!");
+    return nullptr;
+  }
+  return instance(item);
+}
+
+std::shared_ptr<BitmapSprite> BitmapSprite::instance(const std::shared_ptr<BitmapDataItem>& info) {
+  auto sprite = pool().instanceAs<BitmapSprite>();
+  if (!sprite) sprite = std::shared_ptr<BitmapSprite>(new BitmapSprite());
+  sprite->inPool_ = false;
+  if (info) sprite->setDataItem(info);
+  return sprite;
+}
+
+void BitmapSprite::clear(const std::shared_ptr<BitmapSprite>& o) {
+  if (!o) return;
+  o->item_.reset();
+  resetBitmap(*o);
+}
+
+void BitmapSprite::recover(const std::shared_ptr<BitmapSprite>& o) {
+  if (!o || o->inPool_) return;
+  clear(o);
+  o->inPool_ = true;
+  pool().recover(o);
+}
+
+uint32_t BitmapSprite::__m() { return pool().length(); }
+void BitmapSprite::set__m(uint32_t capacity) { pool().setLength(capacity); }
+
+void BitmapSprite::guard() {
+  if (!inPool_) return;
+  inPool_ = false;
+  pool().del(sharedAs(this));
+}
+
+void BitmapSprite::setDataItem(const std::shared_ptr<BitmapDataItem>& info) {
+  guard();
+  const double px = item_ ? x() : 0, py = item_ ? y() : 0;
+  item_ = info;
+  setBitmapData(item_ ? item_->bitmapData() : nullptr);
+  setX(px);
+  setY(py);
+}
+
+double BitmapSprite::x() {
+  guard();
+  return item_ ? rt::Bitmap::x() - item_->x * rt::Bitmap::scaleX() : rt::Bitmap::x();
+}
+double BitmapSprite::y() {
+  guard();
+  return item_ ? rt::Bitmap::y() - item_->y * rt::Bitmap::scaleY() : rt::Bitmap::y();
+}
+void BitmapSprite::setX(double v) {
+  guard();
+  const double own = item_ ? v + item_->x * rt::Bitmap::scaleX() : v;
+  if (own != rt::Bitmap::x()) rt::Bitmap::setX(own);
+}
+void BitmapSprite::setY(double v) {
+  guard();
+  const double own = item_ ? v + item_->y * rt::Bitmap::scaleY() : v;
+  if (own != rt::Bitmap::y()) rt::Bitmap::setY(own);
+}
+double BitmapSprite::scaleX() {
+  guard();
+  return rt::Bitmap::scaleX();
+}
+double BitmapSprite::scaleY() {
+  guard();
+  return rt::Bitmap::scaleY();
+}
+void BitmapSprite::setScaleX(double v) {
+  const double keep = x();
+  rt::Bitmap::setScaleX(v);
+  setX(keep);
+}
+void BitmapSprite::setScaleY(double v) {
+  const double keep = y();
+  rt::Bitmap::setScaleY(v);
+  setY(keep);
+}
+double BitmapSprite::rotation() {
+  guard();
+  return rt::Bitmap::rotation();
+}
+void BitmapSprite::setRotation(double v) {
+  guard();
+  rt::Bitmap::setRotation(v);
+}
+
+void BitmapSprite::recover() { recover(sharedAs(this)); }
+
+void BitmapSprite::dispose() {
+  auto self = sharedAs(this);
+  if (auto p = parent()) p->removeChild(self);
+  recover(self);
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+// LiteInfo: the property object of one queued tween step: end values by name, and optionally a delay in
+// seconds, an easing and a completion callback. The queue writes into it (the scaled delay and its own
+// completion handler), as callers of the queues expect.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenVars.h"
+#include "engine/value/Function.h"
+
+namespace ui {
+
+struct LiteInfo {
+  std::vector<rt::TweenProperty> props;
+  std::optional<double> delay;
+  std::optional<rt::Ease> ease;
+  rt::Function onComplete;
+
+  static std::shared_ptr<LiteInfo> create() { return std::make_shared<LiteInfo>(); }
+  LiteInfo& set(std::string_view name, double value) {
+    for (auto& p : props)
+      if (p.name == name) {
+        p.value = value;
+        return *this;
+      }
+    props.push_back({std::string(name), value});
+    return *this;
+  }
+  std::optional<double> get(std::string_view name) const {
+    for (const auto& p : props)
+      if (p.name == name) return p.value;
+    return std::nullopt;
+  }
+  // Every key of `later` over this object's.
+  void mergeFrom(const LiteInfo& later) {
+    for (const auto& p : later.props) set(p.name, p.value);
+    if (later.delay) delay = later.delay;
+    if (later.ease) ease = later.ease;
+    if (later.onComplete) onComplete = later.onComplete;
+  }
+};
+
+}  // namespace ui

@@ -1,0 +1,194 @@
+#include "ui/tween/LiteList.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "frame/factory/FactoryLib.h"
+#include "ui/tween/LiteManage.h"
+#include "ui/tween/LiteTweenService.h"
+
+namespace ui {
+namespace {
+
+frame::FactoryLib& itemPool() {
+  static frame::FactoryLib lib(50);
+  return lib;
+}
+frame::FactoryLib& listPool() {
+  static frame::FactoryLib lib(40);
+  return lib;
+}
+
+constexpr std::array<std::string_view, 10> kDisplayProps = {"x",      "y",      "z",      "rotation", "alpha",
+                                                            "scaleX", "scaleY", "scaleZ", "width",    "height"};
+
+}  // namespace
+
+std::shared_ptr<LiteItem> LiteItem::instance() {
+  if (auto i = itemPool().instanceAs<LiteItem>()) return i;
+  return std::make_shared<LiteItem>();
+}
+void LiteItem::clear(const std::shared_ptr<LiteItem>& o) {
+  if (!o) return;
+  o->t = o->delay = 0;
+  o->info.reset();
+  o->complete = {};
+}
+void LiteItem::recover(const std::shared_ptr<LiteItem>& o) {
+  if (!o) return;
+  clear(o);
+  itemPool().recover(o);
+}
+uint32_t LiteItem::__m() { return itemPool().length(); }
+void LiteItem::set__m(uint32_t capacity) { itemPool().setLength(capacity); }
+
+std::shared_ptr<LiteList> LiteList::instance() {
+  auto l = listPool().instanceAs<LiteList>();
+  if (!l) l = std::make_shared<LiteList>();
+  l->released_ = false;
+  return l;
+}
+void LiteList::clear(const std::shared_ptr<LiteList>& o) {
+  if (!o) return;
+  o->releaseSteps();
+  o->o = rt::TweenTarget();
+  o->key = rt::TweenTargetKey();
+  o->isDisplay = false;
+  o->isRun = false;
+  o->inCallback_ = false;
+  ++o->generation_;  // a late completion of an earlier tween finds nothing to do
+}
+void LiteList::recover(const std::shared_ptr<LiteList>& o) {
+  if (!o) return;
+  clear(o);
+  listPool().recover(o);
+}
+uint32_t LiteList::__m() { return listPool().length(); }
+void LiteList::set__m(uint32_t capacity) { listPool().setLength(capacity); }
+
+void LiteList::releaseSteps() {
+  if (item) LiteItem::recover(item);
+  item.reset();
+  for (auto& s : list) LiteItem::recover(s);
+  list.clear();
+}
+
+void LiteList::displayDo(const rt::TweenTarget& o, const LiteInfo& info) {
+  for (auto name : kDisplayProps)
+    if (auto v = info.get(name)) {
+      auto now = o.get(name);
+      if (!now || *now != *v) o.set(name, *v);
+    }
+}
+
+void LiteList::push(double time, const std::shared_ptr<LiteInfo>& info, double offset) {
+  auto step = LiteItem::instance();
+  step->t = time;
+  step->info = info ? info : LiteInfo::create();
+  step->complete = step->info->onComplete;
+  step->delay = step->info->delay.value_or(0);
+  if (offset != 0) step->delay += offset;
+  list.push_back(step);
+  if (!isRun) next();
+}
+
+void LiteList::next() {
+  auto self = shared_from_this();
+  while (!released_) {
+    if (list.empty()) {
+      LiteManage::removeLite(self);
+      return;
+    }
+    isRun = true;
+    item = list.front();
+    list.pop_front();
+    const double scale = LiteManage::timeScale();
+    const double d = item->t / scale, w = item->delay / scale;
+    if (w != 0) item->info->delay = w;
+    const double frameTime = LiteManage::fpsTime();
+    if (!(isDisplay && frameTime > 0 && w + d < frameTime)) {
+      const uint64_t generation = generation_;
+      std::weak_ptr<LiteList> weak = self;
+      item->info->onComplete = rt::Function();
+      LiteTweenService::current().to(o, d, *item->info, [weak, generation] {
+        if (auto l = weak.lock()) l->onStepComplete(generation);
+      });
+      return;
+    }
+    // Instant path: merge the steps that still fit in the frame and apply them at once.
+    std::vector<rt::Function> callbacks;
+    if (item->complete) callbacks.push_back(item->complete);
+    double total = w + d;
+    std::vector<std::shared_ptr<LiteItem>> applied{item};
+    while (!list.empty()) {
+      const auto& f = list.front();
+      const double d2 = f->t / scale, w2 = f->delay / scale;
+      if (!(total + d2 + w2 < frameTime)) break;
+      total += d2 + w2;
+      item->info->mergeFrom(*f->info);
+      if (f->complete) callbacks.push_back(f->complete);
+      applied.push_back(f);
+      list.pop_front();
+    }
+    displayDo(o, *item->info);
+    if (!list.empty()) list.front()->delay += total * scale;
+    for (auto& s : applied) LiteItem::recover(s);
+    item.reset();
+    const uint64_t generation = generation_;
+    isRun = false;
+    for (auto& cb : callbacks) {
+      inCallback_ = true;
+      cb();
+      inCallback_ = false;
+      if (released_ || generation != generation_) return;
+    }
+    if (isRun) return;  // a callback appended and started the next step already
+  }
+}
+
+void LiteList::onStepComplete(uint64_t generation) {
+  if (generation != generation_ || released_ || !item) return;
+  auto self = shared_from_this();
+  if (item->complete) {
+    isRun = false;
+    rt::Function cb = std::move(item->complete);
+    item->complete = {};
+    inCallback_ = true;
+    cb();
+    inCallback_ = false;
+    if (released_ || generation != generation_) return;
+    if (isRun) return;
+  }
+  if (item) {
+    LiteItem::recover(item);
+    item.reset();
+  }
+  next();
+}
+
+void LiteList::removeAll(bool c) {
+  auto self = shared_from_this();
+  if (isRun) LiteTweenService::current().killTweensOf(key, c);
+  // A queue ended from its own callback drops what waits, whatever the flag says.
+  if (c && !inCallback_) {
+    std::vector<rt::Function> callbacks;
+    if (item && item->complete) {
+      rt::Function cb = std::move(item->complete);
+      item->complete = {};
+      cb();
+    }
+    std::shared_ptr<LiteInfo> merged;
+    if (item) merged = item->info;
+    for (auto& s : list) {
+      if (!merged) merged = s->info;
+      else merged->mergeFrom(*s->info);
+      if (s->complete) callbacks.push_back(s->complete);
+    }
+    if (isDisplay && merged) displayDo(o, *merged);
+    for (auto& cb : callbacks) cb();
+  }
+  LiteManage::removeLite(self);
+}
+
+}  // namespace ui

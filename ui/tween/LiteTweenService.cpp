@@ -1,0 +1,38 @@
+#include "ui/tween/LiteTweenService.h"
+
+#include "engine/tween/TweenManager.h"
+
+namespace ui {
+namespace {
+
+class EngineTweenService final : public LiteTweenService {
+ public:
+  void to(const rt::TweenTarget& target, double seconds, const LiteInfo& info, std::function<void()> done) override {
+    auto* manager = rt::TweenManager::currentOrNull();
+    if (!manager) return;
+    rt::TweenVars vars;
+    vars.properties = info.props;
+    vars.delay = info.delay.value_or(0);
+    if (info.ease) vars.ease = *info.ease;
+    vars.overwrite = rt::Overwrite::None;
+    vars.onComplete = rt::TweenCallback(std::move(done));
+    manager->to(target, seconds, std::move(vars));
+  }
+  void killTweensOf(const rt::TweenTargetKey& target, bool complete) override {
+    if (auto* manager = rt::TweenManager::currentOrNull())
+      manager->killTweensOf(target, complete ? rt::KillMode::JumpToEnd : rt::KillMode::Stop);
+  }
+};
+
+LiteTweenService* installed = nullptr;
+
+}  // namespace
+
+LiteTweenService& LiteTweenService::current() {
+  static EngineTweenService engine;
+  return installed ? *installed : engine;
+}
+
+void LiteTweenService::install(LiteTweenService* service) { installed = service; }
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+// The two operations of the tween service that the tween queues use, behind an interface so tests can
+// record the calls. The default goes to the runtime's current TweenManager.
+
+#include <functional>
+#include <memory>
+
+#include "engine/tween/TweenTarget.h"
+#include "ui/tween/LiteInfo.h"
+
+namespace ui {
+
+class LiteTweenService {
+ public:
+  virtual ~LiteTweenService() = default;
+  // Tweens the target toward info's values over `seconds` after info's delay, then calls `done` once.
+  virtual void to(const rt::TweenTarget& target, double seconds, const LiteInfo& info, std::function<void()> done) = 0;
+  // Ends the target's tweens (at their end values when `complete`) without calling back.
+  virtual void killTweensOf(const rt::TweenTargetKey& target, bool complete) = 0;
+
+  // The service in use; the engine's by default. Installing null restores the default.
+  static LiteTweenService& current();
+  static void install(LiteTweenService* service);
+};
+
+}  // namespace ui
