@@ -261,3 +261,29 @@ TEST_F(BitmapDisplayTest, SearchPathsAndTheirLogLine) {
 
 }  // namespace
 }  // namespace ui
+
+#include "engine/display/Sprite.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/tool/ToolManage.h"
+#include "ui/display/FrameDisplayTools.h"
+
+namespace ui {
+namespace {
+
+class FrameDisplayToolsTest : public frame::testing::FrameTest {};
+
+TEST_F(FrameDisplayToolsTest, TheFrameworksDisplayToolsReachThisLayer) {
+  installDisplayTools();
+  auto root = rt::Sprite::create();
+  auto panel = root->addChild(rt::Sprite::create());
+  panel->setName("panel");
+  panel->addChild(rt::Sprite::create())->setName("button");
+  frame::g::bridge().setSwfRoot(root);
+  auto found = frame::g::tool().display.groupNameInRoot("panel.button");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->name(), "button");
+  EXPECT_EQ(frame::g::tool().display.allChild(root).size(), 2u);
+}
+
+}  // namespace
+}  // namespace ui
