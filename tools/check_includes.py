@@ -34,6 +34,7 @@ ALLOWED = {
     "lib": ["engine/", "frame/", "lib/"],
     "frame": ["engine/", "frame/", "lib/util", "lib/data"],
     "game/net": ["engine/", "lib/", "frame/", "game/net"],
+    "game/model": ["engine/", "lib/", "frame/", "game/net", "game/model"],
     "client": ["engine/"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
