@@ -40,6 +40,7 @@ ALLOWED = {
     "frame": ["engine/", "frame/", "lib/util", "lib/data"],
     "ui": ["engine/", "frame/", "lib/", "ui/"],
     "game/net": ["engine/", "lib/", "frame/", "game/net"],
+    "game/model": ["engine/", "lib/", "frame/", "game/net", "game/model"],
     "client": ["engine/"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],

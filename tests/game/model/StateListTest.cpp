@@ -1,0 +1,200 @@
+// State and table lists: the operators under loose and strict rules, absent columns, the key index and
+// its staleness, chained queries and removal notices.
+
+#include <gtest/gtest.h>
+
+#include "engine/value/Array.h"
+#include "engine/value/Bind.h"
+#include "engine/value/Object.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_user.h"
+#include "lib/data/ObjectPointer.h"
+#include "tests/support/FrameTest.h"
+#include "game/model/tiny.h"
+
+namespace model {
+namespace {
+
+class StateListTest : public frame::testing::FrameTest {
+ protected:
+  StateListTest() { lib::ObjectPointer::resetForTesting(); }
+  ~StateListTest() override { lib::ObjectPointer::resetForTesting(); }
+
+  static std::shared_ptr<rt::Object> row(std::initializer_list<rt::Object::Entry> e) { return rt::Object::create(e); }
+  // The serverIds of the rows, in order.
+  static std::vector<uint32_t> ids(const std::vector<PropsModel>& rows) {
+    std::vector<uint32_t> out;
+    for (const auto& r : rows) out.push_back(r.serverId());
+    return out;
+  }
+};
+
+TEST_F(StateListTest, OperatorsCompareLooselyOrStrictly) {
+  auto a = rt::Array::create({row({{"serverId", 5}, {"level", 5}}), row({{"serverId", 6}, {"level", "12"}}),
+                              row({{"serverId", 7}, {"level", "abc"}}), row({{"serverId", 8}, {"level", true}}),
+                              row({{"serverId", 9}})});
+  PropsModel_ArrayLib props(a);
+  struct Case {
+    const char* name;
+    const char* column;
+    rt::Value value;
+    const char* op;
+    std::vector<uint32_t> want;
+  };
+  const Case cases[] = {
+      {"key text 5 through the index", "serverId", "5", "==", {5}},
+      {"key text 05 is another key", "serverId", "05", "==", {}},
+      {"key text with ===", "serverId", "5", "===", {}},
+      {"scan text 05 equals 5", "level", "05", "==", {5}},
+      {"text 12 matches 12", "level", 12, "==", {6}},
+      {"true equals 1", "level", 1, "==", {8}},
+      {"absent level matches its default 0", "level", 0, "==", {9}},
+      {"!= keeps what is not loosely equal", "level", 5, "!=", {6, 7, 8, 9}},
+      {"> as numbers, abc never ordered", "level", 4, ">", {5, 6}},
+      {"a text that is no number is never ordered", "level", 0, ">=", {5, 6, 8, 9}},
+      {"two texts by character codes, others as numbers", "level", "9", "<", {5, 6, 8, 9}},
+      {"=== no conversion", "level", 12, "===", {}},
+      {"!== skips rows lacking it when the default is the value", "level", 0, "!==", {5, 6, 7, 8}},
+      {"a single = matches nothing", "level", 5, "=", {}},
+      {"no field of the class, !=", "nothing", 1, "!=", {5, 6, 7, 8, 9}},
+      {"no field of the class, ==", "nothing", 1, "==", {}},
+      {"no field of the class, == null", "nothing", rt::Value::null(), "==", {5, 6, 7, 8, 9}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ids(props.getList(c.column, c.value, c.op)), c.want);
+    auto first = props.getItem(c.column, c.value, c.op);
+    EXPECT_EQ(first.has_value(), !c.want.empty());
+    if (first && !c.want.empty()) {
+      EXPECT_EQ(first->serverId(), c.want.front());
+    }
+  }
+}
+
+TEST_F(StateListTest, AbsentColumnsMatchByDefaultExceptOnTheKeyIndex) {
+  // PropsModel's count defaults to 1.
+  auto a = rt::Array::create({row({{"serverId", 1}, {"count", 1}}), row({{"serverId", 2}, {"count", 2}}),
+                              row({{"serverId", 3}}), row({})});
+  PropsModel_ArrayLib props(a);
+  EXPECT_EQ(ids(props.getList("count", 1)), (std::vector<uint32_t>{1, 3, 0}));
+  EXPECT_EQ(ids(props.getList("count", 1, "!==")), (std::vector<uint32_t>{2}));
+  EXPECT_TRUE(props.getList("serverId", 0).empty()) << "the index never holds a row lacking the key";
+  EXPECT_EQ(props.getList("serverId", 0, "===").size(), 1u) << "the scan matches the absent default";
+}
+
+TEST_F(StateListTest, DuplicateKeysAnswerInArrayOrder) {
+  auto a = rt::Array::create({row({{"serverId", 4}, {"level", 1}}), row({{"serverId", 4}, {"level", 2}})});
+  PropsModel_ArrayLib props(a);
+  EXPECT_EQ(props.getItem("serverId", 4)->level(), 1u);
+  EXPECT_EQ(props.getList("serverId", 4).size(), 2u);
+}
+
+TEST_F(StateListTest, KeyIndexStaysStaleUntilRebuilt) {
+  PropsModel_ArrayLib props;
+  PropsModel p;
+  p.setServerId(1);
+  props.addItem(p);
+  EXPECT_TRUE(props.getItem("serverId", 1).has_value()) << "addItem rebuilds the index";
+
+  props.getItem("serverId", 1)->setServerId(2);
+  EXPECT_TRUE(props.getItem("serverId", 1).has_value()) << "found under the old key";
+  EXPECT_FALSE(props.getItem("serverId", 2).has_value());
+  PropsModel_ArrayLib again(props.getArray());  // a new list over the array rebuilds it
+  EXPECT_FALSE(props.getItem("serverId", 1).has_value());
+  EXPECT_EQ(props.getItem("serverId", 2)->serverId(), 2u);
+}
+
+TEST_F(StateListTest, ChainedQueriesIntersectOrAppend) {
+  auto a = rt::Array::create({row({{"serverId", 1}, {"type", 3}, {"level", 4}}),
+                              row({{"serverId", 2}, {"type", 3}, {"level", 5}}),
+                              row({{"serverId", 3}, {"type", 2}, {"level", 5}})});
+  PropsModel_ArrayLib props(a);
+  EXPECT_EQ(props.getItemArr({"type", "level"}, {3, 5}, {"==", "=="}, {true, true})->serverId(), 2u);
+  EXPECT_EQ(props.getItemArr({"type", "level"}, {3, 5}, {"==", "=="}, {true, false})->serverId(), 1u);
+  EXPECT_EQ(ids(props.getListArr({"type", "level"}, {3, 5}, {"==", "=="}, {true, false})),
+            (std::vector<uint32_t>{1, 2, 3}));
+  EXPECT_TRUE(props.getListArr({}, {}, {}, {}).empty());
+}
+
+TEST_F(StateListTest, RemovalsNotifyAsAsked) {
+  auto info = rt::Object::create({{"props", rt::Array::create()}});
+  frame::g::bridge().setObjByName("allInfo", info);
+  int calls = 0;
+  frame::g::event().addEventData(info, "props", rt::makeFunction([&calls] { ++calls; }));
+  PropsModel_ArrayLib props(info->get("props").arrayRef(), "allInfo", "");
+  for (uint32_t id : {1u, 2u, 3u, 4u}) {
+    PropsModel p;
+    p.setServerId(id);
+    p.setType(id == 4 ? 9 : 3);
+    props.addItem(p);
+  }
+  EXPECT_FALSE(props.delItem("serverId", 99, "==", true).has_value());
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(props.delItem("serverId", 4, "==", true)->serverId(), 4u);
+  EXPECT_EQ(calls, 1);
+  calls = 0;
+  // Three rows, a notice after each removal and one more after the loop (which finds nothing changed).
+  EXPECT_EQ(props.delList("type", 3, "==", true).size(), 3u);
+  EXPECT_EQ(calls, 3);
+  EXPECT_TRUE(props.getArray()->empty());
+}
+
+TEST_F(StateListTest, DelAllEmptiesTheSharedArrayInPlace) {
+  AllianceModel guild;
+  auto array = guild.getObject()->get("members");  // absent yet
+  EXPECT_TRUE(array.isUndefined());
+  auto members = guild.members();
+  members.addItem(AllianceMemModel());
+  members.addItem(AllianceMemModel());
+  auto removed = guild.members().delAll();
+  EXPECT_EQ(removed.size(), 2u);
+  EXPECT_EQ(guild.getObject()->get("members").arrayRef(), members.getArray());
+  EXPECT_TRUE(members.getArray()->empty());
+}
+
+TEST_F(StateListTest, BoundListResolvesItsPathBeforeQueries) {
+  auto info = rt::Object::create();
+  frame::g::bridge().setObjByName("allInfo", info);
+  auto seeded = rt::Array::create({row({{"id", 3}})});
+  AllianceModel_ArrayLib list(seeded, "allInfo", "guilds");
+  EXPECT_EQ(info->get("guilds").arrayRef(), seeded);
+  info->set("guilds", rt::Array::create({row({{"id", 8}})}));
+  EXPECT_TRUE(list.getItem("id", 8).has_value());
+  EXPECT_EQ(AllianceModel_ArrayLib::getThis().getAll().size(), 0u);
+}
+
+TEST_F(StateListTest, TableListsNeverMatchAbsentColumnsAndIndexOnce) {
+  auto a = rt::Array::create({row({{"card_id", 1}, {"title", "x"}}), row({{"card_id", 2}})});
+  TinyRowModel_ArrayLib table(a);
+  EXPECT_TRUE(lib::ObjectPointer::hasArrayKey(a, "card_id"));
+  EXPECT_EQ(table.getList("title", "x", "!=").size(), 0u) << "a row lacking the column never matches";
+  EXPECT_EQ(table.getItem("card_id", "2")->title(), "");
+  a->get(0).asObject()->set("card_id", 7);
+  TinyRowModel_ArrayLib again(a);  // an indexed array is not indexed again
+  EXPECT_TRUE(again.getItem("card_id", 1).has_value());
+
+  TinyRowModel_ArrayLib missing;
+  EXPECT_FALSE(missing.getItem("card_id", 1).has_value());
+  EXPECT_TRUE(missing.getAll().empty());
+  EXPECT_FALSE(missing.getItemArr({"card_id"}, {1}, {"=="}, {true}).has_value());
+
+  // The variant that matches absent columns by the row's zero.
+  TinyZeroRowModel_ArrayLib zero(rt::Array::create({row({{"n", 1}}), row({})}));
+  EXPECT_EQ(zero.getList("n", 0).size(), 1u);
+}
+
+TEST_F(StateListTest, RowModelsReadZeroOrNoValueForAbsentColumns) {
+  TinyRowModel r(row({{"card_id", "12"}}));
+  EXPECT_EQ(r.card_id(), 12u);
+  EXPECT_EQ(r.hp(), 0);
+  EXPECT_EQ(r.title(), "");
+  EXPECT_TRUE(r.get("title").isString());
+  TinyZeroRowModel z(row({}));
+  EXPECT_TRUE(z.get("word").isNull());
+  EXPECT_FALSE(r.getObject()->has("hp")) << "nothing is stored into a row";
+}
+
+}  // namespace
+}  // namespace model
