@@ -113,3 +113,23 @@ TEST_F(ListenersTest, AutoLinkFollowsTheDataAndGoesWithItsTarget) {
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+TEST_F(ListenersTest, AWatcherThatKeepsChangingItsValueStopsNesting) {
+  auto data = rt::Object::create({{"n", 0}});
+  int calls = 0;
+  g::event().addEventData(data, "n", rt::makeFunction([&] {
+    ++calls;
+    data->set("n", calls);
+    g::event().runEventData(data, "n");
+  }));
+  data->set("n", -1);
+  g::event().runEventData(data, "n");
+  EXPECT_EQ(calls, 32);
+  EXPECT_TRUE(logged("EventData 嵌套执行过深,已停止: n"));
+}
+
+}  // namespace
+}  // namespace frame

@@ -108,6 +108,16 @@ void EventData::callRecord(const Record& record) {
 void EventData::run(const rt::Value& linkData, std::string_view path) {
   Item* found = find(linkData);
   if (!found) return;
+  // A watcher that keeps changing what it watches would recurse without end: runs nest only so deep.
+  if (depth_ >= kMaxNesting) {
+    frame_.log().pushLog(source(), LogType::_Warning, "EventData 嵌套执行过深,已停止: " + std::string(path));
+    return;
+  }
+  struct Nesting {
+    int& depth;
+    explicit Nesting(int& d) : depth(++d) {}
+    ~Nesting() { --depth; }
+  } nesting(depth_);
   // Held for the run: a handler may remove the watch.
   std::shared_ptr<Item> item;
   for (auto& i : items_)

@@ -57,7 +57,10 @@ class EventData {
   void apply(const std::shared_ptr<AutoLinkItem>& link);
   void callRecord(const Record& record);
 
+  static constexpr int kMaxNesting = 32;
+
   MuroFrame& frame_;
+  int depth_ = 0;
   std::vector<std::shared_ptr<Item>> items_;
   std::vector<std::shared_ptr<AutoLinkItem>> links_;
 };
