@@ -163,3 +163,25 @@ TEST_F(InfoModelTest, FriendGiftWithARecordReplacesTheLiveCounters) {
 
 }  // namespace
 }  // namespace model
+
+#include "game/model/BattleModel.h"
+
+namespace game::model {
+namespace {
+
+TEST(BattleModel, NewRecordIsEmptyAndItsLogFormCountsTheRoundsHeld) {
+  BattleModel battle;
+  EXPECT_EQ(battle.award, nullptr);
+  EXPECT_TRUE(battle.round.empty());
+  ASSERT_NE(battle.detailArmy, nullptr);
+  for (int i = 0; i < 3; ++i) battle.round.push_back(std::make_shared<net::Stru_COMBAT_ROUND>());
+  battle.totalRoundCount = 9;
+  battle.combatIdx = 1;
+  const rt::Value obj = battle.getObj();
+  EXPECT_EQ(obj.asObject()->get("miRoundCount").toInt32(), 3);
+  EXPECT_EQ(obj.asObject()->get("miTotalRoundCount").toInt32(), 9);
+  EXPECT_EQ(obj.asObject()->get("moRound").asArray()->size(), 3u);
+}
+
+}  // namespace
+}  // namespace game::model
