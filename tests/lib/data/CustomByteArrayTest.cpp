@@ -108,3 +108,21 @@ TEST(CustomByteArray, BlocksNumbersAndShortReads) {
 
 }  // namespace
 }  // namespace lib
+
+#include "lib/data/IpTransform.h"
+
+namespace lib {
+namespace {
+
+TEST(IpTransform, DottedTextAndIntegerInEitherOrder) {
+  EXPECT_EQ(IpTransform::ipToUint("1.2.3.4"), 0x01020304u);
+  EXPECT_EQ(IpTransform::ipToUint("1.2.3.4", "littleEndian"), 0x04030201u);
+  EXPECT_EQ(IpTransform::ipToUint("300.0.0.1") >> 24, 44u) << "each part keeps its low 8 bits";
+  EXPECT_EQ(IpTransform::ipToUint("x.2.3.4.5"), 0x00020304u);
+  EXPECT_THROW(IpTransform::ipToUint("1.2.3"), rt::RangeError);
+  EXPECT_EQ(IpTransform::uintToIp(0x7F000001u), "127.0.0.1");
+  EXPECT_EQ(IpTransform::uintToIp(0x7F000001u, "littleEndian"), "1.0.0.127");
+}
+
+}  // namespace
+}  // namespace lib
