@@ -105,31 +105,7 @@ uint8_t* ByteArray::reserve(size_t count) {
   return at;
 }
 
-template <typename T>
-T ByteArray::readScalar() {
-  T value;
-  std::memcpy(&value, take(sizeof(T)), sizeof(T));
-  const bool hostLittle = std::endian::native == std::endian::little;
-  if ((endian_ == Endian::Little) != hostLittle) value = byteSwap(value);
-  return value;
-}
-
-template <typename T>
-void ByteArray::writeScalar(T value) {
-  const bool hostLittle = std::endian::native == std::endian::little;
-  if ((endian_ == Endian::Little) != hostLittle) value = byteSwap(value);
-  std::memcpy(reserve(sizeof(T)), &value, sizeof(T));
-}
-
 bool ByteArray::readBoolean() { return *take(1) != 0; }
-int32_t ByteArray::readByte() { return static_cast<int8_t>(*take(1)); }
-uint32_t ByteArray::readUnsignedByte() { return *take(1); }
-int32_t ByteArray::readShort() { return readScalar<int16_t>(); }
-uint32_t ByteArray::readUnsignedShort() { return readScalar<uint16_t>(); }
-int32_t ByteArray::readInt() { return readScalar<int32_t>(); }
-uint32_t ByteArray::readUnsignedInt() { return readScalar<uint32_t>(); }
-double ByteArray::readFloat() { return readScalar<float>(); }
-double ByteArray::readDouble() { return readScalar<double>(); }
 
 std::string ByteArray::readUTF() {
   // Check the whole string before consuming the count, so a failed read moves nothing.
@@ -205,12 +181,6 @@ void ByteArray::writeObject(const Value& value) {
 }
 
 void ByteArray::writeBoolean(bool value) { *reserve(1) = value ? 1 : 0; }
-void ByteArray::writeByte(int32_t value) { *reserve(1) = static_cast<uint8_t>(value); }
-void ByteArray::writeShort(int32_t value) { writeScalar(static_cast<uint16_t>(value)); }
-void ByteArray::writeInt(int32_t value) { writeScalar(value); }
-void ByteArray::writeUnsignedInt(uint32_t value) { writeScalar(value); }
-void ByteArray::writeFloat(double value) { writeScalar(static_cast<float>(value)); }
-void ByteArray::writeDouble(double value) { writeScalar(value); }
 
 void ByteArray::writeUTF(std::string_view text) {
   if (text.size() > 0xFFFF)

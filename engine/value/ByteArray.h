@@ -13,6 +13,9 @@
 //   std::string s = body->readUTF();
 
 #include <cstdint>
+#include <type_traits>
+#include <cstring>
+#include <bit>
 #include <memory>
 #include <span>
 #include <string>
@@ -73,14 +76,14 @@ class ByteArray {
 
   // Typed reads in the byte order. Each throws RangeError when fewer bytes remain than it needs.
   bool readBoolean();
-  int32_t readByte();
-  uint32_t readUnsignedByte();
-  int32_t readShort();
-  uint32_t readUnsignedShort();
-  int32_t readInt();
-  uint32_t readUnsignedInt();
-  double readFloat();
-  double readDouble();
+  int32_t readByte() { return static_cast<int8_t>(readScalar<uint8_t>()); }
+  uint32_t readUnsignedByte() { return readScalar<uint8_t>(); }
+  int32_t readShort() { return readScalar<int16_t>(); }
+  uint32_t readUnsignedShort() { return readScalar<uint16_t>(); }
+  int32_t readInt() { return readScalar<int32_t>(); }
+  uint32_t readUnsignedInt() { return readScalar<uint32_t>(); }
+  double readFloat() { return readScalar<float>(); }
+  double readDouble() { return readScalar<double>(); }
   // An unsigned 16-bit byte count, then that many bytes of UTF-8.
   std::string readUTF();
   // That many bytes of UTF-8. A leading byte-order mark is dropped and the text ends at the first zero
@@ -100,13 +103,13 @@ class ByteArray {
 
   // Typed writes in the byte order; integers keep their low bits.
   void writeBoolean(bool value);
-  void writeByte(int32_t value);
-  void writeShort(int32_t value);
-  void writeInt(int32_t value);
-  void writeUnsignedInt(uint32_t value);
+  void writeByte(int32_t value) { writeScalar(static_cast<uint8_t>(value)); }
+  void writeShort(int32_t value) { writeScalar(static_cast<uint16_t>(value)); }
+  void writeInt(int32_t value) { writeScalar(static_cast<uint32_t>(value)); }
+  void writeUnsignedInt(uint32_t value) { writeScalar(value); }
   // Narrowed to the nearest single-precision value.
-  void writeFloat(double value);
-  void writeDouble(double value);
+  void writeFloat(double value) { writeScalar(static_cast<float>(value)); }
+  void writeDouble(double value) { writeScalar(value); }
   // An unsigned 16-bit byte count, then the UTF-8 bytes; throws RangeError above 65,535 bytes.
   void writeUTF(std::string_view text);
   void writeUTFBytes(std::string_view text);
@@ -130,10 +133,43 @@ class ByteArray {
   const uint8_t* take(size_t count);
   // Room for count bytes at the position (padding a gap); advances the position.
   uint8_t* reserve(size_t count);
+  // Typed reads and writes are inline: the byte formats of the client are built from millions of them.
   template <typename T>
-  T readScalar();
+  static T toOrder(T value, Endian endian) {
+    if constexpr (sizeof(T) == 1) {
+      return value;
+    } else {
+      const bool hostLittle = std::endian::native == std::endian::little;
+      if ((endian == Endian::Little) == hostLittle) return value;
+      using U = std::conditional_t<sizeof(T) == 2, uint16_t, std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>;
+      U bits = std::bit_cast<U>(value);
+      if constexpr (sizeof(T) == 2) bits = __builtin_bswap16(bits);
+      else if constexpr (sizeof(T) == 4) bits = __builtin_bswap32(bits);
+      else bits = __builtin_bswap64(bits);
+      return std::bit_cast<T>(bits);
+    }
+  }
   template <typename T>
-  void writeScalar(T value);
+  T readScalar() {
+    T value;
+    if (position_ <= bytes_.size() && bytes_.size() - position_ >= sizeof(T)) {
+      std::memcpy(&value, bytes_.data() + position_, sizeof(T));
+      position_ += sizeof(T);
+    } else {
+      std::memcpy(&value, take(sizeof(T)), sizeof(T));  // raises RangeError
+    }
+    return toOrder(value, endian_);
+  }
+  template <typename T>
+  void writeScalar(T value) {
+    value = toOrder(value, endian_);
+    if (position_ + sizeof(T) <= bytes_.size()) {
+      std::memcpy(bytes_.data() + position_, &value, sizeof(T));
+      position_ += sizeof(T);
+    } else {
+      std::memcpy(reserve(sizeof(T)), &value, sizeof(T));
+    }
+  }
 
   std::vector<uint8_t> bytes_;
   size_t position_ = 0;
