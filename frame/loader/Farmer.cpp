@@ -170,7 +170,8 @@ void Farmer::close() {
 }
 
 void Farmer::destroy() {
-  retireJob();
+  if (job_) job_->abandon();
+  job_.reset();
   item.reset();
   isWork = false;
   retired_.clear();

@@ -22,6 +22,11 @@ class Job : public std::enable_shared_from_this<Job> {
   virtual void run() = 0;
   // Listeners off, transfer closed; no report of this job reaches anyone afterwards.
   void resetting();
+  // The same while the loader itself goes away.
+  void abandon() {
+    dead_ = true;
+    transfer_.reset();
+  }
   void close() { transfer_.reset(); }
 
  protected:
