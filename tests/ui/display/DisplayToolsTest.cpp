@@ -180,3 +180,51 @@ TEST_F(DisplayToolsTest, ColourCensusListsEachValueOnceInScanOrder) {
 
 }  // namespace
 }  // namespace ui
+
+#include "engine/display/BitmapData.h"
+#include "ui/display/ImagesFilters.h"
+
+namespace ui {
+namespace {
+
+std::shared_ptr<rt::BitmapData> stripes() {
+  auto b = rt::BitmapData::create(32, 32, true, 0);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) b->setPixel32(x, y, (x / 4) % 2 ? 0xFFFF0000u : 0xFF0000FFu);
+  return b;
+}
+
+int changedPixels(const rt::BitmapData& a, const rt::BitmapData& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.getPixel32(x, y) != b.getPixel32(x, y);
+  return n;
+}
+
+TEST(NoiseDisplacementFilters, WaterColourAndDiffuseMovePixelsDeterministically) {
+  auto source = stripes();
+  auto water = ImagesFilters::waterColorFilter(*source);
+  auto again = ImagesFilters::waterColorFilter(*source);
+  EXPECT_EQ(changedPixels(*water, *again), 0) << "seeded";
+  EXPECT_GT(changedPixels(*water, *source), 0);
+  auto diffuse = ImagesFilters::diffuseFilter(*source);
+  EXPECT_GT(changedPixels(*diffuse, *source), changedPixels(*water, *source)) << "random noise scatters more";
+}
+
+TEST(NoiseDisplacementFilters, PerlinNoiseIsSmootherThanRandomNoise) {
+  auto smooth = rt::BitmapData::create(64, 64, true, 0);
+  smooth->perlinNoise(16, 16, 1, 1, false, true, 1, false);
+  auto rough = rt::BitmapData::create(64, 64, true, 0);
+  rough->noise(1, 0, 255, 1, false);
+  auto step = [](const rt::BitmapData& b) {
+    long total = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 1; x < 64; ++x)
+        total += std::abs(int((b.getPixel32(x, y) >> 16) & 0xFF) - int((b.getPixel32(x - 1, y) >> 16) & 0xFF));
+    return total;
+  };
+  EXPECT_LT(step(*smooth) * 5, step(*rough));
+}
+
+}  // namespace
+}  // namespace ui
