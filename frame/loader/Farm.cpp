@@ -1,0 +1,163 @@
+#include "frame/loader/Farm.h"
+
+#include <algorithm>
+
+#include "engine/value/Bind.h"
+#include "frame/MuroFrame.h"
+#include "frame/loader/Farmer.h"
+#include "frame/loader/Item.h"
+#include "frame/loader/Team.h"
+#include "frame/system/Status.h"
+
+namespace frame {
+
+Farm::Farm(MuroFrame& frame) : frame_(frame), doTeam_(*this) {}
+
+Farm::~Farm() {
+  *alive_ = false;
+  for (auto& f : farmers_) f->destroy();
+}
+
+std::shared_ptr<Item> Farm::getItem(const std::string& url) const {
+  if (url.empty()) return nullptr;
+  auto it = itemList_.find(url);
+  return it == itemList_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Item> Farm::addItem(const std::string& url, bool forceStart) {
+  if (url.empty()) return nullptr;
+  auto item = getItem(url);
+  if (!item) {
+    item = std::make_shared<Item>(frame_, url);
+    itemList_.emplace(url, item);
+    taskList_.push_back(item);
+  }
+  // A forced start of an item a worker already holds would fetch it twice.
+  if (forceStart && !heldByWorker(*item)) {
+    Farmer* worker = nullptr;
+    for (auto& f : farmers_)
+      if (!f->isWork) {
+        worker = f.get();
+        break;
+      }
+    if (!worker) {
+      farmers_.push_back(std::make_unique<Farmer>(frame_, *this));
+      worker = farmers_.back().get();
+    }
+    worker->run(item);
+  }
+  return item;
+}
+
+std::shared_ptr<Team> Farm::getTeam(const std::string& name) const {
+  for (const auto& t : teamList_)
+    if (t->name == name) return t;
+  return nullptr;
+}
+
+std::shared_ptr<Team> Farm::addTeam(const std::string& name) {
+  if (auto t = getTeam(name)) return t;
+  auto team = std::make_shared<Team>(frame_);
+  team->name = name;
+  teamList_.push_back(team);
+  return team;
+}
+
+void Farm::delTeam(const Team& team) {
+  std::erase_if(teamList_, [&](const auto& t) { return t.get() == &team; });
+}
+
+bool Farm::hasTeam(const Team& team) const {
+  return std::any_of(teamList_.begin(), teamList_.end(), [&](const auto& t) { return t.get() == &team; });
+}
+
+bool Farm::isRuning() const {
+  return std::any_of(farmers_.begin(), farmers_.end(), [](const auto& f) { return f->isWork; });
+}
+
+void Farm::delInFarmList(const Item& item) {
+  std::erase_if(taskList_, [&](const auto& i) { return i.get() == &item; });
+}
+
+void Farm::delItem(const Item& item) {
+  auto it = itemList_.find(item.url());
+  if (it != itemList_.end() && it->second.get() == &item) itemList_.erase(it);
+  delInFarmList(item);
+}
+
+bool Farm::inQueue(const Item& item) const {
+  return std::any_of(taskList_.begin(), taskList_.end(), [&](const auto& i) { return i.get() == &item; });
+}
+
+bool Farm::heldByWorker(const Item& item) const {
+  return std::any_of(farmers_.begin(), farmers_.end(), [&](const auto& f) { return f->item.get() == &item; });
+}
+
+std::shared_ptr<Item> Farm::nextRequired() const {
+  std::shared_ptr<Item> best;
+  for (const auto& i : taskList_)
+    if (!i->isGetToLoad && !heldByWorker(*i) && (!best || i->priority > best->priority)) best = i;
+  return best;
+}
+
+std::shared_ptr<Item> Farm::nextBackground() const {
+  std::shared_ptr<Item> best;
+  for (const auto& i : taskList_)
+    if (i->isGetToLoad && (i->cacheMemory() || i->cacheSO()) && !heldByWorker(*i) &&
+        (!best || i->priority > best->priority))
+      best = i;
+  return best;
+}
+
+Farmer* Farm::findWorker(bool background) {
+  if (background) {
+    int32_t held = 0;
+    for (const auto& f : farmers_)
+      if (f->isWork && f->item && f->item->isGetToLoad && !f->item->isComplete()) ++held;
+    if (held >= loadInBackMax) return nullptr;
+  }
+  for (auto& f : farmers_)
+    if (!f->isWork) return f.get();
+  if (static_cast<int32_t>(farmers_.size()) < farmerMax_) {
+    farmers_.push_back(std::make_unique<Farmer>(frame_, *this));
+    return farmers_.back().get();
+  }
+  return nullptr;
+}
+
+void Farm::start() {
+  if (starting_) {
+    startAgain_ = true;
+    return;
+  }
+  starting_ = true;
+  auto alive = alive_;
+  do {
+    startAgain_ = false;
+    startOnce();
+  } while (*alive && startAgain_);
+  if (*alive) starting_ = false;
+}
+
+void Farm::startOnce() {
+  auto handOff = [this] {
+    std::weak_ptr<bool> alive = alive_;
+    frame_.status().process().pushMethod(rt::makeFunction([this, alive] {
+      if (alive.lock()) start();
+    }));
+  };
+  if (auto item = nextRequired()) {
+    if (Farmer* worker = findWorker(false)) {
+      worker->run(item);
+      if (nextRequired() && findWorker(false)) return handOff();
+    }
+  }
+  if (auto item = nextBackground()) {
+    if (Farmer* worker = findWorker(true)) {
+      worker->run(item);
+      if (nextBackground() && findWorker(true)) return handOff();
+    }
+  }
+}
+
+}  // namespace frame

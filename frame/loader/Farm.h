@@ -1,0 +1,72 @@
+#pragma once
+// The loader's scheduler: every download by URL, the queue of downloads waiting for a worker, the named
+// teams and the workers. Required downloads run before background ones; a larger priority runs earlier,
+// equal priorities in queue order. One worker by default keeps transfers serial.
+//
+// start() may be called from inside callbacks and from inside itself; a nested call is folded into the
+// running one, so files that finish at once (served by the program) follow one another in a loop in the
+// same order as nested calls would run them.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frame/loader/TeamDo.h"
+
+namespace frame {
+
+class MuroFrame;
+class Item;
+class Team;
+class Farmer;
+
+class Farm {
+ public:
+  explicit Farm(MuroFrame& frame);
+  ~Farm();
+
+  int32_t maxTries = 10;
+  int32_t loadInBackMax = 1;
+  void setFarmerMax(int32_t max) { farmerMax_ = max; }
+  int32_t farmerMax() const { return farmerMax_; }
+
+  TeamDo& doTeam() { return doTeam_; }
+
+  std::shared_ptr<Item> getItem(const std::string& url) const;
+  std::shared_ptr<Item> addItem(const std::string& url, bool forceStart = false);
+  std::shared_ptr<Team> getTeam(const std::string& name) const;
+  std::shared_ptr<Team> addTeam(const std::string& name);
+  void delTeam(const Team& team);
+  bool hasTeam(const Team& team) const;
+  const std::vector<std::shared_ptr<Team>>& teamList() const { return teamList_; }
+
+  void start();
+  bool isRuning() const;
+  void delInFarmList(const Item& item);
+  void delItem(const Item& item);
+  bool inQueue(const Item& item) const;
+  void enqueue(const std::shared_ptr<Item>& item) { taskList_.push_back(item); }
+  bool heldByWorker(const Item& item) const;
+  const std::vector<std::shared_ptr<Item>>& taskList() const { return taskList_; }
+  size_t farmerCount() const { return farmers_.size(); }
+
+ private:
+  void startOnce();
+  std::shared_ptr<Item> nextRequired() const;
+  std::shared_ptr<Item> nextBackground() const;
+  Farmer* findWorker(bool background);
+
+  MuroFrame& frame_;
+  int32_t farmerMax_ = 1;
+  TeamDo doTeam_;
+  std::vector<std::unique_ptr<Farmer>> farmers_;
+  std::vector<std::shared_ptr<Team>> teamList_;
+  std::vector<std::shared_ptr<Item>> taskList_;
+  std::unordered_map<std::string, std::shared_ptr<Item>> itemList_;
+  bool starting_ = false;
+  bool startAgain_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace frame

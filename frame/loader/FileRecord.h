@@ -1,0 +1,35 @@
+#pragma once
+// The one shared record per URL that a download, its assets and its jobs all hold. Plain data; the file
+// manager makes and finds them.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/value/Value.h"
+
+namespace frame {
+
+struct FileRecord {
+  std::string url;
+  rt::Value data;  ///< bytes, a sound, or the root marker text; null until fetched
+  std::string ver;
+  bool cacheSO = false;
+  bool cacheMemory = true;
+  std::string type;
+  std::string loadApiID;  ///< frame id of the run whose download filled `data`
+  bool autoReChange = false;
+  std::optional<double> getTimesToDel;  ///< -1 once reset for a newer version
+};
+
+// One named asset served by a file.
+struct AssetItem {
+  std::string name;
+  rt::Value data;
+  bool isOnly = false;
+  bool isOnlyLink = true;
+  std::shared_ptr<FileRecord> file;
+  std::string config_className;
+};
+
+}  // namespace frame
