@@ -501,19 +501,21 @@ void LanguageApi::layGradient(const std::shared_ptr<rt::TextField>& field, const
     lib.dropGradient(field);
     return;
   }
-  auto shape = lib.gradientOf(field, true);
-  drawGradient(shape->graphics(), *field, r.color.value_or(std::vector<uint32_t>{}), r.alpha.value_or(std::vector<double>{}),
-               r);
-  if (auto parent = field->parent()) {
-    const int index = parent->getChildIndex(field);
-    if (shape->parent() != parent) parent->addChildAt(shape, index + 1);
-    else if (parent->getChildIndex(shape) != index + 1)
-      parent->setChildIndex(shape, std::min(index + 1, parent->numChildren() - 1));
-    shape->setCacheAsBitmap(true);
-    shape->setMask(field);
-  } else {
+  auto parent = field->parent();
+  if (!parent) {
+    // The shape lives in the field's parent: it is made once there is one.
     lib.waitForParent(field);
+    return;
   }
+  auto shape = lib.gradientOf(field, true);
+  drawGradient(shape->graphics(), *field, r.color.value_or(std::vector<uint32_t>{}),
+               r.alpha.value_or(std::vector<double>{}), r);
+  const int index = parent->getChildIndex(field);
+  if (shape->parent() != parent) parent->addChildAt(shape, index + 1);
+  else if (parent->getChildIndex(shape) != index + 1)
+    parent->setChildIndex(shape, std::min(index + 1, parent->numChildren() - 1));
+  shape->setCacheAsBitmap(true);
+  shape->setMask(field);
 }
 
 void LanguageApi::outline(const std::shared_ptr<rt::TextField>& field, const StyleRecord& r) {
