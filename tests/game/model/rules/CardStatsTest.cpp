@@ -3,6 +3,7 @@
 
 #include "game/model/rules/CardStats.h"
 
+#include "game/model/rules/FromServer.h"
 #include "tests/game/model/rules/PlayerFixture.h"
 
 namespace model::rules {
@@ -189,6 +190,27 @@ TEST_F(CardStatsTest, MaterialExperienceAndCosts) {
   EXPECT_EQ(equipCostColumn(11), "zexp6");
   e.Expclass = 6;
   EXPECT_EQ(equipExpColumn(e), "zexp1");
+}
+
+TEST_F(CardStatsTest, TheProtocolRecordFillsTheCard) {
+  cardType(7).Cstr = 20;
+  game::net::Stru_CARD_DISPLAY_INFO net;
+  net.miCardID = 3;
+  net.miCardTypeID = 7;
+  net.miCardLv = 1;
+  net.moCardProtect = 1;
+  net.moCardCambatBaseInfo->miStr = -4;
+  net.moCardCambatBaseInfo->miPotential = 2;
+  *net.moSkillIDList = {0, 9};
+  net.moArmySkillID = 55;
+  InfoRoleCardModel card;
+  updateCard(card, fromNet(net), tables, ownItems(info.props()));
+  EXPECT_EQ(card.serverId(), 3u);
+  EXPECT_TRUE(card.protect());
+  EXPECT_EQ(card.str(), 16u);
+  EXPECT_EQ(card.potential(), 2u);
+  EXPECT_EQ(ids(card.skillIDList()), (std::vector<uint32_t>{0, 9}));
+  EXPECT_EQ(card.zhenFaSkillsId(), 55u);
 }
 
 }  // namespace
