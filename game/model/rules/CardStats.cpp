@@ -39,16 +39,10 @@ void addPassive(Bonus& skills, const PlayerTables& tables, uint32_t id) {
   }
 }
 
-bool relationActive(const RelationRow& r, const PlayerTables& tables, const std::vector<uint32_t>& worn,
-                    const ItemLookup& items) {
+bool relationActive(const RelationRow& r, const std::vector<const EquipRow*>& worn) {
   if (r.condition1 == 0 || (r.type != 2 && r.type != 3)) return false;
-  for (uint32_t id : worn) {
-    if (id == 0) continue;
-    auto item = items(id);
-    if (!item) continue;
-    const auto* e = tables.cardEquip(item->planId());
+  for (const EquipRow* e : worn)
     if (e && (r.type == 2 ? e->relationship : e->relationship2) == r.condition1) return true;
-  }
   return false;
 }
 
@@ -92,6 +86,7 @@ void updateCard(InfoRoleCardModel& card, const ServerCard& s, const PlayerTables
 
   Bonus equip;
   std::vector<uint32_t> slots(kEquipSlots, 0);
+  std::vector<const EquipRow*> wornRows(kEquipSlots, nullptr);
   for (uint32_t id : s.equipIds) {
     if (id == 0) continue;
     auto item = items ? items(id) : std::nullopt;
@@ -107,6 +102,7 @@ void updateCard(InfoRoleCardModel& card, const ServerCard& s, const PlayerTables
       continue;
     }
     slots[e->Type] = id;
+    wornRows[e->Type] = e;
     equip.add(*e, item->level());
   }
   auto equipArr = rt::Array::create();
@@ -121,11 +117,11 @@ void updateCard(InfoRoleCardModel& card, const ServerCard& s, const PlayerTables
   }
   card.setSkillIDList(skillArr);
 
-  if (t->Cquality > 4 && items) {
+  if (t->Cquality > 4) {
     auto relations = tables.skillRelation(t->Ctu5zi);
     for (size_t i = 0; i < relations.size() && i < 3; ++i) {
       if (t->CtupoLV < i + 3) continue;
-      if (relationActive(*relations[i], tables, slots, items) && relations[i]->bskillid != 0)
+      if (relationActive(*relations[i], wornRows) && relations[i]->bskillid != 0)
         addPassive(skills, tables, relations[i]->bskillid);
     }
   }
