@@ -80,4 +80,40 @@ uint32_t finishableTasks(const TasksModel_ArrayLib& tasks) {
   return static_cast<uint32_t>(tasks.getList("model", 2.0).size());
 }
 
+void createTaskRows(TasksModel_ArrayLib& tasks, const std::vector<OpeningCondition>& conditions) {
+  tasks.delAll();
+  for (const auto& c : conditions) {
+    if (!c.playId || (*c.playId != 0 && *c.playId != 3)) continue;
+    TasksModel row;
+    row.setId(c.taskId);
+    row.setModel(0);
+    tasks.addItem(row);
+  }
+}
+
+void applyTaskProgress(TasksModel_ArrayLib& tasks, const std::vector<TaskProgress>& records, const TaskCheck& finishes) {
+  for (const auto& r : records) {
+    const uint32_t state = r.state == 1 && finishes && finishes(r.id) ? 2 : r.state;
+    setTaskState(tasks, r.id, state, r.times);
+  }
+}
+
+void applyHandIn(TasksModel_ArrayLib& tasks, uint32_t handedIn, const std::vector<uint32_t>& notCompleted,
+                 const std::vector<uint32_t>& next, const TaskCheck& finishes) {
+  auto first = [&tasks](uint32_t id) { return tasks.getItem("id", static_cast<double>(id)); };
+  for (uint32_t id : notCompleted)
+    if (auto row = first(id)) row->setModel(0);
+  if (auto row = first(handedIn)) row->setModel(3);
+  for (uint32_t id : next) {
+    auto row = first(id);
+    if (!row || (row->model() != 0 && row->model() != 3)) continue;
+    row->setModel(finishes && finishes(id) ? 2 : 1);
+  }
+}
+
+void markMonthCardTask(TasksModel_ArrayLib& tasks, uint32_t taskId, bool cardRunning) {
+  auto row = tasks.getItem("id", static_cast<double>(taskId));
+  if (row && cardRunning && row->model() != 3) row->setModel(2);
+}
+
 }  // namespace model::rules

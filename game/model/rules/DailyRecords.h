@@ -3,7 +3,10 @@
 // engine and the screens do to them. The sect allowance is always the client variable "sectCount".
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "game/model/info_root.h"
@@ -39,5 +42,27 @@ void toggleSelection(const std::shared_ptr<rt::Array>& selection, uint32_t id);
 bool setTaskState(TasksModel_ArrayLib& tasks, uint32_t id, uint32_t state, uint32_t times);
 // Tasks in state 2, the finishable count the top bar shows.
 uint32_t finishableTasks(const TasksModel_ArrayLib& tasks);
+
+// Whether a task's finishing conditions hold now (the quest engine's answer).
+using TaskCheck = std::function<bool(uint32_t taskId)>;
+// A task of the condition table's opening rows: its id, and its questInfo play_id when it has a row.
+struct OpeningCondition {
+  uint32_t taskId = 0;
+  std::optional<uint32_t> playId;
+};
+// Rebuilds the rows: one at state 0 per opening condition of an ordinary (0) or exchange (3) task.
+void createTaskRows(TasksModel_ArrayLib& tasks, const std::vector<OpeningCondition>& conditions);
+// The server's progress: a record of a held task sets its state and count; state 1 whose finishing
+// conditions hold is stored as 2. Records of tasks without a row or with a state past 3 are skipped.
+struct TaskProgress {
+  uint32_t id = 0, state = 0, times = 0;
+};
+void applyTaskProgress(TasksModel_ArrayLib& tasks, const std::vector<TaskProgress>& records, const TaskCheck& finishes);
+// A successful hand-in: the tasks named not completed to 0, the handed-in task to 3, each next task at 0
+// or 3 to 2 when it already finishes, else 1.
+void applyHandIn(TasksModel_ArrayLib& tasks, uint32_t handedIn, const std::vector<uint32_t>& notCompleted,
+                 const std::vector<uint32_t>& next, const TaskCheck& finishes);
+// The month-card task is claimable while a card runs, unless it is done.
+void markMonthCardTask(TasksModel_ArrayLib& tasks, uint32_t taskId, bool cardRunning);
 
 }  // namespace model::rules

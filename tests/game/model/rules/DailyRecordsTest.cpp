@@ -77,6 +77,35 @@ TEST_F(DailyRecordsTest, TaskStates) {
   EXPECT_EQ(finishableTasks(tasks), 2u);
 }
 
+TEST_F(DailyRecordsTest, TaskRowsProgressAndHandIn) {
+  auto tasks = info.allTaskList();
+  createTaskRows(tasks, {{1, 0u}, {2, 1u}, {3, 3u}, {4, std::nullopt}, {5, 0u}, {6, 0u}, {7, 0u}});
+  ASSERT_EQ(tasks.getAll().size(), 5u);
+  for (const auto& row : tasks.getAll()) EXPECT_EQ(row.model(), 0u);
+  auto finishes = [](uint32_t id) { return id == 3 || id == 6; };
+  applyTaskProgress(tasks, {{1, 3, 2}, {3, 1, 0}, {5, 1, 0}, {2, 1, 0}, {6, 7, 0}}, finishes);
+  auto state = [&tasks](uint32_t id) { return tasks.getItem("id", id)->model(); };
+  EXPECT_EQ(state(1), 3u);
+  EXPECT_EQ(state(3), 2u);
+  EXPECT_EQ(state(5), 1u);
+  EXPECT_EQ(state(6), 0u);  // a state past 3 is refused
+  EXPECT_FALSE(tasks.getItem("id", 2));
+
+  applyHandIn(tasks, 3, {5}, {1, 6, 7, 99}, finishes);
+  EXPECT_EQ(state(3), 3u);
+  EXPECT_EQ(state(5), 0u);
+  EXPECT_EQ(state(1), 1u);  // done, named again as a next task
+  EXPECT_EQ(state(6), 2u);
+  EXPECT_EQ(state(7), 1u);
+
+  markMonthCardTask(tasks, 3, true);
+  EXPECT_EQ(state(3), 3u);
+  markMonthCardTask(tasks, 5, false);
+  EXPECT_EQ(state(5), 0u);
+  markMonthCardTask(tasks, 5, true);
+  EXPECT_EQ(state(5), 2u);
+}
+
 TEST_F(DailyRecordsTest, OpposingSide) {
   using game::model::OppositeInfo;
   std::vector<OppositeInfo> side = {{5, 1, 3000, 10000, 0}, {0, 0, 0, 0, 0}, {6, 0, 50, 0, 1},

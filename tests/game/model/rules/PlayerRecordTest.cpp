@@ -5,6 +5,7 @@
 #include "game/model/rules/PlayerRecord.h"
 
 #include "engine/value/Bind.h"
+#include "game/model/rules/FromServer.h"
 #include "frame/event/EventManage.h"
 #include "tests/game/model/rules/PlayerFixture.h"
 
@@ -177,6 +178,30 @@ TEST_F(PlayerRecordTest, RecoveryTicksOnTheManualClock) {
   user.setPower(45);
   EXPECT_FALSE(recoveryTick(user, Recovery::Power, tables));
   EXPECT_EQ(user.power(), 45);
+}
+
+TEST_F(PlayerRecordTest, DisplayCopyWritesTheServersEnergyAfterTheLevel) {
+  LevelWatch watch(tables);
+  tables.vips = {{1, 10}, {2, 100}};
+  game::net::Stru_PLAYER_DISPLAY_INFO d;
+  d.mstrPlayerName = "Rin";
+  d.miLv = 3;
+  d.miExp = 40;
+  d.miEnergy = 2;  // the level's bonus must not stay
+  d.miSpirit = 50;
+  d.miLastRecoverSpiritDT = 1;
+  d.miRechargeValue = 150;
+  d.miVIPLv = 1;
+  copyPlayerDisplay(user, d, tables);
+  EXPECT_EQ(user.nick(), "Rin");
+  EXPECT_EQ(user.name(), "Rin");
+  EXPECT_EQ(user.level(), 3);
+  EXPECT_EQ(user.expMax(), 300);
+  EXPECT_EQ(user.exp(), 40);
+  EXPECT_EQ(user.energy(), 2);
+  EXPECT_EQ(user.power(), 50);
+  EXPECT_EQ(user.powerNextTime(), 2);
+  EXPECT_EQ(user.vip(), 2u);
 }
 
 }  // namespace
