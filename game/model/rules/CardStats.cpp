@@ -221,7 +221,8 @@ int64_t equipStrengthenCost(const PlayerTables& tables, const EquipRow& equip, u
   if (target <= level) return 0;
   const auto to = tables.cardExp(target, column);
   if (!to) {
-    frame::g::mlog("没有找到装备planid[" + std::to_string(equip.Id) + "]等级为" + std::to_string(target) + "的经验数据");
+    frame::g::mlog("没有找到装备planid[" + std::to_string(equip.Id) + "]等级为" + std::to_string(target) +
+                   "的经验数据");
     return 0;
   }
   return *to - tables.cardExp(level, column).value_or(0);

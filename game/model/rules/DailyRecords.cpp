@@ -91,7 +91,8 @@ void createTaskRows(TasksModel_ArrayLib& tasks, const std::vector<OpeningConditi
   }
 }
 
-void applyTaskProgress(TasksModel_ArrayLib& tasks, const std::vector<TaskProgress>& records, const TaskCheck& finishes) {
+void applyTaskProgress(TasksModel_ArrayLib& tasks, const std::vector<TaskProgress>& records,
+                       const TaskCheck& finishes) {
   for (const auto& r : records) {
     const uint32_t state = r.state == 1 && finishes && finishes(r.id) ? 2 : r.state;
     setTaskState(tasks, r.id, state, r.times);

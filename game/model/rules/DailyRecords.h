@@ -57,7 +57,8 @@ void createTaskRows(TasksModel_ArrayLib& tasks, const std::vector<OpeningConditi
 struct TaskProgress {
   uint32_t id = 0, state = 0, times = 0;
 };
-void applyTaskProgress(TasksModel_ArrayLib& tasks, const std::vector<TaskProgress>& records, const TaskCheck& finishes);
+void applyTaskProgress(TasksModel_ArrayLib& tasks, const std::vector<TaskProgress>& records,
+                       const TaskCheck& finishes);
 // A successful hand-in: the tasks named not completed to 0, the handed-in task to 3, each next task at 0
 // or 3 to 2 when it already finishes, else 1.
 void applyHandIn(TasksModel_ArrayLib& tasks, uint32_t handedIn, const std::vector<uint32_t>& notCompleted,
