@@ -115,8 +115,11 @@ bool recoveryTick(UserModel& user, Recovery which, const PlayerTables& tables) {
   const bool power = which == Recovery::Power;
   if (!recoveryNeeded(user, which)) return false;
   const double cd = static_cast<double>(tables.clientVarOr(power ? "powerCD" : "energyCD", 0));
-  double next = (power ? user.powerNextTime() : user.energyNextTime()) - 1;
-  if (next == 0) {
+  const double before = power ? user.powerNextTime() : user.energyNextTime();
+  double next = before - 1;
+  // A running countdown that reaches or passes 0 gives its point, also from a fractional remainder; one
+  // that was already at 0 or below (zeroed while full) only starts again.
+  if (before > 0 && next <= 0) {
     if (power) {
       user.setPower(user.power() + 1);
     } else {

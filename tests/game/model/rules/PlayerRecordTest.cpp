@@ -174,6 +174,11 @@ TEST_F(PlayerRecordTest, RecoveryTicksOnTheManualClock) {
   user.setPowerNextTime(0);
   EXPECT_TRUE(recoveryTick(user, Recovery::Power, tables));
   EXPECT_EQ(user.powerNextTime(), 3);
+  // A fractional remainder still gives its point.
+  user.setPowerNextTime(0.5);
+  EXPECT_TRUE(recoveryTick(user, Recovery::Power, tables));
+  EXPECT_EQ(user.power(), 11);
+  EXPECT_EQ(user.powerNextTime(), 3);
   // Above the cap after a purchase nothing runs.
   user.setPower(45);
   EXPECT_FALSE(recoveryTick(user, Recovery::Power, tables));
