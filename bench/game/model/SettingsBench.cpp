@@ -42,12 +42,13 @@ void fill(model::SystemModel& sys) {
   account.setPassword("0cc175b9c0f1b6a831c399e269772661");
   account.setZoneId(3);
   sys.userAccountList().addItem(account);
-  const std::string receipt(2000, 'r');  // App Store receipts run to a few kilobytes
   for (int i = 0; i < 20; ++i) {
+    // App Store receipts run to a few kilobytes; distinct texts, so AMF3 cannot share them.
+    const std::string receipt = std::to_string(i) + std::string(2000, 'r');
     model::TransactionInfo t;
     t.setIdentifier("10000000" + std::to_string(i));
     t.setReceipt(receipt);
-    t.setBase64(receipt);
+    t.setBase64(receipt + "=");
     t.setAccountId(7);
     t.setGameUserId(12);
     sys.AppTransaction().addItem(t);
