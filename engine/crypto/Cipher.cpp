@@ -3,8 +3,11 @@
 #include <nettle/aes.h>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
+#include <nettle/gcm.h>
+#include <nettle/memops.h>
 #include <nettle/nettle-meta.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -109,6 +112,81 @@ Result<std::vector<uint8_t>> desEncrypt(std::span<const uint8_t> data, std::span
 Result<std::vector<uint8_t>> desDecrypt(std::span<const uint8_t> data, std::span<const uint8_t> key,
                                         const CipherSettings& settings) {
   return run(kDes, Direction::Decrypt, data, key, settings);
+}
+
+namespace {
+
+// The two key sizes share one code path through small adapters over nettle's typed GCM contexts.
+template <typename Ctx>
+struct Gcm;
+template <>
+struct Gcm<gcm_aes128_ctx> {
+  static void setKey(gcm_aes128_ctx* c, const uint8_t* k) { gcm_aes128_set_key(c, k); }
+  static void setIv(gcm_aes128_ctx* c, size_t n, const uint8_t* iv) { gcm_aes128_set_iv(c, n, iv); }
+  static void update(gcm_aes128_ctx* c, size_t n, const uint8_t* d) { gcm_aes128_update(c, n, d); }
+  static void encrypt(gcm_aes128_ctx* c, size_t n, uint8_t* o, const uint8_t* i) { gcm_aes128_encrypt(c, n, o, i); }
+  static void decrypt(gcm_aes128_ctx* c, size_t n, uint8_t* o, const uint8_t* i) { gcm_aes128_decrypt(c, n, o, i); }
+  static void digest(gcm_aes128_ctx* c, size_t n, uint8_t* o) { gcm_aes128_digest(c, n, o); }
+};
+template <>
+struct Gcm<gcm_aes256_ctx> {
+  static void setKey(gcm_aes256_ctx* c, const uint8_t* k) { gcm_aes256_set_key(c, k); }
+  static void setIv(gcm_aes256_ctx* c, size_t n, const uint8_t* iv) { gcm_aes256_set_iv(c, n, iv); }
+  static void update(gcm_aes256_ctx* c, size_t n, const uint8_t* d) { gcm_aes256_update(c, n, d); }
+  static void encrypt(gcm_aes256_ctx* c, size_t n, uint8_t* o, const uint8_t* i) { gcm_aes256_encrypt(c, n, o, i); }
+  static void decrypt(gcm_aes256_ctx* c, size_t n, uint8_t* o, const uint8_t* i) { gcm_aes256_decrypt(c, n, o, i); }
+  static void digest(gcm_aes256_ctx* c, size_t n, uint8_t* o) { gcm_aes256_digest(c, n, o); }
+};
+
+template <typename Ctx>
+Result<std::vector<uint8_t>> gcm(Direction direction, std::span<const uint8_t> data, std::span<const uint8_t> key,
+                                 std::span<const uint8_t> nonce, std::span<const uint8_t> aad) {
+  using G = Gcm<Ctx>;
+  Ctx ctx;
+  G::setKey(&ctx, key.data());
+  G::setIv(&ctx, nonce.size(), nonce.data());
+  if (!aad.empty()) G::update(&ctx, aad.size(), aad.data());
+  if (direction == Direction::Encrypt) {
+    std::vector<uint8_t> out(data.size() + kGcmTagSize);
+    if (!data.empty()) G::encrypt(&ctx, data.size(), out.data(), data.data());
+    G::digest(&ctx, kGcmTagSize, out.data() + data.size());
+    return out;
+  }
+  if (data.size() < kGcmTagSize) return dataLoss("aes-gcm input of {} bytes is shorter than its tag", data.size());
+  const size_t length = data.size() - kGcmTagSize;
+  std::vector<uint8_t> out(length);
+  if (length != 0) G::decrypt(&ctx, length, out.data(), data.data());
+  uint8_t tag[kGcmTagSize];
+  G::digest(&ctx, kGcmTagSize, tag);
+  if (!memeql_sec(tag, data.data() + length, kGcmTagSize)) {
+    // Nothing of an unauthenticated plaintext leaves this function.
+    std::fill(out.begin(), out.end(), uint8_t{0});
+    return dataLoss("aes-gcm tag does not match");
+  }
+  return out;
+}
+
+Result<std::vector<uint8_t>> gcmFor(Direction direction, std::span<const uint8_t> data, std::span<const uint8_t> key,
+                                    std::span<const uint8_t> nonce, std::span<const uint8_t> aad) {
+  if (nonce.size() != kGcmNonceSize)
+    return invalidArgument("aes-gcm nonce of {} bytes; it takes {}", nonce.size(), kGcmNonceSize);
+  switch (key.size()) {
+    case AES128_KEY_SIZE: return gcm<gcm_aes128_ctx>(direction, data, key, nonce, aad);
+    case AES256_KEY_SIZE: return gcm<gcm_aes256_ctx>(direction, data, key, nonce, aad);
+    default: return invalidArgument("aes-gcm key of {} bytes; it takes 16 or 32", key.size());
+  }
+}
+
+}  // namespace
+
+Result<std::vector<uint8_t>> aesGcmSeal(std::span<const uint8_t> plain, std::span<const uint8_t> key,
+                                        std::span<const uint8_t> nonce, std::span<const uint8_t> aad) {
+  return gcmFor(Direction::Encrypt, plain, key, nonce, aad);
+}
+
+Result<std::vector<uint8_t>> aesGcmOpen(std::span<const uint8_t> sealed, std::span<const uint8_t> key,
+                                        std::span<const uint8_t> nonce, std::span<const uint8_t> aad) {
+  return gcmFor(Direction::Decrypt, sealed, key, nonce, aad);
 }
 
 }  // namespace rt
