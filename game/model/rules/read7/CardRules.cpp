@@ -225,7 +225,9 @@ std::string equipStatText(std::string_view base, uint32_t value) {
     std::snprintf(text, sizeof text, "+%u.%02u%%", value / 100, value % 100);
     return text;
   }
-  return "+" + std::to_string(value);
+  std::string text = "+";
+  text += std::to_string(value);
+  return text;
 }
 
 int64_t equipPower(const EquipCardModel& equip, uint32_t level, int32_t goodsKind) {
