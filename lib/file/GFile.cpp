@@ -388,13 +388,30 @@ void GFile::writeHeadFile() {
 }
 
 void GFile::writeFile() {
+  // The new body is built before the file is truncated: an entry that is not in builder mode keeps the
+  // record stored for it, since its node may hold nothing (reclaimed, never read) or a decoded form it
+  // cannot write back (language images, sounds).
+  auto out = CustomByteArray::create();
+  std::vector<std::pair<const GFileBase*, uint32_t>> placed;
+  placed.reserve(list_.size());
+  for (const auto& node : list_) {
+    std::shared_ptr<CustomByteArray> stored;
+    if (!node->isBuilder && offsetOf(*node)) stored = readRecord(*node, true);
+    else stored = internal::compressBody(node->compress, node->getBodyByte()->data());
+    if (uint64_t{out->length()} + stored->length() + 4 > UINT32_MAX) throw GFileError("body file past 4 GiB");
+    placed.emplace_back(node.get(), static_cast<uint32_t>(out->length()));
+    out->_w_Uint32(static_cast<uint32_t>(stored->length()));
+    out->writeBytes(stored->data());
+  }
   if (rt::Status s = body_.truncate(0); !s.ok()) throw GFileError(s.message());
-  auto bytes = getBodyByte();
-  rt::Status s = body_.writeAt(0, bytes->data());
+  rt::Status s = body_.writeAt(0, out->data());
   if (!s.ok()) throw GFileError(s.message());
-  bodyLength = static_cast<uint32_t>(bytes->length());
+  for (const auto& [node, at] : placed) setOffset(*node, at);
+  bodyLength = static_cast<uint32_t>(out->length());
+  // The old free blocks described the old body file.
   blankList->dispose();
   pending_.clear();
+  writeBlank();
   writeHeadFile();
 }
 

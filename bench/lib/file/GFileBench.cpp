@@ -18,6 +18,7 @@
 #include "lib/file/GFile.h"
 #include "lib/file/GFileBase.h"
 #include "lib/file/SoftCache.h"
+#include "lib/file/internal/BodyCodec.h"
 
 namespace fs = std::filesystem;
 
@@ -84,8 +85,7 @@ void BM_OpenStoreAndRead1000(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoreAndRead1000)->Unit(benchmark::kMillisecond);
 
-void BM_Pack50MB(benchmark::State& state) {
-  Sandbox box;
+std::vector<std::vector<uint8_t>> packFiles() {
   std::mt19937 random(7);
   std::vector<std::vector<uint8_t>> files;
   for (int i = 0; i < 500; ++i) {
@@ -94,16 +94,42 @@ void BM_Pack50MB(benchmark::State& state) {
     for (auto& b : body) b = static_cast<uint8_t>(i % 2 ? random() : 'a' + random() % 4);
     files.push_back(std::move(body));
   }
+  return files;
+}
+
+// Packs the 500 files of 100 KB; `zlib` says whether the text-like half is stored as zlib (code 1).
+void pack(benchmark::State& state, bool zlib) {
+  Sandbox box;
+  const auto files = packFiles();
   int round = 0;
   for (auto _ : state) {
     const std::string dir = fmt::format("pack{}", round++);
     auto store = lib::GFile::create(fmt::format("{}/h.bin", dir), fmt::format("{}/b.bin", dir), false, fmt::format("{}/f.bin", dir));
-    for (size_t i = 0; i < files.size(); ++i) place(*store, entry(fmt::format("f{}", i), files[i], i % 2 ? 0 : 1));
+    for (size_t i = 0; i < files.size(); ++i)
+      place(*store, entry(fmt::format("f{}", i), files[i], zlib && i % 2 == 0 ? 1 : 0));
     store->writeBlank();
     store->writeHeadFile();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 500 * 100 * 1024);
 }
+
+void BM_Pack50MB(benchmark::State& state) { pack(state, true); }
 BENCHMARK(BM_Pack50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same files all stored uncompressed: the store's own cost without zlib.
+void BM_Pack50MBUncompressed(benchmark::State& state) { pack(state, false); }
+BENCHMARK(BM_Pack50MBUncompressed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// zlib alone on the text-like half (25 MB), the floor of the packing figure above.
+void BM_Zlib25MB(benchmark::State& state) {
+  const auto files = packFiles();
+  for (auto _ : state) {
+    size_t total = 0;
+    for (size_t i = 0; i < files.size(); i += 2) total += lib::internal::compressBody(1, files[i])->length();
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 250 * 100 * 1024);
+}
+BENCHMARK(BM_Zlib25MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
