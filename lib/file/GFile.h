@@ -105,7 +105,7 @@ class GFile : public GListBase, public IGFile {
   void dropBlocksOverlappingEntries();
   // Reads the record at the node's offset; null (logged and reported) when damaged.
   std::shared_ptr<CustomByteArray> readRecord(const GFileBase& node, bool raise);
-  void writeRecord(uint32_t offset, const CustomByteArray& stored);
+  void writeRecord(uint32_t offset, std::span<const uint8_t> stored);
 
   internal::BodyFile body_;
   Resolved bodyFile_;

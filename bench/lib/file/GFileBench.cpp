@@ -17,6 +17,7 @@
 #include "frame/log/Log.h"
 #include "lib/file/GFile.h"
 #include "lib/file/GFileBase.h"
+#include "lib/file/GListBase.h"
 #include "lib/file/SoftCache.h"
 #include "lib/file/internal/BodyCodec.h"
 
@@ -131,5 +132,16 @@ void BM_Zlib25MB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 250 * 100 * 1024);
 }
 BENCHMARK(BM_Zlib25MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The index side of packing: 500 pushes into a list, each recomputing the list's version and md5.
+void BM_ListPush500(benchmark::State& state) {
+  Sandbox box;
+  for (auto _ : state) {
+    auto list = lib::GListBase::create();
+    for (int i = 0; i < 500; ++i) list->push(entry(fmt::format("f{}", i), {}, 0));
+    benchmark::DoNotOptimize(list->md5);
+  }
+}
+BENCHMARK(BM_ListPush500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -128,7 +128,8 @@ TEST_F(GBitmapMovieTest, PackingStoresEqualImagesOnceWithTheTableMd5s) {
   EXPECT_EQ(movie->md5, rt::md5Hex(frame0->md5 + frame1->md5));
   // Nodes made by packing hold strongly; the movie node is its caller's.
   for (const auto& c : list->list()) {
-    if (c != movie) EXPECT_FALSE(c->isRecover()) << c->path;
+    if (c == movie) continue;
+    EXPECT_FALSE(c->isRecover()) << c->path;
   }
 }
 
