@@ -21,11 +21,6 @@ size_t pixelBound(uint32_t width, uint32_t height) {
 
 }  // namespace
 
-rt::EventDispatcher& GBitmapData::dispatcher() {
-  if (!dispatcher_) dispatcher_ = rt::EventDispatcher::create();
-  return *dispatcher_;
-}
-
 rt::Value GBitmapData::obj() {
   rt::Value held = GFileBase::obj();
   if (!held.isNullish() || !zipSaveByte || !sourceByte) return held;
@@ -139,17 +134,5 @@ void GBitmapData::setBitmapData(const std::shared_ptr<rt::BitmapData>& source) {
     made->setPosition(0);
   }
 }
-
-void GBitmapData::addEventListener(std::string_view t, rt::Function listener, bool useCapture, int priority) {
-  dispatcher().addEventListener(t, std::move(listener), useCapture, priority);
-}
-void GBitmapData::removeEventListener(std::string_view t, const rt::Function& listener, bool useCapture) {
-  dispatcher().removeEventListener(t, listener, useCapture);
-}
-bool GBitmapData::dispatchEvent(std::shared_ptr<rt::Event> event) { return dispatcher().dispatchEvent(std::move(event)); }
-bool GBitmapData::hasEventListener(std::string_view t) const {
-  return dispatcher_ && dispatcher_->hasEventListener(t);
-}
-bool GBitmapData::willTrigger(std::string_view t) const { return dispatcher_ && dispatcher_->willTrigger(t); }
 
 }  // namespace lib

@@ -2,17 +2,17 @@
 // A bitmap node: one image. Its head adds the image mode, width, height and transparency; its body is the
 // pixels as zlib (mode 0) or LZMA (mode 1), or an encoded image file (modes 2 to 17, PNG or JPEG), which
 // decodes on a later turn of the frame loop into the same bitmap object and then dispatches
-// "bitmapComplete". The node is an event source through an inner dispatcher that holds listeners strongly.
+// "bitmapComplete". The node is an event source (GFileEventSource).
 
 #include <memory>
 
 #include "engine/display/BitmapData.h"
-#include "engine/display/EventDispatcher.h"
 #include "lib/file/GFileBase.h"
+#include "lib/file/GFileEventSource.h"
 
 namespace lib {
 
-class GBitmapData : public GFileBase {
+class GBitmapData : public GFileBase, public GFileEventSource {
   RT_CLASS(GBitmapData, GFileBase, "cn.zuv.data.file.GBitmapData")
 
  public:
@@ -24,7 +24,19 @@ class GBitmapData : public GFileBase {
   static constexpr int32_t compressByte = 2;
   static constexpr int32_t compressBytePNG = 3;
   static constexpr int32_t compressBytePNGSpeed = 4;
+  // JPEG files of quality 100 down to 10, made by a packing tool; the client only decodes them.
   static constexpr int32_t compressByteJPG100 = 5;
+  static constexpr int32_t compressByteJPG95 = 6;
+  static constexpr int32_t compressByteJPG90 = 7;
+  static constexpr int32_t compressByteJPG85 = 8;
+  static constexpr int32_t compressByteJPG80 = 9;
+  static constexpr int32_t compressByteJPG75 = 10;
+  static constexpr int32_t compressByteJPG70 = 11;
+  static constexpr int32_t compressByteJPG60 = 12;
+  static constexpr int32_t compressByteJPG50 = 13;
+  static constexpr int32_t compressByteJPG40 = 14;
+  static constexpr int32_t compressByteJPG30 = 15;
+  static constexpr int32_t compressByteJPG20 = 16;
   static constexpr int32_t compressByteJPG10 = 17;
   static constexpr const char* kPngBridge = "SDK3.7 压缩PNG";
   static constexpr const char* kNoPngLog = "SDK3.7 压缩PNG 没有返回内容,必须在有SDK 3.7 以上版本进行本操作!";
@@ -51,17 +63,6 @@ class GBitmapData : public GFileBase {
   void setBitmapData(const std::shared_ptr<rt::BitmapData>& bitmap);
   // Starts decoding an encoded image file into the node.
   void setBodyUseFile(std::shared_ptr<rt::ByteArray> bytes);
-
-  void addEventListener(std::string_view type, rt::Function listener, bool useCapture = false, int priority = 0);
-  void removeEventListener(std::string_view type, const rt::Function& listener, bool useCapture = false);
-  bool dispatchEvent(std::shared_ptr<rt::Event> event);
-  bool hasEventListener(std::string_view type) const;
-  bool willTrigger(std::string_view type) const;
-
- private:
-  rt::EventDispatcher& dispatcher();
-
-  std::shared_ptr<rt::EventDispatcher> dispatcher_;
 };
 
 }  // namespace lib

@@ -35,6 +35,7 @@ rt::Value GBitmapDataItem::setBodyByte(std::shared_ptr<rt::ByteArray> b) {
   record->setBitmapData(found->bitmap());
   if (!record->bitmapData()) record->gBitmapData = found;
   setObj(record);
+  announceComplete(sharedAs(this));
   return record;
 }
 
@@ -48,6 +49,7 @@ void GBitmapDataItem::onBitmapComplete(const rt::Value&) {
   record->y = y;
   record->setBitmapData(found->bitmap());
   setObj(record);
+  announceComplete(sharedAs(this));
 }
 
 std::shared_ptr<CustomByteArray> GBitmapDataItem::getBodyByte() {

@@ -1,15 +1,17 @@
 #pragma once
 // A bitmap-item node: an offset and the md5 of the bitmap node it shows, looked up in its list and the
-// lists above. Decodes to a BitmapDataItem.
+// lists above. Decodes to a BitmapDataItem. Announces "bitmapComplete" whenever it gets its record, so a frame
+// node decoded before it can finish.
 
 #include "lib/file/BitmapDataItem.h"
 #include "lib/file/GFileBase.h"
+#include "lib/file/GFileEventSource.h"
 
 namespace lib {
 
 class GBitmapData;
 
-class GBitmapDataItem : public GFileBase {
+class GBitmapDataItem : public GFileBase, public GFileEventSource {
   RT_CLASS(GBitmapDataItem, GFileBase, "cn.zuv.data.file.GBitmapDataItem")
 
  public:

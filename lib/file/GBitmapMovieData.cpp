@@ -1,9 +1,13 @@
 #include "lib/file/GBitmapMovieData.h"
 
+#include <algorithm>
+
 #include "engine/crypto/Md5.h"
+#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "lib/file/GBitmapDataItem.h"
 #include "lib/file/GBitmapMovieDataFrameItem.h"
+#include "lib/file/GFileEvent.h"
 #include "lib/file/GListBase.h"
 
 namespace lib {
@@ -21,20 +25,39 @@ rt::Value GBitmapMovieData::setBodyByte(std::shared_ptr<rt::ByteArray> b) {
     if (frame::g::log().isLog) frame::g::log().pushLog(this, frame::LogType::_ErrorLog, kNoParentLog);
     return rt::Value::null();
   }
-  awaited_ = 0;
+  stopWaiting();
   for (const auto& frameMd5 : list) {
     auto node = std::dynamic_pointer_cast<GBitmapMovieDataFrameItem>(owner->getMD5(frameMd5));
     if (!node) {
       if (frame::g::log().isLog) frame::g::log().pushLog(this, frame::LogType::_ErrorLog, kNotFoundLog);
-    } else if (!node->isComplete()) {
-      // Frame nodes announce no completion, so such a movie stays without an object.
-      ++awaited_;
+      continue;
     }
+    // A store reads a frame it holds but has not decoded; a list decoding in order reaches it later.
+    if (!node->isComplete()) owner->getPathObjRun(node);
+    if (node->isComplete() || std::find(waiting_.begin(), waiting_.end(), node) != waiting_.end()) continue;
+    waiting_.push_back(node);
+    node->addEventListener(GFileEvent::BITMAPCOMPLETE, rt::bindWeak(sharedAs(this), &GBitmapMovieData::onFrameComplete));
   }
-  if (awaited_ > 0) return rt::Value::null();
-  auto movie = makeMovie();
-  setObj(movie);
-  return movie;
+  if (!waiting_.empty()) return rt::Value::null();
+  return makeMovie();
+}
+
+void GBitmapMovieData::stopWaiting() {
+  auto waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const auto& node : waiting)
+    node->removeEventListener(GFileEvent::BITMAPCOMPLETE, rt::bindWeak(sharedAs(this), &GBitmapMovieData::onFrameComplete));
+}
+
+void GBitmapMovieData::onFrameComplete(const rt::Value& event) {
+  auto* e = event.asNative<GFileEvent>();
+  if (!e) return;
+  auto it = std::find(waiting_.begin(), waiting_.end(), e->file());
+  if (it == waiting_.end()) return;
+  auto node = *it;
+  waiting_.erase(it);
+  node->removeEventListener(GFileEvent::BITMAPCOMPLETE, rt::bindWeak(sharedAs(this), &GBitmapMovieData::onFrameComplete));
+  if (waiting_.empty()) makeMovie();
 }
 
 std::shared_ptr<BitmapMovieData> GBitmapMovieData::makeMovie() {
@@ -49,6 +72,8 @@ std::shared_ptr<BitmapMovieData> GBitmapMovieData::makeMovie() {
     if (frameRecord) movie->data[i] = frameRecord;
     else if (frame::g::log().isLog) frame::g::log().pushLog(this, frame::LogType::_ErrorLog, kEmptySlotLog);
   }
+  setObj(movie);
+  announceComplete(sharedAs(this));
   return movie;
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // A bitmap movie node: scales and the md5s of its frame nodes, looked up in its own list. Decodes to a
-// BitmapMovieData with one slot per frame.
+// BitmapMovieData with one slot per frame. Frames not decoded yet are awaited: each frame's "bitmapComplete"
+// lowers the count, and at zero the movie is made and announced.
 
 #include <string>
 #include <vector>
 
 #include "lib/file/BitmapMovieData.h"
 #include "lib/file/GFileBase.h"
+#include "lib/file/GFileEventSource.h"
 
 namespace lib {
 
-class GBitmapMovieData : public GFileBase {
+class GBitmapMovieDataFrameItem;
+
+class GBitmapMovieData : public GFileBase, public GFileEventSource {
   RT_CLASS(GBitmapMovieData, GFileBase, "cn.zuv.data.file.GBitmapMovieData")
 
  public:
@@ -33,7 +37,11 @@ class GBitmapMovieData : public GFileBase {
 
  private:
   std::shared_ptr<BitmapMovieData> makeMovie();
-  int32_t awaited_ = 0;
+  void stopWaiting();
+  void onFrameComplete(const rt::Value& event);
+
+  // The frame nodes still awaited; their number is the awaited count.
+  std::vector<std::shared_ptr<GBitmapMovieDataFrameItem>> waiting_;
 };
 
 }  // namespace lib

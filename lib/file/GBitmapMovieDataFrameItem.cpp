@@ -1,8 +1,10 @@
 #include "lib/file/GBitmapMovieDataFrameItem.h"
 
 #include "engine/crypto/Md5.h"
+#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "lib/file/GBitmapDataItem.h"
+#include "lib/file/GFileEvent.h"
 #include "lib/file/GListBase.h"
 
 namespace lib {
@@ -14,6 +16,7 @@ rt::Value GBitmapMovieDataFrameItem::setBodyByte(std::shared_ptr<rt::ByteArray> 
   frameLabel = b->readUTF();
   itemMD5 = b->readUTF();
   b->setPosition(0);
+  stopWaiting();
   auto list = parent.lock();
   if (!list) return rt::Value::null();
   auto item = std::dynamic_pointer_cast<GBitmapDataItem>(list->getMD5(itemMD5));
@@ -21,15 +24,44 @@ rt::Value GBitmapMovieDataFrameItem::setBodyByte(std::shared_ptr<rt::ByteArray> 
     if (frame::g::log().isLog) frame::g::log().pushLog(this, frame::LogType::_ErrorLog, kNotFoundLog);
     return rt::Value::null();
   }
-  // An item still waiting for its image is no event source: such a frame stays without an object.
+  // A store reads an item it holds but has not decoded; a list decoding in order reaches it later.
+  if (!item->isComplete()) list->getPathObjRun(item);
   auto record = item->obj().nativeRef<BitmapDataItem>();
-  if (!record) return rt::Value::null();
+  if (!record) {
+    waitingFor_ = item;
+    item->addEventListener(GFileEvent::BITMAPCOMPLETE,
+                           rt::bindWeak(sharedAs(this), &GBitmapMovieDataFrameItem::onItemComplete));
+    return rt::Value::null();
+  }
+  return makeFrame(record);
+}
+
+std::shared_ptr<BitmapMovieDataFrameItem> GBitmapMovieDataFrameItem::makeFrame(
+    const std::shared_ptr<BitmapDataItem>& record) {
   auto out = BitmapMovieDataFrameItem::instance();
   out->label = label;
   out->frameLabel = frameLabel;
   out->data = record;
   setObj(out);
+  announceComplete(sharedAs(this));
   return out;
+}
+
+void GBitmapMovieDataFrameItem::stopWaiting() {
+  auto item = std::move(waitingFor_);
+  waitingFor_ = nullptr;
+  if (item)
+    item->removeEventListener(GFileEvent::BITMAPCOMPLETE,
+                              rt::bindWeak(sharedAs(this), &GBitmapMovieDataFrameItem::onItemComplete));
+}
+
+void GBitmapMovieDataFrameItem::onItemComplete(const rt::Value&) {
+  auto item = waitingFor_;
+  if (!item) return;
+  auto record = item->obj().nativeRef<BitmapDataItem>();
+  if (!record) return;
+  stopWaiting();
+  makeFrame(record);
 }
 
 std::shared_ptr<CustomByteArray> GBitmapMovieDataFrameItem::getBodyByte() {

@@ -289,18 +289,29 @@ void GFile::getBodyInfo(bool) {
   }
 }
 
-void GFile::writeRecord(uint32_t offset, const CustomByteArray& stored) {
-  CustomByteArray record;
-  record._w_Uint32(static_cast<uint32_t>(stored.length()));
-  record.writeBytes(stored.data());
-  rt::Status s = body_.writeAt(offset, record.data());
+void GFile::writeRecord(uint32_t offset, std::span<const uint8_t> stored) {
+  rt::Status s = body_.writeRecordAt(offset, stored);
   if (!s.ok()) throw GFileError(s.message());
 }
 
 void GFile::getWritePosition(const std::shared_ptr<GFileBase>& node) {
-  auto body = node->getBodyByte();
-  auto stored = internal::compressBody(node->compress, body->data());
-  const uint64_t need = stored->length() + 4;
+  // Source bytes are written as they are kept, without the copy getBodyByte makes; only compression
+  // makes a new buffer, and the node's bytes never change.
+  std::shared_ptr<CustomByteArray> built;
+  std::span<const uint8_t> plain;
+  if (node->writesSource()) {
+    plain = node->sourceByte->data();
+  } else {
+    built = node->getBodyByte();
+    plain = built->data();
+  }
+  std::shared_ptr<CustomByteArray> compressed;
+  std::span<const uint8_t> stored = plain;
+  if (node->compress >= 1 && node->compress <= 3) {
+    compressed = internal::compressBody(node->compress, plain);
+    stored = compressed->data();
+  }
+  const uint64_t need = uint64_t{stored.size()} + 4;
   if (need > UINT32_MAX) throw GFileError("record of " + node->path + " past 4 GiB");
   if (useBlank) {
     for (const auto& entry : std::vector(blankList->list())) {
@@ -308,7 +319,7 @@ void GFile::getWritePosition(const std::shared_ptr<GFileBase>& node) {
       // Space freed since the last committed head is still what that head points at.
       if (!blank || pending_.count(blank.get()) || blank->length < need) continue;
       uint32_t at = blank->start;
-      writeRecord(at, *stored);
+      writeRecord(at, stored);
       if (blank->length > need) {
         blank->start += static_cast<uint32_t>(need);
         blank->length -= static_cast<uint32_t>(need);
@@ -321,7 +332,7 @@ void GFile::getWritePosition(const std::shared_ptr<GFileBase>& node) {
   }
   if (uint64_t{bodyLength} + need > UINT32_MAX) throw GFileError("body file past 4 GiB");
   uint32_t at = bodyLength;
-  writeRecord(at, *stored);
+  writeRecord(at, stored);
   bodyLength += static_cast<uint32_t>(need);
   setOffset(*node, at);
 }
@@ -388,13 +399,30 @@ void GFile::writeHeadFile() {
 }
 
 void GFile::writeFile() {
+  // The new body is built before the file is truncated: an entry that is not in builder mode keeps the
+  // record stored for it, since its node may hold nothing (reclaimed, never read) or a decoded form it
+  // cannot write back (language images, sounds).
+  auto out = CustomByteArray::create();
+  std::vector<std::pair<const GFileBase*, uint32_t>> placed;
+  placed.reserve(list_.size());
+  for (const auto& node : list_) {
+    std::shared_ptr<CustomByteArray> stored;
+    if (!node->isBuilder && offsetOf(*node)) stored = readRecord(*node, true);
+    else stored = internal::compressBody(node->compress, node->getBodyByte()->data());
+    if (uint64_t{out->length()} + stored->length() + 4 > UINT32_MAX) throw GFileError("body file past 4 GiB");
+    placed.emplace_back(node.get(), static_cast<uint32_t>(out->length()));
+    out->_w_Uint32(static_cast<uint32_t>(stored->length()));
+    out->writeBytes(stored->data());
+  }
   if (rt::Status s = body_.truncate(0); !s.ok()) throw GFileError(s.message());
-  auto bytes = getBodyByte();
-  rt::Status s = body_.writeAt(0, bytes->data());
+  rt::Status s = body_.writeAt(0, out->data());
   if (!s.ok()) throw GFileError(s.message());
-  bodyLength = static_cast<uint32_t>(bytes->length());
+  for (const auto& [node, at] : placed) setOffset(*node, at);
+  bodyLength = static_cast<uint32_t>(out->length());
+  // The old free blocks described the old body file.
   blankList->dispose();
   pending_.clear();
+  writeBlank();
   writeHeadFile();
 }
 

@@ -78,7 +78,8 @@ class GFile : public GListBase, public IGFile {
   void clear(const std::shared_ptr<GFileBase>& node);
   void writeBlank();
   void writeHeadFile();
-  // Rewrites the whole body file from memory in list order, then the head file.
+  // Rewrites the whole body file in list order (builder-mode entries from memory, the others from their
+  // stored records), empties the free list, then writes the free-block and head files.
   void writeFile();
   void dispose() override;
 
@@ -104,7 +105,7 @@ class GFile : public GListBase, public IGFile {
   void dropBlocksOverlappingEntries();
   // Reads the record at the node's offset; null (logged and reported) when damaged.
   std::shared_ptr<CustomByteArray> readRecord(const GFileBase& node, bool raise);
-  void writeRecord(uint32_t offset, const CustomByteArray& stored);
+  void writeRecord(uint32_t offset, std::span<const uint8_t> stored);
 
   internal::BodyFile body_;
   Resolved bodyFile_;

@@ -83,6 +83,8 @@ class GFileBase : public rt::NativeObject {
   virtual rt::Value setBodyByte(std::shared_ptr<rt::ByteArray> b);
   // The uncompressed body at position 0.
   virtual std::shared_ptr<CustomByteArray> getBodyByte();
+  // Whether getBodyByte gives the kept source bytes unchanged, so a writer may use them without a copy.
+  virtual bool writesSource() const { return isBuilder && sourceByte != nullptr; }
 
   // The whole node in the standalone layout, position 0. Neither the object nor the source bytes change.
   std::shared_ptr<CustomByteArray> getByte();

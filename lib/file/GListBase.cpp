@@ -1,5 +1,7 @@
 #include "lib/file/GListBase.h"
 
+#include <nettle/md5.h>
+
 #include <algorithm>
 
 #include "engine/crypto/Md5.h"
@@ -11,6 +13,39 @@
 #include "lib/util/Version.h"
 
 namespace lib {
+
+namespace internal {
+
+// The running sum of the children's versions and the MD5 state over their md5s joined in list order.
+struct ListFold {
+  size_t count = 0;
+  std::string ver = "0.0.0";
+  md5_ctx md5;
+
+  ListFold() { md5_init(&md5); }
+  void add(const GFileBase& child) {
+    ver = VersionMerge::merge(ver, child.ver);
+    md5_update(&md5, child.md5.size(), reinterpret_cast<const uint8_t*>(child.md5.data()));
+    ++count;
+  }
+  std::string md5Hex() const {
+    md5_ctx copy = md5;  // digesting resets the state
+    uint8_t digest[MD5_DIGEST_SIZE];
+    md5_digest(&copy, MD5_DIGEST_SIZE, digest);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(MD5_DIGEST_SIZE * 2, '0');
+    for (size_t i = 0; i < MD5_DIGEST_SIZE; ++i) {
+      out[2 * i] = kHex[digest[i] >> 4];
+      out[2 * i + 1] = kHex[digest[i] & 15];
+    }
+    return out;
+  }
+};
+
+}  // namespace internal
+
+GListBase::GListBase() { type = GFileType::listBase; }
+GListBase::~GListBase() = default;
 
 void GListBase::append(const std::shared_ptr<GFileBase>& node) {
   list_.push_back(node);
@@ -32,16 +67,14 @@ bool GListBase::push(const std::shared_ptr<GFileBase>& node) {
   node->parent = sharedAs(this);
   node->isBuilder = isBuilder;
   if (node->isBuilder) node->holdStrongly();
-  append(node);
-  std::string sum = "0.0.0";
-  std::string md5Text;
-  md5Text.reserve(list_.size() * 32);
-  for (const auto& child : list_) {
-    sum = VersionMerge::merge(sum, child->ver);
-    md5Text += child->md5;
+  if (!fold_ || fold_->count != list_.size()) {
+    fold_ = std::make_unique<internal::ListFold>();
+    for (const auto& child : list_) fold_->add(*child);
   }
-  ver = sum;
-  md5 = rt::md5Hex(std::string_view(md5Text));
+  append(node);
+  fold_->add(*node);
+  ver = fold_->ver;
+  md5 = fold_->md5Hex();
   return true;
 }
 
@@ -50,6 +83,7 @@ void GListBase::remove(const std::shared_ptr<GFileBase>& node) {
   auto it = std::find(list_.begin(), list_.end(), node);
   if (it == list_.end()) return;
   list_.erase(it);
+  fold_.reset();
   auto drop = [&](auto& index, const std::string& key) {
     auto found = index.find(key);
     if (found != index.end() && found->second == node) index.erase(found);
@@ -127,6 +161,7 @@ std::shared_ptr<CustomByteArray> GListBase::getHeadByte() {
 void GListBase::setHeadByte(rt::ByteArray& b) {
   // The list's own recover flag is taken as stored; its children apply the override to theirs.
   readBaseHead(b, false);
+  fold_.reset();
   addVer = b.readUTF();
   uint32_t count = b.readUnsignedShort();
   auto self = sharedAs(this);
@@ -183,6 +218,7 @@ void GListBase::disposeObj() {
 }
 
 void GListBase::clearChildren() {
+  fold_.reset();
   list_.clear();
   byPath_.clear();
   byMd5_.clear();

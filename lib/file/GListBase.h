@@ -18,12 +18,17 @@
 
 namespace lib {
 
+namespace internal {
+struct ListFold;
+}
+
 class GListBase : public GFileBase {
   RT_CLASS(GListBase, GFileBase, "cn.zuv.data.file.GListBase")
 
  public:
   static std::shared_ptr<GListBase> create() { return std::make_shared<GListBase>(); }
-  GListBase() { type = GFileType::listBase; }
+  GListBase();
+  ~GListBase() override;
 
   static constexpr const char* kDuplicatePathLog = "库文件里已经添加过路径相同的文件,绕过!";
   static constexpr const char* kBadOffsetLog = "二进制数据打包有问题,或没有先取包头部分";
@@ -31,7 +36,9 @@ class GListBase : public GFileBase {
   std::string addVer = "0.0.0";
 
   // Refuses (false) an empty path or md5, and a path already held (logged). An md5 already held is
-  // logged and the node added anyway. Recomputes ver and md5 of the list.
+  // logged and the node added anyway. Recomputes ver and md5 of the list: folded on from the previous push
+  // (constant time), or over every child again after a remove or a head read. A child's ver or md5
+  // changed after its push counts from the next full fold only.
   bool push(const std::shared_ptr<GFileBase>& node);
   // Takes the node out with its index entries and offset; ver and md5 stay as they were.
   void remove(const std::shared_ptr<GFileBase>& node);
@@ -55,6 +62,8 @@ class GListBase : public GFileBase {
   void setHeadByte(rt::ByteArray& b) override;
   rt::Value setBodyByte(std::shared_ptr<rt::ByteArray> b) override;
   std::shared_ptr<CustomByteArray> getBodyByte() override;
+  // A list's body is always built from its children.
+  bool writesSource() const override { return false; }
   void disposeObj() override;
   void dispose() override;
 
@@ -70,6 +79,10 @@ class GListBase : public GFileBase {
   std::unordered_map<std::string, std::shared_ptr<GFileBase>> byMd5_;
   std::unordered_map<std::string, std::shared_ptr<GFileBase>> byName_;
   std::unordered_map<const GFileBase*, uint32_t> offsets_;
+
+ private:
+  // ver and md5 folded over list_ as pushed; null when a remove or head read broke the fold.
+  std::unique_ptr<internal::ListFold> fold_;
 };
 
 }  // namespace lib

@@ -1,9 +1,12 @@
 #include "lib/file/SoftHolder.h"
 
+#include <utility>
+
 #include "engine/display/BitmapData.h"
 #include "engine/value/Array.h"
 #include "engine/value/ByteArray.h"
 #include "engine/value/Object.h"
+#include "frame/WeakValue.h"
 #include "lib/file/GFileError.h"
 #include "lib/file/SoftCache.h"
 
@@ -21,7 +24,8 @@ void SoftHolder::set(const rt::Value& value) {
     SoftCache::touch(ref.get());
     return;
   }
-  weak_ = frame::WeakValue(value);
+  if (!weak_) weak_ = DictValue::instance();
+  weak_->setValue(value);
   identity_ = ref;
   SoftCache::keep(std::move(ref), estimateBytes(value));
 }
@@ -30,12 +34,11 @@ rt::Value SoftHolder::get() const {
   std::shared_ptr<void> ref = identity_.lock();
   if (!ref) return rt::Value::null();
   SoftCache::touch(ref.get());
-  rt::Value v = weak_.lock();
-  return v.isUndefined() ? rt::Value::null() : v;
+  return weak_ ? weak_->value() : rt::Value::null();
 }
 
 void SoftHolder::clear() {
-  weak_ = frame::WeakValue();
+  if (weak_) DictValue::recover(std::exchange(weak_, nullptr));
   identity_.reset();
 }
 

@@ -17,7 +17,9 @@
 #include "frame/log/Log.h"
 #include "lib/file/GFile.h"
 #include "lib/file/GFileBase.h"
+#include "lib/file/GListBase.h"
 #include "lib/file/SoftCache.h"
+#include "lib/file/internal/BodyCodec.h"
 
 namespace fs = std::filesystem;
 
@@ -84,8 +86,7 @@ void BM_OpenStoreAndRead1000(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoreAndRead1000)->Unit(benchmark::kMillisecond);
 
-void BM_Pack50MB(benchmark::State& state) {
-  Sandbox box;
+std::vector<std::vector<uint8_t>> packFiles() {
   std::mt19937 random(7);
   std::vector<std::vector<uint8_t>> files;
   for (int i = 0; i < 500; ++i) {
@@ -94,16 +95,53 @@ void BM_Pack50MB(benchmark::State& state) {
     for (auto& b : body) b = static_cast<uint8_t>(i % 2 ? random() : 'a' + random() % 4);
     files.push_back(std::move(body));
   }
+  return files;
+}
+
+// Packs the 500 files of 100 KB; `zlib` says whether the text-like half is stored as zlib (code 1).
+void pack(benchmark::State& state, bool zlib) {
+  Sandbox box;
+  const auto files = packFiles();
   int round = 0;
   for (auto _ : state) {
     const std::string dir = fmt::format("pack{}", round++);
     auto store = lib::GFile::create(fmt::format("{}/h.bin", dir), fmt::format("{}/b.bin", dir), false, fmt::format("{}/f.bin", dir));
-    for (size_t i = 0; i < files.size(); ++i) place(*store, entry(fmt::format("f{}", i), files[i], i % 2 ? 0 : 1));
+    for (size_t i = 0; i < files.size(); ++i)
+      place(*store, entry(fmt::format("f{}", i), files[i], zlib && i % 2 == 0 ? 1 : 0));
     store->writeBlank();
     store->writeHeadFile();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 500 * 100 * 1024);
 }
+
+void BM_Pack50MB(benchmark::State& state) { pack(state, true); }
 BENCHMARK(BM_Pack50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same files all stored uncompressed: the store's own cost without zlib.
+void BM_Pack50MBUncompressed(benchmark::State& state) { pack(state, false); }
+BENCHMARK(BM_Pack50MBUncompressed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// zlib alone on the text-like half (25 MB), the floor of the packing figure above.
+void BM_Zlib25MB(benchmark::State& state) {
+  const auto files = packFiles();
+  for (auto _ : state) {
+    size_t total = 0;
+    for (size_t i = 0; i < files.size(); i += 2) total += lib::internal::compressBody(1, files[i])->length();
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 250 * 100 * 1024);
+}
+BENCHMARK(BM_Zlib25MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The index side of packing: 500 pushes into a list, each recomputing the list's version and md5.
+void BM_ListPush500(benchmark::State& state) {
+  Sandbox box;
+  for (auto _ : state) {
+    auto list = lib::GListBase::create();
+    for (int i = 0; i < 500; ++i) list->push(entry(fmt::format("f{}", i), {}, 0));
+    benchmark::DoNotOptimize(list->md5);
+  }
+}
+BENCHMARK(BM_ListPush500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

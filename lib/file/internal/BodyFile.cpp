@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace lib::internal {
@@ -49,6 +50,36 @@ rt::Status BodyFile::writeAt(uint64_t offset, std::span<const uint8_t> data) {
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ioError(path_, "write");
+    done += static_cast<size_t>(n);
+  }
+  return rt::okStatus();
+}
+
+rt::Status BodyFile::writeRecordAt(uint64_t offset, std::span<const uint8_t> data) {
+  if (!writable_) return rt::failedPrecondition("{} is read-only", path_.string());
+  if (data.size() > UINT32_MAX) return rt::invalidArgument("record of {} bytes", data.size());
+  RT_RETURN_IF_ERROR(open());
+  const auto length = static_cast<uint32_t>(data.size());
+  uint8_t word[4] = {uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length)};
+  iovec parts[2] = {{word, 4}, {const_cast<uint8_t*>(data.data()), data.size()}};
+  size_t done = 0;
+  const size_t total = 4 + data.size();
+  while (done < total) {
+    // Skip what the previous call already wrote.
+    iovec rest[2];
+    int count = 0;
+    size_t skip = done;
+    for (const auto& part : parts) {
+      if (skip >= part.iov_len) {
+        skip -= part.iov_len;
+        continue;
+      }
+      rest[count++] = {static_cast<uint8_t*>(part.iov_base) + skip, part.iov_len - skip};
+      skip = 0;
+    }
+    ssize_t n = ::pwritev(fd_, rest, count, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return ioError(path_, "write");
     done += static_cast<size_t>(n);

@@ -30,6 +30,8 @@ class BodyFile {
   // Exactly out.size() bytes at `offset`.
   rt::Status readAt(uint64_t offset, std::span<uint8_t> out);
   rt::Status writeAt(uint64_t offset, std::span<const uint8_t> data);
+  // A record at `offset`: its big-endian length word, then `data`, in one call and without copying.
+  rt::Status writeRecordAt(uint64_t offset, std::span<const uint8_t> data);
   rt::Status truncate(uint64_t length);
   rt::Status sync();
   void close();

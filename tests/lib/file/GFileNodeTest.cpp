@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/crypto/Md5.h"
 #include "engine/value/Errors.h"
 #include "engine/value/Object.h"
 #include "lib/file/AMFFile.h"
@@ -169,6 +170,14 @@ TEST_F(GFileNodeTest, PushRefusesDuplicatePathsAndSumsVersions) {
   list->reGetVer();
   EXPECT_EQ(list->ver, "1.2.6");
   EXPECT_EQ(list->getPathFuzzy("").size(), 2u);
+  EXPECT_EQ(list->md5, rt::md5Hex(std::string("mm")));
+
+  // A remove leaves ver and md5 alone; the next push counts the children left.
+  list->remove(list->getPath("a"));
+  EXPECT_EQ(list->ver, "1.2.6");
+  EXPECT_TRUE(list->push(make("d", "q", "0.0.3")));
+  EXPECT_EQ(list->ver, "0.2.8");
+  EXPECT_EQ(list->md5, rt::md5Hex(std::string("mq")));
 }
 
 TEST_F(GFileNodeTest, ListRecordLongerThanBodyIsRefused) {

@@ -8,6 +8,7 @@
 #include "engine/fs/Directories.h"
 #include "engine/fs/Files.h"
 #include "lib/file/FileTools.h"
+#include "lib/file/GBitmapMovieData.h"
 #include "lib/file/GBlank.h"
 #include "lib/file/GFile.h"
 #include "lib/file/GFileReport.h"
@@ -279,6 +280,120 @@ TEST_F(GFileTest, CheckPathCanUseProbesTheFolder) {
   EXPECT_TRUE(fs::is_directory(root_ / "storage/a/b/dir"));
   EXPECT_FALSE(FileTools::CheckPathCanUse("x", 2));
   EXPECT_FALSE(FileTools::CheckPathCanUse("x", 9));
+}
+
+TEST_F(GFileTest, GetPathLoadDecodesTheNodeAndRaisesOnDamage) {
+  {
+    auto s = open();
+    store(*s, entry("full", {'o', 'k'}, 1));
+    store(*s, entry("empty", {}));
+    store(*s, entry("bad", {'x', 'y'}));
+  }
+  Bytes body = fileBytes("s/b.bin");
+  body[body.size() - 3] = 0x40;  // the last record's length word runs past the end
+  writeBytes("s/b.bin", body);
+  SoftCache::collect();
+  auto s = open();
+  auto node = s->getPathLoad("full");
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node, s->getPath("full"));
+  EXPECT_EQ(objBytes(node->obj()), (Bytes{'o', 'k'}));
+  EXPECT_EQ(s->getPathLoad("full"), node);  // held: no second read
+  EXPECT_EQ(s->getPathLoad("missing"), nullptr);
+  EXPECT_EQ(s->getPathLoad("empty"), nullptr);
+  EXPECT_FALSE(s->getPath("empty")->isComplete());
+  EXPECT_ANY_THROW(s->getPathLoad("bad"));
+  EXPECT_TRUE(reports_.empty());
+}
+
+TEST_F(GFileTest, WriteFileRewritesTheBodyInListOrder) {
+  {
+    auto s = open();
+    store(*s, entry("old", Bytes(50, 'o')));
+  }
+  auto s = open();
+  s->useBlank = true;
+  s->clear(s->getPath("old"));
+  auto a = entry("a", {1, 2, 3});
+  auto b = entry("b", {9});
+  for (const auto& n : {a, b}) {
+    s->push(n);
+    n->isBuilder = true;
+    n->holdStrongly();
+  }
+  s->writeFile();
+  EXPECT_EQ(fileBytes("s/b.bin"), (Bytes{0, 0, 0, 3, 1, 2, 3, 0, 0, 0, 1, 9}));
+  EXPECT_EQ(s->bodyLength, 12u);
+  EXPECT_EQ(s->offsetOf(*b), 7u);
+  EXPECT_TRUE(s->blankList->list().empty());
+  s.reset();
+  SoftCache::collect();
+  auto back = open();
+  EXPECT_EQ(objBytes(back->getPathObj("a")), (Bytes{1, 2, 3}));
+  EXPECT_EQ(objBytes(back->getPathObj("b")), (Bytes{9}));
+  EXPECT_EQ(back->getPath("old"), nullptr);
+}
+
+TEST_F(GFileTest, WriteFileKeepsRecordsThatAreNotHeld) {
+  {
+    auto s = open();
+    store(*s, entry("a", Bytes(40, 'a'), 1));
+    store(*s, entry("b", {'b'}));
+  }
+  SoftCache::collect();
+  auto s = open();
+  ASSERT_FALSE(s->getPath("a")->isComplete());
+  auto c = entry("c", {'c'});
+  s->push(c);
+  c->isBuilder = true;
+  c->holdStrongly();
+  s->writeFile();
+  s.reset();
+  SoftCache::collect();
+  auto back = open();
+  EXPECT_EQ(objBytes(back->getPathObj("a")), Bytes(40, 'a'));
+  EXPECT_EQ(objBytes(back->getPathObj("b")), (Bytes{'b'}));
+  EXPECT_EQ(objBytes(back->getPathObj("c")), (Bytes{'c'}));
+  for (const auto& r : reports_) ADD_FAILURE() << r;
+}
+
+TEST_F(GFileTest, StoredMovieReadsItsFramesThroughTheStore) {
+  auto list = GListBase::create();
+  list->isBuilder = true;
+  auto movie = BitmapMovieData::instance();
+  movie->scaleX = 2;
+  for (const char* label : {"a", "b"}) {
+    auto item = BitmapDataItem::instance();
+    auto bd = rt::BitmapData::create(1, 1, true, 0);
+    bd->setPixel32(0, 0, label[0] == 'a' ? 0xFF0000FFu : 0xFF00FF00u);
+    item->setBitmapData(bd);
+    auto frame = BitmapMovieDataFrameItem::instance();
+    frame->label = label;
+    frame->data = item;
+    movie->data.push_back(frame);
+  }
+  auto node = GBitmapMovieData::create();
+  node->parent = list;
+  node->isBuilder = true;
+  node->path = "m";
+  node->setThis(movie);
+  ASSERT_TRUE(list->push(node));
+  {
+    auto s = open();
+    for (const auto& child : list->list()) store(*s, child);
+  }
+  SoftCache::collect();
+  auto s = open();
+  auto read = s->getPathObj("m").nativeRef<BitmapMovieData>();
+  ASSERT_NE(read, nullptr);
+  EXPECT_DOUBLE_EQ(read->scaleX, 2);
+  ASSERT_EQ(read->data.size(), 2u);
+  ASSERT_TRUE(read->data[0] && read->data[1]);
+  EXPECT_EQ(read->data[1]->label, "b");
+  auto bd = read->data[1]->data->bitmapData();
+  ASSERT_NE(bd, nullptr);
+  EXPECT_EQ(bd->getPixel32(0, 0), 0xFF00FF00u);
+  EXPECT_TRUE(reports_.empty());
 }
 
 }  // namespace
