@@ -116,8 +116,13 @@ void GFile::open() {
       GFileReport::send("GFile blankStream 操作文件出错 : " + nativePath_ + "出错 :" + e.what());
     }
   }
-  // An interrupted head write left its backup: the head as it was before that write.
+  // An interrupted rewrite is finished or dropped before anything is read.
   Resolved head = resolve(headPath);
+  if (head.ok && !bodyPath.empty()) {
+    Resolved body = resolve(bodyPath);
+    if (body.ok && body.writable) finishRewrite(body.path, head.path);
+  }
+  // An interrupted head write left its backup: the head as it was before that write.
   if (autoBackHead && head.ok) {
     std::filesystem::path backup = head.path.string() + kBackupSuffix;
     std::error_code ec;
@@ -414,16 +419,58 @@ void GFile::writeFile() {
     out->_w_Uint32(static_cast<uint32_t>(stored->length()));
     out->writeBytes(stored->data());
   }
-  if (rt::Status s = body_.truncate(0); !s.ok()) throw GFileError(s.message());
-  rt::Status s = body_.writeAt(0, out->data());
-  if (!s.ok()) throw GFileError(s.message());
+  // A rewrite commits by its new head: the new body and head are first written beside the old ones, and
+  // opening rolls a committed rewrite forward (or drops an uncommitted one), so no crash leaves a head that
+  // names records of another body.
+  Resolved head = resolve(headPath);
+  if (!head.ok || !bodyFile_.ok) throw GFileError("store paths not allowed: " + headPath);
+  const std::filesystem::path bodyNew = bodyFile_.path.string() + kRewriteSuffix;
+  const std::filesystem::path headNew = head.path.string() + kRewriteSuffix;
+  auto safe = [](const std::filesystem::path& p) {
+    auto at = rt::SafePath::under(p.parent_path(), p.filename().string());
+    if (!at.ok()) throw GFileError(messageOf(at.status()));
+    return at.value();
+  };
+  if (rt::Status s = rt::writeFile(safe(bodyNew), out->data(), {rt::WriteMode::Atomic, 0600}); !s.ok())
+    throw GFileError(s.message());
+  std::vector<std::pair<const GFileBase*, std::optional<uint32_t>>> previous;
+  for (const auto& [node, at] : placed) previous.emplace_back(node, offsetOf(*node));
   for (const auto& [node, at] : placed) setOffset(*node, at);
+  const uint32_t oldLength = bodyLength;
   bodyLength = static_cast<uint32_t>(out->length());
+  auto headBytes = getHeadByte();
+  if (rt::Status s = rt::writeFile(safe(headNew), headBytes->data(), {rt::WriteMode::Atomic, 0600}); !s.ok()) {
+    for (const auto& [node, at] : previous)
+      if (at) setOffset(*node, *at);
+    bodyLength = oldLength;
+    std::error_code ec;
+    std::filesystem::remove(bodyNew, ec);
+    throw GFileError(s.message());
+  }
+  step("rewrite-committed");
+  body_.close();
+  finishRewrite(bodyFile_.path, head.path);
+  body_.setPath(bodyFile_.path, bodyFile_.writable);
   // The old free blocks described the old body file.
   blankList->dispose();
   pending_.clear();
   writeBlank();
-  writeHeadFile();
+}
+
+void GFile::finishRewrite(const std::filesystem::path& body, const std::filesystem::path& head) {
+  const std::filesystem::path bodyNew = body.string() + kRewriteSuffix;
+  const std::filesystem::path headNew = head.string() + kRewriteSuffix;
+  std::error_code ec;
+  if (std::filesystem::exists(headNew, ec)) {
+    // Committed: the new body (when not moved yet) and the new head replace the old ones.
+    if (std::filesystem::exists(bodyNew, ec)) std::filesystem::rename(bodyNew, body, ec);
+    if (ec) GFileReport::send("GFile 完成重写失败 : " + nativePath_ + " " + ec.message());
+    std::filesystem::rename(headNew, head, ec);
+    if (ec) GFileReport::send("GFile 完成重写失败 : " + nativePath_ + " " + ec.message());
+  } else if (std::filesystem::exists(bodyNew, ec)) {
+    // Never committed: the old body and head stand.
+    std::filesystem::remove(bodyNew, ec);
+  }
 }
 
 void GFile::dispose() {

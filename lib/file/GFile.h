@@ -44,6 +44,8 @@ class GFile : public GListBase, public IGFile {
   static constexpr const char* kNoOffsetLog = "文件指针并没有找到!";
   static constexpr const char* kNoBitmapLog = "走异步加载,还没做";
   static constexpr const char* kBackupSuffix = "_back_head";
+  // A full rewrite's new body and head wait beside the old files under this suffix until committed.
+  static constexpr const char* kRewriteSuffix = "_rewrite";
 
   // Where eager load publishes decoded objects by asset name (the loader's asset registry sets it).
   static std::function<void(const std::string& assets, const rt::Value& data)> publishAsset;
@@ -103,6 +105,7 @@ class GFile : public GListBase, public IGFile {
   void reportRead(const GFileBase& node, const std::string& message);
   void open();
   void dropBlocksOverlappingEntries();
+  void finishRewrite(const std::filesystem::path& body, const std::filesystem::path& head);
   // Reads the record at the node's offset; null (logged and reported) when damaged.
   std::shared_ptr<CustomByteArray> readRecord(const GFileBase& node, bool raise);
   void writeRecord(uint32_t offset, std::span<const uint8_t> stored);

@@ -398,3 +398,44 @@ TEST_F(GFileTest, StoredMovieReadsItsFramesThroughTheStore) {
 
 }  // namespace
 }  // namespace lib
+
+namespace lib {
+namespace {
+
+TEST_F(GFileTest, RewriteInterruptedAfterItsCommitIsFinishedAtOpening) {
+  {
+    auto s = open();
+    store(*s, entry("a", Bytes(30, 'a')));
+    store(*s, entry("b", {'b'}));
+    s->clear(s->getPath("a"));
+    s->writeHeadFile();
+    GFile::stepHookForTesting = [](const char* step) {
+      if (std::string(step) == "rewrite-committed") throw std::runtime_error("power cut");
+    };
+    EXPECT_THROW(s->writeFile(), std::runtime_error);
+    GFile::stepHookForTesting = nullptr;
+  }
+  EXPECT_TRUE(fs::exists(root_ / "storage/s/h.bin_rewrite"));
+  SoftCache::collect();
+  auto reopened = open();
+  EXPECT_FALSE(fs::exists(root_ / "storage/s/h.bin_rewrite"));
+  EXPECT_FALSE(fs::exists(root_ / "storage/s/b.bin_rewrite"));
+  ASSERT_EQ(reopened->list().size(), 1u);
+  EXPECT_EQ(objBytes(reopened->getPathObj("b")), (Bytes{'b'}));
+  EXPECT_EQ(reopened->bodyLength, 5u) << "the compacted body";
+}
+
+TEST_F(GFileTest, UncommittedRewriteIsDroppedAtOpening) {
+  {
+    auto s = open();
+    store(*s, entry("keep", {'k'}));
+  }
+  writeBytes("s/b.bin_rewrite", Bytes{9, 9, 9});
+  SoftCache::collect();
+  auto reopened = open();
+  EXPECT_FALSE(fs::exists(root_ / "storage/s/b.bin_rewrite"));
+  EXPECT_EQ(objBytes(reopened->getPathObj("keep")), (Bytes{'k'}));
+}
+
+}  // namespace
+}  // namespace lib
