@@ -57,6 +57,35 @@ std::optional<int32_t> purchasePrice(const VipLevelModel_ArrayLib& table, int32_
   return energy ? pick->energy_price() : pick->power_price();
 }
 
+std::optional<NextAllowance> nextAllowance(const VipLevelModel_ArrayLib& table, int32_t vip, int64_t topUpTotal,
+                                           bool energy) {
+  auto own = table.getItem("vip_lv", vip);
+  if (!own) return std::nullopt;
+  const int32_t ownNum = energy ? own->energy_num() : own->power_num();
+  for (int64_t v = static_cast<int64_t>(vip) + 1; v <= std::numeric_limits<int32_t>::max(); ++v) {
+    auto row = table.getItem("vip_lv", static_cast<int32_t>(v));
+    if (!row) break;
+    const int32_t num = energy ? row->energy_num() : row->power_num();
+    if (num > ownNum) return NextAllowance{row->vip_lv(), static_cast<int64_t>(row->money()) - topUpTotal, num};
+  }
+  return std::nullopt;
+}
+
+CardBag cardBag(const ReadModel& read, int32_t level, int32_t vip, int32_t title, int32_t expansionsBought) {
+  CardBag bag;
+  auto lv = read.userExp().getItem("lv", level);
+  auto v = read.vipLevel().getItem("vip_lv", vip);
+  auto t = read.official().getItem("official_id", title);
+  bag.capacity = static_cast<int64_t>(t ? t->role_max() : 0) + (lv ? lv->role_max() : 0) +
+                 static_cast<int64_t>(expansionsBought) * (v ? v->package_num2() : 0);
+  if (v) {
+    bag.canExpand = expansionsBought < v->package_num1();
+    bag.expansionSlots = v->package_num2();
+    bag.expansionPrice = v->package_price();
+  }
+  return bag;
+}
+
 int32_t titleFromPrestige(const OfficialModel_ArrayLib& table, int64_t prestige) {
   std::optional<int32_t> best;
   for (const auto& row : table.getAll()) {

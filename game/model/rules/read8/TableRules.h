@@ -31,6 +31,24 @@ int32_t vipFromTopUp(const VipLevelModel_ArrayLib& table, int32_t currentVip, in
 // n-th purchase.
 std::optional<int32_t> purchasePrice(const VipLevelModel_ArrayLib& table, int32_t vip, int32_t n, bool energy);
 
+// When the day's purchases are used up: the next VIP level, stepping up one level at a time until a level
+// has no row, whose allowance exceeds the player's; the top-up still needed and that allowance.
+struct NextAllowance {
+  int32_t vip = 0;
+  int64_t topUpNeeded = 0;
+  int32_t allowance = 0;
+};
+std::optional<NextAllowance> nextAllowance(const VipLevelModel_ArrayLib& table, int32_t vip, int64_t topUpTotal,
+                                           bool energy);
+// Card-bag capacity and whether one more expansion is offered.
+struct CardBag {
+  int64_t capacity = 0;
+  bool canExpand = false;
+  int32_t expansionSlots = 0;
+  int32_t expansionPrice = 0;
+};
+CardBag cardBag(const ReadModel& read, int32_t level, int32_t vip, int32_t title, int32_t expansionsBought);
+
 // The title from prestige: the greatest `official_id` whose `prestige` is at most the player's, first of
 // equal ids; 0 when none qualifies (a player below every title has none).
 int32_t titleFromPrestige(const OfficialModel_ArrayLib& table, int64_t prestige);

@@ -63,6 +63,10 @@ TEST(ReadModelTest, EmptyPartialAndCompleteTrees) {
   // The wrong list class for a name answers as a missing table.
   EXPECT_TRUE(filled->table<ClientVarsConfigModel_ArrayLib>("cardRole").getAll().empty());
 
+  // A list taken from the empty registry stays empty after a rebuild.
+  const auto& before = empty.clientVarsConfig();
+  EXPECT_TRUE(before.getAll().empty());
+
   // The registry reads the tree only while built.
   full->set("clientVarsConfig", rt::Value(rt::Array::create()));
   EXPECT_TRUE(filled->clientVarsConfig().getItem("name", "a"));
@@ -142,6 +146,12 @@ TEST(TableRulesTest, LevelsTitlesAndVip) {
   EXPECT_EQ(read8::purchasePrice(read.vipLevel(), 1, 3, false), std::optional<int32_t>(20));
   EXPECT_EQ(read8::purchasePrice(read.vipLevel(), 1, 1, false), std::optional<int32_t>(10));
   EXPECT_FALSE(read8::purchasePrice(read.vipLevel(), 0, 3, false));
+  auto next = read8::nextAllowance(read.vipLevel(), 0, 30, false);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->vip, 1);
+  EXPECT_EQ(next->topUpNeeded, 70);
+  EXPECT_EQ(next->allowance, 4);
+  EXPECT_FALSE(read8::nextAllowance(read.vipLevel(), 1, 30, false));
 }
 
 TEST(TableRulesTest, ArenaRewardsStoreZeroAndMatchRanges) {
