@@ -32,7 +32,11 @@ CPP_KEYWORDS = {"alignas", "alignof", "and", "asm", "auto", "bool", "break", "ca
                 "namespace", "new", "not", "nullptr", "operator", "or", "private", "protected", "public",
                 "register", "return", "short", "signed", "sizeof", "static", "struct", "switch", "template",
                 "this", "throw", "true", "try", "typedef", "typename", "union", "unsigned", "using", "virtual",
-                "void", "volatile", "while", "xor", "F"}
+                "void", "volatile", "while", "xor", "F", "typeid", "decltype", "noexcept", "constexpr",
+                "consteval", "constinit", "static_assert", "thread_local", "char8_t", "char16_t", "char32_t",
+                "concept", "requires", "co_await", "co_return", "co_yield", "dynamic_cast", "static_cast",
+                "reinterpret_cast", "const_cast", "wchar_t", "bitand", "bitor", "compl", "not_eq", "or_eq",
+                "and_eq", "xor_eq"}
 RESERVED_MEMBERS = {"get", "set", "getObject", "setObject", "setGroupInfo", "setDefault", "overlapObject",
                     "bridgeName", "groupName", "bound", "modelClassOf", "getThis", "fromRow", "keyList",
                     "defaultObject", "modelClass", "rowClass"}
@@ -46,6 +50,8 @@ class Field:
     def __init__(self, name, type_, nested=None, default=None, notify=False, slot=False):
         self.name, self.type, self.nested = name, type_, nested
         self.default, self.notify, self.slot = default, notify, slot
+        # A table column named like a C++ keyword keeps its name as the data key; its getter gets a "_".
+        self.member = name + "_" if name in CPP_KEYWORDS else name
 
 
 class Entry:
@@ -124,7 +130,7 @@ def parse(path):
             raise SchemaError(f"{where}: only scalar fields take a default")
         if cur.kind == "row" and (default is not None or flags):
             raise SchemaError(f"{where}: row columns take no default and no flags")
-        if name in CPP_KEYWORDS or name in RESERVED_MEMBERS:
+        if name in CPP_KEYWORDS and cur.kind != "row" or name in RESERVED_MEMBERS:
             raise SchemaError(f"{where}: {name!r} cannot name a field")
         cur.fields.append(Field(name, type_, nested, default, "notify" in flags, "slot" in flags))
     return entries
@@ -280,9 +286,9 @@ def row_header(e):
             "  static const std::vector<std::string>& keyList() { return rowClass().keyList(); }",
             ""]
     for f in e.fields:
-        out.append(f"  {GET_TYPES[f.type]} {f.name}() const;")
+        out.append(f"  {GET_TYPES[f.type]} {f.member}() const;")
     out += ["", " private:", "  struct F {", "    enum : size_t {"]
-    out += [f"      {f.name}," for f in e.fields]
+    out += [f"      {f.member}," for f in e.fields]
     out += ["    };", "  };", "};", ""]
     ln = n + "_ArrayLib"
     absent = f"&{n}::rowClass()" if e.table_absent_default else "nullptr"
@@ -374,7 +380,7 @@ def row_source(e):
         out.append(f"      {{{cpp_string(f.name)}, FieldType::{SCALARS[f.type]}}},")
     out += [f"  }}{absent});", "  return cls;", "}", ""]
     for f in e.fields:
-        out.append(f"{GET_TYPES[f.type]} {n}::{f.name}() const {{ return {READERS[f.type]}(F::{f.name}); }}")
+        out.append(f"{GET_TYPES[f.type]} {n}::{f.member}() const {{ return {READERS[f.type]}(F::{f.member}); }}")
     out.append("")
     return out
 

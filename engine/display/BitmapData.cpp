@@ -740,6 +740,63 @@ void BitmapData::noise(int randomSeed, uint32_t low, uint32_t high, uint32_t cha
   markChanged();
 }
 
+void BitmapData::perlinNoise(double baseX, double baseY, int numOctaves, int randomSeed, bool stitch,
+                             bool fractalNoise, uint32_t channelOptions, bool grayScale) {
+  if (!usable("perlinNoise")) return;
+  (void)stitch;  // tiles are not stitched: the lattice simply continues past the edges
+  baseX = std::max(1.0, baseX);
+  baseY = std::max(1.0, baseY);
+  numOctaves = std::clamp(numOctaves, 1, 16);
+  // A hashed lattice: the value of a corner depends only on the seed, the channel, the octave and the corner.
+  auto lattice = [randomSeed](int64_t ix, int64_t iy, int channel, int octave) {
+    uint64_t h = static_cast<uint64_t>(randomSeed) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<uint64_t>(ix) * 0xBF58476D1CE4E5B9ull;
+    h ^= static_cast<uint64_t>(iy) * 0x94D049BB133111EBull;
+    h ^= static_cast<uint64_t>(channel * 131 + octave) * 0xD6E8FEB86659FD93ull;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return static_cast<double>(h & 0xFFFFFF) / 0xFFFFFF * 2.0 - 1.0;  // -1 .. 1
+  };
+  auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+  auto sample = [&](double x, double y, int channel) {
+    double sum = 0, weight = 1, norm = 0, cellX = baseX, cellY = baseY;
+    for (int octave = 0; octave < numOctaves; ++octave) {
+      const double fx = x / cellX, fy = y / cellY;
+      const double x0 = std::floor(fx), y0 = std::floor(fy);
+      const double tx = smooth(fx - x0), ty = smooth(fy - y0);
+      const auto ix = static_cast<int64_t>(x0), iy = static_cast<int64_t>(y0);
+      const double top = lattice(ix, iy, channel, octave) * (1 - tx) + lattice(ix + 1, iy, channel, octave) * tx;
+      const double bottom =
+          lattice(ix, iy + 1, channel, octave) * (1 - tx) + lattice(ix + 1, iy + 1, channel, octave) * tx;
+      const double n = top * (1 - ty) + bottom * ty;
+      sum += (fractalNoise ? n : std::fabs(n)) * weight;
+      norm += weight;
+      weight *= 0.5;
+      cellX = std::max(1.0, cellX / 2);
+      cellY = std::max(1.0, cellY / 2);
+    }
+    const double v = sum / norm;
+    return static_cast<uint32_t>(std::clamp(fractalNoise ? (v + 1) * 127.5 : v * 255.0, 0.0, 255.0));
+  };
+  cairo_surface_flush(surface_);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      uint32_t r = 0, g = 0, b = 0;
+      if (grayScale) {
+        r = g = b = sample(x, y, 0);
+      } else {
+        if (channelOptions & 1) r = sample(x, y, 0);
+        if (channelOptions & 2) g = sample(x, y, 1);
+        if (channelOptions & 4) b = sample(x, y, 2);
+      }
+      const uint32_t a = (channelOptions & 8) ? sample(x, y, 3) : 255;
+      pixelAt(x, y) = toStored(a << 24 | r << 16 | g << 8 | b);
+    }
+  }
+  markChanged();
+}
+
 bool BitmapData::hitTest(const Point& firstPoint, uint32_t firstAlphaThreshold, const Point& secondPoint) const {
   return hitTest(firstPoint, firstAlphaThreshold, Rectangle(secondPoint.x, secondPoint.y, 1, 1));
 }

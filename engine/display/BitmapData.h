@@ -128,6 +128,11 @@ class BitmapData : public NativeObject {
   // 4 blue, 8 alpha); other colour channels become 0 and an unchosen alpha 255.
   void noise(int randomSeed, uint32_t low = 0, uint32_t high = 255, uint32_t channelOptions = 7,
              bool grayScale = false);
+  // Smooth seeded noise: `numOctaves` layers of interpolated lattice noise with cells of baseX x baseY pixels,
+  // each octave half the cell size and half the weight; fractal sums signed noise around mid-grey, otherwise
+  // turbulence (absolute values). Channels as in noise().
+  void perlinNoise(double baseX, double baseY, int numOctaves, int randomSeed, bool stitch, bool fractalNoise,
+                   uint32_t channelOptions = 7, bool grayScale = false);
 
   // Hit tests with this bitmap placed at `firstPoint`: a pixel counts when its alpha >= the threshold.
   bool hitTest(const Point& firstPoint, uint32_t firstAlphaThreshold, const Point& secondPoint) const;

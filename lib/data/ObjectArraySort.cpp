@@ -24,16 +24,16 @@ const std::vector<rt::Value>& itemsOf(const rt::Value& list) {
 
 class Sorter {
  public:
-  Sorter(const std::vector<ObjectArraySort::SortItem>& specs, const std::vector<ObjectArraySort::Shining>& lookups,
+  Sorter(const std::vector<ObjectArraySort::SortItem>& rules, const std::vector<ObjectArraySort::Shining>& lookups,
          const std::vector<ObjectArraySort::SortFunction>& functions)
-      : specs_(specs) {
+      : rules_(rules) {
     // The first record of a name wins.
     for (const auto& l : lookups) lookups_.try_emplace(l.n, Lookup{&l, {}});
     for (const auto& f : functions) functions_.try_emplace(f.n, Computed{&f, {}});
-    for (const auto& spec : specs) {
-      if (spec.t == 2 && !lookups_.count(spec.n)) throw std::invalid_argument("no lookup named " + spec.n);
-      if (spec.t == 3 && !functions_.count(spec.n)) throw std::invalid_argument("no function named " + spec.n);
-      if (spec.t == 3 && isListMode(spec.s)) throw std::invalid_argument("a computed value cannot use a list mode");
+    for (const auto& rule : rules) {
+      if (rule.t == 2 && !lookups_.count(rule.n)) throw std::invalid_argument("no lookup named " + rule.n);
+      if (rule.t == 3 && !functions_.count(rule.n)) throw std::invalid_argument("no function named " + rule.n);
+      if (rule.t == 3 && isListMode(rule.s)) throw std::invalid_argument("a computed value cannot use a list mode");
     }
     for (const auto& [name, f] : functions_)
       for (const auto& arg : f.record->a)
@@ -41,8 +41,8 @@ class Sorter {
   }
 
   std::vector<rt::Value> run(const std::vector<rt::Value>& rows, size_t k) {
-    if (k >= specs_.size() || rows.empty()) return rows;
-    const auto& spec = specs_[k];
+    if (k >= rules_.size() || rows.empty()) return rows;
+    const auto& rule = rules_[k];
     struct Bucket {
       double order;
       size_t firstSeen;
@@ -56,17 +56,17 @@ class Sorter {
       buckets[it->second].rows.push_back(row);
     };
 
-    if (spec.s == ObjectArraySort::SORT_REVERSE_VER_ON_ARRAY) return reverseOnArray(rows, k);
+    if (rule.s == ObjectArraySort::SORT_REVERSE_VER_ON_ARRAY) return reverseOnArray(rows, k);
     for (const auto& row : rows) {
-      const rt::Value v = valueOf(spec, row);
-      if (spec.s == ObjectArraySort::SORT_VER_IN_START) {
-        const bool first = v.looseEquals(spec.a);
+      const rt::Value v = valueOf(rule, row);
+      if (rule.s == ObjectArraySort::SORT_VER_IN_START) {
+        const bool first = v.looseEquals(rule.a);
         put(first ? "0" : "1", first ? 0 : 1, row);
-      } else if (spec.s == ObjectArraySort::SORT_VER_ON_ARRAY) {
-        const size_t at = positionIn(spec.a, v, spec.l);
+      } else if (rule.s == ObjectArraySort::SORT_VER_ON_ARRAY) {
+        const size_t at = positionIn(rule.a, v, rule.l);
         put(std::to_string(at), static_cast<double>(at), row);
-      } else if (spec.s == ObjectArraySort::SORT_VER_DEL_ARRAY) {
-        if (positionIn(spec.a, v, spec.l) != spec.l) continue;  // dropped for good
+      } else if (rule.s == ObjectArraySort::SORT_VER_DEL_ARRAY) {
+        if (positionIn(rule.a, v, rule.l) != rule.l) continue;  // dropped for good
         put("1", 1, row);
       } else {
         // Same text form, same bucket; ordered by the number the text stands for, others after in first-seen order.
@@ -81,7 +81,7 @@ class Sorter {
       if (an) return a.firstSeen < b.firstSeen;
       return a.order < b.order;
     });
-    if (!spec.o) std::reverse(buckets.begin(), buckets.end());
+    if (!rule.o) std::reverse(buckets.begin(), buckets.end());
     std::vector<rt::Value> out;
     for (auto& bucket : buckets) {
       auto sorted = bucket.rows.size() > 1 ? run(bucket.rows, k + 1) : bucket.rows;
@@ -132,46 +132,46 @@ class Sorter {
     return result;
   }
 
-  rt::Value valueOf(const ObjectArraySort::SortItem& spec, const rt::Value& row) {
-    if (spec.t == 3) return computed(spec.n, row);
-    if (spec.t == 2) {
-      const rt::Value found = lookedUp(spec.n, row);
-      const rt::Value* v = found.isNullish() ? nullptr : rowField(found, spec.p);
-      return v ? *v : spec.d;
+  rt::Value valueOf(const ObjectArraySort::SortItem& rule, const rt::Value& row) {
+    if (rule.t == 3) return computed(rule.n, row);
+    if (rule.t == 2) {
+      const rt::Value found = lookedUp(rule.n, row);
+      const rt::Value* v = found.isNullish() ? nullptr : rowField(found, rule.p);
+      return v ? *v : rule.d;
     }
-    const rt::Value* v = rowField(row, spec.p);
-    return v ? *v : spec.d;
+    const rt::Value* v = rowField(row, rule.p);
+    return v ? *v : rule.d;
   }
 
   std::vector<rt::Value> reverseOnArray(const std::vector<rt::Value>& rows, size_t k) {
-    const auto& spec = specs_[k];
+    const auto& rule = rules_[k];
     std::map<std::string, std::vector<rt::Value>> byValue;
     std::vector<std::string> seen;
     std::vector<std::pair<double, rt::Value>> values;
     for (const auto& row : rows) {
-      const rt::Value v = valueOf(spec, row);
+      const rt::Value v = valueOf(rule, row);
       const std::string key = indexKeyOf(v);
       if (!byValue.count(key)) seen.push_back(key);
       byValue[key].push_back(row);
       values.emplace_back(v.toNumber(), row);
     }
     std::vector<std::vector<rt::Value>> listed;
-    for (const auto& item : itemsOf(spec.a)) {
+    for (const auto& item : itemsOf(rule.a)) {
       auto it = byValue.find(indexKeyOf(item));
       if (it == byValue.end()) continue;  // absent, or taken by an earlier occurrence
       listed.push_back(std::move(it->second));
       byValue.erase(it);
     }
-    // The remaining rows: by value ascending when no later spec orders them.
+    // The remaining rows: by value ascending when no later rule orders them.
     std::vector<rt::Value> remaining;
-    if (k + 1 < specs_.size()) {
+    if (k + 1 < rules_.size()) {
       for (const auto& key : seen)
         if (auto it = byValue.find(key); it != byValue.end()) remaining.insert(remaining.end(), it->second.begin(), it->second.end());
       remaining = run(remaining, k + 1);
     } else {
       std::vector<std::pair<double, rt::Value>> rest;
       for (const auto& [n, row] : values)
-        if (byValue.count(indexKeyOf(valueOf(spec, row)))) rest.emplace_back(n, row);
+        if (byValue.count(indexKeyOf(valueOf(rule, row)))) rest.emplace_back(n, row);
       std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
       for (auto& r : rest) remaining.push_back(r.second);
     }
@@ -180,7 +180,7 @@ class Sorter {
       auto sorted = group.size() > 1 ? run(group, k + 1) : group;
       out.insert(out.end(), sorted.begin(), sorted.end());
     };
-    if (spec.o) {
+    if (rule.o) {
       for (auto& group : listed) emitListed(group);
       out.insert(out.end(), remaining.begin(), remaining.end());
     } else {
@@ -190,17 +190,17 @@ class Sorter {
     return out;
   }
 
-  const std::vector<ObjectArraySort::SortItem>& specs_;
+  const std::vector<ObjectArraySort::SortItem>& rules_;
   std::unordered_map<std::string, Lookup> lookups_;
   std::unordered_map<std::string, Computed> functions_;
 };
 
 }  // namespace
 
-std::vector<rt::Value> ObjectArraySort::sort(const std::vector<rt::Value>& list, const std::vector<SortItem>& specs,
+std::vector<rt::Value> ObjectArraySort::sort(const std::vector<rt::Value>& list, const std::vector<SortItem>& rules,
                                              const std::vector<Shining>& lookups,
                                              const std::vector<SortFunction>& functions) {
-  Sorter sorter(specs, lookups, functions);
+  Sorter sorter(rules, lookups, functions);
   return sorter.run(list, 0);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Multi-key stable bucket sort of row lists: a chain of specs (a field of the row, a field of a row looked
+// Multi-key stable bucket sort of row lists: a chain of rules (a field of the row, a field of a row looked
 // up in a table, or a computed value), each ascending or descending, with modes that put a value first,
 // order by a list of values, or drop rows. The input list is never changed. Not re-entrant.
 
@@ -52,7 +52,7 @@ class ObjectArraySort {
   };
 
   // Raises std::invalid_argument when a name is not among the records or a list mode has no values list.
-  static std::vector<rt::Value> sort(const std::vector<rt::Value>& list, const std::vector<SortItem>& specs,
+  static std::vector<rt::Value> sort(const std::vector<rt::Value>& list, const std::vector<SortItem>& rules,
                                      const std::vector<Shining>& lookups = {},
                                      const std::vector<SortFunction>& functions = {});
 

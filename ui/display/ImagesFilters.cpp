@@ -1,5 +1,7 @@
 #include "ui/display/ImagesFilters.h"
 
+#include "engine/display/filters/DisplacementMapFilter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -254,6 +256,29 @@ Bmd ImagesFilters::colorTrans(const rt::BitmapData& source, double ro, double go
   for (auto& v : src.p)
     v = withRgb(v, clampByte(channel(v, 16) + ro), clampByte(channel(v, 8) + go), clampByte(channel(v, 0) + bo));
   return fromPixels(source, src.p);
+}
+
+namespace {
+
+Bmd displacedBy(const rt::BitmapData& source, std::shared_ptr<rt::BitmapData> map, double scaleX, double scaleY) {
+  // Both displacements from the red channel; pixels displaced from outside become transparent black.
+  auto filter = rt::DisplacementMapFilter::create(std::move(map), rt::Point{0, 0}, 1, 1, scaleX, scaleY);
+  filter->setMode("color");
+  return filterCopy(source, {filter});
+}
+
+}  // namespace
+
+Bmd ImagesFilters::waterColorFilter(const rt::BitmapData& source, double scaleX, double scaleY) {
+  auto map = rt::BitmapData::create(source.width(), source.height(), true, 0);
+  map->perlinNoise(3, 3, 1, 1, false, true, 1, false);
+  return displacedBy(source, map, scaleX, scaleY);
+}
+
+Bmd ImagesFilters::diffuseFilter(const rt::BitmapData& source, double scaleX, double scaleY) {
+  auto map = rt::BitmapData::create(source.width(), source.height(), true, 0);
+  map->noise(888888, 0, 255, 7, false);
+  return displacedBy(source, map, scaleX, scaleY);
 }
 
 Bmd ImagesFilters::glowFilter(const rt::BitmapData& source, uint32_t color, bool isLighting, double alpha,

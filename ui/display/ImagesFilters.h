@@ -34,6 +34,9 @@ class ImagesFilters {
   static Bmd mosaicFilter(const rt::BitmapData& source, int block = 6);
   static Bmd oilPaintingFilter(const rt::BitmapData& source, int brushSize = 1, int coarseness = 32);
   static Bmd thresholdFilter(const rt::BitmapData& source, uint32_t threshold = 128);
+  // Displaced by smooth noise / by random noise read from the red channel.
+  static Bmd waterColorFilter(const rt::BitmapData& source, double scaleX = 5, double scaleY = 5);
+  static Bmd diffuseFilter(const rt::BitmapData& source, double scaleX = 5, double scaleY = 5);
   static Bmd saturation(const rt::BitmapData& source, double rp = 1, double gp = 1, double bp = 1);
   static Bmd colorTrans(const rt::BitmapData& source, double ro = 0, double go = 0, double bo = 0);
   static Bmd glowFilter(const rt::BitmapData& source, uint32_t color = 0xFF0000, bool isLighting = true,

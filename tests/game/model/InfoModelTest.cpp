@@ -106,8 +106,8 @@ TEST_F(InfoModelTest, ClearResetsEveryPlayerScopedMember) {
   info.userPVPData().setRank(3);
   info.chuancheng().setState(2);
   info.exam().setFreeNum(1);
-  info.sect().setTaskNum(4);
-  info.monthCard().setEndTime(100);
+  info.sect().setSect_task_num(4);
+  info.monthCard().setMonthCardDays(5);
   info.activity().setShare_task_state(3);
   info.friendGift().giftFriendIdList()->push(8);
   FriendModel friendRecord;
@@ -130,8 +130,8 @@ TEST_F(InfoModelTest, ClearResetsEveryPlayerScopedMember) {
   EXPECT_EQ(info.userPVPData().rank(), 0u);
   EXPECT_EQ(info.chuancheng().state(), 0);
   EXPECT_EQ(info.exam().FreeNum(), 0u);
-  EXPECT_EQ(info.sect().taskNum(), 0u);
-  EXPECT_EQ(info.monthCard().endTime(), 0);
+  EXPECT_EQ(info.sect().sect_task_num(), 0u);
+  EXPECT_EQ(info.monthCard().monthCardDays(), 0);
   EXPECT_EQ(info.activity().share_task_state(), 1u);
   EXPECT_TRUE(info.friendGift().giftFriendIdList()->empty());
   EXPECT_TRUE(info.friendList().getAll().empty());

@@ -1,0 +1,197 @@
+#include "game/model/rules/ItemRules.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/value/Array.h"
+#include "game/model/info_root.h"
+#include "game/model/rules/CardStats.h"
+
+namespace model::rules {
+namespace {
+
+void fill(PropsModel& p, const ServerItem& s) {
+  p.setServerId(s.id);
+  p.setPlanId(s.typeId);
+  p.setLevel(s.level);
+  p.setType(s.kind);
+  p.setCount(s.count);
+  p.setExp(s.exp);
+}
+
+double asId(uint32_t v) { return static_cast<double>(v); }
+
+// The slot of an item worn by `card`, or none when the slot array does not hold it at a valid index.
+std::optional<size_t> wornSlot(const InfoRoleCardModel& card, uint32_t itemId, const PlayerTables& tables,
+                               const PropsModel& item) {
+  const EquipRow* e = tables.cardEquip(item.planId());
+  if (!e || e->Type >= kEquipSlots) return std::nullopt;
+  const auto slots = card.equipIDList();
+  if (e->Type >= slots->size() || slots->get(e->Type).toUint32() != itemId) return std::nullopt;
+  return e->Type;
+}
+
+// A six-slot copy of the card's slots, short arrays padded with empty slots.
+std::shared_ptr<rt::Array> slotsOf(const InfoRoleCardModel& card) {
+  auto out = rt::Array::create();
+  const auto slots = card.equipIDList();
+  for (size_t i = 0; i < kEquipSlots; ++i) out->push(rt::Value(asId(slots->get(i).toUint32())));
+  return out;
+}
+
+struct TakeOffPlan {
+  InfoRoleCardModel wearer;
+  size_t slot;
+};
+
+rt::Status planTakeOff(InfoModel& info, const PropsModel& item, const PlayerTables& tables, TakeOffPlan& out) {
+  if (item.ownerId() == 0) return rt::failedPrecondition("item {} is not worn", item.serverId());
+  auto wearer = info.roleCard().getItem("serverId", asId(item.ownerId()));
+  if (!wearer) return rt::notFound("wearer {} of item {} is not owned", item.ownerId(), item.serverId());
+  auto slot = wornSlot(*wearer, item.serverId(), tables, item);
+  if (!slot) return rt::failedPrecondition("card {} does not wear item {}", item.ownerId(), item.serverId());
+  out = {*wearer, *slot};
+  return rt::okStatus();
+}
+
+}  // namespace
+
+void loadItems(PropsModel_ArrayLib& props, const std::vector<ServerItem>& items) {
+  props.delAll();
+  for (const auto& s : items) {
+    PropsModel p;
+    fill(p, s);
+    p.setOwnerId(0);
+    p.setProtect(s.protect != 0);
+    props.addItem(p);
+  }
+}
+
+void updateItem(PropsModel_ArrayLib& props, const ServerItem& s) {
+  if (auto held = props.getItem("serverId", asId(s.id))) {
+    fill(*held, s);
+    held->setProtect(s.protect == 1);
+    return;
+  }
+  PropsModel p;
+  fill(p, s);
+  p.setProtect(s.protect == 1);
+  props.addItem(p);
+}
+
+void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ServerItem>& items) {
+  std::vector<ServerItem> merged;
+  std::map<std::pair<uint32_t, uint32_t>, size_t> byKind;
+  for (const auto& s : items) {
+    if (s.kind == kGoodsCard) continue;
+    if (s.kind != kGoodsEquipment) {
+      auto [it, fresh] = byKind.try_emplace({s.kind, s.typeId}, merged.size());
+      if (!fresh) {
+        merged[it->second].count += s.count;
+        continue;
+      }
+    }
+    merged.push_back(s);
+  }
+  for (const auto& s : merged) {
+    if (s.kind != kGoodsEquipment) {
+      if (auto held = props.getItem("serverId", asId(s.id))) {
+        held->setCount(held->count() + s.count);
+        continue;
+      }
+    }
+    PropsModel p;
+    fill(p, s);
+    p.setProtect(s.protect == 1);
+    props.addItem(p);
+  }
+}
+
+namespace {
+bool spend(PropsModel_ArrayLib& props, std::optional<PropsModel> item, std::string_view column, uint32_t key,
+           uint32_t units) {
+  if (!item) return false;
+  if (item->count() <= units) {
+    props.delItem(column, asId(key));
+  } else {
+    item->setCount(item->count() - units);
+  }
+  return true;
+}
+}  // namespace
+
+bool spendItem(PropsModel_ArrayLib& props, uint32_t serverId, uint32_t units) {
+  return spend(props, props.getItem("serverId", asId(serverId)), "serverId", serverId, units);
+}
+
+bool spendUniversalFragment(PropsModel_ArrayLib& props, uint32_t units) {
+  return spend(props, props.getItem("planId", asId(kUniversalFragment)), "planId", kUniversalFragment, units);
+}
+
+size_t equipmentCount(const PropsModel_ArrayLib& props) {
+  return props.getList("type", asId(kGoodsEquipment)).size();
+}
+
+rt::Status takeOff(InfoModel& info, uint32_t itemId, const PlayerTables& tables) {
+  auto props = info.props();
+  auto item = props.getItem("serverId", asId(itemId));
+  if (!item) return rt::notFound("item {} is not held", itemId);
+  TakeOffPlan plan;
+  RT_RETURN_IF_ERROR(planTakeOff(info, *item, tables, plan));
+  auto slots = slotsOf(plan.wearer);
+  slots->set(plan.slot, rt::Value(0.0));
+  plan.wearer.setEquipIDList(slots);
+  item->setOwnerId(0);
+  recomputeCard(plan.wearer, tables, ownItems(props));
+  return rt::okStatus();
+}
+
+rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const PlayerTables& tables) {
+  auto props = info.props();
+  auto cards = info.roleCard();
+  auto item = props.getItem("serverId", asId(itemId));
+  if (!item) return rt::notFound("item {} is not held", itemId);
+  auto card = cards.getItem("serverId", asId(cardId));
+  if (!card) return rt::notFound("card {} is not owned", cardId);
+  const EquipRow* e = tables.cardEquip(item->planId());
+  if (!e) return rt::notFound("item {} has no equipment row {}", itemId, item->planId());
+  if (e->Type >= kEquipSlots) return rt::outOfRange("equipment {} names slot {}", e->Id, e->Type);
+
+  // Check every step first: previous wearer, then the piece in the slot.
+  std::optional<TakeOffPlan> fromWearer;
+  if (item->ownerId() != 0) {
+    TakeOffPlan plan;
+    RT_RETURN_IF_ERROR(planTakeOff(info, *item, tables, plan));
+    fromWearer = plan;
+  }
+  std::optional<PropsModel> displaced;
+  const uint32_t current = slotsOf(*card)->get(e->Type).toUint32();
+  if (current != 0 && current != itemId) {
+    displaced = props.getItem("serverId", asId(current));
+    if (!displaced) return rt::notFound("slot {} of card {} holds unknown item {}", e->Type, cardId, current);
+    TakeOffPlan plan;
+    RT_RETURN_IF_ERROR(planTakeOff(info, *displaced, tables, plan));
+    if (plan.wearer.serverId() != cardId)
+      return rt::failedPrecondition("item {} in slot {} of card {} is owned by card {}", current, e->Type, cardId,
+                                    plan.wearer.serverId());
+  }
+
+  // Apply.
+  if (fromWearer && fromWearer->wearer.serverId() != cardId) {
+    auto slots = slotsOf(fromWearer->wearer);
+    slots->set(fromWearer->slot, rt::Value(0.0));
+    fromWearer->wearer.setEquipIDList(slots);
+  }
+  if (displaced) displaced->setOwnerId(0);
+  auto slots = slotsOf(*card);
+  if (fromWearer && fromWearer->wearer.serverId() == cardId) slots->set(fromWearer->slot, rt::Value(0.0));
+  slots->set(e->Type, rt::Value(asId(itemId)));
+  card->setEquipIDList(slots);
+  item->setOwnerId(cardId);
+  const auto lookup = ownItems(props);
+  if (fromWearer && fromWearer->wearer.serverId() != cardId) recomputeCard(fromWearer->wearer, tables, lookup);
+  recomputeCard(*card, tables, lookup);
+  return rt::okStatus();
+}
+
+}  // namespace model::rules

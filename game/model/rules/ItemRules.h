@@ -1,0 +1,56 @@
+#pragma once
+// Owned items: filling from the server's item records, stacking awards, spending units, and putting
+// equipment on and taking it off a card. Wearing changes the card's slot and the item's owner together and
+// is all or nothing: a refused change leaves both as they were.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Status.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/rules/PlayerTables.h"
+
+namespace model::rules {
+
+inline constexpr uint32_t kGoodsCard = 1;
+inline constexpr uint32_t kGoodsEquipment = 2;
+inline constexpr uint32_t kUniversalFragment = 1;
+
+// The fields of the server's item record.
+struct ServerItem {
+  uint32_t id = 0;
+  uint32_t typeId = 0;
+  uint32_t level = 0;
+  uint32_t kind = 0;
+  uint32_t count = 0;
+  uint32_t exp = 0;
+  uint32_t protect = 0;
+};
+
+// The item list at login: empties `props`, then one record per item, not worn, locked when protect != 0.
+void loadItems(PropsModel_ArrayLib& props, const std::vector<ServerItem>& items);
+// One item changed by a reply: copies the fields (owner kept; locked only when protect is exactly 1), or
+// appends a new record when the id is not held.
+void updateItem(PropsModel_ArrayLib& props, const ServerItem& item);
+// Items of an award: entries of one kind and type are added together first (not cards or equipment); an
+// entry whose id is held grows that stack, any other (all equipment) is appended.
+void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ServerItem>& items);
+// Takes `units` off the stack with that id; a stack that would reach 0 or less is removed. False when the
+// id is not held.
+bool spendItem(PropsModel_ArrayLib& props, uint32_t serverId, uint32_t units);
+// The same for the universal fragment, found by its kind id whatever its position.
+bool spendUniversalFragment(PropsModel_ArrayLib& props, uint32_t units);
+// Number of equipment instances, for the bag limit.
+size_t equipmentCount(const PropsModel_ArrayLib& props);
+
+// Takes `itemId` off its wearer: clears the wearer's slot and the owner, then recomputes the wearer. Fails,
+// changing nothing, when the item is not held or not worn, its wearer is not owned, or the wearer's slot
+// holds another piece.
+rt::Status takeOff(InfoModel& info, uint32_t itemId, const PlayerTables& tables);
+// Puts `itemId` on card `cardId`: off its previous wearer, the slot's current piece off, then slot and
+// owner written and the cards recomputed. Every step is checked before the first write, so a failure
+// leaves every card and item as it was.
+rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const PlayerTables& tables);
+
+}  // namespace model::rules

@@ -1,0 +1,65 @@
+#pragma once
+// The line-up (which owned cards, slots 1 to 9, slot 1 the captain) and the formation (which slot stands at
+// each battle position 0 to 8; 9 the assist's card): fills from the server, the editor's changes, the
+// position list a battle start sends, and the line-up totals of the player record. Slot and position
+// numbers that come from the server or the tables are checked; out of range they name nothing.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/rules/PlayerTables.h"
+
+namespace model::rules {
+
+inline constexpr uint32_t kSlots = 9;
+inline constexpr uint32_t kPositions = 9;
+inline constexpr uint32_t kAssistSlot = 9;
+
+// Slot k (1 to 9) of the line-up; 0 for any other k.
+uint32_t slotCard(const UserTeamModel& team, uint32_t k);
+void setSlotCard(UserTeamModel& team, uint32_t k, uint32_t cardId);
+// The slot number at position p (0 to 8); 0 for any other p.
+uint32_t positionSlot(const WarTeamModel& war, uint32_t p);
+void setPositionSlot(WarTeamModel& war, uint32_t p, uint32_t slot);
+
+// The card-list reply's nine combat entries (fronts 0 to 5, bench 6 to 8; missing entries count 0) into
+// the line-up and formation; item1 must already hold the captain.
+void fillFromCardList(UserTeamModel& team, WarTeamModel& war, const std::vector<uint32_t>& entries);
+// Role creation: the captain, up to four further award cards, an empty bench and the default formation.
+void fillForRoleCreation(UserTeamModel& team, WarTeamModel& war, uint32_t captain,
+                         const std::vector<uint32_t>& awardCards);
+// A captain change the server accepted: a slot holding the new captain takes the old one.
+void changeCaptain(UserTeamModel& team, uint32_t newCaptain);
+// Adds to the first empty slot of 2 to 5 or of 6 to 8; false when the group is full.
+bool addToLineUp(UserTeamModel& team, uint32_t cardId, bool bench);
+// Removes slot k (2 to 9): later slots of its group move up and its last slot empties; a main-team removal
+// also empties slot 9. False for another k.
+bool removeFromLineUp(UserTeamModel& team, uint32_t k);
+// An evolved team card's new instance id takes the old one's slot among 1 to 8.
+void replaceInLineUp(UserTeamModel& team, uint32_t oldId, uint32_t newId);
+// The select-army request's nine entries: slots 1 to 5, 0, slots 6 to 8.
+std::array<uint32_t, 9> selectArmyEntries(const UserTeamModel& team);
+// 1 captain, 2 main member, 3 bench, 0 not in the line-up.
+int lineUpRole(const UserTeamModel& team, uint32_t cardId);
+// Swaps the slots of two positions of the formation screen: both front or both bench, a bench target must
+// hold a card and lie within the open bench positions, and the assist never goes to the bench.
+bool swapPositions(WarTeamModel& war, const UserTeamModel& team, uint32_t a, uint32_t b, int32_t scardMax);
+
+struct PositionList {
+  std::array<uint32_t, kPositions> cards{};
+  std::optional<uint32_t> assistPosition;  ///< where the assist stands, when one was given
+};
+// The battle start's position list. `assistId` is the assist friend of a campaign battle, when there is one.
+PositionList positionList(const UserTeamModel& team, const WarTeamModel& war, bool benchOn,
+                          std::optional<uint32_t> assistId = std::nullopt);
+
+// Leadership of slots 1 to 5 into consumption, of 6 to 9 into TB_consumption, and the combat power of
+// every slotted card into combatPower. Cards not owned or without a type row add nothing (the latter
+// logged).
+void updateLineUpTotals(InfoModel& info, const PlayerTables& tables);
+
+}  // namespace model::rules

@@ -1,0 +1,87 @@
+#pragma once
+// Rules on the player record: the level's limits, experience carried into levels, awards by goods kind,
+// the VIP level from the top-up total, purchases, the daily reset and the stamina and energy recovery
+// tick. A value above a cap is never lowered by an award or a level-up; an increase stops at the cap.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Subscription.h"
+#include "engine/value/Function.h"
+#include "engine/value/Value.h"
+#include "game/model/info_user.h"
+#include "game/model/rules/PlayerTables.h"
+
+namespace model::rules {
+
+// `current` + `add`, stopping at `cap`; a value already at or above the cap stays.
+int64_t addUpToCap(int64_t current, int64_t add, int64_t cap);
+
+// The ten limits of the level's row; false (nothing changed) without a row.
+bool setLevelLimits(UserModel& user, const PlayerTables& tables);
+// A change of level: the limits, then the row's up_energy added up to the new energy cap.
+bool applyLevelUp(UserModel& user, const PlayerTables& tables);
+// Carries full levels out of exp: while exp reaches the level's requirement it is taken off and the level
+// rises (at the table's last level it is taken off once). An exp of 0, a missing row or a requirement of 0
+// changes nothing. Returns the levels gained.
+int32_t carryExperience(UserModel& user, const PlayerTables& tables);
+
+// Applies an award of goods kind `kind`: 4 gold, 10 rmb, 11 prestige, 12 honor, 14 friendship, 15 power up
+// to the variable "powerMax" (240), 16 energy up to "energyMax" (40), 17 exp. False for other kinds.
+bool applyAward(UserModel& user, uint32_t kind, double amount, const PlayerTables& tables);
+// The largest vip_lv above the current one whose money the top-up total reaches; never lowers vip.
+void raiseVip(UserModel& user, const PlayerTables& tables);
+// Friendship is never above 5000.
+void capFriendship(UserModel& user);
+
+// Purchases the server accepted.
+void buyPower(UserModel& user, double price);
+void buyEnergy(UserModel& user, double price);
+void buyCardBag(UserModel& user, double price);
+// The day boundary: today's purchase counters and free formation-skill resets back to 0.
+void dailyReset(UserModel& user);
+
+enum class Recovery { Power, Energy };
+// One second of the recovery countdown. Returns false once the callback should stop (value at its cap).
+bool recoveryTick(UserModel& user, Recovery which, const PlayerTables& tables);
+bool recoveryNeeded(const UserModel& user, Recovery which);
+
+// The level rules as data watches on "user.level" and "user.exp" of the named object: run synchronously by
+// the setters, re-entered by the level they raise, and ignoring an exp equal to the one they wrote last.
+class LevelWatch {
+ public:
+  // Watches the record at "user" of the named object `bridge`; the tables outlive the watch.
+  explicit LevelWatch(const PlayerTables& tables, std::string bridge = "allInfo");
+  ~LevelWatch();
+  LevelWatch(const LevelWatch&) = delete;
+  LevelWatch& operator=(const LevelWatch&) = delete;
+
+ private:
+  UserModel user() const;
+  void onLevel();
+  void onExp();
+
+  std::string bridge_;
+  rt::Value root_;
+  const PlayerTables& tables_;
+  rt::Function levelFn_, expFn_;
+  bool carrying_ = false;
+  int32_t lastWritten_ = -1;
+};
+
+// The stamina and energy countdowns: one tick a second on the current frame loop while the value is below
+// its cap. sync() starts or stops them after any change of the record.
+class RecoveryTimer {
+ public:
+  RecoveryTimer(UserModel user, const PlayerTables& tables);
+  void sync();
+  bool running(Recovery which) const;
+
+ private:
+  void tick(Recovery which);
+  UserModel user_;
+  const PlayerTables& tables_;
+  rt::Subscription timers_[2];
+};
+
+}  // namespace model::rules

@@ -1,0 +1,105 @@
+// Owned items: the login fill, stacking and spending, and wearing, which changes card and item together
+// or not at all.
+
+#include "game/model/rules/ItemRules.h"
+
+#include "tests/game/model/rules/PlayerFixture.h"
+
+namespace model::rules {
+namespace {
+
+class ItemRulesTest : public testing::PlayerFixture {
+ protected:
+  ItemRulesTest() {
+    CardTypeRow& t = cardType(7);
+    t.Catt = 1;
+    equipType(500, 0).Att = {10, 0};
+    equipType(501, 0).Att = {20, 0};
+    equipType(502, 3).Att = {40, 0};
+    addItem(90, 500);
+    addItem(91, 501);
+    addItem(92, 502);
+    addCard(server(1, 7, 1, {90}));
+    addCard(server(2, 7, 1));
+  }
+  InfoRoleCardModel card(uint32_t id) { return *info.roleCard().getItem("serverId", id); }
+  PropsModel item(uint32_t id) { return *info.props().getItem("serverId", id); }
+};
+
+TEST_F(ItemRulesTest, LoginFillAndSingleUpdates) {
+  auto props = info.props();
+  loadItems(props, {{5, 300, 0, 3, 4, 0, 0}, {6, 500, 2, 2, 1, 0, 7}});
+  ASSERT_EQ(props.getAll().size(), 2u);
+  EXPECT_EQ(props.getAll()[0].count(), 4u);
+  EXPECT_TRUE(props.getAll()[1].protect());
+  props.getItem("serverId", 6)->setOwnerId(1);
+  updateItem(props, {6, 500, 3, 2, 1, 0, 7});
+  EXPECT_EQ(item(6).level(), 3u);
+  EXPECT_EQ(item(6).ownerId(), 1u);
+  EXPECT_FALSE(item(6).protect());  // only exactly 1 locks on an update
+  EXPECT_EQ(equipmentCount(props), 1u);
+}
+
+TEST_F(ItemRulesTest, AwardsStackAndSpendingRemovesEmptyStacks) {
+  auto props = info.props();
+  props.delAll();
+  addAwardItems(props, {{5, 300, 0, 3, 2, 0, 0}, {5, 300, 0, 3, 3, 0, 0}, {8, 1, 0, 7, 4, 0, 0},
+                        {6, 500, 0, 2, 1, 0, 0}, {7, 500, 0, 2, 1, 0, 0}, {9, 77, 0, 1, 1, 0, 0}});
+  addAwardItems(props, {{5, 300, 0, 3, 10, 0, 0}});
+  ASSERT_EQ(props.getAll().size(), 4u);
+  EXPECT_EQ(item(5).count(), 15u);
+  EXPECT_EQ(props.getList("type", 2).size(), 2u);
+  EXPECT_TRUE(spendItem(props, 5, 14));
+  EXPECT_EQ(item(5).count(), 1u);
+  EXPECT_TRUE(spendItem(props, 5, 1));
+  EXPECT_FALSE(props.getItem("serverId", 5).has_value());
+  EXPECT_FALSE(spendItem(props, 5, 1));
+  EXPECT_TRUE(spendUniversalFragment(props, 9));
+  EXPECT_FALSE(props.getItem("planId", 1).has_value());
+}
+
+TEST_F(ItemRulesTest, PutOnMovesAPieceAndDisplacesTheSlot) {
+  EXPECT_EQ(card(1).attack(), 11u);
+  ASSERT_TRUE(putOn(info, 91, 1, tables).ok());  // same slot: 90 comes off
+  EXPECT_EQ(ids(card(1).equipIDList()), (std::vector<uint32_t>{91, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(item(90).ownerId(), 0u);
+  EXPECT_EQ(item(91).ownerId(), 1u);
+  EXPECT_EQ(card(1).attack(), 21u);
+
+  ASSERT_TRUE(putOn(info, 91, 2, tables).ok());  // from card 1 to card 2
+  EXPECT_EQ(ids(card(1).equipIDList()), std::vector<uint32_t>(6, 0));
+  EXPECT_EQ(card(1).attack(), 1u);
+  EXPECT_EQ(item(91).ownerId(), 2u);
+  EXPECT_EQ(card(2).attack(), 21u);
+
+  ASSERT_TRUE(takeOff(info, 91, tables).ok());
+  EXPECT_EQ(item(91).ownerId(), 0u);
+  EXPECT_EQ(card(2).attack(), 1u);
+  EXPECT_FALSE(takeOff(info, 91, tables).ok());  // not worn
+}
+
+TEST_F(ItemRulesTest, AFailedPutOnChangesNothing) {
+  // Item 92 claims card 2 as its wearer, but card 2's slot does not hold it: taking it off would fail.
+  info.props().getItem("serverId", 92)->setOwnerId(2);
+  auto before = [&] { return std::make_tuple(ids(card(1).equipIDList()), ids(card(2).equipIDList()),
+                                             item(90).ownerId(), item(92).ownerId(), card(1).attack()); };
+  const auto was = before();
+  EXPECT_FALSE(putOn(info, 92, 1, tables).ok());
+  EXPECT_EQ(before(), was);
+
+  // The slot holds a piece whose owner is another card.
+  info.props().getItem("serverId", 90)->setOwnerId(2);
+  const auto was2 = before();
+  EXPECT_FALSE(putOn(info, 91, 1, tables).ok());
+  EXPECT_EQ(before(), was2);
+
+  EXPECT_EQ(putOn(info, 404, 1, tables).code(), rt::StatusCode::NotFound);
+  EXPECT_EQ(putOn(info, 91, 404, tables).code(), rt::StatusCode::NotFound);
+  equipType(503, 9);
+  addItem(93, 503);
+  EXPECT_EQ(putOn(info, 93, 1, tables).code(), rt::StatusCode::OutOfRange);
+  EXPECT_EQ(before(), was2);
+}
+
+}  // namespace
+}  // namespace model::rules

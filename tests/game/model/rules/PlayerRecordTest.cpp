@@ -1,0 +1,213 @@
+// The player record's rules: awards and level-ups that stop at caps without lowering values above them,
+// experience carried into levels through the data watches, VIP, and the recovery countdowns on the
+// manual clock.
+
+#include "game/model/rules/PlayerRecord.h"
+
+#include "engine/value/Bind.h"
+#include "game/model/rules/FromServer.h"
+#include "frame/event/EventManage.h"
+#include "tests/game/model/rules/PlayerFixture.h"
+
+namespace model::rules {
+namespace {
+
+class PlayerRecordTest : public testing::PlayerFixture {
+ protected:
+  PlayerRecordTest() {
+    for (int32_t lv = 1; lv <= 4; ++lv) {
+      UserExpRow& r = tables.levels[lv];
+      r.lv = lv;
+      r.exp = 100 * lv;
+      r.power = 20 + lv;
+      r.energy = 10 + lv;
+      r.up_energy = 5;
+      r.bcard_max = lv;
+      r.leader_max = 30 + lv;
+    }
+    tables.vars = {{"powerCD", 3}, {"energyCD", 5}};
+  }
+  UserModel user = info.user();
+};
+
+TEST_F(PlayerRecordTest, AwardsStopAtTheCapAndNeverLowerAValueAboveIt) {
+  struct Case {
+    uint32_t kind;
+    int32_t before, amount, after;
+  } cases[] = {
+      {15, 230, 20, 240}, {15, 250, 20, 250}, {15, 240, 1, 240}, {15, 10, 5, 15},
+      {16, 39, 5, 40},    {16, 45, 5, 45},    {16, 0, 3, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.before << " + " << c.amount);
+    if (c.kind == 15) user.setPower(c.before); else user.setEnergy(c.before);
+    EXPECT_TRUE(applyAward(user, c.kind, c.amount, tables));
+    EXPECT_EQ(c.kind == 15 ? user.power() : user.energy(), c.after);
+  }
+  tables.vars["powerMax"] = 100;
+  user.setPower(99);
+  applyAward(user, 15, 5, tables);
+  EXPECT_EQ(user.power(), 100);
+
+  applyAward(user, 4, 50, tables);
+  applyAward(user, 10, 7, tables);
+  applyAward(user, 14, 6000, tables);
+  capFriendship(user);
+  EXPECT_EQ(user.gold(), 50);
+  EXPECT_EQ(user.rmb(), 7);
+  EXPECT_EQ(user.friendship(), 5000);
+  EXPECT_FALSE(applyAward(user, 99, 1, tables));
+}
+
+TEST_F(PlayerRecordTest, LevelUpSetsLimitsAndAddsEnergyUpToTheCap) {
+  struct Case {
+    int32_t before, after;
+  } cases[] = {{0, 5}, {10, 12}, {12, 12}, {30, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    user.setLevel(2);
+    user.setEnergy(c.before);
+    EXPECT_TRUE(applyLevelUp(user, tables));
+    EXPECT_EQ(user.energy(), c.after);
+    EXPECT_EQ(user.energyMax(), 12);
+    EXPECT_EQ(user.consumptionMax(), 32);
+  }
+  user.setLevel(9);
+  EXPECT_FALSE(applyLevelUp(user, tables));
+  EXPECT_EQ(user.energyMax(), 12);
+}
+
+TEST_F(PlayerRecordTest, ExperienceCarriesIntoLevels) {
+  struct Case {
+    int32_t level, exp, levelAfter, expAfter;
+  } cases[] = {
+      {1, 100, 2, 0},   // exactly the requirement
+      {1, 99, 1, 99},
+      {1, 350, 3, 50},  // 100 then 200
+      {4, 450, 4, 50},  // the last level: taken off once, the level stays
+      {1, 0, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.level << "/" << c.exp);
+    user.setLevel(c.level);
+    user.setExp(c.exp);
+    carryExperience(user, tables);
+    EXPECT_EQ(user.level(), c.levelAfter);
+    EXPECT_EQ(user.exp(), c.expAfter);
+  }
+  tables.levels[1].exp = 0;  // a requirement of 0 never loops
+  user.setLevel(1);
+  user.setExp(5);
+  EXPECT_EQ(carryExperience(user, tables), 0);
+}
+
+TEST_F(PlayerRecordTest, WatchesCarryLevelsReentrantly) {
+  LevelWatch watch(tables);
+  std::vector<int32_t> levels;
+  frame::g::event().addEventData(allInfo, "user.level",
+                                 rt::makeFunction([&] { levels.push_back(info.user().level()); }));
+  user.setEnergy(0);
+  user.setExp(320);  // 100 to level 2, 200 to level 3, 20 left
+  EXPECT_EQ(user.level(), 3);
+  EXPECT_EQ(user.exp(), 20);
+  EXPECT_EQ(user.expMax(), 300);
+  EXPECT_EQ(user.powerMax(), 23);
+  EXPECT_EQ(user.energy(), 10);  // 5 at each rise
+  EXPECT_FALSE(levels.empty());
+  EXPECT_EQ(levels.back(), 3);
+  user.setExp(20);  // unchanged: nothing runs
+  EXPECT_EQ(user.level(), 3);
+  applyAward(user, 17, 280, tables);
+  EXPECT_EQ(user.level(), 4);
+  EXPECT_EQ(user.exp(), 0);
+}
+
+TEST_F(PlayerRecordTest, VipOnlyRises) {
+  tables.vips = {{1, 10}, {2, 100}, {3, 1000}};
+  user.setBuyedRmb(150);
+  raiseVip(user, tables);
+  EXPECT_EQ(user.vip(), 2u);
+  user.setVip(5);
+  raiseVip(user, tables);
+  EXPECT_EQ(user.vip(), 5u);
+}
+
+TEST_F(PlayerRecordTest, PurchasesAndDailyReset) {
+  user.setRmb(100);
+  buyPower(user, 10);
+  EXPECT_EQ(user.power(), 40);
+  EXPECT_EQ(user.buyedPowerNum(), 1);
+  buyEnergy(user, 20);
+  buyCardBag(user, 30);
+  EXPECT_EQ(user.energy(), 6);
+  EXPECT_EQ(user.rmb(), 40);
+  EXPECT_EQ(user.buyedRoleCardNum(), 1u);
+  dailyReset(user);
+  EXPECT_EQ(user.buyedPowerNum(), 0);
+  EXPECT_EQ(user.buyedEnergyNum(), 0);
+  EXPECT_EQ(user.buyedRoleCardNum(), 1u);
+}
+
+TEST_F(PlayerRecordTest, RecoveryTicksOnTheManualClock) {
+  user.setPower(18);
+  user.setPowerMax(20);
+  user.setPowerNextTime(2);
+  user.setEnergy(6);
+  user.setEnergyMax(6);
+  RecoveryTimer timer(user, tables);
+  timer.sync();
+  EXPECT_TRUE(timer.running(Recovery::Power));
+  EXPECT_FALSE(timer.running(Recovery::Energy));
+  advanceWithFrames(1000);
+  EXPECT_EQ(user.powerNextTime(), 1);
+  advanceWithFrames(1000);
+  EXPECT_EQ(user.power(), 19);
+  EXPECT_EQ(user.powerNextTime(), 3);
+  advanceWithFrames(3000);
+  EXPECT_EQ(user.power(), 20);
+  EXPECT_FALSE(timer.running(Recovery::Power));
+  advanceWithFrames(5000);
+  EXPECT_EQ(user.power(), 20);
+
+  // A countdown zeroed while full restarts at the full wait.
+  user.setPower(10);
+  user.setPowerNextTime(0);
+  EXPECT_TRUE(recoveryTick(user, Recovery::Power, tables));
+  EXPECT_EQ(user.powerNextTime(), 3);
+  // A fractional remainder still gives its point.
+  user.setPowerNextTime(0.5);
+  EXPECT_TRUE(recoveryTick(user, Recovery::Power, tables));
+  EXPECT_EQ(user.power(), 11);
+  EXPECT_EQ(user.powerNextTime(), 3);
+  // Above the cap after a purchase nothing runs.
+  user.setPower(45);
+  EXPECT_FALSE(recoveryTick(user, Recovery::Power, tables));
+  EXPECT_EQ(user.power(), 45);
+}
+
+TEST_F(PlayerRecordTest, DisplayCopyWritesTheServersEnergyAfterTheLevel) {
+  LevelWatch watch(tables);
+  tables.vips = {{1, 10}, {2, 100}};
+  game::net::Stru_PLAYER_DISPLAY_INFO d;
+  d.mstrPlayerName = "Rin";
+  d.miLv = 3;
+  d.miExp = 40;
+  d.miEnergy = 2;  // the level's bonus must not stay
+  d.miSpirit = 50;
+  d.miLastRecoverSpiritDT = 1;
+  d.miRechargeValue = 150;
+  d.miVIPLv = 1;
+  copyPlayerDisplay(user, d, tables);
+  EXPECT_EQ(user.nick(), "Rin");
+  EXPECT_EQ(user.name(), "Rin");
+  EXPECT_EQ(user.level(), 3);
+  EXPECT_EQ(user.expMax(), 300);
+  EXPECT_EQ(user.exp(), 40);
+  EXPECT_EQ(user.energy(), 2);
+  EXPECT_EQ(user.power(), 50);
+  EXPECT_EQ(user.powerNextTime(), 2);
+  EXPECT_EQ(user.vip(), 2u);
+}
+
+}  // namespace
+}  // namespace model::rules
