@@ -36,12 +36,12 @@ class OtherRow_ArrayLib : public TableList<ClientVarsConfigModel> {
 };
 
 TEST(ReadModelTest, EmptyPartialAndCompleteTrees) {
-  ReadModel::registerTable<OtherRow_ArrayLib>("cardRole");
+  ReadModel::registerTable<OtherRow_ArrayLib>("someOtherTable");
   ReadModel empty(rt::Object::create());
   EXPECT_FALSE(empty.clientVarsConfig().getItem("name", "powerCD"));
   EXPECT_TRUE(empty.pingbici().getAll().empty());
   EXPECT_EQ(empty.official().getArray(), nullptr);
-  EXPECT_TRUE(empty.table<OtherRow_ArrayLib>("cardRole").getAll().empty());
+  EXPECT_TRUE(empty.table<OtherRow_ArrayLib>("someOtherTable").getAll().empty());
 
   auto tree = rt::Object::create();
   tree->set("userExp", rt::Value(rt::Array::create()));
@@ -54,14 +54,14 @@ TEST(ReadModelTest, EmptyPartialAndCompleteTrees) {
   EXPECT_EQ(partial.libao().getArray(), nullptr);
 
   auto full = vars({{"a", "1"}, {"dup", "first"}, {"dup", "second"}});
-  full->set("cardRole", rt::Value(table({row({{"name", std::string("c")}})})));
+  full->set("someOtherTable", rt::Value(table({row({{"name", std::string("c")}})})));
   auto filled = ReadModel::getThis(full);
   EXPECT_EQ(filled->clientVarsConfig().getItem("name", "dup")->vars(), "first");
   EXPECT_EQ(filled->clientVarsConfig().getList("name", "dup").size(), 2u);
-  EXPECT_EQ(filled->table<OtherRow_ArrayLib>("cardRole").getAll().size(), 1u);
-  EXPECT_EQ(&filled->table<OtherRow_ArrayLib>("cardRole"), &filled->table<OtherRow_ArrayLib>("cardRole"));
+  EXPECT_EQ(filled->table<OtherRow_ArrayLib>("someOtherTable").getAll().size(), 1u);
+  EXPECT_EQ(&filled->table<OtherRow_ArrayLib>("someOtherTable"), &filled->table<OtherRow_ArrayLib>("someOtherTable"));
   // The wrong list class for a name answers as a missing table.
-  EXPECT_TRUE(filled->table<ClientVarsConfigModel_ArrayLib>("cardRole").getAll().empty());
+  EXPECT_TRUE(filled->table<ClientVarsConfigModel_ArrayLib>("someOtherTable").getAll().empty());
 
   // A list taken from the empty registry stays empty after a rebuild.
   const auto& before = empty.clientVarsConfig();

@@ -62,3 +62,25 @@ TEST(RegistryPackTest, TablesFromThePackListMissingFilesGiveEmptyLists) {
 
 }  // namespace
 }  // namespace model
+
+#include "game/model/read/Read8Tables7.h"
+#include "game/model/read_card.h"
+
+namespace model {
+namespace {
+
+TEST(RegistryPackTest, CardTablesRegisteredByName) {
+  registerTables7();
+  EXPECT_EQ(ReadModel::registeredTables().size() >= 31, true);
+  auto cards = rt::Array::create();
+  cards->push(rt::Value(O::create({{"card_id", 1001}})));
+  auto tree = O::create();
+  tree->set("cardRole", rt::Value(cards));
+  ReadModel read(tree);
+  EXPECT_TRUE(read.table<RoleCardModel_ArrayLib>("cardRole").getItem("card_id", 1001));
+  EXPECT_TRUE(read.table<CardExpModel_ArrayLib>("cardExp").getAll().empty());
+  EXPECT_EQ(read.table<CardExpModel_ArrayLib>("cardExp").getArray(), nullptr);
+}
+
+}  // namespace
+}  // namespace model
