@@ -1,4 +1,5 @@
-// Building the configuration registry from a packed configuration of 60 tables of 200 rows each: cold
+// Building the configuration registry from a packed configuration of 60 tables of 200 rows each (the 57
+// tables of the registry and three it does not read): cold
 // (every table decoded from its AMF3 body through the pack's table list, then the registry with its key
 // indexes) and warm (the registry over the decoded tree, whose arrays already carry their indexes).
 
@@ -10,6 +11,7 @@
 #include "engine/value/ByteArray.h"
 #include "engine/value/Object.h"
 #include "frame/g.h"
+#include "game/model/read/Read8Tables7.h"
 #include "game/model/read/ReadModel.h"
 #include "lib/file/AMFFile.h"
 #include "lib/file/AMFFileListConfig.h"
@@ -46,11 +48,14 @@ struct Pack {
   std::map<std::string, std::shared_ptr<rt::ByteArray>> bodies;
 
   Pack() {
+    model::registerTables7();
     package->path = "config/plan/config.mbin";
     list->path = "config.mbin";
     list->parentPackage = package;
     for (int t = 0; t < kTables; ++t) {
-      std::string table = t < 26 ? std::string(kOwnTables[t]) : std::to_string(t) + "other";
+      std::string table = t < 26 ? std::string(kOwnTables[t])
+                                 : t < 57 ? std::string(model::ReadModel::registeredTables()[t - 26])
+                                          : std::to_string(t) + "other";
       std::string file = std::to_string(t) + "t";
       list->pushItem(table, file);
       bodies[list->itemPath(file)] = tableBody(t);
