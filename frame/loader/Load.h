@@ -44,8 +44,10 @@ class Load {
   // Always on: classes come from the program itself.
   static constexpr bool config_getClassInRoot = true;
 
-  // Turns a picture's bytes into bitmap data; unset, pictures stay bytes.
-  std::function<rt::Value(const std::vector<uint8_t>&)> imageDecoder;
+  // Turns a picture's bytes into bitmap data on a later turn and calls back with it (null when the bytes
+  // are no picture). The runtime's PNG/JPEG decoder by default; unset, pictures stay bytes.
+  using ImageDecoded = std::function<void(rt::Value bitmapData)>;
+  std::function<void(std::vector<uint8_t> bytes, ImageDecoded done)> imageDecoder;
 
   MuroFrame& frame() { return frame_; }
   Farm& farm() { return *farm_; }
