@@ -4,7 +4,8 @@
 //
 // No code is loaded at run time: every "SWFClass", "SWFClassLib", "Font" and "SWF" file resolves to
 // classes compiled into the program (rt::ClassRegistry) by each item's config_className, without a
-// transfer. Installed files (relative addresses) are read from the installation directory.
+// transfer. Installed files (relative addresses) are read from the installation directory, many in one
+// turn (HttpTransport); "Image" files become bitmap data through the picture decoder (imageDecoder).
 //
 // EXAMPLE:
 //   auto team = g::loader().addTeam("config/assets.xml");
