@@ -1,5 +1,5 @@
 // The asset list of 500 installed files, from loadXMLConfig to the team's completion: every file read
-// from the installation directory through the HTTP client, one worker, the loop run back to back.
+// from the installation directory by the loader's transport, one worker, the loop run back to back.
 
 #include <benchmark/benchmark.h>
 

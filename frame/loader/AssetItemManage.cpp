@@ -2,6 +2,9 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
+#include "engine/display/text/Font.h"
+#include "engine/display/text/TextField.h"
+#include "engine/display/text/TextFormat.h"
 #include "engine/value/ByteArray.h"
 #include "engine/value/XmlNode.h"
 #include "frame/MuroFrame.h"
@@ -223,6 +226,80 @@ std::shared_ptr<ZipArchive> AssetItemManage::getAssetZIP(const std::string& info
   zip->open(bytesOf(asset->data));
   keepSingle(asset, zip);
   return zip;
+}
+
+void AssetItemManage::setFileNodeMakers(FileNodeMaker amfFile, FileNodeMaker amfFileList) {
+  makeAMFFile_ = std::move(amfFile);
+  makeAMFFileList_ = std::move(amfFileList);
+}
+
+std::shared_ptr<rt::NativeObject> AssetItemManage::fileNode(const std::string& info, bool useName,
+                                                            const FileNodeMaker& make, const char* what) {
+  auto asset = getAssetItem(info, useName);
+  if (!asset) return nullptr;
+  if (auto kept = cached<rt::NativeObject>(asset)) return kept;
+  if (!make) {
+    if (!warnedNoFileNodes_)
+      frame_.log().pushLog(source(), LogType::_Warning, std::string(what) + " 未安装数据文件层 : " + info);
+    warnedNoFileNodes_ = true;
+    return nullptr;
+  }
+  auto bytes = lib::CustomByteArray::create();
+  bytes->writeBytes(bytesOf(asset->data));
+  bytes->setPosition(0);
+  auto node = make(std::move(bytes));
+  if (node) keepSingle(asset, node);
+  return node;
+}
+
+std::shared_ptr<rt::NativeObject> AssetItemManage::getAssetAMFFile(const std::string& info, bool useName) {
+  return fileNode(info, useName, makeAMFFile_, "getAssetAMFFile");
+}
+
+std::shared_ptr<rt::NativeObject> AssetItemManage::getAssetAMFFileList(const std::string& info, bool useName) {
+  return fileNode(info, useName, makeAMFFileList_, "getAssetAMFFileList");
+}
+
+std::shared_ptr<rt::Font> AssetItemManage::getAssetFont(const std::string& info, bool useName) {
+  auto asset = getAssetItem(info, useName);
+  if (!asset) return nullptr;
+  if (auto font = asset->data.nativeRef<rt::Font>()) return font;
+  if (const AssetClass* c = asset->data.asNative<AssetClass>()) {
+    auto made = c->create();
+    auto font = std::dynamic_pointer_cast<rt::Font>(made);
+    if (!font) return nullptr;
+    asset->data = rt::Value(font);
+    return font;
+  }
+  if (!asset->data.asByteArray()) return nullptr;
+  // Font file bytes: registered once under the name the text formats use.
+  const std::string family = asset->config_className.empty() ? asset->name : asset->config_className;
+  if (!rt::Font::isRegistered(family)) {
+    const rt::Status registered = rt::Font::registerFontData(bytesOf(asset->data), family);
+    if (!registered.ok()) {
+      if (logError())
+        frame_.log().pushLog(source(), LogType::_ErrorLog, "getAssetFont " + info + " : " + registered.message());
+      return nullptr;
+    }
+  }
+  for (const auto& font : rt::Font::enumerateFonts()) {
+    if (font->fontName() != family) continue;
+    asset->data = rt::Value(font);
+    return font;
+  }
+  return nullptr;
+}
+
+void AssetItemManage::setTextFont(const std::shared_ptr<rt::TextField>& textField, const std::string& info,
+                                  bool useName) {
+  if (!textField) return;
+  auto font = getAssetFont(info, useName);
+  if (!font) return;
+  textField->setEmbedFonts(true);
+  rt::TextFormat format;
+  format.font = font->fontName();
+  textField->setDefaultTextFormat(format);
+  textField->setTextFormat(format);
 }
 
 std::shared_ptr<AssetClass> AssetItemManage::getAssetLibData(const std::string& classAllName,

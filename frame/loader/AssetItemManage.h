@@ -8,6 +8,7 @@
 //   rt::Value view = g::loader().asset().asset().getAssetClassObj("view_index");
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,9 @@
 namespace rt {
 class Bitmap;
 class BitmapData;
+class Font;
+class NativeObject;
+class TextField;
 class XmlNode;
 }  // namespace rt
 
@@ -53,6 +57,18 @@ class AssetItemManage {
   std::shared_ptr<const rt::XmlNode> getAssetXML(const std::string& info, bool useName = true);
   std::shared_ptr<lib::CustomByteArray> getAssetCustomByte(const std::string& info, bool useName = true);
   std::shared_ptr<ZipArchive> getAssetZIP(const std::string& info, bool useName = true);
+  // AMF3 file nodes (lib::AMFFile, lib::AMFFileList) over a copy of the asset's bytes, single per asset.
+  // The data-file layer above the framework makes them (setFileNodeMakers); until it is installed these
+  // give null and log once.
+  std::shared_ptr<rt::NativeObject> getAssetAMFFile(const std::string& info, bool useName = true);
+  std::shared_ptr<rt::NativeObject> getAssetAMFFileList(const std::string& info, bool useName = true);
+  using FileNodeMaker = std::function<std::shared_ptr<rt::NativeObject>(std::shared_ptr<lib::CustomByteArray>)>;
+  void setFileNodeMakers(FileNodeMaker amfFile, FileNodeMaker amfFileList);
+  // The asset's font: a font already, an instance of a compiled-in font class, or font file bytes
+  // registered under the asset's class name (its name when it has none). Null for anything else.
+  std::shared_ptr<rt::Font> getAssetFont(const std::string& info, bool useName = true);
+  // With a font: embedded fonts on, and a format naming it as the default and over the present text.
+  void setTextFont(const std::shared_ptr<rt::TextField>& textField, const std::string& info, bool useName = true);
   std::shared_ptr<AssetClass> getAssetLibData(const std::string& classAllName, const std::string& info,
                                               bool useName = true);
   rt::Value getAssetLibClassObj(const std::string& classAllName, const std::string& info, bool useName = true);
@@ -65,6 +81,8 @@ class AssetItemManage {
   void keepSingle(const std::shared_ptr<AssetItem>& asset, std::any value);
   template <typename T>
   std::shared_ptr<T> cached(const std::shared_ptr<AssetItem>& asset);
+  std::shared_ptr<rt::NativeObject> fileNode(const std::string& info, bool useName, const FileNodeMaker& make,
+                                             const char* what);
   bool logError() const;
   bool logOn() const;
 
@@ -82,6 +100,9 @@ class AssetItemManage {
   std::unordered_map<const AssetItem*, Linked> onlyOneObjectLink_;
   std::unordered_map<std::string, rt::Value> classSingles_;
   std::unordered_map<std::string, rt::Value> classSinglesLink_;
+  FileNodeMaker makeAMFFile_;
+  FileNodeMaker makeAMFFileList_;
+  bool warnedNoFileNodes_ = false;
 };
 
 }  // namespace frame

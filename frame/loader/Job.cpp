@@ -199,16 +199,28 @@ void JobLoader::completed(rt::HttpResponse response) {
 void JobLoader::fill(const std::vector<uint8_t>& bytes) {
   auto keep = shared_from_this();
   Load& loader = farmer_.frame().loader();
+  auto first = item_->firstAsset();
+  if (first && item_->fileType() == AssetType::IMAGE && loader.imageDecoder) {
+    // The worker stays busy until the picture is decoded; a reset meanwhile drops the result.
+    std::weak_ptr<Job> weak = weak_from_this();
+    loader.imageDecoder(bytes, [weak](rt::Value bitmapData) {
+      auto self = std::static_pointer_cast<JobLoader>(weak.lock());
+      if (self && !self->dead_) self->decoded(std::move(bitmapData));
+    });
+    return;
+  }
+  if (first) first->data = rt::ByteArray::create(bytes);
+  farmer_.resetting(true);
+}
+
+void JobLoader::decoded(rt::Value bitmapData) {
+  auto keep = shared_from_this();
+  Load& loader = farmer_.frame().loader();
   if (auto first = item_->firstAsset()) {
-    const bool image = item_->fileType() == AssetType::IMAGE;
-    rt::Value content = rt::ByteArray::create(bytes);
-    if (image && loader.imageDecoder) {
-      content = loader.imageDecoder(bytes);
-      if (content.isNullish() && (loader.isLog || loader.isLogError))
-        farmer_.frame().log().pushLog(jobSource("JobLoader"), LogType::_Frame,
-                                      "抽取图片错误 URL:" + item_->url() + " : " + first->name + " SMG : 无法解码");
-    }
-    first->data = content;
+    if (bitmapData.isNullish() && (loader.isLog || loader.isLogError))
+      farmer_.frame().log().pushLog(jobSource("JobLoader"), LogType::_Frame,
+                                    "抽取图片错误 URL:" + item_->url() + " : " + first->name + " SMG : 无法解码");
+    first->data = std::move(bitmapData);
   }
   farmer_.resetting(true);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/http/HttpClient.h"
+#include "engine/value/Value.h"
 
 namespace frame {
 
@@ -79,6 +80,7 @@ class JobLoader final : public Job {
  private:
   void completed(rt::HttpResponse response) override;
   void fill(const std::vector<uint8_t>& bytes);
+  void decoded(rt::Value bitmapData);
 };
 
 }  // namespace frame

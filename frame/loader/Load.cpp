@@ -1,5 +1,6 @@
 #include "frame/loader/Load.h"
 
+#include "engine/render/ImageDecoder.h"
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/DownloadTransport.h"
@@ -16,7 +17,13 @@ Load::Load(MuroFrame& frame)
     : frame_(frame),
       asset_(std::make_unique<AssetManage>(frame)),
       farm_(std::make_unique<Farm>(frame)),
-      speed_(std::make_unique<LoadSpeed>(frame)) {}
+      speed_(std::make_unique<LoadSpeed>(frame)) {
+  imageDecoder = [](std::vector<uint8_t> bytes, ImageDecoded done) {
+    rt::decodeBitmapData(std::move(bytes), [done = std::move(done)](rt::Result<std::shared_ptr<rt::BitmapData>> r) {
+      done(r.ok() ? rt::Value(std::move(r).value()) : rt::Value());
+    });
+  };
+}
 
 Load::~Load() {
   // Workers first: their jobs report to the asset side.

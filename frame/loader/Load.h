@@ -4,7 +4,8 @@
 //
 // No code is loaded at run time: every "SWFClass", "SWFClassLib", "Font" and "SWF" file resolves to
 // classes compiled into the program (rt::ClassRegistry) by each item's config_className, without a
-// transfer. Installed files (relative addresses) are read from the installation directory.
+// transfer. Installed files (relative addresses) are read from the installation directory, many in one
+// turn (HttpTransport); "Image" files become bitmap data through the picture decoder (imageDecoder).
 //
 // EXAMPLE:
 //   auto team = g::loader().addTeam("config/assets.xml");
@@ -44,8 +45,10 @@ class Load {
   // Always on: classes come from the program itself.
   static constexpr bool config_getClassInRoot = true;
 
-  // Turns a picture's bytes into bitmap data; unset, pictures stay bytes.
-  std::function<rt::Value(const std::vector<uint8_t>&)> imageDecoder;
+  // Turns a picture's bytes into bitmap data on a later turn and calls back with it (null when the bytes
+  // are no picture). The runtime's PNG/JPEG decoder by default; unset, pictures stay bytes.
+  using ImageDecoded = std::function<void(rt::Value bitmapData)>;
+  std::function<void(std::vector<uint8_t> bytes, ImageDecoded done)> imageDecoder;
 
   MuroFrame& frame() { return frame_; }
   Farm& farm() { return *farm_; }

@@ -5,6 +5,8 @@
 
 #include "engine/codec/Compression.h"
 #include "engine/crypto/Crc32.h"
+#include "engine/display/Bitmap.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/value/Object.h"
 #include "frame/file/zipArchive/ZipConstants.h"
 #include "frame/file/zipArchive/ZipEvent.h"
@@ -58,6 +60,22 @@ bool looksLikeZlib(std::span<const uint8_t> d) {
 }
 
 }  // namespace
+
+void ZipArchive::getAsyncDisplayObject(const std::string& name,
+                                       std::function<void(std::shared_ptr<rt::DisplayObject>)> onLoad) {
+  ZipFile* entry = getFileByName(name);
+  if (!entry) return error("找不到文件的名称 : " + name);
+  std::weak_ptr<ZipArchive> weak = std::static_pointer_cast<ZipArchive>(shared_from_this());
+  rt::decodeBitmapData(entry->data(), [weak, onLoad = std::move(onLoad)](
+                                          rt::Result<std::shared_ptr<rt::BitmapData>> decoded) {
+    auto self = weak.lock();
+    if (!decoded.ok()) {
+      if (self) self->error(decoded.status().message());
+      return;
+    }
+    if (onLoad) onLoad(rt::Bitmap::create(std::move(decoded).value()));
+  });
+}
 
 void ZipArchive::error(const std::string& message) { dispatchEvent(ZipEvent::create(ZipEvent::ERROR, message)); }
 

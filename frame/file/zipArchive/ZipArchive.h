@@ -9,6 +9,7 @@
 //   zip->open(bytes);
 //   if (auto* entry = zip->getFileByName("a.txt")) use(entry->data());
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +21,10 @@
 #include "engine/display/EventDispatcher.h"
 #include "engine/value/ByteArray.h"
 #include "frame/file/zipArchive/ZipFile.h"
+
+namespace rt {
+class DisplayObject;
+}
 
 namespace frame {
 
@@ -39,6 +44,10 @@ class ZipArchive : public rt::EventDispatcher {
   ZipFile* addFileFromString(const std::string& name, const std::optional<std::string>& content, int32_t index = -1);
   ZipFile* getFileByName(const std::string& name) const;
   ZipFile* getFileAt(int32_t index) const;
+  // Decodes the entry's picture on a later turn and calls `onLoad` with a bitmap showing it. No such
+  // entry: "error" with the name, at once; bytes that are no picture: "error" once decoding has failed.
+  void getAsyncDisplayObject(const std::string& name,
+                             std::function<void(std::shared_ptr<rt::DisplayObject>)> onLoad = nullptr);
   std::shared_ptr<ZipFile> removeFileByName(const std::string& name);
   std::shared_ptr<ZipFile> removeFileAt(int32_t index);
   // Null without entries.

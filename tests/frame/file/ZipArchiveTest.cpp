@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/codec/Compression.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/value/Bind.h"
 #include "frame/file/zipArchive/ZipArchive.h"
 #include "frame/file/zipArchive/ZipEvent.h"
@@ -120,6 +123,29 @@ TEST_F(ZipArchiveTest, AddFileFromBytesCopiesAndInflatesZlib) {
   zip->removeFileAt(0);
   EXPECT_EQ(zip->getFileByName("p"), nullptr);
   EXPECT_EQ(zip->numFiles(), 1);
+}
+
+TEST_F(ZipArchiveTest, AsyncDisplayObjectDecodesAPictureOnALaterTurn) {
+  auto zip = ZipArchive::create();
+  auto png = rt::encodePng(*rt::BitmapData::create(5, 3, true, 0xFF00FF00));
+  ASSERT_TRUE(png.ok());
+  zip->addFileFromBytes("img/a.png", std::span<const uint8_t>(png.value()));
+  zip->addFileFromString("notes.txt", "no picture");
+  std::vector<std::string> errors;
+  zip->addEventListener(ZipEvent::ERROR, rt::makeFunction([&errors](const rt::Value& e) {
+                          errors.push_back(e.asNative<ZipEvent>()->message().toString());
+                        }));
+  std::shared_ptr<rt::DisplayObject> shown;
+  zip->getAsyncDisplayObject("img/a.png", [&](std::shared_ptr<rt::DisplayObject> d) { shown = std::move(d); });
+  zip->getAsyncDisplayObject("notes.txt", [&](std::shared_ptr<rt::DisplayObject>) { ADD_FAILURE(); });
+  zip->getAsyncDisplayObject("missing.png");
+  ASSERT_EQ(errors, std::vector<std::string>{"找不到文件的名称 : missing.png"});  // at once
+  EXPECT_FALSE(shown);
+  stepFrames(1);
+  auto* bitmap = dynamic_cast<rt::Bitmap*>(shown.get());
+  ASSERT_TRUE(bitmap);
+  EXPECT_EQ(bitmap->bitmapData()->width(), 5);
+  EXPECT_EQ(errors.size(), 2u);  // the text entry failed to decode
 }
 
 }  // namespace

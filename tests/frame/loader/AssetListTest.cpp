@@ -165,6 +165,42 @@ TEST_F(AssetListHttpTest, InstalledFilesAreReadFromTheInstallationDirectory) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(AssetListHttpTest, InstalledFilesFollowOneAnotherInOneTurnInQueueOrder) {
+  const auto dir = std::filesystem::temp_directory_path() / ("loader_turn_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "t");
+  g::loader().setInstallDirectory(dir);
+  auto team = g::loader().addTeam("files");
+  std::vector<std::string> order;
+  for (int i = 0; i < 20; ++i) {
+    const std::string url = "t/" + std::to_string(i) + ".json";
+    std::ofstream(dir / url) << "{\"i\":" << i << "}";
+    auto item = g::loader().addItem(url);
+    item->setFileType("JSON");
+    item->addAsset("t" + std::to_string(i));
+    item->onAllComplete([&order, i] { order.push_back(std::to_string(i)); });
+    team->addItem(item);
+  }
+  auto gone = g::loader().addItem("t/missing.json");
+  gone->setFileType("JSON");
+  gone->addAsset("gone");
+  bool failed = false;
+  gone->onError([&] { failed = true; });
+  bool teamDone = false;
+  team->onComplete([&] { teamDone = true; });
+  team->start();
+  EXPECT_TRUE(order.empty());  // nothing completes inside start()
+  loop().runFrame();
+  // Every file and the missing file's twelve reads within one turn, in queue order.
+  EXPECT_TRUE(teamDone);
+  EXPECT_TRUE(failed);
+  std::vector<std::string> want;
+  for (int i = 0; i < 20; ++i) want.push_back(std::to_string(i));
+  EXPECT_EQ(order, want);
+  EXPECT_EQ(g::loader().asset().asset().getAssetJSON("t19").asObject()->get("i").toInt32(), 19);
+  EXPECT_EQ(gone->numTries, 11);
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(AssetListHttpTest, ARemoteFileIsRetriedElevenTimesThenFails) {
   std::atomic<int> requests = 0;
   rt::testing::TestHttpServer server([&](const auto&, auto& connection) {

@@ -8,6 +8,7 @@
 #include "engine/media/SoundMixer.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/AssetSoundManage.h"
+#include "frame/loader/Item.h"
 #include "tests/engine/media/MediaFixtures.h"
 #include "tests/frame/loader/LoaderTest.h"
 
@@ -95,6 +96,69 @@ TEST_F(AssetSoundManageTest, PausedTeamRestartsAtTheStartAndALastPassFinishes) {
   EXPECT_NEAR(playing[0]->position(), 100, 1);
   sounds().stopTeam("背景");
   EXPECT_EQ(sounds().liveCount(), 0u);
+}
+
+TEST_F(AssetSoundManageTest, AThirtyThirdChannelStopsTheOneWithMostLeftToPlay) {
+  g::loader().isLog = true;
+  auto other = std::make_shared<AssetItem>(*asset_);
+  other->name = "other";
+  std::vector<AssetSoundManage::Channel> channels;
+  for (int i = 0; i < 32; ++i) channels.push_back(sounds().playAsset(asset_, "", 0, 100 + i, 1));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(sounds().playAsset(other, "", 0, 5000, 1));  // another sound's own count
+  for (const auto& c : channels) ASSERT_TRUE(c);
+  EXPECT_FALSE(logged("声音超过32个SoundChannel,剔除一个!"));
+  auto extra = sounds().playAsset(asset_, "", 0, 50, 1);
+  ASSERT_TRUE(extra);
+  EXPECT_TRUE(logged("声音超过32个SoundChannel,剔除一个!"));
+  EXPECT_EQ(sounds().liveCount(), 32u + 3u);  // the other sound's channels are not touched
+  EXPECT_FALSE(channels[31]->playing());  // the latest end time
+  for (int i = 0; i < 31; ++i) EXPECT_TRUE(channels[static_cast<size_t>(i)]->playing()) << i;
+  sounds().stopAsset(asset_);
+  sounds().stopAsset(other);
+  ASSERT_EQ(sounds().liveCount(), 0u);
+  // Without end times each counts -1 less its position: the one that has played least goes.
+  auto old = sounds().playAsset(asset_, "", 0, -1, 0);
+  advanceWithFrames(200);
+  for (int i = 1; i < 32; ++i) ASSERT_TRUE(sounds().playAsset(asset_, "", 0, -1, 0));
+  ASSERT_TRUE(sounds().playAsset(asset_, "", 0, -1, 0));
+  EXPECT_TRUE(old->playing());
+  EXPECT_EQ(sounds().findAssetNameIsPlay("tone").size(), 32u);
+}
+
+TEST_F(AssetSoundManageTest, PlayURLDownloadsTheSoundAndPlaysItWhileItStreams) {
+  sounds().changeTeamVolume("音效", -1);
+  EXPECT_EQ(sounds().playURL("sfx/muted.mp3", "音效"), nullptr);
+  EXPECT_FALSE(g::loader().getItem("sfx/muted.mp3"));  // a muted team downloads nothing
+
+  auto busy = g::loader().addItem("busy.xml");
+  busy->setFileType("XML");
+  busy->addAsset("busy");
+  busy->start();
+  ASSERT_EQ(transport->openCount(), 1u);
+  // The one worker is busy: the download waits, and this call has no sound to play yet.
+  EXPECT_EQ(sounds().playURL("sfx/hit.mp3"), nullptr);
+  EXPECT_TRUE(logged("资源 : sfx/hit.mp3,URL : sfx/hit.mp3 不属于Sound对象!"));
+  auto item = g::loader().getItem("sfx/hit.mp3");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->fileType(), "Sound");
+  EXPECT_FALSE(item->cacheSO());
+  EXPECT_FALSE(item->cacheMemory());
+
+  FakeTransport::complete(transport->open(), "<data/>");
+  ASSERT_EQ(transport->openCount(), 1u);
+  EXPECT_EQ(transport->open()->request.url, "sfx/hit.mp3");
+  EXPECT_TRUE(item->fileData().asNative<rt::Sound>());  // held from the moment the transfer starts
+  auto channel = sounds().playURL("sfx/hit.mp3");
+  ASSERT_TRUE(channel);
+  EXPECT_EQ(g::loader().getItem("sfx/hit.mp3"), item);  // the same download, not a second one
+  EXPECT_EQ(transport->loads.size(), 2u);
+
+  static const auto bytes = rt::testing::encodeMp3(rt::testing::Tone{44100, 2, 500, 440, 0.5});
+  FakeTransport::complete(transport->open(), std::string(bytes.begin(), bytes.end()));
+  EXPECT_TRUE(item->isComplete());
+  advanceWithFrames(100);
+  EXPECT_TRUE(channel->playing());
+  EXPECT_GT(channel->position(), 0);
 }
 
 }  // namespace
