@@ -11,6 +11,7 @@
 #include "frame/loader/AssetManage.h"
 #include "lib/data/CustomByteArray.h"
 #include "lib/file/AMFFile.h"
+#include "lib/file/LoaderFileNodes.h"
 #include "lib/file/AMFFileList.h"
 #include "tests/frame/loader/LoaderTest.h"
 
@@ -29,19 +30,7 @@ class AssetByNameTest : public LoaderTest {
     return asset;
   }
   // What the data-file layer installs at start-up.
-  void installFileNodes() {
-    assets().setFileNodeMakers(
-        [](std::shared_ptr<lib::CustomByteArray> b) -> std::shared_ptr<rt::NativeObject> {
-          auto node = lib::AMFFile::create();
-          node->setByte(std::move(b));
-          return node;
-        },
-        [](std::shared_ptr<lib::CustomByteArray> b) -> std::shared_ptr<rt::NativeObject> {
-          auto node = lib::AMFFileList::create();
-          node->setByte(std::move(b));
-          return node;
-        });
-  }
+  void installFileNodes() { lib::installLoaderFileNodes(); }
 };
 
 TEST_F(AssetByNameTest, AmfFileNodesAreMadeFromACopyOfTheBytesAndKeptForSingleAssets) {
