@@ -36,11 +36,6 @@ void leaveParent(rt::DisplayObject& o) {
 
 // --- FBitmap ---
 
-FactoryLib& FBitmap::pool() {
-  static FactoryLib lib(60);
-  return lib;
-}
-
 std::shared_ptr<FBitmap> FBitmap::create(std::shared_ptr<rt::BitmapData> data, rt::PixelSnapping snapping,
                                          bool smoothing) {
   std::shared_ptr<FBitmap> made(new FBitmap(snapping, smoothing));
@@ -107,11 +102,6 @@ void FBitmap::setBitmapData(std::shared_ptr<rt::BitmapData> data) {
 
 // --- FShape ---
 
-FactoryLib& FShape::pool() {
-  static FactoryLib lib(50);
-  return lib;
-}
-
 std::shared_ptr<FShape> FShape::create() {
   std::shared_ptr<FShape> made(new FShape());
   pool().newObj(made);
@@ -143,11 +133,6 @@ void FShape::dispose() {
 }
 
 // --- FSprite ---
-
-FactoryLib& FSprite::pool() {
-  static FactoryLib lib(50);
-  return lib;
-}
 
 std::shared_ptr<FSprite> FSprite::create() {
   std::shared_ptr<FSprite> made(new FSprite());
@@ -199,11 +184,6 @@ void FSprite::leavePool() {
 }
 
 // --- FTextField ---
-
-FactoryLib& FTextField::pool() {
-  static FactoryLib lib(50);
-  return lib;
-}
 
 std::shared_ptr<FTextField> FTextField::create() {
   std::shared_ptr<FTextField> made(new FTextField());

@@ -15,7 +15,19 @@
 
 namespace frame {
 
-class FBitmap : public rt::Bitmap, public IFactory {
+// The class-wide pool of one pooled display class, and its capacity as `__m`.
+template <typename T, uint32_t Capacity>
+class PoolOf {
+ public:
+  static FactoryLib& pool() {
+    static FactoryLib lib(Capacity);
+    return lib;
+  }
+  static uint32_t __m() { return pool().length(); }
+  static void set__m(uint32_t length) { pool().setLength(length); }
+};
+
+class FBitmap : public rt::Bitmap, public IFactory, public PoolOf<FBitmap, 60> {
   RT_CLASS(FBitmap, rt::Bitmap, "cn.zuv.muroframe.client.factory.FBitmap")
 
  public:
@@ -26,9 +38,6 @@ class FBitmap : public rt::Bitmap, public IFactory {
   static void recover(const std::shared_ptr<FBitmap>& o);
   static void clear(rt::Bitmap& o);
   static void clearEasy(rt::Bitmap& o);
-  static FactoryLib& pool();
-  static uint32_t __m() { return pool().length(); }
-  static void set__m(uint32_t length) { pool().setLength(length); }
 
   void recover() override;
   void dispose() override;
@@ -43,7 +52,7 @@ class FBitmap : public rt::Bitmap, public IFactory {
   bool inPool_ = false;
 };
 
-class FShape : public rt::Shape, public IFactory {
+class FShape : public rt::Shape, public IFactory, public PoolOf<FShape, 50> {
   RT_CLASS(FShape, rt::Shape, "cn.zuv.muroframe.client.factory.FShape")
 
  public:
@@ -51,9 +60,6 @@ class FShape : public rt::Shape, public IFactory {
   static std::shared_ptr<FShape> instance();
   static void recover(const std::shared_ptr<FShape>& o);
   static void clear(rt::Shape& o);
-  static FactoryLib& pool();
-  static uint32_t __m() { return pool().length(); }
-  static void set__m(uint32_t length) { pool().setLength(length); }
 
   void recover() override;
   void dispose() override;
@@ -62,7 +68,7 @@ class FShape : public rt::Shape, public IFactory {
   FShape() = default;
 };
 
-class FSprite : public rt::Sprite, public IFactory {
+class FSprite : public rt::Sprite, public IFactory, public PoolOf<FSprite, 50> {
   RT_CLASS(FSprite, rt::Sprite, "cn.zuv.muroframe.client.factory.FSprite")
 
  public:
@@ -70,9 +76,6 @@ class FSprite : public rt::Sprite, public IFactory {
   static std::shared_ptr<FSprite> instance();
   static void recover(const std::shared_ptr<FSprite>& o);
   static void clear(rt::Sprite& o);
-  static FactoryLib& pool();
-  static uint32_t __m() { return pool().length(); }
-  static void set__m(uint32_t length) { pool().setLength(length); }
 
   void recover() override;
   void dispose() override;
@@ -94,7 +97,7 @@ class FSprite : public rt::Sprite, public IFactory {
   bool inPool_ = false;
 };
 
-class FTextField : public rt::TextField, public IFactory {
+class FTextField : public rt::TextField, public IFactory, public PoolOf<FTextField, 50> {
   RT_CLASS(FTextField, rt::TextField, "cn.zuv.muroframe.client.factory.FTextField")
 
  public:
@@ -102,9 +105,6 @@ class FTextField : public rt::TextField, public IFactory {
   static std::shared_ptr<FTextField> instance();
   static void recover(const std::shared_ptr<FTextField>& o);
   static void clear(rt::TextField& o);
-  static FactoryLib& pool();
-  static uint32_t __m() { return pool().length(); }
-  static void set__m(uint32_t length) { pool().setLength(length); }
 
   void recover() override;
   void dispose() override;
