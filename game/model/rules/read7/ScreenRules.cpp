@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "game/model/rules/read7/SkillRules.h"
 
 namespace model::read7 {
 
@@ -207,6 +206,84 @@ std::string soundPath(std::string_view name) {
   path += name;
   path += ".mp3";
   return path;
+}
+
+MarkerChoice TargetMarkers::next(int32_t marker) {
+  MarkerChoice out;
+  switch (marker) {
+    case 2: case 14:
+      exchanged_ = false;
+      if (marker == 14) out.row = 14;
+      else out.skillRow = true;
+      break;
+    case 3: case 5: out.skillRow = true; break;
+    case 0: out.row = 11; break;
+    case 1: out.row = 10; break;
+    case 6: out.row = 13; out.roles = MarkerRoles::TargetOnly; break;
+    case 7: case 10:
+      exchanged_ = !exchanged_;
+      out.row = marker == 7 ? 8 : 7;
+      out.roles = exchanged_ ? MarkerRoles::Exchanged : MarkerRoles::AsIs;
+      break;
+    case 12: out.row = 11; out.roles = MarkerRoles::Exchanged; break;
+    case 13: out.row = 10; out.roles = MarkerRoles::Exchanged; break;
+    case 4: out.immune = true; break;
+    default: break;  // 8, 9 and 11 only bound which changes belong to a hit
+  }
+  return out;
+}
+
+std::optional<uint32_t> buffPhaseRow(int32_t marker) {
+  if (marker == 0) return 11;
+  if (marker == 1) return 10;
+  if (marker == 6) return 13;
+  return std::nullopt;
+}
+
+bool keepsAttackerOut(uint32_t row) { return row == 3 || row == 5 || row == 6; }
+
+MoviePlacement moviePlacement(MovieUse use, const MovieScene& scene, int32_t isRotation) {
+  const bool turnable = isRotation == 1;
+  const uint32_t move = scene.attackMoveType;
+  auto onTarget = [&] {
+    if (move == 9) return MoviePlace::StrikeBeforeAttacker;
+    if (move == 11 || move == 12) return MoviePlace::TargetStands;
+    return MoviePlace::TargetHome;
+  };
+  switch (use) {
+    case MovieUse::AttackerMovie: {
+      MoviePlace place = MoviePlace::AttackerHome;
+      if (move >= 2 && move <= 8) place = MoviePlace::StrikeBeforeTarget;
+      if (move == 11 || move == 12) place = MoviePlace::AttackerStands;
+      return {place, turnable && scene.attackerIsEnemy, scene.boss};
+    }
+    case MovieUse::TargetMovie:
+      if (scene.targetMovieType != 1) return {MoviePlace::TargetHalfCentre, false, false};
+      return {onTarget(), turnable && !scene.targetIsEnemy, scene.boss};
+    case MovieUse::Immunity: return {onTarget(), turnable && scene.targetIsEnemy, scene.boss};
+    case MovieUse::Drop: return {MoviePlace::TargetHome, false, scene.boss};
+    case MovieUse::Projectile: return {MoviePlace::Path, false, false};
+    case MovieUse::Buff: return {MoviePlace::BuffCard, false, scene.boss};
+  }
+  return {};
+}
+
+std::vector<RelationLine> relationLines(bool hasRelations, const std::vector<RelationState>& relations) {
+  std::vector<RelationLine> out(3);
+  if (!hasRelations) {
+    out[1].text = "GVD004040";
+    return out;
+  }
+  for (size_t i = 0; i < relations.size() && i < 3; ++i) {
+    const auto& r = relations[i];
+    RelationLine& line = out[i];
+    if (!r.open) {
+      line = {true, "", "GWD004101", static_cast<uint32_t>(i + 3)};
+    } else if (r.row.condition1() != 0) {
+      line = {true, "", r.active ? "GWD004100" : "GWD004101", 0};
+    }
+  }
+  return out;
 }
 
 std::string missingMovieLog(uint32_t id, bool projectile) {

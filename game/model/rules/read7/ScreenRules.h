@@ -12,6 +12,7 @@
 #include "game/model/read_card.h"
 #include "game/model/read_skill.h"
 #include "game/model/rules/read7/CardRules.h"
+#include "game/model/rules/read7/SkillRules.h"
 
 namespace model::read7 {
 
@@ -108,6 +109,65 @@ std::optional<uint32_t> dropMovie(int32_t dropKind);
 double projectileSeconds(double replaySpeed);
 std::string moviePath(std::string_view info);  // "assets/movie/view.game.effect.<info>.as3Movie"
 std::string soundPath(std::string_view name);  // "assets/sound/<name>.mp3"
+
+// --- Choosing the row of a hit --------------------------------------------------------------------------
+enum class MarkerRoles {
+  AsIs,       // attacker and target as the action gives them
+  Exchanged,  // the target stands as attacker and the attacker as target
+  TargetOnly, // the target stands as attacker and target both
+};
+struct MarkerChoice {
+  bool skillRow = false;            // plain, dodged and critical hits take the row of the action's skill
+  std::optional<uint32_t> row;      // a fixed row; none with skillRow or for markers that choose none
+  MarkerRoles roles = MarkerRoles::AsIs;
+  bool immune = false;              // marker 4 marks the current hit immune
+};
+// The markers of one target: the first 7 or 10 since the target's start or its last 2 or 14 exchanges the
+// roles, the next restores them, and so on.
+class TargetMarkers {
+ public:
+  MarkerChoice next(int32_t marker);
+
+ private:
+  bool exchanged_ = false;
+};
+// A buff phase plays rows 11, 10 and 13 for markers 0, 1 and 6 on the buff's own card; none otherwise.
+std::optional<uint32_t> buffPhaseRow(int32_t marker);
+// Rows 3, 5 and 6 keep the hit before them from bringing the attacker home.
+bool keepsAttackerOut(uint32_t row);
+// A next hit on row 10 starts with the attacker's way home instead of before it.
+inline bool startsWithWayHome(uint32_t nextRow) { return nextRow == 10; }
+
+// --- Where a movie plays ---------------------------------------------------------------------------------
+enum class MovieUse { AttackerMovie, TargetMovie, Immunity, Drop, Projectile, Buff };
+enum class MoviePlace {
+  AttackerHome, StrikeBeforeTarget, AttackerStands, TargetHome, StrikeBeforeAttacker, TargetStands,
+  TargetHalfCentre, Path, BuffCard,
+};
+struct MoviePlacement {
+  MoviePlace place = MoviePlace::AttackerHome;
+  bool turned = false;
+  bool enlarged = false;
+};
+struct MovieScene {
+  uint32_t attackMoveType = 0;
+  bool attackerIsEnemy = false;
+  bool targetIsEnemy = false;
+  bool boss = false;          // the attacker for the attacker's movie, else the card the movie plays on
+  uint32_t targetMovieType = 1;  // effectFPS `type` of a target's movie
+};
+// `isRotation` is the movie row's; only 1 lets a use turn the movie.
+MoviePlacement moviePlacement(MovieUse use, const MovieScene& scene, int32_t isRotation);
+
+// --- Relation lines of the owned-card pop-up ------------------------------------------------------------
+struct RelationLine {
+  bool describe = false;      // the relation's `describe` text; otherwise `text` (or nothing when empty)
+  std::string_view text;      // "GVD004040" in the middle line of a card without relations
+  std::string_view style;     // "GWD004100" active, "GWD004101" closed or inactive
+  uint32_t lockLevel = 0;     // a closed slot adds "GVD004061" filled with this breakthrough level
+};
+// The three lines for `relations` as cardRelations gives them; `hasRelations` is false below quality 5.
+std::vector<RelationLine> relationLines(bool hasRelations, const std::vector<RelationState>& relations);
 
 // --- Planner log lines -----------------------------------------------------------------------------------
 std::string missingMovieLog(uint32_t id, bool projectile);

@@ -281,6 +281,101 @@ TEST(ScreenRulesTest, ShakesDropsPathsAndTiming) {
   EXPECT_FALSE(soundPlays(""));
 }
 
+TEST(ScreenRulesTest, MarkersChooseRowsAndRoles) {
+  using R = MarkerRoles;
+  struct Step {
+    int32_t marker;
+    bool skillRow;
+    uint32_t row;  // 0: none
+    R roles;
+  };
+  // One target's markers in order: 7 and 10 take turns exchanging the roles until a 2 or 14 resets them.
+  const Step steps[] = {
+      {7, false, 8, R::Exchanged}, {10, false, 7, R::AsIs},     {10, false, 7, R::Exchanged},
+      {2, true, 0, R::AsIs},       {7, false, 8, R::Exchanged}, {14, false, 14, R::AsIs},
+      {10, false, 7, R::Exchanged}, {0, false, 11, R::AsIs},    {1, false, 10, R::AsIs},
+      {6, false, 13, R::TargetOnly}, {12, false, 11, R::Exchanged}, {13, false, 10, R::Exchanged},
+      {3, true, 0, R::AsIs},       {5, true, 0, R::AsIs},       {8, false, 0, R::AsIs},
+      {9, false, 0, R::AsIs},      {11, false, 0, R::AsIs},     {7, false, 8, R::AsIs},
+  };
+  TargetMarkers markers;
+  int index = 0;
+  for (const auto& s : steps) {
+    SCOPED_TRACE(testing::Message() << "step " << index++ << " marker " << s.marker);
+    auto c = markers.next(s.marker);
+    EXPECT_EQ(c.skillRow, s.skillRow);
+    EXPECT_EQ(c.row.value_or(0), s.row);
+    EXPECT_EQ(c.roles, s.roles);
+    EXPECT_FALSE(c.immune);
+  }
+  EXPECT_TRUE(markers.next(4).immune);
+  EXPECT_EQ(buffPhaseRow(0), 11u);
+  EXPECT_EQ(buffPhaseRow(1), 10u);
+  EXPECT_EQ(buffPhaseRow(6), 13u);
+  EXPECT_FALSE(buffPhaseRow(2));
+  for (uint32_t r = 1; r <= 14; ++r) EXPECT_EQ(keepsAttackerOut(r), r == 3 || r == 5 || r == 6) << r;
+}
+
+TEST(ScreenRulesTest, MoviePlacesTurnsAndEnlarges) {
+  using P = MoviePlace;
+  struct Case {
+    MovieUse use;
+    MovieScene scene;
+    int32_t rotation;
+    MoviePlacement want;
+  };
+  const Case cases[] = {
+      {MovieUse::AttackerMovie, {0, true, false, true}, 1, {P::AttackerHome, true, true}},
+      {MovieUse::AttackerMovie, {5, false, true, false}, 1, {P::StrikeBeforeTarget, false, false}},
+      {MovieUse::AttackerMovie, {12, true, false, false}, 0, {P::AttackerStands, false, false}},
+      {MovieUse::AttackerMovie, {14, false, true, false}, 1, {P::AttackerHome, false, false}},
+      {MovieUse::TargetMovie, {1, true, false, false, 1}, 1, {P::TargetHome, true, false}},
+      {MovieUse::TargetMovie, {1, false, true, true, 1}, 1, {P::TargetHome, false, true}},
+      {MovieUse::TargetMovie, {9, true, false, false, 1}, 1, {P::StrikeBeforeAttacker, true, false}},
+      {MovieUse::TargetMovie, {11, true, false, false, 1}, 1, {P::TargetStands, true, false}},
+      // A target's movie of another type: the centre of the target's half, plain even for a boss.
+      {MovieUse::TargetMovie, {1, false, false, true, 2}, 1, {P::TargetHalfCentre, false, false}},
+      {MovieUse::Immunity, {1, false, true, true}, 1, {P::TargetHome, true, true}},
+      {MovieUse::Immunity, {1, true, false, false}, 1, {P::TargetHome, false, false}},
+      {MovieUse::Drop, {5, false, true, true}, 1, {P::TargetHome, false, true}},
+      {MovieUse::Projectile, {0, true, false, true}, 1, {P::Path, false, false}},
+      {MovieUse::Buff, {0, false, true, true}, 1, {P::BuffCard, false, true}},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(index++);
+    auto got = moviePlacement(c.use, c.scene, c.rotation);
+    EXPECT_EQ(got.place, c.want.place);
+    EXPECT_EQ(got.turned, c.want.turned);
+    EXPECT_EQ(got.enlarged, c.want.enlarged);
+  }
+}
+
+TEST(ScreenRulesTest, RelationLinesOfThePopup) {
+  auto none = relationLines(false, {});
+  ASSERT_EQ(none.size(), 3u);
+  EXPECT_EQ(none[1].text, "GVD004040");
+  EXPECT_FALSE(none[0].describe);
+  EXPECT_FALSE(none[2].describe);
+
+  RelationSkillModel_ArrayLib table(rows({row({{"cardid", 1}, {"condition1", 7}}), row({{"cardid", 1}, {"condition1", 7}}),
+                                          row({{"cardid", 1}, {"condition1", 0}})}));
+  auto r = table.getAll();
+  // Slot 0 active, slot 1 open but unworn, slot 2 open without a condition: nothing drawn.
+  auto lines = relationLines(true, {{r[0], true, true}, {r[1], true, false}, {r[2], true, false}});
+  EXPECT_EQ(lines[0].style, "GWD004100");
+  EXPECT_EQ(lines[1].style, "GWD004101");
+  EXPECT_TRUE(lines[1].describe);
+  EXPECT_FALSE(lines[2].describe);
+  // Closed slots show the lock level i + 3.
+  auto locked = relationLines(true, {{r[0], true, true}, {r[1], false, false}, {r[2], false, false}});
+  EXPECT_EQ(locked[0].lockLevel, 0u);
+  EXPECT_EQ(locked[1].lockLevel, 4u);
+  EXPECT_EQ(locked[2].lockLevel, 5u);
+  EXPECT_TRUE(locked[2].describe);
+  EXPECT_EQ(locked[2].style, "GWD004101");
+}
+
 TEST(ScreenRulesTest, PlannerLogLines) {
   const std::pair<std::string, std::string> cases[] = {
       {missingMovieLog(37, false), "[通知:策划/美术]没有文档 effectFPS 中找到 id:37的配置文件!"},
