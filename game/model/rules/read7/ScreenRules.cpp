@@ -78,6 +78,46 @@ bool learnAsks(const std::optional<ZhenfaModel>& learned, const std::optional<Zh
   return learned->quality() > candidate->quality();
 }
 
+FormationText formationText(FormationReader reader, const std::optional<ZhenfaModel>& formation) {
+  if (!formation) {
+    const auto f = formationFallback(reader);
+    return {std::string(f.name), std::string(f.nameStyle), std::string(f.description), f.learnEnabled};
+  }
+  return {std::to_string(formation->name()), std::string(formationNameStyle(static_cast<uint32_t>(
+                                                 std::max(0, formation->quality())))),
+          std::to_string(formation->describe()), true};
+}
+
+int32_t equipFrameGrade(int32_t quality) {
+  const int32_t digit = std::abs(quality % 10);
+  if (digit <= 2) return 0;
+  if (digit <= 5) return digit;
+  return 6;
+}
+
+std::string equipSmallFrame(int32_t quality) {
+  return "art/equip_bg_" + std::to_string(equipFrameGrade(quality)) + ".png";
+}
+
+std::string equipBigFrame(int32_t quality) {
+  return "art/equip_big_bg_" + std::to_string(equipFrameGrade(quality)) + ".png";
+}
+
+std::string_view levelCapMark(uint32_t level, uint32_t levelCap, uint32_t evolves, bool big) {
+  if (level < levelCap) return "";
+  if (evolves == 1) return big ? "art/evolveBigIcon.png" : "art/evolveSmallIcon.png";
+  return big ? "art/maxBigIcon.png" : "art/maxSmallIcon.png";
+}
+
+std::string sectEmblem(uint32_t sect) { return "img_mp_" + std::to_string(sect); }
+
+std::string breakthroughImage(uint32_t level) {
+  if (level == 0) return "";
+  return "img_tpLvB_" + std::to_string(level);
+}
+
+std::string gradeColourText(int32_t quality) { return "GGQ3000" + std::to_string(quality); }
+
 std::vector<RoleCardModel> cardAlbum(const RoleCardModel_ArrayLib& cards) {
   std::vector<RoleCardModel> out;
   for (const auto& card : cards.getAll()) {

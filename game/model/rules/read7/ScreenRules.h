@@ -54,6 +54,26 @@ bool battleFormationShown(std::string_view language);
 bool rerollAsks(const std::optional<ZhenfaModel>& candidate);
 bool learnAsks(const std::optional<ZhenfaModel>& learned, const std::optional<ZhenfaModel>& candidate);
 
+// What a reader shows for a formation: with a row its name and description ids (decimal texts) and the name
+// style of its quality; without one the reader's fallback.
+struct FormationText {
+  std::string name, nameStyle, description;
+  bool learnEnabled = true;
+};
+FormationText formationText(FormationReader reader, const std::optional<ZhenfaModel>& formation);
+
+// --- Icons and marks -------------------------------------------------------------------------------------
+// The frame grade of equipment and items by the last digit (of the magnitude): 0 to 2 share 0, 3 to 5 their
+// own, every other digit 6.
+int32_t equipFrameGrade(int32_t quality);
+std::string equipSmallFrame(int32_t quality);  // "art/equip_bg_N.png"
+std::string equipBigFrame(int32_t quality);    // "art/equip_big_bg_N.png"
+// The mark that replaces the level at the level cap; empty below it.
+std::string_view levelCapMark(uint32_t level, uint32_t levelCap, uint32_t evolves, bool big);
+std::string sectEmblem(uint32_t sect);             // "img_mp_N"
+std::string breakthroughImage(uint32_t level);     // "img_tpLvB_N"; empty for 0
+std::string gradeColourText(int32_t quality);      // "GGQ3000N"
+
 // --- Albums ----------------------------------------------------------------------------------------------
 std::vector<RoleCardModel> cardAlbum(const RoleCardModel_ArrayLib& cards);  // Ctujian above 0
 inline bool cardAlbumOpens(const RoleCardModel& card) { return card.Ctujian() == 1; }

@@ -135,6 +135,41 @@ TEST(ScreenRulesTest, FormationFallbacksAndGradeChecks) {
   EXPECT_FALSE(learnAsks(none, q4));
 }
 
+TEST(ScreenRulesTest, FormationTextsWithAndWithoutARow) {
+  ZhenfaModel_ArrayLib formations(rows({row({{"id", 1}, {"name", 501}, {"describe", 502}, {"quality", 5}}),
+                                        row({{"id", 2}, {"name", 503}})}));
+  auto found = formationText(FormationReader::FormationList, formations.getItem("id", 1));
+  EXPECT_EQ(found.name, "501");
+  EXPECT_EQ(found.description, "502");
+  EXPECT_EQ(found.nameStyle, "GWD004208");
+  EXPECT_EQ(formationText(FormationReader::FormationList, formations.getItem("id", 2)).nameStyle, "GWD004201");
+  auto missing = formationText(FormationReader::CandidateFormation, formations.getItem("id", 9));
+  EXPECT_EQ(missing.name, "GHZ00009");
+  EXPECT_EQ(missing.nameStyle, "GHZ00005");
+  EXPECT_FALSE(missing.learnEnabled);
+}
+
+TEST(ScreenRulesTest, FramesMarksAndImages) {
+  struct Case {
+    int32_t quality, frame;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, 0}, Case{3, 3}, Case{13, 3}, Case{14, 4}, Case{-4, 4},
+                        Case{15, 5}, Case{6, 6}, Case{7, 6}, Case{19, 6}, Case{10, 0}}) {
+    EXPECT_EQ(equipFrameGrade(c.quality), c.frame) << c.quality;
+  }
+  EXPECT_EQ(equipSmallFrame(14), "art/equip_bg_4.png");
+  EXPECT_EQ(equipBigFrame(2), "art/equip_big_bg_0.png");
+  EXPECT_EQ(levelCapMark(59, 60, 1, false), "");
+  EXPECT_EQ(levelCapMark(60, 60, 1, false), "art/evolveSmallIcon.png");
+  EXPECT_EQ(levelCapMark(60, 60, 0, false), "art/maxSmallIcon.png");
+  EXPECT_EQ(levelCapMark(60, 60, 1, true), "art/evolveBigIcon.png");
+  EXPECT_EQ(levelCapMark(61, 60, 0, true), "art/maxBigIcon.png");
+  EXPECT_EQ(sectEmblem(12), "img_mp_12");
+  EXPECT_EQ(breakthroughImage(0), "");
+  EXPECT_EQ(breakthroughImage(3), "img_tpLvB_3");
+  EXPECT_EQ(gradeColourText(5), "GGQ30005");
+}
+
 TEST(ScreenRulesTest, AlbumsAndTheirNeighbours) {
   RoleCardModel_ArrayLib cards(rows({
       row({{"card_id", 10}, {"Ctujian", 1}, {"Ctujianno", 1}}),
