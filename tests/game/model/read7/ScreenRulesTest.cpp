@@ -393,7 +393,8 @@ TEST(ScreenRulesTest, RelationLinesOfThePopup) {
   EXPECT_FALSE(none[0].describe);
   EXPECT_FALSE(none[2].describe);
 
-  RelationSkillModel_ArrayLib table(rows({row({{"cardid", 1}, {"condition1", 7}}), row({{"cardid", 1}, {"condition1", 7}}),
+  RelationSkillModel_ArrayLib table(rows({row({{"cardid", 1}, {"condition1", 7}}),
+                                          row({{"cardid", 1}, {"condition1", 7}}),
                                           row({{"cardid", 1}, {"condition1", 0}})}));
   auto r = table.getAll();
   // Slot 0 active, slot 1 open but unworn, slot 2 open without a condition: nothing drawn.
