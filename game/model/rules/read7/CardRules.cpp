@@ -273,6 +273,10 @@ std::vector<StatLine> equipStatLines(const EquipCardModel& equip, uint32_t level
     if (value > 0) out.push_back({column, value, equipStatText(column, value)});
   };
   for (auto c : first) add(c);
+  // The carried skill is named by the caller from skillActive; its line keeps the skill id.
+  if (slot == 2 && equip.Skill_id() != 0 && out.size() < lines) {
+    out.push_back({"Skill_id", equip.Skill_id(), ""});
+  }
   for (auto c : kMore) add(c);
   return out;
 }

@@ -102,6 +102,7 @@ struct EquipStrengthenCost {
 EquipStrengthenCost equipStrengthenCost(const CardExpModel_ArrayLib& table, const EquipCardModel& equip,
                                         uint32_t level, uint32_t levels);
 // The stat lines a description lists at a level, in the order of the equipment's slot, at most `lines`.
+// Slot 2 lists its skill after Anger as the column "Skill_id" with the skill id as value and no text.
 struct StatLine {
   std::string_view column;
   uint32_t value = 0;
