@@ -1,5 +1,7 @@
 #include "game/model/rules/read8/QuestRules.h"
 
+#include <climits>
+
 namespace model::read8 {
 namespace {
 
@@ -75,7 +77,11 @@ bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const Play
     case 71: return between(p.level, min, max);
     case 72: return p.stageRating && p.stageRating(static_cast<int32_t>(min)) > 0;
     case 73: return p.questState && p.questState(static_cast<int32_t>(min)) == 3;
-    default: return false;
+    case 74:
+      return !open && p.monthCardDays > 0 && !(p.questState && p.questState(c.task_id()) == 3);
+    default:
+      return !open && isReportedAction(c.condition_type()) && p.reportedMet &&
+             p.reportedMet(c.task_id(), c.condition_type());
   }
 }
 
@@ -91,6 +97,94 @@ int64_t paidQuestPrice(const QuestConditionModel_ArrayLib& table, int32_t taskId
   for (const auto& c : completionConditions(table, taskId))
     if (c.condition_type() == 10) sum += c.condition_value_min();
   return sum;
+}
+
+bool isReportedAction(int32_t code) {
+  return between(code, 43, 53) || between(code, 57, 60) || code == 161 || code == 162;
+}
+
+std::vector<int32_t> ReportMarks::report(const std::vector<QuestConditionModel>& completionRows, int32_t code) {
+  std::vector<int32_t> touched;
+  if (!isReportedAction(code)) return touched;
+  for (const auto& c : completionRows) {
+    if (c.condition_type() != code) continue;
+    if (marks_.insert({c.task_id(), code}).second) touched.push_back(c.task_id());
+  }
+  return touched;
+}
+
+void ReportMarks::clearQuest(int32_t taskId) {
+  auto it = marks_.lower_bound({taskId, INT32_MIN});
+  while (it != marks_.end() && it->first == taskId) it = marks_.erase(it);
+}
+
+std::function<bool(int32_t, int32_t)> ReportMarks::checker() const {
+  return [this](int32_t taskId, int32_t code) { return met(taskId, code); };
+}
+
+std::optional<int32_t> monthCardQuest(const QuestConditionModel_ArrayLib& table) {
+  auto row = table.getItem("condition_type", rt::Value(74));
+  if (!row) return std::nullopt;
+  return row->task_id();
+}
+
+bool stageReportCounts(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t stageId) {
+  auto first = table.getItem("task_id", rt::Value(taskId));
+  return first && first->condition_type() == 56 && first->condition_value_min() == stageId;
+}
+
+bool completableOnOpen(int32_t taskId) {
+  return between(taskId, 43, 45) || between(taskId, 47, 53) || taskId == 55 || between(taskId, 57, 59);
+}
+
+std::vector<HandIn> handIns(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  std::vector<HandIn> out;
+  for (const auto& c : completionConditions(table, taskId)) {
+    const int32_t code = c.condition_type();
+    if (code != 1 && code != 7) continue;
+    const int64_t max = c.condition_value_max();
+    out.push_back({code, c.condition_value_min(), max < 0 ? -max : max});
+  }
+  return out;
+}
+
+int32_t exchangeState(const std::vector<HandIn>& handIns, const PlayerFacts& p) {
+  for (const auto& h : handIns) {
+    if (h.code == 1 && !(p.holdsCard && p.holdsCard(h.planId))) return 1;
+    if (h.code == 7 && !(p.fragmentCount && p.fragmentCount(h.planId) >= h.count)) return 1;
+  }
+  return 2;
+}
+
+ConditionText conditionText(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t completeConditionDes,
+                            const PlayerFacts& p) {
+  ConditionText t;
+  if (completeConditionDes != 0) {
+    t.kind = TextKind::Language;
+    t.languageId = completeConditionDes;
+    return t;
+  }
+  auto rows = completionConditions(table, taskId);
+  if (rows.empty()) return t;
+  const auto& last = rows.back();
+  t.code = last.condition_type();
+  t.min = last.condition_value_min();
+  t.max = last.condition_value_max();
+  switch (t.code) {
+    case 61: case 62: case 63: case 64: case 71: case 73: t.kind = TextKind::Own; break;
+    case 3: case 7: case 72: t.kind = TextKind::None; break;
+    default: t.kind = TextKind::General; break;
+  }
+  int64_t value = -1;
+  if (t.code == 62) value = p.loginDays;
+  if (t.code == 63) value = p.loginStreak;
+  if (t.code == 71) value = p.level;
+  if (value >= 0) {
+    // A zero goal is already reached; the ring never runs past full.
+    double r = t.min > 0 ? static_cast<double>(value) / static_cast<double>(t.min) : 1.0;
+    t.progress = r > 1.0 ? 1.0 : r;
+  }
+  return t;
 }
 
 }  // namespace model::read8
