@@ -23,7 +23,7 @@ std::time_t startHour(int64_t v) {
 std::vector<QuestConditionModel> openConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
   std::vector<QuestConditionModel> out;
   for (auto& c : table.getList("task_id", taskId))
-    if (c.sign() == 0 && c.action_type() == 1) out.push_back(c);
+    if (c.getObject() && c.getObject()->has("sign") && c.sign() == 0 && c.action_type() == 1) out.push_back(c);
   return out;
 }
 
@@ -185,6 +185,68 @@ ConditionText conditionText(const QuestConditionModel_ArrayLib& table, int32_t t
     t.progress = r > 1.0 ? 1.0 : r;
   }
   return t;
+}
+
+bool listedKind(int32_t playId) { return playId == 0 || playId == 3; }
+
+std::vector<int32_t> taskListEntries(const QuestInfoModel_Table& info, const QuestConditionModel_ArrayLib& conditions) {
+  std::vector<int32_t> out;
+  for (const auto& c : conditions.getList("action_type", rt::Value(1))) {
+    auto quest = info.getItem("task_id", rt::Value(c.task_id()));
+    if (quest && listedKind(quest->play_id())) out.push_back(c.task_id());
+  }
+  return out;
+}
+
+bool inClaimAll(const QuestInfoModel& quest, const QuestConditionModel_ArrayLib& conditions) {
+  if (quest.play_id() == 3) return false;
+  for (const auto& c : completionConditions(conditions, quest.task_id()))
+    if (c.condition_type() == 10) return false;
+  return true;
+}
+
+int32_t questTab(const QuestInfoModel& quest) { return quest.skip() >= 1000 ? 1 : 0; }
+
+QuestDestination questDestination(int32_t skip) {
+  QuestDestination d;
+  d.code = skip % 1000;
+  auto tutorial = [&](const char* flow, const char* module) {
+    d.tutorialFlow = flow;
+    d.module = module;
+  };
+  switch (d.code) {
+    case 9: case 15: case 17: d.module = "view_index"; break;
+    case 10: tutorial("14_0", "view_index"); break;
+    case 11: tutorial("9_0", "view_index"); break;
+    case 12: tutorial("5_0", "view_index"); break;
+    case 13: tutorial("6_0", "view_index"); break;
+    case 14: tutorial("15_0", "view_index"); break;
+    case 16: tutorial("13_0", "view_index"); break;
+    case 30: tutorial("12_0", "view_index"); break;
+    case 20: case 21: case 22:
+      d.module = "view_CopyModule";
+      d.campaignType = d.code - 19;
+      break;
+    case 26:
+      tutorial("7_0", "view_CopyModule");
+      break;
+    case 40: d.module = "view_friendPanel"; break;
+    case 50: d.module = "view_buyRmbPanel"; break;
+    case 51: case 52: d.module = "view_getRewardPanel"; break;
+    default: break;
+  }
+  return d;
+}
+
+std::optional<std::string> questIconPicture(int32_t taskIco) {
+  switch (taskIco) {
+    case -1: return "art/icon_m_bg_kp.png";
+    case -2: return "art/icon_m_bg_lb.png";
+    case -3: return "art/icon_m_bg_yb.png";
+    case -4: return "art/icon_m_bg_yl.png";
+    case -5: return "art/icon_yindaojiangli.png";
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace model::read8

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,30 @@ std::vector<HandIn> handIns(const QuestConditionModel_ArrayLib& table, int32_t t
 // Task state the exchange row sets: 2 when the player holds everything named, else 1.
 int32_t exchangeState(const std::vector<HandIn>& handIns, const PlayerFacts& p);
 
+// Quest kinds the engine enters and the window lists: 0 ordinary, 3 exchange.
+bool listedKind(int32_t playId);
+// The player's task list: one entry per open-condition row (`action_type` 1), in table order, whose quest
+// has a quest row of a listed kind.
+std::vector<int32_t> taskListEntries(const QuestInfoModel_Table& info, const QuestConditionModel_ArrayLib& conditions);
+// Whether a claim of all completable quests takes this one: not an exchange quest and not a paid one.
+bool inClaimAll(const QuestInfoModel& quest, const QuestConditionModel_ArrayLib& conditions);
+// Whether the quest is reset at the day change.
+inline bool dailyQuest(const QuestInfoModel& quest) { return quest.loop_type() == 1; }
+
+// The list tab (0 first, 1 second) and the go-to destination of a quest, from `skip`.
+struct QuestDestination {
+  int32_t code = 0;          // skip modulo 1000
+  std::string module;        // empty: no destination
+  std::string tutorialFlow;  // set and shown before the module
+  int32_t campaignType = 0;  // for the campaign module
+};
+int32_t questTab(const QuestInfoModel& quest);
+QuestDestination questDestination(int32_t skip);
+// The fixed picture of a negative icon code, or none (a card icon for 0 and above, nothing for other codes).
+std::optional<std::string> questIconPicture(int32_t taskIco);
+// A tap on the icon opens the card detail only above 0.
+inline bool iconOpensCard(int32_t taskIco) { return taskIco > 0; }
+
 // The condition text of a quest's list row.
 enum class TextKind { Language, Own, General, None };
 struct ConditionText {
@@ -79,6 +104,7 @@ struct ConditionText {
 ConditionText conditionText(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t completeConditionDes,
                             const PlayerFacts& p);
 
+// Open conditions need a stored `sign` of 0: a row lacking the column reads 0 but is never an open condition.
 std::vector<QuestConditionModel> openConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 std::vector<QuestConditionModel> completionConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 std::vector<QuestConditionModel> sectTaskConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);

@@ -71,11 +71,11 @@ TEST(GuildRulesTest, RightsPostsBatchesAndPrices) {
 TEST(QuestRulesTest, ConditionsByRoleAndCode) {
   auto tree = O::create();
   tree->set("questCondition", rt::Value(rows({
-      O::create({{"task_id", 1}, {"action_type", 1}, {"condition_type", 71}, {"condition_value_min", 10}, {"condition_value_max", 20}}),
+      O::create({{"task_id", 1}, {"action_type", 1}, {"sign", 0}, {"condition_type", 71}, {"condition_value_min", 10}, {"condition_value_max", 20}}),
       O::create({{"task_id", 1}, {"action_type", 2}, {"condition_type", 10}, {"condition_value_min", 30}}),
       O::create({{"task_id", 1}, {"action_type", 2}, {"condition_type", 10}, {"condition_value_min", 20}}),
       O::create({{"task_id", 1}, {"action_type", 2}, {"sign", 2}, {"condition_type", 4}, {"condition_value_min", 5}}),
-      O::create({{"task_id", 2}, {"action_type", 1}, {"condition_type", 31}, {"condition_value_min", 2023010110}, {"condition_value_max", 3}}),
+      O::create({{"task_id", 2}, {"action_type", 1}, {"sign", 0}, {"condition_type", 31}, {"condition_value_min", 2023010110}, {"condition_value_max", 3}}),
   })));
   ReadModel read(tree);
   EXPECT_EQ(read8::openConditions(read.questCondition(), 1).size(), 1u);

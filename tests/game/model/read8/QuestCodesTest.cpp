@@ -128,5 +128,58 @@ TEST(QuestCodesTest, ConditionTextFromLastCompletionRow) {
   EXPECT_EQ(own.languageId, 7788);
 }
 
+TEST(QuestCodesTest, TaskListClaimAllAndOpenRowsNeedAStoredSign) {
+  auto tree = O::create();
+  tree->set("questInfo", rt::Value(rows({O::create({{"task_id", 1}}), O::create({{"task_id", 2}, {"play_id", 3}}),
+                                         O::create({{"task_id", 3}, {"play_id", 1}}),
+                                         O::create({{"task_id", 4}, {"loop_type", 1}})})));
+  tree->set("questCondition", rt::Value(rows({
+      cond(1, 1, 71, 1, 99), cond(2, 1, 71), cond(3, 1, 71), cond(9, 1, 71), cond(1, 1, 62, 1),
+      O::create({{"task_id", 4}, {"action_type", 1}, {"condition_type", 71}}),  // no sign column
+      O::create({{"task_id", 4}, {"sign", 0}, {"condition_type", 71}}),          // no action_type column
+      cond(4, 2, 10, 30),
+  })));
+  ReadModel read(tree);
+  // Quest 3 is of an unlisted kind, 9 has no quest row; quest 1 has two open rows.
+  EXPECT_EQ(read8::taskListEntries(read.questInfo(), read.questCondition()), (std::vector<int32_t>{1, 2, 1, 4}));
+  EXPECT_TRUE(read8::openConditions(read.questCondition(), 4).empty());
+  EXPECT_EQ(read8::openConditions(read.questCondition(), 1).size(), 2u);
+
+  auto info = [&](int id) { return *read.questInfo().getItem("task_id", rt::Value(id)); };
+  EXPECT_TRUE(read8::inClaimAll(info(1), read.questCondition()));
+  EXPECT_FALSE(read8::inClaimAll(info(2), read.questCondition()));  // exchange
+  EXPECT_FALSE(read8::inClaimAll(info(4), read.questCondition()));  // paid
+  EXPECT_TRUE(read8::dailyQuest(info(4)));
+  EXPECT_FALSE(read8::dailyQuest(info(1)));
+}
+
+TEST(QuestCodesTest, TabsDestinationsAndIcons) {
+  auto tree = O::create();
+  tree->set("questInfo", rt::Value(rows({O::create({{"task_id", 1}}), O::create({{"task_id", 2}, {"skip", 1000}})})));
+  ReadModel read(tree);
+  auto first = *read.questInfo().getItem("task_id", rt::Value(1));
+  EXPECT_EQ(read8::questTab(first), 0);
+  EXPECT_TRUE(first.getObject()->has("skip"));  // the missing column was stored as 0
+  EXPECT_EQ(read8::questTab(*read.questInfo().getItem("task_id", rt::Value(2))), 1);
+
+  struct Case { int32_t skip; const char* module; const char* flow; int32_t campaign; };
+  for (auto c : {Case{0, "", "", 0}, Case{1000, "", "", 0}, Case{1009, "view_index", "", 0},
+                 Case{10, "view_index", "14_0", 0}, Case{30, "view_index", "12_0", 0},
+                 Case{1022, "view_CopyModule", "", 3}, Case{20, "view_CopyModule", "", 1},
+                 Case{26, "view_CopyModule", "7_0", 0}, Case{40, "view_friendPanel", "", 0},
+                 Case{50, "view_buyRmbPanel", "", 0}, Case{52, "view_getRewardPanel", "", 0}, Case{18, "", "", 0}}) {
+    auto d = read8::questDestination(c.skip);
+    EXPECT_EQ(d.code, c.skip % 1000);
+    EXPECT_EQ(d.module, c.module) << c.skip;
+    EXPECT_EQ(d.tutorialFlow, c.flow) << c.skip;
+    EXPECT_EQ(d.campaignType, c.campaign) << c.skip;
+  }
+  EXPECT_EQ(read8::questIconPicture(-3), std::optional<std::string>("art/icon_m_bg_yb.png"));
+  EXPECT_FALSE(read8::questIconPicture(-6));
+  EXPECT_FALSE(read8::questIconPicture(0));
+  EXPECT_FALSE(read8::iconOpensCard(0));
+  EXPECT_TRUE(read8::iconOpensCard(2001));
+}
+
 }  // namespace
 }  // namespace model
