@@ -113,6 +113,21 @@ std::vector<int32_t> ReportMarks::report(const std::vector<QuestConditionModel>&
   return touched;
 }
 
+bool ReportMarks::reportSect(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t code,
+                             int32_t stageId) {
+  if (code == 56) {
+    if (!stageReportCounts(table, taskId, stageId)) return false;
+  } else if (code == 44 || code == 47) {
+    bool named = false;
+    for (const auto& c : sectTaskConditions(table, taskId)) named = named || c.condition_type() == code;
+    if (!named) return false;
+  } else {
+    return false;
+  }
+  marks_.insert({taskId, code});
+  return true;
+}
+
 void ReportMarks::clearQuest(int32_t taskId) {
   auto it = marks_.lower_bound({taskId, INT32_MIN});
   while (it != marks_.end() && it->first == taskId) it = marks_.erase(it);
@@ -247,6 +262,38 @@ std::optional<std::string> questIconPicture(int32_t taskIco) {
     case -5: return "art/icon_yindaojiangli.png";
     default: return std::nullopt;
   }
+}
+
+bool sectConditionHolds(const QuestConditionModel& c, const PlayerFacts& p) {
+  switch (c.condition_type()) {
+    case 4: return p.silver >= c.condition_value_min();
+    case 19: return true;
+    case 44: case 47: case 56: return p.reportedMet && p.reportedMet(c.task_id(), c.condition_type());
+    default: return false;
+  }
+}
+
+bool sectTaskHolds(const QuestConditionModel_ArrayLib& table, int32_t taskId, const PlayerFacts& p) {
+  auto rows = sectTaskConditions(table, taskId);
+  if (rows.empty()) return false;  // an unknown task is never completable
+  for (const auto& c : rows)
+    if (!sectConditionHolds(c, p)) return false;
+  return true;
+}
+
+std::vector<int32_t> sectRewardClasses(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  std::vector<int32_t> out;
+  for (const auto& c : sectTaskConditions(table, taskId))
+    if (c.condition_type() == 19) out.push_back(c.condition_value_max());
+  return out;
+}
+
+std::optional<SectGo> sectGoButton(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  auto first = table.getItem("task_id", rt::Value(taskId));
+  if (!first) return std::nullopt;
+  if (first->condition_type() == 47) return SectGo{"view_strengthenPanel", 0};
+  if (first->condition_type() == 56) return SectGo{"", first->condition_value_min()};
+  return std::nullopt;
 }
 
 }  // namespace model::read8

@@ -41,6 +41,8 @@ class ReportMarks {
  public:
   // Marks every completion row with the code; returns the quests touched.
   std::vector<int32_t> report(const std::vector<QuestConditionModel>& completionRows, int32_t code);
+  // A sect or guild task report (44, 47, or 56 with the cleared stage) for the current task; true when marked.
+  bool reportSect(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t code, int32_t stageId = 0);
   bool met(int32_t taskId, int32_t code) const { return marks_.count({taskId, code}) != 0; }
   void clearQuest(int32_t taskId);
   void clear() { marks_.clear(); }
@@ -67,6 +69,20 @@ struct HandIn {
 std::vector<HandIn> handIns(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 // Task state the exchange row sets: 2 when the player holds everything named, else 1.
 int32_t exchangeState(const std::vector<HandIn>& handIns, const PlayerFacts& p);
+
+// Sect and guild tasks: code 4 (silver) and the reported codes 44, 47 and 56 are conditions; code 19 rows
+// carry the reward class and hold trivially.
+bool sectConditionHolds(const QuestConditionModel& c, const PlayerFacts& p);
+bool sectTaskHolds(const QuestConditionModel_ArrayLib& table, int32_t taskId, const PlayerFacts& p);
+// The reward classes of a task (max of its code 19 rows), for rewardPacks.
+std::vector<int32_t> sectRewardClasses(const QuestConditionModel_ArrayLib& table, int32_t taskId);
+// The go button of a task, from its first row: the strengthening module for 47, the campaign list of stage
+// min for 56, nothing otherwise.
+struct SectGo {
+  std::string module;
+  int32_t stageId = 0;
+};
+std::optional<SectGo> sectGoButton(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 
 // Quest kinds the engine enters and the window lists: 0 ordinary, 3 exchange.
 bool listedKind(int32_t playId);

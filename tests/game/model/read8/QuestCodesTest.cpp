@@ -181,5 +181,42 @@ TEST(QuestCodesTest, TabsDestinationsAndIcons) {
   EXPECT_TRUE(read8::iconOpensCard(2001));
 }
 
+TEST(QuestCodesTest, SectTasks) {
+  auto sect = [](int task, int code, int min = 0, int max = 0) {
+    return O::create({{"task_id", task}, {"action_type", 2}, {"sign", 2}, {"condition_type", code},
+                      {"condition_value_min", min}, {"condition_value_max", max}});
+  };
+  auto tree = O::create();
+  tree->set("questCondition", rt::Value(rows({sect(1, 56, 1203), sect(1, 19, 0, 4), sect(1, 19, 0, 6),
+                                              sect(2, 47), sect(3, 4, 500), sect(4, 71)})));
+  ReadModel read(tree);
+  const auto& t = read.questCondition();
+  EXPECT_EQ(read8::sectRewardClasses(t, 1), (std::vector<int32_t>{4, 6}));
+  EXPECT_EQ(read8::sectGoButton(t, 1)->stageId, 1203);
+  EXPECT_EQ(read8::sectGoButton(t, 2)->module, "view_strengthenPanel");
+  EXPECT_FALSE(read8::sectGoButton(t, 3));
+  EXPECT_FALSE(read8::sectGoButton(t, 9));
+
+  read8::ReportMarks marks;
+  read8::PlayerFacts p;
+  p.reportedMet = marks.checker();
+  EXPECT_FALSE(read8::sectTaskHolds(t, 1, p));
+  EXPECT_TRUE(marks.report(read8::sectTaskConditions(t, 1), 56).empty());  // not a quest report
+  EXPECT_FALSE(marks.reportSect(t, 1, 56, 1204));  // another stage
+  EXPECT_FALSE(marks.reportSect(t, 1, 47));        // the task names no strengthening
+  EXPECT_FALSE(marks.reportSect(t, 1, 45));
+  EXPECT_FALSE(read8::sectTaskHolds(t, 1, p));
+  EXPECT_TRUE(marks.reportSect(t, 1, 56, 1203));
+  EXPECT_TRUE(read8::sectTaskHolds(t, 1, p));
+  EXPECT_TRUE(marks.reportSect(t, 2, 47));
+  EXPECT_TRUE(read8::sectTaskHolds(t, 2, p));
+  p.silver = 499;
+  EXPECT_FALSE(read8::sectTaskHolds(t, 3, p));
+  p.silver = 500;
+  EXPECT_TRUE(read8::sectTaskHolds(t, 3, p));
+  EXPECT_FALSE(read8::sectTaskHolds(t, 4, p));  // no other code is a sect condition
+  EXPECT_FALSE(read8::sectTaskHolds(t, 9, p));
+}
+
 }  // namespace
 }  // namespace model
