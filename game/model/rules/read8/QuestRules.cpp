@@ -220,6 +220,18 @@ bool inClaimAll(const QuestInfoModel& quest, const QuestConditionModel_ArrayLib&
   return true;
 }
 
+std::vector<int32_t> dayChangeReset(const QuestInfoModel_Table& info, const std::vector<int32_t>& taskIds,
+                                    ReportMarks& marks) {
+  std::vector<int32_t> out;
+  for (int32_t id : taskIds) {
+    auto quest = info.getItem("task_id", rt::Value(id));
+    if (!quest || !dailyQuest(*quest)) continue;
+    marks.clearQuest(id);
+    out.push_back(id);
+  }
+  return out;
+}
+
 int32_t questTab(const QuestInfoModel& quest) { return quest.skip() >= 1000 ? 1 : 0; }
 
 QuestDestination questDestination(int32_t skip) {

@@ -94,6 +94,11 @@ bool inClaimAll(const QuestInfoModel& quest, const QuestConditionModel_ArrayLib&
 // Whether the quest is reset at the day change.
 inline bool dailyQuest(const QuestInfoModel& quest) { return quest.loop_type() == 1; }
 
+// The day change: the daily quests among the tasks (tasks without a quest row are skipped), their marks
+// cleared; the caller sets them back to not open and evaluates again.
+std::vector<int32_t> dayChangeReset(const QuestInfoModel_Table& info, const std::vector<int32_t>& taskIds,
+                                    ReportMarks& marks);
+
 // The list tab (0 first, 1 second) and the go-to destination of a quest, from `skip`.
 struct QuestDestination {
   int32_t code = 0;          // skip modulo 1000

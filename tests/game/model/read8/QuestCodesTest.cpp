@@ -151,6 +151,17 @@ TEST(QuestCodesTest, TaskListClaimAllAndOpenRowsNeedAStoredSign) {
   EXPECT_FALSE(read8::inClaimAll(info(4), read.questCondition()));  // paid
   EXPECT_TRUE(read8::dailyQuest(info(4)));
   EXPECT_FALSE(read8::dailyQuest(info(1)));
+
+  read8::ReportMarks marks;
+  std::vector<QuestConditionModel> reported;
+  for (int q : {1, 4}) {
+    auto t = O::create({{"task_id", q}, {"action_type", 2}, {"condition_type", 45}});
+    reported.push_back(QuestConditionModel(t));
+  }
+  marks.report(reported, 45);
+  EXPECT_EQ(read8::dayChangeReset(read.questInfo(), {1, 4, 9}, marks), (std::vector<int32_t>{4}));
+  EXPECT_FALSE(marks.met(4, 45));
+  EXPECT_TRUE(marks.met(1, 45));  // not a daily quest: kept
 }
 
 TEST(QuestCodesTest, TabsDestinationsAndIcons) {
