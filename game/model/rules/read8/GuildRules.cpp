@@ -76,4 +76,40 @@ std::vector<AllianceBuildingModel> listedBuildings(const AllianceBuildingModel_A
 
 std::string strongholdPicture(const JuDianModel& stronghold) { return "art/" + stronghold.icon() + ".jpg"; }
 
+UpgradeOpen upgradeOpen(const AllianceLvModel_ArrayLib& levels, const AlliancePositionModel_ArrayLib& posts,
+                        int32_t guildLevel, const rt::Value& ownPost) {
+  if (!postHasRight(posts, ownPost, PostRight::Upgrade)) return UpgradeOpen::NoRight;
+  if (!levels.getItem("lv", guildLevel + 1)) return UpgradeOpen::AtMaxLevel;
+  return UpgradeOpen::Open;
+}
+
+UpgradeView upgradeView(const AllianceLvModel_ArrayLib& levels, int32_t guildLevel) {
+  UpgradeView v;
+  v.nextLevel = guildLevel + 1;
+  auto cur = levels.getItem("lv", guildLevel);
+  auto next = levels.getItem("lv", guildLevel + 1);
+  auto line = [&](auto get) {
+    return UpgradeLine{cur ? get(*cur) : 0, next ? get(*next) : 0};
+  };
+  v.members = line([](const AllianceLvModel& r) { return r.man_max(); });
+  v.hallMasters = line([](const AllianceLvModel& r) { return r.tangzhu(); });
+  v.elites = line([](const AllianceLvModel& r) { return r.jinyin(); });
+  v.tasksPerBatch = line([](const AllianceLvModel& r) { return r.renwu_max(); });
+  v.strongholds = line([](const AllianceLvModel& r) { return r.judian_max(); });
+  if (cur && cur->lvup_cost() != -1) v.cost = cur->lvup_cost();
+  v.lotteryLine = next && next->choujiang() != 0;
+  return v;
+}
+
+UpgradeCheck upgradeCheck(const UpgradeView& view, int64_t funds) {
+  // A negative cost other than -1 would raise the funds: treat it as a level that cannot be raised.
+  if (!view.cost || *view.cost < 0) return UpgradeCheck::CannotRaise;
+  return funds < *view.cost ? UpgradeCheck::FundsShort : UpgradeCheck::Send;
+}
+
+GuildAfterUpgrade afterUpgrade(const UpgradeView& view, int32_t level, int64_t funds) {
+  if (!view.cost || *view.cost < 0) return {level, funds};
+  return {level + 1, funds - *view.cost};
+}
+
 }  // namespace model::read8

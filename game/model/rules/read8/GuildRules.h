@@ -41,6 +41,35 @@ std::optional<BatchPrice> taskBatchPrice(const BangpaiRenwuJiageModel_ArrayLib& 
 // The premium price of the n-th war ticket (absolute value), or none without a row.
 std::optional<int32_t> warTicketPrice(const AlliancePriceModel_ArrayLib& prices, int32_t n);
 
+// Opening the upgrade pop-up from the information pop-up.
+enum class UpgradeOpen { Open, AtMaxLevel, NoRight };
+UpgradeOpen upgradeOpen(const AllianceLvModel_ArrayLib& levels, const AlliancePositionModel_ArrayLib& posts,
+                        int32_t guildLevel, const rt::Value& ownPost);
+
+// The upgrade pop-up: current against next level for the five compared columns (0 for a missing row),
+// the cost, and whether the lottery line shows.
+struct UpgradeLine {
+  int32_t current = 0, next = 0;
+  bool same() const { return current == next; }  // same: "unchanged" text, else "changes" text
+};
+struct UpgradeView {
+  int32_t nextLevel = 0;
+  std::optional<int32_t> cost;  // `lvup_cost` of the current row; none when -1 (cannot be raised) or missing
+  UpgradeLine members, hallMasters, elites, tasksPerBatch, strongholds;
+  bool lotteryLine = false;  // the next level's `choujiang` is not 0
+};
+UpgradeView upgradeView(const AllianceLvModel_ArrayLib& levels, int32_t guildLevel);
+
+// The upgrade request: refused while the funds are below the cost; on success the level rises by 1 and
+// the funds drop by the cost.
+enum class UpgradeCheck { Send, FundsShort, CannotRaise };
+UpgradeCheck upgradeCheck(const UpgradeView& view, int64_t funds);
+struct GuildAfterUpgrade {
+  int32_t level = 0;
+  int64_t funds = 0;
+};
+GuildAfterUpgrade afterUpgrade(const UpgradeView& view, int32_t level, int64_t funds);
+
 // The buildings listed, in stored order: those with `display` 1.
 std::vector<AllianceBuildingModel> listedBuildings(const AllianceBuildingModel_ArrayLib& buildings);
 // The picture path of a stronghold: "art/" + icon + ".jpg".

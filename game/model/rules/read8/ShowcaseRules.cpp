@@ -18,6 +18,34 @@ std::optional<GongNengTishiModel> tutorialStep(const GongNengTishiModel_ArrayLib
                           {true, true});
 }
 
+WeekStripView weekStrip(const DailyStrip& strip, int32_t loginDays) {
+  WeekStripView v;
+  const auto& g = strip.group;
+  for (size_t i = 0; i < g.size() && i < 7; ++i) v.labels.push_back(g[i].day());
+  if (!g.empty()) {
+    v.firstDay = g.front().day();
+    v.lastDay = g.back().day();
+  }
+  int32_t index = 0;
+  for (size_t i = 0; i < g.size(); ++i)
+    if (g[i].day() == strip.current.day()) {
+      index = static_cast<int32_t>(i);
+      break;
+    }
+  if (strip.current.day() > loginDays && index > 0) --index;  // the marker never leaves the strip
+  v.marker = index;
+  if (strip.current.day() == loginDays) v.description = strip.current.show_des();
+  for (const auto& row : g)
+    if (row.special_show() == 1) v.special.push_back(row);
+  return v;
+}
+
+std::optional<std::string> tutorialVoice(const GongNengTishiModel& step, double volume) {
+  const std::string dub = step.dub();
+  if (dub.empty() || dub == "0" || !(volume > 0)) return std::nullopt;
+  return "assets/sound/" + dub;
+}
+
 std::optional<SectTitlesModel> taskQuestion(const SectTitlesModel_ArrayLib& bank, const QuestInfoModel& task) {
   if (task.answer_type() <= 0) return std::nullopt;
   return bank.getItem("question_id", task.answer_type());

@@ -86,6 +86,19 @@ CardBag cardBag(const ReadModel& read, int32_t level, int32_t vip, int32_t title
   return bag;
 }
 
+int64_t equipBagCount(const ReadModel& read, int32_t level, int32_t title) {
+  auto lv = read.userExp().getItem("lv", level);
+  auto t = read.official().getItem("official_id", title);
+  return static_cast<int64_t>(t ? t->equip_max() : 0) + (lv ? lv->equip_max() : 0);
+}
+
+std::optional<int64_t> vip3TopUpNeeded(const VipLevelModel_ArrayLib& table, int64_t topUpTotal) {
+  auto row = table.getItem("vip_lv", 3);
+  if (!row) return std::nullopt;
+  const int64_t need = static_cast<int64_t>(row->money()) - topUpTotal;
+  return need > 0 ? need : 0;
+}
+
 int32_t titleFromPrestige(const OfficialModel_ArrayLib& table, int64_t prestige) {
   std::optional<int32_t> best;
   for (const auto& row : table.getAll()) {

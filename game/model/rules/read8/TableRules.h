@@ -49,6 +49,14 @@ struct CardBag {
 };
 CardBag cardBag(const ReadModel& read, int32_t level, int32_t vip, int32_t title, int32_t expansionsBought);
 
+// Equipment-bag count: the title's `equip_max` plus the level's. The draw and reward screens compare held
+// equipment with the level's part alone (`equip_max` of the player record).
+int64_t equipBagCount(const ReadModel& read, int32_t level, int32_t title);
+
+// The top-up still needed for VIP level 3 (guild-war attacks past the second, below VIP 3); none without a
+// VIP 3 row, never below 0.
+std::optional<int64_t> vip3TopUpNeeded(const VipLevelModel_ArrayLib& table, int64_t topUpTotal);
+
 // The title from prestige: the greatest `official_id` whose `prestige` is at most the player's, first of
 // equal ids; 0 when none qualifies (a player below every title has none).
 int32_t titleFromPrestige(const OfficialModel_ArrayLib& table, int64_t prestige);

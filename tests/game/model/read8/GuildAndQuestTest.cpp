@@ -71,11 +71,11 @@ TEST(GuildRulesTest, RightsPostsBatchesAndPrices) {
 TEST(QuestRulesTest, ConditionsByRoleAndCode) {
   auto tree = O::create();
   tree->set("questCondition", rt::Value(rows({
-      O::create({{"task_id", 1}, {"action_type", 1}, {"condition_type", 71}, {"condition_value_min", 10}, {"condition_value_max", 20}}),
+      O::create({{"task_id", 1}, {"action_type", 1}, {"sign", 0}, {"condition_type", 71}, {"condition_value_min", 10}, {"condition_value_max", 20}}),
       O::create({{"task_id", 1}, {"action_type", 2}, {"condition_type", 10}, {"condition_value_min", 30}}),
       O::create({{"task_id", 1}, {"action_type", 2}, {"condition_type", 10}, {"condition_value_min", 20}}),
       O::create({{"task_id", 1}, {"action_type", 2}, {"sign", 2}, {"condition_type", 4}, {"condition_value_min", 5}}),
-      O::create({{"task_id", 2}, {"action_type", 1}, {"condition_type", 31}, {"condition_value_min", 2023010110}, {"condition_value_max", 3}}),
+      O::create({{"task_id", 2}, {"action_type", 1}, {"sign", 0}, {"condition_type", 31}, {"condition_value_min", 2023010110}, {"condition_value_max", 3}}),
   })));
   ReadModel read(tree);
   EXPECT_EQ(read8::openConditions(read.questCondition(), 1).size(), 1u);
@@ -133,6 +133,38 @@ TEST(ShowcaseRulesTest, StripTutorialAndQuiz) {
   EXPECT_EQ(read8::examAnswerOrder(*q, 0.6), (std::array<int32_t, 3>{3, 2, 1}));
   EXPECT_FALSE(read8::examQuestions(read.kejutiku(), {5, 6}, 2));
   EXPECT_TRUE(read8::examQuestions(read.kejutiku(), {5, 6}, 1));
+}
+
+TEST(ShowcaseRulesTest, WeekStripAndTutorialVoice) {
+  auto tree = O::create();
+  auto days = rt::Array::create();
+  for (int d : {1, 2, 3, 5, 6, 7, 8, 10})
+    days->push(rt::Value(O::create({{"day", d}, {"group", 1}, {"show_des", 100 + d}, {"special_show", d == 7 ? 1 : 0}})));
+  tree->set("meirizhanshi", rt::Value(days));
+  tree->set("xinshou", rt::Value(rows({O::create({{"function_id", 1}, {"order_id", 1}, {"dub", std::string("g1.mp3")}}),
+                                       O::create({{"function_id", 1}, {"order_id", 2}, {"dub", std::string("0")}}),
+                                       O::create({{"function_id", 1}, {"order_id", 3}})})));
+  ReadModel read(tree);
+  struct Case { int32_t login; int32_t marker; std::optional<int32_t> description; };
+  for (auto c : {Case{3, 2, 103}, Case{4, 2, {}}, Case{1, 0, 101}, Case{9, 6, {}}}) {
+    auto strip = read8::dailyStrip(read.meirizhanshi(), c.login);
+    ASSERT_TRUE(strip) << c.login;
+    auto v = read8::weekStrip(*strip, c.login);
+    EXPECT_EQ(v.marker, c.marker) << c.login;
+    EXPECT_EQ(v.description, c.description) << c.login;
+    EXPECT_EQ(v.labels, (std::vector<int32_t>{1, 2, 3, 5, 6, 7, 8}));  // eight rows, seven labels
+    EXPECT_EQ(v.lastDay, 10);
+    ASSERT_EQ(v.special.size(), 1u);
+  }
+  EXPECT_TRUE(read8::weekClaimShown(true, 2));
+  EXPECT_FALSE(read8::weekClaimShown(true, 3));
+  EXPECT_FALSE(read8::weekClaimShown(false, 1));
+
+  EXPECT_EQ(read8::tutorialVoice(*read8::tutorialStep(read.xinshou(), 1, 1), 0.5),
+            std::optional<std::string>("assets/sound/g1.mp3"));
+  EXPECT_FALSE(read8::tutorialVoice(*read8::tutorialStep(read.xinshou(), 1, 1), 0.0));
+  EXPECT_FALSE(read8::tutorialVoice(*read8::tutorialStep(read.xinshou(), 1, 2), 1.0));
+  EXPECT_FALSE(read8::tutorialVoice(*read8::tutorialStep(read.xinshou(), 1, 3), 1.0));
 }
 
 }  // namespace
