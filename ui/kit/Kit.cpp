@@ -12,6 +12,7 @@
 #include "frame/log/LogType.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/ComponentSprite.h"
+#include "ui/kit/Massage.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
 #include "ui/kit/VarsBase.h"
@@ -105,6 +106,7 @@ void resolvePending() {
 std::shared_ptr<ComponentSprite> makeByType(std::string_view type) {
   std::shared_ptr<ComponentSprite> c;
   if (type == SkinType::Alert) c = Alert::create();
+  if (type == SkinType::Massage) c = Massage::create();
   if (!c) {
     kitLog(frame::LogType::_ErrorLog, "皮肤组件库中没有名称为 : " + std::string(type) + "的组件");
     return nullptr;
@@ -229,6 +231,8 @@ void ComponentSprite::reLoadConfig(std::shared_ptr<rt::Object> vars) {
 
 std::optional<SkinClass> SkinMobile::getSkin(std::string_view type) const {
   if (type == SkinType::Alert) return SkinClass{std::string(AlertSkin::staticClassInfo().name()), [] { return AlertSkin::create(); }};
+  if (type == SkinType::Massage)
+    return SkinClass{std::string(MassageSkin::staticClassInfo().name()), [] { return MassageSkin::create(); }};
   if (type == SkinType::Button)
     return SkinClass{std::string(ButtonSkin::staticClassInfo().name()), [] { return ButtonSkin::create(); }};
   return std::nullopt;
@@ -375,6 +379,10 @@ void MuroSkin::findComponentDestroy(const std::shared_ptr<rt::DisplayObject>& d)
       return;
     }
   }
+}
+
+std::shared_ptr<Massage> MuroSkin::massage(std::string_view skinName) {
+  return std::dynamic_pointer_cast<Massage>(getComponent(SkinType::Massage, skinName));
 }
 
 size_t MuroSkin::componentCount() { return facade() ? facade()->components.size() : 0; }

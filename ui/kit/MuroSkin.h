@@ -29,6 +29,7 @@
 namespace ui {
 
 class Alert;
+class Massage;
 
 struct SkinItem {
   std::string name;
@@ -58,6 +59,9 @@ class MuroSkin {
   static std::shared_ptr<Alert> alert(std::string_view skinName = "", std::string_view title = "",
                                       std::string_view content = "", std::string_view windowTitle = "",
                                       bool addStage = true);
+
+  // Hidden and off the display until shown.
+  static std::shared_ptr<Massage> massage(std::string_view skinName = "");
 
   static bool setComponentSkin(const std::shared_ptr<ComponentSprite>& c, std::string_view skinName = "");
   static std::optional<SkinClass> getSkinClass(std::string_view type, std::string_view skinName = "");
