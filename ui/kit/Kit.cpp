@@ -12,6 +12,7 @@
 #include "frame/log/LogType.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/ComponentSprite.h"
+#include "ui/kit/Loading.h"
 #include "ui/kit/Massage.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
@@ -107,6 +108,8 @@ std::shared_ptr<ComponentSprite> makeByType(std::string_view type) {
   std::shared_ptr<ComponentSprite> c;
   if (type == SkinType::Alert) c = Alert::create();
   if (type == SkinType::Massage) c = Massage::create();
+  if (type == SkinType::Loading) c = Loading::create();
+  if (type == SkinType::MinLoading) c = MinLoading::create();
   if (!c) {
     kitLog(frame::LogType::_ErrorLog, "皮肤组件库中没有名称为 : " + std::string(type) + "的组件");
     return nullptr;
@@ -233,6 +236,10 @@ std::optional<SkinClass> SkinMobile::getSkin(std::string_view type) const {
   if (type == SkinType::Alert) return SkinClass{std::string(AlertSkin::staticClassInfo().name()), [] { return AlertSkin::create(); }};
   if (type == SkinType::Massage)
     return SkinClass{std::string(MassageSkin::staticClassInfo().name()), [] { return MassageSkin::create(); }};
+  if (type == SkinType::Loading)
+    return SkinClass{std::string(LoadingSkin::staticClassInfo().name()), [] { return LoadingSkin::create(); }};
+  if (type == SkinType::MinLoading)
+    return SkinClass{std::string(MinLoadingSkin::staticClassInfo().name()), [] { return MinLoadingSkin::create(); }};
   if (type == SkinType::Button)
     return SkinClass{std::string(ButtonSkin::staticClassInfo().name()), [] { return ButtonSkin::create(); }};
   return std::nullopt;
@@ -383,6 +390,14 @@ void MuroSkin::findComponentDestroy(const std::shared_ptr<rt::DisplayObject>& d)
 
 std::shared_ptr<Massage> MuroSkin::massage(std::string_view skinName) {
   return std::dynamic_pointer_cast<Massage>(getComponent(SkinType::Massage, skinName));
+}
+
+std::shared_ptr<Loading> MuroSkin::loading(std::string_view skinName) {
+  return std::dynamic_pointer_cast<Loading>(getComponent(SkinType::Loading, skinName));
+}
+
+std::shared_ptr<MinLoading> MuroSkin::minLoading(std::string_view skinName) {
+  return std::dynamic_pointer_cast<MinLoading>(getComponent(SkinType::MinLoading, skinName));
 }
 
 size_t MuroSkin::componentCount() { return facade() ? facade()->components.size() : 0; }

@@ -30,6 +30,8 @@ namespace ui {
 
 class Alert;
 class Massage;
+class Loading;
+class MinLoading;
 
 struct SkinItem {
   std::string name;
@@ -62,6 +64,9 @@ class MuroSkin {
 
   // Hidden and off the display until shown.
   static std::shared_ptr<Massage> massage(std::string_view skinName = "");
+  // Not on the display until the caller adds them.
+  static std::shared_ptr<Loading> loading(std::string_view skinName = "");
+  static std::shared_ptr<MinLoading> minLoading(std::string_view skinName = "");
 
   static bool setComponentSkin(const std::shared_ptr<ComponentSprite>& c, std::string_view skinName = "");
   static std::optional<SkinClass> getSkinClass(std::string_view type, std::string_view skinName = "");
