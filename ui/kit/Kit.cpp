@@ -14,6 +14,7 @@
 #include "ui/kit/ComponentSprite.h"
 #include "ui/kit/Loading.h"
 #include "ui/kit/Massage.h"
+#include "ui/kit/ToolTip.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
 #include "ui/kit/VarsBase.h"
@@ -36,6 +37,7 @@ struct Facade {
   std::vector<SkinItem> items;
   std::shared_ptr<ISkinLib> displaySkin;
   std::shared_ptr<ISkinLib> defaultSkin;
+  std::shared_ptr<ToolTip> toolTip;  // the one tooltip
   std::string pendingDisplay;  // an entry still loading that becomes the display library when ready
   rt::Function onResize;
   std::shared_ptr<rt::Stage> stage;
@@ -109,6 +111,10 @@ std::shared_ptr<ComponentSprite> makeByType(std::string_view type) {
   if (type == SkinType::Alert) c = Alert::create();
   if (type == SkinType::Massage) c = Massage::create();
   if (type == SkinType::Loading) c = Loading::create();
+  if (type == SkinType::ToolTip) {
+    if (!facade()->toolTip) facade()->toolTip = ToolTip::create();
+    return facade()->toolTip;
+  }
   if (type == SkinType::MinLoading) c = MinLoading::create();
   if (!c) {
     kitLog(frame::LogType::_ErrorLog, "皮肤组件库中没有名称为 : " + std::string(type) + "的组件");
@@ -240,6 +246,8 @@ std::optional<SkinClass> SkinMobile::getSkin(std::string_view type) const {
     return SkinClass{std::string(LoadingSkin::staticClassInfo().name()), [] { return LoadingSkin::create(); }};
   if (type == SkinType::MinLoading)
     return SkinClass{std::string(MinLoadingSkin::staticClassInfo().name()), [] { return MinLoadingSkin::create(); }};
+  if (type == SkinType::ToolTip)
+    return SkinClass{std::string(ToolTipSkin::staticClassInfo().name()), [] { return ToolTipSkin::create(); }};
   if (type == SkinType::Button)
     return SkinClass{std::string(ButtonSkin::staticClassInfo().name()), [] { return ButtonSkin::create(); }};
   return std::nullopt;
@@ -398,6 +406,14 @@ std::shared_ptr<Loading> MuroSkin::loading(std::string_view skinName) {
 
 std::shared_ptr<MinLoading> MuroSkin::minLoading(std::string_view skinName) {
   return std::dynamic_pointer_cast<MinLoading>(getComponent(SkinType::MinLoading, skinName));
+}
+
+std::shared_ptr<ToolTip> MuroSkin::toolTip(std::string_view skinName, std::string_view text, bool followMouse) {
+  auto t = std::dynamic_pointer_cast<ToolTip>(getComponent(SkinType::ToolTip, skinName));
+  if (!t) return nullptr;
+  t->config.text(rt::Value(escapeHtml(text))).followMouse(followMouse);
+  t->reLoadConfig();
+  return t;
 }
 
 size_t MuroSkin::componentCount() { return facade() ? facade()->components.size() : 0; }

@@ -30,6 +30,7 @@ namespace ui {
 
 class Alert;
 class Massage;
+class ToolTip;
 class Loading;
 class MinLoading;
 
@@ -64,6 +65,9 @@ class MuroSkin {
 
   // Hidden and off the display until shown.
   static std::shared_ptr<Massage> massage(std::string_view skinName = "");
+  // The one tooltip; its text is reset (an empty text keeps the label shown before).
+  static std::shared_ptr<ToolTip> toolTip(std::string_view skinName = "", std::string_view text = "",
+                                          bool followMouse = true);
   // Not on the display until the caller adds them.
   static std::shared_ptr<Loading> loading(std::string_view skinName = "");
   static std::shared_ptr<MinLoading> minLoading(std::string_view skinName = "");
