@@ -54,6 +54,7 @@ std::shared_ptr<AlertButton> AlertButton::create(double width, double height) {
   b->tx_ = rt::TextField::create();
   b->tx_->setName("tx");
   b->tx_->setMouseEnabled(false);
+  b->tx_->setTextColor(0xFFFFFF);
   b->tx_->setWidth(width);
   b->tx_->setHeight(height);
   b->addChild(b->tx_);
@@ -109,6 +110,7 @@ void AlertSkin::build() {
   s->txTitle_->setY(14);
   s->txTitle_->setWidth(kPanelWidth - 40);
   s->txTitle_->setHeight(36);
+  s->txTitle_->setTextColor(0xFFE9B0);
   s->theInfo_->addChild(s->txTitle_);
   s->txContent_ = rt::TextField::create();
   s->txContent_->setName("txContent");
@@ -118,6 +120,7 @@ void AlertSkin::build() {
   s->txContent_->setHeight(120);
   s->txContent_->setWordWrap(true);
   s->txContent_->setMultiline(true);
+  s->txContent_->setTextColor(0xFFFFFF);
   s->theInfo_->addChild(s->txContent_);
   s->btYes_ = AlertButton::create();
   s->btNo_ = AlertButton::create();

@@ -54,10 +54,11 @@ std::shared_ptr<LoadingSkin> LoadingSkin::create() {
   s->bar_->setX(-220);
   s->bar_->setY(1);
   // The bar's track, so the screen reads without art.
-  auto& g = s->mcInfo_->graphics();
-  g.beginFill(0x3A2A1A);
-  g.drawRoundRect(-222, -1, 444, 25, 21, 21);
-  g.endFill();
+  auto track = rt::Shape::create();
+  track->graphics().beginFill(0x3A2A1A);
+  track->graphics().drawRoundRect(-222, -1, 444, 25, 21, 21);
+  track->graphics().endFill();
+  s->mcInfo_->addChild(track);
   return s;
 }
 
