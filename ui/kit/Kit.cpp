@@ -15,6 +15,7 @@
 #include "ui/kit/Loading.h"
 #include "ui/kit/Massage.h"
 #include "ui/kit/ToolTip.h"
+#include "ui/kit/Window.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
 #include "ui/kit/VarsBase.h"
@@ -111,6 +112,7 @@ std::shared_ptr<ComponentSprite> makeByType(std::string_view type) {
   if (type == SkinType::Alert) c = Alert::create();
   if (type == SkinType::Massage) c = Massage::create();
   if (type == SkinType::Loading) c = Loading::create();
+  if (type == SkinType::Window) c = Window::create();
   if (type == SkinType::ToolTip) {
     if (!facade()->toolTip) facade()->toolTip = ToolTip::create();
     return facade()->toolTip;
@@ -248,6 +250,8 @@ std::optional<SkinClass> SkinMobile::getSkin(std::string_view type) const {
     return SkinClass{std::string(MinLoadingSkin::staticClassInfo().name()), [] { return MinLoadingSkin::create(); }};
   if (type == SkinType::ToolTip)
     return SkinClass{std::string(ToolTipSkin::staticClassInfo().name()), [] { return ToolTipSkin::create(); }};
+  if (type == SkinType::Window)
+    return SkinClass{std::string(WindowSkin::staticClassInfo().name()), [] { return WindowSkin::create(); }};
   if (type == SkinType::Button)
     return SkinClass{std::string(ButtonSkin::staticClassInfo().name()), [] { return ButtonSkin::create(); }};
   return std::nullopt;
@@ -414,6 +418,10 @@ std::shared_ptr<ToolTip> MuroSkin::toolTip(std::string_view skinName, std::strin
   t->config.text(rt::Value(escapeHtml(text))).followMouse(followMouse);
   t->reLoadConfig();
   return t;
+}
+
+std::shared_ptr<Window> MuroSkin::window(std::string_view skinName) {
+  return std::dynamic_pointer_cast<Window>(getComponent(SkinType::Window, skinName));
 }
 
 size_t MuroSkin::componentCount() { return facade() ? facade()->components.size() : 0; }

@@ -30,6 +30,7 @@ namespace ui {
 
 class Alert;
 class Massage;
+class Window;
 class ToolTip;
 class Loading;
 class MinLoading;
@@ -65,6 +66,8 @@ class MuroSkin {
 
   // Hidden and off the display until shown.
   static std::shared_ptr<Massage> massage(std::string_view skinName = "");
+  // The caller puts it on the display.
+  static std::shared_ptr<Window> window(std::string_view skinName = "");
   // The one tooltip; its text is reset (an empty text keeps the label shown before).
   static std::shared_ptr<ToolTip> toolTip(std::string_view skinName = "", std::string_view text = "",
                                           bool followMouse = true);
