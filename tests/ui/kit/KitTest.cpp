@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "engine/display/MouseEvent.h"
+#include "engine/display/Stage.h"
+#include "engine/value/Bind.h"
+#include "tests/support/FrameTest.h"
+#include "ui/kit/Alert.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/SkinType.h"
+
+namespace ui {
+namespace {
+
+// A second library whose alert skin is a different class; every other type falls back.
+class PlainAlertSkin : public AlertSkin {
+  RT_CLASS(PlainAlertSkin, AlertSkin, "tests.PlainAlertSkin")
+
+ public:
+  static std::shared_ptr<PlainAlertSkin> create() {
+    auto s = std::shared_ptr<PlainAlertSkin>(new PlainAlertSkin());
+    s->build();
+    return s;
+  }
+};
+
+class OtherLib : public ISkinLib {
+ public:
+  explicit OtherLib(std::string name = "other") : name_(std::move(name)) {}
+  std::string version() const override { return "1"; }
+  std::string skinName() const override { return name_; }
+  std::optional<SkinClass> getSkin(std::string_view type) const override {
+    if (type == SkinType::Alert) return SkinClass{"tests.PlainAlertSkin", [] {
+                                                    auto s = PlainAlertSkin::create();
+                                                    return std::static_pointer_cast<SkinSprite>(s);
+                                                  }};
+    return std::nullopt;
+  }
+
+ private:
+  std::string name_;
+};
+
+class KitTest : public frame::testing::FrameTest {
+ protected:
+  KitTest() {
+    stage = rt::Stage::create(640, 960);
+    root = rt::Sprite::create();
+    stage->addChild(root);
+    EXPECT_TRUE(MuroSkin::init(root).ok());
+  }
+  ~KitTest() override { MuroSkin::resetForTesting(); }
+
+  static std::shared_ptr<AlertSkin> skinOf(const std::shared_ptr<Alert>& a) {
+    return std::dynamic_pointer_cast<AlertSkin>(a->skin());
+  }
+  static void click(const std::shared_ptr<rt::DisplayObject>& d) {
+    d->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
+  }
+
+  std::shared_ptr<rt::Stage> stage;
+  std::shared_ptr<rt::Sprite> root;
+};
+
+TEST_F(KitTest, InitNeedsARootOnAStage) {
+  MuroSkin::resetForTesting();
+  EXPECT_FALSE(MuroSkin::init(nullptr).ok());
+  EXPECT_FALSE(MuroSkin::init(rt::Sprite::create()).ok());
+  EXPECT_TRUE(logged("初始化MuroSkin皮肤框架,必须设置g.bridge.swfRoot!"));
+  EXPECT_FALSE(MuroSkin::ready());
+  EXPECT_TRUE(MuroSkin::init(root).ok());
+}
+
+TEST_F(KitTest, StageRectFromTheDeviceModel) {
+  struct Case {
+    const char* os;
+    double stageW, stageH, w, h;
+  } cases[] = {
+      {"iPhone OS 7.0 iPhone6,1", 320, 480, 640, 1136}, {"iPhone OS iPhone1,2", 999, 999, 320, 480},
+      {"iPad3,4", 1024, 768, 768, 1024},                  {"iPad3,4", 1025, 768, 768, 1024},
+      {"iPad3,4", 1536, 2048, 1536, 2048},               {"Android 4.4", 720, 1280, 720, 1280},
+      {"iPhone9,9", 375, 667, 375, 667},
+  };
+  for (const auto& c : cases) {
+    rt::Rectangle r = MuroSkin::stageRectFor(c.os, c.stageW, c.stageH);
+    EXPECT_EQ(r.width, c.w) << c.os << " " << c.stageW;
+    EXPECT_EQ(r.height, c.h) << c.os << " " << c.stageW;
+  }
+}
+
+TEST_F(KitTest, StageResizeReachesComponentsOnlyOnChange) {
+  auto a = MuroSkin::alert("", "t", "m");
+  a->config.showBg(true);
+  a->reLoadConfig();
+  size_t before = frame::g::log().entries().size();
+  MuroSkin::setStageRect(MuroSkin::stageRect());
+  EXPECT_EQ(frame::g::log().entries().size(), before);
+  stage->setStageSize(320, 480);
+  EXPECT_EQ(a->stageRect().width, 320);
+  EXPECT_EQ(skinOf(a)->mcBg()->width(), 320);
+  EXPECT_EQ(skinOf(a)->theInfo()->width(), 288);
+}
+
+TEST_F(KitTest, OptionPresenceTellsAbsentFromFalse) {
+  VarsAlert v;
+  EXPECT_FALSE(v.has("hasBtYes"));
+  v.hasBtYes(false);
+  EXPECT_TRUE(v.has("hasBtYes"));
+  EXPECT_FALSE(v.hasBtYes().toBoolean());
+  v.hasBtYes(std::nullopt);
+  EXPECT_FALSE(v.has("hasBtYes"));
+  EXPECT_EQ(v.titleName().toString(), "警告框");
+  EXPECT_TRUE(v.showBg().toBoolean());
+}
+
+TEST_F(KitTest, FactoryRegistersAndDestroyIsOnce) {
+  EXPECT_EQ(MuroSkin::getComponent("Nothing"), nullptr);
+  EXPECT_TRUE(logged("皮肤组件库中没有名称为 : Nothing的组件"));
+  EXPECT_TRUE(logged("获取到的皮肤组件为空"));
+
+  auto a = MuroSkin::alert();
+  EXPECT_EQ(MuroSkin::componentCount(), 1u);
+  EXPECT_EQ(a->parent(), root);
+  int destroyed = 0;
+  auto f = rt::makeFunction([&] { ++destroyed; });
+  a->onDestroy(f);
+  a->onDestroy(f);
+  EXPECT_TRUE(logged("onDestroy添加过相同函数!"));
+  a->destroy();
+  a->destroy();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(a->skin(), nullptr);
+  EXPECT_EQ(a->componentType(), "Alert");
+  EXPECT_EQ(a->parent(), nullptr);
+  a->reLoadConfig();
+  EXPECT_TRUE(logged("ComponentSprite在reLoadConfig中未设置Skin!"));
+  MuroSkin::destroyComponent(a);
+  EXPECT_EQ(MuroSkin::componentCount(), 0u);
+  EXPECT_EQ(MuroSkin::getComponentSkinName(a), "");
+}
+
+TEST_F(KitTest, ReskinFollowsTheDisplayLibraryOnly) {
+  MuroSkin::setSkinUseClass("other", std::make_shared<OtherLib>(), "tests.OtherLib");
+  auto follower = MuroSkin::alert();
+  auto unlisted = MuroSkin::alert("nowhere");
+  EXPECT_EQ(MuroSkin::getComponentSkinName(unlisted), "nowhere");
+  auto firstSkin = follower->skin();
+  EXPECT_NE(MuroSkin::setDefaultSkin("other"), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PlainAlertSkin>(follower->skin()), nullptr);
+  EXPECT_TRUE(firstSkin->isDestroyed());
+  EXPECT_EQ(std::dynamic_pointer_cast<PlainAlertSkin>(unlisted->skin()), nullptr);
+  // The options live in the component: the new skin shows them.
+  follower->config.titleText("kept");
+  follower->reLoadConfig();
+  EXPECT_EQ(skinOf(follower)->txTitle()->text(), "kept");
+  // Same class again: the skin is kept.
+  auto now = follower->skin();
+  EXPECT_FALSE(MuroSkin::setComponentSkin(follower, ""));
+  EXPECT_EQ(follower->skin(), now);
+  EXPECT_EQ(MuroSkin::setDefaultSkin("unknown"), nullptr);
+}
+
+TEST_F(KitTest, LoadSkinCompletesOnTheLoopAndKeepsDisplayUntilReady) {
+  MuroSkin::registerSkinLibraryClass("tests.OtherLib", [] { return std::make_shared<OtherLib>("renamed"); });
+  int built = 0, first = 0, second = 0, failed = 0;
+  MuroSkin::loadSkin(std::string(SkinMobile::kName), "", "", rt::makeFunction([&] { ++built; }));
+  EXPECT_EQ(built, 1);
+
+  auto follower = MuroSkin::alert();
+  MuroSkin::loadSkin("lib", "skins/lib.pack", "tests.OtherLib", rt::makeFunction([&] { ++first; }));
+  MuroSkin::loadSkin("lib", "skins/lib.pack", "tests.OtherLib", rt::makeFunction([&] { ++second; }));
+  EXPECT_EQ(first + second, 0);  // still loading: nobody is told yet
+  MuroSkin::setDefaultSkin("lib");
+  EXPECT_EQ(std::dynamic_pointer_cast<PlainAlertSkin>(follower->skin()), nullptr);
+  runUntilIdle();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_TRUE(logged("添加的皮肤和制作皮肤的名称不符自动更正皮肤名称为 : renamed"));
+  EXPECT_NE(MuroSkin::getSkin("renamed"), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PlainAlertSkin>(follower->skin()), nullptr);
+
+  MuroSkin::loadSkin("bad", "skins/bad.pack", "tests.Missing", rt::makeFunction([&] { ++first; }),
+                     rt::makeFunction([&] { ++failed; }));
+  runUntilIdle();
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(first, 1);
+  EXPECT_TRUE(logged("皮肤库加载失败 : bad"));
+}
+
+TEST(AlertGeometry, PanelWidthsAndRowOffsets) {
+  std::pair<double, int> widths[] = {{320, 288}, {449, 404}, {450, 382}, {640, 544}, {1080, 918}, {1536, 1305}};
+  for (auto [stageW, w] : widths) EXPECT_EQ(AlertSkin::panelWidthFor(stageW), w) << stageW;
+  EXPECT_EQ(AlertSkin::rowOffsetFor(100), 161);
+  EXPECT_EQ(AlertSkin::rowOffsetFor(210), 106);
+  EXPECT_EQ(AlertSkin::rowOffsetFor(430), -4);
+}
+
+TEST_F(KitTest, AlertButtonsCaptionsAndClosing) {
+  auto a = MuroSkin::alert("", "提示", "<b>x</b> & y");
+  auto s = skinOf(a);
+  EXPECT_EQ(s->txTitle()->text(), "提示");
+  EXPECT_EQ(s->txContent()->text(), "<b>x</b> & y");  // escaped, so shown as typed
+  a->config.hasBtYes(true).btNoText("never");
+  a->reLoadConfig();
+  EXPECT_EQ(s->btYes()->tx()->text(), "Yes");
+  EXPECT_EQ(s->btNo()->parent(), nullptr);
+  EXPECT_EQ(s->btYes()->x(), 161);
+
+  int yes = 0, exitCalls = 0;
+  a->config.hasBtExit(true).btYesMethod(rt::Value(rt::makeFunction([&] { ++yes; })))
+      .btExitMethod(rt::Value(rt::makeFunction([&] { ++exitCalls; })));
+  a->reLoadConfig();
+  EXPECT_EQ(s->btYes()->x(), 106);
+  EXPECT_EQ(s->btExit()->x(), 216);
+  auto yesButton = s->btYes();
+  click(yesButton);
+  click(yesButton);
+  EXPECT_EQ(yes, 1);
+  EXPECT_EQ(exitCalls, 0);
+  EXPECT_TRUE(a->isDestroyed());
+  EXPECT_EQ(a->parent(), nullptr);
+}
+
+TEST_F(KitTest, SecondAlertLiesAboveAndClosesAlone) {
+  auto first = MuroSkin::alert("", "a");
+  auto second = MuroSkin::alert("", "b");
+  EXPECT_GT(root->getChildIndex(second), root->getChildIndex(first));
+  second->config.hasBtExit(true).btExitText("确定").showBg(false);
+  second->reLoadConfig();
+  EXPECT_FALSE(skinOf(second)->mcBg()->visible());
+  click(skinOf(second)->btExit());
+  EXPECT_TRUE(second->isDestroyed());
+  EXPECT_FALSE(first->isDestroyed());
+  EXPECT_EQ(first->parent(), root);
+}
+
+}  // namespace
+}  // namespace ui

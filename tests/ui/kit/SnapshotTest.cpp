@@ -1,0 +1,69 @@
+// Writes PNG snapshots of an alert and the loading screens into the test's working folder, to be checked
+// by looking; the test itself only checks that something was drawn.
+
+#include <gtest/gtest.h>
+
+#include "engine/display/Stage.h"
+#include "engine/value/Array.h"
+#include "engine/render/StageRenderer.h"
+#include "tests/support/FrameTest.h"
+#include "ui/kit/Alert.h"
+#include "ui/kit/Loading.h"
+#include "ui/kit/MuroSkin.h"
+
+extern "C" const char* __lsan_default_suppressions();
+
+namespace ui {
+namespace {
+
+class SnapshotTest : public frame::testing::FrameTest {
+ protected:
+  SnapshotTest() {
+    stage = rt::Stage::create(640, 960);
+    root = rt::Sprite::create();
+    stage->addChild(root);
+    EXPECT_TRUE(MuroSkin::init(root).ok());
+  }
+  ~SnapshotTest() override { MuroSkin::resetForTesting(); }
+  void snap(const std::string& name) {
+    rt::StageRenderer renderer(640, 960);
+    renderer.render(*stage);
+    auto png = renderer.encodePng();
+    ASSERT_TRUE(png.ok());
+    EXPECT_GT(png.value().size(), 1000u);
+    EXPECT_TRUE(renderer.writePng(name).ok());
+  }
+  std::shared_ptr<rt::Stage> stage;
+  std::shared_ptr<rt::Sprite> root;
+};
+
+TEST_F(SnapshotTest, AlertAndLoadingScreens) {
+  auto a = MuroSkin::alert("", "提示", "连接服务器失败，请检查网络后重试。");
+  a->config.hasBtYes(true).btYesText("重试").hasBtExit(true).btExitText("退出");
+  a->reLoadConfig();
+  snap("kit_alert.png");
+  a->destroy();
+
+  auto l = MuroSkin::loading();
+  root->addChild(l);
+  auto skin = std::dynamic_pointer_cast<LoadingSkin>(l->skin());
+  auto captions = rt::Array::create();
+  captions->push(rt::Value("正在加载资源文件"));
+  l->config.itemSelectArr(rt::Value(captions)).itemSelectId(0);
+  skin->backgroundArrived();
+  l->setLoading(300, 440);
+  advance(300);
+  stepFrames(2);
+  snap("kit_loading.png");
+  l->destroy();
+
+  auto m = MuroSkin::minLoading();
+  root->addChild(m);
+  m->setLoading(29, 100);
+  m->setX(320);
+  m->setY(480);
+  snap("kit_minloading.png");
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,253 @@
+#include "ui/kit/Alert.h"
+
+#include <cmath>
+
+#include "engine/display/Event.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/SkinType.h"
+
+namespace ui {
+namespace {
+
+void drawFramed(rt::Sprite& s, double w, double h, uint32_t fill, uint32_t line) {
+  auto& g = s.graphics();
+  g.clear();
+  // Fills only, so the measured size is exactly w x h.
+  g.beginFill(line);
+  g.drawRect(0, 0, w, h);
+  g.endFill();
+  g.beginFill(fill);
+  g.drawRect(2, 2, w - 4, h - 4);
+  g.endFill();
+}
+
+void applyFont(const std::shared_ptr<rt::TextField>& field) {
+  if (!SkinVer::LanguageFontId().empty() && SkinVer::fontApplier()) SkinVer::fontApplier()(field, SkinVer::LanguageFontId());
+}
+
+}  // namespace
+
+std::string escapeHtml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// ---- AlertButton
+
+std::shared_ptr<AlertButton> AlertButton::create(double width, double height) {
+  auto b = std::shared_ptr<AlertButton>(new AlertButton());
+  drawFramed(*b, width, height, 0x8A5A2B, 0xE8C27A);
+  b->setButtonMode(true);
+  b->tx_ = rt::TextField::create();
+  b->tx_->setName("tx");
+  b->tx_->setMouseEnabled(false);
+  b->tx_->setTextColor(0xFFFFFF);
+  b->tx_->setWidth(width);
+  b->tx_->setHeight(height);
+  b->addChild(b->tx_);
+  b->listener_ = rt::bindWeak(b, &AlertButton::onClick);
+  b->addEventListener(rt::MouseEvent::CLICK, b->listener_);
+  return b;
+}
+
+void AlertButton::setText(std::string_view text) {
+  applyFont(tx_);
+  tx_->setText(text);
+}
+
+void AlertButton::onClick() {
+  auto keep = std::static_pointer_cast<AlertButton>(shared_from_this());
+  if (method_) {
+    auto m = method_;
+    m();
+  }
+  MuroSkin::findComponentDestroy(keep);
+}
+
+void AlertButton::destroy() {
+  if (listener_) removeEventListener(rt::MouseEvent::CLICK, listener_);
+  listener_ = {};
+  method_ = {};
+  if (auto p = parent()) p->removeChild(sharedAs(this));
+}
+
+// ---- AlertSkin
+
+std::shared_ptr<AlertSkin> AlertSkin::create() {
+  auto s = std::shared_ptr<AlertSkin>(new AlertSkin());
+  s->build();
+  return s;
+}
+
+void AlertSkin::build() {
+  AlertSkin* s = this;
+  s->mcBg_ = rt::Sprite::create();
+  s->mcBg_->setName("mcBg");
+  s->mcBg_->graphics().beginFill(0x000000, 0.5);
+  s->mcBg_->graphics().drawRect(0, 0, 100, 100);
+  s->mcBg_->graphics().endFill();
+  addChild(mcBg_);
+  s->theInfo_ = rt::Sprite::create();
+  s->theInfo_->setName("theInfo");
+  drawFramed(*s->theInfo_, kPanelWidth, kPanelHeight, 0x2B1B10, 0xE8C27A);
+  addChild(theInfo_);
+  s->txTitle_ = rt::TextField::create();
+  s->txTitle_->setName("txTitle");
+  s->txTitle_->setX(20);
+  s->txTitle_->setY(14);
+  s->txTitle_->setWidth(kPanelWidth - 40);
+  s->txTitle_->setHeight(36);
+  s->txTitle_->setTextColor(0xFFE9B0);
+  s->theInfo_->addChild(s->txTitle_);
+  s->txContent_ = rt::TextField::create();
+  s->txContent_->setName("txContent");
+  s->txContent_->setX(20);
+  s->txContent_->setY(60);
+  s->txContent_->setWidth(kPanelWidth - 40);
+  s->txContent_->setHeight(120);
+  s->txContent_->setWordWrap(true);
+  s->txContent_->setMultiline(true);
+  s->txContent_->setTextColor(0xFFFFFF);
+  s->theInfo_->addChild(s->txContent_);
+  s->btYes_ = AlertButton::create();
+  s->btNo_ = AlertButton::create();
+  s->btExit_ = AlertButton::create();
+  s->btYes_->setName("btYes");
+  s->btNo_->setName("btNo");
+  s->btExit_->setName("btExit");
+  for (auto* b : {&s->btYes_, &s->btNo_, &s->btExit_}) (*b)->setY(kPanelHeight - 64);
+}
+
+void AlertSkin::initialize() {
+  SkinSprite::initialize();
+  txTitle_->setText("");
+  txContent_->setText("");
+  onStage_ = rt::bindWeak(sharedAs(this), &AlertSkin::onAddedToStage);
+  addEventListener(rt::Event::ADDED_TO_STAGE, onStage_);
+}
+
+void AlertSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
+  SkinSprite::reLoadConfig(std::move(vars));
+  const rt::Object* o = this->vars().get();
+  if (!o || isDestroyed()) return;
+  applyFont(txTitle_);
+  applyFont(txContent_);
+  if (o->has("titleText")) txTitle_->setText(o->get("titleText").toString());
+  if (o->has("contentText")) txContent_->setHtmlText(o->get("contentText").toString());
+  struct Slot {
+    std::shared_ptr<AlertButton>& button;
+    const char* show;
+    const char* text;
+    const char* method;
+    const char* fallback;
+  };
+  Slot slots[] = {{btYes_, "hasBtYes", "btYesText", "btYesMethod", "Yes"},
+                  {btNo_, "hasBtNo", "btNoText", "btNoMethod", "No"},
+                  {btExit_, "hasBtExit", "btExitText", "btExitMethod", "Exit"}};
+  for (auto& s : slots) {
+    if (optionTrue(s.show)) {
+      theInfo_->addChild(s.button);
+      s.button->setText(o->has(s.text) ? o->get(s.text).toString() : s.fallback);
+      rt::Value m = o->get(s.method);
+      s.button->setMethod(m.isFunction() ? *m.asFunction() : rt::Function{});
+    } else if (s.button->parent()) {
+      theInfo_->removeChild(s.button);
+    }
+  }
+  layout();
+}
+
+int AlertSkin::panelWidthFor(double stageWidth) {
+  double factor = stageWidth < 450 ? 0.9 : 0.85;
+  return static_cast<int>(std::floor(factor * stageWidth));
+}
+
+int AlertSkin::rowOffsetFor(double rowWidth) { return static_cast<int>(std::floor((kPanelWidth - rowWidth) / 2)); }
+
+void AlertSkin::layout() {
+  const rt::Rectangle& r = stageRect();
+  if (optionTrue("showBg")) {
+    mcBg_->setVisible(true);
+    mcBg_->setX(r.x);
+    mcBg_->setY(r.y);
+    mcBg_->setWidth(r.width);
+    mcBg_->setHeight(r.height);
+  } else {
+    mcBg_->setVisible(false);
+  }
+  double right = 0;
+  bool any = false;
+  std::vector<AlertButton*> shown;
+  for (auto* b : {btYes_.get(), btNo_.get(), btExit_.get()}) {
+    if (!b->parent()) continue;
+    double at = any ? right + 10 : 0;
+    b->setX(at);
+    right = at + b->width();
+    any = true;
+    shown.push_back(b);
+  }
+  if (any) {
+    int offset = rowOffsetFor(right);
+    for (auto* b : shown) b->setX(b->x() + offset);
+  }
+  if (r.width > 0) {
+    double factor = r.width < 450 ? 0.9 : 0.85;
+    theInfo_->setScaleX(1);
+    theInfo_->setScaleY(1);
+    double baseW = theInfo_->width();
+    double w = std::floor(factor * r.width);
+    double scale = baseW > 0 ? w / baseW : 1;
+    theInfo_->setScaleX(scale);
+    theInfo_->setScaleY(scale);
+    theInfo_->setX(std::floor(r.x + (r.width - w) / 2));
+    theInfo_->setY(std::floor(r.y + (r.height - theInfo_->height()) / 2));
+  }
+}
+
+void AlertSkin::stageRectChange() {
+  SkinSprite::stageRectChange();
+  layout();
+}
+
+void AlertSkin::destroy() {
+  if (isDestroyed()) return;
+  for (auto* b : {&btYes_, &btNo_, &btExit_}) (*b)->destroy();
+  if (onStage_) removeEventListener(rt::Event::ADDED_TO_STAGE, onStage_);
+  onStage_ = {};
+  if (mcBg_) removeChild(mcBg_);
+  mcBg_.reset();
+  mcBg_ = rt::Sprite::create();  // layouts after destroy touch a detached stand-in
+  SkinSprite::destroy();
+}
+
+// ---- factory
+
+std::shared_ptr<Alert> MuroSkin::alert(std::string_view skinName, std::string_view title, std::string_view content,
+                                       std::string_view windowTitle, bool addStage) {
+  auto a = std::dynamic_pointer_cast<Alert>(getComponent(SkinType::Alert, skinName));
+  if (!a) return nullptr;
+  if (!title.empty()) a->config.titleText(rt::Value(title));
+  // Messages come from servers and players: shown as text, never as markup.
+  if (!content.empty()) a->config.contentText(rt::Value(escapeHtml(content)));
+  if (!windowTitle.empty()) a->config.titleName(rt::Value(windowTitle));
+  if (addStage) {
+    if (auto r = root()) r->addChild(a);
+  }
+  a->reLoadConfig();
+  return a;
+}
+
+}  // namespace ui

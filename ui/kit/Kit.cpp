@@ -1,0 +1,487 @@
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/display/Event.h"
+#include "engine/display/Stage.h"
+#include "engine/value/Bind.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "ui/kit/Alert.h"
+#include "ui/kit/ComponentSprite.h"
+#include "ui/kit/Loading.h"
+#include "ui/kit/Massage.h"
+#include "ui/kit/ToolTip.h"
+#include "ui/kit/Window.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/SkinType.h"
+#include "ui/kit/VarsBase.h"
+
+namespace ui {
+namespace {
+
+frame::LogSource kitSource() { return frame::LogSource::ofClass("cn.zuv.muroframe.ui.MuroSkin"); }
+
+template <typename... Parts>
+void kitLog(const char* type, const Parts&... parts) {
+  frame::g::log().pushLog(kitSource(), type, parts...);
+}
+
+struct Facade {
+  std::shared_ptr<rt::DisplayObjectContainer> root;
+  std::string osText;
+  rt::Rectangle stageRect;
+  std::vector<std::shared_ptr<ComponentSprite>> components;
+  std::vector<SkinItem> items;
+  std::shared_ptr<ISkinLib> displaySkin;
+  std::shared_ptr<ISkinLib> defaultSkin;
+  std::shared_ptr<ToolTip> toolTip;  // the one tooltip
+  std::string pendingDisplay;  // an entry still loading that becomes the display library when ready
+  rt::Function onResize;
+  std::shared_ptr<rt::Stage> stage;
+};
+
+std::unique_ptr<Facade>& facade() {
+  static std::unique_ptr<Facade> f;
+  return f;
+}
+
+std::unordered_map<std::string, MuroSkin::LibraryFactory>& libraryClasses() {
+  static std::unordered_map<std::string, MuroSkin::LibraryFactory> m;
+  return m;
+}
+
+SkinItem* findItem(std::string_view name) {
+  for (auto& item : facade()->items)
+    if (item.name == name) return &item;
+  return nullptr;
+}
+
+void reskinFollowers() {
+  for (const auto& c : facade()->components)
+    if (c->skinName.empty() && !c->isDestroyed()) MuroSkin::setComponentSkin(c, "");
+}
+
+void makeDisplay(const std::shared_ptr<ISkinLib>& lib) {
+  auto& f = *facade();
+  if (f.displaySkin == lib) return;
+  f.displaySkin = lib;
+  reskinFollowers();
+}
+
+void resolvePending() {
+  auto& f = facade();
+  if (!f) return;
+  for (size_t i = 0; i < f->items.size(); ++i) {
+    auto& item = f->items[i];
+    if (item.skin || item.failed) continue;
+    auto found = libraryClasses().find(item.className);
+    if (found == libraryClasses().end()) {
+      item.failed = true;
+      item.onComplete.clear();
+      kitLog(frame::LogType::_ErrorLog, "皮肤库加载失败 : " + item.name);
+      continue;
+    }
+    item.skin = found->second();
+    auto calls = std::move(item.onComplete);
+    item.onComplete.clear();
+    for (auto& c : calls)
+      if (c) c();
+    // The callbacks may have reset the facade.
+    if (!facade()) return;
+    auto& again = facade()->items[i];
+    std::string own = again.skin->skinName();
+    if (own != again.name) {
+      kitLog(frame::LogType::_UserAction, "添加的皮肤和制作皮肤的名称不符自动更正皮肤名称为 : " + own);
+      if (facade()->pendingDisplay == again.name) facade()->pendingDisplay = own;
+      again.name = own;
+    }
+    kitLog(frame::LogType::_UserAction, "成功添加一个新UI皮肤 : " + again.name);
+    if (!facade()->pendingDisplay.empty() && facade()->pendingDisplay == again.name) {
+      facade()->pendingDisplay.clear();
+      makeDisplay(again.skin);
+    }
+  }
+}
+
+std::shared_ptr<ComponentSprite> makeByType(std::string_view type) {
+  std::shared_ptr<ComponentSprite> c;
+  if (type == SkinType::Alert) c = Alert::create();
+  if (type == SkinType::Massage) c = Massage::create();
+  if (type == SkinType::Loading) c = Loading::create();
+  if (type == SkinType::Window) c = Window::create();
+  if (type == SkinType::ToolTip) {
+    if (!facade()->toolTip) facade()->toolTip = ToolTip::create();
+    return facade()->toolTip;
+  }
+  if (type == SkinType::MinLoading) c = MinLoading::create();
+  if (!c) {
+    kitLog(frame::LogType::_ErrorLog, "皮肤组件库中没有名称为 : " + std::string(type) + "的组件");
+    return nullptr;
+  }
+  c->initialize();
+  return c;
+}
+
+std::string rectText(const rt::Rectangle& r) {
+  std::ostringstream out;
+  out << "(x=" << r.x << ", y=" << r.y << ", w=" << r.width << ", h=" << r.height << ")";
+  return out.str();
+}
+
+}  // namespace
+
+bool optionIsTrue(const rt::Object* vars, std::string_view key) {
+  if (!vars) return false;
+  const rt::Value* v = vars->find(key);
+  return v && v->isBoolean() && v->toBoolean();
+}
+
+SkinVer::FontApplier& SkinVer::fontApplier() {
+  static FontApplier f;
+  return f;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> MuroSkin::root() { return facade() ? facade()->root : nullptr; }
+
+std::string& SkinVer::LanguageFontId() {
+  static std::string id;
+  return id;
+}
+
+// ---- SkinSprite
+
+void SkinSprite::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  component_.reset();
+  stageRect_ = {};
+  vars_.reset();
+}
+
+void SkinSprite::reLoadConfig(std::shared_ptr<rt::Object> vars) {
+  if (vars) vars_ = std::move(vars);
+}
+
+bool SkinSprite::optionTrue(std::string_view key) const { return optionIsTrue(vars_.get(), key); }
+
+// ---- ComponentSprite
+
+void ComponentSprite::initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  auto calls = std::move(initCalls_);
+  initCalls_.clear();
+  for (auto& c : calls) c();
+}
+
+void ComponentSprite::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  auto keep = std::static_pointer_cast<ComponentSprite>(shared_from_this());
+  setSkin(nullptr);
+  if (auto p = parent()) p->removeChild(keep);
+  auto calls = std::move(destroyCalls_);
+  destroyCalls_.clear();
+  for (auto& c : calls) c();
+}
+
+void ComponentSprite::onInit(rt::Function f) {
+  if (std::find(initCalls_.begin(), initCalls_.end(), f) != initCalls_.end()) {
+    kitLog(frame::LogType::_UserAction, "onInit添加过相同函数!");
+    return;
+  }
+  initCalls_.push_back(std::move(f));
+}
+
+void ComponentSprite::onDestroy(rt::Function f) {
+  if (std::find(destroyCalls_.begin(), destroyCalls_.end(), f) != destroyCalls_.end()) {
+    kitLog(frame::LogType::_UserAction, "onDestroy添加过相同函数!");
+    return;
+  }
+  destroyCalls_.push_back(std::move(f));
+}
+
+void ComponentSprite::stageRectChange() {
+  if (MuroSkin::ready()) stageRect_ = MuroSkin::stageRect();
+  if (skin_) {
+    skin_->setStageRect(stageRect_);
+    skin_->stageRectChange();
+  }
+}
+
+void ComponentSprite::setSkin(std::shared_ptr<SkinSprite> skin) {
+  if (skin_) {
+    auto old = std::move(skin_);
+    skin_.reset();
+    removeChild(old);
+    old->destroy();
+  }
+  if (!skin) return;
+  skin_ = skin;
+  addChild(skin);
+  skin->reLoadConfig(configVars());
+}
+
+void ComponentSprite::topIndex() {
+  if (auto p = parent()) p->setChildIndex(sharedAs(this), p->numChildren() - 1);
+}
+
+void ComponentSprite::reLoadConfig(std::shared_ptr<rt::Object> vars) {
+  if (!skin_) {
+    kitLog(frame::LogType::_UserAction, "ComponentSprite在reLoadConfig中未设置Skin!");
+    return;
+  }
+  skin_->reLoadConfig(std::move(vars));
+}
+
+// ---- SkinMobile
+
+std::optional<SkinClass> SkinMobile::getSkin(std::string_view type) const {
+  if (type == SkinType::Alert) return SkinClass{std::string(AlertSkin::staticClassInfo().name()), [] { return AlertSkin::create(); }};
+  if (type == SkinType::Massage)
+    return SkinClass{std::string(MassageSkin::staticClassInfo().name()), [] { return MassageSkin::create(); }};
+  if (type == SkinType::Loading)
+    return SkinClass{std::string(LoadingSkin::staticClassInfo().name()), [] { return LoadingSkin::create(); }};
+  if (type == SkinType::MinLoading)
+    return SkinClass{std::string(MinLoadingSkin::staticClassInfo().name()), [] { return MinLoadingSkin::create(); }};
+  if (type == SkinType::ToolTip)
+    return SkinClass{std::string(ToolTipSkin::staticClassInfo().name()), [] { return ToolTipSkin::create(); }};
+  if (type == SkinType::Window)
+    return SkinClass{std::string(WindowSkin::staticClassInfo().name()), [] { return WindowSkin::create(); }};
+  if (type == SkinType::Button)
+    return SkinClass{std::string(ButtonSkin::staticClassInfo().name()), [] { return ButtonSkin::create(); }};
+  return std::nullopt;
+}
+
+// ---- MuroSkin
+
+rt::Status MuroSkin::init(std::shared_ptr<rt::DisplayObjectContainer> root, std::string osText) {
+  if (facade()) return rt::okStatus();
+  std::shared_ptr<rt::Stage> stage = root ? root->stage() : nullptr;
+  if (!stage) {
+    const char* text = "初始化MuroSkin皮肤框架,必须设置g.bridge.swfRoot!";
+    kitLog(frame::LogType::_ErrorLog, text);
+    return rt::failedPrecondition("{}", text);
+  }
+  auto f = std::make_unique<Facade>();
+  f->root = std::move(root);
+  f->osText = std::move(osText);
+  f->stage = stage;
+  f->stageRect = stageRectFor(f->osText, stage->stageWidth(), stage->stageHeight());
+  auto lib = std::make_shared<SkinMobile>();
+  f->displaySkin = lib;
+  f->defaultSkin = lib;
+  f->items.push_back(SkinItem{std::string(SkinMobile::kName), lib, "", std::string(SkinMobile::kClassName), {}, false});
+  f->onResize = rt::makeFunction([] {
+    auto& fa = facade();
+    if (!fa) return;
+    setStageRect(stageRectFor(fa->osText, fa->stage->stageWidth(), fa->stage->stageHeight()));
+  });
+  stage->addEventListener(rt::Event::RESIZE, f->onResize);
+  stage->addEventListener(rt::Event::FULLSCREEN, f->onResize);
+  facade() = std::move(f);
+  return rt::okStatus();
+}
+
+bool MuroSkin::ready() { return facade() != nullptr; }
+
+void MuroSkin::resetForTesting() {
+  auto& f = facade();
+  if (!f) return;
+  f->stage->removeEventListener(rt::Event::RESIZE, f->onResize);
+  f->stage->removeEventListener(rt::Event::FULLSCREEN, f->onResize);
+  f.reset();
+  SkinVer::LanguageFontId().clear();
+}
+
+rt::Rectangle MuroSkin::stageRectFor(std::string_view osText, double stageWidth, double stageHeight) {
+  std::string_view model = osText;
+  if (auto blank = model.find_last_of(' '); blank != std::string_view::npos) model = model.substr(blank + 1);
+  auto in = [&](std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), model) != names.end();
+  };
+  if (in({"iPhone1,2", "iPhone2,1"})) return {0, 0, 320, 480};
+  if (in({"iPod4,1", "iPhone3,1", "iPhone3,2", "iPhone3,3", "iPhone4,1"})) return {0, 0, 640, 960};
+  if (in({"iPhone5,1", "iPhone5,2", "iPhone5,3", "iPhone5,4", "iPhone6,1", "iPhone6,2", "iPod5,1"}))
+    return {0, 0, 640, 1136};
+  if (in({"iPad1,1", "iPad2,1", "iPad2,2", "iPad2,3", "iPad2,4", "iPad2,5", "iPad2,6", "iPad2,7", "iPad3,1",
+          "iPad3,2", "iPad3,3", "iPad3,4", "iPad3,5", "iPad3,6", "iPad4,1", "iPad4,2", "iPad4,4", "iPad4,5"}))
+    return stageWidth > 1025 ? rt::Rectangle{0, 0, 1536, 2048} : rt::Rectangle{0, 0, 768, 1024};
+  return {0, 0, stageWidth, stageHeight};
+}
+
+const rt::Rectangle& MuroSkin::stageRect() {
+  static const rt::Rectangle none;
+  return facade() ? facade()->stageRect : none;
+}
+
+void MuroSkin::setStageRect(const rt::Rectangle& r) {
+  auto& f = facade();
+  if (!f) return;
+  auto& held = f->stageRect;
+  if (held.x == r.x && held.y == r.y && held.width == r.width && held.height == r.height) return;
+  held = r;
+  kitLog(frame::LogType::_UserAction, "场景范围改变 : " + rectText(held));
+  auto list = f->components;  // a component's change may make or destroy others
+  for (const auto& c : list) c->stageRectChange();
+}
+
+std::shared_ptr<ComponentSprite> MuroSkin::getComponent(std::string_view type, std::string_view skinName) {
+  if (!facade()) return nullptr;
+  auto c = makeByType(type);
+  if (!c) {
+    kitLog(frame::LogType::_ErrorLog, "获取到的皮肤组件为空");
+    return nullptr;
+  }
+  c->stageRectChange();
+  auto& list = facade()->components;
+  if (std::find(list.begin(), list.end(), c) == list.end()) {
+    c->setRecord(std::string(type));
+    list.push_back(c);
+  }
+  setComponentSkin(c, skinName);
+  return c;
+}
+
+std::optional<SkinClass> MuroSkin::getSkinClass(std::string_view type, std::string_view skinName) {
+  auto& f = facade();
+  if (!f) return std::nullopt;
+  std::shared_ptr<ISkinLib> lib = f->displaySkin;
+  if (!skinName.empty()) {
+    if (const SkinItem* item = findItem(skinName); item && item->skin) lib = item->skin;
+  }
+  std::optional<SkinClass> cls = lib ? lib->getSkin(type) : std::nullopt;
+  if (!cls && f->defaultSkin) cls = f->defaultSkin->getSkin(type);
+  return cls;
+}
+
+bool MuroSkin::setComponentSkin(const std::shared_ptr<ComponentSprite>& c, std::string_view skinName) {
+  if (!c) return false;
+  auto cls = getSkinClass(c->componentType(), skinName);
+  if (!cls) {
+    kitLog(frame::LogType::_ErrorLog, "没有获得名称为 " + std::string(skinName) + " 的皮肤类,设置皮肤失败!");
+    return false;
+  }
+  if (c->skin() && c->skin()->classInfo().name() == cls->className) return false;
+  auto skin = cls->make();
+  c->skinName = std::string(skinName);
+  skin->setStageRect(c->stageRect());
+  skin->setComponent(c);
+  c->setSkin(skin);
+  skin->initialize();
+  return true;
+}
+
+std::string MuroSkin::getComponentSkinName(const std::shared_ptr<ComponentSprite>& c) {
+  if (!facade() || !c) return "";
+  auto& list = facade()->components;
+  return std::find(list.begin(), list.end(), c) == list.end() ? "" : c->skinName;
+}
+
+void MuroSkin::destroyComponent(const std::shared_ptr<ComponentSprite>& c) {
+  if (!facade() || !c) return;
+  auto& list = facade()->components;
+  auto it = std::find(list.begin(), list.end(), c);
+  if (it == list.end()) return;
+  c->destroy();
+  list.erase(std::find(list.begin(), list.end(), c));
+}
+
+void MuroSkin::findComponentDestroy(const std::shared_ptr<rt::DisplayObject>& d) {
+  for (std::shared_ptr<rt::DisplayObject> at = d; at; at = at->parent()) {
+    if (auto c = std::dynamic_pointer_cast<ComponentSprite>(at)) {
+      c->destroy();
+      return;
+    }
+  }
+}
+
+std::shared_ptr<Massage> MuroSkin::massage(std::string_view skinName) {
+  return std::dynamic_pointer_cast<Massage>(getComponent(SkinType::Massage, skinName));
+}
+
+std::shared_ptr<Loading> MuroSkin::loading(std::string_view skinName) {
+  return std::dynamic_pointer_cast<Loading>(getComponent(SkinType::Loading, skinName));
+}
+
+std::shared_ptr<MinLoading> MuroSkin::minLoading(std::string_view skinName) {
+  return std::dynamic_pointer_cast<MinLoading>(getComponent(SkinType::MinLoading, skinName));
+}
+
+std::shared_ptr<ToolTip> MuroSkin::toolTip(std::string_view skinName, std::string_view text, bool followMouse) {
+  auto t = std::dynamic_pointer_cast<ToolTip>(getComponent(SkinType::ToolTip, skinName));
+  if (!t) return nullptr;
+  t->config.text(rt::Value(escapeHtml(text))).followMouse(followMouse);
+  t->reLoadConfig();
+  return t;
+}
+
+std::shared_ptr<Window> MuroSkin::window(std::string_view skinName) {
+  return std::dynamic_pointer_cast<Window>(getComponent(SkinType::Window, skinName));
+}
+
+size_t MuroSkin::componentCount() { return facade() ? facade()->components.size() : 0; }
+
+void MuroSkin::registerSkinLibraryClass(std::string className, LibraryFactory make) {
+  libraryClasses()[std::move(className)] = std::move(make);
+}
+
+void MuroSkin::loadSkin(std::string name, std::string url, std::string className, rt::Function onComplete,
+                        rt::Function onFail) {
+  auto& f = facade();
+  if (!f) return;
+  if (SkinItem* item = findItem(name)) {
+    if (item->skin) {
+      if (onComplete) onComplete();
+    } else if (item->failed) {
+      if (onFail) onFail();
+    } else if (onComplete) {
+      item->onComplete.push_back(std::move(onComplete));  // called once the library is ready
+    }
+    kitLog(frame::LogType::_UserAction, "皮肤库中已经拥有名称为 : " + name + "的皮肤");
+    return;
+  }
+  SkinItem item{name, nullptr, std::move(url), className, {}, false};
+  if (onComplete) item.onComplete.push_back(std::move(onComplete));
+  f->items.push_back(std::move(item));
+  // Resolved on the loop like a completed download; a failure is reported through onFail.
+  rt::FrameLoop::current().post([name, onFail] {
+    resolvePending();
+    if (!facade()) return;
+    if (const SkinItem* it = findItem(name); it && it->failed && onFail) onFail();
+  });
+}
+
+void MuroSkin::setSkinUseClass(std::string name, std::shared_ptr<ISkinLib> lib, std::string className) {
+  auto& f = facade();
+  if (!f) return;
+  if (findItem(name)) {
+    kitLog(frame::LogType::_UserAction, "皮肤库中已经拥有名称为 : " + name + "的皮肤");
+    return;
+  }
+  f->items.push_back(SkinItem{std::move(name), std::move(lib), "", std::move(className), {}, false});
+}
+
+const SkinItem* MuroSkin::getSkin(std::string_view name) { return facade() ? findItem(name) : nullptr; }
+
+const SkinItem* MuroSkin::setDefaultSkin(std::string_view name) {
+  if (!facade()) return nullptr;
+  SkinItem* item = findItem(name);
+  if (!item) return nullptr;
+  if (!item->skin) {
+    facade()->pendingDisplay = item->name;  // keep the present library until this one is ready
+    return item;
+  }
+  facade()->pendingDisplay.clear();
+  makeDisplay(item->skin);
+  return findItem(name);
+}
+
+std::shared_ptr<ISkinLib> MuroSkin::displaySkin() { return facade() ? facade()->displaySkin : nullptr; }
+std::shared_ptr<ISkinLib> MuroSkin::defaultSkin() { return facade() ? facade()->defaultSkin : nullptr; }
+
+}  // namespace ui
