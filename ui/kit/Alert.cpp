@@ -1,5 +1,9 @@
 #include "ui/kit/Alert.h"
 
+#include "engine/display/text/TextFormat.h"
+
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/display/Event.h"
@@ -57,6 +61,10 @@ std::shared_ptr<AlertButton> AlertButton::create(double width, double height) {
   b->tx_->setTextColor(0xFFFFFF);
   b->tx_->setWidth(width);
   b->tx_->setHeight(height);
+  b->height_ = height;
+  rt::TextFormat centred;
+  centred.align = "center";
+  b->tx_->setDefaultTextFormat(centred);
   b->addChild(b->tx_);
   b->listener_ = rt::bindWeak(b, &AlertButton::onClick);
   b->addEventListener(rt::MouseEvent::CLICK, b->listener_);
@@ -66,6 +74,10 @@ std::shared_ptr<AlertButton> AlertButton::create(double width, double height) {
 void AlertButton::setText(std::string_view text) {
   applyFont(tx_);
   tx_->setText(text);
+  // The caption sits in the middle of the button.
+  const double box = tx_->textHeight() + 4;
+  tx_->setHeight(box);
+  tx_->setY(std::max(0.0, (height_ - box) / 2));
 }
 
 void AlertButton::onClick() {

@@ -82,6 +82,7 @@ class AlertButton : public rt::Sprite {
  private:
   void onClick();
   std::shared_ptr<rt::TextField> tx_;
+  double height_ = 44;
   rt::Function method_;
   rt::Function listener_;
 };
