@@ -1,4 +1,4 @@
-#include "ui/grid/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 #include <algorithm>
 #include <cmath>

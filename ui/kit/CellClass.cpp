@@ -1,4 +1,4 @@
-#include "ui/grid/CellClass.h"
+#include "ui/kit/CellClass.h"
 
 #include <string>
 #include <unordered_map>

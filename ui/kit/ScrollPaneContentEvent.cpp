@@ -1,4 +1,4 @@
-#include "ui/grid/ScrollPaneContentEvent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
 
 #include <fmt/format.h>
 

@@ -7,7 +7,7 @@
 #include "engine/value/Bind.h"
 #include "engine/value/ClassRegistry.h"
 #include "tests/support/FrameTest.h"
-#include "ui/grid/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace ui {
 namespace {

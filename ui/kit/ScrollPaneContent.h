@@ -37,10 +37,10 @@
 #include "engine/value/Function.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/display/PointDisplayLib.h"
-#include "ui/grid/CellClass.h"
-#include "ui/grid/IScrollPaneContent.h"
-#include "ui/grid/ScrollPaneContentEvent.h"
-#include "ui/grid/VarsScrollPaneContent.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/IScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/kit/VarsScrollPaneContent.h"
 
 namespace ui {
 
