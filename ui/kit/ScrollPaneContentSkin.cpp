@@ -41,14 +41,13 @@ std::shared_ptr<ScrollPaneContentSkin> ScrollPaneContentSkin::create() {
   s->barFrame_ = rt::bindWeak(s, &ScrollPaneContentSkin::onBarFrame);
   s->easeX_ = rt::bindWeak(s, &ScrollPaneContentSkin::onEaseX);
   s->easeY_ = rt::bindWeak(s, &ScrollPaneContentSkin::onEaseY);
+  s->addChild(s->bg_);
+  s->addChild(s->mask_);
   return s;
 }
 
 ScrollPaneContentSkin::ScrollPaneContentSkin()
-    : bg_(rt::Shape::create()), mask_(rt::Shape::create()), vBar_(rt::Shape::create()), hBar_(rt::Shape::create()) {
-  addChild(bg_);
-  addChild(mask_);
-}
+    : bg_(rt::Shape::create()), mask_(rt::Shape::create()), vBar_(rt::Shape::create()), hBar_(rt::Shape::create()) {}
 
 std::shared_ptr<ScrollPaneContent> ScrollPaneContentSkin::pane() const {
   return std::dynamic_pointer_cast<ScrollPaneContent>(component());
