@@ -47,6 +47,7 @@ bool SystemPointer::visible() { return pointer().visible; }
 void SystemPointer::show() { setPointer(true); }
 void SystemPointer::hide() { setPointer(false); }
 void SystemPointer::setHook(std::function<void(bool visible)> hook) { pointer().hook = std::move(hook); }
+void SystemPointer::resetForTesting() { pointer() = PointerState{}; }
 
 // ---- ToolTip
 

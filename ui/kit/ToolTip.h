@@ -25,6 +25,8 @@ class SystemPointer {
   static void hide();
   // Called with the new state on every change; an empty hook only keeps the state.
   static void setHook(std::function<void(bool visible)> hook);
+  // Shown, without a hook.
+  static void resetForTesting();
 };
 
 class VarsToolTip : public VarsBase {

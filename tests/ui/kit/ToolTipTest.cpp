@@ -48,7 +48,7 @@ TEST(ToolTipPlacement, SidesFollowTheAnchorAndTheStage) {
 class ToolTipTest : public frame::testing::FrameTest {
  protected:
   ToolTipTest() {
-    SystemPointer::show();
+    SystemPointer::resetForTesting();
     stage = rt::Stage::create(640, 960);
     root = rt::Sprite::create();
     stage->addChild(root);
@@ -56,7 +56,7 @@ class ToolTipTest : public frame::testing::FrameTest {
   }
   ~ToolTipTest() override {
     MuroSkin::resetForTesting();
-    SystemPointer::show();
+    SystemPointer::resetForTesting();
   }
   static std::shared_ptr<ToolTipSkin> skinOf(const std::shared_ptr<ToolTip>& t) {
     return std::dynamic_pointer_cast<ToolTipSkin>(t->skin());
@@ -164,11 +164,24 @@ TEST_F(ToolTipTest, FollowingTooltipIsPlacedEveryFrameUntilHidden) {
 TEST_F(ToolTipTest, FixedTooltipStaysAtItsAnchor) {
   auto t = MuroSkin::toolTip("", "", false);
   auto s = skinOf(t);
+  struct Case {
+    double ax, ay, arrowScaleY;
+  } cases[] = {{300, 200, 1}, {300, 20, -1}, {600, 200, 1}, {10, 20, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ax << "," << c.ay);
+    t->show("hint", int(c.ax), int(c.ay));
+    auto p = expected(s, c.ax, c.ay);
+    EXPECT_EQ(t->x(), p.x);
+    EXPECT_EQ(t->y(), p.y);
+    EXPECT_EQ(s->mcArrow()->x(), p.arrowX);  // on the anchor's x in every direction
+    EXPECT_EQ(t->x() + s->mcArrow()->x(), c.ax);
+    EXPECT_EQ(s->mcArrow()->y(), std::round(p.arrowY));
+    EXPECT_EQ(s->mcArrow()->scaleY(), c.arrowScaleY);
+    EXPECT_EQ(s->mcRect()->width(), s->boxWidth());
+    EXPECT_EQ(s->mcRect()->height(), s->boxHeight());
+  }
   t->show("hint", 300, 200);
   auto p = expected(s, 300, 200);
-  EXPECT_EQ(t->x(), p.x);
-  EXPECT_EQ(t->y(), p.y);
-  EXPECT_EQ(s->mcArrow()->x(), p.arrowX);
   stage->injectMouseMove(50, 700);
   stepFrames(2);
   EXPECT_EQ(t->x(), p.x);
@@ -199,7 +212,6 @@ TEST_F(ToolTipTest, SystemPointerHiddenByATextOpeningRightUntilHide) {
   EXPECT_FALSE(SystemPointer::visible());
   t->hide();
   EXPECT_EQ(seen, (std::vector<bool>{false, true}));
-  SystemPointer::setHook(nullptr);
 
   // A display opening right leaves it alone.
   stage->injectMouseMove(10, 400);
