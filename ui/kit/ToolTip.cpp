@@ -181,7 +181,7 @@ void ToolTipSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
     addChild(holder_);  // on top, also when already there
   }
   if (optionTrue("visible")) {
-    fadeTo(1, showDelay, false);
+    fade(Fade::In);
     updatePosition();
     if (follow_ && !framesOn_) {
       frame::g::event().addEnterFrame(perFrame_);
@@ -189,7 +189,7 @@ void ToolTipSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
     }
   } else {
     SystemPointer::show();
-    fadeTo(0, hideDelay, true);
+    fade(Fade::Out);
   }
 }
 
@@ -197,7 +197,8 @@ void ToolTipSkin::applyText(const rt::Object& o, const std::string& text) {
   std::optional<rt::TextFormat> format;
   if (o.has("textSize") || o.has("labelColor")) {
     format.emplace();
-    if (o.has("textSize")) format->size = std::trunc(o.get("textSize").toNumber());
+    const double size = std::trunc(o.get("textSize").toNumber());
+    if (std::isfinite(size) && size > 0) format->size = size;
     if (o.has("labelColor")) format->color = o.get("labelColor").toUint32() & 0xFFFFFF;
     txLabel_->setDefaultTextFormat(*format);
   }
@@ -219,7 +220,10 @@ void ToolTipSkin::applyText(const rt::Object& o, const std::string& text) {
   txLabel_->setHeight(txLabel_->textHeight() + 4);
 }
 
-void ToolTipSkin::fadeTo(double alpha, double seconds, bool hiding) {
+void ToolTipSkin::fade(Fade f) {
+  const bool hiding = f == Fade::Out;
+  const double alpha = hiding ? 0 : 1;
+  const double seconds = hiding ? hideDelay : showDelay;
   auto self = sharedAs(this);
   rt::TweenManager* tweens = rt::TweenManager::currentOrNull();
   std::weak_ptr<ToolTipSkin> weak = self;

@@ -1,6 +1,14 @@
 #pragma once
 // ToolTip: the one floating hint, a box with an arrow pointing at the pointer (or a fixed point), holding
-// a line of text, wrapped text or a display. It never takes pointer input.
+// a line of text, wrapped text or a display. It never takes pointer input. Showing puts it on top of the
+// root, fades it in on the tween service and, while it follows the pointer, places it every frame; hiding
+// fades it out and leaves it on the root.
+//
+// EXAMPLE:
+//   auto tip = ui::MuroSkin::toolTip();
+//   tip->show(name, 0, -40);  // plain text, escaped; 40 px above the pointer
+//   ...
+//   tip->hide();
 
 #include <functional>
 #include <memory>
@@ -120,7 +128,8 @@ class ToolTipSkin : public SkinSprite {
   ToolTipSkin() = default;
   void changeSize(const Placement& p);
   void applyText(const rt::Object& o, const std::string& text);
-  void fadeTo(double alpha, double seconds, bool hiding);
+  enum class Fade { In, Out };
+  void fade(Fade f);
   void onFrame();
   void stopFrames();
 
