@@ -51,7 +51,7 @@ class ScrollPaneContentSkin : public SkinSprite, public IScrollPaneContent {
   void getContentRect();
   void useContentRectSetBar() override;
   // Redraws the background at width x height and takes it as the view.
-  void reSize(int width, int height);
+  void reSize(int width, int height) override;
   void dragStop() override;
   bool isDroging() const override { return dragMoveLength_ > kMouseDragKillLen; }
 

@@ -305,4 +305,9 @@ void ToolTipSkin::destroy() {
   SkinSprite::destroy();
 }
 
+void ToolTipSkin::move(int x, int y) {
+  setX(x + offX_);
+  setY(y + offY_);
+}
+
 }  // namespace ui

@@ -110,6 +110,8 @@ class ToolTipSkin : public SkinSprite {
   // Empties and takes away the holder, stops the fades and the per-frame placement.
   void destroy() override;
   void updatePosition();
+  // Places the skin at (x, y) plus the anchor offsets.
+  void move(int x, int y) override;
 
   // Seconds of the fade in and of the fade out.
   double showDelay = 0;

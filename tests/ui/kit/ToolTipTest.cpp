@@ -383,3 +383,18 @@ TEST_F(ToolTipWithoutRootTest, ShowOnlySetsTheOptions) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(ToolTipTest, MoveAddsTheAnchorOffsets) {
+  auto t = MuroSkin::toolTip("", "", false);
+  t->show("hint", 300, 200);
+  std::shared_ptr<SkinSprite> skin = t->skin();
+  skin->move(10, 20);  // through the base, as the kit calls it
+  EXPECT_EQ(skin->x(), 310);
+  EXPECT_EQ(skin->y(), 220);
+}
+
+}  // namespace
+}  // namespace ui
