@@ -134,14 +134,14 @@ void runDrag(benchmark::State& state, bool grid) {
   Screen s(grid);
   s.frame();
   for (auto _ : state) dragRound(s);
-  state.counters["ms_per_frame"] =
-      benchmark::Counter(kFrames / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_frame"] =
+      benchmark::Counter(kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ScrollPanePlainDrag(benchmark::State& state) { runDrag(state, false); }
-BENCHMARK(BM_ScrollPanePlainDrag)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollPanePlainDrag)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_ScrollPaneGridDrag(benchmark::State& state) { runDrag(state, true); }
-BENCHMARK(BM_ScrollPaneGridDrag)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollPaneGridDrag)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
