@@ -34,6 +34,7 @@ class Window;
 class ToolTip;
 class Loading;
 class MinLoading;
+class ScrollBar;
 
 struct SkinItem {
   std::string name;
@@ -74,6 +75,8 @@ class MuroSkin {
   // Not on the display until the caller adds them.
   static std::shared_ptr<Loading> loading(std::string_view skinName = "");
   static std::shared_ptr<MinLoading> minLoading(std::string_view skinName = "");
+  // Not on the display until the caller adds it.
+  static std::shared_ptr<ScrollBar> scrollBar(std::string_view skinName = "");
 
   static bool setComponentSkin(const std::shared_ptr<ComponentSprite>& c, std::string_view skinName = "");
   static std::optional<SkinClass> getSkinClass(std::string_view type, std::string_view skinName = "");
