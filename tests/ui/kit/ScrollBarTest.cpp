@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/display/BitmapData.h"
@@ -159,7 +160,11 @@ TEST_F(ScrollBarTest, RemovingTheSelectedItem) {
   auto& s = skinOf(bar);
   auto items = fill(bar, 3);
   int calls = 0;
-  bar->config.seleteChangeRun(rt::makeFunction([&] { ++calls; }));
+  std::vector<std::shared_ptr<rt::DisplayObject>> seen;
+  bar->config.seleteChangeRun(rt::makeFunction([&] {
+    ++calls;
+    seen.push_back(bar->seleteDisplay());
+  }));
   bar->reLoadConfig();
   s.seleteMoveToId(2);
   settle(s);
@@ -173,8 +178,11 @@ TEST_F(ScrollBarTest, RemovingTheSelectedItem) {
   EXPECT_EQ(bar->seleteDisplay(), items[0]);
   EXPECT_EQ(s.strip()->x(), 200);
 
-  // Removing the first, selected item: the one after it moves into its slot and is selected.
+  // Removing the first, selected item: the one after it moves into its slot and is selected; the callback
+  // never hears of the removed one again.
+  seen.clear();
   bar->delItem(items[0]);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), items[0]), 0);
   settle(s);
   EXPECT_EQ(s.maxItemLength(), 1);
   EXPECT_EQ(s.cellOf(items[1])->inNo(), 0);
@@ -464,6 +472,46 @@ TEST_F(ScrollBarTest, DestroyStopsEveryFrameWork) {
   stage->injectMouseUp(200, 60);
   stepFrames(3);
   EXPECT_EQ(stage->draggedSprite(), nullptr);
+}
+
+TEST_F(ScrollBarTest, CallbackMayChangeOrEndTheBar) {
+  struct Case {
+    const char* name;
+    bool destroy;  // else it empties the bar
+    int wantCalls;
+  } cases[] = {{"destroys the bar", true, 1}, {"empties the bar: the removal of the selection calls again", false, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto bar = makeBar();
+    auto skin = bar->skin();  // the test reads it after the bar has let it go
+    auto& s = skinOf(bar);
+    auto items = fill(bar, 3);
+    settle(s);
+    std::weak_ptr<ScrollBar> weak = bar;
+    int calls = 0;
+    bar->config.seleteChangeRun(rt::makeFunction([&] {
+      ++calls;
+      auto b = weak.lock();
+      if (!b) return;
+      if (c.destroy) {
+        MuroSkin::destroyComponent(b);
+      } else {
+        b->delAllItem();
+      }
+    }));
+    bar->reLoadConfig();
+    s.seleteMoveToId(2);  // the watcher selects item 1 on the way
+    settle(s);
+    stepFrames(5);
+    EXPECT_EQ(calls, c.wantCalls);
+    EXPECT_EQ(bar->isDestroyed(), c.destroy);
+    EXPECT_FALSE(s.moving());
+    if (!c.destroy) {
+      EXPECT_EQ(bar->seleteId(), -1);
+    }
+    for (const auto& d : items) EXPECT_EQ(d->parent(), nullptr);
+    MuroSkin::destroyComponent(bar);
+  }
 }
 
 }  // namespace
