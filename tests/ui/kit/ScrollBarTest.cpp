@@ -353,10 +353,17 @@ TEST_F(ScrollBarTest, WheelWhileThePointerIsOver) {
       {"outside: ignored", 600, -1, 0}, {"up on the first stays", 200, 1, 0}, {"down", 200, -1, 1},
       {"down to the last", 200, -1, 2}, {"down on the last stays", 200, -1, 2}, {"up", 200, 1, 1},
   };
+  // Each wheel over the bar asks the host page to swallow keys; there is no host page here.
+  auto keyKills = [&] {
+    auto infos = logInfos();
+    return std::count(infos.begin(), infos.end(), "播放器没有位于提供外部接口的容器中!外部接口不可用!ExternalInterface.available");
+  };
   for (const auto& st : steps) {
     SCOPED_TRACE(st.name);
     stage->injectMouseMove(st.px, 60);
+    const auto kills = keyKills();
     stage->injectWheel(st.delta);
+    EXPECT_EQ(keyKills(), kills + (st.px < 400 ? 1 : 0));
     settle(s);
     EXPECT_EQ(bar->seleteId(), st.wantId);
     EXPECT_EQ(s.strip()->x(), 200 - 100 * st.wantId);
