@@ -14,6 +14,7 @@
 #include "ui/kit/ComponentSprite.h"
 #include "ui/kit/Loading.h"
 #include "ui/kit/Massage.h"
+#include "ui/kit/ScrollBar.h"
 #include "ui/kit/ToolTip.h"
 #include "ui/kit/Window.h"
 #include "ui/kit/MuroSkin.h"
@@ -121,6 +122,7 @@ std::shared_ptr<ComponentSprite> makeByType(std::string_view type) {
   }
   if (type == SkinType::MinLoading) c = MinLoading::create();
   if (type == SkinType::ScrollPaneContent) c = ScrollPaneContent::create();
+  if (type == SkinType::ScrollBar) c = ScrollBar::create();
   if (!c) {
     kitLog(frame::LogType::_ErrorLog, "皮肤组件库中没有名称为 : " + std::string(type) + "的组件");
     return nullptr;
@@ -260,6 +262,8 @@ std::optional<SkinClass> SkinMobile::getSkin(std::string_view type) const {
                      [] { return ScrollPaneContentSkin::create(); }};
   if (type == SkinType::Button)
     return SkinClass{std::string(ButtonSkin::staticClassInfo().name()), [] { return ButtonSkin::create(); }};
+  if (type == SkinType::ScrollBar)
+    return SkinClass{std::string(ScrollBarSkin::staticClassInfo().name()), [] { return ScrollBarSkin::create(); }};
   return std::nullopt;
 }
 
@@ -437,6 +441,8 @@ std::shared_ptr<ScrollPaneContent> MuroSkin::scrollPaneContent(std::string_view 
   if (height != 0) pane->config.height(height);
   pane->reLoadConfig();
   return pane;
+std::shared_ptr<ScrollBar> MuroSkin::scrollBar(std::string_view skinName) {
+  return std::dynamic_pointer_cast<ScrollBar>(getComponent(SkinType::ScrollBar, skinName));
 }
 
 size_t MuroSkin::componentCount() { return facade() ? facade()->components.size() : 0; }

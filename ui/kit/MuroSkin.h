@@ -35,6 +35,7 @@ class ToolTip;
 class Loading;
 class MinLoading;
 class ScrollPaneContent;
+class ScrollBar;
 
 struct SkinItem {
   std::string name;
@@ -78,6 +79,8 @@ class MuroSkin {
   // Width and height are set when not 0; the caller puts the pane on the display.
   static std::shared_ptr<ScrollPaneContent> scrollPaneContent(std::string_view skinName = "", int width = 0,
                                                               int height = 0);
+  // Not on the display until the caller adds it.
+  static std::shared_ptr<ScrollBar> scrollBar(std::string_view skinName = "");
 
   static bool setComponentSkin(const std::shared_ptr<ComponentSprite>& c, std::string_view skinName = "");
   static std::optional<SkinClass> getSkinClass(std::string_view type, std::string_view skinName = "");
