@@ -28,7 +28,7 @@ class SkinSprite : public rt::Sprite {
   const rt::Rectangle& stageRect() const { return stageRect_; }
   void setComponent(const std::shared_ptr<ComponentSprite>& c) { component_ = c; }
   std::shared_ptr<ComponentSprite> component() const { return component_.lock(); }
-  void move(int x, int y) {
+  virtual void move(int x, int y) {
     setX(x);
     setY(y);
   }

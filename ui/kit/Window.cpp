@@ -31,6 +31,27 @@ uint32_t partColor(std::string_view name) {
   return 0xE8C27A;
 }
 
+// A button at its drawn size with its mark: a bar to collapse, a box to maximise, a cross to close.
+void drawButton(rt::Graphics& g, std::string_view name) {
+  const double d = WindowSkin::kButtonSize;
+  g.lineStyle(1, 0xE8C27A);
+  g.beginFill(partColor(name));
+  g.drawRect(0.5, 0.5, d - 1, d - 1);
+  g.endFill();
+  g.lineStyle(2, 0xFFFFFF);
+  if (name == "btSmall") {
+    g.moveTo(6, d - 7);
+    g.lineTo(d - 6, d - 7);
+  } else if (name == "btBig") {
+    g.drawRect(6, 6, d - 12, d - 12);
+  } else {
+    g.moveTo(7, 7);
+    g.lineTo(d - 7, d - 7);
+    g.moveTo(d - 7, 7);
+    g.lineTo(7, d - 7);
+  }
+}
+
 double num(const rt::Object* o, std::string_view key, double fallback = 0) {
   const rt::Value* v = o->find(key);
   return v && !v->isNullish() ? v->toNumber() : fallback;
@@ -114,9 +135,14 @@ std::shared_ptr<WindowSkin> WindowSkin::create() {
   for (const char* name : kPartNames) {
     auto part = rt::Sprite::create();
     part->setName(name);
-    part->graphics().beginFill(partColor(name), std::string_view(name) == "mcTopMenuMask" ? 0.12 : 1);
-    part->graphics().drawRect(0, 0, 100, 100);
-    part->graphics().endFill();
+    const std::string_view n(name);
+    if (n.rfind("bt", 0) == 0) {
+      drawButton(part->graphics(), n);
+    } else {
+      part->graphics().beginFill(partColor(name), n == "mcTopMenuMask" ? 0.12 : 1);
+      part->graphics().drawRect(0, 0, 100, 100);
+      part->graphics().endFill();
+    }
     s->mcWindow_->addChild(part);
     s->parts_[name] = part;
   }
@@ -217,7 +243,10 @@ void WindowSkin::loadConfig() {
   txTitle_->setWidth(txTitle_->textWidth() + 4);
 
   auto content = o->get("content").nativeRef<rt::DisplayObject>();
-  if (auto old = mcWindow_->getChildByName("content"); old && old != content) mcWindow_->removeChild(old);
+  if (auto old = mcWindow_->getChildByName("content"); old && old != content) {
+    old->setMask(nullptr);
+    mcWindow_->removeChild(old);
+  }
   if (content) {
     content->setName("content");
     mcWindow_->addChild(content);

@@ -148,7 +148,7 @@ class WindowSkin : public SkinSprite {
   void stageRectChange() override;
   void destroy() override;
   // Moves the window (not the skin) and writes the position to the options x and y.
-  void move(int x, int y);
+  void move(int x, int y) override;
 
   const std::shared_ptr<rt::Sprite>& mcWindow() const { return mcWindow_; }
   const std::shared_ptr<rt::Sprite>& mcBg() const { return mcBg_; }

@@ -220,9 +220,12 @@ TEST_F(WindowInputTest, InitCenterCentresOnce) {
   w->reLoadConfig();
   expectRect(rectOf(s), {50, 100, 300, 200});
   EXPECT_FALSE(w->config.has("initCenter"));
-  w->config.x(5).y(7);
+  w->skin()->move(5, 7);  // the skin's move places the window and writes x and y
+  EXPECT_EQ(w->config.x().toNumber(), 5);
+  EXPECT_EQ(w->config.y().toNumber(), 7);
   w->reLoadConfig();
   expectRect(rectOf(s), {5, 7, 300, 200});
+  EXPECT_EQ(s->x(), 0);
 }
 
 TEST_F(WindowInputTest, FrameResizeFollowsThePointerEachFrame) {
