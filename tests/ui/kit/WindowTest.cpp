@@ -234,16 +234,23 @@ TEST_F(WindowInputTest, FrameResizeFollowsThePointerEachFrame) {
     double px, py;  // the press, in stage pixels
     double dx, dy;  // then the pointer moves by this much
     rt::Rectangle want;
+    bool lock = false;  // lockDragInRect set to the stage rectangle
   } cases[] = {
       {"right edge outward", 398, 200, 40, 0, {100, 100, 340, 200}},
       {"left edge outward", 101, 200, -40, 0, {60, 100, 340, 200}},
       {"bottom edge inward", 250, 298, 0, -50, {100, 100, 300, 150}},
       {"top-left corner", 101, 101, -20, -30, {80, 70, 320, 230}},
       {"left edge past the minimum width", 101, 200, 500, 0, {300, 100, 100, 200}},
+      {"left edge held at the lock rectangle, right edge kept", 101, 200, -200, 0, {0, 100, 400, 200}, true},
+      {"top edge held at the lock rectangle", 200, 101, 0, -300, {100, 0, 300, 300}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto [w, s] = make();
+    if (c.lock) {
+      w->config.lockDragInRect(MuroSkin::stageRect());
+      w->reLoadConfig();
+    }
     press(c.px, c.py);
     EXPECT_TRUE(s->resizing());
     stage->injectMouseMove(c.px + c.dx, c.py + c.dy);
@@ -280,9 +287,17 @@ TEST_F(WindowInputTest, LockDragInRectKeepsTheWindowInsideTheStage) {
 }
 
 TEST_F(WindowInputTest, DraggingOutOfBigReturnsToTheNormalGeometry) {
-  for (bool normalState : {true, false}) {
-    SCOPED_TRACE(normalState ? "with normal geometry" : "never normal");
+  struct Case {
+    const char* name;
+    bool normalState;
+    bool lock;
+  } cases[] = {{"with normal geometry", true, false},
+               {"never normal", false, false},
+               {"locked to the stage: the drag takes the normal size's bounds", true, true}};
+  for (const auto& [name, normalState, lock] : cases) {
+    SCOPED_TRACE(name);
     auto [w, s] = make(normalState);
+    if (lock) w->config.lockDragInRect(MuroSkin::stageRect());
     w->config.stateType("Big");
     w->reLoadConfig();
     expectRect(rectOf(s), {0, 0, 640, 960});
