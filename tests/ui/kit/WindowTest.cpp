@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/display/MouseEvent.h"
@@ -284,6 +285,36 @@ TEST_F(WindowInputTest, LockDragInRectKeepsTheWindowInsideTheStage) {
   moveTo(-100, 510);
   EXPECT_EQ(free->mcWindow()->x(), -200);
   release(-100, 510);
+}
+
+TEST_F(WindowInputTest, WhereAPressStartsTheDrag) {
+  struct Case {
+    const char* name;
+    std::optional<bool> canDrag, canDragBg;
+    double px, py;  // the press; the pointer then moves by (20, 30)
+    rt::Rectangle want;
+  } cases[] = {
+      {"title bar by default", {}, {}, 200, 110, {120, 130, 300, 200}},
+      {"content ignored by default", {}, {}, 200, 250, {100, 100, 300, 200}},
+      {"content ignored without canDrag true", {}, true, 200, 250, {100, 100, 300, 200}},
+      {"anywhere with canDrag and canDragBg", true, true, 200, 250, {120, 130, 300, 200}},
+      {"nowhere with canDrag false", false, true, 200, 110, {100, 100, 300, 200}},
+      {"the frame resizes and does not drag as well", true, true, 398, 250, {100, 100, 320, 200}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto [w, s] = make();
+    w->config.canDrag(c.canDrag ? std::optional<rt::Value>(*c.canDrag) : std::nullopt);
+    w->config.canDragBg(c.canDragBg ? std::optional<rt::Value>(*c.canDragBg) : std::nullopt);
+    w->reLoadConfig();
+    press(c.px, c.py);
+    EXPECT_EQ(stage->draggedSprite() == s->mcWindow(), c.want.x != 100);
+    moveTo(c.px + 20, c.py + 30);
+    release(c.px + 20, c.py + 30);
+    EXPECT_EQ(stage->draggedSprite(), nullptr);
+    expectRect(rectOf(s), c.want);
+    w->destroy();
+  }
 }
 
 TEST_F(WindowInputTest, DraggingOutOfBigReturnsToTheNormalGeometry) {
