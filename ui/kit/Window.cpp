@@ -63,7 +63,7 @@ bool flag(const rt::Object* o, std::string_view key, bool absent) {
   return v && !v->isNullish() ? v->toBoolean() : absent;
 }
 
-bool hasPiece(std::string_view name, std::string_view piece) { return name.find(piece) != std::string_view::npos; }
+bool nameHas(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
 
 }  // namespace
 
@@ -526,10 +526,10 @@ void WindowSkin::changeSizeDown(rt::MouseEvent& e) {
   sizePart_ = name;
   sizeStart_ = {std::trunc(x), std::trunc(y), w_, h_};
   sizeGrab_ = {};
-  if (hasPiece(name, "Top")) sizeGrab_.y = std::trunc(p.y - y);
-  if (hasPiece(name, "End")) sizeGrab_.y = std::trunc(p.y - (y + h_));
-  if (hasPiece(name, "Left")) sizeGrab_.x = std::trunc(p.x - x);
-  if (hasPiece(name, "Right")) sizeGrab_.x = std::trunc(p.x - (x + w_));
+  if (nameHas(name, "Top")) sizeGrab_.y = std::trunc(p.y - y);
+  if (nameHas(name, "End")) sizeGrab_.y = std::trunc(p.y - (y + h_));
+  if (nameHas(name, "Left")) sizeGrab_.x = std::trunc(p.x - x);
+  if (nameHas(name, "Right")) sizeGrab_.x = std::trunc(p.x - (x + w_));
   frame::g::event().addEnterFrame(sizeStep_);
 }
 
@@ -552,8 +552,8 @@ void WindowSkin::enterFrameReSize() {
   const rt::Point& O = sizeGrab_;
   const double mw = std::max(double(kMinWidth), num(o, "minWidth"));
   const double mh = std::max(minHeight_, num(o, "minHeight"));
-  const bool top = hasPiece(sizePart_, "Top"), end = hasPiece(sizePart_, "End");
-  const bool left = hasPiece(sizePart_, "Left"), right = hasPiece(sizePart_, "Right");
+  const bool top = nameHas(sizePart_, "Top"), end = nameHas(sizePart_, "End");
+  const bool left = nameHas(sizePart_, "Left"), right = nameHas(sizePart_, "Right");
   double nx = S.x, ny = S.y, nw = S.width, nh = S.height;
   // The left and top edges follow the pointer less the grab offset, so a press alone moves nothing.
   if (top) {
