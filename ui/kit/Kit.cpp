@@ -441,6 +441,8 @@ std::shared_ptr<ScrollPaneContent> MuroSkin::scrollPaneContent(std::string_view 
   if (height != 0) pane->config.height(height);
   pane->reLoadConfig();
   return pane;
+}
+
 std::shared_ptr<ScrollBar> MuroSkin::scrollBar(std::string_view skinName) {
   return std::dynamic_pointer_cast<ScrollBar>(getComponent(SkinType::ScrollBar, skinName));
 }
