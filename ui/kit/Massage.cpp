@@ -135,12 +135,12 @@ void MassageSkin::restack() {
 
 void MassageSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
   SkinSprite::reLoadConfig(std::move(vars));
-  apply(false);
+  apply();
 }
 
 void MassageSkin::stageRectChange() {
   SkinSprite::stageRectChange();
-  apply(true);
+  apply();
 }
 
 void MassageSkin::stopListening() {
@@ -148,7 +148,7 @@ void MassageSkin::stopListening() {
   touch_ = {};
 }
 
-void MassageSkin::apply(bool) {
+void MassageSkin::apply() {
   if (!vars() || isDestroyed()) return;
   revealCall_.reset();
   stopListening();

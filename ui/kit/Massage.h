@@ -111,7 +111,7 @@ class MassageSkin : public SkinSprite {
 
  private:
   MassageSkin() = default;
-  void apply(bool fromStageChange);
+  void apply();
   void showNow();
   void hideNow();
   void reveal();
