@@ -21,7 +21,7 @@ class ComponentSprite : public rt::Sprite {
   // Runs the init callbacks once, in order.
   void initialize();
   // First call only: detaches and destroys the skin, leaves the parent, runs the destroy callbacks.
-  void destroy();
+  virtual void destroy();
   void onInit(rt::Function f);
   void onDestroy(rt::Function f);
 

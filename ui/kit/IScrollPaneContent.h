@@ -15,9 +15,6 @@ class IScrollPaneContent {
   virtual void dragStop() = 0;
   // Positions the scroll indicators from the content's position.
   virtual void useContentRectSetBar() = 0;
-  // The configuration pass: lays the view out again from the pane's live options. It may move the content
-  // (clamping), which runs the grid's window pass.
-  virtual void reLoadConfig() = 0;
 };
 
 }  // namespace ui

@@ -17,6 +17,8 @@
 #include "ui/kit/ToolTip.h"
 #include "ui/kit/Window.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentSkin.h"
 #include "ui/kit/SkinType.h"
 #include "ui/kit/VarsBase.h"
 
@@ -118,6 +120,7 @@ std::shared_ptr<ComponentSprite> makeByType(std::string_view type) {
     return facade()->toolTip;
   }
   if (type == SkinType::MinLoading) c = MinLoading::create();
+  if (type == SkinType::ScrollPaneContent) c = ScrollPaneContent::create();
   if (!c) {
     kitLog(frame::LogType::_ErrorLog, "皮肤组件库中没有名称为 : " + std::string(type) + "的组件");
     return nullptr;
@@ -252,6 +255,9 @@ std::optional<SkinClass> SkinMobile::getSkin(std::string_view type) const {
     return SkinClass{std::string(ToolTipSkin::staticClassInfo().name()), [] { return ToolTipSkin::create(); }};
   if (type == SkinType::Window)
     return SkinClass{std::string(WindowSkin::staticClassInfo().name()), [] { return WindowSkin::create(); }};
+  if (type == SkinType::ScrollPaneContent)
+    return SkinClass{std::string(ScrollPaneContentSkin::staticClassInfo().name()),
+                     [] { return ScrollPaneContentSkin::create(); }};
   if (type == SkinType::Button)
     return SkinClass{std::string(ButtonSkin::staticClassInfo().name()), [] { return ButtonSkin::create(); }};
   return std::nullopt;
@@ -422,6 +428,15 @@ std::shared_ptr<ToolTip> MuroSkin::toolTip(std::string_view skinName, std::strin
 
 std::shared_ptr<Window> MuroSkin::window(std::string_view skinName) {
   return std::dynamic_pointer_cast<Window>(getComponent(SkinType::Window, skinName));
+}
+
+std::shared_ptr<ScrollPaneContent> MuroSkin::scrollPaneContent(std::string_view skinName, int width, int height) {
+  auto pane = std::dynamic_pointer_cast<ScrollPaneContent>(getComponent(SkinType::ScrollPaneContent, skinName));
+  if (!pane) return nullptr;
+  if (width != 0) pane->config.width(width);
+  if (height != 0) pane->config.height(height);
+  pane->reLoadConfig();
+  return pane;
 }
 
 size_t MuroSkin::componentCount() { return facade() ? facade()->components.size() : 0; }

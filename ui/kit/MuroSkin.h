@@ -34,6 +34,7 @@ class Window;
 class ToolTip;
 class Loading;
 class MinLoading;
+class ScrollPaneContent;
 
 struct SkinItem {
   std::string name;
@@ -74,6 +75,9 @@ class MuroSkin {
   // Not on the display until the caller adds them.
   static std::shared_ptr<Loading> loading(std::string_view skinName = "");
   static std::shared_ptr<MinLoading> minLoading(std::string_view skinName = "");
+  // Width and height are set when not 0; the caller puts the pane on the display.
+  static std::shared_ptr<ScrollPaneContent> scrollPaneContent(std::string_view skinName = "", int width = 0,
+                                                              int height = 0);
 
   static bool setComponentSkin(const std::shared_ptr<ComponentSprite>& c, std::string_view skinName = "");
   static std::optional<SkinClass> getSkinClass(std::string_view type, std::string_view skinName = "");

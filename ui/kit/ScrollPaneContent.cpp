@@ -27,20 +27,40 @@ const std::string& ownClassName(const Row& row) {
 
 }  // namespace
 
+VarsScrollPaneContent& VarsScrollPaneContent::lockContentRect(std::optional<rt::Rectangle> r) {
+  if (!r) {
+    setOption("lockContentRect", std::nullopt);
+    return *this;
+  }
+  auto o = rt::Object::create();
+  o->set("x", r->x);
+  o->set("y", r->y);
+  o->set("width", r->width);
+  o->set("height", r->height);
+  setOption("lockContentRect", rt::Value(o));
+  return *this;
+}
+
+std::optional<double> VarsScrollPaneContent::number(const rt::Object* vars, std::string_view key) {
+  const rt::Value* v = vars ? vars->find(key) : nullptr;
+  if (!v || v->isNullish()) return std::nullopt;
+  return v->toNumber();
+}
+
+std::optional<rt::Rectangle> VarsScrollPaneContent::rectangle(const rt::Object* vars, std::string_view key) {
+  const rt::Value* v = vars ? vars->find(key) : nullptr;
+  const rt::Object* r = v ? v->asObject() : nullptr;
+  if (!r) return std::nullopt;
+  return rt::Rectangle(r->get("x").toNumber(), r->get("y").toNumber(), r->get("width").toNumber(),
+                       r->get("height").toNumber());
+}
+
 std::shared_ptr<ScrollPaneContent> ScrollPaneContent::create() {
   return std::shared_ptr<ScrollPaneContent>(new ScrollPaneContent());
 }
 
-void ScrollPaneContent::reLoadConfig() {
-  if (!skin_) {
-    frame::g::log().pushLog(this, frame::LogType::_UserAction, "ComponentSprite在reLoadConfig中未设置Skin!");
-    return;
-  }
-  skin_->reLoadConfig();
-}
-
 void ScrollPaneContent::configPass() {
-  if (skin_) skin_->reLoadConfig();
+  if (skin()) skin()->reLoadConfig();
 }
 
 void ScrollPaneContent::setContentY(double y) { content()->setY(y); }
@@ -73,7 +93,7 @@ std::vector<Display> ScrollPaneContent::getAllContent() const {
 
 std::vector<Display> ScrollPaneContent::removeAllContent() {
   fast_DownEvent = nullptr;
-  if (skin_) skin_->dragStop();
+  if (paneSkin()) paneSkin()->dragStop();
   std::vector<Display> collected;
   if (fast_isRun_) {
     // Shown cells first and in shown order; in keep mode the off-screen bound cells follow.
@@ -106,10 +126,11 @@ std::vector<Display> ScrollPaneContent::removeAllContent() {
 }
 
 void ScrollPaneContent::destroy() {
-  if (destroyed_) return;
-  destroyed_ = true;
+  if (isDestroyed() || destroying_) return;
+  destroying_ = true;
   removeAllContent();
   content()->setYRun();
+  fast_isRun_ = false;
   fast_class_ = CellClass();
   fast_DisplayLib_.clear();
   fast_DisplayToParameter_.clear();
@@ -117,8 +138,7 @@ void ScrollPaneContent::destroy() {
   pointLib_.reset();
   pointClick_ = nullptr;
   pointMouseDown_ = nullptr;
-  skin_ = nullptr;
-  if (auto parent = this->parent()) parent->removeChild(self());
+  ComponentSprite::destroy();
 }
 
 // ---- grid mode ----
@@ -147,10 +167,8 @@ void ScrollPaneContent::fastSetContent(CellClass cellClass, uint32_t width, uint
   fast_Lib.clear();
   fast_DisplayLib_.clear();
 
-  int64_t viewHeight = config.contentHeight().value_or(0);
-  if (config.height() && *config.height() > viewHeight) viewHeight = *config.height();
-  int64_t viewWidth = config.contentWidth().value_or(0);
-  if (config.width() && *config.width() > viewWidth) viewWidth = *config.width();
+  const int64_t viewHeight = int64_t(std::max(config.number("contentHeight").value_or(0), config.number("height").value_or(0)));
+  const int64_t viewWidth = int64_t(std::max(config.number("contentWidth").value_or(0), config.number("width").value_or(0)));
   fast_pNumber_ = std::max<int32_t>(1, int32_t(std::max<int64_t>(0, viewWidth) / width));
   const int64_t rowsInView = viewHeight > 0 ? (viewHeight + height - 1) / height : 0;
   fast_yNumber_ = int32_t((rowsInView + 1) * fast_pNumber_);
@@ -160,7 +178,7 @@ void ScrollPaneContent::fastSetContent(CellClass cellClass, uint32_t width, uint
   fast_ParameterToDisplay_.clear();
   setContentRect();
   setContentY(0);
-  if (skin_) skin_->useContentRectSetBar();
+  if (paneSkin()) paneSkin()->useContentRectSetBar();
   configPass();
 }
 
@@ -202,7 +220,7 @@ void ScrollPaneContent::fastLengthChange() {
   }
   if (!pointLib_) return;
   const double contentY = content()->y();
-  const double viewHeight = config.contentHeight().value_or(0);
+  const double viewHeight = config.number("contentHeight").value_or(0);
   for (const Display& d : pointLib_->getAllDisplay()) {
     const bool inView = d->y() + pointLib_->displayHeight() + contentY >= 0 && d->y() + contentY <= viewHeight;
     if (inView) {
@@ -239,21 +257,21 @@ void ScrollPaneContent::fastMoveIndex(uint32_t index) {
   if (!fast_isRun_ || !config.lockContentRect()) return;
   const rt::Rectangle r = *config.lockContentRect();
   bool moved = false;
-  if (config.contentHeight() && r.height > *config.contentHeight()) {
+  if (config.number("contentHeight") && r.height > *config.number("contentHeight")) {
     double y = -(double(index / uint32_t(fast_pNumber_)) * fast_height_);
-    y = std::max(y, -(r.height - *config.contentHeight()));
+    y = std::max(y, -(r.height - *config.number("contentHeight")));
     y = std::min(y, 0.0);
     setContentY(std::trunc(y));
     moved = true;
   }
-  if (config.contentWidth() && r.width > *config.contentWidth()) {
+  if (config.number("contentWidth") && r.width > *config.number("contentWidth")) {
     double x = -(double(index % uint32_t(fast_pNumber_)) * fast_width_);
-    x = std::max(x, -(r.width - *config.contentWidth()));
+    x = std::max(x, -(r.width - *config.number("contentWidth")));
     x = std::min(x, 0.0);
     content()->setX(std::trunc(x));
     moved = true;
   }
-  if (moved && skin_) skin_->useContentRectSetBar();
+  if (moved && paneSkin()) paneSkin()->useContentRectSetBar();
 }
 
 // ---- the window pass ----

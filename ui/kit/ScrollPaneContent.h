@@ -9,7 +9,7 @@
 // content coordinates; grid mode answers with ScrollPaneContentEvent events dispatched on the pane.
 //
 // EXAMPLE:
-//   auto pane = ScrollPaneContent::create();
+//   auto pane = MuroSkin::scrollPaneContent();
 //   pane->config.contentWidth(610).contentHeight(575);
 //   pane->fastSetContent(CellClass::of<CardCell>(), 610, 115, "removeHandler");
 //   for (size_t i = 0; i < cards.size(); ++i) {
@@ -33,19 +33,19 @@
 #include <vector>
 
 #include "engine/display/Point.h"
-#include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/display/PointDisplayLib.h"
 #include "ui/kit/CellClass.h"
+#include "ui/kit/ComponentSprite.h"
 #include "ui/kit/IScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/kit/VarsScrollPaneContent.h"
 
 namespace ui {
 
-class ScrollPaneContent : public rt::Sprite {
-  RT_CLASS(ScrollPaneContent, rt::Sprite, "cn.zuv.muroframe.ui.components.ScrollPaneContent")
+class ScrollPaneContent : public ComponentSprite {
+  RT_CLASS(ScrollPaneContent, ComponentSprite, "cn.zuv.muroframe.ui.components.ScrollPaneContent")
 
  public:
   using Row = std::shared_ptr<lib::ClassParameter>;
@@ -55,13 +55,10 @@ class ScrollPaneContent : public rt::Sprite {
   static std::shared_ptr<ScrollPaneContent> create();
 
   VarsScrollPaneContent config;
+  std::shared_ptr<rt::Object> configVars() const override { return config.vars(); }
 
-  // The skin; null detaches it. Configuration passes without a skin do nothing.
-  void setSkin(std::shared_ptr<IScrollPaneContent> skin) { skin_ = std::move(skin); }
-  const std::shared_ptr<IScrollPaneContent>& skin() const { return skin_; }
-  // The configuration pass screens run after changing options or filling the pane.
-  void reLoadConfig();
-  bool isDroging() const { return skin_ && skin_->isDroging(); }
+  // False when the skin is not a scroll pane skin.
+  bool isDroging() const { return paneSkin() && paneSkin()->isDroging(); }
 
   const std::shared_ptr<MoveRunSprite>& content() const { return config.content(); }
   const std::shared_ptr<MoveRunSprite>& getContent() const { return config.content(); }
@@ -75,9 +72,8 @@ class ScrollPaneContent : public rt::Sprite {
   std::vector<Display> getAllContent() const;
   // Releases everything and returns what was released (the cells, the registered displays or the children).
   std::vector<Display> removeAllContent();
-  // removeAllContent, then the grid and the point grid are dropped and the pane leaves its parent. Once.
-  void destroy();
-  bool isDestroyed() const { return destroyed_; }
+  // removeAllContent, then the grid and the point grid are dropped, then the kit's destroy. Once.
+  void destroy() override;
 
   // Grid mode.
   void fastSetContent(CellClass cellClass, uint32_t width, uint32_t height, std::string destroyName = {},
@@ -149,6 +145,7 @@ class ScrollPaneContent : public rt::Sprite {
   void placeAt(const Display& cell, int64_t index) const;
   void setContentRect();
   void configPass();
+  IScrollPaneContent* paneSkin() const { return dynamic_cast<IScrollPaneContent*>(skin().get()); }
   void setContentY(double y);
   bool isShown(const Display& cell) const;
   void eraseShown(const Display& cell);
@@ -157,8 +154,6 @@ class ScrollPaneContent : public rt::Sprite {
   std::shared_ptr<ScrollPaneContentEvent> hitEvent(std::string_view type, rt::Point p) const;
   void dispatch(const std::shared_ptr<ScrollPaneContentEvent>& event);
 
-  std::shared_ptr<IScrollPaneContent> skin_;
-  bool destroyed_ = false;
 
   bool fast_isRun_ = false;
   CellClass fast_class_;
@@ -175,6 +170,7 @@ class ScrollPaneContent : public rt::Sprite {
   std::unordered_map<const lib::ClassParameter*, Display> fast_ParameterToDisplay_;
   int32_t fast_saveY_ = 0;
   bool passing_ = false;
+  bool destroying_ = false;
 
   std::unique_ptr<PointDisplayLib> pointLib_;
   DisplayCallback pointClick_;

@@ -28,11 +28,11 @@ class SkinSprite : public rt::Sprite {
   const rt::Rectangle& stageRect() const { return stageRect_; }
   void setComponent(const std::shared_ptr<ComponentSprite>& c) { component_ = c; }
   std::shared_ptr<ComponentSprite> component() const { return component_.lock(); }
-  void move(int x, int y) {
+  virtual void move(int x, int y) {
     setX(x);
     setY(y);
   }
-  void reSize(int width, int height) {
+  virtual void reSize(int width, int height) {
     setWidth(width);
     setHeight(height);
   }

@@ -3,15 +3,57 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/FrameLoop.h"
 #include "engine/display/Stage.h"
+#include "engine/display/text/TextFormat.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "ui/display/EasyFilter.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/SkinType.h"
 
 namespace ui {
+namespace {
+
+struct PointerState {
+  bool visible = true;
+  std::function<void(bool)> hook;
+};
+
+PointerState& pointer() {
+  static PointerState p;
+  return p;
+}
+
+void setPointer(bool visible) {
+  auto& p = pointer();
+  if (p.visible == visible) return;
+  p.visible = visible;
+  if (p.hook) p.hook(visible);
+}
+
+// A number option, or `fallback` when it is absent or not a number.
+double numberOr(const rt::Object& o, std::string_view key, double fallback) {
+  if (!o.has(key)) return fallback;
+  double v = o.get(key).toNumber();
+  return std::isnan(v) ? fallback : v;
+}
+
+}  // namespace
+
+bool SystemPointer::visible() { return pointer().visible; }
+void SystemPointer::show() { setPointer(true); }
+void SystemPointer::hide() { setPointer(false); }
+void SystemPointer::setHook(std::function<void(bool visible)> hook) { pointer().hook = std::move(hook); }
+void SystemPointer::resetForTesting() { pointer() = PointerState{}; }
+
+// ---- ToolTip
 
 std::shared_ptr<ToolTip> ToolTip::create() {
   auto t = std::shared_ptr<ToolTip>(new ToolTip());
+  // The tooltip never hides what lies under it from the pointer.
   t->setMouseEnabled(false);
   t->setMouseChildren(false);
   t->initialize();
@@ -48,6 +90,8 @@ void ToolTip::setFollowMouse(bool v) {
   if (auto s = skin()) s->reLoadConfig(config.vars());
 }
 
+// ---- ToolTipSkin
+
 ToolTipSkin::Placement ToolTipSkin::placeFor(double ax, double ay, double boxW, double boxH, double arrowH,
                                              double stageW) {
   Placement p{};
@@ -78,6 +122,8 @@ ToolTipSkin::Placement ToolTipSkin::placeFor(double ax, double ay, double boxW, 
 
 std::shared_ptr<ToolTipSkin> ToolTipSkin::create() {
   auto s = std::shared_ptr<ToolTipSkin>(new ToolTipSkin());
+  s->setMouseEnabled(false);
+  s->setMouseChildren(false);
   s->mcBg_ = rt::Sprite::create();
   s->mcBg_->setName("mcBg");
   s->mcRect_ = rt::Shape::create();
@@ -96,6 +142,8 @@ std::shared_ptr<ToolTipSkin> ToolTipSkin::create() {
   g.endFill();
   s->mcBg_->addChild(s->mcRect_);
   s->mcBg_->addChild(s->mcArrow_);
+  EasyFilter::MiaoBian(s->mcBg_.get(), 0x286154, 4, true);
+  EasyFilter::MiaoBian(s->mcBg_.get(), 0x000000, 2, false);
   s->addChild(s->mcBg_);
   s->txLabel_ = rt::TextField::create();
   s->txLabel_->setName("txLabel");
@@ -106,6 +154,7 @@ std::shared_ptr<ToolTipSkin> ToolTipSkin::create() {
   s->holder_ = rt::Sprite::create();
   s->holder_->setX(kLabelX);
   s->holder_->setY(kLabelY);
+  s->perFrame_ = rt::bindWeak(s, &ToolTipSkin::onFrame);
   return s;
 }
 
@@ -113,53 +162,109 @@ void ToolTipSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
   SkinSprite::reLoadConfig(std::move(vars));
   const rt::Object* o = this->vars().get();
   if (!o || isDestroyed()) return;
+  // Removing these options later keeps the values last read.
   if (o->has("followMouse")) follow_ = o->get("followMouse").toBoolean();
-  if (o->has("maxWidth")) maxW_ = o->get("maxWidth").toNumber();
-  if (o->has("minWidth")) minW_ = o->get("minWidth").toNumber();
-  offX_ = o->get(follow_ ? "xPosition" : "x").toNumber();
-  offY_ = o->get(follow_ ? "yPosition" : "y").toNumber();
-  if (std::isnan(offX_)) offX_ = 0;
-  if (std::isnan(offY_)) offY_ = 0;
+  maxW_ = numberOr(*o, "maxWidth", maxW_);
+  minW_ = numberOr(*o, "minWidth", minW_);
+  offX_ = numberOr(*o, follow_ ? "xPosition" : "x", 0);
+  offY_ = numberOr(*o, follow_ ? "yPosition" : "y", 0);
   mcBg_->setVisible(!optionTrue("hideSkin"));
   std::string text = o->has("text") ? o->get("text").toString() : "";
   if (!text.empty()) {
     if (holder_->parent()) removeChild(holder_);
     holder_->removeChildren();
-    txLabel_->setHtmlText(text);
-    double w = std::ceil(txLabel_->textWidth() + 4);
-    bool wrap = optionTrue("multiLine");
-    txLabel_->setMultiline(wrap);
-    txLabel_->setWordWrap(wrap);
-    if (wrap) w = std::max(std::min(w, maxW_), minW_);
-    txLabel_->setWidth(w);
-    txLabel_->setHeight(txLabel_->textHeight() + 4);
+    applyText(*o, text);
   } else if (const rt::Value* d = o->find("display")) {
+    auto obj = d->nativeRef<rt::DisplayObject>();
     holder_->removeChildren();
-    if (auto obj = d->nativeRef<rt::DisplayObject>()) holder_->addChild(obj);
-    addChild(holder_);
+    if (obj) holder_->addChild(obj);
+    addChild(holder_);  // on top, also when already there
   }
   if (optionTrue("visible")) {
-    setVisible(true);
-    setAlpha(1);
+    fade(Fade::In);
     updatePosition();
-    perFrame_.reset();
-    if (follow_) {
-      perFrame_ = rt::FrameLoop::current().onPhase(rt::FramePhase::EnterFrame, [this] {
-        if (visible() && alpha() > 0) updatePosition();
-      });
+    if (follow_ && !framesOn_) {
+      frame::g::event().addEnterFrame(perFrame_);
+      framesOn_ = true;
     }
   } else {
-    setAlpha(0);
-    setVisible(false);
-    perFrame_.reset();
+    SystemPointer::show();
+    fade(Fade::Out);
   }
+}
+
+void ToolTipSkin::applyText(const rt::Object& o, const std::string& text) {
+  std::optional<rt::TextFormat> format;
+  if (o.has("textSize") || o.has("labelColor")) {
+    format.emplace();
+    const double size = std::trunc(o.get("textSize").toNumber());
+    if (std::isfinite(size) && size > 0) format->size = size;
+    if (o.has("labelColor")) format->color = o.get("labelColor").toUint32() & 0xFFFFFF;
+    txLabel_->setDefaultTextFormat(*format);
+  }
+  if (!SkinVer::LanguageFontId().empty() && SkinVer::fontApplier())
+    SkinVer::fontApplier()(txLabel_, SkinVer::LanguageFontId());
+  // Measured unwrapped: a label wrapped earlier would otherwise give its old wrapped width.
+  txLabel_->setWordWrap(false);
+  txLabel_->setMultiline(false);
+  txLabel_->setHtmlText(text);
+  if (format) txLabel_->setTextFormat(*format);
+  double w = std::ceil(txLabel_->textWidth() + 4);
+  bool wrap = optionTrue("multiLine");
+  if (wrap) {
+    w = std::max(std::min(w, maxW_), minW_);
+    txLabel_->setMultiline(true);
+    txLabel_->setWordWrap(true);
+  }
+  txLabel_->setWidth(w);
+  txLabel_->setHeight(txLabel_->textHeight() + 4);
+}
+
+void ToolTipSkin::fade(Fade f) {
+  const bool hiding = f == Fade::Out;
+  const double alpha = hiding ? 0 : 1;
+  const double seconds = hiding ? hideDelay : showDelay;
+  auto self = sharedAs(this);
+  rt::TweenManager* tweens = rt::TweenManager::currentOrNull();
+  std::weak_ptr<ToolTipSkin> weak = self;
+  auto done = [weak, hiding] {
+    auto s = weak.lock();
+    // A show that came in between keeps the placement running.
+    if (s && hiding && !s->isDestroyed() && !s->optionTrue("visible")) s->stopFrames();
+  };
+  if (!tweens) {
+    setAlpha(alpha);
+    setVisible(alpha > 0);
+    done();
+    return;
+  }
+  tweens->killTweensOf(self, rt::KillMode::Stop);
+  rt::TweenVars v;
+  v.set("alpha", alpha);
+  v.ease = rt::Ease::linear();
+  v.visibilityFollowsAlpha = true;
+  v.onComplete = rt::TweenCallback(std::move(done));
+  tweens->to(self, seconds, std::move(v));
+  // A fade of no length takes effect within the call, as a show or hide is expected to.
+  if (seconds <= 0) tweens->killTweensOf(self, rt::KillMode::Complete);
+}
+
+void ToolTipSkin::onFrame() {
+  if (isDestroyed() || !visible() || alpha() <= 0) return;
+  updatePosition();
+}
+
+void ToolTipSkin::stopFrames() {
+  if (!framesOn_) return;
+  framesOn_ = false;
+  frame::g::event().removeEnterFrame(perFrame_);
 }
 
 void ToolTipSkin::changeSize(const Placement& p) {
   mcRect_->setWidth(boxW_);
   mcRect_->setHeight(boxH_);
   mcArrow_->setX(p.arrowX);
-  mcArrow_->setY(p.arrowY);
+  mcArrow_->setY(std::round(p.arrowY));
   mcArrow_->setScaleY(p.along == Along::Below ? -1 : 1);
 }
 
@@ -180,8 +285,10 @@ void ToolTipSkin::updatePosition() {
     boxW_ = holder_->width() + 2 * holder_->x();
     boxH_ = holder_->height() + 2 * holder_->y();
   }
-  Placement p = placeFor(ax, ay, boxW_, boxH_, kArrowHeight, MuroSkin::stageRect().width);
+  Placement p = placeFor(ax, ay, boxW_, boxH_, kArrowHeight, stageRect().width);
   changeSize(p);
+  // Over a text opening to the right the device's pointer would cover the words; hide shows it again.
+  if (text && p.across == Across::Right) SystemPointer::hide();
   if (c) {
     c->setX(p.x);
     c->setY(p.y);
@@ -193,8 +300,14 @@ void ToolTipSkin::destroy() {
   if (isDestroyed()) return;
   if (holder_->parent()) removeChild(holder_);
   holder_->removeChildren();
-  perFrame_.reset();
+  if (auto* tweens = rt::TweenManager::currentOrNull()) tweens->killTweensOf(sharedAs(this), rt::KillMode::Stop);
+  stopFrames();
   SkinSprite::destroy();
+}
+
+void ToolTipSkin::move(int x, int y) {
+  setX(x + offX_);
+  setY(y + offY_);
 }
 
 }  // namespace ui

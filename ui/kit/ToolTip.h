@@ -1,19 +1,41 @@
 #pragma once
 // ToolTip: the one floating hint, a box with an arrow pointing at the pointer (or a fixed point), holding
-// a line of text, wrapped text or a display. It never takes pointer input.
+// a line of text, wrapped text or a display. It never takes pointer input. Showing puts it on top of the
+// root, fades it in on the tween service and, while it follows the pointer, places it every frame; hiding
+// fades it out and leaves it on the root.
+//
+// EXAMPLE:
+//   auto tip = ui::MuroSkin::toolTip();
+//   tip->show(name, 0, -40);  // plain text, escaped; 40 px above the pointer
+//   ...
+//   tip->hide();
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/base/Subscription.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
+#include "engine/value/Function.h"
 #include "ui/kit/ComponentSprite.h"
 #include "ui/kit/SkinSprite.h"
 #include "ui/kit/VarsBase.h"
 
 namespace ui {
+
+// The device's own pointer (the mouse cursor of a desktop build). The runtime has no cursor switch, so
+// this keeps the wanted state and tells the hook the shell installs whenever it changes.
+class SystemPointer {
+ public:
+  static bool visible();
+  static void show();
+  static void hide();
+  // Called with the new state on every change; an empty hook only keeps the state.
+  static void setHook(std::function<void(bool visible)> hook);
+  // Shown, without a hook.
+  static void resetForTesting();
+};
 
 class VarsToolTip : public VarsBase {
  public:
@@ -85,18 +107,33 @@ class ToolTipSkin : public SkinSprite {
 
   static std::shared_ptr<ToolTipSkin> create();
   void reLoadConfig(std::shared_ptr<rt::Object> vars = nullptr) override;
+  // Empties and takes away the holder, stops the fades and the per-frame placement.
   void destroy() override;
   void updatePosition();
+  // Places the skin at (x, y) plus the anchor offsets.
+  void move(int x, int y) override;
+
+  // Seconds of the fade in and of the fade out.
+  double showDelay = 0;
+  double hideDelay = 0;
 
   const std::shared_ptr<rt::TextField>& txLabel() const { return txLabel_; }
   const std::shared_ptr<rt::Sprite>& mcBg() const { return mcBg_; }
   const std::shared_ptr<rt::Shape>& mcArrow() const { return mcArrow_; }
+  const std::shared_ptr<rt::Shape>& mcRect() const { return mcRect_; }
+  // Holds a display tooltip's content; on the skin only while a display shows.
+  const std::shared_ptr<rt::Sprite>& holder() const { return holder_; }
   double boxWidth() const { return boxW_; }
   double boxHeight() const { return boxH_; }
 
  private:
   ToolTipSkin() = default;
   void changeSize(const Placement& p);
+  void applyText(const rt::Object& o, const std::string& text);
+  enum class Fade { In, Out };
+  void fade(Fade f);
+  void onFrame();
+  void stopFrames();
 
   std::shared_ptr<rt::Sprite> mcBg_;
   std::shared_ptr<rt::Shape> mcRect_;
@@ -107,7 +144,8 @@ class ToolTipSkin : public SkinSprite {
   double maxW_ = 50, minW_ = 0;
   double offX_ = 0, offY_ = 0;
   double boxW_ = 60, boxH_ = 30;
-  rt::Subscription perFrame_;
+  rt::Function perFrame_;
+  bool framesOn_ = false;
 };
 
 }  // namespace ui

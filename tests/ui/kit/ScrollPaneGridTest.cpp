@@ -52,12 +52,16 @@ class OtherCell : public TestCell {
   static std::shared_ptr<OtherCell> create() { return std::shared_ptr<OtherCell>(new OtherCell()); }
 };
 
-class FakeSkin : public IScrollPaneContent {
+class FakeSkin : public SkinSprite, public IScrollPaneContent {
  public:
+  static std::shared_ptr<FakeSkin> create() { return std::shared_ptr<FakeSkin>(new FakeSkin()); }
   bool isDroging() const override { return false; }
   void dragStop() override { ++dragStops; }
   void useContentRectSetBar() override { ++barUpdates; }
-  void reLoadConfig() override { ++configPasses; }
+  void reLoadConfig(std::shared_ptr<rt::Object> vars = nullptr) override {
+    SkinSprite::reLoadConfig(std::move(vars));
+    ++configPasses;
+  }
   int dragStops = 0;
   int barUpdates = 0;
   int configPasses = 0;
@@ -120,7 +124,7 @@ class ScrollPaneGridTest : public frame::testing::FrameTest {
   }
 
   std::shared_ptr<ScrollPaneContent> pane = ScrollPaneContent::create();
-  std::shared_ptr<FakeSkin> skin = std::make_shared<FakeSkin>();
+  std::shared_ptr<FakeSkin> skin = FakeSkin::create();
   std::vector<Seen> seen;
 };
 

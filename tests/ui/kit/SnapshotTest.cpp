@@ -1,4 +1,4 @@
-// Writes PNG snapshots of an alert and the loading screens into the test's working folder, to be checked
+// Writes PNG snapshots of an alert, the loading screens and a scroll pane into the test's working folder, to be checked
 // by looking; the test itself only checks that something was drawn.
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include "ui/kit/Alert.h"
 #include "ui/kit/Loading.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "engine/display/text/TextField.h"
 
 extern "C" const char* __lsan_default_suppressions();
 
@@ -63,6 +65,41 @@ TEST_F(SnapshotTest, AlertAndLoadingScreens) {
   m->setX(320);
   m->setY(480);
   snap("kit_minloading.png");
+}
+
+// A list scrolled part-way: rows clipped by the view and the indicator at the matching place.
+TEST_F(SnapshotTest, ScrollPane) {
+  auto backdrop = rt::Sprite::create();
+  backdrop->graphics().beginFill(0x1E1A18, 1);
+  backdrop->graphics().drawRect(0, 0, 640, 960);
+  backdrop->graphics().endFill();
+  root->addChild(backdrop);
+  auto pane = MuroSkin::scrollPaneContent("", 610, 575);
+  pane->setX(15);
+  pane->setY(200);
+  root->addChild(pane);
+  pane->config.contentStartY(0);
+  for (int i = 0; i < 12; ++i) {
+    auto row = rt::Sprite::create();
+    row->graphics().lineStyle(2, 0x8A6A3A, 1);
+    row->graphics().beginFill(i % 2 ? 0x3A302A : 0x2A2320, 1);
+    row->graphics().drawRoundRect(0, 0, 600, 105, 12, 12);
+    row->graphics().endFill();
+    auto caption = rt::TextField::create();
+    caption->setWidth(400);
+    caption->setHeight(40);
+    caption->setX(20);
+    caption->setY(30);
+    caption->setTextColor(0xF0E0C0);
+    caption->setText("卡牌 " + std::to_string(i + 1));
+    row->addChild(caption);
+    row->setY(i * 115);
+    pane->getContent()->addChild(row);
+  }
+  pane->reLoadConfig();
+  pane->getContent()->setY(-300);
+  pane->reLoadConfig();
+  snap("kit_scrollpane.png");
 }
 
 }  // namespace
