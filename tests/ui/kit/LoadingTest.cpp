@@ -9,6 +9,7 @@
 #include "engine/display/ProgressEvent.h"
 #include "engine/display/Stage.h"
 #include "engine/render/ImageDecoder.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
@@ -400,6 +401,29 @@ TEST_F(LoadingPicturesTest, AnimationOnlyWithAllFourFrames) {
   EXPECT_EQ(movie->movieData(), nullptr);  // back in its pool
   EXPECT_EQ(skin->changeGo(), 0);
   EXPECT_EQ(skin->filename()->text(), "");
+}
+
+TEST_F(LoadingPicturesTest, DropInRunsOnTheTweenService) {
+  LiteTweenService::install(nullptr);
+  rt::TweenManager manager(loop());
+  for (int i = 0; i < 4; ++i) picture("assets/img/loading_p" + std::to_string(i) + ".png", 12, 8);
+  auto l = MuroSkin::loading();
+  auto skin = skinOf(l);
+  ASSERT_TRUE(settle(skin->fetches()));
+  auto movie = skin->movie();
+  ASSERT_NE(movie, nullptr);
+  advanceWithFrames(400);
+  EXPECT_DOUBLE_EQ(movie->alpha(), 1);
+  EXPECT_LT(movie->y(), -125);
+  EXPECT_LT(movie->scaleX(), 0.3);
+  advanceWithFrames(3200);
+  EXPECT_DOUBLE_EQ(movie->y(), -30);
+  EXPECT_DOUBLE_EQ(movie->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(movie->scaleY(), 1);
+  EXPECT_DOUBLE_EQ(movie->x(), 0);
+  EXPECT_DOUBLE_EQ(movie->rt::Bitmap::y(), -30 - 347);  // the picture hangs from the registration point
+  l->destroy();
+  EXPECT_FALSE(manager.isTweening(movie));
 }
 
 TEST_F(LoadingPicturesTest, PicturesArrivingAfterDestroyAreDropped) {
