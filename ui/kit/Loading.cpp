@@ -4,8 +4,22 @@
 #include <cmath>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/display/Event.h"
+#include "engine/display/Matrix.h"
+#include "engine/display/ProgressEvent.h"
+#include "engine/tween/TweenTarget.h"
 #include "engine/value/Array.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/loader/AbstractItemBase.h"
+#include "frame/loader/Team.h"
+#include "lib/http/HTTPBitmapData.h"
+#include "ui/display/BitmapPools.h"
+#include "ui/kit/Massage.h"
 #include "ui/kit/SkinType.h"
+#include "ui/tween/LiteInfo.h"
+#include "ui/tween/LiteTweenService.h"
 
 namespace ui {
 namespace {
@@ -31,9 +45,137 @@ double number(const rt::Object* o, std::string_view key, bool& present) {
   return present ? v->toNumber() : 0;
 }
 
+// A picture of the skin's: smoothing on, its left edge half its width left of the group's origin.
+std::shared_ptr<frame::FBitmap> centredPicture(std::shared_ptr<rt::BitmapData> picture, double y) {
+  const double w = picture->width();
+  auto b = frame::FBitmap::instance(std::move(picture), rt::PixelSnapping::Auto, true);
+  b->setX(std::trunc(-w / 2));
+  b->setY(y);
+  return b;
+}
+
+void giveBack(std::shared_ptr<frame::FBitmap>& b) {
+  if (b) b->dispose();
+  b.reset();
+}
+
 }  // namespace
 
+// ---- Progress components
+
+void ProgressBase::setLoading(double loaded, double total) {
+  if (isDestroyed()) return;
+  progressConfig().loaded(rt::Value(loaded)).total(rt::Value(total));
+  if (auto s = skin()) s->reLoadConfig();
+}
+
+void ProgressBase::setLoadingItem(double loadedItem, double totalItem) {
+  if (isDestroyed()) return;
+  progressConfig().loadedItem(rt::Value(loadedItem)).totalItem(rt::Value(totalItem));
+  if (auto s = skin()) s->reLoadConfig();
+}
+
+void ProgressBase::bindCallbacks() {
+  if (onProgress_) return;
+  auto self = sharedAs(this);
+  onProgress_ = rt::bindWeak(self, &ProgressBase::onItemProgress);
+  onComplete_ = rt::bindWeak(self, &ProgressBase::complete);
+  onEventProgress_ = rt::bindWeak(self, &ProgressBase::onDispatcherProgress);
+}
+
+void ProgressBase::stopFollowing() {
+  if (item_) {
+    item_->removeProgress(onProgress_);
+    item_->removeAllComplete(onComplete_);
+  }
+  if (dispatcher_) {
+    const rt::Value d(dispatcher_);
+    frame::g::event().removeListener(d, rt::ProgressEvent::PROGRESS, onEventProgress_);
+    frame::g::event().removeListener(d, rt::Event::COMPLETE, onComplete_);
+  }
+  item_.reset();
+  dispatcher_.reset();
+  held_ = rt::Value();
+  // Numbers only: the bar stays where it is until the next reload.
+  progressConfig().loadedItem(rt::Value(0)).totalItem(rt::Value(0));
+}
+
+void ProgressBase::setLockLoader(std::nullptr_t) { stopFollowing(); }
+
+void ProgressBase::setLockLoader(const std::shared_ptr<frame::AbstractItemBase>& source) {
+  stopFollowing();
+  if (!source || isDestroyed()) return;
+  bindCallbacks();
+  item_ = source;
+  item_->onProgress(onProgress_);
+  item_->onAllComplete(onComplete_);
+}
+
+void ProgressBase::setLockLoader(const rt::Value& source) {
+  stopFollowing();
+  if (source.isNullish() || isDestroyed()) return;
+  held_ = source;
+  if (auto d = source.nativeRef<rt::EventDispatcher>()) {
+    bindCallbacks();
+    dispatcher_ = std::move(d);
+    frame::g::event().addListener(source, rt::ProgressEvent::PROGRESS, onEventProgress_);
+    frame::g::event().addListener(source, rt::Event::COMPLETE, onComplete_);
+  }
+}
+
+void ProgressBase::onItemProgress() {
+  if (!item_) return;
+  auto item = item_;  // a reload may end the following
+  setLoading(item->bytesLoaded, item->bytesTotal);
+  if (auto team = std::dynamic_pointer_cast<frame::Team>(item))
+    setLoadingItem(team->bytesFinishLoaded, team->bytesFinishTotal);
+}
+
+void ProgressBase::onDispatcherProgress(const rt::Value& event) {
+  if (!dispatcher_) return;
+  if (auto* e = event.asNative<rt::ProgressEvent>()) setLoading(e->bytesLoaded(), e->bytesTotal());
+}
+
+void ProgressBase::complete() {
+  const rt::Value total = progressConfig().total();
+  if (!total.isNullish()) setLoading(total.toNumber(), total.toNumber());
+  stopFollowing();
+}
+
+void ProgressBase::destroy() {
+  if (isDestroyed()) return;
+  complete();
+  ComponentSprite::destroy();
+}
+
+void ProgressBase::arm(const std::shared_ptr<ProgressBase>& self) {
+  self->onDestroy(rt::bindWeak(self, &ProgressBase::stopFollowing));
+}
+
+std::shared_ptr<Loading> Loading::create() {
+  auto l = std::shared_ptr<Loading>(new Loading());
+  arm(l);
+  return l;
+}
+
+std::shared_ptr<MinLoading> MinLoading::create() {
+  auto l = std::shared_ptr<MinLoading>(new MinLoading());
+  arm(l);
+  return l;
+}
+
 // ---- Loading skin
+
+void LoadingSkin::fetch(const char* path, std::function<void(LoadingSkin&, std::shared_ptr<rt::BitmapData>)> arrive) {
+  std::weak_ptr<LoadingSkin> weak = sharedAs(this);
+  fetches_.push_back(lib::HTTPMinBitmapData::create(
+      path, [weak, arrive = std::move(arrive)](lib::HTTPMinBitmapData& r) {
+        auto self = weak.lock();
+        // Forgotten on destroy: a late picture is dropped.
+        if (!self || self->isDestroyed() || !r.bitmapData) return;
+        arrive(*self, r.bitmapData);
+      }));
+}
 
 std::shared_ptr<LoadingSkin> LoadingSkin::create() {
   auto s = std::shared_ptr<LoadingSkin>(new LoadingSkin());
@@ -50,7 +192,7 @@ std::shared_ptr<LoadingSkin> LoadingSkin::create() {
   s->filename_->setHeight(30);
   s->filename_->setTextColor(0xFFFFFF);
   s->mcInfo_->addChild(s->filename_);
-  s->bar_ = rt::Shape::create();
+  s->bar_ = frame::FShape::instance();
   s->bar_->setX(-220);
   s->bar_->setY(1);
   // The bar's track, so the screen reads without art.
@@ -59,6 +201,23 @@ std::shared_ptr<LoadingSkin> LoadingSkin::create() {
   track->graphics().drawRoundRect(-222, -1, 444, 25, 21, 21);
   track->graphics().endFill();
   s->mcInfo_->addChild(track);
+
+  s->movieData_ = BitmapMovieDataPool::instance();
+  for (int i = 0; i < kFrames; ++i) {
+    auto frame = BitmapMovieDataFrameItemPool::instance();
+    frame->frameLabel = std::to_string(i);
+    frame->data = BitmapDataItemPool::instance();
+    frame->data->x = kFrameX;
+    frame->data->y = kFrameY;
+    s->movieData_->data.push_back(frame);
+  }
+
+  s->fetch(kBackground, [](LoadingSkin& k, auto p) { k.backgroundArrived(std::move(p)); });
+  for (int i = 0; i < kFrames; ++i)
+    s->fetch(kFramePaths[size_t(i)], [i](LoadingSkin& k, auto p) { k.frameArrived(i, std::move(p)); });
+  s->fetch(kTopStrip, [](LoadingSkin& k, auto p) { k.topStripArrived(std::move(p)); });
+  s->fetch(kLogo, [](LoadingSkin& k, auto p) { k.logoArrived(std::move(p)); });
+  s->fetch(kCornerLogo, [](LoadingSkin& k, auto p) { k.cornerLogoArrived(std::move(p)); });
   return s;
 }
 
@@ -77,19 +236,81 @@ void LoadingSkin::setChangeGo(int width) {
   changeGo_ = width;
   auto& g = bar_->graphics();
   g.clear();
-  g.beginFill(0xD4BF43);  // the middle of the bar's gold gradient
+  // The gradient's axis runs from the top to the bottom of the bar, over its 21 pixels.
+  const double span = 1638.4;
+  const rt::Matrix box(0, 21 / span, -std::max(width, 1) / span, 0, width / 2.0, 10.5);
+  g.beginGradientFill(rt::GradientType::Linear, {0xF1FB69, 0xB7841D}, {1, 1}, {0, 255}, box,
+                      rt::SpreadMethod::Pad, rt::InterpolationMethod::Rgb);
   g.drawRoundRect(0, 0, width, 21, 21, 21);
   g.endFill();
 }
 
-void LoadingSkin::backgroundArrived() {
-  if (background_) return;
-  background_ = rt::Shape::create();
-  background_->graphics().beginFill(0x1A1410);
-  background_->graphics().drawRect(-320, -523, 640, 1136);
-  background_->graphics().endFill();
-  mcInfo_->addChildAt(background_, 0);
+void LoadingSkin::backgroundArrived(std::shared_ptr<rt::BitmapData> picture) {
+  if (isDestroyed()) return;
+  if (!picture) picture = rt::BitmapData::create(640, 1136, false, 0xFF1A1410);
+  if (background_) {
+    background_->setBitmapData(picture);
+    background_->setX(std::trunc(-picture->width() / 2.0));
+  } else {
+    background_ = centredPicture(std::move(picture), -523);
+    mcInfo_->addChildAt(background_, 0);
+  }
   reLoadConfig();
+}
+
+void LoadingSkin::frameArrived(int index, std::shared_ptr<rt::BitmapData> picture) {
+  movieData_->data[size_t(index)]->data->setBitmapData(std::move(picture));
+  if (frameIn_[size_t(index)]) return;
+  frameIn_[size_t(index)] = true;
+  if (++framesArrived_ == kFrames) startAnimation();
+}
+
+void LoadingSkin::topStripArrived(std::shared_ptr<rt::BitmapData> picture) {
+  const double w = picture->width(), h = picture->height();
+  topStrip_ = frame::FBitmap::instance(std::move(picture));
+  rt::Rectangle r;
+  if (readRect(vars().get(), stageRect(), r) && w > 0 && h > 0) {
+    topStrip_->setWidth(r.width);
+    topStrip_->setHeight(h * r.width / w);
+  }
+  addChild(topStrip_);
+}
+
+void LoadingSkin::logoArrived(std::shared_ptr<rt::BitmapData> picture) {
+  logo_ = centredPicture(std::move(picture), 227);
+  mcInfo_->addChildAt(logo_, 0);
+}
+
+void LoadingSkin::cornerLogoArrived(std::shared_ptr<rt::BitmapData> picture) {
+  cornerLogo_ = frame::FBitmap::instance(std::move(picture), rt::PixelSnapping::Auto, true);
+  layout();
+}
+
+void LoadingSkin::startAnimation() {
+  movie_ = BitmapMovie::instance(movieData_, kMovieFps);
+  movie_->setSmoothing(true);
+  movie_->gotoPlay(rt::Value(1), 0);
+  movie_->setAlpha(0);
+  movie_->setScaleX(0.12);
+  movie_->setScaleY(0.12);
+  movie_->setX(0);
+  movie_->setY(-450);
+  mcInfo_->addChild(movie_);
+  LiteInfo in;
+  in.set("y", -130).set("alpha", 1);
+  std::weak_ptr<LoadingSkin> weak = sharedAs(this);
+  LiteTweenService::current().to(rt::TweenTarget(movie_), 0.3, in, [weak] {
+    if (auto self = weak.lock()) self->dropInDone();
+  });
+}
+
+void LoadingSkin::dropInDone() {
+  if (isDestroyed() || !movie_) return;
+  movie_->setAlpha(1);
+  LiteTweenService::current().killTweensOf(movie_, false);
+  LiteInfo settle;
+  settle.set("y", -30).set("scaleX", 1).set("scaleY", 1);
+  LiteTweenService::current().to(rt::TweenTarget(movie_), 3, settle, {});
 }
 
 void LoadingSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
@@ -113,11 +334,18 @@ void LoadingSkin::layout() {
       graphics().drawRect(r.x, r.y, r.width, r.height);
       graphics().endFill();
     }
-    double s = scaleFor(r.width);
+    const double s = scaleFor(r.width);
     mcInfo_->setScaleX(s);
     mcInfo_->setScaleY(s);
     mcInfo_->setX(std::trunc(r.width / 2));
     mcInfo_->setY(std::trunc(r.height / 2 + 100 * s));
+    if (cornerLogo_) {
+      cornerLogo_->setScaleX(0.7 * s);
+      cornerLogo_->setScaleY(0.7 * s);
+      cornerLogo_->setX(r.width - 10 - cornerLogo_->width());
+      cornerLogo_->setY(10);
+      addChild(cornerLogo_);
+    }
   }
   bool hasTotal = false, hasLoaded = false;
   double total = number(o, "total", hasTotal);
@@ -151,11 +379,23 @@ void LoadingSkin::layout() {
 
 void LoadingSkin::destroy() {
   if (isDestroyed()) return;
+  if (movie_) {
+    LiteTweenService::current().killTweensOf(movie_, false);
+    movie_->dispose();
+    movie_.reset();
+  }
   barTween_.reset();
   bar_->graphics().clear();
   if (bar_->parent()) mcInfo_->removeChild(bar_);
   filename_->setText("");
   SkinSprite::destroy();
+  giveBack(background_);
+  giveBack(logo_);
+  giveBack(topStrip_);
+  giveBack(cornerLogo_);
+  BitmapMovieDataPool::recover(movieData_);
+  movieData_.reset();
+  fetches_.clear();
 }
 
 // ---- MinLoading skin
@@ -165,19 +405,19 @@ std::shared_ptr<MinLoadingSkin> MinLoadingSkin::create() {
   s->mcInfo_ = rt::Sprite::create();
   s->mcInfo_->setName("mcInfo");
   s->addChild(s->mcInfo_);
-  auto cloud = rt::Shape::create();
-  cloud->graphics().beginFill(0xDDE6F0);
-  cloud->graphics().drawRect(-100, -30, 200, 80);
-  cloud->graphics().endFill();
-  s->mcInfo_->addChild(cloud);
-  s->spinner_ = rt::Shape::create();
-  for (int i = 0; i < 8; ++i) {
-    double a = i * M_PI / 4;
-    s->spinner_->graphics().beginFill(0x6A4A2A, 0.3 + 0.7 * i / 8);
-    s->spinner_->graphics().drawCircle(std::cos(a) * 16, std::sin(a) * 16, 4);
-    s->spinner_->graphics().endFill();
+  // Shown until the cloud picture arrives; stays when it is not installed.
+  s->cloudStandIn_ = rt::Shape::create();
+  s->cloudStandIn_->graphics().beginFill(0xDDE6F0);
+  s->cloudStandIn_->graphics().drawRect(-100, -30, 200, 80);
+  s->cloudStandIn_->graphics().endFill();
+  s->mcInfo_->addChild(s->cloudStandIn_);
+  s->spinner_ = BitmapMovie::create(SkinMinLoader::source());
+  if (s->spinner_) {
+    // A pooled movie keeps its former rate; this spinner follows the display frames.
+    if (s->spinner_->FPS() != 0) s->spinner_->setFPS(0);
+    s->spinner_->setSmoothing(true);
+    s->mcInfo_->addChild(s->spinner_);
   }
-  s->mcInfo_->addChild(s->spinner_);
   s->txInfo_ = rt::TextField::create();
   s->txInfo_->setName("txInfo");
   s->txInfo_->setMouseEnabled(false);
@@ -186,7 +426,22 @@ std::shared_ptr<MinLoadingSkin> MinLoadingSkin::create() {
   s->txInfo_->setWidth(80);
   s->txInfo_->setHeight(24);
   s->mcInfo_->addChild(s->txInfo_);
+  std::weak_ptr<MinLoadingSkin> weak = s;
+  s->cloudFetch_ = lib::HTTPMinBitmapData::create(kCloud, [weak](lib::HTTPMinBitmapData& r) {
+    auto self = weak.lock();
+    if (!self || self->isDestroyed() || !r.bitmapData) return;
+    self->cloudArrived(r.bitmapData);
+  });
   return s;
+}
+
+void MinLoadingSkin::cloudArrived(std::shared_ptr<rt::BitmapData> picture) {
+  if (cloudStandIn_ && cloudStandIn_->parent()) mcInfo_->removeChild(cloudStandIn_);
+  cloudStandIn_.reset();
+  giveBack(cloud_);
+  cloud_ = centredPicture(std::move(picture), -30);
+  mcInfo_->addChildAt(cloud_, 0);
+  if (spinner_) mcInfo_->addChild(spinner_);
 }
 
 std::string MinLoadingSkin::percentText(double loaded, double total) {
@@ -210,8 +465,7 @@ void MinLoadingSkin::layout() {
   if (!o || isDestroyed()) return;
   if (!SkinVer::LanguageFontId().empty() && SkinVer::fontApplier())
     SkinVer::fontApplier()(txInfo_, SkinVer::LanguageFontId());
-  spinner_->setRotation(0);
-  spin_ = rt::FrameLoop::current().setInterval(1000.0 / 12, [this] { spinner_->setRotation(spinner_->rotation() + 45); });
+  if (spinner_) spinner_->gotoPlay(rt::Value(1), 0);
   bool hasTotal = false, hasLoaded = false;
   double total = number(o, "total", hasTotal);
   double loaded = number(o, "loaded", hasLoaded);
@@ -227,7 +481,13 @@ void MinLoadingSkin::layout() {
 
 void MinLoadingSkin::destroy() {
   if (isDestroyed()) return;
-  spin_.reset();
+  if (spinner_) {
+    spinner_->stop();
+    spinner_->dispose();
+    spinner_.reset();
+  }
+  giveBack(cloud_);
+  cloudFetch_.reset();
   SkinSprite::destroy();
 }
 

@@ -1,17 +1,33 @@
 #pragma once
 // Loading and MinLoading: the full-screen loading screen of start-up and the small progress indicator.
-// The components keep the progress numbers; the skins turn them into a bar or a percentage.
+// The components keep the progress numbers and may follow a progress source; the skins turn the numbers
+// into a bar or a percentage.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Subscription.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/EventDispatcher.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
+#include "engine/value/Function.h"
+#include "engine/value/Value.h"
+#include "frame/factory/PooledDisplay.h"
+#include "ui/display/BitmapMovie.h"
 #include "ui/kit/ComponentSprite.h"
 #include "ui/kit/SkinSprite.h"
 #include "ui/kit/VarsBase.h"
+
+namespace frame {
+class AbstractItemBase;
+}
+namespace lib {
+class HTTPMinBitmapData;
+}
 
 namespace ui {
 
@@ -35,29 +51,63 @@ class VarsLoading : public VarsMinLoading {
   UI_KIT_OPTION(VarsLoading, showLogo)
 };
 
-// The common part of both components: progress numbers and the reload after each.
+// What both components share: the progress numbers, the reload after each, and the followed source.
+// A source is an asset-loader item or team (progress and all-complete callbacks), an event dispatcher
+// that reports "progress" and "complete" events (a content loader or its load information), or any other
+// value, which is held and not listened to.
+class ProgressBase : public ComponentSprite {
+ public:
+  void setLoading(double loaded, double total);
+  void setLoadingItem(double loadedItem, double totalItem);
+
+  void setLockLoader(std::nullptr_t);
+  void setLockLoader(const std::shared_ptr<frame::AbstractItemBase>& source);
+  void setLockLoader(const rt::Value& source);
+
+  // Completes and stops the following, then the kit's destroy. A destroy through the base class still
+  // stops the following (from the destroy callbacks), but cannot fill the bar any more.
+  void destroy();
+
+  // The followed item or team, or null.
+  const std::shared_ptr<frame::AbstractItemBase>& lockedItem() const { return item_; }
+  // The followed dispatcher or the held value; undefined when none.
+  const rt::Value& lockedValue() const { return held_; }
+  bool following() const { return item_ || dispatcher_; }
+
+ protected:
+  ProgressBase() = default;
+  virtual VarsMinLoading& progressConfig() = 0;
+  // Registers the destroy callback that ends the following; the factories call it once.
+  static void arm(const std::shared_ptr<ProgressBase>& self);
+
+ private:
+  void stopFollowing();
+  void complete();
+  void onItemProgress();
+  void onDispatcherProgress(const rt::Value& event);
+  void bindCallbacks();
+
+  std::shared_ptr<frame::AbstractItemBase> item_;
+  std::shared_ptr<rt::EventDispatcher> dispatcher_;
+  rt::Value held_;
+  rt::Function onProgress_, onComplete_, onEventProgress_;
+};
+
 template <typename Vars>
-class ProgressComponent : public ComponentSprite {
+class ProgressComponent : public ProgressBase {
  public:
   Vars config;
   std::shared_ptr<rt::Object> configVars() const override { return config.vars(); }
-  void setLoading(double loaded, double total) {
-    if (isDestroyed()) return;
-    config.loaded(rt::Value(loaded)).total(rt::Value(total));
-    if (auto s = skin()) s->reLoadConfig();
-  }
-  void setLoadingItem(double loadedItem, double totalItem) {
-    if (isDestroyed()) return;
-    config.loadedItem(rt::Value(loadedItem)).totalItem(rt::Value(totalItem));
-    if (auto s = skin()) s->reLoadConfig();
-  }
+
+ protected:
+  VarsMinLoading& progressConfig() override { return config; }
 };
 
 class Loading : public ProgressComponent<VarsLoading> {
   RT_CLASS(Loading, ComponentSprite, "cn.zuv.muroframe.ui.components.Loading")
 
  public:
-  static std::shared_ptr<Loading> create() { return std::shared_ptr<Loading>(new Loading()); }
+  static std::shared_ptr<Loading> create();
 
  protected:
   Loading() = default;
@@ -67,7 +117,7 @@ class MinLoading : public ProgressComponent<VarsMinLoading> {
   RT_CLASS(MinLoading, ComponentSprite, "cn.zuv.muroframe.ui.components.MinLoading")
 
  public:
-  static std::shared_ptr<MinLoading> create() { return std::shared_ptr<MinLoading>(new MinLoading()); }
+  static std::shared_ptr<MinLoading> create();
 
  protected:
   MinLoading() = default;
@@ -79,6 +129,19 @@ class LoadingSkin : public SkinSprite {
  public:
   static constexpr int kBarMax = 440;
   static constexpr double kBarTweenMs = 200;
+  static constexpr int kFrames = 4;
+  static constexpr double kFrameX = -174;
+  static constexpr double kFrameY = -347;
+  static constexpr int kMovieFps = 8;
+  static constexpr const char* kBackground = "assets/img/loading_bg.jpg";
+  static constexpr std::array<const char*, kFrames> kFramePaths = {
+      "assets/img/loading_p0.png", "assets/img/loading_p1.png", "assets/img/loading_p2.png",
+      "assets/img/loading_p3.png"};
+  static constexpr const char* kTopStrip = "assets/img/loading_add_top.png";
+  static constexpr const char* kLogo = "assets/img/logo.png";
+  static constexpr const char* kCornerLogo = "assets/img/logo_top_right.png";
+
+  // Starts the eight picture fetches.
   static std::shared_ptr<LoadingSkin> create();
 
   void reLoadConfig(std::shared_ptr<rt::Object> vars = nullptr) override;
@@ -94,18 +157,42 @@ class LoadingSkin : public SkinSprite {
   const std::shared_ptr<rt::Shape>& bar() const { return bar_; }
   int changeGo() const { return changeGo_; }
   void setChangeGo(int width);
-  // The background picture stands in for the installed one: the backdrop is drawn from now on.
-  void backgroundArrived();
+
+  const std::shared_ptr<frame::FBitmap>& background() const { return background_; }
+  const std::shared_ptr<frame::FBitmap>& logo() const { return logo_; }
+  const std::shared_ptr<frame::FBitmap>& topStrip() const { return topStrip_; }
+  const std::shared_ptr<frame::FBitmap>& cornerLogo() const { return cornerLogo_; }
+  const std::shared_ptr<BitmapMovie>& movie() const { return movie_; }
+  const std::shared_ptr<BitmapMovieData>& movieData() const { return movieData_; }
+  int framesArrived() const { return framesArrived_; }
+  // The fetches still remembered; empty after destroy.
+  const std::vector<std::shared_ptr<lib::HTTPMinBitmapData>>& fetches() const { return fetches_; }
+
+  // The background picture arrives (null: a plain dark picture of the installed size, for screens
+  // without the data pack); the backdrop is drawn from now on.
+  void backgroundArrived(std::shared_ptr<rt::BitmapData> picture = nullptr);
 
  private:
   LoadingSkin() = default;
   void layout();
+  void frameArrived(int index, std::shared_ptr<rt::BitmapData> picture);
+  void topStripArrived(std::shared_ptr<rt::BitmapData> picture);
+  void logoArrived(std::shared_ptr<rt::BitmapData> picture);
+  void cornerLogoArrived(std::shared_ptr<rt::BitmapData> picture);
+  void startAnimation();
+  void dropInDone();
+  void fetch(const char* path, std::function<void(LoadingSkin&, std::shared_ptr<rt::BitmapData>)> arrive);
 
   std::shared_ptr<rt::Sprite> mcInfo_;
   std::shared_ptr<rt::TextField> filename_;
   std::shared_ptr<rt::Shape> bar_;
-  std::shared_ptr<rt::Shape> background_;
+  std::shared_ptr<frame::FBitmap> background_, logo_, topStrip_, cornerLogo_;
+  std::shared_ptr<BitmapMovieData> movieData_;
+  std::shared_ptr<BitmapMovie> movie_;
+  std::array<bool, kFrames> frameIn_{};
+  int framesArrived_ = 0;
   int changeGo_ = 0;
+  std::vector<std::shared_ptr<lib::HTTPMinBitmapData>> fetches_;
   rt::Subscription barTween_;
 };
 
@@ -113,6 +200,7 @@ class MinLoadingSkin : public SkinSprite {
   RT_CLASS(MinLoadingSkin, SkinSprite, "cn.zuv.muroframe.ui.skinlib.mobile.MinLoading")
 
  public:
+  static constexpr const char* kCloud = "assets/img/cloud.png";
   static std::shared_ptr<MinLoadingSkin> create();
   void reLoadConfig(std::shared_ptr<rt::Object> vars = nullptr) override;
   void stageRectChange() override;
@@ -120,15 +208,23 @@ class MinLoadingSkin : public SkinSprite {
 
   // "0%" for 0 of 0; a total of 0 never divides.
   static std::string percentText(double loaded, double total);
+  const std::shared_ptr<rt::Sprite>& mcInfo() const { return mcInfo_; }
   const std::shared_ptr<rt::TextField>& txInfo() const { return txInfo_; }
+  const std::shared_ptr<BitmapMovie>& spinner() const { return spinner_; }
+  const std::shared_ptr<frame::FBitmap>& cloud() const { return cloud_; }
+  const std::shared_ptr<lib::HTTPMinBitmapData>& cloudFetch() const { return cloudFetch_; }
 
  private:
   MinLoadingSkin() = default;
   void layout();
+  void cloudArrived(std::shared_ptr<rt::BitmapData> picture);
+
   std::shared_ptr<rt::Sprite> mcInfo_;
   std::shared_ptr<rt::TextField> txInfo_;
-  std::shared_ptr<rt::Shape> spinner_;
-  rt::Subscription spin_;
+  std::shared_ptr<rt::Shape> cloudStandIn_;
+  std::shared_ptr<frame::FBitmap> cloud_;
+  std::shared_ptr<BitmapMovie> spinner_;
+  std::shared_ptr<lib::HTTPMinBitmapData> cloudFetch_;
 };
 
 }  // namespace ui

@@ -1,16 +1,18 @@
 #include "ui/kit/Massage.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
+#include "lib/http/HTTPBitmapData.h"
 #include "ui/kit/MuroSkin.h"
 
 namespace ui {
 namespace {
 
-// No artwork ships: the pictures are plain framed shapes of their size.
+// No artwork ships: until a picture arrives, a plain framed shape of its size stands in.
 std::shared_ptr<rt::Shape> framedPicture(double w, double h, uint32_t color) {
   auto s = rt::Shape::create();
   s->graphics().beginFill(0xFFFFFF, 0.8);
@@ -23,6 +25,34 @@ std::shared_ptr<rt::Shape> framedPicture(double w, double h, uint32_t color) {
 }
 
 }  // namespace
+
+// ---- Spinner clip
+
+std::shared_ptr<SkinMinLoader> SkinMinLoader::create() {
+  auto clip = std::shared_ptr<SkinMinLoader>(new SkinMinLoader());
+  clip->stop();
+  return clip;
+}
+
+DisplaySource SkinMinLoader::source() {
+  static const std::shared_ptr<SkinMinLoader> clip = create();
+  return DisplaySource(clip);
+}
+
+void SkinMinLoader::constructFrame(int frame) {
+  auto& g = graphics();
+  g.clear();
+  for (int i = 0; i < kFrames; ++i) {
+    const double a = i * 2 * std::numbers::pi / kFrames;
+    // The lit dot leads; the ones behind it fade.
+    const int behind = ((frame - 1) - i + kFrames) % kFrames;
+    g.beginFill(0xE8C15A, 1.0 - 0.8 * behind / kFrames);
+    g.drawCircle(std::cos(a) * 20, std::sin(a) * 20, 4.5);
+    g.endFill();
+  }
+}
+
+// ---- Component
 
 std::shared_ptr<Massage> Massage::create() {
   auto m = std::shared_ptr<Massage>(new Massage());
@@ -45,40 +75,85 @@ void Massage::hide() {
   if (auto s = skin()) s->reLoadConfig(config.vars());  // a hide may destroy the skin
 }
 
+// ---- Skin
+
 std::shared_ptr<MassageSkin> MassageSkin::create() {
   auto s = std::shared_ptr<MassageSkin>(new MassageSkin());
   s->mcInfo_ = rt::Sprite::create();
   s->mcInfo_->setName("mcInfo");
   s->addChild(s->mcInfo_);
-  s->cloud_ = framedPicture(400, 160, 0xDDE6F0);
-  s->cloud_->setX(-200);
-  s->cloud_->setY(-30);
-  s->cloudText_ = framedPicture(240, 40, 0x6A4A2A);
-  s->cloudText_->setX(-120);
-  s->cloudText_->setY(35);
-  s->mcInfo_->addChild(s->cloud_);
-  s->mcInfo_->addChild(s->cloudText_);
+  s->cloudStandIn_ = framedPicture(400, 160, 0xDDE6F0);
+  s->cloudStandIn_->setX(-200);
+  s->cloudStandIn_->setY(-30);
+  s->cloudTextStandIn_ = framedPicture(240, 40, 0x6A4A2A);
+  s->cloudTextStandIn_->setX(-120);
+  s->cloudTextStandIn_->setY(35);
+  s->mcInfo_->addChild(s->cloudStandIn_);
+  s->mcInfo_->addChild(s->cloudTextStandIn_);
+  std::weak_ptr<MassageSkin> weak = s;
+  for (bool isCloud : {true, false}) {
+    s->fetches_.push_back(lib::HTTPMinBitmapData::create(
+        isCloud ? kCloud : kCloudText, [weak, isCloud](lib::HTTPMinBitmapData& r) {
+          auto self = weak.lock();
+          // Forgotten on destroy: a late picture is dropped.
+          if (!self || self->isDestroyed() || !r.bitmapData) return;
+          self->pictureArrived(isCloud, r.bitmapData);
+        }));
+  }
   return s;
+}
+
+void MassageSkin::pictureArrived(bool isCloud, std::shared_ptr<rt::BitmapData> picture) {
+  auto& standIn = isCloud ? cloudStandIn_ : cloudTextStandIn_;
+  auto& bitmap = isCloud ? cloud_ : cloudText_;
+  if (standIn) {
+    if (standIn->parent()) mcInfo_->removeChild(standIn);
+    standIn.reset();
+  }
+  const double w = picture->width();
+  if (bitmap) {
+    bitmap->setBitmapData(std::move(picture));
+  } else {
+    bitmap = frame::FBitmap::instance(std::move(picture), rt::PixelSnapping::Auto, true);
+    mcInfo_->addChild(bitmap);
+  }
+  bitmap->setSmoothing(true);
+  bitmap->setX(std::trunc(-w / 2));
+  bitmap->setY(isCloud ? -30 : 35);
+  restack();
+}
+
+void MassageSkin::restack() {
+  // From the bottom: cloud, text picture, the group's drawn content, spinner.
+  auto toBottom = [this](const std::shared_ptr<rt::DisplayObject>& d) {
+    if (d && d->parent().get() == mcInfo_.get()) mcInfo_->setChildIndex(d, 0);
+  };
+  toBottom(cloudText_ ? std::shared_ptr<rt::DisplayObject>(cloudText_) : cloudTextStandIn_);
+  toBottom(cloud_ ? std::shared_ptr<rt::DisplayObject>(cloud_) : cloudStandIn_);
+  if (spinner_) mcInfo_->addChild(spinner_);
 }
 
 void MassageSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
   SkinSprite::reLoadConfig(std::move(vars));
-  touchHidden_ = false;  // an explicit reload is a new request
-  apply(false);
+  apply();
 }
 
 void MassageSkin::stageRectChange() {
   SkinSprite::stageRectChange();
-  apply(true);
+  apply();
 }
 
-void MassageSkin::apply(bool fromStageChange) {
-  if (!vars() || isDestroyed()) return;
-  revealCall_.reset();
+void MassageSkin::stopListening() {
   if (touch_) removeEventListener(rt::MouseEvent::CLICK, touch_);
   touch_ = {};
-  // A touch-hidden overlay stays hidden through stage changes until it is asked for again.
-  if (optionTrue("visible") && !(fromStageChange && touchHidden_)) {
+}
+
+void MassageSkin::apply() {
+  if (!vars() || isDestroyed()) return;
+  revealCall_.reset();
+  stopListening();
+  // visible stays true after a touch hid the overlay, so a stage change shows it again.
+  if (optionTrue("visible")) {
     showNow();
   } else {
     hideNow();
@@ -92,19 +167,16 @@ void MassageSkin::showNow() {
   mcInfo_->setAlpha(0);
   revealed_ = false;
   if (!spinner_) {
-    spinner_ = rt::Shape::create();
-    auto& g = spinner_->graphics();
-    for (int i = 0; i < 8; ++i) {
-      double a = i * M_PI / 4;
-      g.beginFill(0xFFFFFF, 0.3 + 0.7 * i / 8);
-      g.drawCircle(std::cos(a) * 24, std::sin(a) * 24, 5);
-      g.endFill();
+    spinner_ = BitmapMovie::create(SkinMinLoader::source(), kSpinnerFps);
+    if (spinner_) {
+      spinner_->setSmoothing(true);
+      spinner_->setY(-15);
     }
-    spinner_->setY(-15);
   }
-  mcInfo_->addChild(spinner_);
-  // 12 steps a second, one eighth of a turn each.
-  spin_ = rt::FrameLoop::current().setInterval(1000.0 / 12, [this] { spinner_->setRotation(spinner_->rotation() + 45); });
+  if (spinner_) {
+    mcInfo_->addChild(spinner_);
+    spinner_->gotoPlay(rt::Value(1), 0);
+  }
   const rt::Rectangle& r = stageRect();
   setX(r.x);
   setY(r.y);
@@ -115,8 +187,8 @@ void MassageSkin::showNow() {
   double scale = w > 0 ? std::floor(r.width / 2) / w : 1;
   mcInfo_->setScaleX(scale);
   mcInfo_->setScaleY(scale);
-  mcInfo_->setX(std::floor(r.width / 2));
-  mcInfo_->setY(std::floor(r.height / 2));
+  mcInfo_->setX(std::floor(r.x + r.width / 2));
+  mcInfo_->setY(std::floor(r.y + r.height / 2));
   if (optionTrue("clickHide")) {
     touch_ = rt::bindWeak(sharedAs(this), &MassageSkin::onTouch);
     addEventListener(rt::MouseEvent::CLICK, touch_);
@@ -143,27 +215,33 @@ void MassageSkin::drawFill(double alpha) {
 
 void MassageSkin::hideNow() {
   revealCall_.reset();
-  spin_.reset();
   auto c = component();
   if (c) {
     if (auto p = c->parent()) p->removeChild(c);
   }
+  if (spinner_) spinner_->stop();
   if (c && optionTrue("hideDestroy")) c->destroy();
 }
 
 void MassageSkin::onTouch() {
-  if (touch_) removeEventListener(rt::MouseEvent::CLICK, touch_);
-  touch_ = {};
-  touchHidden_ = true;
+  stopListening();
   hideNow();
 }
 
 void MassageSkin::destroy() {
   if (isDestroyed()) return;
-  if (touch_) removeEventListener(rt::MouseEvent::CLICK, touch_);
-  touch_ = {};
+  stopListening();
   revealCall_.reset();
-  spin_.reset();
+  if (spinner_) {
+    spinner_->stop();
+    spinner_->dispose();
+    spinner_.reset();
+  }
+  for (auto* b : {&cloud_, &cloudText_}) {
+    if (*b) (*b)->dispose();
+    b->reset();
+  }
+  fetches_.clear();
   SkinSprite::destroy();
 }
 

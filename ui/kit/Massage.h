@@ -4,16 +4,42 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Subscription.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
+#include "frame/factory/PooledDisplay.h"
+#include "ui/display/BitmapMovie.h"
+#include "ui/display/DisplaySource.h"
 #include "ui/kit/ComponentSprite.h"
 #include "ui/kit/SkinSprite.h"
 #include "ui/kit/VarsBase.h"
 
+namespace lib {
+class HTTPMinBitmapData;
+}
+
 namespace ui {
+
+// The spinner clip of the mobile skins, drawn in code: eight frames, the bright dot of a ring of eight
+// moving on by one each frame.
+class SkinMinLoader : public rt::MovieClip {
+  RT_CLASS(SkinMinLoader, rt::MovieClip, "SkinMinLoader")
+
+ public:
+  static constexpr int kFrames = 8;
+  static std::shared_ptr<SkinMinLoader> create();
+  // The one clip the spinners are rasterised from, so the movie cache keeps a single frame list.
+  static DisplaySource source();
+
+ protected:
+  SkinMinLoader() : rt::MovieClip(kFrames) {}
+  void constructFrame(int frame) override;
+};
 
 class VarsMassage : public VarsBase {
  public:
@@ -63,6 +89,10 @@ class MassageSkin : public SkinSprite {
 
  public:
   static constexpr double kRevealMs = 1200;
+  static constexpr int kSpinnerFps = 12;
+  static constexpr const char* kCloud = "assets/img/cloud.png";
+  static constexpr const char* kCloudText = "assets/img/cloud_text.png";
+  // Starts the two picture fetches.
   static std::shared_ptr<MassageSkin> create();
 
   void reLoadConfig(std::shared_ptr<rt::Object> vars = nullptr) override;
@@ -72,24 +102,34 @@ class MassageSkin : public SkinSprite {
   const std::shared_ptr<rt::Sprite>& mcInfo() const { return mcInfo_; }
   double fillAlpha() const { return fillAlpha_; }
   bool revealed() const { return revealed_; }
+  // The pictures once arrived (else null: drawn stand-ins of the same size show).
+  const std::shared_ptr<frame::FBitmap>& cloud() const { return cloud_; }
+  const std::shared_ptr<frame::FBitmap>& cloudText() const { return cloudText_; }
+  const std::shared_ptr<BitmapMovie>& spinner() const { return spinner_; }
+  // The fetches still remembered; empty after destroy.
+  const std::vector<std::shared_ptr<lib::HTTPMinBitmapData>>& fetches() const { return fetches_; }
 
  private:
   MassageSkin() = default;
-  void apply(bool fromStageChange);
+  void apply();
   void showNow();
   void hideNow();
   void reveal();
   void drawFill(double alpha);
   void onTouch();
+  void stopListening();
+  void pictureArrived(bool isCloud, std::shared_ptr<rt::BitmapData> picture);
+  void restack();
 
   std::shared_ptr<rt::Sprite> mcInfo_;
-  std::shared_ptr<rt::Shape> cloud_, cloudText_, spinner_;
+  std::shared_ptr<rt::Shape> cloudStandIn_, cloudTextStandIn_;
+  std::shared_ptr<frame::FBitmap> cloud_, cloudText_;
+  std::shared_ptr<BitmapMovie> spinner_;
+  std::vector<std::shared_ptr<lib::HTTPMinBitmapData>> fetches_;
   rt::Subscription revealCall_;
-  rt::Subscription spin_;
   rt::Function touch_;
   double fillAlpha_ = 0;
   bool revealed_ = false;
-  bool touchHidden_ = false;
 };
 
 }  // namespace ui

@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Stage.h"
+#include "engine/render/ImageDecoder.h"
+#include "frame/bridge/ObjBridge.h"
+#include "lib/http/HTTPBitmapData.h"
+#include "lib/http/internal/HttpService.h"
 #include "tests/support/FrameTest.h"
 #include "ui/kit/Massage.h"
 #include "ui/kit/MuroSkin.h"
@@ -61,16 +70,25 @@ TEST_F(MassageTest, HiddenBeforeTheDelayNeverDarkens) {
   EXPECT_FALSE(m->isDestroyed());
 }
 
-TEST_F(MassageTest, ClickHiddenStaysHiddenOnStageChange) {
+TEST_F(MassageTest, ClickHiddenShowsAgainOnStageChange) {
   m->config.clickHide(true);
   m->show();
+  auto spinner = skin()->spinner();
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_TRUE(spinner->isPlaying());
   skin()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
   EXPECT_EQ(m->parent(), nullptr);
+  EXPECT_FALSE(spinner->isPlaying());
   EXPECT_TRUE(m->config.visible().toBoolean());
+  // visible is still true: the new stage shows the overlay again, sized to it, with a new delay.
   stage->setStageSize(320, 480);
-  EXPECT_EQ(m->parent(), nullptr);
-  m->show();
   EXPECT_EQ(m->parent(), root);
+  EXPECT_EQ(skin()->fillAlpha(), 0.05);
+  EXPECT_EQ(skin()->mcInfo()->x(), 160);
+  EXPECT_TRUE(spinner->isPlaying());
+  // A second touch is heard: the listener came back with the showing.
+  skin()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
+  EXPECT_EQ(m->parent(), nullptr);
 }
 
 TEST_F(MassageTest, HideDestroyDestroysAndTextReplacesDisplay) {
@@ -82,6 +100,122 @@ TEST_F(MassageTest, HideDestroyDestroysAndTextReplacesDisplay) {
   m->hide();
   EXPECT_TRUE(m->isDestroyed());
   EXPECT_EQ(m->skin(), nullptr);
+}
+
+// ---- Pictures from the installed files
+
+class MassagePicturesTest : public frame::testing::FrameTest {
+ protected:
+  MassagePicturesTest() {
+    dir = std::filesystem::temp_directory_path() /
+          ("massage_pictures_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "assets/img");
+    lib::internal::resetHttpClientForTesting();
+    lib::internal::httpClient().setBaseDirectory(dir);
+    stage = rt::Stage::create(640, 960);
+    root = rt::Sprite::create();
+    stage->addChild(root);
+    frame::g::bridge().setSwfRoot(rt::Value(root));
+    EXPECT_TRUE(MuroSkin::init(root).ok());
+  }
+  ~MassagePicturesTest() override {
+    MuroSkin::resetForTesting();
+    lib::internal::resetHttpClientForTesting();
+    std::filesystem::remove_all(dir);
+  }
+  void picture(const std::string& path, int w, int h) {
+    auto png = rt::encodePng(*rt::BitmapData::create(w, h, true, 0xFFEEEEEE));
+    ASSERT_TRUE(png.ok());
+    std::ofstream out(dir / path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
+  }
+  bool settle(const std::vector<std::shared_ptr<lib::HTTPMinBitmapData>>& fetches) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      loop().runFrame();
+      bool busy = false;
+      for (auto& f : fetches) busy = busy || f->loading();
+      if (!busy) return true;
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return false;
+  }
+  std::shared_ptr<MassageSkin> skinOf(const std::shared_ptr<Massage>& c) {
+    return std::dynamic_pointer_cast<MassageSkin>(c->skin());
+  }
+
+  std::filesystem::path dir;
+  std::shared_ptr<rt::Stage> stage;
+  std::shared_ptr<rt::Sprite> root;
+};
+
+TEST_F(MassagePicturesTest, PicturesReplaceTheStandInsAndStackUnderTheSpinner) {
+  picture("assets/img/cloud.png", 301, 120);
+  picture("assets/img/cloud_text.png", 150, 30);
+  auto m = MuroSkin::massage();
+  auto skin = skinOf(m);
+  ASSERT_EQ(skin->fetches().size(), 2u);
+  m->show();
+  auto spinner = skin->spinner();
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_EQ(spinner->FPS(), 12);
+  EXPECT_TRUE(spinner->smoothing());
+  EXPECT_DOUBLE_EQ(spinner->y(), -15);
+  const int before = skin->mcInfo()->numChildren();
+  ASSERT_TRUE(settle(skin->fetches()));
+
+  auto cloud = skin->cloud(), text = skin->cloudText();
+  ASSERT_NE(cloud, nullptr);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(skin->mcInfo()->numChildren(), before);  // each picture took its stand-in's place
+  EXPECT_EQ(skin->mcInfo()->getChildIndex(cloud), 0);
+  EXPECT_EQ(skin->mcInfo()->getChildIndex(text), 1);
+  EXPECT_EQ(skin->mcInfo()->getChildIndex(spinner), skin->mcInfo()->numChildren() - 1);
+  EXPECT_EQ(cloud->x(), -150);
+  EXPECT_EQ(cloud->y(), -30);
+  EXPECT_EQ(text->x(), -75);
+  EXPECT_EQ(text->y(), 35);
+  EXPECT_TRUE(cloud->smoothing());
+
+  // The next showing sizes the group from the pictures: half the stage wide.
+  m->show();
+  EXPECT_NEAR(skin->mcInfo()->width(), 320, 1e-6);
+  // The cloud's left edge lies half its width left of the origin.
+  auto bounds = cloud->getBounds(skin);
+  EXPECT_NEAR(bounds.x, 320 - 150 * skin->mcInfo()->scaleX(), 1e-6);
+
+  m->destroy();
+  EXPECT_EQ(skin->spinner(), nullptr);
+  EXPECT_EQ(spinner->parent(), nullptr);
+  EXPECT_TRUE(cloud->inPool());
+  EXPECT_TRUE(text->inPool());
+  EXPECT_TRUE(skin->fetches().empty());
+}
+
+TEST_F(MassagePicturesTest, MissingOrLatePicturesLeaveTheOverlayWorking) {
+  picture("assets/img/cloud_text.png", 150, 30);
+  auto m = MuroSkin::massage();
+  auto skin = skinOf(m);
+  m->show();
+  ASSERT_TRUE(settle(skin->fetches()));
+  EXPECT_EQ(skin->cloud(), nullptr);  // no file: the drawn cloud stays
+  ASSERT_NE(skin->cloudText(), nullptr);
+  EXPECT_EQ(skin->mcInfo()->getChildIndex(skin->cloudText()), 1);
+  advanceWithFrames(1300);
+  EXPECT_TRUE(skin->revealed());
+
+  picture("assets/img/cloud.png", 301, 120);
+  auto late = MuroSkin::massage();
+  auto lateSkin = skinOf(late);
+  auto fetches = lateSkin->fetches();
+  const int children = lateSkin->mcInfo()->numChildren();
+  late->destroy();
+  ASSERT_TRUE(settle(fetches));
+  EXPECT_EQ(lateSkin->cloud(), nullptr);
+  EXPECT_EQ(lateSkin->cloudText(), nullptr);
+  EXPECT_EQ(lateSkin->mcInfo()->numChildren(), children);
 }
 
 }  // namespace
