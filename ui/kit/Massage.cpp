@@ -7,6 +7,7 @@
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
 #include "lib/http/HTTPBitmapData.h"
+#include "lib/time/TimeLine.h"
 #include "ui/kit/MuroSkin.h"
 
 namespace ui {
@@ -135,12 +136,13 @@ void MassageSkin::restack() {
 
 void MassageSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
   SkinSprite::reLoadConfig(std::move(vars));
-  apply();
+  touchHidden_ = false;  // an explicit reload is a new request
+  apply(false);
 }
 
 void MassageSkin::stageRectChange() {
   SkinSprite::stageRectChange();
-  apply();
+  apply(true);
 }
 
 void MassageSkin::stopListening() {
@@ -148,12 +150,13 @@ void MassageSkin::stopListening() {
   touch_ = {};
 }
 
-void MassageSkin::apply() {
+void MassageSkin::apply(bool fromStageChange) {
   if (!vars() || isDestroyed()) return;
-  revealCall_.reset();
+  stopReveal();
   stopListening();
-  // visible stays true after a touch hid the overlay, so a stage change shows it again.
-  if (optionTrue("visible")) {
+  // visible stays true after a touch hid the overlay; a stage change must not bring back what the player
+  // dismissed.
+  if (optionTrue("visible") && !(fromStageChange && touchHidden_)) {
     showNow();
   } else {
     hideNow();
@@ -193,7 +196,16 @@ void MassageSkin::showNow() {
     touch_ = rt::bindWeak(sharedAs(this), &MassageSkin::onTouch);
     addEventListener(rt::MouseEvent::CLICK, touch_);
   }
-  revealCall_ = rt::FrameLoop::current().setTimeout(kRevealMs, [this] { reveal(); });
+  // On the timed-call sequence, so the reveal follows its global speed factor.
+  if (!revealLine_) revealLine_ = lib::TimeLine::create();
+  revealLine_->dispose();
+  revealLine_->removeAll();
+  revealLine_->push(kRevealMs, rt::bindWeak(sharedAs(this), &MassageSkin::reveal));
+  revealLine_->start();
+}
+
+void MassageSkin::stopReveal() {
+  if (revealLine_) revealLine_->dispose();
 }
 
 void MassageSkin::reveal() {
@@ -214,7 +226,7 @@ void MassageSkin::drawFill(double alpha) {
 }
 
 void MassageSkin::hideNow() {
-  revealCall_.reset();
+  stopReveal();
   auto c = component();
   if (c) {
     if (auto p = c->parent()) p->removeChild(c);
@@ -225,13 +237,14 @@ void MassageSkin::hideNow() {
 
 void MassageSkin::onTouch() {
   stopListening();
+  touchHidden_ = true;
   hideNow();
 }
 
 void MassageSkin::destroy() {
   if (isDestroyed()) return;
   stopListening();
-  revealCall_.reset();
+  stopReveal();
   if (spinner_) {
     spinner_->stop();
     spinner_->dispose();

@@ -23,6 +23,10 @@ namespace lib {
 class HTTPMinBitmapData;
 }
 
+namespace lib {
+class TimeLine;
+}
+
 namespace ui {
 
 // The spinner clip of the mobile skins, drawn in code: eight frames, the bright dot of a ring of eight
@@ -111,7 +115,8 @@ class MassageSkin : public SkinSprite {
 
  private:
   MassageSkin() = default;
-  void apply();
+  void apply(bool fromStageChange);
+  void stopReveal();
   void showNow();
   void hideNow();
   void reveal();
@@ -126,10 +131,11 @@ class MassageSkin : public SkinSprite {
   std::shared_ptr<frame::FBitmap> cloud_, cloudText_;
   std::shared_ptr<BitmapMovie> spinner_;
   std::vector<std::shared_ptr<lib::HTTPMinBitmapData>> fetches_;
-  rt::Subscription revealCall_;
+  std::shared_ptr<lib::TimeLine> revealLine_;
   rt::Function touch_;
   double fillAlpha_ = 0;
   bool revealed_ = false;
+  bool touchHidden_ = false;
 };
 
 }  // namespace ui

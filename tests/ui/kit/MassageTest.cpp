@@ -11,6 +11,7 @@
 #include "frame/bridge/ObjBridge.h"
 #include "lib/http/HTTPBitmapData.h"
 #include "lib/http/internal/HttpService.h"
+#include "lib/time/TimeLine.h"
 #include "tests/support/FrameTest.h"
 #include "ui/kit/Massage.h"
 #include "ui/kit/MuroSkin.h"
@@ -58,6 +59,16 @@ TEST_F(MassageTest, RevealsOnlyAfterTheDelay) {
   EXPECT_NEAR(skin()->mcInfo()->width(), 320, 1e-6);
 }
 
+TEST_F(MassageTest, RevealFollowsTheTimedSequencesGlobalSpeed) {
+  lib::TimeLine::globalSpeed = 2;
+  m->show("wait");
+  advanceWithFrames(500);
+  EXPECT_FALSE(skin()->revealed());
+  advanceWithFrames(150);
+  EXPECT_TRUE(skin()->revealed());
+  lib::TimeLine::globalSpeed = 1;
+}
+
 TEST_F(MassageTest, HiddenBeforeTheDelayNeverDarkens) {
   m->show();
   advance(600);
@@ -70,7 +81,7 @@ TEST_F(MassageTest, HiddenBeforeTheDelayNeverDarkens) {
   EXPECT_FALSE(m->isDestroyed());
 }
 
-TEST_F(MassageTest, ClickHiddenShowsAgainOnStageChange) {
+TEST_F(MassageTest, TouchHiddenStaysHiddenOnStageChange) {
   m->config.clickHide(true);
   m->show();
   auto spinner = skin()->spinner();
@@ -80,13 +91,15 @@ TEST_F(MassageTest, ClickHiddenShowsAgainOnStageChange) {
   EXPECT_EQ(m->parent(), nullptr);
   EXPECT_FALSE(spinner->isPlaying());
   EXPECT_TRUE(m->config.visible().toBoolean());
-  // visible is still true: the new stage shows the overlay again, sized to it, with a new delay.
+  // The player dismissed it: a new stage size does not bring it back.
   stage->setStageSize(320, 480);
+  EXPECT_EQ(m->parent(), nullptr);
+  // A new request shows it again, sized to the new stage, and listens for touches again.
+  m->show();
   EXPECT_EQ(m->parent(), root);
   EXPECT_EQ(skin()->fillAlpha(), 0.05);
   EXPECT_EQ(skin()->mcInfo()->x(), 160);
   EXPECT_TRUE(spinner->isPlaying());
-  // A second touch is heard: the listener came back with the showing.
   skin()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
   EXPECT_EQ(m->parent(), nullptr);
 }
