@@ -64,9 +64,8 @@ class ProgressBase : public ComponentSprite {
   void setLockLoader(const std::shared_ptr<frame::AbstractItemBase>& source);
   void setLockLoader(const rt::Value& source);
 
-  // Completes and stops the following, then the kit's destroy. A destroy through the base class still
-  // stops the following (from the destroy callbacks), but cannot fill the bar any more.
-  void destroy();
+  // Completes and stops the following, then the kit's destroy.
+  void destroy() override;
 
   // The followed item or team, or null.
   const std::shared_ptr<frame::AbstractItemBase>& lockedItem() const { return item_; }

@@ -406,32 +406,23 @@ void ScrollBarSkin::setItemSelete(const std::shared_ptr<ScrollBarItem>& cell) {
   for (const auto& c : cells()) c->setIsSelete(cell && c == cell);
 }
 
-void ScrollBarSkin::setSeleteId(int index) {
+std::shared_ptr<ScrollBarItem> ScrollBarSkin::cellForIndex(int index) const {
   auto list = cells();
-  if (list.empty() || index < 0) return;
+  if (list.empty() || index < 0) return nullptr;
   int last = 0;
   for (const auto& c : list) last = std::max(last, c->inNo());
-  index = std::min(index, last);
-  for (const auto& c : list) {
-    if (c->inNo() == index) {
-      setItemSelete(c);
-      return;
-    }
-  }
+  index = std::min(index, last);  // beyond the last means the last
+  for (const auto& c : list)
+    if (c->inNo() == index) return c;
+  return nullptr;
+}
+
+void ScrollBarSkin::setSeleteId(int index) {
+  if (auto c = cellForIndex(index)) setItemSelete(c);
 }
 
 void ScrollBarSkin::seleteMoveToId(int index) {
-  auto list = cells();
-  if (list.empty() || index < 0) return;
-  int last = 0;
-  for (const auto& c : list) last = std::max(last, c->inNo());
-  index = std::min(index, last);
-  for (const auto& c : list) {
-    if (c->inNo() == index) {
-      seleteMoveToItem(c);
-      return;
-    }
-  }
+  if (auto c = cellForIndex(index)) seleteMoveToItem(c);
 }
 
 void ScrollBarSkin::seleteMoveToItem(const std::shared_ptr<ScrollBarItem>& cell) {

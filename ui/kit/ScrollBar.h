@@ -207,6 +207,8 @@ class ScrollBarSkin : public SkinSprite, public IScrollBar {
   // The cells in strip order.
   std::vector<std::shared_ptr<ScrollBarItem>> cells() const;
   std::shared_ptr<ScrollBarItem> cellOf(const std::shared_ptr<rt::DisplayObject>& display) const;
+  // The cell of that index, beyond the last meaning the last; null for a negative index or no cells.
+  std::shared_ptr<ScrollBarItem> cellForIndex(int index) const;
 
   const std::shared_ptr<rt::Sprite>& bg() const { return bg_; }
   const std::shared_ptr<rt::Shape>& windowMask() const { return mask_; }

@@ -3,7 +3,7 @@
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Stage.h"
 #include "engine/value/Bind.h"
-#include "tests/support/FrameTest.h"
+#include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
@@ -40,15 +40,8 @@ class OtherLib : public ISkinLib {
   std::string name_;
 };
 
-class KitTest : public frame::testing::FrameTest {
+class KitTest : public testing::KitStage {
  protected:
-  KitTest() {
-    stage = rt::Stage::create(640, 960);
-    root = rt::Sprite::create();
-    stage->addChild(root);
-    EXPECT_TRUE(MuroSkin::init(root).ok());
-  }
-  ~KitTest() override { MuroSkin::resetForTesting(); }
 
   static std::shared_ptr<AlertSkin> skinOf(const std::shared_ptr<Alert>& a) {
     return std::dynamic_pointer_cast<AlertSkin>(a->skin());
@@ -57,8 +50,6 @@ class KitTest : public frame::testing::FrameTest {
     d->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
   }
 
-  std::shared_ptr<rt::Stage> stage;
-  std::shared_ptr<rt::Sprite> root;
 };
 
 TEST_F(KitTest, InitNeedsARootOnAStage) {

@@ -19,7 +19,7 @@
 #include "frame/loader/Team.h"
 #include "lib/http/HTTPBitmapData.h"
 #include "lib/http/internal/HttpService.h"
-#include "tests/support/FrameTest.h"
+#include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Loading.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
@@ -28,20 +28,11 @@
 namespace ui {
 namespace {
 
-class LoadingTest : public frame::testing::FrameTest {
+class LoadingTest : public testing::KitStage {
  protected:
-  LoadingTest() {
-    stage = rt::Stage::create(640, 960);
-    root = rt::Sprite::create();
-    stage->addChild(root);
-    EXPECT_TRUE(MuroSkin::init(root).ok());
-  }
-  ~LoadingTest() override { MuroSkin::resetForTesting(); }
   std::shared_ptr<LoadingSkin> skinOf(const std::shared_ptr<Loading>& l) {
     return std::dynamic_pointer_cast<LoadingSkin>(l->skin());
   }
-  std::shared_ptr<rt::Stage> stage;
-  std::shared_ptr<rt::Sprite> root;
 };
 
 TEST(LoadingGeometry, ScaleBarAndPercent) {
@@ -242,42 +233,14 @@ class TweenRecorder : public LiteTweenService {
 
 class LoadingPicturesTest : public LoadingTest {
  protected:
-  LoadingPicturesTest() {
-    dir = std::filesystem::temp_directory_path() /
-          ("loading_pictures_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "assets/img");
-    lib::internal::resetHttpClientForTesting();
-    lib::internal::httpClient().setBaseDirectory(dir);
-    frame::g::bridge().setSwfRoot(rt::Value(root));
-    LiteTweenService::install(&tweens);
-  }
-  ~LoadingPicturesTest() override {
-    LiteTweenService::install(nullptr);
-    lib::internal::resetHttpClientForTesting();
-    std::filesystem::remove_all(dir);
-  }
-  void picture(const std::string& path, int w, int h) {
-    auto png = rt::encodePng(*rt::BitmapData::create(w, h, true, 0xFF336699));
-    ASSERT_TRUE(png.ok());
-    std::ofstream out(dir / path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
-  }
-  // Runs frames, without moving the clock, until every fetch has ended.
+  LoadingPicturesTest() { LiteTweenService::install(&tweens); }
+  ~LoadingPicturesTest() override { LiteTweenService::install(nullptr); }
+  void picture(const std::string& path, int w, int h) { pictures.write(path, w, h); }
   bool settle(const std::vector<std::shared_ptr<lib::HTTPMinBitmapData>>& fetches) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      loop().runFrame();
-      bool busy = false;
-      for (auto& f : fetches) busy = busy || f->loading();
-      if (!busy) return true;
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return false;
+    return testing::TestPictures::settle(loop(), fetches);
   }
 
-  std::filesystem::path dir;
+  testing::TestPictures pictures{"loading_pictures"};
   TweenRecorder tweens;
 };
 

@@ -12,27 +12,20 @@
 #include "lib/http/HTTPBitmapData.h"
 #include "lib/http/internal/HttpService.h"
 #include "lib/time/TimeLine.h"
-#include "tests/support/FrameTest.h"
+#include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Massage.h"
 #include "ui/kit/MuroSkin.h"
 
 namespace ui {
 namespace {
 
-class MassageTest : public frame::testing::FrameTest {
+class MassageTest : public testing::KitStage {
  protected:
   MassageTest() {
-    stage = rt::Stage::create(640, 960);
-    root = rt::Sprite::create();
-    stage->addChild(root);
-    EXPECT_TRUE(MuroSkin::init(root).ok());
     m = MuroSkin::massage();
   }
-  ~MassageTest() override { MuroSkin::resetForTesting(); }
   std::shared_ptr<MassageSkin> skin() const { return std::dynamic_pointer_cast<MassageSkin>(m->skin()); }
 
-  std::shared_ptr<rt::Stage> stage;
-  std::shared_ptr<rt::Sprite> root;
   std::shared_ptr<Massage> m;
 };
 
@@ -117,51 +110,17 @@ TEST_F(MassageTest, HideDestroyDestroysAndTextReplacesDisplay) {
 
 // ---- Pictures from the installed files
 
-class MassagePicturesTest : public frame::testing::FrameTest {
+class MassagePicturesTest : public testing::KitStage {
  protected:
-  MassagePicturesTest() {
-    dir = std::filesystem::temp_directory_path() /
-          ("massage_pictures_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "assets/img");
-    lib::internal::resetHttpClientForTesting();
-    lib::internal::httpClient().setBaseDirectory(dir);
-    stage = rt::Stage::create(640, 960);
-    root = rt::Sprite::create();
-    stage->addChild(root);
-    frame::g::bridge().setSwfRoot(rt::Value(root));
-    EXPECT_TRUE(MuroSkin::init(root).ok());
-  }
-  ~MassagePicturesTest() override {
-    MuroSkin::resetForTesting();
-    lib::internal::resetHttpClientForTesting();
-    std::filesystem::remove_all(dir);
-  }
-  void picture(const std::string& path, int w, int h) {
-    auto png = rt::encodePng(*rt::BitmapData::create(w, h, true, 0xFFEEEEEE));
-    ASSERT_TRUE(png.ok());
-    std::ofstream out(dir / path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
-  }
+  void picture(const std::string& path, int w, int h) { pictures.write(path, w, h, 0xFFEEEEEE); }
   bool settle(const std::vector<std::shared_ptr<lib::HTTPMinBitmapData>>& fetches) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      loop().runFrame();
-      bool busy = false;
-      for (auto& f : fetches) busy = busy || f->loading();
-      if (!busy) return true;
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return false;
+    return testing::TestPictures::settle(loop(), fetches);
   }
   std::shared_ptr<MassageSkin> skinOf(const std::shared_ptr<Massage>& c) {
     return std::dynamic_pointer_cast<MassageSkin>(c->skin());
   }
 
-  std::filesystem::path dir;
-  std::shared_ptr<rt::Stage> stage;
-  std::shared_ptr<rt::Sprite> root;
+  testing::TestPictures pictures{"massage_pictures"};
 };
 
 TEST_F(MassagePicturesTest, PicturesReplaceTheStandInsAndStackUnderTheSpinner) {

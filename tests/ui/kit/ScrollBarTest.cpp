@@ -8,7 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
-#include "tests/support/FrameTest.h"
+#include "tests/ui/kit/KitStage.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ScrollBar.h"
 
@@ -17,15 +17,8 @@ namespace {
 
 // The bar sits at the root's origin: a 400 x 120 window, 100 x 100 cells, a horizontal strip whose
 // centre is x 200, so cell k is centred when the strip's x is 200 - 100 k.
-class ScrollBarTest : public frame::testing::FrameTest {
+class ScrollBarTest : public testing::KitStage {
  protected:
-  ScrollBarTest() {
-    stage = rt::Stage::create(640, 960);
-    root = rt::Sprite::create();
-    stage->addChild(root);
-    EXPECT_TRUE(MuroSkin::init(root).ok());
-  }
-  ~ScrollBarTest() override { MuroSkin::resetForTesting(); }
 
   std::shared_ptr<ScrollBar> makeBar() {
     auto bar = MuroSkin::scrollBar();
@@ -67,8 +60,6 @@ class ScrollBarTest : public frame::testing::FrameTest {
     stage->injectMouseUp(xs.back(), y);
   }
 
-  std::shared_ptr<rt::Stage> stage;
-  std::shared_ptr<rt::Sprite> root;
 };
 
 TEST_F(ScrollBarTest, ItemListAndTheEmptyBar) {

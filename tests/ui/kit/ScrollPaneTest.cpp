@@ -9,7 +9,7 @@
 #include "engine/value/ClassRegistry.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
-#include "tests/support/FrameTest.h"
+#include "tests/ui/kit/KitStage.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentSkin.h"
@@ -45,21 +45,15 @@ class RowCell : public rt::Sprite {
 };
 
 // A pane on a 640 x 960 stage, placed at (15, 100) so that root and content coordinates differ.
-class ScrollPaneTest : public frame::testing::FrameTest {
+class ScrollPaneTest : public testing::KitStage {
  protected:
   ScrollPaneTest() {
-    stage = rt::Stage::create(640, 960);
-    root = rt::Sprite::create();
-    stage->addChild(root);
-    frame::g::bridge().setSwfRoot(rt::Value(root));
-    EXPECT_TRUE(MuroSkin::init(root).ok());
     pane = MuroSkin::scrollPaneContent();
     pane->setX(15);
     pane->setY(100);
     root->addChild(pane);
     skin = std::dynamic_pointer_cast<ScrollPaneContentSkin>(pane->skin());
   }
-  ~ScrollPaneTest() override { MuroSkin::resetForTesting(); }
 
   // A 610 x 575 view over one block of the given height.
   void fillTall(double height, double width = 610) {
@@ -77,8 +71,6 @@ class ScrollPaneTest : public frame::testing::FrameTest {
     }
   }
 
-  std::shared_ptr<rt::Stage> stage;
-  std::shared_ptr<rt::Sprite> root;
   std::shared_ptr<ScrollPaneContent> pane;
   std::shared_ptr<ScrollPaneContentSkin> skin;
 };

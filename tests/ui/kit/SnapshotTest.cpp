@@ -6,7 +6,7 @@
 #include "engine/display/Stage.h"
 #include "engine/value/Array.h"
 #include "engine/render/StageRenderer.h"
-#include "tests/support/FrameTest.h"
+#include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/Loading.h"
 #include "ui/kit/MuroSkin.h"
@@ -18,15 +18,8 @@ extern "C" const char* __lsan_default_suppressions();
 namespace ui {
 namespace {
 
-class SnapshotTest : public frame::testing::FrameTest {
+class SnapshotTest : public testing::KitStage {
  protected:
-  SnapshotTest() {
-    stage = rt::Stage::create(640, 960);
-    root = rt::Sprite::create();
-    stage->addChild(root);
-    EXPECT_TRUE(MuroSkin::init(root).ok());
-  }
-  ~SnapshotTest() override { MuroSkin::resetForTesting(); }
   void snap(const std::string& name) {
     rt::StageRenderer renderer(640, 960);
     renderer.render(*stage);
@@ -35,8 +28,6 @@ class SnapshotTest : public frame::testing::FrameTest {
     EXPECT_GT(png.value().size(), 1000u);
     EXPECT_TRUE(renderer.writePng(name).ok());
   }
-  std::shared_ptr<rt::Stage> stage;
-  std::shared_ptr<rt::Sprite> root;
 };
 
 TEST_F(SnapshotTest, AlertAndLoadingScreens) {

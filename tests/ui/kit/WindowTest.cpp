@@ -9,7 +9,7 @@
 #include "engine/display/Stage.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "tests/support/FrameTest.h"
+#include "tests/ui/kit/KitStage.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/Window.h"
 
@@ -39,17 +39,8 @@ TEST(WindowGeometry, PartsOfTheNormalFrame) {
   }
 }
 
-class WindowTest : public frame::testing::FrameTest {
+class WindowTest : public testing::KitStage {
  protected:
-  WindowTest() {
-    stage = rt::Stage::create(640, 960);
-    root = rt::Sprite::create();
-    stage->addChild(root);
-    EXPECT_TRUE(MuroSkin::init(root).ok());
-  }
-  ~WindowTest() override { MuroSkin::resetForTesting(); }
-  std::shared_ptr<rt::Stage> stage;
-  std::shared_ptr<rt::Sprite> root;
 };
 
 TEST_F(WindowTest, SizeBoundsBigStateAndClose) {
