@@ -145,6 +145,22 @@ bool optionIsTrue(const rt::Object* vars, std::string_view key) {
   return v && v->isBoolean() && v->toBoolean();
 }
 
+rt::Value rectangleValue(const rt::Rectangle& r) {
+  auto o = rt::Object::create();
+  o->set("x", r.x);
+  o->set("y", r.y);
+  o->set("width", r.width);
+  o->set("height", r.height);
+  return rt::Value(o);
+}
+
+std::optional<rt::Rectangle> rectangleOf(const rt::Value& v) {
+  const rt::Object* r = v.asObject();
+  if (!r) return std::nullopt;
+  return rt::Rectangle(r->get("x").toNumber(), r->get("y").toNumber(), r->get("width").toNumber(),
+                       r->get("height").toNumber());
+}
+
 SkinVer::FontApplier& SkinVer::fontApplier() {
   static FontApplier f;
   return f;

@@ -25,15 +25,9 @@ namespace ui {
 namespace {
 
 bool readRect(const rt::Object* o, const rt::Rectangle& stage, rt::Rectangle& out) {
-  if (o) {
-    if (const rt::Value* v = o->find("maskRect")) {
-      // A rectangle travels as an object with x, y, width and height.
-      if (const rt::Object* r = v->asObject()) {
-        out = {r->get("x").toNumber(), r->get("y").toNumber(), r->get("width").toNumber(),
-               r->get("height").toNumber()};
-        return true;
-      }
-    }
+  if (auto r = o ? rectangleOf(o->get("maskRect")) : std::nullopt) {
+    out = *r;
+    return true;
   }
   out = stage;
   return stage.width > 0 || stage.height > 0;

@@ -28,16 +28,7 @@ const std::string& ownClassName(const Row& row) {
 }  // namespace
 
 VarsScrollPaneContent& VarsScrollPaneContent::lockContentRect(std::optional<rt::Rectangle> r) {
-  if (!r) {
-    setOption("lockContentRect", std::nullopt);
-    return *this;
-  }
-  auto o = rt::Object::create();
-  o->set("x", r->x);
-  o->set("y", r->y);
-  o->set("width", r->width);
-  o->set("height", r->height);
-  setOption("lockContentRect", rt::Value(o));
+  setOption("lockContentRect", r ? std::optional<rt::Value>(rectangleValue(*r)) : std::nullopt);
   return *this;
 }
 
@@ -45,14 +36,6 @@ std::optional<double> VarsScrollPaneContent::number(const rt::Object* vars, std:
   const rt::Value* v = vars ? vars->find(key) : nullptr;
   if (!v || v->isNullish()) return std::nullopt;
   return v->toNumber();
-}
-
-std::optional<rt::Rectangle> VarsScrollPaneContent::rectangle(const rt::Object* vars, std::string_view key) {
-  const rt::Value* v = vars ? vars->find(key) : nullptr;
-  const rt::Object* r = v ? v->asObject() : nullptr;
-  if (!r) return std::nullopt;
-  return rt::Rectangle(r->get("x").toNumber(), r->get("y").toNumber(), r->get("width").toNumber(),
-                       r->get("height").toNumber());
 }
 
 std::shared_ptr<ScrollPaneContent> ScrollPaneContent::create() {

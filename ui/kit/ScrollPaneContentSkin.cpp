@@ -146,7 +146,7 @@ void ScrollPaneContentSkin::getContentRect() {
   auto c = content();
   if (!vars() || !c) return;
   const rt::Object* o = vars().get();
-  if (auto lock = VarsScrollPaneContent::rectangle(o, "lockContentRect")) {
+  if (auto lock = rectangleOf(o->get("lockContentRect"))) {
     contentRect_ = *lock;
   } else if (c->numChildren() > 0) {
     // Bounds in the content's own space do not depend on where it stands, so it need not move to measure.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/display/Rectangle.h"
 #include "engine/value/Object.h"
 #include "engine/value/Value.h"
 
@@ -34,6 +35,11 @@ class VarsBase {
 
 // Reading helpers for skins: an option counts as true only when present and true.
 bool optionIsTrue(const rt::Object* vars, std::string_view key);
+
+// Rectangles travel in options as plain objects with x, y, width and height, as the platform's do.
+rt::Value rectangleValue(const rt::Rectangle& r);
+// The rectangle an option value holds, or none for any value that is not an object.
+std::optional<rt::Rectangle> rectangleOf(const rt::Value& v);
 
 }  // namespace ui
 

@@ -61,14 +61,12 @@ class VarsScrollPaneContent : public VarsBase {
 
   // Fixes the content rectangle (content coordinates): the children are not measured.
   VarsScrollPaneContent& lockContentRect(std::optional<rt::Rectangle> r);
-  std::optional<rt::Rectangle> lockContentRect() const { return rectangle(vars().get(), "lockContentRect"); }
+  std::optional<rt::Rectangle> lockContentRect() const { return rectangleOf(get("lockContentRect")); }
 
   // A numeric option, when present.
   std::optional<double> number(std::string_view key) const { return number(vars().get(), key); }
 
   static std::optional<double> number(const rt::Object* vars, std::string_view key);
-  // Rectangles travel as an object with x, y, width and height.
-  static std::optional<rt::Rectangle> rectangle(const rt::Object* vars, std::string_view key);
 
  private:
   std::shared_ptr<MoveRunSprite> content_;

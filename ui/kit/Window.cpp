@@ -253,7 +253,7 @@ void WindowSkin::loadConfig() {
     placeContent(big ? 0 : 3, big ? 0 : 1);
   }
 
-  const auto centreIn = RectOption::of(o->get("autoCenter"));
+  const auto centreIn = rectangleOf(o->get("autoCenter"));
   if (centreIn) {
     delDragListeners();
     delChangeSizeListener();
@@ -429,9 +429,9 @@ void WindowSkin::autoSetContentSize() {
 
 void WindowSkin::setToChenter() {
   rt::Object* o = vars().get();
-  std::optional<rt::Rectangle> area = RectOption::of(o->get("autoCenter"));
+  std::optional<rt::Rectangle> area = rectangleOf(o->get("autoCenter"));
   if (!area && (o->has("autoCenter") || o->has("initCenter"))) {
-    area = RectOption::of(o->get("initCenter"));
+    area = rectangleOf(o->get("initCenter"));
     if (!area) area = stageRect();
     o->remove("initCenter");
   }
@@ -566,7 +566,7 @@ void WindowSkin::enterFrameReSize() {
     nw = S.x + S.width - nx;
   }
   if (right) nw = P.x - S.x - O.x;
-  if (auto L = RectOption::of(o->get("lockDragInRect"))) {
+  if (auto L = rectangleOf(o->get("lockDragInRect"))) {
     if (nx < L->x) {
       nx = L->x;
       if (left) nw = S.x + S.width - nx;

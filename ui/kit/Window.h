@@ -32,27 +32,6 @@ class MouseEvent;
 
 namespace ui {
 
-// A rectangle held as an option value, so a skin can tell a rectangle from any other value.
-class RectOption : public rt::NativeObject {
-  RT_CLASS(RectOption, rt::NativeObject, "cn.zuv.muroframe.ui.core.data.RectOption")
-
- public:
-  static std::shared_ptr<RectOption> create(const rt::Rectangle& r) {
-    auto o = std::shared_ptr<RectOption>(new RectOption());
-    o->rect = r;
-    return o;
-  }
-  // The rectangle an option value holds, or none for any other value.
-  static std::optional<rt::Rectangle> of(const rt::Value& v) {
-    if (auto* o = v.asNative<RectOption>()) return o->rect;
-    return std::nullopt;
-  }
-  rt::Rectangle rect;
-
- private:
-  RectOption() = default;
-};
-
 class VarsWindow : public VarsBase {
  public:
   VarsWindow() : content_(rt::Sprite::create()) { setOption("content", rt::Value(content_)); }
@@ -101,7 +80,7 @@ class VarsWindow : public VarsBase {
 
  private:
   VarsWindow& rectOption(std::string_view key, std::optional<rt::Rectangle> r) {
-    setOption(key, r ? std::optional<rt::Value>(rt::Value(RectOption::create(*r))) : std::nullopt);
+    setOption(key, r ? std::optional<rt::Value>(rectangleValue(*r)) : std::nullopt);
     return *this;
   }
   std::shared_ptr<rt::Sprite> content_;
