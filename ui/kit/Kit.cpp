@@ -7,6 +7,7 @@
 #include "engine/display/Event.h"
 #include "engine/display/Stage.h"
 #include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
@@ -44,6 +45,7 @@ struct Facade {
   std::shared_ptr<ToolTip> toolTip;  // the one tooltip
   std::string pendingDisplay;  // an entry still loading that becomes the display library when ready
   rt::Function onResize;
+  bool listeningToStage = false;
   std::shared_ptr<rt::Stage> stage;
 };
 
@@ -307,10 +309,23 @@ rt::Status MuroSkin::init(std::shared_ptr<rt::DisplayObjectContainer> root, std:
     if (!fa) return;
     setStageRect(stageRectFor(fa->osText, fa->stage->stageWidth(), fa->stage->stageHeight()));
   });
-  stage->addEventListener(rt::Event::RESIZE, f->onResize);
-  stage->addEventListener(rt::Event::FULLSCREEN, f->onResize);
   facade() = std::move(f);
+  setConfig_listenerStageReSize(true);
   return rt::okStatus();
+}
+
+bool MuroSkin::config_listenerStageReSize() { return facade() && facade()->listeningToStage; }
+
+void MuroSkin::setConfig_listenerStageReSize(bool on) {
+  auto& f = facade();
+  if (!f || on == f->listeningToStage) return;
+  f->listeningToStage = on;
+  auto& events = frame::g::event();
+  const rt::Value stage(f->stage);
+  for (auto type : {rt::Event::RESIZE, rt::Event::FULLSCREEN}) {
+    if (on) events.addListener(stage, type, f->onResize);
+    else events.removeListener(stage, type, f->onResize);
+  }
 }
 
 bool MuroSkin::ready() { return facade() != nullptr; }
@@ -318,8 +333,7 @@ bool MuroSkin::ready() { return facade() != nullptr; }
 void MuroSkin::resetForTesting() {
   auto& f = facade();
   if (!f) return;
-  f->stage->removeEventListener(rt::Event::RESIZE, f->onResize);
-  f->stage->removeEventListener(rt::Event::FULLSCREEN, f->onResize);
+  setConfig_listenerStageReSize(false);
   f.reset();
   SkinVer::LanguageFontId().clear();
 }
@@ -417,13 +431,22 @@ void MuroSkin::destroyComponent(const std::shared_ptr<ComponentSprite>& c) {
   list.erase(std::find(list.begin(), list.end(), c));
 }
 
-void MuroSkin::findComponentDestroy(const std::shared_ptr<rt::DisplayObject>& d) {
-  for (std::shared_ptr<rt::DisplayObject> at = d; at; at = at->parent()) {
+void MuroSkin::findComponentDestroy(const std::shared_ptr<rt::DisplayObject>& d, int times) {
+  std::shared_ptr<rt::DisplayObject> at = d;
+  while (at && times > 0) {
+    std::shared_ptr<rt::DisplayObject> up = at->parent();  // a destroyed component leaves its parent
     if (auto c = std::dynamic_pointer_cast<ComponentSprite>(at)) {
       c->destroy();
-      return;
+      --times;
     }
+    at = std::move(up);
   }
+}
+
+std::shared_ptr<SkinSprite> MuroSkin::getComponentSkin(const std::shared_ptr<ComponentSprite>& c) {
+  if (!facade() || !c) return nullptr;
+  auto& list = facade()->components;
+  return std::find(list.begin(), list.end(), c) == list.end() ? nullptr : c->skin();
 }
 
 std::shared_ptr<Massage> MuroSkin::massage(std::string_view skinName) {
@@ -520,7 +543,15 @@ const SkinItem* MuroSkin::setDefaultSkin(std::string_view name) {
   return findItem(name);
 }
 
+std::string MuroSkin::defaultSkin() {
+  return facade() && facade()->displaySkin ? facade()->displaySkin->skinName() : "";
+}
+
+void MuroSkin::setDefaultSkin(std::shared_ptr<ISkinLib> fallback) {
+  if (facade() && fallback) facade()->defaultSkin = std::move(fallback);
+}
+
 std::shared_ptr<ISkinLib> MuroSkin::displaySkin() { return facade() ? facade()->displaySkin : nullptr; }
-std::shared_ptr<ISkinLib> MuroSkin::defaultSkin() { return facade() ? facade()->defaultSkin : nullptr; }
+std::shared_ptr<ISkinLib> MuroSkin::fallbackSkin() { return facade() ? facade()->defaultSkin : nullptr; }
 
 }  // namespace ui

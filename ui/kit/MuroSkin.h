@@ -86,8 +86,10 @@ class MuroSkin {
   static std::optional<SkinClass> getSkinClass(std::string_view type, std::string_view skinName = "");
   static std::string getComponentSkinName(const std::shared_ptr<ComponentSprite>& c);
   static void destroyComponent(const std::shared_ptr<ComponentSprite>& c);
-  // Walks up from the display object; the first component met is destroyed.
-  static void findComponentDestroy(const std::shared_ptr<rt::DisplayObject>& d);
+  // Walks up from the display object; the first `times` components met are destroyed.
+  static void findComponentDestroy(const std::shared_ptr<rt::DisplayObject>& d, int times = 1);
+  // The attached skin of a registered component; null otherwise.
+  static std::shared_ptr<SkinSprite> getComponentSkin(const std::shared_ptr<ComponentSprite>& c);
   static size_t componentCount();
 
   // Libraries.
@@ -99,8 +101,17 @@ class MuroSkin {
   static const SkinItem* getSkin(std::string_view name);
   // Switches the display library; an entry still loading becomes the display library once it is ready.
   static const SkinItem* setDefaultSkin(std::string_view name);
+  // The display library's own name.
+  static std::string defaultSkin();
+  // Makes the library the fallback, asked when the chosen library has no skin for a type; null is ignored.
+  // It is not listed, so no factory can ask for it by name.
+  static void setDefaultSkin(std::shared_ptr<ISkinLib> fallback);
   static std::shared_ptr<ISkinLib> displaySkin();
-  static std::shared_ptr<ISkinLib> defaultSkin();
+  static std::shared_ptr<ISkinLib> fallbackSkin();
+
+  // The stage's resize and full-screen listeners, on from the start.
+  static bool config_listenerStageReSize();
+  static void setConfig_listenerStageReSize(bool on);
 };
 
 }  // namespace ui

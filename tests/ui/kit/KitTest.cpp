@@ -5,6 +5,8 @@
 #include "engine/value/Bind.h"
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/Massage.h"
+#include "ui/kit/Window.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
 
@@ -42,14 +44,12 @@ class OtherLib : public ISkinLib {
 
 class KitTest : public testing::KitStage {
  protected:
-
   static std::shared_ptr<AlertSkin> skinOf(const std::shared_ptr<Alert>& a) {
     return std::dynamic_pointer_cast<AlertSkin>(a->skin());
   }
   static void click(const std::shared_ptr<rt::DisplayObject>& d) {
     d->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
   }
-
 };
 
 TEST_F(KitTest, InitNeedsARootOnAStage) {
@@ -175,6 +175,53 @@ TEST_F(KitTest, LoadSkinCompletesOnTheLoopAndKeepsDisplayUntilReady) {
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(first, 1);
   EXPECT_TRUE(logged("皮肤库加载失败 : bad"));
+}
+
+TEST_F(KitTest, FallbackLibraryIsAskedButNotListed) {
+  MuroSkin::setSkinUseClass("other", std::make_shared<OtherLib>(), "tests.OtherLib");
+  MuroSkin::setDefaultSkin("other");
+  EXPECT_EQ(MuroSkin::defaultSkin(), "other");
+  // The display library has no waiting message: the built-in fallback serves.
+  EXPECT_NE(std::dynamic_pointer_cast<MassageSkin>(MuroSkin::massage()->skin()), nullptr);
+  MuroSkin::setDefaultSkin(std::shared_ptr<ISkinLib>());  // ignored
+  EXPECT_NE(MuroSkin::fallbackSkin(), nullptr);
+  MuroSkin::setDefaultSkin(std::make_shared<OtherLib>("fallback"));
+  EXPECT_EQ(MuroSkin::getSkin("fallback"), nullptr);
+  EXPECT_EQ(MuroSkin::massage()->skin(), nullptr);
+  EXPECT_TRUE(logged("没有获得名称为  的皮肤类,设置皮肤失败!"));
+}
+
+TEST_F(KitTest, StageListenersCanBeSwitchedOff) {
+  EXPECT_TRUE(MuroSkin::config_listenerStageReSize());
+  MuroSkin::setConfig_listenerStageReSize(false);
+  stage->setStageSize(320, 480);
+  EXPECT_EQ(MuroSkin::stageRect().width, 640);
+  MuroSkin::setConfig_listenerStageReSize(true);
+  MuroSkin::setConfig_listenerStageReSize(true);  // not added twice
+  stage->setStageSize(480, 800);
+  EXPECT_EQ(MuroSkin::stageRect(), rt::Rectangle(0, 0, 480, 800));
+}
+
+TEST_F(KitTest, DestroyWalksUpToTheNearestComponents) {
+  auto outer = MuroSkin::window();
+  auto inner = MuroSkin::alert("", "", "", "", false);
+  auto button = rt::Sprite::create();
+  root->addChild(outer);
+  outer->addContent(inner);
+  inner->addChild(button);
+  EXPECT_EQ(MuroSkin::getComponentSkin(inner), inner->skin());
+  MuroSkin::findComponentDestroy(button);
+  EXPECT_TRUE(inner->isDestroyed());
+  EXPECT_FALSE(outer->isDestroyed());
+  auto again = MuroSkin::alert("", "", "", "", false);
+  outer->addContent(again);
+  again->addChild(button);
+  MuroSkin::findComponentDestroy(button, 2);
+  EXPECT_TRUE(again->isDestroyed());
+  EXPECT_TRUE(outer->isDestroyed());
+  MuroSkin::destroyComponent(outer);
+  EXPECT_EQ(MuroSkin::getComponentSkin(outer), nullptr);
+  MuroSkin::findComponentDestroy(rt::Sprite::create());  // no component above: nothing
 }
 
 TEST(AlertGeometry, PanelWidthsAndRowOffsets) {

@@ -19,7 +19,6 @@ namespace {
 // centre is x 200, so cell k is centred when the strip's x is 200 - 100 k.
 class ScrollBarTest : public testing::KitStage {
  protected:
-
   std::shared_ptr<ScrollBar> makeBar() {
     auto bar = MuroSkin::scrollBar();
     root->addChild(bar);
@@ -59,7 +58,6 @@ class ScrollBarTest : public testing::KitStage {
     stage->injectMouseMove(xs.back(), y);
     stage->injectMouseUp(xs.back(), y);
   }
-
 };
 
 TEST_F(ScrollBarTest, ItemListAndTheEmptyBar) {
