@@ -46,7 +46,9 @@ void Matrix::rotate(double angle) {
 void Matrix::createBox(double scaleX, double scaleY, double rotation, double x, double y) {
   const double cs = std::cos(rotation);
   const double sn = std::sin(rotation);
-  *this = Matrix(cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y);
+  // Rotation first, then the scale along the stage's axes: a rotated gradient box still spans its width
+  // across x and its height across y.
+  *this = Matrix(cs * scaleX, sn * scaleY, -sn * scaleX, cs * scaleY, x, y);
 }
 
 void Matrix::createGradientBox(double width, double height, double rotation, double x, double y) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/display/Event.h"
@@ -230,9 +231,8 @@ void LoadingSkin::setChangeGo(int width) {
   changeGo_ = width;
   auto& g = bar_->graphics();
   g.clear();
-  // The gradient's axis runs from the top to the bottom of the bar, over its 21 pixels.
-  const double span = 1638.4;
-  const rt::Matrix box(0, 21 / span, -std::max(width, 1) / span, 0, width / 2.0, 10.5);
+  rt::Matrix box;
+  box.createGradientBox(std::max(width, 1), 21, std::numbers::pi / 2);  // top to bottom
   g.beginGradientFill(rt::GradientType::Linear, {0xF1FB69, 0xB7841D}, {1, 1}, {0, 255}, box,
                       rt::SpreadMethod::Pad, rt::InterpolationMethod::Rgb);
   g.drawRoundRect(0, 0, width, 21, 21, 21);

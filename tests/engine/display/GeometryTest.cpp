@@ -76,6 +76,14 @@ TEST(Matrix, GradientBoxMapsUnitSquareOntoBox) {
   const Point far = m.transformPoint({819.2, 819.2});
   EXPECT_NEAR(far.x, 210, 1e-9);
   EXPECT_NEAR(far.y, 120, 1e-9);
+  // A quarter turn makes the gradient run down the box, over its height.
+  m.createGradientBox(200, 100, kPi / 2, 10, 20);
+  const Point top = m.transformPoint({-819.2, 0});
+  const Point bottom = m.transformPoint({819.2, 0});
+  EXPECT_NEAR(top.x, 110, 1e-9);
+  EXPECT_NEAR(top.y, 20, 1e-9);
+  EXPECT_NEAR(bottom.x, 110, 1e-9);
+  EXPECT_NEAR(bottom.y, 120, 1e-9);
 }
 
 TEST(Matrix, TransformRectGivesAxisAlignedBounds) {
