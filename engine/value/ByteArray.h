@@ -160,16 +160,25 @@ class ByteArray {
     }
     return toOrder(value, endian_);
   }
+  // GCC 12 reports impossible overflows once vector::insert is inlined into long runs of writes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
   template <typename T>
   void writeScalar(T value) {
     value = toOrder(value, endian_);
     if (position_ + sizeof(T) <= bytes_.size()) {
       std::memcpy(bytes_.data() + position_, &value, sizeof(T));
-      position_ += sizeof(T);
+    } else if (position_ == bytes_.size()) {
+      // Appending, the usual case when a message is built: inline, and the vector grows geometrically.
+      const auto* raw = reinterpret_cast<const uint8_t*>(&value);
+      bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
     } else {
       std::memcpy(reserve(sizeof(T)), &value, sizeof(T));
+      return;
     }
+    position_ += sizeof(T);
   }
+#pragma GCC diagnostic pop
 
   std::vector<uint8_t> bytes_;
   size_t position_ = 0;
