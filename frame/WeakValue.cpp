@@ -5,27 +5,7 @@
 
 namespace frame {
 
-std::shared_ptr<void> identityOf(const rt::Value& value) {
-  using K = rt::Value::Kind;
-  switch (value.kind()) {
-    case K::Object: return value.objectRef();
-    case K::Array: return value.arrayRef();
-    case K::Dictionary: return value.dictionaryRef();
-    case K::ByteArray: return value.byteArrayRef();
-    case K::Date: return value.dateRef();
-    case K::Xml: return value.xmlRef();
-    case K::Native: return value.nativeRef();
-    case K::Undefined:
-    case K::Null:
-    case K::Boolean:
-    case K::Int:
-    case K::Uint:
-    case K::Number:
-    case K::String:
-    case K::Function: return nullptr;
-  }
-  return nullptr;
-}
+std::shared_ptr<void> identityOf(const rt::Value& value) { return value.referent(); }
 
 WeakValue::WeakValue(const rt::Value& value) : kind_(value.kind()) {
   if (auto id = identityOf(value)) weak_ = id;

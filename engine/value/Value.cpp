@@ -40,6 +40,27 @@ std::shared_ptr<Date> Value::dateRef() const { return getRef<Date>(); }
 std::shared_ptr<Xml> Value::xmlRef() const { return getRef<Xml>(); }
 std::shared_ptr<NativeObject> Value::nativeRef() const { return getRef<NativeObject>(); }
 
+std::shared_ptr<void> Value::referent() const {
+  switch (kind()) {
+    case Kind::Object: return objectRef();
+    case Kind::Array: return arrayRef();
+    case Kind::Dictionary: return dictionaryRef();
+    case Kind::ByteArray: return byteArrayRef();
+    case Kind::Date: return dateRef();
+    case Kind::Xml: return xmlRef();
+    case Kind::Native: return nativeRef();
+    case Kind::Undefined:
+    case Kind::Null:
+    case Kind::Boolean:
+    case Kind::Int:
+    case Kind::Uint:
+    case Kind::Number:
+    case Kind::String:
+    case Kind::Function: return nullptr;
+  }
+  return nullptr;
+}
+
 bool Value::toBoolean() const {
   switch (kind()) {
     case Kind::Undefined:

@@ -125,6 +125,8 @@ class Value {
   std::shared_ptr<Date> dateRef() const;
   std::shared_ptr<Xml> xmlRef() const;
   std::shared_ptr<NativeObject> nativeRef() const;
+  // The object a reference kind points at, whatever its kind; null for scalars, texts and functions.
+  std::shared_ptr<void> referent() const;
   template <typename T>
   std::shared_ptr<T> nativeRef() const {
     return asNative<T>() ? std::static_pointer_cast<T>(nativeRef()) : nullptr;

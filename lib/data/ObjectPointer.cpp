@@ -45,25 +45,8 @@ const rt::Value* rowField(const rt::Value& row, std::string_view name) {
 }
 
 const void* referenceIdentity(const rt::Value& value) {
-  using K = rt::Value::Kind;
-  switch (value.kind()) {
-    case K::Object: return value.asObject();
-    case K::Array: return value.asArray();
-    case K::Dictionary: return value.asDictionary();
-    case K::ByteArray: return value.asByteArray();
-    case K::Date: return value.asDate();
-    case K::Xml: return value.asXml();
-    case K::Native: return value.asNative();
-    case K::Function: return value.asFunction()->callable();
-    case K::Undefined:
-    case K::Null:
-    case K::Boolean:
-    case K::Int:
-    case K::Uint:
-    case K::Number:
-    case K::String: return nullptr;
-  }
-  return nullptr;
+  if (const rt::Function* f = value.asFunction()) return f->callable();
+  return value.referent().get();
 }
 
 std::string indexKeyOf(const rt::Value& value) {
