@@ -27,10 +27,6 @@ void drawFramed(rt::Sprite& s, double w, double h, uint32_t fill, uint32_t line)
   g.endFill();
 }
 
-void applyFont(const std::shared_ptr<rt::TextField>& field) {
-  if (!SkinVer::LanguageFontId().empty() && SkinVer::fontApplier()) SkinVer::fontApplier()(field, SkinVer::LanguageFontId());
-}
-
 }  // namespace
 
 std::string escapeHtml(std::string_view text) {
@@ -72,7 +68,7 @@ std::shared_ptr<AlertButton> AlertButton::create(double width, double height) {
 }
 
 void AlertButton::setText(std::string_view text) {
-  applyFont(tx_);
+  SkinVer::applyFont(tx_);
   tx_->setText(text);
   // The caption sits in the middle of the button.
   const double box = tx_->textHeight() + 4;
@@ -155,8 +151,8 @@ void AlertSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
   SkinSprite::reLoadConfig(std::move(vars));
   const rt::Object* o = this->vars().get();
   if (!o || isDestroyed()) return;
-  applyFont(txTitle_);
-  applyFont(txContent_);
+  SkinVer::applyFont(txTitle_);
+  SkinVer::applyFont(txContent_);
   if (o->has("titleText")) txTitle_->setText(o->get("titleText").toString());
   if (o->has("contentText")) txContent_->setHtmlText(o->get("contentText").toString());
   struct Slot {

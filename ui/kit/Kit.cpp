@@ -38,7 +38,8 @@ struct Facade {
   std::shared_ptr<rt::DisplayObjectContainer> root;
   std::string osText;
   rt::Rectangle stageRect;
-  std::vector<std::shared_ptr<ComponentSprite>> components;
+  // Not owned: an entry goes with destroyComponent or when its component is released.
+  std::vector<std::weak_ptr<ComponentSprite>> components;
   std::vector<SkinItem> items;
   std::shared_ptr<ISkinLib> displaySkin;
   std::shared_ptr<ISkinLib> defaultSkin;
@@ -59,6 +60,23 @@ std::unordered_map<std::string, MuroSkin::LibraryFactory>& libraryClasses() {
   return m;
 }
 
+// The registered components still alive, in registration order; released ones are dropped on the way.
+std::vector<std::shared_ptr<ComponentSprite>> liveComponents() {
+  auto& list = facade()->components;
+  std::erase_if(list, [](const auto& w) { return w.expired(); });
+  std::vector<std::shared_ptr<ComponentSprite>> out;
+  out.reserve(list.size());
+  for (const auto& w : list)
+    if (auto c = w.lock()) out.push_back(std::move(c));
+  return out;
+}
+
+bool isRegistered(const ComponentSprite* c) {
+  for (const auto& w : facade()->components)
+    if (w.lock().get() == c) return true;
+  return false;
+}
+
 SkinItem* findItem(std::string_view name) {
   for (auto& item : facade()->items)
     if (item.name == name) return &item;
@@ -66,7 +84,7 @@ SkinItem* findItem(std::string_view name) {
 }
 
 void reskinFollowers() {
-  for (const auto& c : facade()->components)
+  for (const auto& c : liveComponents())
     if (c->skinName.empty() && !c->isDestroyed()) MuroSkin::setComponentSkin(c, "");
 }
 
@@ -161,6 +179,10 @@ std::optional<rt::Rectangle> rectangleOf(const rt::Value& v) {
   if (!r) return std::nullopt;
   return rt::Rectangle(r->get("x").toNumber(), r->get("y").toNumber(), r->get("width").toNumber(),
                        r->get("height").toNumber());
+}
+
+void SkinVer::applyFont(const std::shared_ptr<rt::TextField>& field) {
+  if (field && !LanguageFontId().empty() && fontApplier()) fontApplier()(field, LanguageFontId());
 }
 
 SkinVer::FontApplier& SkinVer::fontApplier() {
@@ -366,8 +388,7 @@ void MuroSkin::setStageRect(const rt::Rectangle& r) {
   if (held.x == r.x && held.y == r.y && held.width == r.width && held.height == r.height) return;
   held = r;
   kitLog(frame::LogType::_UserAction, "场景范围改变 : " + rectText(held));
-  auto list = f->components;  // a component's change may make or destroy others
-  for (const auto& c : list) c->stageRectChange();
+  for (const auto& c : liveComponents()) c->stageRectChange();  // a copy: a change may make or destroy others
 }
 
 std::shared_ptr<ComponentSprite> MuroSkin::getComponent(std::string_view type, std::string_view skinName) {
@@ -378,10 +399,9 @@ std::shared_ptr<ComponentSprite> MuroSkin::getComponent(std::string_view type, s
     return nullptr;
   }
   c->stageRectChange();
-  auto& list = facade()->components;
-  if (std::find(list.begin(), list.end(), c) == list.end()) {
+  if (!isRegistered(c.get())) {
     c->setRecord(std::string(type));
-    list.push_back(c);
+    facade()->components.push_back(c);
   }
   setComponentSkin(c, skinName);
   return c;
@@ -418,17 +438,13 @@ bool MuroSkin::setComponentSkin(const std::shared_ptr<ComponentSprite>& c, std::
 
 std::string MuroSkin::getComponentSkinName(const std::shared_ptr<ComponentSprite>& c) {
   if (!facade() || !c) return "";
-  auto& list = facade()->components;
-  return std::find(list.begin(), list.end(), c) == list.end() ? "" : c->skinName;
+  return isRegistered(c.get()) ? c->skinName : "";
 }
 
 void MuroSkin::destroyComponent(const std::shared_ptr<ComponentSprite>& c) {
-  if (!facade() || !c) return;
-  auto& list = facade()->components;
-  auto it = std::find(list.begin(), list.end(), c);
-  if (it == list.end()) return;
+  if (!facade() || !c || !isRegistered(c.get())) return;
   c->destroy();
-  list.erase(std::find(list.begin(), list.end(), c));
+  std::erase_if(facade()->components, [&](const auto& w) { return w.expired() || w.lock() == c; });
 }
 
 void MuroSkin::findComponentDestroy(const std::shared_ptr<rt::DisplayObject>& d, int times) {
@@ -445,8 +461,7 @@ void MuroSkin::findComponentDestroy(const std::shared_ptr<rt::DisplayObject>& d,
 
 std::shared_ptr<SkinSprite> MuroSkin::getComponentSkin(const std::shared_ptr<ComponentSprite>& c) {
   if (!facade() || !c) return nullptr;
-  auto& list = facade()->components;
-  return std::find(list.begin(), list.end(), c) == list.end() ? nullptr : c->skin();
+  return isRegistered(c.get()) ? c->skin() : nullptr;
 }
 
 std::shared_ptr<Massage> MuroSkin::massage(std::string_view skinName) {
@@ -486,7 +501,7 @@ std::shared_ptr<ScrollBar> MuroSkin::scrollBar(std::string_view skinName) {
   return std::dynamic_pointer_cast<ScrollBar>(getComponent(SkinType::ScrollBar, skinName));
 }
 
-size_t MuroSkin::componentCount() { return facade() ? facade()->components.size() : 0; }
+size_t MuroSkin::componentCount() { return facade() ? liveComponents().size() : 0; }
 
 void MuroSkin::registerSkinLibraryClass(std::string className, LibraryFactory make) {
   libraryClasses()[std::move(className)] = std::move(make);

@@ -227,6 +227,18 @@ int LoadingSkin::barTargetFor(double loaded, double total) {
   return std::min(kBarMax, static_cast<int>(std::floor(kBarMax * loaded / total)));
 }
 
+rt::TweenTarget LoadingSkin::barTarget() {
+  // Each step of the width tween redraws the bar; the fraction of a step is cut off.
+  std::weak_ptr<LoadingSkin> weak = sharedAs(this);
+  rt::PropertyFunctions props;
+  props.add(
+      "changeGo", [weak] { auto s = weak.lock(); return s ? double(s->changeGo_) : 0.0; },
+      [weak](double v) {
+        if (auto s = weak.lock()) s->setChangeGo(static_cast<int>(v));
+      });
+  return rt::TweenTarget::functions(rt::TweenTargetKey(&changeGo_), std::move(props));
+}
+
 void LoadingSkin::setChangeGo(int width) {
   changeGo_ = width;
   auto& g = bar_->graphics();
@@ -347,18 +359,13 @@ void LoadingSkin::layout() {
   if (hasTotal && hasLoaded && total != 0 && loaded != 0) {
     if (!bar_->parent()) mcInfo_->addChild(bar_);
     int target = barTargetFor(loaded, total);
-    barTween_.reset();
+    LiteTweenService::current().killTweensOf(rt::TweenTargetKey(&changeGo_), false);
     if (changeGo_ > target) {
-      setChangeGo(target);
+      setChangeGo(target);  // a new step starting: back at once
     } else if (changeGo_ < target) {
-      auto& loop = rt::FrameLoop::current();
-      double start = loop.now();
-      int from = changeGo_;
-      barTween_ = loop.onPhase(rt::FramePhase::Tweens, [this, start, from, target] {
-        double t = std::min(1.0, (rt::FrameLoop::current().now() - start) / kBarTweenMs);
-        setChangeGo(from + static_cast<int>((target - from) * t));
-        if (t >= 1) barTween_.reset();
-      });
+      LiteInfo grow;
+      grow.set("changeGo", target);
+      LiteTweenService::current().to(barTarget(), kBarTweenMs / 1000, grow, {});
     }
   }
   if (const rt::Value* list = o->find("itemSelectArr"); list && !list->isNullish()) {
@@ -367,6 +374,7 @@ void LoadingSkin::layout() {
     std::string caption;
     if (auto arr = list->asArray(); arr && id >= 0 && static_cast<size_t>(id) < arr->size())
       caption = arr->get(id).toString();
+    SkinVer::applyFont(filename_);
     filename_->setText(caption);
   }
 }
@@ -378,7 +386,7 @@ void LoadingSkin::destroy() {
     movie_->dispose();
     movie_.reset();
   }
-  barTween_.reset();
+  LiteTweenService::current().killTweensOf(rt::TweenTargetKey(&changeGo_), false);
   bar_->graphics().clear();
   if (bar_->parent()) mcInfo_->removeChild(bar_);
   filename_->setText("");
@@ -457,8 +465,7 @@ void MinLoadingSkin::stageRectChange() {
 void MinLoadingSkin::layout() {
   const rt::Object* o = vars().get();
   if (!o || isDestroyed()) return;
-  if (!SkinVer::LanguageFontId().empty() && SkinVer::fontApplier())
-    SkinVer::fontApplier()(txInfo_, SkinVer::LanguageFontId());
+  SkinVer::applyFont(txInfo_);
   if (spinner_) spinner_->gotoPlay(rt::Value(1), 0);
   bool hasTotal = false, hasLoaded = false;
   double total = number(o, "total", hasTotal);

@@ -29,6 +29,10 @@ namespace lib {
 class HTTPMinBitmapData;
 }
 
+namespace rt {
+class TweenTarget;
+}
+
 namespace ui {
 
 class VarsMinLoading : public VarsBase {
@@ -172,6 +176,7 @@ class LoadingSkin : public SkinSprite {
   void backgroundArrived(std::shared_ptr<rt::BitmapData> picture = nullptr);
 
  private:
+  rt::TweenTarget barTarget();
   LoadingSkin() = default;
   void layout();
   void frameArrived(int index, std::shared_ptr<rt::BitmapData> picture);
@@ -192,7 +197,6 @@ class LoadingSkin : public SkinSprite {
   int framesArrived_ = 0;
   int changeGo_ = 0;
   std::vector<std::shared_ptr<lib::HTTPMinBitmapData>> fetches_;
-  rt::Subscription barTween_;
 };
 
 class MinLoadingSkin : public SkinSprite {

@@ -33,6 +33,8 @@ struct SkinVer {
   // How a font id reaches a field (the language pack's setFieldFont, installed at start-up).
   using FontApplier = std::function<void(const std::shared_ptr<rt::TextField>&, const std::string&)>;
   static FontApplier& fontApplier();
+  // Applies the font id to the field when one is set; skins call it before they set a text.
+  static void applyFont(const std::shared_ptr<rt::TextField>& field);
 };
 
 }  // namespace ui

@@ -202,8 +202,7 @@ void ToolTipSkin::applyText(const rt::Object& o, const std::string& text) {
     if (o.has("labelColor")) format->color = o.get("labelColor").toUint32() & 0xFFFFFF;
     txLabel_->setDefaultTextFormat(*format);
   }
-  if (!SkinVer::LanguageFontId().empty() && SkinVer::fontApplier())
-    SkinVer::fontApplier()(txLabel_, SkinVer::LanguageFontId());
+  SkinVer::applyFont(txLabel_);
   // Measured unwrapped: a label wrapped earlier would otherwise give its old wrapped width.
   txLabel_->setWordWrap(false);
   txLabel_->setMultiline(false);

@@ -9,6 +9,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/SkinType.h"
 
 namespace ui {
 namespace {
@@ -239,6 +240,7 @@ void WindowSkin::loadConfig() {
   auto me = sharedAs(this);
   const bool big = state_ == "Big";
 
+  SkinVer::applyFont(txTitle_);
   txTitle_->setText(o->has("titleName") ? o->get("titleName").toString() : "");
   txTitle_->setWidth(txTitle_->textWidth() + 4);
 

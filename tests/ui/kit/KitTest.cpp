@@ -177,6 +177,22 @@ TEST_F(KitTest, LoadSkinCompletesOnTheLoopAndKeepsDisplayUntilReady) {
   EXPECT_TRUE(logged("皮肤库加载失败 : bad"));
 }
 
+TEST_F(KitTest, RegistryDoesNotKeepReleasedComponents) {
+  std::weak_ptr<Alert> closed;
+  {
+    auto a = MuroSkin::alert("", "提示", "done");
+    a->config.hasBtExit(true);
+    a->reLoadConfig();
+    closed = a;
+    EXPECT_EQ(MuroSkin::componentCount(), 1u);
+    click(skinOf(a)->btExit());  // closes it as a player would, without destroyComponent
+  }
+  EXPECT_TRUE(closed.expired());
+  EXPECT_EQ(MuroSkin::componentCount(), 0u);
+  stage->setStageSize(320, 480);
+  EXPECT_EQ(MuroSkin::stageRect().width, 320);
+}
+
 TEST_F(KitTest, FallbackLibraryIsAskedButNotListed) {
   MuroSkin::setSkinUseClass("other", std::make_shared<OtherLib>(), "tests.OtherLib");
   MuroSkin::setDefaultSkin("other");

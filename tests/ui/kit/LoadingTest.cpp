@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,7 @@ class LoadingTest : public testing::KitStage {
   std::shared_ptr<LoadingSkin> skinOf(const std::shared_ptr<Loading>& l) {
     return std::dynamic_pointer_cast<LoadingSkin>(l->skin());
   }
+  rt::TweenManager tweenManager{loop()};  // the bar's width tween runs on it
 };
 
 TEST(LoadingGeometry, ScaleBarAndPercent) {
@@ -307,13 +310,13 @@ TEST_F(LoadingPicturesTest, AnimationOnlyWithAllFourFrames) {
   for (int i = 0; i < 3; ++i) picture("assets/img/loading_p" + std::to_string(i) + ".png", 12, 8);
   auto three = MuroSkin::loading();
   auto s3 = skinOf(three);
-  three->setLoading(1, 2);
   ASSERT_TRUE(settle(s3->fetches()));
   EXPECT_EQ(s3->framesArrived(), 3);
   EXPECT_EQ(s3->movie(), nullptr);
   EXPECT_TRUE(tweens.calls.empty());
   EXPECT_TRUE(s3->graphicsOrNull() == nullptr || s3->graphicsOrNull()->empty());  // no background file
   three->destroy();
+  tweens.kills.clear();  // the bar's, from the destroy
 
   picture("assets/img/loading_p3.png", 12, 8);
   auto l = MuroSkin::loading();
@@ -358,7 +361,7 @@ TEST_F(LoadingPicturesTest, AnimationOnlyWithAllFourFrames) {
   EXPECT_FALSE(tweens.calls[1].info.get("alpha"));
 
   l->destroy();
-  EXPECT_EQ(tweens.kills.size(), 2u);
+  EXPECT_EQ(std::count(tweens.kills.begin(), tweens.kills.end(), rt::TweenTargetKey(movie)), 2);
   EXPECT_EQ(skin->movie(), nullptr);
   EXPECT_EQ(movie->parent(), nullptr);
   EXPECT_EQ(movie->movieData(), nullptr);  // back in its pool
