@@ -86,6 +86,7 @@ TEST_F(KitTest, StageResizeReachesComponentsOnlyOnChange) {
   MuroSkin::setStageRect(MuroSkin::stageRect());
   EXPECT_EQ(frame::g::log().entries().size(), before);
   stage->setStageSize(320, 480);
+  EXPECT_TRUE(logged("场景范围改变 : (x=0, y=0, w=320, h=480)"));
   EXPECT_EQ(a->stageRect().width, 320);
   EXPECT_EQ(skinOf(a)->mcBg()->width(), 320);
   EXPECT_EQ(skinOf(a)->theInfo()->width(), 288);
