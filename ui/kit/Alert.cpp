@@ -1,13 +1,12 @@
 #include "ui/kit/Alert.h"
 
-#include "engine/display/text/TextFormat.h"
-
 #include <algorithm>
-
 #include <cmath>
 
 #include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/text/HtmlText.h"
+#include "engine/display/text/TextFormat.h"
 #include "engine/value/Bind.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
@@ -29,21 +28,7 @@ void drawFramed(rt::Sprite& s, double w, double h, uint32_t fill, uint32_t line)
 
 }  // namespace
 
-std::string escapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string escapeHtml(std::string_view text) { return rt::HtmlText::escape(text); }
 
 // ---- AlertButton
 

@@ -7,6 +7,7 @@
 #include "engine/display/Graphics.h"
 #include "engine/display/Matrix.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/text/HtmlText.h"
 #include "engine/display/text/TextFormatAlign.h"
 #include "engine/value/Object.h"
 #include "frame/MuroFrame.h"
@@ -373,21 +374,7 @@ StyleRecord LanguageApi::CopyIdToSetText(const LanguagePack* pack, const std::st
 
 // --- Applying ---
 
-std::string LanguageApi::escapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string LanguageApi::escapeHtml(std::string_view text) { return rt::HtmlText::escape(text); }
 
 std::string LanguageApi::fill(std::string text, const Values& values, bool html) {
   if (values.empty()) return text;

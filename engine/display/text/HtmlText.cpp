@@ -377,7 +377,7 @@ std::string HtmlText::escape(std::string_view text) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
+      case '\'': out += "&#39;"; break;  // understood by every html reader, unlike &apos;
       default: out.push_back(c);
     }
   }
