@@ -1,4 +1,4 @@
-// Writes PNG snapshots of an alert, the loading screens and a scroll pane into the test's working folder, to be checked
+// Writes PNG snapshots of an alert, the loading screens, a window and a scroll pane into the test's working folder, to be checked
 // by looking; the test itself only checks that something was drawn.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "ui/kit/Loading.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/Window.h"
 #include "engine/display/text/TextField.h"
 
 extern "C" const char* __lsan_default_suppressions();
@@ -56,6 +57,20 @@ TEST_F(SnapshotTest, AlertAndLoadingScreens) {
   m->setX(320);
   m->setY(480);
   snap("kit_minloading.png");
+}
+
+// A framed window with a title, buttons and clipped content, centred on the stage.
+TEST_F(SnapshotTest, Window) {
+  auto w = MuroSkin::window();
+  root->addChild(w);
+  auto picture = rt::Sprite::create();
+  picture->graphics().beginFill(0x6699CC, 1);
+  picture->graphics().drawRect(0, 0, 400, 400);  // larger than the content area: clipped
+  picture->graphics().endFill();
+  w->config.titleName("背包").canChangeBig(true).canChangeSmall(true).canClose(true).autoCenter(true);
+  w->addContent(picture);
+  w->reSize(360, 260);
+  snap("kit_window.png");
 }
 
 // A list scrolled part-way: rows clipped by the view and the indicator at the matching place.
