@@ -15,14 +15,14 @@
 #include "ui/kit/ComponentSprite.h"
 #include "ui/kit/Loading.h"
 #include "ui/kit/Massage.h"
-#include "ui/kit/ScrollBar.h"
-#include "ui/kit/ToolTip.h"
-#include "ui/kit/Window.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/ScrollBar.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentSkin.h"
 #include "ui/kit/SkinType.h"
+#include "ui/kit/ToolTip.h"
 #include "ui/kit/VarsBase.h"
+#include "ui/kit/Window.h"
 
 namespace ui {
 namespace {
@@ -163,6 +163,17 @@ bool optionIsTrue(const rt::Object* vars, std::string_view key) {
   if (!vars) return false;
   const rt::Value* v = vars->find(key);
   return v && v->isBoolean() && v->toBoolean();
+}
+
+bool optionFlag(const rt::Object* vars, std::string_view key, bool absent) {
+  const rt::Value* v = vars ? vars->find(key) : nullptr;
+  return v && !v->isNullish() ? v->toBoolean() : absent;
+}
+
+std::optional<double> optionNumber(const rt::Object* vars, std::string_view key) {
+  const rt::Value* v = vars ? vars->find(key) : nullptr;
+  if (!v || v->isNullish()) return std::nullopt;
+  return v->toNumber();
 }
 
 rt::Value rectangleValue(const rt::Rectangle& r) {

@@ -35,9 +35,9 @@ bool readRect(const rt::Object* o, const rt::Rectangle& stage, rt::Rectangle& ou
 }
 
 double number(const rt::Object* o, std::string_view key, bool& present) {
-  const rt::Value* v = o ? o->find(key) : nullptr;
-  present = v && !v->isNullish();
-  return present ? v->toNumber() : 0;
+  const std::optional<double> v = optionNumber(o, key);
+  present = v.has_value();
+  return v.value_or(0);
 }
 
 // A picture of the skin's: smoothing on, its left edge half its width left of the group's origin.
@@ -143,21 +143,9 @@ void ProgressBase::destroy() {
   ComponentSprite::destroy();
 }
 
-void ProgressBase::arm(const std::shared_ptr<ProgressBase>& self) {
-  self->onDestroy(rt::bindWeak(self, &ProgressBase::stopFollowing));
-}
+std::shared_ptr<Loading> Loading::create() { return std::shared_ptr<Loading>(new Loading()); }
 
-std::shared_ptr<Loading> Loading::create() {
-  auto l = std::shared_ptr<Loading>(new Loading());
-  arm(l);
-  return l;
-}
-
-std::shared_ptr<MinLoading> MinLoading::create() {
-  auto l = std::shared_ptr<MinLoading>(new MinLoading());
-  arm(l);
-  return l;
-}
+std::shared_ptr<MinLoading> MinLoading::create() { return std::shared_ptr<MinLoading>(new MinLoading()); }
 
 // ---- Loading skin
 

@@ -80,8 +80,6 @@ class ProgressBase : public ComponentSprite {
  protected:
   ProgressBase() = default;
   virtual VarsMinLoading& progressConfig() = 0;
-  // Registers the destroy callback that ends the following; the factories call it once.
-  static void arm(const std::shared_ptr<ProgressBase>& self);
 
  private:
   void stopFollowing();

@@ -32,12 +32,6 @@ VarsScrollPaneContent& VarsScrollPaneContent::lockContentRect(std::optional<rt::
   return *this;
 }
 
-std::optional<double> VarsScrollPaneContent::number(const rt::Object* vars, std::string_view key) {
-  const rt::Value* v = vars ? vars->find(key) : nullptr;
-  if (!v || v->isNullish()) return std::nullopt;
-  return v->toNumber();
-}
-
 std::shared_ptr<ScrollPaneContent> ScrollPaneContent::create() {
   return std::shared_ptr<ScrollPaneContent>(new ScrollPaneContent());
 }

@@ -74,10 +74,7 @@ rt::Point ScrollPaneContentSkin::toContent(rt::Point rootPoint) const {
   return c->globalToLocal(r->localToGlobal(rootPoint));
 }
 
-bool ScrollPaneContentSkin::axisOn(const char* key) const {
-  const rt::Value* v = vars() ? vars()->find(key) : nullptr;
-  return !v || v->isNullish() || v->toBoolean();
-}
+bool ScrollPaneContentSkin::axisOn(const char* key) const { return optionFlag(vars().get(), key, true); }
 
 // ---- configuration ----
 
@@ -92,14 +89,14 @@ void ScrollPaneContentSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
     c->setMask(mask_);
   }
   bool sized = false;
-  auto w = VarsScrollPaneContent::number(o, "width");
-  auto h = VarsScrollPaneContent::number(o, "height");
+  auto w = optionNumber(o, "width");
+  auto h = optionNumber(o, "height");
   if (w && h && (bg_->width() != *w || bg_->height() != *h)) {
     reSize(int(*w), int(*h));
     sized = true;
   }
-  auto cw = VarsScrollPaneContent::number(o, "contentWidth");
-  auto ch = VarsScrollPaneContent::number(o, "contentHeight");
+  auto cw = optionNumber(o, "contentWidth");
+  auto ch = optionNumber(o, "contentHeight");
   if (cw && ch && (mask_->width() != *cw || mask_->height() != *ch)) {
     reSize(int(*cw), int(*ch));
     sized = true;
@@ -152,11 +149,11 @@ void ScrollPaneContentSkin::getContentRect() {
     // Bounds in the content's own space do not depend on where it stands, so it need not move to measure.
     const rt::Rectangle b = c->getBounds(c.get());
     contentRect_ = {std::floor(b.x), std::floor(b.y), std::ceil(c->width()), std::ceil(c->height())};
-    if (auto s = VarsScrollPaneContent::number(o, "contentStartX")) {
+    if (auto s = optionNumber(o, "contentStartX")) {
       contentRect_.width += *s + contentRect_.x;
       contentRect_.x = *s;
     }
-    if (auto s = VarsScrollPaneContent::number(o, "contentStartY")) {
+    if (auto s = optionNumber(o, "contentStartY")) {
       contentRect_.height += *s + contentRect_.y;
       contentRect_.y = *s;
     }
@@ -165,8 +162,7 @@ void ScrollPaneContentSkin::getContentRect() {
     if (c->x() != 0) c->setX(0);
     if (c->y() != 0) c->setY(0);
   }
-  const rt::Value* small = o->find("smallContentCanMove");
-  const bool smallStays = small && !small->isNullish() && !small->toBoolean();
+  const bool smallStays = !optionFlag(o, "smallContentCanMove", true);
   auto range = [&](bool on, double view, double start, double size) -> Range {
     if (!on || (view >= size && smallStays)) return {start, start};
     if (size <= view) return {-start, -start};
@@ -265,9 +261,6 @@ void ScrollPaneContentSkin::onPress() {
   pressTime_ = frame::g::time().getTime();
   // A flick of an earlier release ends where the content stands.
   stopRunning();
-  tracked_ = false;
-  lastFrame_.reset();
-  sample_.reset();
 
   const rt::Point p = pointer();
   pressContent_ = {std::trunc(c->x()), std::trunc(c->y())};

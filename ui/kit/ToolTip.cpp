@@ -36,9 +36,8 @@ void setPointer(bool visible) {
 
 // A number option, or `fallback` when it is absent or not a number.
 double numberOr(const rt::Object& o, std::string_view key, double fallback) {
-  if (!o.has(key)) return fallback;
-  double v = o.get(key).toNumber();
-  return std::isnan(v) ? fallback : v;
+  const std::optional<double> v = optionNumber(&o, key);
+  return v && !std::isnan(*v) ? *v : fallback;
 }
 
 }  // namespace

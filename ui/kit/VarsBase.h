@@ -35,6 +35,10 @@ class VarsBase {
 
 // Reading helpers for skins: an option counts as true only when present and true.
 bool optionIsTrue(const rt::Object* vars, std::string_view key);
+// A flag option's truth when present, `absent` otherwise.
+bool optionFlag(const rt::Object* vars, std::string_view key, bool absent);
+// A numeric option, when present.
+std::optional<double> optionNumber(const rt::Object* vars, std::string_view key);
 
 // Rectangles travel in options as plain objects with x, y, width and height, as the platform's do.
 rt::Value rectangleValue(const rt::Rectangle& r);

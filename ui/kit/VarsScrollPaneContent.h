@@ -64,9 +64,7 @@ class VarsScrollPaneContent : public VarsBase {
   std::optional<rt::Rectangle> lockContentRect() const { return rectangleOf(get("lockContentRect")); }
 
   // A numeric option, when present.
-  std::optional<double> number(std::string_view key) const { return number(vars().get(), key); }
-
-  static std::optional<double> number(const rt::Object* vars, std::string_view key);
+  std::optional<double> number(std::string_view key) const { return optionNumber(vars().get(), key); }
 
  private:
   std::shared_ptr<MoveRunSprite> content_;

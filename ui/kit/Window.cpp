@@ -54,15 +54,10 @@ void drawButton(rt::Graphics& g, std::string_view name) {
 }
 
 double num(const rt::Object* o, std::string_view key, double fallback = 0) {
-  const rt::Value* v = o->find(key);
-  return v && !v->isNullish() ? v->toNumber() : fallback;
+  return optionNumber(o, key).value_or(fallback);
 }
 
-// A flag option: its truth when present, `absent` otherwise.
-bool flag(const rt::Object* o, std::string_view key, bool absent) {
-  const rt::Value* v = o->find(key);
-  return v && !v->isNullish() ? v->toBoolean() : absent;
-}
+bool flag(const rt::Object* o, std::string_view key, bool absent) { return optionFlag(o, key, absent); }
 
 bool nameHas(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
 
