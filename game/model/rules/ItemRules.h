@@ -9,7 +9,7 @@
 #include "engine/base/Status.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
-#include "game/model/rules/PlayerTables.h"
+#include "game/model/read/ReadModel.h"
 
 namespace model::rules {
 
@@ -47,10 +47,10 @@ size_t equipmentCount(const PropsModel_ArrayLib& props);
 // Takes `itemId` off its wearer: clears the wearer's slot and the owner, then recomputes the wearer. Fails,
 // changing nothing, when the item is not held or not worn, its wearer is not owned, or the wearer's slot
 // holds another piece.
-rt::Status takeOff(InfoModel& info, uint32_t itemId, const PlayerTables& tables);
+rt::Status takeOff(InfoModel& info, uint32_t itemId, const ReadModel& read);
 // Puts `itemId` on card `cardId`: off its previous wearer, the slot's current piece off, then slot and
 // owner written and the cards recomputed. Every step is checked before the first write, so a failure
 // leaves every card and item as it was.
-rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const PlayerTables& tables);
+rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const ReadModel& read);
 
 }  // namespace model::rules

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frame/g.h"
+#include "frame/log/Log.h"
+
 namespace model::cards {
 
 namespace {
@@ -53,21 +56,16 @@ std::string bigFramePicture(int32_t quality) {
   return "art/card_big_kuang_" + std::to_string(qualityFrameGrade(quality)) + ".png";
 }
 
-int32_t strengthenFactor(int32_t quality, const ClientVar& vars) {
-  const char* name = nullptr;
-  int32_t fallback = 1;
+int32_t strengthenFactor(int32_t quality, const progression::ClientVars& vars) {
+  // The variables' own defaults (2, 3, 8, 10, 10) stand for missing rows.
   switch (std::abs(quality % 10)) {
-    case 1: case 2: name = "wCardupgradeFactor"; fallback = 2; break;
-    case 3: name = "gCardupgradeFactor"; fallback = 3; break;
-    case 4: name = "bCardupgradeFactor"; fallback = 8; break;
-    case 5: name = "pCardupgradeFactor"; fallback = 10; break;
-    case 6: name = "oCardupgradeFactor"; fallback = 10; break;
+    case 1: case 2: return static_cast<int32_t>(vars.integer("wCardupgradeFactor"));
+    case 3: return static_cast<int32_t>(vars.integer("gCardupgradeFactor"));
+    case 4: return static_cast<int32_t>(vars.integer("bCardupgradeFactor"));
+    case 5: return static_cast<int32_t>(vars.integer("pCardupgradeFactor"));
+    case 6: return static_cast<int32_t>(vars.integer("oCardupgradeFactor"));
     default: return 1;
   }
-  if (vars) {
-    if (auto v = vars(name)) return *v;
-  }
-  return fallback;
 }
 
 bool isMaterialQuality(int32_t quality) { return quality >= 13 && quality <= 15; }
@@ -129,12 +127,9 @@ int64_t totalExp(const CardExpModel_ArrayLib& table, const std::optional<std::st
 }
 
 int64_t materialExp(int32_t quality, int64_t total, uint32_t level, uint32_t levelCap, uint32_t offerExp,
-                    const ClientVar& vars) {
-  int64_t initial = 0, ratio = 0;
-  if (vars) {
-    initial = vars("QualityInitExp" + std::to_string(quality)).value_or(0);
-    ratio = vars("ExpRatio").value_or(0);
-  }
+                    const progression::ClientVars& vars) {
+  const int64_t initial = vars.integer("QualityInitExp" + std::to_string(quality));
+  const int64_t ratio = vars.integer("ExpRatio");
   const int64_t factor = level >= levelCap ? 2 : 1;
   const double sum = static_cast<double>(initial) + static_cast<double>(total) * (ratio / 100.0) +
                      static_cast<double>(factor * level * offerExp);
@@ -142,14 +137,14 @@ int64_t materialExp(int32_t quality, int64_t total, uint32_t level, uint32_t lev
 }
 
 int64_t cardMaterialExp(const CardExpModel_ArrayLib& table, const RoleCardModel& card, uint32_t level,
-                        int64_t exp, const ClientVar& vars) {
+                        int64_t exp, const progression::ClientVars& vars) {
   const auto column = cardExpColumn(card.Cexpclass());
   return materialExp(card.Cquality(), totalExp(table, column, level, exp), level, card.Clvcap(),
                      card.CofferExp(), vars);
 }
 
 int64_t equipMaterialExp(const CardExpModel_ArrayLib& table, const EquipCardModel& equip, uint32_t level,
-                         int64_t exp, const ClientVar& vars) {
+                         int64_t exp, const progression::ClientVars& vars) {
   const auto column = equipExpColumn(equip.Expclass());
   return materialExp(static_cast<int32_t>(equip.quality()), totalExp(table, column, level, exp), level,
                      equip.Lvcap(), equip.offerExp(), vars);
@@ -250,6 +245,10 @@ EquipStrengthenCost equipStrengthenCost(const CardExpModel_ArrayLib& table, cons
   const uint32_t target = std::min(level + levels, equip.Lvcap());
   const auto to = expAt(table, *column, target);
   out.targetMissing = !to;
+  if (!to) {
+    frame::g::mlog("没有找到装备planid[" + std::to_string(equip.Id()) + "]等级为" + std::to_string(target) +
+                   "的经验数据");
+  }
   out.silver = std::max<int64_t>(0, to.value_or(0) - expAt(table, *column, level).value_or(0));
   return out;
 }

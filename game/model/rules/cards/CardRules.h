@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "game/model/read_card.h"
+#include "game/model/rules/progression/ClientVars.h"
 
 namespace model::cards {
-
-// A client variable read as an integer; none when the variable is missing.
-using ClientVar = std::function<std::optional<int32_t>(const std::string& name)>;
 
 // --- Quality ---------------------------------------------------------------------------------------------
 // The name style of a quality; empty for a value that draws no name.
@@ -28,7 +26,7 @@ std::string smallBackPicture(int32_t quality);   // "art/card_bg_N.png"
 std::string bigFramePicture(int32_t quality);    // "art/card_big_kuang_N.png"
 // The strengthening cost factor of a quality: its client variable, or the variable's default when missing;
 // 1 for the digits 0 and 7 to 9.
-int32_t strengthenFactor(int32_t quality, const ClientVar& vars);
+int32_t strengthenFactor(int32_t quality, const progression::ClientVars& vars);
 bool isMaterialQuality(int32_t quality);  // 13, 14, 15
 
 // --- Character cards -------------------------------------------------------------------------------------
@@ -55,13 +53,15 @@ std::optional<int64_t> expAt(const CardExpModel_ArrayLib& table, const std::stri
 // Total experience of level + experience within it; 0 with no column.
 int64_t totalExp(const CardExpModel_ArrayLib& table, const std::optional<std::string>& column, uint32_t level,
                  int64_t exp);
-// The experience a material of a quality, total, level, cap and offer gives.
+// The experience a material gives when fed to another: the whole part of (I + total × ExpRatio ÷ 100 +
+// F × level × offer), I the variable "QualityInitExp" + quality (0 when missing), F 2 at the level cap and
+// 1 below.
 int64_t materialExp(int32_t quality, int64_t total, uint32_t level, uint32_t levelCap, uint32_t offerExp,
-                    const ClientVar& vars);
+                    const progression::ClientVars& vars);
 int64_t cardMaterialExp(const CardExpModel_ArrayLib& table, const RoleCardModel& card, uint32_t level,
-                        int64_t exp, const ClientVar& vars);
+                        int64_t exp, const progression::ClientVars& vars);
 int64_t equipMaterialExp(const CardExpModel_ArrayLib& table, const EquipCardModel& equip, uint32_t level,
-                         int64_t exp, const ClientVar& vars);
+                         int64_t exp, const progression::ClientVars& vars);
 // Experience still needed to the cap; 0 when a row is missing.
 int64_t expToCap(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level, int64_t exp,
                  uint32_t levelCap);
@@ -94,10 +94,13 @@ uint32_t equipStat(const EquipCardModel& equip, std::string_view base, uint32_t 
 std::string equipStatText(std::string_view base, uint32_t value);
 // Power of an owned item of goods kind 2; 0 for any other kind.
 int64_t equipPower(const EquipCardModel& equip, uint32_t level, int32_t goodsKind);
+// Raising a piece from `level` by `levels` (the target capped at Lvcap) costs the difference of its cost
+// column between the two levels; never below 0, and 0 for a cost type without column. A missing target row
+// counts 0 and is logged.
 struct EquipStrengthenCost {
   int64_t silver = 0;
   bool refused = false;        // at its level cap
-  bool targetMissing = false;  // the target level has no row (logged by the caller)
+  bool targetMissing = false;  // the target level has no row
 };
 EquipStrengthenCost equipStrengthenCost(const CardExpModel_ArrayLib& table, const EquipCardModel& equip,
                                         uint32_t level, uint32_t levels);

@@ -2,13 +2,13 @@
 
 #include "game/model/read/ReadModel.h"
 #include "lib/file/AMFFile.h"
-#include "tests/game/model/rules/cards/CardRows.h"
+#include "tests/game/model/read/ConfigRows.h"
 
 namespace model {
 namespace {
 
-using cards::test::row;
-using cards::test::rows;
+using test::row;
+using test::rows;
 
 TEST(CardTablesTest, RowsBuiltInCodeReadByColumnAndAbsentColumnsReadZero) {
   RoleCardModel_ArrayLib cards(rows({row({{"card_id", 1001}, {"Cquality", -5}, {"Csell", 30}}),

@@ -11,11 +11,10 @@ namespace {
 class ItemRulesTest : public testing::PlayerFixture {
  protected:
   ItemRulesTest() {
-    CardTypeRow& t = cardType(7);
-    t.Catt = 1;
-    equipType(500, 0).Att = {10, 0};
-    equipType(501, 0).Att = {20, 0};
-    equipType(502, 3).Att = {40, 0};
+    cardType(7, {{"Catt", 1}});
+    equipType(500, 0, {{"Att", 10}});
+    equipType(501, 0, {{"Att", 20}});
+    equipType(502, 3, {{"Att", 40}});
     addItem(90, 500);
     addItem(91, 501);
     addItem(92, 502);
@@ -60,22 +59,22 @@ TEST_F(ItemRulesTest, AwardsStackAndSpendingRemovesEmptyStacks) {
 
 TEST_F(ItemRulesTest, PutOnMovesAPieceAndDisplacesTheSlot) {
   EXPECT_EQ(card(1).attack(), 11u);
-  ASSERT_TRUE(putOn(info, 91, 1, tables).ok());  // same slot: 90 comes off
+  ASSERT_TRUE(putOn(info, 91, 1, read()).ok());  // same slot: 90 comes off
   EXPECT_EQ(ids(card(1).equipIDList()), (std::vector<uint32_t>{91, 0, 0, 0, 0, 0}));
   EXPECT_EQ(item(90).ownerId(), 0u);
   EXPECT_EQ(item(91).ownerId(), 1u);
   EXPECT_EQ(card(1).attack(), 21u);
 
-  ASSERT_TRUE(putOn(info, 91, 2, tables).ok());  // from card 1 to card 2
+  ASSERT_TRUE(putOn(info, 91, 2, read()).ok());  // from card 1 to card 2
   EXPECT_EQ(ids(card(1).equipIDList()), std::vector<uint32_t>(6, 0));
   EXPECT_EQ(card(1).attack(), 1u);
   EXPECT_EQ(item(91).ownerId(), 2u);
   EXPECT_EQ(card(2).attack(), 21u);
 
-  ASSERT_TRUE(takeOff(info, 91, tables).ok());
+  ASSERT_TRUE(takeOff(info, 91, read()).ok());
   EXPECT_EQ(item(91).ownerId(), 0u);
   EXPECT_EQ(card(2).attack(), 1u);
-  EXPECT_FALSE(takeOff(info, 91, tables).ok());  // not worn
+  EXPECT_FALSE(takeOff(info, 91, read()).ok());  // not worn
 }
 
 TEST_F(ItemRulesTest, AFailedPutOnChangesNothing) {
@@ -84,20 +83,20 @@ TEST_F(ItemRulesTest, AFailedPutOnChangesNothing) {
   auto before = [&] { return std::make_tuple(ids(card(1).equipIDList()), ids(card(2).equipIDList()),
                                              item(90).ownerId(), item(92).ownerId(), card(1).attack()); };
   const auto was = before();
-  EXPECT_FALSE(putOn(info, 92, 1, tables).ok());
+  EXPECT_FALSE(putOn(info, 92, 1, read()).ok());
   EXPECT_EQ(before(), was);
 
   // The slot holds a piece whose owner is another card.
   info.props().getItem("serverId", 90)->setOwnerId(2);
   const auto was2 = before();
-  EXPECT_FALSE(putOn(info, 91, 1, tables).ok());
+  EXPECT_FALSE(putOn(info, 91, 1, read()).ok());
   EXPECT_EQ(before(), was2);
 
-  EXPECT_EQ(putOn(info, 404, 1, tables).code(), rt::StatusCode::NotFound);
-  EXPECT_EQ(putOn(info, 91, 404, tables).code(), rt::StatusCode::NotFound);
+  EXPECT_EQ(putOn(info, 404, 1, read()).code(), rt::StatusCode::NotFound);
+  EXPECT_EQ(putOn(info, 91, 404, read()).code(), rt::StatusCode::NotFound);
   equipType(503, 9);
   addItem(93, 503);
-  EXPECT_EQ(putOn(info, 93, 1, tables).code(), rt::StatusCode::OutOfRange);
+  EXPECT_EQ(putOn(info, 93, 1, read()).code(), rt::StatusCode::OutOfRange);
   EXPECT_EQ(before(), was2);
 }
 

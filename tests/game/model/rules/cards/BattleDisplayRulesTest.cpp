@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/model/rules/cards/CardRows.h"
+#include "tests/game/model/read/ConfigRows.h"
 
 namespace model::cards {
 namespace {
 
-using test::row;
-using test::rows;
+using model::test::row;
+using model::test::rows;
 
 TEST(BattleDisplayRulesTest, EquipmentAndPassiveBonuses) {
   EquipCardModel_ArrayLib equips(rows({row({{"Id", 1}, {"Att", 10}, {"attXnum", 1}, {"Hp", 100}, {"HpX", 500}})}));

@@ -2,25 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "tests/game/model/rules/cards/CardRows.h"
+#include "tests/game/model/read/ConfigRows.h"
+#include "tests/support/FrameTest.h"
 
 namespace model::cards {
 namespace {
 
-using test::row;
-using test::rows;
-
-ClientVar varsOf(std::map<std::string, int32_t> values) {
-  return [values](const std::string& name) -> std::optional<int32_t> {
-    auto it = values.find(name);
-    if (it == values.end()) return std::nullopt;
-    return it->second;
-  };
-}
+using model::test::row;
+using model::test::rows;
+using model::test::varsTable;
 
 TEST(CardRulesTest, QualityStylesFramesAndFactors) {
+  const auto none = varsTable({});
+  const auto factor12 = varsTable({{"pCardupgradeFactor", "12"}});
   struct Case {
     int32_t quality;
     std::string_view style, word;
@@ -39,11 +33,11 @@ TEST(CardRulesTest, QualityStylesFramesAndFactors) {
     EXPECT_EQ(qualityNameStyle(c.quality), c.style);
     EXPECT_EQ(qualityWord(c.quality), c.word);
     EXPECT_EQ(qualityFrameGrade(c.quality), c.frame);
-    EXPECT_EQ(strengthenFactor(c.quality, nullptr), c.factor);
+    EXPECT_EQ(strengthenFactor(c.quality, progression::ClientVars(none)), c.factor);
   }
   EXPECT_EQ(smallFramePicture(13), "art/card_kuang_3.png");
   EXPECT_EQ(bigFramePicture(0), "art/card_big_kuang_1.png");
-  EXPECT_EQ(strengthenFactor(5, varsOf({{"pCardupgradeFactor", 12}})), 12);
+  EXPECT_EQ(strengthenFactor(5, progression::ClientVars(factor12)), 12);
 }
 
 TEST(CardRulesTest, CardPricesPreviewsAndRelationSlots) {
@@ -66,7 +60,7 @@ TEST(CardRulesTest, CardPricesPreviewsAndRelationSlots) {
   EXPECT_EQ(evolutionStageOf(6), -1);
 }
 
-class ExpTableTest : public ::testing::Test {
+class ExpTableTest : public frame::testing::FrameTest {
  protected:
   // Levels 1 to 5 with running totals; level 6 missing.
   CardExpModel_ArrayLib table{rows({
@@ -108,12 +102,24 @@ TEST_F(ExpTableTest, MaterialExperience) {
   RoleCardModel_ArrayLib cards(rows({row({{"card_id", 1}, {"Cquality", 4}, {"Cexpclass", 1}, {"Clvcap", 5},
                                           {"CofferExp", 7}})}));
   auto card = *cards.getItem("card_id", 1);
-  auto vars = varsOf({{"QualityInitExp4", 50}, {"ExpRatio", 30}});
+  const auto table30 = varsTable({{"QualityInitExp4", "50"}, {"ExpRatio", "30"}});
+  const auto none = varsTable({});
+  const progression::ClientVars vars(table30);
   // 50 + (300 + 10) × 0.3 + 1 × 3 × 7 = 164
   EXPECT_EQ(cardMaterialExp(table, card, 3, 10, vars), 164);
   // at the cap the level part doubles: 50 + 1000 × 0.3 + 2 × 5 × 7 = 420
   EXPECT_EQ(cardMaterialExp(table, card, 5, 0, vars), 420);
-  EXPECT_EQ(cardMaterialExp(table, card, 3, 10, varsOf({})), 21);
+  EXPECT_EQ(cardMaterialExp(table, card, 3, 10, progression::ClientVars(none)), 21);
+  // Without column the total is 0 and the card's own experience is not added: 50 + 3 × 7.
+  RoleCardModel_ArrayLib classless(rows({row({{"card_id", 2}, {"Cquality", 4}, {"Cexpclass", 6}, {"Clvcap", 5},
+                                              {"CofferExp", 7}})}));
+  EXPECT_EQ(cardMaterialExp(table, *classless.getItem("card_id", 2), 3, 10, vars), 71);
+
+  EquipCardModel_ArrayLib equips(rows({row({{"Id", 1}, {"quality", 4}, {"Expclass", 6}, {"Lvcap", 9},
+                                            {"offerExp", 2}})}));
+  CardExpModel_ArrayLib zexp(rows({row({{"card_lv", 3}, {"zexp1", 90}})}));
+  // 50 + (90 + 10) × 0.3 + 3 × 2 = 86
+  EXPECT_EQ(equipMaterialExp(zexp, *equips.getItem("Id", 1), 3, 10, vars), 86);
 }
 
 TEST_F(ExpTableTest, EquipmentStrengtheningCost) {
@@ -125,6 +131,11 @@ TEST_F(ExpTableTest, EquipmentStrengtheningCost) {
   EXPECT_TRUE(equipStrengthenCost(table, e, 2, 10).targetMissing);
   EXPECT_TRUE(equipStrengthenCost(table, e, 8, 1).refused);
   EXPECT_EQ(equipStrengthenCost(table, *equips.getItem("Id", 2), 2, 1).silver, 0);
+  EXPECT_TRUE(logged("没有找到装备planid[1]等级为8的经验数据"));
+
+  // A column that falls between the two levels costs 0, not the negative difference.
+  CardExpModel_ArrayLib falling(rows({row({{"card_lv", 2}, {"zexp6", 500}}), row({{"card_lv", 3}, {"zexp6", 100}})}));
+  EXPECT_EQ(equipStrengthenCost(falling, e, 2, 1).silver, 0);
 }
 
 TEST(CardRulesTest, EquipmentStatsTextsPowerAndLines) {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/model/rules/cards/SkillRules.h"
-#include "tests/game/model/rules/cards/CardRows.h"
+#include "tests/game/model/read/ConfigRows.h"
 
 namespace model::cards {
 namespace {
 
-using test::row;
-using test::rows;
+using model::test::row;
+using model::test::rows;
 
 Possession card(uint32_t id, int32_t plan, bool locked = false, bool excluded = false) {
   return {id, 1, plan, 0, 0, 1, locked, excluded};

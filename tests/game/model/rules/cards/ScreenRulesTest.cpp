@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/model/rules/cards/CardRows.h"
+#include "tests/game/model/read/ConfigRows.h"
 
 namespace model::cards {
 namespace {
 
-using test::row;
-using test::rows;
+using model::test::row;
+using model::test::rows;
 
 std::vector<std::string_view> columnsOf(const std::vector<StatLine>& lines) {
   std::vector<std::string_view> out;

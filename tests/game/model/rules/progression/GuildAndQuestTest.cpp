@@ -7,15 +7,12 @@
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/model/rules/progression/QuestRules.h"
 #include "game/model/rules/progression/ShowcaseRules.h"
+#include "tests/game/model/read/ConfigRows.h"
 
 namespace model {
 namespace {
 
-std::shared_ptr<rt::Array> rows(std::initializer_list<std::shared_ptr<rt::Object>> list) {
-  auto a = rt::Array::create();
-  for (const auto& r : list) a->push(rt::Value(r));
-  return a;
-}
+using model::test::rows;
 using O = rt::Object;
 
 TEST(GuildRulesTest, RightsPostsBatchesAndPrices) {

@@ -3,17 +3,14 @@
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/PackRules.h"
 #include "game/model/rules/progression/TableRules.h"
+#include "tests/game/model/read/ConfigRows.h"
 
 namespace model {
 namespace {
 
 using O = rt::Object;
 
-std::shared_ptr<rt::Array> rows(std::initializer_list<std::shared_ptr<rt::Object>> list) {
-  auto a = rt::Array::create();
-  for (const auto& r : list) a->push(rt::Value(r));
-  return a;
-}
+using model::test::rows;
 std::shared_ptr<O> line(int gift, int type, int value, int id = 0) {
   return O::create({{"gift_id", gift}, {"award_type", type}, {"award_id", id}, {"award_value", value}});
 }

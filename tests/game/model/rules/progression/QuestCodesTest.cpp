@@ -2,6 +2,7 @@
 
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/QuestRules.h"
+#include "tests/game/model/read/ConfigRows.h"
 
 namespace model {
 namespace {
@@ -9,11 +10,7 @@ namespace {
 using O = rt::Object;
 using Role = progression::ConditionRole;
 
-std::shared_ptr<rt::Array> rows(std::initializer_list<std::shared_ptr<rt::Object>> list) {
-  auto a = rt::Array::create();
-  for (const auto& r : list) a->push(rt::Value(r));
-  return a;
-}
+using model::test::rows;
 
 std::shared_ptr<O> cond(int task, int action, int code, int min = 0, int max = 0) {
   return O::create({{"task_id", task}, {"action_type", action}, {"sign", 0}, {"condition_type", code},

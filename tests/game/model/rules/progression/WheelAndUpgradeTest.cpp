@@ -4,17 +4,14 @@
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/model/rules/progression/TableRules.h"
 #include "game/model/rules/progression/WheelRules.h"
+#include "tests/game/model/read/ConfigRows.h"
 
 namespace model {
 namespace {
 
 using O = rt::Object;
 
-std::shared_ptr<rt::Array> rows(std::initializer_list<std::shared_ptr<rt::Object>> list) {
-  auto a = rt::Array::create();
-  for (const auto& r : list) a->push(rt::Value(r));
-  return a;
-}
+using model::test::rows;
 
 TEST(BagAndVipTest, EquipmentBagAndVip3TopUp) {
   auto tree = O::create();
