@@ -35,7 +35,23 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+std::string join(std::string_view host, std::string_view path) {
+  if (!host.empty() && host.back() == '/') host.remove_suffix(1);
+  std::string out(host);
+  out += path;
+  return out;
+}
+
 }  // namespace
+
+std::string BuiltInEndpoints::goodsList() const { return join(hosts.web, kGoodsListPath); }
+std::string BuiltInEndpoints::clientLog(std::string_view language) const {
+  const std::string& host = language == "ko_kr" ? hosts.logKorean : language == "id_id" ? hosts.logIndonesian : hosts.log;
+  return join(host, kClientLogPath);
+}
+std::string BuiltInEndpoints::offerWall() const { return join(hosts.web, kOfferWallPath); }
+std::string BuiltInEndpoints::invitationCode() const { return join(hosts.web, kInvitationCodePath); }
+std::string BuiltInEndpoints::makeOrder() const { return join(hosts.web, kMakeOrderPath); }
 
 int64_t parseInteger(std::string_view text) {
   text = trim(text);
@@ -153,6 +169,27 @@ int64_t ClientVars::allianceDismissTime(bool detailScreen) const {
   return integer("AllianceDismissTime", detailScreen ? std::optional<int64_t>(3600) : std::nullopt);
 }
 
+std::string ClientVars::clientLogUrl(std::string_view language, const BuiltInEndpoints& builtIn) const {
+  return text("pushLogUrl").value_or(builtIn.clientLog(language));
+}
+
+std::string ClientVars::offerWallUrl(const BuiltInEndpoints& builtIn) const {
+  return text("pushJfqUrl").value_or(builtIn.offerWall());
+}
+
+std::string ClientVars::invitationCodeUrl(const BuiltInEndpoints& builtIn) const {
+  auto url = text("spreadUrl");
+  return url && !url->empty() ? *url : builtIn.invitationCode();
+}
+
+std::string ClientVars::makeOrderUrl(const BuiltInEndpoints& builtIn) const {
+  return text("payMakeOrderUrl").value_or(builtIn.makeOrder());
+}
+
+std::string ClientVars::activityBaseUrl(const BuiltInEndpoints& builtIn) const {
+  return text("promotionRqMainUrl").value_or(builtIn.activityBase());
+}
+
 StartupSettings applyStartupKeys(const ClientVars& vars, const StartupInputs& in) {
   StartupSettings s;
   if (vars.flag("pushBug")) {
@@ -164,7 +201,7 @@ StartupSettings applyStartupKeys(const ClientVars& vars, const StartupInputs& in
   if (auto n = vars.text("noticeUrl"); n && !n->empty()) s.noticeUrl = *n;
   s.guideUrl = vars.text("guideUrl").value_or(in.guideUrl);
   s.goodsUrl = vars.text("goodsUrl").value_or(in.goodsUrl);
-  if (s.goodsUrl.empty()) s.goodsUrl = in.builtInGoodsUrl;
+  if (s.goodsUrl.empty()) s.goodsUrl = in.builtIn.goodsList();
   s.createNoticePlanner = vars.flagByInteger(in.iOS ? "pushNoticeIOS" : "pushNoticeAndroid");
   return s;
 }

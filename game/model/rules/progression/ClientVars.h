@@ -13,6 +13,33 @@
 
 namespace model::progression {
 
+// The paths of the built-in endpoints, used where the client variable of an endpoint is missing.
+inline constexpr std::string_view kGoodsListPath = "/getGameGoodsList.php";
+inline constexpr std::string_view kClientLogPath = "/api/clientdata.php";
+inline constexpr std::string_view kOfferWallPath = "/api/datarepos/receive.php";
+inline constexpr std::string_view kInvitationCodePath = "/api/card.php";
+inline constexpr std::string_view kMakeOrderPath = "/pay/makeorder.php";
+
+// The hosts the built-in endpoints join, settings of the installed configuration; all empty by default,
+// so that a built-in endpoint is then its bare path. The client log has one host per language group.
+struct EndpointHosts {
+  std::string web;            ///< goods list, order making, offer wall, invitation code, activity base
+  std::string logKorean;      ///< client log for "ko_kr"
+  std::string logIndonesian;  ///< client log for "id_id"
+  std::string log;            ///< client log for every other language
+};
+
+// The built-in endpoints: each path joined to its host.
+struct BuiltInEndpoints {
+  EndpointHosts hosts;
+  std::string goodsList() const;
+  std::string clientLog(std::string_view language) const;
+  std::string offerWall() const;
+  std::string invitationCode() const;
+  std::string makeOrder() const;
+  const std::string& activityBase() const { return hosts.web; }
+};
+
 // The value forms.
 int64_t parseInteger(std::string_view text);  // decimal, fraction dropped; not a number reads 0
 std::vector<std::string> parseList(std::string_view text);  // one quote stripped at each end, split at commas
@@ -59,6 +86,14 @@ class ClientVars {
   // The guild dissolution period: the guild detail screen uses 3600 when missing, every other reader 259200.
   int64_t allianceDismissTime(bool detailScreen) const;
 
+  // Endpoints: the variable's value when the row is present (even empty), else the built-in endpoint; the
+  // invitation code also takes the built-in one for an empty value.
+  std::string clientLogUrl(std::string_view language, const BuiltInEndpoints& builtIn) const;
+  std::string offerWallUrl(const BuiltInEndpoints& builtIn) const;
+  std::string invitationCodeUrl(const BuiltInEndpoints& builtIn) const;
+  std::string makeOrderUrl(const BuiltInEndpoints& builtIn) const;
+  std::string activityBaseUrl(const BuiltInEndpoints& builtIn) const;
+
  private:
   const ClientVarsConfigModel_ArrayLib* table_;
 };
@@ -78,7 +113,7 @@ struct StartupInputs {
   std::string noticeUrl;  // installed configuration
   std::string guideUrl;   // kept in the settings object
   std::string goodsUrl;   // kept in the settings object
-  std::string builtInGoodsUrl;
+  BuiltInEndpoints builtIn;
 };
 StartupSettings applyStartupKeys(const ClientVars& vars, const StartupInputs& in);
 

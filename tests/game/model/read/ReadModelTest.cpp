@@ -94,12 +94,37 @@ TEST(ClientVarsTest, FormsAndDefaults) {
   EXPECT_TRUE(progression::versionAtLeast("1.2.1", "1.2"));
   EXPECT_FALSE(progression::versionAtLeast("1.2", "1.2.1"));
 
-  auto s = progression::applyStartupKeys(v, {"ios", true, "http://installed", "http://guide", "", "http://built/getGameGoodsList.php"});
+  auto s = progression::applyStartupKeys(v, {"ios", true, "http://installed", "http://guide", "", {}});
   EXPECT_EQ(s.noticeUrl, "http://installed");
   EXPECT_EQ(s.guideUrl, "");
-  EXPECT_EQ(s.goodsUrl, "http://built/getGameGoodsList.php");
+  EXPECT_EQ(s.goodsUrl, "/getGameGoodsList.php");  // no host set: the bare path
   EXPECT_TRUE(s.createNoticePlanner);
   EXPECT_FALSE(s.reportErrors);
+}
+
+TEST(ClientVarsTest, EndpointsFallBackToTheBuiltInPathsOnTheInstalledHosts) {
+  progression::BuiltInEndpoints builtIn{{"http://web.example/", "http://ko.example", "http://id.example", "http://log.example"}};
+  auto missing = ReadModel::getThis(vars({}));
+  progression::ClientVars none(missing->clientVarsConfig());
+  EXPECT_EQ(none.clientLogUrl("ko_kr", builtIn), "http://ko.example/api/clientdata.php");
+  EXPECT_EQ(none.clientLogUrl("id_id", builtIn), "http://id.example/api/clientdata.php");
+  EXPECT_EQ(none.clientLogUrl("zh_cn", builtIn), "http://log.example/api/clientdata.php");
+  EXPECT_EQ(none.offerWallUrl(builtIn), "http://web.example/api/datarepos/receive.php");
+  EXPECT_EQ(none.invitationCodeUrl(builtIn), "http://web.example/api/card.php");
+  EXPECT_EQ(none.makeOrderUrl(builtIn), "http://web.example/pay/makeorder.php");
+  EXPECT_EQ(none.activityBaseUrl(builtIn), "http://web.example/");
+  EXPECT_EQ(progression::applyStartupKeys(none, {"ios", false, "", "", "", builtIn}).goodsUrl,
+            "http://web.example/getGameGoodsList.php");
+
+  // A present row wins even when empty, except the invitation code's, which falls back for an empty value.
+  auto given = ReadModel::getThis(vars({{"pushLogUrl", ""}, {"pushJfqUrl", "http://jfq"}, {"spreadUrl", ""},
+                                        {"payMakeOrderUrl", "http://pay"}, {"goodsUrl", "http://goods"}}));
+  progression::ClientVars set(given->clientVarsConfig());
+  EXPECT_EQ(set.clientLogUrl("ko_kr", builtIn), "");
+  EXPECT_EQ(set.offerWallUrl(builtIn), "http://jfq");
+  EXPECT_EQ(set.invitationCodeUrl(builtIn), "http://web.example/api/card.php");
+  EXPECT_EQ(set.makeOrderUrl(builtIn), "http://pay");
+  EXPECT_EQ(progression::applyStartupKeys(set, {"ios", false, "", "", "", builtIn}).goodsUrl, "http://goods");
 }
 
 TEST(TableRulesTest, BlockedWordsSkipEmptyAndMissing) {
