@@ -27,6 +27,21 @@ TEST_F(CardStatsTest, AttributesDropTheirFraction) {
   }
 }
 
+TEST_F(CardStatsTest, WorkedExampleOfALevelSevenCard) {
+  cardType(7, {{"Cstr", 30}, {"CstrAdd", 25}, {"Cint", 20}, {"CintAdd", 15}, {"Cphy", 40}, {"CphyAdd", 35},
+               {"Cagi", 10}, {"CagiAdd", 12}, {"CAttflair", 150}, {"CPowflair", 120}, {"CHpflair", 300},
+               {"CSpflair", 100}, {"Catt", 50}, {"Cpow", 40}, {"Chp", 500}, {"Csp", 20}});
+  equipType(500, 0, {{"Att", 20}, {"attXnum", 4}, {"Hp", 100}, {"hpXnum", 10}, {"HpX", 200}, {"HpXxnum", 50}});
+  addItem(90, 500, 3);
+  InfoRoleCardModel card;
+  updateCard(card, server(1, 7, 7, {90}), read(), ownItems(info.props()));
+  const uint32_t want[] = {47, 30, 64, 18, 152, 76, 850, 38, 180, 350, 191};
+  const uint32_t got[] = {card.str(),    card.magic(),   card.phy(),     card.agi(),
+                          card.attack(), card.mAttack(), card.health(),  card.speed(),
+                          card.sealHit(), card.sealDodge(), combatPower(card)};
+  EXPECT_EQ(std::vector<uint32_t>(std::begin(got), std::end(got)), std::vector<uint32_t>(std::begin(want), std::end(want)));
+}
+
 TEST_F(CardStatsTest, HealthScalesByTheWornTenThousandths) {
   cardType(7, {{"Cphy", 33}, {"CHpflair", 150}, {"Chp", 100}});
   InfoRoleCardModel bare;
@@ -105,6 +120,13 @@ TEST_F(CardStatsTest, RelationsNeedQualityBreakthroughAndAMatchingPiece) {
     updateCard(card, server(1, 7, 1, {90}), read(), ownItems(info.props()));
     EXPECT_EQ(card.attack(), c.attack);
   }
+  // A met relation granting skill 0 only logs.
+  rows.add("skillRelation", {{"cardid", 67}, {"bskillid", 0}, {"type", 2}, {"condition1", 17}});
+  cardType(7, {{"Cquality", 5}, {"CtupoLV", 3}, {"Ctu5zi", 67}});
+  InfoRoleCardModel card;
+  updateCard(card, server(1, 7, 1, {90}), read(), ownItems(info.props()));
+  EXPECT_EQ(card.attack(), 0u);
+  EXPECT_TRUE(logged("[通知策划]被动技能配置read.skillPassive中没有0的技能!"));
 }
 
 TEST_F(CardStatsTest, RecomputingFromItselfIsStable) {
