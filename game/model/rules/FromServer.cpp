@@ -7,10 +7,6 @@
 
 namespace model::rules {
 
-ServerItem fromNet(const game::net::Stru_PROPS_INST_INFO& i) {
-  return {i.miPropsID, i.miPropsTypeID, i.miPropsLv, i.miPropsType, i.miCount, i.miPropsExp, i.miProtect};
-}
-
 void copyPlayerDisplay(UserModel& user, const game::net::Stru_PLAYER_DISPLAY_INFO& d, const ReadModel& read) {
   user.setNick(d.mstrPlayerName);
   user.setName(d.mstrPlayerName);

@@ -1,5 +1,5 @@
 #pragma once
-// The protocol's item and player records as the rules' inputs (a card record goes to updateCard as it is).
+// The protocol's player record as the player record (card and item records go to their rules as they are).
 
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/ItemRules.h"
@@ -8,7 +8,6 @@
 
 namespace model::rules {
 
-ServerItem fromNet(const game::net::Stru_PROPS_INST_INFO& item);
 
 // The player display record into the player record, in the order the watches expect: names, level, the
 // level's limits, balances, the two countdowns ("powerCD" / "energyCD" minus the time since the server's

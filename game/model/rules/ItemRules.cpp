@@ -10,13 +10,13 @@
 namespace model::rules {
 namespace {
 
-void fill(PropsModel& p, const ServerItem& s) {
-  p.setServerId(s.id);
-  p.setPlanId(s.typeId);
-  p.setLevel(s.level);
-  p.setType(s.kind);
-  p.setCount(s.count);
-  p.setExp(s.exp);
+void fill(PropsModel& p, const ItemRecord& s) {
+  p.setServerId(s.miPropsID);
+  p.setPlanId(s.miPropsTypeID);
+  p.setLevel(s.miPropsLv);
+  p.setType(s.miPropsType);
+  p.setCount(s.miCount);
+  p.setExp(s.miPropsExp);
 }
 
 double asId(uint32_t v) { return static_cast<double>(v); }
@@ -56,53 +56,53 @@ rt::Status planTakeOff(InfoModel& info, const PropsModel& item, const ReadModel&
 
 }  // namespace
 
-void loadItems(PropsModel_ArrayLib& props, const std::vector<ServerItem>& items) {
+void loadItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items) {
   props.delAll();
   for (const auto& s : items) {
     PropsModel p;
     fill(p, s);
     p.setOwnerId(0);
-    p.setProtect(s.protect != 0);
+    p.setProtect(s.miProtect != 0);
     props.addItem(p);
   }
 }
 
-void updateItem(PropsModel_ArrayLib& props, const ServerItem& s) {
-  if (auto held = props.getItem("serverId", asId(s.id))) {
+void updateItem(PropsModel_ArrayLib& props, const ItemRecord& s) {
+  if (auto held = props.getItem("serverId", asId(s.miPropsID))) {
     fill(*held, s);
-    held->setProtect(s.protect == 1);
+    held->setProtect(s.miProtect == 1);
     return;
   }
   PropsModel p;
   fill(p, s);
-  p.setProtect(s.protect == 1);
+  p.setProtect(s.miProtect == 1);
   props.addItem(p);
 }
 
-void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ServerItem>& items) {
-  std::vector<ServerItem> merged;
+void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items) {
+  std::vector<ItemRecord> merged;
   std::map<std::pair<uint32_t, uint32_t>, size_t> byKind;
   for (const auto& s : items) {
-    if (s.kind == kGoodsCard) continue;
-    if (s.kind != kGoodsEquipment) {
-      auto [it, fresh] = byKind.try_emplace({s.kind, s.typeId}, merged.size());
+    if (s.miPropsType == kGoodsCard) continue;
+    if (s.miPropsType != kGoodsEquipment) {
+      auto [it, fresh] = byKind.try_emplace({s.miPropsType, s.miPropsTypeID}, merged.size());
       if (!fresh) {
-        merged[it->second].count += s.count;
+        merged[it->second].miCount += s.miCount;
         continue;
       }
     }
     merged.push_back(s);
   }
   for (const auto& s : merged) {
-    if (s.kind != kGoodsEquipment) {
-      if (auto held = props.getItem("serverId", asId(s.id))) {
-        held->setCount(held->count() + s.count);
+    if (s.miPropsType != kGoodsEquipment) {
+      if (auto held = props.getItem("serverId", asId(s.miPropsID))) {
+        held->setCount(held->count() + s.miCount);
         continue;
       }
     }
     PropsModel p;
     fill(p, s);
-    p.setProtect(s.protect == 1);
+    p.setProtect(s.miProtect == 1);
     props.addItem(p);
   }
 }

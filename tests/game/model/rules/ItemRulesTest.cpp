@@ -10,6 +10,18 @@ namespace {
 
 class ItemRulesTest : public testing::PlayerFixture {
  protected:
+  static ItemRecord record(uint32_t id, uint32_t typeId, uint32_t level, uint32_t kind, uint32_t count, uint32_t exp,
+                           uint32_t protect) {
+    ItemRecord r;
+    r.miPropsID = id;
+    r.miPropsTypeID = typeId;
+    r.miPropsLv = level;
+    r.miPropsType = kind;
+    r.miCount = count;
+    r.miPropsExp = exp;
+    r.miProtect = protect;
+    return r;
+  }
   ItemRulesTest() {
     cardType(7, {{"Catt", 1}});
     equipType(500, 0, {{"Att", 10}});
@@ -27,12 +39,12 @@ class ItemRulesTest : public testing::PlayerFixture {
 
 TEST_F(ItemRulesTest, LoginFillAndSingleUpdates) {
   auto props = info.props();
-  loadItems(props, {{5, 300, 0, 3, 4, 0, 0}, {6, 500, 2, 2, 1, 0, 7}});
+  loadItems(props, {record(5, 300, 0, 3, 4, 0, 0), record(6, 500, 2, 2, 1, 0, 7)});
   ASSERT_EQ(props.getAll().size(), 2u);
   EXPECT_EQ(props.getAll()[0].count(), 4u);
   EXPECT_TRUE(props.getAll()[1].protect());
   props.getItem("serverId", 6)->setOwnerId(1);
-  updateItem(props, {6, 500, 3, 2, 1, 0, 7});
+  updateItem(props, record(6, 500, 3, 2, 1, 0, 7));
   EXPECT_EQ(item(6).level(), 3u);
   EXPECT_EQ(item(6).ownerId(), 1u);
   EXPECT_FALSE(item(6).protect());  // only exactly 1 locks on an update
@@ -42,9 +54,9 @@ TEST_F(ItemRulesTest, LoginFillAndSingleUpdates) {
 TEST_F(ItemRulesTest, AwardsStackAndSpendingRemovesEmptyStacks) {
   auto props = info.props();
   props.delAll();
-  addAwardItems(props, {{5, 300, 0, 3, 2, 0, 0}, {5, 300, 0, 3, 3, 0, 0}, {8, 1, 0, 7, 4, 0, 0},
-                        {6, 500, 0, 2, 1, 0, 0}, {7, 500, 0, 2, 1, 0, 0}, {9, 77, 0, 1, 1, 0, 0}});
-  addAwardItems(props, {{5, 300, 0, 3, 10, 0, 0}});
+  addAwardItems(props, {record(5, 300, 0, 3, 2, 0, 0), record(5, 300, 0, 3, 3, 0, 0), record(8, 1, 0, 7, 4, 0, 0),
+                        record(6, 500, 0, 2, 1, 0, 0), record(7, 500, 0, 2, 1, 0, 0), record(9, 77, 0, 1, 1, 0, 0)});
+  addAwardItems(props, {record(5, 300, 0, 3, 10, 0, 0)});
   ASSERT_EQ(props.getAll().size(), 4u);
   EXPECT_EQ(item(5).count(), 15u);
   EXPECT_EQ(props.getList("type", 2).size(), 2u);
