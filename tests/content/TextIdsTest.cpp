@@ -7,6 +7,7 @@
 #include "engine/value/Json.h"
 #include "tests/content/SourceScan.h"
 #include "tools/content/LanguageTable.h"
+#include "tools/devserver/DevServer.h"
 
 namespace content {
 namespace {
@@ -71,6 +72,14 @@ TEST(TextIdsTest, EveryTextIdTheProgramShowsHasTextsInEveryLanguage) {
                                     for (const auto& m : missing) all += "  " + m + "\n";
                                     return all;
                                   }();
+}
+
+// The result-code alert shows the text whose id is the code in decimal.
+TEST(TextIdsTest, EveryResultCodeOfTheDevelopmentServerHasAText) {
+  const LanguageTable table = shippedTable();
+  for (uint32_t code : {devserver::kMalformed, devserver::kWrongPassword, devserver::kBadRoleName,
+                        devserver::kUnknownZone, devserver::kNotLoggedIn})
+    EXPECT_TRUE(table.has(std::to_string(code))) << code;
 }
 
 TEST(TextIdsTest, TheTableRefusesAMissingOrEmptyText) {

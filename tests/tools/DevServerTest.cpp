@@ -12,6 +12,7 @@
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/login.h"
+#include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
 
@@ -148,6 +149,8 @@ TEST_F(DevServerTest, TheLoginRoadIsAnsweredFromTheSamplePlayer) {
 
   auto bag = ask<net::SC_PACK_PLAYER_PROPS_LIST_RS>(net::CS_PACK_PLAYER_PROPS_LIST_RQ(), user);
   EXPECT_EQ(bag.moProps->size(), 5u);
+  auto cooldowns = ask<net::SC_PACK_PLAYER_LOTTERY_DATA_RS>(net::CS_PACK_PLAYER_LOTTERY_DATA_RQ(), user);
+  EXPECT_EQ(cooldowns.moLotteryData->size(), 2u);
   auto cards = ask<net::SC_PACK_PLAYER_CARD_LIST_RS>(net::CS_PACK_PLAYER_CARD_LIST_RQ(), user);
   ASSERT_EQ(cards.moCards->size(), 10u);
   ASSERT_EQ(cards.moCombatCards->size(), 9u);

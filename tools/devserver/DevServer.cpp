@@ -12,6 +12,7 @@
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
 #include "game/net/mirror/MessageMirror.h"
+#include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
 
 namespace devserver {
@@ -140,6 +141,8 @@ void DevServer::registerRoad() {
     const rt::Value version = at(data, "version");
     rs.mstrNewVer = at(version, "latest").isUndefined() ? rq.mstrVer : at(version, "latest").toString();
     rs.mstrUpdateUrl = at(version, "updateUrl").isUndefined() ? "" : at(version, "updateUrl").toString();
+    // An empty data-pack version asks for no update: the development tree has no update server.
+    rs.mstrGfileVer = at(version, "dataPackVer").isUndefined() ? "" : at(version, "dataPackVer").toString();
   });
   answer<net::CS_PACK_ZONE_GROUP_LIST_RQ, net::SC_PACK_ZONE_GROUP_LIST_RS>([&data](const auto&, auto& rs) {
     rs.moZoneGroupList = recordsOf<net::Stru_ZONE_GROUP>(arrayAt(data, "zoneGroups"));
@@ -254,6 +257,12 @@ void DevServer::registerRoad() {
     rs.moTypeTasks = recordsOf<net::Stru_CL_TASK_DATA>(arrayAt(p, "typeTasks"));
     rs.miMonthCardDaysRemaining = at(p, "monthCardDaysRemaining").toUint32();
     rs.miMainInstProgress = at(p, "mainProgress").toUint32();
+  });
+  // Asked right after entering the game, queued behind the bag.
+  answer<net::CS_PACK_PLAYER_LOTTERY_DATA_RQ, net::SC_PACK_PLAYER_LOTTERY_DATA_RS>([&data](const auto&, auto& rs) {
+    const rt::Value lottery = at(data, "lottery");
+    rs.moLotteryData = recordsOf<net::Stru_LOTTERY_DATA>(arrayAt(lottery, "cooldowns"));
+    rs.miTurnTableRemainCnt = at(lottery, "turnTableRemain").toInt32();
   });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The development game server: answers the requests of the login road (client version, zone groups and
-// zones, login, zone entry, role list, role name and creation, entering the game, bag, cards with the team,
-// progress) from a sample player, over the game protocol's framing on a loopback port. It serves the main
+// zones, login, zone entry, role list, role name and creation, entering the game, bag, lottery cool-downs,
+// cards with the team, progress) from a sample player, over the game protocol's framing on a loopback port. It serves the main
 // and the zone server both (the zone entry points back at itself), several connections at once, one thread.
 //
 // Every request is logged with its fields (secrets masked). A request whose body does not decode exactly
