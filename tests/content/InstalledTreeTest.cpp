@@ -89,9 +89,9 @@ class InstalledTreeTest : public frame::testing::FrameTest {
 };
 
 TEST_F(InstalledTreeTest, EveryFileTheStartUpChecksIsInstalled) {
-  for (const char* file : {"assets/head.gf", "assets/body.gf", "config/config.xml", "config/config_platform.amf",
-                           "config/assets.xml", "assets/hint.amf", "assets/img/channel.txt",
-                           "assets/img/packageID.txt"})
+  for (const char* file :
+       {"assets/head.gf", "assets/body.gf", "config/config.xml", "config/config_platform.amf", "config/assets.xml",
+        "assets/hint.amf", "assets/img/channel.txt", "assets/img/packageID.txt"})
     EXPECT_TRUE(fs::is_regular_file(kTree / file)) << file;
   // The carrier splash is shown only when its picture is installed; this edition has none.
   EXPECT_FALSE(fs::exists(kTree / "telecom_icon.png"));
@@ -145,19 +145,32 @@ TEST_F(InstalledTreeTest, TheRegistryFindsEveryTableNonEmpty) {
     EXPECT_TRUE(rows && rows->size() > 0) << name;
   }
   const std::pair<const char*, std::shared_ptr<rt::Array>> own[] = {
-      {"official", read->official().getArray()},         {"userExp", read->userExp().getArray()},
-      {"vipLevel", read->vipLevel().getArray()},         {"clientVarsConfig", read->clientVarsConfig().getArray()},
-      {"lotteryTypeData", read->lotteryTypeData().getArray()}, {"questInfo", read->questInfo().getArray()},
-      {"questCondition", read->questCondition().getArray()}, {"xinshou", read->xinshou().getArray()},
-      {"pingbici", read->pingbici().getArray()},         {"kejuQuestions", read->kejuQuestions().getArray()},
-      {"jianglipipei", read->jianglipipei().getArray()}, {"kejutiku", read->kejutiku().getArray()},
-      {"libao", read->libao().getArray()},               {"wushentanzuming", read->wushentanzuming().getArray()},
-      {"wushentanjiangli", read->wushentanjiangli().getArray()}, {"fenxiangneirong", read->fenxiangneirong().getArray()},
-      {"bangpaijianzhu", read->bangpaijianzhu().getArray()}, {"bangpaidengji", read->bangpaidengji().getArray()},
-      {"bangpaizhiwei", read->bangpaizhiwei().getArray()}, {"zhuanpanchoujiang", read->zhuanpanchoujiang().getArray()},
-      {"zhuanpanxianshi", read->zhuanpanxianshi().getArray()}, {"bangpaijudian", read->bangpaijudian().getArray()},
-      {"bangpairenwujiage", read->bangpairenwujiage().getArray()}, {"bangpaizhanjiage", read->bangpaizhanjiage().getArray()},
-      {"meirizhanshi", read->meirizhanshi().getArray()}, {"tongzhitishi", read->tongzhitishi().getArray()}};
+      {"official", read->official().getArray()},
+      {"userExp", read->userExp().getArray()},
+      {"vipLevel", read->vipLevel().getArray()},
+      {"clientVarsConfig", read->clientVarsConfig().getArray()},
+      {"lotteryTypeData", read->lotteryTypeData().getArray()},
+      {"questInfo", read->questInfo().getArray()},
+      {"questCondition", read->questCondition().getArray()},
+      {"xinshou", read->xinshou().getArray()},
+      {"pingbici", read->pingbici().getArray()},
+      {"kejuQuestions", read->kejuQuestions().getArray()},
+      {"jianglipipei", read->jianglipipei().getArray()},
+      {"kejutiku", read->kejutiku().getArray()},
+      {"libao", read->libao().getArray()},
+      {"wushentanzuming", read->wushentanzuming().getArray()},
+      {"wushentanjiangli", read->wushentanjiangli().getArray()},
+      {"fenxiangneirong", read->fenxiangneirong().getArray()},
+      {"bangpaijianzhu", read->bangpaijianzhu().getArray()},
+      {"bangpaidengji", read->bangpaidengji().getArray()},
+      {"bangpaizhiwei", read->bangpaizhiwei().getArray()},
+      {"zhuanpanchoujiang", read->zhuanpanchoujiang().getArray()},
+      {"zhuanpanxianshi", read->zhuanpanxianshi().getArray()},
+      {"bangpaijudian", read->bangpaijudian().getArray()},
+      {"bangpairenwujiage", read->bangpairenwujiage().getArray()},
+      {"bangpaizhanjiage", read->bangpaizhanjiage().getArray()},
+      {"meirizhanshi", read->meirizhanshi().getArray()},
+      {"tongzhitishi", read->tongzhitishi().getArray()}};
   const auto registered = model::ReadModel::registeredTables();
   std::set<std::string> known(registered.begin(), registered.end());
   for (const auto& [name, rows] : own) {
@@ -177,7 +190,8 @@ TEST_F(InstalledTreeTest, TheRegistryFindsEveryTableNonEmpty) {
 }
 
 TEST_F(InstalledTreeTest, EveryLanguagePackLoadsWithEveryText) {
-  auto table = LanguageTable::parse(rt::jsonParse(readText(testing::sourceRoot() / "content/language/texts.json")).value());
+  auto table =
+      LanguageTable::parse(rt::jsonParse(readText(testing::sourceRoot() / "content/language/texts.json")).value());
   ASSERT_TRUE(table.ok());
   ui::installLanguage();
   std::set<std::string> seen;
@@ -260,7 +274,8 @@ TEST_F(PictureCheck, EveryPictureTheRulesMakeForTheSampleWorldShips) {
   for (bool big : {false, true})
     for (uint32_t evolves : {0u, 1u}) paths.insert(std::string(model::read7::levelCapMark(10, 10, evolves, big)));
   for (int32_t icon = -5; icon <= -1; ++icon) paths.insert(*model::read8::questIconPicture(icon));
-  for (const auto& stronghold : read->bangpaijudian().getAll()) paths.insert(model::read8::strongholdPicture(stronghold));
+  for (const auto& stronghold : read->bangpaijudian().getAll())
+    paths.insert(model::read8::strongholdPicture(stronghold));
   const auto& cards = read->table<model::RoleCardModel_ArrayLib>("cardRole");
   const auto& sizes = read->table<model::CardRoleSizeModel_ArrayLib>("cardRoleSize");
   for (const auto& card : cards.getAll()) {

@@ -16,10 +16,10 @@ namespace content::testing {
 
 struct Literal {
   std::string text;
-  bool prefix = false;     // followed by "+": the start of a name made at run time
-  std::string call;        // the function whose first or second argument it is, when it is one
-  int argument = 0;        // 0: the call's first argument, 1: its second
-  std::string where;       // file:line
+  bool prefix = false;  // followed by "+": the start of a name made at run time
+  std::string call;     // the function whose first or second argument it is, when it is one
+  int argument = 0;     // 0: the call's first argument, 1: its second
+  std::string where;    // file:line
 };
 
 // The literals of one source text. Comments are skipped; escapes other than \" and \\ are kept as written.
@@ -40,7 +40,7 @@ inline std::vector<Literal> literalsOf(const std::string& source, const std::str
       ++i;
       continue;
     }
-    if (c == '\'' ) {  // a character literal: '"' must not open a string
+    if (c == '\'') {  // a character literal: '"' must not open a string
       for (++i; i < source.size() && source[i] != '\''; ++i)
         if (source[i] == '\\') ++i;
       continue;
@@ -60,7 +60,8 @@ inline std::vector<Literal> literalsOf(const std::string& source, const std::str
     for (++i; i < source.size() && source[i] != '"'; ++i) {
       if (source[i] == '\\' && i + 1 < source.size()) {
         ++i;
-        lit.text += source[i] == '"' || source[i] == '\\' ? std::string(1, source[i]) : "\\" + std::string(1, source[i]);
+        lit.text +=
+            source[i] == '"' || source[i] == '\\' ? std::string(1, source[i]) : "\\" + std::string(1, source[i]);
       } else {
         lit.text += source[i];
       }
@@ -102,8 +103,8 @@ inline std::vector<Literal> literalsOf(const std::string& source, const std::str
 // Every .h and .cpp below the program's folders of `root`: all top-level folders but the tests, tools,
 // content, benchmarks, documentation and the build.
 inline std::vector<Literal> programLiterals(const std::filesystem::path& root) {
-  static const std::set<std::string> skipped = {"tests", "tools", "content", "bench", "build", "docs",
-                                                "cmake", "scripts", ".git", ".ci"};
+  static const std::set<std::string> skipped = {"tests", "tools", "content", "bench", "build",
+                                                "docs",  "cmake", "scripts", ".git",  ".ci"};
   std::vector<Literal> out;
   for (const auto& top : std::filesystem::directory_iterator(root)) {
     if (!top.is_directory() || skipped.count(top.path().filename().string())) continue;

@@ -19,8 +19,8 @@ bool isTextId(const Literal& lit) {
   static const std::regex shape("^[GS][A-Z]{2,6}[0-9]{3,7}$");
   if (lit.prefix || lit.text.empty()) return false;
   if (std::regex_match(lit.text, shape)) return true;
-  const bool first = lit.argument == 0 && (lit.call == "getString" || lit.call == "getStringArr" ||
-                                           lit.call == "getBitmapField");
+  const bool first =
+      lit.argument == 0 && (lit.call == "getString" || lit.call == "getStringArr" || lit.call == "getBitmapField");
   const bool second = lit.argument == 1 && (lit.call == "setField" || lit.call == "setBitmapField");
   return first || second;
 }
@@ -55,8 +55,7 @@ TEST(TextIdsTest, TheScanFindsIdsByShapeAndByLookupButNotPrefixesCommentsOrOther
     iconv_open("UTF-8", "GB18030");                              // an encoding, not an id
     char quote = '"'; auto b = getString("after_quote");
   )src";
-  EXPECT_EQ(idsIn(source),
-            (std::vector<std::string>{"no_font_check", "title_shop", "GWD006011", "after_quote"}));
+  EXPECT_EQ(idsIn(source), (std::vector<std::string>{"no_font_check", "title_shop", "GWD006011", "after_quote"}));
 }
 
 TEST(TextIdsTest, EveryTextIdTheProgramShowsHasTextsInEveryLanguage) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -71,8 +70,8 @@ class DevServerTest : public ::testing::Test {
   RS ask(RQ request, uint32_t userId = 0, GameFrame* header = nullptr) {
     auto body = request.getByte();
     EXPECT_TRUE(body.ok());
-    GameFrame reply = exchange(static_cast<uint16_t>(RQ::ID), body.ok() ? body.value()->bytes() : std::vector<uint8_t>{},
-                               userId);
+    GameFrame reply =
+        exchange(static_cast<uint16_t>(RQ::ID), body.ok() ? body.value()->bytes() : std::vector<uint8_t>{}, userId);
     EXPECT_EQ(reply.id, RS::ID);
     if (header) *header = reply;
     RS rs;
@@ -227,8 +226,8 @@ TEST_F(DevServerTest, BadRequestsGetTheServersErrorResults) {
 
 TEST_F(DevServerTest, AFrameArrivingInPiecesIsAnsweredOnceWhole) {
   net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ rq;
-  const auto bytes = net::testing::encodeFrame({net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ::ID, 0, 0, 0,
-                                                rq.getByte().value()->bytes()});
+  const auto bytes =
+      net::testing::encodeFrame({net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ::ID, 0, 0, 0, rq.getByte().value()->bytes()});
   const std::span<const uint8_t> all(bytes);
   EXPECT_TRUE(server_.handle(7, all.first(10)).empty());
   EXPECT_TRUE(server_.handle(7, all.subspan(10, bytes.size() - 11)).empty());

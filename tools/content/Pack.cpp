@@ -189,5 +189,4 @@ size_t packStore(const fs::path& headFile, const fs::path& bodyFile, const fs::p
   return count;
 }
 
-
 }  // namespace content

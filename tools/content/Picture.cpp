@@ -112,7 +112,8 @@ rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::s
 
 std::optional<std::pair<uint32_t, uint32_t>> imageSize(const std::vector<uint8_t>& b) {
   static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin())) return std::pair(bigEndian(b, 16, 4), bigEndian(b, 20, 4));
+  if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin()))
+    return std::pair(bigEndian(b, 16, 4), bigEndian(b, 20, 4));
   // JPEG: the first start-of-frame segment carries height, then width.
   if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
   for (size_t at = 2; at + 9 < b.size();) {

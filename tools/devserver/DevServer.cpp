@@ -51,7 +51,8 @@ net::List<std::shared_ptr<T>> recordsOf(const rt::Array& rows) {
       for (const auto& [key, value] : std::vector(o->entries().begin(), o->entries().end())) {
         if (!value.asArray() || key.rfind("mo", 0) != 0) continue;
         for (std::string_view suffix : {"IDList", "List"}) {
-          if (key.size() <= suffix.size() || key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+          if (key.size() <= suffix.size() || key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
           o->set(key.substr(0, key.size() - suffix.size()) + "Count", static_cast<int32_t>(value.asArray()->size()));
           break;
         }
@@ -163,14 +164,13 @@ void DevServer::registerRoad() {
     for (const auto& zone : *zones)
       if (zone->miGroupID == rq.miGroupID) rs.moZoneList->push_back(zone);
   });
-  answer<net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ, net::SC_PACK_PLAYER_GET_ZONE_LIST_RS>([&data](const auto&, auto& rs) {
-    rs.moZoneList = recordsOf<net::Stru_ZONE_CFG>(arrayAt(data, "zones"));
-  });
+  answer<net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ, net::SC_PACK_PLAYER_GET_ZONE_LIST_RS>(
+      [&data](const auto&, auto& rs) { rs.moZoneList = recordsOf<net::Stru_ZONE_CFG>(arrayAt(data, "zones")); });
   answer<net::CS_PACK_USER_LOGIN_RQ, net::SC_PACK_USER_LOGIN_RS>([this, account, accountId](const auto& rq, auto& rs) {
     // A guest (mode 0) is taken by its device name; any other mode needs the sample's account.
     const bool guest = rq.miLoginMode == 0 && !rq.mstrAccountName.empty();
-    const bool known = rq.mstrAccountName == at(account, "name").toString() &&
-                       rq.mstrPwd == at(account, "password").toString();
+    const bool known =
+        rq.mstrAccountName == at(account, "name").toString() && rq.mstrPwd == at(account, "password").toString();
     if (!guest && !known) {
       rs.miResult = static_cast<int32_t>(kWrongPassword);
       return;
@@ -193,7 +193,6 @@ void DevServer::registerRoad() {
           rs.miResult = kUnknownZone;
           return;
         }
-        zone_ = rq.miZoneID;
         // The zone server is this server.
         rs.miEntryIP = kLoopback;
         rs.miEntryPort = port_;
@@ -226,9 +225,9 @@ void DevServer::registerRoad() {
     }
     const uint32_t id = nextRoleId_++;
     roles_->push(rt::Value(rt::Object::create({{"miUserID", static_cast<double>(id)},
-                                              {"miUserLv", 1},
-                                              {"miUserHeadID", static_cast<int32_t>(rq.miSelectCardID)},
-                                              {"mstrUserName", rq.mstrPlayerName}})));
+                                               {"miUserLv", 1},
+                                               {"miUserHeadID", static_cast<int32_t>(rq.miSelectCardID)},
+                                               {"mstrUserName", rq.mstrPlayerName}})));
     rs.moPlayerInfo->readObject(at(data, "newRole"));
     rs.moPlayerInfo->mstrPlayerName = rq.mstrPlayerName;
   });
@@ -241,9 +240,8 @@ void DevServer::registerRoad() {
     rs.miOperationType = at(data, "operationType").toUint32();
     rs.miServerStartDays = at(data, "serverStartDays").toUint32();
   });
-  answer<net::CS_PACK_PLAYER_PROPS_LIST_RQ, net::SC_PACK_PLAYER_PROPS_LIST_RS>([&data](const auto&, auto& rs) {
-    rs.moProps = recordsOf<net::Stru_PROPS_INST_INFO>(arrayAt(data, "props"));
-  });
+  answer<net::CS_PACK_PLAYER_PROPS_LIST_RQ, net::SC_PACK_PLAYER_PROPS_LIST_RS>(
+      [&data](const auto&, auto& rs) { rs.moProps = recordsOf<net::Stru_PROPS_INST_INFO>(arrayAt(data, "props")); });
   answer<net::CS_PACK_PLAYER_CARD_LIST_RQ, net::SC_PACK_PLAYER_CARD_LIST_RS>([&data](const auto&, auto& rs) {
     rs.moCards = recordsOf<net::Stru_CARD_DISPLAY_INFO>(arrayAt(data, "cards"));
     const rt::Array& team = arrayAt(data, "team");
@@ -267,7 +265,6 @@ void DevServer::registerRoad() {
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {
-  answered_.push_back(frame.id);
   auto validator = validators_.find(frame.id);
   if (validator == validators_.end()) {
     log("<- " + std::to_string(frame.id) + " not served here (" + std::to_string(frame.body.size()) + " bytes)");

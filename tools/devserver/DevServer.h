@@ -1,8 +1,8 @@
 #pragma once
 // The development game server: answers the requests of the login road (client version, zone groups and
 // zones, login, zone entry, role list, role name and creation, entering the game, bag, lottery cool-downs,
-// cards with the team, progress) from a sample player, over the game protocol's framing on a loopback port. It serves the main
-// and the zone server both (the zone entry points back at itself), several connections at once, one thread.
+// cards with the team, progress) from a sample player, over the game protocol's framing on a loopback port. It serves
+// the main and the zone server both (the zone entry points back at itself), several connections at once, one thread.
 //
 // Every request is logged with its fields (secrets masked). A request whose body does not decode exactly
 // (short, or with bytes left over) is answered with its reply carrying kMalformed; a login with a wrong
@@ -29,11 +29,11 @@
 namespace devserver {
 
 // Result codes of the development server (0x80000000 plus a number), each with a language text.
-inline constexpr uint32_t kMalformed = 0x80002711;       // the request body does not decode
-inline constexpr uint32_t kWrongPassword = 0x80002712;   // unknown account or wrong password
-inline constexpr uint32_t kBadRoleName = 0x80002714;     // empty, too long or taken
+inline constexpr uint32_t kMalformed = 0x80002711;      // the request body does not decode
+inline constexpr uint32_t kWrongPassword = 0x80002712;  // unknown account or wrong password
+inline constexpr uint32_t kBadRoleName = 0x80002714;    // empty, too long or taken
 inline constexpr uint32_t kUnknownZone = 0x80002715;
-inline constexpr uint32_t kNotLoggedIn = 0x80002716;     // a request for an account that has not logged in
+inline constexpr uint32_t kNotLoggedIn = 0x80002716;  // a request for an account that has not logged in
 
 class DevServer {
  public:
@@ -60,9 +60,6 @@ class DevServer {
   // does; the framed replies.
   std::vector<uint8_t> handle(int connection, std::span<const uint8_t> bytes);
 
-  // Ids of the requests answered, in order (a refused request included).
-  const std::vector<uint16_t>& answered() const { return answered_; }
-
  private:
   template <typename RQ, typename RS>
   void answer(std::function<void(const RQ&, RS&)> script);
@@ -77,14 +74,11 @@ class DevServer {
   std::map<uint16_t, std::function<bool(std::span<const uint8_t>)>> validators_;
   std::map<uint16_t, std::function<game::net::testing::GameFrame(uint32_t code)>> refusals_;
   std::map<uint16_t, std::string> names_;
-  std::vector<uint16_t> answered_;
 
   // Session state, shared by every connection.
   uint32_t loggedAccount_ = 0;
-  uint32_t zone_ = 0;
   uint32_t nextRoleId_ = 0;
   std::shared_ptr<rt::Array> roles_;
-  std::string createdName_;
 
   int listener_ = -1;
   uint16_t port_ = 0;
