@@ -214,6 +214,11 @@ TEST_F(DevServerTest, BadRequestsGetTheServersErrorResults) {
     }
   }
   EXPECT_EQ(ask<net::SC_PACK_ACCOUNT_USER_LIST_RS>(roles).moUserList->size(), 2u);
+  net::CS_PACK_PLAYER_ENTER_GAME_RQ enter;
+  enter.miAccountID = 10001;
+  auto entered = ask<net::SC_PACK_PLAYER_ENTER_GAME_RS>(enter, 20002);
+  EXPECT_EQ(entered.moPlayerInfo->mstrPlayerName, "新侠客");
+  EXPECT_EQ(entered.moPlayerInfo->miLv, 1u);
 
   // An id the server does not serve is logged and gets no reply; the next request still does.
   const auto unknown = net::testing::encodeFrame({999, 0, 0, 0, {1, 2}});

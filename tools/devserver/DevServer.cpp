@@ -230,13 +230,17 @@ void DevServer::registerRoad() {
                                                {"mstrUserName", rq.mstrPlayerName}})));
     rs.moPlayerInfo->readObject(at(data, "newRole"));
     rs.moPlayerInfo->mstrPlayerName = rq.mstrPlayerName;
+    created_[id] = rq.mstrPlayerName;
   });
   answer<net::CS_PACK_PLAYER_ENTER_GAME_RQ, net::SC_PACK_PLAYER_ENTER_GAME_RS>([this, &data](const auto& rq, auto& rs) {
     if (rq.miAccountID != loggedAccount_ || loggedAccount_ == 0) {
       rs.miResult = kNotLoggedIn;
       return;
     }
-    rs.moPlayerInfo->readObject(at(data, "player"));
+    // A role created in this run enters as it was created; any other as the sample player.
+    auto created = created_.find(user_);
+    rs.moPlayerInfo->readObject(at(data, created == created_.end() ? "player" : "newRole"));
+    if (created != created_.end()) rs.moPlayerInfo->mstrPlayerName = created->second;
     rs.miOperationType = at(data, "operationType").toUint32();
     rs.miServerStartDays = at(data, "serverStartDays").toUint32();
   });
@@ -280,6 +284,7 @@ std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {
     return game::net::testing::encodeFrame(refusal);
   }
   // The reply carries the user id the client knows; a created role's reply carries the new role's id.
+  user_ = frame.userId;
   server_.userId = frame.id == net::CS_PACK_PLAYER_CREATE_RQ::ID ? nextRoleId_ : frame.userId;
   return server_.handle(game::net::testing::encodeFrame(frame));
 }

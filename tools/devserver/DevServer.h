@@ -79,6 +79,8 @@ class DevServer {
   uint32_t loggedAccount_ = 0;
   uint32_t nextRoleId_ = 0;
   std::shared_ptr<rt::Array> roles_;
+  std::map<uint32_t, std::string> created_;  // roles created in this run, by user id
+  uint32_t user_ = 0;                         // the user id of the request in hand
 
   int listener_ = -1;
   uint16_t port_ = 0;
