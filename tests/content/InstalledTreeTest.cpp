@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/value/Array.h"
+#include "engine/value/Json.h"
+#include "engine/value/Object.h"
+#include "engine/value/XmlNode.h"
+#include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/FileRecord.h"
+#include "frame/loader/Load.h"
+#include "frame/loader/LoadXMLConfig.h"
+#include "game/model/read/Read8Tables7.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/read_card.h"
+#include "game/model/rules/read7/CampaignRules.h"
+#include "game/model/rules/read7/CardRules.h"
+#include "game/model/rules/read7/ScreenRules.h"
+#include "game/model/rules/read8/GuildRules.h"
+#include "game/model/rules/read8/QuestRules.h"
+#include "lib/data/CustomByteArray.h"
+#include "lib/file/AMFFile.h"
+#include "lib/file/AMFFileListConfig.h"
+#include "lib/file/GBitmapData.h"
+#include "lib/file/GFile.h"
+#include "lib/file/GPackage.h"
+#include "tests/content/SourceScan.h"
+#include "tests/support/FrameTest.h"
+#include "tools/content/LanguageTable.h"
+#include "ui/language/LanguageManage.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTree = CONTENT_TREE;
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+rt::Value amfFileObject(const fs::path& file) {
+  const std::string bytes = readText(file);
+  auto buffer = lib::CustomByteArray::create();
+  buffer->writeBytes(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  buffer->setPosition(0);
+  auto node = lib::AMFFile::create();
+  node->setIsRecover(false);
+  node->setByte(buffer);
+  return node->obj();
+}
+
+rt::Value member(const rt::Value& v, std::initializer_list<std::string_view> path) {
+  rt::Value at = v;
+  for (auto key : path) at = at.asObject() ? at.asObject()->get(key) : rt::Value();
+  return at;
+}
+
+class InstalledTreeTest : public frame::testing::FrameTest {
+ protected:
+  InstalledTreeTest() {
+    frame::g::log().isLog = false;
+    pack_ = lib::GFile::create((kTree / "assets/head.gf").string(), (kTree / "assets/body.gf").string(), false, "", 0);
+  }
+  ~InstalledTreeTest() override { pack_->dispose(); }
+
+  // The registry over the shipped configuration pack, as the start-up builds it.
+  std::shared_ptr<model::ReadModel> registry() {
+    auto package = std::dynamic_pointer_cast<lib::GPackage>(pack_->getPathLoad("config/plan/config.mbin"));
+    if (!package) return nullptr;
+    auto list = std::dynamic_pointer_cast<lib::AMFFileListConfig>(package->inner());
+    if (!list) return nullptr;
+    list->getItemMethod = [this](const std::string& path) { return pack_->getPathLoad(path); };
+    model::registerTables7();
+    return model::ReadModel::fromPack(*list, rt::Object::create());
+  }
+
+  std::shared_ptr<lib::GFile> pack_;
+};
+
+TEST_F(InstalledTreeTest, EveryFileTheStartUpChecksIsInstalled) {
+  for (const char* file :
+       {"assets/head.gf", "assets/body.gf", "config/config.xml", "config/config_platform.amf", "config/assets.xml",
+        "assets/hint.amf", "assets/img/channel.txt", "assets/img/packageID.txt"})
+    EXPECT_TRUE(fs::is_regular_file(kTree / file)) << file;
+  // The carrier splash is shown only when its picture is installed; this edition has none.
+  EXPECT_FALSE(fs::exists(kTree / "telecom_icon.png"));
+}
+
+TEST_F(InstalledTreeTest, TheConfigurationNamesTheDevelopmentServerAndEveryLanguagePack) {
+  auto xml = rt::parseXml(readText(kTree / "config/config.xml"));
+  ASSERT_TRUE(xml.ok()) << xml.status().toString();
+  const rt::XmlNode& root = xml.value();
+  for (const char* field : {"programName", "sharedObjectName", "updataURL", "updataURL2", "language", "languageList",
+                            "asset", "ip", "port", "ip2", "port2", "linkNet", "platform", "notice"})
+    EXPECT_NE(root.child(field), nullptr) << field;
+  EXPECT_EQ(root.child("linkNet")->text(), "1");
+  EXPECT_EQ(root.child("ip")->text(), "127.0.0.1");
+  EXPECT_EQ(root.child("port")->text(), "3000");
+  EXPECT_EQ(root.child("language")->attribute("def"), "zh_cn");
+  EXPECT_EQ(root.child("asset")->attribute("name"), "全部资源列表");
+  EXPECT_EQ(root.child("asset")->attribute("url"), "config/assets.xml");
+  std::vector<std::string> urls;
+  for (const rt::XmlNode* item : root.child("languageList")->childrenNamed("item")) {
+    EXPECT_EQ(item->attribute("ver"), "1.0.0");
+    EXPECT_EQ(item->attribute("url"), "config/language/" + item->attribute("name") + ".glan");
+    urls.push_back(item->attribute("url"));
+  }
+  EXPECT_EQ(urls.size(), 7u);
+
+  // The edition row of the platform file, with every member the start-up copies.
+  const rt::Value platform = amfFileObject(kTree / "config/config_platform.amf");
+  const rt::Value rowsValue = member(platform, {"data", "webMessage", "item"});
+  const rt::Array* rows = rowsValue.asArray();
+  ASSERT_NE(rows, nullptr);
+  const rt::Object* row = nullptr;
+  for (size_t i = 0; i < rows->size(); ++i)
+    if (member(rows->get(i), {"name"}).toString() == root.child("platform")->text()) row = rows->get(i).asObject();
+  ASSERT_NE(row, nullptr) << "no row for the edition key";
+  for (const char* key : {"gameid", "cid", "pt", "paypt", "os", "loginMode", "value", "event"})
+    EXPECT_TRUE(row->has(key)) << key;
+
+  const rt::Value hintRows = member(amfFileObject(kTree / "assets/hint.amf"), {"data", "item"});
+  const rt::Array* hints = hintRows.asArray();
+  ASSERT_NE(hints, nullptr);
+  ASSERT_GT(hints->size(), 0u);
+  EXPECT_FALSE(member(hints->get(0), {"str"}).toString().empty());
+}
+
+TEST_F(InstalledTreeTest, TheRegistryFindsEveryTableNonEmpty) {
+  auto read = registry();
+  ASSERT_NE(read, nullptr) << "config/plan/config.mbin is missing or no table list";
+  for (const auto& name : model::ReadModel::registeredTables()) {
+    auto rows = model::ReadModel::tableArray(read->tree().get(), name);
+    EXPECT_TRUE(rows && rows->size() > 0) << name;
+  }
+  const std::pair<const char*, std::shared_ptr<rt::Array>> own[] = {
+      {"official", read->official().getArray()},
+      {"userExp", read->userExp().getArray()},
+      {"vipLevel", read->vipLevel().getArray()},
+      {"clientVarsConfig", read->clientVarsConfig().getArray()},
+      {"lotteryTypeData", read->lotteryTypeData().getArray()},
+      {"questInfo", read->questInfo().getArray()},
+      {"questCondition", read->questCondition().getArray()},
+      {"xinshou", read->xinshou().getArray()},
+      {"pingbici", read->pingbici().getArray()},
+      {"kejuQuestions", read->kejuQuestions().getArray()},
+      {"jianglipipei", read->jianglipipei().getArray()},
+      {"kejutiku", read->kejutiku().getArray()},
+      {"libao", read->libao().getArray()},
+      {"wushentanzuming", read->wushentanzuming().getArray()},
+      {"wushentanjiangli", read->wushentanjiangli().getArray()},
+      {"fenxiangneirong", read->fenxiangneirong().getArray()},
+      {"bangpaijianzhu", read->bangpaijianzhu().getArray()},
+      {"bangpaidengji", read->bangpaidengji().getArray()},
+      {"bangpaizhiwei", read->bangpaizhiwei().getArray()},
+      {"zhuanpanchoujiang", read->zhuanpanchoujiang().getArray()},
+      {"zhuanpanxianshi", read->zhuanpanxianshi().getArray()},
+      {"bangpaijudian", read->bangpaijudian().getArray()},
+      {"bangpairenwujiage", read->bangpairenwujiage().getArray()},
+      {"bangpaizhanjiage", read->bangpaizhanjiage().getArray()},
+      {"meirizhanshi", read->meirizhanshi().getArray()},
+      {"tongzhitishi", read->tongzhitishi().getArray()}};
+  const auto registered = model::ReadModel::registeredTables();
+  std::set<std::string> known(registered.begin(), registered.end());
+  for (const auto& [name, rows] : own) {
+    EXPECT_TRUE(rows && rows->size() > 0) << name;
+    known.insert(name);
+  }
+  // Nothing packed that no reader knows: a misspelt file name would otherwise ship unread.
+  for (const auto& [name, value] : read->tree()->entries()) EXPECT_TRUE(known.count(name)) << name;
+
+  // The sample world holds together: 40 cards over every quality, three main-line chapters of gates.
+  const auto& cards = read->table<model::RoleCardModel_ArrayLib>("cardRole");
+  std::set<int32_t> qualities;
+  for (const auto& card : cards.getAll()) qualities.insert(card.Cquality());
+  EXPECT_EQ(cards.getAll().size(), 40u);
+  EXPECT_EQ(qualities, (std::set<int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_TRUE(read->clientVarsConfig().getItem("name", "mainBtOpen0"));
+}
+
+TEST_F(InstalledTreeTest, EveryLanguagePackLoadsWithEveryText) {
+  auto table =
+      LanguageTable::parse(rt::jsonParse(readText(testing::sourceRoot() / "content/language/texts.json")).value());
+  ASSERT_TRUE(table.ok());
+  ui::installLanguage();
+  std::set<std::string> seen;
+  for (const auto& language : table.value().languages()) {
+    const std::string path = "config/language/" + language + ".glan";
+    rt::Value packObject = pack_->getPathObj(path);
+    ASSERT_FALSE(packObject.isNullish()) << path;
+    bool loaded = false;
+    ui::language().loadConfigByte(language, packObject, [&](const rt::Status& s) { loaded = s.ok(); });
+    ASSERT_TRUE(loaded) << language;
+    ASSERT_EQ(ui::language().defaultName(), language);
+    const auto& texts = ui::language().allDefaultInfo()->str;
+    for (const auto& id : table.value().ids()) EXPECT_TRUE(texts.count(id)) << language << " " << id;
+    // A plain text is answered, in this language's own words.
+    const std::string title = ui::language().getString("GLEW0002");
+    EXPECT_FALSE(title.empty()) << language;
+    seen.insert(ui::language().getString("GVSTX0011"));
+  }
+  EXPECT_GE(seen.size(), 6u);  // zh_cn and zh_tw may share a word; the others differ
+}
+
+TEST_F(InstalledTreeTest, TheAssetListReadsIntoTheLoadersItems) {
+  auto xml = rt::parseXml(readText(kTree / "config/assets.xml"));
+  ASSERT_TRUE(xml.ok()) << xml.status().toString();
+  frame::LoadXMLConfig reader(frame::g::instance(), "全部资源列表");
+  reader.readList(xml.value());
+  size_t items = 0;
+  for (const rt::XmlNode* file : xml.value().child("loader")->childrenNamed("file")) {
+    for (const rt::XmlNode* item : file->childrenNamed("item")) {
+      ++items;
+      auto asset = frame::g::loader().asset().asset().getAssetItem(item->attribute("name"));
+      ASSERT_NE(asset, nullptr) << item->attribute("name");
+      EXPECT_FALSE(asset->config_className.empty()) << asset->name;
+      EXPECT_EQ(asset->isOnly, item->attribute("isOnly") == "1") << asset->name;
+    }
+  }
+  for (const char* name : {"view_mainStart", "view_loginview", "view_creatrole", "view_gameAlert", "view_index"})
+    EXPECT_NE(frame::g::loader().asset().asset().getAssetItem(name), nullptr) << name;
+  // The alert gives a new window at each opening; the login window is one window for the whole run.
+  EXPECT_FALSE(frame::g::loader().asset().asset().getAssetItem("view_gameAlert")->isOnly);
+  EXPECT_TRUE(frame::g::loader().asset().asset().getAssetItem("view_loginview")->isOnly);
+  EXPECT_GT(items, 40u);
+}
+
+// A picture path is installed as a file (assets/img of the kit) or shipped as a bitmap entry of the data pack.
+class PictureCheck : public InstalledTreeTest {
+ protected:
+  std::string missing(const std::string& path) {
+    if (fs::is_regular_file(kTree / path)) return "";
+    auto entry = std::dynamic_pointer_cast<lib::GBitmapData>(pack_->getPath(path));
+    if (!entry) return path;
+    return entry->width > 0 && entry->height > 0 ? "" : path + " (no size)";
+  }
+};
+
+TEST_F(PictureCheck, EveryPictureTheProgramNamesShips) {
+  static const std::regex picture(R"(^(assets/img|art)/[A-Za-z0-9_/.\-]+\.(png|jpg)$)");
+  std::vector<std::string> absent;
+  for (const auto& lit : testing::programLiterals(testing::sourceRoot()))
+    if (!lit.prefix && std::regex_match(lit.text, picture) && !missing(lit.text).empty())
+      absent.push_back(lit.text + " (" + lit.where + ")");
+  EXPECT_TRUE(absent.empty()) << [&] {
+    std::string all;
+    for (const auto& a : absent) all += "  " + a + "\n";
+    return all;
+  }();
+}
+
+TEST_F(PictureCheck, EveryPictureTheRulesMakeForTheSampleWorldShips) {
+  auto read = registry();
+  ASSERT_NE(read, nullptr);
+  std::set<std::string> paths;
+  for (int32_t quality = -6; quality <= 16; ++quality) {
+    paths.insert(model::read7::smallFramePicture(quality));
+    paths.insert(model::read7::smallBackPicture(quality));
+    paths.insert(model::read7::bigFramePicture(quality));
+    paths.insert(model::read7::equipSmallFrame(quality));
+    paths.insert(model::read7::equipBigFrame(quality));
+  }
+  for (bool big : {false, true})
+    for (uint32_t evolves : {0u, 1u}) paths.insert(std::string(model::read7::levelCapMark(10, 10, evolves, big)));
+  for (int32_t icon = -5; icon <= -1; ++icon) paths.insert(*model::read8::questIconPicture(icon));
+  for (const auto& stronghold : read->bangpaijudian().getAll())
+    paths.insert(model::read8::strongholdPicture(stronghold));
+  const auto& cards = read->table<model::RoleCardModel_ArrayLib>("cardRole");
+  const auto& sizes = read->table<model::CardRoleSizeModel_ArrayLib>("cardRoleSize");
+  for (const auto& card : cards.getAll()) {
+    const std::string big = model::read7::bigCardPicture(cards, sizes, card.card_id());
+    EXPECT_NE(big, "art/nobody.png") << card.card_id() << " has no big picture of its own";
+    paths.insert(big);
+  }
+  paths.insert("art/nobody.png");
+  for (const auto& path : paths) EXPECT_EQ(missing(path), "") << "not shipped";
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/value/Json.h"
+#include "tests/content/SourceScan.h"
+#include "tools/content/LanguageTable.h"
+#include "tools/devserver/DevServer.h"
+
+namespace content {
+namespace {
+
+using testing::Literal;
+
+// Language lookups whose first argument is a text id, and bindings whose second argument is one.
+bool isTextId(const Literal& lit) {
+  static const std::regex shape("^[GS][A-Z]{2,6}[0-9]{3,7}$");
+  if (lit.prefix || lit.text.empty()) return false;
+  if (std::regex_match(lit.text, shape)) return true;
+  const bool first =
+      lit.argument == 0 && (lit.call == "getString" || lit.call == "getStringArr" || lit.call == "getBitmapField");
+  const bool second = lit.argument == 1 && (lit.call == "setField" || lit.call == "setBitmapField");
+  return first || second;
+}
+
+std::vector<std::string> idsIn(const std::string& source) {
+  std::vector<std::string> out;
+  for (const auto& lit : testing::literalsOf(source))
+    if (isTextId(lit)) out.push_back(lit.text);
+  return out;
+}
+
+LanguageTable shippedTable() {
+  std::ifstream in(testing::sourceRoot() / "content/language/texts.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  auto parsed = rt::jsonParse(s.str());
+  EXPECT_TRUE(parsed.ok()) << parsed.status().toString();
+  auto table = LanguageTable::parse(parsed.value());
+  EXPECT_TRUE(table.ok()) << table.status().toString();
+  return table.ok() ? table.value() : LanguageTable();
+}
+
+TEST(TextIdsTest, TheScanFindsIdsByShapeAndByLookupButNotPrefixesCommentsOrOtherArguments) {
+  const std::string source = R"src(
+    auto a = g::language().getString("no_font_check");         // a lookup: any id
+    ui::language().setBitmapField(field, "title_shop", {3});    // a binding: its second argument
+    return "GWD006011";                                          // an id by its shape
+    std::string grade = "GGQ3000" + std::to_string(q);         // a prefix: made at run time
+    // "GZZ00001" in a comment is no use
+    /* nor "GZZ00002" */
+    lib::TimeToString::getString(time, "2000/01/01");            // a time pattern, not an id
+    iconv_open("UTF-8", "GB18030");                              // an encoding, not an id
+    char quote = '"'; auto b = getString("after_quote");
+  )src";
+  EXPECT_EQ(idsIn(source), (std::vector<std::string>{"no_font_check", "title_shop", "GWD006011", "after_quote"}));
+}
+
+TEST(TextIdsTest, EveryTextIdTheProgramShowsHasTextsInEveryLanguage) {
+  const LanguageTable table = shippedTable();
+  ASSERT_EQ(table.languages(),
+            (std::vector<std::string>{"zh_cn", "zh_tw", "ko_kr", "vi_vn", "th_th", "ja_jp", "id_id"}));
+  std::set<std::string> missing;
+  for (const auto& lit : testing::programLiterals(testing::sourceRoot()))
+    if (isTextId(lit) && !table.has(lit.text)) missing.insert(lit.text + " (" + lit.where + ")");
+  EXPECT_TRUE(missing.empty()) << "text ids without texts in content/language/texts.json:\n"
+                               << [&] {
+                                    std::string all;
+                                    for (const auto& m : missing) all += "  " + m + "\n";
+                                    return all;
+                                  }();
+}
+
+// The result-code alert shows the text whose id is the code in decimal.
+TEST(TextIdsTest, EveryResultCodeOfTheDevelopmentServerHasAText) {
+  const LanguageTable table = shippedTable();
+  for (uint32_t code : {devserver::kMalformed, devserver::kWrongPassword, devserver::kBadRoleName,
+                        devserver::kUnknownZone, devserver::kNotLoggedIn})
+    EXPECT_TRUE(table.has(std::to_string(code))) << code;
+}
+
+TEST(TextIdsTest, TheTableRefusesAMissingOrEmptyText) {
+  struct Case {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {R"({"languages": ["zh_cn", "ko_kr"], "texts": {"A1": ["一"]}})", "A1: 1 texts for 2 languages"},
+      {R"({"languages": ["zh_cn", "ko_kr"], "texts": {"A1": ["一", ""]}})", "A1: no text in ko_kr"},
+      {R"({"languages": ["zh_cn"], "texts": {"A1": 3}})", "A1: neither a list of texts nor a style"},
+      {R"({"texts": {}})", "no languages listed"},
+  };
+  for (const auto& c : cases) {
+    auto table = LanguageTable::parse(rt::jsonParse(c.json).value());
+    ASSERT_FALSE(table.ok()) << c.json;
+    EXPECT_EQ(table.status().message(), c.error);
+  }
+}
+
+}  // namespace
+}  // namespace content

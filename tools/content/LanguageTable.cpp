@@ -1,0 +1,71 @@
+#include "tools/content/LanguageTable.h"
+
+#include <algorithm>
+
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+
+namespace content {
+namespace {
+
+std::vector<std::string> textList(const rt::Value& v) {
+  std::vector<std::string> out;
+  if (const rt::Array* a = v.asArray())
+    for (size_t i = 0; i < a->size(); ++i) out.push_back(a->get(i).toString());
+  return out;
+}
+
+}  // namespace
+
+rt::Result<LanguageTable> LanguageTable::parse(const rt::Value& source) {
+  const rt::Object* root = source.asObject();
+  if (!root) return rt::invalidArgument("the language table is not an object");
+  LanguageTable table;
+  table.languages_ = textList(root->get("languages"));
+  table.fonts_ = textList(root->get("fonts"));
+  if (table.languages_.empty()) return rt::invalidArgument("no languages listed");
+  const rt::Object* texts = root->get("texts").asObject();
+  if (!texts) return rt::invalidArgument("no texts");
+  for (const auto& [id, value] : texts->entries()) {
+    Entry entry;
+    if (const rt::Array* list = value.asArray()) {
+      if (list->size() != table.languages_.size())
+        return rt::invalidArgument("{}: {} texts for {} languages", id, list->size(), table.languages_.size());
+      entry.texts = textList(value);
+      for (size_t i = 0; i < entry.texts.size(); ++i)
+        if (entry.texts[i].empty()) return rt::invalidArgument("{}: no text in {}", id, table.languages_[i]);
+    } else if (const rt::Object* o = value.asObject(); o && o->get("style").asObject()) {
+      entry.style = o->get("style");
+    } else {
+      return rt::invalidArgument("{}: neither a list of texts nor a style", id);
+    }
+    table.entries_.emplace(id, std::move(entry));
+  }
+  return table;
+}
+
+std::vector<std::string> LanguageTable::ids() const {
+  std::vector<std::string> out;
+  for (const auto& [id, entry] : entries_) out.push_back(id);
+  return out;
+}
+
+rt::Result<rt::Value> LanguageTable::packFor(const std::string& language) const {
+  auto at = std::find(languages_.begin(), languages_.end(), language);
+  if (at == languages_.end()) return rt::notFound("language {} is not in the table", language);
+  const size_t column = static_cast<size_t>(at - languages_.begin());
+  // Fonts without a file: fields keep their font and fall back per character to the system's families.
+  auto fonts = rt::Object::create();
+  for (const auto& id : fonts_) fonts->set(id, rt::Value(rt::Object::create()));
+  auto str = rt::Object::create();
+  for (const auto& [id, entry] : entries_)
+    str->set(id, entry.texts.empty() ? entry.style : rt::Value(entry.texts[column]));
+  auto pack = rt::Object::create();
+  pack->set("font", rt::Value(fonts));
+  pack->set("format", rt::Value(rt::Object::create()));
+  pack->set("str", rt::Value(str));
+  pack->set("img", rt::Value(rt::Object::create()));
+  return rt::Value(pack);
+}
+
+}  // namespace content

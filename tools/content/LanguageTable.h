@@ -1,0 +1,42 @@
+#pragma once
+// The one source table of the language packs: text id to its texts in every shipped language.
+//
+// Source form (content/language/texts.json):
+//   {"languages": ["zh_cn", ...], "fonts": ["FONT1", ...],
+//    "texts": {"GWE00005": ["text in zh_cn", "text in zh_tw", ...],        one text per language, in order
+//              "GWD004100": {"style": {"color": [65280], "size": 22}}}}    a style, the same in every language
+// Texts use "%s" for the values filled in when shown.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Status.h"
+#include "engine/value/Value.h"
+
+namespace content {
+
+class LanguageTable {
+ public:
+  // Refuses a table with a text missing or empty in any language, or an entry of another form.
+  static rt::Result<LanguageTable> parse(const rt::Value& source);
+
+  const std::vector<std::string>& languages() const { return languages_; }
+  bool has(const std::string& id) const { return entries_.count(id) != 0; }
+  std::vector<std::string> ids() const;
+
+  // The pack object of one language, as the language loader reads it from a data pack: font, format,
+  // str and img members.
+  rt::Result<rt::Value> packFor(const std::string& language) const;
+
+ private:
+  struct Entry {
+    std::vector<std::string> texts;  // by language; empty for a style
+    rt::Value style;
+  };
+  std::vector<std::string> languages_;
+  std::vector<std::string> fonts_;
+  std::map<std::string, Entry> entries_;
+};
+
+}  // namespace content

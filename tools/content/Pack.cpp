@@ -1,0 +1,192 @@
+#include "tools/content/Pack.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/crypto/Md5.h"
+#include "engine/value/Array.h"
+#include "engine/value/ByteArray.h"
+#include "engine/value/Json.h"
+#include "engine/value/Object.h"
+#include "lib/data/CustomByteArray.h"
+#include "lib/file/AMFFile.h"
+#include "lib/file/AMFFileListConfig.h"
+#include "lib/file/GBitmapData.h"
+#include "lib/file/GFile.h"
+#include "lib/file/GFileType.h"
+#include "lib/file/internal/NodeFactory.h"
+#include "tools/content/LanguageTable.h"
+#include "tools/content/Picture.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kConfigPackPath = "config/plan/config.mbin";
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<uint8_t> readBytes(const fs::path& file) {
+  std::string text = readText(file);
+  return {text.begin(), text.end()};
+}
+
+void writeBytes(const fs::path& file, std::span<const uint8_t> data) {
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  // Written beside and renamed, so a failed run never leaves half a file that looks up to date.
+  fs::path temporary = file;
+  temporary += ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+  }
+  fs::rename(temporary, file);
+}
+
+rt::Value readJson(const fs::path& file) {
+  auto parsed = rt::jsonParse(readText(file));
+  if (!parsed.ok()) throw std::runtime_error(file.string() + ": " + parsed.status().message());
+  return parsed.value();
+}
+
+// The compact form {"columns", "rows"} becomes an array of row objects; an array stays as it is.
+rt::Value tableRows(const rt::Value& source, const std::string& where) {
+  if (source.isArray()) return source;
+  const rt::Object* o = source.asObject();
+  const rt::Array* columns = o ? o->get("columns").asArray() : nullptr;
+  const rt::Array* rows = o ? o->get("rows").asArray() : nullptr;
+  if (!columns || !rows) throw std::runtime_error(where + ": a table is an array of rows or {columns, rows}");
+  auto out = rt::Array::create();
+  for (size_t r = 0; r < rows->size(); ++r) {
+    const rt::Array* cells = rows->get(r).asArray();
+    if (!cells || cells->size() != columns->size())
+      throw std::runtime_error(where + ": row " + std::to_string(r) + " does not have one cell per column");
+    auto row = rt::Object::create();
+    for (size_t c = 0; c < columns->size(); ++c) row->set(columns->get(c).toString(), cells->get(c));
+    out->push(rt::Value(row));
+  }
+  return rt::Value(out);
+}
+
+std::vector<uint8_t> amfBytes(const rt::Value& value) {
+  auto out = lib::CustomByteArray::create();
+  out->writeObject(value);
+  return out->bytes();
+}
+
+// The node kind of a packed file by its extension.
+std::shared_ptr<lib::GFileBase> nodeFor(const std::string& extension, const std::vector<uint8_t>& bytes) {
+  if (extension == "png" || extension == "jpg") {
+    auto size = imageSize(bytes);
+    if (!size) throw std::runtime_error("not a PNG or JPEG file");
+    auto bitmap = lib::GBitmapData::create();
+    bitmap->width = size->first;
+    bitmap->height = size->second;
+    // By the bytes, not the name: a stand-in under a ".jpg" name is a PNG file.
+    const bool png = bytes.size() > 1 && bytes[0] == 0x89 && bytes[1] == 'P';
+    bitmap->imageCompress = png ? lib::GBitmapData::compressBytePNG : lib::GBitmapData::compressByteJPG100;
+    bitmap->compress = 0;
+    return bitmap;
+  }
+  int32_t code = lib::GFileType::byte;
+  if (extension == "amf") code = lib::GFileType::AMF;
+  if (extension == "glan") code = lib::GFileType::language;
+  if (extension == "mbin") code = lib::GFileType::packageBox;
+  auto made = lib::internal::makeListChild(code);
+  made->compress = 1;
+  return made;
+}
+
+}  // namespace
+
+void packNode(const fs::path& json, const fs::path& out) {
+  auto file = lib::AMFFile::create();
+  file->setIsRecover(false);
+  file->path = out.filename().string();
+  file->name = out.stem().string();
+  file->ver = "1.0.0";
+  file->compress = 1;
+  file->setObj(readJson(json));
+  writeBytes(out, file->getByte()->bytes());
+}
+
+void packTable(const fs::path& json, const fs::path& out) {
+  writeBytes(out, amfBytes(tableRows(readJson(json), json.string())));
+}
+
+void packLanguage(const fs::path& texts, const std::string& language, const fs::path& out) {
+  auto table = LanguageTable::parse(readJson(texts));
+  if (!table.ok()) throw std::runtime_error(texts.string() + ": " + table.status().message());
+  auto pack = table.value().packFor(language);
+  if (!pack.ok()) throw std::runtime_error(texts.string() + ": " + pack.status().message());
+  writeBytes(out, amfBytes(pack.value()));
+}
+
+void packTableList(const fs::path& out, const std::vector<std::string>& tables) {
+  auto list = lib::AMFFileListConfig::create();
+  list->setIsRecover(false);
+  list->path = kConfigPackPath;
+  list->name = "config";
+  list->ver = "1.0.0";
+  // Every table is stored under its own name, beside the pack.
+  for (const auto& table : tables) list->pushItem(table, table);
+  writeBytes(out, list->getByte()->bytes());
+}
+
+void packPicture(const fs::path& out, int width, int height, const std::string& kind, const std::string& label) {
+  auto png = drawStandIn(width, height, kind, label);
+  if (!png.ok()) throw std::runtime_error(out.string() + ": " + png.status().message());
+  writeBytes(out, png.value());
+}
+
+size_t packStore(const fs::path& headFile, const fs::path& bodyFile, const fs::path& folder,
+                 const std::vector<std::string>& entries) {
+  // The entries named, not the folder's whole content, so a file left from an earlier build is not packed.
+  std::vector<fs::path> files;
+  for (const auto& entry : entries) files.push_back(folder / entry);
+  std::sort(files.begin(), files.end());
+  const fs::path head = fs::absolute(headFile);
+  fs::create_directories(head.parent_path());
+  fs::remove(head);
+  fs::remove(fs::absolute(bodyFile));
+  auto pack = lib::GFile::create(head.string(), fs::absolute(bodyFile).string(), true, "", 0);
+  for (const auto& file : files) {
+    const std::string rel = fs::relative(file, folder).generic_string();
+    std::string extension = file.extension().string();
+    if (!extension.empty()) extension.erase(0, 1);
+    auto bytes = readBytes(file);
+    std::shared_ptr<lib::GFileBase> entry;
+    try {
+      entry = nodeFor(extension, bytes);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(rel + ": " + e.what());
+    }
+    entry->path = rel;
+    entry->name = file.stem().string();
+    entry->ver = "1.0.0";
+    entry->md5 = rt::md5Hex(std::span<const uint8_t>(bytes));
+    entry->sourceLength = static_cast<uint32_t>(bytes.size());
+    entry->isBuilder = true;
+    entry->setIsRecover(false);
+    entry->sourceByte = rt::ByteArray::create(std::move(bytes));
+    if (!pack->push(entry)) throw std::runtime_error(rel + ": a second entry with this path or content");
+    entry->isBuilder = true;
+    pack->getWritePosition(entry);
+  }
+  pack->writeHeadFile();
+  const size_t count = pack->list().size();
+  pack->dispose();
+  return count;
+}
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#pragma once
+// The content packer's steps: each turns one content source into one installed file, with the client's
+// own writers. A step that fails throws std::runtime_error naming the file and the fault, and leaves no
+// partial output behind.
+//
+// EXAMPLE:
+//   content::packTable("content/tables/cardRole.json", stage / "config/plan/config/cardRole.amf");
+//   content::packStore(tree / "assets/head.gf", tree / "assets/body.gf", stage, {"config/plan/config.mbin"});
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace content {
+
+// An installed AMF3 file node (config_platform.amf, hint.amf) of a JSON document.
+void packNode(const std::filesystem::path& json, const std::filesystem::path& out);
+// A table's rows as one AMF3 value. The JSON is an array of row objects, or {"columns": [...], "rows":
+// [[...], ...]} with one cell per column.
+void packTable(const std::filesystem::path& json, const std::filesystem::path& out);
+// The pack object of one language of the source table.
+void packLanguage(const std::filesystem::path& texts, const std::string& language, const std::filesystem::path& out);
+// The configuration pack's table list: every table stored under its own name beside the pack.
+void packTableList(const std::filesystem::path& out, const std::vector<std::string>& tables);
+// A stand-in picture, PNG.
+void packPicture(const std::filesystem::path& out, int width, int height, const std::string& kind,
+                 const std::string& label);
+// The shipped data pack of the named files below `folder`, typed by extension (.amf tables, .glan
+// language packs, .mbin the table list, .png and .jpg bitmaps, anything else plain bytes); the entry count.
+size_t packStore(const std::filesystem::path& head, const std::filesystem::path& body,
+                 const std::filesystem::path& folder, const std::vector<std::string>& entries);
+
+}  // namespace content

@@ -1,0 +1,130 @@
+#include "tools/content/Picture.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace content {
+namespace {
+
+struct Colour {
+  double r, g, b;
+};
+
+Colour colourOf(const std::string& kind) {
+  if (kind == "background") return {0.16, 0.22, 0.30};
+  if (kind == "frame") return {0.78, 0.62, 0.28};
+  if (kind == "icon") return {0.25, 0.55, 0.75};
+  if (kind == "bar") return {0.30, 0.70, 0.40};
+  if (kind == "logo") return {0.85, 0.35, 0.25};
+  if (kind == "card") return {0.55, 0.35, 0.70};
+  // Any other kind: a steady colour from its name.
+  const size_t h = std::hash<std::string>{}(kind);
+  return {0.3 + (h % 7) / 10.0, 0.3 + (h / 7 % 7) / 10.0, 0.3 + (h / 49 % 7) / 10.0};
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  r = std::min({r, w / 2, h / 2});
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void shape(cairo_t* cr, const std::string& kind, double w, double h) {
+  const double edge = std::max(1.0, std::min(w, h) / 16);
+  if (kind == "background") {
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+  } else if (kind == "frame") {
+    cairo_set_line_width(cr, edge * 2);
+    roundedRect(cr, edge, edge, w - 2 * edge, h - 2 * edge, edge * 3);
+    cairo_stroke(cr);
+  } else if (kind == "bar") {
+    roundedRect(cr, 0, 0, w, h, h / 2);
+    cairo_fill(cr);
+  } else if (kind == "logo") {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
+  } else {
+    roundedRect(cr, 0, 0, w, h, edge * 2);
+    cairo_fill(cr);
+  }
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+uint32_t bigEndian(const std::vector<uint8_t>& b, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int k = 0; k < bytes; ++k) v = (v << 8) | b[at + k];
+  return v;
+}
+
+}  // namespace
+
+rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label) {
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
+    return rt::invalidArgument("picture size out of range: {}x{}", width, height);
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+  const Colour c = colourOf(kind);
+  cairo_set_source_rgba(cr.get(), c.r, c.g, c.b, 0.9);
+  shape(cr.get(), kind, width, height);
+
+  // The name, as large as fits on one line, in white with a dark edge so it reads on any colour.
+  cairo_select_font_face(cr.get(), "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  double size = std::min(height * 0.3, 28.0);
+  cairo_text_extents_t ext;
+  for (;; size *= 0.9) {
+    cairo_set_font_size(cr.get(), size);
+    cairo_text_extents(cr.get(), label.c_str(), &ext);
+    if (ext.width <= width * 0.92 || size < 5) break;
+  }
+  const double x = (width - ext.width) / 2 - ext.x_bearing;
+  const double y = (height - ext.height) / 2 - ext.y_bearing;
+  cairo_move_to(cr.get(), x, y);
+  cairo_text_path(cr.get(), label.c_str());
+  cairo_set_source_rgb(cr.get(), 0.1, 0.1, 0.1);
+  cairo_set_line_width(cr.get(), std::max(1.0, size / 8));
+  cairo_stroke_preserve(cr.get());
+  cairo_set_source_rgb(cr.get(), 1, 1, 1);
+  cairo_fill(cr.get());
+
+  cairo_surface_flush(surface.get());
+  std::vector<uint8_t> png;
+  if (cairo_surface_write_to_png_stream(surface.get(), appendBytes, &png) != CAIRO_STATUS_SUCCESS)
+    return rt::internalError("PNG encoding failed");
+  return png;
+}
+
+std::optional<std::pair<uint32_t, uint32_t>> imageSize(const std::vector<uint8_t>& b) {
+  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin()))
+    return std::pair(bigEndian(b, 16, 4), bigEndian(b, 20, 4));
+  // JPEG: the first start-of-frame segment carries height, then width.
+  if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+  for (size_t at = 2; at + 9 < b.size();) {
+    if (b[at] != 0xFF) return std::nullopt;
+    const uint8_t marker = b[at + 1];
+    const uint32_t length = bigEndian(b, at + 2, 2);
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+      return std::pair(bigEndian(b, at + 7, 2), bigEndian(b, at + 5, 2));
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+// Stand-in pictures for the installed content: a plain shape in the colour of its kind with its name
+// written across it, encoded as PNG.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Status.h"
+
+namespace content {
+
+// Kinds: "background" (a full rectangle), "frame" (a rounded outline), "icon" (a rounded tile), "bar" (a
+// pill), "logo" (an ellipse), "card" (a tall rounded tile); any other kind draws a tile in a colour of its
+// own derived from the name.
+rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label);
+
+// Width and height read from a PNG or JPEG file's header; none when the bytes are neither.
+std::optional<std::pair<uint32_t, uint32_t>> imageSize(const std::vector<uint8_t>& bytes);
+
+}  // namespace content

@@ -1,0 +1,67 @@
+// contentpack: turns the content sources under content/ into the files the installed program reads. Each
+// command makes one output, so the build re-runs only the steps whose sources changed.
+//
+//   contentpack node <in.json> <out.amf>                      an installed AMF3 file node
+//   contentpack body <in.json> <out.amf>                      a table: its rows as one AMF3 value
+//   contentpack glan <texts.json> <language> <out.glan>       the language pack of one language
+//   contentpack mbin <out.mbin> <table>...                    the configuration pack's table list
+//   contentpack picture <out.png> <width> <height> <kind> <label>   a stand-in picture
+//   contentpack store <head> <body> <folder> <file>...        the shipped data pack of those files
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "tools/content/Pack.h"
+
+// Fontconfig (behind cairo's text) keeps its configuration until the process ends; the leak checker of
+// sanitized builds is told.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: contentpack node <in.json> <out.amf>\n"
+               "       contentpack body <in.json> <out.amf>\n"
+               "       contentpack glan <texts.json> <language> <out.glan>\n"
+               "       contentpack mbin <out.mbin> <table>...\n"
+               "       contentpack picture <out.png> <width> <height> <kind> <label>\n"
+               "       contentpack store <head> <body> <folder> <file>...\n");
+  return 2;
+}
+
+int run(const std::string& command, const std::vector<std::string>& a) {
+  if (command == "node" && a.size() == 2) {
+    content::packNode(a[0], a[1]);
+  } else if (command == "body" && a.size() == 2) {
+    content::packTable(a[0], a[1]);
+  } else if (command == "glan" && a.size() == 3) {
+    content::packLanguage(a[0], a[1], a[2]);
+  } else if (command == "mbin" && a.size() >= 2) {
+    content::packTableList(a[0], std::vector<std::string>(a.begin() + 1, a.end()));
+  } else if (command == "picture" && a.size() == 5) {
+    content::packPicture(a[0], std::stoi(a[1]), std::stoi(a[2]), a[3], a[4]);
+  } else if (command == "store" && a.size() >= 4) {
+    const size_t count = content::packStore(a[0], a[1], a[2], std::vector<std::string>(a.begin() + 3, a.end()));
+    std::printf("data pack: %zu entries\n", count);
+  } else {
+    return usage();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  const std::string command = argv[1];
+  try {
+    return run(command, std::vector<std::string>(argv + 2, argv + argc));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "contentpack %s: %s\n", command.c_str(), e.what());
+    return 1;
+  }
+}

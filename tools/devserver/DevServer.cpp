@@ -1,0 +1,373 @@
+#include "tools/devserver/DevServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "engine/value/Array.h"
+#include "engine/value/Json.h"
+#include "engine/value/Object.h"
+#include "game/net/mirror/MessageMirror.h"
+#include "game/net/task.h"
+#include "lib/data/CustomByteArray.h"
+
+namespace devserver {
+namespace {
+
+using game::net::testing::GameFrame;
+namespace net = game::net;
+
+constexpr uint32_t kLoopback = 0x7F000001;
+// Role names are counted in bytes of UTF-8: six wide characters at most.
+constexpr size_t kRoleNameMaxBytes = 18;
+
+// The member `key` of an object; undefined for anything else.
+rt::Value at(const rt::Value& v, std::string_view key) {
+  const rt::Object* o = v.asObject();
+  return o ? o->get(key) : rt::Value();
+}
+
+const rt::Array& arrayAt(const rt::Value& v, std::string_view key) {
+  static const auto empty = rt::Array::create();
+  const rt::Object* o = v.asObject();
+  const rt::Array* child = o ? o->get(key).asArray() : nullptr;
+  return child ? *child : *empty;
+}
+
+// Records of type T read by field name from the rows of an array.
+template <typename T>
+net::List<std::shared_ptr<T>> recordsOf(const rt::Array& rows) {
+  auto out = std::make_shared<std::vector<std::shared_ptr<T>>>();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto record = std::make_shared<T>();
+    // The sample does not spell out list counts: they follow from the lists ("moEquipIDList" is counted
+    // by "moEquipCount", "moCardList" by "moCardCount").
+    rt::Value row = rows.get(i);
+    if (rt::Object* o = row.asObject()) {
+      for (const auto& [key, value] : std::vector(o->entries().begin(), o->entries().end())) {
+        if (!value.asArray() || key.rfind("mo", 0) != 0) continue;
+        for (std::string_view suffix : {"IDList", "List"}) {
+          if (key.size() <= suffix.size() || key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+          o->set(key.substr(0, key.size() - suffix.size()) + "Count", static_cast<int32_t>(value.asArray()->size()));
+          break;
+        }
+      }
+    }
+    record->readObject(row);
+    out->push_back(record);
+  }
+  return out;
+}
+
+std::string describe(const rt::Value& fields) {
+  auto text = rt::jsonStringify(fields);
+  return text.ok() ? text.value() : std::string("{}");
+}
+
+}  // namespace
+
+rt::Result<DevServer::Player> DevServer::Player::fromJson(std::string_view text) {
+  RT_ASSIGN_OR_RETURN(rt::Value data, rt::jsonParse(text));
+  if (!at(data, "account").asObject() || !at(data, "account").asObject()->has("accountId"))
+    return rt::invalidArgument("the sample player needs an account with an accountId");
+  return Player{data};
+}
+
+DevServer::DevServer(Player player, LogSink log) : player_(std::move(player)), log_(std::move(log)) {
+  // Roles may be added by role creation; the sample file stays as it is.
+  roles_ = rt::Array::create();
+  const rt::Array& sample = arrayAt(player_.data, "roles");
+  uint32_t highest = 20000;
+  for (size_t i = 0; i < sample.size(); ++i) {
+    roles_->push(sample.get(i));
+    highest = std::max(highest, at(sample.get(i), "miUserID").toUint32());
+  }
+  nextRoleId_ = highest + 1;
+  server_.addressToken = kLoopback;
+  registerRoad();
+}
+
+DevServer::~DevServer() {
+  for (int fd : connections_) ::close(fd);
+  if (listener_ >= 0) ::close(listener_);
+}
+
+void DevServer::log(const std::string& line) {
+  if (log_) log_(line);
+}
+
+template <typename RQ, typename RS>
+void DevServer::answer(std::function<void(const RQ&, RS&)> script) {
+  const uint16_t id = static_cast<uint16_t>(RQ::ID);
+  names_[id] = RQ().className();
+  validators_[id] = [](std::span<const uint8_t> body) {
+    RQ request;
+    auto buffer = lib::CustomByteArray::create();
+    buffer->writeBytes(body);
+    buffer->setPosition(0);
+    return net::mirror::readRequest(request, *buffer) && buffer->bytesAvailable() == 0;
+  };
+  refusals_[id] = [](uint32_t code) {
+    RS reply;
+    if constexpr (requires { reply.miResult; }) reply.miResult = code;
+    lib::CustomByteArray encoded;
+    encoded.setEndian(rt::Endian::Little);
+    GameFrame out;
+    out.id = static_cast<uint16_t>(RS::ID);
+    if (net::mirror::writeReply(reply, encoded).ok()) out.body = encoded.bytes();
+    return out;
+  };
+  server_.on<RQ, RS>([this, script](const RQ& request, RS& reply) {
+    RQ copy = request;
+    log("<- " + std::to_string(RQ::ID) + " " + copy.className() + " " + describe(copy.getObj()));
+    script(request, reply);
+    uint32_t result = 0;
+    if constexpr (requires { reply.miResult; }) result = static_cast<uint32_t>(reply.miResult);
+    log("-> " + std::to_string(RS::ID) + " " + reply.className() + " result " + std::to_string(result));
+  });
+}
+
+void DevServer::registerRoad() {
+  const rt::Value& data = player_.data;
+  const rt::Value account = at(data, "account");
+  const uint32_t accountId = at(account, "accountId").toUint32();
+
+  answer<net::CS_PACK_CLIENT_UPDATE_CFG_RQ, net::SC_PACK_CLIENT_UPDATE_CFG_RS>([&data](const auto& rq, auto& rs) {
+    // No newer client unless the sample names one.
+    const rt::Value version = at(data, "version");
+    rs.mstrNewVer = at(version, "latest").isUndefined() ? rq.mstrVer : at(version, "latest").toString();
+    rs.mstrUpdateUrl = at(version, "updateUrl").isUndefined() ? "" : at(version, "updateUrl").toString();
+    // An empty data-pack version asks for no update: the development tree has no update server.
+    rs.mstrGfileVer = at(version, "dataPackVer").isUndefined() ? "" : at(version, "dataPackVer").toString();
+  });
+  answer<net::CS_PACK_ZONE_GROUP_LIST_RQ, net::SC_PACK_ZONE_GROUP_LIST_RS>([&data](const auto&, auto& rs) {
+    rs.moZoneGroupList = recordsOf<net::Stru_ZONE_GROUP>(arrayAt(data, "zoneGroups"));
+    const rt::Array& zones = arrayAt(data, "zones");
+    const rt::Array& recommended = arrayAt(data, "recommendedZones");
+    for (size_t i = 0; i < zones.size(); ++i) {
+      const uint32_t zone = at(zones.get(i), "miZoneID").toUint32();
+      for (size_t k = 0; k < recommended.size(); ++k) {
+        if (recommended.get(k).toUint32() != zone) continue;
+        auto cfg = std::make_shared<net::Stru_ZONE_CFG>();
+        cfg->readObject(zones.get(i));
+        rs.moRecommendSvrList->push_back(cfg);
+      }
+    }
+  });
+  answer<net::CS_PACK_ZONE__LIST_RQ, net::SC_PACK_ZONE__LIST_RS>([&data](const auto& rq, auto& rs) {
+    const auto zones = recordsOf<net::Stru_ZONE_CFG>(arrayAt(data, "zones"));
+    for (const auto& zone : *zones)
+      if (zone->miGroupID == rq.miGroupID) rs.moZoneList->push_back(zone);
+  });
+  answer<net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ, net::SC_PACK_PLAYER_GET_ZONE_LIST_RS>(
+      [&data](const auto&, auto& rs) { rs.moZoneList = recordsOf<net::Stru_ZONE_CFG>(arrayAt(data, "zones")); });
+  answer<net::CS_PACK_USER_LOGIN_RQ, net::SC_PACK_USER_LOGIN_RS>([this, account, accountId](const auto& rq, auto& rs) {
+    // A guest (mode 0) is taken by its device name; any other mode needs the sample's account.
+    const bool guest = rq.miLoginMode == 0 && !rq.mstrAccountName.empty();
+    const bool known =
+        rq.mstrAccountName == at(account, "name").toString() && rq.mstrPwd == at(account, "password").toString();
+    if (!guest && !known) {
+      rs.miResult = static_cast<int32_t>(kWrongPassword);
+      return;
+    }
+    loggedAccount_ = accountId;
+    rs.miAccountID = accountId;
+    rs.mstrAccountName = rq.mstrAccountName;
+    rs.miLoginMode = rq.miLoginMode;
+  });
+  answer<net::CS_PACK_GET_ZONE_ENTRY_ADDRESS_RQ, net::SC_PACK_GET_ZONE_ENTRY_ADDRESS_RS>(
+      [this, &data](const auto& rq, auto& rs) {
+        if (rq.miAccountID != loggedAccount_ || loggedAccount_ == 0) {
+          rs.miResult = kNotLoggedIn;
+          return;
+        }
+        bool found = false;
+        const auto zones = recordsOf<net::Stru_ZONE_CFG>(arrayAt(data, "zones"));
+        for (const auto& zone : *zones) found = found || zone->miZoneID == rq.miZoneID;
+        if (!found) {
+          rs.miResult = kUnknownZone;
+          return;
+        }
+        // The zone server is this server.
+        rs.miEntryIP = kLoopback;
+        rs.miEntryPort = port_;
+        rs.mstrTips = std::to_string(rq.miZoneID);
+      });
+  answer<net::CS_PACK_ACCOUNT_USER_LIST_RQ, net::SC_PACK_ACCOUNT_USER_LIST_RS>([this](const auto& rq, auto& rs) {
+    rs.miAccountID = rq.miAccountID;
+    if (rq.miAccountID != loggedAccount_ || loggedAccount_ == 0) {
+      rs.miResult = kNotLoggedIn;
+      return;
+    }
+    rs.moUserList = recordsOf<net::Stru_USER_MINI_DISPLAY_INFO>(*roles_);
+  });
+  answer<net::CS_PACK_PLAYER_ROLL_NAME_RQ, net::SC_PACK_PLAYER_ROLL_NAME_RS>([this](const auto& rq, auto& rs) {
+    rs.miAccountID = rq.miAccountID;
+    rs.miRollName = "侠客" + std::to_string(nextRoleId_ % 1000);
+  });
+  answer<net::CS_PACK_PLAYER_CREATE_RQ, net::SC_PACK_PLAYER_CREATE_RS>([this, &data](const auto& rq, auto& rs) {
+    rs.miAccountID = rq.miAccountID;
+    if (rq.miAccountID != loggedAccount_ || loggedAccount_ == 0) {
+      rs.miResult = kNotLoggedIn;
+      return;
+    }
+    bool taken = false;
+    const auto roles = recordsOf<net::Stru_USER_MINI_DISPLAY_INFO>(*roles_);
+    for (const auto& role : *roles) taken = taken || role->mstrUserName == rq.mstrPlayerName;
+    if (rq.mstrPlayerName.empty() || rq.mstrPlayerName.size() > kRoleNameMaxBytes || taken) {
+      rs.miResult = kBadRoleName;
+      return;
+    }
+    const uint32_t id = nextRoleId_++;
+    roles_->push(rt::Value(rt::Object::create({{"miUserID", static_cast<double>(id)},
+                                               {"miUserLv", 1},
+                                               {"miUserHeadID", static_cast<int32_t>(rq.miSelectCardID)},
+                                               {"mstrUserName", rq.mstrPlayerName}})));
+    rs.moPlayerInfo->readObject(at(data, "newRole"));
+    rs.moPlayerInfo->mstrPlayerName = rq.mstrPlayerName;
+    created_[id] = rq.mstrPlayerName;
+  });
+  answer<net::CS_PACK_PLAYER_ENTER_GAME_RQ, net::SC_PACK_PLAYER_ENTER_GAME_RS>([this, &data](const auto& rq, auto& rs) {
+    if (rq.miAccountID != loggedAccount_ || loggedAccount_ == 0) {
+      rs.miResult = kNotLoggedIn;
+      return;
+    }
+    // A role created in this run enters as it was created; any other as the sample player.
+    auto created = created_.find(user_);
+    rs.moPlayerInfo->readObject(at(data, created == created_.end() ? "player" : "newRole"));
+    if (created != created_.end()) rs.moPlayerInfo->mstrPlayerName = created->second;
+    rs.miOperationType = at(data, "operationType").toUint32();
+    rs.miServerStartDays = at(data, "serverStartDays").toUint32();
+  });
+  answer<net::CS_PACK_PLAYER_PROPS_LIST_RQ, net::SC_PACK_PLAYER_PROPS_LIST_RS>(
+      [&data](const auto&, auto& rs) { rs.moProps = recordsOf<net::Stru_PROPS_INST_INFO>(arrayAt(data, "props")); });
+  answer<net::CS_PACK_PLAYER_CARD_LIST_RQ, net::SC_PACK_PLAYER_CARD_LIST_RS>([&data](const auto&, auto& rs) {
+    rs.moCards = recordsOf<net::Stru_CARD_DISPLAY_INFO>(arrayAt(data, "cards"));
+    const rt::Array& team = arrayAt(data, "team");
+    for (size_t i = 0; i < team.size(); ++i) rs.moCombatCards->push_back(team.get(i).toUint32());
+  });
+  answer<net::CS_PACK_PLAYER_PROGRESS_DATA_RQ1, net::SC_PACK_PLAYER_PROGRESS_DATA_RS1>([&data](const auto&, auto& rs) {
+    const rt::Value p = at(data, "progress");
+    rs.moCompletedInsts = recordsOf<net::Stru_INST_PROGRESS_INFO>(arrayAt(p, "completed"));
+    rs.moTasks = recordsOf<net::Stru_CL_TASK_DATA>(arrayAt(p, "tasks"));
+    rs.moActivityList = recordsOf<net::Stru_ACTIVITY_DATA>(arrayAt(p, "activities"));
+    rs.moTypeTasks = recordsOf<net::Stru_CL_TASK_DATA>(arrayAt(p, "typeTasks"));
+    rs.miMonthCardDaysRemaining = at(p, "monthCardDaysRemaining").toUint32();
+    rs.miMainInstProgress = at(p, "mainProgress").toUint32();
+  });
+  // Asked right after entering the game, queued behind the bag.
+  answer<net::CS_PACK_PLAYER_LOTTERY_DATA_RQ, net::SC_PACK_PLAYER_LOTTERY_DATA_RS>([&data](const auto&, auto& rs) {
+    const rt::Value lottery = at(data, "lottery");
+    rs.moLotteryData = recordsOf<net::Stru_LOTTERY_DATA>(arrayAt(lottery, "cooldowns"));
+    rs.miTurnTableRemainCnt = at(lottery, "turnTableRemain").toInt32();
+  });
+}
+
+std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {
+  auto validator = validators_.find(frame.id);
+  if (validator == validators_.end()) {
+    log("<- " + std::to_string(frame.id) + " not served here (" + std::to_string(frame.body.size()) + " bytes)");
+    return {};
+  }
+  if (!validator->second(frame.body)) {
+    log("<- " + std::to_string(frame.id) + " " + names_[frame.id] + " malformed body of " +
+        std::to_string(frame.body.size()) + " bytes: refused with " + std::to_string(kMalformed));
+    GameFrame refusal = refusals_[frame.id](kMalformed);
+    refusal.addressToken = server_.addressToken;
+    refusal.portToken = server_.portToken;
+    refusal.userId = frame.userId;
+    return game::net::testing::encodeFrame(refusal);
+  }
+  // The reply carries the user id the client knows; a created role's reply carries the new role's id.
+  user_ = frame.userId;
+  server_.userId = frame.id == net::CS_PACK_PLAYER_CREATE_RQ::ID ? nextRoleId_ : frame.userId;
+  return server_.handle(game::net::testing::encodeFrame(frame));
+}
+
+std::vector<uint8_t> DevServer::handle(int connection, std::span<const uint8_t> bytes) {
+  std::vector<uint8_t>& pending = pending_[connection];
+  pending.insert(pending.end(), bytes.begin(), bytes.end());
+  std::vector<uint8_t> out;
+  size_t used = 0;
+  while (auto frame = game::net::testing::decodeFrame(pending, used)) {
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(used));
+    auto reply = handleFrame(*frame);
+    out.insert(out.end(), reply.begin(), reply.end());
+  }
+  // A header whose length is below its own size can never complete: the connection's input is dropped.
+  if (pending.size() >= game::net::testing::kFrameHeaderSize &&
+      game::net::testing::getLe(pending, 0, 2) < game::net::testing::kFrameHeaderSize) {
+    log("<- a frame with a length below its header: input dropped");
+    pending.clear();
+  }
+  return out;
+}
+
+uint16_t DevServer::listen(uint16_t port) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  if (listener_ < 0) return 0;
+  int on = 1;
+  ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(port);
+  socklen_t len = sizeof(addr);
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(listener_, 8) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    ::close(listener_);
+    listener_ = -1;
+    return 0;
+  }
+  port_ = ntohs(addr.sin_port);
+  return port_;
+}
+
+void DevServer::pump(int waitMs) {
+  std::vector<pollfd> fds{{listener_, POLLIN, 0}};
+  for (int fd : connections_) fds.push_back({fd, POLLIN, 0});
+  if (::poll(fds.data(), fds.size(), waitMs) <= 0) return;
+  if (fds[0].revents & POLLIN) {
+    int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK);
+    if (fd >= 0) {
+      connections_.push_back(fd);
+      log("connection " + std::to_string(fd) + " opened");
+    }
+  }
+  std::vector<int> closed;
+  for (size_t i = 1; i < fds.size(); ++i) {
+    if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+    const int fd = fds[i].fd;
+    uint8_t buffer[4096];
+    ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+    if (n <= 0) {
+      closed.push_back(fd);
+      continue;
+    }
+    auto out = handle(fd, std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
+    size_t sent = 0;
+    while (sent < out.size()) {
+      ssize_t k = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+      if (k < 0 && errno == EAGAIN) {
+        pollfd w{fd, POLLOUT, 0};
+        ::poll(&w, 1, 100);
+        continue;
+      }
+      if (k <= 0) break;
+      sent += static_cast<size_t>(k);
+    }
+  }
+  for (int fd : closed) {
+    ::close(fd);
+    std::erase(connections_, fd);
+    pending_.erase(fd);
+    log("connection " + std::to_string(fd) + " closed");
+  }
+}
+
+}  // namespace devserver
