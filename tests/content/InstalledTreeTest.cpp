@@ -16,14 +16,13 @@
 #include "frame/loader/FileRecord.h"
 #include "frame/loader/Load.h"
 #include "frame/loader/LoadXMLConfig.h"
-#include "game/model/read/Read8Tables7.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/read_card.h"
-#include "game/model/rules/read7/CampaignRules.h"
-#include "game/model/rules/read7/CardRules.h"
-#include "game/model/rules/read7/ScreenRules.h"
-#include "game/model/rules/read8/GuildRules.h"
-#include "game/model/rules/read8/QuestRules.h"
+#include "game/model/rules/cards/CampaignRules.h"
+#include "game/model/rules/cards/CardRules.h"
+#include "game/model/rules/cards/ScreenRules.h"
+#include "game/model/rules/progression/GuildRules.h"
+#include "game/model/rules/progression/QuestRules.h"
 #include "lib/data/CustomByteArray.h"
 #include "lib/file/AMFFile.h"
 #include "lib/file/AMFFileListConfig.h"
@@ -81,7 +80,6 @@ class InstalledTreeTest : public frame::testing::FrameTest {
     auto list = std::dynamic_pointer_cast<lib::AMFFileListConfig>(package->inner());
     if (!list) return nullptr;
     list->getItemMethod = [this](const std::string& path) { return pack_->getPathLoad(path); };
-    model::registerTables7();
     return model::ReadModel::fromPack(*list, rt::Object::create());
   }
 
@@ -140,48 +138,17 @@ TEST_F(InstalledTreeTest, TheConfigurationNamesTheDevelopmentServerAndEveryLangu
 TEST_F(InstalledTreeTest, TheRegistryFindsEveryTableNonEmpty) {
   auto read = registry();
   ASSERT_NE(read, nullptr) << "config/plan/config.mbin is missing or no table list";
-  for (const auto& name : model::ReadModel::registeredTables()) {
-    auto rows = model::ReadModel::tableArray(read->tree().get(), name);
+  std::set<std::string> known;
+  for (std::string_view name : model::ConfigTables::kNames) {
+    auto rows = model::tableArray(read->tree().get(), name);
     EXPECT_TRUE(rows && rows->size() > 0) << name;
-  }
-  const std::pair<const char*, std::shared_ptr<rt::Array>> own[] = {
-      {"official", read->official().getArray()},
-      {"userExp", read->userExp().getArray()},
-      {"vipLevel", read->vipLevel().getArray()},
-      {"clientVarsConfig", read->clientVarsConfig().getArray()},
-      {"lotteryTypeData", read->lotteryTypeData().getArray()},
-      {"questInfo", read->questInfo().getArray()},
-      {"questCondition", read->questCondition().getArray()},
-      {"xinshou", read->xinshou().getArray()},
-      {"pingbici", read->pingbici().getArray()},
-      {"kejuQuestions", read->kejuQuestions().getArray()},
-      {"jianglipipei", read->jianglipipei().getArray()},
-      {"kejutiku", read->kejutiku().getArray()},
-      {"libao", read->libao().getArray()},
-      {"wushentanzuming", read->wushentanzuming().getArray()},
-      {"wushentanjiangli", read->wushentanjiangli().getArray()},
-      {"fenxiangneirong", read->fenxiangneirong().getArray()},
-      {"bangpaijianzhu", read->bangpaijianzhu().getArray()},
-      {"bangpaidengji", read->bangpaidengji().getArray()},
-      {"bangpaizhiwei", read->bangpaizhiwei().getArray()},
-      {"zhuanpanchoujiang", read->zhuanpanchoujiang().getArray()},
-      {"zhuanpanxianshi", read->zhuanpanxianshi().getArray()},
-      {"bangpaijudian", read->bangpaijudian().getArray()},
-      {"bangpairenwujiage", read->bangpairenwujiage().getArray()},
-      {"bangpaizhanjiage", read->bangpaizhanjiage().getArray()},
-      {"meirizhanshi", read->meirizhanshi().getArray()},
-      {"tongzhitishi", read->tongzhitishi().getArray()}};
-  const auto registered = model::ReadModel::registeredTables();
-  std::set<std::string> known(registered.begin(), registered.end());
-  for (const auto& [name, rows] : own) {
-    EXPECT_TRUE(rows && rows->size() > 0) << name;
-    known.insert(name);
+    known.insert(std::string(name));
   }
   // Nothing packed that no reader knows: a misspelt file name would otherwise ship unread.
   for (const auto& [name, value] : read->tree()->entries()) EXPECT_TRUE(known.count(name)) << name;
 
   // The sample world holds together: 40 cards over every quality, three main-line chapters of gates.
-  const auto& cards = read->table<model::RoleCardModel_ArrayLib>("cardRole");
+  const auto& cards = read->cardRole();
   std::set<int32_t> qualities;
   for (const auto& card : cards.getAll()) qualities.insert(card.Cquality());
   EXPECT_EQ(cards.getAll().size(), 40u);
@@ -265,21 +232,21 @@ TEST_F(PictureCheck, EveryPictureTheRulesMakeForTheSampleWorldShips) {
   ASSERT_NE(read, nullptr);
   std::set<std::string> paths;
   for (int32_t quality = -6; quality <= 16; ++quality) {
-    paths.insert(model::read7::smallFramePicture(quality));
-    paths.insert(model::read7::smallBackPicture(quality));
-    paths.insert(model::read7::bigFramePicture(quality));
-    paths.insert(model::read7::equipSmallFrame(quality));
-    paths.insert(model::read7::equipBigFrame(quality));
+    paths.insert(model::cards::smallFramePicture(quality));
+    paths.insert(model::cards::smallBackPicture(quality));
+    paths.insert(model::cards::bigFramePicture(quality));
+    paths.insert(model::cards::equipSmallFrame(quality));
+    paths.insert(model::cards::equipBigFrame(quality));
   }
   for (bool big : {false, true})
-    for (uint32_t evolves : {0u, 1u}) paths.insert(std::string(model::read7::levelCapMark(10, 10, evolves, big)));
-  for (int32_t icon = -5; icon <= -1; ++icon) paths.insert(*model::read8::questIconPicture(icon));
+    for (uint32_t evolves : {0u, 1u}) paths.insert(std::string(model::cards::levelCapMark(10, 10, evolves, big)));
+  for (int32_t icon = -5; icon <= -1; ++icon) paths.insert(*model::progression::questIconPicture(icon));
   for (const auto& stronghold : read->bangpaijudian().getAll())
-    paths.insert(model::read8::strongholdPicture(stronghold));
-  const auto& cards = read->table<model::RoleCardModel_ArrayLib>("cardRole");
-  const auto& sizes = read->table<model::CardRoleSizeModel_ArrayLib>("cardRoleSize");
+    paths.insert(model::progression::strongholdPicture(stronghold));
+  const auto& cards = read->cardRole();
+  const auto& sizes = read->cardRoleSize();
   for (const auto& card : cards.getAll()) {
-    const std::string big = model::read7::bigCardPicture(cards, sizes, card.card_id());
+    const std::string big = model::cards::bigCardPicture(cards, sizes, card.card_id());
     EXPECT_NE(big, "art/nobody.png") << card.card_id() << " has no big picture of its own";
     paths.insert(big);
   }
