@@ -227,6 +227,7 @@ void ControlSocket::retireSocket() {
   reader_.clear();
   connectedIp_.clear();
   connectedPort_ = 0;
+  connectedText_.clear();
 }
 
 void ControlSocket::newSocket() {
@@ -289,10 +290,13 @@ void ControlSocket::contentFailed() {
 
 void ControlSocket::connectHandler() {
   connectTimer_.reset();
-  frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 连接成功 : " + addressText());
   doTime_ = loop_.now();
   connectedIp_ = ip_;
   connectedPort_ = port_;
+  // The ends of a connection do not change: written once for every log line of it.
+  connectedText_ = socket_->localAddress() + ":" + num(socket_->localPort()) + "→" + socket_->remoteAddress() + ":" +
+                   num(socket_->remotePort());
+  frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 连接成功 : " + addressText());
   pushThisItem();
 }
 
@@ -577,9 +581,8 @@ void ControlSocket::openWaiting() { frame::g::event().runEventBridge(keys::kOpen
 void ControlSocket::closeWaiting() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
 
 std::string ControlSocket::addressText() const {
-  if (!socket_) return "→" + ip_ + ":" + num(port_);
-  return socket_->localAddress() + ":" + num(socket_->localPort()) + "→" + socket_->remoteAddress() + ":" +
-         num(socket_->remotePort());
+  if (!socket_ || connectedText_.empty()) return "→" + ip_ + ":" + num(port_);
+  return connectedText_;
 }
 
 std::string ControlSocket::startText(std::string_view code) const {

@@ -148,6 +148,7 @@ class ControlSocket : public rt::NativeObject {
   bool switchedAddress_ = false;  // an IO error switched the main server for the request in hand
   std::string connectedIp_;       // the host and port the connection was opened to
   uint32_t connectedPort_ = 0;
+  std::string connectedText_;     // "local:port→remote:port" for the log lines
   bool inFlight_ = false;
   double inPush_ = 0;
   std::optional<double> doTime_;  // the last connect or data arrival of this connection

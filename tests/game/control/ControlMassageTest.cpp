@@ -40,8 +40,11 @@ class ControlMassageTest : public frame::testing::FrameTest {
   void close() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
   bool shown() const { return m->parent() == root; }
   std::string text() const { return m->config.text().toString(); }
-  // Moves time in frames so the timed sequence sees it.
-  void after(double ms) { advanceWithFrames(ms); }
+  // Moves time, then one frame lets the timed sequence see it.
+  void after(double ms) {
+    advance(ms);
+    loop().runFrame();
+  }
 
   std::shared_ptr<rt::Stage> stage;
   std::shared_ptr<rt::Sprite> root;

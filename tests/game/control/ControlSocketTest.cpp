@@ -86,7 +86,9 @@ TEST_F(ControlSocketTest, ReplySplitOverManyReadsAndTwoRepliesInOneRead) {
   for (size_t i = 0; i < reply.size(); ++i) {
     ASSERT_TRUE(server.send(std::span<const uint8_t>(&reply[i], 1)));
     settle(3);
-    if (i + 1 < reply.size()) ASSERT_EQ(a.ended(), 0) << "after byte " << i;
+    if (i + 1 < reply.size()) {
+      ASSERT_EQ(a.ended(), 0) << "after byte " << i;
+    }
   }
   ASSERT_TRUE(drive([&] { return a.ended() > 0; }));
   EXPECT_EQ(a.replies, 1);

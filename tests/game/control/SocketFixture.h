@@ -91,12 +91,13 @@ class SocketFixture : public frame::testing::FrameTest {
         [&out] { ++out.failures; }, repeat, completeClose, failedAutoShow, showWaiting);
   }
 
-  // Turns the loop and polls the server until `done` holds (at most `rounds` turns).
+  // Turns the loop and polls the server until `done` holds (at most `rounds` turns). After the first
+  // turns each poll may wait a millisecond, for the resolver's thread and the kernel.
   bool drive(const std::function<bool()>& done, int rounds = 400) {
     for (int k = 0; k < rounds; ++k) {
       if (done()) return true;
       loop().runFrame();
-      server.pump(1);
+      server.pump(k < 20 ? 0 : 1);
     }
     return done();
   }

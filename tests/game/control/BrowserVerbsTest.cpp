@@ -15,9 +15,9 @@
 namespace game::control {
 namespace {
 
-class WebViewTest : public frame::testing::FrameTest {
+class BrowserVerbsTest : public frame::testing::FrameTest {
  protected:
-  WebViewTest() {
+  BrowserVerbsTest() {
     WebView::Hooks hooks;
     hooks.makeView = [this]() -> std::shared_ptr<rt::WebView> {
       if (!supported) return nullptr;
@@ -54,7 +54,7 @@ class WebViewTest : public frame::testing::FrameTest {
   std::shared_ptr<WebView> browser;
 };
 
-TEST_F(WebViewTest, VerbsWithoutAViewDoNothingAndEveryCallIsLogged) {
+TEST_F(BrowserVerbsTest, VerbsWithoutAViewDoNothingAndEveryCallIsLogged) {
   EXPECT_TRUE(frame::g::event().runEventBridge(keys::kBrowser)[0].isNull());
   verb("loadUrl", rt::Value("https://example.com"));
   EXPECT_TRUE(logged("浏览器尚未创建"));
@@ -72,7 +72,7 @@ TEST_F(WebViewTest, VerbsWithoutAViewDoNothingAndEveryCallIsLogged) {
   EXPECT_EQ(browser->view(), nullptr);
 }
 
-TEST_F(WebViewTest, TheViewStaysOffWhileAFrameworkAlertIsOnTheRoot) {
+TEST_F(BrowserVerbsTest, TheViewStaysOffWhileAFrameworkAlertIsOnTheRoot) {
   root->addChild(rt::Sprite::create());
   verb("createWebView", rect(640, 960));
   ASSERT_NE(browser->view(), nullptr);
@@ -105,7 +105,7 @@ TEST_F(WebViewTest, TheViewStaysOffWhileAFrameworkAlertIsOnTheRoot) {
   EXPECT_NE(browser->view(), view);
 }
 
-TEST_F(WebViewTest, PageLoadsAreReportedThroughTheirBridges) {
+TEST_F(BrowserVerbsTest, PageLoadsAreReportedThroughTheirBridges) {
   verb("createWebView", rect(640, 960));
   verb("loadUrl", rt::Value("https://example.com/notice"));
   verb("loadUrl", rt::Value("file:///etc/passwd"));
