@@ -158,6 +158,9 @@ void ControlSocket::runOnce() {
       auto old = item_;
       close();
       old->fail("abandoned");
+      // Its handler may have pushed, given up or destroyed: look again.
+      runAgain_ = true;
+      return;
     }
     item_ = queue_.front();
     queue_.pop_front();

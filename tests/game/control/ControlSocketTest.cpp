@@ -257,6 +257,9 @@ TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {
     EXPECT_EQ(server.received().size(), sentBefore + k.repeat + 1);
     EXPECT_EQ(out.failures, 1) << "a final time-out tells the caller";
     EXPECT_EQ(server.accepted() - acceptedBefore, k.completeClose ? static_cast<int>(k.repeat) + 1 : 1);
+    // A kept connection stays open, and its overlay is left to its own limit.
+    EXPECT_EQ(socket->connected(), !k.completeClose);
+    EXPECT_EQ(overlayShown, !k.completeClose);
     socket->noRunClose();
   }
 }
@@ -318,6 +321,22 @@ TEST_F(ControlSocketTest, AWaitingRequestIsNotAbandonedBeforeItsReplyTimeOut) {
   later(15000);
   EXPECT_EQ(next.failures, 1);
   EXPECT_EQ(slow.ended() + next.ended(), 2);
+
+  // Past the reply time-out (the loop late to notice): a new push abandons it, once, on a fresh connection.
+  Outcome &stuck = outcome(), &after = outcome();
+  push(recharge(), stuck, 0, false);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 3; }));
+  const int connections = server.accepted();
+  advance(15001);
+  push(news(), after, 0, false);
+  EXPECT_EQ(stuck.failures, 1);
+  server.silent = false;
+  answerNews();
+  ASSERT_TRUE(drive([&] { return after.ended() > 0; }));
+  EXPECT_EQ(after.replies, 1);
+  EXPECT_EQ(server.accepted(), connections + 1);
+  later(30000);
+  EXPECT_EQ(stuck.ended(), 1);
 }
 
 TEST_F(ControlSocketTest, AnIncompleteReplyStillTimesOut) {
@@ -391,6 +410,17 @@ TEST_F(ControlSocketTest, BridgesSendAndClose) {
                                    rt::makeFunction([&] { ++failures; }));
   EXPECT_EQ(logCount("发送包错误,不属于 ISocketAutoCreate 对象!"), 1);
   EXPECT_EQ(failures, 1);
+}
+
+TEST_F(ControlSocketTest, TheFactoryWorksOverTheNamedModels) {
+  frame::g::bridge().setObjByName(keys::kAllInfo, rt::Value(allInfo));
+  frame::g::bridge().setObjByName(keys::kAllSys, rt::Value(allSys));
+  answerRecharge();
+  auto made = createControlSocket();
+  int replies = 0;
+  made->push(recharge(), [&](uint32_t, auto) { ++replies; });
+  ASSERT_TRUE(drive([&] { return replies > 0; }));
+  made->destroy();
 }
 
 TEST_F(ControlSocketTest, IoErrorOnTheMainServerSwitchesToItsSecondAddress) {
