@@ -412,6 +412,20 @@ TEST_F(ControlSocketTest, BridgesSendAndClose) {
   EXPECT_EQ(failures, 1);
 }
 
+TEST_F(ControlSocketTest, ASecurityErrorEndsTheRequestInsteadOfLeavingItHanging) {
+  server.silent = true;
+  Outcome &out = outcome();
+  push(recharge(), out, 1);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
+  lastSocket->handlers.onSecurityError("sandbox");
+  EXPECT_TRUE(logged("Socket X 沙箱错误 : sandbox"));
+  ASSERT_TRUE(drive([&] { return server.received().size() == 2; })) << "sent again, as after an IO error";
+  lastSocket->handlers.onSecurityError("sandbox");
+  EXPECT_EQ(out.failures, 1);
+  later(30000);
+  EXPECT_EQ(out.ended(), 1);
+}
+
 TEST_F(ControlSocketTest, TheFactoryWorksOverTheNamedModels) {
   frame::g::bridge().setObjByName(keys::kAllInfo, rt::Value(allInfo));
   frame::g::bridge().setObjByName(keys::kAllSys, rt::Value(allSys));

@@ -24,6 +24,7 @@
 #include "game/net/friend.h"
 #include "game/net/login.h"
 #include "game/net/task.h"
+#include "lib/net/SocketBata.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/GameServer.h"
 #include "ui/kit/Alert.h"
@@ -66,6 +67,10 @@ class SocketFixture : public frame::testing::FrameTest {
     hooks.startText = [](std::string_view code) { return std::string(code); };
     hooks.languageText = [](std::string_view id) { return std::string(id); };
     hooks.socketIdError = [this] { ++idErrors; };
+    hooks.makeSocket = [this] {
+      lastSocket = lib::SocketBata::create();
+      return lastSocket;
+    };
     socket = ControlSocket::create(loop(), info, sys, hooks);
   }
   ~SocketFixture() override {
@@ -162,6 +167,7 @@ class SocketFixture : public frame::testing::FrameTest {
   std::vector<std::string> browserVerbs;
   int idErrors = 0;
   std::shared_ptr<ControlSocket> socket;
+  std::shared_ptr<lib::SocketBata> lastSocket;  // the connection the socket made last
 
  private:
   std::deque<Outcome> outcomes_;
