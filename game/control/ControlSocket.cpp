@@ -343,7 +343,9 @@ void ControlSocket::pushThisItem() {
   // Whatever arrived before this write cannot be its reply.
   reader_.markStale();
   markInFlight();
-  frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "↑ ID : " + num(id) + " " + addressText());
+  // Every request passes here: the line is only built while the log records.
+  if (frame::g::log().isLog)
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "↑ ID : " + num(id) + " " + addressText());
   if (item_->awaitsReply()) {
     std::weak_ptr<ControlSocket> weak = sharedAs(this);
     replyTimer_ = loop_.setTimeout(kReplyTimeoutMs, [weak] {
@@ -430,8 +432,9 @@ bool ControlSocket::takeMessage() {
   body->writeBytes(reader_.body());
   body->setPosition(0);
   closeWaiting();
-  frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
-                          "↓ ID : " + num(head.id) + " " + addressText() + " size:" + num(body->length()));
+  if (frame::g::log().isLog)
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
+                            "↓ ID : " + num(head.id) + " " + addressText() + " size:" + num(body->length()));
   dismissAlert();
   auto item = item_;
   item->reply(head.id, std::move(body));

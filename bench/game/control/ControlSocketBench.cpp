@@ -1,6 +1,7 @@
 // Small requests through the connection, answered by the scripted server on loopback in the same thread:
 // the client's CPU per request (the server's share measured apart and taken out) and requests per second.
-// With logging on (start-up, before the role data arrives) and off (the rest of the run).
+// With logging on (start-up, before the role data arrives), on without the log's memory records, and off
+// (the rest of the run).
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@ void BM_ControlSocketSmallRequests(benchmark::State& state) {
   frame::g::resetForTesting();
   frame::g::log().isTrace = false;
   frame::g::log().isLog = state.range(0) != 0;
+  frame::g::log().isAddLogMemory = state.range(0) == 1;
   rt::FrameLoop loop(std::make_shared<rt::ManualClock>());
   game::net::testing::GameServer server;
   const uint16_t port = server.listen();
@@ -70,6 +72,6 @@ void BM_ControlSocketSmallRequests(benchmark::State& state) {
   socket.reset();
   frame::g::resetForTesting();
 }
-BENCHMARK(BM_ControlSocketSmallRequests)->Arg(1)->Arg(0)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ControlSocketSmallRequests)->Arg(1)->Arg(2)->Arg(0)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
