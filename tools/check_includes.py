@@ -41,6 +41,7 @@ ALLOWED = {
     "ui": ["engine/", "frame/", "lib/", "ui/"],
     "game/net": ["engine/", "lib/", "frame/", "game/net"],
     "game/model": ["engine/", "lib/", "frame/", "game/net", "game/model"],
+    "game/control": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control"],
     "client": ["engine/"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],

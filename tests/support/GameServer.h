@@ -10,6 +10,10 @@
 //   uint16_t port = server.listen();
 //   ... client connects and sends ...
 //   server.pumpUntil([&] { return server.received().size() == 1; });
+//
+// For hostile-peer tests a script may answer with raw bytes (onRaw), the server may keep quiet (silent),
+// push bytes or close at any moment (send, closeClient), and a port can be made that never completes a
+// connection (listenUnanswered).
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -89,6 +93,7 @@ class GameServer {
   ~GameServer() {
     if (client_ >= 0) ::close(client_);
     if (listener_ >= 0) ::close(listener_);
+    for (int fd : fillers_) ::close(fd);
   }
 
   // Answers every request of class RQ with a reply of class RS that `script` fills from the request.
@@ -111,6 +116,23 @@ class GameServer {
     };
   }
 
+  // Answers every request with that id with the bytes `script` returns (framed or not: they go as they are).
+  void onRaw(uint16_t id, std::function<std::vector<uint8_t>(const GameFrame&)> script) {
+    raw_[id] = std::move(script);
+  }
+  // Drops the scripts of that request id.
+  void forget(uint16_t id) {
+    scripts_.erase(id);
+    raw_.erase(id);
+  }
+
+  // While set, requests are recorded and nothing is answered.
+  bool silent = false;
+  // While set, the connection is closed right after an answer has been sent.
+  bool closeAfterAnswer = false;
+  // Every byte received from clients, in order.
+  const std::vector<uint8_t>& bytesReceived() const { return bytesReceived_; }
+
   // Header values the server puts on every reply.
   uint32_t addressToken = 0;
   uint16_t portToken = 0;
@@ -124,11 +146,18 @@ class GameServer {
   // Takes bytes from a client and gives back the framed replies of every whole request in them.
   std::vector<uint8_t> handle(std::span<const uint8_t> bytes) {
     pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    bytesReceived_.insert(bytesReceived_.end(), bytes.begin(), bytes.end());
     std::vector<uint8_t> out;
     size_t used = 0;
     while (auto frame = decodeFrame(pending_, used)) {
       pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
       received_.push_back(*frame);
+      if (silent) continue;
+      if (auto raw = raw_.find(frame->id); raw != raw_.end()) {
+        auto bytesOut = raw->second(*frame);
+        out.insert(out.end(), bytesOut.begin(), bytesOut.end());
+        continue;
+      }
       GameFrame reply{0, addressToken, portToken, userId, {}};
       auto it = scripts_.find(frame->id);
       if (it == scripts_.end() || !it->second(*frame, reply)) {
@@ -155,6 +184,66 @@ class GameServer {
     return ntohs(addr.sin_port);
   }
 
+  // A framed reply with the server's header values.
+  std::vector<uint8_t> frameOf(uint16_t id, std::vector<uint8_t> body) const {
+    return encodeFrame(GameFrame{id, addressToken, portToken, userId, std::move(body)});
+  }
+  // A framed reply of class RS filled by `fill`.
+  template <typename RS>
+  std::vector<uint8_t> replyOf(const std::function<void(RS&)>& fill) const {
+    RS reply;
+    fill(reply);
+    lib::CustomByteArray encoded;
+    encoded.setEndian(rt::Endian::Little);
+    if (!mirror::writeReply(reply, encoded).ok()) return {};
+    return frameOf(static_cast<uint16_t>(RS::ID), encoded.bytes());
+  }
+
+  // Sends bytes to the connected client now; false when there is none or the send failed.
+  bool send(std::span<const uint8_t> bytes) {
+    if (client_ < 0) return false;
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+      ssize_t k = ::send(client_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (k <= 0) return false;
+      sent += static_cast<size_t>(k);
+    }
+    return true;
+  }
+  // Closes the connection to the client (the client sees the peer close).
+  void closeClient() {
+    if (client_ >= 0) ::close(client_);
+    client_ = -1;
+    pending_.clear();
+  }
+  bool hasClient() const { return client_ >= 0; }
+  // Connections accepted so far.
+  int accepted() const { return accepted_; }
+
+  // A port on 127.0.0.1 whose accept queue is full, so a connection attempt neither completes nor fails
+  // (the kernel drops its handshake). 0 on failure. Waits briefly for the queue to fill.
+  uint16_t listenUnanswered() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return 0;
+    fillers_.push_back(fd);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof(addr);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(fd, 0) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+      return 0;
+    for (int k = 0; k < 2; ++k) {
+      int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      if (c < 0) return 0;
+      fillers_.push_back(c);
+      ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+      pollfd p{c, POLLOUT, 0};
+      ::poll(&p, 1, 200);
+    }
+    return ntohs(addr.sin_port);
+  }
+
   // Accepts, reads and answers what is there, waiting at most `waitMs` for something to happen.
   void pump(int waitMs = 10) {
     pollfd fds[2] = {{listener_, POLLIN, 0}, {client_, POLLIN, 0}};
@@ -164,6 +253,7 @@ class GameServer {
       if (fd >= 0) {
         if (client_ >= 0) ::close(client_);
         client_ = fd;
+        ++accepted_;
         pending_.clear();
       }
     }
@@ -176,12 +266,8 @@ class GameServer {
         return;
       }
       auto out = handle(std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
-      size_t sent = 0;
-      while (sent < out.size()) {
-        ssize_t k = ::send(client_, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-        if (k <= 0) break;
-        sent += static_cast<size_t>(k);
-      }
+      send(out);
+      if (closeAfterAnswer && !out.empty()) closeClient();
     }
   }
 
@@ -196,6 +282,10 @@ class GameServer {
 
  private:
   std::map<uint16_t, std::function<bool(const GameFrame&, GameFrame&)>> scripts_;
+  std::map<uint16_t, std::function<std::vector<uint8_t>(const GameFrame&)>> raw_;
+  std::vector<int> fillers_;
+  std::vector<uint8_t> bytesReceived_;
+  int accepted_ = 0;
   std::vector<uint8_t> pending_;
   std::vector<GameFrame> received_;
   std::vector<uint16_t> refused_;

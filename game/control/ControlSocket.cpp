@@ -1,0 +1,609 @@
+#include "game/control/ControlSocket.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/value/Bind.h"
+#include "engine/value/Object.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/language/LanguageManage.h"
+#include "frame/time/TimeObj.h"
+#include "frame/tool/ToolManage.h"
+#include "game/control/ControlKeys.h"
+#include "game/control/ControlLoop.h"
+#include "game/model/info_user.h"
+#include "lib/net/SocketBata.h"
+#include "ui/kit/Alert.h"
+#include "ui/kit/MuroSkin.h"
+
+namespace game::control {
+namespace {
+
+constexpr const char* kTimeTemplate = "2000年01月01日 下午 11:59 星期一 毫秒:999";
+
+std::string num(uint64_t v) { return std::to_string(v); }
+
+}  // namespace
+
+std::shared_ptr<ControlSocket> ControlSocket::create(rt::FrameLoop& loop, model::InfoModel info,
+                                                     model::SystemModel sys, Hooks hooks) {
+  auto self = std::make_shared<ControlSocket>(loop, std::move(info), std::move(sys), std::move(hooks));
+  self->registerBridges();
+  return self;
+}
+
+ControlSocket::ControlSocket(rt::FrameLoop& loop, model::InfoModel info, model::SystemModel sys, Hooks hooks)
+    : loop_(loop), info_(std::move(info)), sys_(std::move(sys)), hooks_(std::move(hooks)) {}
+
+ControlSocket::~ControlSocket() {
+  // No handler may reach a dying connection; the socket itself goes with this object.
+  connectTimer_.reset();
+  replyTimer_.reset();
+  if (socket_) socket_->close();
+}
+
+bool ControlSocket::isMainServerMessage(uint32_t id) {
+  switch (id) {
+    case 1:
+    case 71:
+    case 95:
+    case 120:
+    case 122:
+    case 230:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ControlSocket::registerBridges() {
+  auto self = sharedAs(this);
+  std::weak_ptr<ControlSocket> weak = self;
+  frame::g::event().addEventBridge(rt::Value(self), keys::kSocketSend, rt::makeFunction([weak](rt::Args args) {
+    if (auto s = weak.lock()) s->onSendBridge(args);
+  }));
+  frame::g::event().addEventBridge(rt::Value(self), keys::kSocketClose, rt::bindWeak(self, &ControlSocket::noRunClose));
+}
+
+void ControlSocket::onSendBridge(rt::Args args) {
+  auto arg = [&](size_t i) { return i < args.size() ? args[i] : rt::Value(); };
+  auto functionAt = [&](size_t i) {
+    const rt::Value v = arg(i);
+    return v.asFunction() ? *v.asFunction() : rt::Function();
+  };
+  const rt::Value info = arg(0);
+  const rt::Function method = functionAt(1);
+  const rt::Function failedMethod = functionAt(2);
+  FailureHandler onFailed;
+  if (failedMethod) onFailed = [failedMethod] { failedMethod(); };
+  auto* packet = info.asNative<SocketPacket>();
+  if (!info.isNullish() && !packet) {
+    frame::g::log().pushLog(this, frame::LogType::_Warning, "发送包错误,不属于 ISocketAutoCreate 对象!");
+    if (onFailed) onFailed();
+    return;
+  }
+  ReplyHandler onReply;
+  if (method) {
+    onReply = [method](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
+      method.call(id, rt::Value(std::shared_ptr<rt::ByteArray>(std::move(body))));
+    };
+  }
+  auto flag = [&](size_t i, bool byDefault) { return arg(i).isUndefined() ? byDefault : arg(i).toBoolean(); };
+  push(packet ? packet->request : nullptr, std::move(onReply), std::move(onFailed), arg(3).toUint32(), flag(4, true),
+       flag(5, false), flag(6, true));
+}
+
+void ControlSocket::push(std::shared_ptr<net::SocketRequest> info, ReplyHandler method, FailureHandler failedMethod,
+                         uint32_t repeat, bool completeClose, bool failedAutoShow, bool showWaiting) {
+  if (!info || destroyed_) {
+    frame::g::log().pushLog(this, frame::LogType::_Warning, "发送包错误,包内无任何内容!");
+    // The caller still hears of it: nothing else will ever answer.
+    if (failedMethod) failedMethod();
+    return;
+  }
+  queue_.push_back(std::make_shared<SocketItem>(std::move(info), std::move(method), std::move(failedMethod), repeat,
+                                                completeClose, failedAutoShow, showWaiting));
+  run();
+}
+
+void ControlSocket::noRunClose() {
+  if (socket_ && !inFlight_) close();
+}
+
+void ControlSocket::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  frame::g::event().removeEventBridge(rt::Value(sharedAs(this)));
+  dismissAlert();
+  std::deque<std::shared_ptr<SocketItem>> dropped;
+  dropped.swap(queue_);
+  auto item = item_;
+  close();
+  if (item) item->fail("connection destroyed");
+  for (const auto& d : dropped) d->fail("connection destroyed");
+}
+
+bool ControlSocket::connected() const { return socket_ && socket_->connected(); }
+
+// ---- Queue
+
+void ControlSocket::run() {
+  // A handler called from inside the step may push again: the outer step picks that up.
+  if (running_ > 0) {
+    runAgain_ = true;
+    return;
+  }
+  auto keep = sharedAs(this);
+  ++running_;
+  do {
+    runAgain_ = false;
+    runOnce();
+  } while (runAgain_ && !destroyed_);
+  --running_;
+}
+
+void ControlSocket::runOnce() {
+  if (!queue_.empty()) {
+    if (item_ && !item_->ended()) {
+      const bool stale = !alert_ && (!inFlight_ || inPush_ + kReplyTimeoutMs < loop_.now());
+      if (!stale) {
+        frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "苦逼队列中还在发送!");
+        return;
+      }
+      // Its reply may still come: a fresh connection keeps it from reaching the next request.
+      frame::g::log().pushLog(this, frame::LogType::_Warning, "Socket 请求无应答,已放弃 : ID : " + num(item_->id()));
+      auto old = item_;
+      close();
+      old->fail("abandoned");
+      // Its handler may have pushed, given up or destroyed: look again.
+      runAgain_ = true;
+      return;
+    }
+    item_ = queue_.front();
+    queue_.pop_front();
+    switchedAddress_ = false;
+    pushRun();
+    return;
+  }
+  if (item_) {
+    if (item_->completeClose && !inFlight_ && socket_) close();
+  } else if (socket_) {
+    close();
+  }
+}
+
+void ControlSocket::pushRun() {
+  if (!item_ || item_->ended() || destroyed_) return;
+  contentNum_ = 0;
+  if (!switchedAddress_) {
+    if (sys_.partPort() != 0 && !isMainServerMessage(item_->id())) {
+      ip_ = sys_.partIp();
+      port_ = sys_.partPort();
+    } else {
+      ip_ = sys_.serverIp();
+      port_ = sys_.serverPort();
+    }
+  }
+  if (ip_.empty() || port_ == 0) {
+    inFlight_ = false;
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "ForeverSocket 配置IP错误");
+    finalFailure(FailKind::Io);
+    return;
+  }
+  try {
+    bool open = true;
+    if (!socket_) {
+    } else if (!socket_->connected()) {
+      close();
+    } else if (connectedIp_ != ip_ || connectedPort_ != port_) {
+      close();
+      frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket IP 发生改变,重新连接!");
+    } else if (doTime_ && loop_.now() - *doTime_ > kIdleMs) {
+      close();
+      frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 超时关闭,重新连接!");
+    } else {
+      open = false;
+    }
+    // After any close, which hides the overlay.
+    if (item_->showWaiting) openWaiting();
+    else closeWaiting();
+    if (open) newSocket();
+    else pushThisItem();
+  } catch (const std::exception& e) {
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, std::string("Socket try 内容触发错误 : ") + e.what());
+    close();
+    failed(FailKind::Io);
+  }
+}
+
+// ---- Connection
+
+void ControlSocket::retireSocket() {
+  if (!socket_) return;
+  socket_->close();
+  // Its handlers may be running now: it is released on a later turn.
+  loop_.post([old = std::move(socket_)] {});
+  socket_.reset();
+  reader_.clear();
+  connectedIp_.clear();
+  connectedPort_ = 0;
+  connectedText_.clear();
+}
+
+void ControlSocket::newSocket() {
+  markInFlight();
+  retireSocket();
+  socket_ = hooks_.makeSocket ? hooks_.makeSocket() : lib::SocketBata::create();
+  socket_->setEndian(rt::Endian::Little);
+  socket_->socket().setTimeout(0);  // the connect timer decides
+  std::weak_ptr<ControlSocket> weak = sharedAs(this);
+  const lib::SocketBata* raw = socket_.get();
+  // Each event checks that it comes from the current connection; a replaced one is ignored.
+  auto from = [weak, raw](auto step) {
+    return [weak, raw, step](auto&&... args) {
+      auto self = weak.lock();
+      if (self && self->socket_.get() == raw) (self.get()->*step)(std::forward<decltype(args)>(args)...);
+    };
+  };
+  socket_->handlers.onConnect = from(&ControlSocket::connectHandler);
+  socket_->handlers.onClose = from(&ControlSocket::closeHandler);
+  socket_->handlers.onSocketData = from(&ControlSocket::dataHandler);
+  socket_->handlers.onIoError = from(&ControlSocket::ioErrorHandler);
+  socket_->handlers.onSecurityError = from(&ControlSocket::securityErrorHandler);
+  frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
+                          "Socket 已经启动 : " + ip_ + ":" + num(port_) + " " +
+                              frame::g::tool().time.getString(frame::g::time().getTime(), kTimeTemplate));
+  connectTimer_ = loop_.setTimeout(kConnectTimeoutMs, [weak] {
+    if (auto self = weak.lock()) self->contentFailed();
+  });
+  try {
+    socket_->connect(ip_, static_cast<int32_t>(port_));
+  } catch (const std::exception& e) {
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, std::string("Socket newSocket 内容触发错误 : ") + e.what());
+    close();
+    failed(FailKind::Io);
+  }
+}
+
+void ControlSocket::contentFailed() {
+  connectTimer_.reset();
+  ++contentNum_;
+  if (contentNum_ <= kConnectRetries) {
+    newSocket();
+    return;
+  }
+  closeWaiting();
+  retireSocket();  // a late connect of the last attempt must not write anything
+  inFlight_ = false;
+  if (!item_ || item_->ended()) {
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "连接不上啦!");
+    return;
+  }
+  if (item_->failedAutoShow) {
+    frame::g::event().runEventBridge(keys::kBrowser, keys::kBrowserRemove);
+    if (showChoice(languageText(keys::kConnectFailTitle), languageText(keys::kConnectFailContent),
+                   languageText(keys::kConnectFailRetry), languageText(keys::kConnectFailExit)))
+      return;
+  }
+  failItem("connect timed out");
+}
+
+void ControlSocket::connectHandler() {
+  connectTimer_.reset();
+  doTime_ = loop_.now();
+  connectedIp_ = ip_;
+  connectedPort_ = port_;
+  // The ends of a connection do not change: written once for every log line of it.
+  connectedText_ = socket_->localAddress() + ":" + num(socket_->localPort()) + "→" + socket_->remoteAddress() + ":" +
+                   num(socket_->remotePort());
+  frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 连接成功 : " + addressText());
+  pushThisItem();
+}
+
+void ControlSocket::pushThisItem() {
+  replyTimer_.reset();
+  if (!item_ || item_->ended() || alert_) {
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "连接服务器后发现没有什么可发的!");
+    inFlight_ = false;
+    return;
+  }
+  if (!item_->awaitsReply() || !item_->showWaiting) closeWaiting();
+  else openWaiting();
+  const uint32_t id = item_->id();
+  auto body = item_->info->getByte();
+  if (!body.ok()) {
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "↑ ID : " + num(id) + " " + addressText(),
+                            body.status().message());
+    close();
+    failItem("body not written");
+    return;
+  }
+  const std::span<const uint8_t> bytes = (*body)->data();
+  if (bytes.size() > kMaxBodySize) {
+    // A wrapped length would desynchronise the stream for every later message.
+    frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
+                            "发送包错误,包体过大 : ID : " + num(id) + " size:" + num(bytes.size()));
+    failItem("body too large");
+    return;
+  }
+  try {
+    const auto head = encodePackageHead(bytes.size(), static_cast<uint16_t>(id), saveIp_, savePort_, info_.user().id());
+    socket_->socket().writeBytes(std::span<const uint8_t>(head));
+    socket_->socket().writeBytes(std::span<const uint8_t>(bytes));
+    socket_->flush();
+  } catch (const std::exception& e) {
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, std::string("Socket try 内容触发错误 : ") + e.what());
+    close();
+    failed(FailKind::Io);
+    return;
+  }
+  // Whatever arrived before this write cannot be its reply.
+  reader_.markStale();
+  markInFlight();
+  // Every request passes here: the line is only built while the log records.
+  if (frame::g::log().isLog)
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "↑ ID : " + num(id) + " " + addressText());
+  if (item_->awaitsReply()) {
+    std::weak_ptr<ControlSocket> weak = sharedAs(this);
+    replyTimer_ = loop_.setTimeout(kReplyTimeoutMs, [weak] {
+      if (auto self = weak.lock()) self->replyTimedOut();
+    });
+  } else {
+    inFlight_ = false;
+    item_->sent();
+    run();
+  }
+}
+
+void ControlSocket::replyTimedOut() {
+  replyTimer_.reset();
+  if (!item_ || item_->ended() || alert_) return;
+  if (item_->completeClose) close();
+  failed(FailKind::Timeout);
+}
+
+// ---- Receiving
+
+void ControlSocket::dataHandler() {
+  doTime_ = loop_.now();
+  if (!socket_ || socket_->bytesAvailable() == 0) return;
+  auto keep = sharedAs(this);
+  scratch_.clear();
+  socket_->readBytes(scratch_, 0, 0);
+  reader_.append(scratch_.data());
+  // A handler may close or replace the connection; then the rest of the bytes are gone with it.
+  const lib::SocketBata* current = socket_.get();
+  while (socket_ && socket_.get() == current && takeMessage()) {
+  }
+}
+
+bool ControlSocket::takeMessage() {
+  const auto status = reader_.next();
+  if (status == PackageReader::Status::NeedMore) {
+    if (reader_.buffered() > 0)
+      frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
+                              "↓↓↓ ID : 0 " + addressText() + " size:" + num(reader_.buffered()) + "/" +
+                                  num(reader_.declared()));
+    return false;
+  }
+  if (status == PackageReader::Status::Corrupt) {
+    frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
+                            "Socket 包头长度错误 : " + num(reader_.declared()) + " " + addressText());
+    const bool inFlight = item_ && !item_->ended() && !alert_ && item_->awaitsReply();
+    close();
+    if (inFlight) failed(FailKind::Io);
+    return false;
+  }
+  const PackageHead head = reader_.head();
+  const bool expected =
+      item_ && !item_->ended() && item_->awaitsReply() && !reader_.stale() && head.id == item_->replyId();
+  if (!expected) {
+    frame::g::log().pushLog(this, frame::LogType::_Warning,
+                            "Socket 丢弃不属于当前请求的包 : ID : " + num(head.id) + " size:" + num(reader_.body().size()));
+    return true;
+  }
+  if (head.id == 2 && head.addressToken != saveIp_) {
+    frame::g::log().pushLog(this, frame::LogType::_Warning, "包头IP由 " + num(saveIp_) + " 改为:" + num(head.addressToken));
+    saveIp_ = head.addressToken;
+  }
+  auto user = info_.user();
+  if (head.id == 4) user.setId(head.userId);
+  if (head.id == 6 && head.userId != user.id()) {
+    frame::g::log().pushLog(this, frame::LogType::_Warning,
+                            "Socket 进入游戏的用户不符 : " + num(head.userId) + " != " + num(user.id()));
+    auto item = item_;
+    close();  // this connection serves another user
+    if (hooks_.socketIdError) hooks_.socketIdError();
+    item->fail("another user");
+    run();
+    return false;
+  }
+  if (head.portToken != savePort_) {
+    frame::g::log().pushLog(this, frame::LogType::_Warning, "端口IP由 " + num(savePort_) + " 改为:" + num(head.portToken));
+    savePort_ = head.portToken;
+  }
+  inFlight_ = false;
+  replyTimer_.reset();
+  auto body = lib::CustomByteArray::create();
+  body->setEndian(rt::Endian::Little);
+  body->writeBytes(reader_.body());
+  body->setPosition(0);
+  closeWaiting();
+  if (frame::g::log().isLog)
+    frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
+                            "↓ ID : " + num(head.id) + " " + addressText() + " size:" + num(body->length()));
+  dismissAlert();
+  auto item = item_;
+  item->reply(head.id, std::move(body));
+  run();
+  return true;
+}
+
+// ---- Failures
+
+void ControlSocket::closeHandler() {
+  frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 关闭回调 : " + addressText());
+  const bool inFlight = item_ && !item_->ended() && !alert_ && inFlight_;
+  close();
+  // Its reply can no longer come on this connection.
+  if (inFlight) failed(FailKind::Io);
+}
+
+void ControlSocket::ioErrorHandler(const std::string& text) {
+  frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket X IO错误 : " + text);
+  const bool inFlight = item_ && !item_->ended() && !alert_;
+  close();
+  if (!inFlight) return;
+  if (sys_.partPort() != 0 && isMainServerMessage(item_->id())) {
+    if (ip_ == sys_.serverIp() && port_ == sys_.serverPort()) {
+      ip_ = sys_.serverIp2();
+      port_ = sys_.serverPort2();
+      switchedAddress_ = true;
+      frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 自动切换IP : serverIp -> serverIp2");
+    } else if (ip_ == sys_.serverIp2() && port_ == sys_.serverPort2()) {
+      ip_ = sys_.serverIp();
+      port_ = sys_.serverPort();
+      switchedAddress_ = true;
+      frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 自动切换IP : serverIp2 -> serverIp");
+    }
+  }
+  failed(FailKind::Io);
+}
+
+void ControlSocket::securityErrorHandler(const std::string& text) {
+  frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket X 沙箱错误 : " + text);
+  const bool inFlight = item_ && !item_->ended() && !alert_;
+  close();
+  if (inFlight) failed(FailKind::Io);
+}
+
+void ControlSocket::failed(FailKind kind) {
+  if (!item_ || item_->ended() || alert_ || destroyed_) return;
+  ++item_->repeat;
+  if (item_->repeat > item_->repeatMax) {
+    finalFailure(kind);
+    return;
+  }
+  frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
+                          kind == FailKind::Io ? "Socket IO错误,正在重发!" : "Socket数据包超时啦,正在重发!");
+  pushRun();
+}
+
+void ControlSocket::finalFailure(FailKind kind) {
+  item_->repeat = 0;  // a retry from the alert starts a fresh count
+  replyTimer_.reset();
+  const std::string times = num(item_->repeatMax);
+  frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
+                          kind == FailKind::Io ? "Socket IO错误,超过了最大限度" + times + "次,队列将被清理!"
+                                               : "Socket数据包超时啦,超过了最大限度" + times + "次,队列将被清理!");
+  if (item_->failedAutoShow &&
+      showChoice(startText(keys::kSendFailTitle), startText(keys::kSendFailContent), startText(keys::kSendFailRetry),
+                 startText(keys::kSendFailExit)))
+    return;
+  failItem(kind == FailKind::Io ? "io error" : "timed out");
+}
+
+void ControlSocket::failItem(std::string_view why) {
+  auto item = item_;
+  replyTimer_.reset();
+  inFlight_ = false;
+  item->fail(why);
+  run();
+}
+
+bool ControlSocket::showChoice(std::string title, std::string content, std::string yes, std::string exit) {
+  if (!ui::MuroSkin::ready()) return false;
+  auto alert = ui::MuroSkin::alert("", title, content);
+  if (!alert) return false;
+  std::weak_ptr<ControlSocket> weak = sharedAs(this);
+  std::weak_ptr<SocketItem> which = item_;
+  alert->config.canClose(false)
+      .hasBtYes(true)
+      .btYesText(rt::Value(yes))
+      .btYesMethod(rt::Value(rt::makeFunction([weak, which] {
+        auto self = weak.lock();
+        auto item = which.lock();
+        if (self && item) self->retry(item);
+      })))
+      .hasBtExit(true)
+      .btExitText(rt::Value(exit))
+      .btExitMethod(rt::Value(rt::makeFunction([weak, which] {
+        auto self = weak.lock();
+        auto item = which.lock();
+        if (self && item) self->clearLib(item);
+      })));
+  alert->reLoadConfig();
+  alert_ = alert;
+  return true;
+}
+
+void ControlSocket::retry(const std::shared_ptr<SocketItem>& item) {
+  if (item != item_ || item->ended() || !alert_) return;
+  alert_.reset();
+  pushRun();
+}
+
+void ControlSocket::clearLib(const std::shared_ptr<SocketItem>& item) {
+  if (item != item_ || item->ended() || !alert_) return;
+  alert_.reset();
+  std::deque<std::shared_ptr<SocketItem>> dropped;
+  dropped.swap(queue_);
+  replyTimer_.reset();
+  inFlight_ = false;
+  item->fail("given up");
+  for (const auto& d : dropped) d->fail("queue cleared");
+  run();
+}
+
+void ControlSocket::dismissAlert() {
+  if (!alert_) return;
+  auto alert = std::move(alert_);
+  alert_.reset();
+  ui::MuroSkin::destroyComponent(alert);
+}
+
+void ControlSocket::close() {
+  connectTimer_.reset();
+  replyTimer_.reset();
+  inFlight_ = false;
+  doTime_.reset();
+  frame::g::log().pushLog(this, frame::LogType::_SocketInfo, "Socket 清理!");
+  retireSocket();
+  closeWaiting();
+}
+
+// ---- Helpers
+
+void ControlSocket::markInFlight() {
+  inFlight_ = true;
+  inPush_ = loop_.now();
+}
+
+void ControlSocket::openWaiting() { frame::g::event().runEventBridge(keys::kOpenWaiting, " ", 0, false); }
+
+void ControlSocket::closeWaiting() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
+
+std::string ControlSocket::addressText() const {
+  if (!socket_ || connectedText_.empty()) return "→" + ip_ + ":" + num(port_);
+  return connectedText_;
+}
+
+std::string ControlSocket::startText(std::string_view code) const {
+  return hooks_.startText ? hooks_.startText(code) : std::string(code);
+}
+
+std::string ControlSocket::languageText(std::string_view id) const {
+  return hooks_.languageText ? hooks_.languageText(id) : frame::g::language().getString(id);
+}
+
+std::shared_ptr<ControlSocket> createControlSocket(ControlSocket::Hooks hooks) {
+  auto& bridge = frame::g::bridge();
+  model::InfoModel info(bridge.getObjByName(keys::kAllInfo).objectRef(), keys::kAllInfo, "");
+  model::SystemModel sys(bridge.getObjByName(keys::kAllSys).objectRef(), keys::kAllSys, "");
+  return ControlSocket::create(controlLoop(), std::move(info), std::move(sys), std::move(hooks));
+}
+
+}  // namespace game::control

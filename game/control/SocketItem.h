@@ -1,0 +1,79 @@
+#pragma once
+// SocketItem: one request of the connection's queue with its handlers and re-send settings. A request ends
+// exactly once: with its reply (the reply handler runs), after its write when no reply is awaited, or with
+// a failure (the failure handler runs). The item remembers that it has ended; a second ending is logged
+// and ignored, so no path of the connection can run a handler twice or both handlers.
+//
+// SocketPacket carries a request record through a bridge call ("Socket.发送"), whose arguments are values.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/value/NativeObject.h"
+#include "engine/value/Value.h"
+#include "game/net/Record.h"
+#include "lib/data/CustomByteArray.h"
+
+namespace game::control {
+
+// Called with the reply's message id and a new little-endian buffer holding the body, positioned at 0.
+using ReplyHandler = std::function<void(uint32_t id, std::shared_ptr<lib::CustomByteArray> body)>;
+using FailureHandler = std::function<void()>;
+
+enum class SocketOutcome : uint8_t {
+  Pending,  ///< Queued or under way.
+  Replied,  ///< The reply handler ran.
+  Sent,     ///< Written; no reply was awaited.
+  Failed,   ///< The failure handler ran (or would have, had there been one).
+};
+
+class SocketItem : public rt::NativeObject {
+  RT_CLASS(SocketItem, rt::NativeObject, "system.SocketItem")
+
+ public:
+  SocketItem(std::shared_ptr<net::SocketRequest> info, ReplyHandler method, FailureHandler failedMethod,
+             uint32_t repeatMax, bool completeClose, bool failedAutoShow, bool showWaiting);
+
+  std::shared_ptr<net::SocketRequest> info;
+  uint32_t repeat = 0;  ///< failures since the request was last started afresh
+  uint32_t repeatMax = 0;
+  bool completeClose = true;
+  bool failedAutoShow = false;
+  bool showWaiting = true;
+
+  uint32_t id() const { return info ? info->bagID() : 0; }
+  // The message id of the reply this request waits for.
+  uint32_t replyId() const { return id() + 1; }
+  bool awaitsReply() const { return static_cast<bool>(method_); }
+  SocketOutcome outcome() const { return outcome_; }
+  bool ended() const { return outcome_ != SocketOutcome::Pending; }
+
+  // Each ends the request and returns true, or, once it has ended, logs and returns false.
+  bool reply(uint32_t id, std::shared_ptr<lib::CustomByteArray> body);
+  bool sent();
+  bool fail(std::string_view why);
+
+  std::string nameForLog() const override;
+
+ private:
+  bool end(SocketOutcome outcome, std::string_view why);
+
+  ReplyHandler method_;
+  FailureHandler failedMethod_;
+  SocketOutcome outcome_ = SocketOutcome::Pending;
+};
+
+class SocketPacket : public rt::NativeObject {
+  RT_CLASS(SocketPacket, rt::NativeObject, "system.SocketPacket")
+
+ public:
+  explicit SocketPacket(std::shared_ptr<net::SocketRequest> request) : request(std::move(request)) {}
+  static rt::Value wrap(std::shared_ptr<net::SocketRequest> request) {
+    return rt::Value(std::make_shared<SocketPacket>(std::move(request)));
+  }
+  std::shared_ptr<net::SocketRequest> request;
+};
+
+}  // namespace game::control

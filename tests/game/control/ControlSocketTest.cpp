@@ -1,0 +1,536 @@
+// The connection against the scripted game server on loopback: framing, the queue, routing, time-outs,
+// re-sends and the one outcome every request ends with.
+
+#include <gtest/gtest.h>
+
+#include "game/control/PackageReader.h"
+#include "game/net/mirror/MessageMirror.h"
+#include "tests/game/control/SocketFixture.h"
+
+// fontconfig keeps its caches until exit (the alerts lay out text).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace game::control {
+namespace {
+
+using game::net::testing::GameServer;
+using testing::Outcome;
+using testing::SocketFixture;
+using ControlSocketTest = SocketFixture;
+
+TEST_F(ControlSocketTest, HeaderCarriesTheTokensOfEarlierRepliesAndTheUserId) {
+  server.addressToken = 0xA1B2C3D4;
+  server.portToken = 0x1234;
+  server.on<net::CS_PACK_USER_LOGIN_RQ, net::SC_PACK_USER_LOGIN_RS>([](const auto&, auto&) {});
+  info.user().setId(0x01020304);
+  Outcome &login = outcome(), &version = outcome();
+  push(std::make_shared<net::CS_PACK_USER_LOGIN_RQ>(), login, 0, false);
+  ASSERT_TRUE(drive([&] { return login.ended() > 0; }));
+  EXPECT_EQ(socket->saveIp(), 0xA1B2C3D4u);
+  EXPECT_EQ(socket->savePort(), 0x1234);
+
+  auto rq = std::make_shared<net::CS_PACK_CLIENT_UPDATE_CFG_RQ>();
+  rq->miPlatformID = 9;
+  rq->mstrVer = "1.2.36";
+  const size_t before = server.bytesReceived().size();
+  push(rq, version);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 2; }));
+  const std::vector<uint8_t> sent(server.bytesReceived().begin() + static_cast<std::ptrdiff_t>(before),
+                                  server.bytesReceived().end());
+  const std::vector<uint8_t> want = {
+      0x1A, 0x00,                    // total: 16 + 10
+      0x00, 0x00,                    // reserved
+      0xE6, 0x00,                    // id 230
+      0xD4, 0xC3, 0xB2, 0xA1,        // address token from reply 2
+      0x34, 0x12,                    // port token
+      0x04, 0x03, 0x02, 0x01,        // the player's id
+      0x09, 0x00,                    // miPlatformID
+      0x06, 0x00, '1', '.', '2', '.', '3', '6'};
+  EXPECT_EQ(sent, want);
+}
+
+TEST_F(ControlSocketTest, BackToBackRequestsGoOneAfterTheOtherOnOneConnection) {
+  answerRecharge(5);
+  answerNews(3);
+  Outcome &first = outcome(), &second = outcome();
+  size_t seenByFirst = 0;
+  socket->push(
+      recharge(),
+      [&](uint32_t id, auto body) {
+        ++first.replies;
+        first.id = id;
+        seenByFirst = server.received().size();
+        EXPECT_EQ(body->position(), 0u);
+      },
+      [&] { ++first.failures; }, 0, false);
+  push(news(), second, 0, false);
+  EXPECT_EQ(logCount("苦逼队列中还在发送!"), 1);
+  EXPECT_TRUE(overlayShown);
+  EXPECT_EQ(overlayText, " ");
+  ASSERT_TRUE(drive([&] { return second.ended() > 0; }));
+  EXPECT_EQ(first.replies, 1);
+  EXPECT_EQ(first.id, 100u);
+  EXPECT_EQ(seenByFirst, 1u);  // the second request was written only after the first reply
+  EXPECT_EQ(second.replies, 1);
+  EXPECT_EQ(second.id, 181u);
+  EXPECT_EQ(server.accepted(), 1);
+  EXPECT_FALSE(overlayShown);
+}
+
+TEST_F(ControlSocketTest, ReplySplitOverManyReadsAndTwoRepliesInOneRead) {
+  server.silent = true;
+  Outcome &a = outcome();
+  push(recharge(), a, 0, false);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
+  const auto reply = server.replyOf<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](auto& rs) { rs.miCurMoney = 77; });
+  for (size_t i = 0; i < reply.size(); ++i) {
+    ASSERT_TRUE(server.send(std::span<const uint8_t>(&reply[i], 1)));
+    settle(3);
+    if (i + 1 < reply.size()) {
+      ASSERT_EQ(a.ended(), 0) << "after byte " << i;
+    }
+  }
+  ASSERT_TRUE(drive([&] { return a.ended() > 0; }));
+  EXPECT_EQ(a.replies, 1);
+  EXPECT_EQ(a.body.size(), reply.size() - kPackageHeadSize);
+  int partial = 0;
+  for (const auto& e : frame::g::log().entries()) partial += e->info.starts_with("↓↓↓ ID : 0 ") ? 1 : 0;
+  EXPECT_EQ(partial, static_cast<int>(reply.size()) - 1) << "one line for every read that left the reply incomplete";
+
+  // Two replies in one read: the first body is exactly its own, the second is not taken for the next request.
+  Outcome &b = outcome(), &c = outcome();
+  push(news(), b, 0, false);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 2; }));
+  auto one = server.replyOf<net::SC_PACK_NEW_MESSAGE_RS>([](auto& rs) { rs.miMessage = 1; });
+  auto two = server.replyOf<net::SC_PACK_NEW_MESSAGE_RS>([](auto& rs) { rs.miMessage = 2; });
+  one.insert(one.end(), two.begin(), two.end());
+  ASSERT_TRUE(server.send(one));
+  ASSERT_TRUE(drive([&] { return b.ended() > 0; }));
+  ASSERT_EQ(b.body.size(), two.size() - kPackageHeadSize);
+  EXPECT_EQ(b.body[4], 1);
+  push(news(), c, 0, false);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 3; }));
+  settle();
+  EXPECT_EQ(c.ended(), 0) << "a reply that arrived before the request was written is not its reply";
+  ASSERT_TRUE(server.send(server.replyOf<net::SC_PACK_NEW_MESSAGE_RS>([](auto& rs) { rs.miMessage = 3; })));
+  ASSERT_TRUE(drive([&] { return c.ended() > 0; }));
+  EXPECT_EQ(c.body[4], 3);
+}
+
+TEST_F(ControlSocketTest, FourConnectAttemptsFiveSecondsApartThenFailureAtTwentySeconds) {
+  const uint16_t deaf = server.listenUnanswered();
+  ASSERT_NE(deaf, 0);
+  sys.setServerPort(deaf);
+  auto starts = [&] {
+    int n = 0;
+    for (const auto& e : frame::g::log().entries()) n += e->info.starts_with("Socket 已经启动 : ") ? 1 : 0;
+    return n;
+  };
+  for (bool alert : {false, true}) {
+    SCOPED_TRACE(alert ? "with the alert" : "without the alert");
+    Outcome &out = outcome();
+    push(recharge(), out, 2, true, alert);
+    const int first = starts();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+      later(4999);
+      EXPECT_EQ(starts(), first + attempt - 1);
+      later(1);
+      EXPECT_EQ(starts(), first + attempt) << "attempt " << attempt + 1 << " at " << attempt * 5000 << " ms";
+      EXPECT_EQ(out.ended(), 0);
+    }
+    later(4999);
+    EXPECT_EQ(out.ended(), 0);
+    EXPECT_EQ(alertShown(), nullptr);
+    later(1);
+    if (!alert) {
+      EXPECT_EQ(out.failures, 1);
+      EXPECT_FALSE(overlayShown);
+    } else {
+      EXPECT_EQ(out.failures, 0) << "the player decides first";
+      EXPECT_EQ(alertTitle(), "GWE00001");
+      ASSERT_FALSE(browserVerbs.empty());
+      EXPECT_EQ(browserVerbs.back(), "remove");
+      press(false);
+      EXPECT_EQ(out.failures, 1);
+      EXPECT_EQ(alertShown(), nullptr);
+    }
+    later(30000);
+    EXPECT_EQ(out.ended(), 1);
+  }
+}
+
+TEST_F(ControlSocketTest, ReplySixForAnotherUserOpensLoginAndEndsTheRequest) {
+  server.userId = 8;
+  server.on<net::CS_PACK_PLAYER_ENTER_GAME_RQ, net::SC_PACK_PLAYER_ENTER_GAME_RS>([](const auto&, auto&) {});
+  answerRecharge();
+  info.user().setId(7);
+  server.portToken = 99;
+  Outcome &enter = outcome(), &next = outcome();
+  push(std::make_shared<net::CS_PACK_PLAYER_ENTER_GAME_RQ>(), enter, 2, false);
+  push(recharge(), next, 0, false);
+  ASSERT_TRUE(drive([&] { return enter.ended() > 0; }));
+  EXPECT_EQ(enter.replies, 0);
+  EXPECT_EQ(enter.failures, 1);
+  EXPECT_EQ(idErrors, 1);
+  EXPECT_EQ(socket->savePort(), 0) << "no token from a reply for another user";
+  // The queue goes on, on a fresh connection: the old one served another user.
+  server.userId = 7;
+  ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
+  EXPECT_EQ(next.replies, 1);
+  EXPECT_EQ(server.accepted(), 2);
+}
+
+TEST_F(ControlSocketTest, ReplyFourGivesThePlayersIdForLaterHeaders) {
+  server.userId = 42;
+  server.on<net::CS_PACK_PLAYER_CREATE_RQ, net::SC_PACK_PLAYER_CREATE_RS>([](const auto&, auto&) {});
+  answerRecharge();
+  Outcome &create = outcome(), &next = outcome();
+  push(std::make_shared<net::CS_PACK_PLAYER_CREATE_RQ>(), create, 0, false);
+  push(recharge(), next, 0, false);
+  ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
+  EXPECT_EQ(info.user().id(), 42u);
+  ASSERT_EQ(server.received().size(), 2u);
+  EXPECT_EQ(server.received()[0].userId, 0u);
+  EXPECT_EQ(server.received()[1].userId, 42u);
+}
+
+TEST_F(ControlSocketTest, MainServerMessagesGoToTheMainServerOthersToTheZone) {
+  GameServer zone;
+  sys.setPartIp("127.0.0.1");
+  sys.setPartPort(zone.listen());
+  server.on<net::CS_PACK_GET_ZONE_ENTRY_ADDRESS_RQ, net::SC_PACK_GET_ZONE_ENTRY_ADDRESS_RS>([](const auto&, auto&) {});
+  zone.on<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ, net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](const auto&, auto&) {});
+  Outcome &entry = outcome(), &role = outcome();
+  push(std::make_shared<net::CS_PACK_GET_ZONE_ENTRY_ADDRESS_RQ>(), entry, 0, false);
+  push(recharge(), role, 0, false);
+  ASSERT_TRUE(drive([&] {
+    zone.pump(0);
+    return role.ended() > 0;
+  }));
+  EXPECT_EQ(entry.replies, 1);
+  EXPECT_EQ(role.replies, 1);
+  ASSERT_EQ(server.received().size(), 1u);
+  EXPECT_EQ(server.received()[0].id, 95);
+  ASSERT_EQ(zone.received().size(), 1u);
+  EXPECT_EQ(zone.received()[0].id, 99);
+  EXPECT_EQ(logCount("Socket IP 发生改变,重新连接!"), 1);
+}
+
+TEST_F(ControlSocketTest, HostNameKeepsItsConnectionAndIdleConnectionsReopen) {
+  sys.setServerIp("localhost");
+  answerRecharge();
+  Outcome &a = outcome(), &b = outcome(), &c = outcome();
+  push(recharge(), a, 0, false);
+  ASSERT_TRUE(drive([&] { return a.ended() > 0; }));
+  later(59000);
+  push(recharge(), b, 0, false);
+  ASSERT_TRUE(drive([&] { return b.ended() > 0; }));
+  EXPECT_EQ(server.accepted(), 1) << "compared with the host connected to, not the numeric address";
+  later(60001);
+  push(recharge(), c, 0, false);
+  ASSERT_TRUE(drive([&] { return c.ended() > 0; }));
+  EXPECT_EQ(logCount("Socket 超时关闭,重新连接!"), 1);
+  EXPECT_EQ(server.accepted(), 2);
+}
+
+TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {
+  server.silent = true;
+  struct Case {
+    const char* name;
+    uint32_t repeat;
+    bool completeClose;
+  };
+  const Case cases[] = {{"once, closing", 0, true}, {"three times, closing", 2, true}, {"three times, kept", 2, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const size_t sentBefore = server.received().size();
+    const int acceptedBefore = server.accepted();
+    Outcome &out = outcome();
+    push(recharge(), out, k.repeat, k.completeClose);
+    for (uint32_t send = 0; send <= k.repeat; ++send) {
+      ASSERT_TRUE(drive([&] { return server.received().size() == sentBefore + send + 1; }));
+      later(14999);
+      EXPECT_EQ(out.ended(), 0);
+      later(1);
+    }
+    settle();
+    EXPECT_EQ(server.received().size(), sentBefore + k.repeat + 1);
+    EXPECT_EQ(out.failures, 1) << "a final time-out tells the caller";
+    EXPECT_EQ(server.accepted() - acceptedBefore, k.completeClose ? static_cast<int>(k.repeat) + 1 : 1);
+    // A kept connection stays open, and its overlay is left to its own limit.
+    EXPECT_EQ(socket->connected(), !k.completeClose);
+    EXPECT_EQ(overlayShown, !k.completeClose);
+    socket->noRunClose();
+  }
+}
+
+TEST_F(ControlSocketTest, FinalFailureAlertWaitsForThePlayerRetryCanStillSucceed) {
+  server.silent = true;
+  Outcome &out = outcome(), &queued = outcome();
+  push(recharge(), out, 0, true, true);
+  push(news(), queued, 0, true);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
+  later(15000);
+  EXPECT_EQ(alertTitle(), "0020");
+  EXPECT_EQ(out.ended(), 0);
+  // Yes sends the same request again; this time the server answers.
+  server.silent = false;
+  answerRecharge();
+  answerNews();
+  press(true);
+  EXPECT_EQ(alertShown(), nullptr);
+  ASSERT_TRUE(drive([&] { return queued.ended() > 0; }));
+  EXPECT_EQ(out.replies, 1);
+  EXPECT_EQ(out.failures, 0);
+  EXPECT_EQ(queued.replies, 1);
+}
+
+TEST_F(ControlSocketTest, GivingUpFailsTheRequestAndTheQueueOnce) {
+  const uint16_t closed = GameServer().listen();  // nothing listens there once that server is gone
+  sys.setServerPort(closed);
+  Outcome &out = outcome(), &queued = outcome();
+  push(recharge(), out, 1, true, true);
+  push(news(), queued);
+  ASSERT_TRUE(drive([&] { return alertShown() != nullptr; }));
+  EXPECT_EQ(alertTitle(), "0020");
+  EXPECT_EQ(logCount("Socket IO错误,超过了最大限度1次,队列将被清理!"), 1);
+  EXPECT_EQ(out.failures, 0);
+  press(false);
+  EXPECT_EQ(out.failures, 1);
+  EXPECT_EQ(queued.failures, 1);
+  settle();
+  later(60000);
+  EXPECT_EQ(out.ended() + queued.ended(), 2);
+  EXPECT_EQ(socket->queued(), 0u);
+}
+
+TEST_F(ControlSocketTest, AWaitingRequestIsNotAbandonedBeforeItsReplyTimeOut) {
+  server.silent = true;
+  Outcome &slow = outcome(), &next = outcome();
+  push(recharge(), slow, 0, false);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
+  later(6000);
+  push(news(), next, 0, false);
+  settle();
+  EXPECT_EQ(server.received().size(), 1u) << "the second waits for the first";
+  // The late reply reaches its own request, then the next one goes.
+  ASSERT_TRUE(server.send(server.replyOf<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](auto& rs) { rs.miCurMoney = 1; })));
+  ASSERT_TRUE(drive([&] { return slow.ended() > 0; }));
+  EXPECT_EQ(slow.replies, 1);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 2; }));
+  later(15000);
+  EXPECT_EQ(next.failures, 1);
+  EXPECT_EQ(slow.ended() + next.ended(), 2);
+
+  // Past the reply time-out (the loop late to notice): a new push abandons it, once, on a fresh connection.
+  Outcome &stuck = outcome(), &after = outcome();
+  push(recharge(), stuck, 0, false);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 3; }));
+  const int connections = server.accepted();
+  advance(15001);
+  push(news(), after, 0, false);
+  EXPECT_EQ(stuck.failures, 1);
+  server.silent = false;
+  answerNews();
+  ASSERT_TRUE(drive([&] { return after.ended() > 0; }));
+  EXPECT_EQ(after.replies, 1);
+  EXPECT_EQ(server.accepted(), connections + 1);
+  later(30000);
+  EXPECT_EQ(stuck.ended(), 1);
+}
+
+TEST_F(ControlSocketTest, AnIncompleteReplyStillTimesOut) {
+  server.silent = true;
+  Outcome &out = outcome();
+  push(recharge(), out, 1, true);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
+  auto reply = server.replyOf<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](auto&) {});
+  reply.resize(reply.size() / 2);
+  ASSERT_TRUE(server.send(reply));
+  settle();
+  later(15000);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 2; })) << "sent again after the time-out";
+  later(15000);
+  EXPECT_EQ(out.failures, 1);
+  EXPECT_EQ(out.replies, 0);
+}
+
+// A request whose body is too long for the u16 length.
+class HugeRequest : public net::SocketRequest {
+ public:
+  uint32_t bagID() const override { return 99; }
+  const char* className() const override { return "HugeRequest"; }
+  rt::Result<std::shared_ptr<lib::CustomByteArray>> getByte() override {
+    auto body = lib::CustomByteArray::create();
+    body->writeBytes(std::vector<uint8_t>(kMaxBodySize + 1, 7));
+    return body;
+  }
+  rt::Value getObj() override { return rt::Value(); }
+};
+
+TEST_F(ControlSocketTest, RefusedRequestsFailOnceAndTheQueueMovesOn) {
+  answerRecharge();
+  Outcome &huge = outcome(), &missing = outcome(), &next = outcome();
+  push(std::make_shared<HugeRequest>(), huge, 2, true, true);
+  push(nullptr, missing);
+  push(recharge(), next);
+  ASSERT_TRUE(drive([&] { return next.ended() > 0; }));
+  EXPECT_EQ(huge.failures, 1);
+  EXPECT_EQ(missing.failures, 1);
+  EXPECT_EQ(logCount("发送包错误,包内无任何内容!"), 1);
+  EXPECT_EQ(next.replies, 1);
+  ASSERT_EQ(server.received().size(), 1u) << "nothing of the huge body reached the wire";
+  EXPECT_EQ(server.received()[0].id, 99);
+  EXPECT_EQ(alertShown(), nullptr);
+
+  // A missing address: a log line and the failure, not a request left hanging.
+  sys.setServerIp("");
+  Outcome &nowhere = outcome();
+  push(recharge(), nowhere);
+  EXPECT_EQ(nowhere.failures, 1);
+  EXPECT_EQ(logCount("ForeverSocket 配置IP错误"), 1);
+}
+
+TEST_F(ControlSocketTest, BridgesSendAndClose) {
+  answerRecharge(9);
+  int replies = 0;
+  uint32_t replyId = 0;
+  auto onReply = rt::makeFunction([&](rt::Args args) {
+    ++replies;
+    replyId = args[0].toUint32();
+  });
+  frame::g::event().runEventBridge(keys::kSocketSend, SocketPacket::wrap(recharge()), onReply, rt::Value(), 0, false);
+  ASSERT_TRUE(drive([&] { return replies > 0; }));
+  EXPECT_EQ(replyId, 100u);
+  EXPECT_TRUE(socket->connected());
+  frame::g::event().runEventBridge(keys::kSocketClose);
+  EXPECT_FALSE(socket->connected());
+  int failures = 0;
+  frame::g::event().runEventBridge(keys::kSocketSend, rt::Value(rt::Object::create()), rt::Value(),
+                                   rt::makeFunction([&] { ++failures; }));
+  EXPECT_EQ(logCount("发送包错误,不属于 ISocketAutoCreate 对象!"), 1);
+  EXPECT_EQ(failures, 1);
+}
+
+TEST_F(ControlSocketTest, ASecurityErrorEndsTheRequestInsteadOfLeavingItHanging) {
+  server.silent = true;
+  Outcome &out = outcome();
+  push(recharge(), out, 1);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
+  lastSocket->handlers.onSecurityError("sandbox");
+  EXPECT_TRUE(logged("Socket X 沙箱错误 : sandbox"));
+  ASSERT_TRUE(drive([&] { return server.received().size() == 2; })) << "sent again, as after an IO error";
+  lastSocket->handlers.onSecurityError("sandbox");
+  EXPECT_EQ(out.failures, 1);
+  later(30000);
+  EXPECT_EQ(out.ended(), 1);
+}
+
+TEST_F(ControlSocketTest, TheFactoryWorksOverTheNamedModels) {
+  frame::g::bridge().setObjByName(keys::kAllInfo, rt::Value(allInfo));
+  frame::g::bridge().setObjByName(keys::kAllSys, rt::Value(allSys));
+  answerRecharge();
+  auto made = createControlSocket();
+  int replies = 0;
+  made->push(recharge(), [&](uint32_t, auto) { ++replies; });
+  ASSERT_TRUE(drive([&] { return replies > 0; }));
+  made->destroy();
+}
+
+TEST_F(ControlSocketTest, IoErrorOnTheMainServerSwitchesToItsSecondAddress) {
+  GameServer second;
+  sys.setServerIp2("127.0.0.1");
+  sys.setServerPort2(second.listen());
+  sys.setServerPort(GameServer().listen());  // refused
+  sys.setPartIp("127.0.0.1");
+  sys.setPartPort(1);
+  second.on<net::CS_PACK_USER_LOGIN_RQ, net::SC_PACK_USER_LOGIN_RS>([](const auto&, auto&) {});
+  Outcome &out = outcome();
+  push(std::make_shared<net::CS_PACK_USER_LOGIN_RQ>(), out, 2);
+  ASSERT_TRUE(drive([&] {
+    second.pump(0);
+    return out.ended() > 0;
+  }));
+  EXPECT_EQ(out.replies, 1);
+  EXPECT_EQ(logCount("Socket 自动切换IP : serverIp -> serverIp2"), 1);
+}
+
+// ---- A hostile server: whatever it does, each request ends once and the player sees the failure alert.
+
+TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(GameServer&)> script;
+  };
+  const auto frame = [](uint16_t total, uint16_t id, size_t bytes) {
+    std::vector<uint8_t> out(bytes, 0xAB);
+    out[0] = static_cast<uint8_t>(total);
+    out[1] = static_cast<uint8_t>(total >> 8);
+    out[4] = static_cast<uint8_t>(id);
+    out[5] = static_cast<uint8_t>(id >> 8);
+    return out;
+  };
+  const Case cases[] = {
+      {"closes mid-reply",
+       [](GameServer& s) {
+         s.closeAfterAnswer = true;
+         s.onRaw(99, [&s](const auto&) {
+           auto r = s.replyOf<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](auto&) {});
+           r.resize(10);
+           return r;
+         });
+       }},
+      {"garbage", [](GameServer& s) { s.onRaw(99, [](const auto&) { return std::vector<uint8_t>(300, 0xFF); }); }},
+      {"length below 16", [frame](GameServer& s) { s.onRaw(99, [frame](const auto&) { return frame(5, 100, 40); }); }},
+      {"length above what was sent",
+       [frame](GameServer& s) { s.onRaw(99, [frame](const auto&) { return frame(4000, 100, 40); }); }},
+      {"flood of foreign messages",
+       [frame](GameServer& s) {
+         s.onRaw(99, [frame](const auto&) {
+           std::vector<uint8_t> out;
+           for (int k = 0; k < 2000; ++k) {
+             auto f = frame(20, 77, 20);
+             out.insert(out.end(), f.begin(), f.end());
+           }
+           return out;
+         });
+       }},
+      {"silence", [](GameServer& s) { s.silent = true; }},
+      {"closes at once",
+       [](GameServer& s) {
+         s.closeAfterAnswer = true;
+         s.onRaw(99, [](const auto&) { return std::vector<uint8_t>(1, 0); });
+       }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    GameServer hostile;
+    sys.setServerPort(hostile.listen());
+    k.script(hostile);
+    Outcome &out = outcome();
+    push(recharge(), out, 1, true, true);
+    for (int step = 0; step < 12 && !alertShown(); ++step) {
+      drive([&] {
+        hostile.pump(0);
+        return alertShown() != nullptr;
+      }, 60);
+      if (!alertShown()) later(5000);
+    }
+    EXPECT_EQ(alertTitle(), "0020");
+    EXPECT_EQ(out.ended(), 0);
+    press(false);
+    EXPECT_EQ(out.failures, 1);
+    EXPECT_EQ(out.replies, 0);
+    later(60000);
+    drive([&] {
+      hostile.pump(0);
+      return false;
+    }, 20);
+    EXPECT_EQ(out.ended(), 1);
+    EXPECT_EQ(alertShown(), nullptr);
+    socket->noRunClose();
+  }
+}
+
+}  // namespace
+}  // namespace game::control
