@@ -270,7 +270,8 @@ void MenuEnd::showHint(std::shared_ptr<ui::BitmapMovie>& hint, double x, double 
 }
 
 void MenuEnd::onGuideStart() {
-  frame::g::event().removeEventBridge(rt::Value(sharedAs(this)), keys::kGuideStart);
+  auto self = sharedAs(this);
+  frame::g::event().removeEventBridge(rt::Value(self), keys::kGuideStart, rt::bindWeak(self, &MenuEnd::onGuideStart));
   showGuide();
 }
 

@@ -287,7 +287,8 @@ void MenuTop::hide() {
   removeEventListener(rt::MouseEvent::MOUSE_DOWN, onDown_);
   removeEventListener(rt::MouseEvent::MOUSE_UP, onUp_);
   removeEventListener(rt::MouseEvent::CLICK, onClick_);
-  frame::g::event().removeEventBridge(rt::Value(sharedAs(this)), keys::kChatJump);
+  auto self = sharedAs(this);
+  frame::g::event().removeEventBridge(rt::Value(self), keys::kChatJump, rt::bindWeak(self, &MenuTop::chatJump));
 }
 
 void MenuTop::setText(size_t slot, const std::string& id, const std::vector<rt::Value>& values) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +15,14 @@
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
+#include "ui/language/LanguageManage.h"
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ViewSprite.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "game/view/mainstage/MenuTop.h"
 #include "game/view/mainstage/VXStage.h"
 #include "tests/support/FrameTest.h"
 
@@ -65,6 +69,8 @@ class StageFixture : public frame::testing::FrameTest {
     registry.add<CountingScreen>();
     registry.add<BareScreen>();
     registry.add<AlertScreen>();
+    ui::installLanguage();
+    useTexts({{"GGR00001", "Notice: %s"}});
     frame::g::bridge().setObjByName("allSys", rt::Value(sys));
     frame::g::bridge().setObjByName("allInfo", rt::Value(info));
     item("modA", "test.CountingScreen", true);
@@ -83,6 +89,16 @@ class StageFixture : public frame::testing::FrameTest {
     main.reset();
     model::GuideAnchors::resetForTesting();
     rt::ClassRegistry::instance().resetForTesting();
+  }
+
+  // A language pack of plain texts, made current.
+  void useTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
+    auto str = rt::Object::create();
+    for (const auto& [id, text] : texts) str->set(id, text);
+    auto pack = rt::Object::create();
+    pack->set("str", rt::Value(str));
+    ui::language().loadConfigByte("test", rt::Value(pack));
+    runUntilIdle();
   }
 
   static void item(const std::string& name, const std::string& className, bool isOnly) {
