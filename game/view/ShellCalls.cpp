@@ -1,6 +1,7 @@
 #include "game/view/ShellCalls.h"
 
 #include "engine/display/BitmapData.h"
+#include "engine/display/DisplayObject.h"
 #include "engine/tween/TweenManager.h"
 #include "lib/file/BitmapMovieData.h"
 #include "frame/bridge/ObjBridge.h"
@@ -36,6 +37,10 @@ void refreshFriends(std::function<void()> done, std::function<void()>) {
 std::shared_ptr<lib::BitmapMovieData> bitmapMovie(std::string_view) { return nullptr; }
 
 rt::Value allInfo() { return frame::g::bridge().getObjByName("allInfo"); }
+
+void registerNineRect(std::string_view, double, double, double, double) {}
+
+std::shared_ptr<rt::DisplayObject> nineRect(std::string_view, double, double) { return nullptr; }
 
 rt::TweenManager& tweens() { return rt::TweenManager::current(); }
 

@@ -22,6 +22,7 @@ class BitmapMovieData;
 
 namespace rt {
 class BitmapData;
+class DisplayObject;
 class TweenManager;
 }  // namespace rt
 
@@ -47,6 +48,10 @@ std::optional<int64_t> clientVarInteger(std::string_view key);
 void refreshFriends(std::function<void()> done, std::function<void()> failed);
 // The frames of the bitmap movie stored at a data-pack path, or null.
 std::shared_ptr<lib::BitmapMovieData> bitmapMovie(std::string_view path);
+// Registers the cuts of a nine-slice picture once; a missing picture is not registered.
+void registerNineRect(std::string_view path, double a, double b, double c, double d);
+// A nine-slice picture of that size, or null when the path is not registered.
+std::shared_ptr<rt::DisplayObject> nineRect(std::string_view path, double width, double height);
 // The tween service of the running program.
 rt::TweenManager& tweens();
 
