@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/model/system_root.h"
+#include "game/view/ViewTypes.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/MenuTop.h"
 #include "engine/display/MouseEvent.h"
@@ -207,6 +208,20 @@ TEST_F(VXStageTest, TopMaskPutsTheCentreLayerAtTheTop) {
   EXPECT_EQ(main->centreLayer()->y(), 210);
 }
 
+
+}  // namespace
+}  // namespace view::testing
+
+namespace view::testing {
+namespace {
+
+TEST_F(VXStageTest, TheAssetListNamesTheStageByItsClass) {
+  registerViewTypes();
+  item("view_mainStart", "view.mainstage.VXStage", true);
+  auto made = frame::g::loader().asset().asset().getAssetClassObj("view_mainStart").nativeRef<VXStage>();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made, frame::g::loader().asset().asset().getAssetClassObj("view_mainStart").nativeRef<VXStage>());
+}
 
 }  // namespace
 }  // namespace view::testing
