@@ -42,6 +42,7 @@ ALLOWED = {
     "game/net": ["engine/", "lib/", "frame/", "game/net"],
     "game/model": ["engine/", "lib/", "frame/", "game/net", "game/model"],
     "game/control": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control"],
+    "game/view": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "client": ["engine/"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],

@@ -1,0 +1,51 @@
+#include "game/view/PanelBanner.h"
+
+#include "frame/factory/PooledDisplay.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/ViewKeys.h"
+
+namespace view {
+
+namespace {
+
+struct Plate {
+  double width, height, x, y;
+};
+// Kinds 1 to 3; any other kind shows the widest plate.
+constexpr Plate kPlates[] = {{280, 74, 184, -25}, {350, 74, 150, -25}, {460, 74, 92, -25}};
+// Where the plate's picture is cut.
+constexpr double kCutLeft = 33, kCutRight = 64, kCutTop = 27, kCutBottom = 50;
+constexpr double kRoofX = 0, kRoofY = -70;
+
+}  // namespace
+
+std::shared_ptr<PanelBanner> PanelBanner::create(int32_t kind) {
+  auto banner = std::shared_ptr<PanelBanner>(new PanelBanner(kind));
+  banner->build();
+  return banner;
+}
+
+PanelBanner::~PanelBanner() {
+  if (auto f = std::dynamic_pointer_cast<frame::FBitmap>(roof_)) frame::FBitmap::recover(f);
+}
+
+void PanelBanner::build() {
+  setName("panelBanner");
+  auto roof = frame::FBitmap::instance(shell::picture(keys::kPicBannerRoof));
+  roof->setName("roof");
+  roof->setX(kRoofX);
+  roof->setY(kRoofY);
+  addChild(roof);
+  roof_ = roof;
+
+  const Plate& p = kPlates[(kind_ >= ONE && kind_ <= THREE ? kind_ : THREE) - 1];
+  shell::registerNineRect(keys::kPicBanner, kCutLeft, kCutRight, kCutTop, kCutBottom);
+  plate_ = shell::nineRect(keys::kPicBanner, p.width, p.height);
+  if (!plate_) return;
+  plate_->setName("plate");
+  plate_->setX(p.x);
+  plate_->setY(p.y);
+  addChild(plate_);
+}
+
+}  // namespace view

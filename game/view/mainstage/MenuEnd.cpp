@@ -1,0 +1,283 @@
+#include "game/view/mainstage/MenuEnd.h"
+
+#include <cmath>
+
+#include "engine/display/BitmapData.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/ViewKeys.h"
+#include "ui/display/BitmapMovie.h"
+
+namespace view {
+
+namespace {
+
+constexpr double kBackgroundX = -64;
+constexpr double kBackgroundY = -55;
+constexpr double kBackgroundDoubleBelow = 768;
+
+constexpr const char* kTabModules[MenuEnd::kTabs] = {"view_index",     "view_CopyModule",  "view_pvp_panel",
+                                                     "view_friendPanel", "view_myShopPanel", "view_morePanel"};
+constexpr int kFriendsTab = 3;
+
+// Which tab each module item marks.
+struct ModuleTab {
+  const char* item;
+  int tab;
+};
+constexpr ModuleTab kModuleTabs[] = {
+    {"view_index", 0},          {"view_evolutionPanel", 0}, {"view_strengthenPanel", 0}, {"view_fragmentPanel", 0},
+    {"view_saleRoleCard", 0},   {"view_changeEquipPanel", 0}, {"view_CopyModule", 1},    {"view_gameFormation", 2},
+    {"view_pvp_panel", 2},      {"view_friendPanel", 3},    {"view_myShopPanel", 4},     {"view_getRewardPanel", 4},
+    {"view_buyRmbPanel", 4},    {"view_morePanel", 5},      {"view_home", 5},            {"view_materialPanel", 5},
+    {"view_strategyPanel", 5},  {"view_noticePanel", 5},    {"view_setPanel", 5},
+};
+
+// Tutorial anchors: each frames a whole tab and puts the guide's dialog at y 450.
+struct TabAnchors {
+  int tab;
+  double arrx, arry;
+  int32_t arrdir;
+  std::initializer_list<const char*> keys;
+};
+const TabAnchors kAnchors[] = {
+    {1, 122, 23, 1, {"1_1", "8_1"}},
+    {0, 122, 23, 1, {"2_1", "3_1", "11_1", "4_5", "6_1", "18_1", "19_1", "20_1"}},
+    {4, 0, 0, 2, {"4_1", "10_1"}},
+    {2, 0, 0, 2, {"12_1"}},
+};
+constexpr double kAnchorWidth = 106;
+constexpr double kAnchorHeight = 100;
+constexpr double kAnchorDialogY = 450;
+
+// Hint effects over the campaign and arena tabs.
+constexpr const char* kHintMovie = "assets/movie/view.mainstage.roundBtnEff.as3Movie";
+constexpr int kHintFps = 12;
+constexpr double kRoundHintX = 100;
+constexpr double kArenaHintX = 200;
+constexpr double kHintY = -10;
+constexpr int64_t kRoundHintDefaultLevel = 10;
+constexpr int32_t kArenaHintLevel = 21;
+
+rt::Point localPoint(const rt::DisplayObject& self, const rt::Value& event) {
+  auto* e = event.asNative<rt::MouseEvent>();
+  if (!e) return {self.mouseX(), self.mouseY()};
+  return self.globalToLocal({e->stageX(), e->stageY()});
+}
+
+}  // namespace
+
+MenuEnd::MenuEnd() = default;
+
+MenuEnd::~MenuEnd() = default;
+
+std::shared_ptr<MenuEnd> MenuEnd::create() {
+  auto bar = std::shared_ptr<MenuEnd>(new MenuEnd());
+  bar->build();
+  return bar;
+}
+
+void MenuEnd::build() {
+  setName("menuEnd");
+  if (auto picture = shell::picture("art/bottom_bg.png")) {
+    background_ = rt::Bitmap::create(picture);
+    background_->setName("background");
+    const bool narrow = picture->width() < kBackgroundDoubleBelow;
+    if (narrow) {
+      background_->setScaleX(2);
+      background_->setScaleY(2);
+    }
+    background_->setSmoothing(narrow || shell::settings().stageScale() != 1);
+    background_->setX(kBackgroundX);
+    background_->setY(kBackgroundY);
+    addChild(background_);
+  }
+  for (int i = 0; i < kTabs; ++i) {
+    tabs_[i] = MenuEndButton::create(i);
+    tabs_[i]->setX(kTabSpacing * i);
+    tabs_[i]->setY(kTabY);
+    addChild(tabs_[i]);
+  }
+
+  auto self = sharedAs(this);
+  rt::Value owner(self);
+  auto& event = frame::g::event();
+  event.addEventBridge(owner, keys::kSwitchModule, rt::bindWeak(self, &MenuEnd::mark));
+  event.addEventBridge(owner, keys::kGuideStart, rt::bindWeak(self, &MenuEnd::onGuideStart));
+
+  std::weak_ptr<MenuEnd> weak = self;
+  auto on = [weak](void (MenuEnd::*step)(double, double)) {
+    return rt::makeFunction([weak, step](rt::Args a) {
+      auto s = weak.lock();
+      if (!s) return;
+      rt::Point p = localPoint(*s, a.empty() ? rt::Value() : a[0]);
+      ((*s).*step)(p.x, p.y);
+    });
+  };
+  onDown_ = on(&MenuEnd::press);
+  onUp_ = on(&MenuEnd::release);
+  onMove_ = on(&MenuEnd::move);
+  onOut_ = rt::makeFunction([weak](rt::Args) {
+    if (auto s = weak.lock()) s->leave();
+  });
+}
+
+void MenuEnd::showDo() {
+  addEventListener(rt::MouseEvent::MOUSE_DOWN, onDown_);
+  addEventListener(rt::MouseEvent::MOUSE_UP, onUp_);
+  select(0);
+}
+
+std::optional<int> MenuEnd::tabAt(double x, double y) {
+  if (y < kHitTop || y > kHitBottom || x < 0) return std::nullopt;
+  int index = static_cast<int>(std::floor(x / kTabSpacing));
+  if (index >= kTabs) return std::nullopt;
+  return index;
+}
+
+std::optional<int> MenuEnd::tabOfModule(const std::string& item) {
+  for (const auto& m : kModuleTabs)
+    if (item == m.item) return m.tab;
+  return std::nullopt;
+}
+
+std::string MenuEnd::moduleOfTab(int index) { return kTabModules[index]; }
+
+void MenuEnd::select(std::optional<int> index) {
+  if (selected_) tabs_[*selected_]->setState(MenuEndButton::kNormal);
+  selected_ = index;
+  if (selected_) tabs_[*selected_]->setState(MenuEndButton::kSelected);
+}
+
+void MenuEnd::listenForMoves(bool on) {
+  if (on == listeningForMoves_) return;
+  listeningForMoves_ = on;
+  if (on) {
+    addEventListener(rt::MouseEvent::MOUSE_MOVE, onMove_);
+    addEventListener(rt::MouseEvent::ROLL_OUT, onOut_);
+  } else {
+    removeEventListener(rt::MouseEvent::MOUSE_MOVE, onMove_);
+    removeEventListener(rt::MouseEvent::ROLL_OUT, onOut_);
+  }
+}
+
+void MenuEnd::press(double x, double y) {
+  auto index = tabAt(x, y);
+  if (!index) return;
+  listenForMoves(true);
+  if (*index != selected_) tabs_[*index]->setState(MenuEndButton::kPressed);
+  pressed_ = index;
+}
+
+void MenuEnd::move(double x, double y) {
+  if (!pressed_ || tabs_[*pressed_]->state() != MenuEndButton::kPressed) return;
+  if (tabAt(x, y) == pressed_) return;
+  tabs_[*pressed_]->setState(MenuEndButton::kNormal);
+  pressed_.reset();
+}
+
+void MenuEnd::leave() {
+  if (!pressed_ || tabs_[*pressed_]->state() != MenuEndButton::kPressed) return;
+  tabs_[*pressed_]->setState(MenuEndButton::kNormal);
+  pressed_.reset();
+}
+
+void MenuEnd::release(double x, double y) {
+  listenForMoves(false);
+  auto index = tabAt(x, y);
+  if (!index || index != pressed_) return;
+  pressed_.reset();
+  runTab(*index);
+}
+
+// The mark moves to the tab before its action runs; a refused action gives it back.
+void MenuEnd::runTab(int index) {
+  const std::optional<int> previous = selected_;
+  select(index);
+  shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+
+  std::weak_ptr<MenuEnd> weak = sharedAs(this);
+  auto restore = [weak, previous, index] {
+    if (auto s = weak.lock(); s && s->selected_ == index) s->select(previous);
+  };
+  if (auto gate = shell::clientVarInteger("endBtOpen" + std::to_string(index + 1))) {
+    if (shell::info().user().level() < *gate) {
+      shell::tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(*gate))});
+      restore();
+      return;
+    }
+  }
+  const std::string item = moduleOfTab(index);
+  auto go = [item] { frame::g::event().runEventBridge(keys::kSwitchModule, item); };
+  if (index == kFriendsTab && !shell::settings().DebugOffNet()) {
+    shell::refreshFriends(go, restore);
+    return;
+  }
+  go();
+}
+
+void MenuEnd::mark(const std::string& item) {
+  if (!anchorsRegistered_) registerAnchors();
+  select(tabOfModule(item));
+  updateHints();
+}
+
+void MenuEnd::registerAnchors() {
+  anchorsRegistered_ = true;
+  for (const auto& a : kAnchors)
+    for (const char* key : a.keys)
+      model::GuideAnchors::the().put(key, {.disp = tabs_[a.tab],
+                                           .width = kAnchorWidth,
+                                           .height = kAnchorHeight,
+                                           .arrx = a.arrx,
+                                           .arry = a.arry,
+                                           .arrdir = a.arrdir,
+                                           .guanyiny = kAnchorDialogY});
+}
+
+void MenuEnd::updateHints() {
+  auto user = shell::info().user();
+  const int64_t roundLevel = shell::clientVarInteger("battleHintLv").value_or(kRoundHintDefaultLevel);
+  showHint(roundHint_, kRoundHintX, kHintY, user.level() < roundLevel);
+  const bool arenaWaiting = user.energy() >= user.energyMax() || user.PVPRewarded();
+  showHint(arenaHint_, kArenaHintX, kHintY, arenaWaiting && user.level() >= kArenaHintLevel);
+}
+
+void MenuEnd::showHint(std::shared_ptr<ui::BitmapMovie>& hint, double x, double y, bool show) {
+  if (!show) {
+    if (hint) {
+      hint->stop();
+      if (auto p = hint->parent()) p->removeChild(hint);
+      hint->dispose();
+      hint.reset();
+    }
+    return;
+  }
+  if (hint) return;
+  auto frames = shell::bitmapMovie(kHintMovie);
+  if (!frames) return;
+  hint = ui::BitmapMovie::create(frames, kHintFps);
+  if (!hint) return;
+  hint->setName(x == kRoundHintX ? "roundHint" : "arenaHint");
+  hint->setX(x);
+  hint->setY(y);
+  addChild(hint);
+  hint->play();
+}
+
+void MenuEnd::onGuideStart() {
+  auto self = sharedAs(this);
+  frame::g::event().removeEventBridge(rt::Value(self), keys::kGuideStart, rt::bindWeak(self, &MenuEnd::onGuideStart));
+  showGuide();
+}
+
+void MenuEnd::showGuide() {
+  frame::g::event().runEventBridge(keys::kGuideSetFlow, std::string("1_1"));
+  frame::g::event().runEventBridge(keys::kGuideShow);
+}
+
+}  // namespace view

@@ -1,0 +1,341 @@
+#include "game/view/mainstage/VXStage.h"
+
+#include <algorithm>
+
+#include "engine/display/BitmapData.h"
+#include "engine/display/Event.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
+#include "frame/log/LogType.h"
+#include "frame/system/ErrorManage.h"
+#include "frame/system/Status.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/ViewSprite.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "game/view/mainstage/MenuTop.h"
+
+namespace view {
+
+namespace {
+
+// Where the bars go when hidden: the top bar rises by this much, the bottom bar sinks by it.
+constexpr double kBarHideOffset = 100;
+// The background's bottom edge lies this far below the stage's.
+constexpr double kBackgroundDrop = 68;
+// Narrower backgrounds are drawn at twice their size.
+constexpr double kBackgroundDoubleBelow = 768;
+
+std::shared_ptr<rt::DisplayObject> createByItem(const std::string& item) {
+  rt::Value made = frame::g::loader().asset().asset().getAssetClassObj(item);
+  return made.nativeRef<rt::DisplayObject>();
+}
+
+}  // namespace
+
+ViewSprite* asView(const std::shared_ptr<rt::DisplayObject>& object) {
+  return dynamic_cast<ViewSprite*>(object.get());
+}
+
+VXStage::VXStage()
+    : onAdded_(rt::makeFunction([this](rt::Args) { onAddedToStage(); })),
+      onRemoved_(rt::makeFunction([this](rt::Args) { onRemovedFromStage(); })),
+      cleanUpTick_(rt::makeFunction([this](rt::Args) { cleanUpFrame(); })) {
+  addEventListener(rt::Event::ADDED_TO_STAGE, onAdded_);
+}
+
+VXStage::~VXStage() {
+  if (cleanUpLeft_ > 0 && frame::g::existsForTesting()) frame::g::event().removeEnterFrame(cleanUpTick_);
+}
+
+std::shared_ptr<VXStage> VXStage::create() { return std::shared_ptr<VXStage>(new VXStage()); }
+
+rt::TweenManager& VXStage::tweens() const { return shell::tweens(); }
+
+double VXStage::stageWidth() const { return shell::settings().stageWidth(); }
+double VXStage::stageHeight() const { return shell::settings().stageHeight(); }
+
+std::shared_ptr<rt::DisplayObject> VXStage::module() const {
+  if (!child_ || child_->numChildren() == 0) return nullptr;
+  return child_->children().back();
+}
+
+void VXStage::onAddedToStage() {
+  removeEventListener(rt::Event::ADDED_TO_STAGE, onAdded_);
+  addEventListener(rt::Event::REMOVED_FROM_STAGE, onRemoved_);
+  if (!built_) build();
+}
+
+void VXStage::build() {
+  built_ = true;
+  auto self = sharedAs(this);
+  auto& event = frame::g::event();
+  rt::Value owner(self);
+  std::weak_ptr<VXStage> weak = self;
+  event.addEventBridge(owner, keys::kSwitchModule, rt::makeFunction([weak](rt::Args a) {
+    if (auto s = weak.lock()) s->modleChooes(a.size() > 0 ? a[0].toString() : "", a.size() > 1 && a[1].toBoolean());
+  }));
+  event.addEventBridge(owner, keys::kOpenWindow, rt::makeFunction([weak](rt::Args a) -> rt::Value {
+    auto s = weak.lock();
+    if (!s) return rt::Value();
+    auto window = s->modleWindow(a.size() > 0 ? a[0].toString() : "");
+    return window ? rt::Value(window) : rt::Value::null();
+  }));
+  event.addEventBridge(owner, keys::kCloseWindow, rt::makeFunction([weak](rt::Args a) {
+    if (auto s = weak.lock()) s->clearWin(a.size() > 0 ? a[0].nativeRef<rt::DisplayObject>() : nullptr);
+  }));
+  event.addEventBridge(owner, keys::kCloseAllWindows, rt::makeFunction([weak](rt::Args) {
+    if (auto s = weak.lock()) s->clearAllWin();
+  }));
+
+  child_ = rt::Sprite::create();
+  child_->setName("child");
+  win_ = rt::Sprite::create();
+  win_->setName("win");
+  guideLayer_ = rt::Sprite::create();
+  guideLayer_->setName("guideLayer");
+  if (auto picture = shell::picture(keys::kPicStageBg)) {
+    background_ = rt::Bitmap::create(picture);
+    background_->setName("background");
+    background_->setSmoothing(true);
+    if (picture->width() < kBackgroundDoubleBelow) {
+      background_->setScaleX(2);
+      background_->setScaleY(2);
+    }
+    background_->setX(std::floor((stageWidth() - background_->width()) / 2));
+    background_->setY(stageHeight() + kBackgroundDrop - background_->height());
+    addChild(background_);
+  }
+
+  top_ = MenuTop::create();
+  end_ = MenuEnd::create();
+  end_->showDo();
+  end_->setY(endRestY());
+
+  auto sys = shell::settings();
+  sys.setHeightTop(static_cast<uint32_t>(kTopHeight));
+  sys.setHeightEnd(static_cast<uint32_t>(kEndHeight));
+  sys.setHeightCenter(static_cast<uint32_t>(std::max(0.0, endRestY() - kTopHeight)));
+  child_->setY(kTopHeight);
+
+  addChild(child_);
+  addChild(top_);
+  addChild(end_);
+  addChild(win_);
+  addChild(guideLayer_);
+  if (auto guide = createByItem(std::string(keys::kItemUserGuide))) guideLayer_->addChild(guide);
+}
+
+void VXStage::onRemovedFromStage() {
+  if (end_) end_->hideDo();
+  if (!child_) return;
+  auto modules = child_->children();  // a delStage() may change the layer
+  for (const auto& m : modules)
+    if (auto* v = asView(m)) v->delStage();
+}
+
+// ---- bar flags ----
+
+void VXStage::showBar(const std::shared_ptr<rt::DisplayObject>& bar, double restY, double hiddenY, bool show) {
+  auto& tw = tweens();
+  if (show) {
+    addChild(bar);  // adds, or raises to the top
+    tw.killTweensOf(bar, rt::KillMode::Stop);
+    rt::TweenVars vars;
+    vars.set("y", restY).set("alpha", 1);
+    tw.to(bar == top_ ? rt::TweenTarget(top_) : rt::TweenTarget(bar), kSlideSeconds, std::move(vars));
+  } else if (bar->parent().get() == this) {
+    tw.killTweensOf(bar, rt::KillMode::Stop);
+    rt::TweenVars vars;
+    vars.set("y", hiddenY).set("alpha", 0);
+    std::weak_ptr<rt::DisplayObject> weakBar = bar;
+    std::weak_ptr<VXStage> self = sharedAs(this);
+    vars.onComplete = [weakBar, self] {
+      auto b = weakBar.lock();
+      auto s = self.lock();
+      if (b && s && b->parent() == s) s->removeChild(b);
+    };
+    tw.to(bar == top_ ? rt::TweenTarget(top_) : rt::TweenTarget(bar), kSlideSeconds, std::move(vars));
+  }
+}
+
+void VXStage::speedSet(const std::shared_ptr<rt::DisplayObject>& screen) {
+  if (!screen || !built_) return;
+  const ViewSprite* v = asView(screen);
+  const bool showTop = v ? v->showTop : true;
+  const bool showEnd = v ? v->showEnd : true;
+  const bool showCenter = v ? v->showCenter : true;
+
+  showBar(top_, 0, -kBarHideOffset, showTop);
+  showBar(end_, endRestY(), endRestY() + kBarHideOffset, showEnd);
+
+  finishCentreSlide();
+  if (showCenter) {
+    addChild(child_);
+    slideCentre(0, 1, false, rt::Function());
+  } else if (child_->parent().get() == this) {
+    slideCentre(-stageWidth(), 0, true, rt::Function());
+  }
+  addChild(win_);
+  addChild(guideLayer_);
+}
+
+// Twice: completing a slide-out starts the slide-in, which must end as well.
+void VXStage::finishCentreSlide() {
+  tweens().killTweensOf(child_, rt::KillMode::Complete);
+  tweens().killTweensOf(child_, rt::KillMode::Complete);
+}
+
+void VXStage::slideCentre(double toX, double toAlpha, bool takeOffAfter, rt::Function then) {
+  rt::TweenVars vars;
+  vars.set("x", toX).set("alpha", toAlpha);
+  std::weak_ptr<VXStage> self = sharedAs(this);
+  vars.onComplete = [self, takeOffAfter, then] {
+    auto s = self.lock();
+    if (!s) return;
+    if (takeOffAfter && s->child_->parent() == s) s->removeChild(s->child_);
+    if (then) then.call();
+  };
+  tweens().to(child_, kSlideSeconds, std::move(vars));
+}
+
+// ---- module switch ----
+
+void VXStage::activate(const std::shared_ptr<rt::DisplayObject>& screen) {
+  auto* v = asView(screen);
+  if (!v || !v->isInit || !v->isOperating) return;
+  shell::stopUrlSound();
+  v->addStage();
+}
+
+void VXStage::forgetPending(const std::shared_ptr<rt::DisplayObject>& screen) {
+  std::erase(clearList_, screen);
+}
+
+void VXStage::modleChooes(const std::string& item, bool topMask) {
+  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogSwitch) + item);
+  clearAllWin();
+  auto screen = createByItem(item);
+  if (!screen) {
+    frame::g::status().error().sendInfo(std::string(keys::kSwitchModule) + " : " + item +
+                                        std::string(keys::kReportSwitchEmpty));
+    return;
+  }
+  if (screen->alpha() != 1) screen->setAlpha(1);
+  speedSet(screen);
+
+  if (child_->numChildren() == 1 && child_->children().front() == screen) {
+    auto* v = asView(screen);
+    if (v && v->isInit && v->isOperating) {
+      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction,
+                              std::string(keys::kLogSwitchShown) + item);
+      v->addStage();
+    }
+    return;
+  }
+
+  child_->setY(topMask ? 0 : kTopHeight);
+  add_ = screen;
+  finishCentreSlide();
+  slideCentre(-stageWidth(), 0, false, rt::makeFunction([this](rt::Args) { swap(); }));
+  forgetPending(screen);
+  activate(screen);
+}
+
+void VXStage::swap() {
+  auto outgoing = child_->children();
+  for (const auto& m : outgoing) {
+    child_->removeChild(m);
+    clearList_.push_back(m);
+  }
+  if (add_) child_->addChild(add_);
+  scheduleCleanUp();
+  tweens().killTweensOf(child_, rt::KillMode::JumpToEnd);
+  slideCentre(0, 1, false, rt::Function());
+}
+
+void VXStage::scheduleCleanUp() {
+  if (cleanUpLeft_ > 0) return;
+  cleanUpLeft_ = kCleanUpFrames;
+  frame::g::event().addEnterFrame(cleanUpTick_, rt::Value(sharedAs(this)));
+}
+
+void VXStage::cleanUpFrame() {
+  if (cleanUpLeft_ <= 0 || --cleanUpLeft_ > 0) return;
+  frame::g::event().removeEnterFrame(cleanUpTick_);
+  std::vector<std::shared_ptr<rt::DisplayObject>> pending;
+  pending.swap(clearList_);  // a delStage() may switch modules again
+  std::vector<rt::DisplayObject*> done;
+  for (const auto& m : pending) {
+    if (std::find(done.begin(), done.end(), m.get()) != done.end()) continue;
+    done.push_back(m.get());
+    if (auto* v = asView(m)) v->delStage();
+    if (auto p = m->parent()) p->removeChild(m);
+    tweens().killTweensOf(m, rt::KillMode::JumpToEnd);
+  }
+}
+
+// ---- windows ----
+
+std::shared_ptr<rt::DisplayObject> VXStage::modleWindow(const std::string& item) {
+  finishCentreSlide();
+  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogWindow) + item);
+  auto window = createByItem(item);
+  if (!window) {
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogWindowFailed));
+    return nullptr;
+  }
+  add_ = window;
+  forgetPending(window);
+
+  if (window->parent() == win_) {
+    auto* v = asView(window);
+    if (v && v->isInit && v->isOperating) {
+      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction,
+                              std::string(keys::kLogWindowShown) + item);
+      v->addStage();
+    }
+    window->setAlpha(1);
+    win_->addChild(window);  // to the top of the stack
+    if (win_->numChildren() == 1) speedSet(window);
+    return window;
+  }
+
+  const int open = win_->numChildren();
+  if (open == 0)
+    speedSet(window);
+  else if (open == 1)
+    speedSet(win_->children().front());
+  activate(window);
+  win_->addChild(window);  // a new screen runs init() and its first addStage() here
+  return window;
+}
+
+void VXStage::clearWin(const std::shared_ptr<rt::DisplayObject>& window) {
+  if (!window) return;
+  if (auto p = window->parent()) p->removeChild(window);
+  auto* v = asView(window);
+  if (v) v->delStage();
+  if (v && v->isAlert) return;
+  if (win_->numChildren() > 0)
+    speedSet(win_->children().back());
+  else if (auto m = module())
+    speedSet(m);
+}
+
+void VXStage::clearAllWin() {
+  if (!win_) return;
+  while (win_->numChildren() > 0) {
+    auto window = win_->children().front();
+    win_->removeChild(window);
+    if (auto* v = asView(window)) v->delStage();
+  }
+  if (auto m = module()) speedSet(m);
+}
+
+}  // namespace view

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/model/system/GuideAnchors.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "tests/game/view/StageFixture.h"
+
+namespace view::testing {
+namespace {
+
+class MenuEndTest : public StageFixture {
+ protected:
+  MenuEndTest() {
+    frame::g::event().addEventBridge(rt::Value(probe), "场景.切换模块", rt::makeFunction([this](rt::Args a) {
+      switches.push_back(a.empty() ? "" : a[0].toString());
+    }));
+  }
+  MenuEnd& bar() { return *main->endBar(); }
+  std::vector<int> states() {
+    std::vector<int> out;
+    for (int i = 0; i < MenuEnd::kTabs; ++i) out.push_back(bar().tab(i).state());
+    return out;
+  }
+  // A tap at the centre of tab `i`.
+  void tap(int i) {
+    bar().press(105 * i + 50, 40);
+    bar().release(105 * i + 50, 40);
+  }
+
+  std::shared_ptr<rt::Object> probe = rt::Object::create();
+  std::vector<std::string> switches;
+};
+
+TEST_F(MenuEndTest, TabsStandEvery105PixelsAndTheFirstIsSelected) {
+  for (int i = 0; i < MenuEnd::kTabs; ++i) {
+    EXPECT_EQ(bar().tab(i).x(), 105 * i);
+    EXPECT_EQ(bar().tab(i).y(), -5);
+  }
+  EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(MenuEndTest, TabUnderThePointer) {
+  struct Case {
+    double x, y;
+    std::optional<int> tab;
+  } cases[] = {{0, -5, 0},      {104.9, 139, 0}, {105, 0, 1},     {524, 50, 4},          {525, 50, 5},
+               {629, 50, 5},    {630, 50, {}},   {-1, 50, {}},    {50, -5.5, {}},        {50, 139.5, {}}};
+  for (const auto& c : cases) EXPECT_EQ(MenuEnd::tabAt(c.x, c.y), c.tab) << c.x << ", " << c.y;
+}
+
+TEST_F(MenuEndTest, TheModuleMarksItsTab) {
+  struct Case {
+    const char* item;
+    std::optional<int> tab;
+  } cases[] = {{"view_index", 0},      {"view_saleRoleCard", 0}, {"view_CopyModule", 1}, {"view_gameFormation", 2},
+               {"view_friendPanel", 3}, {"view_buyRmbPanel", 4},  {"view_setPanel", 5},  {"view_gm", {}}};
+  for (const auto& c : cases) {
+    bar().mark(c.item);
+    EXPECT_EQ(bar().selected(), c.tab) << c.item;
+  }
+}
+
+TEST_F(MenuEndTest, ATapSwitchesToTheTabsModule) {
+  tap(4);
+  EXPECT_EQ(switches, (std::vector<std::string>{"view_myShopPanel"}));
+  EXPECT_EQ(states(), (std::vector<int>{0, 0, 0, 0, 2, 0}));
+  tap(4);  // the selected tab again: the module shown is asked for again
+  EXPECT_EQ(switches.size(), 2u);
+}
+
+TEST_F(MenuEndTest, SlidingOffAPressedTabCancelsIt) {
+  bar().press(105 * 4 + 50, 40);
+  EXPECT_EQ(bar().tab(4).state(), 1);
+  bar().move(105 * 3 + 50, 40);
+  EXPECT_EQ(bar().tab(4).state(), 0);
+  bar().release(105 * 3 + 50, 40);
+  EXPECT_TRUE(switches.empty());
+  EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0}));
+
+  bar().press(50, 40);  // the selected tab stays selected while pressed
+  bar().move(105 + 50, 40);
+  bar().release(105 + 50, 40);
+  EXPECT_TRUE(switches.empty());
+  EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0}));
+
+  bar().press(105 * 2 + 50, 40);
+  bar().leave();
+  bar().release(105 * 2 + 50, 40);
+  EXPECT_TRUE(switches.empty());
+}
+
+TEST_F(MenuEndTest, TheFirstSwitchRegistersTheTabAnchors) {
+  EXPECT_FALSE(model::GuideAnchors::the().find("1_1"));
+  bar().mark("view_gm");
+  auto campaign = model::GuideAnchors::the().find("8_1");
+  ASSERT_TRUE(campaign);
+  EXPECT_EQ(campaign->disp.lock().get(), &bar().tab(1));
+  EXPECT_EQ(campaign->width, 106);
+  EXPECT_EQ(campaign->arrx, 122);
+  EXPECT_EQ(campaign->guanyiny, 450);
+  auto arena = model::GuideAnchors::the().find("12_1");
+  ASSERT_TRUE(arena);
+  EXPECT_EQ(arena->arrdir, 2);
+  EXPECT_EQ(model::GuideAnchors::the().find("20_1")->disp.lock().get(), &bar().tab(0));
+}
+
+TEST_F(MenuEndTest, TheTutorialStartsOnce) {
+  std::vector<std::string> flow;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.设置引导流程", rt::makeFunction([&](rt::Args a) {
+    flow.push_back(a[0].toString());
+  }));
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.显示新手引导",
+                                   rt::makeFunction([&](rt::Args) { flow.push_back("show"); }));
+  frame::g::event().runEventBridge("场景.新手引导开始");
+  frame::g::event().runEventBridge("场景.新手引导开始");
+  EXPECT_EQ(flow, (std::vector<std::string>{"1_1", "show"}));
+}
+
+}  // namespace
+}  // namespace view::testing

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/value/Array.h"
+#include "game/view/mainstage/Blood.h"
+#include "game/view/mainstage/MenuTop.h"
+#include "game/view/mainstage/RollingNotice.h"
+#include "tests/game/view/StageFixture.h"
+
+namespace view::testing {
+namespace {
+
+TEST(MenuTopFormat, CurrencyForms) {
+  struct Case {
+    double value;
+    bool ingots;
+    const char* id;
+    double shown;
+  } cases[] = {{0, false, "GWA00002", 0},
+               {100000, false, "GWA00002", 100000},
+               {100001, false, "GWA00009", 10},
+               {99999999, true, "GWA00008", 9999},
+               {100000000, true, "GWA00010", 1},
+               {250000000, false, "GWA00011", 2},
+               {100000, true, "GWA00003", 100000}};
+  for (const auto& c : cases) {
+    auto f = MenuTop::formatCurrency(c.value, c.ingots);
+    EXPECT_EQ(f.textId, c.id) << c.value;
+    EXPECT_EQ(f.value, c.shown) << c.value;
+  }
+}
+
+TEST(MenuTopFormat, BarCuts) {
+  auto cut = MenuTop::barCut(50, 100, 200, false);
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->left, 100);
+  EXPECT_EQ(cut->width, 100);
+  cut = MenuTop::barCut(150, 100, 200, false);  // above the maximum: full
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->left, 0);
+  EXPECT_EQ(cut->width, 200);
+  EXPECT_FALSE(MenuTop::barCut(0, 0, 200, false));      // nothing of nothing: no bar
+  EXPECT_EQ(MenuTop::barCut(3, 0, 200, false)->width, 200);  // a positive current over 0: full
+  EXPECT_FALSE(MenuTop::barCut(0, 10, 200, false));
+  cut = MenuTop::barCut(1, 3, 100, true);  // whole pixels for the experience bar
+  EXPECT_EQ(cut->left, 66);
+  EXPECT_EQ(cut->width, 33);
+}
+
+class MenuTopTest : public StageFixture {
+ protected:
+  MenuTopTest() {
+    frame::g::event().addEventBridge(rt::Value(probe), "场景.弹出窗口", rt::makeFunction([this](rt::Args a) {
+      pushed.push_back(a.empty() ? "" : a[0].toString());
+    }));
+  }
+  MenuTop& bar() { return *main->topBar(); }
+  void chat(bool on) { frame::g::event().runEventBridge("chat_jump", on); }
+
+  std::shared_ptr<rt::Object> probe = rt::Object::create();
+  std::vector<std::string> pushed;
+};
+
+TEST_F(MenuTopTest, TapsOpenTheirWindows) {
+  bar().click(500, 60);  // tasks
+  bar().click(554, 60);  // the overlap belongs to the tasks button
+  bar().click(300, 20);  // the notice strip: player information
+  bar().click(300, 150);  // below the information line: nothing
+  EXPECT_EQ(pushed, (std::vector<std::string>{"view_quest_getPrizePanel", "view_quest_getPrizePanel",
+                                              "view_PersonalInfo"}));
+  bar().click(600, 60);  // chat without a guild: a toast, no window
+  EXPECT_EQ(pushed.size(), 3u);
+  auto guild = rt::Object::create();
+  guild->set("id", 7);
+  info->set("alliance", rt::Value(guild));
+  bar().click(600, 60);
+  EXPECT_EQ(pushed.back(), "view_allianceChatPanel");
+}
+
+TEST_F(MenuTopTest, ChatBadgeFollowsTheFlag) {
+  chat(true);
+  EXPECT_TRUE(bar().chatBadgeRunning());
+  chat(true);  // the same value again: ignored
+  EXPECT_TRUE(bar().chatBadgeRunning());
+  advanceWithFrames(2000);  // hops and rests, still there
+  EXPECT_TRUE(bar().chatBadgeRunning());
+  chat(false);
+  EXPECT_FALSE(bar().chatBadgeRunning());
+}
+
+TEST_F(MenuTopTest, HidingReleasesTheContentAndShowingKeepsFlagAndNotices) {
+  chat(true);
+  auto entry = rt::Object::create();
+  entry->set("msg", "hello");
+  frame::g::event().runEventBridge("getted_new_rollNotice", rt::Value(rt::Array::create({rt::Value(entry)})),
+                                   rt::Value());
+  ASSERT_EQ(bar().notice()->state(), RollingNotice::kRepeating);
+
+  bar().setOpacity(0);
+  EXPECT_FALSE(bar().shown());
+  EXPECT_FALSE(bar().orb()->shown());
+  EXPECT_EQ(bar().orb()->parent(), nullptr);
+  EXPECT_EQ(bar().notice()->state(), RollingNotice::kIdle);
+  chat(false);  // not heard while hidden
+  EXPECT_TRUE(bar().chatFlag());
+
+  bar().setOpacity(0.1);
+  EXPECT_TRUE(bar().shown());
+  EXPECT_TRUE(bar().chatBadgeRunning());
+  EXPECT_EQ(bar().notice()->repeatingCount(), 1u);
+  EXPECT_EQ(bar().notice()->state(), RollingNotice::kRepeating);  // the next entry at once
+}
+
+TEST_F(MenuTopTest, TheStageFadeDrivesTheBar) {
+  switchTo("full");  // hides both bars
+  settle();
+  EXPECT_FALSE(bar().shown());
+  EXPECT_FALSE(topShown());
+  switchTo("modA");
+  stepFrames(1);
+  EXPECT_TRUE(bar().shown());  // rebuilt as soon as it starts to appear
+  settle();
+  EXPECT_EQ(bar().alpha(), 1);
+  EXPECT_EQ(bar().y(), 0);
+}
+
+TEST_F(MenuTopTest, FullPowerClearsTheNextRefillTime) {
+  auto user = rt::Object::create();
+  user->set("power", 30);
+  user->set("powerMax", 30);
+  user->set("powerNextTime", 120);
+  info->set("user", rt::Value(user));
+  bar().setOpacity(0);
+  bar().setOpacity(1);
+  EXPECT_EQ(user->get("powerNextTime").toNumber(), 0);
+}
+
+}  // namespace
+}  // namespace view::testing

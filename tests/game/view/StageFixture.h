@@ -1,0 +1,137 @@
+#pragma once
+// A main stage on a 640 x 960 headless stage with a manual clock: the settings and player trees published
+// as "allSys" and "allInfo", a tween service on the loop, and screens of the asset list compiled in.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/Stage.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/value/ClassRegistry.h"
+#include "engine/value/Object.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
+#include "ui/language/LanguageManage.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/view/ViewSprite.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "game/view/mainstage/MenuTop.h"
+#include "game/view/mainstage/VXStage.h"
+#include "tests/support/FrameTest.h"
+
+namespace view::testing {
+
+// A screen that counts its module steps; its flags come from the class.
+class CountingScreen : public ViewSprite {
+  RT_CLASS(CountingScreen, ViewSprite, "test.CountingScreen")
+ public:
+  static std::shared_ptr<CountingScreen> create() { return std::shared_ptr<CountingScreen>(new CountingScreen()); }
+  int inits = 0, activations = 0, departures = 0;
+
+ protected:
+  void moduleInit() override { ++inits; }
+  void moduleAddStage() override { ++activations; }
+  void moduleDelStage() override { ++departures; }
+};
+
+class BareScreen : public CountingScreen {
+  RT_CLASS(BareScreen, CountingScreen, "test.BareScreen")
+ public:
+  static std::shared_ptr<BareScreen> create() {
+    auto s = std::shared_ptr<BareScreen>(new BareScreen());
+    s->showTop = s->showEnd = false;
+    return s;
+  }
+};
+
+class AlertScreen : public CountingScreen {
+  RT_CLASS(AlertScreen, CountingScreen, "test.AlertScreen")
+ public:
+  static std::shared_ptr<AlertScreen> create() {
+    auto s = std::shared_ptr<AlertScreen>(new AlertScreen());
+    s->isAlert = true;
+    return s;
+  }
+};
+
+class StageFixture : public frame::testing::FrameTest {
+ protected:
+  StageFixture() : tweens(loop()) {
+    model::GuideAnchors::resetForTesting();
+    auto& registry = rt::ClassRegistry::instance();
+    registry.add<CountingScreen>();
+    registry.add<BareScreen>();
+    registry.add<AlertScreen>();
+    ui::installLanguage();
+    useTexts({{"GGR00001", "Notice: %s"}});
+    frame::g::bridge().setObjByName("allSys", rt::Value(sys));
+    frame::g::bridge().setObjByName("allInfo", rt::Value(info));
+    item("modA", "test.CountingScreen", true);
+    item("modB", "test.CountingScreen", true);
+    item("full", "test.BareScreen", true);
+    item("toast", "test.CountingScreen", true);
+    item("winC", "test.CountingScreen", true);
+    item("alert", "test.AlertScreen", true);
+    item("fresh", "test.CountingScreen", false);
+    stage = rt::Stage::create(640, 960);
+    main = VXStage::create();
+    stage->addChild(main);
+  }
+  ~StageFixture() override {
+    stage.reset();
+    main.reset();
+    model::GuideAnchors::resetForTesting();
+    rt::ClassRegistry::instance().resetForTesting();
+  }
+
+  // A language pack of plain texts, made current.
+  void useTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
+    auto str = rt::Object::create();
+    for (const auto& [id, text] : texts) str->set(id, text);
+    auto pack = rt::Object::create();
+    pack->set("str", rt::Value(str));
+    ui::language().loadConfigByte("test", rt::Value(pack));
+    runUntilIdle();
+  }
+
+  static void item(const std::string& name, const std::string& className, bool isOnly) {
+    auto a = frame::g::loader().asset().asset().newAssetItem(name);
+    a->config_className = className;
+    a->isOnly = isOnly;
+  }
+
+  std::shared_ptr<CountingScreen> screen(const std::string& name) {
+    return frame::g::loader().asset().asset().getAssetClassObj(name).nativeRef<CountingScreen>();
+  }
+  void switchTo(const std::string& name, bool topMask = false) {
+    frame::g::event().runEventBridge("场景.切换模块", name, topMask);
+  }
+  std::shared_ptr<rt::DisplayObject> push(const std::string& name) {
+    for (const auto& r : frame::g::event().runEventBridge("场景.弹出窗口", name))
+      if (auto d = r.nativeRef<rt::DisplayObject>()) return d;
+    return nullptr;
+  }
+  void close(const std::shared_ptr<rt::DisplayObject>& window) {
+    frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(window));
+  }
+  // Runs frames until the tweens of the slides have ended.
+  void settle() { advanceWithFrames(500); }
+
+  bool topShown() const { return main->topBar()->parent() == main; }
+  bool endShown() const { return main->endBar()->parent() == main; }
+
+  std::shared_ptr<rt::Object> sys = std::make_shared<rt::Object>();
+  std::shared_ptr<rt::Object> info = std::make_shared<rt::Object>();
+  rt::TweenManager tweens;
+  std::shared_ptr<rt::Stage> stage;
+  std::shared_ptr<VXStage> main;
+};
+
+}  // namespace view::testing

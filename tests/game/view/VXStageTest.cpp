@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "game/model/system_root.h"
+#include "game/view/ViewTypes.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "game/view/mainstage/MenuTop.h"
+#include "engine/display/MouseEvent.h"
+#include "tests/game/view/StageFixture.h"
+
+namespace view::testing {
+namespace {
+
+class VXStageTest : public StageFixture {};
+
+TEST_F(VXStageTest, BuildsItsLayersAndPublishesTheGeometry) {
+  auto& layers = main->children();
+  ASSERT_EQ(layers.size(), 5u);  // no background picture in the fixture
+  EXPECT_EQ(layers[0], main->centreLayer());
+  EXPECT_EQ(layers[1], main->topBar());
+  EXPECT_EQ(layers[2], main->endBar());
+  EXPECT_EQ(layers[3], main->windowLayer());
+  EXPECT_EQ(layers[4], main->guideLayer());
+  EXPECT_EQ(main->endBar()->y(), 960 - 95);
+  EXPECT_EQ(main->centreLayer()->y(), 210);
+  auto settings = model::SystemModel::getThis(sys);
+  EXPECT_EQ(settings.heightTop(), 210u);
+  EXPECT_EQ(settings.heightEnd(), 95u);
+  EXPECT_EQ(settings.heightCenter(), 960u - 305u);
+}
+
+TEST_F(VXStageTest, ModuleSwitchSlidesSwapsAndCleansUpFiveFramesLater) {
+  switchTo("modA");
+  settle();
+  auto a = screen("modA");
+  EXPECT_EQ(main->module(), a);
+  EXPECT_EQ(a->inits, 1);
+  EXPECT_EQ(a->activations, 1);
+
+  switchTo("modB");
+  auto b = screen("modB");
+  // Sliding out: the old module stays until the slide-out ends, after 0.2 s.
+  stepFrames(2);
+  EXPECT_EQ(main->module(), a);
+  EXPECT_LT(main->centreLayer()->x(), 0);
+  int frames = 2;
+  while (main->module() != b && frames < 20) {
+    stepFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 5);  // 0.2 s at 24 frames a second
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(a->departures, 0);
+  stepFrames(4);
+  EXPECT_EQ(a->departures, 0);
+  stepFrames(1);
+  EXPECT_EQ(a->departures, 1);
+  settle();
+  EXPECT_EQ(main->centreLayer()->x(), 0);
+  EXPECT_EQ(main->centreLayer()->alpha(), 1);
+  EXPECT_EQ(b->activations, 1);
+}
+
+TEST_F(VXStageTest, TheModuleShownIsActivatedAgainOnlyAfterATouch) {
+  switchTo("modA");
+  settle();
+  auto a = screen("modA");
+  switchTo("modA");
+  EXPECT_EQ(a->activations, 1);  // untouched: ignored
+  stepFrames(1);
+  EXPECT_EQ(main->centreLayer()->x(), 0);  // no slide
+  auto press = rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN, true);
+  a->dispatchEvent(press);
+  switchTo("modA");
+  EXPECT_EQ(a->activations, 2);
+  EXPECT_EQ(main->module(), a);
+}
+
+TEST_F(VXStageTest, SwitchingBackWithinFiveFramesKeepsTheModule) {
+  switchTo("modA");
+  settle();
+  auto a = screen("modA");
+  auto b = screen("modB");
+  switchTo("modB");
+  advanceWithFrames(220);  // swapped: A waits for its clean-up
+  ASSERT_EQ(main->module(), b);
+  auto press = rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN, true);
+  a->dispatchEvent(press);
+  switchTo("modA");
+  advanceWithFrames(220);
+  settle();
+  EXPECT_EQ(main->module(), a);
+  EXPECT_EQ(a->departures, 0);
+  EXPECT_EQ(b->departures, 1);
+}
+
+TEST_F(VXStageTest, AFailedSwitchClosesTheWindowsAndKeepsTheModule) {
+  switchTo("modA");
+  settle();
+  push("toast");
+  switchTo("missing");
+  EXPECT_EQ(main->windowLayer()->numChildren(), 0);
+  EXPECT_EQ(main->module(), screen("modA"));
+}
+
+TEST_F(VXStageTest, WhoseFlagsDecideTheBars) {
+  switchTo("modA");
+  settle();
+  ASSERT_TRUE(topShown());
+  auto full = push("full");  // first window decides: bars hidden
+  settle();
+  EXPECT_FALSE(topShown());
+  EXPECT_FALSE(endShown());
+  auto toast = push("toast");  // one open: the open window's flags again
+  settle();
+  EXPECT_FALSE(topShown());
+  auto c = push("winC");  // two open: nothing changes
+  settle();
+  EXPECT_FALSE(topShown());
+  close(c);  // the top remaining window (the toast) decides
+  settle();
+  EXPECT_TRUE(topShown());
+  close(toast);
+  settle();
+  EXPECT_FALSE(topShown());  // the full-screen window again
+  auto alert = push("alert");
+  settle();
+  close(full);
+  settle();
+  EXPECT_TRUE(topShown());  // the alert is the only window and decides
+  close(alert);  // closing an alert leaves the bars as they are
+  EXPECT_TRUE(topShown());
+}
+
+TEST_F(VXStageTest, ClosingAnAlertLeavesTheBarsEvenWhenItWasTheFirstWindow) {
+  switchTo("full");
+  settle();
+  ASSERT_FALSE(topShown());
+  auto alert = push("alert");
+  settle();
+  EXPECT_TRUE(topShown());
+  close(alert);
+  settle();
+  EXPECT_TRUE(topShown());
+  EXPECT_EQ(screen("alert")->departures, 1);
+}
+
+TEST_F(VXStageTest, AWindowAlreadyOnTheStackComesToTheTop) {
+  auto a = push("toast");
+  auto c = push("winC");
+  auto again = push("toast");
+  EXPECT_EQ(again, a);
+  EXPECT_EQ(main->windowLayer()->numChildren(), 2);
+  EXPECT_EQ(main->windowLayer()->children().back(), a);
+  EXPECT_EQ(screen("toast")->activations, 1);  // untouched since its activation
+  (void)c;
+}
+
+TEST_F(VXStageTest, APushDuringASlideEndsTheSlideFirst) {
+  switchTo("modA");
+  settle();
+  switchTo("modB");
+  stepFrames(1);
+  push("toast");
+  EXPECT_EQ(main->module(), screen("modB"));
+  EXPECT_EQ(main->centreLayer()->x(), 0);
+}
+
+TEST_F(VXStageTest, SeveralSwapsWithinFiveFramesAreCleanedUpOnce) {
+  switchTo("modA");
+  settle();
+  auto a = screen("modA");
+  auto b = screen("modB");
+  switchTo("modB");
+  advanceWithFrames(220);
+  switchTo("full");
+  advanceWithFrames(220);
+  settle();
+  EXPECT_EQ(a->departures, 1);
+  EXPECT_EQ(b->departures, 1);
+  EXPECT_FALSE(main->cleanUpPending());
+}
+
+TEST_F(VXStageTest, AFailedPushLogsAndReturnsNull) {
+  frame::g::log().isLog = true;
+  EXPECT_EQ(push("missing"), nullptr);
+  EXPECT_TRUE(logged("[事件桥:弹出窗口]获取失败"));
+}
+
+TEST_F(VXStageTest, CloseAllTakesEveryWindowOffAndTheModuleDecides) {
+  switchTo("modA");
+  settle();
+  push("full");
+  push("toast");
+  settle();
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");
+  settle();
+  EXPECT_EQ(main->windowLayer()->numChildren(), 0);
+  EXPECT_EQ(screen("full")->departures, 1);
+  EXPECT_EQ(screen("toast")->departures, 1);
+  EXPECT_TRUE(topShown());
+  EXPECT_TRUE(endShown());
+}
+
+TEST_F(VXStageTest, TopMaskPutsTheCentreLayerAtTheTop) {
+  switchTo("modA", true);
+  EXPECT_EQ(main->centreLayer()->y(), 0);
+  switchTo("modB");
+  EXPECT_EQ(main->centreLayer()->y(), 210);
+}
+
+
+}  // namespace
+}  // namespace view::testing
+
+namespace view::testing {
+namespace {
+
+TEST_F(VXStageTest, TheAssetListNamesTheStageByItsClass) {
+  registerViewTypes();
+  item("view_mainStart", "view.mainstage.VXStage", true);
+  auto made = frame::g::loader().asset().asset().getAssetClassObj("view_mainStart").nativeRef<VXStage>();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made, frame::g::loader().asset().asset().getAssetClassObj("view_mainStart").nativeRef<VXStage>());
+}
+
+}  // namespace
+}  // namespace view::testing
