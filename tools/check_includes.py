@@ -41,7 +41,8 @@ ALLOWED = {
     "ui": ["engine/", "frame/", "lib/", "ui/"],
     "game/net": ["engine/", "lib/", "frame/", "game/net"],
     "game/model": ["engine/", "lib/", "frame/", "game/net", "game/model"],
-    "client": ["engine/"],
+    "game/app": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/app"],
+    "client": ["engine/", "frame/", "game/app"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
 }
