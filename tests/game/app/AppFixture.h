@@ -15,6 +15,7 @@
 #include "engine/fs/Directories.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
 #include "frame/loader/Load.h"
 #include "game/app/ASLanguage.h"
 #include "game/app/AllData.h"

@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 
+#include "game/app/StartupControllers.h"
 #include "tests/game/app/AppFixture.h"
+#include "ui/kit/Alert.h"
 
 // Fontconfig keeps its configuration until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -39,6 +41,171 @@ TEST_F(MainFrameTest, ReachesTheLoginWindowThroughEveryStageInOrder) {
                                           "GFile Error : assets/sound/m_bg.mp3", "getAssetClassObj 并未获取到 : view_mainStart"};
   for (const auto& e : frame::g::log().entries())
     if (e->type == "错误" && !expected.count(e->info)) ADD_FAILURE() << e->info;
+}
+
+// Icon caches that report ready later, or inside their maker.
+class FakeIconCache : public IconCache {
+ public:
+  size_t entriesDone() const override { return 1; }
+  size_t entriesTotal() const override { return 2; }
+};
+
+std::shared_ptr<ui::Alert> alertOn(const std::shared_ptr<rt::DisplayObjectContainer>& root) {
+  for (int i = 0; root && i < root->numChildren(); ++i)
+    if (auto a = std::dynamic_pointer_cast<ui::Alert>(root->getChildAt(i))) return a;
+  return nullptr;
+}
+
+TEST_F(MainFrameTest, ContinuationsThatComeLaterHoldTheSameOrder) {
+  install().writeComplete();
+  std::vector<std::string> made;
+  std::shared_ptr<OnceCallback<>> versionDone;
+  setControllerMaker("controlClientVer", [&](MainFrame&, ControllerStart& start) -> std::shared_ptr<Controller> {
+    made.push_back("controlClientVer");
+    versionDone = std::make_shared<OnceCallback<>>(std::move(start.done));
+    return std::make_shared<Controller>();
+  });
+  setControllerMaker("controlGFile", [&](MainFrame&, ControllerStart& start) -> std::shared_ptr<Controller> {
+    made.push_back("controlGFile");
+    start.progress(10, 40);
+    start.done();  // at once, inside the maker
+    return nullptr;
+  });
+  for (const char* field : {"controlSocket", "controlMassage", "httpLogManage"})
+    setControllerMaker(field, [&made, field](MainFrame&, ControllerStart&) -> std::shared_ptr<Controller> {
+      made.push_back(field);
+      return std::make_shared<Controller>();
+    });
+  start();
+  settle(60);
+  EXPECT_EQ(stages(), "ABCDEF");
+  EXPECT_NE(mainFrame_->controller("controlSocket"), nullptr);
+  ASSERT_TRUE(versionDone && versionDone->pending());
+  (*versionDone)();
+  (*versionDone)();  // a second call is only logged
+  EXPECT_TRUE(loggedPrefix("continuation ran again"));
+  settle();
+  EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
+  EXPECT_EQ(made, (std::vector<std::string>{"httpLogManage", "controlMassage", "controlSocket", "controlClientVer", "controlGFile"}));
+  for (const char* skipped : {"controlTips", "controlHeadImg", "webView"})
+    EXPECT_TRUE(logged(std::string("控制器未实现,跳过 : ") + skipped + " (" +
+                       std::string(controllerSlot(skipped)->className) + ")")) << skipped;
+}
+
+TEST_F(MainFrameTest, IconCachesReadyInsideTheirMakersStillGetTheLaterSteps) {
+  install().writeComplete();
+  std::vector<std::string> order;
+  for (const char* field : {"controlEquipImg", "controlHeadImg"})
+    setControllerMaker(field, [&order, field](MainFrame&, ControllerStart& start) -> std::shared_ptr<Controller> {
+      order.push_back(field);
+      start.done();
+      return std::make_shared<FakeIconCache>();
+    });
+  setControllerMaker("httpChangeManage", [&](MainFrame& m, ControllerStart&) -> std::shared_ptr<Controller> {
+    // Made after the login window already opened.
+    order.push_back(m.loginWindowReached() ? "httpChangeManage after N" : "httpChangeManage before N");
+    return std::make_shared<Controller>();
+  });
+  start();
+  settle();
+  EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
+  EXPECT_EQ(order, (std::vector<std::string>{"controlEquipImg", "controlHeadImg", "httpChangeManage after N"}));
+  // The role-data bridge is there before any login can finish; the per-frame step display is not.
+  EXPECT_EQ(frame::g::event().runEventBridge("场景.角色数据获取完毕").size(), 1u);
+  EXPECT_EQ(mainFrame_->mainLoader(), nullptr);
+}
+
+TEST_F(MainFrameTest, MissingInstalledFilesStopAtTheCheck) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> removed;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"head without body", {"assets/body.gf"}, "assets/body.gf"},
+      {"both configuration files", {"config/config.xml", "config/config_platform.amf"}, "config/config.xml"},
+      {"platform file", {"config/config_platform.amf"}, "config/config_platform.amf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    install().writeComplete();
+    for (const char* file : c.removed) install().remove(file);
+    start();
+    settle(30);
+    EXPECT_EQ(stages(), "ABCD");
+    EXPECT_TRUE(logged(std::string("运行缺少文件 : ") + c.named));
+    EXPECT_EQ(countLogged("提示框 : 无法获取资源"), 1u);
+    auto alert = alertOn(mainFrame_);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_FALSE(alert->config.canClose().toBoolean());
+    EXPECT_TRUE(alert->config.hasBtYes().toBoolean());
+    EXPECT_FALSE(alert->config.hasBtNo().toBoolean());
+    EXPECT_FALSE(alert->config.hasBtExit().toBoolean());
+    EXPECT_EQ(alert->config.btYesText().toString(), "清理");
+    // Next case on a fresh framework.
+    mainFrame_->parent()->removeChild(mainFrame_);
+    mainFrame_.reset();
+    testing::resetShellState();
+    frame::g::resetForTesting();
+    installLowerLayers();
+  }
+}
+
+TEST_F(MainFrameTest, ASecondMainFrameDoesNothing) {
+  install().writeComplete();
+  start();
+  const size_t lines = frame::g::log().entries().size();
+  EXPECT_EQ(MainFrame::create(loop(), tweens_, stage_), nullptr);
+  EXPECT_EQ(frame::g::log().entries().size(), lines);
+}
+
+TEST_F(MainFrameTest, AFailedSaveShowsTheStoragePromptOnceTheRootIsShown) {
+  install().writeComplete();
+  // A directory where the store's file goes: every write fails.
+  std::filesystem::create_directories(root() / "storage/local-store/TESK.amf/blocked");
+  start();
+  settle();
+  EXPECT_TRUE(logged("提示框 : 无法存储数据"));
+  auto alert = alertOn(mainFrame_);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_FALSE(alert->config.canClose().toBoolean());
+  EXPECT_EQ(alert->config.btYesText().toString(), "确定");
+  EXPECT_FALSE(alert->config.hasBtExit().toBoolean());
+}
+
+TEST_F(MainFrameTest, ALanguageOutsideTheListStops) {
+  install().writeComplete();
+  install().writeText("config/config.xml", testing::InstallFixture::configXml("th_th"));
+  start();
+  settle(60);
+  EXPECT_EQ(stages(), "ABCDEFGHIJ");
+  EXPECT_TRUE(logged("提示框 : 多语言出错"));
+  // The hint band container is on top even though the start-up stopped.
+  EXPECT_EQ(mainFrame_->getChildAt(mainFrame_->numChildren() - 2), mainFrame_->hintBand().hintSprite());
+}
+
+TEST_F(MainFrameTest, AMissingHintFileOnlyLogs) {
+  install().writeComplete();
+  install().remove("assets/hint.amf");
+  install().remove("assets/img/channel.txt");
+  start();
+  settle();
+  EXPECT_TRUE(logged("3秒变化提示文件【hint.amf】，载入失败！"));
+  EXPECT_TRUE(logged("没有文件 : assets/img/channel.txt"));
+  EXPECT_EQ(loginWindows_, 1);
+}
+
+TEST_F(MainFrameTest, AndroidSkipsTheOpeningVideo) {
+  install().writeComplete();
+  rt::platformFacts().os = "AND 11,1 Android Linux 3.4.0";
+  setControllerMaker("indexVideo", [](MainFrame&, ControllerStart&) -> std::shared_ptr<Controller> {
+    ADD_FAILURE() << "no opening video on Android";
+    return nullptr;
+  });
+  start();
+  settle();
+  EXPECT_EQ(loginWindows_, 1);
+  EXPECT_FALSE(logged("控制器未实现,跳过 : indexVideo (IndexVideo)"));
 }
 
 }  // namespace
