@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 
+#include "engine/store/LocalStore.h"
+#include "engine/value/Bind.h"
 #include "game/app/StartupControllers.h"
+#include "game/model/info_copy.h"
+#include "game/model/read_copy.h"
 #include "tests/game/app/AppFixture.h"
 #include "ui/kit/Alert.h"
 
@@ -142,12 +148,7 @@ TEST_F(MainFrameTest, MissingInstalledFilesStopAtTheCheck) {
     EXPECT_FALSE(alert->config.hasBtNo().toBoolean());
     EXPECT_FALSE(alert->config.hasBtExit().toBoolean());
     EXPECT_EQ(alert->config.btYesText().toString(), "清理");
-    // Next case on a fresh framework.
-    mainFrame_->parent()->removeChild(mainFrame_);
-    mainFrame_.reset();
-    testing::resetShellState();
-    frame::g::resetForTesting();
-    installLowerLayers();
+    restart();
   }
 }
 
@@ -206,6 +207,151 @@ TEST_F(MainFrameTest, AndroidSkipsTheOpeningVideo) {
   settle();
   EXPECT_EQ(loginWindows_, 1);
   EXPECT_FALSE(logged("控制器未实现,跳过 : indexVideo (IndexVideo)"));
+}
+
+// Records the bridges the entry into the game runs, and answers the battle fetch.
+class EntryTest : public AppTest {
+ protected:
+  EntryTest() : owner_(rt::Object::create()) {}
+  void listen(const std::string& key, std::function<void(rt::Args)> also = nullptr) {
+    frame::g::event().addEventBridge(rt::Value(owner_), key, rt::makeFunction([this, key, also](rt::Args args) {
+      std::string line = key;
+      for (const auto& a : args) line += " " + (a.isFunction() ? std::string("<fn>") : a.toString());
+      runs_.push_back(line);
+      if (also) also(args);
+      return rt::Value(true);
+    }));
+  }
+  // On the installation written before.
+  void reachLogin(uint32_t zone) {
+    start();
+    settle();
+    ASSERT_EQ(loginWindows_, 1) << stages();
+    auto& sys = AllData::getInstance().sys();
+    auto row = rt::Object::create();
+    row->set("userName", "player");
+    row->set("zoneId", zone);
+    sys.userAccountList().delAll();
+    sys.userAccountList().addItem(model::UserAccount::fromRow(row));
+    for (const char* key : {"场景.切换模块", "场景.弹出窗口", "数据.人物卡牌信息变化", "场景.关闭新手引导"}) listen(key);
+  }
+  rt::Value stored(const char* field) const {
+    const rt::Value sys = frame::g::bridge().sharedObject()->data()->get("sys");
+    return sys.asObject() ? sys.asObject()->get(field) : rt::Value();
+  }
+
+  std::shared_ptr<rt::Object> owner_;
+  std::vector<std::string> runs_;
+};
+
+TEST_F(EntryTest, AnAccountWithoutZoneBlocksTheEntry) {
+  install().writeComplete();
+  reachLogin(0);
+  frame::g::event().runEventBridge("场景.角色数据获取完毕");
+  EXPECT_TRUE(logged("缺少分区的账号"));
+  EXPECT_TRUE(logged("提示框 : 提示"));
+  EXPECT_TRUE(runs_.empty());
+  EXPECT_FALSE(lib::AirSystemIdle::keepAwake());
+  EXPECT_TRUE(frame::g::log().isLog);  // logging is not switched off
+}
+
+TEST_F(EntryTest, HomeModuleThenLoggingStopsAndTheAutosaveRuns) {
+  install().writeComplete();
+  reachLogin(2);
+  frame::g::event().runEventBridge("场景.角色数据获取完毕");
+  EXPECT_EQ(runs_, (std::vector<std::string>{"数据.人物卡牌信息变化", "场景.切换模块 view_index"}));
+  EXPECT_FALSE(frame::g::log().isLog);
+  EXPECT_EQ(frame::g::log().maxItem(), 0);
+  EXPECT_FALSE(lib::AirSystemIdle::keepAwake());
+  EXPECT_TRUE(mainFrame_->serverInfoComplete());
+
+  // A change nobody saves reaches the store with the 200-second autosave, and not before (the autosave's
+  // first run is at the next frame).
+  stepFrames(1);
+  AllData::getInstance().allSys()->set("music", 5);
+  advance(199000);
+  stepFrames(2);
+  EXPECT_EQ(stored("music").toNumber(), 100);
+  advance(1000);
+  stepFrames(2);
+  EXPECT_EQ(stored("music").toNumber(), 5);
+
+  // A second login enters again and saves again; the autosave stays one.
+  runs_.clear();
+  AllData::getInstance().allSys()->set("music", 6);
+  frame::g::event().runEventBridge("场景.角色数据获取完毕");
+  EXPECT_EQ(runs_.size(), 2u);
+  EXPECT_EQ(stored("music").toNumber(), 6);
+  AllData::getInstance().allSys()->set("music", 7);
+  advance(100000);
+  stepFrames(2);
+  EXPECT_EQ(stored("music").toNumber(), 6);
+}
+
+TEST_F(EntryTest, AnUnfinishedBattleResumesFromItsChapter) {
+  struct Case {
+    const char* name;
+    bool activityChapter;
+    bool fetchFails;
+    uint32_t seleteType;
+  };
+  const Case cases[] = {{"campaign chapter", false, false, 1}, {"activity chapter", true, false, 3}, {"fetch fails", false, true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    install().writeComplete();
+    if (c.activityChapter) {
+      auto entries = testing::InstallFixture::tables({{"activityMessage", {testing::InstallFixture::row({{"chapter_id", 10300}})}}});
+      entries.push_back({"config/language/zh_cn.glan", testing::InstallFixture::languageNode({{"x", "y"}})});
+      install().writePack(entries);
+    }
+    reachLogin(2);
+    listen("Socket包.战斗数据", [&c](rt::Args args) {
+      ASSERT_EQ(args.size(), 2u);
+      args[c.fetchFails ? 1 : 0].asFunction()->call();
+    });
+    AllData::getInstance().info().user().setCurFbID(103 * 100 + 5);
+    frame::g::bridge().setObjByName("PlayGameInfo", rt::Value(rt::Object::create()));
+    frame::g::event().runEventBridge("场景.角色数据获取完毕");
+    auto copy = AllData::getInstance().info().copy();
+    EXPECT_EQ(copy.big(), 10300u);
+    EXPECT_EQ(copy.small(), 10305u);
+    EXPECT_EQ(copy.seleteType(), c.seleteType);
+    EXPECT_FALSE(frame::g::bridge().hasObjName("PlayGameInfo"));
+    if (c.fetchFails) {
+      EXPECT_EQ(AllData::getInstance().info().user().curFbID(), 0);
+      EXPECT_NE(std::find(runs_.begin(), runs_.end(), "场景.切换模块 view_index"), runs_.end());
+    } else {
+      EXPECT_NE(std::find(runs_.begin(), runs_.end(), "场景.弹出窗口 view_game"), runs_.end());
+    }
+    EXPECT_NE(std::find(runs_.begin(), runs_.end(), "场景.关闭新手引导"), runs_.end());
+    runs_.clear();
+    restart();
+  }
+}
+
+TEST_F(MainFrameTest, AVersionChangeCleansUpEvenAfterAStopBeforeTheEditionWasKnown) {
+  const auto packFile = root() / "storage/assets/uhead.gf";
+  auto touch = [&] {
+    std::filesystem::create_directories(packFile.parent_path());
+    std::ofstream(packFile) << "old";
+  };
+  touch();
+  // First run after the update stops before Stage E.
+  install().writeComplete();
+  install().remove("config/config_platform.amf");
+  start();
+  settle(30);
+  EXPECT_EQ(stages(), "ABCD");
+  EXPECT_TRUE(std::filesystem::exists(packFile));
+  restart();
+  // The next run finds the version already saved and still cleans up; the run after that does not.
+  install().writeComplete();
+  start();
+  settle();
+  EXPECT_EQ(loginWindows_, 1) << stages();
+  EXPECT_FALSE(std::filesystem::exists(packFile));
+  EXPECT_EQ(countLogged("清理本地的全部文件"), 1u);
+  EXPECT_FALSE(frame::g::bridge().sharedObject()->data()->get("sys").asObject()->has("gfileQLDo"));
 }
 
 }  // namespace
