@@ -15,6 +15,7 @@
 #include "game/app/MainFrame.h"
 #include "game/model/system_temp.h"
 #include "game/app/Prompts.h"
+#include "game/app/RegistryPlayerTables.h"
 #include "lib/file/BitmapMovieData.h"
 #include "lib/file/GFile.h"
 #include "ui/language/LanguageManage.h"
@@ -70,7 +71,8 @@ AllData::AllData()
       allSys_(namedTree("allSys")),
       info_(model::InfoModel::getThis(allInfo_, "allInfo", "")),
       sys_(model::SystemModel::getThis(allSys_, "allSys", "")),
-      read_(model::ReadModel::getThis(allRead_)) {
+      read_(model::ReadModel::getThis(allRead_)),
+      playerTables_(std::make_unique<RegistryPlayerTables>(read_)) {
   if (auto* frameObject = frame::g::bridge().getObjByName("mainFrame", false).asNative<MainFrame>())
     mainFrame_ = std::static_pointer_cast<MainFrame>(frameObject->shared_from_this());
   info_.setDefault();
@@ -86,7 +88,9 @@ bool AllData::exists() { return slot() != nullptr; }
 void AllData::resetForTesting() { slot().reset(); }
 
 void AllData::setRead(std::shared_ptr<model::ReadModel> read) {
-  if (read) read_ = std::move(read);
+  if (!read) return;
+  read_ = std::move(read);
+  playerTables_ = std::make_unique<RegistryPlayerTables>(read_);
 }
 
 std::shared_ptr<DataPackSets> AllData::packs() const {

@@ -20,6 +20,7 @@
 #include "engine/value/Value.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/PlayerTables.h"
 #include "game/model/system_root.h"
 
 namespace lib {
@@ -67,6 +68,8 @@ class AllData {
   model::ReadModel& read() { return *read_; }
   const std::shared_ptr<model::ReadModel>& readPointer() const { return read_; }
   void setRead(std::shared_ptr<model::ReadModel> read);
+  // The player-state rules' view of the current tables.
+  const model::rules::PlayerTables& playerTables() const { return *playerTables_; }
 
   // The start-up object, when it is still alive.
   std::shared_ptr<MainFrame> mainFrame() const { return mainFrame_.lock(); }
@@ -100,6 +103,7 @@ class AllData {
   model::InfoModel info_;
   model::SystemModel sys_;
   std::shared_ptr<model::ReadModel> read_;
+  std::unique_ptr<model::rules::PlayerTables> playerTables_;
 };
 
 }  // namespace app
