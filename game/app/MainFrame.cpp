@@ -122,7 +122,6 @@ void MainFrame::enter(StartStage s, std::string_view name) {
 // --- Stage A ---
 
 void MainFrame::construct() {
-  enter(StartStage::A, "MainFrame");
   auto self = sharedAs(this);
   auto& bridge = frame::g::bridge();
   const rt::Value splashRoot = frame::MinFrame::getInstance().swfRoot();
@@ -134,6 +133,8 @@ void MainFrame::construct() {
   frame::g::log().isTrace = false;
   frame::g::log().isTraceMemory = false;
   frame::g::event().config_UserLog = false;
+  // Logged once the log stops echoing to the console.
+  enter(StartStage::A, "MainFrame");
   if (auto stage = stage_.lock()) {
     stage->setAlign("TL");
     stage->setScaleMode("noScale");

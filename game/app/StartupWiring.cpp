@@ -1,6 +1,15 @@
 #include "game/app/StartupWiring.h"
 
+#include "engine/device/ApplicationExit.h"
 #include "frame/g.h"
+#include "game/app/ASLanguage.h"
+#include "game/app/AllData.h"
+#include "game/app/ControllerTable.h"
+#include "lib/device/AirSystemIdle.h"
+#include "lib/file/SoftCache.h"
+#include "lib/util/StringReplace.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/SkinType.h"
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/FileRecord.h"
@@ -27,6 +36,22 @@ void installLowerLayers(std::function<void(bool visible)> showPointer) {
     if (asset) asset->data = data;
   };
   ui::SystemPointer::setHook(std::move(showPointer));
+}
+
+void resetShellForTesting() {
+  AllData::resetForTesting();
+  ASLanguage::resetForTesting();
+  resetControllerMakersForTesting();
+  ui::MuroSkin::resetForTesting();
+  ui::SystemPointer::resetForTesting();
+  ui::SkinVer::LanguageFontId().clear();
+  lib::RegExpStr::resetForTesting();
+  lib::AirSystemIdle::resetForTesting();
+  lib::GFileBase::resetForTesting();
+  lib::SoftCache::resetForTesting();
+  lib::GFileReport::handler = nullptr;
+  lib::GFile::publishAsset = nullptr;
+  rt::ApplicationExit::resetForTesting();
 }
 
 void registerConfigurationTables() { model::registerTables7(); }

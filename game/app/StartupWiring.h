@@ -11,6 +11,10 @@ namespace app {
 // empty keeps only the state).
 void installLowerLayers(std::function<void(bool visible)> showPointer = {});
 
+// Every class-wide state of the shell and of the lower layers it wires, back to a new program's (tests and
+// benchmarks that start more than once in one process).
+void resetShellForTesting();
+
 // Registers the configuration tables that the registry builds by name; call before it is built.
 void registerConfigurationTables();
 

@@ -38,20 +38,7 @@
 
 namespace app::testing {
 
-inline void resetShellState() {
-  AllData::resetForTesting();
-  ASLanguage::resetForTesting();
-  resetControllerMakersForTesting();
-  ui::MuroSkin::resetForTesting();
-  ui::SystemPointer::resetForTesting();
-  ui::SkinVer::LanguageFontId().clear();
-  lib::RegExpStr::resetForTesting();
-  lib::AirSystemIdle::resetForTesting();
-  lib::GFileBase::resetForTesting();
-  lib::SoftCache::resetForTesting();
-  lib::GFileReport::handler = nullptr;
-  rt::ApplicationExit::resetForTesting();
-}
+inline void resetShellState() { resetShellForTesting(); }
 
 class AppTest : public frame::testing::FrameTest {
  protected:

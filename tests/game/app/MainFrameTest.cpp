@@ -12,6 +12,7 @@
 #include "game/model/read_copy.h"
 #include "tests/game/app/AppFixture.h"
 #include "ui/kit/Alert.h"
+#include "ui/language/LanguageManage.h"
 
 // Fontconfig keeps its configuration until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -60,6 +61,37 @@ std::shared_ptr<ui::Alert> alertOn(const std::shared_ptr<rt::DisplayObjectContai
   for (int i = 0; root && i < root->numChildren(); ++i)
     if (auto a = std::dynamic_pointer_cast<ui::Alert>(root->getChildAt(i))) return a;
   return nullptr;
+}
+
+TEST_F(MainFrameTest, TheLayoutFollowsTheDisplayAndTheLanguageSwitchStartsOnTheLoadedPack) {
+  install().writeComplete();
+  auto owner = rt::Object::create();
+  std::vector<std::string> overlay;
+  for (const char* key : {"场景.打开提示", "场景.关闭提示"})
+    frame::g::event().addEventBridge(rt::Value(owner), key, rt::makeFunction([&overlay, key](rt::Args) {
+      overlay.push_back(key);
+      return rt::Value();
+    }));
+  start();
+  settle();
+  auto& sys = AllData::getInstance().sys();
+  EXPECT_EQ(sys.stageHeight(), 1136u);
+  EXPECT_EQ(sys.stageEndY(), 1136);
+  EXPECT_EQ(sys.stageQuality(), "best");
+  EXPECT_EQ(stage_->quality(), "best");  // applied when the quality switch was made
+  // The pack of the configured language is loaded already: the overlay opens and closes at once.
+  EXPECT_EQ(overlay, (std::vector<std::string>{"场景.打开提示", "场景.关闭提示"}));
+  EXPECT_EQ(ui::language().defaultName(), std::optional<std::string>("zh_cn"));
+
+  const size_t resizes = countLogged("Event.RESIZE : 640*1136");
+  stage_->setStageSize(640, 1136);
+  EXPECT_EQ(countLogged("Event.RESIZE : 640*1136"), resizes);
+  stage_->setStageSize(1080, 1920);
+  EXPECT_TRUE(logged("Event.RESIZE : 1080*1920"));
+  EXPECT_DOUBLE_EQ(sys.stageScale(), 1.6875);
+  EXPECT_EQ(mainFrame_->allDisplay()->y(), 1);
+  EXPECT_DOUBLE_EQ(mainFrame_->allDisplay()->scaleX(), 1.6875);
+  EXPECT_EQ(sys.stageStartY(), -1);
 }
 
 TEST_F(MainFrameTest, ContinuationsThatComeLaterHoldTheSameOrder) {
