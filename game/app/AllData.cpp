@@ -17,7 +17,9 @@
 #include "game/app/Prompts.h"
 #include "game/app/RegistryPlayerTables.h"
 #include "lib/file/BitmapMovieData.h"
+#include "lib/file/GBitmapData.h"
 #include "lib/file/GFile.h"
+#include "engine/crypto/Md5.h"
 #include "ui/language/LanguageManage.h"
 
 namespace app {
@@ -176,6 +178,55 @@ std::shared_ptr<lib::BitmapMovieData> AllData::file_bitmapMovie(const std::strin
   }
   errorLine("GFile Error : " + path);
   return nullptr;
+}
+
+void AllData::fileTemp_save_bitmap(const std::string& path, const std::shared_ptr<rt::BitmapData>& bitmap) {
+  auto sets = packs();
+  auto scratch = sets ? sets->sfile() : nullptr;
+  if (!scratch || !bitmap) return;
+  fileTemp_del(path);
+  auto node = lib::GBitmapData::create();
+  node->path = path;
+  node->name = path;
+  node->width = static_cast<uint32_t>(bitmap->width());
+  node->height = static_cast<uint32_t>(bitmap->height());
+  node->isBuilder = true;
+  node->setIsRecover(false);
+  node->setObj(rt::Value(bitmap));
+  auto body = node->getBodyByte();
+  node->md5 = rt::md5Hex(body->data());
+  if (!scratch->push(node)) return;
+  node->isBuilder = true;
+  node->holdStrongly();
+  scratch->useBlank = true;
+  scratch->getWritePosition(node);
+  scratch->writeBlank();
+  scratch->writeHeadFile();
+  node->isBuilder = false;
+  node->sourceByte.reset();
+}
+
+std::shared_ptr<rt::BitmapData> AllData::fileTemp_get_bitmap(const std::string& path) {
+  auto sets = packs();
+  auto scratch = sets ? sets->sfile() : nullptr;
+  if (!scratch || !scratch->getPath(path)) return nullptr;
+  return scratch->getPathObj(path).nativeRef<rt::BitmapData>();
+}
+
+void AllData::fileTemp_del(const std::string& path) {
+  auto sets = packs();
+  auto scratch = sets ? sets->sfile() : nullptr;
+  auto node = scratch ? scratch->getPath(path) : nullptr;
+  if (!node) return;
+  scratch->clear(node);
+  scratch->writeBlank();
+  scratch->writeHeadFile();
+}
+
+std::vector<std::shared_ptr<lib::GFileBase>> AllData::fileTemp_PathFuzzy(const std::string& prefix) {
+  auto sets = packs();
+  auto scratch = sets ? sets->sfile() : nullptr;
+  return scratch ? scratch->getPathFuzzy(prefix) : std::vector<std::shared_ptr<lib::GFileBase>>{};
 }
 
 void AllData::socketError(uint32_t code) {

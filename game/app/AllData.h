@@ -82,6 +82,12 @@ class AllData {
   void file_disposeObj(const std::string& path);
   void file_pathRecover(const std::string& prefix, bool isRecover);
 
+  // Scratch set: pictures that screens keep for later starts.
+  void fileTemp_save_bitmap(const std::string& path, const std::shared_ptr<rt::BitmapData>& bitmap);
+  std::shared_ptr<rt::BitmapData> fileTemp_get_bitmap(const std::string& path);
+  void fileTemp_del(const std::string& path);
+  std::vector<std::shared_ptr<lib::GFileBase>> fileTemp_PathFuzzy(const std::string& prefix);
+
   // The alert or action for a failed request's result code.
   void socketError(uint32_t code);
   // The alert for a reply that does not belong to its request.

@@ -3,6 +3,7 @@
 #include "engine/value/Bind.h"
 #include "game/app/IGameAlert.h"
 #include "game/app/StartupControllers.h"
+#include "engine/display/BitmapData.h"
 #include "lib/file/BitmapMovieData.h"
 #include "tests/game/app/AppFixture.h"
 #include "ui/kit/Alert.h"
@@ -30,16 +31,17 @@ class FakeGameAlert : public rt::NativeObject, public IGameAlert {
 // The data-pack controller's sets: a downloaded set in the storage folder over the shipped one.
 class TwoSets : public DataPackUpdate {
  public:
-  TwoSets(std::shared_ptr<lib::GFile> downloaded, std::shared_ptr<lib::GFile> shipped)
-      : downloaded_(std::move(downloaded)), shipped_(std::move(shipped)) {}
+  TwoSets(std::shared_ptr<lib::GFile> downloaded, std::shared_ptr<lib::GFile> shipped,
+          std::shared_ptr<lib::GFile> scratch = nullptr)
+      : downloaded_(std::move(downloaded)), shipped_(std::move(shipped)), scratch_(std::move(scratch)) {}
   std::shared_ptr<lib::GFile> gfile() const override { return downloaded_; }
   std::shared_ptr<lib::GFile> gBase() const override { return shipped_; }
-  std::shared_ptr<lib::GFile> sfile() const override { return nullptr; }
+  std::shared_ptr<lib::GFile> sfile() const override { return scratch_; }
   bool equipimgChange() const override { return false; }
   bool headimgChange() const override { return false; }
 
  private:
-  std::shared_ptr<lib::GFile> downloaded_, shipped_;
+  std::shared_ptr<lib::GFile> downloaded_, shipped_, scratch_;
 };
 
 class AllDataTest : public AppTest {
@@ -127,6 +129,37 @@ TEST_F(AllDataTest, TheDownloadedSetIsAskedFirst) {
   EXPECT_TRUE(logged("GFile 资源获取失败 : nowhere.amf"));
   EXPECT_EQ(all.file_path("nowhere.amf"), nullptr);
   EXPECT_TRUE(logged("GFile Error : nowhere.amf"));
+}
+
+TEST_F(AllDataTest, TheScratchSetKeepsOnePictureAPath) {
+  install().writeComplete();
+  setControllerMaker("controlGFile", [](MainFrame&, ControllerStart& start) -> std::shared_ptr<Controller> {
+    auto sets = std::make_shared<TwoSets>(nullptr, lib::GFile::create("assets/head.gf", "assets/body.gf", false, "", 2),
+                                          lib::GFile::create("assets/shead.gf", "assets/sbody.gf", true, "assets/sblank.gf", 1));
+    start.done();
+    return sets;
+  });
+  start();
+  settle();
+  auto& all = AllData::getInstance();
+  auto picture = [](uint32_t colour) {
+    auto b = rt::BitmapData::create(4, 3, true, colour);
+    return b;
+  };
+  all.fileTemp_save_bitmap("head/7.png", picture(0xFF112233));
+  all.fileTemp_save_bitmap("head/7.png", picture(0xFF445566));
+  all.fileTemp_save_bitmap("head/8.png", picture(0xFF000000));
+  EXPECT_EQ(all.fileTemp_PathFuzzy("head/").size(), 2u);
+  auto kept = all.fileTemp_get_bitmap("head/7.png");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->getPixel32(0, 0), 0xFF445566u);
+  all.fileTemp_del("head/8.png");
+  EXPECT_EQ(all.fileTemp_get_bitmap("head/8.png"), nullptr);
+  EXPECT_EQ(all.fileTemp_PathFuzzy("head/").size(), 1u);
+  // Written through: a new store over the same files finds the picture.
+  auto reopened = lib::GFile::create("assets/shead.gf", "assets/sbody.gf", false, "assets/sblank.gf", 1);
+  EXPECT_NE(reopened->getPath("head/7.png"), nullptr);
+  EXPECT_EQ(reopened->getPath("head/8.png"), nullptr);
 }
 
 TEST_F(AllDataTest, SwitchedOffBattleEffectsGiveAnEmptyMovieWithoutALookUp) {
