@@ -265,6 +265,14 @@ void MainFrame::init() {
       return rt::Value();
     });
     stage->addEventListener(rt::Event::RESIZE, resize_);
+    activity_ = rt::makeFunction([weak = std::weak_ptr<MainFrame>(self)](rt::Args args) {
+      auto s = weak.lock();
+      const auto* event = args.size() > 0 ? args[0].asNative<rt::Event>() : nullptr;
+      if (s && event) s->throttleDo(event->type() == rt::Event::ACTIVATE ? "resume" : "pause");
+      return rt::Value();
+    });
+    stage->addEventListener(rt::Event::ACTIVATE, activity_);
+    stage->addEventListener(rt::Event::DEACTIVATE, activity_);
   }
   addChildAt(allDisplay_, 0);
 

@@ -178,6 +178,7 @@ class MainFrame : public rt::Sprite {
   rt::Function serverInfoBridge_;
   rt::Function addedToStage_;
   rt::Function resize_;
+  rt::Function activity_;
   rt::Function autosaveTick_;
   rt::Subscription iconProgress_;
 };

@@ -7,6 +7,10 @@
 
 #include "engine/store/LocalStore.h"
 #include "engine/value/Bind.h"
+#include "engine/display/Event.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/AssetSoundManage.h"
+#include "game/app/ControlSound.h"
 #include "game/app/StartupControllers.h"
 #include "game/model/info_copy.h"
 #include "game/model/read_copy.h"
@@ -63,7 +67,7 @@ std::shared_ptr<ui::Alert> alertOn(const std::shared_ptr<rt::DisplayObjectContai
   return nullptr;
 }
 
-TEST_F(MainFrameTest, TheLayoutFollowsTheDisplayAndTheLanguageSwitchStartsOnTheLoadedPack) {
+TEST_F(MainFrameTest, LayoutLanguageAndSoundFollowTheDevice) {
   install().writeComplete();
   auto owner = rt::Object::create();
   std::vector<std::string> overlay;
@@ -92,6 +96,15 @@ TEST_F(MainFrameTest, TheLayoutFollowsTheDisplayAndTheLanguageSwitchStartsOnTheL
   EXPECT_EQ(mainFrame_->allDisplay()->y(), 1);
   EXPECT_DOUBLE_EQ(mainFrame_->allDisplay()->scaleX(), 1.6875);
   EXPECT_EQ(sys.stageStartY(), -1);
+
+  // Going to the background silences both groups; coming back restores the settings' volumes.
+  auto& groups = frame::g::loader().asset().sound();
+  stage_->dispatchEvent(rt::Event::create(rt::Event::DEACTIVATE));
+  EXPECT_EQ(groups.getTeamVolume(kMusicGroup), 0);
+  EXPECT_EQ(groups.getTeamVolume(kEffectGroup), -1);
+  stage_->dispatchEvent(rt::Event::create(rt::Event::ACTIVATE));
+  EXPECT_EQ(groups.getTeamVolume(kMusicGroup), 1);
+  EXPECT_EQ(groups.getTeamVolume(kEffectGroup), 1);
 }
 
 TEST_F(MainFrameTest, ContinuationsThatComeLaterHoldTheSameOrder) {
