@@ -107,6 +107,37 @@ TEST_F(MainFrameTest, LayoutLanguageAndSoundFollowTheDevice) {
   EXPECT_EQ(groups.getTeamVolume(kEffectGroup), 1);
 }
 
+TEST_F(MainFrameTest, AFontCheckThatDrawsNothingFallsBackToTheBoldFont) {
+  install().writeComplete();
+  auto entries = testing::InstallFixture::tables({});
+  entries.push_back({"config/language/zh_cn.glan", testing::InstallFixture::languageNode({{"no_font_check", ""}})});
+  install().writePack(entries);
+  start();
+  settle();
+  EXPECT_TRUE(logged("切换字体 FONT1 -> FONT2"));
+  EXPECT_TRUE(logged("切换字体 FONT2 -> MSYH_Bold"));
+  EXPECT_EQ(ui::SkinVer::LanguageFontId(), "MSYH_Bold");
+  EXPECT_EQ(loginWindows_, 1);
+}
+
+TEST_F(MainFrameTest, SwitchingToALanguageOutsideTheListChangesNothing) {
+  install().writeComplete();
+  auto owner = rt::Object::create();
+  std::vector<std::string> shown;
+  frame::g::event().addEventBridge(rt::Value(owner), "场景.打开提示", rt::makeFunction([&shown](rt::Args args) {
+    shown.push_back(args[0].toString());
+    return rt::Value();
+  }));
+  start();
+  settle();
+  shown.clear();
+  AllData::getInstance().sys().setDefaultLanguage("xx_yy");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], ui::language().getString("SWC00001", "xx_yy"));
+  EXPECT_TRUE(logged("设置语言 : xx_yy"));
+  EXPECT_EQ(ui::language().defaultName(), std::optional<std::string>("zh_cn"));
+}
+
 TEST_F(MainFrameTest, ContinuationsThatComeLaterHoldTheSameOrder) {
   install().writeComplete();
   std::vector<std::string> made;
