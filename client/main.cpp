@@ -1,45 +1,78 @@
 // The client program.
-//   client [--headless] [--frames N] [--screenshot PATH]
-// runs the stage (640 x 1136 at 24 frames per second on the real clock) in a window, or without one with
-// --headless or when no window can be opened; stops after N frames when given, and then writes the last
-// frame as PNG to PATH. Until the game's layers exist the stage shows a loading placeholder.
+//   client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock] [--until-login]
+//          [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH] [--os TEXT]
+// runs the start-up on the installed files of DIR (the program's folder by default) in a 640 x 1136 window,
+// or without one with --headless or when no window can be opened.
+//   --frames N        stops after N frames (0: no limit)
+//   --data-dir DIR    keeps the local store, data packs and caches under DIR/storage, DIR/cache, DIR/documents
+//                     instead of the user's folders
+//   --manual-clock    moves a manual clock one frame interval per frame and never sleeps
+//   --until-login     stops once the start-up reaches the login window (exit 3 when it does not in time)
+//   --screenshot PATH, --screenshot-dir DIR (DIR/client.png)   writes the last frame as PNG
+//   --log-file PATH   writes the client's log at the end
+//   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/app/PlatformFacts.h"
 #include "engine/base/RuntimeLog.h"
-#include "engine/display/Shape.h"
-#include "engine/display/Stage.h"
-#include "engine/display/text/TextField.h"
-#include "engine/display/text/TextFormat.h"
+#include "engine/device/ApplicationExit.h"
+#include "engine/fs/Directories.h"
 #include "engine/shell/Shell.h"
+#include "frame/g.h"
+#include "frame/loader/Load.h"
+#include "game/app/MainFrame.h"
+#include "game/app/StartupWiring.h"
 
 // Fontconfig keeps its configuration until the process ends; the leak checker of sanitized builds is told.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
-constexpr uint32_t kBackground = 0x14202C;
-
 struct Arguments {
   bool headless = false;
+  bool manualClock = false;
+  bool untilLogin = false;
   uint64_t frames = 0;
+  std::string installDir;
+  std::string dataDir;
   std::string screenshot;
+  std::string logFile;
+  std::string os;
 };
 
 bool parse(int argc, char** argv, Arguments& out) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--headless") {
       out.headless = true;
-    } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+    } else if (a == "--manual-clock") {
+      out.manualClock = true;
+    } else if (a == "--until-login") {
+      out.untilLogin = true;
+    } else if (a == "--frames" && hasValue) {
       char* end = nullptr;
       out.frames = std::strtoull(argv[++i], &end, 10);
       if (end == argv[i] || *end != '\0') return false;
-    } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+    } else if (a == "--install-dir" && hasValue) {
+      out.installDir = argv[++i];
+    } else if (a == "--data-dir" && hasValue) {
+      out.dataDir = argv[++i];
+    } else if (a == "--screenshot" && hasValue) {
       out.screenshot = argv[++i];
+    } else if (a == "--screenshot-dir" && hasValue) {
+      out.screenshot = (std::filesystem::path(argv[++i]) / "client.png").string();
+    } else if (a == "--log-file" && hasValue) {
+      out.logFile = argv[++i];
+    } else if (a == "--os" && hasValue) {
+      out.os = argv[++i];
     } else {
       return false;
     }
@@ -47,40 +80,26 @@ bool parse(int argc, char** argv, Arguments& out) {
   return true;
 }
 
-// "loading" over a pulsing bar in the middle of the stage, on the stage colour.
-void showPlaceholder(rt::Shell& shell) {
-  rt::Stage& stage = shell.stage();
-  stage.setColor(kBackground);
-  auto bar = stage.addChild(rt::Shape::create());
-  auto& g = bar->graphics();
-  g.beginFill(0x3C8CDC);
-  g.drawRoundRect(-120, -12, 240, 24, 24, 24);
-  g.endFill();
-  bar->setX(stage.stageWidth() / 2);
-  bar->setY(stage.stageHeight() / 2);
+void setDirectories(const Arguments& args) {
+  rt::Directories dirs = rt::Directories::fromEnvironment();
+  if (!args.installDir.empty()) dirs.application = std::filesystem::absolute(args.installDir);
+  if (!args.dataDir.empty()) {
+    const auto root = std::filesystem::absolute(args.dataDir);
+    dirs.storage = root / "storage";
+    dirs.cache = root / "cache";
+    dirs.documents = root / "documents";
+    for (const auto& d : {dirs.storage, dirs.cache, dirs.documents}) std::filesystem::create_directories(d);
+  }
+  rt::Directories::set(dirs);
+}
 
-  auto caption = stage.addChild(rt::TextField::create());
-  caption->setSelectable(false);
-  caption->setDefaultTextFormat(rt::TextFormat(std::nullopt, 32, 0xDCE6F0));
-  caption->setAutoSize("left");
-  caption->setText("loading");
-  caption->setX((stage.stageWidth() - caption->width()) / 2);
-  caption->setY(stage.stageHeight() / 2 - 30 - caption->height());
-
-  // Fades out and in for as long as the placeholder stays.
-  auto pulse = std::make_shared<std::function<void(double)>>();
-  std::weak_ptr<rt::Shape> weakBar = bar;
-  *pulse = [&shell, weakBar, weakPulse = std::weak_ptr(pulse)](double alpha) {
-    auto target = weakBar.lock();
-    auto again = weakPulse.lock();
-    if (!target || !again) return;
-    rt::TweenVars vars;
-    vars.set("alpha", alpha);
-    vars.ease = rt::Ease::sineInOut();
-    vars.onComplete = [again, alpha] { (*again)(alpha < 1 ? 1 : 0.3); };
-    shell.tweens().to(target, 0.8, std::move(vars));
-  };
-  (*pulse)(0.3);
+// Frames on the manual clock: one frame interval per turn, no waiting.
+void runManual(rt::Shell& shell, rt::ManualClock& clock, uint64_t frames) {
+  auto& loop = shell.loop();
+  for (uint64_t n = 0; (frames == 0 || n < frames) && !loop.quitRequested(); ++n) {
+    clock.advance(loop.frameIntervalMs());
+    loop.runFrame();
+  }
 }
 
 }  // namespace
@@ -88,21 +107,51 @@ void showPlaceholder(rt::Shell& shell) {
 int main(int argc, char** argv) {
   Arguments args;
   if (!parse(argc, argv, args)) {
-    std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot PATH]\n");
+    std::fprintf(stderr,
+                 "usage: client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock]\n"
+                 "              [--until-login] [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH]\n"
+                 "              [--os TEXT]\n");
     return 2;
   }
+  setDirectories(args);
+  if (!args.os.empty()) rt::platformFacts().os = args.os;
+
   rt::ShellOptions options;
   options.headless = args.headless;
   options.window.title = "client";
+  std::shared_ptr<rt::ManualClock> manual;
+  if (args.manualClock) options.clock = manual = std::make_shared<rt::ManualClock>();
   auto shell = rt::Shell::create(options);
-  showPlaceholder(*shell);
-  shell->run(args.frames);
+  frame::g::loader().setInstallDirectory(rt::Directories::current().application);
+  app::installLowerLayers();
+
+  bool reached = false;
+  app::StartupOptions startup;
+  startup.onLoginWindow = [&] {
+    reached = true;
+    if (args.untilLogin) shell->loop().quit();
+  };
+  auto mainFrame = app::MainFrame::create(shell->loop(), shell->tweens(), shell->stagePointer(), std::move(startup));
+  shell->stage().addChild(mainFrame);
+
+  if (manual) runManual(*shell, *manual, args.frames);
+  else shell->run(args.frames);
+
+  int code = rt::ApplicationExit::requestedCode().value_or(0);
+  if (args.untilLogin && !reached) {
+    rt::logError("client: the start-up did not reach the login window");
+    code = 3;
+  }
   if (!args.screenshot.empty()) {
     rt::Status written = shell->writeScreenshot(args.screenshot);
     if (!written.ok()) {
       rt::logError("client: screenshot not written: {}", written.toString());
-      return 1;
+      code = code == 0 ? 1 : code;
     }
   }
-  return 0;
+  if (!args.logFile.empty()) {
+    std::ofstream out(args.logFile, std::ios::binary);
+    for (const auto& entry : frame::g::log().entries()) out << frame::g::log().textOf(*entry) << "\n";
+  }
+  return code;
 }

@@ -42,8 +42,9 @@ ALLOWED = {
     "game/net": ["engine/", "lib/", "frame/", "game/net"],
     "game/model": ["engine/", "lib/", "frame/", "game/net", "game/model"],
     "game/control": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control"],
+    "game/app": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control", "game/app"],
     "game/view": ["engine/", "lib/", "frame/", "ui/", "game/"],
-    "client": ["engine/"],
+    "client": ["engine/", "frame/", "game/app"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
 }

@@ -28,14 +28,18 @@ rt::Result<LanguageTable> LanguageTable::parse(const rt::Value& source) {
   if (!texts) return rt::invalidArgument("no texts");
   for (const auto& [id, value] : texts->entries()) {
     Entry entry;
-    if (const rt::Array* list = value.asArray()) {
-      if (list->size() != table.languages_.size())
-        return rt::invalidArgument("{}: {} texts for {} languages", id, list->size(), table.languages_.size());
-      entry.texts = textList(value);
+    const rt::Object* o = value.asObject();
+    // A styled text: its texts by language under "texts", its style (and place) under "style".
+    const rt::Value list = o && o->has("texts") ? o->get("texts") : value;
+    if (o) entry.style = o->get("style");
+    if (const rt::Array* texts = list.asArray()) {
+      if (texts->size() != table.languages_.size())
+        return rt::invalidArgument("{}: {} texts for {} languages", id, texts->size(), table.languages_.size());
+      entry.texts = textList(list);
       for (size_t i = 0; i < entry.texts.size(); ++i)
         if (entry.texts[i].empty()) return rt::invalidArgument("{}: no text in {}", id, table.languages_[i]);
-    } else if (const rt::Object* o = value.asObject(); o && o->get("style").asObject()) {
-      entry.style = o->get("style");
+      if (o && !entry.style.asObject()) return rt::invalidArgument("{}: texts with a style that is not an object", id);
+    } else if (o && entry.style.asObject()) {
     } else {
       return rt::invalidArgument("{}: neither a list of texts nor a style", id);
     }
@@ -58,8 +62,18 @@ rt::Result<rt::Value> LanguageTable::packFor(const std::string& language) const 
   auto fonts = rt::Object::create();
   for (const auto& id : fonts_) fonts->set(id, rt::Value(rt::Object::create()));
   auto str = rt::Object::create();
-  for (const auto& [id, entry] : entries_)
-    str->set(id, entry.texts.empty() ? entry.style : rt::Value(entry.texts[column]));
+  for (const auto& [id, entry] : entries_) {
+    if (entry.texts.empty()) {
+      str->set(id, entry.style);
+    } else if (const rt::Object* style = entry.style.asObject()) {
+      auto record = rt::Object::create();
+      for (const auto& [key, v] : style->entries()) record->set(key, v);
+      record->set("str", entry.texts[column]);
+      str->set(id, rt::Value(record));
+    } else {
+      str->set(id, rt::Value(entry.texts[column]));
+    }
+  }
   auto pack = rt::Object::create();
   pack->set("font", rt::Value(fonts));
   pack->set("format", rt::Value(rt::Object::create()));

@@ -4,7 +4,8 @@
 // Source form (content/language/texts.json):
 //   {"languages": ["zh_cn", ...], "fonts": ["FONT1", ...],
 //    "texts": {"GWE00005": ["text in zh_cn", "text in zh_tw", ...],        one text per language, in order
-//              "GWD004100": {"style": {"color": [65280], "size": 22}}}}    a style, the same in every language
+//              "GWD004100": {"style": {"color": [65280], "size": 22}},     a style, the same in every language
+//              "GWA00001": {"texts": [...], "style": {"x": 150, "y": 12}}}} texts with a style and a place
 // Texts use "%s" for the values filled in when shown.
 
 #include <map>
@@ -31,7 +32,7 @@ class LanguageTable {
 
  private:
   struct Entry {
-    std::vector<std::string> texts;  // by language; empty for a style
+    std::vector<std::string> texts;  // by language; empty for a style alone
     rt::Value style;
   };
   std::vector<std::string> languages_;

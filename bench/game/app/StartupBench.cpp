@@ -1,0 +1,77 @@
+// The start-up from construction to the login window, in one process, on a fixture installation (the
+// same small folder the tests write), headless on a manual clock: wall time per start-up and the
+// resident memory once the login window is reached.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/app/Clock.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/app/PlatformFacts.h"
+#include "engine/display/Stage.h"
+#include "engine/fs/Directories.h"
+#include "engine/tween/TweenManager.h"
+#include "frame/g.h"
+#include "frame/loader/Load.h"
+#include "game/app/MainFrame.h"
+#include "game/app/StartupWiring.h"
+#include "tests/game/app/InstallFixture.h"
+
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_StartupToLoginWindow(benchmark::State& state) {
+  const fs::path root = fs::temp_directory_path() / ("startup_bench_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  app::testing::InstallFixture(root / "install").writeComplete();
+  rt::Directories d;
+  d.application = root / "install";
+  d.storage = root / "storage";
+  d.cache = root / "cache";
+  d.documents = root / "documents";
+  for (const auto& p : {d.storage, d.cache, d.documents}) fs::create_directories(p);
+  rt::Directories::set(d);
+  uint64_t frames = 0;
+  double resident = 0;
+  for (auto _ : state) {
+    auto clock = std::make_shared<rt::ManualClock>();
+    rt::FrameLoop loop(clock);
+    rt::TweenManager tweens(loop);
+    auto stage = rt::Stage::create(640, 1136);
+    frame::g::loader().setInstallDirectory(d.application);
+    app::installLowerLayers();
+    bool reached = false;
+    app::StartupOptions options;
+    options.deviceMac = [] { return std::string(); };
+    options.onLoginWindow = [&] { reached = true; };
+    auto mainFrame = app::MainFrame::create(loop, tweens, stage, std::move(options));
+    stage->addChild(mainFrame);
+    for (int i = 0; i < 1000 && !reached; ++i) {
+      clock->advance(loop.frameIntervalMs());
+      loop.runFrame();
+      ++frames;
+    }
+    if (!reached) state.SkipWithError("the login window was not reached");
+    resident = static_cast<double>(rt::memoryInUse());
+    state.PauseTiming();
+    stage->removeChild(mainFrame);
+    mainFrame.reset();
+    stage.reset();
+    app::resetShellForTesting();
+    frame::g::resetForTesting();
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["resident_MB"] = resident / (1024 * 1024);
+  rt::Directories::resetForTesting();
+  fs::remove_all(root);
+}
+BENCHMARK(BM_StartupToLoginWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace

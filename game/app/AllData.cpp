@@ -1,0 +1,294 @@
+#include "game/app/AllData.h"
+
+#include <algorithm>
+
+#include "engine/value/ClassRegistry.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
+#include "frame/log/LogType.h"
+#include "game/app/DataPackSets.h"
+#include "game/app/IGameAlert.h"
+#include "game/app/MainFrame.h"
+#include "game/model/system_temp.h"
+#include "game/app/Prompts.h"
+#include "lib/file/BitmapMovieData.h"
+#include "lib/file/GBitmapData.h"
+#include "lib/file/GFile.h"
+#include "engine/crypto/Md5.h"
+#include "ui/language/LanguageManage.h"
+
+namespace app {
+namespace {
+
+frame::LogSource logSource() { return frame::LogSource::ofClass("AllData"); }
+void errorLine(const std::string& text) { frame::g::log().pushLog(logSource(), frame::LogType::_ErrorLog, text); }
+
+std::unique_ptr<AllData>& slot() {
+  static std::unique_ptr<AllData> instance;
+  return instance;
+}
+
+std::shared_ptr<rt::Object> namedTree(std::string_view name) {
+  rt::Value v = frame::g::bridge().getObjByName(name, false);
+  if (auto o = v.objectRef()) return o;
+  // Without the start-up (tests of a module alone): an empty tree published under the name.
+  auto tree = rt::Object::create();
+  frame::g::bridge().setObjByName(name, rt::Value(tree), false, true);
+  return tree;
+}
+
+constexpr uint32_t kCardBagFull = 2147543663u;
+
+std::string lang(const std::string& id) { return ui::language().getString(id); }
+
+// The login-lost prompt shared by two result codes and the reply-id alert.
+void loginLost(const std::string& content) {
+  frame::g::event().runEventBridge("场景.弹出窗口", "view_loginview");
+  PromptSpec spec;
+  spec.title = lang("GLEW0002");
+  spec.content = lang(content);
+  spec.exit = PromptButton{lang("GLEW0003"), nullptr};
+  showPrompt(spec);
+}
+
+}  // namespace
+
+const std::vector<ResultCodeRow>& resultCodeTable() {
+  static const std::vector<ResultCodeRow> table = {
+      {kCardBagFull, ResultCodeAction::OpenCardBag}, {2147493651u, ResultCodeAction::DebugMac},
+      {2147503650u, ResultCodeAction::LoginLost},    {2147503661u, ResultCodeAction::LoginLost},
+      {2147503703u, ResultCodeAction::ReturnHome},   {2147543661u, ResultCodeAction::FriendList},
+  };
+  return table;
+}
+
+AllData::AllData()
+    : allInfo_(namedTree("allInfo")),
+      allRead_(namedTree("allRead")),
+      allSys_(namedTree("allSys")),
+      info_(model::InfoModel::getThis(allInfo_, "allInfo", "")),
+      sys_(model::SystemModel::getThis(allSys_, "allSys", "")),
+      read_(model::ReadModel::getThis(allRead_)) {
+  if (auto* frameObject = frame::g::bridge().getObjByName("mainFrame", false).asNative<MainFrame>())
+    mainFrame_ = std::static_pointer_cast<MainFrame>(frameObject->shared_from_this());
+  info_.setDefault();
+}
+
+AllData& AllData::getInstance() {
+  auto& s = slot();
+  if (!s) s.reset(new AllData());
+  return *s;
+}
+
+bool AllData::exists() { return slot() != nullptr; }
+void AllData::resetForTesting() { slot().reset(); }
+
+void AllData::setRead(std::shared_ptr<model::ReadModel> read) {
+  if (!read) return;
+  read_ = std::move(read);
+}
+
+std::shared_ptr<DataPackSets> AllData::packs() const {
+  auto frameObject = mainFrame_.lock();
+  return frameObject ? frameObject->dataPacks() : nullptr;
+}
+
+std::shared_ptr<lib::GFile> AllData::holderOf(const std::string& path) const {
+  auto sets = packs();
+  if (!sets) return nullptr;
+  for (const auto& set : {sets->gfile(), sets->gBase()})
+    if (set && set->getPath(path)) return set;
+  return nullptr;
+}
+
+rt::Value AllData::file_pathobj(const std::string& path) {
+  auto holder = holderOf(path);
+  if (!holder) {
+    errorLine("GFile 资源获取失败 : " + path);
+    return rt::Value::null();
+  }
+  return holder->getPathObj(path);
+}
+
+std::shared_ptr<lib::GFileBase> AllData::file_path(const std::string& path) {
+  auto holder = holderOf(path);
+  if (!holder) {
+    errorLine("GFile Error : " + path);
+    return nullptr;
+  }
+  return holder->getPath(path);
+}
+
+std::shared_ptr<rt::BitmapData> AllData::file_bitmapData(const std::string& path) {
+  const rt::Value v = file_pathobj(path);
+  if (auto* bitmap = v.asNative<rt::BitmapData>()) return std::static_pointer_cast<rt::BitmapData>(bitmap->shared_from_this());
+  return nullptr;
+}
+
+void AllData::file_disposeObj(const std::string& path) {
+  auto holder = holderOf(path);
+  if (!holder) {
+    errorLine("GFile 资源获取失败 : " + path);
+    return;
+  }
+  if (auto node = holder->getPath(path)) {
+    node->setIsRecover(true);
+    node->disposeObj();
+  }
+}
+
+void AllData::file_pathRecover(const std::string& prefix, bool isRecover) {
+  auto sets = packs();
+  if (!sets) return;
+  for (const auto& set : {sets->gfile(), sets->gBase()}) {
+    if (!set) continue;
+    for (const auto& node : set->getPathFuzzy(prefix)) node->setIsRecover(isRecover);
+  }
+}
+
+std::shared_ptr<lib::BitmapMovieData> AllData::file_bitmapMovie(const std::string& path) {
+  if (!sys_.playMovie() && path.find("view.game.effect.No") != std::string::npos) {
+    auto movie = lib::BitmapMovieData::instance();
+    auto frameItem = lib::BitmapMovieDataFrameItem::instance();
+    frameItem->data = lib::BitmapDataItem::instance();
+    movie->data.push_back(frameItem);
+    return movie;
+  }
+  std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  name = name.size() > 9 ? name.substr(0, name.size() - 9) : std::string();
+  auto holder = holderOf(path);
+  if (holder) {
+    // The entry is a package of entries; the movie is the one named after the file.
+    const rt::Value pack = holder->getPathObj(path);
+    if (auto* list = pack.asNative<lib::GListBase>()) {
+      for (const auto& child : list->list()) {
+        if (child->name != name) continue;
+        const rt::Value movie = list->getPathObjRun(child);
+        if (auto* m = movie.asNative<lib::BitmapMovieData>())
+          return std::static_pointer_cast<lib::BitmapMovieData>(m->shared_from_this());
+      }
+    }
+  }
+  errorLine("GFile Error : " + path);
+  return nullptr;
+}
+
+void AllData::fileTemp_save_bitmap(const std::string& path, const std::shared_ptr<rt::BitmapData>& bitmap) {
+  auto sets = packs();
+  auto scratch = sets ? sets->sfile() : nullptr;
+  if (!scratch || !bitmap) return;
+  fileTemp_del(path);
+  auto node = lib::GBitmapData::create();
+  node->path = path;
+  node->name = path;
+  node->width = static_cast<uint32_t>(bitmap->width());
+  node->height = static_cast<uint32_t>(bitmap->height());
+  node->isBuilder = true;
+  node->setIsRecover(false);
+  node->setObj(rt::Value(bitmap));
+  auto body = node->getBodyByte();
+  node->md5 = rt::md5Hex(body->data());
+  if (!scratch->push(node)) return;
+  node->isBuilder = true;
+  node->holdStrongly();
+  scratch->useBlank = true;
+  scratch->getWritePosition(node);
+  scratch->writeBlank();
+  scratch->writeHeadFile();
+  node->isBuilder = false;
+  node->sourceByte.reset();
+}
+
+std::shared_ptr<rt::BitmapData> AllData::fileTemp_get_bitmap(const std::string& path) {
+  auto sets = packs();
+  auto scratch = sets ? sets->sfile() : nullptr;
+  if (!scratch || !scratch->getPath(path)) return nullptr;
+  return scratch->getPathObj(path).nativeRef<rt::BitmapData>();
+}
+
+void AllData::fileTemp_del(const std::string& path) {
+  auto sets = packs();
+  auto scratch = sets ? sets->sfile() : nullptr;
+  auto node = scratch ? scratch->getPath(path) : nullptr;
+  if (!node) return;
+  scratch->clear(node);
+  scratch->writeBlank();
+  scratch->writeHeadFile();
+}
+
+std::vector<std::shared_ptr<lib::GFileBase>> AllData::fileTemp_PathFuzzy(const std::string& prefix) {
+  auto sets = packs();
+  auto scratch = sets ? sets->sfile() : nullptr;
+  return scratch ? scratch->getPathFuzzy(prefix) : std::vector<std::shared_ptr<lib::GFileBase>>{};
+}
+
+void AllData::socketError(uint32_t code) {
+  const auto& table = resultCodeTable();
+  const auto row = std::find_if(table.begin(), table.end(), [code](const ResultCodeRow& r) { return r.code == code; });
+  const std::optional<ResultCodeAction> action =
+      row == table.end() ? std::nullopt : std::optional<ResultCodeAction>(row->action);
+  if (action == ResultCodeAction::OpenCardBag) {
+    frame::g::event().runEventBridge("场景.弹出窗口", "view_RoleCardNumOutPanel");
+    return;
+  }
+  const std::string decimal = std::to_string(code);
+  const std::string text = lang(decimal);
+  IGameAlert* alert = nullptr;
+  for (const rt::Value& answer : frame::g::event().runEventBridge("场景.弹出窗口", "view_gameAlert")) {
+    if (auto* native = answer.asNative()) alert = dynamic_cast<IGameAlert*>(native);
+    if (alert) break;
+  }
+  if (!alert) {
+    PromptSpec spec;
+    spec.title = "Server Error";
+    spec.content = "ID : " + decimal;
+    spec.windowTitle = "Server Error";
+    spec.canClose = true;
+    spec.yes = PromptButton{"OK", nullptr};
+    showPrompt(spec);
+    errorLine("socketError : 没有获取到 view_gameAlert");
+    return;
+  }
+  alert->setTitle(lang("2000000000"));
+  alert->setContent(text.empty() ? ui::language().getString("2000000001", decimal) : text);
+  alert->setAutoClose(5000);
+  alert->setClickClose(true);
+  if (!action) return;
+  switch (*action) {
+    case ResultCodeAction::OpenCardBag:
+      break;
+    case ResultCodeAction::DebugMac:
+      frame::g::event().runEventBridge("Debug.发送MAC");
+      break;
+    case ResultCodeAction::LoginLost:
+      loginLost("GWE00005");
+      frame::g::event().runEventBridge("场景.浏览器", "remove");
+      break;
+    case ResultCodeAction::ReturnHome:
+      frame::g::event().runEventBridge("场景.切换模块", "view_index");
+      break;
+    case ResultCodeAction::FriendList:
+      sys_.asTemp().set("getFriendListLastTime", 0);
+      frame::g::event().runEventBridge("Socket.好友列表");
+      break;
+  }
+}
+
+void AllData::socketIdError() { loginLost("GLEW0006"); }
+
+void AllData::openStory(int32_t storyId, int32_t battle, const rt::Value& callback, const rt::Value& arguments) {
+  frame::g::event().runEventBridge("场景.弹出窗口", "view_storyPanel");
+  const rt::Value panel = frame::g::loader().asset().asset().getAssetClassObj("view_storyPanel");
+  if (auto* object = panel.asNative()) {
+    const rt::Value values[] = {rt::Value(storyId), rt::Value(battle), callback, arguments};
+    rt::ClassRegistry::instance().call(*object, "setInfo", rt::Args(values, 4));
+  } else {
+    errorLine("openStory : 没有获取到 view_storyPanel");
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "game/app/ControllerTable.h"
+
+#include "game/app/ControlLanguage.h"
+#include "game/app/ControlQuality.h"
+#include "game/app/ControlSound.h"
+#include "game/app/MainFrame.h"
+
+namespace app {
+namespace {
+
+std::vector<ControllerSlot> builtIn() {
+  return {
+      {"httpJFQManage", "HttpJFQManage", StartStage::A, nullptr},
+      {"httpLogManage", "HttpLogManage", StartStage::F, nullptr},
+      {"controlMassage", "ControlMassage", StartStage::F, nullptr},
+      {"controlSocket", "ControlSocket", StartStage::F, nullptr},
+      {"controlClientVer", "ControlClientVersion", StartStage::F, nullptr},
+      {"controlGFile", "ControlGFile", StartStage::G, nullptr},
+      {"indexVideo", "IndexVideo", StartStage::H, nullptr},
+      {"controlSound", "ControlSound", StartStage::J,
+       [](MainFrame& m, ControllerStart&) -> std::shared_ptr<Controller> {
+         return ControlSound::create(m.loop(), [&m] { m.sysSave(); });
+       }},
+      {"controlTips", "ControlTips", StartStage::L, nullptr},
+      {"copyCount", "ControlCopy", StartStage::L, nullptr},
+      {"roleCardCount", "RoleCardCount", StartStage::L, nullptr},
+      {"controlTask", "ControlTask", StartStage::L, nullptr},
+      {"controlQuality", "ControlQuality", StartStage::L,
+       [](MainFrame& m, ControllerStart&) -> std::shared_ptr<Controller> {
+         return ControlQuality::create(m.displayStage());
+       }},
+      {"controlLanguage", "ControlLanguage", StartStage::L,
+       [](MainFrame&, ControllerStart&) -> std::shared_ptr<Controller> { return ControlLanguage::create(); }},
+      {"controlSocketStru", "ControlSocketStru", StartStage::L, nullptr},
+      {"controlRound", "ControlRound", StartStage::L, nullptr},
+      {"controlPK", "ControlPK", StartStage::L, nullptr},
+      {"controlBangZhan", "ControlBangZhan", StartStage::L, nullptr},
+      {"controlWorldBoss", "ControlWorldBoss", StartStage::L, nullptr},
+      {"controlUserInfo", "ControlUserInfo", StartStage::L, nullptr},
+      {"controlBuyAlert", "ControlBuyAlert", StartStage::L, nullptr},
+      {"controlRepeatTimer", "ControlRepeatTimer", StartStage::L, nullptr},
+      {"controlRectUtils", "ControlRectUtils", StartStage::L, nullptr},
+      {"controlUserLoad", "ControlUserLoad", StartStage::L, nullptr},
+      {"webView", "WebView", StartStage::L, nullptr},
+      // Made only when its client variable allows (MainFrame decides).
+      {"pushNoticeManage", "PushNoticeManage", StartStage::L, nullptr},
+      // The equipment cache first, then the card-head cache; both report readiness (the start-up waits).
+      {"controlEquipImg", "ControlEquipImg", StartStage::L, nullptr},
+      {"controlHeadImg", "ControlHeadImg", StartStage::L, nullptr},
+      {"httpChangeManage", "HttpChangeManage", StartStage::L, nullptr},
+  };
+}
+
+std::vector<ControllerSlot>& table() {
+  static std::vector<ControllerSlot> t = builtIn();
+  return t;
+}
+
+}  // namespace
+
+const std::vector<ControllerSlot>& controllerTable() { return table(); }
+
+std::vector<const ControllerSlot*> controllersOf(StartStage stage) {
+  std::vector<const ControllerSlot*> out;
+  for (const auto& slot : table())
+    if (slot.stage == stage) out.push_back(&slot);
+  return out;
+}
+
+const ControllerSlot* controllerSlot(std::string_view field) {
+  for (const auto& slot : table())
+    if (slot.field == field) return &slot;
+  return nullptr;
+}
+
+void setControllerMaker(std::string_view field, ControllerMaker make) {
+  for (auto& slot : table())
+    if (slot.field == field) slot.make = std::move(make);
+}
+
+void resetControllerMakersForTesting() { table() = builtIn(); }
+
+}  // namespace app

@@ -1,0 +1,68 @@
+#pragma once
+// The installed configuration: config/config.xml and config/config_platform.amf copied into the settings,
+// the channel and package ids, the rotating loading hints, and, once the tables are built, the client
+// variables for error reports, web addresses and the word filter. Every function here is a plain
+// transformation of its inputs; the start-up (MainFrame) reads the files and calls them in order.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Status.h"
+#include "engine/value/Object.h"
+#include "engine/value/Value.h"
+#include "game/model/system_root.h"
+
+namespace model {
+class InfoModel;
+class ReadModel;
+}  // namespace model
+
+namespace frame {
+class ErrorManage;
+}
+
+namespace app {
+
+// Defaults of the web addresses (their paths are fixed; the hosts are settings of each edition).
+inline constexpr std::string_view kDefaultReportUrl = "http://log.cardclient.invalid/client/log/";
+inline constexpr std::string_view kDefaultGoodsUrl = "http://goods.cardclient.invalid/getGameGoodsList.php";
+inline constexpr std::string_view kReportField = "message";
+
+// Copies config/config.xml (the document as XMLToObject reads it) into the settings and sets the built-in
+// texts' language. InvalidArgument when the document has no root element "data".
+rt::Status applyConfigXml(model::SystemModel& sys, const rt::Value& document);
+
+// Applies the row of config/config_platform.amf whose name is the edition key; platformID is 9 when none
+// matches.
+void applyPlatformConfig(model::SystemModel& sys, const rt::Value& config);
+
+// An edition key that may name a folder: [a-z0-9_]+.
+bool validEditionKey(std::string_view key);
+
+// The text of the channel or package id file without its trailing line breaks.
+std::string idFromFile(std::string_view text);
+
+// The hint texts of hint.amf (data.item[].str), in stored order.
+std::vector<std::string> hintsFrom(const rt::Value& config);
+
+// Whether "pushBugList" names the edition key: the list is split at every character outside [a-z0-9_]
+// and the key must equal one piece; an empty key matches nothing.
+bool pushBugListNames(std::string_view list, std::string_view key);
+
+// The client information attached to every error report.
+std::shared_ptr<rt::Object> clientInfo(const model::InfoModel& info, const model::SystemModel& sys);
+
+// Installs the default report endpoint and switches reporting by the stored pushBug (before the tables).
+void startErrorReports(frame::ErrorManage& errors, const model::SystemModel& sys, const rt::Function& info);
+// The client variables of the built tables, in order: pushBug, pushBugUrl, reporting switch, noticeUrl,
+// guideUrl, goodsUrl.
+void applyClientVars(model::SystemModel& sys, const model::ReadModel& read, frame::ErrorManage& errors,
+                     const rt::Function& info);
+// The text of a client variable, or none without the row.
+std::optional<std::string> clientVar(const model::ReadModel& read, std::string_view name);
+// Every blocked word of the table, into the word filter.
+void fillWordFilter(const model::ReadModel& read);
+
+}  // namespace app

@@ -1,0 +1,186 @@
+#pragma once
+// MainFrame: the root object of the main program. It drives the start-up as a chain of explicit stages,
+// each entered only from the callback that ends the one before it (a file read, a loader item or team, a
+// controller's continuation, a display event):
+//
+//   A construction: named objects, keep-awake, settings restored (and reset after a version change)
+//   B on the display: layout, loading screen          C program start: error reports
+//   D installed files checked                          E config/config.xml, config/config_platform.amf
+//   F client log, waiting overlay, connection, version check      G data packs
+//   H opening video    I channel, package ids, hints   J language pack    K font check, asset list
+//   L tables, client variables, controllers, icon caches          M icon caches ready
+//   N main stage and the login window                  O (each login) entry into the game
+//
+// Every stage logs "启动阶段 : " with its letter and name when it starts. State is set before anything is
+// called that may call back at once (an icon cache ready inside its constructor, a pack already loaded),
+// so a re-entrant callback always finds the stage it expects.
+//
+// EXAMPLE (client/main.cpp):
+//   auto mainFrame = app::MainFrame::create(shell->loop(), shell->tweens(), shell->stagePointer(), options);
+//   shell->stage().addChild(mainFrame);   // Stage B and onwards
+//   shell->run();
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/base/Status.h"
+#include "engine/base/Subscription.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/value/Function.h"
+#include "game/app/ControllerTable.h"
+#include "game/app/DataPackSets.h"
+#include "game/app/HintBand.h"
+
+namespace model {
+class SettingsStore;
+}
+namespace ui {
+class Loading;
+}
+
+namespace app {
+
+inline constexpr std::string_view kCreateTime = "2014/07/18 11:26:40";
+inline constexpr double kKeepAwakeMs = 1200000;
+
+struct StartupOptions {
+  // The device MAC in NetworkMAC::ShortMAC's form ("" when none can be read).
+  std::function<std::string()> deviceMac;
+  // Debug-monitor addresses, tried once each on port 8989; the link itself connects only while debugging
+  // and only to loopback addresses.
+  std::vector<std::string> monitorAddresses = {"127.0.0.1"};
+  // The random source of the opening tune (a number from 0 up to 1).
+  std::function<double()> random;
+  // Called once when the start-up reaches the login window.
+  std::function<void()> onLoginWindow;
+};
+
+class MainFrame : public rt::Sprite {
+  RT_CLASS(MainFrame, rt::Sprite, "MainFrame")
+
+ public:
+  // Stage A. Null when a "mainFrame" is already published (a second construction does nothing at all).
+  static std::shared_ptr<MainFrame> create(rt::FrameLoop& loop, rt::TweenManager& tweens,
+                                           std::shared_ptr<rt::Stage> stage, StartupOptions options = {});
+  ~MainFrame() override;
+
+  rt::FrameLoop& loop() { return loop_; }
+  rt::TweenManager& tweens() { return tweens_; }
+  std::weak_ptr<rt::Stage> displayStage() const { return stage_; }
+
+  StartStage stage() const { return stage_now_; }
+  // The stages entered so far, in order.
+  const std::vector<StartStage>& stagesEntered() const { return entered_; }
+  bool loginWindowReached() const { return loginWindow_; }
+
+  // Stages F and N (replaceable by an edition's start-up).
+  virtual void allConfigComplete();
+  virtual void changeServerOk();
+  // Writes the settings; a failure shows the uncloseable storage prompt.
+  void sysSave();
+  // Deletes the local data packs and icon caches.
+  void gfileQL();
+  // The client information of every error report.
+  rt::Value getClientInfo();
+
+  // A controller by its field name, or null (not created, or not landed yet).
+  std::shared_ptr<Controller> controller(std::string_view field) const;
+  template <typename T>
+  std::shared_ptr<T> controllerAs(std::string_view field) const {
+    return std::dynamic_pointer_cast<T>(controller(field));
+  }
+  // The data-pack sets in use: the data-pack controller's, else the shipped set alone.
+  std::shared_ptr<DataPackSets> dataPacks() const;
+
+  const std::shared_ptr<rt::Sprite>& allDisplay() const { return allDisplay_; }
+  const std::shared_ptr<ui::Loading>& mainLoader() const { return mainLoader_; }
+  HintBand& hintBand() { return hintBand_; }
+  bool gfileQLDo() const { return gfileQLDo_; }
+  bool serverInfoComplete() const { return serverInfoComplete_; }
+
+  // The design-space layout for the display's current size (Stage B, every resize).
+  void stageReSize(double w, double h);
+  // The runtime's activity notices ("resume", "pause", "throttle").
+  void throttleDo(const std::string& kind);
+
+ protected:
+  MainFrame(rt::FrameLoop& loop, rt::TweenManager& tweens, std::shared_ptr<rt::Stage> stage, StartupOptions options);
+
+ private:
+  void enter(StartStage s, std::string_view name);
+  void construct();
+  void restoreSettings();
+  void init();
+  void programStart();
+  void loaderConfig();
+  void configXmlRead(rt::Result<std::vector<uint8_t>> bytes);
+  void platformRead(rt::Result<std::vector<uint8_t>> bytes);
+  void checkGfile();
+  void moviePlay();
+  void readIds();
+  void readHints();
+  void loaderLanguage();
+  void startSound();
+  void playBgSound();
+  void loaderAssets();
+  void fontCheck();
+  void assetsComplete();
+  void buildTables();
+  void iconReady(bool equip);
+  void getServerInfo();
+  void enterGame();
+  void fileBug(const std::string& path);
+  void showStep(int step, double loaded = 0, double total = 0);
+  void makeControllers(StartStage stage);
+  std::shared_ptr<Controller> make(const ControllerSlot& slot, ControllerStart& start);
+  void readInstalled(const std::string& path, std::function<void(rt::Result<std::vector<uint8_t>>)> done);
+
+  rt::FrameLoop& loop_;
+  rt::TweenManager& tweens_;
+  std::weak_ptr<rt::Stage> stage_;
+  StartupOptions options_;
+  std::mt19937 random_{20140718};
+
+  StartStage stage_now_ = StartStage::A;
+  std::vector<StartStage> entered_;
+  std::shared_ptr<rt::Object> allInfo_;
+  std::shared_ptr<rt::Object> allRead_;
+  std::shared_ptr<rt::Object> allSys_;
+  std::shared_ptr<rt::Sprite> allDisplay_;
+  std::unique_ptr<model::SettingsStore> settings_;
+  std::shared_ptr<ui::Loading> mainLoader_;
+  std::shared_ptr<DataPackSets> shippedPacks_;
+  std::unordered_map<std::string, std::shared_ptr<Controller>> controllers_;
+  HintBand hintBand_;
+
+  bool fileComplete_ = false;
+  bool displayComplete_ = false;
+  bool initDone_ = false;
+  bool equipIconComplete_ = false;
+  bool headIconComplete_ = false;
+  bool serverInfoComplete_ = false;
+  bool gfileQLDo_ = false;
+  bool loginWindow_ = false;
+  bool autosave_ = false;
+  bool savePromptPending_ = false;
+  double osWidth_ = 0;
+  double osHeight_ = 0;
+
+  rt::Function saveBridge_;
+  rt::Function serverInfoBridge_;
+  rt::Function addedToStage_;
+  rt::Function resize_;
+  rt::Function activity_;
+  rt::Function autosaveTick_;
+  rt::Subscription iconProgress_;
+};
+
+}  // namespace app

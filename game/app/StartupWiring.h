@@ -1,0 +1,19 @@
+#pragma once
+// The installers through which the lower layers reach the higher ones, run once per framework instance
+// before the start-up (client/main.cpp; tests after a framework reset).
+
+#include <functional>
+
+namespace app {
+
+// Display tools, the language manager, the loader's data-file nodes, the data packs' error reports and
+// asset publishing, and the system pointer's hook (`showPointer` shows or hides the window's pointer;
+// empty keeps only the state).
+void installLowerLayers(std::function<void(bool visible)> showPointer = {});
+
+// Every class-wide state of the shell and of the lower layers it wires, back to a new program's (tests and
+// benchmarks that start more than once in one process).
+void resetShellForTesting();
+
+
+}  // namespace app

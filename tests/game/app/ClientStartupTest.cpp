@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/game/app/InstallFixture.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real program, headless on its manual clock, from its first frame to the login window on a fixture
+// installation; the stage order is read back from its log.
+class ClientStartupTest : public ::testing::Test {
+ protected:
+  ClientStartupTest() : root_(fs::temp_directory_path() / ("client_startup_" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+  }
+  ~ClientStartupTest() override { fs::remove_all(root_); }
+
+  int run(const std::string& extra = "--frames 2000") {
+    const std::string command = std::string(CLIENT_BINARY) + " --headless --manual-clock --until-login" +
+                                " --install-dir " + (root_ / "install").string() + " --data-dir " +
+                                (root_ / "data").string() + " --log-file " + (root_ / "client.log").string() + " " +
+                                extra + " > " + (root_ / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::vector<std::string> logLines() const {
+    std::ifstream in(root_ / "client.log");
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+  std::string stages() const {
+    std::string out;
+    const std::string marker = "启动阶段 : ";
+    for (const auto& line : logLines())
+      if (auto at = line.find(marker); at != std::string::npos) out += line[at + marker.size()];
+    return out;
+  }
+  bool logged(const std::string& text) const {
+    for (const auto& line : logLines())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(ClientStartupTest, RunsFromTheFirstFrameToTheLoginWindow) {
+  testing::InstallFixture(root_ / "install").writeComplete();
+  EXPECT_EQ(run("--frames 2000 --screenshot-dir " + root_.string()), 0);
+  EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
+  EXPECT_TRUE(logged("启动完成 : 登录窗口"));
+  EXPECT_TRUE(fs::exists(root_ / "client.png"));
+  // The settings were written to the data folder, not the user's.
+  EXPECT_TRUE(fs::exists(root_ / "data/storage"));
+}
+
+TEST_F(ClientStartupTest, ASecondLaunchOnTheSameDataReachesTheLoginWindowToo) {
+  testing::InstallFixture(root_ / "install").writeComplete();
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
+}
+
+TEST_F(ClientStartupTest, AMissingConfigurationStopsAtTheFileCheck) {
+  testing::InstallFixture install(root_ / "install");
+  install.writeComplete();
+  install.remove("config/config.xml");
+  EXPECT_EQ(run("--frames 100"), 3);
+  EXPECT_EQ(stages(), "ABCD");
+  EXPECT_TRUE(logged("运行缺少文件 : config/config.xml"));
+}
+
+}  // namespace
+}  // namespace app
