@@ -6,54 +6,12 @@
 #include <cmath>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Painter.h"
 
 namespace rt {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Half the side of the box a gradient is defined on.
-constexpr double kGradientHalf = 819.2;
-
-Graphics::BitmapFillPainter& bitmapFillPainter() {
-  static Graphics::BitmapFillPainter painter;
-  return painter;
-}
-
-void rgba(cairo_t* cr, uint32_t rgb, double alpha) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-                        std::clamp(alpha, 0.0, 1.0));
-}
-
-cairo_pattern_t* gradientPattern(const GradientStyle& g) {
-  cairo_pattern_t* pattern =
-      g.type == GradientType::Linear
-          ? cairo_pattern_create_linear(-kGradientHalf, 0, kGradientHalf, 0)
-          : cairo_pattern_create_radial(std::clamp(g.focalPointRatio, -1.0, 1.0) * kGradientHalf, 0, 0, 0, 0,
-                                        kGradientHalf);
-  const size_t n = std::min({g.colors.size(), g.alphas.size(), g.ratios.size()});
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t c = g.colors[i];
-    cairo_pattern_add_color_stop_rgba(pattern, std::clamp(g.ratios[i], 0.0, 255.0) / 255.0, ((c >> 16) & 0xFF) / 255.0,
-                                      ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, std::clamp(g.alphas[i], 0.0, 1.0));
-  }
-  switch (g.spread) {
-    case SpreadMethod::Pad: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD); break;
-    case SpreadMethod::Reflect: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REFLECT); break;
-    case SpreadMethod::Repeat: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT); break;
-  }
-  // Cairo's pattern matrix maps user space to pattern space: the inverse of the gradient box.
-  const Matrix inv = g.matrix.inverted();
-  cairo_matrix_t m;
-  cairo_matrix_init(&m, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
-  cairo_pattern_set_matrix(pattern, &m);
-  return pattern;
-}
-
-void setGradientSource(cairo_t* cr, const GradientStyle& g) {
-  cairo_pattern_t* pattern = gradientPattern(g);
-  cairo_set_source(cr, pattern);
-  cairo_pattern_destroy(pattern);
-}
 
 void buildPath(cairo_t* cr, const std::vector<Graphics::PathOp>& ops, bool closeSubpaths) {
   cairo_new_path(cr);
@@ -67,6 +25,7 @@ void buildPath(cairo_t* cr, const std::vector<Graphics::PathOp>& ops, bool close
         break;
       case Graphics::PathOp::Kind::Line: cairo_line_to(cr, op.x, op.y); break;
       case Graphics::PathOp::Kind::Cubic: cairo_curve_to(cr, op.x1, op.y1, op.x2, op.y2, op.x, op.y); break;
+      case Graphics::PathOp::Kind::Close: cairo_close_path(cr); break;
     }
   }
   if (open && closeSubpaths) cairo_close_path(cr);
@@ -84,27 +43,6 @@ void applyLine(cairo_t* cr, const LineStyle& s) {
     case JointStyle::Miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
   }
   cairo_set_miter_limit(cr, std::max(1.0, s.miterLimit));
-}
-
-// Whether the line keeps its width in device pixels rather than scaling with the object.
-bool deviceWidth(const LineStyle& s) { return s.thickness <= 0 || s.scaleMode == LineScaleMode::None; }
-
-void strokeRun(cairo_t* cr, const Graphics::StrokeRun& run) {
-  buildPath(cr, run.path, false);
-  applyLine(cr, run.style);
-  if (run.style.gradient) setGradientSource(cr, *run.style.gradient);
-  else rgba(cr, run.style.color, run.style.alpha);
-  if (deviceWidth(run.style)) {
-    // The path is already in device space; stroke it with an identity transform.
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_line_width(cr, std::max(1.0, run.style.thickness));
-    cairo_stroke(cr);
-    cairo_restore(cr);
-  } else {
-    cairo_set_line_width(cr, run.style.thickness);
-    cairo_stroke(cr);
-  }
 }
 
 // Extremes of a cubic from p0 with controls p1, p2 to p3, along one axis.
@@ -145,6 +83,7 @@ struct Extent {
     Extent e;
     double px = 0, py = 0;
     for (const auto& op : ops) {
+      if (op.kind == Graphics::PathOp::Kind::Close) continue;
       if (op.kind == Graphics::PathOp::Kind::Cubic) {
         cubicExtent(px, op.x1, op.x2, op.x, e.l, e.r);
         cubicExtent(py, op.y1, op.y2, op.y, e.t, e.b);
@@ -170,8 +109,6 @@ cairo_t* scratchContext() {
 }
 
 }  // namespace
-
-void Graphics::setBitmapFillPainter(BitmapFillPainter painter) { bitmapFillPainter() = std::move(painter); }
 
 std::shared_ptr<Graphics> Graphics::create(std::weak_ptr<DisplayObject> owner) {
   return std::shared_ptr<Graphics>(new Graphics(std::move(owner)));
@@ -416,28 +353,11 @@ Rectangle Graphics::rect() const {
   return *rect_;
 }
 
-void Graphics::paint(cairo_t* cr) const {
-  cairo_save(cr);
+void Graphics::paint(Painter& painter) const {
   for (const auto& layer : layers()) {
-    if (layer.fill && !layer.fillPath.empty()) {
-      bool painted = true;
-      buildPath(cr, layer.fillPath, true);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      switch (layer.fill->kind) {
-        case FillStyle::Kind::Solid: rgba(cr, layer.fill->color, layer.fill->alpha); break;
-        case FillStyle::Kind::Gradient: setGradientSource(cr, layer.fill->gradient); break;
-        case FillStyle::Kind::Bitmap:
-          painted = layer.fill->bitmap && bitmapFillPainter() &&
-                    bitmapFillPainter()(cr, *layer.fill->bitmap, layer.fill->bitmapMatrix, layer.fill->repeat,
-                                        layer.fill->smooth);
-          break;
-      }
-      if (painted) cairo_fill(cr);
-      else cairo_new_path(cr);
-    }
-    for (const auto& run : layer.strokes) strokeRun(cr, run);
+    if (layer.fill && !layer.fillPath.empty()) painter.fillPath(layer.fillPath, *layer.fill, FillRule::EvenOdd);
+    for (const auto& run : layer.strokes) painter.strokePath(run.path, run.style);
   }
-  cairo_restore(cr);
 }
 
 bool Graphics::hitTest(const Point& p) const {

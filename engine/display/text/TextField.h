@@ -151,7 +151,7 @@ class TextField : public InteractiveObject {
   int getLineIndexAtPoint(double x, double y) const;
 
   // DisplayObject and InteractiveObject.
-  void paintContent(cairo_t* cr) const override;
+  void paintContent(Painter& painter) const override;
   Rectangle contentBounds() const override;
   bool isFocusable() const override;
   bool wantsTextInput() const override;

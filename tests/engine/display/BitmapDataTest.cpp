@@ -300,43 +300,6 @@ TEST(BitmapData, DrawBitmapDataWithMatrixColourAndBlend) {
   EXPECT_EQ(dest->getPixel32(1, 1), 0xFF0000FFu);
 }
 
-// A rasterizer that records what it was asked to draw.
-class RecordingRasterizer : public DisplayRasterizer {
- public:
-  void drawObject(BitmapData& target, const DisplayObject& source, const DrawOptions&) override {
-    ++calls;
-    drawn = &source;
-    target.fillRect({0, 0, 1, 1}, 0xFF00FF00);
-  }
-  int calls = 0;
-  const DisplayObject* drawn = nullptr;
-};
-
-TEST(BitmapData, DrawDisplayObjectGoesThroughTheInstalledRasterizer) {
-  auto shape = Shape::create();
-  shape->graphics().beginFill(0xFF0000);
-  shape->graphics().drawRect(0, 0, 4, 4);
-  shape->graphics().endFill();
-  auto bd = BitmapData::create(8, 8, true, 0);
-
-  // Without a renderer: the object's own content.
-  DisplayRasterizer* previous = DisplayRasterizer::install(nullptr);
-  const Matrix shift(1, 0, 0, 1, 2, 0);
-  DrawOptions options;
-  options.matrix = &shift;
-  bd->draw(*shape, options);
-  EXPECT_EQ(bd->getPixel32(2, 0), 0xFFFF0000u);
-  EXPECT_EQ(bd->getPixel32(1, 0), 0u);
-
-  RecordingRasterizer recorder;
-  DisplayRasterizer::install(&recorder);
-  bd->draw(*shape);
-  EXPECT_EQ(recorder.calls, 1);
-  EXPECT_EQ(recorder.drawn, shape.get());
-  EXPECT_EQ(bd->getPixel32(0, 0), 0xFF00FF00u);
-  DisplayRasterizer::install(previous);
-}
-
 TEST(BitmapData, ApplyFilterGrowsByTheOutsetAndReportsIt) {
   auto source = BitmapData::create(20, 20, true, 0);
   source->fillRect({8, 8, 4, 4}, 0xFFFFFFFF);

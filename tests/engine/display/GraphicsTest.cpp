@@ -1,16 +1,19 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "engine/display/BitmapData.h"
 #include "engine/display/Graphics.h"
+#include "engine/display/RecordingPainter.h"
 #include "engine/display/Shape.h"
+#include "engine/render/BitmapDrawing.h"
 
 namespace rt {
 namespace {
 
-uint32_t pixel(cairo_surface_t* s, int x, int y) {
-  cairo_surface_flush(s);
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  return *reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(s) + x * 4);
+// The drawing painted on a transparent bitmap of `width` x `height`.
+std::shared_ptr<BitmapData> painted(const Graphics& g, int width, int height) {
+  auto canvas = BitmapData::create(width, height, true, 0);
+  paintBitmap(*canvas, [&](Painter& painter) { g.paint(painter); });
+  return canvas;
 }
 
 TEST(Graphics, BoundsIncludeHalfTheStrokeAndRectDoesNot) {
@@ -84,14 +87,10 @@ TEST(Graphics, PaintsFillThenStrokeAndClearEmpties) {
   g.beginFill(0xFF0000);
   g.drawRect(2, 2, 16, 16);
   g.endFill();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 20, 20);
-  cairo_t* cr = cairo_create(surface);
-  shape->paintContent(cr);
-  EXPECT_EQ(pixel(surface, 10, 10), 0xFFFF0000u);
-  EXPECT_EQ(pixel(surface, 2, 10), 0xFF0000FFu) << "the line lies over the fill";
-  EXPECT_EQ(pixel(surface, 0, 0), 0u);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  auto canvas = painted(g, 20, 20);
+  EXPECT_EQ(canvas->getPixel32(10, 10), 0xFFFF0000u);
+  EXPECT_EQ(canvas->getPixel32(2, 10), 0xFF0000FFu) << "the line lies over the fill";
+  EXPECT_EQ(canvas->getPixel32(0, 0), 0u);
 
   const uint64_t before = shape->revision();
   g.clear();
@@ -106,13 +105,9 @@ TEST(Graphics, LinearGradientRunsAcrossItsBox) {
   box.createGradientBox(100, 10);
   g->beginGradientFill(GradientType::Linear, {0x000000, 0xFFFFFF}, {1, 1}, {0, 255}, box);
   g->drawRect(0, 0, 100, 10);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 10);
-  cairo_t* cr = cairo_create(surface);
-  g->paint(cr);
-  EXPECT_LT(pixel(surface, 2, 5) & 0xFF, 0x10u);
-  EXPECT_GT(pixel(surface, 97, 5) & 0xFF, 0xF0u);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  auto canvas = painted(*g, 100, 10);
+  EXPECT_LT(canvas->getPixel32(2, 5) & 0xFF, 0x10u);
+  EXPECT_GT(canvas->getPixel32(97, 5) & 0xFF, 0xF0u);
 }
 
 }  // namespace

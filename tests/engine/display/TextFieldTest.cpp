@@ -1,4 +1,3 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/display/text/TextFieldAutoSize.h"
 #include "engine/display/text/TextFieldType.h"
 #include "engine/display/text/TextFormatAlign.h"
+#include "engine/render/BitmapDrawing.h"
 #include "engine/value/Bind.h"
 
 namespace rt {
@@ -27,23 +27,18 @@ struct Painted {
 };
 
 Painted paint(const TextField& field, int width, int height) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  field.paintContent(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
+  auto canvas = BitmapData::create(width, height, true, 0);
+  paintBitmap(*canvas, [&](Painter& painter) { field.paintContent(painter); });
   Painted out;
   out.width = width;
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  const PixelView view = canvas->pixels();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+      const uint32_t p = view.at(x, y);
       out.pixels.push_back(p);
       if (p >> 24) ++out.inked;
     }
   }
-  cairo_surface_destroy(surface);
   return out;
 }
 

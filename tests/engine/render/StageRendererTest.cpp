@@ -14,6 +14,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/filters/ColorMatrixFilter.h"
 #include "engine/display/filters/GlowFilter.h"
+#include "engine/render/BitmapDrawing.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageDecoder.h"
 #include "tests/support/LoopTest.h"
@@ -194,14 +195,14 @@ TEST_F(StageRendererTest, OpaqueBackgroundFillsBehindContent) {
   EXPECT_EQ(at(5, 5), 0xFF00FF00u);
 }
 
-TEST_F(StageRendererTest, BitmapDataDrawUsesTheRendererForChildren) {
+TEST_F(StageRendererTest, DrawingIntoABitmapPaintsChildren) {
   auto sprite = Sprite::create();
   sprite->setX(500);  // the source's own transform is ignored
   sprite->addChild(box(2, 2, 4, 4, 0xFF0000));
   auto masked = sprite->addChild(box(6, 0, 2, 2, 0x0000FF));
   masked->setAlpha(0.5);
   auto target = BitmapData::create(10, 10, true, 0);
-  target->draw(*sprite);
+  drawDisplayObject(*target, *sprite);
   EXPECT_EQ(target->getPixel32(3, 3), kRed);
   EXPECT_EQ(target->getPixel32(1, 1), 0u);
   EXPECT_EQ(target->getPixel32(7, 1) >> 24, 0x80u);
