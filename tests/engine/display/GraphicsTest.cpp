@@ -99,6 +99,35 @@ TEST(Graphics, PaintsFillThenStrokeAndClearEmpties) {
   EXPECT_GT(shape->revision(), before);
 }
 
+TEST(Graphics, PaintsEachFillThenTheLinesDrawnWithIt) {
+  auto g = Graphics::create();
+  auto texture = BitmapData::create(2, 2);
+  g->beginFill(0xFF0000, 0.5);
+  g->lineStyle(3, 0x0000FF);
+  g->drawRect(0, 0, 10, 10);
+  g->beginBitmapFill(texture);
+  g->lineStyle();
+  g->drawCircle(50, 50, 5);
+  g->endFill();
+
+  RecordingPainter painter;
+  g->paint(painter);
+  using Kind = RecordingPainter::Call::Kind;
+  const auto& calls = painter.calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].kind, Kind::Fill);
+  EXPECT_EQ(calls[0].fill->color, 0xFF0000u);
+  EXPECT_EQ(calls[0].fill->alpha, 0.5);
+  EXPECT_EQ(calls[0].rule, FillRule::EvenOdd);
+  EXPECT_EQ(calls[0].rect, Rectangle(0, 0, 10, 10));
+  EXPECT_EQ(calls[1].kind, Kind::Stroke);
+  EXPECT_EQ(calls[1].line->thickness, 3);
+  EXPECT_EQ(calls[1].line->color, 0x0000FFu);
+  EXPECT_EQ(calls[2].kind, Kind::Fill);
+  EXPECT_EQ(calls[2].fill->bitmap, texture);
+  EXPECT_EQ(calls[2].rect, Rectangle(45, 45, 10, 10));
+}
+
 TEST(Graphics, LinearGradientRunsAcrossItsBox) {
   auto g = Graphics::create();
   Matrix box;
