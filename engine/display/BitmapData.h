@@ -34,7 +34,7 @@ namespace rt {
 class BitmapData;
 class BitmapFilter;
 
-// The options of BitmapData::draw.
+// The options of BitmapData::draw and of drawing display objects into bitmaps (engine/render).
 struct DrawOptions {
   const Matrix* matrix = nullptr;                  // source to bitmap coordinates; identity when null
   const ColorTransform* colorTransform = nullptr;  // none when null

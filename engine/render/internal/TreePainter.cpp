@@ -153,7 +153,7 @@ void TreePainter::endFrame() {
 
 void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& contentMatrix,
                           const ColorTransform& ct, BlendMode blend, bool forced) {
-  // `forced`: drawn even when invisible or serving as a mask (mask rendering, BitmapData::draw).
+  // `forced`: drawn even when invisible or serving as a mask (mask rendering, drawing into bitmaps).
   if (!forced && (!o.visible() || o.isMask())) return;
   if (invisibleByColor(ct)) return;
   const bool needsLayer = !o.filters().empty() || o.mask() || o.cacheAsBitmap() ||
