@@ -31,7 +31,7 @@ enum class FillRule : uint8_t { EvenOdd, NonZero };
 // Characters of one format within a laid-out line.
 struct TextRun {
   std::string text;   ///< UTF-8, as shown (bullets for a password)
-  double x = 0;       ///< left edge, content coordinates
+  double x = 0;       ///< left edge, from the line's start
   TextFormat format;  ///< the characters' format, every field set
 };
 
@@ -39,7 +39,7 @@ struct TextRun {
 struct TextLine {
   double x = 0;         ///< where the line starts
   double baseline = 0;  ///< its baseline, content coordinates
-  std::vector<TextRun> runs;
+  std::span<const TextRun> runs;
   // The text engine's shaped form of the line (a PangoLayoutLine*), for a renderer built on the same
   // engine, which draws it as measured; null when there is none. Valid during the call only.
   const void* shaped = nullptr;

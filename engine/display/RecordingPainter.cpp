@@ -31,7 +31,7 @@ std::vector<std::string> RecordingPainter::texts() const {
   for (const Call& c : calls_) {
     if (c.kind != Call::Kind::Text) continue;
     std::string line;
-    for (const TextRun& run : c.text.runs) line += run.text;
+    for (const TextRun& run : c.runs) line += run.text;
     out.push_back(std::move(line));
   }
   return out;
@@ -89,6 +89,8 @@ void RecordingPainter::drawText(const TextLine& line) {
   Call& c = add(Call::Kind::Text);
   c.text = line;
   c.text.shaped = nullptr;
+  c.text.runs = {};  // kept in c.runs, which the call owns
+  c.runs.assign(line.runs.begin(), line.runs.end());
 }
 
 }  // namespace rt

@@ -31,7 +31,8 @@ class RecordingPainter final : public Painter {
     double alpha = 1;               ///< Rect, Bitmap
     const BitmapData* bitmap = nullptr;
     bool smooth = false;            ///< Bitmap
-    TextLine text;                  ///< Text (without its shaped form)
+    TextLine text;                  ///< Text: position only; the runs are in `runs`
+    std::vector<TextRun> runs;      ///< Text
   };
 
   explicit RecordingPainter(const Matrix& start = Matrix()) { state_.matrix = start; }

@@ -251,7 +251,6 @@ void TextLayout::paint(Painter& painter, double originX, double originY, double 
       out.x = originX + line.x;
       out.baseline = originY + line.y + line.ascent;
       out.runs = p->runs[local];
-      for (TextRun& run : out.runs) run.x += out.x;
       out.shaped = pango_layout_get_line_readonly(p->layout, static_cast<int>(local));
       painter.drawText(out);
     }

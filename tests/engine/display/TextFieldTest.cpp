@@ -298,12 +298,13 @@ TEST(TextField, PaintsBackgroundVisibleLinesAndBorder) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(painter.texts().front(), "one two");
   EXPECT_LE(lines.size(), 2u);
-  const auto& runs = lines.front().text.runs;
+  const auto& runs = lines.front().runs;
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].text, "one ");
   EXPECT_EQ(runs[1].text, "two");
   EXPECT_EQ(runs[1].format.color, 0x00FF00u);
-  EXPECT_GT(runs[1].x, runs[0].x + 10);
+  EXPECT_EQ(runs[0].x, 0);
+  EXPECT_GT(runs[1].x, 10);
   EXPECT_EQ(lines.front().clip, Rectangle(0, 0, 120, 22));
 
   field->setScrollV(field->maxScrollV());
