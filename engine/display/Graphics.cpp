@@ -1,7 +1,5 @@
 #include "engine/display/Graphics.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -13,36 +11,94 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void buildPath(cairo_t* cr, const std::vector<Graphics::PathOp>& ops, bool closeSubpaths) {
-  cairo_new_path(cr);
-  bool open = false;
+// A path as polylines: cubics cut into short chords. `closed` tells whether the subpath returns to its
+// start (always for fills).
+struct Polyline {
+  std::vector<Point> points;
+  bool closed = false;
+};
+
+constexpr int kCubicChords = 24;
+
+std::vector<Polyline> flatten(const std::vector<Graphics::PathOp>& ops, bool closeSubpaths) {
+  std::vector<Polyline> out;
+  Point pen;
   for (const auto& op : ops) {
     switch (op.kind) {
       case Graphics::PathOp::Kind::Move:
-        if (open && closeSubpaths) cairo_close_path(cr);
-        cairo_move_to(cr, op.x, op.y);
-        open = true;
+        out.push_back({{{op.x, op.y}}, closeSubpaths});
         break;
-      case Graphics::PathOp::Kind::Line: cairo_line_to(cr, op.x, op.y); break;
-      case Graphics::PathOp::Kind::Cubic: cairo_curve_to(cr, op.x1, op.y1, op.x2, op.y2, op.x, op.y); break;
-      case Graphics::PathOp::Kind::Close: cairo_close_path(cr); break;
+      case Graphics::PathOp::Kind::Line:
+        if (out.empty()) out.push_back({{pen}, closeSubpaths});
+        out.back().points.push_back({op.x, op.y});
+        break;
+      case Graphics::PathOp::Kind::Cubic:
+        if (out.empty()) out.push_back({{pen}, closeSubpaths});
+        for (int i = 1; i <= kCubicChords; ++i) {
+          const double t = double(i) / kCubicChords, u = 1 - t;
+          const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+          out.back().points.push_back(
+              {a * pen.x + b * op.x1 + c * op.x2 + d * op.x, a * pen.y + b * op.y1 + c * op.y2 + d * op.y});
+        }
+        break;
+      case Graphics::PathOp::Kind::Close:
+        if (!out.empty()) out.back().closed = true;
+        break;
     }
+    if (op.kind != Graphics::PathOp::Kind::Close) pen = {op.x, op.y};
   }
-  if (open && closeSubpaths) cairo_close_path(cr);
+  return out;
 }
 
-void applyLine(cairo_t* cr, const LineStyle& s) {
-  switch (s.caps) {
-    case CapsStyle::None: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
-    case CapsStyle::Round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
-    case CapsStyle::Square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
+// Even-odd: a ray to the right crosses the outline an odd number of times.
+bool insideEvenOdd(const std::vector<Polyline>& lines, const Point& p) {
+  bool inside = false;
+  for (const auto& line : lines) {
+    const auto& pts = line.points;
+    for (size_t i = 0, n = pts.size(); i < n; ++i) {
+      const Point& a = pts[i];
+      const Point& b = pts[(i + 1) % n];
+      if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
   }
-  switch (s.joints) {
-    case JointStyle::Round: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
-    case JointStyle::Bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
-    case JointStyle::Miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
+  return inside;
+}
+
+double distanceSquared(const Point& a, const Point& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+// Whether `p` lies on the stroke of width `width`. Joins count as round; caps follow the style.
+bool onStroke(const std::vector<Polyline>& lines, const Point& p, double width, CapsStyle caps) {
+  const double half = width / 2;
+  const double half2 = half * half;
+  for (const auto& line : lines) {
+    const auto& pts = line.points;
+    if (pts.empty()) continue;
+    const size_t segments = line.closed ? pts.size() : pts.size() - 1;
+    for (size_t i = 0; i < segments; ++i) {
+      const Point& a = pts[i];
+      const Point& b = pts[(i + 1) % pts.size()];
+      const double dx = b.x - a.x, dy = b.y - a.y;
+      const double length2 = dx * dx + dy * dy;
+      if (length2 == 0) continue;
+      const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
+      const bool firstEnd = !line.closed && i == 0;
+      const bool lastEnd = !line.closed && i + 1 == segments;
+      // A square cap reaches half the width past an open end.
+      const double reach = caps == CapsStyle::Square ? half / std::sqrt(length2) : 0;
+      const double lo = firstEnd ? -reach : 0;
+      const double hi = lastEnd ? 1 + reach : 1;
+      if (t >= lo && t <= hi) {
+        const double cross = (p.x - a.x) * dy - (p.y - a.y) * dx;
+        if (cross * cross <= half2 * length2) return true;
+      }
+      // Joins, and round caps at open ends.
+      if ((!firstEnd || caps == CapsStyle::Round) && distanceSquared(p, a) <= half2) return true;
+      if ((!lastEnd || caps == CapsStyle::Round) && distanceSquared(p, b) <= half2) return true;
+    }
+    // A subpath of one point draws a dot with round caps only.
+    if (caps == CapsStyle::Round && segments == 0 && distanceSquared(p, pts[0]) <= half2) return true;
   }
-  cairo_set_miter_limit(cr, std::max(1.0, s.miterLimit));
+  return false;
 }
 
 // Extremes of a cubic from p0 with controls p1, p2 to p3, along one axis.
@@ -101,12 +157,6 @@ struct Extent {
   }
   Rectangle rect() const { return any() ? Rectangle(l, t, r - l, b - t) : Rectangle(); }
 };
-
-cairo_t* scratchContext() {
-  static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  static cairo_t* cr = cairo_create(surface);
-  return cr;
-}
 
 }  // namespace
 
@@ -362,28 +412,11 @@ void Graphics::paint(Painter& painter) const {
 
 bool Graphics::hitTest(const Point& p) const {
   if (!bounds().containsPoint(p) && !(bounds().width == 0 || bounds().height == 0)) return false;
-  cairo_t* cr = scratchContext();
-  cairo_identity_matrix(cr);
   for (const auto& layer : layers()) {
-    if (layer.fill && !layer.fillPath.empty()) {
-      buildPath(cr, layer.fillPath, true);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      if (cairo_in_fill(cr, p.x, p.y)) {
-        cairo_new_path(cr);
-        return true;
-      }
-    }
-    for (const auto& run : layer.strokes) {
-      buildPath(cr, run.path, false);
-      applyLine(cr, run.style);
-      cairo_set_line_width(cr, std::max(1.0, run.style.thickness));
-      if (cairo_in_stroke(cr, p.x, p.y)) {
-        cairo_new_path(cr);
-        return true;
-      }
-    }
+    if (layer.fill && !layer.fillPath.empty() && insideEvenOdd(flatten(layer.fillPath, true), p)) return true;
+    for (const auto& run : layer.strokes)
+      if (onStroke(flatten(run.path, false), p, std::max(1.0, run.style.thickness), run.style.caps)) return true;
   }
-  cairo_new_path(cr);
   return false;
 }
 

@@ -69,6 +69,39 @@ TEST(Graphics, HitTestFollowsFillsEvenOddAndStrokes) {
   EXPECT_FALSE(g->hitTest({250, 10}));
 }
 
+TEST(Graphics, HitTestOnStrokesFollowsTheirCapsAndCurves) {
+  struct Case {
+    const char* name;
+    CapsStyle caps;
+    Point p;
+    bool want;
+  };
+  const Case cases[] = {
+      {"beside the line", CapsStyle::None, {50, 4.5}, true},
+      {"past its half width", CapsStyle::None, {50, 5.5}, false},
+      {"before a butt end", CapsStyle::None, {-3, 0}, false},
+      {"inside a round cap", CapsStyle::Round, {-3, 3}, true},
+      {"outside a round cap's arc", CapsStyle::Round, {-4, 4}, false},
+      {"in a square cap's corner", CapsStyle::Square, {-4, 4}, true},
+      {"past a square cap", CapsStyle::Square, {106, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto g = Graphics::create();
+    g->lineStyle(10, 0, 1, false, LineScaleMode::Normal, c.caps);
+    g->moveTo(0, 0);
+    g->lineTo(100, 0);
+    EXPECT_EQ(g->hitTest(c.p), c.want);
+  }
+  auto ring = Graphics::create();
+  ring->lineStyle(4, 0);
+  ring->drawCircle(100, 100, 50);
+  EXPECT_TRUE(ring->hitTest({151.5, 100}));
+  EXPECT_TRUE(ring->hitTest({100 + 50 * 0.7071, 100 + 50 * 0.7071}));
+  EXPECT_FALSE(ring->hitTest({100, 100})) << "an unfilled ring is hit on its line only";
+  EXPECT_FALSE(ring->hitTest({153, 100}));
+}
+
 TEST(Graphics, OpenFillsCloseThemselves) {
   auto g = Graphics::create();
   g->beginFill(0);
