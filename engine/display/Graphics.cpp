@@ -11,53 +11,66 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A path as polylines: cubics cut into short chords. `closed` tells whether the subpath returns to its
-// start (always for fills).
-struct Polyline {
+// A path as polylines: cubics cut into chords within about a tenth of a pixel. Flattened into one reused
+// buffer, since pointer input hit-tests many shapes a frame.
+struct Polylines {
+  struct Sub {
+    size_t begin, end;  // into points
+    bool closed;
+  };
   std::vector<Point> points;
-  bool closed = false;
+  std::vector<Sub> subs;
 };
 
-constexpr int kCubicChords = 24;
-
-std::vector<Polyline> flatten(const std::vector<Graphics::PathOp>& ops, bool closeSubpaths) {
-  std::vector<Polyline> out;
+Polylines& flatten(const std::vector<Graphics::PathOp>& ops, bool closeSubpaths) {
+  static Polylines out;
+  out.points.clear();
+  out.subs.clear();
   Point pen;
+  auto start = [&](Point at) {
+    if (!out.subs.empty()) out.subs.back().end = out.points.size();
+    out.subs.push_back({out.points.size(), 0, closeSubpaths});
+    out.points.push_back(at);
+  };
   for (const auto& op : ops) {
     switch (op.kind) {
-      case Graphics::PathOp::Kind::Move:
-        out.push_back({{{op.x, op.y}}, closeSubpaths});
-        break;
+      case Graphics::PathOp::Kind::Move: start({op.x, op.y}); break;
       case Graphics::PathOp::Kind::Line:
-        if (out.empty()) out.push_back({{pen}, closeSubpaths});
-        out.back().points.push_back({op.x, op.y});
+        if (out.subs.empty()) start(pen);
+        out.points.push_back({op.x, op.y});
         break;
-      case Graphics::PathOp::Kind::Cubic:
-        if (out.empty()) out.push_back({{pen}, closeSubpaths});
-        for (int i = 1; i <= kCubicChords; ++i) {
-          const double t = double(i) / kCubicChords, u = 1 - t;
+      case Graphics::PathOp::Kind::Cubic: {
+        if (out.subs.empty()) start(pen);
+        auto span = [](double dx, double dy) { return std::sqrt(dx * dx + dy * dy); };
+        const double reach = span(op.x1 - pen.x, op.y1 - pen.y) + span(op.x2 - op.x1, op.y2 - op.y1) +
+                             span(op.x - op.x2, op.y - op.y2);
+        const int chords = std::clamp(static_cast<int>(std::ceil(std::sqrt(reach / 0.8))), 1, 64);
+        for (int i = 1; i <= chords; ++i) {
+          const double t = double(i) / chords, u = 1 - t;
           const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-          out.back().points.push_back(
+          out.points.push_back(
               {a * pen.x + b * op.x1 + c * op.x2 + d * op.x, a * pen.y + b * op.y1 + c * op.y2 + d * op.y});
         }
         break;
+      }
       case Graphics::PathOp::Kind::Close:
-        if (!out.empty()) out.back().closed = true;
+        if (!out.subs.empty()) out.subs.back().closed = true;
         break;
     }
     if (op.kind != Graphics::PathOp::Kind::Close) pen = {op.x, op.y};
   }
+  if (!out.subs.empty()) out.subs.back().end = out.points.size();
   return out;
 }
 
 // Even-odd: a ray to the right crosses the outline an odd number of times.
-bool insideEvenOdd(const std::vector<Polyline>& lines, const Point& p) {
+bool insideEvenOdd(const Polylines& lines, const Point& p) {
   bool inside = false;
-  for (const auto& line : lines) {
-    const auto& pts = line.points;
-    for (size_t i = 0, n = pts.size(); i < n; ++i) {
-      const Point& a = pts[i];
-      const Point& b = pts[(i + 1) % n];
+  for (const auto& sub : lines.subs) {
+    const size_t n = sub.end - sub.begin;
+    for (size_t i = 0; i < n; ++i) {
+      const Point& a = lines.points[sub.begin + i];
+      const Point& b = lines.points[sub.begin + (i + 1) % n];
       if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
     }
   }
@@ -67,22 +80,22 @@ bool insideEvenOdd(const std::vector<Polyline>& lines, const Point& p) {
 double distanceSquared(const Point& a, const Point& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 
 // Whether `p` lies on the stroke of width `width`. Joins count as round; caps follow the style.
-bool onStroke(const std::vector<Polyline>& lines, const Point& p, double width, CapsStyle caps) {
+bool onStroke(const Polylines& lines, const Point& p, double width, CapsStyle caps) {
   const double half = width / 2;
   const double half2 = half * half;
-  for (const auto& line : lines) {
-    const auto& pts = line.points;
-    if (pts.empty()) continue;
-    const size_t segments = line.closed ? pts.size() : pts.size() - 1;
+  for (const auto& sub : lines.subs) {
+    const size_t n = sub.end - sub.begin;
+    if (n == 0) continue;
+    const size_t segments = sub.closed ? n : n - 1;
     for (size_t i = 0; i < segments; ++i) {
-      const Point& a = pts[i];
-      const Point& b = pts[(i + 1) % pts.size()];
+      const Point& a = lines.points[sub.begin + i];
+      const Point& b = lines.points[sub.begin + (i + 1) % n];
       const double dx = b.x - a.x, dy = b.y - a.y;
       const double length2 = dx * dx + dy * dy;
       if (length2 == 0) continue;
       const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
-      const bool firstEnd = !line.closed && i == 0;
-      const bool lastEnd = !line.closed && i + 1 == segments;
+      const bool firstEnd = !sub.closed && i == 0;
+      const bool lastEnd = !sub.closed && i + 1 == segments;
       // A square cap reaches half the width past an open end.
       const double reach = caps == CapsStyle::Square ? half / std::sqrt(length2) : 0;
       const double lo = firstEnd ? -reach : 0;
@@ -96,7 +109,7 @@ bool onStroke(const std::vector<Polyline>& lines, const Point& p, double width, 
       if ((!lastEnd || caps == CapsStyle::Round) && distanceSquared(p, b) <= half2) return true;
     }
     // A subpath of one point draws a dot with round caps only.
-    if (caps == CapsStyle::Round && segments == 0 && distanceSquared(p, pts[0]) <= half2) return true;
+    if (caps == CapsStyle::Round && segments == 0 && distanceSquared(p, lines.points[sub.begin]) <= half2) return true;
   }
   return false;
 }
