@@ -208,6 +208,37 @@ TEST_F(StageRendererTest, DrawingIntoABitmapPaintsChildren) {
   EXPECT_EQ(target->getPixel32(7, 1) >> 24, 0x80u);
 }
 
+// A sprite over a bitmap-filled square with a red child box.
+std::shared_ptr<Sprite> tiledWithBox() {
+  auto texture = BitmapData::create(2, 2, true, 0xFF0000FF);
+  auto tiled = Shape::create();
+  tiled->graphics().beginBitmapFill(texture);
+  tiled->graphics().drawRect(0, 0, 8, 8);
+  tiled->graphics().endFill();
+  auto holder = Sprite::create();
+  holder->addChild(tiled);
+  holder->addChild(box(4, 4, 2, 2, 0xFF0000));
+  return holder;
+}
+
+TEST(BitmapDrawing, NeedsNoRendererAlive) {
+  auto canvas = BitmapData::create(8, 8, true, 0);
+  drawDisplayObject(*canvas, *tiledWithBox());
+  EXPECT_EQ(canvas->getPixel32(1, 1), kBlue) << "bitmap fills";
+  EXPECT_EQ(canvas->getPixel32(5, 5), kRed) << "children";
+}
+
+TEST_F(StageRendererTest, ARendererGoingAwayChangesNothingForAnother) {
+  stage_->addChild(tiledWithBox());
+  auto first = std::make_unique<StageRenderer>(8, 8);
+  StageRenderer second(8, 8);
+  first->render(*stage_);
+  first.reset();
+  second.render(*stage_);
+  EXPECT_EQ(second.pixel(1, 1), kBlue);
+  EXPECT_EQ(second.pixel(5, 5), kRed);
+}
+
 TEST_F(StageRendererTest, WritesAPngThatDecodesToTheFrame) {
   stage_->addChild(box(10, 10, 10, 10, 0xFF0000));
   draw();
