@@ -9,7 +9,7 @@
 //     return parseRows(in, head);
 //   }
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <optional>
 #include <string>

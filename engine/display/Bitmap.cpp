@@ -1,8 +1,8 @@
 #include "engine/display/Bitmap.h"
 
-#include <cairo.h>
-
 #include <cmath>
+
+#include "engine/display/Painter.h"
 
 namespace rt {
 
@@ -51,26 +51,21 @@ void Bitmap::setSmoothing(bool smoothing) {
   markChanged();
 }
 
-void Bitmap::paintContent(cairo_t* cr) const {
+void Bitmap::paintContent(Painter& painter) const { paintWithAlpha(painter, 1); }
+
+void Bitmap::paintWithAlpha(Painter& painter, double alpha) const {
   if (!bitmapData_ || !bitmapData_->valid()) return;
-  cairo_save(cr);
-  cairo_matrix_t m;
-  cairo_get_matrix(cr, &m);
-  const bool translationOnly = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0;
+  painter.save();
+  Matrix m = painter.matrix();
+  const bool translationOnly = m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0;
   if (pixelSnapping_ == PixelSnapping::Always || (pixelSnapping_ == PixelSnapping::Auto && translationOnly)) {
-    m.x0 = std::round(m.x0);
-    m.y0 = std::round(m.y0);
-    cairo_set_matrix(cr, &m);
+    m.tx = std::round(m.tx);
+    m.ty = std::round(m.ty);
+    painter.setMatrix(m);
   }
-  cairo_set_source_surface(cr, bitmapData_->surface(), 0, 0);
-  const bool exact = translationOnly && m.x0 == std::round(m.x0) && m.y0 == std::round(m.y0);
-  cairo_pattern_set_filter(cairo_get_source(cr),
-                           smoothing_ && !exact ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-  // Pad rather than fade the edge pixels when sampled between pixels.
-  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-  cairo_rectangle(cr, 0, 0, bitmapData_->width(), bitmapData_->height());
-  cairo_fill(cr);
-  cairo_restore(cr);
+  const bool exact = translationOnly && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+  painter.drawBitmap(*bitmapData_, smoothing_ && !exact, alpha);
+  painter.restore();
 }
 
 Rectangle Bitmap::contentBounds() const {

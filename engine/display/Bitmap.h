@@ -37,7 +37,9 @@ class Bitmap : public DisplayObject {
   bool smoothing() const { return smoothing_; }
   void setSmoothing(bool smoothing);
 
-  void paintContent(cairo_t* cr) const override;
+  void paintContent(Painter& painter) const override;
+  // The content at `alpha`, which a lone bitmap needs no layer for.
+  void paintWithAlpha(Painter& painter, double alpha) const;
   Rectangle contentBounds() const override;
   bool contentHitTest(const Point& contentPoint, bool shapeFlag) const override;
 

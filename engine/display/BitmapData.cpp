@@ -15,11 +15,6 @@
 namespace rt {
 namespace {
 
-DisplayRasterizer*& installedRasterizer() {
-  static DisplayRasterizer* rasterizer = nullptr;
-  return rasterizer;
-}
-
 inline uint32_t channelOf(uint32_t p, int shift) { return (p >> shift) & 0xFF; }
 
 inline uint32_t div255(uint32_t x) {
@@ -191,12 +186,6 @@ class SeededRandom {
 
 }  // namespace
 
-DisplayRasterizer* DisplayRasterizer::install(DisplayRasterizer* rasterizer) {
-  return std::exchange(installedRasterizer(), rasterizer);
-}
-
-DisplayRasterizer* DisplayRasterizer::installed() { return installedRasterizer(); }
-
 int BitmapData::cairoOperator(BlendMode mode) { return cairoOperatorFor(mode); }
 
 BitmapData::BitmapData(int width, int height, bool transparent) : transparent_(transparent) {
@@ -207,31 +196,25 @@ BitmapData::BitmapData(int width, int height, bool transparent) : transparent_(t
     loggedUnusable_ = true;
     return;
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    logError("BitmapData of {}x{} could not get its pixels: {}", width, height,
-             cairo_status_to_string(cairo_surface_status(surface)));
-    cairo_surface_destroy(surface);
+  storage_.reset(new (std::nothrow) uint32_t[static_cast<size_t>(width) * height]());
+  if (!storage_) {
+    logError("BitmapData of {}x{} could not get its pixels: out of memory", width, height);
     loggedUnusable_ = true;
     return;
   }
-  surface_ = surface;
   width_ = width;
   height_ = height;
-  data_ = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
-  stride_ = cairo_image_surface_get_stride(surface) / 4;
+  data_ = storage_.get();
+  stride_ = width;
 }
 
-BitmapData::~BitmapData() {
-  if (surface_ != nullptr) cairo_surface_destroy(surface_);
-}
+BitmapData::~BitmapData() = default;
 
 std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent, uint32_t fillColor) {
   std::shared_ptr<BitmapData> bd(new BitmapData(width, height, transparent));
   if (bd->valid()) {
     const uint32_t stored = bd->toStored(fillColor);
     for (int y = 0; y < bd->height_; ++y) std::fill_n(&bd->pixelAt(0, y), bd->width_, stored);
-    cairo_surface_mark_dirty(bd->surface_);
   }
   return bd;
 }
@@ -246,13 +229,12 @@ std::shared_ptr<BitmapData> BitmapData::fromPixels(PixelImage image, bool transp
         for (int x = 0; x < bd->width_; ++x) row[x] = unpremultiply(row[x]) | 0xFF000000u;
       }
     }
-    cairo_surface_mark_dirty(bd->surface_);
   }
   return bd;
 }
 
 bool BitmapData::usable(std::string_view operation) const {
-  if (surface_ != nullptr) return true;
+  if (data_ != nullptr) return true;
   if (!loggedUnusable_) {
     loggedUnusable_ = true;
     logWarning("BitmapData.{}: the bitmap is invalid or disposed", operation);
@@ -266,20 +248,18 @@ uint32_t BitmapData::toStored(uint32_t argb) const {
   return transparent_ ? premultiply(argb) : (argb | 0xFF000000u);
 }
 
-cairo_surface_t* BitmapData::surface() const {
-  if (surface_ != nullptr) cairo_surface_flush(surface_);
-  return surface_;
+PixelView BitmapData::pixels() const {
+  if (data_ == nullptr) return {};
+  return {data_, width_, height_, stride_};
 }
 
-PixelView BitmapData::pixels() const {
-  if (surface_ == nullptr) return {};
-  cairo_surface_flush(surface_);
-  return {data_, width_, height_, stride_};
+void BitmapData::pixelsDrawn() {
+  if (!transparent_) restoreOpacity();
+  markChanged();
 }
 
 void BitmapData::markChanged() {
   ++revision_;
-  if (surface_ != nullptr) cairo_surface_mark_dirty(surface_);
   if (lockDepth_ > 0) {
     changedWhileLocked_ = true;
     return;
@@ -326,7 +306,6 @@ uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0x
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
   if (!usable("getPixel32") || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  cairo_surface_flush(surface_);
   return unpremultiply(pixelAt(x, y));
 }
 
@@ -348,7 +327,6 @@ std::vector<uint8_t> BitmapData::getPixels(const Rectangle& rect) const {
   if (!usable("getPixels")) return out;
   const IntRect r = clipTo(toIntRect(rect), width_, height_);
   if (r.empty()) return out;
-  cairo_surface_flush(surface_);
   out.reserve(static_cast<size_t>(r.width()) * r.height() * 4);
   for (int y = r.y0; y < r.y1; ++y) {
     for (int x = r.x0; x < r.x1; ++x) {
@@ -367,7 +345,6 @@ std::vector<uint32_t> BitmapData::getVector(const Rectangle& rect) const {
   if (!usable("getVector")) return out;
   const IntRect r = clipTo(toIntRect(rect), width_, height_);
   if (r.empty()) return out;
-  cairo_surface_flush(surface_);
   for (int y = r.y0; y < r.y1; ++y) {
     for (int x = r.x0; x < r.x1; ++x) out.push_back(unpremultiply(pixelAt(x, y)));
   }
@@ -378,7 +355,6 @@ bool BitmapData::setPixels(const Rectangle& rect, std::span<const uint8_t> bytes
   if (!usable("setPixels")) return false;
   const IntRect r = clipTo(toIntRect(rect), width_, height_);
   if (r.empty()) return true;
-  cairo_surface_flush(surface_);
   size_t offset = 0;
   bool complete = true;
   for (int y = r.y0; y < r.y1 && complete; ++y) {
@@ -405,7 +381,6 @@ void BitmapData::fillRect(const Rectangle& rect, uint32_t argb) {
   if (!usable("fillRect")) return;
   const IntRect r = clipTo(toIntRect(rect), width_, height_);
   if (r.empty()) return;
-  cairo_surface_flush(surface_);
   const uint32_t stored = toStored(argb);
   for (int y = r.y0; y < r.y1; ++y) std::fill_n(&pixelAt(r.x0, y), r.width(), stored);
   markChanged();
@@ -424,8 +399,6 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
   // The alpha bitmap's pixel for source pixel (sx, sy): alphaPoint is where sourceRect's corner reads.
   const int alphaDx = toInt(alphaPoint.x) - wanted.x0;
   const int alphaDy = toInt(alphaPoint.y) - wanted.y0;
-  cairo_surface_flush(source.surface_);
-  if (useAlpha) cairo_surface_flush(alphaBitmap->surface_);
   // Read the source rows first: the source may be this bitmap and overlap the destination.
   std::vector<uint32_t> rows(static_cast<size_t>(region.width) * region.height);
   for (int j = 0; j < region.height; ++j) {
@@ -477,7 +450,6 @@ void BitmapData::copyChannel(const BitmapData& source, const Rectangle& sourceRe
                 width_, height_, region)) {
     return;
   }
-  cairo_surface_flush(source.surface_);
   std::vector<uint32_t> values(static_cast<size_t>(region.width) * region.height);
   for (int j = 0; j < region.height; ++j) {
     for (int i = 0; i < region.width; ++i) {
@@ -501,58 +473,28 @@ void BitmapData::draw(const BitmapData& source, const DrawOptions& options) {
   // A copy when the source is this bitmap or needs its colours transformed first.
   PixelImage copy;
   const bool transform = options.colorTransform != nullptr && !options.colorTransform->isIdentity();
-  cairo_surface_t* from = source.surface();
-  cairo_surface_t* owned = nullptr;
+  cairo_surface_t* from = surfaceFor(source.pixels());
   if (transform || &source == this) {
     copy = PixelImage(source.width_, source.height_);
     for (int y = 0; y < source.height_; ++y) std::copy_n(&source.pixelAt(0, y), source.width_, &copy.at(0, y));
     if (transform) applyColorTransformTo(copy.view(), *options.colorTransform);
-    owned = surfaceFor(copy.view());
-    from = owned;
+    cairo_surface_destroy(from);
+    from = surfaceFor(copy.view());
   }
-  cairo_t* cr = cairo_create(surface_);
+  cairo_surface_t* target = surfaceFor(pixels());
+  cairo_t* cr = cairo_create(target);
   setUpContext(cr, options);
   cairo_set_source_surface(cr, from, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), options.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
   cairo_set_operator(cr, static_cast<cairo_operator_t>(cairoOperatorFor(options.blendMode)));
   cairo_paint(cr);
   cairo_destroy(cr);
-  if (owned != nullptr) cairo_surface_destroy(owned);
-  if (!transparent_) restoreOpacity();
-  markChanged();
-}
-
-void BitmapData::draw(const DisplayObject& source, const DrawOptions& options) {
-  if (!usable("draw")) return;
-  if (DisplayRasterizer* rasterizer = DisplayRasterizer::installed()) {
-    rasterizer->drawObject(*this, source, options);
-  } else {
-    // No renderer: the object's own content only, through a layer so colour and blend still apply.
-    PixelImage layer(width_, height_);
-    cairo_surface_t* target = surfaceFor(layer.view());
-    cairo_t* cr = cairo_create(target);
-    setUpContext(cr, options);
-    source.paintContent(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
-    cairo_surface_destroy(target);
-    if (options.colorTransform != nullptr && !options.colorTransform->isIdentity()) {
-      applyColorTransformTo(layer.view(), *options.colorTransform);
-    }
-    cairo_surface_t* from = surfaceFor(layer.view());
-    cr = cairo_create(surface_);
-    cairo_set_source_surface(cr, from, 0, 0);
-    cairo_set_operator(cr, static_cast<cairo_operator_t>(cairoOperatorFor(options.blendMode)));
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(from);
-  }
-  if (!transparent_) restoreOpacity();
-  markChanged();
+  cairo_surface_destroy(target);
+  cairo_surface_destroy(from);
+  pixelsDrawn();
 }
 
 void BitmapData::restoreOpacity() {
-  cairo_surface_flush(surface_);
   for (int y = 0; y < height_; ++y) {
     uint32_t* row = &pixelAt(0, y);
     for (int x = 0; x < width_; ++x) {
@@ -565,7 +507,6 @@ void BitmapData::colorTransform(const Rectangle& rect, const ColorTransform& tra
   if (!usable("colorTransform")) return;
   const IntRect r = clipTo(toIntRect(rect), width_, height_);
   if (r.empty()) return;
-  cairo_surface_flush(surface_);
   for (int y = r.y0; y < r.y1; ++y) {
     for (int x = r.x0; x < r.x1; ++x) {
       uint32_t& p = pixelAt(x, y);
@@ -577,7 +518,6 @@ void BitmapData::colorTransform(const Rectangle& rect, const ColorTransform& tra
 
 Rectangle BitmapData::getColorBoundsRect(uint32_t mask, uint32_t color, bool findColor) const {
   if (!usable("getColorBoundsRect")) return {};
-  cairo_surface_flush(surface_);
   int x0 = width_;
   int y0 = height_;
   int x1 = -1;
@@ -623,7 +563,6 @@ uint32_t BitmapData::threshold(const BitmapData& source, const Rectangle& source
                 width_, height_, region)) {
     return 0;
   }
-  cairo_surface_flush(source.surface_);
   std::vector<uint32_t> values(static_cast<size_t>(region.width) * region.height);
   for (int j = 0; j < region.height; ++j) {
     for (int i = 0; i < region.width; ++i) {
@@ -673,7 +612,6 @@ void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRe
   if (wanted.empty()) return;
   const PixelOutset o = pixelOutset(filter);
   PixelImage image(wanted.width() + o.left + o.right, wanted.height() + o.top + o.bottom);
-  cairo_surface_flush(source.surface_);
   for (int y = wanted.y0; y < wanted.y1; ++y) {
     std::copy_n(&source.pixelAt(wanted.x0, y), wanted.width(), &image.at(o.left, y - wanted.y0 + o.top));
   }
@@ -701,7 +639,6 @@ void BitmapData::scroll(int dx, int dy) {
   CopyRegion region;
   const IntRect all{0, 0, width_, height_};
   if (!clipCopy(all, width_, height_, dx, dy, width_, height_, region)) return;
-  cairo_surface_flush(surface_);
   std::vector<uint32_t> rows(static_cast<size_t>(region.width) * region.height);
   for (int j = 0; j < region.height; ++j) {
     std::copy_n(&pixelAt(region.sx, region.sy + j), region.width, &rows[static_cast<size_t>(j) * region.width]);
@@ -720,7 +657,6 @@ void BitmapData::noise(int randomSeed, uint32_t low, uint32_t high, uint32_t cha
   SeededRandom random(randomSeed);
   const uint32_t span = high - low + 1;
   auto value = [&] { return low + random.next() % span; };
-  cairo_surface_flush(surface_);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       uint32_t r = 0;
@@ -779,7 +715,6 @@ void BitmapData::perlinNoise(double baseX, double baseY, int numOctaves, int ran
     const double v = sum / norm;
     return static_cast<uint32_t>(std::clamp(fractalNoise ? (v + 1) * 127.5 : v * 255.0, 0.0, 255.0));
   };
-  cairo_surface_flush(surface_);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       uint32_t r = 0, g = 0, b = 0;
@@ -809,7 +744,6 @@ bool BitmapData::hitTest(const Point& firstPoint, uint32_t firstAlphaThreshold, 
   r.y0 -= toInt(firstPoint.y);
   r.y1 -= toInt(firstPoint.y);
   r = clipTo(r, width_, height_);
-  cairo_surface_flush(surface_);
   for (int y = r.y0; y < r.y1; ++y) {
     for (int x = r.x0; x < r.x1; ++x) {
       if ((pixelAt(x, y) >> 24) >= firstAlphaThreshold) return true;
@@ -825,8 +759,6 @@ bool BitmapData::hitTest(const Point& firstPoint, uint32_t firstAlphaThreshold, 
   const int ox = toInt(secondPoint.x) - toInt(firstPoint.x);
   const int oy = toInt(secondPoint.y) - toInt(firstPoint.y);
   const IntRect overlap = clipTo({ox, oy, ox + second.width_, oy + second.height_}, width_, height_);
-  cairo_surface_flush(surface_);
-  cairo_surface_flush(second.surface_);
   for (int y = overlap.y0; y < overlap.y1; ++y) {
     for (int x = overlap.x0; x < overlap.x1; ++x) {
       if ((pixelAt(x, y) >> 24) >= firstAlphaThreshold &&
@@ -841,16 +773,13 @@ bool BitmapData::hitTest(const Point& firstPoint, uint32_t firstAlphaThreshold, 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
   if (!usable("clone")) return std::shared_ptr<BitmapData>(new BitmapData(0, 0, transparent_));
   std::shared_ptr<BitmapData> copy(new BitmapData(width_, height_, transparent_));
-  cairo_surface_flush(surface_);
   for (int y = 0; y < height_; ++y) std::copy_n(&pixelAt(0, y), width_, &copy->pixelAt(0, y));
-  cairo_surface_mark_dirty(copy->surface_);
   return copy;
 }
 
 void BitmapData::dispose() {
-  if (surface_ == nullptr) return;
-  cairo_surface_destroy(surface_);
-  surface_ = nullptr;
+  if (data_ == nullptr) return;
+  storage_.reset();
   data_ = nullptr;
   width_ = height_ = stride_ = 0;
   loggedUnusable_ = false;

@@ -1,11 +1,11 @@
 #pragma once
 // Pixel images with pixel access and drawing (flash.display.BitmapData). Pixels go in and out as straight
-// (not premultiplied) 0xAARRGGBB; inside they live premultiplied in a cairo ARGB32 image surface, so the
+// (not premultiplied) 0xAARRGGBB; inside they live premultiplied, as native-endian ARGB32 words, so the
 // renderer paints them without conversion. Opaque pixels convert exactly; half-transparent ones round.
 //
 // Failures are soft: a size past the limits gives an invalid bitmap of 0x0, and any use of an invalid or
-// disposed bitmap logs once and does nothing (reads give 0). Drawing a display object goes through the
-// DisplayRasterizer that the renderer installs; without one only the object's own content is drawn.
+// disposed bitmap logs once and does nothing (reads give 0). Drawing a display object into a bitmap is the
+// renderer's work (rt::drawDisplayObject in engine/render).
 //
 // EXAMPLE:
 //   auto bd = rt::BitmapData::create(64, 64, true, 0x00000000);
@@ -29,34 +29,18 @@
 #include "engine/display/filters/FilterMath.h"
 #include "engine/value/NativeObject.h"
 
-typedef struct _cairo_surface cairo_surface_t;
-
 namespace rt {
 
 class BitmapData;
 class BitmapFilter;
-class DisplayObject;
 
-// The options of BitmapData::draw.
+// The options of BitmapData::draw and of drawing display objects into bitmaps (engine/render).
 struct DrawOptions {
   const Matrix* matrix = nullptr;                  // source to bitmap coordinates; identity when null
   const ColorTransform* colorTransform = nullptr;  // none when null
   BlendMode blendMode = BlendMode::Normal;
   const Rectangle* clipRect = nullptr;             // in bitmap coordinates; whole bitmap when null
   bool smoothing = false;                          // bilinear sampling of bitmaps when scaled or rotated
-};
-
-// Draws display objects into bitmaps with everything the stage would show (children, masks, filters). The
-// renderer installs one at start; tests install and remove their own. Not owned by BitmapData.
-class DisplayRasterizer {
- public:
-  virtual ~DisplayRasterizer() = default;
-  // Draws `source` (content coordinates, its own transform ignored) into `target`'s surface.
-  virtual void drawObject(BitmapData& target, const DisplayObject& source, const DrawOptions& options) = 0;
-
-  // Installs `rasterizer` (null removes it) and returns the previous one.
-  static DisplayRasterizer* install(DisplayRasterizer* rasterizer);
-  static DisplayRasterizer* installed();
 };
 
 class BitmapData : public NativeObject {
@@ -82,7 +66,9 @@ class BitmapData : public NativeObject {
   bool transparent() const { return transparent_; }
   Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
   // False when never valid or disposed.
-  bool valid() const { return surface_ != nullptr; }
+  bool valid() const { return data_ != nullptr; }
+  // valid(), logging once per bitmap ("BitmapData.<operation>: ...") when not.
+  bool usable(std::string_view operation) const;
 
   // Pixel access; outside the bitmap reads 0 and writes nothing.
   uint32_t getPixel(int x, int y) const;    // 0xRRGGBB
@@ -105,7 +91,6 @@ class BitmapData : public NativeObject {
   // Copies one channel (1 red, 2 green, 4 blue, 8 alpha) of `source` into one channel of this bitmap.
   void copyChannel(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
                    uint32_t sourceChannel, uint32_t destChannel);
-  void draw(const DisplayObject& source, const DrawOptions& options = {});
   void draw(const BitmapData& source, const DrawOptions& options = {});
   void colorTransform(const Rectangle& rect, const ColorTransform& transform);
   // The bounds of the pixels whose (pixel & mask) equals `color` (or differs from it when !findColor);
@@ -150,11 +135,11 @@ class BitmapData : public NativeObject {
   bool locked() const { return lockDepth_ > 0; }
 
   // For the renderer and image codecs.
-  // The pixel surface (null when invalid). Flushed: safe to read with cairo. After drawing into it, call
-  // markChanged().
-  cairo_surface_t* surface() const;
-  // Premultiplied pixels (empty when invalid). After writing, call markChanged().
+  // Premultiplied pixels (empty when invalid). After writing, call markChanged(); after compositing into
+  // them with an operator that may lower alpha, call pixelsDrawn().
   PixelView pixels() const;
+  // Keeps an opaque bitmap opaque and records the change.
+  void pixelsDrawn();
   // Bumped on each change; observers hear of it unless locked.
   uint64_t revision() const { return revision_; }
   void markChanged();
@@ -172,19 +157,17 @@ class BitmapData : public NativeObject {
     std::function<void()> callback;
   };
 
-  // Logs once per bitmap and returns false when the pixels are gone.
-  bool usable(std::string_view operation) const;
   uint32_t& pixelAt(int x, int y) const;
   // Stores a straight colour as this bitmap's pixel (alpha forced opaque when not transparent).
   uint32_t toStored(uint32_t argb) const;
-  // Opaque bitmaps stay opaque after cairo drew into them with an operator that lowers alpha.
+  // Opaque bitmaps stay opaque after a draw with an operator that lowers alpha.
   void restoreOpacity();
   void notifyObservers();
 
   int width_ = 0;
   int height_ = 0;
   bool transparent_ = true;
-  cairo_surface_t* surface_ = nullptr;
+  std::unique_ptr<uint32_t[]> storage_;
   uint32_t* data_ = nullptr;
   int stride_ = 0;  // in pixels
   int lockDepth_ = 0;

@@ -262,7 +262,7 @@ double DisplayObject::mouseY() const {
   return s ? globalToLocal({s->mouseX(), s->mouseY()}).y : 0;
 }
 
-void DisplayObject::paintContent(cairo_t* /*cr*/) const {}
+void DisplayObject::paintContent(Painter& /*painter*/) const {}
 
 void DisplayObject::markChanged() {
   const uint64_t r = internal::nextRevision();

@@ -4,8 +4,8 @@
 // Objects are created with T::create(...) and held by shared_ptr; the parent is a weak back reference, so
 // a container owns its children and nothing owns its parent.
 //
-// Painting interface (for the renderer): an object draws its own content with paintContent() in its
-// content coordinates; contentMatrix() maps content coordinates to the parent's (the transform matrix,
+// Painting interface (for the renderer): an object draws its own content with paintContent() through a
+// Painter (Painter.h), in its content coordinates; contentMatrix() maps content coordinates to the parent's (the transform matrix,
 // preceded by the scroll rectangle's offset). To draw an object: apply contentMatrix(), clip to
 // scrollRect() (in content coordinates) when set, paint the content, then the children in index order.
 // Objects with isMask() are not drawn as themselves. Every visual change bumps revision() of the object
@@ -26,12 +26,11 @@
 #include "engine/display/Point.h"
 #include "engine/display/Rectangle.h"
 
-typedef struct _cairo cairo_t;
-
 namespace rt {
 
 class BitmapFilter;
 class DisplayObjectContainer;
+class Painter;
 class Stage;
 
 class DisplayObject : public EventDispatcher {
@@ -136,7 +135,7 @@ class DisplayObject : public EventDispatcher {
   double mouseY() const;
 
   // What the renderer draws for this object itself, in content coordinates. Default: nothing.
-  virtual void paintContent(cairo_t* cr) const;
+  virtual void paintContent(Painter& painter) const;
   // The object's own content bounds (with strokes) and rectangle (without), in content coordinates.
   virtual Rectangle contentBounds() const { return {}; }
   virtual Rectangle contentRect() const { return contentBounds(); }

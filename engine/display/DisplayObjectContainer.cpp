@@ -19,6 +19,15 @@ void dispatchToSubtree(const std::shared_ptr<DisplayObject>& child, std::string_
   }
 }
 
+// Whether `object` or a descendant listens for `type`.
+bool subtreeHears(const DisplayObject& object, std::string_view type) {
+  if (object.hasEventListener(type)) return true;
+  if (!object.is<DisplayObjectContainer>()) return false;
+  for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children())
+    if (subtreeHears(*child, type)) return true;
+  return false;
+}
+
 }  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
@@ -115,8 +124,39 @@ void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex) {
   }
   std::vector<std::shared_ptr<DisplayObject>> doomed(children_.begin() + beginIndex,
                                                      children_.begin() + endIndex + 1);
-  for (const auto& child : doomed)
-    if (child->parent().get() == this) detach(child);
+  // A child whose removal no listener would hear (nor moves the focus) only has its parent cleared here and
+  // leaves the list with the others of its batch in one pass. A child that is heard ends the batch first,
+  // so its listeners see the list as removing one child after another leaves it.
+  bool batched = false;
+  auto flush = [&] {
+    if (!batched) return;
+    std::erase_if(children_, [](const auto& child) { return child->parent_.expired(); });
+    markChanged();
+    batched = false;
+  };
+  bool ancestorsHear = willTrigger(Event::REMOVED);
+  std::shared_ptr<Stage> onStage = stage();
+  std::shared_ptr<InteractiveObject> focus = onStage ? onStage->focus() : nullptr;
+  for (const auto& child : doomed) {
+    if (child->parent().get() != this) continue;
+    const bool heard = ancestorsHear || child->hasEventListener(Event::REMOVED) ||
+                       (onStage && subtreeHears(*child, Event::REMOVED_FROM_STAGE)) ||
+                       (focus && (focus == child || (child->is<DisplayObjectContainer>() &&
+                                                     static_cast<const DisplayObjectContainer&>(*child).contains(
+                                                         focus.get()))));
+    if (!heard) {
+      child->parent_.reset();
+      batched = true;
+      continue;
+    }
+    flush();
+    detach(child);
+    // The listeners may have changed any of this.
+    ancestorsHear = willTrigger(Event::REMOVED);
+    onStage = stage();
+    focus = onStage ? onStage->focus() : nullptr;
+  }
+  flush();
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {

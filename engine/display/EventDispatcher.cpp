@@ -40,34 +40,59 @@ std::shared_ptr<EventDispatcher> EventDispatcher::create() {
 
 EventDispatcher::~EventDispatcher() = default;
 
+std::map<EventDispatcher::Order, EventDispatcher::Listener>::iterator EventDispatcher::ListenerList::find(
+    const Function& function, bool capture) {
+  auto [from, to] = byIdentity.equal_range(function.identityHash());
+  for (auto it = from; it != to; ++it) {
+    auto entry = ordered.find(it->second);
+    if (entry != ordered.end() && entry->second.capture == capture && entry->second.function == function) return entry;
+  }
+  return ordered.end();
+}
+
+void EventDispatcher::ListenerList::erase(std::map<Order, Listener>::iterator it) {
+  auto [from, to] = byIdentity.equal_range(it->second.function.identityHash());
+  for (auto i = from; i != to; ++i) {
+    if (i->second.serial == it->first.serial) {
+      byIdentity.erase(i);
+      break;
+    }
+  }
+  ordered.erase(it);
+}
+
+bool EventDispatcher::ListenerList::hasLive() const {
+  return std::any_of(ordered.begin(), ordered.end(), [](const auto& entry) { return !entry.second.function.expired(); });
+}
+
 void EventDispatcher::addEventListener(std::string_view type, Function listener, bool useCapture, int priority,
                                        bool /*useWeakReference*/) {
   if (!listener) return;
   auto it = listeners_.find(type);
   if (it == listeners_.end()) it = listeners_.emplace(std::string(type), ListenerList{}).first;
   ListenerList& list = it->second;
-  for (const Listener& l : list)
-    if (l.capture == useCapture && l.function == listener) return;
-  const bool wasEmpty = !hasEventListener(type);
-  // Sorted by priority, highest first; equal priorities keep insertion order.
-  auto pos = std::find_if(list.begin(), list.end(), [&](const Listener& l) { return l.priority < priority; });
-  list.insert(pos, Listener{std::move(listener), useCapture, priority});
+  if (list.find(listener, useCapture) != list.ordered.end()) return;
+  const bool wasEmpty = !list.hasLive();
+  const Order order{priority, nextSerial_++};
+  list.byIdentity.emplace(listener.identityHash(), order);
+  list.ordered.emplace(order, Listener{std::move(listener), useCapture});
   if (wasEmpty) listenersChanged(type);
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const Function& listener, bool useCapture) {
   auto it = listeners_.find(type);
   if (it == listeners_.end()) return;
-  const bool had = hasEventListener(type);
-  std::erase_if(it->second, [&](const Listener& l) { return l.capture == useCapture && l.function == listener; });
-  if (it->second.empty()) listeners_.erase(it);
+  auto entry = it->second.find(listener, useCapture);
+  if (entry == it->second.ordered.end()) return;
+  const bool had = it->second.hasLive();
+  it->second.erase(entry);
+  if (it->second.ordered.empty()) listeners_.erase(it);
   if (had && !hasEventListener(type)) listenersChanged(type);
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
   auto it = listeners_.find(type);
-  if (it == listeners_.end()) return false;
-  return std::any_of(it->second.begin(), it->second.end(), [](const Listener& l) { return !l.function.expired(); });
+  return it != listeners_.end() && it->second.hasLive();
 }
 
 bool EventDispatcher::willTrigger(std::string_view type) const {
@@ -104,8 +129,8 @@ void EventDispatcher::runListeners(Event& event, EventPhase phase, const std::sh
   if (it == listeners_.end()) return;
   const bool capture = phase == EventPhase::Capturing;
   std::vector<Function> snapshot;
-  snapshot.reserve(it->second.size());
-  for (const Listener& l : it->second)
+  snapshot.reserve(it->second.ordered.size());
+  for (const auto& [order, l] : it->second.ordered)
     if (l.capture == capture) snapshot.push_back(l.function);
   if (snapshot.empty()) return;
 
@@ -129,9 +154,14 @@ void EventDispatcher::pruneExpired() {
   prunePending_ = false;
   std::vector<std::string> emptied;
   for (auto it = listeners_.begin(); it != listeners_.end();) {
-    const size_t before = it->second.size();
-    std::erase_if(it->second, [](const Listener& l) { return l.function.expired(); });
-    if (it->second.size() != before && it->second.empty()) {
+    ListenerList& list = it->second;
+    const size_t before = list.ordered.size();
+    for (auto entry = list.ordered.begin(); entry != list.ordered.end();) {
+      auto next = std::next(entry);
+      if (entry->second.function.expired()) list.erase(entry);
+      entry = next;
+    }
+    if (list.ordered.size() != before && list.ordered.empty()) {
       emptied.push_back(it->first);
       it = listeners_.erase(it);
     } else {

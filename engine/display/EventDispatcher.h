@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/display/Event.h"
@@ -55,12 +56,26 @@ class EventDispatcher : public NativeObject {
   virtual void listenersChanged(std::string_view /*type*/) {}
 
  private:
+  // Dispatch order: priority, highest first, then insertion.
+  struct Order {
+    int priority;
+    uint64_t serial;
+    bool operator<(const Order& o) const { return priority != o.priority ? priority > o.priority : serial < o.serial; }
+  };
   struct Listener {
     Function function;
     bool capture = false;
-    int priority = 0;
   };
-  using ListenerList = std::vector<Listener>;
+  // One type's listeners, in dispatch order and indexed by the function's identity, so that adding and
+  // removing cost a logarithm of the list, not its length.
+  struct ListenerList {
+    std::map<Order, Listener> ordered;
+    std::unordered_multimap<size_t, Order> byIdentity;
+    // The entry for (function, capture), or end().
+    std::map<Order, Listener>::iterator find(const Function& function, bool capture);
+    void erase(std::map<Order, Listener>::iterator it);
+    bool hasLive() const;
+  };
 
   // Runs this object's listeners of one phase for `event`.
   void runListeners(Event& event, EventPhase phase, const std::shared_ptr<Event>& shared);
@@ -68,6 +83,7 @@ class EventDispatcher : public NativeObject {
   static void flushPrunes();
 
   std::map<std::string, ListenerList, std::less<>> listeners_;
+  uint64_t nextSerial_ = 0;
   bool prunePending_ = false;
 };
 

@@ -15,6 +15,7 @@ class InteractiveObject;
 class KeyboardEvent;
 class MouseEvent;
 class MovieClip;
+class Painter;
 class Shape;
 class Sprite;
 class Stage;

@@ -1,110 +1,117 @@
 #include "engine/display/Graphics.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Painter.h"
 
 namespace rt {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Half the side of the box a gradient is defined on.
-constexpr double kGradientHalf = 819.2;
 
-Graphics::BitmapFillPainter& bitmapFillPainter() {
-  static Graphics::BitmapFillPainter painter;
-  return painter;
-}
+// A path as polylines: cubics cut into chords within about a tenth of a pixel. Flattened into one reused
+// buffer, since pointer input hit-tests many shapes a frame.
+struct Polylines {
+  struct Sub {
+    size_t begin, end;  // into points
+    bool closed;
+  };
+  std::vector<Point> points;
+  std::vector<Sub> subs;
+};
 
-void rgba(cairo_t* cr, uint32_t rgb, double alpha) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-                        std::clamp(alpha, 0.0, 1.0));
-}
-
-cairo_pattern_t* gradientPattern(const GradientStyle& g) {
-  cairo_pattern_t* pattern =
-      g.type == GradientType::Linear
-          ? cairo_pattern_create_linear(-kGradientHalf, 0, kGradientHalf, 0)
-          : cairo_pattern_create_radial(std::clamp(g.focalPointRatio, -1.0, 1.0) * kGradientHalf, 0, 0, 0, 0,
-                                        kGradientHalf);
-  const size_t n = std::min({g.colors.size(), g.alphas.size(), g.ratios.size()});
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t c = g.colors[i];
-    cairo_pattern_add_color_stop_rgba(pattern, std::clamp(g.ratios[i], 0.0, 255.0) / 255.0, ((c >> 16) & 0xFF) / 255.0,
-                                      ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, std::clamp(g.alphas[i], 0.0, 1.0));
-  }
-  switch (g.spread) {
-    case SpreadMethod::Pad: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD); break;
-    case SpreadMethod::Reflect: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REFLECT); break;
-    case SpreadMethod::Repeat: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT); break;
-  }
-  // Cairo's pattern matrix maps user space to pattern space: the inverse of the gradient box.
-  const Matrix inv = g.matrix.inverted();
-  cairo_matrix_t m;
-  cairo_matrix_init(&m, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
-  cairo_pattern_set_matrix(pattern, &m);
-  return pattern;
-}
-
-void setGradientSource(cairo_t* cr, const GradientStyle& g) {
-  cairo_pattern_t* pattern = gradientPattern(g);
-  cairo_set_source(cr, pattern);
-  cairo_pattern_destroy(pattern);
-}
-
-void buildPath(cairo_t* cr, const std::vector<Graphics::PathOp>& ops, bool closeSubpaths) {
-  cairo_new_path(cr);
-  bool open = false;
+Polylines& flatten(const std::vector<Graphics::PathOp>& ops, bool closeSubpaths) {
+  static Polylines out;
+  out.points.clear();
+  out.subs.clear();
+  Point pen;
+  auto start = [&](Point at) {
+    if (!out.subs.empty()) out.subs.back().end = out.points.size();
+    out.subs.push_back({out.points.size(), 0, closeSubpaths});
+    out.points.push_back(at);
+  };
   for (const auto& op : ops) {
     switch (op.kind) {
-      case Graphics::PathOp::Kind::Move:
-        if (open && closeSubpaths) cairo_close_path(cr);
-        cairo_move_to(cr, op.x, op.y);
-        open = true;
+      case Graphics::PathOp::Kind::Move: start({op.x, op.y}); break;
+      case Graphics::PathOp::Kind::Line:
+        if (out.subs.empty()) start(pen);
+        out.points.push_back({op.x, op.y});
         break;
-      case Graphics::PathOp::Kind::Line: cairo_line_to(cr, op.x, op.y); break;
-      case Graphics::PathOp::Kind::Cubic: cairo_curve_to(cr, op.x1, op.y1, op.x2, op.y2, op.x, op.y); break;
+      case Graphics::PathOp::Kind::Cubic: {
+        if (out.subs.empty()) start(pen);
+        auto span = [](double dx, double dy) { return std::sqrt(dx * dx + dy * dy); };
+        const double reach = span(op.x1 - pen.x, op.y1 - pen.y) + span(op.x2 - op.x1, op.y2 - op.y1) +
+                             span(op.x - op.x2, op.y - op.y2);
+        const int chords = std::clamp(static_cast<int>(std::ceil(std::sqrt(reach / 0.8))), 1, 64);
+        for (int i = 1; i <= chords; ++i) {
+          const double t = double(i) / chords, u = 1 - t;
+          const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+          out.points.push_back(
+              {a * pen.x + b * op.x1 + c * op.x2 + d * op.x, a * pen.y + b * op.y1 + c * op.y2 + d * op.y});
+        }
+        break;
+      }
+      case Graphics::PathOp::Kind::Close:
+        if (!out.subs.empty()) out.subs.back().closed = true;
+        break;
+    }
+    if (op.kind != Graphics::PathOp::Kind::Close) pen = {op.x, op.y};
+  }
+  if (!out.subs.empty()) out.subs.back().end = out.points.size();
+  return out;
+}
+
+// Even-odd: a ray to the right crosses the outline an odd number of times.
+bool insideEvenOdd(const Polylines& lines, const Point& p) {
+  bool inside = false;
+  for (const auto& sub : lines.subs) {
+    const size_t n = sub.end - sub.begin;
+    for (size_t i = 0; i < n; ++i) {
+      const Point& a = lines.points[sub.begin + i];
+      const Point& b = lines.points[sub.begin + (i + 1) % n];
+      if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
     }
   }
-  if (open && closeSubpaths) cairo_close_path(cr);
+  return inside;
 }
 
-void applyLine(cairo_t* cr, const LineStyle& s) {
-  switch (s.caps) {
-    case CapsStyle::None: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
-    case CapsStyle::Round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
-    case CapsStyle::Square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
-  }
-  switch (s.joints) {
-    case JointStyle::Round: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
-    case JointStyle::Bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
-    case JointStyle::Miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
-  }
-  cairo_set_miter_limit(cr, std::max(1.0, s.miterLimit));
-}
+double distanceSquared(const Point& a, const Point& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 
-// Whether the line keeps its width in device pixels rather than scaling with the object.
-bool deviceWidth(const LineStyle& s) { return s.thickness <= 0 || s.scaleMode == LineScaleMode::None; }
-
-void strokeRun(cairo_t* cr, const Graphics::StrokeRun& run) {
-  buildPath(cr, run.path, false);
-  applyLine(cr, run.style);
-  if (run.style.gradient) setGradientSource(cr, *run.style.gradient);
-  else rgba(cr, run.style.color, run.style.alpha);
-  if (deviceWidth(run.style)) {
-    // The path is already in device space; stroke it with an identity transform.
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_line_width(cr, std::max(1.0, run.style.thickness));
-    cairo_stroke(cr);
-    cairo_restore(cr);
-  } else {
-    cairo_set_line_width(cr, run.style.thickness);
-    cairo_stroke(cr);
+// Whether `p` lies on the stroke of width `width`. Joins count as round; caps follow the style.
+bool onStroke(const Polylines& lines, const Point& p, double width, CapsStyle caps) {
+  const double half = width / 2;
+  const double half2 = half * half;
+  for (const auto& sub : lines.subs) {
+    const size_t n = sub.end - sub.begin;
+    if (n == 0) continue;
+    const size_t segments = sub.closed ? n : n - 1;
+    for (size_t i = 0; i < segments; ++i) {
+      const Point& a = lines.points[sub.begin + i];
+      const Point& b = lines.points[sub.begin + (i + 1) % n];
+      const double dx = b.x - a.x, dy = b.y - a.y;
+      const double length2 = dx * dx + dy * dy;
+      if (length2 == 0) continue;
+      const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
+      const bool firstEnd = !sub.closed && i == 0;
+      const bool lastEnd = !sub.closed && i + 1 == segments;
+      // A square cap reaches half the width past an open end.
+      const double reach = caps == CapsStyle::Square ? half / std::sqrt(length2) : 0;
+      const double lo = firstEnd ? -reach : 0;
+      const double hi = lastEnd ? 1 + reach : 1;
+      if (t >= lo && t <= hi) {
+        const double cross = (p.x - a.x) * dy - (p.y - a.y) * dx;
+        if (cross * cross <= half2 * length2) return true;
+      }
+      // Joins, and round caps at open ends.
+      if ((!firstEnd || caps == CapsStyle::Round) && distanceSquared(p, a) <= half2) return true;
+      if ((!lastEnd || caps == CapsStyle::Round) && distanceSquared(p, b) <= half2) return true;
+    }
+    // A subpath of one point draws a dot with round caps only.
+    if (caps == CapsStyle::Round && segments == 0 && distanceSquared(p, lines.points[sub.begin]) <= half2) return true;
   }
+  return false;
 }
 
 // Extremes of a cubic from p0 with controls p1, p2 to p3, along one axis.
@@ -145,6 +152,7 @@ struct Extent {
     Extent e;
     double px = 0, py = 0;
     for (const auto& op : ops) {
+      if (op.kind == Graphics::PathOp::Kind::Close) continue;
       if (op.kind == Graphics::PathOp::Kind::Cubic) {
         cubicExtent(px, op.x1, op.x2, op.x, e.l, e.r);
         cubicExtent(py, op.y1, op.y2, op.y, e.t, e.b);
@@ -163,15 +171,7 @@ struct Extent {
   Rectangle rect() const { return any() ? Rectangle(l, t, r - l, b - t) : Rectangle(); }
 };
 
-cairo_t* scratchContext() {
-  static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  static cairo_t* cr = cairo_create(surface);
-  return cr;
-}
-
 }  // namespace
-
-void Graphics::setBitmapFillPainter(BitmapFillPainter painter) { bitmapFillPainter() = std::move(painter); }
 
 std::shared_ptr<Graphics> Graphics::create(std::weak_ptr<DisplayObject> owner) {
   return std::shared_ptr<Graphics>(new Graphics(std::move(owner)));
@@ -416,54 +416,20 @@ Rectangle Graphics::rect() const {
   return *rect_;
 }
 
-void Graphics::paint(cairo_t* cr) const {
-  cairo_save(cr);
+void Graphics::paint(Painter& painter) const {
   for (const auto& layer : layers()) {
-    if (layer.fill && !layer.fillPath.empty()) {
-      bool painted = true;
-      buildPath(cr, layer.fillPath, true);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      switch (layer.fill->kind) {
-        case FillStyle::Kind::Solid: rgba(cr, layer.fill->color, layer.fill->alpha); break;
-        case FillStyle::Kind::Gradient: setGradientSource(cr, layer.fill->gradient); break;
-        case FillStyle::Kind::Bitmap:
-          painted = layer.fill->bitmap && bitmapFillPainter() &&
-                    bitmapFillPainter()(cr, *layer.fill->bitmap, layer.fill->bitmapMatrix, layer.fill->repeat,
-                                        layer.fill->smooth);
-          break;
-      }
-      if (painted) cairo_fill(cr);
-      else cairo_new_path(cr);
-    }
-    for (const auto& run : layer.strokes) strokeRun(cr, run);
+    if (layer.fill && !layer.fillPath.empty()) painter.fillPath(layer.fillPath, *layer.fill, FillRule::EvenOdd);
+    for (const auto& run : layer.strokes) painter.strokePath(run.path, run.style);
   }
-  cairo_restore(cr);
 }
 
 bool Graphics::hitTest(const Point& p) const {
   if (!bounds().containsPoint(p) && !(bounds().width == 0 || bounds().height == 0)) return false;
-  cairo_t* cr = scratchContext();
-  cairo_identity_matrix(cr);
   for (const auto& layer : layers()) {
-    if (layer.fill && !layer.fillPath.empty()) {
-      buildPath(cr, layer.fillPath, true);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      if (cairo_in_fill(cr, p.x, p.y)) {
-        cairo_new_path(cr);
-        return true;
-      }
-    }
-    for (const auto& run : layer.strokes) {
-      buildPath(cr, run.path, false);
-      applyLine(cr, run.style);
-      cairo_set_line_width(cr, std::max(1.0, run.style.thickness));
-      if (cairo_in_stroke(cr, p.x, p.y)) {
-        cairo_new_path(cr);
-        return true;
-      }
-    }
+    if (layer.fill && !layer.fillPath.empty() && insideEvenOdd(flatten(layer.fillPath, true), p)) return true;
+    for (const auto& run : layer.strokes)
+      if (onStroke(flatten(run.path, false), p, std::max(1.0, run.style.thickness), run.style.caps)) return true;
   }
-  cairo_new_path(cr);
   return false;
 }
 

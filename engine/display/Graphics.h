@@ -1,12 +1,9 @@
 #pragma once
 // Vector drawing for Shape and Sprite (flash.display.Graphics): a list of drawing commands kept until
-// clear(), with bounds, painting to cairo and shape hit tests. As on the platform, a fill runs from
+// clear(), with bounds, painting through a Painter and shape hit tests. As on the platform, a fill runs from
 // beginFill to the next beginFill or endFill and closes its open outlines itself; fills use the even-odd
 // rule; lines are drawn above the fill they were drawn with. Gradients span the 1638.4-unit box that
 // Matrix::createGradientBox maps onto the shape.
-//
-// Bitmap fills hold the BitmapData; painting them goes through a hook the bitmap code installs
-// (setBitmapFillPainter), so this layer needs no bitmap internals.
 //
 // EXAMPLE:
 //   auto& g = shape->graphics();
@@ -17,7 +14,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -27,12 +23,18 @@
 #include "engine/display/Rectangle.h"
 #include "engine/value/NativeObject.h"
 
-typedef struct _cairo cairo_t;
-
 namespace rt {
 
 class BitmapData;
 class DisplayObject;
+class Painter;
+
+// One step of a path: Move and Line go to (x, y), Cubic has controls (x1, y1) and (x2, y2), Close returns
+// to the subpath's start.
+struct PathOp {
+  enum class Kind : uint8_t { Move, Line, Cubic, Close } kind;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x = 0, y = 0;
+};
 
 enum class GradientType : uint8_t { Linear, Radial };
 enum class SpreadMethod : uint8_t { Pad, Reflect, Repeat };
@@ -80,11 +82,6 @@ class Graphics : public NativeObject {
   RT_CLASS(Graphics, NativeObject, "flash.display.Graphics")
 
  public:
-  // Sets the cairo source for a bitmap fill (the path is already built); false leaves the fill unpainted.
-  using BitmapFillPainter = std::function<bool(cairo_t* cr, const BitmapData& bitmap, const Matrix& matrix,
-                                               bool repeat, bool smooth)>;
-  static void setBitmapFillPainter(BitmapFillPainter painter);
-
   // `owner` is told of every change (markChanged); it may be null for a detached drawing.
   static std::shared_ptr<Graphics> create(std::weak_ptr<DisplayObject> owner = {});
 
@@ -125,8 +122,8 @@ class Graphics : public NativeObject {
   Rectangle bounds() const;
   // Bounds of the outlines alone.
   Rectangle rect() const;
-  // Paints in the context's current transform.
-  void paint(cairo_t* cr) const;
+  // Each layer's fill (even-odd), then the lines drawn with it.
+  void paint(Painter& painter) const;
   // Whether a point lies in a fill or on a stroke.
   bool hitTest(const Point& p) const;
 
@@ -158,10 +155,7 @@ class Graphics : public NativeObject {
  public:
   // The commands grouped for painting: each layer is one fill and the lines drawn with it. Exposed for the
   // renderer and tests; built lazily.
-  struct PathOp {
-    enum class Kind : uint8_t { Move, Line, Cubic } kind;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x = 0, y = 0;  // controls (cubic only) and end point
-  };
+  using PathOp = rt::PathOp;
   struct StrokeRun {
     LineStyle style;
     std::vector<PathOp> path;

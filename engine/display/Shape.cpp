@@ -9,8 +9,8 @@ Graphics& Shape::graphics() {
   return *graphics_;
 }
 
-void Shape::paintContent(cairo_t* cr) const {
-  if (graphics_) graphics_->paint(cr);
+void Shape::paintContent(Painter& painter) const {
+  if (graphics_) graphics_->paint(painter);
 }
 
 Rectangle Shape::contentBounds() const { return graphics_ ? graphics_->bounds() : Rectangle(); }

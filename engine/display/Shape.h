@@ -18,7 +18,7 @@ class Shape : public DisplayObject {
   Graphics& graphics();
   const Graphics* graphicsOrNull() const { return graphics_.get(); }
 
-  void paintContent(cairo_t* cr) const override;
+  void paintContent(Painter& painter) const override;
   Rectangle contentBounds() const override;
   Rectangle contentRect() const override;
   bool contentHitTest(const Point& contentPoint, bool shapeFlag) const override;

@@ -24,8 +24,8 @@ void Sprite::stopDrag() {
   if (auto s = stage()) s->endDrag(this);
 }
 
-void Sprite::paintContent(cairo_t* cr) const {
-  if (graphics_) graphics_->paint(cr);
+void Sprite::paintContent(Painter& painter) const {
+  if (graphics_) graphics_->paint(painter);
 }
 
 Rectangle Sprite::contentBounds() const { return graphics_ ? graphics_->bounds() : Rectangle(); }

@@ -35,7 +35,7 @@ class Sprite : public DisplayObjectContainer {
   void startDrag(bool lockCenter = false, std::optional<Rectangle> bounds = std::nullopt);
   void stopDrag();
 
-  void paintContent(cairo_t* cr) const override;
+  void paintContent(Painter& painter) const override;
   Rectangle contentBounds() const override;
   Rectangle contentRect() const override;
   bool contentHitTest(const Point& contentPoint, bool shapeFlag) const override;

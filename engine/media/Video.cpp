@@ -1,10 +1,10 @@
 #include "engine/media/Video.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 
+#include "engine/display/BitmapData.h"
 #include "engine/display/Event.h"
+#include "engine/display/Painter.h"
 
 namespace rt {
 
@@ -15,8 +15,7 @@ std::shared_ptr<Video> Video::create(int width, int height) {
 Video::~Video() { releaseSurface(); }
 
 void Video::releaseSurface() const {
-  if (surface_) cairo_surface_destroy(surface_);
-  surface_ = nullptr;
+  picture_.reset();
   surfaceFrame_ = 0;
 }
 
@@ -67,36 +66,32 @@ void Video::onFrame() {
 
 Rectangle Video::contentBounds() const { return Rectangle(0, 0, width_, height_); }
 
-void Video::paintContent(cairo_t* cr) const {
+void Video::paintContent(Painter& painter) const {
   const VideoFrame* frame = stream_ && !cleared_ ? stream_->currentFrame() : nullptr;
   if (!frame || frame->width <= 0 || frame->height <= 0 || width_ <= 0 || height_ <= 0) return;
-  if (!surface_ || surfaceFrame_ != stream_->framesShown()) {
-    releaseSurface();
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame->width, frame->height);
-    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+  if (!picture_ || surfaceFrame_ != stream_->framesShown()) {
+    if (!picture_ || picture_->width() != frame->width || picture_->height() != frame->height)
+      picture_ = BitmapData::create(frame->width, frame->height, false, 0xFF000000u);
+    if (!picture_->valid()) {
       releaseSurface();
       return;
     }
-    cairo_surface_flush(surface_);
-    unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
+    const PixelView view = picture_->pixels();
     // Video is opaque, so the RGBA bytes need no premultiplying: only packing into native 0xAARRGGBB words.
     for (int y = 0; y < frame->height; ++y) {
       const uint8_t* in = frame->rgba.data() + static_cast<size_t>(y) * frame->width * 4;
-      auto* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+      uint32_t* out = &view.at(0, y);
       for (int x = 0; x < frame->width; ++x, in += 4)
         out[x] = 0xFF000000u | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
     }
-    cairo_surface_mark_dirty(surface_);
+    picture_->markChanged();
     surfaceFrame_ = stream_->framesShown();
   }
-  cairo_save(cr);
-  cairo_scale(cr, static_cast<double>(width_) / frame->width, static_cast<double>(height_) / frame->height);
-  cairo_set_source_surface(cr, surface_, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), smoothing_ ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-  cairo_rectangle(cr, 0, 0, frame->width, frame->height);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  painter.save();
+  painter.transform(Matrix(static_cast<double>(width_) / frame->width, 0, 0,
+                           static_cast<double>(height_) / frame->height, 0, 0));
+  painter.drawBitmap(*picture_, smoothing_);
+  painter.restore();
 }
 
 }  // namespace rt

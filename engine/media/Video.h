@@ -16,9 +16,9 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/media/VideoStream.h"
 
-typedef struct _cairo_surface cairo_surface_t;
-
 namespace rt {
+
+class BitmapData;
 
 class Video : public DisplayObject {
   RT_CLASS(Video, DisplayObject, "flash.media.Video")
@@ -43,7 +43,7 @@ class Video : public DisplayObject {
   bool smoothing() const { return smoothing_; }
   void setSmoothing(bool on);
 
-  void paintContent(cairo_t* cr) const override;
+  void paintContent(Painter& painter) const override;
   Rectangle contentBounds() const override;
 
  protected:
@@ -58,8 +58,8 @@ class Video : public DisplayObject {
   bool smoothing_ = false;
   bool cleared_ = false;
   std::shared_ptr<VideoStream> stream_;
-  // The frame on show as a cairo surface, made when first painted.
-  mutable cairo_surface_t* surface_ = nullptr;
+  // The frame on show as pixels, made when first painted.
+  mutable std::shared_ptr<BitmapData> picture_;
   mutable uint64_t surfaceFrame_ = 0;
   Subscription frameWatch_;
   Subscription completeWatch_;

@@ -6,41 +6,15 @@
 
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/DisplayObject.h"
-#include "engine/display/Graphics.h"
 #include "engine/display/Stage.h"
 #include "engine/render/ImageCodec.h"
-#include "engine/render/internal/Painter.h"
+#include "engine/render/internal/TreePainter.h"
 
 namespace rt {
-namespace {
-
-bool paintBitmapFill(cairo_t* cr, const BitmapData& bitmap, const Matrix& matrix, bool repeat, bool smooth) {
-  cairo_surface_t* surface = bitmap.surface();
-  if (surface == nullptr) return false;
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
-  // A pattern matrix maps user space to pattern space: the inverse of the fill's placement.
-  const Matrix inverse = matrix.inverted();
-  cairo_matrix_t m;
-  cairo_matrix_init(&m, inverse.a, inverse.b, inverse.c, inverse.d, inverse.tx, inverse.ty);
-  cairo_pattern_set_matrix(pattern, &m);
-  cairo_pattern_set_extend(pattern, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(pattern, smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-  cairo_set_source(cr, pattern);
-  cairo_pattern_destroy(pattern);
-  return true;
-}
-
-}  // namespace
-
 StageRenderer::StageRenderer(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), painter_(std::make_unique<internal::Painter>()),
-      drawPainter_(std::make_unique<internal::Painter>()) {
-  previousRasterizer_ = DisplayRasterizer::install(this);
-  Graphics::setBitmapFillPainter(paintBitmapFill);
-}
+    : width_(std::max(1, width)), height_(std::max(1, height)), painter_(std::make_unique<internal::TreePainter>()) {}
 
 StageRenderer::~StageRenderer() {
-  if (DisplayRasterizer::installed() == this) DisplayRasterizer::install(previousRasterizer_);
   if (surface_ != nullptr) cairo_surface_destroy(surface_);
 }
 
@@ -117,23 +91,6 @@ Status StageRenderer::writePng(const std::string& path) const {
   const bool closed = std::fclose(file) == 0;
   if (written != bytes.size() || !closed) return unavailable("cannot write {} bytes to {}", bytes.size(), path);
   return okStatus();
-}
-
-void StageRenderer::drawObject(BitmapData& target, const DisplayObject& source, const DrawOptions& options) {
-  cairo_surface_t* surface = target.surface();
-  if (surface == nullptr) return;
-  cairo_t* cr = cairo_create(surface);
-  if (options.clipRect != nullptr) {
-    const Rectangle& c = *options.clipRect;
-    cairo_rectangle(cr, c.x, c.y, c.width, c.height);
-    cairo_clip(cr);
-  }
-  const ColorTransform ct = options.colorTransform != nullptr ? *options.colorTransform : ColorTransform();
-  drawPainter_->paintReplacing(cr, source, options.matrix != nullptr ? *options.matrix : Matrix(), ct,
-                               options.blendMode);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  drawPainter_->endFrame();
 }
 
 }  // namespace rt

@@ -2,9 +2,8 @@
 // Renders the stage with cairo into an off-screen ARGB32 surface: the frame the window shell presents
 // and headless runs write as PNG. A frame whose stage has not changed since the last one is skipped, so an
 // idle frame costs one revision compare.
-//
-// While alive, a StageRenderer is also the DisplayRasterizer behind BitmapData::draw and paints bitmap
-// fills of Graphics (installed by the constructor, removed by the destructor).
+// Nothing is installed anywhere: display objects paint through the Painter the renderer hands them, and
+// drawing them into a bitmap is drawDisplayObject (BitmapDrawing.h).
 //
 // EXAMPLE:
 //   rt::StageRenderer renderer(640, 960);
@@ -30,13 +29,13 @@ class DisplayObject;
 class Stage;
 
 namespace internal {
-class Painter;
+class TreePainter;
 }
 
-class StageRenderer final : public DisplayRasterizer {
+class StageRenderer final {
  public:
   StageRenderer(int width, int height);
-  ~StageRenderer() override;
+  ~StageRenderer();
   StageRenderer(const StageRenderer&) = delete;
   StageRenderer& operator=(const StageRenderer&) = delete;
 
@@ -55,7 +54,6 @@ class StageRenderer final : public DisplayRasterizer {
 
   // The last frame: premultiplied ARGB32, native endian (SDL_PIXELFORMAT_ARGB8888 on little endian).
   PixelView pixels() const;
-  cairo_surface_t* surface() const { return surface_; }
   // The last frame's pixel as straight 0xAARRGGBB (0 outside).
   uint32_t pixel(int x, int y) const;
   Result<std::vector<uint8_t>> encodePng() const;
@@ -65,23 +63,19 @@ class StageRenderer final : public DisplayRasterizer {
   uint64_t framesSkipped() const { return framesSkipped_; }
   size_t cachedRasters() const;
 
-  void drawObject(BitmapData& target, const DisplayObject& source, const DrawOptions& options) override;
-
  private:
   void ensureSurface();
 
   int width_;
   int height_;
   cairo_surface_t* surface_ = nullptr;
-  std::unique_ptr<internal::Painter> painter_;
-  std::unique_ptr<internal::Painter> drawPainter_;  // for BitmapData::draw; never caches across frames
+  std::unique_ptr<internal::TreePainter> painter_;
   std::weak_ptr<const NativeObject> lastRoot_;
   uint64_t lastRevision_ = 0;
   uint32_t lastBackground_ = 0;
   bool valid_ = false;
   uint64_t framesDrawn_ = 0;
   uint64_t framesSkipped_ = 0;
-  DisplayRasterizer* previousRasterizer_ = nullptr;
 };
 
 }  // namespace rt

@@ -128,7 +128,7 @@ class LambdaCallable final : public Callable {
 template <typename T, typename M, bool Strong>
 class MethodCallable final : public Callable {
  public:
-  MethodCallable(const std::shared_ptr<T>& self, M method) : method_(method) {
+  MethodCallable(const std::shared_ptr<T>& self, M method) : receiverAddress_(self.get()), method_(method) {
     if constexpr (Strong) strong_ = self;
     weak_ = self;
   }
@@ -146,6 +146,8 @@ class MethodCallable final : public Callable {
     if (b) return sameTarget(b->weak_, b->method_);
     return false;
   }
+  // The receiver's address when bound: bindings of one receiver share it, even once it is gone.
+  size_t identityHash() const override { return std::hash<const void*>()(receiverAddress_); }
 
   const std::weak_ptr<T>& receiver() const { return weak_; }
   M method() const { return method_; }
@@ -172,6 +174,7 @@ class MethodCallable final : public Callable {
 
   std::weak_ptr<T> weak_;
   std::shared_ptr<T> strong_;
+  const void* receiverAddress_;
   M method_;
 };
 

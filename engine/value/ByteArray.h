@@ -160,9 +160,12 @@ class ByteArray {
     }
     return toOrder(value, endian_);
   }
-  // GCC 12 reports impossible overflows once vector::insert is inlined into long runs of writes.
+  // GCC 12 reports impossible overflows once vector::insert is inlined into long runs of writes (clang has
+  // no such warning).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
   template <typename T>
   void writeScalar(T value) {
     value = toOrder(value, endian_);
@@ -178,7 +181,9 @@ class ByteArray {
     }
     position_ += sizeof(T);
   }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
   std::vector<uint8_t> bytes_;
   size_t position_ = 0;

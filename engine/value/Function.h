@@ -10,6 +10,8 @@
 //
 // Building bindings and calling with C++ arguments needs "engine/value/Bind.h".
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -28,6 +30,8 @@ class Callable {
   virtual bool expired() const { return false; }
   // Value identity for bindings; instance identity otherwise.
   virtual bool sameAs(const Callable& other) const { return this == &other; }
+  // Equal for callables that are sameAs each other.
+  virtual size_t identityHash() const { return std::hash<const void*>()(this); }
 };
 
 }  // namespace internal
@@ -55,6 +59,8 @@ class Function {
   }
 
   const internal::Callable* callable() const { return callable_.get(); }
+  // Equal for equal functions (0 for an empty one), so listener lists can index them.
+  size_t identityHash() const { return callable_ ? callable_->identityHash() : 0; }
 
  private:
   std::shared_ptr<const internal::Callable> callable_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/display/BitmapData.h"
+#include "engine/render/BitmapDrawing.h"
 
 namespace ui {
 namespace {
@@ -48,7 +49,7 @@ rt::Rectangle DisplayRectUtil::getDisplayBlankRect(const rt::DisplayObject& disp
   rt::DrawOptions options;
   options.matrix = &m;
   options.smoothing = true;
-  canvas->draw(display, options);
+  rt::drawDisplayObject(*canvas, display, options);
   const rt::Rectangle c = canvas->getColorBoundsRect(0xFF000000, 0, false);
   return {ox + c.x, oy + c.y, c.width, c.height};
 }

@@ -10,6 +10,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
+#include "engine/render/BitmapDrawing.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "frame/time/TimeObj.h"
@@ -37,7 +38,7 @@ std::shared_ptr<BitmapDataItem> GetBitmapData::cacheBitmap(const rt::DisplayObje
   rt::DrawOptions options;
   options.matrix = &m;
   options.smoothing = smoothing;
-  canvas->draw(source, options);
+  rt::drawDisplayObject(*canvas, source, options);
 
   std::shared_ptr<rt::BitmapData> image = canvas;
   const rt::Rectangle trim = canvas->getColorBoundsRect(0xFF000000, 0, false);
@@ -100,7 +101,7 @@ BitmapGridData GetBitmapData::gridBitmap(const rt::DisplayObject& source, int gr
       rt::DrawOptions options;
       options.matrix = &m;
       options.smoothing = true;
-      tile->draw(source, options);
+      rt::drawDisplayObject(*tile, source, options);
       row.push_back(std::move(tile));
     }
   }

@@ -26,6 +26,7 @@
 // is sent after the pass has finished).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>

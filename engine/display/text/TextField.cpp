@@ -1,7 +1,5 @@
 #include "engine/display/text/TextField.h"
 
-#include <cairo.h>
-
 #include <cmath>
 #include <utility>
 
@@ -11,6 +9,7 @@
 #include "engine/display/Keyboard.h"
 #include "engine/display/KeyboardEvent.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Painter.h"
 #include "engine/display/TextEvent.h"
 #include "engine/display/text/AntiAliasType.h"
 #include "engine/display/text/Font.h"
@@ -31,8 +30,13 @@ TextField::LinkOpener& linkOpener() {
   return opener;
 }
 
-void setSourceRgb(cairo_t* cr, uint32_t rgb, double alpha = 1) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+// A closed rectangle, as a path of its own.
+void appendRect(std::vector<PathOp>& path, const Rectangle& r) {
+  path.push_back({PathOp::Kind::Move, 0, 0, 0, 0, r.x, r.y});
+  path.push_back({PathOp::Kind::Line, 0, 0, 0, 0, r.x + r.width, r.y});
+  path.push_back({PathOp::Kind::Line, 0, 0, 0, 0, r.x + r.width, r.y + r.height});
+  path.push_back({PathOp::Kind::Line, 0, 0, 0, 0, r.x, r.y + r.height});
+  path.push_back({PathOp::Kind::Close});
 }
 
 bool isSeparator(char32_t c) { return c == U'\r' || c == U'\n'; }
@@ -592,35 +596,34 @@ void TextField::onClick(MouseEvent& event) {
 
 Rectangle TextField::contentBounds() const { return Rectangle(0, 0, boxWidth_, boxHeight_); }
 
-void TextField::paintContent(cairo_t* cr) const {
+void TextField::paintContent(Painter& painter) const {
   const double w = boxWidth_;
   const double h = boxHeight_;
-  if (background_) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    setSourceRgb(cr, backgroundColor_);
-    cairo_fill(cr);
-  }
+  if (background_) painter.fillRect({0, 0, w, h}, backgroundColor_);
   const TextLayout& lay = layout();
   const int top = std::min(scrollV_, maxScrollV());
   const double topY = lineTop(top - 1);
   const double originX = kGutter - scrollH_;
   const double originY = kGutter - topY;
 
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_clip(cr);
+  painter.save();
+  painter.clipRect({0, 0, w, h});
   const int selBegin = selectionBeginIndex();
   const int selEnd = selectionEndIndex();
   if ((focused_ || alwaysShowSelection_) && selBegin < selEnd) {
-    setSourceRgb(cr, 0x3399FF, 0.4);
+    // One fill over every selected box, so that touching boxes do not darken where they meet.
+    std::vector<PathOp> boxes;
     for (int i = selBegin; i < selEnd; ++i) {
       if (auto box = lay.charBoundaries(static_cast<size_t>(i))) {
-        cairo_rectangle(cr, originX + box->x, originY + box->y, box->width, box->height);
+        appendRect(boxes, {originX + box->x, originY + box->y, box->width, box->height});
       }
     }
-    cairo_fill(cr);
+    FillStyle selection;
+    selection.color = 0x3399FF;
+    selection.alpha = 0.4;
+    painter.fillPath(boxes, selection, FillRule::NonZero);
   }
-  lay.paint(cr, originX, originY, topY, topY + visibleTextHeight());
+  lay.paint(painter, originX, originY, topY, topY + visibleTextHeight());
   if (focused_ && isInput() && selBegin == selEnd) {
     // The caret sits after the previous character, or at the start of the caret's line.
     const auto& lines = lay.lines();
@@ -641,16 +644,19 @@ void TextField::paintContent(cairo_t* cr) const {
       ch = lines[line + 1].height;
     }
     if (ch <= 0) ch = *defaultFormat_.size;
-    setSourceRgb(cr, *defaultFormat_.color);
-    cairo_rectangle(cr, std::floor(originX + cx), originY + cy, 1, ch);
-    cairo_fill(cr);
+    painter.fillRect({std::floor(originX + cx), originY + cy, 1, ch}, *defaultFormat_.color);
   }
-  cairo_restore(cr);
+  painter.restore();
   if (border_) {
-    cairo_rectangle(cr, 0.5, 0.5, std::max(0.0, w - 1), std::max(0.0, h - 1));
-    setSourceRgb(cr, borderColor_);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    std::vector<PathOp> frame;
+    appendRect(frame, {0.5, 0.5, std::max(0.0, w - 1), std::max(0.0, h - 1)});
+    LineStyle line;
+    line.thickness = 1;
+    line.color = borderColor_;
+    line.caps = CapsStyle::None;
+    line.joints = JointStyle::Miter;
+    line.miterLimit = 10;
+    painter.strokePath(frame, line);
   }
 }
 

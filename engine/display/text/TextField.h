@@ -71,9 +71,8 @@ class TextField : public InteractiveObject {
   void setTextColor(uint32_t rgb);
 
   // The box. Setting width or height resizes the box, not the scale; autoSize refits it to the text.
-  // FIXME: DisplayObject::setWidth is not virtual, so through a DisplayObject pointer it scales instead.
-  void setWidth(double v);
-  void setHeight(double v);
+  void setWidth(double v) override;
+  void setHeight(double v) override;
   const std::string& autoSize() const { return autoSize_; }
   void setAutoSize(std::string_view mode);
   bool multiline() const { return multiline_; }
@@ -151,7 +150,7 @@ class TextField : public InteractiveObject {
   int getLineIndexAtPoint(double x, double y) const;
 
   // DisplayObject and InteractiveObject.
-  void paintContent(cairo_t* cr) const override;
+  void paintContent(Painter& painter) const override;
   Rectangle contentBounds() const override;
   bool isFocusable() const override;
   bool wantsTextInput() const override;

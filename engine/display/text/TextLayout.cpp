@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/display/Painter.h"
 #include "engine/display/text/Font.h"
 #include "engine/display/text/TextFormatAlign.h"
 #include "engine/display/text/internal/PangoText.h"
@@ -55,6 +56,7 @@ struct TextLayout::Paragraph {
   size_t firstLine = 0;
   std::vector<double> pangoX;  // per line, layout coordinates in pixels
   std::vector<double> pangoY;
+  std::vector<std::vector<TextRun>> runs;  // per line, x relative to the line's start
 
   ~Paragraph() {
     if (layout) g_object_unref(layout);
@@ -153,6 +155,18 @@ void TextLayout::update(const TextContent& content, const TextFormat& defaultFor
       out.leading = leading;
       p->pangoX.push_back(fromPango(logical.x));
       p->pangoY.push_back(fromPango(logical.y));
+      auto& lineRuns = p->runs.emplace_back();
+      const size_t lineEnd = std::min(out.begin + out.length, span.end);
+      for (const TextContent::Run& r : content.runs()) {
+        const size_t from = std::max(r.begin, out.begin);
+        const size_t to = std::min(r.end, lineEnd);
+        if (from >= to) continue;
+        const int fromByte = p->byteOfChar[from - span.begin];
+        const int toByte = p->byteOfChar[to - span.begin];
+        int runX = 0;
+        pango_layout_line_index_to_x(line, fromByte, FALSE, &runX);
+        lineRuns.push_back({utf8.substr(size_t(fromByte), size_t(toByte - fromByte)), fromPango(runX), r.format});
+      }
       lines_.push_back(out);
       textWidth_ = std::max(textWidth_, width);
       y += out.height + leading;
@@ -228,14 +242,17 @@ size_t TextLayout::caretIndexAtPoint(double x, double y) const {
   return 0;
 }
 
-void TextLayout::paint(cairo_t* cr, double originX, double originY, double minY, double maxY) const {
+void TextLayout::paint(Painter& painter, double originX, double originY, double minY, double maxY) const {
   for (const auto& p : paragraphs_) {
     for (size_t local = 0; local < p->pangoX.size(); ++local) {
       const Line& line = lines_[p->firstLine + local];
       if (line.y + line.height < minY || line.y > maxY) continue;
-      PangoLayoutLine* pl = pango_layout_get_line_readonly(p->layout, static_cast<int>(local));
-      cairo_move_to(cr, originX + line.x, originY + line.y + line.ascent);
-      pango_cairo_show_layout_line(cr, pl);
+      TextLine out;
+      out.x = originX + line.x;
+      out.baseline = originY + line.y + line.ascent;
+      out.runs = p->runs[local];
+      out.shaped = pango_layout_get_line_readonly(p->layout, static_cast<int>(local));
+      painter.drawText(out);
     }
   }
 }

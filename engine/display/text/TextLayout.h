@@ -1,5 +1,5 @@
 #pragma once
-// TextLayout: the measured lines of a text field's content, laid out with pango, and their drawing. A text
+// TextLayout: the measured lines of a text field's content, laid out by the text engine (privately), and their drawing. A text
 // field keeps one and rebuilds it only when its text, formats, width or wrapping change. Positions are in
 // the text area's coordinates: (0, 0) is the first line's top-left corner, inside the field's gutter.
 //
@@ -15,9 +15,9 @@
 #include "engine/display/text/TextContent.h"
 #include "engine/display/text/TextFormat.h"
 
-typedef struct _cairo cairo_t;
-
 namespace rt {
+
+class Painter;
 
 class TextLayout {
  public:
@@ -62,9 +62,9 @@ class TextLayout {
   // The caret index nearest the point (between characters), for clicks.
   size_t caretIndexAtPoint(double x, double y) const;
 
-  // Draws the lines with the text area's origin at (originX, originY) in the cairo context's space.
-  // Lines wholly above minY or below maxY (text-area coordinates) are skipped.
-  void paint(cairo_t* cr, double originX, double originY, double minY, double maxY) const;
+  // Draws the lines with the text area's origin at (originX, originY) in the painter's space, one text line
+  // per laid-out line. Lines wholly above minY or below maxY (text-area coordinates) are skipped.
+  void paint(Painter& painter, double originX, double originY, double minY, double maxY) const;
 
  private:
   struct Paragraph;

@@ -6,6 +6,7 @@
 
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/RecordingPainter.h"
 #include "engine/display/Shape.h"
 #include "engine/display/filters/BlurFilter.h"
 #include "engine/display/filters/ColorMatrixFilter.h"
@@ -300,41 +301,38 @@ TEST(BitmapData, DrawBitmapDataWithMatrixColourAndBlend) {
   EXPECT_EQ(dest->getPixel32(1, 1), 0xFF0000FFu);
 }
 
-// A rasterizer that records what it was asked to draw.
-class RecordingRasterizer : public DisplayRasterizer {
- public:
-  void drawObject(BitmapData& target, const DisplayObject& source, const DrawOptions&) override {
-    ++calls;
-    drawn = &source;
-    target.fillRect({0, 0, 1, 1}, 0xFF00FF00);
+// A bitmap snaps to whole device pixels by its snapping mode and smooths only when it is not drawn 1:1.
+TEST(Bitmap, PaintsItsPixelsSnappedAndSmoothedByItsModes) {
+  struct Case {
+    const char* name;
+    PixelSnapping snapping;
+    Matrix device;
+    double wantTx;
+    bool wantSmooth;
+  };
+  const Case cases[] = {
+      {"auto, moved by a fraction", PixelSnapping::Auto, Matrix(1, 0, 0, 1, 10.4, 3), 10, false},
+      {"never", PixelSnapping::Never, Matrix(1, 0, 0, 1, 10.4, 3), 10.4, true},
+      {"auto, scaled: not snapped", PixelSnapping::Auto, Matrix(2, 0, 0, 2, 10.4, 3), 10.4, true},
+      {"always, scaled", PixelSnapping::Always, Matrix(2, 0, 0, 2, 10.6, 3), 11, true},
+  };
+  auto data = BitmapData::create(4, 4);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto bitmap = Bitmap::create(data, c.snapping, true);
+    RecordingPainter painter(c.device);
+    bitmap->paintContent(painter);
+    ASSERT_EQ(painter.calls().size(), 1u);
+    const auto& call = painter.calls()[0];
+    EXPECT_EQ(call.bitmap, data.get());
+    EXPECT_DOUBLE_EQ(call.matrix.tx, c.wantTx);
+    EXPECT_EQ(call.smooth, c.wantSmooth);
+    EXPECT_EQ(painter.matrix(), c.device) << "the painter's matrix is restored";
   }
-  int calls = 0;
-  const DisplayObject* drawn = nullptr;
-};
-
-TEST(BitmapData, DrawDisplayObjectGoesThroughTheInstalledRasterizer) {
-  auto shape = Shape::create();
-  shape->graphics().beginFill(0xFF0000);
-  shape->graphics().drawRect(0, 0, 4, 4);
-  shape->graphics().endFill();
-  auto bd = BitmapData::create(8, 8, true, 0);
-
-  // Without a renderer: the object's own content.
-  DisplayRasterizer* previous = DisplayRasterizer::install(nullptr);
-  const Matrix shift(1, 0, 0, 1, 2, 0);
-  DrawOptions options;
-  options.matrix = &shift;
-  bd->draw(*shape, options);
-  EXPECT_EQ(bd->getPixel32(2, 0), 0xFFFF0000u);
-  EXPECT_EQ(bd->getPixel32(1, 0), 0u);
-
-  RecordingRasterizer recorder;
-  DisplayRasterizer::install(&recorder);
-  bd->draw(*shape);
-  EXPECT_EQ(recorder.calls, 1);
-  EXPECT_EQ(recorder.drawn, shape.get());
-  EXPECT_EQ(bd->getPixel32(0, 0), 0xFF00FF00u);
-  DisplayRasterizer::install(previous);
+  data->dispose();
+  RecordingPainter painter;
+  Bitmap::create(data)->paintContent(painter);
+  EXPECT_TRUE(painter.calls().empty()) << "a disposed bitmap paints nothing";
 }
 
 TEST(BitmapData, ApplyFilterGrowsByTheOutsetAndReportsIt) {

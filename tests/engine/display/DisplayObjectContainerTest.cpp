@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/RuntimeLog.h"
+#include "engine/display/FocusEvent.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -112,6 +113,39 @@ TEST_F(ContainerTest, IndexOperations) {
   EXPECT_TRUE(p->contains(a));
   p->removeChildren(0, 1);
   EXPECT_EQ(p->children(), (std::vector<std::shared_ptr<DisplayObject>>{b}));
+}
+
+// Children nobody hears leave in one batch; each heard one must still find the list as removing one child
+// after another leaves it, and a listener may take a later child elsewhere.
+TEST_F(ContainerTest, RemoveChildrenWithSomeChildrenHeard) {
+  auto panel = stage_->addChild(Sprite::create());
+  std::vector<std::shared_ptr<Sprite>> kids;
+  for (int i = 0; i < 7; ++i) kids.push_back(panel->addChild(Sprite::create()));
+  auto keep = panel->addChild(Sprite::create());  // past the range
+  auto inner = kids[3]->addChild(Sprite::create());
+  std::vector<std::string> seen;
+  auto place = [&](const char* what, const std::shared_ptr<Sprite>& kid) {
+    seen.push_back(std::string(what) + " at " + std::to_string(panel->getChildIndex(kid)) + " of " +
+                   std::to_string(panel->numChildren()));
+  };
+  kids[1]->addEventListener(Event::REMOVED, makeFunction([&](Event&) {
+                              place("k1", kids[1]);
+                              stage_->addChild(kids[5]);  // k5 is no longer panel's to remove
+                            }));
+  inner->addEventListener(Event::REMOVED_FROM_STAGE, makeFunction([&](Event&) { place("k3", kids[3]); }));
+  stage_->setFocus(kids[4]);
+  kids[4]->addEventListener(FocusEvent::FOCUS_OUT, makeFunction([&](Event&) { place("k4", kids[4]); }));
+
+  panel->removeChildren(0, 6);
+  EXPECT_EQ(seen, (std::vector<std::string>{"k1 at 0 of 7", "k3 at 0 of 4", "k4 at 0 of 3"}));
+  EXPECT_EQ(panel->children(), (std::vector<std::shared_ptr<DisplayObject>>{keep}));
+  for (int i : {0, 1, 2, 3, 4, 6}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(kids[size_t(i)]->parent(), nullptr);
+  }
+  EXPECT_EQ(kids[5]->parent(), stage_);
+  EXPECT_EQ(stage_->focus(), nullptr);
+  EXPECT_EQ(inner->stage(), nullptr);
 }
 
 TEST_F(ContainerTest, BadArgumentsFailSoftWithOneLine) {

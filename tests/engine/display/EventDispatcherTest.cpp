@@ -206,5 +206,44 @@ TEST(EventDispatch, ListenerTakingTheEventSubclassThroughABinding) {
   EXPECT_EQ(panel->seen, 7);
 }
 
+// Two members of one receiver share its identity hash; each must still be found, removed and ordered on
+// its own, among many receivers.
+class TwoHandlers : public NativeObject {
+ public:
+  explicit TwoHandlers(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  void first(Event&) { log_.push_back(name_ + ".first"); }
+  void second(Event&) { log_.push_back(name_ + ".second"); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+TEST(EventDispatch, ManyBindingsAreFoundByReceiverAndMember) {
+  auto d = EventDispatcher::create();
+  std::vector<std::string> log;
+  std::vector<std::shared_ptr<TwoHandlers>> r;
+  for (const char* name : {"a", "b", "c"}) r.push_back(std::make_shared<TwoHandlers>(log, name));
+  d->addEventListener("x", bindWeak(r[0], &TwoHandlers::first));
+  d->addEventListener("x", bindWeak(r[0], &TwoHandlers::second));
+  d->addEventListener("x", bindWeak(r[1], &TwoHandlers::first), false, 3);
+  d->addEventListener("x", bindStrong(r[2], &TwoHandlers::second));
+  d->addEventListener("x", bindWeak(r[0], &TwoHandlers::second));  // already there: ignored
+  d->removeEventListener("x", bindWeak(r[0], &TwoHandlers::first));
+  d->removeEventListener("x", bindWeak(r[1], &TwoHandlers::second));  // never added: no effect
+  d->addEventListener("x", bindWeak(r[0], &TwoHandlers::first));      // back, now last of priority 0
+  d->dispatchEvent(Event::create("x"));
+  EXPECT_EQ(log, (std::vector<std::string>{"b.first", "a.second", "c.second", "a.first"}));
+
+  log.clear();
+  d->removeEventListener("x", bindWeak(r[2], &TwoHandlers::second));  // a weak binding finds the strong one
+  r[1].reset();                                                       // its listener expires
+  d->dispatchEvent(Event::create("x"));
+  EXPECT_EQ(log, (std::vector<std::string>{"a.second", "a.first"}));
+  d->removeEventListener("x", bindWeak(r[0], &TwoHandlers::first));
+  d->removeEventListener("x", bindWeak(r[0], &TwoHandlers::second));
+  EXPECT_FALSE(d->hasEventListener("x"));
+}
+
 }  // namespace
 }  // namespace rt

@@ -1,16 +1,19 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "engine/display/BitmapData.h"
 #include "engine/display/Graphics.h"
+#include "engine/display/RecordingPainter.h"
 #include "engine/display/Shape.h"
+#include "engine/render/BitmapDrawing.h"
 
 namespace rt {
 namespace {
 
-uint32_t pixel(cairo_surface_t* s, int x, int y) {
-  cairo_surface_flush(s);
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  return *reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(s) + x * 4);
+// The drawing painted on a transparent bitmap of `width` x `height`.
+std::shared_ptr<BitmapData> painted(const Graphics& g, int width, int height) {
+  auto canvas = BitmapData::create(width, height, true, 0);
+  paintBitmap(*canvas, [&](Painter& painter) { g.paint(painter); });
+  return canvas;
 }
 
 TEST(Graphics, BoundsIncludeHalfTheStrokeAndRectDoesNot) {
@@ -66,6 +69,39 @@ TEST(Graphics, HitTestFollowsFillsEvenOddAndStrokes) {
   EXPECT_FALSE(g->hitTest({250, 10}));
 }
 
+TEST(Graphics, HitTestOnStrokesFollowsTheirCapsAndCurves) {
+  struct Case {
+    const char* name;
+    CapsStyle caps;
+    Point p;
+    bool want;
+  };
+  const Case cases[] = {
+      {"beside the line", CapsStyle::None, {50, 4.5}, true},
+      {"past its half width", CapsStyle::None, {50, 5.5}, false},
+      {"before a butt end", CapsStyle::None, {-3, 0}, false},
+      {"inside a round cap", CapsStyle::Round, {-3, 3}, true},
+      {"outside a round cap's arc", CapsStyle::Round, {-4, 4}, false},
+      {"in a square cap's corner", CapsStyle::Square, {-4, 4}, true},
+      {"past a square cap", CapsStyle::Square, {106, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto g = Graphics::create();
+    g->lineStyle(10, 0, 1, false, LineScaleMode::Normal, c.caps);
+    g->moveTo(0, 0);
+    g->lineTo(100, 0);
+    EXPECT_EQ(g->hitTest(c.p), c.want);
+  }
+  auto ring = Graphics::create();
+  ring->lineStyle(4, 0);
+  ring->drawCircle(100, 100, 50);
+  EXPECT_TRUE(ring->hitTest({151.5, 100}));
+  EXPECT_TRUE(ring->hitTest({100 + 50 * 0.7071, 100 + 50 * 0.7071}));
+  EXPECT_FALSE(ring->hitTest({100, 100})) << "an unfilled ring is hit on its line only";
+  EXPECT_FALSE(ring->hitTest({153, 100}));
+}
+
 TEST(Graphics, OpenFillsCloseThemselves) {
   auto g = Graphics::create();
   g->beginFill(0);
@@ -84,14 +120,10 @@ TEST(Graphics, PaintsFillThenStrokeAndClearEmpties) {
   g.beginFill(0xFF0000);
   g.drawRect(2, 2, 16, 16);
   g.endFill();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 20, 20);
-  cairo_t* cr = cairo_create(surface);
-  shape->paintContent(cr);
-  EXPECT_EQ(pixel(surface, 10, 10), 0xFFFF0000u);
-  EXPECT_EQ(pixel(surface, 2, 10), 0xFF0000FFu) << "the line lies over the fill";
-  EXPECT_EQ(pixel(surface, 0, 0), 0u);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  auto canvas = painted(g, 20, 20);
+  EXPECT_EQ(canvas->getPixel32(10, 10), 0xFFFF0000u);
+  EXPECT_EQ(canvas->getPixel32(2, 10), 0xFF0000FFu) << "the line lies over the fill";
+  EXPECT_EQ(canvas->getPixel32(0, 0), 0u);
 
   const uint64_t before = shape->revision();
   g.clear();
@@ -100,19 +132,44 @@ TEST(Graphics, PaintsFillThenStrokeAndClearEmpties) {
   EXPECT_GT(shape->revision(), before);
 }
 
+TEST(Graphics, PaintsEachFillThenTheLinesDrawnWithIt) {
+  auto g = Graphics::create();
+  auto texture = BitmapData::create(2, 2);
+  g->beginFill(0xFF0000, 0.5);
+  g->lineStyle(3, 0x0000FF);
+  g->drawRect(0, 0, 10, 10);
+  g->beginBitmapFill(texture);
+  g->lineStyle();
+  g->drawCircle(50, 50, 5);
+  g->endFill();
+
+  RecordingPainter painter;
+  g->paint(painter);
+  using Kind = RecordingPainter::Call::Kind;
+  const auto& calls = painter.calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].kind, Kind::Fill);
+  EXPECT_EQ(calls[0].fill->color, 0xFF0000u);
+  EXPECT_EQ(calls[0].fill->alpha, 0.5);
+  EXPECT_EQ(calls[0].rule, FillRule::EvenOdd);
+  EXPECT_EQ(calls[0].rect, Rectangle(0, 0, 10, 10));
+  EXPECT_EQ(calls[1].kind, Kind::Stroke);
+  EXPECT_EQ(calls[1].line->thickness, 3);
+  EXPECT_EQ(calls[1].line->color, 0x0000FFu);
+  EXPECT_EQ(calls[2].kind, Kind::Fill);
+  EXPECT_EQ(calls[2].fill->bitmap, texture);
+  EXPECT_EQ(calls[2].rect, Rectangle(45, 45, 10, 10));
+}
+
 TEST(Graphics, LinearGradientRunsAcrossItsBox) {
   auto g = Graphics::create();
   Matrix box;
   box.createGradientBox(100, 10);
   g->beginGradientFill(GradientType::Linear, {0x000000, 0xFFFFFF}, {1, 1}, {0, 255}, box);
   g->drawRect(0, 0, 100, 10);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 10);
-  cairo_t* cr = cairo_create(surface);
-  g->paint(cr);
-  EXPECT_LT(pixel(surface, 2, 5) & 0xFF, 0x10u);
-  EXPECT_GT(pixel(surface, 97, 5) & 0xFF, 0xF0u);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  auto canvas = painted(*g, 100, 10);
+  EXPECT_LT(canvas->getPixel32(2, 5) & 0xFF, 0x10u);
+  EXPECT_GT(canvas->getPixel32(97, 5) & 0xFF, 0xF0u);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,11 +7,13 @@
 #include "engine/display/Keyboard.h"
 #include "engine/display/KeyboardEvent.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/RecordingPainter.h"
 #include "engine/display/TextEvent.h"
 #include "engine/display/text/TextField.h"
 #include "engine/display/text/TextFieldAutoSize.h"
 #include "engine/display/text/TextFieldType.h"
 #include "engine/display/text/TextFormatAlign.h"
+#include "engine/render/BitmapDrawing.h"
 #include "engine/value/Bind.h"
 
 namespace rt {
@@ -27,23 +28,18 @@ struct Painted {
 };
 
 Painted paint(const TextField& field, int width, int height) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  field.paintContent(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
+  auto canvas = BitmapData::create(width, height, true, 0);
+  paintBitmap(*canvas, [&](Painter& painter) { field.paintContent(painter); });
   Painted out;
   out.width = width;
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  const PixelView view = canvas->pixels();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+      const uint32_t p = view.at(x, y);
       out.pixels.push_back(p);
       if (p >> 24) ++out.inked;
     }
   }
-  cairo_surface_destroy(surface);
   return out;
 }
 
@@ -270,6 +266,58 @@ TEST(TextField, PaintsBackgroundBorderAndScripts) {
 
   field->setDisplayAsPassword(true);
   EXPECT_GT(paint(*field, 200, 30).inked, 10);
+}
+
+// What the field asks its painter for: background, then the visible lines with their formats (clipped to
+// the box), then the border.
+TEST(TextField, PaintsBackgroundVisibleLinesAndBorder) {
+  auto field = TextField::create();
+  field->setWidth(120);
+  field->setHeight(22);
+  field->setMultiline(true);
+  field->setBackground(true);
+  field->setBackgroundColor(0x102030);
+  field->setBorder(true);
+  field->setBorderColor(0xFF0000);
+  field->setHtmlText("one <font color='#00FF00'>two</font><br>three<br>four");
+
+  RecordingPainter painter;
+  field->paintContent(painter);
+  using Kind = RecordingPainter::Call::Kind;
+  const auto& calls = painter.calls();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls.front().kind, Kind::Rect);
+  EXPECT_EQ(calls.front().color, 0x102030u);
+  EXPECT_EQ(calls.front().rect, Rectangle(0, 0, 120, 22));
+  EXPECT_EQ(calls.back().kind, Kind::Stroke);
+  EXPECT_EQ(calls.back().line->color, 0xFF0000u);
+  EXPECT_FALSE(calls.back().clip.has_value()) << "the border lies outside the text clip";
+
+  // A 22 px box shows the first line only (and part of the second).
+  const auto lines = painter.callsOf(Kind::Text);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(painter.texts().front(), "one two");
+  EXPECT_LE(lines.size(), 2u);
+  const auto& runs = lines.front().runs;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].text, "one ");
+  EXPECT_EQ(runs[1].text, "two");
+  EXPECT_EQ(runs[1].format.color, 0x00FF00u);
+  EXPECT_EQ(runs[0].x, 0);
+  EXPECT_GT(runs[1].x, 10);
+  EXPECT_EQ(lines.front().clip, Rectangle(0, 0, 120, 22));
+
+  field->setScrollV(field->maxScrollV());
+  painter.clear();
+  field->paintContent(painter);
+  ASSERT_FALSE(painter.texts().empty());
+  EXPECT_NE(painter.texts().front(), "one two") << "lines scrolled above the box are not drawn";
+  EXPECT_EQ(painter.texts().back(), "four");
+
+  field->setDisplayAsPassword(true);
+  painter.clear();
+  field->paintContent(painter);
+  EXPECT_EQ(painter.texts().front().find("f"), std::string::npos) << "a password shows bullets only";
 }
 
 TEST(TextField, CharBoundariesAndPointsUseFieldCoordinates) {

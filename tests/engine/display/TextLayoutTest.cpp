@@ -1,13 +1,14 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "engine/display/BitmapData.h"
 #include "engine/display/text/Font.h"
 #include "engine/display/text/TextContent.h"
 #include "engine/display/text/TextLayout.h"
+#include "engine/render/BitmapDrawing.h"
 
 // Fontconfig keeps a few blocks of its parsed configuration past exit; they are not ours to free.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -35,18 +36,13 @@ Measured measure(std::string_view utf8, TextLayout::Params params = {}, TextForm
 
 // Counts pixels with any alpha after drawing the layout on a transparent image.
 int inkedPixels(const TextLayout& layout, int width, int height) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  layout.paint(cr, 2, 2, 0, height);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  auto canvas = BitmapData::create(width, height, true, 0);
+  paintBitmap(*canvas, [&](Painter& painter) { layout.paint(painter, 2, 2, 0, height); });
+  const PixelView view = canvas->pixels();
   int inked = 0;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      if (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24) ++inked;
-  cairo_surface_destroy(surface);
+      if (view.at(x, y) >> 24) ++inked;
   return inked;
 }
 

@@ -1,13 +1,14 @@
 #include "engine/media/Video.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/base/RuntimeLog.h"
+#include "engine/display/BitmapData.h"
 #include "engine/display/Event.h"
+#include "engine/render/BitmapDrawing.h"
 #include "engine/value/Bind.h"
 #include "tests/engine/media/MediaFixtures.h"
 #include "tests/support/LoopTest.h"
@@ -27,15 +28,9 @@ const std::string& twoColourClip() {
 
 // Paints the video on a fresh surface and returns the pixel at (x, y) as 0xRRGGBB (0 where nothing was drawn).
 uint32_t paintedPixel(const Video& video, int width, int height, int x, int y) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  video.paintContent(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-  const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
-  cairo_surface_destroy(surface);
-  return pixel & 0xFFFFFF;
+  auto canvas = BitmapData::create(width, height, true, 0);
+  paintBitmap(*canvas, [&](Painter& painter) { video.paintContent(painter); });
+  return canvas->pixels().at(x, y) & 0xFFFFFF;
 }
 
 void expectNear(uint32_t rgb, Rgb want) {

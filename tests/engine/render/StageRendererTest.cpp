@@ -14,6 +14,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/filters/ColorMatrixFilter.h"
 #include "engine/display/filters/GlowFilter.h"
+#include "engine/render/BitmapDrawing.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageDecoder.h"
 #include "tests/support/LoopTest.h"
@@ -194,17 +195,48 @@ TEST_F(StageRendererTest, OpaqueBackgroundFillsBehindContent) {
   EXPECT_EQ(at(5, 5), 0xFF00FF00u);
 }
 
-TEST_F(StageRendererTest, BitmapDataDrawUsesTheRendererForChildren) {
+TEST_F(StageRendererTest, DrawingIntoABitmapPaintsChildren) {
   auto sprite = Sprite::create();
   sprite->setX(500);  // the source's own transform is ignored
   sprite->addChild(box(2, 2, 4, 4, 0xFF0000));
   auto masked = sprite->addChild(box(6, 0, 2, 2, 0x0000FF));
   masked->setAlpha(0.5);
   auto target = BitmapData::create(10, 10, true, 0);
-  target->draw(*sprite);
+  drawDisplayObject(*target, *sprite);
   EXPECT_EQ(target->getPixel32(3, 3), kRed);
   EXPECT_EQ(target->getPixel32(1, 1), 0u);
   EXPECT_EQ(target->getPixel32(7, 1) >> 24, 0x80u);
+}
+
+// A sprite over a bitmap-filled square with a red child box.
+std::shared_ptr<Sprite> tiledWithBox() {
+  auto texture = BitmapData::create(2, 2, true, 0xFF0000FF);
+  auto tiled = Shape::create();
+  tiled->graphics().beginBitmapFill(texture);
+  tiled->graphics().drawRect(0, 0, 8, 8);
+  tiled->graphics().endFill();
+  auto holder = Sprite::create();
+  holder->addChild(tiled);
+  holder->addChild(box(4, 4, 2, 2, 0xFF0000));
+  return holder;
+}
+
+TEST(BitmapDrawing, NeedsNoRendererAlive) {
+  auto canvas = BitmapData::create(8, 8, true, 0);
+  drawDisplayObject(*canvas, *tiledWithBox());
+  EXPECT_EQ(canvas->getPixel32(1, 1), kBlue) << "bitmap fills";
+  EXPECT_EQ(canvas->getPixel32(5, 5), kRed) << "children";
+}
+
+TEST_F(StageRendererTest, ARendererGoingAwayChangesNothingForAnother) {
+  stage_->addChild(tiledWithBox());
+  auto first = std::make_unique<StageRenderer>(8, 8);
+  StageRenderer second(8, 8);
+  first->render(*stage_);
+  first.reset();
+  second.render(*stage_);
+  EXPECT_EQ(second.pixel(1, 1), kBlue);
+  EXPECT_EQ(second.pixel(5, 5), kRed);
 }
 
 TEST_F(StageRendererTest, WritesAPngThatDecodesToTheFrame) {

@@ -1,7 +1,7 @@
 #pragma once
 // Paints a display subtree with cairo: transforms, scroll rectangles, masks, colour transforms, blend
-// modes, filters and the cacheAsBitmap raster cache. Shared by StageRenderer (the stage) and the
-// DisplayRasterizer behind BitmapData::draw.
+// modes, filters and the cacheAsBitmap raster cache. Shared by StageRenderer (the stage) and
+// drawDisplayObject (display objects into bitmaps).
 //
 // An object that needs a layer (colour transform other than alpha on a bitmap, blend mode, filters, mask,
 // cacheAsBitmap) is painted into an image surface sized to its device bounds, processed there and
@@ -26,16 +26,17 @@ class NativeObject;
 
 namespace rt::internal {
 
-class Painter {
+class TreePainter {
  public:
-  Painter() = default;
-  ~Painter();
-  Painter(const Painter&) = delete;
-  Painter& operator=(const Painter&) = delete;
+  TreePainter() = default;
+  ~TreePainter();
+  TreePainter(const TreePainter&) = delete;
+  TreePainter& operator=(const TreePainter&) = delete;
 
   // Paints `object` as its parent would: `cr`'s matrix maps the parent's coordinates to the device.
   void paint(cairo_t* cr, const DisplayObject& object);
-  // Paints `object` with its own transform, colour transform and blend mode replaced (BitmapData::draw).
+  // Paints `object` with its own transform, colour transform and blend mode replaced (drawing into a
+  // bitmap).
   void paintReplacing(cairo_t* cr, const DisplayObject& object, const Matrix& matrix, const ColorTransform& ct,
                       BlendMode blend);
   // Drops cached rasters that were not used since the previous call.

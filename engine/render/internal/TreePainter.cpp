@@ -1,4 +1,4 @@
-#include "engine/render/internal/Painter.h"
+#include "engine/render/internal/TreePainter.h"
 
 #include <cairo.h>
 
@@ -13,6 +13,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/filters/FilterMath.h"
 #include "engine/display/filters/PixelFilter.h"
+#include "engine/render/internal/CairoPainter.h"
 
 namespace rt::internal {
 namespace {
@@ -95,10 +96,6 @@ Rectangle deviceBounds(const DisplayObject& o, const Matrix& toDevice) {
   return r;
 }
 
-cairo_operator_t operatorFor(BlendMode mode) {
-  return static_cast<cairo_operator_t>(BitmapData::cairoOperator(mode));
-}
-
 PixelView viewOf(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
   return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)), cairo_image_surface_get_width(surface),
@@ -127,22 +124,22 @@ IntBox deviceClip(cairo_t* cr) {
 
 }  // namespace
 
-Painter::~Painter() {
+TreePainter::~TreePainter() {
   for (auto& [key, entry] : cache_) cairo_surface_destroy(entry.surface);
 }
 
-void Painter::paint(cairo_t* cr, const DisplayObject& object) {
+void TreePainter::paint(cairo_t* cr, const DisplayObject& object) {
   paintObject(cr, object, object.contentMatrix(), object.colorTransform(), object.blendMode(), false);
 }
 
-void Painter::paintReplacing(cairo_t* cr, const DisplayObject& object, const Matrix& matrix,
+void TreePainter::paintReplacing(cairo_t* cr, const DisplayObject& object, const Matrix& matrix,
                              const ColorTransform& ct, BlendMode blend) {
   Matrix content = matrix;
   if (object.scrollRect()) content = Matrix(1, 0, 0, 1, -object.scrollRect()->x, -object.scrollRect()->y).then(matrix);
   paintObject(cr, object, content, ct, blend, true);
 }
 
-void Painter::endFrame() {
+void TreePainter::endFrame() {
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.lastUsed != frame_ || it->second.owner.expired()) {
       cairo_surface_destroy(it->second.surface);
@@ -154,9 +151,9 @@ void Painter::endFrame() {
   ++frame_;
 }
 
-void Painter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& contentMatrix,
+void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& contentMatrix,
                           const ColorTransform& ct, BlendMode blend, bool forced) {
-  // `forced`: drawn even when invisible or serving as a mask (mask rendering, BitmapData::draw).
+  // `forced`: drawn even when invisible or serving as a mask (mask rendering, drawing into bitmaps).
   if (!forced && (!o.visible() || o.isMask())) return;
   if (invisibleByColor(ct)) return;
   const bool needsLayer = !o.filters().empty() || o.mask() || o.cacheAsBitmap() ||
@@ -175,34 +172,15 @@ void Painter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& con
     paintLayer(cr, o, ct, blend);
   } else if (ct.alphaMultiplier < 1) {
     // A lone bitmap at partial alpha: one paint with alpha, no layer.
-    const auto& bitmap = static_cast<const Bitmap&>(o);
-    const auto& data = bitmap.bitmapData();
-    if (data && data->valid()) {
-      cairo_matrix_t m;
-      cairo_get_matrix(cr, &m);
-      const bool translationOnly = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0;
-      if (bitmap.pixelSnapping() == PixelSnapping::Always ||
-          (bitmap.pixelSnapping() == PixelSnapping::Auto && translationOnly)) {
-        m.x0 = std::round(m.x0);
-        m.y0 = std::round(m.y0);
-        cairo_set_matrix(cr, &m);
-      }
-      cairo_set_source_surface(cr, data->surface(), 0, 0);
-      const bool exact = translationOnly && m.x0 == std::round(m.x0) && m.y0 == std::round(m.y0);
-      cairo_pattern_set_filter(cairo_get_source(cr),
-                               bitmap.smoothing() && !exact ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-      cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-      cairo_rectangle(cr, 0, 0, data->width(), data->height());
-      cairo_clip(cr);
-      cairo_paint_with_alpha(cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
-    }
+    CairoPainter painter(cr);
+    static_cast<const Bitmap&>(o).paintWithAlpha(painter, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
   } else {
     paintContents(cr, o);
   }
   cairo_restore(cr);
 }
 
-void Painter::paintContents(cairo_t* cr, const DisplayObject& o) {
+void TreePainter::paintContents(cairo_t* cr, const DisplayObject& o) {
   if (const auto& background = o.opaqueBackground()) {
     const Rectangle r = o.boundsIn(Matrix(), true);
     if (!r.isEmpty()) {
@@ -215,7 +193,8 @@ void Painter::paintContents(cairo_t* cr, const DisplayObject& o) {
     }
   }
   cairo_save(cr);
-  o.paintContent(cr);
+  CairoPainter painter(cr);
+  o.paintContent(painter);
   cairo_restore(cr);
   if (const auto* container = asContainer(o)) {
     for (const auto& child : container->children()) {
@@ -224,7 +203,7 @@ void Painter::paintContents(cairo_t* cr, const DisplayObject& o) {
   }
 }
 
-cairo_surface_t* Painter::findCached(const DisplayObject& o, const double* m, int& x0, int& y0) {
+cairo_surface_t* TreePainter::findCached(const DisplayObject& o, const double* m, int& x0, int& y0) {
   auto it = cache_.find(&o);
   if (it == cache_.end()) return nullptr;
   CacheEntry& e = it->second;
@@ -242,7 +221,7 @@ cairo_surface_t* Painter::findCached(const DisplayObject& o, const double* m, in
   return e.surface;
 }
 
-void Painter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct, BlendMode blend) {
+void TreePainter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct, BlendMode blend) {
   cairo_matrix_t device;
   cairo_get_matrix(cr, &device);
   const double key[6] = {device.xx, device.yx, device.xy, device.yy, device.x0, device.y0};
@@ -323,7 +302,7 @@ void Painter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTransfo
   if (ownLayer) cairo_surface_destroy(layer);
 }
 
-void Painter::applyMask(cairo_surface_t* layer, int x0, int y0, const DisplayObject& o, cairo_t* cr) {
+void TreePainter::applyMask(cairo_surface_t* layer, int x0, int y0, const DisplayObject& o, cairo_t* cr) {
   const DisplayObject& mask = *o.mask();
   cairo_matrix_t device;
   cairo_get_matrix(cr, &device);
