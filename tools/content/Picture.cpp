@@ -1,5 +1,6 @@
 #include "tools/content/Picture.h"
 
+#include <numbers>
 #include <cairo.h>
 
 #include <algorithm>
@@ -28,10 +29,10 @@ Colour colourOf(const std::string& kind) {
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min({r, w / 2, h / 2});
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_arc(cr, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, std::numbers::pi / 2);
+  cairo_arc(cr, x + r, y + h - r, r, std::numbers::pi / 2, std::numbers::pi);
+  cairo_arc(cr, x + r, y + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
   cairo_close_path(cr);
 }
 
@@ -51,7 +52,7 @@ void shape(cairo_t* cr, const std::string& kind, double w, double h) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, w / 2, h / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
     cairo_fill(cr);
   } else {
