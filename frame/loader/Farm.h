@@ -45,16 +45,29 @@ class Farm {
   bool isRuning() const;
   void delInFarmList(const Item& item);
   void delItem(const Item& item);
-  bool inQueue(const Item& item) const;
-  void enqueue(const std::shared_ptr<Item>& item) { taskList_.push_back(item); }
+  bool inQueue(const Item& item) const { return queued_.count(&item) != 0; }
+  void enqueue(const std::shared_ptr<Item>& item);
   bool heldByWorker(const Item& item) const;
-  const std::vector<std::shared_ptr<Item>>& taskList() const { return taskList_; }
+  // The waiting items in queue order.
+  const std::vector<std::shared_ptr<Item>>& taskList() const;
   size_t farmerCount() const { return farmers_.size(); }
 
  private:
   void startOnce();
+  // The next pick: the first waiting item of the largest priority among those `eligible` allows. A pick
+  // goes on from the previous one while the queue only lost items, so a list of n files is picked in
+  // linear time; priorities are read again at the next full scan (after the queue grows, or when the
+  // previous priority has run out), which also runs before the answer "none".
+  struct Cursor {
+    uint64_t generation = 0;
+    int32_t priority = 0;
+    size_t at = 0;
+  };
+  template <typename Eligible>
+  std::shared_ptr<Item> pick(Cursor& cursor, Eligible&& eligible) const;
   std::shared_ptr<Item> nextRequired() const;
   std::shared_ptr<Item> nextBackground() const;
+  void compactQueue() const;
   Farmer* findWorker(bool background);
 
   MuroFrame& frame_;
@@ -62,7 +75,14 @@ class Farm {
   TeamDo doTeam_;
   std::vector<std::unique_ptr<Farmer>> farmers_;
   std::vector<std::shared_ptr<Team>> teamList_;
-  std::vector<std::shared_ptr<Item>> taskList_;
+  // Waiting items in queue order; a taken item leaves a null place, closed up when half are empty.
+  mutable std::vector<std::shared_ptr<Item>> taskList_;
+  mutable std::unordered_map<const Item*, size_t> queued_;
+  mutable size_t holes_ = 0;
+  // Bumped when the queue grows or is closed up: the pick cursors then start over.
+  mutable uint64_t generation_ = 1;
+  mutable Cursor required_;
+  mutable Cursor background_;
   std::unordered_map<std::string, std::shared_ptr<Item>> itemList_;
   bool starting_ = false;
   bool startAgain_ = false;

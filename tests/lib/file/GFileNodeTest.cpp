@@ -177,7 +177,51 @@ TEST_F(GFileNodeTest, PushRefusesDuplicatePathsAndSumsVersions) {
   EXPECT_EQ(list->ver, "1.2.6");
   EXPECT_TRUE(list->push(make("d", "q", "0.0.3")));
   EXPECT_EQ(list->ver, "0.2.8");
+  // The md5 after a remove waits for the head to be written (or an explicit refresh).
+  EXPECT_TRUE(list->summaryStale());
+  list->refreshSummary();
   EXPECT_EQ(list->md5, rt::md5Hex(std::string("mq")));
+  EXPECT_TRUE(list->push(make("e", "r", "0.0.1")));
+  EXPECT_EQ(list->md5, rt::md5Hex(std::string("mqr")));
+}
+
+// Removes leave places that are closed up later; order, look-ups and the summary must come out as for a
+// list built afresh from the children left.
+TEST_F(GFileNodeTest, ManyRemovesKeepOrderLookupsAndSummary) {
+  auto make = [](int i) {
+    auto n = GFileBase::create();
+    n->path = "p" + std::to_string(i);
+    n->md5 = "m" + std::to_string(i);
+    n->ver = "0.1." + std::to_string(i);
+    return n;
+  };
+  auto list = GListBase::create();
+  std::vector<std::shared_ptr<GFileBase>> nodes;
+  for (int i = 0; i < 10; ++i) {
+    nodes.push_back(make(i));
+    list->push(nodes.back());
+  }
+  for (int i : {0, 3, 1, 9, 5, 2}) list->remove(nodes[i]);
+  list->remove(nodes[3]);  // already gone
+  list->push(make(10));
+  list->push(make(11));
+  EXPECT_EQ(list->getPath("p3"), nullptr);
+  EXPECT_EQ(list->getPath("p4"), nodes[4]);
+  EXPECT_EQ(list->childCount(), 6u);
+
+  auto fresh = GListBase::create();
+  for (int i : {4, 6, 7, 8, 10, 11}) fresh->push(make(i));
+  EXPECT_EQ(list->ver, fresh->ver);
+  std::vector<std::string> paths;
+  for (const auto& c : list->list()) paths.push_back(c->path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"p4", "p6", "p7", "p8", "p10", "p11"}));
+  // The written head carries the md5 over the children left.
+  auto head = list->getHeadByte();
+  EXPECT_EQ(list->md5, fresh->md5);
+  auto read = GListBase::create();
+  read->setHeadByte(*head);
+  EXPECT_EQ(read->md5, fresh->md5);
+  EXPECT_EQ(read->list().size(), 6u);
 }
 
 TEST_F(GFileNodeTest, ListRecordLongerThanBodyIsRefused) {
