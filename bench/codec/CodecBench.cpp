@@ -96,6 +96,17 @@ void BM_ZlibUncompress(benchmark::State& state) {
   state.counters["ratio"] = static_cast<double>(sample(state.range(0)).size()) / static_cast<double>(packed.size());
 }
 
+// The wrapper told the decoded size, as a data-pack head tells it.
+void BM_ZlibUncompressSized(benchmark::State& state) {
+  const auto& packed = zlibSample(state.range(0));
+  const size_t size = sample(state.range(0)).size();
+  for (auto _ : state) {
+    auto out = rt::zlibUncompress(packed, rt::kDefaultMaxDecodedSize, size);
+    benchmark::DoNotOptimize(out.value().data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+
 // zlib's own one-call decoder into a buffer of the known size: the floor for any wrapper.
 void BM_ZlibUncompressDirect(benchmark::State& state) {
   const auto& packed = zlibSample(state.range(0));
@@ -139,6 +150,7 @@ void BM_LzmaUncompressDirect(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ZlibUncompress)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZlibUncompressSized)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibUncompressDirect)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LzmaUncompress)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LzmaUncompressDirect)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -241,7 +241,7 @@ rt::Value GFile::getPathObjRun(const std::shared_ptr<GFileBase>& node) {
   try {
     auto stored = readRecord(*node, false);
     if (!stored) return rt::Value::null();
-    auto body = internal::uncompressBody(node->compress, stored->data());
+    auto body = internal::uncompressBody(node->compress, stored->data(), internal::kMaxBodySize, node->sourceLength);
     rt::Value result = node->setBodyByte(body);
     return result.isUndefined() ? rt::Value::null() : result;
   } catch (const std::exception& e) {
@@ -256,7 +256,7 @@ std::shared_ptr<GFileBase> GFile::getPathLoad(const std::string& p) {
   if (node->isComplete()) return node;
   if (!offsetOf(*node)) return nullptr;
   auto stored = readRecord(*node, true);
-  auto body = internal::uncompressBody(node->compress, stored->data());
+  auto body = internal::uncompressBody(node->compress, stored->data(), internal::kMaxBodySize, node->sourceLength);
   if (body->length() == 0) return nullptr;
   node->setBodyByte(body);
   return node;

@@ -248,7 +248,8 @@ rt::Value GListBase::setBodyByte(std::shared_ptr<rt::ByteArray> b) {
     b->setPosition(*offset);
     uint32_t length = b->readUnsignedInt();
     if (length > b->bytesAvailable()) throw rt::RangeError("record of " + child->path + " past the end of the list body");
-    auto body = internal::uncompressBody(child->compress, b->data().subspan(b->position(), length));
+    auto body = internal::uncompressBody(child->compress, b->data().subspan(b->position(), length),
+                                        internal::kMaxBodySize, child->sourceLength);
     b->setPosition(b->position() + length);
     child->setBodyByte(body);
   }

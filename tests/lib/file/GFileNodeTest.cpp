@@ -75,8 +75,14 @@ TEST_F(GFileNodeTest, CompressedBodiesRoundTripAndWriteIdentically) {
 TEST_F(GFileNodeTest, EmptyBodyAndTruncatedHead) {
   Bytes file = {0x00, 0x00, 0x00, 0x00, 0x18};
   file.insert(file.end(), kHead.begin(), kHead.end());
-  auto node = GFileBase::create();
-  EXPECT_EQ(node->setByte(bytesOf(file)).asByteArray()->length(), 0u);
+  // Data ending right after the head is an empty body, under every compression code.
+  for (uint8_t code : {0, 1, 2, 3}) {
+    SCOPED_TRACE(int{code});
+    file[5 + 17] = code;
+    auto node = GFileBase::create();
+    EXPECT_EQ(node->setByte(bytesOf(file)).asByteArray()->length(), 0u);
+    EXPECT_EQ(node->compress, code);
+  }
   file.resize(20);
   EXPECT_THROW(GFileBase::create()->setByte(bytesOf(file)), rt::RangeError);
 }
@@ -236,6 +242,30 @@ TEST_F(GFileNodeTest, ListRecordLongerThanBodyIsRefused) {
   auto file = toBytes(*list->getByte());
   file[file.size() - 4] = 0x7F;  // length word of the only record: huge
   EXPECT_THROW(GListBase::create()->setByte(bytesOf(file)), rt::RangeError);
+}
+
+// A maker's pack may store an empty child as a record of 0 bytes whatever the child's code; one such
+// child must not lose the whole list.
+TEST_F(GFileNodeTest, ListChildrenWithZeroByteRecordsReadEmpty) {
+  auto source = GListBase::create();
+  for (uint32_t code : {1u, 2u, 3u}) {
+    auto child = GFileBase::create();
+    child->path = "c" + std::to_string(code);
+    child->md5 = "m" + std::to_string(code);
+    child->compress = code;
+    source->push(child);
+    source->setOffset(*child, 4 * (code - 1));
+  }
+  auto head = source->getHeadByte();
+  auto list = GListBase::create();
+  list->setHeadByte(*head);
+  list->setBodyByte(bytesOf(Bytes(12, 0)));  // three length words of 0
+  ASSERT_EQ(list->list().size(), 3u);
+  for (const auto& child : list->list()) {
+    SCOPED_TRACE(child->path);
+    ASSERT_NE(child->obj().asByteArray(), nullptr);
+    EXPECT_EQ(child->obj().asByteArray()->length(), 0u);
+  }
 }
 
 TEST_F(GFileNodeTest, PackageHoldsWholeInnerNode) {
