@@ -5,6 +5,7 @@
 #include "lib/data/ArrayUtil.h"
 #include "lib/data/ObjectArraySort.h"
 #include "lib/data/ObjectPointer.h"
+#include "lib/data/VectorUtil.h"
 
 namespace lib {
 namespace {
@@ -140,6 +141,19 @@ TEST(ArrayUtil, ListOperations) {
   EXPECT_EQ(ArrayUtil::randomArray(V{1, 2, 3}).size(), 3u);
   EXPECT_TRUE(ObjectUtil::isPrimitiveType(""));
   EXPECT_FALSE(ObjectUtil::isPrimitiveType(rt::Value::null()));
+}
+
+TEST(VectorUtil, ConvertsToANewUntypedListAndSearchesStrictly) {
+  auto row = rt::Object::create();
+  std::vector<rt::Value> typed{1, "b", row};
+  auto untyped = VectorUtil::vectorToArray(typed);
+  EXPECT_EQ(untyped->items(), typed);
+  untyped->push(2);
+  EXPECT_EQ(typed.size(), 3u) << "a new list";
+  EXPECT_EQ(VectorUtil::vectorToArray(*untyped)->items().size(), 4u);
+  EXPECT_TRUE(VectorUtil::vectorContainsValue(typed, row));
+  EXPECT_FALSE(VectorUtil::vectorContainsValue(typed, "1"));
+  EXPECT_FALSE(VectorUtil::vectorContainsValue(typed, rt::Object::create()));
 }
 
 }  // namespace
