@@ -60,6 +60,7 @@ void BM_LoadAssetListInstalledFiles(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(kFiles), benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LoadAssetListInstalledFiles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Several rounds even at 10,000 files, so the first round's cold file cache does not stand for the figure.
+BENCHMARK(BM_LoadAssetListInstalledFiles)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

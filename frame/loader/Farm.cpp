@@ -116,6 +116,7 @@ bool Farm::heldByWorker(const Item& item) const {
 template <typename Eligible>
 std::shared_ptr<Item> Farm::pick(Cursor& cursor, Eligible&& eligible) const {
   if (cursor.generation == generation_) {
+    if (cursor.none) return nullptr;
     for (size_t i = cursor.at; i < taskList_.size(); ++i) {
       const auto& item = taskList_[i];
       if (item && item->priority == cursor.priority && eligible(*item)) {
@@ -133,8 +134,7 @@ std::shared_ptr<Item> Farm::pick(Cursor& cursor, Eligible&& eligible) const {
       at = i;
     }
   }
-  cursor = {generation_, best ? best->priority : 0, at};
-  if (!best) cursor.generation = 0;
+  cursor = {generation_, best ? best->priority : 0, at, !best};
   return best;
 }
 
@@ -169,6 +169,9 @@ void Farm::start() {
     startAgain_ = true;
     return;
   }
+  // Anything but a worker moving on may have changed priorities or flags: the picks scan again.
+  if (!continuing_) ++generation_;
+  continuing_ = false;
   starting_ = true;
   auto alive = alive_;
   do {

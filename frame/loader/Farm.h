@@ -42,6 +42,8 @@ class Farm {
   const std::vector<std::shared_ptr<Team>>& teamList() const { return teamList_; }
 
   void start();
+  // The next start continues after a worker's file finished or failed for good: the picks go on.
+  void continueAfterFile() { continuing_ = true; }
   bool isRuning() const;
   void delInFarmList(const Item& item);
   void delItem(const Item& item);
@@ -55,13 +57,15 @@ class Farm {
  private:
   void startOnce();
   // The next pick: the first waiting item of the largest priority among those `eligible` allows. A pick
-  // goes on from the previous one while the queue only lost items, so a list of n files is picked in
-  // linear time; priorities are read again at the next full scan (after the queue grows, or when the
-  // previous priority has run out), which also runs before the answer "none".
+  // goes on from the previous one (or keeps its "none") while nothing but finished files moved the farm,
+  // so a list of n files is picked in linear time. Priorities and the required/background flags are read
+  // again by a full scan after the queue grows or is closed up, when a start comes from anywhere but a
+  // worker that just finished its file, and when the previous priority has run out.
   struct Cursor {
     uint64_t generation = 0;
     int32_t priority = 0;
     size_t at = 0;
+    bool none = false;
   };
   template <typename Eligible>
   std::shared_ptr<Item> pick(Cursor& cursor, Eligible&& eligible) const;
@@ -85,6 +89,7 @@ class Farm {
   mutable Cursor background_;
   std::unordered_map<std::string, std::shared_ptr<Item>> itemList_;
   bool starting_ = false;
+  bool continuing_ = false;
   bool startAgain_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -11,6 +11,8 @@
 namespace frame {
 
 void TeamDo::changeState(Item& item, std::string_view state) {
+  // A worker reports its file done and starts the farm next.
+  if (state == ItemState::FINISH || state == ItemState::ERROR) farm_.continueAfterFile();
   if (state == ItemState::PROGRESS) recountBytes(item);
   else if (state == ItemState::FINISH) recountItems(item);
   else if (state == ItemState::ERROR) reportError(item);
