@@ -112,6 +112,9 @@ Result<Value> Amf3Reader::read() {
   strings_.clear();
   objects_.clear();
   traits_.clear();
+  // Tables of rows hold about one object per 30 bytes: room for that many up front saves regrowing the
+  // reference table, whose moves cost more than its slack.
+  objects_.reserve(std::min<size_t>((data_.size() - pos_) / 32, size_t{1} << 16));
   depth_ = 0;
   copied_ = 0;
   const size_t start = pos_;
