@@ -156,7 +156,10 @@ std::shared_ptr<lib::GFileBase> versioned(const std::string& path, const std::st
   return n;
 }
 
+// A store of n entries in a fresh folder; the folder of the previous round goes first, so a long run does
+// not fill the disk.
 std::shared_ptr<lib::GFile> filled(int n, const std::string& dir) {
+  fs::remove_all(rt::Directories::current().storage / "round");
   auto store = lib::GFile::create(dir + "/h.bin", dir + "/b.bin", false, dir + "/f.bin");
   for (int i = 0; i < n; ++i) place(*store, versioned(fmt::format("f{}", i)));
   store->writeHeadFile();
@@ -167,10 +170,9 @@ std::shared_ptr<lib::GFile> filled(int n, const std::string& dir) {
 void BM_StorePatchTenth(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Sandbox box;
-  int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto store = filled(n, fmt::format("p{}", round++));
+    auto store = filled(n, "round");
     state.ResumeTiming();
     for (int i = 0; i < n; i += 10) {
       store->clear(store->getPath(fmt::format("f{}", i)));
@@ -188,10 +190,9 @@ BENCHMARK(BM_StorePatchTenth)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 void BM_StoreWritesReusingFreedBlocks(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Sandbox box;
-  int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto store = filled(n, fmt::format("r{}", round++));
+    auto store = filled(n, "round");
     for (int i = 0; i < n; ++i) store->clear(store->getPath(fmt::format("f{}", i)));
     store->writeHeadFile();
     store->useBlank = true;
@@ -234,10 +235,9 @@ BENCHMARK(BM_ListRemovePushRound)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicro
 void BM_StoreClearEveryEntry(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Sandbox box;
-  int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto store = filled(n, fmt::format("c{}", round++));
+    auto store = filled(n, "round");
     std::vector<std::shared_ptr<lib::GFileBase>> all(store->list().begin(), store->list().end());
     state.ResumeTiming();
     for (const auto& node : all) store->clear(node);
