@@ -81,6 +81,7 @@ void MuroFrame::setRunMode(std::string mode) {
     syslog_->stop();
     event_->config_UserLog = false;
     event_->setAutoGloableFPSUpdateUI(false);
+    loader_->config_runSpeed = false;
   }
   runMode_ = std::move(mode);
 }

@@ -1,4 +1,4 @@
-// The asset list of 500 installed files, from loadXMLConfig to the team's completion: every file read
+// The asset list of 1,000 and 10,000 installed files, from loadXMLConfig to the team's completion: every file read
 // from the installation directory by the loader's transport, one worker, the loop run back to back.
 
 #include <benchmark/benchmark.h>
@@ -15,11 +15,10 @@
 
 namespace {
 
-constexpr int kFiles = 500;
-
-std::filesystem::path installDirectory() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / "loader_bench_install";
+std::filesystem::path installDirectory(int kFiles) {
+  {
+    auto d = std::filesystem::temp_directory_path() / ("loader_bench_install_" + std::to_string(kFiles));
+    if (std::filesystem::exists(d / "config/assets.xml")) return d;
     std::filesystem::create_directories(d / "config");
     std::ofstream list(d / "config/assets.xml");
     list << "<data><ver>0.0.1</ver><loader>";
@@ -30,12 +29,12 @@ std::filesystem::path installDirectory() {
     }
     list << "</loader></data>";
     return d;
-  }();
-  return dir;
+  }
 }
 
-void BM_LoadAssetList500InstalledFiles(benchmark::State& state) {
-  const auto dir = installDirectory();
+void BM_LoadAssetListInstalledFiles(benchmark::State& state) {
+  const int kFiles = static_cast<int>(state.range(0));
+  const auto dir = installDirectory(kFiles);
   auto clock = std::make_shared<rt::ManualClock>();
   rt::FrameLoop loop(clock);
   int64_t frames = 0;
@@ -61,6 +60,7 @@ void BM_LoadAssetList500InstalledFiles(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(kFiles), benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LoadAssetList500InstalledFiles)->Unit(benchmark::kMillisecond);
+// Several rounds even at 10,000 files, so the first round's cold file cache does not stand for the figure.
+BENCHMARK(BM_LoadAssetListInstalledFiles)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

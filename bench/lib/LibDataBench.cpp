@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -44,27 +45,31 @@ BENCHMARK(ObjectArraySort_10000RowsThreeKeys)->Unit(benchmark::kMillisecond);
 // cycle of five).
 constexpr int kFields = 1'000'000;
 
+int64_t typedRound(lib::CustomByteArray& buffer) {
+  int64_t checksum = 0;
+  buffer.clear();
+  for (int i = 0; i < kFields; i += 5) {
+    buffer._w_Uint8(static_cast<uint32_t>(i));
+    buffer._w_Int16(i);
+    buffer._w_Uint32(static_cast<uint32_t>(i));
+    buffer._w_Number32(i * 0.5);
+    buffer._w_Number64(i * 0.25);
+  }
+  buffer.setPosition(0);
+  for (int i = 0; i < kFields; i += 5) {
+    checksum += buffer._r_Uint8();
+    checksum += buffer._r_Int16();
+    checksum += buffer._r_Uint32();
+    checksum += static_cast<int64_t>(buffer._r_Number32());
+    checksum += static_cast<int64_t>(buffer._r_Number64());
+  }
+  return checksum;
+}
+
 void CustomByteArray_TypedWriteRead1MFields(benchmark::State& state) {
   lib::CustomByteArray buffer;
   int64_t checksum = 0;
-  for (auto _ : state) {
-    buffer.clear();
-    for (int i = 0; i < kFields; i += 5) {
-      buffer._w_Uint8(static_cast<uint32_t>(i));
-      buffer._w_Int16(i);
-      buffer._w_Uint32(static_cast<uint32_t>(i));
-      buffer._w_Number32(i * 0.5);
-      buffer._w_Number64(i * 0.25);
-    }
-    buffer.setPosition(0);
-    for (int i = 0; i < kFields; i += 5) {
-      checksum += buffer._r_Uint8();
-      checksum += buffer._r_Int16();
-      checksum += buffer._r_Uint32();
-      checksum += static_cast<int64_t>(buffer._r_Number32());
-      checksum += static_cast<int64_t>(buffer._r_Number64());
-    }
-  }
+  for (auto _ : state) checksum += typedRound(buffer);
   benchmark::DoNotOptimize(checksum);
   state.SetItemsProcessed(state.iterations() * kFields);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(buffer.length()) * 2);
@@ -86,11 +91,9 @@ inline T take(const uint8_t*& p) {
 }
 
 // The same bytes with memcpy and byte swaps (the buffer is big-endian), no bounds checks.
-void PlainMemcpy_WriteRead1MFields(benchmark::State& state) {
-  std::vector<uint8_t> buffer;
-  buffer.reserve(kFields / 5 * 19);
+int64_t plainRound(std::vector<uint8_t>& buffer) {
   int64_t checksum = 0;
-  for (auto _ : state) {
+  {
     buffer.clear();
     for (int i = 0; i < kFields; i += 5) {
       put<uint8_t>(buffer, static_cast<uint8_t>(i));
@@ -120,10 +123,43 @@ void PlainMemcpy_WriteRead1MFields(benchmark::State& state) {
       checksum += static_cast<int64_t>(d);
     }
   }
+  return checksum;
+}
+
+void PlainMemcpy_WriteRead1MFields(benchmark::State& state) {
+  std::vector<uint8_t> buffer;
+  buffer.reserve(kFields / 5 * 19);
+  int64_t checksum = 0;
+  for (auto _ : state) checksum += plainRound(buffer);
   benchmark::DoNotOptimize(checksum);
   state.SetItemsProcessed(state.iterations() * kFields);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(buffer.size()) * 2);
 }
 BENCHMARK(PlainMemcpy_WriteRead1MFields)->Unit(benchmark::kMillisecond);
+
+// Both loops in turn within each iteration, each with its own long-lived buffer, so neither profits from
+// a heap another benchmark left warm; the counters give each loop's time and their ratio.
+void TypedAndPlain_Alternated1MFields(benchmark::State& state) {
+  lib::CustomByteArray typed;
+  std::vector<uint8_t> plain;
+  plain.reserve(kFields / 5 * 19);
+  int64_t checksum = 0;
+  double typedSeconds = 0, plainSeconds = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    checksum += typedRound(typed);
+    auto t1 = std::chrono::steady_clock::now();
+    checksum += plainRound(plain);
+    auto t2 = std::chrono::steady_clock::now();
+    typedSeconds += std::chrono::duration<double>(t1 - t0).count();
+    plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  benchmark::DoNotOptimize(checksum);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["typed_ms"] = typedSeconds * 1000 / n;
+  state.counters["plain_ms"] = plainSeconds * 1000 / n;
+  state.counters["typed_over_plain"] = typedSeconds / plainSeconds;
+}
+BENCHMARK(TypedAndPlain_Alternated1MFields)->Unit(benchmark::kMillisecond);
 
 }  // namespace

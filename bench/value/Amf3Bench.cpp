@@ -11,7 +11,9 @@
 
 namespace {
 
-rt::Value makeTable(bool typed) {
+rt::Value makeTable(int64_t kind) {
+  const bool typed = kind == 1;
+  static const char* kNames[] = {"火焰战士", "冰霜法师", "大地守护", "疾风刺客", "圣光牧师", "暗影术士"};
   static const char* kKinds[] = {"fire", "water", "earth", "wind", "light", "dark"};
   static const char* kRarity[] = {"common", "rare", "epic", "legend"};
   auto rows = rt::Array::create();
@@ -31,13 +33,18 @@ rt::Value makeTable(bool typed) {
     row->set("skill", "skill_" + std::to_string(i % 200));
     row->set("price", 99999.0 + i * 1000003.0);  // mostly above the integer range: a double
     row->set("enabled", i % 3 != 0);
+    if (kind == 2) {
+      // Short Chinese texts and a nested object, as the configuration tables hold.
+      row->set("title", std::string(kNames[i % 6]) + std::to_string(i % 10));
+      row->set("extra", rt::Object::create({{"x", i % 7}, {"y", "乙"}}));
+    }
     rows->push(row);
   }
   return rows;
 }
 
 void encode(benchmark::State& state) {
-  const rt::Value table = makeTable(state.range(0) != 0);
+  const rt::Value table = makeTable(state.range(0));
   size_t bytes = 0;
   for (auto _ : state) {
     auto out = rt::amf3Encode(table);
@@ -49,7 +56,7 @@ void encode(benchmark::State& state) {
 }
 
 void decode(benchmark::State& state) {
-  const auto bytes = rt::amf3Encode(makeTable(state.range(0) != 0));
+  const auto bytes = rt::amf3Encode(makeTable(state.range(0)));
   for (auto _ : state) {
     auto value = rt::amf3Decode(bytes);
     if (!value.ok()) state.SkipWithError(value.status().toString().c_str());
@@ -61,6 +68,7 @@ void decode(benchmark::State& state) {
 
 }  // namespace
 
-// Argument 0: anonymous rows (dynamic traits); 1: typed rows (sealed traits).
+// Argument 0: anonymous rows (dynamic traits); 1: typed rows (sealed traits); 2: anonymous rows with two
+// more fields, a short Chinese text and a nested object.
 BENCHMARK(encode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(decode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(decode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

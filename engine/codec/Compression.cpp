@@ -28,10 +28,10 @@ Result<std::vector<uint8_t>> compress(CompressionAlgorithm algorithm, std::span<
 }
 
 Result<std::vector<uint8_t>> uncompress(CompressionAlgorithm algorithm, std::span<const uint8_t> data,
-                                        size_t maxSize) {
+                                        size_t maxSize, size_t expectedSize) {
   switch (algorithm) {
-    case CompressionAlgorithm::Zlib: return zlibUncompress(data, maxSize);
-    case CompressionAlgorithm::Deflate: return inflateRaw(data, maxSize);
+    case CompressionAlgorithm::Zlib: return zlibUncompress(data, maxSize, expectedSize);
+    case CompressionAlgorithm::Deflate: return inflateRaw(data, maxSize, expectedSize);
     case CompressionAlgorithm::Lzma: return lzmaUncompress(data, maxSize);
   }
   return invalidArgument("unknown compression algorithm {}", static_cast<int>(algorithm));

@@ -35,14 +35,19 @@ const char* compressionAlgorithmName(CompressionAlgorithm algorithm);
 std::optional<CompressionAlgorithm> compressionAlgorithmFromName(std::string_view name);
 
 Result<std::vector<uint8_t>> compress(CompressionAlgorithm algorithm, std::span<const uint8_t> data);
+// `expectedSize` (0: unknown) is the decoded size a container states: zlib and deflate decode into one
+// buffer of that size. It is a hint, never trusted beyond what the input can expand to; LZMA reads its own
+// header instead.
 Result<std::vector<uint8_t>> uncompress(CompressionAlgorithm algorithm, std::span<const uint8_t> data,
-                                        size_t maxSize = kDefaultMaxDecodedSize);
+                                        size_t maxSize = kDefaultMaxDecodedSize, size_t expectedSize = 0);
 
 Result<std::vector<uint8_t>> zlibCompress(std::span<const uint8_t> data);
-Result<std::vector<uint8_t>> zlibUncompress(std::span<const uint8_t> data, size_t maxSize = kDefaultMaxDecodedSize);
+Result<std::vector<uint8_t>> zlibUncompress(std::span<const uint8_t> data, size_t maxSize = kDefaultMaxDecodedSize,
+                                            size_t expectedSize = 0);
 
 Result<std::vector<uint8_t>> deflateRaw(std::span<const uint8_t> data);
-Result<std::vector<uint8_t>> inflateRaw(std::span<const uint8_t> data, size_t maxSize = kDefaultMaxDecodedSize);
+Result<std::vector<uint8_t>> inflateRaw(std::span<const uint8_t> data, size_t maxSize = kDefaultMaxDecodedSize,
+                                        size_t expectedSize = 0);
 
 // Writes the uncompressed size into the header and no end marker after the stream.
 Result<std::vector<uint8_t>> lzmaCompress(std::span<const uint8_t> data);

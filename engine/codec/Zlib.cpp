@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/codec/Compression.h"
@@ -46,12 +47,21 @@ Result<std::vector<uint8_t>> deflateWith(std::span<const uint8_t> data, int wind
   return out;
 }
 
-Result<std::vector<uint8_t>> inflateWith(std::span<const uint8_t> data, int windowBits, size_t maxSize) {
+// deflate expands at most about 1032 times; a stated size beyond that is not believed.
+constexpr size_t kMaxRatio = 1032;
+
+Result<std::vector<uint8_t>> inflateWith(std::span<const uint8_t> data, int windowBits, size_t maxSize,
+                                         size_t expectedSize) {
   z_stream stream{};
   if (inflateInit2(&stream, windowBits) != Z_OK)
     return internalError("{} decoder did not start", formatName(windowBits));
-  // Table and text data shrink up to about eight times; one guess that covers it saves regrowing.
-  internal::OutputBuffer out(data.size() * 8, maxSize);
+  // A stated size fills one buffer of that size (the byte past it tells a longer stream); without one,
+  // the buffer starts at four times the input and doubles, so incompressible data does not pay for a
+  // guess eight times its size.
+  size_t guess = data.size() * 4;
+  if (expectedSize > 0)
+    guess = std::min(expectedSize, std::max(data.size() * kMaxRatio, size_t{1} << 16)) + 1;
+  internal::OutputBuffer out(guess, maxSize);
   size_t readPos = 0;
   int rc = Z_OK;
   while (rc == Z_OK) {
@@ -86,12 +96,12 @@ Result<std::vector<uint8_t>> inflateWith(std::span<const uint8_t> data, int wind
 Result<std::vector<uint8_t>> zlibCompress(std::span<const uint8_t> data) {
   return deflateWith(data, kZlibWindowBits);
 }
-Result<std::vector<uint8_t>> zlibUncompress(std::span<const uint8_t> data, size_t maxSize) {
-  return inflateWith(data, kZlibWindowBits, maxSize);
+Result<std::vector<uint8_t>> zlibUncompress(std::span<const uint8_t> data, size_t maxSize, size_t expectedSize) {
+  return inflateWith(data, kZlibWindowBits, maxSize, expectedSize);
 }
 Result<std::vector<uint8_t>> deflateRaw(std::span<const uint8_t> data) { return deflateWith(data, kRawWindowBits); }
-Result<std::vector<uint8_t>> inflateRaw(std::span<const uint8_t> data, size_t maxSize) {
-  return inflateWith(data, kRawWindowBits, maxSize);
+Result<std::vector<uint8_t>> inflateRaw(std::span<const uint8_t> data, size_t maxSize, size_t expectedSize) {
+  return inflateWith(data, kRawWindowBits, maxSize, expectedSize);
 }
 
 }  // namespace rt

@@ -77,7 +77,6 @@ struct Amf3Reader::Traits {
   std::vector<std::string> sealed;
   bool dynamic = false;
   bool externalizable = false;
-  size_t lastCount = 0;  // members of the last object read with these traits
 };
 
 Amf3Reader::Amf3Reader(std::span<const uint8_t> data, const Amf3ReadOptions& options)
@@ -112,6 +111,10 @@ Result<Value> Amf3Reader::read() {
   strings_.clear();
   objects_.clear();
   traits_.clear();
+  lastCounts_.clear();
+  // Tables of rows hold about one object per 30 bytes: room for that many up front saves regrowing the
+  // reference table, whose moves cost more than its slack.
+  objects_.reserve(std::min<size_t>((data_.size() - pos_) / 32, size_t{1} << 16));
   depth_ = 0;
   copied_ = 0;
   const size_t start = pos_;
@@ -316,14 +319,17 @@ Value Amf3Reader::readObject() {
     object->set(name, std::move(v));
   }
   if (traits_[traitsIndex].dynamic) {
-    // Rows of one shape come in runs: make room for as many members as the last object of these traits.
-    object->reserve(std::max(sealedCount, traits_[traitsIndex].lastCount));
+    // Rows of one shape come in runs: make room for as many members as the last object read at this
+    // depth. Anonymous objects share one traits entry, so a row and the record nested in it would
+    // otherwise take each other's counts, the record reserving a row's room and the row regrowing.
+    if (lastCounts_.size() <= depth_) lastCounts_.resize(depth_ + 1, 0);
+    object->reserve(std::max(sealedCount, lastCounts_[depth_]));
     for (;;) {
       const std::string_view key = readStringView();
       if (key.empty()) break;
       object->set(key, readValue());
     }
-    traits_[traitsIndex].lastCount = std::min<size_t>(object->size(), 64);
+    lastCounts_[depth_] = std::min<size_t>(object->size(), 64);
   }
   return object;
 }

@@ -100,6 +100,8 @@ class Amf3Reader {
   std::vector<std::string_view> strings_;
   std::vector<Value> objects_;
   std::vector<Traits> traits_;
+  // Members of the last dynamic object read at each depth: the room the next one there starts with.
+  std::vector<size_t> lastCounts_;
 };
 
 // Builds the bytes of AMF3 values. Each write() starts fresh reference tables, as each writeObject() call

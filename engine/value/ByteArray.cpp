@@ -67,8 +67,12 @@ void ByteArray::setLength(size_t length) {
 
 void ByteArray::clear() {
   bytes_.clear();
-  bytes_.shrink_to_fit();
   position_ = 0;
+}
+
+void ByteArray::releaseMemory() {
+  clear();
+  bytes_.shrink_to_fit();
 }
 
 void ByteArray::assign(std::vector<uint8_t> bytes, size_t position) {

@@ -58,8 +58,12 @@ class ByteArray {
   // The AMF version of readObject/writeObject; only 3 is written and read.
   uint32_t objectEncoding() const { return 3; }
 
-  // Empties the content and sets the position to 0 (byte order kept).
+  // Empties the content and sets the position to 0 (byte order kept). The memory is kept for the next
+  // writes, unlike the platform's clear; releaseMemory gives it back.
   void clear();
+  // clear, and the memory given back (a buffer that held one large message and lives on).
+  void releaseMemory();
+  size_t capacity() const { return bytes_.capacity(); }
   // Replaces the content (for codecs that transform it whole) and sets the position.
   void assign(std::vector<uint8_t> bytes, size_t position = 0);
   // Gives up the content, leaving this empty at position 0.

@@ -56,8 +56,11 @@ std::vector<std::string> Object::keys() const {
 
 size_t Object::indexOf(std::string_view key) const {
   if (index_.empty()) {
-    for (size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i].first == key) return i;
+    // Length and first byte before the full compare: most keys of a row differ in one of them.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      const std::string& k = entries_[i].first;
+      if (k.size() == key.size() && (key.empty() || k[0] == key[0]) && k == key) return i;
+    }
     return kNotFound;
   }
   auto it = index_.find(key);

@@ -53,8 +53,9 @@ class Object {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  // Small objects (most decoded rows) are searched in order; the index is built past this size.
-  static constexpr size_t kLinearLimit = 12;
+  // Small objects (most decoded rows: tables run to a few dozen columns) are searched in order, which
+  // costs less than a hashed index of one node per key; the index is built past this size.
+  static constexpr size_t kLinearLimit = 32;
   static constexpr size_t kNotFound = static_cast<size_t>(-1);
   size_t indexOf(std::string_view key) const;
   std::vector<Entry> entries_;

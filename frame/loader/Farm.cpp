@@ -30,7 +30,7 @@ std::shared_ptr<Item> Farm::addItem(const std::string& url, bool forceStart) {
   if (!item) {
     item = std::make_shared<Item>(frame_, url);
     itemList_.emplace(url, item);
-    taskList_.push_back(item);
+    enqueue(item);
   }
   // A forced start of an item a worker already holds would fetch it twice.
   if (forceStart && !heldByWorker(*item)) {
@@ -75,8 +75,32 @@ bool Farm::isRuning() const {
   return std::any_of(farmers_.begin(), farmers_.end(), [](const auto& f) { return f->isWork; });
 }
 
+void Farm::enqueue(const std::shared_ptr<Item>& item) {
+  if (!item || inQueue(*item)) return;
+  queued_[item.get()] = taskList_.size();
+  taskList_.push_back(item);
+  ++generation_;
+}
+
 void Farm::delInFarmList(const Item& item) {
-  std::erase_if(taskList_, [&](const auto& i) { return i.get() == &item; });
+  auto it = queued_.find(&item);
+  if (it == queued_.end()) return;
+  taskList_[it->second] = nullptr;
+  queued_.erase(it);
+  if (++holes_ * 2 > taskList_.size()) compactQueue();
+}
+
+void Farm::compactQueue() const {
+  if (holes_ == 0) return;
+  std::erase(taskList_, nullptr);
+  for (size_t i = 0; i < taskList_.size(); ++i) queued_[taskList_[i].get()] = i;
+  holes_ = 0;
+  ++generation_;
+}
+
+const std::vector<std::shared_ptr<Item>>& Farm::taskList() const {
+  compactQueue();
+  return taskList_;
 }
 
 void Farm::delItem(const Item& item) {
@@ -85,28 +109,43 @@ void Farm::delItem(const Item& item) {
   delInFarmList(item);
 }
 
-bool Farm::inQueue(const Item& item) const {
-  return std::any_of(taskList_.begin(), taskList_.end(), [&](const auto& i) { return i.get() == &item; });
-}
-
 bool Farm::heldByWorker(const Item& item) const {
   return std::any_of(farmers_.begin(), farmers_.end(), [&](const auto& f) { return f->item.get() == &item; });
 }
 
-std::shared_ptr<Item> Farm::nextRequired() const {
+template <typename Eligible>
+std::shared_ptr<Item> Farm::pick(Cursor& cursor, Eligible&& eligible) const {
+  if (cursor.generation == generation_) {
+    if (cursor.none) return nullptr;
+    for (size_t i = cursor.at; i < taskList_.size(); ++i) {
+      const auto& item = taskList_[i];
+      if (item && item->priority == cursor.priority && eligible(*item)) {
+        cursor.at = i;
+        return item;
+      }
+    }
+  }
   std::shared_ptr<Item> best;
-  for (const auto& i : taskList_)
-    if (!i->isGetToLoad && !heldByWorker(*i) && (!best || i->priority > best->priority)) best = i;
+  size_t at = 0;
+  for (size_t i = 0; i < taskList_.size(); ++i) {
+    const auto& item = taskList_[i];
+    if (item && eligible(*item) && (!best || item->priority > best->priority)) {
+      best = item;
+      at = i;
+    }
+  }
+  cursor = {generation_, best ? best->priority : 0, at, !best};
   return best;
 }
 
+std::shared_ptr<Item> Farm::nextRequired() const {
+  return pick(required_, [this](const Item& i) { return !i.isGetToLoad && !heldByWorker(i); });
+}
+
 std::shared_ptr<Item> Farm::nextBackground() const {
-  std::shared_ptr<Item> best;
-  for (const auto& i : taskList_)
-    if (i->isGetToLoad && (i->cacheMemory() || i->cacheSO()) && !heldByWorker(*i) &&
-        (!best || i->priority > best->priority))
-      best = i;
-  return best;
+  return pick(background_, [this](const Item& i) {
+    return i.isGetToLoad && (i.cacheMemory() || i.cacheSO()) && !heldByWorker(i);
+  });
 }
 
 Farmer* Farm::findWorker(bool background) {
@@ -130,6 +169,9 @@ void Farm::start() {
     startAgain_ = true;
     return;
   }
+  // Anything but a worker moving on may have changed priorities or flags: the picks scan again.
+  if (!continuing_) ++generation_;
+  continuing_ = false;
   starting_ = true;
   auto alive = alive_;
   do {

@@ -42,19 +42,36 @@ class Farm {
   const std::vector<std::shared_ptr<Team>>& teamList() const { return teamList_; }
 
   void start();
+  // The next start continues after a worker's file finished or failed for good: the picks go on.
+  void continueAfterFile() { continuing_ = true; }
   bool isRuning() const;
   void delInFarmList(const Item& item);
   void delItem(const Item& item);
-  bool inQueue(const Item& item) const;
-  void enqueue(const std::shared_ptr<Item>& item) { taskList_.push_back(item); }
+  bool inQueue(const Item& item) const { return queued_.count(&item) != 0; }
+  void enqueue(const std::shared_ptr<Item>& item);
   bool heldByWorker(const Item& item) const;
-  const std::vector<std::shared_ptr<Item>>& taskList() const { return taskList_; }
+  // The waiting items in queue order.
+  const std::vector<std::shared_ptr<Item>>& taskList() const;
   size_t farmerCount() const { return farmers_.size(); }
 
  private:
   void startOnce();
+  // The next pick: the first waiting item of the largest priority among those `eligible` allows. A pick
+  // goes on from the previous one (or keeps its "none") while nothing but finished files moved the farm,
+  // so a list of n files is picked in linear time. Priorities and the required/background flags are read
+  // again by a full scan after the queue grows or is closed up, when a start comes from anywhere but a
+  // worker that just finished its file, and when the previous priority has run out.
+  struct Cursor {
+    uint64_t generation = 0;
+    int32_t priority = 0;
+    size_t at = 0;
+    bool none = false;
+  };
+  template <typename Eligible>
+  std::shared_ptr<Item> pick(Cursor& cursor, Eligible&& eligible) const;
   std::shared_ptr<Item> nextRequired() const;
   std::shared_ptr<Item> nextBackground() const;
+  void compactQueue() const;
   Farmer* findWorker(bool background);
 
   MuroFrame& frame_;
@@ -62,9 +79,17 @@ class Farm {
   TeamDo doTeam_;
   std::vector<std::unique_ptr<Farmer>> farmers_;
   std::vector<std::shared_ptr<Team>> teamList_;
-  std::vector<std::shared_ptr<Item>> taskList_;
+  // Waiting items in queue order; a taken item leaves a null place, closed up when half are empty.
+  mutable std::vector<std::shared_ptr<Item>> taskList_;
+  mutable std::unordered_map<const Item*, size_t> queued_;
+  mutable size_t holes_ = 0;
+  // Bumped when the queue grows or is closed up: the pick cursors then start over.
+  mutable uint64_t generation_ = 1;
+  mutable Cursor required_;
+  mutable Cursor background_;
   std::unordered_map<std::string, std::shared_ptr<Item>> itemList_;
   bool starting_ = false;
+  bool continuing_ = false;
   bool startAgain_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -12,13 +12,58 @@
 
 namespace frame {
 
-bool Team::holds(const Item& item) const {
-  return std::any_of(itemList_.begin(), itemList_.end(), [&](const auto& i) { return i.get() == &item; });
+namespace {
+// A download of unknown size counts as 100 KB.
+constexpr int32_t kUnknownSize = 102400;
+}
+
+Team::Share Team::shareOf(const Item& item) {
+  Share s;
+  s.bytesTotal = item.bytesTotal > 0 ? item.bytesTotal : kUnknownSize;
+  s.bytesLoaded = item.bytesLoaded;
+  s.background = item.isGetToLoad;
+  s.complete = item.isComplete();
+  s.failed = !s.complete && item.state() == ItemState::ERROR;
+  return s;
+}
+
+void Team::apply(const Share& share, int sign) {
+  sums_.bytesTotal += sign * int64_t{share.bytesTotal};
+  sums_.bytesLoaded += sign * int64_t{share.bytesLoaded};
+  sums_.items += sign;
+  sums_.complete += share.complete ? sign : 0;
+  sums_.failed += share.failed ? sign : 0;
+  if (!share.background) {
+    sums_.bytesFinishTotal += sign * int64_t{share.bytesTotal};
+    sums_.bytesFinishLoaded += sign * int64_t{share.bytesLoaded};
+    sums_.finishItems += sign;
+    sums_.finishComplete += share.complete ? sign : 0;
+  }
+}
+
+void Team::recount(const Item& item) {
+  auto it = counted_.find(&item);
+  if (it == counted_.end()) return;
+  apply(it->second, -1);
+  it->second = shareOf(item);
+  apply(it->second, +1);
+}
+
+void Team::recountAll() {
+  sums_ = {};
+  for (const auto& item : itemList_) {
+    Share& share = counted_[item.get()];
+    share = shareOf(*item);
+    apply(share, +1);
+  }
 }
 
 void Team::addItem(const std::shared_ptr<Item>& item) {
   if (!item || holds(*item)) return;
   itemList_.push_back(item);
+  Share& share = counted_[item.get()];
+  share = shareOf(*item);
+  apply(share, +1);
   Farm& farm = frame().loader().farm();
   if (!item->isComplete() && !farm.inQueue(*item)) farm.enqueue(item);
 }
@@ -45,6 +90,7 @@ void Team::allIsGetToLoad(const rt::Function& fn) {
   }
   itemFinishTotal = itemTotal;
   itemFinishLoaded = itemLoaded;
+  recountAll();
   if (fn) onAllComplete(fn);
 }
 
@@ -78,6 +124,8 @@ void Team::dispose() {
   frame().loader().farm().delTeam(*this);
   AbstractItemBase::dispose();
   itemList_.clear();
+  counted_.clear();
+  sums_ = {};
 }
 
 }  // namespace frame

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/value/Value.h"
@@ -29,7 +30,19 @@ class Team : public AbstractItemBase {
   bool isAllLoaded = false;
 
   const std::vector<std::shared_ptr<Item>>& itemList() const { return itemList_; }
-  bool holds(const Item& item) const;
+  bool holds(const Item& item) const { return counted_.count(&item) != 0; }
+
+  // The team's sums over its items, each item counted as it was when it last reported (or was added):
+  // an item's report updates its own share only, so a list of n files is counted in linear time.
+  struct Sums {
+    int64_t bytesTotal = 0, bytesLoaded = 0, bytesFinishTotal = 0, bytesFinishLoaded = 0;
+    int32_t items = 0, complete = 0, failed = 0, finishItems = 0, finishComplete = 0;
+  };
+  // Takes the item's present state into the sums.
+  void recount(const Item& item);
+  // Counts every item again.
+  void recountAll();
+  const Sums& sums() const { return sums_; }
   // Queues the item when it is incomplete and not queued already.
   void addItem(const std::shared_ptr<Item>& item);
   void start();
@@ -42,7 +55,16 @@ class Team : public AbstractItemBase {
   void stateStored(std::string_view state) override;
 
  private:
+  struct Share {
+    int32_t bytesTotal = 0, bytesLoaded = 0;
+    bool background = false, complete = false, failed = false;
+  };
+  static Share shareOf(const Item& item);
+  void apply(const Share& share, int sign);
+
   std::vector<std::shared_ptr<Item>> itemList_;
+  std::unordered_map<const Item*, Share> counted_;
+  Sums sums_;
   bool disposed_ = false;
 };
 

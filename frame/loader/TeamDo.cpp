@@ -10,11 +10,9 @@
 
 namespace frame {
 
-namespace {
-constexpr int32_t kUnknownSize = 102400;
-}
-
 void TeamDo::changeState(Item& item, std::string_view state) {
+  // A worker reports its file done and starts the farm next.
+  if (state == ItemState::FINISH || state == ItemState::ERROR) farm_.continueAfterFile();
   if (state == ItemState::PROGRESS) recountBytes(item);
   else if (state == ItemState::FINISH) recountItems(item);
   else if (state == ItemState::ERROR) reportError(item);
@@ -24,16 +22,12 @@ void TeamDo::recountBytes(Item& item) {
   // A snapshot: callbacks may dispose teams during the walk.
   for (const auto& team : std::vector(farm_.teamList())) {
     if (!farm_.hasTeam(*team) || !team->holds(item)) continue;
-    team->bytesTotal = team->bytesLoaded = team->bytesFinishTotal = team->bytesFinishLoaded = 0;
-    for (const auto& i : team->itemList()) {
-      const int32_t total = i->bytesTotal > 0 ? i->bytesTotal : kUnknownSize;
-      team->bytesTotal += total;
-      team->bytesLoaded += i->bytesLoaded;
-      if (!i->isGetToLoad) {
-        team->bytesFinishTotal += total;
-        team->bytesFinishLoaded += i->bytesLoaded;
-      }
-    }
+    team->recount(item);
+    const Team::Sums& s = team->sums();
+    team->bytesTotal = static_cast<int32_t>(s.bytesTotal);
+    team->bytesLoaded = static_cast<int32_t>(s.bytesLoaded);
+    team->bytesFinishTotal = static_cast<int32_t>(s.bytesFinishTotal);
+    team->bytesFinishLoaded = static_cast<int32_t>(s.bytesFinishLoaded);
     team->setState(ItemState::PROGRESS);
   }
 }
@@ -42,17 +36,10 @@ void TeamDo::recountItems(Item& item) {
   MuroFrame& frame = item.frame();
   for (const auto& team : std::vector(farm_.teamList())) {
     if (!farm_.hasTeam(*team) || !team->holds(item)) continue;
-    int32_t total = 0, loaded = 0, finishTotal = 0, finishLoaded = 0, failed = 0;
-    for (const auto& i : team->itemList()) {
-      const bool complete = i->isComplete();
-      ++total;
-      if (complete) ++loaded;
-      else if (i->state() == ItemState::ERROR) ++failed;
-      if (!i->isGetToLoad) {
-        ++finishTotal;
-        if (complete) ++finishLoaded;
-      }
-    }
+    team->recount(item);
+    const Team::Sums& s = team->sums();
+    const int32_t total = s.items, loaded = s.complete, finishTotal = s.finishItems,
+                  finishLoaded = s.finishComplete, failed = s.failed;
     team->itemTotal = total;
     team->itemLoaded = loaded;
     team->itemFinishTotal = finishTotal;

@@ -1,6 +1,6 @@
 #pragma once
 // g::tool(): dotted-path access to nested records (the models read and write their records through it),
-// and time texts. Deep copies and display-tree tools join as their layers land.
+// deep copies, the primitive test and equality, weak holders, display-tree tools and time texts.
 
 #include <string>
 #include <string_view>
@@ -8,6 +8,7 @@
 #include "engine/value/Value.h"
 #include "frame/tool/ToolDisplay.h"
 #include "frame/tool/ToolObjClone.h"
+#include "frame/tool/ToolObjUtil.h"
 
 namespace frame {
 
@@ -34,6 +35,7 @@ class ToolObj {
   explicit ToolObj(MuroFrame& frame) : action(frame) {}
   ToolObjAction action;
   ToolObjClone clone;
+  ToolObjUtil util;
 };
 
 class ToolTime {

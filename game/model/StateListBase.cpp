@@ -139,9 +139,20 @@ std::vector<rt::Value> StateListBase::getListArrObj(const std::vector<std::strin
   return combineChained(results, andFlags);
 }
 
+bool StateListBase::indexCurrent(size_t length) const {
+  const auto& keys = element_->keyList();
+  if (keys.empty() || lib::ObjectPointer::indexedLength(info_) != length) return false;
+  return std::all_of(keys.begin(), keys.end(),
+                     [&](const std::string& k) { return lib::ObjectPointer::hasArrayKey(info_, k); });
+}
+
 void StateListBase::addRow(const std::shared_ptr<rt::Object>& row) {
-  info_->push(row ? rt::Value(row) : rt::Value(rt::Object::create()));
-  createPointer();
+  // An index that matches the array takes the new row alone; one changed by other means is rebuilt.
+  const bool current = indexCurrent(info_->items().size());
+  rt::Value added = row ? rt::Value(row) : rt::Value(rt::Object::create());
+  info_->push(added);
+  if (current) lib::ObjectPointer::appendRow(info_, added);
+  else createPointer();
 }
 
 std::vector<rt::Value> StateListBase::rows() const { return info_->items(); }
@@ -162,8 +173,14 @@ namespace {
 
 bool removeByIdentity(rt::Array& array, const rt::Value& row) {
   auto& items = array.items();
-  const void* id = lib::referenceIdentity(row);
-  auto it = std::find_if(items.begin(), items.end(), [&](const rt::Value& v) { return lib::referenceIdentity(v) == id; });
+  auto it = items.end();
+  // Rows are objects: compared by address without touching reference counts.
+  if (const rt::Object* target = row.asObject()) {
+    it = std::find_if(items.begin(), items.end(), [&](const rt::Value& v) { return v.asObject() == target; });
+  } else {
+    const void* id = lib::referenceIdentity(row);
+    it = std::find_if(items.begin(), items.end(), [&](const rt::Value& v) { return lib::referenceIdentity(v) == id; });
+  }
   if (it == items.end()) return false;
   items.erase(it);
   return true;
@@ -171,11 +188,18 @@ bool removeByIdentity(rt::Array& array, const rt::Value& row) {
 
 }  // namespace
 
+bool StateListBase::removeRow(const rt::Value& row) {
+  const bool current = indexCurrent(info_->items().size());
+  if (!removeByIdentity(*info_, row)) return false;
+  // The row leaves the index alone when the index matched the array; a stale index is rebuilt.
+  if (!current || !lib::ObjectPointer::removeRow(info_, row)) createPointer();
+  return true;
+}
+
 rt::Value StateListBase::delItemRow(std::string_view column, const rt::Value& value, std::string_view op,
                                     bool notifyChange) {
   rt::Value row = getItemObj(column, value, op);
-  if (row.isNullish() || !removeByIdentity(*info_, row)) return rt::Value();
-  createPointer();
+  if (row.isNullish() || !removeRow(row)) return rt::Value();
   if (notifyChange) notify();
   return row;
 }
@@ -184,14 +208,11 @@ std::vector<rt::Value> StateListBase::delListRows(std::string_view column, const
                                                   std::string_view op, bool notifyChange) {
   std::vector<rt::Value> removed;
   for (const rt::Value& row : getListObj(column, value, op)) {
-    if (!removeByIdentity(*info_, row)) continue;
+    if (!removeRow(row)) continue;
     removed.push_back(row);
     if (notifyChange) notify();
   }
-  if (!removed.empty()) {
-    createPointer();
-    if (notifyChange) notify();
-  }
+  if (!removed.empty() && notifyChange) notify();
   return removed;
 }
 

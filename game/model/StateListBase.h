@@ -1,8 +1,10 @@
 #pragma once
 // The behaviour of every state list: a read-write view over one array of row objects of the player or
 // device state, with queries under the eight operators and a key index that belongs to the array (shared
-// by every list over it). The index is rebuilt by the list operations that change the array and at
-// construction; a key changed through a row view leaves it stale until then, as the callers expect.
+// by every list over it). The index is built at construction and by createPointer; adding and removing
+// rows through the list keep it by entering or taking out those rows alone, and rebuild it when it no
+// longer matches the array. A key changed through a row view leaves it stale until the next rebuild (every
+// list made over the array is one), as the callers expect.
 // StateList<T> wraps the rows in views of T.
 
 #include <memory>
@@ -53,6 +55,10 @@ class StateListBase {
 
  private:
   void resolve() const;
+  // The array's index holds every key column and `length` rows.
+  bool indexCurrent(size_t length) const;
+  // Takes the row out of the array and its index; false when the row is not in the array.
+  bool removeRow(const rt::Value& row);
   void notify() const;
   bool isKey(std::string_view column) const;
   std::vector<rt::Value> query(std::string_view column, const rt::Value& value, std::string_view op,

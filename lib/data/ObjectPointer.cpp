@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/value/Object.h"
@@ -11,30 +12,58 @@ namespace {
 
 struct ValueMap {
   std::unordered_map<std::string, std::vector<rt::Value>> rows;
+  rt::Value defaultValue = rt::Value::null();
 };
 
 struct IndexRecord {
   std::weak_ptr<rt::Array> list;
   std::unordered_map<std::string, ValueMap> keys;
+  // Rows the index holds: the list's length when built, kept by appendRow and removeRow.
+  size_t length = 0;
 };
 
-std::vector<IndexRecord>& table() {
-  static std::vector<IndexRecord> records;
-  return records;
+// Keyed by the list's address; the weak reference tells a live list from a gone one at that address.
+struct Table {
+  std::unordered_map<const rt::Array*, IndexRecord> records;
+  size_t sweptAt = 0;
+};
+
+Table& table() {
+  static Table t;
+  return t;
+}
+
+// Records of gone lists are dropped when the table has doubled since the last sweep, so a look-up stays
+// one map access and the table never holds more than twice the live lists.
+void sweep(Table& t) {
+  if (t.records.size() < 2 * t.sweptAt + 64) return;
+  std::erase_if(t.records, [](const auto& r) { return r.second.list.expired(); });
+  t.sweptAt = t.records.size();
 }
 
 IndexRecord* recordOf(const ObjectPointer::List& list, bool make) {
-  auto& records = table();
-  std::erase_if(records, [](const IndexRecord& r) { return r.list.expired(); });
-  for (auto& r : records)
-    if (r.list.lock() == list) return &r;
+  if (!list) return nullptr;
+  auto& t = table();
+  auto it = t.records.find(list.get());
+  if (it != t.records.end()) {
+    if (!it->second.list.expired()) return &it->second;
+    t.records.erase(it);
+  }
   if (!make) return nullptr;
-  records.push_back({list, {}});
-  return &records.back();
+  sweep(t);
+  IndexRecord& r = t.records[list.get()];
+  r.list = list;
+  return &r;
 }
 
 void index(ValueMap& map, const rt::Value& row, const rt::Value& value) {
   map.rows[indexKeyOf(value)].push_back(row);
+}
+
+// The value a row is indexed under in that map, or null when it is left out.
+const rt::Value* keyValueOf(const ValueMap& map, const rt::Value& row, const std::string& key) {
+  if (const rt::Value* v = rowField(row, key)) return v;
+  return map.defaultValue.isNullish() ? nullptr : &map.defaultValue;
 }
 
 }  // namespace
@@ -60,31 +89,69 @@ void ObjectPointer::createArray(const List& list, const std::string& key, const 
   IndexRecord* record = recordOf(list, true);
   ValueMap& map = record->keys[key];
   map.rows.clear();
-  for (const auto& row : list->items()) {
-    if (const rt::Value* v = rowField(row, key)) index(map, row, *v);
-    else if (!defaultValue.isNullish()) index(map, row, defaultValue);
-  }
+  map.defaultValue = defaultValue;
+  for (const auto& row : list->items())
+    if (const rt::Value* v = keyValueOf(map, row, key)) index(map, row, *v);
+  record->length = list->items().size();
 }
 
 void ObjectPointer::createArrayKeyList(const List& list, const std::vector<std::string>& keys,
                                        const std::vector<rt::Value>& defaults) {
   if (!list || keys.empty()) return;
   IndexRecord* record = recordOf(list, true);
-  for (const auto& key : keys) record->keys[key].rows.clear();
-  for (const auto& row : list->items()) {
-    for (size_t i = 0; i < keys.size(); ++i) {
-      ValueMap& map = record->keys[keys[i]];
-      if (const rt::Value* v = rowField(row, keys[i])) index(map, row, *v);
-      else if (i < defaults.size() && !defaults[i].isNullish()) index(map, row, defaults[i]);
-    }
+  std::vector<std::pair<const std::string*, ValueMap*>> maps;
+  maps.reserve(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    ValueMap& map = record->keys[keys[i]];
+    map.rows.clear();
+    map.defaultValue = i < defaults.size() ? defaults[i] : rt::Value::null();
+    maps.emplace_back(&keys[i], &map);
   }
+  for (const auto& row : list->items())
+    for (const auto& [key, map] : maps)
+      if (const rt::Value* v = keyValueOf(*map, row, *key)) index(*map, row, *v);
+  record->length = list->items().size();
+}
+
+void ObjectPointer::appendRow(const List& list, const rt::Value& row) {
+  IndexRecord* record = recordOf(list, false);
+  if (!record) return;
+  for (auto& [key, map] : record->keys)
+    if (const rt::Value* v = keyValueOf(map, row, key)) index(map, row, *v);
+  ++record->length;
+}
+
+bool ObjectPointer::removeRow(const List& list, const rt::Value& row) {
+  IndexRecord* record = recordOf(list, false);
+  if (!record) return false;
+  const void* id = referenceIdentity(row);
+  // Checked before anything is removed, so a failed call leaves the index as it was.
+  std::vector<std::pair<std::vector<rt::Value>*, size_t>> found;
+  for (auto& [key, map] : record->keys) {
+    const rt::Value* v = keyValueOf(map, row, key);
+    if (!v) continue;
+    auto rows = map.rows.find(indexKeyOf(*v));
+    if (rows == map.rows.end()) return false;
+    auto& held = rows->second;
+    auto at = std::find_if(held.begin(), held.end(), [&](const rt::Value& r) { return referenceIdentity(r) == id; });
+    if (at == held.end()) return false;
+    found.emplace_back(&held, static_cast<size_t>(at - held.begin()));
+  }
+  for (auto& [held, at] : found) held->erase(held->begin() + static_cast<std::ptrdiff_t>(at));
+  if (record->length > 0) --record->length;
+  return true;
+}
+
+size_t ObjectPointer::indexedLength(const List& list) {
+  IndexRecord* record = recordOf(list, false);
+  return record ? record->length : 0;
 }
 
 void ObjectPointer::clearArray(const List& list, std::string_view key) {
   IndexRecord* record = recordOf(list, false);
   if (!record) return;
   if (key.empty()) {
-    std::erase_if(table(), [&](const IndexRecord& r) { return &r == record; });
+    table().records.erase(list.get());
     return;
   }
   record->keys.erase(std::string(key));
@@ -115,6 +182,9 @@ std::vector<rt::Value> ObjectPointer::getArrayList(const List& list, std::string
   return rows == k->second.rows.end() ? std::vector<rt::Value>{} : rows->second;
 }
 
-void ObjectPointer::resetForTesting() { table().clear(); }
+void ObjectPointer::resetForTesting() {
+  table().records.clear();
+  table().sweptAt = 0;
+}
 
 }  // namespace lib

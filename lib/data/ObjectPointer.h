@@ -1,7 +1,8 @@
 #pragma once
 // Value indexes over row lists: per list and key column, a map from a value (primitives by their text
 // form, objects by identity) to the rows that hold it, in list order. An index is a snapshot; the owner
-// rebuilds it after changes. Class-wide and not re-entrant; a list's index goes when the list does.
+// rebuilds it after changes, or keeps it with appendRow/removeRow when it changes the list itself.
+// Class-wide and not re-entrant; a list's index goes when the list does.
 
 #include <memory>
 #include <string>
@@ -25,6 +26,13 @@ class ObjectPointer {
   static void clearArray(const List& list, std::string_view key = "");
   static bool hasArray(const List& list);
   static bool hasArrayKey(const List& list, std::string_view key);
+  // Enters a row just appended to the list under every indexed key (with each key's default).
+  static void appendRow(const List& list, const rt::Value& row);
+  // Takes a row out of every indexed key. False, changing nothing, when some key does not hold the row
+  // under its present value (the index is stale): the owner rebuilds then.
+  static bool removeRow(const List& list, const rt::Value& row);
+  // The row count the index was built with, kept by appendRow and removeRow; 0 without an index.
+  static size_t indexedLength(const List& list);
   // The first row under the value, or null.
   static rt::Value getArrayItem(const List& list, std::string_view key, const rt::Value& value);
   // Every row under the value, in list order.

@@ -7,7 +7,7 @@ std::shared_ptr<AMFFile> AMFFileList::getItem(const std::string& p) const {
 }
 
 void AMFFileList::setAlltoObj(rt::Object& target) {
-  for (const auto& child : list_) {
+  for (const auto& child : list()) {
     rt::Value held = child->obj();
     target.set(child->name, held.isUndefined() ? rt::Value::null() : held);
   }

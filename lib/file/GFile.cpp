@@ -241,7 +241,7 @@ rt::Value GFile::getPathObjRun(const std::shared_ptr<GFileBase>& node) {
   try {
     auto stored = readRecord(*node, false);
     if (!stored) return rt::Value::null();
-    auto body = internal::uncompressBody(node->compress, stored->data());
+    auto body = internal::uncompressBody(node->compress, stored->data(), internal::kMaxBodySize, node->sourceLength);
     rt::Value result = node->setBodyByte(body);
     return result.isUndefined() ? rt::Value::null() : result;
   } catch (const std::exception& e) {
@@ -256,7 +256,7 @@ std::shared_ptr<GFileBase> GFile::getPathLoad(const std::string& p) {
   if (node->isComplete()) return node;
   if (!offsetOf(*node)) return nullptr;
   auto stored = readRecord(*node, true);
-  auto body = internal::uncompressBody(node->compress, stored->data());
+  auto body = internal::uncompressBody(node->compress, stored->data(), internal::kMaxBodySize, node->sourceLength);
   if (body->length() == 0) return nullptr;
   node->setBodyByte(body);
   return node;
@@ -277,7 +277,7 @@ void GFile::setPathBitmap(rt::Bitmap& bitmap, const std::string& p) {
 
 void GFile::getBodyInfo(bool) {
   auto self = std::static_pointer_cast<GListBase>(sharedAs(this));
-  for (const auto& node : std::vector(list_)) {
+  for (const auto& node : std::vector(list())) {
     if (isBuilder) {
       getPathObjRun(node);
       continue;
@@ -319,10 +319,12 @@ void GFile::getWritePosition(const std::shared_ptr<GFileBase>& node) {
   const uint64_t need = uint64_t{stored.size()} + 4;
   if (need > UINT32_MAX) throw GFileError("record of " + node->path + " past 4 GiB");
   if (useBlank) {
-    for (const auto& entry : std::vector(blankList->list())) {
-      auto blank = std::dynamic_pointer_cast<GBlank>(entry);
-      // Space freed since the last committed head is still what that head points at.
-      if (!blank || pending_.count(blank.get()) || blank->length < need) continue;
+    // Space freed since the last committed head is still what that head points at.
+    auto fit = blankList->firstChildWhere([&](const std::shared_ptr<GFileBase>& entry) {
+      auto* blank = dynamic_cast<GBlank*>(entry.get());
+      return blank && !pending_.count(blank) && blank->length >= need;
+    });
+    if (auto blank = std::dynamic_pointer_cast<GBlank>(fit)) {
       uint32_t at = blank->start;
       writeRecord(at, stored);
       if (blank->length > need) {
@@ -409,8 +411,8 @@ void GFile::writeFile() {
   // cannot write back (language images, sounds).
   auto out = CustomByteArray::create();
   std::vector<std::pair<const GFileBase*, uint32_t>> placed;
-  placed.reserve(list_.size());
-  for (const auto& node : list_) {
+  placed.reserve(list().size());
+  for (const auto& node : list()) {
     std::shared_ptr<CustomByteArray> stored;
     if (!node->isBuilder && offsetOf(*node)) stored = readRecord(*node, true);
     else stored = internal::compressBody(node->compress, node->getBodyByte()->data());

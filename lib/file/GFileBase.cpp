@@ -144,7 +144,7 @@ rt::Value GFileBase::setByte(std::shared_ptr<rt::ByteArray> b) {
   head->setPosition(0);
   std::span<const uint8_t> rest = b->data().subspan(b->position());
   setHeadByte(*head);
-  auto body = internal::uncompressBody(compress, rest);
+  auto body = internal::uncompressBody(compress, rest, internal::kMaxBodySize, sourceLength);
   b->setPosition(b->length());
   return setBodyByte(body);
 }

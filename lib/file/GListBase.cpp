@@ -2,6 +2,8 @@
 
 #include <nettle/md5.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/crypto/Md5.h"
@@ -16,17 +18,15 @@ namespace lib {
 
 namespace internal {
 
-// The running sum of the children's versions and the MD5 state over their md5s joined in list order.
+// The running part sums of the children's versions (wrapped to 32 bits, as each step of a merge chain
+// reads its left side) and the MD5 state over their md5s joined in list order.
 struct ListFold {
-  size_t count = 0;
-  std::string ver = "0.0.0";
+  std::array<uint32_t, 3> sum{};
   md5_ctx md5;
 
   ListFold() { md5_init(&md5); }
-  void add(const GFileBase& child) {
-    ver = VersionMerge::merge(ver, child.ver);
+  void addMd5(const GFileBase& child) {
     md5_update(&md5, child.md5.size(), reinterpret_cast<const uint8_t*>(child.md5.data()));
-    ++count;
   }
   std::string md5Hex() const {
     md5_ctx copy = md5;  // digesting resets the state
@@ -48,6 +48,7 @@ GListBase::GListBase() { type = GFileType::listBase; }
 GListBase::~GListBase() = default;
 
 void GListBase::append(const std::shared_ptr<GFileBase>& node) {
+  places_[node.get()] = {list_.size(), VersionCompare::parts(node->ver)};
   list_.push_back(node);
   byPath_[node->path] = node;
   if (!node->md5.empty()) byMd5_[node->md5] = node;
@@ -67,23 +68,53 @@ bool GListBase::push(const std::shared_ptr<GFileBase>& node) {
   node->parent = sharedAs(this);
   node->isBuilder = isBuilder;
   if (node->isBuilder) node->holdStrongly();
-  if (!fold_ || fold_->count != list_.size()) {
+  // A nested list hands on its md5 as it is now.
+  if (auto* nested = dynamic_cast<GListBase*>(node.get())) nested->refreshSummary();
+  if (!fold_) {
+    // After a head read: the children's vers as read now, and their md5s.
     fold_ = std::make_unique<internal::ListFold>();
-    for (const auto& child : list_) fold_->add(*child);
+    for (const auto& child : list()) {
+      auto& place = places_[child.get()];
+      place.verParts = VersionCompare::parts(child->ver);
+      for (size_t i = 0; i < 3; ++i) fold_->sum[i] += place.verParts[i];
+      fold_->addMd5(*child);
+    }
+    md5Stale_ = false;
   }
   append(node);
-  fold_->add(*node);
-  ver = fold_->ver;
+  const auto& added = places_[node.get()].verParts;
+  for (size_t i = 0; i < 3; ++i) fold_->sum[i] += added[i];
+  // The last merge of the chain adds this node's parts, unwrapped, to the wrapped sum of the others.
+  ver = fmt::format("{}.{}.{}", uint64_t{static_cast<uint32_t>(fold_->sum[0] - added[0])} + added[0],
+                    uint64_t{static_cast<uint32_t>(fold_->sum[1] - added[1])} + added[1],
+                    uint64_t{static_cast<uint32_t>(fold_->sum[2] - added[2])} + added[2]);
+  if (md5Stale_) return true;
+  fold_->addMd5(*node);
   md5 = fold_->md5Hex();
   return true;
 }
 
+void GListBase::refreshSummary() {
+  if (!md5Stale_ || !fold_) return;
+  md5_init(&fold_->md5);
+  for (const auto& child : list()) fold_->addMd5(*child);
+  md5 = fold_->md5Hex();
+  md5Stale_ = false;
+}
+
 void GListBase::remove(const std::shared_ptr<GFileBase>& node) {
   if (!node) return;
-  auto it = std::find(list_.begin(), list_.end(), node);
-  if (it == list_.end()) return;
-  list_.erase(it);
-  fold_.reset();
+  auto place = places_.find(node.get());
+  if (place == places_.end() || list_[place->second.at] != node) return;
+  const size_t at = place->second.at;
+  if (fold_) {
+    for (size_t i = 0; i < 3; ++i) fold_->sum[i] -= place->second.verParts[i];
+    md5Stale_ = true;
+  }
+  places_.erase(place);
+  list_[at] = nullptr;
+  ++holes_;
+  while (firstLive_ < list_.size() && !list_[firstLive_]) ++firstLive_;
   auto drop = [&](auto& index, const std::string& key) {
     auto found = index.find(key);
     if (found != index.end() && found->second == node) index.erase(found);
@@ -92,6 +123,27 @@ void GListBase::remove(const std::shared_ptr<GFileBase>& node) {
   drop(byMd5_, node->md5);
   drop(byName_, node->name);
   offsets_.erase(node.get());
+  // Closing up when half the places are empty keeps removes constant time on average.
+  if (holes_ * 2 > list_.size()) compact();
+}
+
+void GListBase::compact() const {
+  if (holes_ == 0) return;
+  size_t out = 0;
+  for (size_t i = 0; i < list_.size(); ++i) {
+    if (!list_[i]) continue;
+    places_[list_[i].get()].at = out;
+    if (out != i) list_[out] = std::move(list_[i]);
+    ++out;
+  }
+  list_.resize(out);
+  holes_ = 0;
+  firstLive_ = 0;
+}
+
+const std::vector<std::shared_ptr<GFileBase>>& GListBase::list() const {
+  compact();
+  return list_;
 }
 
 std::shared_ptr<GFileBase> GListBase::getPath(const std::string& p) const {
@@ -111,14 +163,14 @@ std::shared_ptr<GFileBase> GListBase::getName(const std::string& n) const {
 
 std::vector<std::shared_ptr<GFileBase>> GListBase::getPathFuzzy(const std::string& prefix) const {
   std::vector<std::shared_ptr<GFileBase>> out;
-  for (const auto& child : list_)
+  for (const auto& child : list())
     if (child->path.compare(0, prefix.size(), prefix) == 0) out.push_back(child);
   return out;
 }
 
 void GListBase::reGetVer() {
   std::string sum = addVer;
-  for (const auto& child : list_) sum = VersionMerge::merge(sum, child->ver);
+  for (const auto& child : list()) sum = VersionMerge::merge(sum, child->ver);
   ver = sum;
 }
 
@@ -133,7 +185,7 @@ rt::Value GListBase::getPathObjRun(const std::shared_ptr<GFileBase>& node) {
 }
 
 bool GListBase::isComplete() {
-  for (const auto& child : list_)
+  for (const auto& child : list())
     if (!child->isComplete()) return false;
   return true;
 }
@@ -141,6 +193,8 @@ bool GListBase::isComplete() {
 std::shared_ptr<GFileBase> GListBase::makeChild(int32_t code) { return internal::makeListChild(code); }
 
 std::shared_ptr<CustomByteArray> GListBase::getHeadByte() {
+  refreshSummary();
+  compact();
   auto out = CustomByteArray::create();
   writeBaseHead(*out);
   out->writeUTF(addVer);
@@ -162,6 +216,7 @@ void GListBase::setHeadByte(rt::ByteArray& b) {
   // The list's own recover flag is taken as stored; its children apply the override to theirs.
   readBaseHead(b, false);
   fold_.reset();
+  md5Stale_ = false;
   addVer = b.readUTF();
   uint32_t count = b.readUnsignedShort();
   auto self = sharedAs(this);
@@ -184,7 +239,7 @@ void GListBase::setHeadByte(rt::ByteArray& b) {
 }
 
 rt::Value GListBase::setBodyByte(std::shared_ptr<rt::ByteArray> b) {
-  for (const auto& child : std::vector(list_)) {
+  for (const auto& child : std::vector(list())) {
     auto offset = offsetOf(*child);
     if (!offset || *offset >= b->length()) {
       frame::g::log().pushLog(this, frame::LogType::_ErrorLog, kBadOffsetLog);
@@ -193,7 +248,8 @@ rt::Value GListBase::setBodyByte(std::shared_ptr<rt::ByteArray> b) {
     b->setPosition(*offset);
     uint32_t length = b->readUnsignedInt();
     if (length > b->bytesAvailable()) throw rt::RangeError("record of " + child->path + " past the end of the list body");
-    auto body = internal::uncompressBody(child->compress, b->data().subspan(b->position(), length));
+    auto body = internal::uncompressBody(child->compress, b->data().subspan(b->position(), length),
+                                        internal::kMaxBodySize, child->sourceLength);
     b->setPosition(b->position() + length);
     child->setBodyByte(body);
   }
@@ -202,7 +258,7 @@ rt::Value GListBase::setBodyByte(std::shared_ptr<rt::ByteArray> b) {
 
 std::shared_ptr<CustomByteArray> GListBase::getBodyByte() {
   auto out = CustomByteArray::create();
-  for (const auto& child : list_) {
+  for (const auto& child : list()) {
     offsets_[child.get()] = static_cast<uint32_t>(out->length());
     auto body = child->getBodyByte();
     auto stored = internal::compressBody(child->compress, body->data());
@@ -214,12 +270,16 @@ std::shared_ptr<CustomByteArray> GListBase::getBodyByte() {
 }
 
 void GListBase::disposeObj() {
-  for (const auto& child : list_) child->disposeObj();
+  for (const auto& child : list()) child->disposeObj();
 }
 
 void GListBase::clearChildren() {
   fold_.reset();
+  md5Stale_ = false;
   list_.clear();
+  places_.clear();
+  holes_ = 0;
+  firstLive_ = 0;
   byPath_.clear();
   byMd5_.clear();
   byName_.clear();
@@ -227,6 +287,7 @@ void GListBase::clearChildren() {
 }
 
 void GListBase::dispose() {
+  compact();
   auto children = std::move(list_);
   for (const auto& child : children) child->disposeObj();
   for (const auto& child : children) child->dispose();

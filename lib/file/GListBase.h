@@ -7,6 +7,7 @@
 // Children are held strongly by the list and point back at it weakly. Look-ups by path, md5 and name are
 // constant time; getPathFuzzy walks the list.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,12 +37,17 @@ class GListBase : public GFileBase {
   std::string addVer = "0.0.0";
 
   // Refuses (false) an empty path or md5, and a path already held (logged). An md5 already held is
-  // logged and the node added anyway. Recomputes ver and md5 of the list: folded on from the previous push
-  // (constant time), or over every child again after a remove or a head read. A child's ver or md5
-  // changed after its push counts from the next full fold only.
+  // logged and the node added anyway. Recomputes ver and md5 of the list in constant time: ver from the
+  // running part sums (each child counted with the ver it had when pushed, or at the last head read), md5
+  // folded on from the previous push. After a remove the md5 cannot be folded on: it is marked stale and
+  // recomputed over every child by refreshSummary, which writing the head calls, so a patch of many
+  // removes and pushes hashes the children once.
   bool push(const std::shared_ptr<GFileBase>& node);
-  // Takes the node out with its index entries and offset; ver and md5 stay as they were.
+  // Takes the node out with its index entries and offset; ver and md5 stay as they were. Constant time.
   void remove(const std::shared_ptr<GFileBase>& node);
+  // Brings a stale md5 up to date (over the children's md5s as they are now).
+  void refreshSummary();
+  bool summaryStale() const { return md5Stale_; }
   std::shared_ptr<GFileBase> getPath(const std::string& path) const;
   std::shared_ptr<GFileBase> getMD5(const std::string& md5) const;
   std::shared_ptr<GFileBase> getName(const std::string& name) const;
@@ -49,7 +55,18 @@ class GListBase : public GFileBase {
   // ver = addVer plus every child's ver, part by part.
   void reGetVer();
 
-  const std::vector<std::shared_ptr<GFileBase>>& list() const { return list_; }
+  // The children in order. Removed places are closed up here first (linear once after removes).
+  const std::vector<std::shared_ptr<GFileBase>>& list() const;
+  size_t childCount() const { return places_.size(); }
+  // The first child in list order for which `match` holds, without closing up removed places; scanning
+  // starts past the removed places at the front.
+  template <typename Match>
+  std::shared_ptr<GFileBase> firstChildWhere(Match&& match) const {
+    for (size_t i = firstLive_; i < list_.size(); ++i)
+      if (list_[i] && match(list_[i])) return list_[i];
+    return nullptr;
+  }
+
   // The recorded body offset of a child, if any.
   std::optional<uint32_t> offsetOf(const GFileBase& child) const;
   void setOffset(const GFileBase& child, uint32_t offset) { offsets_[&child] = offset; }
@@ -73,16 +90,26 @@ class GListBase : public GFileBase {
   void append(const std::shared_ptr<GFileBase>& node);
   // Drops every child, index and offset.
   void clearChildren();
-
-  std::vector<std::shared_ptr<GFileBase>> list_;
+  // Children in order, with null in the places of removed children until list() closes them up.
+  mutable std::vector<std::shared_ptr<GFileBase>> list_;
   std::unordered_map<std::string, std::shared_ptr<GFileBase>> byPath_;
   std::unordered_map<std::string, std::shared_ptr<GFileBase>> byMd5_;
   std::unordered_map<std::string, std::shared_ptr<GFileBase>> byName_;
   std::unordered_map<const GFileBase*, uint32_t> offsets_;
 
  private:
-  // ver and md5 folded over list_ as pushed; null when a remove or head read broke the fold.
+  struct Place {
+    size_t at;                        // index in list_
+    std::array<uint32_t, 3> verParts;  // the ver counted in the running sums
+  };
+  void compact() const;
+
+  mutable std::unordered_map<const GFileBase*, Place> places_;
+  mutable size_t holes_ = 0;
+  mutable size_t firstLive_ = 0;
+  // Part sums and the md5 fold over the children; null until the first push after a head read.
   std::unique_ptr<internal::ListFold> fold_;
+  bool md5Stale_ = false;
 };
 
 }  // namespace lib

@@ -148,7 +148,7 @@ std::vector<std::shared_ptr<CustomByteArray>> takeFrames(ForeverSocket& link) {
   bool tooLarge = false;
   while (auto payload = HeadEasy::delHead(*link.byte, &tooLarge)) frames.push_back(std::move(payload));
   if (tooLarge) {
-    link.byte->clear();
+    link.byte->releaseMemory();
     link.close();
   }
   return frames;

@@ -4,7 +4,9 @@
 
 #include "engine/value/Amf3.h"
 #include "engine/value/Array.h"
+#include "engine/value/Bind.h"
 #include "engine/value/Object.h"
+#include "frame/data/ClientToClient.h"
 #include "frame/bridge/ObjBridge.h"
 #include "tests/engine/net/Loopback.h"
 #include "tests/support/FrameTest.h"
@@ -78,6 +80,25 @@ TEST_F(DataManageTest, AnnouncesItselfThenAnswersLogAndObjectRequests) {
 
   peer.close();
   ASSERT_TRUE(rt::testing::pumpUntil(loop(), [] { return g::dataManage().connectLength() == 0; }));
+}
+
+TEST(ClientToClient, RecordsCarryACopyAndReachTheHandlerOfTheirId) {
+  ClientToClient link;
+  auto info = rt::Object::create({{"gold", 5}});
+  rt::Value record = link.sendToAPI("trade", info);
+  info->set("gold", 6);  // after sending: not in the record
+  ASSERT_NE(record.asObject(), nullptr);
+  EXPECT_EQ(record.asObject()->get("ID").toString(), "trade");
+  EXPECT_EQ(record.asObject()->get("info").asObject()->get("gold").toInt32(), 5);
+
+  EXPECT_FALSE(link.readToAPI("trade", record.asObject()->get("info")));
+  EXPECT_EQ(link.lastOf("trade").asObject()->get("gold").toInt32(), 5);
+  int got = 0;
+  link.onAPI("trade", rt::makeFunction([&](rt::Value in) { got = in.asObject()->get("gold").toInt32(); }));
+  EXPECT_TRUE(link.readToAPI("trade", info));
+  EXPECT_EQ(got, 6);
+  link.onAPI("trade", rt::Function());
+  EXPECT_FALSE(link.readToAPI("trade", info));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "frame/event/EventManage.h"
+#include "frame/loader/Load.h"
 #include "frame/log/SystemLog.h"
 #include "tests/support/FrameTest.h"
 
@@ -108,6 +109,7 @@ TEST_F(LogTest, SpeedModeSwitchesLoggingOffForGood) {
   EXPECT_FALSE(g::log().isLog);
   EXPECT_EQ(g::instance().runMode(), "");
   EXPECT_FALSE(g::event().config_UserLog);
+  EXPECT_FALSE(g::loader().config_runSpeed);
 }
 
 }  // namespace

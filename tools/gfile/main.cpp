@@ -4,9 +4,11 @@
 //   gfile pack <folder> <head file> <body file>     a store (head and body files)
 //   gfile pack <folder> <list file>                 a standalone list node
 //     options: --compress EXT=CODE (default 1 for all but png, jpg, mp3: 0), --kind EXT=CODE
-//   gfile list <head file> [<body file>]            a store, or a standalone node when no body is given
-//   gfile extract <pack> [<body file>] <entry path> <out folder>
+//   gfile list [--json] <head file> [<body file>]   a store, or a standalone node when no body is given
+//   gfile extract [--raw] <pack> [<body file>] <entry path> <out folder>
+//     --raw writes the record as the pack stores it (compressed by the entry's code), not the body
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -19,6 +21,7 @@
 #include "lib/file/GFile.h"
 #include "lib/file/GListBase.h"
 #include "lib/file/internal/NodeFactory.h"
+#include "tools/gfile/GFileTool.h"
 
 namespace fs = std::filesystem;
 
@@ -27,8 +30,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: gfile pack <folder> (<list file> | <head file> <body file>) [--compress EXT=N] [--kind EXT=N]\n"
-               "       gfile list <pack> [<body file>]\n"
-               "       gfile extract <pack> [<body file>] <entry path> <out folder>\n");
+               "       gfile list [--json] <pack> [<body file>]\n"
+               "       gfile extract [--raw] <pack> [<body file>] <entry path> <out folder>\n");
   return 2;
 }
 
@@ -126,33 +129,29 @@ int pack(std::vector<std::string> args) {
   return 0;
 }
 
-// A store when a body file is named, else a standalone list node read whole.
-std::shared_ptr<lib::GListBase> openPack(const std::string& pack, const std::string& body) {
-  if (!body.empty()) return lib::GFile::create(fs::absolute(pack).string(), fs::absolute(body).string(), false, "", 0);
-  auto list = lib::GListBase::create();
-  list->setIsRecover(false);
-  lib::GFileBase::globalRecover = -1;
-  list->setByte(rt::ByteArray::create(readAll(pack)));
-  return list;
+// Takes the flag out of the arguments; true when it was there.
+bool takeFlag(std::vector<std::string>& args, const std::string& flag) {
+  auto it = std::find(args.begin(), args.end(), flag);
+  if (it == args.end()) return false;
+  args.erase(it);
+  return true;
 }
 
-int listPack(const std::vector<std::string>& args) {
+int listPack(std::vector<std::string> args) {
+  const bool json = takeFlag(args, "--json");
   if (args.empty() || args.size() > 2) return usage();
-  auto list = openPack(args[0], args.size() == 2 ? args[1] : "");
-  std::printf("list ver=%s md5=%s entries=%zu\n", list->ver.c_str(), list->md5.c_str(), list->list().size());
-  for (const auto& n : list->list()) {
-    std::printf("%s\ttype=%d name=%s assets=%s ver=%s md5=%s compress=%u sourceLength=%u autoLoader=%d "
-                "isRecover=%d offset=%u\n",
-                n->path.c_str(), n->type, n->name.c_str(), n->assets.c_str(), n->ver.c_str(), n->md5.c_str(),
-                n->compress, n->sourceLength, n->autoLoader, n->isRecover(), list->offsetOf(*n).value_or(0));
-  }
+  auto list = gfile::openPack(args[0], args.size() == 2 ? args[1] : "", false);
+  const std::string out = json ? gfile::listJson(*list) : gfile::listText(*list);
+  std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }
 
-int extract(const std::vector<std::string>& args) {
+int extract(std::vector<std::string> args) {
+  const bool raw = takeFlag(args, "--raw");
   if (args.size() != 3 && args.size() != 4) return usage();
   bool isStore = args.size() == 4;
-  auto list = openPack(args[0], isStore ? args[1] : "");
+  const std::string body = isStore ? args[1] : "";
+  auto list = gfile::openPack(args[0], body, true);
   const std::string& entryPath = args[isStore ? 2 : 1];
   fs::path outDir = fs::absolute(args[isStore ? 3 : 2]);
   auto node = list->getPath(entryPath);
@@ -160,16 +159,18 @@ int extract(const std::vector<std::string>& args) {
     std::fprintf(stderr, "no entry %s\n", entryPath.c_str());
     return 1;
   }
-  node->isBuilder = false;
-  list->getPathObjRun(node);
-  auto body = node->getBodyByte();
+  auto bytes = raw ? gfile::storedBytes(args[0], body, *list, *node) : gfile::decodedBytes(*list, node);
+  if (!bytes.ok()) {
+    std::fprintf(stderr, "gfile: %s\n", bytes.status().toString().c_str());
+    return 1;
+  }
   // The entry's path comes from the data: it must stay below the output folder.
   auto target = rt::SafePath::under(outDir, entryPath);
-  if (!target.ok() || !rt::writeFile(target.value(), body->data()).ok()) {
+  if (!target.ok() || !rt::writeFile(target.value(), bytes.value()).ok()) {
     std::fprintf(stderr, "cannot write %s below %s\n", entryPath.c_str(), outDir.string().c_str());
     return 1;
   }
-  std::printf("%s: %zu bytes\n", target.value().display().c_str(), body->length());
+  std::printf("%s: %zu bytes\n", target.value().display().c_str(), bytes.value().size());
   return 0;
 }
 

@@ -1,4 +1,7 @@
 // Data-pack store: opening a store of 10,000 entries, reading 1,000 entries by path, and packing 50 MB.
+// Then how the store scales with its entry count: a patch replacing a tenth of the entries, writes reusing
+// freed blocks, one remove-and-push round on a list node, and clearing every entry, each at 1k and 10k so
+// the growth per tenfold shows (a list holds at most 65,535 children).
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -143,5 +146,106 @@ void BM_ListPush500(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ListPush500)->Unit(benchmark::kMillisecond);
+
+// Scaling with the entry count.
+
+std::shared_ptr<lib::GFileBase> versioned(const std::string& path, const std::string& ver = "1.0.0", size_t size = 32) {
+  auto n = entry(path, std::vector<uint8_t>(size, 'x'), 0);
+  n->md5 = "md5-" + path + "-" + ver;
+  n->ver = ver;
+  return n;
+}
+
+// A store of n entries in a fresh folder; the folder of the previous round goes first, so a long run does
+// not fill the disk.
+std::shared_ptr<lib::GFile> filled(int n, const std::string& dir) {
+  fs::remove_all(rt::Directories::current().storage / "round");
+  auto store = lib::GFile::create(dir + "/h.bin", dir + "/b.bin", false, dir + "/f.bin");
+  for (int i = 0; i < n; ++i) place(*store, versioned(fmt::format("f{}", i)));
+  store->writeHeadFile();
+  return store;
+}
+
+// A patch: every tenth entry cleared and replaced by a new version, then the head committed.
+void BM_StorePatchTenth(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Sandbox box;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = filled(n, "round");
+    state.ResumeTiming();
+    for (int i = 0; i < n; i += 10) {
+      store->clear(store->getPath(fmt::format("f{}", i)));
+      place(*store, versioned(fmt::format("f{}", i), "1.0.1"));
+    }
+    store->writeBlank();
+    store->writeHeadFile();
+  }
+  state.SetItemsProcessed(state.iterations() * (n / 10));
+}
+BENCHMARK(BM_StorePatchTenth)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Every entry cleared (head committed so the space may be reused), then as many new entries written into
+// the freed blocks.
+void BM_StoreWritesReusingFreedBlocks(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Sandbox box;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = filled(n, "round");
+    for (int i = 0; i < n; ++i) store->clear(store->getPath(fmt::format("f{}", i)));
+    store->writeHeadFile();
+    store->useBlank = true;
+    std::vector<std::shared_ptr<lib::GFileBase>> fresh;
+    for (int i = 0; i < n; ++i) {
+      // 4 bytes under the freed size: a block counts its record's body, a write its length word too.
+      fresh.push_back(versioned(fmt::format("g{}", i), "1.0.0", 28));
+      store->push(fresh.back());
+      fresh.back()->isBuilder = true;
+    }
+    state.ResumeTiming();
+    for (const auto& node : fresh) store->getWritePosition(node);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StoreWritesReusingFreedBlocks)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One round on a list node of n entries: remove a child, push a new one (the summary recomputed).
+void BM_ListRemovePushRound(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Sandbox box;
+  auto list = lib::GListBase::create();
+  std::vector<std::shared_ptr<lib::GFileBase>> children;
+  for (int i = 0; i < n; ++i) {
+    children.push_back(versioned(fmt::format("f{}", i)));
+    list->push(children.back());
+  }
+  int next = n;
+  size_t victim = 0;
+  for (auto _ : state) {
+    list->remove(children[victim]);
+    children[victim] = versioned(fmt::format("f{}", next++));
+    list->push(children[victim]);
+    victim = (victim + 7919) % children.size();
+  }
+  list->getHeadByte();  // the summary is brought up to date at the latest when the head is written
+}
+BENCHMARK(BM_ListRemovePushRound)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreClearEveryEntry(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Sandbox box;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = filled(n, "round");
+    std::vector<std::shared_ptr<lib::GFileBase>> all(store->list().begin(), store->list().end());
+    state.ResumeTiming();
+    for (const auto& node : all) store->clear(node);
+    store->writeBlank();
+    store->writeHeadFile();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StoreClearEveryEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,13 +34,15 @@ std::shared_ptr<CustomByteArray> compressBody(uint32_t code, std::span<const uin
   return wrap(std::move(result).value());
 }
 
-std::shared_ptr<CustomByteArray> uncompressBody(uint32_t code, std::span<const uint8_t> data, size_t maxSize) {
+std::shared_ptr<CustomByteArray> uncompressBody(uint32_t code, std::span<const uint8_t> data, size_t maxSize,
+                                                size_t expectedSize) {
   auto algorithm = algorithmOf(code);
-  if (!algorithm) {
+  // Nothing stored is nothing to decode: no codec's stream is empty, but an empty body is.
+  if (!algorithm || data.empty()) {
     if (data.size() > maxSize) throw GFileError("body of " + std::to_string(data.size()) + " bytes past its bound");
     return wrap(std::vector<uint8_t>(data.begin(), data.end()));
   }
-  auto result = rt::uncompress(*algorithm, data, maxSize);
+  auto result = rt::uncompress(*algorithm, data, maxSize, expectedSize);
   if (!result.ok()) throw GFileError(std::string(result.status().message()));
   return wrap(std::move(result).value());
 }

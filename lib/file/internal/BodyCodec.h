@@ -18,9 +18,10 @@ inline constexpr size_t kMaxBodySize = size_t{256} << 20;
 
 // A new buffer at position 0 holding `data` compressed by `code`. Raises GFileError when the codec fails.
 std::shared_ptr<CustomByteArray> compressBody(uint32_t code, std::span<const uint8_t> data);
-// A new buffer at position 0 holding `data` decompressed by `code`, at most `maxSize` bytes. Raises
-// GFileError for a body that does not decompress.
+// A new buffer at position 0 holding `data` decompressed by `code`, at most `maxSize` bytes; a stored
+// body of 0 bytes is an empty body whatever its code. `expectedSize` (0: unknown) is the size the head
+// states, a hint that sizes the buffer. Raises GFileError for a body that does not decompress.
 std::shared_ptr<CustomByteArray> uncompressBody(uint32_t code, std::span<const uint8_t> data,
-                                                size_t maxSize = kMaxBodySize);
+                                                size_t maxSize = kMaxBodySize, size_t expectedSize = 0);
 
 }  // namespace lib::internal

@@ -140,6 +140,27 @@ TEST(Compression, OutputBeyondLimitIsRefused) {
   }
 }
 
+// A stated size only sizes the buffer: wrong in either direction, or absurdly large, it changes nothing
+// about the result or the limit.
+TEST(Compression, StatedSizeIsOnlyAHint) {
+  std::vector<uint8_t> text;
+  for (int i = 0; i < 20000; ++i) text.push_back(static_cast<uint8_t>('a' + i % 7 + (i / 700) % 3));
+  for (auto algorithm : {CompressionAlgorithm::Zlib, CompressionAlgorithm::Deflate}) {
+    SCOPED_TRACE(compressionAlgorithmName(algorithm));
+    auto packed = compress(algorithm, text);
+    ASSERT_TRUE(packed.ok());
+    for (size_t stated : {size_t{0}, size_t{1}, text.size() - 1, text.size(), text.size() + 1, size_t{1} << 40}) {
+      SCOPED_TRACE(stated);
+      auto out = uncompress(algorithm, *packed, kDefaultMaxDecodedSize, stated);
+      ASSERT_TRUE(out.ok()) << out.status().toString();
+      EXPECT_EQ(*out, text);
+    }
+    auto refused = uncompress(algorithm, *packed, text.size() - 1, text.size());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.status().code(), StatusCode::OutOfRange);
+  }
+}
+
 TEST(Compression, LzmaDeclaredOrUnknownSizeIsCapped) {
   // A tiny input declaring 4 GiB fails before anything is allocated.
   std::vector<uint8_t> claim = kLzmaFox;

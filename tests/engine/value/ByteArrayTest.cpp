@@ -115,10 +115,16 @@ TEST(ByteArray, SetLengthTruncatesOrZeroExtendsAndClampsPosition) {
   EXPECT_EQ(contents(*b), (Bytes{1, 2, 0, 0}));
   EXPECT_EQ(b->position(), 2u);
   b->setEndian(Endian::Little);
+  b->setLength(4096);
   b->clear();
   EXPECT_EQ(b->length(), 0u);
   EXPECT_EQ(b->position(), 0u);
   EXPECT_EQ(b->endian(), Endian::Little);
+  EXPECT_GE(b->capacity(), 4096u) << "the next writes reuse the memory";
+  b->writeInt(7);
+  b->releaseMemory();
+  EXPECT_EQ(b->length(), 0u);
+  EXPECT_LT(b->capacity(), 4096u);
 }
 
 TEST(ByteArray, UtfBytesDropBomAndStopAtZeroButConsumeAll) {

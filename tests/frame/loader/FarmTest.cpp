@@ -66,6 +66,35 @@ TEST_F(FarmTest, LargerPriorityFirstThenQueueOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"3.xml", "1.xml", "2.xml"}));
 }
 
+// Picks go on from the previous one while workers move from file to file; a start from anywhere else
+// reads priorities and flags again, so a raised priority or a background item made required is picked.
+TEST_F(FarmTest, OutsideStartsReadPrioritiesAndFlagsAgain) {
+  xmlItem("1.xml");
+  xmlItem("2.xml");
+  auto late = xmlItem("3.xml");
+  auto promoted = xmlItem("4.xml");
+  promoted->isGetToLoad = true;
+  promoted->setCacheMemory(false);  // never fetched as a background item
+  g::loader().farm().start();
+  std::vector<std::string> order;
+  auto next = [&] {
+    auto open = transport->open();
+    if (!open) return false;
+    order.push_back(open->request.url);
+    FakeTransport::complete(open, "<x/>");
+    return true;
+  };
+  ASSERT_EQ(transport->open()->request.url, "1.xml");
+  late->priority = 5;
+  late->start();
+  promoted->isGetToLoad = false;
+  promoted->start();
+  while (next()) {
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"1.xml", "3.xml", "2.xml", "4.xml"}));
+  EXPECT_TRUE(g::loader().farm().taskList().empty());
+}
+
 TEST_F(FarmTest, RequiredItemsFinalErrorFailsItsTeamAfterElevenRetries) {
   auto team = g::loader().addTeam("t");
   auto good = xmlItem("good.xml");

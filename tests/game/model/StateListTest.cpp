@@ -106,6 +106,40 @@ TEST_F(StateListTest, KeyIndexStaysStaleUntilRebuilt) {
   EXPECT_EQ(props.getItem("serverId", 2)->serverId(), 2u);
 }
 
+// Adds and deletes enter or take out their rows alone; an index that no longer matches the array (rows
+// pushed by other means, a key changed through a view) is rebuilt instead.
+TEST_F(StateListTest, AddAndDeleteKeepTheIndexCurrent) {
+  auto a = rt::Array::create({row({{"serverId", 1}, {"level", 10}}), row({{"serverId", 2}, {"level", 20}})});
+  PropsModel_ArrayLib props(a);
+  auto add = [&](uint32_t id, uint32_t level) {
+    PropsModel p;
+    p.setServerId(id);
+    p.setLevel(level);
+    props.addItem(p);
+  };
+  add(3, 30);
+  add(2, 21);
+  EXPECT_EQ(props.getItem("serverId", 3)->level(), 30u);
+  ASSERT_EQ(props.getList("serverId", 2).size(), 2u);
+  EXPECT_EQ(props.getList("serverId", 2)[1].level(), 21u);
+
+  EXPECT_EQ(props.delItem("serverId", 2)->level(), 20u);
+  EXPECT_EQ(props.getItem("serverId", 2)->level(), 21u) << "the later row with the key is left";
+
+  a->push(row({{"serverId", 7}}));  // by other means
+  add(8, 80);
+  EXPECT_TRUE(props.getItem("serverId", 7).has_value());
+  EXPECT_TRUE(props.getItem("serverId", 8).has_value());
+
+  props.getItem("serverId", 1)->setServerId(5);  // stale: still under 1
+  EXPECT_EQ(props.delItem("level", 10)->serverId(), 5u);
+  EXPECT_FALSE(props.getItem("serverId", 1).has_value()) << "the deleted row left no entry behind";
+  EXPECT_FALSE(props.getItem("serverId", 5).has_value());
+  EXPECT_EQ(props.delList("serverId", 2).size(), 1u);
+  EXPECT_EQ(ids(props.getAll()), (std::vector<uint32_t>{3, 7, 8}));
+  EXPECT_EQ(props.getItem("serverId", 8)->level(), 80u);
+}
+
 TEST_F(StateListTest, ChainedQueriesIntersectOrAppend) {
   auto a = rt::Array::create({row({{"serverId", 1}, {"type", 3}, {"level", 4}}),
                               row({{"serverId", 2}, {"type", 3}, {"level", 5}}),

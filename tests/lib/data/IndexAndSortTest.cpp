@@ -5,6 +5,7 @@
 #include "lib/data/ArrayUtil.h"
 #include "lib/data/ObjectArraySort.h"
 #include "lib/data/ObjectPointer.h"
+#include "lib/data/VectorUtil.h"
 
 namespace lib {
 namespace {
@@ -35,6 +36,44 @@ TEST(ObjectPointer, IndexesByValueText) {
   ObjectPointer::createArrayKeyList(list, {"id"});
   list.reset();
   EXPECT_TRUE(watch.expired()) << "the index does not keep its list alive";
+}
+
+TEST(ObjectPointer, AppendAndRemoveKeepTheIndex) {
+  ObjectPointer::resetForTesting();
+  auto list = rt::Array::create({row({{"id", 1}}), row({{"id", 2}})});
+  ObjectPointer::createArrayKeyList(list, {"id", "kind"}, {rt::Value::null(), "none"});
+  rt::Value third = row({{"id", 1}});
+  list->push(third);
+  ObjectPointer::appendRow(list, third);
+  EXPECT_EQ(ObjectPointer::indexedLength(list), 3u);
+  EXPECT_EQ(ObjectPointer::getArrayList(list, "id", 1).size(), 2u);
+  EXPECT_EQ(ObjectPointer::getArrayList(list, "kind", "none").size(), 3u) << "the key's default applies";
+
+  EXPECT_TRUE(ObjectPointer::removeRow(list, list->items()[0]));
+  EXPECT_EQ(ObjectPointer::getArrayItem(list, "id", 1), third);
+  EXPECT_EQ(ObjectPointer::getArrayList(list, "kind", "none").size(), 2u);
+  // A key changed after indexing: the row is not where its value says, and nothing is taken out.
+  third.asObject()->set("id", 9);
+  EXPECT_FALSE(ObjectPointer::removeRow(list, third));
+  EXPECT_EQ(ObjectPointer::getArrayItem(list, "id", 1), third);
+  EXPECT_EQ(ObjectPointer::getArrayList(list, "kind", "none").size(), 2u);
+  EXPECT_FALSE(ObjectPointer::removeRow(rt::Array::create(), third)) << "no index";
+}
+
+TEST(ObjectPointer, IndexesOfGoneListsAreDropped) {
+  ObjectPointer::resetForTesting();
+  auto kept = rt::Array::create({row({{"id", 5}})});
+  ObjectPointer::createArrayKeyList(kept, {"id"});
+  std::vector<std::weak_ptr<rt::Array>> gone;
+  for (int i = 0; i < 500; ++i) {
+    auto l = rt::Array::create({row({{"id", i}})});
+    ObjectPointer::createArrayKeyList(l, {"id"});
+    gone.push_back(l);
+  }
+  for (const auto& w : gone) EXPECT_TRUE(w.expired()) << "an index never keeps its list alive";
+  auto fresh = rt::Array::create();
+  EXPECT_FALSE(ObjectPointer::hasArray(fresh));
+  EXPECT_EQ(ObjectPointer::getArrayItem(kept, "id", 5).asObject()->get("id").toInt32(), 5);
 }
 
 TEST(ObjectArraySort, ModesAndStability) {
@@ -102,6 +141,19 @@ TEST(ArrayUtil, ListOperations) {
   EXPECT_EQ(ArrayUtil::randomArray(V{1, 2, 3}).size(), 3u);
   EXPECT_TRUE(ObjectUtil::isPrimitiveType(""));
   EXPECT_FALSE(ObjectUtil::isPrimitiveType(rt::Value::null()));
+}
+
+TEST(VectorUtil, ConvertsToANewUntypedListAndSearchesStrictly) {
+  auto row = rt::Object::create();
+  std::vector<rt::Value> typed{1, "b", row};
+  auto untyped = VectorUtil::vectorToArray(typed);
+  EXPECT_EQ(untyped->items(), typed);
+  untyped->push(2);
+  EXPECT_EQ(typed.size(), 3u) << "a new list";
+  EXPECT_EQ(VectorUtil::vectorToArray(*untyped)->items().size(), 4u);
+  EXPECT_TRUE(VectorUtil::vectorContainsValue(typed, row));
+  EXPECT_FALSE(VectorUtil::vectorContainsValue(typed, "1"));
+  EXPECT_FALSE(VectorUtil::vectorContainsValue(typed, rt::Object::create()));
 }
 
 }  // namespace

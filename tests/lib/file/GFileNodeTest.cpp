@@ -75,8 +75,14 @@ TEST_F(GFileNodeTest, CompressedBodiesRoundTripAndWriteIdentically) {
 TEST_F(GFileNodeTest, EmptyBodyAndTruncatedHead) {
   Bytes file = {0x00, 0x00, 0x00, 0x00, 0x18};
   file.insert(file.end(), kHead.begin(), kHead.end());
-  auto node = GFileBase::create();
-  EXPECT_EQ(node->setByte(bytesOf(file)).asByteArray()->length(), 0u);
+  // Data ending right after the head is an empty body, under every compression code.
+  for (uint8_t code : {0, 1, 2, 3}) {
+    SCOPED_TRACE(int{code});
+    file[5 + 17] = code;
+    auto node = GFileBase::create();
+    EXPECT_EQ(node->setByte(bytesOf(file)).asByteArray()->length(), 0u);
+    EXPECT_EQ(node->compress, code);
+  }
   file.resize(20);
   EXPECT_THROW(GFileBase::create()->setByte(bytesOf(file)), rt::RangeError);
 }
@@ -177,7 +183,51 @@ TEST_F(GFileNodeTest, PushRefusesDuplicatePathsAndSumsVersions) {
   EXPECT_EQ(list->ver, "1.2.6");
   EXPECT_TRUE(list->push(make("d", "q", "0.0.3")));
   EXPECT_EQ(list->ver, "0.2.8");
+  // The md5 after a remove waits for the head to be written (or an explicit refresh).
+  EXPECT_TRUE(list->summaryStale());
+  list->refreshSummary();
   EXPECT_EQ(list->md5, rt::md5Hex(std::string("mq")));
+  EXPECT_TRUE(list->push(make("e", "r", "0.0.1")));
+  EXPECT_EQ(list->md5, rt::md5Hex(std::string("mqr")));
+}
+
+// Removes leave places that are closed up later; order, look-ups and the summary must come out as for a
+// list built afresh from the children left.
+TEST_F(GFileNodeTest, ManyRemovesKeepOrderLookupsAndSummary) {
+  auto make = [](int i) {
+    auto n = GFileBase::create();
+    n->path = "p" + std::to_string(i);
+    n->md5 = "m" + std::to_string(i);
+    n->ver = "0.1." + std::to_string(i);
+    return n;
+  };
+  auto list = GListBase::create();
+  std::vector<std::shared_ptr<GFileBase>> nodes;
+  for (int i = 0; i < 10; ++i) {
+    nodes.push_back(make(i));
+    list->push(nodes.back());
+  }
+  for (int i : {0, 3, 1, 9, 5, 2}) list->remove(nodes[i]);
+  list->remove(nodes[3]);  // already gone
+  list->push(make(10));
+  list->push(make(11));
+  EXPECT_EQ(list->getPath("p3"), nullptr);
+  EXPECT_EQ(list->getPath("p4"), nodes[4]);
+  EXPECT_EQ(list->childCount(), 6u);
+
+  auto fresh = GListBase::create();
+  for (int i : {4, 6, 7, 8, 10, 11}) fresh->push(make(i));
+  EXPECT_EQ(list->ver, fresh->ver);
+  std::vector<std::string> paths;
+  for (const auto& c : list->list()) paths.push_back(c->path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"p4", "p6", "p7", "p8", "p10", "p11"}));
+  // The written head carries the md5 over the children left.
+  auto head = list->getHeadByte();
+  EXPECT_EQ(list->md5, fresh->md5);
+  auto read = GListBase::create();
+  read->setHeadByte(*head);
+  EXPECT_EQ(read->md5, fresh->md5);
+  EXPECT_EQ(read->list().size(), 6u);
 }
 
 TEST_F(GFileNodeTest, ListRecordLongerThanBodyIsRefused) {
@@ -192,6 +242,30 @@ TEST_F(GFileNodeTest, ListRecordLongerThanBodyIsRefused) {
   auto file = toBytes(*list->getByte());
   file[file.size() - 4] = 0x7F;  // length word of the only record: huge
   EXPECT_THROW(GListBase::create()->setByte(bytesOf(file)), rt::RangeError);
+}
+
+// A maker's pack may store an empty child as a record of 0 bytes whatever the child's code; one such
+// child must not lose the whole list.
+TEST_F(GFileNodeTest, ListChildrenWithZeroByteRecordsReadEmpty) {
+  auto source = GListBase::create();
+  for (uint32_t code : {1u, 2u, 3u}) {
+    auto child = GFileBase::create();
+    child->path = "c" + std::to_string(code);
+    child->md5 = "m" + std::to_string(code);
+    child->compress = code;
+    source->push(child);
+    source->setOffset(*child, 4 * (code - 1));
+  }
+  auto head = source->getHeadByte();
+  auto list = GListBase::create();
+  list->setHeadByte(*head);
+  list->setBodyByte(bytesOf(Bytes(12, 0)));  // three length words of 0
+  ASSERT_EQ(list->list().size(), 3u);
+  for (const auto& child : list->list()) {
+    SCOPED_TRACE(child->path);
+    ASSERT_NE(child->obj().asByteArray(), nullptr);
+    EXPECT_EQ(child->obj().asByteArray()->length(), 0u);
+  }
 }
 
 TEST_F(GFileNodeTest, PackageHoldsWholeInnerNode) {

@@ -2,6 +2,8 @@
 
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
+#include "frame/g.h"
+#include "frame/tool/ToolManage.h"
 #include "lib/tool/AdvancedFactory.h"
 #include "lib/tool/ClassParameter.h"
 #include "lib/tool/DictError.h"
@@ -168,6 +170,32 @@ TEST_F(DictValueTest, PoolHandsBackClearedHolders) {
   EXPECT_EQ(third->value(), rt::Value(object));
   DictValue::set__m(0);
   EXPECT_EQ(DictValue::__m(), 0u);
+}
+
+// The framework's tool makes new holders: a holder given back to the pool is never the one it hands out.
+TEST_F(DictValueTest, ToolMakesNewHoldersAndComparesBySerialisedForm) {
+  const auto& util = frame::g::tool().obj.util;
+  EXPECT_TRUE(util.isPrimitiveType("x"));
+  EXPECT_TRUE(util.isPrimitiveType(false));
+  EXPECT_FALSE(util.isPrimitiveType(rt::Value::null()));
+  EXPECT_FALSE(util.equals(1, "1"));
+  EXPECT_TRUE(util.equals(rt::Object::create({{"a", 1}}), rt::Object::create({{"a", 1}})));
+
+  DictValue::set__m(2);
+  auto pooled = DictValue::instance();
+  DictValue::recover(pooled);
+  auto object = rt::Object::create();
+  auto made = util.getDictValue(object);
+  EXPECT_NE(made, pooled);
+  EXPECT_EQ(made->value(), rt::Value(object));
+  EXPECT_NE(util.getDictValue(object), made);
+  EXPECT_THROW(util.getDictValue(rt::Value(5)), DictError);
+  DictValue::set__m(0);
+
+  DictLink link = util.getDictLink(object, rt::makeFunction([] {}));
+  EXPECT_TRUE(link.hasLink());
+  object.reset();
+  EXPECT_TRUE(link.value().isNull()) << "gone with its owner";
 }
 
 }  // namespace

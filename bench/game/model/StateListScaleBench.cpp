@@ -1,0 +1,68 @@
+// How the state list's key index scales: adding rows one at a time, deleting every row by key one at a
+// time, and one keyed look-up while many other lists of the process hold indexes. Each runs at 1k and 10k
+// (and more where cheap) so the growth per tenfold shows beside the figure.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "game/model/info_user.h"
+#include "lib/data/ObjectPointer.h"
+
+namespace {
+
+std::shared_ptr<rt::Object> row(int i) { return rt::Object::create({{"serverId", i}, {"planId", i % 50}, {"count", 1}}); }
+
+void BM_StateListAddItem(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  frame::g::log().isLog = false;
+  for (auto _ : state) {
+    model::PropsModel_ArrayLib props(rt::Array::create());
+    for (int i = 0; i < n; ++i) props.addItem(model::PropsModel(row(i), "allInfo", ""));
+    benchmark::DoNotOptimize(props.getItem("serverId", n - 1));
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StateListAddItem)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every row deleted by its key, in a scattered order.
+void BM_StateListDelItem(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  frame::g::log().isLog = false;
+  std::vector<int> order(n);
+  for (int i = 0; i < n; ++i) order[i] = static_cast<int>((int64_t{i} * 7919) % n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto rows = rt::Array::create();
+    for (int i = 0; i < n; ++i) rows->push(row(i));
+    model::PropsModel_ArrayLib props(rows);
+    state.ResumeTiming();
+    for (int key : order) benchmark::DoNotOptimize(props.delItem("serverId", key));
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StateListDelItem)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One key look-up in one list while `range(0)` other lists of the process are indexed too.
+void BM_KeyedLookupAmongIndexedLists(benchmark::State& state) {
+  const int lists = static_cast<int>(state.range(0));
+  lib::ObjectPointer::resetForTesting();
+  std::vector<std::shared_ptr<rt::Array>> held;
+  for (int l = 0; l < lists; ++l) {
+    auto a = rt::Array::create();
+    for (int i = 0; i < 10; ++i) a->push(row(i));
+    lib::ObjectPointer::createArrayKeyList(a, {"serverId"});
+    held.push_back(a);
+  }
+  const auto& target = held[held.size() / 2];
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(lib::ObjectPointer::getArrayItem(target, "serverId", (i++) % 10));
+  lib::ObjectPointer::resetForTesting();
+}
+BENCHMARK(BM_KeyedLookupAmongIndexedLists)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+
+}  // namespace
