@@ -9,6 +9,13 @@
 
 namespace model {
 
+std::shared_ptr<rt::Array> tableArray(const rt::Object* tree, std::string_view name) {
+  if (tree == nullptr) return nullptr;
+  const rt::Value* v = tree->find(name);
+  if (v == nullptr || !v->isArray()) return nullptr;
+  return v->arrayRef();
+}
+
 TableListBase::TableListBase(std::shared_ptr<rt::Array> array, const std::vector<std::string>& keyList,
                              const RowClass* absentDefaults)
     : info_(std::move(array)), keyList_(&keyList), absentDefaults_(absentDefaults) {

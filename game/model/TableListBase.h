@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "engine/value/Array.h"
+#include "engine/value/Object.h"
 #include "engine/value/Value.h"
 #include "game/model/RowClass.h"
 
 namespace model {
+
+// The array that the tree of tables holds under the table's name; none when the tree is none, lacks the
+// table or holds something other than an array there (a table that is not an array of rows is missing).
+std::shared_ptr<rt::Array> tableArray(const rt::Object* tree, std::string_view name);
 
 class TableListBase {
  public:

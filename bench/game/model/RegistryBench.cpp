@@ -11,7 +11,6 @@
 #include "engine/value/ByteArray.h"
 #include "engine/value/Object.h"
 #include "frame/g.h"
-#include "game/model/read/Read8Tables7.h"
 #include "game/model/read/ReadModel.h"
 #include "lib/file/AMFFile.h"
 #include "lib/file/AMFFileListConfig.h"
@@ -20,13 +19,6 @@ namespace {
 
 constexpr int kTables = 60;
 constexpr int kRows = 200;
-
-const char* const kOwnTables[] = {
-    "official", "userExp", "vipLevel", "clientVarsConfig", "lotteryTypeData", "questInfo", "questCondition",
-    "xinshou", "pingbici", "kejuQuestions", "jianglipipei", "kejutiku", "libao", "wushentanzuming",
-    "wushentanjiangli", "fenxiangneirong", "bangpaijianzhu", "bangpaidengji", "bangpaizhiwei",
-    "zhuanpanchoujiang", "zhuanpanxianshi", "bangpaijudian", "bangpairenwujiage", "bangpaizhanjiage",
-    "meirizhanshi", "tongzhitishi"};
 
 // One table's body: rows holding every key column name the registry indexes, plus a few more.
 std::shared_ptr<rt::ByteArray> tableBody(int t) {
@@ -48,14 +40,12 @@ struct Pack {
   std::map<std::string, std::shared_ptr<rt::ByteArray>> bodies;
 
   Pack() {
-    model::registerTables7();
     package->path = "config/plan/config.mbin";
     list->path = "config.mbin";
     list->parentPackage = package;
     for (int t = 0; t < kTables; ++t) {
-      std::string table = t < 26 ? std::string(kOwnTables[t])
-                                 : t < 57 ? std::string(model::ReadModel::registeredTables()[t - 26])
-                                          : std::to_string(t) + "other";
+      const auto& names = model::ConfigTables::kNames;
+      std::string table = t < static_cast<int>(names.size()) ? std::string(names[t]) : std::to_string(t) + "other";
       std::string file = std::to_string(t) + "t";
       list->pushItem(table, file);
       bodies[list->itemPath(file)] = tableBody(t);

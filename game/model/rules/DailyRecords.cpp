@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/model/rules/progression/ClientVars.h"
+
 namespace model::rules {
 
 void setMonthCardDays(MonthCardModel& card, int32_t days, double nowSec) {
@@ -28,19 +30,19 @@ void monthCardDailyReset(MonthCardModel& card, double nowSec) {
   monthCardRunning(card, nowSec);
 }
 
-uint32_t sectAllowance(const PlayerTables& tables) {
-  return static_cast<uint32_t>(std::max<int64_t>(0, tables.clientVarOr("sectCount", 20)));
+uint32_t sectAllowance(const ReadModel& read) {
+  return static_cast<uint32_t>(std::max<int64_t>(0, progression::ClientVars(read.clientVarsConfig()).integer("sectCount")));
 }
 
-void handInSectTask(SectModel& sect, uint32_t nextTaskId, const PlayerTables& tables) {
-  const uint32_t allowance = sectAllowance(tables);
+void handInSectTask(SectModel& sect, uint32_t nextTaskId, const ReadModel& read) {
+  const uint32_t allowance = sectAllowance(read);
   if (sect.sect_task_num() < allowance) sect.setSect_task_num(sect.sect_task_num() + 1);
   sect.setCur_task_id(nextTaskId);
   sect.setCur_task_state(0);
 }
 
-uint32_t sectTasksLeft(const SectModel& sect, const PlayerTables& tables) {
-  const uint32_t allowance = sectAllowance(tables);
+uint32_t sectTasksLeft(const SectModel& sect, const ReadModel& read) {
+  const uint32_t allowance = sectAllowance(read);
   return sect.sect_task_num() < allowance ? allowance - sect.sect_task_num() : 0;
 }
 

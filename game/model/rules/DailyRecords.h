@@ -11,7 +11,7 @@
 #include "engine/value/Array.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
-#include "game/model/rules/PlayerTables.h"
+#include "game/model/read/ReadModel.h"
 
 namespace model::rules {
 
@@ -25,11 +25,11 @@ bool monthCardRunning(MonthCardModel& card, double nowSec);
 void monthCardDailyReset(MonthCardModel& card, double nowSec);
 
 // The day's allowance of sect tasks: "sectCount", 20 when that row is missing.
-uint32_t sectAllowance(const PlayerTables& tables);
+uint32_t sectAllowance(const ReadModel& read);
 // A hand-in: the count rises by one up to the allowance, the next task becomes current at state 0.
-void handInSectTask(SectModel& sect, uint32_t nextTaskId, const PlayerTables& tables);
+void handInSectTask(SectModel& sect, uint32_t nextTaskId, const ReadModel& read);
 // The home screen's badge: tasks left today, 0 at the allowance.
-uint32_t sectTasksLeft(const SectModel& sect, const PlayerTables& tables);
+uint32_t sectTasksLeft(const SectModel& sect, const ReadModel& read);
 // Daily reset and clearing: all three fields 0.
 void sectDailyReset(SectModel& sect);
 

@@ -10,25 +10,25 @@
 namespace model::rules {
 namespace {
 
-void fill(PropsModel& p, const ServerItem& s) {
-  p.setServerId(s.id);
-  p.setPlanId(s.typeId);
-  p.setLevel(s.level);
-  p.setType(s.kind);
-  p.setCount(s.count);
-  p.setExp(s.exp);
+void fill(PropsModel& p, const ItemRecord& s) {
+  p.setServerId(s.miPropsID);
+  p.setPlanId(s.miPropsTypeID);
+  p.setLevel(s.miPropsLv);
+  p.setType(s.miPropsType);
+  p.setCount(s.miCount);
+  p.setExp(s.miPropsExp);
 }
 
 double asId(uint32_t v) { return static_cast<double>(v); }
 
 // The slot of an item worn by `card`, or none when the slot array does not hold it at a valid index.
-std::optional<size_t> wornSlot(const InfoRoleCardModel& card, uint32_t itemId, const PlayerTables& tables,
+std::optional<size_t> wornSlot(const InfoRoleCardModel& card, uint32_t itemId, const ReadModel& read,
                                const PropsModel& item) {
-  const EquipRow* e = tables.cardEquip(item.planId());
-  if (!e || e->Type >= kEquipSlots) return std::nullopt;
+  const auto e = read.cardEquip().getItem("Id", asId(item.planId()));
+  if (!e || e->Type() >= kEquipSlots) return std::nullopt;
   const auto slots = card.equipIDList();
-  if (e->Type >= slots->size() || slots->get(e->Type).toUint32() != itemId) return std::nullopt;
-  return e->Type;
+  if (e->Type() >= slots->size() || slots->get(e->Type()).toUint32() != itemId) return std::nullopt;
+  return e->Type();
 }
 
 // A six-slot copy of the card's slots, short arrays padded with empty slots.
@@ -44,11 +44,11 @@ struct TakeOffPlan {
   size_t slot;
 };
 
-rt::Status planTakeOff(InfoModel& info, const PropsModel& item, const PlayerTables& tables, TakeOffPlan& out) {
+rt::Status planTakeOff(InfoModel& info, const PropsModel& item, const ReadModel& read, TakeOffPlan& out) {
   if (item.ownerId() == 0) return rt::failedPrecondition("item {} is not worn", item.serverId());
   auto wearer = info.roleCard().getItem("serverId", asId(item.ownerId()));
   if (!wearer) return rt::notFound("wearer {} of item {} is not owned", item.ownerId(), item.serverId());
-  auto slot = wornSlot(*wearer, item.serverId(), tables, item);
+  auto slot = wornSlot(*wearer, item.serverId(), read, item);
   if (!slot) return rt::failedPrecondition("card {} does not wear item {}", item.ownerId(), item.serverId());
   out = {*wearer, *slot};
   return rt::okStatus();
@@ -56,53 +56,53 @@ rt::Status planTakeOff(InfoModel& info, const PropsModel& item, const PlayerTabl
 
 }  // namespace
 
-void loadItems(PropsModel_ArrayLib& props, const std::vector<ServerItem>& items) {
+void loadItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items) {
   props.delAll();
   for (const auto& s : items) {
     PropsModel p;
     fill(p, s);
     p.setOwnerId(0);
-    p.setProtect(s.protect != 0);
+    p.setProtect(s.miProtect != 0);
     props.addItem(p);
   }
 }
 
-void updateItem(PropsModel_ArrayLib& props, const ServerItem& s) {
-  if (auto held = props.getItem("serverId", asId(s.id))) {
+void updateItem(PropsModel_ArrayLib& props, const ItemRecord& s) {
+  if (auto held = props.getItem("serverId", asId(s.miPropsID))) {
     fill(*held, s);
-    held->setProtect(s.protect == 1);
+    held->setProtect(s.miProtect == 1);
     return;
   }
   PropsModel p;
   fill(p, s);
-  p.setProtect(s.protect == 1);
+  p.setProtect(s.miProtect == 1);
   props.addItem(p);
 }
 
-void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ServerItem>& items) {
-  std::vector<ServerItem> merged;
+void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items) {
+  std::vector<ItemRecord> merged;
   std::map<std::pair<uint32_t, uint32_t>, size_t> byKind;
   for (const auto& s : items) {
-    if (s.kind == kGoodsCard) continue;
-    if (s.kind != kGoodsEquipment) {
-      auto [it, fresh] = byKind.try_emplace({s.kind, s.typeId}, merged.size());
+    if (s.miPropsType == kGoodsCard) continue;
+    if (s.miPropsType != kGoodsEquipment) {
+      auto [it, fresh] = byKind.try_emplace({s.miPropsType, s.miPropsTypeID}, merged.size());
       if (!fresh) {
-        merged[it->second].count += s.count;
+        merged[it->second].miCount += s.miCount;
         continue;
       }
     }
     merged.push_back(s);
   }
   for (const auto& s : merged) {
-    if (s.kind != kGoodsEquipment) {
-      if (auto held = props.getItem("serverId", asId(s.id))) {
-        held->setCount(held->count() + s.count);
+    if (s.miPropsType != kGoodsEquipment) {
+      if (auto held = props.getItem("serverId", asId(s.miPropsID))) {
+        held->setCount(held->count() + s.miCount);
         continue;
       }
     }
     PropsModel p;
     fill(p, s);
-    p.setProtect(s.protect == 1);
+    p.setProtect(s.miProtect == 1);
     props.addItem(p);
   }
 }
@@ -132,47 +132,48 @@ size_t equipmentCount(const PropsModel_ArrayLib& props) {
   return props.getList("type", asId(kGoodsEquipment)).size();
 }
 
-rt::Status takeOff(InfoModel& info, uint32_t itemId, const PlayerTables& tables) {
+rt::Status takeOff(InfoModel& info, uint32_t itemId, const ReadModel& read) {
   auto props = info.props();
   auto item = props.getItem("serverId", asId(itemId));
   if (!item) return rt::notFound("item {} is not held", itemId);
   TakeOffPlan plan;
-  RT_RETURN_IF_ERROR(planTakeOff(info, *item, tables, plan));
+  RT_RETURN_IF_ERROR(planTakeOff(info, *item, read, plan));
   auto slots = slotsOf(plan.wearer);
   slots->set(plan.slot, rt::Value(0.0));
   plan.wearer.setEquipIDList(slots);
   item->setOwnerId(0);
-  recomputeCard(plan.wearer, tables, ownItems(props));
+  recomputeCard(plan.wearer, read, ownItems(props));
   return rt::okStatus();
 }
 
-rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const PlayerTables& tables) {
+rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const ReadModel& read) {
   auto props = info.props();
   auto cards = info.roleCard();
   auto item = props.getItem("serverId", asId(itemId));
   if (!item) return rt::notFound("item {} is not held", itemId);
   auto card = cards.getItem("serverId", asId(cardId));
   if (!card) return rt::notFound("card {} is not owned", cardId);
-  const EquipRow* e = tables.cardEquip(item->planId());
+  const auto e = read.cardEquip().getItem("Id", asId(item->planId()));
   if (!e) return rt::notFound("item {} has no equipment row {}", itemId, item->planId());
-  if (e->Type >= kEquipSlots) return rt::outOfRange("equipment {} names slot {}", e->Id, e->Type);
+  const uint32_t slot = e->Type();
+  if (slot >= kEquipSlots) return rt::outOfRange("equipment {} names slot {}", e->Id(), slot);
 
   // Check every step first: previous wearer, then the piece in the slot.
   std::optional<TakeOffPlan> fromWearer;
   if (item->ownerId() != 0) {
     TakeOffPlan plan;
-    RT_RETURN_IF_ERROR(planTakeOff(info, *item, tables, plan));
+    RT_RETURN_IF_ERROR(planTakeOff(info, *item, read, plan));
     fromWearer = plan;
   }
   std::optional<PropsModel> displaced;
-  const uint32_t current = slotsOf(*card)->get(e->Type).toUint32();
+  const uint32_t current = slotsOf(*card)->get(slot).toUint32();
   if (current != 0 && current != itemId) {
     displaced = props.getItem("serverId", asId(current));
-    if (!displaced) return rt::notFound("slot {} of card {} holds unknown item {}", e->Type, cardId, current);
+    if (!displaced) return rt::notFound("slot {} of card {} holds unknown item {}", slot, cardId, current);
     TakeOffPlan plan;
-    RT_RETURN_IF_ERROR(planTakeOff(info, *displaced, tables, plan));
+    RT_RETURN_IF_ERROR(planTakeOff(info, *displaced, read, plan));
     if (plan.wearer.serverId() != cardId)
-      return rt::failedPrecondition("item {} in slot {} of card {} is owned by card {}", current, e->Type, cardId,
+      return rt::failedPrecondition("item {} in slot {} of card {} is owned by card {}", current, slot, cardId,
                                     plan.wearer.serverId());
   }
 
@@ -185,12 +186,12 @@ rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const Player
   if (displaced) displaced->setOwnerId(0);
   auto slots = slotsOf(*card);
   if (fromWearer && fromWearer->wearer.serverId() == cardId) slots->set(fromWearer->slot, rt::Value(0.0));
-  slots->set(e->Type, rt::Value(asId(itemId)));
+  slots->set(slot, rt::Value(asId(itemId)));
   card->setEquipIDList(slots);
   item->setOwnerId(cardId);
   const auto lookup = ownItems(props);
-  if (fromWearer && fromWearer->wearer.serverId() != cardId) recomputeCard(fromWearer->wearer, tables, lookup);
-  recomputeCard(*card, tables, lookup);
+  if (fromWearer && fromWearer->wearer.serverId() != cardId) recomputeCard(fromWearer->wearer, read, lookup);
+  recomputeCard(*card, read, lookup);
   return rt::okStatus();
 }
 

@@ -9,7 +9,8 @@
 #include "engine/base/Status.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
-#include "game/model/rules/PlayerTables.h"
+#include "game/model/read/ReadModel.h"
+#include "game/net/card.h"
 
 namespace model::rules {
 
@@ -17,25 +18,17 @@ inline constexpr uint32_t kGoodsCard = 1;
 inline constexpr uint32_t kGoodsEquipment = 2;
 inline constexpr uint32_t kUniversalFragment = 1;
 
-// The fields of the server's item record.
-struct ServerItem {
-  uint32_t id = 0;
-  uint32_t typeId = 0;
-  uint32_t level = 0;
-  uint32_t kind = 0;
-  uint32_t count = 0;
-  uint32_t exp = 0;
-  uint32_t protect = 0;
-};
+using ItemRecord = game::net::Stru_PROPS_INST_INFO;
 
+// The server's item records (Stru_PROPS_INST_INFO) into owned items.
 // The item list at login: empties `props`, then one record per item, not worn, locked when protect != 0.
-void loadItems(PropsModel_ArrayLib& props, const std::vector<ServerItem>& items);
+void loadItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items);
 // One item changed by a reply: copies the fields (owner kept; locked only when protect is exactly 1), or
 // appends a new record when the id is not held.
-void updateItem(PropsModel_ArrayLib& props, const ServerItem& item);
+void updateItem(PropsModel_ArrayLib& props, const ItemRecord& item);
 // Items of an award: entries of one kind and type are added together first (not cards or equipment); an
 // entry whose id is held grows that stack, any other (all equipment) is appended.
-void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ServerItem>& items);
+void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items);
 // Takes `units` off the stack with that id; a stack that would reach 0 or less is removed. False when the
 // id is not held.
 bool spendItem(PropsModel_ArrayLib& props, uint32_t serverId, uint32_t units);
@@ -47,10 +40,10 @@ size_t equipmentCount(const PropsModel_ArrayLib& props);
 // Takes `itemId` off its wearer: clears the wearer's slot and the owner, then recomputes the wearer. Fails,
 // changing nothing, when the item is not held or not worn, its wearer is not owned, or the wearer's slot
 // holds another piece.
-rt::Status takeOff(InfoModel& info, uint32_t itemId, const PlayerTables& tables);
+rt::Status takeOff(InfoModel& info, uint32_t itemId, const ReadModel& read);
 // Puts `itemId` on card `cardId`: off its previous wearer, the slot's current piece off, then slot and
 // owner written and the cards recomputed. Every step is checked before the first write, so a failure
 // leaves every card and item as it was.
-rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const PlayerTables& tables);
+rt::Status putOn(InfoModel& info, uint32_t itemId, uint32_t cardId, const ReadModel& read);
 
 }  // namespace model::rules

@@ -158,7 +158,7 @@ PositionList positionList(const UserTeamModel& team, const WarTeamModel& war, bo
   return out;
 }
 
-void updateLineUpTotals(InfoModel& info, const PlayerTables& tables) {
+void updateLineUpTotals(InfoModel& info, const ReadModel& read) {
   auto team = info.team();
   auto cards = info.roleCard();
   int32_t main = 0, bench = 0;
@@ -168,12 +168,12 @@ void updateLineUpTotals(InfoModel& info, const PlayerTables& tables) {
     if (id == 0) continue;
     auto card = cards.getItem("serverId", static_cast<double>(id));
     if (!card) continue;
-    const CardTypeRow* t = tables.cardRole(card->planId());
+    const auto t = read.cardRole().getItem("card_id", static_cast<double>(card->planId()));
     if (!t) {
       frame::g::mlog("[通知:策划]获取人物卡牌表缺少ID:" + std::to_string(card->planId()));
       continue;
     }
-    (k <= 5 ? main : bench) += t->Cleadership;
+    (k <= 5 ? main : bench) += static_cast<int32_t>(t->Cleadership());
     power += combatPower(*card);
   }
   auto user = info.user();

@@ -11,7 +11,7 @@
 
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
-#include "game/model/rules/PlayerTables.h"
+#include "game/model/read/ReadModel.h"
 
 namespace model::rules {
 
@@ -60,6 +60,6 @@ PositionList positionList(const UserTeamModel& team, const WarTeamModel& war, bo
 // Leadership of slots 1 to 5 into consumption, of 6 to 9 into TB_consumption, and the combat power of
 // every slotted card into combatPower. Cards not owned or without a type row add nothing (the latter
 // logged).
-void updateLineUpTotals(InfoModel& info, const PlayerTables& tables);
+void updateLineUpTotals(InfoModel& info, const ReadModel& read);
 
 }  // namespace model::rules

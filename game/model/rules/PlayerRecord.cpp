@@ -8,44 +8,57 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/model/BoundView.h"
+#include "game/model/rules/progression/ClientVars.h"
 
 namespace model::rules {
+
+namespace {
+
+std::optional<UserExpModel> levelRow(const ReadModel& read, int32_t level) {
+  return read.userExp().getItem("lv", static_cast<double>(level));
+}
+
+int64_t var(const ReadModel& read, std::string_view name) {
+  return progression::ClientVars(read.clientVarsConfig()).integer(name);
+}
+
+}  // namespace
 
 int64_t addUpToCap(int64_t current, int64_t add, int64_t cap) {
   if (current >= cap) return current;
   return std::min(current + add, cap);
 }
 
-bool setLevelLimits(UserModel& user, const PlayerTables& tables) {
-  const UserExpRow* row = tables.userExp(user.level());
+bool setLevelLimits(UserModel& user, const ReadModel& read) {
+  const auto row = levelRow(read, user.level());
   if (!row) return false;
-  user.setExpMax(row->exp);
-  user.setPowerMax(row->power);
-  user.setEnergyMax(row->energy);
-  user.setBcard_max(row->bcard_max);
-  user.setScard_max(row->scard_max);
-  user.setRole_max(row->role_max);
-  user.setEquip_max(row->equip_max);
-  user.setConsumptionMax(row->leader_max);
-  user.setTB_consumptionMax(row->leader1_max);
-  user.setFriend_max(row->friend_max);
+  user.setExpMax(row->exp());
+  user.setPowerMax(row->power());
+  user.setEnergyMax(row->energy());
+  user.setBcard_max(row->bcard_max());
+  user.setScard_max(row->scard_max());
+  user.setRole_max(row->role_max());
+  user.setEquip_max(row->equip_max());
+  user.setConsumptionMax(row->leader_max());
+  user.setTB_consumptionMax(row->leader1_max());
+  user.setFriend_max(row->friend_max());
   return true;
 }
 
-bool applyLevelUp(UserModel& user, const PlayerTables& tables) {
-  if (!setLevelLimits(user, tables)) return false;
-  const UserExpRow* row = tables.userExp(user.level());
-  user.setEnergy(static_cast<int32_t>(addUpToCap(user.energy(), row->up_energy, row->energy)));
+bool applyLevelUp(UserModel& user, const ReadModel& read) {
+  if (!setLevelLimits(user, read)) return false;
+  const auto row = levelRow(read, user.level());
+  user.setEnergy(static_cast<int32_t>(addUpToCap(user.energy(), row->up_energy(), row->energy())));
   return true;
 }
 
-int32_t carryExperience(UserModel& user, const PlayerTables& tables) {
+int32_t carryExperience(UserModel& user, const ReadModel& read) {
   int32_t gained = 0;
   while (user.exp() != 0) {
-    const UserExpRow* row = tables.userExp(user.level());
-    if (!row || row->exp <= 0 || user.exp() < row->exp) break;
-    const bool last = tables.userExp(user.level() + 1) == nullptr;
-    user.setExp(user.exp() - row->exp);
+    const auto row = levelRow(read, user.level());
+    if (!row || row->exp() <= 0 || user.exp() < row->exp()) break;
+    const bool last = !levelRow(read, user.level() + 1);
+    user.setExp(user.exp() - row->exp());
     if (last) break;
     user.setLevel(user.level() + 1);
     ++gained;
@@ -53,7 +66,7 @@ int32_t carryExperience(UserModel& user, const PlayerTables& tables) {
   return gained;
 }
 
-bool applyAward(UserModel& user, uint32_t kind, double amount, const PlayerTables& tables) {
+bool applyAward(UserModel& user, uint32_t kind, double amount, const ReadModel& read) {
   switch (kind) {
     case 4: user.setGold(user.gold() + amount); return true;
     case 10: user.setRmb(user.rmb() + amount); return true;
@@ -62,21 +75,24 @@ bool applyAward(UserModel& user, uint32_t kind, double amount, const PlayerTable
     case 14: user.setFriendship(user.friendship() + amount); return true;
     case 15:
       user.setPower(static_cast<int32_t>(
-          addUpToCap(user.power(), static_cast<int64_t>(amount), tables.clientVarOr("powerMax", 240))));
+          addUpToCap(user.power(), static_cast<int64_t>(amount), var(read, "powerMax"))));
       return true;
     case 16:
       user.setEnergy(static_cast<int32_t>(
-          addUpToCap(user.energy(), static_cast<int64_t>(amount), tables.clientVarOr("energyMax", 40))));
+          addUpToCap(user.energy(), static_cast<int64_t>(amount), var(read, "energyMax"))));
       return true;
     case 17: user.setExp(user.exp() + static_cast<int32_t>(amount)); return true;
     default: return false;
   }
 }
 
-void raiseVip(UserModel& user, const PlayerTables& tables) {
+void raiseVip(UserModel& user, const ReadModel& read) {
   uint32_t best = user.vip();
-  for (const auto& row : tables.vipLevels())
-    if (row.money <= user.buyedRmb() && row.vip_lv > best) best = row.vip_lv;
+  for (const auto& row : read.vipLevel().getAll()) {
+    if (row.vip_lv() < 0) continue;
+    const auto lv = static_cast<uint32_t>(row.vip_lv());
+    if (row.money() <= user.buyedRmb() && lv > best) best = lv;
+  }
   user.setVip(best);
 }
 
@@ -111,10 +127,10 @@ bool recoveryNeeded(const UserModel& user, Recovery which) {
   return which == Recovery::Power ? user.power() < user.powerMax() : user.energy() < user.energyMax();
 }
 
-bool recoveryTick(UserModel& user, Recovery which, const PlayerTables& tables) {
+bool recoveryTick(UserModel& user, Recovery which, const ReadModel& read) {
   const bool power = which == Recovery::Power;
   if (!recoveryNeeded(user, which)) return false;
-  const double cd = static_cast<double>(tables.clientVarOr(power ? "powerCD" : "energyCD", 0));
+  const double cd = static_cast<double>(var(read, power ? "powerCD" : "energyCD"));
   const double before = power ? user.powerNextTime() : user.energyNextTime();
   double next = before - 1;
   // A running countdown that reaches or passes 0 gives its point, also from a fractional remainder; one
@@ -137,8 +153,8 @@ bool recoveryTick(UserModel& user, Recovery which, const PlayerTables& tables) {
   return recoveryNeeded(user, which);
 }
 
-LevelWatch::LevelWatch(const PlayerTables& tables, std::string bridge)
-    : bridge_(std::move(bridge)), root_(namedObject(bridge_)), tables_(tables) {
+LevelWatch::LevelWatch(const ReadModel& read, std::string bridge)
+    : bridge_(std::move(bridge)), root_(namedObject(bridge_)), read_(read) {
   levelFn_ = rt::makeFunction([this] { onLevel(); });
   expFn_ = rt::makeFunction([this] { onExp(); });
   frame::g::event().addEventData(root_, "user.level", levelFn_);
@@ -154,19 +170,19 @@ UserModel LevelWatch::user() const { return UserModel(nullptr, bridge_, "user");
 
 void LevelWatch::onLevel() {
   UserModel u = user();
-  applyLevelUp(u, tables_);
+  applyLevelUp(u, read_);
 }
 
 void LevelWatch::onExp() {
   UserModel u = user();
   if (carrying_ || u.exp() == 0 || u.exp() == lastWritten_) return;
   carrying_ = true;
-  carryExperience(u, tables_);
+  carryExperience(u, read_);
   lastWritten_ = u.exp();
   carrying_ = false;
 }
 
-RecoveryTimer::RecoveryTimer(UserModel user, const PlayerTables& tables) : user_(std::move(user)), tables_(tables) {}
+RecoveryTimer::RecoveryTimer(UserModel user, const ReadModel& read) : user_(std::move(user)), read_(read) {}
 
 void RecoveryTimer::sync() {
   for (Recovery which : {Recovery::Power, Recovery::Energy}) {
@@ -182,7 +198,7 @@ void RecoveryTimer::sync() {
 bool RecoveryTimer::running(Recovery which) const { return timers_[static_cast<int>(which)].active(); }
 
 void RecoveryTimer::tick(Recovery which) {
-  if (!recoveryTick(user_, which, tables_)) timers_[static_cast<int>(which)].reset();
+  if (!recoveryTick(user_, which, read_)) timers_[static_cast<int>(which)].reset();
 }
 
 }  // namespace model::rules

@@ -10,7 +10,7 @@
 #include "engine/value/Function.h"
 #include "engine/value/Value.h"
 #include "game/model/info_user.h"
-#include "game/model/rules/PlayerTables.h"
+#include "game/model/read/ReadModel.h"
 
 namespace model::rules {
 
@@ -18,19 +18,19 @@ namespace model::rules {
 int64_t addUpToCap(int64_t current, int64_t add, int64_t cap);
 
 // The ten limits of the level's row; false (nothing changed) without a row.
-bool setLevelLimits(UserModel& user, const PlayerTables& tables);
+bool setLevelLimits(UserModel& user, const ReadModel& read);
 // A change of level: the limits, then the row's up_energy added up to the new energy cap.
-bool applyLevelUp(UserModel& user, const PlayerTables& tables);
+bool applyLevelUp(UserModel& user, const ReadModel& read);
 // Carries full levels out of exp: while exp reaches the level's requirement it is taken off and the level
 // rises (at the table's last level it is taken off once). An exp of 0, a missing row or a requirement of 0
 // changes nothing. Returns the levels gained.
-int32_t carryExperience(UserModel& user, const PlayerTables& tables);
+int32_t carryExperience(UserModel& user, const ReadModel& read);
 
 // Applies an award of goods kind `kind`: 4 gold, 10 rmb, 11 prestige, 12 honor, 14 friendship, 15 power up
 // to the variable "powerMax" (240), 16 energy up to "energyMax" (40), 17 exp. False for other kinds.
-bool applyAward(UserModel& user, uint32_t kind, double amount, const PlayerTables& tables);
+bool applyAward(UserModel& user, uint32_t kind, double amount, const ReadModel& read);
 // The largest vip_lv above the current one whose money the top-up total reaches; never lowers vip.
-void raiseVip(UserModel& user, const PlayerTables& tables);
+void raiseVip(UserModel& user, const ReadModel& read);
 // Friendship is never above 5000.
 void capFriendship(UserModel& user);
 
@@ -43,7 +43,7 @@ void dailyReset(UserModel& user);
 
 enum class Recovery { Power, Energy };
 // One second of the recovery countdown. Returns false once the callback should stop (value at its cap).
-bool recoveryTick(UserModel& user, Recovery which, const PlayerTables& tables);
+bool recoveryTick(UserModel& user, Recovery which, const ReadModel& read);
 bool recoveryNeeded(const UserModel& user, Recovery which);
 
 // The level rules as data watches on "user.level" and "user.exp" of the named object: run synchronously by
@@ -51,7 +51,7 @@ bool recoveryNeeded(const UserModel& user, Recovery which);
 class LevelWatch {
  public:
   // Watches the record at "user" of the named object `bridge`; the tables outlive the watch.
-  explicit LevelWatch(const PlayerTables& tables, std::string bridge = "allInfo");
+  explicit LevelWatch(const ReadModel& read, std::string bridge = "allInfo");
   ~LevelWatch();
   LevelWatch(const LevelWatch&) = delete;
   LevelWatch& operator=(const LevelWatch&) = delete;
@@ -63,7 +63,7 @@ class LevelWatch {
 
   std::string bridge_;
   rt::Value root_;
-  const PlayerTables& tables_;
+  const ReadModel& read_;
   rt::Function levelFn_, expFn_;
   bool carrying_ = false;
   int32_t lastWritten_ = -1;
@@ -73,14 +73,14 @@ class LevelWatch {
 // its cap. sync() starts or stops them after any change of the record.
 class RecoveryTimer {
  public:
-  RecoveryTimer(UserModel user, const PlayerTables& tables);
+  RecoveryTimer(UserModel user, const ReadModel& read);
   void sync();
   bool running(Recovery which) const;
 
  private:
   void tick(Recovery which);
   UserModel user_;
-  const PlayerTables& tables_;
+  const ReadModel& read_;
   rt::Subscription timers_[2];
 };
 

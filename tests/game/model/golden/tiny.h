@@ -77,7 +77,7 @@ class TinyModel_ArrayLib : public StateList<TinyModel> {
   }
 };
 
-// A row model and its table list.
+// A row model and its table list, the first table of the tiny registry.
 class TinyRowModel : public RowView {
  public:
   explicit TinyRowModel(std::shared_ptr<rt::Object> row) : RowView(rowClass(), std::move(row)) {}

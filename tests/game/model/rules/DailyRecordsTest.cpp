@@ -34,16 +34,16 @@ TEST_F(DailyRecordsTest, SectAllowanceIsTheClientVariable) {
   } cases[] = {{std::nullopt, 20}, {25, 25}, {3, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.allowance);
-    tables.vars.clear();
-    if (c.var) tables.vars["sectCount"] = *c.var;
+    rows.clear("clientVarsConfig");
+    if (c.var) rows.var("sectCount", std::to_string(*c.var));
     sectDailyReset(sect);
-    for (uint32_t i = 0; i < c.allowance + 2; ++i) handInSectTask(sect, 40 + i, tables);
+    for (uint32_t i = 0; i < c.allowance + 2; ++i) handInSectTask(sect, 40 + i, read());
     EXPECT_EQ(sect.sect_task_num(), c.allowance);
-    EXPECT_EQ(sectTasksLeft(sect, tables), 0u);
+    EXPECT_EQ(sectTasksLeft(sect, read()), 0u);
     EXPECT_EQ(sect.cur_task_state(), 0);
   }
   sect.setSect_task_num(1);
-  EXPECT_EQ(sectTasksLeft(sect, tables), 2u);
+  EXPECT_EQ(sectTasksLeft(sect, read()), 2u);
 }
 
 TEST_F(DailyRecordsTest, SaleSelections) {

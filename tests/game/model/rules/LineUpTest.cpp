@@ -115,10 +115,7 @@ TEST_F(LineUpTest, PositionListSwapsAndBounds) {
 }
 
 TEST_F(LineUpTest, TotalsSumLeadershipAndCombatPower) {
-  CardTypeRow& t = cardType(7);
-  t.Cleadership = 3;
-  t.Catt = 10;
-  t.Chp = 100;
+  cardType(7, {{"Cleadership", 3}, {"Catt", 10}, {"Chp", 100}});
   addCard(server(1, 7, 1));
   addCard(server(2, 7, 1));
   addCard(server(3, 8, 1));  // no type row
@@ -127,7 +124,7 @@ TEST_F(LineUpTest, TotalsSumLeadershipAndCombatPower) {
   team.setItem6(2);
   team.setItem2(3);
   team.setItem3(404);  // not owned
-  updateLineUpTotals(info, tables);
+  updateLineUpTotals(info, read());
   auto user = info.user();
   EXPECT_EQ(user.consumption(), 3);
   EXPECT_EQ(user.TB_consumption(), 3);

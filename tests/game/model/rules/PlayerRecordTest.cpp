@@ -16,18 +16,14 @@ class PlayerRecordTest : public testing::PlayerFixture {
  protected:
   PlayerRecordTest() {
     for (int32_t lv = 1; lv <= 4; ++lv) {
-      UserExpRow& r = tables.levels[lv];
-      r.lv = lv;
-      r.exp = 100 * lv;
-      r.power = 20 + lv;
-      r.energy = 10 + lv;
-      r.up_energy = 5;
-      r.bcard_max = lv;
-      r.leader_max = 30 + lv;
+      levels[lv] = rows.add("userExp", {{"lv", lv}, {"exp", 100 * lv}, {"power", 20 + lv}, {"energy", 10 + lv},
+                                        {"up_energy", 5}, {"bcard_max", lv}, {"leader_max", 30 + lv}});
     }
-    tables.vars = {{"powerCD", 3}, {"energyCD", 5}};
+    rows.var("powerCD", "3");
+    rows.var("energyCD", "5");
   }
   UserModel user = info.user();
+  std::shared_ptr<rt::Object> levels[5];
 };
 
 TEST_F(PlayerRecordTest, AwardsStopAtTheCapAndNeverLowerAValueAboveIt) {
@@ -41,22 +37,22 @@ TEST_F(PlayerRecordTest, AwardsStopAtTheCapAndNeverLowerAValueAboveIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.before << " + " << c.amount);
     if (c.kind == 15) user.setPower(c.before); else user.setEnergy(c.before);
-    EXPECT_TRUE(applyAward(user, c.kind, c.amount, tables));
+    EXPECT_TRUE(applyAward(user, c.kind, c.amount, read()));
     EXPECT_EQ(c.kind == 15 ? user.power() : user.energy(), c.after);
   }
-  tables.vars["powerMax"] = 100;
+  rows.var("powerMax", "100");
   user.setPower(99);
-  applyAward(user, 15, 5, tables);
+  applyAward(user, 15, 5, read());
   EXPECT_EQ(user.power(), 100);
 
-  applyAward(user, 4, 50, tables);
-  applyAward(user, 10, 7, tables);
-  applyAward(user, 14, 6000, tables);
+  applyAward(user, 4, 50, read());
+  applyAward(user, 10, 7, read());
+  applyAward(user, 14, 6000, read());
   capFriendship(user);
   EXPECT_EQ(user.gold(), 50);
   EXPECT_EQ(user.rmb(), 7);
   EXPECT_EQ(user.friendship(), 5000);
-  EXPECT_FALSE(applyAward(user, 99, 1, tables));
+  EXPECT_FALSE(applyAward(user, 99, 1, read()));
 }
 
 TEST_F(PlayerRecordTest, LevelUpSetsLimitsAndAddsEnergyUpToTheCap) {
@@ -67,13 +63,13 @@ TEST_F(PlayerRecordTest, LevelUpSetsLimitsAndAddsEnergyUpToTheCap) {
     SCOPED_TRACE(c.before);
     user.setLevel(2);
     user.setEnergy(c.before);
-    EXPECT_TRUE(applyLevelUp(user, tables));
+    EXPECT_TRUE(applyLevelUp(user, read()));
     EXPECT_EQ(user.energy(), c.after);
     EXPECT_EQ(user.energyMax(), 12);
     EXPECT_EQ(user.consumptionMax(), 32);
   }
   user.setLevel(9);
-  EXPECT_FALSE(applyLevelUp(user, tables));
+  EXPECT_FALSE(applyLevelUp(user, read()));
   EXPECT_EQ(user.energyMax(), 12);
 }
 
@@ -91,18 +87,18 @@ TEST_F(PlayerRecordTest, ExperienceCarriesIntoLevels) {
     SCOPED_TRACE(::testing::Message() << c.level << "/" << c.exp);
     user.setLevel(c.level);
     user.setExp(c.exp);
-    carryExperience(user, tables);
+    carryExperience(user, read());
     EXPECT_EQ(user.level(), c.levelAfter);
     EXPECT_EQ(user.exp(), c.expAfter);
   }
-  tables.levels[1].exp = 0;  // a requirement of 0 never loops
+  levels[1]->set("exp", 0);  // a requirement of 0 never loops
   user.setLevel(1);
   user.setExp(5);
-  EXPECT_EQ(carryExperience(user, tables), 0);
+  EXPECT_EQ(carryExperience(user, read()), 0);
 }
 
 TEST_F(PlayerRecordTest, WatchesCarryLevelsReentrantly) {
-  LevelWatch watch(tables);
+  LevelWatch watch(read());
   std::vector<int32_t> levels;
   frame::g::event().addEventData(allInfo, "user.level",
                                  rt::makeFunction([&] { levels.push_back(info.user().level()); }));
@@ -117,18 +113,18 @@ TEST_F(PlayerRecordTest, WatchesCarryLevelsReentrantly) {
   EXPECT_EQ(levels.back(), 3);
   user.setExp(20);  // unchanged: nothing runs
   EXPECT_EQ(user.level(), 3);
-  applyAward(user, 17, 280, tables);
+  applyAward(user, 17, 280, read());
   EXPECT_EQ(user.level(), 4);
   EXPECT_EQ(user.exp(), 0);
 }
 
 TEST_F(PlayerRecordTest, VipOnlyRises) {
-  tables.vips = {{1, 10}, {2, 100}, {3, 1000}};
+  for (auto [lv, money] : {std::pair{1, 10}, {2, 100}, {3, 1000}}) rows.add("vipLevel", {{"vip_lv", lv}, {"money", money}});
   user.setBuyedRmb(150);
-  raiseVip(user, tables);
+  raiseVip(user, read());
   EXPECT_EQ(user.vip(), 2u);
   user.setVip(5);
-  raiseVip(user, tables);
+  raiseVip(user, read());
   EXPECT_EQ(user.vip(), 5u);
 }
 
@@ -154,7 +150,7 @@ TEST_F(PlayerRecordTest, RecoveryTicksOnTheManualClock) {
   user.setPowerNextTime(2);
   user.setEnergy(6);
   user.setEnergyMax(6);
-  RecoveryTimer timer(user, tables);
+  RecoveryTimer timer(user, read());
   timer.sync();
   EXPECT_TRUE(timer.running(Recovery::Power));
   EXPECT_FALSE(timer.running(Recovery::Energy));
@@ -172,22 +168,22 @@ TEST_F(PlayerRecordTest, RecoveryTicksOnTheManualClock) {
   // A countdown zeroed while full restarts at the full wait.
   user.setPower(10);
   user.setPowerNextTime(0);
-  EXPECT_TRUE(recoveryTick(user, Recovery::Power, tables));
+  EXPECT_TRUE(recoveryTick(user, Recovery::Power, read()));
   EXPECT_EQ(user.powerNextTime(), 3);
   // A fractional remainder still gives its point.
   user.setPowerNextTime(0.5);
-  EXPECT_TRUE(recoveryTick(user, Recovery::Power, tables));
+  EXPECT_TRUE(recoveryTick(user, Recovery::Power, read()));
   EXPECT_EQ(user.power(), 11);
   EXPECT_EQ(user.powerNextTime(), 3);
   // Above the cap after a purchase nothing runs.
   user.setPower(45);
-  EXPECT_FALSE(recoveryTick(user, Recovery::Power, tables));
+  EXPECT_FALSE(recoveryTick(user, Recovery::Power, read()));
   EXPECT_EQ(user.power(), 45);
 }
 
 TEST_F(PlayerRecordTest, DisplayCopyWritesTheServersEnergyAfterTheLevel) {
-  LevelWatch watch(tables);
-  tables.vips = {{1, 10}, {2, 100}};
+  LevelWatch watch(read());
+  for (auto [lv, money] : {std::pair{1, 10}, {2, 100}}) rows.add("vipLevel", {{"vip_lv", lv}, {"money", money}});
   game::net::Stru_PLAYER_DISPLAY_INFO d;
   d.mstrPlayerName = "Rin";
   d.miLv = 3;
@@ -197,7 +193,7 @@ TEST_F(PlayerRecordTest, DisplayCopyWritesTheServersEnergyAfterTheLevel) {
   d.miLastRecoverSpiritDT = 1;
   d.miRechargeValue = 150;
   d.miVIPLv = 1;
-  copyPlayerDisplay(user, d, tables);
+  copyPlayerDisplay(user, d, read());
   EXPECT_EQ(user.nick(), "Rin");
   EXPECT_EQ(user.name(), "Rin");
   EXPECT_EQ(user.level(), 3);

@@ -1,0 +1,327 @@
+#include "game/model/rules/cards/CardRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/g.h"
+#include "frame/log/Log.h"
+
+namespace model::cards {
+
+namespace {
+
+int32_t lastDigit(int32_t value) { return value % 10; }
+
+}  // namespace
+
+std::string_view qualityNameStyle(int32_t quality) {
+  switch (quality) {
+    case 1: case 2: return "GWD006011";
+    case 3: case 13: return "GWD006013";
+    case 4: case 14: case -4: return "GWD006014";
+    case 5: case 15: case -5: return "GWD006015";
+    case 6: return "GWD006016";
+    default: return "";
+  }
+}
+
+std::string_view qualityWord(int32_t quality) {
+  switch (quality) {
+    case 1: case 2: return "GWD003019";
+    case 3: return "GWD003020";
+    case 4: return "GWD003021";
+    case 5: return "GWD003022";
+    case 6: return "GWD003023";
+    default: return "";
+  }
+}
+
+int32_t qualityFrameGrade(int32_t quality) {
+  // A negative value's digit is negative and takes the lowest frames.
+  const int32_t digit = lastDigit(quality);
+  if (digit >= 3 && digit <= 6) return digit;
+  if (digit >= 7) return 6;
+  return 1;
+}
+
+std::string smallFramePicture(int32_t quality) {
+  return "art/card_kuang_" + std::to_string(qualityFrameGrade(quality)) + ".png";
+}
+std::string smallBackPicture(int32_t quality) {
+  return "art/card_bg_" + std::to_string(qualityFrameGrade(quality)) + ".png";
+}
+std::string bigFramePicture(int32_t quality) {
+  return "art/card_big_kuang_" + std::to_string(qualityFrameGrade(quality)) + ".png";
+}
+
+int32_t strengthenFactor(int32_t quality, const progression::ClientVars& vars) {
+  // The variables' own defaults (2, 3, 8, 10, 10) stand for missing rows.
+  switch (std::abs(quality % 10)) {
+    case 1: case 2: return static_cast<int32_t>(vars.integer("wCardupgradeFactor"));
+    case 3: return static_cast<int32_t>(vars.integer("gCardupgradeFactor"));
+    case 4: return static_cast<int32_t>(vars.integer("bCardupgradeFactor"));
+    case 5: return static_cast<int32_t>(vars.integer("pCardupgradeFactor"));
+    case 6: return static_cast<int32_t>(vars.integer("oCardupgradeFactor"));
+    default: return 1;
+  }
+}
+
+bool isMaterialQuality(int32_t quality) { return quality >= 13 && quality <= 15; }
+
+uint32_t cardSalePrice(const RoleCardModel& card, uint32_t level) { return card.Csell() * (10 + level); }
+
+int64_t cardStrengthenCost(uint32_t level, uint32_t levelCap, uint32_t materials, int32_t factor) {
+  if (level >= levelCap) return 0;
+  return static_cast<int64_t>(level) * 10 * materials * factor;
+}
+
+int64_t growthPreview(int64_t value, int32_t from, int32_t to, uint32_t growth, uint32_t flair) {
+  const double gained = std::trunc(static_cast<double>(to - from) * growth / 10.0);
+  return static_cast<int64_t>(std::trunc(static_cast<double>(value) + gained * flair / 100.0));
+}
+
+CardCombat cardGrowthPreview(const RoleCardModel& card, const CardCombat& now, int32_t from, int32_t to) {
+  CardCombat out;
+  out.attack = growthPreview(now.attack, from, to, card.CstrAdd(), card.CAttflair());
+  out.mAttack = growthPreview(now.mAttack, from, to, card.CintAdd(), card.CPowflair());
+  out.health = growthPreview(now.health, from, to, card.CphyAdd(), card.CHpflair());
+  out.speed = growthPreview(now.speed, from, to, card.CagiAdd(), card.CSpflair());
+  return out;
+}
+
+int32_t evolutionStageOf(int32_t quality) {
+  if (quality == 1 || quality == 2) return 0;
+  if (quality >= 3 && quality <= 5) return quality - 2;
+  return -1;
+}
+
+bool relationSlotOpen(uint32_t breakthrough, int32_t slot) {
+  return slot >= 0 && slot <= 2 && breakthrough >= static_cast<uint32_t>(slot + 3);
+}
+
+std::optional<std::string> cardExpColumn(uint32_t expClass) {
+  if (expClass < 1 || expClass > 5) return std::nullopt;
+  return "jexp" + std::to_string(expClass);
+}
+std::optional<std::string> equipExpColumn(uint32_t expClass) {
+  if (expClass < 6 || expClass > 10) return std::nullopt;
+  return "zexp" + std::to_string(expClass - 5);
+}
+std::optional<std::string> equipCostColumn(uint32_t stype) {
+  if (stype < 11 || stype > 14) return std::nullopt;
+  return "zexp" + std::to_string(stype - 5);
+}
+
+std::optional<int64_t> expAt(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level) {
+  auto row = table.getItem("card_lv", level);
+  if (!row) return std::nullopt;
+  return static_cast<int64_t>(row->get(column).toNumber());
+}
+
+int64_t totalExp(const CardExpModel_ArrayLib& table, const std::optional<std::string>& column, uint32_t level,
+                 int64_t exp) {
+  if (!column) return 0;
+  return expAt(table, *column, level).value_or(0) + exp;
+}
+
+int64_t materialExp(int32_t quality, int64_t total, uint32_t level, uint32_t levelCap, uint32_t offerExp,
+                    const progression::ClientVars& vars) {
+  const int64_t initial = vars.integer("QualityInitExp" + std::to_string(quality));
+  const int64_t ratio = vars.integer("ExpRatio");
+  const int64_t factor = level >= levelCap ? 2 : 1;
+  const double sum = static_cast<double>(initial) + static_cast<double>(total) * (ratio / 100.0) +
+                     static_cast<double>(factor * level * offerExp);
+  return static_cast<int64_t>(std::trunc(sum));
+}
+
+int64_t cardMaterialExp(const CardExpModel_ArrayLib& table, const RoleCardModel& card, uint32_t level,
+                        int64_t exp, const progression::ClientVars& vars) {
+  const auto column = cardExpColumn(card.Cexpclass());
+  return materialExp(card.Cquality(), totalExp(table, column, level, exp), level, card.Clvcap(),
+                     card.CofferExp(), vars);
+}
+
+int64_t equipMaterialExp(const CardExpModel_ArrayLib& table, const EquipCardModel& equip, uint32_t level,
+                         int64_t exp, const progression::ClientVars& vars) {
+  const auto column = equipExpColumn(equip.Expclass());
+  return materialExp(static_cast<int32_t>(equip.quality()), totalExp(table, column, level, exp), level,
+                     equip.Lvcap(), equip.offerExp(), vars);
+}
+
+int64_t expToCap(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level, int64_t exp,
+                 uint32_t levelCap) {
+  const auto cap = expAt(table, column, levelCap);
+  const auto now = expAt(table, column, level);
+  if (!cap || !now) return 0;
+  return *cap - *now - exp;
+}
+
+ExpText expToCapText(int64_t need) {
+  if (need > 100000) return {need / 10000, true};
+  return {need, false};
+}
+
+int64_t levelSpan(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level,
+                  uint32_t levelCap) {
+  const int64_t next = expAt(table, column, std::min(level + 1, levelCap)).value_or(0);
+  return std::max<int64_t>(0, next - expAt(table, column, level).value_or(0));
+}
+
+LevelPreview previewLevel(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level,
+                          int64_t exp, int64_t added, uint32_t levelCap) {
+  const int64_t total = expAt(table, column, level).value_or(0) + exp + added;
+  uint32_t reached = level;
+  for (uint32_t n = level + 1; n <= levelCap; ++n) {
+    const auto v = expAt(table, column, n);
+    if (!v || *v > total) break;
+    reached = n;
+  }
+  return {reached, reached >= levelCap && level < levelCap};
+}
+
+const std::vector<StatPair>& equipStatPairs() {
+  static const std::vector<StatPair> pairs = {
+      {"Att", "attXnum", false},          {"Pow", "powXnum", false},
+      {"Hp", "hpXnum", false},            {"Sp", "Spxnum", false},
+      {"Hit", "Hitxnum", true},           {"dod", "Dodxnum", true},
+      {"seal", "Sealxnum", true},         {"sealres", "Sealresxnum", true},
+      {"HpX", "HpXxnum", true},           {"Anger", "Angerxnum", false},
+      {"lethality", "Lethalityxnum", true}, {"tenacity", "Tenacityxnum", true},
+      {"Finjury", "Finjuryxnum", true},   {"attX", "attXxnum", true},
+      {"powX", "powXxnum", true},         {"cureX", "cureXxnum", true},
+      {"phures", "phuresxnum", true},     {"godres", "godresxnum", true},
+  };
+  return pairs;
+}
+
+namespace {
+
+const StatPair* findPair(std::string_view base) {
+  for (const auto& p : equipStatPairs()) {
+    if (p.base == base) return &p;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+uint32_t equipStat(const EquipCardModel& equip, std::string_view base, uint32_t level) {
+  const StatPair* pair = findPair(base);
+  if (!pair) return 0;
+  return equip.get(pair->base).toUint32() + level * equip.get(pair->growth).toUint32();
+}
+
+std::string equipStatText(std::string_view base, uint32_t value) {
+  const StatPair* pair = findPair(base);
+  if (pair && pair->hundredths) {
+    char text[32];
+    std::snprintf(text, sizeof text, "+%u.%02u%%", value / 100, value % 100);
+    return text;
+  }
+  std::string text = "+";
+  text += std::to_string(value);
+  return text;
+}
+
+int64_t equipPower(const EquipCardModel& equip, uint32_t level, int32_t goodsKind) {
+  if (goodsKind != 2) return 0;
+  const double sum = (static_cast<double>(equipStat(equip, "Att", level)) + equipStat(equip, "Pow", level) +
+                      equipStat(equip, "Sp", level)) * 0.5 +
+                     equipStat(equip, "Hp", level) * 0.1;
+  return static_cast<int64_t>(std::trunc(sum));
+}
+
+EquipStrengthenCost equipStrengthenCost(const CardExpModel_ArrayLib& table, const EquipCardModel& equip,
+                                        uint32_t level, uint32_t levels) {
+  EquipStrengthenCost out;
+  if (level >= equip.Lvcap()) {
+    out.refused = true;
+    return out;
+  }
+  const auto column = equipCostColumn(equip.stype());
+  if (!column) return out;
+  const uint32_t target = std::min(level + levels, equip.Lvcap());
+  const auto to = expAt(table, *column, target);
+  out.targetMissing = !to;
+  if (!to) {
+    frame::g::mlog("没有找到装备planid[" + std::to_string(equip.Id()) + "]等级为" + std::to_string(target) +
+                   "的经验数据");
+  }
+  out.silver = std::max<int64_t>(0, to.value_or(0) - expAt(table, *column, level).value_or(0));
+  return out;
+}
+
+std::vector<StatLine> equipStatLines(const EquipCardModel& equip, uint32_t level, size_t lines) {
+  static const std::vector<std::string_view> kAttack = {"Att", "Pow", "Hp", "Sp", "Hit", "dod", "seal", "sealres"};
+  static const std::vector<std::string_view> kHealth = {"Hp", "Att", "Pow", "Sp", "Hit", "dod", "seal", "sealres"};
+  static const std::vector<std::string_view> kSpeed = {"Sp", "Hp", "Att", "Pow", "Hit", "dod", "seal", "sealres"};
+  static const std::vector<std::string_view> kSkill = {"Anger"};
+  static const std::vector<std::string_view> kMore = {"lethality", "tenacity", "Finjury", "attX", "powX",
+                                                      "cureX", "HpX", "phures", "godres"};
+  const uint32_t slot = equip.Type();
+  const auto& first = slot == 1 || slot == 4 ? kHealth : slot == 5 ? kSpeed : slot == 2 ? kSkill : kAttack;
+  std::vector<StatLine> out;
+  auto add = [&](std::string_view column) {
+    if (out.size() >= lines) return;
+    for (const auto& line : out) {
+      if (line.column == column) return;
+    }
+    const uint32_t value = equipStat(equip, column, level);
+    if (value > 0) out.push_back({column, value, equipStatText(column, value)});
+  };
+  for (auto c : first) add(c);
+  // The carried skill is named by the caller from skillActive; its line keeps the skill id.
+  if (slot == 2 && equip.Skill_id() != 0 && out.size() < lines) {
+    out.push_back({"Skill_id", equip.Skill_id(), ""});
+  }
+  for (auto c : kMore) add(c);
+  return out;
+}
+
+bool equipFulfilsRelation(const EquipCardModel& equip, uint32_t type, uint32_t condition) {
+  if (condition == 0) return false;
+  if (type == 2) return equip.relationship() == condition;
+  if (type == 3) return equip.relationship2() == condition;
+  return false;
+}
+
+int64_t itemSalePrice(const ItemDataModel& item, uint32_t count) {
+  return static_cast<int64_t>(item.sell()) * count;
+}
+
+std::optional<uint32_t> swapUnits(const ItemDataModel& item, int64_t offerValue, uint32_t owned) {
+  const int64_t value = item.value();
+  if (value <= 0 || offerValue % value != 0) return std::nullopt;
+  const int64_t units = offerValue / value;
+  if (units > owned) return std::nullopt;
+  return static_cast<uint32_t>(units);
+}
+
+bool equipFragmentComposable(const FragmentComposeModel& fragment, uint32_t owned) {
+  return static_cast<int64_t>(owned) >= fragment.Fragment_num();
+}
+
+bool cardFragmentComposable(const FragmentComposeModel& fragment, uint32_t owned, uint32_t universalOwned) {
+  if (fragment.Itemid() == kUniversalFragment) return false;
+  const int64_t universal = std::min<int64_t>(universalOwned, std::max(0, fragment.max_num()));
+  return owned + universal >= fragment.Fragment_num();
+}
+
+FragmentUse cardFragmentUse(const FragmentComposeModel& fragment, uint32_t owned, uint32_t universalOwned,
+                            bool universalFirst) {
+  const uint32_t need = static_cast<uint32_t>(std::max(0, fragment.Fragment_num()));
+  const uint32_t universalCap = std::min<uint32_t>(universalOwned, static_cast<uint32_t>(std::max(0, fragment.max_num())));
+  FragmentUse use;
+  if (universalFirst) {
+    use.fromUniversal = std::min(universalCap, need);
+    use.fromFragment = need - use.fromUniversal;
+  } else {
+    use.fromFragment = std::min(owned, need);
+    use.fromUniversal = need - use.fromFragment;
+  }
+  return use;
+}
+
+}  // namespace model::cards

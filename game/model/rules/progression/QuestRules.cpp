@@ -1,0 +1,311 @@
+#include "game/model/rules/progression/QuestRules.h"
+
+#include <climits>
+
+namespace model::progression {
+namespace {
+
+bool between(int64_t v, int64_t lo, int64_t hi) { return lo <= v && v <= hi; }
+
+// Start hour YYYYMMDDHH, local time, to seconds since 1970.
+std::time_t startHour(int64_t v) {
+  std::tm tm{};
+  tm.tm_year = static_cast<int>(v / 1000000) - 1900;
+  tm.tm_mon = static_cast<int>(v / 10000 % 100) - 1;
+  tm.tm_mday = static_cast<int>(v / 100 % 100);
+  tm.tm_hour = static_cast<int>(v % 100);
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
+}  // namespace
+
+std::vector<QuestConditionModel> openConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  std::vector<QuestConditionModel> out;
+  for (auto& c : table.getList("task_id", taskId))
+    if (c.getObject() && c.getObject()->has("sign") && c.sign() == 0 && c.action_type() == 1) out.push_back(c);
+  return out;
+}
+
+std::vector<QuestConditionModel> completionConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  std::vector<QuestConditionModel> out;
+  for (auto& c : table.getList("task_id", taskId))
+    if (c.action_type() == 2 && c.sign() != 2) out.push_back(c);
+  return out;
+}
+
+std::vector<QuestConditionModel> sectTaskConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  std::vector<QuestConditionModel> out;
+  for (auto& c : table.getList("task_id", taskId))
+    if (c.action_type() == 2 && c.sign() == 2) out.push_back(c);
+  return out;
+}
+
+bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, std::time_t now) {
+  const int64_t min = c.condition_value_min(), max = c.condition_value_max();
+  const bool open = role == ConditionRole::Open;
+  switch (c.condition_type()) {
+    case 1: return p.firstCardLevel && p.firstCardLevel(static_cast<int32_t>(min)) >= max && p.firstCardLevel(static_cast<int32_t>(min)) >= 0;
+    case 2: return p.firstStackCount && p.firstStackCount(static_cast<int32_t>(min)) >= 0;
+    case 3:
+    case 7: return p.firstStackCount && p.firstStackCount(static_cast<int32_t>(min)) >= max;
+    case 4: return open && p.silver >= min;
+    case 10: return p.premium >= min;
+    case 11: return open && p.prestige >= min;
+    case 12: return open && p.honour >= min;
+    case 14: return open && between(p.friendship, min, max);
+    case 15: return between(p.power, min, max);
+    case 16: return open && between(p.energy, min, max);
+    case 17: return open && p.exp >= min;
+    case 31: {
+      if (!open) return false;
+      std::time_t start = startHour(min);
+      if (start == static_cast<std::time_t>(-1)) return false;
+      int64_t since = static_cast<int64_t>(now) - static_cast<int64_t>(start);
+      return since > 0 && since <= max * 3600;
+    }
+    case 61: return p.boughtPremium >= min;
+    case 62: return p.loginDays >= min;
+    case 63: return p.loginStreak >= min;
+    case 64: return p.friends >= min;
+    case 67: {
+      if (!p.stageRating) return false;
+      for (int64_t s = min; s <= max; ++s)
+        if (p.stageRating(static_cast<int32_t>(s)) < 3) return false;
+      return true;
+    }
+    case 71: return between(p.level, min, max);
+    case 72: return p.stageRating && p.stageRating(static_cast<int32_t>(min)) > 0;
+    case 73: return p.questState && p.questState(static_cast<int32_t>(min)) == 3;
+    case 74:
+      return !open && p.monthCardDays > 0 && !(p.questState && p.questState(c.task_id()) == 3);
+    default:
+      return !open && isReportedAction(c.condition_type()) && p.reportedMet &&
+             p.reportedMet(c.task_id(), c.condition_type());
+  }
+}
+
+bool allHold(const std::vector<QuestConditionModel>& conditions, ConditionRole role, const PlayerFacts& p,
+             std::time_t now) {
+  for (const auto& c : conditions)
+    if (!conditionHolds(c, role, p, now)) return false;
+  return true;
+}
+
+int64_t paidQuestPrice(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  int64_t sum = 0;
+  for (const auto& c : completionConditions(table, taskId))
+    if (c.condition_type() == 10) sum += c.condition_value_min();
+  return sum;
+}
+
+bool isReportedAction(int32_t code) {
+  return between(code, 43, 53) || between(code, 57, 60) || code == 161 || code == 162;
+}
+
+std::vector<int32_t> ReportMarks::report(const std::vector<QuestConditionModel>& completionRows, int32_t code) {
+  std::vector<int32_t> touched;
+  if (!isReportedAction(code)) return touched;
+  for (const auto& c : completionRows) {
+    if (c.condition_type() != code) continue;
+    if (marks_.insert({c.task_id(), code}).second) touched.push_back(c.task_id());
+  }
+  return touched;
+}
+
+bool ReportMarks::reportSect(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t code,
+                             int32_t stageId) {
+  if (code == 56) {
+    if (!stageReportCounts(table, taskId, stageId)) return false;
+  } else if (code == 44 || code == 47) {
+    bool named = false;
+    for (const auto& c : sectTaskConditions(table, taskId)) named = named || c.condition_type() == code;
+    if (!named) return false;
+  } else {
+    return false;
+  }
+  marks_.insert({taskId, code});
+  return true;
+}
+
+void ReportMarks::clearQuest(int32_t taskId) {
+  auto it = marks_.lower_bound({taskId, INT32_MIN});
+  while (it != marks_.end() && it->first == taskId) it = marks_.erase(it);
+}
+
+std::function<bool(int32_t, int32_t)> ReportMarks::checker() const {
+  return [this](int32_t taskId, int32_t code) { return met(taskId, code); };
+}
+
+std::optional<int32_t> monthCardQuest(const QuestConditionModel_ArrayLib& table) {
+  auto row = table.getItem("condition_type", rt::Value(74));
+  if (!row) return std::nullopt;
+  return row->task_id();
+}
+
+bool stageReportCounts(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t stageId) {
+  auto first = table.getItem("task_id", rt::Value(taskId));
+  return first && first->condition_type() == 56 && first->condition_value_min() == stageId;
+}
+
+bool completableOnOpen(int32_t taskId) {
+  return between(taskId, 43, 45) || between(taskId, 47, 53) || taskId == 55 || between(taskId, 57, 59);
+}
+
+std::vector<HandIn> handIns(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  std::vector<HandIn> out;
+  for (const auto& c : completionConditions(table, taskId)) {
+    const int32_t code = c.condition_type();
+    if (code != 1 && code != 7) continue;
+    const int64_t max = c.condition_value_max();
+    out.push_back({code, c.condition_value_min(), max < 0 ? -max : max});
+  }
+  return out;
+}
+
+int32_t exchangeState(const std::vector<HandIn>& handIns, const PlayerFacts& p) {
+  for (const auto& h : handIns) {
+    if (h.code == 1 && !(p.holdsCard && p.holdsCard(h.planId))) return 1;
+    if (h.code == 7 && !(p.fragmentCount && p.fragmentCount(h.planId) >= h.count)) return 1;
+  }
+  return 2;
+}
+
+ConditionText conditionText(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t completeConditionDes,
+                            const PlayerFacts& p) {
+  ConditionText t;
+  if (completeConditionDes != 0) {
+    t.kind = TextKind::Language;
+    t.languageId = completeConditionDes;
+    return t;
+  }
+  auto rows = completionConditions(table, taskId);
+  if (rows.empty()) return t;
+  const auto& last = rows.back();
+  t.code = last.condition_type();
+  t.min = last.condition_value_min();
+  t.max = last.condition_value_max();
+  switch (t.code) {
+    case 61: case 62: case 63: case 64: case 71: case 73: t.kind = TextKind::Own; break;
+    case 3: case 7: case 72: t.kind = TextKind::None; break;
+    default: t.kind = TextKind::General; break;
+  }
+  int64_t value = -1;
+  if (t.code == 62) value = p.loginDays;
+  if (t.code == 63) value = p.loginStreak;
+  if (t.code == 71) value = p.level;
+  if (value >= 0) {
+    // A zero goal is already reached; the ring never runs past full.
+    double r = t.min > 0 ? static_cast<double>(value) / static_cast<double>(t.min) : 1.0;
+    t.progress = r > 1.0 ? 1.0 : r;
+  }
+  return t;
+}
+
+bool listedKind(int32_t playId) { return playId == 0 || playId == 3; }
+
+std::vector<int32_t> taskListEntries(const QuestInfoModel_Table& info, const QuestConditionModel_ArrayLib& conditions) {
+  std::vector<int32_t> out;
+  for (const auto& c : conditions.getList("action_type", rt::Value(1))) {
+    auto quest = info.getItem("task_id", rt::Value(c.task_id()));
+    if (quest && listedKind(quest->play_id())) out.push_back(c.task_id());
+  }
+  return out;
+}
+
+bool inClaimAll(const QuestInfoModel& quest, const QuestConditionModel_ArrayLib& conditions) {
+  if (quest.play_id() == 3) return false;
+  for (const auto& c : completionConditions(conditions, quest.task_id()))
+    if (c.condition_type() == 10) return false;
+  return true;
+}
+
+std::vector<int32_t> dayChangeReset(const QuestInfoModel_Table& info, const std::vector<int32_t>& taskIds,
+                                    ReportMarks& marks) {
+  std::vector<int32_t> out;
+  for (int32_t id : taskIds) {
+    auto quest = info.getItem("task_id", rt::Value(id));
+    if (!quest || !dailyQuest(*quest)) continue;
+    marks.clearQuest(id);
+    out.push_back(id);
+  }
+  return out;
+}
+
+int32_t questTab(const QuestInfoModel& quest) { return quest.skip() >= 1000 ? 1 : 0; }
+
+QuestDestination questDestination(int32_t skip) {
+  QuestDestination d;
+  d.code = skip % 1000;
+  auto tutorial = [&](const char* flow, const char* module) {
+    d.tutorialFlow = flow;
+    d.module = module;
+  };
+  switch (d.code) {
+    case 9: case 15: case 17: d.module = "view_index"; break;
+    case 10: tutorial("14_0", "view_index"); break;
+    case 11: tutorial("9_0", "view_index"); break;
+    case 12: tutorial("5_0", "view_index"); break;
+    case 13: tutorial("6_0", "view_index"); break;
+    case 14: tutorial("15_0", "view_index"); break;
+    case 16: tutorial("13_0", "view_index"); break;
+    case 30: tutorial("12_0", "view_index"); break;
+    case 20: case 21: case 22:
+      d.module = "view_CopyModule";
+      d.campaignType = d.code - 19;
+      break;
+    case 26:
+      tutorial("7_0", "view_CopyModule");
+      break;
+    case 40: d.module = "view_friendPanel"; break;
+    case 50: d.module = "view_buyRmbPanel"; break;
+    case 51: case 52: d.module = "view_getRewardPanel"; break;
+    default: break;
+  }
+  return d;
+}
+
+std::optional<std::string> questIconPicture(int32_t taskIco) {
+  switch (taskIco) {
+    case -1: return "art/icon_m_bg_kp.png";
+    case -2: return "art/icon_m_bg_lb.png";
+    case -3: return "art/icon_m_bg_yb.png";
+    case -4: return "art/icon_m_bg_yl.png";
+    case -5: return "art/icon_yindaojiangli.png";
+    default: return std::nullopt;
+  }
+}
+
+bool sectConditionHolds(const QuestConditionModel& c, const PlayerFacts& p) {
+  switch (c.condition_type()) {
+    case 4: return p.silver >= c.condition_value_min();
+    case 19: return true;
+    case 44: case 47: case 56: return p.reportedMet && p.reportedMet(c.task_id(), c.condition_type());
+    default: return false;
+  }
+}
+
+bool sectTaskHolds(const QuestConditionModel_ArrayLib& table, int32_t taskId, const PlayerFacts& p) {
+  auto rows = sectTaskConditions(table, taskId);
+  if (rows.empty()) return false;  // an unknown task is never completable
+  for (const auto& c : rows)
+    if (!sectConditionHolds(c, p)) return false;
+  return true;
+}
+
+std::vector<int32_t> sectRewardClasses(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  std::vector<int32_t> out;
+  for (const auto& c : sectTaskConditions(table, taskId))
+    if (c.condition_type() == 19) out.push_back(c.condition_value_max());
+  return out;
+}
+
+std::optional<SectGo> sectGoButton(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  auto first = table.getItem("task_id", rt::Value(taskId));
+  if (!first) return std::nullopt;
+  if (first->condition_type() == 47) return SectGo{"view_strengthenPanel", 0};
+  if (first->condition_type() == 56) return SectGo{"", first->condition_value_min()};
+  return std::nullopt;
+}
+
+}  // namespace model::progression

@@ -1,0 +1,141 @@
+#pragma once
+// Quest conditions: which rows are a quest's open and completion conditions, and whether a state-based
+// condition holds for the player. Reported actions (43 to 53, 57 to 60, 161, 162) hold once a report has
+// marked them; the month-card quest (74) holds while month-card days remain.
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/model/read/ReadModel.h"
+
+namespace model::progression {
+
+enum class ConditionRole { Open, Completion };
+
+// What the evaluation needs of the player; a missing callback answers no.
+struct PlayerFacts {
+  int64_t silver = 0, premium = 0, prestige = 0, honour = 0, friendship = 0, power = 0, energy = 0, exp = 0;
+  int64_t level = 0, boughtPremium = 0, loginDays = 0, loginStreak = 0, friends = 0;
+  std::function<int64_t(int32_t planId)> firstCardLevel;   // -1 when no such card
+  std::function<int64_t(int32_t planId)> firstStackCount;  // -1 when no such stack
+  std::function<int64_t(int32_t stageId)> stageRating;     // 0 when not cleared
+  std::function<int32_t(int32_t questId)> questState;      // 3: claimed
+  int64_t monthCardDays = 0;
+  std::function<bool(int32_t taskId, int32_t code)> reportedMet;  // a report marked that completion row
+  std::function<bool(int32_t planId)> holdsCard;                 // any role card of the plan id
+  std::function<int64_t(int32_t planId)> fragmentCount;          // card-fragment stack (goods kind 7); 0 when none
+};
+
+// Whether the code is met by a report rather than by evaluation.
+bool isReportedAction(int32_t code);
+
+// The marks that reports leave on completion rows, per quest and code. A daily quest's marks are cleared at
+// the day change.
+class ReportMarks {
+ public:
+  // Marks every completion row with the code; returns the quests touched.
+  std::vector<int32_t> report(const std::vector<QuestConditionModel>& completionRows, int32_t code);
+  // A sect or guild task report (44, 47, or 56 with the cleared stage) for the current task; true when marked.
+  bool reportSect(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t code, int32_t stageId = 0);
+  bool met(int32_t taskId, int32_t code) const { return marks_.count({taskId, code}) != 0; }
+  void clearQuest(int32_t taskId);
+  void clear() { marks_.clear(); }
+  // For PlayerFacts::reportedMet; the marks must outlive the callback.
+  std::function<bool(int32_t, int32_t)> checker() const;
+
+ private:
+  std::set<std::pair<int32_t, int32_t>> marks_;
+};
+
+// The month-card quest: the task of the first row, in table order, with code 74.
+std::optional<int32_t> monthCardQuest(const QuestConditionModel_ArrayLib& table);
+// Whether a stage-cleared report (56) counts for a sect or guild task: its first row is code 56 for that stage.
+bool stageReportCounts(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t stageId);
+// Quests counted completable as soon as they open.
+bool completableOnOpen(int32_t taskId);
+
+// The hand-in of an exchange quest: its completion rows with code 1 (a role card) or 7 (fragments).
+struct HandIn {
+  int32_t code = 0;
+  int32_t planId = 0;
+  int64_t count = 0;  // shown count, |max| (stored negative in some rows)
+};
+std::vector<HandIn> handIns(const QuestConditionModel_ArrayLib& table, int32_t taskId);
+// Task state the exchange row sets: 2 when the player holds everything named, else 1.
+int32_t exchangeState(const std::vector<HandIn>& handIns, const PlayerFacts& p);
+
+// Sect and guild tasks: code 4 (silver) and the reported codes 44, 47 and 56 are conditions; code 19 rows
+// carry the reward class and hold trivially.
+bool sectConditionHolds(const QuestConditionModel& c, const PlayerFacts& p);
+bool sectTaskHolds(const QuestConditionModel_ArrayLib& table, int32_t taskId, const PlayerFacts& p);
+// The reward classes of a task (max of its code 19 rows), for rewardPacks.
+std::vector<int32_t> sectRewardClasses(const QuestConditionModel_ArrayLib& table, int32_t taskId);
+// The go button of a task, from its first row: the strengthening module for 47, the campaign list of stage
+// min for 56, nothing otherwise.
+struct SectGo {
+  std::string module;
+  int32_t stageId = 0;
+};
+std::optional<SectGo> sectGoButton(const QuestConditionModel_ArrayLib& table, int32_t taskId);
+
+// Quest kinds the engine enters and the window lists: 0 ordinary, 3 exchange.
+bool listedKind(int32_t playId);
+// The player's task list: one entry per open-condition row (`action_type` 1), in table order, whose quest
+// has a quest row of a listed kind.
+std::vector<int32_t> taskListEntries(const QuestInfoModel_Table& info, const QuestConditionModel_ArrayLib& conditions);
+// Whether a claim of all completable quests takes this one: not an exchange quest and not a paid one.
+bool inClaimAll(const QuestInfoModel& quest, const QuestConditionModel_ArrayLib& conditions);
+// Whether the quest is reset at the day change.
+inline bool dailyQuest(const QuestInfoModel& quest) { return quest.loop_type() == 1; }
+
+// The day change: the daily quests among the tasks (tasks without a quest row are skipped), their marks
+// cleared; the caller sets them back to not open and evaluates again.
+std::vector<int32_t> dayChangeReset(const QuestInfoModel_Table& info, const std::vector<int32_t>& taskIds,
+                                    ReportMarks& marks);
+
+// The list tab (0 first, 1 second) and the go-to destination of a quest, from `skip`.
+struct QuestDestination {
+  int32_t code = 0;          // skip modulo 1000
+  std::string module;        // empty: no destination
+  std::string tutorialFlow;  // set and shown before the module
+  int32_t campaignType = 0;  // for the campaign module
+};
+int32_t questTab(const QuestInfoModel& quest);
+QuestDestination questDestination(int32_t skip);
+// The fixed picture of a negative icon code, or none (a card icon for 0 and above, nothing for other codes).
+std::optional<std::string> questIconPicture(int32_t taskIco);
+// A tap on the icon opens the card detail only above 0.
+inline bool iconOpensCard(int32_t taskIco) { return taskIco > 0; }
+
+// The condition text of a quest's list row.
+enum class TextKind { Language, Own, General, None };
+struct ConditionText {
+  TextKind kind = TextKind::None;
+  int32_t languageId = 0;  // Language: the quest's completion text
+  int32_t code = 0;        // Own: the code of the last completion row
+  int64_t min = 0, max = 0;
+  std::optional<double> progress;  // ring for 62, 63, 71: the player's value over min, at most 1
+};
+ConditionText conditionText(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t completeConditionDes,
+                            const PlayerFacts& p);
+
+// Open conditions need a stored `sign` of 0: a row lacking the column reads 0 but is never an open condition.
+std::vector<QuestConditionModel> openConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
+std::vector<QuestConditionModel> completionConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
+std::vector<QuestConditionModel> sectTaskConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
+
+// Whether the condition holds in that role; `now` is for the time window (code 31, local time).
+bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, std::time_t now);
+// All conditions hold (an empty list holds).
+bool allHold(const std::vector<QuestConditionModel>& conditions, ConditionRole role, const PlayerFacts& p,
+             std::time_t now);
+// The claim price of a paid quest: the sum of min over its completion rows with code 10.
+int64_t paidQuestPrice(const QuestConditionModel_ArrayLib& table, int32_t taskId);
+
+}  // namespace model::progression

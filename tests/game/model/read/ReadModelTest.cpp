@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/ClientVars.h"
+#include "game/model/rules/progression/TableRules.h"
+#include "lib/util/StringReplace.h"
+
+namespace model {
+namespace {
+
+using Rows = std::vector<std::shared_ptr<rt::Object>>;
+
+std::shared_ptr<rt::Array> table(const Rows& rows) {
+  auto a = rt::Array::create();
+  for (const auto& r : rows) a->push(rt::Value(r));
+  return a;
+}
+
+std::shared_ptr<rt::Object> row(std::initializer_list<rt::Object::Entry> e) { return rt::Object::create(e); }
+
+std::shared_ptr<rt::Object> vars(std::initializer_list<std::pair<const char*, const char*>> kv) {
+  auto tree = rt::Object::create();
+  Rows rows;
+  for (auto& [k, v] : kv) rows.push_back(row({{"name", std::string(k)}, {"vars", std::string(v)}}));
+  tree->set("clientVarsConfig", rt::Value(table(rows)));
+  return tree;
+}
+
+TEST(ReadModelTest, EmptyPartialAndCompleteTrees) {
+  ReadModel empty(rt::Object::create());
+  EXPECT_FALSE(empty.clientVarsConfig().getItem("name", "powerCD"));
+  EXPECT_TRUE(empty.pingbici().getAll().empty());
+  EXPECT_EQ(empty.official().getArray(), nullptr);
+  EXPECT_TRUE(empty.cardRole().getAll().empty());
+
+  auto tree = rt::Object::create();
+  tree->set("userExp", rt::Value(rt::Array::create()));
+  tree->set("vipLevel", rt::Value::null());
+  tree->set("libao", rt::Value(7));  // not an array: treated as missing
+  ReadModel partial(tree);
+  ASSERT_NE(partial.userExp().getArray(), nullptr);
+  EXPECT_TRUE(partial.userExp().getAll().empty());
+  EXPECT_EQ(partial.vipLevel().getArray(), nullptr);
+  EXPECT_EQ(partial.libao().getArray(), nullptr);
+
+  auto full = vars({{"a", "1"}, {"dup", "first"}, {"dup", "second"}});
+  full->set("someOtherTable", rt::Value(table({row({{"name", std::string("c")}})})));
+  auto filled = ReadModel::getThis(full);
+  EXPECT_EQ(filled->clientVarsConfig().getItem("name", "dup")->vars(), "first");
+  EXPECT_EQ(filled->clientVarsConfig().getList("name", "dup").size(), 2u);
+  EXPECT_EQ(&filled->clientVarsConfig(), &filled->clientVarsConfig());
+  EXPECT_TRUE(filled->tree()->has("someOtherTable"));  // kept in the tree, read by no member
+
+  // A list taken from the empty registry stays empty after a rebuild.
+  const auto& before = empty.clientVarsConfig();
+  EXPECT_TRUE(before.getAll().empty());
+
+  // The registry reads the tree only while built.
+  full->set("clientVarsConfig", rt::Value(rt::Array::create()));
+  EXPECT_TRUE(filled->clientVarsConfig().getItem("name", "a"));
+}
+
+TEST(ClientVarsTest, FormsAndDefaults) {
+  auto read = ReadModel::getThis(vars({{"powerCD", "300.9"}, {"bad", "12x"}, {"on", "1"}, {"two", "2"},
+                                       {"changeWindowShop", ""}, {"changeWindowGetPrize", "\"a.png,b.png\""},
+                                       {"canImperial", "0"}, {"mulPayPt", "0"}, {"noticeUrl", ""},
+                                       {"guideUrl", ""}, {"bbsFix", "bbs_"}, {"bbs_default", "http://f"},
+                                       {"mainBtOpen3", "12"}, {"pushNoticeIOS", "1.0"}}));
+  progression::ClientVars v(read->clientVarsConfig());
+  EXPECT_EQ(v.integer("powerCD"), 300);
+  EXPECT_EQ(v.integer("bad"), 0);
+  EXPECT_EQ(v.integer("powercd"), 0);  // case counts
+  EXPECT_EQ(v.integer("powerMax"), 240);
+  EXPECT_EQ(v.integer("clrFriendCDPoint"), 2000);
+  EXPECT_EQ(v.integer("washponitmax"), 10);
+  EXPECT_EQ(v.integer("AllianceFightMax"), 3);
+  EXPECT_TRUE(v.flag("on"));
+  EXPECT_FALSE(v.flag("two"));
+  EXPECT_TRUE(v.showBBS());
+  EXPECT_FALSE(v.mulPayPt());
+  EXPECT_FALSE(v.canImperial());
+  EXPECT_TRUE(v.morePayOpen(""));
+  EXPECT_TRUE(v.carousel("changeWindowShop").empty());  // present and empty: no fallback
+  EXPECT_EQ(v.carousel("missing"), (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_EQ(v.forumAddress("ios"), std::optional<std::string>("http://f"));
+  EXPECT_EQ(v.homeButtonLevel(3), std::optional<int64_t>(12));
+  EXPECT_FALSE(v.homeButtonLevel(4));
+  EXPECT_EQ(v.homeButtonLevel(0), std::optional<int64_t>(15));
+  EXPECT_EQ(v.allianceDismissTime(true), 3600);
+  EXPECT_EQ(v.allianceDismissTime(false), 259200);
+  EXPECT_TRUE(progression::versionAtLeast("1.2.1", "1.2"));
+  EXPECT_FALSE(progression::versionAtLeast("1.2", "1.2.1"));
+
+  auto s = progression::applyStartupKeys(v, {"ios", true, "http://installed", "http://guide", "", {}});
+  EXPECT_EQ(s.noticeUrl, "http://installed");
+  EXPECT_EQ(s.guideUrl, "");
+  EXPECT_EQ(s.goodsUrl, "/getGameGoodsList.php");  // no host set: the bare path
+  EXPECT_TRUE(s.createNoticePlanner);
+  EXPECT_FALSE(s.reportErrors);
+}
+
+TEST(ClientVarsTest, EndpointsFallBackToTheBuiltInPathsOnTheInstalledHosts) {
+  progression::BuiltInEndpoints builtIn{{"http://web.example/", "http://ko.example", "http://id.example", "http://log.example"}};
+  auto missing = ReadModel::getThis(vars({}));
+  progression::ClientVars none(missing->clientVarsConfig());
+  EXPECT_EQ(none.clientLogUrl("ko_kr", builtIn), "http://ko.example/api/clientdata.php");
+  EXPECT_EQ(none.clientLogUrl("id_id", builtIn), "http://id.example/api/clientdata.php");
+  EXPECT_EQ(none.clientLogUrl("zh_cn", builtIn), "http://log.example/api/clientdata.php");
+  EXPECT_EQ(none.offerWallUrl(builtIn), "http://web.example/api/datarepos/receive.php");
+  EXPECT_EQ(none.invitationCodeUrl(builtIn), "http://web.example/api/card.php");
+  EXPECT_EQ(none.makeOrderUrl(builtIn), "http://web.example/pay/makeorder.php");
+  EXPECT_EQ(none.activityBaseUrl(builtIn), "http://web.example/");
+  EXPECT_EQ(progression::applyStartupKeys(none, {"ios", false, "", "", "", builtIn}).goodsUrl,
+            "http://web.example/getGameGoodsList.php");
+
+  // A present row wins even when empty, except the invitation code's, which falls back for an empty value.
+  auto given = ReadModel::getThis(vars({{"pushLogUrl", ""}, {"pushJfqUrl", "http://jfq"}, {"spreadUrl", ""},
+                                        {"payMakeOrderUrl", "http://pay"}, {"goodsUrl", "http://goods"}}));
+  progression::ClientVars set(given->clientVarsConfig());
+  EXPECT_EQ(set.clientLogUrl("ko_kr", builtIn), "");
+  EXPECT_EQ(set.offerWallUrl(builtIn), "http://jfq");
+  EXPECT_EQ(set.invitationCodeUrl(builtIn), "http://web.example/api/card.php");
+  EXPECT_EQ(set.makeOrderUrl(builtIn), "http://pay");
+  EXPECT_EQ(progression::applyStartupKeys(set, {"ios", false, "", "", "", builtIn}).goodsUrl, "http://goods");
+}
+
+TEST(TableRulesTest, BlockedWordsSkipEmptyAndMissing) {
+  auto tree = rt::Object::create();
+  tree->set("pingbici", rt::Value(table({row({{"word", std::string("bad")}}), row({{"word", std::string("")}}),
+                                         row({})})));
+  ReadModel read(tree);
+  EXPECT_EQ(progression::blockedWords(read.pingbici()), (std::vector<std::string>{"bad"}));
+  EXPECT_FALSE(read.pingbici().getAll()[2].get("word").isString());
+  progression::feedWordFilter(read.pingbici());
+  EXPECT_FALSE(lib::RegExpStr::PingBi("hello"));
+  EXPECT_TRUE(lib::RegExpStr::PingBi("so bad"));
+}
+
+TEST(TableRulesTest, LevelsTitlesAndVip) {
+  auto tree = rt::Object::create();
+  tree->set("userExp", rt::Value(table({row({{"lv", 1}, {"exp", 10}}), row({{"lv", 2}, {"exp", 20}}),
+                                        row({{"lv", 3}, {"exp", 0}})})));
+  tree->set("official", rt::Value(table({row({{"official_id", 2}, {"prestige", 100}}),
+                                         row({{"official_id", 1}, {"prestige", 50}})})));
+  tree->set("vipLevel", rt::Value(table({row({{"vip_lv", 0}, {"money", 0}, {"power_num", 2}, {"power_price", 10}}),
+                                         row({{"vip_lv", 1}, {"money", 100}, {"power_num", 4}, {"power_price", 20}})})));
+  ReadModel read(tree);
+  struct Case { int32_t level; int64_t exp; int32_t wantLevel; int64_t wantExp; };
+  for (const Case& c : {Case{1, 5, 1, 5}, Case{1, 35, 3, 5}, Case{3, 1000, 3, 1000}, Case{9, 5, 9, 5}}) {
+    auto r = progression::levelFromExp(read.userExp(), c.level, c.exp);
+    EXPECT_EQ(r.level, c.wantLevel) << c.level << "/" << c.exp;
+    EXPECT_EQ(r.exp, c.wantExp) << c.level << "/" << c.exp;
+  }
+  EXPECT_EQ(progression::titleFromPrestige(read.official(), 10), 0);
+  EXPECT_EQ(progression::titleFromPrestige(read.official(), 60), 1);
+  EXPECT_EQ(progression::titleFromPrestige(read.official(), 100), 2);
+  EXPECT_EQ(progression::vipFromTopUp(read.vipLevel(), 0, 150), 1);
+  EXPECT_EQ(progression::vipFromTopUp(read.vipLevel(), 1, 0), 1);
+  EXPECT_EQ(progression::purchasePrice(read.vipLevel(), 1, 3, false), std::optional<int32_t>(20));
+  EXPECT_EQ(progression::purchasePrice(read.vipLevel(), 1, 1, false), std::optional<int32_t>(10));
+  EXPECT_FALSE(progression::purchasePrice(read.vipLevel(), 0, 3, false));
+  auto next = progression::nextAllowance(read.vipLevel(), 0, 30, false);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->vip, 1);
+  EXPECT_EQ(next->topUpNeeded, 70);
+  EXPECT_EQ(next->allowance, 4);
+  EXPECT_FALSE(progression::nextAllowance(read.vipLevel(), 1, 30, false));
+}
+
+TEST(TableRulesTest, ArenaRewardsStoreZeroAndMatchRanges) {
+  auto tree = rt::Object::create();
+  auto partial = row({{"group_id", 1}, {"rank_max", 9}, {"gift_id", 7}});
+  tree->set("wushentanjiangli", rt::Value(table({partial, row({{"group_id", 1}, {"rank_min", 10}, {"rank_max", 19},
+                                                                   {"gift_id", 8}})})));
+  tree->set("jianglipipei", rt::Value(table({row({{"award", 3}, {"level", 5}, {"gift_id", 1}}),
+                                             row({{"award", 3}, {"level", 5}}), row({{"award", 4}, {"level", 5}, {"gift_id", 2}})})));
+  ReadModel read(tree);
+  EXPECT_EQ(progression::arenaRewardPack(read.wushentanjiangli(), 1, 0), std::optional<int32_t>(7));
+  EXPECT_TRUE(partial->has("rank_min"));  // the missing column was stored as 0
+  EXPECT_EQ(progression::arenaRewardPack(read.wushentanjiangli(), 1, 15), std::optional<int32_t>(8));
+  EXPECT_FALSE(progression::arenaRewardPack(read.wushentanjiangli(), 2, 0));
+  EXPECT_EQ(progression::rewardPacks(read.jianglipipei(), 5, {4, 3}, false), (std::vector<int32_t>{2, 1, 0}));
+  EXPECT_EQ(progression::rewardPacks(read.jianglipipei(), 5, {3}, true), (std::vector<int32_t>{1}));
+  // The variant list matches a missing gift as 0.
+  EXPECT_EQ(read.jianglipipei().getList("gift_id", 0).size(), 1u);
+}
+
+TEST(TableRulesTest, DrawChecksItsOwnCurrencyAndTicketGateUsesCap) {
+  auto tree = rt::Object::create();
+  tree->set("lotteryTypeData", rt::Value(table({row({{"Lottery_typeid", 1}, {"costtype", 14}, {"costnum", 200}})})));
+  ReadModel read(tree);
+  auto draw = *read.lotteryTypeData().getItem("Lottery_typeid", 1);
+  progression::Balances b;
+  b.premium = 1000;
+  b.friendPoints = 100;
+  EXPECT_FALSE(progression::canPayDraw(draw, false, b));
+  b.friendPoints = 200;
+  EXPECT_TRUE(progression::canPayDraw(draw, false, b));
+
+  using G = progression::TicketGate;
+  EXPECT_EQ(progression::ticketGate(5, 0, 5, 9, 3), G::AtBuyCap);
+  EXPECT_EQ(progression::ticketGate(2, 0, 5, 2, 3), G::NeedVip3);
+  EXPECT_EQ(progression::ticketGate(1, 3, 5, 9, 3), G::HoldingCap);
+  EXPECT_EQ(progression::ticketGate(1, 3, 5, 9, 5), G::Offer);
+  EXPECT_EQ(progression::ticketGate(1, 6, 5, 9, 5), G::HoldingCap);
+}
+
+class NoticeTimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tz = std::getenv("TZ");
+    saved_ = tz ? std::optional<std::string>(tz) : std::nullopt;
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+  void TearDown() override {
+    if (saved_) setenv("TZ", saved_->c_str(), 1); else unsetenv("TZ");
+    tzset();
+  }
+  std::optional<std::string> saved_;
+};
+
+TEST_F(NoticeTimeTest, KindsOfRepeat) {
+  const std::time_t now = 1672574400;  // Sunday 2023-01-01 12:00 UTC
+  struct Case { int32_t type; int64_t time; std::optional<int64_t> want; };
+  const Case cases[] = {
+      {2, 1300, now + 3600},                 // later today
+      {2, 1100, now + 23 * 3600},            // tomorrow
+      {3, 11200, now + 24 * 3600},           // Monday 12:00
+      {3, 71200, now + 7 * 24 * 3600},       // Sunday 12:00, passed: next week
+      {4, 1011200, now + 365 * 24 * 3600},   // 1 January 12:00, passed: next year
+      {4, 1021200, now + 24 * 3600},         // 2 January 12:00
+      {5, 2301011300, now + 3600},           // past 32 bits
+      {5, 2212311200, std::nullopt},         // already past
+      {1, 1200, std::nullopt},
+      {9, 1200, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(progression::nextNoticeTime(c.type, c.time, now), c.want) << c.type << " " << c.time;
+
+  auto tree = rt::Object::create();
+  tree->set("tongzhitishi", rt::Value(table({row({{"notice_type", 5}, {"notice_time", 2301011300.0}})})));
+  ReadModel read(tree);
+  auto n = read.tongzhitishi().getAll().at(0);
+  EXPECT_EQ(progression::nextNoticeTime(n.notice_type(), static_cast<int64_t>(n.notice_time()), now),
+            std::optional<int64_t>(now + 3600));
+}
+
+}  // namespace
+}  // namespace model

@@ -1,0 +1,188 @@
+#include "game/model/rules/cards/CardRules.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/model/read/ConfigRows.h"
+#include "tests/support/FrameTest.h"
+
+namespace model::cards {
+namespace {
+
+using model::test::row;
+using model::test::rows;
+using model::test::varsTable;
+
+TEST(CardRulesTest, QualityStylesFramesAndFactors) {
+  const auto none = varsTable({});
+  const auto factor12 = varsTable({{"pCardupgradeFactor", "12"}});
+  struct Case {
+    int32_t quality;
+    std::string_view style, word;
+    int32_t frame, factor;
+  };
+  const Case cases[] = {
+      {1, "GWD006011", "GWD003019", 1, 2},  {2, "GWD006011", "GWD003019", 1, 2},
+      {3, "GWD006013", "GWD003020", 3, 3},  {13, "GWD006013", "", 3, 3},
+      {4, "GWD006014", "GWD003021", 4, 8},  {-4, "GWD006014", "", 1, 8},
+      {15, "GWD006015", "", 5, 10},         {6, "GWD006016", "GWD003023", 6, 10},
+      {0, "", "", 1, 1},                    {7, "", "", 6, 1},
+      {19, "", "", 6, 1},                   {10, "", "", 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quality);
+    EXPECT_EQ(qualityNameStyle(c.quality), c.style);
+    EXPECT_EQ(qualityWord(c.quality), c.word);
+    EXPECT_EQ(qualityFrameGrade(c.quality), c.frame);
+    EXPECT_EQ(strengthenFactor(c.quality, progression::ClientVars(none)), c.factor);
+  }
+  EXPECT_EQ(smallFramePicture(13), "art/card_kuang_3.png");
+  EXPECT_EQ(bigFramePicture(0), "art/card_big_kuang_1.png");
+  EXPECT_EQ(strengthenFactor(5, progression::ClientVars(factor12)), 12);
+}
+
+TEST(CardRulesTest, CardPricesPreviewsAndRelationSlots) {
+  RoleCardModel_ArrayLib cards(rows({row({{"card_id", 1}, {"Csell", 30}, {"CstrAdd", 25}, {"CAttflair", 150},
+                                          {"CphyAdd", 10}, {"CHpflair", 300}})}));
+  auto card = *cards.getItem("card_id", 1);
+  EXPECT_EQ(cardSalePrice(card, 20), 900u);
+  EXPECT_EQ(cardStrengthenCost(12, 60, 3, 8), 12 * 10 * 3 * 8);
+  EXPECT_EQ(cardStrengthenCost(60, 60, 3, 8), 0);
+  // 3 levels × 2.5 = 7.5 -> 7 strength; 7 × 1.5 = 10.5 on top of 100 -> 110.
+  auto preview = cardGrowthPreview(card, {100, 50, 1000, 20}, 10, 13);
+  EXPECT_EQ(preview.attack, 110);
+  EXPECT_EQ(preview.mAttack, 50);
+  EXPECT_EQ(preview.health, 1009);
+  EXPECT_EQ(relationSlotOpen(4, 0), true);
+  EXPECT_EQ(relationSlotOpen(4, 1), true);
+  EXPECT_EQ(relationSlotOpen(4, 2), false);
+  EXPECT_EQ(evolutionStageOf(2), 0);
+  EXPECT_EQ(evolutionStageOf(5), 3);
+  EXPECT_EQ(evolutionStageOf(6), -1);
+}
+
+class ExpTableTest : public frame::testing::FrameTest {
+ protected:
+  // Levels 1 to 5 with running totals; level 6 missing.
+  CardExpModel_ArrayLib table{rows({
+      row({{"card_lv", 1}, {"jexp1", 0}, {"zexp6", 0}}),
+      row({{"card_lv", 2}, {"jexp1", 100}, {"zexp6", 50}}),
+      row({{"card_lv", 3}, {"jexp1", 300}, {"zexp6", 150}}),
+      row({{"card_lv", 4}, {"jexp1", 600}, {"zexp6", 300}}),
+      row({{"card_lv", 5}, {"jexp1", 1000}, {"zexp6", 500}}),
+  })};
+};
+
+TEST_F(ExpTableTest, ExperienceToCapProgressAndPreviewLevel) {
+  EXPECT_EQ(expToCap(table, "jexp1", 2, 40, 5), 1000 - 100 - 40);
+  EXPECT_EQ(expToCap(table, "jexp1", 2, 40, 6), 0);  // cap row missing
+  EXPECT_EQ(levelSpan(table, "jexp1", 2, 5), 200);
+  EXPECT_EQ(levelSpan(table, "jexp1", 5, 5), 0);
+  EXPECT_EQ(expToCapText(250000).number, 25);
+  EXPECT_TRUE(expToCapText(250000).tenThousands);
+  EXPECT_FALSE(expToCapText(100000).tenThousands);
+
+  struct Case {
+    uint32_t level;
+    int64_t exp, added;
+    uint32_t cap, reached;
+    bool atCap;
+  };
+  const Case cases[] = {
+      {1, 0, 99, 5, 1, false}, {1, 0, 100, 5, 2, false}, {2, 50, 260, 5, 3, false},
+      {1, 0, 5000, 5, 5, true}, {5, 0, 10, 5, 5, false}, {3, 0, 5000, 8, 5, false},  // no row past 5
+  };
+  for (const auto& c : cases) {
+    auto p = previewLevel(table, "jexp1", c.level, c.exp, c.added, c.cap);
+    EXPECT_EQ(p.level, c.reached) << c.level << "+" << c.added;
+    EXPECT_EQ(p.atCap, c.atCap) << c.level << "+" << c.added;
+  }
+}
+
+TEST_F(ExpTableTest, MaterialExperience) {
+  RoleCardModel_ArrayLib cards(rows({row({{"card_id", 1}, {"Cquality", 4}, {"Cexpclass", 1}, {"Clvcap", 5},
+                                          {"CofferExp", 7}})}));
+  auto card = *cards.getItem("card_id", 1);
+  const auto table30 = varsTable({{"QualityInitExp4", "50"}, {"ExpRatio", "30"}});
+  const auto none = varsTable({});
+  const progression::ClientVars vars(table30);
+  // 50 + (300 + 10) × 0.3 + 1 × 3 × 7 = 164
+  EXPECT_EQ(cardMaterialExp(table, card, 3, 10, vars), 164);
+  // at the cap the level part doubles: 50 + 1000 × 0.3 + 2 × 5 × 7 = 420
+  EXPECT_EQ(cardMaterialExp(table, card, 5, 0, vars), 420);
+  EXPECT_EQ(cardMaterialExp(table, card, 3, 10, progression::ClientVars(none)), 21);
+  // Without column the total is 0 and the card's own experience is not added: 50 + 3 × 7.
+  RoleCardModel_ArrayLib classless(rows({row({{"card_id", 2}, {"Cquality", 4}, {"Cexpclass", 6}, {"Clvcap", 5},
+                                              {"CofferExp", 7}})}));
+  EXPECT_EQ(cardMaterialExp(table, *classless.getItem("card_id", 2), 3, 10, vars), 71);
+
+  EquipCardModel_ArrayLib equips(rows({row({{"Id", 1}, {"quality", 4}, {"Expclass", 6}, {"Lvcap", 9},
+                                            {"offerExp", 2}})}));
+  CardExpModel_ArrayLib zexp(rows({row({{"card_lv", 3}, {"zexp1", 90}})}));
+  // 50 + (90 + 10) × 0.3 + 3 × 2 = 86
+  EXPECT_EQ(equipMaterialExp(zexp, *equips.getItem("Id", 1), 3, 10, vars), 86);
+}
+
+TEST_F(ExpTableTest, EquipmentStrengtheningCost) {
+  EquipCardModel_ArrayLib equips(rows({row({{"Id", 1}, {"stype", 11}, {"Lvcap", 8}}),
+                                       row({{"Id", 2}, {"stype", 15}, {"Lvcap", 8}})}));
+  auto e = *equips.getItem("Id", 1);
+  EXPECT_EQ(equipStrengthenCost(table, e, 2, 1).silver, 100);
+  EXPECT_EQ(equipStrengthenCost(table, e, 2, 10).silver, 0);  // target 8 has no row
+  EXPECT_TRUE(equipStrengthenCost(table, e, 2, 10).targetMissing);
+  EXPECT_TRUE(equipStrengthenCost(table, e, 8, 1).refused);
+  EXPECT_EQ(equipStrengthenCost(table, *equips.getItem("Id", 2), 2, 1).silver, 0);
+  EXPECT_TRUE(logged("没有找到装备planid[1]等级为8的经验数据"));
+
+  // A column that falls between the two levels costs 0, not the negative difference.
+  CardExpModel_ArrayLib falling(rows({row({{"card_lv", 2}, {"zexp6", 500}}), row({{"card_lv", 3}, {"zexp6", 100}})}));
+  EXPECT_EQ(equipStrengthenCost(falling, e, 2, 1).silver, 0);
+}
+
+TEST(CardRulesTest, EquipmentStatsTextsPowerAndLines) {
+  EquipCardModel_ArrayLib equips(rows({row({{"Id", 1}, {"Type", 1}, {"Att", 10}, {"attXnum", 2}, {"Hp", 100},
+                                            {"hpXnum", 10}, {"Hit", 150}, {"Hitxnum", 5}, {"HpX", 0},
+                                            {"relationship", 9}})}));
+  auto e = *equips.getItem("Id", 1);
+  EXPECT_EQ(equipStat(e, "Att", 0), 10u);
+  EXPECT_EQ(equipStat(e, "Att", 5), 20u);
+  EXPECT_EQ(equipStat(e, "Hit", 3), 165u);
+  EXPECT_EQ(equipStatText("Hit", 165), "+1.65%");
+  EXPECT_EQ(equipStatText("Hit", 5), "+0.05%");
+  EXPECT_EQ(equipStatText("Att", 20), "+20");
+  // (20) × 0.5 + 150 × 0.1 = 25
+  EXPECT_EQ(equipPower(e, 5, 2), 25);
+  EXPECT_EQ(equipPower(e, 5, 3), 0);
+  auto lines = equipStatLines(e, 5, 3);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].column, "Hp");  // slot 1 lists health first
+  EXPECT_EQ(lines[1].column, "Att");
+  EXPECT_EQ(lines[2].text, "+1.75%");
+  EXPECT_TRUE(equipFulfilsRelation(e, 2, 9));
+  EXPECT_FALSE(equipFulfilsRelation(e, 3, 9));
+  EXPECT_FALSE(equipFulfilsRelation(e, 2, 0));
+}
+
+TEST(CardRulesTest, ItemsAndFragments) {
+  ItemDataModel_ArrayLib items(rows({row({{"Itemid", 5}, {"sell", 7}, {"value", 20}})}));
+  auto item = *items.getItem("Itemid", 5);
+  EXPECT_EQ(itemSalePrice(item, 3), 21);
+  EXPECT_EQ(swapUnits(item, 60, 3), 3u);
+  EXPECT_FALSE(swapUnits(item, 60, 2));
+  EXPECT_FALSE(swapUnits(item, 50, 9));
+
+  FragmentComposeModel_ArrayLib fragments(rows({row({{"Itemid", 1}, {"Fragment_num", 1}}),
+                                                row({{"Itemid", 30}, {"Type", 1}, {"Fragment_num", 10}, {"max_num", 4}})}));
+  auto f = *fragments.getItem("Itemid", 30);
+  EXPECT_TRUE(cardFragmentComposable(f, 6, 9));
+  EXPECT_FALSE(cardFragmentComposable(f, 5, 9));  // only 4 universal ones count
+  EXPECT_FALSE(cardFragmentComposable(*fragments.getItem("Itemid", 1), 5, 5));
+  EXPECT_EQ(cardFragmentUse(f, 8, 9, true).fromUniversal, 4u);
+  EXPECT_EQ(cardFragmentUse(f, 8, 9, true).fromFragment, 6u);
+  EXPECT_EQ(cardFragmentUse(f, 8, 9, false).fromFragment, 8u);
+  EXPECT_EQ(cardFragmentUse(f, 8, 9, false).fromUniversal, 2u);
+  EXPECT_TRUE(equipFragmentComposable(f, 10));
+  EXPECT_FALSE(equipFragmentComposable(f, 9));
+}
+
+}  // namespace
+}  // namespace model::cards

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/QuestRules.h"
+#include "tests/game/model/read/ConfigRows.h"
+
+namespace model {
+namespace {
+
+using O = rt::Object;
+using Role = progression::ConditionRole;
+
+using model::test::rows;
+
+std::shared_ptr<O> cond(int task, int action, int code, int min = 0, int max = 0) {
+  return O::create({{"task_id", task}, {"action_type", action}, {"sign", 0}, {"condition_type", code},
+                    {"condition_value_min", min}, {"condition_value_max", max}});
+}
+
+TEST(QuestCodesTest, ReportedActionsHoldOnlyOnceMarkedAndOnlyForCompletion) {
+  auto tree = O::create();
+  tree->set("questCondition", rt::Value(rows({cond(1, 2, 45), cond(2, 2, 45), cond(3, 2, 161), cond(4, 2, 56),
+                                              cond(5, 2, 54), cond(6, 1, 45)})));
+  ReadModel read(tree);
+  const auto& t = read.questCondition();
+  std::vector<QuestConditionModel> completion;
+  for (int q = 1; q <= 6; ++q)
+    for (auto& c : progression::completionConditions(t, q)) completion.push_back(c);
+
+  progression::ReportMarks marks;
+  progression::PlayerFacts p;
+  p.reportedMet = marks.checker();
+  EXPECT_FALSE(progression::conditionHolds(completion[0], Role::Completion, p, 0));
+  EXPECT_EQ(marks.report(completion, 45), (std::vector<int32_t>{1, 2}));
+  EXPECT_TRUE(marks.report(completion, 45).empty());  // already marked
+  EXPECT_TRUE(marks.report(completion, 56).empty());  // a sect-task report, never a quest mark
+  EXPECT_TRUE(marks.report(completion, 54).empty());  // not a reported code
+  EXPECT_TRUE(progression::conditionHolds(completion[0], Role::Completion, p, 0));
+  EXPECT_FALSE(progression::conditionHolds(completion[2], Role::Completion, p, 0));
+  // The open row with a reported code is never met, even with the mark present.
+  EXPECT_FALSE(progression::conditionHolds(progression::openConditions(t, 6)[0], Role::Open, p, 0));
+  marks.clearQuest(1);
+  EXPECT_FALSE(progression::conditionHolds(completion[0], Role::Completion, p, 0));
+  EXPECT_TRUE(progression::conditionHolds(completion[1], Role::Completion, p, 0));
+
+  struct Case { int code; bool reported; };
+  for (auto c : {Case{42, false}, Case{43, true}, Case{53, true}, Case{54, false}, Case{56, false},
+                 Case{57, true}, Case{60, true}, Case{61, false}, Case{161, true}, Case{162, true}, Case{163, false}})
+    EXPECT_EQ(progression::isReportedAction(c.code), c.reported) << c.code;
+}
+
+TEST(QuestCodesTest, MonthCardQuestAndStageReports) {
+  auto tree = O::create();
+  tree->set("questCondition", rt::Value(rows({cond(8, 2, 56, 1203), cond(8, 2, 19, 0, 4), cond(30, 2, 74),
+                                              cond(31, 2, 74)})));
+  ReadModel read(tree);
+  const auto& t = read.questCondition();
+  EXPECT_EQ(progression::monthCardQuest(t), std::optional<int32_t>(30));  // the second 74 row is never read
+  auto row = progression::completionConditions(t, 30)[0];
+  progression::PlayerFacts p;
+  EXPECT_FALSE(progression::conditionHolds(row, Role::Completion, p, 0));
+  p.monthCardDays = 3;
+  EXPECT_TRUE(progression::conditionHolds(row, Role::Completion, p, 0));
+  EXPECT_FALSE(progression::conditionHolds(row, Role::Open, p, 0));
+  p.questState = [](int32_t id) { return id == 30 ? 3 : 1; };
+  EXPECT_FALSE(progression::conditionHolds(row, Role::Completion, p, 0));
+
+  EXPECT_TRUE(progression::stageReportCounts(t, 8, 1203));
+  EXPECT_FALSE(progression::stageReportCounts(t, 8, 1204));
+  EXPECT_FALSE(progression::stageReportCounts(t, 30, 0));
+  EXPECT_FALSE(progression::stageReportCounts(t, 99, 1203));
+  EXPECT_FALSE(progression::monthCardQuest(ReadModel(O::create()).questCondition()));
+
+  for (int id : {43, 45, 47, 53, 55, 57, 59}) EXPECT_TRUE(progression::completableOnOpen(id)) << id;
+  for (int id : {42, 46, 54, 56, 60, 999}) EXPECT_FALSE(progression::completableOnOpen(id)) << id;
+}
+
+TEST(QuestCodesTest, ExchangeHandIn) {
+  auto tree = O::create();
+  tree->set("questCondition", rt::Value(rows({cond(5, 1, 71, 1, 99), cond(5, 2, 1, 2001, 1), cond(5, 2, 7, 3001, -3),
+                                              cond(5, 2, 10, 50)})));
+  ReadModel read(tree);
+  auto in = progression::handIns(read.questCondition(), 5);
+  ASSERT_EQ(in.size(), 2u);
+  EXPECT_EQ(in[0].planId, 2001);
+  EXPECT_EQ(in[0].count, 1);
+  EXPECT_EQ(in[1].count, 3);  // stored as -3
+
+  struct Case { bool card; int64_t fragments; int32_t state; };
+  for (auto c : {Case{true, 3, 2}, Case{true, 2, 1}, Case{false, 9, 1}, Case{true, 10, 2}}) {
+    progression::PlayerFacts p;
+    p.holdsCard = [&](int32_t plan) { return c.card && plan == 2001; };
+    p.fragmentCount = [&](int32_t plan) { return plan == 3001 ? c.fragments : 0; };
+    EXPECT_EQ(progression::exchangeState(in, p), c.state) << c.card << " " << c.fragments;
+  }
+  EXPECT_EQ(progression::exchangeState(in, progression::PlayerFacts{}), 1);  // no facts: holds nothing
+  EXPECT_EQ(progression::exchangeState({}, progression::PlayerFacts{}), 2);
+}
+
+TEST(QuestCodesTest, ConditionTextFromLastCompletionRow) {
+  auto tree = O::create();
+  auto a = rt::Array::create();
+  int task = 0;
+  for (int code : {61, 62, 63, 64, 71, 73, 3, 7, 72, 4, 45}) a->push(rt::Value(cond(++task, 2, code, 10, 20)));
+  a->push(rt::Value(cond(20, 2, 71, 10)));
+  a->push(rt::Value(cond(20, 2, 62, 0)));  // the last row decides; a zero goal reads as full
+  tree->set("questCondition", rt::Value(a));
+  ReadModel read(tree);
+  progression::PlayerFacts p;
+  p.loginDays = 5;
+  p.loginStreak = 30;
+  p.level = 4;
+  using K = progression::TextKind;
+  struct Case { int task; K kind; std::optional<double> ring; };
+  for (auto c : {Case{1, K::Own, {}}, Case{2, K::Own, 0.5}, Case{3, K::Own, 1.0}, Case{4, K::Own, {}},
+                 Case{5, K::Own, 0.4}, Case{6, K::Own, {}}, Case{7, K::None, {}}, Case{8, K::None, {}},
+                 Case{9, K::None, {}}, Case{10, K::General, {}}, Case{11, K::General, {}}, Case{20, K::Own, 1.0},
+                 Case{77, K::None, {}}}) {
+    auto t = progression::conditionText(read.questCondition(), c.task, 0, p);
+    EXPECT_EQ(t.kind, c.kind) << c.task;
+    EXPECT_EQ(t.progress, c.ring) << c.task;
+  }
+  auto own = progression::conditionText(read.questCondition(), 1, 7788, p);
+  EXPECT_EQ(own.kind, K::Language);
+  EXPECT_EQ(own.languageId, 7788);
+}
+
+TEST(QuestCodesTest, TaskListClaimAllAndOpenRowsNeedAStoredSign) {
+  auto tree = O::create();
+  tree->set("questInfo", rt::Value(rows({O::create({{"task_id", 1}}), O::create({{"task_id", 2}, {"play_id", 3}}),
+                                         O::create({{"task_id", 3}, {"play_id", 1}}),
+                                         O::create({{"task_id", 4}, {"loop_type", 1}})})));
+  tree->set("questCondition", rt::Value(rows({
+      cond(1, 1, 71, 1, 99), cond(2, 1, 71), cond(3, 1, 71), cond(9, 1, 71), cond(1, 1, 62, 1),
+      O::create({{"task_id", 4}, {"action_type", 1}, {"condition_type", 71}}),  // no sign column
+      O::create({{"task_id", 4}, {"sign", 0}, {"condition_type", 71}}),          // no action_type column
+      cond(4, 2, 10, 30),
+  })));
+  ReadModel read(tree);
+  // Quest 3 is of an unlisted kind, 9 has no quest row; quest 1 has two open rows.
+  EXPECT_EQ(progression::taskListEntries(read.questInfo(), read.questCondition()), (std::vector<int32_t>{1, 2, 1, 4}));
+  EXPECT_TRUE(progression::openConditions(read.questCondition(), 4).empty());
+  EXPECT_EQ(progression::openConditions(read.questCondition(), 1).size(), 2u);
+
+  auto info = [&](int id) { return *read.questInfo().getItem("task_id", rt::Value(id)); };
+  EXPECT_TRUE(progression::inClaimAll(info(1), read.questCondition()));
+  EXPECT_FALSE(progression::inClaimAll(info(2), read.questCondition()));  // exchange
+  EXPECT_FALSE(progression::inClaimAll(info(4), read.questCondition()));  // paid
+  EXPECT_TRUE(progression::dailyQuest(info(4)));
+  EXPECT_FALSE(progression::dailyQuest(info(1)));
+
+  progression::ReportMarks marks;
+  std::vector<QuestConditionModel> reported;
+  for (int q : {1, 4}) {
+    auto t = O::create({{"task_id", q}, {"action_type", 2}, {"condition_type", 45}});
+    reported.push_back(QuestConditionModel(t));
+  }
+  marks.report(reported, 45);
+  EXPECT_EQ(progression::dayChangeReset(read.questInfo(), {1, 4, 9}, marks), (std::vector<int32_t>{4}));
+  EXPECT_FALSE(marks.met(4, 45));
+  EXPECT_TRUE(marks.met(1, 45));  // not a daily quest: kept
+}
+
+TEST(QuestCodesTest, TabsDestinationsAndIcons) {
+  auto tree = O::create();
+  tree->set("questInfo", rt::Value(rows({O::create({{"task_id", 1}}), O::create({{"task_id", 2}, {"skip", 1000}})})));
+  ReadModel read(tree);
+  auto first = *read.questInfo().getItem("task_id", rt::Value(1));
+  EXPECT_EQ(progression::questTab(first), 0);
+  EXPECT_TRUE(first.getObject()->has("skip"));  // the missing column was stored as 0
+  EXPECT_EQ(progression::questTab(*read.questInfo().getItem("task_id", rt::Value(2))), 1);
+
+  struct Case { int32_t skip; const char* module; const char* flow; int32_t campaign; };
+  for (auto c : {Case{0, "", "", 0}, Case{1000, "", "", 0}, Case{1009, "view_index", "", 0},
+                 Case{10, "view_index", "14_0", 0}, Case{30, "view_index", "12_0", 0},
+                 Case{1022, "view_CopyModule", "", 3}, Case{20, "view_CopyModule", "", 1},
+                 Case{26, "view_CopyModule", "7_0", 0}, Case{40, "view_friendPanel", "", 0},
+                 Case{50, "view_buyRmbPanel", "", 0}, Case{52, "view_getRewardPanel", "", 0}, Case{18, "", "", 0}}) {
+    auto d = progression::questDestination(c.skip);
+    EXPECT_EQ(d.code, c.skip % 1000);
+    EXPECT_EQ(d.module, c.module) << c.skip;
+    EXPECT_EQ(d.tutorialFlow, c.flow) << c.skip;
+    EXPECT_EQ(d.campaignType, c.campaign) << c.skip;
+  }
+  EXPECT_EQ(progression::questIconPicture(-3), std::optional<std::string>("art/icon_m_bg_yb.png"));
+  EXPECT_FALSE(progression::questIconPicture(-6));
+  EXPECT_FALSE(progression::questIconPicture(0));
+  EXPECT_FALSE(progression::iconOpensCard(0));
+  EXPECT_TRUE(progression::iconOpensCard(2001));
+}
+
+TEST(QuestCodesTest, SectTasks) {
+  auto sect = [](int task, int code, int min = 0, int max = 0) {
+    return O::create({{"task_id", task}, {"action_type", 2}, {"sign", 2}, {"condition_type", code},
+                      {"condition_value_min", min}, {"condition_value_max", max}});
+  };
+  auto tree = O::create();
+  tree->set("questCondition", rt::Value(rows({sect(1, 56, 1203), sect(1, 19, 0, 4), sect(1, 19, 0, 6),
+                                              sect(2, 47), sect(3, 4, 500), sect(4, 71)})));
+  ReadModel read(tree);
+  const auto& t = read.questCondition();
+  EXPECT_EQ(progression::sectRewardClasses(t, 1), (std::vector<int32_t>{4, 6}));
+  EXPECT_EQ(progression::sectGoButton(t, 1)->stageId, 1203);
+  EXPECT_EQ(progression::sectGoButton(t, 2)->module, "view_strengthenPanel");
+  EXPECT_FALSE(progression::sectGoButton(t, 3));
+  EXPECT_FALSE(progression::sectGoButton(t, 9));
+
+  progression::ReportMarks marks;
+  progression::PlayerFacts p;
+  p.reportedMet = marks.checker();
+  EXPECT_FALSE(progression::sectTaskHolds(t, 1, p));
+  EXPECT_TRUE(marks.report(progression::sectTaskConditions(t, 1), 56).empty());  // not a quest report
+  EXPECT_FALSE(marks.reportSect(t, 1, 56, 1204));  // another stage
+  EXPECT_FALSE(marks.reportSect(t, 1, 47));        // the task names no strengthening
+  EXPECT_FALSE(marks.reportSect(t, 1, 45));
+  EXPECT_FALSE(progression::sectTaskHolds(t, 1, p));
+  EXPECT_TRUE(marks.reportSect(t, 1, 56, 1203));
+  EXPECT_TRUE(progression::sectTaskHolds(t, 1, p));
+  EXPECT_TRUE(marks.reportSect(t, 2, 47));
+  EXPECT_TRUE(progression::sectTaskHolds(t, 2, p));
+  p.silver = 499;
+  EXPECT_FALSE(progression::sectTaskHolds(t, 3, p));
+  p.silver = 500;
+  EXPECT_TRUE(progression::sectTaskHolds(t, 3, p));
+  EXPECT_FALSE(progression::sectTaskHolds(t, 4, p));  // no other code is a sect condition
+  EXPECT_FALSE(progression::sectTaskHolds(t, 9, p));
+}
+
+}  // namespace
+}  // namespace model
