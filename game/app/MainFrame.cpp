@@ -84,7 +84,7 @@ std::string textOf(const std::vector<uint8_t>& bytes) { return std::string(bytes
 
 // Whether the activity-chapter table has the chapter (a resumed battle of an activity chapter).
 bool activityChapter(int32_t chapter) {
-  const auto& table = AllData::getInstance().read().table<model::ActivityMessageModel_ArrayLib>("activityMessage");
+  const auto& table = AllData::getInstance().read().activityMessage();
   return table.getItem("chapter_id", rt::Value(chapter)).has_value();
 }
 
@@ -638,7 +638,6 @@ void MainFrame::buildTables() {
     list = dynamic_cast<lib::AMFFileListConfig*>(package->inner().get());
   if (list) {
     list->getItemMethod = [](const std::string& path) { return AllData::getInstance().file_path(path); };
-    registerConfigurationTables();
     all.setRead(model::ReadModel::fromPack(*list, allRead_));
   } else {
     errorLog("config/plan/config.mbin 不是配置表列表");

@@ -7,7 +7,6 @@
 #include "frame/loader/Load.h"
 #include "frame/system/ErrorManage.h"
 #include "frame/system/Status.h"
-#include "game/model/read/Read8Tables7.h"
 #include "lib/file/GFile.h"
 #include "lib/file/GFileReport.h"
 #include "lib/file/LoaderFileNodes.h"
@@ -29,6 +28,5 @@ void installLowerLayers(std::function<void(bool visible)> showPointer) {
   ui::SystemPointer::setHook(std::move(showPointer));
 }
 
-void registerConfigurationTables() { model::registerTables7(); }
 
 }  // namespace app

@@ -12,6 +12,5 @@ namespace app {
 void installLowerLayers(std::function<void(bool visible)> showPointer = {});
 
 // Registers the configuration tables that the registry builds by name; call before it is built.
-void registerConfigurationTables();
 
 }  // namespace app
