@@ -123,6 +123,17 @@ std::optional<Reply> take(uint32_t id, lib::CustomByteArray& body, WrongId react
   return reply;
 }
 
+// The reply of a zone-side request whose result is 0; another result goes to the shared handler.
+template <typename Reply, typename S>
+std::optional<Reply> accepted(uint32_t id, lib::CustomByteArray& body, Slot<S>& slot) {
+  auto reply = take<Reply>(id, body, WrongId::IdError, [&slot] { runFailure(slot, false); });
+  if (reply && reply->miResult != 0) {
+    all().socketError(reply->miResult);
+    return std::nullopt;
+  }
+  return reply;
+}
+
 uint32_t platformId() { return static_cast<uint32_t>(all().sys().platform().platformID()); }
 
 constexpr SendFlags kMainClose{2, true, true, true};
@@ -227,13 +238,8 @@ void onLogin(uint32_t id, lib::CustomByteArray& body) {
 }
 
 void onEntry(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = take<SC_PACK_GET_ZONE_ENTRY_ADDRESS_RS>(id, body, WrongId::IdError,
-                                                    [] { runFailure(slots().entry, false); });
+  auto rs = accepted<SC_PACK_GET_ZONE_ENTRY_ADDRESS_RS>(id, body, slots().entry);
   if (!rs) return;
-  if (rs->miResult != 0) {
-    all().socketError(rs->miResult);
-    return;
-  }
   auto& sys = all().sys();
   sys.setPartIp(lib::IpTransform::uintToIp(rs->miEntryIP, "bigEndian"));
   sys.setPartPort(rs->miEntryPort);
@@ -246,12 +252,8 @@ void onEntry(uint32_t id, lib::CustomByteArray& body) {
 }
 
 void onRoles(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = take<SC_PACK_ACCOUNT_USER_LIST_RS>(id, body, WrongId::IdError, [] { runFailure(slots().roles, false); });
+  auto rs = accepted<SC_PACK_ACCOUNT_USER_LIST_RS>(id, body, slots().roles);
   if (!rs) return;
-  if (rs->miResult != 0) {
-    all().socketError(rs->miResult);
-    return;
-  }
   runSuccess(slots().roles, false, *rs);
 }
 
@@ -293,12 +295,8 @@ void onEnter(uint32_t id, lib::CustomByteArray& body) {
 }
 
 void onGoods(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = take<SC_PACK_PLAYER_PROPS_LIST_RS>(id, body, WrongId::IdError, [] { runFailure(slots().goods, false); });
+  auto rs = accepted<SC_PACK_PLAYER_PROPS_LIST_RS>(id, body, slots().goods);
   if (!rs) return;
-  if (rs->miResult != 0) {
-    all().socketError(rs->miResult);
-    return;
-  }
   std::vector<model::rules::ItemRecord> items;
   items.reserve(rs->moProps->size());
   for (const auto& p : *rs->moProps) items.push_back(*p);
@@ -308,12 +306,8 @@ void onGoods(uint32_t id, lib::CustomByteArray& body) {
 }
 
 void onCards(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = take<SC_PACK_PLAYER_CARD_LIST_RS>(id, body, WrongId::IdError, [] { runFailure(slots().cards, false); });
+  auto rs = accepted<SC_PACK_PLAYER_CARD_LIST_RS>(id, body, slots().cards);
   if (!rs) return;
-  if (rs->miResult != 0) {
-    all().socketError(rs->miResult);
-    return;
-  }
   auto& info = all().info();
   const auto& read = all().read();
   auto cards = info.roleCard();
@@ -332,13 +326,8 @@ void onCards(uint32_t id, lib::CustomByteArray& body) {
 }
 
 void onCopy(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = take<SC_PACK_PLAYER_PROGRESS_DATA_RS1>(id, body, WrongId::IdError,
-                                                   [] { runFailure(slots().copy, false); });
+  auto rs = accepted<SC_PACK_PLAYER_PROGRESS_DATA_RS1>(id, body, slots().copy);
   if (!rs) return;
-  if (rs->miResult != 0) {
-    all().socketError(rs->miResult);
-    return;
-  }
   const auto& neighbours = slots().neighbours;
   if (neighbours.stageProgress) neighbours.stageProgress(*rs);
   if (neighbours.filterTaskList) neighbours.filterTaskList(*rs);
