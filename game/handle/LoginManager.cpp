@@ -416,8 +416,17 @@ void LoginManager::login(int32_t mode, int32_t platform, const std::string& acco
     rq->mstrPwd = password;
   }
   if (static_cast<uint32_t>(platform) == kTencentQQ) splitTencentToken(password, *rq);
-  const std::string mac = sys.MAC();
-  const std::string macNumber = mac.empty() ? std::string("0") : lib::BigInt(mac).toString();
+  std::string mac = sys.MAC();
+  std::string macNumber = "0";
+  if (!mac.empty()) {
+    try {
+      macNumber = lib::BigInt(mac).toString();
+    } catch (const std::exception&) {
+      // A stored MAC that is no number counts as none.
+      frame::g::log().pushLog(source(), frame::LogType::_Warning, "MAC is not a number: " + mac);
+      mac.clear();
+    }
+  }
   rq->miMac = macNumber;
   if (rq->mstrAccountName.empty() && !mac.empty()) rq->mstrAccountName = macNumber;
   if (rq->mstrAccountName.empty()) rq->mstrAccountName = sys.OpenUDID();

@@ -84,6 +84,8 @@ TEST_F(LoginManagerTest, LoginRequestBytesInEachMode) {
        cat({u64(256), str("256"), str("pw"), u8(9), str(""), u8(3)})},
       {"MAC kept beside a typed name", 1, 3, "ab", "pw", "", "0x0A0B0C0D0E0F", "",
        cat({u64(0x0A0B0C0D0E0Full), str("ab"), str("pw"), u8(1), str(""), u8(3)})},
+      {"MAC that is no number", 9, 3, "", "pw", "", "-", "u1",
+       cat({u64(0), str("u1"), str("pw"), u8(9), str(""), u8(3)})},
       {"password change", 5, 3, "ab", "P", "N", "", "", cat({u64(0), str("ab"), str("N"), u8(5), str("P"), u8(3)})},
       {"guest binding without MAC", 3, 3, "", "pw", "", "", "u1",
        cat({u64(0), str("u1"), str("pw"), u8(3), str("u1"), u8(3)})},
