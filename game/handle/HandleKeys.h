@@ -55,12 +55,9 @@ inline constexpr std::string_view kUniversalFragmentName = "GVD00003";
 // Log texts.
 inline constexpr std::string_view kTencentSplitFailed = "拆分腾讯平台参数出错";
 inline constexpr std::string_view kUnknownTaskKind = "服务器传过的任务没找到玩法类型 类型为:";
-inline constexpr std::string_view kPowerCountBelowZero = "erro? powerNextTime = ";
 inline constexpr std::string_view kAwardApplied = "领奖更新本地数据完成并播放动画...";
 
 // Client variables.
 inline constexpr std::string_view kSectCount = "sectCount";
-inline constexpr std::string_view kPowerCD = "powerCD";
-inline constexpr std::string_view kEnergyCD = "energyCD";
 
 }  // namespace handle::keys

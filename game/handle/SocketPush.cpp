@@ -1,6 +1,5 @@
 #include "game/handle/SocketPush.h"
 
-#include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "engine/value/ByteArray.h"
 #include "frame/event/EventManage.h"
@@ -36,7 +35,5 @@ void socketPush(std::shared_ptr<game::net::SocketRequest> request, ReplyHandler 
 }
 
 void socketClose() { frame::g::event().runEventBridge(keys::kSocketClose); }
-
-rt::TweenManager& tweens() { return rt::TweenManager::current(); }
 
 }  // namespace handle

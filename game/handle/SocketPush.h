@@ -20,9 +20,8 @@ namespace lib {
 class CustomByteArray;
 }
 namespace rt {
-class TweenManager;
 class Value;
-}  // namespace rt
+}
 
 namespace handle {
 
@@ -58,8 +57,5 @@ void socketClose();
 // The reply body of a bridge call as a byte buffer positioned at its start; null for a value that holds
 // no bytes.
 std::shared_ptr<lib::CustomByteArray> replyBody(const rt::Value& body);
-
-// The tween service the helpers animate on.
-rt::TweenManager& tweens();
 
 }  // namespace handle

@@ -2,7 +2,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/tween/TweenManager.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Services.h"
 
 namespace handle {
 
