@@ -53,13 +53,13 @@ class LoginManagerTest : public testing::HandleTest {
     return z;
   }
   // Logs in with the zone published and answers with result 0.
-  void loginTo(const ZoneVO& z, const std::string& name = "acc") {
+  void loginTo(const ZoneVO& z, const std::string& name = "acc", uint32_t replyMode = 1) {
     z.publish();
     LoginManager::login(1, 3, name, "pw", [this] { ++successes; }, [this] { ++failures; });
     SC_PACK_USER_LOGIN_RS rs;
     rs.miAccountID = 77;
     rs.mstrAccountName = name;
-    rs.miLoginMode = 1;
+    rs.miLoginMode = replyMode;
     socket->answer(rs);
   }
   std::vector<uint32_t> recentZoneIds() {
@@ -154,6 +154,13 @@ TEST_F(LoginManagerTest, LoginReplyKeepsOneAccountAndAtMostTwoRecentZones) {
   EXPECT_EQ(saved[0].accountID(), 77u);
   EXPECT_EQ(info().accountID(), 77u);
   EXPECT_EQ(LoginManager::getLocalAccount()->userName(), "typed");
+
+  // A guest edition's guest login keeps no name.
+  sys().platform().setLoginMode(0);
+  loginTo(c, "guest", 0);
+  EXPECT_EQ(LoginManager::getLocalAccount()->userName(), "");
+  loginTo(c, "guest", 1);
+  EXPECT_EQ(LoginManager::getLocalAccount()->userName(), "guest");
 }
 
 TEST_F(LoginManagerTest, RepliesAreCheckedByIdThenResultBeforeAnythingChanges) {
