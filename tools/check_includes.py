@@ -43,6 +43,7 @@ ALLOWED = {
     "game/model": ["engine/", "lib/", "frame/", "game/net", "game/model"],
     "game/control": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control"],
     "game/app": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control", "game/app"],
+    "game/handle": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control", "game/app", "game/handle"],
     "game/view": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "client": ["engine/", "frame/", "game/app"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],

@@ -73,6 +73,8 @@ class SocketPacket : public rt::NativeObject {
   static rt::Value wrap(std::shared_ptr<net::SocketRequest> request) {
     return rt::Value(std::make_shared<SocketPacket>(std::move(request)));
   }
+  // The record's class name only: its fields (passwords, tokens) never reach a log.
+  std::string nameForLog() const override { return request ? request->className() : std::string(); }
   std::shared_ptr<net::SocketRequest> request;
 };
 

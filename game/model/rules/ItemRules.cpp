@@ -79,22 +79,23 @@ void updateItem(PropsModel_ArrayLib& props, const ItemRecord& s) {
   props.addItem(p);
 }
 
-void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items) {
-  std::vector<ItemRecord> merged;
+std::vector<AwardItem> addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items) {
+  const auto stacks = [](uint32_t kind) { return kind != kGoodsCard && kind != kGoodsEquipment; };
+  std::vector<AwardItem> merged;
   std::map<std::pair<uint32_t, uint32_t>, size_t> byKind;
   for (const auto& s : items) {
-    if (s.miPropsType == kGoodsCard) continue;
-    if (s.miPropsType != kGoodsEquipment) {
+    if (stacks(s.miPropsType)) {
       auto [it, fresh] = byKind.try_emplace({s.miPropsType, s.miPropsTypeID}, merged.size());
       if (!fresh) {
-        merged[it->second].miCount += s.miCount;
+        merged[it->second].record.miCount += s.miCount;
         continue;
       }
     }
-    merged.push_back(s);
+    merged.push_back({s, false});
   }
-  for (const auto& s : merged) {
-    if (s.miPropsType != kGoodsEquipment) {
+  for (auto& m : merged) {
+    const auto& s = m.record;
+    if (stacks(s.miPropsType)) {
       if (auto held = props.getItem("serverId", asId(s.miPropsID))) {
         held->setCount(held->count() + s.miCount);
         continue;
@@ -104,7 +105,9 @@ void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& it
     fill(p, s);
     p.setProtect(s.miProtect == 1);
     props.addItem(p);
+    m.appended = true;
   }
+  return merged;
 }
 
 namespace {

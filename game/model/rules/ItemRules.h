@@ -26,9 +26,14 @@ void loadItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items)
 // One item changed by a reply: copies the fields (owner kept; locked only when protect is exactly 1), or
 // appends a new record when the id is not held.
 void updateItem(PropsModel_ArrayLib& props, const ItemRecord& item);
-// Items of an award: entries of one kind and type are added together first (not cards or equipment); an
-// entry whose id is held grows that stack, any other (all equipment) is appended.
-void addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items);
+// Items of an award: entries of one kind and type are added together first (not cards or equipment, whose
+// entries stay one each); a merged entry whose id is held grows that stack (not cards or equipment), any
+// other is appended. Returns the merged entries in order, each telling whether it was appended.
+struct AwardItem {
+  ItemRecord record;
+  bool appended = false;
+};
+std::vector<AwardItem> addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items);
 // Takes `units` off the stack with that id; a stack that would reach 0 or less is removed. False when the
 // id is not held.
 bool spendItem(PropsModel_ArrayLib& props, uint32_t serverId, uint32_t units);

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/FrameLoop.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
 #include "game/model/BoundView.h"
 #include "game/model/rules/progression/ClientVars.h"
 
@@ -25,8 +26,8 @@ int64_t var(const ReadModel& read, std::string_view name) {
 }  // namespace
 
 int64_t addUpToCap(int64_t current, int64_t add, int64_t cap) {
-  if (current >= cap) return current;
-  return std::min(current + add, cap);
+  if (add <= 0) return current + add;
+  return std::max(current, std::min(current + add, cap));
 }
 
 bool setLevelLimits(UserModel& user, const ReadModel& read) {
@@ -143,6 +144,7 @@ bool recoveryTick(UserModel& user, Recovery which, const ReadModel& read) {
     }
     next = cd;
   } else if (next < 0) {
+    if (power) frame::g::log().pushLog(nullptr, frame::LogType::_ErrorLog, "erro? powerNextTime = " + rt::Value(next).toString());
     next = cd;
   }
   if (power) {
@@ -180,25 +182,6 @@ void LevelWatch::onExp() {
   carryExperience(u, read_);
   lastWritten_ = u.exp();
   carrying_ = false;
-}
-
-RecoveryTimer::RecoveryTimer(UserModel user, const ReadModel& read) : user_(std::move(user)), read_(read) {}
-
-void RecoveryTimer::sync() {
-  for (Recovery which : {Recovery::Power, Recovery::Energy}) {
-    auto& timer = timers_[static_cast<int>(which)];
-    if (!recoveryNeeded(user_, which)) {
-      timer.reset();
-    } else if (!timer.active()) {
-      timer = rt::FrameLoop::current().setInterval(1000, [this, which] { tick(which); });
-    }
-  }
-}
-
-bool RecoveryTimer::running(Recovery which) const { return timers_[static_cast<int>(which)].active(); }
-
-void RecoveryTimer::tick(Recovery which) {
-  if (!recoveryTick(user_, which, read_)) timers_[static_cast<int>(which)].reset();
 }
 
 }  // namespace model::rules

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 #include "engine/value/Value.h"
 #include "game/model/info_user.h"
@@ -14,7 +13,8 @@
 
 namespace model::rules {
 
-// `current` + `add`, stopping at `cap`; a value already at or above the cap stays.
+// `current` + `add`, an increase stopping at `cap` (a value already above the cap stays); a decrease is
+// always taken whole.
 int64_t addUpToCap(int64_t current, int64_t add, int64_t cap);
 
 // The ten limits of the level's row; false (nothing changed) without a row.
@@ -42,7 +42,9 @@ void buyCardBag(UserModel& user, double price);
 void dailyReset(UserModel& user);
 
 enum class Recovery { Power, Energy };
-// One second of the recovery countdown. Returns false once the callback should stop (value at its cap).
+// One second of the recovery countdown: a point when a running count reaches 0, a restart at the full wait
+// (logged for power) when it falls below 0 without one. Returns false once the tick should stop (value at
+// its cap).
 bool recoveryTick(UserModel& user, Recovery which, const ReadModel& read);
 bool recoveryNeeded(const UserModel& user, Recovery which);
 
@@ -67,21 +69,6 @@ class LevelWatch {
   rt::Function levelFn_, expFn_;
   bool carrying_ = false;
   int32_t lastWritten_ = -1;
-};
-
-// The stamina and energy countdowns: one tick a second on the current frame loop while the value is below
-// its cap. sync() starts or stops them after any change of the record.
-class RecoveryTimer {
- public:
-  RecoveryTimer(UserModel user, const ReadModel& read);
-  void sync();
-  bool running(Recovery which) const;
-
- private:
-  void tick(Recovery which);
-  UserModel user_;
-  const ReadModel& read_;
-  rt::Subscription timers_[2];
 };
 
 }  // namespace model::rules

@@ -57,8 +57,9 @@ TEST_F(ItemRulesTest, AwardsStackAndSpendingRemovesEmptyStacks) {
   addAwardItems(props, {record(5, 300, 0, 3, 2, 0, 0), record(5, 300, 0, 3, 3, 0, 0), record(8, 1, 0, 7, 4, 0, 0),
                         record(6, 500, 0, 2, 1, 0, 0), record(7, 500, 0, 2, 1, 0, 0), record(9, 77, 0, 1, 1, 0, 0)});
   addAwardItems(props, {record(5, 300, 0, 3, 10, 0, 0)});
-  ASSERT_EQ(props.getAll().size(), 4u);
+  ASSERT_EQ(props.getAll().size(), 5u);  // a card entry of the item list is held like equipment
   EXPECT_EQ(item(5).count(), 15u);
+  EXPECT_EQ(item(9).type(), 1u);
   EXPECT_EQ(props.getList("type", 2).size(), 2u);
   EXPECT_TRUE(spendItem(props, 5, 14));
   EXPECT_EQ(item(5).count(), 1u);

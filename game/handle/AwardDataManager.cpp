@@ -1,0 +1,208 @@
+#include "game/handle/AwardDataManager.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/text/HtmlText.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
+#include "game/app/AllData.h"
+#include "game/handle/HandleKeys.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/rules/CardStats.h"
+#include "game/model/rules/ItemRules.h"
+#include "game/model/rules/PlayerRecord.h"
+#include "game/net/card.h"
+#include "ui/language/LanguageManage.h"
+
+namespace handle {
+namespace {
+
+AwardDataManager::PrizePanel& prizePanel() {
+  static AwardDataManager::PrizePanel panel;
+  return panel;
+}
+
+std::string lang(std::string_view id) { return ui::language().getString(id); }
+std::string langOf(int64_t id) { return lang(std::to_string(id)); }
+std::string escaped(const std::string& text) { return rt::HtmlText::escape(text); }
+
+// One summary line: the name in its quality's colour, then "x" and the count in the count colour.
+std::string line(int32_t quality, const std::string& name, std::optional<uint32_t> count) {
+  std::string out = "<font color=\"" + escaped(lang(keys::qualityColourId(quality))) +
+                    "\">" + name + "</font>";
+  if (count)
+    out += "<font color=\"" + escaped(lang(keys::kCountColour)) + "\">x" + std::to_string(*count) + "</font>";
+  return out + "<br>";
+}
+
+// The gain field of a value kind; empty for kinds that are skipped.
+std::string_view gainField(uint32_t kind) {
+  switch (kind) {
+    case 4: return "gold";
+    case 10: return "rmb";
+    case 11: return "prestige";
+    case 12: return "honor";
+    case 14: return "friendship";
+    case 15: return "power";
+    case 16: return "energy";
+    case 17: return "exp";
+    case 24: return "bp_jingbi";
+    case 25: return "bp_gongxian";
+    case 13: return "bp_zijin";
+    default: return {};
+  }
+}
+
+// A guild counter moved by a signed amount, kept within its unsigned range.
+uint32_t moved(uint32_t value, int32_t amount) {
+  const int64_t next = static_cast<int64_t>(value) + amount;
+  return next < 0 ? 0u : next > 0xFFFFFFFFll ? 0xFFFFFFFFu : static_cast<uint32_t>(next);
+}
+
+void applyValue(model::InfoModel& info, const model::ReadModel& read, uint32_t kind, int32_t amount) {
+  switch (kind) {
+    case 24: {
+      auto me = info.alliance().me();
+      me.setMoney(moved(me.money(), amount));
+      break;
+    }
+    case 25: {
+      auto me = info.alliance().me();
+      me.setContribution(moved(me.contribution(), amount));
+      break;
+    }
+    case 13: {
+      auto guild = info.alliance();
+      guild.setGold(moved(guild.gold(), amount));
+      break;
+    }
+    default: {
+      auto user = info.user();
+      model::rules::applyAward(user, kind, amount, read);
+    }
+  }
+}
+
+// Card-type groups and equipment groups, in first-seen order.
+struct Groups {
+  std::vector<std::pair<uint32_t, uint32_t>> entries;  // type id, count
+  void add(uint32_t type) {
+    for (auto& [t, n] : entries)
+      if (t == type) {
+        ++n;
+        return;
+      }
+    entries.emplace_back(type, 1);
+  }
+};
+
+std::string itemLine(const model::ReadModel& read, const model::rules::ItemRecord& item) {
+  const uint32_t count = item.miCount;
+  const int32_t typeId = static_cast<int32_t>(item.miPropsTypeID);
+  switch (item.miPropsType) {
+    case 3:
+    case 8: {
+      auto row = read.itemData().getItem("Itemid", typeId);
+      if (!row) return {};
+      return line(row->quality(), escaped(langOf(row->Name())), count > 1 ? std::optional(count) : std::nullopt);
+    }
+    case 7: {
+      auto row = read.fragmentCompose().getItem("Itemid", typeId);
+      std::optional<std::pair<int32_t, std::string>> named;
+      if (row && row->Type() == 1) {
+        if (auto card = read.cardRole().getItem("card_id", row->Cardid()))
+          named = std::pair{card->Cquality(), langOf(card->Cname())};
+      } else if (row && row->Type() == 2) {
+        if (auto equip = read.cardEquip().getItem("Id", row->Cardid()))
+          named = std::pair{static_cast<int32_t>(equip->quality()), langOf(equip->Name())};
+      } else if (typeId == static_cast<int32_t>(model::rules::kUniversalFragment)) {
+        named = std::pair{5, lang(keys::kUniversalFragmentName)};
+      }
+      if (!named) return {};
+      return line(named->first, escaped(named->second + lang(keys::kFragmentSuffix)), count);
+    }
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<rt::Object> AwardDataManager::getAwardData(const std::shared_ptr<rt::DisplayObject>& container,
+                                                          const game::net::Stru_AWARD_INFO& award, bool play,
+                                                          double offsetY, rt::Function onEnter, rt::Function onOver,
+                                                          double x, double y) {
+  auto& all = app::AllData::getInstance();
+  auto& info = all.info();
+  const auto& read = all.read();
+  auto gain = rt::Object::create();
+
+  std::map<std::string, double> sums;
+  for (const auto& change : *award.moAwardValueList) {
+    const std::string_view field = gainField(change->miChgPropertyType);
+    if (field.empty()) continue;
+    applyValue(info, read, change->miChgPropertyType, change->miTargetValue);
+    const double sum = (sums[std::string(field)] += change->miTargetValue);
+    gain->set(std::string(field), sum);
+  }
+
+  Groups cardGroups;
+  auto cards = info.roleCard();
+  const auto items = model::rules::ownItems(info.props());
+  for (const auto& record : *award.moCardList) {
+    model::InfoRoleCardModel card;
+    model::rules::updateCard(card, *record, read, items);
+    cards.addItem(card);
+    frame::g::event().runEventBridge(keys::kCardCountChanged);
+    cardGroups.add(record->miCardTypeID);
+  }
+
+  std::vector<model::rules::ItemRecord> received;
+  received.reserve(award.moPropsList->size());
+  for (const auto& p : *award.moPropsList) received.push_back(*p);
+  auto props = info.props();
+  const auto merged = model::rules::addAwardItems(props, received);
+  for (const auto& m : merged)
+    if (m.appended) frame::g::event().runEventBridge(keys::kItemCountChanged);
+
+  std::string summary;
+  for (const auto& [type, count] : cardGroups.entries) {
+    auto row = read.cardRole().getItem("card_id", type);
+    if (!row) continue;
+    summary += line(row->Cquality(), escaped(langOf(row->Cname())), count > 1 ? std::optional(count) : std::nullopt);
+  }
+  Groups equipGroups;
+  for (const auto& m : merged) {
+    if (m.record.miPropsType == model::rules::kGoodsEquipment) {
+      equipGroups.add(m.record.miPropsTypeID);
+    } else {
+      summary += itemLine(read, m.record);
+    }
+  }
+  for (const auto& [type, count] : equipGroups.entries) {
+    auto row = read.cardEquip().getItem("Id", type);
+    if (!row) continue;
+    summary += line(static_cast<int32_t>(row->quality()), escaped(langOf(row->Name())), count);
+  }
+  if (!summary.empty()) gain->set("card", summary);
+
+  bool gained = !summary.empty();
+  for (const auto& [field, sum] : sums) gained = gained || sum != 0;
+  if (play && gained) {
+    if (auto& panel = prizePanel()) panel(PrizeCall{container, gain, offsetY, onEnter, onOver, x, y});
+    frame::g::log().pushLog(frame::LogSource(container.get()), frame::LogType::_UserAction,
+                            std::string(keys::kAwardApplied));
+  }
+  return gain;
+}
+
+void AwardDataManager::setPrizePanel(PrizePanel panel) { prizePanel() = std::move(panel); }
+
+}  // namespace handle

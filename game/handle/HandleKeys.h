@@ -1,0 +1,66 @@
+#pragma once
+// The bridge keys, item names, language ids and log texts of the request handlers and rule helpers, spelt
+// as the other modules and the language packs know them.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace handle::keys {
+
+// Bridges.
+inline constexpr std::string_view kSocketSend = "Socket.发送";
+inline constexpr std::string_view kSocketClose = "Socket.断开";
+inline constexpr std::string_view kPlayerRecord = "Socket.处理特定块";
+inline constexpr std::string_view kPopWindow = "场景.弹出窗口";
+inline constexpr std::string_view kBrowser = "场景.浏览器";
+inline constexpr std::string_view kSetGuideFlow = "场景.设置引导流程";
+inline constexpr std::string_view kShowGuide = "场景.显示新手引导";
+inline constexpr std::string_view kChangWanCollect = "平台.畅玩.采集";
+inline constexpr std::string_view kEwanCollect = "平台.益玩.采集";
+inline constexpr std::string_view kCardCountChanged = "数据.人物卡牌数量变化";
+inline constexpr std::string_view kItemCountChanged = "数据.背包材料数量变化";
+
+// Bridge arguments.
+inline constexpr std::string_view kBrowserRemove = "remove";
+
+// Items.
+inline constexpr std::string_view kGameAlert = "view_gameAlert";
+inline constexpr std::string_view kLevelList = "view_LevelListSprite";
+
+// Named objects.
+inline constexpr std::string_view kZone = "Zone";
+
+// Editions with a data-collection SDK.
+inline constexpr std::string_view kEditionChangWan = "and_changwan";
+inline constexpr std::string_view kEditionEwanChangWan = "and_ewan_changwan";
+inline constexpr std::string_view kEditionEwanWanDJ = "and_ewan_wandj";
+
+// Language ids: the login road's alerts.
+inline constexpr std::string_view kAlertTitle = "GLEW0002";
+inline constexpr std::string_view kAlertExit = "GLEW0003";
+inline constexpr std::string_view kGuestWithoutName = "GLT000026";
+inline constexpr std::string_view kLoginFailed = "GLT000027";
+inline constexpr std::string_view kNoZones = "GLT000028";
+inline constexpr std::string_view kZoneGroupsFailed = "GLT000029";
+inline constexpr std::string_view kWrongReplyId = "GLT000030";
+inline constexpr std::string_view kZoneListLostTitle = "GWE00001";
+inline constexpr std::string_view kZoneListLostText = "GWE00002";
+inline constexpr std::string_view kZoneListLostRetry = "GWE00003";
+
+// Language ids: the award summary.
+// The colour of quality q is the text of "GGQ3000" followed by q in decimal.
+inline std::string qualityColourId(int32_t quality) { return "GGQ3000" + std::to_string(quality); }
+inline constexpr std::string_view kCountColour = "GGQ39999";
+inline constexpr std::string_view kFragmentSuffix = "GGQ300016";
+inline constexpr std::string_view kUniversalFragmentName = "GVD00003";
+
+// Log texts.
+inline constexpr std::string_view kTencentSplitFailed = "拆分腾讯平台参数出错";
+inline constexpr std::string_view kUnknownTaskKind = "服务器传过的任务没找到玩法类型 类型为:";
+inline constexpr std::string_view kAwardApplied = "领奖更新本地数据完成并播放动画...";
+
+// Client variables.
+inline constexpr std::string_view kSectCount = "sectCount";
+
+}  // namespace handle::keys

@@ -1,0 +1,74 @@
+#pragma once
+// The requests of the login road, one static operation each: the zone list, the zone groups, the zones of
+// a group, the account login, the zone entry address, the role list, entering the game, the bag, the
+// cards with the card team, the progress, and deleting a role. Each operation keeps its caller's success
+// and failure callbacks in one slot of its own (a second call before the reply replaces the first
+// caller's), sends through the connection controller, checks the reply (another message id, then a
+// result other than 0) and only then copies the reply into the player state, the settings and the zone
+// store.
+//
+// The login screen drives the road, calling each operation from the success callback of the one before.
+//
+// What the road needs of modules that answer elsewhere (the daily reset, the stage-progress store, the
+// quest engine, the guild-lottery cool-downs) is handed in with setNeighbours(); an unset one is skipped.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/model/system_account.h"
+
+namespace app {
+struct PromptSpec;
+}
+namespace game::net {
+class SC_PACK_ACCOUNT_USER_LIST_RS;
+class SC_PACK_PLAYER_PROGRESS_DATA_RS1;
+}  // namespace game::net
+
+namespace handle {
+
+struct LoginNeighbours {
+  // Arms the daily reset that many seconds from now.
+  std::function<void(uint32_t seconds)> armDailyReset;
+  // The stage-progress store takes the progress reply.
+  std::function<void(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1&)> stageProgress;
+  // The quest engine takes the progress reply's task states.
+  std::function<void(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1&)> filterTaskList;
+  // The engine's checks of every condition it holds for the current sect or guild task.
+  std::function<void(uint32_t taskId)> checkSectTask;
+  std::function<void(uint32_t taskId)> checkAllianceTask;
+  // Asks for the guild-lottery cool-downs (queued behind the bag request).
+  std::function<void()> lotteryCooldowns;
+};
+
+class LoginManager {
+ public:
+  using Callback = std::function<void()>;
+
+  static void getServerZone(Callback success, Callback failure);
+  static void getZoneGroupList(Callback success, Callback failure);
+  static void getZoneList(std::function<void(uint32_t groupId)> success, Callback failure, uint32_t groupId);
+  // Modes: 0 guest, 1 typed account, 2 and 3 account creation and guest binding, 5 password change,
+  // 9 saved channel account.
+  static void login(int32_t mode, int32_t platformId, const std::string& accountName, const std::string& password,
+                    Callback success, Callback failure, const std::string& newPassword = "");
+  static void getZoneEntry(Callback success, Callback failure);
+  static void getRolelist(std::function<void(const game::net::SC_PACK_ACCOUNT_USER_LIST_RS&)> success,
+                          Callback failure);
+  static void enterGame(Callback success, Callback failure);
+  static void getGoodsList(Callback success, Callback failure);
+  static void getRoleCardList(Callback success, Callback failure);
+  static void getCopyList(Callback success, Callback failure);
+  static void sendDelRole(uint32_t userId, Callback success, Callback failure);
+  // The first saved account, or none.
+  static std::optional<model::UserAccount> getLocalAccount();
+
+  static void setNeighbours(LoginNeighbours neighbours);
+  static void resetForTesting();
+  // The road's framework alerts go here instead of the kit.
+  static void setAlertForTesting(std::function<void(const app::PromptSpec&)> show);
+};
+
+}  // namespace handle
