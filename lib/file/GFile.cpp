@@ -179,17 +179,35 @@ void GFile::open() {
 
 void GFile::dropBlocksOverlappingEntries() {
   if (blankList->list().empty()) return;
-  std::vector<uint32_t> starts;
-  starts.reserve(offsets_.size());
-  for (const auto& [node, offset] : offsets_) starts.push_back(offset);
-  std::sort(starts.begin(), starts.end());
+  // Every live record's extent: its length word and what it counts. A record whose word cannot be read
+  // is taken to run to the end of the file, so no block over it survives.
+  std::vector<std::pair<uint64_t, uint64_t>> records;  // start, end
+  records.reserve(offsets_.size());
+  for (const auto& [node, offset] : offsets_) {
+    uint8_t word[4];
+    uint64_t end = bodyLength;
+    if (uint64_t{offset} + 4 <= bodyLength && body_.readAt(offset, word).ok()) {
+      const uint32_t length =
+          (uint32_t{word[0]} << 24) | (uint32_t{word[1]} << 16) | (uint32_t{word[2]} << 8) | word[3];
+      end = uint64_t{offset} + 4 + length;
+    }
+    records.emplace_back(offset, std::max<uint64_t>(end, uint64_t{offset} + 4));
+  }
+  std::sort(records.begin(), records.end());
+  // furthest[i]: the furthest end among records[0..i], so one search answers "does any record that
+  // starts before the block's end reach into it".
+  std::vector<uint64_t> furthest(records.size());
+  for (size_t i = 0; i < records.size(); ++i)
+    furthest[i] = std::max(records[i].second, i ? furthest[i - 1] : 0);
   for (const auto& node : std::vector(blankList->list())) {
     auto blank = std::dynamic_pointer_cast<GBlank>(node);
     if (!blank) continue;
-    uint64_t end = uint64_t{blank->start} + blank->length + 4;
-    auto it = std::lower_bound(starts.begin(), starts.end(), blank->start);
+    const uint64_t start = blank->start;
+    const uint64_t end = start + blank->length + 4;
+    auto it = std::lower_bound(records.begin(), records.end(), std::pair<uint64_t, uint64_t>{end, 0});
+    const bool overlaps = it != records.begin() && furthest[(it - records.begin()) - 1] > start;
     // A block the committed head still uses (its free was never committed), or past the file's end.
-    if ((it != starts.end() && *it < end) || end > bodyLength) blankList->remove(blank);
+    if (overlaps || end > bodyLength) blankList->remove(blank);
   }
 }
 
@@ -239,6 +257,7 @@ rt::Value GFile::getPathObjRun(const std::shared_ptr<GFileBase>& node) {
   if (node->isComplete()) return node->obj();
   if (!offsetOf(*node)) return rt::Value::null();
   try {
+    internal::DecodeBudget budget;
     auto stored = readRecord(*node, false);
     if (!stored) return rt::Value::null();
     auto body = internal::uncompressBody(node->compress, stored->data());
@@ -255,6 +274,7 @@ std::shared_ptr<GFileBase> GFile::getPathLoad(const std::string& p) {
   if (!node) return nullptr;
   if (node->isComplete()) return node;
   if (!offsetOf(*node)) return nullptr;
+  internal::DecodeBudget budget;
   auto stored = readRecord(*node, true);
   auto body = internal::uncompressBody(node->compress, stored->data());
   if (body->length() == 0) return nullptr;
