@@ -498,9 +498,10 @@ def mirror_source(entries):
     return "\n".join(lines)
 
 
-def table_source(entries):
-    lines = banner("*.msg") + [
-        '#include "game/net/MessageTable.h"',
+def table_source(stems, entries):
+    lines = banner("*.msg") + ['#include "game/net/MessageTable.h"', ""]
+    lines += [f'#include "game/net/{stem}.h"' for stem in stems]
+    lines += [
         "",
         "namespace game::net {",
         "",
@@ -509,8 +510,12 @@ def table_source(entries):
     for e in sorted((e for e in entries if e.kind != "record"), key=lambda e: e.id):
         kind = "MessageKind::Request" if e.kind == "request" else "MessageKind::Reply"
         lines.append(f'    {{"{e.name}", {e.id}, {kind}}},')
-    lines += ["};", "", "const size_t kMessageCount = sizeof(kMessages) / sizeof(kMessages[0]);", "",
-              "}  // namespace game::net", ""]
+    lines += ["};", "", "const size_t kMessageCount = sizeof(kMessages) / sizeof(kMessages[0]);", ""]
+    lines.append("std::unique_ptr<SocketReply> makeReply(uint32_t id) {")
+    lines.append("  switch (id) {")
+    for e in sorted((e for e in entries if e.kind == "reply"), key=lambda e: e.id):
+        lines.append(f"    case {e.name}::ID: return std::make_unique<{e.name}>();")
+    lines += ["    default: return nullptr;", "  }", "}", "", "}  // namespace game::net", ""]
     return "\n".join(lines)
 
 
@@ -552,7 +557,7 @@ def generate(schemas):
         ordered = order_records(entries, by_name)
         files[f"{stem}.h"] = header_for(stem, ordered, by_name)
         files[f"{stem}.cpp"] = source_for(stem, ordered)
-    files["MessageTable.cpp"] = table_source(all_entries)
+    files["MessageTable.cpp"] = table_source(sorted(per_file), all_entries)
     mirror = {"mirror/MessageMirror.h": mirror_header(sorted(per_file), all_entries),
               "mirror/MessageMirror.cpp": mirror_source(all_entries)}
     return files, mirror

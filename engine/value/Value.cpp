@@ -141,6 +141,7 @@ struct ArrayJoin {
     for (size_t i = 0; i < items.size() && !cut; ++i) {
       if (i) out += ',';
       if (const Array* inner = items[i].asArray()) join(*inner);
+      else if (const std::string* text = items[i].asString()) out += *text;
       else if (!items[i].isNullish()) out += items[i].toString();
       if (out.size() > Value::kMaxValueText) {
         out.resize(Value::kMaxValueText);

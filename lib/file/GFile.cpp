@@ -129,6 +129,7 @@ void GFile::open() {
     if (std::filesystem::exists(backup, ec)) {
       std::filesystem::rename(backup, head.path, ec);
       if (ec) GFileReport::send("GFile 恢复备份失败 : " + nativePath_ + " " + ec.message());
+      else rt::fileStep("rename");
     }
   }
   head = resolve(headPath);
@@ -407,6 +408,7 @@ void GFile::writeHeadFile() {
     if (std::filesystem::exists(head.path, ec)) {
       std::filesystem::copy_file(head.path, backup, std::filesystem::copy_options::overwrite_existing, ec);
       if (ec) GFileReport::send("GFile 创建备份失败 : " + nativePath_ + " " + ec.message());
+      else rt::fileStep("copy");
     }
   }
   step("backup");
@@ -418,6 +420,7 @@ void GFile::writeHeadFile() {
     std::error_code ec;
     if (std::filesystem::exists(backup, ec) && !std::filesystem::remove(backup, ec))
       GFileReport::send("GFile 删除备份失败 : " + nativePath_ + " " + ec.message());
+    else rt::fileStep("remove");
   }
   // The committed head no longer names the freed records: their space may now be reused.
   pending_.clear();
@@ -483,13 +486,18 @@ void GFile::finishRewrite(const std::filesystem::path& body, const std::filesyst
   std::error_code ec;
   if (std::filesystem::exists(headNew, ec)) {
     // Committed: the new body (when not moved yet) and the new head replace the old ones.
-    if (std::filesystem::exists(bodyNew, ec)) std::filesystem::rename(bodyNew, body, ec);
+    if (std::filesystem::exists(bodyNew, ec)) {
+      std::filesystem::rename(bodyNew, body, ec);
+      rt::fileStep("rename");
+    }
     if (ec) GFileReport::send("GFile 完成重写失败 : " + nativePath_ + " " + ec.message());
     std::filesystem::rename(headNew, head, ec);
     if (ec) GFileReport::send("GFile 完成重写失败 : " + nativePath_ + " " + ec.message());
+    else rt::fileStep("rename");
   } else if (std::filesystem::exists(bodyNew, ec)) {
     // Never committed: the old body and head stand.
     std::filesystem::remove(bodyNew, ec);
+    rt::fileStep("remove");
   }
 }
 
