@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/Clock.h"
+#include "engine/app/FrameLoop.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "lib/file/GFileBase.h"
@@ -19,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   frame::g::log().isLog = false;
   const size_t before = rt::liveContainerCount();
   {
+    rt::FrameLoop loop(std::make_shared<rt::ManualClock>());  // pictures decode on the loop
     std::shared_ptr<lib::GFileBase> node;
     switch (data[0] % 3) {
       case 0: node = lib::GFileBase::create(); break;
@@ -32,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Damaged nodes raise; that is the contract.
     }
     node->dispose();
+    loop.runFrame();
   }
   lib::SoftCache::collect();
   fuzz::expectNoContainersBeyond(before);

@@ -30,10 +30,13 @@ inline void quietRuntimeLog() {
   (void)once;
 }
 
-// A folder of this process, emptied on each call.
+// A folder of this process, emptied on each call; in memory when the system has /dev/shm, since the
+// stores sync every commit.
 inline std::filesystem::path scratchFolder() {
   static const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("client_fuzz_" + std::to_string(::getpid()));
+      (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                  : std::filesystem::temp_directory_path()) /
+      ("client_fuzz_" + std::to_string(::getpid()));
   std::error_code ec;
   std::filesystem::remove_all(root, ec);
   std::filesystem::create_directories(root, ec);

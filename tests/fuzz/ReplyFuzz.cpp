@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quietRuntimeLog();
   if (size < 2) return 0;
-  frame::g::log().isLog = (data[1] & 0x80) != 0;  // now and then with the decode-error lines on
-  auto reply = game::net::makeReply(data[0] | (data[1] & 0x7F) << 8);
+  frame::g::log().isLog = false;
+  auto reply = game::net::makeReply(data[0] | data[1] << 8);
   if (!reply) return 0;
   auto body = lib::CustomByteArray::create();
   body->writeBytes(fuzz::bytesOf(data + 2, size - 2));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Clock.h"
+#include "engine/app/FrameLoop.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "lib/file/GFile.h"
@@ -39,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   put(folder / "f.bin", data + 4 + headSize, blankSize);
   put(folder / "b.bin", data + 4 + headSize + blankSize, size - 4 - headSize - blankSize);
   {
+    rt::FrameLoop loop(std::make_shared<rt::ManualClock>());  // pictures decode on the loop
     auto store = lib::GFile::create((folder / "h.bin").string(), (folder / "b.bin").string(), false,
                                     (folder / "f.bin").string(), 0);
     try {
@@ -69,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // A store that cannot be written (damaged paths, full) raises.
     }
     store->dispose();
+    loop.runFrame();
   }
   lib::SoftCache::collect();
   return 0;
