@@ -1,7 +1,11 @@
 #include "frame/WeakValue.h"
 
 #include "engine/value/Array.h"
+#include "engine/value/ByteArray.h"
+#include "engine/value/Date.h"
+#include "engine/value/Dictionary.h"
 #include "engine/value/Object.h"
+#include "engine/value/Xml.h"
 
 namespace frame {
 

@@ -164,8 +164,8 @@ def record_deps(e):
                    if (f.is_list and f.element not in PLAIN) or f.is_record})
 
 
-def body_reader(e, self, indent, nested_flag):
-    """Statements that read e's fields from `info`; nested records clear `nested_flag` when partial."""
+def body_reader(e, self, indent):
+    """Statements that read e's fields from `info`; a nested record read partly ends the reading."""
     out = []
     p = " " * indent
     for f in e.fields:
@@ -181,12 +181,13 @@ def body_reader(e, self, indent, nested_flag):
             else:
                 out.append(f"{p}  auto item = std::make_shared<{f.element}>();")
                 out.append(f"{p}  item->readByte(info);")
-                out.append(f"{p}  if (!item->decodedWhole()) {nested_flag} = false;")
+                out.append(f"{p}  const bool whole = item->decodedWhole();")
                 out.append(f"{p}  {target}->push_back(std::move(item));")
+                out.append(f"{p}  if (!whole) internal::stopAtPartialRecord();")
             out.append(f"{p}}}")
         elif f.is_record:
             out.append(f"{p}{target}->readByte(info);")
-            out.append(f"{p}if (!{target}->decodedWhole()) {nested_flag} = false;")
+            out.append(f"{p}if (!{target}->decodedWhole()) internal::stopAtPartialRecord();")
         elif f.type == "u64":
             out.append(f"{p}{target} = info._r_Uint64();")
         else:
@@ -408,26 +409,22 @@ def class_defs(e):
         out.append("}")
         out.append("")
     if e.kind in ("reply", "record"):
-        r = body_reader(e, "", 4, "nestedWhole")
+        r = body_reader(e, "", 4)
         out.append(f"{n}& {n}::readByte(lib::CustomByteArray& info) {{")
         out.append("  info.setEndian(rt::Endian::Little);")
-        if any(f.is_list and f.element not in PLAIN or f.is_record for f in e.fields):
-            out.append("  bool nestedWhole = true;")
-            whole = "nestedWhole"
-        else:
-            whole = "true"
         if r:
+            out.append("  internal::DecodeNesting nesting;")
             out.append("  try {")
             out += r
             out.append("  } catch (const std::exception&) {")
             if e.kind == "reply":
-                out.append(f'    internal::logReplyDecodeError(ID, "{n}");')
+                out.append(f'    if (nesting.outermost()) internal::logReplyDecodeError(ID, "{n}");')
             else:
-                out.append(f'    internal::logRecordDecodeError("{n}");')
+                out.append(f'    if (nesting.outermost()) internal::logRecordDecodeError("{n}");')
             out.append("    decodedWhole_ = false;")
             out.append("    return *this;")
             out.append("  }")
-        out.append(f"  decodedWhole_ = {whole};")
+        out.append("  decodedWhole_ = true;")
         out.append("  return *this;")
         out.append("}")
         out.append("")
@@ -482,29 +479,29 @@ def mirror_source(entries):
             lines.append("}")
             lines.append("")
         elif e.kind == "request":
-            r = body_reader(e, "request.", 4, "whole")
+            r = body_reader(e, "request.", 4)
             if not r:
                 lines.append(f"bool readRequest({e.name}& /*request*/, lib::CustomByteArray& /*info*/) {{ return true; }}")
                 lines.append("")
                 continue
             lines.append(f"bool readRequest({e.name}& request, lib::CustomByteArray& info) {{")
             lines.append("  info.setEndian(rt::Endian::Little);")
-            lines.append("  bool whole = true;")
             lines.append("  try {")
             lines += r
             lines.append("  } catch (const std::exception&) {")
             lines.append("    return false;")
             lines.append("  }")
-            lines.append("  return whole;")
+            lines.append("  return true;")
             lines.append("}")
             lines.append("")
     lines += ["}  // namespace game::net::mirror", ""]
     return "\n".join(lines)
 
 
-def table_source(entries):
-    lines = banner("*.msg") + [
-        '#include "game/net/MessageTable.h"',
+def table_source(stems, entries):
+    lines = banner("*.msg") + ['#include "game/net/MessageTable.h"', ""]
+    lines += [f'#include "game/net/{stem}.h"' for stem in stems]
+    lines += [
         "",
         "namespace game::net {",
         "",
@@ -513,8 +510,12 @@ def table_source(entries):
     for e in sorted((e for e in entries if e.kind != "record"), key=lambda e: e.id):
         kind = "MessageKind::Request" if e.kind == "request" else "MessageKind::Reply"
         lines.append(f'    {{"{e.name}", {e.id}, {kind}}},')
-    lines += ["};", "", "const size_t kMessageCount = sizeof(kMessages) / sizeof(kMessages[0]);", "",
-              "}  // namespace game::net", ""]
+    lines += ["};", "", "const size_t kMessageCount = sizeof(kMessages) / sizeof(kMessages[0]);", ""]
+    lines.append("std::unique_ptr<SocketReply> makeReply(uint32_t id) {")
+    lines.append("  switch (id) {")
+    for e in sorted((e for e in entries if e.kind == "reply"), key=lambda e: e.id):
+        lines.append(f"    case {e.name}::ID: return std::make_unique<{e.name}>();")
+    lines += ["    default: return nullptr;", "  }", "}", "", "}  // namespace game::net", ""]
     return "\n".join(lines)
 
 
@@ -556,7 +557,7 @@ def generate(schemas):
         ordered = order_records(entries, by_name)
         files[f"{stem}.h"] = header_for(stem, ordered, by_name)
         files[f"{stem}.cpp"] = source_for(stem, ordered)
-    files["MessageTable.cpp"] = table_source(all_entries)
+    files["MessageTable.cpp"] = table_source(sorted(per_file), all_entries)
     mirror = {"mirror/MessageMirror.h": mirror_header(sorted(per_file), all_entries),
               "mirror/MessageMirror.cpp": mirror_source(all_entries)}
     return files, mirror

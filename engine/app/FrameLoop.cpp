@@ -6,6 +6,7 @@
 
 #include "engine/base/Check.h"
 #include "engine/base/RuntimeLog.h"
+#include "engine/value/CycleCollector.h"
 
 namespace rt {
 namespace {
@@ -24,6 +25,7 @@ FrameLoop::FrameLoop(std::shared_ptr<Clock> clock, double frameRate)
     : clock_(std::move(clock)), frameRate_(frameRate > 0 ? frameRate : 24), previous_(currentLoop()),
       alive_(std::make_shared<bool>(true)) {
   RT_CHECK(clock_ != nullptr, "a frame loop needs a clock");
+  nextCycleCollection_ = clock_->nowMs() + kCycleCollectionMs;
   currentLoop() = this;
 }
 
@@ -152,6 +154,14 @@ void FrameLoop::runFrame() {
   runPhase(FramePhase::Render);
   phase_ = FramePhase::Idle;
   ++frameCount_;
+  collectCyclesWhenDue();
+}
+
+void FrameLoop::collectCyclesWhenDue() {
+  const double t = now();
+  if (t < nextCycleCollection_) return;
+  nextCycleCollection_ = t + kCycleCollectionMs;
+  rt::collectCycles();
 }
 
 void FrameLoop::run(uint64_t maxFrames) {

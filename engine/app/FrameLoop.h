@@ -100,6 +100,8 @@ class FrameLoop {
   void runPhase(FramePhase phase);
   void runTimers();
   void runPosted();
+  // Frees unreachable value cycles every kCycleCollectionMs of loop time, between frames.
+  void collectCyclesWhenDue();
   void removePhaseCallback(FramePhase phase, uint64_t id);
   void removeTimer(uint64_t id);
   Subscription addTimer(double delayMs, double interval, std::function<void()> callback);
@@ -107,6 +109,8 @@ class FrameLoop {
   std::shared_ptr<Clock> clock_;
   double frameRate_;
   uint64_t frameCount_ = 0;
+  static constexpr double kCycleCollectionMs = 10000;
+  double nextCycleCollection_ = 0;
   FramePhase phase_ = FramePhase::Idle;
   bool quitRequested_ = false;
   uint64_t nextId_ = 1;

@@ -1,6 +1,7 @@
 // LZMA in the byte-array form through liblzma's raw LZMA1 coder. The form's 13-byte header is the one of
 // the classic .lzma file; decoding it here (rather than with lzma_alone_decoder) lets the dictionary be
-// capped to the declared size, so a header claiming a 4 GiB dictionary cannot claim 4 GiB of memory.
+// capped, so a header claiming a 4 GiB dictionary cannot claim 4 GiB of memory: the coder allocates its
+// whole dictionary when it starts.
 
 #include <lzma.h>
 
@@ -17,6 +18,8 @@ constexpr size_t kPropertiesSize = 5;
 constexpr size_t kHeaderSize = kPropertiesSize + 8;
 constexpr uint64_t kUnknownSize = UINT64_MAX;
 constexpr uint32_t kMinDictionary = 4096;
+// The largest dictionary the strongest preset uses; our own encoder stays far below it.
+constexpr uint32_t kMaxDictionary = uint32_t{64} << 20;
 
 struct StreamGuard {
   lzma_stream stream = LZMA_STREAM_INIT;
@@ -88,8 +91,10 @@ Result<std::vector<uint8_t>> lzmaUncompress(std::span<const uint8_t> data, size_
   options->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
   options->ext_size_low = static_cast<uint32_t>(declared);
   options->ext_size_high = static_cast<uint32_t>(declared >> 32);
-  if (declared != kUnknownSize && declared < options->dict_size)
-    options->dict_size = std::max(static_cast<uint32_t>(declared), kMinDictionary);
+  // The window never needs to reach further back than the output can be long.
+  uint64_t window = std::min<uint64_t>({options->dict_size, maxSize, kMaxDictionary});
+  if (declared != kUnknownSize) window = std::min(window, declared);
+  options->dict_size = std::max(static_cast<uint32_t>(window), kMinDictionary);
 
   lzma_filter filters[] = {{LZMA_FILTER_LZMA1EXT, options}, {LZMA_VLI_UNKNOWN, nullptr}};
   StreamGuard guard;

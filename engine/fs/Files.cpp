@@ -69,6 +69,11 @@ class Descriptor {
   int fd_;
 };
 
+std::function<void(std::string_view)>& stepHook() {
+  static std::function<void(std::string_view)> hook;
+  return hook;
+}
+
 Status writeAll(int fd, std::span<const uint8_t> data, const fsys::path& path) {
   size_t done = 0;
   while (done < data.size()) {
@@ -78,6 +83,7 @@ Status writeAll(int fd, std::span<const uint8_t> data, const fsys::path& path) {
       return fromErrno(errno, "write", path);
     }
     done += static_cast<size_t>(n);
+    fileStep("write");
   }
   return okStatus();
 }
@@ -103,6 +109,7 @@ Status writeAtomically(const fsys::path& path, std::span<const uint8_t> data, ui
   if (::fchmod(fd.get(), permissions) != 0) return fail(fromErrno(errno, "set the mode of", temporary));
   if (Status written = writeAll(fd.get(), data, temporary); !written.ok()) return fail(written);
   if (::fsync(fd.get()) != 0) return fail(fromErrno(errno, "flush", temporary));
+  fileStep("sync");
   if (fd.close() != 0) {
     int error = errno;
     ::unlink(temporary.c_str());
@@ -113,13 +120,20 @@ Status writeAtomically(const fsys::path& path, std::span<const uint8_t> data, ui
     ::unlink(temporary.c_str());
     return fromErrno(error, "replace", path);
   }
+  fileStep("rename");
   // The rename itself is durable only once the directory is flushed.
   Descriptor directory(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.valid()) ::fsync(directory.get());
+  if (directory.valid() && ::fsync(directory.get()) == 0) fileStep("sync");
   return okStatus();
 }
 
 }  // namespace
+
+void setFileStepHookForTesting(std::function<void(std::string_view step)> hook) { stepHook() = std::move(hook); }
+
+void fileStep(std::string_view step) {
+  if (stepHook()) stepHook()(step);
+}
 
 Result<std::vector<uint8_t>> readFile(const SafePath& file) {
   const fsys::path& path = file.path();
@@ -238,6 +252,7 @@ Status removeFile(const SafePath& file) {
   if (error || !fsys::exists(status)) return notFound("cannot delete {}: no such file", file.display());
   if (fsys::is_directory(status)) return failedPrecondition("cannot delete {}: it is a directory", file.display());
   if (::unlink(file.path().c_str()) != 0) return fromErrno(errno, "delete", file.path());
+  fileStep("remove");
   return okStatus();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Status.h"
@@ -42,6 +43,12 @@ struct DirectoryEntry {
 
 Result<std::vector<uint8_t>> readFile(const SafePath& file);
 Status writeFile(const SafePath& file, std::span<const uint8_t> data, const WriteOptions& options = {});
+
+// Test hook: called after each step that changes files on disk ("write", "sync", "rename", "remove",
+// "copy", "truncate"), so a test can stop the writer between any two steps. Empty: nothing is called.
+void setFileStepHookForTesting(std::function<void(std::string_view step)> hook);
+// Reports one such step to the hook; writers of files outside this one call it too.
+void fileStep(std::string_view step);
 Status appendFile(const SafePath& file, std::span<const uint8_t> data);
 
 // True for a file or a directory.

@@ -6,6 +6,9 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "engine/display/BitmapData.h"
 
@@ -26,19 +29,50 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
+// Pictures come from packs and downloads: only the formats the platform loads reach the decoding
+// library, whose other readers (SVG, TGA ...) are no part of the client, and PNG and GIF headers are held to
+// the bitmap limits before anything is decoded.
+const char* pictureType(std::span<const uint8_t> b) {
+  static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (b.size() >= 8 && std::memcmp(b.data(), kPng, 8) == 0) return "PNG";
+  if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return "JPG";
+  if (b.size() >= 6 && (std::memcmp(b.data(), "GIF87a", 6) == 0 || std::memcmp(b.data(), "GIF89a", 6) == 0))
+    return "GIF";
+  return nullptr;
+}
+
+bool withinLimits(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
+
+// The size a PNG or GIF header declares, or nothing (JPEG keeps it deeper in).
+std::optional<std::pair<int64_t, int64_t>> declaredSize(std::span<const uint8_t> b, std::string_view type) {
+  if (type == "PNG" && b.size() >= 24) {
+    auto big = [&](size_t at) {
+      return int64_t{b[at]} << 24 | int64_t{b[at + 1]} << 16 | int64_t{b[at + 2]} << 8 | b[at + 3];
+    };
+    return std::pair{big(16), big(20)};
+  }
+  if (type == "GIF" && b.size() >= 10) return std::pair{int64_t{b[6] | b[7] << 8}, int64_t{b[8] | b[9] << 8}};
+  return std::nullopt;
+}
+
 }  // namespace
 
 Result<PixelImage> decodeImage(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return invalidArgument("image bytes are empty");
   if (bytes.size() > static_cast<size_t>(INT32_MAX)) return invalidArgument("image bytes too long: {}", bytes.size());
+  const char* type = pictureType(bytes);
+  if (type == nullptr) return dataLoss("image of {} bytes is not PNG, JPEG or GIF", bytes.size());
+  if (auto size = declaredSize(bytes, type); size && !withinLimits(size->first, size->second))
+    return invalidArgument("image of {}x{} is past the bitmap size limits", size->first, size->second);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) return internalError("cannot read image bytes: {}", SDL_GetError());
-  SurfacePtr loaded(IMG_Load_RW(rw, 1));
+  SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, type));
   if (!loaded) return dataLoss("image of {} bytes does not decode: {}", bytes.size(), IMG_GetError());
   const int width = loaded->w;
   const int height = loaded->h;
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-      int64_t{width} * height > kMaxPixels) {
+  if (!withinLimits(width, height)) {
     return invalidArgument("image of {}x{} is past the bitmap size limits", width, height);
   }
   // ARGB8888 is a native-endian 0xAARRGGBB word per pixel: straight alpha, cairo's channel order.

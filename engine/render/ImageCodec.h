@@ -12,8 +12,9 @@
 
 namespace rt {
 
-// Decodes PNG or JPEG (any format SDL2_image reads) into premultiplied pixels. Fails with DataLoss for bytes
-// that are not an image, InvalidArgument for an empty input or an image past the bitmap size limits.
+// Decodes PNG, JPEG or GIF into premultiplied pixels. Fails with DataLoss for bytes that are not one of
+// those, InvalidArgument for an empty input or an image past the bitmap size limits (checked from the
+// header before decoding for PNG and GIF).
 Result<PixelImage> decodeImage(std::span<const uint8_t> bytes);
 
 // Encodes pixels as a PNG with an alpha channel.

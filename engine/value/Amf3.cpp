@@ -121,10 +121,23 @@ Result<Value> Amf3Reader::read() {
   try {
     return readValue();
   } catch (DecodeFailure& failure) {
-    // A failed read leaves the reader where it started.
+    // A failed read leaves the reader where it started, and frees what it made: back-references may
+    // have tied the partial graph into cycles.
     pos_ = start;
+    releasePartialGraph();
     return std::move(failure.status);
   }
+}
+
+void Amf3Reader::releasePartialGraph() {
+  for (Value& made : objects_) {
+    if (Object* o = made.asObject()) o->clear();
+    else if (Array* a = made.asArray()) {
+      a->clear();
+      if (Object* associative = a->associative()) associative->clear();
+    } else if (Dictionary* d = made.asDictionary()) d->clear();
+  }
+  objects_.clear();
 }
 
 uint8_t Amf3Reader::readU8() {

@@ -90,6 +90,7 @@ class Amf3Reader {
   Value readVector(uint8_t marker);
   Value readDictionary();
   const Value& objectRef(uint32_t index) const;
+  void releasePartialGraph();
 
   std::span<const uint8_t> data_;
   Amf3ReadOptions options_;

@@ -13,8 +13,13 @@
 
 namespace rt {
 
-class Array {
+class Array : public std::enable_shared_from_this<Array>, public internal::CycleNode {
  public:
+  Array() : CycleNode(Kind::Array) {}
+  Array(const Array& other) = default;
+  Array& operator=(const Array& other) = default;
+  ~Array() { unlinkCycleNode(); }
+
   static std::shared_ptr<Array> create() { return std::make_shared<Array>(); }
   static std::shared_ptr<Array> create(std::initializer_list<Value> values);
   static std::shared_ptr<Array> create(std::vector<Value> values);
@@ -47,6 +52,7 @@ class Array {
   void setVector(VectorKind kind, bool fixed = false, std::string typeName = {});
 
  private:
+  friend class internal::CycleCollector;
   std::vector<Value> items_;
   std::shared_ptr<Object> associative_;
   VectorKind vectorKind_ = VectorKind::None;

@@ -17,17 +17,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/value/CycleCollector.h"
 #include "engine/value/Value.h"
 
 namespace rt {
 
-class Dictionary {
+class Dictionary : public std::enable_shared_from_this<Dictionary>, public internal::CycleNode {
  public:
   enum class Keys : uint8_t { Strong, Weak };
 
   static std::shared_ptr<Dictionary> create(Keys keys = Keys::Strong) { return std::make_shared<Dictionary>(keys); }
 
-  explicit Dictionary(Keys keys = Keys::Strong) : keys_(keys) {}
+  explicit Dictionary(Keys keys = Keys::Strong) : CycleNode(CycleNode::Kind::Dictionary), keys_(keys) {}
+  Dictionary(const Dictionary& other) = default;
+  Dictionary& operator=(const Dictionary& other) = default;
+  ~Dictionary() { unlinkCycleNode(); }
 
   bool weakKeys() const { return keys_ == Keys::Weak; }
 
@@ -53,6 +57,7 @@ class Dictionary {
   std::shared_ptr<Dictionary> clone() const;
 
  private:
+  friend class internal::CycleCollector;
   static constexpr size_t kMissing = static_cast<size_t>(-1);
   struct Slot {
     Value key;                  // scalars, functions, and reference keys when strong

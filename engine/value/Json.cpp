@@ -80,9 +80,13 @@ void writeString(std::string& out, std::string_view s) {
 class Stringifier {
  public:
   bool cyclic = false;
+  // Shared references can make the text exponential in the value's size.
+  bool tooLong = false;
 
   // False when the value is left out of an object (undefined, functions).
   bool write(std::string& out, const Value& v) {
+    if (out.size() > Value::kMaxValueText) tooLong = true;
+    if (tooLong) return true;
     switch (v.kind()) {
       case Value::Kind::Undefined:
       case Value::Kind::Function: return false;
@@ -113,7 +117,7 @@ class Stringifier {
     }
     if (const Array* a = v.asArray()) {
       out += '[';
-      for (size_t i = 0; i < a->size(); ++i) {
+      for (size_t i = 0; i < a->size() && !tooLong; ++i) {
         if (i) out += ',';
         if (!write(out, a->items()[i])) out += "null";
       }
@@ -130,9 +134,15 @@ class Stringifier {
         else out.resize(mark);
       };
       if (const Object* o = v.asObject())
-        for (const auto& [key, item] : o->entries()) member(key, item);
+        for (const auto& [key, item] : o->entries()) {
+          if (tooLong) break;
+          member(key, item);
+        }
       else
-        for (const auto& [key, item] : v.asDictionary()->entries()) member(key.toKey(), item);
+        for (const auto& [key, item] : v.asDictionary()->entries()) {
+          if (tooLong) break;
+          member(key.toKey(), item);
+        }
       out += '}';
     }
     open_.erase(self);
@@ -151,6 +161,9 @@ Result<Value> jsonParse(std::string_view text) {
     j = Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
     return invalidArgument("JSON parse error at byte {}: {}", e.byte, e.what());
+  } catch (const Json::exception& e) {
+    // A number too large for a double, and whatever else the library refuses.
+    return invalidArgument("JSON parse error: {}", e.what());
   }
   try {
     return fromJson(j, 0);
@@ -164,6 +177,7 @@ Result<std::string> jsonStringify(const Value& value) {
   std::string out;
   if (!s.write(out, value)) out = "null";
   if (s.cyclic) return invalidArgument("JSON stringify of a cyclic or too deeply nested value");
+  if (s.tooLong) return invalidArgument("JSON stringify longer than {} bytes", Value::kMaxValueText);
   return out;
 }
 

@@ -14,7 +14,7 @@ namespace rt {
 // InvalidArgument naming the byte offset for malformed text; nesting deeper than 512 levels is refused.
 Result<Value> jsonParse(std::string_view text);
 
-// InvalidArgument for a cyclic value. Dates are written as their text, XML as its text, dictionaries as
+// InvalidArgument for a cyclic value or a text longer than Value::kMaxValueText. Dates are written as their text, XML as its text, dictionaries as
 // objects keyed by their keys' text; byte arrays and natives as {}. An undefined or function at the top
 // gives "null".
 Result<std::string> jsonStringify(const Value& value);

@@ -10,13 +10,19 @@
 #include <utility>
 #include <vector>
 
+#include "engine/value/CycleCollector.h"
 #include "engine/value/Value.h"
 
 namespace rt {
 
-class Object {
+class Object : public std::enable_shared_from_this<Object>, public internal::CycleNode {
  public:
   using Entry = std::pair<std::string, Value>;
+
+  Object() : CycleNode(Kind::Object) {}
+  Object(const Object& other) = default;
+  Object& operator=(const Object& other) = default;
+  ~Object() { unlinkCycleNode(); }
 
   static std::shared_ptr<Object> create() { return std::make_shared<Object>(); }
   // Built from key, value pairs in order.
@@ -49,6 +55,7 @@ class Object {
   std::shared_ptr<Object> clone() const;
 
  private:
+  friend class internal::CycleCollector;
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

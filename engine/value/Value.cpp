@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <limits>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/base/RuntimeLog.h"
 #include "engine/value/Array.h"
 #include "engine/value/ByteArray.h"
 #include "engine/value/Date.h"
@@ -17,6 +19,12 @@
 #include "engine/value/Xml.h"
 
 namespace rt {
+
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
 
 Value::Value(std::shared_ptr<Object> o) { setRef(std::move(o)); }
 Value::Value(std::shared_ptr<Array> a) { setRef(std::move(a)); }
@@ -116,6 +124,43 @@ uint32_t Value::toUint32() const {
   return rt::toUint32(toNumber());
 }
 
+namespace {
+
+// Joining arrays that share children can produce text exponential in the input's size, so the text is cut
+// at a limit and the cut is reported.
+struct ArrayJoin {
+  std::vector<const Array*> open;
+  std::string out;
+  bool cut = false;
+
+  void join(const Array& array) {
+    // An array that contains itself joins as empty text there, as the platform's join does.
+    if (std::find(open.begin(), open.end(), &array) != open.end()) return;
+    open.push_back(&array);
+    const auto& items = array.items();
+    for (size_t i = 0; i < items.size() && !cut; ++i) {
+      if (i) out += ',';
+      if (const Array* inner = items[i].asArray()) join(*inner);
+      else if (const std::string* text = items[i].asString()) out += *text;
+      else if (!items[i].isNullish()) out += items[i].toString();
+      if (out.size() > Value::kMaxValueText) {
+        out.resize(Value::kMaxValueText);
+        cut = true;
+      }
+    }
+    open.pop_back();
+  }
+};
+
+}  // namespace
+
+std::string Value::joinArray(const Array& array) {
+  ArrayJoin join;
+  join.join(array);
+  if (join.cut) logError("Array text cut at {} bytes", kMaxValueText);
+  return std::move(join.out);
+}
+
 std::string Value::toString() const {
   switch (kind()) {
     case Kind::Undefined: return "undefined";
@@ -126,21 +171,7 @@ std::string Value::toString() const {
     case Kind::Number: return numberToString(std::get<double>(storage_));
     case Kind::String: return std::get<std::string>(storage_);
     case Kind::Object: return "[object Object]";
-    case Kind::Array: {
-      // An array that contains itself joins as empty text there, as the platform's join does.
-      static std::vector<const Array*> joining;
-      const Array* self = asArray();
-      if (std::find(joining.begin(), joining.end(), self) != joining.end()) return {};
-      joining.push_back(self);
-      std::string out;
-      const auto& items = self->items();
-      for (size_t i = 0; i < items.size(); ++i) {
-        if (i) out += ',';
-        if (!items[i].isNullish()) out += items[i].toString();
-      }
-      joining.pop_back();
-      return out;
-    }
+    case Kind::Array: return joinArray(*asArray());
     case Kind::Dictionary: return "[object Dictionary]";
     case Kind::ByteArray: return asByteArray()->toString();
     case Kind::Date: return asDate()->toString();

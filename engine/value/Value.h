@@ -53,8 +53,16 @@ class Value {
     Native,
   };
   static constexpr int kKindCount = 15;
+  // The longest text toString() or a stringify makes of one value.
+  static constexpr size_t kMaxValueText = size_t{1} << 20;
 
   Value() = default;
+  // Out of line, so the variant's visitation is compiled once rather than in every unit.
+  Value(const Value& other);
+  Value(Value&& other) noexcept;
+  Value& operator=(const Value& other);
+  Value& operator=(Value&& other) noexcept;
+  ~Value();
   Value(Undefined) {}
   Value(Null) : storage_(Null{}) {}
   Value(std::nullptr_t) : storage_(Null{}) {}
@@ -137,6 +145,7 @@ class Value {
   double toNumber() const;
   int32_t toInt32() const;
   uint32_t toUint32() const;
+  // Arrays join their items; text longer than kMaxValueText is cut there and an error is logged.
   std::string toString() const;
   // The text under which this value keys an object or index: like toString().
   std::string toKey() const { return toString(); }
@@ -154,6 +163,8 @@ class Value {
   Value deepClone() const;
 
  private:
+  static std::string joinArray(const Array& array);
+
   using Storage = std::variant<Undefined, Null, bool, int32_t, uint32_t, double, std::string,
                                std::shared_ptr<Object>, std::shared_ptr<Array>, std::shared_ptr<Dictionary>,
                                std::shared_ptr<ByteArray>, std::shared_ptr<Date>, std::shared_ptr<Xml>, Function,

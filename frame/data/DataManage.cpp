@@ -109,7 +109,7 @@ void DataManage::infoGet(DebugItem& item) {
   item.received->writeBytes(incoming.data());
   item.received->setPosition(0);
   bool tooLarge = false;
-  while (auto payload = lib::HeadEasy::delHead(*item.received, &tooLarge)) {
+  for (const auto& payload : lib::HeadEasy::delHeads(*item.received, &tooLarge)) {
     rt::Value info;
     try {
       info = payload->_r_Object();

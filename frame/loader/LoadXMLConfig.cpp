@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Bind.h"
 #include "engine/value/XmlNode.h"
 #include "frame/MuroFrame.h"
@@ -75,7 +76,7 @@ void LoadXMLConfig::readList(const rt::XmlNode& root) {
       item->isGetToLoad = file->attribute("getToLoad") == "1";
       if (file->hasAttribute("size")) {
         const double size = rt::Value(file->attribute("size")).toNumber();
-        if (std::isfinite(size)) item->bytesTotal = static_cast<int32_t>(std::trunc(size));
+        if (auto bytes = rt::wholeNumberOf<int32_t>(size)) item->bytesTotal = *bytes;
       }
       for (const rt::XmlNode* entry : file->childrenNamed("item")) {
         const std::string name = entry->attribute("name");

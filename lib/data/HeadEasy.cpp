@@ -1,6 +1,5 @@
 #include "lib/data/HeadEasy.h"
 
-
 namespace lib {
 
 std::shared_ptr<CustomByteArray> HeadEasy::addHead(CustomByteArray& info) {
@@ -12,9 +11,8 @@ std::shared_ptr<CustomByteArray> HeadEasy::addHead(CustomByteArray& info) {
   return out;
 }
 
-std::shared_ptr<CustomByteArray> HeadEasy::delHead(CustomByteArray& info, bool* tooLarge) {
-  if (tooLarge) *tooLarge = false;
-  const auto bytes = info.data();
+std::shared_ptr<CustomByteArray> HeadEasy::takeFrame(const CustomByteArray& info, size_t& at, bool* tooLarge) {
+  const auto bytes = info.data().subspan(at);
   if (bytes.size() < 4) return nullptr;
   uint32_t n;
   if (info.endian() == rt::Endian::Big)
@@ -30,10 +28,31 @@ std::shared_ptr<CustomByteArray> HeadEasy::delHead(CustomByteArray& info, bool* 
   payload->setEndian(info.endian());
   payload->writeBytes(bytes.subspan(4, n));
   payload->setPosition(0);
-  std::vector<uint8_t> rest(bytes.begin() + 4 + n, bytes.end());
+  at += 4 + size_t{n};
+  return payload;
+}
+
+void HeadEasy::dropFront(CustomByteArray& info, size_t taken) {
+  std::vector<uint8_t> rest(info.data().begin() + static_cast<std::ptrdiff_t>(taken), info.data().end());
   const size_t restSize = rest.size();
   info.assign(std::move(rest), restSize);
+}
+
+std::shared_ptr<CustomByteArray> HeadEasy::delHead(CustomByteArray& info, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  size_t at = 0;
+  auto payload = takeFrame(info, at, tooLarge);
+  if (payload) dropFront(info, at);
   return payload;
+}
+
+std::vector<std::shared_ptr<CustomByteArray>> HeadEasy::delHeads(CustomByteArray& info, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  std::vector<std::shared_ptr<CustomByteArray>> frames;
+  size_t at = 0;
+  while (auto payload = takeFrame(info, at, tooLarge)) frames.push_back(std::move(payload));
+  if (!frames.empty()) dropFront(info, at);
+  return frames;
 }
 
 }  // namespace lib

@@ -129,6 +129,7 @@ void GFile::open() {
     if (std::filesystem::exists(backup, ec)) {
       std::filesystem::rename(backup, head.path, ec);
       if (ec) GFileReport::send("GFile 恢复备份失败 : " + nativePath_ + " " + ec.message());
+      else rt::fileStep("rename");
     }
   }
   head = resolve(headPath);
@@ -179,17 +180,35 @@ void GFile::open() {
 
 void GFile::dropBlocksOverlappingEntries() {
   if (blankList->list().empty()) return;
-  std::vector<uint32_t> starts;
-  starts.reserve(offsets_.size());
-  for (const auto& [node, offset] : offsets_) starts.push_back(offset);
-  std::sort(starts.begin(), starts.end());
+  // Every live record's extent: its length word and what it counts. A record whose word cannot be read
+  // is taken to run to the end of the file, so no block over it survives.
+  std::vector<std::pair<uint64_t, uint64_t>> records;  // start, end
+  records.reserve(offsets_.size());
+  for (const auto& [node, offset] : offsets_) {
+    uint8_t word[4];
+    uint64_t end = bodyLength;
+    if (uint64_t{offset} + 4 <= bodyLength && body_.readAt(offset, word).ok()) {
+      const uint32_t length =
+          (uint32_t{word[0]} << 24) | (uint32_t{word[1]} << 16) | (uint32_t{word[2]} << 8) | word[3];
+      end = uint64_t{offset} + 4 + length;
+    }
+    records.emplace_back(offset, std::max<uint64_t>(end, uint64_t{offset} + 4));
+  }
+  std::sort(records.begin(), records.end());
+  // furthest[i]: the furthest end among records[0..i], so one search answers "does any record that
+  // starts before the block's end reach into it".
+  std::vector<uint64_t> furthest(records.size());
+  for (size_t i = 0; i < records.size(); ++i)
+    furthest[i] = std::max(records[i].second, i ? furthest[i - 1] : 0);
   for (const auto& node : std::vector(blankList->list())) {
     auto blank = std::dynamic_pointer_cast<GBlank>(node);
     if (!blank) continue;
-    uint64_t end = uint64_t{blank->start} + blank->length + 4;
-    auto it = std::lower_bound(starts.begin(), starts.end(), blank->start);
+    const uint64_t start = blank->start;
+    const uint64_t end = start + blank->length + 4;
+    auto it = std::lower_bound(records.begin(), records.end(), std::pair<uint64_t, uint64_t>{end, 0});
+    const bool overlaps = it != records.begin() && furthest[(it - records.begin()) - 1] > start;
     // A block the committed head still uses (its free was never committed), or past the file's end.
-    if ((it != starts.end() && *it < end) || end > bodyLength) blankList->remove(blank);
+    if (overlaps || end > bodyLength) blankList->remove(blank);
   }
 }
 
@@ -239,6 +258,7 @@ rt::Value GFile::getPathObjRun(const std::shared_ptr<GFileBase>& node) {
   if (node->isComplete()) return node->obj();
   if (!offsetOf(*node)) return rt::Value::null();
   try {
+    internal::DecodeBudget budget;
     auto stored = readRecord(*node, false);
     if (!stored) return rt::Value::null();
     auto body = internal::uncompressBody(node->compress, stored->data(), internal::kMaxBodySize, node->sourceLength);
@@ -255,6 +275,7 @@ std::shared_ptr<GFileBase> GFile::getPathLoad(const std::string& p) {
   if (!node) return nullptr;
   if (node->isComplete()) return node;
   if (!offsetOf(*node)) return nullptr;
+  internal::DecodeBudget budget;
   auto stored = readRecord(*node, true);
   auto body = internal::uncompressBody(node->compress, stored->data(), internal::kMaxBodySize, node->sourceLength);
   if (body->length() == 0) return nullptr;
@@ -389,6 +410,7 @@ void GFile::writeHeadFile() {
     if (std::filesystem::exists(head.path, ec)) {
       std::filesystem::copy_file(head.path, backup, std::filesystem::copy_options::overwrite_existing, ec);
       if (ec) GFileReport::send("GFile 创建备份失败 : " + nativePath_ + " " + ec.message());
+      else rt::fileStep("copy");
     }
   }
   step("backup");
@@ -400,6 +422,7 @@ void GFile::writeHeadFile() {
     std::error_code ec;
     if (std::filesystem::exists(backup, ec) && !std::filesystem::remove(backup, ec))
       GFileReport::send("GFile 删除备份失败 : " + nativePath_ + " " + ec.message());
+    else rt::fileStep("remove");
   }
   // The committed head no longer names the freed records: their space may now be reused.
   pending_.clear();
@@ -465,13 +488,18 @@ void GFile::finishRewrite(const std::filesystem::path& body, const std::filesyst
   std::error_code ec;
   if (std::filesystem::exists(headNew, ec)) {
     // Committed: the new body (when not moved yet) and the new head replace the old ones.
-    if (std::filesystem::exists(bodyNew, ec)) std::filesystem::rename(bodyNew, body, ec);
+    if (std::filesystem::exists(bodyNew, ec)) {
+      std::filesystem::rename(bodyNew, body, ec);
+      rt::fileStep("rename");
+    }
     if (ec) GFileReport::send("GFile 完成重写失败 : " + nativePath_ + " " + ec.message());
     std::filesystem::rename(headNew, head, ec);
     if (ec) GFileReport::send("GFile 完成重写失败 : " + nativePath_ + " " + ec.message());
+    else rt::fileStep("rename");
   } else if (std::filesystem::exists(bodyNew, ec)) {
     // Never committed: the old body and head stand.
     std::filesystem::remove(bodyNew, ec);
+    rt::fileStep("remove");
   }
 }
 

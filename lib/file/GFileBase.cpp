@@ -135,6 +135,7 @@ std::shared_ptr<CustomByteArray> GFileBase::getByte() {
 }
 
 rt::Value GFileBase::setByte(std::shared_ptr<rt::ByteArray> b) {
+  internal::DecodeBudget budget;
   b->setPosition(0);
   type = b->readByte();
   uint32_t headLength = b->readUnsignedInt();

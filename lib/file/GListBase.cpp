@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/crypto/Md5.h"
 #include "engine/value/Errors.h"
@@ -239,18 +240,34 @@ void GListBase::setHeadByte(rt::ByteArray& b) {
 }
 
 rt::Value GListBase::setBodyByte(std::shared_ptr<rt::ByteArray> b) {
+  internal::DecodeBudget budget;
+  // Children may name one record: it is decoded once, and each further child gets a copy (counted).
+  auto keyOf = [](uint32_t offset, const GFileBase& child) { return uint64_t{offset} << 32 | child.compress; };
+  std::unordered_map<uint64_t, size_t> named;
+  for (const auto& child : list())
+    if (auto offset = offsetOf(*child)) ++named[keyOf(*offset, *child)];
+  std::unordered_map<uint64_t, std::vector<uint8_t>> shared;
   for (const auto& child : std::vector(list())) {
     auto offset = offsetOf(*child);
     if (!offset || *offset >= b->length()) {
       frame::g::log().pushLog(this, frame::LogType::_ErrorLog, kBadOffsetLog);
       continue;
     }
-    b->setPosition(*offset);
-    uint32_t length = b->readUnsignedInt();
-    if (length > b->bytesAvailable()) throw rt::RangeError("record of " + child->path + " past the end of the list body");
-    auto body = internal::uncompressBody(child->compress, b->data().subspan(b->position(), length),
-                                        internal::kMaxBodySize, child->sourceLength);
-    b->setPosition(b->position() + length);
+    const uint64_t key = keyOf(*offset, *child);
+    std::shared_ptr<CustomByteArray> body;
+    if (auto it = shared.find(key); it != shared.end()) {
+      internal::DecodeBudget::spend(it->second.size());
+      body = CustomByteArray::create();
+      body->assign(it->second, 0);
+    } else {
+      b->setPosition(*offset);
+      uint32_t length = b->readUnsignedInt();
+      if (length > b->bytesAvailable()) throw rt::RangeError("record of " + child->path + " past the end of the list body");
+      body = internal::uncompressBody(child->compress, b->data().subspan(b->position(), length),
+                                      internal::kMaxBodySize, child->sourceLength);
+      b->setPosition(b->position() + length);
+      if (named[key] > 1) shared.emplace(key, std::vector<uint8_t>(body->data().begin(), body->data().end()));
+    }
     child->setBodyByte(body);
   }
   return sharedAs(this);

@@ -1,5 +1,7 @@
 #include "lib/file/SoftCache.h"
 
+#include "engine/value/CycleCollector.h"
+
 namespace lib {
 
 SoftCache::State& SoftCache::state() {
@@ -52,10 +54,14 @@ void SoftCache::forget(const void* ref) {
 
 void SoftCache::collect() {
   State& s = state();
-  std::list<Entry> dropped;
-  dropped.swap(s.order);
-  s.index.clear();
-  s.bytes = 0;
+  {
+    std::list<Entry> dropped;
+    dropped.swap(s.order);
+    s.index.clear();
+    s.bytes = 0;
+  }
+  // What the cache kept may have been tied into cycles (decoded graphs with back-references).
+  rt::collectCycles();
 }
 
 size_t SoftCache::budget() { return state().budget; }

@@ -144,9 +144,8 @@ void ForeverSocket::flush(CustomByteArray& bytes) {
 }
 
 std::vector<std::shared_ptr<CustomByteArray>> takeFrames(ForeverSocket& link) {
-  std::vector<std::shared_ptr<CustomByteArray>> frames;
   bool tooLarge = false;
-  while (auto payload = HeadEasy::delHead(*link.byte, &tooLarge)) frames.push_back(std::move(payload));
+  std::vector<std::shared_ptr<CustomByteArray>> frames = HeadEasy::delHeads(*link.byte, &tooLarge);
   if (tooLarge) {
     link.byte->releaseMemory();
     link.close();

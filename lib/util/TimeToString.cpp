@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/base/Numbers.h"
 #include "lib/util/StringReplace.h"
 
 namespace lib {
@@ -16,7 +17,7 @@ struct Parts {
 
 // Durations split into whole units; negative and non-finite spans count as 0.
 Parts split(double time) {
-  int64_t ms = std::isfinite(time) && time > 0 ? static_cast<int64_t>(std::floor(time)) : 0;
+  int64_t ms = time > 0 ? rt::clampedWholeNumber<int64_t>(std::floor(time)) : 0;
   Parts p{};
   p.days = ms / 86400000;
   p.hours = ms % 86400000 / 3600000;
@@ -26,7 +27,7 @@ Parts split(double time) {
   return p;
 }
 
-int64_t wholeMs(double time) { return std::isfinite(time) ? static_cast<int64_t>(std::floor(time)) : 0; }
+int64_t wholeMs(double time) { return std::isfinite(time) ? rt::clampedWholeNumber<int64_t>(std::floor(time)) : 0; }
 
 std::tm localParts(double time, int* millis) {
   const int64_t ms = wholeMs(time);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Numbers.h"
 #include "frame/factory/FactoryLib.h"
 
 namespace ui {
@@ -12,10 +13,7 @@ frame::FactoryLib& pool() {
   return lib;
 }
 
-int32_t cut(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int32_t>(std::trunc(v));
-}
+int32_t cut(double v) { return rt::wholeNumberOr<int32_t>(v, 0); }
 
 }  // namespace
 

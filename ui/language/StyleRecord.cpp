@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 
@@ -62,7 +63,8 @@ void StyleRecord::overlay(const StyleRecord& o) {
 }
 
 int StyleRecord::outlineSize() const {
-  if (mbSize && *mbSize != 0) return static_cast<int>(std::trunc(*mbSize));
+  if (mbSize && *mbSize != 0)
+    if (auto whole = rt::wholeNumberOf<int>(*mbSize)) return *whole;
   return 2;
 }
 

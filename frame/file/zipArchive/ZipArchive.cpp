@@ -1,6 +1,7 @@
 #include "frame/file/zipArchive/ZipArchive.h"
 
 #include <ctime>
+#include <map>
 #include <stdexcept>
 
 #include "engine/codec/Compression.h"
@@ -54,6 +55,9 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
   put16(out, v & 0xFFFF);
   put16(out, v >> 16);
 }
+
+// The most all entries of one archive may inflate to together.
+constexpr size_t kMaxArchiveInflated = rt::kDefaultMaxDecodedSize;
 
 bool looksLikeZlib(std::span<const uint8_t> d) {
   return d.size() >= 6 && (d[0] & 0x0F) == 8 && (d[0] >> 4) <= 7 && ((d[0] << 8) | d[1]) % 31 == 0;
@@ -136,6 +140,10 @@ void ZipArchive::parse(std::span<const uint8_t> data) {
     if (commentLength > 0 && r.pos + commentLength <= n) _comment = r.text(commentLength);
     const size_t leading = cenOffset < *end - std::min<size_t>(cenSize, *end) ? *end - cenSize - cenOffset : 0;
     r.pos = leading + cenOffset;
+    // Local header and data of every entry taken so far (start to end): entries that share bytes would
+    // let a small archive inflate one large entry many times over.
+    std::map<size_t, size_t> extents;
+    size_t inflatedTotal = 0;
     for (uint32_t i = 0; i < count; ++i) {
       if (r.u32() != ZipConstants::CENSIG) throw std::runtime_error("Invalid central directory signature!");
       auto entry = std::make_shared<ZipFile>();
@@ -171,11 +179,22 @@ void ZipArchive::parse(std::span<const uint8_t> data) {
         error("Entry " + entry->_name + ": data truncated");
         continue;
       }
+      const size_t dataEnd = start + compressed;
+      auto after = extents.lower_bound(local);
+      if ((after != extents.end() && after->first < dataEnd) ||
+          (after != extents.begin() && std::prev(after)->second > local)) {
+        error("Entry " + entry->_name + ": overlaps another entry");
+        continue;
+      }
+      extents.emplace(local, dataEnd);
+      const size_t declared = static_cast<size_t>(std::max<int32_t>(entry->_size, 0));
+      if (declared > kMaxArchiveInflated - inflatedTotal)
+        throw std::runtime_error("Archive inflates past " + std::to_string(kMaxArchiveInflated) + " bytes");
       std::span<const uint8_t> stored = data.subspan(start, compressed);
       if (entry->_encrypted || entry->_compressionMethod == ZipConstants::STORED) {
         entry->_data.assign(stored.begin(), stored.end());
       } else if (entry->_compressionMethod == ZipConstants::DEFLATED) {
-        auto inflated = rt::inflateRaw(stored, static_cast<size_t>(std::max<int32_t>(entry->_size, 0)) + 1);
+        auto inflated = rt::inflateRaw(stored, declared + 1);
         if (!inflated.ok()) {
           g::log().pushLog(this, LogType::_ErrorLog, (_name ? *_name : std::string("null")) + "出错");
           error("Entry " + entry->_name + ": " + inflated.status().message());
@@ -190,6 +209,7 @@ void ZipArchive::parse(std::span<const uint8_t> data) {
         error("Entry " + entry->_name + ": CRC-32 or size does not match");
         continue;
       }
+      inflatedTotal += entry->_data.size();
       addFile(entry);
     }
     dispatchEvent(ZipEvent::create(ZipEvent::INIT));

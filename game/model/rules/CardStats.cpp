@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Array.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -26,7 +27,7 @@ struct Bonus {
 };
 
 // Real arithmetic, fraction dropped; valid data gives no negative value, invalid data is held at 0.
-uint32_t stored(double v) { return v <= 0 ? 0u : static_cast<uint32_t>(std::trunc(v)); }
+uint32_t stored(double v) { return rt::clampedWholeNumber<uint32_t>(std::trunc(v)); }
 
 double attribute(double base, double growth, uint32_t level, int32_t points) {
   return base + growth * level / 10.0 + points;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Numbers.h"
+
 namespace model::rules {
 
 Inbox inboxOf(uint32_t t) {
@@ -48,7 +50,7 @@ StoreResult storeMessages(InfoModel& info, const std::vector<ServerMessage>& bat
 uint32_t messageAge(const MessageModel& row, double nowMs) {
   const double since = std::max(0.0, nowMs - row.receivedAt()) / 1000.0;
   const double age = row.send_time() + since;
-  return age >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(std::floor(age));
+  return rt::clampedWholeNumber<uint32_t>(std::floor(age));
 }
 
 AgeText ageText(uint32_t s) {

@@ -1,5 +1,6 @@
 #include "game/net/internal/Codec.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "frame/g.h"
@@ -19,6 +20,8 @@ void logReplyDecodeError(uint32_t id, std::string_view className) {
   std::string text = "ID:" + std::to_string(id) + " " + std::string(className) + kMismatch;
   log.pushLog(frame::LogSource::ofClass(className), frame::LogType::_ErrorLog, text);
 }
+
+void stopAtPartialRecord() { throw std::runtime_error("nested record cut short"); }
 
 void logRecordDecodeError(std::string_view className) {
   frame::Log& log = frame::g::log();

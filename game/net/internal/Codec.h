@@ -18,6 +18,24 @@ void logReplyDecodeError(uint32_t id, std::string_view className);
 // "包结构体 Stru_ZONE_CFG 解二进制包readByte出错,前后端包对应不上!" while logging is on.
 void logRecordDecodeError(std::string_view className);
 
+// Open while a reply or record decodes: only the outermost decode logs its failure, so a damaged reply
+// gives one line however many records it nests.
+class DecodeNesting {
+ public:
+  DecodeNesting() { ++depth_; }
+  ~DecodeNesting() { --depth_; }
+  DecodeNesting(const DecodeNesting&) = delete;
+  DecodeNesting& operator=(const DecodeNesting&) = delete;
+  bool outermost() const { return depth_ == 1; }
+
+ private:
+  static inline int depth_ = 0;
+};
+
+// Ends the decode of the enclosing reply or record: a nested record was cut short, so nothing after it
+// (the rest of a list announced longer than the body) can be read whole.
+[[noreturn]] void stopAtPartialRecord();
+
 rt::Status textTooLong(std::string_view owner, std::string_view field, size_t bytes);
 rt::Status listTooLong(std::string_view owner, std::string_view field, size_t size, uint32_t limit);
 rt::Status bodyTooLong(std::string_view owner, size_t bytes);

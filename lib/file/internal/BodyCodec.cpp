@@ -24,7 +24,38 @@ std::shared_ptr<CustomByteArray> wrap(std::vector<uint8_t> bytes) {
   return out;
 }
 
+struct BudgetState {
+  bool open = false;
+  size_t spent = 0;
+};
+
+BudgetState& budget() {
+  static BudgetState state;
+  return state;
+}
+
 }  // namespace
+
+DecodeBudget::DecodeBudget() : outermost_(!budget().open) {
+  if (outermost_) budget() = {true, 0};
+}
+
+DecodeBudget::~DecodeBudget() {
+  if (outermost_) budget() = {};
+}
+
+size_t DecodeBudget::left() {
+  const BudgetState& s = budget();
+  return s.open ? kMaxReadDecoded - s.spent : kMaxBodySize;
+}
+
+void DecodeBudget::spend(size_t bytes) {
+  BudgetState& s = budget();
+  if (!s.open) return;
+  if (bytes > kMaxReadDecoded - s.spent)
+    throw GFileError("one read decodes past " + std::to_string(kMaxReadDecoded) + " bytes");
+  s.spent += bytes;
+}
 
 std::shared_ptr<CustomByteArray> compressBody(uint32_t code, std::span<const uint8_t> data) {
   auto algorithm = algorithmOf(code);
@@ -40,10 +71,14 @@ std::shared_ptr<CustomByteArray> uncompressBody(uint32_t code, std::span<const u
   // Nothing stored is nothing to decode: no codec's stream is empty, but an empty body is.
   if (!algorithm || data.empty()) {
     if (data.size() > maxSize) throw GFileError("body of " + std::to_string(data.size()) + " bytes past its bound");
+    DecodeBudget::spend(data.size());
     return wrap(std::vector<uint8_t>(data.begin(), data.end()));
   }
+  const size_t left = DecodeBudget::left();
+  if (left < maxSize) maxSize = left;
   auto result = rt::uncompress(*algorithm, data, maxSize, expectedSize);
   if (!result.ok()) throw GFileError(std::string(result.status().message()));
+  DecodeBudget::spend(result.value().size());
   return wrap(std::move(result).value());
 }
 

@@ -7,6 +7,8 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include "engine/fs/Files.h"
+
 namespace lib::internal {
 namespace {
 
@@ -53,6 +55,7 @@ rt::Status BodyFile::writeAt(uint64_t offset, std::span<const uint8_t> data) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return ioError(path_, "write");
     done += static_cast<size_t>(n);
+    rt::fileStep("write");
   }
   return rt::okStatus();
 }
@@ -83,6 +86,7 @@ rt::Status BodyFile::writeRecordAt(uint64_t offset, std::span<const uint8_t> dat
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return ioError(path_, "write");
     done += static_cast<size_t>(n);
+    rt::fileStep("write");
   }
   return rt::okStatus();
 }
@@ -91,12 +95,14 @@ rt::Status BodyFile::truncate(uint64_t length) {
   if (!writable_) return rt::failedPrecondition("{} is read-only", path_.string());
   RT_RETURN_IF_ERROR(open());
   if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) return ioError(path_, "truncate");
+  rt::fileStep("truncate");
   return rt::okStatus();
 }
 
 rt::Status BodyFile::sync() {
   if (fd_ < 0) return rt::okStatus();
   if (::fsync(fd_) != 0) return ioError(path_, "sync");
+  rt::fileStep("sync");
   return rt::okStatus();
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/app/PlatformFacts.h"
 #include "engine/base/RuntimeLog.h"
+#include "engine/value/CycleCollector.h"
+#include "engine/value/Object.h"
 #include "tests/support/LoopTest.h"
 
 namespace rt {
@@ -117,6 +119,26 @@ TEST(PlatformFacts, OsTextCanBeSetForTests) {
   resetPlatformFactsForTesting();
   EXPECT_FALSE(platformFacts().isAndroid());
   EXPECT_GT(memoryInUse(), 0u);
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST_F(FrameLoopTest, FreesUnreachableValueCyclesEveryTenSeconds) {
+  collectCycles();
+  std::weak_ptr<Object> watch;
+  {
+    auto self = Object::create();
+    self->set("self", self);
+    watch = self;
+  }
+  advanceWithFrames(9000);
+  EXPECT_FALSE(watch.expired());
+  advanceWithFrames(1100);
+  EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace

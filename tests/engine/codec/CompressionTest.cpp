@@ -2,6 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZED 1
+#endif
+#endif
+#ifdef ADDRESS_SANITIZED
+// From the sanitizer's allocator interface (GCC ships no header for it).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*, size_t),
+                                                         void (*on_free)(const volatile void*));
+#endif
+
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +64,28 @@ TEST(Compression, LzmaAcceptsUnknownSizeWithEndMarker) {
   std::vector<uint8_t> unknown = kLzmaFox;
   for (size_t i = 5; i < 13; ++i) unknown[i] = 0xff;
   auto out = lzmaUncompress(unknown);
+  ASSERT_TRUE(out.ok()) << out.status().toString();
+  EXPECT_EQ(*out, foxText());
+}
+
+#ifdef ADDRESS_SANITIZED
+size_t largestAllocation = 0;
+void noteAllocation(const volatile void*, size_t size) { largestAllocation = std::max(largestAllocation, size); }
+void noteFree(const volatile void*) {}
+#endif
+
+TEST(Compression, LzmaDictionaryIsCappedWhateverTheHeaderSays) {
+  std::vector<uint8_t> greedy = kLzmaFox;
+  for (size_t i = 1; i < 13; ++i) greedy[i] = 0xff;  // a 4 GiB dictionary, unknown size
+#ifdef ADDRESS_SANITIZED
+  largestAllocation = 0;
+  __sanitizer_install_malloc_and_free_hooks(noteAllocation, noteFree);
+#endif
+  auto out = lzmaUncompress(greedy, 1 << 20);
+#ifdef ADDRESS_SANITIZED
+  __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
+  EXPECT_LE(largestAllocation, size_t{2} << 20);
+#endif
   ASSERT_TRUE(out.ok()) << out.status().toString();
   EXPECT_EQ(*out, foxText());
 }

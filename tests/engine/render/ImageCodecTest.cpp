@@ -63,6 +63,14 @@ TEST(ImageCodec, RejectsBytesThatAreNotAnImage) {
   ASSERT_TRUE(png.ok());
   png->resize(png->size() / 2);
   EXPECT_FALSE(decodeImage(*png).ok());
+
+  // Other formats the library could read are refused, and a PNG header past the limits is refused
+  // before anything is decoded.
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>";
+  EXPECT_EQ(decodeImage(std::vector<uint8_t>(svg.begin(), svg.end())).status().code(), StatusCode::DataLoss);
+  auto huge = encodePng(sample().view()).value();
+  for (size_t i = 16; i < 24; ++i) huge[i] = i % 4 == 0 ? 0x00 : 0x7F;  // 0x007F7F7F by 0x007F7F7F
+  EXPECT_EQ(decodeImage(huge).status().code(), StatusCode::InvalidArgument);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/value/Amf3.h"
 #include "engine/value/Array.h"
 #include "tests/engine/fs/TempDirectory.h"
+#include "tests/support/KillAtStep.h"
 
 namespace rt {
 namespace {
@@ -139,6 +140,48 @@ TEST_F(LocalStoreTest, NamesAreConfined) {
     EXPECT_EQ(store.status().code(), StatusCode::InvalidArgument);
   }
   EXPECT_FALSE(std::filesystem::exists(temp_.path() / "local-store"));
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST_F(LocalStoreTest, AWriterKilledAtAnyStepLeavesTheStoreBeforeOrAfter) {
+  int steps = 0;
+  for (int k = 1;; ++k) {
+    SCOPED_TRACE(k);
+    std::filesystem::remove_all(temp_.path() / "local-store");
+    {
+      auto store = open("TESK");
+      store->data()->set("kept", "before");
+      ASSERT_TRUE(store->flush().ok());
+    }
+    const bool finished = rt::testing::runKilledAtStep(k, [&] {
+      auto store = open("TESK");
+      store->data()->set("kept", "after");
+      store->data()->set("added", 2);
+      (void)store->flush();  // and once more on release
+    });
+    auto reopened = open("TESK");
+    const std::string kept = reopened->data()->get("kept").toString();
+    if (kept == "before") {
+      EXPECT_FALSE(reopened->data()->has("added"));
+    } else {
+      EXPECT_EQ(kept, "after");
+      EXPECT_EQ(reopened->data()->get("added"), Value(2));
+    }
+    EXPECT_EQ(reopened->data()->size(), kept == "before" ? 1u : 2u);
+    reopened->data()->clear();
+    reopened->data()->set("kept", "before");
+    if (finished) {
+      EXPECT_EQ(kept, "after");
+      steps = k - 1;
+      break;
+    }
+  }
+  EXPECT_GE(steps, 3);  // written, flushed and renamed at least
 }
 
 }  // namespace

@@ -39,6 +39,13 @@ TEST(Json, ParseErrorsNameTheOffset) {
     EXPECT_EQ(r.status().code(), StatusCode::InvalidArgument);
     EXPECT_NE(r.status().message().find("at byte"), std::string::npos) << r.status().message();
   }
+  // Numbers past a double's range are an error, not an exception.
+  for (const char* text : {"1e400", "[-1e400]", "{\"a\":123456789e999}"}) {
+    SCOPED_TRACE(text);
+    auto r = jsonParse(text);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.status().code(), StatusCode::InvalidArgument);
+  }
   std::string deep(600, '[');
   deep += std::string(600, ']');
   EXPECT_FALSE(jsonParse(deep).ok());
@@ -78,6 +85,13 @@ TEST(Json, StringifyRefusesCyclesButAllowsSharing) {
   auto r = jsonStringify(cyclic);
   EXPECT_FALSE(r.ok());
   cyclic->clear();
+
+  // Forty levels of an array shared twice would be 2^40 texts; the text is capped instead.
+  auto nested = Array::create({std::string(100, 'x')});
+  for (int i = 0; i < 40; ++i) nested = Array::create({nested, nested});
+  auto capped = jsonStringify(nested);
+  ASSERT_FALSE(capped.ok());
+  EXPECT_NE(capped.status().message().find("longer than"), std::string::npos) << capped.status().message();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/RuntimeLog.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
 #include "engine/value/ByteArray.h"
@@ -137,6 +138,16 @@ TEST(ValueConversion, ToStringOfReferenceKinds) {
   cyclic->push(cyclic);
   EXPECT_EQ(Value(cyclic).toString(), "1,");
   cyclic->clear();
+  {
+    // Shared arrays nested forty deep join to 2^40 texts: cut, with an error.
+    auto nested = Array::create({std::string(100, 'x')});
+    for (int i = 0; i < 40; ++i) nested = Array::create({nested, nested});
+    CapturedLog log;
+    const std::string text = Value(nested).toString();
+    EXPECT_EQ(text.size(), Value::kMaxValueText);
+    EXPECT_EQ(text.substr(0, 102), std::string(100, 'x') + ",x");
+    EXPECT_TRUE(log.contains("Array text cut")) << (log.lines().empty() ? "" : log.lines()[0]);
+  }
   EXPECT_EQ(Value(Object::create()).toString(), "[object Object]");
   EXPECT_EQ(Value(Date::create(0)).toString(), "Thu Jan 1 00:00:00 GMT+0000 1970");
   EXPECT_EQ(Value(Date::create(kNaN)).toString(), "Invalid Date");

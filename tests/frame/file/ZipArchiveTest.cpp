@@ -88,6 +88,10 @@ TEST_F(ZipArchiveTest, DamagedEntriesAreReportedAndLeftOut) {
       {"undecodable deflate", [&](auto& b) { b[30 + 5] = 0xFF; }, 1, ""},
       {"second local header past the end", [&](auto& b) { put32(b, cenA + 46 + 5 + 42, secondLocal + 100000); }, 1,
        ""},
+      {"second entry over the first", [&](auto& b) { put32(b, cenA + 46 + 5 + 42, 0); }, 1,
+       "Entry dir/b.txt: overlaps another entry"},
+      {"declared size past the archive cap", [&](auto& b) { put32(b, cenA + 24, 0x20000000); }, 0,
+       "Archive inflates past 268435456 bytes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

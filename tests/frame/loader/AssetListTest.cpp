@@ -28,7 +28,7 @@ const char* kList = "\xEF\xBB\xBF<?xml version=\"1.0\"?><data><ver>0.0.1</ver><l
                     "<item name=\"view_plain\" isOnly=\"0\" config_className=\"view.home.Index\"/></file>"
                     "<file url=\"Login.swf\" type=\"SWFClass\" size=\"2048.9\">"
                     "<item name=\"view_loginview\" isOnly=\"1\" config_className=\"view.login.LoginView\"/></file>"
-                    "<file url=\"Empty.swf\" type=\"SWFClass\"/>"
+                    "<file url=\"Empty.swf\" type=\"SWFClass\" size=\"3e9\"/>"
                     "</loader></data>";
 
 class AssetListTest : public LoaderTest {};
@@ -49,6 +49,7 @@ TEST_F(AssetListTest, ClassFilesCompleteAsSoonAsTheListIsRead) {
 
   auto& assets = g::loader().asset().asset();
   EXPECT_EQ(g::loader().getItem("Login.swf")->bytesTotal, 2048);
+  EXPECT_EQ(g::loader().getItem("Empty.swf")->bytesTotal, 0);  // past the counter's range: not taken
   EXPECT_FALSE(g::loader().getItem("Login.swf")->cacheMemory());
   ASSERT_TRUE(assets.getAssetClass("view_index"));
   EXPECT_EQ(assets.getAssetClass("view_index")->className(), "view.home.Index");

@@ -168,17 +168,34 @@ TEST_F(MessageCodec, ShortBodyKeepsWhatWasReadAndLogsOnceAtEveryFieldBoundary) {
   EXPECT_EQ(quiet.miResult, 0);
 }
 
-TEST_F(MessageCodec, ShortListOfRecordsKeepsItsCountAndLogsEachRecord) {
-  // Three zones announced, one present: the list still holds three, and the reply itself has no later
-  // field to fail on, yet it reports the body as not whole.
+TEST_F(MessageCodec, ShortListOfRecordsStopsAtThePartialRecordAndLogsOnce) {
+  // Three zones announced, one present: the list stops at the second, cut short, and the reply logs one
+  // line for the whole body.
   SC_PACK_ZONE__LIST_RS zones;
   zones.readByte(*bufferOf({0, 0, 0, 0, 3, 0, 0x0C, 0x00, 0x02, 0x00, 0x53, 0x31, 0x03, 0x00, 0x01}));
-  ASSERT_EQ(zones.moZoneList->size(), 3u);
-  EXPECT_EQ(zones.moZoneList->at(1)->miZoneID, 0u);
+  ASSERT_EQ(zones.moZoneList->size(), 2u);
+  EXPECT_EQ(zones.moZoneList->at(0)->miZoneID, 12u);
+  EXPECT_FALSE(zones.moZoneList->at(1)->decodedWhole());
+  EXPECT_EQ(zones.miZoneCount, 3u);
   EXPECT_FALSE(zones.decodedWhole());
-  EXPECT_FALSE(zones.moZoneList->at(2)->decodedWhole());
-  const std::string record = "包结构体 Stru_ZONE_CFG 解二进制包readByte出错,前后端包对应不上!";
-  EXPECT_EQ(errorLines(), (std::vector<std::string>{record, record}));
+  const std::string reply = "ID:" + std::to_string(SC_PACK_ZONE__LIST_RS::ID) +
+                            " SC_PACK_ZONE__LIST_RS 解二进制包readByte出错,前后端包对应不上!";
+  EXPECT_EQ(errorLines(), std::vector<std::string>{reply});
+
+  // A six-byte reply announcing 65,535 records decodes one and logs once.
+  frame::g::resetForTesting();
+  SC_PACK_ZONE__LIST_RS bomb;
+  bomb.readByte(*bufferOf({0, 0, 0, 0, 0xFF, 0xFF}));
+  EXPECT_EQ(bomb.moZoneList->size(), 1u);
+  EXPECT_FALSE(bomb.decodedWhole());
+  EXPECT_EQ(errorLines(), std::vector<std::string>{reply});
+
+  // A record read on its own still logs its own line.
+  frame::g::resetForTesting();
+  Stru_ZONE_CFG alone;
+  alone.readByte(*bufferOf({0x0C}));
+  EXPECT_FALSE(alone.decodedWhole());
+  EXPECT_EQ(errorLines(), std::vector<std::string>{"包结构体 Stru_ZONE_CFG 解二进制包readByte出错,前后端包对应不上!"});
 
   // A list of plain values cut short keeps what it read, its count holding the wire's count.
   SC_PACK_PLAYER_OPEN_TASK_RS open;

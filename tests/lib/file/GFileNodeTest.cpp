@@ -294,3 +294,40 @@ TEST_F(GFileNodeTest, PackageHoldsWholeInnerNode) {
 
 }  // namespace
 }  // namespace lib
+
+namespace lib {
+namespace {
+
+TEST_F(GFileNodeTest, ChildrenNamingOneRecordEachGetTheirOwnCopy) {
+  auto list = GListBase::create();
+  list->setIsRecover(false);
+  for (char name : {'a', 'b', 'c'}) {
+    auto child = GFileBase::create();
+    child->path = std::string(1, name);
+    child->md5 = child->path;
+    child->compress = 1;
+    child->setIsRecover(false);
+    child->setObj(bytesOf(Bytes(300, uint8_t(name))));
+    list->push(child);
+  }
+  auto body = list->getBodyByte();
+  for (const auto& child : list->list()) list->setOffset(*child, 0);  // every child names the record of "a"
+  auto head = list->getHeadByte();
+  auto file = CustomByteArray::create();
+  file->_w_Int8(list->type);
+  file->_w_Uint32(static_cast<uint32_t>(head->length()));
+  file->writeBytes(head->data());
+  file->writeBytes(body->data());
+
+  auto back = GListBase::create();
+  back->setByte(bytesOf(toBytes(*file)));
+  ASSERT_EQ(back->list().size(), 3u);
+  for (const auto& child : back->list()) {
+    SCOPED_TRACE(child->path);
+    EXPECT_EQ(toBytes(*child->obj().asByteArray()), Bytes(300, 'a'));
+  }
+  EXPECT_NE(back->getPath("b")->obj().asByteArray(), back->getPath("c")->obj().asByteArray());
+}
+
+}  // namespace
+}  // namespace lib

@@ -245,6 +245,36 @@ TEST_F(GFileTest, UncommittedFreeIsDroppedAtOpening) {
   EXPECT_EQ(objBytes(s->getPathObj("a")), Bytes(40, 'a'));
 }
 
+TEST_F(GFileTest, FreeBlocksReachingIntoALiveRecordAreDroppedAtOpening) {
+  {
+    auto s = open();
+    store(*s, entry("a", Bytes(40, 'a')));  // record [0, 44)
+    auto b = entry("b", Bytes(20, 'b'));    // record [44, 68)
+    store(*s, b);
+    s->clear(b);
+    s->writeBlank();
+    s->writeHeadFile();
+    // A damaged free list: a block inside "a", one over its tail, beside the honest block of "b".
+    const std::pair<uint32_t, uint32_t> damaged[] = {{10, 20}, {40, 2}};
+    for (const auto& [start, length] : damaged) {
+      auto blank = GBlank::create();
+      blank->path = "damaged" + std::to_string(start);
+      blank->md5 = blank->path;
+      blank->start = start;
+      blank->length = length;
+      s->blankList->push(blank);
+    }
+    s->writeBlank();
+  }
+  auto s = open();
+  s->useBlank = true;
+  ASSERT_EQ(s->blankList->list().size(), 1u);
+  EXPECT_EQ(std::dynamic_pointer_cast<GBlank>(s->blankList->list()[0])->start, 44u);
+  store(*s, entry("c", Bytes(8, 'c')));
+  EXPECT_EQ(s->offsetOf(*s->getPath("c")), 44u);
+  EXPECT_EQ(objBytes(s->getPathObj("a")), Bytes(40, 'a'));
+}
+
 TEST_F(GFileTest, EagerLoadPublishesNamedAssets) {
   {
     auto s = open();

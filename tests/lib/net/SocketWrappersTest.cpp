@@ -54,6 +54,31 @@ TEST(HeadEasy, DelHeadTakesWholeFramesOnly) {
   EXPECT_EQ(HeadEasy::delHead(*buffer), nullptr);
 }
 
+TEST(HeadEasy, DelHeadsTakesEveryWholeFrameAndKeepsTheRest) {
+  // 128 KiB of empty frames, then two frames and the start of a third.
+  std::vector<uint8_t> received(128 * 1024, 0);
+  received.insert(received.end(), {0, 0, 0, 1, 7, 0, 0, 0, 2, 8, 9, 0, 0, 0, 3, 1});
+  auto buffer = CustomByteArray::create();
+  buffer->writeBytes(received);
+  auto frames = HeadEasy::delHeads(*buffer);
+  ASSERT_EQ(frames.size(), 32 * 1024 + 2u);
+  EXPECT_EQ(frames[0]->length(), 0u);
+  EXPECT_EQ(contentOf(*frames[32 * 1024]), (std::vector<uint8_t>{7}));
+  EXPECT_EQ(contentOf(*frames.back()), (std::vector<uint8_t>{8, 9}));
+  EXPECT_EQ(frames.back()->position(), 0u);
+  EXPECT_EQ(contentOf(*buffer), (std::vector<uint8_t>{0, 0, 0, 3, 1}));
+  EXPECT_EQ(buffer->position(), 5u);
+  EXPECT_TRUE(HeadEasy::delHeads(*buffer).empty());
+  EXPECT_EQ(contentOf(*buffer), (std::vector<uint8_t>{0, 0, 0, 3, 1}));
+
+  // Frames before an oversized length are still taken; the oversized one is reported.
+  bool tooLarge = false;
+  auto oversized = bytesOf({0, 0, 0, 1, 5, 0x7F, 0, 0, 0});
+  auto before = HeadEasy::delHeads(*oversized, &tooLarge);
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_TRUE(tooLarge);
+}
+
 TEST(HeadEasy, LittleEndianLengthAndOversizedFrames) {
   auto little = bytesOf({3, 0, 0, 0, 1, 2, 3}, rt::Endian::Little);
   auto payload = HeadEasy::delHead(*little);

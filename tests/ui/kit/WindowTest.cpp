@@ -365,8 +365,9 @@ TEST_F(WindowInputTest, TitleFieldIsFourWiderThanItsText) {
 
 TEST_F(WindowInputTest, ButtonsAndDoubleClickChangeTheState) {
   auto [w, s] = make();
+  auto skin = s;  // clang 14 cannot capture a structured binding
   auto click = [&](const char* name) {
-    s->part(name)->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
+    skin->part(name)->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
   };
   click("btSmall");
   EXPECT_EQ(w->config.stateType().toString(), "Small");

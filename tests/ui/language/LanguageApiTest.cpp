@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "tests/ui/language/LanguageTestSupport.h"
@@ -168,6 +170,25 @@ TEST_F(LanguageApiTest, FontSubsetTextsFollowFormatFontAndEmbedding) {
       "<item id=\"c\" str=\"C\" fontId=\"f\" embedFonts=\"0\"/><item id=\"d\" str=\"D\" fontId=\"g\"/>"
       "<item id=\"e\" str=\"E\"/></text></l>");
   EXPECT_EQ(lang().api().getFontIdAllText("f", xml), "AB");
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(StyleRecordOutline, OutlineSizeTakesOnlyAWholeNumberThatFits) {
+  const struct {
+    double mbSize;
+    int want;
+  } cases[] = {{3.7, 3}, {std::nan(""), 2}, {3e10, 2}, {-1.5, -1}, {0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mbSize);
+    StyleRecord r;
+    r.mbSize = c.mbSize;
+    EXPECT_EQ(r.outlineSize(), c.want);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/Numbers.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 
@@ -117,7 +118,7 @@ std::optional<std::string> equipCostColumn(uint32_t stype) {
 std::optional<int64_t> expAt(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level) {
   auto row = table.getItem("card_lv", level);
   if (!row) return std::nullopt;
-  return static_cast<int64_t>(row->get(column).toNumber());
+  return rt::wholeNumberOf<int64_t>(row->get(column).toNumber());
 }
 
 int64_t totalExp(const CardExpModel_ArrayLib& table, const std::optional<std::string>& column, uint32_t level,

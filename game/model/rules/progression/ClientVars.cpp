@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "engine/base/Numbers.h"
+
 namespace model::progression {
 namespace {
 
@@ -60,9 +62,8 @@ int64_t parseInteger(std::string_view text) {
   char* end = nullptr;
   double d = std::strtod(copy.c_str(), &end);
   // Only a text that is a whole number reads; trailing junk makes it not a number.
-  if (end == copy.c_str() || *end != '\0' || !std::isfinite(d)) return 0;
-  if (d >= 9.2e18 || d <= -9.2e18) return 0;
-  return static_cast<int64_t>(std::trunc(d));
+  if (end == copy.c_str() || *end != '\0') return 0;
+  return rt::wholeNumberOr<int64_t>(d, 0);
 }
 
 std::vector<std::string> parseList(std::string_view text) {

@@ -42,11 +42,12 @@ Stru_PAIR& Stru_PAIR::readObject(const rt::Value& value) {
 
 Stru_PAIR& Stru_PAIR::readByte(lib::CustomByteArray& info) {
   info.setEndian(rt::Endian::Little);
+  internal::DecodeNesting nesting;
   try {
     miKey = info._r_Uint16();
     mstrName = info._r_String();
   } catch (const std::exception&) {
-    internal::logRecordDecodeError("Stru_PAIR");
+    if (nesting.outermost()) internal::logRecordDecodeError("Stru_PAIR");
     decodedWhole_ = false;
     return *this;
   }
@@ -117,7 +118,7 @@ rt::Value CS_PACK_TINY_RQ::getObj() {
 
 SC_PACK_TINY_RS& SC_PACK_TINY_RS::readByte(lib::CustomByteArray& info) {
   info.setEndian(rt::Endian::Little);
-  bool nestedWhole = true;
+  internal::DecodeNesting nesting;
   try {
     miResult = info._r_Uint32();
     miSigned = info._r_Int8();
@@ -126,13 +127,13 @@ SC_PACK_TINY_RS& SC_PACK_TINY_RS::readByte(lib::CustomByteArray& info) {
       miIds->push_back(info._r_Uint16());
     }
     moPair->readByte(info);
-    if (!moPair->decodedWhole()) nestedWhole = false;
+    if (!moPair->decodedWhole()) internal::stopAtPartialRecord();
   } catch (const std::exception&) {
-    internal::logReplyDecodeError(ID, "SC_PACK_TINY_RS");
+    if (nesting.outermost()) internal::logReplyDecodeError(ID, "SC_PACK_TINY_RS");
     decodedWhole_ = false;
     return *this;
   }
-  decodedWhole_ = nestedWhole;
+  decodedWhole_ = true;
   return *this;
 }
 

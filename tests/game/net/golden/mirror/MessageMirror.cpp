@@ -15,7 +15,6 @@ using internal::textTooLong;
 
 bool readRequest(CS_PACK_TINY_RQ& request, lib::CustomByteArray& info) {
   info.setEndian(rt::Endian::Little);
-  bool whole = true;
   try {
     request.miMac = info._r_Uint64();
     request.mstrPwd = info._r_String();
@@ -24,13 +23,14 @@ bool readRequest(CS_PACK_TINY_RQ& request, lib::CustomByteArray& info) {
     for (uint32_t n = 0; n < request.miCount; ++n) {
       auto item = std::make_shared<Stru_PAIR>();
       item->readByte(info);
-      if (!item->decodedWhole()) whole = false;
+      const bool whole = item->decodedWhole();
       request.moPairs->push_back(std::move(item));
+      if (!whole) internal::stopAtPartialRecord();
     }
   } catch (const std::exception&) {
     return false;
   }
-  return whole;
+  return true;
 }
 
 rt::Status writeReply(SC_PACK_TINY_RS& reply, lib::CustomByteArray& out) {

@@ -1,0 +1,386 @@
+#include "tests/fuzz/FuzzSeeds.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/codec/Compression.h"
+#include "engine/crypto/Base64.h"
+#include "engine/value/Amf3.h"
+#include "engine/value/Array.h"
+#include "engine/value/ByteArray.h"
+#include "engine/value/Date.h"
+#include "engine/value/Dictionary.h"
+#include "engine/value/Json.h"
+#include "engine/value/Object.h"
+#include "engine/value/Xml.h"
+#include "frame/data/DataControl.h"
+#include "frame/file/zipArchive/ZipArchive.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "game/net/card.h"
+#include "game/net/login.h"
+#include "game/net/mirror/MessageMirror.h"
+#include "lib/data/HeadEasy.h"
+#include "lib/file/GBlank.h"
+#include "lib/file/GFile.h"
+#include "lib/file/GPackage.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+namespace fuzz {
+namespace {
+
+Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes bytesOf(const rt::ByteArray& b) { return Bytes(b.data().begin(), b.data().end()); }
+
+// Graphs that reach every AMF3 marker: shared and cyclic references, typed objects, vectors, dictionaries.
+std::vector<rt::Value> sampleValues(bool withCycles) {
+  auto card = rt::Object::create({{"id", 7}, {"name", "卡"}, {"hp", 1.25}, {"big", 3e9}, {"on", true}});
+  auto typed = rt::Object::create({{"x", 1}, {"y", -2}});
+  typed->setClassName("game.Point");
+  auto list = rt::Array::create({card, card, "card", rt::Value(), nullptr, -268435456});
+  list->ensureAssociative().set("k", "v");
+  auto vector = rt::Array::create({1, 2, 3});
+  vector->setVector(rt::Array::VectorKind::Int);
+  auto dict = rt::Dictionary::create();
+  dict->set(card, "by object");
+  dict->set("text", list);
+  auto root = rt::Object::create({{"card", card},
+                                  {"typed", typed},
+                                  {"list", list},
+                                  {"vector", vector},
+                                  {"bytes", rt::ByteArray::create(Bytes{1, 2, 3})},
+                                  {"when", rt::Date::create(0)},
+                                  {"xml", rt::Xml::create("<a b=\"1\">t</a>")}});
+  std::vector<rt::Value> out{root, list, rt::Value("text"), rt::Value(1.5)};
+  if (withCycles) {
+    out.push_back(dict);
+    auto self = rt::Object::create();
+    self->set("self", self);
+    self->set("list", rt::Array::create({self}));
+    out.push_back(self);
+  }
+  return out;
+}
+
+std::vector<Bytes> amf3() {
+  std::vector<Bytes> out;
+  for (const auto& v : sampleValues(true)) out.push_back(rt::amf3Encode(v));
+  rt::collectCycles();
+  return out;
+}
+
+std::vector<Bytes> json() {
+  std::vector<Bytes> out;
+  for (const auto& v : sampleValues(false))
+    if (auto text = rt::jsonStringify(v); text.ok()) out.push_back(bytesOf(*text));
+  return out;
+}
+
+const char* kXmlSamples[] = {
+    "<?xml version=\"1.0\"?><data><ver>0.0.1</ver><item id=\"a\" n=\"1\">text<![CDATA[raw]]></item></data>",
+    "<root xmlns:a=\"urn:a\"><a:x a:y=\"2\"/><list><i>1</i><i>2</i></list></root>",
+};
+
+std::vector<Bytes> xml() {
+  std::vector<Bytes> out;
+  for (const char* text : kXmlSamples) out.push_back(bytesOf(text));
+  return out;
+}
+
+std::vector<Bytes> xmlToObject() {
+  std::vector<Bytes> out;
+  for (const char* text : kXmlSamples) {
+    Bytes b{3};
+    auto t = bytesOf(text);
+    b.insert(b.end(), t.begin(), t.end());
+    out.push_back(b);
+  }
+  return out;
+}
+
+std::shared_ptr<lib::GFileBase> entry(const std::string& path, Bytes body, uint32_t compress) {
+  auto n = lib::GFileBase::create();
+  n->path = path;
+  n->md5 = "md5-" + path;
+  n->ver = "1.0.0";
+  n->compress = compress;
+  n->setObj(rt::ByteArray::create(std::move(body)));
+  return n;
+}
+
+std::vector<Bytes> containerNode() {
+  frame::g::log().isLog = false;
+  std::vector<Bytes> out;
+  auto plain = entry("a", bytesOf("plain body"), 1);
+  Bytes node{0};
+  auto b = bytesOf(*plain->getByte());
+  node.insert(node.end(), b.begin(), b.end());
+  out.push_back(node);
+  auto list = lib::GListBase::create();
+  for (uint32_t code = 0; code < 4; ++code) list->push(entry("e" + std::to_string(code), Bytes(40, uint8_t('a' + code)), code));
+  Bytes listed{1};
+  b = bytesOf(*list->getByte());
+  listed.insert(listed.end(), b.begin(), b.end());
+  out.push_back(listed);
+  auto package = lib::GPackage::create();
+  package->path = "p";
+  package->md5 = "p";
+  package->setObj(list);
+  Bytes packed{2};
+  try {
+    b = bytesOf(*package->getByte());
+    packed.insert(packed.end(), b.begin(), b.end());
+    out.push_back(packed);
+  } catch (const std::exception&) {
+  }
+  return out;
+}
+
+Bytes fileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<Bytes> storeFiles() {
+  frame::g::log().isLog = false;
+  const auto folder = scratchFolder();
+  {
+    auto store = lib::GFile::create((folder / "h.bin").string(), (folder / "b.bin").string(), false,
+                                    (folder / "f.bin").string(), 0);
+    store->useBlank = true;
+    for (int i = 0; i < 4; ++i) {
+      auto n = entry("s" + std::to_string(i), Bytes(30 + i * 10, uint8_t('0' + i)), i % 4);
+      n->isBuilder = true;
+      n->sourceByte = rt::ByteArray::create(Bytes(30 + i * 10, uint8_t('0' + i)));
+      store->push(n);
+      n->isBuilder = true;
+      n->holdStrongly();
+      store->getWritePosition(n);
+    }
+    store->writeBlank();
+    store->writeHeadFile();
+    store->clear(store->getPath("s1"));
+    store->writeBlank();
+    store->writeHeadFile();
+    store->dispose();
+  }
+  const Bytes head = fileBytes(folder / "h.bin"), blank = fileBytes(folder / "f.bin"), body = fileBytes(folder / "b.bin");
+  Bytes out = {uint8_t(head.size()), uint8_t(head.size() >> 8), uint8_t(blank.size()), uint8_t(blank.size() >> 8)};
+  out.insert(out.end(), head.begin(), head.end());
+  out.insert(out.end(), blank.begin(), blank.end());
+  out.insert(out.end(), body.begin(), body.end());
+  return {out};
+}
+
+template <typename Reply>
+Bytes reply(Reply& r) {
+  lib::CustomByteArray body;
+  body.setEndian(rt::Endian::Little);
+  (void)game::net::mirror::writeReply(r, body);
+  Bytes out = {uint8_t(Reply::ID), uint8_t(Reply::ID >> 8)};
+  auto b = bytesOf(body);
+  out.insert(out.end(), b.begin(), b.end());
+  return out;
+}
+
+std::vector<Bytes> replies() {
+  std::vector<Bytes> out;
+  game::net::SC_PACK_USER_LOGIN_RS login;
+  login.miAccountID = 7;
+  login.mstrAccountName = "abc";
+  out.push_back(reply(login));
+  game::net::SC_PACK_ZONE__LIST_RS zones;
+  for (uint32_t id : {12u, 13u}) {
+    auto zone = std::make_shared<game::net::Stru_ZONE_CFG>();
+    zone->miZoneID = id;
+    zone->mstrZoneName = "S" + std::to_string(id);
+    zones.moZoneList->push_back(zone);
+  }
+  zones.miZoneCount = 2;
+  out.push_back(reply(zones));
+  game::net::SC_PACK_PLAYER_PROPS_LIST_RS props;
+  props.moProps->push_back(std::make_shared<game::net::Stru_PROPS_INST_INFO>());
+  props.miPropsCount = 1;
+  out.push_back(reply(props));
+  return out;
+}
+
+std::vector<Bytes> headEasy() {
+  Bytes out{0};
+  for (const char* payload : {"", "one", "a longer payload"}) {
+    lib::CustomByteArray info;
+    info.writeBytes(bytesOf(payload));
+    auto framed = lib::HeadEasy::addHead(info);
+    auto b = bytesOf(*framed);
+    out.insert(out.end(), b.begin(), b.end());
+  }
+  out.insert(out.end(), {0, 0, 0, 9, 'p'});  // an unfinished frame
+  return {out};
+}
+
+std::vector<Bytes> zip() {
+  frame::g::log().isLog = false;
+  std::vector<Bytes> out;
+  for (int method : {0, 8}) {
+    auto archive = frame::ZipArchive::create();
+    archive->addFileFromString("a.txt", std::string(300, 'a'));
+    archive->addFileFromString("dir/b.txt", "bee");
+    out.push_back(archive->output(method)->bytes());
+  }
+  return out;
+}
+
+Bytes sampleBytes() {
+  Bytes data;
+  for (int i = 0; i < 2000; ++i) data.push_back(static_cast<uint8_t>((i * 7) ^ (i >> 5)));
+  return data;
+}
+
+std::vector<Bytes> compressed(rt::CompressionAlgorithm algorithm) {
+  std::vector<Bytes> out;
+  for (const Bytes& plain : {Bytes{}, bytesOf("hello hello hello"), sampleBytes()})
+    if (auto packed = rt::compress(algorithm, plain); packed.ok()) out.push_back(*packed);
+  return out;
+}
+
+std::vector<Bytes> base64() {
+  return {bytesOf(rt::base64Encode(sampleBytes())), bytesOf(rt::base64Encode(std::string_view("ab")))};
+}
+
+std::vector<Bytes> localStore() {
+  std::vector<Bytes> out;
+  for (const auto& v : sampleValues(false))
+    if (v.isObject()) out.push_back(rt::amf3Encode(v));
+  return out;
+}
+
+std::vector<Bytes> languageXml() {
+  return {bytesOf(
+      "<l><fontFormat><item id=\"F\" size=\"20\" mbSize=\"2\"/></fontFormat><text>"
+      "<item id=\"hello\" str=\"Hello %s\" fontFormatId=\"F\"/>"
+      "<item id=\"grad\" str=\"Gold\" color=\"0xFFCC00,0xFF6600\" alpha=\"1,0.5\" size=\"20\"/>"
+      "<item id=\"out\" str=\"Edge\" mbColor=\"0x000000\" mbSize=\"3\" x=\"1\" y=\"2\" multiline=\"1\"/>"
+      "</text><img><item id=\"logo\" url=\"en/logo.png\" x=\"4\" y=\"5\"/></img><amf><item url=\"t.amf\"/></amf></l>")};
+}
+
+std::vector<Bytes> languageObject() {
+  auto style = rt::Object::create({{"str", "Edge"}, {"mbSize", 3}, {"color", rt::Array::create({0xFFCC00, 0xFF6600})},
+                                   {"alpha", rt::Array::create({1, 0.5})}, {"size", 20}});
+  auto pack = rt::Object::create(
+      {{"font", rt::Object::create({{"f", rt::Object::create({{"url", "font.swf"}, {"classAllName", "F"}})}})},
+       {"format", rt::Object::create({{"F", rt::Object::create({{"size", 12}})}})},
+       {"str", rt::Object::create({{"hello", "Hello %s"}, {"out", style}, {"list", rt::Array::create({"a", "b"})}})},
+       {"img", rt::Object::create({{"logo", rt::Object::create({{"url", "logo.png"}, {"x", 4}})}})},
+       {"amf", rt::Array::create({"t.amf"})}});
+  return {rt::amf3Encode(pack)};
+}
+
+std::vector<Bytes> assetList() {
+  return {bytesOf(
+      "\xEF\xBB\xBF<?xml version=\"1.0\"?><data><ver>0.0.1</ver><loader>"
+      "<file url=\"Home.swf\" type=\"SWFClass\" ver=\"0.0.1\" cacheMemory=\"1\" cacheSO=\"0\" getToLoad=\"0\">"
+      "<item name=\"view_index\" isOnly=\"1\" isOnlyLink=\"1\" config_className=\"view.home.Index\"/></file>"
+      "<file url=\"Login.swf\" type=\"SWFClass\" size=\"2048.9\"/>"
+      "<file url=\"a.png\" type=\"Image\" size=\"10\"><item name=\"pic\"/></file>"
+      "</loader></data>")};
+}
+
+std::vector<Bytes> objectTransport() {
+  std::vector<Bytes> out;
+  const Bytes key = {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
+  for (const auto& v : sampleValues(false)) {
+    Bytes body = rt::amf3Encode(v);
+    const auto plain = static_cast<uint32_t>(body.size());
+    if (!frame::DataEncryption::Encryption(frame::DataEncryption::T_DES, body, key)) continue;
+    Bytes seed = {uint8_t(plain), uint8_t(plain >> 8), uint8_t(plain >> 16), uint8_t(plain >> 24)};
+    seed.insert(seed.end(), body.begin(), body.end());
+    out.push_back(seed);
+  }
+  return out;
+}
+
+// A frame of the game protocol: total length, reserved, id, address and port tokens, user id, then the body.
+Bytes gameFrame(uint16_t id, const Bytes& body) {
+  Bytes out;
+  auto put = [&](uint64_t v, int n) {
+    for (int k = 0; k < n; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  };
+  put(body.size() + 16, 2);
+  put(0, 2);
+  put(id, 2);
+  put(0x0100007F, 4);
+  put(3000, 2);
+  put(7, 4);
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
+}
+
+std::vector<Bytes> connectionFraming() {
+  Bytes two = gameFrame(6, {1, 2, 3, 4});
+  const Bytes second = gameFrame(2, {});
+  two.insert(two.end(), second.begin(), second.end());
+  Bytes split = {3};
+  split.insert(split.end(), two.begin(), two.end());
+  Bytes whole = {255};
+  whole.insert(whole.end(), two.begin(), two.end());
+  return {split, whole};
+}
+
+std::vector<Bytes> installedConfig() {
+  return {bytesOf("<data><programName>card</programName><ip>127.0.0.1</ip><port>3000</port><linkNet>1</linkNet>"
+                  "<platform>dev_local</platform><language def=\"zh_cn\"/><languageList><item name=\"zh_cn\" "
+                  "url=\"config/language/zh_cn.glan\" ver=\"1.0.0\"/></languageList>"
+                  "<asset name=\"all\" url=\"config/assets.xml\" ver=\"1\"/></data>"),
+          rt::amf3Encode(rt::Object::create(
+              {{"data", rt::Object::create({{"webMessage", rt::Object::create({{"item", rt::Array::create(
+                  {rt::Object::create({{"name", "dev_local"}, {"gameid", 1}, {"loginMode", 0}})})}})}})}}))};
+}
+
+std::vector<Bytes> loginReplies() {
+  std::vector<Bytes> out;
+  for (uint8_t op = 0; op < 12; ++op) out.push_back({op, 0, 0, 0, 0, 1, 0, 0, 0});
+  return out;
+}
+
+std::vector<Bytes> devServer() {
+  Bytes both = gameFrame(230, {});
+  const Bytes zones = gameFrame(120, {0, 0, 0, 0});
+  both.insert(both.end(), zones.begin(), zones.end());
+  return {both, gameFrame(1, {1, 0, 'a', 1, 0, 'p'})};
+}
+
+}  // namespace
+
+std::vector<Bytes> seedsFor(std::string_view target) {
+  static const std::map<std::string_view, std::function<std::vector<Bytes>()>> kSeeds = {
+      {"Amf3", amf3},
+      {"JsonValue", json},
+      {"XmlValue", xml},
+      {"XMLToObject", xmlToObject},
+      {"ContainerNode", containerNode},
+      {"StoreFiles", storeFiles},
+      {"Reply", replies},
+      {"HeadEasy", headEasy},
+      {"Zip", zip},
+      {"Zlib", [] { return compressed(rt::CompressionAlgorithm::Zlib); }},
+      {"Deflate", [] { return compressed(rt::CompressionAlgorithm::Deflate); }},
+      {"Lzma", [] { return compressed(rt::CompressionAlgorithm::Lzma); }},
+      {"Base64", base64},
+      {"LocalStoreFile", localStore},
+      {"LanguageXml", languageXml},
+      {"LanguageObject", languageObject},
+      {"AssetList", assetList},
+      {"ObjectTransport", objectTransport},
+      {"ConnectionFraming", connectionFraming},
+      {"InstalledConfig", installedConfig},
+      {"LoginReplies", loginReplies},
+      {"DevServer", devServer},
+  };
+  auto it = kSeeds.find(target);
+  return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();
+}
+
+}  // namespace fuzz
