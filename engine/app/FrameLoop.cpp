@@ -5,15 +5,11 @@
 #include <thread>
 
 #include "engine/base/Check.h"
+#include "engine/app/WallClock.h"
 #include "engine/base/RuntimeLog.h"
 
 namespace rt {
 namespace {
-
-FrameLoop*& currentLoop() {
-  static FrameLoop* loop = nullptr;
-  return loop;
-}
 
 // A frame that is very late runs an interval at most this often, so a stalled loop does not spin.
 constexpr int kMaxIntervalRunsPerFrame = 100;
@@ -21,23 +17,18 @@ constexpr int kMaxIntervalRunsPerFrame = 100;
 }  // namespace
 
 FrameLoop::FrameLoop(std::shared_ptr<Clock> clock, double frameRate)
-    : clock_(std::move(clock)), frameRate_(frameRate > 0 ? frameRate : 24), previous_(currentLoop()),
-      alive_(std::make_shared<bool>(true)) {
+    : clock_(std::move(clock)), frameRate_(frameRate > 0 ? frameRate : 24), alive_(std::make_shared<bool>(true)) {
   RT_CHECK(clock_ != nullptr, "a frame loop needs a clock");
-  currentLoop() = this;
+  wallEpochMs_ = systemEpochMs();
+  wallAnchorMs_ = clock_->nowMs();
 }
 
-FrameLoop::~FrameLoop() {
-  *alive_ = false;
-  if (currentLoop() == this) currentLoop() = previous_;
-}
+FrameLoop::~FrameLoop() { *alive_ = false; }
 
-FrameLoop& FrameLoop::current() {
-  RT_CHECK(currentLoop() != nullptr, "no frame loop is running");
-  return *currentLoop();
+void FrameLoop::setWallClockMs(double epochMs) {
+  wallEpochMs_ = epochMs;
+  wallAnchorMs_ = now();
 }
-
-FrameLoop* FrameLoop::currentOrNull() { return currentLoop(); }
 
 void FrameLoop::setFrameRate(double framesPerSecond) {
   if (framesPerSecond > 0) frameRate_ = framesPerSecond;

@@ -12,9 +12,9 @@ std::optional<int>& code() {
 
 }  // namespace
 
-void ApplicationExit::exit(int exitCode) {
+void ApplicationExit::exit(FrameLoop& loop, int exitCode) {
   code() = exitCode;
-  if (auto* loop = FrameLoop::currentOrNull()) loop->quit();
+  loop.quit();
 }
 
 std::optional<int> ApplicationExit::requestedCode() { return code(); }

@@ -36,7 +36,7 @@ Subscription BackKey::addHandler(std::function<void()> handler) {
   });
 }
 
-bool BackKey::raise() {
+bool BackKey::raise(FrameLoop& loop) {
   auto state = handlers();
   const std::vector<Handler> snapshot = state->list;
   bool handled = false;
@@ -45,8 +45,7 @@ bool BackKey::raise() {
         std::any_of(state->list.begin(), state->list.end(), [&](const Handler& h) { return h.id == handler.id; });
     if (!listed || !handler.callback) continue;
     handled = true;
-    if (auto* loop = FrameLoop::currentOrNull()) loop->guard("back key", handler.callback);
-    else handler.callback();
+    loop.guard("back key", handler.callback);
   }
   return handled;
 }

@@ -91,7 +91,7 @@ void GBitmapData::setBodyUseFile(std::shared_ptr<rt::ByteArray> bytes) {
       else if (self->imageCompress == compressBitmap7z) self->sourceByte = internal::compressBody(3, pixels);
     }
     self->dispatchEvent(GFileEvent::create(GFileEvent::BITMAPCOMPLETE, self));
-  });
+  }, frame::g::loop());
 }
 
 std::shared_ptr<CustomByteArray> GBitmapData::getBodyByte() {

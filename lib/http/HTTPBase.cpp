@@ -67,7 +67,7 @@ void HTTPBase::reLoad(std::string newUrl, rt::Function complete, bool isCache, s
   };
   rt::HttpRequest request = internal::buildRequest(url, variables, isCache, isPost);
   log("HTTPBase 打开连接 : " + url);
-  transfer_ = internal::httpClient().load(std::move(request), std::move(on));
+  transfer_ = frame::g::http().load(std::move(request), std::move(on));
 }
 
 void HTTPBase::onComplete(const std::string& text, int status, const std::string& answeredUrl) {

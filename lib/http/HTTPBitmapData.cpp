@@ -97,7 +97,7 @@ std::shared_ptr<HTTPMinBitmapData> HTTPMinBitmapData::create(std::string url,
         complete(*s);
       }
       s->bitmapData.reset();
-    });
+    }, frame::g::loop());
   };
   on.onError = [s = request](const rt::HttpError&) {
     s->transfer_.release();
@@ -106,7 +106,7 @@ std::shared_ptr<HTTPMinBitmapData> HTTPMinBitmapData::create(std::string url,
   };
   rt::HttpRequest httpRequest;
   httpRequest.url = std::move(url);
-  request->transfer_ = internal::httpClient().load(std::move(httpRequest), std::move(on));
+  request->transfer_ = frame::g::http().load(std::move(httpRequest), std::move(on));
   return request;
 }
 

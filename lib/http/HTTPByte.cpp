@@ -68,7 +68,7 @@ void HTTPByte::reLoad(std::string newUrl, rt::Function complete, rt::Function lo
   rt::HttpRequest request = internal::buildRequest(url, variables, isCache, isPost);
   request.contentType = "application/octet-stream";
   log("HTTPByte 打开连接 : " + url);
-  transfer_ = internal::httpClient().load(std::move(request), std::move(on));
+  transfer_ = frame::g::http().load(std::move(request), std::move(on));
 }
 
 void HTTPByte::onProgress(uint64_t loaded, uint64_t total) {

@@ -49,7 +49,7 @@ void HTTPLoader::start() {
       const rt::Function complete = std::move(s->completeMethod);
       s->completeMethod = s->errorMethod = rt::Function();
       if (complete) complete.call(s);
-    });
+    }, frame::g::loop());
   };
   on.onError = [this, self](const rt::HttpError& e) {
     transfer_.release();
@@ -57,7 +57,7 @@ void HTTPLoader::start() {
   };
   rt::HttpRequest request;
   request.url = url;
-  transfer_ = internal::httpClient().load(std::move(request), std::move(on));
+  transfer_ = frame::g::http().load(std::move(request), std::move(on));
 }
 
 void HTTPLoader::fail(bool security, int status, const std::string& message) {

@@ -29,6 +29,8 @@ class ErrorManageTest : public testing::FrameTest {
 };
 
 TEST_F(ErrorManageTest, SameDetailIsPostedOnceAndAfterSuccessOnly) {
+  expectErrorLine("框架 Error 模块 详细 :");
+  expectErrorLine("框架 Error 模块 ID   : 8888 Name : 自定义 信息 : 自定义");
   std::vector<std::string> bodies;
   std::mutex mutex;
   rt::testing::TestHttpServer server([&](const auto& request, auto& connection) {
@@ -58,6 +60,9 @@ TEST_F(ErrorManageTest, SameDetailIsPostedOnceAndAfterSuccessOnly) {
 }
 
 TEST_F(ErrorManageTest, AFailedPostDoesNotCountAsPosted) {
+  expectErrorLine("框架 Error 模块 详细 :");
+  expectErrorLine("框架 Error 模块 ID   : 8888 Name : 自定义 信息 : 自定义");
+  expectErrorLine("框架 Error IO错误 : status 500 from http://");
   int calls = 0;
   rt::testing::TestHttpServer server([&](const auto&, auto& connection) {
     ++calls;
@@ -76,6 +81,8 @@ TEST_F(ErrorManageTest, AFailedPostDoesNotCountAsPosted) {
 }
 
 TEST_F(ErrorManageTest, PostingOffOnlyLogsAndOnlyWebEndpointsAreAccepted) {
+  expectErrorLine("框架 Error 模块 详细 :");
+  expectErrorLine("框架 Error 模块 ID   : 8888 Name : 自定义 信息 : 自定义");
   errors().addPushServer("file:///tmp/x", "message");
   errors().sendInfo("d");
   EXPECT_EQ(errors().inFlight(), 0u);
@@ -87,6 +94,8 @@ TEST_F(ErrorManageTest, PostingOffOnlyLogsAndOnlyWebEndpointsAreAccepted) {
 }
 
 TEST_F(ErrorManageTest, StartNeedsTheRootAndThenCatchesLoopErrors) {
+  expectErrorLine("框架 Error 模块 详细 :");
+  expectErrorLine("框架 Error 模块 ID   :  Name : Error 信息 : escaped");
   errors().start();
   EXPECT_TRUE(logged("开始错误监控出错, 必须先要设置 g.bridge.swfRoot"));
   g::bridge().setSwfRoot(rt::Object::create());

@@ -537,7 +537,7 @@ void MuroSkin::loadSkin(std::string name, std::string url, std::string className
   if (onComplete) item.onComplete.push_back(std::move(onComplete));
   f->items.push_back(std::move(item));
   // Resolved on the loop like a completed download; a failure is reported through onFail.
-  rt::FrameLoop::current().post([name, onFail] {
+  frame::g::loop().post([name, onFail] {
     resolvePending();
     if (!facade()) return;
     if (const SkinItem* it = findItem(name); it && it->failed && onFail) onFail();

@@ -223,7 +223,7 @@ void ToolTipSkin::fade(Fade f) {
   const double alpha = hiding ? 0 : 1;
   const double seconds = hiding ? hideDelay : showDelay;
   auto self = sharedAs(this);
-  rt::TweenManager* tweens = rt::TweenManager::currentOrNull();
+  rt::TweenManager* tweens = frame::g::tweensOrNull();
   std::weak_ptr<ToolTipSkin> weak = self;
   auto done = [weak, hiding] {
     auto s = weak.lock();
@@ -298,7 +298,7 @@ void ToolTipSkin::destroy() {
   if (isDestroyed()) return;
   if (holder_->parent()) removeChild(holder_);
   holder_->removeChildren();
-  if (auto* tweens = rt::TweenManager::currentOrNull()) tweens->killTweensOf(sharedAs(this), rt::KillMode::Stop);
+  if (auto* tweens = frame::g::tweensOrNull()) tweens->killTweensOf(sharedAs(this), rt::KillMode::Stop);
   stopFrames();
   SkinSprite::destroy();
 }

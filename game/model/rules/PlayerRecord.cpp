@@ -174,7 +174,7 @@ void RecoveryTimer::sync() {
     if (!recoveryNeeded(user_, which)) {
       timer.reset();
     } else if (!timer.active()) {
-      timer = rt::FrameLoop::current().setInterval(1000, [this, which] { tick(which); });
+      timer = frame::g::loop().setInterval(1000, [this, which] { tick(which); });
     }
   }
 }

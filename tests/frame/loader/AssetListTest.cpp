@@ -34,6 +34,7 @@ const char* kList = "\xEF\xBB\xBF<?xml version=\"1.0\"?><data><ver>0.0.1</ver><l
 class AssetListTest : public LoaderTest {};
 
 TEST_F(AssetListTest, ClassFilesCompleteAsSoonAsTheListIsRead) {
+  expectErrorLine("getAssetClassObj 并未获取到 : view_index");
   auto team = g::loader().addTeam("list");
   int completes = 0;
   team->onComplete([&] { ++completes; });
@@ -65,6 +66,7 @@ TEST_F(AssetListTest, ClassFilesCompleteAsSoonAsTheListIsRead) {
 }
 
 TEST_F(AssetListTest, AnUnknownClassFailsItsItemAndTheTeam) {
+  expectErrorLine("IOS Farmer抽取本文件错误 : view_missing className:view.Missing SMG : 类未注册");
   auto team = g::loader().addTeam("list");
   int errors = 0, completes = 0;
   team->onError([&] { ++errors; }).onComplete([&] { ++completes; });
@@ -78,6 +80,9 @@ TEST_F(AssetListTest, AnUnknownClassFailsItsItemAndTheTeam) {
 }
 
 TEST_F(AssetListTest, AListThatCannotBeFetchedOrParsedFailsItsTeam) {
+  expectErrorLine("IO错误 URL:assets.xml MSG : refused");
+  expectErrorLine("asset list assets.xml could not be fetched");
+  expectErrorLine("InvalidArgument: XML parse error at offset 13: Start-end tags mismatch");
   for (const bool parseFailure : {false, true}) {
     SCOPED_TRACE(parseFailure ? "unparsable" : "unreachable");
     auto team = g::loader().addTeam("list");
@@ -123,6 +128,7 @@ TEST_F(AssetListTest, RemoteRequestsCarryVersionAndCacheBuster) {
 }
 
 TEST_F(AssetListTest, LoadXMLToArrayLogsUnknownTypesAndKeepsTheirRecords) {
+  expectErrorLine("LoadConfig.LoadXMLToArray 中未找到配置的类型Font");
   g::log().isLog = true;
   auto root = rt::parseXml("<a><f><item name=\"x\" type=\"Font\" isOnlyLink=\"0\"/><item type=\"XML\"/></f></a>");
   ASSERT_TRUE(root.ok());
@@ -166,6 +172,7 @@ TEST_F(AssetListHttpTest, InstalledFilesAreReadFromTheInstallationDirectory) {
 }
 
 TEST_F(AssetListHttpTest, InstalledFilesFollowOneAnotherInOneTurnInQueueOrder) {
+  expectErrorLine("IO错误 URL:t/missing.json MSG : cannot read");
   const auto dir = std::filesystem::temp_directory_path() / ("loader_turn_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "t");
   g::loader().setInstallDirectory(dir);
@@ -202,6 +209,7 @@ TEST_F(AssetListHttpTest, InstalledFilesFollowOneAnotherInOneTurnInQueueOrder) {
 }
 
 TEST_F(AssetListHttpTest, ARemoteFileIsRetriedElevenTimesThenFails) {
+  expectErrorLine("IO错误 URL:http://");
   std::atomic<int> requests = 0;
   rt::testing::TestHttpServer server([&](const auto&, auto& connection) {
     ++requests;

@@ -98,6 +98,7 @@ TEST_F(MessageCodec, RequestsWriteTheTablesBytes) {
 }
 
 TEST_F(MessageCodec, RepliesReadTheTablesBytes) {
+  expectErrorLine("ID:2 SC_PACK_USER_LOGIN_RS 解二进制包readByte出错,前后端包对应不上!");
   SC_PACK_USER_LOGIN_RS login;
   login.readByte(*bufferOf({0, 0, 0, 0, 7, 0, 0, 0, 3, 0, 'a', 'b', 'c', 1}));
   EXPECT_TRUE(login.decodedWhole());
@@ -147,6 +148,7 @@ TEST_F(MessageCodec, RepliesReadTheTablesBytes) {
 }
 
 TEST_F(MessageCodec, ShortBodyKeepsWhatWasReadAndLogsOnceAtEveryFieldBoundary) {
+  expectErrorLine("ID:2 SC_PACK_USER_LOGIN_RS 解二进制包readByte出错,前后端包对应不上!");
   const Bytes whole = {0, 0, 0, 0, 7, 0, 0, 0, 3, 0, 'a', 'b', 'c', 1};
   const size_t boundaries[] = {0, 4, 8, 13};  // cuts before each field
   for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -169,6 +171,9 @@ TEST_F(MessageCodec, ShortBodyKeepsWhatWasReadAndLogsOnceAtEveryFieldBoundary) {
 }
 
 TEST_F(MessageCodec, ShortListOfRecordsKeepsItsCountAndLogsEachRecord) {
+  expectErrorLine("包结构体 Stru_ZONE_CFG 解二进制包readByte出错,前后端包对应不上!");
+  expectErrorLine("ID:98 SC_PACK_PLAYER_OPEN_TASK_RS 解二进制包readByte出错,前后端包对应不上!");
+  expectErrorLine("ID:6 SC_PACK_PLAYER_ENTER_GAME_RS 解二进制包readByte出错,前后端包对应不上!");
   // Three zones announced, one present: the list still holds three, and the reply itself has no later
   // field to fail on, yet it reports the body as not whole.
   SC_PACK_ZONE__LIST_RS zones;

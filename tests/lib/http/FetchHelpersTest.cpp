@@ -40,7 +40,6 @@ class FetchTest : public frame::testing::FrameTest {
         }) {}
   ~FetchTest() override {
     server_.stop();
-    internal::resetHttpClientForTesting();
     HTTPBitmapData::resetForTesting();
     while (auto r = HTTPBase::getHttp("")) HTTPBase::destroyHttp(r);
   }
@@ -101,6 +100,8 @@ TEST_F(FetchTest, KeptRequestsStayRegisteredUntilReleased) {
 }
 
 TEST_F(FetchTest, ErrorStatusReachesTheErrorCallbackOnlyAndReleases) {
+  expectErrorLine("HTTPBase IO错误 : http://");
+  expectErrorLine("HTTPByte url : http://");
   int completes = 0, errors = 0, status = 0;
   auto request = HTTPBase::create(
       server_.url("/missing"), rt::makeFunction([&](HTTPBase&) { ++completes; }), false, nullptr, true, false,
@@ -171,6 +172,7 @@ TEST_F(FetchTest, PicturesAreCachedWeaklyAndServedAtOnce) {
 }
 
 TEST_F(FetchTest, PictureFailuresAndTheServiceFreeFetch) {
+  expectErrorLine("HTTPLoader IO错误 : http://");
   int errors = 0;
   HTTPBitmapData::create(server_.url("/missing"), rt::makeFunction([](HTTPBitmapData&) { FAIL(); }),
                          rt::makeFunction([&](HTTPBitmapData&) { ++errors; }));

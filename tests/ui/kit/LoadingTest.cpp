@@ -371,7 +371,7 @@ TEST_F(LoadingPicturesTest, AnimationOnlyWithAllFourFrames) {
 
 TEST_F(LoadingPicturesTest, DropInRunsOnTheTweenService) {
   LiteTweenService::install(nullptr);
-  rt::TweenManager manager(loop());
+  rt::TweenManager& manager = services().tweens();
   for (int i = 0; i < 4; ++i) picture("assets/img/loading_p" + std::to_string(i) + ".png", 12, 8);
   auto l = MuroSkin::loading();
   auto skin = skinOf(l);

@@ -49,7 +49,7 @@ class ToolTipTest : public frame::testing::FrameTest {
  protected:
   ToolTipTest() {
     SystemPointer::resetForTesting();
-    stage = rt::Stage::create(640, 960);
+    stage = rt::Stage::create(loop(), 640, 960);
     root = rt::Sprite::create();
     stage->addChild(root);
     EXPECT_TRUE(MuroSkin::init(root).ok());
@@ -66,7 +66,7 @@ class ToolTipTest : public frame::testing::FrameTest {
     return ToolTipSkin::placeFor(ax, ay, s->boxWidth(), s->boxHeight(), ToolTipSkin::kArrowHeight, 640);
   }
 
-  rt::TweenManager tweens{loop()};
+  rt::TweenManager& tweens = services().tweens();
   std::shared_ptr<rt::Stage> stage;
   std::shared_ptr<rt::Sprite> root;
 };
