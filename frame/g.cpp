@@ -6,6 +6,7 @@
 
 #include "engine/app/WallClock.h"
 #include "engine/base/Check.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/services/Services.h"
 #include "engine/value/Json.h"
 
@@ -83,3 +84,5 @@ void g::resetForTesting() { holder().reset(); }
 bool g::existsForTesting() { return holder() != nullptr; }
 
 }  // namespace frame
+
+RT_CLASS_WIDE_STATE([] { ::frame::MinFrame::getInstance().resetForTesting(); });

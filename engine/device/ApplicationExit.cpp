@@ -1,6 +1,7 @@
 #include "engine/device/ApplicationExit.h"
 
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 
 namespace rt {
 namespace {
@@ -22,3 +23,5 @@ std::optional<int> ApplicationExit::requestedCode() { return code(); }
 void ApplicationExit::resetForTesting() { code().reset(); }
 
 }  // namespace rt
+
+RT_CLASS_WIDE_STATE(::rt::ApplicationExit::resetForTesting);

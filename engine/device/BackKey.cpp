@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 
 namespace rt {
 namespace {
@@ -53,3 +54,5 @@ bool BackKey::raise(FrameLoop& loop) {
 void BackKey::resetForTesting() { handlers() = std::make_shared<Handlers>(); }
 
 }  // namespace rt
+
+RT_CLASS_WIDE_STATE(::rt::BackKey::resetForTesting);

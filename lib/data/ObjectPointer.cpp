@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Object.h"
 
 namespace lib {
@@ -118,3 +119,5 @@ std::vector<rt::Value> ObjectPointer::getArrayList(const List& list, std::string
 void ObjectPointer::resetForTesting() { table().clear(); }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::ObjectPointer::resetForTesting);

@@ -1,5 +1,6 @@
 #include "lib/file/GBitmapData.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/crypto/Md5.h"
 #include "engine/render/ImageDecoder.h"
 #include "frame/event/EventManage.h"
@@ -136,3 +137,5 @@ void GBitmapData::setBitmapData(const std::shared_ptr<rt::BitmapData>& source) {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE([] { ::lib::GBitmapData::zipSaveByte = false; });

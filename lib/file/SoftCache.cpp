@@ -1,5 +1,7 @@
 #include "lib/file/SoftCache.h"
 
+#include "engine/base/ClassWideState.h"
+
 namespace lib {
 
 SoftCache::State& SoftCache::state() {
@@ -74,3 +76,5 @@ void SoftCache::resetForTesting() {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::SoftCache::resetForTesting);

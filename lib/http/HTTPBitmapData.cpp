@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/value/Bind.h"
 #include "frame/g.h"
@@ -111,3 +112,6 @@ std::shared_ptr<HTTPMinBitmapData> HTTPMinBitmapData::create(std::string url,
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::HTTPBitmapData::resetForTesting);
+RT_CLASS_WIDE_STATE([] { ::lib::HTTPBitmapData::config_isLog = true; });

@@ -1,5 +1,6 @@
 #include "lib/http/HTTPLoader.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/value/Bind.h"
 #include "frame/g.h"
@@ -80,3 +81,5 @@ void HTTPLoader::unload() {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE([] { ::lib::HTTPLoader::config_isLog = true; });

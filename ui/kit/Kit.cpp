@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/display/Event.h"
 #include "engine/display/Stage.h"
 #include "engine/value/Bind.h"
@@ -581,3 +582,5 @@ std::shared_ptr<ISkinLib> MuroSkin::displaySkin() { return facade() ? facade()->
 std::shared_ptr<ISkinLib> MuroSkin::fallbackSkin() { return facade() ? facade()->defaultSkin : nullptr; }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE(::ui::MuroSkin::resetForTesting);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/tween/TweenManager.h"
@@ -309,3 +310,5 @@ void ToolTipSkin::move(int x, int y) {
 }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE(::ui::SystemPointer::resetForTesting);

@@ -1,5 +1,6 @@
 #include "ui/tween/LiteTweenService.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/g.h"
 
@@ -37,3 +38,5 @@ LiteTweenService& LiteTweenService::current() {
 void LiteTweenService::install(LiteTweenService* service) { installed = service; }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE([] { ::ui::LiteTweenService::install(nullptr); });
