@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/system/Status.h"
 #include "tests/engine/http/TestHttpServer.h"
+#include "tests/engine/net/Loopback.h"
 #include "tests/support/FrameTest.h"
 
 namespace frame {
@@ -19,12 +18,9 @@ namespace {
 class ErrorManageTest : public testing::FrameTest {
  protected:
   ErrorManage& errors() { return g::status().error(); }
-  // Runs frames until nothing is in flight, for at most a few seconds of real time.
+  // Runs frames until nothing is in flight (the posts go to a loopback server).
   void drain() {
-    for (int i = 0; i < 500 && errors().inFlight() > 0; ++i) {
-      loop().runFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    rt::testing::pumpUntil(loop(), [&] { return errors().inFlight() == 0; });
   }
 };
 

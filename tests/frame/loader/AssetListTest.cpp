@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/value/Object.h"
@@ -16,6 +14,7 @@
 #include "frame/loader/Team.h"
 #include "engine/value/XmlNode.h"
 #include "tests/engine/http/TestHttpServer.h"
+#include "tests/engine/net/Loopback.h"
 #include "tests/frame/loader/LoaderTest.h"
 
 namespace frame::testing {
@@ -145,13 +144,8 @@ TEST_F(AssetListTest, LoadXMLToArrayLogsUnknownTypesAndKeepsTheirRecords) {
 class AssetListHttpTest : public FrameTest {
  protected:
   AssetListHttpTest() { g::loader().isLog = false; }
-  void drainUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-      loop().runFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
+  // Installed files arrive a slice per frame, remote ones from a loopback server.
+  void drainUntil(const std::function<bool()>& done) { rt::testing::pumpUntil(loop(), done); }
 };
 
 TEST_F(AssetListHttpTest, InstalledFilesAreReadFromTheInstallationDirectory) {

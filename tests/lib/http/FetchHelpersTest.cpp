@@ -145,7 +145,7 @@ TEST_F(FetchTest, ReleasingAPendingRequestCancelsIt) {
   ASSERT_TRUE(pump([&] { return seen().size() == 1; }));
   HTTPBase::destroyHttp(request);
   server_.open("hold");
-  rt::testing::pumpFor(loop(), 30);
+  rt::testing::drain(loop(), 30);
   EXPECT_EQ(calls, 0);
 }
 
