@@ -127,7 +127,7 @@ void ProcessManage::frameStep() {
     registered_ = false;
     frame_.event().removeEnterFrame(step_);
   }
-  // Statistics only for functions still queued (the weak-keyed map of the original).
+  // Statistics are kept only for functions still queued, so a finished function does not stay reachable.
   std::erase_if(statistics_, [this](const auto& entry) {
     return std::none_of(queue_.begin(), queue_.end(), [&](const Item& i) { return i.method == entry.first; });
   });
