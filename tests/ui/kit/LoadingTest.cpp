@@ -23,7 +23,11 @@
 #include "lib/http/internal/HttpService.h"
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Loading.h"
+#include "ui/kit/LoadingSkin.h"
+#include "ui/kit/MinLoading.h"
+#include "ui/kit/MinLoadingSkin.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/ProgressBase.h"
 #include "ui/kit/SkinType.h"
 #include "ui/tween/LiteTweenService.h"
 

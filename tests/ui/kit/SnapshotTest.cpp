@@ -14,6 +14,8 @@
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/Loading.h"
+#include "ui/kit/LoadingSkin.h"
+#include "ui/kit/MinLoading.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/Window.h"

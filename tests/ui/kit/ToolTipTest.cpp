@@ -8,7 +8,9 @@
 #include "engine/tween/TweenManager.h"
 #include "tests/support/FrameTest.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/SystemPointer.h"
 #include "ui/kit/ToolTip.h"
+#include "ui/kit/ToolTipSkin.h"
 
 // fontconfig keeps its caches until exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
