@@ -16,6 +16,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/shell/Shell.h"
+#include "frame/g.h"
 
 // Fontconfig keeps its configuration until the process ends; the leak checker of sanitized builds is told.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -95,14 +96,19 @@ int main(int argc, char** argv) {
   options.headless = args.headless;
   options.window.title = "client";
   auto shell = rt::Shell::create(options);
+  // The framework reaches the loop, tweens, HTTP and sound through the shell's services, and lets go of
+  // them before the shell goes.
+  frame::g::attach(&shell->services());
   showPlaceholder(*shell);
   shell->run(args.frames);
+  int code = 0;
   if (!args.screenshot.empty()) {
     rt::Status written = shell->writeScreenshot(args.screenshot);
     if (!written.ok()) {
       rt::logError("client: screenshot not written: {}", written.toString());
-      return 1;
+      code = 1;
     }
   }
-  return 0;
+  frame::g::attach(nullptr);
+  return code;
 }
