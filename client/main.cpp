@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
   std::shared_ptr<rt::ManualClock> manual;
   if (args.manualClock) options.clock = manual = std::make_shared<rt::ManualClock>();
   auto shell = rt::Shell::create(options);
+  // The framework reaches the loop, tweens, HTTP and sound through the shell's services, and lets go of
+  // them before the shell goes.
+  frame::g::attach(&shell->services());
   frame::g::loader().setInstallDirectory(rt::Directories::current().application);
   app::installLowerLayers();
 
@@ -131,7 +134,7 @@ int main(int argc, char** argv) {
     reached = true;
     if (args.untilLogin) shell->loop().quit();
   };
-  auto mainFrame = app::MainFrame::create(shell->loop(), shell->tweens(), shell->stagePointer(), std::move(startup));
+  auto mainFrame = app::MainFrame::create(shell->loop(), shell->services().tweens(), shell->stagePointer(), std::move(startup));
   shell->stage().addChild(mainFrame);
 
   if (manual) runManual(*shell, *manual, args.frames);
@@ -153,5 +156,6 @@ int main(int argc, char** argv) {
     std::ofstream out(args.logFile, std::ios::binary);
     for (const auto& entry : frame::g::log().entries()) out << frame::g::log().textOf(*entry) << "\n";
   }
+  frame::g::attach(nullptr);
   return code;
 }

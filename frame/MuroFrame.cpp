@@ -3,12 +3,12 @@
 #include <cmath>
 #include <random>
 
-#include "engine/app/WallClock.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/data/DataControl.h"
 #include "frame/data/DataManage.h"
 #include "frame/event/EventManage.h"
 #include "frame/factory/FactoryManage.h"
+#include "frame/g.h"
 #include "frame/language/LanguageManage.h"
 #include "frame/loader/Load.h"
 #include "frame/log/Log.h"
@@ -41,7 +41,7 @@ std::string MuroFrame::makeId(double clockMs, uint32_t first, uint32_t second) {
 MuroFrame::MuroFrame() {
   static std::mt19937 engine{std::random_device{}()};
   std::uniform_int_distribution<uint32_t> below(0, 99999);
-  id_ = makeId(rt::wallClockMs(), below(engine), below(engine));
+  id_ = makeId(g::wallClockMs(), below(engine), below(engine));
   // The order is load-bearing: each manager may use only those made before it.
   tool_ = std::make_unique<ToolManage>(*this);
   log_ = std::make_unique<Log>(*this);

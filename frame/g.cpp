@@ -4,7 +4,10 @@
 
 #include <stdexcept>
 
+#include "engine/app/WallClock.h"
 #include "engine/base/Check.h"
+#include "engine/base/ClassWideState.h"
+#include "engine/services/Services.h"
 #include "engine/value/Json.h"
 
 namespace frame {
@@ -17,6 +20,10 @@ std::unique_ptr<MuroFrame>& holder() {
 bool& making() {
   static bool flag = false;
   return flag;
+}
+rt::Services*& attached() {
+  static rt::Services* services = nullptr;
+  return services;
 }
 
 }  // namespace
@@ -52,8 +59,30 @@ MinFrame& MinFrame::getInstance() {
   return holder;
 }
 
+rt::Services& g::services() {
+  RT_CHECK(attached() != nullptr, "no services are attached to the framework");
+  return *attached();
+}
+
+rt::Services* g::servicesOrNull() { return attached(); }
+rt::FrameLoop& g::loop() { return services().loop(); }
+rt::FrameLoop* g::loopOrNull() { return attached() ? &attached()->loop() : nullptr; }
+rt::TweenManager& g::tweens() { return services().tweens(); }
+rt::TweenManager* g::tweensOrNull() { return attached() ? &attached()->tweens() : nullptr; }
+rt::HttpClient& g::http() { return services().http(); }
+rt::SoundMixer& g::audio() { return services().audio(); }
+
+void g::attach(rt::Services* services) { attached() = services; }
+
+double g::wallClockMs() {
+  const rt::Services* services = attached();
+  return services ? services->loop().wallClockMs() : rt::systemEpochMs();
+}
+
 void g::resetForTesting() { holder().reset(); }
 
 bool g::existsForTesting() { return holder() != nullptr; }
 
 }  // namespace frame
+
+RT_CLASS_WIDE_STATE([] { ::frame::MinFrame::getInstance().resetForTesting(); });

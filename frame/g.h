@@ -1,6 +1,8 @@
 #pragma once
 // g: the framework's static facade. Every module reaches the managers through it; the first use of any
-// member makes the one framework instance and its managers.
+// member makes the one framework instance and its managers. The services it hands out (the frame loop,
+// tweens, HTTP, sound) belong to the program's owner of the loop, which attaches them before the framework
+// runs (the shell's start-up, a test fixture) and detaches them before they go.
 //
 // EXAMPLE:
 //   frame::g::event().runEventBridge("Socket.发送", request);
@@ -12,6 +14,14 @@
 #include "engine/value/Value.h"
 #include "frame/MuroFrame.h"
 #include "frame/log/Log.h"
+
+namespace rt {
+class FrameLoop;
+class HttpClient;
+class Services;
+class SoundMixer;
+class TweenManager;
+}  // namespace rt
 
 namespace frame {
 
@@ -32,6 +42,21 @@ class g {
   static DataControl& dataControl() { return instance().dataControl(); }
   static DataManage& dataManage() { return instance().dataManage(); }
   static FactoryManage& factory() { return instance().factory(); }
+
+  // The attached services; reaching them while none are attached is a programming error (RT_CHECK).
+  static rt::Services& services();
+  static rt::Services* servicesOrNull();
+  static rt::FrameLoop& loop();
+  static rt::FrameLoop* loopOrNull();
+  static rt::TweenManager& tweens();
+  static rt::TweenManager* tweensOrNull();
+  static rt::HttpClient& http();
+  static rt::SoundMixer& audio();
+  // Attaches the services of the loop the framework runs on; null detaches. The owner detaches before
+  // destroying them.
+  static void attach(rt::Services* services);
+  // The attached loop's wall clock; the system's while none is attached.
+  static double wallClockMs();
 
   static bool debug() { return instance().debug; }
   static void setDebug(bool on) { instance().debug = on; }

@@ -9,6 +9,7 @@
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
+#include "engine/services/Services.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/tool/ToolManage.h"
@@ -18,11 +19,16 @@ namespace {
 struct Framework {
   Framework() : loop(std::make_shared<rt::ManualClock>()) {
     frame::g::resetForTesting();
+    frame::g::attach(&services);
     frame::g::log().isTrace = false;
     frame::g::event().config_UserLog = false;
   }
-  ~Framework() { frame::g::resetForTesting(); }
+  ~Framework() {
+    frame::g::resetForTesting();
+    frame::g::attach(nullptr);
+  }
   rt::FrameLoop loop;
+  rt::Services services{loop};
 };
 
 void BM_RunBridgeOneHandler(benchmark::State& state) {

@@ -8,6 +8,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/services/Services.h"
 #include "frame/g.h"
 #include "frame/loader/Load.h"
 #include "frame/loader/Team.h"
@@ -37,9 +38,11 @@ void BM_LoadAssetListInstalledFiles(benchmark::State& state) {
   const auto dir = installDirectory(kFiles);
   auto clock = std::make_shared<rt::ManualClock>();
   rt::FrameLoop loop(clock);
+  rt::Services services(loop);
   int64_t frames = 0;
   for (auto _ : state) {
     frame::g::resetForTesting();
+    frame::g::attach(&services);
     frame::g::log().isLog = false;
     frame::g::loader().isLog = false;
     frame::g::loader().setInstallDirectory(dir);
@@ -54,6 +57,7 @@ void BM_LoadAssetListInstalledFiles(benchmark::State& state) {
     }
   }
   frame::g::resetForTesting();
+  frame::g::attach(nullptr);
   state.counters["files"] = kFiles;
   state.counters["frames_per_load"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["us_per_file"] =

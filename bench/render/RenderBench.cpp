@@ -24,7 +24,7 @@ namespace {
 
 struct Scene {
   Scene() : loop(std::make_shared<rt::ManualClock>()), renderer(640, 1136) {
-    stage = rt::Stage::create(640, 1136);
+    stage = rt::Stage::create(loop, 640, 1136);
     auto background = rt::BitmapData::create(640, 1136, false, 0xFF203040);
     background->noise(7, 40, 90, 7);
     stage->addChild(rt::Bitmap::create(background));

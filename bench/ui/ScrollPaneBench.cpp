@@ -17,6 +17,7 @@
 #include "engine/value/ClassRegistry.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
+#include "engine/services/Services.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "lib/tool/AdvancedFactory.h"
@@ -65,9 +66,10 @@ std::string captionOf(int i) { return "卡牌 " + std::to_string(i) + "  Lv." + 
 struct Screen {
   explicit Screen(bool grid) : clock(std::make_shared<rt::ManualClock>()), loop(clock) {
     frame::g::resetForTesting();
+    frame::g::attach(&services);
     frame::g::log().isTrace = false;
     frame::g::event().config_UserLog = false;
-    stage = rt::Stage::create(640, 1136);
+    stage = rt::Stage::create(loop, 640, 1136);
     root = rt::Sprite::create();
     stage->addChild(root);
     frame::g::bridge().setSwfRoot(rt::Value(root));
@@ -103,6 +105,7 @@ struct Screen {
     ui::CellClass::resetForTesting();
     lib::AdvancedFactory::resetForTesting();
     frame::g::resetForTesting();
+    frame::g::attach(nullptr);
   }
 
   void frame() {
@@ -113,6 +116,7 @@ struct Screen {
 
   std::shared_ptr<rt::ManualClock> clock;
   rt::FrameLoop loop;
+  rt::Services services{loop};
   rt::StageRenderer renderer{640, 1136};
   std::shared_ptr<rt::Stage> stage;
   std::shared_ptr<rt::Sprite> root;

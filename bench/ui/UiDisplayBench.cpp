@@ -13,6 +13,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/render/StageRenderer.h"
 #include "frame/event/EventManage.h"
+#include "engine/services/Services.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "ui/display/BitmapDisplayLib.h"
@@ -24,15 +25,18 @@ namespace {
 struct Framework {
   Framework() : clock(std::make_shared<rt::ManualClock>()), loop(clock) {
     frame::g::resetForTesting();
+    frame::g::attach(&services);
     frame::g::log().isTrace = false;
     frame::g::event().config_UserLog = false;
   }
   ~Framework() {
     ui::BitmapDisplayLib::resetForTesting();
     frame::g::resetForTesting();
+    frame::g::attach(nullptr);
   }
   std::shared_ptr<rt::ManualClock> clock;
   rt::FrameLoop loop;
+  rt::Services services{loop};
   rt::StageRenderer renderer{480, 320};  // the rasterizer the caches draw with
 };
 

@@ -5,16 +5,12 @@
 #include <thread>
 
 #include "engine/base/Check.h"
+#include "engine/app/WallClock.h"
 #include "engine/base/RuntimeLog.h"
 #include "engine/value/CycleCollector.h"
 
 namespace rt {
 namespace {
-
-FrameLoop*& currentLoop() {
-  static FrameLoop* loop = nullptr;
-  return loop;
-}
 
 // A frame that is very late runs an interval at most this often, so a stalled loop does not spin.
 constexpr int kMaxIntervalRunsPerFrame = 100;
@@ -22,24 +18,19 @@ constexpr int kMaxIntervalRunsPerFrame = 100;
 }  // namespace
 
 FrameLoop::FrameLoop(std::shared_ptr<Clock> clock, double frameRate)
-    : clock_(std::move(clock)), frameRate_(frameRate > 0 ? frameRate : 24), previous_(currentLoop()),
-      alive_(std::make_shared<bool>(true)) {
+    : clock_(std::move(clock)), frameRate_(frameRate > 0 ? frameRate : 24), alive_(std::make_shared<bool>(true)) {
   RT_CHECK(clock_ != nullptr, "a frame loop needs a clock");
   nextCycleCollection_ = clock_->nowMs() + kCycleCollectionMs;
-  currentLoop() = this;
+  wallEpochMs_ = systemEpochMs();
+  wallAnchorMs_ = clock_->nowMs();
 }
 
-FrameLoop::~FrameLoop() {
-  *alive_ = false;
-  if (currentLoop() == this) currentLoop() = previous_;
-}
+FrameLoop::~FrameLoop() { *alive_ = false; }
 
-FrameLoop& FrameLoop::current() {
-  RT_CHECK(currentLoop() != nullptr, "no frame loop is running");
-  return *currentLoop();
+void FrameLoop::setWallClockMs(double epochMs) {
+  wallEpochMs_ = epochMs;
+  wallAnchorMs_ = now();
 }
-
-FrameLoop* FrameLoop::currentOrNull() { return currentLoop(); }
 
 void FrameLoop::setFrameRate(double framesPerSecond) {
   if (framesPerSecond > 0) frameRate_ = framesPerSecond;

@@ -45,16 +45,17 @@ class FrameLoop {
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
 
-  // The loop the runtime runs on: the most recently constructed one that is still alive.
-  static FrameLoop& current();
-  static FrameLoop* currentOrNull();
-
   const Clock& clock() const { return *clock_; }
   double now() const { return clock_->nowMs(); }
   double frameRate() const { return frameRate_; }
   void setFrameRate(double framesPerSecond);
   double frameIntervalMs() const { return 1000.0 / frameRate_; }
   uint64_t frameCount() const { return frameCount_; }
+  // Milliseconds since 1970-01-01 00:00 UTC, moving with this loop's clock: the system time when the loop
+  // was made (or the pinned time) plus the clock's progress since.
+  double wallClockMs() const { return wallEpochMs_ + (now() - wallAnchorMs_); }
+  // Pins the wall clock: from now on it reads `epochMs` plus the clock's progress from this call.
+  void setWallClockMs(double epochMs);
   FramePhase phase() const { return phase_; }
 
   // Called once in each frame's phase, in registration order, until the subscription goes.
@@ -119,7 +120,8 @@ class FrameLoop {
   std::vector<Timer> timers_;  // unsorted; few at a time
   std::vector<std::function<void()>> posted_;
   ErrorHook errorHook_;
-  FrameLoop* previous_;
+  double wallEpochMs_;
+  double wallAnchorMs_;
   std::shared_ptr<bool> alive_;
 };
 

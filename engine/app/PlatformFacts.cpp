@@ -1,5 +1,7 @@
 #include "engine/app/PlatformFacts.h"
 
+#include "engine/base/ClassWideState.h"
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -48,3 +50,5 @@ uint64_t memoryInUse() {
 }
 
 }  // namespace rt
+
+RT_CLASS_WIDE_STATE(::rt::resetPlatformFactsForTesting);

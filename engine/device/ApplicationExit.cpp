@@ -1,6 +1,7 @@
 #include "engine/device/ApplicationExit.h"
 
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 
 namespace rt {
 namespace {
@@ -12,9 +13,9 @@ std::optional<int>& code() {
 
 }  // namespace
 
-void ApplicationExit::exit(int exitCode) {
+void ApplicationExit::exit(FrameLoop& loop, int exitCode) {
   code() = exitCode;
-  if (auto* loop = FrameLoop::currentOrNull()) loop->quit();
+  loop.quit();
 }
 
 std::optional<int> ApplicationExit::requestedCode() { return code(); }
@@ -22,3 +23,5 @@ std::optional<int> ApplicationExit::requestedCode() { return code(); }
 void ApplicationExit::resetForTesting() { code().reset(); }
 
 }  // namespace rt
+
+RT_CLASS_WIDE_STATE(::rt::ApplicationExit::resetForTesting);

@@ -6,10 +6,12 @@
 
 namespace rt {
 
+class FrameLoop;
+
 class ApplicationExit {
  public:
-  // Asks the current frame loop to quit (when there is one) and records `code`. A later call replaces it.
-  static void exit(int code = 0);
+  // Asks `loop` to quit and records `code`. A later call replaces it.
+  static void exit(FrameLoop& loop, int code = 0);
   // The code of the last exit(), nullopt when none was asked for.
   static std::optional<int> requestedCode();
   static void resetForTesting();

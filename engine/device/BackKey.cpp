@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 
 namespace rt {
 namespace {
@@ -36,7 +37,7 @@ Subscription BackKey::addHandler(std::function<void()> handler) {
   });
 }
 
-bool BackKey::raise() {
+bool BackKey::raise(FrameLoop& loop) {
   auto state = handlers();
   const std::vector<Handler> snapshot = state->list;
   bool handled = false;
@@ -45,8 +46,7 @@ bool BackKey::raise() {
         std::any_of(state->list.begin(), state->list.end(), [&](const Handler& h) { return h.id == handler.id; });
     if (!listed || !handler.callback) continue;
     handled = true;
-    if (auto* loop = FrameLoop::currentOrNull()) loop->guard("back key", handler.callback);
-    else handler.callback();
+    loop.guard("back key", handler.callback);
   }
   return handled;
 }
@@ -54,3 +54,5 @@ bool BackKey::raise() {
 void BackKey::resetForTesting() { handlers() = std::make_shared<Handlers>(); }
 
 }  // namespace rt
+
+RT_CLASS_WIDE_STATE(::rt::BackKey::resetForTesting);

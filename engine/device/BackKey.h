@@ -10,14 +10,16 @@
 
 namespace rt {
 
+class FrameLoop;
+
 class BackKey {
  public:
   // The key code the back key reports in keyboard events.
   static constexpr uint32_t kKeyCode = 16777238;
 
   static Subscription addHandler(std::function<void()> handler);
-  // Delivers one press; false when no handler was there to take it.
-  static bool raise();
+  // Delivers one press, each handler guarded by `loop`; false when no handler was there to take it.
+  static bool raise(FrameLoop& loop);
   static void resetForTesting();
 };
 

@@ -1,5 +1,7 @@
 #include "engine/device/KeepAwake.h"
 
+#include "engine/base/ClassWideState.h"
+
 #include <SDL.h>
 
 namespace rt {
@@ -25,3 +27,5 @@ bool KeepAwake::enabled() { return flag(); }
 void KeepAwake::resetForTesting() { flag() = false; }
 
 }  // namespace rt
+
+RT_CLASS_WIDE_STATE(::rt::KeepAwake::resetForTesting);

@@ -91,10 +91,10 @@ void broadcast(std::string_view type, const Stage* onlyStage, bool includeOffSta
 
 }  // namespace
 
-std::shared_ptr<Stage> Stage::create(double stageWidth, double stageHeight) {
+std::shared_ptr<Stage> Stage::create(FrameLoop& loop, double stageWidth, double stageHeight) {
   std::shared_ptr<Stage> stage(new Stage(stageWidth, stageHeight));
   newestStage() = stage;
-  FrameLoop& loop = FrameLoop::current();
+  stage->loop_ = &loop;
   std::weak_ptr<Stage> weak = stage;
   stage->inputPhase_ = loop.onPhase(FramePhase::Input, [weak] {
     if (auto s = weak.lock()) s->updateHover();
@@ -130,8 +130,7 @@ void Stage::setStageSize(double width, double height) {
 }
 
 double Stage::frameRate() const {
-  FrameLoop* loop = FrameLoop::currentOrNull();
-  return loop ? loop->frameRate() : 0;
+  return loop_->frameRate();
 }
 
 void Stage::setFrameRate(double framesPerSecond) {
@@ -139,7 +138,7 @@ void Stage::setFrameRate(double framesPerSecond) {
     logWarning("Stage.frameRate: {} is not a valid rate", framesPerSecond);
     return;
   }
-  if (FrameLoop* loop = FrameLoop::currentOrNull()) loop->setFrameRate(std::clamp(framesPerSecond, 0.01, 1000.0));
+  loop_->setFrameRate(std::clamp(framesPerSecond, 0.01, 1000.0));
 }
 
 void Stage::setQuality(std::string_view quality) {
@@ -276,8 +275,7 @@ void Stage::injectMouseUp(double x, double y) {
     sendMouse(pressed, MouseEvent::RELEASE_OUTSIDE, true);
     return;
   }
-  FrameLoop* loop = FrameLoop::currentOrNull();
-  const double now = loop ? loop->now() : 0;
+  const double now = loop_->now();
   if (target->doubleClickEnabled() && lastClick_.lock() == target && now - lastClickTime_ <= kDoubleClickMs) {
     lastClick_.reset();
     sendMouse(target, MouseEvent::DOUBLE_CLICK, true);

@@ -2,7 +2,7 @@
 // The root of the display list (flash.display.Stage): its size, frame rate and quality, the keyboard focus,
 // pointer and key input, and the frame broadcasts.
 //
-// Frames: the stage subscribes to the current FrameLoop. In EnterFrame it advances the playing movie clips
+// Frames: the stage subscribes to the FrameLoop it is made on. In EnterFrame it advances the playing movie clips
 // on this stage, broadcasts ENTER_FRAME and FRAME_CONSTRUCTED, then runs the frame scripts of clips that
 // reached a new frame; in ExitFrame it broadcasts EXIT_FRAME; in Render, after invalidate(), RENDER. The
 // broadcasts reach every display object with a listener for them, in the order the objects got their first
@@ -28,14 +28,16 @@
 
 namespace rt {
 
+class FrameLoop;
 class Sprite;
 
 class Stage : public DisplayObjectContainer {
   RT_CLASS(Stage, DisplayObjectContainer, "flash.display.Stage")
 
  public:
-  // Runs on FrameLoop::current(), which must exist.
-  static std::shared_ptr<Stage> create(double stageWidth = 640, double stageHeight = 960);
+  // Runs on `loop`, which must outlive the stage.
+  static std::shared_ptr<Stage> create(FrameLoop& loop, double stageWidth = 640, double stageHeight = 960);
+  FrameLoop& loop() const { return *loop_; }
   ~Stage() override;
 
   double stageWidth() const { return stageWidth_; }
@@ -134,6 +136,7 @@ class Stage : public DisplayObjectContainer {
   double lastClickTime_ = -1e18;
   std::weak_ptr<InteractiveObject> focus_;
   Drag drag_;
+  FrameLoop* loop_ = nullptr;
 
   // Declared last: the loop callbacks use everything above.
   Subscription inputPhase_;

@@ -8,12 +8,12 @@
 
 namespace rt {
 
-std::shared_ptr<Timer> Timer::create(double delay, int repeatCount) {
+std::shared_ptr<Timer> Timer::create(FrameLoop& loop, double delay, int repeatCount) {
   if (!(delay >= 0) || !std::isfinite(delay)) {
     logWarning("Timer: delay {} is not valid; using 0", delay);
     delay = 0;
   }
-  return std::shared_ptr<Timer>(new Timer(delay, repeatCount < 0 ? 0 : repeatCount));
+  return std::shared_ptr<Timer>(new Timer(loop, delay, repeatCount < 0 ? 0 : repeatCount));
 }
 
 Timer::~Timer() = default;
@@ -40,7 +40,7 @@ void Timer::start() {
   if (repeatCount_ > 0 && currentCount_ >= repeatCount_) return;
   // The strong reference keeps a running timer alive; stop() drops it with the loop entry.
   auto self = std::static_pointer_cast<Timer>(shared_from_this());
-  interval_ = FrameLoop::current().setInterval(delay_, [self] { self->tick(); });
+  interval_ = loop_.setInterval(delay_, [self] { self->tick(); });
 }
 
 void Timer::reset() {

@@ -5,7 +5,7 @@
 // late.
 //
 // Lifetime: as on the platform, a running timer keeps itself alive (the loop holds it) until it stops or
-// completes, so `Timer::create(1000, 1)->start()` fires even when the caller drops it.
+// completes, so `Timer::create(loop, 1000, 1)->start()` fires even when the caller drops it.
 
 #include <memory>
 
@@ -14,11 +14,14 @@
 
 namespace rt {
 
+class FrameLoop;
+
 class Timer : public EventDispatcher {
   RT_CLASS(Timer, EventDispatcher, "flash.utils.Timer")
 
  public:
-  static std::shared_ptr<Timer> create(double delay, int repeatCount = 0);
+  // Ticks on `loop`, which must outlive the timer.
+  static std::shared_ptr<Timer> create(FrameLoop& loop, double delay, int repeatCount = 0);
   ~Timer() override;
 
   double delay() const { return delay_; }
@@ -36,11 +39,12 @@ class Timer : public EventDispatcher {
   void reset();
 
  protected:
-  Timer(double delay, int repeatCount) : delay_(delay), repeatCount_(repeatCount) {}
+  Timer(FrameLoop& loop, double delay, int repeatCount) : loop_(loop), delay_(delay), repeatCount_(repeatCount) {}
 
  private:
   void tick();
 
+  FrameLoop& loop_;
   double delay_;
   int repeatCount_;
   int currentCount_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/fs/Directories.h"
 
+#include "engine/base/ClassWideState.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -105,3 +107,5 @@ Directories Directories::fromEnvironment(std::string_view applicationId) {
 }
 
 }  // namespace rt
+
+RT_CLASS_WIDE_STATE(::rt::Directories::resetForTesting);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/media/SoundChannel.h"
+#include "engine/media/SoundMixer.h"
 #include "engine/media/internal/AudioEngine.h"
 #include "engine/media/internal/Mp3Decoder.h"
 #include "engine/media/internal/PcmBuffer.h"
@@ -46,9 +47,10 @@ double Sound::length() const { return pcm_->lengthMs(); }
 
 int Sound::sampleRate() const { return pcm_->sampleRate(); }
 
-std::shared_ptr<SoundChannel> Sound::play(double startTimeMs, int loops, const SoundTransform& transform) {
+std::shared_ptr<SoundChannel> Sound::play(SoundMixer& mixer, double startTimeMs, int loops,
+                                         const SoundTransform& transform) {
   if (!status_.ok() && pcm_->frames() == 0) return nullptr;
-  return internal::AudioEngine::instance()->play(pcm_, startTimeMs, std::max(1, loops), transform);
+  return mixer.engine().play(pcm_, startTimeMs, std::max(1, loops), transform);
 }
 
 }  // namespace rt

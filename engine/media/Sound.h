@@ -1,11 +1,11 @@
 #pragma once
 // A sound decoded from MP3 bytes (flash.media.Sound): all at once (fromBytes) or while they arrive (createStreaming, then
 // appendBytes and finishLoading). A streaming sound can be played before it is complete; a voice that
-// catches up with the decoded audio waits for more. play() starts a SoundChannel on the shared mixer.
+// catches up with the decoded audio waits for more. play() starts a SoundChannel on the mixer it is given.
 //
 // EXAMPLE:
 //   RT_ASSIGN_OR_RETURN(auto sound, rt::Sound::fromBytes(bytes));
-//   auto channel = sound->play(/*startTimeMs=*/0, /*loops=*/3);
+//   auto channel = sound->play(mixer, /*startTimeMs=*/0, /*loops=*/3);
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +18,7 @@
 namespace rt {
 
 class SoundChannel;
+class SoundMixer;
 
 namespace internal {
 class Mp3Decoder;
@@ -48,7 +49,7 @@ class Sound : public EventDispatcher {
 
   // Plays from `startTimeMs`, `loops` passes in all (0 and 1 both play once; each pass restarts at
   // `startTimeMs`). Null when loading failed.
-  std::shared_ptr<SoundChannel> play(double startTimeMs = 0, int loops = 0,
+  std::shared_ptr<SoundChannel> play(SoundMixer& mixer, double startTimeMs = 0, int loops = 0,
                                      const SoundTransform& transform = SoundTransform());
 
  private:

@@ -31,16 +31,15 @@ Subscription SoundChannel::onSoundComplete(std::function<void()> callback) {
   return completeListeners_.add(std::move(callback));
 }
 
-void SoundChannel::complete(double positionMs) {
+void SoundChannel::complete(double positionMs, FrameLoop& loop) {
   if (!playing_) return;
   playing_ = false;
   lastPosition_ = positionMs;
   auto self = sharedAs(this);  // listeners may drop the last outside reference
   // Guarded here so a throwing listener cannot cost other channels their completions in the same poll.
   auto dispatch = [this] { dispatchEvent(Event::create(Event::SOUND_COMPLETE)); };
-  if (auto* loop = FrameLoop::currentOrNull()) loop->guard("sound complete", dispatch);
-  else dispatch();
-  completeListeners_.notify("sound complete");
+  loop.guard("sound complete", dispatch);
+  completeListeners_.notify(&loop, "sound complete");
 }
 
 void SoundChannel::markStopped(std::optional<double> positionMs) {

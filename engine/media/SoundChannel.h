@@ -5,7 +5,7 @@
 // phase), never on the audio thread.
 //
 // EXAMPLE:
-//   auto channel = sound->play(0, 2, rt::SoundTransform(0.5, 0));
+//   auto channel = sound->play(mixer, 0, 2, rt::SoundTransform(0.5, 0));
 //   channel->addEventListener(rt::Event::SOUND_COMPLETE, rt::bindWeak(self, &Music::onEnd));
 //   auto done = channel->onSoundComplete([] { ... });   // C++ observers: until `done` is destroyed
 //   channel->setSoundTransform({0.2, -1});              // takes effect at once
@@ -22,6 +22,8 @@
 #include "engine/media/internal/CallbackList.h"
 
 namespace rt {
+
+class FrameLoop;
 
 namespace internal {
 class AudioEngine;
@@ -48,7 +50,7 @@ class SoundChannel : public EventDispatcher {
   SoundChannel(std::weak_ptr<internal::AudioEngine> engine, uint64_t voice, SoundTransform transform)
       : engine_(std::move(engine)), voice_(voice), transform_(transform) {}
 
-  void complete(double positionMs);
+  void complete(double positionMs, FrameLoop& loop);
   void markStopped(std::optional<double> positionMs);
 
   std::weak_ptr<internal::AudioEngine> engine_;

@@ -4,32 +4,23 @@
 
 namespace rt {
 
-void SoundMixer::stopAll() {
-  if (auto engine = internal::AudioEngine::instanceIfMade()) engine->stopAll();
-}
+SoundMixer::SoundMixer(FrameLoop& loop, DeviceFactory factory)
+    : engine_(internal::AudioEngine::create(loop, std::move(factory))) {}
 
-SoundTransform SoundMixer::soundTransform() {
-  return internal::AudioEngine::instance()->mixer().masterTransform();
-}
+SoundMixer::~SoundMixer() { engine_->stopAll(); }
+
+void SoundMixer::stopAll() { engine_->stopAll(); }
+
+SoundTransform SoundMixer::soundTransform() const { return engine_->mixer().masterTransform(); }
 
 void SoundMixer::setSoundTransform(const SoundTransform& transform) {
-  internal::AudioEngine::instance()->mixer().setMasterTransform(transform);
+  engine_->mixer().setMasterTransform(transform);
 }
 
-size_t SoundMixer::playingCount() {
-  auto engine = internal::AudioEngine::instanceIfMade();
-  return engine ? engine->playingCount() : 0;
-}
+size_t SoundMixer::playingCount() const { return engine_->playingCount(); }
 
-void SoundMixer::setDeviceFactory(DeviceFactory factory) {
-  internal::AudioEngine::setDeviceFactory(std::move(factory));
-}
+void SoundMixer::setDeviceFactory(DeviceFactory factory) { engine_->setDeviceFactory(std::move(factory)); }
 
-std::string SoundMixer::deviceName() {
-  auto engine = internal::AudioEngine::instanceIfMade();
-  return engine ? engine->deviceName() : std::string();
-}
-
-void SoundMixer::resetForTesting() { internal::AudioEngine::resetForTesting(); }
+std::string SoundMixer::deviceName() const { return engine_->deviceName(); }
 
 }  // namespace rt

@@ -36,8 +36,8 @@ void Video::attachStream(std::shared_ptr<VideoStream> stream) {
   }
 }
 
-void Video::play(const std::string& path) {
-  auto stream = VideoStream::create();
+void Video::play(FrameLoop& loop, const std::string& path) {
+  auto stream = VideoStream::create(loop);
   attachStream(stream);
   stream->play(path);
 }

@@ -30,8 +30,8 @@ class Video : public DisplayObject {
   // Shows `stream`'s frames from now on; null detaches. The picture stays until clear() or a new frame.
   void attachStream(std::shared_ptr<VideoStream> stream);
   const std::shared_ptr<VideoStream>& stream() const { return stream_; }
-  // Plays `path` on a new stream attached to this video.
-  void play(const std::string& path);
+  // Plays `path` on a new stream on `loop`, attached to this video.
+  void play(FrameLoop& loop, const std::string& path);
   // Ends the attached stream's playback now; COMPLETE follows on a later turn.
   void skip();
   // Drops the picture on show.

@@ -7,7 +7,9 @@
 
 namespace rt {
 
-std::shared_ptr<VideoStream> VideoStream::create() { return std::shared_ptr<VideoStream>(new VideoStream()); }
+std::shared_ptr<VideoStream> VideoStream::create(FrameLoop& loop) {
+  return std::shared_ptr<VideoStream>(new VideoStream(loop));
+}
 
 VideoStream::~VideoStream() = default;
 
@@ -35,10 +37,10 @@ void VideoStream::play(const std::string& path) {
   current_.reset();
   lastGapMs_ = 0;
   endMs_ = decoder_->durationMs();
-  startMs_ = FrameLoop::current().now();
+  startMs_ = loop_.now();
   postStatus(kPlayStart, false);
   std::weak_ptr<VideoStream> weak = weak_from_this();
-  tick_ = FrameLoop::current().onPhase(FramePhase::Completions, [weak] {
+  tick_ = loop_.onPhase(FramePhase::Completions, [weak] {
     if (auto self = weak.lock()) self->tick();
   });
   tick();  // a frame due at time 0 shows at once
@@ -46,7 +48,7 @@ void VideoStream::play(const std::string& path) {
 
 double VideoStream::time() const {
   if (!decoder_) return current_ ? current_->timeMs : 0;
-  return std::max(0.0, FrameLoop::current().now() - startMs_);
+  return std::max(0.0, loop_.now() - startMs_);
 }
 
 void VideoStream::tick() {
@@ -69,7 +71,7 @@ void VideoStream::tick() {
     if (*got) next_ = std::move(frame);
     else endMs_ = std::max(endMs_, current_->timeMs + (lastGapMs_ > 0 ? lastGapMs_ : decoder_->frameIntervalMs()));
   }
-  if (shown) frameListeners_.notify("video frame");
+  if (shown) frameListeners_.notify(&loop_, "video frame");
   if (decoder_ && !next_ && t >= endMs_) finish(kPlayStop);
 }
 
@@ -92,11 +94,11 @@ void VideoStream::finish(const char* code) {
 void VideoStream::postStatus(const char* code, bool thenComplete) {
   std::weak_ptr<VideoStream> weak = weak_from_this();
   const uint64_t generation = generation_;
-  FrameLoop::current().post([weak, generation, code, thenComplete] {
+  loop_.post([weak, generation, code, thenComplete] {
     auto self = weak.lock();
     if (!self || self->generation_ != generation) return;
-    self->statusListeners_.notify("video status", code);
-    if (thenComplete && self->generation_ == generation) self->completeListeners_.notify("video complete");
+    self->statusListeners_.notify(&self->loop_, "video status", code);
+    if (thenComplete && self->generation_ == generation) self->completeListeners_.notify(&self->loop_, "video complete");
   });
 }
 

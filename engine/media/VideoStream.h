@@ -6,7 +6,7 @@
 // "NetStream.Play.Failed".
 //
 // EXAMPLE:
-//   auto stream = rt::VideoStream::create();
+//   auto stream = rt::VideoStream::create(loop);
 //   auto status = stream->onStatus([](std::string_view code) { ... });
 //   auto done = stream->onComplete([] { ... });
 //   stream->play("assets/language_movie/index_video.flv");
@@ -31,7 +31,8 @@ class VideoStream : public std::enable_shared_from_this<VideoStream> {
   static constexpr const char* kStreamNotFound = "NetStream.Play.StreamNotFound";
   static constexpr const char* kPlayFailed = "NetStream.Play.Failed";
 
-  static std::shared_ptr<VideoStream> create();
+  // Plays by the clock of `loop`, which must outlive the stream.
+  static std::shared_ptr<VideoStream> create(FrameLoop& loop);
   ~VideoStream();
 
   // Starts `path` from its beginning (ending any earlier playback silently). Time starts now.
@@ -59,12 +60,13 @@ class VideoStream : public std::enable_shared_from_this<VideoStream> {
   Subscription onFrame(std::function<void()> callback) { return frameListeners_.add(std::move(callback)); }
 
  private:
-  VideoStream() = default;
+  explicit VideoStream(FrameLoop& loop) : loop_(loop) {}
   void tick();
   // Ends playback and reports `code` and the completion on a later turn.
   void finish(const char* code);
   void postStatus(const char* code, bool thenComplete);
 
+  FrameLoop& loop_;
   std::unique_ptr<VideoDecoder> decoder_;
   std::optional<VideoFrame> current_;
   std::optional<VideoFrame> next_;

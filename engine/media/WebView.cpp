@@ -30,12 +30,14 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 struct Reaper {
   std::vector<pid_t> children;
   Subscription poll;
+  const FrameLoop* pollLoop = nullptr;
 
-  void add(pid_t pid) {
+  void add(FrameLoop& loop, pid_t pid) {
     reap();  // also collects children whose loop went away before they were reaped
     children.push_back(pid);
-    if (poll.active()) return;
-    if (auto* loop = FrameLoop::currentOrNull()) poll = loop->setInterval(500, [this] { reap(); });
+    if (poll.active() && pollLoop == &loop) return;
+    poll = loop.setInterval(500, [this] { reap(); });
+    pollLoop = &loop;
   }
   void reap() {
     std::erase_if(children, [](pid_t pid) {
@@ -56,22 +58,22 @@ Reaper& reaper() {
 
 namespace internal {
 
-Status spawnWithArgument(const char* program, const std::string& argument) {
+Status spawnWithArgument(FrameLoop& loop, const char* program, const std::string& argument) {
   std::string name = program;
   std::string arg = argument;
   char* argv[] = {name.data(), arg.data(), nullptr};
   pid_t pid = 0;
   const int error = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
   if (error != 0) return unavailable("cannot start {}: {}", program, std::strerror(error));
-  reaper().add(pid);
+  reaper().add(loop, pid);
   return okStatus();
 }
 
 }  // namespace internal
 
-std::shared_ptr<WebView> WebView::create(Launcher launcher) {
-  if (!launcher) launcher = &WebView::openInSystemBrowser;
-  return std::shared_ptr<WebView>(new WebView(std::move(launcher)));
+std::shared_ptr<WebView> WebView::create(FrameLoop& loop, Launcher launcher) {
+  if (!launcher) launcher = [&loop](const std::string& url) { return openInSystemBrowser(loop, url); };
+  return std::shared_ptr<WebView>(new WebView(loop, std::move(launcher)));
 }
 
 bool WebView::isWebAddress(std::string_view url) {
@@ -86,7 +88,9 @@ bool WebView::isWebAddress(std::string_view url) {
   return !host.empty() && host.front() != '@' && host.front() != ':';
 }
 
-Status WebView::openInSystemBrowser(const std::string& url) { return internal::spawnWithArgument("xdg-open", url); }
+Status WebView::openInSystemBrowser(FrameLoop& loop, const std::string& url) {
+  return internal::spawnWithArgument(loop, "xdg-open", url);
+}
 
 void WebView::setViewport(double x, double y, double width, double height) {
   verbs_.push_back(fmt::format("viewport {} {} {} {}", x, y, width, height));
@@ -131,11 +135,11 @@ void WebView::dispose() {
 
 void WebView::report(bool loaded) {
   std::weak_ptr<WebView> weak = weak_from_this();
-  FrameLoop::current().post([weak, loaded] {
+  loop_.post([weak, loaded] {
     auto self = weak.lock();
     if (!self || self->disposed_) return;
-    if (loaded) self->completeListeners_.notify("web view loaded");
-    else self->failedListeners_.notify("web view failed");
+    if (loaded) self->completeListeners_.notify(&self->loop_, "web view loaded");
+    else self->failedListeners_.notify(&self->loop_, "web view failed");
   });
 }
 

@@ -5,7 +5,7 @@
 // refused with a log line and reported as a failed load. Load results arrive on a later loop turn.
 //
 // EXAMPLE:
-//   auto view = rt::WebView::create();            // or create(launcher) in tests
+//   auto view = rt::WebView::create(loop);        // or create(loop, launcher) in tests
 //   auto ok = view->onLoadComplete([] { ... });
 //   view->setViewport(0, 0, 640, 960);
 //   view->loadUrl("https://example.com/notice");
@@ -27,12 +27,12 @@ class WebView : public std::enable_shared_from_this<WebView> {
   // Opens an address somewhere outside the program; an error means it did not start.
   using Launcher = std::function<Status(const std::string& url)>;
 
-  // An empty launcher opens addresses in the system browser.
-  static std::shared_ptr<WebView> create(Launcher launcher = {});
+  // Reports on `loop`, which must outlive the view. An empty launcher opens addresses in the system browser.
+  static std::shared_ptr<WebView> create(FrameLoop& loop, Launcher launcher = {});
   // True for an http or https address with a host and no spaces or control characters.
   static bool isWebAddress(std::string_view url);
-  // The desktop launcher: posix_spawnp of xdg-open with `url` as its one argument.
-  static Status openInSystemBrowser(const std::string& url);
+  // The desktop launcher: posix_spawnp of xdg-open with `url` as its one argument, reaped from `loop`.
+  static Status openInSystemBrowser(FrameLoop& loop, const std::string& url);
 
   void setViewport(double x, double y, double width, double height);
   void loadUrl(const std::string& url);
@@ -51,9 +51,10 @@ class WebView : public std::enable_shared_from_this<WebView> {
   Subscription onLoadFailed(std::function<void()> callback) { return failedListeners_.add(std::move(callback)); }
 
  private:
-  explicit WebView(Launcher launcher) : launcher_(std::move(launcher)) {}
+  WebView(FrameLoop& loop, Launcher launcher) : loop_(loop), launcher_(std::move(launcher)) {}
   void report(bool loaded);
 
+  FrameLoop& loop_;
   Launcher launcher_;
   bool visible_ = false;
   bool disposed_ = false;
@@ -63,8 +64,8 @@ class WebView : public std::enable_shared_from_this<WebView> {
 };
 
 namespace internal {
-// Starts `program` (looked up in PATH) with one argument, without a shell, and reaps it from the loop.
-Status spawnWithArgument(const char* program, const std::string& argument);
+// Starts `program` (looked up in PATH) with one argument, without a shell, and reaps it from `loop`.
+Status spawnWithArgument(FrameLoop& loop, const char* program, const std::string& argument);
 }  // namespace internal
 
 }  // namespace rt

@@ -5,10 +5,9 @@
 
 namespace rt {
 
-void decodeBitmapData(std::vector<uint8_t> bytes, BitmapDataCallback done, FrameLoop* loop) {
-  FrameLoop& target = loop != nullptr ? *loop : FrameLoop::current();
+void decodeBitmapData(std::vector<uint8_t> bytes, BitmapDataCallback done, FrameLoop& loop) {
   // Decoding runs in the posted task, so it never happens inside the caller's turn.
-  target.post([bytes = std::move(bytes), done = std::move(done)]() {
+  loop.post([bytes = std::move(bytes), done = std::move(done)]() {
     Result<PixelImage> image = decodeImage(bytes);
     if (!image.ok()) {
       done(image.status());

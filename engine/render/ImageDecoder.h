@@ -6,7 +6,7 @@
 // EXAMPLE:
 //   rt::decodeBitmapData(bytes, [](rt::Result<std::shared_ptr<rt::BitmapData>> result) {
 //     if (!result.ok()) { ... result.status() ... }
-//   });
+//   }, loop);
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +22,8 @@ class FrameLoop;
 
 using BitmapDataCallback = std::function<void(Result<std::shared_ptr<BitmapData>>)>;
 
-// Copies `bytes`, decodes on the next turn of `loop` (FrameLoop::current() when null) and calls `done` there.
-void decodeBitmapData(std::vector<uint8_t> bytes, BitmapDataCallback done, FrameLoop* loop = nullptr);
+// Copies `bytes`, decodes on the next turn of `loop` and calls `done` there.
+void decodeBitmapData(std::vector<uint8_t> bytes, BitmapDataCallback done, FrameLoop& loop);
 // PNG bytes of the bitmap (with alpha when transparent).
 Result<std::vector<uint8_t>> encodePng(const BitmapData& bitmap);
 

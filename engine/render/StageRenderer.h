@@ -7,7 +7,7 @@
 //
 // EXAMPLE:
 //   rt::StageRenderer renderer(640, 960);
-//   auto stage = rt::Stage::create(640, 960);
+//   auto stage = rt::Stage::create(loop, 640, 960);
 //   ...
 //   renderer.render(*stage);             // draws only when the stage changed
 //   renderer.writePng("frame.png");

@@ -31,8 +31,8 @@ Shell::Shell(ShellOptions options, std::unique_ptr<Window> window)
     : options_(std::move(options)), window_(std::move(window)) {
   if (!options_.clock) options_.clock = std::make_shared<RealClock>();
   loop_ = std::make_unique<FrameLoop>(options_.clock, options_.frameRate);
-  tweens_ = std::make_unique<TweenManager>(*loop_);
-  stage_ = Stage::create(options_.stageWidth, options_.stageHeight);
+  services_ = std::make_unique<Services>(*loop_, options_.audioDevice);
+  stage_ = Stage::create(*loop_, options_.stageWidth, options_.stageHeight);
   renderer_ = std::make_unique<StageRenderer>(options_.stageWidth, options_.stageHeight);
   // Registered after the stage's own phase callbacks: input lands after its hover refresh, and the frame is
   // drawn after its RENDER broadcast.
@@ -47,7 +47,7 @@ Shell::~Shell() {
   window_.reset();
   renderer_.reset();
   stage_.reset();
-  tweens_.reset();
+  services_.reset();
 }
 
 void Shell::run(uint64_t frames) { loop_->run(frames); }

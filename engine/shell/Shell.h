@@ -1,6 +1,6 @@
 #pragma once
-// The application shell: the frame loop on its clock, the tween service, the stage and its renderer, and
-// optionally a window. Each frame, window input goes into the stage in the Input phase; in the Render
+// The application shell: the frame loop on its clock, the services on it (tweens, HTTP, sound), the stage
+// and its renderer, and optionally a window. Each frame, window input goes into the stage in the Input phase; in the Render
 // phase the stage is drawn off screen (only when it changed) and the window shows the new frame. Without a
 // window (headless, or when no window can be opened) the same frames run and the last one can be written as
 // PNG.
@@ -21,8 +21,8 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/base/Status.h"
 #include "engine/base/Subscription.h"
+#include "engine/services/Services.h"
 #include "engine/shell/Window.h"
-#include "engine/tween/TweenManager.h"
 
 namespace rt {
 
@@ -37,6 +37,8 @@ struct ShellOptions {
   bool headless = true;
   // The clock the loop runs on; a real clock when null. Tests pass a ManualClock.
   std::shared_ptr<Clock> clock;
+  // The audio device, opened at the first play; the system's through SDL when empty.
+  SoundMixer::DeviceFactory audioDevice;
   WindowOptions window;
 };
 
@@ -50,7 +52,8 @@ class Shell {
   Shell& operator=(const Shell&) = delete;
 
   FrameLoop& loop() { return *loop_; }
-  TweenManager& tweens() { return *tweens_; }
+  Services& services() { return *services_; }
+  TweenManager& tweens() { return services_->tweens(); }
   Stage& stage() { return *stage_; }
   const std::shared_ptr<Stage>& stagePointer() const { return stage_; }
   StageRenderer& renderer() { return *renderer_; }
@@ -71,7 +74,7 @@ class Shell {
 
   ShellOptions options_;
   std::unique_ptr<FrameLoop> loop_;
-  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<Services> services_;
   std::shared_ptr<Stage> stage_;
   std::unique_ptr<StageRenderer> renderer_;
   std::unique_ptr<Window> window_;

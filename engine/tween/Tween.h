@@ -61,7 +61,7 @@ class Tween {
   TweenCallback onStart_;
   TweenCallback onUpdate_;
   TweenCallback onComplete_;
-  Overwrite overwrite_;
+  TweenOverwrite overwrite_;
   bool visibilityFollowsAlpha_;
   std::vector<Channel> channels_;
   bool hadChannels_ = false;  // a delayed call has none and is never overwritten

@@ -8,34 +8,14 @@
 #include "engine/tween/internal/TweenTimeline.h"
 
 namespace rt {
-namespace {
-
-TweenManager*& currentManager() {
-  static TweenManager* manager = nullptr;
-  return manager;
-}
-
-}  // namespace
 
 TweenManager::TweenManager(FrameLoop& loop)
     : loop_(loop),
-      timeline_(std::make_shared<internal::TweenTimeline>([&loop] { return loop.now(); })),
-      previous_(currentManager()) {
-  currentManager() = this;
+      timeline_(std::make_shared<internal::TweenTimeline>([&loop] { return loop.now(); })) {
   tick_ = loop_.onPhase(FramePhase::Tweens, [this] { update(); });
 }
 
-TweenManager::~TweenManager() {
-  tick_.reset();
-  if (currentManager() == this) currentManager() = previous_;
-}
-
-TweenManager& TweenManager::current() {
-  RT_CHECK(currentManager() != nullptr, "no tween manager is running");
-  return *currentManager();
-}
-
-TweenManager* TweenManager::currentOrNull() { return currentManager(); }
+TweenManager::~TweenManager() { tick_.reset(); }
 
 std::shared_ptr<Tween> TweenManager::to(TweenTarget target, double seconds, TweenVars vars) {
   auto tween = add(std::shared_ptr<Tween>(new Tween(std::move(target), seconds, std::move(vars), timeline_)));
@@ -66,7 +46,7 @@ std::shared_ptr<Tween> TweenManager::from(TweenTarget target, double seconds, Tw
   t.initialized_ = true;
   add(tween);
   if (!t.done_) {
-    if (t.overwrite_ == Overwrite::Auto) overwriteOthers(t);
+    if (t.overwrite_ == TweenOverwrite::Auto) overwriteOthers(t);
     writeValues(t, 0, false);
   }
   return tween;
@@ -76,7 +56,7 @@ std::shared_ptr<Tween> TweenManager::delayedCall(double seconds, TweenCallback c
   TweenVars vars;
   vars.delay = seconds;
   vars.onComplete = std::move(callback);
-  vars.overwrite = Overwrite::None;
+  vars.overwrite = TweenOverwrite::None;
   return add(std::shared_ptr<Tween>(
       new Tween(TweenTarget::functions(std::move(key), nullptr, nullptr), 0, std::move(vars), timeline_)));
 }
@@ -86,7 +66,7 @@ std::shared_ptr<Tween> TweenManager::add(std::shared_ptr<Tween> tween) {
     tween->done_ = true;
     return tween;
   }
-  if (tween->overwrite_ == Overwrite::All) {
+  if (tween->overwrite_ == TweenOverwrite::All) {
     for (auto& other : tweens_)
       if (!other->done_ && !tween->target_.key().empty() && other->target_.key() == tween->target_.key())
         other->done_ = true;
@@ -143,7 +123,7 @@ void TweenManager::initialize(Tween& t) {
     c.start = *start;
     return false;
   });
-  if (t.overwrite_ == Overwrite::Auto) overwriteOthers(t);
+  if (t.overwrite_ == TweenOverwrite::Auto) overwriteOthers(t);
 }
 
 void TweenManager::overwriteOthers(const Tween& t) {

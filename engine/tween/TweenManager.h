@@ -48,10 +48,6 @@ class TweenManager {
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
-  // The manager the runtime uses: the most recently constructed one that is still alive.
-  static TweenManager& current();
-  static TweenManager* currentOrNull();
-
   // Tweens the target's properties from their values when the tween starts (now, without a delay) to the
   // values in `vars`.
   std::shared_ptr<Tween> to(TweenTarget target, double seconds, TweenVars vars);
@@ -94,7 +90,6 @@ class TweenManager {
   std::shared_ptr<internal::TweenTimeline> timeline_;
   std::vector<std::shared_ptr<Tween>> tweens_;
   int updating_ = 0;  // tweens_ is pruned only outside the walk
-  TweenManager* previous_;
   Subscription tick_;  // last: goes first, before what its callback uses
 };
 

@@ -66,13 +66,13 @@ TweenVars TweenVars::fromObject(const Object& object) {
     // false reads as 0 (none) and true as 1 (all).
     switch (overwrite->toInt32()) {
       case 0:
-        vars.overwrite = Overwrite::None;
+        vars.overwrite = TweenOverwrite::None;
         break;
       case 1:
-        vars.overwrite = Overwrite::All;
+        vars.overwrite = TweenOverwrite::All;
         break;
       default:
-        vars.overwrite = Overwrite::Auto;
+        vars.overwrite = TweenOverwrite::Auto;
         break;
     }
   }

@@ -20,7 +20,7 @@ namespace rt {
 
 class Object;
 
-enum class Overwrite : uint8_t {
+enum class TweenOverwrite : uint8_t {
   None,  ///< Tweens of one target run side by side, even on the same property.
   Auto,  ///< When this tween starts, running tweens of the same target give up the properties it moves;
          ///< one left with none ends without calling back.
@@ -39,7 +39,7 @@ struct TweenVars {
   TweenCallback onStart;     ///< Once, when the delay is over, before the first values are written.
   TweenCallback onUpdate;    ///< After each frame's values are written.
   TweenCallback onComplete;  ///< Once, after the end values are written.
-  Overwrite overwrite = Overwrite::Auto;
+  TweenOverwrite overwrite = TweenOverwrite::Auto;
   // Writes "visible" (1 or 0) with every "alpha": a fully transparent target is also hidden.
   bool visibilityFollowsAlpha = false;
 

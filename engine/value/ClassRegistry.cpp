@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Object.h"
 #include "engine/value/Xml.h"
 
@@ -133,3 +134,5 @@ std::string qualifiedClassName(const Value& value) {
 }
 
 }  // namespace rt
+
+RT_CLASS_WIDE_STATE([] { ::rt::ClassRegistry::instance().resetForTesting(); });

@@ -1,7 +1,7 @@
 #pragma once
 // rt::Value: the dynamic value of the runtime's plain objects: undefined, null, boolean, int, uint, number,
 // string (UTF-8) and shared references to Object, Array, Dictionary, ByteArray, Date, XML, Function and
-// native objects. Copying a Value copies the reference, as the original objects behave; deepClone() copies.
+// native objects. Copying a Value copies the reference, so both copies reach the same object; deepClone() copies.
 //
 // Scalars, strings and references convert into a Value implicitly; getting them out uses named accessors
 // (asObject() is a pointer or null) and the platform's coercions (toNumber(), toInt32(), toString() ...).

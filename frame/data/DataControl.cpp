@@ -8,6 +8,7 @@
 #include "engine/net/Socket.h"
 #include "engine/value/Amf3.h"
 #include "frame/MuroFrame.h"
+#include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/tool/ToolManage.h"
 
@@ -63,7 +64,7 @@ bool DataEncryption::Decryption(std::string_view type, std::vector<uint8_t>& inf
 // --- SocketClient ---
 
 SocketClient::SocketClient(MuroFrame& frame, std::string ip, uint16_t port)
-    : frame_(frame), ip_(std::move(ip)), port_(port), socket_(std::make_unique<rt::Socket>(rt::FrameLoop::current())) {
+    : frame_(frame), ip_(std::move(ip)), port_(port), socket_(std::make_unique<rt::Socket>(g::loop())) {
   rt::SocketHandlers handlers;
   handlers.onConnect = [this] { frame_.log().pushLog(source(), LogType::_SocketInfo, "连接成功", ip_, port_); };
   handlers.onData = [this](size_t) { onData(); };
@@ -87,7 +88,7 @@ void SocketClient::closeSocket() {
   socket_->setHandlers({});
   socket_->close();
   // Dropped on a later turn: this may run inside one of the socket's own callbacks.
-  rt::FrameLoop::current().post([dead = std::shared_ptr<rt::Socket>(std::move(socket_))] {});
+  g::loop().post([dead = std::shared_ptr<rt::Socket>(std::move(socket_))] {});
   buffer_.clear();
 }
 

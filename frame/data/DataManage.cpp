@@ -6,6 +6,7 @@
 #include "engine/value/Object.h"
 #include "frame/MuroFrame.h"
 #include "frame/bridge/ObjBridge.h"
+#include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/SystemLog.h"
 #include "lib/data/CustomByteArray.h"
@@ -45,7 +46,7 @@ bool DataManage::isLoopbackAddress(const std::string& ip) {
 
 void DataManage::connect(const std::string& ip, uint16_t port) {
   if (!frame_.debug || !isLoopbackAddress(ip)) return;
-  rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
+  rt::FrameLoop* loop = g::loopOrNull();
   if (!loop) return;
   auto item = std::make_unique<DebugItem>();
   DebugItem* raw = item.get();
@@ -78,7 +79,7 @@ void DataManage::drop(DebugItem* item) {
   gone->socket->setHandlers({});
   gone->socket->close();
   // Released on a later turn: this runs inside one of the socket's own callbacks.
-  rt::FrameLoop::current().post([dead = std::shared_ptr<DebugItem>(std::move(gone))] {});
+  g::loop().post([dead = std::shared_ptr<DebugItem>(std::move(gone))] {});
 }
 
 uint32_t DataManage::connectLength() const {

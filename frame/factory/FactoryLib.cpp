@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/ClassWideState.h"
 #include "frame/factory/FactoryManage.h"
 
 namespace frame {
@@ -91,3 +92,5 @@ size_t FactoryLib::madeCount() const {
 }
 
 }  // namespace frame
+
+RT_CLASS_WIDE_STATE([] { ::frame::FactoryLib::start = true; ::frame::FactoryLib::error = 0; });

@@ -1,5 +1,6 @@
 #include "frame/factory/FactoryManage.h"
 
+#include "engine/base/ClassWideState.h"
 #include "frame/factory/PooledDisplay.h"
 
 #include "frame/factory/IFactory.h"
@@ -31,3 +32,5 @@ std::shared_ptr<FSprite> FactoryManage::sprite() { return FSprite::instance(); }
 std::shared_ptr<FTextField> FactoryManage::textField() { return FTextField::instance(); }
 
 }  // namespace frame
+
+RT_CLASS_WIDE_STATE([] { ::frame::FactoryManage::config_saveAll = false; });

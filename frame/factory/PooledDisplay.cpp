@@ -46,9 +46,8 @@ std::shared_ptr<FBitmap> FBitmap::create(std::shared_ptr<rt::BitmapData> data, r
 
 std::shared_ptr<FBitmap> FBitmap::instance(std::shared_ptr<rt::BitmapData> data, rt::PixelSnapping snapping,
                                            bool smoothing) {
-  auto pooled = pool().instanceAs<FBitmap>();
+  auto pooled = takePooled();
   if (!pooled) return create(std::move(data), snapping, smoothing);
-  pooled->inPool_ = false;
   if (data) pooled->rt::Bitmap::setBitmapData(std::move(data));
   if (snapping != rt::PixelSnapping::Auto) pooled->setPixelSnapping(snapping);
   if (smoothing) pooled->setSmoothing(true);
@@ -72,10 +71,9 @@ void FBitmap::clear(rt::Bitmap& o) {
 }
 
 void FBitmap::recover(const std::shared_ptr<FBitmap>& o) {
-  if (!o) return;
+  if (!o || o->inPool()) return;
   clear(*o);
-  pool().recover(o);
-  o->inPool_ = true;
+  putPooled(o);
 }
 
 void FBitmap::recover() { recover(std::static_pointer_cast<FBitmap>(shared_from_this())); }
@@ -84,10 +82,6 @@ void FBitmap::dispose() {
   leaveParent(*this);
   if (FactoryLib::start) recover();
   else clearEasy(*this);
-}
-
-void FBitmap::leavePool() {
-  if (inPool_) pool().del(shared_from_this());
 }
 
 const std::shared_ptr<rt::BitmapData>& FBitmap::bitmapData() {
@@ -141,10 +135,8 @@ std::shared_ptr<FSprite> FSprite::create() {
 }
 
 std::shared_ptr<FSprite> FSprite::instance() {
-  auto pooled = pool().instanceAs<FSprite>();
-  if (!pooled) return create();
-  pooled->inPool_ = false;
-  return pooled;
+  auto pooled = takePooled();
+  return pooled ? pooled : create();
 }
 
 void FSprite::clear(rt::Sprite& o) {
@@ -166,10 +158,9 @@ void FSprite::clear(rt::Sprite& o) {
 }
 
 void FSprite::recover(const std::shared_ptr<FSprite>& o) {
-  if (!o) return;
+  if (!o || o->inPool()) return;
   clear(*o);
-  pool().recover(o);
-  o->inPool_ = true;
+  putPooled(o);
 }
 
 void FSprite::recover() { recover(std::static_pointer_cast<FSprite>(shared_from_this())); }
@@ -177,10 +168,6 @@ void FSprite::recover() { recover(std::static_pointer_cast<FSprite>(shared_from_
 void FSprite::dispose() {
   leaveParent(*this);
   recover();
-}
-
-void FSprite::leavePool() {
-  if (inPool_) pool().del(shared_from_this());
 }
 
 // --- FTextField ---

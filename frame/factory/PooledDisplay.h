@@ -12,20 +12,9 @@
 #include "engine/display/text/TextField.h"
 #include "frame/factory/FactoryLib.h"
 #include "frame/factory/IFactory.h"
+#include "frame/factory/PoolOf.h"
 
 namespace frame {
-
-// The class-wide pool of one pooled display class, and its capacity as `__m`.
-template <typename T, uint32_t Capacity>
-class PoolOf {
- public:
-  static FactoryLib& pool() {
-    static FactoryLib lib(Capacity);
-    return lib;
-  }
-  static uint32_t __m() { return pool().length(); }
-  static void set__m(uint32_t length) { pool().setLength(length); }
-};
 
 class FBitmap : public rt::Bitmap, public IFactory, public PoolOf<FBitmap, 60> {
   RT_CLASS(FBitmap, rt::Bitmap, "cn.zuv.muroframe.client.factory.FBitmap")
@@ -44,12 +33,9 @@ class FBitmap : public rt::Bitmap, public IFactory, public PoolOf<FBitmap, 60> {
   // Marked operations: a given-back bitmap leaves its pool first.
   const std::shared_ptr<rt::BitmapData>& bitmapData();
   void setBitmapData(std::shared_ptr<rt::BitmapData> data);
-  bool inPool() const { return inPool_; }
 
  private:
   FBitmap(rt::PixelSnapping snapping, bool smoothing) : rt::Bitmap(snapping, smoothing) {}
-  void leavePool();
-  bool inPool_ = false;
 };
 
 class FShape : public rt::Shape, public IFactory, public PoolOf<FShape, 50> {
@@ -89,12 +75,9 @@ class FSprite : public rt::Sprite, public IFactory, public PoolOf<FSprite, 50> {
     leavePool();
     return rt::Sprite::graphics();
   }
-  bool inPool() const { return inPool_; }
 
  private:
   FSprite() = default;
-  void leavePool();
-  bool inPool_ = false;
 };
 
 class FTextField : public rt::TextField, public IFactory, public PoolOf<FTextField, 50> {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/ClassWideState.h"
 #include "frame/loader/ItemState.h"
 
 namespace frame {
@@ -47,3 +48,5 @@ void AbstractItemBase::dispose() {
 }
 
 }  // namespace frame
+
+RT_CLASS_WIDE_STATE([] { ::frame::AbstractItemBase::objID = 0; });

@@ -8,6 +8,7 @@
 #include "engine/value/Bind.h"
 #include "frame/MuroFrame.h"
 #include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "frame/loader/AssetClass.h"
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
@@ -65,7 +66,7 @@ AssetSoundManage::Channel AssetSoundManage::playAsset(const std::shared_ptr<Asse
     return nullptr;
   }
   const bool endless = loops == 0 && endTime < 0;
-  auto channel = sound->play(startTime, endless ? kRepeatForever : 1, rt::SoundTransform(volume, 0));
+  auto channel = sound->play(g::audio(), startTime, endless ? kRepeatForever : 1, rt::SoundTransform(volume, 0));
   if (!channel) return nullptr;
   auto item = std::make_shared<AssetSoundItem>();
   item->assetItem = asset;
@@ -184,7 +185,7 @@ void AssetSoundManage::finish(const ItemPtr& item) {
 
 void AssetSoundManage::nextPass(const ItemPtr& item, bool repeatOnDevice, const rt::SoundChannel* old) {
   auto sound = item->assetItem ? item->assetItem->data.nativeRef<rt::Sound>() : nullptr;
-  Channel channel = sound ? sound->play(item->startTime, repeatOnDevice ? kRepeatForever : 1, item->transform) : nullptr;
+  Channel channel = sound ? sound->play(g::audio(), item->startTime, repeatOnDevice ? kRepeatForever : 1, item->transform) : nullptr;
   item->soundChannel = channel;
   for (auto& [name, team] : teamList_) {
     auto it = team.find(old);

@@ -4,6 +4,7 @@
 #include "engine/value/ByteArray.h"
 #include "frame/MuroFrame.h"
 #include "frame/bridge/ObjBridge.h"
+#include "frame/g.h"
 #include "frame/loader/AssetClass.h"
 #include "frame/loader/Farm.h"
 #include "frame/loader/Item.h"
@@ -132,7 +133,7 @@ void Farmer::retireJob() {
   if (!job_) return;
   job_->resetting();
   // The job may be running one of its own callbacks right now; it goes once the loop is back.
-  if (rt::FrameLoop* loop = rt::FrameLoop::currentOrNull()) {
+  if (rt::FrameLoop* loop = g::loopOrNull()) {
     loop->post([dead = std::move(job_)] {});
   } else {
     retired_.push_back(std::move(job_));

@@ -1,6 +1,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/fs/Files.h"
 #include "engine/fs/SafePath.h"
+#include "frame/g.h"
 #include "frame/loader/DownloadTransport.h"
 
 namespace frame {
@@ -27,7 +28,7 @@ rt::Subscription HttpTransport::load(rt::HttpRequest request, rt::HttpHandlers h
       auto read = std::make_shared<InstalledRead>(
           InstalledRead{request.url, std::move(file).value(), std::move(handlers), false});
       installed_.push_back(read);
-      if (!poll_.active()) poll_ = rt::FrameLoop::current().onPhase(rt::FramePhase::Completions, [this] { readInstalled(); });
+      if (!poll_.active()) poll_ = g::loop().onPhase(rt::FramePhase::Completions, [this] { readInstalled(); });
       std::weak_ptr<InstalledRead> weak = read;
       return rt::Subscription([weak] {
         if (auto r = weak.lock()) r->cancelled = true;
@@ -35,7 +36,7 @@ rt::Subscription HttpTransport::load(rt::HttpRequest request, rt::HttpHandlers h
     }
   }
   if (!client_) {
-    client_ = std::make_unique<rt::HttpClient>(rt::FrameLoop::current());
+    client_ = std::make_unique<rt::HttpClient>(g::loop());
     if (!directory_.empty()) client_->setBaseDirectory(directory_);
   }
   return client_->load(std::move(request), std::move(handlers));
@@ -43,7 +44,7 @@ rt::Subscription HttpTransport::load(rt::HttpRequest request, rt::HttpHandlers h
 
 void HttpTransport::readInstalled() {
   std::weak_ptr<bool> alive = alive_;
-  rt::FrameLoop& loop = rt::FrameLoop::current();
+  rt::FrameLoop& loop = g::loop();
   auto call = [&](const std::function<void()>& f) {
     loop.guard("installed file callback", f);
     return !alive.expired();

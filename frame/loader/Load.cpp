@@ -1,6 +1,7 @@
 #include "frame/loader/Load.h"
 
 #include "engine/render/ImageDecoder.h"
+#include "frame/g.h"
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/DownloadTransport.h"
@@ -21,7 +22,7 @@ Load::Load(MuroFrame& frame)
   imageDecoder = [](std::vector<uint8_t> bytes, ImageDecoded done) {
     rt::decodeBitmapData(std::move(bytes), [done = std::move(done)](rt::Result<std::shared_ptr<rt::BitmapData>> r) {
       done(r.ok() ? rt::Value(std::move(r).value()) : rt::Value());
-    });
+    }, g::loop());
   };
 }
 

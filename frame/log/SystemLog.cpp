@@ -5,6 +5,7 @@
 #include "engine/value/Bind.h"
 #include "frame/MuroFrame.h"
 #include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "frame/time/TimeObj.h"
 
 namespace frame {
@@ -37,7 +38,7 @@ bool SystemLog::started() const { return started_; }
 void SystemLog::sample(const std::string& key) {
   // The reading is taken once a frame: reading the process's memory is a system call, and every log line
   // takes a sample.
-  const rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
+  const rt::FrameLoop* loop = g::loopOrNull();
   const uint64_t frame = loop ? loop->frameCount() + 1 : 0;
   if (frame == 0 || frame != readingFrame_) {
     reading_ = memoryReader();

@@ -5,7 +5,6 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/app/PlatformFacts.h"
-#include "engine/app/WallClock.h"
 #include "engine/http/HttpClient.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -26,7 +25,7 @@ const LogSource& source() {
 bool isWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 double sinceStart() {
-  const rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
+  const rt::FrameLoop* loop = g::loopOrNull();
   return loop ? std::floor(loop->now()) : 0;
 }
 
@@ -36,7 +35,7 @@ ErrorManage::ErrorManage(MuroFrame& frame) : frame_(frame) {}
 ErrorManage::~ErrorManage() = default;
 
 rt::HttpClient& ErrorManage::http() {
-  if (!http_) http_ = std::make_unique<rt::HttpClient>(rt::FrameLoop::current());
+  if (!http_) http_ = std::make_unique<rt::HttpClient>(g::loop());
   return *http_;
 }
 
@@ -45,7 +44,7 @@ void ErrorManage::start() {
     if (frame_.log().isLog) frame_.log().pushLog(source(), LogType::_Frame, "开始错误监控出错, 必须先要设置 g.bridge.swfRoot");
     return;
   }
-  rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
+  rt::FrameLoop* loop = g::loopOrNull();
   if (!loop) {
     if (frame_.log().isLog) frame_.log().pushLog(source(), LogType::_Frame, "开始错误监控出错, 必须先等运行环境初始化完毕");
     return;
@@ -75,7 +74,7 @@ void ErrorManage::reportUncaught(const std::string& id, const std::string& name,
 
 rt::Value ErrorManage::deviceRecord() const {
   const auto& facts = rt::platformFacts();
-  const rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
+  const rt::FrameLoop* loop = g::loopOrNull();
   return rt::Object::create({{"frameID", frame_.frameId()},
                              {"stageWidth", facts.screenWidth},
                              {"stageHeight", facts.screenHeight},

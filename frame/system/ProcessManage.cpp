@@ -4,10 +4,10 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/app/WallClock.h"
 #include "engine/value/Bind.h"
 #include "frame/MuroFrame.h"
 #include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/system/Status.h"
 
@@ -87,7 +87,7 @@ const ProcessManage::Statistics* ProcessManage::statisticsOf(const rt::Function&
 }
 
 void ProcessManage::frameStep() {
-  const double start = rt::wallClockMs();
+  const double start = g::wallClockMs();
   const double deadline = start + budget_;
   if (!running_) std::erase_if(queue_, [](const Item& i) { return i.remaining <= 0; });
   if (running_) return;
@@ -96,7 +96,7 @@ void ProcessManage::frameStep() {
   bool endedAtDeadline = false;
   // By position: items appended during the pass are visited in it.
   for (size_t i = 0; i < queue_.size() && !endedAtDeadline; ++i) {
-    if (madeCall && rt::wallClockMs() > deadline) {
+    if (madeCall && g::wallClockMs() > deadline) {
       endedAtDeadline = true;
       break;
     }
@@ -104,9 +104,9 @@ void ProcessManage::frameStep() {
       Item item = queue_[i];
       queue_[i].remaining -= 1;
       const bool last = queue_[i].remaining == 0;
-      const double before = rt::wallClockMs();
+      const double before = g::wallClockMs();
       const bool ok = callGuarded(item.method);
-      const double took = rt::wallClockMs() - before;
+      const double took = g::wallClockMs() - before;
       madeCall = true;
       for (auto& [f, s] : statistics_) {
         if (!(f == item.method)) continue;
@@ -115,7 +115,7 @@ void ProcessManage::frameStep() {
         s.averageMs = std::floor(s.totalMs / s.calls);
       }
       if (ok && last && item.onComplete) callGuarded(item.onComplete);
-      if (rt::wallClockMs() > deadline) {
+      if (g::wallClockMs() > deadline) {
         endedAtDeadline = true;
         break;
       }
@@ -127,7 +127,7 @@ void ProcessManage::frameStep() {
     registered_ = false;
     frame_.event().removeEnterFrame(step_);
   }
-  // Statistics only for functions still queued (the weak-keyed map of the original).
+  // Statistics are kept only for functions still queued, so a finished function does not stay reachable.
   std::erase_if(statistics_, [this](const auto& entry) {
     return std::none_of(queue_.begin(), queue_.end(), [&](const Item& i) { return i.method == entry.first; });
   });

@@ -9,6 +9,7 @@
 #include "frame/MuroFrame.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/system/ErrorManage.h"
 #include "frame/time/TimeObj.h"
@@ -136,7 +137,7 @@ bool Status::getNetworkMode() {
 }
 
 int32_t Status::stageFPS() {
-  const rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
+  const rt::FrameLoop* loop = g::loopOrNull();
   if (!frame_.bridge().hasSwfRoot() || !loop) {
     frame_.log().pushLog(source(), LogType::_Frame, "必须先设置swfRoot才能取得stage的帧频!");
     throw std::runtime_error("swfRoot is not set");

@@ -5,12 +5,12 @@
 #include <random>
 
 #include "engine/app/FrameLoop.h"
-#include "engine/app/WallClock.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/Bind.h"
 #include "frame/MuroFrame.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/time/DoTime.h"
 
@@ -95,12 +95,12 @@ void TimeObj::refreshCountDowns() {
 double TimeObj::getTime(std::string_view timeType) const {
   if (timeType == GetTimeType::SERVER && serverTime_ != 0) return serverTime_;
   if (timeType == GetTimeType::MUROFRAME && frameTimeStored_ != 0) return frameTimeStored_;
-  return rt::wallClockMs();
+  return g::wallClockMs();
 }
 
 void TimeObj::noteFrameRate() {
   if (frameRate_ != 0 || !frame_.bridge().hasSwfRoot()) return;
-  const rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
+  const rt::FrameLoop* loop = g::loopOrNull();
   if (!loop) return;
   frameRate_ = static_cast<int32_t>(loop->frameRate());
   frameTime_ = std::round(1000.0 / frameRate_ * 10000) / 10000;
@@ -115,7 +115,7 @@ bool TimeObj::nameTaken(std::string_view name) const {
 }
 
 std::string TimeObj::generateName() const {
-  return "timerItem" + rt::numberToString(std::floor(rt::wallClockMs())) + std::to_string(randomBelow(1000));
+  return "timerItem" + rt::numberToString(std::floor(g::wallClockMs())) + std::to_string(randomBelow(1000));
 }
 
 template <typename T>

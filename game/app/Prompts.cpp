@@ -39,7 +39,7 @@ std::shared_ptr<ui::Alert> showPrompt(const PromptSpec& spec) {
 }
 
 void exitProgram() {
-  if (frame::g::event().runEventBridge("系统.退出").empty()) rt::ApplicationExit::exit(0);
+  if (frame::g::event().runEventBridge("系统.退出").empty()) rt::ApplicationExit::exit(frame::g::loop(), 0);
 }
 
 }  // namespace app

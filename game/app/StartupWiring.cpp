@@ -20,6 +20,7 @@
 #include "lib/file/GFileReport.h"
 #include "lib/file/LoaderFileNodes.h"
 #include "ui/display/FrameDisplayTools.h"
+#include "ui/kit/SystemPointer.h"
 #include "ui/kit/ToolTip.h"
 #include "ui/language/LanguageManage.h"
 

@@ -1,4 +1,5 @@
 #include "game/control/ControlClientVersion.h"
+#include "game/control/ControlLoop.h"
 
 #include "engine/media/WebView.h"
 #include "engine/value/Bind.h"
@@ -120,7 +121,7 @@ void ControlClientVersion::openDownload() {
     return;
   }
   const rt::Status opened =
-      hooks_.openBrowser ? hooks_.openBrowser(downloadUrl_) : rt::WebView::openInSystemBrowser(downloadUrl_);
+      hooks_.openBrowser ? hooks_.openBrowser(downloadUrl_) : rt::WebView::openInSystemBrowser(controlLoop(), downloadUrl_);
   if (!opened.ok()) frame::g::log().pushLog(this, frame::LogType::_ErrorLog, opened.message());
 }
 

@@ -125,7 +125,7 @@ void WebView::check() {
 
 std::shared_ptr<WebView> createWebView() {
   WebView::Hooks hooks;
-  hooks.makeView = [] { return rt::WebView::create(); };
+  hooks.makeView = [] { return rt::WebView::create(controlLoop()); };
   hooks.root = [] { return frame::g::bridge().swfRoot().nativeRef<rt::DisplayObjectContainer>(); };
   return WebView::create(controlLoop(), std::move(hooks));
 }

@@ -1,9 +1,10 @@
 #include "game/handle/Services.h"
 
 #include "engine/tween/TweenManager.h"
+#include "frame/g.h"
 
 namespace handle {
 
-rt::TweenManager& tweens() { return rt::TweenManager::current(); }
+rt::TweenManager& tweens() { return frame::g::tweens(); }
 
 }  // namespace handle

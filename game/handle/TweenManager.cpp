@@ -17,11 +17,11 @@ void TweenManager::runTween(const std::shared_ptr<rt::DisplayObject>& display, d
   rt::TweenVars grow;
   grow.set("x", x - width * (scale - 1) / 2).set("y", y - height * (scale - 1) / 2);
   grow.set("scaleX", scale).set("scaleY", scale);
-  grow.overwrite = rt::Overwrite::None;
+  grow.overwrite = rt::TweenOverwrite::None;
   rt::TweenVars back;
   back.set("x", x).set("y", y).set("scaleX", 1).set("scaleY", 1);
   back.delay = half;
-  back.overwrite = rt::Overwrite::None;
+  back.overwrite = rt::TweenOverwrite::None;
   auto& service = tweens();
   service.to(display, half, std::move(grow));
   service.to(display, half, std::move(back));

@@ -42,6 +42,6 @@ void registerNineRect(std::string_view, double, double, double, double) {}
 
 std::shared_ptr<rt::DisplayObject> nineRect(std::string_view, double, double) { return nullptr; }
 
-rt::TweenManager& tweens() { return rt::TweenManager::current(); }
+rt::TweenManager& tweens() { return frame::g::tweens(); }
 
 }  // namespace view::shell

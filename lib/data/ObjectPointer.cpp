@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Object.h"
 
 namespace lib {
@@ -188,3 +189,5 @@ void ObjectPointer::resetForTesting() {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::ObjectPointer::resetForTesting);

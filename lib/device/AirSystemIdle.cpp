@@ -1,5 +1,6 @@
 #include "lib/device/AirSystemIdle.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/device/KeepAwake.h"
 #include "engine/display/EventDispatcher.h"
 #include "engine/display/MouseEvent.h"
@@ -106,3 +107,5 @@ void AirSystemIdle::resetForTesting() {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::AirSystemIdle::resetForTesting);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Object.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -105,3 +106,5 @@ void IOSNetworkMAC::setExtensionForTesting(Extension e) { extension() = std::mov
 void IOSNetworkMAC::resetForTesting() { extension() = nullptr; }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::IOSNetworkMAC::resetForTesting);

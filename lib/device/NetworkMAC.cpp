@@ -1,5 +1,7 @@
 #include "lib/device/NetworkMAC.h"
 
+#include "engine/base/ClassWideState.h"
+
 #include <algorithm>
 
 namespace lib {
@@ -104,3 +106,5 @@ void NetworkMAC::setInterfacesForTesting(std::optional<std::vector<rt::NetworkIn
 void NetworkMAC::resetForTesting() { source() = Source{}; }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::NetworkMAC::resetForTesting);

@@ -1,5 +1,6 @@
 #include "lib/file/GBitmapData.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/crypto/Md5.h"
 #include "engine/render/ImageDecoder.h"
 #include "frame/event/EventManage.h"
@@ -91,7 +92,7 @@ void GBitmapData::setBodyUseFile(std::shared_ptr<rt::ByteArray> bytes) {
       else if (self->imageCompress == compressBitmap7z) self->sourceByte = internal::compressBody(3, pixels);
     }
     self->dispatchEvent(GFileEvent::create(GFileEvent::BITMAPCOMPLETE, self));
-  });
+  }, frame::g::loop());
 }
 
 std::shared_ptr<CustomByteArray> GBitmapData::getBodyByte() {
@@ -136,3 +137,5 @@ void GBitmapData::setBitmapData(const std::shared_ptr<rt::BitmapData>& source) {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE([] { ::lib::GBitmapData::zipSaveByte = false; });

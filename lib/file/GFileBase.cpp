@@ -1,5 +1,6 @@
 #include "lib/file/GFileBase.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Errors.h"
 #include "lib/file/internal/BodyCodec.h"
 
@@ -158,3 +159,5 @@ void GFileBase::disposeObj() {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::GFileBase::resetForTesting);

@@ -1,5 +1,6 @@
 #include "lib/file/SoftCache.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/CycleCollector.h"
 
 namespace lib {
@@ -80,3 +81,5 @@ void SoftCache::resetForTesting() {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::SoftCache::resetForTesting);

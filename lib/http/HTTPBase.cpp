@@ -1,21 +1,17 @@
 #include "lib/http/HTTPBase.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "lib/http/internal/HttpService.h"
+#include "lib/http/internal/Request.h"
 
 namespace lib {
 namespace {
 
-std::vector<std::shared_ptr<HTTPBase>>& registry() {
-  static std::vector<std::shared_ptr<HTTPBase>> requests;
-  return requests;
-}
+using Registry = internal::RequestRegistry<HTTPBase>;
 
 }  // namespace
 
@@ -37,8 +33,7 @@ void HTTPBase::log(const std::string& text) const {
 void HTTPBase::reLoad(std::string newUrl, rt::Function complete, bool isCache, std::shared_ptr<rt::Object> vars,
                       bool isPost, bool destroyAfter, rt::Function error) {
   auto self = sharedAs(this);
-  auto& requests = registry();
-  if (std::find(requests.begin(), requests.end(), self) == requests.end()) requests.push_back(self);
+  Registry::add(self);
   url = std::move(newUrl);
   variables = std::move(vars);
   completeMethod = std::move(complete);
@@ -47,35 +42,19 @@ void HTTPBase::reLoad(std::string newUrl, rt::Function complete, bool isCache, s
   isComplete = false;
   transfer_.reset();
 
-  rt::HttpHandlers on;
-  std::weak_ptr<HTTPBase> weak = self;
-  on.onStatus = [weak](const rt::HttpStatus& status) {
-    if (auto s = weak.lock()) {
-      HTTPEvent e{"httpStatus", status.code, {}, status.url};
-      s->log("HTTPBase httpStatusHandler : " + e.toString());
-    }
-  };
-  on.onProgress = [weak](uint64_t loaded, uint64_t total) {
-    if (auto s = weak.lock())
-      s->log("HTTPBase 下载中 : 总大小:" + std::to_string(total) + " 剩余大小:" + std::to_string(loaded));
-  };
-  on.onComplete = [weak](const rt::HttpResponse& response) {
-    if (auto s = weak.lock()) s->onComplete(response.text(), response.status, response.url);
-  };
-  on.onError = [weak](const rt::HttpError& e) {
-    if (auto s = weak.lock()) s->onError(static_cast<int>(e.kind), e.status, e.message);
-  };
-  rt::HttpRequest request = internal::buildRequest(url, variables, isCache, isPost);
-  log("HTTPBase 打开连接 : " + url);
-  transfer_ = internal::httpClient().load(std::move(request), std::move(on));
+  transfer_ = internal::RequestLoad::start(self, "HTTPBase", internal::buildRequest(url, variables, isCache, isPost));
 }
 
-void HTTPBase::onComplete(const std::string& text, int status, const std::string& answeredUrl) {
+void HTTPBase::onProgress(uint64_t loaded, uint64_t total) {
+  log("HTTPBase 下载中 : 总大小:" + std::to_string(total) + " 剩余大小:" + std::to_string(loaded));
+}
+
+void HTTPBase::onComplete(const rt::HttpResponse& response) {
   auto keep = sharedAs(this);
   transfer_.release();
   isComplete = true;
-  event = HTTPEvent{"complete", status, {}, answeredUrl};
-  data = text;
+  event = HTTPEvent{"complete", response.status, {}, response.url};
+  data = response.text();
   log("HTTPBase 完成 : " + event.toString());
   if (completeMethod) {
     // Cleared first, so that it runs once per load.
@@ -86,22 +65,17 @@ void HTTPBase::onComplete(const std::string& text, int status, const std::string
   if (completeDestroy && !transfer_.active()) destroyHttp(keep);
 }
 
-void HTTPBase::onError(int kind, int status, const std::string& message) {
+void HTTPBase::onError(const rt::HttpError& error) {
   auto keep = sharedAs(this);
   transfer_.release();
-  const bool security = kind == static_cast<int>(rt::HttpErrorKind::Security);
-  event = HTTPEvent{security ? "securityError" : "ioError", status, message, url};
+  event = HTTPEvent::fromError(error, url);
   frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
-                          (security ? "HTTPBase 沙箱错误 : " : "HTTPBase IO错误 : ") + url + " : " + event.toString());
+                          (event.isSecurityError() ? "HTTPBase 沙箱错误 : " : "HTTPBase IO错误 : ") + url + " : " + event.toString());
   if (errorMethod) errorMethod.call(keep);
   if (!transfer_.active()) destroyHttp(keep);  // unless the callback started a new load on it
 }
 
-std::shared_ptr<HTTPBase> HTTPBase::getHttp(std::string_view url) {
-  for (const auto& r : registry())
-    if (r->url == url) return r;
-  return nullptr;
-}
+std::shared_ptr<HTTPBase> HTTPBase::getHttp(std::string_view url) { return Registry::find(url); }
 
 void HTTPBase::destroyHttp(const std::shared_ptr<HTTPBase>& request) {
   if (!request) return;
@@ -112,9 +86,14 @@ void HTTPBase::destroyHttp(const std::shared_ptr<HTTPBase>& request) {
   request->transfer_.reset();
   request->isComplete = false;
   request->data.clear();
-  std::erase(registry(), request);
+  Registry::remove(request);
 }
 
-size_t HTTPBase::registeredCount() { return registry().size(); }
+size_t HTTPBase::registeredCount() { return Registry::size(); }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE([] {
+  lib::internal::RequestRegistry<lib::HTTPBase>::releaseAll();
+  lib::HTTPBase::config_isLog = true;
+});

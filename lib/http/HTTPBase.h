@@ -10,6 +10,7 @@
 //
 // Callbacks receive the request itself and run on the frame loop, never inside create() or reLoad().
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,16 @@
 #include "engine/value/Object.h"
 #include "lib/http/HTTPEvent.h"
 
+namespace rt {
+struct HttpError;
+struct HttpResponse;
+}  // namespace rt
+
 namespace lib {
+
+namespace internal {
+struct RequestLoad;
+}
 
 class HTTPBase : public rt::NativeObject {
   RT_CLASS(HTTPBase, rt::NativeObject, "cn.zuv.data.HTTPBase")
@@ -56,8 +66,10 @@ class HTTPBase : public rt::NativeObject {
   bool loading() const { return transfer_.active(); }
 
  private:
-  void onComplete(const std::string& text, int status, const std::string& answeredUrl);
-  void onError(int kind, int status, const std::string& message);
+  friend struct internal::RequestLoad;
+  void onProgress(uint64_t loaded, uint64_t total);
+  void onComplete(const rt::HttpResponse& response);
+  void onError(const rt::HttpError& error);
   void log(const std::string& text) const;
 
   rt::Subscription transfer_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/value/Bind.h"
 #include "frame/g.h"
@@ -97,7 +98,7 @@ std::shared_ptr<HTTPMinBitmapData> HTTPMinBitmapData::create(std::string url,
         complete(*s);
       }
       s->bitmapData.reset();
-    });
+    }, frame::g::loop());
   };
   on.onError = [s = request](const rt::HttpError&) {
     s->transfer_.release();
@@ -106,8 +107,11 @@ std::shared_ptr<HTTPMinBitmapData> HTTPMinBitmapData::create(std::string url,
   };
   rt::HttpRequest httpRequest;
   httpRequest.url = std::move(url);
-  request->transfer_ = internal::httpClient().load(std::move(httpRequest), std::move(on));
+  request->transfer_ = frame::g::http().load(std::move(httpRequest), std::move(on));
   return request;
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::HTTPBitmapData::resetForTesting);
+RT_CLASS_WIDE_STATE([] { ::lib::HTTPBitmapData::config_isLog = true; });

@@ -1,21 +1,18 @@
 #include "lib/http/HTTPByte.h"
 
 #include <algorithm>
-#include <vector>
-
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "lib/http/internal/HttpService.h"
+#include "lib/http/internal/Request.h"
 
 namespace lib {
 namespace {
 
-std::vector<std::shared_ptr<HTTPByte>>& registry() {
-  static std::vector<std::shared_ptr<HTTPByte>> requests;
-  return requests;
-}
+using Registry = internal::RequestRegistry<HTTPByte>;
 
 int32_t clampCount(uint64_t n) { return static_cast<int32_t>(std::min<uint64_t>(n, INT32_MAX)); }
 
@@ -39,8 +36,7 @@ void HTTPByte::log(const std::string& text) const {
 void HTTPByte::reLoad(std::string newUrl, rt::Function complete, rt::Function loading, bool isCache,
                       std::shared_ptr<rt::Object> vars, bool isPost, bool destroyAfter, rt::Function error) {
   auto self = sharedAs(this);
-  auto& requests = registry();
-  if (std::find(requests.begin(), requests.end(), self) == requests.end()) requests.push_back(self);
+  Registry::add(self);
   url = std::move(newUrl);
   variables = std::move(vars);
   completeMethod = std::move(complete);
@@ -51,24 +47,9 @@ void HTTPByte::reLoad(std::string newUrl, rt::Function complete, rt::Function lo
   previousLoaded_ = 0;
   transfer_.reset();
 
-  rt::HttpHandlers on;
-  std::weak_ptr<HTTPByte> weak = self;
-  on.onStatus = [weak](const rt::HttpStatus& status) {
-    if (auto s = weak.lock()) s->log("HTTPByte httpStatusHandler : " + HTTPEvent{"httpStatus", status.code, {}, status.url}.toString());
-  };
-  on.onProgress = [weak](uint64_t loaded, uint64_t total) {
-    if (auto s = weak.lock()) s->onProgress(loaded, total);
-  };
-  on.onComplete = [weak](const rt::HttpResponse& response) {
-    if (auto s = weak.lock()) s->onComplete(response.body, response.status, response.url);
-  };
-  on.onError = [weak](const rt::HttpError& e) {
-    if (auto s = weak.lock()) s->onError(e.kind == rt::HttpErrorKind::Security, e.status, e.message);
-  };
   rt::HttpRequest request = internal::buildRequest(url, variables, isCache, isPost);
   request.contentType = "application/octet-stream";
-  log("HTTPByte 打开连接 : " + url);
-  transfer_ = internal::httpClient().load(std::move(request), std::move(on));
+  transfer_ = internal::RequestLoad::start(self, "HTTPByte", std::move(request));
 }
 
 void HTTPByte::onProgress(uint64_t loaded, uint64_t total) {
@@ -80,33 +61,29 @@ void HTTPByte::onProgress(uint64_t loaded, uint64_t total) {
   if (loadingMethod) loadingMethod.call(sharedAs(this));
 }
 
-void HTTPByte::onComplete(const rt::HttpBytes& body, int status, const std::string& answeredUrl) {
+void HTTPByte::onComplete(const rt::HttpResponse& response) {
   auto keep = sharedAs(this);
   transfer_.release();
-  event = HTTPEvent{"complete", status, {}, answeredUrl};
+  event = HTTPEvent{"complete", response.status, {}, response.url};
   isComplete = true;
-  data = rt::ByteArray::create(body);
+  data = rt::ByteArray::create(response.body);
   data->setPosition(0);
   log("HTTPByte 完成 : " + event.toString());
   if (completeMethod) completeMethod.call(keep);
   if (completeDestroy && !transfer_.active()) destroyHttp(keep);
 }
 
-void HTTPByte::onError(bool security, int status, const std::string& message) {
+void HTTPByte::onError(const rt::HttpError& error) {
   auto keep = sharedAs(this);
   transfer_.release();
-  event = HTTPEvent{security ? "securityError" : "ioError", status, message, url};
+  event = HTTPEvent::fromError(error, url);
   frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
-                          "HTTPByte url : " + url + (security ? " 沙箱错误 : " : " IO错误 : ") + event.toString());
+                          "HTTPByte url : " + url + (event.isSecurityError() ? " 沙箱错误 : " : " IO错误 : ") + event.toString());
   if (errorMethod) errorMethod.call(keep);
   if (!transfer_.active()) destroyHttp(keep);
 }
 
-std::shared_ptr<HTTPByte> HTTPByte::getHttp(std::string_view url) {
-  for (const auto& r : registry())
-    if (r->url == url) return r;
-  return nullptr;
-}
+std::shared_ptr<HTTPByte> HTTPByte::getHttp(std::string_view url) { return Registry::find(url); }
 
 void HTTPByte::destroyHttp(const std::shared_ptr<HTTPByte>& request) {
   if (!request) return;
@@ -118,9 +95,14 @@ void HTTPByte::destroyHttp(const std::shared_ptr<HTTPByte>& request) {
   request->transfer_.reset();
   request->isComplete = false;
   request->data.reset();
-  std::erase(registry(), request);
+  Registry::remove(request);
 }
 
-size_t HTTPByte::registeredCount() { return registry().size(); }
+size_t HTTPByte::registeredCount() { return Registry::size(); }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE([] {
+  lib::internal::RequestRegistry<lib::HTTPByte>::releaseAll();
+  lib::HTTPByte::config_isLog = true;
+});

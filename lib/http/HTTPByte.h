@@ -20,7 +20,16 @@
 #include "engine/value/Object.h"
 #include "lib/http/HTTPEvent.h"
 
+namespace rt {
+struct HttpError;
+struct HttpResponse;
+}  // namespace rt
+
 namespace lib {
+
+namespace internal {
+struct RequestLoad;
+}
 
 class HTTPByte : public rt::NativeObject {
   RT_CLASS(HTTPByte, rt::NativeObject, "cn.zuv.data.HTTPByte")
@@ -57,9 +66,10 @@ class HTTPByte : public rt::NativeObject {
   int32_t bytesTotal = 0;
 
  private:
+  friend struct internal::RequestLoad;
   void onProgress(uint64_t loaded, uint64_t total);
-  void onComplete(const std::vector<uint8_t>& body, int status, const std::string& answeredUrl);
-  void onError(bool security, int status, const std::string& message);
+  void onComplete(const rt::HttpResponse& response);
+  void onError(const rt::HttpError& error);
   void log(const std::string& text) const;
 
   int32_t previousLoaded_ = 0;

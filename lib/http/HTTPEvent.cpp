@@ -1,5 +1,7 @@
 #include "lib/http/HTTPEvent.h"
 
+#include "engine/http/HttpClient.h"
+
 namespace lib {
 
 std::string HTTPEvent::toString() const {
@@ -12,6 +14,11 @@ std::string HTTPEvent::toString() const {
   if (status != 0 || type == "httpStatus") out += " status=" + std::to_string(status);
   if (!text.empty()) out += " text=\"" + text + "\"";
   return out + "]";
+}
+
+HTTPEvent HTTPEvent::fromError(const rt::HttpError& error, const std::string& url) {
+  const bool security = error.kind == rt::HttpErrorKind::Security;
+  return HTTPEvent{security ? "securityError" : "ioError", error.status, error.message, url};
 }
 
 }  // namespace lib

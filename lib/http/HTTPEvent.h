@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace rt {
+struct HttpError;
+}
+
 namespace lib {
 
 struct HTTPEvent {
@@ -14,6 +18,10 @@ struct HTTPEvent {
 
   // "[Event type="complete" ...]" in the runtime's event text form.
   std::string toString() const;
+  bool isSecurityError() const { return type == "securityError"; }
+
+  // The "securityError" or "ioError" event of a failed load of `url`.
+  static HTTPEvent fromError(const rt::HttpError& error, const std::string& url);
 };
 
 }  // namespace lib

@@ -1,5 +1,6 @@
 #include "lib/http/HTTPLoader.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/value/Bind.h"
 #include "frame/g.h"
@@ -49,7 +50,7 @@ void HTTPLoader::start() {
       const rt::Function complete = std::move(s->completeMethod);
       s->completeMethod = s->errorMethod = rt::Function();
       if (complete) complete.call(s);
-    });
+    }, frame::g::loop());
   };
   on.onError = [this, self](const rt::HttpError& e) {
     transfer_.release();
@@ -57,7 +58,7 @@ void HTTPLoader::start() {
   };
   rt::HttpRequest request;
   request.url = url;
-  transfer_ = internal::httpClient().load(std::move(request), std::move(on));
+  transfer_ = frame::g::http().load(std::move(request), std::move(on));
 }
 
 void HTTPLoader::fail(bool security, int status, const std::string& message) {
@@ -80,3 +81,5 @@ void HTTPLoader::unload() {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE([] { ::lib::HTTPLoader::config_isLog = true; });

@@ -132,7 +132,7 @@ void ForeverSocket::close() {
   old->close();
   if (socket == old) socket.reset();
   // We may be inside one of its handlers: let it go on a later turn.
-  rt::FrameLoop::current().post([old] {});
+  frame::g::loop().post([old] {});
 }
 
 void ForeverSocket::flush(CustomByteArray& bytes) {

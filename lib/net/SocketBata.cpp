@@ -2,6 +2,7 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/value/Errors.h"
+#include "frame/g.h"
 
 namespace lib {
 
@@ -11,7 +12,7 @@ std::shared_ptr<SocketBata> SocketBata::create(std::string host, int32_t port) {
   return socket;
 }
 
-SocketBata::SocketBata() : socket_(rt::FrameLoop::current()) {
+SocketBata::SocketBata() : socket_(frame::g::loop()) {
   in_.setEndian(endian_);
   socket_.setEndian(endian_);
   rt::SocketHandlers on;

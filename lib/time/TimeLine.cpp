@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -80,3 +81,5 @@ void TimeLine::tick() {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE([] { ::lib::TimeLine::globalSpeed = 1; ::lib::TimeLine::useSuperEnterFrame = true; });

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -91,3 +92,6 @@ void TimePointRun::resetForTesting() {
 }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::TimePointRun::resetForTesting);
+RT_CLASS_WIDE_STATE([] { ::lib::TimePointRun::useSuperEnterFrame = true; });

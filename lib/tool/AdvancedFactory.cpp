@@ -1,5 +1,7 @@
 #include "lib/tool/AdvancedFactory.h"
 
+#include "engine/base/ClassWideState.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
@@ -80,3 +82,5 @@ bool AdvancedFactory::hasPoolOf(std::type_index type) { return pools().count(typ
 void AdvancedFactory::resetForTesting() { pools().clear(); }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::AdvancedFactory::resetForTesting);

@@ -1,5 +1,7 @@
 #include "lib/util/StringReplace.h"
 
+#include "engine/base/ClassWideState.h"
+
 namespace lib {
 
 std::string StringReplace::mateUseStr(std::string text, std::string_view pattern, std::string_view replacement) {
@@ -74,3 +76,5 @@ const std::vector<std::string>& RegExpStr::words() { return bannedWords(); }
 void RegExpStr::resetForTesting() { bannedWords().clear(); }
 
 }  // namespace lib
+
+RT_CLASS_WIDE_STATE(::lib::RegExpStr::resetForTesting);

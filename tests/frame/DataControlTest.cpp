@@ -56,7 +56,7 @@ TEST_F(DataControlTest, PacketsTravelEncipheredAndAreReassembledAcrossReads) {
   // The same packet back, split inside its header, then two packets in one piece.
   const std::string packet = head + body;
   ASSERT_TRUE(peer.send(packet.substr(0, 10)));
-  rt::testing::pumpFor(loop(), 3);
+  rt::testing::drain(loop(), 3);
   ASSERT_TRUE(peer.send(packet.substr(10)));
   ASSERT_TRUE(peer.send(packet + packet));
   ASSERT_TRUE(rt::testing::pumpUntil(loop(), [&] { return received.size() == 3; }));

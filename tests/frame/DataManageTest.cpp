@@ -73,7 +73,7 @@ TEST_F(DataManageTest, AnnouncesItselfThenAnswersLogAndObjectRequests) {
   // A request split over two arrivals is handled once whole; GetSysLog always answers.
   const std::string split = frameOf(request(4));
   ASSERT_TRUE(peer.send(split.substr(0, 3)));
-  rt::testing::pumpFor(loop(), 3);
+  rt::testing::drain(loop(), 3);
   ASSERT_TRUE(peer.send(split.substr(3) + frameOf(request(4))));
   EXPECT_EQ(readMessage(peer).asObject()->get("cmd").toInt32(), 4);
   EXPECT_EQ(readMessage(peer).asObject()->get("cmd").toInt32(), 4);

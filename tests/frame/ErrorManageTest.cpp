@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/system/Status.h"
 #include "tests/engine/http/TestHttpServer.h"
+#include "tests/engine/net/Loopback.h"
 #include "tests/support/FrameTest.h"
 
 namespace frame {
@@ -19,16 +18,15 @@ namespace {
 class ErrorManageTest : public testing::FrameTest {
  protected:
   ErrorManage& errors() { return g::status().error(); }
-  // Runs frames until nothing is in flight, for at most a few seconds of real time.
+  // Runs frames until nothing is in flight (the posts go to a loopback server).
   void drain() {
-    for (int i = 0; i < 500 && errors().inFlight() > 0; ++i) {
-      loop().runFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    rt::testing::pumpUntil(loop(), [&] { return errors().inFlight() == 0; });
   }
 };
 
 TEST_F(ErrorManageTest, SameDetailIsPostedOnceAndAfterSuccessOnly) {
+  expectErrorLine("框架 Error 模块 详细 :");
+  expectErrorLine("框架 Error 模块 ID   : 8888 Name : 自定义 信息 : 自定义");
   std::vector<std::string> bodies;
   std::mutex mutex;
   rt::testing::TestHttpServer server([&](const auto& request, auto& connection) {
@@ -58,6 +56,9 @@ TEST_F(ErrorManageTest, SameDetailIsPostedOnceAndAfterSuccessOnly) {
 }
 
 TEST_F(ErrorManageTest, AFailedPostDoesNotCountAsPosted) {
+  expectErrorLine("框架 Error 模块 详细 :");
+  expectErrorLine("框架 Error 模块 ID   : 8888 Name : 自定义 信息 : 自定义");
+  expectErrorLine("框架 Error IO错误 : status 500 from http://");
   int calls = 0;
   rt::testing::TestHttpServer server([&](const auto&, auto& connection) {
     ++calls;
@@ -76,6 +77,8 @@ TEST_F(ErrorManageTest, AFailedPostDoesNotCountAsPosted) {
 }
 
 TEST_F(ErrorManageTest, PostingOffOnlyLogsAndOnlyWebEndpointsAreAccepted) {
+  expectErrorLine("框架 Error 模块 详细 :");
+  expectErrorLine("框架 Error 模块 ID   : 8888 Name : 自定义 信息 : 自定义");
   errors().addPushServer("file:///tmp/x", "message");
   errors().sendInfo("d");
   EXPECT_EQ(errors().inFlight(), 0u);
@@ -87,6 +90,8 @@ TEST_F(ErrorManageTest, PostingOffOnlyLogsAndOnlyWebEndpointsAreAccepted) {
 }
 
 TEST_F(ErrorManageTest, StartNeedsTheRootAndThenCatchesLoopErrors) {
+  expectErrorLine("框架 Error 模块 详细 :");
+  expectErrorLine("框架 Error 模块 ID   :  Name : Error 信息 : escaped");
   errors().start();
   EXPECT_TRUE(logged("开始错误监控出错, 必须先要设置 g.bridge.swfRoot"));
   g::bridge().setSwfRoot(rt::Object::create());

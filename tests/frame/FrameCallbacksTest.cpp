@@ -28,6 +28,7 @@ TEST_F(FrameCallbacksTest, PerFrameWalkSeesRemovalsAtOnceAndAdditionsNextFrame) 
 }
 
 TEST_F(FrameCallbacksTest, MissingCallbacksAreRefusedWithTheirLines) {
+  expectErrorLine("添加的FPS不能为 0 FPS!");
   g::event().addEnterFrame(rt::Function());
   g::event().addSuperEnterFrame(rt::Function());
   g::event().addFPSEnterFrame(0, rt::makeFunction([] {}));

@@ -15,7 +15,7 @@ namespace {
 
 class KeyManageTest : public testing::FrameTest {
  protected:
-  KeyManageTest() : stage_(rt::Stage::create(640, 1136)), root_(rt::Sprite::create()) {
+  KeyManageTest() : stage_(rt::Stage::create(loop(), 640, 1136)), root_(rt::Sprite::create()) {
     stage_->addChild(root_);
     g::bridge().setSwfRoot(root_);
   }

@@ -169,6 +169,7 @@ namespace frame {
 namespace {
 
 TEST_F(ObjBridgeTest, DisplayToolsNeedARootAndAnInstaller) {
+  expectErrorLine("请先设置g.bridge.swfRoot");
   EXPECT_EQ(g::tool().display.groupNameInRoot("a.b"), nullptr);
   EXPECT_TRUE(logged("请先设置g.bridge.swfRoot"));
   EXPECT_FALSE(g::tool().display.installed());

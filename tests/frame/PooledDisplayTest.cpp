@@ -18,6 +18,7 @@ TEST_F(PooledDisplayTest, AGivenBackBitmapTouchedAgainLeavesThePool) {
   a->recover();
   EXPECT_TRUE(a->inPool());
   a->setBitmapData(rt::BitmapData::create(2, 2));  // its former user touches it
+  EXPECT_FALSE(a->inPool());
   auto next = FBitmap::instance();
   EXPECT_NE(next, a);
 }

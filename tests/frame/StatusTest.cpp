@@ -65,6 +65,7 @@ TEST_F(StatusTest, QueuedJobsRunInOrderWithinTheBudget) {
 }
 
 TEST_F(StatusTest, AtLeastOneCallPerFrameAndFailuresAreLogged) {
+  expectErrorLine("线程出错 ID:0 名字:Error 信息:boom");
   setRoot();
   queue().reFrameRate(24, 1);  // 0 ms budget
   int calls = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/services/Services.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "lib/file/GFileBase.h"
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t before = rt::liveContainerCount();
   {
     rt::FrameLoop loop(std::make_shared<rt::ManualClock>());  // pictures decode on the loop
+    rt::Services services(loop);
+    frame::g::attach(&services);
     std::shared_ptr<lib::GFileBase> node;
     switch (data[0] % 3) {
       case 0: node = lib::GFileBase::create(); break;
@@ -36,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     node->dispose();
     loop.runFrame();
+    frame::g::attach(nullptr);
   }
   lib::SoftCache::collect();
   fuzz::expectNoContainersBeyond(before);

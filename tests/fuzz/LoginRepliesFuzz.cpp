@@ -9,6 +9,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/services/Services.h"
 #include "engine/value/Bind.h"
 #include "engine/value/NativeObject.h"
 #include "frame/event/EventManage.h"
@@ -27,9 +28,10 @@ namespace {
 struct Owner : rt::NativeObject {};
 
 struct Harness {
-  Harness() : clock(std::make_shared<rt::ManualClock>()), loop(clock) {}
+  Harness() : clock(std::make_shared<rt::ManualClock>()), loop(clock), services(loop) {}
   std::shared_ptr<rt::ManualClock> clock;
   rt::FrameLoop loop;
+  rt::Services services;
 };
 
 }  // namespace
@@ -38,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Harness harness;
   if (size == 0) return 0;
   frame::g::resetForTesting();
+  frame::g::attach(&harness.services);
   app::AllData::resetForTesting();
   handle::LoginManager::resetForTesting();
   handle::ZoneGroupManager::resetForTesting();

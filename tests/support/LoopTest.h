@@ -1,6 +1,7 @@
 #pragma once
 // A GoogleTest fixture with a manual clock and a frame loop on it. Time moves only through advance(),
-// stepFrames() and runUntilIdle(); nothing waits on the wall clock.
+// stepFrames() and runUntilIdle(); nothing waits on the wall clock. Class-wide state is reset before and
+// after each test.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,14 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 
 namespace rt::testing {
 
 class LoopTest : public ::testing::Test {
  protected:
-  LoopTest() : clock_(std::make_shared<ManualClock>()), loop_(clock_) {}
+  LoopTest() : clock_(std::make_shared<ManualClock>()), loop_(clock_) { resetClassWideState(); }
+  ~LoopTest() override { resetClassWideState(); }
 
   ManualClock& clock() { return *clock_; }
   FrameLoop& loop() { return loop_; }

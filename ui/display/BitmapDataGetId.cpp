@@ -1,5 +1,6 @@
 #include "ui/display/BitmapDataGetId.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/crypto/Crc32.h"
 #include "engine/crypto/Md5.h"
 
@@ -16,3 +17,5 @@ uint32_t BitmapDataGetId::getCRC32(const rt::BitmapData& data) { return rt::crc3
 std::string BitmapDataGetId::getMD5(const rt::BitmapData& data) { return rt::md5Hex(data.getPixels(data.rect())); }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE([] { ::ui::BitmapDataGetId::useCRC = false; });

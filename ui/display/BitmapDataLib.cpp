@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "ui/display/BitmapDataGetId.h"
 
 namespace ui {
@@ -51,3 +52,5 @@ std::string BitmapDataLib::getID(const std::shared_ptr<rt::BitmapData>& bitmapDa
 void BitmapDataLib::resetForTesting() { entries().clear(); }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE(::ui::BitmapDataLib::resetForTesting);

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/base/ClassWideState.h"
 #include "ui/display/GetBitmapData.h"
 
 namespace ui {
@@ -37,3 +38,5 @@ std::shared_ptr<BitmapDataItem> BitmapDisplayLib::getBitmap(const DisplaySource&
 void BitmapDisplayLib::resetForTesting() { tables().clear(); }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE(::ui::BitmapDisplayLib::resetForTesting);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/display/MovieClip.h"
 #include "ui/display/GetBitmapData.h"
 
@@ -34,3 +35,5 @@ std::shared_ptr<BitmapMovieData> BitmapMovieLib::getBitmap(const DisplaySource& 
 void BitmapMovieLib::resetForTesting() { table().clear(); }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE(::ui::BitmapMovieLib::resetForTesting);

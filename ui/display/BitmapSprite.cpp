@@ -1,21 +1,12 @@
 #include "ui/display/BitmapSprite.h"
 
 #include "engine/display/DisplayObjectContainer.h"
-#include "frame/factory/FactoryLib.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "ui/display/BitmapDisplayLib.h"
 #include "ui/display/FBitmapReset.h"
 
 namespace ui {
-namespace {
-
-frame::FactoryLib& pool() {
-  static frame::FactoryLib lib(40);
-  return lib;
-}
-
-}  // namespace
 
 std::shared_ptr<BitmapSprite> BitmapSprite::create(const DisplaySource& displayOrClass, bool saveThis, double scale,
                                                    bool smoothing, std::string_view quality, bool pushInLib) {
@@ -29,9 +20,8 @@ std::shared_ptr<BitmapSprite> BitmapSprite::create(const DisplaySource& displayO
 }
 
 std::shared_ptr<BitmapSprite> BitmapSprite::instance(const std::shared_ptr<BitmapDataItem>& info) {
-  auto sprite = pool().instanceAs<BitmapSprite>();
+  auto sprite = takePooled();
   if (!sprite) sprite = std::shared_ptr<BitmapSprite>(new BitmapSprite());
-  sprite->inPool_ = false;
   if (info) sprite->setDataItem(info);
   return sprite;
 }
@@ -43,23 +33,13 @@ void BitmapSprite::clear(const std::shared_ptr<BitmapSprite>& o) {
 }
 
 void BitmapSprite::recover(const std::shared_ptr<BitmapSprite>& o) {
-  if (!o || o->inPool_) return;
+  if (!o || o->inPool()) return;
   clear(o);
-  o->inPool_ = true;
-  pool().recover(o);
-}
-
-uint32_t BitmapSprite::__m() { return pool().length(); }
-void BitmapSprite::set__m(uint32_t capacity) { pool().setLength(capacity); }
-
-void BitmapSprite::guard() {
-  if (!inPool_) return;
-  inPool_ = false;
-  pool().del(sharedAs(this));
+  putPooled(o);
 }
 
 void BitmapSprite::setDataItem(const std::shared_ptr<BitmapDataItem>& info) {
-  guard();
+  leavePool();
   const double px = item_ ? x() : 0, py = item_ ? y() : 0;
   item_ = info;
   setBitmapData(item_ ? item_->bitmapData() : nullptr);
@@ -68,29 +48,29 @@ void BitmapSprite::setDataItem(const std::shared_ptr<BitmapDataItem>& info) {
 }
 
 double BitmapSprite::x() {
-  guard();
+  leavePool();
   return item_ ? rt::Bitmap::x() - item_->x * rt::Bitmap::scaleX() : rt::Bitmap::x();
 }
 double BitmapSprite::y() {
-  guard();
+  leavePool();
   return item_ ? rt::Bitmap::y() - item_->y * rt::Bitmap::scaleY() : rt::Bitmap::y();
 }
 void BitmapSprite::setX(double v) {
-  guard();
+  leavePool();
   const double own = item_ ? v + item_->x * rt::Bitmap::scaleX() : v;
   if (own != rt::Bitmap::x()) rt::Bitmap::setX(own);
 }
 void BitmapSprite::setY(double v) {
-  guard();
+  leavePool();
   const double own = item_ ? v + item_->y * rt::Bitmap::scaleY() : v;
   if (own != rt::Bitmap::y()) rt::Bitmap::setY(own);
 }
 double BitmapSprite::scaleX() {
-  guard();
+  leavePool();
   return rt::Bitmap::scaleX();
 }
 double BitmapSprite::scaleY() {
-  guard();
+  leavePool();
   return rt::Bitmap::scaleY();
 }
 void BitmapSprite::setScaleX(double v) {
@@ -104,11 +84,11 @@ void BitmapSprite::setScaleY(double v) {
   setY(keep);
 }
 double BitmapSprite::rotation() {
-  guard();
+  leavePool();
   return rt::Bitmap::rotation();
 }
 void BitmapSprite::setRotation(double v) {
-  guard();
+  leavePool();
   rt::Bitmap::setRotation(v);
 }
 

@@ -15,12 +15,13 @@
 
 #include "engine/display/Bitmap.h"
 #include "frame/factory/IFactory.h"
+#include "frame/factory/PoolOf.h"
 #include "ui/display/BitmapPools.h"
 #include "ui/display/DisplaySource.h"
 
 namespace ui {
 
-class BitmapSprite : public rt::Bitmap, public frame::IFactory {
+class BitmapSprite : public rt::Bitmap, public frame::IFactory, public frame::PoolOf<BitmapSprite, 40> {
   RT_CLASS(BitmapSprite, rt::Bitmap, "cn.zuv.display.speed.BitmapSprite")
 
  public:
@@ -31,8 +32,6 @@ class BitmapSprite : public rt::Bitmap, public frame::IFactory {
   static std::shared_ptr<BitmapSprite> instance(const std::shared_ptr<BitmapDataItem>& info = nullptr);
   static void recover(const std::shared_ptr<BitmapSprite>& o);
   static void clear(const std::shared_ptr<BitmapSprite>& o);
-  static uint32_t __m();
-  static void set__m(uint32_t capacity);
 
   void setDataItem(const std::shared_ptr<BitmapDataItem>& info);
   const std::shared_ptr<BitmapDataItem>& item() const { return item_; }
@@ -50,7 +49,6 @@ class BitmapSprite : public rt::Bitmap, public frame::IFactory {
   // The shown item's offset; 0 without one.
   double shiftingX() const { return item_ ? item_->x : 0; }
   double shiftingY() const { return item_ ? item_->y : 0; }
-  bool inPool() const { return inPool_; }
 
   void recover() override;
   void dispose() override;
@@ -59,10 +57,7 @@ class BitmapSprite : public rt::Bitmap, public frame::IFactory {
   BitmapSprite() : rt::Bitmap(rt::PixelSnapping::Auto, false) {}
 
  private:
-  void guard();
-
   std::shared_ptr<BitmapDataItem> item_;
-  bool inPool_ = false;  // __l
 };
 
 }  // namespace ui

@@ -1,24 +1,14 @@
 #include "ui/display/BitmapText.h"
 
 #include "engine/display/DisplayObjectContainer.h"
-#include "frame/factory/FactoryLib.h"
 #include "ui/display/FBitmapReset.h"
 
 namespace ui {
-namespace {
-
-frame::FactoryLib& pool() {
-  static frame::FactoryLib lib(40);
-  return lib;
-}
-
-}  // namespace
 
 std::shared_ptr<BitmapText> BitmapText::instance(std::shared_ptr<rt::BitmapData> bitmapData,
                                                  rt::PixelSnapping pixelSnapping, bool smoothing) {
-  auto t = pool().instanceAs<BitmapText>();
+  auto t = takePooled();
   if (!t) t = std::shared_ptr<BitmapText>(new BitmapText(pixelSnapping, smoothing));
-  t->inPool_ = false;
   t->rt::Bitmap::setBitmapData(std::move(bitmapData));
   t->setPixelSnapping(pixelSnapping);
   t->setSmoothing(smoothing);
@@ -30,28 +20,18 @@ void BitmapText::clear(const std::shared_ptr<BitmapText>& o) {
 }
 
 void BitmapText::recover(const std::shared_ptr<BitmapText>& o) {
-  if (!o || o->inPool_) return;
+  if (!o || o->inPool()) return;
   clear(o);
-  o->inPool_ = true;
-  pool().recover(o);
-}
-
-uint32_t BitmapText::__m() { return pool().length(); }
-void BitmapText::set__m(uint32_t capacity) { pool().setLength(capacity); }
-
-void BitmapText::guard() {
-  if (!inPool_) return;
-  inPool_ = false;
-  pool().del(sharedAs(this));
+  putPooled(o);
 }
 
 const std::shared_ptr<rt::BitmapData>& BitmapText::bitmapData() {
-  guard();
+  leavePool();
   return rt::Bitmap::bitmapData();
 }
 
 void BitmapText::setBitmapData(std::shared_ptr<rt::BitmapData> data) {
-  guard();
+  leavePool();
   rt::Bitmap::setBitmapData(std::move(data));
 }
 

@@ -7,10 +7,11 @@
 
 #include "engine/display/Bitmap.h"
 #include "frame/factory/IFactory.h"
+#include "frame/factory/PoolOf.h"
 
 namespace ui {
 
-class BitmapText : public rt::Bitmap, public frame::IFactory {
+class BitmapText : public rt::Bitmap, public frame::IFactory, public frame::PoolOf<BitmapText, 40> {
   RT_CLASS(BitmapText, rt::Bitmap, "cn.zuv.display.speed.BitmapText")
 
  public:
@@ -19,24 +20,17 @@ class BitmapText : public rt::Bitmap, public frame::IFactory {
                                               bool smoothing = false);
   static void recover(const std::shared_ptr<BitmapText>& o);
   static void clear(const std::shared_ptr<BitmapText>& o);
-  static uint32_t __m();
-  static void set__m(uint32_t capacity);
 
   const std::shared_ptr<rt::BitmapData>& bitmapData();
   void setBitmapData(std::shared_ptr<rt::BitmapData> data);
   // On top of its container's children; nothing without a container.
   void indexTop();
-  bool inPool() const { return inPool_; }
 
   void recover() override;
   void dispose() override;
 
  protected:
   BitmapText(rt::PixelSnapping snapping, bool smoothing) : rt::Bitmap(snapping, smoothing) {}
-
- private:
-  void guard();
-  bool inPool_ = false;
 };
 
 }  // namespace ui

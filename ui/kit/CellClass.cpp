@@ -1,5 +1,7 @@
 #include "ui/kit/CellClass.h"
 
+#include "engine/base/ClassWideState.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -25,3 +27,5 @@ CellClass CellClass::find(std::string_view dottedName) {
 void CellClass::resetForTesting() { named().clear(); }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE(::ui::CellClass::resetForTesting);

@@ -21,7 +21,7 @@ class ScrollPaneContentEvent : public rt::Event {
  public:
   static constexpr std::string_view Click = "ScrollPaneContentEvent.Click";
   static constexpr std::string_view MouseDown = "ScrollPaneContentEvent.Down";
-  // Declared for listeners of the original set; the pane never sends it.
+  // A type listeners may register for; the pane never sends it.
   static constexpr std::string_view MouseDownShow = "ScrollPaneContentEvent.DownShow";
   static constexpr std::string_view MouseUp = "ScrollPaneContentEvent.Up";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -78,3 +79,5 @@ bool FrameManage::hasRun() { return !state().calls.empty(); }
 void FrameManage::resetForTesting() { state() = State(); }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE(::ui::FrameManage::resetForTesting);

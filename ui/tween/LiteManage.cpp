@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "ui/tween/LiteTweenService.h"
 
 namespace ui {
@@ -87,3 +88,5 @@ void LiteManage::resetForTesting() {
 }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE(::ui::LiteManage::resetForTesting);

@@ -1,6 +1,8 @@
 #include "ui/tween/LiteTweenService.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/tween/TweenManager.h"
+#include "frame/g.h"
 
 namespace ui {
 namespace {
@@ -8,18 +10,18 @@ namespace {
 class EngineTweenService final : public LiteTweenService {
  public:
   void to(const rt::TweenTarget& target, double seconds, const LiteInfo& info, std::function<void()> done) override {
-    auto* manager = rt::TweenManager::currentOrNull();
+    auto* manager = frame::g::tweensOrNull();
     if (!manager) return;
     rt::TweenVars vars;
     vars.properties = info.props;
     vars.delay = info.delay.value_or(0);
     if (info.ease) vars.ease = *info.ease;
-    vars.overwrite = rt::Overwrite::None;
+    vars.overwrite = rt::TweenOverwrite::None;
     vars.onComplete = rt::TweenCallback(std::move(done));
     manager->to(target, seconds, std::move(vars));
   }
   void killTweensOf(const rt::TweenTargetKey& target, bool complete) override {
-    if (auto* manager = rt::TweenManager::currentOrNull())
+    if (auto* manager = frame::g::tweensOrNull())
       manager->killTweensOf(target, complete ? rt::KillMode::JumpToEnd : rt::KillMode::Stop);
   }
 };
@@ -36,3 +38,5 @@ LiteTweenService& LiteTweenService::current() {
 void LiteTweenService::install(LiteTweenService* service) { installed = service; }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE([] { ::ui::LiteTweenService::install(nullptr); });

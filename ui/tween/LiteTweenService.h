@@ -1,6 +1,6 @@
 #pragma once
 // The two operations of the tween service that the tween queues use, behind an interface so tests can
-// record the calls. The default goes to the runtime's current TweenManager.
+// record the calls. The default goes to the framework's TweenManager, frame::g::tweens().
 
 #include <functional>
 #include <memory>

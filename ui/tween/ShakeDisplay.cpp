@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -136,3 +137,5 @@ void ShakeDisplay::resetForTesting() {
 }
 
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE(::ui::ShakeDisplay::resetForTesting);

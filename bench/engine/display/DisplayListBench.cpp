@@ -29,7 +29,7 @@ BENCHMARK(BM_BubblingDispatchDepth10);
 
 void BM_MouseTargetAmongButtons(benchmark::State& state) {
   rt::FrameLoop loop(std::make_shared<rt::ManualClock>());
-  auto stage = rt::Stage::create(640, 960);
+  auto stage = rt::Stage::create(loop, 640, 960);
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     auto b = stage->addChild(rt::Sprite::create());

@@ -10,6 +10,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/services/Services.h"
 #include "engine/app/PlatformFacts.h"
 #include "engine/display/Stage.h"
 #include "engine/fs/Directories.h"
@@ -42,8 +43,10 @@ void BM_StartupToLoginWindow(benchmark::State& state) {
   for (auto _ : state) {
     auto clock = std::make_shared<rt::ManualClock>();
     rt::FrameLoop loop(clock);
-    rt::TweenManager tweens(loop);
-    auto stage = rt::Stage::create(640, 1136);
+    rt::Services services(loop);
+    frame::g::attach(&services);
+    rt::TweenManager& tweens = services.tweens();
+    auto stage = rt::Stage::create(loop, 640, 1136);
     frame::g::loader().setInstallDirectory(d.application);
     app::installLowerLayers();
     bool reached = false;
@@ -64,6 +67,7 @@ void BM_StartupToLoginWindow(benchmark::State& state) {
     mainFrame.reset();
     stage.reset();
     app::resetShellForTesting();
+    frame::g::attach(nullptr);
     frame::g::resetForTesting();
     state.ResumeTiming();
   }

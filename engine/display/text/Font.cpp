@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/text/internal/PangoText.h"
 
@@ -131,3 +132,5 @@ void Font::resetForTesting() {
 }
 
 }  // namespace rt
+
+RT_CLASS_WIDE_STATE(::rt::Font::resetForTesting);

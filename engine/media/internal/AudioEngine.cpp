@@ -10,36 +10,17 @@ namespace {
 
 std::unique_ptr<AudioDevice> defaultDevice() { return makeSdlAudioDevice(); }
 
-AudioEngine::DeviceFactory& deviceFactory() {
-  static AudioEngine::DeviceFactory factory = defaultDevice;
-  return factory;
-}
-
-std::shared_ptr<AudioEngine>& engineSlot() {
-  static std::shared_ptr<AudioEngine> engine;
-  return engine;
-}
-
 }  // namespace
 
-std::shared_ptr<AudioEngine> AudioEngine::instance() {
-  auto& slot = engineSlot();
-  if (!slot) slot.reset(new AudioEngine());
-  return slot;
+std::shared_ptr<AudioEngine> AudioEngine::create(FrameLoop& loop, DeviceFactory factory) {
+  return std::shared_ptr<AudioEngine>(new AudioEngine(loop, std::move(factory)));
 }
 
-std::shared_ptr<AudioEngine> AudioEngine::instanceIfMade() { return engineSlot(); }
+AudioEngine::AudioEngine(FrameLoop& loop, DeviceFactory factory)
+    : deviceFactory_(factory ? std::move(factory) : DeviceFactory(defaultDevice)), loop_(loop) {}
 
 void AudioEngine::setDeviceFactory(DeviceFactory factory) {
-  deviceFactory() = factory ? std::move(factory) : DeviceFactory(defaultDevice);
-}
-
-void AudioEngine::resetForTesting() {
-  if (auto& slot = engineSlot()) {
-    slot->stopAll();
-    slot.reset();
-  }
-  deviceFactory() = defaultDevice;
+  deviceFactory_ = factory ? std::move(factory) : DeviceFactory(defaultDevice);
 }
 
 AudioEngine::~AudioEngine() {
@@ -51,23 +32,19 @@ std::string AudioEngine::deviceName() const { return device_ ? std::string(devic
 
 void AudioEngine::ensureOpen() {
   if (device_) return;
-  device_ = deviceFactory()();
+  device_ = deviceFactory_();
   Status status = device_ ? device_->open(mixer_) : unavailable("no audio device");
   if (!status.ok()) {
     logWarning("audio: {}; sounds play silently", status.message());
     device_ = std::make_unique<NullAudioDevice>();
     (void)device_->open(mixer_);
   }
-  loop_ = FrameLoop::currentOrNull();
-  if (loop_) {
-    device_->pump(loop_->now());
-    // The engine outlives no test's loop (resetForTesting), and in the program the loop outlives it.
-    poll_ = loop_->onPhase(FramePhase::Completions, [this] { poll(); });
-  }
+  device_->pump(loop_.now());
+  poll_ = loop_.onPhase(FramePhase::Completions, [this] { poll(); });
 }
 
 void AudioEngine::pump() {
-  if (device_ && loop_) device_->pump(loop_->now());
+  if (device_) device_->pump(loop_.now());
 }
 
 std::shared_ptr<SoundChannel> AudioEngine::play(std::shared_ptr<const PcmBuffer> pcm, double startMs,
@@ -114,7 +91,7 @@ void AudioEngine::poll() {
     if (it == live_.end()) continue;  // stopped after it ended but before this poll
     auto channel = std::move(it->second);
     live_.erase(it);
-    channel->complete(finished.positionMs);
+    channel->complete(finished.positionMs, loop_);
   }
 }
 

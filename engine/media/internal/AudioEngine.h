@@ -1,5 +1,5 @@
 #pragma once
-// The process's sound state behind Sound, SoundChannel and SoundMixer: the mixer, the device (opened on the
+// The sound state behind one SoundMixer and the sounds played on it: the mixer, the device (opened on the
 // first play), the channels still playing (held here so a sound plays on when its caller drops the channel),
 // and a Completions-phase poll on the frame loop that delivers finished passes as SOUND_COMPLETE.
 
@@ -26,12 +26,13 @@ class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
  public:
   using DeviceFactory = std::function<std::unique_ptr<AudioDevice>()>;
 
-  static std::shared_ptr<AudioEngine> instance();
-  static std::shared_ptr<AudioEngine> instanceIfMade();
-  static void setDeviceFactory(DeviceFactory factory);
-  static void resetForTesting();
-
+  // The SDL device unless `factory` is given.
+  static std::shared_ptr<AudioEngine> create(FrameLoop& loop, DeviceFactory factory = {});
   ~AudioEngine();
+
+  FrameLoop& loop() const { return loop_; }
+  // Used when the device is opened, at the first play. An empty factory restores the SDL device.
+  void setDeviceFactory(DeviceFactory factory);
 
   AudioMixer& mixer() { return mixer_; }
   std::string deviceName() const;
@@ -50,13 +51,14 @@ class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
   void poll();
 
  private:
-  AudioEngine() = default;
+  AudioEngine(FrameLoop& loop, DeviceFactory factory);
   void ensureOpen();
   void pump();
 
   AudioMixer mixer_;
+  DeviceFactory deviceFactory_;
   std::unique_ptr<AudioDevice> device_;
-  FrameLoop* loop_ = nullptr;  // the loop current at open; its poll subscription below stops with it
+  FrameLoop& loop_;  // outlives the engine; the poll subscription below stops with it
   std::unordered_map<uint64_t, std::shared_ptr<SoundChannel>> live_;
   Subscription poll_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A list of C++ observers with Subscription tokens. notify() walks a snapshot: a callback removed by an
 // earlier one in the same walk does not run; one added during the walk waits for the next notify().
-// Each call runs guarded by the frame loop when there is one, so a throwing observer does not stop the rest.
+// Each call runs guarded by the owner's frame loop when it has one, so a throwing observer does not stop the
+// rest.
 
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +32,7 @@ class CallbackList {
     });
   }
 
-  void notify(std::string_view where, Args... args) const {
+  void notify(FrameLoop* loop, std::string_view where, Args... args) const {
     auto state = state_;  // the owner may go while its observers run
     const std::vector<Entry> snapshot = state->entries;
     for (const auto& entry : snapshot) {
@@ -39,7 +40,7 @@ class CallbackList {
                                       [&](const Entry& e) { return e.id == entry.id; });
       if (!listed || !entry.callback) continue;
       auto call = [&] { entry.callback(args...); };
-      if (auto* loop = FrameLoop::currentOrNull()) loop->guard(where, call);
+      if (loop) loop->guard(where, call);
       else call();
     }
   }

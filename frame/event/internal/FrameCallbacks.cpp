@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/app/FrameLoop.h"
-#include "engine/app/WallClock.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
+#include "frame/g.h"
 
 namespace frame::internal {
 
@@ -42,7 +42,7 @@ void FrameCallbackList::clearExceptInternal() {
 }
 
 void FrameCallbackList::startDriver() {
-  rt::FrameLoop* loop = rt::FrameLoop::currentOrNull();
+  rt::FrameLoop* loop = g::loopOrNull();
   if (!loop) return;
   // Unretained: the subscription is a member and goes with the list.
   if (driver_ == Driver::EveryFrame) driverSubscription_ = loop->onPhase(rt::FramePhase::EnterFrame, [this] { walk(); });
@@ -127,7 +127,7 @@ void FPSEnterFrame::setSuper(bool value) {
 }
 
 void FPSEnterFrame::drive() {
-  const double now = rt::wallClockMs();
+  const double now = g::wallClockMs();
   bool redraw = false;
   // Keys are collected first: a callback may add or remove groups.
   std::vector<std::string> keys;

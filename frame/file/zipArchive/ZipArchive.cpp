@@ -78,7 +78,7 @@ void ZipArchive::getAsyncDisplayObject(const std::string& name,
       return;
     }
     if (onLoad) onLoad(rt::Bitmap::create(std::move(decoded).value()));
-  });
+  }, g::loop());
 }
 
 void ZipArchive::error(const std::string& message) { dispatchEvent(ZipEvent::create(ZipEvent::ERROR, message)); }

@@ -1,5 +1,6 @@
 #include "game/model/system/GuideAnchors.h"
 
+#include "engine/base/ClassWideState.h"
 #include "engine/display/DisplayObject.h"
 
 namespace model {
@@ -31,3 +32,5 @@ std::optional<GuideAnchor> GuideAnchors::find(std::string_view key) {
 }
 
 }  // namespace model
+
+RT_CLASS_WIDE_STATE(::model::GuideAnchors::resetForTesting);

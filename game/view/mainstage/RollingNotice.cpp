@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/WallClock.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/text/HtmlText.h"
@@ -38,7 +37,7 @@ double numberOf(const rt::Object& o, const char* field) { return o.get(field).to
 RollingNotice::RollingNotice() = default;
 
 RollingNotice::~RollingNotice() {
-  if (pauseKey_ && rt::TweenManager::currentOrNull()) cancelPause();
+  if (pauseKey_ && frame::g::existsForTesting() && frame::g::tweensOrNull()) cancelPause();
 }
 
 std::shared_ptr<RollingNotice> RollingNotice::create() {
@@ -103,7 +102,7 @@ std::optional<size_t> RollingNotice::dueTimed(double nowSeconds) {
 void RollingNotice::run() {
   if (state_ == kRepeating || state_ == kTimed) return;
   state_ = kIdle;
-  if (auto due = dueTimed(std::floor(rt::wallClockMs() / 1000))) {
+  if (auto due = dueTimed(std::floor(frame::g::wallClockMs() / 1000))) {
     auto entry = timed_[*due];
     const double left = numberOf(*entry, "showTimes") - 1;
     entry->set("showTimes", left);

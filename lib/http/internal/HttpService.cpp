@@ -1,39 +1,9 @@
 #include "lib/http/internal/HttpService.h"
 
-#include "engine/app/FrameLoop.h"
 #include "frame/g.h"
 #include "frame/time/TimeObj.h"
 
 namespace lib::internal {
-namespace {
-
-struct Shared {
-  std::unique_ptr<rt::HttpClient> client;
-  const rt::FrameLoop* loop = nullptr;
-};
-
-Shared& shared() {
-  static Shared s;
-  return s;
-}
-
-}  // namespace
-
-rt::HttpClient& httpClient() {
-  Shared& s = shared();
-  rt::FrameLoop& loop = rt::FrameLoop::current();
-  if (!s.client || s.loop != &loop) {
-    s.client = std::make_unique<rt::HttpClient>(loop);
-    s.loop = &loop;
-  }
-  return *s.client;
-}
-
-void resetHttpClientForTesting() {
-  shared().client.reset();
-  shared().loop = nullptr;
-}
-
 rt::HttpRequest buildRequest(const std::string& url, std::shared_ptr<rt::Object> variables, bool isCache,
                              bool isPost) {
   rt::HttpRequest request;

@@ -1,6 +1,6 @@
 #pragma once
-// The one HTTP client the fetch helpers share, made on first use on the current frame loop, and the
-// request building they have in common.
+// The request building the fetch helpers have in common. They load on the program's HTTP client,
+// frame::g::http().
 
 #include <memory>
 #include <string>
@@ -9,10 +9,6 @@
 #include "engine/value/Object.h"
 
 namespace lib::internal {
-
-rt::HttpClient& httpClient();
-// Destroys the shared client (cancelling its loads) before a test's loop goes.
-void resetHttpClientForTesting();
 
 // The request for url: with isCache, the variable exampleSessionId (device ms) is set on `variables`, made
 // when null; variables go URL-encoded in the query (GET) or the body (POST).

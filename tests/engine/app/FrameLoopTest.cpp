@@ -96,10 +96,20 @@ TEST_F(FrameLoopTest, SubscriptionOutlivingLoopIsHarmless) {
     auto clock = std::make_shared<ManualClock>();
     FrameLoop inner(clock);
     survivor = inner.setTimeout(10, [] {});
-    EXPECT_EQ(&FrameLoop::current(), &inner);
   }
-  EXPECT_EQ(&FrameLoop::current(), &loop());
   survivor.reset();
+}
+
+TEST_F(FrameLoopTest, WallClockMovesWithTheLoopClockOnly) {
+  loop().setWallClockMs(1394337907000.0);
+  advance(1500);
+  EXPECT_DOUBLE_EQ(loop().wallClockMs(), 1394337908500.0);
+  // Another loop keeps its own wall clock.
+  FrameLoop other(std::make_shared<ManualClock>());
+  other.setWallClockMs(5000);
+  advance(500);
+  EXPECT_DOUBLE_EQ(other.wallClockMs(), 5000);
+  EXPECT_DOUBLE_EQ(loop().wallClockMs(), 1394337909000.0);
 }
 
 TEST_F(FrameLoopTest, RunUntilIdleDrainsChainedPosts) {

@@ -75,14 +75,14 @@ class DeviceLoopTest : public testing::LoopTest {
 
 TEST_F(DeviceLoopTest, ExitQuitsTheLoopAndKeepsTheCode) {
   EXPECT_FALSE(ApplicationExit::requestedCode());
-  auto tick = loop().onPhase(FramePhase::EnterFrame, [] { ApplicationExit::exit(3); });
+  auto tick = loop().onPhase(FramePhase::EnterFrame, [this] { ApplicationExit::exit(loop(), 3); });
   stepFrames(1);
   EXPECT_TRUE(loop().quitRequested());
   EXPECT_EQ(ApplicationExit::requestedCode(), 3);
 }
 
 TEST_F(DeviceLoopTest, BackKeyReachesHandlersInOrderUntilRemoved) {
-  EXPECT_FALSE(BackKey::raise());
+  EXPECT_FALSE(BackKey::raise(loop()));
   std::vector<std::string> calls;
   Subscription second;
   auto first = BackKey::addHandler([&] {
@@ -94,13 +94,13 @@ TEST_F(DeviceLoopTest, BackKeyReachesHandlersInOrderUntilRemoved) {
   auto last = BackKey::addHandler([&] { calls.emplace_back("last"); });
   std::vector<std::string> errors;
   loop().setErrorHook([&](std::string_view, std::string_view what) { errors.emplace_back(what); });
-  EXPECT_TRUE(BackKey::raise());
+  EXPECT_TRUE(BackKey::raise(loop()));
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
   EXPECT_EQ(errors, std::vector<std::string>{"handler failed"});
   first.reset();
   throwing.reset();
   last.reset();
-  EXPECT_FALSE(BackKey::raise());
+  EXPECT_FALSE(BackKey::raise(loop()));
   EXPECT_EQ(BackKey::kKeyCode, 16777238u);
 }
 

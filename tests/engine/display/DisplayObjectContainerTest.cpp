@@ -16,7 +16,7 @@ namespace {
 
 class ContainerTest : public testing::LoopTest {
  protected:
-  std::shared_ptr<Stage> stage_ = Stage::create(400, 300);
+  std::shared_ptr<Stage> stage_ = Stage::create(loop(), 400, 300);
   std::vector<std::string> log_;
 
   // Records "<event>@<name>" for the added/removed family on `object`.

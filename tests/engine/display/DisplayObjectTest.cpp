@@ -27,7 +27,7 @@ std::shared_ptr<Shape> box(double x, double y, double w, double h) {
 
 class DisplayObjectTest : public testing::LoopTest {
  protected:
-  std::shared_ptr<Stage> stage_ = Stage::create(400, 300);
+  std::shared_ptr<Stage> stage_ = Stage::create(loop(), 400, 300);
 };
 
 TEST_F(DisplayObjectTest, TransformPropertiesComposeTheMatrix) {

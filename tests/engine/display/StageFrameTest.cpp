@@ -15,7 +15,7 @@ namespace {
 
 class StageFrameTest : public testing::LoopTest {
  protected:
-  std::shared_ptr<Stage> stage_ = Stage::create(400, 300);
+  std::shared_ptr<Stage> stage_ = Stage::create(loop(), 400, 300);
   std::vector<std::string> log_;
 
   Function note(std::string label) {

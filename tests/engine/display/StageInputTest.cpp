@@ -43,7 +43,7 @@ class Field : public InteractiveObject {
 
 class StageInputTest : public testing::LoopTest {
  protected:
-  std::shared_ptr<Stage> stage_ = Stage::create(400, 300);
+  std::shared_ptr<Stage> stage_ = Stage::create(loop(), 400, 300);
   std::vector<std::string> log_;
 
   void watch(const std::shared_ptr<DisplayObject>& o, std::vector<std::string_view> types) {

@@ -20,7 +20,7 @@ namespace {
 class TextFieldInputTest : public testing::LoopTest {
  protected:
   void SetUp() override {
-    stage_ = Stage::create(400, 300);
+    stage_ = Stage::create(loop(), 400, 300);
     field_ = stage_->addChild(TextField::create());
     field_->setType(TextFieldType::INPUT);
     field_->setX(10);

@@ -24,7 +24,7 @@ class TimerTest : public testing::LoopTest {
 };
 
 TEST_F(TimerTest, TicksByTheClockAndCompletesAfterRepeatCount) {
-  auto t = Timer::create(100, 3);
+  auto t = Timer::create(loop(), 100, 3);
   watch(t);
   t->start();
   EXPECT_TRUE(t->running());
@@ -41,7 +41,7 @@ TEST_F(TimerTest, TicksByTheClockAndCompletesAfterRepeatCount) {
 }
 
 TEST_F(TimerTest, StopKeepsTheCountAndStartResumes) {
-  auto t = Timer::create(50);
+  auto t = Timer::create(loop(), 50);
   watch(t);
   t->start();
   advanceWithFrames(120);
@@ -58,7 +58,7 @@ TEST_F(TimerTest, RunningTimerKeepsItselfAlive) {
   int ticks = 0;
   std::weak_ptr<Timer> weak;
   {
-    auto t = Timer::create(10, 2);
+    auto t = Timer::create(loop(), 10, 2);
     weak = t;
     t->addEventListener(TimerEvent::TIMER, makeFunction([&](TimerEvent&) { ++ticks; }));
     t->start();
@@ -69,7 +69,7 @@ TEST_F(TimerTest, RunningTimerKeepsItselfAlive) {
 }
 
 TEST_F(TimerTest, BadDelayIsRefused) {
-  auto t = Timer::create(100);
+  auto t = Timer::create(loop(), 100);
   CapturedLog log;
   t->setDelay(-5);
   EXPECT_EQ(t->delay(), 100);

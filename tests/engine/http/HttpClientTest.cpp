@@ -12,7 +12,7 @@
 namespace rt {
 namespace {
 
-using testing::pumpFor;
+using testing::drain;
 using testing::pumpUntil;
 using testing::TestHttpServer;
 
@@ -279,7 +279,7 @@ TEST_F(HttpClientTest, TotalTimeOutFollowsTheLoopClock) {
   auto load = http_->load(request, e.handlers());
   ASSERT_TRUE(pumpUntil(loop(), [&] { return server_.requests() == 1; }));
   advance(1999);
-  pumpFor(loop(), 5);
+  drain(loop(), 5);
   EXPECT_FALSE(e.done());
   advance(1);
   loop().runFrame();
@@ -295,7 +295,7 @@ TEST_F(HttpClientTest, ConnectTimeOutWhenThePeerNeverAccepts) {
   request.url = "http://127.0.0.1:" + std::to_string(stuck.port()) + "/";
   request.connectTimeoutMs = 5000;
   auto load = http_->load(request, e.handlers());
-  pumpFor(loop(), 20);
+  drain(loop(), 20);
   EXPECT_FALSE(e.done());
   advance(5000);
   loop().runFrame();
@@ -313,7 +313,7 @@ TEST_F(HttpClientTest, CancelMidDownloadStopsEveryCallback) {
   load.reset();
   EXPECT_EQ(http_->activeCount(), 0u);
   server_.open("slow");
-  pumpFor(loop(), 30);
+  drain(loop(), 30);
   EXPECT_EQ(e.count(), seen);
 }
 
@@ -330,7 +330,7 @@ TEST_F(HttpClientTest, CancelFromInsideItsOwnCallbackIsSafe) {
   request.url = server_.url("/hello");
   load = http_->load(request, std::move(on));
   ASSERT_TRUE(pumpUntil(loop(), [&] { return e.status.has_value(); }));
-  pumpFor(loop(), 10);
+  drain(loop(), 10);
   EXPECT_EQ(e.order, (std::vector<std::string>{"status"}));
 }
 
@@ -344,7 +344,7 @@ TEST_F(HttpClientTest, DestroyingTheClientInsideACallbackEndsEverything) {
   auto b = http_->load(slow, second.handlers());
   ASSERT_TRUE(pumpUntil(loop(), [&] { return http_ == nullptr; }));
   server_.open("slow");
-  pumpFor(loop(), 10);
+  drain(loop(), 10);
   EXPECT_FALSE(first.done());
   EXPECT_FALSE(second.done());
   a.reset();  // after the client: harmless

@@ -1,5 +1,5 @@
 #pragma once
-// LoopTest with the sound engine on a NullAudioDevice, reset around every test.
+// LoopTest with a sound mixer of its own on a NullAudioDevice.
 
 #include <memory>
 
@@ -11,11 +11,10 @@ namespace rt::testing {
 
 class MediaLoopTest : public LoopTest {
  protected:
-  MediaLoopTest() {
-    SoundMixer::resetForTesting();
-    SoundMixer::setDeviceFactory([] { return std::make_unique<NullAudioDevice>(44100); });
-  }
-  ~MediaLoopTest() override { SoundMixer::resetForTesting(); }
+  SoundMixer& mixer() { return mixer_; }
+
+ private:
+  SoundMixer mixer_{loop(), [] { return std::make_unique<NullAudioDevice>(44100); }};
 };
 
 }  // namespace rt::testing

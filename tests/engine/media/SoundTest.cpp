@@ -125,9 +125,9 @@ class SoundPlayTest : public testing::MediaLoopTest {};
 TEST_F(SoundPlayTest, PositionFollowsTheClockAndCompletesOnce) {
   auto sound = loadOneSecond();
   ASSERT_TRUE(sound);
-  auto channel = sound->play();
+  auto channel = sound->play(mixer());
   ASSERT_TRUE(channel);
-  EXPECT_EQ(SoundMixer::deviceName(), "null");
+  EXPECT_EQ(mixer().deviceName(), "null");
   int completes = 0;
   auto done = channel->onSoundComplete([&] { ++completes; });
 
@@ -144,14 +144,14 @@ TEST_F(SoundPlayTest, PositionFollowsTheClockAndCompletesOnce) {
   EXPECT_DOUBLE_EQ(channel->position(), sound->length());
   advanceWithFrames(2000);
   EXPECT_EQ(completes, 1);
-  EXPECT_EQ(SoundMixer::playingCount(), 0u);
+  EXPECT_EQ(mixer().playingCount(), 0u);
 }
 
 TEST_F(SoundPlayTest, CompletionIsAnEventAndAThrowingListenerSparesTheOthers) {
   auto sound = loadOneSecond();
   ASSERT_TRUE(sound);
-  auto a = sound->play(900);
-  auto b = sound->play(900);
+  auto a = sound->play(mixer(), 900);
+  auto b = sound->play(mixer(), 900);
   int events = 0;
   a->addEventListener(Event::SOUND_COMPLETE, makeFunction([] { throw std::runtime_error("listener failed"); }));
   b->addEventListener(Event::SOUND_COMPLETE, makeFunction([&] { ++events; }));
@@ -163,14 +163,14 @@ TEST_F(SoundPlayTest, CompletionIsAnEventAndAThrowingListenerSparesTheOthers) {
   EXPECT_EQ(events, 1);
   EXPECT_EQ(callbacks, 1);
   EXPECT_EQ(errors, std::vector<std::string>{"listener failed"});
-  EXPECT_EQ(SoundMixer::playingCount(), 0u);
+  EXPECT_EQ(mixer().playingCount(), 0u);
 }
 
 TEST_F(SoundPlayTest, LoopsRestartAtTheStartTime) {
   auto sound = loadOneSecond();
   ASSERT_TRUE(sound);
   const double pass = sound->length() - 200;
-  auto channel = sound->play(200, 3);
+  auto channel = sound->play(mixer(), 200, 3);
   int completes = 0;
   double completedAt = -1;
   auto done = channel->onSoundComplete([&] {
@@ -194,8 +194,8 @@ TEST_F(SoundPlayTest, LoopsRestartAtTheStartTime) {
 TEST_F(SoundPlayTest, StopEndsWithoutCompletionAndKeepsThePlace) {
   auto sound = loadOneSecond();
   ASSERT_TRUE(sound);
-  auto a = sound->play();
-  auto b = sound->play(100);
+  auto a = sound->play(mixer());
+  auto b = sound->play(mixer(), 100);
   int completes = 0;
   auto doneA = a->onSoundComplete([&] { ++completes; });
   auto doneB = b->onSoundComplete([&] { ++completes; });
@@ -203,11 +203,11 @@ TEST_F(SoundPlayTest, StopEndsWithoutCompletionAndKeepsThePlace) {
   a->stop();
   EXPECT_FALSE(a->playing());
   EXPECT_NEAR(a->position(), 250, 0.05);
-  EXPECT_EQ(SoundMixer::playingCount(), 1u);
+  EXPECT_EQ(mixer().playingCount(), 1u);
   stepFrames(6);
   EXPECT_NEAR(a->position(), 250, 0.05);
   EXPECT_NEAR(b->position(), 600, 0.05);
-  SoundMixer::stopAll();
+  mixer().stopAll();
   EXPECT_FALSE(b->playing());
   EXPECT_NEAR(b->position(), 600, 0.05);
   advanceWithFrames(3000);
@@ -221,25 +221,25 @@ TEST_F(SoundPlayTest, DroppedChannelPlaysOnAndCompletionCanReplay) {
   std::shared_ptr<SoundChannel> second;
   Subscription done;
   {
-    auto first = sound->play(900);
-    done = first->onSoundComplete([&] { second = sound->play(); });
+    auto first = sound->play(mixer(), 900);
+    done = first->onSoundComplete([&] { second = sound->play(mixer()); });
   }
-  EXPECT_EQ(SoundMixer::playingCount(), 1u);
+  EXPECT_EQ(mixer().playingCount(), 1u);
   advanceWithFrames(sound->length() - 900 + 50);
   ASSERT_TRUE(second);
   EXPECT_TRUE(second->playing());
-  EXPECT_EQ(SoundMixer::playingCount(), 1u);
+  EXPECT_EQ(mixer().playingCount(), 1u);
 }
 
 TEST_F(SoundPlayTest, TransformIsClampedAndSettableWhilePlaying) {
   auto sound = loadOneSecond();
   ASSERT_TRUE(sound);
-  auto channel = sound->play(0, 0, SoundTransform(3, -7));
+  auto channel = sound->play(mixer(), 0, 0, SoundTransform(3, -7));
   EXPECT_EQ(channel->soundTransform(), SoundTransform(1, -1));
   channel->setSoundTransform({0.25, 0.5});
   EXPECT_EQ(channel->soundTransform(), SoundTransform(0.25, 0.5));
-  SoundMixer::setSoundTransform({-1, 2});
-  EXPECT_EQ(SoundMixer::soundTransform(), SoundTransform(0, 1));
+  mixer().setSoundTransform({-1, 2});
+  EXPECT_EQ(mixer().soundTransform(), SoundTransform(0, 1));
 }
 
 TEST_F(SoundPlayTest, StreamingSoundWaitsForDataInsteadOfCompleting) {
@@ -249,7 +249,7 @@ TEST_F(SoundPlayTest, StreamingSoundWaitsForDataInsteadOfCompleting) {
   ASSERT_TRUE(sound->appendBytes({bytes.data(), half}).ok());
   const double partial = sound->length();
   ASSERT_GT(partial, 100);
-  auto channel = sound->play();
+  auto channel = sound->play(mixer());
   int completes = 0;
   auto done = channel->onSoundComplete([&] { ++completes; });
   advanceWithFrames(3000);
@@ -265,7 +265,7 @@ TEST_F(SoundPlayTest, StreamingSoundWaitsForDataInsteadOfCompleting) {
 TEST_F(SoundPlayTest, FailedSoundDoesNotPlay) {
   auto sound = Sound::createStreaming();
   EXPECT_FALSE(sound->finishLoading().ok());
-  EXPECT_EQ(sound->play(), nullptr);
+  EXPECT_EQ(sound->play(mixer()), nullptr);
 }
 
 class FailingDevice final : public AudioDevice {
@@ -275,15 +275,15 @@ class FailingDevice final : public AudioDevice {
 };
 
 TEST_F(SoundPlayTest, DeviceThatCannotOpenFallsBackToSilenceWithOneLogLine) {
-  SoundMixer::setDeviceFactory([] { return std::make_unique<FailingDevice>(); });
+  mixer().setDeviceFactory([] { return std::make_unique<FailingDevice>(); });
   auto sound = loadOneSecond();
   ASSERT_TRUE(sound);
   CapturedLog log;
-  auto a = sound->play();
-  auto b = sound->play();
+  auto a = sound->play(mixer());
+  auto b = sound->play(mixer());
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.contains("no sound card here"));
-  EXPECT_EQ(SoundMixer::deviceName(), "null");
+  EXPECT_EQ(mixer().deviceName(), "null");
   int completes = 0;
   auto done = b->onSoundComplete([&] { ++completes; });
   advanceWithFrames(sound->length() + 50);

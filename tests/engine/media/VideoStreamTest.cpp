@@ -101,7 +101,7 @@ class VideoStreamTest : public testing::LoopTest {
 };
 
 TEST_F(VideoStreamTest, FramesFollowTheClockAndTheEndComesOnce) {
-  auto stream = VideoStream::create();
+  auto stream = VideoStream::create(loop());
   watch(*stream);
   stream->play(fourColourClip());
   ASSERT_TRUE(stream->playing());
@@ -126,7 +126,7 @@ TEST_F(VideoStreamTest, FramesFollowTheClockAndTheEndComesOnce) {
 }
 
 TEST_F(VideoStreamTest, SkipEndsAtOnceOnALaterTurn) {
-  auto stream = VideoStream::create();
+  auto stream = VideoStream::create(loop());
   watch(*stream);
   stream->play(fourColourClip());
   stepFrames(1);
@@ -156,7 +156,7 @@ TEST_F(VideoStreamTest, UnplayableFilesEndOnTheNextTurnWithTheirStatus) {
     SCOPED_TRACE(c.name);
     events.clear();
     CapturedLog log;
-    auto stream = VideoStream::create();
+    auto stream = VideoStream::create(loop());
     watch(*stream);
     stream->play(c.path);
     EXPECT_TRUE(events.empty());
@@ -168,14 +168,14 @@ TEST_F(VideoStreamTest, UnplayableFilesEndOnTheNextTurnWithTheirStatus) {
 }
 
 TEST_F(VideoStreamTest, CloseAndDroppingTheStreamReportNothing) {
-  auto stream = VideoStream::create();
+  auto stream = VideoStream::create(loop());
   watch(*stream);
   stream->play(fourColourClip());
   stream->close();
   advanceWithFrames(600);
   EXPECT_TRUE(events.empty());
 
-  auto dropped = VideoStream::create();
+  auto dropped = VideoStream::create(loop());
   dropped->play(fourColourClip());
   dropped.reset();
   advanceWithFrames(600);  // its tick and posts find nothing

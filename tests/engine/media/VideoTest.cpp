@@ -51,7 +51,7 @@ TEST_F(VideoTest, PaintsTheCurrentFrameScaledToItsSize) {
   auto video = Video::create(64, 32);
   listen(*video);
   EXPECT_EQ(paintedPixel(*video, 64, 32, 10, 10), 0u);  // nothing before a stream
-  video->play(twoColourClip());
+  video->play(loop(), twoColourClip());
   EXPECT_EQ(video->videoWidth(), 32);
   EXPECT_EQ(video->contentBounds(), Rectangle(0, 0, 64, 32));
   expectNear(paintedPixel(*video, 64, 32, 60, 30), {200, 20, 20});
@@ -70,14 +70,14 @@ TEST_F(VideoTest, PaintsTheCurrentFrameScaledToItsSize) {
 TEST_F(VideoTest, SkipAndUnplayableFilesCompleteOnALaterTurn) {
   auto video = Video::create(32, 16);
   listen(*video);
-  video->play(twoColourClip());
+  video->play(loop(), twoColourClip());
   video->skip();
   EXPECT_EQ(completes, 0);
   EXPECT_TRUE(runUntilIdle());
   EXPECT_EQ(completes, 1);
 
   CapturedLog log;
-  video->play("/nonexistent/index_video.flv");
+  video->play(loop(), "/nonexistent/index_video.flv");
   EXPECT_EQ(completes, 1);
   EXPECT_TRUE(runUntilIdle());
   EXPECT_EQ(completes, 2);
@@ -89,7 +89,7 @@ TEST_F(VideoTest, SkipAndUnplayableFilesCompleteOnALaterTurn) {
 TEST_F(VideoTest, ReplacedStreamNoLongerReachesTheVideo) {
   auto video = Video::create(32, 16);
   listen(*video);
-  video->play(twoColourClip());
+  video->play(loop(), twoColourClip());
   auto first = video->stream();
   video->attachStream(nullptr);
   advanceWithFrames(500);

@@ -14,7 +14,7 @@ namespace {
 class WebViewTest : public testing::LoopTest {
  protected:
   std::shared_ptr<WebView> makeView(Status result = okStatus()) {
-    auto view = WebView::create([this, result](const std::string& url) {
+    auto view = WebView::create(loop(), [this, result](const std::string& url) {
       launched.push_back(url);
       return result;
     });
@@ -105,8 +105,8 @@ TEST_F(WebViewTest, DisposedViewLoadsNothingAndReportsNothing) {
 
 TEST_F(WebViewTest, SpawnRunsTheProgramWithoutAShell) {
   // `true` ignores its argument; a shell would have run the command after the semicolon.
-  EXPECT_TRUE(internal::spawnWithArgument("true", "x; touch /tmp/webview_test_must_not_exist").ok());
-  EXPECT_EQ(internal::spawnWithArgument("no-such-program-for-webview", "https://example.com").code(),
+  EXPECT_TRUE(internal::spawnWithArgument(loop(), "true", "x; touch /tmp/webview_test_must_not_exist").ok());
+  EXPECT_EQ(internal::spawnWithArgument(loop(), "no-such-program-for-webview", "https://example.com").code(),
             StatusCode::Unavailable);
   advanceWithFrames(1000);  // the reaper collects the child
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Loopback helpers for network tests: listening sockets on 127.0.0.1 with ephemeral ports, a listener
-// whose accept queue is full (so a connect to it hangs, for connect time-outs), and a pump that runs
-// frames until a condition holds, under a hard wall-clock cap. Only 127.0.0.1 is ever contacted.
+// whose accept queue is full (so a connect to it hangs, for connect time-outs), a pump that runs frames
+// until a condition holds (a bounded number of turns, never a sleep), and a drain that runs the loop until
+// it has nothing left to deliver. Only 127.0.0.1 is ever contacted.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -23,24 +24,21 @@
 
 namespace rt::testing {
 
-// Runs frames (without moving the loop's clock) until `done()` or `capMs` of wall time; the cap only
-// bounds a broken test, the result never depends on it.
-inline bool pumpUntil(FrameLoop& loop, const std::function<bool()>& done, double capMs = 5000) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(capMs);
-  while (std::chrono::steady_clock::now() < deadline) {
+// Runs frames (without moving the loop's clock) until `done()`, at most `maxTurns` of them; the limit only
+// bounds a broken test. Between turns the thread yields to the peer's (a test server's) thread.
+inline bool pumpUntil(FrameLoop& loop, const std::function<bool()>& done, int maxTurns = 200000) {
+  for (int turn = 0; turn < maxTurns; ++turn) {
     loop.runFrame();
     if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::this_thread::yield();
   }
   return done();
 }
 
-// Runs frames for a short while, for checking that nothing more arrives.
-inline void pumpFor(FrameLoop& loop, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    loop.runFrame();
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
+// Runs frames (without moving the clock) until nothing is posted or due, and at least `frames` frames so
+// every poller has looked again at what the kernel holds. "Nothing more arrives" is checked after this.
+inline void drain(FrameLoop& loop, int frames = 3) {
+  for (int i = 0; i < frames || (loop.hasPendingWork() && i < 1000); ++i) loop.runFrame();
 }
 
 inline sockaddr_in loopbackAddress(uint16_t port) {
@@ -99,7 +97,8 @@ class FullBacklogListener {
       ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
       fillers_.push_back(fd);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the fillers' handshakes settle
+    // The queue is full once a filler's handshake has completed (on loopback, almost always at once).
+    for (int turn = 0; turn < 200000 && !anyFillerConnected(); ++turn) std::this_thread::yield();
   }
   ~FullBacklogListener() {
     for (const int fd : fillers_) ::close(fd);
@@ -107,6 +106,12 @@ class FullBacklogListener {
   uint16_t port() const { return listener_.port(); }
 
  private:
+  bool anyFillerConnected() const {
+    std::vector<pollfd> fds;
+    for (const int fd : fillers_) fds.push_back({fd, POLLOUT, 0});
+    return ::poll(fds.data(), fds.size(), 0) > 0;
+  }
+
   LoopbackListener listener_;
   std::vector<int> fillers_;
 };

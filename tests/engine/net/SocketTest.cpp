@@ -11,7 +11,7 @@ namespace {
 
 using testing::LoopbackListener;
 using testing::LoopbackPeer;
-using testing::pumpFor;
+using testing::drain;
 using testing::pumpUntil;
 
 std::string bytes(std::initializer_list<int> list) {
@@ -72,7 +72,7 @@ TEST_F(SocketTest, ConnectReportsBothEnds) {
 TEST_F(SocketTest, WritesWaitForFlush) {
   auto peer = connectPeer();
   socket_->writeUTFBytes("abc");
-  pumpFor(loop(), 20);
+  drain(loop(), 20);
   EXPECT_EQ(peer->receivedSoFar(), "");
   EXPECT_EQ(socket_->bytesPending(), 3u);
   socket_->flush();
@@ -180,7 +180,7 @@ TEST_F(SocketTest, PeerCloseIsOneCloseEventAndKeepsReceivedBytes) {
   ASSERT_TRUE(pumpUntil(loop(), [&] { return !events_.empty() && events_.back() == "close"; }));
   EXPECT_FALSE(socket_->connected());
   EXPECT_EQ(socket_->readUTFBytes(2), "ab");
-  pumpFor(loop(), 10);
+  drain(loop(), 10);
   EXPECT_EQ(std::count(events_.begin(), events_.end(), "close"), 1);
   EXPECT_THROW(socket_->writeByte(1), SocketIoError);
   EXPECT_THROW(socket_->flush(), SocketIoError);
@@ -190,7 +190,7 @@ TEST_F(SocketTest, PeerResetIsOneIoError) {
   auto peer = connectPeer();
   peer->reset();
   ASSERT_TRUE(waitForEvents(2));
-  pumpFor(loop(), 10);
+  drain(loop(), 10);
   EXPECT_EQ(events_, (std::vector<std::string>{"connect", "error"}));
   EXPECT_FALSE(socket_->connected());
 }
@@ -199,7 +199,7 @@ TEST_F(SocketTest, RefusedConnectIsOneErrorAndLeavesTheSocketClosed) {
   socket_->connect("127.0.0.1", testing::refusedPort());
   EXPECT_TRUE(socket_->connecting());
   ASSERT_TRUE(waitForEvents(1));
-  pumpFor(loop(), 10);
+  drain(loop(), 10);
   EXPECT_EQ(events_, (std::vector<std::string>{"error"}));
   EXPECT_FALSE(socket_->connected());
   EXPECT_FALSE(socket_->connecting());
@@ -209,7 +209,7 @@ TEST_F(SocketTest, ConnectTimeOutFollowsTheLoopClock) {
   testing::FullBacklogListener stuck;
   socket_->setTimeout(5000);
   socket_->connect("127.0.0.1", stuck.port());
-  pumpFor(loop(), 20);
+  drain(loop(), 20);
   advance(4999);
   loop().runFrame();
   EXPECT_TRUE(events_.empty());
@@ -217,7 +217,7 @@ TEST_F(SocketTest, ConnectTimeOutFollowsTheLoopClock) {
   loop().runFrame();
   EXPECT_EQ(events_, (std::vector<std::string>{"timeout"}));
   EXPECT_FALSE(socket_->connecting());
-  pumpFor(loop(), 10);
+  drain(loop(), 10);
   EXPECT_EQ(events_.size(), 1u);
 }
 
@@ -234,7 +234,7 @@ TEST_F(SocketTest, CloseInsideAHandlerStopsLaterEvents) {
   ASSERT_TRUE(waitForEvents(2));
   peer->send("more");
   peer->close();
-  pumpFor(loop(), 20);
+  drain(loop(), 20);
   EXPECT_EQ(events_, (std::vector<std::string>{"connect", "data 1"}));
 }
 
@@ -247,14 +247,14 @@ TEST_F(SocketTest, DestroyingTheSocketInsideAHandlerIsSafe) {
   peer->send("x");
   ASSERT_TRUE(pumpUntil(loop(), [&] { return socket_ == nullptr; }));
   EXPECT_TRUE(peer->waitForClose());
-  pumpFor(loop(), 10);
+  drain(loop(), 10);
   EXPECT_EQ(events_, (std::vector<std::string>{"connect"}));
 }
 
 TEST_F(SocketTest, DestroyingAConnectingSocketCancelsIt) {
   socket_->connect("127.0.0.1", listener_.port());
   socket_.reset();
-  pumpFor(loop(), 20);
+  drain(loop(), 20);
   advance(Socket::kDefaultTimeoutMs);
   loop().runFrame();
   EXPECT_TRUE(events_.empty());
@@ -263,7 +263,7 @@ TEST_F(SocketTest, DestroyingAConnectingSocketCancelsIt) {
 TEST_F(SocketTest, ConnectsAgainAfterCloseAndIdleFrames) {
   auto first = connectPeer();
   socket_->close();
-  pumpFor(loop(), 5);  // nothing to do: the poller runs out of work
+  drain(loop(), 5);  // nothing to do: the poller runs out of work
   auto second = connectPeer();
   EXPECT_EQ(events_, (std::vector<std::string>{"connect", "connect"}));
   second->send("z");
@@ -274,10 +274,10 @@ TEST_F(SocketTest, ConnectsAgainAfterCloseAndIdleFrames) {
 TEST_F(SocketTest, ReconnectOnlyReportsTheNewConnection) {
   testing::FullBacklogListener stuck;
   socket_->connect("127.0.0.1", stuck.port());
-  pumpFor(loop(), 5);
+  drain(loop(), 5);
   auto peer = connectPeer();  // replaces the pending attempt
   advance(Socket::kDefaultTimeoutMs);
-  pumpFor(loop(), 5);
+  drain(loop(), 5);
   EXPECT_EQ(events_, (std::vector<std::string>{"connect"}));
   EXPECT_TRUE(socket_->connected());
 }

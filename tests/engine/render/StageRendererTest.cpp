@@ -38,7 +38,7 @@ std::shared_ptr<Shape> box(double x, double y, double w, double h, uint32_t rgb)
 
 class StageRendererTest : public testing::LoopTest {
  protected:
-  StageRendererTest() : stage_(Stage::create(100, 100)), renderer_(100, 100) {}
+  StageRendererTest() : stage_(Stage::create(loop(), 100, 100)), renderer_(100, 100) {}
 
   uint32_t at(int x, int y) const { return renderer_.pixel(x, y); }
   void draw() { renderer_.render(*stage_); }
@@ -266,11 +266,11 @@ TEST_F(ImageDecoderTest, DecodesOnALaterTurnAndReportsFailures) {
   bool failed = false;
   decodeBitmapData(*png, [&](Result<std::shared_ptr<BitmapData>> r) {
     if (r.ok()) decoded = r.value();
-  });
+  }, loop());
   decodeBitmapData({1, 2, 3}, [&](Result<std::shared_ptr<BitmapData>> r) {
     failed = !r.ok();
     if (!r.ok()) failure = r.status();
-  });
+  }, loop());
   EXPECT_EQ(decoded, nullptr);  // not within the caller's turn
   EXPECT_FALSE(failed);
   EXPECT_TRUE(runUntilIdle());

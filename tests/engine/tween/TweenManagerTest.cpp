@@ -185,7 +185,7 @@ TEST_F(TweenManagerTest, OverwriteModes) {
     SCOPED_TRACE("none: both run");
     auto a = tweens.to(box, 1, linearTo("x", 100));
     TweenVars vars = linearTo("x", 100);
-    vars.overwrite = Overwrite::None;
+    vars.overwrite = TweenOverwrite::None;
     tweens.to(box, 1, std::move(vars));
     at(100);
     EXPECT_TRUE(a->active());
@@ -198,7 +198,7 @@ TEST_F(TweenManagerTest, OverwriteModes) {
     delayed.delay = 5;
     auto a = tweens.to(box, 1, std::move(delayed));
     TweenVars vars = linearTo("x", 100);
-    vars.overwrite = Overwrite::All;
+    vars.overwrite = TweenOverwrite::All;
     tweens.to(box, 1, std::move(vars));
     EXPECT_FALSE(a->active());
     EXPECT_EQ(tweens.activeCount(), 1u);

@@ -69,6 +69,7 @@ TEST_F(ZipArchiveTest, LeadingDataAndALongCommentAreFound) {
 }
 
 TEST_F(ZipArchiveTest, DamagedEntriesAreReportedAndLeftOut) {
+  expectErrorLine("null出错");
   const auto good = twoEntries();
   auto zip = ZipArchive::create();
   zip->open(good);

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/value/Object.h"
@@ -16,6 +14,7 @@
 #include "frame/loader/Team.h"
 #include "engine/value/XmlNode.h"
 #include "tests/engine/http/TestHttpServer.h"
+#include "tests/engine/net/Loopback.h"
 #include "tests/frame/loader/LoaderTest.h"
 
 namespace frame::testing {
@@ -34,6 +33,7 @@ const char* kList = "\xEF\xBB\xBF<?xml version=\"1.0\"?><data><ver>0.0.1</ver><l
 class AssetListTest : public LoaderTest {};
 
 TEST_F(AssetListTest, ClassFilesCompleteAsSoonAsTheListIsRead) {
+  expectErrorLine("getAssetClassObj 并未获取到 : view_index");
   auto team = g::loader().addTeam("list");
   int completes = 0;
   team->onComplete([&] { ++completes; });
@@ -66,6 +66,7 @@ TEST_F(AssetListTest, ClassFilesCompleteAsSoonAsTheListIsRead) {
 }
 
 TEST_F(AssetListTest, AnUnknownClassFailsItsItemAndTheTeam) {
+  expectErrorLine("IOS Farmer抽取本文件错误 : view_missing className:view.Missing SMG : 类未注册");
   auto team = g::loader().addTeam("list");
   int errors = 0, completes = 0;
   team->onError([&] { ++errors; }).onComplete([&] { ++completes; });
@@ -79,6 +80,9 @@ TEST_F(AssetListTest, AnUnknownClassFailsItsItemAndTheTeam) {
 }
 
 TEST_F(AssetListTest, AListThatCannotBeFetchedOrParsedFailsItsTeam) {
+  expectErrorLine("IO错误 URL:assets.xml MSG : refused");
+  expectErrorLine("asset list assets.xml could not be fetched");
+  expectErrorLine("InvalidArgument: XML parse error at offset 13: Start-end tags mismatch");
   for (const bool parseFailure : {false, true}) {
     SCOPED_TRACE(parseFailure ? "unparsable" : "unreachable");
     auto team = g::loader().addTeam("list");
@@ -124,6 +128,7 @@ TEST_F(AssetListTest, RemoteRequestsCarryVersionAndCacheBuster) {
 }
 
 TEST_F(AssetListTest, LoadXMLToArrayLogsUnknownTypesAndKeepsTheirRecords) {
+  expectErrorLine("LoadConfig.LoadXMLToArray 中未找到配置的类型Font");
   g::log().isLog = true;
   auto root = rt::parseXml("<a><f><item name=\"x\" type=\"Font\" isOnlyLink=\"0\"/><item type=\"XML\"/></f></a>");
   ASSERT_TRUE(root.ok());
@@ -140,13 +145,8 @@ TEST_F(AssetListTest, LoadXMLToArrayLogsUnknownTypesAndKeepsTheirRecords) {
 class AssetListHttpTest : public FrameTest {
  protected:
   AssetListHttpTest() { g::loader().isLog = false; }
-  void drainUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-      loop().runFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
+  // Installed files arrive a slice per frame, remote ones from a loopback server.
+  void drainUntil(const std::function<bool()>& done) { rt::testing::pumpUntil(loop(), done); }
 };
 
 TEST_F(AssetListHttpTest, InstalledFilesAreReadFromTheInstallationDirectory) {
@@ -167,6 +167,7 @@ TEST_F(AssetListHttpTest, InstalledFilesAreReadFromTheInstallationDirectory) {
 }
 
 TEST_F(AssetListHttpTest, InstalledFilesFollowOneAnotherInOneTurnInQueueOrder) {
+  expectErrorLine("IO错误 URL:t/missing.json MSG : cannot read");
   const auto dir = std::filesystem::temp_directory_path() / ("loader_turn_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "t");
   g::loader().setInstallDirectory(dir);
@@ -203,6 +204,7 @@ TEST_F(AssetListHttpTest, InstalledFilesFollowOneAnotherInOneTurnInQueueOrder) {
 }
 
 TEST_F(AssetListHttpTest, ARemoteFileIsRetriedElevenTimesThenFails) {
+  expectErrorLine("IO错误 URL:http://");
   std::atomic<int> requests = 0;
   rt::testing::TestHttpServer server([&](const auto&, auto& connection) {
     ++requests;

@@ -18,15 +18,12 @@ namespace {
 class AssetSoundManageTest : public LoaderTest {
  protected:
   AssetSoundManageTest() {
-    rt::SoundMixer::resetForTesting();
-    rt::SoundMixer::setDeviceFactory([] { return std::make_unique<rt::NullAudioDevice>(44100); });
     static const auto bytes = rt::testing::encodeMp3(rt::testing::Tone{44100, 2, 500, 440, 0.5});
     sound_ = *rt::Sound::fromBytes(bytes);
     asset_ = std::make_shared<AssetItem>();
     asset_->name = "tone";
     asset_->data = sound_;
   }
-  ~AssetSoundManageTest() override { rt::SoundMixer::resetForTesting(); }
   AssetSoundManage& sounds() { return g::loader().asset().sound(); }
 
   std::shared_ptr<rt::Sound> sound_;
@@ -126,6 +123,7 @@ TEST_F(AssetSoundManageTest, AThirtyThirdChannelStopsTheOneWithMostLeftToPlay) {
 }
 
 TEST_F(AssetSoundManageTest, PlayURLDownloadsTheSoundAndPlaysItWhileItStreams) {
+  expectErrorLine("资源 : sfx/hit.mp3,URL : sfx/hit.mp3 不属于Sound对象!");
   sounds().changeTeamVolume("音效", -1);
   EXPECT_EQ(sounds().playURL("sfx/muted.mp3", "音效"), nullptr);
   EXPECT_FALSE(g::loader().getItem("sfx/muted.mp3"));  // a muted team downloads nothing

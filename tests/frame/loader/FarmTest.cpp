@@ -96,6 +96,7 @@ TEST_F(FarmTest, OutsideStartsReadPrioritiesAndFlagsAgain) {
 }
 
 TEST_F(FarmTest, RequiredItemsFinalErrorFailsItsTeamAfterElevenRetries) {
+  expectErrorLine("IO错误 URL:bad.xml MSG : refused");
   auto team = g::loader().addTeam("t");
   auto good = xmlItem("good.xml");
   auto bad = xmlItem("bad.xml");
@@ -122,6 +123,7 @@ TEST_F(FarmTest, RequiredItemsFinalErrorFailsItsTeamAfterElevenRetries) {
 }
 
 TEST_F(FarmTest, SecurityErrorFailsAtOnce) {
+  expectErrorLine("沙箱错误 URL : s.xml refused");
   auto item = xmlItem("s.xml");
   int errors = 0;
   item->onError([&] { ++errors; });
@@ -144,6 +146,7 @@ TEST_F(FarmTest, ForcedStartOfAHeldItemDoesNotFetchItTwice) {
 }
 
 TEST_F(FarmTest, BackgroundItemWaitsForRequiredAndItsFailureEndsTheTeam) {
+  expectErrorLine("IO错误 URL:b.xml MSG : refused");
   auto team = g::loader().addTeam("mix");
   auto required = xmlItem("r.xml");
   auto background = xmlItem("b.xml");

@@ -67,6 +67,8 @@ class AllDataTest : public AppTest {
 };
 
 TEST_F(AllDataTest, ResultCodesAlertOrAct) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
   reachLogin(true);
   auto& all = AllData::getInstance();
   all.socketError(2147543663u);  // card bag full: only the pop-up
@@ -87,6 +89,9 @@ TEST_F(AllDataTest, ResultCodesAlertOrAct) {
 }
 
 TEST_F(AllDataTest, WithoutTheGameAlertTheFrameworkAlertStandsIn) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
+  expectErrorLine("socketError");
   reachLogin(false);
   AllData::getInstance().socketError(2147503703u);
   EXPECT_TRUE(logged("socketError : 没有获取到 view_gameAlert"));
@@ -96,6 +101,10 @@ TEST_F(AllDataTest, WithoutTheGameAlertTheFrameworkAlertStandsIn) {
 }
 
 TEST_F(AllDataTest, TheDownloadedSetIsAskedFirst) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("GFile 资源获取失败");
+  expectErrorLine("getAssetClassObj 并未获取到");
+  expectErrorLine("语言包中未获取到ID: no_font_check");
   install().writeComplete();
   // The same path in both sets, plus one only in the shipped set.
   InstallFixture downloaded(root() / "storage/dl");
@@ -132,6 +141,8 @@ TEST_F(AllDataTest, TheDownloadedSetIsAskedFirst) {
 }
 
 TEST_F(AllDataTest, TheScratchSetKeepsOnePictureAPath) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
   install().writeComplete();
   setControllerMaker("controlGFile", [](MainFrame&, ControllerStart& start) -> std::shared_ptr<Controller> {
     auto sets = std::make_shared<TwoSets>(nullptr, lib::GFile::create("assets/head.gf", "assets/body.gf", false, "", 2),
@@ -163,6 +174,8 @@ TEST_F(AllDataTest, TheScratchSetKeepsOnePictureAPath) {
 }
 
 TEST_F(AllDataTest, SwitchedOffBattleEffectsGiveAnEmptyMovieWithoutALookUp) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
   install().writeComplete();
   start();
   settle();

@@ -61,7 +61,7 @@ class AppTest : public frame::testing::FrameTest {
     rt::Directories::set(d);
     frame::g::loader().setInstallDirectory(d.application);
     installLowerLayers();
-    stage_ = rt::Stage::create(640, 1136);
+    stage_ = rt::Stage::create(loop(), 640, 1136);
   }
   ~AppTest() override {
     if (mainFrame_ && mainFrame_->parent()) mainFrame_->parent()->removeChild(mainFrame_);

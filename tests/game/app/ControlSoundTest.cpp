@@ -120,7 +120,7 @@ TEST_F(ControlSoundTest, BackgroundAndBackRestoresTheSettingsVolumes) {
 }
 
 TEST_F(ControlSoundTest, QualityFollowsTheSettings) {
-  auto stage = rt::Stage::create(640, 960);
+  auto stage = rt::Stage::create(loop(), 640, 960);
   stage->setQuality("high");
   auto& sys = AllData::getInstance().sys();
   sys.setStageQuality("low");

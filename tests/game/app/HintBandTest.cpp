@@ -12,7 +12,7 @@ namespace {
 class HintBandTest : public frame::testing::FrameTest {
  protected:
   HintBandTest()
-      : tweens_(loop()), stage_(rt::Stage::create(640, 1136)), root_(rt::Sprite::create()),
+      : tweens_(loop()), stage_(rt::Stage::create(loop(), 640, 1136)), root_(rt::Sprite::create()),
         sys_(model::SystemModel::getThis(rt::Object::create(), "", "")), band_(loop(), tweens_) {
     stage_->addChild(root_);
     sys_.setStageHeight(1136);

@@ -29,6 +29,8 @@ using testing::AppTest;
 class MainFrameTest : public AppTest {};
 
 TEST_F(MainFrameTest, ReachesTheLoginWindowThroughEveryStageInOrder) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
   install().writeComplete();
   ASSERT_NE(start(), nullptr);
   settle();
@@ -68,6 +70,8 @@ std::shared_ptr<ui::Alert> alertOn(const std::shared_ptr<rt::DisplayObjectContai
 }
 
 TEST_F(MainFrameTest, LayoutLanguageAndSoundFollowTheDevice) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
   install().writeComplete();
   auto owner = rt::Object::create();
   std::vector<std::string> overlay;
@@ -108,6 +112,9 @@ TEST_F(MainFrameTest, LayoutLanguageAndSoundFollowTheDevice) {
 }
 
 TEST_F(MainFrameTest, AFontCheckThatDrawsNothingFallsBackToTheBoldFont) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
+  expectErrorLine("语言包中未获取到ID: no_font_check");
   install().writeComplete();
   auto entries = testing::InstallFixture::tables({});
   entries.push_back({"config/language/zh_cn.glan", testing::InstallFixture::languageNode({{"no_font_check", ""}})});
@@ -121,6 +128,8 @@ TEST_F(MainFrameTest, AFontCheckThatDrawsNothingFallsBackToTheBoldFont) {
 }
 
 TEST_F(MainFrameTest, SwitchingToALanguageOutsideTheListChangesNothing) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
   install().writeComplete();
   auto owner = rt::Object::create();
   std::vector<std::string> shown;
@@ -139,6 +148,9 @@ TEST_F(MainFrameTest, SwitchingToALanguageOutsideTheListChangesNothing) {
 }
 
 TEST_F(MainFrameTest, ContinuationsThatComeLaterHoldTheSameOrder) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("continuation ran again or was never set: controlClientVer");
+  expectErrorLine("getAssetClassObj 并未获取到");
   install().writeComplete();
   std::vector<std::string> made;
   std::shared_ptr<OnceCallback<>> versionDone;
@@ -175,6 +187,9 @@ TEST_F(MainFrameTest, ContinuationsThatComeLaterHoldTheSameOrder) {
 }
 
 TEST_F(MainFrameTest, IconCachesReadyInsideTheirMakersStillGetTheLaterSteps) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
+  expectErrorLine("缺少分区的账号");
   install().writeComplete();
   std::vector<std::string> order;
   for (const char* field : {"controlEquipImg", "controlHeadImg"})
@@ -237,6 +252,10 @@ TEST_F(MainFrameTest, ASecondMainFrameDoesNothing) {
 }
 
 TEST_F(MainFrameTest, AFailedSaveShowsTheStoragePromptOnceTheRootIsShown) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
+  expectErrorLine("本地存储写入失败");
+  expectErrorLine("本地存储写入失败: FailedPrecondition: cannot rep");
   install().writeComplete();
   // A directory where the store's file goes: every write fails.
   std::filesystem::create_directories(root() / "storage/local-store/TESK.amf/blocked");
@@ -251,6 +270,8 @@ TEST_F(MainFrameTest, AFailedSaveShowsTheStoragePromptOnceTheRootIsShown) {
 }
 
 TEST_F(MainFrameTest, ALanguageOutsideTheListStops) {
+  expectErrorLine("多语言出错");
+  expectErrorLine("程序多语言缺少配置");
   install().writeComplete();
   install().writeText("config/config.xml", testing::InstallFixture::configXml("th_th"));
   start();
@@ -262,6 +283,9 @@ TEST_F(MainFrameTest, ALanguageOutsideTheListStops) {
 }
 
 TEST_F(MainFrameTest, AMissingHintFileOnlyLogs) {
+  expectErrorLine("3秒变化提示文件【hint.amf】，载入失败！");
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
   install().writeComplete();
   install().remove("assets/hint.amf");
   install().remove("assets/img/channel.txt");
@@ -273,6 +297,8 @@ TEST_F(MainFrameTest, AMissingHintFileOnlyLogs) {
 }
 
 TEST_F(MainFrameTest, AndroidSkipsTheOpeningVideo) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
   install().writeComplete();
   rt::platformFacts().os = "AND 11,1 Android Linux 3.4.0";
   setControllerMaker("indexVideo", [](MainFrame&, ControllerStart&) -> std::shared_ptr<Controller> {
@@ -321,6 +347,9 @@ class EntryTest : public AppTest {
 };
 
 TEST_F(EntryTest, AnAccountWithoutZoneBlocksTheEntry) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
+  expectErrorLine("缺少分区的账号");
   install().writeComplete();
   reachLogin(0);
   frame::g::event().runEventBridge("场景.角色数据获取完毕");
@@ -406,6 +435,8 @@ TEST_F(EntryTest, AnUnfinishedBattleResumesFromItsChapter) {
 }
 
 TEST_F(MainFrameTest, AVersionChangeCleansUpEvenAfterAStopBeforeTheEditionWasKnown) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
   const auto packFile = root() / "storage/assets/uhead.gf";
   auto touch = [&] {
     std::filesystem::create_directories(packFile.parent_path());

@@ -115,6 +115,7 @@ TEST_F(SettingsLifeTest, StoredMacCheck) {
 }
 
 TEST_F(SettingsLifeTest, CleanUpDeletesThePacksAndCachesOfEveryDirectory) {
+  expectErrorLine("edition key unfit for a folder name, skipped");
   const fs::path root = fs::temp_directory_path() / ("settings_life_" + std::to_string(::getpid()));
   fs::remove_all(root);
   rt::Directories d;

@@ -21,7 +21,7 @@ class BrowserVerbsTest : public frame::testing::FrameTest {
     WebView::Hooks hooks;
     hooks.makeView = [this]() -> std::shared_ptr<rt::WebView> {
       if (!supported) return nullptr;
-      return rt::WebView::create([this](const std::string& url) {
+      return rt::WebView::create(loop(), [this](const std::string& url) {
         opened.push_back(url);
         return rt::okStatus();
       });
@@ -55,6 +55,8 @@ class BrowserVerbsTest : public frame::testing::FrameTest {
 };
 
 TEST_F(BrowserVerbsTest, VerbsWithoutAViewDoNothingAndEveryCallIsLogged) {
+  expectErrorLine("浏览器尚未创建");
+  expectErrorLine("设备不支持浏览器");
   EXPECT_TRUE(frame::g::event().runEventBridge(keys::kBrowser)[0].isNull());
   verb("loadUrl", rt::Value("https://example.com"));
   EXPECT_TRUE(logged("浏览器尚未创建"));
@@ -106,6 +108,7 @@ TEST_F(BrowserVerbsTest, TheViewStaysOffWhileAFrameworkAlertIsOnTheRoot) {
 }
 
 TEST_F(BrowserVerbsTest, PageLoadsAreReportedThroughTheirBridges) {
+  expectErrorLine("场景.浏览器加载失败");
   verb("createWebView", rect(640, 960));
   verb("loadUrl", rt::Value("https://example.com/notice"));
   verb("loadUrl", rt::Value("file:///etc/passwd"));

@@ -28,6 +28,7 @@ std::shared_ptr<lib::CustomByteArray> replyBody(uint32_t result, std::string new
 }
 
 TEST_F(ControlClientVersionTest, RepliesDecideWhetherTheStartUpGoesOn) {
+  expectErrorLine("获取版本号没有得到，包ID没有对应上");
   struct Case {
     const char* name;
     uint32_t id;
@@ -73,6 +74,7 @@ TEST_F(ControlClientVersionTest, RepliesDecideWhetherTheStartUpGoesOn) {
 }
 
 TEST_F(ControlClientVersionTest, TheUpdateButtonOpensOnlyWebAddressesAndStaysStopped) {
+  expectErrorLine("下载地址不是网址,不打开");
   for (const char* url : {"https://example.com/app.apk", "javascript:alert(1)"}) {
     SCOPED_TRACE(url);
     sys.setClientVer("1.2.36");

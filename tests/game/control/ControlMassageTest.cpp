@@ -21,7 +21,7 @@ namespace {
 class ControlMassageTest : public frame::testing::FrameTest {
  protected:
   ControlMassageTest() {
-    stage = rt::Stage::create(640, 960);
+    stage = rt::Stage::create(loop(), 640, 960);
     root = rt::Sprite::create();
     stage->addChild(root);
     frame::g::bridge().setSwfRoot(rt::Value(root));

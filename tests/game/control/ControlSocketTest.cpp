@@ -369,6 +369,7 @@ class HugeRequest : public net::SocketRequest {
 };
 
 TEST_F(ControlSocketTest, RefusedRequestsFailOnceAndTheQueueMovesOn) {
+  expectErrorLine("发送包错误,包体过大");
   answerRecharge();
   Outcome &huge = outcome(), &missing = outcome(), &next = outcome();
   push(std::make_shared<HugeRequest>(), huge, 2, true, true);

@@ -28,6 +28,7 @@
 #include "tests/support/FrameTest.h"
 #include "tests/support/GameServer.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/AlertSkin.h"
 #include "ui/kit/MuroSkin.h"
 
 namespace game::control::testing {
@@ -46,12 +47,13 @@ struct Outcome {
 class SocketFixture : public frame::testing::FrameTest {
  protected:
   SocketFixture() {
-    stage = rt::Stage::create(640, 960);
+    stage = rt::Stage::create(loop(), 640, 960);
     root = rt::Sprite::create();
     stage->addChild(root);
     frame::g::bridge().setSwfRoot(rt::Value(root));
     EXPECT_TRUE(ui::MuroSkin::init(root).ok());
     port = server.listen();
+    frame::g::bridge().setObjByName("allInfo", rt::Value(allInfo));  // the header's user id is read from it
     sys.setServerIp("127.0.0.1");
     sys.setServerPort(port);
     frame::g::event().addEventBridge(rt::Value(owner), keys::kOpenWaiting, rt::makeFunction([this](rt::Args args) {

@@ -109,6 +109,7 @@ TEST_F(LoginManagerTest, LoginRequestBytesInEachMode) {
 }
 
 TEST_F(LoginManagerTest, BadQQTokenKeepsThePasswordAndLogsOnlyItsLength) {
+  expectErrorLine("拆分腾讯平台参数出错 (7 bytes)");
   LoginManager::login(1, 142, "ab", "{secret", {}, {});
   EXPECT_EQ(socket->frontBytes(), cat({u64(0), str("ab"), str("{secret"), u8(1), str(""), u8(142)}));
   EXPECT_TRUE(logged("拆分腾讯平台参数出错 (7 bytes)"));
@@ -349,6 +350,7 @@ TEST_F(LoginManagerTest, BagReplyReplacesTheItems) {
 }
 
 TEST_F(LoginManagerTest, ProgressReplySetsTheCurrentSectAndGuildTasks) {
+  expectErrorLine("服务器传过的任务没找到玩法类型 类型为:2");
   var("sectCount", "3");
   std::vector<std::string> calls;
   LoginNeighbours n;

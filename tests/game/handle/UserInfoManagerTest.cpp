@@ -51,6 +51,7 @@ TEST_F(UserInfoManagerTest, PowerRisesWhenTheCountEndsAndTheTickStopsAtTheMaximu
 }
 
 TEST_F(UserInfoManagerTest, ACountAtOrBelowZeroRestartsWithoutAPoint) {
+  expectErrorLine("erro? powerNextTime = -1");
   user.setPower(10);
   user.setPowerNextTime(0);
   user.setEnergy(1);

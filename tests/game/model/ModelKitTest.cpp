@@ -159,6 +159,8 @@ TEST_F(ModelKitTest, WatchersMayChangeTheDataTheyWatch) {
 }
 
 TEST_F(ModelKitTest, MissingGroupIsMadeAsAnEmptyRecordWithALogLine) {
+  expectErrorLine("模型分组不存在,已建空记录 : allInfo.user");
+  expectErrorLine("模型数据源不存在,使用空记录 : allInfo.user");
   allInfo->remove("user");
   UserModel user;
   EXPECT_EQ(user.level(), 1);

@@ -98,6 +98,7 @@ TEST_F(MessageCodec, RequestsWriteTheTablesBytes) {
 }
 
 TEST_F(MessageCodec, RepliesReadTheTablesBytes) {
+  expectErrorLine("ID:2 SC_PACK_USER_LOGIN_RS 解二进制包readByte出错,前后端包对应不上!");
   SC_PACK_USER_LOGIN_RS login;
   login.readByte(*bufferOf({0, 0, 0, 0, 7, 0, 0, 0, 3, 0, 'a', 'b', 'c', 1}));
   EXPECT_TRUE(login.decodedWhole());
@@ -147,6 +148,7 @@ TEST_F(MessageCodec, RepliesReadTheTablesBytes) {
 }
 
 TEST_F(MessageCodec, ShortBodyKeepsWhatWasReadAndLogsOnceAtEveryFieldBoundary) {
+  expectErrorLine("ID:2 SC_PACK_USER_LOGIN_RS 解二进制包readByte出错,前后端包对应不上!");
   const Bytes whole = {0, 0, 0, 0, 7, 0, 0, 0, 3, 0, 'a', 'b', 'c', 1};
   const size_t boundaries[] = {0, 4, 8, 13};  // cuts before each field
   for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -171,6 +173,7 @@ TEST_F(MessageCodec, ShortBodyKeepsWhatWasReadAndLogsOnceAtEveryFieldBoundary) {
 TEST_F(MessageCodec, ShortListOfRecordsStopsAtThePartialRecordAndLogsOnce) {
   // Three zones announced, one present: the list stops at the second, cut short, and the reply logs one
   // line for the whole body.
+  expectErrorLine("解二进制包readByte出错,前后端包对应不上!");
   SC_PACK_ZONE__LIST_RS zones;
   zones.readByte(*bufferOf({0, 0, 0, 0, 3, 0, 0x0C, 0x00, 0x02, 0x00, 0x53, 0x31, 0x03, 0x00, 0x01}));
   ASSERT_EQ(zones.moZoneList->size(), 2u);

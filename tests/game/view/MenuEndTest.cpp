@@ -64,6 +64,7 @@ TEST_F(MenuEndTest, TheModuleMarksItsTab) {
 }
 
 TEST_F(MenuEndTest, ATapSwitchesToTheTabsModule) {
+  expectErrorLine("框架 Error");  // the shop screen is not in this asset list: the switch reports it
   tap(4);
   EXPECT_EQ(switches, (std::vector<std::string>{"view_myShopPanel"}));
   EXPECT_EQ(states(), (std::vector<int>{0, 0, 0, 0, 2, 0}));

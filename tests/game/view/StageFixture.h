@@ -65,6 +65,11 @@ class StageFixture : public frame::testing::FrameTest {
  protected:
   StageFixture() : tweens(loop()) {
     model::GuideAnchors::resetForTesting();
+    // No data pack, tutorial, badge or bar texts here: the screens log each missing one and go on.
+    expectErrorLine("GFile 资源获取失败");
+    expectErrorLine("getAssetClassObj 并未获取到");
+    expectErrorLine("语言包中未获取到ID");
+    expectErrorLine("任务数字显示出错");
     auto& registry = rt::ClassRegistry::instance();
     registry.add<CountingScreen>();
     registry.add<BareScreen>();
@@ -80,7 +85,7 @@ class StageFixture : public frame::testing::FrameTest {
     item("winC", "test.CountingScreen", true);
     item("alert", "test.AlertScreen", true);
     item("fresh", "test.CountingScreen", false);
-    stage = rt::Stage::create(640, 960);
+    stage = rt::Stage::create(loop(), 640, 960);
     main = VXStage::create();
     stage->addChild(main);
   }

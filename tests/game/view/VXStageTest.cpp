@@ -94,6 +94,7 @@ TEST_F(VXStageTest, SwitchingBackWithinFiveFramesKeepsTheModule) {
 }
 
 TEST_F(VXStageTest, AFailedSwitchClosesTheWindowsAndKeepsTheModule) {
+  expectErrorLine("框架 Error");  // the error report of the switch
   switchTo("modA");
   settle();
   push("toast");
@@ -181,6 +182,7 @@ TEST_F(VXStageTest, SeveralSwapsWithinFiveFramesAreCleanedUpOnce) {
 }
 
 TEST_F(VXStageTest, AFailedPushLogsAndReturnsNull) {
+  expectErrorLine("[事件桥:弹出窗口]获取失败");
   frame::g::log().isLog = true;
   EXPECT_EQ(push("missing"), nullptr);
   EXPECT_TRUE(logged("[事件桥:弹出窗口]获取失败"));

@@ -26,6 +26,7 @@ TEST_F(IOSNetworkMACTest, ReadsTheExtensionsListAsReported) {
 }
 
 TEST_F(IOSNetworkMACTest, ExtensionFailuresAreLoggedAndGiveNothing) {
+  expectErrorLine("IOS 走ANE读取列表 错误 : no ane");
   IOSNetworkMAC::setExtensionForTesting([]() -> std::vector<rt::NetworkInterface> { throw std::runtime_error("no ane"); });
   EXPECT_TRUE(IOSNetworkMAC::MACList().empty());
   EXPECT_TRUE(logged("IOS 走ANE读取列表 错误 : no ane"));

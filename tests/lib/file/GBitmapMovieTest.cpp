@@ -72,6 +72,7 @@ std::vector<std::string> pathsOf(const GListBase& list) {
 }
 
 TEST_F(GBitmapMovieTest, RecordBodiesMatchHandWrittenBytes) {
+  expectErrorLine("没有父级,搞毛啊!");
   auto item = GBitmapDataItem::create();
   item->x = -2;
   item->y = 3;
@@ -174,6 +175,8 @@ TEST_F(GBitmapMovieTest, MovieBeforeItsFramesCompletesOnceTheyDo) {
 }
 
 TEST_F(GBitmapMovieTest, MissingFrameLeavesAnEmptySlotAndAFrameAnnouncesItsDelayedRecord) {
+  expectErrorLine("没有获取到父级包含MD5的BitmapData对象,或者不属于GBitmapMovieDataFrameItem!");
+  expectErrorLine("这里逻辑错误啦!为什么啊!~~~!");
   auto list = packedMovie();
   auto movie = std::dynamic_pointer_cast<GBitmapMovieData>(list->getPath("m"));
   auto body = CustomByteArray::create();

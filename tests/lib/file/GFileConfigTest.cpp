@@ -86,6 +86,7 @@ TEST_F(GFileConfigTest, TablesAreLookedUpBesideThePackage) {
 }
 
 TEST_F(GFileConfigTest, TablePathIsCutByTheInnerNodesOwnPathLength) {
+  expectErrorLine("List对象必须被父级包围");
   auto list = GListBase::create();
   auto config = configIn(list, "config/plan/config.mbin", "ab.mbin");
   ASSERT_NE(config, nullptr);

@@ -156,6 +156,8 @@ TEST_F(GFileNodeTest, ListWithTwoChildrenMatchesHandWrittenBytes) {
 }
 
 TEST_F(GFileNodeTest, PushRefusesDuplicatePathsAndSumsVersions) {
+  expectErrorLine("文件b已有MD5相同的文件a,但是已经添加这个文件!");
+  expectErrorLine("库文件里已经添加过路径相同的文件,绕过!");
   auto list = GListBase::create();
   auto make = [](std::string p, std::string m, std::string v) {
     auto n = GFileBase::create();
@@ -269,6 +271,7 @@ TEST_F(GFileNodeTest, ListChildrenWithZeroByteRecordsReadEmpty) {
 }
 
 TEST_F(GFileNodeTest, PackageHoldsWholeInnerNode) {
+  expectErrorLine("在CPackage中没有找到对应类型:99");
   auto inner = AMFFile::create();
   inner->setIsRecover(false);
   inner->path = "x";

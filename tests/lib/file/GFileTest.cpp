@@ -119,6 +119,7 @@ TEST_F(GFileTest, OpensHandWrittenStoreFiles) {
 }
 
 TEST_F(GFileTest, MissingFilesAreCreatedExceptInTheInstallation) {
+  expectErrorLine("GFile 打开文件");
   auto s = open();
   EXPECT_TRUE(s->list().empty());
   EXPECT_EQ(s->ver, "");
@@ -173,6 +174,7 @@ TEST_F(GFileTest, FirstFitReuseAfterTheFreeIsCommitted) {
 }
 
 TEST_F(GFileTest, FreeListSurvivesReopeningAndDuplicatePathsAreLogged) {
+  expectErrorLine("库文件里已经添加过路径相同的文件,绕过!");
   {
     auto s = open();
     auto a = entry("a", Bytes(20));
@@ -196,6 +198,7 @@ TEST_F(GFileTest, FreeListSurvivesReopeningAndDuplicatePathsAreLogged) {
 }
 
 TEST_F(GFileTest, DamagedLengthWordReadsAsMissing) {
+  expectErrorLine("文件读取失败,比较严重的bug,估计数据包已经损坏!path:x");
   {
     auto s = open();
     auto n = entry("x", {'a', 'b'});
@@ -313,6 +316,7 @@ TEST_F(GFileTest, CheckPathCanUseProbesTheFolder) {
 }
 
 TEST_F(GFileTest, GetPathLoadDecodesTheNodeAndRaisesOnDamage) {
+  expectErrorLine("文件读取失败,比较严重的bug,估计数据包已经损坏!path:bad");
   {
     auto s = open();
     store(*s, entry("full", {'o', 'k'}, 1));

@@ -40,7 +40,6 @@ class FetchTest : public frame::testing::FrameTest {
         }) {}
   ~FetchTest() override {
     server_.stop();
-    internal::resetHttpClientForTesting();
     HTTPBitmapData::resetForTesting();
     while (auto r = HTTPBase::getHttp("")) HTTPBase::destroyHttp(r);
   }
@@ -101,6 +100,8 @@ TEST_F(FetchTest, KeptRequestsStayRegisteredUntilReleased) {
 }
 
 TEST_F(FetchTest, ErrorStatusReachesTheErrorCallbackOnlyAndReleases) {
+  expectErrorLine("HTTPBase IO错误 : http://");
+  expectErrorLine("HTTPByte url : http://");
   int completes = 0, errors = 0, status = 0;
   auto request = HTTPBase::create(
       server_.url("/missing"), rt::makeFunction([&](HTTPBase&) { ++completes; }), false, nullptr, true, false,
@@ -144,7 +145,7 @@ TEST_F(FetchTest, ReleasingAPendingRequestCancelsIt) {
   ASSERT_TRUE(pump([&] { return seen().size() == 1; }));
   HTTPBase::destroyHttp(request);
   server_.open("hold");
-  rt::testing::pumpFor(loop(), 30);
+  rt::testing::drain(loop(), 30);
   EXPECT_EQ(calls, 0);
 }
 
@@ -171,6 +172,7 @@ TEST_F(FetchTest, PicturesAreCachedWeaklyAndServedAtOnce) {
 }
 
 TEST_F(FetchTest, PictureFailuresAndTheServiceFreeFetch) {
+  expectErrorLine("HTTPLoader IO错误 : http://");
   int errors = 0;
   HTTPBitmapData::create(server_.url("/missing"), rt::makeFunction([](HTTPBitmapData&) { FAIL(); }),
                          rt::makeFunction([&](HTTPBitmapData&) { ++errors; }));

@@ -222,7 +222,7 @@ TEST_F(SocketTest, ForeverSocketWaitsForPackageHeadSize) {
   LoopbackPeer peer(listener, loop());
   ASSERT_TRUE(pumpUntil(loop(), [&] { return e.connects == 1; }));
   ASSERT_TRUE(peer.send("ab"));
-  rt::testing::pumpFor(loop(), 20);
+  rt::testing::drain(loop(), 20);
   EXPECT_EQ(e.data, 0);
   ASSERT_TRUE(peer.send("cd"));
   ASSERT_TRUE(pumpUntil(loop(), [&] { return e.data == 1; }));

@@ -241,6 +241,7 @@ TEST_F(BitmapDisplayTest, GeometryAndGridTables) {
 }
 
 TEST_F(BitmapDisplayTest, SearchPathsAndTheirLogLine) {
+  expectErrorLine("root 检索 panel.icon.x 失败,中断在:icon");
   auto root = rt::Sprite::create();
   root->setName("root");
   auto panel = root->addNew<rt::Sprite>();

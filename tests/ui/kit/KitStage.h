@@ -1,27 +1,25 @@
 #pragma once
 // Fixtures of the kit's tests: a 640 x 960 stage whose root carries the kit (and is the bridge's root),
-// and a folder of picture files that the skins fetch through the shared HTTP client.
+// and a folder of picture files that the skins fetch through the framework's HTTP client.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include <unistd.h>
-#include <vector>
 
 #include "engine/display/BitmapData.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/ImageDecoder.h"
 #include "frame/bridge/ObjBridge.h"
+#include "engine/http/HttpClient.h"
 #include "lib/http/HTTPBitmapData.h"
-#include "lib/http/internal/HttpService.h"
 #include "tests/support/FrameTest.h"
 #include "ui/kit/MuroSkin.h"
 
@@ -30,7 +28,7 @@ namespace ui::testing {
 class KitStage : public frame::testing::FrameTest {
  protected:
   KitStage() {
-    stage = rt::Stage::create(640, 960);
+    stage = rt::Stage::create(loop(), 640, 960);
     root = rt::Sprite::create();
     stage->addChild(root);
     frame::g::bridge().setSwfRoot(rt::Value(root));
@@ -42,7 +40,7 @@ class KitStage : public frame::testing::FrameTest {
   std::shared_ptr<rt::Sprite> root;
 };
 
-// A fresh installation folder with assets/img/ for the skins' pictures; the shared HTTP client reads
+// A fresh installation folder with assets/img/ for the skins' pictures; the framework's HTTP client reads
 // relative paths from it while the folder lives.
 class TestPictures {
  public:
@@ -52,13 +50,9 @@ class TestPictures {
              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "assets/img");
-    lib::internal::resetHttpClientForTesting();
-    lib::internal::httpClient().setBaseDirectory(dir);
+    frame::g::http().setBaseDirectory(dir);
   }
-  ~TestPictures() {
-    lib::internal::resetHttpClientForTesting();
-    std::filesystem::remove_all(dir);
-  }
+  ~TestPictures() { std::filesystem::remove_all(dir); }
 
   // A PNG of one colour at that path below the folder.
   void write(const std::string& path, int width, int height, uint32_t argb = 0xFF336699) const {
@@ -68,16 +62,14 @@ class TestPictures {
     out.write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
   }
 
-  // Runs frames, without moving the clock, until every fetch has ended (bounded by real time, as the
-  // fetches read files on the HTTP client's own thread).
+  // Runs frames, without moving the clock, until every fetch has ended: the client reads local files a
+  // slice per frame, so a bounded number of frames settles them.
   static bool settle(rt::FrameLoop& loop, const std::vector<std::shared_ptr<lib::HTTPMinBitmapData>>& fetches) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
+    for (int frame = 0; frame < 200; ++frame) {
       loop.runFrame();
       bool busy = false;
       for (const auto& f : fetches) busy = busy || f->loading();
       if (!busy) return true;
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     return false;
   }

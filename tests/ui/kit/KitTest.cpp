@@ -5,7 +5,11 @@
 #include "engine/value/Bind.h"
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/AlertSkin.h"
 #include "ui/kit/Massage.h"
+#include "ui/kit/MassageSkin.h"
+#include "ui/kit/SkinMobile.h"
+#include "ui/kit/VarsAlert.h"
 #include "ui/kit/Window.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
@@ -53,6 +57,7 @@ class KitTest : public testing::KitStage {
 };
 
 TEST_F(KitTest, InitNeedsARootOnAStage) {
+  expectErrorLine("初始化MuroSkin皮肤框架,必须设置g.bridge.swfRoot!");
   MuroSkin::resetForTesting();
   EXPECT_FALSE(MuroSkin::init(nullptr).ok());
   EXPECT_FALSE(MuroSkin::init(rt::Sprite::create()).ok());
@@ -105,6 +110,8 @@ TEST_F(KitTest, OptionPresenceTellsAbsentFromFalse) {
 }
 
 TEST_F(KitTest, FactoryRegistersAndDestroyIsOnce) {
+  expectErrorLine("皮肤组件库中没有名称为 : Nothing的组件");
+  expectErrorLine("获取到的皮肤组件为空");
   EXPECT_EQ(MuroSkin::getComponent("Nothing"), nullptr);
   EXPECT_TRUE(logged("皮肤组件库中没有名称为 : Nothing的组件"));
   EXPECT_TRUE(logged("获取到的皮肤组件为空"));
@@ -152,6 +159,7 @@ TEST_F(KitTest, ReskinFollowsTheDisplayLibraryOnly) {
 }
 
 TEST_F(KitTest, LoadSkinCompletesOnTheLoopAndKeepsDisplayUntilReady) {
+  expectErrorLine("皮肤库加载失败 : bad");
   MuroSkin::registerSkinLibraryClass("tests.OtherLib", [] { return std::make_shared<OtherLib>("renamed"); });
   int built = 0, first = 0, second = 0, failed = 0;
   MuroSkin::loadSkin(std::string(SkinMobile::kName), "", "", rt::makeFunction([&] { ++built; }));
@@ -195,6 +203,7 @@ TEST_F(KitTest, RegistryDoesNotKeepReleasedComponents) {
 }
 
 TEST_F(KitTest, FallbackLibraryIsAskedButNotListed) {
+  expectErrorLine("没有获得名称为  的皮肤类,设置皮肤失败!");
   MuroSkin::setSkinUseClass("other", std::make_shared<OtherLib>(), "tests.OtherLib");
   MuroSkin::setDefaultSkin("other");
   EXPECT_EQ(MuroSkin::defaultSkin(), "other");

@@ -23,7 +23,11 @@
 #include "lib/http/internal/HttpService.h"
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Loading.h"
+#include "ui/kit/LoadingSkin.h"
+#include "ui/kit/MinLoading.h"
+#include "ui/kit/MinLoadingSkin.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/ProgressBase.h"
 #include "ui/kit/SkinType.h"
 #include "ui/tween/LiteTweenService.h"
 
@@ -371,7 +375,7 @@ TEST_F(LoadingPicturesTest, AnimationOnlyWithAllFourFrames) {
 
 TEST_F(LoadingPicturesTest, DropInRunsOnTheTweenService) {
   LiteTweenService::install(nullptr);
-  rt::TweenManager manager(loop());
+  rt::TweenManager& manager = services().tweens();
   for (int i = 0; i < 4; ++i) picture("assets/img/loading_p" + std::to_string(i) + ".png", 12, 8);
   auto l = MuroSkin::loading();
   auto skin = skinOf(l);

@@ -14,6 +14,7 @@
 #include "lib/time/TimeLine.h"
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Massage.h"
+#include "ui/kit/MassageSkin.h"
 #include "ui/kit/MuroSkin.h"
 
 namespace ui {

@@ -11,6 +11,7 @@
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ScrollBar.h"
+#include "ui/kit/ScrollBarSkin.h"
 
 namespace ui {
 namespace {

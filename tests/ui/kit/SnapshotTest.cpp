@@ -1,7 +1,12 @@
-// Writes PNG snapshots of an alert, the loading screens, a window and a scroll pane into the test's working folder, to be checked
-// by looking; the test itself only checks that something was drawn.
+// Snapshots of an alert, the loading screens, a window and a scroll pane: each asserts the colours at points
+// its layout fixes (a panel's fill, its frame, the background outside it, a bar's end) and is also written as
+// PNG into the test's working folder for looking at.
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 
 #include "engine/display/Stage.h"
 #include "engine/value/Array.h"
@@ -9,6 +14,8 @@
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/Loading.h"
+#include "ui/kit/LoadingSkin.h"
+#include "ui/kit/MinLoading.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/Window.h"
@@ -22,13 +29,23 @@ namespace {
 class SnapshotTest : public testing::KitStage {
  protected:
   void snap(const std::string& name) {
-    rt::StageRenderer renderer(640, 960);
-    renderer.render(*stage);
-    auto png = renderer.encodePng();
-    ASSERT_TRUE(png.ok());
-    EXPECT_GT(png.value().size(), 1000u);
-    EXPECT_TRUE(renderer.writePng(name).ok());
+    renderer = std::make_unique<rt::StageRenderer>(640, 960);
+    renderer->render(*stage);
+    EXPECT_TRUE(renderer->writePng(name).ok());
   }
+  // The colour 0xRRGGBB at a stage point of the last snapshot.
+  uint32_t rgb(int x, int y) const { return renderer->pixel(x, y) & 0xFFFFFF; }
+  struct Point {
+    int x, y;
+    uint32_t colour;
+    const char* what;
+  };
+  void expectColours(std::initializer_list<Point> points) const {
+    for (const auto& p : points)
+      EXPECT_EQ(rgb(p.x, p.y), p.colour) << p.what << " at " << p.x << "," << p.y;
+  }
+
+  std::unique_ptr<rt::StageRenderer> renderer;
 };
 
 TEST_F(SnapshotTest, AlertAndLoadingScreens) {
@@ -36,6 +53,14 @@ TEST_F(SnapshotTest, AlertAndLoadingScreens) {
   a->config.hasBtYes(true).btYesText("重试").hasBtExit(true).btExitText("退出");
   a->reLoadConfig();
   snap("kit_alert.png");
+  expectColours({{10, 10, 0x7F7F7F, "the dimmed stage outside the panel"},
+                 {320, 480, 0x2B1B10, "the panel's fill"},
+                 {48, 480, 0xE8C27A, "the panel's left frame"},
+                 {591, 480, 0xE8C27A, "the panel's right frame"},
+                 {320, 313, 0xE8C27A, "the panel's top frame"},
+                 {250, 600, 0x8A5A2B, "the first button's fill"},
+                 {185, 600, 0xE8C27A, "the first button's frame"},
+                 {320, 600, 0x2B1B10, "the gap between the buttons"}});
   a->destroy();
 
   auto l = MuroSkin::loading();
@@ -49,6 +74,14 @@ TEST_F(SnapshotTest, AlertAndLoadingScreens) {
   advance(300);
   stepFrames(2);
   snap("kit_loading.png");
+  // 300 of 440: the bar fills about two thirds of its track, which ends at x 541.
+  expectColours({{320, 20, 0x000000, "the band above the screen"},
+                 {320, 300, 0x1A1410, "the screen's fill"},
+                 {102, 590, 0xD7C547, "the bar's start"},
+                 {398, 590, 0xD7C547, "the bar's end"},
+                 {402, 590, 0x3A2A1A, "the track past the bar"},
+                 {541, 590, 0x3A2A1A, "the track's end"},
+                 {545, 590, 0x1A1410, "the screen past the track"}});
   l->destroy();
 
   auto m = MuroSkin::minLoading();
@@ -57,6 +90,10 @@ TEST_F(SnapshotTest, AlertAndLoadingScreens) {
   m->setX(320);
   m->setY(480);
   snap("kit_minloading.png");
+  expectColours({{10, 10, 0xFFFFFF, "the stage outside the box"},
+                 {230, 460, 0xDDE6F0, "the box's fill"},
+                 {419, 460, 0xDDE6F0, "the box's right edge"},
+                 {421, 460, 0xFFFFFF, "the stage right of the box"}});
 }
 
 // A framed window with a title, buttons and clipped content, centred on the stage.
@@ -71,6 +108,14 @@ TEST_F(SnapshotTest, Window) {
   w->addContent(picture);
   w->reSize(360, 260);
   snap("kit_window.png");
+  expectColours({{10, 10, 0xFFFFFF, "the stage outside the window"},
+                 {320, 500, 0x6699CC, "the content"},
+                 {200, 365, 0x6D5138, "the title bar"},
+                 {141, 480, 0xC89B4A, "the left frame"},
+                 {139, 480, 0xFFFFFF, "the stage left of the window"},
+                 {497, 480, 0xC89B4A, "the right frame, over clipped content"},
+                 {500, 480, 0xFFFFFF, "the stage right of the window"},
+                 {320, 384, 0x6699CC, "the content's top, under the title bar"}});
 }
 
 // A list scrolled part-way: rows clipped by the view and the indicator at the matching place.
@@ -106,6 +151,17 @@ TEST_F(SnapshotTest, ScrollPane) {
   pane->getContent()->setY(-300);
   pane->reLoadConfig();
   snap("kit_scrollpane.png");
+  // The view spans y 200..775; the indicator stands at the right, about a third down its track.
+  expectColours({{320, 100, 0x1E1A18, "the backdrop above the view"},
+                 {320, 199, 0x1E1A18, "just above the view"},
+                 {320, 201, 0x2A2320, "a row clipped at the view's top"},
+                 {320, 300, 0x3A302A, "the next row's fill"},
+                 {320, 774, 0x3A302A, "a row clipped at the view's bottom"},
+                 {320, 776, 0x1E1A18, "just below the view"},
+                 {622, 330, 0x4B4846, "the indicator's top part"},
+                 {622, 560, 0x4B4846, "the indicator's bottom part"},
+                 {622, 320, 0x1E1A18, "above the indicator"},
+                 {622, 570, 0x1E1A18, "below the indicator"}});
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "engine/tween/TweenManager.h"
 #include "tests/support/FrameTest.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/SystemPointer.h"
 #include "ui/kit/ToolTip.h"
+#include "ui/kit/ToolTipSkin.h"
 
 // fontconfig keeps its caches until exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -49,7 +51,7 @@ class ToolTipTest : public frame::testing::FrameTest {
  protected:
   ToolTipTest() {
     SystemPointer::resetForTesting();
-    stage = rt::Stage::create(640, 960);
+    stage = rt::Stage::create(loop(), 640, 960);
     root = rt::Sprite::create();
     stage->addChild(root);
     EXPECT_TRUE(MuroSkin::init(root).ok());
@@ -66,7 +68,7 @@ class ToolTipTest : public frame::testing::FrameTest {
     return ToolTipSkin::placeFor(ax, ay, s->boxWidth(), s->boxHeight(), ToolTipSkin::kArrowHeight, 640);
   }
 
-  rt::TweenManager tweens{loop()};
+  rt::TweenManager& tweens = services().tweens();
   std::shared_ptr<rt::Stage> stage;
   std::shared_ptr<rt::Sprite> root;
 };

@@ -12,6 +12,7 @@
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/Window.h"
+#include "ui/kit/WindowSkin.h"
 
 namespace ui {
 namespace {

@@ -63,6 +63,11 @@ TEST_F(LanguageApiTest, TextItemsStayPlainUnlessAStyleAttributeIsGiven) {
 }
 
 TEST_F(LanguageApiTest, IdsMissingOrRepeatedAreLoggedAndTheFirstStays) {
+  expectErrorLine("ID冲突 :  , f1");
+  expectErrorLine("缺少ID");
+  expectErrorLine("有ID冲突 :  , big");
+  expectErrorLine("有ID冲突 :  , t");
+  expectErrorLine("ID冲突 : i");
   auto pack = read(
       "<font><item id=\"f1\" url=\"a.swf\" classAllName=\"A\" isRegister=\"1\"/><item id=\"f1\" url=\"b\"/>"
       "<item url=\"x\"/></font>"
@@ -91,6 +96,11 @@ TEST_F(LanguageApiTest, IdsMissingOrRepeatedAreLoggedAndTheFirstStays) {
 }
 
 TEST_F(LanguageApiTest, ResolutionLetsTheTextWinAndCutsFormatCycles) {
+  expectErrorLine("语言包编号 : self 里,有引用编号为 : self 的样式引用,很容易死循环!");
+  expectErrorLine("语言包编号 : C 里,有引用编号为 : A 的样式引用,很容易死循环!");
+  expectErrorLine("语言包编号 : own 里,有引用编号为 : own 的样式引用,很容易死循环!");
+  expectErrorLine("语言包中未找到编号为 : nope 的字体!");
+  expectErrorLine("语言包中未获取到ID: gone");
   auto pack = read(
       "<fontFormat><item id=\"F1\" size=\"20\" bold=\"1\"/><item id=\"self\" fontFormatId=\"self\" size=\"9\"/>"
       "<item id=\"A\" fontFormatId=\"B\" size=\"1\"/><item id=\"B\" fontFormatId=\"C\" bold=\"1\"/>"

@@ -31,6 +31,7 @@ TEST_F(LoaderLanguageFetchTest, PackXmlComesThroughTheLoader) {
 }
 
 TEST_F(LoaderLanguageFetchTest, AFailedFetchAnswersWithNothing) {
+  expectErrorLine("IO错误 URL:http://example.invalid/ko_kr.xml MSG : refused");
   LoaderLanguageFetch fetch(frame::g::instance());
   bool called = false;
   std::optional<rt::XmlNode> got;

@@ -145,6 +145,7 @@ TEST_F(PlayerRecordTest, PurchasesAndDailyReset) {
 }
 
 TEST_F(PlayerRecordTest, RecoveryTickGivesAPointAtZeroAndRestartsBelowIt) {
+  expectErrorLine("erro? powerNextTime = -1");
   user.setPowerMax(20);
   user.setEnergyMax(6);
   // A countdown zeroed while full restarts at the full wait.

@@ -19,6 +19,7 @@ class SavedAccountsTest : public testing::SystemFixture {
 };
 
 TEST_F(SavedAccountsTest, EmptyListHasNoAccountAndNoZone) {
+  expectErrorLine("调用充值列表,缺少分区ID");
   EXPECT_FALSE(localAccount(sys).has_value());
   EXPECT_EQ(PlatformAccounts::serverId(sys), 0u);
   EXPECT_TRUE(logged("调用充值列表,缺少分区ID"));

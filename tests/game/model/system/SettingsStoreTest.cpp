@@ -105,6 +105,7 @@ TEST_F(SettingsStoreTest, SecretsAreSealedOnDiskAndInTheStoreObject) {
 }
 
 TEST_F(SettingsStoreTest, ASecretThatDoesNotOpenIsDroppedNotSent) {
+  expectErrorLine("保存帐号的登录凭据无法解密,已清空");
   {
     auto settings = openStore();
     SystemModel s(settings->tree(), "allSys", "");

@@ -1,4 +1,4 @@
-#include "ui/kit/Alert.h"
+#include "ui/kit/AlertSkin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,74 +8,14 @@
 #include "engine/display/text/HtmlText.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/value/Bind.h"
+#include "ui/kit/AlertButton.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/SkinType.h"
+#include "ui/kit/internal/FramedBox.h"
 
 namespace ui {
-namespace {
 
-void drawFramed(rt::Sprite& s, double w, double h, uint32_t fill, uint32_t line) {
-  auto& g = s.graphics();
-  g.clear();
-  // Fills only, so the measured size is exactly w x h.
-  g.beginFill(line);
-  g.drawRect(0, 0, w, h);
-  g.endFill();
-  g.beginFill(fill);
-  g.drawRect(2, 2, w - 4, h - 4);
-  g.endFill();
-}
-
-}  // namespace
-
-std::string escapeHtml(std::string_view text) { return rt::HtmlText::escape(text); }
-
-// ---- AlertButton
-
-std::shared_ptr<AlertButton> AlertButton::create(double width, double height) {
-  auto b = std::shared_ptr<AlertButton>(new AlertButton());
-  drawFramed(*b, width, height, 0x8A5A2B, 0xE8C27A);
-  b->setButtonMode(true);
-  b->tx_ = rt::TextField::create();
-  b->tx_->setName("tx");
-  b->tx_->setMouseEnabled(false);
-  b->tx_->setTextColor(0xFFFFFF);
-  b->tx_->setWidth(width);
-  b->tx_->setHeight(height);
-  b->height_ = height;
-  rt::TextFormat centred;
-  centred.align = "center";
-  b->tx_->setDefaultTextFormat(centred);
-  b->addChild(b->tx_);
-  b->listener_ = rt::bindWeak(b, &AlertButton::onClick);
-  b->addEventListener(rt::MouseEvent::CLICK, b->listener_);
-  return b;
-}
-
-void AlertButton::setText(std::string_view text) {
-  SkinVer::applyFont(tx_);
-  tx_->setText(text);
-  // The caption sits in the middle of the button.
-  const double box = tx_->textHeight() + 4;
-  tx_->setHeight(box);
-  tx_->setY(std::max(0.0, (height_ - box) / 2));
-}
-
-void AlertButton::onClick() {
-  auto keep = std::static_pointer_cast<AlertButton>(shared_from_this());
-  if (method_) {
-    auto m = method_;
-    m();
-  }
-  MuroSkin::findComponentDestroy(keep);
-}
-
-void AlertButton::destroy() {
-  if (listener_) removeEventListener(rt::MouseEvent::CLICK, listener_);
-  listener_ = {};
-  method_ = {};
-  if (auto p = parent()) p->removeChild(sharedAs(this));
-}
+using internal::drawFramed;
 
 // ---- AlertSkin
 
@@ -224,23 +164,6 @@ void AlertSkin::destroy() {
   mcBg_.reset();
   mcBg_ = rt::Sprite::create();  // layouts after destroy touch a detached stand-in
   SkinSprite::destroy();
-}
-
-// ---- factory
-
-std::shared_ptr<Alert> MuroSkin::alert(std::string_view skinName, std::string_view title, std::string_view content,
-                                       std::string_view windowTitle, bool addStage) {
-  auto a = std::dynamic_pointer_cast<Alert>(getComponent(SkinType::Alert, skinName));
-  if (!a) return nullptr;
-  if (!title.empty()) a->config.titleText(rt::Value(title));
-  // Messages come from servers and players: shown as text, never as markup.
-  if (!content.empty()) a->config.contentText(rt::Value(escapeHtml(content)));
-  if (!windowTitle.empty()) a->config.titleName(rt::Value(windowTitle));
-  if (addStage) {
-    if (auto r = root()) r->addChild(a);
-  }
-  a->reLoadConfig();
-  return a;
 }
 
 }  // namespace ui

@@ -1,11 +1,14 @@
-#include <algorithm>
+#include "ui/kit/MuroSkin.h"
+
 #include <cmath>
 #include <sstream>
 #include <unordered_map>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/display/Event.h"
 #include "engine/display/Stage.h"
+#include "engine/display/text/HtmlText.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -15,24 +18,24 @@
 #include "ui/kit/ComponentSprite.h"
 #include "ui/kit/Loading.h"
 #include "ui/kit/Massage.h"
-#include "ui/kit/MuroSkin.h"
+#include "ui/kit/MinLoading.h"
 #include "ui/kit/ScrollBar.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentSkin.h"
+#include "ui/kit/SkinMobile.h"
 #include "ui/kit/SkinType.h"
 #include "ui/kit/ToolTip.h"
 #include "ui/kit/VarsBase.h"
 #include "ui/kit/Window.h"
+#include "ui/kit/WindowSkin.h"
+
+#include "ui/kit/internal/KitLog.h"
 
 namespace ui {
+
+using internal::kitLog;
+
 namespace {
-
-frame::LogSource kitSource() { return frame::LogSource::ofClass("cn.zuv.muroframe.ui.MuroSkin"); }
-
-template <typename... Parts>
-void kitLog(const char* type, const Parts&... parts) {
-  frame::g::log().pushLog(kitSource(), type, parts...);
-}
 
 struct Facade {
   std::shared_ptr<rt::DisplayObjectContainer> root;
@@ -159,166 +162,7 @@ std::string rectText(const rt::Rectangle& r) {
 
 }  // namespace
 
-bool optionIsTrue(const rt::Object* vars, std::string_view key) {
-  if (!vars) return false;
-  const rt::Value* v = vars->find(key);
-  return v && v->isBoolean() && v->toBoolean();
-}
-
-bool optionFlag(const rt::Object* vars, std::string_view key, bool absent) {
-  const rt::Value* v = vars ? vars->find(key) : nullptr;
-  return v && !v->isNullish() ? v->toBoolean() : absent;
-}
-
-std::optional<double> optionNumber(const rt::Object* vars, std::string_view key) {
-  const rt::Value* v = vars ? vars->find(key) : nullptr;
-  if (!v || v->isNullish()) return std::nullopt;
-  return v->toNumber();
-}
-
-rt::Value rectangleValue(const rt::Rectangle& r) {
-  auto o = rt::Object::create();
-  o->set("x", r.x);
-  o->set("y", r.y);
-  o->set("width", r.width);
-  o->set("height", r.height);
-  return rt::Value(o);
-}
-
-std::optional<rt::Rectangle> rectangleOf(const rt::Value& v) {
-  const rt::Object* r = v.asObject();
-  if (!r) return std::nullopt;
-  return rt::Rectangle(r->get("x").toNumber(), r->get("y").toNumber(), r->get("width").toNumber(),
-                       r->get("height").toNumber());
-}
-
-void SkinVer::applyFont(const std::shared_ptr<rt::TextField>& field) {
-  if (field && !LanguageFontId().empty() && fontApplier()) fontApplier()(field, LanguageFontId());
-}
-
-SkinVer::FontApplier& SkinVer::fontApplier() {
-  static FontApplier f;
-  return f;
-}
-
 std::shared_ptr<rt::DisplayObjectContainer> MuroSkin::root() { return facade() ? facade()->root : nullptr; }
-
-std::string& SkinVer::LanguageFontId() {
-  static std::string id;
-  return id;
-}
-
-// ---- SkinSprite
-
-void SkinSprite::destroy() {
-  if (destroyed_) return;
-  destroyed_ = true;
-  component_.reset();
-  stageRect_ = {};
-  vars_.reset();
-}
-
-void SkinSprite::reLoadConfig(std::shared_ptr<rt::Object> vars) {
-  if (vars) vars_ = std::move(vars);
-}
-
-bool SkinSprite::optionTrue(std::string_view key) const { return optionIsTrue(vars_.get(), key); }
-
-// ---- ComponentSprite
-
-void ComponentSprite::initialize() {
-  if (initialized_) return;
-  initialized_ = true;
-  auto calls = std::move(initCalls_);
-  initCalls_.clear();
-  for (auto& c : calls) c();
-}
-
-void ComponentSprite::destroy() {
-  if (destroyed_) return;
-  destroyed_ = true;
-  auto keep = std::static_pointer_cast<ComponentSprite>(shared_from_this());
-  setSkin(nullptr);
-  if (auto p = parent()) p->removeChild(keep);
-  auto calls = std::move(destroyCalls_);
-  destroyCalls_.clear();
-  for (auto& c : calls) c();
-}
-
-void ComponentSprite::onInit(rt::Function f) {
-  if (std::find(initCalls_.begin(), initCalls_.end(), f) != initCalls_.end()) {
-    kitLog(frame::LogType::_UserAction, "onInit添加过相同函数!");
-    return;
-  }
-  initCalls_.push_back(std::move(f));
-}
-
-void ComponentSprite::onDestroy(rt::Function f) {
-  if (std::find(destroyCalls_.begin(), destroyCalls_.end(), f) != destroyCalls_.end()) {
-    kitLog(frame::LogType::_UserAction, "onDestroy添加过相同函数!");
-    return;
-  }
-  destroyCalls_.push_back(std::move(f));
-}
-
-void ComponentSprite::stageRectChange() {
-  if (MuroSkin::ready()) stageRect_ = MuroSkin::stageRect();
-  if (skin_) {
-    skin_->setStageRect(stageRect_);
-    skin_->stageRectChange();
-  }
-}
-
-void ComponentSprite::setSkin(std::shared_ptr<SkinSprite> skin) {
-  if (skin_) {
-    auto old = std::move(skin_);
-    skin_.reset();
-    removeChild(old);
-    old->destroy();
-  }
-  if (!skin) return;
-  skin_ = skin;
-  addChild(skin);
-  skin->reLoadConfig(configVars());
-}
-
-void ComponentSprite::topIndex() {
-  if (auto p = parent()) p->setChildIndex(sharedAs(this), p->numChildren() - 1);
-}
-
-void ComponentSprite::reLoadConfig(std::shared_ptr<rt::Object> vars) {
-  if (!skin_) {
-    kitLog(frame::LogType::_UserAction, "ComponentSprite在reLoadConfig中未设置Skin!");
-    return;
-  }
-  skin_->reLoadConfig(std::move(vars));
-}
-
-// ---- SkinMobile
-
-std::optional<SkinClass> SkinMobile::getSkin(std::string_view type) const {
-  if (type == SkinType::Alert) return SkinClass{std::string(AlertSkin::staticClassInfo().name()), [] { return AlertSkin::create(); }};
-  if (type == SkinType::Massage)
-    return SkinClass{std::string(MassageSkin::staticClassInfo().name()), [] { return MassageSkin::create(); }};
-  if (type == SkinType::Loading)
-    return SkinClass{std::string(LoadingSkin::staticClassInfo().name()), [] { return LoadingSkin::create(); }};
-  if (type == SkinType::MinLoading)
-    return SkinClass{std::string(MinLoadingSkin::staticClassInfo().name()), [] { return MinLoadingSkin::create(); }};
-  if (type == SkinType::ToolTip)
-    return SkinClass{std::string(ToolTipSkin::staticClassInfo().name()), [] { return ToolTipSkin::create(); }};
-  if (type == SkinType::Window)
-    return SkinClass{std::string(WindowSkin::staticClassInfo().name()), [] { return WindowSkin::create(); }};
-  if (type == SkinType::ScrollPaneContent)
-    return SkinClass{std::string(ScrollPaneContentSkin::staticClassInfo().name()),
-                     [] { return ScrollPaneContentSkin::create(); }};
-  if (type == SkinType::Button)
-    return SkinClass{std::string(ButtonSkin::staticClassInfo().name()), [] { return ButtonSkin::create(); }};
-  if (type == SkinType::ScrollBar)
-    return SkinClass{std::string(ScrollBarSkin::staticClassInfo().name()), [] { return ScrollBarSkin::create(); }};
-  return std::nullopt;
-}
-
-// ---- MuroSkin
 
 rt::Status MuroSkin::init(std::shared_ptr<rt::DisplayObjectContainer> root, std::string osText) {
   if (facade()) return rt::okStatus();
@@ -490,7 +334,7 @@ std::shared_ptr<MinLoading> MuroSkin::minLoading(std::string_view skinName) {
 std::shared_ptr<ToolTip> MuroSkin::toolTip(std::string_view skinName, std::string_view text, bool followMouse) {
   auto t = std::dynamic_pointer_cast<ToolTip>(getComponent(SkinType::ToolTip, skinName));
   if (!t) return nullptr;
-  t->config.text(rt::Value(escapeHtml(text))).followMouse(followMouse);
+  t->config.text(rt::Value(rt::HtmlText::escape(text))).followMouse(followMouse);
   t->reLoadConfig();
   return t;
 }
@@ -537,7 +381,7 @@ void MuroSkin::loadSkin(std::string name, std::string url, std::string className
   if (onComplete) item.onComplete.push_back(std::move(onComplete));
   f->items.push_back(std::move(item));
   // Resolved on the loop like a completed download; a failure is reported through onFail.
-  rt::FrameLoop::current().post([name, onFail] {
+  frame::g::loop().post([name, onFail] {
     resolvePending();
     if (!facade()) return;
     if (const SkinItem* it = findItem(name); it && it->failed && onFail) onFail();
@@ -580,4 +424,21 @@ void MuroSkin::setDefaultSkin(std::shared_ptr<ISkinLib> fallback) {
 std::shared_ptr<ISkinLib> MuroSkin::displaySkin() { return facade() ? facade()->displaySkin : nullptr; }
 std::shared_ptr<ISkinLib> MuroSkin::fallbackSkin() { return facade() ? facade()->defaultSkin : nullptr; }
 
+std::shared_ptr<Alert> MuroSkin::alert(std::string_view skinName, std::string_view title, std::string_view content,
+                                       std::string_view windowTitle, bool addStage) {
+  auto a = std::dynamic_pointer_cast<Alert>(getComponent(SkinType::Alert, skinName));
+  if (!a) return nullptr;
+  if (!title.empty()) a->config.titleText(rt::Value(title));
+  // Messages come from servers and players: shown as text, never as markup.
+  if (!content.empty()) a->config.contentText(rt::Value(rt::HtmlText::escape(content)));
+  if (!windowTitle.empty()) a->config.titleName(rt::Value(windowTitle));
+  if (addStage) {
+    if (auto r = root()) r->addChild(a);
+  }
+  a->reLoadConfig();
+  return a;
+}
+
 }  // namespace ui
+
+RT_CLASS_WIDE_STATE(::ui::MuroSkin::resetForTesting);
