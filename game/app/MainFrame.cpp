@@ -88,6 +88,15 @@ bool activityChapter(int32_t chapter) {
   return table.getItem("chapter_id", rt::Value(chapter)).has_value();
 }
 
+// The uncloseable prompt of a failed settings write; its only button exits.
+PromptSpec storageFullPrompt() {
+  PromptSpec spec;
+  spec.title = ASLanguage::o().getStr("0008");
+  spec.content = ASLanguage::o().getStr("0009");
+  spec.yes = PromptButton{ASLanguage::o().getStr("0010"), [] { exitProgram(); }};
+  return spec;
+}
+
 }  // namespace
 
 MainFrame::MainFrame(rt::FrameLoop& loop, rt::TweenManager& tweens, std::shared_ptr<rt::Stage> stage,
@@ -190,11 +199,8 @@ void MainFrame::sysSave() {
   rt::Status written = settings_ ? settings_->save() : rt::unavailable("no local store");
   if (written.ok()) return;
   errorLog("本地存储写入失败 : " + written.toString());
-  PromptSpec spec;
-  spec.title = ASLanguage::o().getStr("0008");
-  spec.content = ASLanguage::o().getStr("0009");
-  spec.yes = PromptButton{ASLanguage::o().getStr("0010"), [] { exitProgram(); }};
-  showPrompt(spec);
+  // Before the root is on the display (the first save) the prompt waits for it.
+  if (!showPrompt(storageFullPrompt())) savePromptPending_ = true;
 }
 
 void MainFrame::gfileQL() { app::gfileQL(AllData::getInstance().sys().platformType(), frame::g::status().osType() == "Android"); }
@@ -245,6 +251,10 @@ void MainFrame::init() {
   userLog("Event.ADDED_TO_STAGE 完成");
   auto self = sharedAs(this);
   if (auto s = ui::MuroSkin::init(self, rt::platformFacts().os); !s.ok()) errorLog("MuroSkin : " + s.toString());
+  if (savePromptPending_) {
+    savePromptPending_ = false;
+    showPrompt(storageFullPrompt());
+  }
   if (auto stage = stage_.lock()) {
     stageReSize(stage->stageWidth(), stage->stageHeight());
     resize_ = rt::makeFunction([weak = std::weak_ptr<MainFrame>(self)](rt::Args) {

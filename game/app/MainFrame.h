@@ -170,6 +170,7 @@ class MainFrame : public rt::Sprite {
   bool gfileQLDo_ = false;
   bool loginWindow_ = false;
   bool autosave_ = false;
+  bool savePromptPending_ = false;
   double osWidth_ = 0;
   double osHeight_ = 0;
 

@@ -15,6 +15,7 @@
 #include "engine/fs/Directories.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
 #include "frame/loader/Load.h"
 #include "game/app/ASLanguage.h"
 #include "game/app/AllData.h"
@@ -87,6 +88,17 @@ class AppTest : public frame::testing::FrameTest {
   }
 
   InstallFixture& install() { return install_; }
+
+  // As if the program stopped and started again on the same folders.
+  void restart() {
+    if (mainFrame_ && mainFrame_->parent()) mainFrame_->parent()->removeChild(mainFrame_);
+    mainFrame_.reset();
+    loginWindows_ = 0;
+    resetShellState();
+    frame::g::resetForTesting();
+    frame::g::loader().setInstallDirectory(rt::Directories::current().application);
+    installLowerLayers();
+  }
   const std::filesystem::path& root() const { return root_; }
 
   // Stage A, then on the display.

@@ -64,6 +64,13 @@ TEST_F(ClientStartupTest, RunsFromTheFirstFrameToTheLoginWindow) {
   EXPECT_TRUE(fs::exists(root_ / "data/storage"));
 }
 
+TEST_F(ClientStartupTest, ASecondLaunchOnTheSameDataReachesTheLoginWindowToo) {
+  testing::InstallFixture(root_ / "install").writeComplete();
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
+}
+
 TEST_F(ClientStartupTest, AMissingConfigurationStopsAtTheFileCheck) {
   testing::InstallFixture install(root_ / "install");
   install.writeComplete();

@@ -146,8 +146,10 @@ class InstallFixture {
   // The shipped data pack in assets/, written by the store.
   void writePack(const std::vector<PackEntry>& entries) const {
     fs::create_directories(root_ / "assets");
-    fs::remove(root_ / "assets/head.gf");
-    fs::remove(root_ / "assets/body.gf");
+    // The store keeps a backup of its head beside it: a new pack starts from no files at all.
+    for (const auto& e : fs::directory_iterator(root_ / "assets"))
+      if (e.path().filename().string().rfind("head.gf", 0) == 0 || e.path().filename().string().rfind("body.gf", 0) == 0)
+        fs::remove(e.path());
     auto store = lib::GFile::create((root_ / "assets/head.gf").string(), (root_ / "assets/body.gf").string(), true,
                                     "", 0);
     for (const auto& e : entries) {

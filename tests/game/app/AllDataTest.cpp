@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/value/Bind.h"
+#include "game/app/IGameAlert.h"
+#include "game/app/StartupControllers.h"
+#include "lib/file/BitmapMovieData.h"
+#include "tests/game/app/AppFixture.h"
+#include "ui/kit/Alert.h"
+#include "ui/language/LanguageManage.h"
+
+namespace app {
+namespace {
+
+using testing::AppTest;
+using testing::InstallFixture;
+
+class FakeGameAlert : public rt::NativeObject, public IGameAlert {
+  RT_CLASS(FakeGameAlert, rt::NativeObject, "test.FakeGameAlert")
+
+ public:
+  void setTitle(const std::string& t) override { title = t; }
+  void setContent(const std::string& t) override { content = t; }
+  void setAutoClose(double ms) override { autoClose = ms; }
+  void setClickClose(bool on) override { clickClose = on; }
+  std::string title, content;
+  double autoClose = 0;
+  bool clickClose = false;
+};
+
+// The data-pack controller's sets: a downloaded set in the storage folder over the shipped one.
+class TwoSets : public DataPackUpdate {
+ public:
+  TwoSets(std::shared_ptr<lib::GFile> downloaded, std::shared_ptr<lib::GFile> shipped)
+      : downloaded_(std::move(downloaded)), shipped_(std::move(shipped)) {}
+  std::shared_ptr<lib::GFile> gfile() const override { return downloaded_; }
+  std::shared_ptr<lib::GFile> gBase() const override { return shipped_; }
+  std::shared_ptr<lib::GFile> sfile() const override { return nullptr; }
+  bool equipimgChange() const override { return false; }
+  bool headimgChange() const override { return false; }
+
+ private:
+  std::shared_ptr<lib::GFile> downloaded_, shipped_;
+};
+
+class AllDataTest : public AppTest {
+ protected:
+  AllDataTest() : owner_(rt::Object::create()) {}
+  void reachLogin(bool withAlert) {
+    install().writeComplete();
+    start();
+    settle();
+    ASSERT_EQ(loginWindows_, 1);
+    frame::g::event().addEventBridge(rt::Value(owner_), "场景.弹出窗口", rt::makeFunction([this, withAlert](rt::Args args) {
+      popped_.push_back(args[0].toString());
+      if (withAlert && args[0].toString() == "view_gameAlert") {
+        alert_ = std::make_shared<FakeGameAlert>();
+        return rt::Value(alert_);
+      }
+      return rt::Value();
+    }));
+  }
+  std::shared_ptr<rt::Object> owner_;
+  std::vector<std::string> popped_;
+  std::shared_ptr<FakeGameAlert> alert_;
+};
+
+TEST_F(AllDataTest, ResultCodesAlertOrAct) {
+  reachLogin(true);
+  auto& all = AllData::getInstance();
+  all.socketError(2147543663u);  // card bag full: only the pop-up
+  EXPECT_EQ(popped_, (std::vector<std::string>{"view_RoleCardNumOutPanel"}));
+  EXPECT_EQ(alert_, nullptr);
+
+  popped_.clear();
+  all.socketError(2147503650u);  // login lost
+  ASSERT_NE(alert_, nullptr);
+  EXPECT_EQ(alert_->autoClose, 5000);
+  EXPECT_TRUE(alert_->clickClose);
+  EXPECT_EQ(popped_, (std::vector<std::string>{"view_gameAlert", "view_loginview"}));
+  EXPECT_TRUE(logged("提示框 : " + ui::language().getString("GLEW0002")));
+
+  // A code without text: the fallback text with the code in it (the pack here has neither).
+  all.socketError(2147483649u);
+  EXPECT_EQ(alert_->content, ui::language().getString("2000000001", "2147483649"));
+}
+
+TEST_F(AllDataTest, WithoutTheGameAlertTheFrameworkAlertStandsIn) {
+  reachLogin(false);
+  AllData::getInstance().socketError(2147503703u);
+  EXPECT_TRUE(logged("socketError : 没有获取到 view_gameAlert"));
+  EXPECT_TRUE(logged("提示框 : Server Error"));
+  // The code's further action is not run in that case.
+  EXPECT_EQ(popped_, (std::vector<std::string>{"view_gameAlert"}));
+}
+
+TEST_F(AllDataTest, TheDownloadedSetIsAskedFirst) {
+  install().writeComplete();
+  // The same path in both sets, plus one only in the shipped set.
+  InstallFixture downloaded(root() / "storage/dl");
+  auto entryOf = [](int v) {
+    auto node = lib::AMFFile::create();
+    node->setObj(rt::Value(InstallFixture::row({{"v", v}})));
+    return node;
+  };
+  {
+    std::vector<testing::PackEntry> shipped = InstallFixture::tables({});
+    shipped.push_back({"config/language/zh_cn.glan", InstallFixture::languageNode({{"x", "y"}})});
+    shipped.push_back({"both.amf", entryOf(1)});
+    shipped.push_back({"shipped.amf", entryOf(2)});
+    install().writePack(shipped);
+    downloaded.writePack({{"both.amf", entryOf(3)}});
+  }
+  setControllerMaker("controlGFile", [this](MainFrame&, ControllerStart& start) -> std::shared_ptr<Controller> {
+    auto sets = std::make_shared<TwoSets>(
+        lib::GFile::create((root() / "storage/dl/assets/head.gf").string(), (root() / "storage/dl/assets/body.gf").string(), false, "", 0),
+        lib::GFile::create("assets/head.gf", "assets/body.gf", false, "", 2));
+    start.done();
+    return sets;
+  });
+  start();
+  settle();
+  ASSERT_EQ(loginWindows_, 1);
+  auto& all = AllData::getInstance();
+  EXPECT_EQ(all.file_pathobj("both.amf").asObject()->get("v").toInt32(), 3);
+  EXPECT_EQ(all.file_pathobj("shipped.amf").asObject()->get("v").toInt32(), 2);
+  EXPECT_TRUE(all.file_pathobj("nowhere.amf").isNull());
+  EXPECT_TRUE(logged("GFile 资源获取失败 : nowhere.amf"));
+  EXPECT_EQ(all.file_path("nowhere.amf"), nullptr);
+  EXPECT_TRUE(logged("GFile Error : nowhere.amf"));
+}
+
+TEST_F(AllDataTest, SwitchedOffBattleEffectsGiveAnEmptyMovieWithoutALookUp) {
+  install().writeComplete();
+  start();
+  settle();
+  auto& all = AllData::getInstance();
+  all.sys().setPlayMovie(false);
+  auto movie = all.file_bitmapMovie("assets/movie/view.game.effect.No1.as3Movie");
+  ASSERT_NE(movie, nullptr);
+  ASSERT_EQ(movie->data.size(), 1u);
+  EXPECT_EQ(movie->data[0]->label, "");
+  EXPECT_FALSE(loggedPrefix("GFile Error : assets/movie/view.game.effect.No1"));
+  EXPECT_EQ(all.file_bitmapMovie("assets/movie/view.game.effect.Other_No2.as3Movie"), nullptr);
+  EXPECT_TRUE(logged("GFile Error : assets/movie/view.game.effect.Other_No2.as3Movie"));
+}
+
+}  // namespace
+}  // namespace app
