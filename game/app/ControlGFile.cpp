@@ -19,6 +19,7 @@
 #include "game/app/DataPackUpdateRules.h"
 #include "game/app/DownLoadGFileManager.h"
 #include "lib/data/XMLToObject.h"
+#include "lib/file/AMFFile.h"
 #include "lib/file/FileTools.h"
 #include "lib/file/GBitmapData.h"
 #include "lib/file/GFile.h"
@@ -342,6 +343,8 @@ void ControlGFile::itemComplete(const rt::HttpResponse& response) {
       }, &loop_);
       return;
     }
+    if ((ext == "xml" || ext == "json") && !dynamic_cast<lib::AMFFile*>(entry.get()))
+      return itemError("文本条目不是对象条目");
     entry->isBuilder = true;
     if (ext == "xml") {
       const rt::Value tree = lib::XMLToObject::to(rt::Value(response.text()));

@@ -138,6 +138,8 @@ void DownLoadGFileManager::probe() {
 }
 
 void DownLoadGFileManager::probeStatus(const rt::HttpStatus& status) {
+  // An error page's length is not the body's; its error follows.
+  if (status.code < 200 || status.code > 299) return;
   const auto length = number(headerOf(status, "Content-Length"));
   if (!length || *length == 0) return failed("探测没有得到大小", &DownLoadGFileManager::probe);
   request_.reset();

@@ -174,6 +174,16 @@ TEST_F(DownLoadGFileManagerTest, AProbeWithoutATotalFails) {
   EXPECT_EQ(completes_, 0);
 }
 
+TEST_F(DownLoadGFileManagerTest, AMissingBodyIsAnErrorNotASize) {
+  auto d = DownLoadGFileManager::create(loop());
+  d->maxRetries = 0;
+  d->prompt = [this](const PromptSpec& spec) { prompts_.push_back(spec.content); };
+  d->download(server_.base() + "body_9_9_9.gf", target_, "9.9.9", [this] { ++completes_; }, [this] { ++errors_; });
+  rt::testing::pumpUntil(loop(), [&] { return completes_ + errors_ > 0 || !prompts_.empty(); });
+  EXPECT_EQ(errors_, 1);
+  EXPECT_TRUE(prompts_.empty());
+}
+
 TEST_F(DownLoadGFileManagerTest, OnlyWebAddressesAreFetched) {
   auto d = DownLoadGFileManager::create(loop());
   d->download("file:///etc/passwd", target_, "1.1.0", [this] { ++completes_; }, [this] { ++errors_; });
