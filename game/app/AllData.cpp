@@ -157,8 +157,10 @@ std::shared_ptr<lib::BitmapMovieData> AllData::file_bitmapMovie(const std::strin
   }
   std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
   name = name.size() > 9 ? name.substr(0, name.size() - 9) : std::string();
-  auto holder = holderOf(path);
-  if (holder) {
+  // A downloaded movie that cannot be read falls back to the shipped one, as a picture does.
+  auto sets = packs();
+  for (const auto& holder : {sets ? sets->gfile() : nullptr, sets ? sets->gBase() : nullptr}) {
+    if (!holder || !holder->getPath(path)) continue;
     // The entry is a package of entries; the movie is the one named after the file.
     const rt::Value pack = holder->getPathObj(path);
     if (auto* list = pack.asNative<lib::GListBase>()) {
