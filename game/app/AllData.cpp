@@ -10,6 +10,8 @@
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "frame/log/LogType.h"
+#include "game/app/ControlEquipImg.h"
+#include "game/app/ControlHeadImg.h"
 #include "game/app/DataPackSets.h"
 #include "game/app/IGameAlert.h"
 #include "game/app/MainFrame.h"
@@ -174,6 +176,18 @@ std::shared_ptr<lib::BitmapMovieData> AllData::file_bitmapMovie(const std::strin
   }
   errorLine("GFile Error : " + path);
   return nullptr;
+}
+
+std::shared_ptr<ui::BitmapSprite> AllData::getSmallHeadImg(uint32_t cardId) {
+  auto frameObject = mainFrame_.lock();
+  auto cache = frameObject ? frameObject->controllerAs<ControlHeadImg>("controlHeadImg") : nullptr;
+  return cache ? cache->getImage(cardId) : nullptr;
+}
+
+std::shared_ptr<ui::BitmapSprite> AllData::getSmallEquipImg(uint32_t typeId, int32_t kind) {
+  auto frameObject = mainFrame_.lock();
+  auto cache = frameObject ? frameObject->controllerAs<ControlEquipImg>("controlEquipImg") : nullptr;
+  return cache ? cache->getImage(typeId, kind) : nullptr;
 }
 
 void AllData::socketError(uint32_t code) {

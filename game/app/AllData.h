@@ -28,6 +28,10 @@ class GFileBase;
 class BitmapMovieData;
 }  // namespace lib
 
+namespace ui {
+class BitmapSprite;
+}
+
 namespace app {
 
 class MainFrame;
@@ -78,6 +82,10 @@ class AllData {
   std::shared_ptr<lib::BitmapMovieData> file_bitmapMovie(const std::string& path);
   void file_disposeObj(const std::string& path);
   void file_pathRecover(const std::string& prefix, bool isRecover);
+
+  // Icons from the icon caches, shown at 95 design pixels; null without the cache or the icon.
+  std::shared_ptr<ui::BitmapSprite> getSmallHeadImg(uint32_t cardId);
+  std::shared_ptr<ui::BitmapSprite> getSmallEquipImg(uint32_t typeId, int32_t kind = 2);
 
   // The alert or action for a failed request's result code.
   void socketError(uint32_t code);

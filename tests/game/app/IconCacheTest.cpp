@@ -6,6 +6,7 @@
 
 #include "engine/fs/Directories.h"
 #include "engine/value/Array.h"
+#include "engine/value/Bind.h"
 #include "game/app/ControlEquipImg.h"
 #include "game/app/ControlHeadImg.h"
 #include "lib/file/GFile.h"
