@@ -2,7 +2,6 @@
 // and the icon build (300 icons, time per icon, which the job queue spreads over frames).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -19,26 +18,15 @@
 #include "lib/file/GListBase.h"
 #include "tests/engine/net/Loopback.h"
 #include "tests/support/FileHttpServer.h"
+#include "tests/support/TempDirectories.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path benchRoot(const char* name) {
-  const fs::path root = fs::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  rt::Directories d;
-  d.application = root / "install";
-  d.storage = root / "storage";
-  d.cache = root / "cache";
-  d.documents = root / "documents";
-  for (const auto& p : {d.application, d.storage, d.cache, d.documents}) fs::create_directories(p);
-  rt::Directories::set(d);
-  return root;
-}
-
 void BM_Update500SmallEntries(benchmark::State& state) {
-  const fs::path root = benchRoot("update_bench");
+  rt::testing::TempDirectories dirs;
+  const fs::path root = dirs.root();
   frame::g::log().isLog = false;
   rt::FrameLoop loop(std::make_shared<rt::ManualClock>());
   rt::testing::FileHttpServer server(root / "server");
@@ -80,13 +68,11 @@ void BM_Update500SmallEntries(benchmark::State& state) {
     if (update->gfile()->list().size() != 500) state.SkipWithError("update incomplete");
   }
   state.SetItemsProcessed(state.iterations() * 500);
-  rt::Directories::resetForTesting();
-  fs::remove_all(root);
 }
 BENCHMARK(BM_Update500SmallEntries)->Unit(benchmark::kMillisecond);
 
 void BM_Build300Icons(benchmark::State& state) {
-  const fs::path root = benchRoot("icon_bench");
+  rt::testing::TempDirectories dirs;
   frame::g::log().isLog = false;
   auto tree = rt::Object::create();
   auto equips = rt::Array::create();
@@ -117,8 +103,6 @@ void BM_Build300Icons(benchmark::State& state) {
     if (!cache->ready()) state.SkipWithError("build incomplete");
   }
   state.SetItemsProcessed(state.iterations() * 300);
-  rt::Directories::resetForTesting();
-  fs::remove_all(root);
 }
 BENCHMARK(BM_Build300Icons)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 #include "game/app/ControlGFile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -17,6 +16,7 @@
 #include "tests/engine/net/Loopback.h"
 #include "tests/support/FileHttpServer.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/TempDirectories.h"
 
 namespace app {
 namespace {
@@ -77,27 +77,15 @@ std::vector<uint8_t> headOf(const std::vector<Entry>& entries, const std::string
 class ControlGFileTest : public frame::testing::FrameTest {
  protected:
   ControlGFileTest()
-      : root_(fs::temp_directory_path() / ("gfile_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+      : root_(dirs_.root()),
         primary_(root_ / "primary"),
         secondary_(root_ / "secondary"),
         sys_(rt::Object::create()) {
     ASLanguage::resetForTesting();
-    rt::Directories d;
-    d.application = root_ / "install";
-    d.storage = root_ / "storage";
-    d.cache = root_ / "cache";
-    d.documents = root_ / "documents";
-    for (const auto& p : {d.application, d.storage, d.cache, d.documents}) fs::create_directories(p);
-    rt::Directories::set(d);
     sys_.setUpdataURL(primary_.base());
     sys_.setUpdataURL2(secondary_.base());
   }
-  ~ControlGFileTest() override {
-    update_.reset();
-    rt::Directories::resetForTesting();
-    fs::remove_all(root_);
-  }
+  ~ControlGFileTest() override { update_.reset(); }
 
   void ship(const std::vector<Entry>& entries, const std::string& ver = "1.0.0") {
     writeStore(root_ / "install/assets/head.gf", root_ / "install/assets/body.gf", entries, ver);
@@ -143,6 +131,7 @@ class ControlGFileTest : public frame::testing::FrameTest {
     return out;
   }
 
+  rt::testing::TempDirectories dirs_;
   fs::path root_;
   rt::testing::FileHttpServer primary_;
   rt::testing::FileHttpServer secondary_;

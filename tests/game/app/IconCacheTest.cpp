@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "game/app/ControlHeadImg.h"
 #include "lib/file/GFile.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/TempDirectories.h"
 #include "ui/display/BitmapSprite.h"
 
 namespace app {
@@ -33,16 +33,8 @@ rt::Value rows(std::initializer_list<std::shared_ptr<rt::Object>> list) {
 class IconCacheTest : public frame::testing::FrameTest {
  protected:
   IconCacheTest()
-      : root_(fs::temp_directory_path() / ("icons_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+      : root_(dirs_.root()),
         sys_(rt::Object::create()) {
-    rt::Directories d;
-    d.application = root_ / "install";
-    d.storage = root_ / "storage";
-    d.cache = root_ / "cache";
-    d.documents = root_ / "documents";
-    for (const auto& p : {d.application, d.storage, d.cache, d.documents}) fs::create_directories(p);
-    rt::Directories::set(d);
     sys_.setStageScale(1);
     auto tree = rt::Object::create();
     tree->set("cardRole", rows({row({{"card_id", 1u}, {"CImage", 10u}}), row({{"card_id", 2u}, {"CImage", 10u}}),
@@ -63,10 +55,6 @@ class IconCacheTest : public frame::testing::FrameTest {
     hooks_.releaseImage = [this](const std::string& path) { released_.push_back(path); };
     hooks_.saveSettings = [this] { savedFlags_.push_back(sys_.saveHeadImg()); };
     hooks_.queue = [this](const rt::Function& job) { jobs_.push_back(job); };
-  }
-  ~IconCacheTest() override {
-    rt::Directories::resetForTesting();
-    fs::remove_all(root_);
   }
 
   std::shared_ptr<ControlHeadImg> head(bool rebuild = false) {
@@ -89,6 +77,7 @@ class IconCacheTest : public frame::testing::FrameTest {
     return n;
   }
 
+  rt::testing::TempDirectories dirs_;
   fs::path root_;
   model::SystemModel sys_;
   std::shared_ptr<model::ReadModel> read_;
