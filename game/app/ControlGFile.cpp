@@ -373,11 +373,14 @@ void ControlGFile::writeNewFile(const std::shared_ptr<lib::GFileBase>& entry) {
   const std::string ver = gfile_->ver, addVer = gfile_->addVer;
   try {
     if (auto old = gfile_->getPath(entry->path)) gfile_->clear(old);
-    gfile_->push(entry);
-    gfile_->ver = ver;
-    gfile_->addVer = addVer;
-    entry->isBuilder = true;
-    gfile_->getWritePosition(entry);
+    if (gfile_->push(entry)) {
+      gfile_->ver = ver;
+      gfile_->addVer = addVer;
+      entry->isBuilder = true;
+      gfile_->getWritePosition(entry);
+    } else {
+      errorLog("[GFile]条目无法加入 : " + entry->path);
+    }
     gfile_->writeBlank();
     gfile_->writeHeadFile();
   } catch (const std::exception& e) {
