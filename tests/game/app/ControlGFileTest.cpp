@@ -343,6 +343,19 @@ TEST_F(ControlGFileTest, HeadFailuresRetryTheCurrentAddressAndAlertEveryThird) {
   EXPECT_EQ(completes_, 1);
 }
 
+TEST_F(ControlGFileTest, OnlyWebUpdateAddressesAreAskedFor) {
+  ship({});
+  downloaded({}, "1.0.0");
+  sys_.setUpdataURL("file://" + (root_ / "primary/").string());
+  sys_.setUpdataURL2("");
+  run("2.0.0");
+  ASSERT_EQ(prompts_.size(), 1u);
+  EXPECT_EQ(prompts_[0].title, ASLanguage::o().getStr("0037"));
+  EXPECT_TRUE(primary_.seen().empty());
+  prompts_[0].exit->run();
+  EXPECT_EQ(completes_, 1);
+}
+
 TEST_F(ControlGFileTest, WithoutAShippedSetTheWholeBodyArrivesBeforeItsHead) {
   const std::vector<Entry> entries = {{"config/a.bin", "1.0.0", bytesOf("alpha")},
                                       {"config/b.bin", "1.0.0", bytesOf("beta")}};
