@@ -10,6 +10,8 @@
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "frame/log/LogType.h"
+#include "game/app/ControlEquipImg.h"
+#include "game/app/ControlHeadImg.h"
 #include "game/app/DataPackSets.h"
 #include "game/app/IGameAlert.h"
 #include "game/app/MainFrame.h"
@@ -160,8 +162,10 @@ std::shared_ptr<lib::BitmapMovieData> AllData::file_bitmapMovie(const std::strin
   }
   std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
   name = name.size() > 9 ? name.substr(0, name.size() - 9) : std::string();
-  auto holder = holderOf(path);
-  if (holder) {
+  // A downloaded movie that cannot be read falls back to the shipped one, as a picture does.
+  auto sets = packs();
+  for (const auto& holder : {sets ? sets->gfile() : nullptr, sets ? sets->gBase() : nullptr}) {
+    if (!holder || !holder->getPath(path)) continue;
     // The entry is a package of entries; the movie is the one named after the file.
     const rt::Value pack = holder->getPathObj(path);
     if (auto* list = pack.asNative<lib::GListBase>()) {
@@ -224,6 +228,18 @@ std::vector<std::shared_ptr<lib::GFileBase>> AllData::fileTemp_PathFuzzy(const s
   auto sets = packs();
   auto scratch = sets ? sets->sfile() : nullptr;
   return scratch ? scratch->getPathFuzzy(prefix) : std::vector<std::shared_ptr<lib::GFileBase>>{};
+}
+
+std::shared_ptr<ui::BitmapSprite> AllData::getSmallHeadImg(uint32_t cardId) {
+  auto frameObject = mainFrame_.lock();
+  auto cache = frameObject ? frameObject->controllerAs<ControlHeadImg>("controlHeadImg") : nullptr;
+  return cache ? cache->getImage(cardId) : nullptr;
+}
+
+std::shared_ptr<ui::BitmapSprite> AllData::getSmallEquipImg(uint32_t typeId, int32_t kind) {
+  auto frameObject = mainFrame_.lock();
+  auto cache = frameObject ? frameObject->controllerAs<ControlEquipImg>("controlEquipImg") : nullptr;
+  return cache ? cache->getImage(typeId, kind) : nullptr;
 }
 
 void AllData::socketError(uint32_t code) {

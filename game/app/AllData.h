@@ -28,6 +28,10 @@ class GFileBase;
 class BitmapMovieData;
 }  // namespace lib
 
+namespace ui {
+class BitmapSprite;
+}
+
 namespace app {
 
 class MainFrame;
@@ -85,6 +89,9 @@ class AllData {
   std::shared_ptr<rt::BitmapData> fileTemp_get_bitmap(const std::string& path);
   void fileTemp_del(const std::string& path);
   std::vector<std::shared_ptr<lib::GFileBase>> fileTemp_PathFuzzy(const std::string& prefix);
+  // Icons from the icon caches, shown at 95 design pixels; null without the cache or the icon.
+  std::shared_ptr<ui::BitmapSprite> getSmallHeadImg(uint32_t cardId);
+  std::shared_ptr<ui::BitmapSprite> getSmallEquipImg(uint32_t typeId, int32_t kind = 2);
 
   // The alert or action for a failed request's result code.
   void socketError(uint32_t code);

@@ -1,5 +1,8 @@
 #include "game/app/ControllerTable.h"
 
+#include "game/app/ControlEquipImg.h"
+#include "game/app/ControlGFile.h"
+#include "game/app/ControlHeadImg.h"
 #include "game/app/ControlLanguage.h"
 #include "game/app/ControlQuality.h"
 #include "game/app/ControlSound.h"
@@ -15,7 +18,7 @@ std::vector<ControllerSlot> builtIn() {
       {"controlMassage", "ControlMassage", StartStage::F, nullptr},
       {"controlSocket", "ControlSocket", StartStage::F, nullptr},
       {"controlClientVer", "ControlClientVersion", StartStage::F, nullptr},
-      {"controlGFile", "ControlGFile", StartStage::G, nullptr},
+      {"controlGFile", "ControlGFile", StartStage::G, makeControlGFile},
       {"indexVideo", "IndexVideo", StartStage::H, nullptr},
       {"controlSound", "ControlSound", StartStage::J,
        [](MainFrame& m, ControllerStart&) -> std::shared_ptr<Controller> {
@@ -45,8 +48,8 @@ std::vector<ControllerSlot> builtIn() {
       // Made only when its client variable allows (MainFrame decides).
       {"pushNoticeManage", "PushNoticeManage", StartStage::L, nullptr},
       // The equipment cache first, then the card-head cache; both report readiness (the start-up waits).
-      {"controlEquipImg", "ControlEquipImg", StartStage::L, nullptr},
-      {"controlHeadImg", "ControlHeadImg", StartStage::L, nullptr},
+      {"controlEquipImg", "ControlEquipImg", StartStage::L, makeControlEquipImg},
+      {"controlHeadImg", "ControlHeadImg", StartStage::L, makeControlHeadImg},
       {"httpChangeManage", "HttpChangeManage", StartStage::L, nullptr},
   };
 }

@@ -4,6 +4,7 @@
 // only creates and keeps need nothing beyond Controller.
 
 #include <cstddef>
+#include <string>
 
 #include "game/app/ControllerTable.h"
 #include "game/app/DataPackSets.h"
@@ -14,6 +15,13 @@ class DataPackUpdate : public Controller, public DataPackSets {
  public:
   virtual bool equipimgChange() const = 0;
   virtual bool headimgChange() const = 0;
+};
+
+// The client-version check, as the data-pack update reads it: the server's data version, "" when the
+// check failed or has not run.
+class ClientVersionCheck : public Controller {
+ public:
+  virtual std::string dataVersion() const = 0;
 };
 
 class IconCache : public Controller {

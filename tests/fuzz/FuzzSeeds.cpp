@@ -352,6 +352,13 @@ std::vector<Bytes> devServer() {
   return {both, gameFrame(1, {1, 0, 'a', 1, 0, 'p'})};
 }
 
+// Head files of an update: a written list with a few entries, as the update server serves them.
+std::vector<Bytes> dataPackUpdate() {
+  std::vector<Bytes> out;
+  for (const Bytes& c : containerNode()) out.push_back(c);
+  return out;
+}
+
 }  // namespace
 
 std::vector<Bytes> seedsFor(std::string_view target) {
@@ -378,6 +385,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"InstalledConfig", installedConfig},
       {"LoginReplies", loginReplies},
       {"DevServer", devServer},
+      {"DataPackUpdate", dataPackUpdate},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();

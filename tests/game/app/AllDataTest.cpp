@@ -5,6 +5,7 @@
 #include "game/app/StartupControllers.h"
 #include "engine/display/BitmapData.h"
 #include "lib/file/BitmapMovieData.h"
+#include "lib/file/GBitmapMovieData.h"
 #include "tests/game/app/AppFixture.h"
 #include "ui/kit/Alert.h"
 #include "ui/language/LanguageManage.h"
@@ -188,6 +189,43 @@ TEST_F(AllDataTest, SwitchedOffBattleEffectsGiveAnEmptyMovieWithoutALookUp) {
   EXPECT_FALSE(loggedPrefix("GFile Error : assets/movie/view.game.effect.No1"));
   EXPECT_EQ(all.file_bitmapMovie("assets/movie/view.game.effect.Other_No2.as3Movie"), nullptr);
   EXPECT_TRUE(logged("GFile Error : assets/movie/view.game.effect.Other_No2.as3Movie"));
+}
+
+TEST_F(AllDataTest, ADownloadedMovieThatCannotBeReadFallsBackToTheShippedOne) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
+  expectErrorLine("语言包中未获取到ID: no_font_check");
+  install().writeComplete();
+  InstallFixture downloaded(root() / "storage/dl");
+  const std::string path = "assets/movie/view.game.m.as3Movie";
+  {
+    auto package = lib::GListBase::create();
+    package->setIsRecover(false);
+    auto movie = lib::GBitmapMovieData::create();
+    movie->name = "view.game.m";
+    movie->path = movie->md5 = "m";
+    movie->setIsRecover(false);
+    package->push(movie);
+    std::vector<testing::PackEntry> shipped = InstallFixture::tables({});
+    shipped.push_back({"config/language/zh_cn.glan", InstallFixture::languageNode({{"x", "y"}})});
+    shipped.push_back({path, package});
+    install().writePack(shipped);
+    auto junk = lib::GFileBase::create();
+    junk->setObj(rt::Value(rt::ByteArray::create(std::vector<uint8_t>{1, 2, 3})));
+    downloaded.writePack({{path, junk}});
+  }
+  setControllerMaker("controlGFile", [this](MainFrame&, ControllerStart& start) -> std::shared_ptr<Controller> {
+    auto sets = std::make_shared<TwoSets>(
+        lib::GFile::create((root() / "storage/dl/assets/head.gf").string(), (root() / "storage/dl/assets/body.gf").string(), false, "", 0),
+        lib::GFile::create("assets/head.gf", "assets/body.gf", false, "", 2));
+    start.done();
+    return sets;
+  });
+  start();
+  settle();
+  ASSERT_EQ(loginWindows_, 1);
+  EXPECT_NE(AllData::getInstance().file_bitmapMovie(path), nullptr);
+  EXPECT_FALSE(logged("GFile Error : " + path));
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(MainFrameTest, ContinuationsThatComeLaterHoldTheSameOrder) {
   settle();
   EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
   EXPECT_EQ(made, (std::vector<std::string>{"httpLogManage", "controlMassage", "controlSocket", "controlClientVer", "controlGFile"}));
-  for (const char* skipped : {"controlTips", "controlHeadImg", "webView"})
+  for (const char* skipped : {"controlTips", "controlTask", "webView"})
     EXPECT_TRUE(logged(std::string("控制器未实现,跳过 : ") + skipped + " (" +
                        std::string(controllerSlot(skipped)->className) + ")")) << skipped;
 }
@@ -456,7 +456,10 @@ TEST_F(MainFrameTest, AVersionChangeCleansUpEvenAfterAStopBeforeTheEditionWasKno
   start();
   settle();
   EXPECT_EQ(loginWindows_, 1) << stages();
-  EXPECT_FALSE(std::filesystem::exists(packFile));
+  // The data-pack controller opens a new downloaded set after the clean-up: the old one is gone.
+  std::ifstream left(packFile);
+  const std::string content((std::istreambuf_iterator<char>(left)), std::istreambuf_iterator<char>());
+  EXPECT_NE(content, "old");
   EXPECT_EQ(countLogged("清理本地的全部文件"), 1u);
   EXPECT_FALSE(frame::g::bridge().sharedObject()->data()->get("sys").asObject()->has("gfileQLDo"));
 }

@@ -1,0 +1,241 @@
+#include "game/app/SmallIconCache.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/display/Matrix.h"
+#include "engine/fs/Directories.h"
+#include "engine/value/Bind.h"
+#include "engine/value/ByteArray.h"
+#include "engine/value/Object.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/LogType.h"
+#include "frame/system/ProcessManage.h"
+#include "frame/system/Status.h"
+#include "game/app/AllData.h"
+#include "game/model/system_edition.h"
+#include "lib/file/AMFFile.h"
+#include "lib/file/BitmapDataItem.h"
+#include "lib/file/FileTools.h"
+#include "lib/file/GFile.h"
+#include "ui/display/BitmapSprite.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+frame::LogSource logSource() { return frame::LogSource::ofClass("SmallIconCache"); }
+void userLog(const std::string& text) { frame::g::log().pushLog(logSource(), frame::LogType::_UserAction, text); }
+
+bool nonEmptyFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0;
+}
+
+}  // namespace
+
+int32_t iconSide(double stageScale) { return static_cast<int32_t>(std::floor(95 * stageScale)); }
+
+CoverFit coverFit(double width, double height, int32_t side) {
+  CoverFit fit;
+  if (width <= 0 || height <= 0) return fit;
+  if (height > width) {
+    fit.scale = side / width;
+    fit.dy = -std::trunc((height - width) / 2 * side / width);
+  } else {
+    fit.scale = side / height;
+    fit.dx = -std::trunc((width - height) / 2 * side / height);
+  }
+  return fit;
+}
+
+SmallIconCache::SmallIconCache(Names names, OnceCallback<> complete, bool rebuild, bool inCacheDirectory,
+                               model::SystemModel sys, std::shared_ptr<model::ReadModel> read, IconCacheHooks hooks)
+    : sys_(std::move(sys)),
+      read_(std::move(read)),
+      names_(std::move(names)),
+      complete_(std::move(complete)),
+      rebuild_(rebuild),
+      inCacheDirectory_(inCacheDirectory),
+      hooks_(std::move(hooks)) {
+  if (!hooks_.bigImage)
+    hooks_.bigImage = [](const std::string& path) { return AllData::getInstance().file_bitmapData(path); };
+  if (!hooks_.releaseImage)
+    hooks_.releaseImage = [](const std::string& path) { AllData::getInstance().file_disposeObj(path); };
+  if (!hooks_.saveSettings) hooks_.saveSettings = [] { frame::g::event().runEventBridge("系统.保存SO"); };
+  // The job queue of the framework; one line to change when the facade offers it otherwise.
+  if (!hooks_.queue) hooks_.queue = [](const rt::Function& job) { frame::g::status().process().pushMethod(job); };
+}
+
+SmallIconCache::~SmallIconCache() = default;
+
+int32_t SmallIconCache::location() const {
+  if (inCacheDirectory_) return 3;
+  if (frame::g::status().osType() == "Android" &&
+      lib::FileTools::CheckPathCanUse("deziveda/" + sys_.platformType() + "/assets/", 4))
+    return 4;
+  return 1;
+}
+
+std::string SmallIconCache::folder() const {
+  return location() == 4 ? "deziveda/" + sys_.platformType() + "/assets/" : "assets/";
+}
+
+bool SmallIconCache::reusable() {
+  const int32_t base = location();
+  if (names_.logsLocation)
+    userLog(base == 3 ? "缓存路径 : cacheDirectory" : base == 4 ? "缓存路径 : documentsDirectory"
+                                                      : "缓存路径 : applicationStorageDirectory");
+  const auto& d = rt::Directories::current();
+  const fs::path dir = (base == 3 ? d.cache : base == 4 ? d.documents : d.storage) / folder();
+  if (!nonEmptyFile(dir / names_.head) || !nonEmptyFile(dir / names_.body)) return false;
+  store_ = lib::GFile::create(folder() + names_.head, folder() + names_.body, false, "", base, true, false);
+  // Icons made at another scale would show blurred or cut: they are made again.
+  const int32_t side = iconSide(sys_.stageScale());
+  if (!store_->list().empty()) {
+    const rt::Value first = store_->getPathObjRun(store_->list().front());
+    const auto* icon = first.asObject();
+    const bool sameSide = icon && icon->get("w").toInt32() == side;
+    store_->list().front()->disposeObj();
+    if (!sameSide) {
+      store_->dispose();
+      store_.reset();
+      return false;
+    }
+  }
+  return true;
+}
+
+void SmallIconCache::begin() {
+  userLog(names_.startLog);
+  if (finishedFlag() && !rebuild_ && reusable()) {
+    ready_ = true;
+    if (complete_.pending()) complete_();
+    return;
+  }
+  setFinishedFlag(false);
+  hooks_.saveSettings();
+  const auto& d = rt::Directories::current();
+  for (const fs::path& dir : {d.cache / "assets", d.documents / "deziveda" / sys_.platformType() / "assets",
+                              d.storage / "assets"}) {
+    std::error_code ec;
+    for (const auto& name : {names_.head, names_.body}) fs::remove(dir / name, ec);
+  }
+  store_ = lib::GFile::create(folder() + names_.head, folder() + names_.body, false, "", location(), true, false);
+  lengthAll = static_cast<uint32_t>(listSize());
+  position_ = -1;
+  std::weak_ptr<SmallIconCache> weak = weak_from_this();
+  job_ = rt::makeFunction([weak](rt::Args) {
+    if (auto s = weak.lock()) s->mackSmallFile();
+    return rt::Value();
+  });
+  queueStep();
+}
+
+void SmallIconCache::queueStep() { hooks_.queue(job_); }
+
+void SmallIconCache::mackSmallFile() {
+  // A queue that runs jobs at once would otherwise nest one call per icon.
+  if (stepping_) {
+    stepAgain_ = true;
+    return;
+  }
+  stepping_ = true;
+  do {
+    stepAgain_ = false;
+    step();
+  } while (stepAgain_);
+  stepping_ = false;
+}
+
+void SmallIconCache::step() {
+  ++position_;
+  lengthRun = static_cast<uint32_t>(position_);
+  if (position_ >= static_cast<int64_t>(lengthAll)) return finish();
+  const auto source = sourceAt(static_cast<size_t>(position_));
+  const int32_t side = iconSide(sys_.stageScale());
+  auto big = source ? hooks_.bigImage(source->picture) : nullptr;
+  if (!source || !big || !big->valid() || !sideUsable(side)) {
+    if (big) hooks_.releaseImage(source->picture);
+    return queueStep();
+  }
+  auto icon = rt::BitmapData::create(side, side, true, 0);
+  rt::DrawOptions options;
+  options.smoothing = true;
+  rt::Matrix matrix;
+  if (source->crop) {
+    const auto& crop = *source->crop;
+    auto square = rt::BitmapData::create(static_cast<int>(crop.width), static_cast<int>(crop.height), true, 0);
+    square->copyPixels(*big, crop, {0, 0});
+    matrix.scale(side / crop.width, side / crop.height);
+    options.matrix = &matrix;
+    icon->draw(*square, options);
+    square->dispose();
+  } else {
+    const CoverFit fit = coverFit(big->width(), big->height(), side);
+    matrix.scale(fit.scale, fit.scale);
+    matrix.translate(fit.dx, fit.dy);
+    options.matrix = &matrix;
+    icon->draw(*big, options);
+  }
+  hooks_.releaseImage(source->picture);
+  auto object = rt::Object::create();
+  object->set("w", side);
+  object->set("h", side);
+  object->set("path", source->key);
+  object->set("img", rt::Value(rt::ByteArray::create(icon->getPixels(icon->rect()))));
+  icon->dispose();
+  auto entry = lib::AMFFile::create();
+  entry->name = entry->path = entry->md5 = source->key;
+  entry->compress = 1;
+  entry->setObj(rt::Value(object));  // held weakly: read again from the body when released
+  if (store_->push(entry)) {
+    try {
+      store_->getWritePosition(entry);
+      store_->writeHeadFile();
+    } catch (const std::exception& e) {
+      frame::g::log().pushLog(logSource(), frame::LogType::_ErrorLog, std::string("缩略图写入失败 : ") + e.what());
+    }
+  }
+  entry->disposeObj();
+  queueStep();
+}
+
+void SmallIconCache::finish() {
+  setFinishedFlag(true);
+  hooks_.saveSettings();
+  lengthRun = lengthAll;
+  ready_ = true;
+  job_ = rt::Function();
+  if (complete_.pending()) {
+    userLog(names_.doneLog);
+    complete_();
+  }
+}
+
+std::shared_ptr<ui::BitmapSprite> SmallIconCache::imageOf(const std::string& key) {
+  if (!store_ || key.empty() || !store_->getPath(key)) return nullptr;
+  const rt::Value held = store_->getPathObj(key);
+  auto object = held.objectRef();
+  if (!object) return nullptr;
+  auto& slot = built_[key];
+  auto alive = slot.first.lock();
+  std::shared_ptr<lib::BitmapDataItem> item = slot.second;
+  if (alive != object || !item || !item->bitmapData() || !item->bitmapData()->valid()) {
+    const int32_t w = object->get("w").toInt32(), h = object->get("h").toInt32();
+    auto bitmap = rt::BitmapData::create(w, h, true, 0);
+    if (auto pixels = object->get("img").byteArrayRef()) bitmap->setPixels(bitmap->rect(), pixels->bytes());
+    item = lib::BitmapDataItem::instance();
+    item->setBitmapData(bitmap);
+    slot = {object, item};
+  }
+  auto sprite = ui::BitmapSprite::instance(item);
+  const double scale = sys_.stageScale() > 0 ? sys_.stageScale() : 1;
+  sprite->setScaleX(1 / scale);
+  sprite->setScaleY(1 / scale);
+  return sprite;
+}
+
+}  // namespace app

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/fs/Directories.h"
+#include "engine/value/Array.h"
+#include "engine/value/Bind.h"
+#include "game/app/ControlEquipImg.h"
+#include "game/app/ControlHeadImg.h"
+#include "lib/file/GFile.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/TempDirectories.h"
+#include "ui/display/BitmapSprite.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::shared_ptr<rt::Object> row(std::initializer_list<std::pair<const char*, rt::Value>> fields) {
+  auto o = rt::Object::create();
+  for (const auto& [k, v] : fields) o->set(k, v);
+  return o;
+}
+
+rt::Value rows(std::initializer_list<std::shared_ptr<rt::Object>> list) {
+  auto a = rt::Array::create();
+  for (const auto& r : list) a->push(rt::Value(r));
+  return rt::Value(a);
+}
+
+class IconCacheTest : public frame::testing::FrameTest {
+ protected:
+  IconCacheTest()
+      : root_(dirs_.root()),
+        sys_(rt::Object::create()) {
+    sys_.setStageScale(1);
+    auto tree = rt::Object::create();
+    tree->set("cardRole", rows({row({{"card_id", 1u}, {"CImage", 10u}}), row({{"card_id", 2u}, {"CImage", 10u}}),
+                                row({{"card_id", 3u}, {"CImage", 0u}}), row({{"card_id", 4u}, {"CImage", 11u}})}));
+    tree->set("cardRoleSize",
+              rows({row({{"id", 10u}, {"name", "h10"}, {"x", 10}, {"y", 20}, {"length", 50u}})}));
+    tree->set("cardEquip", rows({row({{"Id", 1u}, {"Image", "e1"}}), row({{"Id", 2u}, {"Image", "0"}}),
+                                 row({{"Id", 3u}, {"Image", "s"}})}));
+    tree->set("itemData", rows({row({{"Itemid", 5}, {"Image", "s"}}), row({{"Itemid", 6}, {"Image", "i6"}})}));
+    read_ = model::ReadModel::getThis(tree);
+    hooks_.bigImage = [this](const std::string& path) -> std::shared_ptr<rt::BitmapData> {
+      asked_.push_back(path);
+      if (path == "assets/img/card/big/h10.png") return rt::BitmapData::create(200, 200, false, 0xFF112233);
+      if (path == "assets/img/equip/big/e1.png") return rt::BitmapData::create(100, 150, false, 0xFF445566);
+      if (path == "assets/img/equip/big/i6.png") return rt::BitmapData::create(150, 100, false, 0xFF778899);
+      return nullptr;
+    };
+    hooks_.releaseImage = [this](const std::string& path) { released_.push_back(path); };
+    hooks_.saveSettings = [this] { savedFlags_.push_back(sys_.saveHeadImg()); };
+    hooks_.queue = [this](const rt::Function& job) { jobs_.push_back(job); };
+  }
+
+  std::shared_ptr<ControlHeadImg> head(bool rebuild = false) {
+    ready_ = 0;
+    return ControlHeadImg::create(OnceCallback<>("head", [this] { ++ready_; }), rebuild, false, sys_, read_, hooks_);
+  }
+  std::shared_ptr<ControlEquipImg> equip() {
+    ready_ = 0;
+    return ControlEquipImg::create(OnceCallback<>("equip", [this] { ++ready_; }), false, false, sys_, read_, hooks_);
+  }
+  // Runs queued jobs one per "frame"; returns how many ran.
+  int drain() {
+    int n = 0;
+    while (!jobs_.empty()) {
+      auto job = jobs_.front();
+      jobs_.erase(jobs_.begin());
+      job.call();
+      ++n;
+    }
+    return n;
+  }
+
+  rt::testing::TempDirectories dirs_;
+  fs::path root_;
+  model::SystemModel sys_;
+  std::shared_ptr<model::ReadModel> read_;
+  IconCacheHooks hooks_;
+  std::vector<rt::Function> jobs_;
+  std::vector<std::string> asked_, released_;
+  std::vector<bool> savedFlags_;
+  int ready_ = 0;
+};
+
+TEST(IconCacheFit, CoverFitScalesTheShorterSideAndCentresTheLonger) {
+  struct Case {
+    double w, h;
+    int32_t side;
+    CoverFit want;
+  };
+  const Case cases[] = {{100, 150, 95, {0.95, 0, -23}},
+                        {150, 100, 95, {0.95, -23, 0}},
+                        {100, 100, 95, {0.95, 0, 0}},
+                        {100, 151, 190, {1.9, 0, -48}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const CoverFit fit = coverFit(c.w, c.h, c.side);
+    EXPECT_DOUBLE_EQ(fit.scale, c.want.scale);
+    EXPECT_DOUBLE_EQ(fit.dx, c.want.dx);
+    EXPECT_DOUBLE_EQ(fit.dy, c.want.dy);
+  }
+  EXPECT_EQ(iconSide(1), 95);
+  EXPECT_EQ(iconSide(2), 190);
+  EXPECT_EQ(iconSide(1.5), 142);
+}
+
+TEST_F(IconCacheTest, BuildsOneIconPerDistinctArtOneJobAtATimeAndStoresItsPixelsInARGBOrder) {
+  expectErrorLine("[通知:美术/策划]生成缩略图错误,在cardRoleSize表中没有找到ID为11图片,跳过!");
+  auto cache = head();
+  EXPECT_EQ(cache->lengthAll, 2u);  // art 10 (twice in the table) and 11; art 0 makes none
+  EXPECT_EQ(ready_, 0);
+  EXPECT_EQ(savedFlags_, (std::vector<bool>{false}));
+  EXPECT_EQ(jobs_.size(), 1u);
+  EXPECT_EQ(drain(), 3);  // two images and the step that finds the end
+  EXPECT_EQ(ready_, 1);
+  EXPECT_EQ(cache->lengthRun, 2u);
+  EXPECT_TRUE(sys_.saveHeadImg());
+  EXPECT_EQ(savedFlags_, (std::vector<bool>{false, true}));
+  EXPECT_EQ(asked_, (std::vector<std::string>{"assets/img/card/big/h10.png"}));
+  EXPECT_EQ(released_, asked_);
+  size_t missing = 0;
+  for (const auto& line : logInfos())
+    if (line == "[通知:美术/策划]生成缩略图错误,在cardRoleSize表中没有找到ID为11图片,跳过!") ++missing;
+  EXPECT_EQ(missing, 1u);
+
+  auto store = lib::GFile::create("assets/headimghead.img", "assets/headimgbody.img", false, "", 1, true, false);
+  ASSERT_EQ(store->list().size(), 1u);
+  const auto& entry = store->list().front();
+  EXPECT_EQ(entry->type, lib::GFileType::AMF);
+  EXPECT_EQ(entry->path, "h10");
+  EXPECT_EQ(entry->name, "h10");
+  EXPECT_EQ(entry->md5, "h10");
+  EXPECT_EQ(entry->compress, 1u);
+  EXPECT_TRUE(entry->isRecover());
+  const rt::Value icon = store->getPathObj("h10");
+  ASSERT_TRUE(icon.asObject());
+  EXPECT_EQ(icon.asObject()->get("w").toInt32(), 95);
+  EXPECT_EQ(icon.asObject()->get("h").toInt32(), 95);
+  EXPECT_EQ(icon.asObject()->get("path").toString(), "h10");
+  auto pixels = icon.asObject()->get("img").byteArrayRef();
+  ASSERT_TRUE(pixels);
+  ASSERT_EQ(pixels->bytes().size(), 95u * 95 * 4);
+  const size_t centre = (47 * 95 + 47) * 4;  // away from the smoothed edge
+  EXPECT_EQ(std::vector<uint8_t>(pixels->bytes().begin() + centre, pixels->bytes().begin() + centre + 4),
+            (std::vector<uint8_t>{0xFF, 0x11, 0x22, 0x33}));
+}
+
+TEST_F(IconCacheTest, AFinishedCacheOfTodaysSizeIsReusedElseRebuilt) {
+  expectErrorLine("[通知:美术/策划]生成缩略图错误,在cardRoleSize表中没有找到ID为11图片,跳过!");
+  auto first = head();
+  drain();
+  ASSERT_TRUE(sys_.saveHeadImg());
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool rebuild;
+    bool reused;
+  };
+  const fs::path headFile = root_ / "storage/assets/headimghead.img";
+  const Case cases[] = {
+      {"unchanged", [] {}, false, true},
+      {"rebuild asked", [] {}, true, false},
+      {"build not finished", [this] { sys_.setSaveHeadImg(false); }, false, false},
+      {"another scale", [this] { sys_.setStageScale(2); }, false, false},
+      {"empty head file", [&] { std::ofstream(headFile, std::ios::trunc); }, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    jobs_.clear();
+    auto cache = head(c.rebuild);
+    EXPECT_EQ(ready_ == 1, c.reused);
+    EXPECT_EQ(cache->lengthAll, c.reused ? 0u : 2u);
+    EXPECT_EQ(jobs_.empty(), c.reused);
+    drain();  // every case leaves a finished cache of its scale for the next
+    EXPECT_EQ(ready_, 1);
+  }
+}
+
+TEST_F(IconCacheTest, LookUpsGiveTheIconAtNinetyFiveDesignPixelsOrNullWithTheReason) {
+  expectErrorLine("[通知:前端]获取装备或材料地址type不对");
+  expectErrorLine("[通知:策划]在cardEquip表中未找到ID为99信息");
+  expectErrorLine("[通知:策划]在cardRole表中未找到ID为99信息");
+  expectErrorLine("[通知:美术/策划]在cardRoleSize表中未找到ID为11图片");
+  expectErrorLine("[通知:美术/策划]生成缩略图错误,在cardRoleSize表中没有找到ID为11图片,跳过!");
+  sys_.setStageScale(2);
+  auto heads = head();
+  auto equips = equip();
+  drain();
+  auto icon = heads->getImage(2);  // shares art 10 with card 1
+  ASSERT_TRUE(icon);
+  ASSERT_TRUE(icon->item() && icon->item()->bitmapData());
+  EXPECT_EQ(icon->item()->bitmapData()->width(), 190);
+  EXPECT_DOUBLE_EQ(icon->scaleX(), 0.5);
+  EXPECT_EQ(heads->getImage(1)->item(), icon->item());  // one bitmap while it lives
+  EXPECT_FALSE(heads->getImage(0));
+  EXPECT_FALSE(heads->getImage(4));
+  EXPECT_TRUE(logged("[通知:美术/策划]在cardRoleSize表中未找到ID为11图片"));
+  EXPECT_FALSE(heads->getImage(99));
+  EXPECT_TRUE(logged("[通知:策划]在cardRole表中未找到ID为99信息"));
+
+  EXPECT_EQ(equips->lengthAll, 3u);  // e1, s (equipment and item), i6
+  auto tall = equips->getImage(1);
+  ASSERT_TRUE(tall);
+  EXPECT_EQ(tall->item()->bitmapData()->getPixel32(95, 95), 0xFF445566u);
+  auto wide = equips->getImage(6, ControlEquipImg::kItem);
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->item()->bitmapData()->getPixel32(95, 95), 0xFF778899u);
+  EXPECT_FALSE(equips->getImage(3));  // "s" has no big image
+  EXPECT_FALSE(equips->getImage(1, 1));
+  EXPECT_TRUE(logged("[通知:前端]获取装备或材料地址type不对 : 1"));
+  EXPECT_FALSE(equips->getImage(99));
+  EXPECT_TRUE(logged("[通知:策划]在cardEquip表中未找到ID为99信息"));
+}
+
+}  // namespace
+}  // namespace app
