@@ -68,6 +68,13 @@ void DefaultTips::create(const std::vector<rt::Value>& args) {
   std::string id = args.empty() ? std::string() : args[0].toString();
   rt::Value fill = args.size() > 1 ? args[1] : rt::Value(std::string());
   ui::language().setField(label_, id, {fill});
+  if (label_->height() <= 0) {
+    // A format without a height: the text's own.
+    label_->setAutoSize("left");
+    const double h = label_->height();
+    label_->setAutoSize("none");
+    label_->setHeight(h);
+  }
   label_->setWidth(label_->textWidth() + 10);
   label_->setX(std::floor(-label_->width() / 2));
   label_->setY(1 + kPaddingTop);

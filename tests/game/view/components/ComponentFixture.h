@@ -13,6 +13,7 @@
 #include "engine/display/BitmapData.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/render/StageRenderer.h"
+#include "frame/loader/AssetClass.h"
 #include "game/view/ShellCalls.h"
 #include "game/view/ViewTypes.h"
 #include "tests/game/view/StageFixture.h"
@@ -35,13 +36,15 @@ class ComponentFixture : public StageFixture {
              {"selectGroup", "view.components.SelectGroup", false},
              {"view_gameAlert", "view.components.GameAlert", false},
              {"tipsSprite", "view.components.TipsSprite", true},
-             {"defaultTips", "view.components.DefaultTips", false},
+             {"defaultTips", "view.components.DefaultTips", false},  // a class item: its data is the class
              {"view_RoleCardNumOutPanel", "view.components.RoleCardNumOut", true},
              {"view_BuyRoleCardBag", "view.components.BuyRoleCardBag", true},
              {"view_GoldNotEnoughPanel", "view.components.GoldNotEnough", true},
              {"view_AddFriends", "view.components.AddFriends", true},
          })
       item(name, cls, only);
+    frame::g::loader().asset().asset().getAssetItem("defaultTips")->data =
+        rt::Value(frame::AssetClass::find("view.components.DefaultTips"));
     shell::TestHooks h;
     h.picture = [this](std::string_view path) -> std::shared_ptr<rt::BitmapData> {
       std::string p(path);
@@ -64,6 +67,18 @@ class ComponentFixture : public StageFixture {
   }
   ~ComponentFixture() override { shell::setTestHooks({}); }
 
+  // A language pack of plain texts under a fresh name, made current (a pack name is loaded only once).
+  void useTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
+    auto str = rt::Object::create();
+    for (const auto& [id, text] : texts) str->set(id, text);
+    auto pack = rt::Object::create();
+    pack->set("str", rt::Value(str));
+    const std::string name = "components" + std::to_string(++packs_);
+    ui::language().loadConfigByte(name, rt::Value(pack));
+    ui::language().setConfig(name);
+    runUntilIdle();
+  }
+
   // A press and release at a stage point (a click when both hit the same object).
   void tapAt(double x, double y) {
     stage->injectMouseDown(x, y);
@@ -85,6 +100,9 @@ class ComponentFixture : public StageFixture {
   std::vector<std::string> requested, sounds, toasts;
   std::map<std::string, std::string> vars;
   rt::StageRenderer renderer{640, 960};
+
+ private:
+  int packs_ = 0;
 };
 
 }  // namespace view::testing
