@@ -15,13 +15,14 @@ class BuyRoleCardBag : public SmallPopup {
  public:
   static std::shared_ptr<BuyRoleCardBag> create() { return std::shared_ptr<BuyRoleCardBag>(new BuyRoleCardBag()); }
 
+ public:
+  // The price the pop-up showed and tests; none when no purchase is offered.
+  const std::optional<int32_t>& price() const { return price_; }
+
  protected:
   BuyRoleCardBag() {}
   void fillTexts() override;
   void makeButtons() override;
-
-  // The price the pop-up showed and tests; none when no purchase is offered.
-  const std::optional<int32_t>& price() const { return price_; }
 
  private:
   std::optional<int32_t> price_;
