@@ -112,7 +112,7 @@ void DisplayButton::onClick() {
 void DisplayButton::onDown() {
   if (!tipId.empty()) {
     auto text = ui::language().getString(tipId, ui::LanguageManage::Values{});
-    ui::MuroSkin::toolTip("", text)->show(text);
+    if (auto tip = ui::MuroSkin::toolTip("", text)) tip->show(text);
     listenStage(true);
   }
   if (auto f = down_) f();
@@ -125,7 +125,7 @@ void DisplayButton::onUp() {
 
 void DisplayButton::hideTip() {
   if (tipId.empty()) return;
-  ui::MuroSkin::toolTip()->hide();
+  if (auto tip = ui::MuroSkin::toolTip()) tip->hide();
   listenStage(false);
 }
 

@@ -5,6 +5,8 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/ToolTip.h"
 
 namespace view::testing {
 namespace {
@@ -205,6 +207,23 @@ TEST_F(ButtonsTest, TheIconStaysUntilItHasAPicture) {
   EXPECT_EQ(b->icon()->x(), 50);
   b->setIcoVisible(false);
   EXPECT_EQ(b->icon()->parent(), nullptr);
+}
+
+TEST_F(ButtonsTest, ATooltipShowsWhilePressedAndGoesAtAReleaseAnywhere) {
+  useTexts({{"TIP", "说明"}});
+  auto root = rt::Sprite::create();
+  stage->addChild(root);
+  ASSERT_TRUE(ui::MuroSkin::init(root).ok());
+  auto b = button();
+  b->setButtonByType(components::kSkinYellow2, "", "TIP");
+  stage->injectMouseDown(320, 480);
+  auto tip = ui::MuroSkin::toolTip();
+  auto shown = [&] { return tip->configVars()->get("visible").toBoolean(); };
+  EXPECT_TRUE(shown());
+  stage->injectMouseMove(20, 900);
+  stage->injectMouseUp(20, 900);  // far outside the button
+  EXPECT_FALSE(shown());
+  ui::MuroSkin::resetForTesting();
 }
 
 }  // namespace
