@@ -15,6 +15,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/system_root.h"
+#include "game/model/read/ReadModel.h"
 
 namespace lib {
 class BitmapMovieData;
@@ -54,5 +55,40 @@ void registerNineRect(std::string_view path, double a, double b, double c, doubl
 std::shared_ptr<rt::DisplayObject> nineRect(std::string_view path, double width, double height);
 // The tween service of the running program.
 rt::TweenManager& tweens();
+// A client variable as text, or nothing when the row is missing.
+std::optional<std::string> clientVarText(std::string_view key);
+// Lets the data-pack cache drop the decoded picture of a path once more.
+void releasePicture(std::string_view path);
+// Clears a picture made by nineRect (nothing for other objects).
+void clearNineRect(const std::shared_ptr<rt::DisplayObject>& picture);
+
+// The configuration tables, or null before they are built.
+std::shared_ptr<model::ReadModel> read();
+// Slots and price in ingots of the next card-bag purchase, or nothing when none is offered.
+struct CardBagOffer {
+  int32_t slots = 0;
+  int32_t price = 0;
+};
+std::optional<CardBagOffer> cardBagOffer();
+
+// The shared handling of a reply of another message id, and of a failed result code (the server's text).
+void socketIdError();
+void socketError(uint32_t result);
+// The current time in milliseconds since the epoch.
+double nowMs();
+
+// Test hooks: while a hook is set it answers in place of the shell's service, so fixtures can supply
+// pictures, client variables and watch sounds and toasts. `setTestHooks({})` removes them all.
+struct TestHooks {
+  std::function<std::shared_ptr<rt::BitmapData>(std::string_view path)> picture;
+  std::function<void(std::string_view name, std::string_view team)> sound;
+  std::function<void(std::string_view textId, const std::vector<rt::Value>& fill)> tips;
+  std::function<std::optional<std::string>(std::string_view key)> clientVar;
+  std::function<std::shared_ptr<model::ReadModel>()> read;
+  std::function<std::optional<CardBagOffer>()> cardBagOffer;
+  std::function<void()> socketIdError;
+  std::function<void(uint32_t)> socketError;
+};
+void setTestHooks(TestHooks hooks);
 
 }  // namespace view::shell

@@ -2,6 +2,33 @@
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/ViewSprite.h"
+#include "game/view/components/AddFriends.h"
+#include "game/view/components/BaseButton.h"
+#include "game/view/components/BuyRoleCardBag.h"
+#include "game/view/components/ChangeServer.h"
+#include "game/view/components/ChangeWindow.h"
+#include "game/view/components/CheckBox.h"
+#include "game/view/components/ComponentBar.h"
+#include "game/view/components/ComponentSprite.h"
+#include "game/view/components/CopyContentBg.h"
+#include "game/view/components/DefaultTips.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/DisplayIcoButton.h"
+#include "game/view/components/GameAlert.h"
+#include "game/view/components/GameAlertBg.h"
+#include "game/view/components/GoldNotEnough.h"
+#include "game/view/components/GreenBar.h"
+#include "game/view/components/IconTip.h"
+#include "game/view/components/PreviewGreenBar.h"
+#include "game/view/components/RadioSimpleSelect.h"
+#include "game/view/components/RoleCardExpandFailed.h"
+#include "game/view/components/RoleCardNumOut.h"
+#include "game/view/components/ScaleRect.h"
+#include "game/view/components/SelectGroup.h"
+#include "game/view/components/SmallPopup.h"
+#include "game/view/components/TabBtnComponent.h"
+#include "game/view/components/TipNumber.h"
+#include "game/view/components/TipsSprite.h"
 #include "game/view/mainstage/VXStage.h"
 
 namespace view {
@@ -11,6 +38,33 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<ViewSprite>();
   registry.add<BgViewSprite>();
   registry.add<VXStage>();
+  registry.add<components::AddFriends>();
+  registry.add<components::BaseButton>();
+  registry.add<components::BuyRoleCardBag>();
+  registry.add<components::ChangeServer>();
+  registry.add<components::ChangeWindow>();
+  registry.add<components::CheckBox>();
+  registry.add<components::ComponentBar>();
+  registry.add<components::ComponentSprite>();
+  registry.add<components::CopyContentBg>();
+  registry.add<components::DefaultTips>();
+  registry.add<components::DisplayButton>();
+  registry.add<components::DisplayIcoButton>();
+  registry.add<components::GameAlert>();
+  registry.add<components::GameAlertBg>();
+  registry.add<components::GoldNotEnough>();
+  registry.add<components::GreenBar>();
+  registry.add<components::IconTip>();
+  registry.add<components::PreviewGreenBar>();
+  registry.add<components::RadioSimpleSelect>();
+  registry.add<components::RoleCardExpandFailed>();
+  registry.add<components::RoleCardNumOut>();
+  registry.add<components::ScaleRect>();
+  registry.add<components::SelectGroup>();
+  registry.add<components::SmallPopup>();
+  registry.add<components::TabBtnComponent>();
+  registry.add<components::TipNumber>();
+  registry.add<components::TipsSprite>();
 }
 
 }  // namespace view

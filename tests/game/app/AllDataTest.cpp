@@ -2,6 +2,7 @@
 
 #include "engine/value/Bind.h"
 #include "game/app/IGameAlert.h"
+#include "tests/game/app/FakeGameAlert.h"
 #include "game/app/StartupControllers.h"
 #include "engine/display/BitmapData.h"
 #include "lib/file/BitmapMovieData.h"
@@ -14,20 +15,8 @@ namespace app {
 namespace {
 
 using testing::AppTest;
+using testing::FakeGameAlert;
 using testing::InstallFixture;
-
-class FakeGameAlert : public rt::NativeObject, public IGameAlert {
-  RT_CLASS(FakeGameAlert, rt::NativeObject, "test.FakeGameAlert")
-
- public:
-  void setTitle(const std::string& t) override { title = t; }
-  void setContent(const std::string& t) override { content = t; }
-  void setAutoClose(double ms) override { autoClose = ms; }
-  void setClickClose(bool on) override { clickClose = on; }
-  std::string title, content;
-  double autoClose = 0;
-  bool clickClose = false;
-};
 
 // The data-pack controller's sets: a downloaded set in the storage folder over the shipped one.
 class TwoSets : public DataPackUpdate {
@@ -79,14 +68,14 @@ TEST_F(AllDataTest, ResultCodesAlertOrAct) {
   popped_.clear();
   all.socketError(2147503650u);  // login lost
   ASSERT_NE(alert_, nullptr);
-  EXPECT_EQ(alert_->autoClose, 5000);
-  EXPECT_TRUE(alert_->clickClose);
+  EXPECT_EQ(alert_->autoClose(), 5000);
+  EXPECT_TRUE(alert_->clickClose());
   EXPECT_EQ(popped_, (std::vector<std::string>{"view_gameAlert", "view_loginview"}));
   EXPECT_TRUE(logged("提示框 : " + ui::language().getString("GLEW0002")));
 
   // A code without text: the fallback text with the code in it (the pack here has neither).
   all.socketError(2147483649u);
-  EXPECT_EQ(alert_->content, ui::language().getString("2000000001", "2147483649"));
+  EXPECT_EQ(alert_->content(), ui::language().getString("2000000001", "2147483649"));
 }
 
 TEST_F(AllDataTest, WithoutTheGameAlertTheFrameworkAlertStandsIn) {

@@ -19,6 +19,7 @@
 #include "game/app/IGameAlert.h"
 #include "game/app/Prompts.h"
 #include "game/control/SocketItem.h"
+#include "tests/game/app/FakeGameAlert.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/SocketPush.h"
 #include "game/handle/UserInfoManager.h"
@@ -32,17 +33,7 @@
 
 namespace handle::testing {
 
-// The shared game alert as the window stack would give it.
-class FakeAlert : public rt::NativeObject, public app::IGameAlert {
- public:
-  void setTitle(const std::string& text) override { title = text; }
-  void setContent(const std::string& text) override { content = text; }
-  void setAutoClose(double ms) override { autoClose = ms; }
-  void setClickClose(bool on) override { clickClose = on; }
-  std::string title, content;
-  double autoClose = 0;
-  bool clickClose = false;
-};
+using FakeAlert = app::testing::FakeGameAlert;
 
 // Answers the connection's bridges; the test replies to or fails the requests in the order they came.
 class FakeSocket : public rt::NativeObject {

@@ -1,0 +1,224 @@
+#include "game/view/components/AddFriends.h"
+
+#include <cmath>
+
+#include "engine/display/Event.h"
+#include "engine/value/Array.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/LogType.h"
+#include "game/control/SocketItem.h"
+#include "game/model/info_friend.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ButtonSkins.h"
+#include "game/view/components/ComponentKeys.h"
+#include "game/view/components/MakeControl.h"
+#include "game/view/components/SmallPopup.h"
+#include "lib/data/CustomByteArray.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::components {
+
+namespace {
+constexpr double kFieldX = 40, kFieldWidth = 420;
+constexpr double kTitleY = 30, kHintY = 80, kInputY = 140, kButtonsY = 260;
+}  // namespace
+
+AddFriends::AddFriends() = default;
+
+void AddFriends::build() {
+  box_ = GameAlertBg::create();
+  box_->drawBox(kWidth, kHeight);
+  addChild(box_);
+  auto field = [this](const char* name, double y) {
+    auto f = rt::TextField::create();
+    f->setName(name);
+    f->setX(kFieldX);
+    f->setY(y);
+    f->setWidth(kFieldWidth);
+    f->setHeight(40);
+    addChild(f);
+    return f;
+  };
+  title_ = field("txTitle", kTitleY);
+  hint_ = field("txHint", kHintY);
+  input_ = field("txInput", kInputY);
+}
+
+std::optional<uint32_t> AddFriends::parseId(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+    if (v > 4294967295ull) return std::nullopt;
+  }
+  return static_cast<uint32_t>(v);
+}
+
+int64_t AddFriends::friendLimit(const model::ReadModel& read, int32_t vip, int32_t level) {
+  int64_t limit = 0;
+  if (auto row = read.vipLevel().getItem("vip_lv", static_cast<double>(vip))) limit += row->friend_limit();
+  if (auto row = read.userExp().getItem("lv", static_cast<double>(level))) limit += row->friend_max();
+  return limit;
+}
+
+std::shared_ptr<rt::Object> AddFriends::friendOf(const game::net::Stru_FRIEND_INFO& info, double nowMs) {
+  auto f = rt::Object::create();
+  f->set("id", info.miFriendID);
+  f->set("name", info.mstrName);
+  f->set("loginedTime", info.miLoginedTime);
+  f->set("status", info.miStatus);
+  f->set("friendLv", info.miFriendLv);
+  f->set("friendPower", info.miFriendPower);
+  f->set("friendBlessing", std::trunc(nowMs / 1000) + static_cast<double>(info.miFriendBlessing));
+  f->set("relation", info.miRelation);
+  f->set("captionCardTypeId", info.miCaptainCardTypeID);
+  f->set("captionCardLv", info.miCaptainCardLV);
+  auto swaps = rt::Array::create();
+  if (info.miSwapPropsList) {
+    for (const auto& s : *info.miSwapPropsList) {
+      if (!s) continue;
+      auto item = rt::Object::create();
+      item->set("type", s->miPropsType);
+      item->set("planId", s->miPropsTypeID);
+      item->set("count", s->miPropsCount);
+      swaps->push(rt::Value(item));
+    }
+  }
+  f->set("swapItemList", rt::Value(swaps));
+  return f;
+}
+
+void AddFriends::moduleInit() {
+  auto sys = shell::settings();
+  setX(SmallPopup::left(kWidth));
+  setY(SmallPopup::top(sys.stageHeight(), kHeight));
+  auto& g = graphics();
+  g.clear();
+  g.beginFill(0xFFFFFF, 0.3);
+  g.drawRect(sys.stageStartX() - x(), sys.stageStartY() - y(), sys.stageEndX(), sys.stageEndY());
+  g.endFill();
+  auto& lang = ui::language();
+  lang.setField(title_, std::string(keys::kTextFriendsTitle));
+  setHint(keys::kTextFriendsHint);
+  lang.setFieldSkin(input_, "", std::string(keys::kTextFriendsInput));
+  input_->setType("input");
+  input_->setSelectable(true);
+  input_->setMaxChars(kMaxChars);
+  input_->setText("");
+  std::weak_ptr<AddFriends> self = sharedAs(this);
+  btAdd_ = makeDisplayButton();
+  btAdd_->setName("btAdd");
+  btAdd_->setButtonByType(kSkinYellow2, std::string(keys::kTextFriendsAdd));
+  btAdd_->setX(SmallPopup::sideX(0));
+  btAdd_->setY(kButtonsY);
+  btAdd_->mouseListener(rt::makeFunction([self](rt::Args) {
+    if (auto s = self.lock()) s->add();
+  }));
+  addChild(btAdd_);
+  btClose_ = makeDisplayButton();
+  btClose_->setName("btClose");
+  btClose_->setButtonByType(kSkinYellow2, std::string(keys::kTextFriendsClose));
+  btClose_->setX(SmallPopup::sideX(1));
+  btClose_->setY(kButtonsY);
+  btClose_->mouseListener(rt::makeFunction([self](rt::Args) {
+    if (auto s = self.lock()) s->closeUp();
+  }));
+  addChild(btClose_);
+}
+
+void AddFriends::moduleAddStage() {
+  std::weak_ptr<AddFriends> self = sharedAs(this);
+  cross_ = makeDisplayButton();
+  cross_->setName("btCross");
+  cross_->setButtonByType(kSkinCloseRed, "");
+  cross_->setX(kWidth - 20);
+  cross_->setY(20);
+  cross_->mouseListener(rt::makeFunction([self](rt::Args) {
+    if (auto s = self.lock()) s->closeUp();
+  }));
+  addChild(cross_);
+  setHint(keys::kTextFriendsHint);
+  input_->setRestrict("0-9");
+  focusInput();
+}
+
+void AddFriends::focusInput() {
+  if (auto s = stage()) s->setFocus(input_);
+}
+
+void AddFriends::moduleDelStage() {
+  if (cross_) cross_->dispose();
+  cross_.reset();
+}
+
+void AddFriends::setHint(std::string_view id) {
+  hintId_ = std::string(id);
+  ui::language().setField(hint_, hintId_);
+}
+
+void AddFriends::closeUp() {
+  input_->setText("");
+  frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this)));
+}
+
+void AddFriends::add() {
+  auto info = shell::info();
+  auto user = info.user();
+  auto read = shell::read();
+  const int64_t limit = read ? friendLimit(*read, static_cast<int32_t>(user.vip()), user.level()) : 0;
+  if (static_cast<int64_t>(info.friendList().getAll().size()) >= limit) {
+    setHint(keys::kTextFriendsFull);
+    return;
+  }
+  if (shell::settings().DebugOffNet()) return;
+  const std::string text = input_->text();
+  if (text.empty()) return;
+  auto id = parseId(text);
+  if (!id) {
+    // An id past 32 bits would reach another player once cut: refused, nothing is sent.
+    setHint(keys::kTextFriendsRefused);
+    return;
+  }
+  frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this)));
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>();
+  rq->miFriendID = *id;
+  std::weak_ptr<AddFriends> self = sharedAs(this);
+  auto reply = rt::makeFunction([self](rt::Args a) {
+    auto s = self.lock();
+    if (!s) return;
+    uint32_t replyId = a.size() > 0 ? a[0].toUint32() : 0;
+    auto* bytes = a.size() > 1 ? dynamic_cast<lib::CustomByteArray*>(a[1].asByteArray()) : nullptr;
+    lib::CustomByteArray empty;
+    s->onReply(replyId, bytes ? *bytes : empty);
+  });
+  frame::g::event().runEventBridge(keys::kSocketSend, game::control::SocketPacket::wrap(rq), rt::Value(reply),
+                                   rt::Value::null(), 2, true, true, true);
+}
+
+void AddFriends::onReply(uint32_t id, lib::CustomByteArray& body) {
+  if (id != game::net::SC_PACK_PLAYER_ADD_FRIEND_RS::ID) {
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
+                            "添加好友返回错误，包ID没有对应上" + std::to_string(id) + "!=" +
+                                std::to_string(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS::ID));
+    shell::socketIdError();
+    return;
+  }
+  game::net::SC_PACK_PLAYER_ADD_FRIEND_RS rs;
+  rs.readByte(body);
+  input_->setText("");
+  if (rs.miResult == 0) {
+    auto list = shell::info().friendList();
+    list.addItem(model::FriendModel(friendOf(*rs.miFirendData, shell::nowMs())));
+    frame::g::event().runEventBridge(keys::kAddFriendsEvent);
+    shell::tips(keys::kTextFriendAdded);
+    return;
+  }
+  setHint(keys::kTextFriendsRefused);
+  shell::socketError(rs.miResult);
+}
+
+}  // namespace view::components

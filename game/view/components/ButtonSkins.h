@@ -1,0 +1,35 @@
+#pragma once
+// The two skin tables of the shared buttons, as data: table A by skin id, table B by named kind.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace view::components {
+
+struct ButtonSkin {
+  int32_t id;
+  std::string_view up, down, disabled;  // empty down or disabled: the up art
+  double hitWidth = 0, hitHeight = 0;   // 0: no hit area of its own
+  bool keepsField = true;               // false: the art carries its own lettering
+  std::optional<double> labelTop = {};  // a label top other than the usual
+};
+
+struct ButtonKind {
+  std::string_view kind;
+  std::string_view art;
+  double labelShift;  // added to the label's y
+  bool shrinksField;  // the label field becomes 1 x 1
+};
+
+// The row of a skin id, or null.
+const ButtonSkin* buttonSkin(int32_t id);
+// The row of a named kind, or null.
+const ButtonKind* buttonKind(std::string_view kind);
+
+// Skin ids used in this folder.
+inline constexpr int32_t kSkinYellow2 = 2;
+inline constexpr int32_t kSkinGreen1 = 10;
+inline constexpr int32_t kSkinCloseRed = 25;
+
+}  // namespace view::components

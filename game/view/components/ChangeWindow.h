@@ -1,0 +1,71 @@
+#pragma once
+// ChangeWindow: an advertising billboard that cross-fades through the pictures named in a client variable,
+// with a row of page dots. A screen calls play() when shown and stop() when it leaves; play() while playing
+// changes nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
+#include "engine/value/Function.h"
+
+namespace view::components {
+
+class ChangeWindow : public rt::Sprite {
+  RT_CLASS(ChangeWindow, rt::Sprite, "view.components.ChangeWindow")
+
+ public:
+  static std::shared_ptr<ChangeWindow> create(const std::string& varName);
+  ~ChangeWindow() override;
+
+  static constexpr double kDefaultDelayMs = 10000;
+  static constexpr double kFadeStep = 0.01;
+  static constexpr double kDotSpacing = 20, kDotBottom = 10;
+
+  // The file names of a client-variable value: optional outer double quotes, then a comma list. Names that
+  // could leave the art folder ("..", a leading "/", a NUL) are dropped.
+  static std::vector<std::string> parseNames(const std::string& value);
+  static bool safeName(const std::string& name);
+
+  void play();
+  void stop();
+  void reLoadConfig();
+  void destroy();
+
+  bool playing() const { return playing_; }
+  size_t index() const { return index_; }
+  double delayMs() const { return delay_; }
+  const std::vector<std::string>& names() const { return names_; }
+  const std::shared_ptr<rt::Bitmap>& current() const { return current_; }
+  const std::shared_ptr<rt::Bitmap>& next() const { return next_; }
+  const std::vector<std::shared_ptr<rt::BitmapData>>& pictures() const { return pictures_; }
+  const std::shared_ptr<rt::Shape>& dots() const { return dots_; }
+
+ protected:
+  ChangeWindow() = default;
+
+ private:
+  void load(const std::string& varName);
+  void schedule();
+  void startFade();
+  void fadeStep();
+  void endFade();
+  void drawDots();
+
+  std::vector<std::string> names_;
+  std::vector<std::shared_ptr<rt::BitmapData>> pictures_;
+  std::shared_ptr<rt::Bitmap> current_, next_;
+  std::shared_ptr<rt::Shape> dots_;
+  std::shared_ptr<int> timer_;
+  rt::Function step_;
+  size_t index_ = 0;
+  double delay_ = kDefaultDelayMs;
+  bool playing_ = false;
+  bool fading_ = false;
+};
+
+}  // namespace view::components

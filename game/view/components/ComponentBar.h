@@ -1,0 +1,38 @@
+#pragma once
+// ComponentBar: the base of list rows, a BaseButton whose art's top-left corner is the row's origin and
+// that may show a right-hand picture (one for enabled, one for disabled).
+
+#include <memory>
+#include <string>
+
+#include "engine/display/BitmapData.h"
+#include "game/view/components/BaseButton.h"
+
+namespace view::components {
+
+class ComponentBar : public BaseButton {
+  RT_CLASS(ComponentBar, BaseButton, "view.components.ComponentBar")
+
+ public:
+  static std::shared_ptr<ComponentBar> create() { return made(new ComponentBar()); }
+
+  static constexpr double kRightX = 478, kRightY = 21;
+
+  // Both empty: no right-hand picture until one is set again.
+  void setRightImage(const std::string& normalUrl, const std::string& disabledUrl);
+  void resetSkin() override;
+  void dispose() override;
+  const std::shared_ptr<frame::FBitmap>& rightPicture() const { return rightBmp_; }
+
+ protected:
+  ComponentBar() { skinAlignCenter = false; }
+  void tint(bool pressed) override;
+
+  std::shared_ptr<frame::FBitmap> rightBmp_;
+  std::shared_ptr<rt::BitmapData> rightNormalBd_, rightDisableBd_;
+
+ private:
+  void showRight();
+};
+
+}  // namespace view::components

@@ -1,0 +1,81 @@
+#pragma once
+// Item names, bridge keys, text ids and picture paths of the shared controls and pop-ups. They are data:
+// other modules and the installed files name them, so they are spelt exactly as those do.
+
+#include <string_view>
+
+namespace view::components::keys {
+
+// Asset-list items.
+inline constexpr std::string_view kItemChangeServer = "view_changeServer";
+inline constexpr std::string_view kItemGameAlert = "view_gameAlert";
+inline constexpr std::string_view kItemDisplayButton = "displayButton";
+inline constexpr std::string_view kItemDisplayIcoButton = "displayIcoButton";
+inline constexpr std::string_view kItemTabButton = "tabButton";
+inline constexpr std::string_view kItemSelectGroup = "selectGroup";
+inline constexpr std::string_view kItemTipNumber = "tipNumber";
+inline constexpr std::string_view kItemComponentSprite = "componentSprite";
+inline constexpr std::string_view kItemCopyContentBg = "copyContentBg";
+inline constexpr std::string_view kItemTipsSprite = "tipsSprite";
+inline constexpr std::string_view kItemDefaultTips = "defaultTips";
+inline constexpr std::string_view kItemRoleCardNumOut = "view_RoleCardNumOutPanel";
+inline constexpr std::string_view kItemBuyRoleCardBag = "view_BuyRoleCardBag";
+inline constexpr std::string_view kItemGoldNotEnough = "view_GoldNotEnoughPanel";
+inline constexpr std::string_view kItemRoleCardExpandFailed = "view_RoleCardExpandFailed";
+inline constexpr std::string_view kItemAddFriends = "view_AddFriends";
+inline constexpr std::string_view kItemStrengthen = "view_strengthenPanel";
+inline constexpr std::string_view kItemSaleRoleCard = "view_saleRoleCard";
+
+// Named objects of the start-up's controllers: the nine-slice registry and the tips layer.
+inline constexpr std::string_view kNineRects = "controlRectUtils";
+inline constexpr std::string_view kControlTips = "controlTips";
+
+// Bridges.
+inline constexpr std::string_view kServerChosen = "选择完毕服务器";
+inline constexpr std::string_view kBuyPrompt = "场景.购买提示";
+inline constexpr std::string_view kBuyPromptBag = "buyBag";
+inline constexpr std::string_view kBuyRoleCardBagEvent = "BuyRoleCardBag_event";
+inline constexpr std::string_view kAddFriendsEvent = "AddFriends_event";
+inline constexpr std::string_view kSocketSend = "Socket.发送";
+
+// Client variables of the billboard.
+inline constexpr std::string_view kVarBillboardPrize = "changeWindowGetPrize";
+inline constexpr std::string_view kVarBillboardShop = "changeWindowShop";
+inline constexpr std::string_view kVarBillboardDelay = "changeWindowDelay";
+
+// Settings of the server chooser's presets.
+inline constexpr std::string_view kSetServerPresets[] = {"serverPreset1", "serverPreset2", "serverPreset3",
+                                                         "serverPreset4"};
+
+// Text formats and ids.
+inline constexpr std::string_view kTextAlertTitle = "GZD10001";
+inline constexpr std::string_view kTextAlertContent = "GZD10002";
+inline constexpr std::string_view kTextTabSelected = "GZA11111";
+inline constexpr std::string_view kTextTabUp = "GZA11112";
+inline constexpr std::string_view kTextIconTip = "GVD004070";
+inline constexpr std::string_view kTextBadge = "GVB01014";
+inline constexpr std::string_view kTextFriendsTitle = "GZE00003";
+inline constexpr std::string_view kTextFriendsHint = "GZE00004";
+inline constexpr std::string_view kTextFriendsFull = "GZE00025";
+inline constexpr std::string_view kTextFriendsRefused = "GZE00005";
+inline constexpr std::string_view kTextFriendsInput = "GZE01000";
+inline constexpr std::string_view kTextFriendsAdd = "GZE00002";
+inline constexpr std::string_view kTextFriendsClose = "GZE00006";
+inline constexpr std::string_view kTextFriendAdded = "GVFTIP00009";
+
+// Pictures.
+inline constexpr std::string_view kPicAlertTitle = "art/tanchu_tt.png";
+inline constexpr std::string_view kPicTabSelected = "art/tab_on2.png";
+inline constexpr std::string_view kPicTabUp = "art/tab_up2.png";
+inline constexpr std::string_view kPicSelectFalse = "art/select_false.png";
+inline constexpr std::string_view kPicSelectTrue = "art/select_true.png";
+inline constexpr std::string_view kPicListTop = "art/ban_top.png";
+inline constexpr std::string_view kPicFrameTop = "art/TopComponent.png";
+inline constexpr std::string_view kPicFrameCenter = "art/CenterComponent.png";
+inline constexpr std::string_view kPicFrameEnd = "art/EndComponent.png";
+
+// Sound of every tap.
+inline constexpr std::string_view kSoundTap = "s_bt";
+inline constexpr std::string_view kSoundTeamEffects = "音效";
+
+}  // namespace view::components::keys

@@ -1,0 +1,77 @@
+#include "game/view/components/ControlRectUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Point.h"
+#include "engine/display/Rectangle.h"
+#include "game/view/ShellCalls.h"
+
+namespace view::components {
+
+std::shared_ptr<ControlRectUtils> ControlRectUtils::create(PictureLookup lookup) {
+  if (!lookup) lookup = [](std::string_view path) { return shell::picture(path); };
+  return std::make_shared<ControlRectUtils>(std::move(lookup));
+}
+
+std::shared_ptr<NineRectData> ControlRectUtils::cut(std::string_view path, const rt::BitmapData& source, double a,
+                                                    double b, double c, double d) {
+  auto r = std::make_shared<NineRectData>();
+  r->url = std::string(path);
+  r->w = source.width();
+  r->h = source.height();
+  auto clamp = [](double v, double hi) { return std::clamp(std::trunc(v), 0.0, hi); };
+  r->a = clamp(a, r->w);
+  r->b = std::max(r->a, clamp(b, r->w));
+  r->c = clamp(c, r->h);
+  r->d = std::max(r->c, clamp(d, r->h));
+  const double xs[4] = {0, r->a, r->b, r->w}, ys[4] = {0, r->c, r->d, r->h};
+  std::shared_ptr<rt::BitmapData>* out[9] = {&r->lt, &r->mt, &r->rt, &r->lm, &r->mm, &r->rm, &r->le, &r->me, &r->re};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      int w = static_cast<int>(xs[col + 1] - xs[col]), h = static_cast<int>(ys[row + 1] - ys[row]);
+      bool corner = col != 1 && row != 1;
+      // A corner exists even when empty, so that the layout of the record stays whole.
+      if (!corner && (w <= 0 || h <= 0)) continue;
+      auto piece = rt::BitmapData::create(std::max(w, 1), std::max(h, 1), true, 0);
+      if (w > 0 && h > 0) piece->copyPixels(source, rt::Rectangle(xs[col], ys[row], w, h), rt::Point(0, 0));
+      *out[row * 3 + col] = piece;
+    }
+  }
+  return r;
+}
+
+void ControlRectUtils::registerNineRect(std::string_view path, double a, double b, double c, double d) {
+  if (records_.count(path)) return;
+  auto source = lookup_ ? lookup_(path) : nullptr;
+  if (!source) return;
+  records_.emplace(std::string(path), cut(path, *source, a, b, c, d));
+}
+
+std::shared_ptr<ScaleRect> ControlRectUtils::getNineRect(std::string_view path, double width, double height,
+                                                         bool transparent) {
+  auto r = record(path);
+  if (!r) return nullptr;
+  auto s = ScaleRect::create();
+  s->setTransparent(transparent);
+  s->setData(r);
+  s->setWidth(width);
+  s->setHeight(height);
+  return s;
+}
+
+void ControlRectUtils::clearNineRect(const std::shared_ptr<rt::DisplayObject>& picture) {
+  if (auto s = std::dynamic_pointer_cast<ScaleRect>(picture)) s->clear();
+}
+
+void ControlRectUtils::disposeRect(std::string_view path) {
+  auto it = records_.find(path);
+  if (it != records_.end()) records_.erase(it);
+}
+
+std::shared_ptr<const NineRectData> ControlRectUtils::record(std::string_view path) const {
+  auto it = records_.find(path);
+  return it == records_.end() ? nullptr : it->second;
+}
+
+}  // namespace view::components

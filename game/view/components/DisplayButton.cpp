@@ -1,0 +1,158 @@
+#include "game/view/components/DisplayButton.h"
+
+#include <cmath>
+
+#include "engine/value/Bind.h"
+#include "engine/display/MouseEvent.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/components/ButtonSkins.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/ToolTip.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::components {
+
+DisplayButton::DisplayButton() = default;
+
+void DisplayButton::onCreated() {
+  BaseButton::onCreated();
+  field_ = rt::TextField::create();
+  field_->setWidth(kFieldWidth);
+  field_->setHeight(kFieldHeight);
+  field_->setMultiline(true);
+  field_->setWordWrap(true);
+  addChild(field_);
+}
+
+DisplayButton::~DisplayButton() { listenStage(false); }
+
+void DisplayButton::drawLabel(const std::string& languageId, const std::string& arg) {
+  if (languageId.empty()) {
+    if (label_ && label_->parent()) label_->parent()->removeChild(label_);
+    return;
+  }
+  if (!field_->parent() && !label_) addChild(field_);
+  field_->setWidth(kFieldWidth);
+  field_->setHeight(kFieldHeight);
+  label_ = ui::language().setBitmapField(field_, languageId, {rt::Value(arg)});
+  if (label_ && !label_->parent()) addChild(label_);
+}
+
+void DisplayButton::setButtonByType(int32_t skinType, const std::string& languageId, const std::string& tipLanguageId,
+                                    const std::string& languageArg) {
+  drawLabel(languageId, languageArg);
+  if (!languageId.empty() && label_) {
+    label_->setX(std::trunc(-(label_->width() / 2)) - 3);
+    label_->setY(-23);
+    addChild(label_);
+  }
+  tipId = tipLanguageId;
+  skinId_ = skinType;
+  setSkin(skinType);
+}
+
+void DisplayButton::setButton(const std::string& kind, const std::string& languageId, const std::string& tipLanguageId) {
+  const ButtonKind* k = buttonKind(kind);
+  if (k && k->shrinksField) {
+    field_->setWidth(1);
+    field_->setHeight(1);
+  }
+  drawLabel(languageId, "");
+  if (!languageId.empty() && label_) {
+    label_->setX(std::trunc(-(label_->width() / 2)) - 2);
+    label_->setY(std::trunc(-(label_->height() / 2)) + (k ? k->labelShift : 0));
+    addChild(label_);
+  }
+  tipId = tipLanguageId;
+  if (k)
+    setSkinbyPath(std::string(k->art));
+  else
+    setSkinbyPath("", "", "");
+  if (bgBmp_) {
+    addChildAt(bgBmp_, 0);
+    graphics().clear();
+    if (auto pic = bgBmp_->bitmapData()) hitRect(bgBmp_->x(), bgBmp_->y(), pic->width() * 2, pic->height() * 2);
+  }
+}
+
+void DisplayButton::hitRect(double x, double y, double width, double height) {
+  graphics().clear();
+  graphics().beginFill(0, 0);
+  graphics().drawRect(x, y, width, height);
+  graphics().endFill();
+}
+
+void DisplayButton::setSkin(int32_t skinType) {
+  graphics().clear();
+  const ButtonSkin* s = buttonSkin(skinType);
+  if (!s) return;
+  if (!s->keepsField && !label_ && field_->parent()) field_->parent()->removeChild(field_);
+  if (s->hitWidth > 0) hitRect(-s->hitWidth / 2, -s->hitHeight / 2, s->hitWidth, s->hitHeight);
+  if (s->labelTop && label_) label_->setY(*s->labelTop);
+  setSkinbyPath(std::string(s->up), std::string(s->down), std::string(s->disabled));
+}
+
+void DisplayButton::mouseListener(rt::Function click, rt::Function down, rt::Function up) {
+  click_ = std::move(click);
+  down_ = std::move(down);
+  up_ = std::move(up);
+}
+
+void DisplayButton::setTextPosition(int32_t x, int32_t y) {
+  if (!label_) return;
+  label_->setX(x);
+  label_->setY(y);
+}
+
+void DisplayButton::onClick() {
+  BaseButton::onClick();
+  if (auto f = click_) f();  // a copy: the callback may dispose the button
+}
+
+void DisplayButton::onDown() {
+  if (!tipId.empty()) {
+    auto text = ui::language().getString(tipId, ui::LanguageManage::Values{});
+    if (auto tip = ui::MuroSkin::toolTip("", text)) tip->show(text);
+    listenStage(true);
+  }
+  if (auto f = down_) f();
+}
+
+void DisplayButton::onUp() {
+  hideTip();
+  if (auto f = up_) f();
+}
+
+void DisplayButton::hideTip() {
+  if (tipId.empty()) return;
+  if (auto tip = ui::MuroSkin::toolTip()) tip->hide();
+  listenStage(false);
+}
+
+void DisplayButton::listenStage(bool on) {
+  auto old = listenedStage_.lock();
+  if (old && stageUp_) old->removeEventListener(rt::MouseEvent::MOUSE_UP, stageUp_);
+  listenedStage_.reset();
+  if (!on) return;
+  auto s = stage();
+  if (!s) return;
+  if (!stageUp_) {
+    std::weak_ptr<DisplayButton> self = sharedAs(this);
+    stageUp_ = rt::makeFunction([self](rt::Args) {
+      if (auto b = self.lock()) b->hideTip();
+    });
+  }
+  s->addEventListener(rt::MouseEvent::MOUSE_UP, stageUp_);
+  listenedStage_ = s;
+}
+
+void DisplayButton::dispose() {
+  BaseButton::dispose();
+  ui::language().removeField(field_);
+  label_.reset();
+  click_ = down_ = up_ = rt::Function();
+  listenStage(false);
+  if (parent()) parent()->removeChild(sharedAs(this));
+}
+
+}  // namespace view::components

@@ -1,0 +1,60 @@
+#pragma once
+// DisplayButton: the standard button made by the item "displayButton": art by skin id (table A) or named
+// kind (table B), a label drawn from the language pack, a tooltip while pressed and three callbacks.
+
+#include <memory>
+#include <string>
+
+#include "engine/display/Stage.h"
+#include "engine/display/text/TextField.h"
+#include "game/view/components/BaseButton.h"
+#include "ui/display/BitmapTextField.h"
+
+namespace view::components {
+
+class DisplayButton : public BaseButton {
+  RT_CLASS(DisplayButton, BaseButton, "view.components.DisplayButton")
+
+ public:
+  static std::shared_ptr<DisplayButton> create() { return made(new DisplayButton()); }
+  ~DisplayButton() override;
+
+  static constexpr double kFieldWidth = 200, kFieldHeight = 35;
+
+  void setButton(const std::string& kind, const std::string& languageId, const std::string& tipLanguageId = "") override;
+  void setButtonByType(int32_t skinType, const std::string& languageId, const std::string& tipLanguageId = "",
+                       const std::string& languageArg = "") override;
+  void mouseListener(rt::Function click = {}, rt::Function down = {}, rt::Function up = {}) override;
+  void setSkin(int32_t skinType) override;
+  void dispose() override;
+  void setTextPosition(int32_t x, int32_t y) override;
+
+  const std::shared_ptr<ui::BitmapTextField>& label() const { return label_; }
+  const std::shared_ptr<rt::TextField>& labelField() const { return field_; }
+  int32_t skinId() const { return skinId_; }
+  std::string tipId;
+
+ protected:
+  DisplayButton();
+  void onCreated() override;
+  void onClick() override;
+  void onDown() override;
+  void onUp() override;
+
+  // Draws the label of an id with its one fill-in; an empty id takes the label off.
+  void drawLabel(const std::string& languageId, const std::string& arg);
+  void hitRect(double x, double y, double width, double height);
+
+  std::shared_ptr<rt::TextField> field_;
+  std::shared_ptr<ui::BitmapTextField> label_;
+  rt::Function click_, down_, up_;
+  int32_t skinId_ = 10;
+
+ private:
+  void hideTip();
+  void listenStage(bool on);
+  rt::Function stageUp_;
+  std::weak_ptr<rt::Stage> listenedStage_;
+};
+
+}  // namespace view::components

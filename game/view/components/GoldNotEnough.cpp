@@ -1,0 +1,18 @@
+#include "game/view/components/GoldNotEnough.h"
+
+#include "game/view/components/ButtonSkins.h"
+
+namespace view::components {
+
+void GoldNotEnough::fillTexts() {
+  addText("GZD00014");
+  addText("GZD00015");
+}
+
+void GoldNotEnough::makeButtons() {
+  constexpr double kRow = 260;
+  addButton("GZD00016", kSkinYellow2, sideX(0), kRow, [this] { close(); });
+  addButton("GZD00007", kSkinYellow2, sideX(1), kRow, [this] { close(); });
+}
+
+}  // namespace view::components

@@ -1,0 +1,49 @@
+#pragma once
+// PreviewGreenBar: a GreenBar with a blinking preview of the value an action would reach. The value and the
+// preview each ask for redraws of their own rate (2 and 12 a second) while the preview is above the value
+// and `shine` holds; each write withdraws only its own request.
+
+#include <memory>
+
+#include "engine/value/Function.h"
+#include "game/view/components/GreenBar.h"
+
+namespace view::components {
+
+class PreviewGreenBar : public GreenBar {
+  RT_CLASS(PreviewGreenBar, GreenBar, "view.components.PreviewGreenBar")
+
+ public:
+  static std::shared_ptr<PreviewGreenBar> create() { return std::shared_ptr<PreviewGreenBar>(new PreviewGreenBar()); }
+  ~PreviewGreenBar() override;
+
+  static constexpr double kValueRate = 2, kPreviewRate = 12;
+
+  void setVars(double value);
+  double prevars() const { return prevars_; }
+  void setPrevars(double value);
+  bool shine() const { return shine_; }
+  void setShine(bool value) { shine_ = value; }
+
+  double preTempAlpha = 1;
+  double alpahDel = 0.05;
+  bool valueRateOn() const { return valueRate_; }
+  bool previewRateOn() const { return previewRate_; }
+  // Alpha of the last drawn preview, or a negative number when none was drawn.
+  double lastPreviewAlpha() const { return lastAlpha_; }
+
+ protected:
+  PreviewGreenBar() = default;
+  void draw() override;
+
+ private:
+  void request(double rate, bool on, bool& state, rt::Function& fn);
+
+  double prevars_ = 0;
+  bool shine_ = true;
+  bool valueRate_ = false, previewRate_ = false;
+  rt::Function valueRedraw_, previewRedraw_;
+  double lastAlpha_ = -1;
+};
+
+}  // namespace view::components

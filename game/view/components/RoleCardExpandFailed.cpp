@@ -1,0 +1,18 @@
+#include "game/view/components/RoleCardExpandFailed.h"
+
+#include <cmath>
+
+#include "game/view/components/ButtonSkins.h"
+
+namespace view::components {
+
+void RoleCardExpandFailed::fillTexts() {
+  addText("GZD00010");
+  addText("GZD00008");
+}
+
+void RoleCardExpandFailed::makeButtons() {
+  addButton("GZD00009", kSkinYellow2, std::trunc(width_ / 2), 260, [this] { close(); });
+}
+
+}  // namespace view::components

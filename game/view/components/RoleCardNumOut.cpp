@@ -1,0 +1,33 @@
+#include "game/view/components/RoleCardNumOut.h"
+
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ButtonSkins.h"
+#include "game/view/components/ComponentKeys.h"
+
+namespace view::components {
+
+void RoleCardNumOut::fillTexts() {
+  for (const char* id : {"GZD00001", "GZD00002", "GZD00003"}) addText(id);
+}
+
+void RoleCardNumOut::makeButtons() {
+  constexpr double kRow1 = 230, kRow2 = 310;
+  addButton("GZD00004", kSkinGreen1, sideX(0), kRow1,
+            [] { frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kBuyPromptBag); });
+  addButton("GZD00005", kSkinGreen1, sideX(1), kRow1, [this] {
+    close();
+    frame::g::event().runEventBridge(view::keys::kSwitchModule, keys::kItemStrengthen);
+  });
+  addButton("GZD00006", kSkinGreen1, sideX(0), kRow2, [this] {
+    auto session = shell::info().sessionVars();
+    session.setSaleCardSelectType(1);
+    close();
+    openWindow(keys::kItemSaleRoleCard);
+  });
+  addButton("GZD00007", kSkinGreen1, sideX(1), kRow2, [this] { close(); });
+}
+
+}  // namespace view::components

@@ -1,0 +1,93 @@
+#include "game/view/components/SmallPopup.h"
+
+#include <cmath>
+
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/MakeControl.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::components {
+
+SmallPopup::SmallPopup(double width, double height) : width_(width), height_(height) {
+  box_ = GameAlertBg::create();
+  box_->setName("box");
+  box_->drawBox(width, height);
+}
+
+void SmallPopup::moduleInit() {
+  addChildAt(box_, 0);
+  auto sys = shell::settings();
+  setX(left(width_));
+  setY(top(sys.stageHeight(), height_));
+  auto& g = graphics();
+  g.clear();
+  g.beginFill(0, 0);
+  g.drawRect(sys.stageStartX() - x(), sys.stageStartY() - y(), sys.stageEndX(), sys.stageEndY());
+  g.endFill();
+  fillTexts();
+}
+
+void SmallPopup::moduleAddStage() { makeButtons(); }
+
+void SmallPopup::moduleDelStage() {
+  auto old = std::move(buttons_);
+  buttons_.clear();
+  buttonIds_.clear();
+  for (const auto& b : old) b->dispose();
+}
+
+void SmallPopup::addText(const std::string& id, const std::vector<rt::Value>& values) {
+  auto f = rt::TextField::create();
+  f->setName(id);
+  f->setX((width_ - kTextWidth) / 2);
+  f->setY(kTextTop + kTextStep * static_cast<double>(texts_.size()));
+  f->setWidth(kTextWidth);
+  f->setHeight(kTextStep - 10);
+  f->setMultiline(true);
+  f->setWordWrap(true);
+  f->setMouseEnabled(false);
+  addChild(f);
+  texts_.push_back(f);
+  ui::language().setField(f, id, values);
+}
+
+void SmallPopup::setText(size_t line, const std::string& id, const std::vector<rt::Value>& values) {
+  if (line >= texts_.size()) return;
+  texts_[line]->setName(id);
+  ui::language().setField(texts_[line], id, values);
+}
+
+void SmallPopup::addButton(const std::string& languageId, int32_t skinType, double x, double y,
+                           std::function<void()> onTap) {
+  auto b = makeDisplayButton();
+  b->setButtonByType(skinType, languageId);
+  b->setX(x);
+  b->setY(y);
+  b->mouseListener(rt::makeFunction([onTap = std::move(onTap)](rt::Args) {
+    if (onTap) onTap();
+  }));
+  addChild(b);
+  buttons_.push_back(b);
+  buttonIds_.push_back(languageId);
+}
+
+std::shared_ptr<DisplayButton> SmallPopup::buttonOf(const std::string& languageId) const {
+  for (size_t i = 0; i < buttons_.size(); ++i)
+    if (buttonIds_[i] == languageId) return buttons_[i];
+  return nullptr;
+}
+
+void SmallPopup::tapButton(const std::string& languageId) {
+  if (auto b = buttonOf(languageId)) b->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
+}
+
+void SmallPopup::close() { frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this))); }
+
+void SmallPopup::openWindow(std::string_view item) { frame::g::event().runEventBridge(view::keys::kOpenWindow, item); }
+
+}  // namespace view::components

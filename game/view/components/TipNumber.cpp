@@ -1,0 +1,58 @@
+#include "game/view/components/TipNumber.h"
+
+#include <cmath>
+
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/tool/ToolManage.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/components/ComponentKeys.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::components {
+
+TipNumber::TipNumber() {
+  setMouseEnabled(false);
+  setMouseChildren(false);
+  setCacheAsBitmap(true);
+}
+
+TipNumber::~TipNumber() {
+  if (watch_) frame::g::event().removeEventData(shell::allInfo(), path_, watch_);
+}
+
+std::string TipNumber::shownText(int32_t value) { return value > 99 ? "99" : std::to_string(value); }
+
+void TipNumber::setValue(int32_t value) {
+  setVisible(value != 0);
+  num_ = value;
+  if (text_) {
+    text_->dispose();
+    text_.reset();
+  }
+  text_ = ui::language().getBitmapField(std::string(keys::kTextBadge), {rt::Value(shownText(value))});
+  if (!text_) return;
+  text_->setX(std::trunc(-text_->width() / 2));
+  text_->setY(std::trunc(-text_->height() / 2));
+  addChild(text_);
+}
+
+void TipNumber::follow() {
+  auto v = frame::g::tool().obj.action.getGroupVar(shell::allInfo(), path_, false);
+  setValue(v.isNumber() ? static_cast<int32_t>(v.toNumber()) : 0);
+}
+
+void TipNumber::setAutoGroup(const std::string& path) {
+  auto& event = frame::g::event();
+  if (watch_) event.removeEventData(shell::allInfo(), path_, watch_);
+  path_ = path;
+  std::weak_ptr<TipNumber> self = sharedAs(this);
+  watch_ = rt::makeFunction([self](rt::Args) {
+    if (auto s = self.lock()) s->follow();
+  });
+  event.addEventData(shell::allInfo(), path_, watch_);
+  follow();
+}
+
+}  // namespace view::components

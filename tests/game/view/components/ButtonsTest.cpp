@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "game/view/components/ButtonSkins.h"
+#include "game/view/components/ComponentBar.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/DisplayIcoButton.h"
+#include "tests/game/view/components/ComponentFixture.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/ToolTip.h"
+
+namespace view::testing {
+namespace {
+
+using components::BaseButton;
+using components::ComponentBar;
+using components::DisplayButton;
+
+class ButtonsTest : public ComponentFixture {
+ protected:
+  std::shared_ptr<DisplayButton> button() {
+    auto b = frame::g::loader().asset().asset().getAssetClassObj("displayButton").nativeRef<DisplayButton>();
+    b->setX(320);
+    b->setY(480);
+    stage->addChild(b);
+    return b;
+  }
+  int clicks = 0, downs = 0, ups = 0;
+  rt::Function onClick = rt::makeFunction([this](rt::Args) { ++clicks; });
+  rt::Function onDown = rt::makeFunction([this](rt::Args) { ++downs; });
+  rt::Function onUp = rt::makeFunction([this](rt::Args) { ++ups; });
+};
+
+TEST_F(ButtonsTest, PressTintsTheArtAndAClickPlaysTheSoundThenTheCallback) {
+  auto t = BaseButton::pressTint();
+  EXPECT_EQ(t.redMultiplier, 0.75);
+  EXPECT_EQ(t.blueOffset, 63);
+  EXPECT_EQ(t.alphaMultiplier, 1);
+  EXPECT_EQ(t.alphaOffset, 0);
+  auto b = button();
+  b->setButtonByType(components::kSkinYellow2, "");
+  b->mouseListener(onClick, onDown, onUp);
+  stage->injectMouseDown(320, 480);
+  EXPECT_EQ(b->background()->colorTransform().redMultiplier, 0.75);
+  EXPECT_EQ(downs, 1);
+  stage->injectMouseUp(320, 480);
+  EXPECT_EQ(b->background()->colorTransform().redMultiplier, 1);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(sounds, (std::vector<std::string>{"s_bt@音效"}));
+}
+
+TEST_F(ButtonsTest, ADisabledButtonIgnoresEveryTouchAndShowsItsDisabledArt) {
+  auto b = button();
+  b->setButtonByType(components::kSkinYellow2, "");
+  b->mouseListener(onClick, onDown, onUp);
+  b->setEnabled(false);
+  EXPECT_EQ(requested.back(), "art/btn_c_2.png");
+  tapAt(320, 480);
+  EXPECT_EQ(b->background()->colorTransform().redMultiplier, 1);
+  EXPECT_EQ(clicks + downs + ups, 0);
+  EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(ButtonsTest, ARollOutWithoutReleaseDropsTheTintAndRunsNoClick) {
+  auto b = button();
+  b->setButtonByType(components::kSkinYellow2, "");
+  b->mouseListener(onClick);
+  stage->injectMouseDown(320, 480);
+  stage->injectMouseMove(10, 10);
+  EXPECT_EQ(b->background()->colorTransform().redMultiplier, 1);
+  stage->injectMouseUp(10, 10);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonsTest, MouseListenerReplacesAllThreeCallbacks) {
+  auto b = button();
+  b->setButtonByType(components::kSkinYellow2, "");
+  b->mouseListener(onClick, onDown, onUp);
+  b->mouseListener(onClick);
+  tapAt(320, 480);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(downs + ups, 0);
+}
+
+TEST_F(ButtonsTest, SkinTableA) {
+  struct Case {
+    int32_t id;
+    const char *up, *down, *disabled;
+    double hit;
+    bool field;
+  } cases[] = {
+      {1, "art/btn_a_1.png", "art/btn_a_on_1.png", "art/btn_c_1.png", 0, true},
+      {4, "art/btn_a_4.png", "art/btn_a_on_4.png", "art/btn_c_4.png", 0, true},
+      {10, "art/btn_b_1.png", "art/btn_b_on_1.png", "art/btn_c_1.png", 0, true},
+      {13, "art/btn_b_4.png", "art/btn_b_on_4.png", "art/btn_c_4.png", 0, true},
+      {15, "art/login_btn02.png", "art/login_btn02_on.png", "art/login_btn02_gray.png", 0, true},
+      {16, "art/close.png", "", "", 0, false},
+      {17, "art/gonggao_close.png", "", "", 110, false},
+      {18, "art/gonggao_rush.png", "art/gonggao_rush.png", "art/gonggao_rush_gray.png", 110, false},
+      {19, "art/bt_back.png", "", "", 90, false},
+      {25, "art/tanchu_close.png", "", "", 0, false},
+      {30, "art/btn_goumai.png", "", "", 0, false},
+      {34, "art/btn_goumai.png", "", "", 0, false},
+      {37, "art/btn_kongbai.png", "", "", 90, true},
+      {43, "art/btn_duihuan.png", "", "", 0, true},
+      {10001, "art/bt_orange_big.png", "art/bt_orange_big.png", "art/bt_gray_big.png", 0, true},
+      {11001, "art/haoyou_fasong2.png", "", "", 0, true},
+      {12001, "art/gRoundBtn.png", "", "", 0, true},
+  };
+  for (const auto& c : cases) {
+    const auto* s = components::buttonSkin(c.id);
+    ASSERT_NE(s, nullptr) << c.id;
+    EXPECT_EQ(s->up, c.up) << c.id;
+    EXPECT_EQ(s->down, c.down) << c.id;
+    EXPECT_EQ(s->disabled, c.disabled) << c.id;
+    EXPECT_EQ(s->hitWidth, c.hit) << c.id;
+    EXPECT_EQ(s->keepsField, c.field) << c.id;
+  }
+  int rows = 0;
+  for (int32_t id = 0; id < 13000; ++id) rows += components::buttonSkin(id) != nullptr;
+  EXPECT_EQ(rows, 4 + 4 + 30 + 3);  // the ids 1-4, 10-13, 14-43 and the three high ids
+  EXPECT_EQ(components::buttonSkin(20)->labelTop, -18);
+  EXPECT_EQ(components::buttonSkin(5), nullptr);
+}
+
+TEST_F(ButtonsTest, SkinTableB) {
+  struct Case {
+    const char *kind, *art;
+    double shift;
+    bool shrinks;
+  } cases[] = {{"橙色胖按钮", "art/bt_orange_big.png", -10, false},
+               {"绿色返回", "art/bt_back.png", -6, true},
+               {"大香肠", "art/bt_fly_bg.png", 2, false},
+               {"小香肠", "art/bt_fly_small.png", 0, false},
+               {"小方块", "art/bt_create_user.png", -6, false}};
+  for (const auto& c : cases) {
+    const auto* k = components::buttonKind(c.kind);
+    ASSERT_NE(k, nullptr) << c.kind;
+    EXPECT_EQ(k->art, c.art);
+    EXPECT_EQ(k->labelShift, c.shift);
+    EXPECT_EQ(k->shrinksField, c.shrinks);
+  }
+  EXPECT_EQ(components::buttonKind("蓝色"), nullptr);
+}
+
+TEST_F(ButtonsTest, AHitAreaTakesTouchesOverItsSquareOnly) {
+  art["art/gonggao_close.png"] = {20, 20};
+  auto b = button();
+  b->setSkin(17);
+  EXPECT_EQ(b->background()->bitmapData()->width(), 20);
+  EXPECT_EQ(b->labelField()->parent(), nullptr);  // no stray field to the lower right
+  b->mouseListener(onClick);
+  tapAt(320 + 54, 480 + 54);  // inside the 110 square, outside the 40-pixel picture
+  EXPECT_EQ(clicks, 1);
+  tapAt(320 + 58, 480 + 58);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonsTest, AnUnknownSkinKeepsTheArtAndDropsTheHitArea) {
+  auto b = button();
+  b->setSkin(17);
+  b->setSkin(999);
+  EXPECT_EQ(b->upSkin(), "art/gonggao_close.png");
+  EXPECT_TRUE(b->graphics().empty());
+}
+
+TEST_F(ButtonsTest, AnUpPathAloneServesEveryState) {
+  auto b = button();
+  b->setSkinbyPath("art/x.png");
+  b->setEnabled(false);
+  EXPECT_EQ(b->disableSkin(), "art/x.png");
+  EXPECT_EQ(requested.back(), "art/x.png");
+}
+
+TEST_F(ButtonsTest, AnEmptyLabelTakesTheOldOneOff) {
+  useTexts({{"GTX1", "确定"}});
+  auto b = button();
+  b->setButtonByType(components::kSkinYellow2, "GTX1");
+  ASSERT_NE(b->label(), nullptr);
+  EXPECT_EQ(b->label()->parent().get(), b.get());
+  EXPECT_EQ(b->label()->y(), -23);
+  b->setButtonByType(10, "");
+  EXPECT_EQ(b->label()->parent(), nullptr);
+  EXPECT_EQ(b->upSkin(), "art/btn_b_1.png");
+}
+
+TEST_F(ButtonsTest, ARowForgetsItsRightPictureForGood) {
+  auto row = ComponentBar::create();
+  row->setSkinbyPath("art/row.png");
+  row->setRightImage("art/r.png", "art/r_off.png");
+  ASSERT_NE(row->rightPicture(), nullptr);
+  EXPECT_EQ(row->rightPicture()->x(), 478);
+  EXPECT_EQ(row->background()->x(), 0);  // rows are placed by their corner
+  row->setRightImage("", "");
+  row->setEnabled(false);
+  row->setEnabled(true);
+  EXPECT_EQ(row->rightPicture(), nullptr);
+}
+
+TEST_F(ButtonsTest, TheIconStaysUntilItHasAPicture) {
+  auto b = components::DisplayIcoButton::create();
+  b->setIcoPosition(50, 50);
+  EXPECT_EQ(b->icon()->x(), 21);
+  EXPECT_EQ(b->icon()->y(), -14);
+  b->setIco("art/icon.png");
+  b->setIcoPosition(50, 50);
+  EXPECT_EQ(b->icon()->x(), 50);
+  b->setIcoVisible(false);
+  EXPECT_EQ(b->icon()->parent(), nullptr);
+}
+
+TEST_F(ButtonsTest, ATooltipShowsWhilePressedAndGoesAtAReleaseAnywhere) {
+  useTexts({{"TIP", "说明"}});
+  auto root = rt::Sprite::create();
+  stage->addChild(root);
+  ASSERT_TRUE(ui::MuroSkin::init(root).ok());
+  auto b = button();
+  b->setButtonByType(components::kSkinYellow2, "", "TIP");
+  stage->injectMouseDown(320, 480);
+  auto tip = ui::MuroSkin::toolTip();
+  auto shown = [&] { return tip->configVars()->get("visible").toBoolean(); };
+  EXPECT_TRUE(shown());
+  stage->injectMouseMove(20, 900);
+  stage->injectMouseUp(20, 900);  // far outside the button
+  EXPECT_FALSE(shown());
+  ui::MuroSkin::resetForTesting();
+}
+
+}  // namespace
+}  // namespace view::testing

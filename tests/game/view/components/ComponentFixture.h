@@ -1,0 +1,108 @@
+#pragma once
+// The main stage fixture with the shell's test hooks set: every "art/…" picture is a solid block whose
+// colour and size the test may choose, sounds and toasts are recorded, client variables come from a map,
+// and the shared controls are items of the asset list.
+
+#include <map>
+#include <set>
+#include <tuple>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/BitmapData.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/render/StageRenderer.h"
+#include "frame/loader/AssetClass.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/ViewTypes.h"
+#include "tests/game/view/StageFixture.h"
+
+namespace view::testing {
+
+class ComponentFixture : public StageFixture {
+ protected:
+  struct Art {
+    int width = 60, height = 25;
+    uint32_t argb = 0xFF3366CC;
+  };
+
+  ComponentFixture() {
+    registerViewTypes(rt::ClassRegistry::instance());
+    for (const auto& [name, cls, only] : std::vector<std::tuple<std::string, std::string, bool>>{
+             {"displayButton", "view.components.DisplayButton", false},
+             {"displayIcoButton", "view.components.DisplayIcoButton", false},
+             {"tabButton", "view.components.TabBtnComponent", false},
+             {"selectGroup", "view.components.SelectGroup", false},
+             {"view_gameAlert", "view.components.GameAlert", false},
+             {"tipsSprite", "view.components.TipsSprite", true},
+             {"defaultTips", "view.components.DefaultTips", false},  // a class item: its data is the class
+             {"view_RoleCardNumOutPanel", "view.components.RoleCardNumOut", true},
+             {"view_BuyRoleCardBag", "view.components.BuyRoleCardBag", true},
+             {"view_GoldNotEnoughPanel", "view.components.GoldNotEnough", true},
+             {"view_AddFriends", "view.components.AddFriends", true},
+         })
+      item(name, cls, only);
+    frame::g::loader().asset().asset().getAssetItem("defaultTips")->data =
+        rt::Value(frame::AssetClass::find("view.components.DefaultTips"));
+    shell::TestHooks h;
+    h.picture = [this](std::string_view path) -> std::shared_ptr<rt::BitmapData> {
+      std::string p(path);
+      if (missing.count(p)) return nullptr;
+      requested.push_back(p);
+      auto it = art.find(p);
+      Art a = it == art.end() ? Art{} : it->second;
+      return rt::BitmapData::create(a.width, a.height, true, a.argb);
+    };
+    h.sound = [this](std::string_view name, std::string_view team) {
+      sounds.push_back(std::string(name) + "@" + std::string(team));
+    };
+    h.tips = [this](std::string_view id, const std::vector<rt::Value>&) { toasts.push_back(std::string(id)); };
+    h.clientVar = [this](std::string_view key) -> std::optional<std::string> {
+      auto it = vars.find(std::string(key));
+      if (it == vars.end()) return std::nullopt;
+      return it->second;
+    };
+    shell::setTestHooks(std::move(h));
+  }
+  ~ComponentFixture() override { shell::setTestHooks({}); }
+
+  // A language pack of plain texts under a fresh name, made current (a pack name is loaded only once).
+  void useTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
+    auto str = rt::Object::create();
+    for (const auto& [id, text] : texts) str->set(id, text);
+    auto pack = rt::Object::create();
+    pack->set("str", rt::Value(str));
+    const std::string name = "components" + std::to_string(++packs_);
+    ui::language().loadConfigByte(name, rt::Value(pack));
+    ui::language().setConfig(name);
+    runUntilIdle();
+  }
+
+  // A press and release at a stage point (a click when both hit the same object).
+  void tapAt(double x, double y) {
+    stage->injectMouseDown(x, y);
+    stage->injectMouseUp(x, y);
+  }
+  static void click(rt::DisplayObject& d) { d.dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK)); }
+
+  // Renders the stage, writes it into the test program's working folder (the build tree's test folder) and
+  // keeps it for pixel checks.
+  rt::StageRenderer& snap(const std::string& file) {
+    renderer.invalidate();
+    renderer.render(*stage);
+    EXPECT_TRUE(renderer.writePng(file).ok());
+    return renderer;
+  }
+
+  std::map<std::string, Art> art;
+  std::set<std::string> missing;
+  std::vector<std::string> requested, sounds, toasts;
+  std::map<std::string, std::string> vars;
+  rt::StageRenderer renderer{640, 960};
+
+ private:
+  int packs_ = 0;
+};
+
+}  // namespace view::testing

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "game/view/components/CheckBox.h"
+#include "game/view/components/GameAlert.h"
+#include "tests/game/view/components/ComponentFixture.h"
+
+namespace view::testing {
+namespace {
+
+using components::GameAlert;
+
+class GameAlertTest : public ComponentFixture {
+ protected:
+  GameAlertTest() {
+    useTexts({{"GZD10001", "%s"}, {"GZD10002", "%s"}, {"OK", "确定"}, {"NO", "取消"}});
+    sys->set("stageHeight", 960);
+    sys->set("stageEndX", 640);
+    sys->set("stageEndY", 960);
+  }
+  std::shared_ptr<GameAlert> open() {
+    auto a = std::dynamic_pointer_cast<GameAlert>(push("view_gameAlert"));
+    EXPECT_NE(a, nullptr);
+    a->setTitle("提示");
+    a->setContent("卡牌背包已满");
+    return a;
+  }
+  double textBottom(const GameAlert& a) { return a.contentField()->y() + a.contentField()->height(); }
+  bool shown(const std::shared_ptr<GameAlert>& a) { return a->parent() != nullptr; }
+};
+
+TEST_F(GameAlertTest, ButtonsStandByTheirCountInRowsBelowTheText) {
+  struct Case {
+    int n;
+    double width;
+    std::vector<double> xs;
+    std::vector<double> rows;  // offsets below the text bottom
+    double height;             // box height below the text bottom
+  } cases[] = {{1, 500, {250}, {60}, 110},
+               {2, 500, {155, 360}, {60, 60}, 110},
+               {3, 565, {100, 282, 460}, {60, 60, 60}, 110},
+               {4, 500, {155, 360, 155, 360}, {60, 60, 140, 140}, 190}};
+  for (const auto& c : cases) {
+    auto a = open();
+    for (int i = 0; i < c.n; ++i) a->addButton("OK");
+    const double bottom = textBottom(*a);
+    EXPECT_EQ(a->box()->boxWidth(), c.width) << c.n;
+    EXPECT_EQ(a->box()->boxHeight(), bottom + c.height) << c.n;
+    for (int i = 0; i < c.n; ++i) {
+      EXPECT_EQ(a->button(i)->x(), c.xs[i]) << c.n << " " << i;
+      EXPECT_EQ(a->button(i)->y(), bottom + c.rows[i]) << c.n << " " << i;
+    }
+    EXPECT_EQ(a->x(), std::trunc((640 - c.width) / 2));
+    close(a);
+  }
+}
+
+TEST_F(GameAlertTest, AFifthButtonChangesNothingAndNoButtonEndsThirtyBelowTheText) {
+  auto a = open();
+  EXPECT_EQ(a->box()->boxHeight(), textBottom(*a) + 30);
+  for (int i = 0; i < 4; ++i) a->addButton("OK");
+  const double height = a->box()->boxHeight();
+  const int children = a->numChildren();
+  a->addButton("OK");
+  EXPECT_EQ(a->box()->boxHeight(), height);
+  EXPECT_EQ(a->numChildren(), children);
+}
+
+TEST_F(GameAlertTest, ADisplayGoesUnderTheTextAndItsButtonSixtyBelowIt) {
+  auto a = open();
+  auto box = components::CheckBox::create();
+  a->addDisplay(box);
+  a->addButton("OK");
+  auto content = a->displayContent();
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->y(), textBottom(*a) + 30);
+  EXPECT_EQ(a->button(0)->y(), content->y() + content->height() + 60);
+  EXPECT_EQ(content->x(), std::trunc((500 - content->width()) / 2));
+}
+
+TEST_F(GameAlertTest, TextSetAgainShrinksTheBoxButLeavesTheButtons) {
+  auto a = open();
+  a->addButton("OK");
+  const double y = a->button(0)->y();
+  a->setContent("短");
+  EXPECT_EQ(a->box()->boxHeight(), textBottom(*a) + 30);
+  EXPECT_EQ(a->button(0)->y(), y);
+}
+
+TEST_F(GameAlertTest, ClosingByTapByCrossByTimeOrByHandler) {
+  {  // a tap anywhere closes at once with the sound; the late auto-close changes nothing
+    auto a = open();
+    a->setClickClose(true);
+    a->setAutoClose(5000);
+    advanceWithFrames(1000);
+    tapAt(5, 5);  // on the veil
+    EXPECT_FALSE(shown(a));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"s_bt@音效"}));
+    advanceWithFrames(5000);
+    EXPECT_FALSE(shown(a));
+  }
+  sounds.clear();
+  {  // the cross
+    auto a = open();
+    click(*a->closeButton());
+    EXPECT_FALSE(shown(a));
+    EXPECT_EQ(sounds.back(), "s_bt@音效");
+  }
+  {  // auto-close alone: no sound
+    sounds.clear();
+    auto a = open();
+    a->setAutoClose(2000);
+    advanceWithFrames(1900);
+    EXPECT_TRUE(shown(a));
+    advanceWithFrames(200);
+    EXPECT_FALSE(shown(a));
+    EXPECT_TRUE(sounds.empty());
+  }
+  {  // a button without handler closes only while clickClose is on
+    auto a = open();
+    a->addButton("OK");
+    click(*a->button(0));
+    EXPECT_TRUE(shown(a));
+    a->setClickClose(true);
+    click(*a->button(0));
+    EXPECT_FALSE(shown(a));
+  }
+  {  // a handler closes it itself
+    std::shared_ptr<GameAlert> a = open();
+    int ran = 0;
+    a->addButton("OK", rt::makeFunction([&](rt::Args) {
+      ++ran;
+      close(a);
+    }));
+    click(*a->button(0));
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(shown(a));
+  }
+}
+
+TEST_F(GameAlertTest, WithoutTheCrossATapOnTheVeilDoesNothing) {
+  auto a = open();
+  a->setCloseBtnVisible(false);
+  EXPECT_FALSE(a->closeButton()->visible());
+  tapAt(5, 5);
+  EXPECT_TRUE(shown(a));
+}
+
+// A PNG of an alert with four buttons over a dark stage: the veil, the box and a button are checked.
+TEST_F(GameAlertTest, SnapshotOfFourButtons) {
+  stage->setColor(0x000000);
+  art["art/btn_a_2.png"] = {80, 25, 0xFFE0A020};
+  art["art/tanchu_close.png"] = {16, 16, 0xFFCC2222};
+  art["art/tanchu_tt.png"] = {120, 20, 0xFF8844AA};
+  auto a = open();
+  for (const char* id : {"OK", "NO", "OK", "NO"}) a->addButton(id);
+  auto& r = snap("components_alert_four_buttons.png");
+  // Outside the box: the white veil at 0.3 over black.
+  uint32_t veil = r.pixel(5, 5);
+  EXPECT_NEAR((veil >> 16) & 0xFF, 0x4D, 2);
+  // Inside the box, left of every text: the box fill.
+  const int left = static_cast<int>(a->x()), top = static_cast<int>(a->y());
+  uint32_t fill = r.pixel(left + 20, top + static_cast<int>(a->box()->boxHeight()) - 15);
+  EXPECT_NEAR((fill >> 16) & 0xFF, (components::GameAlertBg::kFill >> 16) & 0xFF, 12);
+  // The centre of the fourth button: its art (drawn doubled, centred on the origin).
+  uint32_t button = r.pixel(left + 360, top + static_cast<int>(a->button(3)->y()) + 10);
+  EXPECT_EQ(button & 0xFFFFFF, 0xE0A020u);
+}
+
+}  // namespace
+}  // namespace view::testing

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "engine/value/Array.h"
+#include "game/model/info_friend.h"
+#include "game/view/components/AddFriends.h"
+#include "game/view/components/BuyRoleCardBag.h"
+#include "game/view/components/RoleCardNumOut.h"
+#include "game/control/SocketItem.h"
+#include "lib/data/CustomByteArray.h"
+#include "tests/game/view/components/ComponentFixture.h"
+
+namespace view::testing {
+namespace {
+
+using components::AddFriends;
+
+class PopupsTest : public ComponentFixture {
+ protected:
+  PopupsTest() {
+    sys->set("stageHeight", 960);
+    for (const char* key : {"场景.购买提示", "BuyRoleCardBag_event", "Socket.发送", "AddFriends_event"}) {
+      std::string k = key;
+      frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
+        bridges.push_back(k);
+        if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
+      }));
+    }
+    frame::g::event().addEventBridge(rt::Value(probe), "场景.切换模块", rt::makeFunction([this](rt::Args a) {
+      bridges.push_back("switch:" + a[0].toString());
+    }));
+  }
+  bool open(const std::shared_ptr<rt::DisplayObject>& w) { return w && w->parent() != nullptr; }
+
+  std::shared_ptr<rt::Object> probe = rt::Object::create();
+  std::vector<std::string> bridges;
+  std::vector<rt::Value> sendArgs;
+};
+
+TEST_F(PopupsTest, TheFullBagNoticeOffersItsFourWaysOut) {
+  expectErrorLine("[事件桥:弹出窗口]获取失败");
+  expectErrorLine("框架 Error 模块 ID  ");
+  expectErrorLine("框架 Error 模块 详细");
+  auto w = std::dynamic_pointer_cast<components::RoleCardNumOut>(push("view_RoleCardNumOutPanel"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isAlert);
+  EXPECT_EQ(w->x(), 70);
+  EXPECT_EQ(w->y(), 300);
+  ASSERT_EQ(w->texts().size(), 3u);
+  EXPECT_EQ(w->texts()[2]->name(), "GZD00003");
+  w->tapButton("GZD00004");
+  EXPECT_EQ(bridges, (std::vector<std::string>{"场景.购买提示"}));
+  EXPECT_TRUE(open(w));  // stays under the purchase dialog
+  w->tapButton("GZD00006");
+  EXPECT_FALSE(open(w));
+  EXPECT_EQ(model::InfoModel::getThis(info).sessionVars().SaleCardSelectType(), 1u);
+  // Shown again: working buttons.
+  push("view_RoleCardNumOutPanel");
+  ASSERT_NE(w->buttonOf("GZD00005"), nullptr);
+  w->tapButton("GZD00005");
+  EXPECT_FALSE(open(w));
+  EXPECT_EQ(bridges.back(), "switch:view_strengthenPanel");
+}
+
+TEST_F(PopupsTest, BuyingRoomTestsThePriceOfTheShowingNotTheFirst) {
+  shell::CardBagOffer offer{5, 50};
+  auto hooks = shell::TestHooks();
+  // Keep the fixture's hooks and add the offer.
+  auto ownPicture = [this](std::string_view) { return rt::BitmapData::create(60, 25, true, 0xFF3366CC); };
+  hooks.picture = ownPicture;
+  hooks.cardBagOffer = [&offer] { return std::optional<shell::CardBagOffer>(offer); };
+  shell::setTestHooks(hooks);
+  auto user = rt::Object::create();
+  user->set("rmb", 50);
+  info->set("user", rt::Value(user));
+  auto w = std::dynamic_pointer_cast<components::BuyRoleCardBag>(push("view_BuyRoleCardBag"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->price(), 50);
+  w->tapButton("GZD00009");  // exactly the price
+  EXPECT_EQ(bridges, (std::vector<std::string>{"BuyRoleCardBag_event"}));
+  EXPECT_FALSE(open(w));
+  offer.price = 51;  // the cached pop-up shown again reads the new price
+  push("view_BuyRoleCardBag");
+  EXPECT_EQ(w->price(), 51);
+  w->tapButton("GZD00009");
+  EXPECT_EQ(bridges.size(), 1u);
+  EXPECT_FALSE(open(w));
+  auto gold = frame::g::loader().asset().asset().getAssetClassObj("view_GoldNotEnoughPanel").nativeRef<rt::DisplayObject>();
+  EXPECT_TRUE(open(gold));
+}
+
+class AddFriendsTest : public PopupsTest {
+ protected:
+  AddFriendsTest() {
+    auto tree = rt::Object::create();
+    auto vip = rt::Array::create();
+    auto row = rt::Object::create();
+    row->set("vip_lv", 1);
+    row->set("friend_limit", 2);
+    vip->push(rt::Value(row));
+    auto levels = rt::Array::create();
+    auto lv = rt::Object::create();
+    lv->set("lv", 10);
+    lv->set("friend_max", 1);
+    levels->push(rt::Value(lv));
+    tree->set("vipLevel", rt::Value(vip));
+    tree->set("userExp", rt::Value(levels));
+    read = model::ReadModel::getThis(tree);
+    auto hooks = shell::TestHooks();
+    hooks.read = [this] { return read; };
+    hooks.socketIdError = [this] { ++idErrors; };
+    hooks.socketError = [this](uint32_t r) { results.push_back(r); };
+    hooks.tips = [this](std::string_view id, const std::vector<rt::Value>&) { toasts.push_back(std::string(id)); };
+    shell::setTestHooks(hooks);
+    auto user = rt::Object::create();
+    user->set("vip", 1);
+    user->set("level", 10);
+    info->set("user", rt::Value(user));
+    info->set("friendList", rt::Value(rt::Array::create()));
+    popup = std::dynamic_pointer_cast<AddFriends>(push("view_AddFriends"));
+  }
+  void friends(int n) {
+    auto list = rt::Array::create();
+    for (int i = 0; i < n; ++i) list->push(rt::Value(rt::Object::create()));
+    info->set("friendList", rt::Value(list));
+  }
+  uint32_t sentId() {
+    auto* packet = sendArgs.at(0).asNative<game::control::SocketPacket>();
+    return std::static_pointer_cast<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>(packet->request)->miFriendID;
+  }
+
+  std::shared_ptr<model::ReadModel> read;
+  std::shared_ptr<AddFriends> popup;
+  int idErrors = 0;
+  std::vector<uint32_t> results;
+};
+
+TEST_F(AddFriendsTest, TheLimitIsTheVipsPlusTheLevels) {
+  EXPECT_EQ(AddFriends::friendLimit(*read, 1, 10), 3);
+  EXPECT_EQ(AddFriends::friendLimit(*read, 9, 10), 1);
+  friends(3);
+  popup->input()->setText("123");
+  popup->add();
+  EXPECT_EQ(popup->hintId(), "GZE00025");
+  EXPECT_TRUE(open(popup));
+  EXPECT_TRUE(bridges.empty());
+}
+
+TEST_F(AddFriendsTest, IdsOutside32BitsAreRefusedNotWrapped) {
+  struct Case {
+    const char* text;
+    std::optional<uint32_t> id;
+  } cases[] = {{"", {}}, {"0", 0u}, {"4294967295", 4294967295u}, {"4294967296", {}}, {"4294967297", {}},
+               {"99999999999", {}}, {"12a", {}}, {"-1", {}}};
+  for (const auto& c : cases) EXPECT_EQ(AddFriends::parseId(c.text), c.id) << c.text;
+  popup->input()->setText("4294967297");
+  popup->add();
+  EXPECT_TRUE(bridges.empty());
+  EXPECT_EQ(popup->hintId(), "GZE00005");
+  EXPECT_TRUE(open(popup));
+}
+
+TEST_F(AddFriendsTest, AnEmptyInputDoesNothingAndAnIdIsSentAfterClosing) {
+  popup->add();
+  EXPECT_TRUE(open(popup));
+  EXPECT_TRUE(bridges.empty());
+  popup->input()->setText("10086");
+  popup->add();
+  EXPECT_FALSE(open(popup));
+  ASSERT_EQ(bridges, (std::vector<std::string>{"Socket.发送"}));
+  EXPECT_EQ(sentId(), 10086u);
+  EXPECT_EQ(sendArgs.at(3).toUint32(), 2u);
+}
+
+TEST_F(AddFriendsTest, Replies) {
+  expectErrorLine("添加好友返回错误，包ID没有对应上");
+  expectErrorLine("解二进制包readByte出错");
+  {  // another message id: logged and handed over, nothing added
+    lib::CustomByteArray body;
+    popup->onReply(52, body);
+    EXPECT_EQ(idErrors, 1);
+    EXPECT_TRUE(logged("添加好友返回错误，包ID没有对应上52!=50"));
+  }
+  {  // success: the friend is added with its blessing counted from now
+    game::net::SC_PACK_PLAYER_ADD_FRIEND_RS rs;
+    rs.miFirendData->miFriendID = 7;
+    rs.miFirendData->mstrName = "张三";
+    rs.miFirendData->miFriendBlessing = 3600;
+    lib::CustomByteArray body;
+    body.setEndian(rt::Endian::Little);
+    body._w_Uint32(0);
+    ASSERT_TRUE(rs.miFirendData->writeBody(body).ok());
+    body.setPosition(0);
+    popup->input()->setText("7");
+    popup->onReply(50, body);
+    auto list = model::InfoModel::getThis(info).friendList().getAll();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].id(), 7u);
+    EXPECT_EQ(list[0].name(), "张三");
+    EXPECT_EQ(list[0].friendBlessing(), static_cast<uint32_t>(std::trunc(frame::g::wallClockMs() / 1000) + 3600));
+    EXPECT_EQ(bridges, (std::vector<std::string>{"AddFriends_event"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"GVFTIP00009"}));
+    EXPECT_EQ(popup->input()->text(), "");
+  }
+  {  // a refusal: the hint and the server's text
+    lib::CustomByteArray body;
+    body.setEndian(rt::Endian::Little);
+    body._w_Uint32(0x8000EA6D);
+    body.setPosition(0);
+    popup->onReply(50, body);
+    EXPECT_EQ(popup->hintId(), "GZE00005");
+    EXPECT_EQ(results, (std::vector<uint32_t>{0x8000EA6D}));
+  }
+}
+
+}  // namespace
+}  // namespace view::testing

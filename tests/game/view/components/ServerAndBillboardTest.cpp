@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "game/view/components/ChangeServer.h"
+#include "game/view/components/ChangeWindow.h"
+#include "tests/game/view/components/ComponentFixture.h"
+
+namespace view::testing {
+namespace {
+
+using components::ChangeServer;
+using components::ChangeWindow;
+
+class ServerTest : public ComponentFixture {
+ protected:
+  ServerTest() {
+    sys->set("Debug", true);
+    sys->set("serverIp", "10.0.0.5");
+    sys->set("serverPort", 8888);
+    sys->set("DebugOffNet", true);
+    sys->set("serverPreset2", "192.168.1.20");
+    frame::g::event().addEventBridge(rt::Value(probe), "选择完毕服务器",
+                                     rt::makeFunction([this](rt::Args) { ++chosen; }));
+    dialog = ChangeServer::create();
+    stage->addChild(dialog);
+  }
+  model::SystemModel settings() { return model::SystemModel::getThis(sys); }
+  std::shared_ptr<rt::Object> probe = rt::Object::create();
+  std::shared_ptr<ChangeServer> dialog;
+  int chosen = 0;
+};
+
+TEST_F(ServerTest, OpensWithTheConfiguredServerAndPresetsOnlyFillTheFields) {
+  EXPECT_EQ(dialog->x(), 320);
+  EXPECT_EQ(dialog->txIp()->text(), "10.0.0.5");
+  EXPECT_EQ(dialog->txPort()->text(), "8888");
+  click(*dialog->button("bt2"));
+  EXPECT_EQ(dialog->txIp()->text(), "192.168.1.20");
+  EXPECT_EQ(dialog->txPort()->text(), "3000");
+  EXPECT_EQ(settings().serverIp(), "10.0.0.5");
+  EXPECT_FALSE(settings().DebugOffNet());  // cleared by any button
+  EXPECT_EQ(chosen, 0);
+}
+
+TEST_F(ServerTest, GoStoresTheValuesAndTheOfflineGoAlsoSetsTheFlag) {
+  dialog->txIp()->setText("game.test");
+  dialog->txPort()->setText("port");
+  dialog->txMac()->setText("4294967301");
+  click(*dialog->button("btGo2"));
+  EXPECT_EQ(settings().serverIp(), "game.test");
+  EXPECT_EQ(settings().serverPort(), 0u);
+  EXPECT_EQ(settings().inpotID(), 5u);
+  EXPECT_TRUE(settings().DebugOffNet());
+  EXPECT_EQ(dialog->parent(), nullptr);
+  EXPECT_EQ(chosen, 1);
+  click(*dialog->button("btGo"));  // no longer listening
+  EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(ServerTest, WithoutTheDebugSettingNothingIsStored) {
+  sys->set("Debug", false);
+  dialog->txMac()->setText("77");
+  click(*dialog->button("btGo"));
+  EXPECT_EQ(settings().inpotID(), 0u);
+  EXPECT_EQ(chosen, 1);
+}
+
+class BillboardTest : public ComponentFixture {
+ protected:
+  BillboardTest() {
+    art["art/a.png"] = {200, 100, 0xFFFF0000};
+    art["art/b.png"] = {200, 100, 0xFF00FF00};
+    art["art/c.png"] = {200, 100, 0xFF0000FF};
+    vars["changeWindowDelay"] = "2";
+  }
+  uint32_t shown(const ChangeWindow& w) { return w.current()->bitmapData()->getPixel32(0, 0); }
+};
+
+TEST_F(BillboardTest, NamesAreReadWithOrWithoutQuotesAndStayInTheArtFolder) {
+  expectErrorLine("广告牌文件名不可用");
+  EXPECT_EQ(ChangeWindow::parseNames("\"a.png,b.png\""), ChangeWindow::parseNames("a.png,b.png"));
+  EXPECT_EQ(ChangeWindow::parseNames("a.png,../secret,/etc/x,b.png"),
+            (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_TRUE(ChangeWindow::parseNames("").empty());
+  vars["changeWindowGetPrize"] = "c.png";
+  auto w = ChangeWindow::create("changeWindowShop");  // missing: the prize row serves
+  EXPECT_EQ(w->names(), (std::vector<std::string>{"c.png"}));
+  EXPECT_EQ(w->delayMs(), 2000);
+}
+
+TEST_F(BillboardTest, CyclesInOrderAndPlayTwiceKeepsOneCycle) {
+  vars["changeWindowShop"] = "a.png,b.png,c.png";
+  auto w = ChangeWindow::create("changeWindowShop");
+  stage->addChild(w);
+  w->play();
+  w->play();
+  EXPECT_EQ(shown(*w), 0xFFFF0000u);
+  std::vector<size_t> order;
+  for (int i = 0; i < 4; ++i) {
+    advanceWithFrames(2000);
+    stepFrames(120);  // the cross-fade, about 100 frames
+    order.push_back(w->index());
+  }
+  EXPECT_EQ(order, (std::vector<size_t>{1, 2, 0, 1}));
+  w->stop();
+  EXPECT_FALSE(w->playing());
+  EXPECT_EQ(w->current()->bitmapData(), nullptr);
+  w->play();
+  EXPECT_EQ(w->index(), 0u);
+  EXPECT_EQ(shown(*w), 0xFFFF0000u);
+}
+
+TEST_F(BillboardTest, NoNamesLogAndNoPicturesChangeNothing) {
+  expectErrorLine("配置文件中没找到对应的广告牌字符串");
+  auto w = ChangeWindow::create("nothing");
+  EXPECT_TRUE(logged("配置文件中没找到对应的广告牌字符串"));
+  w->play();
+  EXPECT_FALSE(w->playing());
+  vars["changeWindowShop"] = "gone.png";
+  missing.insert("art/gone.png");
+  auto empty = ChangeWindow::create("changeWindowShop");
+  empty->play();
+  advanceWithFrames(2500);
+  EXPECT_EQ(empty->index(), 0u);
+  EXPECT_TRUE(empty->pictures().empty());
+}
+
+// The billboard over a dark stage: the current picture, the larger white dot of the current page.
+TEST_F(BillboardTest, SnapshotOfTheDots) {
+  vars["changeWindowShop"] = "a.png,b.png,c.png";
+  auto w = ChangeWindow::create("changeWindowShop");
+  w->setX(100);
+  w->setY(100);
+  stage->addChild(w);
+  w->play();
+  auto& r = snap("components_billboard.png");
+  EXPECT_EQ(r.pixel(110, 110) & 0xFFFFFF, 0xFF0000u);
+  // Dots 20 apart centred at x 100 + 100, 10 above the bottom: the first (current) at 180, radius 6.
+  EXPECT_EQ(r.pixel(100 + 80, 100 + 90) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(r.pixel(100 + 80 + 4, 100 + 90) & 0xFFFFFF, 0xFFFFFFu);  // inside radius 6
+  EXPECT_NEAR(static_cast<int>((r.pixel(100 + 100, 100 + 90) >> 8) & 0xFF), 0x80, 3);  // the second: half white
+}
+
+}  // namespace
+}  // namespace view::testing
