@@ -1,5 +1,6 @@
 #include "game/app/ControllerTable.h"
 
+#include "game/app/ConnectionControllers.h"
 #include "game/app/ControlEquipImg.h"
 #include "game/app/ControlGFile.h"
 #include "game/app/ControlHeadImg.h"
@@ -15,16 +16,16 @@ std::vector<ControllerSlot> builtIn() {
   return {
       {"httpJFQManage", "HttpJFQManage", StartStage::A, nullptr},
       {"httpLogManage", "HttpLogManage", StartStage::F, nullptr},
-      {"controlMassage", "ControlMassage", StartStage::F, nullptr},
-      {"controlSocket", "ControlSocket", StartStage::F, nullptr},
-      {"controlClientVer", "ControlClientVersion", StartStage::F, nullptr},
+      {"controlMassage", "ControlMassage", StartStage::F, makeControlMassage},
+      {"controlSocket", "ControlSocket", StartStage::F, makeControlSocket},
+      {"controlClientVer", "ControlClientVersion", StartStage::F, makeControlClientVersion},
       {"controlGFile", "ControlGFile", StartStage::G, makeControlGFile},
       {"indexVideo", "IndexVideo", StartStage::H, nullptr},
       {"controlSound", "ControlSound", StartStage::J,
        [](MainFrame& m, ControllerStart&) -> std::shared_ptr<Controller> {
          return ControlSound::create(m.loop(), [&m] { m.sysSave(); });
        }},
-      {"controlTips", "ControlTips", StartStage::L, nullptr},
+      {"controlTips", "ControlTips", StartStage::L, makeControlTips},
       {"copyCount", "ControlCopy", StartStage::L, nullptr},
       {"roleCardCount", "RoleCardCount", StartStage::L, nullptr},
       {"controlTask", "ControlTask", StartStage::L, nullptr},
@@ -44,7 +45,7 @@ std::vector<ControllerSlot> builtIn() {
       {"controlRepeatTimer", "ControlRepeatTimer", StartStage::L, nullptr},
       {"controlRectUtils", "ControlRectUtils", StartStage::L, nullptr},
       {"controlUserLoad", "ControlUserLoad", StartStage::L, nullptr},
-      {"webView", "WebView", StartStage::L, nullptr},
+      {"webView", "WebView", StartStage::L, makeWebView},
       // Made only when its client variable allows (MainFrame decides).
       {"pushNoticeManage", "PushNoticeManage", StartStage::L, nullptr},
       // The equipment cache first, then the card-head cache; both report readiness (the start-up waits).

@@ -49,9 +49,10 @@ TEST_F(MainFrameTest, ReachesTheLoginWindowThroughEveryStageInOrder) {
   EXPECT_EQ(sys.webMessage().gameid(), 5);
   EXPECT_EQ(sys.platform().platformID(), 41);
   EXPECT_TRUE(sys.pushBug());
-  // The fixture has no sounds and no main stage: those are the only errors.
+  // The fixture has no sounds, no toast layer and no main stage: those are the only errors.
   const std::set<std::string> expected = {"GFile Error : assets/sound/s_sby01.mp3", "GFile Error : assets/sound/s_sby02.mp3",
-                                          "GFile Error : assets/sound/m_bg.mp3", "getAssetClassObj 并未获取到 : view_mainStart"};
+                                          "GFile Error : assets/sound/m_bg.mp3", "getAssetClassObj 并未获取到 : view_mainStart",
+                                          "getAssetClassObj 并未获取到 : tipsSprite"};
   for (const auto& e : frame::g::log().entries())
     if (e->type == "错误" && !expected.count(e->info)) ADD_FAILURE() << e->info;
 }
@@ -181,7 +182,7 @@ TEST_F(MainFrameTest, ContinuationsThatComeLaterHoldTheSameOrder) {
   settle();
   EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
   EXPECT_EQ(made, (std::vector<std::string>{"httpLogManage", "controlMassage", "controlSocket", "controlClientVer", "controlGFile"}));
-  for (const char* skipped : {"controlTips", "controlTask", "webView"})
+  for (const char* skipped : {"controlTask", "controlRound"})
     EXPECT_TRUE(logged(std::string("控制器未实现,跳过 : ") + skipped + " (" +
                        std::string(controllerSlot(skipped)->className) + ")")) << skipped;
 }

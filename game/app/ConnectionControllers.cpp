@@ -1,0 +1,80 @@
+#include "game/app/ConnectionControllers.h"
+
+#include "frame/g.h"
+#include "game/app/ASLanguage.h"
+#include "game/app/AllData.h"
+#include "game/app/MainFrame.h"
+#include "game/app/StartupControllers.h"
+#include "game/control/ControlClientVersion.h"
+#include "game/control/ControlMassage.h"
+#include "game/control/ControlSocket.h"
+#include "game/control/ControlTips.h"
+#include "game/control/WebView.h"
+
+namespace app {
+namespace {
+
+// A controller of the connection layer, kept alive by the start-up's table.
+template <typename T>
+class Held : public Controller {
+ public:
+  explicit Held(std::shared_ptr<T> held) : held_(std::move(held)) {}
+  const std::shared_ptr<T>& held() const { return held_; }
+
+ private:
+  std::shared_ptr<T> held_;
+};
+
+class HeldVersionCheck : public ClientVersionCheck {
+ public:
+  explicit HeldVersionCheck(std::shared_ptr<game::control::ControlClientVersion> check) : check_(std::move(check)) {}
+  std::string dataVersion() const override { return check_ ? check_->s_gv : std::string(); }
+  const std::shared_ptr<game::control::ControlClientVersion>& check() const { return check_; }
+
+ private:
+  std::shared_ptr<game::control::ControlClientVersion> check_;
+};
+
+std::string startText(std::string_view code) { return ASLanguage::o().getStr(code); }
+
+}  // namespace
+
+std::shared_ptr<Controller> makeControlMassage(MainFrame&, ControllerStart&) {
+  return std::make_shared<Held<game::control::ControlMassage>>(game::control::createControlMassage());
+}
+
+std::shared_ptr<Controller> makeControlSocket(MainFrame&, ControllerStart&) {
+  game::control::ControlSocket::Hooks hooks;
+  hooks.startText = startText;
+  hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
+  return std::make_shared<Held<game::control::ControlSocket>>(game::control::createControlSocket(std::move(hooks)));
+}
+
+std::shared_ptr<Controller> makeControlClientVersion(MainFrame& frame, ControllerStart& start) {
+  auto socket = frame.controllerAs<Held<game::control::ControlSocket>>("controlSocket");
+  game::control::ControlClientVersion::Hooks hooks;
+  hooks.startText = startText;
+  hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
+  hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
+  auto check = game::control::createControlClientVersion(socket ? socket->held() : nullptr, std::move(hooks));
+  auto held = std::make_shared<HeldVersionCheck>(check);
+  // The check may answer at once; the stage's continuation is handed over before it starts.
+  auto done = std::make_shared<OnceCallback<>>(std::move(start.done));
+  if (AllData::getInstance().sys().DebugOffNet()) {
+    // Offline, modules skip their server requests: there is no version to ask for.
+    (*done)();
+    return held;
+  }
+  check->start([done] { (*done)(); });
+  return held;
+}
+
+std::shared_ptr<Controller> makeControlTips(MainFrame&, ControllerStart&) {
+  return std::make_shared<Held<game::control::ControlTips>>(game::control::createControlTips());
+}
+
+std::shared_ptr<Controller> makeWebView(MainFrame&, ControllerStart&) {
+  return std::make_shared<Held<game::control::WebView>>(game::control::createWebView());
+}
+
+}  // namespace app
