@@ -29,6 +29,7 @@
 #include "frame/loader/Load.h"
 #include "game/app/MainFrame.h"
 #include "game/app/StartupWiring.h"
+#include "game/view/ViewTypes.h"
 
 // Fontconfig keeps its configuration until the process ends; the leak checker of sanitized builds is told.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
   frame::g::attach(&shell->services());
   frame::g::loader().setInstallDirectory(rt::Directories::current().application);
   app::installLowerLayers();
+  view::registerViewTypes();  // the asset list names the screens by class
 
   bool reached = false;
   app::StartupOptions startup;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/app/WallClock.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/tween/TweenManager.h"
@@ -10,6 +9,8 @@
 #include "frame/bridge/ObjBridge.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/app/AllData.h"
+#include "game/model/rules/progression/ClientVars.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/components/ControlRectUtils.h"
 
@@ -35,10 +36,14 @@ components::ControlRectUtils& nineRects() {
 
 void setTestHooks(TestHooks h) { hooks() = std::move(h); }
 
+// The global root, once the start-up has made it.
+app::AllData* root() { return app::AllData::exists() ? &app::AllData::getInstance() : nullptr; }
+
 std::shared_ptr<rt::BitmapData> picture(std::string_view path) {
   if (hooks().picture) {
     if (auto p = hooks().picture(path)) return p;
   }
+  if (auto* all = root()) return all->file_bitmapData(std::string(path));  // logs what it lacks
   frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
                           std::string("GFile 资源获取失败 : ") + std::string(path));
   return nullptr;
@@ -73,24 +78,34 @@ std::optional<int64_t> clientVarInteger(std::string_view key) {
 
 std::optional<std::string> clientVarText(std::string_view key) {
   if (hooks().clientVar) return hooks().clientVar(key);
+  if (auto* all = root(); all && all->readPointer())
+    return model::progression::ClientVars(all->read().clientVarsConfig()).text(key);
   return std::nullopt;
 }
 
-void releasePicture(std::string_view) {}
+void releasePicture(std::string_view path) {
+  if (auto* all = root()) all->file_disposeObj(std::string(path));
+}
 
 void socketIdError() {
-  if (hooks().socketIdError) hooks().socketIdError();
+  if (hooks().socketIdError) return hooks().socketIdError();
+  if (auto* all = root()) all->socketIdError();
 }
 
 void socketError(uint32_t result) {
-  if (hooks().socketError) hooks().socketError(result);
+  if (hooks().socketError) return hooks().socketError(result);
+  if (auto* all = root()) all->socketError(result);
 }
 
 double nowMs() {
   return frame::g::wallClockMs();
 }
 
-std::shared_ptr<model::ReadModel> read() { return hooks().read ? hooks().read() : nullptr; }
+std::shared_ptr<model::ReadModel> read() {
+  if (hooks().read) return hooks().read();
+  auto* all = root();
+  return all ? all->readPointer() : nullptr;
+}
 
 std::optional<CardBagOffer> cardBagOffer() {
   return hooks().cardBagOffer ? hooks().cardBagOffer() : std::nullopt;
@@ -100,7 +115,10 @@ void refreshFriends(std::function<void()> done, std::function<void()>) {
   if (done) done();
 }
 
-std::shared_ptr<lib::BitmapMovieData> bitmapMovie(std::string_view) { return nullptr; }
+std::shared_ptr<lib::BitmapMovieData> bitmapMovie(std::string_view path) {
+  auto* all = root();
+  return all ? all->file_bitmapMovie(std::string(path)) : nullptr;
+}
 
 rt::Value allInfo() { return frame::g::bridge().getObjByName("allInfo"); }
 
