@@ -158,6 +158,10 @@ int main(int argc, char** argv) {
     std::ofstream out(args.logFile, std::ios::binary);
     for (const auto& entry : frame::g::log().entries()) out << frame::g::log().textOf(*entry) << "\n";
   }
+  // Everything the start-up made borrows the shell's services: it goes first, then the services leave.
+  shell->stage().removeChild(mainFrame);
+  mainFrame.reset();
+  frame::g::release();
   frame::g::attach(nullptr);
   return code;
 }

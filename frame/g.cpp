@@ -79,7 +79,7 @@ double g::wallClockMs() {
   return services ? services->loop().wallClockMs() : rt::systemEpochMs();
 }
 
-void g::resetForTesting() { holder().reset(); }
+void g::release() { holder().reset(); }
 
 bool g::existsForTesting() { return holder() != nullptr; }
 

@@ -74,8 +74,11 @@ class g {
     log().pushMinLog(parts...);
   }
 
-  // Drops the instance; the next use makes a new one. Class-wide state between tests.
-  static void resetForTesting();
+  // Drops the instance and all it holds (named objects, listeners), before the services they borrow go;
+  // the next use makes a new one.
+  static void release();
+  // The same, between tests.
+  static void resetForTesting() { release(); }
   static bool existsForTesting();
 };
 

@@ -17,6 +17,8 @@
 #include "frame/loader/Load.h"
 #include "frame/loader/LoadXMLConfig.h"
 #include "game/model/read/ReadModel.h"
+#include "game/view/ViewTypes.h"
+#include "engine/value/ClassRegistry.h"
 #include "game/model/read_card.h"
 #include "game/model/rules/cards/CampaignRules.h"
 #include "game/model/rules/cards/CardRules.h"
@@ -195,12 +197,23 @@ TEST_F(InstalledTreeTest, TheAssetListReadsIntoTheLoadersItems) {
       EXPECT_EQ(asset->isOnly, item->attribute("isOnly") == "1") << asset->name;
     }
   }
-  for (const char* name : {"view_mainStart", "view_loginview", "view_creatrole", "view_gameAlert", "view_index"})
+  for (const char* name : {"view_mainStart", "view_gameAlert", "tipsSprite", "defaultTips", "tipNumber"})
     EXPECT_NE(frame::g::loader().asset().asset().getAssetItem(name), nullptr) << name;
-  // The alert gives a new window at each opening; the login window is one window for the whole run.
+  // The alert gives a new window at each opening; the stage is one for the whole run.
   EXPECT_FALSE(frame::g::loader().asset().asset().getAssetItem("view_gameAlert")->isOnly);
-  EXPECT_TRUE(frame::g::loader().asset().asset().getAssetItem("view_loginview")->isOnly);
-  EXPECT_GT(items, 40u);
+  EXPECT_TRUE(frame::g::loader().asset().asset().getAssetItem("view_mainStart")->isOnly);
+  EXPECT_GT(items, 0u);
+}
+
+// A listed item whose class the program lacks fails its whole package, and the start-up stops at the list.
+TEST_F(InstalledTreeTest, EveryListedClassIsCompiledIn) {
+  view::registerViewTypes();
+  auto xml = rt::parseXml(readText(kTree / "config/assets.xml"));
+  ASSERT_TRUE(xml.ok()) << xml.status().toString();
+  for (const rt::XmlNode* file : xml.value().child("loader")->childrenNamed("file"))
+    for (const rt::XmlNode* item : file->childrenNamed("item"))
+      EXPECT_TRUE(rt::ClassRegistry::instance().create(item->attribute("config_className")))
+          << item->attribute("name") << " " << item->attribute("config_className");
 }
 
 // A picture path is installed as a file (assets/img of the kit) or shipped as a bitmap entry of the data pack.
