@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "frame/loader/Load.h"
 #include "game/app/MainFrame.h"
 #include "game/app/StartupWiring.h"
+#include "game/view/ViewTypes.h"
 #include "tests/game/app/InstallFixture.h"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -49,6 +52,7 @@ void BM_StartupToLoginWindow(benchmark::State& state) {
     auto stage = rt::Stage::create(loop, 640, 1136);
     frame::g::loader().setInstallDirectory(d.application);
     app::installLowerLayers();
+    view::registerViewTypes();
     bool reached = false;
     app::StartupOptions options;
     options.deviceMac = [] { return std::string(); };
@@ -60,7 +64,12 @@ void BM_StartupToLoginWindow(benchmark::State& state) {
       loop.runFrame();
       ++frames;
     }
-    if (!reached) state.SkipWithError("the login window was not reached");
+    if (!reached) {
+      for (const auto& e : frame::g::log().entries())
+        if (e->info.find("启动阶段") != std::string::npos || e->type == "错误") std::fprintf(stderr, "%s\n", e->info.c_str());
+      state.SkipWithError("the login window was not reached");
+      break;
+    }
     resident = static_cast<double>(rt::memoryInUse());
     state.PauseTiming();
     stage->removeChild(mainFrame);
