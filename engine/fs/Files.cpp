@@ -237,7 +237,7 @@ Status movePath(const SafePath& from, const SafePath& to, Overwrite overwrite) {
   RT_RETURN_IF_ERROR(makeParents(to.path()));
   fsys::rename(from.path(), to.path(), error);
   if (error.value() == EXDEV) {
-    // Another file system: copy, then remove the original only once the copy is whole.
+    // Another file system: copy, then remove the source only once the copy is whole.
     RT_RETURN_IF_ERROR(copyPath(from, to, overwrite));
     fsys::remove_all(from.path(), error);
   }

@@ -50,11 +50,11 @@ std::string lang(const std::string& id) { return ui::language().getString(id); }
 // The login-lost prompt shared by two result codes and the reply-id alert.
 void loginLost(const std::string& content) {
   frame::g::event().runEventBridge("场景.弹出窗口", "view_loginview");
-  PromptSpec spec;
-  spec.title = lang("GLEW0002");
-  spec.content = lang(content);
-  spec.exit = PromptButton{lang("GLEW0003"), nullptr};
-  showPrompt(spec);
+  PromptOptions dialog;
+  dialog.title = lang("GLEW0002");
+  dialog.content = lang(content);
+  dialog.exit = PromptButton{lang("GLEW0003"), nullptr};
+  showPrompt(dialog);
 }
 
 }  // namespace
@@ -259,13 +259,13 @@ void AllData::socketError(uint32_t code) {
     if (alert) break;
   }
   if (!alert) {
-    PromptSpec spec;
-    spec.title = "Server Error";
-    spec.content = "ID : " + decimal;
-    spec.windowTitle = "Server Error";
-    spec.canClose = true;
-    spec.yes = PromptButton{"OK", nullptr};
-    showPrompt(spec);
+    PromptOptions dialog;
+    dialog.title = "Server Error";
+    dialog.content = "ID : " + decimal;
+    dialog.windowTitle = "Server Error";
+    dialog.canClose = true;
+    dialog.yes = PromptButton{"OK", nullptr};
+    showPrompt(dialog);
     errorLine("socketError : 没有获取到 view_gameAlert");
     return;
   }

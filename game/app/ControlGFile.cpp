@@ -80,10 +80,8 @@ ControlGFile::ControlGFile(rt::FrameLoop& loop, OnceCallback<> complete, std::fu
 ControlGFile::~ControlGFile() = default;
 
 // The HTTP service of the update; one line to change when the facade offers it.
-rt::HttpClient& ControlGFile::http() {
-  if (!http_) http_ = std::make_unique<rt::HttpClient>(loop_);
-  return *http_;
-}
+// The program's one HTTP client, owned by the shell.
+rt::HttpClient& ControlGFile::http() { return frame::g::http(); }
 
 std::string ControlGFile::dataVersion() const {
   if (!gfile_) {
@@ -246,14 +244,14 @@ void ControlGFile::updataByteComplete(const rt::HttpResponse& response) {
 }
 
 void ControlGFile::sizePrompt() {
-  PromptSpec spec;
-  spec.title = text("0034");
-  spec.content = ASLanguage::o().getStr("0035", lib::FileSize::getSize(updataByteSize));
+  PromptOptions dialog;
+  dialog.title = text("0034");
+  dialog.content = ASLanguage::o().getStr("0035", lib::FileSize::getSize(updataByteSize));
   std::weak_ptr<ControlGFile> weak = weak_from_this();
-  spec.yes = PromptButton{text("0036"), [weak] {
+  dialog.yes = PromptButton{text("0036"), [weak] {
                             if (auto s = weak.lock()) s->loaderItem();
                           }};
-  prompt(spec);
+  prompt(dialog);
 }
 
 void ControlGFile::updataByteError(const std::string& why) {
@@ -262,17 +260,17 @@ void ControlGFile::updataByteError(const std::string& why) {
   userLog("[GFile]head.gf下载失败 : " + std::to_string(failures_) + " " + why);
   if (failures_ % 3 != 0) return updataByteErrorGo();
   errorLog("没有获取到版本脑袋");
-  PromptSpec spec;
-  spec.title = text("0037");
-  spec.content = text("0038") + sys_.updataURL() + "head.gf";
+  PromptOptions dialog;
+  dialog.title = text("0037");
+  dialog.content = text("0038") + sys_.updataURL() + "head.gf";
   std::weak_ptr<ControlGFile> weak = weak_from_this();
-  spec.yes = PromptButton{text("0039"), [weak] {
+  dialog.yes = PromptButton{text("0039"), [weak] {
                             if (auto s = weak.lock()) s->updataByteErrorGo();
                           }};
-  spec.exit = PromptButton{text("0040"), [weak] {
+  dialog.exit = PromptButton{text("0040"), [weak] {
                              if (auto s = weak.lock()) s->gfileComplete();
                            }};
-  prompt(spec);
+  prompt(dialog);
 }
 
 void ControlGFile::updataByteErrorGo() { requestHead(currentUrl_ + "head.gf", true); }
@@ -408,20 +406,20 @@ void ControlGFile::itemError(const std::string& why) {
     return requestItem();
   }
   errorLog("没有获取文件 : " + address);
-  PromptSpec spec;
-  spec.title = text("0041");
-  spec.content = "File URL:" + address + text("0042");
+  PromptOptions dialog;
+  dialog.title = text("0041");
+  dialog.content = "File URL:" + address + text("0042");
   std::weak_ptr<ControlGFile> weak = weak_from_this();
-  spec.yes = PromptButton{text("0039"), [weak] {
+  dialog.yes = PromptButton{text("0039"), [weak] {
                             if (auto s = weak.lock(); s && s->item_) s->requestItem();
                           }};
-  spec.exit = PromptButton{text("0040"), [weak] {
+  dialog.exit = PromptButton{text("0040"), [weak] {
                              if (auto s = weak.lock()) {
                                s->item_.reset();
                                s->gfileComplete();
                              }
                            }};
-  prompt(spec);
+  prompt(dialog);
 }
 
 void ControlGFile::recordServerVersion() {

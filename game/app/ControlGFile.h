@@ -57,7 +57,7 @@ class ControlGFile : public DataPackUpdate, public std::enable_shared_from_this<
   ~ControlGFile() override;
 
   // The alerts (size prompt, failure alerts, the ranged download's consent); the framework alert by default.
-  std::function<void(const PromptSpec&)> prompt = [](const PromptSpec& spec) { showPrompt(spec); };
+  std::function<void(const PromptOptions&)> prompt = [](const PromptOptions& dialog) { showPrompt(dialog); };
   // The longest an image entry may take to decode before it counts as failed.
   double decodeTimeoutMs = 10000;
   // The folder of the shipped set in the installation.
@@ -110,7 +110,6 @@ class ControlGFile : public DataPackUpdate, public std::enable_shared_from_this<
   int32_t storeBase() const;
 
   rt::FrameLoop& loop_;
-  std::unique_ptr<rt::HttpClient> http_;
   OnceCallback<> complete_;
   std::function<void(double, double)> loading_;
   std::string serverVersion_;

@@ -83,10 +83,8 @@ DownLoadGFileManager::DownLoadGFileManager(rt::FrameLoop& loop) : loop_(loop) {}
 DownLoadGFileManager::~DownLoadGFileManager() = default;
 
 // The HTTP service of this download; one line to change when the facade offers it.
-rt::HttpClient& DownLoadGFileManager::http() {
-  if (!http_) http_ = std::make_unique<rt::HttpClient>(loop_);
-  return *http_;
-}
+// The program's one HTTP client, owned by the shell.
+rt::HttpClient& DownLoadGFileManager::http() { return frame::g::http(); }
 
 fs::path DownLoadGFileManager::temp() const { return target_.string() + kTempSuffix; }
 fs::path DownLoadGFileManager::verFile() const { return target_.string() + kVerSuffix; }
@@ -156,14 +154,14 @@ void DownLoadGFileManager::probeStatus(const rt::HttpStatus& status) {
 }
 
 void DownLoadGFileManager::consent() {
-  PromptSpec spec;
-  spec.title = ASLanguage::o().getStr("0029");
-  spec.content = ASLanguage::o().getStr("0035", lib::FileSize::getSize(static_cast<double>(total_ - start_)));
+  PromptOptions dialog;
+  dialog.title = ASLanguage::o().getStr("0029");
+  dialog.content = ASLanguage::o().getStr("0035", lib::FileSize::getSize(static_cast<double>(total_ - start_)));
   std::weak_ptr<DownLoadGFileManager> weak = weak_from_this();
-  spec.yes = PromptButton{ASLanguage::o().getStr("0022"), [weak] {
+  dialog.yes = PromptButton{ASLanguage::o().getStr("0022"), [weak] {
                             if (auto s = weak.lock()) s->requestRange();
                           }};
-  prompt(spec);
+  prompt(dialog);
 }
 
 void DownLoadGFileManager::requestRange() {

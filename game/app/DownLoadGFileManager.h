@@ -45,7 +45,7 @@ class DownLoadGFileManager : public std::enable_shared_from_this<DownLoadGFileMa
   ~DownLoadGFileManager();
 
   // Shown once before the first range; the default is the framework alert.
-  std::function<void(const PromptSpec&)> prompt = [](const PromptSpec& spec) { showPrompt(spec); };
+  std::function<void(const PromptOptions&)> prompt = [](const PromptOptions& dialog) { showPrompt(dialog); };
   // Bytes past the start asked for by one range request (the range end is inclusive).
   uint64_t rangeSize = kRangeSize;
   // Retries of one request before on-error, and the first pause (doubled at each retry), in ms.
@@ -80,7 +80,6 @@ class DownLoadGFileManager : public std::enable_shared_from_this<DownLoadGFileMa
   void fail(const std::string& why);
 
   rt::FrameLoop& loop_;
-  std::unique_ptr<rt::HttpClient> http_;
   std::string url_;
   std::filesystem::path target_;
   std::string version_;

@@ -89,12 +89,12 @@ bool activityChapter(int32_t chapter) {
 }
 
 // The uncloseable prompt of a failed settings write; its only button exits.
-PromptSpec storageFullPrompt() {
-  PromptSpec spec;
-  spec.title = ASLanguage::o().getStr("0008");
-  spec.content = ASLanguage::o().getStr("0009");
-  spec.yes = PromptButton{ASLanguage::o().getStr("0010"), [] { exitProgram(); }};
-  return spec;
+PromptOptions storageFullPrompt() {
+  PromptOptions dialog;
+  dialog.title = ASLanguage::o().getStr("0008");
+  dialog.content = ASLanguage::o().getStr("0009");
+  dialog.yes = PromptButton{ASLanguage::o().getStr("0010"), [] { exitProgram(); }};
+  return dialog;
 }
 
 }  // namespace
@@ -359,14 +359,14 @@ void MainFrame::programStart() {
 
 void MainFrame::fileBug(const std::string& path) {
   errorLog("运行缺少文件 : " + path);
-  PromptSpec spec;
-  spec.title = ASLanguage::o().getStr("0013");
-  spec.content = ASLanguage::o().getStr("0014");
-  spec.yes = PromptButton{ASLanguage::o().getStr("0015"), [weak = std::weak_ptr<MainFrame>(sharedAs(this))] {
+  PromptOptions dialog;
+  dialog.title = ASLanguage::o().getStr("0013");
+  dialog.content = ASLanguage::o().getStr("0014");
+  dialog.yes = PromptButton{ASLanguage::o().getStr("0015"), [weak = std::weak_ptr<MainFrame>(sharedAs(this))] {
                             if (auto s = weak.lock()) s->gfileQL();
                             exitProgram();
                           }};
-  showPrompt(spec);
+  showPrompt(dialog);
   frame::g::status().error().sendInfo("GFILE无法获取语言包," + directoryReport());
 }
 
@@ -534,11 +534,11 @@ void MainFrame::loaderLanguage() {
   const auto item = sys.languageList().getItem("name", rt::Value(name));
   if (!item) {
     errorLog("多语言出错 : " + name);
-    PromptSpec spec;
-    spec.title = ASLanguage::o().getStr("0011");
-    spec.content = ASLanguage::o().getStr("0012") + name;
-    spec.defaultButtons = true;
-    showPrompt(spec);
+    PromptOptions dialog;
+    dialog.title = ASLanguage::o().getStr("0011");
+    dialog.content = ASLanguage::o().getStr("0012") + name;
+    dialog.defaultButtons = true;
+    showPrompt(dialog);
     return;
   }
   const std::string url = item->url();
@@ -770,11 +770,11 @@ void MainFrame::enterGame() {
   const auto accounts = all.sys().userAccountList().getAll();
   if (accounts.empty() || accounts.front().zoneId() == 0) {
     errorLog("缺少分区的账号");
-    PromptSpec spec;
-    spec.title = "提示";
-    spec.content = "分区为空,请联系客服!";
-    spec.defaultButtons = true;
-    showPrompt(spec);
+    PromptOptions dialog;
+    dialog.title = "提示";
+    dialog.content = "分区为空,请联系客服!";
+    dialog.defaultButtons = true;
+    showPrompt(dialog);
     return;
   }
   auto& event = frame::g::event();

@@ -21,18 +21,18 @@ rt::Value method(const std::function<void()>& run) {
 
 }  // namespace
 
-std::shared_ptr<ui::Alert> showPrompt(const PromptSpec& spec) {
+std::shared_ptr<ui::Alert> showPrompt(const PromptOptions& dialog) {
   frame::g::log().pushLog(frame::LogSource::ofClass("MainFrame"), frame::LogType::_UserAction,
-                          "提示框 : " + spec.title);
+                          "提示框 : " + dialog.title);
   if (!ui::MuroSkin::ready()) return nullptr;
-  auto alert = ui::MuroSkin::alert("", spec.title, spec.content, spec.windowTitle);
+  auto alert = ui::MuroSkin::alert("", dialog.title, dialog.content, dialog.windowTitle);
   if (!alert) return nullptr;
-  alert->config.canClose(spec.canClose);
-  if (!spec.defaultButtons) {
-    alert->config.hasBtYes(spec.yes.has_value()).hasBtNo(spec.no.has_value()).hasBtExit(spec.exit.has_value());
-    if (spec.yes) alert->config.btYesText(spec.yes->text).btYesMethod(method(spec.yes->run));
-    if (spec.no) alert->config.btNoText(spec.no->text).btNoMethod(method(spec.no->run));
-    if (spec.exit) alert->config.btExitText(spec.exit->text).btExitMethod(method(spec.exit->run));
+  alert->config.canClose(dialog.canClose);
+  if (!dialog.defaultButtons) {
+    alert->config.hasBtYes(dialog.yes.has_value()).hasBtNo(dialog.no.has_value()).hasBtExit(dialog.exit.has_value());
+    if (dialog.yes) alert->config.btYesText(dialog.yes->text).btYesMethod(method(dialog.yes->run));
+    if (dialog.no) alert->config.btNoText(dialog.no->text).btNoMethod(method(dialog.no->run));
+    if (dialog.exit) alert->config.btExitText(dialog.exit->text).btExitMethod(method(dialog.exit->run));
   }
   alert->reLoadConfig();
   return alert;

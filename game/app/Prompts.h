@@ -18,7 +18,7 @@ struct PromptButton {
   std::function<void()> run;  // empty: the button only closes the alert
 };
 
-struct PromptSpec {
+struct PromptOptions {
   std::string title;
   std::string content;
   std::string windowTitle;
@@ -31,7 +31,7 @@ struct PromptSpec {
 };
 
 // Null when the kit is not ready (no root yet); the prompt is then only logged.
-std::shared_ptr<ui::Alert> showPrompt(const PromptSpec& spec);
+std::shared_ptr<ui::Alert> showPrompt(const PromptOptions& dialog);
 
 // Runs "系统.退出"; when nobody answers it, asks the runtime to exit itself.
 void exitProgram();

@@ -53,7 +53,7 @@ struct Slots {
   uint32_t zonesGroupId = 0;
   Slot<std::function<void(const SC_PACK_ACCOUNT_USER_LIST_RS&)>> roles;
   LoginNeighbours neighbours;
-  std::function<void(const app::PromptSpec&)> alertForTesting;
+  std::function<void(const app::PromptOptions&)> alertForTesting;
 };
 
 Slots& slots() {
@@ -82,15 +82,15 @@ std::string lang(std::string_view id) { return ui::language().getString(id); }
 // The framework alert of the road: no close box, one exit button that closes it and runs the retry.
 void roadAlert(std::string_view title, const std::string& text, std::string_view button,
                std::function<void()> retry = {}) {
-  app::PromptSpec spec;
-  spec.title = lang(title);
-  spec.content = text;
-  spec.exit = app::PromptButton{lang(button), std::move(retry)};
+  app::PromptOptions dialog;
+  dialog.title = lang(title);
+  dialog.content = text;
+  dialog.exit = app::PromptButton{lang(button), std::move(retry)};
   if (slots().alertForTesting) {
-    slots().alertForTesting(spec);
+    slots().alertForTesting(dialog);
     return;
   }
-  app::showPrompt(spec);
+  app::showPrompt(dialog);
 }
 void roadAlert(std::string_view text, std::function<void()> retry = {}) {
   roadAlert(keys::kAlertTitle, lang(text), keys::kAlertExit, std::move(retry));
@@ -517,7 +517,7 @@ void LoginManager::setNeighbours(LoginNeighbours neighbours) { slots().neighbour
 
 void LoginManager::resetForTesting() { slots() = Slots(); }
 
-void LoginManager::setAlertForTesting(std::function<void(const app::PromptSpec&)> show) {
+void LoginManager::setAlertForTesting(std::function<void(const app::PromptOptions&)> show) {
   slots().alertForTesting = std::move(show);
 }
 

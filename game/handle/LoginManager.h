@@ -20,7 +20,7 @@
 #include "game/model/system_account.h"
 
 namespace app {
-struct PromptSpec;
+struct PromptOptions;
 }
 namespace game::net {
 class SC_PACK_ACCOUNT_USER_LIST_RS;
@@ -68,7 +68,7 @@ class LoginManager {
   static void setNeighbours(LoginNeighbours neighbours);
   static void resetForTesting();
   // The road's framework alerts go here instead of the kit.
-  static void setAlertForTesting(std::function<void(const app::PromptSpec&)> show);
+  static void setAlertForTesting(std::function<void(const app::PromptOptions&)> show);
 };
 
 }  // namespace handle

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   app::AllData::resetForTesting();
   handle::LoginManager::resetForTesting();
   handle::ZoneGroupManager::resetForTesting();
-  handle::LoginManager::setAlertForTesting([](const app::PromptSpec&) {});
+  handle::LoginManager::setAlertForTesting([](const app::PromptOptions&) {});
 
   rt::Function reply;
   uint32_t expected = 0;

@@ -166,7 +166,7 @@ TEST(EventDispatch, RedispatchSendsACloneAndPreventDefaultNeedsCancelable) {
   EXPECT_EQ(event->target(), a);
   EXPECT_FALSE(b->dispatchEvent(event)) << "the clone is cancelable too";
   EXPECT_EQ(seenTarget, b);
-  EXPECT_EQ(event->target(), a) << "the original is untouched";
+  EXPECT_EQ(event->target(), a) << "the dispatched event is untouched";
   EXPECT_TRUE(b->dispatchEvent(Event::create("x", false, false))) << "not cancelable: preventDefault is ignored";
 }
 

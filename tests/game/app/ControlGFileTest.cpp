@@ -107,16 +107,16 @@ class ControlGFileTest : public frame::testing::FrameTest {
     update_ = ControlGFile::create(loop(), OnceCallback<>("done", [this] { ++completes_; }),
                                    [this](double loaded, double total) { progress_ = {loaded, total}; }, serverVersion,
                                    sys_);
-    update_->prompt = [this](const PromptSpec& spec) { prompts_.push_back(spec); };
+    update_->prompt = [this](const PromptOptions& dialog) { prompts_.push_back(dialog); };
     update_->start();
   }
   bool pumpUntilDone() {
     return rt::testing::pumpUntil(loop(), [&] { return completes_ > 0 || !prompts_.empty(); });
   }
-  PromptSpec takePrompt() {
+  PromptOptions takePrompt() {
     EXPECT_FALSE(prompts_.empty());
     if (prompts_.empty()) return {};
-    PromptSpec p = prompts_.front();
+    PromptOptions p = prompts_.front();
     prompts_.erase(prompts_.begin());
     return p;
   }
@@ -137,7 +137,7 @@ class ControlGFileTest : public frame::testing::FrameTest {
   rt::testing::FileHttpServer secondary_;
   model::SystemModel sys_;
   std::shared_ptr<ControlGFile> update_;
-  std::vector<PromptSpec> prompts_;
+  std::vector<PromptOptions> prompts_;
   std::pair<double, double> progress_;
   int completes_ = 0;
 };
@@ -239,7 +239,7 @@ TEST_F(ControlGFileTest, AnUpdateCutShortKeepsItsOldVersionAndResumesWithTheRest
   primary_.failNext("/updata/config/v2.0.0_b.bin", 3);  // the second entry fetched
   run("2.0.0");
   ASSERT_TRUE(pumpUntilDone());
-  const PromptSpec alert = takePrompt();
+  const PromptOptions alert = takePrompt();
   EXPECT_EQ(alert.title, ASLanguage::o().getStr("0041"));
   EXPECT_NE(alert.content.find("updata/config/v2.0.0_b.bin"), std::string::npos);
   alert.exit->run();
@@ -285,7 +285,7 @@ TEST_F(ControlGFileTest, AnEntryThatIsNotWhatTheHeadSaysIsNeverStored) {
     prompts_.clear();
     run("2.0.0");
     ASSERT_TRUE(pumpUntilDone());
-    const PromptSpec alert = takePrompt();
+    const PromptOptions alert = takePrompt();
     EXPECT_EQ(alert.title, ASLanguage::o().getStr("0041"));
     EXPECT_FALSE(update_->gfile()->getPath(c.declared.path));
     alert.exit->run();
@@ -313,7 +313,7 @@ TEST_F(ControlGFileTest, TheSizePromptComesFrom200000Bytes) {
     ASSERT_TRUE(pumpUntilDone());
     if (c.asks) {
       EXPECT_TRUE(entryRequests().empty());
-      const PromptSpec prompt = takePrompt();
+      const PromptOptions prompt = takePrompt();
       EXPECT_EQ(prompt.title, ASLanguage::o().getStr("0034"));
       EXPECT_FALSE(prompt.exit || prompt.no || prompt.canClose);
       prompt.yes->run();
@@ -333,7 +333,7 @@ TEST_F(ControlGFileTest, HeadFailuresRetryTheCurrentAddressAndAlertEveryThird) {
   ASSERT_TRUE(pumpUntilDone());
   ASSERT_EQ(primary_.paths(), (std::vector<std::string>{"/head_2_0_0.gf", "/head.gf", "/head.gf"}));
   EXPECT_NE(primary_.seen()[1].target.find("?exampleSessionId="), std::string::npos);
-  PromptSpec alert = takePrompt();
+  PromptOptions alert = takePrompt();
   EXPECT_EQ(alert.title, ASLanguage::o().getStr("0037"));
   EXPECT_EQ(alert.content, ASLanguage::o().getStr("0038") + primary_.base() + "head.gf");
   alert.yes->run();
@@ -373,7 +373,7 @@ TEST_F(ControlGFileTest, WithoutAShippedSetTheWholeBodyArrivesBeforeItsHead) {
   run("1.1.0");
   ASSERT_TRUE(pumpUntilDone());
   // The consent of the ranged download: the head is not written yet.
-  const PromptSpec consent = takePrompt();
+  const PromptOptions consent = takePrompt();
   EXPECT_EQ(consent.title, ASLanguage::o().getStr("0029"));
   EXPECT_EQ(reopened()->ver, "");
   consent.yes->run();

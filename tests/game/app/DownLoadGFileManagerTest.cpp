@@ -55,9 +55,9 @@ class DownLoadGFileManagerTest : public frame::testing::FrameTest {
     auto d = DownLoadGFileManager::create(loop());
     d->rangeSize = 10;
     d->retryPauseMs = 0;
-    d->prompt = [this](const PromptSpec& spec) {
-      prompts_.push_back(spec.content);
-      spec.yes->run();
+    d->prompt = [this](const PromptOptions& dialog) {
+      prompts_.push_back(dialog.content);
+      dialog.yes->run();
     };
     d->download(server_.base() + "body_1_1_0.gf", target_, version, [this] { ++completes_; }, [this] { ++errors_; },
                 [this](uint64_t loaded, uint64_t total) { progress_ = {loaded, total}; }, std::move(md5));
@@ -143,7 +143,7 @@ TEST_F(DownLoadGFileManagerTest, AFailedRangeLeavesWhatArrivedForTheNextStart) {
   auto d = DownLoadGFileManager::create(loop());
   d->rangeSize = 10;
   d->maxRetries = 0;
-  d->prompt = [](const PromptSpec& spec) { spec.yes->run(); };
+  d->prompt = [](const PromptOptions& dialog) { dialog.yes->run(); };
   d->download(server_.base() + "body_1_1_0.gf", target_, "1.1.0", [this] { ++completes_; }, [this] { ++errors_; },
               [this](uint64_t loaded, uint64_t) {
                 if (loaded == 11) server_.failNext("/body_1_1_0.gf", 10);
@@ -182,7 +182,7 @@ TEST_F(DownLoadGFileManagerTest, AMissingBodyIsAnErrorNotASize) {
   expectErrorLine("探测失败");
   auto d = DownLoadGFileManager::create(loop());
   d->maxRetries = 0;
-  d->prompt = [this](const PromptSpec& spec) { prompts_.push_back(spec.content); };
+  d->prompt = [this](const PromptOptions& dialog) { prompts_.push_back(dialog.content); };
   d->download(server_.base() + "body_9_9_9.gf", target_, "9.9.9", [this] { ++completes_; }, [this] { ++errors_; });
   rt::testing::pumpUntil(loop(), [&] { return completes_ + errors_ > 0 || !prompts_.empty(); });
   EXPECT_EQ(errors_, 1);

@@ -127,7 +127,7 @@ class HandleTest : public frame::testing::FrameTest {
     ui::language().loadConfigPack("test", pack);
     runUntilIdle();
     socket = FakeSocket::install();
-    LoginManager::setAlertForTesting([this](const app::PromptSpec& spec) { alerts.push_back(spec); });
+    LoginManager::setAlertForTesting([this](const app::PromptOptions& dialog) { alerts.push_back(dialog); });
     useTables();
   }
   ~HandleTest() override { resetAll(); }
@@ -170,7 +170,7 @@ class HandleTest : public frame::testing::FrameTest {
   }
 
   std::shared_ptr<FakeSocket> socket;
-  std::vector<app::PromptSpec> alerts;
+  std::vector<app::PromptOptions> alerts;
 
  private:
   std::shared_ptr<rt::Object> tables_ = rt::Object::create();
