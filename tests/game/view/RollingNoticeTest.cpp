@@ -109,7 +109,9 @@ TEST_F(RollingNoticeTest, ServerTextIsShownAsTextNotMarkup) {
 TEST_F(RollingNoticeTest, TheStripCrossesTheWidthInTheSameTimeWhateverTheText) {
   pushNotices(entries({entry("short"), entry(std::string(200, 'w'))}), rt::Value());
   for (int i = 0; i < 2; ++i) {
-    if (i == 0) EXPECT_EQ(notice()->strip()->x(), notice()->text()->textWidth() + 640);
+    if (i == 0) {
+      EXPECT_EQ(notice()->strip()->x(), notice()->text()->textWidth() + 640);
+    }
     advanceWithFrames(kShowMs - 100);
     EXPECT_NE(shown(), "");
     advanceWithFrames(200);
