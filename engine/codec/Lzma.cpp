@@ -102,10 +102,12 @@ Result<std::vector<uint8_t>> lzmaUncompress(std::span<const uint8_t> data, size_
   free(options);  // the coder keeps its own copy
   if (started != LZMA_OK) return dataLoss("lzma decoder rejects the header ({})", static_cast<int>(started));
 
-  // A known size is reserved at once, but not beyond what the input could plausibly give, so that a
-  // short input with a large declared size fails before it allocates.
-  size_t guess = declared != kUnknownSize ? static_cast<size_t>(declared) : data.size() * 4;
-  guess = std::min(guess, std::max<size_t>(data.size() * 64, size_t{1} << 20));
+  // A known size is reserved at once, but not beyond what the input could give (runs of one byte reach
+  // about 7,000 to 1), so that a short input with a large declared size fails before it allocates.
+  constexpr size_t kMaxRatio = 8192;
+  // One byte over the known size lets the coder report its end without the buffer growing.
+  size_t guess = declared != kUnknownSize ? static_cast<size_t>(declared) + 1 : data.size() * 4;
+  guess = std::min(guess, std::max<size_t>(data.size() * kMaxRatio, size_t{1} << 20));
   internal::OutputBuffer out(guess, maxSize);
   lzma_ret rc = runCoder(guard.stream, data.subspan(kHeaderSize), out);
   if (out.overLimit()) return outOfRange("lzma data decodes to more than {} bytes", maxSize);

@@ -1,6 +1,7 @@
 #include "game/model/StateListBase.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/value/Object.h"
@@ -206,13 +207,37 @@ rt::Value StateListBase::delItemRow(std::string_view column, const rt::Value& va
 
 std::vector<rt::Value> StateListBase::delListRows(std::string_view column, const rt::Value& value,
                                                   std::string_view op, bool notifyChange) {
+  std::vector<rt::Value> matches = getListObj(column, value, op);
   std::vector<rt::Value> removed;
-  for (const rt::Value& row : getListObj(column, value, op)) {
-    if (!removeRow(row)) continue;
-    removed.push_back(row);
-    if (notifyChange) notify();
+  if (notifyChange) {
+    // Each notice sees the array with that row gone, so rows leave one at a time.
+    for (const rt::Value& row : matches) {
+      if (!removeRow(row)) continue;
+      removed.push_back(row);
+      notify();
+    }
+    if (!removed.empty()) notify();
+    return removed;
   }
-  if (!removed.empty() && notifyChange) notify();
+  // Without notices the array is filtered in one pass, so removing many rows stays linear. A row held
+  // twice is matched twice; each match takes one place, the first still there.
+  std::unordered_map<const void*, size_t> wanted;
+  for (const rt::Value& row : matches) ++wanted[lib::referenceIdentity(row)];
+  std::unordered_map<const void*, size_t> taken;
+  std::erase_if(info_->items(), [&](const rt::Value& v) {
+    auto it = wanted.find(lib::referenceIdentity(v));
+    if (it == wanted.end() || it->second == 0) return false;
+    --it->second;
+    ++taken[it->first];
+    return true;
+  });
+  for (const rt::Value& row : matches) {
+    auto it = taken.find(lib::referenceIdentity(row));
+    if (it == taken.end() || it->second == 0) continue;
+    --it->second;
+    removed.push_back(row);
+  }
+  if (!removed.empty()) createPointer();
   return removed;
 }
 

@@ -47,6 +47,22 @@ void BM_StateListDelItem(benchmark::State& state) {
 }
 BENCHMARK(BM_StateListDelItem)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Half the rows deleted in one call without notices (the single-pass filter).
+void BM_StateListDelListHalf(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  frame::g::log().isLog = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto rows = rt::Array::create();
+    for (int i = 0; i < n; ++i) rows->push(rt::Object::create({{"serverId", i}, {"planId", i % 2}, {"count", 1}}));
+    model::PropsModel_ArrayLib props(rows);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(props.delList("planId", 1));
+  }
+  state.SetItemsProcessed(state.iterations() * n / 2);
+}
+BENCHMARK(BM_StateListDelListHalf)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // One key look-up in one list while `range(0)` other lists of the process are indexed too.
 void BM_KeyedLookupAmongIndexedLists(benchmark::State& state) {
   const int lists = static_cast<int>(state.range(0));

@@ -208,7 +208,7 @@ void BM_StoreWritesReusingFreedBlocks(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_StoreWritesReusingFreedBlocks)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreWritesReusingFreedBlocks)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // One round on a list node of n entries: remove a child, push a new one (the summary recomputed).
 void BM_ListRemovePushRound(benchmark::State& state) {

@@ -175,6 +175,21 @@ TEST_F(StateListTest, RemovalsNotifyAsAsked) {
   EXPECT_TRUE(props.getArray()->empty());
 }
 
+TEST_F(StateListTest, QuietDelListKeepsTheOrderOfWhatStays) {
+  auto twice = row({{"serverId", 9}, {"type", 3}});
+  auto a = rt::Array::create({row({{"serverId", 1}, {"type", 3}}), row({{"serverId", 2}, {"type", 2}}), twice,
+                              row({{"serverId", 4}, {"type", 2}}), twice, row({{"serverId", 6}, {"type", 3}})});
+  PropsModel_ArrayLib props(a);
+  const auto removed = props.delList("type", 3);
+  std::vector<uint32_t> removedIds;
+  for (const auto& r : removed) removedIds.push_back(r.serverId());
+  EXPECT_EQ(removedIds, (std::vector<uint32_t>{1, 9, 9, 6})) << "a row held twice leaves twice";
+  EXPECT_EQ(ids(props.getAll()), (std::vector<uint32_t>{2, 4}));
+  EXPECT_EQ(props.getItem("serverId", 4)->type(), 2u) << "the index follows the filtered array";
+  EXPECT_FALSE(props.getItem("serverId", 9).has_value());
+  EXPECT_TRUE(props.delList("type", 3).empty());
+}
+
 TEST_F(StateListTest, DelAllEmptiesTheSharedArrayInPlace) {
   AllianceModel guild;
   auto array = guild.getObject()->get("members");  // absent yet
