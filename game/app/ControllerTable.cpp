@@ -7,15 +7,25 @@
 #include "game/app/ControlLanguage.h"
 #include "game/app/ControlQuality.h"
 #include "game/app/ControlSound.h"
+#include "game/app/HttpChangeManage.h"
+#include "game/app/HttpJFQManage.h"
+#include "game/app/HttpLogManage.h"
 #include "game/app/MainFrame.h"
+#include "game/app/PushNoticeManage.h"
 
 namespace app {
 namespace {
 
 std::vector<ControllerSlot> builtIn() {
   return {
-      {"httpJFQManage", "HttpJFQManage", StartStage::A, nullptr},
-      {"httpLogManage", "HttpLogManage", StartStage::F, nullptr},
+      {"httpJFQManage", "HttpJFQManage", StartStage::A,
+       [](MainFrame&, ControllerStart&) -> std::shared_ptr<Controller> { return HttpJFQManage::create(); }},
+      {"httpLogManage", "HttpLogManage", StartStage::F,
+       [](MainFrame&, ControllerStart&) -> std::shared_ptr<Controller> {
+         auto log = HttpLogManage::create();
+         log->pusLog(1);
+         return log;
+       }},
       {"controlMassage", "ControlMassage", StartStage::F, makeControlMassage},
       {"controlSocket", "ControlSocket", StartStage::F, makeControlSocket},
       {"controlClientVer", "ControlClientVersion", StartStage::F, makeControlClientVersion},
@@ -47,11 +57,13 @@ std::vector<ControllerSlot> builtIn() {
       {"controlUserLoad", "ControlUserLoad", StartStage::L, nullptr},
       {"webView", "WebView", StartStage::L, makeWebView},
       // Made only when its client variable allows (MainFrame decides).
-      {"pushNoticeManage", "PushNoticeManage", StartStage::L, nullptr},
+      {"pushNoticeManage", "PushNoticeManage", StartStage::L,
+       [](MainFrame&, ControllerStart&) -> std::shared_ptr<Controller> { return PushNoticeManage::create(); }},
       // The equipment cache first, then the card-head cache; both report readiness (the start-up waits).
       {"controlEquipImg", "ControlEquipImg", StartStage::L, makeControlEquipImg},
       {"controlHeadImg", "ControlHeadImg", StartStage::L, makeControlHeadImg},
-      {"httpChangeManage", "HttpChangeManage", StartStage::L, nullptr},
+      {"httpChangeManage", "HttpChangeManage", StartStage::L,
+       [](MainFrame&, ControllerStart&) -> std::shared_ptr<Controller> { return HttpChangeManage::create(); }},
   };
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The bridge keys and log texts of the shell's side services (editions, reporters, the account switch and
+// local notices), spelt as the peers and the adapters spell them.
+
+namespace app::keys {
+
+// Bridges of the phone build's root.
+inline constexpr const char* kExit = "系统.退出";
+inline constexpr const char* kShortMacList = "系统.获取简短MAC列表";
+inline constexpr const char* kMacList = "系统.获取MAC列表";
+
+// Reporters and the account switch.
+inline constexpr const char* kHttpLog = "HttpLog";
+inline constexpr const char* kAccountSwitch = "系统.帐号切换";
+inline constexpr const char* kPopWindow = "场景.弹出窗口";
+inline constexpr const char* kLoginView = "view_loginview";
+inline constexpr const char* kSaveSettings = "系统.保存SO";
+
+// The local-notification adapter.
+inline constexpr const char* kNoticeLater = "本地推送.延迟推送";
+inline constexpr const char* kNoticeClear = "本地推送.清空";
+inline constexpr const char* kNoticeOn = "本地推送.开启推送";
+inline constexpr const char* kNoticeOff = "本地推送.关闭推送";
+
+// The install-tracking adapter.
+inline constexpr const char* kPartyTrackEvent = "PartyTrack.EventID";
+inline constexpr const char* kPartyTrackPayment = "PartyTrack.Payment";
+
+// Named objects.
+inline constexpr const char* kAllInfo = "allInfo";
+inline constexpr const char* kAllSys = "allSys";
+
+}  // namespace app::keys
