@@ -28,6 +28,8 @@
 #include "frame/g.h"
 #include "frame/loader/Load.h"
 #include "game/app/MainFrame.h"
+#include "game/app/MainFrameMobile.h"
+#include "game/app/SplashIndex.h"
 #include "game/app/StartupWiring.h"
 #include "game/view/ViewTypes.h"
 
@@ -136,8 +138,14 @@ int main(int argc, char** argv) {
     reached = true;
     if (args.untilLogin) shell->loop().quit();
   };
-  auto mainFrame = app::MainFrame::create(shell->loop(), shell->services().tweens(), shell->stagePointer(), std::move(startup));
-  shell->stage().addChild(mainFrame);
+  // The splash comes first; the phone build's root follows its background picture.
+  std::shared_ptr<app::MainFrame> mainFrame;
+  auto splash = app::SplashIndex::create(shell->loop(), shell->services().tweens(), [&]() -> std::shared_ptr<rt::DisplayObject> {
+    mainFrame = app::MainFrameMobile::create(shell->loop(), shell->services().tweens(), shell->stagePointer(),
+                                             std::move(startup));
+    return mainFrame;
+  });
+  shell->stage().addChild(splash);
 
   if (manual) runManual(*shell, *manual, args.frames);
   else shell->run(args.frames);
@@ -159,8 +167,10 @@ int main(int argc, char** argv) {
     for (const auto& entry : frame::g::log().entries()) out << frame::g::log().textOf(*entry) << "\n";
   }
   // Everything the start-up made borrows the shell's services: it goes first, then the services leave.
-  shell->stage().removeChild(mainFrame);
+  if (mainFrame && mainFrame->parent()) mainFrame->parent()->removeChild(mainFrame);
   mainFrame.reset();
+  shell->stage().removeChild(splash);
+  splash.reset();
   frame::g::release();
   frame::g::attach(nullptr);
   return code;

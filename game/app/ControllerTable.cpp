@@ -7,7 +7,9 @@
 #include "game/app/ControlLanguage.h"
 #include "game/app/ControlQuality.h"
 #include "game/app/ControlSound.h"
+#include "game/app/ASLanguage.h"
 #include "game/app/HttpChangeManage.h"
+#include "game/app/IndexVideo.h"
 #include "game/app/HttpJFQManage.h"
 #include "game/app/HttpLogManage.h"
 #include "game/app/MainFrame.h"
@@ -30,7 +32,11 @@ std::vector<ControllerSlot> builtIn() {
       {"controlSocket", "ControlSocket", StartStage::F, makeControlSocket},
       {"controlClientVer", "ControlClientVersion", StartStage::F, makeControlClientVersion},
       {"controlGFile", "ControlGFile", StartStage::G, makeControlGFile},
-      {"indexVideo", "IndexVideo", StartStage::H, nullptr},
+      {"indexVideo", "IndexVideo", StartStage::H,
+       [](MainFrame& m, ControllerStart& start) -> std::shared_ptr<Controller> {
+         return IndexVideo::create(m.displayStage(), ASLanguage::o().defaultGfile + "/language_movie/index_video.flv",
+                                   std::move(start.done));
+       }},
       {"controlSound", "ControlSound", StartStage::J,
        [](MainFrame& m, ControllerStart&) -> std::shared_ptr<Controller> {
          return ControlSound::create(m.loop(), [&m] { m.sysSave(); });

@@ -1,5 +1,7 @@
 #include "game/app/MainFrame.h"
 
+#include "game/app/EditionSplashes.h"
+
 #include "engine/app/PlatformFacts.h"
 #include "engine/display/Event.h"
 #include "engine/value/Amf3.h"
@@ -59,8 +61,6 @@ namespace app {
 namespace {
 
 frame::LogSource logSource() { return frame::LogSource::ofClass("MainFrame"); }
-void userLog(const std::string& text) { frame::g::log().pushLog(logSource(), frame::LogType::_UserAction, text); }
-void errorLog(const std::string& text) { frame::g::log().pushLog(logSource(), frame::LogType::_ErrorLog, text); }
 
 std::string gfileFolder() { return ASLanguage::o().defaultGfile; }
 
@@ -111,6 +111,18 @@ std::shared_ptr<MainFrame> MainFrame::create(rt::FrameLoop& loop, rt::TweenManag
   std::shared_ptr<MainFrame> self(new MainFrame(loop, tweens, std::move(stage), std::move(options)));
   self->construct();
   return self;
+}
+
+void MainFrame::userLog(const std::string& text) {
+  frame::g::log().pushLog(logSource(), frame::LogType::_UserAction, text);
+}
+
+void MainFrame::errorLog(const std::string& text) {
+  frame::g::log().pushLog(logSource(), frame::LogType::_ErrorLog, text);
+}
+
+void MainFrame::keepController(std::string field, std::shared_ptr<Controller> controller) {
+  controllers_[std::move(field)] = std::move(controller);
 }
 
 void MainFrame::enter(StartStage s, std::string_view name) {
@@ -284,8 +296,9 @@ void MainFrame::init() {
       captions->push(ASLanguage::o().getStr(code));
     mainLoader_->config.itemSelectArr(rt::Value(captions)).itemSelectId(0).showLogo(true);
     mainLoader_->reLoadConfig();
-    if (installed("telecom_icon.png")) userLog("控制器未实现,跳过 : controltelecom (ControlTelecomIcon)");
-    addChild(mainLoader_);
+    // The carrier's splash places the loading screen itself, beneath its cover.
+    if (installed("telecom_icon.png")) keepController("controltelecom", ControlTelecomIcon::create(stage_, sharedAs(this), mainLoader_));
+    else addChild(mainLoader_);
   }
   displayComplete_ = true;
   fileComplete_ = true;
@@ -403,8 +416,8 @@ void MainFrame::configXmlRead(rt::Result<std::vector<uint8_t>> bytes) {
   }
   showStep(1, 1, 2);
   const std::string key = sys.platformType();
-  if (key == "and_uc") userLog("控制器未实现,跳过 : controlUCIcon (ControlUCIcon)");
-  if (key == "and_baidu") userLog("控制器未实现,跳过 : controlBaiduIcon (ControlBaiduIcon)");
+  if (key == "and_uc") keepController("controlUCIcon", ControlUCIcon::create(stage_));
+  if (key == "and_baidu") keepController("controlBaiduIcon", ControlBaiduIcon::create(stage_));
   userLog("平台 : " + key);
   std::weak_ptr<MainFrame> weak = sharedAs(this);
   readInstalled("config/config_platform.amf", [weak](rt::Result<std::vector<uint8_t>> read) {

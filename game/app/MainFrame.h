@@ -113,10 +113,15 @@ class MainFrame : public rt::Sprite {
 
  protected:
   MainFrame(rt::FrameLoop& loop, rt::TweenManager& tweens, std::shared_ptr<rt::Stage> stage, StartupOptions options);
+  // Stage A of a root made by a subclass's own factory.
+  void construct();
+  // Keeps a controller the subclass made under its field name.
+  void keepController(std::string field, std::shared_ptr<Controller> controller);
+  static void userLog(const std::string& text);
+  static void errorLog(const std::string& text);
 
  private:
   void enter(StartStage s, std::string_view name);
-  void construct();
   void restoreSettings();
   void init();
   void programStart();

@@ -62,6 +62,8 @@ class AppTest : public frame::testing::FrameTest {
     frame::g::loader().setInstallDirectory(d.application);
     installLowerLayers();
     stage_ = rt::Stage::create(loop(), 640, 1136);
+    // The fixture's installation has no opening video: the start-up logs it and goes on.
+    expectErrorLine("视频文件读取错误");
   }
   ~AppTest() override {
     if (mainFrame_ && mainFrame_->parent()) mainFrame_->parent()->removeChild(mainFrame_);

@@ -49,10 +49,11 @@ TEST_F(MainFrameTest, ReachesTheLoginWindowThroughEveryStageInOrder) {
   EXPECT_EQ(sys.webMessage().gameid(), 5);
   EXPECT_EQ(sys.platform().platformID(), 41);
   EXPECT_TRUE(sys.pushBug());
-  // The fixture has no sounds, no toast layer and no main stage: those are the only errors.
+  // The fixture has no sounds, no toast layer, no main stage and no video: those are the only errors.
   const std::set<std::string> expected = {"GFile Error : assets/sound/s_sby01.mp3", "GFile Error : assets/sound/s_sby02.mp3",
                                           "GFile Error : assets/sound/m_bg.mp3", "getAssetClassObj 并未获取到 : view_mainStart",
-                                          "getAssetClassObj 并未获取到 : tipsSprite"};
+                                          "getAssetClassObj 并未获取到 : tipsSprite",
+                                          "视频文件读取错误:assets/language_movie/index_video.flv"};
   for (const auto& e : frame::g::log().entries())
     if (e->type == "错误" && !expected.count(e->info)) ADD_FAILURE() << e->info;
 }
