@@ -336,7 +336,8 @@ std::vector<Bytes> installedConfig() {
                   "<asset name=\"all\" url=\"config/assets.xml\" ver=\"1\"/></data>"),
           rt::amf3Encode(rt::Object::create(
               {{"data", rt::Object::create({{"webMessage", rt::Object::create({{"item", rt::Array::create(
-                  {rt::Object::create({{"name", "dev_local"}, {"gameid", 1}, {"loginMode", 0}})})}})}})}}))};
+                  {rt::Object::create({{"name", "dev_local"}, {"gameid", 1}, {"loginMode", 0}})})}})}})}})),
+          bytesOf(R"({"jfq.salt": "0123456789abcdef0123456789abcdef", "partyTrack.firstEvent": 7000, "x": [1]})")};
 }
 
 std::vector<Bytes> loginReplies() {

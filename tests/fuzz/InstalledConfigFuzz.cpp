@@ -1,5 +1,6 @@
 // Installed configuration from arbitrary bytes: config/config.xml through the XML reader into the
-// settings, and config/config_platform.amf and hint.amf through the AMF3 reader.
+// settings, config/config_platform.amf and hint.amf through the AMF3 reader, and the edition settings
+// (config/edition_settings.json).
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "engine/value/Amf3.h"
 #include "engine/value/Object.h"
+#include "game/app/EditionSettings.h"
 #include "game/app/InstalledConfig.h"
 #include "lib/data/XMLToObject.h"
 
@@ -23,5 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   (void)app::pushBugListNames(text, "and_test");
   (void)app::idFromFile(text);
+  (void)app::EditionSettings::fromJson(text).text("jfq.salt");
   return 0;
 }
