@@ -17,8 +17,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/PlatformFacts.h"
 #include "engine/base/RuntimeLog.h"
@@ -46,6 +48,8 @@ struct Arguments {
   std::string installDir;
   std::string dataDir;
   std::string screenshot;
+  // Headless runs also write splash.png, loading.png and login.png here as the road reaches them.
+  std::string screenshotDir;
   std::string logFile;
   std::string os;
 };
@@ -71,7 +75,8 @@ bool parse(int argc, char** argv, Arguments& out) {
     } else if (a == "--screenshot" && hasValue) {
       out.screenshot = argv[++i];
     } else if (a == "--screenshot-dir" && hasValue) {
-      out.screenshot = (std::filesystem::path(argv[++i]) / "client.png").string();
+      out.screenshotDir = argv[++i];
+      out.screenshot = (std::filesystem::path(out.screenshotDir) / "client.png").string();
     } else if (a == "--log-file" && hasValue) {
       out.logFile = argv[++i];
     } else if (a == "--os" && hasValue) {
@@ -147,6 +152,38 @@ int main(int argc, char** argv) {
   });
   shell->stage().addChild(splash);
 
+  // Pictures of the road's steps, each once, after the frame that shows it has rendered.
+  rt::Subscription shots;
+  if (!args.screenshotDir.empty()) {
+    struct Step {
+      const char* file;
+      std::function<bool()> reached;
+      int wait = 0;
+      bool written = false;
+    };
+    auto steps = std::make_shared<std::vector<Step>>();
+    auto frames = std::make_shared<uint64_t>(0);
+    auto loginFrame = std::make_shared<uint64_t>(0);
+    // The splash alone: its background is in, the main program not yet.
+    steps->push_back({"splash.png", [&splash, &mainFrame] { return splash->isLoad() && !mainFrame; }});
+    steps->push_back({"loading.png", [&mainFrame] { return mainFrame && mainFrame->stage() >= app::StartStage::K; }});
+    steps->push_back({"login.png", [&reached, frames, loginFrame] {
+                        if (!reached) return false;
+                        if (*loginFrame == 0) *loginFrame = *frames;
+                        return *frames >= *loginFrame + 30;
+                      }});
+    // After the shell's own render, which registered first.
+    shots = shell->loop().onPhase(rt::FramePhase::Render, [&, steps, frames] {
+      ++*frames;
+      for (auto& step : *steps) {
+        if (step.written || !step.reached()) continue;
+        step.written = true;
+        rt::Status written = shell->writeScreenshot((std::filesystem::path(args.screenshotDir) / step.file).string());
+        if (!written.ok()) rt::logError("client: {} not written: {}", step.file, written.toString());
+      }
+    });
+  }
+
   if (manual) runManual(*shell, *manual, args.frames);
   else shell->run(args.frames);
 
@@ -166,6 +203,7 @@ int main(int argc, char** argv) {
     std::ofstream out(args.logFile, std::ios::binary);
     for (const auto& entry : frame::g::log().entries()) out << frame::g::log().textOf(*entry) << "\n";
   }
+  shots.reset();
   // Everything the start-up made borrows the shell's services: it goes first, then the services leave.
   if (mainFrame && mainFrame->parent()) mainFrame->parent()->removeChild(mainFrame);
   mainFrame.reset();

@@ -265,13 +265,16 @@ void SplashIndex::startAnimation() {
 void SplashIndex::reLoadConfig() {
   if (isLoad_) return;
   isLoad_ = true;
-  // The main program is this executable's own start-up; it arrives on the next turn, as a loaded module
-  // would.
+  // The main program is this executable's own start-up; it arrives a turn after the next, as a loaded
+  // module would, so the splash is on show for at least one frame.
   std::weak_ptr<SplashIndex> weak = sharedAs(this);
-  loop_.post([weak] {
-    auto s = weak.lock();
-    if (!s || !s->startMain_) return;
-    if (auto main = s->startMain_()) s->mainArrived(main);
+  rt::FrameLoop* loop = &loop_;
+  loop_.post([weak, loop] {
+    loop->post([weak] {
+      auto s = weak.lock();
+      if (!s || !s->startMain_) return;
+      if (auto main = s->startMain_()) s->mainArrived(main);
+    });
   });
 }
 
