@@ -8,6 +8,7 @@
 #include "game/app/ControlQuality.h"
 #include "game/app/ControlSound.h"
 #include "game/app/MainFrame.h"
+#include "game/app/TaskController.h"
 
 namespace app {
 namespace {
@@ -28,7 +29,7 @@ std::vector<ControllerSlot> builtIn() {
       {"controlTips", "ControlTips", StartStage::L, makeControlTips},
       {"copyCount", "ControlCopy", StartStage::L, nullptr},
       {"roleCardCount", "RoleCardCount", StartStage::L, nullptr},
-      {"controlTask", "ControlTask", StartStage::L, nullptr},
+      {"controlTask", "ControlTask", StartStage::L, makeControlTask},
       {"controlQuality", "ControlQuality", StartStage::L,
        [](MainFrame& m, ControllerStart&) -> std::shared_ptr<Controller> {
          return ControlQuality::create(m.displayStage());
