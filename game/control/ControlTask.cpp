@@ -52,7 +52,7 @@ std::vector<int32_t> typesOf(const ControlTask::IdRecords& records, int32_t task
   auto it = records.find(taskId);
   if (it == records.end()) return out;
   for (const auto& e : it->second.lib) {
-    const int32_t type = e.condition.condition_type();
+    const int32_t type = e.values.type;
     if (std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
   }
   return out;
@@ -188,7 +188,7 @@ void ControlTask::buildRecords(const std::vector<model::QuestConditionModel>& ro
   for (const auto& row : rows) {
     const int32_t task = row.task_id();
     auto& record = ids[task];
-    record.lib.push_back({false, row});
+    record.lib.push_back({false, row, model::progression::valuesOf(row)});
     auto& typeRecord = types[row.condition_type()][task];
     typeRecord.lib.push_back(row);
     typeRecord.entries.push_back(record.lib.size() - 1);
@@ -198,7 +198,7 @@ void ControlTask::buildRecords(const std::vector<model::QuestConditionModel>& ro
 void ControlTask::createTaskList() {
   if (!read_) return;
   ++builds_;
-  auto tasks = info_.allTaskList();
+  auto tasks = info_.allTaskList();  // publishes the list's slot
   for (int32_t task : model::progression::taskListEntries(read_->questInfo(), read_->questCondition())) {
     model::TasksModel entry;
     entry.setId(static_cast<uint32_t>(task));
@@ -233,8 +233,12 @@ void ControlTask::filterNewTask() {
 
 // --- Judging ---
 
+model::TasksModel_ArrayLib& ControlTask::tasks() const {
+  return tasks_.over(info_.get("allTaskList").arrayRef());
+}
+
 std::optional<model::TasksModel> ControlTask::taskEntry(int32_t taskId) const {
-  return info_.allTaskList().getItem("id", id(taskId));
+  return tasks().getItem("id", id(taskId));
 }
 
 void ControlTask::publish() { info_.setCanFinishTasks(static_cast<uint32_t>(m_finishVector->size())); }
@@ -253,8 +257,13 @@ void ControlTask::judgeOpen(int32_t taskId, bool met) {
     } else {
       task->setModel(1);
     }
-    for (int32_t type : typesOf(m_finishIdObj, taskId))
-      if (listed(kFinishTypes, type)) evaluate(Kind::Finish, type);
+    // This quest's finish conditions, tested now; the other open quests keep their results.
+    const uint64_t build = builds_;
+    for (int32_t type : typesOf(m_finishIdObj, taskId)) {
+      if (builds_ != build || !m_alreadyOpenVector->has(taskId)) break;
+      if (!listed(kFinishTypes, type)) continue;
+      if (auto finishMet = test(Kind::Finish, type, taskId, factsFor(type), nowMs())) judgeFinish(taskId, *finishMet);
+    }
     publish();
     return;
   }
@@ -291,13 +300,13 @@ PlayerFacts ControlTask::factsFor(int32_t type) const {
   auto user = info_.user();
   switch (type) {
     case 1:
-      p.firstCardLevel = [cards = info_.roleCard()](int32_t plan) -> int64_t {
+      p.firstCardLevel = [&cards = cards_.over(info_.get("roleCard").arrayRef())](int32_t plan) -> int64_t {
         auto card = cards.getItem("planId", rt::Value(plan));
         return card ? static_cast<int32_t>(card->level()) : -1;
       };
       break;
     case 2: case 3: case 7:
-      p.firstStackCount = [props = info_.props()](int32_t plan) -> int64_t {
+      p.firstStackCount = [&props = props_.over(info_.get("props").arrayRef())](int32_t plan) -> int64_t {
         auto item = props.getItem("planId", rt::Value(plan));
         return item ? static_cast<int32_t>(item->count()) : -1;
       };
@@ -313,16 +322,20 @@ PlayerFacts ControlTask::factsFor(int32_t type) const {
     case 61: p.boughtPremium = user.buyedRmb(); break;
     case 62: p.loginDays = user.wholeLoginDays(); break;
     case 63: p.loginStreak = user.keepOnLoginDays(); break;
-    case 64: p.friends = static_cast<int64_t>(info_.friendList().getArray()->size()); break;
+    case 64: {
+      auto friends = info_.get("friendList").arrayRef();
+      p.friends = friends ? static_cast<int64_t>(friends->size()) : 0;
+      break;
+    }
     case 67: case 72:
-      p.stageRating = [gates = info_.copy().serverInfo()](int32_t gate) -> int64_t {
+      p.stageRating = [&gates = gates_.over(info_.copy().get("serverInfo").arrayRef())](int32_t gate) -> int64_t {
         auto record = gates.getItem("id", rt::Value(gate));
         return record ? static_cast<int32_t>(record->quality()) : 0;
       };
       break;
     case 71: p.level = user.level(); break;
     case 73:
-      p.questState = [tasks = info_.allTaskList()](int32_t quest) -> int32_t {
+      p.questState = [&tasks = tasks()](int32_t quest) -> int32_t {
         auto entry = tasks.getItem("id", id(quest));
         return entry ? static_cast<int32_t>(entry->model()) : -1;
       };
@@ -340,36 +353,62 @@ void ControlTask::evaluate(Kind kind, int32_t type) {
   TaskIdSet& walked = opening ? *m_canOpenVector : *m_alreadyOpenVector;
   auto byType = index.find(type);
   if (byType == index.end()) return;
-  std::vector<int32_t> candidates;
-  candidates.reserve(byType->second.size());
-  for (const auto& [task, record] : byType->second) candidates.push_back(task);
-  const std::vector<int32_t> quests = walked.members(candidates);
-  if (quests.empty()) return;
+  // The quests to visit, in the set's order. Records keep their places until the next build, which the
+  // walk checks for after every call-out.
+  struct Visit {
+    uint64_t order;
+    int32_t task;
+    const TypeRecord* rows;
+    ConditionRecord* record;
+  };
+  std::vector<Visit> visits;
+  visits.reserve(byType->second.size());
+  for (auto& [task, rows] : byType->second) {
+    auto order = walked.orderOf(task);
+    auto record = records.find(task);
+    if (order && record != records.end()) visits.push_back({*order, task, &rows, &record->second});
+  }
+  if (visits.empty()) return;
+  std::sort(visits.begin(), visits.end(), [](const Visit& a, const Visit& b) { return a.order < b.order; });
   const PlayerFacts facts = factsFor(type);
   const double now = nowMs();
   const ConditionRole role = opening ? ConditionRole::Open : ConditionRole::Completion;
   const uint64_t build = builds_;
-  for (int32_t task : quests) {
+  for (const Visit& visit : visits) {
     // A judging step may have rebuilt the records or taken the quest out of the set.
     if (builds_ != build) return;
-    if (!walked.has(task)) continue;
-    auto typeRecord = index.find(type);
-    if (typeRecord == index.end()) return;
-    auto rows = typeRecord->second.find(task);
-    auto record = records.find(task);
-    if (rows == typeRecord->second.end() || record == records.end()) continue;
-    bool met = true;
-    for (size_t entry : rows->second.entries) {
-      auto& e = record->second.lib[entry];
-      e.isTrue = model::progression::conditionHolds(e.condition, role, facts, now);
-      met = met && e.isTrue;
-    }
+    if (!walked.has(visit.task)) continue;
+    const bool met = testEntries(*visit.rows, *visit.record, role, facts, now);
     if (opening) {
-      judgeOpen(task, met);
+      judgeOpen(visit.task, met);
     } else {
-      judgeFinish(task, met);
+      judgeFinish(visit.task, met);
     }
   }
+}
+
+bool ControlTask::testEntries(const TypeRecord& rows, ConditionRecord& record, model::progression::ConditionRole role,
+                              const PlayerFacts& facts, double now) {
+  bool met = true;
+  for (size_t entry : rows.entries) {
+    auto& e = record.lib[entry];
+    e.isTrue = model::progression::conditionHolds(e.values, role, facts, now);
+    met = met && e.isTrue;
+  }
+  return met;
+}
+
+std::optional<bool> ControlTask::test(Kind kind, int32_t type, int32_t taskId, const PlayerFacts& facts, double now) {
+  const bool opening = kind == Kind::Open;
+  TypeRecords& index = opening ? m_openCdObj : m_finishCdObj;
+  IdRecords& records = opening ? m_openIdObj : m_finishIdObj;
+  auto byType = index.find(type);
+  if (byType == index.end()) return std::nullopt;
+  auto rows = byType->second.find(taskId);
+  auto record = records.find(taskId);
+  if (rows == byType->second.end() || record == records.end()) return std::nullopt;
+  return testEntries(rows->second, record->second, opening ? ConditionRole::Open : ConditionRole::Completion, facts,
+                     now);
 }
 
 void ControlTask::open(int32_t type) { evaluate(Kind::Open, type); }
@@ -450,7 +489,7 @@ void ControlTask::filterTaskList(const net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& re
   activity.setShare_task_num(0);
   activity.setComment_task_id(kCommentTask);
   activity.setComment_task_state(1);
-  auto tasks = info_.allTaskList();
+  auto& tasks = this->tasks();
   for (const auto& record : records) {
     const int32_t task = record->miTaskID;
     const uint32_t state = record->miTaskState;
@@ -509,7 +548,7 @@ void ControlTask::finishMonthCard() {
 
 void ControlTask::resetTask() {
   if (read_) {
-    for (auto& task : info_.allTaskList().getAll()) {
+    for (auto& task : tasks().getAll()) {
       const int32_t taskId = static_cast<int32_t>(task.id());
       auto quest = read_->questInfo().getItem("task_id", rt::Value(taskId));
       if (!quest || !model::progression::dailyQuest(*quest)) continue;

@@ -27,7 +27,9 @@
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
 #include "game/control/TaskIdSet.h"
+#include "game/model/info_copy.h"
 #include "game/model/info_root.h"
+#include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/QuestRules.h"
 
@@ -45,6 +47,7 @@ class ControlTask : public rt::NativeObject {
   struct ConditionEntry {
     bool isTrue = false;
     model::QuestConditionModel condition;
+    model::progression::ConditionValues values;  // the row's columns, read at the build
   };
   struct ConditionRecord {
     std::vector<ConditionEntry> lib;
@@ -127,6 +130,11 @@ class ControlTask : public rt::NativeObject {
   void bridge(const char* key, rt::Function handler);
 
   void evaluate(Kind kind, int32_t type);
+  // Tests the quest's entries of that type and stores the results; none without such entries.
+  std::optional<bool> test(Kind kind, int32_t type, int32_t taskId, const model::progression::PlayerFacts& facts,
+                           double now);
+  static bool testEntries(const TypeRecord& rows, ConditionRecord& record, model::progression::ConditionRole role,
+                          const model::progression::PlayerFacts& facts, double now);
   // The type-4 test of a sect or guild task; none when the task is not checked (no task, a quiz, no gold
   // condition).
   std::optional<bool> goldCheck(IdRecords& records, const TypeRecords& index, int32_t taskId) const;
@@ -142,7 +150,27 @@ class ControlTask : public rt::NativeObject {
   void buildQuestRecords();
   static void buildRecords(const std::vector<model::QuestConditionModel>& rows, IdRecords& ids, TypeRecords& types);
 
+  // A list view over the array the player record holds now; made again only when the array changes (a
+  // view builds the array's key index when made).
+  template <typename List>
+  struct ListView {
+    std::shared_ptr<rt::Array> array;
+    std::optional<List> view;
+    List& over(std::shared_ptr<rt::Array> current) {
+      if (!view || current != array) {
+        array = std::move(current);
+        view.emplace(array);
+      }
+      return *view;
+    }
+  };
+  model::TasksModel_ArrayLib& tasks() const;
+
   model::InfoModel info_;
+  mutable ListView<model::TasksModel_ArrayLib> tasks_;
+  mutable ListView<model::InfoRoleCardModel_ArrayLib> cards_;
+  mutable ListView<model::PropsModel_ArrayLib> props_;
+  mutable ListView<model::CopyServerModel_ArrayLib> gates_;
   std::shared_ptr<const model::ReadModel> read_;
   Clock clock_;
   // Counts builds: a walk started before a build stops, its records being gone.

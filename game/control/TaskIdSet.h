@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,11 @@ class TaskIdSet {
   const std::vector<int32_t>& ids() const { return ids_; }
   void clear();
 
+  // A key that sorts the held ids in the set's order; none for an absent id.
+  std::optional<uint64_t> orderOf(int32_t id) const {
+    auto it = order_.find(id);
+    return it == order_.end() ? std::nullopt : std::optional<uint64_t>(it->second);
+  }
   // The ids among `candidates` that the set holds, in the set's order (a copy the caller may walk while the
   // set changes).
   std::vector<int32_t> members(const std::vector<int32_t>& candidates) const;

@@ -1,6 +1,7 @@
-// The quest engine over 500 quests and 2,000 condition rows: one change of the player's level (the most
-// common condition), judged by the level evaluators alone and through the level setter with its data
-// watches; and the engine's creation and build from the tables.
+// The quest engine over 500 quests and 2,000 condition rows: one change of the player's level (every quest
+// has a level condition: the worst case), judged by the level evaluators alone and through the level setter
+// with its data watches; one change of silver (a tenth of the quests); and the engine's creation and build
+// from the tables.
 
 #include <benchmark/benchmark.h>
 
@@ -32,12 +33,12 @@ std::shared_ptr<model::ReadModel> tables() {
                                                    {"condition_type", type}, {"condition_value_min", min},
                                                    {"condition_value_max", max}})));
   };
-  const int openTypes[] = {10, 62, 63, 64, 15, 1, 3, 72, 73};
+  const int openTypes[] = {10, 62, 63, 64, 15, 1, 3, 72, 73, 4};
   const int finishTypes[] = {10, 15, 45, 47, 61, 62, 72, 3, 71};
   for (int q = 1; q <= kQuests; ++q) {
     info->push(rt::Value(rt::Object::create({{"task_id", q}, {"play_id", 0}, {"loop_type", q % 4 == 0 ? 1 : 0}})));
     row(q, 1, 71, q % 40 + 1, 200);
-    row(q, 1, openTypes[q % 9], q % 7, 1000);
+    row(q, 1, openTypes[q % 10], q % 7 * 100, 1000);
     row(q, 2, finishTypes[q % 9], q % 30 + 1, 1000);
     row(q, 2, q % 2 ? 71 : 45, q % 60 + 1, 200);
   }
@@ -92,8 +93,9 @@ struct World {
   std::shared_ptr<game::control::ControlTask> engine;
 };
 
-// range(0): 0 the level evaluators called directly, 1 the level setter with its data watches. The level
-// flips between 20 and 21, which opens or closes the quests that need 21 and publishes a new count.
+// range(0): 0 the level evaluators called directly on an unchanged level (every quest visited, nothing
+// changes), 1 the level setter with its data watches, the level flipping between 20 and 21, which opens or
+// closes the quests that need 21 and publishes a new count.
 void BM_QuestEngineLevelChange(benchmark::State& state) {
   World w;
   w.engine = game::control::ControlTask::create(w.info, w.read, [] { return 1394337907000.0; });
@@ -104,8 +106,6 @@ void BM_QuestEngineLevelChange(benchmark::State& state) {
   for (auto _ : state) {
     level = level == 20 ? 21 : 20;
     if (state.range(0) == 0) {
-      // The record as the setter leaves it, without the notice.
-      w.allInfo->find("user")->objectRef()->set("level", level);
       w.engine->open(71);
       w.engine->finish(71);
     } else {
@@ -116,6 +116,23 @@ void BM_QuestEngineLevelChange(benchmark::State& state) {
   state.counters["open"] = static_cast<double>(w.engine->m_alreadyOpenVector->size());
 }
 BENCHMARK(BM_QuestEngineLevelChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The silver setter, flipping between 300 and 301: the 50 quests with a silver condition are judged, none
+// changes (the common case: silver changes with almost every action).
+void BM_QuestEngineSilverChange(benchmark::State& state) {
+  World w;
+  w.engine = game::control::ControlTask::create(w.info, w.read, [] { return 1394337907000.0; });
+  frame::g::event().runEventBridge("create_task_list");
+  w.engine->triggerCondition();
+  auto user = w.info.user();
+  double gold = 300;
+  for (auto _ : state) {
+    gold = gold == 300 ? 301 : 300;
+    user.setGold(gold);
+  }
+  state.counters["open"] = static_cast<double>(w.engine->m_alreadyOpenVector->size());
+}
+BENCHMARK(BM_QuestEngineSilverChange)->Unit(benchmark::kMicrosecond);
 
 // The engine's creation (its condition lists and handlers) and the build of the task list and records.
 void BM_QuestEngineBuild(benchmark::State& state) {

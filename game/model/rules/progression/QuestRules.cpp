@@ -50,10 +50,18 @@ std::vector<QuestConditionModel> sectTaskConditions(const QuestConditionModel_Ar
   return out;
 }
 
+ConditionValues valuesOf(const QuestConditionModel& c) {
+  return {c.task_id(), c.condition_type(), c.condition_value_min(), c.condition_value_max()};
+}
+
 bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, double nowMs) {
-  const int64_t min = c.condition_value_min(), max = c.condition_value_max();
+  return conditionHolds(valuesOf(c), role, p, nowMs);
+}
+
+bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFacts& p, double nowMs) {
+  const int64_t min = c.min, max = c.max;
   const bool open = role == ConditionRole::Open;
-  switch (c.condition_type()) {
+  switch (c.type) {
     case 1: {
       const int64_t level = p.firstCardLevel ? p.firstCardLevel(static_cast<int32_t>(min)) : -1;
       return level >= 0 && level >= max;
@@ -95,10 +103,9 @@ bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const Play
     case 72: return p.stageRating && p.stageRating(static_cast<int32_t>(min)) > 0;
     case 73: return p.questState && p.questState(static_cast<int32_t>(min)) == 3;
     case 74:
-      return !open && p.monthCardDays > 0 && !(p.questState && p.questState(c.task_id()) == 3);
+      return !open && p.monthCardDays > 0 && !(p.questState && p.questState(c.taskId) == 3);
     default:
-      return !open && isReportedAction(c.condition_type()) && p.reportedMet &&
-             p.reportedMet(c.task_id(), c.condition_type());
+      return !open && isReportedAction(c.type) && p.reportedMet && p.reportedMet(c.taskId, c.type);
   }
 }
 

@@ -135,9 +135,16 @@ std::vector<QuestConditionModel> openConditions(const QuestConditionModel_ArrayL
 std::vector<QuestConditionModel> completionConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 std::vector<QuestConditionModel> sectTaskConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 
+// A condition row's columns, read once.
+struct ConditionValues {
+  int32_t taskId = 0, type = 0;
+  int64_t min = 0, max = 0;
+};
+ConditionValues valuesOf(const QuestConditionModel& c);
 // Whether the condition holds in that role; `nowMs` (device time, milliseconds since 1970) is for the time
 // window (code 31, a start hour YYYYMMDDHH in local time and max hours after it, the start itself excluded).
 bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, double nowMs);
+bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFacts& p, double nowMs);
 // All conditions hold (an empty list holds).
 bool allHold(const std::vector<QuestConditionModel>& conditions, ConditionRole role, const PlayerFacts& p,
              double nowMs);
