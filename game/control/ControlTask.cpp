@@ -297,7 +297,8 @@ void ControlTask::judgeFinish(int32_t taskId, bool met) {
 
 PlayerFacts ControlTask::factsFor(int32_t type) const {
   PlayerFacts p;
-  auto user = info_.user();
+  // Read through an unbound view of the record the root holds now: reads need no path look-up.
+  const model::UserModel user(info_.get("user").objectRef(), info_.bridgeName(), "");
   switch (type) {
     case 1:
       p.firstCardLevel = [&cards = cards_.over(info_.get("roleCard").arrayRef())](int32_t plan) -> int64_t {

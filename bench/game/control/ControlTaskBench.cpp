@@ -25,7 +25,7 @@ namespace {
 constexpr int kQuests = 500;
 
 // Two open and two finish rows per quest, over the types the game uses most.
-std::shared_ptr<model::ReadModel> tables() {
+std::shared_ptr<model::ReadModel> tables(int openScale) {
   auto info = rt::Array::create();
   auto conditions = rt::Array::create();
   auto row = [&](int task, int action, int type, int min, int max) {
@@ -38,7 +38,7 @@ std::shared_ptr<model::ReadModel> tables() {
   for (int q = 1; q <= kQuests; ++q) {
     info->push(rt::Value(rt::Object::create({{"task_id", q}, {"play_id", 0}, {"loop_type", q % 4 == 0 ? 1 : 0}})));
     row(q, 1, 71, q % 40 + 1, 200);
-    row(q, 1, openTypes[q % 10], q % 7 * 100, 1000);
+    row(q, 1, openTypes[q % 10], q % 7 * openScale, 1000);
     row(q, 2, finishTypes[q % 9], q % 30 + 1, 1000);
     row(q, 2, q % 2 ? 71 : 45, q % 60 + 1, 200);
   }
@@ -49,7 +49,10 @@ std::shared_ptr<model::ReadModel> tables() {
 }
 
 struct World {
-  World() : loop(std::make_shared<rt::ManualClock>()), services(loop, [] { return std::make_unique<rt::NullAudioDevice>(44100); }) {
+  explicit World(int openScale = 100)
+      : read(tables(openScale)),
+        loop(std::make_shared<rt::ManualClock>()),
+        services(loop, [] { return std::make_unique<rt::NullAudioDevice>(44100); }) {
     frame::g::resetForTesting();
     frame::g::attach(&services);
     frame::g::log().isTrace = false;
@@ -85,19 +88,20 @@ struct World {
     frame::g::attach(nullptr);
   }
 
+  std::shared_ptr<model::ReadModel> read;
   rt::FrameLoop loop;
   rt::Services services;
   std::shared_ptr<rt::Object> allInfo = rt::Object::create();
   model::InfoModel info{allInfo, "allInfo", ""};
-  std::shared_ptr<model::ReadModel> read = tables();
   std::shared_ptr<game::control::ControlTask> engine;
 };
 
 // range(0): 0 the level evaluators called directly on an unchanged level (every quest visited, nothing
 // changes), 1 the level setter with its data watches, the level flipping between 20 and 21, which opens or
-// closes the quests that need 21 and publishes a new count.
+// closes the quests that need 21 and publishes a new count. range(1): the scale of the second open
+// condition's minimum: 1 leaves about a quarter of the quests open, 100 about a tenth.
 void BM_QuestEngineLevelChange(benchmark::State& state) {
-  World w;
+  World w(static_cast<int>(state.range(1)));
   w.engine = game::control::ControlTask::create(w.info, w.read, [] { return 1394337907000.0; });
   frame::g::event().runEventBridge("create_task_list");
   w.engine->triggerCondition();
@@ -115,7 +119,7 @@ void BM_QuestEngineLevelChange(benchmark::State& state) {
   state.counters["finishable"] = static_cast<double>(w.engine->m_finishVector->size());
   state.counters["open"] = static_cast<double>(w.engine->m_alreadyOpenVector->size());
 }
-BENCHMARK(BM_QuestEngineLevelChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuestEngineLevelChange)->Args({0, 100})->Args({1, 100})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 // The silver setter, flipping between 300 and 301: the 50 quests with a silver condition are judged, none
 // changes (the common case: silver changes with almost every action).
