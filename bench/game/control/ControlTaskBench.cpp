@@ -119,7 +119,12 @@ void BM_QuestEngineLevelChange(benchmark::State& state) {
   state.counters["finishable"] = static_cast<double>(w.engine->m_finishVector->size());
   state.counters["open"] = static_cast<double>(w.engine->m_alreadyOpenVector->size());
 }
-BENCHMARK(BM_QuestEngineLevelChange)->Args({0, 100})->Args({1, 100})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuestEngineLevelChange)
+    ->Args({0, 100})
+    ->Args({1, 100})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // The silver setter, flipping between 300 and 301: the 50 quests with a silver condition are judged, none
 // changes (the common case: silver changes with almost every action).
