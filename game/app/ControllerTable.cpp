@@ -14,6 +14,7 @@
 #include "game/app/HttpLogManage.h"
 #include "game/app/MainFrame.h"
 #include "game/app/PushNoticeManage.h"
+#include "game/app/TaskController.h"
 
 namespace app {
 namespace {
@@ -44,7 +45,7 @@ std::vector<ControllerSlot> builtIn() {
       {"controlTips", "ControlTips", StartStage::L, makeControlTips},
       {"copyCount", "ControlCopy", StartStage::L, nullptr},
       {"roleCardCount", "RoleCardCount", StartStage::L, nullptr},
-      {"controlTask", "ControlTask", StartStage::L, nullptr},
+      {"controlTask", "ControlTask", StartStage::L, makeControlTask},
       {"controlQuality", "ControlQuality", StartStage::L,
        [](MainFrame& m, ControllerStart&) -> std::shared_ptr<Controller> {
          return ControlQuality::create(m.displayStage());

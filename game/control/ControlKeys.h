@@ -51,4 +51,18 @@ inline constexpr const char* kVersionFailTitle = "0044";
 inline constexpr const char* kVersionFailContent = "0045";
 inline constexpr const char* kServerErrorWindow = "Server Error";
 
+// Quest engine: the bridges it registers (the data-change keys are run by the modules that change the data,
+// "index_repeat_run" by the home screen) and its log line.
+inline constexpr const char* kQuestGoodsChanged = "数据.背包材料数量变化";
+inline constexpr const char* kQuestStageChanged = "数据.关卡信息变化";
+inline constexpr const char* kQuestTaskChanged = "数据.任务信息变化";
+inline constexpr const char* kQuestBoughtTotalChanged = "数据.充值总元宝变化";
+inline constexpr const char* kQuestMonthCardBought = "数据.月卡充值成功";
+inline constexpr const char* kQuestRepeatRun = "index_repeat_run";
+inline constexpr const char* kQuestCreateTaskList = "create_task_list";
+inline constexpr const char* kQuestHandFinish = "hand_finish_task";
+inline constexpr const char* kQuestSectHandFinish = "sect_hand_finish_task";
+inline constexpr const char* kQuestAllianceHandFinish = "alliance_hand_finish_task";
+inline constexpr const char* kQuestProgressLog = "已经从服务器获得任务进度, 进度列表长度为:";
+
 }  // namespace game::control::keys

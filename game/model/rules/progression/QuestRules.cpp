@@ -1,6 +1,7 @@
 #include "game/model/rules/progression/QuestRules.h"
 
 #include <climits>
+#include <ctime>
 
 namespace model::progression {
 namespace {
@@ -20,35 +21,58 @@ std::time_t startHour(int64_t v) {
 
 }  // namespace
 
+bool openRow(const QuestConditionModel& c) {
+  return c.getObject() && c.getObject()->has("sign") && c.sign() == 0 && c.action_type() == 1;
+}
+
+bool completionRow(const QuestConditionModel& c) { return c.action_type() == 2 && c.sign() != 2; }
+
+bool sectRow(const QuestConditionModel& c) { return c.action_type() == 2 && c.sign() == 2; }
+
 std::vector<QuestConditionModel> openConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
   std::vector<QuestConditionModel> out;
   for (auto& c : table.getList("task_id", taskId))
-    if (c.getObject() && c.getObject()->has("sign") && c.sign() == 0 && c.action_type() == 1) out.push_back(c);
+    if (openRow(c)) out.push_back(c);
   return out;
 }
 
 std::vector<QuestConditionModel> completionConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
   std::vector<QuestConditionModel> out;
   for (auto& c : table.getList("task_id", taskId))
-    if (c.action_type() == 2 && c.sign() != 2) out.push_back(c);
+    if (completionRow(c)) out.push_back(c);
   return out;
 }
 
 std::vector<QuestConditionModel> sectTaskConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
   std::vector<QuestConditionModel> out;
   for (auto& c : table.getList("task_id", taskId))
-    if (c.action_type() == 2 && c.sign() == 2) out.push_back(c);
+    if (sectRow(c)) out.push_back(c);
   return out;
 }
 
-bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, std::time_t now) {
-  const int64_t min = c.condition_value_min(), max = c.condition_value_max();
+ConditionValues valuesOf(const QuestConditionModel& c) {
+  return {c.task_id(), c.condition_type(), c.condition_value_min(), c.condition_value_max()};
+}
+
+bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, double nowMs) {
+  return conditionHolds(valuesOf(c), role, p, nowMs);
+}
+
+bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFacts& p, double nowMs) {
+  const int64_t min = c.min, max = c.max;
   const bool open = role == ConditionRole::Open;
-  switch (c.condition_type()) {
-    case 1: return p.firstCardLevel && p.firstCardLevel(static_cast<int32_t>(min)) >= max && p.firstCardLevel(static_cast<int32_t>(min)) >= 0;
+  switch (c.type) {
+    case 1: {
+      const int64_t level = p.firstCardLevel ? p.firstCardLevel(static_cast<int32_t>(min)) : -1;
+      return level >= 0 && level >= max;
+    }
     case 2: return p.firstStackCount && p.firstStackCount(static_cast<int32_t>(min)) >= 0;
     case 3:
-    case 7: return p.firstStackCount && p.firstStackCount(static_cast<int32_t>(min)) >= max;
+    case 7: {
+      // A missing stack never meets a count, also one stored negative.
+      const int64_t count = p.firstStackCount ? p.firstStackCount(static_cast<int32_t>(min)) : -1;
+      return count >= 0 && count >= max;
+    }
     case 4: return open && p.silver >= min;
     case 10: return p.premium >= min;
     case 11: return open && p.prestige >= min;
@@ -61,15 +85,16 @@ bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const Play
       if (!open) return false;
       std::time_t start = startHour(min);
       if (start == static_cast<std::time_t>(-1)) return false;
-      int64_t since = static_cast<int64_t>(now) - static_cast<int64_t>(start);
-      return since > 0 && since <= max * 3600;
+      const double hours = (nowMs - static_cast<double>(start) * 1000.0) / 3'600'000.0;
+      return hours > 0 && hours <= static_cast<double>(max);
     }
-    case 61: return p.boughtPremium >= min;
+    case 61: return p.boughtPremium >= static_cast<double>(min);
     case 62: return p.loginDays >= min;
     case 63: return p.loginStreak >= min;
     case 64: return p.friends >= min;
     case 67: {
-      if (!p.stageRating) return false;
+      // An empty run (min above max) is never met.
+      if (!p.stageRating || min > max) return false;
       for (int64_t s = min; s <= max; ++s)
         if (p.stageRating(static_cast<int32_t>(s)) < 3) return false;
       return true;
@@ -78,17 +103,16 @@ bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const Play
     case 72: return p.stageRating && p.stageRating(static_cast<int32_t>(min)) > 0;
     case 73: return p.questState && p.questState(static_cast<int32_t>(min)) == 3;
     case 74:
-      return !open && p.monthCardDays > 0 && !(p.questState && p.questState(c.task_id()) == 3);
+      return !open && p.monthCardDays > 0 && !(p.questState && p.questState(c.taskId) == 3);
     default:
-      return !open && isReportedAction(c.condition_type()) && p.reportedMet &&
-             p.reportedMet(c.task_id(), c.condition_type());
+      return !open && isReportedAction(c.type) && p.reportedMet && p.reportedMet(c.taskId, c.type);
   }
 }
 
 bool allHold(const std::vector<QuestConditionModel>& conditions, ConditionRole role, const PlayerFacts& p,
-             std::time_t now) {
+             double nowMs) {
   for (const auto& c : conditions)
-    if (!conditionHolds(c, role, p, now)) return false;
+    if (!conditionHolds(c, role, p, nowMs)) return false;
   return true;
 }
 
@@ -115,15 +139,10 @@ std::vector<int32_t> ReportMarks::report(const std::vector<QuestConditionModel>&
 
 bool ReportMarks::reportSect(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t code,
                              int32_t stageId) {
-  if (code == 56) {
-    if (!stageReportCounts(table, taskId, stageId)) return false;
-  } else if (code == 44 || code == 47) {
-    bool named = false;
-    for (const auto& c : sectTaskConditions(table, taskId)) named = named || c.condition_type() == code;
-    if (!named) return false;
-  } else {
-    return false;
-  }
+  if (code != 44 && code != 47 && code != 56) return false;
+  bool named = false;
+  for (const auto& c : sectTaskConditions(table, taskId)) named = named || c.condition_type() == code;
+  if (!named || (code == 56 && !stageReportCounts(table, taskId, stageId))) return false;
   marks_.insert({taskId, code});
   return true;
 }
@@ -145,7 +164,7 @@ std::optional<int32_t> monthCardQuest(const QuestConditionModel_ArrayLib& table)
 
 bool stageReportCounts(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t stageId) {
   auto first = table.getItem("task_id", rt::Value(taskId));
-  return first && first->condition_type() == 56 && first->condition_value_min() == stageId;
+  return first && first->condition_value_min() == stageId;
 }
 
 bool completableOnOpen(int32_t taskId) {

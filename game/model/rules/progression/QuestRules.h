@@ -4,7 +4,6 @@
 // marked them; the month-card quest (74) holds while month-card days remain.
 
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <set>
@@ -21,7 +20,8 @@ enum class ConditionRole { Open, Completion };
 // What the evaluation needs of the player; a missing callback answers no.
 struct PlayerFacts {
   int64_t silver = 0, premium = 0, prestige = 0, honour = 0, friendship = 0, power = 0, energy = 0, exp = 0;
-  int64_t level = 0, boughtPremium = 0, loginDays = 0, loginStreak = 0, friends = 0;
+  int64_t level = 0, loginDays = 0, loginStreak = 0, friends = 0;
+  double boughtPremium = 0;  // compared as a real number
   std::function<int64_t(int32_t planId)> firstCardLevel;   // -1 when no such card
   std::function<int64_t(int32_t planId)> firstStackCount;  // -1 when no such stack
   std::function<int64_t(int32_t stageId)> stageRating;     // 0 when not cleared
@@ -55,7 +55,8 @@ class ReportMarks {
 
 // The month-card quest: the task of the first row, in table order, with code 74.
 std::optional<int32_t> monthCardQuest(const QuestConditionModel_ArrayLib& table);
-// Whether a stage-cleared report (56) counts for a sect or guild task: its first row is code 56 for that stage.
+// Whether a stage-cleared report (56) counts for a sect or guild task: the task's first row, of whatever
+// code, names that stage. Callers check first that the task has a code-56 condition.
 bool stageReportCounts(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t stageId);
 // Quests counted completable as soon as they open.
 bool completableOnOpen(int32_t taskId);
@@ -126,15 +127,27 @@ ConditionText conditionText(const QuestConditionModel_ArrayLib& table, int32_t t
                             const PlayerFacts& p);
 
 // Open conditions need a stored `sign` of 0: a row lacking the column reads 0 but is never an open condition.
+bool openRow(const QuestConditionModel& c);
+// Completion conditions of ordinary quests (`action_type` 2, `sign` not 2) and of sect and guild tasks (2, 2).
+bool completionRow(const QuestConditionModel& c);
+bool sectRow(const QuestConditionModel& c);
 std::vector<QuestConditionModel> openConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 std::vector<QuestConditionModel> completionConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 std::vector<QuestConditionModel> sectTaskConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 
-// Whether the condition holds in that role; `now` is for the time window (code 31, local time).
-bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, std::time_t now);
+// A condition row's columns, read once.
+struct ConditionValues {
+  int32_t taskId = 0, type = 0;
+  int64_t min = 0, max = 0;
+};
+ConditionValues valuesOf(const QuestConditionModel& c);
+// Whether the condition holds in that role; `nowMs` (device time, milliseconds since 1970) is for the time
+// window (code 31, a start hour YYYYMMDDHH in local time and max hours after it, the start itself excluded).
+bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, double nowMs);
+bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFacts& p, double nowMs);
 // All conditions hold (an empty list holds).
 bool allHold(const std::vector<QuestConditionModel>& conditions, ConditionRole role, const PlayerFacts& p,
-             std::time_t now);
+             double nowMs);
 // The claim price of a paid quest: the sum of min over its completion rows with code 10.
 int64_t paidQuestPrice(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 

@@ -94,11 +94,12 @@ TEST(QuestRulesTest, ConditionsByRoleAndCode) {
   std::string saved = savedTz ? savedTz : "";
   setenv("TZ", "UTC", 1);
   tzset();
-  const std::time_t start = 1672567200;  // 2023-01-01 10:00 UTC
+  const double start = 1672567200000.0;  // 2023-01-01 10:00 UTC, in milliseconds
   auto window = progression::openConditions(read.questCondition(), 2);
   EXPECT_FALSE(progression::allHold(window, Role::Open, p, start));
-  EXPECT_TRUE(progression::allHold(window, Role::Open, p, start + 3 * 3600));
-  EXPECT_FALSE(progression::allHold(window, Role::Open, p, start + 3 * 3600 + 1));
+  EXPECT_TRUE(progression::allHold(window, Role::Open, p, start + 1));
+  EXPECT_TRUE(progression::allHold(window, Role::Open, p, start + 3 * 3'600'000.0));
+  EXPECT_FALSE(progression::allHold(window, Role::Open, p, start + 3 * 3'600'000.0 + 1));
   if (savedTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
   tzset();
 }

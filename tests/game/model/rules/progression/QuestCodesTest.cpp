@@ -67,7 +67,7 @@ TEST(QuestCodesTest, MonthCardQuestAndStageReports) {
 
   EXPECT_TRUE(progression::stageReportCounts(t, 8, 1203));
   EXPECT_FALSE(progression::stageReportCounts(t, 8, 1204));
-  EXPECT_FALSE(progression::stageReportCounts(t, 30, 0));
+  EXPECT_TRUE(progression::stageReportCounts(t, 30, 0));  // the first row's min, whatever its code
   EXPECT_FALSE(progression::stageReportCounts(t, 99, 1203));
   EXPECT_FALSE(progression::monthCardQuest(ReadModel(O::create()).questCondition()));
 
