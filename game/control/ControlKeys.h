@@ -51,4 +51,14 @@ inline constexpr const char* kVersionFailTitle = "0044";
 inline constexpr const char* kVersionFailContent = "0045";
 inline constexpr const char* kServerErrorWindow = "Server Error";
 
+// The player record, the level and campaign rules, the daily reset and clearing the player's data.
+inline constexpr const char* kPlayerRecord = "Socket.处理特定块";
+inline constexpr const char* kTopUpTotalChanged = "数据.充值总元宝变化";
+inline constexpr const char* kCreateTaskList = "create_task_list";
+inline constexpr const char* kStopNewIcon = "stop_new_icon";
+inline constexpr const char* kNextDayTimer = "明天倒计时";
+inline constexpr const char* kArenaRewardTimer = "十点倒计时";
+inline constexpr const char* kTopUpQueryTimer = "交易.查询结果";
+inline constexpr const char* kArenaRewardVar = "wushentanrefresh";
+
 }  // namespace game::control::keys
