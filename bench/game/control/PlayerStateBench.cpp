@@ -126,6 +126,7 @@ void BM_ClearPlayerWith500CardsAnd500Items(benchmark::State& state) {
     load->clearUserInfo();
   }
 }
-BENCHMARK(BM_ClearPlayerWith500CardsAnd500Items)->Unit(benchmark::kMicrosecond);
+// The setup (1,000 rows) costs more than the clear: a fixed count keeps the run short.
+BENCHMARK(BM_ClearPlayerWith500CardsAnd500Items)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
