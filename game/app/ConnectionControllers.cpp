@@ -3,6 +3,7 @@
 #include "frame/g.h"
 #include "game/app/ASLanguage.h"
 #include "game/app/AllData.h"
+#include "game/app/HeldController.h"
 #include "game/app/MainFrame.h"
 #include "game/app/StartupControllers.h"
 #include "game/control/ControlClientVersion.h"
@@ -13,17 +14,6 @@
 
 namespace app {
 namespace {
-
-// A controller of the connection layer, kept alive by the start-up's table.
-template <typename T>
-class Held : public Controller {
- public:
-  explicit Held(std::shared_ptr<T> held) : held_(std::move(held)) {}
-  const std::shared_ptr<T>& held() const { return held_; }
-
- private:
-  std::shared_ptr<T> held_;
-};
 
 class HeldVersionCheck : public ClientVersionCheck {
  public:

@@ -15,6 +15,7 @@
 #include "game/app/MainFrame.h"
 #include "game/app/PushNoticeManage.h"
 #include "game/app/TaskController.h"
+#include "game/app/PlayerStateControllers.h"
 
 namespace app {
 namespace {
@@ -43,7 +44,7 @@ std::vector<ControllerSlot> builtIn() {
          return ControlSound::create(m.loop(), [&m] { m.sysSave(); });
        }},
       {"controlTips", "ControlTips", StartStage::L, makeControlTips},
-      {"copyCount", "ControlCopy", StartStage::L, nullptr},
+      {"copyCount", "ControlCopy", StartStage::L, makeControlCopy},
       {"roleCardCount", "RoleCardCount", StartStage::L, nullptr},
       {"controlTask", "ControlTask", StartStage::L, makeControlTask},
       {"controlQuality", "ControlQuality", StartStage::L,
@@ -52,16 +53,16 @@ std::vector<ControllerSlot> builtIn() {
        }},
       {"controlLanguage", "ControlLanguage", StartStage::L,
        [](MainFrame&, ControllerStart&) -> std::shared_ptr<Controller> { return ControlLanguage::create(); }},
-      {"controlSocketStru", "ControlSocketStru", StartStage::L, nullptr},
+      {"controlSocketStru", "ControlSocketStru", StartStage::L, makeControlSocketStru},
       {"controlRound", "ControlRound", StartStage::L, nullptr},
       {"controlPK", "ControlPK", StartStage::L, nullptr},
       {"controlBangZhan", "ControlBangZhan", StartStage::L, nullptr},
       {"controlWorldBoss", "ControlWorldBoss", StartStage::L, nullptr},
-      {"controlUserInfo", "ControlUserInfo", StartStage::L, nullptr},
+      {"controlUserInfo", "ControlUserInfo", StartStage::L, makeControlUserInfo},
       {"controlBuyAlert", "ControlBuyAlert", StartStage::L, nullptr},
       {"controlRepeatTimer", "ControlRepeatTimer", StartStage::L, nullptr},
       {"controlRectUtils", "ControlRectUtils", StartStage::L, nullptr},
-      {"controlUserLoad", "ControlUserLoad", StartStage::L, nullptr},
+      {"controlUserLoad", "ControlUserLoad", StartStage::L, makeControlUserLoad},
       {"webView", "WebView", StartStage::L, makeWebView},
       // Made only when its client variable allows (MainFrame decides).
       {"pushNoticeManage", "PushNoticeManage", StartStage::L,

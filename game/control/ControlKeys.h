@@ -56,13 +56,20 @@ inline constexpr const char* kServerErrorWindow = "Server Error";
 inline constexpr const char* kQuestGoodsChanged = "数据.背包材料数量变化";
 inline constexpr const char* kQuestStageChanged = "数据.关卡信息变化";
 inline constexpr const char* kQuestTaskChanged = "数据.任务信息变化";
-inline constexpr const char* kQuestBoughtTotalChanged = "数据.充值总元宝变化";
 inline constexpr const char* kQuestMonthCardBought = "数据.月卡充值成功";
 inline constexpr const char* kQuestRepeatRun = "index_repeat_run";
-inline constexpr const char* kQuestCreateTaskList = "create_task_list";
 inline constexpr const char* kQuestHandFinish = "hand_finish_task";
 inline constexpr const char* kQuestSectHandFinish = "sect_hand_finish_task";
 inline constexpr const char* kQuestAllianceHandFinish = "alliance_hand_finish_task";
 inline constexpr const char* kQuestProgressLog = "已经从服务器获得任务进度, 进度列表长度为:";
+// The player record, the level and campaign rules, the daily reset and clearing the player's data.
+inline constexpr const char* kPlayerRecord = "Socket.处理特定块";
+inline constexpr const char* kTopUpTotalChanged = "数据.充值总元宝变化";
+inline constexpr const char* kCreateTaskList = "create_task_list";
+inline constexpr const char* kStopNewIcon = "stop_new_icon";
+inline constexpr const char* kNextDayTimer = "明天倒计时";
+inline constexpr const char* kArenaRewardTimer = "十点倒计时";
+inline constexpr const char* kTopUpQueryTimer = "交易.查询结果";
+inline constexpr const char* kArenaRewardVar = "wushentanrefresh";
 
 }  // namespace game::control::keys

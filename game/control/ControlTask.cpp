@@ -157,7 +157,7 @@ void ControlTask::registerHandlers() {
   watch("user.energy", {evaluators({{O, 16}})});
   watch("user.exp", {evaluators({{O, 17}})});
   bridge(keys::kQuestRepeatRun, bridgeOf(evaluators({{O, 31}})));
-  bridge(keys::kQuestBoughtTotalChanged, bridgeOf(evaluators({{O, 61}, {F, 61}})));
+  bridge(keys::kTopUpTotalChanged, bridgeOf(evaluators({{O, 61}, {F, 61}})));
   watch("user.wholeLoginDays", {evaluators({{O, 62}, {F, 62}})});
   watch("user.keepOnLoginDays", {evaluators({{O, 63}, {F, 63}})});
   watch("friendList", {evaluators({{O, 64}, {F, 64}})});
@@ -165,7 +165,7 @@ void ControlTask::registerHandlers() {
   bridge(keys::kQuestStageChanged, bridgeOf(evaluators({{O, 72}, {O, 67}, {F, 72}, {F, 67}})));
   bridge(keys::kQuestTaskChanged, bridgeOf(evaluators({{O, 73}, {F, 73}})));
   bridge(keys::kQuestMonthCardBought, bridgeOf(call(&ControlTask::finishMonthCard)));
-  bridge(keys::kQuestCreateTaskList, bridgeOf(call(&ControlTask::createTaskList)));
+  bridge(keys::kCreateTaskList, bridgeOf(call(&ControlTask::createTaskList)));
   bridge(keys::kQuestHandFinish, rt::makeFunction([weak](rt::Args args) {
     if (auto self = weak.lock(); self && !args.empty()) self->handFinsh(args[0].toInt32());
   }));

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/value/Bind.h"
-#include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
-#include "game/model/BoundView.h"
 #include "game/model/rules/progression/ClientVars.h"
 
 namespace model::rules {
@@ -53,18 +50,33 @@ bool applyLevelUp(UserModel& user, const ReadModel& read) {
   return true;
 }
 
-int32_t carryExperience(UserModel& user, const ReadModel& read) {
-  int32_t gained = 0;
-  while (user.exp() != 0) {
-    const auto row = levelRow(read, user.level());
-    if (!row || row->exp() <= 0 || user.exp() < row->exp()) break;
-    const bool last = !levelRow(read, user.level() + 1);
-    user.setExp(user.exp() - row->exp());
-    if (last) break;
-    user.setLevel(user.level() + 1);
-    ++gained;
+ExperienceCarry carryExperience(int32_t level, int32_t exp, const ReadModel& read) {
+  ExperienceCarry out{level, exp, std::nullopt};
+  if (exp <= 0) return out;
+  int32_t e = exp;
+  int32_t l = level;
+  std::optional<UserExpModel> last;
+  while (e > 0) {
+    last = levelRow(read, l);
+    if (!last) {
+      out.missingLevel = l;
+      break;
+    }
+    e -= last->exp();
+    ++l;
   }
-  return gained;
+  if (out.missingLevel && l == level) return out;  // no row for the level itself: nothing to carry
+  if (e != 0) {
+    --l;
+    if (last) e += last->exp();
+  } else if (!levelRow(read, l)) {
+    // The last requirement met exactly: stay at the highest level that has a row.
+    out.missingLevel = l;
+    --l;
+  }
+  out.level = l;
+  out.exp = e;
+  return out;
 }
 
 bool applyAward(UserModel& user, uint32_t kind, double amount, const ReadModel& read) {
@@ -153,35 +165,6 @@ bool recoveryTick(UserModel& user, Recovery which, const ReadModel& read) {
     user.setEnergyNextTime(next);
   }
   return recoveryNeeded(user, which);
-}
-
-LevelWatch::LevelWatch(const ReadModel& read, std::string bridge)
-    : bridge_(std::move(bridge)), root_(namedObject(bridge_)), read_(read) {
-  levelFn_ = rt::makeFunction([this] { onLevel(); });
-  expFn_ = rt::makeFunction([this] { onExp(); });
-  frame::g::event().addEventData(root_, "user.level", levelFn_);
-  frame::g::event().addEventData(root_, "user.exp", expFn_);
-}
-
-LevelWatch::~LevelWatch() {
-  frame::g::event().removeEventData(root_, "user.level", levelFn_);
-  frame::g::event().removeEventData(root_, "user.exp", expFn_);
-}
-
-UserModel LevelWatch::user() const { return UserModel(nullptr, bridge_, "user"); }
-
-void LevelWatch::onLevel() {
-  UserModel u = user();
-  applyLevelUp(u, read_);
-}
-
-void LevelWatch::onExp() {
-  UserModel u = user();
-  if (carrying_ || u.exp() == 0 || u.exp() == lastWritten_) return;
-  carrying_ = true;
-  carryExperience(u, read_);
-  lastWritten_ = u.exp();
-  carrying_ = false;
 }
 
 }  // namespace model::rules

@@ -4,9 +4,9 @@
 // tick. A value above a cap is never lowered by an award or a level-up; an increase stops at the cap.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "engine/value/Function.h"
 #include "engine/value/Value.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
@@ -21,10 +21,17 @@ int64_t addUpToCap(int64_t current, int64_t add, int64_t cap);
 bool setLevelLimits(UserModel& user, const ReadModel& read);
 // A change of level: the limits, then the row's up_energy added up to the new energy cap.
 bool applyLevelUp(UserModel& user, const ReadModel& read);
-// Carries full levels out of exp: while exp reaches the level's requirement it is taken off and the level
-// rises (at the table's last level it is taken off once). An exp of 0, a missing row or a requirement of 0
-// changes nothing. Returns the levels gained.
-int32_t carryExperience(UserModel& user, const ReadModel& read);
+
+// Experience carried into levels. While experience is left, each level's requirement is taken off and the
+// level rises; the level whose requirement was not met is kept with the experience it had within it. At
+// the top of the table the level stays at the highest level that has a row (the experience beyond it is
+// taken off once); a level without a row is never lowered. An experience of 0 or below changes nothing.
+struct ExperienceCarry {
+  int32_t level = 0;
+  int32_t exp = 0;
+  std::optional<int32_t> missingLevel;  // the level whose row was looked for and not found
+};
+ExperienceCarry carryExperience(int32_t level, int32_t exp, const ReadModel& read);
 
 // Applies an award of goods kind `kind`: 4 gold, 10 rmb, 11 prestige, 12 honor, 14 friendship, 15 power up
 // to the variable "powerMax" (240), 16 energy up to "energyMax" (40), 17 exp. False for other kinds.
@@ -47,28 +54,5 @@ enum class Recovery { Power, Energy };
 // its cap).
 bool recoveryTick(UserModel& user, Recovery which, const ReadModel& read);
 bool recoveryNeeded(const UserModel& user, Recovery which);
-
-// The level rules as data watches on "user.level" and "user.exp" of the named object: run synchronously by
-// the setters, re-entered by the level they raise, and ignoring an exp equal to the one they wrote last.
-class LevelWatch {
- public:
-  // Watches the record at "user" of the named object `bridge`; the tables outlive the watch.
-  explicit LevelWatch(const ReadModel& read, std::string bridge = "allInfo");
-  ~LevelWatch();
-  LevelWatch(const LevelWatch&) = delete;
-  LevelWatch& operator=(const LevelWatch&) = delete;
-
- private:
-  UserModel user() const;
-  void onLevel();
-  void onExp();
-
-  std::string bridge_;
-  rt::Value root_;
-  const ReadModel& read_;
-  rt::Function levelFn_, expFn_;
-  bool carrying_ = false;
-  int32_t lastWritten_ = -1;
-};
 
 }  // namespace model::rules

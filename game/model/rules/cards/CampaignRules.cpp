@@ -26,6 +26,11 @@ std::vector<int32_t> chapterGates(const CopyConnectionModel_ArrayLib& connection
   return out;
 }
 
+bool opensFromStart(const CopyConditionModel& condition) {
+  // A row lacking the column opens nothing, although it reads 0.
+  return condition.getObject()->has("condition_value_min") && condition.condition_value_min() == 0;
+}
+
 namespace {
 
 void openGate(OpenFlags& flags, int32_t chapter, int32_t gate) {
@@ -38,9 +43,7 @@ void openChapterGates(OpenFlags& flags, const CopyConnectionModel_ArrayLib& conn
                       bool mainOrElite, int32_t mainProgress) {
   for (int32_t gate : chapterGates(connections, chapter)) {
     auto condition = conditions.getItem("chapter_or_gate_id", gate);
-    // A row lacking the column opens nothing, although it reads 0.
-    const bool freeByCondition = condition && condition->getObject()->has("condition_value_min") &&
-                                 condition->condition_value_min() == 0;
+    const bool freeByCondition = condition && opensFromStart(*condition);
     if (freeByCondition || progress.count(gate)) openGate(flags, chapter, gate);
     if (mainOrElite && gate <= mainProgress) {
       if (!progress.count(gate)) progress[gate] = GateProgress{3, 0};

@@ -30,6 +30,9 @@ using Progress = std::map<int32_t, GateProgress>;
 // The gates of a chapter in copyConnection order.
 std::vector<int32_t> chapterGates(const CopyConnectionModel_ArrayLib& connections, int32_t chapterId);
 
+// A condition row that opens its gate from the start: `condition_value_min` present and 0.
+bool opensFromStart(const CopyConditionModel& condition);
+
 // The open flags after a progress reply: every chapter and gate closed, then the gates opened by a
 // condition with `condition_value_min` 0 (present in the row), by being cleared, or as main-line and elite
 // gates at or below the main-line progress; a gate opened by progress gets three stars when it has no

@@ -1,12 +1,12 @@
 // The player record's rules: awards and level-ups that stop at caps without lowering values above them,
-// experience carried into levels through the data watches, VIP, and the recovery countdowns on the
+// experience carried into levels, VIP, and the recovery countdowns on the
 // manual clock.
 
 #include "game/model/rules/PlayerRecord.h"
 
-#include "engine/value/Bind.h"
+#include <optional>
+
 #include "game/model/rules/FromServer.h"
-#include "frame/event/EventManage.h"
 #include "tests/game/model/rules/PlayerFixture.h"
 
 namespace model::rules {
@@ -74,48 +74,31 @@ TEST_F(PlayerRecordTest, LevelUpSetsLimitsAndAddsEnergyUpToTheCap) {
 }
 
 TEST_F(PlayerRecordTest, ExperienceCarriesIntoLevels) {
+  // Requirements 100, 200, 300, 400 at levels 1 to 4; level 4 is the top of the table.
   struct Case {
     int32_t level, exp, levelAfter, expAfter;
+    std::optional<int32_t> missing;
   } cases[] = {
-      {1, 100, 2, 0},   // exactly the requirement
-      {1, 99, 1, 99},
-      {1, 350, 3, 50},  // 100 then 200
-      {4, 450, 4, 50},  // the last level: taken off once, the level stays
-      {1, 0, 1, 0},
+      {1, 100, 2, 0, {}},    // exactly the requirement
+      {1, 99, 1, 99, {}},
+      {1, 350, 3, 50, {}},   // 100 then 200
+      {4, 450, 4, 50, 5},    // the top level: taken off once, the level stays
+      {4, 400, 4, 0, 5},     // exactly the top requirement: clamped at the top, not level 5
+      {9, 30, 9, 30, 9},     // a level without a row is never lowered
+      {1, 0, 1, 0, {}},
+      {2, -5, 2, -5, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.level << "/" << c.exp);
-    user.setLevel(c.level);
-    user.setExp(c.exp);
-    carryExperience(user, read());
-    EXPECT_EQ(user.level(), c.levelAfter);
-    EXPECT_EQ(user.exp(), c.expAfter);
+    const auto carry = carryExperience(c.level, c.exp, read());
+    EXPECT_EQ(carry.level, c.levelAfter);
+    EXPECT_EQ(carry.exp, c.expAfter);
+    EXPECT_EQ(carry.missingLevel, c.missing);
   }
-  levels[1]->set("exp", 0);  // a requirement of 0 never loops
-  user.setLevel(1);
-  user.setExp(5);
-  EXPECT_EQ(carryExperience(user, read()), 0);
-}
-
-TEST_F(PlayerRecordTest, WatchesCarryLevelsReentrantly) {
-  LevelWatch watch(read());
-  std::vector<int32_t> levels;
-  frame::g::event().addEventData(allInfo, "user.level",
-                                 rt::makeFunction([&] { levels.push_back(info.user().level()); }));
-  user.setEnergy(0);
-  user.setExp(320);  // 100 to level 2, 200 to level 3, 20 left
-  EXPECT_EQ(user.level(), 3);
-  EXPECT_EQ(user.exp(), 20);
-  EXPECT_EQ(user.expMax(), 300);
-  EXPECT_EQ(user.powerMax(), 23);
-  EXPECT_EQ(user.energy(), 10);  // 5 at each rise
-  EXPECT_FALSE(levels.empty());
-  EXPECT_EQ(levels.back(), 3);
-  user.setExp(20);  // unchanged: nothing runs
-  EXPECT_EQ(user.level(), 3);
-  applyAward(user, 17, 280, read());
-  EXPECT_EQ(user.level(), 4);
-  EXPECT_EQ(user.exp(), 0);
+  levels[1]->set("exp", 0);  // a requirement of 0 is passed through
+  const auto carry = carryExperience(1, 5, read());
+  EXPECT_EQ(carry.level, 2);
+  EXPECT_EQ(carry.exp, 5);
 }
 
 TEST_F(PlayerRecordTest, VipOnlyRises) {
@@ -167,7 +150,6 @@ TEST_F(PlayerRecordTest, RecoveryTickGivesAPointAtZeroAndRestartsBelowIt) {
 }
 
 TEST_F(PlayerRecordTest, DisplayCopyWritesTheServersEnergyAfterTheLevel) {
-  LevelWatch watch(read());
   for (auto [lv, money] : {std::pair{1, 10}, {2, 100}}) rows.add("vipLevel", {{"vip_lv", lv}, {"money", money}});
   game::net::Stru_PLAYER_DISPLAY_INFO d;
   d.mstrPlayerName = "Rin";

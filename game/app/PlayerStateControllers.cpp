@@ -1,0 +1,54 @@
+#include "game/app/PlayerStateControllers.h"
+
+#include "game/app/AllData.h"
+#include "game/app/HeldController.h"
+#include "game/app/MainFrame.h"
+#include "game/control/ControlCopy.h"
+#include "game/control/ControlSocketStru.h"
+#include "game/control/ControlUserInfo.h"
+#include "game/control/ControlUserLoad.h"
+
+namespace app {
+namespace {
+
+const model::ReadModel& tables() { return AllData::getInstance().read(); }
+
+// A neighbour looked up when it is needed: it may be made later than the caller, or not at all.
+template <typename T, typename Call>
+void withHeld(const MainFrame& frame, std::string_view field, const Call& call) {
+  if (auto held = frame.controllerAs<Held<T>>(field); held && held->held()) call(*held->held());
+}
+
+}  // namespace
+
+std::shared_ptr<Controller> makeControlUserInfo(MainFrame&, ControllerStart&) {
+  return std::make_shared<Held<game::control::ControlUserInfo>>(game::control::ControlUserInfo::create(tables));
+}
+
+std::shared_ptr<Controller> makeControlSocketStru(MainFrame& frame, ControllerStart&) {
+  game::control::ControlSocketStru::Hooks hooks;
+  hooks.read = tables;
+  hooks.sysSave = [&frame] { frame.sysSave(); };
+  // The refill count-downs (the handlers' UserInfoManager) sit above this layer: the layer that owns them
+  // sets powerTimeOut and energyTimeOut.
+  return std::make_shared<Held<game::control::ControlSocketStru>>(game::control::ControlSocketStru::create(std::move(hooks)));
+}
+
+std::shared_ptr<Controller> makeControlCopy(MainFrame&, ControllerStart&) {
+  return std::make_shared<Held<game::control::ControlCopy>>(game::control::ControlCopy::create(tables));
+}
+
+std::shared_ptr<Controller> makeControlUserLoad(MainFrame& frame, ControllerStart&) {
+  game::control::ControlUserLoad::Hooks hooks;
+  hooks.read = tables;
+  hooks.getPlanInfo = [&frame] {
+    withHeld<game::control::ControlCopy>(frame, "copyCount", [](auto& copy) { copy.getPlanInfo(); });
+  };
+  hooks.resetLevelRules = [&frame] {
+    withHeld<game::control::ControlUserInfo>(frame, "controlUserInfo", [](auto& rules) { rules.resetOldExp(); });
+  };
+  // The quest engine's resetTask and filterNewTask join here once the quest engine lands ("controlTask").
+  return std::make_shared<Held<game::control::ControlUserLoad>>(game::control::ControlUserLoad::create(std::move(hooks)));
+}
+
+}  // namespace app
