@@ -44,7 +44,13 @@ void CreateRolePanel::moduleAddStage() {
   setY(0);
   RoleCreation::Hooks hooks;
   hooks.alert = alertHook();
-  creation_ = RoleCreation::create(rt::Value(sharedAs(this)), std::move(hooks));
+  std::weak_ptr<CreateRolePanel> self = sharedAs(this);
+  creation_ = RoleCreation::create(
+      [self] {
+        auto s = self.lock();
+        return s ? rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)) : rt::Value();
+      },
+      std::move(hooks));
   auto sys = shell::settings();
   const double width = sys.stageWidth();
   // the gradient over the visible stage, darker at both edges

@@ -6,6 +6,9 @@
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
@@ -45,11 +48,11 @@ std::string lang(std::string_view id) { return ui::language().getString(id); }
 
 }  // namespace
 
-std::shared_ptr<LoginFlow> LoginFlow::create(LoginScreens& screens, rt::Value window, Hooks hooks) {
+std::shared_ptr<LoginFlow> LoginFlow::create(LoginScreens& screens, WindowOf window, Hooks hooks) {
   return std::make_shared<LoginFlow>(screens, std::move(window), std::move(hooks));
 }
 
-LoginFlow::LoginFlow(LoginScreens& screens, rt::Value window, Hooks hooks)
+LoginFlow::LoginFlow(LoginScreens& screens, WindowOf window, Hooks hooks)
     : screens_(screens), window_(std::move(window)), hooks_(std::move(hooks)) {}
 
 LoginFlow::~LoginFlow() = default;
@@ -275,7 +278,7 @@ void LoginFlow::getRoleListOK(const game::net::SC_PACK_ACCOUNT_USER_LIST_RS& rep
   const size_t count = list.size();  // decoded by the reply's role count
   if (count == 0) {
     state_ = State::RoleCreation;
-    frame::g::event().runEventBridge(keys::kCloseWindow, window_);
+    frame::g::event().runEventBridge(keys::kCloseWindow, window_ ? window_() : rt::Value());
     frame::g::event().runEventBridge(keys::kOpenWindow, keys::kItemCreateRole);
     return;
   }
@@ -341,6 +344,12 @@ void LoginFlow::copyOK() {
 
 void LoginFlow::handOver() {
   state_ = State::HandedOver;
+  handOverToStartup();
+}
+
+void LoginFlow::handOverToStartup() {
+  if (!frame::g::loader().asset().asset().getAssetItem(std::string(keys::kItemHome)))
+    logLine(frame::LogType::_UserAction, keys::kLogHomeLater);
   frame::g::event().runEventBridge(keys::kPlayerDataReady);
 }
 

@@ -96,9 +96,11 @@ class LoginFlow : public rt::NativeObject {
     std::function<void(std::function<void()> success, std::function<void()> failure)> guildInfo;
   };
 
-  // `window` is what "场景.关闭弹窗" closes when the account has no role.
-  static std::shared_ptr<LoginFlow> create(LoginScreens& screens, rt::Value window, Hooks hooks = {});
-  LoginFlow(LoginScreens& screens, rt::Value window, Hooks hooks);
+  // `window` gives what "场景.关闭弹窗" closes when the account has no role (the window owns the flow, so
+  // the flow does not hold it).
+  using WindowOf = std::function<rt::Value()>;
+  static std::shared_ptr<LoginFlow> create(LoginScreens& screens, WindowOf window, Hooks hooks = {});
+  LoginFlow(LoginScreens& screens, WindowOf window, Hooks hooks);
   ~LoginFlow() override;
 
   // Once: sorts the login keys, registers "帐号.登录成功".
@@ -109,6 +111,9 @@ class LoginFlow : public rt::NativeObject {
   void leave();
   // Drops every bridge.
   void destroy();
+  // Runs "场景.角色数据获取完毕", on which the start-up opens the home module; while the program has no home
+  // module the road ends on the main stage, which is logged.
+  static void handOverToStartup();
 
   // Operations the panels call.
   void onGetFenQu();
@@ -157,7 +162,7 @@ class LoginFlow : public rt::NativeObject {
   std::function<void()> guarded(void (LoginFlow::*step)());
 
   LoginScreens& screens_;
-  rt::Value window_;
+  WindowOf window_;
   Hooks hooks_;
   State state_ = State::Idle;
   LoginKeys keys_;

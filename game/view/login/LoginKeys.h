@@ -12,6 +12,7 @@ namespace view::login::keys {
 // Items.
 inline constexpr std::string_view kItemLogin = "view_loginview";
 inline constexpr std::string_view kItemCreateRole = "view_creatrole";
+inline constexpr std::string_view kItemHome = "view_index";
 
 // Named objects.
 inline constexpr std::string_view kMainFrame = "mainFrame";

@@ -47,7 +47,12 @@ LoginView::~LoginView() {
 void LoginView::moduleInit() {
   LoginFlow::Hooks hooks;
   hooks.alert = testHooks().alert;
-  flow_ = LoginFlow::create(*this, rt::Value(sharedAs(this)), std::move(hooks));
+  std::weak_ptr<LoginView> weak = sharedAs(this);
+  auto window = [weak] {
+    auto s = weak.lock();
+    return s ? rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)) : rt::Value();
+  };
+  flow_ = LoginFlow::create(*this, window, std::move(hooks));
   flow_->init();
   buildDecorations();
 }

@@ -20,13 +20,26 @@
 
 namespace view::login {
 
+namespace {
+std::function<void(const std::string&)>& opener() {
+  static std::function<void(const std::string&)> f;
+  return f;
+}
+}  // namespace
+
 NoticeSheet::~NoticeSheet() = default;
+
+void NoticeSheet::setOpenerForTesting(std::function<void(const std::string&)> f) { opener() = std::move(f); }
 
 bool NoticeSheet::openAddress(const std::string& url) {
   if (!rt::WebView::isWebAddress(url)) {
     frame::g::log().pushLog(frame::LogSource::ofClass("NoticeSheet"), frame::LogType::_Warning,
                             std::string(keys::kLogNotWebAddress) + url);
     return false;
+  }
+  if (opener()) {
+    opener()(url);
+    return true;
   }
   const rt::Status started = rt::WebView::openInSystemBrowser(frame::g::loop(), url);
   return started.ok();

@@ -18,6 +18,7 @@
 #include "game/net/card.h"
 #include "game/net/login.h"
 #include "game/net/combat.h"
+#include "game/view/login/LoginFlow.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginRules.h"
 #include "lib/data/CustomByteArray.h"
@@ -48,11 +49,11 @@ bool readWhole(Reply& reply, lib::CustomByteArray& body) {
 
 }  // namespace
 
-std::shared_ptr<RoleCreation> RoleCreation::create(rt::Value window, Hooks hooks) {
+std::shared_ptr<RoleCreation> RoleCreation::create(WindowOf window, Hooks hooks) {
   return std::make_shared<RoleCreation>(std::move(window), std::move(hooks));
 }
 
-RoleCreation::RoleCreation(rt::Value window, Hooks hooks) : window_(std::move(window)), hooks_(std::move(hooks)) {}
+RoleCreation::RoleCreation(WindowOf window, Hooks hooks) : window_(std::move(window)), hooks_(std::move(hooks)) {}
 
 void RoleCreation::rollName(std::function<void(const std::string&)> fill) {
   auto rq = std::make_shared<CS_PACK_PLAYER_ROLL_NAME_RQ>();
@@ -145,7 +146,7 @@ void RoleCreation::onCreated(uint32_t id, lib::CustomByteArray& body) {
   }
   state_ = State::Progress;
   auto& event = frame::g::event();
-  event.runEventBridge(keys::kCloseWindow, window_);
+  event.runEventBridge(keys::kCloseWindow, window_ ? window_() : rt::Value());
   auto& player = *rs.moPlayerInfo;
   event.runEventBridge(keys::kPlayerRecord, player.getObj());
   const std::string edition = all().sys().platformType();
@@ -253,7 +254,7 @@ void RoleCreation::onProgress(uint32_t id, lib::CustomByteArray& body) {
   if (edition == keys::kEditionIosChangba || edition == keys::kEditionAndChangba) event.runEventBridge(keys::kChangbaRegistered);
   state_ = State::HandedOver;
   event.runEventBridge(keys::kHttpLog, 3);
-  event.runEventBridge(keys::kPlayerDataReady);
+  LoginFlow::handOverToStartup();
 }
 
 }  // namespace view::login

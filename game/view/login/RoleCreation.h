@@ -40,8 +40,10 @@ class RoleCreation : public rt::NativeObject {
     std::function<void(const app::PromptOptions&)> alert;
   };
 
-  static std::shared_ptr<RoleCreation> create(rt::Value window, Hooks hooks = {});
-  RoleCreation(rt::Value window, Hooks hooks);
+  // `window` gives what the creation reply closes (the window owns this, so it is not held here).
+  using WindowOf = std::function<rt::Value()>;
+  static std::shared_ptr<RoleCreation> create(WindowOf window, Hooks hooks = {});
+  RoleCreation(WindowOf window, Hooks hooks);
 
   // Asks the server for a random name; `fill` gets it when the reply succeeds.
   void rollName(std::function<void(const std::string& name)> fill);
@@ -61,7 +63,7 @@ class RoleCreation : public rt::NativeObject {
   void lockedAlert(const std::string& text, std::function<void()> action);
   void alertText(std::string_view textId);
 
-  rt::Value window_;
+  WindowOf window_;
   Hooks hooks_;
   State state_ = State::Choosing;
 };

@@ -79,7 +79,7 @@ class LoginFlowTest : public handle::testing::HandleTest {
 
   void start(LoginFlow::Hooks hooks = {}) {
     hooks.alert = [this](const app::PromptOptions& d) { alerts.push_back(d); };
-    flow = LoginFlow::create(screens, rt::Value(owner_), std::move(hooks));
+    flow = LoginFlow::create(screens, [this] { return rt::Value(owner_); }, std::move(hooks));
     flow->init();
     flow->enter();
   }

@@ -30,7 +30,7 @@ class RoleCreationTest : public handle::testing::HandleTest {
     info().setAccountID(77);
     RoleCreation::Hooks hooks;
     hooks.alert = [this](const app::PromptOptions& d) { shown.push_back(d); };
-    creation = RoleCreation::create(rt::Value(window), hooks);
+    creation = RoleCreation::create([this] { return rt::Value(window); }, hooks);
     auto& event = frame::g::event();
     event.addEventBridge(rt::Value(owner), keys::kCloseWindow, rt::makeFunction([this](rt::Args a) {
       closedWindow = a[0].asObject() == window.get();
