@@ -92,9 +92,11 @@ void EnterGameView::showButtons(const std::string& label, std::function<void()> 
                                 std::function<void()> onAccount) {
   enterGameCallBack_ = std::move(onEnter);
   btnEnterGame_->setButtonByType(kSkinRed1, label);
+  btnEnterGame_->setName(label);
   if (onAccount) {
     accountLoginCallBack_ = std::move(onAccount);
     btnAccountLogin_->setButtonByType(kSkinRed1, secondLabel);
+    btnAccountLogin_->setName(secondLabel);
     placeButton(btnEnterGame_, kLeftButtonX, kButtonsTop);
     placeButton(btnAccountLogin_, kRightButtonX, kButtonsTop);
   } else {

@@ -75,6 +75,7 @@ void EnterGameViewOther::onAccountLoginClick() {
     if (account_->userType == keys::kKeyFacebook) frame::g::event().runEventBridge(keys::kFacebookLogout);
     account_.reset();
     btnAccountLogin_->setButtonByType(kSkinRed1, std::string(keys::kBtnAccount));
+    btnAccountLogin_->setName(std::string(keys::kBtnAccount));
   }
   EnterGameView::onAccountLoginClick();
 }
