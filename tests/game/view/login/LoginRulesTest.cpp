@@ -91,7 +91,9 @@ TEST(LoginRulesTest, RegisterFormChecksInOrder) {
   for (const auto& c : cases) {
     const FormResult r = checkRegisterForm(c.account, c.password, c.confirm);
     EXPECT_EQ(r.alertId, c.alert) << c.account << "/" << c.password << "/" << c.confirm;
-    if (r.ok()) EXPECT_EQ(r.account, c.sent);
+    if (r.ok()) {
+      EXPECT_EQ(r.account, c.sent);
+    }
   }
 }
 
