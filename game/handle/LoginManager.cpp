@@ -328,28 +328,7 @@ void onCards(uint32_t id, lib::CustomByteArray& body) {
 void onCopy(uint32_t id, lib::CustomByteArray& body) {
   auto rs = accepted<SC_PACK_PLAYER_PROGRESS_DATA_RS1>(id, body, slots().copy);
   if (!rs) return;
-  const auto& neighbours = slots().neighbours;
-  if (neighbours.stageProgress) neighbours.stageProgress(*rs);
-  if (neighbours.filterTaskList) neighbours.filterTaskList(*rs);
-  auto& info = all().info();
-  const auto varsTable = all().read().clientVarsConfig();
-  const int64_t sectLimit = model::progression::ClientVars(varsTable).integer(keys::kSectCount, 20);
-  for (const auto& task : *rs->moTypeTasks) {
-    if (task->miTaskState == 1) {
-      auto sect = info.sect();
-      sect.setCur_task_id(task->miTaskID);
-      sect.setSect_task_num(task->miTaskCompleteCount);
-      if (task->miTaskCompleteCount < sectLimit && neighbours.checkSectTask) neighbours.checkSectTask(task->miTaskID);
-    } else if (task->miTaskState == 4) {
-      auto temp = info.indexTemp();
-      temp.setAlliance_task_id(static_cast<int32_t>(task->miTaskID));
-      temp.setAlliance_task_num(static_cast<int32_t>(task->miTaskCompleteCount));
-      if (neighbours.checkAllianceTask) neighbours.checkAllianceTask(task->miTaskID);
-    } else {
-      frame::g::log().pushLog(source(), frame::LogType::_ErrorLog,
-                              std::string(keys::kUnknownTaskKind) + std::to_string(task->miTaskState));
-    }
-  }
+  LoginManager::applyProgress(*rs);
   runSuccess(slots().copy, false);
 }
 
@@ -502,6 +481,31 @@ void LoginManager::getCopyList(Callback success, Callback failure) {
   slots().copy = {std::move(success), std::move(failure)};
   socketPush(std::make_shared<CS_PACK_PLAYER_PROGRESS_DATA_RQ1>(), onCopy, [] { runFailure(slots().copy, false); },
              kKeep);
+}
+
+void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) {
+  const auto& neighbours = slots().neighbours;
+  if (neighbours.stageProgress) neighbours.stageProgress(reply);
+  if (neighbours.filterTaskList) neighbours.filterTaskList(reply);
+  auto& info = all().info();
+  const auto varsTable = all().read().clientVarsConfig();
+  const int64_t sectLimit = model::progression::ClientVars(varsTable).integer(keys::kSectCount, 20);
+  for (const auto& task : *reply.moTypeTasks) {
+    if (task->miTaskState == 1) {
+      auto sect = info.sect();
+      sect.setCur_task_id(task->miTaskID);
+      sect.setSect_task_num(task->miTaskCompleteCount);
+      if (task->miTaskCompleteCount < sectLimit && neighbours.checkSectTask) neighbours.checkSectTask(task->miTaskID);
+    } else if (task->miTaskState == 4) {
+      auto temp = info.indexTemp();
+      temp.setAlliance_task_id(static_cast<int32_t>(task->miTaskID));
+      temp.setAlliance_task_num(static_cast<int32_t>(task->miTaskCompleteCount));
+      if (neighbours.checkAllianceTask) neighbours.checkAllianceTask(task->miTaskID);
+    } else {
+      frame::g::log().pushLog(source(), frame::LogType::_ErrorLog,
+                              std::string(keys::kUnknownTaskKind) + std::to_string(task->miTaskState));
+    }
+  }
 }
 
 void LoginManager::sendDelRole(uint32_t userId, Callback success, Callback failure) {

@@ -29,6 +29,8 @@
 #include "game/view/components/TabBtnComponent.h"
 #include "game/view/components/TipNumber.h"
 #include "game/view/components/TipsSprite.h"
+#include "game/view/login/CreateRolePanel.h"
+#include "game/view/login/LoginView.h"
 #include "game/view/mainstage/VXStage.h"
 
 namespace view {
@@ -65,6 +67,8 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<components::TabBtnComponent>();
   registry.add<components::TipNumber>();
   registry.add<components::TipsSprite>();
+  registry.add<login::LoginView>();
+  registry.add<login::CreateRolePanel>();
 }
 
 }  // namespace view

@@ -360,6 +360,12 @@ std::vector<Bytes> dataPackUpdate() {
   return out;
 }
 
+// Notice replies as the notice server sends them: entries with and without titles, dates and line breaks.
+std::vector<Bytes> noticeEntries() {
+  return {bytesOf(R"([{"title1":"A","content1":"one\ntwo<br>three","createTime":"2024-01-01"},{"content1":"x"}])"),
+          bytesOf("[]"), bytesOf(R"({"title1":"not a list"})")};
+}
+
 }  // namespace
 
 std::vector<Bytes> seedsFor(std::string_view target) {
@@ -387,6 +393,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"LoginReplies", loginReplies},
       {"DevServer", devServer},
       {"DataPackUpdate", dataPackUpdate},
+      {"NoticeEntries", noticeEntries},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();

@@ -1,0 +1,179 @@
+#include "game/view/login/CreateRolePanel.h"
+
+#include <cmath>
+
+#include "engine/display/Graphics.h"
+#include "engine/display/Matrix.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/model/system_root.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginParts.h"
+
+namespace view::login {
+
+namespace {
+std::function<void(const app::PromptOptions&)>& alertHook() {
+  static std::function<void(const app::PromptOptions&)> hook;
+  return hook;
+}
+}  // namespace
+
+void CreateRolePanel::setAlertForTesting(std::function<void(const app::PromptOptions&)> alert) {
+  alertHook() = std::move(alert);
+}
+
+std::shared_ptr<CreateRolePanel> CreateRolePanel::create() {
+  return std::shared_ptr<CreateRolePanel>(new CreateRolePanel());
+}
+
+CreateRolePanel::CreateRolePanel() { showTop = showEnd = showCenter = false; }
+
+std::string CreateRolePanel::voiceOf(int role) { return "role_voice_" + std::to_string(role + 1); }
+
+double CreateRolePanel::selectorX(int role) const { return kSelectorLeft + kSelectorStep * role; }
+
+void CreateRolePanel::moduleAddStage() {
+  selection_ = 0;
+  showTop = showEnd = showCenter = false;
+  setX(0);
+  setY(0);
+  RoleCreation::Hooks hooks;
+  hooks.alert = alertHook();
+  std::weak_ptr<CreateRolePanel> self = sharedAs(this);
+  creation_ = RoleCreation::create(
+      [self] {
+        auto s = self.lock();
+        return s ? rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)) : rt::Value();
+      },
+      std::move(hooks));
+  auto sys = shell::settings();
+  const double width = sys.stageWidth();
+  // the gradient over the visible stage, darker at both edges
+  gradient_ = rt::Sprite::create();
+  gradient_->setName("gradient");
+  {
+    const double x0 = sys.stageStartX(), y0 = sys.stageStartY();
+    const double w = sys.stageEndX() - x0, h = sys.stageEndY() - y0;
+    rt::Matrix m;
+    m.createGradientBox(w, h, 0, x0, y0);
+    auto& g = gradient_->graphics();
+    g.beginGradientFill(rt::GradientType::Linear, {0x050308, 0x2A1E32, 0x050308}, {1, 1, 1}, {0, 127, 255}, m);
+    g.drawRect(x0, y0, w, h);
+    g.endFill();
+  }
+  addChild(gradient_);
+  background_ = addPicture(*this, keys::kPicCreateBg);
+  if (background_) {
+    background_->setSmoothing(sys.stageScale() != 1);
+    background_->setX(std::floor((width - background_->width()) / 2));
+  }
+  std::weak_ptr<CreateRolePanel> weak = sharedAs(this);
+  returnBtn_ = addButton(*this, kSkinReturn, "", 49, 35, [weak] {
+    if (auto s = weak.lock()) s->doretun();
+  });
+  portrait_ = RolePicBig::create();
+  portrait_->setX(kPortraitX);
+  portrait_->setY(kPortraitY);
+  portrait_->setPic(0);
+  addChild(portrait_);
+  corner_ = addPicture(*this, keys::kPicCreateCorner);
+  if (corner_) corner_->setX(width - corner_->width());
+  marker_ = addPicture(*this, keys::kPicCreateMarker);
+  row_ = addPicture(*this, keys::kPicCreateRow);
+  if (row_) {
+    row_->setX(std::floor((width - row_->width()) / 2));
+    row_->setY(kSelectorY - row_->height() / 2);
+  }
+  for (int i = 0; i < 4; ++i) {
+    auto s = DisplaySeleteBt::create();
+    s->setName("role" + std::to_string(i + 1));
+    s->setButton(i);
+    s->setX(selectorX(i));
+    s->setY(kSelectorY);
+    s->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak, i] {
+                          if (auto p = weak.lock()) p->mouseDo(i);
+                        }));
+    addChild(s);
+    selectors_[static_cast<size_t>(i)] = s;
+  }
+  if (marker_) {
+    marker_->setX(selectorX(0) - marker_->width() / 2);
+    marker_->setY(kSelectorY - marker_->height() / 2);
+  }
+  highlight_ = ButtonEffectSprite::create();
+  highlight_->setX(selectorX(0));
+  highlight_->setY(kSelectorY);
+  addChild(highlight_);
+  name_ = NickNameText::create(creation_);
+  name_->setY(kNameY);
+  addChild(name_);
+  createBtn_ = addButton(*this, kSkinYellowCloud2, std::string(keys::kBtnEnter), width / 2, kCreateY, [weak] {
+    if (auto s = weak.lock()) s->createClick();
+  });
+  shell::playSound(voiceOf(0), keys::kSoundTeamEffects);
+}
+
+void CreateRolePanel::mouseDo(int role) {
+  shell::stopUrlSound();
+  shell::playSound(voiceOf(role), keys::kSoundTeamEffects);
+  portrait_->setPic(role);
+  selection_ = role;
+  auto& tw = shell::tweens();
+  tw.killTweensOf(highlight_, rt::KillMode::Stop);
+  rt::TweenVars vars;
+  vars.set("x", selectorX(role)).set("y", kSelectorY);
+  tw.to(highlight_, kHighlightSeconds, std::move(vars));
+  if (marker_) marker_->setX(selectorX(role) - marker_->width() / 2);
+}
+
+void CreateRolePanel::createClick() {
+  shell::stopUrlSound();
+  if (creation_) creation_->create(name_->userName->text(), static_cast<uint16_t>(selection_));
+}
+
+void CreateRolePanel::doretun() {
+  frame::g::event().runEventBridge(keys::kOpenWindow, keys::kItemLogin);
+  moduleDelStage();
+}
+
+void CreateRolePanel::moduleDelStage() {
+  shell::stopUrlSound();
+  if (gradient_) {
+    gradient_->graphics().clear();
+    if (gradient_->parent()) removeChild(gradient_);
+    gradient_.reset();
+  }
+  dropPicture(background_);
+  shell::releasePicture(keys::kPicCreateBg);
+  for (auto& s : selectors_)
+    if (s) {
+      s->dispose();
+      s.reset();
+    }
+  if (portrait_) {
+    portrait_->dispose();
+    portrait_.reset();
+  }
+  if (name_) {
+    name_->dispose();
+    name_.reset();
+  }
+  for (auto* b : {&returnBtn_, &createBtn_})
+    if (*b) {
+      (*b)->dispose();
+      b->reset();
+    }
+  if (highlight_) {
+    shell::tweens().killTweensOf(highlight_, rt::KillMode::Stop);
+    if (highlight_->parent()) removeChild(highlight_);
+    highlight_.reset();
+  }
+  for (auto* p : {&marker_, &corner_, &row_}) dropPicture(*p);
+}
+
+}  // namespace view::login

@@ -1,0 +1,104 @@
+#include "game/view/login/EnterGameViewOther.h"
+
+#include "engine/display/text/TextFormat.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginParts.h"
+#include "game/view/login/LoginRules.h"
+
+namespace view::login {
+
+std::shared_ptr<EnterGameViewOther> EnterGameViewOther::create() {
+  auto p = std::shared_ptr<EnterGameViewOther>(new EnterGameViewOther());
+  p->build();
+  return p;
+}
+
+void EnterGameViewOther::build() {
+  EnterGameView::build();
+  addFrame(*this, kWidth, kLineHeight, 0, kStripTop);
+  strip_ = rt::Sprite::create();
+  strip_->setName("strip");
+  strip_->setX((kWidth - 400) / 2);
+  strip_->setY(kStripTop + (kLineHeight - QudaoRender::kHeight) / 2);
+  addChild(strip_);
+}
+
+void EnterGameViewOther::dropPlatform() {
+  dropPicture(ico_);
+  if (nameTxt_ && nameTxt_->parent()) removeChild(nameTxt_);
+  nameTxt_.reset();
+}
+
+void EnterGameViewOther::setShowAccount(bool on) {
+  EnterGameView::setShowAccount(on);
+  if (!on) dropPlatform();
+}
+
+void EnterGameViewOther::setAccount(const std::optional<PanelAccount>& account) {
+  account_ = account;
+  if (!account || account->userName.empty()) {
+    EnterGameView::setAccount(std::nullopt);
+    return;
+  }
+  if (account->userType.empty()) {
+    dropPlatform();
+    EnterGameView::setAccount(account);
+    return;
+  }
+  EnterGameView::setAccount(std::nullopt);
+  if (!ico_) ico_ = addPicture(*this, "art/" + iconWord(account->userType) + "_small.png", 20, 16);
+  if (!nameTxt_) {
+    nameTxt_ = rt::TextField::create();
+    nameTxt_->setName("playerName");
+    nameTxt_->setMouseEnabled(false);
+    nameTxt_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 30, 0xFFFFFF, true));
+    nameTxt_->setX(80);
+    nameTxt_->setY(18);
+    nameTxt_->setWidth(500);
+    nameTxt_->setHeight(44);
+    addChild(nameTxt_);
+  }
+  nameTxt_->setText(account->playerName);
+}
+
+void EnterGameViewOther::showButtons(const std::string& label, std::function<void()> onEnter, const std::string&,
+                                     std::function<void()> onAccount) {
+  const std::string second(platformShown() ? keys::kBtnLogout : keys::kBtnAccount);
+  EnterGameView::showButtons(label, std::move(onEnter), second, onAccount ? std::move(onAccount) : [] {});
+}
+
+void EnterGameViewOther::onAccountLoginClick() {
+  if (platformShown()) {
+    setShowAccount(false);
+    if (account_->userType == keys::kKeyFacebook) frame::g::event().runEventBridge(keys::kFacebookLogout);
+    account_.reset();
+    btnAccountLogin_->setButtonByType(kSkinRed1, std::string(keys::kBtnAccount));
+    btnAccountLogin_->setName(std::string(keys::kBtnAccount));
+  }
+  EnterGameView::onAccountLoginClick();
+}
+
+void EnterGameViewOther::addOtherAccount(const std::vector<std::string>& keys) {
+  for (auto& c : cells_) {
+    c->removeHandler();
+    strip_->removeChild(c);
+  }
+  cells_.clear();
+  for (size_t n = 0; n < keys.size(); ++n) {
+    auto cell = QudaoRender::create();
+    cell->setInfo({keys[n], [](const std::string& key) { frame::g::event().runEventBridge(key); }});
+    cell->setX(kCellStep * static_cast<double>(n));
+    strip_->addChild(cell);
+    cells_.push_back(cell);
+  }
+}
+
+void EnterGameViewOther::dispose() {
+  EnterGameView::dispose();
+  addOtherAccount({});
+  dropPlatform();
+}
+
+}  // namespace view::login

@@ -1,0 +1,475 @@
+#include "game/view/login/LoginFlow.h"
+
+#include <exception>
+
+#include "engine/value/Bind.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
+#include "game/app/AllData.h"
+#include "game/app/MainFrame.h"
+#include "game/app/Prompts.h"
+#include "game/handle/LoginManager.h"
+#include "game/handle/ZoneGroupManager.h"
+#include "game/model/PlayerDataClear.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/system/SavedAccounts.h"
+#include "game/model/system_account.h"
+#include "game/model/system_edition.h"
+#include "game/model/system_root.h"
+#include "game/net/login.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/login/LoginKeys.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::login {
+
+namespace {
+
+frame::LogSource source() { return frame::LogSource::ofClass("LoginView"); }
+void logLine(const char* type, std::string_view line) { frame::g::log().pushLog(source(), type, std::string(line)); }
+
+app::AllData& all() { return app::AllData::getInstance(); }
+model::SystemModel& sys() { return all().sys(); }
+
+std::optional<PanelAccount> panelAccountOf(const model::UserAccount& a) {
+  return PanelAccount{a.userName(), a.userType(), a.playerName()};
+}
+
+std::string lang(std::string_view id) { return ui::language().getString(id); }
+
+}  // namespace
+
+std::shared_ptr<LoginFlow> LoginFlow::create(LoginScreens& screens, WindowOf window, Hooks hooks) {
+  return std::make_shared<LoginFlow>(screens, std::move(window), std::move(hooks));
+}
+
+LoginFlow::LoginFlow(LoginScreens& screens, WindowOf window, Hooks hooks)
+    : screens_(screens), window_(std::move(window)), hooks_(std::move(hooks)) {}
+
+LoginFlow::~LoginFlow() = default;
+
+void LoginFlow::destroy() { frame::g::event().removeEventBridge(rt::Value(sharedAs(this))); }
+
+std::function<void()> LoginFlow::guarded(void (LoginFlow::*step)()) {
+  std::weak_ptr<LoginFlow> weak = sharedAs(this);
+  return [weak, step] {
+    if (auto s = weak.lock()) ((*s).*step)();
+  };
+}
+
+std::function<void()> LoginFlow::stopWith(std::string_view line) {
+  return [text = std::string(line)] { logLine(frame::LogType::_ErrorLog, text); };
+}
+
+void LoginFlow::alert(std::string_view textId) {
+  app::PromptOptions dialog;
+  dialog.title = lang(keys::kTitle);
+  dialog.content = lang(textId);
+  dialog.canClose = true;
+  dialog.exit = app::PromptButton{lang(keys::kOk), {}};
+  if (hooks_.alert) hooks_.alert(dialog);
+  else app::showPrompt(dialog);
+}
+
+// --- life cycle ---
+
+void LoginFlow::init() {
+  if (inited_) return;
+  inited_ = true;
+  keys_ = sortLoginKeys(sys().platform().platformEvent());
+  for (const auto& line : keys_.conflicts) logLine(frame::LogType::_ErrorLog, line);
+  std::weak_ptr<LoginFlow> weak = sharedAs(this);
+  loginDone_ = rt::makeFunction([weak] {
+    if (auto s = weak.lock()) s->enter();
+  });
+  frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kLoginDone, loginDone_);
+}
+
+void LoginFlow::enter() {
+  state_ = State::Entering;
+  isGetZoneList_ = false;
+  std::weak_ptr<LoginFlow> weak = sharedAs(this);
+  const rt::Value self(sharedAs(this));
+  termsDone_ = rt::makeFunction([weak] {
+    if (auto s = weak.lock()) {
+      s->state_ = State::Notice;
+      s->screens_.runNotice();
+    }
+  });
+  frame::g::event().addEventBridge(self, keys::kTermsDone, termsDone_);
+  clearPreviousPlayer();
+  try {
+    if (!sys().Debug()) {
+      getZones_ = rt::makeFunction([weak] {
+        if (auto s = weak.lock()) s->onGetFenQu();
+      });
+      frame::g::event().addEventBridge(self, keys::kGetZoneGroups, getZones_);
+      if (sys().platformType() == keys::kEditionCarrier) {
+        state_ = State::Notice;
+        screens_.runNotice();
+      } else {
+        state_ = State::Terms;
+        screens_.runTerms();
+      }
+    } else {
+      onGetFenQu();
+    }
+  } catch (const std::exception& e) {
+    logLine(frame::LogType::_ErrorLog, std::string("getFenQu() errorID : 0 name : Error message : ") + e.what());
+  }
+}
+
+void LoginFlow::leave() {
+  const rt::Value self(sharedAs(this));
+  if (getZones_) frame::g::event().removeEventBridge(self, keys::kGetZoneGroups, getZones_);
+  if (termsDone_) frame::g::event().removeEventBridge(self, keys::kTermsDone, termsDone_);
+  getZones_ = {};
+  termsDone_ = {};
+}
+
+void LoginFlow::clearPreviousPlayer() {
+  auto* mainFrame = frame::g::bridge().getObjByName(keys::kMainFrame, false).asNative<app::MainFrame>();
+  if (!mainFrame) {
+    logLine(frame::LogType::_UserAction, keys::kLogNoMainFrame);
+  } else if (!mainFrame->controller("controlUserLoad")) {
+    logLine(frame::LogType::_UserAction, keys::kLogNoUserLoad);
+  } else {
+    logLine(frame::LogType::_UserAction, keys::kLogClearUser);
+  }
+  // The models are emptied either way, so nothing of the previous player survives into the next login.
+  model::PlayerDataClear::clear(all().info());
+}
+
+// --- zone groups and the panel ---
+
+void LoginFlow::onGetFenQu() {
+  if (isGetZoneList_) {
+    logLine(frame::LogType::_Warning, keys::kLogZonesHeld);
+    return;
+  }
+  logLine(frame::LogType::_UserAction, keys::kLogAskZones);
+  state_ = State::ZoneGroupsAsked;
+  handle::LoginManager::getZoneGroupList(guarded(&LoginFlow::getZoneOK), stopWith(keys::kLogZonesFailed));
+}
+
+void LoginFlow::getZoneOK() {
+  isGetZoneList_ = true;
+  state_ = State::Panel;
+  EnterPanelSetup setup;
+  withOtherLogins_ = !keys_.otherKeys.empty();
+  setup.withOtherLogins = withOtherLogins_;
+  setup.otherKeys = keys_.otherKeys;
+  const auto saved = handle::LoginManager::getLocalAccount();
+  if (saved && !saved->zoneName().empty()) {
+    handle::ZoneVO zone;
+    zone.zoneID = saved->zoneId();
+    zone.zoneName = saved->zoneName();
+    zone.status = 1;
+    zone.publish();
+    panelZone_ = zone;
+  } else if (const auto& recommended = handle::ZoneGroupManager::recommendZoneList();
+             recommended && !recommended->empty()) {
+    recommended->front().publish();
+    panelZone_ = recommended->front();
+  } else {
+    panelZone_.reset();
+  }
+  setup.zone = panelZone_;
+  const bool plainEdition = withOtherLogins_ || sys().platform().platformEvent().empty();
+  const bool complete = saved && !saved->userName().empty() && !saved->password().empty();
+  if (plainEdition) {
+    if (complete) {
+      setup.showAccount = true;
+      setup.account = panelAccountOf(*saved);
+      sys().platform().setLoginMode(1);
+    }
+    setup.enterLabel = saved ? keys::kBtnEnter : keys::kBtnStart;
+    setup.accountLabel = keys::kBtnAccount;
+    if (withOtherLogins_ && saved && !saved->userType().empty()) setup.accountLabel = keys::kBtnLogout;
+  } else {
+    setup.enterLabel = keys::kBtnEnter;
+  }
+  screens_.newEnterPanel(setup);
+}
+
+// --- the enter button and the login ---
+
+void LoginFlow::enterGameClick() {
+  const auto saved = handle::LoginManager::getLocalAccount();
+  if (!keys_.ownKey.empty() && (!saved || saved->userName().empty() || saved->password().empty())) {
+    frame::g::event().runEventBridge(keys_.ownKey);
+    return;
+  }
+  if (!handle::ZoneVO::published()) {
+    alert(keys::kNoZoneChosen);
+    return;
+  }
+  const int32_t mode = sys().platform().loginMode();
+  if ((mode == 0 || mode == 9) && saved && saved->password().empty()) {
+    state_ = State::GuestNotice;
+    EditionFacts facts;
+    facts.edition = sys().platformType();
+    facts.pt = sys().webMessage().pt();
+    facts.paypt = sys().webMessage().paypt();
+    app::PromptOptions dialog;
+    dialog.title = lang(keys::kTitle);
+    dialog.content = lang(appleLike(facts) ? keys::kGuestNoticeApple : keys::kGuestNotice);
+    dialog.canClose = true;
+    std::weak_ptr<LoginFlow> weak = sharedAs(this);
+    dialog.no = app::PromptButton{lang(keys::kGuestNo), [weak] {
+                                    if (auto s = weak.lock()) s->fastLoginNoticeNo();
+                                  }};
+    dialog.yes = app::PromptButton{lang(keys::kGuestYes), [weak] {
+                                     if (auto s = weak.lock()) s->fastLoginNoticeYes();
+                                   }};
+    if (hooks_.alert) hooks_.alert(dialog);
+    else app::showPrompt(dialog);
+    return;
+  }
+  if (saved) {
+    const bool platformAccount = mode == 1 && !saved->userType().empty();
+    login(platformAccount ? 9 : mode, saved->userName(), saved->password());
+  } else {
+    login(mode, "", "");
+  }
+}
+
+void LoginFlow::fastLoginNoticeYes() { showCreatAccountView(); }
+
+void LoginFlow::fastLoginNoticeNo() {
+  const auto saved = handle::LoginManager::getLocalAccount();
+  const int32_t mode = sys().platform().loginMode();
+  if (saved) login(mode, saved->userName(), saved->password());
+  else login(mode, "", "");
+}
+
+void LoginFlow::login(int32_t mode, const std::string& name, const std::string& password) {
+  state_ = State::LoggingIn;
+  handle::LoginManager::login(mode, sys().platform().platformID(), name, password, guarded(&LoginFlow::loginOK), {});
+}
+
+void LoginFlow::loginOK() {
+  state_ = State::EnteringZone;
+  handle::LoginManager::getZoneEntry(guarded(&LoginFlow::getEntryAccessOK),
+                                     stopWith("95" + std::string(keys::kLogEntryFailed)));
+}
+
+void LoginFlow::getEntryAccessOK() {
+  state_ = State::ListingRoles;
+  std::weak_ptr<LoginFlow> weak = sharedAs(this);
+  handle::LoginManager::getRolelist(
+      [weak](const game::net::SC_PACK_ACCOUNT_USER_LIST_RS& reply) {
+        if (auto s = weak.lock()) s->getRoleListOK(reply);
+      },
+      {});
+}
+
+void LoginFlow::getRoleListOK(const game::net::SC_PACK_ACCOUNT_USER_LIST_RS& reply) {
+  const auto& list = *reply.moUserList;
+  const size_t count = list.size();  // decoded by the reply's role count
+  if (count == 0) {
+    state_ = State::RoleCreation;
+    frame::g::event().runEventBridge(keys::kCloseWindow, window_ ? window_() : rt::Value());
+    frame::g::event().runEventBridge(keys::kOpenWindow, keys::kItemCreateRole);
+    return;
+  }
+  if (count == 1) {
+    all().info().user().setId(list.front()->miUserID);
+    enterTheGame();
+    return;
+  }
+  state_ = State::RoleChoice;
+  std::vector<RoleRow> rows;
+  for (size_t i = 0; i < count; ++i) {
+    const auto& r = *list[i];
+    rows.push_back(RoleRow{r.miUserID, r.miUserLv, r.miUserHeadID, r.mstrUserName});
+  }
+  screens_.showRoleList(rows);
+}
+
+void LoginFlow::loginTheRole(uint32_t userId) {
+  all().info().user().setId(userId);
+  enterTheGame();
+}
+
+void LoginFlow::enterTheGame() {
+  state_ = State::EnteringGame;
+  handle::LoginManager::enterGame(guarded(&LoginFlow::enterGameCallOK), stopWith(keys::kLogEnterFailed));
+}
+
+void LoginFlow::enterGameCallOK() {
+  state_ = State::Items;
+  handle::LoginManager::getGoodsList(guarded(&LoginFlow::getGoodsOK), stopWith(keys::kLogGoodsFailed));
+}
+
+void LoginFlow::getGoodsOK() {
+  state_ = State::Cards;
+  handle::LoginManager::getRoleCardList(guarded(&LoginFlow::getRoleCardOK), stopWith(keys::kLogCardsFailed));
+}
+
+void LoginFlow::getRoleCardOK() {
+  state_ = State::Progress;
+  handle::LoginManager::getCopyList(guarded(&LoginFlow::copyOK), stopWith(keys::kLogCopyFailed));
+}
+
+void LoginFlow::copyOK() {
+  frame::g::event().runEventBridge(keys::kHttpLog, 2);
+  const int64_t guildLevel = shell::clientVarInteger(keys::kVarGuildLevel).value_or(keys::kGuildLevelDefault);
+  if (all().info().user().level() >= guildLevel && hooks_.guildInfo) {
+    state_ = State::Guild;
+    std::weak_ptr<LoginFlow> weak = sharedAs(this);
+    hooks_.guildInfo(
+        [weak] {
+          auto s = weak.lock();
+          if (!s) return;
+          auto info = all().info();
+          info.alliance().aEvents().delAll();
+          info.allianceRanks().delAll();
+          s->handOver();
+        },
+        stopWith(keys::kLogGuildFailed));
+    return;
+  }
+  handOver();
+}
+
+void LoginFlow::handOver() {
+  state_ = State::HandedOver;
+  handOverToStartup();
+}
+
+void LoginFlow::handOverToStartup() {
+  if (!frame::g::loader().asset().asset().getAssetItem(std::string(keys::kItemHome)))
+    logLine(frame::LogType::_UserAction, keys::kLogHomeLater);
+  frame::g::event().runEventBridge(keys::kPlayerDataReady);
+}
+
+// --- zone choice ---
+
+void LoginFlow::showSelectZone() {
+  state_ = State::ZoneChoice;
+  screens_.showZoneChoice();
+}
+
+void LoginFlow::selectZone(uint32_t groupId) {
+  state_ = State::ServerChoice;
+  screens_.showServerChoice(groupId);
+}
+
+void LoginFlow::selectServer(uint32_t groupId, uint32_t zoneId, const std::string& name, uint32_t status) {
+  handle::ZoneVO zone;
+  if (name.empty()) {
+    auto group = handle::ZoneGroupManager::getZoneGroupByID(groupId);
+    const handle::ZoneVO* found = group ? group->getZoneByID(zoneId) : nullptr;
+    if (!found) return;
+    zone = *found;
+  } else {
+    zone.platformID = static_cast<uint32_t>(sys().platform().platformID());
+    zone.zoneID = zoneId;
+    zone.zoneGroupID = groupId;
+    zone.status = status;
+    zone.zoneName = name;
+  }
+  zone.publish();
+  panelZone_ = zone;
+  screens_.setPanelZone(zone);
+  showEnterGameView();
+}
+
+void LoginFlow::showEnterGameView() {
+  state_ = State::Panel;
+  screens_.showEnterPanel();
+}
+
+// --- account forms ---
+
+void LoginFlow::accountLoginClick() {
+  state_ = State::AccountForm;
+  screens_.showAccountForm(std::nullopt, false);
+}
+
+void LoginFlow::onFillAccountPwd(const std::string& account, const std::string& digest) {
+  auto saved = handle::LoginManager::getLocalAccount();
+  auto* mainFrame = frame::g::bridge().getObjByName(keys::kMainFrame, false).asNative<app::MainFrame>();
+  if (account.empty()) {
+    if (saved) {
+      model::UserAccount kept = *saved;
+      kept.setUserName("");
+      kept.setPassword("");
+      auto list = sys().userAccountList();
+      list.delAll();
+      list.addItem(kept);
+      if (mainFrame) mainFrame->sysSave();
+    }
+    screens_.setPanelAccount(false, std::nullopt);
+    showEnterGameView();
+    return;
+  }
+  if (saved) {
+    saved->setUserName(account);
+    saved->setPassword(digest);
+    saved->setUserType("");
+  } else {
+    model::UserAccount fresh;
+    fresh.setUserName(account);
+    fresh.setPassword(digest);
+    if (panelZone_) {
+      fresh.setZoneId(panelZone_->zoneID);
+      fresh.setZoneName(panelZone_->zoneName);
+    }
+    auto list = sys().userAccountList();
+    list.delAll();
+    list.addItem(fresh);
+    if (mainFrame) mainFrame->sysSave();
+  }
+  screens_.setPanelAccount(keys_.ownKey.empty(), PanelAccount{account, "", ""});
+  sys().platform().setLoginMode(1);
+  login(1, account, digest);
+}
+
+void LoginFlow::showCreatAccountView() {
+  state_ = State::RegisterForm;
+  screens_.showRegisterForm();
+}
+
+void LoginFlow::onCreatAccount(const std::string& account, const std::string& digest, int32_t mode) {
+  state_ = State::Registering;
+  handle::LoginManager::login(mode, sys().platform().platformID(), account, digest, guarded(&LoginFlow::creatAccountOK),
+                              {});
+}
+
+void LoginFlow::creatAccountOK() {
+  state_ = State::AccountForm;
+  const auto saved = handle::LoginManager::getLocalAccount();
+  screens_.showAccountForm(saved ? saved->userName() : std::string(), false);
+  alert(keys::kRegistered);
+}
+
+void LoginFlow::showModifyPwdView() {
+  state_ = State::PasswordForm;
+  screens_.showPasswordForm();
+}
+
+void LoginFlow::onModifyPwd(const std::string& account, const std::string& oldDigest, const std::string& newDigest) {
+  state_ = State::ChangingPassword;
+  handle::LoginManager::login(5, sys().platform().platformID(), account, oldDigest, guarded(&LoginFlow::modifyPwdOK),
+                              {}, newDigest);
+}
+
+void LoginFlow::modifyPwdOK() {
+  state_ = State::AccountForm;
+  const auto saved = handle::LoginManager::getLocalAccount();
+  screens_.showAccountForm(saved ? saved->userName() : std::string(), true);
+  alert(keys::kPasswordChanged);
+}
+
+}  // namespace view::login

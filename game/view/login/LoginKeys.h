@@ -1,0 +1,220 @@
+#pragma once
+// Bridge keys, item names, language ids, picture paths, client variables and log texts of the login window,
+// its panels and sheets, and the role-creation window. They are data: other modules, the language packs and
+// the installed files name them, so they are spelt exactly as those do.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace view::login::keys {
+
+// Items.
+inline constexpr std::string_view kItemLogin = "view_loginview";
+inline constexpr std::string_view kItemCreateRole = "view_creatrole";
+inline constexpr std::string_view kItemHome = "view_index";
+
+// Named objects.
+inline constexpr std::string_view kMainFrame = "mainFrame";
+inline constexpr std::string_view kAllDisplay = "allDisplay";
+
+// Bridges the login window registers.
+inline constexpr std::string_view kLoginDone = "帐号.登录成功";
+inline constexpr std::string_view kTermsDone = "条款完毕";
+inline constexpr std::string_view kGetZoneGroups = "shouye_getFenQu";
+// Bridges the sheets register or run.
+inline constexpr std::string_view kHideBrowser = "系统.隐藏浏览器";
+inline constexpr std::string_view kShowBrowser = "系统.显示浏览器";
+inline constexpr std::string_view kBrowserLoaded = "场景.浏览器加载完毕";
+inline constexpr std::string_view kBrowserFailed = "场景.浏览器加载失败";
+inline constexpr std::string_view kBrowser = "场景.浏览器";
+inline constexpr std::string_view kBrowserCreate = "createWebView";
+inline constexpr std::string_view kBrowserAdd = "add";
+inline constexpr std::string_view kBrowserLoad = "loadUrl";
+inline constexpr std::string_view kBrowserRemove = "remove";
+inline constexpr std::string_view kBrowserDispose = "dispose";
+inline constexpr std::string_view kBrowserOpen = "openUrl";
+// Bridges of the road.
+inline constexpr std::string_view kOpenWindow = "场景.弹出窗口";
+inline constexpr std::string_view kCloseWindow = "场景.关闭弹窗";
+inline constexpr std::string_view kHttpLog = "HttpLog";
+inline constexpr std::string_view kPlayerDataReady = "场景.角色数据获取完毕";
+inline constexpr std::string_view kPlayerRecord = "Socket.处理特定块";
+inline constexpr std::string_view kFacebookLogout = "平台.Facebook.注销";
+inline constexpr std::string_view kChangWanCollect = "平台.畅玩.采集";
+inline constexpr std::string_view kEwanCollect = "平台.益玩.采集";
+inline constexpr std::string_view kChangbaRegistered = "平台.changba.注册成功";
+
+// Login keys that are other logins, not the edition's own.
+inline constexpr std::string_view kKeyFacebook = "平台.Facebook.登录";
+inline constexpr std::string_view kKeyKy = "平台.ky.支付";
+
+// Editions and languages.
+inline constexpr std::string_view kEditionCarrier = "daz_eridave";
+inline constexpr std::string_view kEditionIosApp = "ios_app";
+inline constexpr std::string_view kEditionIosChannel = "ios_pp";  // the iOS channel treated like the Apple ones
+inline constexpr std::string_view kEdition10086 = "and_10086";
+inline constexpr std::string_view kApple = "apple";
+inline constexpr std::string_view kEditionNewMark = "_new";
+inline constexpr std::string_view kEditionChangWan = "and_changwan";
+inline constexpr std::string_view kEditionEwanChangWan = "and_ewan_changwan";
+inline constexpr std::string_view kEditionEwanWanDJ = "and_ewan_wandj";
+inline constexpr std::string_view kEditionIosChangba = "ios_changba";
+inline constexpr std::string_view kEditionAndChangba = "and_changba";
+inline constexpr std::string_view kLanguageZh = "zh_cn";
+inline constexpr std::string_view kLanguageKo = "ko_kr";
+
+// Client variables.
+inline constexpr std::string_view kVarGuildLevel = "mainBtOpen0";
+inline constexpr int64_t kGuildLevelDefault = 15;
+inline constexpr std::string_view kVarNoticeType = "noticeType";
+inline constexpr std::string_view kVarForumInNotice = "bbsInNotice";
+inline constexpr std::string_view kVarForumPrefix = "bbsFix";
+inline constexpr std::string_view kVarTermsPrefix = "rule_";
+inline constexpr std::string_view kVarCarrierPortal = "carrierPortalUrl";
+inline constexpr std::string_view kNoticeJson = "json";
+inline constexpr std::string_view kNoticeHtml = "html";
+
+// Language ids: alerts.
+inline constexpr std::string_view kTitle = "GLEW0002";
+inline constexpr std::string_view kOk = "GLEW0003";
+inline constexpr std::string_view kNameBadChars = "GLEW0000";
+inline constexpr std::string_view kNameTooLong = "GLEW0001";
+inline constexpr std::string_view kNameEmpty = "GLEW0004";
+inline constexpr std::string_view kProgressFailed = "GLEW0005";
+inline constexpr std::string_view kRegistered = "GLT000020";
+inline constexpr std::string_view kPasswordChanged = "GLT000021";
+inline constexpr std::string_view kPasswordLength = "GLT000016";
+inline constexpr std::string_view kFieldsEmpty = "GLT000017";
+inline constexpr std::string_view kPasswordMismatch = "GLT000019";
+inline constexpr std::string_view kGuestNotice = "GLT000105";
+inline constexpr std::string_view kNoZoneChosen = "GLT000106";
+inline constexpr std::string_view kGuestNoticeApple = "GLT000107";
+inline constexpr std::string_view kGuestNo = "GLT000108";
+inline constexpr std::string_view kGuestYes = "GLT000109";
+inline constexpr std::string_view kPasswordFormTitle = "提示信息";  // fixed, not from the pack
+inline constexpr std::string_view kLoadFailedTitle = "GWE00006";
+inline constexpr std::string_view kLoadFailedText = "GWE00007";
+inline constexpr std::string_view kLoadRetry = "SWG00111";
+inline constexpr std::string_view kLoadExit = "SWG00112";
+// Language ids: buttons.
+inline constexpr std::string_view kBtnBind = "GLA00101";
+inline constexpr std::string_view kBtnLogin = "GLA00102";
+inline constexpr std::string_view kBtnRegister = "GLA00103";
+inline constexpr std::string_view kBtnChangePassword = "GLA00104";
+inline constexpr std::string_view kBtnStart = "GLA00105";
+inline constexpr std::string_view kBtnAccount = "GLA00106";
+inline constexpr std::string_view kBtnEnter = "GLA00107";
+inline constexpr std::string_view kBtnModify = "GLA00108";
+inline constexpr std::string_view kBtnLogout = "GLA00110";
+inline constexpr std::string_view kBtnReturn = "GLT0000031";
+inline constexpr std::string_view kBtnAgree = "BZ000031";
+inline constexpr std::string_view kBtnForum = "BZ100031";
+// Language ids: panel texts.
+inline constexpr std::string_view kAccountTitle = "GLT000002";
+inline constexpr std::string_view kRegisterTitle = "GLT000005";
+inline constexpr std::string_view kLabelAccount = "GLT000006";
+inline constexpr std::string_view kLabelPassword = "GLT000007";
+inline constexpr std::string_view kLabelConfirm = "GLT000008";
+inline constexpr std::string_view kLabelNewPassword = "GLT000018";
+inline constexpr std::string_view kAccountRule = "GLT000015";
+inline constexpr std::string_view kPasswordTitle = "GLT000104";
+inline constexpr std::string_view kZoneChoice = "GLT0000010";
+inline constexpr std::string_view kGroupLabel = "GLT000013";
+inline constexpr std::string_view kZoneLabel = "GLT000014";
+inline constexpr std::string_view kZoneTitle = "GLT0000030";
+inline constexpr std::string_view kServerTitle = "GLT0000032";
+inline constexpr std::string_view kServerHeader = "GLT000101";
+inline constexpr std::string_view kRecommendHeader = "GLT000102";
+inline constexpr std::string_view kRecentHeader = "GLT000103";
+inline constexpr std::string_view kGroupHeader = "GLT000111";
+inline constexpr std::string_view kRoleListTitle = "GLT000022";
+inline constexpr std::string_view kRoleName = "GLT000023";
+inline constexpr std::string_view kRoleId = "GLT000024";
+inline constexpr std::string_view kAccountLine = "GLD000006";
+// The zone line's id: "GLD00000" and the zone's status.
+inline std::string zoneLineId(uint32_t status) { return "GLD00000" + std::to_string(status); }
+inline constexpr std::string_view kNoticeTitle = "GGN50001";
+inline constexpr std::string_view kNoticeBody = "GGN50002";
+inline constexpr std::string_view kNoticeDate = "GGN50003";
+inline constexpr std::string_view kNoticeEmptyTitle = "GGN60001";
+inline constexpr std::string_view kNoticeEmptyBody = "GGN60002";
+inline constexpr std::string_view kNoticeEmptyDate = "GGN60003";
+inline constexpr std::string_view kNoticeWaiting = "GGN60004";
+inline constexpr std::string_view kNameHint = "GLN000001";
+
+// Pictures.
+inline constexpr std::string_view kPicBackground = "art/loading.jpg";
+inline constexpr std::string_view kPicLogo = "art/loading_logo.png";
+inline constexpr std::string_view kPicNoticeButton = "art/notice.png";
+inline constexpr std::string_view kPicCarrierMore = "assets/img/telecom_more.png";
+inline constexpr std::string_view kPicCarrierAbout = "assets/img/telecom_about.png";
+inline constexpr std::string_view kPicFrame = "art/xuanqu_waikuang.png";
+inline constexpr std::string_view kPicInput = "art/logininputbg.png";
+inline constexpr std::string_view kPicGroup = "art/daqu.png";
+inline constexpr std::string_view kPicZoneFast = "art/fuwuqi02.png";
+inline constexpr std::string_view kPicZoneBusy = "art/fuwuqi03.png";
+inline constexpr std::string_view kPicZoneHot = "art/fuwuqi04.png";
+inline constexpr std::string_view kPicZoneOffline = "art/fuwuqi01.png";
+inline constexpr std::string_view kPicNewZone = "art/newzone.png";
+inline constexpr std::string_view kPicHeader = "art/xuanqu_04.png";
+inline constexpr std::string_view kPicHeaderLeft = "art/xuanqu_05.png";
+inline constexpr std::string_view kPicHeaderRecommend = "art/xuanqu_02.png";
+inline constexpr std::string_view kPicHeaderRecent = "art/xuanqu_03.png";
+inline constexpr std::string_view kPicRoleRow = "art/xuanjuese_bg.png";
+inline constexpr std::string_view kPicRoleHead = "art/card_kuang_1.png";
+inline constexpr std::string_view kPicNoticeTop = "art/gonggao_top.png";
+inline constexpr std::string_view kPicNoticeMiddle = "art/gonggao_bg.png";
+inline constexpr std::string_view kPicNoticeBottom = "art/gonggao_bot.png";
+inline constexpr std::string_view kPicNoticeTopHtml = "art/gonggao_top_new.png";
+inline constexpr std::string_view kPicNoticeMiddleHtml = "art/gonggao_bg_new.png";
+inline constexpr std::string_view kPicNoticeBottomHtml = "art/gonggao_bot_new.png";
+inline constexpr std::string_view kPicTermsTop = "art/gonggao_top2_new.png";
+inline constexpr std::string_view kPicNoticeLine = "art/line.png";
+inline constexpr std::string_view kPicNoticeRow = "art/gonggaotxt_bg.png";
+inline constexpr std::string_view kPicCreateBg = "art/xuanrenBg.png";
+inline constexpr std::string_view kPicCreateCorner = "art/xr_tt.png";
+inline constexpr std::string_view kPicCreateRow = "art/xr_name.png";
+inline constexpr std::string_view kPicCreateMarker = "art/xr_on.png";
+inline constexpr std::string_view kPicRollName = "art/changename.png";
+inline constexpr std::string_view kPicNameField = "art/logininputbg.png";
+
+// Sounds.
+inline constexpr std::string_view kSoundTap = "s_bt";
+inline constexpr std::string_view kSoundTeamEffects = "音效";
+
+// Log texts.
+inline constexpr std::string_view kLogTwoOwnKeys = "严重错误,已经有登录模式 ";
+inline constexpr std::string_view kLogTwoOwnKeysNew = " 又发现新模式 : ";
+inline constexpr std::string_view kLogClearUser = "MainFrame.controlUserLoad.clearUserInfo 开始";
+inline constexpr std::string_view kLogNoUserLoad = "MainFrame.controlUserLoad 为空";
+inline constexpr std::string_view kLogNoMainFrame = "MainFrame 为空";
+inline constexpr std::string_view kLogZonesHeld = "已经获取过分区列表,关闭公告后不会触发获取分区的请求";
+inline constexpr std::string_view kLogAskZones = "第一次关闭公告,正在获取分区列表";
+inline constexpr std::string_view kLogZonesFailed = "getZoneFail失败";
+inline constexpr std::string_view kLogEntryFailed = "连接服务器错误!请重试";
+inline constexpr std::string_view kLogEnterFailed = "enterGameCallFail失败";
+inline constexpr std::string_view kLogGoodsFailed = "getGoodsFail失败";
+inline constexpr std::string_view kLogCardsFailed = "getRoleCardFail失败";
+inline constexpr std::string_view kLogCopyFailed = "copyFail失败";
+inline constexpr std::string_view kLogGuildFailed = "allianceFail失败";
+inline constexpr std::string_view kLogHomeLater = "登录完成,主页尚未实现,停在主舞台";
+inline constexpr std::string_view kLogCreateFailed = "[通知:后端]创建角色失败啦！";
+inline constexpr std::string_view kLogRollFailed = "[通知:后端]随机角色名失败！";
+inline constexpr std::string_view kLogCreateWrongId = "创建角色服务器返回错误，包ID没有对应上";
+inline constexpr std::string_view kCreateWrongIdText = "创建角色服务器返回错误，包ID没有对应上,请联系客服!";
+inline constexpr std::string_view kLogRollWrongId = "随机角色名服务器返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogCopyWrongId = "[通知:后端]请求副本列表返回错误，包ID没有对应上";
+inline constexpr std::string_view kCopyWrongIdText = "请求副本列表返回错误，包ID没有对应上,请联系客服!";
+inline constexpr std::string_view kLogCopyRefused = "[通知:后端]注册时请求副本数据失败！";
+inline constexpr std::string_view kLogNoticeAsked = "已经向 ";
+inline constexpr std::string_view kLogNoticeAskedTail = " 请求公告数据";
+inline constexpr std::string_view kLogTermsAskedTail = " 请求条款数据";
+inline constexpr std::string_view kLogNoticeClosed = "公告处于关闭状态,忽略了上一次请求的HTTP回应";
+inline constexpr std::string_view kLogNoticeEmpty = "[通知平台]没有获取到公告!";
+inline constexpr std::string_view kLogNoticeBad = "日志返回错误:";
+inline constexpr std::string_view kLogNoticeFetchFailed = "HTTP IO 错误 获取公告信息出错,继续获取分区列表";
+inline constexpr std::string_view kLogTermsDone = "条款加载完毕";
+inline constexpr std::string_view kLogNotWebAddress = "不是网页地址,不打开 : ";
+
+}  // namespace view::login::keys

@@ -1,0 +1,400 @@
+#include "game/view/login/LoginView.h"
+
+#include <cmath>
+
+#include "engine/display/Graphics.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/display/text/TextFormat.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/app/Prompts.h"
+#include "game/model/system_edition.h"
+#include "game/model/system_root.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/login/EnterGameViewOther.h"
+#include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginParts.h"
+
+namespace view::login {
+
+namespace {
+
+struct TestHooks {
+  std::function<void(const app::PromptOptions&)> alert;
+  ShouyeNotice::Fetch fetch;
+};
+TestHooks& testHooks() {
+  static TestHooks h;
+  return h;
+}
+
+}  // namespace
+
+void LoginView::setAlertForTesting(std::function<void(const app::PromptOptions&)> alert) {
+  testHooks().alert = std::move(alert);
+}
+void LoginView::setNoticeFetchForTesting(ShouyeNotice::Fetch fetch) { testHooks().fetch = std::move(fetch); }
+
+std::shared_ptr<LoginView> LoginView::create() { return std::shared_ptr<LoginView>(new LoginView()); }
+
+LoginView::LoginView() { showTop = false; }
+
+LoginView::~LoginView() {
+  if (flow_) flow_->destroy();
+}
+
+void LoginView::moduleInit() {
+  LoginFlow::Hooks hooks;
+  hooks.alert = testHooks().alert;
+  std::weak_ptr<LoginView> weak = sharedAs(this);
+  auto window = [weak] {
+    auto s = weak.lock();
+    return s ? rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)) : rt::Value();
+  };
+  flow_ = LoginFlow::create(*this, window, std::move(hooks));
+  flow_->init();
+  buildDecorations();
+}
+
+void LoginView::buildDecorations() {
+  auto sys = shell::settings();
+  const double left = sys.stageStartX(), top = sys.stageStartY();
+  const double right = sys.stageEndX(), bottom = sys.stageEndY();
+  auto& g = graphics();
+  g.clear();
+  g.beginFill(0x000000, 0.5);
+  g.drawRect(left, top, right - left, bottom - top);
+  g.endFill();
+  const bool smooth = sys.stageScale() != 1;
+  background_ = addPicture(*this, keys::kPicBackground);
+  if (background_) {
+    background_->setSmoothing(smooth);
+    background_->setX(std::floor((sys.stageWidth() - background_->width()) / 2));
+    background_->setY(std::floor((sys.stageHeight() - background_->height()) / 2));
+    addChildAt(background_, 0);
+  }
+  logo_ = addPicture(*this, keys::kPicLogo);
+  if (logo_) {
+    logo_->setSmoothing(smooth);
+    logo_->setX(right - 20 - logo_->width());
+    logo_->setY(top + 18);
+  }
+  EditionFacts facts;
+  facts.edition = sys.platformType();
+  facts.pt = sys.webMessage().pt();
+  facts.paypt = sys.webMessage().paypt();
+  facts.clientVer = sys.clientVer();
+  facts.clientTime = sys.clientTime();
+  facts.debug = sys.Debug();
+  version_ = rt::TextField::create();
+  version_->setName("version");
+  version_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 16, 0xFFFFFF));
+  version_->setSelectable(false);
+  version_->setMouseEnabled(false);
+  version_->setText(login::versionText(facts));
+  version_->setWidth(version_->textWidth() + 6);
+  version_->setHeight(version_->textHeight() + 4);
+  version_->setX(left + 10);
+  version_->setY(bottom - 10 - version_->height());
+  addChild(version_);
+  noticeButton_ = rt::Sprite::create();
+  noticeButton_->setName("noticeButton");
+  noticeButton_->setX(20);
+  noticeButton_->setY(18);
+  noticeButton_->setButtonMode(true);
+  noticeButton_->setMouseChildren(false);
+  std::weak_ptr<LoginView> weak = sharedAs(this);
+  auto press = rt::makeFunction([weak] {
+    auto s = weak.lock();
+    if (!s) return;
+    shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+    s->noticeButton_->setScaleX(1.4);
+    s->noticeButton_->setScaleY(1.4);
+  });
+  auto release = rt::makeFunction([weak] {
+    auto s = weak.lock();
+    if (!s || s->noticeButton_->scaleX() == 1) return;
+    s->noticeButton_->setScaleX(1);
+    s->noticeButton_->setScaleY(1);
+    s->runNotice();
+  });
+  auto leave = rt::makeFunction([weak] {
+    if (auto s = weak.lock()) {
+      s->noticeButton_->setScaleX(1);
+      s->noticeButton_->setScaleY(1);
+    }
+  });
+  noticeButton_->addEventListener(rt::MouseEvent::MOUSE_DOWN, press);
+  noticeButton_->addEventListener(rt::MouseEvent::MOUSE_UP, release);
+  noticeButton_->addEventListener(rt::MouseEvent::ROLL_OUT, leave);
+}
+
+void LoginView::putNoticeButton() {
+  if (!noticePicture_) {
+    noticePicture_ = addPicture(*noticeButton_, keys::kPicNoticeButton);
+    if (noticePicture_) {
+      noticePicture_->setX(-noticePicture_->width() / 2);
+      noticePicture_->setY(-noticePicture_->height() / 2);
+      noticeButton_->setX(20 + noticePicture_->width() / 2);
+      noticeButton_->setY(18 + noticePicture_->height() / 2);
+    }
+  }
+  addChild(noticeButton_);
+}
+
+void LoginView::buildCarrierButtons() {
+  if (shell::settings().platformType() != keys::kEditionCarrier || !carrierButtons_.empty()) return;
+  const std::pair<std::string_view, double> buttons[] = {{keys::kPicCarrierMore, 120}, {keys::kPicCarrierAbout, 190}};
+  std::weak_ptr<LoginView> weak = sharedAs(this);
+  for (size_t i = 0; i < 2; ++i) {
+    auto b = rt::Sprite::create();
+    b->setX(73);
+    b->setY(buttons[i].second);
+    b->setButtonMode(true);
+    if (auto p = addPicture(*b, buttons[i].first)) {
+      p->setX(-p->width() / 2);
+      p->setY(-p->height() / 2);
+    }
+    b->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak, i] {
+                          auto s = weak.lock();
+                          if (!s) return;
+                          shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+                          shell::settings().setRuleReaded(false);
+                          if (i == 0) NoticeSheet::openAddress(shell::clientVarText(keys::kVarCarrierPortal).value_or(""));
+                          else s->runTerms();
+                        }));
+    addChild(b);
+    carrierButtons_.push_back(b);
+  }
+}
+
+void LoginView::moduleAddStage() {
+  if (!shouyeNotice_) {
+    shouyeNotice_ = ShouyeNotice::create(testHooks().fetch);
+    shouyeNotice_->alert = testHooks().alert;
+  }
+  if (!ruleNotice_) {
+    ruleNotice_ = RuleNotice::create();
+    ruleNotice_->alert = testHooks().alert;
+  }
+  buildCarrierButtons();
+  putNoticeButton();
+  flow_->enter();
+}
+
+void LoginView::moduleDelStage() {
+  if (shouyeNotice_) {
+    shouyeNotice_->dispose();
+    shouyeNotice_.reset();
+  }
+  flow_->leave();
+  if (noticePicture_) {
+    dropPicture(noticePicture_);
+    shell::releasePicture(keys::kPicNoticeButton);
+  }
+  if (noticeButton_->parent()) removeChild(noticeButton_);
+  for (auto& b : carrierButtons_) {
+    b->removeChildren();
+    if (b->parent()) removeChild(b);
+  }
+  carrierButtons_.clear();
+}
+
+void LoginView::runTerms() {
+  if (!ruleNotice_) return;
+  ruleNotice_->run(sharedAs(this));
+}
+
+void LoginView::runNotice() {
+  if (!shouyeNotice_) {
+    shouyeNotice_ = ShouyeNotice::create(testHooks().fetch);
+    shouyeNotice_->alert = testHooks().alert;
+  }
+  if (!shouyeNotice_->parent()) shouyeNotice_->run(sharedAs(this));
+}
+
+void LoginView::centre(rt::DisplayObject& panel, double width, double y) {
+  panel.setX(std::floor((shell::settings().stageWidth() - width) / 2));
+  panel.setY(y);
+}
+
+void LoginView::manageChildView(const std::shared_ptr<rt::DisplayObject>& panel) {
+  for (const auto& child : childDispArr_)
+    if (child != panel && child->parent().get() == this) removeChild(child);
+  if (std::find(childDispArr_.begin(), childDispArr_.end(), panel) == childDispArr_.end()) childDispArr_.push_back(panel);
+  addChild(panel);
+  // the sheets lie over whatever panel is shown
+  for (auto sheet : {std::static_pointer_cast<rt::DisplayObject>(ruleNotice_),
+                     std::static_pointer_cast<rt::DisplayObject>(shouyeNotice_)})
+    if (sheet && sheet->parent().get() == this) addChild(sheet);
+}
+
+std::shared_ptr<rt::DisplayObject> LoginView::shownPanel() const {
+  for (auto it = childDispArr_.rbegin(); it != childDispArr_.rend(); ++it)
+    if ((*it)->parent().get() == this) return *it;
+  return nullptr;
+}
+
+void LoginView::newEnterPanel(const EnterPanelSetup& setup) {
+  if (enterGameView_) {
+    std::erase(childDispArr_, std::static_pointer_cast<rt::DisplayObject>(enterGameView_));
+    enterGameView_->dispose();
+  }
+  enterGameView_ = setup.withOtherLogins ? std::static_pointer_cast<EnterGameView>(EnterGameViewOther::create())
+                                         : EnterGameView::create();
+  enterGameView_->setName("enterGameView");
+  enterGameView_->setAccount(std::nullopt);
+  centre(*enterGameView_, EnterGameView::kWidth, shell::settings().stageHeight() - kEnterPanelAboveBottom);
+  enterGameView_->addOtherAccount(setup.otherKeys);
+  std::weak_ptr<LoginFlow> flow = flow_;
+  auto call = [flow](void (LoginFlow::*op)()) {
+    return [flow, op] {
+      if (auto f = flow.lock()) ((*f).*op)();
+    };
+  };
+  enterGameView_->setCallBack(call(&LoginFlow::showSelectZone));
+  if (setup.zone) enterGameView_->setZone(*setup.zone, call(&LoginFlow::showSelectZone));
+  enterGameView_->setShowAccount(setup.showAccount);
+  if (setup.account) enterGameView_->setAccount(setup.account);
+  if (setup.accountLabel.empty()) enterGameView_->showButtons(setup.enterLabel, call(&LoginFlow::enterGameClick));
+  else
+    enterGameView_->showButtons(setup.enterLabel, call(&LoginFlow::enterGameClick), setup.accountLabel,
+                                call(&LoginFlow::accountLoginClick));
+  manageChildView(enterGameView_);
+}
+
+void LoginView::showEnterPanel() {
+  if (enterGameView_) manageChildView(enterGameView_);
+}
+
+void LoginView::setPanelZone(const handle::ZoneVO& zone) {
+  if (!enterGameView_) return;
+  std::weak_ptr<LoginFlow> flow = flow_;
+  enterGameView_->setZone(zone, [flow] {
+    if (auto f = flow.lock()) f->showSelectZone();
+  });
+}
+
+void LoginView::setPanelAccount(bool shown, const std::optional<PanelAccount>& account) {
+  if (!enterGameView_) return;
+  enterGameView_->setShowAccount(shown);
+  enterGameView_->setAccount(account);
+}
+
+void LoginView::showZoneChoice() {
+  if (!zoneView_) {
+    zoneView_ = ZoneView::create(shell::settings().stageHeight());
+    zoneView_->setName("zoneView");
+    std::weak_ptr<LoginFlow> flow = flow_;
+    zoneView_->returnCall = [flow] {
+      if (auto f = flow.lock()) f->showEnterGameView();
+    };
+    zoneView_->zoneClickCall = [flow](uint32_t group) {
+      if (auto f = flow.lock()) f->selectZone(group);
+    };
+    zoneView_->serverClickCall = [flow](uint32_t group, uint32_t zone, const std::string& name, uint32_t status) {
+      if (auto f = flow.lock()) f->selectServer(group, zone, name, status);
+    };
+  }
+  zoneView_->setZoneData();
+  manageChildView(zoneView_);
+}
+
+void LoginView::showServerChoice(uint32_t groupId) {
+  if (!serverView_) {
+    serverView_ = ServerView::create(shell::settings().stageHeight());
+    serverView_->setName("serverView");
+    std::weak_ptr<LoginFlow> flow = flow_;
+    serverView_->returnCall = [flow] {
+      if (auto f = flow.lock()) f->showSelectZone();
+    };
+    serverView_->serverSelectCall = [flow](uint32_t group, uint32_t zone, const std::string& name) {
+      if (auto f = flow.lock()) f->selectServer(group, zone, name, 1);
+    };
+  }
+  manageChildView(serverView_);
+  serverView_->setServerData(groupId);
+}
+
+void LoginView::showAccountForm(const std::optional<std::string>& accountName, bool keepPassword) {
+  if (!accountManagerView_) {
+    accountManagerView_ = AccountManager::create();
+    accountManagerView_->setName("accountForm");
+    accountManagerView_->alert = testHooks().alert;
+    centre(*accountManagerView_, AccountManager::kWidth, kPanelTop);
+    std::weak_ptr<LoginFlow> flow = flow_;
+    accountManagerView_->returnCall = [flow] {
+      if (auto f = flow.lock()) f->showEnterGameView();
+    };
+    accountManagerView_->loginCall = [flow](const std::string& account, const std::string& digest) {
+      if (auto f = flow.lock()) f->onFillAccountPwd(account, digest);
+    };
+    accountManagerView_->creatAccountCall = [flow] {
+      if (auto f = flow.lock()) f->showCreatAccountView();
+    };
+    accountManagerView_->modifyPwdCall = [flow] {
+      if (auto f = flow.lock()) f->showModifyPwdView();
+    };
+  }
+  manageChildView(accountManagerView_);
+  if (accountName) {
+    if (!keepPassword) accountManagerView_->clearText();
+    accountManagerView_->setAccountText(*accountName);
+  } else {
+    accountManagerView_->clearText();
+    accountManagerView_->getCurse();
+  }
+}
+
+void LoginView::showRegisterForm() {
+  if (!creatAccount_) {
+    creatAccount_ = CreatAccountView::create();
+    creatAccount_->setName("registerForm");
+    creatAccount_->alert = testHooks().alert;
+    centre(*creatAccount_, CreatAccountView::kWidth, kPanelTop);
+    std::weak_ptr<LoginFlow> flow = flow_;
+    creatAccount_->returnCall = [flow] {
+      if (auto f = flow.lock()) f->accountLoginClick();
+    };
+    creatAccount_->creatCall = [flow](const std::string& account, const std::string& digest, int32_t mode) {
+      if (auto f = flow.lock()) f->onCreatAccount(account, digest, mode);
+    };
+  }
+  manageChildView(creatAccount_);
+  creatAccount_->clearText();
+}
+
+void LoginView::showPasswordForm() {
+  if (!modifyPwd_) {
+    modifyPwd_ = ModifyPwdView::create();
+    modifyPwd_->setName("passwordForm");
+    modifyPwd_->alert = testHooks().alert;
+    centre(*modifyPwd_, ModifyPwdView::kWidth, kPanelTop);
+    std::weak_ptr<LoginFlow> flow = flow_;
+    modifyPwd_->returnCall = [flow] {
+      if (auto f = flow.lock()) f->accountLoginClick();
+    };
+    modifyPwd_->modifyCall = [flow](const std::string& account, const std::string& oldDigest,
+                                    const std::string& newDigest) {
+      if (auto f = flow.lock()) f->onModifyPwd(account, oldDigest, newDigest);
+    };
+  }
+  manageChildView(modifyPwd_);
+  modifyPwd_->clearText();
+}
+
+void LoginView::showRoleList(const std::vector<RoleRow>& roles) {
+  if (!roleList_) {
+    roleList_ = RoleList::create();
+    roleList_->setName("roleList");
+    centre(*roleList_, RoleList::kWidth, kPanelTop);
+  }
+  manageChildView(roleList_);
+  std::weak_ptr<LoginFlow> flow = flow_;
+  roleList_->setRoleList(roles, [flow](uint32_t id) {
+    if (auto f = flow.lock()) f->loginTheRole(id);
+  });
+}
+
+}  // namespace view::login

@@ -1,0 +1,116 @@
+#include "game/view/login/NickNameText.h"
+
+#include "engine/app/PlatformFacts.h"
+#include "engine/display/Event.h"
+#include "engine/display/Graphics.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/display/text/TextFormat.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginParts.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::login {
+
+namespace {
+void userLog(const std::string& line) {
+  frame::g::log().pushLog(frame::LogSource::ofClass("NickNameText"), frame::LogType::_UserAction, line);
+}
+}  // namespace
+
+std::shared_ptr<NickNameText> NickNameText::create(std::shared_ptr<RoleCreation> creation) {
+  auto p = std::shared_ptr<NickNameText>(new NickNameText(std::move(creation)));
+  p->build();
+  return p;
+}
+
+void NickNameText::build() {
+  constexpr double kFieldX = 150, kFieldWidth = 300, kFieldHeight = 44;
+  addPicture(*this, keys::kPicNameField, kFieldX - 20, -6);
+  tipTxt = rt::TextField::create();
+  tipTxt->setName("tipTxt");
+  tipTxt->setX(kFieldX);
+  tipTxt->setY(-40);
+  tipTxt->setWidth(kFieldWidth);
+  tipTxt->setHeight(32);
+  tipTxt->setMouseEnabled(false);
+  ui::language().setField(tipTxt, std::string(keys::kNameHint));
+  addChild(tipTxt);
+  userName = rt::TextField::create();
+  userName->setName("userName");
+  userName->setType("input");
+  userName->setX(kFieldX);
+  userName->setY(0);
+  userName->setWidth(kFieldWidth);
+  userName->setHeight(kFieldHeight);
+  userName->setDefaultTextFormat(rt::TextFormat(std::nullopt, 28, 0xFFFFFF));
+  addChild(userName);
+  changName = rt::Sprite::create();
+  changName->setName("changName");
+  changName->setX(kFieldX + kFieldWidth + 20);
+  changName->setButtonMode(true);
+  addPicture(*changName, keys::kPicRollName);
+  addChild(changName);
+  std::weak_ptr<NickNameText> weak = sharedAs(this);
+  changName->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak] {
+                                if (auto s = weak.lock()) s->changeTxt();
+                              }));
+  added_ = rt::makeFunction([weak] {
+    if (auto s = weak.lock()) s->onFirstAdded();
+  });
+  addEventListener(rt::Event::ADDED_TO_STAGE, added_);
+}
+
+void NickNameText::onFirstAdded() {
+  removeEventListener(rt::Event::ADDED_TO_STAGE, added_);
+  changeTxt();
+  const auto& facts = rt::platformFacts();
+  if (facts.isAndroid()) userLog("键盘监听添加事件");
+  else userLog("键盘监听未添加事件 : " + facts.os);
+}
+
+void NickNameText::changeTxt() {
+  std::weak_ptr<rt::TextField> field = userName;
+  creation_->rollName([field](const std::string& name) {
+    if (auto f = field.lock()) f->setText(name);
+  });
+}
+
+void NickNameText::keyboardOpened() {
+  userLog("显示软键盘");
+  if (restY_ == 0) restY_ = y();
+  if (y() != kKeyboardY) {
+    auto& tw = shell::tweens();
+    tw.killTweensOf(sharedAs(this), rt::KillMode::Stop);
+    rt::TweenVars vars;
+    vars.set("y", kKeyboardY);
+    vars.ease = rt::Ease::circIn();
+    tw.to(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this)), kMoveSeconds, std::move(vars));
+  }
+}
+
+void NickNameText::keyboardClosed() {
+  userLog("隐藏软键盘");
+  if (restY_ == 0) restY_ = y();
+  if (y() != restY_) {
+    auto& tw = shell::tweens();
+    tw.killTweensOf(sharedAs(this), rt::KillMode::Stop);
+    rt::TweenVars vars;
+    vars.set("y", restY_);
+    vars.ease = rt::Ease::circOut();
+    tw.to(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this)), kMoveSeconds, std::move(vars));
+  }
+}
+
+void NickNameText::dispose() {
+  shell::tweens().killTweensOf(sharedAs(this), rt::KillMode::Stop);
+  if (auto p = parent()) p->removeChild(sharedAs(this));
+}
+
+}  // namespace view::login

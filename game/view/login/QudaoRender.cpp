@@ -1,0 +1,36 @@
+#include "game/view/login/QudaoRender.h"
+
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
+#include "game/view/login/LoginParts.h"
+#include "game/view/login/LoginRules.h"
+
+namespace view::login {
+
+std::shared_ptr<QudaoRender> QudaoRender::create() {
+  auto p = std::shared_ptr<QudaoRender>(new QudaoRender());
+  std::weak_ptr<QudaoRender> weak = p;
+  p->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak](rt::Args) {
+                        if (auto s = weak.lock()) s->tap();
+                      }));
+  return p;
+}
+
+void QudaoRender::setInfo(Info info) {
+  removeHandler();
+  data_ = std::move(info);
+  ico_ = addPicture(*this, "art/" + iconWord(data_.qdname) + "_big.png");
+  setButtonMode(true);
+  setUseHandCursor(true);
+}
+
+void QudaoRender::tap() {
+  if (data_.logincall) data_.logincall(data_.qdname);
+}
+
+void QudaoRender::removeHandler() {
+  dropPicture(ico_);
+  data_ = {};
+}
+
+}  // namespace view::login

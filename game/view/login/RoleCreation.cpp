@@ -1,0 +1,260 @@
+#include "game/view/login/RoleCreation.h"
+
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
+#include "game/app/ASLanguage.h"
+#include "game/app/AllData.h"
+#include "game/app/Prompts.h"
+#include "game/handle/LoginManager.h"
+#include "game/handle/SocketPush.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/rules/CardStats.h"
+#include "game/model/rules/LineUp.h"
+#include "game/model/system_root.h"
+#include "game/net/card.h"
+#include "game/net/login.h"
+#include "game/net/combat.h"
+#include "game/view/login/LoginFlow.h"
+#include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginRules.h"
+#include "lib/data/CustomByteArray.h"
+#include "lib/util/StringReplace.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::login {
+
+namespace {
+
+using namespace game::net;
+
+frame::LogSource source() { return frame::LogSource::ofClass("CreateRolePanel"); }
+void errorLog(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_ErrorLog, line); }
+app::AllData& all() { return app::AllData::getInstance(); }
+std::string lang(std::string_view id) { return ui::language().getString(id); }
+
+// The creation and name requests: one try, the connection kept, the connection's alert, the overlay.
+constexpr handle::SendFlags kAsk{1, false, true, true};
+// The progress: two tries, closed when the queue empties, the failure comes back here.
+constexpr handle::SendFlags kProgress{2, true, false, true};
+
+template <typename Reply>
+bool readWhole(Reply& reply, lib::CustomByteArray& body) {
+  reply.readByte(body);
+  return reply.decodedWhole();
+}
+
+}  // namespace
+
+std::shared_ptr<RoleCreation> RoleCreation::create(WindowOf window, Hooks hooks) {
+  return std::make_shared<RoleCreation>(std::move(window), std::move(hooks));
+}
+
+RoleCreation::RoleCreation(WindowOf window, Hooks hooks) : window_(std::move(window)), hooks_(std::move(hooks)) {}
+
+void RoleCreation::rollName(std::function<void(const std::string&)> fill) {
+  auto rq = std::make_shared<CS_PACK_PLAYER_ROLL_NAME_RQ>();
+  rq->miAccountID = all().info().accountID();
+  handle::socketPush(
+      rq,
+      [fill = std::move(fill)](uint32_t id, lib::CustomByteArray& body) {
+        if (id != SC_PACK_PLAYER_ROLL_NAME_RS::ID) {
+          errorLog(std::string(keys::kLogRollWrongId) + std::to_string(id) + "!=" +
+                   std::to_string(SC_PACK_PLAYER_ROLL_NAME_RS::ID));
+          all().socketIdError();
+          return;
+        }
+        SC_PACK_PLAYER_ROLL_NAME_RS rs;
+        if (!readWhole(rs, body)) return;
+        if (rs.miResult != 0) {
+          errorLog(std::string(keys::kLogRollFailed));
+          all().socketError(rs.miResult);
+          return;
+        }
+        if (fill) fill(rs.miRollName);
+      },
+      {}, kAsk);
+}
+
+void RoleCreation::alertText(std::string_view textId) {
+  app::PromptOptions dialog;
+  dialog.title = lang(keys::kTitle);
+  dialog.content = lang(textId);
+  dialog.canClose = true;
+  dialog.exit = app::PromptButton{lang(keys::kOk), {}};
+  if (hooks_.alert) hooks_.alert(dialog);
+  else app::showPrompt(dialog);
+}
+
+void RoleCreation::lockedAlert(const std::string& text, std::function<void()> action) {
+  app::PromptOptions dialog;
+  dialog.title = lang(keys::kTitle);
+  dialog.content = text;
+  dialog.canClose = false;
+  dialog.exit = app::PromptButton{lang(keys::kOk), std::move(action)};
+  if (hooks_.alert) hooks_.alert(dialog);
+  else app::showPrompt(dialog);
+}
+
+bool RoleCreation::create(const std::string& typedName, uint16_t selection) {
+  const std::string name = trimSpaces(typedName);
+  const std::string refusal = checkRoleName(name, app::ASLanguage::o().defaultName, lib::RegExpStr::words());
+  if (!refusal.empty()) {
+    alertText(refusal);
+    return false;
+  }
+  if (all().sys().DebugOffNet() || state_ != State::Choosing) return false;
+  state_ = State::Creating;
+  auto rq = std::make_shared<CS_PACK_PLAYER_CREATE_RQ>();
+  rq->miSelectCardID = selection;
+  rq->miAccountID = all().info().accountID();
+  rq->mstrPlayerName = name;
+  std::weak_ptr<RoleCreation> weak = sharedAs(this);
+  handle::socketPush(
+      rq,
+      [weak](uint32_t id, lib::CustomByteArray& body) {
+        if (auto s = weak.lock()) s->onCreated(id, body);
+      },
+      [weak] {
+        // The connection's own alert has told the player; the create button works again.
+        if (auto s = weak.lock()) s->state_ = State::Choosing;
+      },
+      kAsk);
+  return true;
+}
+
+void RoleCreation::onCreated(uint32_t id, lib::CustomByteArray& body) {
+  if (id != SC_PACK_PLAYER_CREATE_RS::ID) {
+    state_ = State::Choosing;
+    lockedAlert(std::string(keys::kCreateWrongIdText), {});
+    errorLog(std::string(keys::kLogCreateWrongId) + std::to_string(id) + "!=" + std::to_string(SC_PACK_PLAYER_CREATE_RS::ID));
+    return;
+  }
+  SC_PACK_PLAYER_CREATE_RS rs;
+  if (!readWhole(rs, body)) {
+    state_ = State::Choosing;
+    return;
+  }
+  if (rs.miResult != 0) {
+    state_ = State::Choosing;
+    errorLog(std::string(keys::kLogCreateFailed));
+    all().socketError(rs.miResult);
+    return;
+  }
+  state_ = State::Progress;
+  auto& event = frame::g::event();
+  event.runEventBridge(keys::kCloseWindow, window_ ? window_() : rt::Value());
+  auto& player = *rs.moPlayerInfo;
+  event.runEventBridge(keys::kPlayerRecord, player.getObj());
+  const std::string edition = all().sys().platformType();
+  const std::string level = std::to_string(player.miLv);
+  if (edition == keys::kEditionChangWan || edition == keys::kEditionEwanChangWan)
+    event.runEventBridge(keys::kChangWanCollect, 0, player.mstrPlayerName, level);
+  else if (edition == keys::kEditionEwanWanDJ)
+    event.runEventBridge(keys::kEwanCollect, 0, player.mstrPlayerName, level);
+
+  auto& info = all().info();
+  auto team = info.team();
+  auto war = info.teamWar();
+  team.setItem1(player.miCaptainCardID);
+  const uint32_t places[9] = {1, 2, 3, 4, 5, 9, 6, 7, 8};
+  war.setSize0(places[0]);
+  war.setSize1(places[1]);
+  war.setSize2(places[2]);
+  war.setSize3(places[3]);
+  war.setSize4(places[4]);
+  war.setSize5(places[5]);
+  war.setSize6(places[6]);
+  war.setSize7(places[7]);
+  war.setSize8(places[8]);
+  team.setItem6(0);
+  team.setItem7(0);
+  team.setItem8(0);
+
+  const auto& read = all().read();
+  auto cards = info.roleCard();
+  const auto items = model::rules::ownItems(info.props());
+  int filled = 0;
+  for (const auto& record : *rs.moAward->moCardList) {
+    model::InfoRoleCardModel card;
+    model::rules::updateCard(card, *record, read, items);
+    cards.addItem(card);
+    if (filled < 4 && record->miCardID != team.item1()) {
+      switch (filled++) {
+        case 0: team.setItem2(record->miCardID); break;
+        case 1: team.setItem3(record->miCardID); break;
+        case 2: team.setItem4(record->miCardID); break;
+        default: team.setItem5(record->miCardID); break;
+      }
+    }
+  }
+  model::rules::updateLineUpTotals(info, read);
+  auto props = info.props();
+  for (const auto& p : *rs.moAward->moPropsList) {
+    model::PropsModel item;
+    item.setServerId(p->miPropsID);
+    item.setPlanId(p->miPropsTypeID);
+    item.setLevel(p->miPropsLv);
+    item.setType(p->miPropsType);
+    item.setExp(p->miPropsExp);
+    item.setCount(p->miCount);
+    item.setProtect(p->miProtect != 0);
+    props.addItem(item);
+  }
+  sendCopy();
+}
+
+void RoleCreation::sendCopy() {
+  state_ = State::Progress;
+  std::weak_ptr<RoleCreation> weak = sharedAs(this);
+  handle::socketPush(
+      std::make_shared<CS_PACK_PLAYER_PROGRESS_DATA_RQ1>(),
+      [weak](uint32_t id, lib::CustomByteArray& body) {
+        if (auto s = weak.lock()) s->onProgress(id, body);
+      },
+      [weak] {
+        if (auto s = weak.lock()) s->progressFailed(lang(keys::kProgressFailed));
+      },
+      kProgress);
+}
+
+void RoleCreation::progressFailed(const std::string& text) {
+  std::weak_ptr<RoleCreation> weak = sharedAs(this);
+  lockedAlert(text, [weak] {
+    if (auto s = weak.lock()) s->sendCopy();
+  });
+}
+
+void RoleCreation::onProgress(uint32_t id, lib::CustomByteArray& body) {
+  if (id != SC_PACK_PLAYER_PROGRESS_DATA_RS1::ID) {
+    errorLog(std::string(keys::kLogCopyWrongId) + std::to_string(id) + "!=" +
+             std::to_string(SC_PACK_PLAYER_PROGRESS_DATA_RS1::ID));
+    // The window has closed already: back to the login window rather than a bare stage.
+    lockedAlert(std::string(keys::kCopyWrongIdText),
+                [] { frame::g::event().runEventBridge(keys::kOpenWindow, keys::kItemLogin); });
+    return;
+  }
+  SC_PACK_PLAYER_PROGRESS_DATA_RS1 rs;
+  if (!readWhole(rs, body)) {
+    progressFailed(lang(keys::kProgressFailed));
+    return;
+  }
+  if (rs.miResult != 0) {
+    errorLog(std::string(keys::kLogCopyRefused));
+    all().socketError(rs.miResult);
+    progressFailed(lang(keys::kProgressFailed));
+    return;
+  }
+  handle::LoginManager::applyProgress(rs);
+  const std::string edition = all().sys().platformType();
+  auto& event = frame::g::event();
+  if (edition == keys::kEditionIosChangba || edition == keys::kEditionAndChangba) event.runEventBridge(keys::kChangbaRegistered);
+  state_ = State::HandedOver;
+  event.runEventBridge(keys::kHttpLog, 3);
+  LoginFlow::handOverToStartup();
+}
+
+}  // namespace view::login

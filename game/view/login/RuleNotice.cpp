@@ -1,0 +1,173 @@
+#include "game/view/login/RuleNotice.h"
+
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
+#include "game/app/ASLanguage.h"
+#include "game/model/system_root.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginParts.h"
+#include "game/view/login/LoginRules.h"
+
+namespace view::login {
+
+namespace {
+
+frame::LogSource source() { return frame::LogSource::ofClass("RuleNotice"); }
+void userLog(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_UserAction, line); }
+bool carrierEdition() { return shell::settings().platformType() == keys::kEditionCarrier; }
+
+}  // namespace
+
+std::shared_ptr<RuleNotice> RuleNotice::create() {
+  auto p = std::shared_ptr<RuleNotice>(new RuleNotice());
+  p->pages_ = termsPages(shell::clientVarText(std::string(keys::kVarTermsPrefix) + shell::settings().platformType()));
+  return p;
+}
+
+RuleNotice::~RuleNotice() = default;
+
+void RuleNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& container) {
+  if (!container) return;
+  container_ = container;
+  catchTouches(*container);
+  const rt::Value self(sharedAs(this));
+  std::weak_ptr<RuleNotice> weak = sharedAs(this);
+  if (!hideBrowser_) {
+    hideBrowser_ = rt::makeFunction([] { browser(keys::kBrowserRemove); });
+    showBrowser_ = rt::makeFunction([weak] {
+      if (auto s = weak.lock(); s && s->webWanted_)
+        browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)));
+    });
+    frame::g::event().addEventBridge(self, keys::kHideBrowser, hideBrowser_);
+    frame::g::event().addEventBridge(self, keys::kShowBrowser, showBrowser_);
+  }
+  const std::string& language = app::ASLanguage::o().defaultName;
+  const bool termsLanguage = language == keys::kLanguageKo || language == keys::kLanguageZh;
+  if (!shell::settings().ruleReaded() && termsLanguage && !pages_.empty()) {
+    makeImages({keys::kPicTermsTop, keys::kPicNoticeMiddleHtml, keys::kPicNoticeBottomHtml});
+    if (hasImages() && middle_->height() < kContentHeight) {
+      unroll([weak] {
+        if (auto s = weak.lock()) s->showPage();
+      });
+    } else {
+      showPage();
+    }
+    return;
+  }
+  closeSheet();
+}
+
+void RuleNotice::showPage() {
+  std::weak_ptr<RuleNotice> weak = sharedAs(this);
+  if (!agreeBtn_) {
+    const double x = middle_ ? middle_->x() + middle_->width() / 2 : shell::settings().stageWidth() / 2;
+    const double y = bottom_ ? bottom_->y() - 30 : shell::settings().stageHeight() - 100;
+    agreeBtn_ = addButton(*this, kSkinYellow2, std::string(keys::kBtnAgree), x, y, [weak] {
+      if (auto s = weak.lock()) s->agree();
+    });
+  }
+  agreeBtn_->setEnabled(false);
+  bool embedded = false;
+  if (stage()) {
+    embedded = browser(keys::kBrowserCreate, webViewRectangle(kContentHeight - 80));
+    if (embedded) {
+      webWanted_ = true;
+      browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+      if (!loaded_) {
+        loaded_ = rt::makeFunction([weak] {
+          if (auto s = weak.lock(); s && !s->loadFailed_ && s->agreeBtn_) s->agreeBtn_->setEnabled(true);
+        });
+        failed_ = rt::makeFunction([weak] {
+          auto s = weak.lock();
+          if (!s) return;
+          s->webWanted_ = false;
+          s->loadFailed_ = true;
+          browser(keys::kBrowserRemove);
+          s->loadFailedAlert([weak] {
+            auto again = weak.lock();
+            if (!again) return;
+            again->webWanted_ = true;
+            browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(again)));
+            again->loadPage();
+          });
+        });
+        frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserLoaded, loaded_);
+        frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, failed_);
+      }
+    }
+  }
+  if (embedded) {
+    loadPage();
+    return;
+  }
+  // No embedded web view: the page opens in the device's browser and the player can agree at once.
+  userLog(std::string(keys::kLogNoticeAsked) + pages_.front() + std::string(keys::kLogTermsAskedTail));
+  openAddress(pages_.front());
+  agreeBtn_->setEnabled(true);
+}
+
+void RuleNotice::loadPage() {
+  userLog(std::string(keys::kLogNoticeAsked) + pages_.front() + std::string(keys::kLogTermsAskedTail));
+  loadFailed_ = false;
+  browser(keys::kBrowserLoad, rt::Value(pages_.front()));
+}
+
+void RuleNotice::agree() {
+  if (loaded_) frame::g::event().removeEventBridge(rt::Value(sharedAs(this)), keys::kBrowserLoaded, loaded_);
+  loaded_ = {};
+  if (agreeBtn_) {
+    agreeBtn_->dispose();
+    agreeBtn_.reset();
+  }
+  auto sys = shell::settings();
+  if (carrierEdition()) {
+    sys.setRuleReaded(false);
+    closeSheet();
+    return;
+  }
+  if (!pages_.empty()) pages_.erase(pages_.begin());
+  if (pages_.empty()) sys.setRuleReaded(true);
+  run(container_.lock());
+}
+
+void RuleNotice::closeSheet() {
+  userLog("dispose进入");
+  releaseTouches();
+  browser(keys::kBrowserDispose);
+  webWanted_ = false;
+  if (hasImages()) {
+    std::weak_ptr<RuleNotice> weak = sharedAs(this);
+    rollUp([weak] {
+      if (auto s = weak.lock()) s->endSheet();
+    });
+    return;
+  }
+  endSheet();
+  userLog("触发过渡函数");
+}
+
+void RuleNotice::endSheet() {
+  leaveDisplay();
+  if (agreeBtn_) {
+    agreeBtn_->dispose();
+    agreeBtn_.reset();
+  }
+  releaseImages();
+  dropBridges();
+  if (!carrierEdition()) {
+    frame::g::event().runEventBridge(keys::kTermsDone);
+    userLog(std::string(keys::kLogTermsDone));
+  }
+}
+
+void RuleNotice::dropBridges() {
+  frame::g::event().removeEventBridge(rt::Value(sharedAs(this)));
+  hideBrowser_ = showBrowser_ = loaded_ = failed_ = {};
+}
+
+}  // namespace view::login

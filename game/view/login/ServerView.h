@@ -1,0 +1,43 @@
+#pragma once
+// ServerView: the zones of one zone group, fetched from the login server the first time the group is opened
+// and kept until the zone groups are fetched again. A zone tap picks it (its state is not passed on).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/Sprite.h"
+#include "game/view/login/ServerButton.h"
+
+namespace view::login {
+
+class ServerView : public rt::Sprite {
+  RT_CLASS(ServerView, rt::Sprite, "view.login.ServerView")
+
+ public:
+  static std::shared_ptr<ServerView> create(double stageHeight);
+  static constexpr double kWidth = 643, kZoneTop = 50, kZoneWidth = 164;
+
+  void setServerData(uint32_t groupId);
+  void dispose() {}
+
+  std::function<void()> returnCall;
+  std::function<void(uint32_t groupId, uint32_t zoneId, const std::string& name)> serverSelectCall;
+
+  const std::vector<std::shared_ptr<ServerButton>>& zoneButtons() const { return zones_; }
+  uint32_t shownGroup() const { return shownGroup_; }
+
+ private:
+  explicit ServerView(double stageHeight) : height_(stageHeight) {}
+  void build();
+  void showGroup(uint32_t groupId);
+
+  double height_;
+  uint32_t shownGroup_ = 0;
+  std::shared_ptr<rt::Sprite> area_;
+  std::vector<std::shared_ptr<ServerButton>> zones_;
+};
+
+}  // namespace view::login

@@ -1,0 +1,269 @@
+#include "game/view/login/ShouyeNotice.h"
+
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
+#include "game/model/system_edition.h"
+#include "game/model/system_root.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginParts.h"
+#include "game/view/login/LoginRules.h"
+#include "lib/http/HTTPBase.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::login {
+
+namespace {
+
+frame::LogSource source() { return frame::LogSource::ofClass("ShouyeNotice"); }
+void logLine(const char* type, const std::string& line) { frame::g::log().pushLog(source(), type, line); }
+
+void httpPost(const std::string& url, std::function<void(const std::string&)> done, std::function<void()> failed) {
+  lib::HTTPBase::create(
+      url,
+      rt::makeFunction([done](lib::HTTPBase& r) {
+        if (done) done(r.data);
+      }),
+      false, nullptr, true, true, rt::makeFunction([failed](rt::Args) {
+        if (failed) failed();
+      }));
+}
+
+}  // namespace
+
+std::shared_ptr<ShouyeNotice> ShouyeNotice::create(Fetch fetch) {
+  auto p = std::shared_ptr<ShouyeNotice>(new ShouyeNotice(std::move(fetch)));
+  p->readSettings();
+  return p;
+}
+
+ShouyeNotice::ShouyeNotice(Fetch fetch) : fetch_(fetch ? std::move(fetch) : Fetch(httpPost)) {}
+
+ShouyeNotice::~ShouyeNotice() = default;
+
+void ShouyeNotice::readSettings() {
+  mode_ = shell::clientVarText(keys::kVarNoticeType).value_or(std::string(keys::kNoticeJson));
+  forumWanted_ = mode_ == keys::kNoticeHtml && shell::clientVarText(keys::kVarForumInNotice).value_or("") == "1";
+  if (auto prefix = shell::clientVarText(keys::kVarForumPrefix)) {
+    auto own = shell::clientVarText(*prefix + shell::settings().platformType());
+    forumAddress_ = own ? *own : shell::clientVarText(*prefix + "default").value_or("");
+  }
+}
+
+std::string ShouyeNotice::address() const {
+  auto web = shell::settings().webMessage();
+  return noticeAddress(web.notice_url(), web.os(), web.pt(), web.gameid(), mode_);
+}
+
+void ShouyeNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& container) {
+  if (!container) return;
+  catchTouches(*container);
+  const rt::Value self(sharedAs(this));
+  std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
+  hideBrowser_ = rt::makeFunction([] { browser(keys::kBrowserRemove); });
+  showBrowser_ = rt::makeFunction([weak] {
+    if (auto s = weak.lock(); s && s->webWanted_) browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)));
+  });
+  frame::g::event().addEventBridge(self, keys::kHideBrowser, hideBrowser_);
+  frame::g::event().addEventBridge(self, keys::kShowBrowser, showBrowser_);
+  const bool html = mode_ == keys::kNoticeHtml;
+  makeImages(html ? Art{keys::kPicNoticeTopHtml, keys::kPicNoticeMiddleHtml, keys::kPicNoticeBottomHtml}
+                  : Art{keys::kPicNoticeTop, keys::kPicNoticeMiddle, keys::kPicNoticeBottom});
+  const double right = top_ ? top_->x() + top_->width() : shell::settings().stageWidth();
+  const double topY = top_ ? top_->y() : 0;
+  if (!divider_) divider_ = addPicture(*this, keys::kPicNoticeLine, right - 50, topY + 53);
+  if (!closeBtn_)
+    closeBtn_ = addButton(*this, kSkinClose1, "", right - 40, topY + 100, [weak] {
+      if (auto s = weak.lock()) s->close();
+    });
+  if (!refreshBtn_)
+    refreshBtn_ = addButton(*this, kSkinRefresh, "", right - 40, topY + 220, [weak] {
+      if (auto s = weak.lock()) s->refresh();
+    });
+  for (auto* b : {&closeBtn_, &refreshBtn_}) {
+    addChild(*b);
+    (*b)->setEnabled(true);
+  }
+  freeRows();
+  unroll([weak] {
+    if (auto s = weak.lock()) s->fetchNotice();
+  });
+}
+
+void ShouyeNotice::refresh() { fetchNotice(); }
+
+void ShouyeNotice::fetchNotice() {
+  const std::string url = address();
+  logLine(frame::LogType::_UserAction, std::string(keys::kLogNoticeAsked) + url + std::string(keys::kLogNoticeAskedTail));
+  if (mode_ == keys::kNoticeJson) {
+    if (!waiting_) {
+      auto sys = shell::settings();
+      waiting_ = addTextCentred(*this, std::string(keys::kNoticeWaiting), {}, sys.stageWidth() / 2, sys.stageHeight() / 2);
+    }
+    std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
+    fetch_(
+        url,
+        [weak](const std::string& text) {
+          if (auto s = weak.lock()) s->onReply(text);
+        },
+        [weak] {
+          if (auto s = weak.lock()) s->onFetchFailed();
+        });
+    return;
+  }
+  if (mode_ != keys::kNoticeHtml) return;
+  std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
+  if (forumWanted_ && !forumBtn_ && middle_) {
+    forumBtn_ = addButton(*this, kSkinYellow2, std::string(keys::kBtnForum), middle_->x() + middle_->width() / 2,
+                          bottom_->y() - 30, [weak] {
+                            if (auto s = weak.lock(); s && !s->forumAddress_.empty()) openAddress(s->forumAddress_);
+                          });
+  }
+  lastAddress_ = url;
+  showPage();
+}
+
+void ShouyeNotice::showPage() {
+  if (stage()) {
+    browser(keys::kBrowserCreate, webViewRectangle(forumWanted_ ? kContentHeight - 80 : kContentHeight));
+    webWanted_ = true;
+    browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+    std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
+    loadFailed_ = rt::makeFunction([weak] {
+      auto s = weak.lock();
+      if (!s) return;
+      s->webWanted_ = false;
+      browser(keys::kBrowserRemove);
+      s->loadFailedAlert([weak] {
+        if (auto again = weak.lock()) {
+          again->webWanted_ = true;
+          browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(again)));
+          browser(keys::kBrowserLoad, rt::Value(again->lastAddress_));
+        }
+      });
+    });
+    frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, loadFailed_);
+  }
+  browser(keys::kBrowserLoad, rt::Value(lastAddress_));
+}
+
+void ShouyeNotice::onReply(const std::string& text) {
+  if (!parent()) {
+    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeClosed));
+    return;
+  }
+  if (text.empty()) {
+    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeEmpty));
+    return;
+  }
+  const std::string withBreaks = noticeLineBreaks(text);
+  const auto entries = parseNoticeEntries(withBreaks);
+  if (!entries) {
+    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeBad) + withBreaks);
+    return;
+  }
+  logLine(frame::LogType::_Ordinary, "获取了 " + std::to_string(entries->size()) + " 条公告");
+  dropText(waiting_);
+  freeRows();
+  pane_ = rt::Sprite::create();
+  pane_->setName("entries");
+  if (top_) {
+    pane_->setX(top_->x() + 85);
+    pane_->setY(top_->y() + 90);
+  }
+  addChild(pane_);
+  std::vector<NoticeEntry> shown = *entries;
+  if (shown.empty()) {
+    shown.push_back({ui::language().getString(keys::kNoticeEmptyTitle), ui::language().getString(keys::kNoticeEmptyBody),
+                     ui::language().getString(keys::kNoticeEmptyDate)});
+  }
+  double y = 0;
+  for (const auto& e : shown) {
+    auto row = ShouyeNoticeBar::create();
+    row->updateView(e);
+    row->setY(y);
+    y += row->rowHeight() + 10;
+    pane_->addChild(row);
+    rows_.push_back(row);
+  }
+  // the touch catcher and the buttons stay above the entries
+  addChild(closeBtn_);
+  addChild(refreshBtn_);
+}
+
+void ShouyeNotice::onFetchFailed() {
+  logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeFetchFailed));
+  // The close path's clean-up: the touch catcher must not outlive the sheet, or it swallows every touch.
+  dropShownBridges();
+  dropText(waiting_);
+  freeRows();
+  leaveDisplay();
+  frame::g::event().runEventBridge(keys::kGetZoneGroups);
+}
+
+void ShouyeNotice::freeRows() {
+  for (auto& r : rows_) r->removeHandler();
+  rows_.clear();
+  if (pane_) {
+    if (pane_->parent()) removeChild(pane_);
+    pane_.reset();
+  }
+}
+
+void ShouyeNotice::dropShownBridges() {
+  const rt::Value self(sharedAs(this));
+  if (hideBrowser_) frame::g::event().removeEventBridge(self, keys::kHideBrowser, hideBrowser_);
+  if (showBrowser_) frame::g::event().removeEventBridge(self, keys::kShowBrowser, showBrowser_);
+  hideBrowser_ = {};
+  showBrowser_ = {};
+}
+
+void ShouyeNotice::close() {
+  if (forumBtn_) {
+    forumBtn_->dispose();
+    forumBtn_.reset();
+  }
+  dropShownBridges();
+  if (mode_ == keys::kNoticeJson) freeRows();
+  else if (mode_ == keys::kNoticeHtml) browser(keys::kBrowserDispose);
+  webWanted_ = false;
+  dropText(waiting_);
+  for (auto* b : {&closeBtn_, &refreshBtn_}) {
+    (*b)->setEnabled(false);
+    if ((*b)->parent()) removeChild(*b);
+  }
+  if (divider_ && divider_->parent()) removeChild(divider_);
+  std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
+  rollUp([weak] {
+    if (auto s = weak.lock()) s->endClose();
+  });
+}
+
+void ShouyeNotice::endClose() {
+  leaveDisplay();
+  if (loadFailed_) frame::g::event().removeEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, loadFailed_);
+  loadFailed_ = {};
+  frame::g::event().runEventBridge(keys::kGetZoneGroups);
+}
+
+void ShouyeNotice::dispose() {
+  dropShownBridges();
+  freeRows();
+  dropText(waiting_);
+  frame::g::event().removeEventBridge(rt::Value(sharedAs(this)));
+  releaseImages();
+  dropPicture(divider_);
+  for (auto* b : {&closeBtn_, &refreshBtn_, &forumBtn_})
+    if (*b) {
+      (*b)->dispose();
+      b->reset();
+    }
+  leaveDisplay();
+}
+
+}  // namespace view::login

@@ -1,0 +1,71 @@
+#include "game/view/login/ShouyeNoticeBar.h"
+
+#include <algorithm>
+
+#include "engine/display/text/TextFormat.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginParts.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::login {
+
+std::shared_ptr<ShouyeNoticeBar> ShouyeNoticeBar::create() {
+  auto p = std::shared_ptr<ShouyeNoticeBar>(new ShouyeNoticeBar());
+  p->setMouseEnabled(false);
+  p->setMouseChildren(false);
+  return p;
+}
+
+void ShouyeNoticeBar::updateView(const NoticeEntry& entry) {
+  removeHandler();
+  data_ = entry;
+  background_ = addPicture(*this, keys::kPicNoticeRow);
+  title_ = addText(*this, std::string(keys::kNoticeTitle), {rt::Value(entry.title)}, 10, 0);
+  // Server text is shown as plain text: only its line breaks are kept, nothing in it is markup.
+  body_ = rt::TextField::create();
+  body_->setName("body");
+  body_->setX(10);
+  body_->setY(kBodyTop);
+  body_->setWidth(kBodyWidth);
+  body_->setMultiline(true);
+  body_->setWordWrap(true);
+  body_->setMouseEnabled(false);
+  body_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 20, 0xFFFFFF));
+  body_->setText(ui::language().getString(keys::kNoticeBody, rt::Value(noticePlainText(entry.content))));
+  body_->setHeight(body_->textHeight() + 10);
+  addChild(body_);
+  if (!entry.createTime.empty()) {
+    date_ = rt::TextField::create();
+    date_->setName("date");
+    date_->setMouseEnabled(false);
+    date_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 18, 0x2A799E));
+    date_->setText(ui::language().getString(keys::kNoticeDate, rt::Value(entry.createTime)));
+    date_->setWidth(date_->textWidth() + 5);
+    date_->setHeight(date_->textHeight() + 5);
+    date_->setX(std::max(0.0, 10 + kBodyWidth - date_->width()));
+    date_->setY(body_->y() + body_->height() + 10);
+    addChild(date_);
+  }
+}
+
+double ShouyeNoticeBar::rowHeight() const {
+  if (date_) return date_->y() + date_->height();
+  if (body_) return body_->y() + body_->height();
+  return 0;
+}
+
+void ShouyeNoticeBar::removeHandler() {
+  dropText(title_);
+  for (auto* f : {&body_, &date_})
+    if (*f) {
+      if ((*f)->parent()) removeChild(*f);
+      f->reset();
+    }
+  dropPicture(background_);
+  shell::releasePicture(keys::kPicNoticeRow);
+  data_ = {};
+}
+
+}  // namespace view::login

@@ -1,0 +1,48 @@
+#pragma once
+// ZoneView: the zone view of the login window: the zone groups, the recommended zones and the two zones the
+// player used last. A group tap asks for its servers; a zone tap picks that zone with its stored state.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/Sprite.h"
+#include "game/view/login/ServerButton.h"
+
+namespace view::login {
+
+class ZoneView : public rt::Sprite {
+  RT_CLASS(ZoneView, rt::Sprite, "view.login.ZoneView")
+
+ public:
+  static std::shared_ptr<ZoneView> create(double stageHeight);
+  static constexpr double kWidth = 640, kGroupTop = 24, kGroupWidth = 164, kRecentWidth = 292;
+
+  void setZoneData();
+  void dispose();
+
+  std::function<void()> returnCall;
+  std::function<void(uint32_t groupId)> zoneClickCall;
+  std::function<void(uint32_t groupId, uint32_t zoneId, const std::string& name, uint32_t status)> serverClickCall;
+
+  const std::vector<std::shared_ptr<ServerButton>>& groupButtons() const { return groups_; }
+  const std::vector<std::shared_ptr<ServerButton>>& recommendButtons() const { return recommended_; }
+  const std::vector<std::shared_ptr<ServerButton>>& recentButtons() const { return recent_; }
+  void tap(const ServerButton& button);
+
+ private:
+  explicit ZoneView(double stageHeight) : height_(stageHeight) {}
+  void build();
+  std::shared_ptr<ServerButton> button(rt::Sprite& area, int32_t state, const std::string& label, double width,
+                                       uint32_t id, double x, double y);
+  static void clear(rt::Sprite& area, std::vector<std::shared_ptr<ServerButton>>& buttons);
+
+  double height_;
+  std::shared_ptr<rt::Sprite> groupArea_, recommendArea_, recentArea_;
+  std::vector<std::shared_ptr<ServerButton>> groups_, recommended_, recent_;
+  std::vector<std::shared_ptr<ui::BitmapText>> texts_;
+};
+
+}  // namespace view::login

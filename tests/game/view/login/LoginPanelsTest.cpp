@@ -1,0 +1,169 @@
+// The login window's panels on the headless stage: the enter-game panel's buttons and zone line, the
+// other-login panel with a platform account and its strip, the role list's rows, the server view's fetch of
+// an empty group, and the account form's guest choice by edition.
+
+#include <gtest/gtest.h>
+
+#include "frame/event/EventManage.h"
+#include "game/app/AllData.h"
+#include "game/handle/LoginManager.h"
+#include "game/handle/ZoneGroupManager.h"
+#include "game/model/system_account.h"
+#include "game/model/system_edition.h"
+#include "game/model/system_root.h"
+#include "game/view/login/AccountManager.h"
+#include "game/view/login/EnterGameViewOther.h"
+#include "game/view/login/LoginKeys.h"
+#include "game/view/login/RoleList.h"
+#include "game/view/login/ServerView.h"
+#include "tests/game/view/components/ComponentFixture.h"
+
+namespace view::login {
+namespace {
+
+class LoginPanelsTest : public view::testing::ComponentFixture {
+ protected:
+  LoginPanelsTest() {
+    expectErrorLine("语言包中未获取到ID");
+    app::AllData::resetForTesting();
+    handle::LoginManager::resetForTesting();
+    handle::ZoneGroupManager::resetForTesting();
+  }
+  ~LoginPanelsTest() override {
+    frame::g::event().removeEventBridge(rt::Value(owner));
+    app::AllData::resetForTesting();
+    handle::ZoneGroupManager::resetForTesting();
+  }
+  std::shared_ptr<rt::Object> owner = rt::Object::create();
+};
+
+TEST_F(LoginPanelsTest, EnterPanelButtonsAndZoneLine) {
+  auto panel = EnterGameView::create();
+  stage->addChild(panel);
+  int enters = 0, accounts = 0, choices = 0;
+  panel->showButtons("GLA00107", [&] { ++enters; });
+  EXPECT_EQ(panel->enterButton()->x(), 286);  // alone, in the middle
+  EXPECT_FALSE(panel->accountButton()->parent());
+  panel->showButtons("GLA00107", [&] { ++enters; }, "GLA00106", [&] { ++accounts; });
+  EXPECT_EQ(panel->enterButton()->x(), 150);
+  EXPECT_EQ(panel->accountButton()->x(), 440);
+  EXPECT_TRUE(panel->accountButton()->parent());
+  click(*panel->enterButton());
+  click(*panel->accountButton());
+  handle::ZoneVO zone;
+  zone.zoneName = "Z4";
+  zone.status = 4;
+  panel->setZone(zone, [&] { ++choices; });
+  ASSERT_EQ(panel->zoneLine()->numChildren(), 1);
+  EXPECT_EQ(panel->zoneLine()->getChildAt(0)->name(), "GLD000004");  // the zone line's id by its status
+  click(*panel->zoneLine());
+  EXPECT_EQ((std::vector<int>{enters, accounts, choices}), (std::vector<int>{1, 1, 1}));
+  panel->setShowAccount(true);
+  panel->setAccount(PanelAccount{"ann", "", ""});
+  EXPECT_TRUE(panel->accountLine()->parent());
+  panel->setShowAccount(false);
+  EXPECT_FALSE(panel->accountLine()->parent());
+  panel->dispose();
+  click(*panel->enterButton());
+  EXPECT_EQ(enters, 1);  // disposed: the operations are gone
+}
+
+TEST_F(LoginPanelsTest, OtherLoginsAndAPlatformAccount) {
+  auto panel = EnterGameViewOther::create();
+  stage->addChild(panel);
+  panel->addOtherAccount({"平台.Facebook.登录", "平台.ky.支付"});
+  ASSERT_EQ(panel->cells().size(), 2u);
+  EXPECT_EQ(panel->cells()[1]->x(), 140);
+  EXPECT_EQ(panel->cells()[0]->icon()->name(), "art/facebook_big.png");
+  EXPECT_EQ(panel->cells()[1]->icon()->name(), "art/ky_big.png");
+  std::vector<std::string> ran;
+  for (const char* key : {"平台.ky.支付", "平台.Facebook.注销"})
+    frame::g::event().addEventBridge(rt::Value(owner), key, rt::makeFunction([&ran, key] { ran.push_back(key); }));
+  click(*panel->cells()[1]);
+  EXPECT_EQ(ran, (std::vector<std::string>{"平台.ky.支付"}));
+  panel->setShowAccount(true);
+  panel->setAccount(PanelAccount{"fb-1", "平台.Facebook.登录", "Rin"});
+  int forms = 0;
+  panel->showButtons("GLA00107", [] {}, "", [&] { ++forms; });
+  ASSERT_TRUE(panel->platformIcon());
+  EXPECT_EQ(panel->platformIcon()->name(), "art/facebook_small.png");
+  EXPECT_EQ(panel->playerName()->text(), "Rin");
+  EXPECT_EQ(panel->accountButton()->name(), "GLA00110");  // log out
+  click(*panel->accountButton());
+  EXPECT_EQ(ran.back(), "平台.Facebook.注销");
+  EXPECT_FALSE(panel->platformIcon());
+  EXPECT_EQ(panel->accountButton()->name(), "GLA00106");
+  EXPECT_EQ(forms, 1);
+}
+
+TEST_F(LoginPanelsTest, RoleRowsReplaceTheOldOnes) {
+  auto list = RoleList::create();
+  stage->addChild(list);
+  std::vector<uint32_t> picked;
+  list->setRoleList({{1, 10, 7, "A"}, {2, 20, 7, "B"}, {3, 30, 7, "C"}}, [&](uint32_t id) { picked.push_back(id); });
+  ASSERT_EQ(list->rows().size(), 3u);
+  EXPECT_EQ(list->rows()[2]->y(), 266);  // 133 apart, in reply order
+  list->setRoleList({{9, 1, 7, "Z"}}, [&](uint32_t id) { picked.push_back(id); });
+  ASSERT_EQ(list->rows().size(), 1u);
+  EXPECT_EQ(list->rows()[0]->parent()->numChildren(), 1);  // nothing of the first list is left
+  EXPECT_EQ(list->rows()[0]->data().name, "Z");
+  click(*list->rows()[0]);
+  EXPECT_EQ(picked, (std::vector<uint32_t>{9}));
+}
+
+TEST_F(LoginPanelsTest, AnEmptyGroupIsAskedForEachTime) {
+  auto view = ServerView::create(960);
+  stage->addChild(view);
+  handle::ZoneGroupManager::addZoneGroup(std::make_shared<handle::ZoneGroupVO>(1, "East"));
+  int asked = 0;
+  frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&] { ++asked; }));
+  view->setServerData(1);
+  view->setServerData(1);
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(view->zoneButtons().empty());
+  handle::ZoneVO zone;
+  zone.zoneID = 5;
+  zone.zoneName = "Five";
+  zone.status = 4;
+  handle::ZoneGroupManager::getZoneGroupByID(1)->addZone(zone);
+  std::vector<std::string> picks;
+  view->serverSelectCall = [&](uint32_t g, uint32_t z, const std::string& n) {
+    picks.push_back(std::to_string(g) + "/" + std::to_string(z) + "/" + n);
+  };
+  view->setServerData(1);
+  EXPECT_EQ(asked, 2);  // held zones are shown without asking
+  ASSERT_EQ(view->zoneButtons().size(), 1u);
+  EXPECT_EQ(view->zoneButtons()[0]->x(), 28);
+  EXPECT_EQ(view->zoneButtons()[0]->y(), 50);
+  click(*view->zoneButtons()[0]);  // an offline zone can be picked
+  EXPECT_EQ(picks, (std::vector<std::string>{"1/5/Five"}));
+}
+
+TEST_F(LoginPanelsTest, TheGuestChoiceByEdition) {
+  auto& sys = app::AllData::getInstance().sys();
+  struct Case {
+    const char *edition, *keys;
+    int32_t mode;
+    bool kept;
+  } cases[] = {{"ios_app", "平台.x.登录", 0, true}, {"and_a", "", 9, true}, {"and_b", "平台.x.登录", 9, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    sys.setPlatformType(c.edition);
+    sys.platform().setPlatformEvent(c.keys);
+    sys.userAccountList().delAll();
+    model::UserAccount saved;
+    saved.setUserName("old");
+    sys.userAccountList().addItem(saved);
+    auto form = AccountManager::create();
+    std::vector<std::string> handed;
+    form->loginCall = [&](const std::string& a, const std::string& d) { handed.push_back(a + "|" + d); };
+    form->txtPwd->setText("123456");  // ignored with an empty account
+    form->onLoginClick();
+    EXPECT_EQ(handed, (std::vector<std::string>{"|"}));
+    EXPECT_EQ(sys.platform().loginMode(), c.mode);
+    EXPECT_EQ(sys.userAccountList().getAll().size(), c.kept ? 1u : 0u);
+  }
+}
+
+}  // namespace
+}  // namespace view::login
