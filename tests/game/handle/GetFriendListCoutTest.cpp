@@ -1,0 +1,222 @@
+// The friend list and the assist list through a fake connection controller: the record-to-model table,
+// the friend throttle on the manual clock, the gift counters, the assist list that only gathers new
+// players, the waiting overlay and every way a fetch can end.
+
+#include "game/handle/GetFriendListCout.h"
+
+#include <algorithm>
+
+#include "frame/time/TimeObj.h"
+#include "game/handle/GetStrangerListCount.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/combat.h"
+#include "game/net/friend.h"
+#include "tests/game/handle/BridgeRecorder.h"
+#include "tests/game/handle/HandleFixture.h"
+
+namespace handle {
+namespace {
+
+using namespace game::net;
+
+std::shared_ptr<Stru_FRIEND_INFO> friendRecord(uint32_t id, uint32_t blessing = 0) {
+  auto r = std::make_shared<Stru_FRIEND_INFO>();
+  r->miFriendID = id;
+  r->mstrName = "p" + std::to_string(id);
+  r->miLoginedTime = 11;
+  r->miStatus = 1;
+  r->miFriendLv = 33;
+  r->miFriendPower = 4000;
+  r->miFriendBlessing = blessing;
+  r->miRelation = 2;
+  r->miCaptainCardTypeID = 501;
+  r->miCaptainCardLV = 9;
+  r->miArmySkillID = 77;
+  auto swap = std::make_shared<Stru_SWAP_PROPS>();
+  swap->miPropsType = 3;
+  swap->miPropsTypeID = 1201;
+  swap->miPropsCount = 4;
+  r->miSwapPropsList->push_back(swap);
+  return r;
+}
+
+class FriendListTest : public testing::HandleTest {
+ protected:
+  FriendListTest() { overlay = testing::BridgeRecorder::install({"场景.打开提示", "场景.关闭提示"}); }
+  model::InfoModel& info() { return all().info(); }
+  void answerFriends(std::vector<std::shared_ptr<Stru_FRIEND_INFO>> friends) {
+    SC_PACK_PLAYER_FRIEND_LIST_RS rs;
+    rs.miFriends->assign(friends.begin(), friends.end());
+    socket->answer(rs);
+  }
+  void answerAssists(std::vector<std::shared_ptr<Stru_FRIEND_INFO>> assists) {
+    SC_PACK_PLAYER_ASSIST_LIST_RS rs;
+    rs.moAssits->assign(assists.begin(), assists.end());
+    socket->answer(rs);
+  }
+  std::vector<uint32_t> strangerIds() {
+    std::vector<uint32_t> out;
+    for (const auto& s : info().strangerList().getAll()) out.push_back(s.id());
+    return out;
+  }
+
+  std::shared_ptr<testing::BridgeRecorder> overlay;
+  int done = 0;
+};
+
+TEST_F(FriendListTest, RecordBecomesAFriendAndAnAssist) {
+  const auto record = friendRecord(8, 120);
+  const double nowMs = 1394337907999.0;
+  const auto f = GetFriendListCout::friendFromRecord(*record, nowMs);
+  EXPECT_EQ(f.id(), 8u);
+  EXPECT_EQ(f.name(), "p8");
+  EXPECT_EQ(f.loginedTime(), 11u);
+  EXPECT_EQ(f.status(), 1u);
+  EXPECT_EQ(f.friendLv(), 33u);
+  EXPECT_EQ(f.friendPower(), 4000u);
+  EXPECT_EQ(f.friendBlessing(), 1394337907u + 120u);
+  EXPECT_EQ(f.relation(), 2u);
+  EXPECT_EQ(f.captionCardTypeId(), 501u);
+  EXPECT_EQ(f.captionCardLv(), 9u);
+  EXPECT_EQ(f.captionCardSkillId(), 77u);
+  ASSERT_EQ(f.swapItemList()->size(), 1u);
+  const auto item = model::PropsModel::fromRow(f.swapItemList()->get(0).objectRef());
+  EXPECT_EQ(item.planId(), 1201u);
+  EXPECT_EQ(item.type(), 3u);
+  EXPECT_EQ(item.count(), 4u);
+
+  const auto s = GetStrangerListCount::strangerFromRecord(*record, nowMs);
+  EXPECT_EQ(s.id(), 8u);
+  EXPECT_EQ(s.friendBlessing(), 1394337907u + 120u);
+  EXPECT_EQ(s.captionCardLv(), 9u);
+  // A blessing of 0 is the current second.
+  EXPECT_EQ(GetStrangerListCount::strangerFromRecord(*friendRecord(8, 0), nowMs).friendBlessing(), 1394337907u);
+}
+
+TEST_F(FriendListTest, FriendListIsFetchedOncePerInterval) {
+  var("getFriendListSpace", "60");
+  GetFriendListCout::friendList([this] { ++done; });
+  ASSERT_EQ(socket->sent.size(), 1u);
+  const auto& sent = socket->sent.front();
+  EXPECT_EQ(sent.repeat, 2u);
+  EXPECT_TRUE(sent.close);
+  EXPECT_FALSE(sent.alert);
+  EXPECT_TRUE(sent.waiting);
+  EXPECT_EQ(overlay->calls, (std::vector<std::string>{"场景.打开提示|请求好友列表|5000|false"}));
+
+  info().friendList().addItem(model::FriendModel());
+  SC_PACK_PLAYER_FRIEND_LIST_RS rs;
+  rs.miFriends->push_back(friendRecord(5));
+  rs.miFriends->push_back(friendRecord(6));
+  rs.miFriendGivingGiftFriendIDList->assign({5, 0, 9});
+  rs.miSwapPropsUpdateTimer = 1800;
+  rs.miSwapPropsCount = 2;
+  socket->answer(rs);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(overlay->calls.back(), "场景.关闭提示");
+  const auto friends = info().friendList().getAll();
+  ASSERT_EQ(friends.size(), 2u);
+  EXPECT_EQ(friends[1].id(), 6u);
+  auto gift = info().friendGift();
+  ASSERT_EQ(gift.giftFriendIdList()->size(), 2u);
+  EXPECT_EQ(gift.giftFriendIdList()->get(0).toUint32(), 5u);
+  EXPECT_EQ(gift.giftFriendIdList()->get(1).toUint32(), 9u);
+  EXPECT_EQ(gift.swapPropTime(), 1800u);
+  EXPECT_EQ(gift.swapCount(), 2u);
+  EXPECT_EQ(all().sys().asTemp().getFriendListLastTime(), frame::g::time().getTime());
+
+  advance(30000);
+  GetFriendListCout::friendList([this] { ++done; });
+  EXPECT_TRUE(socket->sent.empty());
+  EXPECT_EQ(done, 2);
+  advance(30000);
+  GetFriendListCout::friendList([this] { ++done; });
+  EXPECT_EQ(socket->sent.size(), 1u);
+}
+
+TEST_F(FriendListTest, FetchThatDoesNotSucceedClosesTheOverlayAndKeepsTheThrottleOpen) {
+  var("getFriendListSpace", "60");
+  const auto closes = [&] { return std::count(overlay->calls.begin(), overlay->calls.end(), "场景.关闭提示"); };
+  // Refused: the server's text.
+  GetFriendListCout::friendList([this] { ++done; });
+  SC_PACK_PLAYER_FRIEND_LIST_RS refused;
+  refused.miResult = 0x80000003u;
+  refused.miFriends->push_back(friendRecord(1));
+  socket->answer(refused);
+  EXPECT_EQ(socket->windows.back(), "view_gameAlert");
+  EXPECT_EQ(closes(), 1);
+  // Another reply id: the login window, no longer only a log line.
+  GetFriendListCout::friendList([this] { ++done; });
+  SC_PACK_PLAYER_FRIEND_LIST_RS rs;
+  rs.miFriends->push_back(friendRecord(1));
+  socket->answer(rs, 26);
+  EXPECT_EQ(socket->windows.back(), "view_loginview");
+  EXPECT_EQ(closes(), 2);
+  // A final failure.
+  GetFriendListCout::friendList([this] { ++done; });
+  socket->fail();
+  EXPECT_EQ(closes(), 3);
+  EXPECT_TRUE(logged("request failed"));
+
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(info().friendList().getAll().empty());
+  EXPECT_EQ(all().sys().asTemp().getFriendListLastTime(), 0);
+  GetFriendListCout::friendList([this] { ++done; });
+  EXPECT_EQ(socket->sent.size(), 1u);
+}
+
+TEST_F(FriendListTest, SharedErrorHandlerFetchesTheFriendListAgain) {
+  GetFriendListCout::installBridge();
+  var("getFriendListSpace", "600");
+  GetFriendListCout::friendList();
+  answerFriends({});
+  all().socketError(0x8000EA6Du);
+  ASSERT_EQ(socket->sent.size(), 1u);
+  EXPECT_EQ(socket->sent.front().request->bagID(), 21u);
+}
+
+TEST_F(FriendListTest, AssistListGathersOnlyPlayersItDoesNotHold) {
+  GetStrangerListCount::strangerList([this] { ++done; });
+  ASSERT_EQ(socket->sent.size(), 1u);
+  const auto& sent = socket->sent.front();
+  EXPECT_EQ(sent.repeat, 2u);
+  EXPECT_FALSE(sent.close);
+  EXPECT_TRUE(sent.alert);
+  EXPECT_EQ(overlay->calls, (std::vector<std::string>{"场景.打开提示|请求陌生人助战列表|5000|false"}));
+  answerAssists({friendRecord(7, 30)});
+  const uint32_t blessing7 = info().strangerList().getAll()[0].friendBlessing();
+
+  // No throttle; player 7 keeps its old values, 8 joins once even when the reply names it twice.
+  advance(5000);
+  GetStrangerListCount::strangerList([this] { ++done; });
+  auto again = friendRecord(7, 999);
+  again->mstrName = "renamed";
+  answerAssists({again, friendRecord(8), friendRecord(8)});
+  EXPECT_EQ(strangerIds(), (std::vector<uint32_t>{7, 8}));
+  EXPECT_EQ(info().strangerList().getAll()[0].name(), "p7");
+  EXPECT_EQ(info().strangerList().getAll()[0].friendBlessing(), blessing7);
+  EXPECT_EQ(done, 2);
+
+  // Another reply id ends the fetch with the login window; the list stays.
+  GetStrangerListCount::strangerList([this] { ++done; });
+  SC_PACK_PLAYER_ASSIST_LIST_RS rs;
+  rs.moAssits->push_back(friendRecord(9));
+  socket->answer(rs, 22);
+  EXPECT_EQ(socket->windows.back(), "view_loginview");
+  EXPECT_EQ(overlay->calls.back(), "场景.关闭提示");
+  EXPECT_EQ(strangerIds(), (std::vector<uint32_t>{7, 8}));
+  EXPECT_EQ(done, 2);
+}
+
+TEST_F(FriendListTest, FetchWithoutAControllerLeavesNoOverlayOpen) {
+  frame::g::event().removeEventBridge(rt::Value(), "Socket.发送");
+  GetStrangerListCount::strangerList([this] { ++done; });
+  EXPECT_EQ(overlay->calls, (std::vector<std::string>{"场景.关闭提示"}));
+  EXPECT_EQ(done, 0);
+}
+
+}  // namespace
+}  // namespace handle
