@@ -1,6 +1,6 @@
-// The friend list and the assist list through a fake connection controller: the record-to-model table,
-// the friend throttle on the manual clock, the gift counters, the assist list that only gathers new
-// players, the waiting overlay and every way a fetch can end.
+// The friend list through a fake connection controller: the record-to-model table (shared with the assist
+// list), the throttle on the manual clock, the gift counters, the waiting overlay and every way a fetch
+// can end.
 
 #include "game/handle/GetFriendListCout.h"
 
@@ -8,64 +8,16 @@
 
 #include "frame/time/TimeObj.h"
 #include "game/handle/GetStrangerListCount.h"
-#include "game/model/info_root.h"
-#include "game/model/info_user.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
-#include "game/net/combat.h"
-#include "game/net/friend.h"
-#include "tests/game/handle/BridgeRecorder.h"
-#include "tests/game/handle/HandleFixture.h"
+#include "tests/game/handle/FriendListFixture.h"
 
 namespace handle {
 namespace {
 
 using namespace game::net;
-
-std::shared_ptr<Stru_FRIEND_INFO> friendRecord(uint32_t id, uint32_t blessing = 0) {
-  auto r = std::make_shared<Stru_FRIEND_INFO>();
-  r->miFriendID = id;
-  r->mstrName = "p" + std::to_string(id);
-  r->miLoginedTime = 11;
-  r->miStatus = 1;
-  r->miFriendLv = 33;
-  r->miFriendPower = 4000;
-  r->miFriendBlessing = blessing;
-  r->miRelation = 2;
-  r->miCaptainCardTypeID = 501;
-  r->miCaptainCardLV = 9;
-  r->miArmySkillID = 77;
-  auto swap = std::make_shared<Stru_SWAP_PROPS>();
-  swap->miPropsType = 3;
-  swap->miPropsTypeID = 1201;
-  swap->miPropsCount = 4;
-  r->miSwapPropsList->push_back(swap);
-  return r;
-}
-
-class FriendListTest : public testing::HandleTest {
- protected:
-  FriendListTest() { overlay = testing::BridgeRecorder::install({"场景.打开提示", "场景.关闭提示"}); }
-  model::InfoModel& info() { return all().info(); }
-  void answerFriends(std::vector<std::shared_ptr<Stru_FRIEND_INFO>> friends) {
-    SC_PACK_PLAYER_FRIEND_LIST_RS rs;
-    rs.miFriends->assign(friends.begin(), friends.end());
-    socket->answer(rs);
-  }
-  void answerAssists(std::vector<std::shared_ptr<Stru_FRIEND_INFO>> assists) {
-    SC_PACK_PLAYER_ASSIST_LIST_RS rs;
-    rs.moAssits->assign(assists.begin(), assists.end());
-    socket->answer(rs);
-  }
-  std::vector<uint32_t> strangerIds() {
-    std::vector<uint32_t> out;
-    for (const auto& s : info().strangerList().getAll()) out.push_back(s.id());
-    return out;
-  }
-
-  std::shared_ptr<testing::BridgeRecorder> overlay;
-  int done = 0;
-};
+using testing::friendRecord;
+using testing::FriendListTest;
 
 TEST_F(FriendListTest, RecordBecomesAFriendAndAnAssist) {
   const auto record = friendRecord(8, 120);
@@ -176,46 +128,6 @@ TEST_F(FriendListTest, SharedErrorHandlerFetchesTheFriendListAgain) {
   all().socketError(0x8000EA6Du);
   ASSERT_EQ(socket->sent.size(), 1u);
   EXPECT_EQ(socket->sent.front().request->bagID(), 21u);
-}
-
-TEST_F(FriendListTest, AssistListGathersOnlyPlayersItDoesNotHold) {
-  GetStrangerListCount::strangerList([this] { ++done; });
-  ASSERT_EQ(socket->sent.size(), 1u);
-  const auto& sent = socket->sent.front();
-  EXPECT_EQ(sent.repeat, 2u);
-  EXPECT_FALSE(sent.close);
-  EXPECT_TRUE(sent.alert);
-  EXPECT_EQ(overlay->calls, (std::vector<std::string>{"场景.打开提示|请求陌生人助战列表|5000|false"}));
-  answerAssists({friendRecord(7, 30)});
-  const uint32_t blessing7 = info().strangerList().getAll()[0].friendBlessing();
-
-  // No throttle; player 7 keeps its old values, 8 joins once even when the reply names it twice.
-  advance(5000);
-  GetStrangerListCount::strangerList([this] { ++done; });
-  auto again = friendRecord(7, 999);
-  again->mstrName = "renamed";
-  answerAssists({again, friendRecord(8), friendRecord(8)});
-  EXPECT_EQ(strangerIds(), (std::vector<uint32_t>{7, 8}));
-  EXPECT_EQ(info().strangerList().getAll()[0].name(), "p7");
-  EXPECT_EQ(info().strangerList().getAll()[0].friendBlessing(), blessing7);
-  EXPECT_EQ(done, 2);
-
-  // Another reply id ends the fetch with the login window; the list stays.
-  GetStrangerListCount::strangerList([this] { ++done; });
-  SC_PACK_PLAYER_ASSIST_LIST_RS rs;
-  rs.moAssits->push_back(friendRecord(9));
-  socket->answer(rs, 22);
-  EXPECT_EQ(socket->windows.back(), "view_loginview");
-  EXPECT_EQ(overlay->calls.back(), "场景.关闭提示");
-  EXPECT_EQ(strangerIds(), (std::vector<uint32_t>{7, 8}));
-  EXPECT_EQ(done, 2);
-}
-
-TEST_F(FriendListTest, FetchWithoutAControllerLeavesNoOverlayOpen) {
-  frame::g::event().removeEventBridge(rt::Value(), "Socket.发送");
-  GetStrangerListCount::strangerList([this] { ++done; });
-  EXPECT_EQ(overlay->calls, (std::vector<std::string>{"场景.关闭提示"}));
-  EXPECT_EQ(done, 0);
 }
 
 }  // namespace
