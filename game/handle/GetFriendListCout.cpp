@@ -35,6 +35,7 @@ struct BridgeOwner : rt::NativeObject {};
 struct State {
   GetFriendListCout::Callback done;
   std::shared_ptr<BridgeOwner> owner;
+  bool refusing = false;
 };
 
 State& state() {
@@ -58,7 +59,10 @@ void onFriends(uint32_t id, lib::CustomByteArray& body) {
   const ReplyRead read = readReply(id, body, rs);
   if (read != ReplyRead::Accepted) {
     state().done = nullptr;
+    // The code that asks for the list again would, on the list's own reply, ask without end.
+    state().refusing = true;
     endFailedListFetch(kName, read, rs.miResult);
+    state().refusing = false;
     return;
   }
   auto& info = all().info();
@@ -113,7 +117,9 @@ void GetFriendListCout::installBridge() {
   auto& owner = state().owner;
   if (owner) return;
   owner = std::make_shared<BridgeOwner>();
-  frame::g::event().addEventBridge(rt::Value(owner), keys::kFriendListAgain, rt::makeFunction([] { friendList(); }));
+  frame::g::event().addEventBridge(rt::Value(owner), keys::kFriendListAgain, rt::makeFunction([] {
+    if (!state().refusing) friendList();
+  }));
 }
 
 void GetFriendListCout::resetForTesting() {

@@ -120,7 +120,7 @@ TEST_F(FriendListTest, FetchThatDoesNotSucceedClosesTheOverlayAndKeepsTheThrottl
   EXPECT_EQ(socket->sent.size(), 1u);
 }
 
-TEST_F(FriendListTest, SharedErrorHandlerFetchesTheFriendListAgain) {
+TEST_F(FriendListTest, SharedErrorHandlerFetchesTheFriendListAgainButNotOnItsOwnRefusal) {
   GetFriendListCout::installBridge();
   var("getFriendListSpace", "600");
   GetFriendListCout::friendList();
@@ -128,6 +128,12 @@ TEST_F(FriendListTest, SharedErrorHandlerFetchesTheFriendListAgain) {
   all().socketError(0x8000EA6Du);
   ASSERT_EQ(socket->sent.size(), 1u);
   EXPECT_EQ(socket->sent.front().request->bagID(), 21u);
+  // The list's own reply with that code is shown once and asks nothing more.
+  SC_PACK_PLAYER_FRIEND_LIST_RS refused;
+  refused.miResult = 0x8000EA6Du;
+  socket->answer(refused);
+  EXPECT_TRUE(socket->sent.empty());
+  EXPECT_EQ(all().sys().asTemp().getFriendListLastTime(), 0);
 }
 
 }  // namespace
