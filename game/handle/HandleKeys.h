@@ -63,4 +63,17 @@ inline constexpr std::string_view kAwardApplied = "领奖更新本地数据完�
 // Client variables.
 inline constexpr std::string_view kSectCount = "sectCount";
 
+// Guild, guild war, friends, world boss and guild-lottery cool-downs.
+inline constexpr std::string_view kOpenWaiting = "场景.打开提示";
+inline constexpr std::string_view kCloseWaiting = "场景.关闭提示";
+inline constexpr std::string_view kBuyPrompt = "场景.购买提示";
+inline constexpr std::string_view kFriendListAgain = "Socket.好友列表";
+inline constexpr std::string_view kAllianceBeKick = "allianceBeKick";
+inline constexpr std::string_view kAllianceBeAccept = "allianceBeAccept";
+inline constexpr std::string_view kAllianceDismissTime = "AllianceDismissTime";
+inline constexpr std::string_view kAllianceFightRecover = "AllianceFightRecover";
+inline constexpr std::string_view kFriendListSpace = "getFriendListSpace";
+inline constexpr std::string_view kFriendListWaiting = "请求好友列表";
+inline constexpr std::string_view kStrangerListWaiting = "请求陌生人助战列表";
+
 }  // namespace handle::keys

@@ -346,6 +346,13 @@ std::vector<Bytes> loginReplies() {
   return out;
 }
 
+// One seed per operation: a result of 0 followed by a few small counts and fields.
+std::vector<Bytes> handlerReplies() {
+  std::vector<Bytes> out;
+  for (uint8_t op = 0; op < 15; ++op) out.push_back({op, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0});
+  return out;
+}
+
 std::vector<Bytes> devServer() {
   Bytes both = gameFrame(230, {});
   const Bytes zones = gameFrame(120, {0, 0, 0, 0});
@@ -394,6 +401,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"DevServer", devServer},
       {"DataPackUpdate", dataPackUpdate},
       {"NoticeEntries", noticeEntries},
+      {"HandlerReplies", handlerReplies},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();

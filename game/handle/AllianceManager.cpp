@@ -1,0 +1,411 @@
+#include "game/handle/AllianceManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <random>
+
+#include "engine/base/ClassWideState.h"
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/time/TimeObj.h"
+#include "game/app/AllData.h"
+#include "game/handle/HandleKeys.h"
+#include "game/handle/ReplyRead.h"
+#include "game/handle/SocketPush.h"
+#include "game/model/info_root.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/ClientVars.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/guild.h"
+#include "lib/data/CustomByteArray.h"
+
+namespace handle {
+namespace {
+
+using namespace game::net;
+using Callback = AllianceManager::Callback;
+
+constexpr SendFlags kGuildSend{2, true, true, true};
+constexpr int64_t kDismissPeriodDefault = 259200;
+constexpr int64_t kFightRecoverDefault = 300;
+constexpr uint32_t kServerPages = 50;
+constexpr uint32_t kWarEndWon = 103;
+constexpr uint32_t kWarEndLost = 104;
+constexpr uint32_t kBeKicked = 0x80004E76u;
+constexpr uint32_t kBeAccepted = 0x80004E79u;
+
+struct State {
+  Callback infoOk, infoFail, rank, members;
+  AllianceManager::PageCallback page;
+  uint32_t pageNumber = 0;
+  AllianceManager::EventCallback event;
+  AllianceManager::GuildCallback search;
+  // The guilds seen, by id; a later model for an id replaces the earlier one.
+  std::map<uint32_t, model::AllianceModel> cache;
+  std::function<double()> random;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+RT_CLASS_WIDE_STATE(AllianceManager::resetForTesting);
+
+// The callback taken out of its slot before it runs: it may call the same operation again.
+template <typename F, typename... A>
+void runOnce(F& slot, A&&... args) {
+  F run = std::move(slot);
+  slot = nullptr;
+  if (run) run(std::forward<A>(args)...);
+}
+
+app::AllData& all() { return app::AllData::getInstance(); }
+double now() { return frame::g::time().getTime(); }
+model::AS3TempModel temp() { return all().sys().asTemp(); }
+
+int64_t clientVar(std::string_view name, int64_t fallback) {
+  const auto table = all().read().clientVarsConfig();
+  return model::progression::ClientVars(table).integer(name, fallback);
+}
+
+double unitRandom() {
+  if (state().random) return state().random();
+  static std::mt19937 engine{std::random_device{}()};
+  return std::uniform_real_distribution<double>(0, 1)(engine);
+}
+
+uint32_t randomServerPage() {
+  const double draw = std::clamp(unitRandom(), 0.0, 1.0);
+  return std::min(kServerPages - 1, static_cast<uint32_t>(draw * kServerPages));
+}
+
+// Another result: the shared alert, or for the event log and the search the two guild prompts.
+void refused(uint32_t code, bool guildPrompts) {
+  if (guildPrompts && code == kBeKicked) {
+    frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kAllianceBeKick);
+  } else if (guildPrompts && code == kBeAccepted) {
+    frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kAllianceBeAccept);
+  } else {
+    all().socketError(code);
+  }
+}
+
+// The reply of the expected id with result 0. Anything else empties the operation's slot (`ended`) and
+// gets the shared reaction: the server's text (or a guild prompt) for a refusal, the login window for
+// another id or a body that ends early.
+template <typename Reply>
+bool accepted(uint32_t id, lib::CustomByteArray& body, Reply& rs, const std::function<void()>& ended,
+              bool guildPrompts = false) {
+  const ReplyRead read = readReply(id, body, rs);
+  if (read == ReplyRead::Accepted) return true;
+  ended();
+  if (read == ReplyRead::Refused) refused(rs.miResult, guildPrompts);
+  else all().socketIdError();
+  return false;
+}
+
+AllianceManager::Guilds listedGuilds(const List<std::shared_ptr<Stru_CL_GUILD_DATA>>& records) {
+  AllianceManager::Guilds out;
+  out.reserve(records->size());
+  for (const auto& record : *records) out.push_back(AllianceManager::guildFromRecord(*record, GuildForm::Listed));
+  return out;
+}
+
+void pushGuild(model::AllianceModel_ArrayLib list, const model::AllianceModel& guild) { list.addItem(guild); }
+
+void onInfo(uint32_t id, lib::CustomByteArray& body) {
+  SC_PACK_PLAYER_GUILD_APPLICATION_LIST_RS rs;
+  auto& s = state();
+  if (!accepted(id, body, rs, [] { state().infoOk = state().infoFail = nullptr; })) return;
+  auto& info = all().info();
+  info.allianceApplys().delAll();
+  if (rs.miIsExistGuild == 0) {
+    auto own = info.alliance();
+    own.setDefault();
+    for (const auto& record : *rs.miApplicationGuildList)
+      pushGuild(info.allianceApplys(), AllianceManager::guildFromRecord(*record, GuildForm::Applied));
+    own.me().setJoinCD(rs.miQuitGuildCD);
+  } else if (rs.miIsExistGuild == 1) {
+    auto own = info.alliance();
+    AllianceManager::fillGuild(own, *rs.miGuildData, GuildForm::Own);
+    const uint32_t timer = rs.miGuildData->miFightingNumRecoverTimer;
+    // Stored as the point of the game clock the guild information pop-up counts down to.
+    if (timer < AllianceManager::kFightPeriodSeconds)
+      own.setFightNextTime(now() + static_cast<double>(AllianceManager::kFightPeriodSeconds - timer) * 1000);
+    const auto& member = *rs.miUserGuildData;
+    model::AllianceMemModel me;
+    me.setId(member.miUserID);
+    me.setLv(member.miUserLV);
+    me.setName(member.miUserName);
+    me.setHeadId(member.miUserHeadID);
+    me.setContribution(member.miUserContribute);
+    me.setPost(member.miUserPost);
+    me.setPower(member.miUserPower);
+    me.setMoney(member.miGuildGold);
+    me.setJoinCD(rs.miQuitGuildCD);
+    me.setBlessed(rs.miBenediction != 0);
+    own.setMe(me);
+  }
+  s.infoFail = nullptr;
+  runOnce(s.infoOk);
+}
+
+void onRank(uint32_t id, lib::CustomByteArray& body) {
+  SC_PACK_PLAYER_GUILD_RANK_RS rs;
+  if (!accepted(id, body, rs, [] { state().rank = nullptr; })) return;
+  temp().setGetAllianceRankLastTime(now());
+  auto ranks = all().info().allianceRanks();
+  ranks.delAll();
+  for (const auto& guild : listedGuilds(rs.miGuildRankDataList)) ranks.addItem(guild);
+  runOnce(state().rank);
+}
+
+void onFightPage(uint32_t id, lib::CustomByteArray& body) {
+  SC_PACK_PLAYER_GUILD_RANK_RS rs;
+  if (!accepted(id, body, rs, [] { state().page = nullptr; })) return;
+  const auto guilds = listedGuilds(rs.miGuildRankDataList);
+  for (const auto& guild : guilds) AllianceManager::retainBangPai(guild);
+  const uint32_t page = state().pageNumber;
+  AllianceManager::pushBangPaiList(page, guilds);
+  runOnce(state().page, page, guilds);
+}
+
+void onMembers(uint32_t id, lib::CustomByteArray& body) {
+  SC_PACK_MEMBER_GUILD_RS rs;
+  if (!accepted(id, body, rs, [] { state().members = nullptr; })) return;
+  auto members = all().info().alliance().members();
+  members.delAll();
+  for (const auto& record : *rs.miMemberList) {
+    model::AllianceMemModel m;
+    m.setId(record->miUserID);
+    m.setName(record->miUserName);
+    m.setLv(record->miUserLV);
+    m.setHeadId(record->miUserHeadID);
+    m.setContribution(record->miUserContribute);
+    m.setPost(record->miUserPost);
+    m.setPower(record->miUserPower);
+    members.addItem(m);
+  }
+  runOnce(state().members);
+}
+
+void onEvents(uint32_t id, lib::CustomByteArray& body) {
+  SC_PACK_GUILD_EVENT_RS rs;
+  if (!accepted(id, body, rs, [] { state().event = nullptr; }, true)) return;
+  // The reply is the whole log: it replaces the list rather than growing it.
+  auto events = all().info().alliance().aEvents();
+  events.delAll();
+  std::optional<model::AllianceEvent> warEnd;
+  for (const auto& record : *rs.miEventList) {
+    model::AllianceEvent event;
+    event.setTime(record->miTime);
+    event.setType(record->miType);
+    auto parts = rt::Array::create();
+    for (const auto& text : *record->miContentList) parts->push(rt::Value(text));
+    event.setArr(parts);
+    events.addItem(event);
+    const bool ending = record->miType == kWarEndWon || record->miType == kWarEndLost;
+    if (ending && (!warEnd || record->miTime < warEnd->time())) warEnd = event;
+  }
+  runOnce(state().event, warEnd);
+}
+
+void onSearch(uint32_t id, lib::CustomByteArray& body) {
+  SC_PACK_FIND_GUILD_RS rs;
+  if (!accepted(id, body, rs, [] { state().search = nullptr; }, true)) return;
+  const auto guild = AllianceManager::guildFromRecord(*rs.miGuildData, GuildForm::Found);
+  AllianceManager::retainBangPai(guild);
+  runOnce(state().search, guild);
+}
+
+// The scratch list's element of a page, or null.
+std::shared_ptr<rt::Object> pageEntry(const std::shared_ptr<rt::Array>& pages, uint32_t page) {
+  for (const auto& v : pages->items()) {
+    auto entry = v.objectRef();
+    if (entry && entry->get("page").toUint32() == page) return entry;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AllianceManager::fillGuild(model::AllianceModel& guild, const Stru_CL_GUILD_DATA& record, GuildForm form) {
+  guild.setAnnouncement(record.miGuildAnnouncement);
+  guild.setCount(record.miGuildMemberCount);
+  guild.setId(record.miGuildid);
+  guild.setLeaderCardId(record.miPresidentHeadID);
+  guild.setLeaderId(record.miPresidentID);
+  guild.setLeaderName(record.miPresidentName);
+  guild.setLevel(record.miGuildLv);
+  guild.setName(record.miGuildName);
+  guild.setRank(record.miGuildRank);
+  guild.setGold(record.miGuildMoney);
+  switch (form) {
+    case GuildForm::Listed: {
+      guild.setIsCD(false);
+      // The time left before dismissal; a dissolution time past the period is no time left, not a wrap.
+      const int64_t period = clientVar(keys::kAllianceDismissTime, kDismissPeriodDefault);
+      const int64_t left = period - static_cast<int64_t>(record.miGuildDissolutionTime);
+      guild.setDismissTime(static_cast<uint32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<uint32_t>::max())));
+      guild.setBeAttackId(record.miHitAttackGuildId);
+      break;
+    }
+    case GuildForm::Applied:
+    case GuildForm::Own:
+      if (form == GuildForm::Applied) guild.setIsCD(true);
+      guild.setDismissTime(record.miGuildDissolutionTime);
+      guild.setViceLeaderName(record.miVicePresidentName);
+      guild.setFightCount(record.miFightingCount);
+      guild.setFightRecoverTime(record.miFightingNumRecoverTimer);
+      guild.setGoldCD(record.miGuildMoneyDistributionTime);
+      guild.setBeAttackId(record.miHitAttackGuildId);
+      break;
+    case GuildForm::Found:
+      guild.setIsCD(false);
+      guild.setDismissTime(record.miGuildDissolutionTime);
+      break;
+  }
+}
+
+model::AllianceModel AllianceManager::guildFromRecord(const Stru_CL_GUILD_DATA& record, GuildForm form) {
+  model::AllianceModel guild;
+  fillGuild(guild, record, form);
+  return guild;
+}
+
+void AllianceManager::getAllianceInfo(Callback ok, Callback fail) {
+  state().infoOk = std::move(ok);
+  state().infoFail = std::move(fail);
+  socketPush(std::make_shared<CS_PACK_PLAYER_GUILD_APPLICATION_LIST_RQ>(), onInfo,
+             [] {
+               state().infoOk = nullptr;
+               runOnce(state().infoFail);
+             },
+             kGuildSend);
+}
+
+void AllianceManager::getAllianceList(Callback callBack) {
+  const double last = temp().getAllianceRankLastTime();
+  if (last != 0 && now() - last < kRankThrottleMs) {
+    if (callBack) callBack();
+    return;
+  }
+  state().rank = std::move(callBack);
+  auto rq = std::make_shared<CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  rq->miType = 0;
+  socketPush(rq, onRank, [] { state().rank = nullptr; }, kGuildSend);
+}
+
+void AllianceManager::getfightBangPaiList(uint32_t page, PageCallback callBack) {
+  state().pageNumber = page;
+  state().page = std::move(callBack);
+  const Guilds cached = getBangPaiListByPage(page);
+  if (!cached.empty()) {
+    runOnce(state().page, page, cached);
+    return;
+  }
+  auto rq = std::make_shared<CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  rq->miType = 2;
+  rq->miPag = randomServerPage();
+  socketPush(rq, onFightPage, [] { state().page = nullptr; }, kGuildSend);
+}
+
+void AllianceManager::getAllianceMember(Callback callBack) {
+  if (!all().info().alliance().members().getAll().empty()) {
+    if (callBack) callBack();
+    return;
+  }
+  state().members = std::move(callBack);
+  socketPush(std::make_shared<CS_PACK_MEMBER_GUILD_RQ>(), onMembers, [] { state().members = nullptr; }, kGuildSend);
+}
+
+void AllianceManager::getAllianceEvent(EventCallback call) {
+  state().event = std::move(call);
+  socketPush(std::make_shared<CS_PACK_GUILD_EVENT_RQ>(), onEvents, [] { state().event = nullptr; }, kGuildSend);
+}
+
+void AllianceManager::searchBangPai(uint32_t id, GuildCallback callBack) {
+  state().search = std::move(callBack);
+  auto rq = std::make_shared<CS_PACK_FIND_GUILD_RQ>();
+  rq->miGuildId = id;
+  socketPush(rq, onSearch, [] { state().search = nullptr; }, kGuildSend);
+}
+
+AllianceManager::Guilds AllianceManager::getBangPaiListByPage(uint32_t page) {
+  Guilds out;
+  auto entry = pageEntry(temp().bangzhanfightList(), page);
+  auto list = entry ? entry->get("arr").arrayRef() : nullptr;
+  if (!list) return out;
+  for (const auto& v : list->items())
+    if (auto row = v.objectRef()) out.push_back(model::AllianceModel::fromRow(row));
+  return out;
+}
+
+void AllianceManager::pushBangPaiList(uint32_t page, const Guilds& list) {
+  auto rows = rt::Array::create();
+  for (const auto& guild : list) rows->push(rt::Value(guild.getObject()));
+  auto pages = temp().bangzhanfightList();
+  if (auto entry = pageEntry(pages, page)) {
+    entry->set("arr", rt::Value(rows));
+    return;
+  }
+  pages->push(rt::Value(rt::Object::create({{"page", page}, {"arr", rt::Value(rows)}})));
+}
+
+void AllianceManager::cleanBangPaiFightList() {
+  auto pages = temp().bangzhanfightList();
+  for (const auto& v : pages->items())
+    if (auto entry = v.objectRef())
+      if (auto list = entry->get("arr").arrayRef()) list->clear();
+  pages->clear();
+}
+
+void AllianceManager::retainBangPai(const model::AllianceModel& guild) {
+  state().cache.insert_or_assign(guild.id(), guild);
+}
+
+std::optional<model::AllianceModel> AllianceManager::getBangPaiByID(uint32_t id) {
+  const auto& cache = state().cache;
+  const auto it = cache.find(id);
+  if (it == cache.end()) return std::nullopt;
+  return it->second;
+}
+
+uint32_t AllianceManager::calcFightResultByID(uint32_t id, std::optional<model::AllianceModel> guild) {
+  if (!guild) guild = getBangPaiByID(id);
+  if (!guild) return 0;
+  const uint32_t level = guild->level();
+  const auto row = all().read().bangpaidengji().getItem("lv", level);
+  if (!row) return 0;
+  const int64_t ownLevel = all().info().alliance().level();
+  // The funds above the level's share of its upgrade cost, whole and never negative.
+  const double rest = static_cast<double>(guild->gold()) - static_cast<double>(row->lvup_cost()) * level * 10 / 1000;
+  const double base = std::clamp(std::trunc(rest), 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()));
+  const int64_t gap = static_cast<int64_t>(level) - ownLevel;
+  // The share in 250ths: (6.25 + gap) / 62.5 is (25 + 4 × gap) / 250, from 5 (2 %) up to 33 (13.2 %). Whole
+  // numbers keep a share like 11.6 % from losing a unit to rounding.
+  const int64_t share = std::clamp<int64_t>(25 + 4 * gap, 5, 33);
+  const int64_t loot = static_cast<int64_t>(base) * share / 250;
+  const int64_t cap = std::max(0, row->zijin_max());
+  return static_cast<uint32_t>(std::min(loot, cap));
+}
+
+double AllianceManager::fightNextTimePoint() {
+  auto own = all().info().alliance();
+  if (own.fightNextTime() == 0)
+    own.setFightNextTime(now() + static_cast<double>(clientVar(keys::kAllianceFightRecover, kFightRecoverDefault)) *
+                                     1000);
+  return own.fightNextTime();
+}
+
+void AllianceManager::setRandom(std::function<double()> unit) { state().random = std::move(unit); }
+
+void AllianceManager::resetForTesting() { state() = State(); }
+
+}  // namespace handle

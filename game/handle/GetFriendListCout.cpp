@@ -1,0 +1,130 @@
+#include "game/handle/GetFriendListCout.h"
+
+#include <memory>
+
+#include "engine/base/ClassWideState.h"
+#include "engine/value/Array.h"
+#include "engine/value/Bind.h"
+#include "engine/value/NativeObject.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/time/TimeObj.h"
+#include "game/app/AllData.h"
+#include "game/handle/FriendRecord.h"
+#include "game/handle/HandleKeys.h"
+#include "game/handle/SocketPush.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/ClientVars.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/friend.h"
+#include "lib/data/CustomByteArray.h"
+
+namespace handle {
+namespace {
+
+using namespace game::net;
+
+constexpr std::string_view kName = "GetFriendListCout";
+constexpr SendFlags kFriendSend{2, true, false, true};
+
+struct BridgeOwner : rt::NativeObject {};
+
+struct State {
+  GetFriendListCout::Callback done;
+  std::shared_ptr<BridgeOwner> owner;
+  bool refusing = false;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+RT_CLASS_WIDE_STATE(GetFriendListCout::resetForTesting);
+
+app::AllData& all() { return app::AllData::getInstance(); }
+double now() { return frame::g::time().getTime(); }
+
+void complete() {
+  auto run = std::move(state().done);
+  state().done = nullptr;
+  if (run) run();
+}
+
+void onFriends(uint32_t id, lib::CustomByteArray& body) {
+  SC_PACK_PLAYER_FRIEND_LIST_RS rs;
+  const ReplyRead read = readReply(id, body, rs);
+  if (read != ReplyRead::Accepted) {
+    state().done = nullptr;
+    // The code that asks for the list again would, on the list's own reply, ask without end.
+    state().refusing = true;
+    endFailedListFetch(kName, read, rs.miResult);
+    state().refusing = false;
+    return;
+  }
+  auto& info = all().info();
+  auto gift = info.friendGift();
+  auto given = rt::Array::create();
+  for (uint32_t friendId : *rs.miFriendGivingGiftFriendIDList)
+    if (friendId != 0) given->push(rt::Value(friendId));
+  gift.setGiftFriendIdList(given);
+  gift.setSwapPropTime(rs.miSwapPropsUpdateTimer);
+  gift.setSwapCount(rs.miSwapPropsCount);
+  const double at = now();
+  auto friends = info.friendList();
+  friends.delAll();
+  for (const auto& record : *rs.miFriends) friends.addItem(GetFriendListCout::friendFromRecord(*record, at));
+  all().sys().asTemp().setGetFriendListLastTime(at);
+  frame::g::event().runEventBridge(keys::kCloseWaiting);
+  complete();
+}
+
+}  // namespace
+
+model::FriendModel GetFriendListCout::friendFromRecord(const Stru_FRIEND_INFO& record, double nowMs) {
+  model::FriendModel out;
+  fillFriendFields(out, record, nowMs);
+  out.setCaptionCardSkillId(record.miArmySkillID);
+  auto goods = rt::Array::create();
+  for (const auto& swap : *record.miSwapPropsList) {
+    model::PropsModel item;
+    item.setPlanId(swap->miPropsTypeID);
+    item.setType(swap->miPropsType);
+    item.setCount(swap->miPropsCount);
+    goods->push(rt::Value(item.getObject()));
+  }
+  out.setSwapItemList(goods);
+  return out;
+}
+
+void GetFriendListCout::friendList(Callback onComplete) {
+  state().done = std::move(onComplete);
+  const double last = all().sys().asTemp().getFriendListLastTime();
+  const auto varsTable = all().read().clientVarsConfig();
+  const double space = static_cast<double>(model::progression::ClientVars(varsTable).integer(keys::kFriendListSpace));
+  if (last != 0 && now() - last < space * 1000) {
+    complete();
+    return;
+  }
+  sendListFetch(std::make_shared<CS_PACK_PLAYER_FRIEND_LIST_RQ>(), onFriends, [] { state().done = nullptr; }, kName,
+                kFriendSend, keys::kFriendListWaiting);
+}
+
+void GetFriendListCout::installBridge() {
+  auto& owner = state().owner;
+  if (owner) return;
+  owner = std::make_shared<BridgeOwner>();
+  frame::g::event().addEventBridge(rt::Value(owner), keys::kFriendListAgain, rt::makeFunction([] {
+    if (!state().refusing) friendList();
+  }));
+}
+
+void GetFriendListCout::resetForTesting() {
+  if (state().owner && frame::g::existsForTesting()) frame::g::event().removeEventBridge(rt::Value(state().owner));
+  state() = State();
+}
+
+}  // namespace handle

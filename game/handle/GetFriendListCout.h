@@ -1,0 +1,33 @@
+#pragma once
+// The friend list with the day's gift and swap counters, fetched at most once per configured interval
+// ("getFriendListSpace" seconds) and copied into the player state. The shared server-error handler asks
+// for it again through the bridge that installBridge() answers.
+//
+// One completion slot: a new call replaces it, and it is emptied when it runs or when the fetch ends
+// without success (a refusal, another reply id, a final failure), each of which closes the overlay.
+
+#include <functional>
+
+#include "game/model/info_friend.h"
+
+namespace game::net {
+class Stru_FRIEND_INFO;
+}
+
+namespace handle {
+
+class GetFriendListCout {
+ public:
+  using Callback = std::function<void()>;
+
+  // Makes sure the friend list is fresh, then calls onComplete.
+  static void friendList(Callback onComplete = {});
+  // The friend model of a record at the game clock's `nowMs`.
+  static model::FriendModel friendFromRecord(const game::net::Stru_FRIEND_INFO& record, double nowMs);
+
+  // Answers the shared error handler's refetch bridge ("Socket.好友列表") with friendList().
+  static void installBridge();
+  static void resetForTesting();
+};
+
+}  // namespace handle

@@ -1,0 +1,89 @@
+#include "game/handle/GetRewardCoolDown.h"
+
+#include "engine/base/ClassWideState.h"
+#include "frame/g.h"
+#include "frame/time/TimeObj.h"
+#include "game/app/AllData.h"
+#include "game/handle/ReplyRead.h"
+#include "game/handle/SocketPush.h"
+#include "game/net/card.h"
+#include "game/net/task.h"
+#include "lib/data/CustomByteArray.h"
+
+namespace handle {
+namespace {
+
+using namespace game::net;
+
+constexpr SendFlags kCoolDownSend{2, false, false, true};
+
+struct State {
+  std::vector<GetRewardCoolDown::CoolDown> coolDowns;
+  double nextFetch = 0;
+  int32_t wheelTurns = 0;
+  GetRewardCoolDown::Callback done;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+RT_CLASS_WIDE_STATE(GetRewardCoolDown::resetForTesting);
+
+app::AllData& all() { return app::AllData::getInstance(); }
+
+void onCoolDowns(uint32_t id, lib::CustomByteArray& body) {
+  SC_PACK_PLAYER_LOTTERY_DATA_RS rs;
+  auto& s = state();
+  switch (readReply(id, body, rs)) {
+    case ReplyRead::Accepted: break;
+    case ReplyRead::Refused:
+      s.done = nullptr;
+      all().socketError(rs.miResult);
+      return;
+    case ReplyRead::WrongId:
+    case ReplyRead::Short:
+      s.done = nullptr;
+      all().socketIdError();
+      return;
+  }
+  const double now = frame::g::time().getTime();
+  s.coolDowns.clear();
+  for (const auto& kind : *rs.moLotteryData)
+    s.coolDowns.push_back({kind->miLotteryType, now + static_cast<double>(kind->miRemainTime) * 1000});
+  // The screen comes back when the first kind still cooling down is ready; with none, when it did before.
+  if (const int32_t next = GetRewardCoolDown::nextCoolDownSeconds(*rs.moLotteryData); next > 0)
+    s.nextFetch = now + static_cast<double>(next) * 1000;
+  s.wheelTurns = rs.miTurnTableRemainCnt;
+  auto run = std::move(s.done);
+  s.done = nullptr;
+  if (run) run();
+}
+
+}  // namespace
+
+int32_t GetRewardCoolDown::nextCoolDownSeconds(const std::vector<std::shared_ptr<Stru_LOTTERY_DATA>>& kinds) {
+  int32_t pick = 0;
+  for (const auto& kind : kinds)
+    if (kind->miRemainTime > 0 && (pick == 0 || kind->miRemainTime < pick)) pick = kind->miRemainTime;
+  return pick;
+}
+
+void GetRewardCoolDown::getBangpaiRewardCdTime(Callback callBack) {
+  state().done = std::move(callBack);
+  socketPush(std::make_shared<CS_PACK_PLAYER_LOTTERY_DATA_RQ>(), onCoolDowns,
+             [] {
+               state().done = nullptr;
+               all().socketIdError();
+             },
+             kCoolDownSend);
+}
+
+std::vector<GetRewardCoolDown::CoolDown>& GetRewardCoolDown::bangpaiRewardCD() { return state().coolDowns; }
+double& GetRewardCoolDown::nextGetCDTime() { return state().nextFetch; }
+int32_t& GetRewardCoolDown::turnTableRemain() { return state().wheelTurns; }
+
+void GetRewardCoolDown::resetForTesting() { state() = State(); }
+
+}  // namespace handle

@@ -1,0 +1,67 @@
+#include "game/handle/GetStrangerListCount.h"
+
+#include <memory>
+
+#include "engine/base/ClassWideState.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/time/TimeObj.h"
+#include "game/app/AllData.h"
+#include "game/handle/FriendRecord.h"
+#include "game/handle/HandleKeys.h"
+#include "game/model/info_root.h"
+#include "game/net/combat.h"
+#include "lib/data/CustomByteArray.h"
+
+namespace handle {
+namespace {
+
+using namespace game::net;
+
+constexpr std::string_view kName = "GetStrangerListCount";
+constexpr SendFlags kStrangerSend{2, false, true, true};
+
+GetStrangerListCount::Callback& slot() {
+  static GetStrangerListCount::Callback done;
+  return done;
+}
+
+RT_CLASS_WIDE_STATE(GetStrangerListCount::resetForTesting);
+
+void onStrangers(uint32_t id, lib::CustomByteArray& body) {
+  SC_PACK_PLAYER_ASSIST_LIST_RS rs;
+  const ReplyRead read = readReply(id, body, rs);
+  if (read != ReplyRead::Accepted) {
+    slot() = nullptr;
+    endFailedListFetch(kName, read, rs.miResult);
+    return;
+  }
+  const double now = frame::g::time().getTime();
+  auto strangers = app::AllData::getInstance().info().strangerList();
+  for (const auto& record : *rs.moAssits) {
+    if (strangers.getItem("id", record->miFriendID)) continue;
+    strangers.addItem(GetStrangerListCount::strangerFromRecord(*record, now));
+  }
+  frame::g::event().runEventBridge(keys::kCloseWaiting);
+  auto run = std::move(slot());
+  slot() = nullptr;
+  if (run) run();
+}
+
+}  // namespace
+
+model::StrangerModel GetStrangerListCount::strangerFromRecord(const Stru_FRIEND_INFO& record, double nowMs) {
+  model::StrangerModel out;
+  fillFriendFields(out, record, nowMs);
+  return out;
+}
+
+void GetStrangerListCount::strangerList(Callback onComplete) {
+  slot() = std::move(onComplete);
+  sendListFetch(std::make_shared<CS_PACK_PLAYER_ASSIST_LIST_RQ>(), onStrangers, [] { slot() = nullptr; }, kName,
+                kStrangerSend, keys::kStrangerListWaiting);
+}
+
+void GetStrangerListCount::resetForTesting() { slot() = nullptr; }
+
+}  // namespace handle
