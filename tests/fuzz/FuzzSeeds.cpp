@@ -359,6 +359,14 @@ std::vector<Bytes> dataPackUpdate() {
   return out;
 }
 
+// Sweep, draw and battle-start replies: each operation over an empty award and one small full reply.
+std::vector<Bytes> cardReplies() {
+  std::vector<Bytes> out;
+  for (uint8_t op = 0; op < 6; ++op) out.push_back({op, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  out.push_back({1, 0, 0, 0, 0, 1, 4, 50, 0, 0, 0, 0, 1, 7, 0, 1, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0});
+  return out;
+}
+
 }  // namespace
 
 std::vector<Bytes> seedsFor(std::string_view target) {
@@ -386,6 +394,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"LoginReplies", loginReplies},
       {"DevServer", devServer},
       {"DataPackUpdate", dataPackUpdate},
+      {"CardReplies", cardReplies},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();
