@@ -1,8 +1,7 @@
 #pragma once
-// The converters from a battle-start reply to the battle record the battle screens replay. The battle
-// controllers call one per reply whose result is 0 (for a stronghold attack also whose combat result is
-// not 4), each time with a new, empty record. Nothing is checked and nothing deep-copied: the record holds
-// the reply's round, award and army records themselves.
+// The converters from a battle-start reply to the battle record the battle screens replay, as the screens
+// and handlers name them; the battle fetchers of the connection layer call the same rules
+// (game/model/rules/BattleStart.h) directly. Each takes the decoded reply and a new, empty record.
 //
 // EXAMPLE:
 //   game::model::BattleModel battle;
@@ -11,13 +10,7 @@
 #include <stdexcept>
 
 #include "game/model/BattleModel.h"
-
-namespace game::net {
-class SC_PACK_PLAYER_START_COMBAT_RS1;
-class SC_PACK_PLAYER_PVP_DUEL_RS;
-class SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS;
-class SC_PACK_PLAYER_BOSS_INST_START_RS;
-}  // namespace game::net
+#include "game/model/rules/BattleStart.h"
 
 namespace handle {
 

@@ -186,9 +186,9 @@ uint32_t combatPower(const InfoRoleCardModel& card) {
 
 uint32_t combatPowerObj(const rt::Value& card) {
   const auto* object = card.asObject();
+  // An absent field reads undefined, which is NaN as a number.
   auto field = [object](const char* name) {
-    if (!object || !object->has(name)) return 0.0;
-    const double v = object->get(name).toNumber();
+    const double v = object ? object->get(name).toNumber() : 0.0;
     return std::isnan(v) ? 0.0 : v;
   };
   return combatPowerOf(field("attack"), field("mAttack"), field("speed"), field("health"));
