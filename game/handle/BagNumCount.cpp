@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/AllData.h"
+#include "game/handle/OfficialCount.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/ItemRules.h"
@@ -15,11 +16,8 @@ uint32_t asCount(int64_t n) { return static_cast<uint32_t>(std::clamp<int64_t>(n
 
 // The official rank from the prestige, written before any capacity reads it.
 model::UserModel updatedUser() {
-  auto& all = app::AllData::getInstance();
-  auto user = all.info().user();
-  const auto table = all.read().official();
-  user.setOfficer(static_cast<uint32_t>(model::progression::titleFromPrestige(table, user.prestige())));
-  return user;
+  OfficialCount::setRoleOfficial();
+  return app::AllData::getInstance().info().user();
 }
 
 model::progression::CardBag cardBag() {

@@ -75,5 +75,31 @@ inline constexpr std::string_view kAllianceFightRecover = "AllianceFightRecover"
 inline constexpr std::string_view kFriendListSpace = "getFriendListSpace";
 inline constexpr std::string_view kFriendListWaiting = "请求好友列表";
 inline constexpr std::string_view kStrangerListWaiting = "请求陌生人助战列表";
+// --- Cards, sweep and lottery -----------------------------------------------------------------------------
+// Bridges.
+inline constexpr std::string_view kCloseWindow = "场景.关闭弹窗";
+inline constexpr std::string_view kFinishTask = "hand_finish_task";
+// Items and prompts.
+inline constexpr std::string_view kCardBagFull = "view_RoleCardNumOutPanel";
+inline constexpr std::string_view kOneRewardPanel = "view_showOneRewardPanel";
+inline constexpr std::string_view kTenRewardPanel = "view_showTenRewardPanel";
+inline constexpr std::string_view kBuyPowerAlert = "buyPowerAlert";
+// Client variables.
+inline constexpr std::string_view kFastFightNeedLevel = "fastFightNeedLevel";
+// Language ids: the sweep.
+inline constexpr std::string_view kSweepLevelTip = "GGTIP0020";
+inline constexpr std::string_view kSweepConfirmTitle = "GZA10003";
+inline constexpr std::string_view kSweepConfirmText = "GZA10004";
+inline constexpr std::string_view kSweepDontAsk = "GZD10002";
+inline constexpr std::string_view kSweepDontAskFill = "GZA10005";
+inline constexpr std::string_view kSweepConfirm = "GZA10006";
+inline constexpr std::string_view kSweepCancel = "GZA10007";
+inline constexpr std::string_view kLeadershipTitle = "GZS00016";
+inline constexpr std::string_view kLeadershipText = "GWD006002";
+// Waiting text of a draw, and the draw's quest codes by lottery kind.
+inline constexpr std::string_view kDrawWaiting = "抽奖请求信息";
+inline constexpr int32_t kCardDrawTask = 51;
+inline constexpr int32_t kOtherDrawTask = 52;
+inline constexpr int32_t kPrizeWheelKind = 106;
 
 }  // namespace handle::keys

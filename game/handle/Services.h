@@ -1,6 +1,12 @@
 #pragma once
 // The runtime services the handlers and helpers use, looked up in one place.
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/value/Value.h"
+
 namespace rt {
 class TweenManager;
 }
@@ -9,5 +15,11 @@ namespace handle {
 
 // The tween service the helpers animate on.
 rt::TweenManager& tweens();
+
+// A toast of the tips controller: kind 0 with a language id and its fill-in values. The start-up hands in
+// the controller's run; until then a toast is logged as skipped.
+using TipsRun = std::function<void(uint32_t kind, const std::vector<rt::Value>& args)>;
+void setTipsRun(TipsRun run);
+void tipsRun(uint32_t kind, const std::vector<rt::Value>& args);
 
 }  // namespace handle

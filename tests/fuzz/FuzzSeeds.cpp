@@ -373,6 +373,14 @@ std::vector<Bytes> noticeEntries() {
           bytesOf("[]"), bytesOf(R"({"title1":"not a list"})")};
 }
 
+// Sweep, draw and battle-start replies: each operation over an empty award and one small full reply.
+std::vector<Bytes> cardReplies() {
+  std::vector<Bytes> out;
+  for (uint8_t op = 0; op < 6; ++op) out.push_back({op, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  out.push_back({1, 0, 0, 0, 0, 1, 4, 50, 0, 0, 0, 0, 1, 7, 0, 1, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0});
+  return out;
+}
+
 }  // namespace
 
 std::vector<Bytes> seedsFor(std::string_view target) {
@@ -402,6 +410,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"DataPackUpdate", dataPackUpdate},
       {"NoticeEntries", noticeEntries},
       {"HandlerReplies", handlerReplies},
+      {"CardReplies", cardReplies},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();

@@ -7,37 +7,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/Clock.h"
-#include "engine/app/FrameLoop.h"
-#include "engine/services/Services.h"
-#include "engine/value/Bind.h"
-#include "engine/value/NativeObject.h"
-#include "frame/event/EventManage.h"
-#include "frame/g.h"
 #include "game/app/AllData.h"
 #include "game/app/Prompts.h"
-#include "game/control/SocketItem.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/SocketPush.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/handle/ZoneVO.h"
-#include "lib/data/CustomByteArray.h"
-
-namespace {
-
-struct Owner : rt::NativeObject {};
-
-struct Harness {
-  Harness() : clock(std::make_shared<rt::ManualClock>()), loop(clock), services(loop) {}
-  std::shared_ptr<rt::ManualClock> clock;
-  rt::FrameLoop loop;
-  rt::Services services;
-};
-
-}  // namespace
+#include "tests/fuzz/HandlerHarness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Harness harness;
+  static fuzz::HandlerHarness harness;
   if (size == 0) return 0;
   frame::g::resetForTesting();
   frame::g::attach(&harness.services);
@@ -46,14 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   handle::ZoneGroupManager::resetForTesting();
   handle::LoginManager::setAlertForTesting([](const app::PromptOptions&) {});
 
-  rt::Function reply;
-  uint32_t expected = 0;
-  auto owner = std::make_shared<Owner>();
-  frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&](rt::Args a) {
-    if (auto* record = a[0].asNative<game::control::SocketPacket>()) expected = record->request->bagID() + 1;
-    if (const rt::Function* f = a[1].asFunction()) reply = *f;
-    return rt::Value();
-  }));
+  fuzz::CapturedRequest request;
   handle::ZoneVO zone;
   zone.zoneID = 1;
   zone.publish();
@@ -72,13 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 9: handle::LoginManager::getCopyList(none, none); break;
     default: handle::LoginManager::sendDelRole(2, none, none); break;
   }
-  if (reply) {
-    auto body = lib::CustomByteArray::create();
-    body->writeBytes(std::span<const uint8_t>(data + 1, size - 1));
-    body->setPosition(0);
-    reply.call(expected, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
-  }
-  reply = rt::Function();
+  request.reply(std::span<const uint8_t>(data + 1, size - 1));
   handle::LoginManager::resetForTesting();
   app::AllData::resetForTesting();
   frame::g::resetForTesting();

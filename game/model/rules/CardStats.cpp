@@ -176,9 +176,22 @@ void recomputeCard(InfoRoleCardModel& card, const ReadModel& read, const ItemLoo
   updateCard(card, recordOf(card), read, items);
 }
 
+uint32_t combatPowerOf(double attack, double mAttack, double speed, double health) {
+  return stored((attack + mAttack + speed) * 0.4 + health * 0.1);
+}
+
 uint32_t combatPower(const InfoRoleCardModel& card) {
-  const double v = (static_cast<double>(card.attack()) + card.mAttack() + card.speed()) * 0.4 + card.health() * 0.1;
-  return stored(v);
+  return combatPowerOf(card.attack(), card.mAttack(), card.speed(), card.health());
+}
+
+uint32_t combatPowerObj(const rt::Value& card) {
+  const auto* object = card.asObject();
+  // An absent field reads undefined, which is NaN as a number.
+  auto field = [object](const char* name) {
+    const double v = object ? object->get(name).toNumber() : 0.0;
+    return std::isnan(v) ? 0.0 : v;
+  };
+  return combatPowerOf(field("attack"), field("mAttack"), field("speed"), field("health"));
 }
 
 }  // namespace model::rules

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/value/Value.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
 #include "game/net/card.h"
@@ -36,7 +37,10 @@ game::net::Stru_CARD_DISPLAY_INFO recordOf(const InfoRoleCardModel& card);
 // Recomputes the derived fields from the card's current level, points, equipment and skills.
 void recomputeCard(InfoRoleCardModel& card, const ReadModel& read, const ItemLookup& items);
 
-// int((attack + mAttack + speed) * 0.4 + health * 0.1).
+// int((attack + mAttack + speed) * 0.4 + health * 0.1), in reals in that order.
+uint32_t combatPowerOf(double attack, double mAttack, double speed, double health);
 uint32_t combatPower(const InfoRoleCardModel& card);
+// The same over a card's plain object; an absent field counts 0.
+uint32_t combatPowerObj(const rt::Value& card);
 
 }  // namespace model::rules

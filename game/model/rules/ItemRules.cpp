@@ -79,6 +79,25 @@ void updateItem(PropsModel_ArrayLib& props, const ItemRecord& s) {
   props.addItem(p);
 }
 
+void copyItemRecord(PropsModel& item, const ItemRecord& record) {
+  fill(item, record);
+  item.setProtect(record.miProtect == 1);
+}
+
+bool addDrawnItem(PropsModel_ArrayLib& props, const ItemRecord& s) {
+  if (s.miPropsType != kGoodsCard && s.miPropsType != kGoodsEquipment) {
+    if (auto held = props.getItem("serverId", asId(s.miPropsID))) {
+      held->setCount(held->count() + s.miCount);
+      return false;
+    }
+  }
+  PropsModel p;
+  fill(p, s);
+  p.setProtect(s.miProtect != 0);
+  props.addItem(p);
+  return true;
+}
+
 std::vector<AwardItem> addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items) {
   const auto stacks = [](uint32_t kind) { return kind != kGoodsCard && kind != kGoodsEquipment; };
   std::vector<AwardItem> merged;

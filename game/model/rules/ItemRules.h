@@ -26,6 +26,12 @@ void loadItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items)
 // One item changed by a reply: copies the fields (owner kept; locked only when protect is exactly 1), or
 // appends a new record when the id is not held.
 void updateItem(PropsModel_ArrayLib& props, const ItemRecord& item);
+// One item filled from a record: the record's fields, locked only when protect is exactly 1; the owner
+// is kept.
+void copyItemRecord(PropsModel& item, const ItemRecord& record);
+// A drawn item: a stackable kind (not card or equipment) already held under that id grows that stack;
+// anything else is appended, locked when protect != 0. True when appended.
+bool addDrawnItem(PropsModel_ArrayLib& props, const ItemRecord& record);
 // Items of an award: entries of one kind and type are added together first (not cards or equipment, whose
 // entries stay one each); a merged entry whose id is held grows that stack (not cards or equipment), any
 // other is appended. Returns the merged entries in order, each telling whether it was appended.

@@ -158,11 +158,14 @@ PositionList positionList(const UserTeamModel& team, const WarTeamModel& war, bo
   return out;
 }
 
-void updateLineUpTotals(InfoModel& info, const ReadModel& read) {
+namespace {
+
+// Each slotted owned card with its type row, slots 1 to 9 in order; a card without a row is logged with
+// `missingRow` and skipped, an id that names no owned card skipped silently.
+template <typename Visit>
+void eachSlottedCard(InfoModel& info, const ReadModel& read, std::string_view missingRow, Visit visit) {
   auto team = info.team();
   auto cards = info.roleCard();
-  int32_t main = 0, bench = 0;
-  uint32_t power = 0;
   for (uint32_t k = 1; k <= kSlots; ++k) {
     const uint32_t id = slotCard(team, k);
     if (id == 0) continue;
@@ -170,12 +173,30 @@ void updateLineUpTotals(InfoModel& info, const ReadModel& read) {
     if (!card) continue;
     const auto t = read.cardRole().getItem("card_id", static_cast<double>(card->planId()));
     if (!t) {
-      frame::g::mlog("[通知:策划]获取人物卡牌表缺少ID:" + std::to_string(card->planId()));
+      frame::g::mlog(std::string(missingRow) + std::to_string(card->planId()));
       continue;
     }
-    (k <= 5 ? main : bench) += static_cast<int32_t>(t->Cleadership());
-    power += combatPower(*card);
+    visit(k, *card, *t);
   }
+}
+
+}  // namespace
+
+std::vector<int32_t> teamUniqueValues(InfoModel& info, const ReadModel& read) {
+  std::vector<int32_t> out;
+  eachSlottedCard(info, read, "[通知:策划]卡牌配置表中没有ID:", [&](uint32_t, const auto&, const auto& t) {
+    if (t.Cunique() != 0) out.push_back(static_cast<int32_t>(t.Cunique()));
+  });
+  return out;
+}
+
+void updateLineUpTotals(InfoModel& info, const ReadModel& read) {
+  int32_t main = 0, bench = 0;
+  uint32_t power = 0;
+  eachSlottedCard(info, read, "[通知:策划]获取人物卡牌表缺少ID:", [&](uint32_t k, const auto& card, const auto& t) {
+    (k <= 5 ? main : bench) += static_cast<int32_t>(t.Cleadership());
+    power += combatPower(card);
+  });
   auto user = info.user();
   user.setConsumption(main);
   user.setTB_consumption(bench);

@@ -57,6 +57,10 @@ struct PositionList {
 PositionList positionList(const UserTeamModel& team, const WarTeamModel& war, bool benchOn,
                           std::optional<uint32_t> assistId = std::nullopt);
 
+// The `Cunique` values (not 0) of the slotted owned cards, slots 1 to 9 in order, repeats kept. A card
+// without a type row adds nothing and is logged.
+std::vector<int32_t> teamUniqueValues(InfoModel& info, const ReadModel& read);
+
 // Leadership of slots 1 to 5 into consumption, of 6 to 9 into TB_consumption, and the combat power of
 // every slotted card into combatPower. Cards not owned or without a type row add nothing (the latter
 // logged).

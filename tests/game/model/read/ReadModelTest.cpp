@@ -154,7 +154,7 @@ TEST(TableRulesTest, LevelsTitlesAndVip) {
     EXPECT_EQ(r.level, c.wantLevel) << c.level << "/" << c.exp;
     EXPECT_EQ(r.exp, c.wantExp) << c.level << "/" << c.exp;
   }
-  EXPECT_EQ(progression::titleFromPrestige(read.official(), 10), 0);
+  EXPECT_EQ(progression::titleFromPrestige(read.official(), 10), 1) << "below every row: the last row";
   EXPECT_EQ(progression::titleFromPrestige(read.official(), 60), 1);
   EXPECT_EQ(progression::titleFromPrestige(read.official(), 100), 2);
   EXPECT_EQ(progression::vipFromTopUp(read.vipLevel(), 0, 150), 1);

@@ -1,0 +1,209 @@
+#include "game/handle/GetRewardMsgCount.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/base/ClassWideState.h"
+#include "engine/value/Array.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/app/AllData.h"
+#include "game/enums/ChouJiangBigType.h"
+#include "game/enums/GoodsType.h"
+#include "game/handle/HandleKeys.h"
+#include "game/handle/RoleCardCount.h"
+#include "game/handle/SocketPush.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/rules/ItemRules.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/card.h"
+#include "game/net/task.h"
+#include "lib/data/CustomByteArray.h"
+
+namespace handle {
+namespace {
+
+using enums::GoodsType;
+
+struct Draw {
+  int32_t kind = 0;
+  int32_t times = 0;
+  std::optional<int32_t> bigType;
+  int32_t costType = 0;
+  int32_t cost = 0;
+  std::function<void()> ok, fail;
+};
+
+Draw& draw() {
+  static Draw d;
+  return d;
+}
+
+app::AllData& all() { return app::AllData::getInstance(); }
+void log(const std::string& line) { frame::g::mlog("GetRewardMsgCount " + line); }
+
+constexpr SendFlags kDrawFlags{2, true, false, true};
+constexpr uint32_t kWaitingMs = 5000;
+
+void closeWaiting() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
+
+// Taken out of the slot before it runs: the callback may start the next draw.
+Draw takeDraw() {
+  Draw d = std::move(draw());
+  draw() = Draw{};
+  return d;
+}
+
+void failed(Draw& d) {
+  closeWaiting();
+  if (d.fail) d.fail();
+}
+
+uint32_t lessBy(uint32_t value, int32_t amount) {
+  const int64_t next = static_cast<int64_t>(value) - amount;
+  return static_cast<uint32_t>(std::clamp<int64_t>(next, 0, 0xFFFFFFFFll));
+}
+
+void deductCost(const Draw& d) {
+  auto& info = all().info();
+  auto user = info.user();
+  switch (d.costType) {
+    case GoodsType::YINLIANG: user.setGold(user.gold() - d.cost); break;
+    case GoodsType::YUANBAO: user.setRmb(user.rmb() - d.cost); break;
+    case GoodsType::YOUQING_DIAN: user.setFriendship(user.friendship() - d.cost); break;
+    case GoodsType::BANGPAI_JINBI: {
+      auto me = info.alliance().me();
+      me.setMoney(lessBy(me.money(), d.cost));
+      break;
+    }
+    default: break;
+  }
+}
+
+void applyWinnings(const game::net::Stru_AWARD_INFO& award, rt::Array& results) {
+  auto& info = all().info();
+  auto cards = info.roleCard();
+  for (const auto& record : *award.moCardList) {
+    if (!record) continue;
+    model::InfoRoleCardModel card;
+    RoleCardCount::updateCard(card, record.get());
+    cards.addItem(card);
+    results.push(record->getObj());
+  }
+  auto props = info.props();
+  for (const auto& record : *award.moPropsList) {
+    if (!record) continue;
+    model::rules::addDrawnItem(props, *record);
+    results.push(record->getObj());
+  }
+  auto user = info.user();
+  for (const auto& change : *award.moAwardValueList) {
+    if (!change) continue;
+    model::PropsModel shown;
+    shown.setType(change->miChgPropertyType);
+    shown.setCount(static_cast<uint32_t>(change->miTargetValue));
+    results.push(rt::Value(shown.getObject()));
+    const auto kind = static_cast<int32_t>(change->miChgPropertyType);
+    if (kind == GoodsType::YUANBAO) user.setRmb(user.rmb() + change->miTargetValue);
+    if (kind == GoodsType::YINLIANG) user.setGold(user.gold() + change->miTargetValue);
+  }
+}
+
+// The panel follows the draw asked for, not what it gave: ten draws that give one card still show ten.
+void openPanel(const Draw& d) {
+  auto& events = frame::g::event();
+  if (d.times == 1) {
+    events.runEventBridge(keys::kPopWindow, keys::kOneRewardPanel);
+    events.runEventBridge(keys::kCloseWindow, keys::kTenRewardPanel);
+  } else if (d.times == 10) {
+    events.runEventBridge(keys::kPopWindow, keys::kTenRewardPanel);
+    events.runEventBridge(keys::kCloseWindow, keys::kOneRewardPanel);
+  }
+}
+
+void onReply(uint32_t id, lib::CustomByteArray& body) {
+  using game::net::SC_PACK_PLAYER_LOTTERY_RS1;
+  // Emptied whatever the reply; a record without the list yet gets the one filled here.
+  auto temp = all().sys().asTemp();
+  auto results = temp.ChouJiangResult();
+  results->clear();
+  temp.setChouJiangResult(results);
+  Draw d = takeDraw();
+  if (id != SC_PACK_PLAYER_LOTTERY_RS1::ID) {
+    log("reply id " + std::to_string(id) + " != " + std::to_string(SC_PACK_PLAYER_LOTTERY_RS1::ID));
+    all().socketIdError();
+    failed(d);
+    return;
+  }
+  SC_PACK_PLAYER_LOTTERY_RS1 rs;
+  rs.readByte(body);
+  if (!rs.decodedWhole()) {
+    log("reply cut short");
+    failed(d);
+    return;
+  }
+  if (rs.miResult != 0) {
+    failed(d);
+    all().socketError(rs.miResult);
+    return;
+  }
+  applyWinnings(*rs.moAward, *results);
+  deductCost(d);
+  if (d.bigType == enums::ChouJiangBigType::SHOP_CARD) {
+    frame::g::event().runEventBridge(keys::kFinishTask, keys::kCardDrawTask);
+  } else if (d.bigType == enums::ChouJiangBigType::SHOP_OTHER) {
+    frame::g::event().runEventBridge(keys::kFinishTask, keys::kOtherDrawTask);
+  }
+  closeWaiting();
+  if (d.kind == keys::kPrizeWheelKind) {
+    if (d.ok) d.ok();
+  } else {
+    openPanel(d);
+  }
+  frame::g::event().runEventBridge(keys::kCardCountChanged);
+  frame::g::event().runEventBridge(keys::kItemCountChanged);
+}
+
+}  // namespace
+
+int32_t GetRewardMsgCount::idReward = 0;
+
+RT_CLASS_WIDE_STATE(::handle::GetRewardMsgCount::resetForTesting);
+
+void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t times, std::function<void()> ok,
+                                         std::function<void()> fail) {
+  Draw d;
+  d.kind = drawKind;
+  d.times = times;
+  d.ok = std::move(ok);
+  d.fail = std::move(fail);
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_LOTTERY_RQ1>();
+  rq->miLotteryType = static_cast<uint32_t>(type);
+  rq->miLotteryTypeID = static_cast<uint32_t>(drawKind);
+  rq->miLotteryTimes = static_cast<uint32_t>(times);
+  idReward = drawKind;
+  if (const auto row = all().read().lotteryTypeData().getItem("Lottery_typeid", drawKind)) {
+    d.bigType = row->bigtype();
+    d.costType = row->costtype();
+    d.cost = times == 1 ? row->costnum() : times == 10 ? row->tencostnum() : 0;
+  }
+  draw() = std::move(d);
+  // The overlay first: a request that fails at once must find it open to close it.
+  frame::g::event().runEventBridge(keys::kOpenWaiting, keys::kDrawWaiting, kWaitingMs, false);
+  socketPush(rq, onReply,
+             [] {
+               Draw failedDraw = takeDraw();
+               failed(failedDraw);
+             },
+             kDrawFlags);
+}
+
+void GetRewardMsgCount::resetForTesting() {
+  draw() = Draw{};
+  idReward = 0;
+}
+
+}  // namespace handle
