@@ -86,7 +86,6 @@ inline constexpr const char* kRollGroup = "GGR00003";
 inline constexpr const char* kRollArenaWin = "GGR00004";
 inline constexpr const char* kRollArenaStreak = "GGR00005";
 inline constexpr const char* kRollGate = "GGR00006";
-inline constexpr const char* kRollQualityPrefix = "GGR1999";
 inline constexpr const char* kRollWayDrop = "GGR10000";
 inline constexpr const char* kRollWayTwo = "GGR10002";
 inline constexpr const char* kRollWayThree = "GGR10003";

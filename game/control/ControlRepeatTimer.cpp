@@ -51,6 +51,9 @@ int32_t numberOf(const std::string& text) {
   return static_cast<int32_t>(::model::progression::parseInteger(text));
 }
 
+// The quality's name: its language id is made from the quality number.
+std::string qualityText(int32_t quality) { return "GGR1999" + std::to_string(quality); }
+
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 }  // namespace
@@ -346,7 +349,7 @@ rt::Value ControlRepeatTimer::rollNotice(const net::Stru_CL_ANNOUNCEMENT& record
       }
       if (auto way = wayText(t[1]))
         notice->set("msg", text(keys::kRollCard, {rt::Value(t[0]), rt::Value(*way),
-                                                  rt::Value(text(keys::kRollQualityPrefix + std::to_string(found->first))),
+                                                  rt::Value(text(qualityText(found->first))),
                                                   rt::Value(text(std::to_string(found->second)))}));
       break;
     }
