@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/base/Status.h"
 #include "frame/g.h"
 #include "game/control/BattleFetch.h"
 #include "game/net/combat.h"
