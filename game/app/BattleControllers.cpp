@@ -11,14 +11,11 @@
 namespace app {
 namespace {
 
-// A controller kept alive by the start-up's table; it unregisters its bridges when the table lets it go.
+// A controller kept alive by the start-up's table for the whole run.
 template <typename T>
 class Kept : public Controller {
  public:
   explicit Kept(std::shared_ptr<T> kept) : kept_(std::move(kept)) {}
-  ~Kept() override {
-    if (kept_) kept_->destroy();
-  }
 
  private:
   std::shared_ptr<T> kept_;

@@ -161,6 +161,19 @@ TEST_F(ControlRepeatTimerTest, AFailedQueryIsAskedAgainOnTheSameSchedule) {
   EXPECT_EQ(polls->backOffMs(), 0);
 }
 
+TEST_F(ControlRepeatTimerTest, AQueryWhoseReplyNeverComesIsAskedAgain) {
+  server.silent = true;
+  frame::g::event().runEventBridge(keys::kRechargeQuery);
+  ASSERT_TRUE(drive([&] { return sent(99) == 1; }));
+  pass(ControlSocket::kReplyTimeoutMs + 1000);
+  ASSERT_TRUE(drive([&] { return polls->backOffMs() == 10000; }));
+  server.silent = false;
+  answerTopUp(5);
+  pass(11000);
+  ASSERT_TRUE(drive([&] { return info.user().buyedRmb() == 5; }));
+  EXPECT_EQ(sent(99), 2u);
+}
+
 TEST_F(ControlRepeatTimerTest, ACreditSetsTheBalancesTheMonthCardAndTheVipLevelAndEndsThePoll) {
   tables.add("vipLevel", {{"vip_lv", 1}, {"money", 10}});
   tables.add("vipLevel", {{"vip_lv", 2}, {"money", 100}});
