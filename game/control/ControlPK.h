@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "game/control/BattleFetch.h"
+#include "game/control/BattleFetcher.h"
 
 namespace rt {
 class FrameLoop;

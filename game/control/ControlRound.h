@@ -17,6 +17,7 @@
 #include <string>
 
 #include "game/control/BattleFetch.h"
+#include "game/control/BattleFetcher.h"
 
 namespace rt {
 class FrameLoop;

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "game/control/BattleFetch.h"
+#include "game/control/BattleFetcher.h"
 
 namespace rt {
 class FrameLoop;

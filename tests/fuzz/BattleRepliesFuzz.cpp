@@ -18,6 +18,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/control/BattleFetch.h"
+#include "game/control/BattleFetcher.h"
 #include "game/control/ControlBangZhan.h"
 #include "game/control/ControlKeys.h"
 #include "game/control/ControlPK.h"

@@ -11,7 +11,6 @@
 #include <ctime>
 
 #include "engine/value/Array.h"
-#include "frame/language/LanguageManage.h"
 #include "game/control/ControlRepeatTimer.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_copy.h"
@@ -21,21 +20,11 @@
 #include "game/net/friend.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
+#include "tests/game/control/EchoLanguage.h"
 #include "tests/game/model/read/ConfigRows.h"
 
 namespace game::control {
 namespace {
-
-class EchoLanguage : public frame::LanguageService {
- public:
-  std::string getString(std::string_view id, const std::vector<rt::Value>& values) override {
-    std::string out(id);
-    if (values.empty()) return out;
-    out += "(";
-    for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + values[i].toString();
-    return out + ")";
-  }
-};
 
 // Local time is shown: the tests fix the zone.
 class FixedZone {
@@ -62,7 +51,7 @@ class ControlRepeatTimerTest : public testing::SocketFixture {
  protected:
   ControlRepeatTimerTest() {
     frame::g::bridge().setObjByName("allSys", rt::Value(allSys));
-    frame::g::language().install(std::make_shared<EchoLanguage>());
+    frame::g::language().install(std::make_shared<testing::EchoLanguage>());
     ControlRepeatTimer::Hooks hooks;
     hooks.socketError = [this](uint32_t code) { socketErrors.push_back(code); };
     hooks.socketIdError = [this] { ++idErrors; };
