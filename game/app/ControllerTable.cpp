@@ -1,5 +1,6 @@
 #include "game/app/ControllerTable.h"
 
+#include "game/app/BattleControllers.h"
 #include "game/app/ConnectionControllers.h"
 #include "game/app/ControlEquipImg.h"
 #include "game/app/ControlGFile.h"
@@ -54,13 +55,13 @@ std::vector<ControllerSlot> builtIn() {
       {"controlLanguage", "ControlLanguage", StartStage::L,
        [](MainFrame&, ControllerStart&) -> std::shared_ptr<Controller> { return ControlLanguage::create(); }},
       {"controlSocketStru", "ControlSocketStru", StartStage::L, makeControlSocketStru},
-      {"controlRound", "ControlRound", StartStage::L, nullptr},
-      {"controlPK", "ControlPK", StartStage::L, nullptr},
-      {"controlBangZhan", "ControlBangZhan", StartStage::L, nullptr},
-      {"controlWorldBoss", "ControlWorldBoss", StartStage::L, nullptr},
+      {"controlRound", "ControlRound", StartStage::L, makeControlRound},
+      {"controlPK", "ControlPK", StartStage::L, makeControlPK},
+      {"controlBangZhan", "ControlBangZhan", StartStage::L, makeControlBangZhan},
+      {"controlWorldBoss", "ControlWorldBoss", StartStage::L, makeControlWorldBoss},
       {"controlUserInfo", "ControlUserInfo", StartStage::L, makeControlUserInfo},
       {"controlBuyAlert", "ControlBuyAlert", StartStage::L, nullptr},
-      {"controlRepeatTimer", "ControlRepeatTimer", StartStage::L, nullptr},
+      {"controlRepeatTimer", "ControlRepeatTimer", StartStage::L, makeControlRepeatTimer},
       {"controlRectUtils", "ControlRectUtils", StartStage::L, nullptr},
       {"controlUserLoad", "ControlUserLoad", StartStage::L, makeControlUserLoad},
       {"webView", "WebView", StartStage::L, makeWebView},

@@ -20,9 +20,14 @@
 #include "frame/file/zipArchive/ZipArchive.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
+#include "game/net/arena.h"
 #include "game/net/card.h"
+#include "game/net/combat.h"
+#include "game/net/friend.h"
+#include "game/net/guild.h"
 #include "game/net/login.h"
 #include "game/net/mirror/MessageMirror.h"
+#include "game/net/task.h"
 #include "lib/data/HeadEasy.h"
 #include "lib/file/GBlank.h"
 #include "lib/file/GFile.h"
@@ -378,6 +383,62 @@ std::vector<Bytes> cardReplies() {
   std::vector<Bytes> out;
   for (uint8_t op = 0; op < 6; ++op) out.push_back({op, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   out.push_back({1, 0, 0, 0, 0, 1, 4, 50, 0, 0, 0, 0, 1, 7, 0, 1, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0});
+// The battle and poll replies, each behind its selector byte: a campaign start with rounds still to come, a
+// round reply, a duel, a stronghold, a world boss, a top-up, messages with notices, news and chat.
+std::vector<Bytes> battleReplies() {
+  auto tagged = [](uint8_t selector, Bytes b) {
+    b.erase(b.begin(), b.begin() + 2);  // the reply's id: the selector names it
+    b.insert(b.begin(), selector);
+    return b;
+  };
+  auto rounds = [](size_t n) {
+    auto out = std::make_shared<std::vector<std::shared_ptr<game::net::Stru_COMBAT_ROUND>>>();
+    for (size_t i = 0; i < n; ++i) {
+      auto r = std::make_shared<game::net::Stru_COMBAT_ROUND>();
+      r->moActions->push_back(std::make_shared<game::net::Stru_COMBAT_ACTION>());
+      out->push_back(r);
+    }
+    return out;
+  };
+  std::vector<Bytes> out;
+  game::net::SC_PACK_PLAYER_START_COMBAT_RS1 start;
+  start.miCombatResult = 3;
+  start.moRound = rounds(2);
+  start.miTotalRoundCount = 5;
+  start.moNextInstIDList->push_back(1204);
+  start.moOpposites->push_back(std::make_shared<game::net::Stru_OPPOSITE_DISPLAY_INFO>());
+  out.push_back(tagged(0, reply(start)));
+  game::net::SC_PACK_PLAYER_COMBAT_ROUND_RS round;
+  round.miTotalRoundCount = 3;
+  round.moRound = rounds(3);
+  out.push_back(tagged(1, reply(round)));
+  game::net::SC_PACK_PLAYER_PVP_DUEL_RS duel;
+  duel.moRound = rounds(1);
+  out.push_back(tagged(2, reply(duel)));
+  game::net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS stronghold;
+  stronghold.miCombatResult = 4;
+  out.push_back(tagged(3, reply(stronghold)));
+  game::net::SC_PACK_PLAYER_BOSS_INST_START_RS boss;
+  boss.moRound = rounds(2);
+  out.push_back(tagged(4, reply(boss)));
+  game::net::SC_PACK_PLAYER_RECHARGE_MONEY_RS topUp;
+  topUp.miAddMoney = 60;
+  out.push_back(tagged(5, reply(topUp)));
+  game::net::SC_PACK_PLAYER_GET_MESSAGE_RS messages;
+  messages.moMsgList->push_back(std::make_shared<game::net::Stru_CL_MESSAGE>());
+  auto notice = std::make_shared<game::net::Stru_CL_ANNOUNCEMENT>();
+  notice->miAnnouncementType = 1;
+  *notice->mstrMsg = {"a", "2", "5001"};
+  messages.moAnnounceList->push_back(notice);
+  out.push_back(tagged(6, reply(messages)));
+  game::net::SC_PACK_NEW_MESSAGE_RS news;
+  news.miMessage = 2;
+  out.push_back(tagged(7, reply(news)));
+  game::net::SC_PACK_GUILD_CHAT_MESSAGE_RS chat;
+  auto line = std::make_shared<game::net::Stru_CL_GUILD_EVENT_DATA>();
+  *line->miContentList = {"1", "2", "n", "p", "hi"};
+  chat.miChatList->push_back(line);
+  out.push_back(tagged(8, reply(chat)));
   return out;
 }
 
@@ -411,6 +472,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"NoticeEntries", noticeEntries},
       {"HandlerReplies", handlerReplies},
       {"CardReplies", cardReplies},
+      {"BattleReplies", battleReplies},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();

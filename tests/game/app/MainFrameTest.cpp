@@ -183,7 +183,7 @@ TEST_F(MainFrameTest, ContinuationsThatComeLaterHoldTheSameOrder) {
   settle();
   EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
   EXPECT_EQ(made, (std::vector<std::string>{"httpLogManage", "controlMassage", "controlSocket", "controlClientVer", "controlGFile"}));
-  for (const char* skipped : {"httpChangeManage", "controlRound"})
+  for (const char* skipped : {"controlRectUtils"})
     EXPECT_TRUE(logged(std::string("控制器未实现,跳过 : ") + skipped + " (" +
                        std::string(controllerSlot(skipped)->className) + ")")) << skipped;
 }

@@ -1,0 +1,75 @@
+#include "game/app/BattleControllers.h"
+
+#include "game/app/AllData.h"
+#include "game/app/MainFrame.h"
+#include "game/control/ControlBangZhan.h"
+#include "game/control/ControlPK.h"
+#include "game/control/ControlRepeatTimer.h"
+#include "game/control/ControlRound.h"
+#include "game/control/ControlWorldBoss.h"
+
+namespace app {
+namespace {
+
+// A controller kept alive by the start-up's table for the whole run.
+template <typename T>
+class Kept : public Controller {
+ public:
+  explicit Kept(std::shared_ptr<T> kept) : kept_(std::move(kept)) {}
+
+ private:
+  std::shared_ptr<T> kept_;
+};
+
+const model::ReadModel* tables() {
+  auto& all = AllData::getInstance();
+  return all.readPointer() ? all.readPointer().get() : nullptr;
+}
+
+game::control::FetchHooks fetchHooks() {
+  game::control::FetchHooks hooks;
+  hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
+  hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
+  hooks.read = tables;
+  return hooks;
+}
+
+template <typename T>
+std::shared_ptr<Controller> keep(std::shared_ptr<T> controller) {
+  return std::make_shared<Kept<T>>(std::move(controller));
+}
+
+}  // namespace
+
+std::shared_ptr<Controller> makeControlRound(MainFrame& frame, ControllerStart&) {
+  auto& all = AllData::getInstance();
+  return keep(game::control::ControlRound::create(frame.loop(), all.info(), all.sys(), {fetchHooks(), {}}));
+}
+
+std::shared_ptr<Controller> makeControlPK(MainFrame& frame, ControllerStart&) {
+  auto& all = AllData::getInstance();
+  return keep(game::control::ControlPK::create(frame.loop(), all.info(), all.sys(), {fetchHooks(), {}}));
+}
+
+std::shared_ptr<Controller> makeControlBangZhan(MainFrame&, ControllerStart&) {
+  auto& all = AllData::getInstance();
+  game::control::ControlBangZhan::Hooks hooks;
+  hooks.fetch = fetchHooks();
+  return keep(game::control::ControlBangZhan::create(all.info(), all.sys(), std::move(hooks)));
+}
+
+std::shared_ptr<Controller> makeControlWorldBoss(MainFrame& frame, ControllerStart&) {
+  auto& all = AllData::getInstance();
+  return keep(game::control::ControlWorldBoss::create(frame.loop(), all.info(), all.sys(), fetchHooks()));
+}
+
+std::shared_ptr<Controller> makeControlRepeatTimer(MainFrame& frame, ControllerStart&) {
+  auto& all = AllData::getInstance();
+  game::control::ControlRepeatTimer::Hooks hooks;
+  hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
+  hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
+  hooks.read = tables;
+  return keep(game::control::ControlRepeatTimer::create(frame.loop(), all.info(), all.sys(), std::move(hooks)));
+}
+
+}  // namespace app

@@ -1,0 +1,199 @@
+#include "game/control/BattleFetch.h"
+
+#include <exception>
+
+#include "engine/value/Bind.h"
+#include "engine/value/ByteArray.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/control/ControlKeys.h"
+#include "game/control/SocketItem.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_user.h"
+#include "game/net/arena.h"
+#include "game/net/combat.h"
+#include "game/net/guild.h"
+#include "lib/data/CustomByteArray.h"
+
+namespace game::control {
+namespace {
+
+template <typename T>
+const std::vector<T>& items(const net::List<T>& list) {
+  static const std::vector<T> kNone;
+  return list ? *list : kNone;
+}
+
+template <typename Info>
+std::vector<model::OppositeInfo> opposites(const net::List<std::shared_ptr<Info>>& list) {
+  std::vector<model::OppositeInfo> out;
+  for (const auto& o : items(list)) {
+    if (!o) continue;
+    model::OppositeInfo row;
+    row.miCardTypeID = o->miCardTypeID;
+    row.miStatus = o->miStatus;
+    row.miHP = o->miHP;
+    row.miRage = o->miRage;
+    if constexpr (requires { o->miMaxHP; }) row.maxHP = o->miMaxHP;
+    out.push_back(row);
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<net::Stru_COMBAT_ROUND>> rounds(const net::List<std::shared_ptr<net::Stru_COMBAT_ROUND>>& list) {
+  return items(list);
+}
+
+// Duel and stronghold replies share their shape.
+template <typename RS>
+std::shared_ptr<model::BattleModel> battleOfArmyReply(const RS& rs) {
+  auto b = std::make_shared<model::BattleModel>();
+  b->result = rs.miResult;
+  b->combatResult = rs.miCombatResult;
+  if (rs.moDetailArmy) b->detailArmy = rs.moDetailArmy;
+  b->opposites = rs.moDetailArmy ? opposites(rs.moDetailArmy->moOpposites) : std::vector<model::OppositeInfo>{};
+  b->round = rounds(rs.moRound);
+  b->award = rs.moAward;
+  b->roundCount = rs.miRoundCount;
+  b->curInstQuality = rs.miCurInstQuality;
+  b->curEnergy = rs.miCurEnergy;
+  return b;
+}
+
+}  // namespace
+
+void sendRequest(std::shared_ptr<net::SocketRequest> request, BodyHandler onReply, std::function<void()> onFail,
+                 SendFlags flags) {
+  auto replyFn = rt::makeFunction([onReply](uint32_t id, rt::Value body) {
+    std::shared_ptr<lib::CustomByteArray> buffer;
+    if (auto bytes = body.byteArrayRef()) {
+      buffer = std::dynamic_pointer_cast<lib::CustomByteArray>(bytes);
+      if (!buffer) {
+        buffer = lib::CustomByteArray::create();
+        buffer->assign(bytes->bytes(), 0);
+      }
+    }
+    if (!buffer) buffer = lib::CustomByteArray::create();
+    if (onReply) onReply(id, *buffer);
+  });
+  auto failFn = rt::makeFunction([onFail] {
+    if (onFail) onFail();
+  });
+  const auto answers = frame::g::event().runEventBridge(keys::kSocketSend, SocketPacket::wrap(std::move(request)),
+                                                        rt::Value(replyFn), rt::Value(failFn), flags.repeat,
+                                                        flags.closeWhenDone, flags.alertOnFailure, flags.showWaiting);
+  if (answers.empty() && onFail) onFail();
+}
+
+void closeConnection() { frame::g::event().runEventBridge(keys::kSocketClose); }
+
+void publishBattle(std::shared_ptr<model::BattleModel> battle) {
+  frame::g::bridge().setObjByName(keys::kPlayGameInfo, rt::Value(std::make_shared<PlayGameInfo>(std::move(battle))),
+                                  true, true);
+}
+
+std::shared_ptr<model::BattleModel> publishedBattle() {
+  if (!frame::g::bridge().hasObjName(keys::kPlayGameInfo)) return nullptr;
+  const rt::Value v = frame::g::bridge().getObjByName(keys::kPlayGameInfo, false);
+  auto* info = v.asNative<PlayGameInfo>();
+  return info ? info->battle : nullptr;
+}
+
+void publishFetchKey(std::string_view key) {
+  frame::g::bridge().setObjByName(keys::kPlayGameEvent, rt::Value(key), true, true);
+}
+
+std::shared_ptr<model::BattleModel> battleOfCampaignStart(const net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
+  auto b = std::make_shared<model::BattleModel>();
+  b->result = rs.miResult;
+  b->combatResult = rs.miCombatResult;
+  b->oppositeCount = rs.miOppositeCount;
+  b->opposites = opposites(rs.moOpposites);
+  b->round = rounds(rs.moRound);
+  b->award = rs.moAward;
+  b->nextInstCount = rs.miNextInstCount;
+  b->nextInstIDList = items(rs.moNextInstIDList);
+  b->assitPlayerInvalid = rs.miAssitPlayerInvalid;
+  b->assitPlayerHP = rs.miAssitPlayerHP;
+  b->assitPlayerRage = rs.miAssitPlayerRage;
+  b->assitPlayerCardTypeID = rs.miAssitPlayerCardTypeID;
+  b->combatIdx = rs.miCombatIdx;
+  b->roundCount = rs.miRoundCount;
+  b->totalRoundCount = rs.miTotalRoundCount;
+  b->curInstQuality = rs.miCurInstQuality;
+  b->curSpirit = rs.miCurSpirit;
+  return b;
+}
+
+std::shared_ptr<model::BattleModel> battleOfDuel(const net::SC_PACK_PLAYER_PVP_DUEL_RS& rs) {
+  return battleOfArmyReply(rs);
+}
+
+std::shared_ptr<model::BattleModel> battleOfStronghold(const net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS& rs) {
+  return battleOfArmyReply(rs);
+}
+
+std::shared_ptr<model::BattleModel> battleOfWorldBoss(const net::SC_PACK_PLAYER_BOSS_INST_START_RS& rs) {
+  auto b = std::make_shared<model::BattleModel>();
+  b->result = rs.miResult;
+  b->combatResult = rs.miCombatResult;
+  b->oppositeCount = rs.miOppositeCount;
+  b->opposites = opposites(rs.moOpposites);
+  b->round = rounds(rs.moRound);
+  b->award = rs.moAward;
+  b->nextInstCount = rs.miNextInstCount;
+  b->nextInstIDList = items(rs.moNextInstIDList);
+  b->combatIdx = rs.miCombatIdx;
+  b->roundCount = rs.miRoundCount;
+  b->totalRoundCount = rs.miTotalRoundCount;
+  b->curInstQuality = rs.miCurInstQuality;
+  b->curSpirit = rs.miCurSpirit;
+  return b;
+}
+
+size_t addRounds(model::BattleModel& battle, const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) {
+  battle.totalRoundCount = rs.miTotalRoundCount;
+  const auto& added = items(rs.moRound);
+  battle.round.insert(battle.round.end(), added.begin(), added.end());
+  return added.size();
+}
+
+void logBattleJson(const rt::NativeObject* source, model::BattleModel& battle) {
+  battle.roundCount = static_cast<uint32_t>(battle.round.size());
+  auto& log = frame::g::log();
+  if (!log.isLog) return;  // the JSON text is costly; nobody reads it with logging off
+  std::string text;
+  try {
+    text = frame::g::jsonGetStr(battle.getObj());
+  } catch (const std::exception& e) {
+    text = e.what();
+  }
+  log.pushLog(source, frame::LogType::_UserAction, "-----------开始输出战斗json信息");
+  log.pushLog(source, frame::LogType::_UserAction, text);
+  log.pushLog(source, frame::LogType::_UserAction, "-----------结束输出战斗json信息");
+}
+
+Formation formation(const ::model::InfoModel& info, const ::model::SystemModel& sys, uint32_t assistId) {
+  Formation f;
+  const auto war = info.teamWar();
+  const auto team = info.team();
+  const uint32_t entries[9] = {war.size0(), war.size1(), war.size2(), war.size3(), war.size4(),
+                               war.size5(), war.size6(), war.size7(), war.size8()};
+  const uint32_t cards[9] = {team.item1(), team.item2(), team.item3(), team.item4(), team.item5(),
+                             team.item6(), team.item7(), team.item8(), team.item9()};
+  const bool bench = sys.hasTB();
+  for (uint32_t slot = 0; slot < 9; ++slot) {
+    if (slot >= 6 && !bench) continue;
+    const uint32_t n = entries[slot];
+    if (n == 9 && assistId != 0) {
+      f.assistSlot = slot;
+      f.assistId = assistId;
+    } else if (n >= 1 && n <= 9) {
+      f.slots[slot] = cards[n - 1];
+    }
+  }
+  return f;
+}
+
+}  // namespace game::control

@@ -1,0 +1,99 @@
+#pragma once
+// What the four battle fetchers (campaign, duel, stronghold, world boss) share besides their base class:
+// sending through the connection's bridge, the formation's nine slots, the fight published as
+// "PlayGameInfo", the reply conversions into BattleModel and the battle's JSON log.
+//
+// EXAMPLE:
+//   game::control::publishBattle(battleOfCampaignStart(rs));
+//   if (auto battle = game::control::publishedBattle()) use(battle->round.size());
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/value/NativeObject.h"
+#include "engine/value/Value.h"
+#include "game/model/BattleModel.h"
+#include "game/model/info_root.h"
+#include "game/model/system_root.h"
+#include "game/net/Record.h"
+
+namespace lib {
+class CustomByteArray;
+}
+namespace model {
+class ReadModel;
+}
+namespace game::net {
+class SC_PACK_PLAYER_START_COMBAT_RS1;
+class SC_PACK_PLAYER_COMBAT_ROUND_RS;
+class SC_PACK_PLAYER_PVP_DUEL_RS;
+class SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS;
+class SC_PACK_PLAYER_BOSS_INST_START_RS;
+}  // namespace game::net
+
+namespace game::control {
+
+// ---- Sending
+
+struct SendFlags {
+  uint32_t repeat = 0;
+  bool closeWhenDone = true;
+  bool alertOnFailure = false;
+  bool showWaiting = true;
+};
+// Battle fetches: five repeats, the connection kept for the round requests, the failure alert, the overlay.
+inline constexpr SendFlags kFetchFlags{5, false, true, true};
+
+using BodyHandler = std::function<void(uint32_t id, lib::CustomByteArray& body)>;
+
+// Queues the request through "Socket.发送". Without a connection answering the bridge the failure handler
+// runs at once, so the caller always hears one outcome.
+void sendRequest(std::shared_ptr<net::SocketRequest> request, BodyHandler onReply, std::function<void()> onFail,
+                 SendFlags flags);
+// "Socket.断开": closes the connection when no request is in flight.
+void closeConnection();
+
+// ---- The published fight
+
+// The value under "PlayGameInfo": the fight being fetched or shown.
+class PlayGameInfo : public rt::NativeObject {
+  RT_CLASS(PlayGameInfo, rt::NativeObject, "system.PlayGameInfo")
+
+ public:
+  explicit PlayGameInfo(std::shared_ptr<model::BattleModel> battle) : battle(std::move(battle)) {}
+  std::shared_ptr<model::BattleModel> battle;
+};
+
+void publishBattle(std::shared_ptr<model::BattleModel> battle);
+// The published fight, or null when "PlayGameInfo" holds none.
+std::shared_ptr<model::BattleModel> publishedBattle();
+// "PlayGameEvent": the bridge key the battle screen runs for the next wave.
+void publishFetchKey(std::string_view key);
+
+// ---- Reply conversions (one per reply kind)
+
+std::shared_ptr<model::BattleModel> battleOfCampaignStart(const net::SC_PACK_PLAYER_START_COMBAT_RS1& rs);
+std::shared_ptr<model::BattleModel> battleOfDuel(const net::SC_PACK_PLAYER_PVP_DUEL_RS& rs);
+std::shared_ptr<model::BattleModel> battleOfStronghold(const net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS& rs);
+std::shared_ptr<model::BattleModel> battleOfWorldBoss(const net::SC_PACK_PLAYER_BOSS_INST_START_RS& rs);
+// A round reply: the new total, then its rounds appended in order. Returns the rounds added.
+size_t addRounds(model::BattleModel& battle, const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs);
+
+// The three "操作记录" lines around the fight's JSON form; also stores the rounds held into roundCount.
+void logBattleJson(const rt::NativeObject* source, model::BattleModel& battle);
+
+// ---- The formation
+
+struct Formation {
+  std::vector<uint32_t> slots = std::vector<uint32_t>(9, 0);  // server card id per slot, 0 for none
+  uint32_t assistSlot = 0;
+  uint32_t assistId = 0;
+};
+// Slots 0 to 5 always, 6 to 8 while the bench is on. With `assistId` not 0 a slot holding 9 is the
+// assist's (the last such slot wins) and sends 0; otherwise 9 is the line-up's ninth item like any other.
+Formation formation(const ::model::InfoModel& info, const ::model::SystemModel& sys, uint32_t assistId);
+
+}  // namespace game::control

@@ -1,0 +1,87 @@
+#include "game/control/ControlWorldBoss.h"
+
+#include "engine/app/FrameLoop.h"
+#include "frame/g.h"
+#include "game/control/ControlKeys.h"
+#include "game/control/ControlPK.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_user.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/system_temp.h"
+#include "game/net/combat.h"
+#include "lib/data/CustomByteArray.h"
+
+namespace game::control {
+namespace {
+
+constexpr uint32_t kStartReply = 217;
+
+}  // namespace
+
+std::shared_ptr<ControlWorldBoss> ControlWorldBoss::create(rt::FrameLoop& loop, ::model::InfoModel info,
+                                                           ::model::SystemModel sys, FetchHooks hooks) {
+  auto self = std::make_shared<ControlWorldBoss>(loop, std::move(info), std::move(sys), std::move(hooks));
+  self->registerBridge();
+  return self;
+}
+
+ControlWorldBoss::ControlWorldBoss(rt::FrameLoop& loop, ::model::InfoModel info, ::model::SystemModel sys, FetchHooks hooks)
+    : BattleFetcher(std::move(info), std::move(sys), std::move(hooks), keys::kWorldBossKey, true), loop_(loop) {}
+
+void ControlWorldBoss::start() {
+  auto temp = sys_.asTemp();
+  bool paid = false;
+  if (temp.worldBossMoneyFight()) {
+    if (loop_.wallClockMs() < temp.worldBossFightNextTime()) {
+      paid = true;
+    } else {
+      temp.setWorldBossMoneyFight(false);  // the cool-down ran out: an ordinary fight, free
+    }
+  }
+  auto rq = std::make_shared<net::CS_PACK_PLAYER_BOSS_INST_START_RQ>();
+  rq->miInstID = temp.worldBossID();
+  rq->miStartType = paid ? 1 : 0;
+  rq->miPosCount = 9;
+  *rq->moPosSet = formation(info_, sys_, 0).slots;
+  send(rq, [this, paid](uint32_t id, lib::CustomByteArray& body) { onStartReply(id, body, paid); });
+}
+
+void ControlWorldBoss::onStartReply(uint32_t id, lib::CustomByteArray& body, bool paid) {
+  if (id != kStartReply) {
+    wrongId("[通知:后端]获取战斗错误，包ID没有对应上", id, kStartReply);
+    return;
+  }
+  net::SC_PACK_PLAYER_BOSS_INST_START_RS rs;
+  const bool whole = decodeReply(body, rs);
+  if (rs.miResult == kCoolDownRunning) {
+    failed();  // no alert
+    return;
+  }
+  if (rs.miResult != 0) {
+    socketError(rs.miResult);
+    failed();
+    return;
+  }
+  if (!whole) {
+    truncated(rs.className());
+    return;
+  }
+  auto battle = battleOfWorldBoss(rs);
+  publishBattle(battle);
+  auto user = info_.user();
+  if (const ::model::ReadModel* tables = read()) {
+    if (auto row = tables->copySmall().getItem("gate_id", static_cast<int32_t>(info_.copy().small()))) {
+      user.setEnergy(user.energy() - row->need_energy());
+      user.setGold(user.gold() - row->need_tael());
+      user.setRmb(user.rmb() - row->need_money());
+    }
+  }
+  user.setPower(static_cast<int32_t>(rs.miCurSpirit));
+  info_.game().setField(static_cast<int32_t>(rs.miCombatIdx) + 1);
+  // The price is taken before the callback: the battle screen may read the balance.
+  if (paid) user.setRmb(user.rmb() - kPaidRestartPrice);
+  complete();
+  logBattleJson(this, *battle);
+}
+
+}  // namespace game::control
