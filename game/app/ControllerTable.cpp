@@ -1,5 +1,6 @@
 #include "game/app/ControllerTable.h"
 
+#include "game/app/BuyAlertController.h"
 #include "game/app/ConnectionControllers.h"
 #include "game/app/ControlEquipImg.h"
 #include "game/app/ControlGFile.h"
@@ -41,7 +42,7 @@ std::vector<ControllerSlot> builtIn() {
       {"controlBangZhan", "ControlBangZhan", StartStage::L, nullptr},
       {"controlWorldBoss", "ControlWorldBoss", StartStage::L, nullptr},
       {"controlUserInfo", "ControlUserInfo", StartStage::L, nullptr},
-      {"controlBuyAlert", "ControlBuyAlert", StartStage::L, nullptr},
+      {"controlBuyAlert", "ControlBuyAlert", StartStage::L, makeControlBuyAlert},
       {"controlRepeatTimer", "ControlRepeatTimer", StartStage::L, nullptr},
       {"controlRectUtils", "ControlRectUtils", StartStage::L, nullptr},
       {"controlUserLoad", "ControlUserLoad", StartStage::L, nullptr},

@@ -51,4 +51,16 @@ inline constexpr const char* kVersionFailTitle = "0044";
 inline constexpr const char* kVersionFailContent = "0045";
 inline constexpr const char* kServerErrorWindow = "Server Error";
 
+// Named prompts: the catalogue's bridge, the prompts others name, and the screens its buttons open.
+inline constexpr const char* kBuyAlert = "场景.购买提示";
+inline constexpr const char* kSwitchModule = "场景.切换模块";
+inline constexpr const char* kPromptBuyPower = "buyPowerAlert";
+inline constexpr const char* kPromptBuyEnergy = "buyEnergyAlert";
+inline constexpr const char* kPromptBuyBag = "buyBag";
+inline constexpr const char* kPromptBuyGuildWar = "buyBangPaiZhan";
+inline constexpr const char* kTopUpModule = "view_buyRmbPanel";
+inline constexpr const char* kHomeModule = "view_index";
+inline constexpr const char* kSaleWindow = "view_saleRoleCard";
+inline constexpr const char* kGameAlert = "view_gameAlert";
+
 }  // namespace game::control::keys

@@ -30,6 +30,7 @@
 #include "game/view/components/TipNumber.h"
 #include "game/view/components/TipsSprite.h"
 #include "game/view/mainstage/VXStage.h"
+#include "game/view/prize/GetPrizeResultView.h"
 
 namespace view {
 
@@ -65,6 +66,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<components::TabBtnComponent>();
   registry.add<components::TipNumber>();
   registry.add<components::TipsSprite>();
+  registry.add<prize::GetPrizeResultView>();
 }
 
 }  // namespace view
