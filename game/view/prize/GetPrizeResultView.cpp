@@ -54,9 +54,6 @@ GetPrizeResultView::~GetPrizeResultView() { cancelHold(); }
 void GetPrizeResultView::makeParts() {
   for (const auto& kind : keys::kKinds) {
     Row row{picture(kind.icon), textField(), textField()};
-    row.label->setAutoSize("left");
-    ui::language().setField(row.label, std::string(kind.label));
-    row.number->setAutoSize("left");
     resetNumber(row.number);
     kinds_.push_back(std::move(row));
   }
@@ -138,8 +135,19 @@ void GetPrizeResultView::runOver() {
   frame::g::log().pushLog(this, frame::LogType::_UserAction, keys::kLogOver);
 }
 
+void GetPrizeResultView::bindLabels() {
+  if (labelsBound_) return;
+  labelsBound_ = true;
+  for (size_t k = 0; k < kinds_.size(); ++k) {
+    kinds_[k].label->setAutoSize("left");
+    kinds_[k].number->setAutoSize("left");
+    ui::language().setField(kinds_[k].label, std::string(keys::kKinds[k].label));
+  }
+}
+
 void GetPrizeResultView::build(const rt::Value& gains) {
   removeChildren();
+  bindLabels();
   if (rt::Function enter = std::move(enterFunction)) {
     enterFunction = {};
     enter();

@@ -69,6 +69,9 @@ class GetPrizeResultView : public rt::Sprite, public game::control::IGainPanel {
  private:
   GetPrizeResultView();
   void makeParts();
+  // The labels keep their language ids for the whole run; bound (and the fields sized by their text) at
+  // the first play, so that making the panel lays out no text.
+  void bindLabels();
   void cleanUp();
   void build(const rt::Value& gains);
   void hold();
@@ -94,6 +97,7 @@ class GetPrizeResultView : public rt::Sprite, public game::control::IGainPanel {
   std::vector<std::shared_ptr<rt::TextField>> numbersInUse_;
   std::shared_ptr<rt::Tween> holdTimer_;
   rt::Function tap_;
+  bool labelsBound_ = false;
   bool listening_ = false;
   bool isPlaying_ = false;
   Phase phase_ = Phase::Idle;
