@@ -328,7 +328,10 @@ void ControlBuyAlert::send(std::shared_ptr<net::SocketRequest> request, ReplyHan
                                                         rt::Value(replyFn), rt::Value(failFn), 2, true,
                                                         failedAutoShow, true);
   // Nobody listens: the purchase still ends, as a failure.
-  if (answers.empty() && onFailed) onFailed();
+  if (answers.empty()) {
+    errorLine("购买请求没有发送通道");
+    if (onFailed) onFailed();
+  }
 }
 
 // --- Power and energy -----------------------------------------------------------------------------------

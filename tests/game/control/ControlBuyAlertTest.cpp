@@ -10,6 +10,7 @@
 
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
+#include "engine/value/ByteArray.h"
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
@@ -519,6 +520,50 @@ TEST_F(ControlBuyAlertTest, AMissingVipRowShowsTheFailureAlert) {
     prompt({rt::Value(name)});
     EXPECT_EQ(last().layout.content, "GZD00019") << name;
   }
+}
+
+TEST_F(ControlBuyAlertTest, WithoutAPushHookTheRequestGoesThroughTheConnectionsBridge) {
+  expectErrorLine("购买请求没有发送通道");
+  expectErrorLine("购买体力错误，请重试！");
+  vip(0, 0, 5, 10);
+  user().setRmb(100);
+  user().setPower(0);
+  user().setPowerMax(20);
+  ControlBuyAlert::Hooks hooks;
+  hooks.showAlert = [this](const AlertLayout& layout) -> rt::Value {
+    auto a = std::make_shared<ShownAlert>();
+    a->layout = layout;
+    shown.push_back(a);
+    return rt::Value(std::static_pointer_cast<rt::NativeObject>(a));
+  };
+  hooks.read = [this] { return std::make_shared<model::ReadModel>(rows.read()); };
+  hooks.text = [](std::string_view id, const std::vector<rt::Value>&) { return std::string(id); };
+  auto direct = ControlBuyAlert::create(info, sys, std::move(hooks));
+  // Nobody answers "Socket.发送" yet: the purchase fails once, with its alert.
+  direct->show("buyPowerAlert", {});
+  last().press(0);
+  EXPECT_EQ(last().layout.content, "GZD00019");
+
+  std::vector<rt::Value> packet;
+  frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&packet](rt::Args a) {
+    packet.assign(a.begin(), a.end());
+  }));
+  direct->show("buyPowerAlert", {});
+  last().press(0);
+  ASSERT_EQ(packet.size(), 7u);
+  auto* rq = packet[0].asNative<SocketPacket>();
+  ASSERT_NE(rq, nullptr);
+  EXPECT_EQ(dynamic_cast<net::CS_PACK_PLAYER_BOUGHT_RQ&>(*rq->request).miBoughtType, 1);
+  EXPECT_EQ(packet[3].toUint32(), 2u);
+  EXPECT_TRUE(packet[4].toBoolean());
+  EXPECT_FALSE(packet[5].toBoolean());
+  EXPECT_TRUE(packet[6].toBoolean());
+  net::SC_PACK_PLAYER_BOUGHT_RS rs;
+  rs.miBoughtType = 1;
+  auto body = bodyOf(rs);
+  packet[1].asFunction()->call(86, rt::Value(std::shared_ptr<rt::ByteArray>(body)));
+  EXPECT_EQ(user().power(), 20);
+  EXPECT_EQ(last().layout.content, "GZD00018");
 }
 
 // --- Card-bag slots -----------------------------------------------------------------------------------
