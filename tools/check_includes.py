@@ -47,6 +47,7 @@ ALLOWED = {
     "game/handle": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control", "game/app", "game/enums",
                     "game/handle"],
     "game/view": ["engine/", "lib/", "frame/", "ui/", "game/"],
+    "game/view/prize": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "client": ["engine/", "frame/", "game/app", "game/view"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],

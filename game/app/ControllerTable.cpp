@@ -1,6 +1,7 @@
 #include "game/app/ControllerTable.h"
 
 #include "game/app/BattleControllers.h"
+#include "game/app/BuyAlertController.h"
 #include "game/app/ConnectionControllers.h"
 #include "game/app/ControlEquipImg.h"
 #include "game/app/ControlGFile.h"
@@ -60,7 +61,7 @@ std::vector<ControllerSlot> builtIn() {
       {"controlBangZhan", "ControlBangZhan", StartStage::L, makeControlBangZhan},
       {"controlWorldBoss", "ControlWorldBoss", StartStage::L, makeControlWorldBoss},
       {"controlUserInfo", "ControlUserInfo", StartStage::L, makeControlUserInfo},
-      {"controlBuyAlert", "ControlBuyAlert", StartStage::L, nullptr},
+      {"controlBuyAlert", "ControlBuyAlert", StartStage::L, makeControlBuyAlert},
       {"controlRepeatTimer", "ControlRepeatTimer", StartStage::L, makeControlRepeatTimer},
       {"controlRectUtils", "ControlRectUtils", StartStage::L, nullptr},
       {"controlUserLoad", "ControlUserLoad", StartStage::L, makeControlUserLoad},

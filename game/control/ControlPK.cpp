@@ -92,7 +92,7 @@ void ControlPK::onDuelReply(uint32_t id, lib::CustomByteArray& body, bool paid) 
   }
   auto rq = std::make_shared<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ>();
   send(rq, [this](uint32_t rid, lib::CustomByteArray& rbody) { onRoundReply(rid, rbody); });
-  for (const char* hook : {keys::kHandFinishTask, keys::kSectFinishTask, keys::kAllianceFinishTask})
+  for (const char* hook : {keys::kQuestHandFinish, keys::kQuestSectHandFinish, keys::kQuestAllianceHandFinish})
     frame::g::event().runEventBridge(hook, kQuestDuel);
 }
 

@@ -73,8 +73,8 @@ ControlRepeatTimer::~ControlRepeatTimer() = default;
 void ControlRepeatTimer::registerBridges() {
   auto self = sharedAs(this);
   auto& events = frame::g::event();
-  events.addEventBridge(rt::Value(self), keys::kRechargeQuery, rt::bindWeak(self, &ControlRepeatTimer::queryRecharge));
-  events.addEventBridge(rt::Value(self), keys::kMessagePoll, rt::bindWeak(self, &ControlRepeatTimer::pollMessages));
+  events.addEventBridge(rt::Value(self), keys::kTopUpQueryTimer, rt::bindWeak(self, &ControlRepeatTimer::queryRecharge));
+  events.addEventBridge(rt::Value(self), keys::kQuestRepeatRun, rt::bindWeak(self, &ControlRepeatTimer::pollMessages));
   events.addEventBridge(rt::Value(self), keys::kNewsPoll, rt::bindWeak(self, &ControlRepeatTimer::pollNews));
   events.addEventBridge(rt::Value(self), keys::kChatPoll, rt::bindWeak(self, &ControlRepeatTimer::pollChat));
   registered_ = true;
@@ -87,7 +87,7 @@ void ControlRepeatTimer::destroy() {
   if (battleWatch_)
     frame::g::event().removeEventData(frame::g::bridge().getObjByName(keys::kAllInfo, false), "game.inGame",
                                       battleWatch_);
-  frame::g::time().delIntervalTimer(keys::kRechargeQuery);
+  frame::g::time().delIntervalTimer(keys::kTopUpQueryTimer);
 }
 
 std::function<void(uint32_t, lib::CustomByteArray&)> ControlRepeatTimer::handler(
@@ -155,9 +155,9 @@ void ControlRepeatTimer::backOff(bool afterReply) {
                           "服务器返回正在充值中,平台还没有把充值元宝数据更新到数据库! 延时发送请求 " +
                               std::to_string(static_cast<int64_t>(delayMs_ / 1000)));
   auto& time = frame::g::time();
-  time.delIntervalTimer(keys::kRechargeQuery);
+  time.delIntervalTimer(keys::kTopUpQueryTimer);
   std::weak_ptr<ControlRepeatTimer> weak = sharedAs(this);
-  time.addIntervalTimer(keys::kRechargeQuery)
+  time.addIntervalTimer(keys::kTopUpQueryTimer)
       ->setIntervalTime(rt::makeFunction([weak] {
                           auto self = weak.lock();
                           if (!self) return;
@@ -209,14 +209,14 @@ void ControlRepeatTimer::credit(uint32_t money, uint32_t total, uint32_t monthCa
   monthCard.setIsBuying(false);
   if (const ::model::ReadModel* tables = read()) ::model::rules::raiseVip(user, *tables);
   // The poll is over before anyone hears of the credit: a listener may start a new one.
-  frame::g::time().delIntervalTimer(keys::kRechargeQuery);
+  frame::g::time().delIntervalTimer(keys::kTopUpQueryTimer);
   delayMs_ = 0;
-  frame::g::event().runEventBridge(keys::kRechargeTotalChanged);
+  frame::g::event().runEventBridge(keys::kTopUpTotalChanged);
   if (hooks_.toast) hooks_.toast(keys::kRechargeCredited);
   frame::g::log().pushLog(this, LogType::_UserAction,
                           "充值成功,增加了:" + std::to_string(static_cast<int64_t>(total - previousTotal)));
   if (static_cast<int32_t>(monthCardDays) >= kMonthCardDays && previousDays <= 0) {
-    frame::g::event().runEventBridge(keys::kMonthCardBought);
+    frame::g::event().runEventBridge(keys::kQuestMonthCardBought);
     frame::g::log().pushLog(this, LogType::_UserAction, "月卡充值成功");
   }
   frame::g::log().pushLog(this, LogType::_UserAction, "设置玩家VIP等级为:" + std::to_string(user.vip()));

@@ -122,10 +122,10 @@ void ControlRound::countClear(const model::BattleModel& battle) {
     record->setTimes(record->times() + 1);
     if (battle.curInstQuality > record->quality()) record->setQuality(battle.curInstQuality);
   }
-  frame::g::event().runEventBridge(keys::kGateInfoChanged);
+  frame::g::event().runEventBridge(keys::kQuestStageChanged);
   auto cleared = [gate] { return rt::Value(rt::Object::create({{"copyId", gate}})); };
-  frame::g::event().runEventBridge(keys::kSectFinishTask, kQuestGateCleared, cleared());
-  frame::g::event().runEventBridge(keys::kAllianceFinishTask, kQuestGateCleared, cleared());
+  frame::g::event().runEventBridge(keys::kQuestSectHandFinish, kQuestGateCleared, cleared());
+  frame::g::event().runEventBridge(keys::kQuestAllianceHandFinish, kQuestGateCleared, cleared());
   auto user = info_.user();
   if (const ::model::ReadModel* tables = read()) {
     if (auto row = tables->copySmall().getItem("gate_id", static_cast<int32_t>(gate))) {

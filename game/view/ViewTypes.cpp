@@ -32,6 +32,7 @@
 #include "game/view/login/CreateRolePanel.h"
 #include "game/view/login/LoginView.h"
 #include "game/view/mainstage/VXStage.h"
+#include "game/view/prize/GetPrizeResultView.h"
 
 namespace view {
 
@@ -69,6 +70,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<components::TipsSprite>();
   registry.add<login::LoginView>();
   registry.add<login::CreateRolePanel>();
+  registry.add<prize::GetPrizeResultView>();
 }
 
 }  // namespace view

@@ -44,8 +44,8 @@ class BattleFixture : public testing::SocketFixture {
     tables.var("friendBlessing", "2");
     tables.var("pkFailCD", "600");
     tables.var("energyCD", "360");
-    for (const char* key : {keys::kGateCountChanged, keys::kGateInfoChanged, keys::kSectFinishTask,
-                            keys::kAllianceFinishTask, keys::kHandFinishTask, keys::kProgressStats, keys::kCloseGuide,
+    for (const char* key : {keys::kGateCountChanged, keys::kQuestStageChanged, keys::kQuestSectHandFinish,
+                            keys::kQuestAllianceHandFinish, keys::kQuestHandFinish, keys::kProgressStats, keys::kCloseGuide,
                             keys::kSwitchModule}) {
       frame::g::event().addEventBridge(rt::Value(owner), key, rt::makeFunction([this, key](rt::Args args) {
         std::string line = key;

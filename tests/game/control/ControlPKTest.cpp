@@ -76,9 +76,9 @@ TEST_F(ControlPKTest, APaidDuelCostsTenNeverBelowZeroAndTheResultMovesTheCoolDow
       EXPECT_EQ(info.userPVPData().miCD(), now);
       EXPECT_EQ(info.userPVPData().winningStreak(), streak + 1);
     }
-    EXPECT_EQ(bridgeRuns, (std::vector<std::string>{std::string(keys::kHandFinishTask) + " 44",
-                                                    std::string(keys::kSectFinishTask) + " 44",
-                                                    std::string(keys::kAllianceFinishTask) + " 44"}));
+    EXPECT_EQ(bridgeRuns, (std::vector<std::string>{std::string(keys::kQuestHandFinish) + " 44",
+                                                    std::string(keys::kQuestSectHandFinish) + " 44",
+                                                    std::string(keys::kQuestAllianceHandFinish) + " 44"}));
     EXPECT_EQ(publishedBattle()->round.size(), 3u);
   }
   const std::vector<std::pair<uint32_t, uint32_t>> firstWaveNoneHeld(4, {0, 0});

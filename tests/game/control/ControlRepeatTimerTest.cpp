@@ -58,7 +58,7 @@ class ControlRepeatTimerTest : public testing::SocketFixture {
     hooks.read = [this] { return &tables.read(); };
     hooks.toast = [this](std::string_view id) { toasts.emplace_back(id); };
     polls = ControlRepeatTimer::create(loop(), info, sys, hooks);
-    for (const char* key : {keys::kRechargeTotalChanged, keys::kMonthCardBought, keys::kNewMessage, keys::kChatJump}) {
+    for (const char* key : {keys::kTopUpTotalChanged, keys::kQuestMonthCardBought, keys::kNewMessage, keys::kChatJump}) {
       frame::g::event().addEventBridge(rt::Value(owner), key, rt::makeFunction([this, key](rt::Args args) {
         bridgeRuns.push_back(std::string(key) + (args.empty() ? "" : " " + args[0].toString()));
       }));
@@ -115,7 +115,7 @@ class ControlRepeatTimerTest : public testing::SocketFixture {
 TEST_F(ControlRepeatTimerTest, NoNewsBacksOffByTenSecondsUpTo190AndThenKeepsAsking) {
   info.user().setBuyedRmb(60);
   answerTopUp(60);  // the same total: nothing new
-  frame::g::event().runEventBridge(keys::kRechargeQuery);
+  frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
   std::vector<double> delays;
   for (int k = 1; k <= 21; ++k) {
     SCOPED_TRACE(k);
@@ -137,7 +137,7 @@ TEST_F(ControlRepeatTimerTest, NoNewsBacksOffByTenSecondsUpTo190AndThenKeepsAski
 
 TEST_F(ControlRepeatTimerTest, AFailedQueryIsAskedAgainOnTheSameSchedule) {
   sys.setServerPort(testing::GameServer().listen());  // nobody listens there any more
-  frame::g::event().runEventBridge(keys::kRechargeQuery);
+  frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
   ASSERT_TRUE(drive([&] { return polls->backOffMs() == 10000; }));
   EXPECT_TRUE(logged("返回失败"));
   EXPECT_EQ(alertShown(), nullptr) << "the poll asks for no alert";
@@ -152,7 +152,7 @@ TEST_F(ControlRepeatTimerTest, AFailedQueryIsAskedAgainOnTheSameSchedule) {
 
 TEST_F(ControlRepeatTimerTest, AQueryWhoseReplyNeverComesIsAskedAgain) {
   server.silent = true;
-  frame::g::event().runEventBridge(keys::kRechargeQuery);
+  frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
   ASSERT_TRUE(drive([&] { return sent(99) == 1; }));
   pass(ControlSocket::kReplyTimeoutMs + 1000);
   ASSERT_TRUE(drive([&] { return polls->backOffMs() == 10000; }));
@@ -191,15 +191,15 @@ TEST_F(ControlRepeatTimerTest, ACreditSetsTheBalancesTheMonthCardAndTheVipLevelA
     info.monthCard().setIsBuying(true);
     answerTopUp(c.total, 999, c.days);
     const size_t before = sent(99);
-    frame::g::event().runEventBridge(keys::kRechargeQuery);
+    frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
     ASSERT_TRUE(drive([&] { return info.user().buyedRmb() == c.total; }));
     EXPECT_EQ(info.user().rmb(), 999);
     EXPECT_EQ(info.monthCard().monthCardDays(), static_cast<int32_t>(c.days));
     EXPECT_FALSE(info.monthCard().isBuying());
     EXPECT_EQ(info.user().vip(), c.vipAfter);
     EXPECT_EQ(toasts, std::vector<std::string>{"GGTIP0003"});
-    EXPECT_EQ(count(keys::kRechargeTotalChanged), 1);
-    EXPECT_EQ(count(keys::kMonthCardBought), c.monthCardBridge ? 1 : 0);
+    EXPECT_EQ(count(keys::kTopUpTotalChanged), 1);
+    EXPECT_EQ(count(keys::kQuestMonthCardBought), c.monthCardBridge ? 1 : 0);
     pass(200000);
     EXPECT_EQ(sent(99), before + 1) << "a credit ends the poll";
   }
@@ -208,7 +208,7 @@ TEST_F(ControlRepeatTimerTest, ACreditSetsTheBalancesTheMonthCardAndTheVipLevelA
 TEST_F(ControlRepeatTimerTest, AResultCodeStopsThePoll) {
   server.on<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ, net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>(
       [](const auto&, auto& rs) { rs.miResult = 20055; });
-  frame::g::event().runEventBridge(keys::kRechargeQuery);
+  frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
   ASSERT_TRUE(drive([&] { return !socketErrors.empty(); }));
   pass(30000);
   EXPECT_EQ(socketErrors, std::vector<uint32_t>{20055});
@@ -220,8 +220,8 @@ TEST_F(ControlRepeatTimerTest, QueriesDuringABattleGoOutOnceWhenItEnds) {
   server.on<net::CS_PACK_PLAYER_GET_MESSAGE_RQ, net::SC_PACK_PLAYER_GET_MESSAGE_RS>([](const auto&, auto&) {});
   info.game().setInGame(true);
   for (int k = 0; k < 3; ++k) {
-    frame::g::event().runEventBridge(keys::kRechargeQuery);
-    frame::g::event().runEventBridge(keys::kMessagePoll);
+    frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
+    frame::g::event().runEventBridge(keys::kQuestRepeatRun);
   }
   settle();
   EXPECT_EQ(server.received().size(), 0u);
@@ -258,7 +258,7 @@ TEST_F(ControlRepeatTimerTest, MessagesGoToTheirListsWithinTheirLimitsAndAgeWith
       [&](const auto&, auto& rs) { rs.moMsgList = next; });
   auto poll = [&] {
     const size_t before = sent(61);
-    frame::g::event().runEventBridge(keys::kMessagePoll);
+    frame::g::event().runEventBridge(keys::kQuestRepeatRun);
     ASSERT_TRUE(drive([&] { return sent(61) == before + 1; }));
     settle();
   };
@@ -348,7 +348,7 @@ TEST_F(ControlRepeatTimerTest, RollNoticesAreBuiltByType) {
     rs.moAnnounceList = std::make_shared<std::vector<std::shared_ptr<net::Stru_CL_ANNOUNCEMENT>>>(
         std::vector{announcement(0, {"t"}), announcement(6, {"a", "b", "1203"}), announcement(9, {})});
   });
-  frame::g::event().runEventBridge(keys::kMessagePoll);
+  frame::g::event().runEventBridge(keys::kQuestRepeatRun);
   ASSERT_TRUE(drive([&] { return ordinary != nullptr; }));
   EXPECT_EQ(ordinary->size(), 1u);
   EXPECT_EQ(timed->size(), 1u);

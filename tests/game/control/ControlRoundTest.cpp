@@ -142,9 +142,9 @@ TEST_F(ControlRoundTest, AVictoryCountsTheClearTakesTheCostsAndRunsTheQuestHooks
   EXPECT_EQ(count(keys::kGateCountChanged), 2) << "once for the next gates, once for the new record";
   const std::vector<std::string> expected{
       std::string(keys::kProgressStats) + " 1 副本 8001 9001 ",
-      keys::kGateInfoChanged,
-      std::string(keys::kSectFinishTask) + " 56 copyId=1203",
-      std::string(keys::kAllianceFinishTask) + " 56 copyId=1203",
+      keys::kQuestStageChanged,
+      std::string(keys::kQuestSectHandFinish) + " 56 copyId=1203",
+      std::string(keys::kQuestAllianceHandFinish) + " 56 copyId=1203",
       std::string(keys::kProgressStats) + " 2 副本 8001 9001 ",
   };
   std::vector<std::string> seen;

@@ -1,0 +1,38 @@
+#include "game/app/BuyAlertController.h"
+
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/app/AllData.h"
+#include "game/app/IGameAlert.h"
+#include "game/control/ControlKeys.h"
+
+namespace app {
+
+rt::Value showGameAlert(const game::control::AlertLayout& layout) {
+  namespace keys = game::control::keys;
+  for (const rt::Value& answer : frame::g::event().runEventBridge(keys::kPopWindow, keys::kGameAlert)) {
+    auto native = answer.nativeRef();
+    auto* alert = dynamic_cast<IGameAlert*>(native.get());
+    if (!alert) continue;
+    alert->setTitle(layout.title);
+    alert->setContent(layout.content);
+    alert->setClickClose(layout.clickClose);
+    for (const auto& b : layout.buttons) alert->addButton(b.labelId, b.handler);
+    if (!layout.closeButtonVisible) alert->setCloseBtnVisible(false);
+    return answer;
+  }
+  return rt::Value::null();
+}
+
+std::shared_ptr<Controller> makeControlBuyAlert(MainFrame&, ControllerStart&) {
+  auto& all = AllData::getInstance();
+  game::control::ControlBuyAlert::Hooks hooks;
+  hooks.showAlert = showGameAlert;
+  hooks.read = [] { return AllData::getInstance().readPointer(); };
+  hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
+  hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
+  // The guild-war state is kept by the guild-war handler, which has not landed: the purchase says so.
+  return std::make_shared<HeldBuyAlert>(game::control::ControlBuyAlert::create(all.info(), all.sys(), std::move(hooks)));
+}
+
+}  // namespace app
