@@ -45,6 +45,7 @@ ALLOWED = {
     "game/app": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control", "game/app"],
     "game/handle": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control", "game/app", "game/handle"],
     "game/view": ["engine/", "lib/", "frame/", "ui/", "game/"],
+    "game/view/cards": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "client": ["engine/", "frame/", "game/app", "game/view"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],

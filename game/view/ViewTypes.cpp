@@ -30,6 +30,7 @@
 #include "game/view/components/TipNumber.h"
 #include "game/view/components/TipsSprite.h"
 #include "game/view/mainstage/VXStage.h"
+#include "game/view/cards/CardIcons.h"
 
 namespace view {
 
@@ -38,6 +39,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<ViewSprite>();
   registry.add<BgViewSprite>();
   registry.add<VXStage>();
+  cards::registerCardTypes(registry);
   registry.add<components::AddFriends>();
   registry.add<components::BaseButton>();
   registry.add<components::BuyRoleCardBag>();
