@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -56,7 +57,18 @@ std::shared_ptr<components::DisplayButton> CardWindow::makeButton(int32_t skin, 
 }
 
 void CardWindow::closeSelf() {
-  frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this)));
+  if (parent()) {
+    frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this)));
+    return;
+  }
+  // Asked while the stage is still opening the window again: once it stands on the stack.
+  std::weak_ptr<CardWindow> weak = sharedAs(this);
+  shell::tweens().delayedCall(
+      0,
+      [weak] {
+        if (auto self = weak.lock(); self && self->parent()) self->closeSelf();
+      },
+      rt::TweenTargetKey(this));
 }
 
 std::shared_ptr<rt::TextField> CardWindow::field(std::string_view name, double x, double y, double width,
