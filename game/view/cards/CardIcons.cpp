@@ -1,6 +1,7 @@
 #include "game/view/cards/CardIcons.h"
 
 #include "game/view/cards/BigEquipIcon.h"
+#include "game/view/cards/CardReviewer.h"
 #include "game/view/cards/BiglHeroIcon.h"
 #include "game/view/cards/DisplayHeroCard.h"
 #include "game/view/cards/DisplayPropsCard.h"
@@ -58,6 +59,8 @@ void registerCardTypes(rt::ClassRegistry& registry) {
   registry.add<DisplayHeroCard>();
   registry.add<DisplayPropsCard>();
   registry.add<MenpaiTip>();
+  registry.add<RoleCardReviewer>();
+  registry.add<EquipCardReviewer>();
 }
 
 }  // namespace view::cards

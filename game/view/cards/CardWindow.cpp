@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/display/MouseEvent.h"
+#include "engine/display/Stage.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
@@ -69,6 +71,48 @@ void CardWindow::closeSelf() {
         if (auto self = weak.lock(); self && self->parent()) self->closeSelf();
       },
       rt::TweenTargetKey(this));
+}
+
+void CardWindow::attach(std::string_view type, rt::Function& listener, bool on,
+                        void (CardWindow::*handler)(rt::Event&)) {
+  auto s = stage();
+  if (auto old = listenedStage_.lock(); old && listener) old->removeEventListener(type, listener, true);
+  if (!on) return;
+  if (!s) return;
+  if (!listener) {
+    std::weak_ptr<CardWindow> weak = sharedAs(this);
+    listener = rt::makeFunction([weak, handler](rt::Args a) {
+      auto self = weak.lock();
+      auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
+      if (self && e) ((*self).*handler)(*e);
+    });
+  }
+  s->addEventListener(type, listener, true);
+  listenedStage_ = s;
+}
+
+void CardWindow::listenPress(bool on) { attach(rt::MouseEvent::MOUSE_DOWN, press_, on, &CardWindow::onPress); }
+
+void CardWindow::listenRelease(bool on) {
+  attach(rt::MouseEvent::MOUSE_UP, release_, on, &CardWindow::onRelease);
+  attach(rt::MouseEvent::ROLL_OUT, rollOut_, on, &CardWindow::onRelease);
+}
+
+void CardWindow::follow(bool on) {
+  if (frameFollow_) frame::g::event().removeEnterFrame(frameFollow_);
+  if (!on) return;
+  if (!frameFollow_) {
+    std::weak_ptr<CardWindow> weak = sharedAs(this);
+    frameFollow_ = rt::makeFunction([weak](rt::Args) {
+      if (auto self = weak.lock()) self->onFollow();
+    });
+  }
+  frame::g::event().addEnterFrame(frameFollow_);
+}
+
+double CardWindow::pointerX() const {
+  auto s = stage();
+  return s ? s->mouseX() : 0;
 }
 
 std::shared_ptr<rt::TextField> CardWindow::field(std::string_view name, double x, double y, double width,

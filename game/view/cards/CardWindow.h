@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Event.h"
 #include "engine/display/text/TextField.h"
+#include "engine/value/Function.h"
 #include "engine/value/Value.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/components/ComponentSprite.h"
@@ -37,8 +39,24 @@ class CardWindow : public ViewSprite {
   std::shared_ptr<rt::TextField> field(std::string_view name, double x, double y, double width, double height,
                                        bool wrap = false);
 
+  // Presses, releases and roll-outs anywhere on the stage, before any control sees them (capture phase).
+  void listenPress(bool on);
+  void listenRelease(bool on);
+  // onFollow() on every frame.
+  void follow(bool on);
+  virtual void onPress(rt::Event&) {}
+  virtual void onRelease(rt::Event&) {}
+  virtual void onFollow() {}
+  // The pointer's x on the unscaled stage.
+  double pointerX() const;
+
   double height_, frameHeight_;
   std::shared_ptr<components::ComponentSprite> frame_;
+
+ private:
+  void attach(std::string_view type, rt::Function& listener, bool on, void (CardWindow::*handler)(rt::Event&));
+  std::weak_ptr<rt::DisplayObject> listenedStage_;
+  rt::Function press_, release_, rollOut_, frameFollow_;
 };
 
 // Bitmap text bound to a field, its values filling the "%s" places; an empty id empties the field.
