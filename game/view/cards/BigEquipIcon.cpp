@@ -4,6 +4,7 @@
 
 #include "game/view/ShellCalls.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardRules.h"
 #include "game/view/cards/SmallEquipIcon.h"
 
@@ -92,7 +93,7 @@ void BigEquipIcon::redraw() {
       logEquipWarning(keys::kLogNoEquipRow, v.planId);
     }
   }
-  bg_ = art(bigEquipBackgroundPath(quality), 0, 0, true, "bg");
+  bg_ = art(model::cards::equipBigFrame(static_cast<int32_t>(quality)), 0, 0, true, "bg");
   bg_->setX(std::floor(-bg_->width() / 2));
   bg_->setY(std::floor(-bg_->height() / 2));
   picture_ = art("", 0, 0, true, "picture");

@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "game/view/ShellCalls.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/model/rules/cards/CardRules.h"
 #include "game/view/cards/CardRules.h"
@@ -118,13 +119,13 @@ void BiglHeroIcon::redraw() {
       vocation_->setX(kVocationX - vocation_->width() / 2);
       vocation_->setY(kVocationY - vocation_->height() / 2);
     }
-    menpai_ = languageImage(std::string(keys::kImgSect) + std::to_string(read_->Cmenpai()), false, "menpai");
+    menpai_ = languageImage(model::cards::sectEmblem(read_->Cmenpai()), false, "menpai");
     menpai_->setX(kSectX);
     menpai_->setY(kSectY);
   }
   release(tupo_);
   if (read_ && read_->CtupoLV() > 0) {
-    tupo_ = languageImage(std::string(keys::kImgBreakthrough) + std::to_string(read_->CtupoLV()), false, "tupo");
+    tupo_ = languageImage(model::cards::breakthroughImage(read_->CtupoLV()), false, "tupo");
     tupo_->setX(kTupoX);
     tupo_->setY(kTupoY);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/tween/TweenManager.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/system_temp.h"
 #include "game/view/ShellCalls.h"
 #include "game/view/cards/CardKeys.h"
@@ -139,9 +140,9 @@ std::optional<CardReviewer::Entry> RoleCardReviewer::entryOf(int32_t planId) con
 std::optional<CardReviewer::Entry> RoleCardReviewer::entryAt(uint32_t albumNo) const {
   auto read = shell::read();
   if (!read) return std::nullopt;
-  for (const auto& r : read->cardRole().getList("Ctujianno", rt::Value(albumNo)))
-    if (r.Ctujian() == 1) return Entry{static_cast<int32_t>(r.card_id()), r.Ctujianno()};
-  return std::nullopt;
+  auto r = model::cards::cardAlbumNeighbour(read->cardRole(), albumNo, 0);
+  if (!r) return std::nullopt;
+  return Entry{static_cast<int32_t>(r->card_id()), r->Ctujianno()};
 }
 
 int32_t RoleCardReviewer::firstId() const {
@@ -170,9 +171,9 @@ std::optional<CardReviewer::Entry> EquipCardReviewer::entryOf(int32_t planId) co
 std::optional<CardReviewer::Entry> EquipCardReviewer::entryAt(uint32_t albumNo) const {
   auto read = shell::read();
   if (!read) return std::nullopt;
-  for (const auto& r : read->cardEquip().getList("tujianno", rt::Value(albumNo)))
-    if (r.display() == 1) return Entry{static_cast<int32_t>(r.Id()), r.tujianno()};
-  return std::nullopt;
+  auto r = model::cards::equipAlbumNeighbour(read->cardEquip(), albumNo, 0);
+  if (!r) return std::nullopt;
+  return Entry{static_cast<int32_t>(r->Id()), r->tujianno()};
 }
 
 int32_t EquipCardReviewer::firstId() const {

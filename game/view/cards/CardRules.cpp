@@ -3,22 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "game/model/rules/cards/CardRules.h"
 #include "game/view/cards/CardKeys.h"
 
 namespace view::cards {
 
-namespace {
-std::string tierPath(std::string_view prefix, int tier) { return std::string(prefix) + std::to_string(tier) + ".png"; }
-// The lowest grade of the equipment backgrounds is numbered 0.
-int equipTier(int64_t quality) {
-  const int t = model::cards::qualityFrameGrade(static_cast<int32_t>(quality));
-  return t == 1 ? 0 : t;
-}
-}  // namespace
-
-std::string smallEquipBackgroundPath(int64_t quality) { return tierPath("art/equip_bg_", equipTier(quality)); }
-std::string bigEquipBackgroundPath(int64_t quality) { return tierPath("art/equip_big_bg_", equipTier(quality)); }
 
 std::string vocationPath(int64_t profession) {
   if (profession < 1 || profession > 5) return {};

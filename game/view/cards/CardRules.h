@@ -11,10 +11,8 @@
 
 namespace view::cards {
 
-// Frames of the cards and sect emblems come from the rules library (model::cards::smallFramePicture …).
-// Backgrounds of the small and big equipment pictures.
-std::string smallEquipBackgroundPath(int64_t quality);
-std::string bigEquipBackgroundPath(int64_t quality);
+// Frames and backgrounds of the cards, emblems and equipment come from the rules library
+// (model::cards::smallFramePicture, equipSmallFrame …).
 // "art/vocation1.png" … "art/vocation5.png"; empty for any other profession.
 std::string vocationPath(int64_t profession);
 // The slot placeholder "art/equip" + typeId + ".png".

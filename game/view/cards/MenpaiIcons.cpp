@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/model/rules/cards/CardRules.h"
 #include "game/view/cards/CardRules.h"
@@ -13,7 +14,7 @@ constexpr double kInset = 2;
 constexpr double kBadgeX = 32, kBadgeY = 22;
 constexpr double kTopLockX = 72, kTopLockY = -10;
 constexpr double kBigBadgeX = -50, kBigBadgeY = -80, kBigBadgeScale = 2.5;
-std::string badgeId(uint32_t menpai) { return std::string(keys::kImgSect) + std::to_string(menpai); }
+std::string badgeId(uint32_t menpai) { return model::cards::sectEmblem(menpai); }
 }  // namespace
 
 bool hasSectBadge(uint32_t menpai) { return menpai >= 1 && menpai <= 12; }

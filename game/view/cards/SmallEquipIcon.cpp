@@ -6,6 +6,7 @@
 #include "frame/log/LogType.h"
 #include "game/view/ShellCalls.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardRules.h"
 #include "ui/display/BitmapSprite.h"
 #include "ui/language/LanguageManage.h"
@@ -180,7 +181,7 @@ void SmallEquipIcon::drawCell() {
       else if (v.planId != 0) logEquipWarning(keys::kLogNoEquipRow, v.planId);
     }
   }
-  bg_ = art(smallEquipBackgroundPath(quality), 0, 0, false, "bg");
+  bg_ = art(model::cards::equipSmallFrame(static_cast<int32_t>(quality)), 0, 0, false, "bg");
   if (v.serverType == kEquipment && equip_) {
     placeThumb(static_cast<int32_t>(equip_->Id()), kEquipment);
     if (!picture_) slotPlaceholder = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/view/ShellCalls.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/model/rules/cards/CardRules.h"
 #include "game/view/cards/CardRules.h"
@@ -72,7 +73,7 @@ void SmallHeroIcon::redraw() {
   }
   release(tupo_);
   if (v.showTupo && row_ && row_->CtupoLV() > 0) {
-    tupo_ = languageImage(std::string(keys::kImgBreakthrough) + std::to_string(row_->CtupoLV()), true, "tupo");
+    tupo_ = languageImage(model::cards::breakthroughImage(row_->CtupoLV()), true, "tupo");
     tupo_->setScaleX(kTupoScale);
     tupo_->setScaleY(kTupoScale);
     tupo_->setX(kTupoX);
@@ -177,7 +178,7 @@ void SmallHeroIcon::drawMenpai() {
   vocation_->setScaleY(kSectScale);
   vocation_->setX(kVocationX - 0.3 * vocation_->width());
   vocation_->setY(kVocationY - 0.3 * vocation_->height());
-  menpai_ = languageImage(std::string(keys::kImgSect) + std::to_string(row_->Cmenpai()), false, "menpai");
+  menpai_ = languageImage(model::cards::sectEmblem(row_->Cmenpai()), false, "menpai");
   menpai_->setScaleX(kSectScale);
   menpai_->setScaleY(kSectScale);
   menpai_->setX(kSectX);
