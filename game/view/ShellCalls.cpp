@@ -250,6 +250,11 @@ void socketError(uint32_t result) {
   if (auto* all = root()) all->socketError(result);
 }
 
+std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) {
+  // The army cache of the battle data is not part of the program yet; only fixtures answer.
+  return hooks().army ? hooks().army(userId) : nullptr;
+}
+
 double nowMs() {
   return frame::g::wallClockMs();
 }

@@ -31,6 +31,10 @@ namespace ui {
 class BitmapSprite;
 }
 
+namespace game::net {
+class Stru_PLAYER_DETAIL_ARMY;
+}
+
 namespace view::shell {
 
 // The decoded picture of a data-pack entry, or null (the look-up logs what is missing).
@@ -165,6 +169,9 @@ struct CardBagOffer {
 };
 std::optional<CardBagOffer> cardBagOffer();
 
+// Another player's army as the friend and assist lists cached it, or null.
+std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId);
+
 // The shared handling of a reply of another message id, and of a failed result code (the server's text).
 void socketIdError();
 void socketError(uint32_t result);
@@ -185,6 +192,7 @@ struct TestHooks {
   // The cached icons: kind 1 a card head, 2 an equipment, 3 a material.
   std::function<std::shared_ptr<rt::BitmapData>(int32_t kind, uint32_t id)> icon;
   std::shared_ptr<SoundPort> soundPort;
+  std::function<std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY>(uint32_t userId)> army;
 };
 void setTestHooks(TestHooks hooks);
 // The hooks in use, for fixtures that add to them.

@@ -4,6 +4,7 @@
 #include "game/view/cards/CardReviewer.h"
 #include "game/view/cards/BiglHeroIcon.h"
 #include "game/view/cards/DisplayHeroCard.h"
+#include "game/view/cards/DisplaySelfHeroCard.h"
 #include "game/view/cards/DisplayPropsCard.h"
 #include "game/view/cards/MenpaiIcons.h"
 #include "game/view/cards/MenpaiTip.h"
@@ -57,6 +58,7 @@ void registerCardTypes(rt::ClassRegistry& registry) {
   registry.add<BigEquipIcon>();
   registry.add<BiglHeroIcon>();
   registry.add<DisplayHeroCard>();
+  registry.add<DisplaySelfHeroCard>();
   registry.add<DisplayPropsCard>();
   registry.add<MenpaiTip>();
   registry.add<RoleCardReviewer>();

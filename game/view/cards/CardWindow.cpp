@@ -95,7 +95,12 @@ void CardWindow::listenPress(bool on) { attach(rt::MouseEvent::MOUSE_DOWN, press
 
 void CardWindow::listenRelease(bool on) {
   attach(rt::MouseEvent::MOUSE_UP, release_, on, &CardWindow::onRelease);
-  attach(rt::MouseEvent::ROLL_OUT, rollOut_, on, &CardWindow::onRelease);
+  attach(rt::MouseEvent::ROLL_OUT, rollOut_, on, &CardWindow::onRollOut);
+}
+
+void CardWindow::onRollOut(rt::Event& e) {
+  auto s = stage();
+  if (s && e.target().get() == static_cast<rt::EventDispatcher*>(s.get())) onRelease(e);
 }
 
 void CardWindow::follow(bool on) {

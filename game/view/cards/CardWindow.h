@@ -55,6 +55,8 @@ class CardWindow : public ViewSprite {
 
  private:
   void attach(std::string_view type, rt::Function& listener, bool on, void (CardWindow::*handler)(rt::Event&));
+  // A roll-out counts only when the pointer leaves the stage itself, not one of its children.
+  void onRollOut(rt::Event& e);
   std::weak_ptr<rt::DisplayObject> listenedStage_;
   rt::Function press_, release_, rollOut_, frameFollow_;
 };

@@ -21,6 +21,10 @@ class CardFixture : public view::testing::ComponentFixture {
  protected:
   CardFixture() {
     lib::AdvancedFactory::resetForTesting();
+    // The shared frame as wide as the pop-ups, so its mask covers their content.
+    art["art/TopComponent.png"] = {628, 60, 0xFF5A3A1E};
+    art["art/CenterComponent.png"] = {628, 40, 0xFF6E4A28};
+    art["art/EndComponent.png"] = {628, 60, 0xFF5A3A1E};
     model::InfoModel::getThis(info).setDefault();
     model::SystemModel::getThis(sys).setDefault();
     auto& h = shell::testHooks();

@@ -71,7 +71,7 @@ TEST_F(CardReviewerTest, ADragPastAHundredTurnsThePageAndAShorterOneSpringsBack)
   EXPECT_EQ(planOf(r->page(0)), 1);
 }
 
-TEST_F(CardReviewerTest, TheEndsOfTheAlbumLagAndTheStripStopsAt640) {
+TEST_F(CardReviewerTest, TheEndsOfTheAlbumLag) {
   auto r = open(1);  // the lowest number: nothing on the left
   drag(200, false);
   EXPECT_EQ(r->strip()->x(), 60);
@@ -83,12 +83,13 @@ TEST_F(CardReviewerTest, TheEndsOfTheAlbumLagAndTheStripStopsAt640) {
   EXPECT_EQ(r->currentId(), 1);
   EXPECT_EQ(r->strip()->x(), 0);
 
-  // Toward an existing neighbour a long drag pages; leaving the stage counts as the release.
+  // Toward an existing neighbour the strip follows the finger whole and pages.
   auto middle = open(2);
   EXPECT_EQ(middle, r);
-  drag(900, false);
+  drag(300, false);
+  EXPECT_EQ(r->strip()->x(), 300);
+  stage->injectMouseUp(600, 500);
   advanceWithFrames(400);
-  stage->injectMouseUp(1200, 500);
   EXPECT_EQ(r->currentId(), 1);
   EXPECT_EQ(r->strip()->x(), 0);
 }
