@@ -112,7 +112,7 @@ ValueLines equipValueLines(const model::EquipCardModel& row, uint32_t level, con
 
 std::string sectNameId(int32_t menpai) {
   if (menpai < 1 || menpai > 12) return {};
-  return std::string("GWC0103") + (menpai < 10 ? "0" : "") + std::to_string(menpai);
+  return "GWC0103" + std::string(menpai < 10 ? "0" : "") + std::to_string(menpai);
 }
 
 int32_t pageFollowX(double stripXAtPress, double pointerXAtPress, double pointerX, int32_t pageCount) {

@@ -10,7 +10,7 @@ namespace view::cards {
 
 namespace {
 constexpr double kFaceY = 50;
-constexpr double kCloseX = 320, kCloseY = 720;
+constexpr double kCloseX = 320, kCloseY = 735;
 }  // namespace
 
 void resetCardFlags() {

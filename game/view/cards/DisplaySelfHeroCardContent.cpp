@@ -13,7 +13,7 @@ namespace view::cards {
 
 namespace {
 constexpr double kNameX = 300, kNameY = 30, kNameWidth = 200, kNumberGap = 20;
-constexpr double kSkillTop1 = 505, kSkillTop2 = 615;
+constexpr double kSkillTop1 = 460, kSkillTop2 = 560;
 constexpr const char* kNoNormalSkill = "出错了：DisplayHeroCardInfo类名：skillCommonModel1未取到";
 constexpr const char* kNoBigSkill = "出错了：DisplayHeroCardInfo类名：skillCommonModel2未取到";
 }  // namespace
@@ -23,7 +23,7 @@ void DisplaySelfHeroCardContent::makeFields() {
   txtName_ = addField(*this, "txtName", kNameX, kNameY, kNameWidth, 40);
   NOTxt_ = addField(*this, "NOTxt", kNameX + kNameWidth + kNumberGap, kNameY, 100, 40);
   txtDesc_ = addField(*this, "txtDesc", kNameX, 80, 320, 300, true);
-  detailTxt_ = addField(*this, "detailTxt", 20, 450, 600, 40);
+  detailTxt_ = addField(*this, "detailTxt", 20, 410, 600, 40);
   txtnormalSkill_ = addField(*this, "txtnormalSkill", 20, kSkillTop1, 42, 79, true);
   txtbigSkill_ = addField(*this, "txtbigSkill", 20, kSkillTop2, 42, 79, true);
   txtSkillName1_ = addField(*this, "txtSkillName1", 70, kSkillTop1, 540, 30);
