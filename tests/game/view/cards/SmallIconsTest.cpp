@@ -87,9 +87,14 @@ TEST_F(SmallIconsTest, TheLevelSlotPrintsGivenLevelsAndMarksOwnedCardsAtTheirCap
     auto icon = role(shell::createSmallRoleIcon(c.serverId, 0, c.lv, true, false, false, false, false, false, false,
                                                 false, false, 0, false, c.showJinjie));
     EXPECT_TRUE(child(*icon, c.part));
-    for (const char* other : {"lv", "maxMark", "evolveMark"})
-      if (std::string_view(other) != c.part) EXPECT_FALSE(child(*icon, other)) << other;
-    if (c.lv == 0) EXPECT_EQ(icon->values().lv, c.serverId == 3 ? 12u : 30u);  // the card's level stays
+    for (const char* other : {"lv", "maxMark", "evolveMark"}) {
+      if (std::string_view(other) != c.part) {
+        EXPECT_FALSE(child(*icon, other)) << other;
+      }
+    }
+    if (c.lv == 0) {
+      EXPECT_EQ(icon->values().lv, c.serverId == 3 ? 12u : 30u);  // the card's level stays
+    }
     EXPECT_EQ(icon->values().planId, c.serverId == 2 ? 11 : 10);
     shell::disposeSmallRoleIcon(icon);
   }
