@@ -73,10 +73,13 @@ void CardWindow::closeSelf() {
       rt::TweenTargetKey(this));
 }
 
-void CardWindow::attach(std::string_view type, rt::Function& listener, bool on,
+void CardWindow::attach(std::string_view type, rt::Function& listener, rt::Function& atStage, bool on,
                         void (CardWindow::*handler)(rt::Event&)) {
   auto s = stage();
-  if (auto old = listenedStage_.lock(); old && listener) old->removeEventListener(type, listener, true);
+  if (auto old = listenedStage_.lock(); old && listener) {
+    old->removeEventListener(type, listener, true);
+    old->removeEventListener(type, atStage, false);
+  }
   if (!on) return;
   if (!s) return;
   if (!listener) {
@@ -86,16 +89,25 @@ void CardWindow::attach(std::string_view type, rt::Function& listener, bool on,
       auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
       if (self && e) ((*self).*handler)(*e);
     });
+    atStage = rt::makeFunction([weak, handler](rt::Args a) {
+      auto self = weak.lock();
+      auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
+      auto st = self ? self->stage() : nullptr;
+      if (e && st && e->target().get() == static_cast<rt::EventDispatcher*>(st.get())) ((*self).*handler)(*e);
+    });
   }
   s->addEventListener(type, listener, true);
+  s->addEventListener(type, atStage, false);
   listenedStage_ = s;
 }
 
-void CardWindow::listenPress(bool on) { attach(rt::MouseEvent::MOUSE_DOWN, press_, on, &CardWindow::onPress); }
+void CardWindow::listenPress(bool on) {
+  attach(rt::MouseEvent::MOUSE_DOWN, press_, pressAtStage_, on, &CardWindow::onPress);
+}
 
 void CardWindow::listenRelease(bool on) {
-  attach(rt::MouseEvent::MOUSE_UP, release_, on, &CardWindow::onRelease);
-  attach(rt::MouseEvent::ROLL_OUT, rollOut_, on, &CardWindow::onRollOut);
+  attach(rt::MouseEvent::MOUSE_UP, release_, releaseAtStage_, on, &CardWindow::onRelease);
+  attach(rt::MouseEvent::ROLL_OUT, rollOut_, rollOutAtStage_, on, &CardWindow::onRollOut);
 }
 
 void CardWindow::onRollOut(rt::Event& e) {

@@ -54,11 +54,13 @@ class CardWindow : public ViewSprite {
   std::shared_ptr<components::ComponentSprite> frame_;
 
  private:
-  void attach(std::string_view type, rt::Function& listener, bool on, void (CardWindow::*handler)(rt::Event&));
+  // Heard in the capture phase, and at the stage itself when nothing under the pointer takes the event.
+  void attach(std::string_view type, rt::Function& listener, rt::Function& atStage, bool on,
+              void (CardWindow::*handler)(rt::Event&));
   // A roll-out counts only when the pointer leaves the stage itself, not one of its children.
   void onRollOut(rt::Event& e);
   std::weak_ptr<rt::DisplayObject> listenedStage_;
-  rt::Function press_, release_, rollOut_, frameFollow_;
+  rt::Function press_, release_, rollOut_, pressAtStage_, releaseAtStage_, rollOutAtStage_, frameFollow_;
 };
 
 // Bitmap text bound to a field, its values filling the "%s" places; an empty id empties the field.

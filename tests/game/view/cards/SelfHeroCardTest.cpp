@@ -146,11 +146,13 @@ TEST_F(SelfHeroCardTest, TheDetailPageShowsSlotsFormsAndPassives) {
   const double slotX = DisplaySelfHeroCardInfo::slotX(1) + 40, slotY = 25 + 80 + DisplaySelfHeroCardInfo::slotY(1) + 40;
   stage->injectMouseDown(slotX, slotY);
   EXPECT_EQ(w->equipDisplay()->parent(), w);
-  stage->injectMouseUp(10, 10);
+  stage->injectMouseUp(slotX, 900);  // lifted elsewhere, without a sideways drag
   EXPECT_EQ(w->equipDisplay()->parent(), nullptr);
+  advanceWithFrames(400);
+  EXPECT_EQ(w->mapid(), 1);
   // Pressing an empty slot of the own card goes to the equipment change screens.
   bridges.clear();
-  info->slot(0)->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN));
+  stage->injectMouseDown(DisplaySelfHeroCardInfo::slotX(0) + 10, 25 + 80 + DisplaySelfHeroCardInfo::slotY(0) + 10);
   EXPECT_EQ(bridges, (std::vector<std::string>{"场景.切换模块", "场景.弹出窗口"}));
   EXPECT_EQ(temp().ChangeEquipRoleCardId(), 5u);
   stage->injectMouseUp(10, 10);
