@@ -16,6 +16,7 @@
 #include "game/view/cards/CardLock.h"
 #include "game/view/cards/CardRules.h"
 #include "game/view/cards/DisplayHeroCard.h"
+#include "ui/display/BitmapMovie.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::cards {
@@ -80,12 +81,59 @@ void DisplaySelfHeroCard::takePanelOff() {
   if (equipDisplay_->parent()) removeChild(equipDisplay_);
 }
 
+void DisplaySelfHeroCard::makeArrows() {
+  const bool smooth = shell::settings().stageScale() != 1;
+  const double y = std::trunc(frame_->y() + frame_->height() / 2);
+  if (!pageSkill_tab_) {
+    if (auto data = shell::bitmapMovie(keys::kArrowRight)) {
+      pageSkill_tab_ = ui::BitmapMovie::create(data, kArrowFps);
+      pageSkill_tab_->setName("pageSkill_tab");
+      pageSkill_tab_->setSmoothing(smooth);
+      pageSkill_tab_->setX(std::trunc(frame_->width() - pageSkill_tab_->width() / 2 - 5) + 10);
+      pageSkill_tab_->setY(y);
+    }
+  }
+  if (!pageAttribute_tab_) {
+    if (auto data = shell::bitmapMovie(keys::kArrowLeft)) {
+      pageAttribute_tab_ = ui::BitmapMovie::create(data, kArrowFps);
+      pageAttribute_tab_->setName("pageAttribute_tab");
+      pageAttribute_tab_->setSmoothing(smooth);
+      pageAttribute_tab_->setX(std::trunc(x() / 2));
+      pageAttribute_tab_->setY(y);
+    }
+  }
+}
+
+void DisplaySelfHeroCard::showArrow(bool right) {
+  auto& on = right ? pageSkill_tab_ : pageAttribute_tab_;
+  auto& off = right ? pageAttribute_tab_ : pageSkill_tab_;
+  if (on) {
+    addChild(on);
+    on->gotoAndPlay(rt::Value(1));
+  }
+  if (off) {
+    if (off->parent()) removeChild(off);
+    off->stop();
+  }
+}
+
+void DisplaySelfHeroCard::dropArrows() {
+  for (auto* a : {&pageSkill_tab_, &pageAttribute_tab_}) {
+    if (!*a) continue;
+    (*a)->stop();
+    (*a)->dispose();
+    a->reset();
+  }
+}
+
 void DisplaySelfHeroCard::moduleAddStage() {
   btClose_->setButtonByType(keys::kSkinYellow1, std::string(keys::kTextClose));
   setLockLabel(false);
   mcInfo_->addText();
   userAction("DisplaySelfHeroCard moduleAddStage");
   hideLock(hideLock_);
+  makeArrows();
+  showArrow(true);
   mcInfo_->setX(0);
   mapid_ = 1;
   takePanelOff();
@@ -203,7 +251,10 @@ void DisplaySelfHeroCard::onRelease(rt::Event& e) {
   vars.set("x", -640.0 * (mapid_ - 1));
   vars.ease = rt::Ease::quintOut();
   shell::tweens().to(mcInfo_, kSettleSeconds, std::move(vars));
-  if (mapid_ != before) e.stopPropagation();
+  if (mapid_ != before) {
+    showArrow(mapid_ < kMapNum);
+    e.stopPropagation();
+  }
 }
 
 void DisplaySelfHeroCard::moduleDelStage() {
@@ -217,6 +268,7 @@ void DisplaySelfHeroCard::moduleDelStage() {
   mcInfo_->setX(0);
   mapid_ = 1;
   takePanelOff();
+  dropArrows();
   // Closed in any way, the next opener starts from the record's defaults.
   resetCardFlags();
 }

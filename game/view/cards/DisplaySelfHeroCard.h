@@ -10,6 +10,10 @@
 #include "game/view/cards/DisplaySelfHeroCardEquip.h"
 #include "game/view/cards/DisplaySelfHeroCardInfo.h"
 
+namespace ui {
+class BitmapMovie;
+}
+
 namespace view::cards {
 
 class DisplaySelfHeroCard : public CardWindow {
@@ -30,6 +34,7 @@ class DisplaySelfHeroCard : public CardWindow {
   const std::shared_ptr<components::DisplayButton>& closeButton() const { return btClose_; }
   const std::string& lockLabel() const { return lockLabel_; }
   int32_t mapid() const { return mapid_; }
+  static constexpr int kArrowFps = 12;
   void tapClose();
   void tapLock();
 
@@ -47,10 +52,15 @@ class DisplaySelfHeroCard : public CardWindow {
   void showFriendCard(uint32_t userId);
   void setLockLabel(bool locked);
   void takePanelOff();
+  void makeArrows();
+  // The arrow pointing to the page not shown, played from its first frame; the other one off.
+  void showArrow(bool right);
+  void dropArrows();
 
   std::shared_ptr<DisplaySelfHeroCardInfo> mcInfo_;
   std::shared_ptr<DisplaySelfHeroCardEquip> equipDisplay_;
   std::shared_ptr<rt::DisplayObject> mask_;
+  std::shared_ptr<ui::BitmapMovie> pageSkill_tab_, pageAttribute_tab_;
   std::shared_ptr<rt::TextField> txName_;
   std::shared_ptr<components::DisplayButton> btClose_, btLock_;
   std::string lockLabel_;
