@@ -26,6 +26,8 @@ constexpr double kFormX = 700, kFormStep = 135, kFormY = 5;
 constexpr double kPassiveX = 783, kPassiveStep = 120, kPassiveY = 490;
 constexpr const char* kStatLabels[] = {"GWD004004", "GWD004006", "GWD004008", "GWD004010", "GWD004012",
                                        "GWD004014", "GWD004016", "GWD004018", "GWD004020", "GWD004022"};
+constexpr int32_t kUsageTipOffset = 125, kTipLeft = 700, kTipRight = 1220;
+constexpr double kUsageTipY = 238;
 constexpr int32_t kPassivePlaces[] = {components::IconTip::LEFT, components::IconTip::CENTER,
                                       components::IconTip::CENTER, components::IconTip::RIGHT};
 }  // namespace
@@ -234,6 +236,21 @@ void DisplaySelfHeroCardInfo::fillSkills(const model::InfoRoleCardModel& card, c
     bind("GWD004030", "GWD004030", {rt::Value(card.activeSkillLv()), rt::Value(s->Lvmax())});
     bind("GWD004129", std::string(model::cards::skillNameStyle(s->skillquality())), {rt::Value(tableText(s->Name()))});
     bind("GWD004029", "GWD004029", {rt::Value(tableText(s->describe()))});
+    if (!usageTip_) {
+      auto tip = components::IconTip::create(rt::Bitmap::create(shell::picture(keys::kArtQuestion)),
+                                             ui::language().getString("GVD004030", {rt::Value(tableText(s->usedes()))}),
+                                             components::IconTip::CENTER, kUsageTipOffset);
+      tip->setName("usageTip");
+      tip->setLeft(kTipLeft);
+      tip->setRight(kTipRight);
+      usageTip_ = tip;
+    }
+    auto name = text("GWD004129");
+    auto shown = name ? ui::language().bitmapFieldOf(name) : nullptr;
+    const double right = shown ? shown->x() + shown->width() : (name ? name->x() + name->width() : 0);
+    usageTip_->setX(right + 20);
+    usageTip_->setY(kUsageTipY);
+    addChild(usageTip_);
   } else {
     for (const char* f : {"GWD004030", "GWD004129", "GWD004029"}) bind(f, "");
   }
@@ -327,6 +344,8 @@ void DisplaySelfHeroCardInfo::delInfo() {
   for (const auto& p : passives_)
     if (p->parent()) p->parent()->removeChild(p);
   passives_.clear();
+  if (auto tip = std::dynamic_pointer_cast<components::IconTip>(usageTip_)) tip->dispose();
+  usageTip_.reset();
   for (size_t i = 0; i < slots_.size(); ++i) {
     if (!slots_[i]) continue;
     if (slotDown_[i]) slots_[i]->removeEventListener(rt::MouseEvent::MOUSE_DOWN, slotDown_[i]);

@@ -48,6 +48,7 @@ class DisplaySelfHeroCardInfo : public rt::Sprite {
   const std::shared_ptr<rt::DisplayObject>& form(size_t i) const { return forms_[i]; }
   const std::vector<std::shared_ptr<rt::DisplayObject>>& passives() const { return passives_; }
   const std::shared_ptr<ui::BitmapSprite>& snapshot() const { return cardImg_; }
+  const std::shared_ptr<rt::DisplayObject>& usageTip() const { return usageTip_; }
 
   // Slot i's place on page 1.
   static double slotX(size_t i) { return 275 + static_cast<double>(i % 3) * 110; }
@@ -75,6 +76,7 @@ class DisplaySelfHeroCardInfo : public rt::Sprite {
   std::array<std::shared_ptr<rt::DisplayObject>, 4> forms_;
   std::array<std::shared_ptr<rt::Bitmap>, 5> sections_;
   std::vector<std::shared_ptr<rt::DisplayObject>> passives_;
+  std::shared_ptr<rt::DisplayObject> usageTip_;
   std::shared_ptr<rt::DisplayObject> cardImgObj_;
   std::shared_ptr<ui::BitmapSprite> cardImg_;
   std::optional<std::vector<model::PropsModel>> equips_;

@@ -30,7 +30,8 @@ class SelfHeroCardTest : public CardFixture {
       }));
     }
     shell::testHooks().socketError = [this](uint32_t code) { refusals.push_back(code); };
-    cardType(10, {{"Cname", 601}, {"Cquality", 3}, {"Clvcap", 40}, {"CSskill", 2}});
+    cardType(10, {{"Cname", 601}, {"Cquality", 3}, {"Clvcap", 40}, {"CSskill", 2}, {"CHskill", 800}});
+    rows.add("skillActive", {{"id", 800}, {"Name", 601}, {"usedes", 601}, {"Lvmax", 9}});
     rows.add("skillPassive", {{"id", 301}, {"name", 601}, {"Image", "301"}});
     auto card = ownCard(5, 10, 12);
     auto skills = rt::Array::create();
@@ -129,6 +130,9 @@ TEST_F(SelfHeroCardTest, TheDetailPageShowsSlotsFormsAndPassives) {
   EXPECT_EQ(info->slot(4)->x(), 385);
   EXPECT_EQ(info->slot(4)->y(), 150);
   EXPECT_EQ(info->text("GWD004005")->text(), "12/40");
+  ASSERT_TRUE(info->usageTip());
+  EXPECT_EQ(info->usageTip()->y(), 238);
+  EXPECT_GT(info->usageTip()->x(), info->text("GWD004129")->x());
   // Quality 3: the second form at full opacity, the others at half.
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(info->form(i)->alpha(), i == 1 ? 1 : 0.5) << i;
   ASSERT_EQ(info->passives().size(), 4u);
