@@ -48,6 +48,7 @@ ALLOWED = {
                     "game/handle"],
     "game/view": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "game/view/prize": ["engine/", "lib/", "frame/", "ui/", "game/"],
+    "game/view/cards": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "client": ["engine/", "frame/", "game/app", "game/view"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],

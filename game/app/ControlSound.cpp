@@ -133,12 +133,17 @@ void ControlSound::throttleDo(const std::string& kind) {
 namespace app {
 
 bool playPackSound(const std::string& name, const std::string& group, int loops, std::function<void()> onComplete) {
+  return playPackEntry("assets/sound/" + name + ".mp3", group, 0, -1, loops, 1, std::move(onComplete)) != nullptr;
+}
+
+std::shared_ptr<rt::SoundChannel> playPackEntry(const std::string& path, const std::string& group, double start,
+                                                double end, int loops, double volume,
+                                                std::function<void()> onComplete) {
   auto& all = AllData::getInstance();
-  const std::string path = "assets/sound/" + name + ".mp3";
-  if (!all.file_path(path)) return false;
+  if (!all.file_path(path)) return nullptr;
   const rt::Value record = all.file_pathobj(path);
   const rt::Object* o = record.asObject();
-  if (!o || !o->get("data").isNative()) return false;
+  if (!o || !o->get("data").isNative()) return nullptr;
   auto asset = std::make_shared<frame::AssetItem>();
   asset->name = path;
   asset->data = o->get("data");
@@ -148,7 +153,7 @@ bool playPackSound(const std::string& name, const std::string& group, int loops,
       onComplete();
       return rt::Value();
     });
-  return groups().playAsset(asset, group, 0, -1, loops, 1, done) != nullptr;
+  return groups().playAsset(asset, group, start, end, loops, volume, done);
 }
 
 }  // namespace app

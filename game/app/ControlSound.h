@@ -66,10 +66,19 @@ class ControlSound : public Controller, public std::enable_shared_from_this<Cont
 
 }  // namespace app
 
+namespace rt {
+class SoundChannel;
+}
+
 namespace app {
 
 // Plays the data packs' "assets/sound/" + name + ".mp3" in a sound group (`loops` -1: without end) and calls
 // `onComplete` when it ends; false (nothing plays) when the packs have no such sound.
 bool playPackSound(const std::string& name, const std::string& group, int loops, std::function<void()> onComplete);
+// Plays a data-pack sound entry by its whole path, from `start` to `end` (ms, -1 its end) at `volume`; the
+// channel, or null when the packs have no such sound.
+std::shared_ptr<rt::SoundChannel> playPackEntry(const std::string& path, const std::string& group, double start,
+                                                double end, int loops, double volume,
+                                                std::function<void()> onComplete);
 
 }  // namespace app

@@ -33,6 +33,7 @@
 #include "game/view/login/LoginView.h"
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/prize/GetPrizeResultView.h"
+#include "game/view/cards/CardIcons.h"
 
 namespace view {
 
@@ -41,6 +42,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<ViewSprite>();
   registry.add<BgViewSprite>();
   registry.add<VXStage>();
+  cards::registerCardTypes(registry);
   registry.add<components::AddFriends>();
   registry.add<components::BaseButton>();
   registry.add<components::BuyRoleCardBag>();

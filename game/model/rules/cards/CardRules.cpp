@@ -40,8 +40,8 @@ std::string_view qualityWord(int32_t quality) {
 }
 
 int32_t qualityFrameGrade(int32_t quality) {
-  // A negative value's digit is negative and takes the lowest frames.
-  const int32_t digit = lastDigit(quality);
+  // The last character of the code in decimal: -4 takes the frames of 4.
+  const int32_t digit = std::abs(lastDigit(quality));
   if (digit >= 3 && digit <= 6) return digit;
   if (digit >= 7) return 6;
   return 1;

@@ -19,7 +19,7 @@ namespace model::cards {
 std::string_view qualityNameStyle(int32_t quality);
 // The quality word of 1 to 6; empty otherwise.
 std::string_view qualityWord(int32_t quality);
-// The grade (1, 3, 4, 5 or 6) whose frames a quality takes, by its last decimal digit.
+// The grade (1, 3, 4, 5 or 6) whose frames a quality takes, by its last decimal digit (13 gives 3, -4 gives 4).
 int32_t qualityFrameGrade(int32_t quality);
 std::string smallFramePicture(int32_t quality);  // "art/card_kuang_N.png"
 std::string smallBackPicture(int32_t quality);   // "art/card_bg_N.png"

@@ -1,0 +1,163 @@
+#include "game/view/cards/CardWindow.h"
+
+#include <cmath>
+
+#include "engine/display/MouseEvent.h"
+#include "engine/display/Stage.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/cards/CardKeys.h"
+#include "game/view/components/MakeControl.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::cards {
+
+CardWindow::CardWindow(double height, double frameHeight) : height_(height), frameHeight_(frameHeight) {}
+
+std::shared_ptr<components::ComponentSprite> makeFrame() {
+  auto& assets = frame::g::loader().asset().asset();
+  const std::string item(keys::kItemFrame);
+  if (assets.getAssetItem(item)) {
+    if (auto f = assets.getAssetClassObj(item).nativeRef<components::ComponentSprite>()) return f;
+  }
+  return components::ComponentSprite::create();
+}
+
+void CardWindow::buildWindow() {
+  auto sys = shell::settings();
+  setY(std::floor((sys.stageHeight() - height_) / 2));
+  auto& g = graphics();
+  g.clear();
+  g.beginFill(0x000000, kDim);
+  g.drawRect(sys.stageStartX() - x(), sys.stageStartY() - y(), sys.stageEndX(), sys.stageEndY());
+  g.endFill();
+  if (!frame_) frame_ = makeFrame();
+  frame_->setName("frame");
+  frame_->setHeight(frameHeight_);
+  addChildAt(frame_, 0);
+}
+
+std::shared_ptr<components::DisplayButton> CardWindow::makeButton(int32_t skin, const std::string& label, double x,
+                                                                  double y, std::function<void()> onClick) {
+  auto b = components::makeDisplayButton();
+  b->setName(label);
+  b->setButtonByType(skin, label);
+  b->setX(x);
+  b->setY(y);
+  b->mouseListener(rt::makeFunction([onClick = std::move(onClick)](rt::Args) {
+    if (onClick) onClick();
+  }));
+  addChild(b);
+  return b;
+}
+
+void CardWindow::closeSelf() {
+  if (parent()) {
+    frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this)));
+    return;
+  }
+  // Asked while the stage is still opening the window again: once it stands on the stack.
+  std::weak_ptr<CardWindow> weak = sharedAs(this);
+  shell::tweens().delayedCall(
+      0,
+      [weak] {
+        if (auto self = weak.lock(); self && self->parent()) self->closeSelf();
+      },
+      rt::TweenTargetKey(this));
+}
+
+void CardWindow::attach(std::string_view type, rt::Function& listener, rt::Function& atStage, bool on,
+                        void (CardWindow::*handler)(rt::Event&)) {
+  auto s = stage();
+  if (auto old = listenedStage_.lock(); old && listener) {
+    old->removeEventListener(type, listener, true);
+    old->removeEventListener(type, atStage, false);
+  }
+  if (!on) return;
+  if (!s) return;
+  if (!listener) {
+    std::weak_ptr<CardWindow> weak = sharedAs(this);
+    listener = rt::makeFunction([weak, handler](rt::Args a) {
+      auto self = weak.lock();
+      auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
+      if (self && e) ((*self).*handler)(*e);
+    });
+    atStage = rt::makeFunction([weak, handler](rt::Args a) {
+      auto self = weak.lock();
+      auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
+      auto st = self ? self->stage() : nullptr;
+      if (e && st && e->target().get() == static_cast<rt::EventDispatcher*>(st.get())) ((*self).*handler)(*e);
+    });
+  }
+  s->addEventListener(type, listener, true);
+  s->addEventListener(type, atStage, false);
+  listenedStage_ = s;
+}
+
+void CardWindow::listenPress(bool on) {
+  attach(rt::MouseEvent::MOUSE_DOWN, press_, pressAtStage_, on, &CardWindow::onPress);
+}
+
+void CardWindow::listenRelease(bool on) {
+  attach(rt::MouseEvent::MOUSE_UP, release_, releaseAtStage_, on, &CardWindow::onRelease);
+  attach(rt::MouseEvent::ROLL_OUT, rollOut_, rollOutAtStage_, on, &CardWindow::onRollOut);
+}
+
+void CardWindow::onRollOut(rt::Event& e) {
+  auto s = stage();
+  if (s && e.target().get() == static_cast<rt::EventDispatcher*>(s.get())) onRelease(e);
+}
+
+void CardWindow::follow(bool on) {
+  if (frameFollow_) frame::g::event().removeEnterFrame(frameFollow_);
+  if (!on) return;
+  if (!frameFollow_) {
+    std::weak_ptr<CardWindow> weak = sharedAs(this);
+    frameFollow_ = rt::makeFunction([weak](rt::Args) {
+      if (auto self = weak.lock()) self->onFollow();
+    });
+  }
+  frame::g::event().addEnterFrame(frameFollow_);
+}
+
+double CardWindow::pointerX() const {
+  auto s = stage();
+  return s ? s->mouseX() : 0;
+}
+
+std::shared_ptr<rt::TextField> CardWindow::field(std::string_view name, double x, double y, double width,
+                                                 double height, bool wrap) {
+  return addField(*this, name, x, y, width, height, wrap);
+}
+
+std::shared_ptr<rt::TextField> addField(rt::DisplayObjectContainer& parent, std::string_view name, double x, double y,
+                                        double width, double height, bool wrap) {
+  auto f = rt::TextField::create();
+  f->setName(name);
+  f->setX(x);
+  f->setY(y);
+  f->setWidth(width);
+  f->setHeight(height);
+  f->setMultiline(wrap);
+  f->setWordWrap(wrap);
+  f->setMouseEnabled(false);
+  parent.addChild(f);
+  return f;
+}
+
+void bindText(const std::shared_ptr<rt::TextField>& field, const std::string& id, const std::vector<rt::Value>& values) {
+  if (!field) return;
+  if (id.empty()) field->setText("");
+  ui::language().setBitmapField(field, id, values);
+}
+
+std::string tableText(int64_t id) { return ui::language().getString(std::to_string(id), {}); }
+
+}  // namespace view::cards

@@ -1,0 +1,77 @@
+#include "game/view/cards/DisplayHeroCard.h"
+
+#include "frame/g.h"
+#include "frame/log/LogType.h"
+#include "game/model/system_temp.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/cards/CardKeys.h"
+
+namespace view::cards {
+
+namespace {
+constexpr double kFaceY = 50;
+constexpr double kCloseX = 320, kCloseY = 735;
+}  // namespace
+
+void resetCardFlags() {
+  auto temp = shell::settings().asTemp();
+  temp.setDisplayBigHeroIsMineOrFriend(true);
+  temp.setDisplayBigCardIsSP(false);
+  temp.setDisplayBigEquipIsSP(false);
+  temp.setDisplayBigEquipPlanOrSvr(true);
+}
+
+void DisplayHeroCard::moduleInit() {
+  buildWindow();
+  face_ = DisplaySelfHeroCardContent::create();
+  face_->hideZeroNumber = true;
+  face_->setName("face");
+  face_->setY(kFaceY);
+  addChild(face_);
+  txName_ = field("txName", 220, 12, 200, 36);
+  btClose_ = makeButton(keys::kSkinYellow2, std::string(keys::kTextClose), kCloseX, kCloseY, [this] { tapClose(); });
+}
+
+void DisplayHeroCard::moduleAddStage() {
+  auto temp = shell::settings().asTemp();
+  const uint32_t id = temp.DisplayBigHeroCardId();
+  if (id == 0) {
+    temp.setDisplayBigCardIsSP(false);
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "没有图鉴ID");
+    closeSelf();
+    return;
+  }
+  // A plan id without a row closes as one of 0 does.
+  if (!face_->setInfo(static_cast<int32_t>(id), temp.DisplayBigCardIsSP())) {
+    temp.setDisplayBigCardIsSP(false);
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
+                            "没有图鉴ID : " + std::to_string(id));
+    closeSelf();
+    return;
+  }
+  bindText(txName_, "GZH00021");
+}
+
+void DisplayHeroCard::tapClose() {
+  shell::settings().asTemp().setDisplayBigCardIsSP(false);
+  closeSelf();
+}
+
+void DisplayHeroCard::delInfo() {
+  if (!face_) return;
+  // The face keeps its fields; its picture goes until the next opening.
+  face_->dispose();
+  face_ = DisplaySelfHeroCardContent::create();
+  face_->hideZeroNumber = true;
+  face_->setName("face");
+  face_->setY(kFaceY);
+  addChildAt(face_, 1);
+}
+
+void DisplayHeroCard::moduleDelStage() {
+  delInfo();
+  // Closed in any way, the next opener starts from the record's defaults.
+  resetCardFlags();
+}
+
+}  // namespace view::cards

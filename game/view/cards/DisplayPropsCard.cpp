@@ -1,0 +1,167 @@
+#include "game/view/cards/DisplayPropsCard.h"
+
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/LogType.h"
+#include "game/model/system_temp.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/cards/CardKeys.h"
+#include "game/view/cards/CardLock.h"
+#include "game/view/cards/DisplayHeroCard.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::cards {
+
+namespace {
+constexpr double kBodyY = 60;
+constexpr double kButtonY = 720, kLeftX = 130, kMiddleX = 320, kRightX = 510;
+constexpr const char* kLock = "GWD004926";
+constexpr const char* kUnlock = "GWD004046";
+constexpr const char* kJump = "GWD104046";
+
+std::shared_ptr<rt::Bitmap> infoBackground() {
+  auto b = rt::Bitmap::create(shell::picture(keys::kArtEquipInfoBg), rt::PixelSnapping::Auto, true);
+  b->setName("equipInfo_bg");
+  b->setScaleX(2);
+  b->setScaleY(2);
+  return b;
+}
+}  // namespace
+
+std::shared_ptr<EquipBody> makePropsBody() {
+  return EquipBody::create({"GLSTI0002", "GVD004001", "GLSTI0003", "GWD000001", "GWD101010", "GWD000002", "GZH00011"},
+                           {150, 250, 300, 40, 90, 300, 300, 345, {400, 445, 490}, 390, "EquipAtrributeBg"});
+}
+
+void DisplayPropsCard::moduleInit() {
+  buildWindow();
+  body_ = makePropsBody();
+  body_->setY(kBodyY);
+  addChild(body_);
+  txName_ = field("txName", 220, 12, 200, 36);
+  btClose_ = makeButton(keys::kSkinYellow2, std::string(keys::kTextClose), kMiddleX, kButtonY, [this] { tapClose(); });
+  btLock_ = makeButton(keys::kSkinYellow1, kLock, kLeftX, kButtonY, [this] { tapLock(); });
+  btJump_ = makeButton(keys::kSkinYellow1, kJump, kMiddleX, kButtonY, [this] { tapJump(); });
+}
+
+void DisplayPropsCard::moduleAddStage() {
+  if (!background_) background_ = infoBackground();
+  background_->setY(kBodyY);
+  addChildAt(background_, 1);
+  auto temp = shell::settings().asTemp();
+  isPlanOrSvr = temp.DisplayBigEquipPlanOrSvr();
+  if (isPlanOrSvr) {
+    level = 1;
+    btClose_->setSkin(keys::kSkinYellow2);
+    btClose_->setX(kMiddleX);
+    btLock_->setVisible(false);
+    btJump_->setVisible(false);
+    setPlanId(temp.DisplayBigEquipServerId());
+  } else {
+    btClose_->setSkin(keys::kSkinYellow1);
+    btClose_->setX(kRightX);
+    btLock_->setVisible(true);
+    btJump_->setVisible(true);
+    setServerId(temp.DisplayBigEquipServerId());
+  }
+}
+
+void DisplayPropsCard::setServerId(uint32_t serverId) {
+  serverId_ = serverId;
+  auto item = shell::info().props().getItem("serverId", rt::Value(serverId));
+  if (!item) {
+    frame::g::log().pushLog(frame::LogSource(), "", "【错误】没有找到玩家装备，serverId=" + std::to_string(serverId));
+    closeSelf();
+    return;
+  }
+  level = static_cast<int32_t>(item->level());
+  setPlanId(item->planId());
+  setLockLabel(item->protect());
+}
+
+void DisplayPropsCard::setPlanId(uint32_t planId) {
+  planId_ = planId;
+  const bool isSp = shell::settings().asTemp().DisplayBigEquipIsSP();
+  if (!body_->show(static_cast<int32_t>(planId), static_cast<uint32_t>(level), isSp)) {
+    frame::g::log().pushLog(frame::LogSource(), "", "【错误】没有找到策划装备，planId=" + std::to_string(planId));
+    closeSelf();
+    return;
+  }
+  bindText(txName_, "GLSTI0001");
+}
+
+void DisplayPropsCard::setLockLabel(bool locked) {
+  lockLabel_ = locked ? kUnlock : kLock;
+  btLock_->setButtonByType(keys::kSkinYellow1, lockLabel_);
+}
+
+void DisplayPropsCard::tapLock() {
+  if (isPlanOrSvr) return;
+  auto item = shell::info().props().getItem("serverId", rt::Value(serverId_));
+  if (!item) return;
+  std::weak_ptr<DisplayPropsCard> self = sharedAs(this);
+  const uint32_t id = serverId_;
+  sendLock(id, !item->protect(), kLockEquipment, self, "保护装备卡牌返回错误，包ID没有对应上", [self, id](bool locked) {
+    auto again = shell::info().props().getItem("serverId", rt::Value(id));
+    if (again) again->setProtect(locked);
+    if (auto s = self.lock(); s && s->serverId_ == id) s->setLockLabel(locked);
+    frame::g::event().runEventBridge(keys::kEquipCardChanged);
+  });
+}
+
+void DisplayPropsCard::tapJump() {
+  if (isPlanOrSvr) return;
+  isPlanOrSvr = true;
+  resetCardFlags();
+  closeSelf();
+  frame::g::event().runEventBridge(view::keys::kSwitchModule, keys::kItemChangeEquipPanel);
+}
+
+void DisplayPropsCard::tapClose() {
+  isPlanOrSvr = true;
+  resetCardFlags();
+  closeSelf();
+}
+
+void DisplayPropsCard::delecm() {
+  if (body_) body_->release();
+}
+
+void DisplayPropsCard::moduleDelStage() {
+  if (background_ && background_->parent()) removeChild(background_);
+  if (background_) background_->setBitmapData(nullptr);
+  background_.reset();
+  delecm();
+  // Closed in any way, the next opener starts from the record's defaults.
+  resetCardFlags();
+}
+
+std::shared_ptr<PropsCardsContent> PropsCardsContent::create() {
+  auto c = std::shared_ptr<PropsCardsContent>(new PropsCardsContent());
+  c->body_ = makePropsBody();
+  c->addChild(c->body_);
+  return c;
+}
+
+void PropsCardsContent::setInfo(int32_t id) {
+  const bool isSp = shell::settings().asTemp().DisplayBigEquipIsSP();
+  if (!body_->show(id, 1, isSp)) return;
+  if (!background_) {
+    background_ = infoBackground();
+    addChildAt(background_, 0);
+  }
+}
+
+void PropsCardsContent::dispose() {
+  if (background_) {
+    if (background_->parent()) removeChild(background_);
+    background_->setBitmapData(nullptr);
+    background_.reset();
+  }
+  body_->release();
+  ui::language().bitmapFieldClear(sharedAs(this));
+  if (auto p = parent()) p->removeChild(sharedAs(this));
+}
+
+}  // namespace view::cards

@@ -1,0 +1,276 @@
+#include "game/view/cards/DisplaySelfHeroCard.h"
+
+#include <cmath>
+
+#include "engine/tween/TweenManager.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/LogType.h"
+#include "game/model/rules/CardStats.h"
+#include "game/model/rules/ItemRules.h"
+#include "game/model/system_temp.h"
+#include "game/net/combat.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/cards/CardKeys.h"
+#include "game/view/cards/CardLock.h"
+#include "game/view/cards/CardRules.h"
+#include "game/view/cards/DisplayHeroCard.h"
+#include "ui/display/BitmapMovie.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::cards {
+
+namespace {
+constexpr const char* kLock = "GWD004045";
+constexpr const char* kUnlock = "GWD004046";
+frame::LogSource source() { return frame::LogSource::ofClass("view.cards.DisplaySelfHeroCard"); }
+void userAction(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_UserAction, line); }
+void error(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_ErrorLog, line); }
+}  // namespace
+
+void DisplaySelfHeroCard::moduleInit() {
+  userAction("DisplaySelfHeroCard moduleInit");
+  mcInfo_ = DisplaySelfHeroCardInfo::create();
+  mcInfo_->setName("mcInfo");
+  mcInfo_->setY(kInfoY);
+  addChild(mcInfo_);
+  buildWindow();
+  mask_ = frame_->getMaskRect();
+  addChild(mask_);
+  mcInfo_->setMask(mask_);
+  txName_ = field("txName", 220, 20, 200, 36);
+  btClose_ = makeButton(keys::kSkinYellow1, std::string(keys::kTextClose), kCloseX, kButtonY, [this] { tapClose(); });
+  btLock_ = makeButton(keys::kSkinYellow1, kLock, kLockX, kButtonY, [this] { tapLock(); });
+  equipDisplay_ = DisplaySelfHeroCardEquip::create();
+  equipDisplay_->setName("equipDisplay");
+  equipDisplay_->setX(kPanelX);
+  equipDisplay_->setY(kPanelY);
+  std::weak_ptr<DisplaySelfHeroCard> weak = sharedAs(this);
+  mcInfo_->showEquip = [weak](uint32_t serverId, const std::optional<std::vector<model::PropsModel>>& items) {
+    auto self = weak.lock();
+    if (!self) return;
+    self->equipDisplay_->setInfo(serverId, items);
+    self->addChild(self->equipDisplay_);
+  };
+  mcInfo_->hideEquip = [weak] {
+    if (auto self = weak.lock()) self->takePanelOff();
+  };
+  mcInfo_->emptySlotPressed = [weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    const uint32_t id = shell::settings().asTemp().DisplayBigHeroServerId();
+    if (!shell::info().roleCard().getItem("serverId", rt::Value(id))) return;
+    self->closeSelf();
+    frame::g::event().runEventBridge(view::keys::kSwitchModule, keys::kItemChangeEquipPanel);
+    shell::settings().asTemp().setChangeEquipRoleCardId(id);
+    frame::g::event().runEventBridge(view::keys::kOpenWindow, keys::kItemEquipSelectPanel);
+  };
+}
+
+void DisplaySelfHeroCard::hideLock(bool hide) {
+  hideLock_ = hide;
+  btLock_->setVisible(!hide);
+  btClose_->setX(hide ? kMiddleX : kCloseX);
+  btLock_->setX(kLockX);
+  btClose_->setY(kButtonY);
+  btLock_->setY(kButtonY);
+}
+
+void DisplaySelfHeroCard::takePanelOff() {
+  if (equipDisplay_->parent()) removeChild(equipDisplay_);
+}
+
+void DisplaySelfHeroCard::makeArrows() {
+  const bool smooth = shell::settings().stageScale() != 1;
+  const double y = std::trunc(frame_->y() + frame_->height() / 2);
+  if (!pageSkill_tab_) {
+    if (auto data = shell::bitmapMovie(keys::kArrowRight)) {
+      pageSkill_tab_ = ui::BitmapMovie::create(data, kArrowFps);
+      pageSkill_tab_->setName("pageSkill_tab");
+      pageSkill_tab_->setSmoothing(smooth);
+      pageSkill_tab_->setX(std::trunc(frame_->width() - pageSkill_tab_->width() / 2 - 5) + 10);
+      pageSkill_tab_->setY(y);
+    }
+  }
+  if (!pageAttribute_tab_) {
+    if (auto data = shell::bitmapMovie(keys::kArrowLeft)) {
+      pageAttribute_tab_ = ui::BitmapMovie::create(data, kArrowFps);
+      pageAttribute_tab_->setName("pageAttribute_tab");
+      pageAttribute_tab_->setSmoothing(smooth);
+      pageAttribute_tab_->setX(std::trunc(x() / 2));
+      pageAttribute_tab_->setY(y);
+    }
+  }
+}
+
+void DisplaySelfHeroCard::showArrow(bool right) {
+  auto& on = right ? pageSkill_tab_ : pageAttribute_tab_;
+  auto& off = right ? pageAttribute_tab_ : pageSkill_tab_;
+  if (on) {
+    addChild(on);
+    on->gotoAndPlay(rt::Value(1));
+  }
+  if (off) {
+    if (off->parent()) removeChild(off);
+    off->stop();
+  }
+}
+
+void DisplaySelfHeroCard::dropArrows() {
+  for (auto* a : {&pageSkill_tab_, &pageAttribute_tab_}) {
+    if (!*a) continue;
+    (*a)->stop();
+    (*a)->dispose();
+    a->reset();
+  }
+}
+
+void DisplaySelfHeroCard::moduleAddStage() {
+  btClose_->setButtonByType(keys::kSkinYellow1, std::string(keys::kTextClose));
+  setLockLabel(false);
+  mcInfo_->addText();
+  userAction("DisplaySelfHeroCard moduleAddStage");
+  hideLock(hideLock_);
+  makeArrows();
+  showArrow(true);
+  mcInfo_->setX(0);
+  mapid_ = 1;
+  takePanelOff();
+  listenPress(true);
+  listenRelease(true);
+  bindText(txName_, "GZH00021");
+  auto temp = shell::settings().asTemp();
+  const uint32_t id = temp.DisplayBigHeroServerId();
+  if (!temp.DisplayBigHeroIsMineOrFriend()) {
+    hideLock(true);
+    showFriendCard(id);
+    return;
+  }
+  if (id == 0) {
+    error("[通知:前端]打开图鉴的时候没有设置图鉴ID!");
+    closeSelf();
+    return;
+  }
+  if (!showOwnCard(id)) closeSelf();
+}
+
+bool DisplaySelfHeroCard::showOwnCard(uint32_t serverId) {
+  auto card = shell::info().roleCard().getItem("serverId", rt::Value(serverId));
+  auto read = shell::read();
+  auto row = card && read ? read->cardRole().getItem("card_id", rt::Value(card->planId())) : std::nullopt;
+  if (!row) return false;
+  mcInfo_->setInfo(*card, *row, std::nullopt);
+  setLockLabel(card->protect());
+  return true;
+}
+
+void DisplaySelfHeroCard::showFriendCard(uint32_t userId) {
+  auto army = shell::armyOf(userId);
+  if (!army) return;
+  if (army->moCards->empty()) {
+    error("【错误】没有找到好友的阵容的卡牌列表信息");
+    return;
+  }
+  std::shared_ptr<game::net::Stru_CARD_DISPLAY_INFO> captain;
+  for (const auto& c : *army->moCards)
+    if (c && c->miCardID == army->miCaptainID) {
+      captain = c;
+      break;
+    }
+  if (!captain) {
+    error("【错误】没有找到好友的队长卡牌信息，serverid = " + std::to_string(army->miCaptainID));
+    return;
+  }
+  // Stand-alone items and card, worked out as the player's own would be.
+  model::PropsModel_ArrayLib items(rt::Array::create());
+  if (captain->moEquipIDList->empty()) error("【错误】没有找到好友队长的装备信息");
+  for (uint32_t id : *captain->moEquipIDList)
+    for (const auto& p : *army->moProps)
+      if (p && p->miPropsID == id) {
+        model::rules::updateItem(items, *p);
+        break;
+      }
+  auto list = items.getAll();
+  auto read = shell::read();
+  if (!read) return;
+  model::InfoRoleCardModel card;
+  model::rules::updateCard(card, *captain, *read, model::rules::itemsIn(list));
+  auto row = read->cardRole().getItem("card_id", rt::Value(card.planId()));
+  if (!row) {
+    error("[通知:策划]没有找到好友队长卡牌" + std::to_string(card.planId()) + "的策划数据");
+    return;
+  }
+  mcInfo_->setInfo(card, *row, list);
+}
+
+void DisplaySelfHeroCard::setLockLabel(bool locked) {
+  lockLabel_ = locked ? kUnlock : kLock;
+  btLock_->setButtonByType(keys::kSkinYellow1, lockLabel_);
+}
+
+void DisplaySelfHeroCard::tapLock() {
+  const uint32_t id = shell::settings().asTemp().DisplayBigHeroServerId();
+  auto card = shell::info().roleCard().getItem("serverId", rt::Value(id));
+  if (!card || hideLock_) return;
+  std::weak_ptr<DisplaySelfHeroCard> self = sharedAs(this);
+  sendLock(id, !card->protect(), kLockRoleCard, self, "保护人物卡牌返回错误，包ID没有对应上", [self, id](bool locked) {
+    if (auto again = shell::info().roleCard().getItem("serverId", rt::Value(id))) again->setProtect(locked);
+    if (auto s = self.lock()) s->setLockLabel(locked);
+    frame::g::event().runEventBridge(keys::kRoleCardChanged);
+  });
+}
+
+void DisplaySelfHeroCard::tapClose() {
+  hideLock(false);
+  shell::settings().asTemp().setDisplayBigHeroIsMineOrFriend(true);
+  closeSelf();
+}
+
+void DisplaySelfHeroCard::onPress(rt::Event&) {
+  pressed_ = true;
+  startPointer_ = static_cast<int32_t>(pointerX());
+  startStrip_ = static_cast<int32_t>(mcInfo_->x());
+  follow(true);
+}
+
+void DisplaySelfHeroCard::onFollow() {
+  const int32_t x = pageFollowX(startStrip_, startPointer_, pointerX(), kMapNum);
+  if (x != mcInfo_->x()) mcInfo_->setX(x);
+}
+
+void DisplaySelfHeroCard::onRelease(rt::Event& e) {
+  takePanelOff();
+  if (!pressed_) return;
+  pressed_ = false;
+  follow(false);
+  onFollow();
+  const int32_t before = mapid_;
+  mapid_ = pageAfterRelease(mcInfo_->x(), mapid_, kMapNum);
+  rt::TweenVars vars;
+  vars.set("x", -640.0 * (mapid_ - 1));
+  vars.ease = rt::Ease::quintOut();
+  shell::tweens().to(mcInfo_, kSettleSeconds, std::move(vars));
+  if (mapid_ != before) {
+    showArrow(mapid_ < kMapNum);
+    e.stopPropagation();
+  }
+}
+
+void DisplaySelfHeroCard::moduleDelStage() {
+  ui::language().bitmapFieldClear(sharedAs(this));
+  listenPress(false);
+  listenRelease(false);
+  follow(false);
+  pressed_ = false;
+  mcInfo_->delInfo();
+  shell::tweens().killTweensOf(mcInfo_);
+  mcInfo_->setX(0);
+  mapid_ = 1;
+  takePanelOff();
+  dropArrows();
+  // Closed in any way, the next opener starts from the record's defaults.
+  resetCardFlags();
+}
+
+}  // namespace view::cards

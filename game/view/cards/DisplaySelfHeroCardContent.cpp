@@ -1,0 +1,126 @@
+#include "game/view/cards/DisplaySelfHeroCardContent.h"
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "frame/g.h"
+#include "frame/log/LogType.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/cards/CardKeys.h"
+#include "game/view/cards/CardWindow.h"
+#include "ui/display/BitmapSprite.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::cards {
+
+namespace {
+constexpr double kNameX = 300, kNameY = 30, kNameWidth = 200, kNumberGap = 20;
+constexpr double kSkillTop1 = 460, kSkillTop2 = 560;
+constexpr const char* kNoNormalSkill = "出错了：DisplayHeroCardInfo类名：skillCommonModel1未取到";
+constexpr const char* kNoBigSkill = "出错了：DisplayHeroCardInfo类名：skillCommonModel2未取到";
+}  // namespace
+
+void DisplaySelfHeroCardContent::makeFields() {
+  if (txtName_) return;
+  txtName_ = addField(*this, "txtName", kNameX, kNameY, kNameWidth, 40);
+  NOTxt_ = addField(*this, "NOTxt", kNameX + kNameWidth + kNumberGap, kNameY, 100, 40);
+  txtDesc_ = addField(*this, "txtDesc", kNameX, 80, 320, 300, true);
+  detailTxt_ = addField(*this, "detailTxt", 20, 410, 600, 40);
+  txtnormalSkill_ = addField(*this, "txtnormalSkill", 20, kSkillTop1, 42, 79, true);
+  txtbigSkill_ = addField(*this, "txtbigSkill", 20, kSkillTop2, 42, 79, true);
+  txtSkillName1_ = addField(*this, "txtSkillName1", 70, kSkillTop1, 540, 30);
+  txtSkillDesc1_ = addField(*this, "txtSkillDesc1", 70, kSkillTop1 + 35, 540, 60, true);
+  txtSkillName2_ = addField(*this, "txtSkillName2", 70, kSkillTop2, 540, 30);
+  txtSkillDesc2_ = addField(*this, "txtSkillDesc2", 70, kSkillTop2 + 35, 540, 60, true);
+}
+
+void DisplaySelfHeroCardContent::makeBackgrounds() {
+  struct Place {
+    std::string_view path;
+    double x, y, scale;
+  };
+  const Place places[] = {{keys::kArtCardInfoBg, 10, 10, 2}, {keys::kArtSkillBg, 10, kSkillTop1 - 5, 1},
+                          {keys::kArtSkillBg, 10, kSkillTop2 - 5, 1}};
+  for (size_t i = 0; i < backgrounds_.size(); ++i) {
+    if (!backgrounds_[i]) {
+      backgrounds_[i] = rt::Bitmap::create();
+      backgrounds_[i]->setName(i == 0 ? "cardinfobg" : "skillbg");
+      backgrounds_[i]->setX(places[i].x);
+      backgrounds_[i]->setY(places[i].y);
+      backgrounds_[i]->setScaleX(places[i].scale);
+      backgrounds_[i]->setScaleY(places[i].scale);
+    }
+    addChildAt(backgrounds_[i], static_cast<int>(i));
+    backgrounds_[i]->setBitmapData(shell::picture(places[i].path));
+  }
+}
+
+bool DisplaySelfHeroCardContent::setInfo(int32_t planId, bool isSp) {
+  makeFields();
+  auto read = shell::read();
+  auto row = read ? read->cardRole().getItem("card_id", rt::Value(planId)) : std::nullopt;
+  if (!row) return false;
+  read_ = row;
+  makeBackgrounds();
+  if (!cardImgObj_) cardImgObj_ = shell::createBigRoleIcon();
+  shell::changeBigRoleIcon(cardImgObj_, static_cast<int32_t>(row->card_id()), isSp);
+  if (cardImg_ && cardImg_->parent()) cardImg_->parent()->removeChild(cardImg_);
+  cardImg_ = shell::getBigRoleBitmap(cardImgObj_);
+  if (cardImg_) {
+    cardImg_->setName("cardImg");
+    cardImg_->setScaleX(1);
+    cardImg_->setScaleY(1);
+    addChildAt(cardImg_, static_cast<int>(backgrounds_.size()));
+    cardImg_->setX(kPictureX);
+    cardImg_->setY(kPictureY);
+  }
+  bindText(txtName_, "GWD004000", {rt::Value(tableText(row->Cname()))});
+  NOTxt_->setX(txtName_->x() + txtName_->width() + kNumberGap);
+  if (hideZeroNumber && row->Ctujianno() == 0) bindText(NOTxt_, "");
+  else bindText(NOTxt_, "GVD004001", {rt::Value(row->Ctujianno())});
+  bindText(txtDesc_, "GWD003999", {rt::Value(tableText(row->Cdescribe()))});
+  bindText(detailTxt_, "GLD004024", {rt::Value(tableText(row->Cmenpai2()))});
+  bindText(txtnormalSkill_, "GZH00030");
+  bindText(txtbigSkill_, "GZH00031");
+  auto skillRow = [&](uint32_t id, const std::shared_ptr<rt::TextField>& name,
+                      const std::shared_ptr<rt::TextField>& desc, const char* missing) {
+    if (auto s = read->skillActive().getItem("id", rt::Value(id))) {
+      bindText(name, "GZH00028", {rt::Value(tableText(s->Name()))});
+      bindText(desc, "GZH00029", {rt::Value(tableText(s->describe()))});
+    } else {
+      frame::g::log().pushLog(frame::LogSource(), "", std::string(missing));
+    }
+  };
+  skillRow(row->Cnskill(), txtSkillName1_, txtSkillDesc1_, kNoNormalSkill);
+  skillRow(row->CHskill(), txtSkillName2_, txtSkillDesc2_, kNoBigSkill);
+  return true;
+}
+
+std::shared_ptr<rt::TextField> DisplaySelfHeroCardContent::text(std::string_view name) const {
+  for (const auto& f : {txtName_, NOTxt_, txtDesc_, detailTxt_, txtnormalSkill_, txtbigSkill_, txtSkillName1_,
+                        txtSkillDesc1_, txtSkillName2_, txtSkillDesc2_})
+    if (f && f->name() == name) return f;
+  return nullptr;
+}
+
+void DisplaySelfHeroCardContent::dispose() {
+  for (auto& b : backgrounds_) {
+    if (!b) continue;
+    if (b->parent()) removeChild(b);
+    b->setBitmapData(nullptr);
+    b.reset();
+  }
+  if (cardImgObj_) shell::disposeBigRoleIcon(cardImgObj_);
+  cardImgObj_.reset();
+  if (cardImg_ && cardImg_->parent()) cardImg_->parent()->removeChild(cardImg_);
+  cardImg_.reset();
+  ui::language().bitmapFieldClear(sharedAs(this));
+  ui::language().containerClear(sharedAs(this));
+  for (auto* f : {&txtName_, &NOTxt_, &txtDesc_, &detailTxt_, &txtnormalSkill_, &txtbigSkill_, &txtSkillName1_,
+                  &txtSkillDesc1_, &txtSkillName2_, &txtSkillDesc2_}) {
+    if (*f && (*f)->parent()) (*f)->parent()->removeChild(*f);
+    f->reset();
+  }
+  read_.reset();
+  if (auto p = parent()) p->removeChild(sharedAs(this));
+}
+
+}  // namespace view::cards

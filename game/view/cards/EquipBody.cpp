@@ -1,0 +1,101 @@
+#include "game/view/cards/EquipBody.h"
+
+#include "frame/g.h"
+#include "frame/log/LogType.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/cards/CardWindow.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::cards {
+
+namespace {
+constexpr double kNumberGap = 20, kValueShift = 100;
+}
+
+std::shared_ptr<EquipBody> EquipBody::create(BodyTexts texts, BodyLayout layout) {
+  auto b = std::shared_ptr<EquipBody>(new EquipBody(std::move(texts), std::move(layout)));
+  b->build();
+  return b;
+}
+
+void EquipBody::build() {
+  setMouseEnabled(false);
+  setMouseChildren(false);
+  const auto& l = layout_;
+  auto plateData = l.plateArt.find('/') == std::string::npos ? shell::assetBitmap(l.plateArt)
+                                                              : shell::picture(l.plateArt);
+  const double plateY[] = {l.rowY[0], l.rowY[1], l.rowY[2], l.typeY, l.levelY};
+  for (size_t i = 0; i < plates_.size(); ++i) {
+    plates_[i] = rt::Bitmap::create(plateData);
+    plates_[i]->setName("plate" + std::to_string(i + 1));
+    plates_[i]->setX(l.plateX);
+    plates_[i]->setY(plateY[i]);
+    plates_[i]->setVisible(i >= 3);
+    addChild(plates_[i]);
+  }
+  name_ = addField(*this, "name", l.textX, l.nameY, 200, 40);
+  number_ = addField(*this, "number", l.textX + 200 + kNumberGap, l.nameY, 100, 40);
+  desc_ = addField(*this, "description", l.textX, l.descY, 300, 150, true);
+  typeLabel_ = addField(*this, "typeLabel", l.labelX, l.typeY, 90, 36);
+  typeValue_ = addField(*this, "typeValue", l.plateX + 10, l.typeY, 200, 36);
+  levelLabel_ = addField(*this, "levelLabel", l.labelX, l.levelY, 90, 36);
+  levelValue_ = addField(*this, "levelValue", l.plateX + 10, l.levelY, 200, 36);
+  for (size_t i = 0; i < 3; ++i) {
+    labels_[i] = addField(*this, "tx" + std::to_string(i + 1), l.labelX, l.rowY[i], 90, 36);
+    values_[i] = addField(*this, "tx" + std::to_string(i + 1) + "v", l.plateX + 10, l.rowY[i], kValueShift * 2, 36);
+  }
+}
+
+bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
+  auto read = shell::read();
+  auto row = read ? read->cardEquip().getItem("Id", rt::Value(planId)) : std::nullopt;
+  if (!row) return false;
+  if (!picture_) {
+    picture_ = shell::creatBigEquipIcon();
+    if (picture_) {
+      picture_->setName("picture");
+      picture_->setX(layout_.pictureX);
+      picture_->setY(layout_.pictureY);
+      addChildAt(picture_, 0);
+    }
+  }
+  shell::changeBigEquipIcon(picture_, 0, 2, planId, 0, isSp);
+  bindText(name_, texts_.name, {rt::Value(tableText(row->Name()))});
+  number_->setX(name_->x() + name_->width() + kNumberGap);
+  bindText(number_, texts_.number, {rt::Value(row->tujianno())});
+  bindText(desc_, texts_.description, {rt::Value(tableText(row->describe()))});
+  bindText(typeLabel_, texts_.typeLabel);
+  bindText(typeValue_, texts_.typeValue, {rt::Value(tableText(row->typedec()))});
+  bindText(levelLabel_, texts_.levelLabel);
+  bindText(levelValue_, texts_.levelValue, {rt::Value(level), rt::Value(row->Lvcap())});
+  for (size_t i = 0; i < 3; ++i) {
+    bindText(labels_[i], "");
+    bindText(values_[i], "");
+    plates_[i]->setVisible(false);
+  }
+  lines_ = equipValueLines(*row, level, *read);
+  if (lines_.skillMissing)
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "没有获取到这个主动技能");
+  for (size_t i = 0; i < lines_.rows.size(); ++i) {
+    const auto& r = lines_.rows[i];
+    bindText(labels_[i], r.label);
+    bindText(values_[i], r.format, {rt::Value(r.valueIsTextId ? tableText(std::stoll(r.value)) : r.value)});
+    plates_[i]->setVisible(true);
+  }
+  return true;
+}
+
+void EquipBody::release() {
+  if (picture_) shell::disposeBigEquipIcon(picture_);
+  picture_.reset();
+  ui::language().bitmapFieldClear(sharedAs(this));
+}
+
+std::shared_ptr<rt::TextField> EquipBody::text(std::string_view name) const {
+  for (const auto& f : {name_, number_, desc_, typeLabel_, typeValue_, levelLabel_, levelValue_, labels_[0],
+                        values_[0], labels_[1], values_[1], labels_[2], values_[2]})
+    if (f->name() == name) return f;
+  return nullptr;
+}
+
+}  // namespace view::cards

@@ -1,0 +1,67 @@
+#include "game/view/cards/MenpaiTip.h"
+
+#include "game/model/rules/cards/CardRules.h"
+#include "game/model/system_temp.h"
+#include "game/view/ShellCalls.h"
+#include "game/view/cards/CardKeys.h"
+#include "game/view/cards/CardRules.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::cards {
+
+namespace {
+constexpr double kEmblemX = 160, kEmblemY = 250;
+constexpr double kTextX = 300, kTextWidth = 290;
+constexpr double kCloseX = 320, kCloseY = 465;
+}  // namespace
+
+void MenpaiTip::moduleInit() {
+  buildWindow();
+  title_ = field("title", 220, 15, 200, 36);
+  heading1_ = field("heading1", kTextX, 70, kTextWidth, 30);
+  sect_ = field("sect", kTextX, 110, 140, 30);
+  quality_ = field("quality", kTextX + 150, 110, 140, 30);
+  heading2_ = field("heading2", kTextX, 160, kTextWidth, 30);
+  desc_ = field("desc", kTextX, 200, kTextWidth, 220, true);
+  bindText(title_, "GVM00001");
+  bindText(heading1_, "GVM00002");
+  bindText(heading2_, "GVM00003");
+  btClose_ = makeButton(keys::kSkinYellow2, std::string(keys::kTextClose), kCloseX, kCloseY, [this] { closeSelf(); });
+}
+
+void MenpaiTip::moduleAddStage() {
+  auto temp = shell::settings().asTemp();
+  const auto menpai = static_cast<int32_t>(temp.DisplayBigMenpaiMenpaiId());
+  const auto quality = static_cast<int32_t>(temp.DisplayBigMenpaiQualityId());
+  if (emblem_) shell::disposBigMenpaipIcon(emblem_);
+  emblem_ = shell::createBigMenpaiIcon(static_cast<uint32_t>(menpai), quality);
+  if (emblem_) {
+    emblem_->setName("emblem");
+    emblem_->setX(kEmblemX);
+    emblem_->setY(kEmblemY);
+    addChild(emblem_);
+  }
+  const std::string nameId = sectNameId(menpai);
+  bindText(sect_, "GVM00004", {rt::Value(nameId.empty() ? std::string() : ui::language().getString(nameId, {}))});
+  const std::string_view word = model::cards::qualityWord(quality);
+  bindText(quality_, "GVM00005",
+           {rt::Value(word.empty() ? std::string() : ui::language().getString(std::string(word), {}))});
+  auto read = shell::read();
+  std::optional<model::MenpaikaModel> row;
+  if (read) {
+    for (const auto& r : read->menpaika().getList("menpai", rt::Value(menpai)))
+      if (r.quality() == quality) {
+        row = r;
+        break;
+      }
+  }
+  if (row) bindText(desc_, "GVM00006", {rt::Value(tableText(row->stringid()))});
+  else bindText(desc_, "");
+}
+
+void MenpaiTip::moduleDelStage() {
+  if (emblem_) shell::disposBigMenpaipIcon(emblem_);
+  emblem_.reset();
+}
+
+}  // namespace view::cards

@@ -1,0 +1,235 @@
+// The plan-id card pop-up, the item card pop-up with its lock, the sect-emblem pop-up and the equipment
+// detail panel.
+
+#include <gtest/gtest.h>
+
+#include "game/control/SocketItem.h"
+#include "game/net/card.h"
+#include "game/view/cards/CardImages.h"
+#include "game/view/cards/DisplayHeroCard.h"
+#include "game/view/cards/DisplayPropsCard.h"
+#include "game/view/cards/DisplaySelfHeroCardEquip.h"
+#include "game/view/cards/MenpaiTip.h"
+#include "lib/data/CustomByteArray.h"
+#include "tests/game/view/cards/CardFixture.h"
+#include "ui/display/BitmapSprite.h"
+
+namespace view::cards::testing {
+namespace {
+
+class CardPopupsTest : public CardFixture {
+ protected:
+  CardPopupsTest() {
+    sys->set("stageHeight", 960);
+    useTexts({{"GVD004001", "No.%s"}, {"GWD004000", "%s"}, {"GVM00004", "Sect %s"}, {"GVM00005", "Grade %s"},
+              {"GWC010303", "Emei"}, {"GWD003021", "Purple"}, {"GVM00006", "%s"}, {"77", "Guards the pass"},
+              {"GWD000007", "%s"}, {"GWD000010", "%s"}, {"GWD000011", "%s"}, {"GWD002001", "Attack"},
+              {"GWD002005", "Hit"}, {"601", "Sword of A"}, {"602", "Sword of B"}});
+    for (const char* key : {"Socket.发送", "数据.装备卡牌信息变化", "场景.切换模块"}) {
+      std::string k = key;
+      frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
+        bridges.push_back(k);
+        if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
+      }));
+    }
+    shell::testHooks().socketError = [this](uint32_t code) { refusals.push_back(code); };
+  }
+  // Opens the window and lets a frame pass, in which a window that refuses its record closes.
+  template <typename T>
+  std::shared_ptr<T> open(const std::string& item) {
+    auto w = std::dynamic_pointer_cast<T>(push(item));
+    advanceWithFrames(50);
+    return w;
+  }
+  static bool shown(const std::shared_ptr<rt::DisplayObject>& w) { return w && w->parent() != nullptr; }
+  // Answers the lock request last sent with a reply of that id and result.
+  void reply(uint32_t id, uint32_t result) {
+    auto body = std::make_shared<lib::CustomByteArray>();
+    body->setEndian(rt::Endian::Little);
+    body->_w_Uint32(result);
+    body->setPosition(0);
+    sendArgs.at(1).asFunction()->call(rt::Value(id), rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+  }
+  std::shared_ptr<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ> sent() {
+    auto* packet = sendArgs.at(0).asNative<game::control::SocketPacket>();
+    return std::static_pointer_cast<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ>(packet->request);
+  }
+
+  std::shared_ptr<rt::Object> probe = rt::Object::create();
+  std::vector<std::string> bridges;
+  std::vector<rt::Value> sendArgs;
+  std::vector<uint32_t> refusals;
+};
+
+TEST_F(CardPopupsTest, ThePlanIdPopupClosesForNoCardAndResetsItsFlagHoweverItCloses) {
+  cardType(5, {{"Cname", 601}, {"Ctujianno", 12}, {"Cquality", 4}});
+  cardType(6, {{"Cname", 602}, {"Ctujianno", 0}});
+  expectErrorLine("没有图鉴ID");
+  expectErrorLine("skillCommonModel");
+
+  temp().setDisplayBigCardIsSP(true);
+  auto popup = open<DisplayHeroCard>("view_displayHeroCard");
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(shown(popup));  // id 0 closes at once
+  EXPECT_FALSE(temp().DisplayBigCardIsSP());
+
+  // A plan id with no card row closes as 0 does instead of showing a blank card.
+  temp().setDisplayBigHeroCardId(99);
+  temp().setDisplayBigCardIsSP(true);
+  popup = open<DisplayHeroCard>("view_displayHeroCard");
+  EXPECT_FALSE(shown(popup));
+  EXPECT_FALSE(temp().DisplayBigCardIsSP());
+
+  // A card with number 12 shows it right of its name; the next card without one shows none.
+  temp().setDisplayBigHeroCardId(5);
+  temp().setDisplayBigCardIsSP(true);
+  popup = open<DisplayHeroCard>("view_displayHeroCard");
+  ASSERT_TRUE(shown(popup));
+  EXPECT_EQ(popup->y(), 95);
+  auto number = popup->face()->text("NOTxt");
+  EXPECT_EQ(number->text(), "No.12");
+  auto name = popup->face()->text("txtName");
+  EXPECT_EQ(number->x(), name->x() + name->width() + 20);
+  EXPECT_EQ(popup->face()->text("txtName")->text(), "Sword of A");
+  auto* picture = dynamic_cast<IBigCardImage*>(popup->face()->picture().get());
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->values().isSp);
+  EXPECT_EQ(popup->face()->picture()->parent(), nullptr);  // only its copy is shown
+  EXPECT_TRUE(popup->face()->snapshot()->parent());
+
+  // Closed by a module switch, not its button: the flag is put back all the same.
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");
+  EXPECT_FALSE(shown(popup));
+  EXPECT_FALSE(temp().DisplayBigCardIsSP());
+  temp().setDisplayBigHeroCardId(6);
+  popup = open<DisplayHeroCard>("view_displayHeroCard");
+  EXPECT_EQ(popup->face()->text("NOTxt")->text(), "");
+  EXPECT_FALSE(dynamic_cast<IBigCardImage*>(popup->face()->picture().get())->values().isSp);
+  popup->tapClose();
+  EXPECT_FALSE(shown(popup));
+}
+
+TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
+  equipType(300, {{"Type", 0}, {"Att", 100}, {"attXnum", 12}, {"Name", 601}, {"Image", "sword"}});
+  auto item = ownItem(7, 300, 10);
+  item.setProtect(true);
+  temp().setDisplayBigEquipPlanOrSvr(false);
+  temp().setDisplayBigEquipServerId(7);
+  auto popup = open<DisplayPropsCard>("PropsCards");
+  ASSERT_TRUE(shown(popup));
+  EXPECT_EQ(popup->level, 10);
+  EXPECT_EQ(popup->body()->rowValue(0)->text(), "+220");
+  EXPECT_EQ(popup->lockLabel(), "GWD004046");
+  EXPECT_TRUE(popup->lockButton()->visible());
+  EXPECT_EQ(popup->closeButton()->x(), 510);
+
+  popup->tapLock();
+  ASSERT_EQ(bridges, std::vector<std::string>{"Socket.发送"});
+  EXPECT_EQ(sent()->miPropsProtect, 0);
+  EXPECT_EQ(sent()->miPropsType, 2);
+  EXPECT_EQ(sent()->miPropsID, 7u);
+  reply(34, 0);
+  EXPECT_FALSE(shell::info().props().getItem("serverId", rt::Value(7))->protect());
+  EXPECT_EQ(popup->lockLabel(), "GWD004926");
+  EXPECT_EQ(bridges.back(), "数据.装备卡牌信息变化");
+  // The same reply once more leaves the state as asked, where a flip would lock it again.
+  reply(34, 0);
+  EXPECT_FALSE(shell::info().props().getItem("serverId", rt::Value(7))->protect());
+
+  // A refusal changes nothing and shows the server's text; another message id is only logged.
+  popup->tapLock();
+  EXPECT_EQ(sent()->miPropsProtect, 1);
+  reply(34, 0x80004E21);
+  EXPECT_EQ(refusals, std::vector<uint32_t>{0x80004E21});
+  EXPECT_FALSE(shell::info().props().getItem("serverId", rt::Value(7))->protect());
+  expectErrorLine("保护装备卡牌返回错误，包ID没有对应上35!=34");
+  reply(35, 0);
+  EXPECT_TRUE(logged("保护装备卡牌返回错误，包ID没有对应上35!=34"));
+
+  // Offline nothing is sent.
+  bridges.clear();
+  shell::settings().setDebugOffNet(true);
+  popup->tapLock();
+  EXPECT_TRUE(bridges.empty());
+
+  // The jump resets the flags and switches to the equipment change screen (not compiled in here).
+  expectErrorLine("框架 Error 模块");
+  popup->tapJump();
+  EXPECT_FALSE(shown(popup));
+  EXPECT_TRUE(temp().DisplayBigEquipPlanOrSvr());
+  EXPECT_EQ(bridges.back(), "场景.切换模块");
+}
+
+TEST_F(CardPopupsTest, PlanModeShowsLevelOneWithTheCloseButtonAlone) {
+  equipType(300, {{"Type", 0}, {"Att", 100}, {"attXnum", 12}, {"Name", 601}, {"tujianno", 0}, {"Image", "sword"}});
+  temp().setDisplayBigEquipServerId(300);
+  temp().setDisplayBigEquipIsSP(true);
+  auto popup = open<DisplayPropsCard>("PropsCards");
+  ASSERT_TRUE(shown(popup));
+  EXPECT_EQ(popup->body()->rowValue(0)->text(), "+112");
+  EXPECT_EQ(popup->body()->text("number")->text(), "No.0");
+  EXPECT_FALSE(popup->lockButton()->visible());
+  EXPECT_FALSE(popup->jumpButton()->visible());
+  EXPECT_EQ(popup->closeButton()->x(), 320);
+  EXPECT_TRUE(dynamic_cast<IBigEquipCardImage*>(popup->body()->picture().get())->values().isSp);
+  popup->tapLock();
+  EXPECT_TRUE(bridges.empty());
+  // Closed by the stage, the fragment flag goes back as the close button puts it.
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");
+  EXPECT_FALSE(temp().DisplayBigEquipIsSP());
+  // An unknown type closes the pop-up.
+  temp().setDisplayBigEquipServerId(301);
+  popup = open<DisplayPropsCard>("PropsCards");
+  EXPECT_FALSE(shown(popup));
+}
+
+TEST_F(CardPopupsTest, TheSectEmblemPopupNamesSectQualityAndDescription) {
+  rows.add("menpaika", {{"menpai", 3}, {"quality", 4}, {"stringid", 77}});
+  temp().setDisplayBigMenpaiMenpaiId(65503 - 65500);
+  temp().setDisplayBigMenpaiQualityId(4);
+  auto popup = open<MenpaiTip>("displayMenpaiTip");
+  ASSERT_TRUE(shown(popup));
+  EXPECT_EQ(popup->y(), 200);
+  EXPECT_EQ(popup->sectLine()->text(), "Sect Emei");
+  EXPECT_EQ(popup->qualityLine()->text(), "Grade Purple");
+  EXPECT_EQ(popup->description()->text(), "Guards the pass");
+  auto first = popup->emblem();
+  EXPECT_EQ(dynamic_cast<IBigMenpaiIcon*>(first.get())->values().menpai, 3u);
+  frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(popup));
+  EXPECT_EQ(first->parent(), nullptr);
+
+  temp().setDisplayBigMenpaiMenpaiId(13);
+  temp().setDisplayBigMenpaiQualityId(7);
+  popup = open<MenpaiTip>("displayMenpaiTip");
+  EXPECT_EQ(popup->sectLine()->text(), "Sect ");
+  EXPECT_EQ(popup->qualityLine()->text(), "Grade ");
+  EXPECT_EQ(popup->description()->text(), "");
+}
+
+TEST_F(CardPopupsTest, TheDetailPanelShowsTheSameLinesAsTheItemPopup) {
+  equipType(300, {{"Type", 0}, {"Att", 50}, {"attXnum", 5}, {"Hit", 300}, {"tenacity", 7}, {"Image", "sword"}});
+  ownItem(7, 300, 10);
+  auto panel = DisplaySelfHeroCardEquip::create();
+  panel->setInfo(7, std::nullopt);
+  EXPECT_EQ(panel->body()->rowLabel(0)->text(), "Attack");
+  EXPECT_EQ(panel->body()->rowValue(0)->text(), "+100");
+  EXPECT_EQ(panel->body()->rowValue(1)->text(), "+3.00%");
+  EXPECT_EQ(panel->body()->rowValue(2)->text(), "+0.07%");
+  for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(panel->body()->plate(i)->visible()) << i;
+  EXPECT_EQ(panel->body()->plate(0)->x(), 129);
+  EXPECT_EQ(panel->body()->plate(0)->y(), 326);
+  EXPECT_FALSE(panel->mouseEnabled());
+
+  // Another player's item comes from the list handed in; nothing valued leaves the row plates hidden.
+  equipType(301, {{"Type", 1}, {"Image", "shield"}});
+  model::PropsModel theirs;
+  theirs.setServerId(9);
+  theirs.setPlanId(301);
+  theirs.setType(2);
+  panel->setInfo(9, std::vector<model::PropsModel>{theirs});
+  for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(panel->body()->plate(i)->visible()) << i;
+  EXPECT_EQ(panel->fontNum(), 0);
+}
+
+}  // namespace
+}  // namespace view::cards::testing

@@ -1,0 +1,206 @@
+// The own and friend card pop-up: its two pages, the swipe between them, the lock and friend mode.
+
+#include <gtest/gtest.h>
+
+#include "engine/display/MouseEvent.h"
+#include "game/control/SocketItem.h"
+#include "game/net/card.h"
+#include "game/net/combat.h"
+#include "game/view/cards/CardImages.h"
+#include "game/view/cards/DisplaySelfHeroCard.h"
+#include "lib/data/CustomByteArray.h"
+#include "tests/game/view/cards/CardFixture.h"
+
+namespace view::cards::testing {
+namespace {
+
+class SelfHeroCardTest : public CardFixture {
+ protected:
+  SelfHeroCardTest() {
+    sys->set("stageHeight", 960);
+    useTexts({{"GVD004000", "%s"}, {"601", "Yue"}, {"GWD004100", "<%s>"}, {"GVD004052", "Locked 3"},
+              {"GVD004053", "Locked 4"}, {"GWD004005", "%s/%s"}});
+    expectErrorLine("框架 Error 模块");
+    expectErrorLine("[事件桥:弹出窗口]获取失败");
+    for (const char* key : {"Socket.发送", "数据.人物卡牌信息变化", "场景.切换模块", "场景.弹出窗口"}) {
+      std::string k = key;
+      frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
+        bridges.push_back(k);
+        if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
+      }));
+    }
+    shell::testHooks().socketError = [this](uint32_t code) { refusals.push_back(code); };
+    cardType(10, {{"Cname", 601}, {"Cquality", 3}, {"Clvcap", 40}, {"CSskill", 2}, {"CHskill", 800}});
+    rows.add("skillActive", {{"id", 800}, {"Name", 601}, {"usedes", 601}, {"Lvmax", 9}});
+    rows.add("skillPassive", {{"id", 301}, {"name", 601}, {"Image", "301"}});
+    auto card = ownCard(5, 10, 12);
+    auto skills = rt::Array::create();
+    for (int id : {301, 0, 0, 0}) skills->push(rt::Value(id));
+    card.setSkillIDList(skills);
+    auto equips = rt::Array::create();
+    for (int id : {0, 70, 0, 0, 0, 0}) equips->push(rt::Value(id));
+    card.setEquipIDList(equips);
+    equipType(300, {{"Type", 1}, {"Image", "helm"}, {"Hp", 10}});
+    ownItem(70, 300, 3);
+  }
+  std::shared_ptr<DisplaySelfHeroCard> open(uint32_t id, bool mine = true) {
+    temp().setDisplayBigHeroServerId(id);
+    temp().setDisplayBigHeroIsMineOrFriend(mine);
+    auto w = std::dynamic_pointer_cast<DisplaySelfHeroCard>(push("displaySelfHeroCard"));
+    advanceWithFrames(20);
+    return w;
+  }
+  void drag(double dx) {
+    stage->injectMouseDown(300, 300);
+    advanceWithFrames(20);
+    stage->injectMouseMove(300 + dx, 300);
+    advanceWithFrames(20);
+    stage->injectMouseUp(300 + dx, 300);
+    advanceWithFrames(400);
+  }
+  void reply(uint32_t result) {
+    auto body = std::make_shared<lib::CustomByteArray>();
+    body->setEndian(rt::Endian::Little);
+    body->_w_Uint32(result);
+    body->setPosition(0);
+    sendArgs.at(1).asFunction()->call(rt::Value(34), rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+  }
+  std::shared_ptr<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ> sent() {
+    auto* packet = sendArgs.at(0).asNative<game::control::SocketPacket>();
+    return std::static_pointer_cast<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ>(packet->request);
+  }
+  bool locked() { return shell::info().roleCard().getItem("serverId", rt::Value(5))->protect(); }
+
+  std::shared_ptr<rt::Object> probe = rt::Object::create();
+  std::vector<std::string> bridges;
+  std::vector<rt::Value> sendArgs;
+  std::vector<uint32_t> refusals;
+};
+
+TEST_F(SelfHeroCardTest, ThePagesTurnAfterADragOfMoreThanAHundred) {
+  auto w = open(5);
+  ASSERT_TRUE(w && w->parent());
+  EXPECT_EQ(w->y(), 25);
+  EXPECT_EQ(w->info()->text("cardNameTxt")->text(), "Yue");
+  drag(-80);
+  EXPECT_EQ(w->mapid(), 1);
+  EXPECT_EQ(w->info()->x(), 0);
+  drag(50);  // beyond the first page the strip lags and springs back
+  EXPECT_EQ(w->info()->x(), 0);
+  drag(-120);
+  EXPECT_EQ(w->mapid(), 2);
+  EXPECT_EQ(w->info()->x(), -640);
+  drag(120);
+  EXPECT_EQ(w->mapid(), 1);
+  EXPECT_EQ(w->info()->x(), 0);
+  drag(-120);
+  // Closed on page 2, it opens again on page 1.
+  frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(w));
+  w = open(5);
+  EXPECT_EQ(w->mapid(), 1);
+  EXPECT_EQ(w->info()->x(), 0);
+}
+
+TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
+  auto w = open(5);
+  EXPECT_EQ(w->lockLabel(), "GWD004045");
+  EXPECT_EQ(w->lockButton()->x(), 200);
+  EXPECT_EQ(w->closeButton()->x(), 430);
+  w->tapLock();
+  EXPECT_EQ(sent()->miPropsProtect, 1);
+  EXPECT_EQ(sent()->miPropsType, 1);
+  reply(0);
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(w->lockLabel(), "GWD004046");
+  EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
+  w->tapLock();
+  EXPECT_EQ(sent()->miPropsProtect, 0);
+  reply(0x80004E21);
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(refusals, std::vector<uint32_t>{0x80004E21});
+  shell::settings().setDebugOffNet(true);
+  bridges.clear();
+  w->tapLock();
+  EXPECT_TRUE(bridges.empty());
+}
+
+TEST_F(SelfHeroCardTest, TheDetailPageShowsSlotsFormsAndPassives) {
+  auto w = open(5);
+  auto info = w->info();
+  EXPECT_EQ(info->slot(4)->x(), 385);
+  EXPECT_EQ(info->slot(4)->y(), 150);
+  EXPECT_EQ(info->text("GWD004005")->text(), "12/40");
+  ASSERT_TRUE(info->usageTip());
+  EXPECT_EQ(info->usageTip()->y(), 238);
+  EXPECT_GT(info->usageTip()->x(), info->text("GWD004129")->x());
+  // Quality 3: the second form at full opacity, the others at half.
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(info->form(i)->alpha(), i == 1 ? 1 : 0.5) << i;
+  ASSERT_EQ(info->passives().size(), 4u);
+  auto* first = dynamic_cast<rt::DisplayObjectContainer*>(info->passives()[0].get());
+  auto* second = dynamic_cast<rt::DisplayObjectContainer*>(info->passives()[1].get());
+  auto* third = dynamic_cast<rt::DisplayObjectContainer*>(info->passives()[2].get());
+  EXPECT_EQ(names(*first), std::vector<std::string>{"skill"});
+  EXPECT_EQ(names(*second), (std::vector<std::string>{"skill", "add"}));
+  EXPECT_EQ(names(*third), (std::vector<std::string>{"skill", "lock"}));
+  EXPECT_EQ(info->text("GWD004050")->text(), "<Yue>");
+  EXPECT_EQ(info->text("GWD004152")->text(), "<Locked 3>");
+  EXPECT_EQ(info->text("GWD004153")->text(), "<Locked 4>");
+
+  // Holding the filled slot shows the equipment panel until the finger lifts anywhere.
+  const double slotX = DisplaySelfHeroCardInfo::slotX(1) + 40, slotY = 25 + 80 + DisplaySelfHeroCardInfo::slotY(1) + 40;
+  stage->injectMouseDown(slotX, slotY);
+  EXPECT_EQ(w->equipDisplay()->parent(), w);
+  stage->injectMouseUp(slotX, 900);  // lifted elsewhere, without a sideways drag
+  EXPECT_EQ(w->equipDisplay()->parent(), nullptr);
+  advanceWithFrames(400);
+  EXPECT_EQ(w->mapid(), 1);
+  // Pressing an empty slot of the own card goes to the equipment change screens.
+  bridges.clear();
+  stage->injectMouseDown(DisplaySelfHeroCardInfo::slotX(0) + 10, 25 + 80 + DisplaySelfHeroCardInfo::slotY(0) + 10);
+  EXPECT_EQ(bridges, (std::vector<std::string>{"场景.切换模块", "场景.弹出窗口"}));
+  EXPECT_EQ(temp().ChangeEquipRoleCardId(), 5u);
+  stage->injectMouseUp(10, 10);
+}
+
+TEST_F(SelfHeroCardTest, AFriendsCaptainOpensWithoutTheLockAndTheModeIsResetHoweverItCloses) {
+  auto army = std::make_shared<game::net::Stru_PLAYER_DETAIL_ARMY>();
+  army->miCaptainID = 900;
+  auto captain = std::make_shared<game::net::Stru_CARD_DISPLAY_INFO>();
+  captain->miCardID = 900;
+  captain->miCardTypeID = 10;
+  captain->miCardLv = 33;
+  *captain->moEquipIDList = {0, 71, 0, 0, 0, 0};
+  army->moCards->push_back(captain);
+  auto item = std::make_shared<game::net::Stru_PROPS_INST_INFO>();
+  item->miPropsID = 71;
+  item->miPropsType = 2;
+  item->miPropsTypeID = 300;
+  army->moProps->push_back(item);
+  shell::testHooks().army = [army](uint32_t id) { return id == 4242 ? army : nullptr; };
+
+  auto w = open(4242, false);
+  ASSERT_TRUE(w && w->parent());
+  EXPECT_FALSE(w->lockButton()->visible());
+  EXPECT_EQ(w->closeButton()->x(), 315);
+  EXPECT_EQ(w->info()->text("GWD004005")->text(), "33/40");
+  auto* slot = dynamic_cast<IEquipCardImage*>(w->info()->slot(1).get());
+  EXPECT_EQ(slot->values().planId, 300);
+  // An empty slot of a friend's card does nothing.
+  bridges.clear();
+  w->info()->slot(0)->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN));
+  EXPECT_TRUE(bridges.empty());
+
+  // Closed by a module switch, the next own-card opening takes the own path.
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");
+  EXPECT_TRUE(temp().DisplayBigHeroIsMineOrFriend());
+  temp().setDisplayBigHeroServerId(5);
+  w = std::dynamic_pointer_cast<DisplaySelfHeroCard>(push("displaySelfHeroCard"));
+  EXPECT_EQ(w->info()->text("GWD004005")->text(), "12/40");
+  w->tapClose();
+  w = open(5);
+  EXPECT_TRUE(w->lockButton()->visible());
+  EXPECT_EQ(w->closeButton()->x(), 430);
+}
+
+}  // namespace
+}  // namespace view::cards::testing
