@@ -383,6 +383,9 @@ std::vector<Bytes> cardReplies() {
   std::vector<Bytes> out;
   for (uint8_t op = 0; op < 6; ++op) out.push_back({op, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   out.push_back({1, 0, 0, 0, 0, 1, 4, 50, 0, 0, 0, 0, 1, 7, 0, 1, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0});
+  return out;
+}
+
 // The battle and poll replies, each behind its selector byte: a campaign start with rounds still to come, a
 // round reply, a duel, a stronghold, a world boss, a top-up, messages with notices, news and chat.
 std::vector<Bytes> battleReplies() {
