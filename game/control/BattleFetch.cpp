@@ -1,5 +1,7 @@
 #include "game/control/BattleFetch.h"
 
+#include "game/model/rules/BattleStart.h"
+
 #include <exception>
 
 #include "engine/value/Bind.h"
@@ -23,42 +25,6 @@ template <typename T>
 const std::vector<T>& items(const net::List<T>& list) {
   static const std::vector<T> kNone;
   return list ? *list : kNone;
-}
-
-template <typename Info>
-std::vector<model::OppositeInfo> opposites(const net::List<std::shared_ptr<Info>>& list) {
-  std::vector<model::OppositeInfo> out;
-  for (const auto& o : items(list)) {
-    if (!o) continue;
-    model::OppositeInfo row;
-    row.miCardTypeID = o->miCardTypeID;
-    row.miStatus = o->miStatus;
-    row.miHP = o->miHP;
-    row.miRage = o->miRage;
-    if constexpr (requires { o->miMaxHP; }) row.maxHP = o->miMaxHP;
-    out.push_back(row);
-  }
-  return out;
-}
-
-std::vector<std::shared_ptr<net::Stru_COMBAT_ROUND>> rounds(const net::List<std::shared_ptr<net::Stru_COMBAT_ROUND>>& list) {
-  return items(list);
-}
-
-// Duel and stronghold replies share their shape.
-template <typename RS>
-std::shared_ptr<model::BattleModel> battleOfArmyReply(const RS& rs) {
-  auto b = std::make_shared<model::BattleModel>();
-  b->result = rs.miResult;
-  b->combatResult = rs.miCombatResult;
-  if (rs.moDetailArmy) b->detailArmy = rs.moDetailArmy;
-  b->opposites = rs.moDetailArmy ? opposites(rs.moDetailArmy->moOpposites) : std::vector<model::OppositeInfo>{};
-  b->round = rounds(rs.moRound);
-  b->award = rs.moAward;
-  b->roundCount = rs.miRoundCount;
-  b->curInstQuality = rs.miCurInstQuality;
-  b->curEnergy = rs.miCurEnergy;
-  return b;
 }
 
 }  // namespace
@@ -106,49 +72,25 @@ void publishFetchKey(std::string_view key) {
 
 std::shared_ptr<model::BattleModel> battleOfCampaignStart(const net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
   auto b = std::make_shared<model::BattleModel>();
-  b->result = rs.miResult;
-  b->combatResult = rs.miCombatResult;
-  b->oppositeCount = rs.miOppositeCount;
-  b->opposites = opposites(rs.moOpposites);
-  b->round = rounds(rs.moRound);
-  b->award = rs.moAward;
-  b->nextInstCount = rs.miNextInstCount;
-  b->nextInstIDList = items(rs.moNextInstIDList);
-  b->assitPlayerInvalid = rs.miAssitPlayerInvalid;
-  b->assitPlayerHP = rs.miAssitPlayerHP;
-  b->assitPlayerRage = rs.miAssitPlayerRage;
-  b->assitPlayerCardTypeID = rs.miAssitPlayerCardTypeID;
-  b->combatIdx = rs.miCombatIdx;
-  b->roundCount = rs.miRoundCount;
-  b->totalRoundCount = rs.miTotalRoundCount;
-  b->curInstQuality = rs.miCurInstQuality;
-  b->curSpirit = rs.miCurSpirit;
+  ::model::rules::transCopyBattleData(rs, *b);
   return b;
 }
 
 std::shared_ptr<model::BattleModel> battleOfDuel(const net::SC_PACK_PLAYER_PVP_DUEL_RS& rs) {
-  return battleOfArmyReply(rs);
+  auto b = std::make_shared<model::BattleModel>();
+  ::model::rules::transPVPBattleData(rs, *b);
+  return b;
 }
 
 std::shared_ptr<model::BattleModel> battleOfStronghold(const net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS& rs) {
-  return battleOfArmyReply(rs);
+  auto b = std::make_shared<model::BattleModel>();
+  ::model::rules::transBangZhanBattleData(rs, *b);
+  return b;
 }
 
 std::shared_ptr<model::BattleModel> battleOfWorldBoss(const net::SC_PACK_PLAYER_BOSS_INST_START_RS& rs) {
   auto b = std::make_shared<model::BattleModel>();
-  b->result = rs.miResult;
-  b->combatResult = rs.miCombatResult;
-  b->oppositeCount = rs.miOppositeCount;
-  b->opposites = opposites(rs.moOpposites);
-  b->round = rounds(rs.moRound);
-  b->award = rs.moAward;
-  b->nextInstCount = rs.miNextInstCount;
-  b->nextInstIDList = items(rs.moNextInstIDList);
-  b->combatIdx = rs.miCombatIdx;
-  b->roundCount = rs.miRoundCount;
-  b->totalRoundCount = rs.miTotalRoundCount;
-  b->curInstQuality = rs.miCurInstQuality;
-  b->curSpirit = rs.miCurSpirit;
+  ::model::rules::transWorldBossBattleData(rs, *b);
   return b;
 }
 
