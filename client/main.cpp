@@ -33,6 +33,7 @@
 #include "game/app/MainFrameMobile.h"
 #include "game/app/SplashIndex.h"
 #include "game/app/StartupWiring.h"
+#include "game/view/Neighbours.h"
 #include "game/view/ViewTypes.h"
 
 // Fontconfig keeps its configuration until the process ends; the leak checker of sanitized builds is told.
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
   frame::g::loader().setInstallDirectory(rt::Directories::current().application);
   app::installLowerLayers();
   view::registerViewTypes();  // the asset list names the screens by class
+  view::wireNeighbours();
 
   bool reached = false;
   app::StartupOptions startup;
