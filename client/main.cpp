@@ -1,6 +1,6 @@
 // The client program.
 //   client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock] [--until-login]
-//          [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH] [--os TEXT]
+//          [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH] [--os TEXT] [--tap-after-login X,Y]
 // runs the start-up on the installed files of DIR (the program's folder by default) in a 640 x 1136 window,
 // or without one with --headless or when no window can be opened.
 //   --frames N        stops after N frames (0: no limit)
@@ -8,7 +8,9 @@
 //                     instead of the user's folders
 //   --manual-clock    moves a manual clock one frame interval per frame and never sleeps
 //   --until-login     stops once the start-up reaches the login window (exit 3 when it does not in time)
-//   --screenshot PATH, --screenshot-dir DIR (DIR/client.png)   writes the last frame as PNG
+//   --screenshot PATH, --screenshot-dir DIR (DIR/client.png)   writes the last frame as PNG; with a directory,
+//                     also splash.png, loading.png and login.png as the start-up reaches them
+//   --tap-after-login X,Y   taps the stage at X,Y once the login window has stood 40 frames
 //   --log-file PATH   writes the client's log at the end
 //   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
 
@@ -19,6 +21,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,9 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
+// Frames the login window stands before a scripted tap, so its panels have come in.
+constexpr int kTapDelayFrames = 40;
+
 struct Arguments {
   bool headless = false;
   bool manualClock = false;
@@ -53,6 +60,8 @@ struct Arguments {
   std::string screenshotDir;
   std::string logFile;
   std::string os;
+  // A tap at this stage point once the login window has been up for a moment (scripted runs).
+  std::optional<std::pair<double, double>> tapAfterLogin;
 };
 
 bool parse(int argc, char** argv, Arguments& out) {
@@ -80,6 +89,10 @@ bool parse(int argc, char** argv, Arguments& out) {
       out.screenshot = (std::filesystem::path(out.screenshotDir) / "client.png").string();
     } else if (a == "--log-file" && hasValue) {
       out.logFile = argv[++i];
+    } else if (a == "--tap-after-login" && hasValue) {
+      double x = 0, y = 0;
+      if (std::sscanf(argv[++i], "%lf,%lf", &x, &y) != 2) return false;
+      out.tapAfterLogin = std::pair{x, y};
     } else if (a == "--os" && hasValue) {
       out.os = argv[++i];
     } else {
@@ -119,7 +132,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock]\n"
                  "              [--until-login] [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH]\n"
-                 "              [--os TEXT]\n");
+                 "              [--os TEXT] [--tap-after-login X,Y]\n");
     return 2;
   }
   setDirectories(args);
@@ -186,6 +199,18 @@ int main(int argc, char** argv) {
     });
   }
 
+  rt::Subscription tap;
+  if (args.tapAfterLogin) {
+    auto waited = std::make_shared<int>(0);
+    tap = shell->loop().onPhase(rt::FramePhase::Input, [&, waited] {
+      if (!reached || *waited < 0 || ++*waited < kTapDelayFrames) return;
+      *waited = -1;
+      const auto [x, y] = *args.tapAfterLogin;
+      shell->stage().injectMouseDown(x, y);
+      shell->stage().injectMouseUp(x, y);
+    });
+  }
+
   if (manual) runManual(*shell, *manual, args.frames);
   else shell->run(args.frames);
 
@@ -206,6 +231,7 @@ int main(int argc, char** argv) {
     for (const auto& entry : frame::g::log().entries()) out << frame::g::log().textOf(*entry) << "\n";
   }
   shots.reset();
+  tap.reset();
   // Everything the start-up made borrows the shell's services: it goes first, then the services leave.
   if (mainFrame && mainFrame->parent()) mainFrame->parent()->removeChild(mainFrame);
   mainFrame.reset();

@@ -1,5 +1,7 @@
 #include "game/app/PlayerStateControllers.h"
 
+#include "game/app/TaskController.h"
+
 #include "game/app/AllData.h"
 #include "game/app/HeldController.h"
 #include "game/app/MainFrame.h"
@@ -47,7 +49,14 @@ std::shared_ptr<Controller> makeControlUserLoad(MainFrame& frame, ControllerStar
   hooks.resetLevelRules = [&frame] {
     withHeld<game::control::ControlUserInfo>(frame, "controlUserInfo", [](auto& rules) { rules.resetOldExp(); });
   };
-  // The quest engine's resetTask and filterNewTask join here once the quest engine lands ("controlTask").
+  // The quest engine is looked up when a step runs: it is made in the same stage, after this controller.
+  auto quests = [&frame](void (game::control::ControlTask::*step)()) {
+    return [&frame, step] {
+      if (auto held = frame.controllerAs<TaskController>("controlTask"); held && held->task()) ((*held->task()).*step)();
+    };
+  };
+  hooks.resetTask = quests(&game::control::ControlTask::resetTask);
+  hooks.filterNewTask = quests(&game::control::ControlTask::filterNewTask);
   return std::make_shared<Held<game::control::ControlUserLoad>>(game::control::ControlUserLoad::create(std::move(hooks)));
 }
 

@@ -167,8 +167,9 @@ void DevServer::registerRoad() {
   answer<net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ, net::SC_PACK_PLAYER_GET_ZONE_LIST_RS>(
       [&data](const auto&, auto& rs) { rs.moZoneList = recordsOf<net::Stru_ZONE_CFG>(arrayAt(data, "zones")); });
   answer<net::CS_PACK_USER_LOGIN_RQ, net::SC_PACK_USER_LOGIN_RS>([this, account, accountId](const auto& rq, auto& rs) {
-    // A guest (mode 0) is taken by its device name; any other mode needs the sample's account.
-    const bool guest = rq.miLoginMode == 0 && !rq.mstrAccountName.empty();
+    // A guest (mode 0) and a device-bound quick login (a device name without password) are taken by the
+    // device name; any other login needs the sample's account.
+    const bool guest = (rq.miLoginMode == 0 || rq.mstrPwd.empty()) && !rq.mstrAccountName.empty();
     const bool known =
         rq.mstrAccountName == at(account, "name").toString() && rq.mstrPwd == at(account, "password").toString();
     if (!guest && !known) {
