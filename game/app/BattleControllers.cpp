@@ -1,5 +1,9 @@
 #include "game/app/BattleControllers.h"
 
+#include "game/app/HeldController.h"
+#include "game/app/ShellNeighbours.h"
+#include "game/control/ControlCopy.h"
+
 #include "game/app/AllData.h"
 #include "game/app/MainFrame.h"
 #include "game/control/ControlBangZhan.h"
@@ -43,18 +47,37 @@ std::shared_ptr<Controller> keep(std::shared_ptr<T> controller) {
 
 std::shared_ptr<Controller> makeControlRound(MainFrame& frame, ControllerStart&) {
   auto& all = AllData::getInstance();
-  return keep(game::control::ControlRound::create(frame.loop(), all.info(), all.sys(), {fetchHooks(), {}}));
+  game::control::ControlRound::Hooks hooks{fetchHooks(), {}};
+  // A gate a fight opens is opened in the campaign progression as well.
+  hooks.openGate = [&frame](uint32_t gateId) {
+    if (auto copy = frame.controllerAs<Held<game::control::ControlCopy>>("copyCount"); copy && copy->held())
+      copy->held()->setGateOpen(static_cast<int32_t>(gateId), true);
+  };
+  return keep(game::control::ControlRound::create(frame.loop(), all.info(), all.sys(), std::move(hooks)));
 }
 
 std::shared_ptr<Controller> makeControlPK(MainFrame& frame, ControllerStart&) {
   auto& all = AllData::getInstance();
-  return keep(game::control::ControlPK::create(frame.loop(), all.info(), all.sys(), {fetchHooks(), {}}));
+  game::control::ControlPK::Hooks hooks{fetchHooks(), {}};
+  hooks.storeOpponentArmy = [](uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) {
+    if (auto& store = shellNeighbours().storeOpponentArmy) store(userId, std::move(army));
+  };
+  return keep(game::control::ControlPK::create(frame.loop(), all.info(), all.sys(), std::move(hooks)));
 }
 
 std::shared_ptr<Controller> makeControlBangZhan(MainFrame&, ControllerStart&) {
   auto& all = AllData::getInstance();
   game::control::ControlBangZhan::Hooks hooks;
   hooks.fetch = fetchHooks();
+  hooks.storeOpponentArmy = [](uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) {
+    if (auto& store = shellNeighbours().storeOpponentArmy) store(userId, std::move(army));
+  };
+  hooks.clearGuildWarInfo = [] {
+    if (auto& clear = shellNeighbours().clearGuildWarInfo) clear();
+  };
+  hooks.applyAward = [](const rt::Value& container, const std::shared_ptr<game::net::Stru_AWARD_INFO>& award) {
+    if (auto& apply = shellNeighbours().applyAward) apply(container, award);
+  };
   return keep(game::control::ControlBangZhan::create(all.info(), all.sys(), std::move(hooks)));
 }
 

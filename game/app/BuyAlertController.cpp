@@ -1,5 +1,7 @@
 #include "game/app/BuyAlertController.h"
 
+#include "game/app/ShellNeighbours.h"
+
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/app/AllData.h"
@@ -28,6 +30,10 @@ std::shared_ptr<Controller> makeControlBuyAlert(MainFrame&, ControllerStart&) {
   auto& all = AllData::getInstance();
   game::control::ControlBuyAlert::Hooks hooks;
   hooks.showAlert = showGameAlert;
+  hooks.guildWarInfo = []() -> game::net::SC_PACK_GUILD_FIGHTING_INFO_RS* {
+    auto& info = shellNeighbours().guildWarInfo;
+    return info ? info() : nullptr;
+  };
   hooks.read = [] { return AllData::getInstance().readPointer(); };
   hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
   hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };

@@ -37,7 +37,7 @@ class ControlCopy : public rt::NativeObject {
     int32_t id = 0;
     std::weak_ptr<Chapter> parent;
     bool open = false;
-    std::optional<model::CopySmallModel> item;  // none when the gate table has no row for the id
+    std::optional<::model::CopySmallModel> item;  // none when the gate table has no row for the id
   };
   struct Chapter {
     int32_t id = 0;
@@ -66,11 +66,11 @@ class ControlCopy : public rt::NativeObject {
   // Replaces the progress records, the progress mark and the activity windows with the reply's.
   void getServerInfo(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply);
   // The open chapters of kind 1 or 2, highest chapter id first; none for kind 3 (see getTypeList3).
-  std::optional<std::vector<model::CopyBigModel>> getTypeList(int32_t kind) const;
+  std::optional<std::vector<::model::CopyBigModel>> getTypeList(int32_t kind) const;
   // The activity chapters whose window runs now (start < now < end, in whole seconds), in table order.
-  std::vector<model::ActivityMessageModel> getTypeList3() const;
+  std::vector<::model::ActivityMessageModel> getTypeList3() const;
   // The open gates of a chapter that have a row, highest gate id first.
-  std::vector<model::CopySmallModel> getBigList(int32_t chapterId) const;
+  std::vector<::model::CopySmallModel> getBigList(int32_t chapterId) const;
 
   bool built() const { return built_; }
   const std::vector<std::shared_ptr<Chapter>>* chaptersOf(int32_t kind) const;
@@ -82,7 +82,7 @@ class ControlCopy : public rt::NativeObject {
     int32_t id;
     std::shared_ptr<rt::Object> row;
   };
-  void buildKind(int32_t kind, const std::vector<ChapterRow>& rows, const model::ReadModel& read);
+  void buildKind(int32_t kind, const std::vector<ChapterRow>& rows, const ::model::ReadModel& read);
   void logError(const std::string& text) const;
   void logUnknownKind(int32_t kind) const;
 

@@ -46,15 +46,15 @@ class ControlTask : public rt::NativeObject {
   // One condition of a quest and the result of its last test (false until first tested).
   struct ConditionEntry {
     bool isTrue = false;
-    model::QuestConditionModel condition;
-    model::progression::ConditionValues values;  // the row's columns, read at the build
+    ::model::QuestConditionModel condition;
+    ::model::progression::ConditionValues values;  // the row's columns, read at the build
   };
   struct ConditionRecord {
     std::vector<ConditionEntry> lib;
   };
   // A quest's rows of one type, and where their entries stand in the quest's record.
   struct TypeRecord {
-    std::vector<model::QuestConditionModel> lib;
+    std::vector<::model::QuestConditionModel> lib;
     std::vector<size_t> entries;
   };
   using IdRecords = std::unordered_map<int32_t, ConditionRecord>;                          // task id →
@@ -65,9 +65,9 @@ class ControlTask : public rt::NativeObject {
 
   // Registers the watches on the root of `info` (published under its bridge name) and the bridges; the
   // tables stay with the engine. Without a clock it reads the framework's wall clock.
-  static std::shared_ptr<ControlTask> create(model::InfoModel info, std::shared_ptr<const model::ReadModel> read,
+  static std::shared_ptr<ControlTask> create(::model::InfoModel info, std::shared_ptr<const ::model::ReadModel> read,
                                              Clock nowMs = {});
-  ControlTask(model::InfoModel info, std::shared_ptr<const model::ReadModel> read, Clock nowMs);
+  ControlTask(::model::InfoModel info, std::shared_ptr<const ::model::ReadModel> read, Clock nowMs);
 
   // --- Operations ---
   // "create_task_list": the task entries, the quest records and indexes, the sect and guild records.
@@ -106,7 +106,7 @@ class ControlTask : public rt::NativeObject {
   void checkAllianceTask(uint32_t taskId);
 
   // --- Records, replaced by every build (read them; the engine owns them) ---
-  std::vector<model::QuestConditionModel> m_openList, m_finishList;  // fixed at creation
+  std::vector<::model::QuestConditionModel> m_openList, m_finishList;  // fixed at creation
   IdRecords m_openIdObj, m_finishIdObj;
   TypeRecords m_openCdObj, m_finishCdObj;
   IdRecords m_sectFinshIdObj, m_allianceFinshIdObj;
@@ -131,15 +131,15 @@ class ControlTask : public rt::NativeObject {
 
   void evaluate(Kind kind, int32_t type);
   // Tests the quest's entries of that type and stores the results; none without such entries.
-  std::optional<bool> test(Kind kind, int32_t type, int32_t taskId, const model::progression::PlayerFacts& facts,
+  std::optional<bool> test(Kind kind, int32_t type, int32_t taskId, const ::model::progression::PlayerFacts& facts,
                            double now);
-  static bool testEntries(const TypeRecord& rows, ConditionRecord& record, model::progression::ConditionRole role,
-                          const model::progression::PlayerFacts& facts, double now);
+  static bool testEntries(const TypeRecord& rows, ConditionRecord& record, ::model::progression::ConditionRole role,
+                          const ::model::progression::PlayerFacts& facts, double now);
   // The type-4 test of a sect or guild task; none when the task is not checked (no task, a quiz, no gold
   // condition).
   std::optional<bool> goldCheck(IdRecords& records, const TypeRecords& index, int32_t taskId) const;
-  model::progression::PlayerFacts factsFor(int32_t type) const;
-  std::optional<model::TasksModel> taskEntry(int32_t taskId) const;
+  ::model::progression::PlayerFacts factsFor(int32_t type) const;
+  std::optional<::model::TasksModel> taskEntry(int32_t taskId) const;
   // Writes the size of the finishable set to the player's count.
   void publish();
   void markMonthCard();
@@ -148,7 +148,7 @@ class ControlTask : public rt::NativeObject {
   double nowMs() const;
 
   void buildQuestRecords();
-  static void buildRecords(const std::vector<model::QuestConditionModel>& rows, IdRecords& ids, TypeRecords& types);
+  static void buildRecords(const std::vector<::model::QuestConditionModel>& rows, IdRecords& ids, TypeRecords& types);
 
   // A list view over the array the player record holds now; made again only when the array changes (a
   // view builds the array's key index when made).
@@ -164,14 +164,14 @@ class ControlTask : public rt::NativeObject {
       return *view;
     }
   };
-  model::TasksModel_ArrayLib& tasks() const;
+  ::model::TasksModel_ArrayLib& tasks() const;
 
-  model::InfoModel info_;
-  mutable ListView<model::TasksModel_ArrayLib> tasks_;
-  mutable ListView<model::InfoRoleCardModel_ArrayLib> cards_;
-  mutable ListView<model::PropsModel_ArrayLib> props_;
-  mutable ListView<model::CopyServerModel_ArrayLib> gates_;
-  std::shared_ptr<const model::ReadModel> read_;
+  ::model::InfoModel info_;
+  mutable ListView<::model::TasksModel_ArrayLib> tasks_;
+  mutable ListView<::model::InfoRoleCardModel_ArrayLib> cards_;
+  mutable ListView<::model::PropsModel_ArrayLib> props_;
+  mutable ListView<::model::CopyServerModel_ArrayLib> gates_;
+  std::shared_ptr<const ::model::ReadModel> read_;
   Clock clock_;
   // Counts builds: a walk started before a build stops, its records being gone.
   uint64_t builds_ = 0;

@@ -8,6 +8,6 @@
 
 namespace game::control {
 
-using TableSource = std::function<const model::ReadModel&()>;
+using TableSource = std::function<const ::model::ReadModel&()>;
 
 }  // namespace game::control

@@ -6,13 +6,20 @@
 #include "game/app/AllData.h"
 #include "game/app/HeldController.h"
 #include "game/app/MainFrame.h"
+#include "game/app/ShellNeighbours.h"
 #include "game/app/TaskController.h"
 #include "game/control/ControlCopy.h"
 #include "game/control/ControlTask.h"
 #include "game/control/ControlUserLoad.h"
+#include "game/handle/ArmyData.h"
+#include "game/handle/AwardDataManager.h"
+#include "game/handle/BangZhanManager.h"
 #include "game/handle/GetFriendListCout.h"
 #include "game/handle/GetRewardCoolDown.h"
 #include "game/handle/LoginManager.h"
+#include "game/handle/PVPDataManager.h"
+#include "game/net/card.h"
+#include "game/net/combat.h"
 
 namespace view {
 namespace {
@@ -53,6 +60,22 @@ void wireNeighbours() {
   n.lotteryCooldowns = [] { handle::GetRewardCoolDown::getBangpaiRewardCdTime(); };
   handle::LoginManager::setNeighbours(std::move(n));
   handle::GetFriendListCout::installBridge();
+
+  auto& shell = app::shellNeighbours();
+  shell.storeOpponentArmy = [](uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) {
+    auto entry = std::make_shared<handle::ArmyData>();
+    entry->userID = userId;
+    entry->army = std::move(army);
+    handle::PVPDataManager::addArmyData(std::move(entry));
+  };
+  shell.clearGuildWarInfo = [] { handle::BangZhanManager::bangzhanInfo().reset(); };
+  shell.guildWarInfo = [] { return handle::BangZhanManager::bangzhanInfo().get(); };
+  shell.applyAward = [](const rt::Value& container, const std::shared_ptr<game::net::Stru_AWARD_INFO>& award) {
+    auto* display = container.asNative<rt::DisplayObject>();
+    if (!award || !display) return;
+    handle::AwardDataManager::getAwardData(std::static_pointer_cast<rt::DisplayObject>(display->shared_from_this()),
+                                           *award);
+  };
 }
 
 }  // namespace view

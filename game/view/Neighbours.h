@@ -1,8 +1,8 @@
 #pragma once
-// Joins the handlers of the login road to the controllers the start-up makes: the daily reset, the
-// campaign progress, the quest engine, the guild-lottery cool-downs, and the friend-list bridge. The
-// handlers sit below the start-up and cannot name its controllers, so the joins live here, above both;
-// each looks its controller up when it runs, and one not made (yet) is skipped.
+// Joins the data handlers and the start-up's controllers, which cannot name each other: for the login road
+// the daily reset, the campaign progress, the quest engine, the guild-lottery cool-downs and the
+// friend-list bridge; for the battle fetchers and purchases the army cache, the guild-war state and the
+// award panel. Each join looks its end up when it runs; one not made (yet) is skipped.
 //
 // EXAMPLE (client/main.cpp):
 //   view::registerViewTypes();

@@ -1,0 +1,10 @@
+#include "game/app/ShellNeighbours.h"
+
+namespace app {
+
+ShellNeighbours& shellNeighbours() {
+  static ShellNeighbours n;
+  return n;
+}
+
+}  // namespace app
