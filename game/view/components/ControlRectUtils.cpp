@@ -41,11 +41,34 @@ std::shared_ptr<NineRectData> ControlRectUtils::cut(std::string_view path, const
   return r;
 }
 
+void ControlRectUtils::recut(const NineRectData& r, const rt::BitmapData& source) {
+  if (source.width() != r.w || source.height() != r.h) return;
+  const double xs[4] = {0, r.a, r.b, r.w}, ys[4] = {0, r.c, r.d, r.h};
+  const std::shared_ptr<rt::BitmapData>* pieces[9] = {&r.lt, &r.mt, &r.rt, &r.lm, &r.mm, &r.rm, &r.le, &r.me, &r.re};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const auto& piece = *pieces[row * 3 + col];
+      const int w = static_cast<int>(xs[col + 1] - xs[col]), h = static_cast<int>(ys[row + 1] - ys[row]);
+      if (piece && w > 0 && h > 0) piece->copyPixels(source, rt::Rectangle(xs[col], ys[row], w, h), rt::Point(0, 0));
+    }
+  }
+}
+
 void ControlRectUtils::registerNineRect(std::string_view path, double a, double b, double c, double d) {
   if (records_.count(path)) return;
   auto source = lookup_ ? lookup_(path) : nullptr;
   if (!source) return;
-  records_.emplace(std::string(path), cut(path, *source, a, b, c, d));
+  auto record = cut(path, *source, a, b, c, d);
+  records_.emplace(std::string(path), record);
+  // A packed picture decodes on a later turn into the same bitmap: its slices, and every picture made of
+  // them, follow it.
+  std::weak_ptr<const NineRectData> weakRecord = record;
+  std::weak_ptr<rt::BitmapData> weakSource = source;
+  watches_[std::string(path)] = source->onChange([weakRecord, weakSource] {
+    auto r = weakRecord.lock();
+    auto s = weakSource.lock();
+    if (r && s) recut(*r, *s);
+  });
 }
 
 std::shared_ptr<ScaleRect> ControlRectUtils::getNineRect(std::string_view path, double width, double height,
@@ -67,6 +90,7 @@ void ControlRectUtils::clearNineRect(const std::shared_ptr<rt::DisplayObject>& p
 void ControlRectUtils::disposeRect(std::string_view path) {
   auto it = records_.find(path);
   if (it != records_.end()) records_.erase(it);
+  if (auto w = watches_.find(path); w != watches_.end()) watches_.erase(w);
 }
 
 std::shared_ptr<const NineRectData> ControlRectUtils::record(std::string_view path) const {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/value/NativeObject.h"
@@ -45,7 +46,10 @@ class ControlRectUtils : public rt::NativeObject {
 
  private:
   PictureLookup lookup_;
+  static void recut(const NineRectData& record, const rt::BitmapData& source);
+
   std::map<std::string, std::shared_ptr<const NineRectData>, std::less<>> records_;
+  std::map<std::string, rt::Subscription, std::less<>> watches_;
 };
 
 }  // namespace view::components

@@ -113,6 +113,21 @@ TEST_F(IndicatorsTest, NineSliceStretchesItsMiddleToAnEvenLength) {
   EXPECT_EQ(s->data(), nullptr);
 }
 
+TEST_F(IndicatorsTest, SlicesFollowAPictureThatDecodesAfterItsRegistration) {
+  // A packed picture is registered while its pixels are still coming.
+  auto source = rt::BitmapData::create(30, 30, true, 0);
+  auto rects = components::ControlRectUtils::create([source](std::string_view) { return source; });
+  rects->registerNineRect("art/late.png", 10, 20, 10, 20);
+  auto plate = rects->getNineRect("art/late.png", 60, 60);
+  source->fillRect(rt::Rectangle(0, 0, 30, 30), 0xFF336699);
+  const auto record = rects->record("art/late.png");
+  EXPECT_EQ(record->lt->getPixel32(1, 1), 0xFF336699u);
+  EXPECT_EQ(record->mm->getPixel32(5, 5), 0xFF336699u);
+  rects->disposeRect("art/late.png");
+  source->fillRect(rt::Rectangle(0, 0, 30, 30), 0xFF000000);
+  EXPECT_EQ(record->lt->getPixel32(1, 1), 0xFF336699u) << "a forgotten registration no longer follows";
+}
+
 TEST_F(IndicatorsTest, ACutWithoutMiddleColumnDoesNotWiden) {
   art["art/keju_c.png"] = {570, 40};
   auto rects = components::ControlRectUtils::create();
