@@ -3,6 +3,7 @@
 #include "game/app/HeldController.h"
 #include "game/app/ShellNeighbours.h"
 #include "game/control/ControlCopy.h"
+#include "game/control/ControlTips.h"
 
 #include "game/app/AllData.h"
 #include "game/app/MainFrame.h"
@@ -92,6 +93,10 @@ std::shared_ptr<Controller> makeControlRepeatTimer(MainFrame& frame, ControllerS
   hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
   hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
   hooks.read = tables;
+  hooks.toast = [&frame](std::string_view id) {
+    if (auto tips = frame.controllerAs<Held<game::control::ControlTips>>("controlTips"); tips && tips->held())
+      tips->held()->run(0, {rt::Value(std::string(id))});
+  };
   return keep(game::control::ControlRepeatTimer::create(frame.loop(), all.info(), all.sys(), std::move(hooks)));
 }
 

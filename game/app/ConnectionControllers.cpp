@@ -1,6 +1,9 @@
 #include "game/app/ConnectionControllers.h"
 
 #include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
 #include "game/app/ASLanguage.h"
 #include "game/app/AllData.h"
 #include "game/app/HeldController.h"
@@ -10,6 +13,7 @@
 #include "game/control/ControlMassage.h"
 #include "game/control/ControlSocket.h"
 #include "game/control/ControlTips.h"
+#include "game/control/ITips.h"
 #include "game/control/WebView.h"
 
 namespace app {
@@ -60,7 +64,13 @@ std::shared_ptr<Controller> makeControlClientVersion(MainFrame& frame, Controlle
 }
 
 std::shared_ptr<Controller> makeControlTips(MainFrame&, ControllerStart&) {
-  return std::make_shared<Held<game::control::ControlTips>>(game::control::createControlTips());
+  // The gain panel is the asset list's one "getPrizeResultView", made when first played.
+  return std::make_shared<Held<game::control::ControlTips>>(
+      game::control::createControlTips([]() -> std::shared_ptr<game::control::IGainPanel> {
+        const rt::Value panel = frame::g::loader().asset().asset().getAssetClassObj("getPrizeResultView");
+        auto* native = panel.asNative<rt::NativeObject>();
+        return native ? std::dynamic_pointer_cast<game::control::IGainPanel>(native->shared_from_this()) : nullptr;
+      }));
 }
 
 std::shared_ptr<Controller> makeWebView(MainFrame&, ControllerStart&) {

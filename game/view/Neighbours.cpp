@@ -10,6 +10,7 @@
 #include "game/app/TaskController.h"
 #include "game/control/ControlCopy.h"
 #include "game/control/ControlTask.h"
+#include "game/control/ControlTips.h"
 #include "game/control/ControlUserLoad.h"
 #include "game/handle/ArmyData.h"
 #include "game/handle/AwardDataManager.h"
@@ -18,6 +19,7 @@
 #include "game/handle/GetRewardCoolDown.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/PVPDataManager.h"
+#include "game/handle/Services.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
 
@@ -59,6 +61,9 @@ void wireNeighbours() {
   };
   n.lotteryCooldowns = [] { handle::GetRewardCoolDown::getBangpaiRewardCdTime(); };
   handle::LoginManager::setNeighbours(std::move(n));
+  handle::setTipsRun([](uint32_t kind, const std::vector<rt::Value>& args) {
+    if (auto tips = held<game::control::ControlTips>("controlTips")) tips->run(kind, args);
+  });
   handle::GetFriendListCout::installBridge();
 
   auto& shell = app::shellNeighbours();
