@@ -1,5 +1,7 @@
 #include "game/view/ShellCalls.h"
 
+#include "game/handle/PVPDataManager.h"
+
 #include <charconv>
 #include <map>
 #include <utility>
@@ -251,8 +253,10 @@ void socketError(uint32_t result) {
 }
 
 std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) {
-  // The army cache of the battle data is not part of the program yet; only fixtures answer.
-  return hooks().army ? hooks().army(userId) : nullptr;
+  if (hooks().army) return hooks().army(userId);
+  // The armies of other players the arena and the guild war have fetched.
+  auto entry = handle::PVPDataManager::getArmyDataByID(userId);
+  return entry ? entry->army : nullptr;
 }
 
 double nowMs() {
