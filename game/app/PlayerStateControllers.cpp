@@ -1,5 +1,6 @@
 #include "game/app/PlayerStateControllers.h"
 
+#include "game/app/ShellNeighbours.h"
 #include "game/app/TaskController.h"
 
 #include "game/app/AllData.h"
@@ -31,8 +32,13 @@ std::shared_ptr<Controller> makeControlSocketStru(MainFrame& frame, ControllerSt
   game::control::ControlSocketStru::Hooks hooks;
   hooks.read = tables;
   hooks.sysSave = [&frame] { frame.sysSave(); };
-  // The refill count-downs (the handlers' UserInfoManager) sit above this layer: the layer that owns them
-  // sets powerTimeOut and energyTimeOut.
+  // The refill count-downs sit with the handlers, above this layer: reached through their slots.
+  hooks.powerTimeOut = [] {
+    if (auto& run = shellNeighbours().powerTimeOut) run();
+  };
+  hooks.energyTimeOut = [] {
+    if (auto& run = shellNeighbours().energyTimeOut) run();
+  };
   return std::make_shared<Held<game::control::ControlSocketStru>>(game::control::ControlSocketStru::create(std::move(hooks)));
 }
 

@@ -24,6 +24,9 @@ struct ShellNeighbours {
   // The guild-war state: dropped after a fight, read by the war-ticket purchase.
   std::function<void()> clearGuildWarInfo;
   std::function<game::net::SC_PACK_GUILD_FIGHTING_INFO_RS*()> guildWarInfo;
+  // The refill count-downs of power and energy, started when a player record arrives.
+  std::function<void()> powerTimeOut;
+  std::function<void()> energyTimeOut;
   // The award panel over a container.
   std::function<void(const rt::Value& container, const std::shared_ptr<game::net::Stru_AWARD_INFO>& award)> applyAward;
 };

@@ -9,7 +9,7 @@
 // (resetOldExp), so the next player's equal experience is carried.
 //
 // EXAMPLE:
-//   auto rules = ControlUserInfo::create([&]() -> const model::ReadModel& { return tables; });
+//   auto rules = ControlUserInfo::create([&]() -> const ::model::ReadModel& { return tables; });
 //   info.user().setExp(320);   // level and limits follow before setExp returns
 
 #include <cstdint>
@@ -42,7 +42,7 @@ class ControlUserInfo : public rt::NativeObject {
 
  private:
   void watch();
-  model::UserModel user() const;
+  ::model::UserModel user() const;
 
   TableSource read_;
   std::string bridge_;

@@ -20,6 +20,7 @@
 #include "game/handle/LoginManager.h"
 #include "game/handle/PVPDataManager.h"
 #include "game/handle/Services.h"
+#include "game/handle/UserInfoManager.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
 
@@ -73,6 +74,8 @@ void wireNeighbours() {
     entry->army = std::move(army);
     handle::PVPDataManager::addArmyData(std::move(entry));
   };
+  shell.powerTimeOut = [] { handle::UserInfoManager::getInstance().powerTimeOut(); };
+  shell.energyTimeOut = [] { handle::UserInfoManager::getInstance().energyTimeOut(); };
   shell.clearGuildWarInfo = [] { handle::BangZhanManager::bangzhanInfo().reset(); };
   shell.guildWarInfo = [] { return handle::BangZhanManager::bangzhanInfo().get(); };
   shell.applyAward = [](const rt::Value& container, const std::shared_ptr<game::net::Stru_AWARD_INFO>& award) {
