@@ -173,7 +173,6 @@ int main(int argc, char** argv) {
     struct Step {
       const char* file;
       std::function<bool()> reached;
-      int wait = 0;
       bool written = false;
     };
     auto steps = std::make_shared<std::vector<Step>>();

@@ -1,13 +1,12 @@
 #include "game/app/BattleControllers.h"
 
+#include "game/app/AllData.h"
 #include "game/app/HeldController.h"
+#include "game/app/MainFrame.h"
 #include "game/app/ShellNeighbours.h"
+#include "game/control/ControlBangZhan.h"
 #include "game/control/ControlCopy.h"
 #include "game/control/ControlTips.h"
-
-#include "game/app/AllData.h"
-#include "game/app/MainFrame.h"
-#include "game/control/ControlBangZhan.h"
 #include "game/control/ControlPK.h"
 #include "game/control/ControlRepeatTimer.h"
 #include "game/control/ControlRound.h"
@@ -15,16 +14,6 @@
 
 namespace app {
 namespace {
-
-// A controller kept alive by the start-up's table for the whole run.
-template <typename T>
-class Kept : public Controller {
- public:
-  explicit Kept(std::shared_ptr<T> kept) : kept_(std::move(kept)) {}
-
- private:
-  std::shared_ptr<T> kept_;
-};
 
 const model::ReadModel* tables() {
   auto& all = AllData::getInstance();
@@ -41,7 +30,7 @@ game::control::FetchHooks fetchHooks() {
 
 template <typename T>
 std::shared_ptr<Controller> keep(std::shared_ptr<T> controller) {
-  return std::make_shared<Kept<T>>(std::move(controller));
+  return std::make_shared<Held<T>>(std::move(controller));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "game/app/BuyAlertController.h"
 
-#include "game/app/ShellNeighbours.h"
-
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/app/AllData.h"
 #include "game/app/IGameAlert.h"
+#include "game/app/ShellNeighbours.h"
 #include "game/control/ControlKeys.h"
 
 namespace app {

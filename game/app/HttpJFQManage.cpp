@@ -71,10 +71,14 @@ std::shared_ptr<HttpJFQManage> HttpJFQManage::create() {
 
 HttpJFQManage::~HttpJFQManage() {
   request_.reset();
-  if (watching_ && frame::g::existsForTesting() && AllData::exists()) {
-    const rt::Value info(AllData::getInstance().allInfo());
-    for (const auto* f : {&accountWatch_, &roleWatch_, &decideWatch_}) frame::g::event().removeEventData(info, "", *f);
-  }
+  if (frame::g::existsForTesting()) unwatch();
+}
+
+void HttpJFQManage::unwatch() {
+  if (!watching_ || !AllData::exists()) return;
+  watching_ = false;
+  const rt::Value info(AllData::getInstance().allInfo());
+  for (const auto* f : {&accountWatch_, &roleWatch_, &decideWatch_}) frame::g::event().removeEventData(info, "", *f);
 }
 
 void HttpJFQManage::accountStep() {
@@ -195,11 +199,7 @@ void HttpJFQManage::pushMac(const std::string& accountId, const std::string& rol
 void HttpJFQManage::del() {
   request_.reset();
   isPost_ = true;
-  if (watching_ && AllData::exists()) {
-    watching_ = false;
-    const rt::Value info(AllData::getInstance().allInfo());
-    for (const auto* f : {&accountWatch_, &roleWatch_, &decideWatch_}) frame::g::event().removeEventData(info, "", *f);
-  }
+  unwatch();
   userLog("[积分墙]卸载");
 }
 

@@ -46,6 +46,7 @@ class HttpJFQManage : public Controller, public std::enable_shared_from_this<Htt
   void sendInfo();
   void pushMac(const std::string& accountId, const std::string& roleId);
   void del();
+  void unwatch();
 
   std::string accountId_;
   std::string id_;

@@ -165,7 +165,6 @@ void HttpLogManage::pushList() {
 void HttpLogManage::finished(bool ok) {
   // The request is over (or abandoned); state first, so the next send finds the queue as it is.
   request_.release();
-  request_ = rt::Subscription();
   cancelTimeout();
   if (queue_.empty()) return;
   const int32_t type = queue_.front();

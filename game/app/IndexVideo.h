@@ -7,6 +7,7 @@
 // EXAMPLE:
 //   auto video = app::IndexVideo::create(stage, "assets/language_movie/index_video.flv", std::move(next));
 
+#include <array>
 #include <memory>
 #include <string>
 

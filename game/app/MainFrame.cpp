@@ -1,7 +1,5 @@
 #include "game/app/MainFrame.h"
 
-#include "game/app/EditionSplashes.h"
-
 #include "engine/app/PlatformFacts.h"
 #include "engine/display/Event.h"
 #include "engine/value/Amf3.h"
@@ -24,6 +22,7 @@
 #include "game/app/ASLanguage.h"
 #include "game/app/AllData.h"
 #include "game/app/ControlSound.h"
+#include "game/app/EditionSplashes.h"
 #include "game/app/InstalledConfig.h"
 #include "game/app/InstalledFiles.h"
 #include "game/app/Prompts.h"
@@ -80,7 +79,6 @@ rt::Value decodeAmfFile(const std::vector<uint8_t>& bytes) {
 }
 
 std::string textOf(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
 
 // Whether the activity-chapter table has the chapter (a resumed battle of an activity chapter).
 bool activityChapter(int32_t chapter) {

@@ -1,11 +1,10 @@
 #include "game/app/PlayerStateControllers.h"
 
-#include "game/app/ShellNeighbours.h"
-#include "game/app/TaskController.h"
-
 #include "game/app/AllData.h"
 #include "game/app/HeldController.h"
 #include "game/app/MainFrame.h"
+#include "game/app/ShellNeighbours.h"
+#include "game/app/TaskController.h"
 #include "game/control/ControlCopy.h"
 #include "game/control/ControlSocketStru.h"
 #include "game/control/ControlUserInfo.h"

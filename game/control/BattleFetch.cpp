@@ -1,7 +1,5 @@
 #include "game/control/BattleFetch.h"
 
-#include "game/model/rules/BattleStart.h"
-
 #include <exception>
 
 #include "engine/value/Bind.h"
@@ -13,6 +11,7 @@
 #include "game/control/SocketItem.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/BattleStart.h"
 #include "game/net/arena.h"
 #include "game/net/combat.h"
 #include "game/net/guild.h"

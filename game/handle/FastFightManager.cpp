@@ -11,6 +11,7 @@
 #include "game/handle/AwardDataManager.h"
 #include "game/handle/BagNumCount.h"
 #include "game/handle/HandleKeys.h"
+#include "game/handle/ReplyRead.h"
 #include "game/handle/Services.h"
 #include "game/handle/SocketPush.h"
 #include "game/model/info_copy.h"
@@ -66,20 +67,17 @@ void closeAlert(const std::shared_ptr<app::IGameAlert>& alert) {
 
 void onReply(uint32_t id, lib::CustomByteArray& body) {
   using game::net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS;
-  if (id != SC_PACK_PLAYER_CLEAN_OUT_INST_RS::ID) {
-    log("reply id " + std::to_string(id) + " != " + std::to_string(SC_PACK_PLAYER_CLEAN_OUT_INST_RS::ID));
-    all().socketIdError();
-    return;
-  }
   SC_PACK_PLAYER_CLEAN_OUT_INST_RS rs;
-  rs.readByte(body);
-  if (!rs.decodedWhole()) {
-    log("reply cut short");
-    return;
-  }
-  if (rs.miResult != 0) {
-    all().socketError(rs.miResult);
-    return;
+  switch (readReply(id, body, rs)) {
+    case ReplyRead::WrongId:
+      log("reply id " + std::to_string(id) + " != " + std::to_string(SC_PACK_PLAYER_CLEAN_OUT_INST_RS::ID));
+      return all().socketIdError();
+    case ReplyRead::Short:
+      return log("reply cut short");
+    case ReplyRead::Refused:
+      return all().socketError(rs.miResult);
+    case ReplyRead::Accepted:
+      break;
   }
   auto& info = all().info();
   info.user().setPower(static_cast<int32_t>(rs.miCurSpirit));

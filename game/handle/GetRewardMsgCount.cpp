@@ -11,6 +11,7 @@
 #include "game/enums/ChouJiangBigType.h"
 #include "game/enums/GoodsType.h"
 #include "game/handle/HandleKeys.h"
+#include "game/handle/ReplyRead.h"
 #include "game/handle/RoleCardCount.h"
 #include "game/handle/SocketPush.h"
 #include "game/model/info_guild.h"
@@ -132,23 +133,20 @@ void onReply(uint32_t id, lib::CustomByteArray& body) {
   results->clear();
   temp.setChouJiangResult(results);
   Draw d = takeDraw();
-  if (id != SC_PACK_PLAYER_LOTTERY_RS1::ID) {
-    log("reply id " + std::to_string(id) + " != " + std::to_string(SC_PACK_PLAYER_LOTTERY_RS1::ID));
-    all().socketIdError();
-    failed(d);
-    return;
-  }
   SC_PACK_PLAYER_LOTTERY_RS1 rs;
-  rs.readByte(body);
-  if (!rs.decodedWhole()) {
-    log("reply cut short");
-    failed(d);
-    return;
-  }
-  if (rs.miResult != 0) {
-    failed(d);
-    all().socketError(rs.miResult);
-    return;
+  switch (readReply(id, body, rs)) {
+    case ReplyRead::WrongId:
+      log("reply id " + std::to_string(id) + " != " + std::to_string(SC_PACK_PLAYER_LOTTERY_RS1::ID));
+      all().socketIdError();
+      return failed(d);
+    case ReplyRead::Short:
+      log("reply cut short");
+      return failed(d);
+    case ReplyRead::Refused:
+      failed(d);
+      return all().socketError(rs.miResult);
+    case ReplyRead::Accepted:
+      break;
   }
   applyWinnings(*rs.moAward, *results);
   deductCost(d);
