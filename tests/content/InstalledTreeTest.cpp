@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/display/text/TextField.h"
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
@@ -34,7 +35,11 @@
 #include "tests/content/SourceScan.h"
 #include "tests/support/FrameTest.h"
 #include "tools/content/LanguageTable.h"
+#include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
+
+// fontconfig keeps its configuration for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace content {
 namespace {
@@ -180,6 +185,39 @@ TEST_F(InstalledTreeTest, EveryLanguagePackLoadsWithEveryText) {
     seen.insert(ui::language().getString("GVSTX0011"));
   }
   EXPECT_GE(seen.size(), 6u);  // zh_cn and zh_tw may share a word; the others differ
+}
+
+// Labels drawn as bitmaps have no box of their own: each is as wide as its text in every language, so a
+// zone name like "开发一服" is not cut at the pooled field's 100 units.
+TEST_F(InstalledTreeTest, LoginLabelsDrawnAsBitmapsAreAsWideAsTheirText) {
+  auto table =
+      LanguageTable::parse(rt::jsonParse(readText(testing::sourceRoot() / "content/language/texts.json")).value());
+  ASSERT_TRUE(table.ok());
+  ui::installLanguage();
+  const std::vector<std::string> labels = {
+      "GLD000000", "GLD000001", "GLD000002", "GLD000003", "GLD000004", "GLT000002",  "GLT000005",  "GLT000006",
+      "GLT000007", "GLT000008", "GLT000015", "GLT000016", "GLT000022", "GLT000023",  "GLT000024",  "GLT000101",
+      "GLT000102", "GLT000103", "GLT000104", "GLT000111", "GGN50001",  "GGN60004",   "GLT0000030", "GLT0000032"};
+  for (const auto& language : table.value().languages()) {
+    bool loaded = false;
+    ui::language().loadConfigByte(language, pack_->getPathObj("config/language/" + language + ".glan"),
+                                  [&](const rt::Status& s) { loaded = s.ok(); });
+    ASSERT_TRUE(loaded) << language;
+    for (const auto& id : labels) {
+      const std::vector<rt::Value> values = {rt::Value("开发一服")};
+      auto label = ui::language().getBitmapField(id, values);
+      ASSERT_TRUE(label) << language << " " << id;
+      // the label is drawn from a pooled field given this record: the field must hold the whole text
+      auto field = rt::TextField::create();
+      ui::language().api().SetTextField(
+          field, ui::language().api().CopyIdToSetText(ui::language().allDefaultInfo().get(), id), values);
+      EXPECT_GE(field->width(), field->textWidth()) << language << " " << id;
+      if (id == "GLD000000" && language == "zh_cn") {
+        EXPECT_GT(label->width(), 140);
+      }
+      ui::language().removeBitmapText(label);
+    }
+  }
 }
 
 TEST_F(InstalledTreeTest, TheAssetListReadsIntoTheLoadersItems) {
