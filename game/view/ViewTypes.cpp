@@ -31,6 +31,7 @@
 #include "game/view/components/TipsSprite.h"
 #include "game/view/login/CreateRolePanel.h"
 #include "game/view/login/LoginView.h"
+#include "game/view/login/RoleRender.h"
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/prize/GetPrizeResultView.h"
 #include "game/view/cards/CardIcons.h"
@@ -72,6 +73,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<components::TipsSprite>();
   registry.add<login::LoginView>();
   registry.add<login::CreateRolePanel>();
+  registry.add<login::RoleRender>();  // list rows are filled through their bound members
   registry.add<prize::GetPrizeResultView>();
 }
 

@@ -12,6 +12,9 @@
 #include "game/view/components/MakeControl.h"
 #include "game/view/login/LoginKeys.h"
 #include "ui/display/BitmapText.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentSkin.h"
 #include "ui/kit/SkinType.h"
 #include "ui/language/LanguageManage.h"
 
@@ -132,6 +135,38 @@ std::shared_ptr<rt::TextField> addInput(rt::DisplayObjectContainer& parent, doub
   field->setDefaultTextFormat(rt::TextFormat(font, 25, 0xFFC45D));
   parent.addChild(field);
   return field;
+}
+
+std::shared_ptr<ui::ScrollPaneContent> makeVerticalPane(double width, double height) {
+  auto pane = ui::MuroSkin::ready() ? ui::MuroSkin::scrollPaneContent("", int(width), int(height)) : nullptr;
+  if (!pane) {
+    // the kit's own skin class, so a list scrolls even when no skin library was set up
+    pane = ui::ScrollPaneContent::create();
+    pane->setSkin(ui::ScrollPaneContentSkin::create());
+    pane->config.width(width).height(height);
+  }
+  // measured from the content's origin, so the margins the panels lay out stay in place
+  pane->config.hasVertical(true).hasLevel(false).autoHideVertical(true).autoHideLevel(true).contentStartX(0).contentStartY(
+      0);
+  pane->reLoadConfig();
+  return pane;
+}
+
+std::shared_ptr<ui::ScrollPaneContent> addVerticalPane(rt::DisplayObjectContainer& parent,
+                                                       const std::shared_ptr<rt::DisplayObject>& content, double x,
+                                                       double y, double width, double height) {
+  auto pane = makeVerticalPane(width, height);
+  pane->setX(x);
+  pane->setY(y);
+  pane->addContent(content);
+  parent.addChild(pane);
+  return pane;
+}
+
+void refillPane(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::shared_ptr<rt::DisplayObject>& content) {
+  if (!pane) return;
+  pane->removeAllContent();
+  pane->addContent(content);
 }
 
 }  // namespace view::login

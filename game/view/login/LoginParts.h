@@ -16,6 +16,7 @@
 
 namespace ui {
 class BitmapText;
+class ScrollPaneContent;
 }
 
 namespace view::login {
@@ -54,6 +55,16 @@ void dropText(std::shared_ptr<ui::BitmapText>& text);
 std::shared_ptr<components::DisplayButton> addButton(rt::DisplayObjectContainer& parent, int32_t skin,
                                                      const std::string& labelId, double x, double y,
                                                      std::function<void()> onTap);
+// A scroll pane of the kit, `width` x `height`, scrolling vertically, its bar shown only while the content is
+// taller than the view.
+std::shared_ptr<ui::ScrollPaneContent> makeVerticalPane(double width, double height);
+// Such a pane at (x, y) in `parent`, scrolling `content`.
+std::shared_ptr<ui::ScrollPaneContent> addVerticalPane(rt::DisplayObjectContainer& parent,
+                                                       const std::shared_ptr<rt::DisplayObject>& content, double x,
+                                                       double y, double width, double height);
+// Puts `content` back into its pane after a rebuild: measured again and scrolled to the top.
+void refillPane(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::shared_ptr<rt::DisplayObject>& content);
+
 // An input field of the account forms (222 x 40, white border) on its background picture.
 std::shared_ptr<rt::TextField> addInput(rt::DisplayObjectContainer& parent, double x, double y, bool masked);
 

@@ -1,9 +1,11 @@
 #include "game/view/login/RoleList.h"
 
-#include "engine/display/Graphics.h"
-#include "engine/display/Shape.h"
+#include <algorithm>
+
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/kit/CellClass.h"
 
 namespace view::login {
 
@@ -15,36 +17,39 @@ std::shared_ptr<RoleList> RoleList::create() {
 
 void RoleList::build() {
   registerFrameArt();
-  constexpr double kPaneX = 58, kPaneY = 53, kPaneHeight = 550;
   addFrame(*this, kWidth, kHeight);
   addTextCentred(*this, std::string(keys::kRoleListTitle), {}, kWidth / 2, 14);
-  pane_ = rt::Sprite::create();
+  pane_ = makeVerticalPane(RoleRender::kWidth, kPaneHeight);
   pane_->setName("roles");
   pane_->setX(kPaneX);
   pane_->setY(kPaneY);
-  // rows beyond the pane's 550 units are cut off by its mask
-  auto mask = rt::Shape::create();
-  mask->graphics().beginFill(0, 1);
-  mask->graphics().drawRect(kPaneX, kPaneY, RoleRender::kWidth, kPaneHeight);
-  mask->graphics().endFill();
-  addChild(mask);
-  pane_->setMask(mask);
+  pane_->fastSetContent(ui::CellClass::of<RoleRender>(), static_cast<uint32_t>(RoleRender::kWidth),
+                        static_cast<uint32_t>(RoleRender::kHeight), "removeHandler", true, true,
+                        /*useOld=*/true);  // rows leaving the view hand their cells to rows entering it
   addChild(pane_);
 }
 
 void RoleList::setRoleList(const std::vector<RoleRow>& roles, std::function<void(uint32_t)> pick) {
-  for (auto& r : rows_) {
-    r->removeHandler();
-    pane_->removeChild(r);
-  }
-  rows_.clear();
+  pane_->removeAllContent();
+  pane_->reLoadConfig();
+  std::vector<ui::ScrollPaneContent::Row> rows;
+  rows.reserve(roles.size());
   for (size_t i = 0; i < roles.size(); ++i) {
-    auto row = RoleRender::create();
-    row->setInfo(roles[i], pick);
-    row->setY(static_cast<double>(i) * RoleRender::kHeight);
-    pane_->addChild(row);
-    rows_.push_back(row);
+    auto row = lib::ClassParameter::create();
+    row->push("setInfo", RoleRender::rowData(roles[i], pick));
+    row->push("y", static_cast<double>(i) * RoleRender::kHeight);
+    rows.push_back(std::move(row));
   }
+  pane_->fastAddListContent(rows);
+  pane_->reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
+}
+
+std::vector<std::shared_ptr<RoleRender>> RoleList::rows() const {
+  std::vector<std::shared_ptr<RoleRender>> out;
+  for (const auto& cell : pane_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<RoleRender>(cell)) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
 }
 
 }  // namespace view::login

@@ -1,6 +1,6 @@
 #pragma once
-// RoleList: the roles of an account with two or more, one row each in reply order, 133 apart; a tap on a
-// row picks that role.
+// RoleList: the roles of an account with two or more, one row each in reply order, 133 apart, in a virtual
+// pane: only the rows in view (and one more) are made, from the pool of rows; a tap on a row picks that role.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "engine/display/Sprite.h"
 #include "game/view/login/RoleRender.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::login {
 
@@ -17,16 +18,17 @@ class RoleList : public rt::Sprite {
 
  public:
   static std::shared_ptr<RoleList> create();
-  static constexpr double kWidth = 406, kHeight = 645;
+  static constexpr double kWidth = 406, kHeight = 645, kPaneX = 58, kPaneY = 53, kPaneHeight = 550;
 
   void setRoleList(const std::vector<RoleRow>& roles, std::function<void(uint32_t userId)> pick);
-  const std::vector<std::shared_ptr<RoleRender>>& rows() const { return rows_; }
+  // The rows on show, in row order.
+  std::vector<std::shared_ptr<RoleRender>> rows() const;
+  const std::shared_ptr<ui::ScrollPaneContent>& pane() const { return pane_; }
 
  private:
   RoleList() = default;
   void build();
-  std::shared_ptr<rt::Sprite> pane_;
-  std::vector<std::shared_ptr<RoleRender>> rows_;
+  std::shared_ptr<ui::ScrollPaneContent> pane_;
 };
 
 }  // namespace view::login

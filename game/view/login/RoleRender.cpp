@@ -2,6 +2,8 @@
 
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
+#include "engine/value/Object.h"
+#include "game/view/ShellCalls.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 #include "ui/display/BitmapText.h"
@@ -18,27 +20,57 @@ std::shared_ptr<RoleRender> RoleRender::create() {
   return p;
 }
 
-void RoleRender::setInfo(const RoleRow& row, std::function<void(uint32_t)> logincall) {
-  data_ = row;
-  logincall_ = std::move(logincall);
+void RoleRender::bindMembers(rt::ClassBuilder<RoleRender>& b) {
+  b.method("setInfo", &RoleRender::setInfo);
+  b.method("removeHandler", &RoleRender::removeHandler);
+  b.property("y", &RoleRender::rowY, &RoleRender::setRowY);
+}
+
+rt::Value RoleRender::rowData(const RoleRow& row, std::function<void(uint32_t)> logincall) {
+  auto o = rt::Object::create();
+  o->set("planid", row.headId);
+  o->set("lv", row.level);
+  o->set("username", row.name);
+  o->set("id", row.id);
+  o->set("logincall", rt::Value(rt::makeFunction([logincall = std::move(logincall)](rt::Args a) {
+           if (logincall) logincall(a.empty() ? 0 : a[0].toUint32());
+         })));
+  return rt::Value(o);
+}
+
+void RoleRender::setInfo(const rt::Value& data) {
+  const rt::Object* o = data.asObject();
+  if (!o) return;
+  data_ = RoleRow{o->get("id").toUint32(), o->get("lv").toUint32(), o->get("planid").toUint32(),
+                  o->get("username").toString()};
+  const rt::Value call = o->get("logincall");
+  logincall_ = call.asFunction() ? *call.asFunction() : rt::Function();
   if (!background_) background_ = addPicture(*this, keys::kPicRoleRow);
-  dropPicture(head_);
-  // The card frame stands in for the role card's small icon until the card icons land.
-  head_ = addPicture(*this, keys::kPicRoleHead, 10, 10);
+  dropHead();
+  head_ = shell::createSmallRoleIcon(0, static_cast<int32_t>(data_.headId), data_.level, true);
+  if (head_) {
+    head_->setX(10);
+    head_->setY(10);
+    addChild(head_);
+  }
   dropText(name_);
   dropText(id_);
-  name_ = addText(*this, std::string(keys::kRoleName), {rt::Value(row.name)}, 130, 26);
-  id_ = addText(*this, std::string(keys::kRoleId), {rt::Value(row.id)}, 130, 70);
+  name_ = addText(*this, std::string(keys::kRoleName), {rt::Value(data_.name)}, 130, 26);
+  id_ = addText(*this, std::string(keys::kRoleId), {rt::Value(data_.id)}, 130, 70);
   setButtonMode(true);
   setUseHandCursor(true);
 }
 
 void RoleRender::tap() {
-  if (logincall_) logincall_(data_.id);
+  if (logincall_) logincall_.call(data_.id);
+}
+
+void RoleRender::dropHead() {
+  if (head_) head_ = shell::disposeSmallRoleIcon(head_);
 }
 
 void RoleRender::removeHandler() {
-  dropPicture(head_);
+  dropHead();
   dropText(name_);
   dropText(id_);
   logincall_ = {};

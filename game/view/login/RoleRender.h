@@ -1,6 +1,7 @@
 #pragma once
-// RoleRender: one row of the role list: the row background, the role's head, its name and its user id; a tap
-// picks the role.
+// RoleRender: one row of the role list: the row background, the role's small card icon, its name and its
+// user id; a tap picks the role. Rows are cells of the list's virtual pane: each is filled by replaying its
+// row record (setInfo with the row data, then y) and cleaned by removeHandler when it leaves.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,8 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "engine/value/ClassRegistry.h"
+#include "engine/value/Value.h"
 #include "game/view/login/LoginFlow.h"
 
 namespace ui {
@@ -22,19 +25,29 @@ class RoleRender : public rt::Sprite {
 
  public:
   static std::shared_ptr<RoleRender> create();
+  static void bindMembers(rt::ClassBuilder<RoleRender>& b);
   static constexpr double kWidth = 308, kHeight = 133;
 
-  void setInfo(const RoleRow& row, std::function<void(uint32_t userId)> logincall);
+  // The row data a row is filled from: planid, lv, username, id and logincall (called with the user id).
+  static rt::Value rowData(const RoleRow& row, std::function<void(uint32_t userId)> logincall);
+
+  void setInfo(const rt::Value& data);
   void removeHandler();
   void tap();
 
   const RoleRow& data() const { return data_; }
+  const std::shared_ptr<rt::DisplayObject>& head() const { return head_; }
 
  private:
   RoleRender() = default;
+  double rowY() const { return y(); }
+  void setRowY(double v) { setY(v); }
+  void dropHead();
+
   RoleRow data_;
-  std::function<void(uint32_t)> logincall_;
-  std::shared_ptr<rt::Bitmap> background_, head_;
+  rt::Function logincall_;
+  std::shared_ptr<rt::Bitmap> background_;
+  std::shared_ptr<rt::DisplayObject> head_;
   std::shared_ptr<ui::BitmapText> name_, id_;
 };
 

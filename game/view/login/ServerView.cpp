@@ -36,9 +36,7 @@ void ServerView::build() {
   addText(*this, std::string(keys::kServerHeader), {}, 20, 68);
   area_ = rt::Sprite::create();
   area_->setName("zones");
-  area_->setX(2);
-  area_->setY(101);
-  addChild(area_);
+  pane_ = addVerticalPane(*this, area_, 2, 101, kPaneWidth, height_ - 130);
 }
 
 void ServerView::setServerData(uint32_t groupId) {
@@ -64,7 +62,10 @@ void ServerView::showGroup(uint32_t groupId) {
   zones_.clear();
   shownGroup_ = groupId;
   auto group = handle::ZoneGroupManager::getZoneGroupByID(groupId);
-  if (!group) return;
+  if (!group) {
+    refillPane(pane_, area_);
+    return;
+  }
   size_t i = 0;
   for (const auto& zone : group->zoneList) {
     auto b = ServerButton::create();
@@ -84,6 +85,7 @@ void ServerView::showGroup(uint32_t groupId) {
     area_->addChild(b);
     zones_.push_back(b);
   }
+  refillPane(pane_, area_);
 }
 
 }  // namespace view::login

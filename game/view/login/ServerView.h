@@ -10,6 +10,7 @@
 
 #include "engine/display/Sprite.h"
 #include "game/view/login/ServerButton.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::login {
 
@@ -18,7 +19,7 @@ class ServerView : public rt::Sprite {
 
  public:
   static std::shared_ptr<ServerView> create(double stageHeight);
-  static constexpr double kWidth = 643, kZoneTop = 50, kZoneWidth = 164;
+  static constexpr double kWidth = 643, kPaneWidth = 634, kZoneTop = 50, kZoneWidth = 164;
 
   void setServerData(uint32_t groupId);
   void dispose() {}
@@ -28,6 +29,8 @@ class ServerView : public rt::Sprite {
 
   const std::vector<std::shared_ptr<ServerButton>>& zoneButtons() const { return zones_; }
   uint32_t shownGroup() const { return shownGroup_; }
+  // The pane the zone buttons scroll in.
+  const std::shared_ptr<ui::ScrollPaneContent>& pane() const { return pane_; }
 
  private:
   explicit ServerView(double stageHeight) : height_(stageHeight) {}
@@ -37,6 +40,7 @@ class ServerView : public rt::Sprite {
   double height_;
   uint32_t shownGroup_ = 0;
   std::shared_ptr<rt::Sprite> area_;
+  std::shared_ptr<ui::ScrollPaneContent> pane_;
   std::vector<std::shared_ptr<ServerButton>> zones_;
 };
 

@@ -14,6 +14,8 @@
 #include "game/view/login/LoginRules.h"
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
@@ -172,11 +174,9 @@ void ShouyeNotice::onReply(const std::string& text) {
   freeRows();
   pane_ = rt::Sprite::create();
   pane_->setName("entries");
-  if (top_) {
-    pane_->setX(top_->x() + 85);
-    pane_->setY(top_->y() + 90);
-  }
-  addChild(pane_);
+  const double paneX = top_ ? top_->x() + 85 : 0, paneY = top_ ? top_->y() + 90 : 0;
+  const double paneWidth = top_ ? top_->width() - 150 : 0;
+  scroll_ = addVerticalPane(*this, pane_, paneX, paneY, paneWidth, kContentHeight + 5);
   std::vector<NoticeEntry> shown = *entries;
   if (shown.empty()) {
     shown.push_back({ui::language().getString(keys::kNoticeEmptyTitle), ui::language().getString(keys::kNoticeEmptyBody),
@@ -191,6 +191,7 @@ void ShouyeNotice::onReply(const std::string& text) {
     pane_->addChild(row);
     rows_.push_back(row);
   }
+  refillPane(scroll_, pane_);
   // the touch catcher and the buttons stay above the entries
   addChild(closeBtn_);
   addChild(refreshBtn_);
@@ -209,8 +210,12 @@ void ShouyeNotice::onFetchFailed() {
 void ShouyeNotice::freeRows() {
   for (auto& r : rows_) r->removeHandler();
   rows_.clear();
+  if (scroll_) {
+    ui::MuroSkin::destroyComponent(scroll_);
+    scroll_.reset();
+  }
   if (pane_) {
-    if (pane_->parent()) removeChild(pane_);
+    if (auto p = pane_->parent()) p->removeChild(pane_);
     pane_.reset();
   }
 }

@@ -12,6 +12,7 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/login/NoticeSheet.h"
 #include "game/view/login/ShouyeNoticeBar.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace ui {
 class BitmapText;
@@ -44,6 +45,7 @@ class ShouyeNotice : public NoticeSheet {
   const std::shared_ptr<components::DisplayButton>& closeButton() const { return closeBtn_; }
   const std::shared_ptr<components::DisplayButton>& forumButton() const { return forumBtn_; }
   const std::shared_ptr<rt::Sprite>& pane() const { return pane_; }
+  const std::shared_ptr<ui::ScrollPaneContent>& scrollPane() const { return scroll_; }
 
   // The reply of a JSON fetch, public for the tests that feed it.
   void onReply(const std::string& text);
@@ -62,7 +64,8 @@ class ShouyeNotice : public NoticeSheet {
   std::string mode_, forumAddress_, lastAddress_;
   bool forumWanted_ = false;
   bool webWanted_ = false;
-  std::shared_ptr<rt::Sprite> pane_;
+  std::shared_ptr<rt::Sprite> pane_;  // the entries, scrolled by scroll_
+  std::shared_ptr<ui::ScrollPaneContent> scroll_;
   std::vector<std::shared_ptr<ShouyeNoticeBar>> rows_;
   std::shared_ptr<ui::BitmapText> waiting_;
   std::shared_ptr<components::DisplayButton> closeBtn_, refreshBtn_, forumBtn_;

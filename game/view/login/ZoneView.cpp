@@ -38,9 +38,7 @@ void ZoneView::build() {
   texts_.push_back(addText(*this, std::string(keys::kGroupHeader), {}, 20, 68));
   groupArea_ = rt::Sprite::create();
   groupArea_->setName("groups");
-  groupArea_->setX(2);
-  groupArea_->setY(101);
-  addChild(groupArea_);
+  groupPane_ = addVerticalPane(*this, groupArea_, 2, 101, kPaneWidth, height_ - 451);
   const double recommendTop = height_ - 350, recentTop = height_ - 150;
   for (auto [path, x, w, y] : {std::tuple{keys::kPicHeaderLeft, 2.0, 211.0, recommendTop},
                                std::tuple{keys::kPicHeaderRecommend, 192.0, 443.0, recommendTop},
@@ -97,6 +95,7 @@ void ZoneView::setZoneData() {
       const Point p = zoneGridPosition(i++, kGroupTop);
       groups_.push_back(button(*groupArea_, ServerButton::ZONE, group->zoneGroupName, kGroupWidth, group->zoneGroupID, p.x, p.y));
     }
+  refillPane(groupPane_, groupArea_);
   clear(*recommendArea_, recommended_);
   size_t j = 0;
   if (const auto& list = handle::ZoneGroupManager::recommendZoneList())

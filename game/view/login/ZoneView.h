@@ -10,6 +10,7 @@
 
 #include "engine/display/Sprite.h"
 #include "game/view/login/ServerButton.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::login {
 
@@ -18,7 +19,7 @@ class ZoneView : public rt::Sprite {
 
  public:
   static std::shared_ptr<ZoneView> create(double stageHeight);
-  static constexpr double kWidth = 640, kGroupTop = 24, kGroupWidth = 164, kRecentWidth = 292;
+  static constexpr double kWidth = 640, kPaneWidth = 634, kGroupTop = 24, kGroupWidth = 164, kRecentWidth = 292;
 
   void setZoneData();
   void dispose();
@@ -28,6 +29,8 @@ class ZoneView : public rt::Sprite {
   std::function<void(uint32_t groupId, uint32_t zoneId, const std::string& name, uint32_t status)> serverClickCall;
 
   const std::vector<std::shared_ptr<ServerButton>>& groupButtons() const { return groups_; }
+  // The pane the group buttons scroll in.
+  const std::shared_ptr<ui::ScrollPaneContent>& groupPane() const { return groupPane_; }
   const std::vector<std::shared_ptr<ServerButton>>& recommendButtons() const { return recommended_; }
   const std::vector<std::shared_ptr<ServerButton>>& recentButtons() const { return recent_; }
   void tap(const ServerButton& button);
@@ -41,6 +44,7 @@ class ZoneView : public rt::Sprite {
 
   double height_;
   std::shared_ptr<rt::Sprite> groupArea_, recommendArea_, recentArea_;
+  std::shared_ptr<ui::ScrollPaneContent> groupPane_;
   std::vector<std::shared_ptr<ServerButton>> groups_, recommended_, recent_;
   std::vector<std::shared_ptr<ui::BitmapText>> texts_;
 };

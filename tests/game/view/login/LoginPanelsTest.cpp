@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "game/app/AllData.h"
 #include "game/handle/LoginManager.h"
@@ -16,6 +19,8 @@
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/RoleList.h"
 #include "game/view/login/ServerView.h"
+#include "game/view/login/ZoneView.h"
+#include "ui/kit/MuroSkin.h"
 #include "tests/game/view/components/ComponentFixture.h"
 
 namespace view::login {
@@ -94,6 +99,70 @@ TEST_F(LoginPanelsTest, OtherLoginsAndAPlatformAccount) {
   EXPECT_FALSE(panel->platformIcon());
   EXPECT_EQ(panel->accountButton()->name(), "GLA00106");
   EXPECT_EQ(forms, 1);
+}
+
+// Drags the pointer from (x, y) by dy in five steps, a frame after each, and lets go.
+void drag(rt::Stage& stage, rt::FrameLoop& loop, double x, double y, double dy) {
+  stage.injectMouseDown(x, y);
+  for (int i = 1; i <= 5; ++i) {
+    stage.injectMouseMove(x, y + dy * i / 5);
+    loop.runFrame();
+  }
+  stage.injectMouseUp(x, y + dy);
+  for (int i = 0; i < 60; ++i) loop.runFrame();
+}
+
+TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
+  frame::g::bridge().setSwfRoot(rt::Value(stage));
+  ASSERT_TRUE(ui::MuroSkin::init(stage).ok());
+  for (uint32_t id = 1; id <= 30; ++id)
+    handle::ZoneGroupManager::addZoneGroup(std::make_shared<handle::ZoneGroupVO>(id, "G" + std::to_string(id)));
+  handle::ZoneVO zone;
+  zone.zoneID = 7;
+  zone.zoneName = "Seven";
+  handle::ZoneGroupManager::addRecommendServer(zone);
+  auto zones = ZoneView::create(960);
+  stage->addChild(zones);
+  zones->setZoneData();
+  const double recommendY = zones->recommendButtons()[0]->localToGlobal({0, 0}).y;
+  // ten rows of groups in a view 509 high (960 - 451): a long drag stops at the end
+  const auto& groups = zones->groupPane()->content();
+  const double groupsHeight = std::floor(groups->getBounds(groups.get()).y) + std::ceil(groups->height());
+  ASSERT_GT(groupsHeight, 509 + 300);
+  drag(*stage, loop(), 300, 400, -groupsHeight);
+  EXPECT_EQ(zones->groupPane()->content()->y(), 509 - groupsHeight);
+  EXPECT_EQ(zones->recommendButtons()[0]->localToGlobal({0, 0}).y, recommendY);  // the recommended area is fixed
+  // the rebuild shown at every opening starts at the top again
+  zones->setZoneData();
+  EXPECT_EQ(zones->groupPane()->content()->y(), 0);
+  stage->removeChild(zones);
+
+  auto roles = RoleList::create();
+  stage->addChild(roles);
+  std::vector<uint32_t> picked;
+  std::vector<RoleRow> rows;
+  for (uint32_t id = 1; id <= 12; ++id) rows.push_back({id, id, 7, "R" + std::to_string(id)});
+  roles->setRoleList(rows, [&](uint32_t id) { picked.push_back(id); });
+  // only the rows in view and one more are made: 550 / 133 rounds up to 5
+  EXPECT_EQ(roles->rows().size(), 6u);
+  const rt::Point paneAt = roles->pane()->localToGlobal({100, 300});
+  drag(*stage, loop(), paneAt.x, paneAt.y, -1000);
+  EXPECT_EQ(roles->pane()->content()->y(), 550 - 12 * 133);
+  ASSERT_FALSE(roles->rows().empty());
+  EXPECT_EQ(roles->rows().back()->data().name, "R12");
+  EXPECT_LE(roles->rows().size(), 6u);
+  const rt::Point last = roles->rows().back()->localToGlobal({150, 60});
+  stage->injectMouseDown(last.x, last.y);
+  loop().runFrame();
+  stage->injectMouseUp(last.x, last.y);
+  EXPECT_EQ(picked, (std::vector<uint32_t>{12}));
+
+  // two roles fit: a drag leaves them where they are
+  roles->setRoleList({rows[0], rows[1]}, [&](uint32_t id) { picked.push_back(id); });
+  drag(*stage, loop(), paneAt.x, paneAt.y, -300);
+  EXPECT_EQ(roles->pane()->content()->y(), 0);
+  EXPECT_EQ(roles->rows().size(), 2u);
+  ui::MuroSkin::resetForTesting();
 }
 
 TEST_F(LoginPanelsTest, RoleRowsReplaceTheOldOnes) {
