@@ -6,6 +6,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/FocusEvent.h"
+#include "engine/display/SoftKeyboardEvent.h"
 #include "engine/display/KeyboardEvent.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/MovieClip.h"
@@ -180,6 +181,21 @@ void Stage::setFocus(const std::shared_ptr<InteractiveObject>& object) {
 bool Stage::focusWantsTextInput() const {
   auto f = focus();
   return f && f->wantsTextInput();
+}
+
+void Stage::setSoftKeyboardShown(bool shown) {
+  if (shown == softKeyboardShown_) return;
+  softKeyboardShown_ = shown;
+  if (shown) {
+    auto target = focus();
+    softKeyboardTarget_ = target;
+    if (target) target->dispatchEvent(SoftKeyboardEvent::create(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE));
+    return;
+  }
+  auto target = softKeyboardTarget_.lock();
+  softKeyboardTarget_.reset();
+  if (target && target->stage().get() == this)
+    target->dispatchEvent(SoftKeyboardEvent::create(SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE));
 }
 
 std::shared_ptr<InteractiveObject> Stage::mouseTargetAt(double x, double y) {

@@ -66,6 +66,11 @@ class Stage : public DisplayObjectContainer {
   void setFocus(const std::shared_ptr<InteractiveObject>& object);
   // True when the focus edits text (the shell shows the soft keyboard / enables IME).
   bool focusWantsTextInput() const;
+  // The shell reports whether the device's on-screen keyboard is showing. On a change the stage sends
+  // SOFT_KEYBOARD_ACTIVATE to the focus, or SOFT_KEYBOARD_DEACTIVATE to the object that had the keyboard
+  // (when it is still on this stage).
+  void setSoftKeyboardShown(bool shown);
+  bool softKeyboardShown() const { return softKeyboardShown_; }
 
   // The pointer in stage coordinates and whether it is pressed.
   double mouseX() const { return mouseX_; }
@@ -135,6 +140,8 @@ class Stage : public DisplayObjectContainer {
   std::weak_ptr<InteractiveObject> lastClick_;
   double lastClickTime_ = -1e18;
   std::weak_ptr<InteractiveObject> focus_;
+  bool softKeyboardShown_ = false;
+  std::weak_ptr<InteractiveObject> softKeyboardTarget_;
   Drag drag_;
   FrameLoop* loop_ = nullptr;
 

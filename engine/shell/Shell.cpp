@@ -88,6 +88,7 @@ void Shell::feedInput() {
     }
   }
   window_->setTextInput(stage_->focusWantsTextInput());
+  stage_->setSoftKeyboardShown(window_->screenKeyboardShown());
 }
 
 void Shell::renderFrame() {

@@ -55,6 +55,10 @@ class SdlWindow final : public Window {
       SDL_StopTextInput();
   }
 
+  bool screenKeyboardShown() const override {
+    return SDL_HasScreenKeyboardSupport() == SDL_TRUE && SDL_IsScreenKeyboardShown(window_) == SDL_TRUE;
+  }
+
   std::vector<WindowEvent> pollEvents() override {
     std::vector<WindowEvent> events;
     SDL_Event e;

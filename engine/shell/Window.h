@@ -29,6 +29,8 @@ class Window {
   virtual std::vector<WindowEvent> pollEvents() = 0;
   // Turns text input (and the platform's input method) on while a text field has the focus.
   virtual void setTextInput(bool on) = 0;
+  // Whether the platform's on-screen keyboard is showing; false where there is none.
+  virtual bool screenKeyboardShown() const { return false; }
   // Drawable size in window pixels.
   virtual int width() const = 0;
   virtual int height() const = 0;

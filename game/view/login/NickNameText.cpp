@@ -4,6 +4,7 @@
 #include "engine/display/Event.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/SoftKeyboardEvent.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
@@ -58,9 +59,10 @@ void NickNameText::build() {
   addPicture(*changName, keys::kPicRollName);
   addChild(changName);
   std::weak_ptr<NickNameText> weak = sharedAs(this);
-  changName->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak] {
-                                if (auto s = weak.lock()) s->changeTxt();
-                              }));
+  rollClick_ = rt::makeFunction([weak] {
+    if (auto s = weak.lock()) s->changeTxt();
+  });
+  changName->addEventListener(rt::MouseEvent::CLICK, rollClick_);
   added_ = rt::makeFunction([weak] {
     if (auto s = weak.lock()) s->onFirstAdded();
   });
@@ -71,8 +73,20 @@ void NickNameText::onFirstAdded() {
   removeEventListener(rt::Event::ADDED_TO_STAGE, added_);
   changeTxt();
   const auto& facts = rt::platformFacts();
-  if (facts.isAndroid()) userLog("键盘监听添加事件");
-  else userLog("键盘监听未添加事件 : " + facts.os);
+  if (!facts.isAndroid()) {
+    userLog("键盘监听未添加事件 : " + facts.os);
+    return;
+  }
+  std::weak_ptr<NickNameText> weak = sharedAs(this);
+  keyboardOpen_ = rt::makeFunction([weak] {
+    if (auto s = weak.lock()) s->keyboardOpened();
+  });
+  keyboardClose_ = rt::makeFunction([weak] {
+    if (auto s = weak.lock()) s->keyboardClosed();
+  });
+  userName->addEventListener(rt::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, keyboardOpen_);
+  addEventListener(rt::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, keyboardClose_);  // from anywhere within
+  userLog("键盘监听添加事件");
 }
 
 void NickNameText::changeTxt() {
@@ -109,7 +123,13 @@ void NickNameText::keyboardClosed() {
 }
 
 void NickNameText::dispose() {
+  if (keyboardOpen_) {
+    userName->removeEventListener(rt::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, keyboardOpen_);
+    removeEventListener(rt::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, keyboardClose_);
+    keyboardOpen_ = keyboardClose_ = {};
+  }
   shell::tweens().killTweensOf(sharedAs(this), rt::KillMode::Stop);
+  changName->removeEventListener(rt::MouseEvent::CLICK, rollClick_);
   if (auto p = parent()) p->removeChild(sharedAs(this));
 }
 

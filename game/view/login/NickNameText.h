@@ -33,7 +33,7 @@ class NickNameText : public rt::Sprite {
   void onFirstAdded();
 
   std::shared_ptr<RoleCreation> creation_;
-  rt::Function added_;
+  rt::Function added_, rollClick_, keyboardOpen_, keyboardClose_;
   double restY_ = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/display/Event.h"
 #include "engine/display/FocusEvent.h"
 #include "engine/display/Keyboard.h"
+#include "engine/display/SoftKeyboardEvent.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextEvent.h"
 #include "engine/display/text/TextField.h"
@@ -76,6 +78,35 @@ TEST_F(TextFieldInputTest, EnterBreaksOnlyMultilineFieldsAndLosingFocusStopsInpu
   stage_->setFocus(nullptr);
   stage_->injectTextInput("c");
   EXPECT_EQ(field_->text(), "a\rb");
+}
+
+// The on-screen keyboard's notices go to the field it types into and bubble; each change is sent once, and
+// the closing notice reaches the field that had the keyboard even after the focus moved on.
+TEST_F(TextFieldInputTest, OnScreenKeyboardNoticesReachTheFieldAndBubble) {
+  auto panel = stage_->addChild(Sprite::create());
+  panel->addChild(field_);
+  std::vector<std::string> heard;
+  for (auto type : {SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE})
+    panel->addEventListener(type, makeFunction([&heard](Event& e) {
+                              auto target = std::dynamic_pointer_cast<DisplayObject>(e.target());
+                              heard.push_back(std::string(e.type()) + "@" + (target ? target->name() : ""));
+                            }));
+  field_->setName("name");
+  stage_->setSoftKeyboardShown(true);  // nothing has the focus: nobody hears it
+  stage_->setSoftKeyboardShown(false);
+  EXPECT_TRUE(heard.empty());
+  stage_->setFocus(field_);
+  stage_->setSoftKeyboardShown(true);
+  stage_->setSoftKeyboardShown(true);
+  stage_->setFocus(nullptr);
+  stage_->setSoftKeyboardShown(false);
+  EXPECT_EQ(heard, (std::vector<std::string>{"softKeyboardActivate@name", "softKeyboardDeactivate@name"}));
+  // a field taken off the stage meanwhile hears nothing more
+  stage_->setFocus(field_);
+  stage_->setSoftKeyboardShown(true);
+  panel->removeChild(field_);
+  stage_->setSoftKeyboardShown(false);
+  EXPECT_EQ(heard.size(), 3u);
 }
 
 }  // namespace

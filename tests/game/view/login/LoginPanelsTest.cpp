@@ -1,11 +1,13 @@
 // The login window's panels on the headless stage: the enter-game panel's buttons and zone line, the
-// other-login panel with a platform account and its strip, the role list's rows, the server view's fetch of
-// an empty group, and the account form's guest choice by edition.
+// other-login panel with a platform account and its strip, the scrolling lists and the role list's pooled
+// rows, the name entry over the on-screen keyboard, the server view's fetch of an empty group, and the
+// account form's guest choice by edition.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/app/PlatformFacts.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "game/app/AllData.h"
@@ -17,6 +19,7 @@
 #include "game/view/login/AccountManager.h"
 #include "game/view/login/EnterGameViewOther.h"
 #include "game/view/login/LoginKeys.h"
+#include "game/view/login/NickNameText.h"
 #include "game/view/login/RoleList.h"
 #include "game/view/login/ServerView.h"
 #include "game/view/login/ZoneView.h"
@@ -163,6 +166,34 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   EXPECT_EQ(roles->pane()->content()->y(), 0);
   EXPECT_EQ(roles->rows().size(), 2u);
   ui::MuroSkin::resetForTesting();
+}
+
+TEST_F(LoginPanelsTest, TheNameEntryRisesOverTheOnScreenKeyboardOnAndroidOnly) {
+  for (const char* os : {"Linux 6.1.0", "Android Linux 3.4.0"}) {
+    SCOPED_TRACE(os);
+    rt::platformFacts().os = os;
+    const bool android = rt::platformFacts().isAndroid();
+    auto entry = NickNameText::create(RoleCreation::create([] { return rt::Value(); }, {}));
+    entry->setY(699);
+    stage->addChild(entry);
+    stage->setFocus(entry->userName);
+    stage->setSoftKeyboardShown(true);
+    settle();
+    EXPECT_EQ(entry->y(), android ? 230 : 699);
+    stage->setSoftKeyboardShown(false);
+    settle();
+    EXPECT_EQ(entry->y(), 699);
+    // a disposed entry no longer follows the keyboard
+    entry->dispose();
+    stage->addChild(entry);
+    stage->setFocus(entry->userName);
+    stage->setSoftKeyboardShown(true);
+    settle();
+    EXPECT_EQ(entry->y(), 699);
+    stage->setSoftKeyboardShown(false);
+    entry->dispose();
+  }
+  rt::resetPlatformFactsForTesting();
 }
 
 TEST_F(LoginPanelsTest, RoleRowsReplaceTheOldOnes) {
