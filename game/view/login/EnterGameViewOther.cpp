@@ -20,9 +20,8 @@ void EnterGameViewOther::build() {
   addFrame(*this, kWidth, kLineHeight, 0, kStripTop);
   strip_ = rt::Sprite::create();
   strip_->setName("strip");
-  strip_->setX((kWidth - 400) / 2);
-  strip_->setY(kStripTop + (kLineHeight - QudaoRender::kHeight) / 2);
-  addChild(strip_);
+  stripPane_ = addPane(*this, strip_, (kWidth - kStripWidth) / 2, kStripTop + (kLineHeight - QudaoRender::kHeight) / 2,
+                       kStripWidth, QudaoRender::kHeight, PaneAxis::Sideways);
 }
 
 void EnterGameViewOther::dropPlatform() {
@@ -93,12 +92,14 @@ void EnterGameViewOther::addOtherAccount(const std::vector<std::string>& keys) {
     strip_->addChild(cell);
     cells_.push_back(cell);
   }
+  refillPane(stripPane_, strip_);
 }
 
 void EnterGameViewOther::dispose() {
   EnterGameView::dispose();
   addOtherAccount({});
   dropPlatform();
+  dropPane(stripPane_);
 }
 
 }  // namespace view::login

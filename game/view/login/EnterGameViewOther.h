@@ -8,6 +8,7 @@
 
 #include "game/view/login/EnterGameView.h"
 #include "game/view/login/QudaoRender.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::login {
 
@@ -16,7 +17,7 @@ class EnterGameViewOther : public EnterGameView {
 
  public:
   static std::shared_ptr<EnterGameViewOther> create();
-  static constexpr double kStripTop = 290, kCellStep = 140;
+  static constexpr double kStripTop = 290, kStripWidth = 400, kCellStep = 140;
 
   void setShowAccount(bool on) override;
   void setAccount(const std::optional<PanelAccount>& account) override;
@@ -26,6 +27,7 @@ class EnterGameViewOther : public EnterGameView {
   void dispose() override;
 
   const std::vector<std::shared_ptr<QudaoRender>>& cells() const { return cells_; }
+  const std::shared_ptr<ui::ScrollPaneContent>& stripPane() const { return stripPane_; }
   const std::shared_ptr<rt::Bitmap>& platformIcon() const { return ico_; }
   const std::shared_ptr<rt::TextField>& playerName() const { return nameTxt_; }
 
@@ -38,7 +40,8 @@ class EnterGameViewOther : public EnterGameView {
   bool platformShown() const { return account_ && !account_->userType.empty(); }
   void dropPlatform();
 
-  std::shared_ptr<rt::Sprite> strip_;
+  std::shared_ptr<rt::Sprite> strip_;  // the cells, scrolled sideways by stripPane_
+  std::shared_ptr<ui::ScrollPaneContent> stripPane_;
   std::vector<std::shared_ptr<QudaoRender>> cells_;
   std::shared_ptr<rt::Bitmap> ico_;
   std::shared_ptr<rt::TextField> nameTxt_;

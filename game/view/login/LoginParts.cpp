@@ -137,7 +137,7 @@ std::shared_ptr<rt::TextField> addInput(rt::DisplayObjectContainer& parent, doub
   return field;
 }
 
-std::shared_ptr<ui::ScrollPaneContent> makeVerticalPane(double width, double height) {
+std::shared_ptr<ui::ScrollPaneContent> makePane(double width, double height, PaneAxis axis) {
   auto pane = ui::MuroSkin::ready() ? ui::MuroSkin::scrollPaneContent("", int(width), int(height)) : nullptr;
   if (!pane) {
     // the kit's own skin class, so a list scrolls even when no skin library was set up
@@ -146,21 +146,29 @@ std::shared_ptr<ui::ScrollPaneContent> makeVerticalPane(double width, double hei
     pane->config.width(width).height(height);
   }
   // measured from the content's origin, so the margins the panels lay out stay in place
-  pane->config.hasVertical(true).hasLevel(false).autoHideVertical(true).autoHideLevel(true).contentStartX(0).contentStartY(
+  const bool sideways = axis == PaneAxis::Sideways;
+  pane->config.hasVertical(!sideways).hasLevel(sideways).autoHideVertical(true).autoHideLevel(true).contentStartX(0).contentStartY(
       0);
   pane->reLoadConfig();
   return pane;
 }
 
-std::shared_ptr<ui::ScrollPaneContent> addVerticalPane(rt::DisplayObjectContainer& parent,
-                                                       const std::shared_ptr<rt::DisplayObject>& content, double x,
-                                                       double y, double width, double height) {
-  auto pane = makeVerticalPane(width, height);
+std::shared_ptr<ui::ScrollPaneContent> addPane(rt::DisplayObjectContainer& parent,
+                                               const std::shared_ptr<rt::DisplayObject>& content, double x, double y,
+                                               double width, double height, PaneAxis axis) {
+  auto pane = makePane(width, height, axis);
   pane->setX(x);
   pane->setY(y);
   pane->addContent(content);
   parent.addChild(pane);
   return pane;
+}
+
+void dropPane(std::shared_ptr<ui::ScrollPaneContent>& pane) {
+  if (!pane) return;
+  ui::MuroSkin::destroyComponent(pane);
+  pane->destroy();  // a pane made without the kit's factory; once only either way
+  pane.reset();
 }
 
 void refillPane(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::shared_ptr<rt::DisplayObject>& content) {

@@ -55,13 +55,16 @@ void dropText(std::shared_ptr<ui::BitmapText>& text);
 std::shared_ptr<components::DisplayButton> addButton(rt::DisplayObjectContainer& parent, int32_t skin,
                                                      const std::string& labelId, double x, double y,
                                                      std::function<void()> onTap);
-// A scroll pane of the kit, `width` x `height`, scrolling vertically, its bar shown only while the content is
-// taller than the view.
-std::shared_ptr<ui::ScrollPaneContent> makeVerticalPane(double width, double height);
+enum class PaneAxis { Vertical, Sideways };
+// A scroll pane of the kit, `width` x `height`, scrolling along one axis, its bar shown only while the
+// content is longer than the view.
+std::shared_ptr<ui::ScrollPaneContent> makePane(double width, double height, PaneAxis axis = PaneAxis::Vertical);
 // Such a pane at (x, y) in `parent`, scrolling `content`.
-std::shared_ptr<ui::ScrollPaneContent> addVerticalPane(rt::DisplayObjectContainer& parent,
-                                                       const std::shared_ptr<rt::DisplayObject>& content, double x,
-                                                       double y, double width, double height);
+std::shared_ptr<ui::ScrollPaneContent> addPane(rt::DisplayObjectContainer& parent,
+                                               const std::shared_ptr<rt::DisplayObject>& content, double x, double y,
+                                               double width, double height, PaneAxis axis = PaneAxis::Vertical);
+// Empties and frees a pane made by makePane or addPane, and forgets it.
+void dropPane(std::shared_ptr<ui::ScrollPaneContent>& pane);
 // Puts `content` back into its pane after a rebuild: measured again and scrolled to the top.
 void refillPane(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::shared_ptr<rt::DisplayObject>& content);
 

@@ -19,7 +19,7 @@ void RoleList::build() {
   registerFrameArt();
   addFrame(*this, kWidth, kHeight);
   addTextCentred(*this, std::string(keys::kRoleListTitle), {}, kWidth / 2, 14);
-  pane_ = makeVerticalPane(RoleRender::kWidth, kPaneHeight);
+  pane_ = makePane(RoleRender::kWidth, kPaneHeight);
   pane_->setName("roles");
   pane_->setX(kPaneX);
   pane_->setY(kPaneY);

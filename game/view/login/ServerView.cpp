@@ -36,7 +36,7 @@ void ServerView::build() {
   addText(*this, std::string(keys::kServerHeader), {}, 20, 68);
   area_ = rt::Sprite::create();
   area_->setName("zones");
-  pane_ = addVerticalPane(*this, area_, 2, 101, kPaneWidth, height_ - 130);
+  pane_ = addPane(*this, area_, 2, 101, kPaneWidth, height_ - 130);
 }
 
 void ServerView::setServerData(uint32_t groupId) {

@@ -14,7 +14,6 @@
 #include "game/view/login/LoginRules.h"
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/MuroSkin.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
@@ -176,7 +175,7 @@ void ShouyeNotice::onReply(const std::string& text) {
   pane_->setName("entries");
   const double paneX = top_ ? top_->x() + 85 : 0, paneY = top_ ? top_->y() + 90 : 0;
   const double paneWidth = top_ ? top_->width() - 150 : 0;
-  scroll_ = addVerticalPane(*this, pane_, paneX, paneY, paneWidth, kContentHeight + 5);
+  scroll_ = addPane(*this, pane_, paneX, paneY, paneWidth, kContentHeight + 5);
   std::vector<NoticeEntry> shown = *entries;
   if (shown.empty()) {
     shown.push_back({ui::language().getString(keys::kNoticeEmptyTitle), ui::language().getString(keys::kNoticeEmptyBody),
@@ -210,10 +209,7 @@ void ShouyeNotice::onFetchFailed() {
 void ShouyeNotice::freeRows() {
   for (auto& r : rows_) r->removeHandler();
   rows_.clear();
-  if (scroll_) {
-    ui::MuroSkin::destroyComponent(scroll_);
-    scroll_.reset();
-  }
+  dropPane(scroll_);
   if (pane_) {
     if (auto p = pane_->parent()) p->removeChild(pane_);
     pane_.reset();

@@ -38,7 +38,7 @@ void ZoneView::build() {
   texts_.push_back(addText(*this, std::string(keys::kGroupHeader), {}, 20, 68));
   groupArea_ = rt::Sprite::create();
   groupArea_->setName("groups");
-  groupPane_ = addVerticalPane(*this, groupArea_, 2, 101, kPaneWidth, height_ - 451);
+  groupPane_ = addPane(*this, groupArea_, 2, 101, kPaneWidth, height_ - 451);
   const double recommendTop = height_ - 350, recentTop = height_ - 150;
   for (auto [path, x, w, y] : {std::tuple{keys::kPicHeaderLeft, 2.0, 211.0, recommendTop},
                                std::tuple{keys::kPicHeaderRecommend, 192.0, 443.0, recommendTop},

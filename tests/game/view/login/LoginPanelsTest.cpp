@@ -104,14 +104,14 @@ TEST_F(LoginPanelsTest, OtherLoginsAndAPlatformAccount) {
   EXPECT_EQ(forms, 1);
 }
 
-// Drags the pointer from (x, y) by dy in five steps, a frame after each, and lets go.
-void drag(rt::Stage& stage, rt::FrameLoop& loop, double x, double y, double dy) {
+// Drags the pointer from (x, y) by (dx, dy) in five steps, a frame after each, and lets go.
+void drag(rt::Stage& stage, rt::FrameLoop& loop, double x, double y, double dy, double dx = 0) {
   stage.injectMouseDown(x, y);
   for (int i = 1; i <= 5; ++i) {
-    stage.injectMouseMove(x, y + dy * i / 5);
+    stage.injectMouseMove(x + dx * i / 5, y + dy * i / 5);
     loop.runFrame();
   }
-  stage.injectMouseUp(x, y + dy);
+  stage.injectMouseUp(x + dx, y + dy);
   for (int i = 0; i < 60; ++i) loop.runFrame();
 }
 
@@ -139,6 +139,18 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   zones->setZoneData();
   EXPECT_EQ(zones->groupPane()->content()->y(), 0);
   stage->removeChild(zones);
+
+  // five other logins, 140 apart, in a strip 400 wide: it scrolls sideways only
+  auto other = EnterGameViewOther::create();
+  stage->addChild(other);
+  other->addOtherAccount({"平台.a.登录", "平台.b.登录", "平台.c.登录", "平台.d.登录", "平台.e.登录"});
+  const rt::Point stripAt = other->stripPane()->localToGlobal({200, 20});
+  drag(*stage, loop(), stripAt.x, stripAt.y, 0, -1000);
+  const auto& strip = other->stripPane()->content();
+  EXPECT_EQ(strip->y(), 0);
+  EXPECT_EQ(strip->x(), 400 - std::ceil(strip->width()));
+  EXPECT_LT(strip->x(), 0);
+  other->dispose();
 
   auto roles = RoleList::create();
   stage->addChild(roles);
