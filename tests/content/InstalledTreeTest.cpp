@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/display/text/TextField.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
@@ -35,6 +36,7 @@
 #include "tests/content/SourceScan.h"
 #include "tests/support/FrameTest.h"
 #include "tools/content/LanguageTable.h"
+#include "tools/content/Picture.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -303,6 +305,24 @@ TEST_F(PictureCheck, EveryPictureTheRulesMakeForTheSampleWorldShips) {
   }
   paths.insert("art/nobody.png");
   for (const auto& path : paths) EXPECT_EQ(missing(path), "") << "not shipped";
+}
+
+// Nine-slice art has its middle stretched over a whole panel: its stand-in carries no name there, while
+// other stand-ins show their name in the middle.
+TEST(StandInPictures, SlicedArtKeepsItsMiddlePlain) {
+  auto distinctInMiddle = [](const std::string& kind) {
+    auto png = drawStandIn(96, 60, kind, "xuanqu_waikuang");
+    EXPECT_TRUE(png.ok()) << kind;
+    auto image = rt::decodeImage(png.value());
+    EXPECT_TRUE(image.ok()) << kind;
+    std::set<uint32_t> colours;
+    for (int y = 20; y < 40; ++y)
+      for (int x = 20; x < 76; ++x) colours.insert(image.value().at(x, y));
+    return colours.size();
+  };
+  EXPECT_GT(distinctInMiddle("frame"), 2u);
+  EXPECT_EQ(distinctInMiddle("frame/sliced"), 1u);
+  EXPECT_EQ(distinctInMiddle("bar/sliced"), 1u);
 }
 
 }  // namespace

@@ -73,6 +73,14 @@ uint32_t bigEndian(const std::vector<uint8_t>& b, size_t at, int bytes) {
   return v;
 }
 
+rt::Result<std::vector<uint8_t>> png(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  std::vector<uint8_t> bytes;
+  if (cairo_surface_write_to_png_stream(surface, appendBytes, &bytes) != CAIRO_STATUS_SUCCESS)
+    return rt::internalError("PNG encoding failed");
+  return bytes;
+}
+
 }  // namespace
 
 rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label) {
@@ -81,9 +89,15 @@ rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::s
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
-  const Colour c = colourOf(kind);
+  // "frame/sliced": art drawn as nine slices, whose middle is stretched: it gets the shape without the name,
+  // which would be smeared across the whole panel.
+  const std::string suffix = "/sliced";
+  const bool sliced = kind.size() > suffix.size() && kind.ends_with(suffix);
+  const std::string base = sliced ? kind.substr(0, kind.size() - suffix.size()) : kind;
+  const Colour c = colourOf(base);
   cairo_set_source_rgba(cr.get(), c.r, c.g, c.b, 0.9);
-  shape(cr.get(), kind, width, height);
+  shape(cr.get(), base, width, height);
+  if (sliced) return png(surface.get());
 
   // The name, as large as fits on one line, in white with a dark edge so it reads on any colour.
   cairo_select_font_face(cr.get(), "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -104,11 +118,7 @@ rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::s
   cairo_set_source_rgb(cr.get(), 1, 1, 1);
   cairo_fill(cr.get());
 
-  cairo_surface_flush(surface.get());
-  std::vector<uint8_t> png;
-  if (cairo_surface_write_to_png_stream(surface.get(), appendBytes, &png) != CAIRO_STATUS_SUCCESS)
-    return rt::internalError("PNG encoding failed");
-  return png;
+  return png(surface.get());
 }
 
 std::optional<std::pair<uint32_t, uint32_t>> imageSize(const std::vector<uint8_t>& b) {
