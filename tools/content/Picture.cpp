@@ -21,6 +21,8 @@ Colour colourOf(const std::string& kind) {
   if (kind == "bar") return {0.30, 0.70, 0.40};
   if (kind == "logo") return {0.85, 0.35, 0.25};
   if (kind == "card") return {0.55, 0.35, 0.70};
+  if (kind == "lock") return {0.86, 0.70, 0.26};
+  if (kind == "plate") return {0.12, 0.10, 0.08};
   // Any other kind: a steady colour from its name.
   const size_t h = std::hash<std::string>{}(kind);
   return {0.3 + (h % 7) / 10.0, 0.3 + (h / 7 % 7) / 10.0, 0.3 + (h / 49 % 7) / 10.0};
@@ -48,6 +50,33 @@ void shape(cairo_t* cr, const std::string& kind, double w, double h) {
   } else if (kind == "bar") {
     roundedRect(cr, 0, 0, w, h, h / 2);
     cairo_fill(cr);
+  } else if (kind == "lock") {
+    // A padlock: the shackle's arch over the upper half, the body below with its key hole.
+    const double bodyTop = h * 0.45;
+    cairo_set_line_width(cr, std::max(2.0, w / 7));
+    cairo_arc(cr, w / 2, bodyTop, w * 0.28, std::numbers::pi, 2 * std::numbers::pi);
+    cairo_line_to(cr, w / 2 + w * 0.28, bodyTop + 1);
+    cairo_move_to(cr, w / 2 - w * 0.28, bodyTop);
+    cairo_line_to(cr, w / 2 - w * 0.28, bodyTop + 1);
+    cairo_stroke(cr);
+    roundedRect(cr, 0, bodyTop, w, h - bodyTop, edge * 2);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.9);
+    cairo_arc(cr, w / 2, bodyTop + (h - bodyTop) * 0.4, std::max(1.5, w / 10), 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    cairo_rectangle(cr, w / 2 - std::max(0.75, w / 24), bodyTop + (h - bodyTop) * 0.4, std::max(1.5, w / 12),
+                    (h - bodyTop) * 0.35);
+    cairo_fill(cr);
+  } else if (kind == "plate") {
+    // A value plate: a dark translucent band with a thin light rim.
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, 0.12, 0.10, 0.08, 0.6);
+    roundedRect(cr, 0, 0, w, h, h / 4);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.85, 0.72, 0.45, 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
   } else if (kind == "logo") {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
@@ -73,6 +102,27 @@ uint32_t bigEndian(const std::vector<uint8_t>& b, size_t at, int bytes) {
   return v;
 }
 
+void writeLabel(cairo_t* cr, int width, int height, const std::string& label) {
+  // The name, as large as fits on one line, in white with a dark edge so it reads on any colour.
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  double size = std::min(height * 0.3, 28.0);
+  cairo_text_extents_t ext;
+  for (;; size *= 0.9) {
+    cairo_set_font_size(cr, size);
+    cairo_text_extents(cr, label.c_str(), &ext);
+    if (ext.width <= width * 0.92 || size < 5) break;
+  }
+  const double x = (width - ext.width) / 2 - ext.x_bearing;
+  const double y = (height - ext.height) / 2 - ext.y_bearing;
+  cairo_move_to(cr, x, y);
+  cairo_text_path(cr, label.c_str());
+  cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+  cairo_set_line_width(cr, std::max(1.0, size / 8));
+  cairo_stroke_preserve(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label) {
@@ -85,25 +135,8 @@ rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::s
   cairo_set_source_rgba(cr.get(), c.r, c.g, c.b, 0.9);
   shape(cr.get(), kind, width, height);
 
-  // The name, as large as fits on one line, in white with a dark edge so it reads on any colour.
-  cairo_select_font_face(cr.get(), "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  double size = std::min(height * 0.3, 28.0);
-  cairo_text_extents_t ext;
-  for (;; size *= 0.9) {
-    cairo_set_font_size(cr.get(), size);
-    cairo_text_extents(cr.get(), label.c_str(), &ext);
-    if (ext.width <= width * 0.92 || size < 5) break;
-  }
-  const double x = (width - ext.width) / 2 - ext.x_bearing;
-  const double y = (height - ext.height) / 2 - ext.y_bearing;
-  cairo_move_to(cr.get(), x, y);
-  cairo_text_path(cr.get(), label.c_str());
-  cairo_set_source_rgb(cr.get(), 0.1, 0.1, 0.1);
-  cairo_set_line_width(cr.get(), std::max(1.0, size / 8));
-  cairo_stroke_preserve(cr.get());
-  cairo_set_source_rgb(cr.get(), 1, 1, 1);
-  cairo_fill(cr.get());
-
+  // A lock and a value plate carry no name: one is too small to read it, the other lies under a value.
+  if (kind != "lock" && kind != "plate") writeLabel(cr.get(), width, height, label);
   cairo_surface_flush(surface.get());
   std::vector<uint8_t> png;
   if (cairo_surface_write_to_png_stream(surface.get(), appendBytes, &png) != CAIRO_STATUS_SUCCESS)

@@ -13,8 +13,9 @@
 namespace content {
 
 // Kinds: "background" (a full rectangle), "frame" (a rounded outline), "icon" (a rounded tile), "bar" (a
-// pill), "logo" (an ellipse), "card" (a tall rounded tile); any other kind draws a tile in a colour of its
-// own derived from the name.
+// pill), "logo" (an ellipse), "card" (a tall rounded tile), "lock" (a padlock) and "plate" (a dark band under
+// a value), these two without the name; any other kind draws a tile in a colour of its own derived from the
+// name.
 rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label);
 
 // Width and height read from a PNG or JPEG file's header; none when the bytes are neither.

@@ -31,7 +31,7 @@ std::shared_ptr<rt::Bitmap> infoBackground() {
 
 std::shared_ptr<EquipBody> makePropsBody() {
   return EquipBody::create({"GLSTI0002", "GVD004001", "GLSTI0003", "GWD000001", "GWD101010", "GWD000002", "GZH00011"},
-                           {150, 250, 300, 40, 90, 300, 300, 345, {400, 445, 490}, 390, "EquipAtrributeBg"});
+                           {150, 250, 300, 40, 90, 300, 300, 345, {400, 445, 490}, 390, std::string(keys::kImageValuePlate)});
 }
 
 void DisplayPropsCard::moduleInit() {
