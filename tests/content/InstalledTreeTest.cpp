@@ -29,8 +29,10 @@
 #include "lib/data/CustomByteArray.h"
 #include "lib/file/AMFFile.h"
 #include "lib/file/AMFFileListConfig.h"
+#include "lib/file/BitmapMovieData.h"
 #include "lib/file/GBitmapData.h"
 #include "lib/file/GFile.h"
+#include "lib/file/GListBase.h"
 #include "lib/file/GPackage.h"
 #include "tests/content/SourceScan.h"
 #include "tests/support/FrameTest.h"
@@ -246,6 +248,42 @@ TEST_F(InstalledTreeTest, TheAssetListsPicturesLoadFromTheInstalledTree) {
     for (int y = 0; y < s.height && !drawn; ++y)
       for (int x = 0; x < s.width && !drawn; ++x) drawn = (picture->getPixel32(x, y) >> 24) > 0x80;
     EXPECT_TRUE(drawn) << s.item;
+  }
+}
+
+// The card pop-up's page arrows are movies of the shipped data pack: a package holding the movie named after
+// the file, read the way the program reads it.
+TEST_F(InstalledTreeTest, ThePageArrowsAreMoviesOfTheDataPack) {
+  for (const char* name : {"com.components.rightarrow", "com.components.leftarrow"}) {
+    SCOPED_TRACE(name);
+    const rt::Value package = pack_->getPathObj(std::string("assets/movie/") + name + ".as3Movie");
+    auto* list = package.asNative<lib::GListBase>();
+    ASSERT_NE(list, nullptr);
+    std::shared_ptr<lib::BitmapMovieData> movie;
+    for (const auto& child : list->list())
+      if (child->name == name) movie = list->getPathObjRun(child).nativeRef<lib::BitmapMovieData>();
+    ASSERT_NE(movie, nullptr);
+    ASSERT_EQ(movie->data.size(), 8u);
+    for (const auto& frame : movie->data) {
+      ASSERT_TRUE(frame && frame->data);
+      auto image = frame->data->bitmapData();
+      ASSERT_NE(image, nullptr);
+      EXPECT_EQ(image->width(), 36);
+      EXPECT_EQ(image->height(), 56);
+      // Placed around its centre.
+      EXPECT_EQ(frame->data->x, -18);
+      EXPECT_EQ(frame->data->y, -28);
+    }
+    // The arrow swings: the first frame and the middle one differ.
+    auto first = movie->data[0]->data->bitmapData(), middle = movie->data[4]->data->bitmapData();
+    bool differ = false, drawn = false;
+    for (int y = 0; y < 56; ++y)
+      for (int x = 0; x < 36; ++x) {
+        differ = differ || first->getPixel32(x, y) != middle->getPixel32(x, y);
+        drawn = drawn || (first->getPixel32(x, y) >> 24) == 0xFF;
+      }
+    EXPECT_TRUE(differ);
+    EXPECT_TRUE(drawn);
   }
 }
 

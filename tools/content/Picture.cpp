@@ -144,6 +144,46 @@ rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::s
   return png;
 }
 
+std::shared_ptr<rt::BitmapData> drawArrowFrame(int width, int height, bool right, double swing) {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+  const double w = width, h = height, shift = swing * w / 4;
+  // Drawn pointing right, mirrored for the left arrow.
+  if (!right) {
+    cairo_translate(cr.get(), w, 0);
+    cairo_scale(cr.get(), -1, 1);
+  }
+  cairo_move_to(cr.get(), shift + w * 0.05, h * 0.1);
+  cairo_line_to(cr.get(), shift + w * 0.7, h * 0.5);
+  cairo_line_to(cr.get(), shift + w * 0.05, h * 0.9);
+  cairo_line_to(cr.get(), shift + w * 0.05 + w * 0.25, h * 0.5);
+  cairo_close_path(cr.get());
+  cairo_set_source_rgba(cr.get(), 0.98, 0.82, 0.30, 1);
+  cairo_fill_preserve(cr.get());
+  cairo_set_source_rgba(cr.get(), 0.35, 0.2, 0.05, 1);
+  cairo_set_line_width(cr.get(), std::max(1.0, w / 20));
+  cairo_stroke(cr.get());
+  cairo_surface_flush(surface.get());
+
+  // Cairo keeps premultiplied native-endian words; the bitmap takes straight ARGB.
+  auto bitmap = rt::BitmapData::create(width, height, true, 0);
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = row[x];
+      const uint32_t a = p >> 24;
+      if (a == 0) continue;
+      auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+      bitmap->setPixel32(x, y, a << 24 | straight(p >> 16 & 0xFF) << 16 | straight(p >> 8 & 0xFF) << 8 |
+                                   straight(p & 0xFF));
+    }
+  }
+  return bitmap;
+}
+
 std::optional<std::pair<uint32_t, uint32_t>> imageSize(const std::vector<uint8_t>& b) {
   static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin()))
