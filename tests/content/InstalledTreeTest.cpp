@@ -254,9 +254,14 @@ TEST_F(InstalledTreeTest, TheAssetListsPicturesLoadFromTheInstalledTree) {
 // The card pop-up's page arrows are movies of the shipped data pack: a package holding the movie named after
 // the file, read the way the program reads it.
 TEST_F(InstalledTreeTest, ThePageArrowsAreMoviesOfTheDataPack) {
-  for (const char* name : {"com.components.rightarrow", "com.components.leftarrow"}) {
+  struct Arrow {
+    const char* name;
+    double x;  // where a frame stands from the registration point: the right arrow centred, the left from it
+  };
+  for (const Arrow& arrow : {Arrow{"com.components.rightarrow", -18}, Arrow{"com.components.leftarrow", 0}}) {
+    const std::string name = arrow.name;
     SCOPED_TRACE(name);
-    const rt::Value package = pack_->getPathObj(std::string("assets/movie/") + name + ".as3Movie");
+    const rt::Value package = pack_->getPathObj("assets/movie/" + name + ".as3Movie");
     auto* list = package.asNative<lib::GListBase>();
     ASSERT_NE(list, nullptr);
     std::shared_ptr<lib::BitmapMovieData> movie;
@@ -270,8 +275,7 @@ TEST_F(InstalledTreeTest, ThePageArrowsAreMoviesOfTheDataPack) {
       ASSERT_NE(image, nullptr);
       EXPECT_EQ(image->width(), 36);
       EXPECT_EQ(image->height(), 56);
-      // Placed around its centre.
-      EXPECT_EQ(frame->data->x, -18);
+      EXPECT_EQ(frame->data->x, arrow.x);
       EXPECT_EQ(frame->data->y, -28);
     }
     // The arrow swings: the first frame and the middle one differ.

@@ -90,7 +90,9 @@ std::vector<uint8_t> amfBytes(const rt::Value& value) {
 }
 
 // The package of a page arrow movie drawn from its description: the movie, named `name`, with its frames,
-// each placed around its centre, the arrow swinging out and back once over the loop.
+// the arrow swinging out and back once over the loop. The pop-up stands the right arrow half its width in
+// from the frame's right edge and the left one at the pop-up's left edge, so the right arrow's frames are
+// placed around their centre and the left arrow's from their left edge, both centred in height.
 std::shared_ptr<lib::GListBase> arrowPackage(const std::vector<uint8_t>& bytes, const std::string& name) {
   auto parsed = rt::jsonParse(std::string(bytes.begin(), bytes.end()));
   const rt::Object* o = parsed.ok() ? parsed.value().asObject() : nullptr;
@@ -104,7 +106,7 @@ std::shared_ptr<lib::GListBase> arrowPackage(const std::vector<uint8_t>& bytes, 
   auto movie = lib::BitmapMovieData::instance();
   for (int i = 0; i < frames; ++i) {
     auto item = lib::BitmapDataItem::instance();
-    item->x = -width / 2.0;
+    item->x = right ? -width / 2.0 : 0;
     item->y = -height / 2.0;
     item->setBitmapData(drawArrowFrame(width, height, right, std::sin(std::numbers::pi * i / frames)));
     auto frame = lib::BitmapMovieDataFrameItem::instance();
