@@ -278,6 +278,7 @@ void refreshFriends(std::function<void()> done, std::function<void()>) {
 }
 
 std::shared_ptr<lib::BitmapMovieData> bitmapMovie(std::string_view path) {
+  if (hooks().movie) return hooks().movie(path);
   auto* all = root();
   return all ? all->file_bitmapMovie(std::string(path)) : nullptr;
 }

@@ -193,6 +193,8 @@ struct TestHooks {
   std::function<std::shared_ptr<rt::BitmapData>(int32_t kind, uint32_t id)> icon;
   std::shared_ptr<SoundPort> soundPort;
   std::function<std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY>(uint32_t userId)> army;
+  // The frames of a data-pack bitmap movie, by its path.
+  std::function<std::shared_ptr<lib::BitmapMovieData>(std::string_view path)> movie;
 };
 void setTestHooks(TestHooks hooks);
 // The hooks in use, for fixtures that add to them.

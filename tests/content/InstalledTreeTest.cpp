@@ -18,6 +18,7 @@
 #include "frame/loader/FileRecord.h"
 #include "frame/loader/Load.h"
 #include "frame/loader/LoadXMLConfig.h"
+#include "frame/loader/Team.h"
 #include "game/model/read/ReadModel.h"
 #include "game/view/ViewTypes.h"
 #include "engine/value/ClassRegistry.h"
@@ -30,8 +31,10 @@
 #include "lib/data/CustomByteArray.h"
 #include "lib/file/AMFFile.h"
 #include "lib/file/AMFFileListConfig.h"
+#include "lib/file/BitmapMovieData.h"
 #include "lib/file/GBitmapData.h"
 #include "lib/file/GFile.h"
+#include "lib/file/GListBase.h"
 #include "lib/file/GPackage.h"
 #include "tests/content/SourceScan.h"
 #include "tests/support/FrameTest.h"
@@ -233,7 +236,8 @@ TEST_F(InstalledTreeTest, TheAssetListReadsIntoTheLoadersItems) {
       ++items;
       auto asset = frame::g::loader().asset().asset().getAssetItem(item->attribute("name"));
       ASSERT_NE(asset, nullptr) << item->attribute("name");
-      EXPECT_FALSE(asset->config_className.empty()) << asset->name;
+      // A picture is its file; everything else is a class compiled in.
+      EXPECT_EQ(asset->config_className.empty(), file->attribute("type") == "Image") << asset->name;
       EXPECT_EQ(asset->isOnly, item->attribute("isOnly") == "1") << asset->name;
     }
   }
@@ -251,9 +255,80 @@ TEST_F(InstalledTreeTest, EveryListedClassIsCompiledIn) {
   auto xml = rt::parseXml(readText(kTree / "config/assets.xml"));
   ASSERT_TRUE(xml.ok()) << xml.status().toString();
   for (const rt::XmlNode* file : xml.value().child("loader")->childrenNamed("file"))
-    for (const rt::XmlNode* item : file->childrenNamed("item"))
+    for (const rt::XmlNode* item : file->childrenNamed("item")) {
+      if (file->attribute("type") == "Image") continue;
       EXPECT_TRUE(rt::ClassRegistry::instance().create(item->attribute("config_className")))
           << item->attribute("name") << " " << item->attribute("config_className");
+    }
+}
+
+// The pictures the screens ask for by item name load with the rest of the list from the installed files.
+TEST_F(InstalledTreeTest, TheAssetListsPicturesLoadFromTheInstalledTree) {
+  view::registerViewTypes();
+  frame::g::loader().setInstallDirectory(kTree);
+  auto xml = rt::parseXml(readText(kTree / "config/assets.xml"));
+  ASSERT_TRUE(xml.ok()) << xml.status().toString();
+  frame::LoadXMLConfig reader(frame::g::instance(), "全部资源列表");
+  reader.readList(xml.value());
+  for (int i = 0; i < 200 && !reader.team()->isLoaded; ++i) advanceWithFrames(20);
+  ASSERT_TRUE(reader.team()->isLoaded);
+  struct Size {
+    const char* item;
+    int width, height;
+  };
+  // The corner lock fits the 27 pixels right of its place at x 72 in a 99 cell; the plate lies under a
+  // value field of 200.
+  for (const Size& s : {Size{"imageTopLock", 26, 32}, Size{"imageTeamLock", 56, 66}, Size{"EquipAtrributeBg", 210, 36}}) {
+    auto picture = frame::g::loader().asset().asset().getAssetBitmapData(s.item);
+    ASSERT_NE(picture, nullptr) << s.item;
+    EXPECT_EQ(picture->width(), s.width) << s.item;
+    EXPECT_EQ(picture->height(), s.height) << s.item;
+    // Drawn, not blank: some pixel is more than half opaque.
+    bool drawn = false;
+    for (int y = 0; y < s.height && !drawn; ++y)
+      for (int x = 0; x < s.width && !drawn; ++x) drawn = (picture->getPixel32(x, y) >> 24) > 0x80;
+    EXPECT_TRUE(drawn) << s.item;
+  }
+}
+
+// The card pop-up's page arrows are movies of the shipped data pack: a package holding the movie named after
+// the file, read the way the program reads it.
+TEST_F(InstalledTreeTest, ThePageArrowsAreMoviesOfTheDataPack) {
+  struct Arrow {
+    const char* name;
+    double x;  // where a frame stands from the registration point: the right arrow centred, the left from it
+  };
+  for (const Arrow& arrow : {Arrow{"com.components.rightarrow", -18}, Arrow{"com.components.leftarrow", 0}}) {
+    const std::string name = arrow.name;
+    SCOPED_TRACE(name);
+    const rt::Value package = pack_->getPathObj("assets/movie/" + name + ".as3Movie");
+    auto* list = package.asNative<lib::GListBase>();
+    ASSERT_NE(list, nullptr);
+    std::shared_ptr<lib::BitmapMovieData> movie;
+    for (const auto& child : list->list())
+      if (child->name == name) movie = list->getPathObjRun(child).nativeRef<lib::BitmapMovieData>();
+    ASSERT_NE(movie, nullptr);
+    ASSERT_EQ(movie->data.size(), 8u);
+    for (const auto& frame : movie->data) {
+      ASSERT_TRUE(frame && frame->data);
+      auto image = frame->data->bitmapData();
+      ASSERT_NE(image, nullptr);
+      EXPECT_EQ(image->width(), 36);
+      EXPECT_EQ(image->height(), 56);
+      EXPECT_EQ(frame->data->x, arrow.x);
+      EXPECT_EQ(frame->data->y, -28);
+    }
+    // The arrow swings: the first frame and the middle one differ.
+    auto first = movie->data[0]->data->bitmapData(), middle = movie->data[4]->data->bitmapData();
+    bool differ = false, drawn = false;
+    for (int y = 0; y < 56; ++y)
+      for (int x = 0; x < 36; ++x) {
+        differ = differ || first->getPixel32(x, y) != middle->getPixel32(x, y);
+        drawn = drawn || (first->getPixel32(x, y) >> 24) == 0xFF;
+      }
+    EXPECT_TRUE(differ);
+    EXPECT_TRUE(drawn);
+  }
 }
 
 // A picture path is installed as a file (assets/img of the kit) or shipped as a bitmap entry of the data pack.

@@ -1,6 +1,8 @@
 #include "tools/content/Pack.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,9 +15,12 @@
 #include "lib/data/CustomByteArray.h"
 #include "lib/file/AMFFile.h"
 #include "lib/file/AMFFileListConfig.h"
+#include "lib/file/BitmapMovieData.h"
 #include "lib/file/GBitmapData.h"
+#include "lib/file/GBitmapMovieData.h"
 #include "lib/file/GFile.h"
 #include "lib/file/GFileType.h"
+#include "lib/file/GListBase.h"
 #include "lib/file/internal/NodeFactory.h"
 #include "tools/content/LanguageTable.h"
 #include "tools/content/Picture.h"
@@ -84,8 +89,46 @@ std::vector<uint8_t> amfBytes(const rt::Value& value) {
   return out->bytes();
 }
 
+// The package of a page arrow movie drawn from its description: the movie, named `name`, with its frames,
+// the arrow swinging out and back once over the loop. The pop-up stands the right arrow half its width in
+// from the frame's right edge and the left one at the pop-up's left edge, so the right arrow's frames are
+// placed around their centre and the left arrow's from their left edge, both centred in height.
+std::shared_ptr<lib::GListBase> arrowPackage(const std::vector<uint8_t>& bytes, const std::string& name) {
+  auto parsed = rt::jsonParse(std::string(bytes.begin(), bytes.end()));
+  const rt::Object* o = parsed.ok() ? parsed.value().asObject() : nullptr;
+  if (!o) throw std::runtime_error("not a movie description");
+  const int frames = static_cast<int>(o->get("frames").toNumber());
+  const int width = static_cast<int>(o->get("width").toNumber());
+  const int height = static_cast<int>(o->get("height").toNumber());
+  const bool right = o->get("arrow").toString() == "right";
+  if (frames <= 0 || frames > 60 || width <= 0 || height <= 0 || width > 1024 || height > 1024)
+    throw std::runtime_error("movie size out of range");
+  auto movie = lib::BitmapMovieData::instance();
+  for (int i = 0; i < frames; ++i) {
+    auto item = lib::BitmapDataItem::instance();
+    item->x = right ? -width / 2.0 : 0;
+    item->y = -height / 2.0;
+    item->setBitmapData(drawArrowFrame(width, height, right, std::sin(std::numbers::pi * i / frames)));
+    auto frame = lib::BitmapMovieDataFrameItem::instance();
+    frame->data = item;
+    movie->data.push_back(frame);
+  }
+  auto package = lib::GListBase::create();
+  package->isBuilder = true;
+  auto node = lib::GBitmapMovieData::create();
+  node->parent = package;
+  node->isBuilder = true;
+  node->setIsRecover(false);
+  node->name = node->path = name;
+  node->setThis(movie);
+  if (!package->push(node)) throw std::runtime_error("the movie could not be packed");
+  return package;
+}
+
 // The node kind of a packed file by its extension.
-std::shared_ptr<lib::GFileBase> nodeFor(const std::string& extension, const std::vector<uint8_t>& bytes) {
+std::shared_ptr<lib::GFileBase> nodeFor(const std::string& extension, const std::vector<uint8_t>& bytes,
+                                        const std::string& name) {
+  if (extension == "as3Movie") return arrowPackage(bytes, name);
   if (extension == "png" || extension == "jpg") {
     auto size = imageSize(bytes);
     if (!size) throw std::runtime_error("not a PNG or JPEG file");
@@ -149,6 +192,15 @@ void packPicture(const fs::path& out, int width, int height, const std::string& 
   writeBytes(out, png.value());
 }
 
+void packArrowMovie(const fs::path& out, int frames, int width, int height, bool right) {
+  if (frames <= 0 || frames > 60 || width <= 0 || height <= 0 || width > 1024 || height > 1024)
+    throw std::runtime_error(out.string() + ": movie size out of range");
+  const std::string spec = std::string("{\"arrow\": \"") + (right ? "right" : "left") + "\", \"frames\": " +
+                           std::to_string(frames) + ", \"width\": " + std::to_string(width) +
+                           ", \"height\": " + std::to_string(height) + "}\n";
+  writeBytes(out, std::span(reinterpret_cast<const uint8_t*>(spec.data()), spec.size()));
+}
+
 size_t packStore(const fs::path& headFile, const fs::path& bodyFile, const fs::path& folder,
                  const std::vector<std::string>& entries) {
   // The entries named, not the folder's whole content, so a file left from an earlier build is not packed.
@@ -167,7 +219,7 @@ size_t packStore(const fs::path& headFile, const fs::path& bodyFile, const fs::p
     auto bytes = readBytes(file);
     std::shared_ptr<lib::GFileBase> entry;
     try {
-      entry = nodeFor(extension, bytes);
+      entry = nodeFor(extension, bytes, file.stem().string());
     } catch (const std::exception& e) {
       throw std::runtime_error(rel + ": " + e.what());
     }

@@ -26,8 +26,12 @@ void packTableList(const std::filesystem::path& out, const std::vector<std::stri
 // A stand-in picture, PNG.
 void packPicture(const std::filesystem::path& out, int width, int height, const std::string& kind,
                  const std::string& label);
+// The description of a stand-in page arrow movie (a small JSON text); the store draws its frames and packs
+// it as a package holding the movie named after the file.
+void packArrowMovie(const std::filesystem::path& out, int frames, int width, int height, bool right);
 // The shipped data pack of the named files below `folder`, typed by extension (.amf tables, .glan
-// language packs, .mbin the table list, .png and .jpg bitmaps, anything else plain bytes); the entry count.
+// language packs, .mbin the table list, .png and .jpg bitmaps, .as3Movie arrow descriptions as movie
+// packages, anything else plain bytes); the entry count.
 size_t packStore(const std::filesystem::path& head, const std::filesystem::path& body,
                  const std::filesystem::path& folder, const std::vector<std::string>& entries);
 

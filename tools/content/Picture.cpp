@@ -21,6 +21,8 @@ Colour colourOf(const std::string& kind) {
   if (kind == "bar") return {0.30, 0.70, 0.40};
   if (kind == "logo") return {0.85, 0.35, 0.25};
   if (kind == "card") return {0.55, 0.35, 0.70};
+  if (kind == "lock") return {0.86, 0.70, 0.26};
+  if (kind == "plate") return {0.12, 0.10, 0.08};
   // Any other kind: a steady colour from its name.
   const size_t h = std::hash<std::string>{}(kind);
   return {0.3 + (h % 7) / 10.0, 0.3 + (h / 7 % 7) / 10.0, 0.3 + (h / 49 % 7) / 10.0};
@@ -48,6 +50,33 @@ void shape(cairo_t* cr, const std::string& kind, double w, double h) {
   } else if (kind == "bar") {
     roundedRect(cr, 0, 0, w, h, h / 2);
     cairo_fill(cr);
+  } else if (kind == "lock") {
+    // A padlock: the shackle's arch over the upper half, the body below with its key hole.
+    const double bodyTop = h * 0.45;
+    cairo_set_line_width(cr, std::max(2.0, w / 7));
+    cairo_arc(cr, w / 2, bodyTop, w * 0.28, std::numbers::pi, 2 * std::numbers::pi);
+    cairo_line_to(cr, w / 2 + w * 0.28, bodyTop + 1);
+    cairo_move_to(cr, w / 2 - w * 0.28, bodyTop);
+    cairo_line_to(cr, w / 2 - w * 0.28, bodyTop + 1);
+    cairo_stroke(cr);
+    roundedRect(cr, 0, bodyTop, w, h - bodyTop, edge * 2);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.9);
+    cairo_arc(cr, w / 2, bodyTop + (h - bodyTop) * 0.4, std::max(1.5, w / 10), 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    cairo_rectangle(cr, w / 2 - std::max(0.75, w / 24), bodyTop + (h - bodyTop) * 0.4, std::max(1.5, w / 12),
+                    (h - bodyTop) * 0.35);
+    cairo_fill(cr);
+  } else if (kind == "plate") {
+    // A value plate: a dark translucent band with a thin light rim.
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, 0.12, 0.10, 0.08, 0.6);
+    roundedRect(cr, 0, 0, w, h, h / 4);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.85, 0.72, 0.45, 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
   } else if (kind == "logo") {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
@@ -81,6 +110,27 @@ rt::Result<std::vector<uint8_t>> png(cairo_surface_t* surface) {
   return bytes;
 }
 
+void writeLabel(cairo_t* cr, int width, int height, const std::string& label) {
+  // The name, as large as fits on one line, in white with a dark edge so it reads on any colour.
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  double size = std::min(height * 0.3, 28.0);
+  cairo_text_extents_t ext;
+  for (;; size *= 0.9) {
+    cairo_set_font_size(cr, size);
+    cairo_text_extents(cr, label.c_str(), &ext);
+    if (ext.width <= width * 0.92 || size < 5) break;
+  }
+  const double x = (width - ext.width) / 2 - ext.x_bearing;
+  const double y = (height - ext.height) / 2 - ext.y_bearing;
+  cairo_move_to(cr, x, y);
+  cairo_text_path(cr, label.c_str());
+  cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+  cairo_set_line_width(cr, std::max(1.0, size / 8));
+  cairo_stroke_preserve(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label) {
@@ -89,36 +139,56 @@ rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::s
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
-  // "frame/sliced": art drawn as nine slices, whose middle is stretched: it gets the shape without the name,
-  // which would be smeared across the whole panel.
   const std::string suffix = "/sliced";
   const bool sliced = kind.size() > suffix.size() && kind.ends_with(suffix);
   const std::string base = sliced ? kind.substr(0, kind.size() - suffix.size()) : kind;
   const Colour c = colourOf(base);
   cairo_set_source_rgba(cr.get(), c.r, c.g, c.b, 0.9);
   shape(cr.get(), base, width, height);
-  if (sliced) return png(surface.get());
-
-  // The name, as large as fits on one line, in white with a dark edge so it reads on any colour.
-  cairo_select_font_face(cr.get(), "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  double size = std::min(height * 0.3, 28.0);
-  cairo_text_extents_t ext;
-  for (;; size *= 0.9) {
-    cairo_set_font_size(cr.get(), size);
-    cairo_text_extents(cr.get(), label.c_str(), &ext);
-    if (ext.width <= width * 0.92 || size < 5) break;
-  }
-  const double x = (width - ext.width) / 2 - ext.x_bearing;
-  const double y = (height - ext.height) / 2 - ext.y_bearing;
-  cairo_move_to(cr.get(), x, y);
-  cairo_text_path(cr.get(), label.c_str());
-  cairo_set_source_rgb(cr.get(), 0.1, 0.1, 0.1);
-  cairo_set_line_width(cr.get(), std::max(1.0, size / 8));
-  cairo_stroke_preserve(cr.get());
-  cairo_set_source_rgb(cr.get(), 1, 1, 1);
-  cairo_fill(cr.get());
-
+  // No name on nine-slice art ("frame/sliced"), whose stretched middle would smear it across a whole panel,
+  // on a lock, too small to read it, or on a value plate, which lies under a value.
+  if (!sliced && base != "lock" && base != "plate") writeLabel(cr.get(), width, height, label);
   return png(surface.get());
+}
+
+std::shared_ptr<rt::BitmapData> drawArrowFrame(int width, int height, bool right, double swing) {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+  const double w = width, h = height, shift = swing * w / 4;
+  // Drawn pointing right, mirrored for the left arrow.
+  if (!right) {
+    cairo_translate(cr.get(), w, 0);
+    cairo_scale(cr.get(), -1, 1);
+  }
+  cairo_move_to(cr.get(), shift + w * 0.05, h * 0.1);
+  cairo_line_to(cr.get(), shift + w * 0.7, h * 0.5);
+  cairo_line_to(cr.get(), shift + w * 0.05, h * 0.9);
+  cairo_line_to(cr.get(), shift + w * 0.05 + w * 0.25, h * 0.5);
+  cairo_close_path(cr.get());
+  cairo_set_source_rgba(cr.get(), 0.98, 0.82, 0.30, 1);
+  cairo_fill_preserve(cr.get());
+  cairo_set_source_rgba(cr.get(), 0.35, 0.2, 0.05, 1);
+  cairo_set_line_width(cr.get(), std::max(1.0, w / 20));
+  cairo_stroke(cr.get());
+  cairo_surface_flush(surface.get());
+
+  // Cairo keeps premultiplied native-endian words; the bitmap takes straight ARGB.
+  auto bitmap = rt::BitmapData::create(width, height, true, 0);
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = row[x];
+      const uint32_t a = p >> 24;
+      if (a == 0) continue;
+      auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+      bitmap->setPixel32(x, y, a << 24 | straight(p >> 16 & 0xFF) << 16 | straight(p >> 8 & 0xFF) << 8 |
+                                   straight(p & 0xFF));
+    }
+  }
+  return bitmap;
 }
 
 std::optional<std::pair<uint32_t, uint32_t>> imageSize(const std::vector<uint8_t>& b) {

@@ -6,6 +6,7 @@
 //   contentpack glan <texts.json> <language> <out.glan>       the language pack of one language
 //   contentpack mbin <out.mbin> <table>...                    the configuration pack's table list
 //   contentpack picture <out.png> <width> <height> <kind> <label>   a stand-in picture
+//   contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left>   a page arrow movie
 //   contentpack store <head> <body> <folder> <file>...        the shipped data pack of those files
 
 #include <cstdio>
@@ -29,6 +30,7 @@ int usage() {
                "       contentpack glan <texts.json> <language> <out.glan>\n"
                "       contentpack mbin <out.mbin> <table>...\n"
                "       contentpack picture <out.png> <width> <height> <kind> <label>\n"
+               "       contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left>\n"
                "       contentpack store <head> <body> <folder> <file>...\n");
   return 2;
 }
@@ -44,6 +46,8 @@ int run(const std::string& command, const std::vector<std::string>& a) {
     content::packTableList(a[0], std::vector<std::string>(a.begin() + 1, a.end()));
   } else if (command == "picture" && a.size() == 5) {
     content::packPicture(a[0], std::stoi(a[1]), std::stoi(a[2]), a[3], a[4]);
+  } else if (command == "arrow" && a.size() == 5 && (a[4] == "right" || a[4] == "left")) {
+    content::packArrowMovie(a[0], std::stoi(a[1]), std::stoi(a[2]), std::stoi(a[3]), a[4] == "right");
   } else if (command == "store" && a.size() >= 4) {
     const size_t count = content::packStore(a[0], a[1], a[2], std::vector<std::string>(a.begin() + 3, a.end()));
     std::printf("data pack: %zu entries\n", count);

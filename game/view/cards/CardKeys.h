@@ -27,6 +27,7 @@ inline constexpr std::string_view kItemFrame = "componentSprite";
 // Asset-list bitmaps.
 inline constexpr std::string_view kImageTopLock = "imageTopLock";
 inline constexpr std::string_view kImageTeamLock = "imageTeamLock";
+inline constexpr std::string_view kImageValuePlate = "EquipAtrributeBg";
 
 // Data-pack pictures.
 inline constexpr std::string_view kArtNobodySmall = "art/nobody2.png";

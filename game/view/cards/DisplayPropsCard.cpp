@@ -29,14 +29,20 @@ std::shared_ptr<rt::Bitmap> infoBackground() {
 }
 }  // namespace
 
-std::shared_ptr<EquipBody> makePropsBody() {
+std::shared_ptr<EquipBody> makePropsBody(bool ownSizes) {
+  BodyLayout layout{150, 250, 300, 40, 90, 300, 300, 345, {400, 445, 490}, 390, std::string(keys::kImageValuePlate)};
+  if (ownSizes) {
+    layout.nameSize = 30;
+    layout.numberSize = 20;
+    layout.textSize = 22;
+  }
   return EquipBody::create({"GLSTI0002", "GVD004001", "GLSTI0003", "GWD000001", "GWD101010", "GWD000002", "GZH00011"},
-                           {150, 250, 300, 40, 90, 300, 300, 345, {400, 445, 490}, 390, "EquipAtrributeBg"});
+                           std::move(layout));
 }
 
 void DisplayPropsCard::moduleInit() {
   buildWindow();
-  body_ = makePropsBody();
+  body_ = makePropsBody(false);
   body_->setY(kBodyY);
   addChild(body_);
   txName_ = field("txName", 220, 12, 200, 36);
@@ -139,7 +145,7 @@ void DisplayPropsCard::moduleDelStage() {
 
 std::shared_ptr<PropsCardsContent> PropsCardsContent::create() {
   auto c = std::shared_ptr<PropsCardsContent>(new PropsCardsContent());
-  c->body_ = makePropsBody();
+  c->body_ = makePropsBody(true);
   c->addChild(c->body_);
   return c;
 }

@@ -75,7 +75,8 @@ class PropsCardsContent : public rt::Sprite {
   std::shared_ptr<rt::Bitmap> background_;
 };
 
-// The body of the item card: its texts and its layout in a 640-wide page.
-std::shared_ptr<EquipBody> makePropsBody();
+// The body of the item card: its texts and its layout in a 640-wide page; `ownSizes` gives it the text sizes
+// of the piece made in code (the pop-up's fields keep the design's).
+std::shared_ptr<EquipBody> makePropsBody(bool ownSizes);
 
 }  // namespace view::cards

@@ -44,6 +44,14 @@ void EquipBody::build() {
     labels_[i] = addField(*this, "tx" + std::to_string(i + 1), l.labelX, l.rowY[i], 90, 36);
     values_[i] = addField(*this, "tx" + std::to_string(i + 1) + "v", l.plateX + 10, l.rowY[i], kValueShift * 2, 36);
   }
+  auto size = [](const std::shared_ptr<rt::TextField>& f, double points) {
+    if (points > 0) f->setDefaultTextFormat(rt::TextFormat(std::nullopt, points));
+  };
+  size(name_, l.nameSize);
+  size(number_, l.numberSize);
+  for (const auto& f : {desc_, typeLabel_, typeValue_, levelLabel_, levelValue_, labels_[0], values_[0], labels_[1],
+                        values_[1], labels_[2], values_[2]})
+    size(f, l.textSize);
 }
 
 bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {

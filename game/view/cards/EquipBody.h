@@ -22,6 +22,8 @@ struct BodyLayout {
   std::array<double, 3> rowY;
   double plateX;
   std::string plateArt;  // a data-pack picture, or an asset-list bitmap when it has no folder
+  // Text sizes of the name, the album number and every other text; 0 keeps the field's own.
+  double nameSize = 0, numberSize = 0, textSize = 0;
 };
 
 class EquipBody : public rt::Sprite {

@@ -2,15 +2,19 @@
 // The component fixture with small real tables, owned cards and items, cached icons as solid blocks and
 // the card pop-ups as items of the asset list.
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "frame/bridge/ObjBridge.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ShellCalls.h"
 #include "game/view/cards/CardIcons.h"
+#include "game/view/cards/CardKeys.h"
+#include "lib/file/BitmapMovieData.h"
 #include "lib/tool/AdvancedFactory.h"
 #include "tests/game/model/read/ConfigRows.h"
 #include "tests/game/view/components/ComponentFixture.h"
@@ -32,6 +36,14 @@ class CardFixture : public view::testing::ComponentFixture {
     h.icon = [this](int32_t kind, uint32_t id) -> std::shared_ptr<rt::BitmapData> {
       iconAsks.push_back(std::to_string(kind) + ":" + std::to_string(id));
       return rt::BitmapData::create(95, 95, true, kind == 1 ? 0xFF22AA22 : 0xFF2222AA);
+    };
+    // The published root on the stage, as the program has it: movies take their own rates only then.
+    frame::g::bridge().setSwfRoot(rt::Value(std::static_pointer_cast<rt::DisplayObject>(main)));
+    movies[std::string(keys::kArrowRight)] = {4, 40, 60, 0xFFF0C040};
+    movies[std::string(keys::kArrowLeft)] = {4, 40, 60, 0xFF40C0F0};
+    h.movie = [this](std::string_view path) -> std::shared_ptr<lib::BitmapMovieData> {
+      auto it = movies.find(std::string(path));
+      return it == movies.end() ? nullptr : it->second.frames();
     };
     item("view_displayHeroCard", "view.cards.DisplayHeroCard", true);
     item("PropsCards", "view.cards.DisplayPropsCard", true);
@@ -81,6 +93,32 @@ class CardFixture : public view::testing::ComponentFixture {
   bool asked(std::string_view path) const {
     return std::find(requested.begin(), requested.end(), path) != requested.end();
   }
+
+  // A data-pack bitmap movie of solid frames, each one a shade darker than the one before, placed around
+  // its registration point at its centre.
+  struct Movie {
+    int count = 4;
+    int width = 40, height = 60;
+    uint32_t argb = 0xFFF0C040;
+    std::shared_ptr<lib::BitmapMovieData> frames() const {
+      auto movie = lib::BitmapMovieData::instance();
+      for (int i = 0; i < count; ++i) {
+        auto frame = lib::BitmapMovieDataFrameItem::instance();
+        frame->data = lib::BitmapDataItem::instance();
+        frame->data->x = -width / 2.0;
+        frame->data->y = -height / 2.0;
+        frame->data->setBitmapData(rt::BitmapData::create(width, height, true, shade(i)));
+        movie->data.push_back(frame);
+      }
+      return movie;
+    }
+    uint32_t shade(int frame) const {
+      const uint32_t k = 0x20u * static_cast<uint32_t>(frame);
+      auto down = [k](uint32_t c) { return c > k ? c - k : 0u; };
+      return (argb & 0xFF000000u) | down((argb >> 16) & 0xFF) << 16 | down((argb >> 8) & 0xFF) << 8 | down(argb & 0xFF);
+    }
+  };
+  std::map<std::string, Movie> movies;
 
   model::test::ConfigRows rows;
   std::vector<std::string> iconAsks;

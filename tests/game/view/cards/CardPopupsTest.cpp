@@ -13,6 +13,8 @@
 #include "lib/data/CustomByteArray.h"
 #include "tests/game/view/cards/CardFixture.h"
 #include "ui/display/BitmapSprite.h"
+#include "ui/display/BitmapTextField.h"
+#include "ui/language/LanguageManage.h"
 
 namespace view::cards::testing {
 namespace {
@@ -229,6 +231,45 @@ TEST_F(CardPopupsTest, TheDetailPanelShowsTheSameLinesAsTheItemPopup) {
   panel->setInfo(9, std::vector<model::PropsModel>{theirs});
   for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(panel->body()->plate(i)->visible()) << i;
   EXPECT_EQ(panel->fontNum(), 0);
+}
+
+// The piece made in code draws its name large, its album number small and every other text at 22, whatever
+// the language pack's texts say of size; the pop-up's fields keep their own.
+TEST_F(CardPopupsTest, TheEquipmentPieceDrawsItsTextsAtItsOwnSizes) {
+  useTexts({{"GLSTI0002", "%s"}, {"GVD004001", "No.%s"}, {"GLSTI0003", "%s"}, {"GWD000001", "Type"},
+            {"GWD101010", "%s"}, {"GWD000002", "Level"}, {"GZH00011", "%s/%s"}, {"GWD000007", "%s"},
+            {"GWD000010", "%s"}, {"GWD002001", "Attack"}, {"GWD002005", "Hit"}, {"601", "Sword of A"},
+            {"602", "Cuts"}});
+  equipType(300, {{"Type", 0}, {"Att", 50}, {"Hit", 300}, {"Name", 601}, {"describe", 602}, {"tujianno", 12},
+                  {"Image", "sword"}});
+  auto piece = PropsCardsContent::create();
+  main->addChild(piece);
+  piece->setInfo(300);
+  struct Case {
+    const char* field;
+    double size;
+  };
+  auto body = piece->body();
+  for (const Case& c : {Case{"name", 30}, Case{"number", 20}, Case{"description", 22}, Case{"typeLabel", 22},
+                        Case{"levelValue", 22}, Case{"tx1", 22}, Case{"tx1v", 22}, Case{"tx2v", 22}}) {
+    auto f = body->text(c.field);
+    ASSERT_TRUE(f) << c.field;
+    EXPECT_EQ(f->defaultTextFormat().size, c.size) << c.field;
+    ASSERT_GT(f->length(), 0) << c.field;
+    EXPECT_EQ(f->getTextFormat(0, 1).size, c.size) << c.field;
+    // One line of text is about as high as its size; the bitmap drawn of it, trimmed to its ink, a little
+    // less (at the default 12 it would be about 10).
+    EXPECT_GT(f->textHeight(), c.size * 0.9) << c.field;
+    EXPECT_LT(f->textHeight(), c.size * 1.6) << c.field;
+    auto drawn = ui::language().bitmapFieldOf(f);
+    ASSERT_TRUE(drawn && drawn->bitmapData()) << c.field;
+    EXPECT_GT(drawn->height(), c.size * 0.65) << c.field;
+    EXPECT_LT(drawn->height(), c.size * 1.6) << c.field;
+  }
+  auto popup = makePropsBody(false);
+  popup->show(300, 1, false);
+  EXPECT_LT(popup->text("name")->textHeight(), body->text("name")->textHeight());
+  piece->dispose();
 }
 
 }  // namespace

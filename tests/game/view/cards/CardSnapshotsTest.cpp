@@ -6,6 +6,7 @@
 #include "game/view/cards/DisplayHeroCard.h"
 #include "game/view/cards/DisplaySelfHeroCard.h"
 #include "tests/game/view/cards/CardFixture.h"
+#include "ui/display/BitmapMovie.h"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
@@ -14,7 +15,7 @@ namespace {
 
 // Tier colours of the frames, and the cell's inner colours.
 constexpr uint32_t kTier[] = {0xFF9A9A9A, 0xFF3CB043, 0xFF3A6FD8, 0xFF9B42C8, 0xFFE08A1E};  // 1, 3, 4, 5, 6
-constexpr uint32_t kHead = 0xFF22AA22, kBackground = 0xFF402818;
+constexpr uint32_t kHead = 0xFF22AA22, kBackground = 0xFF402818, kTopLock = 0xFFD8B040, kCellLock = 0xFFC09030;
 
 class CardSnapshotsTest : public CardFixture {
  protected:
@@ -65,6 +66,19 @@ TEST_F(CardSnapshotsTest, ARowOfSmallIconsOfEveryTier) {
   empty->setX(20);
   empty->setY(360);
   stage->addChild(empty);
+  // A locked card with the corner lock and a card of a locked cell with the lock over it, at the sizes of
+  // the installed pictures.
+  art["imageTopLock"] = {26, 32, kTopLock};
+  art["imageTeamLock"] = {56, 66, kCellLock};
+  cardType(110, {{"Cquality", 4}});
+  auto locked = shell::createSmallRoleIcon(0, 110, 1, false, false, false, true);
+  locked->setX(140);
+  locked->setY(360);
+  stage->addChild(locked);
+  auto cell = shell::createSmallRoleIcon(0, 110, 1, false, false, false, false, false, true);
+  cell->setX(260);
+  cell->setY(360);
+  stage->addChild(cell);
   auto& r = snap("cards_small_icon_row.png");
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
@@ -75,6 +89,10 @@ TEST_F(CardSnapshotsTest, ARowOfSmallIconsOfEveryTier) {
   }
   EXPECT_EQ(r.pixel(10, 250), 0xFF101010u);                // the stage between the icons
   EXPECT_EQ(r.pixel(20 + 1, 360 + 50), kTier[0]);          // the empty slot's lowest frame
+  EXPECT_EQ(r.pixel(140 + 72 + 13, 360 - 10 + 3), kTopLock);  // the corner lock stands out over the top
+  EXPECT_EQ(r.pixel(140 + 50, 360 + 50), kHead);
+  EXPECT_EQ(r.pixel(260 + 49, 360 + 49), kCellLock);         // the cell lock over the middle
+  EXPECT_EQ(r.pixel(260 + 10, 360 + 10), kHead);             // and not over its edge
 }
 
 TEST_F(CardSnapshotsTest, TheCardPopupByPlanId) {
@@ -113,6 +131,10 @@ TEST_F(CardSnapshotsTest, TheOwnCardPopupOnItsFirstPage) {
   EXPECT_EQ(r.pixel(static_cast<int>(DisplaySelfHeroCardInfo::slotX(0)) + 5, page + 35 + 5), 0xFF3366CCu);
   // Page 2 is clipped away by the frame's mask.
   EXPECT_EQ(r.pixel(630, page + 150) & 0xFFFFFF, 0x6E4A28u);
+  // The right arrow, half-way down the frame at its right edge, showing the frame it plays.
+  auto arrow = std::dynamic_pointer_cast<ui::BitmapMovie>(child(*popup, "pageSkill_tab"));
+  ASSERT_TRUE(arrow);
+  EXPECT_EQ(r.pixel(613, top + 455), movies[std::string(keys::kArrowRight)].shade(arrow->currentFrame() - 1));
 }
 
 }  // namespace

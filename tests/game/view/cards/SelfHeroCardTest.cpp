@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/display/MouseEvent.h"
 #include "game/control/SocketItem.h"
 #include "game/net/card.h"
@@ -9,6 +11,7 @@
 #include "game/view/cards/CardImages.h"
 #include "game/view/cards/DisplaySelfHeroCard.h"
 #include "lib/data/CustomByteArray.h"
+#include "ui/display/BitmapMovie.h"
 #include "tests/game/view/cards/CardFixture.h"
 
 namespace view::cards::testing {
@@ -99,6 +102,109 @@ TEST_F(SelfHeroCardTest, ThePagesTurnAfterADragOfMoreThanAHundred) {
   w = open(5);
   EXPECT_EQ(w->mapid(), 1);
   EXPECT_EQ(w->info()->x(), 0);
+}
+
+// The arrow of the page not shown stands at the frame's edge and plays at 12 frames a second from its first
+// frame each time it comes on; a turn settles the strip with a fifth-power ease-out over 0.3 s.
+TEST_F(SelfHeroCardTest, TheArrowPointsToThePageNotShownAndTheTurnSettlesWithAQuintEase) {
+  auto w = open(5);
+  auto right = std::dynamic_pointer_cast<ui::BitmapMovie>(child(*w, "pageSkill_tab"));
+  ASSERT_TRUE(right);
+  EXPECT_EQ(child(*w, "pageAttribute_tab"), nullptr);
+  // At the right edge of the frame (628 wide), half its 40 width in; half-way down the 910 frame.
+  EXPECT_EQ(right->x(), 613);
+  EXPECT_EQ(right->y(), 455);
+  EXPECT_TRUE(right->isPlaying());
+  EXPECT_EQ(right->FPS(), 12);
+  const Movie& r = movies[std::string(keys::kArrowRight)];
+  const Movie& l = movies[std::string(keys::kArrowLeft)];
+  // A second of 60 display frames sees the movie's own rate, each step to the next frame of the loop (the
+  // rate is timed on whole milliseconds, so twelve a second can come out as ten).
+  int steps = 0;
+  for (int i = 0; i < 60; ++i) {
+    const int shown = right->currentFrame();
+    advanceWithFrames(1000.0 / 60);
+    if (right->currentFrame() == shown) continue;
+    ++steps;
+    EXPECT_EQ(right->currentFrame(), shown % r.count + 1);
+  }
+  EXPECT_GE(steps, 10);
+  EXPECT_LE(steps, 12);
+  EXPECT_EQ(right->bitmapData()->getPixel32(0, 0), r.shade(right->currentFrame() - 1));
+
+  // A tap on the arrow is a drag of nothing: the page stays.
+  tapAt(w->x() + right->x(), w->y() + right->y());
+  advanceWithFrames(400);
+  EXPECT_EQ(w->mapid(), 1);
+  EXPECT_EQ(right->parent(), w);
+
+  stage->injectMouseDown(300, 300);
+  advanceWithFrames(20);
+  stage->injectMouseMove(180, 300);
+  advanceWithFrames(20);
+  EXPECT_EQ(w->info()->x(), -120);
+  stage->injectMouseUp(180, 300);
+  auto left = std::dynamic_pointer_cast<ui::BitmapMovie>(child(*w, "pageAttribute_tab"));
+  ASSERT_TRUE(left);
+  EXPECT_EQ(right->parent(), nullptr);
+  EXPECT_FALSE(right->isPlaying());
+  EXPECT_TRUE(left->isPlaying());
+  EXPECT_EQ(left->currentFrame(), 1);
+  EXPECT_EQ(left->bitmapData()->getPixel32(0, 0), l.shade(0));
+  EXPECT_EQ(left->x(), std::trunc(w->x() / 2));
+  EXPECT_EQ(left->y(), 455);
+  // Half-way through, a fifth-power ease-out has covered 1 − 0.5⁵ of the way from −120 to −640.
+  advanceWithFrames(150);
+  EXPECT_NEAR(w->info()->x(), -120 - 520 * (1 - std::pow(0.5, 5)), 1.5);
+  advanceWithFrames(150);
+  EXPECT_EQ(w->info()->x(), -640);
+
+  // Beyond the last page nothing turns and the left arrow stays.
+  drag(-200);
+  EXPECT_EQ(w->mapid(), 2);
+  EXPECT_EQ(left->parent(), w);
+  EXPECT_EQ(child(*w, "pageSkill_tab"), nullptr);
+
+  // Back to the first page: the right arrow again, from its first frame; the left one off and stopped.
+  stage->injectMouseDown(300, 300);
+  advanceWithFrames(20);
+  stage->injectMouseMove(420, 300);
+  advanceWithFrames(20);
+  stage->injectMouseUp(420, 300);
+  EXPECT_EQ(w->mapid(), 1);
+  EXPECT_EQ(right->parent(), w);
+  EXPECT_EQ(right->currentFrame(), 1);
+  EXPECT_TRUE(right->isPlaying());
+  EXPECT_EQ(left->parent(), nullptr);
+  EXPECT_FALSE(left->isPlaying());
+  advanceWithFrames(400);
+  EXPECT_EQ(w->info()->x(), 0);
+  drag(60);  // beyond the first page: no turn, the right arrow stays
+  EXPECT_EQ(w->mapid(), 1);
+  EXPECT_EQ(right->parent(), w);
+
+  // Closing drops both; the next opening makes new ones, on the first page.
+  drag(-120);
+  frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(w));
+  EXPECT_EQ(child(*w, "pageSkill_tab"), nullptr);
+  EXPECT_EQ(child(*w, "pageAttribute_tab"), nullptr);
+  EXPECT_FALSE(left->isPlaying());
+  w = open(5);
+  auto again = std::dynamic_pointer_cast<ui::BitmapMovie>(child(*w, "pageSkill_tab"));
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->isPlaying());
+  EXPECT_EQ(child(*w, "pageAttribute_tab"), nullptr);
+}
+
+TEST_F(SelfHeroCardTest, WithoutTheArrowMoviesThePagesStillTurn) {
+  movies.clear();
+  auto w = open(5);
+  EXPECT_EQ(child(*w, "pageSkill_tab"), nullptr);
+  drag(-120);
+  EXPECT_EQ(w->mapid(), 2);
+  EXPECT_EQ(child(*w, "pageAttribute_tab"), nullptr);
+  drag(120);
+  EXPECT_EQ(w->mapid(), 1);
 }
 
 TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
