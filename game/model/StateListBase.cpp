@@ -63,7 +63,8 @@ void StateListBase::resolve() const {
 }
 
 void StateListBase::createPointer() {
-  if (info_ && !element_->keyList().empty()) lib::ObjectPointer::createArrayKeyList(info_, element_->keyList());
+  // Every new list over the array comes here; an index that still matches its rows and keys is kept.
+  if (info_ && !element_->keyList().empty()) lib::ObjectPointer::refreshArrayKeyList(info_, element_->keyList());
 }
 
 bool StateListBase::isKey(std::string_view column) const {

@@ -108,6 +108,37 @@ TEST_F(StateListTest, KeyIndexStaysStaleUntilRebuilt) {
   EXPECT_EQ(props.getItem("serverId", 2)->serverId(), 2u);
 }
 
+// A new list over an array keeps the index only while the rows, their order and their keys are those it
+// was built over; after any other change it answers as a fresh index would.
+TEST_F(StateListTest, ANewListKeepsTheIndexOnlyWhileItStillMatches) {
+  struct Case {
+    const char* name;
+    std::function<void(rt::Array&)> change;
+    uint32_t key;
+    int32_t wantLevel;  // -1: not found
+  };
+  const Case cases[] = {
+      {"nothing changed", [](rt::Array&) {}, 2, 20},
+      {"a key set through the row", [](rt::Array& a) { a.get(1).asObject()->set("serverId", 9); }, 9, 20},
+      {"a key removed from the row", [](rt::Array& a) { a.get(1).asObject()->remove("serverId"); }, 2, 21},
+      {"rows swapped", [](rt::Array& a) { std::swap(a.items()[1], a.items()[2]); }, 2, 21},
+      {"a row replaced", [](rt::Array& a) { a.set(1, row({{"serverId", 2}, {"level", 5}})); }, 2, 5},
+      {"a row pushed by other means", [](rt::Array& a) { a.push(row({{"serverId", 4}, {"level", 40}})); }, 4, 40},
+      {"a row taken out by other means", [](rt::Array& a) { a.items().erase(a.items().begin() + 1); }, 2, 21},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lib::ObjectPointer::resetForTesting();
+    auto a = rt::Array::create({row({{"serverId", 1}, {"level", 10}}), row({{"serverId", 2}, {"level", 20}}),
+                                row({{"serverId", 2}, {"level", 21}})});
+    PropsModel_ArrayLib first(a);
+    c.change(*a);
+    PropsModel_ArrayLib again(a);
+    auto found = again.getItem("serverId", c.key);
+    EXPECT_EQ(found ? static_cast<int32_t>(found->level()) : -1, c.wantLevel);
+  }
+}
+
 // Adds and deletes enter or take out their rows alone; an index that no longer matches the array (rows
 // pushed by other means, a key changed through a view) is rebuilt instead.
 TEST_F(StateListTest, AddAndDeleteKeepTheIndexCurrent) {
