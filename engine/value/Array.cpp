@@ -31,8 +31,7 @@ Array& Array::operator=(const Array& other) {
   if (this == &other) return *this;
   items_ = other.items();
   holes_.clear();
-  places_.reset();
-  ++generation_;
+  moved();
   associative_ = other.associative_;
   vectorKind_ = other.vectorKind_;
   vectorFixed_ = other.vectorFixed_;
@@ -54,22 +53,21 @@ std::shared_ptr<Array> Array::create(std::vector<Value> values) {
 
 void Array::set(size_t index, Value value) {
   settle();
-  ++generation_;
+  moved();
   if (index >= items_.size()) items_.resize(index + 1);
   items_[index] = std::move(value);
 }
 
 void Array::resize(size_t size) {
   settle();
-  ++generation_;
+  moved();
   items_.resize(size);
 }
 
 void Array::clear() {
   items_.clear();
   holes_.clear();
-  places_.reset();
-  ++generation_;
+  moved();
 }
 
 void Array::closeHoles() const {
@@ -85,8 +83,10 @@ void Array::closeHoles() const {
   }
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(out), items_.end());
   holes_.clear();
-  ++generation_;
+  moved();
 }
+
+void Array::dropPlaces() const { places_.reset(); }
 
 size_t Array::placeOf(const Object* object) {
   constexpr size_t npos = static_cast<size_t>(-1);

@@ -42,7 +42,7 @@ class Array : public std::enable_shared_from_this<Array>, public internal::Cycle
   // Any element may change through the mutable form, so the places removeObject knows are given up.
   std::vector<Value>& items() {
     settle();
-    ++generation_;
+    moved();
     return items_;
   }
   const std::vector<Value>& items() const {
@@ -77,6 +77,12 @@ class Array : public std::enable_shared_from_this<Array>, public internal::Cycle
     if (!holes_.empty()) closeHoles();
   }
   void closeHoles() const;
+  // Elements may have moved: the places known are stale, and their map is let go.
+  void moved() const {
+    ++generation_;
+    if (places_) dropPlaces();
+  }
+  void dropPlaces() const;
   // The place of the first element holding `object`, or npos.
   size_t placeOf(const Object* object);
 
@@ -86,7 +92,7 @@ class Array : public std::enable_shared_from_this<Array>, public internal::Cycle
   // Changes whenever an element may have moved or changed, which makes `places_` stale.
   mutable uint64_t generation_ = 0;
   // Object -> place, built on the second removal of a run (one removal alone needs only a scan).
-  std::unique_ptr<Places> places_;
+  mutable std::unique_ptr<Places> places_;
   uint64_t scannedAt_ = ~uint64_t{0};
   std::shared_ptr<Object> associative_;
   VectorKind vectorKind_ = VectorKind::None;
