@@ -31,13 +31,38 @@ bool subtreeHears(const DisplayObject& object, std::string_view type) {
 }  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-  for (auto& child : children_) child->parent_.reset();
+  for (auto& child : children_)
+    if (child) child->parent_.reset();
 }
 
 int DisplayObjectContainer::indexOf(const DisplayObject* child) const {
-  for (size_t i = 0; i < children_.size(); ++i)
+  // The child next to the gap first: that is where a run of removals looks.
+  if (const size_t next = gapAt_ + gapLength_; gapLength_ > 0 && next < children_.size() && children_[next].get() == child)
+    return static_cast<int>(gapAt_);
+  for (size_t i = 0; i < gapAt_ && i < children_.size(); ++i)
     if (children_[i].get() == child) return static_cast<int>(i);
+  for (size_t i = gapAt_ + gapLength_; i < children_.size(); ++i)
+    if (children_[i].get() == child) return static_cast<int>(i - gapLength_);
   return -1;
+}
+
+void DisplayObjectContainer::closeGapNow() const {
+  const auto from = children_.begin() + static_cast<std::ptrdiff_t>(gapAt_);
+  children_.erase(from, from + static_cast<std::ptrdiff_t>(gapLength_));
+  gapAt_ = 0;
+  gapLength_ = 0;
+}
+
+void DisplayObjectContainer::takeOut(size_t index) {
+  size_t place = index < gapAt_ ? index : index + gapLength_;
+  if (gapLength_ > 0 && place != gapAt_ + gapLength_ && place + 1 != gapAt_) {
+    closeGap();
+    place = index;
+  }
+  if (gapLength_ == 0) gapAt_ = place;
+  else if (place + 1 == gapAt_) --gapAt_;
+  ++gapLength_;
+  children_[place].reset();
 }
 
 bool DisplayObjectContainer::addChildImpl(const std::shared_ptr<DisplayObject>& child, int index) {
@@ -68,6 +93,7 @@ bool DisplayObjectContainer::addChildImpl(const std::shared_ptr<DisplayObject>& 
     }
   }
   index = std::min(index, numChildren());
+  closeGap();
   children_.insert(children_.begin() + index, child);
   child->parent_ = std::static_pointer_cast<DisplayObjectContainer>(self());
   child->markChanged();
@@ -91,7 +117,7 @@ void DisplayObjectContainer::detach(const std::shared_ptr<DisplayObject>& child)
   const int at = indexOf(child.get());
   if (at < 0) return;  // a listener already moved it
   markChanged();
-  children_.erase(children_.begin() + at);
+  takeOut(static_cast<size_t>(at));
   child->parent_.reset();
 }
 
@@ -109,7 +135,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
     logWarning("{}.removeChildAt: index {} is out of range 0..{}", classInfo().shortName(), index, numChildren() - 1);
     return nullptr;
   }
-  auto child = children_[index];
+  auto child = getChildAt(index);
   detach(child);
   return child;
 }
@@ -122,17 +148,15 @@ void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex) {
                numChildren() - 1);
     return;
   }
-  std::vector<std::shared_ptr<DisplayObject>> doomed(children_.begin() + beginIndex,
-                                                     children_.begin() + endIndex + 1);
-  // A child whose removal no listener would hear (nor moves the focus) only has its parent cleared here and
-  // leaves the list with the others of its batch in one pass. A child that is heard ends the batch first,
-  // so its listeners see the list as removing one child after another leaves it.
-  bool batched = false;
-  auto flush = [&] {
-    if (!batched) return;
-    std::erase_if(children_, [](const auto& child) { return child->parent_.expired(); });
-    markChanged();
-    batched = false;
+  std::vector<std::shared_ptr<DisplayObject>> doomed(children().begin() + beginIndex,
+                                                     children().begin() + endIndex + 1);
+  // A child whose removal no listener would hear (nor moves the focus) only leaves the list here. A child
+  // that is heard goes through detach, so its listeners see the list as removing one child after another
+  // leaves it. Either way the children leave from the front of the range into one gap, not one shift each.
+  bool quietlyRemoved = false;
+  auto changed = [&] {
+    if (quietlyRemoved) markChanged();
+    quietlyRemoved = false;
   };
   bool ancestorsHear = willTrigger(Event::REMOVED);
   std::shared_ptr<Stage> onStage = stage();
@@ -145,18 +169,21 @@ void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex) {
                                                      static_cast<const DisplayObjectContainer&>(*child).contains(
                                                          focus.get()))));
     if (!heard) {
+      const int at = indexOf(child.get());
+      if (at < 0) continue;
+      takeOut(static_cast<size_t>(at));
       child->parent_.reset();
-      batched = true;
+      quietlyRemoved = true;
       continue;
     }
-    flush();
+    changed();
     detach(child);
     // The listeners may have changed any of this.
     ancestorsHear = willTrigger(Event::REMOVED);
     onStage = stage();
     focus = onStage ? onStage->focus() : nullptr;
   }
-  flush();
+  changed();
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
@@ -164,11 +191,12 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) con
     logWarning("{}.getChildAt: index {} is out of range 0..{}", classInfo().shortName(), index, numChildren() - 1);
     return nullptr;
   }
-  return children_[index];
+  const auto at = static_cast<size_t>(index);
+  return children_[at < gapAt_ ? at : at + gapLength_];
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
-  for (const auto& child : children_)
+  for (const auto& child : children())
     if (child->name() == name) return child;
   return nullptr;
 }
@@ -190,6 +218,7 @@ void DisplayObjectContainer::setChildIndex(const std::shared_ptr<DisplayObject>&
     return;
   }
   if (at == index) return;
+  closeGap();
   auto moving = children_[at];
   children_.erase(children_.begin() + at);
   children_.insert(children_.begin() + index, std::move(moving));
@@ -214,6 +243,7 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     return;
   }
   if (a == b) return;
+  closeGap();
   std::swap(children_[a], children_[b]);
   markChanged();
 }
@@ -227,7 +257,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 Rectangle DisplayObjectContainer::boundsIn(const Matrix& toTarget, bool withStrokes) const {
   if (scrollRect()) return DisplayObject::boundsIn(toTarget, withStrokes);
   Rectangle r = DisplayObject::boundsIn(toTarget, withStrokes);
-  for (const auto& child : children_) r = r.unionWith(child->boundsIn(child->contentMatrix().then(toTarget), withStrokes));
+  for (const auto& child : children()) r = r.unionWith(child->boundsIn(child->contentMatrix().then(toTarget), withStrokes));
   return r;
 }
 
@@ -235,6 +265,7 @@ bool DisplayObjectContainer::hitsShape(const Point& p, const Point& stagePoint, 
   if (honourVisibility && !visible()) return false;
   if (scrollRect() && !scrollRect()->containsPoint(p)) return false;
   if (mask() && !mask()->hitsShape(mask()->globalToLocal(stagePoint), stagePoint, false)) return false;
+  closeGap();
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     const auto& child = *it;
     if (child->isMask()) continue;
@@ -246,7 +277,7 @@ bool DisplayObjectContainer::hitsShape(const Point& p, const Point& stagePoint, 
 
 void DisplayObjectContainer::collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out) {
   DisplayObject::collectSubtree(out);
-  for (const auto& child : children_) child->collectSubtree(out);
+  for (const auto& child : children()) child->collectSubtree(out);
 }
 
 }  // namespace rt

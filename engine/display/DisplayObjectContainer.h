@@ -29,8 +29,11 @@ class DisplayObjectContainer : public InteractiveObject {
  public:
   ~DisplayObjectContainer() override;
 
-  int numChildren() const { return static_cast<int>(children_.size()); }
-  const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+  int numChildren() const { return static_cast<int>(children_.size() - gapLength_); }
+  const std::vector<std::shared_ptr<DisplayObject>>& children() const {
+    closeGap();
+    return children_;
+  }
 
   template <typename T>
   std::shared_ptr<T> addChild(std::shared_ptr<T> child) {
@@ -82,8 +85,19 @@ class DisplayObjectContainer : public InteractiveObject {
   int indexOf(const DisplayObject* child) const;
   // Dispatches removal events and takes `child` out, wherever it is by then.
   void detach(const std::shared_ptr<DisplayObject>& child);
+  // Takes the child out of the list, widening the gap when it stands at one of its ends.
+  void takeOut(size_t place);
+  void closeGap() const {
+    if (gapLength_ > 0) closeGapNow();
+  }
+  void closeGapNow() const;
 
-  std::vector<std::shared_ptr<DisplayObject>> children_;
+  // Places [gapAt_, gapAt_ + gapLength_) are empty: children taken out one after another next to each other
+  // (removeChildren's range, from its front) leave a gap that the next use of the whole list closes in one
+  // pass, instead of each shifting the rest. Counts and indexes read through it.
+  mutable std::vector<std::shared_ptr<DisplayObject>> children_;
+  mutable size_t gapAt_ = 0;
+  mutable size_t gapLength_ = 0;
   bool mouseChildren_ = true;
   bool tabChildren_ = true;
 };

@@ -111,7 +111,7 @@ class CycleCollector {
       case CycleNode::Kind::Object: static_cast<Object*>(node)->clear(); break;
       case CycleNode::Kind::Array: {
         auto* array = static_cast<Array*>(node);
-        array->items_.clear();
+        array->clear();
         array->associative_.reset();
         break;
       }

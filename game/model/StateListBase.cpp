@@ -63,7 +63,8 @@ void StateListBase::resolve() const {
 }
 
 void StateListBase::createPointer() {
-  if (info_ && !element_->keyList().empty()) lib::ObjectPointer::createArrayKeyList(info_, element_->keyList());
+  // Every new list over the array comes here; an index that still matches its rows and keys is kept.
+  if (info_ && !element_->keyList().empty()) lib::ObjectPointer::refreshArrayKeyList(info_, element_->keyList());
 }
 
 bool StateListBase::isKey(std::string_view column) const {
@@ -149,7 +150,7 @@ bool StateListBase::indexCurrent(size_t length) const {
 
 void StateListBase::addRow(const std::shared_ptr<rt::Object>& row) {
   // An index that matches the array takes the new row alone; one changed by other means is rebuilt.
-  const bool current = indexCurrent(info_->items().size());
+  const bool current = indexCurrent(info_->size());
   rt::Value added = row ? rt::Value(row) : rt::Value(rt::Object::create());
   info_->push(added);
   if (current) lib::ObjectPointer::appendRow(info_, added);
@@ -170,28 +171,18 @@ void StateListBase::notify() const {
   if (root.isReference()) frame::g::event().runEventData(root);
 }
 
-namespace {
-
-bool removeByIdentity(rt::Array& array, const rt::Value& row) {
-  auto& items = array.items();
-  auto it = items.end();
-  // Rows are objects: compared by address without touching reference counts.
-  if (const rt::Object* target = row.asObject()) {
-    it = std::find_if(items.begin(), items.end(), [&](const rt::Value& v) { return v.asObject() == target; });
-  } else {
-    const void* id = lib::referenceIdentity(row);
-    it = std::find_if(items.begin(), items.end(), [&](const rt::Value& v) { return lib::referenceIdentity(v) == id; });
-  }
-  if (it == items.end()) return false;
-  items.erase(it);
-  return true;
-}
-
-}  // namespace
-
 bool StateListBase::removeRow(const rt::Value& row) {
-  const bool current = indexCurrent(info_->items().size());
-  if (!removeByIdentity(*info_, row)) return false;
+  const bool current = indexCurrent(info_->size());
+  if (const rt::Object* target = row.asObject()) {
+    // The array closes up the place at its next read, so a run of single deletes stays linear.
+    if (!info_->removeObject(target)) return false;
+  } else {
+    auto& items = info_->items();
+    const void* id = lib::referenceIdentity(row);
+    auto it = std::find_if(items.begin(), items.end(), [&](const rt::Value& v) { return lib::referenceIdentity(v) == id; });
+    if (it == items.end()) return false;
+    items.erase(it);
+  }
   // The row leaves the index alone when the index matched the array; a stale index is rebuilt.
   if (!current || !lib::ObjectPointer::removeRow(info_, row)) createPointer();
   return true;

@@ -27,7 +27,8 @@ class StateListBase {
   const std::string& groupName() const { return group_; }
   bool bound() const { return !bridge_.empty() && !group_.empty(); }
 
-  // Rebuilds the key index over the held array (nothing without key columns).
+  // Rebuilds the key index over the held array (nothing without key columns); an index built over the same
+  // rows holding the same key values is kept, as a rebuild would give it again.
   void createPointer();
 
   // The first matching row object, or undefined.

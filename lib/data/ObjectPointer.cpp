@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 #include <unordered_map>
 
 #include "engine/base/ClassWideState.h"
@@ -16,11 +17,47 @@ struct ValueMap {
   rt::Value defaultValue = rt::Value::null();
 };
 
+// What createArrayKeyList indexed: the keys with their defaults, and row by row in list order each row and
+// its key values. A later build over the same rows holding the same values would make the same index.
+struct Snapshot {
+  bool valid = false;
+  std::vector<std::string> keys;
+  std::vector<rt::Value> defaults;
+  std::vector<const void*> rows;
+  // keys.size() per row; absent fields as not present.
+  std::vector<rt::Value> values;
+  std::vector<uint8_t> present;
+
+  void add(const rt::Value& row) {
+    rows.push_back(referenceIdentity(row));
+    for (const auto& key : keys) {
+      const rt::Value* v = rowField(row, key);
+      values.push_back(v ? *v : rt::Value());
+      present.push_back(v != nullptr);
+    }
+  }
+  bool matches(const std::vector<rt::Value>& items) const {
+    if (items.size() != rows.size()) return false;
+    size_t at = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (referenceIdentity(items[i]) != rows[i]) return false;
+      for (const auto& key : keys) {
+        const rt::Value* v = rowField(items[i], key);
+        if ((v != nullptr) != (present[at] != 0) || (v && !v->strictEquals(values[at]))) return false;
+        ++at;
+      }
+    }
+    return true;
+  }
+};
+
 struct IndexRecord {
   std::weak_ptr<rt::Array> list;
   std::unordered_map<std::string, ValueMap> keys;
   // Rows the index holds: the list's length when built, kept by appendRow and removeRow.
   size_t length = 0;
+  // Kept by appendRow; any other change of the index drops it.
+  Snapshot snapshot;
 };
 
 // Keyed by the list's address; the weak reference tells a live list from a gone one at that address.
@@ -88,6 +125,7 @@ std::string indexKeyOf(const rt::Value& value) {
 void ObjectPointer::createArray(const List& list, const std::string& key, const rt::Value& defaultValue) {
   if (!list) return;
   IndexRecord* record = recordOf(list, true);
+  record->snapshot.valid = false;
   ValueMap& map = record->keys[key];
   map.rows.clear();
   map.defaultValue = defaultValue;
@@ -108,10 +146,33 @@ void ObjectPointer::createArrayKeyList(const List& list, const std::vector<std::
     map.defaultValue = i < defaults.size() ? defaults[i] : rt::Value::null();
     maps.emplace_back(&keys[i], &map);
   }
-  for (const auto& row : list->items())
+  const auto& items = std::as_const(*list).items();
+  for (const auto& row : items)
     for (const auto& [key, map] : maps)
       if (const rt::Value* v = keyValueOf(*map, row, *key)) index(*map, row, *v);
-  record->length = list->items().size();
+  record->length = items.size();
+  Snapshot& seen = record->snapshot;
+  seen = Snapshot{true, keys, {}, {}, {}, {}};
+  for (size_t i = 0; i < keys.size(); ++i) seen.defaults.push_back(i < defaults.size() ? defaults[i] : rt::Value::null());
+  seen.rows.reserve(items.size());
+  seen.values.reserve(items.size() * keys.size());
+  seen.present.reserve(items.size() * keys.size());
+  for (const auto& row : items) seen.add(row);
+}
+
+void ObjectPointer::refreshArrayKeyList(const List& list, const std::vector<std::string>& keys,
+                                        const std::vector<rt::Value>& defaults) {
+  if (!list || keys.empty()) return;
+  if (IndexRecord* record = recordOf(list, false)) {
+    const Snapshot& seen = record->snapshot;
+    auto sameDefaults = [&] {
+      for (size_t i = 0; i < keys.size(); ++i)
+        if (!seen.defaults[i].strictEquals(i < defaults.size() ? defaults[i] : rt::Value::null())) return false;
+      return true;
+    };
+    if (seen.valid && seen.keys == keys && sameDefaults() && seen.matches(std::as_const(*list).items())) return;
+  }
+  createArrayKeyList(list, keys, defaults);
 }
 
 void ObjectPointer::appendRow(const List& list, const rt::Value& row) {
@@ -120,6 +181,7 @@ void ObjectPointer::appendRow(const List& list, const rt::Value& row) {
   for (auto& [key, map] : record->keys)
     if (const rt::Value* v = keyValueOf(map, row, key)) index(map, row, *v);
   ++record->length;
+  if (record->snapshot.valid) record->snapshot.add(row);
 }
 
 bool ObjectPointer::removeRow(const List& list, const rt::Value& row) {
@@ -140,6 +202,7 @@ bool ObjectPointer::removeRow(const List& list, const rt::Value& row) {
   }
   for (auto& [held, at] : found) held->erase(held->begin() + static_cast<std::ptrdiff_t>(at));
   if (record->length > 0) --record->length;
+  record->snapshot.valid = false;
   return true;
 }
 
@@ -156,6 +219,7 @@ void ObjectPointer::clearArray(const List& list, std::string_view key) {
     return;
   }
   record->keys.erase(std::string(key));
+  record->snapshot.valid = false;
 }
 
 bool ObjectPointer::hasArray(const List& list) { return recordOf(list, false) != nullptr; }

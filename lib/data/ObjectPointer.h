@@ -22,6 +22,10 @@ class ObjectPointer {
   static void createArray(const List& list, const std::string& key, const rt::Value& defaultValue = rt::Value::null());
   static void createArrayKeyList(const List& list, const std::vector<std::string>& keys,
                                  const std::vector<rt::Value>& defaults = {});
+  // The same, except that an index it built over the same rows, in the same order, holding the same key
+  // values (rows appended since through appendRow included) is kept as it is: it would come out the same.
+  static void refreshArrayKeyList(const List& list, const std::vector<std::string>& keys,
+                                  const std::vector<rt::Value>& defaults = {});
   // The empty key drops the list's whole index.
   static void clearArray(const List& list, std::string_view key = "");
   static bool hasArray(const List& list);

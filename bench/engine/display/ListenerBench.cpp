@@ -83,6 +83,6 @@ void BM_RemoveChildrenEachHeard(benchmark::State& state) {
   }
   state.SetComplexityN(count);
 }
-BENCHMARK(BM_RemoveChildrenEachHeard)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveChildrenEachHeard)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

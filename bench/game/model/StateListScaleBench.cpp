@@ -17,6 +17,13 @@ namespace {
 
 std::shared_ptr<rt::Object> row(int i) { return rt::Object::create({{"serverId", i}, {"planId", i % 50}, {"count", 1}}); }
 
+// Every key of 0..n-1 once, in a scattered order.
+std::vector<int> scattered(int n) {
+  std::vector<int> order(n);
+  for (int i = 0; i < n; ++i) order[i] = static_cast<int>((int64_t{i} * 7919) % n);
+  return order;
+}
+
 void BM_StateListAddItem(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   frame::g::log().isLog = false;
@@ -33,8 +40,7 @@ BENCHMARK(BM_StateListAddItem)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 void BM_StateListDelItem(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   frame::g::log().isLog = false;
-  std::vector<int> order(n);
-  for (int i = 0; i < n; ++i) order[i] = static_cast<int>((int64_t{i} * 7919) % n);
+  const std::vector<int> order = scattered(n);
   for (auto _ : state) {
     state.PauseTiming();
     auto rows = rt::Array::create();
@@ -45,7 +51,22 @@ void BM_StateListDelItem(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_StateListDelItem)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StateListDelItem)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same scattered keys only looked up: the floor a delete run stands on, since each delete finds its
+// row through the index first. Past the caches each look-up costs more, for both.
+void BM_StateListGetItemScattered(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  frame::g::log().isLog = false;
+  const std::vector<int> order = scattered(n);
+  auto rows = rt::Array::create();
+  for (int i = 0; i < n; ++i) rows->push(row(i));
+  model::PropsModel_ArrayLib props(rows);
+  for (auto _ : state)
+    for (int key : order) benchmark::DoNotOptimize(props.getItem("serverId", key));
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StateListGetItemScattered)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Half the rows deleted in one call without notices (the single-pass filter).
 void BM_StateListDelListHalf(benchmark::State& state) {

@@ -148,6 +148,59 @@ TEST_F(ContainerTest, RemoveChildrenWithSomeChildrenHeard) {
   EXPECT_EQ(inner->stage(), nullptr);
 }
 
+// Children leaving one after another next to each other (a removeChildren range, a loop of removeChildAt)
+// leave a gap behind them that only a use of the whole list closes; every read in between, by index, by
+// count or of the whole list, must see them gone one at a time, and a listener may add or move children.
+TEST_F(ContainerTest, ChildrenLeavingInARowAreSeenOneAtATime) {
+  auto panel = Sprite::create();
+  std::vector<std::shared_ptr<Sprite>> kids;
+  for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+    kids.push_back(panel->addChild(Sprite::create()));
+    kids.back()->setName(name);
+  }
+  auto names = [&] {
+    std::string out;
+    for (int i = 0; i < panel->numChildren(); ++i) out += panel->getChildAt(i)->name();
+    return out;
+  };
+  auto whole = [&] {
+    std::string out;
+    for (const auto& c : panel->children()) out += c->name();
+    return out;
+  };
+  std::vector<std::string> seen;
+  for (int i : {1, 3, 4}) {
+    kids[size_t(i)]->addEventListener(Event::REMOVED, makeFunction([&, i](Event&) {
+      const auto& kid = kids[size_t(i)];
+      seen.push_back(kid->name() + "@" + std::to_string(panel->getChildIndex(kid)) + " " + names() +
+                     (i == 3 ? " " + whole() : ""));
+      if (i == 3) panel->addChildAt(Sprite::create(), 0)->setName("x");
+    }));
+  }
+  panel->removeChildren(1, 4);
+  EXPECT_EQ(seen, (std::vector<std::string>{"b@1 abcdef", "d@1 adef adef", "e@2 xaef"}));
+  EXPECT_EQ(names(), "xaf");
+  EXPECT_EQ(whole(), "xaf");
+  for (int i : {1, 2, 3, 4}) EXPECT_EQ(kids[size_t(i)]->parent(), nullptr);
+
+  // Quiet removals in a row, from the front, from the back, then mixed with other changes.
+  for (const char* name : {"g", "h", "i", "j"}) panel->addChild(Sprite::create())->setName(name);
+  EXPECT_EQ(panel->removeChildAt(1)->name(), "a");
+  EXPECT_EQ(panel->removeChildAt(1)->name(), "f");
+  EXPECT_EQ(names(), "xghij");
+  EXPECT_EQ(panel->removeChildAt(2)->name(), "h");
+  EXPECT_EQ(panel->removeChildAt(1)->name(), "g") << "the child just before the gap";
+  EXPECT_EQ(panel->getChildByName("i"), panel->getChildAt(1));
+  panel->swapChildrenAt(0, 2);
+  EXPECT_EQ(names(), "jix");
+  EXPECT_NE(panel->removeChild(panel->getChildAt(2)), nullptr);
+  panel->setChildIndex(panel->getChildAt(0), 1);
+  EXPECT_EQ(whole(), "ij");
+  panel->removeChildren();
+  EXPECT_EQ(panel->numChildren(), 0);
+  EXPECT_TRUE(panel->children().empty());
+}
+
 TEST_F(ContainerTest, BadArgumentsFailSoftWithOneLine) {
   auto p = Sprite::create();
   auto child = p->addChild(Sprite::create());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
@@ -106,6 +108,37 @@ TEST_F(StateListTest, KeyIndexStaysStaleUntilRebuilt) {
   EXPECT_EQ(props.getItem("serverId", 2)->serverId(), 2u);
 }
 
+// A new list over an array keeps the index only while the rows, their order and their keys are those it
+// was built over; after any other change it answers as a fresh index would.
+TEST_F(StateListTest, ANewListKeepsTheIndexOnlyWhileItStillMatches) {
+  struct Case {
+    const char* name;
+    std::function<void(rt::Array&)> change;
+    uint32_t key;
+    int32_t wantLevel;  // -1: not found
+  };
+  const Case cases[] = {
+      {"nothing changed", [](rt::Array&) {}, 2, 20},
+      {"a key set through the row", [](rt::Array& a) { a.get(1).asObject()->set("serverId", 9); }, 9, 20},
+      {"a key removed from the row", [](rt::Array& a) { a.get(1).asObject()->remove("serverId"); }, 2, 21},
+      {"rows swapped", [](rt::Array& a) { std::swap(a.items()[1], a.items()[2]); }, 2, 21},
+      {"a row replaced", [](rt::Array& a) { a.set(1, row({{"serverId", 2}, {"level", 5}})); }, 2, 5},
+      {"a row pushed by other means", [](rt::Array& a) { a.push(row({{"serverId", 4}, {"level", 40}})); }, 4, 40},
+      {"a row taken out by other means", [](rt::Array& a) { a.items().erase(a.items().begin() + 1); }, 2, 21},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lib::ObjectPointer::resetForTesting();
+    auto a = rt::Array::create({row({{"serverId", 1}, {"level", 10}}), row({{"serverId", 2}, {"level", 20}}),
+                                row({{"serverId", 2}, {"level", 21}})});
+    PropsModel_ArrayLib first(a);
+    c.change(*a);
+    PropsModel_ArrayLib again(a);
+    auto found = again.getItem("serverId", c.key);
+    EXPECT_EQ(found ? static_cast<int32_t>(found->level()) : -1, c.wantLevel);
+  }
+}
+
 // Adds and deletes enter or take out their rows alone; an index that no longer matches the array (rows
 // pushed by other means, a key changed through a view) is rebuilt instead.
 TEST_F(StateListTest, AddAndDeleteKeepTheIndexCurrent) {
@@ -173,6 +206,43 @@ TEST_F(StateListTest, RemovalsNotifyAsAsked) {
   EXPECT_EQ(props.delList("type", 3, "==", true).size(), 3u);
   EXPECT_EQ(calls, 3);
   EXPECT_TRUE(props.getArray()->empty());
+}
+
+// A run of single deletes leaves the array's places to close up later; each notice, each other list over
+// the array and each later add must still see the rows as if every delete had shifted them at once.
+TEST_F(StateListTest, ARunOfDeletesIsSeenRowByRow) {
+  auto info = rt::Object::create({{"props", rt::Array::create()}});
+  frame::g::bridge().setObjByName("allInfo", info);
+  PropsModel_ArrayLib props(info->get("props").arrayRef(), "allInfo", "");
+  auto add = [&](uint32_t id) {
+    PropsModel p;
+    p.setServerId(id);
+    p.setType(id % 2);
+    props.addItem(p);
+  };
+  for (uint32_t id = 1; id <= 8; ++id) add(id);
+  std::vector<std::vector<uint32_t>> seen;
+  frame::g::event().addEventData(info, "props", rt::makeFunction([&] {
+    PropsModel_ArrayLib reader(info->get("props").arrayRef());
+    seen.push_back(ids(reader.getAll()));
+  }));
+  for (uint32_t id : {5u, 2u, 8u}) EXPECT_TRUE(props.delItem("serverId", id, "==", true).has_value());
+  EXPECT_EQ(seen, (std::vector<std::vector<uint32_t>>{{1, 2, 3, 4, 6, 7, 8}, {1, 3, 4, 6, 7, 8}, {1, 3, 4, 6, 7}}));
+
+  // Quiet deletes with adds and other readers between them.
+  EXPECT_TRUE(props.delItem("serverId", 1).has_value());
+  EXPECT_TRUE(props.delItem("serverId", 6).has_value());
+  add(9);
+  EXPECT_FALSE(props.delItem("serverId", 6).has_value());
+  EXPECT_TRUE(props.delItem("serverId", 3).has_value());
+  EXPECT_EQ(props.getArray()->size(), 3u);
+  EXPECT_EQ(props.getArray()->get(1).asObject()->get("serverId"), rt::Value(7));
+  add(10);
+  EXPECT_TRUE(props.delItem("serverId", 9).has_value());
+  EXPECT_EQ(ids(props.getList("type", 0)), (std::vector<uint32_t>{4, 10}));
+  EXPECT_EQ(ids(props.getAll()), (std::vector<uint32_t>{4, 7, 10}));
+  EXPECT_EQ(props.delItem("serverId", 7)->serverId(), 7u);
+  EXPECT_EQ(ids(PropsModel_ArrayLib(props.getArray()).getAll()), (std::vector<uint32_t>{4, 10}));
 }
 
 TEST_F(StateListTest, QuietDelListKeepsTheOrderOfWhatStays) {
