@@ -11,7 +11,7 @@
 //   --screenshot PATH, --screenshot-dir DIR (DIR/client.png)   writes the last frame as PNG; with a directory,
 //                     also splash.png, loading.png and login.png as the start-up reaches them
 //   --tap-after-login X,Y   taps the stage at X,Y once the login window has stood 40 frames
-//   --log-file PATH   writes the client's log at the end
+//   --log-file PATH   writes the client's log as it grows
 //   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
 
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "engine/shell/Shell.h"
 #include "frame/g.h"
 #include "frame/loader/Load.h"
+#include "frame/log/Log.h"
 #include "game/app/MainFrame.h"
 #include "game/app/MainFrameMobile.h"
 #include "game/app/SplashIndex.h"
@@ -210,6 +212,26 @@ int main(int argc, char** argv) {
     });
   }
 
+  // The log goes to its file as it grows: the start-up empties the in-memory ring once the game is
+  // entered, so a copy taken at the end would miss the road.
+  std::ofstream logOut;
+  std::shared_ptr<frame::LogEntry> lastLogged;
+  auto writeNewLog = [&] {
+    const auto& ring = frame::g::log().entries();
+    // Entries leave the ring oldest first (or all at once), so everything after the last one written is new.
+    auto from = ring.end();
+    while (from != ring.begin() && *std::prev(from) != lastLogged) --from;
+    for (auto it = from; it != ring.end(); ++it) logOut << frame::g::log().textOf(**it) << "\n";
+    if (from != ring.end()) lastLogged = ring.back();
+    logOut.flush();
+  };
+  rt::Subscription logging;
+  if (!args.logFile.empty()) {
+    logOut.open(args.logFile, std::ios::binary | std::ios::trunc);
+    if (!logOut) rt::logError("client: cannot write the log file {}", args.logFile);
+    else logging = shell->loop().onPhase(rt::FramePhase::Render, writeNewLog);
+  }
+
   if (manual) runManual(*shell, *manual, args.frames);
   else shell->run(args.frames);
 
@@ -225,10 +247,8 @@ int main(int argc, char** argv) {
       code = code == 0 ? 1 : code;
     }
   }
-  if (!args.logFile.empty()) {
-    std::ofstream out(args.logFile, std::ios::binary);
-    for (const auto& entry : frame::g::log().entries()) out << frame::g::log().textOf(*entry) << "\n";
-  }
+  if (logOut.is_open()) writeNewLog();
+  logging.reset();
   shots.reset();
   tap.reset();
   // Everything the start-up made borrows the shell's services: it goes first, then the services leave.

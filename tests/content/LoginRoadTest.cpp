@@ -59,7 +59,7 @@ TEST(LoginRoad, FromTheSplashThroughTheLoginRoadOnThePackedContent) {
   const std::string command = std::string(CLIENT_BINARY) + " --headless --manual-clock --frames 900" +
                               " --tap-after-login 182,925 --install-dir " + (root / "install").string() +
                               " --data-dir " + (root / "data").string() + " --screenshot-dir " + root.string() +
-                              " > " +
+                              " --log-file " + (root / "client.log").string() + " > " +
                               (root / "out.txt").string() + " 2>&1";
   const int status = std::system(command.c_str());
   stop = true;
@@ -72,6 +72,10 @@ TEST(LoginRoad, FromTheSplashThroughTheLoginRoadOnThePackedContent) {
   const std::vector<std::string> road = {"230", "120", "1", "95", "112", "5", "7", "186", "93", "224"};
   EXPECT_EQ(requests, road) << "version check, zone groups, login, zone entry, role list, enter game, bag, lottery "
                                "cool-downs, cards, progress";
+  // The start-up empties the in-memory log at the game's entry; the file kept the road up to it.
+  const std::string log = read(root / "client.log");
+  EXPECT_NE(log.find("启动完成 : 登录窗口"), std::string::npos);
+  EXPECT_NE(log.find("↑ ID : 224"), std::string::npos) << "the last request of the road";
   for (const char* picture : {"splash.png", "loading.png", "login.png", "client.png"})
     EXPECT_GT(fs::exists(root / picture) ? fs::file_size(root / picture) : 0, 1000u) << picture;
   fs::remove_all(root);
