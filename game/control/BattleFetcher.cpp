@@ -5,6 +5,7 @@
 #include "frame/g.h"
 #include "game/control/BattleFetch.h"
 #include "game/model/info_copy.h"
+#include "game/net/combat.h"
 #include "lib/data/CustomByteArray.h"
 
 namespace game::control {
@@ -74,6 +75,28 @@ void BattleFetcher::socketError(uint32_t code) {
 }
 
 const ::model::ReadModel* BattleFetcher::read() const { return hooks_.read ? hooks_.read() : nullptr; }
+
+std::shared_ptr<game::model::BattleModel> BattleFetcher::addRemainingRounds(uint32_t id, lib::CustomByteArray& body) {
+  constexpr uint32_t kRoundReply = net::SC_PACK_PLAYER_COMBAT_ROUND_RS::ID;
+  if (id != kRoundReply) {
+    wrongId("获取战斗小包，包ID没有对应上", id, kRoundReply);
+    return nullptr;
+  }
+  net::SC_PACK_PLAYER_COMBAT_ROUND_RS rs;
+  const bool whole = decodeReply(body, rs);
+  if (rs.miResult != 0) {
+    failed();
+    socketError(rs.miResult);
+    return nullptr;
+  }
+  auto battle = publishedBattle();
+  if (!whole || !battle) {
+    truncated(rs.className());
+    return nullptr;
+  }
+  addRounds(*battle, rs);
+  return battle;
+}
 
 void BattleFetcher::send(std::shared_ptr<net::SocketRequest> request,
                          std::function<void(uint32_t, lib::CustomByteArray&)> onReply) {

@@ -26,6 +26,9 @@ class CustomByteArray;
 namespace model {
 class ReadModel;
 }
+namespace game::model {
+class BattleModel;
+}
 
 namespace game::control {
 
@@ -65,6 +68,10 @@ class BattleFetcher : public rt::NativeObject {
   void truncated(std::string_view what);
   // The result-code alert.
   void socketError(uint32_t code);
+  // The reply to the request for a battle's remaining rounds: its rounds added to the published battle,
+  // which is returned; null once the failure path has run for a wrong id, a refusal, a short reply or no
+  // published battle.
+  std::shared_ptr<game::model::BattleModel> addRemainingRounds(uint32_t id, lib::CustomByteArray& body);
   const ::model::ReadModel* read() const;
 
   // Sends with the fetch flags; the reply and failure handlers reach this fetcher while it lives.

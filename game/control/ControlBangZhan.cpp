@@ -17,7 +17,6 @@ namespace game::control {
 namespace {
 
 constexpr uint32_t kAttackReply = 195;
-constexpr uint32_t kRoundReply = 30;
 
 }  // namespace
 
@@ -93,23 +92,8 @@ void ControlBangZhan::onAttackReply(uint32_t id, lib::CustomByteArray& body) {
 }
 
 void ControlBangZhan::onRoundReply(uint32_t id, lib::CustomByteArray& body) {
-  if (id != kRoundReply) {
-    wrongId("获取战斗小包，包ID没有对应上", id, kRoundReply);
-    return;
-  }
-  net::SC_PACK_PLAYER_COMBAT_ROUND_RS rs;
-  const bool whole = decodeReply(body, rs);
-  if (rs.miResult != 0) {
-    failed();
-    socketError(rs.miResult);
-    return;
-  }
-  auto battle = publishedBattle();
-  if (!whole || !battle) {
-    truncated(rs.className());
-    return;
-  }
-  addRounds(*battle, rs);
+  auto battle = addRemainingRounds(id, body);
+  if (!battle) return;
   complete();
 }
 

@@ -22,7 +22,6 @@ namespace game::control {
 namespace {
 
 constexpr uint32_t kDuelReply = 84;
-constexpr uint32_t kRoundReply = 30;
 constexpr int32_t kQuestDuel = 44;
 
 }  // namespace
@@ -123,23 +122,8 @@ void ControlPK::paidDuel() {
 }
 
 void ControlPK::onRoundReply(uint32_t id, lib::CustomByteArray& body) {
-  if (id != kRoundReply) {
-    wrongId("获取战斗小包，包ID没有对应上", id, kRoundReply);
-    return;
-  }
-  net::SC_PACK_PLAYER_COMBAT_ROUND_RS rs;
-  const bool whole = decodeReply(body, rs);
-  if (rs.miResult != 0) {
-    failed();
-    socketError(rs.miResult);
-    return;
-  }
-  auto battle = publishedBattle();
-  if (!whole || !battle) {
-    truncated(rs.className());
-    return;
-  }
-  addRounds(*battle, rs);
+  auto battle = addRemainingRounds(id, body);
+  if (!battle) return;
   complete();
   logBattleJson(this, *battle);
 }

@@ -195,10 +195,10 @@ void packPicture(const fs::path& out, int width, int height, const std::string& 
 void packArrowMovie(const fs::path& out, int frames, int width, int height, bool right) {
   if (frames <= 0 || frames > 60 || width <= 0 || height <= 0 || width > 1024 || height > 1024)
     throw std::runtime_error(out.string() + ": movie size out of range");
-  const std::string spec = std::string("{\"arrow\": \"") + (right ? "right" : "left") + "\", \"frames\": " +
-                           std::to_string(frames) + ", \"width\": " + std::to_string(width) +
-                           ", \"height\": " + std::to_string(height) + "}\n";
-  writeBytes(out, std::span(reinterpret_cast<const uint8_t*>(spec.data()), spec.size()));
+  const std::string description = std::string("{\"arrow\": \"") + (right ? "right" : "left") +
+                                  "\", \"frames\": " + std::to_string(frames) + ", \"width\": " +
+                                  std::to_string(width) + ", \"height\": " + std::to_string(height) + "}\n";
+  writeBytes(out, std::span(reinterpret_cast<const uint8_t*>(description.data()), description.size()));
 }
 
 size_t packStore(const fs::path& headFile, const fs::path& bodyFile, const fs::path& folder,
