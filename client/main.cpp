@@ -212,24 +212,21 @@ int main(int argc, char** argv) {
     });
   }
 
-  // The log goes to its file as it grows: the start-up empties the in-memory ring once the game is
-  // entered, so a copy taken at the end would miss the road.
+  // The log goes to its file entry by entry: the start-up empties the in-memory ring once the game is
+  // entered, sometimes within the frame that logged the road's last lines.
   std::ofstream logOut;
-  std::shared_ptr<frame::LogEntry> lastLogged;
-  auto writeNewLog = [&] {
-    const auto& ring = frame::g::log().entries();
-    // Entries leave the ring oldest first (or all at once), so everything after the last one written is new.
-    auto from = ring.end();
-    while (from != ring.begin() && *std::prev(from) != lastLogged) --from;
-    for (auto it = from; it != ring.end(); ++it) logOut << frame::g::log().textOf(**it) << "\n";
-    if (from != ring.end()) lastLogged = ring.back();
-    logOut.flush();
-  };
   rt::Subscription logging;
   if (!args.logFile.empty()) {
     logOut.open(args.logFile, std::ios::binary | std::ios::trunc);
-    if (!logOut) rt::logError("client: cannot write the log file {}", args.logFile);
-    else logging = shell->loop().onPhase(rt::FramePhase::Render, writeNewLog);
+    if (!logOut) {
+      rt::logError("client: cannot write the log file {}", args.logFile);
+    } else {
+      for (const auto& entry : frame::g::log().entries()) logOut << frame::g::log().textOf(*entry) << "\n";
+      logging = frame::g::log().onEntry([&logOut](const frame::LogEntry& entry) {
+        logOut << frame::g::log().textOf(entry) << "\n";
+        logOut.flush();
+      });
+    }
   }
 
   if (manual) runManual(*shell, *manual, args.frames);
@@ -247,7 +244,6 @@ int main(int argc, char** argv) {
       code = code == 0 ? 1 : code;
     }
   }
-  if (logOut.is_open()) writeNewLog();
   logging.reset();
   shots.reset();
   tap.reset();
@@ -256,6 +252,9 @@ int main(int argc, char** argv) {
   mainFrame.reset();
   shell->stage().removeChild(splash);
   splash.reset();
+  // The kit's facade holds the root (the main frame, whatever point the start-up reached), whose screens
+  // still talk to the framework as they go: it goes before the framework, never at program exit.
+  app::releaseLowerLayers();
   frame::g::release();
   frame::g::attach(nullptr);
   return code;

@@ -38,6 +38,18 @@ void Log::record(const LogSource& target, std::string_view type, std::span<const
   entry->time = now;
   ring_.push_back(entry);
   if (isTrace) rt::logInfo("{}", textOf(*entry));
+  if (sinks_->empty()) return;
+  // A sink may add or drop sinks, or log again: walk a copy.
+  const Sinks sinks = *sinks_;
+  for (const auto& [id, sink] : sinks) sink(*entry);
+}
+
+rt::Subscription Log::onEntry(EntrySink sink) {
+  const uint64_t id = ++nextSink_;
+  sinks_->emplace_back(id, std::move(sink));
+  return rt::Subscription([weak = std::weak_ptr<Sinks>(sinks_), id] {
+    if (auto sinks = weak.lock()) std::erase_if(*sinks, [id](const auto& s) { return s.first == id; });
+  });
 }
 
 std::string Log::textOf(const LogEntry& entry) const {

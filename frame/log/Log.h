@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/value/Value.h"
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
@@ -64,6 +66,11 @@ class Log {
   std::string toString() const;
   std::string textOf(const LogEntry& entry) const;
 
+  // Hears every entry as it is recorded, before the ring may let it go, so a reader that keeps the log
+  // elsewhere (the client's log file) misses nothing when the ring is emptied within a frame.
+  using EntrySink = std::function<void(const LogEntry& entry)>;
+  rt::Subscription onEntry(EntrySink sink);
+
   int32_t maxItem() const { return maxItem_; }
   void setMaxItem(int32_t maxItem);
 
@@ -72,6 +79,10 @@ class Log {
 
   MuroFrame& frame_;
   std::deque<std::shared_ptr<LogEntry>> ring_;
+  // Shared with the subscriptions, which may outlive the log.
+  using Sinks = std::vector<std::pair<uint64_t, EntrySink>>;
+  std::shared_ptr<Sinks> sinks_ = std::make_shared<Sinks>();
+  uint64_t nextSink_ = 0;
   double lastTime_ = 0;
   bool hasLast_ = false;
   int32_t maxItem_ = 3000;

@@ -38,6 +38,8 @@ void installLowerLayers(std::function<void(bool visible)> showPointer) {
   ui::SystemPointer::setHook(std::move(showPointer));
 }
 
+void releaseLowerLayers() { ui::MuroSkin::release(); }
+
 void resetShellForTesting() {
   AllData::resetForTesting();
   ASLanguage::resetForTesting();

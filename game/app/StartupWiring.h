@@ -10,6 +10,10 @@ namespace app {
 // asset publishing, and the system pointer's hook (`showPointer` shows or hides the window's pointer;
 // empty keeps only the state).
 void installLowerLayers(std::function<void(bool visible)> showPointer = {});
+// Lets go of what the start-up left in the lower layers' class-wide places (the kit's facade holds the
+// root, whatever point the start-up reached). Called before the framework is released: those screens
+// still talk to it as they go.
+void releaseLowerLayers();
 
 // Every class-wide state of the shell and of the lower layers it wires, back to a new program's (tests and
 // benchmarks that start more than once in one process).

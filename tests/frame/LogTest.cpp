@@ -112,5 +112,33 @@ TEST_F(LogTest, SpeedModeSwitchesLoggingOffForGood) {
   EXPECT_FALSE(g::loader().config_runSpeed);
 }
 
+// The client's log file hears entries as they are recorded: a ring that lets entries go within one frame
+// (a full ring, or the start-up's clear) still hands each one over, once and in order.
+TEST_F(LogTest, SinksHearEveryEntryOnceWhileTheRingLetsEntriesGo) {
+  g::log().setMaxItem(1);
+  std::vector<std::string> heard;
+  rt::Subscription sink = g::log().onEntry([&](const LogEntry& entry) { heard.push_back(entry.info); });
+  for (int i = 0; i < 5; ++i) g::log().pushMinLog(i);
+  g::log().setMaxItem(0);
+  g::mlog("after the clear");
+  EXPECT_EQ(heard, (std::vector<std::string>{"0", "1", "2", "3", "4", "after the clear"}));
+
+  // A sink that drops itself while it hears is not called again, and the others still hear the entry.
+  std::vector<std::string> second;
+  rt::Subscription once;
+  once = g::log().onEntry([&](const LogEntry& entry) {
+    second.push_back(entry.info);
+    once.reset();
+  });
+  g::mlog("x");
+  g::mlog("y");
+  EXPECT_EQ(second, std::vector<std::string>{"x"});
+  EXPECT_EQ(heard.back(), "y");
+  sink.reset();
+  g::mlog("z");
+  EXPECT_EQ(heard.back(), "y");
+}
+
 }  // namespace
 }  // namespace frame
+

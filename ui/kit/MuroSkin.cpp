@@ -207,7 +207,7 @@ void MuroSkin::setConfig_listenerStageReSize(bool on) {
 
 bool MuroSkin::ready() { return facade() != nullptr; }
 
-void MuroSkin::resetForTesting() {
+void MuroSkin::release() {
   auto& f = facade();
   if (!f) return;
   setConfig_listenerStageReSize(false);

@@ -53,7 +53,10 @@ class MuroSkin {
   static rt::Status init(std::shared_ptr<rt::DisplayObjectContainer> root, std::string osText = "");
   static bool ready();
   static std::shared_ptr<rt::DisplayObjectContainer> root();
-  static void resetForTesting();
+  // Drops the facade and what it holds (the root, the skins, the tooltip). The program calls it before the
+  // framework goes, since the root's screens still talk to the framework as they are destroyed.
+  static void release();
+  static void resetForTesting() { release(); }
 
   // The stage rectangle for a device model and the stage's size.
   static rt::Rectangle stageRectFor(std::string_view osText, double stageWidth, double stageHeight);

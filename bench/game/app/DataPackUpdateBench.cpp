@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "bench/AttachedFramework.h"
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/crypto/Md5.h"
@@ -27,8 +28,9 @@ namespace fs = std::filesystem;
 void BM_Update500SmallEntries(benchmark::State& state) {
   rt::testing::TempDirectories dirs;
   const fs::path root = dirs.root();
-  frame::g::log().isLog = false;
   rt::FrameLoop loop(std::make_shared<rt::ManualClock>());
+  bench::AttachedFramework framework(loop);
+  frame::g::log().isLog = false;
   rt::testing::FileHttpServer server(root / "server");
   auto list = lib::GListBase::create();
   for (int i = 0; i < 500; ++i) {
@@ -63,9 +65,13 @@ void BM_Update500SmallEntries(benchmark::State& state) {
     state.ResumeTiming();
     bool done = false;
     auto update = app::ControlGFile::create(loop, app::OnceCallback<>("done", [&] { done = true; }), nullptr, "2.0.0", sys);
+    std::string prompted;
+    update->prompt = [&](const app::PromptOptions& p) { prompted = p.title + " " + p.content; };
     update->start();
-    rt::testing::pumpUntil(loop, [&] { return done; }, 120000);
-    if (update->gfile()->list().size() != 500) state.SkipWithError("update incomplete");
+    // Turns, not time: a slow (sanitizer) build needs many more of them.
+    rt::testing::pumpUntil(loop, [&] { return done || !prompted.empty(); }, 20000000);
+    if (!prompted.empty()) state.SkipWithError(("the update asked: " + prompted).c_str());
+    else if (update->gfile()->list().size() != 500) state.SkipWithError("update incomplete");
   }
   state.SetItemsProcessed(state.iterations() * 500);
 }
@@ -73,6 +79,8 @@ BENCHMARK(BM_Update500SmallEntries)->Unit(benchmark::kMillisecond);
 
 void BM_Build300Icons(benchmark::State& state) {
   rt::testing::TempDirectories dirs;
+  rt::FrameLoop loop(std::make_shared<rt::ManualClock>());
+  bench::AttachedFramework framework(loop);
   frame::g::log().isLog = false;
   auto tree = rt::Object::create();
   auto equips = rt::Array::create();

@@ -24,8 +24,6 @@
 #include "game/view/ViewTypes.h"
 #include "tests/game/app/InstallFixture.h"
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 namespace fs = std::filesystem;

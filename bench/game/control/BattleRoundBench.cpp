@@ -69,11 +69,11 @@ Wave wave() {
 std::shared_ptr<game::model::BattleModel> apply(const Wave& w, lib::CustomByteArray& a, lib::CustomByteArray& b) {
   a.assign(w.start, 0);
   game::net::SC_PACK_PLAYER_START_COMBAT_RS1 start;
-  game::control::decodeReply(a, start);
+  start.readByte(a);
   auto battle = game::control::battleOfCampaignStart(start);
   b.assign(w.more, 0);
   game::net::SC_PACK_PLAYER_COMBAT_ROUND_RS more;
-  game::control::decodeReply(b, more);
+  more.readByte(b);
   game::control::addRounds(*battle, more);
   return battle;
 }

@@ -9,6 +9,8 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/media/NullAudioDevice.h"
+#include "engine/services/Services.h"
 #include "engine/value/Object.h"
 #include "frame/g.h"
 #include "game/control/ControlSocket.h"
@@ -24,11 +26,14 @@ double threadCpuUs() {
 }
 
 void BM_ControlSocketSmallRequests(benchmark::State& state) {
+  rt::FrameLoop loop(std::make_shared<rt::ManualClock>());
+  // The connection reaches the loop and the log through the framework's services.
+  rt::Services services(loop, [] { return std::make_unique<rt::NullAudioDevice>(44100); });
   frame::g::resetForTesting();
+  frame::g::attach(&services);
   frame::g::log().isTrace = false;
   frame::g::log().isLog = state.range(0) != 0;
   frame::g::log().isAddLogMemory = state.range(0) == 1;
-  rt::FrameLoop loop(std::make_shared<rt::ManualClock>());
   game::net::testing::GameServer server;
   const uint16_t port = server.listen();
   // A reply 100 with a 13-byte body, the size of the top-up poll's answer.
@@ -71,6 +76,7 @@ void BM_ControlSocketSmallRequests(benchmark::State& state) {
   socket->destroy();
   socket.reset();
   frame::g::resetForTesting();
+  frame::g::attach(nullptr);
 }
 BENCHMARK(BM_ControlSocketSmallRequests)->Arg(1)->Arg(2)->Arg(0)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 

@@ -28,8 +28,6 @@
 #include "lib/tool/AdvancedFactory.h"
 #include "ui/language/LanguageManage.h"
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 constexpr int kIcons = 100;

@@ -33,8 +33,6 @@
 #include "game/view/mainstage/VXStage.h"
 #include "ui/language/LanguageManage.h"
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 class Module : public view::ViewSprite {

@@ -24,8 +24,8 @@ class ClientStartupTest : public ::testing::Test {
   }
   ~ClientStartupTest() override { fs::remove_all(root_); }
 
-  int run(const std::string& extra = "--frames 2000") {
-    const std::string command = std::string(CLIENT_BINARY) + " --headless --manual-clock --until-login" +
+  int run(const std::string& extra = "--frames 2000", const std::string& mode = "--until-login") {
+    const std::string command = std::string(CLIENT_BINARY) + " --headless --manual-clock " + mode +
                                 " --install-dir " + (root_ / "install").string() + " --data-dir " +
                                 (root_ / "data").string() + " --log-file " + (root_ / "client.log").string() + " " +
                                 extra + " > " + (root_ / "out.txt").string() + " 2>&1";
@@ -69,6 +69,16 @@ TEST_F(ClientStartupTest, ASecondLaunchOnTheSameDataReachesTheLoginWindowToo) {
   ASSERT_EQ(run(), 0);
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(stages(), "ABCDEFGHIJKLMN");
+}
+
+// Whatever point of the start-up a run stops at, what the start-up made goes before the framework does,
+// and the program ends cleanly (the sanitizer build reports any use after release).
+TEST_F(ClientStartupTest, ARunStoppedAtAnyPointOfTheStartUpExitsCleanly) {
+  testing::InstallFixture(root_ / "install").writeComplete();
+  for (const char* frames : {"--frames 1", "--frames 20", "--frames 120", "--frames 600"}) {
+    EXPECT_EQ(run(frames, ""), 0) << frames;
+  }
+  EXPECT_EQ(run("--frames 2000"), 0) << "stopped at the login window";
 }
 
 TEST_F(ClientStartupTest, AMissingConfigurationStopsAtTheFileCheck) {
