@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -7,6 +9,8 @@
 #include <sstream>
 
 #include "engine/display/text/TextField.h"
+#include "engine/media/Sound.h"
+#include "engine/media/VideoDecoder.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
@@ -21,6 +25,7 @@
 #include "frame/loader/Team.h"
 #include "game/model/read/ReadModel.h"
 #include "game/view/ViewTypes.h"
+#include "game/view/cards/CardKeys.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/read_card.h"
 #include "game/model/rules/cards/CampaignRules.h"
@@ -39,6 +44,7 @@
 #include "tests/content/SourceScan.h"
 #include "tests/support/FrameTest.h"
 #include "tools/content/LanguageTable.h"
+#include "tools/content/Pack.h"
 #include "tools/content/Picture.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -382,11 +388,62 @@ TEST_F(PictureCheck, EveryPictureTheRulesMakeForTheSampleWorldShips) {
   for (const auto& path : paths) EXPECT_EQ(missing(path), "") << "not shipped";
 }
 
-// Nine-slice art has its middle stretched over a whole panel: its stand-in carries no name there, while
-// other stand-ins show their name in the middle.
+TEST_F(PictureCheck, EveryPictureATableRowNamesShips) {
+  auto read = registry();
+  ASSERT_NE(read, nullptr);
+  std::set<std::string> paths;
+  // Equipment and materials draw from the equipment folder, skills from the skill folder.
+  const std::string equip(view::cards::keys::kBigEquipPrefix), skill(view::cards::keys::kSkillPrefix);
+  for (const auto& row : read->cardEquip().getAll()) paths.insert(equip + row.Image() + ".png");
+  for (const auto& row : read->itemData().getAll()) paths.insert(equip + row.Image() + ".png");
+  for (const auto& row : read->skillPassive().getAll()) paths.insert(skill + row.Image() + ".png");
+  EXPECT_GE(paths.size(), 26u);
+  for (const auto& path : paths) EXPECT_EQ(missing(path), "") << "not shipped";
+}
+
+TEST_F(PictureCheck, EveryPictureTheAssetListNamesIsInstalled) {
+  auto xml = rt::parseXml(readText(kTree / "config/assets.xml"));
+  ASSERT_TRUE(xml.ok()) << xml.status().toString();
+  size_t pictures = 0;
+  for (const rt::XmlNode* file : xml.value().child("loader")->childrenNamed("file"))
+    if (file->attribute("type") == "Image") {
+      ++pictures;
+      EXPECT_TRUE(fs::is_regular_file(kTree / file->attribute("url"))) << file->attribute("url");
+    }
+  EXPECT_GT(pictures, 0u);
+}
+
+// What the start-up opens by name before any table is read: the opening video and its close button, as
+// files of the installation, and the tunes of the data pack.
+TEST_F(InstalledTreeTest, TheOpeningVideoAndTheStartUpSoundsShipAndDecode) {
+  EXPECT_TRUE(fs::is_regular_file(kTree / "assets/language_img/movie_exit.png"));
+  auto video = rt::VideoDecoder::open((kTree / "assets/language_movie/index_video.flv").string());
+  ASSERT_TRUE(video.ok()) << video.status().toString();
+  EXPECT_GT(video.value()->durationMs(), 500);
+  EXPECT_LT(video.value()->durationMs(), 10000);  // short: the player waits for it or taps it away
+  rt::VideoFrame frame;
+  int frames = 0;
+  for (auto more = video.value()->decodeNext(frame); more.ok() && more.value(); more = video.value()->decodeNext(frame))
+    ++frames;
+  EXPECT_GT(frames, 10);
+  EXPECT_EQ(frame.width, video.value()->width());
+
+  for (const char* tune : {"s_sby01", "s_sby02", "m_bg", "s_bt"}) {
+    const std::string path = std::string("assets/sound/") + tune + ".mp3";
+    const rt::Value record = pack_->getPathObj(path);
+    const rt::Object* o = record.asObject();
+    ASSERT_NE(o, nullptr) << path;
+    auto* sound = o->get("data").asNative<rt::Sound>();
+    ASSERT_NE(sound, nullptr) << path;
+    EXPECT_GT(sound->length(), 100) << path;
+  }
+}
+
+// Nine-slice art has its middle stretched over a whole panel: its stand-in keeps its middle one colour, and
+// carries no name there even when names are asked for.
 TEST(StandInPictures, SlicedArtKeepsItsMiddlePlain) {
   auto distinctInMiddle = [](const std::string& kind) {
-    auto png = drawStandIn(96, 60, kind, "xuanqu_waikuang");
+    auto png = drawStandIn(96, 60, kind, "xuanqu_waikuang", NameText::Shown);
     EXPECT_TRUE(png.ok()) << kind;
     auto image = rt::decodeImage(png.value());
     EXPECT_TRUE(image.ok()) << kind;
@@ -398,6 +455,78 @@ TEST(StandInPictures, SlicedArtKeepsItsMiddlePlain) {
   EXPECT_GT(distinctInMiddle("frame"), 2u);
   EXPECT_EQ(distinctInMiddle("frame/sliced"), 1u);
   EXPECT_EQ(distinctInMiddle("bar/sliced"), 1u);
+}
+
+// A stand-in carries no name unless the packer is asked for names, and one name always draws the same.
+TEST(StandInPictures, NamesAreWrittenOnlyWhenAskedAndDrawingsAreSteady) {
+  for (const char* kind : {"bar", "icon", "background", "card", "logo", "frame", "equip"}) {
+    SCOPED_TRACE(kind);
+    auto plain = drawStandIn(160, 120, kind, "btnred1");
+    auto again = drawStandIn(160, 120, kind, "btnred1");
+    auto named = drawStandIn(160, 120, kind, "btnred1", NameText::Shown);
+    ASSERT_TRUE(plain.ok() && again.ok() && named.ok());
+    EXPECT_EQ(plain.value(), again.value());
+    EXPECT_NE(plain.value(), named.value());
+  }
+}
+
+// Icons and portraits tell their names apart; frames and grounds show their quality's colour.
+TEST(StandInPictures, ShapesAndColoursFollowTheName) {
+  std::set<std::vector<uint8_t>> portraits, icons;
+  for (int id = 1001; id <= 1040; ++id) portraits.insert(drawStandIn(64, 92, "card", "card_" + std::to_string(id)).value());
+  EXPECT_EQ(portraits.size(), 40u);
+  for (const char* name : {"main_btn01", "main_btn02", "main_btn03", "main_btn04", "main_btn05", "main_btn06",
+                           "icon_s_gold", "icon_s_rmb", "icon_s_power2", "icon_s_energy2"})
+    icons.insert(drawStandIn(48, 48, "icon", name).value());
+  EXPECT_EQ(icons.size(), 10u);
+
+  struct Case {
+    const char* name;
+    int channel;  // the strongest of red (0), green (1) and blue (2) in the middle of the ground
+  };
+  for (const Case& c : {Case{"card_bg_2", 1}, Case{"card_bg_3", 2}, Case{"card_bg_5", 0}, Case{"card_bg_6", 0}}) {
+    SCOPED_TRACE(c.name);
+    auto image = rt::decodeImage(drawStandIn(100, 100, "icon", c.name).value());
+    ASSERT_TRUE(image.ok());
+    const uint32_t p = image.value().at(50, 50);
+    const int rgb[3] = {static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF)};
+    EXPECT_EQ(std::max_element(rgb, rgb + 3) - rgb, c.channel);
+  }
+  // Blue and purple qualities differ in their frames' rims too.
+  auto rim = [](const char* name) {
+    auto image = rt::decodeImage(drawStandIn(100, 100, "frame", name).value());
+    return image.value().at(4, 50);
+  };
+  EXPECT_NE(rim("card_kuang_3"), rim("card_kuang_4"));
+}
+
+// A folder of real art stands in for the drawing of a picture of the same path or file name.
+TEST(StandInPictures, RealArtReplacesTheStandInByName) {
+  const fs::path folder = fs::temp_directory_path() / ("real_art_" + std::to_string(::getpid()));
+  fs::create_directories(folder / "art");
+  const std::vector<uint8_t> real = drawStandIn(12, 8, "icon", "real").value();
+  auto put = [](const fs::path& file, const std::vector<uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
+  put(folder / "art/btnred1.png", real);  // by path
+  put(folder / "mainStartBg.jpg", real);  // by file name
+  put(folder / "notice.png", {'n', 'o'});
+  auto packed = [&](const std::string& path) {
+    PictureSource source;
+    source.path = path;
+    source.width = 80;
+    source.height = 30;
+    source.kind = "bar";
+    source.artFolder = folder;
+    packPicture(folder / "out.png", source);
+    auto bytes = readText(folder / "out.png");
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+  };
+  EXPECT_EQ(packed("art/btnred1.png"), real);
+  EXPECT_EQ(packed("art/mainStartBg.jpg"), real);
+  EXPECT_EQ(packed("art/btnred2.png"), drawStandIn(80, 30, "bar", "btnred2").value());
+  EXPECT_THROW(packed("art/notice.png"), std::runtime_error);
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -445,6 +445,13 @@ std::vector<Bytes> battleReplies() {
   return out;
 }
 
+// Page arrow descriptions as the packer writes them, and one at its size limits.
+std::vector<Bytes> arrowMovie() {
+  return {bytesOf(R"({"arrow": "right", "frames": 8, "width": 36, "height": 56})"),
+          bytesOf(R"({"arrow": "left", "frames": 2, "width": 4, "height": 3})"),
+          bytesOf(R"({"arrow": "left", "frames": 61, "width": 1024, "height": 1025})")};
+}
+
 }  // namespace
 
 std::vector<Bytes> seedsFor(std::string_view target) {
@@ -476,6 +483,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"HandlerReplies", handlerReplies},
       {"CardReplies", cardReplies},
       {"BattleReplies", battleReplies},
+      {"ArrowMovie", arrowMovie},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();

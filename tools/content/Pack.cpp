@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/base/Numbers.h"
 #include "engine/crypto/Md5.h"
 #include "engine/value/Array.h"
 #include "engine/value/ByteArray.h"
@@ -23,6 +24,7 @@
 #include "lib/file/GListBase.h"
 #include "lib/file/internal/NodeFactory.h"
 #include "tools/content/LanguageTable.h"
+#include "tools/content/Media.h"
 #include "tools/content/Picture.h"
 
 namespace content {
@@ -89,6 +91,10 @@ std::vector<uint8_t> amfBytes(const rt::Value& value) {
   return out->bytes();
 }
 
+bool movieSizeFits(int frames, int width, int height) {
+  return frames > 0 && frames <= 60 && width > 0 && height > 0 && width <= 1024 && height <= 1024;
+}
+
 // The package of a page arrow movie drawn from its description: the movie, named `name`, with its frames,
 // the arrow swinging out and back once over the loop. The pop-up stands the right arrow half its width in
 // from the frame's right edge and the left one at the pop-up's left edge, so the right arrow's frames are
@@ -97,18 +103,19 @@ std::shared_ptr<lib::GListBase> arrowPackage(const std::vector<uint8_t>& bytes, 
   auto parsed = rt::jsonParse(std::string(bytes.begin(), bytes.end()));
   const rt::Object* o = parsed.ok() ? parsed.value().asObject() : nullptr;
   if (!o) throw std::runtime_error("not a movie description");
-  const int frames = static_cast<int>(o->get("frames").toNumber());
-  const int width = static_cast<int>(o->get("width").toNumber());
-  const int height = static_cast<int>(o->get("height").toNumber());
+  // Numbers of a description may be anything a JSON text holds, NaN from a string among them.
+  const auto frames = rt::wholeNumberOf<int>(o->get("frames").toNumber());
+  const auto width = rt::wholeNumberOf<int>(o->get("width").toNumber());
+  const auto height = rt::wholeNumberOf<int>(o->get("height").toNumber());
   const bool right = o->get("arrow").toString() == "right";
-  if (frames <= 0 || frames > 60 || width <= 0 || height <= 0 || width > 1024 || height > 1024)
+  if (!frames || !width || !height || !movieSizeFits(*frames, *width, *height))
     throw std::runtime_error("movie size out of range");
   auto movie = lib::BitmapMovieData::instance();
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < *frames; ++i) {
     auto item = lib::BitmapDataItem::instance();
-    item->x = right ? -width / 2.0 : 0;
-    item->y = -height / 2.0;
-    item->setBitmapData(drawArrowFrame(width, height, right, std::sin(std::numbers::pi * i / frames)));
+    item->x = right ? -*width / 2.0 : 0;
+    item->y = -*height / 2.0;
+    item->setBitmapData(drawArrowFrame(*width, *height, right, std::sin(std::numbers::pi * i / *frames)));
     auto frame = lib::BitmapMovieDataFrameItem::instance();
     frame->data = item;
     movie->data.push_back(frame);
@@ -142,11 +149,13 @@ std::shared_ptr<lib::GFileBase> nodeFor(const std::string& extension, const std:
     return bitmap;
   }
   int32_t code = lib::GFileType::byte;
+  if (extension == "mp3") code = lib::GFileType::MP3Asset;
   if (extension == "amf") code = lib::GFileType::AMF;
   if (extension == "glan") code = lib::GFileType::language;
   if (extension == "mbin") code = lib::GFileType::packageBox;
   auto made = lib::internal::makeListChild(code);
-  made->compress = 1;
+  // A sound is compressed already.
+  made->compress = code == lib::GFileType::MP3Asset ? 0 : 1;
   return made;
 }
 
@@ -186,15 +195,35 @@ void packTableList(const fs::path& out, const std::vector<std::string>& tables) 
   writeBytes(out, list->getByte()->bytes());
 }
 
-void packPicture(const fs::path& out, int width, int height, const std::string& kind, const std::string& label) {
-  auto png = drawStandIn(width, height, kind, label);
+void packPicture(const fs::path& out, const PictureSource& source) {
+  // A real picture of the same path or file name, when an art folder is given, stands in for the drawing.
+  if (!source.artFolder.empty()) {
+    for (const fs::path& real : {source.artFolder / source.path, source.artFolder / source.path.filename()}) {
+      if (!fs::is_regular_file(real)) continue;
+      auto bytes = readBytes(real);
+      if (!imageSize(bytes)) throw std::runtime_error(real.string() + ": not a PNG or JPEG file");
+      return writeBytes(out, bytes);
+    }
+  }
+  auto png = drawStandIn(source.width, source.height, source.kind, source.path.stem().string(), source.names);
   if (!png.ok()) throw std::runtime_error(out.string() + ": " + png.status().message());
   writeBytes(out, png.value());
 }
 
+void packVideo(const fs::path& out, const VideoShape& shape) {
+  auto flv = encodeOpeningVideo(shape);
+  if (!flv.ok()) throw std::runtime_error(out.string() + ": " + flv.status().message());
+  writeBytes(out, flv.value());
+}
+
+void packSound(const fs::path& out, double milliseconds) {
+  auto mp3 = encodeTune(out.stem().string(), milliseconds);
+  if (!mp3.ok()) throw std::runtime_error(out.string() + ": " + mp3.status().message());
+  writeBytes(out, mp3.value());
+}
+
 void packArrowMovie(const fs::path& out, int frames, int width, int height, bool right) {
-  if (frames <= 0 || frames > 60 || width <= 0 || height <= 0 || width > 1024 || height > 1024)
-    throw std::runtime_error(out.string() + ": movie size out of range");
+  if (!movieSizeFits(frames, width, height)) throw std::runtime_error(out.string() + ": movie size out of range");
   const std::string description = std::string("{\"arrow\": \"") + (right ? "right" : "left") +
                                   "\", \"frames\": " + std::to_string(frames) + ", \"width\": " +
                                   std::to_string(width) + ", \"height\": " + std::to_string(height) + "}\n";

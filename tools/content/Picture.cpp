@@ -1,94 +1,15 @@
 #include "tools/content/Picture.h"
 
+#include "tools/content/StandInArt.h"
+
 #include <numbers>
 #include <cairo.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 namespace content {
 namespace {
-
-struct Colour {
-  double r, g, b;
-};
-
-Colour colourOf(const std::string& kind) {
-  if (kind == "background") return {0.16, 0.22, 0.30};
-  if (kind == "frame") return {0.78, 0.62, 0.28};
-  if (kind == "icon") return {0.25, 0.55, 0.75};
-  if (kind == "bar") return {0.30, 0.70, 0.40};
-  if (kind == "logo") return {0.85, 0.35, 0.25};
-  if (kind == "card") return {0.55, 0.35, 0.70};
-  if (kind == "lock") return {0.86, 0.70, 0.26};
-  if (kind == "plate") return {0.12, 0.10, 0.08};
-  // Any other kind: a steady colour from its name.
-  const size_t h = std::hash<std::string>{}(kind);
-  return {0.3 + (h % 7) / 10.0, 0.3 + (h / 7 % 7) / 10.0, 0.3 + (h / 49 % 7) / 10.0};
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, std::numbers::pi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, std::numbers::pi / 2, std::numbers::pi);
-  cairo_arc(cr, x + r, y + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
-  cairo_close_path(cr);
-}
-
-void shape(cairo_t* cr, const std::string& kind, double w, double h) {
-  const double edge = std::max(1.0, std::min(w, h) / 16);
-  if (kind == "background") {
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_fill(cr);
-  } else if (kind == "frame") {
-    cairo_set_line_width(cr, edge * 2);
-    roundedRect(cr, edge, edge, w - 2 * edge, h - 2 * edge, edge * 3);
-    cairo_stroke(cr);
-  } else if (kind == "bar") {
-    roundedRect(cr, 0, 0, w, h, h / 2);
-    cairo_fill(cr);
-  } else if (kind == "lock") {
-    // A padlock: the shackle's arch over the upper half, the body below with its key hole.
-    const double bodyTop = h * 0.45;
-    cairo_set_line_width(cr, std::max(2.0, w / 7));
-    cairo_arc(cr, w / 2, bodyTop, w * 0.28, std::numbers::pi, 2 * std::numbers::pi);
-    cairo_line_to(cr, w / 2 + w * 0.28, bodyTop + 1);
-    cairo_move_to(cr, w / 2 - w * 0.28, bodyTop);
-    cairo_line_to(cr, w / 2 - w * 0.28, bodyTop + 1);
-    cairo_stroke(cr);
-    roundedRect(cr, 0, bodyTop, w, h - bodyTop, edge * 2);
-    cairo_fill(cr);
-    cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.9);
-    cairo_arc(cr, w / 2, bodyTop + (h - bodyTop) * 0.4, std::max(1.5, w / 10), 0, 2 * std::numbers::pi);
-    cairo_fill(cr);
-    cairo_rectangle(cr, w / 2 - std::max(0.75, w / 24), bodyTop + (h - bodyTop) * 0.4, std::max(1.5, w / 12),
-                    (h - bodyTop) * 0.35);
-    cairo_fill(cr);
-  } else if (kind == "plate") {
-    // A value plate: a dark translucent band with a thin light rim.
-    cairo_save(cr);
-    cairo_set_source_rgba(cr, 0.12, 0.10, 0.08, 0.6);
-    roundedRect(cr, 0, 0, w, h, h / 4);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 0.85, 0.72, 0.45, 0.8);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-  } else if (kind == "logo") {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_scale(cr, w / 2, h / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-    cairo_restore(cr);
-    cairo_fill(cr);
-  } else {
-    roundedRect(cr, 0, 0, w, h, edge * 2);
-    cairo_fill(cr);
-  }
-}
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   auto* out = static_cast<std::vector<uint8_t>*>(closure);
@@ -133,7 +54,8 @@ void writeLabel(cairo_t* cr, int width, int height, const std::string& label) {
 
 }  // namespace
 
-rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label) {
+rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label,
+                                             NameText name) {
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
     return rt::invalidArgument("picture size out of range: {}x{}", width, height);
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
@@ -141,13 +63,10 @@ rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::s
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
   const std::string suffix = "/sliced";
   const bool sliced = kind.size() > suffix.size() && kind.ends_with(suffix);
-  const std::string base = sliced ? kind.substr(0, kind.size() - suffix.size()) : kind;
-  const Colour c = colourOf(base);
-  cairo_set_source_rgba(cr.get(), c.r, c.g, c.b, 0.9);
-  shape(cr.get(), base, width, height);
-  // No name on nine-slice art ("frame/sliced"), whose stretched middle would smear it across a whole panel,
-  // on a lock, too small to read it, or on a value plate, which lies under a value.
-  if (!sliced && base != "lock" && base != "plate") writeLabel(cr.get(), width, height, label);
+  art::draw(cr.get(), {sliced ? kind.substr(0, kind.size() - suffix.size()) : kind, sliced, label,
+                       static_cast<double>(width), static_cast<double>(height)});
+  // Never on nine-slice art, whose stretched middle would smear the name across a whole panel.
+  if (name == NameText::Shown && !sliced) writeLabel(cr.get(), width, height, label);
   return png(surface.get());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in pictures for the installed content: a plain shape in the colour of its kind with its name
-// written across it, encoded as PNG.
+// Stand-in pictures for the installed content, drawn as a game's art of their kind would look and encoded
+// as PNG; a debugging run can write each picture's name across it.
 
 #include <cstdint>
 #include <memory>
@@ -14,11 +14,17 @@
 
 namespace content {
 
-// Kinds: "background" (a full rectangle), "frame" (a rounded outline), "icon" (a rounded tile), "bar" (a
-// pill), "logo" (an ellipse), "card" (a tall rounded tile), "lock" (a padlock) and "plate" (a dark band under
-// a value), these two without the name; any other kind draws a tile in a colour of its own derived from the
-// name.
-rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label);
+// Whether a stand-in carries its name written across it: only to find a picture on a screen while debugging.
+enum class NameText { Hidden, Shown };
+
+// Kinds: "background" (a scene, or a lacquered panel where it is a pop-up's or a strip's ground), "frame"
+// (a bevelled ring in its quality's colour), "icon" (an emblem of its name), "bar" (a button, a plate or a
+// filling bar), "logo" (an emblem or a title ribbon), "card" (a portrait made from the name), "equip" (an
+// equipment or item picture), "lock" (a padlock) and "plate" (a dark band under a value); any other kind is
+// drawn as an icon. A kind ending in "/sliced" is nine-sliced art, plain where the slicing stretches it, and
+// never carries the name. One name always draws the same picture.
+rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label,
+                                             NameText name = NameText::Hidden);
 
 // One frame of a stand-in page arrow: a chevron pointing right or left, pushed out towards its point by
 // `swing` (0 to 1) of a quarter of its width, on a transparent ground.

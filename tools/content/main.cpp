@@ -5,8 +5,13 @@
 //   contentpack body <in.json> <out.amf>                      a table: its rows as one AMF3 value
 //   contentpack glan <texts.json> <language> <out.glan>       the language pack of one language
 //   contentpack mbin <out.mbin> <table>...                    the configuration pack's table list
-//   contentpack picture <out.png> <width> <height> <kind> <label>   a stand-in picture
+//   contentpack picture <out.png> <width> <height> <kind> <path> [--names] [--art <folder>]
+//                                                             a picture: the real one of <folder> with the
+//                                                             same path or file name, else a stand-in (with
+//                                                             its name written on it under --names)
 //   contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left>   a page arrow movie
+//   contentpack video <out.flv> <width> <height> <frames> <per second>        the opening video
+//   contentpack sound <out.mp3> <milliseconds>                a short tune named after the file
 //   contentpack store <head> <body> <folder> <file>...        the shipped data pack of those files
 
 #include <cstdio>
@@ -29,8 +34,10 @@ int usage() {
                "       contentpack body <in.json> <out.amf>\n"
                "       contentpack glan <texts.json> <language> <out.glan>\n"
                "       contentpack mbin <out.mbin> <table>...\n"
-               "       contentpack picture <out.png> <width> <height> <kind> <label>\n"
+               "       contentpack picture <out.png> <width> <height> <kind> <path> [--names] [--art <folder>]\n"
                "       contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left>\n"
+               "       contentpack video <out.flv> <width> <height> <frames> <per second>\n"
+               "       contentpack sound <out.mp3> <milliseconds>\n"
                "       contentpack store <head> <body> <folder> <file>...\n");
   return 2;
 }
@@ -44,10 +51,24 @@ int run(const std::string& command, const std::vector<std::string>& a) {
     content::packLanguage(a[0], a[1], a[2]);
   } else if (command == "mbin" && a.size() >= 2) {
     content::packTableList(a[0], std::vector<std::string>(a.begin() + 1, a.end()));
-  } else if (command == "picture" && a.size() == 5) {
-    content::packPicture(a[0], std::stoi(a[1]), std::stoi(a[2]), a[3], a[4]);
+  } else if (command == "picture" && a.size() >= 5) {
+    content::PictureSource source;
+    source.path = a[4];
+    source.width = std::stoi(a[1]);
+    source.height = std::stoi(a[2]);
+    source.kind = a[3];
+    for (size_t i = 5; i < a.size(); ++i) {
+      if (a[i] == "--names") source.names = content::NameText::Shown;
+      else if (a[i] == "--art" && i + 1 < a.size()) source.artFolder = a[++i];
+      else return usage();
+    }
+    content::packPicture(a[0], source);
   } else if (command == "arrow" && a.size() == 5 && (a[4] == "right" || a[4] == "left")) {
     content::packArrowMovie(a[0], std::stoi(a[1]), std::stoi(a[2]), std::stoi(a[3]), a[4] == "right");
+  } else if (command == "video" && a.size() == 5) {
+    content::packVideo(a[0], {std::stoi(a[1]), std::stoi(a[2]), std::stoi(a[3]), std::stoi(a[4])});
+  } else if (command == "sound" && a.size() == 2) {
+    content::packSound(a[0], std::stod(a[1]));
   } else if (command == "store" && a.size() >= 4) {
     const size_t count = content::packStore(a[0], a[1], a[2], std::vector<std::string>(a.begin() + 3, a.end()));
     std::printf("data pack: %zu entries\n", count);
