@@ -5,12 +5,12 @@
 
 #include "engine/display/Point.h"
 #include "engine/display/Rectangle.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 
 namespace view::components {
 
 std::shared_ptr<ControlRectUtils> ControlRectUtils::create(PictureLookup lookup) {
-  if (!lookup) lookup = [](std::string_view path) { return shell::picture(path); };
+  if (!lookup) lookup = [](std::string_view path) { return services().picture(path); };
   return std::make_shared<ControlRectUtils>(std::move(lookup));
 }
 

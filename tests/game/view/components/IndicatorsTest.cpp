@@ -80,7 +80,7 @@ TEST_F(IndicatorsTest, ABoundBadgeFollowsItsPath) {
   badge->setAutoGroup("canFinishTasks");
   EXPECT_FALSE(badge->visible());
   info->set("canFinishTasks", 2);
-  frame::g::event().runEventData(shell::allInfo(), "canFinishTasks");
+  frame::g::event().runEventData(view::services().allInfo(), "canFinishTasks");
   EXPECT_EQ(badge->value(), 2);
   EXPECT_TRUE(badge->visible());
 }
@@ -138,8 +138,8 @@ TEST_F(IndicatorsTest, ACutWithoutMiddleColumnDoesNotWiden) {
 
 TEST_F(IndicatorsTest, TheShellForwardsNineSlicesToTheRegistry) {
   art["art/goldbanner.png"] = {100, 74};
-  shell::registerNineRect("art/goldbanner.png", 33, 64, 27, 50);
-  auto plate = shell::nineRect("art/goldbanner.png", 280, 74);
+  view::services().registerNineRect("art/goldbanner.png", 33, 64, 27, 50);
+  auto plate = view::services().nineRect("art/goldbanner.png", 280, 74);
   ASSERT_NE(plate, nullptr);
   EXPECT_EQ(plate->width(), 279);  // a middle of 211 made even
 }
