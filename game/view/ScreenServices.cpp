@@ -83,6 +83,7 @@ class UnwiredServices final : public ScreenServices {
   void stopUrlSound() override {}
   std::string voiceLine() override { return {}; }
   void tips(std::string_view textId, const std::vector<rt::Value>&) override { unwired("tips ", textId); }
+  void alert(const app::PromptOptions& dialog) override { unwired("alert ", dialog.content); }
   std::shared_ptr<model::ReadModel> read() override {
     unwired("read");
     return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // ScreenServices: everything a screen asks of the program, behind one interface: pictures and movies of the
-// data packs, sounds and the voice line, toasts, the tables and client variables, the player and settings
+// data packs, sounds and the voice line, toasts and alerts, the tables and client variables, the player and settings
 // models, the shared server-error handling, the player's look-ups (army cache, card-bag offer and purchase,
 // friend-list refresh) and the time. The program's implementation is made by the shell
 // (view::ProgramScreenServices over app::ProgramServices); tests hand in a recording one
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/value/Value.h"
+#include "game/app/Prompts.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -101,9 +102,11 @@ class ScreenServices {
   // The voice line playing, "" when none.
   virtual std::string voiceLine() = 0;
 
-  // --- Toasts ---
+  // --- Toasts and alerts ---
   // The default toast with a text id and its fill-ins.
   virtual void tips(std::string_view textId, const std::vector<rt::Value>& fill = {}) = 0;
+  // The shell's prompt, texts already looked up.
+  virtual void alert(const app::PromptOptions& dialog) = 0;
 
   // --- Tables, client variables, models ---
   // The configuration tables, or null before they are built.

@@ -1,7 +1,7 @@
 #pragma once
 // RecordingServices: the screens' services for tests. Each script, when set, answers its call (pictures,
 // icon caches, movies, client variables, tables, armies); the rest is recorded for the test to check
-// (sounds, voice lines, toasts, server-error calls, card-bag purchases, friend-list refreshes). Without a
+// (sounds, voice lines, toasts, alerts, server-error calls, card-bag purchases, friend-list refreshes). Without a
 // script a call answers as the program does before its data packs and tables exist: a picture is missing
 // and logged ("GFile 资源获取失败"), the tables are null. The models are the named objects "allSys" and
 // "allInfo" the fixture publishes.
@@ -57,6 +57,7 @@ class RecordingServices : public view::ScreenServices {
   std::vector<std::string> voiceLines;
   std::vector<std::string> toasts;
   std::vector<std::vector<rt::Value>> toastFills;
+  std::vector<app::PromptOptions> alerts;
   std::vector<std::string> releasedPictures;
   std::vector<uint32_t> socketErrors;
   int socketIdErrors = 0;
@@ -115,6 +116,8 @@ class RecordingServices : public view::ScreenServices {
     toasts.emplace_back(textId);
     toastFills.push_back(fill);
   }
+
+  void alert(const app::PromptOptions& dialog) override { alerts.push_back(dialog); }
 
   std::shared_ptr<model::ReadModel> read() override { return tables ? tables() : nullptr; }
   std::optional<std::string> clientVarText(std::string_view key) override {

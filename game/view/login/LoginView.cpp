@@ -20,21 +20,10 @@ namespace view::login {
 
 namespace {
 
-struct TestHooks {
-  std::function<void(const app::PromptOptions&)> alert;
-  ShouyeNotice::Fetch fetch;
-};
-TestHooks& testHooks() {
-  static TestHooks h;
-  return h;
-}
+// The window's alerts, its forms' and sheets', go through the screen services.
+void serviceAlert(const app::PromptOptions& dialog) { services().alert(dialog); }
 
 }  // namespace
-
-void LoginView::setAlertForTesting(std::function<void(const app::PromptOptions&)> alert) {
-  testHooks().alert = std::move(alert);
-}
-void LoginView::setNoticeFetchForTesting(ShouyeNotice::Fetch fetch) { testHooks().fetch = std::move(fetch); }
 
 std::shared_ptr<LoginView> LoginView::create() { return std::shared_ptr<LoginView>(new LoginView()); }
 
@@ -46,7 +35,7 @@ LoginView::~LoginView() {
 
 void LoginView::moduleInit() {
   LoginFlow::Hooks hooks;
-  hooks.alert = testHooks().alert;
+  hooks.alert = serviceAlert;
   std::weak_ptr<LoginView> weak = sharedAs(this);
   auto window = [weak] {
     auto s = weak.lock();
@@ -171,12 +160,12 @@ void LoginView::buildCarrierButtons() {
 
 void LoginView::moduleAddStage() {
   if (!shouyeNotice_) {
-    shouyeNotice_ = ShouyeNotice::create(testHooks().fetch);
-    shouyeNotice_->alert = testHooks().alert;
+    shouyeNotice_ = ShouyeNotice::create();
+    shouyeNotice_->alert = serviceAlert;
   }
   if (!ruleNotice_) {
     ruleNotice_ = RuleNotice::create();
-    ruleNotice_->alert = testHooks().alert;
+    ruleNotice_->alert = serviceAlert;
   }
   buildCarrierButtons();
   putNoticeButton();
@@ -208,8 +197,8 @@ void LoginView::runTerms() {
 
 void LoginView::runNotice() {
   if (!shouyeNotice_) {
-    shouyeNotice_ = ShouyeNotice::create(testHooks().fetch);
-    shouyeNotice_->alert = testHooks().alert;
+    shouyeNotice_ = ShouyeNotice::create();
+    shouyeNotice_->alert = serviceAlert;
   }
   if (!shouyeNotice_->parent()) shouyeNotice_->run(sharedAs(this));
 }
@@ -321,7 +310,7 @@ void LoginView::showAccountForm(const std::optional<std::string>& accountName, b
   if (!accountManagerView_) {
     accountManagerView_ = AccountManager::create();
     accountManagerView_->setName("accountForm");
-    accountManagerView_->alert = testHooks().alert;
+    accountManagerView_->alert = serviceAlert;
     centre(*accountManagerView_, AccountManager::kWidth, kPanelTop);
     std::weak_ptr<LoginFlow> flow = flow_;
     accountManagerView_->returnCall = [flow] {
@@ -351,7 +340,7 @@ void LoginView::showRegisterForm() {
   if (!creatAccount_) {
     creatAccount_ = CreatAccountView::create();
     creatAccount_->setName("registerForm");
-    creatAccount_->alert = testHooks().alert;
+    creatAccount_->alert = serviceAlert;
     centre(*creatAccount_, CreatAccountView::kWidth, kPanelTop);
     std::weak_ptr<LoginFlow> flow = flow_;
     creatAccount_->returnCall = [flow] {
@@ -369,7 +358,7 @@ void LoginView::showPasswordForm() {
   if (!modifyPwd_) {
     modifyPwd_ = ModifyPwdView::create();
     modifyPwd_->setName("passwordForm");
-    modifyPwd_->alert = testHooks().alert;
+    modifyPwd_->alert = serviceAlert;
     centre(*modifyPwd_, ModifyPwdView::kWidth, kPanelTop);
     std::weak_ptr<LoginFlow> flow = flow_;
     modifyPwd_->returnCall = [flow] {
