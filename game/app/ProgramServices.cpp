@@ -1,5 +1,6 @@
 #include "game/app/ProgramServices.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/display/BitmapData.h"

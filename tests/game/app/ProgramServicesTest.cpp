@@ -67,6 +67,24 @@ TEST_F(ProgramServicesTest, AToastReachesTheDefaultToastThroughTheTipsController
   EXPECT_EQ(HeardTip::heard(), (std::vector<std::string>{"GZE01004 12"}));
 }
 
+TEST_F(ProgramServicesTest, ACardBagPurchaseGoesThroughThePromptCataloguesPurchase) {
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
+  install().writeComplete();
+  ASSERT_NE(start(), nullptr);
+  settle();
+  auto& all = AllData::getInstance();
+  all.sys().setDebugOffNet(true);  // offline the purchase counts at once, with no request
+  auto user = all.info().user();
+  user.setRmb(80);
+  ProgramServices services;
+  services.buyCardBag(50);
+  EXPECT_EQ(user.buyedRoleCardNum(), 1u);
+  expectErrorLine("没有获取到 view_gameAlert");  // the top-up prompt has no alert window here
+  services.buyCardBag(90);  // more than the player has: nothing is bought
+  EXPECT_EQ(user.buyedRoleCardNum(), 1u);
+}
+
 TEST_F(ProgramServicesTest, BeforeTheControllersAToastIsLoggedAsSkipped) {
   ProgramServices services;
   services.tips("GZE01004", {});
