@@ -40,6 +40,7 @@
 #include "game/app/SplashIndex.h"
 #include "game/app/StartupWiring.h"
 #include "game/view/Neighbours.h"
+#include "game/view/ProgramScreenServices.h"
 #include "game/view/ViewTypes.h"
 
 // Fontconfig keeps its configuration until the process ends; the leak checker of sanitized builds is told.
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
   app::installLowerLayers();
   view::registerViewTypes();  // the asset list names the screens by class
   view::wireNeighbours();
+  // The screens reach the program's pictures, sounds, toasts, tables and models through these.
+  view::installServices(std::make_shared<view::ProgramScreenServices>());
 
   bool reached = false;
   app::StartupOptions startup;

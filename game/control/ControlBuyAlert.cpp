@@ -499,6 +499,11 @@ rt::Value ControlBuyAlert::buyBag(rt::Args) {
   return rt::Value();
 }
 
+void ControlBuyAlert::buyCardBagAt(uint32_t price) {
+  curBuyedRoleCardMoney = price;
+  buyCardBag();
+}
+
 void ControlBuyAlert::buyCardBag() {
   close(keys::kPromptBuyBag, true);
   auto user = info_.user();

@@ -91,6 +91,10 @@ class ControlBuyAlert : public rt::NativeObject {
   // The alert remembered under a field (a prompt's name), or undefined.
   rt::Value remembered(std::string_view field) const;
 
+  // The card-bag purchase of a screen that showed its own offer at `price`: the same request, reply and
+  // alerts as the catalogue's own prompt.
+  void buyCardBagAt(uint32_t price);
+
   // What the last offers were made with.
   uint32_t buyPowerYuanBao = 0;
   uint32_t canBuyPowerNum = 0;

@@ -1,5 +1,4 @@
 #include "game/control/ControlClientVersion.h"
-#include "game/control/ControlLoop.h"
 
 #include "engine/media/WebView.h"
 #include "engine/value/Bind.h"
@@ -121,7 +120,7 @@ void ControlClientVersion::openDownload() {
     return;
   }
   const rt::Status opened =
-      hooks_.openBrowser ? hooks_.openBrowser(downloadUrl_) : rt::WebView::openInSystemBrowser(controlLoop(), downloadUrl_);
+      hooks_.openBrowser ? hooks_.openBrowser(downloadUrl_) : rt::WebView::openInSystemBrowser(frame::g::loop(), downloadUrl_);
   if (!opened.ok()) frame::g::log().pushLog(this, frame::LogType::_ErrorLog, opened.message());
 }
 

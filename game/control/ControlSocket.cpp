@@ -13,7 +13,6 @@
 #include "frame/time/TimeObj.h"
 #include "frame/tool/ToolManage.h"
 #include "game/control/ControlKeys.h"
-#include "game/control/ControlLoop.h"
 #include "game/model/info_user.h"
 #include "lib/net/SocketBata.h"
 #include "ui/kit/Alert.h"
@@ -603,7 +602,7 @@ std::shared_ptr<ControlSocket> createControlSocket(ControlSocket::Hooks hooks) {
   auto& bridge = frame::g::bridge();
   model::InfoModel info(bridge.getObjByName(keys::kAllInfo).objectRef(), keys::kAllInfo, "");
   model::SystemModel sys(bridge.getObjByName(keys::kAllSys).objectRef(), keys::kAllSys, "");
-  return ControlSocket::create(controlLoop(), std::move(info), std::move(sys), std::move(hooks));
+  return ControlSocket::create(frame::g::loop(), std::move(info), std::move(sys), std::move(hooks));
 }
 
 }  // namespace game::control

@@ -8,7 +8,6 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/control/ControlKeys.h"
-#include "game/control/ControlLoop.h"
 #include "ui/kit/Alert.h"
 
 namespace game::control {
@@ -125,9 +124,9 @@ void WebView::check() {
 
 std::shared_ptr<WebView> createWebView() {
   WebView::Hooks hooks;
-  hooks.makeView = [] { return rt::WebView::create(controlLoop()); };
+  hooks.makeView = [] { return rt::WebView::create(frame::g::loop()); };
   hooks.root = [] { return frame::g::bridge().swfRoot().nativeRef<rt::DisplayObjectContainer>(); };
-  return WebView::create(controlLoop(), std::move(hooks));
+  return WebView::create(frame::g::loop(), std::move(hooks));
 }
 
 }  // namespace game::control

@@ -34,6 +34,7 @@ struct BridgeOwner : rt::NativeObject {};
 
 struct State {
   GetFriendListCout::Callback done;
+  GetFriendListCout::Callback failed;
   std::shared_ptr<BridgeOwner> owner;
   bool refusing = false;
 };
@@ -51,6 +52,15 @@ double now() { return frame::g::time().getTime(); }
 void complete() {
   auto run = std::move(state().done);
   state().done = nullptr;
+  state().failed = nullptr;
+  if (run) run();
+}
+
+// The slot is emptied before its failure callback runs, which may ask again.
+void fail() {
+  auto run = std::move(state().failed);
+  state().done = nullptr;
+  state().failed = nullptr;
   if (run) run();
 }
 
@@ -58,11 +68,14 @@ void onFriends(uint32_t id, lib::CustomByteArray& body) {
   SC_PACK_PLAYER_FRIEND_LIST_RS rs;
   const ReplyRead read = readReply(id, body, rs);
   if (read != ReplyRead::Accepted) {
+    auto failed = std::move(state().failed);
     state().done = nullptr;
+    state().failed = nullptr;
     // The code that asks for the list again would, on the list's own reply, ask without end.
     state().refusing = true;
     endFailedListFetch(kName, read, rs.miResult);
     state().refusing = false;
+    if (failed) failed();
     return;
   }
   auto& info = all().info();
@@ -100,8 +113,9 @@ model::FriendModel GetFriendListCout::friendFromRecord(const Stru_FRIEND_INFO& r
   return out;
 }
 
-void GetFriendListCout::friendList(Callback onComplete) {
+void GetFriendListCout::friendList(Callback onComplete, Callback onFailed) {
   state().done = std::move(onComplete);
+  state().failed = std::move(onFailed);
   const double last = all().sys().asTemp().getFriendListLastTime();
   const auto varsTable = all().read().clientVarsConfig();
   const double space = static_cast<double>(model::progression::ClientVars(varsTable).integer(keys::kFriendListSpace));
@@ -109,7 +123,7 @@ void GetFriendListCout::friendList(Callback onComplete) {
     complete();
     return;
   }
-  sendListFetch(std::make_shared<CS_PACK_PLAYER_FRIEND_LIST_RQ>(), onFriends, [] { state().done = nullptr; }, kName,
+  sendListFetch(std::make_shared<CS_PACK_PLAYER_FRIEND_LIST_RQ>(), onFriends, fail, kName,
                 kFriendSend, keys::kFriendListWaiting);
 }
 

@@ -4,7 +4,8 @@
 // for it again through the bridge that installBridge() answers.
 //
 // One completion slot: a new call replaces it, and it is emptied when it runs or when the fetch ends
-// without success (a refusal, another reply id, a final failure), each of which closes the overlay.
+// without success (a refusal, another reply id, a final failure), each of which closes the overlay and
+// then runs the slot's failure callback.
 
 #include <functional>
 
@@ -20,8 +21,8 @@ class GetFriendListCout {
  public:
   using Callback = std::function<void()>;
 
-  // Makes sure the friend list is fresh, then calls onComplete.
-  static void friendList(Callback onComplete = {});
+  // Makes sure the friend list is fresh, then calls onComplete; onFailed when the fetch ends without it.
+  static void friendList(Callback onComplete = {}, Callback onFailed = {});
   // The friend model of a record at the game clock's `nowMs`.
   static model::FriendModel friendFromRecord(const game::net::Stru_FRIEND_INFO& record, double nowMs);
 

@@ -1,7 +1,6 @@
 #include "game/handle/Services.h"
 
 #include "engine/base/ClassWideState.h"
-#include "engine/tween/TweenManager.h"
 #include "frame/g.h"
 
 namespace handle {
@@ -17,8 +16,6 @@ void resetTipsRun() { tipsSink() = nullptr; }
 }  // namespace
 
 RT_CLASS_WIDE_STATE(resetTipsRun);
-
-rt::TweenManager& tweens() { return frame::g::tweens(); }
 
 void setTipsRun(TipsRun run) { tipsSink() = std::move(run); }
 

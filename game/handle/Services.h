@@ -1,5 +1,5 @@
 #pragma once
-// The runtime services the handlers and helpers use, looked up in one place.
+// The toasts of the handlers and helpers, through the tips controller the start-up hands in.
 
 #include <cstdint>
 #include <functional>
@@ -7,14 +7,7 @@
 
 #include "engine/value/Value.h"
 
-namespace rt {
-class TweenManager;
-}
-
 namespace handle {
-
-// The tween service the helpers animate on.
-rt::TweenManager& tweens();
 
 // A toast of the tips controller: kind 0 with a language id and its fill-in values. The start-up hands in
 // the controller's run; until then a toast is logged as skipped.

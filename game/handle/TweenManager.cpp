@@ -2,7 +2,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/tween/TweenManager.h"
-#include "game/handle/Services.h"
+#include "frame/g.h"
 
 namespace handle {
 
@@ -22,7 +22,7 @@ void TweenManager::runTween(const std::shared_ptr<rt::DisplayObject>& display, d
   back.set("x", x).set("y", y).set("scaleX", 1).set("scaleY", 1);
   back.delay = half;
   back.overwrite = rt::TweenOverwrite::None;
-  auto& service = tweens();
+  auto& service = frame::g::tweens();
   service.to(display, half, std::move(grow));
   service.to(display, half, std::move(back));
 }

@@ -5,7 +5,7 @@
 #include "engine/display/BitmapData.h"
 #include "engine/display/Graphics.h"
 #include "frame/factory/PooledDisplay.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 
 namespace view {
@@ -38,7 +38,7 @@ void BgViewSprite::setShowTopBg(bool on) {
     return;
   }
   if (top_) return;
-  auto top = frame::FBitmap::instance(shell::picture(keys::kPicTopBg));
+  auto top = frame::FBitmap::instance(services().picture(keys::kPicTopBg));
   top->setName("topBg");
   top->setScaleX(2);
   top->setScaleY(2);
@@ -53,7 +53,7 @@ void BgViewSprite::setShowMiddleBg(bool on) {
     middle_.reset();
     return;
   }
-  auto sys = shell::settings();
+  auto sys = services().settings();
   drawPanel(top_ ? sys.stageHeight() - kPanelHeightLessUnderTop : sys.heightCenter() - kPanelHeightLessAlone);
 }
 

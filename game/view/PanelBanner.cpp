@@ -1,7 +1,7 @@
 #include "game/view/PanelBanner.h"
 
 #include "frame/factory/PooledDisplay.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 
 namespace view {
@@ -31,7 +31,7 @@ PanelBanner::~PanelBanner() {
 
 void PanelBanner::build() {
   setName("panelBanner");
-  auto roof = frame::FBitmap::instance(shell::picture(keys::kPicBannerRoof));
+  auto roof = frame::FBitmap::instance(services().picture(keys::kPicBannerRoof));
   roof->setName("roof");
   roof->setX(kRoofX);
   roof->setY(kRoofY);
@@ -39,8 +39,8 @@ void PanelBanner::build() {
   roof_ = roof;
 
   const Plate& p = kPlates[(kind_ >= ONE && kind_ <= THREE ? kind_ : THREE) - 1];
-  shell::registerNineRect(keys::kPicBanner, kCutLeft, kCutRight, kCutTop, kCutBottom);
-  plate_ = shell::nineRect(keys::kPicBanner, p.width, p.height);
+  services().registerNineRect(keys::kPicBanner, kCutLeft, kCutRight, kCutTop, kCutBottom);
+  plate_ = services().nineRect(keys::kPicBanner, p.width, p.height);
   if (!plate_) return;
   plate_->setName("plate");
   plate_->setX(p.x);

@@ -7,6 +7,8 @@
 //   moduleAddStage()  activation: build lists, register bridge handlers, start requests
 //   moduleDelStage()  tear-down: remove handlers and listeners, return pooled objects
 //
+// What a screen needs of the program it asks of services() (ScreenServices.h).
+//
 // EXAMPLE:
 //   class ShopPanel : public view::ViewSprite {
 //     RT_CLASS(ShopPanel, view::ViewSprite, "view.shops.ShopPanel")
@@ -22,6 +24,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
 #include "game/view/IView.h"
+#include "game/view/ScreenServices.h"
 
 namespace view {
 
@@ -46,6 +49,10 @@ class ViewSprite : public rt::Sprite, public IView {
   bool showCenter = true;
   // Closing this screen leaves the bars as they are.
   bool isAlert = false;
+
+  // The program's services to the screens (pictures, sounds, toasts, tables, models, errors), handed in by
+  // the shell; the same object as view::services().
+  static ScreenServices& services() { return view::services(); }
 
  protected:
   ViewSprite();

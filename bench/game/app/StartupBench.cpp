@@ -21,6 +21,7 @@
 #include "frame/loader/Load.h"
 #include "game/app/MainFrame.h"
 #include "game/app/StartupWiring.h"
+#include "game/view/ProgramScreenServices.h"
 #include "game/view/ViewTypes.h"
 #include "tests/game/app/InstallFixture.h"
 
@@ -51,6 +52,7 @@ void BM_StartupToLoginWindow(benchmark::State& state) {
     frame::g::loader().setInstallDirectory(d.application);
     app::installLowerLayers();
     view::registerViewTypes();
+    view::installServices(std::make_shared<view::ProgramScreenServices>());
     bool reached = false;
     app::StartupOptions options;
     options.deviceMac = [] { return std::string(); };

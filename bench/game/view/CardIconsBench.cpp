@@ -23,7 +23,8 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "game/model/read/ReadModel.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
+#include "tests/support/RecordingServices.h"
 #include "game/view/ViewTypes.h"
 #include "lib/tool/AdvancedFactory.h"
 #include "ui/language/LanguageManage.h"
@@ -65,14 +66,14 @@ struct IconScene {
       pictures["art/card_bg_" + std::to_string(tier) + ".png"] = rt::BitmapData::create(95, 95, true, 0xFF332211);
     }
     head = rt::BitmapData::create(95, 95, true, 0xFF22AA22);
-    view::shell::TestHooks hooks;
-    hooks.picture = [this](std::string_view path) -> std::shared_ptr<rt::BitmapData> {
+    auto hooks = std::make_shared<view::testing::RecordingServices>();
+    hooks->pictures = [this](std::string_view path) -> std::shared_ptr<rt::BitmapData> {
       auto it = pictures.find(std::string(path));
       return it == pictures.end() ? nullptr : it->second;
     };
-    hooks.icon = [this](int32_t, uint32_t) { return head; };
-    hooks.read = [this] { return read; };
-    view::shell::setTestHooks(std::move(hooks));
+    hooks->icons = [this](int32_t, uint32_t) { return head; };
+    hooks->tables = [this] { return read; };
+    view::installServices(std::move(hooks));
     stage = rt::Stage::create(loop, 640, 1136);
     shelf = rt::Sprite::create();
     stage->addChild(shelf);
@@ -80,7 +81,7 @@ struct IconScene {
   ~IconScene() {
     shelf.reset();
     stage.reset();
-    view::shell::setTestHooks({});
+    view::installServices(nullptr);
     rt::ClassRegistry::instance().resetForTesting();
     frame::g::resetForTesting();
     frame::g::attach(nullptr);
@@ -91,8 +92,7 @@ struct IconScene {
     std::vector<std::shared_ptr<rt::DisplayObject>> icons;
     icons.reserve(kIcons);
     for (int i = 0; i < kIcons; ++i) {
-      auto icon = view::shell::createSmallRoleIcon(0, 1000 + i, static_cast<uint32_t>(1 + i), true, false, false,
-                                                   false, false, false, false, false, false, 0, true);
+      auto icon = view::services().createSmallRoleIcon({.planId = 1000 + i, .lv = static_cast<uint32_t>(1 + i), .showLv = true, .showName = true});
       icon->setX((i % 6) * 105);
       icon->setY((i / 6) * 66);
       shelf->addChild(icon);
@@ -102,7 +102,7 @@ struct IconScene {
       renderer.invalidate();
       renderer.render(*stage);
     }
-    for (auto& icon : icons) view::shell::disposeSmallRoleIcon(icon);
+    for (auto& icon : icons) view::services().disposeSmallRoleIcon(icon);
   }
 
   std::shared_ptr<rt::ManualClock> clock;

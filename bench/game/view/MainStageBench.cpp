@@ -27,7 +27,8 @@
 #include "frame/log/Log.h"
 #include "game/model/system/GuideAnchors.h"
 #include "engine/display/BitmapData.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
+#include "tests/support/RecordingServices.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/mainstage/MenuTop.h"
 #include "game/view/mainstage/VXStage.h"
@@ -71,8 +72,8 @@ struct MainStage {
       item->isOnly = true;
     }
     // Solid stand-in pictures at the sizes the installed content ships.
-    view::shell::TestHooks hooks;
-    hooks.picture = [](std::string_view path) {
+    auto hooks = std::make_shared<view::testing::RecordingServices>();
+    hooks->pictures = [](std::string_view path) {
       int w = 100, h = 100;
       if (path == "art/mainStartBg.jpg") w = 320, h = 568;
       if (path == "art/main_topbg2.png") w = 640, h = 210;
@@ -80,7 +81,7 @@ struct MainStage {
       if (path.starts_with("art/main_btn0")) w = 106, h = 100;
       return rt::BitmapData::create(w, h, true, 0xFF336699);
     };
-    view::shell::setTestHooks(std::move(hooks));
+    view::installServices(std::move(hooks));
     stage = rt::Stage::create(loop, 640, 1136);
     main = view::VXStage::create();
     stage->addChild(main);
@@ -95,7 +96,7 @@ struct MainStage {
     stage.reset();
     main.reset();
     model::GuideAnchors::resetForTesting();
-    view::shell::setTestHooks({});
+    view::installServices(nullptr);
     rt::ClassRegistry::instance().resetForTesting();
     frame::g::resetForTesting();
     frame::g::attach(nullptr);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardRules.h"
@@ -36,7 +36,7 @@ void BigEquipIcon::reSet() {
 void BigEquipIcon::bigPicture(const std::string& image) {
   std::shared_ptr<rt::BitmapData> data;
   const std::string path = std::string(keys::kBigEquipPrefix) + image + ".png";
-  if (!image.empty()) data = shell::findPicture(path);
+  if (!image.empty()) data = services().findPicture(path);
   if (!data) {
     logCardError(std::string(keys::kLogNoBigEquipArt) + image + ".png");
     return;
@@ -46,8 +46,8 @@ void BigEquipIcon::bigPicture(const std::string& image) {
 
 void BigEquipIcon::redraw() {
   auto& v = values_;
-  auto read = shell::read();
-  item_ = shell::info().props().getItem("serverId", rt::Value(v.serverId));
+  auto read = services().read();
+  item_ = services().info().props().getItem("serverId", rt::Value(v.serverId));
   if (item_) {
     v.serverType = static_cast<int32_t>(item_->type());
     v.planId = static_cast<int32_t>(item_->planId());

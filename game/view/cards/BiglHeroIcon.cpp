@@ -1,7 +1,7 @@
 #include "game/view/cards/BiglHeroIcon.h"
 
 #include "engine/display/DisplayObjectContainer.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/model/rules/cards/CardRules.h"
@@ -76,7 +76,7 @@ void BiglHeroIcon::reset() {
 
 void BiglHeroIcon::redraw() {
   const auto& v = values_;
-  auto tables = shell::read();
+  auto tables = services().read();
   read_.reset();
   if (tables) read_ = tables->cardRole().getItem("card_id", rt::Value(v.planId));
   release(backing_);
@@ -95,13 +95,13 @@ void BiglHeroIcon::redraw() {
   }
   std::shared_ptr<rt::BitmapData> big;
   if (!pictureName_.empty()) {
-    big = shell::findPicture(std::string(keys::kBigRolePrefix) + pictureName_ + ".png");
+    big = services().findPicture(std::string(keys::kBigRolePrefix) + pictureName_ + ".png");
     if (!big)
       logCardError(std::string(keys::kLogNoBigRoleArt) + pictureName_ + std::string(keys::kLogNoBigRoleArtEnd));
   }
   if (!big) {
     pictureName_.clear();
-    big = shell::picture(keys::kArtNobodyBig);
+    big = services().picture(keys::kArtNobodyBig);
   }
   picture_->setBitmapData(big);
   centre(picture_);

@@ -2,7 +2,7 @@
 // The interfaces through which screens hold the card icons: each has its values (set, then drawn by
 // redraw()), clear() (values back to their reset state, every part released) and reSet() (display
 // settings of a new icon, then clear()). Screens never name the classes behind them; the global root's
-// icon calls (ShellCalls.h) make and take them back.
+// icon calls of the screen services (ScreenServices.h) make and take them back.
 
 #include <cstdint>
 #include <memory>

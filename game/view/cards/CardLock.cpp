@@ -6,7 +6,7 @@
 #include "frame/log/LogType.h"
 #include "game/control/SocketItem.h"
 #include "game/net/card.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "lib/data/CustomByteArray.h"
 
@@ -14,7 +14,7 @@ namespace view::cards {
 
 bool sendLock(uint32_t serverId, bool lock, uint8_t kind, std::weak_ptr<void> owner, std::string wrongReplyLine,
               std::function<void(bool locked)> onLocked) {
-  if (shell::settings().DebugOffNet()) return false;
+  if (services().settings().DebugOffNet()) return false;
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ>();
   rq->miPropsID = serverId;
   rq->miPropsProtect = lock ? 1 : 0;
@@ -33,7 +33,7 @@ bool sendLock(uint32_t serverId, bool lock, uint8_t kind, std::weak_ptr<void> ow
     game::net::SC_PACK_PLAYER_CARD_PROTECT_RS rs;
     rs.readByte(bytes ? *bytes : empty);
     if (rs.miResult != 0) {
-      shell::socketError(rs.miResult);
+      services().socketError(rs.miResult);
       return;
     }
     // The state asked for, not a flip: a repeated reply cannot undo it.

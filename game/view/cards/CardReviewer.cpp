@@ -5,7 +5,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/system_temp.h"
-#include "game/view/ShellCalls.h"
+#include "frame/g.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/cards/CardRules.h"
 #include "game/view/cards/DisplayPropsCard.h"
@@ -98,7 +99,7 @@ void CardReviewer::onRelease(rt::Event& e) {
   vars.onComplete = rt::TweenCallback([weak, changed] {
     if (auto self = weak.lock()) self->settled(changed);
   });
-  shell::tweens().to(strip_, kSettleSeconds, std::move(vars));
+  frame::g::tweens().to(strip_, kSettleSeconds, std::move(vars));
 }
 
 void CardReviewer::settled(bool changed) {
@@ -115,7 +116,7 @@ void CardReviewer::moduleDelStage() {
   listenPress(false);
   listenRelease(false);
   follow(false);
-  shell::tweens().killTweensOf(strip_);
+  frame::g::tweens().killTweensOf(strip_);
   settling_ = false;
   if (strip_->parent()) removeChild(strip_);
   strip_->removeChildren();
@@ -131,14 +132,14 @@ void CardReviewer::moduleDelStage() {
 // ---- role cards ----
 
 std::optional<CardReviewer::Entry> RoleCardReviewer::entryOf(int32_t planId) const {
-  auto read = shell::read();
+  auto read = services().read();
   auto row = read ? read->cardRole().getItem("card_id", rt::Value(planId)) : std::nullopt;
   if (!row) return std::nullopt;
   return Entry{static_cast<int32_t>(row->card_id()), row->Ctujianno()};
 }
 
 std::optional<CardReviewer::Entry> RoleCardReviewer::entryAt(uint32_t albumNo) const {
-  auto read = shell::read();
+  auto read = services().read();
   if (!read) return std::nullopt;
   auto r = model::cards::cardAlbumNeighbour(read->cardRole(), albumNo, 0);
   if (!r) return std::nullopt;
@@ -146,7 +147,7 @@ std::optional<CardReviewer::Entry> RoleCardReviewer::entryAt(uint32_t albumNo) c
 }
 
 int32_t RoleCardReviewer::firstId() const {
-  return static_cast<int32_t>(shell::settings().asTemp().DisplayBigHeroCardId());
+  return static_cast<int32_t>(services().settings().asTemp().DisplayBigHeroCardId());
 }
 
 std::shared_ptr<rt::DisplayObject> RoleCardReviewer::makePage() { return DisplaySelfHeroCardContent::create(); }
@@ -162,14 +163,14 @@ void RoleCardReviewer::disposePage(const std::shared_ptr<rt::DisplayObject>& pag
 // ---- equipment ----
 
 std::optional<CardReviewer::Entry> EquipCardReviewer::entryOf(int32_t planId) const {
-  auto read = shell::read();
+  auto read = services().read();
   auto row = read ? read->cardEquip().getItem("Id", rt::Value(planId)) : std::nullopt;
   if (!row) return std::nullopt;
   return Entry{static_cast<int32_t>(row->Id()), row->tujianno()};
 }
 
 std::optional<CardReviewer::Entry> EquipCardReviewer::entryAt(uint32_t albumNo) const {
-  auto read = shell::read();
+  auto read = services().read();
   if (!read) return std::nullopt;
   auto r = model::cards::equipAlbumNeighbour(read->cardEquip(), albumNo, 0);
   if (!r) return std::nullopt;
@@ -177,7 +178,7 @@ std::optional<CardReviewer::Entry> EquipCardReviewer::entryAt(uint32_t albumNo) 
 }
 
 int32_t EquipCardReviewer::firstId() const {
-  return static_cast<int32_t>(shell::settings().asTemp().DisplayBigEquipServerId());
+  return static_cast<int32_t>(services().settings().asTemp().DisplayBigEquipServerId());
 }
 
 std::shared_ptr<rt::DisplayObject> EquipCardReviewer::makePage() { return PropsCardsContent::create(); }

@@ -11,7 +11,7 @@
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/MakeControl.h"
@@ -31,7 +31,7 @@ std::shared_ptr<components::ComponentSprite> makeFrame() {
 }
 
 void CardWindow::buildWindow() {
-  auto sys = shell::settings();
+  auto sys = services().settings();
   setY(std::floor((sys.stageHeight() - height_) / 2));
   auto& g = graphics();
   g.clear();
@@ -65,7 +65,7 @@ void CardWindow::closeSelf() {
   }
   // Asked while the stage is still opening the window again: once it stands on the stack.
   std::weak_ptr<CardWindow> weak = sharedAs(this);
-  shell::tweens().delayedCall(
+  frame::g::tweens().delayedCall(
       0,
       [weak] {
         if (auto self = weak.lock(); self && self->parent()) self->closeSelf();

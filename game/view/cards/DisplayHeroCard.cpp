@@ -3,7 +3,7 @@
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "game/model/system_temp.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 
 namespace view::cards {
@@ -14,7 +14,7 @@ constexpr double kCloseX = 320, kCloseY = 735;
 }  // namespace
 
 void resetCardFlags() {
-  auto temp = shell::settings().asTemp();
+  auto temp = services().settings().asTemp();
   temp.setDisplayBigHeroIsMineOrFriend(true);
   temp.setDisplayBigCardIsSP(false);
   temp.setDisplayBigEquipIsSP(false);
@@ -33,7 +33,7 @@ void DisplayHeroCard::moduleInit() {
 }
 
 void DisplayHeroCard::moduleAddStage() {
-  auto temp = shell::settings().asTemp();
+  auto temp = services().settings().asTemp();
   const uint32_t id = temp.DisplayBigHeroCardId();
   if (id == 0) {
     temp.setDisplayBigCardIsSP(false);
@@ -53,7 +53,7 @@ void DisplayHeroCard::moduleAddStage() {
 }
 
 void DisplayHeroCard::tapClose() {
-  shell::settings().asTemp().setDisplayBigCardIsSP(false);
+  services().settings().asTemp().setDisplayBigCardIsSP(false);
   closeSelf();
 }
 

@@ -4,7 +4,7 @@
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "game/model/system_temp.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/cards/CardLock.h"
@@ -21,7 +21,7 @@ constexpr const char* kUnlock = "GWD004046";
 constexpr const char* kJump = "GWD104046";
 
 std::shared_ptr<rt::Bitmap> infoBackground() {
-  auto b = rt::Bitmap::create(shell::picture(keys::kArtEquipInfoBg), rt::PixelSnapping::Auto, true);
+  auto b = rt::Bitmap::create(services().picture(keys::kArtEquipInfoBg), rt::PixelSnapping::Auto, true);
   b->setName("equipInfo_bg");
   b->setScaleX(2);
   b->setScaleY(2);
@@ -55,7 +55,7 @@ void DisplayPropsCard::moduleAddStage() {
   if (!background_) background_ = infoBackground();
   background_->setY(kBodyY);
   addChildAt(background_, 1);
-  auto temp = shell::settings().asTemp();
+  auto temp = services().settings().asTemp();
   isPlanOrSvr = temp.DisplayBigEquipPlanOrSvr();
   if (isPlanOrSvr) {
     level = 1;
@@ -75,7 +75,7 @@ void DisplayPropsCard::moduleAddStage() {
 
 void DisplayPropsCard::setServerId(uint32_t serverId) {
   serverId_ = serverId;
-  auto item = shell::info().props().getItem("serverId", rt::Value(serverId));
+  auto item = services().info().props().getItem("serverId", rt::Value(serverId));
   if (!item) {
     frame::g::log().pushLog(frame::LogSource(), "", "【错误】没有找到玩家装备，serverId=" + std::to_string(serverId));
     closeSelf();
@@ -88,7 +88,7 @@ void DisplayPropsCard::setServerId(uint32_t serverId) {
 
 void DisplayPropsCard::setPlanId(uint32_t planId) {
   planId_ = planId;
-  const bool isSp = shell::settings().asTemp().DisplayBigEquipIsSP();
+  const bool isSp = services().settings().asTemp().DisplayBigEquipIsSP();
   if (!body_->show(static_cast<int32_t>(planId), static_cast<uint32_t>(level), isSp)) {
     frame::g::log().pushLog(frame::LogSource(), "", "【错误】没有找到策划装备，planId=" + std::to_string(planId));
     closeSelf();
@@ -104,12 +104,12 @@ void DisplayPropsCard::setLockLabel(bool locked) {
 
 void DisplayPropsCard::tapLock() {
   if (isPlanOrSvr) return;
-  auto item = shell::info().props().getItem("serverId", rt::Value(serverId_));
+  auto item = services().info().props().getItem("serverId", rt::Value(serverId_));
   if (!item) return;
   std::weak_ptr<DisplayPropsCard> self = sharedAs(this);
   const uint32_t id = serverId_;
   sendLock(id, !item->protect(), kLockEquipment, self, "保护装备卡牌返回错误，包ID没有对应上", [self, id](bool locked) {
-    auto again = shell::info().props().getItem("serverId", rt::Value(id));
+    auto again = services().info().props().getItem("serverId", rt::Value(id));
     if (again) again->setProtect(locked);
     if (auto s = self.lock(); s && s->serverId_ == id) s->setLockLabel(locked);
     frame::g::event().runEventBridge(keys::kEquipCardChanged);
@@ -151,7 +151,7 @@ std::shared_ptr<PropsCardsContent> PropsCardsContent::create() {
 }
 
 void PropsCardsContent::setInfo(int32_t id) {
-  const bool isSp = shell::settings().asTemp().DisplayBigEquipIsSP();
+  const bool isSp = services().settings().asTemp().DisplayBigEquipIsSP();
   if (!body_->show(id, 1, isSp)) return;
   if (!background_) {
     background_ = infoBackground();

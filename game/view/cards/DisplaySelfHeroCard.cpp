@@ -10,7 +10,7 @@
 #include "game/model/rules/ItemRules.h"
 #include "game/model/system_temp.h"
 #include "game/net/combat.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/cards/CardLock.h"
@@ -59,11 +59,11 @@ void DisplaySelfHeroCard::moduleInit() {
   mcInfo_->emptySlotPressed = [weak] {
     auto self = weak.lock();
     if (!self) return;
-    const uint32_t id = shell::settings().asTemp().DisplayBigHeroServerId();
-    if (!shell::info().roleCard().getItem("serverId", rt::Value(id))) return;
+    const uint32_t id = services().settings().asTemp().DisplayBigHeroServerId();
+    if (!services().info().roleCard().getItem("serverId", rt::Value(id))) return;
     self->closeSelf();
     frame::g::event().runEventBridge(view::keys::kSwitchModule, keys::kItemChangeEquipPanel);
-    shell::settings().asTemp().setChangeEquipRoleCardId(id);
+    services().settings().asTemp().setChangeEquipRoleCardId(id);
     frame::g::event().runEventBridge(view::keys::kOpenWindow, keys::kItemEquipSelectPanel);
   };
 }
@@ -82,10 +82,10 @@ void DisplaySelfHeroCard::takePanelOff() {
 }
 
 void DisplaySelfHeroCard::makeArrows() {
-  const bool smooth = shell::settings().stageScale() != 1;
+  const bool smooth = services().settings().stageScale() != 1;
   const double y = std::trunc(frame_->y() + frame_->height() / 2);
   if (!pageSkill_tab_) {
-    if (auto data = shell::bitmapMovie(keys::kArrowRight)) {
+    if (auto data = services().bitmapMovie(keys::kArrowRight)) {
       pageSkill_tab_ = ui::BitmapMovie::create(data, kArrowFps);
       pageSkill_tab_->setName("pageSkill_tab");
       pageSkill_tab_->setSmoothing(smooth);
@@ -94,7 +94,7 @@ void DisplaySelfHeroCard::makeArrows() {
     }
   }
   if (!pageAttribute_tab_) {
-    if (auto data = shell::bitmapMovie(keys::kArrowLeft)) {
+    if (auto data = services().bitmapMovie(keys::kArrowLeft)) {
       pageAttribute_tab_ = ui::BitmapMovie::create(data, kArrowFps);
       pageAttribute_tab_->setName("pageAttribute_tab");
       pageAttribute_tab_->setSmoothing(smooth);
@@ -140,7 +140,7 @@ void DisplaySelfHeroCard::moduleAddStage() {
   listenPress(true);
   listenRelease(true);
   bindText(txName_, "GZH00021");
-  auto temp = shell::settings().asTemp();
+  auto temp = services().settings().asTemp();
   const uint32_t id = temp.DisplayBigHeroServerId();
   if (!temp.DisplayBigHeroIsMineOrFriend()) {
     hideLock(true);
@@ -156,8 +156,8 @@ void DisplaySelfHeroCard::moduleAddStage() {
 }
 
 bool DisplaySelfHeroCard::showOwnCard(uint32_t serverId) {
-  auto card = shell::info().roleCard().getItem("serverId", rt::Value(serverId));
-  auto read = shell::read();
+  auto card = services().info().roleCard().getItem("serverId", rt::Value(serverId));
+  auto read = services().read();
   auto row = card && read ? read->cardRole().getItem("card_id", rt::Value(card->planId())) : std::nullopt;
   if (!row) return false;
   mcInfo_->setInfo(*card, *row, std::nullopt);
@@ -166,7 +166,7 @@ bool DisplaySelfHeroCard::showOwnCard(uint32_t serverId) {
 }
 
 void DisplaySelfHeroCard::showFriendCard(uint32_t userId) {
-  auto army = shell::armyOf(userId);
+  auto army = services().armyOf(userId);
   if (!army) return;
   if (army->moCards->empty()) {
     error("【错误】没有找到好友的阵容的卡牌列表信息");
@@ -192,7 +192,7 @@ void DisplaySelfHeroCard::showFriendCard(uint32_t userId) {
         break;
       }
   auto list = items.getAll();
-  auto read = shell::read();
+  auto read = services().read();
   if (!read) return;
   model::InfoRoleCardModel card;
   model::rules::updateCard(card, *captain, *read, model::rules::itemsIn(list));
@@ -210,12 +210,12 @@ void DisplaySelfHeroCard::setLockLabel(bool locked) {
 }
 
 void DisplaySelfHeroCard::tapLock() {
-  const uint32_t id = shell::settings().asTemp().DisplayBigHeroServerId();
-  auto card = shell::info().roleCard().getItem("serverId", rt::Value(id));
+  const uint32_t id = services().settings().asTemp().DisplayBigHeroServerId();
+  auto card = services().info().roleCard().getItem("serverId", rt::Value(id));
   if (!card || hideLock_) return;
   std::weak_ptr<DisplaySelfHeroCard> self = sharedAs(this);
   sendLock(id, !card->protect(), kLockRoleCard, self, "保护人物卡牌返回错误，包ID没有对应上", [self, id](bool locked) {
-    if (auto again = shell::info().roleCard().getItem("serverId", rt::Value(id))) again->setProtect(locked);
+    if (auto again = services().info().roleCard().getItem("serverId", rt::Value(id))) again->setProtect(locked);
     if (auto s = self.lock()) s->setLockLabel(locked);
     frame::g::event().runEventBridge(keys::kRoleCardChanged);
   });
@@ -223,7 +223,7 @@ void DisplaySelfHeroCard::tapLock() {
 
 void DisplaySelfHeroCard::tapClose() {
   hideLock(false);
-  shell::settings().asTemp().setDisplayBigHeroIsMineOrFriend(true);
+  services().settings().asTemp().setDisplayBigHeroIsMineOrFriend(true);
   closeSelf();
 }
 
@@ -250,7 +250,7 @@ void DisplaySelfHeroCard::onRelease(rt::Event& e) {
   rt::TweenVars vars;
   vars.set("x", -640.0 * (mapid_ - 1));
   vars.ease = rt::Ease::quintOut();
-  shell::tweens().to(mcInfo_, kSettleSeconds, std::move(vars));
+  frame::g::tweens().to(mcInfo_, kSettleSeconds, std::move(vars));
   if (mapid_ != before) {
     showArrow(mapid_ < kMapNum);
     e.stopPropagation();
@@ -264,7 +264,7 @@ void DisplaySelfHeroCard::moduleDelStage() {
   follow(false);
   pressed_ = false;
   mcInfo_->delInfo();
-  shell::tweens().killTweensOf(mcInfo_);
+  frame::g::tweens().killTweensOf(mcInfo_);
   mcInfo_->setX(0);
   mapid_ = 1;
   takePanelOff();

@@ -3,7 +3,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/cards/CardWindow.h"
 #include "ui/display/BitmapSprite.h"
@@ -49,21 +49,21 @@ void DisplaySelfHeroCardContent::makeBackgrounds() {
       backgrounds_[i]->setScaleY(places[i].scale);
     }
     addChildAt(backgrounds_[i], static_cast<int>(i));
-    backgrounds_[i]->setBitmapData(shell::picture(places[i].path));
+    backgrounds_[i]->setBitmapData(services().picture(places[i].path));
   }
 }
 
 bool DisplaySelfHeroCardContent::setInfo(int32_t planId, bool isSp) {
   makeFields();
-  auto read = shell::read();
+  auto read = services().read();
   auto row = read ? read->cardRole().getItem("card_id", rt::Value(planId)) : std::nullopt;
   if (!row) return false;
   read_ = row;
   makeBackgrounds();
-  if (!cardImgObj_) cardImgObj_ = shell::createBigRoleIcon();
-  shell::changeBigRoleIcon(cardImgObj_, static_cast<int32_t>(row->card_id()), isSp);
+  if (!cardImgObj_) cardImgObj_ = services().createBigRoleIcon();
+  services().changeBigRoleIcon(cardImgObj_, {.planId = static_cast<int32_t>(row->card_id()), .isSp = isSp});
   if (cardImg_ && cardImg_->parent()) cardImg_->parent()->removeChild(cardImg_);
-  cardImg_ = shell::getBigRoleBitmap(cardImgObj_);
+  cardImg_ = services().getBigRoleBitmap(cardImgObj_);
   if (cardImg_) {
     cardImg_->setName("cardImg");
     cardImg_->setScaleX(1);
@@ -108,7 +108,7 @@ void DisplaySelfHeroCardContent::dispose() {
     b->setBitmapData(nullptr);
     b.reset();
   }
-  if (cardImgObj_) shell::disposeBigRoleIcon(cardImgObj_);
+  if (cardImgObj_) services().disposeBigRoleIcon(cardImgObj_);
   cardImgObj_.reset();
   if (cardImg_ && cardImg_->parent()) cardImg_->parent()->removeChild(cardImg_);
   cardImg_.reset();

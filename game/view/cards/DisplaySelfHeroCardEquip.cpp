@@ -4,7 +4,7 @@
 #include "engine/display/Shape.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "ui/language/LanguageManage.h"
 
@@ -56,7 +56,7 @@ void DisplaySelfHeroCardEquip::setInfo(uint32_t serverId, const std::optional<st
   ui::language().bitmapFieldClear(sharedAs(this));
   std::optional<model::PropsModel> item;
   if (!items) {
-    item = shell::info().props().getItem("serverId", rt::Value(serverId));
+    item = services().info().props().getItem("serverId", rt::Value(serverId));
   } else {
     for (const auto& i : *items)
       if (i.serverId() == serverId) {

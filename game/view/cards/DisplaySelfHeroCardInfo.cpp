@@ -6,7 +6,7 @@
 #include "engine/value/Bind.h"
 #include "game/model/rules/cards/CardRules.h"
 #include "game/model/rules/cards/SkillRules.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardImages.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/cards/CardWindow.h"
@@ -47,7 +47,7 @@ std::shared_ptr<rt::TextField> DisplaySelfHeroCardInfo::makeField(const std::str
 
 void DisplaySelfHeroCardInfo::build() {
   for (size_t i = 0; i < sections_.size(); ++i) {
-    sections_[i] = rt::Bitmap::create(shell::picture(keys::kArtSkillBg));
+    sections_[i] = rt::Bitmap::create(services().picture(keys::kArtSkillBg));
     sections_[i]->setName("section" + std::to_string(i + 1));
     sections_[i]->setX(kSectionX);
     sections_[i]->setY(kSectionY[i]);
@@ -86,7 +86,7 @@ void DisplaySelfHeroCardInfo::build() {
   makeField("GWD004071", 840, 625, 200);
   makeField("GWD004072", 700, 660, 560, 60, true);
   for (size_t i = 0; i < slots_.size(); ++i) {
-    slots_[i] = shell::creatSmallEquipIcon(0, 2, 0, 0, false, static_cast<int32_t>(i));
+    slots_[i] = services().creatSmallEquipIcon({.serverType = 2, .typeId = static_cast<int32_t>(i)});
     if (!slots_[i]) continue;
     slots_[i]->setX(slotX(i));
     slots_[i]->setY(slotY(i));
@@ -108,7 +108,7 @@ void DisplaySelfHeroCardInfo::addText() {
 }
 
 std::optional<model::PropsModel> DisplaySelfHeroCardInfo::itemOf(uint32_t serverId) const {
-  if (!equips_) return shell::info().props().getItem("serverId", rt::Value(serverId));
+  if (!equips_) return services().info().props().getItem("serverId", rt::Value(serverId));
   for (const auto& i : *equips_)
     if (i.serverId() == serverId) return i;
   return std::nullopt;
@@ -116,11 +116,11 @@ std::optional<model::PropsModel> DisplaySelfHeroCardInfo::itemOf(uint32_t server
 
 void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, const model::RoleCardModel& row,
                                       const std::optional<std::vector<model::PropsModel>>& items) {
-  auto read = shell::read();
+  auto read = services().read();
   if (!read) return;
   equips_ = items;
   for (size_t i = 0; i < slots_.size(); ++i) {
-    if (!slots_[i]) slots_[i] = shell::creatSmallEquipIcon(0, 2, 0, 0, false, static_cast<int32_t>(i));
+    if (!slots_[i]) slots_[i] = services().creatSmallEquipIcon({.serverType = 2, .typeId = static_cast<int32_t>(i)});
     if (!slots_[i]) continue;
     slots_[i]->setX(slotX(i));
     slots_[i]->setY(slotY(i));
@@ -128,10 +128,10 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
   }
   for (size_t i = 0; i < 5; ++i) bind("title" + std::to_string(i + 1), kSectionTitles[i]);
 
-  if (!cardImgObj_) cardImgObj_ = shell::createBigRoleIcon();
-  shell::changeBigRoleIcon(cardImgObj_, static_cast<int32_t>(card.planId()));
+  if (!cardImgObj_) cardImgObj_ = services().createBigRoleIcon();
+  services().changeBigRoleIcon(cardImgObj_, {.planId = static_cast<int32_t>(card.planId())});
   if (cardImg_ && cardImg_->parent()) cardImg_->parent()->removeChild(cardImg_);
-  cardImg_ = shell::getBigRoleBitmap(cardImgObj_);
+  cardImg_ = services().getBigRoleBitmap(cardImgObj_);
   if (cardImg_) {
     cardImg_->setName("cardImg");
     addChildAt(cardImg_, static_cast<int>(sections_.size()));
@@ -163,13 +163,13 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
   for (size_t i = 0; i < forms_.size(); ++i) {
     const auto id = static_cast<int32_t>(formIds[i]);
     if (!forms_[i]) {
-      forms_[i] = shell::createSmallRoleIcon(0, id, 0, false, false, false, false, false, false, true);
+      forms_[i] = services().createSmallRoleIcon({.planId = id, .showNO = true});
       if (!forms_[i]) continue;
       forms_[i]->setX(kFormX + kFormStep * static_cast<double>(i));
       forms_[i]->setY(kFormY);
       addChild(forms_[i]);
     } else {
-      shell::changeSmallRoleIcon(forms_[i], 0, id, 0, false, false, false, false, false, false, true);
+      services().changeSmallRoleIcon(forms_[i], {.planId = id, .showNO = true});
     }
     forms_[i]->setAlpha(static_cast<int32_t>(i) == full ? 1 : 0.5);
   }
@@ -195,11 +195,11 @@ void DisplaySelfHeroCardInfo::fillSlots(const model::InfoRoleCardModel& card) {
     const uint32_t id = ids && i < ids->items().size() ? ids->items()[i].toUint32() : 0;
     const auto typeId = static_cast<int32_t>(i);
     if (id == 0) {
-      shell::changeSmallEquipIcon(icon, 0, 2, 0, 0, false, typeId);
+      services().changeSmallEquipIcon(icon, {.serverType = 2, .typeId = typeId});
     } else if (!equips_) {
-      shell::changeSmallEquipIcon(icon, id, 2, 0, 0, false, typeId);
+      services().changeSmallEquipIcon(icon, {.serverId = id, .serverType = 2, .typeId = typeId});
     } else if (auto item = itemOf(id)) {
-      shell::changeSmallEquipIcon(icon, id, 2, static_cast<int32_t>(item->planId()), 0, false, typeId);
+      services().changeSmallEquipIcon(icon, {.serverId = id, .serverType = 2, .planId = static_cast<int32_t>(item->planId()), .typeId = typeId});
     }
     if (slotDown_[i]) icon->removeEventListener(rt::MouseEvent::MOUSE_DOWN, slotDown_[i]);
     if (slotUp_[i]) icon->removeEventListener(rt::MouseEvent::MOUSE_UP, slotUp_[i]);
@@ -237,7 +237,7 @@ void DisplaySelfHeroCardInfo::fillSkills(const model::InfoRoleCardModel& card, c
     bind("GWD004129", std::string(model::cards::skillNameStyle(s->skillquality())), {rt::Value(tableText(s->Name()))});
     bind("GWD004029", "GWD004029", {rt::Value(tableText(s->describe()))});
     if (!usageTip_) {
-      auto tip = components::IconTip::create(rt::Bitmap::create(shell::picture(keys::kArtQuestion)),
+      auto tip = components::IconTip::create(rt::Bitmap::create(services().picture(keys::kArtQuestion)),
                                              ui::language().getString("GVD004030", {rt::Value(tableText(s->usedes()))}),
                                              components::IconTip::CENTER, kUsageTipOffset);
       tip->setName("usageTip");
@@ -304,7 +304,7 @@ void DisplaySelfHeroCardInfo::fillPassives(const model::InfoRoleCardModel& card,
     icon->setY(kPassiveY);
     auto skill = read.skillPassive().getItem("id", rt::Value(ids->items()[i].toUint32()));
     auto picture = rt::Bitmap::create(
-        shell::picture(std::string(keys::kSkillPrefix) + (skill ? skill->Image() : std::string("500000")) + ".png"));
+        services().picture(std::string(keys::kSkillPrefix) + (skill ? skill->Image() : std::string("500000")) + ".png"));
     if (skill) {
       auto tip = components::IconTip::create(picture, ui::language().getString(std::to_string(skill->describe()), {}),
                                              kPassivePlaces[i]);
@@ -314,7 +314,7 @@ void DisplaySelfHeroCardInfo::fillPassives(const model::InfoRoleCardModel& card,
     } else if (i < row.CSskill()) {
       picture->setName("skill");
       icon->addChild(picture);
-      auto add = rt::Bitmap::create(shell::picture(keys::kArtAdd));
+      auto add = rt::Bitmap::create(services().picture(keys::kArtAdd));
       add->setName("add");
       add->setX(std::floor((picture->width() - add->width()) / 2));
       add->setY(std::floor((picture->height() - add->height()) / 2));
@@ -323,7 +323,7 @@ void DisplaySelfHeroCardInfo::fillPassives(const model::InfoRoleCardModel& card,
     } else {
       picture->setName("skill");
       icon->addChild(picture);
-      auto lock = rt::Bitmap::create(shell::assetBitmap(keys::kImageTopLock));
+      auto lock = rt::Bitmap::create(services().assetBitmap(keys::kImageTopLock));
       lock->setName("lock");
       lock->setX(picture->width() - 15);
       lock->setY(-10);
@@ -337,7 +337,7 @@ void DisplaySelfHeroCardInfo::fillPassives(const model::InfoRoleCardModel& card,
 }
 
 void DisplaySelfHeroCardInfo::delInfo() {
-  if (cardImgObj_) shell::disposeBigRoleIcon(cardImgObj_);
+  if (cardImgObj_) services().disposeBigRoleIcon(cardImgObj_);
   cardImgObj_.reset();
   if (cardImg_ && cardImg_->parent()) cardImg_->parent()->removeChild(cardImg_);
   cardImg_.reset();
@@ -351,7 +351,7 @@ void DisplaySelfHeroCardInfo::delInfo() {
     if (slotDown_[i]) slots_[i]->removeEventListener(rt::MouseEvent::MOUSE_DOWN, slotDown_[i]);
     if (slotUp_[i]) slots_[i]->removeEventListener(rt::MouseEvent::MOUSE_UP, slotUp_[i]);
     slotDown_[i] = slotUp_[i] = rt::Function();
-    shell::disposeSmallEquipIcon(slots_[i]);
+    services().disposeSmallEquipIcon(slots_[i]);
     slots_[i].reset();
   }
   equips_.reset();

@@ -2,7 +2,7 @@
 
 #include "frame/g.h"
 #include "frame/log/LogType.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardWindow.h"
 #include "ui/language/LanguageManage.h"
 
@@ -22,8 +22,8 @@ void EquipBody::build() {
   setMouseEnabled(false);
   setMouseChildren(false);
   const auto& l = layout_;
-  auto plateData = l.plateArt.find('/') == std::string::npos ? shell::assetBitmap(l.plateArt)
-                                                              : shell::picture(l.plateArt);
+  auto plateData = l.plateArt.find('/') == std::string::npos ? services().assetBitmap(l.plateArt)
+                                                              : services().picture(l.plateArt);
   const double plateY[] = {l.rowY[0], l.rowY[1], l.rowY[2], l.typeY, l.levelY};
   for (size_t i = 0; i < plates_.size(); ++i) {
     plates_[i] = rt::Bitmap::create(plateData);
@@ -55,11 +55,11 @@ void EquipBody::build() {
 }
 
 bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
-  auto read = shell::read();
+  auto read = services().read();
   auto row = read ? read->cardEquip().getItem("Id", rt::Value(planId)) : std::nullopt;
   if (!row) return false;
   if (!picture_) {
-    picture_ = shell::creatBigEquipIcon();
+    picture_ = services().creatBigEquipIcon({.serverType = 2});
     if (picture_) {
       picture_->setName("picture");
       picture_->setX(layout_.pictureX);
@@ -67,7 +67,7 @@ bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
       addChildAt(picture_, 0);
     }
   }
-  shell::changeBigEquipIcon(picture_, 0, 2, planId, 0, isSp);
+  services().changeBigEquipIcon(picture_, {.serverType = 2, .planId = planId, .isSp = isSp});
   bindText(name_, texts_.name, {rt::Value(tableText(row->Name()))});
   number_->setX(name_->x() + name_->width() + kNumberGap);
   bindText(number_, texts_.number, {rt::Value(row->tujianno())});
@@ -94,7 +94,7 @@ bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
 }
 
 void EquipBody::release() {
-  if (picture_) shell::disposeBigEquipIcon(picture_);
+  if (picture_) services().disposeBigEquipIcon(picture_);
   picture_.reset();
   ui::language().bitmapFieldClear(sharedAs(this));
 }

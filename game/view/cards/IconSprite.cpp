@@ -4,7 +4,7 @@
 
 #include "frame/factory/IFactory.h"
 #include "frame/factory/PooledDisplay.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::cards {
@@ -30,7 +30,7 @@ void IconSprite::release(Part& part) {
 }
 
 IconSprite::Part IconSprite::art(std::string_view path, double x, double y, bool smoothing, std::string_view name) {
-  auto b = frame::FBitmap::instance(path.empty() ? nullptr : shell::picture(path), rt::PixelSnapping::Auto,
+  auto b = frame::FBitmap::instance(path.empty() ? nullptr : services().picture(path), rt::PixelSnapping::Auto,
                                     smoothing);
   b->setName(name);
   b->setX(x);
@@ -40,7 +40,7 @@ IconSprite::Part IconSprite::art(std::string_view path, double x, double y, bool
 }
 
 IconSprite::Part IconSprite::assetImage(std::string_view item, std::string_view name) {
-  auto b = frame::FBitmap::instance(shell::assetBitmap(item));
+  auto b = frame::FBitmap::instance(services().assetBitmap(item));
   b->setName(name);
   addChild(b);
   return b;

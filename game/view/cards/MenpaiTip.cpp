@@ -2,7 +2,7 @@
 
 #include "game/model/rules/cards/CardRules.h"
 #include "game/model/system_temp.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/cards/CardRules.h"
 #include "ui/language/LanguageManage.h"
@@ -30,11 +30,11 @@ void MenpaiTip::moduleInit() {
 }
 
 void MenpaiTip::moduleAddStage() {
-  auto temp = shell::settings().asTemp();
+  auto temp = services().settings().asTemp();
   const auto menpai = static_cast<int32_t>(temp.DisplayBigMenpaiMenpaiId());
   const auto quality = static_cast<int32_t>(temp.DisplayBigMenpaiQualityId());
-  if (emblem_) shell::disposBigMenpaipIcon(emblem_);
-  emblem_ = shell::createBigMenpaiIcon(static_cast<uint32_t>(menpai), quality);
+  if (emblem_) services().disposBigMenpaipIcon(emblem_);
+  emblem_ = services().createBigMenpaiIcon({.menpai = static_cast<uint32_t>(menpai), .quality = quality});
   if (emblem_) {
     emblem_->setName("emblem");
     emblem_->setX(kEmblemX);
@@ -46,7 +46,7 @@ void MenpaiTip::moduleAddStage() {
   const std::string_view word = model::cards::qualityWord(quality);
   bindText(quality_, "GVM00005",
            {rt::Value(word.empty() ? std::string() : ui::language().getString(std::string(word), {}))});
-  auto read = shell::read();
+  auto read = services().read();
   std::optional<model::MenpaikaModel> row;
   if (read) {
     for (const auto& r : read->menpaika().getList("menpai", rt::Value(menpai)))
@@ -60,7 +60,7 @@ void MenpaiTip::moduleAddStage() {
 }
 
 void MenpaiTip::moduleDelStage() {
-  if (emblem_) shell::disposBigMenpaipIcon(emblem_);
+  if (emblem_) services().disposBigMenpaipIcon(emblem_);
   emblem_.reset();
 }
 

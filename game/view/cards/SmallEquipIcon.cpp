@@ -4,7 +4,7 @@
 
 #include "frame/g.h"
 #include "frame/log/LogType.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardRules.h"
@@ -61,7 +61,7 @@ void SmallEquipIcon::reSet() {
 
 bool SmallEquipIcon::resolve() {
   auto& v = values_;
-  auto read = shell::read();
+  auto read = services().read();
   item_.reset();
   equip_.reset();
   material_.reset();
@@ -73,7 +73,7 @@ bool SmallEquipIcon::resolve() {
     else if (kind == kFragment) fragment_ = read->fragmentCompose().getItem("Itemid", rt::Value(id));
   };
   if (v.serverId != 0) {
-    item_ = shell::info().props().getItem("serverId", rt::Value(v.serverId));
+    item_ = services().info().props().getItem("serverId", rt::Value(v.serverId));
     if (item_) {
       v.serverType = static_cast<int32_t>(item_->type());
       if (v.serverType != kEquipment && v.serverType != kMaterial && v.serverType != kFragment) return false;
@@ -116,7 +116,7 @@ void SmallEquipIcon::redraw() {
     if (equip_) nameId = equip_->Name();
     else if (material_) nameId = material_->Name();
     else if (fragment_) {
-      if (auto read = shell::read())
+      if (auto read = services().read())
         if (auto e = read->cardEquip().getItem("Id", rt::Value(fragment_->Cardid()))) nameId = e->Name();
     }
     name_ = text(keys::kTextName, {rt::Value(ui::language().getString(std::to_string(nameId), {}))}, "name");
@@ -133,7 +133,7 @@ void SmallEquipIcon::redraw() {
 }
 
 void SmallEquipIcon::placeThumb(int32_t id, int32_t kind) {
-  if (auto thumb = shell::smallEquipImg(static_cast<uint32_t>(id), kind)) {
+  if (auto thumb = services().smallEquipImg(static_cast<uint32_t>(id), kind)) {
     thumb->setName("picture");
     thumb->setX(kInset);
     thumb->setY(kInset);
@@ -170,7 +170,7 @@ void SmallEquipIcon::drawCell() {
   }
   std::optional<model::EquipCardModel> fragmentEquip;
   if (v.serverType == kFragment) {
-    auto read = shell::read();
+    auto read = services().read();
     if (!fragment_) {
       logEquipError(keys::kLogNoFragmentRow, v.planId);
     } else if (fragment_->Type() != kEquipmentFragment) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/model/rules/cards/CardRules.h"
@@ -50,10 +50,10 @@ void SmallHeroIcon::reSet() {
 
 void SmallHeroIcon::redraw() {
   auto& v = values_;
-  auto read = shell::read();
+  auto read = services().read();
   card_.reset();
   row_.reset();
-  if (v.serverId != 0) card_ = shell::info().roleCard().getItem("serverId", rt::Value(v.serverId));
+  if (v.serverId != 0) card_ = services().info().roleCard().getItem("serverId", rt::Value(v.serverId));
   if (card_ && read) row_ = read->cardRole().getItem("card_id", rt::Value(card_->planId()));
   if (!row_) {
     if (read && v.planId != 0) row_ = read->cardRole().getItem("card_id", rt::Value(v.planId));
@@ -112,7 +112,7 @@ void SmallHeroIcon::drawCell() {
   const int32_t quality = typed ? row_->Cquality() : 0;
   bg_ = art(model::cards::smallBackPicture(quality), kInset, kInset, true, "bg");
   if (typed) {
-    if (auto head = shell::smallHeadImg(row_->card_id())) {
+    if (auto head = services().smallHeadImg(row_->card_id())) {
       head->setName("picture");
       head->setX(kInset);
       head->setY(kInset);

@@ -10,7 +10,7 @@
 #include "frame/log/LogType.h"
 #include "game/control/SocketItem.h"
 #include "game/model/info_friend.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
@@ -93,7 +93,7 @@ std::shared_ptr<rt::Object> AddFriends::friendOf(const game::net::Stru_FRIEND_IN
 }
 
 void AddFriends::moduleInit() {
-  auto sys = shell::settings();
+  auto sys = services().settings();
   setX(SmallPopup::left(kWidth));
   setY(SmallPopup::top(sys.stageHeight(), kHeight));
   auto& g = graphics();
@@ -166,15 +166,15 @@ void AddFriends::closeUp() {
 }
 
 void AddFriends::add() {
-  auto info = shell::info();
+  auto info = services().info();
   auto user = info.user();
-  auto read = shell::read();
+  auto read = services().read();
   const int64_t limit = read ? friendLimit(*read, static_cast<int32_t>(user.vip()), user.level()) : 0;
   if (static_cast<int64_t>(info.friendList().getAll().size()) >= limit) {
     setHint(keys::kTextFriendsFull);
     return;
   }
-  if (shell::settings().DebugOffNet()) return;
+  if (services().settings().DebugOffNet()) return;
   const std::string text = input_->text();
   if (text.empty()) return;
   auto id = parseId(text);
@@ -204,21 +204,21 @@ void AddFriends::onReply(uint32_t id, lib::CustomByteArray& body) {
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
                             "添加好友返回错误，包ID没有对应上" + std::to_string(id) + "!=" +
                                 std::to_string(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS::ID));
-    shell::socketIdError();
+    services().socketIdError();
     return;
   }
   game::net::SC_PACK_PLAYER_ADD_FRIEND_RS rs;
   rs.readByte(body);
   input_->setText("");
   if (rs.miResult == 0) {
-    auto list = shell::info().friendList();
-    list.addItem(model::FriendModel(friendOf(*rs.miFirendData, shell::nowMs())));
+    auto list = services().info().friendList();
+    list.addItem(model::FriendModel(friendOf(*rs.miFirendData, services().nowMs())));
     frame::g::event().runEventBridge(keys::kAddFriendsEvent);
-    shell::tips(keys::kTextFriendAdded);
+    services().tips(keys::kTextFriendAdded);
     return;
   }
   setHint(keys::kTextFriendsRefused);
-  shell::socketError(rs.miResult);
+  services().socketError(rs.miResult);
 }
 
 }  // namespace view::components

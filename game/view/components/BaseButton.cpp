@@ -4,7 +4,7 @@
 
 #include "engine/value/Bind.h"
 #include "engine/display/MouseEvent.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
 
 namespace view::components {
@@ -41,7 +41,7 @@ void BaseButton::onCreated() {
   bgBmp_ = frame::FBitmap::instance();
   bgBmp_->setScaleX(2);
   bgBmp_->setScaleY(2);
-  bgBmp_->setSmoothing(shell::settings().stageScale() != 1);
+  bgBmp_->setSmoothing(services().settings().stageScale() != 1);
   addChildAt(bgBmp_, 0);
   listen(true);
 }
@@ -63,7 +63,7 @@ void BaseButton::listen(bool on) {
   }
 }
 
-void BaseButton::onClick() { shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects); }
+void BaseButton::onClick() { services().playSound(keys::kSoundTap, keys::kSoundTeamEffects); }
 
 void BaseButton::tint(bool pressed) {
   if (bgBmp_) bgBmp_->setColorTransform(pressed ? pressTint() : rt::ColorTransform());
@@ -89,9 +89,9 @@ void BaseButton::resetSkin() {
     bgBmp_->setScaleY(2);
     addChildAt(bgBmp_, 0);
   }
-  auto pic = shell::picture(enabled_ ? upSkin_ : disableSkin_);
+  auto pic = services().picture(enabled_ ? upSkin_ : disableSkin_);
   bgBmp_->setBitmapData(pic);
-  bgBmp_->setSmoothing(shell::settings().stageScale() != 1);
+  bgBmp_->setSmoothing(services().settings().stageScale() != 1);
   if (skinAlignCenter && pic) {
     bgBmp_->setX(-pic->width());
     bgBmp_->setY(-pic->height());

@@ -2,7 +2,7 @@
 
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
 
@@ -15,7 +15,7 @@ void BuyRoleCardBag::fillTexts() {
 }
 
 void BuyRoleCardBag::makeButtons() {
-  auto offer = shell::cardBagOffer();
+  auto offer = services().cardBagOffer();
   price_ = offer ? std::optional<int32_t>(offer->price) : std::nullopt;
   setText(1, "GZD00012", {rt::Value(offer ? offer->slots : 0)});
   setText(2, "GZD00013", {rt::Value(offer ? offer->price : 0)});
@@ -23,9 +23,9 @@ void BuyRoleCardBag::makeButtons() {
   addButton("GZD00009", kSkinYellow2, sideX(0), kRow, [this] {
     // Without an offer there is nothing to buy: the pop-up only closes.
     if (price_) {
-      if (shell::info().user().rmb() >= *price_) {
+      if (services().info().user().rmb() >= *price_) {
         frame::g::mlog("向服务器端 发送消息");
-        frame::g::event().runEventBridge(keys::kBuyRoleCardBagEvent);
+        services().buyCardBag(*price_);
       } else {
         openWindow(keys::kItemGoldNotEnough);
       }

@@ -1,6 +1,7 @@
 #pragma once
-// BuyRoleCardBag: the offer to buy more card-bag room. The price is read at every showing, so a cached
-// pop-up never tests a stale price.
+// BuyRoleCardBag: the offer to buy more card-bag room. The slots and price come from the VIP row of the
+// player's VIP level at every showing, so a cached pop-up never tests a stale price; the buy button sends the
+// purchase through the screen services.
 
 #include <memory>
 #include <optional>

@@ -9,7 +9,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/tool/ToolManage.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
 
@@ -94,7 +94,7 @@ void ChangeServer::onAdded() {
     setY(s->stageHeight() / 2);
   }
   listen(true);
-  auto sys = shell::settings();
+  auto sys = services().settings();
   txIp_->setText(sys.serverIp());
   txPort_->setText(std::to_string(sys.serverPort()));
 }
@@ -103,7 +103,7 @@ void ChangeServer::listen(bool on) { listening_ = on; }
 
 void ChangeServer::press(const std::string& name) {
   if (!listening_) return;
-  auto sys = shell::settings();
+  auto sys = services().settings();
   sys.setDebugOffNet(false);
   for (int i = 0; i < 4; ++i) {
     if (name != kNames[i]) continue;
@@ -119,7 +119,7 @@ void ChangeServer::press(const std::string& name) {
 }
 
 void ChangeServer::go(bool offline) {
-  auto sys = shell::settings();
+  auto sys = services().settings();
   // The account override exists only in debug runs.
   if (sys.Debug()) {
     sys.setServerIp(txIp_->text());

@@ -7,7 +7,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
 
 namespace view::components {
@@ -50,10 +50,10 @@ std::vector<std::string> ChangeWindow::parseNames(const std::string& value) {
 }
 
 void ChangeWindow::load(const std::string& varName) {
-  auto value = shell::clientVarText(varName);
-  if (!value) value = shell::clientVarText(keys::kVarBillboardPrize);
+  auto value = services().clientVarText(varName);
+  if (!value) value = services().clientVarText(keys::kVarBillboardPrize);
   if (value) names_ = parseNames(*value);
-  if (auto d = shell::clientVarInteger(keys::kVarBillboardDelay)) delay_ = static_cast<double>(*d) * 1000;
+  if (auto d = services().clientVarInteger(keys::kVarBillboardDelay)) delay_ = static_cast<double>(*d) * 1000;
   if (names_.empty())
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "配置文件中没找到对应的广告牌字符串");
   current_ = rt::Bitmap::create();
@@ -71,7 +71,7 @@ void ChangeWindow::load(const std::string& varName) {
 void ChangeWindow::play() {
   if (names_.empty() || playing_) return;
   for (const auto& n : names_)
-    if (auto p = shell::picture("art/" + n)) pictures_.push_back(p);
+    if (auto p = services().picture("art/" + n)) pictures_.push_back(p);
   if (!pictures_.empty()) reLoadConfig();
   playing_ = true;
   schedule();
@@ -81,7 +81,7 @@ void ChangeWindow::play() {
 void ChangeWindow::schedule() {
   timer_ = std::make_shared<int>(0);
   std::weak_ptr<ChangeWindow> self = sharedAs(this);
-  shell::tweens().delayedCall(
+  frame::g::tweens().delayedCall(
       delay_ / 1000,
       [self] {
         if (auto s = self.lock()) s->startFade();
@@ -146,12 +146,12 @@ void ChangeWindow::drawDots() {
 void ChangeWindow::stop() {
   current_->setAlpha(1);
   next_->setAlpha(1);
-  if (timer_) shell::tweens().killTweensOf(rt::TweenTargetKey(timer_));
+  if (timer_) frame::g::tweens().killTweensOf(rt::TweenTargetKey(timer_));
   timer_.reset();
   current_->setBitmapData(nullptr);
   next_->setBitmapData(nullptr);
   pictures_.clear();
-  for (const auto& n : names_) shell::releasePicture("art/" + n);
+  for (const auto& n : names_) services().releasePicture("art/" + n);
   index_ = 0;
   next_->setAlpha(0);
   playing_ = false;
@@ -165,7 +165,7 @@ void ChangeWindow::stop() {
 void ChangeWindow::destroy() {
   stop();
   removeChildren();
-  for (const auto& n : names_) shell::releasePicture("art/" + n);
+  for (const auto& n : names_) services().releasePicture("art/" + n);
   names_.clear();
 }
 

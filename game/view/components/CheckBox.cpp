@@ -2,7 +2,7 @@
 
 #include "engine/value/Bind.h"
 #include "engine/display/MouseEvent.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
 
 namespace view::components {
@@ -11,7 +11,7 @@ namespace view::components {
 CheckBox::CheckBox() : tap_(rt::makeFunction([this](rt::Args) { setChecked(!checked_); })) {}
 
 void CheckBox::build() {
-  picture_ = rt::Bitmap::create(shell::picture(keys::kPicSelectFalse));
+  picture_ = rt::Bitmap::create(services().picture(keys::kPicSelectFalse));
   addChild(picture_);
   addEventListener(rt::MouseEvent::CLICK, tap_);
 }
@@ -19,7 +19,7 @@ void CheckBox::build() {
 void CheckBox::setChecked(bool value) {
   if (value == checked_) return;
   checked_ = value;
-  picture_->setBitmapData(shell::picture(value ? keys::kPicSelectTrue : keys::kPicSelectFalse));
+  picture_->setBitmapData(services().picture(value ? keys::kPicSelectTrue : keys::kPicSelectFalse));
 }
 
 }  // namespace view::components

@@ -1,6 +1,6 @@
 #include "game/view/components/ComponentBar.h"
 
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 
 namespace view::components {
 
@@ -12,8 +12,8 @@ void ComponentBar::setRightImage(const std::string& normalUrl, const std::string
     rightDisableBd_.reset();
     return;
   }
-  rightNormalBd_ = shell::picture(normalUrl);
-  rightDisableBd_ = shell::picture(disabledUrl);
+  rightNormalBd_ = services().picture(normalUrl);
+  rightDisableBd_ = services().picture(disabledUrl);
   showRight();
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
 
 namespace view::components {
@@ -12,11 +12,11 @@ ComponentSprite::ComponentSprite() = default;
 void ComponentSprite::build() {
   setMouseEnabled(false);
   setMouseChildren(false);
-  const bool smooth = shell::settings().stageScale() != 1;
+  const bool smooth = services().settings().stageScale() != 1;
   // The three pictures are decoded once by the data packs and shared by every frame.
-  top_ = rt::Bitmap::create(shell::picture(keys::kPicFrameTop));
-  centre_ = rt::Bitmap::create(shell::picture(keys::kPicFrameCenter));
-  end_ = rt::Bitmap::create(shell::picture(keys::kPicFrameEnd));
+  top_ = rt::Bitmap::create(services().picture(keys::kPicFrameTop));
+  centre_ = rt::Bitmap::create(services().picture(keys::kPicFrameCenter));
+  end_ = rt::Bitmap::create(services().picture(keys::kPicFrameEnd));
   for (auto* b : {&top_, &centre_, &end_}) {
     (*b)->setX(kPicturesX);
     (*b)->setSmoothing(smooth);

@@ -5,12 +5,12 @@
 
 #include "engine/display/Point.h"
 #include "engine/display/Rectangle.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 
 namespace view::components {
 
 std::shared_ptr<ControlRectUtils> ControlRectUtils::create(PictureLookup lookup) {
-  if (!lookup) lookup = [](std::string_view path) { return shell::picture(path); };
+  if (!lookup) lookup = [](std::string_view path) { return services().picture(path); };
   return std::make_shared<ControlRectUtils>(std::move(lookup));
 }
 
@@ -88,9 +88,15 @@ void ControlRectUtils::clearNineRect(const std::shared_ptr<rt::DisplayObject>& p
 }
 
 void ControlRectUtils::disposeRect(std::string_view path) {
-  auto it = records_.find(path);
-  if (it != records_.end()) records_.erase(it);
   if (auto w = watches_.find(path); w != watches_.end()) watches_.erase(w);
+  auto it = records_.find(path);
+  if (it == records_.end()) return;
+  const auto record = it->second;
+  records_.erase(it);
+  // Every picture made for the path shares these pieces: destroyed, they show nothing any more.
+  for (const auto* piece : {&record->lt, &record->mt, &record->rt, &record->lm, &record->mm, &record->rm, &record->le,
+                            &record->me, &record->re})
+    if (*piece) (*piece)->dispose();
 }
 
 std::shared_ptr<const NineRectData> ControlRectUtils::record(std::string_view path) const {

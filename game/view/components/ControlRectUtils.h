@@ -25,7 +25,7 @@ class ControlRectUtils : public rt::NativeObject {
 
  public:
   using PictureLookup = std::function<std::shared_ptr<rt::BitmapData>(std::string_view)>;
-  // Pictures through the shell's data packs unless told otherwise.
+  // Pictures through the screen services unless told otherwise.
   static std::shared_ptr<ControlRectUtils> create(PictureLookup lookup = {});
 
   // A missing picture or a path already registered changes nothing; cuts outside the picture are clamped.
@@ -35,7 +35,7 @@ class ControlRectUtils : public rt::NativeObject {
                                          bool transparent = false);
   // Clears a picture made by getNineRect; other objects and null are left alone.
   void clearNineRect(const std::shared_ptr<rt::DisplayObject>& picture);
-  // Forgets a registration; pictures made for it keep what they show until cleared.
+  // Forgets a registration and destroys its pieces, so the pictures made for it show nothing.
   void disposeRect(std::string_view path);
 
   std::shared_ptr<const NineRectData> record(std::string_view path) const;

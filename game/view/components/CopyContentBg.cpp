@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/display/Matrix.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
 
 namespace view::components {
@@ -13,10 +13,10 @@ CopyContentBg::CopyContentBg() = default;
 void CopyContentBg::build() {
   setMouseEnabled(false);
   setMouseChildren(false);
-  top_ = frame::FBitmap::instance(shell::picture(keys::kPicListTop));
+  top_ = frame::FBitmap::instance(services().picture(keys::kPicListTop));
   top_->setX(0);
   top_->setY(-40);
-  top_->setSmoothing(shell::settings().stageScale() != 1);
+  top_->setSmoothing(services().settings().stageScale() != 1);
   addChild(top_);
 }
 

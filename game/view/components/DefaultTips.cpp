@@ -8,7 +8,7 @@
 #include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "game/control/ControlTips.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/components/TipsSprite.h"
@@ -104,9 +104,9 @@ void DefaultTips::drawBand() {
 }
 
 void DefaultTips::keeping() {
-  auto& tweens = shell::tweens();
+  auto& tweens = frame::g::tweens();
   tweens.killTweensOf(sharedAs(this));
-  auto sys = shell::settings();
+  auto sys = services().settings();
   setX(sys.stageWidth() / 2.0);
   setY(sys.stageHeight() / 2.0 - height());
   setAlpha(0.1);
@@ -125,7 +125,7 @@ void DefaultTips::keeping() {
 }
 
 void DefaultTips::exit() {
-  auto& tweens = shell::tweens();
+  auto& tweens = frame::g::tweens();
   tweens.killTweensOf(sharedAs(this));
   setVisible(false);
   setAlpha(1);

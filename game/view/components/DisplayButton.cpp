@@ -4,7 +4,7 @@
 
 #include "engine/value/Bind.h"
 #include "engine/display/MouseEvent.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/ButtonSkins.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ToolTip.h"

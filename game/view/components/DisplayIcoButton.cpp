@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::components {
@@ -30,7 +30,7 @@ void DisplayIcoButton::setText(const std::string& languageId, int32_t skinType) 
   label_->setY(-23);
 }
 
-void DisplayIcoButton::setIco(const std::string& url) { icon_->setBitmapData(url.empty() ? nullptr : shell::picture(url)); }
+void DisplayIcoButton::setIco(const std::string& url) { icon_->setBitmapData(url.empty() ? nullptr : services().picture(url)); }
 
 void DisplayIcoButton::setIcoPosition(double x, double y) {
   if (!icon_->bitmapData()) return;

@@ -8,7 +8,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/factory/PooledDisplay.h"
 #include "frame/g.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
@@ -57,7 +57,7 @@ void GameAlert::sizeWidth(double width) {
 }
 
 void GameAlert::moduleInit() {
-  titlePicture_ = frame::FBitmap::instance(shell::picture(keys::kPicAlertTitle));
+  titlePicture_ = frame::FBitmap::instance(services().picture(keys::kPicAlertTitle));
   titlePicture_->setName("titlePicture");
   titlePicture_->setY(kTitlePictureTop);
   addChildAt(titlePicture_, std::min<int>(1, numChildren()));
@@ -71,7 +71,7 @@ void GameAlert::moduleAddStage() {
   btnClose_->mouseListener(rt::makeFunction([self](rt::Args) {
     if (auto s = self.lock()) {
       s->close(false);
-      shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+      services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
     }
   }));
   btnClose_->setX(kCloseX);
@@ -94,19 +94,19 @@ void GameAlert::moduleDelStage() {
 
 void GameAlert::close(bool withSound) {
   frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this)));
-  if (withSound) shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+  if (withSound) services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
 }
 
 void GameAlert::centre() {
   double h = mcBg_->boxHeight();
   setX(std::trunc((640 - width_) / 2));
-  setY(std::trunc((shell::settings().stageHeight() - h) / 2));
+  setY(std::trunc((services().settings().stageHeight() - h) / 2));
   drawVeil();
   if (btnClose_ && btnClose_->parent().get() == this) addChild(btnClose_);
 }
 
 void GameAlert::drawVeil() {
-  auto sys = shell::settings();
+  auto sys = services().settings();
   auto& g = graphics();
   g.clear();
   g.beginFill(0xFFFFFF, 0.3);
@@ -196,7 +196,7 @@ void GameAlert::setClickClose(bool value) {
 void GameAlert::setAutoClose(uint32_t ms) {
   autoClose_ = ms;
   std::weak_ptr<GameAlert> self = sharedAs(this);
-  shell::tweens().delayedCall(ms / 1000.0, [self] {
+  frame::g::tweens().delayedCall(ms / 1000.0, [self] {
     if (auto s = self.lock()) s->close(false);
   });
 }

@@ -1,12 +1,12 @@
 #include "game/view/components/RadioSimpleSelect.h"
 
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 
 namespace view::components {
 
 RadioSimpleSelect::RadioSimpleSelect(std::string up, std::string select)
     : upImg_(std::move(up)), selectImg_(std::move(select)) {
-  picture_ = rt::Bitmap::create(shell::picture(upImg_));
+  picture_ = rt::Bitmap::create(services().picture(upImg_));
 }
 
 std::shared_ptr<RadioSimpleSelect> RadioSimpleSelect::create(const std::string& up, const std::string& select,
@@ -25,7 +25,7 @@ std::shared_ptr<RadioSimpleSelect> RadioSimpleSelect::create(const std::string& 
 
 void RadioSimpleSelect::changeStatus(bool value) {
   selected_ = value;
-  picture_->setBitmapData(shell::picture(value ? selectImg_ : upImg_));
+  picture_->setBitmapData(services().picture(value ? selectImg_ : upImg_));
 }
 
 void RadioSimpleSelect::setArea(std::optional<rt::Rectangle> area) {

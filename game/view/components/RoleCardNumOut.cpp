@@ -2,7 +2,7 @@
 
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
@@ -22,7 +22,7 @@ void RoleCardNumOut::makeButtons() {
     frame::g::event().runEventBridge(view::keys::kSwitchModule, keys::kItemStrengthen);
   });
   addButton("GZD00006", kSkinGreen1, sideX(0), kRow2, [this] {
-    auto session = shell::info().sessionVars();
+    auto session = services().info().sessionVars();
     session.setSaleCardSelectType(1);
     close();
     openWindow(keys::kItemSaleRoleCard);

@@ -6,7 +6,7 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/MakeControl.h"
 #include "ui/language/LanguageManage.h"
@@ -21,7 +21,7 @@ SmallPopup::SmallPopup(double width, double height) : width_(width), height_(hei
 
 void SmallPopup::moduleInit() {
   addChildAt(box_, 0);
-  auto sys = shell::settings();
+  auto sys = services().settings();
   setX(left(width_));
   setY(top(sys.stageHeight(), height_));
   auto& g = graphics();

@@ -4,7 +4,7 @@
 
 #include "engine/value/Bind.h"
 #include "engine/display/MouseEvent.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::components {
@@ -16,7 +16,7 @@ void TabBtnComponent::build() {
   picture_ = frame::FBitmap::instance();
   picture_->setScaleX(2);
   picture_->setScaleY(2);
-  picture_->setSmoothing(shell::settings().stageScale() != 1);
+  picture_->setSmoothing(services().settings().stageScale() != 1);
   addChild(picture_);
   showPicture();
   addEventListener(rt::MouseEvent::CLICK, tap_);
@@ -28,7 +28,7 @@ void TabBtnComponent::onTap() {
   else
     setSelected(!selected_);
   if (auto f = onMouseClick_) f();
-  shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+  services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
 }
 
 void TabBtnComponent::setSelected(bool value) {
@@ -50,7 +50,7 @@ void TabBtnComponent::changeStatus(bool value) {
 void TabBtnComponent::showPicture() {
   if (!picture_) return;
   ++redraws_;
-  picture_->setBitmapData(shell::picture(selected_ ? selectImg_ : upImg_));
+  picture_->setBitmapData(services().picture(selected_ ? selectImg_ : upImg_));
 }
 
 void TabBtnComponent::setSelectImg(const std::string& path) {

@@ -6,7 +6,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/tool/ToolManage.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
 #include "ui/language/LanguageManage.h"
 
@@ -19,7 +19,7 @@ TipNumber::TipNumber() {
 }
 
 TipNumber::~TipNumber() {
-  if (watch_) frame::g::event().removeEventData(shell::allInfo(), path_, watch_);
+  if (watch_) frame::g::event().removeEventData(services().allInfo(), path_, watch_);
 }
 
 std::string TipNumber::shownText(int32_t value) { return value > 99 ? "99" : std::to_string(value); }
@@ -39,19 +39,19 @@ void TipNumber::setValue(int32_t value) {
 }
 
 void TipNumber::follow() {
-  auto v = frame::g::tool().obj.action.getGroupVar(shell::allInfo(), path_, false);
+  auto v = frame::g::tool().obj.action.getGroupVar(services().allInfo(), path_, false);
   setValue(v.isNumber() ? static_cast<int32_t>(v.toNumber()) : 0);
 }
 
 void TipNumber::setAutoGroup(const std::string& path) {
   auto& event = frame::g::event();
-  if (watch_) event.removeEventData(shell::allInfo(), path_, watch_);
+  if (watch_) event.removeEventData(services().allInfo(), path_, watch_);
   path_ = path;
   std::weak_ptr<TipNumber> self = sharedAs(this);
   watch_ = rt::makeFunction([self](rt::Args) {
     if (auto s = self.lock()) s->follow();
   });
-  event.addEventData(shell::allInfo(), path_, watch_);
+  event.addEventData(services().allInfo(), path_, watch_);
   follow();
 }
 

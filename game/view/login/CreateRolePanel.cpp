@@ -10,7 +10,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/model/system_root.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 
@@ -51,7 +51,7 @@ void CreateRolePanel::moduleAddStage() {
         return s ? rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)) : rt::Value();
       },
       std::move(hooks));
-  auto sys = shell::settings();
+  auto sys = services().settings();
   const double width = sys.stageWidth();
   // the gradient over the visible stage, darker at both edges
   gradient_ = rt::Sprite::create();
@@ -115,15 +115,15 @@ void CreateRolePanel::moduleAddStage() {
   createBtn_ = addButton(*this, kSkinYellowCloud2, std::string(keys::kBtnEnter), width / 2, kCreateY, [weak] {
     if (auto s = weak.lock()) s->createClick();
   });
-  shell::playSound(voiceOf(0), keys::kSoundTeamEffects);
+  services().playSound(voiceOf(0), keys::kSoundTeamEffects);
 }
 
 void CreateRolePanel::mouseDo(int role) {
-  shell::stopUrlSound();
-  shell::playSound(voiceOf(role), keys::kSoundTeamEffects);
+  services().stopUrlSound();
+  services().playSound(voiceOf(role), keys::kSoundTeamEffects);
   portrait_->setPic(role);
   selection_ = role;
-  auto& tw = shell::tweens();
+  auto& tw = frame::g::tweens();
   tw.killTweensOf(highlight_, rt::KillMode::Stop);
   rt::TweenVars vars;
   vars.set("x", selectorX(role)).set("y", kSelectorY);
@@ -132,7 +132,7 @@ void CreateRolePanel::mouseDo(int role) {
 }
 
 void CreateRolePanel::createClick() {
-  shell::stopUrlSound();
+  services().stopUrlSound();
   if (creation_) creation_->create(name_->userName->text(), static_cast<uint16_t>(selection_));
 }
 
@@ -142,14 +142,14 @@ void CreateRolePanel::doretun() {
 }
 
 void CreateRolePanel::moduleDelStage() {
-  shell::stopUrlSound();
+  services().stopUrlSound();
   if (gradient_) {
     gradient_->graphics().clear();
     if (gradient_->parent()) removeChild(gradient_);
     gradient_.reset();
   }
   dropPicture(background_);
-  shell::releasePicture(keys::kPicCreateBg);
+  services().releasePicture(keys::kPicCreateBg);
   for (auto& s : selectors_)
     if (s) {
       s->dispose();
@@ -169,7 +169,7 @@ void CreateRolePanel::moduleDelStage() {
       b->reset();
     }
   if (highlight_) {
-    shell::tweens().killTweensOf(highlight_, rt::KillMode::Stop);
+    frame::g::tweens().killTweensOf(highlight_, rt::KillMode::Stop);
     if (highlight_->parent()) removeChild(highlight_);
     highlight_.reset();
   }

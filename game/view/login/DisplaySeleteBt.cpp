@@ -4,7 +4,7 @@
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
 #include "game/model/system_root.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 
 namespace view::login {
 
@@ -34,10 +34,10 @@ void DisplaySeleteBt::setButton(int role, const std::string&, const std::string&
   role_ = role;
   auto& pictures = shared();
   for (int i = 0; i < 4; ++i)
-    if (!pictures[static_cast<size_t>(i)]) pictures[static_cast<size_t>(i)] = shell::picture(pictureOf(i));
+    if (!pictures[static_cast<size_t>(i)]) pictures[static_cast<size_t>(i)] = services().picture(pictureOf(i));
   if (picture_) removeChild(picture_);
   picture_ = rt::Bitmap::create(pictures[static_cast<size_t>(role & 3)]);
-  picture_->setSmoothing(shell::settings().stageScale() != 1);
+  picture_->setSmoothing(services().settings().stageScale() != 1);
   picture_->setX(-picture_->width() / 2);
   picture_->setY(-picture_->height() / 2);
   addChild(picture_);

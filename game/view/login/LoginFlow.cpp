@@ -26,7 +26,7 @@
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
 #include "game/net/login.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "ui/language/LanguageManage.h"
 
@@ -323,7 +323,7 @@ void LoginFlow::getRoleCardOK() {
 
 void LoginFlow::copyOK() {
   frame::g::event().runEventBridge(keys::kHttpLog, 2);
-  const int64_t guildLevel = shell::clientVarInteger(keys::kVarGuildLevel).value_or(keys::kGuildLevelDefault);
+  const int64_t guildLevel = services().clientVarInteger(keys::kVarGuildLevel).value_or(keys::kGuildLevelDefault);
   if (all().info().user().level() >= guildLevel && hooks_.guildInfo) {
     state_ = State::Guild;
     std::weak_ptr<LoginFlow> weak = sharedAs(this);

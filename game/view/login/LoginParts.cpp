@@ -8,7 +8,7 @@
 #include "engine/value/Bind.h"
 #include "frame/factory/PooledDisplay.h"
 #include "game/app/ASLanguage.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/MakeControl.h"
 #include "game/view/login/LoginKeys.h"
 #include "ui/display/BitmapText.h"
@@ -20,11 +20,11 @@
 
 namespace view::login {
 
-void registerFrameArt() { shell::registerNineRect(keys::kPicFrame, 28, 44, 28, 44); }
+void registerFrameArt() { services().registerNineRect(keys::kPicFrame, 28, 44, 28, 44); }
 
 std::shared_ptr<rt::Bitmap> addPicture(rt::DisplayObjectContainer& parent, std::string_view path, double x, double y,
                                        double scale) {
-  auto data = shell::picture(path);
+  auto data = services().picture(path);
   if (!data) return nullptr;
   auto picture = frame::FBitmap::instance(data, rt::PixelSnapping::Auto, scale != 1);
   picture->setName(std::string(path));
@@ -45,7 +45,7 @@ void dropPicture(std::shared_ptr<rt::Bitmap>& picture) {
 
 std::shared_ptr<rt::DisplayObject> addFrame(rt::DisplayObjectContainer& parent, double width, double height, double x,
                                             double y) {
-  std::shared_ptr<rt::DisplayObject> frame = shell::nineRect(keys::kPicFrame, width, height);
+  std::shared_ptr<rt::DisplayObject> frame = services().nineRect(keys::kPicFrame, width, height);
   if (!frame) {
     auto outline = rt::Sprite::create();
     auto& g = outline->graphics();

@@ -11,7 +11,7 @@
 #include "game/app/Prompts.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/EnterGameViewOther.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
@@ -20,21 +20,10 @@ namespace view::login {
 
 namespace {
 
-struct TestHooks {
-  std::function<void(const app::PromptOptions&)> alert;
-  ShouyeNotice::Fetch fetch;
-};
-TestHooks& testHooks() {
-  static TestHooks h;
-  return h;
-}
+// The window's alerts, its forms' and sheets', go through the screen services.
+void serviceAlert(const app::PromptOptions& dialog) { services().alert(dialog); }
 
 }  // namespace
-
-void LoginView::setAlertForTesting(std::function<void(const app::PromptOptions&)> alert) {
-  testHooks().alert = std::move(alert);
-}
-void LoginView::setNoticeFetchForTesting(ShouyeNotice::Fetch fetch) { testHooks().fetch = std::move(fetch); }
 
 std::shared_ptr<LoginView> LoginView::create() { return std::shared_ptr<LoginView>(new LoginView()); }
 
@@ -46,7 +35,7 @@ LoginView::~LoginView() {
 
 void LoginView::moduleInit() {
   LoginFlow::Hooks hooks;
-  hooks.alert = testHooks().alert;
+  hooks.alert = serviceAlert;
   std::weak_ptr<LoginView> weak = sharedAs(this);
   auto window = [weak] {
     auto s = weak.lock();
@@ -58,7 +47,7 @@ void LoginView::moduleInit() {
 }
 
 void LoginView::buildDecorations() {
-  auto sys = shell::settings();
+  auto sys = services().settings();
   const double left = sys.stageStartX(), top = sys.stageStartY();
   const double right = sys.stageEndX(), bottom = sys.stageEndY();
   auto& g = graphics();
@@ -108,7 +97,7 @@ void LoginView::buildDecorations() {
   auto press = rt::makeFunction([weak] {
     auto s = weak.lock();
     if (!s) return;
-    shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+    services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
     s->noticeButton_->setScaleX(1.4);
     s->noticeButton_->setScaleY(1.4);
   });
@@ -144,7 +133,7 @@ void LoginView::putNoticeButton() {
 }
 
 void LoginView::buildCarrierButtons() {
-  if (shell::settings().platformType() != keys::kEditionCarrier || !carrierButtons_.empty()) return;
+  if (services().settings().platformType() != keys::kEditionCarrier || !carrierButtons_.empty()) return;
   const std::pair<std::string_view, double> buttons[] = {{keys::kPicCarrierMore, 120}, {keys::kPicCarrierAbout, 190}};
   std::weak_ptr<LoginView> weak = sharedAs(this);
   for (size_t i = 0; i < 2; ++i) {
@@ -159,9 +148,9 @@ void LoginView::buildCarrierButtons() {
     b->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak, i] {
                           auto s = weak.lock();
                           if (!s) return;
-                          shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-                          shell::settings().setRuleReaded(false);
-                          if (i == 0) NoticeSheet::openAddress(shell::clientVarText(keys::kVarCarrierPortal).value_or(""));
+                          services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+                          services().settings().setRuleReaded(false);
+                          if (i == 0) NoticeSheet::openAddress(services().clientVarText(keys::kVarCarrierPortal).value_or(""));
                           else s->runTerms();
                         }));
     addChild(b);
@@ -171,12 +160,12 @@ void LoginView::buildCarrierButtons() {
 
 void LoginView::moduleAddStage() {
   if (!shouyeNotice_) {
-    shouyeNotice_ = ShouyeNotice::create(testHooks().fetch);
-    shouyeNotice_->alert = testHooks().alert;
+    shouyeNotice_ = ShouyeNotice::create();
+    shouyeNotice_->alert = serviceAlert;
   }
   if (!ruleNotice_) {
     ruleNotice_ = RuleNotice::create();
-    ruleNotice_->alert = testHooks().alert;
+    ruleNotice_->alert = serviceAlert;
   }
   buildCarrierButtons();
   putNoticeButton();
@@ -191,7 +180,7 @@ void LoginView::moduleDelStage() {
   flow_->leave();
   if (noticePicture_) {
     dropPicture(noticePicture_);
-    shell::releasePicture(keys::kPicNoticeButton);
+    services().releasePicture(keys::kPicNoticeButton);
   }
   if (noticeButton_->parent()) removeChild(noticeButton_);
   for (auto& b : carrierButtons_) {
@@ -208,14 +197,14 @@ void LoginView::runTerms() {
 
 void LoginView::runNotice() {
   if (!shouyeNotice_) {
-    shouyeNotice_ = ShouyeNotice::create(testHooks().fetch);
-    shouyeNotice_->alert = testHooks().alert;
+    shouyeNotice_ = ShouyeNotice::create();
+    shouyeNotice_->alert = serviceAlert;
   }
   if (!shouyeNotice_->parent()) shouyeNotice_->run(sharedAs(this));
 }
 
 void LoginView::centre(rt::DisplayObject& panel, double width, double y) {
-  panel.setX(std::floor((shell::settings().stageWidth() - width) / 2));
+  panel.setX(std::floor((services().settings().stageWidth() - width) / 2));
   panel.setY(y);
 }
 
@@ -245,7 +234,7 @@ void LoginView::newEnterPanel(const EnterPanelSetup& setup) {
                                          : EnterGameView::create();
   enterGameView_->setName("enterGameView");
   enterGameView_->setAccount(std::nullopt);
-  centre(*enterGameView_, EnterGameView::kWidth, shell::settings().stageHeight() - kEnterPanelAboveBottom);
+  centre(*enterGameView_, EnterGameView::kWidth, services().settings().stageHeight() - kEnterPanelAboveBottom);
   enterGameView_->addOtherAccount(setup.otherKeys);
   std::weak_ptr<LoginFlow> flow = flow_;
   auto call = [flow](void (LoginFlow::*op)()) {
@@ -284,7 +273,7 @@ void LoginView::setPanelAccount(bool shown, const std::optional<PanelAccount>& a
 
 void LoginView::showZoneChoice() {
   if (!zoneView_) {
-    zoneView_ = ZoneView::create(shell::settings().stageHeight());
+    zoneView_ = ZoneView::create(services().settings().stageHeight());
     zoneView_->setName("zoneView");
     std::weak_ptr<LoginFlow> flow = flow_;
     zoneView_->returnCall = [flow] {
@@ -303,7 +292,7 @@ void LoginView::showZoneChoice() {
 
 void LoginView::showServerChoice(uint32_t groupId) {
   if (!serverView_) {
-    serverView_ = ServerView::create(shell::settings().stageHeight());
+    serverView_ = ServerView::create(services().settings().stageHeight());
     serverView_->setName("serverView");
     std::weak_ptr<LoginFlow> flow = flow_;
     serverView_->returnCall = [flow] {
@@ -321,7 +310,7 @@ void LoginView::showAccountForm(const std::optional<std::string>& accountName, b
   if (!accountManagerView_) {
     accountManagerView_ = AccountManager::create();
     accountManagerView_->setName("accountForm");
-    accountManagerView_->alert = testHooks().alert;
+    accountManagerView_->alert = serviceAlert;
     centre(*accountManagerView_, AccountManager::kWidth, kPanelTop);
     std::weak_ptr<LoginFlow> flow = flow_;
     accountManagerView_->returnCall = [flow] {
@@ -351,7 +340,7 @@ void LoginView::showRegisterForm() {
   if (!creatAccount_) {
     creatAccount_ = CreatAccountView::create();
     creatAccount_->setName("registerForm");
-    creatAccount_->alert = testHooks().alert;
+    creatAccount_->alert = serviceAlert;
     centre(*creatAccount_, CreatAccountView::kWidth, kPanelTop);
     std::weak_ptr<LoginFlow> flow = flow_;
     creatAccount_->returnCall = [flow] {
@@ -369,7 +358,7 @@ void LoginView::showPasswordForm() {
   if (!modifyPwd_) {
     modifyPwd_ = ModifyPwdView::create();
     modifyPwd_->setName("passwordForm");
-    modifyPwd_->alert = testHooks().alert;
+    modifyPwd_->alert = serviceAlert;
     centre(*modifyPwd_, ModifyPwdView::kWidth, kPanelTop);
     std::weak_ptr<LoginFlow> flow = flow_;
     modifyPwd_->returnCall = [flow] {

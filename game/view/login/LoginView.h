@@ -60,10 +60,6 @@ class LoginView : public ViewSprite, public LoginScreens {
   // The panel shown last, if any.
   std::shared_ptr<rt::DisplayObject> shownPanel() const;
 
-  // Test hooks: alerts of the window, its forms and sheets; the notice's fetch.
-  static void setAlertForTesting(std::function<void(const app::PromptOptions&)> alert);
-  static void setNoticeFetchForTesting(ShouyeNotice::Fetch fetch);
-
  protected:
   LoginView();
   void moduleInit() override;

@@ -12,7 +12,7 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 #include "ui/language/LanguageManage.h"
@@ -100,7 +100,7 @@ void NickNameText::keyboardOpened() {
   userLog("显示软键盘");
   if (restY_ == 0) restY_ = y();
   if (y() != kKeyboardY) {
-    auto& tw = shell::tweens();
+    auto& tw = frame::g::tweens();
     tw.killTweensOf(sharedAs(this), rt::KillMode::Stop);
     rt::TweenVars vars;
     vars.set("y", kKeyboardY);
@@ -113,7 +113,7 @@ void NickNameText::keyboardClosed() {
   userLog("隐藏软键盘");
   if (restY_ == 0) restY_ = y();
   if (y() != restY_) {
-    auto& tw = shell::tweens();
+    auto& tw = frame::g::tweens();
     tw.killTweensOf(sharedAs(this), rt::KillMode::Stop);
     rt::TweenVars vars;
     vars.set("y", restY_);
@@ -128,7 +128,7 @@ void NickNameText::dispose() {
     removeEventListener(rt::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, keyboardClose_);
     keyboardOpen_ = keyboardClose_ = {};
   }
-  shell::tweens().killTweensOf(sharedAs(this), rt::KillMode::Stop);
+  frame::g::tweens().killTweensOf(sharedAs(this), rt::KillMode::Stop);
   changName->removeEventListener(rt::MouseEvent::CLICK, rollClick_);
   if (auto p = parent()) p->removeChild(sharedAs(this));
 }

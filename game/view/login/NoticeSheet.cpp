@@ -13,7 +13,7 @@
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
 #include "game/app/Prompts.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 #include "ui/language/LanguageManage.h"
@@ -51,7 +51,7 @@ rt::Value NoticeSheet::webViewRectangle(double height) const {
     sx = root->scaleX();
     sy = root->scaleY();
   }
-  auto sys = shell::settings();
+  auto sys = services().settings();
   const double middleX = middle_ ? middle_->x() : 0, middleWidth = middle_ ? middle_->width() : 0;
   const double middleY = middle_ ? middle_->y() : 0;
   auto r = rt::Object::create();
@@ -67,7 +67,7 @@ void NoticeSheet::catchTouches(rt::DisplayObjectContainer& container) {
   if (!catcher_) {
     catcher_ = rt::Sprite::create();
     catcher_->setName("touchCatcher");
-    auto sys = shell::settings();
+    auto sys = services().settings();
     auto& g = catcher_->graphics();
     g.beginFill(0, 0);
     g.drawRect(sys.stageStartX(), sys.stageStartY(), sys.stageEndX() - sys.stageStartX(), sys.stageEndY() - sys.stageStartY());
@@ -85,7 +85,7 @@ void NoticeSheet::makeImages(const Art& art) {
   topPath_ = art.top;
   middlePath_ = art.middle;
   bottomPath_ = art.bottom;
-  auto sys = shell::settings();
+  auto sys = services().settings();
   const double width = sys.stageWidth(), height = sys.stageHeight();
   top_ = addPicture(*this, art.top, 0, 0, 2);
   middle_ = addPicture(*this, art.middle, 0, 0, 2);
@@ -112,7 +112,7 @@ void NoticeSheet::releaseImages() {
   stopRolling();
   for (auto* p : {&top_, &middle_, &bottom_}) dropPicture(*p);
   for (auto path : {topPath_, middlePath_, bottomPath_})
-    if (!path.empty()) shell::releasePicture(path);
+    if (!path.empty()) services().releasePicture(path);
 }
 
 void NoticeSheet::unroll(std::function<void()> done) {
@@ -120,7 +120,7 @@ void NoticeSheet::unroll(std::function<void()> done) {
     if (done) done();
     return;
   }
-  auto& tw = shell::tweens();
+  auto& tw = frame::g::tweens();
   rt::TweenVars grow;
   grow.set("height", kContentHeight + 10);
   tw.to(middle_, kRollSeconds, std::move(grow));
@@ -138,7 +138,7 @@ void NoticeSheet::rollUp(std::function<void()> done) {
     if (done) done();
     return;
   }
-  auto& tw = shell::tweens();
+  auto& tw = frame::g::tweens();
   rt::TweenVars shrink;
   shrink.set("height", 12);
   tw.to(middle_, kRollSeconds, std::move(shrink));
@@ -152,7 +152,7 @@ void NoticeSheet::rollUp(std::function<void()> done) {
 }
 
 void NoticeSheet::stopRolling() {
-  auto& tw = shell::tweens();
+  auto& tw = frame::g::tweens();
   if (middle_) tw.killTweensOf(middle_, rt::KillMode::Stop);
   if (bottom_) tw.killTweensOf(bottom_, rt::KillMode::Stop);
 }

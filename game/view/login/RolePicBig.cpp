@@ -2,7 +2,7 @@
 
 #include "engine/display/BitmapData.h"
 #include "game/model/system_root.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 
 namespace view::login {
 
@@ -11,7 +11,7 @@ std::string RolePicBig::captionOf(int role) { return "art/js0" + std::to_string(
 
 std::shared_ptr<RolePicBig> RolePicBig::create() {
   auto p = std::shared_ptr<RolePicBig>(new RolePicBig());
-  const bool smooth = shell::settings().stageScale() != 1;
+  const bool smooth = services().settings().stageScale() != 1;
   p->bitmap1_ = rt::Bitmap::create();
   p->bitmap2_ = rt::Bitmap::create();
   p->bitmap1_->setSmoothing(smooth);
@@ -25,16 +25,16 @@ std::shared_ptr<RolePicBig> RolePicBig::create() {
 
 void RolePicBig::setPic(int role, const std::string&) {
   role_ = role;
-  bitmap1_->setBitmapData(shell::picture(portraitOf(role)));
-  bitmap2_->setBitmapData(shell::picture(captionOf(role)));
+  bitmap1_->setBitmapData(services().picture(portraitOf(role)));
+  bitmap2_->setBitmapData(services().picture(captionOf(role)));
 }
 
 void RolePicBig::dispose() {
   bitmap1_->setBitmapData(nullptr);
   bitmap2_->setBitmapData(nullptr);
   for (int i = 0; i < 4; ++i) {
-    shell::releasePicture(portraitOf(i));
-    shell::releasePicture(captionOf(i));
+    services().releasePicture(portraitOf(i));
+    services().releasePicture(captionOf(i));
   }
   if (auto p = parent()) p->removeChild(sharedAs(this));
 }

@@ -3,7 +3,7 @@
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 #include "ui/display/BitmapText.h"
@@ -47,7 +47,7 @@ void RoleRender::setInfo(const rt::Value& data) {
   logincall_ = call.asFunction() ? *call.asFunction() : rt::Function();
   if (!background_) background_ = addPicture(*this, keys::kPicRoleRow);
   dropHead();
-  head_ = shell::createSmallRoleIcon(0, static_cast<int32_t>(data_.headId), data_.level, true);
+  head_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(data_.headId), .lv = data_.level, .showLv = true});
   if (head_) {
     head_->setX(10);
     head_->setY(10);
@@ -66,7 +66,7 @@ void RoleRender::tap() {
 }
 
 void RoleRender::dropHead() {
-  if (head_) head_ = shell::disposeSmallRoleIcon(head_);
+  if (head_) head_ = services().disposeSmallRoleIcon(head_);
 }
 
 void RoleRender::removeHandler() {

@@ -8,7 +8,7 @@
 #include "frame/log/LogType.h"
 #include "game/app/ASLanguage.h"
 #include "game/model/system_root.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 #include "game/view/login/LoginRules.h"
@@ -19,13 +19,13 @@ namespace {
 
 frame::LogSource source() { return frame::LogSource::ofClass("RuleNotice"); }
 void userLog(const std::string& line) { frame::g::log().pushLog(source(), frame::LogType::_UserAction, line); }
-bool carrierEdition() { return shell::settings().platformType() == keys::kEditionCarrier; }
+bool carrierEdition() { return services().settings().platformType() == keys::kEditionCarrier; }
 
 }  // namespace
 
 std::shared_ptr<RuleNotice> RuleNotice::create() {
   auto p = std::shared_ptr<RuleNotice>(new RuleNotice());
-  p->pages_ = termsPages(shell::clientVarText(std::string(keys::kVarTermsPrefix) + shell::settings().platformType()));
+  p->pages_ = termsPages(services().clientVarText(std::string(keys::kVarTermsPrefix) + services().settings().platformType()));
   return p;
 }
 
@@ -48,7 +48,7 @@ void RuleNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& containe
   }
   const std::string& language = app::ASLanguage::o().defaultName;
   const bool termsLanguage = language == keys::kLanguageKo || language == keys::kLanguageZh;
-  if (!shell::settings().ruleReaded() && termsLanguage && !pages_.empty()) {
+  if (!services().settings().ruleReaded() && termsLanguage && !pages_.empty()) {
     makeImages({keys::kPicTermsTop, keys::kPicNoticeMiddleHtml, keys::kPicNoticeBottomHtml});
     if (hasImages() && middle_->height() < kContentHeight) {
       unroll([weak] {
@@ -65,8 +65,8 @@ void RuleNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& containe
 void RuleNotice::showPage() {
   std::weak_ptr<RuleNotice> weak = sharedAs(this);
   if (!agreeBtn_) {
-    const double x = middle_ ? middle_->x() + middle_->width() / 2 : shell::settings().stageWidth() / 2;
-    const double y = bottom_ ? bottom_->y() - 30 : shell::settings().stageHeight() - 100;
+    const double x = middle_ ? middle_->x() + middle_->width() / 2 : services().settings().stageWidth() / 2;
+    const double y = bottom_ ? bottom_->y() - 30 : services().settings().stageHeight() - 100;
     agreeBtn_ = addButton(*this, kSkinYellow2, std::string(keys::kBtnAgree), x, y, [weak] {
       if (auto s = weak.lock()) s->agree();
     });
@@ -124,7 +124,7 @@ void RuleNotice::agree() {
     agreeBtn_->dispose();
     agreeBtn_.reset();
   }
-  auto sys = shell::settings();
+  auto sys = services().settings();
   if (carrierEdition()) {
     sys.setRuleReaded(false);
     closeSheet();

@@ -1,7 +1,7 @@
 #include "game/view/login/ServerButton.h"
 
 #include "engine/display/Graphics.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 #include "ui/display/BitmapText.h"
@@ -28,20 +28,20 @@ std::string_view ServerButton::backgroundOf(int32_t state) {
 }
 
 void ServerButton::registerArt() {
-  shell::registerNineRect(keys::kPicGroup, 42, 47, 29, 37);
+  services().registerNineRect(keys::kPicGroup, 42, 47, 29, 37);
   for (auto path : {keys::kPicZoneOffline, keys::kPicZoneFast, keys::kPicZoneBusy, keys::kPicZoneHot})
-    shell::registerNineRect(path, 23, 35, 25, 42);
-  shell::registerNineRect(keys::kPicHeader, 1, 2, 20, 20);
-  shell::registerNineRect(keys::kPicHeaderLeft, 1, 2, 20, 20);
-  shell::registerNineRect(keys::kPicHeaderRecommend, 34, 35, 20, 20);
-  shell::registerNineRect(keys::kPicHeaderRecent, 34, 35, 20, 20);
+    services().registerNineRect(path, 23, 35, 25, 42);
+  services().registerNineRect(keys::kPicHeader, 1, 2, 20, 20);
+  services().registerNineRect(keys::kPicHeaderLeft, 1, 2, 20, 20);
+  services().registerNineRect(keys::kPicHeaderRecommend, 34, 35, 20, 20);
+  services().registerNineRect(keys::kPicHeaderRecent, 34, 35, 20, 20);
 }
 
 void ServerButton::setButtonData(int32_t state, const std::string& label, double width, uint32_t id) {
   type = state;
   serverID = id;
   const auto art = backgroundOf(state);
-  background_ = art.empty() ? nullptr : shell::nineRect(art, width, kHeight);
+  background_ = art.empty() ? nullptr : services().nineRect(art, width, kHeight);
   if (!background_) {
     // a state without art, or art not shipped: a plain plate keeps the button visible and tappable
     auto plate = rt::Sprite::create();
@@ -61,7 +61,7 @@ void ServerButton::setButtonData(int32_t state, const std::string& label, double
 void ServerButton::dispose() {
   dropText(label_);
   if (background_) {
-    shell::clearNineRect(background_);
+    services().clearNineRect(background_);
     if (background_->parent()) removeChild(background_);
     background_.reset();
   }

@@ -4,7 +4,7 @@
 #include "engine/value/Bind.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/ZoneGroupManager.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 #include "game/view/login/LoginRules.h"
@@ -28,7 +28,7 @@ void ServerView::build() {
     if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
   });
   back->setTextPosition(-18, -19);
-  if (auto h = shell::nineRect(keys::kPicHeader, 636, 31)) {
+  if (auto h = services().nineRect(keys::kPicHeader, 636, 31)) {
     h->setX(2);
     h->setY(65);
     addChild(h);

@@ -8,7 +8,7 @@
 #include "frame/log/LogType.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 #include "game/view/login/LoginRules.h"
@@ -48,16 +48,16 @@ ShouyeNotice::ShouyeNotice(Fetch fetch) : fetch_(fetch ? std::move(fetch) : Fetc
 ShouyeNotice::~ShouyeNotice() = default;
 
 void ShouyeNotice::readSettings() {
-  mode_ = shell::clientVarText(keys::kVarNoticeType).value_or(std::string(keys::kNoticeJson));
-  forumWanted_ = mode_ == keys::kNoticeHtml && shell::clientVarText(keys::kVarForumInNotice).value_or("") == "1";
-  if (auto prefix = shell::clientVarText(keys::kVarForumPrefix)) {
-    auto own = shell::clientVarText(*prefix + shell::settings().platformType());
-    forumAddress_ = own ? *own : shell::clientVarText(*prefix + "default").value_or("");
+  mode_ = services().clientVarText(keys::kVarNoticeType).value_or(std::string(keys::kNoticeJson));
+  forumWanted_ = mode_ == keys::kNoticeHtml && services().clientVarText(keys::kVarForumInNotice).value_or("") == "1";
+  if (auto prefix = services().clientVarText(keys::kVarForumPrefix)) {
+    auto own = services().clientVarText(*prefix + services().settings().platformType());
+    forumAddress_ = own ? *own : services().clientVarText(*prefix + "default").value_or("");
   }
 }
 
 std::string ShouyeNotice::address() const {
-  auto web = shell::settings().webMessage();
+  auto web = services().settings().webMessage();
   return noticeAddress(web.notice_url(), web.os(), web.pt(), web.gameid(), mode_);
 }
 
@@ -75,7 +75,7 @@ void ShouyeNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& contai
   const bool html = mode_ == keys::kNoticeHtml;
   makeImages(html ? Art{keys::kPicNoticeTopHtml, keys::kPicNoticeMiddleHtml, keys::kPicNoticeBottomHtml}
                   : Art{keys::kPicNoticeTop, keys::kPicNoticeMiddle, keys::kPicNoticeBottom});
-  const double right = top_ ? top_->x() + top_->width() : shell::settings().stageWidth();
+  const double right = top_ ? top_->x() + top_->width() : services().settings().stageWidth();
   const double topY = top_ ? top_->y() : 0;
   if (!divider_) divider_ = addPicture(*this, keys::kPicNoticeLine, right - 50, topY + 53);
   if (!closeBtn_)
@@ -103,7 +103,7 @@ void ShouyeNotice::fetchNotice() {
   logLine(frame::LogType::_UserAction, std::string(keys::kLogNoticeAsked) + url + std::string(keys::kLogNoticeAskedTail));
   if (mode_ == keys::kNoticeJson) {
     if (!waiting_) {
-      auto sys = shell::settings();
+      auto sys = services().settings();
       waiting_ = addTextCentred(*this, std::string(keys::kNoticeWaiting), {}, sys.stageWidth() / 2, sys.stageHeight() / 2);
     }
     std::weak_ptr<ShouyeNotice> weak = sharedAs(this);

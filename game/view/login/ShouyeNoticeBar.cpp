@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/text/TextFormat.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 #include "ui/display/BitmapText.h"
@@ -64,7 +64,7 @@ void ShouyeNoticeBar::removeHandler() {
       f->reset();
     }
   dropPicture(background_);
-  shell::releasePicture(keys::kPicNoticeRow);
+  services().releasePicture(keys::kPicNoticeRow);
   data_ = {};
 }
 

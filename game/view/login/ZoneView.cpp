@@ -5,7 +5,7 @@
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "game/handle/ZoneGroupManager.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginParts.h"
 #include "game/view/login/LoginRules.h"
@@ -30,7 +30,7 @@ void ZoneView::build() {
     if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
   });
   back->setTextPosition(-18, -19);
-  if (auto h = shell::nineRect(keys::kPicHeader, 633, 31)) {
+  if (auto h = services().nineRect(keys::kPicHeader, 633, 31)) {
     h->setX(2);
     h->setY(65);
     addChild(h);
@@ -44,7 +44,7 @@ void ZoneView::build() {
                                std::tuple{keys::kPicHeaderRecommend, 192.0, 443.0, recommendTop},
                                std::tuple{keys::kPicHeaderLeft, 2.0, 211.0, recentTop},
                                std::tuple{keys::kPicHeaderRecent, 192.0, 443.0, recentTop}}) {
-    if (auto h = shell::nineRect(path, w, 31)) {
+    if (auto h = services().nineRect(path, w, 31)) {
       h->setX(x);
       h->setY(y);
       addChild(h);
@@ -107,7 +107,7 @@ void ZoneView::setZoneData() {
       recommended_.push_back(b);
     }
   clear(*recentArea_, recent_);
-  auto recentList = shell::settings().userZoneIdList();
+  auto recentList = services().settings().userZoneIdList();
   for (size_t k = 0; recentList && k < recentList->items().size() && k < kRecentZonesShown; ++k) {
     const rt::Object* o = recentList->items()[k].asObject();
     if (!o) continue;

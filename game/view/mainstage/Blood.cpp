@@ -7,7 +7,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/factory/PooledDisplay.h"
 #include "frame/g.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/mainstage/MenuTop.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -39,7 +39,7 @@ std::shared_ptr<Blood> Blood::create() {
 
 void Blood::watch(bool on) {
   auto& event = frame::g::event();
-  rt::Value info = shell::allInfo();
+  rt::Value info = services().allInfo();
   for (const char* path : kWatched) {
     if (on)
       event.addEventData(info, path, onChange_);
@@ -51,15 +51,15 @@ void Blood::watch(bool on) {
 void Blood::show() {
   if (shown_) return;
   shown_ = true;
-  const bool smooth = shell::settings().stageScale() != 1;
+  const bool smooth = services().settings().stageScale() != 1;
   for (const char* path : {"art/main_expbarbg.png", "art/main_qiu.png"}) {
-    auto picture = frame::FBitmap::instance(shell::picture(path));
+    auto picture = frame::FBitmap::instance(services().picture(path));
     picture->setSmoothing(smooth);
     if (std::string_view(path) == "art/main_expbarbg.png") picture->setY(kExpBarY - 4);
     addChild(picture);
     pictures_.push_back(picture);
   }
-  expPicture_ = shell::picture("art/expBarZZ.png");
+  expPicture_ = services().picture("art/expBarZZ.png");
   watch(true);
   redraw();
 }
@@ -84,7 +84,7 @@ void Blood::hide() {
 
 void Blood::redraw() {
   if (!shown_) return;
-  auto user = shell::info().user();
+  auto user = services().info().user();
   if (level_) ui::language().removeBitmapText(level_);
   level_ = ui::language().getBitmapField("GWB01010", {rt::Value(user.level())});
   if (level_) {

@@ -8,7 +8,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/model/system/GuideAnchors.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "ui/display/BitmapMovie.h"
 
@@ -83,7 +83,7 @@ std::shared_ptr<MenuEnd> MenuEnd::create() {
 
 void MenuEnd::build() {
   setName("menuEnd");
-  if (auto picture = shell::picture("art/bottom_bg.png")) {
+  if (auto picture = services().picture("art/bottom_bg.png")) {
     background_ = rt::Bitmap::create(picture);
     background_->setName("background");
     const bool narrow = picture->width() < kBackgroundDoubleBelow;
@@ -91,7 +91,7 @@ void MenuEnd::build() {
       background_->setScaleX(2);
       background_->setScaleY(2);
     }
-    background_->setSmoothing(narrow || shell::settings().stageScale() != 1);
+    background_->setSmoothing(narrow || services().settings().stageScale() != 1);
     background_->setX(kBackgroundX);
     background_->setY(kBackgroundY);
     addChild(background_);
@@ -198,23 +198,23 @@ void MenuEnd::release(double x, double y) {
 void MenuEnd::runTab(int index) {
   const std::optional<int> previous = selected_;
   select(index);
-  shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+  services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
 
   std::weak_ptr<MenuEnd> weak = sharedAs(this);
   auto restore = [weak, previous, index] {
     if (auto s = weak.lock(); s && s->selected_ == index) s->select(previous);
   };
-  if (auto gate = shell::clientVarInteger("endBtOpen" + std::to_string(index + 1))) {
-    if (shell::info().user().level() < *gate) {
-      shell::tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(*gate))});
+  if (auto gate = services().clientVarInteger("endBtOpen" + std::to_string(index + 1))) {
+    if (services().info().user().level() < *gate) {
+      services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(*gate))});
       restore();
       return;
     }
   }
   const std::string item = moduleOfTab(index);
   auto go = [item] { frame::g::event().runEventBridge(keys::kSwitchModule, item); };
-  if (index == kFriendsTab && !shell::settings().DebugOffNet()) {
-    shell::refreshFriends(go, restore);
+  if (index == kFriendsTab && !services().settings().DebugOffNet()) {
+    services().refreshFriends(go, restore);
     return;
   }
   go();
@@ -240,8 +240,8 @@ void MenuEnd::registerAnchors() {
 }
 
 void MenuEnd::updateHints() {
-  auto user = shell::info().user();
-  const int64_t roundLevel = shell::clientVarInteger("battleHintLv").value_or(kRoundHintDefaultLevel);
+  auto user = services().info().user();
+  const int64_t roundLevel = services().clientVarInteger("battleHintLv").value_or(kRoundHintDefaultLevel);
   showHint(roundHint_, kRoundHintX, kHintY, user.level() < roundLevel);
   const bool arenaWaiting = user.energy() >= user.energyMax() || user.PVPRewarded();
   showHint(arenaHint_, kArenaHintX, kHintY, arenaWaiting && user.level() >= kArenaHintLevel);
@@ -258,7 +258,7 @@ void MenuEnd::showHint(std::shared_ptr<ui::BitmapMovie>& hint, double x, double 
     return;
   }
   if (hint) return;
-  auto frames = shell::bitmapMovie(kHintMovie);
+  auto frames = services().bitmapMovie(kHintMovie);
   if (!frames) return;
   hint = ui::BitmapMovie::create(frames, kHintFps);
   if (!hint) return;

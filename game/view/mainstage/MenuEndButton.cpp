@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/display/BitmapData.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 
 namespace view {
 
@@ -21,13 +21,13 @@ std::shared_ptr<MenuEndButton> MenuEndButton::create(int index) {
 
 void MenuEndButton::build() {
   setName("tab" + std::to_string(index_));
-  light_ = rt::Bitmap::create(shell::picture("art/main_btn_light.png"));
+  light_ = rt::Bitmap::create(services().picture("art/main_btn_light.png"));
   light_->setName("light");
   light_->setX(kLightX);
   light_->setY(kLightY);
   light_->setVisible(false);
   addChild(light_);
-  icon_ = rt::Bitmap::create(shell::picture("art/main_btn0" + std::to_string(index_ + 1) + ".png"));
+  icon_ = rt::Bitmap::create(services().picture("art/main_btn0" + std::to_string(index_ + 1) + ".png"));
   icon_->setName("icon");
   addChild(icon_);
   iconW_ = icon_->width();

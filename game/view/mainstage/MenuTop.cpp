@@ -15,7 +15,7 @@
 #include "frame/loader/Load.h"
 #include "frame/log/LogType.h"
 #include "game/model/system/GuideAnchors.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/mainstage/Blood.h"
 #include "game/view/mainstage/RollingNotice.h"
@@ -118,8 +118,8 @@ void MenuTop::build() {
   orb_ = Blood::create();
   orb_->setX(kOrbX);
   orb_->setY(kOrbY);
-  powerPicture_ = shell::picture("art/powerBar.png");
-  energyPicture_ = shell::picture("art/energyBar.png");
+  powerPicture_ = services().picture("art/powerBar.png");
+  energyPicture_ = services().picture("art/energyBar.png");
 
   auto self = sharedAs(this);
   std::weak_ptr<MenuTop> weak = self;
@@ -188,7 +188,7 @@ void MenuTop::setOpacity(double value) {
 
 void MenuTop::startWatches(bool on) {
   auto& event = frame::g::event();
-  rt::Value info = shell::allInfo();
+  rt::Value info = services().allInfo();
   for (const auto& [path, f] : watches_) {
     if (on)
       event.addEventData(info, path, f);
@@ -198,7 +198,7 @@ void MenuTop::startWatches(bool on) {
 }
 
 std::shared_ptr<rt::Bitmap> MenuTop::takePicture(const char* path, double x, double y) {
-  auto picture = frame::FBitmap::instance(shell::picture(path));
+  auto picture = frame::FBitmap::instance(services().picture(path));
   picture->setX(x);
   picture->setY(y);
   addChild(picture);
@@ -234,7 +234,7 @@ void MenuTop::show() {
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string("任务数字显示出错"));
   }
   if (!chatBadge_) {
-    chatBadge_ = rt::Bitmap::create(shell::picture("art/num_n.png"));
+    chatBadge_ = rt::Bitmap::create(services().picture("art/num_n.png"));
     chatBadge_->setName("chatBadge");
   }
   if (chatFlag_)
@@ -298,15 +298,15 @@ void MenuTop::setText(size_t slot, const std::string& id, const std::vector<rt::
   if (texts_[slot]) addChild(texts_[slot]);
 }
 
-void MenuTop::drawName() { setText(0, "GWA00001", {rt::Value(shell::info().user().nick())}); }
+void MenuTop::drawName() { setText(0, "GWA00001", {rt::Value(services().info().user().nick())}); }
 
 void MenuTop::drawGold() {
-  auto c = formatCurrency(shell::info().user().gold(), false);
+  auto c = formatCurrency(services().info().user().gold(), false);
   setText(1, c.textId, {rt::Value(c.value)});
 }
 
 void MenuTop::drawRmb() {
-  auto c = formatCurrency(shell::info().user().rmb(), true);
+  auto c = formatCurrency(services().info().user().rmb(), true);
   setText(2, c.textId, {rt::Value(c.value)});
 }
 
@@ -328,7 +328,7 @@ void MenuTop::drawBar(std::shared_ptr<rt::Bitmap>& bar, const std::shared_ptr<rt
 
 void MenuTop::drawPower() {
   if (!shown_) return;
-  auto user = shell::info().user();
+  auto user = services().info().user();
   if (user.power() >= user.powerMax()) user.setPowerNextTime(0);
   drawBar(powerBar_, powerPicture_, user.power(), user.powerMax(), kPowerBarX, kPowerBarY);
   if (powerBar_) powerBar_->setName("powerBar");
@@ -337,7 +337,7 @@ void MenuTop::drawPower() {
 
 void MenuTop::drawEnergy() {
   if (!shown_) return;
-  auto user = shell::info().user();
+  auto user = services().info().user();
   if (user.energy() >= user.energyMax()) user.setEnergyNextTime(0);
   drawBar(energyBar_, energyPicture_, user.energy(), user.energyMax(), kEnergyBarX, kEnergyBarY);
   if (energyBar_) energyBar_->setName("energyBar");
@@ -361,16 +361,16 @@ void MenuTop::press(double x, double y) {
 void MenuTop::click(double x, double y) {
   lightButtons(std::nullopt);
   if (kTasksRect.contains(x, y)) {
-    shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+    services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
     pushWindow("view_quest_getPrizePanel", "领奖界面出错");
   } else if (kChatRect.contains(x, y)) {
-    shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-    if (shell::info().alliance().id() == 0)
-      shell::tips(keys::kTextNoGuild);
+    services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+    if (services().info().alliance().id() == 0)
+      services().tips(keys::kTextNoGuild);
     else
       pushWindow("view_allianceChatPanel", "聊天界面出错");
   } else if (y < kInfoBottom) {
-    shell::playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+    services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
     pushWindow("view_PersonalInfo", nullptr);
   }
 }
@@ -386,7 +386,7 @@ void MenuTop::chatJump(bool show) {
 
 void MenuTop::startChatBadge() {
   if (!chatBadge_) return;
-  shell::tweens().killTweensOf(chatBadge_, rt::KillMode::Stop);
+  frame::g::tweens().killTweensOf(chatBadge_, rt::KillMode::Stop);
   chatBadge_->setX(kChatRect.x + kChatBadgeX);
   chatBadge_->setY(kChatRect.y + kChatBadgeY);
   addChild(chatBadge_);
@@ -395,14 +395,14 @@ void MenuTop::startChatBadge() {
 
 void MenuTop::stopChatBadge() {
   if (!chatBadge_) return;
-  shell::tweens().killTweensOf(chatBadge_, rt::KillMode::Stop);
+  frame::g::tweens().killTweensOf(chatBadge_, rt::KillMode::Stop);
   if (chatBadge_->parent()) removeChild(chatBadge_);
 }
 
 // Hop k rises by kHopHeights[k] in 0.3 s / 2^(k+1) and falls back as fast; after the third, a rest.
 void MenuTop::hop(int step) {
   std::weak_ptr<MenuTop> weak = sharedAs(this);
-  auto& tweens = shell::tweens();
+  auto& tweens = frame::g::tweens();
   const double restY = kChatRect.y + kChatBadgeY;
   if (step == 3) {
     tweens.delayedCall(
@@ -425,7 +425,7 @@ void MenuTop::hop(int step) {
     down.onComplete = [weak, step] {
       if (auto t = weak.lock()) t->hop(step + 1);
     };
-    shell::tweens().to(s->chatBadge_, seconds, std::move(down));
+    frame::g::tweens().to(s->chatBadge_, seconds, std::move(down));
   };
   tweens.to(chatBadge_, seconds, std::move(up));
 }

@@ -12,7 +12,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/language/LanguageManage.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 
 namespace view {
@@ -48,13 +48,13 @@ std::shared_ptr<RollingNotice> RollingNotice::create() {
 
 void RollingNotice::build() {
   setName("rollingNotice");
-  auto sys = shell::settings();
+  auto sys = services().settings();
   startX_ = sys.stageStartX();
   background_ = rt::Shape::create();
   background_->setName("noticeBg");
   strip_ = rt::Sprite::create();
   strip_->setName("noticeStrip");
-  horn_ = rt::Bitmap::create(shell::picture(keys::kPicNoticeHorn));
+  horn_ = rt::Bitmap::create(services().picture(keys::kPicNoticeHorn));
   horn_->setName("horn");
   horn_->setY(kHornY);
   strip_->addChild(horn_);
@@ -126,7 +126,7 @@ void RollingNotice::show(const std::shared_ptr<rt::Object>& entry, State state) 
   addChild(strip_);
   strip_->setX(text_->textWidth() + thisWidth_);
 
-  auto& tweens = shell::tweens();
+  auto& tweens = frame::g::tweens();
   tweens.killTweensOf(strip_, rt::KillMode::Stop);
   rt::TweenVars vars;
   vars.set("x", -strip_->width());
@@ -141,7 +141,7 @@ void RollingNotice::onShown() {
   state_ = kPausing;
   pauseKey_ = std::make_shared<int>(0);
   std::weak_ptr<RollingNotice> weak = sharedAs(this);
-  shell::tweens().delayedCall(
+  frame::g::tweens().delayedCall(
       delay / 1000,
       [weak] {
         if (auto s = weak.lock()) {
@@ -154,14 +154,14 @@ void RollingNotice::onShown() {
 
 void RollingNotice::cancelPause() {
   if (!pauseKey_) return;
-  shell::tweens().killTweensOf(rt::TweenTargetKey(pauseKey_), rt::KillMode::Stop);
+  frame::g::tweens().killTweensOf(rt::TweenTargetKey(pauseKey_), rt::KillMode::Stop);
   pauseKey_.reset();
 }
 
 void RollingNotice::stop() {
   if (strip_->parent()) removeChild(strip_);
   if (background_->parent()) removeChild(background_);
-  shell::tweens().killTweensOf(strip_, rt::KillMode::Stop);
+  frame::g::tweens().killTweensOf(strip_, rt::KillMode::Stop);
   state_ = kIdle;
   cancelPause();
 }

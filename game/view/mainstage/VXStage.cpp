@@ -14,7 +14,7 @@
 #include "frame/log/LogType.h"
 #include "frame/system/ErrorManage.h"
 #include "frame/system/Status.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/mainstage/MenuEnd.h"
@@ -55,10 +55,10 @@ VXStage::~VXStage() {
 
 std::shared_ptr<VXStage> VXStage::create() { return std::shared_ptr<VXStage>(new VXStage()); }
 
-rt::TweenManager& VXStage::tweens() const { return shell::tweens(); }
+rt::TweenManager& VXStage::tweens() const { return frame::g::tweens(); }
 
-double VXStage::stageWidth() const { return shell::settings().stageWidth(); }
-double VXStage::stageHeight() const { return shell::settings().stageHeight(); }
+double VXStage::stageWidth() const { return services().settings().stageWidth(); }
+double VXStage::stageHeight() const { return services().settings().stageHeight(); }
 
 std::shared_ptr<rt::DisplayObject> VXStage::module() const {
   if (!child_ || child_->numChildren() == 0) return nullptr;
@@ -99,7 +99,7 @@ void VXStage::build() {
   win_->setName("win");
   guideLayer_ = rt::Sprite::create();
   guideLayer_->setName("guideLayer");
-  if (auto picture = shell::picture(keys::kPicStageBg)) {
+  if (auto picture = services().picture(keys::kPicStageBg)) {
     background_ = rt::Bitmap::create(picture);
     background_->setName("background");
     background_->setSmoothing(true);
@@ -117,7 +117,7 @@ void VXStage::build() {
   end_->showDo();
   end_->setY(endRestY());
 
-  auto sys = shell::settings();
+  auto sys = services().settings();
   sys.setHeightTop(static_cast<uint32_t>(kTopHeight));
   sys.setHeightEnd(static_cast<uint32_t>(kEndHeight));
   sys.setHeightCenter(static_cast<uint32_t>(std::max(0.0, endRestY() - kTopHeight)));
@@ -209,7 +209,7 @@ void VXStage::slideCentre(double toX, double toAlpha, bool takeOffAfter, rt::Fun
 void VXStage::activate(const std::shared_ptr<rt::DisplayObject>& screen) {
   auto* v = asView(screen);
   if (!v || !v->isInit || !v->isOperating) return;
-  shell::stopUrlSound();
+  services().stopUrlSound();
   v->addStage();
 }
 

@@ -8,14 +8,14 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/prize/PrizeKeys.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::prize {
 namespace {
 
-std::shared_ptr<rt::Bitmap> picture(std::string_view path) { return rt::Bitmap::create(shell::picture(path)); }
+std::shared_ptr<rt::Bitmap> picture(std::string_view path) { return rt::Bitmap::create(services().picture(path)); }
 
 std::shared_ptr<rt::TextField> textField() {
   auto field = rt::TextField::create();
@@ -106,7 +106,7 @@ void GetPrizeResultView::cleanUp() {
   ++play_;
   // An earlier hold would otherwise cut this play's growth short.
   cancelHold();
-  auto& tweens = shell::tweens();
+  auto& tweens = frame::g::tweens();
   for (int i = 0; i < numChildren(); ++i) tweens.killTweensOf(getChildAt(i));
   for (const auto& icon : icons_) {
     tweens.killTweensOf(icon);
@@ -198,7 +198,7 @@ void GetPrizeResultView::build(const rt::Value& gains) {
     icons_.push_back(itemsIcon_);
     labels_.push_back(itemsField_);
   }
-  setX((shell::settings().stageWidth() - width()) / 2);
+  setX((services().settings().stageWidth() - width()) / 2);
   setY(offsetY);
 
   rt::TweenVars grow;
@@ -209,7 +209,7 @@ void GetPrizeResultView::build(const rt::Value& gains) {
     auto self = weak.lock();
     if (self && self->play_ == play) self->hold();
   };
-  shell::tweens().to(backdrop_, kGrowSecondsPerIcon * static_cast<double>(icons_.size()), std::move(grow));
+  frame::g::tweens().to(backdrop_, kGrowSecondsPerIcon * static_cast<double>(icons_.size()), std::move(grow));
 }
 
 void GetPrizeResultView::hold() {
@@ -222,7 +222,7 @@ void GetPrizeResultView::hold() {
   addChild(bottomBar_);
   listenForTap(true);
   std::weak_ptr<GetPrizeResultView> weak = sharedAs(this);
-  holdTimer_ = shell::tweens().delayedCall(kHoldSeconds, [weak, play = play_] {
+  holdTimer_ = frame::g::tweens().delayedCall(kHoldSeconds, [weak, play = play_] {
     auto self = weak.lock();
     if (self && self->play_ == play && self->phase_ == Phase::Holding) self->fly();
   });
@@ -235,7 +235,7 @@ void GetPrizeResultView::fly() {
   for (const auto& label : labels_) takeOff(label);
   for (const auto& number : numbersInUse_) takeOff(number);
   takeOff(title_);
-  auto sys = shell::settings();
+  auto sys = services().settings();
   const double stageX = globalX + (static_cast<double>(sys.stageEndX()) - sys.stageStartX() - sys.stageWidth()) / 2;
   const rt::Point target = globalToLocal(rt::Point{stageX, globalY});
   std::weak_ptr<GetPrizeResultView> weak = sharedAs(this);
@@ -251,7 +251,7 @@ void GetPrizeResultView::fly() {
       };
     }
     icons_[i]->setAlpha(1);
-    shell::tweens().to(icons_[i], kFlightSeconds, std::move(vars));
+    frame::g::tweens().to(icons_[i], kFlightSeconds, std::move(vars));
   }
   takeOff(topBar_);
   takeOff(bottomBar_);
@@ -261,7 +261,7 @@ void GetPrizeResultView::fly() {
 
 void GetPrizeResultView::end() {
   takeOff(sharedAs(this));
-  auto& tweens = shell::tweens();
+  auto& tweens = frame::g::tweens();
   for (int i = 0; i < numChildren(); ++i) tweens.killTweensOf(getChildAt(i));
   for (const auto& icon : icons_) {
     tweens.killTweensOf(icon);

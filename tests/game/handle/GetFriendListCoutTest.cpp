@@ -50,7 +50,8 @@ TEST_F(FriendListTest, RecordBecomesAFriendAndAnAssist) {
 
 TEST_F(FriendListTest, FriendListIsFetchedOncePerInterval) {
   var("getFriendListSpace", "60");
-  GetFriendListCout::friendList([this] { ++done; });
+  int failed = 0;
+  GetFriendListCout::friendList([this] { ++done; }, [&failed] { ++failed; });
   ASSERT_EQ(socket->sent.size(), 1u);
   const auto& sent = socket->sent.front();
   EXPECT_EQ(sent.repeat, 2u);
@@ -68,6 +69,7 @@ TEST_F(FriendListTest, FriendListIsFetchedOncePerInterval) {
   rs.miSwapPropsCount = 2;
   socket->answer(rs);
   EXPECT_EQ(done, 1);
+  EXPECT_EQ(failed, 0);
   EXPECT_EQ(overlay->calls.back(), "场景.关闭提示");
   const auto friends = info().friendList().getAll();
   ASSERT_EQ(friends.size(), 2u);
@@ -89,11 +91,13 @@ TEST_F(FriendListTest, FriendListIsFetchedOncePerInterval) {
   EXPECT_EQ(socket->sent.size(), 1u);
 }
 
-TEST_F(FriendListTest, FetchThatDoesNotSucceedClosesTheOverlayAndKeepsTheThrottleOpen) {
+TEST_F(FriendListTest, FetchThatDoesNotSucceedClosesTheOverlayKeepsTheThrottleOpenAndTellsTheCaller) {
   var("getFriendListSpace", "60");
+  int failed = 0;
+  const auto onFailed = [&failed] { ++failed; };
   const auto closes = [&] { return std::count(overlay->calls.begin(), overlay->calls.end(), "场景.关闭提示"); };
   // Refused: the server's text.
-  GetFriendListCout::friendList([this] { ++done; });
+  GetFriendListCout::friendList([this] { ++done; }, onFailed);
   SC_PACK_PLAYER_FRIEND_LIST_RS refused;
   refused.miResult = 0x80000003u;
   refused.miFriends->push_back(friendRecord(1));
@@ -101,19 +105,20 @@ TEST_F(FriendListTest, FetchThatDoesNotSucceedClosesTheOverlayAndKeepsTheThrottl
   EXPECT_EQ(socket->windows.back(), "view_gameAlert");
   EXPECT_EQ(closes(), 1);
   // Another reply id: the login window, no longer only a log line.
-  GetFriendListCout::friendList([this] { ++done; });
+  GetFriendListCout::friendList([this] { ++done; }, onFailed);
   SC_PACK_PLAYER_FRIEND_LIST_RS rs;
   rs.miFriends->push_back(friendRecord(1));
   socket->answer(rs, 26);
   EXPECT_EQ(socket->windows.back(), "view_loginview");
   EXPECT_EQ(closes(), 2);
   // A final failure.
-  GetFriendListCout::friendList([this] { ++done; });
+  GetFriendListCout::friendList([this] { ++done; }, onFailed);
   socket->fail();
   EXPECT_EQ(closes(), 3);
   EXPECT_TRUE(logged("request failed"));
 
   EXPECT_EQ(done, 0);
+  EXPECT_EQ(failed, 3);
   EXPECT_TRUE(info().friendList().getAll().empty());
   EXPECT_EQ(all().sys().asTemp().getFriendListLastTime(), 0);
   GetFriendListCout::friendList([this] { ++done; });

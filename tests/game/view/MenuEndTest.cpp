@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/model/system/GuideAnchors.h"
+#include "game/view/ViewKeys.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "tests/game/view/StageFixture.h"
 
@@ -70,6 +71,38 @@ TEST_F(MenuEndTest, ATapSwitchesToTheTabsModule) {
   EXPECT_EQ(states(), (std::vector<int>{0, 0, 0, 0, 2, 0}));
   tap(4);  // the selected tab again: the module shown is asked for again
   EXPECT_EQ(switches.size(), 2u);
+}
+
+TEST_F(MenuEndTest, AGatedTabToastsItsLevelAndGivesTheMarkBack) {
+  auto user = rt::Object::create();
+  user->set("level", 5);
+  info->set("user", rt::Value(user));
+  recorder->clientVars = [](std::string_view key) -> std::optional<std::string> {
+    if (key == "endBtOpen2") return "20";
+    return std::nullopt;
+  };
+  tap(1);
+  EXPECT_TRUE(switches.empty());
+  ASSERT_EQ(recorder->toasts, (std::vector<std::string>{std::string(keys::kTextTabLocked)}));
+  ASSERT_EQ(recorder->toastFills.front().size(), 1u);
+  EXPECT_EQ(recorder->toastFills.front()[0].toInt32(), 20);
+  EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(MenuEndTest, TheFriendsTabSwitchesOnlyOnceTheFriendListIsFresh) {
+  expectErrorLine("框架 Error");  // the friend screen is not in this asset list: the switch reports it
+  recorder->friendsFresh = std::nullopt;  // the refresh answers when the test says
+  tap(3);
+  EXPECT_EQ(recorder->friendRefreshes, 1);
+  EXPECT_TRUE(switches.empty());
+  recorder->answerFriends(false);
+  EXPECT_TRUE(switches.empty());
+  EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0}));  // the mark goes back
+
+  tap(3);
+  recorder->answerFriends(true);
+  EXPECT_EQ(switches, (std::vector<std::string>{"view_friendPanel"}));
+  EXPECT_EQ(recorder->friendRefreshes, 2);
 }
 
 TEST_F(MenuEndTest, SlidingOffAPressedTabCancelsIt) {

@@ -1,6 +1,7 @@
 #pragma once
 // A main stage on a 640 x 960 headless stage with a manual clock: the settings and player trees published
-// as "allSys" and "allInfo", a tween service on the loop, and screens of the asset list compiled in.
+// as "allSys" and "allInfo", a tween service on the loop, the recording screen services installed
+// (`recorder`), and screens of the asset list compiled in.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "game/view/mainstage/MenuTop.h"
 #include "game/view/mainstage/VXStage.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/RecordingServices.h"
 
 namespace view::testing {
 
@@ -65,6 +67,7 @@ class StageFixture : public frame::testing::FrameTest {
  protected:
   StageFixture() : tweens(loop()) {
     model::GuideAnchors::resetForTesting();
+    view::installServices(recorder);
     // No data pack, tutorial, badge or bar texts here: the screens log each missing one and go on.
     expectErrorLine("GFile 资源获取失败");
     expectErrorLine("getAssetClassObj 并未获取到");
@@ -92,6 +95,7 @@ class StageFixture : public frame::testing::FrameTest {
   ~StageFixture() override {
     stage.reset();
     main.reset();
+    view::installServices(nullptr);
     model::GuideAnchors::resetForTesting();
     rt::ClassRegistry::instance().resetForTesting();
   }
@@ -132,6 +136,7 @@ class StageFixture : public frame::testing::FrameTest {
   bool topShown() const { return main->topBar()->parent() == main; }
   bool endShown() const { return main->endBar()->parent() == main; }
 
+  std::shared_ptr<RecordingServices> recorder = std::make_shared<RecordingServices>();
   std::shared_ptr<rt::Object> sys = std::make_shared<rt::Object>();
   std::shared_ptr<rt::Object> info = std::make_shared<rt::Object>();
   rt::TweenManager tweens;

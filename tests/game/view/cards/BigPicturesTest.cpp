@@ -24,7 +24,7 @@ class BigPicturesTest : public CardFixture {
 TEST_F(BigPicturesTest, TheRolePictureStacksItsPartsAroundTheOrigin) {
   cardType(7, {{"Cquality", 5}, {"CImage", 70}, {"Cprofession", 6}, {"Cmenpai", 2}, {"CtupoLV", 0}});
   rows.add("cardRoleSize", {{"id", 70}, {"name", "hero7"}});
-  auto icon = std::dynamic_pointer_cast<BiglHeroIcon>(shell::createBigRoleIcon(7, true, true));
+  auto icon = std::dynamic_pointer_cast<BiglHeroIcon>(view::services().createBigRoleIcon({.planId = 7, .isSp = true, .isBed = true}));
   ASSERT_TRUE(icon);
   // No profession sign for 6, no breakthrough badge for 0; the sect badge stays.
   EXPECT_EQ(names(*icon), (std::vector<std::string>{"backing", "frame", "picture", "sp", "menpai"}));
@@ -38,7 +38,7 @@ TEST_F(BigPicturesTest, TheRolePictureStacksItsPartsAroundTheOrigin) {
   missing.insert("assets/img/card/big/gone.png");
   rows.add("cardRoleSize", {{"id", 71}, {"name", "gone"}});
   cardType(8, {{"Cquality", 3}, {"CImage", 71}, {"Cprofession", 2}, {"CtupoLV", 3}});
-  shell::changeBigRoleIcon(icon, 8);
+  view::services().changeBigRoleIcon(icon, {.planId = 8});
   EXPECT_EQ(icon->pictureName(), "");
   EXPECT_TRUE(asked("art/nobody.png"));
   EXPECT_EQ(names(*icon), (std::vector<std::string>{"frame", "picture", "vocation", "menpai", "tupo"}));
@@ -46,15 +46,15 @@ TEST_F(BigPicturesTest, TheRolePictureStacksItsPartsAroundTheOrigin) {
 
   // Plan id 0: the lowest frame with the fallback picture, no signs.
   requested.clear();
-  shell::changeBigRoleIcon(icon, 0);
+  view::services().changeBigRoleIcon(icon, {});
   EXPECT_TRUE(asked("art/card_big_kuang_1.png"));
   EXPECT_EQ(names(*icon), (std::vector<std::string>{"frame", "picture"}));
 }
 
 TEST_F(BigPicturesTest, TheCopyIsOneObjectShowingTheCurrentCard) {
   cardType(7, {{"Cquality", 5}});
-  auto icon = shell::createBigRoleIcon(7);
-  auto first = shell::getBigRoleBitmap(icon);
+  auto icon = view::services().createBigRoleIcon({.planId = 7});
+  auto first = view::services().getBigRoleBitmap(icon);
   ASSERT_TRUE(first);
   auto firstPixels = first->bitmapData();
   ASSERT_TRUE(firstPixels);
@@ -65,18 +65,18 @@ TEST_F(BigPicturesTest, TheCopyIsOneObjectShowingTheCurrentCard) {
   auto shelf = rt::Sprite::create();
   shelf->addChild(first);
 
-  shell::changeBigRoleIcon(icon, 0);
-  auto second = shell::getBigRoleBitmap(icon);
+  view::services().changeBigRoleIcon(icon, {});
+  auto second = view::services().getBigRoleBitmap(icon);
   EXPECT_EQ(second, first);
   EXPECT_DOUBLE_EQ(second->x(), 300);
   EXPECT_NE(second->bitmapData(), firstPixels);
   EXPECT_EQ(firstPixels->width(), 0);  // the first copy's pixels are freed
 
   // Disposing the picture takes its copy off whatever shows it; the picture goes into no pool.
-  EXPECT_EQ(shell::disposeBigRoleIcon(icon), icon);
+  EXPECT_EQ(view::services().disposeBigRoleIcon(icon), icon);
   EXPECT_EQ(second->parent(), nullptr);
   EXPECT_EQ(BiglHeroIcon::pool().stackCount(), 0u);
-  EXPECT_EQ(shell::getBigRoleBitmap(icon)->parent(), nullptr);
+  EXPECT_EQ(view::services().getBigRoleBitmap(icon)->parent(), nullptr);
 }
 
 TEST_F(BigPicturesTest, TheRolePictureHasItsOwnPoolOfSix) {
@@ -92,7 +92,7 @@ TEST_F(BigPicturesTest, TheRolePictureHasItsOwnPoolOfSix) {
   auto again = BiglHeroIcon::instance();
   EXPECT_EQ(again->numChildren(), 0);
   EXPECT_EQ(again->values().planId, 0);
-  auto fresh = shell::createBigRoleIcon(7);
+  auto fresh = view::services().createBigRoleIcon({.planId = 7});
   EXPECT_TRUE(child(*dynamic_cast<rt::DisplayObjectContainer*>(fresh.get()), "menpai"));
   EXPECT_EQ(BiglHeroIcon::pool().stackCount(), 4u);
 }
@@ -105,7 +105,7 @@ TEST_F(BigPicturesTest, TheEquipmentPictureResolvesByKind) {
   rows.upsert("fragmentCompose", "Itemid", rt::Value(500), {{"Type", 2}, {"Cardid", 300}});
   auto big = [](const std::shared_ptr<rt::DisplayObject>& o) { return std::dynamic_pointer_cast<BigEquipIcon>(o); };
 
-  auto fragment = big(shell::creatBigEquipIcon(0, 7, 500));
+  auto fragment = big(view::services().creatBigEquipIcon({.serverType = 7, .planId = 500}));
   EXPECT_EQ(names(*fragment), (std::vector<std::string>{"bg", "picture", "sp"}));
   EXPECT_TRUE(asked("art/equip_big_bg_5.png"));
   EXPECT_TRUE(asked("assets/img/equip/big/sword.png"));
@@ -115,14 +115,14 @@ TEST_F(BigPicturesTest, TheEquipmentPictureResolvesByKind) {
   EXPECT_EQ(child(*fragment, "sp")->y(), -42);
 
   requested.clear();
-  shell::changeBigEquipIcon(fragment, 0, 3, 400, 4);
+  view::services().changeBigEquipIcon(fragment, {.serverType = 3, .planId = 400, .typeId = 4});
   EXPECT_TRUE(asked("assets/img/equip/big/ore.png"));  // materials draw from the equipment folder
   EXPECT_FALSE(child(*fragment, "sp"));
 
-  shell::changeBigEquipIcon(fragment, 0, 1, 300);
+  view::services().changeBigEquipIcon(fragment, {.serverType = 1, .planId = 300});
   EXPECT_EQ(fragment->numChildren(), 0);
   requested.clear();
-  shell::changeBigEquipIcon(fragment, 0, 0, 0);
+  view::services().changeBigEquipIcon(fragment, {.serverType = 0});
   EXPECT_TRUE(asked("art/equip_big_bg_0.png"));
 }
 

@@ -11,7 +11,7 @@
 #include "game/model/info_user.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/cards/CardIcons.h"
 #include "game/view/cards/CardKeys.h"
 #include "lib/file/BitmapMovieData.h"
@@ -31,9 +31,8 @@ class CardFixture : public view::testing::ComponentFixture {
     art["art/EndComponent.png"] = {628, 60, 0xFF5A3A1E};
     model::InfoModel::getThis(info).setDefault();
     model::SystemModel::getThis(sys).setDefault();
-    auto& h = shell::testHooks();
-    h.read = [this] { return std::shared_ptr<model::ReadModel>(std::shared_ptr<void>(), const_cast<model::ReadModel*>(&rows.read())); };
-    h.icon = [this](int32_t kind, uint32_t id) -> std::shared_ptr<rt::BitmapData> {
+    recorder->tables = [this] { return std::shared_ptr<model::ReadModel>(std::shared_ptr<void>(), const_cast<model::ReadModel*>(&rows.read())); };
+    recorder->icons = [this](int32_t kind, uint32_t id) -> std::shared_ptr<rt::BitmapData> {
       iconAsks.push_back(std::to_string(kind) + ":" + std::to_string(id));
       return rt::BitmapData::create(95, 95, true, kind == 1 ? 0xFF22AA22 : 0xFF2222AA);
     };
@@ -41,7 +40,7 @@ class CardFixture : public view::testing::ComponentFixture {
     frame::g::bridge().setSwfRoot(rt::Value(std::static_pointer_cast<rt::DisplayObject>(main)));
     movies[std::string(keys::kArrowRight)] = {4, 40, 60, 0xFFF0C040};
     movies[std::string(keys::kArrowLeft)] = {4, 40, 60, 0xFF40C0F0};
-    h.movie = [this](std::string_view path) -> std::shared_ptr<lib::BitmapMovieData> {
+    recorder->movies = [this](std::string_view path) -> std::shared_ptr<lib::BitmapMovieData> {
       auto it = movies.find(std::string(path));
       return it == movies.end() ? nullptr : it->second.frames();
     };
@@ -65,7 +64,7 @@ class CardFixture : public view::testing::ComponentFixture {
     card.setServerId(serverId);
     card.setPlanId(planId);
     card.setLevel(level);
-    shell::info().roleCard().addItem(card);
+    view::services().info().roleCard().addItem(card);
     return card;
   }
   model::PropsModel ownItem(uint32_t serverId, uint32_t planId, uint32_t level, uint32_t kind = 2) {
@@ -74,10 +73,10 @@ class CardFixture : public view::testing::ComponentFixture {
     p.setPlanId(planId);
     p.setLevel(level);
     p.setType(kind);
-    shell::info().props().addItem(p);
+    view::services().info().props().addItem(p);
     return p;
   }
-  model::AS3TempModel temp() { return shell::settings().asTemp(); }
+  model::AS3TempModel temp() { return view::services().settings().asTemp(); }
 
   // The names of a container's children, bottom first.
   static std::vector<std::string> names(const rt::DisplayObjectContainer& c) {

@@ -34,7 +34,6 @@ class CardPopupsTest : public CardFixture {
         if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
       }));
     }
-    shell::testHooks().socketError = [this](uint32_t code) { refusals.push_back(code); };
   }
   // Opens the window and lets a frame pass, in which a window that refuses its record closes.
   template <typename T>
@@ -60,7 +59,7 @@ class CardPopupsTest : public CardFixture {
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> bridges;
   std::vector<rt::Value> sendArgs;
-  std::vector<uint32_t> refusals;
+  std::vector<uint32_t>& refusals = recorder->socketErrors;
 };
 
 TEST_F(CardPopupsTest, ThePlanIdPopupClosesForNoCardAndResetsItsFlagHoweverItCloses) {
@@ -131,26 +130,26 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   EXPECT_EQ(sent()->miPropsType, 2);
   EXPECT_EQ(sent()->miPropsID, 7u);
   reply(34, 0);
-  EXPECT_FALSE(shell::info().props().getItem("serverId", rt::Value(7))->protect());
+  EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(7))->protect());
   EXPECT_EQ(popup->lockLabel(), "GWD004926");
   EXPECT_EQ(bridges.back(), "数据.装备卡牌信息变化");
   // The same reply once more leaves the state as asked, where a flip would lock it again.
   reply(34, 0);
-  EXPECT_FALSE(shell::info().props().getItem("serverId", rt::Value(7))->protect());
+  EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(7))->protect());
 
   // A refusal changes nothing and shows the server's text; another message id is only logged.
   popup->tapLock();
   EXPECT_EQ(sent()->miPropsProtect, 1);
   reply(34, 0x80004E21);
   EXPECT_EQ(refusals, std::vector<uint32_t>{0x80004E21});
-  EXPECT_FALSE(shell::info().props().getItem("serverId", rt::Value(7))->protect());
+  EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(7))->protect());
   expectErrorLine("保护装备卡牌返回错误，包ID没有对应上35!=34");
   reply(35, 0);
   EXPECT_TRUE(logged("保护装备卡牌返回错误，包ID没有对应上35!=34"));
 
   // Offline nothing is sent.
   bridges.clear();
-  shell::settings().setDebugOffNet(true);
+  view::services().settings().setDebugOffNet(true);
   popup->tapLock();
   EXPECT_TRUE(bridges.empty());
 

@@ -24,8 +24,8 @@ class CardSnapshotsTest : public CardFixture {
     sys->set("stageEndX", 640);
     sys->set("stageEndY", 960);
     stage->setColor(0x101010);
-    auto solid = shell::testHooks().picture;
-    shell::testHooks().picture = [this, solid](std::string_view path) -> std::shared_ptr<rt::BitmapData> {
+    auto solid = recorder->pictures;
+    recorder->pictures = [this, solid](std::string_view path) -> std::shared_ptr<rt::BitmapData> {
       const std::string p(path);
       const int tiers[] = {1, 3, 4, 5, 6};
       for (size_t i = 0; i < 5; ++i) {
@@ -55,14 +55,14 @@ TEST_F(CardSnapshotsTest, ARowOfSmallIconsOfEveryTier) {
   std::vector<std::shared_ptr<rt::DisplayObject>> row;
   for (int i = 0; i < 5; ++i) {
     cardType(100 + i, {{"Cquality", qualities[i]}});
-    auto icon = shell::createSmallRoleIcon(0, 100 + i, 10 * (i + 1), true);
+    auto icon = view::services().createSmallRoleIcon({.planId = 100 + i, .lv = 10 * (i + 1), .showLv = true});
     icon->setX(20 + 120 * i);
     icon->setY(200);
     stage->addChild(icon);
     row.push_back(icon);
   }
   // An empty slot with the add sign below.
-  auto empty = shell::createSmallRoleIcon(0, 0, 0, false, false, false, false, true);
+  auto empty = view::services().createSmallRoleIcon({.showAdd = true});
   empty->setX(20);
   empty->setY(360);
   stage->addChild(empty);
@@ -71,11 +71,11 @@ TEST_F(CardSnapshotsTest, ARowOfSmallIconsOfEveryTier) {
   art["imageTopLock"] = {26, 32, kTopLock};
   art["imageTeamLock"] = {56, 66, kCellLock};
   cardType(110, {{"Cquality", 4}});
-  auto locked = shell::createSmallRoleIcon(0, 110, 1, false, false, false, true);
+  auto locked = view::services().createSmallRoleIcon({.planId = 110, .lv = 1, .showTopLock = true});
   locked->setX(140);
   locked->setY(360);
   stage->addChild(locked);
-  auto cell = shell::createSmallRoleIcon(0, 110, 1, false, false, false, false, false, true);
+  auto cell = view::services().createSmallRoleIcon({.planId = 110, .lv = 1, .showCenterLock = true});
   cell->setX(260);
   cell->setY(360);
   stage->addChild(cell);

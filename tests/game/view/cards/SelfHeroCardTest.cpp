@@ -32,7 +32,6 @@ class SelfHeroCardTest : public CardFixture {
         if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
       }));
     }
-    shell::testHooks().socketError = [this](uint32_t code) { refusals.push_back(code); };
     cardType(10, {{"Cname", 601}, {"Cquality", 3}, {"Clvcap", 40}, {"CSskill", 2}, {"CHskill", 800}});
     rows.add("skillActive", {{"id", 800}, {"Name", 601}, {"usedes", 601}, {"Lvmax", 9}});
     rows.add("skillPassive", {{"id", 301}, {"name", 601}, {"Image", "301"}});
@@ -72,12 +71,12 @@ class SelfHeroCardTest : public CardFixture {
     auto* packet = sendArgs.at(0).asNative<game::control::SocketPacket>();
     return std::static_pointer_cast<game::net::CS_PACK_PLAYER_CARD_PROTECT_RQ>(packet->request);
   }
-  bool locked() { return shell::info().roleCard().getItem("serverId", rt::Value(5))->protect(); }
+  bool locked() { return view::services().info().roleCard().getItem("serverId", rt::Value(5))->protect(); }
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> bridges;
   std::vector<rt::Value> sendArgs;
-  std::vector<uint32_t> refusals;
+  std::vector<uint32_t>& refusals = recorder->socketErrors;
 };
 
 TEST_F(SelfHeroCardTest, ThePagesTurnAfterADragOfMoreThanAHundred) {
@@ -224,7 +223,7 @@ TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
   reply(0x80004E21);
   EXPECT_TRUE(locked());
   EXPECT_EQ(refusals, std::vector<uint32_t>{0x80004E21});
-  shell::settings().setDebugOffNet(true);
+  view::services().settings().setDebugOffNet(true);
   bridges.clear();
   w->tapLock();
   EXPECT_TRUE(bridges.empty());
@@ -282,7 +281,7 @@ TEST_F(SelfHeroCardTest, AFriendsCaptainOpensWithoutTheLockAndTheModeIsResetHowe
   item->miPropsType = 2;
   item->miPropsTypeID = 300;
   army->moProps->push_back(item);
-  shell::testHooks().army = [army](uint32_t id) { return id == 4242 ? army : nullptr; };
+  recorder->armies = [army](uint32_t id) { return id == 4242 ? army : nullptr; };
 
   auto w = open(4242, false);
   ASSERT_TRUE(w && w->parent());

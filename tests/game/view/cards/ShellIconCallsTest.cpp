@@ -1,8 +1,9 @@
-// The global root's icon calls, sound calls and nine-slice registry, as screens reach them.
+// The screen services' icon calls, the program's voice line and the nine-slice registry, as screens reach them.
 
 #include <gtest/gtest.h>
 
 #include "engine/display/Sprite.h"
+#include "game/view/ProgramScreenServices.h"
 #include "game/view/cards/BiglHeroIcon.h"
 #include "game/view/cards/SmallHeroIcon.h"
 #include "game/view/components/ScaleRect.h"
@@ -17,20 +18,20 @@ class ShellIconCallsTest : public CardFixture {};
 TEST_F(ShellIconCallsTest, IconsGoBackToTheirPoolsAndComeBackReset) {
   cardType(10, {{"Cquality", 3}});
   auto shelf = rt::Sprite::create();
-  auto icon = shell::createSmallRoleIcon();
+  auto icon = view::services().createSmallRoleIcon();
   auto* role = dynamic_cast<SmallHeroIcon*>(icon.get());
   ASSERT_TRUE(role);
   // Made with no arguments every flag is off but the cap mark's switch.
   EXPECT_TRUE(role->values().showJinjie);
   EXPECT_FALSE(role->values().showLv || role->values().showNO || role->values().isSp || role->values().showAdd);
-  shell::changeSmallRoleIcon(icon, 0, 10, 4, true);
+  view::services().changeSmallRoleIcon(icon, {.planId = 10, .lv = 4, .showLv = true});
   shelf->addChild(icon);
   icon->setScaleX(3);
   role->setMouseEnabled(true);
-  EXPECT_EQ(shell::disposeSmallRoleIcon(icon), nullptr);
+  EXPECT_EQ(view::services().disposeSmallRoleIcon(icon), nullptr);
   EXPECT_EQ(icon->parent(), nullptr);
   EXPECT_EQ(lib::AdvancedFactory::firmCount<SmallHeroIcon>(), 1u);
-  auto again = shell::createSmallRoleIcon(0, 10);
+  auto again = view::services().createSmallRoleIcon({.planId = 10});
   EXPECT_EQ(again, icon);
   EXPECT_EQ(again->scaleX(), 1);
   EXPECT_FALSE(role->mouseEnabled());
@@ -39,12 +40,12 @@ TEST_F(ShellIconCallsTest, IconsGoBackToTheirPoolsAndComeBackReset) {
 
   // The other families pool alike; the asset list's class is used when it names one.
   item("smallEquipIcon", "view.cards.SmallEquipIcon", false);
-  auto equip = shell::creatSmallEquipIcon();
-  shell::disposeSmallEquipIcon(equip);
-  EXPECT_EQ(shell::creatSmallEquipIcon(), equip);
-  auto emblem = shell::createBigMenpaiIcon(2, 3);
-  shell::disposBigMenpaipIcon(emblem);
-  EXPECT_EQ(shell::createBigMenpaiIcon(), emblem);
+  auto equip = view::services().creatSmallEquipIcon({.serverType = 2});
+  view::services().disposeSmallEquipIcon(equip);
+  EXPECT_EQ(view::services().creatSmallEquipIcon({.serverType = 2}), equip);
+  auto emblem = view::services().createBigMenpaiIcon({.menpai = 2, .quality = 3});
+  view::services().disposBigMenpaipIcon(emblem);
+  EXPECT_EQ(view::services().createBigMenpaiIcon(), emblem);
 }
 
 TEST_F(ShellIconCallsTest, ObjectsOfAnotherFamilyAreRefusedWithTheFamilysLine) {
@@ -55,17 +56,17 @@ TEST_F(ShellIconCallsTest, ObjectsOfAnotherFamilyAreRefusedWithTheFamilysLine) {
     const char *disposeLine, *changeLine;
   };
   const Case cases[] = {
-      {[&] { return shell::disposeSmallRoleIcon(stranger); }, [&] { shell::changeSmallRoleIcon(stranger); },
+      {[&] { return view::services().disposeSmallRoleIcon(stranger); }, [&] { view::services().changeSmallRoleIcon(stranger, {}); },
        "【错误】不是卡牌小头像，回收出错！", "【错误】不是卡牌小头像,改变属性失败"},
-      {[&] { return shell::disposeBigRoleIcon(stranger); }, [&] { shell::changeBigRoleIcon(stranger); },
+      {[&] { return view::services().disposeBigRoleIcon(stranger); }, [&] { view::services().changeBigRoleIcon(stranger, {}); },
        "[通知前端]不是角色大头像，回收出错", "【错误】不是卡牌大头像,改变属性失败"},
-      {[&] { return shell::disposeSmallEquipIcon(stranger); }, [&] { shell::changeSmallEquipIcon(stranger); },
+      {[&] { return view::services().disposeSmallEquipIcon(stranger); }, [&] { view::services().changeSmallEquipIcon(stranger, {.serverType = 2}); },
        "【错误】不是装备小头像，回收出错！", "【错误】不是装备小头像,改变属性失败"},
-      {[&] { return shell::disposeBigEquipIcon(stranger); }, [&] { shell::changeBigEquipIcon(stranger); },
+      {[&] { return view::services().disposeBigEquipIcon(stranger); }, [&] { view::services().changeBigEquipIcon(stranger, {.serverType = 2}); },
        "【错误】不是装备大头像，回收出错！", "【错误】不是装备大头像,改变属性失败"},
-      {[&] { return shell::disposeSmallMenpaipIcon(stranger); }, [&] { shell::changeSmallMenpaiIcon(stranger); },
+      {[&] { return view::services().disposeSmallMenpaipIcon(stranger); }, [&] { view::services().changeSmallMenpaiIcon(stranger, {}); },
        "【错误】不是门派小头像，回收出错！", "【错误】不是门派小头像,改变属性失败"},
-      {[&] { return shell::disposBigMenpaipIcon(stranger); }, [&] { shell::changeBigMenpaiIcon(stranger); },
+      {[&] { return view::services().disposBigMenpaipIcon(stranger); }, [&] { view::services().changeBigMenpaiIcon(stranger, {}); },
        "【错误】不是门派大头像，回收出错！", "【错误】不是门派大头像,改变属性失败"},
   };
   for (const auto& c : cases) {
@@ -77,14 +78,14 @@ TEST_F(ShellIconCallsTest, ObjectsOfAnotherFamilyAreRefusedWithTheFamilysLine) {
     EXPECT_TRUE(logged(c.changeLine)) << c.changeLine;
   }
   // A small role icon is no sect emblem either.
-  auto role = shell::createSmallRoleIcon();
-  EXPECT_EQ(shell::disposeSmallMenpaipIcon(role), role);
+  auto role = view::services().createSmallRoleIcon();
+  EXPECT_EQ(view::services().disposeSmallMenpaipIcon(role), role);
   expectErrorLine("[通知前端]无大头像的bitmap");
-  EXPECT_EQ(shell::getBigRoleBitmap(role), nullptr);
+  EXPECT_EQ(view::services().getBigRoleBitmap(role), nullptr);
 }
 
 // A sound service that records what it is asked.
-class FakeSounds : public shell::SoundPort {
+class FakeSounds : public app::SoundPort {
  public:
   bool has(const std::string& path) override { return path.find("gone") == std::string::npos; }
   bool play(const std::string& path, std::string_view group, double, double, int loops, double,
@@ -103,64 +104,64 @@ class FakeSounds : public shell::SoundPort {
 
 TEST_F(ShellIconCallsTest, AVoiceLineLowersTheMusicUntilItEndsWithoutTouchingTheSettings) {
   auto sounds = std::make_shared<FakeSounds>();
-  shell::testHooks().soundPort = sounds;
-  auto settings = shell::settings();
+  view::installServices(std::make_shared<view::ProgramScreenServices>(sounds));
+  auto settings = view::services().settings();
   settings.setSound(100);
   settings.setMusic(100);
 
-  EXPECT_TRUE(shell::playUrlSound("v1.mp3"));
+  EXPECT_TRUE(view::services().playUrlSound("v1.mp3"));
   EXPECT_EQ(sounds->calls, (std::vector<std::string>{"duck 30", "play assets/sound/v1.mp3 音效 1"}));
-  EXPECT_EQ(shell::voiceLine(), "v1.mp3");
+  EXPECT_EQ(view::services().voiceLine(), "v1.mp3");
   EXPECT_EQ(settings.music(), 100.0);
   sounds->calls.clear();
   sounds->last();  // the line ends
   EXPECT_EQ(sounds->calls, (std::vector<std::string>{"end duck", "stop assets/sound/v1.mp3"}));
-  EXPECT_EQ(shell::voiceLine(), "");
+  EXPECT_EQ(view::services().voiceLine(), "");
 
   // "0" stops the line and plays nothing; the music stays lowered until a stop or a later line's end.
-  shell::playUrlSound("v2.mp3");
+  view::services().playUrlSound("v2.mp3");
   sounds->calls.clear();
-  EXPECT_FALSE(shell::playUrlSound("0"));
+  EXPECT_FALSE(view::services().playUrlSound("0"));
   EXPECT_EQ(sounds->calls, (std::vector<std::string>{"stop assets/sound/v2.mp3"}));
   sounds->calls.clear();
-  shell::stopUrlSound();
+  view::services().stopUrlSound();
   EXPECT_EQ(sounds->calls, (std::vector<std::string>{"end duck"}));
 
   // With the music off nothing is lowered; with effects off nothing plays; a missing line stays current.
   settings.setMusic(0);
   sounds->calls.clear();
-  EXPECT_TRUE(shell::playUrlSound("v3.mp3"));
+  EXPECT_TRUE(view::services().playUrlSound("v3.mp3"));
   EXPECT_EQ(sounds->calls.front(), "play assets/sound/v3.mp3 音效 1");
-  EXPECT_FALSE(shell::playUrlSound("gone.mp3"));
-  EXPECT_EQ(shell::voiceLine(), "gone.mp3");
+  EXPECT_FALSE(view::services().playUrlSound("gone.mp3"));
+  EXPECT_EQ(view::services().voiceLine(), "gone.mp3");
   settings.setSound(0);
-  EXPECT_FALSE(shell::playUrlSound("v4.mp3"));
-  EXPECT_EQ(shell::voiceLine(), "");
+  EXPECT_FALSE(view::services().playUrlSound("v4.mp3"));
+  EXPECT_EQ(view::services().voiceLine(), "");
 
   // Effects and music by name.
   sounds->calls.clear();
-  EXPECT_TRUE(shell::playSound("s_bt", "音效"));
-  EXPECT_FALSE(shell::playSound("gone"));
-  shell::stopSound("m_bg");
+  EXPECT_TRUE(view::services().playSound("s_bt", "音效"));
+  EXPECT_FALSE(view::services().playSound("gone"));
+  view::services().stopSound("m_bg");
   EXPECT_EQ(sounds->calls, (std::vector<std::string>{"play assets/sound/s_bt.mp3 音效 1", "stop assets/sound/m_bg.mp3"}));
 }
 
 TEST_F(ShellIconCallsTest, TheFirstRegistrationOfANineSliceWins) {
   art["art/tanchu_bg.png"] = {170, 170, 0xFF336699};
   art["art/keju_c.png"] = {570, 90, 0xFF996633};
-  EXPECT_EQ(shell::getNineRect("art/tanchu_bg.png", 300, 300), nullptr);
-  shell::registerDefaultRect();
-  shell::registerNineRect("art/tanchu_bg.png", 10, 20, 10, 20);
-  auto rect = std::dynamic_pointer_cast<components::ScaleRect>(shell::getNineRect("art/tanchu_bg.png", 400, 300));
+  EXPECT_EQ(view::services().getNineRect("art/tanchu_bg.png", 300, 300), nullptr);
+  view::services().registerDefaultRect();
+  view::services().registerNineRect("art/tanchu_bg.png", 10, 20, 10, 20);
+  auto rect = std::dynamic_pointer_cast<components::ScaleRect>(view::services().getNineRect("art/tanchu_bg.png", 400, 300));
   ASSERT_TRUE(rect);
   EXPECT_EQ(rect->data()->a, 80);
   EXPECT_EQ(rect->data()->d, 85);
   // Without a middle column the sprite does not widen beyond its source.
-  auto bar = std::dynamic_pointer_cast<components::ScaleRect>(shell::getNineRect("art/keju_c.png", 900, 90));
+  auto bar = std::dynamic_pointer_cast<components::ScaleRect>(view::services().getNineRect("art/keju_c.png", 900, 90));
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->data()->mt, nullptr);
-  shell::disposeRect("art/tanchu_bg.png");
-  EXPECT_EQ(shell::getNineRect("art/tanchu_bg.png", 300, 300), nullptr);
+  view::services().disposeRect("art/tanchu_bg.png");
+  EXPECT_EQ(view::services().getNineRect("art/tanchu_bg.png", 300, 300), nullptr);
 }
 
 }  // namespace

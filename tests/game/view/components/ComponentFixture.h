@@ -1,5 +1,5 @@
 #pragma once
-// The main stage fixture with the shell's test hooks set: every "art/…" picture is a solid block whose
+// The main stage fixture with the recording services scripted: every "art/…" picture is a solid block whose
 // colour and size the test may choose, sounds and toasts are recorded, client variables come from a map,
 // and the shared controls are items of the asset list.
 
@@ -14,7 +14,7 @@
 #include "engine/display/MouseEvent.h"
 #include "engine/render/StageRenderer.h"
 #include "frame/loader/AssetClass.h"
-#include "game/view/ShellCalls.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/ViewTypes.h"
 #include "tests/game/view/StageFixture.h"
 
@@ -45,8 +45,7 @@ class ComponentFixture : public StageFixture {
       item(name, cls, only);
     frame::g::loader().asset().asset().getAssetItem("defaultTips")->data =
         rt::Value(frame::AssetClass::find("view.components.DefaultTips"));
-    shell::TestHooks h;
-    h.picture = [this](std::string_view path) -> std::shared_ptr<rt::BitmapData> {
+    recorder->pictures = [this](std::string_view path) -> std::shared_ptr<rt::BitmapData> {
       std::string p(path);
       if (missing.count(p)) return nullptr;
       requested.push_back(p);
@@ -54,18 +53,12 @@ class ComponentFixture : public StageFixture {
       Art a = it == art.end() ? Art{} : it->second;
       return rt::BitmapData::create(a.width, a.height, true, a.argb);
     };
-    h.sound = [this](std::string_view name, std::string_view team) {
-      sounds.push_back(std::string(name) + "@" + std::string(team));
-    };
-    h.tips = [this](std::string_view id, const std::vector<rt::Value>&) { toasts.push_back(std::string(id)); };
-    h.clientVar = [this](std::string_view key) -> std::optional<std::string> {
+    recorder->clientVars = [this](std::string_view key) -> std::optional<std::string> {
       auto it = vars.find(std::string(key));
       if (it == vars.end()) return std::nullopt;
       return it->second;
     };
-    shell::setTestHooks(std::move(h));
   }
-  ~ComponentFixture() override { shell::setTestHooks({}); }
 
   // A language pack of plain texts under a fresh name, made current (a pack name is loaded only once).
   void useTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
@@ -97,7 +90,10 @@ class ComponentFixture : public StageFixture {
 
   std::map<std::string, Art> art;
   std::set<std::string> missing;
-  std::vector<std::string> requested, sounds, toasts;
+  std::vector<std::string> requested;
+  // What the recorder heard.
+  std::vector<std::string>& sounds = recorder->sounds;
+  std::vector<std::string>& toasts = recorder->toasts;
   std::map<std::string, std::string> vars;
   rt::StageRenderer renderer{640, 960};
 

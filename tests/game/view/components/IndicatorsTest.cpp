@@ -80,7 +80,7 @@ TEST_F(IndicatorsTest, ABoundBadgeFollowsItsPath) {
   badge->setAutoGroup("canFinishTasks");
   EXPECT_FALSE(badge->visible());
   info->set("canFinishTasks", 2);
-  frame::g::event().runEventData(shell::allInfo(), "canFinishTasks");
+  frame::g::event().runEventData(view::services().allInfo(), "canFinishTasks");
   EXPECT_EQ(badge->value(), 2);
   EXPECT_TRUE(badge->visible());
 }
@@ -124,8 +124,24 @@ TEST_F(IndicatorsTest, SlicesFollowAPictureThatDecodesAfterItsRegistration) {
   EXPECT_EQ(record->lt->getPixel32(1, 1), 0xFF336699u);
   EXPECT_EQ(record->mm->getPixel32(5, 5), 0xFF336699u);
   rects->disposeRect("art/late.png");
+  EXPECT_EQ(rects->record("art/late.png"), nullptr);
   source->fillRect(rt::Rectangle(0, 0, 30, 30), 0xFF000000);
-  EXPECT_EQ(record->lt->getPixel32(1, 1), 0xFF336699u) << "a forgotten registration no longer follows";
+  EXPECT_FALSE(record->lt->valid()) << "the pieces of a freed registration are destroyed, not re-cut";
+}
+
+TEST_F(IndicatorsTest, PlatesOfAFreedRegistrationShowNothing) {
+  stage->setColor(0x101010);
+  art["art/plate.png"] = {40, 40, 0xFFC08030};
+  view::services().registerNineRect("art/plate.png", 10, 30, 10, 30);
+  auto plate = view::services().nineRect("art/plate.png", 200, 120);
+  ASSERT_NE(plate, nullptr);
+  plate->setX(100);
+  plate->setY(300);
+  stage->addChild(plate);
+  EXPECT_EQ(snap("nine_slice_before_dispose.png").pixel(200, 360) & 0xFFFFFF, 0xC08030u);
+  view::services().disposeRect("art/plate.png");
+  EXPECT_EQ(view::services().nineRect("art/plate.png", 200, 120), nullptr);
+  EXPECT_EQ(snap("nine_slice_after_dispose.png").pixel(200, 360) & 0xFFFFFF, 0x101010u);
 }
 
 TEST_F(IndicatorsTest, ACutWithoutMiddleColumnDoesNotWiden) {
@@ -136,10 +152,10 @@ TEST_F(IndicatorsTest, ACutWithoutMiddleColumnDoesNotWiden) {
   EXPECT_EQ(s->width(), 570);
 }
 
-TEST_F(IndicatorsTest, TheShellForwardsNineSlicesToTheRegistry) {
+TEST_F(IndicatorsTest, TheServicesForwardNineSlicesToTheRegistry) {
   art["art/goldbanner.png"] = {100, 74};
-  shell::registerNineRect("art/goldbanner.png", 33, 64, 27, 50);
-  auto plate = shell::nineRect("art/goldbanner.png", 280, 74);
+  view::services().registerNineRect("art/goldbanner.png", 33, 64, 27, 50);
+  auto plate = view::services().nineRect("art/goldbanner.png", 280, 74);
   ASSERT_NE(plate, nullptr);
   EXPECT_EQ(plate->width(), 279);  // a middle of 211 made even
 }

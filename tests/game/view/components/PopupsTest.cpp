@@ -61,31 +61,48 @@ TEST_F(PopupsTest, TheFullBagNoticeOffersItsFourWaysOut) {
   EXPECT_EQ(bridges.back(), "switch:view_strengthenPanel");
 }
 
-TEST_F(PopupsTest, BuyingRoomTestsThePriceOfTheShowingNotTheFirst) {
-  shell::CardBagOffer offer{5, 50};
-  auto hooks = shell::TestHooks();
-  // Keep the fixture's hooks and add the offer.
-  auto ownPicture = [this](std::string_view) { return rt::BitmapData::create(60, 25, true, 0xFF3366CC); };
-  hooks.picture = ownPicture;
-  hooks.cardBagOffer = [&offer] { return std::optional<shell::CardBagOffer>(offer); };
-  shell::setTestHooks(hooks);
+TEST_F(PopupsTest, BuyingRoomOffersTheVipRowAndBuysAtThePriceOfTheShowingNotTheFirst) {
+  auto vipRow = rt::Object::create();
+  vipRow->set("vip_lv", 2);
+  vipRow->set("package_num2", 5);
+  vipRow->set("package_price", 50);
+  auto tree = rt::Object::create();
+  tree->set("vipLevel", rt::Value(rt::Array::create({rt::Value(vipRow)})));
+  auto tables = model::ReadModel::getThis(tree);
+  recorder->tables = [&tables] { return tables; };
+  useTexts({{"GZD00012", "%s slots"}, {"GZD00013", "%s ingots"}});
   auto user = rt::Object::create();
   user->set("rmb", 50);
+  user->set("vip", 2);
   info->set("user", rt::Value(user));
   auto w = std::dynamic_pointer_cast<components::BuyRoleCardBag>(push("view_BuyRoleCardBag"));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->price(), 50);
+  EXPECT_EQ(w->texts()[1]->text(), "5 slots");
+  EXPECT_EQ(w->texts()[2]->text(), "50 ingots");
   w->tapButton("GZD00009");  // exactly the price
-  EXPECT_EQ(bridges, (std::vector<std::string>{"BuyRoleCardBag_event"}));
+  EXPECT_EQ(recorder->cardBagPurchases, (std::vector<int32_t>{50}));
   EXPECT_FALSE(open(w));
-  offer.price = 51;  // the cached pop-up shown again reads the new price
+  vipRow->set("package_price", 51);  // the cached pop-up shown again reads the new price
   push("view_BuyRoleCardBag");
   EXPECT_EQ(w->price(), 51);
   w->tapButton("GZD00009");
-  EXPECT_EQ(bridges.size(), 1u);
+  EXPECT_EQ(recorder->cardBagPurchases.size(), 1u);
   EXPECT_FALSE(open(w));
   auto gold = frame::g::loader().asset().asset().getAssetClassObj("view_GoldNotEnoughPanel").nativeRef<rt::DisplayObject>();
   EXPECT_TRUE(open(gold));
+}
+
+TEST_F(PopupsTest, BuyingRoomWithoutAVipRowOnlyCloses) {
+  auto user = rt::Object::create();
+  user->set("rmb", 500);
+  info->set("user", rt::Value(user));
+  auto w = std::dynamic_pointer_cast<components::BuyRoleCardBag>(push("view_BuyRoleCardBag"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->price(), std::nullopt);
+  w->tapButton("GZD00009");
+  EXPECT_TRUE(recorder->cardBagPurchases.empty());
+  EXPECT_FALSE(open(w));
 }
 
 class AddFriendsTest : public PopupsTest {
@@ -105,12 +122,7 @@ class AddFriendsTest : public PopupsTest {
     tree->set("vipLevel", rt::Value(vip));
     tree->set("userExp", rt::Value(levels));
     read = model::ReadModel::getThis(tree);
-    auto hooks = shell::TestHooks();
-    hooks.read = [this] { return read; };
-    hooks.socketIdError = [this] { ++idErrors; };
-    hooks.socketError = [this](uint32_t r) { results.push_back(r); };
-    hooks.tips = [this](std::string_view id, const std::vector<rt::Value>&) { toasts.push_back(std::string(id)); };
-    shell::setTestHooks(hooks);
+    recorder->tables = [this] { return read; };
     auto user = rt::Object::create();
     user->set("vip", 1);
     user->set("level", 10);
@@ -130,8 +142,8 @@ class AddFriendsTest : public PopupsTest {
 
   std::shared_ptr<model::ReadModel> read;
   std::shared_ptr<AddFriends> popup;
-  int idErrors = 0;
-  std::vector<uint32_t> results;
+  int& idErrors = recorder->socketIdErrors;
+  std::vector<uint32_t>& results = recorder->socketErrors;
 };
 
 TEST_F(AddFriendsTest, TheLimitIsTheVipsPlusTheLevels) {

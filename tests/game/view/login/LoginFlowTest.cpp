@@ -17,6 +17,7 @@
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/login.h"
+#include "game/view/ProgramScreenServices.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/login/LoginKeys.h"
 #include "tests/game/handle/HandleFixture.h"
@@ -59,6 +60,8 @@ class RecordingScreens : public LoginScreens {
 class LoginFlowTest : public handle::testing::HandleTest {
  protected:
   LoginFlowTest() {
+    // The road runs on the global root's tables, as in the program.
+    view::installServices(std::make_shared<view::ProgramScreenServices>());
     for (const char* id : {"GLT000020", "GLT000021", "GLT000105", "GLT000106", "GLT000107", "GLT000108", "GLT000109"})
       text(id, std::string("[") + id + "]");
     sys().setOpenUDID("device-1");

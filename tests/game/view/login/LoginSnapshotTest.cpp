@@ -57,7 +57,7 @@ class LoginSnapshotTest : public ComponentFixture {
       s->setClientVer("1.0.0");
       s->setPlatformType("and_test");
     }
-    auto published = shell::settings();
+    auto published = view::services().settings();
     published.setStageHeight(960);
     published.setStageEndY(960);
     published.setDebug(true);
@@ -148,7 +148,7 @@ TEST_F(LoginSnapshotTest, ZoneChoice) {
     z.status = id == 30 ? 1 : 3;
     handle::ZoneGroupManager::addRecommendServer(z);
   }
-  auto recent = shell::settings().userZoneIdList();
+  auto recent = view::services().settings().userZoneIdList();
   for (uint32_t id : {30u, 31u, 32u}) {
     handle::ZoneVO z;
     z.zoneID = id;

@@ -22,7 +22,7 @@ class NoticeSheetsTest : public view::testing::ComponentFixture {
  protected:
   NoticeSheetsTest() {
     expectErrorLine("语言包中未获取到ID");
-    auto sys = shell::settings();
+    auto sys = view::services().settings();
     sys.setStageHeight(960);
     sys.setStageEndY(960);
     sys.setPlatformType("and_test");
@@ -120,7 +120,7 @@ TEST_F(NoticeSheetsTest, TermsWithoutAWebViewOpenInTheBrowserAndCanBeAgreed) {
   EXPECT_EQ(termsDone, 0);
   terms->agree();
   roll();
-  EXPECT_TRUE(shell::settings().ruleReaded());
+  EXPECT_TRUE(view::services().settings().ruleReaded());
   EXPECT_EQ(termsDone, 1);
   EXPECT_FALSE(terms->parent());
   EXPECT_FALSE(terms->catching());

@@ -1,0 +1,21 @@
+#include "game/view/ProgramScreenServices.h"
+
+#include <utility>
+
+#include "game/handle/GetFriendListCout.h"
+#include "game/handle/PVPDataManager.h"
+
+namespace view {
+
+ProgramScreenServices::ProgramScreenServices(std::shared_ptr<app::SoundPort> sounds) : shell_(std::move(sounds)) {}
+
+std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> ProgramScreenServices::armyOf(uint32_t userId) {
+  auto entry = handle::PVPDataManager::getArmyDataByID(userId);
+  return entry ? entry->army : nullptr;
+}
+
+void ProgramScreenServices::refreshFriends(std::function<void()> done, std::function<void()> failed) {
+  handle::GetFriendListCout::friendList(std::move(done), std::move(failed));
+}
+
+}  // namespace view

@@ -1,0 +1,208 @@
+#pragma once
+// ScreenServices: everything a screen asks of the program, behind one interface: pictures and movies of the
+// data packs, sounds and the voice line, toasts and alerts, the tables and client variables, the player and settings
+// models, the shared server-error handling, the player's look-ups (army cache, card-bag offer and purchase,
+// friend-list refresh) and the time. The program's implementation is made by the shell
+// (view::ProgramScreenServices over app::ProgramServices); tests hand in a recording one
+// (tests/support/RecordingServices.h). Nothing here answers differently because a test is running.
+//
+// The card icons and the nine-slice pictures are built here once, on top of the pictures, so that every
+// implementation draws them alike.
+//
+// Screens reach the services as `ViewSprite::services()`; other view code (controls, icons, helpers that are
+// no screen) calls `view::services()`, the same object. The shell installs it before the main stage is
+// made; until one is installed, a stand-in answers that logs "界面服务未接入" with the call's name.
+//
+// EXAMPLE:
+//   services().tips("GWE00010", {rt::Value(3)});
+//   auto head = services().createSmallRoleIcon({.planId = 1001, .lv = 12, .showLv = true});
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/value/Value.h"
+#include "game/app/Prompts.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/system_root.h"
+#include "game/view/cards/CardImages.h"
+
+namespace lib {
+class BitmapMovieData;
+}
+
+namespace rt {
+class BitmapData;
+class DisplayObject;
+}  // namespace rt
+
+namespace ui {
+class BitmapSprite;
+}
+
+namespace game::net {
+class Stru_PLAYER_DETAIL_ARMY;
+}
+
+namespace view {
+
+namespace components {
+class ControlRectUtils;
+}
+
+// Slots and price in ingots of the next card-bag purchase.
+struct CardBagOffer {
+  int32_t slots = 0;
+  int32_t price = 0;
+};
+
+class ScreenServices {
+ public:
+  ScreenServices();
+  virtual ~ScreenServices();
+  ScreenServices(const ScreenServices&) = delete;
+  ScreenServices& operator=(const ScreenServices&) = delete;
+
+  // --- Pictures and movies ---
+  // The decoded picture of a data-pack entry, or null (the look-up logs what is missing).
+  virtual std::shared_ptr<rt::BitmapData> picture(std::string_view path) = 0;
+  // The same, without a log line (for callers that log their own).
+  virtual std::shared_ptr<rt::BitmapData> findPicture(std::string_view path) = 0;
+  // The picture of an asset-list bitmap item, or null.
+  virtual std::shared_ptr<rt::BitmapData> assetBitmap(std::string_view item) = 0;
+  // Lets the data-pack cache drop the decoded picture of a path once more.
+  virtual void releasePicture(std::string_view path) = 0;
+  // The cached 95-pixel head of a card type, and the thumbnail of an equipment (kind 2) or material (kind 3)
+  // type, each a new offset bitmap; null without the cache or the icon.
+  virtual std::shared_ptr<ui::BitmapSprite> smallHeadImg(uint32_t cardId) = 0;
+  virtual std::shared_ptr<ui::BitmapSprite> smallEquipImg(uint32_t typeId, int32_t kind = 2) = 0;
+  // The frames of the bitmap movie stored at a data-pack path, or null.
+  virtual std::shared_ptr<lib::BitmapMovieData> bitmapMovie(std::string_view path) = 0;
+
+  // --- Sounds ---
+  // "assets/sound/" + name + ".mp3" in a volume group ("音效" effects, "背景" music); `loops` 0 with `end` -1
+  // repeats without end. False, with nothing played, when the data packs have no such entry.
+  virtual bool playSound(std::string_view name, std::string_view group = "", double start = 0, double end = -1,
+                         int loops = 1, double volume = 1, std::function<void()> completion = nullptr) = 0;
+  // Stops every channel that plays the sound.
+  virtual void stopSound(std::string_view name) = 0;
+  // One voice line at a time ("assets/sound/" + name, the name with its extension): the line playing is
+  // stopped; with effects on and a name other than "" and "0" the new line plays once in "音效" while the
+  // music is lowered to 30. The lowering is the sound switch's passing factor, never the saved setting.
+  virtual bool playUrlSound(std::string_view name) = 0;
+  // Stops the voice line and brings the music back.
+  virtual void stopUrlSound() = 0;
+  // The voice line playing, "" when none.
+  virtual std::string voiceLine() = 0;
+
+  // --- Toasts and alerts ---
+  // The default toast with a text id and its fill-ins.
+  virtual void tips(std::string_view textId, const std::vector<rt::Value>& fill = {}) = 0;
+  // The shell's prompt, texts already looked up.
+  virtual void alert(const app::PromptOptions& dialog) = 0;
+
+  // --- Tables, client variables, models ---
+  // The configuration tables, or null before they are built.
+  virtual std::shared_ptr<model::ReadModel> read() = 0;
+  // A client variable as text, or nothing when the row is missing.
+  virtual std::optional<std::string> clientVarText(std::string_view key) = 0;
+  // The settings model, over the named object "allSys".
+  virtual model::SystemModel settings() = 0;
+  // The player-state root, the named object "allInfo".
+  virtual rt::Value allInfo() = 0;
+
+  // --- Server errors ---
+  // The shared handling of a reply of another message id, and of a failed result code (the server's text).
+  virtual void socketIdError() = 0;
+  virtual void socketError(uint32_t result) = 0;
+
+  // --- The player's look-ups and purchases ---
+  // Another player's army as the friend and assist lists cached it, or null.
+  virtual std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) = 0;
+  // The friend-list refresh before the friends tab opens: `done` once the list is fresh, else `failed`
+  // (after the fetch's own error handling). Exactly one of them runs, unless a later refresh takes over.
+  virtual void refreshFriends(std::function<void()> done, std::function<void()> failed) = 0;
+  // Sends the purchase of card-bag room; its reply and alerts are the purchase's own.
+  virtual void buyCardBag(int32_t price) = 0;
+
+  // --- Time ---
+  // The current time in milliseconds since the epoch.
+  virtual double nowMs() = 0;
+
+  // --- Built on the services above, the same for every implementation ---
+  // The player-state model, over allInfo().
+  model::InfoModel info();
+  // A client variable read as a whole number, or nothing when the row is missing or not a number.
+  std::optional<int64_t> clientVarInteger(std::string_view key);
+  // The next card-bag purchase from the VIP row of the player's VIP level, or nothing without tables or row.
+  std::optional<CardBagOffer> cardBagOffer();
+
+  // The card icons of the six families, made from the classes the asset list names for their items and
+  // taken from their pools. A create gives the icon drawn and unplaced, or null when the asset list has no
+  // class for the item. A change clears the icon (not the big role-card picture), sets the values and
+  // redraws it; a dispose resets it, takes it off its parent and gives it back, returning null. An object of
+  // another family is refused with the family's log line (a dispose then returns it unchanged).
+  std::shared_ptr<rt::DisplayObject> createSmallRoleIcon(const cards::SmallRoleValues& values = {});
+  void changeSmallRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon, const cards::SmallRoleValues& values = {});
+  std::shared_ptr<rt::DisplayObject> disposeSmallRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon);
+
+  std::shared_ptr<rt::DisplayObject> createBigRoleIcon(const cards::BigRoleValues& values = {});
+  void changeBigRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon, const cards::BigRoleValues& values = {});
+  // Resets the picture, which goes into no pool; returns the argument.
+  std::shared_ptr<rt::DisplayObject> disposeBigRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon);
+  // The flattened copy of a big role-card picture, or null.
+  std::shared_ptr<ui::BitmapSprite> getBigRoleBitmap(const std::shared_ptr<rt::DisplayObject>& icon);
+
+  std::shared_ptr<rt::DisplayObject> creatSmallEquipIcon(const cards::SmallEquipValues& values = {.serverType = 2});
+  void changeSmallEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon,
+                            const cards::SmallEquipValues& values = {.serverType = 2});
+  std::shared_ptr<rt::DisplayObject> disposeSmallEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon);
+
+  std::shared_ptr<rt::DisplayObject> creatBigEquipIcon(const cards::BigEquipValues& values = {.serverType = 2});
+  void changeBigEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon,
+                          const cards::BigEquipValues& values = {.serverType = 2});
+  std::shared_ptr<rt::DisplayObject> disposeBigEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon);
+
+  std::shared_ptr<rt::DisplayObject> createSmallMenpaiIcon(const cards::MenpaiValues& values = {});
+  void changeSmallMenpaiIcon(const std::shared_ptr<rt::DisplayObject>& icon, const cards::MenpaiValues& values = {});
+  std::shared_ptr<rt::DisplayObject> disposeSmallMenpaipIcon(const std::shared_ptr<rt::DisplayObject>& icon);
+
+  // The big emblem has no lock: `showTopLock` is not read.
+  std::shared_ptr<rt::DisplayObject> createBigMenpaiIcon(const cards::MenpaiValues& values = {});
+  void changeBigMenpaiIcon(const std::shared_ptr<rt::DisplayObject>& icon, const cards::MenpaiValues& values = {});
+  std::shared_ptr<rt::DisplayObject> disposBigMenpaipIcon(const std::shared_ptr<rt::DisplayObject>& icon);
+
+  // The nine-slice pictures, cut from picture(). Registers the cuts of a path once; a missing picture is not
+  // registered.
+  void registerNineRect(std::string_view path, double a, double b, double c, double d);
+  // A nine-slice picture of that size, or null when the path is not registered.
+  std::shared_ptr<rt::DisplayObject> nineRect(std::string_view path, double width, double height);
+  std::shared_ptr<rt::DisplayObject> getNineRect(std::string_view path, double width, double height,
+                                                 bool transparent = false);
+  // Clears a picture made by nineRect (nothing for other objects).
+  void clearNineRect(const std::shared_ptr<rt::DisplayObject>& picture);
+  // Frees a registration: its pieces are destroyed, so the pictures made for it show nothing any more.
+  void disposeRect(std::string_view path);
+  // Registers the shared frame pictures once each and lets their sources go; later calls change nothing.
+  void registerDefaultRect();
+  // The registry behind the nine-slice calls.
+  components::ControlRectUtils& nineRects();
+
+ private:
+  std::shared_ptr<components::ControlRectUtils> nineRects_;
+};
+
+// The services in use: the installed ones, else the stand-in that logs each call.
+ScreenServices& services();
+// Hands the program's (or a test's) services to the screens; null takes them back. The facade's reset between
+// runs drops them too.
+void installServices(std::shared_ptr<ScreenServices> services);
+
+}  // namespace view

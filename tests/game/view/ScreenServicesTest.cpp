@@ -1,0 +1,46 @@
+// The screen services the view layer reaches: the stand-in before any are installed, and the installed ones
+// seen alike from a screen and from code that is no screen.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/view/ScreenServices.h"
+#include "game/view/ViewSprite.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/RecordingServices.h"
+
+namespace view {
+namespace {
+
+class ScreenServicesTest : public frame::testing::FrameTest {};
+
+TEST_F(ScreenServicesTest, WithoutInstalledServicesEachCallSaysSoOnce) {
+  expectErrorLine("界面服务未接入");
+  EXPECT_EQ(view::services().picture("art/a.png"), nullptr);
+  EXPECT_EQ(view::services().picture("art/a.png"), nullptr);
+  view::services().tips("GGTIP0030");
+  int failed = 0;
+  view::services().refreshFriends([] { ADD_FAILURE() << "nothing was refreshed"; }, [&failed] { ++failed; });
+  EXPECT_EQ(failed, 1);
+  std::vector<std::string> unwired;
+  for (const auto& line : logInfos())
+    if (line.rfind("界面服务未接入", 0) == 0) unwired.push_back(line);
+  EXPECT_EQ(unwired, (std::vector<std::string>{"界面服务未接入 : picture art/a.png", "界面服务未接入 : tips GGTIP0030",
+                                               "界面服务未接入 : refreshFriends"}));
+}
+
+TEST_F(ScreenServicesTest, ScreensAndOtherCodeReachTheInstalledServices) {
+  auto recorder = std::make_shared<testing::RecordingServices>();
+  view::installServices(recorder);
+  EXPECT_EQ(&ViewSprite::services(), recorder.get());
+  view::services().tips("GGTIP0030");
+  EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GGTIP0030"}));
+  view::installServices(nullptr);
+  expectErrorLine("界面服务未接入");
+  view::services().tips("GGTIP0030");
+  EXPECT_EQ(recorder->toasts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace view
