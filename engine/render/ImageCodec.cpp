@@ -30,8 +30,8 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 }
 
 // Pictures come from packs and downloads: only the formats the platform loads reach the decoding
-// library, whose other readers (SVG, TGA ...) are no part of the client, and PNG and GIF headers are held to
-// the bitmap limits before anything is decoded.
+// library, whose other readers (SVG, TGA ...) are no part of the client, and PNG, GIF and JPEG headers are
+// held to the bitmap limits before anything is decoded.
 const char* pictureType(std::span<const uint8_t> b) {
   static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (b.size() >= 8 && std::memcmp(b.data(), kPng, 8) == 0) return "PNG";
@@ -45,8 +45,43 @@ bool withinLimits(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
-// The size a PNG or GIF header declares, or nothing (JPEG keeps it deeper in).
+// The size a JPEG's frame header declares: the markers are walked from the start of the image to the first
+// start-of-frame, whose body holds the precision, the height and the width. Nothing when the bytes end, a
+// marker is broken or the scan starts first.
+std::optional<std::pair<int64_t, int64_t>> jpegFrameSize(std::span<const uint8_t> b) {
+  size_t at = 2;  // after the start-of-image marker
+  while (at + 1 < b.size()) {
+    if (b[at] != 0xFF) return std::nullopt;
+    const uint8_t marker = b[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    at += 2;
+    // Markers without a body: TEM, the restart markers, start and end of image.
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9)) {
+      if (marker == 0xD9) return std::nullopt;
+      continue;
+    }
+    if (marker == 0xDA) return std::nullopt;  // start of scan before any frame
+    if (at + 2 > b.size()) return std::nullopt;
+    const size_t length = size_t{b[at]} << 8 | b[at + 1];
+    if (length < 2) return std::nullopt;
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (length < 7 || at + 7 > b.size()) return std::nullopt;
+      const int64_t height = int64_t{b[at + 3]} << 8 | b[at + 4];
+      const int64_t width = int64_t{b[at + 5]} << 8 | b[at + 6];
+      return std::pair{width, height};
+    }
+    at += length;
+  }
+  return std::nullopt;
+}
+
+// The size a PNG, GIF or JPEG header declares, or nothing when the header cannot be read.
 std::optional<std::pair<int64_t, int64_t>> declaredSize(std::span<const uint8_t> b, std::string_view type) {
+  if (type == "JPG") return jpegFrameSize(b);
   if (type == "PNG" && b.size() >= 24) {
     auto big = [&](size_t at) {
       return int64_t{b[at]} << 24 | int64_t{b[at + 1]} << 16 | int64_t{b[at + 2]} << 8 | b[at + 3];
@@ -64,8 +99,13 @@ Result<PixelImage> decodeImage(std::span<const uint8_t> bytes) {
   if (bytes.size() > static_cast<size_t>(INT32_MAX)) return invalidArgument("image bytes too long: {}", bytes.size());
   const char* type = pictureType(bytes);
   if (type == nullptr) return dataLoss("image of {} bytes is not PNG, JPEG or GIF", bytes.size());
-  if (auto size = declaredSize(bytes, type); size && !withinLimits(size->first, size->second))
-    return invalidArgument("image of {}x{} is past the bitmap size limits", size->first, size->second);
+  // Held to the limits before the decoder allocates anything for it. A JPEG whose frame header cannot be
+  // found is refused too: the decoder would learn its size only while decoding.
+  const auto size = declaredSize(bytes, type);
+  if (!size && std::string_view(type) == "JPG")
+    return dataLoss("JPEG of {} bytes has no readable frame header", bytes.size());
+  if (size && !withinLimits(size->first, size->second))
+    return invalidArgument("image header declares {}x{}, past the bitmap size limits", size->first, size->second);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) return internalError("cannot read image bytes: {}", SDL_GetError());
   SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, type));

@@ -216,8 +216,8 @@ void ControlGFile::updataByteComplete(const rt::HttpResponse& response) {
   }
   std::vector<std::shared_ptr<lib::GFileBase>> changed;
   for (const auto& entry : changedEntries(*serverHead_, gfile_.get(), gBase_.get())) {
-    if (safeEntryPath(entry->path)) changed.push_back(entry);
-    else errorLog("[GFile]路径不合法,跳过 : " + entry->path);
+    if (safeEntryPath(entry->path) && safeEntryVersion(entry->ver)) changed.push_back(entry);
+    else errorLog("[GFile]路径不合法,跳过 : " + entry->path + " ver:" + entry->ver);
   }
   updataList = changed;
   updataLength = static_cast<uint32_t>(changed.size());

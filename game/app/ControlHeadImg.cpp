@@ -34,6 +34,12 @@ std::optional<SmallIconCache::Source> ControlHeadImg::sourceAt(size_t index) con
     errorLog("[通知:美术/策划]生成缩略图错误,在cardRoleSize表中没有找到ID为" + std::to_string(id) + "图片,跳过!");
     return std::nullopt;
   }
+  // The square is cut into a bitmap of its own: a side the bitmaps cannot hold makes no icon.
+  if (crop->length == 0 || crop->length > static_cast<uint32_t>(rt::BitmapData::kMaxSide)) {
+    errorLog("[通知:美术/策划]生成缩略图错误,cardRoleSize表中ID为" + std::to_string(id) + "的length为" +
+             std::to_string(crop->length) + ",跳过!");
+    return std::nullopt;
+  }
   const auto size = read_->cardRoleSize().getItem("id", rt::Value(id));
   return Source{size ? size->name() : std::string(), crop->picture,
                 rt::Rectangle(crop->x, crop->y, static_cast<double>(crop->length), static_cast<double>(crop->length))};

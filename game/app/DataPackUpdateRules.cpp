@@ -54,6 +54,11 @@ bool safeEntryPath(const std::string& path) {
   return true;
 }
 
+bool safeEntryVersion(const std::string& version) {
+  return !version.empty() &&
+         std::all_of(version.begin(), version.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
 rt::Result<std::shared_ptr<lib::GListBase>> decodeServerHead(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return rt::dataLoss("empty head");
   auto head = lib::GListBase::create();

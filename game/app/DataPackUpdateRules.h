@@ -24,6 +24,8 @@ std::string versionedPackFile(const std::string& prefix, const std::string& vers
 std::string versionedEntryPath(const std::string& path, const std::string& version);
 // A relative path of plain segments: no "..", ".", empty segment, backslash, query or fragment.
 bool safeEntryPath(const std::string& path);
+// An entry's version, which becomes part of its address: digits and points only, as "1.2.3".
+bool safeEntryVersion(const std::string& version);
 // The bytes of a head file read as a list-node head; an error for bytes that are no such head.
 rt::Result<std::shared_ptr<lib::GListBase>> decodeServerHead(std::span<const uint8_t> bytes);
 // The server entries to fetch, in the server head's order: newer than the downloaded copy, or (with no

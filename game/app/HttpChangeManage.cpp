@@ -135,7 +135,7 @@ void HttpChangeManage::send() {
     if (auto s = weak.lock()) s->answered(r.text());
   };
   on.onError = [weak](const rt::HttpError& e) {
-    if (auto s = weak.lock()) s->failed(e.message);
+    if (auto s = weak.lock()) s->failed(e);
   };
   request_ = frame::g::http().load(std::move(request), std::move(on));
 }
@@ -158,10 +158,13 @@ void HttpChangeManage::answered(const std::string& text) {
   changeMacGo();
 }
 
-void HttpChangeManage::failed(const std::string& error) {
+void HttpChangeManage::failed(const rt::HttpError& error) {
   request_.release();
-  if (frame::g::log().isLog)
-    frame::g::log().pushLog(logSource(), frame::LogType::_ErrorLog, "框架 Error IO错误 : ", error);
+  if (frame::g::log().isLog) {
+    const bool security = error.kind == rt::HttpErrorKind::Security;
+    frame::g::log().pushLog(logSource(), frame::LogType::_ErrorLog,
+                            std::string(security ? "框架 Error 沙箱错误 : " : "框架 Error IO错误 : ") + error.message);
+  }
   PromptOptions o;
   o.title = "网络错误";
   o.windowTitle = o.title;

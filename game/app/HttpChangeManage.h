@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/base/Subscription.h"
+#include "engine/http/HttpClient.h"
 #include "engine/value/Function.h"
 #include "engine/value/Object.h"
 #include "game/app/ControllerTable.h"
@@ -48,7 +49,7 @@ class HttpChangeManage : public Controller, public std::enable_shared_from_this<
   HttpChangeManage() = default;
   void send();
   void answered(const std::string& text);
-  void failed(const std::string& error);
+  void failed(const rt::HttpError& error);
   void changeMacGo();
   void saveUserId(size_t i);
   static void show(const PromptOptions& options);

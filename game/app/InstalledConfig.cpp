@@ -115,18 +115,7 @@ std::vector<std::string> hintsFrom(const rt::Value& config) {
   return out;
 }
 
-bool pushBugListNames(std::string_view list, std::string_view key) {
-  if (key.empty()) return false;
-  size_t start = 0;
-  for (size_t i = 0; i <= list.size(); ++i) {
-    const bool separator = i == list.size() || !((list[i] >= 'a' && list[i] <= 'z') ||
-                                                 (list[i] >= '0' && list[i] <= '9') || list[i] == '_');
-    if (!separator) continue;
-    if (list.substr(start, i - start) == key) return true;
-    start = i + 1;
-  }
-  return false;
-}
+bool pushBugListNames(std::string_view list, std::string_view key) { return list.find(key) != std::string_view::npos; }
 
 std::shared_ptr<rt::Object> clientInfo(const model::InfoModel& info, const model::SystemModel& sys) {
   auto o = rt::Object::create();

@@ -47,8 +47,8 @@ std::string idFromFile(std::string_view text);
 // The hint texts of hint.amf (data.item[].str), in stored order.
 std::vector<std::string> hintsFrom(const rt::Value& config);
 
-// Whether "pushBugList" names the edition key: the list is split at every character outside [a-z0-9_]
-// and the key must equal one piece; an empty key matches nothing.
+// Whether "pushBugList" names the edition key: the key occurs anywhere in the list, so a key inside a
+// longer listed key matches too, and an empty key always matches.
 bool pushBugListNames(std::string_view list, std::string_view key);
 
 // The client information attached to every error report.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/base/Numbers.h"
 #include "engine/display/Matrix.h"
 #include "engine/fs/Directories.h"
 #include "engine/value/Bind.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 
 frame::LogSource logSource() { return frame::LogSource::ofClass("SmallIconCache"); }
 void userLog(const std::string& text) { frame::g::log().pushLog(logSource(), frame::LogType::_UserAction, text); }
+void errorLog(const std::string& text) { frame::g::log().pushLog(logSource(), frame::LogType::_ErrorLog, text); }
 
 bool nonEmptyFile(const fs::path& path) {
   std::error_code ec;
@@ -36,7 +38,7 @@ bool nonEmptyFile(const fs::path& path) {
 
 }  // namespace
 
-int32_t iconSide(double stageScale) { return static_cast<int32_t>(std::floor(95 * stageScale)); }
+int32_t iconSide(double stageScale) { return rt::wholeNumberOr<int32_t>(std::floor(95 * stageScale), 0); }
 
 CoverFit coverFit(double width, double height, int32_t side) {
   CoverFit fit;
@@ -167,7 +169,16 @@ void SmallIconCache::step() {
   rt::Matrix matrix;
   if (source->crop) {
     const auto& crop = *source->crop;
-    auto square = rt::BitmapData::create(static_cast<int>(crop.width), static_cast<int>(crop.height), true, 0);
+    // The crop's numbers come from a table: a side that is no int, or past the bitmap limits, makes no icon.
+    const auto width = rt::wholeNumberOf<int32_t>(crop.width), height = rt::wholeNumberOf<int32_t>(crop.height);
+    auto square = width && height && *width > 0 && *height > 0 ? rt::BitmapData::create(*width, *height, true, 0)
+                                                               : nullptr;
+    if (!square || !square->valid()) {
+      errorLog("缩略图裁剪尺寸不可用,跳过 : " + source->key);
+      icon->dispose();
+      hooks_.releaseImage(source->picture);
+      return queueStep();
+    }
     square->copyPixels(*big, crop, {0, 0});
     matrix.scale(side / crop.width, side / crop.height);
     options.matrix = &matrix;
@@ -196,7 +207,7 @@ void SmallIconCache::step() {
       store_->getWritePosition(entry);
       store_->writeHeadFile();
     } catch (const std::exception& e) {
-      frame::g::log().pushLog(logSource(), frame::LogType::_ErrorLog, std::string("缩略图写入失败 : ") + e.what());
+      errorLog(std::string("缩略图写入失败 : ") + e.what());
     }
   }
   entry->disposeObj();
@@ -224,9 +235,24 @@ std::shared_ptr<ui::BitmapSprite> SmallIconCache::imageOf(const std::string& key
   auto alive = slot.first.lock();
   std::shared_ptr<lib::BitmapDataItem> item = slot.second;
   if (alive != object || !item || !item->bitmapData() || !item->bitmapData()->valid()) {
-    const int32_t w = object->get("w").toInt32(), h = object->get("h").toInt32();
-    auto bitmap = rt::BitmapData::create(w, h, true, 0);
-    if (auto pixels = object->get("img").byteArrayRef()) bitmap->setPixels(bitmap->rect(), pixels->bytes());
+    // A reused store is read from the device: every icon must be of today's side and carry its pixels,
+    // else it is refused and the next start builds the cache again.
+    const int32_t side = iconSide(sys_.stageScale());
+    const auto w = rt::wholeNumberOf<int32_t>(object->get("w").toNumber());
+    const auto h = rt::wholeNumberOf<int32_t>(object->get("h").toNumber());
+    const auto pixels = object->get("img").byteArrayRef();
+    if (side <= 0 || w != side || h != side || !pixels ||
+        pixels->length() != static_cast<size_t>(side) * static_cast<size_t>(side) * 4) {
+      built_.erase(key);
+      if (finishedFlag()) {
+        errorLog("缩略图缓存损坏,下次启动重新生成 : " + key);
+        setFinishedFlag(false);
+        hooks_.saveSettings();
+      }
+      return nullptr;
+    }
+    auto bitmap = rt::BitmapData::create(side, side, true, 0);
+    bitmap->setPixels(bitmap->rect(), pixels->bytes());
     item = lib::BitmapDataItem::instance();
     item->setBitmapData(bitmap);
     slot = {object, item};

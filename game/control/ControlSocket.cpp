@@ -360,7 +360,11 @@ void ControlSocket::pushThisItem() {
 void ControlSocket::replyTimedOut() {
   replyTimer_.reset();
   if (!item_ || item_->ended() || alert_) return;
-  if (item_->completeClose) close();
+  // Once a reply is late the stream's framing is unknown: a partial or bogus frame in the buffer, or the
+  // late reply itself, would swallow the reply to a re-send. A re-send therefore goes on a fresh
+  // connection; only a kept connection with nothing buffered stays open after a final time-out.
+  const bool resend = item_->repeat < item_->repeatMax;
+  if (item_->completeClose || resend || reader_.buffered() > 0) close();
   failed(FailKind::Timeout);
 }
 

@@ -4,6 +4,8 @@
 // to the configured main server, all others to the zone server once one is known. The connection is
 // reused while it serves the same host and port and has not been idle for a minute; connect attempts time
 // out after 5 s (four attempts), replies after 15 s, and a request is sent again up to its repeat count.
+// A re-send after a reply time-out or an unreadable header goes on a fresh connection: the bytes buffered
+// from the old one, a bogus frame or the late reply, would otherwise swallow the new reply.
 //
 // Every request ends exactly once (SocketItem): its reply handler, or its failure handler, and then the
 // queue moves on. A request that asked for the failure alert waits for the player's choice there: Yes

@@ -1,10 +1,13 @@
 // Fuzzes what the data-pack update reads from the update server: the bytes of a head file, the entries it
 // lists (their paths turned into addresses, compared with local copies) and an entry's downloaded bytes
-// checked against its head. The first input byte splits the rest into a head and an entry body.
+// checked against its head. The first input byte splits the rest into a head and an entry body. Paths and
+// versions the update would use must keep every address under "updata/".
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
+#include <string>
 
 #include "game/app/DataPackUpdateRules.h"
 #include "lib/file/GListBase.h"
@@ -18,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!server.ok()) return 0;
   auto local = lib::GListBase::create();
   for (const auto& entry : app::changedEntries(*server.value(), local.get(), nullptr)) {
-    if (app::safeEntryPath(entry->path)) (void)app::versionedEntryPath(entry->path, entry->ver);
+    // An entry the update would ask for is always asked for under "updata/", never outside it.
+    if (app::safeEntryPath(entry->path) && app::safeEntryVersion(entry->ver)) {
+      const std::string address = app::versionedEntryPath(entry->path, entry->ver);
+      if (!address.starts_with("updata/") || !app::safeEntryPath(address)) std::abort();
+    }
     (void)app::entryMatches(*entry, body);
   }
   (void)app::versionedPackFile("head_", server.value()->ver);

@@ -8,6 +8,7 @@
 
 #include "engine/codec/Compression.h"
 #include "engine/crypto/Base64.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/value/Amf3.h"
 #include "engine/value/Array.h"
 #include "engine/value/ByteArray.h"
@@ -372,6 +373,31 @@ std::vector<Bytes> dataPackUpdate() {
   return out;
 }
 
+// Head-icon cache inputs: a build from one good crop, and a reused store of two icons of today's side.
+std::vector<Bytes> headIconCache() {
+  auto record = [](Bytes& out, uint32_t a, uint32_t b, uint32_t c) {
+    for (uint32_t v : {a, b, c})
+      for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  };
+  Bytes build{0};
+  record(build, 10, 20, 50);
+  Bytes reuse{1};
+  record(reuse, 95, 95, 95 * 95 * 4);
+  record(reuse, 95, 95, 95 * 95 * 4);
+  return {build, reuse};
+}
+
+// Pictures: a small PNG of the project's encoder, a JPEG frame header of 8 x 8, and a GIF header.
+std::vector<Bytes> imageDecode() {
+  rt::PixelImage image(2, 2, 0xFF336699u);
+  auto encoded = rt::encodePng(image.view());
+  Bytes png = encoded.ok() ? encoded.value() : Bytes{};
+  Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0,
+                0xFF, 0xC0, 0x00, 0x0B, 8,    0,    8,    0,   8,   1,   1, 0x11, 0, 0xFF, 0xD9};
+  Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 2, 0, 2, 0, 0, 0, 0, ';'};
+  return {png, jpeg, gif};
+}
+
 // Notice replies as the notice server sends them: entries with and without titles, dates and line breaks.
 std::vector<Bytes> noticeEntries() {
   return {bytesOf(R"([{"title1":"A","content1":"one\ntwo<br>three","createTime":"2024-01-01"},{"content1":"x"}])"),
@@ -479,6 +505,8 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"LoginReplies", loginReplies},
       {"DevServer", devServer},
       {"DataPackUpdate", dataPackUpdate},
+      {"HeadIconCache", headIconCache},
+      {"ImageDecode", imageDecode},
       {"NoticeEntries", noticeEntries},
       {"HandlerReplies", handlerReplies},
       {"CardReplies", cardReplies},

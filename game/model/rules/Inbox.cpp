@@ -17,10 +17,20 @@ Inbox inboxOf(uint32_t t) {
 
 StoreResult storeMessages(InfoModel& info, const std::vector<ServerMessage>& batch, double nowMs) {
   StoreResult out;
-  if (!batch.empty()) out.firstId = batch.front().messageId;
+  if (batch.empty()) return out;
+  out.firstId = batch.front().messageId;
   auto sys = info.sysMessageList();
   auto fri = info.friMessageList();
   auto pvp = info.pvpMessageList();
+  // The rows of each list that were there before this batch; a drop from the front takes one of them first.
+  struct Kept {
+    MessageModel_ArrayLib* list;
+    size_t cap;
+    size_t before;
+  };
+  Kept kept[] = {{&sys, kSystemCap, sys.getArray()->size()},
+                 {&fri, kFriendCap, fri.getArray()->size()},
+                 {&pvp, kArenaCap, pvp.getArray()->size()}};
   for (auto it = batch.rbegin(); it != batch.rend(); ++it) {
     const Inbox box = inboxOf(it->type);
     if (box == Inbox::None) continue;
@@ -34,23 +44,33 @@ StoreResult storeMessages(InfoModel& info, const std::vector<ServerMessage>& bat
     row.setMessage_id(it->messageId);
     row.setHead_id(it->headId);
     row.setCaptain_card_lv(it->captainLv);
-    row.setReceivedAt(nowMs);
-    MessageModel_ArrayLib& list = box == Inbox::System ? sys : box == Inbox::Friend ? fri : pvp;
-    const size_t cap = box == Inbox::System ? kSystemCap : box == Inbox::Friend ? kFriendCap : kArenaCap;
-    auto rows = list.getArray();
+    Kept& k = kept[box == Inbox::System ? 0 : box == Inbox::Friend ? 1 : 2];
+    auto rows = k.list->getArray();
     rows->push(rt::Value(row.getObject()));
-    while (rows->size() > cap) rows->items().erase(rows->items().begin());
+    while (rows->size() > k.cap) {
+      rows->items().erase(rows->items().begin());
+      if (k.before > 0) --k.before;
+    }
     if (box == Inbox::Arena) out.arenaStale = true;
     ++out.stored;
+  }
+  const double last = info.indexTemp().last_message_time();
+  if (nowMs > last) {
+    const double seconds = (nowMs - last) / 1000.0;
+    for (const Kept& k : kept) {
+      auto rows = k.list->getArray();
+      for (size_t i = 0; i < k.before && i < rows->size(); ++i) {
+        MessageModel row = MessageModel::fromRow(rows->items()[i].objectRef());
+        if (row.send_time() != 0) row.setSend_time(row.send_time() + seconds);
+      }
+    }
   }
   info.indexTemp().setLast_message_time(nowMs);
   return out;
 }
 
-uint32_t messageAge(const MessageModel& row, double nowMs) {
-  const double since = std::max(0.0, nowMs - row.receivedAt()) / 1000.0;
-  const double age = row.send_time() + since;
-  return rt::clampedWholeNumber<uint32_t>(std::floor(age));
+uint32_t messageAge(const MessageModel& row) {
+  return rt::clampedWholeNumber<uint32_t>(std::floor(row.send_time()));
 }
 
 AgeText ageText(uint32_t s) {

@@ -1,7 +1,8 @@
 #pragma once
 // The inbox: storing a fetched batch of messages into the system, friend and arena lists with their caps,
-// and the age of a row. A row keeps the age the server gave and the program-clock moment it arrived, so its
-// age is worked out from those whenever it is read; no batch has to age the earlier rows.
+// and the age of a row. Each batch ages the rows kept from earlier batches in place by the program time since
+// the previous batch; a row the server sent with age 0 stays at 0, and a batch's own rows keep the server's
+// age.
 
 #include <cstdint>
 #include <string>
@@ -41,12 +42,14 @@ struct StoreResult {
   size_t stored = 0;
 };
 
-// Stores a batch in reply order (first = newest): oldest first, each list cut to its cap from its oldest
-// end. `nowMs` is the program clock; it is kept in each row and in `indexTemp.last_message_time`.
+// Stores a non-empty batch in reply order (first = newest): oldest first, each list cut to its cap from its
+// oldest end. Then the rows that were there before and are still kept age by the seconds (with their fraction)
+// since `indexTemp.last_message_time`, when `nowMs` (the program clock) is past it, and `nowMs` becomes that
+// time. An empty batch changes nothing.
 StoreResult storeMessages(InfoModel& info, const std::vector<ServerMessage>& batch, double nowMs);
 
-// The row's age in whole seconds at `nowMs`.
-uint32_t messageAge(const MessageModel& row, double nowMs);
+// The row's age in whole seconds.
+uint32_t messageAge(const MessageModel& row);
 
 // The age text's language id and number: days, hours (3,600 s), minutes (60 s), or "GGM20004" with 0.
 struct AgeText {

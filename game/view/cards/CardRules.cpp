@@ -61,13 +61,17 @@ uint32_t grown(uint32_t base, uint32_t growth, uint32_t level) {
   return static_cast<uint32_t>(static_cast<uint64_t>(base) + static_cast<uint64_t>(growth) * level);
 }
 
+// Counts a line with a value and puts it in the first free row, with that row's format.
 void tryLine(const Line& line, const E& row, uint32_t level, ValueLines& out) {
   const uint32_t v = grown((row.*line.base)(), (row.*line.growth)(), level);
   if (v == 0) return;
   ++out.count;
-  if (out.rows.size() >= 3) return;
-  const std::string text = line.shown == Shown::Whole ? wholeValueText(v) : hundredthsValueText(v);
-  out.rows.push_back({line.label, kRowFormats[out.rows.size()], text, false});
+  for (size_t i = 0; i < out.rows.size(); ++i) {
+    if (out.rows[i]) continue;
+    const std::string text = line.shown == Shown::Whole ? wholeValueText(v) : hundredthsValueText(v);
+    out.rows[i] = ValueRow{line.label, kRowFormats[i], text, false};
+    return;
+  }
 }
 
 }  // namespace
@@ -86,27 +90,19 @@ ValueLines equipValueLines(const model::EquipCardModel& row, uint32_t level, con
       tryLine(*l, row, level, out);
   } else if (type == 2) {
     const uint32_t anger = grown(row.Anger(), row.Angerxnum(), level);
-    if (anger > 0) out.rows.push_back({"GWD002009", kRowFormats[0], "+ " + std::to_string(anger), false});
+    if (anger > 0) out.rows[0] = ValueRow{"GWD002009", kRowFormats[0], "+ " + std::to_string(anger), false};
     if (auto skill = read.skillActive().getItem("id", row.Skill_id())) {
-      out.rows.push_back({"GLD000009", "GWD000008", std::to_string(skill->Name()), true});
-      out.rows.push_back({"GLD0000010", "GLD000008", std::to_string(skill->describe()), true});
+      out.rows[1] = ValueRow{"GLD000009", "GWD000008", std::to_string(skill->Name()), true};
+      out.rows[2] = ValueRow{"GLD0000010", "GLD000008", std::to_string(skill->describe()), true};
     } else {
       out.skillMissing = true;
     }
   } else {
     return out;
   }
-  if (out.count < 3) {
-    // The anger and skill rows of slot kind 2 are not counted; secondary lines only take free rows.
-    ValueLines secondary;
-    secondary.rows = out.rows;
-    for (const Line& l : kSecondary) tryLine(l, row, level, secondary);
-    for (size_t i = out.rows.size(); i < secondary.rows.size(); ++i) {
-      secondary.rows[i].format = kRowFormats[i];
-      out.rows.push_back(secondary.rows[i]);
-    }
-    out.count += secondary.count;
-  }
+  // The anger and skill rows of slot kind 2 are not counted; secondary lines only take free rows.
+  if (out.count < 3)
+    for (const Line& l : kSecondary) tryLine(l, row, level, out);
   return out;
 }
 

@@ -2,7 +2,9 @@
 // The pure rules of the card icons and pop-ups: the art tier of a quality code, the equipment value lines
 // and their texts, the sect name ids, and the follow and settle arithmetic of the swiped pages.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,12 +33,12 @@ struct ValueRow {
   bool valueIsTextId = false;
 };
 struct ValueLines {
-  std::vector<ValueRow> rows;  // at most three
-  int32_t count = 0;           // lines with a value, shown or not
-  bool skillMissing = false;   // slot kind 2 whose skill has no skillActive row
+  std::array<std::optional<ValueRow>, 3> rows;  // rows 1 to 3; none for a row left empty
+  int32_t count = 0;                            // lines with a value, shown or not
+  bool skillMissing = false;                    // slot kind 2 whose skill has no skillActive row
 };
-// The value rows of an equipment type at a level. Slot kind 2 shows its anger and skill rows and adds
-// secondary lines only into rows they leave free.
+// The value rows of an equipment type at a level. Slot kind 2 puts its anger in row 1 (empty without
+// anger) and its skill in rows 2 and 3, and adds secondary lines only into rows they leave free.
 ValueLines equipValueLines(const model::EquipCardModel& row, uint32_t level, const model::ConfigTables& read);
 
 // The language id of a sect's name: "GWC0103" + the sect number in two digits; empty outside 1–12.

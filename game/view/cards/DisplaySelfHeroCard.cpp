@@ -6,6 +6,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/handle/PVPDataManager.h"
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/ItemRules.h"
 #include "game/model/system_temp.h"
@@ -167,7 +168,11 @@ bool DisplaySelfHeroCard::showOwnCard(uint32_t serverId) {
 
 void DisplaySelfHeroCard::showFriendCard(uint32_t userId) {
   auto army = services().armyOf(userId);
-  if (!army) return;
+  if (!army) {
+    // No entry at all leaves the page empty; an entry without its army is an opener's fault.
+    if (handle::PVPDataManager::getArmyDataByID(userId)) error("【错误】没有找到好友的阵容信息");
+    return;
+  }
   if (army->moCards->empty()) {
     error("【错误】没有找到好友的阵容的卡牌列表信息");
     return;

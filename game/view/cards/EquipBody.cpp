@@ -85,7 +85,8 @@ bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
   if (lines_.skillMissing)
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "没有获取到这个主动技能");
   for (size_t i = 0; i < lines_.rows.size(); ++i) {
-    const auto& r = lines_.rows[i];
+    if (!lines_.rows[i]) continue;
+    const auto& r = *lines_.rows[i];
     bindText(labels_[i], r.label);
     bindText(values_[i], r.format, {rt::Value(r.valueIsTextId ? tableText(std::stoll(r.value)) : r.value)});
     plates_[i]->setVisible(true);

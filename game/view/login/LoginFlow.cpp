@@ -97,22 +97,15 @@ void LoginFlow::init() {
 void LoginFlow::enter() {
   state_ = State::Entering;
   isGetZoneList_ = false;
-  std::weak_ptr<LoginFlow> weak = sharedAs(this);
-  const rt::Value self(sharedAs(this));
-  termsDone_ = rt::makeFunction([weak] {
-    if (auto s = weak.lock()) {
-      s->state_ = State::Notice;
-      s->screens_.runNotice();
-    }
-  });
-  frame::g::event().addEventBridge(self, keys::kTermsDone, termsDone_);
+  const auto flow = sharedAs(this);
+  const rt::Value self(flow);
+  // Bound by method, so an entry that follows another without a leave (the login window opened again)
+  // finds its handlers registered already and adds none.
+  frame::g::event().addEventBridge(self, keys::kTermsDone, rt::bindWeak(flow, &LoginFlow::onTermsDone));
   clearPreviousPlayer();
   try {
     if (!sys().Debug()) {
-      getZones_ = rt::makeFunction([weak] {
-        if (auto s = weak.lock()) s->onGetFenQu();
-      });
-      frame::g::event().addEventBridge(self, keys::kGetZoneGroups, getZones_);
+      frame::g::event().addEventBridge(self, keys::kGetZoneGroups, rt::bindWeak(flow, &LoginFlow::onGetFenQu));
       if (sys().platformType() == keys::kEditionCarrier) {
         state_ = State::Notice;
         screens_.runNotice();
@@ -129,11 +122,15 @@ void LoginFlow::enter() {
 }
 
 void LoginFlow::leave() {
-  const rt::Value self(sharedAs(this));
-  if (getZones_) frame::g::event().removeEventBridge(self, keys::kGetZoneGroups, getZones_);
-  if (termsDone_) frame::g::event().removeEventBridge(self, keys::kTermsDone, termsDone_);
-  getZones_ = {};
-  termsDone_ = {};
+  const auto flow = sharedAs(this);
+  const rt::Value self(flow);
+  frame::g::event().removeEventBridge(self, keys::kGetZoneGroups, rt::bindWeak(flow, &LoginFlow::onGetFenQu));
+  frame::g::event().removeEventBridge(self, keys::kTermsDone, rt::bindWeak(flow, &LoginFlow::onTermsDone));
+}
+
+void LoginFlow::onTermsDone() {
+  state_ = State::Notice;
+  screens_.runNotice();
 }
 
 void LoginFlow::clearPreviousPlayer() {

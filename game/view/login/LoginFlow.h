@@ -141,6 +141,8 @@ class LoginFlow : public rt::NativeObject {
   const std::optional<handle::ZoneVO>& panelZone() const { return panelZone_; }
 
  private:
+  // "条款完毕": the terms were accepted; the notice follows.
+  void onTermsDone();
   void getZoneOK();
   void login(int32_t mode, const std::string& name, const std::string& password);
   void loginOK();
@@ -170,7 +172,7 @@ class LoginFlow : public rt::NativeObject {
   bool isGetZoneList_ = false;
   bool withOtherLogins_ = false;
   std::optional<handle::ZoneVO> panelZone_;
-  rt::Function loginDone_, termsDone_, getZones_;
+  rt::Function loginDone_;
 };
 
 }  // namespace view::login

@@ -73,5 +73,45 @@ TEST(ImageCodec, RejectsBytesThatAreNotAnImage) {
   EXPECT_EQ(decodeImage(huge).status().code(), StatusCode::InvalidArgument);
 }
 
+// A JPEG that stops after its frame header: start of image, a JFIF segment, then a baseline frame of
+// `width` x `height` with one component.
+std::vector<uint8_t> jpegHeader(uint16_t width, uint16_t height) {
+  std::vector<uint8_t> b = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};
+  const std::vector<uint8_t> frame = {0xFF, 0xC0, 0x00, 0x0B, 8,  static_cast<uint8_t>(height >> 8),
+                                      static_cast<uint8_t>(height), static_cast<uint8_t>(width >> 8),
+                                      static_cast<uint8_t>(width), 1, 1, 0x11, 0};
+  b.insert(b.end(), frame.begin(), frame.end());
+  return b;
+}
+
+TEST(ImageCodec, AJpegFrameHeaderPastTheLimitsIsRefusedBeforeDecoding) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    StatusCode code;
+    const char* says;
+  };
+  auto cut = jpegHeader(64, 64);
+  cut.resize(26);
+  auto filled = jpegHeader(65000, 65000);
+  filled.insert(filled.begin() + 2, {0xFF, 0xFF});  // fill bytes before a marker are allowed
+  const Case cases[] = {
+      {"65,000 x 65,000", jpegHeader(65000, 65000), StatusCode::InvalidArgument, "declares 65000x65000"},
+      {"8,000 x 8,000", jpegHeader(8000, 8000), StatusCode::InvalidArgument, "declares 8000x8000"},
+      {"after fill bytes", filled, StatusCode::InvalidArgument, "declares 65000x65000"},
+      {"a height of 0", jpegHeader(64, 0), StatusCode::InvalidArgument, "declares 64x0"},
+      {"cut inside the frame", cut, StatusCode::DataLoss, "no readable frame header"},
+      {"a scan before any frame", {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x08, 1, 1, 0, 0, 0x3F, 0},
+       StatusCode::DataLoss, "no readable frame header"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto result = decodeImage(c.bytes);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.status().code(), c.code);
+    EXPECT_NE(result.status().message().find(c.says), std::string::npos) << result.status().message();
+  }
+}
+
 }  // namespace
 }  // namespace rt

@@ -227,6 +227,20 @@ TEST_F(ControlGFileTest, AnUpdateFetchesChangedEntriesInReverseOrderAndRecordsTh
   EXPECT_TRUE(store->getPath("assets/img/card/big/c.png"));
 }
 
+TEST_F(ControlGFileTest, AnEntryWhoseVersionIsNoVersionIsNeverAskedFor) {
+  expectErrorLine("[GFile]路径不合法,跳过 : config/a.bin ver:1/../../../../x");
+  ship({});
+  const std::vector<Entry> server = {{"config/a.bin", "1/../../../../x", bytesOf("a")},
+                                     {"config/b.bin", "2.0.0", bytesOf("b")}};
+  primary_.write("head_2_0_0.gf", headOf(server, "2.0.0"));
+  primary_.write("updata/config/v2.0.0_b.bin", bytesOf("b"));
+  run("2.0.0");
+  ASSERT_TRUE(pumpUntilDone());
+  EXPECT_EQ(completes_, 1);
+  EXPECT_EQ(entryRequests(), (std::vector<std::string>{"/updata/config/v2.0.0_b.bin"}));
+  for (const auto& p : primary_.paths()) EXPECT_EQ(p.find("x_a.bin"), std::string::npos) << p;
+}
+
 TEST_F(ControlGFileTest, AnUpdateCutShortKeepsItsOldVersionAndResumesWithTheRest) {
   expectErrorLine("[GFile]文件下载失败");
   expectErrorLine("没有获取文件");

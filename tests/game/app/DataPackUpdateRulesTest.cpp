@@ -30,6 +30,20 @@ TEST(DataPackUpdateRules, OnlyPlainRelativePathsAreAskedFor) {
   }
 }
 
+TEST(DataPackUpdateRules, EntryVersionsAreDigitsAndPoints) {
+  struct Case {
+    const char* version;
+    bool safe;
+  };
+  const Case cases[] = {{"1.2.3", true},  {"2", true},          {"1.0.0.7", true},        {"", false},
+                        {"1/../x", false}, {"1/../../../../x", false}, {"1.2.3?a", false}, {"1_2", false},
+                        {"1.2 ", false},   {"v1", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    EXPECT_EQ(safeEntryVersion(c.version), c.safe);
+  }
+}
+
 class DataPackUpdateHead : public frame::testing::FrameTest {};
 
 TEST_F(DataPackUpdateHead, BytesThatAreNoHeadAreAnError) {

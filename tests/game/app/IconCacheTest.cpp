@@ -6,8 +6,10 @@
 #include "engine/fs/Directories.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
+#include "engine/value/ByteArray.h"
 #include "game/app/ControlEquipImg.h"
 #include "game/app/ControlHeadImg.h"
+#include "lib/file/AMFFile.h"
 #include "lib/file/GFile.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TempDirectories.h"
@@ -217,6 +219,78 @@ TEST_F(IconCacheTest, LookUpsGiveTheIconAtNinetyFiveDesignPixelsOrNullWithTheRea
   EXPECT_TRUE(logged("[通知:前端]获取装备或材料地址type不对 : 1"));
   EXPECT_FALSE(equips->getImage(99));
   EXPECT_TRUE(logged("[通知:策划]在cardEquip表中未找到ID为99信息"));
+}
+
+TEST_F(IconCacheTest, CropSidesTheBitmapsCannotHoldMakeNoIcon) {
+  auto tree = rt::Object::create();
+  tree->set("cardRole", rows({row({{"card_id", 1u}, {"CImage", 10u}}), row({{"card_id", 5u}, {"CImage", 12u}}),
+                              row({{"card_id", 6u}, {"CImage", 13u}})}));
+  tree->set("cardRoleSize", rows({row({{"id", 10u}, {"name", "h10"}, {"x", 10}, {"y", 20}, {"length", 50u}}),
+                                  row({{"id", 12u}, {"name", "h12"}, {"x", 0}, {"y", 0}, {"length", 3000000000.0}}),
+                                  row({{"id", 13u}, {"name", "h13"}, {"x", 0}, {"y", 0}, {"length", 0u}})}));
+  read_ = model::ReadModel::getThis(tree);
+  hooks_.bigImage = [](const std::string&) { return rt::BitmapData::create(200, 200, false, 0xFF112233); };
+  expectErrorLine("的length为3000000000,跳过!");
+  expectErrorLine("的length为0,跳过!");
+  auto cache = head();
+  drain();
+  EXPECT_EQ(ready_, 1);
+  EXPECT_TRUE(logged("[通知:美术/策划]生成缩略图错误,cardRoleSize表中ID为12的length为3000000000,跳过!"));
+  EXPECT_TRUE(logged("[通知:美术/策划]生成缩略图错误,cardRoleSize表中ID为13的length为0,跳过!"));
+  auto store = lib::GFile::create("assets/headimghead.img", "assets/headimgbody.img", false, "", 1, true, false);
+  ASSERT_EQ(store->list().size(), 1u);
+  EXPECT_EQ(store->list().front()->path, "h10");
+  EXPECT_TRUE(cache->getImage(1));
+  EXPECT_FALSE(cache->getImage(5));
+}
+
+TEST_F(IconCacheTest, AReusedCacheChecksEveryIconAsItIsAsked) {
+  auto tree = rt::Object::create();
+  tree->set("cardRole", rows({row({{"card_id", 1u}, {"CImage", 10u}}), row({{"card_id", 2u}, {"CImage", 14u}}),
+                              row({{"card_id", 3u}, {"CImage", 15u}})}));
+  tree->set("cardRoleSize", rows({row({{"id", 10u}, {"name", "h10"}, {"x", 0}, {"y", 0}, {"length", 50u}}),
+                                  row({{"id", 14u}, {"name", "h14"}, {"x", 0}, {"y", 0}, {"length", 50u}}),
+                                  row({{"id", 15u}, {"name", "h15"}, {"x", 0}, {"y", 0}, {"length", 50u}})}));
+  read_ = model::ReadModel::getThis(tree);
+  hooks_.bigImage = [](const std::string&) { return rt::BitmapData::create(200, 200, false, 0xFF112233); };
+  // A store on the device whose first icon is of today's side and whose others claim 4095 x 4096 pixels
+  // without any, or the right side with too few bytes.
+  {
+    auto store = lib::GFile::create("assets/headimghead.img", "assets/headimgbody.img", false, "", 1, true, false);
+    auto icon = [&](const std::string& key, int32_t w, int32_t h, size_t bytes) {
+      auto object = rt::Object::create();
+      object->set("w", w);
+      object->set("h", h);
+      object->set("path", key);
+      if (bytes > 0) object->set("img", rt::Value(rt::ByteArray::create(std::vector<uint8_t>(bytes, 0x7F))));
+      auto entry = lib::AMFFile::create();
+      entry->name = entry->path = entry->md5 = key;
+      entry->compress = 1;
+      entry->setObj(rt::Value(object));
+      ASSERT_TRUE(store->push(entry));
+      store->getWritePosition(entry);
+      store->writeHeadFile();
+    };
+    icon("h10", 95, 95, 95 * 95 * 4);
+    icon("h14", 4095, 4096, 0);
+    icon("h15", 95, 95, 16);
+  }
+  sys_.setSaveHeadImg(true);
+  auto cache = head();
+  ASSERT_EQ(ready_, 1) << "reused: the first icon is of today's side";
+  EXPECT_TRUE(jobs_.empty());
+  auto good = cache->getImage(1);
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->item()->bitmapData()->width(), 95);
+  expectErrorLine("缩略图缓存损坏,下次启动重新生成 : h14");
+  EXPECT_FALSE(cache->getImage(2));
+  EXPECT_FALSE(cache->getImage(3));
+  EXPECT_FALSE(sys_.saveHeadImg()) << "the next start builds it again";
+  EXPECT_EQ(savedFlags_, (std::vector<bool>{false}));
+  auto again = head();
+  EXPECT_EQ(again->lengthAll, 3u);
+  drain();
+  EXPECT_TRUE(again->getImage(2));
 }
 
 }  // namespace

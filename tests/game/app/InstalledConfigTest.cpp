@@ -89,7 +89,7 @@ TEST_F(InstalledConfigTest, PlatformRowOfTheEditionOrPlatformIdNine) {
   EXPECT_EQ(sys_.webMessage().gameid(), 5);  // the previous run's web settings stay
 }
 
-TEST_F(InstalledConfigTest, PushBugListNamesWholeEditionKeysOnly) {
+TEST_F(InstalledConfigTest, PushBugListNamesAKeyAnywhereInItsText) {
   struct Case {
     const char* list;
     const char* key;
@@ -97,8 +97,10 @@ TEST_F(InstalledConfigTest, PushBugListNamesWholeEditionKeysOnly) {
   };
   const Case cases[] = {
       {"and_test|ios_test", "and_test", true}, {"and_test,ios_test", "ios_test", true},
-      {"and_test_hd", "and_test", false},      {"and_test", "", false},
-      {"", "", false},                         {"xand_testx", "and_test", false},
+      {"and_test_hd", "and_test", true},       {"and_test", "", true},
+      {"", "", true},                          {"xand_testx", "and_test", true},
+      {"and_tes", "and_test", false},          {"", "and_test", false},
+      {"AND_TEST", "and_test", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.list) + " / " + c.key);

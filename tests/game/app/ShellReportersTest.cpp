@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -73,7 +74,8 @@ class ReportersTest : public frame::testing::FrameTest {
             bodies_.push_back(r.body);
           }
           if (hold_) c.wait("answer");
-          if (fail_) c.respond(500, "no");
+          if (redirectOut_) c.respond(302, "", "Location: file:///etc/hostname\r\n");
+          else if (fail_) c.respond(500, "no");
           else c.respond(200, reply_);
         }) {
     AllData::resetForTesting();
@@ -123,6 +125,7 @@ class ReportersTest : public frame::testing::FrameTest {
   std::vector<std::string> bodies_;
   std::atomic<bool> hold_ = false;
   std::atomic<bool> fail_ = false;
+  std::atomic<bool> redirectOut_ = false;  // a redirect to an address that may not be loaded
   std::string reply_ = "ok";
   rt::testing::TestHttpServer server_;
 };
@@ -409,6 +412,20 @@ TEST_F(AccountSwitchTest, RefusalsAndTheNetworkAlert) {
   prompts.back().yes->run();
   ASSERT_TRUE(rt::testing::pumpUntil(loop(), [&] { return prompts.back().title == "SWG00104"; }));
   EXPECT_FALSE(second->answer()) << "no array: no answer kept";
+  const auto ioLines = logInfos();
+  EXPECT_TRUE(std::any_of(ioLines.begin(), ioLines.end(),
+                          [](const std::string& l) { return l.starts_with("框架 Error IO错误 : "); }));
+
+  // A security failure (a redirect to a file address) writes its own line, then the same alert.
+  redirectOut_ = true;
+  auto third = HttpChangeManage::create();
+  expectErrorLine("框架 Error 沙箱错误 : ");
+  third->isDo();
+  ASSERT_TRUE(rt::testing::pumpUntil(loop(), [&] { return prompts.back().title == "网络错误"; }));
+  const auto lines = logInfos();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("框架 Error 沙箱错误 : "); }),
+            1);
 }
 
 }  // namespace

@@ -283,11 +283,16 @@ TEST_F(ControlRepeatTimerTest, MessagesGoToTheirListsWithinTheirLimitsAndAgeWith
   EXPECT_EQ(info.sysMessageList().getAll().size(), 20u);
   EXPECT_TRUE(sys.asTemp().PvPDataInvalid());
 
-  // Ageing: 30 s of program time later a message that was 100 s old is 130 s old.
+  // Ageing: a reply with messages 30 s of program time later ages a kept message of 100 s to 130 s; one
+  // the server sent with age 0 stays 0, and the reply's own message keeps its age.
   pass(30000);
+  next = messages({{4, 35}}, 7);
+  poll();
   auto arena = info.pvpMessageList().getAll();
-  EXPECT_EQ(::model::rules::messageAge(arena[0], loop().now()), 130u);
-  EXPECT_EQ(::model::rules::messageAge(system[0], loop().now()), 30u);
+  ASSERT_EQ(arena.size(), 2u);
+  EXPECT_EQ(arena[0].send_time(), 130);
+  EXPECT_EQ(arena[1].send_time(), 7);
+  EXPECT_EQ(info.sysMessageList().getAll()[0].send_time(), 0);
 }
 
 std::shared_ptr<net::Stru_CL_ANNOUNCEMENT> announcement(uint32_t type, std::vector<std::string> texts) {

@@ -256,8 +256,9 @@ TEST_F(ControlSocketTest, RepeatCountsBoundTheSends) {
     settle();
     EXPECT_EQ(server.received().size(), sentBefore + k.repeat + 1);
     EXPECT_EQ(out.failures, 1) << "a final time-out tells the caller";
-    EXPECT_EQ(server.accepted() - acceptedBefore, k.completeClose ? static_cast<int>(k.repeat) + 1 : 1);
-    // A kept connection stays open, and its overlay is left to its own limit.
+    // Every re-send after a time-out goes on a fresh connection, kept or not.
+    EXPECT_EQ(server.accepted() - acceptedBefore, static_cast<int>(k.repeat) + 1);
+    // After the final time-out a kept connection stays open, and its overlay is left to its own limit.
     EXPECT_EQ(socket->connected(), !k.completeClose);
     EXPECT_EQ(overlayShown, !k.completeClose);
     socket->noRunClose();
@@ -456,12 +457,17 @@ TEST_F(ControlSocketTest, IoErrorOnTheMainServerSwitchesToItsSecondAddress) {
   EXPECT_EQ(logCount("Socket 自动切换IP : serverIp -> serverIp2"), 1);
 }
 
-// ---- A hostile server: whatever it does, each request ends once and the player sees the failure alert.
+// ---- A hostile server: whatever it does, each request ends once: with the failure alert the player sees,
+// or, where the stream can be read again, with its reply.
 
 TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
+  expectErrorLine("Socket 包头长度错误");
   struct Case {
     const char* name;
     std::function<void(GameServer&)> script;
+    bool recovers = false;  // the request gets its reply in the end
+    bool completeClose = true;
+    uint32_t repeat = 1;
   };
   const auto frame = [](uint16_t total, uint16_t id, size_t bytes) {
     std::vector<uint8_t> out(bytes, 0xAB);
@@ -470,6 +476,16 @@ TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
     out[4] = static_cast<uint8_t>(id);
     out[5] = static_cast<uint8_t>(id >> 8);
     return out;
+  };
+  // Garbage first, then good answers to every re-send.
+  const auto garbageThenGood = [frame](std::vector<uint8_t> garbage) {
+    return [frame, garbage](GameServer& s) {
+      auto answers = std::make_shared<int>(0);
+      s.onRaw(99, [&s, answers, garbage](const auto&) {
+        if ((*answers)++ == 0) return garbage;
+        return s.replyOf<net::SC_PACK_PLAYER_RECHARGE_MONEY_RS>([](auto& rs) { rs.miCurMoney = 8; });
+      });
+    };
   };
   const Case cases[] = {
       {"closes mid-reply",
@@ -502,6 +518,9 @@ TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
          s.closeAfterAnswer = true;
          s.onRaw(99, [](const auto&) { return std::vector<uint8_t>(1, 0); });
        }},
+      // A bogus length swallows whatever follows on that connection: the re-send must go on a new one.
+      {"lost framing on a kept connection, then good replies", garbageThenGood(frame(37154, 100, 48)), true, false, 2},
+      {"unreadable header on a kept connection, then good replies", garbageThenGood(frame(5, 100, 48)), true, false, 2},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -509,19 +528,28 @@ TEST_F(ControlSocketTest, HostileServerNeverHangsAndEndsEachRequestOnce) {
     sys.setServerPort(hostile.listen());
     k.script(hostile);
     Outcome &out = outcome();
-    push(recharge(), out, 1, true, true);
-    for (int step = 0; step < 12 && !alertShown(); ++step) {
+    push(recharge(), out, k.repeat, k.completeClose, true);
+    for (int step = 0; step < 12 && !alertShown() && out.ended() == 0; ++step) {
       drive([&] {
         hostile.pump(0);
-        return alertShown() != nullptr;
+        return alertShown() != nullptr || out.ended() > 0;
       }, 60);
-      if (!alertShown()) later(5000);
+      if (!alertShown() && out.ended() == 0) later(5000);
     }
-    EXPECT_EQ(alertTitle(), "0020");
-    EXPECT_EQ(out.ended(), 0);
-    press(false);
-    EXPECT_EQ(out.failures, 1);
-    EXPECT_EQ(out.replies, 0);
+    if (k.recovers) {
+      EXPECT_EQ(alertShown(), nullptr);
+      EXPECT_EQ(out.replies, 1);
+      EXPECT_EQ(out.failures, 0);
+      EXPECT_EQ(out.id, 100u);
+      EXPECT_EQ(hostile.received().size(), 2u) << "one re-send, on a new connection";
+      EXPECT_EQ(hostile.accepted(), 2);
+    } else {
+      EXPECT_EQ(alertTitle(), "0020");
+      EXPECT_EQ(out.ended(), 0);
+      press(false);
+      EXPECT_EQ(out.failures, 1);
+      EXPECT_EQ(out.replies, 0);
+    }
     later(60000);
     drive([&] {
       hostile.pump(0);

@@ -240,6 +240,27 @@ TEST_F(ControlTaskTest, JudgingStates) {
   EXPECT_FALSE(engine->m_alreadyOpenVector->has(77));
 }
 
+TEST_F(ControlTaskTest, AQuestThatOpensWithItsFinishConditionAlreadyMetIsFinishableAtOnce) {
+  quest(1);
+  openRow(1, 71, 5, 99);
+  finishRow(1, 10, 50);
+  quest(2);
+  openRow(2, 71, 5, 99);
+  finishRow(2, 10, 60);
+  makeEngine();
+  info.user().setRmb(50);  // no quest is open yet: no finish evaluator looks at them
+  EXPECT_FALSE(engine->m_allCanFinishVector->has(1));
+  info.user().setLevel(5);
+  EXPECT_EQ(state(1), 2) << "finishable as it opens, not only at the next premium change";
+  EXPECT_TRUE(engine->m_finishVector->has(1));
+  EXPECT_EQ(state(2), 1);
+  EXPECT_EQ(info.canFinishTasks(), 1u);
+  expectConsistent();
+  info.user().setRmb(60);
+  EXPECT_EQ(state(2), 2);
+  expectConsistent();
+}
+
 TEST_F(ControlTaskTest, EveryConditionType) {
   FixedZone zone("JST-9");
   // 2014-03-09 13:00 in the fixed zone is 04:00 UTC.

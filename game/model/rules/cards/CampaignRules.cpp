@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Numbers.h"
 #include "game/model/rules/cards/EvolutionRules.h"
 
 namespace model::cards {
@@ -355,7 +356,7 @@ std::optional<HeadCrop> headCrop(const CardRoleSizeModel_ArrayLib& sizes, uint32
   if (row.empty()) return std::nullopt;
   CardRoleSizeModel size(row.front().objectRef());
   return HeadCrop{"assets/img/card/big/" + size.name() + ".png", size.x(), size.y(), size.length(),
-                  static_cast<int32_t>(std::trunc(95 * stageScale))};
+                  rt::wholeNumberOr<int32_t>(95 * stageScale, 0)};
 }
 
 std::vector<uint32_t> headImageIds(const RoleCardModel_ArrayLib& cards) {

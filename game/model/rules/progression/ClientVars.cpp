@@ -195,7 +195,7 @@ StartupSettings applyStartupKeys(const ClientVars& vars, const StartupInputs& in
   StartupSettings s;
   if (vars.flag("pushBug")) {
     auto list = vars.text("pushBugList");
-    s.reportErrors = list && !in.editionKey.empty() && list->find(in.editionKey) != std::string::npos;
+    s.reportErrors = list && list->find(in.editionKey) != std::string::npos;
   }
   s.reportUrl = vars.text("pushBugUrl");
   s.noticeUrl = in.noticeUrl;

@@ -1,4 +1,4 @@
-// The inbox: caps, order, ages counted from each row's arrival, and the age texts.
+// The inbox: caps, order, ageing kept rows in place at each batch, and the age texts.
 
 #include "game/model/rules/Inbox.h"
 
@@ -40,18 +40,46 @@ TEST_F(InboxTest, ABatchKeepsTheNewestUpToEachCap) {
   EXPECT_EQ(info.indexTemp().last_message_time(), 2000);
 }
 
-TEST_F(InboxTest, EveryRowAgesFromItsArrival) {
+TEST_F(InboxTest, EachBatchAgesTheKeptRowsInPlace) {
   storeMessages(info, {message(1, 2, 0), message(2, 2, 100)}, 10'000);
-  storeMessages(info, {message(3, 2, 7)}, 70'000);
+  // 30,000 ms later a batch with messages: the kept row of age 100 is 130, one of age 0 stays 0, and the
+  // new row keeps the server's age.
+  storeMessages(info, {message(3, 2, 7)}, 40'000);
   auto rows = info.friMessageList().getAll();
   ASSERT_EQ(rows.size(), 3u);
-  // At 70 s: the first batch has aged 60 s, the new row keeps the server's age.
-  EXPECT_EQ(messageAge(rows[0], 70'000), 160u);
-  EXPECT_EQ(messageAge(rows[1], 70'000), 60u);  // arrived with age 0
-  EXPECT_EQ(messageAge(rows[2], 70'000), 7u);
-  EXPECT_EQ(messageAge(rows[2], 70'500), 7u);
-  EXPECT_EQ(messageAge(rows[2], 71'000), 8u);
-  EXPECT_EQ(messageAge(rows[2], 0), 7u);  // a clock behind the arrival adds nothing
+  EXPECT_EQ(rows[0].send_time(), 130);
+  EXPECT_EQ(rows[1].send_time(), 0);
+  EXPECT_EQ(rows[2].send_time(), 7);
+  EXPECT_EQ(info.indexTemp().last_message_time(), 40'000);
+
+  // An empty batch ages nothing and leaves the time alone; the next batch ages by the time since the last
+  // one that brought messages, with its fraction.
+  storeMessages(info, {}, 50'000);
+  EXPECT_EQ(info.indexTemp().last_message_time(), 40'000);
+  EXPECT_EQ(info.friMessageList().getAll()[2].send_time(), 7);
+  storeMessages(info, {message(4, 13)}, 42'500);  // a kind that is not kept still ages the lists
+  rows = info.friMessageList().getAll();
+  EXPECT_DOUBLE_EQ(rows[0].send_time(), 132.5);
+  EXPECT_DOUBLE_EQ(rows[2].send_time(), 9.5);
+  EXPECT_EQ(messageAge(rows[0]), 132u);
+  // A clock behind the last batch adds nothing.
+  storeMessages(info, {message(5, 13)}, 1'000);
+  EXPECT_DOUBLE_EQ(info.friMessageList().getAll()[0].send_time(), 132.5);
+  EXPECT_EQ(info.indexTemp().last_message_time(), 1'000);
+}
+
+TEST_F(InboxTest, RowsPushedOutByTheBatchAreNotAgedAndTheBatchsOwnKeepTheirAge) {
+  std::vector<ServerMessage> first;
+  for (uint32_t i = 1; i <= 20; ++i) first.push_back(message(i, 1, 50));
+  storeMessages(info, first, 1'000);
+  // Five new ones push out the five oldest kept rows; the fifteen left age by 10 s, the new five do not.
+  std::vector<ServerMessage> next;
+  for (uint32_t i = 21; i <= 25; ++i) next.push_back(message(i, 1, 3));
+  storeMessages(info, next, 11'000);
+  auto rows = info.sysMessageList().getAll();
+  ASSERT_EQ(rows.size(), 20u);
+  for (size_t i = 0; i < 15; ++i) EXPECT_EQ(rows[i].send_time(), 60) << i;
+  for (size_t i = 15; i < 20; ++i) EXPECT_EQ(rows[i].send_time(), 3) << i;
 }
 
 TEST_F(InboxTest, AgeTexts) {

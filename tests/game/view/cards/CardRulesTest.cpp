@@ -17,9 +17,11 @@ struct Rows {
   }
 };
 
+// Rows 1 to 3 ("-" for an empty one), without the empty rows at the end.
 std::vector<std::string> shown(const ValueLines& lines) {
   std::vector<std::string> out;
-  for (const auto& r : lines.rows) out.push_back(r.label + " " + r.format + " " + r.value);
+  for (const auto& r : lines.rows) out.push_back(r ? r->label + " " + r->format + " " + r->value : "-");
+  while (!out.empty() && out.back() == "-") out.pop_back();
   return out;
 }
 
@@ -39,16 +41,16 @@ TEST(CardRulesTest, ValueLinesFollowTheSlotTypesOrderAndFillThreeRows) {
   EXPECT_EQ(shown(lines), (std::vector<std::string>{"GWD002001 GWD000007 +220", "GWD002002 GWD000010 +5",
                                                     "GWD002003 GWD000011 +7"}));
   EXPECT_EQ(lines.count, 4);  // speed counted, not shown; no secondary line tried
-  EXPECT_EQ(equipValueLines(e, 1, t.rows.read()).rows[0].value, "+112");
+  EXPECT_EQ(equipValueLines(e, 1, t.rows.read()).rows[0]->value, "+112");
 
   e = t.equip({{"Type", 4}, {"Hp", 40}, {"Hit", 300}, {"tenacity", 250}, {"godres", 1}, {"HpX", 2}});
   EXPECT_EQ(shown(equipValueLines(e, 0, t.rows.read())),
             (std::vector<std::string>{"GWD002003 GWD000007 +40", "GWD002005 GWD000010 +3.00%",
                                       "GWD002012 GWD000011 +2.50%"}));
   e = t.equip({{"Type", 5}, {"Hp", 1}, {"Sp", 2}});
-  EXPECT_EQ(equipValueLines(e, 0, t.rows.read()).rows[0].label, "GWD002004");
-  EXPECT_TRUE(equipValueLines(t.equip({{"Type", 1}}), 9, t.rows.read()).rows.empty());
-  EXPECT_TRUE(equipValueLines(t.equip({{"Type", 8}, {"Att", 5}}), 1, t.rows.read()).rows.empty());
+  EXPECT_EQ(equipValueLines(e, 0, t.rows.read()).rows[0]->label, "GWD002004");
+  EXPECT_TRUE(shown(equipValueLines(t.equip({{"Type", 1}}), 9, t.rows.read())).empty());
+  EXPECT_TRUE(shown(equipValueLines(t.equip({{"Type", 8}, {"Att", 5}}), 1, t.rows.read())).empty());
 }
 
 TEST(CardRulesTest, SlotTypeTwoShowsAngerAndSkillBeforeAnySecondaryLine) {
@@ -58,13 +60,21 @@ TEST(CardRulesTest, SlotTypeTwoShowsAngerAndSkillBeforeAnySecondaryLine) {
   auto lines = equipValueLines(e, 5, t.rows.read());
   EXPECT_EQ(shown(lines), (std::vector<std::string>{"GWD002009 GWD000007 + 20", "GLD000009 GWD000008 41",
                                                     "GLD0000010 GLD000008 42"}));
-  EXPECT_TRUE(lines.rows[1].valueIsTextId);
+  EXPECT_TRUE(lines.rows[1]->valueIsTextId);
   // Without its skill the free rows take secondary lines, after the anger row.
   e = t.equip({{"Type", 2}, {"Anger", 10}, {"Skill_id", 901}, {"tenacity", 100}, {"HpX", 3}, {"cureX", 4}});
   lines = equipValueLines(e, 0, t.rows.read());
   EXPECT_TRUE(lines.skillMissing);
   EXPECT_EQ(shown(lines), (std::vector<std::string>{"GWD002009 GWD000007 + 10", "GWD002012 GWD000010 +1.00%",
                                                     "GWD002016 GWD000011 +0.04%"}));
+  // Without anger the skill still stands in rows 2 and 3; row 1 stays free for a secondary line.
+  e = t.equip({{"Type", 2}, {"Skill_id", 900}});
+  EXPECT_EQ(shown(equipValueLines(e, 5, t.rows.read())),
+            (std::vector<std::string>{"-", "GLD000009 GWD000008 41", "GLD0000010 GLD000008 42"}));
+  e = t.equip({{"Type", 2}, {"Skill_id", 900}, {"tenacity", 100}, {"HpX", 3}});
+  EXPECT_EQ(shown(equipValueLines(e, 0, t.rows.read())),
+            (std::vector<std::string>{"GWD002012 GWD000007 +1.00%", "GLD000009 GWD000008 41",
+                                      "GLD0000010 GLD000008 42"}));
 }
 
 TEST(CardRulesTest, SectNamesStandInTwoDigits) {

@@ -6,6 +6,7 @@
 
 #include "engine/display/MouseEvent.h"
 #include "game/control/SocketItem.h"
+#include "game/handle/PVPDataManager.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/view/cards/CardImages.h"
@@ -305,6 +306,24 @@ TEST_F(SelfHeroCardTest, AFriendsCaptainOpensWithoutTheLockAndTheModeIsResetHowe
   w = open(5);
   EXPECT_TRUE(w->lockButton()->visible());
   EXPECT_EQ(w->closeButton()->x(), 430);
+}
+
+TEST_F(SelfHeroCardTest, AFriendWithoutAnArmyLogsItAndOneWithoutAnEntryShowsAnEmptyPage) {
+  handle::PVPDataManager::resetForTesting();
+  auto w = open(77, false);
+  ASSERT_TRUE(w && w->parent());
+  EXPECT_FALSE(logged("【错误】没有找到好友的阵容信息")) << "no entry: an empty page, no line";
+  w->tapClose();
+
+  auto entry = std::make_shared<handle::ArmyData>();
+  entry->userID = 78;  // an arena entry only
+  handle::PVPDataManager::addArmyData(entry);
+  expectErrorLine("【错误】没有找到好友的阵容信息");
+  w = open(78, false);
+  ASSERT_TRUE(w && w->parent());
+  EXPECT_TRUE(logged("【错误】没有找到好友的阵容信息"));
+  EXPECT_FALSE(w->lockButton()->visible());
+  handle::PVPDataManager::resetForTesting();
 }
 
 }  // namespace

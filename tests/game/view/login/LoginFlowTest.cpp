@@ -184,6 +184,30 @@ TEST_F(LoginFlowTest, TermsThenNoticeThenZoneGroupsOnce) {
   EXPECT_EQ(screens.calls.back(), "panel");
 }
 
+TEST_F(LoginFlowTest, AnEntryAgainWithoutALeaveAsksForTheZoneGroupsOncePerNoticeClose) {
+  // The login window opens again over the running flow (a reply for another user, or a refused entry into
+  // the game): the entry runs again without a leave in between.
+  start();
+  frame::g::event().runEventBridge(keys::kTermsDone);
+  frame::g::event().runEventBridge(keys::kGetZoneGroups);
+  answerZoneGroups();
+  flow->enter();
+  screens.calls.clear();
+  frame::g::event().runEventBridge(keys::kTermsDone);
+  EXPECT_EQ(screens.calls, (std::vector<std::string>{"notice"}));
+  frame::g::event().runEventBridge(keys::kGetZoneGroups);
+  ASSERT_EQ(socket->sent.size(), 1u) << "one zone-group request per notice close";
+  EXPECT_EQ(frontId(), 120u);
+  answerZoneGroups();
+  // One leave takes both handlers away.
+  flow->leave();
+  screens.calls.clear();
+  frame::g::event().runEventBridge(keys::kTermsDone);
+  frame::g::event().runEventBridge(keys::kGetZoneGroups);
+  EXPECT_TRUE(screens.calls.empty());
+  EXPECT_TRUE(socket->sent.empty());
+}
+
 TEST_F(LoginFlowTest, TheRoadForZeroOneAndTwoRoles) {
   sys().setDebug(true);
   sys().platform().setLoginMode(9);

@@ -1,0 +1,21 @@
+// The picture decoder over the bytes of a data-pack entry or a download: PNG, JPEG and GIF. A header that
+// declares more than a bitmap may hold is refused before the decoding library allocates anything for it,
+// and whatever decodes lies within the bitmap limits.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "engine/display/BitmapData.h"
+#include "engine/render/ImageCodec.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::quietRuntimeLog();
+  auto image = rt::decodeImage(std::span<const uint8_t>(data, size));
+  if (image.ok() && (image->width > rt::BitmapData::kMaxSide || image->height > rt::BitmapData::kMaxSide ||
+                     int64_t{image->width} * image->height > rt::BitmapData::kMaxPixels))
+    std::abort();
+  return 0;
+}
