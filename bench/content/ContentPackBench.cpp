@@ -69,7 +69,7 @@ void BM_PackAllContent(benchmark::State& state) {
     for (const auto& p : pictures) {
       const fs::path target = p.where == "install" ? out / "tree" / p.path : out / "pack" / p.path;
       if (p.where == "pack") staged.push_back(p.path);
-      content::packPicture(target, p.width, p.height, p.kind, fs::path(p.path).stem().string());
+      content::packPicture(target, {.path = p.path, .width = p.width, .height = p.height, .kind = p.kind});
     }
     content::packNode(src / "config/config_platform.json", out / "tree/config/config_platform.amf");
     content::packNode(src / "config/hint.json", out / "tree/assets/hint.amf");
