@@ -50,6 +50,7 @@ class Entry:
     def __init__(self, kind, name, id_, schema, line):
         self.kind, self.name, self.id, self.schema, self.line = kind, name, id_, schema, line
         self.fields, self.same, self.unsent = [], None, False
+        self.reply = None  # for a sent request: the reply of the next id
 
 
 def parse(path):
@@ -104,6 +105,13 @@ def resolve(all_entries):
             if twin is None or twin.same or twin.kind != e.kind:
                 raise SchemaError(f"{e.line}: {e.same} is no {e.kind} with a body of its own")
             e.fields = twin.fields
+    replies = {e.id: e for e in all_entries if e.kind == "reply"}
+    for e in all_entries:
+        if e.kind == "request" and not e.unsent:
+            # The connection awaits the reply of the next id; both live in one schema file.
+            e.reply = replies.get(e.id + 1)
+            if e.reply is None or e.reply.schema != e.schema:
+                raise SchemaError(f"{e.line}: {e.name} has no reply of id {e.id + 1} in its file")
     for e in all_entries:
         seen = {}
         for f in e.fields:
@@ -300,6 +308,9 @@ def header_for(stem, entries, by_name):
     for inc in includes:
         lines.append(f'#include "game/net/{inc}.h"')
     lines += ["", "namespace game::net {", ""]
+    replies = [e.reply.name for e in entries if e.kind == "request" and not e.unsent]
+    if replies:
+        lines += [f"class {name};" for name in replies] + [""]
     for e in entries:
         lines += class_decl(e)
     lines += ["}  // namespace game::net", ""]
@@ -320,6 +331,9 @@ def class_decl(e):
     out.append(" public:")
     if e.kind != "record":
         out.append(f"  static constexpr uint32_t ID = {e.id};")
+        if e.kind == "request" and not e.unsent:
+            out.append(f"  // The reply this request is answered with.")
+            out.append(f"  using Reply = {e.reply.name};")
         out.append("")
     for f in declaration_order(e):
         note = "  // never logged in clear" if f.secret else ""

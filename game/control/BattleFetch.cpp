@@ -28,31 +28,6 @@ const std::vector<T>& items(const net::List<T>& list) {
 
 }  // namespace
 
-void sendRequest(std::shared_ptr<net::SocketRequest> request, BodyHandler onReply, std::function<void()> onFail,
-                 SendFlags flags) {
-  auto replyFn = rt::makeFunction([onReply](uint32_t id, rt::Value body) {
-    std::shared_ptr<lib::CustomByteArray> buffer;
-    if (auto bytes = body.byteArrayRef()) {
-      buffer = std::dynamic_pointer_cast<lib::CustomByteArray>(bytes);
-      if (!buffer) {
-        buffer = lib::CustomByteArray::create();
-        buffer->assign(bytes->bytes(), 0);
-      }
-    }
-    if (!buffer) buffer = lib::CustomByteArray::create();
-    if (onReply) onReply(id, *buffer);
-  });
-  auto failFn = rt::makeFunction([onFail] {
-    if (onFail) onFail();
-  });
-  const auto answers = frame::g::event().runEventBridge(keys::kSocketSend, SocketPacket::wrap(std::move(request)),
-                                                        rt::Value(replyFn), rt::Value(failFn), flags.repeat,
-                                                        flags.closeWhenDone, flags.alertOnFailure, flags.showWaiting);
-  if (answers.empty() && onFail) onFail();
-}
-
-void closeConnection() { frame::g::event().runEventBridge(keys::kSocketClose); }
-
 void publishBattle(std::shared_ptr<model::BattleModel> battle) {
   frame::g::bridge().setObjByName(keys::kPlayGameInfo, rt::Value(std::make_shared<PlayGameInfo>(std::move(battle))),
                                   true, true);

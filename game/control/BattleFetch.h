@@ -1,6 +1,6 @@
 #pragma once
 // What the four battle fetchers (campaign, duel, stronghold, world boss) share besides their base class:
-// sending through the connection's bridge, the formation's nine slots, the fight published as
+// the fetch options, the formation's nine slots, the fight published as
 // "PlayGameInfo", the reply conversions into BattleModel and the battle's JSON log.
 //
 // EXAMPLE:
@@ -17,6 +17,7 @@
 #include "engine/value/Value.h"
 #include "game/model/BattleModel.h"
 #include "game/model/info_root.h"
+#include "game/control/Request.h"
 #include "game/model/system_root.h"
 #include "game/net/Record.h"
 
@@ -38,23 +39,10 @@ namespace game::control {
 
 // ---- Sending
 
-struct SendFlags {
-  uint32_t repeat = 0;
-  bool closeWhenDone = true;
-  bool alertOnFailure = false;
-  bool showWaiting = true;
-};
-// Battle fetches: five repeats, the connection kept for the round requests, the failure alert, the overlay.
-inline constexpr SendFlags kFetchFlags{5, false, true, true};
-
-using BodyHandler = std::function<void(uint32_t id, lib::CustomByteArray& body)>;
-
-// Queues the request through "Socket.发送". Without a connection answering the bridge the failure handler
-// runs at once, so the caller always hears one outcome.
-void sendRequest(std::shared_ptr<net::SocketRequest> request, BodyHandler onReply, std::function<void()> onFail,
-                 SendFlags flags);
-// "Socket.断开": closes the connection when no request is in flight.
-void closeConnection();
+// Battle fetches: the connection kept for the round requests, the failure alert, the overlay. A fight's
+// start changes the player's state and is never sent again on its own; the round fetches only read.
+inline constexpr RequestOptions kFightStart{.changesState = true, .keepConnection = true, .alertOnFailure = true};
+inline constexpr RequestOptions kRoundFetch{.repeat = 5, .keepConnection = true, .alertOnFailure = true};
 
 // ---- The published fight
 

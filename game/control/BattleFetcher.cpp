@@ -58,58 +58,56 @@ void BattleFetcher::failed() {
   if (fail) fail();
 }
 
-void BattleFetcher::wrongId(std::string_view line, uint32_t id, uint32_t expected) {
-  frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
-                          std::string(line) + std::to_string(id) + "!=" + std::to_string(expected));
-  if (hooks_.socketIdError) hooks_.socketIdError();
-  failed();
-}
-
-void BattleFetcher::truncated(std::string_view what) {
-  frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "战斗回复不完整: " + std::string(what));
-  failed();
-}
-
 void BattleFetcher::socketError(uint32_t code) {
   if (hooks_.socketError) hooks_.socketError(code);
 }
 
 const ::model::ReadModel* BattleFetcher::read() const { return hooks_.read ? hooks_.read() : nullptr; }
 
-std::shared_ptr<game::model::BattleModel> BattleFetcher::addRemainingRounds(uint32_t id, lib::CustomByteArray& body) {
-  constexpr uint32_t kRoundReply = net::SC_PACK_PLAYER_COMBAT_ROUND_RS::ID;
-  if (id != kRoundReply) {
-    wrongId("获取战斗小包，包ID没有对应上", id, kRoundReply);
-    return nullptr;
-  }
-  net::SC_PACK_PLAYER_COMBAT_ROUND_RS rs;
-  const bool whole = decodeReply(body, rs);
-  if (rs.miResult != 0) {
-    failed();
-    socketError(rs.miResult);
-    return nullptr;
-  }
-  auto battle = publishedBattle();
-  if (!whole || !battle) {
-    truncated(rs.className());
-    return nullptr;
-  }
-  addRounds(*battle, rs);
-  return battle;
+void BattleFetcher::refuseStart(uint32_t code) {
+  socketError(code);
+  failed();
 }
 
-void BattleFetcher::send(std::shared_ptr<net::SocketRequest> request,
-                         std::function<void(uint32_t, lib::CustomByteArray&)> onReply) {
-  std::weak_ptr<BattleFetcher> weak = sharedAs(this);
-  sendRequest(
-      std::move(request),
-      [weak, onReply = std::move(onReply)](uint32_t id, lib::CustomByteArray& body) {
-        if (weak.lock()) onReply(id, body);
+void BattleFetcher::fetchFault(const RequestFault& fault, std::string_view wrongIdLine, std::string_view replyName,
+                               const std::function<void(uint32_t)>& onRefused) {
+  switch (fault.why) {
+    case RequestFailure::Refused:
+      if (onRefused) {
+        onRefused(fault.result);
+      } else {
+        refuseStart(fault.result);
+      }
+      return;
+    case RequestFailure::WrongId:
+      frame::g::log().pushLog(this, frame::LogType::_ErrorLog, std::string(wrongIdLine) + fault.idText());
+      if (hooks_.socketIdError) hooks_.socketIdError();
+      failed();
+      return;
+    case RequestFailure::ShortBody:
+      frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "战斗回复不完整: " + std::string(replyName));
+      failed();
+      return;
+    case RequestFailure::NoReply: failed(); return;
+  }
+}
+
+void BattleFetcher::fetchRemainingRounds(std::function<void(const std::shared_ptr<game::model::BattleModel>&)> onAdded) {
+  fetch(
+      std::make_shared<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ>(), kRoundFetch, "获取战斗小包，包ID没有对应上",
+      [this, onAdded = std::move(onAdded)](net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) {
+        auto battle = publishedBattle();
+        if (!battle) {
+          fetchFault(RequestFault{RequestFailure::ShortBody, 0, rs.bagID(), rs.bagID()}, {}, rs.className(), {});
+          return;
+        }
+        addRounds(*battle, rs);
+        if (onAdded) onAdded(battle);
       },
-      [weak] {
-        if (auto self = weak.lock()) self->failed();
-      },
-      kFetchFlags);
+      [this](uint32_t code) {
+        failed();
+        socketError(code);
+      });
 }
 
 }  // namespace game::control

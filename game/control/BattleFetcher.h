@@ -6,7 +6,9 @@
 // comes.
 //
 // EXAMPLE (a kind):
-//   class ControlWorldBoss : public BattleFetcher { void start() override { send(request, onReply); } };
+//   class ControlWorldBoss : public BattleFetcher {
+//     void start() override { fetch(rq, kFightStart, "...", onStart, [this](uint32_t code) { refuseStart(code); }); }
+//   };
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,7 @@
 
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
+#include "game/control/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
 #include "game/net/Record.h"
@@ -62,26 +65,31 @@ class BattleFetcher : public rt::NativeObject {
   void complete();
   // The failure path: the in-battle flag cleared, then the failure callback.
   void failed();
-  // A reply with another id: the log line and the alert, then the failure path.
-  void wrongId(std::string_view line, uint32_t id, uint32_t expected);
-  // A reply that stops short: logged, then the failure path.
-  void truncated(std::string_view what);
   // The result-code alert.
   void socketError(uint32_t code);
-  // The reply to the request for a battle's remaining rounds: its rounds added to the published battle,
-  // which is returned; null once the failure path has run for a wrong id, a refusal, a short reply or no
-  // published battle.
-  std::shared_ptr<game::model::BattleModel> addRemainingRounds(uint32_t id, lib::CustomByteArray& body);
-  const ::model::ReadModel* read() const;
+  // The refusal of a fight's start: the result-code alert, then the failure path.
+  void refuseStart(uint32_t code);
 
-  // Sends with the fetch flags; the reply and failure handlers reach this fetcher while it lives.
-  void send(std::shared_ptr<net::SocketRequest> request, std::function<void(uint32_t, lib::CustomByteArray&)> onReply);
+  // Sends one request of the fetch; the accepted reply goes to `onAccepted`. A refusal goes to `onRefused`
+  // with the server's code; a reply of another id logs `wrongIdLine` with both ids and reopens the login
+  // window; a short body is logged; each of those and a lost request end in the failure path. Nothing
+  // reaches a fetcher that has gone.
+  template <typename Rq>
+  void fetch(std::shared_ptr<Rq> rq, RequestOptions options, std::string_view wrongIdLine,
+             std::function<void(typename Rq::Reply&)> onAccepted, std::function<void(uint32_t code)> onRefused);
+  // Asks for the published battle's remaining rounds; `onAdded` gets the battle with them added. A refusal
+  // runs the failure path, then the result-code alert; no published battle counts as a short reply.
+  void fetchRemainingRounds(std::function<void(const std::shared_ptr<game::model::BattleModel>&)> onAdded);
+  const ::model::ReadModel* read() const;
 
   ::model::InfoModel info_;
   ::model::SystemModel sys_;
   FetchHooks hooks_;
 
  private:
+  void fetchFault(const RequestFault& fault, std::string_view wrongIdLine, std::string_view replyName,
+                  const std::function<void(uint32_t)>& onRefused);
+
   std::string key_;
   bool callbacksOnce_;
   rt::Function done_;
@@ -89,11 +97,15 @@ class BattleFetcher : public rt::NativeObject {
   bool registered_ = false;
 };
 
-// The reply decoded; false when it stopped short of its last field.
-template <typename RS>
-bool decodeReply(lib::CustomByteArray& body, RS& rs) {
-  rs.readByte(body);
-  return rs.decodedWhole();
+template <typename Rq>
+void BattleFetcher::fetch(std::shared_ptr<Rq> rq, RequestOptions options, std::string_view wrongIdLine,
+                          std::function<void(typename Rq::Reply&)> onAccepted,
+                          std::function<void(uint32_t code)> onRefused) {
+  std::weak_ptr<BattleFetcher> weak = sharedAs(this);
+  request(std::move(rq), options, weak, std::move(onAccepted),
+          [weak, line = std::string(wrongIdLine), onRefused = std::move(onRefused)](const RequestFault& fault) {
+            if (auto self = weak.lock()) self->fetchFault(fault, line, typename Rq::Reply().className(), onRefused);
+          });
 }
 
 }  // namespace game::control

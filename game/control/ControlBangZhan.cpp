@@ -16,7 +16,6 @@
 namespace game::control {
 namespace {
 
-constexpr uint32_t kAttackReply = 195;
 
 }  // namespace
 
@@ -36,7 +35,18 @@ void ControlBangZhan::start() {
   rq->miAttackType = 0;
   rq->miPosCount = 9;
   *rq->moPosSet = formation(info_, sys_, 0).slots;
-  send(rq, [this](uint32_t id, lib::CustomByteArray& body) { onAttackReply(id, body); });
+  fetch(
+      rq, kFightStart, "[通知:后端]获取帮派战斗错误，包ID没有对应上",
+      [this](net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS& rs) { onAttackReply(rs); },
+      [this](uint32_t code) {
+        if (code == kCoolDownRunning) {
+          // No alert: the caller hears of it through the failure path.
+          failed();
+          return;
+        }
+        backToGuildWar();
+        refuseStart(code);
+      });
 }
 
 void ControlBangZhan::backToGuildWar() {
@@ -45,28 +55,7 @@ void ControlBangZhan::backToGuildWar() {
   frame::g::event().runEventBridge(keys::kSwitchModule, keys::kBangZhanView);
 }
 
-void ControlBangZhan::onAttackReply(uint32_t id, lib::CustomByteArray& body) {
-  if (id != kAttackReply) {
-    wrongId("[通知:后端]获取帮派战斗错误，包ID没有对应上", id, kAttackReply);
-    return;
-  }
-  net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS rs;
-  const bool whole = decodeReply(body, rs);
-  if (rs.miResult == kCoolDownRunning) {
-    // No alert: the caller hears of it through the failure path.
-    failed();
-    return;
-  }
-  if (rs.miResult != 0) {
-    backToGuildWar();
-    socketError(rs.miResult);
-    failed();
-    return;
-  }
-  if (!whole) {
-    truncated(rs.className());
-    return;
-  }
+void ControlBangZhan::onAttackReply(net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS& rs) {
   auto user = info_.user();
   const auto energy = static_cast<int32_t>(rs.miCurEnergy);
   if (user.energy() >= user.energyMax() && energy < user.energyMax()) {
@@ -87,14 +76,7 @@ void ControlBangZhan::onAttackReply(uint32_t id, lib::CustomByteArray& body) {
   auto battle = battleOfStronghold(rs);
   if (extra_.storeOpponentArmy) extra_.storeOpponentArmy(sys_.asTemp().PvPFightID(), rs.moDetailArmy);
   publishBattle(battle);
-  auto rq = std::make_shared<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ>();
-  send(rq, [this](uint32_t rid, lib::CustomByteArray& rbody) { onRoundReply(rid, rbody); });
-}
-
-void ControlBangZhan::onRoundReply(uint32_t id, lib::CustomByteArray& body) {
-  auto battle = addRemainingRounds(id, body);
-  if (!battle) return;
-  complete();
+  fetchRemainingRounds([this](const std::shared_ptr<model::BattleModel>&) { complete(); });
 }
 
 }  // namespace game::control

@@ -48,8 +48,7 @@ class ControlBangZhan : public BattleFetcher {
   void start() override;
 
  private:
-  void onAttackReply(uint32_t id, lib::CustomByteArray& body);
-  void onRoundReply(uint32_t id, lib::CustomByteArray& body);
+  void onAttackReply(net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS& rs);
   // Back to the guild-war screen on its tab 1, its cached information dropped.
   void backToGuildWar();
 

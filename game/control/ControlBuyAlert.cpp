@@ -304,34 +304,18 @@ void ControlBuyAlert::successAlert(std::string_view field, std::string_view titl
 
 void ControlBuyAlert::failureAlert() { present("buyFailed", "GZD00017", text("GZD00019"), true, {{"GZD00009", {}}}); }
 
-void ControlBuyAlert::send(std::shared_ptr<net::SocketRequest> request, ReplyHandler onReply, FailureHandler onFailed,
-                           bool failedAutoShow) {
-  if (hooks_.push) {
-    hooks_.push(std::move(request), std::move(onReply), std::move(onFailed), 2, true, failedAutoShow, true);
-    return;
-  }
-  auto replyFn = rt::makeFunction([onReply](uint32_t id, rt::Value body) {
-    std::shared_ptr<lib::CustomByteArray> buffer;
-    if (auto bytes = body.byteArrayRef()) {
-      buffer = std::dynamic_pointer_cast<lib::CustomByteArray>(bytes);
-      if (!buffer) {
-        buffer = lib::CustomByteArray::create();
-        buffer->assign(bytes->bytes(), 0);
-      }
-    }
-    if (onReply) onReply(id, buffer);
-  });
-  auto failFn = rt::makeFunction([onFailed] {
-    if (onFailed) onFailed();
-  });
-  const auto answers = frame::g::event().runEventBridge(keys::kSocketSend, SocketPacket::wrap(std::move(request)),
-                                                        rt::Value(replyFn), rt::Value(failFn), 2, true,
-                                                        failedAutoShow, true);
-  // Nobody listens: the purchase still ends, as a failure.
-  if (answers.empty()) {
-    errorLine("购买请求没有发送通道");
-    if (onFailed) onFailed();
-  }
+template <typename Rq>
+void ControlBuyAlert::send(std::shared_ptr<Rq> rq, bool failedAutoShow,
+                           std::function<void(ControlBuyAlert&, typename Rq::Reply&)> onAccepted,
+                           std::function<void(ControlBuyAlert&, const RequestFault&)> onNotAccepted) {
+  std::weak_ptr<ControlBuyAlert> weak = sharedAs(this);
+  // A purchase is never sent again on its own; the retry alert, where asked for, lets the player decide.
+  request(
+      std::move(rq), {.changesState = true, .alertOnFailure = failedAutoShow}, weak,
+      [weak, onAccepted = std::move(onAccepted)](typename Rq::Reply& rs) { onAccepted(*weak.lock(), rs); },
+      [weak, onNotAccepted = std::move(onNotAccepted)](const RequestFault& fault) {
+        onNotAccepted(*weak.lock(), fault);
+      });
 }
 
 // --- Power and energy -----------------------------------------------------------------------------------
@@ -418,39 +402,33 @@ void ControlBuyAlert::buyStock(const Stock& s) {
   }
   auto rq = std::make_shared<net::CS_PACK_PLAYER_BOUGHT_RQ>();
   rq->miBoughtType = static_cast<uint8_t>(s.type);
-  std::weak_ptr<ControlBuyAlert> weak = sharedAs(this);
   const Stock* stock = &s;
   send(
-      rq,
-      [weak, stock](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
-        if (auto self = weak.lock()) self->onStockReply(*stock, id, body);
-      },
-      [weak, stock] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->failureAlert();
-        self->errorLine(stock->failLog);
-      },
-      false);
+      rq, false, [stock](ControlBuyAlert& self, net::SC_PACK_PLAYER_BOUGHT_RS& rs) { self.onStockReply(*stock, rs); },
+      [stock](ControlBuyAlert& self, const RequestFault& fault) { self.onStockFault(*stock, fault); });
 }
 
-void ControlBuyAlert::onStockReply(const Stock& s, uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body) {
-  if (id != kBoughtReplyId) {
-    errorLine(std::string(s.wrongIdLog) + std::to_string(id) + "!=" + std::to_string(kBoughtReplyId));
-    if (hooks_.socketIdError) hooks_.socketIdError();
-    return;
+void ControlBuyAlert::onStockFault(const Stock& s, const RequestFault& fault) {
+  switch (fault.why) {
+    case RequestFailure::WrongId:
+      errorLine(std::string(s.wrongIdLog) + fault.idText());
+      if (hooks_.socketIdError) hooks_.socketIdError();
+      return;
+    case RequestFailure::ShortBody:
+      errorLine(std::string(s.failLog) + " (回复不完整)");
+      failureAlert();
+      return;
+    case RequestFailure::Refused:
+      if (hooks_.socketError) hooks_.socketError(fault.result);
+      return;
+    case RequestFailure::NoReply:
+      failureAlert();
+      errorLine(s.failLog);
+      return;
   }
-  net::SC_PACK_PLAYER_BOUGHT_RS rs;
-  if (body) rs.readByte(*body);
-  if (!body || !rs.decodedWhole()) {
-    errorLine(std::string(s.failLog) + " (回复不完整)");
-    failureAlert();
-    return;
-  }
-  if (rs.miResult != 0) {
-    if (hooks_.socketError) hooks_.socketError(rs.miResult);
-    return;
-  }
+}
+
+void ControlBuyAlert::onStockReply(const Stock& s, net::SC_PACK_PLAYER_BOUGHT_RS& rs) {
   if (rs.miBoughtType != static_cast<uint8_t>(s.type)) {
     // Accepted, but for another purchase: nothing of ours was bought, and code 0 has no text to show.
     errorLine(std::string(s.wrongTypeLog) + std::to_string(rs.miBoughtType) + "!=" +
@@ -517,28 +495,35 @@ void ControlBuyAlert::buyCardBag() {
   }
   auto rq = std::make_shared<net::CS_PACK_PLAYER_BOUGHT_RQ>();
   rq->miBoughtType = static_cast<uint8_t>(BoughtType::CardBag);
-  std::weak_ptr<ControlBuyAlert> weak = sharedAs(this);
-  // No failure handler: the connection's own retry-or-give-up alert answers a final failure.
   send(
-      rq,
-      [weak](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
-        if (auto self = weak.lock()) self->onCardBagReply(id, body);
-      },
-      {}, true);
+      rq, true, [](ControlBuyAlert& self, net::SC_PACK_PLAYER_BOUGHT_RS& rs) { self.onCardBagReply(rs); },
+      [](ControlBuyAlert& self, const RequestFault& fault) { self.onCardBagFault(fault); });
 }
 
-void ControlBuyAlert::onCardBagReply(uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body) {
-  if (id != kBoughtReplyId) {
-    errorLine("购买卡牌上限个数服务器返回错误，包ID没有对应上" + std::to_string(id) + "!=" +
-              std::to_string(kBoughtReplyId));
-    if (hooks_.socketIdError) hooks_.socketIdError();
-    return;
+void ControlBuyAlert::onCardBagFault(const RequestFault& fault) {
+  switch (fault.why) {
+    case RequestFailure::WrongId:
+      errorLine("购买卡牌上限个数服务器返回错误，包ID没有对应上" + fault.idText());
+      if (hooks_.socketIdError) hooks_.socketIdError();
+      return;
+    case RequestFailure::Refused:
+      successAlert(keys::kPromptBuyBag, "GZS00012", "GZS00013");
+      errorLine("购买卡牌上限个数失败啦！");
+      if (hooks_.socketError) hooks_.socketError(fault.result);
+      return;
+    case RequestFailure::ShortBody:
+      successAlert(keys::kPromptBuyBag, "GZS00012", "GZS00013");
+      errorLine("购买卡牌上限个数的回复不完整");
+      return;
+    case RequestFailure::NoReply:
+      // The connection's own retry-or-give-up alert has answered a final failure.
+      return;
   }
+}
+
+void ControlBuyAlert::onCardBagReply(net::SC_PACK_PLAYER_BOUGHT_RS& rs) {
   const std::string field(keys::kPromptBuyBag);
-  net::SC_PACK_PLAYER_BOUGHT_RS rs;
-  if (body) rs.readByte(*body);
-  const bool whole = body && rs.decodedWhole();
-  if (whole && rs.miResult == 0 && rs.miBoughtType == static_cast<uint8_t>(BoughtType::CardBag)) {
+  if (rs.miBoughtType == static_cast<uint8_t>(BoughtType::CardBag)) {
     auto user = info_.user();
     user.setBuyedRoleCardNum(user.buyedRoleCardNum() + 1);
     // The charge is read again: the VIP level may have risen since the offer.
@@ -550,13 +535,7 @@ void ControlBuyAlert::onCardBagReply(uint32_t id, const std::shared_ptr<lib::Cus
     return;
   }
   successAlert(field, "GZS00012", "GZS00013");
-  if (whole && rs.miResult != 0) {
-    errorLine("购买卡牌上限个数失败啦！");
-    if (hooks_.socketError) hooks_.socketError(rs.miResult);
-  } else {
-    errorLine(whole ? "购买卡牌上限个数返回的购买类型不对" + std::to_string(rs.miBoughtType)
-                    : std::string("购买卡牌上限个数的回复不完整"));
-  }
+  errorLine("购买卡牌上限个数返回的购买类型不对" + std::to_string(rs.miBoughtType));
 }
 
 // --- Guild-war fights -----------------------------------------------------------------------------------
@@ -636,40 +615,38 @@ void ControlBuyAlert::buyGuildWarFight() {
   auto rq = std::make_shared<net::CS_PACK_GUILD_BUY_TASK_RQ>();
   rq->miType = kGuildWarFight;
   rq->miBuyCount = war->miBuyFightingCount;
-  std::weak_ptr<ControlBuyAlert> weak = sharedAs(this);
   send(
-      rq,
-      [weak](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
-        if (auto self = weak.lock()) self->onGuildWarReply(id, body);
-      },
-      [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->failureAlert();
-        self->errorLine("购买帮派战错误，请重试！");
-      },
-      false);
+      rq, false, [](ControlBuyAlert& self, net::SC_PACK_GUILD_BUY_TASK_RS& rs) { self.onGuildWarReply(rs); },
+      [](ControlBuyAlert& self, const RequestFault& fault) { self.onGuildWarFault(fault); });
 }
 
-void ControlBuyAlert::onGuildWarReply(uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body) {
-  if (id != kGuildBuyReplyId) {
-    errorLine("购买帮派战返回错误，包ID没有对应上" + std::to_string(id) + "!=" + std::to_string(kGuildBuyReplyId));
-    if (hooks_.socketIdError) hooks_.socketIdError();
-    return;
+void ControlBuyAlert::onGuildWarFault(const RequestFault& fault) {
+  switch (fault.why) {
+    case RequestFailure::WrongId:
+      errorLine("购买帮派战返回错误，包ID没有对应上" + fault.idText());
+      if (hooks_.socketIdError) hooks_.socketIdError();
+      return;
+    case RequestFailure::ShortBody:
+      errorLine("购买帮派战的回复不完整");
+      failureAlert();
+      return;
+    case RequestFailure::Refused: {
+      // A refusal still carries the server's count of fights bought.
+      auto* war = hooks_.guildWarInfo ? hooks_.guildWarInfo() : nullptr;
+      const auto* rs = fault.refusedReply<net::SC_PACK_GUILD_BUY_TASK_RS>();
+      if (war && rs) war->miBuyFightingCount = rs->miBuyCount;
+      if (hooks_.socketError) hooks_.socketError(fault.result);
+      return;
+    }
+    case RequestFailure::NoReply:
+      failureAlert();
+      errorLine("购买帮派战错误，请重试！");
+      return;
   }
-  net::SC_PACK_GUILD_BUY_TASK_RS rs;
-  if (body) rs.readByte(*body);
-  if (!body || !rs.decodedWhole()) {
-    errorLine("购买帮派战的回复不完整");
-    failureAlert();
-    return;
-  }
+}
+
+void ControlBuyAlert::onGuildWarReply(net::SC_PACK_GUILD_BUY_TASK_RS& rs) {
   auto* war = hooks_.guildWarInfo ? hooks_.guildWarInfo() : nullptr;
-  if (rs.miResult != 0) {
-    if (war) war->miBuyFightingCount = rs.miBuyCount;
-    if (hooks_.socketError) hooks_.socketError(rs.miResult);
-    return;
-  }
   if (war) war->miFightingCount = static_cast<uint8_t>(std::min<int>(war->miFightingCount + 1, 255));
   auto alliance = info_.alliance();
   alliance.setFightCount(alliance.fightCount() + 1);

@@ -26,12 +26,17 @@
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
 #include "game/control/BuyAlertCatalogue.h"
+#include "game/control/Request.h"
 #include "game/control/SocketItem.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/system_root.h"
 #include "game/net/Record.h"
 #include "game/net/guild.h"
+
+namespace game::net {
+class SC_PACK_PLAYER_BOUGHT_RS;
+}  // namespace game::net
 
 namespace game::control {
 
@@ -58,10 +63,6 @@ class ControlBuyAlert : public rt::NativeObject {
   static constexpr uint8_t kGuildWarFight = 4;
   static constexpr int32_t kGuildWarFightMax = 3;
 
-  // Sends a request as ControlSocket::push does.
-  using Push = std::function<void(std::shared_ptr<net::SocketRequest> info, ReplyHandler method,
-                                  FailureHandler failedMethod, uint32_t repeat, bool completeClose,
-                                  bool failedAutoShow, bool showWaiting)>;
   struct Hooks {
     // Opens a new shared alert laid out as asked and returns it, or null when none can be had.
     std::function<rt::Value(const AlertLayout&)> showAlert;
@@ -72,8 +73,6 @@ class ControlBuyAlert : public rt::NativeObject {
     // The result-code alert and the foreign-reply alert of the global root.
     std::function<void(uint32_t result)> socketError;
     std::function<void()> socketIdError;
-    // The connection; by default "Socket.发送".
-    Push push;
     // A language text with its values; by default the language pack.
     std::function<std::string(std::string_view id, const std::vector<rt::Value>& values)> text;
   };
@@ -141,17 +140,23 @@ class ControlBuyAlert : public rt::NativeObject {
 
   void offerStock(const Stock& stock, int32_t type);
   void buyStock(const Stock& stock);
-  void onStockReply(const Stock& stock, uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body);
+  void onStockReply(const Stock& stock, net::SC_PACK_PLAYER_BOUGHT_RS& rs);
+  void onStockFault(const Stock& stock, const RequestFault& fault);
   void buyCardBag();
-  void onCardBagReply(uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body);
+  void onCardBagReply(net::SC_PACK_PLAYER_BOUGHT_RS& rs);
+  void onCardBagFault(const RequestFault& fault);
   void buyGuildWarFight();
-  void onGuildWarReply(uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body);
+  void onGuildWarReply(net::SC_PACK_GUILD_BUY_TASK_RS& rs);
+  void onGuildWarFault(const RequestFault& fault);
   // The shared outcome alerts of the purchases.
   void successAlert(std::string_view field, std::string_view title, std::string_view content);
   void failureAlert();
   void closeRefusals();
-  void send(std::shared_ptr<net::SocketRequest> request, ReplyHandler onReply, FailureHandler onFailed,
-            bool failedAutoShow);
+  // Sends a purchase through the request road; the endings reach this catalogue while it lives.
+  template <typename Rq>
+  void send(std::shared_ptr<Rq> rq, bool failedAutoShow,
+            std::function<void(ControlBuyAlert&, typename Rq::Reply&)> onAccepted,
+            std::function<void(ControlBuyAlert&, const RequestFault&)> onNotAccepted);
 
   model::InfoModel info_;
   model::SystemModel sys_;

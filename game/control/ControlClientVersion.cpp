@@ -26,20 +26,11 @@ void ControlClientVersion::send() {
   auto rq = std::make_shared<net::CS_PACK_CLIENT_UPDATE_CFG_RQ>();
   rq->miPlatformID = static_cast<uint32_t>(sys_.platform().platformID());
   rq->mstrVer = sys_.clientVer();
-  if (!hooks_.push) {
-    frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "获取版本号没有发送通道");
-    return;
-  }
   std::weak_ptr<ControlClientVersion> weak = sharedAs(this);
-  hooks_.push(
-      rq,
-      [weak](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
-        if (auto self = weak.lock()) self->onReply(id, body);
-      },
-      [weak] {
-        if (auto self = weak.lock()) self->onFailed();
-      },
-      2, true, true, true);
+  request(
+      rq, {.repeat = 2, .alertOnFailure = true}, weak,
+      [weak](net::SC_PACK_CLIENT_UPDATE_CFG_RS& rs) { weak.lock()->onVersion(rs); },
+      [weak](const RequestFault& fault) { weak.lock()->onFault(fault); });
 }
 
 void ControlClientVersion::onFailed() {
@@ -59,26 +50,36 @@ void ControlClientVersion::onFailed() {
 }
 
 void ControlClientVersion::onReply(uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body) {
-  if (id != kReplyId) {
-    frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
-                            "获取版本号没有得到，包ID没有对应上" + std::to_string(id) + "!=" + std::to_string(kReplyId));
-    if (hooks_.socketIdError) hooks_.socketIdError();
-    proceed();
-    return;
-  }
+  auto bytes = body ? body : lib::CustomByteArray::create();
   net::SC_PACK_CLIENT_UPDATE_CFG_RS rs;
-  if (body) rs.readByte(*body);
-  if (!body || !rs.decodedWhole()) {
-    // A truncated reply carries no version to trust; the start-up goes on without a data-pack version.
-    frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "获取版本号的回复不完整");
-    proceed();
-    return;
+  if (auto fault = readReply(id, *bytes, rs)) {
+    onFault(*fault);
+  } else {
+    onVersion(rs);
   }
-  if (rs.miResult != 0) {
-    if (hooks_.socketError) hooks_.socketError(rs.miResult);
-    proceed();
-    return;
+}
+
+void ControlClientVersion::onFault(const RequestFault& fault) {
+  switch (fault.why) {
+    case RequestFailure::WrongId:
+      frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "获取版本号没有得到，包ID没有对应上" + fault.idText());
+      if (hooks_.socketIdError) hooks_.socketIdError();
+      break;
+    case RequestFailure::ShortBody:
+      // A truncated reply carries no version to trust; the start-up goes on without a data-pack version.
+      frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "获取版本号的回复不完整");
+      break;
+    case RequestFailure::Refused:
+      if (hooks_.socketError) hooks_.socketError(fault.result);
+      break;
+    case RequestFailure::NoReply:
+      onFailed();
+      return;
   }
+  proceed();
+}
+
+void ControlClientVersion::onVersion(const net::SC_PACK_CLIENT_UPDATE_CFG_RS& rs) {
   downloadUrl_ = rs.mstrUpdateUrl;
   s_gv = rs.mstrGfileVer;
   s_cv = rs.mstrNewVer;
@@ -134,17 +135,8 @@ std::string ControlClientVersion::text(std::string_view code) const {
   return hooks_.startText ? hooks_.startText(code) : std::string(code);
 }
 
-std::shared_ptr<ControlClientVersion> createControlClientVersion(const std::shared_ptr<ControlSocket>& socket,
+std::shared_ptr<ControlClientVersion> createControlClientVersion(const std::shared_ptr<ControlSocket>&,
                                                                  ControlClientVersion::Hooks hooks) {
-  std::weak_ptr<ControlSocket> weak = socket;
-  if (!hooks.push) {
-    hooks.push = [weak](std::shared_ptr<net::SocketRequest> info, ReplyHandler method, FailureHandler failedMethod,
-                        uint32_t repeat, bool completeClose, bool failedAutoShow, bool showWaiting) {
-      if (auto s = weak.lock())
-        s->push(std::move(info), std::move(method), std::move(failedMethod), repeat, completeClose, failedAutoShow,
-                showWaiting);
-    };
-  }
   auto sys = frame::g::bridge().getObjByName(keys::kAllSys).objectRef();
   return ControlClientVersion::create(model::SystemModel(sys, keys::kAllSys, ""), std::move(hooks));
 }

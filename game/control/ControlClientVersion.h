@@ -16,9 +16,14 @@
 
 #include "engine/base/Status.h"
 #include "engine/value/NativeObject.h"
+#include "game/control/Request.h"
 #include "game/control/SocketItem.h"
 #include "game/model/system_root.h"
 #include "game/net/Record.h"
+
+namespace game::net {
+class SC_PACK_CLIENT_UPDATE_CFG_RS;
+}  // namespace game::net
 
 namespace game::control {
 
@@ -30,12 +35,7 @@ class ControlClientVersion : public rt::NativeObject {
  public:
   static constexpr uint32_t kReplyId = 231;
 
-  // Sends a request as ControlSocket::push does (AllData.socketPush).
-  using Push = std::function<void(std::shared_ptr<net::SocketRequest> info, ReplyHandler method,
-                                  FailureHandler failedMethod, uint32_t repeat, bool completeClose,
-                                  bool failedAutoShow, bool showWaiting)>;
   struct Hooks {
-    Push push;
     // Built-in start-up texts by code (the language pack is not loaded yet).
     std::function<std::string(std::string_view code)> startText;
     // The result-code alert (AllData.socketError) and the foreign-reply alert (AllData.socketIdError).
@@ -57,12 +57,15 @@ class ControlClientVersion : public rt::NativeObject {
   std::string s_gv;  ///< the data-pack version from the reply; "" when the check failed
   const std::string& downloadUrl() const { return downloadUrl_; }
 
-  // The reply and failure handlers of the request (public for the start-up's own tests).
+  // A reply as the connection hands it over, read by the request road (public for the start-up's own
+  // tests), and the failure alert.
   void onReply(uint32_t id, const std::shared_ptr<lib::CustomByteArray>& body);
   void onFailed();
 
  private:
   void send();
+  void onFault(const RequestFault& fault);
+  void onVersion(const net::SC_PACK_CLIENT_UPDATE_CFG_RS& rs);
   void compare();
   void showUpdate();
   void openDownload();
@@ -75,7 +78,8 @@ class ControlClientVersion : public rt::NativeObject {
   std::string downloadUrl_;
 };
 
-// The check sending through `socket`; the other hooks as given.
+// The check over the settings published as "allSys". It sends through the request road, whose bridge
+// `socket` answers; the socket itself is not held.
 std::shared_ptr<ControlClientVersion> createControlClientVersion(const std::shared_ptr<ControlSocket>& socket,
                                                                  ControlClientVersion::Hooks hooks = {});
 

@@ -21,7 +21,6 @@
 namespace game::control {
 namespace {
 
-constexpr uint32_t kDuelReply = 84;
 constexpr int32_t kQuestDuel = 44;
 
 }  // namespace
@@ -46,29 +45,19 @@ void ControlPK::start() {
   rq->miPosCount = 9;
   *rq->moPosSet = formation(info_, sys_, 0).slots;
   rq->miDuelType = paid ? 1 : 0;
-  send(rq, [this, paid](uint32_t id, lib::CustomByteArray& body) { onDuelReply(id, body, paid); });
+  fetch(
+      rq, kFightStart, "[通知:后端]获取战斗错误，包ID没有对应上",
+      [this, paid](net::SC_PACK_PLAYER_PVP_DUEL_RS& rs) { onDuelReply(rs, paid); },
+      [this](uint32_t code) {
+        if (code == kCoolDownRunning) {
+          offerPaidDuel();
+          return;
+        }
+        refuseStart(code);
+      });
 }
 
-void ControlPK::onDuelReply(uint32_t id, lib::CustomByteArray& body, bool paid) {
-  if (id != kDuelReply) {
-    wrongId("[通知:后端]获取战斗错误，包ID没有对应上", id, kDuelReply);
-    return;
-  }
-  net::SC_PACK_PLAYER_PVP_DUEL_RS rs;
-  const bool whole = decodeReply(body, rs);
-  if (rs.miResult == kCoolDownRunning) {
-    offerPaidDuel();
-    return;
-  }
-  if (rs.miResult != 0) {
-    socketError(rs.miResult);
-    failed();
-    return;
-  }
-  if (!whole) {
-    truncated(rs.className());
-    return;
-  }
+void ControlPK::onDuelReply(net::SC_PACK_PLAYER_PVP_DUEL_RS& rs, bool paid) {
   auto battle = battleOfDuel(rs);
   auto temp = sys_.asTemp();
   if (storeOpponentArmy_) storeOpponentArmy_(temp.PvPFightID(), rs.moDetailArmy);
@@ -89,8 +78,10 @@ void ControlPK::onDuelReply(uint32_t id, lib::CustomByteArray& body, bool paid) 
     pvp.setMiCD(now);
     pvp.setWinningStreak(pvp.winningStreak() + 1);
   }
-  auto rq = std::make_shared<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ>();
-  send(rq, [this](uint32_t rid, lib::CustomByteArray& rbody) { onRoundReply(rid, rbody); });
+  fetchRemainingRounds([this](const std::shared_ptr<model::BattleModel>& added) {
+    complete();
+    logBattleJson(this, *added);
+  });
   for (const char* hook : {keys::kQuestHandFinish, keys::kQuestSectHandFinish, keys::kQuestAllianceHandFinish})
     frame::g::event().runEventBridge(hook, kQuestDuel);
 }
@@ -119,13 +110,6 @@ void ControlPK::paidDuel() {
   game.setInGameReplay(false);
   start();
   frame::g::event().runEventBridge(keys::kCloseGuide);
-}
-
-void ControlPK::onRoundReply(uint32_t id, lib::CustomByteArray& body) {
-  auto battle = addRemainingRounds(id, body);
-  if (!battle) return;
-  complete();
-  logBattleJson(this, *battle);
 }
 
 }  // namespace game::control

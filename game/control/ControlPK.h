@@ -56,8 +56,7 @@ class ControlPK : public BattleFetcher {
   void start() override;
 
  private:
-  void onDuelReply(uint32_t id, lib::CustomByteArray& body, bool paid);
-  void onRoundReply(uint32_t id, lib::CustomByteArray& body);
+  void onDuelReply(net::SC_PACK_PLAYER_PVP_DUEL_RS& rs, bool paid);
   void offerPaidDuel();
 
   rt::FrameLoop& loop_;

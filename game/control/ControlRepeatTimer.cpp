@@ -11,7 +11,7 @@
 #include "frame/language/LanguageManage.h"
 #include "frame/time/TimeObj.h"
 #include "frame/time/TimerItem.h"
-#include "game/control/BattleFetch.h"
+#include "game/control/Request.h"
 #include "game/control/ControlKeys.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_copy.h"
@@ -30,15 +30,11 @@
 namespace game::control {
 namespace {
 
-constexpr uint32_t kRechargeReply = 100;
-constexpr uint32_t kMessageReply = 62;
-constexpr uint32_t kNewsReply = 181;
-constexpr uint32_t kChatReply = 155;
 constexpr int32_t kMonthCardDays = 30;
 
 // The top-up query shows no overlay; the other three do. None repeats or asks for the failure alert.
-constexpr SendFlags kRechargeFlags{0, true, false, false};
-constexpr SendFlags kPollFlags{0, true, false, true};
+constexpr RequestOptions kRechargeOptions{.showWaiting = false};
+constexpr RequestOptions kPollOptions{};
 
 using frame::LogType;
 
@@ -90,12 +86,23 @@ void ControlRepeatTimer::destroy() {
   frame::g::time().delIntervalTimer(keys::kTopUpQueryTimer);
 }
 
-std::function<void(uint32_t, lib::CustomByteArray&)> ControlRepeatTimer::handler(
-    void (ControlRepeatTimer::*method)(uint32_t, lib::CustomByteArray&)) {
-  std::weak_ptr<ControlRepeatTimer> weak = sharedAs(this);
-  return [weak, method](uint32_t id, lib::CustomByteArray& body) {
-    if (auto self = weak.lock()) ((*self).*method)(id, body);
-  };
+void ControlRepeatTimer::pollFault(const RequestFault& fault, const FaultLines& lines) {
+  switch (fault.why) {
+    case RequestFailure::WrongId:
+      if (hooks_.socketIdError) hooks_.socketIdError();
+      frame::g::log().pushLog(this, lines.wrongIdKind, lines.wrongId);
+      return;
+    case RequestFailure::Refused:
+      if (hooks_.socketError) hooks_.socketError(fault.result);
+      frame::g::log().pushLog(this, lines.refusedKind, std::string(lines.refused) + std::to_string(fault.result));
+      return;
+    case RequestFailure::ShortBody:
+      if (lines.cut) frame::g::log().pushLog(this, LogType::_ErrorLog, lines.cut);
+      return;
+    case RequestFailure::NoReply:
+      if (lines.lost) frame::g::log().pushLog(this, LogType::_Warning, lines.lost);
+      return;
+  }
 }
 
 std::string ControlRepeatTimer::text(std::string_view id, const std::vector<rt::Value>& values) const {
@@ -139,11 +146,18 @@ void ControlRepeatTimer::queryRecharge() {
 
 void ControlRepeatTimer::sendRecharge(bool afterBattle) {
   std::weak_ptr<ControlRepeatTimer> weak = sharedAs(this);
-  sendRequest(std::make_shared<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ>(), handler(&ControlRepeatTimer::onRechargeReply),
-              [weak] {
-                if (auto self = weak.lock()) self->backOff(false);
-              },
-              kRechargeFlags);
+  request(
+      std::make_shared<net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ>(), kRechargeOptions, weak,
+      [this](net::SC_PACK_PLAYER_RECHARGE_MONEY_RS& rs) { onRechargeReply(rs); },
+      [this](const RequestFault& fault) {
+        // Nothing to trust in a cut reply or none; the payment may still be pending, so the polling goes on.
+        if (fault.why == RequestFailure::ShortBody || fault.why == RequestFailure::NoReply) {
+          backOff(false);
+          return;
+        }
+        pollFault(fault, {LogType::_ErrorLog, "SC_PACK_PLAYER_RECHARGE_MONEY_RS 包ID对不上", LogType::_UserAction,
+                          "服务器返回充值消息异常,结果码:", nullptr, nullptr});
+      });
   frame::g::log().pushLog(this, LogType::_Ordinary,
                           afterBattle ? "已经与服务器发送确认充值是否完成的消息,此消息是战斗中建立的，在战斗结束后发送"
                                       : "已经与服务器发送确认充值是否完成的消息,此消息10秒递增延时发送.");
@@ -172,25 +186,7 @@ void ControlRepeatTimer::backOff(bool afterReply) {
   if (!afterReply) frame::g::log().pushLog(this, LogType::_Ordinary, "返回失败");
 }
 
-void ControlRepeatTimer::onRechargeReply(uint32_t id, lib::CustomByteArray& body) {
-  if (id != kRechargeReply) {
-    if (hooks_.socketIdError) hooks_.socketIdError();
-    frame::g::log().pushLog(this, LogType::_ErrorLog, "SC_PACK_PLAYER_RECHARGE_MONEY_RS 包ID对不上");
-    return;
-  }
-  net::SC_PACK_PLAYER_RECHARGE_MONEY_RS rs;
-  rs.readByte(body);
-  if (rs.miResult != 0) {
-    if (hooks_.socketError) hooks_.socketError(rs.miResult);
-    frame::g::log().pushLog(this, LogType::_UserAction,
-                            "服务器返回充值消息异常,结果码:" + std::to_string(rs.miResult));
-    return;
-  }
-  if (!rs.decodedWhole()) {
-    // Nothing to trust in a cut reply; the payment may still be pending, so the polling goes on.
-    backOff(false);
-    return;
-  }
+void ControlRepeatTimer::onRechargeReply(net::SC_PACK_PLAYER_RECHARGE_MONEY_RS& rs) {
   if (rs.miAddMoney > info_.user().buyedRmb()) {
     credit(rs.miCurMoney, rs.miAddMoney, rs.miMonthCardDays);
   } else {
@@ -237,33 +233,17 @@ void ControlRepeatTimer::sendMessages(bool afterBattle) {
   auto rq = std::make_shared<net::CS_PACK_PLAYER_GET_MESSAGE_RQ>();
   rq->miMessageCount = 0;
   std::weak_ptr<ControlRepeatTimer> weak = sharedAs(this);
-  sendRequest(rq, handler(&ControlRepeatTimer::onMessageReply),
-              [weak] {
-                if (auto self = weak.lock()) frame::g::log().pushLog(self.get(), LogType::_Warning, "请求消息数据失败");
-              },
-              kPollFlags);
+  request(rq, kPollOptions, weak, [this](net::SC_PACK_PLAYER_GET_MESSAGE_RS& rs) { onMessageReply(rs); },
+          [this](const RequestFault& fault) {
+            pollFault(fault, {LogType::_System, "请求信息数据包ID对不上统一处理", LogType::_System,
+                              "请求消息数据返回失败,结果码:", "消息数据不完整, 不处理", "请求消息数据失败"});
+          });
   frame::g::log().pushLog(this, LogType::_UserAction,
                           afterBattle ? "已经与服务器发送获取信息列表的消息,此消息是战斗中建立的，在战斗结束后发送"
                                       : "发送请求消息列表的请求");
 }
 
-void ControlRepeatTimer::onMessageReply(uint32_t id, lib::CustomByteArray& body) {
-  if (id != kMessageReply) {
-    if (hooks_.socketIdError) hooks_.socketIdError();
-    frame::g::log().pushLog(this, LogType::_System, "请求信息数据包ID对不上统一处理");
-    return;
-  }
-  net::SC_PACK_PLAYER_GET_MESSAGE_RS rs;
-  rs.readByte(body);
-  if (rs.miResult != 0) {
-    if (hooks_.socketError) hooks_.socketError(rs.miResult);
-    frame::g::log().pushLog(this, LogType::_System, "请求消息数据返回失败,结果码:" + std::to_string(rs.miResult));
-    return;
-  }
-  if (!rs.decodedWhole()) {
-    frame::g::log().pushLog(this, LogType::_ErrorLog, "消息数据不完整, 不处理");
-    return;
-  }
+void ControlRepeatTimer::onMessageReply(net::SC_PACK_PLAYER_GET_MESSAGE_RS& rs) {
   frame::g::log().pushLog(this, LogType::_System,
                           "消息数据获取完毕,获得了: " + std::to_string(rs.miCount) + " 条消息!");
   if (rs.moMsgList && !rs.moMsgList->empty()) {
@@ -380,31 +360,16 @@ rt::Value ControlRepeatTimer::rollNotice(const net::Stru_CL_ANNOUNCEMENT& record
 
 void ControlRepeatTimer::pollNews() {
   std::weak_ptr<ControlRepeatTimer> weak = sharedAs(this);
-  sendRequest(std::make_shared<net::CS_PACK_NEW_MESSAGE_RQ>(), handler(&ControlRepeatTimer::onNewsReply),
-              [weak] {
-                if (auto self = weak.lock()) frame::g::log().pushLog(self.get(), LogType::_Warning, "请求主页周期数据失败");
-              },
-              kPollFlags);
+  request(std::make_shared<net::CS_PACK_NEW_MESSAGE_RQ>(), kPollOptions, weak,
+          [this](net::SC_PACK_NEW_MESSAGE_RS& rs) { onNewsReply(rs); },
+          [this](const RequestFault& fault) {
+            pollFault(fault, {LogType::_System, "主页周期数据请求包ID对不上统一处理", LogType::_System,
+                              "主页周期数据请求返回失败,结果码:", "主页周期数据不完整, 不处理", "请求主页周期数据失败"});
+          });
   frame::g::log().pushLog(this, LogType::_UserAction, "主页已经向服务器发送主页周期数据请求");
 }
 
-void ControlRepeatTimer::onNewsReply(uint32_t id, lib::CustomByteArray& body) {
-  if (id != kNewsReply) {
-    if (hooks_.socketIdError) hooks_.socketIdError();
-    frame::g::log().pushLog(this, LogType::_System, "主页周期数据请求包ID对不上统一处理");
-    return;
-  }
-  net::SC_PACK_NEW_MESSAGE_RS rs;
-  rs.readByte(body);
-  if (rs.miResult != 0) {
-    if (hooks_.socketError) hooks_.socketError(rs.miResult);
-    frame::g::log().pushLog(this, LogType::_System, "主页周期数据请求返回失败,结果码:" + std::to_string(rs.miResult));
-    return;
-  }
-  if (!rs.decodedWhole()) {
-    frame::g::log().pushLog(this, LogType::_ErrorLog, "主页周期数据不完整, 不处理");
-    return;
-  }
+void ControlRepeatTimer::onNewsReply(net::SC_PACK_NEW_MESSAGE_RS& rs) {
   frame::g::log().pushLog(this, LogType::_Warning,
                           "收到主页周期请求数据 消息数字:" + std::to_string(rs.miMessage) + "  更新最大帮派任务次数:" +
                               std::to_string(rs.miGuildTaskMaxCount));
@@ -423,36 +388,17 @@ void ControlRepeatTimer::pollChat() {
   const bool open = alliance.usingChat();
   rq->miStr = open ? alliance.curChatMsg() : std::string();
   std::weak_ptr<ControlRepeatTimer> weak = sharedAs(this);
-  sendRequest(
-      rq,
-      [weak, sent = rq->miStr](uint32_t id, lib::CustomByteArray& body) {
-        if (auto self = weak.lock()) self->onChatReply(id, body, sent);
-      },
-      [weak] {
-        if (auto self = weak.lock()) frame::g::log().pushLog(self.get(), LogType::_Warning, "请求聊天数据失败");
-      },
-      kPollFlags);
+  request(rq, kPollOptions, weak,
+          [this, sent = rq->miStr](net::SC_PACK_GUILD_CHAT_MESSAGE_RS& rs) { onChatReply(rs, sent); },
+          [this](const RequestFault& fault) {
+            pollFault(fault, {LogType::_System, "请求聊天数据包ID对不上统一处理", LogType::_System,
+                              "请求聊天数据返回失败,结果码:", "聊天数据不完整, 不处理", "请求聊天数据失败"});
+          });
   frame::g::log().pushLog(this, LogType::_UserAction,
                           open ? "聊天窗口打开中,发送聊天消息" : "主页已经向服务器发送聊天数据请求");
 }
 
-void ControlRepeatTimer::onChatReply(uint32_t id, lib::CustomByteArray& body, const std::string& sent) {
-  if (id != kChatReply) {
-    if (hooks_.socketIdError) hooks_.socketIdError();
-    frame::g::log().pushLog(this, LogType::_System, "请求聊天数据包ID对不上统一处理");
-    return;
-  }
-  net::SC_PACK_GUILD_CHAT_MESSAGE_RS rs;
-  rs.readByte(body);
-  if (rs.miResult != 0) {
-    if (hooks_.socketError) hooks_.socketError(rs.miResult);
-    frame::g::log().pushLog(this, LogType::_System, "请求聊天数据返回失败,结果码:" + std::to_string(rs.miResult));
-    return;
-  }
-  if (!rs.decodedWhole()) {
-    frame::g::log().pushLog(this, LogType::_ErrorLog, "聊天数据不完整, 不处理");
-    return;
-  }
+void ControlRepeatTimer::onChatReply(net::SC_PACK_GUILD_CHAT_MESSAGE_RS& rs, const std::string& sent) {
   const size_t count = rs.miChatList ? rs.miChatList->size() : 0;
   frame::g::log().pushLog(this, LogType::_Warning, "收到聊天数据 " + std::to_string(count) + " 条");
   frame::g::event().runEventBridge(keys::kChatJump, false);

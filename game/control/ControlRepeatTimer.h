@@ -24,6 +24,8 @@
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
 #include "engine/value/Object.h"
+#include "frame/log/LogType.h"
+#include "game/control/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
 
@@ -38,6 +40,10 @@ class ReadModel;
 }
 namespace game::net {
 class Stru_CL_ANNOUNCEMENT;
+class SC_PACK_GUILD_CHAT_MESSAGE_RS;
+class SC_PACK_NEW_MESSAGE_RS;
+class SC_PACK_PLAYER_GET_MESSAGE_RS;
+class SC_PACK_PLAYER_RECHARGE_MONEY_RS;
 class Stru_CL_GUILD_EVENT_DATA;
 }  // namespace game::net
 
@@ -77,12 +83,6 @@ class ControlRepeatTimer : public rt::NativeObject {
   // A chat entry; null for a member's line with too few texts. `nowSeconds` is the device time.
   rt::Value chatEntry(const net::Stru_CL_GUILD_EVENT_DATA& record, double nowSeconds) const;
 
-  // The reply handlers (the fuzz target drives them with hostile bodies).
-  void onRechargeReply(uint32_t id, lib::CustomByteArray& body);
-  void onMessageReply(uint32_t id, lib::CustomByteArray& body);
-  void onNewsReply(uint32_t id, lib::CustomByteArray& body);
-  void onChatReply(uint32_t id, lib::CustomByteArray& body, const std::string& sent);
-
  private:
   enum Waiting : uint8_t { kNone = 0, kRecharge = 1, kMessages = 2 };
 
@@ -95,9 +95,22 @@ class ControlRepeatTimer : public rt::NativeObject {
   void battleFlagChanged();
   std::string text(std::string_view id, const std::vector<rt::Value>& values = {}) const;
   const ::model::ReadModel* read() const { return hooks_.read ? hooks_.read() : nullptr; }
-  // Reply handlers that reach this controller while it lives.
-  std::function<void(uint32_t, lib::CustomByteArray&)> handler(void (ControlRepeatTimer::*method)(uint32_t,
-                                                                                               lib::CustomByteArray&));
+  // The accepted replies.
+  void onRechargeReply(net::SC_PACK_PLAYER_RECHARGE_MONEY_RS& rs);
+  void onMessageReply(net::SC_PACK_PLAYER_GET_MESSAGE_RS& rs);
+  void onNewsReply(net::SC_PACK_NEW_MESSAGE_RS& rs);
+  void onChatReply(net::SC_PACK_GUILD_CHAT_MESSAGE_RS& rs, const std::string& sent);
+  // A poll that was not accepted: a wrong id and a refusal reach the global root's handlers; each ending
+  // logs its line (`cut` for a short body, `lost` for no reply).
+  struct FaultLines {
+    const char* wrongIdKind;
+    const char* wrongId;
+    const char* refusedKind;
+    const char* refused;
+    const char* cut;
+    const char* lost;
+  };
+  void pollFault(const RequestFault& fault, const FaultLines& lines);
 
   rt::FrameLoop& loop_;
   ::model::InfoModel info_;

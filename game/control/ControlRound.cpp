@@ -20,8 +20,6 @@
 namespace game::control {
 namespace {
 
-constexpr uint32_t kStartReply = 219;
-constexpr uint32_t kRoundReply = 30;
 constexpr uint32_t kCombatVictory = 3;
 constexpr uint32_t kCombatDefeat = 1;
 constexpr uint32_t kCombatRoundLimit = 2;
@@ -58,25 +56,12 @@ void ControlRound::start() {
   *rq->moPosSet = f.slots;
   rq->miAssitID = f.assistId;
   rq->miAssitPosIdx = f.assistSlot;
-  send(rq, [this](uint32_t id, lib::CustomByteArray& body) { onStartReply(id, body); });
+  fetch(rq, kFightStart, "[通知:后端]获取战斗错误，包ID没有对应上",
+        [this](net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) { onStartReply(rs); },
+        [this](uint32_t code) { refuseStart(code); });
 }
 
-void ControlRound::onStartReply(uint32_t id, lib::CustomByteArray& body) {
-  if (id != kStartReply) {
-    wrongId("[通知:后端]获取战斗错误，包ID没有对应上", id, kStartReply);
-    return;
-  }
-  net::SC_PACK_PLAYER_START_COMBAT_RS1 rs;
-  const bool whole = decodeReply(body, rs);
-  if (rs.miResult != 0) {
-    socketError(rs.miResult);
-    failed();
-    return;
-  }
-  if (!whole) {
-    truncated(rs.className());
-    return;
-  }
+void ControlRound::onStartReply(net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
   auto battle = battleOfCampaignStart(rs);
   publishBattle(battle);
   openGates(*battle);
@@ -198,25 +183,15 @@ void ControlRound::downloadRounds() {
   auto rq = std::make_shared<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ>();
   rq->miCombatIdx = byteOf(static_cast<int64_t>(info_.game().field()) - 1);
   rq->miGetedRoundCount = byteOf(static_cast<int64_t>(battle->round.size()));
-  send(rq, [this](uint32_t id, lib::CustomByteArray& body) { onRoundReply(id, body); });
+  fetch(rq, kRoundFetch, "获取战斗小包，包ID没有对应上",
+        [this](net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) { onRoundReply(rs); },
+        [this](uint32_t code) {
+          failed();
+          socketError(code);
+        });
 }
 
-void ControlRound::onRoundReply(uint32_t id, lib::CustomByteArray& body) {
-  if (id != kRoundReply) {
-    wrongId("获取战斗小包，包ID没有对应上", id, kRoundReply);
-    return;
-  }
-  net::SC_PACK_PLAYER_COMBAT_ROUND_RS rs;
-  const bool whole = decodeReply(body, rs);
-  if (rs.miResult != 0) {
-    failed();
-    socketError(rs.miResult);
-    return;
-  }
-  if (!whole) {
-    truncated(rs.className());
-    return;
-  }
+void ControlRound::onRoundReply(net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) {
   auto battle = publishedBattle();
   if (!battle) {
     // Deleted while the request was out: nothing to extend, so the wave starts again.

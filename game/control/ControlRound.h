@@ -47,9 +47,9 @@ class ControlRound : public BattleFetcher {
   void start() override;
 
  private:
-  void onStartReply(uint32_t id, lib::CustomByteArray& body);
+  void onStartReply(net::SC_PACK_PLAYER_START_COMBAT_RS1& rs);
   void downloadRounds();
-  void onRoundReply(uint32_t id, lib::CustomByteArray& body);
+  void onRoundReply(net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs);
   void finish();
   void openGates(const model::BattleModel& battle);
   void countClear(const model::BattleModel& battle);

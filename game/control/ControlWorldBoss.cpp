@@ -14,7 +14,6 @@
 namespace game::control {
 namespace {
 
-constexpr uint32_t kStartReply = 217;
 
 }  // namespace
 
@@ -43,29 +42,19 @@ void ControlWorldBoss::start() {
   rq->miStartType = paid ? 1 : 0;
   rq->miPosCount = 9;
   *rq->moPosSet = formation(info_, sys_, 0).slots;
-  send(rq, [this, paid](uint32_t id, lib::CustomByteArray& body) { onStartReply(id, body, paid); });
+  fetch(
+      rq, kFightStart, "[通知:后端]获取战斗错误，包ID没有对应上",
+      [this, paid](net::SC_PACK_PLAYER_BOSS_INST_START_RS& rs) { onStartReply(rs, paid); },
+      [this](uint32_t code) {
+        if (code == kCoolDownRunning) {
+          failed();  // no alert
+          return;
+        }
+        refuseStart(code);
+      });
 }
 
-void ControlWorldBoss::onStartReply(uint32_t id, lib::CustomByteArray& body, bool paid) {
-  if (id != kStartReply) {
-    wrongId("[通知:后端]获取战斗错误，包ID没有对应上", id, kStartReply);
-    return;
-  }
-  net::SC_PACK_PLAYER_BOSS_INST_START_RS rs;
-  const bool whole = decodeReply(body, rs);
-  if (rs.miResult == kCoolDownRunning) {
-    failed();  // no alert
-    return;
-  }
-  if (rs.miResult != 0) {
-    socketError(rs.miResult);
-    failed();
-    return;
-  }
-  if (!whole) {
-    truncated(rs.className());
-    return;
-  }
+void ControlWorldBoss::onStartReply(net::SC_PACK_PLAYER_BOSS_INST_START_RS& rs, bool paid) {
   auto battle = battleOfWorldBoss(rs);
   publishBattle(battle);
   auto user = info_.user();

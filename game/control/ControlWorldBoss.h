@@ -37,7 +37,7 @@ class ControlWorldBoss : public BattleFetcher {
   void start() override;
 
  private:
-  void onStartReply(uint32_t id, lib::CustomByteArray& body, bool paid);
+  void onStartReply(net::SC_PACK_PLAYER_BOSS_INST_START_RS& rs, bool paid);
 
   rt::FrameLoop& loop_;
 };

@@ -14,8 +14,7 @@
 #include "frame/time/TimeObj.h"
 #include "game/app/AllData.h"
 #include "game/handle/HandleKeys.h"
-#include "game/handle/ReplyRead.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/ClientVars.h"
@@ -30,7 +29,7 @@ namespace {
 using namespace game::net;
 using Callback = AllianceManager::Callback;
 
-constexpr SendFlags kGuildSend{2, true, true, true};
+constexpr RequestOptions kGuildSend{.repeat = 2, .alertOnFailure = true};
 constexpr int64_t kDismissPeriodDefault = 259200;
 constexpr int64_t kFightRecoverDefault = 300;
 constexpr uint32_t kServerPages = 50;
@@ -96,18 +95,29 @@ void refused(uint32_t code, bool guildPrompts) {
   }
 }
 
-// The reply of the expected id with result 0. Anything else empties the operation's slot (`ended`) and
+// Sends with the guild options. Anything but an accepted reply empties the operation's slot (`ended`) and
 // gets the shared reaction: the server's text (or a guild prompt) for a refusal, the login window for
-// another id or a body that ends early.
-template <typename Reply>
-bool accepted(uint32_t id, lib::CustomByteArray& body, Reply& rs, const std::function<void()>& ended,
-              bool guildPrompts = false) {
-  const ReplyRead read = readReply(id, body, rs);
-  if (read == ReplyRead::Accepted) return true;
-  ended();
-  if (read == ReplyRead::Refused) refused(rs.miResult, guildPrompts);
-  else all().socketIdError();
-  return false;
+// another id or a body that ends early. A request that got no reply runs `lost`, or `ended` without one.
+template <typename Rq>
+void send(std::shared_ptr<Rq> rq, AcceptedHandler<Rq> onAccepted, std::function<void()> ended,
+          bool guildPrompts = false, std::function<void()> lost = {}) {
+  request(std::move(rq), kGuildSend, nullptr, std::move(onAccepted),
+          [ended = std::move(ended), guildPrompts, lost = std::move(lost)](const RequestFault& fault) {
+            if (fault.why == RequestFailure::NoReply) {
+              if (lost) {
+                lost();
+              } else {
+                ended();
+              }
+              return;
+            }
+            ended();
+            if (fault.refused()) {
+              refused(fault.result, guildPrompts);
+            } else {
+              all().socketIdError();
+            }
+          });
 }
 
 AllianceManager::Guilds listedGuilds(const List<std::shared_ptr<Stru_CL_GUILD_DATA>>& records) {
@@ -119,10 +129,8 @@ AllianceManager::Guilds listedGuilds(const List<std::shared_ptr<Stru_CL_GUILD_DA
 
 void pushGuild(model::AllianceModel_ArrayLib list, const model::AllianceModel& guild) { list.addItem(guild); }
 
-void onInfo(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_PLAYER_GUILD_APPLICATION_LIST_RS rs;
+void onInfo(SC_PACK_PLAYER_GUILD_APPLICATION_LIST_RS& rs) {
   auto& s = state();
-  if (!accepted(id, body, rs, [] { state().infoOk = state().infoFail = nullptr; })) return;
   auto& info = all().info();
   info.allianceApplys().delAll();
   if (rs.miIsExistGuild == 0) {
@@ -156,9 +164,7 @@ void onInfo(uint32_t id, lib::CustomByteArray& body) {
   runOnce(s.infoOk);
 }
 
-void onRank(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_PLAYER_GUILD_RANK_RS rs;
-  if (!accepted(id, body, rs, [] { state().rank = nullptr; })) return;
+void onRank(SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
   temp().setGetAllianceRankLastTime(now());
   auto ranks = all().info().allianceRanks();
   ranks.delAll();
@@ -166,9 +172,7 @@ void onRank(uint32_t id, lib::CustomByteArray& body) {
   runOnce(state().rank);
 }
 
-void onFightPage(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_PLAYER_GUILD_RANK_RS rs;
-  if (!accepted(id, body, rs, [] { state().page = nullptr; })) return;
+void onFightPage(SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
   const auto guilds = listedGuilds(rs.miGuildRankDataList);
   for (const auto& guild : guilds) AllianceManager::retainBangPai(guild);
   const uint32_t page = state().pageNumber;
@@ -176,9 +180,7 @@ void onFightPage(uint32_t id, lib::CustomByteArray& body) {
   runOnce(state().page, page, guilds);
 }
 
-void onMembers(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_MEMBER_GUILD_RS rs;
-  if (!accepted(id, body, rs, [] { state().members = nullptr; })) return;
+void onMembers(SC_PACK_MEMBER_GUILD_RS& rs) {
   auto members = all().info().alliance().members();
   members.delAll();
   for (const auto& record : *rs.miMemberList) {
@@ -195,9 +197,7 @@ void onMembers(uint32_t id, lib::CustomByteArray& body) {
   runOnce(state().members);
 }
 
-void onEvents(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_GUILD_EVENT_RS rs;
-  if (!accepted(id, body, rs, [] { state().event = nullptr; }, true)) return;
+void onEvents(SC_PACK_GUILD_EVENT_RS& rs) {
   // The reply is the whole log: it replaces the list rather than growing it.
   auto events = all().info().alliance().aEvents();
   events.delAll();
@@ -216,9 +216,7 @@ void onEvents(uint32_t id, lib::CustomByteArray& body) {
   runOnce(state().event, warEnd);
 }
 
-void onSearch(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_FIND_GUILD_RS rs;
-  if (!accepted(id, body, rs, [] { state().search = nullptr; }, true)) return;
+void onSearch(SC_PACK_FIND_GUILD_RS& rs) {
   const auto guild = AllianceManager::guildFromRecord(*rs.miGuildData, GuildForm::Found);
   AllianceManager::retainBangPai(guild);
   runOnce(state().search, guild);
@@ -282,12 +280,11 @@ model::AllianceModel AllianceManager::guildFromRecord(const Stru_CL_GUILD_DATA& 
 void AllianceManager::getAllianceInfo(Callback ok, Callback fail) {
   state().infoOk = std::move(ok);
   state().infoFail = std::move(fail);
-  socketPush(std::make_shared<CS_PACK_PLAYER_GUILD_APPLICATION_LIST_RQ>(), onInfo,
-             [] {
-               state().infoOk = nullptr;
-               runOnce(state().infoFail);
-             },
-             kGuildSend);
+  send(std::make_shared<CS_PACK_PLAYER_GUILD_APPLICATION_LIST_RQ>(), onInfo,
+       [] { state().infoOk = state().infoFail = nullptr; }, false, [] {
+         state().infoOk = nullptr;
+         runOnce(state().infoFail);
+       });
 }
 
 void AllianceManager::getAllianceList(Callback callBack) {
@@ -299,7 +296,7 @@ void AllianceManager::getAllianceList(Callback callBack) {
   state().rank = std::move(callBack);
   auto rq = std::make_shared<CS_PACK_PLAYER_GUILD_RANK_RQ>();
   rq->miType = 0;
-  socketPush(rq, onRank, [] { state().rank = nullptr; }, kGuildSend);
+  send(rq, onRank, [] { state().rank = nullptr; });
 }
 
 void AllianceManager::getfightBangPaiList(uint32_t page, PageCallback callBack) {
@@ -313,7 +310,7 @@ void AllianceManager::getfightBangPaiList(uint32_t page, PageCallback callBack) 
   auto rq = std::make_shared<CS_PACK_PLAYER_GUILD_RANK_RQ>();
   rq->miType = 2;
   rq->miPag = randomServerPage();
-  socketPush(rq, onFightPage, [] { state().page = nullptr; }, kGuildSend);
+  send(rq, onFightPage, [] { state().page = nullptr; });
 }
 
 void AllianceManager::getAllianceMember(Callback callBack) {
@@ -322,19 +319,19 @@ void AllianceManager::getAllianceMember(Callback callBack) {
     return;
   }
   state().members = std::move(callBack);
-  socketPush(std::make_shared<CS_PACK_MEMBER_GUILD_RQ>(), onMembers, [] { state().members = nullptr; }, kGuildSend);
+  send(std::make_shared<CS_PACK_MEMBER_GUILD_RQ>(), onMembers, [] { state().members = nullptr; });
 }
 
 void AllianceManager::getAllianceEvent(EventCallback call) {
   state().event = std::move(call);
-  socketPush(std::make_shared<CS_PACK_GUILD_EVENT_RQ>(), onEvents, [] { state().event = nullptr; }, kGuildSend);
+  send(std::make_shared<CS_PACK_GUILD_EVENT_RQ>(), onEvents, [] { state().event = nullptr; }, true);
 }
 
 void AllianceManager::searchBangPai(uint32_t id, GuildCallback callBack) {
   state().search = std::move(callBack);
   auto rq = std::make_shared<CS_PACK_FIND_GUILD_RQ>();
   rq->miGuildId = id;
-  socketPush(rq, onSearch, [] { state().search = nullptr; }, kGuildSend);
+  send(rq, onSearch, [] { state().search = nullptr; }, true);
 }
 
 AllianceManager::Guilds AllianceManager::getBangPaiListByPage(uint32_t page) {

@@ -13,8 +13,7 @@
 #include "game/app/AllData.h"
 #include "game/handle/AllianceManager.h"
 #include "game/handle/AwardDataManager.h"
-#include "game/handle/ReplyRead.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -26,8 +25,6 @@ namespace {
 
 using namespace game::net;
 using Callback = BangZhanManager::Callback;
-
-constexpr SendFlags kWarSend{1, true, true, true};
 
 struct State {
   std::shared_ptr<SC_PACK_GUILD_FIGHTING_INFO_RS> info;
@@ -61,37 +58,32 @@ void setDefenders(const SC_PACK_GUILD_FIGHTING_INFO_RS& info) {
   temp().setJuDianPlayerList(ids);
 }
 
-// The reply of the expected id with result 0. A refusal is logged and shown (after `onRefused`); another
-// id and a body that ends early reopen the login window, as a request that fails for good does. The slot
-// is emptied on every outcome but success.
-template <typename Reply>
-bool accepted(uint32_t id, lib::CustomByteArray& body, Reply& rs, Callback& slot,
-              const std::function<void()>& onRefused = {}) {
-  const ReplyRead read = readReply(id, body, rs);
-  if (read == ReplyRead::Accepted) return true;
-  slot = nullptr;
-  if (read == ReplyRead::Refused) {
-    if (onRefused) onRefused();
-    frame::g::log().pushLog(frame::LogSource::ofClass("BangZhanManager"), frame::LogType::_Warning,
-                            std::string(rs.className()) + " miResult " + std::to_string(rs.miResult));
-    all().socketError(rs.miResult);
-  } else {
-    all().socketIdError();
-  }
-  return false;
+// The reads of the war repeat once; what changes the war (a start, the defenders, its end) is never sent
+// again on its own.
+constexpr RequestOptions kWarRead{.repeat = 1, .alertOnFailure = true};
+constexpr RequestOptions kWarChange{.changesState = true, .alertOnFailure = true};
+
+// Sends; the accepted reply goes to `onAccepted`. A refusal is logged and shown (after `onRefused`); another
+// id, a body that ends early and a request that fails for good reopen the login window (a lost one runs
+// `lost` instead when given). The slot is emptied on every outcome but success.
+template <typename Rq>
+void send(std::shared_ptr<Rq> rq, RequestOptions options, AcceptedHandler<Rq> onAccepted, Callback& slot,
+          std::function<void()> onRefused = {}, std::function<void()> lost = {}) {
+  request(std::move(rq), options, nullptr, std::move(onAccepted),
+          [&slot, onRefused = std::move(onRefused), lost = std::move(lost)](const RequestFault& fault) {
+            if (fault.why == RequestFailure::NoReply && lost) return lost();
+            slot = nullptr;
+            if (!fault.refused()) return all().socketIdError();
+            if (onRefused) onRefused();
+            frame::g::log().pushLog(frame::LogSource::ofClass("BangZhanManager"), frame::LogType::_Warning,
+                                    std::string(typename Rq::Reply().className()) + " miResult " +
+                                        std::to_string(fault.result));
+            all().socketError(fault.result);
+          });
 }
 
-// The final failure of a request: the login window reopens.
-std::function<void()> lostWith(Callback& slot) {
-  return [&slot] {
-    slot = nullptr;
-    all().socketIdError();
-  };
-}
-
-void onInfo(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = std::make_shared<SC_PACK_GUILD_FIGHTING_INFO_RS>();
-  if (!accepted(id, body, *rs, state().infoDone)) return;
+void onInfo(SC_PACK_GUILD_FIGHTING_INFO_RS& reply) {
+  auto rs = std::make_shared<SC_PACK_GUILD_FIGHTING_INFO_RS>(reply);
   auto& s = state();
   s.info = rs;
   temp().setBangzhanDataInvalid(false);
@@ -102,27 +94,15 @@ void onInfo(uint32_t id, lib::CustomByteArray& body) {
   runOnce(s.infoDone);
 }
 
-void onStart(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_START_GUILD_COMBAT_RS rs;
-  if (!accepted(id, body, rs, state().start)) return;
+void onStart(SC_PACK_START_GUILD_COMBAT_RS&) {
   if (auto& info = state().info; info && info->miFightingCount > 0) --info->miFightingCount;
   temp().setWaiwuCurTab(1);
   runOnce(state().start);
 }
 
-void onDefend(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_GUILD_CHANGE_DEFENSIVE_RS rs;
-  // A refusal puts the screen back on the defenders the server still has.
-  if (!accepted(id, body, rs, state().defend, [] {
-        if (state().info) setDefenders(*state().info);
-      }))
-    return;
-  runOnce(state().defend);
-}
+void onDefend(SC_PACK_GUILD_CHANGE_DEFENSIVE_RS&) { runOnce(state().defend); }
 
-void onNemesis(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_GUILD_NEMESIS_RS rs;
-  if (!accepted(id, body, rs, state().nemesis)) return;
+void onNemesis(SC_PACK_GUILD_NEMESIS_RS& rs) {
   auto enemies = all().info().allianceEnemy();
   enemies.delAll();
   for (const auto& record : *rs.miNemesisList) {
@@ -133,11 +113,9 @@ void onNemesis(uint32_t id, lib::CustomByteArray& body) {
   runOnce(state().nemesis);
 }
 
-void onStop(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_END_GUILD_COMBAT_RS rs;
+void onStop(SC_PACK_END_GUILD_COMBAT_RS& rs) {
   auto container = state().stopContainer.lock();
   state().stopContainer.reset();
-  if (!accepted(id, body, rs, state().stop)) return;
   AwardDataManager::getAwardData(container, *rs.moAward, container != nullptr);
   runOnce(state().stop);
 }
@@ -150,38 +128,39 @@ std::optional<model::AllianceEvent>& BangZhanManager::bangZhanEvent() { return s
 
 void BangZhanManager::getBangZhanInfo(Callback callBack) {
   state().infoDone = std::move(callBack);
-  socketPush(std::make_shared<CS_PACK_GUILD_FIGHTING_INFO_RQ>(), onInfo, lostWith(state().infoDone), kWarSend);
+  send(std::make_shared<CS_PACK_GUILD_FIGHTING_INFO_RQ>(), kWarRead, onInfo, state().infoDone);
 }
 
 void BangZhanManager::startBangZhan(uint32_t guildId, Callback callback) {
   state().start = std::move(callback);
   auto rq = std::make_shared<CS_PACK_START_GUILD_COMBAT_RQ>();
   rq->miDuelGuildID = guildId;
-  socketPush(rq, onStart, lostWith(state().start), kWarSend);
+  send(rq, kWarChange, onStart, state().start);
 }
 
 void BangZhanManager::changeDefensive(const std::vector<uint32_t>& userIds, Callback callback) {
   state().defend = std::move(callback);
   auto rq = std::make_shared<CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ>();
   rq->miUserList->assign(userIds.begin(), userIds.end());
-  socketPush(rq, onDefend, lostWith(state().defend), kWarSend);
+  // A refusal puts the screen back on the defenders the server still has.
+  send(rq, kWarChange, onDefend, state().defend, [] {
+    if (state().info) setDefenders(*state().info);
+  });
 }
 
 void BangZhanManager::getSudiList(Callback callback) {
   state().nemesis = std::move(callback);
-  socketPush(std::make_shared<CS_PACK_GUILD_NEMESIS_RQ>(), onNemesis, lostWith(state().nemesis), kWarSend);
+  send(std::make_shared<CS_PACK_GUILD_NEMESIS_RQ>(), kWarRead, onNemesis, state().nemesis);
 }
 
 void BangZhanManager::stopBangZhan(Callback callback, std::shared_ptr<rt::DisplayObject> container) {
   state().stop = std::move(callback);
   state().stopContainer = container;
   // Ending a war that fails for good calls nothing.
-  socketPush(std::make_shared<CS_PACK_END_GUILD_COMBAT_RQ>(), onStop,
-             [] {
-               state().stop = nullptr;
-               state().stopContainer.reset();
-             },
-             kWarSend);
+  send(std::make_shared<CS_PACK_END_GUILD_COMBAT_RQ>(), kWarChange, onStop, state().stop, {}, [] {
+    state().stop = nullptr;
+    state().stopContainer.reset();
+  });
 }
 
 void BangZhanManager::resetForTesting() { state() = State(); }

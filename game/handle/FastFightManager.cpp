@@ -11,9 +11,8 @@
 #include "game/handle/AwardDataManager.h"
 #include "game/handle/BagNumCount.h"
 #include "game/handle/HandleKeys.h"
-#include "game/handle/ReplyRead.h"
+#include "game/handle/Request.h"
 #include "game/handle/Services.h"
-#include "game/handle/SocketPush.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -44,7 +43,8 @@ app::AllData& all() { return app::AllData::getInstance(); }
 std::string lang(std::string_view id) { return ui::language().getString(id); }
 void log(const std::string& line) { frame::g::mlog("FastFightManager " + line); }
 
-constexpr SendFlags kSweepFlags{2, true, true, true};
+// A sweep spends power and gives an award: never sent again on its own.
+constexpr RequestOptions kSweepOptions{.changesState = true, .alertOnFailure = true};
 
 // The tick box and its label, made once.
 const std::shared_ptr<rt::Sprite>& boxWithLabel() {
@@ -65,20 +65,18 @@ void closeAlert(const std::shared_ptr<app::IGameAlert>& alert) {
     frame::g::event().runEventBridge(keys::kCloseWindow, rt::Value(native));
 }
 
-void onReply(uint32_t id, lib::CustomByteArray& body) {
-  using game::net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS;
-  SC_PACK_PLAYER_CLEAN_OUT_INST_RS rs;
-  switch (readReply(id, body, rs)) {
-    case ReplyRead::WrongId:
-      log("reply id " + std::to_string(id) + " != " + std::to_string(SC_PACK_PLAYER_CLEAN_OUT_INST_RS::ID));
+void onNotAccepted(const RequestFault& fault) {
+  switch (fault.why) {
+    case RequestFailure::WrongId:
+      log("reply id " + std::to_string(fault.replyId) + " != " + std::to_string(fault.expectedId));
       return all().socketIdError();
-    case ReplyRead::Short:
-      return log("reply cut short");
-    case ReplyRead::Refused:
-      return all().socketError(rs.miResult);
-    case ReplyRead::Accepted:
-      break;
+    case RequestFailure::ShortBody: return log("reply cut short");
+    case RequestFailure::Refused: return all().socketError(fault.result);
+    case RequestFailure::NoReply: return log("sweep of gate " + std::to_string(state().gate) + " failed");
   }
+}
+
+void onReply(game::net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS& rs) {
   auto& info = all().info();
   info.user().setPower(static_cast<int32_t>(rs.miCurSpirit));
   // Taken out first: the award or the callback may start another sweep.
@@ -99,7 +97,7 @@ void onReply(uint32_t id, lib::CustomByteArray& body) {
 void send() {
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_CLEAN_OUT_INST_RQ>();
   rq->miInstID = state().gate;
-  socketPush(rq, onReply, [] { log("sweep of gate " + std::to_string(state().gate) + " failed"); }, kSweepFlags);
+  request(rq, kSweepOptions, nullptr, onReply, onNotAccepted);
 }
 
 // Steps 3 to 6: power, card bag, leadership, then the request.

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
-#include "game/handle/ReplyRead.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Request.h"
 #include "game/net/friend.h"
 
 namespace handle {
@@ -32,14 +32,36 @@ void fillFriendFields(Model& model, const game::net::Stru_FRIEND_INFO& record, d
   model.setCaptionCardLv(record.miCaptainCardLV);
 }
 
-// A list fetch that did not succeed: the waiting overlay closes, a log line names the outcome, and the
-// shared handler shows the server's text (a refusal) or reopens the login window (another reply id, a
+// A list fetch whose reply was not accepted: the waiting overlay closes, a log line names the outcome, and
+// the shared handler shows the server's text (a refusal) or reopens the login window (another reply id, a
 // body that ends early).
-void endFailedListFetch(std::string_view handler, ReplyRead outcome, uint32_t code);
+void endFailedListFetch(std::string_view handler, const RequestFault& fault);
+// A list fetch with no reply: the overlay closes, a log line, then `onLost`.
+void endLostListFetch(std::string_view handler, const std::function<void()>& onLost);
+void openListFetchWaiting(std::string_view waitingText);
+
 // Sends a list fetch and shows the waiting overlay with its text for 5,000 ms, not closed by a tap, unless
-// the request failed at once. A final failure closes the overlay, logs a line and runs `onLost`.
-void sendListFetch(std::shared_ptr<game::net::SocketRequest> request, ReplyHandler onReply,
-                   std::function<void()> onLost, std::string_view handler, SendFlags flags,
-                   std::string_view waitingText);
+// the request failed at once. A reply not accepted goes to `onNotAccepted`; a final failure closes the
+// overlay, logs a line and runs `onLost`.
+template <typename Rq>
+void sendListFetch(std::shared_ptr<Rq> rq, AcceptedHandler<Rq> onAccepted, FaultHandler onNotAccepted,
+                   std::function<void()> onLost, std::string_view handler, RequestOptions options,
+                   std::string_view waitingText) {
+  // Without a controller the failure comes back inside the send: no overlay is left open then.
+  auto lostAtOnce = std::make_shared<bool>(false);
+  auto sending = std::make_shared<bool>(true);
+  request(std::move(rq), options, nullptr, std::move(onAccepted),
+          [onNotAccepted = std::move(onNotAccepted), onLost = std::move(onLost), lostAtOnce, sending,
+           name = std::string(handler)](const RequestFault& fault) {
+            if (fault.why != RequestFailure::NoReply) {
+              if (onNotAccepted) onNotAccepted(fault);
+              return;
+            }
+            if (*sending) *lostAtOnce = true;
+            endLostListFetch(name, onLost);
+          });
+  *sending = false;
+  if (!*lostAtOnce) openListFetchWaiting(waitingText);
+}
 
 }  // namespace handle

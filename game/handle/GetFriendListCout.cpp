@@ -12,7 +12,7 @@
 #include "game/app/AllData.h"
 #include "game/handle/FriendRecord.h"
 #include "game/handle/HandleKeys.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
@@ -28,7 +28,7 @@ namespace {
 using namespace game::net;
 
 constexpr std::string_view kName = "GetFriendListCout";
-constexpr SendFlags kFriendSend{2, true, false, true};
+constexpr RequestOptions kFriendSend{.repeat = 2};
 
 struct BridgeOwner : rt::NativeObject {};
 
@@ -64,20 +64,18 @@ void fail() {
   if (run) run();
 }
 
-void onFriends(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_PLAYER_FRIEND_LIST_RS rs;
-  const ReplyRead read = readReply(id, body, rs);
-  if (read != ReplyRead::Accepted) {
-    auto failed = std::move(state().failed);
-    state().done = nullptr;
-    state().failed = nullptr;
-    // The code that asks for the list again would, on the list's own reply, ask without end.
-    state().refusing = true;
-    endFailedListFetch(kName, read, rs.miResult);
-    state().refusing = false;
-    if (failed) failed();
-    return;
-  }
+void onRefused(const RequestFault& fault) {
+  auto failed = std::move(state().failed);
+  state().done = nullptr;
+  state().failed = nullptr;
+  // The code that asks for the list again would, on the list's own reply, ask without end.
+  state().refusing = true;
+  endFailedListFetch(kName, fault);
+  state().refusing = false;
+  if (failed) failed();
+}
+
+void onFriends(SC_PACK_PLAYER_FRIEND_LIST_RS& rs) {
   auto& info = all().info();
   auto gift = info.friendGift();
   auto given = rt::Array::create();
@@ -123,8 +121,8 @@ void GetFriendListCout::friendList(Callback onComplete, Callback onFailed) {
     complete();
     return;
   }
-  sendListFetch(std::make_shared<CS_PACK_PLAYER_FRIEND_LIST_RQ>(), onFriends, fail, kName,
-                kFriendSend, keys::kFriendListWaiting);
+  sendListFetch(std::make_shared<CS_PACK_PLAYER_FRIEND_LIST_RQ>(), onFriends, onRefused, fail, kName, kFriendSend,
+                keys::kFriendListWaiting);
 }
 
 void GetFriendListCout::installBridge() {

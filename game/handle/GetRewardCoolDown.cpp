@@ -4,8 +4,7 @@
 #include "frame/g.h"
 #include "frame/time/TimeObj.h"
 #include "game/app/AllData.h"
-#include "game/handle/ReplyRead.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Request.h"
 #include "game/net/card.h"
 #include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
@@ -15,7 +14,7 @@ namespace {
 
 using namespace game::net;
 
-constexpr SendFlags kCoolDownSend{2, false, false, true};
+constexpr RequestOptions kCoolDownSend{.repeat = 2, .keepConnection = true};
 
 struct State {
   std::vector<GetRewardCoolDown::CoolDown> coolDowns;
@@ -33,21 +32,18 @@ RT_CLASS_WIDE_STATE(GetRewardCoolDown::resetForTesting);
 
 app::AllData& all() { return app::AllData::getInstance(); }
 
-void onCoolDowns(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_PLAYER_LOTTERY_DATA_RS rs;
-  auto& s = state();
-  switch (readReply(id, body, rs)) {
-    case ReplyRead::Accepted: break;
-    case ReplyRead::Refused:
-      s.done = nullptr;
-      all().socketError(rs.miResult);
-      return;
-    case ReplyRead::WrongId:
-    case ReplyRead::Short:
-      s.done = nullptr;
-      all().socketIdError();
-      return;
+// A refusal shows the server's text; every other ending reopens the login window.
+void onNotAccepted(const RequestFault& fault) {
+  state().done = nullptr;
+  if (fault.refused()) {
+    all().socketError(fault.result);
+  } else {
+    all().socketIdError();
   }
+}
+
+void onCoolDowns(SC_PACK_PLAYER_LOTTERY_DATA_RS& rs) {
+  auto& s = state();
   const double now = frame::g::time().getTime();
   s.coolDowns.clear();
   for (const auto& kind : *rs.moLotteryData)
@@ -72,12 +68,7 @@ int32_t GetRewardCoolDown::nextCoolDownSeconds(const std::vector<std::shared_ptr
 
 void GetRewardCoolDown::getBangpaiRewardCdTime(Callback callBack) {
   state().done = std::move(callBack);
-  socketPush(std::make_shared<CS_PACK_PLAYER_LOTTERY_DATA_RQ>(), onCoolDowns,
-             [] {
-               state().done = nullptr;
-               all().socketIdError();
-             },
-             kCoolDownSend);
+  request(std::make_shared<CS_PACK_PLAYER_LOTTERY_DATA_RQ>(), kCoolDownSend, nullptr, onCoolDowns, onNotAccepted);
 }
 
 std::vector<GetRewardCoolDown::CoolDown>& GetRewardCoolDown::bangpaiRewardCD() { return state().coolDowns; }

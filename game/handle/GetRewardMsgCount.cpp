@@ -11,9 +11,8 @@
 #include "game/enums/ChouJiangBigType.h"
 #include "game/enums/GoodsType.h"
 #include "game/handle/HandleKeys.h"
-#include "game/handle/ReplyRead.h"
+#include "game/handle/Request.h"
 #include "game/handle/RoleCardCount.h"
-#include "game/handle/SocketPush.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -46,7 +45,8 @@ Draw& draw() {
 app::AllData& all() { return app::AllData::getInstance(); }
 void log(const std::string& line) { frame::g::mlog("GetRewardMsgCount " + line); }
 
-constexpr SendFlags kDrawFlags{2, true, false, true};
+// A draw spends currency: it is never sent again on its own.
+constexpr RequestOptions kDrawOptions{.changesState = true};
 constexpr uint32_t kWaitingMs = 5000;
 
 void closeWaiting() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
@@ -125,29 +125,39 @@ void openPanel(const Draw& d) {
   }
 }
 
-void onReply(uint32_t id, lib::CustomByteArray& body) {
-  using game::net::SC_PACK_PLAYER_LOTTERY_RS1;
-  // Emptied whatever the reply; a record without the list yet gets the one filled here.
+// Emptied whatever the reply; a record without the list yet gets the one filled here.
+std::shared_ptr<rt::Array> emptiedResults() {
   auto temp = all().sys().asTemp();
   auto results = temp.ChouJiangResult();
   results->clear();
   temp.setChouJiangResult(results);
+  return results;
+}
+
+void onNotAccepted(const RequestFault& fault) {
   Draw d = takeDraw();
-  SC_PACK_PLAYER_LOTTERY_RS1 rs;
-  switch (readReply(id, body, rs)) {
-    case ReplyRead::WrongId:
-      log("reply id " + std::to_string(id) + " != " + std::to_string(SC_PACK_PLAYER_LOTTERY_RS1::ID));
+  switch (fault.why) {
+    case RequestFailure::WrongId:
+      emptiedResults();
+      log("reply id " + std::to_string(fault.replyId) + " != " + std::to_string(fault.expectedId));
       all().socketIdError();
       return failed(d);
-    case ReplyRead::Short:
+    case RequestFailure::ShortBody:
+      emptiedResults();
       log("reply cut short");
       return failed(d);
-    case ReplyRead::Refused:
+    case RequestFailure::Refused:
+      emptiedResults();
       failed(d);
-      return all().socketError(rs.miResult);
-    case ReplyRead::Accepted:
-      break;
+      return all().socketError(fault.result);
+    case RequestFailure::NoReply:
+      return failed(d);
   }
+}
+
+void onReply(game::net::SC_PACK_PLAYER_LOTTERY_RS1& rs) {
+  auto results = emptiedResults();
+  Draw d = takeDraw();
   applyWinnings(*rs.moAward, *results);
   deductCost(d);
   if (d.bigType == enums::ChouJiangBigType::SHOP_CARD) {
@@ -191,12 +201,7 @@ void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t
   draw() = std::move(d);
   // The overlay first: a request that fails at once must find it open to close it.
   frame::g::event().runEventBridge(keys::kOpenWaiting, keys::kDrawWaiting, kWaitingMs, false);
-  socketPush(rq, onReply,
-             [] {
-               Draw failedDraw = takeDraw();
-               failed(failedDraw);
-             },
-             kDrawFlags);
+  request(rq, kDrawOptions, nullptr, onReply, onNotAccepted);
 }
 
 void GetRewardMsgCount::resetForTesting() {

@@ -19,7 +19,7 @@ namespace {
 using namespace game::net;
 
 constexpr std::string_view kName = "GetStrangerListCount";
-constexpr SendFlags kStrangerSend{2, false, true, true};
+constexpr RequestOptions kStrangerSend{.repeat = 2, .keepConnection = true, .alertOnFailure = true};
 
 GetStrangerListCount::Callback& slot() {
   static GetStrangerListCount::Callback done;
@@ -28,14 +28,12 @@ GetStrangerListCount::Callback& slot() {
 
 RT_CLASS_WIDE_STATE(GetStrangerListCount::resetForTesting);
 
-void onStrangers(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_PLAYER_ASSIST_LIST_RS rs;
-  const ReplyRead read = readReply(id, body, rs);
-  if (read != ReplyRead::Accepted) {
-    slot() = nullptr;
-    endFailedListFetch(kName, read, rs.miResult);
-    return;
-  }
+void onRefused(const RequestFault& fault) {
+  slot() = nullptr;
+  endFailedListFetch(kName, fault);
+}
+
+void onStrangers(SC_PACK_PLAYER_ASSIST_LIST_RS& rs) {
   const double now = frame::g::time().getTime();
   auto strangers = app::AllData::getInstance().info().strangerList();
   for (const auto& record : *rs.moAssits) {
@@ -58,8 +56,8 @@ model::StrangerModel GetStrangerListCount::strangerFromRecord(const Stru_FRIEND_
 
 void GetStrangerListCount::strangerList(Callback onComplete) {
   slot() = std::move(onComplete);
-  sendListFetch(std::make_shared<CS_PACK_PLAYER_ASSIST_LIST_RQ>(), onStrangers, [] { slot() = nullptr; }, kName,
-                kStrangerSend, keys::kStrangerListWaiting);
+  sendListFetch(std::make_shared<CS_PACK_PLAYER_ASSIST_LIST_RQ>(), onStrangers, onRefused, [] { slot() = nullptr; },
+                kName, kStrangerSend, keys::kStrangerListWaiting);
 }
 
 void GetStrangerListCount::resetForTesting() { slot() = nullptr; }

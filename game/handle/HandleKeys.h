@@ -9,8 +9,6 @@
 namespace handle::keys {
 
 // Bridges.
-inline constexpr std::string_view kSocketSend = "Socket.发送";
-inline constexpr std::string_view kSocketClose = "Socket.断开";
 inline constexpr std::string_view kPlayerRecord = "Socket.处理特定块";
 inline constexpr std::string_view kPopWindow = "场景.弹出窗口";
 inline constexpr std::string_view kBrowser = "场景.浏览器";

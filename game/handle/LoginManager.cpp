@@ -14,7 +14,7 @@
 #include "game/app/MainFrame.h"
 #include "game/app/Prompts.h"
 #include "game/handle/HandleKeys.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Request.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/model/info_root.h"
 #include "game/model/info_arena.h"
@@ -41,38 +41,18 @@ namespace {
 using namespace game::net;
 using Callback = LoginManager::Callback;
 
-template <typename S>
-struct Slot {
-  S success;
-  Callback failure;
-};
-
-struct Slots {
-  Slot<Callback> serverZone, zoneGroups, login, entry, enter, goods, cards, copy, delRole;
-  Slot<std::function<void(uint32_t)>> zones;
-  uint32_t zonesGroupId = 0;
-  Slot<std::function<void(const SC_PACK_ACCOUNT_USER_LIST_RS&)>> roles;
+struct State {
   LoginNeighbours neighbours;
   std::function<void(const app::PromptOptions&)> alertForTesting;
 };
 
-Slots& slots() {
-  static Slots s;
+State& state() {
+  static State s;
   return s;
 }
 
-// The slot's callback taken out before it runs: it may call the same operation again.
-template <typename S, typename... A>
-void runSuccess(Slot<S>& slot, bool once, A&&... args) {
-  S run = slot.success;
-  if (once) slot = {};
-  if (run) run(std::forward<A>(args)...);
-}
-template <typename S>
-void runFailure(Slot<S>& slot, bool once) {
-  Callback run = slot.failure;
-  if (once) slot = {};
-  if (run) run();
+void run(const Callback& callback) {
+  if (callback) callback();
 }
 
 frame::LogSource source() { return frame::LogSource::ofClass("LoginManager"); }
@@ -86,8 +66,8 @@ void roadAlert(std::string_view title, const std::string& text, std::string_view
   dialog.title = lang(title);
   dialog.content = text;
   dialog.exit = app::PromptButton{lang(button), std::move(retry)};
-  if (slots().alertForTesting) {
-    slots().alertForTesting(dialog);
+  if (state().alertForTesting) {
+    state().alertForTesting(dialog);
     return;
   }
   app::showPrompt(dialog);
@@ -96,109 +76,101 @@ void roadAlert(std::string_view text, std::function<void()> retry = {}) {
   roadAlert(keys::kAlertTitle, lang(text), keys::kAlertExit, std::move(retry));
 }
 
-enum class WrongId { Alert, IdError, Nothing };
-
-// The reply of the expected id decoded whole; none after the wrong-id reaction or for a short body (the
-// decoder has logged it), when `onShort` runs.
-template <typename Reply>
-std::optional<Reply> take(uint32_t id, lib::CustomByteArray& body, WrongId reaction, const Callback& onShort) {
-  if (id != Reply::ID) {
-    switch (reaction) {
-      case WrongId::Alert:
-        roadAlert(keys::kAlertTitle,
-                  "Socket " + std::to_string(id) + "!=" + std::to_string(Reply::ID) + lang(keys::kWrongReplyId),
-                  keys::kAlertExit);
-        break;
-      case WrongId::IdError: all().socketIdError(); break;
-      case WrongId::Nothing: break;
-    }
-    return std::nullopt;
-  }
-  Reply reply;
-  reply.readByte(body);
-  if (!reply.decodedWhole()) {
-    if (onShort) onShort();
-    return std::nullopt;
-  }
-  return reply;
+// A main-server reply of another id: the road's alert naming both ids.
+void wrongIdAlert(const RequestFault& fault) {
+  roadAlert(keys::kAlertTitle, "Socket " + fault.idText() + lang(keys::kWrongReplyId), keys::kAlertExit);
 }
 
-// The reply of a zone-side request whose result is 0; another result goes to the shared handler.
-template <typename Reply, typename S>
-std::optional<Reply> accepted(uint32_t id, lib::CustomByteArray& body, Slot<S>& slot) {
-  auto reply = take<Reply>(id, body, WrongId::IdError, [&slot] { runFailure(slot, false); });
-  if (reply && reply->miResult != 0) {
-    all().socketError(reply->miResult);
-    return std::nullopt;
-  }
-  return reply;
+// The endings of a zone-side request other than success: a refusal shows the server's text, another id
+// reopens the login window, a short body tells the caller's failure, as does a lost request (`lost` runs
+// instead when given).
+FaultHandler zoneSide(Callback failure, std::function<void()> lost = {}) {
+  return [failure = std::move(failure), lost = std::move(lost)](const RequestFault& fault) {
+    switch (fault.why) {
+      case RequestFailure::Refused: all().socketError(fault.result); return;
+      case RequestFailure::WrongId: all().socketIdError(); return;
+      case RequestFailure::ShortBody: run(failure); return;
+      case RequestFailure::NoReply:
+        if (lost) {
+          lost();
+        } else {
+          run(failure);
+        }
+        return;
+    }
+  };
 }
 
 uint32_t platformId() { return static_cast<uint32_t>(all().sys().platform().platformID()); }
 
-constexpr SendFlags kMainClose{2, true, true, true};
-constexpr SendFlags kKeep{2, false, true, true};
+constexpr RequestOptions kMainClose{.repeat = 2, .alertOnFailure = true};
+constexpr RequestOptions kKeep{.repeat = 2, .keepConnection = true, .alertOnFailure = true};
 constexpr uint32_t kLoginLost = 0x80004E22u;
 constexpr uint32_t kTencentQQ = 142;
 
-void sendServerZone();
-void sendZoneGroups();
-
-void onServerZone(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = take<SC_PACK_PLAYER_GET_ZONE_LIST_RS>(id, body, WrongId::Alert,
-                                                  [] { runFailure(slots().serverZone, true); });
-  if (!rs) return;
-  if (rs->miZoneCount == 0) {
-    roadAlert(keys::kNoZones, sendServerZone);
-    return;
-  }
-  auto rows = all().info().zoneCfg();
-  rows.delAll();
-  for (const auto& zone : *rs->moZoneList) {
-    model::ZoneCfgModel row;
-    row.setMiPlatformID(platformId());
-    row.setMiStatus(zone->miStatus);
-    row.setMiZoneID(zone->miZoneID);
-    row.setMstrZoneName(zone->mstrZoneName);
-    rows.addItem(row);
-  }
-  runSuccess(slots().serverZone, true);
+void sendServerZone(Callback success, Callback failure) {
+  request(
+      std::make_shared<CS_PACK_PLAYER_GET_ZONE_LIST_RQ>(), kMainClose, nullptr,
+      [success, failure](SC_PACK_PLAYER_GET_ZONE_LIST_RS& rs) {
+        if (rs.miZoneCount == 0) {
+          roadAlert(keys::kNoZones, [success, failure] { sendServerZone(success, failure); });
+          return;
+        }
+        auto rows = all().info().zoneCfg();
+        rows.delAll();
+        for (const auto& zone : *rs.moZoneList) {
+          model::ZoneCfgModel row;
+          row.setMiPlatformID(platformId());
+          row.setMiStatus(zone->miStatus);
+          row.setMiZoneID(zone->miZoneID);
+          row.setMstrZoneName(zone->mstrZoneName);
+          rows.addItem(row);
+        }
+        run(success);
+      },
+      [failure](const RequestFault& fault) {
+        switch (fault.why) {
+          case RequestFailure::WrongId: wrongIdAlert(fault); return;
+          case RequestFailure::Refused:
+          case RequestFailure::ShortBody: run(failure); return;
+          case RequestFailure::NoReply:
+            frame::g::event().runEventBridge(keys::kBrowser, keys::kBrowserRemove);
+            // The caller has heard its failure: a retry from the alert is a call of its own.
+            roadAlert(keys::kZoneListLostTitle, lang(keys::kZoneListLostText), keys::kZoneListLostRetry,
+                      [] { sendServerZone({}, {}); });
+            run(failure);
+            return;
+        }
+      });
 }
 
-void sendServerZone() {
-  socketPush(std::make_shared<CS_PACK_PLAYER_GET_ZONE_LIST_RQ>(), onServerZone,
-             [] {
-               frame::g::event().runEventBridge(keys::kBrowser, keys::kBrowserRemove);
-               roadAlert(keys::kZoneListLostTitle, lang(keys::kZoneListLostText), keys::kZoneListLostRetry,
-                         sendServerZone);
-               runFailure(slots().serverZone, true);
-             },
-             kMainClose);
-}
-
-void onZoneGroups(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = take<SC_PACK_ZONE_GROUP_LIST_RS>(id, body, WrongId::Alert, [] { runFailure(slots().zoneGroups, true); });
-  if (!rs) return;
-  if (rs->miResult != 0) {
-    roadAlert(keys::kZoneGroupsFailed, sendZoneGroups);
-    return;
-  }
-  if (rs->moZoneGroupList->empty()) {
-    roadAlert(keys::kNoZones);
-    return;
-  }
-  for (const auto& group : *rs->moZoneGroupList)
-    ZoneGroupManager::addZoneGroup(std::make_shared<ZoneGroupVO>(group->miZoneGroupID, group->mstrGroupName));
-  ZoneGroupManager::clearRecommendServer();
-  for (const auto& zone : *rs->moRecommendSvrList)
-    ZoneGroupManager::addRecommendServer(ZoneVO::fromRecord(*zone, platformId()));
-  runSuccess(slots().zoneGroups, true);
-}
-
-void sendZoneGroups() {
+void sendZoneGroups(Callback success, Callback failure) {
   auto rq = std::make_shared<CS_PACK_ZONE_GROUP_LIST_RQ>();
   rq->miPlatformID = platformId();
-  socketPush(rq, onZoneGroups, [] { runFailure(slots().zoneGroups, true); }, kMainClose);
+  request(
+      rq, kMainClose, nullptr,
+      [success](SC_PACK_ZONE_GROUP_LIST_RS& rs) {
+        if (rs.moZoneGroupList->empty()) {
+          roadAlert(keys::kNoZones);
+          return;
+        }
+        for (const auto& group : *rs.moZoneGroupList)
+          ZoneGroupManager::addZoneGroup(std::make_shared<ZoneGroupVO>(group->miZoneGroupID, group->mstrGroupName));
+        ZoneGroupManager::clearRecommendServer();
+        for (const auto& zone : *rs.moRecommendSvrList)
+          ZoneGroupManager::addRecommendServer(ZoneVO::fromRecord(*zone, platformId()));
+        run(success);
+      },
+      [success, failure](const RequestFault& fault) {
+        switch (fault.why) {
+          case RequestFailure::WrongId: wrongIdAlert(fault); return;
+          case RequestFailure::Refused:
+            roadAlert(keys::kZoneGroupsFailed, [success, failure] { sendZoneGroups(success, failure); });
+            return;
+          case RequestFailure::ShortBody:
+          case RequestFailure::NoReply: run(failure); return;
+        }
+      });
 }
 
 // The QQ edition's password is the SDK's JSON: the access token, then pay token, pf and pfkey joined.
@@ -215,18 +187,12 @@ void splitTencentToken(const std::string& json, CS_PACK_USER_LOGIN_RQ& rq) {
   rq.mstrOldPwd = o->get("pay_token").toString() + "," + o->get("pf").toString() + "," + o->get("pfkey").toString();
 }
 
-void onLogin(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = take<SC_PACK_USER_LOGIN_RS>(id, body, WrongId::IdError, [] { runFailure(slots().login, true); });
-  if (!rs) return;
-  if (rs->miResult != 0) {
-    all().socketError(static_cast<uint32_t>(rs->miResult));
-    return;
-  }
+void onLogin(const SC_PACK_USER_LOGIN_RS& rs) {
   auto& sys = all().sys();
-  all().info().setAccountID(rs->miAccountID);
+  all().info().setAccountID(rs.miAccountID);
   const ZoneVO zone = ZoneVO::published().value_or(ZoneVO{});
-  const bool quick = sys.platform().loginMode() == 0 && rs->miLoginMode == 0;
-  model::storeLoginReply(sys, rs->mstrAccountName, zone.zoneID, zone.zoneName, rs->miAccountID, quick);
+  const bool quick = sys.platform().loginMode() == 0 && rs.miLoginMode == 0;
+  model::storeLoginReply(sys, rs.mstrAccountName, zone.zoneID, zone.zoneName, rs.miAccountID, quick);
   if (ZoneVO::published()) {
     // An absent recent-zone list starts empty.
     auto recent = sys.userZoneIdList();
@@ -234,140 +200,87 @@ void onLogin(uint32_t id, lib::CustomByteArray& body) {
     model::rememberZone(sys, zone.toObject());
   }
   if (auto mainFrame = all().mainFrame()) mainFrame->sysSave();
-  runSuccess(slots().login, true);
 }
 
-void onEntry(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = accepted<SC_PACK_GET_ZONE_ENTRY_ADDRESS_RS>(id, body, slots().entry);
-  if (!rs) return;
+void onEntry(const SC_PACK_GET_ZONE_ENTRY_ADDRESS_RS& rs) {
   auto& sys = all().sys();
-  sys.setPartIp(lib::IpTransform::uintToIp(rs->miEntryIP, "bigEndian"));
-  sys.setPartPort(rs->miEntryPort);
-  model::applyZoneEntryTips(sys, rs->mstrTips);
+  sys.setPartIp(lib::IpTransform::uintToIp(rs.miEntryIP, "bigEndian"));
+  sys.setPartPort(rs.miEntryPort);
+  model::applyZoneEntryTips(sys, rs.mstrTips);
   auto& info = all().info();
   info.props().delAll();
   info.roleCard().delAll();
   info.friendList().delAll();
-  runSuccess(slots().entry, false);
 }
 
-void onRoles(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = accepted<SC_PACK_ACCOUNT_USER_LIST_RS>(id, body, slots().roles);
-  if (!rs) return;
-  runSuccess(slots().roles, false, *rs);
-}
-
-void onEnter(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = take<SC_PACK_PLAYER_ENTER_GAME_RS>(id, body, WrongId::IdError, [] { runFailure(slots().enter, false); });
-  if (!rs) return;
-  auto& neighbours = slots().neighbours;
-  if (rs->miResult == kLoginLost) {
-    // A lost login: the shared handler reopens the login window; the caller hears of it.
-    all().socketError(rs->miResult);
-    runFailure(slots().enter, false);
-    return;
-  }
-  if (neighbours.armDailyReset) neighbours.armDailyReset(rs->moPlayerInfo->miTimeDifference);
-  if (rs->miResult != 0) {
-    socketClose();
-    all().socketError(rs->miResult);
-    return;
-  }
-  const auto& player = *rs->moPlayerInfo;
+void onEnter(SC_PACK_PLAYER_ENTER_GAME_RS& rs) {
+  auto& neighbours = state().neighbours;
+  if (neighbours.armDailyReset) neighbours.armDailyReset(rs.moPlayerInfo->miTimeDifference);
+  const auto& player = *rs.moPlayerInfo;
   const std::string edition = all().sys().platformType();
   const std::string level = std::to_string(player.miLv);
   if (edition == keys::kEditionChangWan || edition == keys::kEditionEwanChangWan)
     frame::g::event().runEventBridge(keys::kChangWanCollect, 1, player.mstrPlayerName, level);
   else if (edition == keys::kEditionEwanWanDJ)
     frame::g::event().runEventBridge(keys::kEwanCollect, 1, player.mstrPlayerName, level);
-  frame::g::event().runEventBridge(keys::kPlayerRecord, rs->moPlayerInfo->getObj());
+  frame::g::event().runEventBridge(keys::kPlayerRecord, rs.moPlayerInfo->getObj());
   auto& info = all().info();
   info.team().setItem1(player.miCaptainCardID);
   auto user = info.user();
-  const uint32_t bits = rs->miOperationType;
+  const uint32_t bits = rs.miOperationType;
   user.setExamFinished((bits & 1) != 0);
   user.setExamGoldFinished((bits & 2) != 0);
   user.setExamRewarded((bits & 4) != 0);
   user.setPVPRewarded((bits & 8) != 0);
   user.setBangZhanIng((bits & 16) != 0);
-  runSuccess(slots().enter, false);
-  if (neighbours.lotteryCooldowns) neighbours.lotteryCooldowns();
 }
 
-void onGoods(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = accepted<SC_PACK_PLAYER_PROPS_LIST_RS>(id, body, slots().goods);
-  if (!rs) return;
+void onGoods(const SC_PACK_PLAYER_PROPS_LIST_RS& rs) {
   std::vector<model::rules::ItemRecord> items;
-  items.reserve(rs->moProps->size());
-  for (const auto& p : *rs->moProps) items.push_back(*p);
+  items.reserve(rs.moProps->size());
+  for (const auto& p : *rs.moProps) items.push_back(*p);
   auto props = all().info().props();
   model::rules::loadItems(props, items);
-  runSuccess(slots().goods, false);
 }
 
-void onCards(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = accepted<SC_PACK_PLAYER_CARD_LIST_RS>(id, body, slots().cards);
-  if (!rs) return;
+void onCards(const SC_PACK_PLAYER_CARD_LIST_RS& rs) {
   auto& info = all().info();
   const auto& read = all().read();
   auto cards = info.roleCard();
   cards.delAll();
   const auto items = model::rules::ownItems(info.props());
-  for (const auto& record : *rs->moCards) {
+  for (const auto& record : *rs.moCards) {
     model::InfoRoleCardModel card;
     model::rules::updateCard(card, *record, read, items);
     cards.addItem(card);
   }
   auto team = info.team();
   auto war = info.teamWar();
-  model::rules::fillFromCardList(team, war, *rs->moCombatCards);
+  model::rules::fillFromCardList(team, war, *rs.moCombatCards);
   model::rules::updateLineUpTotals(info, read);
-  runSuccess(slots().cards, false);
-}
-
-void onCopy(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = accepted<SC_PACK_PLAYER_PROGRESS_DATA_RS1>(id, body, slots().copy);
-  if (!rs) return;
-  LoginManager::applyProgress(*rs);
-  runSuccess(slots().copy, false);
-}
-
-void onDelRole(uint32_t id, lib::CustomByteArray& body) {
-  auto rs = take<SC_PACK_PLAYER_DELETA_USER_RS>(id, body, WrongId::Nothing, {});
-  if (rs && rs->miResult == 0) runSuccess(slots().delRole, false);
 }
 
 }  // namespace
 
 void LoginManager::getServerZone(Callback success, Callback failure) {
   if (!all().info().zoneCfg().getAll().empty()) {
-    if (success) success();
+    run(success);
     return;
   }
-  slots().serverZone = {std::move(success), std::move(failure)};
-  sendServerZone();
+  sendServerZone(std::move(success), std::move(failure));
 }
 
 void LoginManager::getZoneGroupList(Callback success, Callback failure) {
-  slots().zoneGroups = {std::move(success), std::move(failure)};
-  sendZoneGroups();
+  sendZoneGroups(std::move(success), std::move(failure));
 }
 
 void LoginManager::getZoneList(std::function<void(uint32_t)> success, Callback failure, uint32_t groupId) {
-  slots().zones = {std::move(success), std::move(failure)};
-  slots().zonesGroupId = groupId;
   auto rq = std::make_shared<CS_PACK_ZONE__LIST_RQ>();
   rq->miGroupID = groupId;
-  socketPush(
-      rq,
-      [](uint32_t id, lib::CustomByteArray& body) {
-        auto rs = take<SC_PACK_ZONE__LIST_RS>(id, body, WrongId::Alert, [] { runFailure(slots().zones, true); });
-        if (!rs) return;
-        if (rs->miResult != 0) {
-          roadAlert(keys::kNoZones);
-          return;
-        }
-        for (const auto& zone : *rs->moZoneList) {
+  request(
+      rq, kMainClose, nullptr,
+      [success = std::move(success), groupId](SC_PACK_ZONE__LIST_RS& rs) {
+        for (const auto& zone : *rs.moZoneList) {
           if (auto group = ZoneGroupManager::getZoneGroupByID(zone->miGroupID)) {
             group->addZone(ZoneVO::fromRecord(*zone, platformId()));
           } else {
@@ -376,9 +289,16 @@ void LoginManager::getZoneList(std::function<void(uint32_t)> success, Callback f
                                         std::to_string(zone->miGroupID));
           }
         }
-        runSuccess(slots().zones, true, slots().zonesGroupId);
+        if (success) success(groupId);
       },
-      [] { runFailure(slots().zones, true); }, kMainClose);
+      [failure = std::move(failure)](const RequestFault& fault) {
+        switch (fault.why) {
+          case RequestFailure::WrongId: wrongIdAlert(fault); return;
+          case RequestFailure::Refused: roadAlert(keys::kNoZones); return;
+          case RequestFailure::ShortBody:
+          case RequestFailure::NoReply: run(failure); return;
+        }
+      });
 }
 
 void LoginManager::login(int32_t mode, int32_t platform, const std::string& accountName, const std::string& password,
@@ -414,13 +334,16 @@ void LoginManager::login(int32_t mode, int32_t platform, const std::string& acco
     roadAlert(keys::kGuestWithoutName);
     return;
   }
-  slots().login = {std::move(success), std::move(failure)};
-  socketPush(rq, onLogin,
-             [] {
-               roadAlert(keys::kLoginFailed);
-               runFailure(slots().login, true);
-             },
-             SendFlags{2, false, true, true});
+  request(
+      rq, kKeep, nullptr,
+      [success = std::move(success)](SC_PACK_USER_LOGIN_RS& rs) {
+        onLogin(rs);
+        run(success);
+      },
+      zoneSide(failure, [failure] {
+        roadAlert(keys::kLoginFailed);
+        run(failure);
+      }));
 }
 
 void LoginManager::getZoneEntry(Callback success, Callback failure) {
@@ -428,63 +351,100 @@ void LoginManager::getZoneEntry(Callback success, Callback failure) {
   auto& sys = all().sys();
   // The debug account id stands in only on debug runs.
   if (sys.Debug() && sys.inpotID() != 0) info.setAccountID(sys.inpotID());
-  slots().entry = {std::move(success), std::move(failure)};
   const auto zone = ZoneVO::published();
   if (!zone) {
     frame::g::log().pushLog(source(), frame::LogType::_ErrorLog, "getZoneEntry: no zone chosen");
-    runFailure(slots().entry, false);
+    run(failure);
     return;
   }
   auto rq = std::make_shared<CS_PACK_GET_ZONE_ENTRY_ADDRESS_RQ>();
   rq->miAccountID = info.accountID();
   rq->miZoneID = zone->zoneID;
   rq->mstrVersion = sys.clientVer();
-  socketPush(rq, onEntry, [] { runFailure(slots().entry, false); }, kMainClose);
+  request(
+      rq, kMainClose, nullptr,
+      [success = std::move(success)](SC_PACK_GET_ZONE_ENTRY_ADDRESS_RS& rs) {
+        onEntry(rs);
+        run(success);
+      },
+      zoneSide(std::move(failure)));
 }
 
 void LoginManager::getRolelist(std::function<void(const SC_PACK_ACCOUNT_USER_LIST_RS&)> success, Callback failure) {
-  slots().roles = {std::move(success), std::move(failure)};
   auto rq = std::make_shared<CS_PACK_ACCOUNT_USER_LIST_RQ>();
   rq->miAccountID = all().info().accountID();
-  socketPush(rq, onRoles,
-             [] {
-               socketClose();
-               runFailure(slots().roles, false);
-             },
-             kKeep);
+  request(
+      rq, kKeep, nullptr,
+      [success = std::move(success)](SC_PACK_ACCOUNT_USER_LIST_RS& rs) {
+        if (success) success(rs);
+      },
+      zoneSide(failure, [failure] {
+        socketClose();
+        run(failure);
+      }));
 }
 
 void LoginManager::enterGame(Callback success, Callback failure) {
-  slots().enter = {std::move(success), std::move(failure)};
   auto rq = std::make_shared<CS_PACK_PLAYER_ENTER_GAME_RQ>();
   rq->miAccountID = all().info().accountID();
-  socketPush(rq, onEnter, [] { runFailure(slots().enter, false); }, kKeep);
+  request(
+      rq, kKeep, nullptr,
+      [success = std::move(success)](SC_PACK_PLAYER_ENTER_GAME_RS& rs) {
+        onEnter(rs);
+        run(success);
+        if (state().neighbours.lotteryCooldowns) state().neighbours.lotteryCooldowns();
+      },
+      [failure, others = zoneSide(failure)](const RequestFault& fault) {
+        if (!fault.refused()) return others(fault);
+        if (fault.result == kLoginLost) {
+          // A lost login: the shared handler reopens the login window; the caller hears of it.
+          all().socketError(fault.result);
+          run(failure);
+          return;
+        }
+        // Every other refusal still starts the daily-reset countdown the reply carries.
+        const auto* rs = fault.refusedReply<SC_PACK_PLAYER_ENTER_GAME_RS>();
+        if (rs && state().neighbours.armDailyReset) state().neighbours.armDailyReset(rs->moPlayerInfo->miTimeDifference);
+        socketClose();
+        all().socketError(fault.result);
+      });
 }
 
 void LoginManager::getGoodsList(Callback success, Callback failure) {
-  slots().goods = {std::move(success), std::move(failure)};
-  socketPush(std::make_shared<CS_PACK_PLAYER_PROPS_LIST_RQ>(), onGoods,
-             [] {
-               socketClose();
-               runFailure(slots().goods, false);
-             },
-             SendFlags{2, false, false, true});
+  request(
+      std::make_shared<CS_PACK_PLAYER_PROPS_LIST_RQ>(), {.repeat = 2, .keepConnection = true}, nullptr,
+      [success = std::move(success)](SC_PACK_PLAYER_PROPS_LIST_RS& rs) {
+        onGoods(rs);
+        run(success);
+      },
+      zoneSide(failure, [failure] {
+        socketClose();
+        run(failure);
+      }));
 }
 
 void LoginManager::getRoleCardList(Callback success, Callback failure) {
-  slots().cards = {std::move(success), std::move(failure)};
-  socketPush(std::make_shared<CS_PACK_PLAYER_CARD_LIST_RQ>(), onCards, [] { runFailure(slots().cards, false); },
-             kKeep);
+  request(
+      std::make_shared<CS_PACK_PLAYER_CARD_LIST_RQ>(), kKeep, nullptr,
+      [success = std::move(success)](SC_PACK_PLAYER_CARD_LIST_RS& rs) {
+        onCards(rs);
+        run(success);
+      },
+      zoneSide(std::move(failure)));
 }
 
 void LoginManager::getCopyList(Callback success, Callback failure) {
-  slots().copy = {std::move(success), std::move(failure)};
-  socketPush(std::make_shared<CS_PACK_PLAYER_PROGRESS_DATA_RQ1>(), onCopy, [] { runFailure(slots().copy, false); },
-             kKeep);
+  request(
+      std::make_shared<CS_PACK_PLAYER_PROGRESS_DATA_RQ1>(), kKeep, nullptr,
+      [success = std::move(success)](SC_PACK_PLAYER_PROGRESS_DATA_RS1& rs) {
+        applyProgress(rs);
+        run(success);
+      },
+      zoneSide(std::move(failure)));
 }
 
 void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) {
-  const auto& neighbours = slots().neighbours;
+  const auto& neighbours = state().neighbours;
   if (neighbours.stageProgress) neighbours.stageProgress(reply);
   if (neighbours.filterTaskList) neighbours.filterTaskList(reply);
   auto& info = all().info();
@@ -509,20 +469,25 @@ void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) 
 }
 
 void LoginManager::sendDelRole(uint32_t userId, Callback success, Callback failure) {
-  slots().delRole = {std::move(success), std::move(failure)};
   auto rq = std::make_shared<CS_PACK_PLAYER_DELETA_USER_RQ>();
   rq->miAccountID = userId;
-  socketPush(rq, onDelRole, [] { runFailure(slots().delRole, false); }, SendFlags{2, true, true, true});
+  // Only success and a lost request are heard; a deletion is never sent again on its own.
+  request(
+      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      [success = std::move(success)](SC_PACK_PLAYER_DELETA_USER_RS&) { run(success); },
+      [failure = std::move(failure)](const RequestFault& fault) {
+        if (fault.why == RequestFailure::NoReply) run(failure);
+      });
 }
 
 std::optional<model::UserAccount> LoginManager::getLocalAccount() { return model::localAccount(all().sys()); }
 
-void LoginManager::setNeighbours(LoginNeighbours neighbours) { slots().neighbours = std::move(neighbours); }
+void LoginManager::setNeighbours(LoginNeighbours neighbours) { state().neighbours = std::move(neighbours); }
 
-void LoginManager::resetForTesting() { slots() = Slots(); }
+void LoginManager::resetForTesting() { state() = State(); }
 
 void LoginManager::setAlertForTesting(std::function<void(const app::PromptOptions&)> show) {
-  slots().alertForTesting = std::move(show);
+  state().alertForTesting = std::move(show);
 }
 
 }  // namespace handle

@@ -1,11 +1,9 @@
 #pragma once
 // The requests of the login road, one static operation each: the zone list, the zone groups, the zones of
 // a group, the account login, the zone entry address, the role list, entering the game, the bag, the
-// cards with the card team, the progress, and deleting a role. Each operation keeps its caller's success
-// and failure callbacks in one slot of its own (a second call before the reply replaces the first
-// caller's), sends through the connection controller, checks the reply (another message id, then a
-// result other than 0) and only then copies the reply into the player state, the settings and the zone
-// store.
+// cards with the card team, the progress, and deleting a role. Each call keeps its own success and failure
+// callbacks (two calls before a reply each hear their own outcome), goes through the request road and
+// copies the reply into the player state, the settings and the zone store only once it is accepted.
 //
 // The login screen drives the road, calling each operation from the success callback of the one before.
 //

@@ -10,8 +10,7 @@
 #include "frame/log/LogType.h"
 #include "frame/time/TimeObj.h"
 #include "game/app/AllData.h"
-#include "game/handle/ReplyRead.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Request.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
@@ -26,8 +25,10 @@ namespace {
 using namespace game::net;
 using Callback = WorldBossManager::Callback;
 
-constexpr SendFlags kBossSend{1, true, true, true};
-constexpr SendFlags kActivitySend{1, false, true, true};
+constexpr RequestOptions kBossRead{.repeat = 1, .alertOnFailure = true};
+// An inspiration is bought: never sent again on its own.
+constexpr RequestOptions kInspire{.changesState = true, .alertOnFailure = true};
+constexpr RequestOptions kActivitySend{.repeat = 1, .keepConnection = true, .alertOnFailure = true};
 
 struct Slot {
   Callback ok, fail;
@@ -64,49 +65,48 @@ void runFail(Slot& slot) {
   if (run) run();
 }
 
-// The boss requests' reading: a refusal is shown, everything else that is not success reopens the login
-// window; neither calls back.
+// The boss requests' endings other than success: a refusal is shown; a reply of another id, a short one
+// and a request that fails for good reopen the login window; none calls back.
 template <typename Reply>
-bool bossAccepted(uint32_t id, lib::CustomByteArray& body, Reply& rs, Slot& slot) {
-  const ReplyRead read = readReply(id, body, rs);
-  if (read == ReplyRead::Accepted) return true;
-  slot = {};
-  if (read == ReplyRead::Refused) {
-    log(std::string(rs.className()) + " miResult " + std::to_string(rs.miResult));
-    all().socketError(rs.miResult);
-  } else {
-    log(std::string(Reply::ID == id ? "short reply " : "reply of another id ") + std::to_string(id));
-    all().socketIdError();
-  }
-  return false;
-}
-
-std::function<void()> bossLost(Slot& slot, const char* what) {
-  return [&slot, what] {
+FaultHandler bossFault(Slot& slot, const char* what) {
+  return [&slot, what](const RequestFault& fault) {
     slot = {};
-    log(std::string(what) + " failed");
+    switch (fault.why) {
+      case RequestFailure::Refused:
+        log(std::string(Reply().className()) + " miResult " + std::to_string(fault.result));
+        all().socketError(fault.result);
+        return;
+      case RequestFailure::WrongId: log("reply of another id " + std::to_string(fault.replyId)); break;
+      case RequestFailure::ShortBody: log("short reply " + std::to_string(fault.replyId)); break;
+      case RequestFailure::NoReply: log(std::string(what) + " failed"); break;
+    }
     all().socketIdError();
   };
 }
 
 void activityRetryLater() { all().sys().asTemp().setGetActiveInfoNextTime(now() + WorldBossManager::kActivityRetryMs); }
 
-void onActivities(uint32_t id, lib::CustomByteArray& body) {
-  SC_PACK_PLAYER_ACTIVITY_LIST_RS rs;
-  switch (readReply(id, body, rs)) {
-    case ReplyRead::Accepted: break;
-    case ReplyRead::Refused:
+void onActivitiesNotAccepted(const RequestFault& fault) {
+  switch (fault.why) {
+    case RequestFailure::Refused:
       // Tried again in ten minutes, without a word to the player.
       state().activity = {};
       activityRetryLater();
       return;
-    case ReplyRead::WrongId:
-    case ReplyRead::Short:
+    case RequestFailure::WrongId:
+    case RequestFailure::ShortBody:
       activityRetryLater();
       all().socketIdError();
       runFail(state().activity);
       return;
+    case RequestFailure::NoReply:
+      activityRetryLater();
+      runFail(state().activity);
+      return;
   }
+}
+
+void onActivities(SC_PACK_PLAYER_ACTIVITY_LIST_RS& rs) {
   const double at = now();
   all().sys().asTemp().setGetActiveInfoNextTime(at + static_cast<double>(rs.miNextRefreshTime) * 1000);
   const double seconds = std::trunc(at / 1000);
@@ -130,40 +130,32 @@ void WorldBossManager::getWorldBossInfo(uint32_t instanceId, Callback ok, Callba
   state().info = {std::move(ok), std::move(fail)};
   auto rq = std::make_shared<CS_PACK_PLAYER_BOSS_INST_INFO_RQ>();
   rq->miInstID = instanceId;
-  socketPush(
-      rq,
-      [](uint32_t id, lib::CustomByteArray& body) {
-        auto rs = std::make_shared<SC_PACK_PLAYER_BOSS_INST_INFO_RS>();
-        if (!bossAccepted(id, body, *rs, state().info)) return;
-        state().boss = rs;
+  request(
+      rq, kBossRead, nullptr,
+      [](SC_PACK_PLAYER_BOSS_INST_INFO_RS& rs) {
+        state().boss = std::make_shared<SC_PACK_PLAYER_BOSS_INST_INFO_RS>(rs);
         runOk(state().info);
       },
-      bossLost(state().info, "boss state"), kBossSend);
+      bossFault<SC_PACK_PLAYER_BOSS_INST_INFO_RS>(state().info, "boss state"));
 }
 
 void WorldBossManager::sendGuWu(uint32_t instanceId, Callback ok, Callback fail) {
   state().inspire = {std::move(ok), std::move(fail)};
   auto rq = std::make_shared<CS_PACK_PLAYER_BOSS_INST_BUFFER_RQ>();
   rq->miInstID = instanceId;
-  socketPush(
-      rq,
-      [](uint32_t id, lib::CustomByteArray& body) {
-        SC_PACK_PLAYER_BOSS_INST_BUFFER_RS rs;
-        if (!bossAccepted(id, body, rs, state().inspire)) return;
+  request(
+      rq, kInspire, nullptr,
+      [](SC_PACK_PLAYER_BOSS_INST_BUFFER_RS&) {
         if (auto& boss = state().boss) ++boss->miBufferTimes;
         runOk(state().inspire);
       },
-      bossLost(state().inspire, "inspire"), kBossSend);
+      bossFault<SC_PACK_PLAYER_BOSS_INST_BUFFER_RS>(state().inspire, "inspire"));
 }
 
 void WorldBossManager::getActivityInfo(Callback ok, Callback fail) {
   state().activity = {std::move(ok), std::move(fail)};
-  socketPush(std::make_shared<CS_PACK_PLAYER_ACTIVITY_LIST_RQ>(), onActivities,
-             [] {
-               activityRetryLater();
-               runFail(state().activity);
-             },
-             kActivitySend);
+  request(std::make_shared<CS_PACK_PLAYER_ACTIVITY_LIST_RQ>(), kActivitySend, nullptr, onActivities,
+          onActivitiesNotAccepted);
 }
 
 void WorldBossManager::resetForTesting() { state() = State(); }

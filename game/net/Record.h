@@ -8,9 +8,9 @@
 //   rq.miGroupID = 3;
 //   RT_ASSIGN_OR_RETURN(auto body, rq.getByte());   // fails on a text or list too long for the wire
 //   ...
-//   SC_PACK_ZONE__LIST_RS rs;
-//   rs.readByte(*replyBody);                         // never throws; logs once when the body is short
-//   if (!rs.decodedWhole() || rs.miResult != 0) ...  // a truncated reply is a failure
+//   CS_PACK_ZONE__LIST_RQ::Reply rs;                 // SC_PACK_ZONE__LIST_RS: each request names its reply
+//   rs.readByte(body);                               // never throws; logs once when the body is short
+//   // Replies are read only by the request road (game/control/Request.h): a truncated one is a failure.
 
 #include <cstdint>
 #include <memory>

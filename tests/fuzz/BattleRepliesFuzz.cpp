@@ -109,22 +109,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
   }
+  auto answer = [&] {
+    if (!reply) return;
+    rt::Function once = reply;
+    reply = rt::Function();
+    once.call(expected, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+  };
   if (fetcher) {
     frame::g::event().runEventBridge(key, rt::Value(rt::makeFunction([] {})));
-    if (reply) {
-      rt::Function once = reply;
-      reply = rt::Function();
-      once.call(expected, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
-    }
+    answer();
     if (auto battle = game::control::publishedBattle()) game::control::logBattleJson(nullptr, *battle);
     fetcher->destroy();
   } else {
     switch (data[0] % 9) {
-      case 5: polls->onRechargeReply(100, *body); break;
-      case 6: polls->onMessageReply(62, *body); break;
-      case 7: polls->onNewsReply(181, *body); break;
-      default: polls->onChatReply(155, *body, ""); break;
+      case 5: polls->queryRecharge(); break;
+      case 6: polls->pollMessages(); break;
+      case 7: polls->pollNews(); break;
+      default: polls->pollChat(); break;
     }
+    answer();
     polls->destroy();
   }
   reply = rt::Function();

@@ -10,7 +10,7 @@
 #include "game/app/AllData.h"
 #include "game/app/Prompts.h"
 #include "game/handle/LoginManager.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Request.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/handle/ZoneVO.h"
 #include "tests/fuzz/HandlerHarness.h"

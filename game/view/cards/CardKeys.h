@@ -64,7 +64,6 @@ inline constexpr std::string_view kTextEquipCount = "GWD005002";
 inline constexpr std::string_view kTextName = "GZA00159";
 
 // Bridge keys and the lock messages.
-inline constexpr std::string_view kSocketSend = "Socket.发送";
 inline constexpr std::string_view kRoleCardChanged = "数据.人物卡牌信息变化";
 inline constexpr std::string_view kEquipCardChanged = "数据.装备卡牌信息变化";
 inline constexpr uint32_t kProtectRequest = 33;

@@ -8,7 +8,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
-#include "game/control/SocketItem.h"
+#include "game/handle/Request.h"
 #include "game/model/info_friend.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
@@ -187,38 +187,40 @@ void AddFriends::add() {
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>();
   rq->miFriendID = *id;
   std::weak_ptr<AddFriends> self = sharedAs(this);
-  auto reply = rt::makeFunction([self](rt::Args a) {
-    auto s = self.lock();
-    if (!s) return;
-    uint32_t replyId = a.size() > 0 ? a[0].toUint32() : 0;
-    auto* bytes = a.size() > 1 ? dynamic_cast<lib::CustomByteArray*>(a[1].asByteArray()) : nullptr;
-    lib::CustomByteArray empty;
-    s->onReply(replyId, bytes ? *bytes : empty);
-  });
-  frame::g::event().runEventBridge(keys::kSocketSend, game::control::SocketPacket::wrap(rq), rt::Value(reply),
-                                   rt::Value::null(), 2, true, true, true);
+  // A friend request is a change on the server: never sent again on its own.
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, self,
+      [self](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) { self.lock()->onAdded(rs); },
+      [self](const handle::RequestFault& fault) { self.lock()->onNotAdded(fault); });
 }
 
-void AddFriends::onReply(uint32_t id, lib::CustomByteArray& body) {
-  if (id != game::net::SC_PACK_PLAYER_ADD_FRIEND_RS::ID) {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                            "添加好友返回错误，包ID没有对应上" + std::to_string(id) + "!=" +
-                                std::to_string(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS::ID));
-    services().socketIdError();
-    return;
-  }
-  game::net::SC_PACK_PLAYER_ADD_FRIEND_RS rs;
-  rs.readByte(body);
+void AddFriends::onAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
   input_->setText("");
-  if (rs.miResult == 0) {
-    auto list = services().info().friendList();
-    list.addItem(model::FriendModel(friendOf(*rs.miFirendData, services().nowMs())));
-    frame::g::event().runEventBridge(keys::kAddFriendsEvent);
-    services().tips(keys::kTextFriendAdded);
-    return;
+  auto list = services().info().friendList();
+  list.addItem(model::FriendModel(friendOf(*rs.miFirendData, services().nowMs())));
+  frame::g::event().runEventBridge(keys::kAddFriendsEvent);
+  services().tips(keys::kTextFriendAdded);
+}
+
+void AddFriends::onNotAdded(const handle::RequestFault& fault) {
+  switch (fault.why) {
+    case handle::RequestFailure::WrongId:
+      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
+                              "添加好友返回错误，包ID没有对应上" + fault.idText());
+      services().socketIdError();
+      return;
+    case handle::RequestFailure::Refused:
+      input_->setText("");
+      setHint(keys::kTextFriendsRefused);
+      services().socketError(fault.result);
+      return;
+    case handle::RequestFailure::ShortBody:
+      // A cut-off reply adds nobody: the friend record it should carry is missing.
+      input_->setText("");
+      setHint(keys::kTextFriendsRefused);
+      return;
+    case handle::RequestFailure::NoReply: return;
   }
-  setHint(keys::kTextFriendsRefused);
-  services().socketError(rs.miResult);
 }
 
 }  // namespace view::components

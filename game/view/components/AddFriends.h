@@ -10,6 +10,7 @@
 
 #include "engine/display/text/TextField.h"
 #include "engine/value/Object.h"
+#include "game/handle/Request.h"
 #include "game/model/read/ReadModel.h"
 #include "game/net/friend.h"
 #include "game/view/ViewSprite.h"
@@ -38,8 +39,9 @@ class AddFriends : public ViewSprite {
 
   void add();
   void closeUp();
-  // The reply of the add request.
-  void onReply(uint32_t id, lib::CustomByteArray& body);
+  // The endings of the add request: the friend added, or the hint and the shared reactions.
+  void onAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs);
+  void onNotAdded(const handle::RequestFault& fault);
 
   const std::shared_ptr<rt::TextField>& input() const { return input_; }
   const std::shared_ptr<rt::TextField>& hint() const { return hint_; }

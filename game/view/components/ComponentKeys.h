@@ -36,7 +36,6 @@ inline constexpr std::string_view kBuyPrompt = "场景.购买提示";
 inline constexpr std::string_view kBuyPromptBag = "buyBag";
 inline constexpr std::string_view kBuyRoleCardBagEvent = "BuyRoleCardBag_event";
 inline constexpr std::string_view kAddFriendsEvent = "AddFriends_event";
-inline constexpr std::string_view kSocketSend = "Socket.发送";
 
 // Client variables of the billboard.
 inline constexpr std::string_view kVarBillboardPrize = "changeWindowGetPrize";

@@ -9,7 +9,7 @@
 #include "game/app/AllData.h"
 #include "game/app/Prompts.h"
 #include "game/handle/LoginManager.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/CardStats.h"
@@ -36,16 +36,12 @@ void errorLog(const std::string& line) { frame::g::log().pushLog(source(), frame
 app::AllData& all() { return app::AllData::getInstance(); }
 std::string lang(std::string_view id) { return ui::language().getString(id); }
 
-// The creation and name requests: one try, the connection kept, the connection's alert, the overlay.
-constexpr handle::SendFlags kAsk{1, false, true, true};
+// The name request: one try, the connection kept, the connection's alert, the overlay. The creation makes
+// a player: never sent again on its own.
+constexpr handle::RequestOptions kAsk{.repeat = 1, .keepConnection = true, .alertOnFailure = true};
+constexpr handle::RequestOptions kCreate{.changesState = true, .keepConnection = true, .alertOnFailure = true};
 // The progress: two tries, closed when the queue empties, the failure comes back here.
-constexpr handle::SendFlags kProgress{2, true, false, true};
-
-template <typename Reply>
-bool readWhole(Reply& reply, lib::CustomByteArray& body) {
-  reply.readByte(body);
-  return reply.decodedWhole();
-}
+constexpr handle::RequestOptions kProgress{.repeat = 2};
 
 }  // namespace
 
@@ -58,25 +54,20 @@ RoleCreation::RoleCreation(WindowOf window, Hooks hooks) : window_(std::move(win
 void RoleCreation::rollName(std::function<void(const std::string&)> fill) {
   auto rq = std::make_shared<CS_PACK_PLAYER_ROLL_NAME_RQ>();
   rq->miAccountID = all().info().accountID();
-  handle::socketPush(
-      rq,
-      [fill = std::move(fill)](uint32_t id, lib::CustomByteArray& body) {
-        if (id != SC_PACK_PLAYER_ROLL_NAME_RS::ID) {
-          errorLog(std::string(keys::kLogRollWrongId) + std::to_string(id) + "!=" +
-                   std::to_string(SC_PACK_PLAYER_ROLL_NAME_RS::ID));
-          all().socketIdError();
-          return;
-        }
-        SC_PACK_PLAYER_ROLL_NAME_RS rs;
-        if (!readWhole(rs, body)) return;
-        if (rs.miResult != 0) {
-          errorLog(std::string(keys::kLogRollFailed));
-          all().socketError(rs.miResult);
-          return;
-        }
+  handle::request(
+      rq, kAsk, nullptr,
+      [fill = std::move(fill)](SC_PACK_PLAYER_ROLL_NAME_RS& rs) {
         if (fill) fill(rs.miRollName);
       },
-      {}, kAsk);
+      [](const handle::RequestFault& fault) {
+        if (fault.why == handle::RequestFailure::WrongId) {
+          errorLog(std::string(keys::kLogRollWrongId) + fault.idText());
+          all().socketIdError();
+        } else if (fault.refused()) {
+          errorLog(std::string(keys::kLogRollFailed));
+          all().socketError(fault.result);
+        }
+      });
 }
 
 void RoleCreation::alertText(std::string_view textId) {
@@ -113,37 +104,30 @@ bool RoleCreation::create(const std::string& typedName, uint16_t selection) {
   rq->miAccountID = all().info().accountID();
   rq->mstrPlayerName = name;
   std::weak_ptr<RoleCreation> weak = sharedAs(this);
-  handle::socketPush(
-      rq,
-      [weak](uint32_t id, lib::CustomByteArray& body) {
-        if (auto s = weak.lock()) s->onCreated(id, body);
-      },
-      [weak] {
-        // The connection's own alert has told the player; the create button works again.
-        if (auto s = weak.lock()) s->state_ = State::Choosing;
-      },
-      kAsk);
+  handle::request(
+      rq, kCreate, weak, [weak](SC_PACK_PLAYER_CREATE_RS& rs) { weak.lock()->onCreated(rs); },
+      [weak](const handle::RequestFault& fault) { weak.lock()->onCreateRefused(fault); });
   return true;
 }
 
-void RoleCreation::onCreated(uint32_t id, lib::CustomByteArray& body) {
-  if (id != SC_PACK_PLAYER_CREATE_RS::ID) {
-    state_ = State::Choosing;
-    lockedAlert(std::string(keys::kCreateWrongIdText), {});
-    errorLog(std::string(keys::kLogCreateWrongId) + std::to_string(id) + "!=" + std::to_string(SC_PACK_PLAYER_CREATE_RS::ID));
-    return;
+void RoleCreation::onCreateRefused(const handle::RequestFault& fault) {
+  // The create button works again whatever the ending; a lost request has had the connection's alert.
+  state_ = State::Choosing;
+  switch (fault.why) {
+    case handle::RequestFailure::WrongId:
+      lockedAlert(std::string(keys::kCreateWrongIdText), {});
+      errorLog(std::string(keys::kLogCreateWrongId) + fault.idText());
+      return;
+    case handle::RequestFailure::Refused:
+      errorLog(std::string(keys::kLogCreateFailed));
+      all().socketError(fault.result);
+      return;
+    case handle::RequestFailure::ShortBody:
+    case handle::RequestFailure::NoReply: return;
   }
-  SC_PACK_PLAYER_CREATE_RS rs;
-  if (!readWhole(rs, body)) {
-    state_ = State::Choosing;
-    return;
-  }
-  if (rs.miResult != 0) {
-    state_ = State::Choosing;
-    errorLog(std::string(keys::kLogCreateFailed));
-    all().socketError(rs.miResult);
-    return;
-  }
+}
+
+void RoleCreation::onCreated(SC_PACK_PLAYER_CREATE_RS& rs) {
   state_ = State::Progress;
   auto& event = frame::g::event();
   event.runEventBridge(keys::kCloseWindow, window_ ? window_() : rt::Value());
@@ -210,15 +194,10 @@ void RoleCreation::onCreated(uint32_t id, lib::CustomByteArray& body) {
 void RoleCreation::sendCopy() {
   state_ = State::Progress;
   std::weak_ptr<RoleCreation> weak = sharedAs(this);
-  handle::socketPush(
-      std::make_shared<CS_PACK_PLAYER_PROGRESS_DATA_RQ1>(),
-      [weak](uint32_t id, lib::CustomByteArray& body) {
-        if (auto s = weak.lock()) s->onProgress(id, body);
-      },
-      [weak] {
-        if (auto s = weak.lock()) s->progressFailed(lang(keys::kProgressFailed));
-      },
-      kProgress);
+  handle::request(
+      std::make_shared<CS_PACK_PLAYER_PROGRESS_DATA_RQ1>(), kProgress, weak,
+      [weak](SC_PACK_PLAYER_PROGRESS_DATA_RS1& rs) { weak.lock()->onProgress(rs); },
+      [weak](const handle::RequestFault& fault) { weak.lock()->onProgressRefused(fault); });
 }
 
 void RoleCreation::progressFailed(const std::string& text) {
@@ -228,26 +207,25 @@ void RoleCreation::progressFailed(const std::string& text) {
   });
 }
 
-void RoleCreation::onProgress(uint32_t id, lib::CustomByteArray& body) {
-  if (id != SC_PACK_PLAYER_PROGRESS_DATA_RS1::ID) {
-    errorLog(std::string(keys::kLogCopyWrongId) + std::to_string(id) + "!=" +
-             std::to_string(SC_PACK_PLAYER_PROGRESS_DATA_RS1::ID));
-    // The window has closed already: back to the login window rather than a bare stage.
-    lockedAlert(std::string(keys::kCopyWrongIdText),
-                [] { frame::g::event().runEventBridge(keys::kOpenWindow, keys::kItemLogin); });
-    return;
+void RoleCreation::onProgressRefused(const handle::RequestFault& fault) {
+  switch (fault.why) {
+    case handle::RequestFailure::WrongId:
+      errorLog(std::string(keys::kLogCopyWrongId) + fault.idText());
+      // The window has closed already: back to the login window rather than a bare stage.
+      lockedAlert(std::string(keys::kCopyWrongIdText),
+                  [] { frame::g::event().runEventBridge(keys::kOpenWindow, keys::kItemLogin); });
+      return;
+    case handle::RequestFailure::Refused:
+      errorLog(std::string(keys::kLogCopyRefused));
+      all().socketError(fault.result);
+      break;
+    case handle::RequestFailure::ShortBody:
+    case handle::RequestFailure::NoReply: break;
   }
-  SC_PACK_PLAYER_PROGRESS_DATA_RS1 rs;
-  if (!readWhole(rs, body)) {
-    progressFailed(lang(keys::kProgressFailed));
-    return;
-  }
-  if (rs.miResult != 0) {
-    errorLog(std::string(keys::kLogCopyRefused));
-    all().socketError(rs.miResult);
-    progressFailed(lang(keys::kProgressFailed));
-    return;
-  }
+  progressFailed(lang(keys::kProgressFailed));
+}
+
+void RoleCreation::onProgress(SC_PACK_PLAYER_PROGRESS_DATA_RS1& rs) {
   handle::LoginManager::applyProgress(rs);
   const std::string edition = all().sys().platformType();
   auto& event = frame::g::event();

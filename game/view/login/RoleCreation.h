@@ -19,6 +19,7 @@
 
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
+#include "game/handle/Request.h"
 
 namespace app {
 struct PromptOptions;
@@ -26,6 +27,11 @@ struct PromptOptions;
 namespace lib {
 class CustomByteArray;
 }
+
+namespace game::net {
+class SC_PACK_PLAYER_CREATE_RS;
+class SC_PACK_PLAYER_PROGRESS_DATA_RS1;
+}  // namespace game::net
 
 namespace view::login {
 
@@ -54,8 +60,10 @@ class RoleCreation : public rt::NativeObject {
   State state() const { return state_; }
 
   // The reply handlers, public for the tests that feed them directly.
-  void onCreated(uint32_t id, lib::CustomByteArray& body);
-  void onProgress(uint32_t id, lib::CustomByteArray& body);
+  void onCreated(game::net::SC_PACK_PLAYER_CREATE_RS& rs);
+  void onCreateRefused(const handle::RequestFault& fault);
+  void onProgress(game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& rs);
+  void onProgressRefused(const handle::RequestFault& fault);
 
  private:
   void sendCopy();

@@ -81,11 +81,6 @@ class ControlBuyAlertTest : public frame::testing::FrameTest {
     hooks.guildWarInfo = [this]() -> net::SC_PACK_GUILD_FIGHTING_INFO_RS* { return hasWarInfo ? &war : nullptr; };
     hooks.socketError = [this](uint32_t code) { errors.push_back(code); };
     hooks.socketIdError = [this] { ++idErrors; };
-    hooks.push = [this](std::shared_ptr<net::SocketRequest> rq, ReplyHandler reply, FailureHandler failed,
-                        uint32_t repeat, bool completeClose, bool failedAutoShow, bool showWaiting) {
-      sent.push_back({std::move(rq), std::move(reply), std::move(failed), repeat, completeClose, failedAutoShow,
-                      showWaiting});
-    };
     hooks.text = [](std::string_view id, const std::vector<rt::Value>& values) {
       std::string out(id);
       if (values.empty()) return out;
@@ -95,6 +90,23 @@ class ControlBuyAlertTest : public frame::testing::FrameTest {
     };
     catalogue = ControlBuyAlert::create(info, sys, std::move(hooks));
     auto& events = frame::g::event();
+    // The connection: each request kept with its handlers, answered by the test.
+    events.addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([this](rt::Args a) {
+      Sent s;
+      if (auto* packet = a[0].asNative<SocketPacket>()) s.request = packet->request;
+      const rt::Function reply = a[1].asFunction() ? *a[1].asFunction() : rt::Function();
+      const rt::Function failed = a[2].asFunction() ? *a[2].asFunction() : rt::Function();
+      s.reply = [reply](uint32_t id, std::shared_ptr<lib::CustomByteArray> body) {
+        reply.call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+      };
+      s.failed = [failed] { failed.call(); };
+      s.repeat = a[3].toUint32();
+      s.completeClose = a[4].toBoolean();
+      s.failedAutoShow = a[5].toBoolean();
+      s.showWaiting = a[6].toBoolean();
+      sent.push_back(std::move(s));
+      return rt::Value(true);
+    }));
     events.addEventBridge(rt::Value(owner), "场景.关闭弹窗", rt::makeFunction([this](rt::Args a) {
       if (auto* s = a.empty() ? nullptr : a[0].asNative<ShownAlert>()) {
         s->open = false;
@@ -431,7 +443,7 @@ TEST_F(ControlBuyAlertTest, ABuyIsSentWhenTheCurrencyCoversItAndTheReplyAppliesI
   auto* rq = dynamic_cast<net::CS_PACK_PLAYER_BOUGHT_RQ*>(sent[0].request.get());
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miBoughtType, 1);
-  EXPECT_EQ(sent[0].repeat, 2u);
+  EXPECT_EQ(sent[0].repeat, 0u);  // a purchase is never sent again on its own
   EXPECT_TRUE(sent[0].completeClose);
   EXPECT_FALSE(sent[0].failedAutoShow);
   EXPECT_TRUE(sent[0].showWaiting);
@@ -522,7 +534,7 @@ TEST_F(ControlBuyAlertTest, AMissingVipRowShowsTheFailureAlert) {
   }
 }
 
-TEST_F(ControlBuyAlertTest, WithoutAPushHookTheRequestGoesThroughTheConnectionsBridge) {
+TEST_F(ControlBuyAlertTest, APurchaseGoesThroughTheConnectionsBridgeOnce) {
   expectErrorLine("购买请求没有发送通道");
   expectErrorLine("购买体力错误，请重试！");
   vip(0, 0, 5, 10);
@@ -540,6 +552,7 @@ TEST_F(ControlBuyAlertTest, WithoutAPushHookTheRequestGoesThroughTheConnectionsB
   hooks.text = [](std::string_view id, const std::vector<rt::Value>&) { return std::string(id); };
   auto direct = ControlBuyAlert::create(info, sys, std::move(hooks));
   // Nobody answers "Socket.发送" yet: the purchase fails once, with its alert.
+  frame::g::event().removeEventBridge(rt::Value(), "Socket.发送");
   direct->show("buyPowerAlert", {});
   last().press(0);
   EXPECT_EQ(last().layout.content, "GZD00019");
@@ -554,7 +567,7 @@ TEST_F(ControlBuyAlertTest, WithoutAPushHookTheRequestGoesThroughTheConnectionsB
   auto* rq = packet[0].asNative<SocketPacket>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(dynamic_cast<net::CS_PACK_PLAYER_BOUGHT_RQ&>(*rq->request).miBoughtType, 1);
-  EXPECT_EQ(packet[3].toUint32(), 2u);
+  EXPECT_EQ(packet[3].toUint32(), 0u);
   EXPECT_TRUE(packet[4].toBoolean());
   EXPECT_FALSE(packet[5].toBoolean());
   EXPECT_TRUE(packet[6].toBoolean());
@@ -583,7 +596,6 @@ TEST_F(ControlBuyAlertTest, TheCardBagChargesThePriceOfTheVipLevelAtTheReply) {
   last().press(0);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_TRUE(sent[0].failedAutoShow);
-  EXPECT_FALSE(sent[0].failed);
   user().setVip(1);  // topped up while the request was out
   net::SC_PACK_PLAYER_BOUGHT_RS rs;
   rs.miBoughtType = 3;

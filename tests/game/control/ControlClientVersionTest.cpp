@@ -54,7 +54,6 @@ TEST_F(ControlClientVersionTest, RepliesDecideWhetherTheStartUpGoesOn) {
     std::vector<uint32_t> errors;
     int idErrorsSeen = 0, callbacks = 0;
     ControlClientVersion::Hooks hooks;
-    hooks.push = [](auto&&...) {};
     hooks.socketError = [&](uint32_t r) { errors.push_back(r); };
     hooks.socketIdError = [&] { ++idErrorsSeen; };
     auto check = ControlClientVersion::create(sys, hooks);
@@ -80,7 +79,6 @@ TEST_F(ControlClientVersionTest, TheUpdateButtonOpensOnlyWebAddressesAndStaysSto
     sys.setClientVer("1.2.36");
     std::vector<std::string> opened;
     ControlClientVersion::Hooks hooks;
-    hooks.push = [](auto&&...) {};
     hooks.openBrowser = [&](const std::string& u) {
       opened.push_back(u);
       return rt::okStatus();

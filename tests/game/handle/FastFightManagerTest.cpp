@@ -162,7 +162,7 @@ TEST_F(FastFightManagerTest, SuccessfulReplySetsPowerAppliesTheAwardAndCountsThe
   EXPECT_EQ(socket->front<CS_PACK_PLAYER_CLEAN_OUT_INST_RQ>().miInstID, 101u);
   EXPECT_EQ(socket->frontBytes(), (std::vector<uint8_t>{101, 0}));
   const auto& s = socket->sent.front();
-  EXPECT_EQ(s.repeat, 2u);
+  EXPECT_EQ(s.repeat, 0u);  // it spends: never sent again on its own
   EXPECT_TRUE(s.close);
   EXPECT_TRUE(s.alert);
   EXPECT_TRUE(s.waiting);

@@ -82,7 +82,7 @@ TEST_F(GetRewardMsgCountTest, TenCardDrawAppliesWinningsAndCostAfterTheReply) {
   ASSERT_EQ(socket->sent.size(), 1u);
   EXPECT_EQ(socket->frontBytes(), (std::vector<uint8_t>{1, 1, 10}));
   const auto& s = socket->sent.front();
-  EXPECT_EQ(s.repeat, 2u);
+  EXPECT_EQ(s.repeat, 0u);  // it spends: never sent again on its own
   EXPECT_TRUE(s.close);
   EXPECT_FALSE(s.alert);
   EXPECT_TRUE(s.waiting);

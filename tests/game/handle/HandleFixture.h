@@ -21,7 +21,7 @@
 #include "game/control/SocketItem.h"
 #include "tests/game/app/FakeGameAlert.h"
 #include "game/handle/LoginManager.h"
-#include "game/handle/SocketPush.h"
+#include "game/handle/Request.h"
 #include "game/handle/UserInfoManager.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/model/read/ReadModel.h"

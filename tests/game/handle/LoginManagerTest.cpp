@@ -1,6 +1,6 @@
 // The login road end to end through a fake connection controller: the request bytes of each login mode,
 // the reply appliers (one saved account, at most two recent zones, the zone address, the player record,
-// the card team, the bag, the tasks), the check order of replies, the callback slots and the final
+// the card team, the bag, the tasks), the check order of replies, each call's own outcome and the final
 // failures.
 
 #include "game/handle/LoginManager.h"
@@ -188,14 +188,33 @@ TEST_F(LoginManagerTest, RepliesAreCheckedByIdThenResultBeforeAnythingChanges) {
   EXPECT_EQ(failures, 1);
 }
 
-TEST_F(LoginManagerTest, ASecondCallReplacesTheFirstCallersCallbacks) {
-  int first = 0, second = 0;
-  LoginManager::getRoleCardList([&] { ++first; }, {});
-  LoginManager::getRoleCardList([&] { ++second; }, {});
+TEST_F(LoginManagerTest, EachCallEndsInItsOwnOutcome) {
+  struct Heard {
+    int ok = 0, failed = 0;
+  } first, second, third;
+  LoginManager::getRoleCardList([&] { ++first.ok; }, [&] { ++first.failed; });
+  LoginManager::getRoleCardList([&] { ++second.ok; }, [&] { ++second.failed; });
+  LoginManager::getRoleCardList([&] { ++third.ok; }, [&] { ++third.failed; });
   socket->answer(SC_PACK_PLAYER_CARD_LIST_RS());
+  socket->fail();
   socket->answer(SC_PACK_PLAYER_CARD_LIST_RS());
-  EXPECT_EQ(first, 0);
-  EXPECT_EQ(second, 2);  // the cards slot stays set
+  EXPECT_EQ(first.ok, 1);
+  EXPECT_EQ(first.failed, 0);
+  EXPECT_EQ(second.ok, 0);
+  EXPECT_EQ(second.failed, 1);
+  EXPECT_EQ(third.ok, 1);
+  EXPECT_EQ(third.failed, 0);
+
+  // The same for the main-server requests that used to share one slot.
+  int groupsFirst = 0, groupsSecond = 0;
+  LoginManager::getZoneGroupList([&] { ++groupsFirst; }, {});
+  LoginManager::getZoneGroupList([&] { ++groupsSecond; }, {});
+  SC_PACK_ZONE_GROUP_LIST_RS groups;
+  groups.moZoneGroupList->push_back(std::make_shared<Stru_ZONE_GROUP>());
+  socket->answer(groups);
+  socket->answer(groups);
+  EXPECT_EQ(groupsFirst, 1);
+  EXPECT_EQ(groupsSecond, 1);
 }
 
 TEST_F(LoginManagerTest, WithoutAControllerTheCallerHearsAFailure) {

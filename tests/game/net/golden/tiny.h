@@ -11,6 +11,8 @@
 
 namespace game::net {
 
+class SC_PACK_TINY_RS;
+
 class Stru_PAIR {
  public:
   uint32_t miKey = 0;
@@ -30,6 +32,8 @@ class Stru_PAIR {
 class CS_PACK_TINY_RQ : public SocketRequest {
  public:
   static constexpr uint32_t ID = 7;
+  // The reply this request is answered with.
+  using Reply = SC_PACK_TINY_RS;
 
   std::string miMac = "0";
   std::string mstrPwd;  // never logged in clear

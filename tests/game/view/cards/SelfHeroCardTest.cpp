@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/display/MouseEvent.h"
 #include "game/control/SocketItem.h"
@@ -61,10 +62,11 @@ class SelfHeroCardTest : public CardFixture {
     stage->injectMouseUp(300 + dx, 300);
     advanceWithFrames(400);
   }
-  void reply(uint32_t result) {
+  // The lock's reply: its result, or an empty body when none is given.
+  void reply(std::optional<uint32_t> result) {
     auto body = std::make_shared<lib::CustomByteArray>();
     body->setEndian(rt::Endian::Little);
-    body->_w_Uint32(result);
+    if (result) body->_w_Uint32(*result);
     body->setPosition(0);
     sendArgs.at(1).asFunction()->call(rt::Value(34), rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
   }
@@ -219,6 +221,15 @@ TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
   EXPECT_TRUE(locked());
   EXPECT_EQ(w->lockLabel(), "GWD004046");
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
+  // An empty reply is cut off, not a success: the card stays locked.
+  expectErrorLine("解二进制包readByte出错");
+  w->tapLock();
+  EXPECT_EQ(sent()->miPropsProtect, 0);
+  reply(std::nullopt);
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(w->lockLabel(), "GWD004046");
+  EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
+  EXPECT_TRUE(refusals.empty());
   w->tapLock();
   EXPECT_EQ(sent()->miPropsProtect, 0);
   reply(0x80004E21);

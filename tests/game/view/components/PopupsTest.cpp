@@ -180,19 +180,54 @@ TEST_F(AddFriendsTest, AnEmptyInputDoesNothingAndAnIdIsSentAfterClosing) {
   EXPECT_FALSE(open(popup));
   ASSERT_EQ(bridges, (std::vector<std::string>{"Socket.发送"}));
   EXPECT_EQ(sentId(), 10086u);
-  EXPECT_EQ(sendArgs.at(3).toUint32(), 2u);
+  EXPECT_EQ(sendArgs.at(3).toUint32(), 0u);  // a change on the server: never sent again on its own
+  EXPECT_TRUE(sendArgs.at(5).toBoolean());   // the retry alert lets the player decide
 }
 
-TEST_F(AddFriendsTest, Replies) {
+// Each reply as the connection hands it over: the add request's reply handler with an id and a body.
+TEST_F(AddFriendsTest, EachReplyEndsTheRequestOnce) {
   expectErrorLine("添加好友返回错误，包ID没有对应上");
   expectErrorLine("解二进制包readByte出错");
+  auto send = [this](const char* id) {
+    sendArgs.clear();
+    popup->input()->setText(id);
+    popup->add();
+    ASSERT_FALSE(sendArgs.empty());
+  };
+  auto answer = [this](uint32_t id, lib::CustomByteArray& body) {
+    body.setPosition(0);
+    auto bytes = lib::CustomByteArray::create();
+    bytes->setEndian(rt::Endian::Little);
+    bytes->assign(body.bytes(), 0);
+    sendArgs.at(1).asFunction()->call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(bytes)));
+  };
+  auto friendsNow = [this] { return model::InfoModel::getThis(info).friendList().getAll(); };
   {  // another message id: logged and handed over, nothing added
+    send("7");
     lib::CustomByteArray body;
-    popup->onReply(52, body);
+    answer(52, body);
     EXPECT_EQ(idErrors, 1);
     EXPECT_TRUE(logged("添加好友返回错误，包ID没有对应上52!=50"));
+    EXPECT_TRUE(friendsNow().empty());
+  }
+  {  // result 0 but cut off before the friend record: nobody is added, the hint tells of it
+    send("7");
+    lib::CustomByteArray body;
+    body.setEndian(rt::Endian::Little);
+    body._w_Uint32(0);
+    answer(50, body);
+    EXPECT_TRUE(friendsNow().empty());
+    EXPECT_EQ(popup->hintId(), "GZE00005");
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(results.empty());
+  }
+  {  // the connection gives up: nothing changes
+    send("7");
+    sendArgs.at(2).asFunction()->call();
+    EXPECT_TRUE(friendsNow().empty());
   }
   {  // success: the friend is added with its blessing counted from now
+    send("7");
     game::net::SC_PACK_PLAYER_ADD_FRIEND_RS rs;
     rs.miFirendData->miFriendID = 7;
     rs.miFirendData->mstrName = "张三";
@@ -201,10 +236,9 @@ TEST_F(AddFriendsTest, Replies) {
     body.setEndian(rt::Endian::Little);
     body._w_Uint32(0);
     ASSERT_TRUE(rs.miFirendData->writeBody(body).ok());
-    body.setPosition(0);
-    popup->input()->setText("7");
-    popup->onReply(50, body);
-    auto list = model::InfoModel::getThis(info).friendList().getAll();
+    bridges.clear();
+    answer(50, body);
+    auto list = friendsNow();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].id(), 7u);
     EXPECT_EQ(list[0].name(), "张三");
@@ -214,13 +248,14 @@ TEST_F(AddFriendsTest, Replies) {
     EXPECT_EQ(popup->input()->text(), "");
   }
   {  // a refusal: the hint and the server's text
+    send("8");
     lib::CustomByteArray body;
     body.setEndian(rt::Endian::Little);
     body._w_Uint32(0x8000EA6D);
-    body.setPosition(0);
-    popup->onReply(50, body);
+    answer(50, body);
     EXPECT_EQ(popup->hintId(), "GZE00005");
     EXPECT_EQ(results, (std::vector<uint32_t>{0x8000EA6D}));
+    EXPECT_EQ(friendsNow().size(), 1u);
   }
 }
 

@@ -104,7 +104,7 @@ TEST_F(RoleCreationTest, CreationReplyFillsTheModelsThenAsksForTheProgress) {
   EXPECT_EQ(rq.mstrPlayerName, "Rin");  // trimmed
   EXPECT_EQ(rq.miSelectCardID, 2u);
   EXPECT_EQ(rq.miAccountID, 77u);
-  EXPECT_EQ(socket->sent.front().repeat, 1u);
+  EXPECT_EQ(socket->sent.front().repeat, 0u);  // it makes a player: never sent again on its own
   EXPECT_FALSE(socket->sent.front().close);
   EXPECT_FALSE(creation->create("Rin", 2));  // a second press while waiting sends nothing
   socket->answer(created());

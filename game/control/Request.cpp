@@ -1,0 +1,37 @@
+#include "game/control/Request.h"
+
+#include "engine/value/Bind.h"
+#include "engine/value/ByteArray.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/control/ControlKeys.h"
+#include "game/control/SocketItem.h"
+
+namespace game::control {
+
+void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReplyHandler onReply,
+                           std::function<void()> onFail, SendFlags flags) {
+  auto replyFn = rt::makeFunction([onReply](uint32_t id, rt::Value body) {
+    std::shared_ptr<lib::CustomByteArray> buffer;
+    if (auto bytes = body.byteArrayRef()) {
+      buffer = std::dynamic_pointer_cast<lib::CustomByteArray>(bytes);
+      if (!buffer) {
+        buffer = lib::CustomByteArray::create();
+        buffer->assign(bytes->bytes(), 0);
+      }
+    }
+    if (!buffer) buffer = lib::CustomByteArray::create();
+    if (onReply) onReply(id, *buffer);
+  });
+  auto failFn = rt::makeFunction([onFail] {
+    if (onFail) onFail();
+  });
+  const auto answers = frame::g::event().runEventBridge(keys::kSocketSend, SocketPacket::wrap(std::move(request)),
+                                                        rt::Value(replyFn), rt::Value(failFn), flags.repeat,
+                                                        flags.closeWhenDone, flags.alertOnFailure, flags.showWaiting);
+  if (answers.empty() && onFail) onFail();
+}
+
+void closeConnection() { frame::g::event().runEventBridge(keys::kSocketClose); }
+
+}  // namespace game::control

@@ -1,0 +1,167 @@
+#pragma once
+// The one road of a request and its reply. A typed request goes to the connection ("Socket.发送") with named
+// options; its reply is read by the request's own reply class (`Rq::Reply`) and every call ends in exactly
+// one of: accepted (the expected id, decoded whole, result 0), refused (the server's result code) or failed
+// (a reply of another id, a body cut off before its last field, no reply at all). Only the accepted branch
+// may change models. The owner is held weakly: once it has gone, the call ends silently.
+//
+// Handlers and screens reach it as handle::request; the battle fetchers and polls of this layer call it here.
+//
+// EXAMPLE:
+//   auto rq = std::make_shared<CS_PACK_PLAYER_CARD_PROTECT_RQ>();
+//   request(rq, {.changesState = true, .alertOnFailure = true}, weak_from_this(),
+//           [](SC_PACK_PLAYER_CARD_PROTECT_RS& rs) { ... },
+//           [](const RequestFault& fault) { if (fault.refused()) socketError(fault.result); });
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/net/Record.h"
+#include "lib/data/CustomByteArray.h"
+
+namespace game::control {
+
+// How the connection carries one request. The defaults are those of the global root's socketPush: no
+// re-send, the connection closed when the queue is empty, no alert on failure, the waiting overlay.
+struct SendFlags {
+  uint32_t repeat = 0;
+  bool closeWhenDone = true;
+  bool alertOnFailure = false;
+  bool showWaiting = true;
+};
+
+// The options of one request, by name: request(rq, {.repeat = 2, .alertOnFailure = true}, ...).
+struct RequestOptions {
+  // A purchase, an upgrade, a fight, a post change: never sent again on its own. When the connection
+  // fails, its retry alert (with alertOnFailure) lets the player decide.
+  bool changesState = false;
+  // Re-sends after a reply time-out; ignored for a request that changes state.
+  uint32_t repeat = 0;
+  // Leaves the connection open for the requests that follow.
+  bool keepConnection = false;
+  // The connection's retry alert on final failure.
+  bool alertOnFailure = false;
+  bool showWaiting = true;
+
+  SendFlags flags() const {
+    return SendFlags{changesState ? 0u : repeat, !keepConnection, alertOnFailure, showWaiting};
+  }
+};
+
+// Why a request did not end accepted.
+enum class RequestFailure : uint8_t {
+  Refused,    ///< the expected reply with a result other than 0
+  WrongId,    ///< a reply of another message id; nothing decoded
+  ShortBody,  ///< the body ended before the reply's last field (the decoder has logged it)
+  NoReply,    ///< the connection gave up: no connection, time-outs past the repeats, or the player gave up
+};
+
+struct RequestFault {
+  RequestFailure why = RequestFailure::NoReply;
+  uint32_t result = 0;      ///< the server's code, for Refused
+  uint32_t replyId = 0;     ///< the id that came, for WrongId and ShortBody
+  uint32_t expectedId = 0;  ///< the id of the reply class
+  // For Refused: the refusing reply as decoded, for the few fields a refusal still carries; valid only
+  // during the call. Null otherwise.
+  const net::SocketReply* reply = nullptr;
+
+  bool refused() const { return why == RequestFailure::Refused; }
+  // The refusing reply as its class; null for another ending or another class.
+  template <typename Reply>
+  const Reply* refusedReply() const {
+    if (!refused() || !reply || reply->bagID() != Reply::ID) return nullptr;
+    return static_cast<const Reply*>(reply);
+  }
+  // "72!=121": the ids of a wrong-id reply, as the log lines show them.
+  std::string idText() const { return std::to_string(replyId) + "!=" + std::to_string(expectedId); }
+};
+
+// Who hears the outcome. Held weakly: a call whose owner has gone ends without a word. A handler that lives
+// as long as the program passes nullptr.
+class RequestOwner {
+ public:
+  RequestOwner(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): no owner, always heard
+  template <typename T>
+  RequestOwner(const std::shared_ptr<T>& owner) : ref_(owner), bound_(true) {}  // NOLINT
+  template <typename T>
+  RequestOwner(const std::weak_ptr<T>& owner) : ref_(owner), bound_(true) {}  // NOLINT
+
+  bool gone() const { return bound_ && ref_.expired(); }
+
+ private:
+  std::weak_ptr<const void> ref_;
+  bool bound_ = false;
+};
+
+// Reads a reply of class Reply from (id, body): nothing for an accepted reply, else the fault. A reply
+// without a result field (the zone list) is accepted once decoded whole. A result other than 0 is a
+// refusal even when the fields after it stop short: the server's code is known. A result of 0 with a body
+// cut off is a failure, never a success.
+template <typename Reply>
+std::optional<RequestFault> readReply(uint32_t id, lib::CustomByteArray& body, Reply& out) {
+  RequestFault fault{RequestFailure::WrongId, 0, id, Reply::ID};
+  if (id != Reply::ID) return fault;
+  out.readByte(body);
+  if constexpr (requires { out.miResult; }) {
+    if (out.miResult != 0) {
+      fault.why = RequestFailure::Refused;
+      fault.result = static_cast<uint32_t>(out.miResult);
+      fault.reply = &out;
+      return fault;
+    }
+  }
+  if (!out.decodedWhole()) {
+    fault.why = RequestFailure::ShortBody;
+    return fault;
+  }
+  return std::nullopt;
+}
+
+using RawReplyHandler = std::function<void(uint32_t id, lib::CustomByteArray& body)>;
+
+// Queues the request on the connection's bridge. Without a connection answering it, `onFail` runs at once,
+// so the caller always hears one ending. The step under request(); nothing else calls it.
+void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReplyHandler onReply,
+                           std::function<void()> onFail, SendFlags flags);
+
+template <typename Rq>
+using AcceptedHandler = std::function<void(typename Rq::Reply& reply)>;
+using FaultHandler = std::function<void(const RequestFault& fault)>;
+
+template <typename Rq>
+void request(std::shared_ptr<Rq> rq, RequestOptions options, RequestOwner owner, AcceptedHandler<Rq> onAccepted,
+             FaultHandler onRefusedOrFailed) {
+  using Reply = typename Rq::Reply;
+  sendThroughConnection(
+      std::move(rq),
+      [owner, onAccepted, onRefusedOrFailed](uint32_t id, lib::CustomByteArray& body) {
+        if (owner.gone()) return;
+        Reply reply;
+        if (auto fault = readReply(id, body, reply)) {
+          if (onRefusedOrFailed) onRefusedOrFailed(*fault);
+          return;
+        }
+        if (onAccepted) onAccepted(reply);
+      },
+      [owner, onRefusedOrFailed] {
+        if (owner.gone() || !onRefusedOrFailed) return;
+        onRefusedOrFailed(RequestFault{RequestFailure::NoReply, 0, 0, Reply::ID});
+      },
+      options.flags());
+}
+
+template <typename Rq>
+void request(const Rq& rq, RequestOptions options, RequestOwner owner, AcceptedHandler<Rq> onAccepted,
+             FaultHandler onRefusedOrFailed) {
+  request(std::make_shared<Rq>(rq), options, std::move(owner), std::move(onAccepted), std::move(onRefusedOrFailed));
+}
+
+// "Socket.断开": closes the connection once no request is in flight.
+void closeConnection();
+
+}  // namespace game::control
