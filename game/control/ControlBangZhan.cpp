@@ -4,6 +4,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/control/ControlKeys.h"
+#include "game/control/Scene.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
@@ -42,7 +43,7 @@ void ControlBangZhan::start() {
 void ControlBangZhan::backToGuildWar() {
   if (extra_.clearGuildWarInfo) extra_.clearGuildWarInfo();
   sys_.asTemp().setWaiwuCurTab(1);
-  frame::g::event().runEventBridge(keys::kSwitchModule, keys::kBangZhanView);
+  scene::switchModule(keys::kBangZhanView);
 }
 
 void ControlBangZhan::onAttackReply(uint32_t id, lib::CustomByteArray& body) {

@@ -169,7 +169,7 @@ void sendServerZone() {
   socketPush(std::make_shared<CS_PACK_PLAYER_GET_ZONE_LIST_RQ>(), onServerZone,
              [] {
                frame::g::event().runEventBridge(keys::kBrowser, keys::kBrowserRemove);
-               roadAlert(keys::kZoneListLostTitle, lang(keys::kZoneListLostText), keys::kZoneListLostRetry,
+               roadAlert(keys::kConnectFailTitle, lang(keys::kConnectFailContent), keys::kConnectFailExit,
                          sendServerZone);
                runFailure(slots().serverZone, true);
              },
