@@ -2,6 +2,7 @@
 // The one shared record per URL that a download, its assets and its jobs all hold. Plain data; the file
 // manager makes and finds them.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ struct AssetItem {
   bool isOnlyLink = true;
   std::shared_ptr<FileRecord> file;
   std::string config_className;
+  // Every attribute the asset list gives the item, by name, for the screens that read their own (the tab a
+  // module marks).
+  std::map<std::string, std::string, std::less<>> attributes;
 };
 
 }  // namespace frame

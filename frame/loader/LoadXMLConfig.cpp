@@ -82,8 +82,10 @@ void LoadXMLConfig::readList(const rt::XmlNode& root) {
         const std::string name = entry->attribute("name");
         if (name.empty()) continue;
         const std::string className = entry->attribute("config_className");
-        item->addAsset(name, rt::Value(), entry->attribute("isOnly") == "1", entry->attribute("isOnlyLink") == "1",
-                       className);
+        auto asset = item->addAsset(name, rt::Value(), entry->attribute("isOnly") == "1",
+                                    entry->attribute("isOnlyLink") == "1", className);
+        if (asset)
+          for (const auto& [key, value] : entry->attributes()) asset->attributes[key] = value;
         if (loader.isLog && !className.empty())
           frame_.log().pushLog(source(), LogType::_Frame, "LOAD CONFIG CLASS NAME : " + className);
       }

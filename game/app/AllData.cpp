@@ -15,6 +15,7 @@
 #include "game/app/DataPackSets.h"
 #include "game/app/IGameAlert.h"
 #include "game/app/MainFrame.h"
+#include "game/control/Scene.h"
 #include "game/model/system_temp.h"
 #include "game/app/Prompts.h"
 #include "lib/file/BitmapMovieData.h"
@@ -49,7 +50,7 @@ std::string lang(const std::string& id) { return ui::language().getString(id); }
 
 // The login-lost prompt shared by two result codes and the reply-id alert.
 void loginLost(const std::string& content) {
-  frame::g::event().runEventBridge("场景.弹出窗口", "view_loginview");
+  scene::openWindow("view_loginview");
   PromptOptions dialog;
   dialog.title = lang("GLEW0002");
   dialog.content = lang(content);
@@ -248,16 +249,12 @@ void AllData::socketError(uint32_t code) {
   const std::optional<ResultCodeAction> action =
       row == table.end() ? std::nullopt : std::optional<ResultCodeAction>(row->action);
   if (action == ResultCodeAction::OpenCardBag) {
-    frame::g::event().runEventBridge("场景.弹出窗口", "view_RoleCardNumOutPanel");
+    scene::openWindow("view_RoleCardNumOutPanel");
     return;
   }
   const std::string decimal = std::to_string(code);
   const std::string text = lang(decimal);
-  IGameAlert* alert = nullptr;
-  for (const rt::Value& answer : frame::g::event().runEventBridge("场景.弹出窗口", "view_gameAlert")) {
-    if (auto* native = answer.asNative()) alert = dynamic_cast<IGameAlert*>(native);
-    if (alert) break;
-  }
+  auto alert = scene::openWindowAs<IGameAlert>("view_gameAlert");
   if (!alert) {
     PromptOptions dialog;
     dialog.title = "Server Error";
@@ -285,7 +282,7 @@ void AllData::socketError(uint32_t code) {
       frame::g::event().runEventBridge("场景.浏览器", "remove");
       break;
     case ResultCodeAction::ReturnHome:
-      frame::g::event().runEventBridge("场景.切换模块", "view_index");
+      scene::switchModule("view_index");
       break;
     case ResultCodeAction::FriendList:
       sys_.asTemp().set("getFriendListLastTime", 0);
@@ -297,7 +294,7 @@ void AllData::socketError(uint32_t code) {
 void AllData::socketIdError() { loginLost("GLEW0006"); }
 
 void AllData::openStory(int32_t storyId, int32_t battle, const rt::Value& callback, const rt::Value& arguments) {
-  frame::g::event().runEventBridge("场景.弹出窗口", "view_storyPanel");
+  scene::openWindow("view_storyPanel");
   const rt::Value panel = frame::g::loader().asset().asset().getAssetClassObj("view_storyPanel");
   if (auto* object = panel.asNative()) {
     const rt::Value values[] = {rt::Value(storyId), rt::Value(battle), callback, arguments};

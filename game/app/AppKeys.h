@@ -2,6 +2,8 @@
 // The bridge keys and log texts of the shell's side services (editions, reporters, the account switch and
 // local notices), spelt as the peers and the adapters spell them.
 
+#include "game/control/ControlKeys.h"
+
 namespace app::keys {
 
 // Bridges of the phone build's root.
@@ -12,7 +14,7 @@ inline constexpr const char* kMacList = "系统.获取MAC列表";
 // Reporters and the account switch.
 inline constexpr const char* kHttpLog = "HttpLog";
 inline constexpr const char* kAccountSwitch = "系统.帐号切换";
-inline constexpr const char* kPopWindow = "场景.弹出窗口";
+using game::control::keys::kPopWindow;
 inline constexpr const char* kLoginView = "view_loginview";
 inline constexpr const char* kSaveSettings = "系统.保存SO";
 
@@ -27,7 +29,7 @@ inline constexpr const char* kPartyTrackEvent = "PartyTrack.EventID";
 inline constexpr const char* kPartyTrackPayment = "PartyTrack.Payment";
 
 // Named objects.
-inline constexpr const char* kAllInfo = "allInfo";
-inline constexpr const char* kAllSys = "allSys";
+using game::control::keys::kAllInfo;
+using game::control::keys::kAllSys;
 
 }  // namespace app::keys

@@ -6,21 +6,20 @@
 #include "game/app/IGameAlert.h"
 #include "game/app/ShellNeighbours.h"
 #include "game/control/ControlKeys.h"
+#include "game/control/Scene.h"
 
 namespace app {
 
 rt::Value showGameAlert(const game::control::AlertLayout& layout) {
   namespace keys = game::control::keys;
-  for (const rt::Value& answer : frame::g::event().runEventBridge(keys::kPopWindow, keys::kGameAlert)) {
-    auto native = answer.nativeRef();
-    auto* alert = dynamic_cast<IGameAlert*>(native.get());
-    if (!alert) continue;
+  auto window = scene::openWindow(keys::kGameAlert);
+  if (auto* alert = dynamic_cast<IGameAlert*>(window.get())) {
     alert->setTitle(layout.title);
     alert->setContent(layout.content);
     alert->setClickClose(layout.clickClose);
     for (const auto& b : layout.buttons) alert->addButton(b.labelId, b.handler);
     if (!layout.closeButtonVisible) alert->setCloseBtnVisible(false);
-    return answer;
+    return rt::Value(window);
   }
   return rt::Value::null();
 }

@@ -15,6 +15,7 @@
 #include "game/app/AllData.h"
 #include "game/app/AppKeys.h"
 #include "game/app/InstalledConfig.h"
+#include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
@@ -224,7 +225,7 @@ void HttpChangeManage::saveUserId(size_t i) {
   }
   all.info().setAccountID(0);
   PromptOptions o = alert("SWG00108", "SWG00109");
-  o.yes = PromptButton{lang("SWG00103"), [] { frame::g::event().runEventBridge(keys::kPopWindow, keys::kLoginView); }};
+  o.yes = PromptButton{lang("SWG00103"), [] { scene::openWindow(keys::kLoginView); }};
   show(o);
 }
 

@@ -30,6 +30,7 @@
 #include "game/app/StageLayout.h"
 #include "game/app/StartupControllers.h"
 #include "game/app/StartupWiring.h"
+#include "game/control/Scene.h"
 #include "game/model/system/SettingsStore.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
@@ -758,8 +759,7 @@ void MainFrame::changeServerOk() {
   } else {
     userLog("控制器未实现,跳过 : view_mainStart");
   }
-  if (frame::g::event().runEventBridge("场景.弹出窗口", "view_loginview").empty())
-    userLog("控制器未实现,跳过 : view_loginview");
+  if (!scene::openWindow("view_loginview")) userLog("控制器未实现,跳过 : view_loginview");
   loginWindow_ = true;
   userLog("启动完成 : 登录窗口");
   if (options_.onLoginWindow) options_.onLoginWindow();
@@ -793,7 +793,7 @@ void MainFrame::enterGame() {
   auto user = all.info().user();
   const int32_t fb = user.curFbID();
   if (fb == 0) {
-    event.runEventBridge("场景.切换模块", "view_index");
+    scene::switchModule("view_index");
   } else {
     frame::g::bridge().delObjByName("PlayGameInfo");
     auto copy = all.info().copy();
@@ -804,7 +804,7 @@ void MainFrame::enterGame() {
     std::weak_ptr<MainFrame> weak = sharedAs(this);
     auto ok = rt::makeFunction([](rt::Args) {
       userLog("准备进入战斗view_game");
-      frame::g::event().runEventBridge("场景.弹出窗口", "view_game");
+      scene::openWindow("view_game");
       return rt::Value();
     });
     auto failed = rt::makeFunction([weak](rt::Args) {

@@ -4,6 +4,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/control/ControlKeys.h"
+#include "game/control/Scene.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
@@ -52,7 +53,7 @@ void ControlBangZhan::start() {
 void ControlBangZhan::backToGuildWar() {
   if (extra_.clearGuildWarInfo) extra_.clearGuildWarInfo();
   sys_.asTemp().setWaiwuCurTab(1);
-  frame::g::event().runEventBridge(keys::kSwitchModule, keys::kBangZhanView);
+  scene::switchModule(keys::kBangZhanView);
 }
 
 void ControlBangZhan::onAttackReply(net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS& rs) {

@@ -14,6 +14,7 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/ControlKeys.h"
+#include "game/control/Scene.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/progression/TableRules.h"
@@ -190,7 +191,7 @@ ControlBuyAlert::Button ControlBuyAlert::rowButton(const PromptButton& button, s
         if (!s) return;
         s->close(f, true);
         s->info_.sessionVars().setSaleCardSelectType(2);
-        frame::g::event().runEventBridge(keys::kPopWindow, keys::kSaleWindow);
+        scene::openWindow(keys::kSaleWindow);
       };
       break;
     case A::CloseRefusals:
@@ -236,13 +237,11 @@ void ControlBuyAlert::close(std::string_view field, bool forget) {
   closeValue(alert);
 }
 
-void ControlBuyAlert::closeValue(const rt::Value& alert) {
-  if (!alert.isNullish()) frame::g::event().runEventBridge(keys::kCloseWindow, alert);
-}
+void ControlBuyAlert::closeValue(const rt::Value& alert) { scene::closeWindow(alert.nativeRef()); }
 
 void ControlBuyAlert::topUp(std::string_view field, bool forget) {
   close(field, forget);
-  frame::g::event().runEventBridge(keys::kSwitchModule, keys::kTopUpModule);
+  scene::switchModule(keys::kTopUpModule);
 }
 
 std::string ControlBuyAlert::text(std::string_view id, const std::vector<rt::Value>& values) const {
@@ -288,7 +287,7 @@ rt::Value ControlBuyAlert::friendClose(rt::Args) {
 rt::Value ControlBuyAlert::jumpToIndex(rt::Args) {
   close("allianceBeKick", false);
   close("allianceBeAccept", false);
-  frame::g::event().runEventBridge(keys::kSwitchModule, keys::kHomeModule);
+  scene::switchModule(keys::kHomeModule);
   return rt::Value();
 }
 

@@ -11,9 +11,13 @@ inline constexpr const char* kOpenWaiting = "场景.打开提示";
 inline constexpr const char* kCloseWaiting = "场景.关闭提示";
 inline constexpr const char* kBrowser = "场景.浏览器";
 
-// Bridges this library runs, registered by the stage and the screens.
+// Scene bridges the main stage registers; callers use the typed calls of Scene.h.
+inline constexpr const char* kSwitchModule = "场景.切换模块";
 inline constexpr const char* kPopWindow = "场景.弹出窗口";
 inline constexpr const char* kCloseWindow = "场景.关闭弹窗";
+inline constexpr const char* kCloseAllWindows = "场景.关闭全部弹窗";
+
+// Bridges this library runs, registered by the screens.
 inline constexpr const char* kBrowserLoaded = "场景.浏览器加载完毕";
 inline constexpr const char* kBrowserFailed = "场景.浏览器加载失败";
 
@@ -83,7 +87,6 @@ inline constexpr const char* kProgressStats = "统计.进度";
 inline constexpr const char* kBuyPrompt = "场景.购买提示";
 inline constexpr const char* kBuyPKCDAlert = "buyPKCDAlert";
 inline constexpr const char* kCloseGuide = "场景.关闭新手引导";
-inline constexpr const char* kSwitchModule = "场景.切换模块";
 inline constexpr const char* kBangZhanView = "view_bangZhan";
 inline constexpr const char* kJuDianView = "JuDianView";
 inline constexpr const char* kNewsPoll = "index_repeat_run_chat";

@@ -9,6 +9,7 @@
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "game/control/ControlKeys.h"
+#include "game/control/Scene.h"
 
 namespace game::control {
 
@@ -20,7 +21,7 @@ void ControlTips::run(uint32_t kind, const std::vector<rt::Value>& args) {
   if (kind == 0 && (!tip_ || !hooks_.isTip || !hooks_.isTip(*tip_))) tip_ = hooks_.makeTip ? hooks_.makeTip() : nullptr;
   if (!tip_) return;
   try {
-    frame::g::event().runEventBridge(keys::kPopWindow, keys::kTipsSprite);
+    scene::openWindow(keys::kTipsSprite);
   } catch (const std::exception&) {
     frame::g::mlog("本次tips打开出错,可能是你点的太快的原因");
   }
@@ -30,7 +31,7 @@ void ControlTips::run(uint32_t kind, const std::vector<rt::Value>& args) {
 
 void ControlTips::exit() {
   if (auto* tip = dynamic_cast<ITips*>(tip_.get())) tip->exit();
-  if (container_) frame::g::event().runEventBridge(keys::kCloseWindow, rt::Value(container_));
+  scene::closeWindow(container_);
 }
 
 void ControlTips::clear() {

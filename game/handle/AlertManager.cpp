@@ -2,18 +2,13 @@
 
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "game/control/Scene.h"
 #include "game/handle/HandleKeys.h"
 
 namespace handle {
 
 std::shared_ptr<app::IGameAlert> AlertManager::getAlert() {
-  // The tutorial view answers the same key with nothing: the first answer that is an alert counts.
-  for (const rt::Value& answer : frame::g::event().runEventBridge(keys::kPopWindow, keys::kGameAlert)) {
-    auto native = answer.nativeRef();
-    if (auto* alert = dynamic_cast<app::IGameAlert*>(native.get()))
-      return std::shared_ptr<app::IGameAlert>(native, alert);
-  }
-  return nullptr;
+  return scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
 }
 
 }  // namespace handle

@@ -170,7 +170,7 @@ std::shared_ptr<rt::Object> AwardDataManager::getAwardData(const std::shared_ptr
   auto props = info.props();
   const auto merged = model::rules::addAwardItems(props, received);
   for (const auto& m : merged)
-    if (m.appended) frame::g::event().runEventBridge(keys::kItemCountChanged);
+    if (m.appended) frame::g::event().runEventBridge(keys::kQuestGoodsChanged);
 
   std::string summary;
   for (const auto& [type, count] : cardGroups.entries) {

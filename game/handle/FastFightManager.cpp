@@ -7,6 +7,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/app/AllData.h"
+#include "game/control/Scene.h"
 #include "game/handle/AlertManager.h"
 #include "game/handle/AwardDataManager.h"
 #include "game/handle/BagNumCount.h"
@@ -61,8 +62,7 @@ const std::shared_ptr<rt::Sprite>& boxWithLabel() {
 }
 
 void closeAlert(const std::shared_ptr<app::IGameAlert>& alert) {
-  if (auto native = std::dynamic_pointer_cast<rt::NativeObject>(alert))
-    frame::g::event().runEventBridge(keys::kCloseWindow, rt::Value(native));
+  scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(alert));
 }
 
 void onNotAccepted(const RequestFault& fault) {
@@ -106,11 +106,11 @@ void afterConfirmation() {
   auto user = info.user();
   const auto gate = all().read().copySmall().getItem("gate_id", static_cast<double>(info.copy().small()));
   if (gate && user.power() < gate->need_power()) {
-    frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kBuyPowerAlert, 0);
+    frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kPromptBuyPower, 0);
     return;
   }
   if (info.roleCard().getAll().size() >= BagNumCount::cardBagNumSum()) {
-    frame::g::event().runEventBridge(keys::kPopWindow, keys::kCardBagFull);
+    scene::openWindow(keys::kCardBagFull);
     return;
   }
   if (user.consumption() > user.consumptionMax()) {

@@ -8,6 +8,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/app/AllData.h"
+#include "game/control/Scene.h"
 #include "game/enums/ChouJiangBigType.h"
 #include "game/enums/GoodsType.h"
 #include "game/handle/HandleKeys.h"
@@ -117,10 +118,10 @@ void applyWinnings(const game::net::Stru_AWARD_INFO& award, rt::Array& results) 
 void openPanel(const Draw& d) {
   auto& events = frame::g::event();
   if (d.times == 1) {
-    events.runEventBridge(keys::kPopWindow, keys::kOneRewardPanel);
+    scene::openWindow(keys::kOneRewardPanel);
     events.runEventBridge(keys::kCloseWindow, keys::kTenRewardPanel);
   } else if (d.times == 10) {
-    events.runEventBridge(keys::kPopWindow, keys::kTenRewardPanel);
+    scene::openWindow(keys::kTenRewardPanel);
     events.runEventBridge(keys::kCloseWindow, keys::kOneRewardPanel);
   }
 }
@@ -161,9 +162,9 @@ void onReply(game::net::SC_PACK_PLAYER_LOTTERY_RS1& rs) {
   applyWinnings(*rs.moAward, *results);
   deductCost(d);
   if (d.bigType == enums::ChouJiangBigType::SHOP_CARD) {
-    frame::g::event().runEventBridge(keys::kFinishTask, keys::kCardDrawTask);
+    frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kCardDrawTask);
   } else if (d.bigType == enums::ChouJiangBigType::SHOP_OTHER) {
-    frame::g::event().runEventBridge(keys::kFinishTask, keys::kOtherDrawTask);
+    frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kOtherDrawTask);
   }
   closeWaiting();
   if (d.kind == keys::kPrizeWheelKind) {
@@ -172,7 +173,7 @@ void onReply(game::net::SC_PACK_PLAYER_LOTTERY_RS1& rs) {
     openPanel(d);
   }
   frame::g::event().runEventBridge(keys::kCardCountChanged);
-  frame::g::event().runEventBridge(keys::kItemCountChanged);
+  frame::g::event().runEventBridge(keys::kQuestGoodsChanged);
 }
 
 }  // namespace

@@ -5,25 +5,26 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "game/control/ControlKeys.h"
 
 namespace handle::keys {
 
 // Bridges.
-inline constexpr std::string_view kPlayerRecord = "Socket.处理特定块";
-inline constexpr std::string_view kPopWindow = "场景.弹出窗口";
-inline constexpr std::string_view kBrowser = "场景.浏览器";
+using game::control::keys::kBrowser;
+using game::control::keys::kPlayerRecord;
+using game::control::keys::kPopWindow;
 inline constexpr std::string_view kSetGuideFlow = "场景.设置引导流程";
 inline constexpr std::string_view kShowGuide = "场景.显示新手引导";
 inline constexpr std::string_view kChangWanCollect = "平台.畅玩.采集";
 inline constexpr std::string_view kEwanCollect = "平台.益玩.采集";
 inline constexpr std::string_view kCardCountChanged = "数据.人物卡牌数量变化";
-inline constexpr std::string_view kItemCountChanged = "数据.背包材料数量变化";
+using game::control::keys::kQuestGoodsChanged;
 
 // Bridge arguments.
-inline constexpr std::string_view kBrowserRemove = "remove";
+using game::control::keys::kBrowserRemove;
 
 // Items.
-inline constexpr std::string_view kGameAlert = "view_gameAlert";
+using game::control::keys::kGameAlert;
 inline constexpr std::string_view kLevelList = "view_LevelListSprite";
 
 // Named objects.
@@ -42,9 +43,9 @@ inline constexpr std::string_view kLoginFailed = "GLT000027";
 inline constexpr std::string_view kNoZones = "GLT000028";
 inline constexpr std::string_view kZoneGroupsFailed = "GLT000029";
 inline constexpr std::string_view kWrongReplyId = "GLT000030";
-inline constexpr std::string_view kZoneListLostTitle = "GWE00001";
-inline constexpr std::string_view kZoneListLostText = "GWE00002";
-inline constexpr std::string_view kZoneListLostRetry = "GWE00003";
+using game::control::keys::kConnectFailContent;
+using game::control::keys::kConnectFailExit;
+using game::control::keys::kConnectFailTitle;
 
 // Language ids: the award summary.
 // The colour of quality q is the text of "GGQ3000" followed by q in decimal.
@@ -62,9 +63,9 @@ inline constexpr std::string_view kAwardApplied = "领奖更新本地数据完�
 inline constexpr std::string_view kSectCount = "sectCount";
 
 // Guild, guild war, friends, world boss and guild-lottery cool-downs.
-inline constexpr std::string_view kOpenWaiting = "场景.打开提示";
-inline constexpr std::string_view kCloseWaiting = "场景.关闭提示";
-inline constexpr std::string_view kBuyPrompt = "场景.购买提示";
+using game::control::keys::kBuyPrompt;
+using game::control::keys::kCloseWaiting;
+using game::control::keys::kOpenWaiting;
 inline constexpr std::string_view kFriendListAgain = "Socket.好友列表";
 inline constexpr std::string_view kAllianceBeKick = "allianceBeKick";
 inline constexpr std::string_view kAllianceBeAccept = "allianceBeAccept";
@@ -75,13 +76,13 @@ inline constexpr std::string_view kFriendListWaiting = "请求好友列表";
 inline constexpr std::string_view kStrangerListWaiting = "请求陌生人助战列表";
 // --- Cards, sweep and lottery -----------------------------------------------------------------------------
 // Bridges.
-inline constexpr std::string_view kCloseWindow = "场景.关闭弹窗";
-inline constexpr std::string_view kFinishTask = "hand_finish_task";
+using game::control::keys::kCloseWindow;
+using game::control::keys::kQuestHandFinish;
 // Items and prompts.
 inline constexpr std::string_view kCardBagFull = "view_RoleCardNumOutPanel";
 inline constexpr std::string_view kOneRewardPanel = "view_showOneRewardPanel";
 inline constexpr std::string_view kTenRewardPanel = "view_showTenRewardPanel";
-inline constexpr std::string_view kBuyPowerAlert = "buyPowerAlert";
+using game::control::keys::kPromptBuyPower;
 // Client variables.
 inline constexpr std::string_view kFastFightNeedLevel = "fastFightNeedLevel";
 // Language ids: the sweep.

@@ -3,26 +3,31 @@
 // data: other modules and the installed files name them, so they are spelt exactly as those do.
 
 #include <string_view>
+#include "game/control/ControlKeys.h"
+#include "game/handle/HandleKeys.h"
 
 namespace view::keys {
 
 // Scene bridges the main stage answers.
-inline constexpr std::string_view kSwitchModule = "场景.切换模块";
-inline constexpr std::string_view kOpenWindow = "场景.弹出窗口";
-inline constexpr std::string_view kCloseWindow = "场景.关闭弹窗";
-inline constexpr std::string_view kCloseAllWindows = "场景.关闭全部弹窗";
+using game::control::keys::kCloseAllWindows;
+using game::control::keys::kCloseWindow;
+using game::control::keys::kPopWindow;
+using game::control::keys::kSwitchModule;
 // Tutorial bridges the bottom bar runs or answers.
 inline constexpr std::string_view kGuideStart = "场景.新手引导开始";
-inline constexpr std::string_view kGuideSetFlow = "场景.设置引导流程";
-inline constexpr std::string_view kGuideShow = "场景.显示新手引导";
+using handle::keys::kSetGuideFlow;
+using handle::keys::kShowGuide;
 // Poll bridges the top bar and the notice strip answer.
-inline constexpr std::string_view kChatJump = "chat_jump";
-inline constexpr std::string_view kRollNotice = "getted_new_rollNotice";
+using game::control::keys::kChatJump;
+using game::control::keys::kNewRollNotice;
+
+// The asset-list attribute of a module item that names the bottom bar's tab it marks.
+inline constexpr std::string_view kTabAttribute = "tab";
 
 // Asset-list items.
 inline constexpr std::string_view kItemMainStage = "view_mainStart";
 inline constexpr std::string_view kItemUserGuide = "view_user_guide";
-inline constexpr std::string_view kItemHome = "view_index";
+using game::control::keys::kHomeModule;
 inline constexpr std::string_view kItemTipNumber = "tipNumber";
 inline constexpr std::string_view kItemQuestPrize = "view_quest_getPrizePanel";
 inline constexpr std::string_view kItemGuildChat = "view_allianceChatPanel";

@@ -32,6 +32,7 @@
 #include "game/view/login/CreateRolePanel.h"
 #include "game/view/login/LoginView.h"
 #include "game/view/login/RoleRender.h"
+#include "game/view/login/ServerButton.h"
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/prize/GetPrizeResultView.h"
 #include "game/view/cards/CardIcons.h"
@@ -74,6 +75,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<login::LoginView>();
   registry.add<login::CreateRolePanel>();
   registry.add<login::RoleRender>();  // list rows are filled through their bound members
+  registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string_view>
+#include "game/control/ControlKeys.h"
+#include "game/view/components/ComponentKeys.h"
 
 namespace view::cards::keys {
 
@@ -22,7 +24,7 @@ inline constexpr std::string_view kItemRoleReviewer = "view_roleCardReviewer";
 inline constexpr std::string_view kItemEquipReviewer = "view_equipCardReviewer";
 inline constexpr std::string_view kItemChangeEquipPanel = "view_changeEquipPanel";
 inline constexpr std::string_view kItemEquipSelectPanel = "view_equipSelectPanel";
-inline constexpr std::string_view kItemFrame = "componentSprite";
+using view::components::keys::kItemComponentSprite;
 
 // Asset-list bitmaps.
 inline constexpr std::string_view kImageTopLock = "imageTopLock";
@@ -96,9 +98,6 @@ inline constexpr std::string_view kLogNoBigRoleArtEnd = ".png 的大图头像!";
 }  // namespace view::cards::keys
 
 namespace view::cards::keys {
-// Button skins of the pop-ups.
-inline constexpr int32_t kSkinYellow1 = 1;
-inline constexpr int32_t kSkinYellow2 = 2;
 // Text ids shared by the pop-ups.
 inline constexpr std::string_view kTextClose = "GWD004025";
 }  // namespace view::cards::keys

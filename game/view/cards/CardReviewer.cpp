@@ -8,6 +8,7 @@
 #include "frame/g.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/components/Kit.h"
 #include "game/view/cards/CardRules.h"
 #include "game/view/cards/DisplayPropsCard.h"
 #include "game/view/cards/DisplaySelfHeroCardContent.h"
@@ -23,8 +24,11 @@ constexpr double kPlaces[] = {CardReviewer::kPreviousX, CardReviewer::kCurrentX,
 
 void CardReviewer::moduleInit() {
   buildWindow();
-  title_ = field("title", 220, 12, 200, 36);
-  btClose_ = makeButton(keys::kSkinYellow2, std::string(keys::kTextClose), kCloseX, kCloseY, [this] { closeSelf(); });
+  title_ = kit::field(*this, {.name = "title", .x = 220, .y = 12, .w = 200, .h = 36});
+  btClose_ = kit::button(
+      *this, {.x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2, .onTap = [this] {
+                closeSelf();
+              }});
   strip_ = rt::Sprite::create();
   strip_->setName("strip");
   strip_->setY(kStripY);

@@ -11,10 +11,10 @@
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
+#include "game/control/Scene.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/components/MakeControl.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::cards {
@@ -23,7 +23,7 @@ CardWindow::CardWindow(double height, double frameHeight) : height_(height), fra
 
 std::shared_ptr<components::ComponentSprite> makeFrame() {
   auto& assets = frame::g::loader().asset().asset();
-  const std::string item(keys::kItemFrame);
+  const std::string item(keys::kItemComponentSprite);
   if (assets.getAssetItem(item)) {
     if (auto f = assets.getAssetClassObj(item).nativeRef<components::ComponentSprite>()) return f;
   }
@@ -44,23 +44,9 @@ void CardWindow::buildWindow() {
   addChildAt(frame_, 0);
 }
 
-std::shared_ptr<components::DisplayButton> CardWindow::makeButton(int32_t skin, const std::string& label, double x,
-                                                                  double y, std::function<void()> onClick) {
-  auto b = components::makeDisplayButton();
-  b->setName(label);
-  b->setButtonByType(skin, label);
-  b->setX(x);
-  b->setY(y);
-  b->mouseListener(rt::makeFunction([onClick = std::move(onClick)](rt::Args) {
-    if (onClick) onClick();
-  }));
-  addChild(b);
-  return b;
-}
-
 void CardWindow::closeSelf() {
   if (parent()) {
-    frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this)));
+    scene::closeWindow(sharedAs(this));
     return;
   }
   // Asked while the stage is still opening the window again: once it stands on the stack.
@@ -130,26 +116,6 @@ void CardWindow::follow(bool on) {
 double CardWindow::pointerX() const {
   auto s = stage();
   return s ? s->mouseX() : 0;
-}
-
-std::shared_ptr<rt::TextField> CardWindow::field(std::string_view name, double x, double y, double width,
-                                                 double height, bool wrap) {
-  return addField(*this, name, x, y, width, height, wrap);
-}
-
-std::shared_ptr<rt::TextField> addField(rt::DisplayObjectContainer& parent, std::string_view name, double x, double y,
-                                        double width, double height, bool wrap) {
-  auto f = rt::TextField::create();
-  f->setName(name);
-  f->setX(x);
-  f->setY(y);
-  f->setWidth(width);
-  f->setHeight(height);
-  f->setMultiline(wrap);
-  f->setWordWrap(wrap);
-  f->setMouseEnabled(false);
-  parent.addChild(f);
-  return f;
 }
 
 void bindText(const std::shared_ptr<rt::TextField>& field, const std::string& id, const std::vector<rt::Value>& values) {

@@ -31,13 +31,7 @@ class CardWindow : public ViewSprite {
 
   // Places the window, draws the dim layer and puts the frame at the bottom.
   void buildWindow();
-  // A "displayButton" centred at (x, y) whose click runs `onClick`.
-  std::shared_ptr<components::DisplayButton> makeButton(int32_t skin, const std::string& label, double x, double y,
-                                                        std::function<void()> onClick);
   void closeSelf();
-  // A text field made in code and put on display.
-  std::shared_ptr<rt::TextField> field(std::string_view name, double x, double y, double width, double height,
-                                       bool wrap = false);
 
   // Presses, releases and roll-outs anywhere on the stage, before any control sees them (capture phase).
   void listenPress(bool on);
@@ -68,9 +62,6 @@ void bindText(const std::shared_ptr<rt::TextField>& field, const std::string& id
               const std::vector<rt::Value>& values = {});
 // The language text whose id is a table column's number in decimal.
 std::string tableText(int64_t id);
-// A text field made in code, put on display in `parent`.
-std::shared_ptr<rt::TextField> addField(rt::DisplayObjectContainer& parent, std::string_view name, double x, double y,
-                                        double width, double height, bool wrap = false);
 // The shared frame, by its item name.
 std::shared_ptr<components::ComponentSprite> makeFrame();
 

@@ -5,6 +5,7 @@
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/components/Kit.h"
 
 namespace view::cards {
 
@@ -28,8 +29,11 @@ void DisplayHeroCard::moduleInit() {
   face_->setName("face");
   face_->setY(kFaceY);
   addChild(face_);
-  txName_ = field("txName", 220, 12, 200, 36);
-  btClose_ = makeButton(keys::kSkinYellow2, std::string(keys::kTextClose), kCloseX, kCloseY, [this] { tapClose(); });
+  txName_ = kit::field(*this, {.name = "txName", .x = 220, .y = 12, .w = 200, .h = 36});
+  btClose_ = kit::button(
+      *this, {.x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2, .onTap = [this] {
+                tapClose();
+              }});
 }
 
 void DisplayHeroCard::moduleAddStage() {

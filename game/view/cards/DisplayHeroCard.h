@@ -21,9 +21,10 @@ class DisplayHeroCard : public CardWindow {
   void delInfo();
   const std::shared_ptr<DisplaySelfHeroCardContent>& face() const { return face_; }
   const std::shared_ptr<components::DisplayButton>& closeButton() const { return btClose_; }
-  void tapClose();
 
  protected:
+  // The buttons' taps.
+  void tapClose();
   DisplayHeroCard() : CardWindow(kHeight, kHeight) {}
   void moduleInit() override;
   void moduleAddStage() override;

@@ -3,10 +3,13 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/enums/ButtonSkinType.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/components/Kit.h"
 #include "game/view/cards/CardLock.h"
 #include "game/view/cards/DisplayHeroCard.h"
 #include "ui/language/LanguageManage.h"
@@ -45,10 +48,16 @@ void DisplayPropsCard::moduleInit() {
   body_ = makePropsBody(false);
   body_->setY(kBodyY);
   addChild(body_);
-  txName_ = field("txName", 220, 12, 200, 36);
-  btClose_ = makeButton(keys::kSkinYellow2, std::string(keys::kTextClose), kMiddleX, kButtonY, [this] { tapClose(); });
-  btLock_ = makeButton(keys::kSkinYellow1, kLock, kLeftX, kButtonY, [this] { tapLock(); });
-  btJump_ = makeButton(keys::kSkinYellow1, kJump, kMiddleX, kButtonY, [this] { tapJump(); });
+  txName_ = kit::field(*this, {.name = "txName", .x = 220, .y = 12, .w = 200, .h = 36});
+  btClose_ = kit::button(
+      *this, {.x = kMiddleX, .y = kButtonY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2, .onTap = [this] {
+                tapClose();
+              }});
+  btLock_ = kit::button(
+      *this, {.x = kLeftX, .y = kButtonY, .text = kLock, .skin = kit::Skin::YELLOW_1, .onTap = [this] { tapLock(); }});
+  btJump_ = kit::button(
+      *this,
+      {.x = kMiddleX, .y = kButtonY, .text = kJump, .skin = kit::Skin::YELLOW_1, .onTap = [this] { tapJump(); }});
 }
 
 void DisplayPropsCard::moduleAddStage() {
@@ -59,13 +68,13 @@ void DisplayPropsCard::moduleAddStage() {
   isPlanOrSvr = temp.DisplayBigEquipPlanOrSvr();
   if (isPlanOrSvr) {
     level = 1;
-    btClose_->setSkin(keys::kSkinYellow2);
+    btClose_->setSkin(enums::ButtonSkinType::YELLOW_2);
     btClose_->setX(kMiddleX);
     btLock_->setVisible(false);
     btJump_->setVisible(false);
     setPlanId(temp.DisplayBigEquipServerId());
   } else {
-    btClose_->setSkin(keys::kSkinYellow1);
+    btClose_->setSkin(enums::ButtonSkinType::YELLOW_1);
     btClose_->setX(kRightX);
     btLock_->setVisible(true);
     btJump_->setVisible(true);
@@ -99,7 +108,7 @@ void DisplayPropsCard::setPlanId(uint32_t planId) {
 
 void DisplayPropsCard::setLockLabel(bool locked) {
   lockLabel_ = locked ? kUnlock : kLock;
-  btLock_->setButtonByType(keys::kSkinYellow1, lockLabel_);
+  btLock_->setButtonByType(enums::ButtonSkinType::YELLOW_1, lockLabel_);
 }
 
 void DisplayPropsCard::tapLock() {
@@ -121,7 +130,7 @@ void DisplayPropsCard::tapJump() {
   isPlanOrSvr = true;
   resetCardFlags();
   closeSelf();
-  frame::g::event().runEventBridge(view::keys::kSwitchModule, keys::kItemChangeEquipPanel);
+  scene::switchModule(keys::kItemChangeEquipPanel);
 }
 
 void DisplayPropsCard::tapClose() {

@@ -36,11 +36,12 @@ class DisplayPropsCard : public CardWindow {
   const std::shared_ptr<components::DisplayButton>& lockButton() const { return btLock_; }
   const std::shared_ptr<components::DisplayButton>& jumpButton() const { return btJump_; }
   const std::string& lockLabel() const { return lockLabel_; }
+
+ protected:
+  // The buttons' taps.
   void tapClose();
   void tapLock();
   void tapJump();
-
- protected:
   DisplayPropsCard() : CardWindow(kHeight, kHeight) {}
   void moduleInit() override;
   void moduleAddStage() override;

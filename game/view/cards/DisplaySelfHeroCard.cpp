@@ -6,6 +6,8 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/enums/ButtonSkinType.h"
 #include "game/handle/PVPDataManager.h"
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/ItemRules.h"
@@ -14,6 +16,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/components/Kit.h"
 #include "game/view/cards/CardLock.h"
 #include "game/view/cards/CardRules.h"
 #include "game/view/cards/DisplayHeroCard.h"
@@ -40,9 +43,13 @@ void DisplaySelfHeroCard::moduleInit() {
   mask_ = frame_->getMaskRect();
   addChild(mask_);
   mcInfo_->setMask(mask_);
-  txName_ = field("txName", 220, 20, 200, 36);
-  btClose_ = makeButton(keys::kSkinYellow1, std::string(keys::kTextClose), kCloseX, kButtonY, [this] { tapClose(); });
-  btLock_ = makeButton(keys::kSkinYellow1, kLock, kLockX, kButtonY, [this] { tapLock(); });
+  txName_ = kit::field(*this, {.name = "txName", .x = 220, .y = 20, .w = 200, .h = 36});
+  btClose_ = kit::button(
+      *this, {.x = kCloseX, .y = kButtonY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_1, .onTap = [this] {
+                tapClose();
+              }});
+  btLock_ = kit::button(
+      *this, {.x = kLockX, .y = kButtonY, .text = kLock, .skin = kit::Skin::YELLOW_1, .onTap = [this] { tapLock(); }});
   equipDisplay_ = DisplaySelfHeroCardEquip::create();
   equipDisplay_->setName("equipDisplay");
   equipDisplay_->setX(kPanelX);
@@ -63,9 +70,9 @@ void DisplaySelfHeroCard::moduleInit() {
     const uint32_t id = services().settings().asTemp().DisplayBigHeroServerId();
     if (!services().info().roleCard().getItem("serverId", rt::Value(id))) return;
     self->closeSelf();
-    frame::g::event().runEventBridge(view::keys::kSwitchModule, keys::kItemChangeEquipPanel);
+    scene::switchModule(keys::kItemChangeEquipPanel);
     services().settings().asTemp().setChangeEquipRoleCardId(id);
-    frame::g::event().runEventBridge(view::keys::kOpenWindow, keys::kItemEquipSelectPanel);
+    scene::openWindow(keys::kItemEquipSelectPanel);
   };
 }
 
@@ -128,7 +135,7 @@ void DisplaySelfHeroCard::dropArrows() {
 }
 
 void DisplaySelfHeroCard::moduleAddStage() {
-  btClose_->setButtonByType(keys::kSkinYellow1, std::string(keys::kTextClose));
+  btClose_->setButtonByType(enums::ButtonSkinType::YELLOW_1, std::string(keys::kTextClose));
   setLockLabel(false);
   mcInfo_->addText();
   userAction("DisplaySelfHeroCard moduleAddStage");
@@ -211,7 +218,7 @@ void DisplaySelfHeroCard::showFriendCard(uint32_t userId) {
 
 void DisplaySelfHeroCard::setLockLabel(bool locked) {
   lockLabel_ = locked ? kUnlock : kLock;
-  btLock_->setButtonByType(keys::kSkinYellow1, lockLabel_);
+  btLock_->setButtonByType(enums::ButtonSkinType::YELLOW_1, lockLabel_);
 }
 
 void DisplaySelfHeroCard::tapLock() {

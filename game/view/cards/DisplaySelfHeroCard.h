@@ -35,10 +35,11 @@ class DisplaySelfHeroCard : public CardWindow {
   const std::string& lockLabel() const { return lockLabel_; }
   int32_t mapid() const { return mapid_; }
   static constexpr int kArrowFps = 12;
-  void tapClose();
-  void tapLock();
 
  protected:
+  // The buttons' taps.
+  void tapClose();
+  void tapLock();
   DisplaySelfHeroCard() : CardWindow(kHeight, kHeight) {}
   void moduleInit() override;
   void moduleAddStage() override;

@@ -5,6 +5,7 @@
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/components/Kit.h"
 #include "game/view/cards/CardWindow.h"
 #include "ui/display/BitmapSprite.h"
 #include "ui/language/LanguageManage.h"
@@ -20,16 +21,19 @@ constexpr const char* kNoBigSkill = "出错了：DisplayHeroCardInfo类名：ski
 
 void DisplaySelfHeroCardContent::makeFields() {
   if (txtName_) return;
-  txtName_ = addField(*this, "txtName", kNameX, kNameY, kNameWidth, 40);
-  NOTxt_ = addField(*this, "NOTxt", kNameX + kNameWidth + kNumberGap, kNameY, 100, 40);
-  txtDesc_ = addField(*this, "txtDesc", kNameX, 80, 320, 300, true);
-  detailTxt_ = addField(*this, "detailTxt", 20, 410, 600, 40);
-  txtnormalSkill_ = addField(*this, "txtnormalSkill", 20, kSkillTop1, 42, 79, true);
-  txtbigSkill_ = addField(*this, "txtbigSkill", 20, kSkillTop2, 42, 79, true);
-  txtSkillName1_ = addField(*this, "txtSkillName1", 70, kSkillTop1, 540, 30);
-  txtSkillDesc1_ = addField(*this, "txtSkillDesc1", 70, kSkillTop1 + 35, 540, 60, true);
-  txtSkillName2_ = addField(*this, "txtSkillName2", 70, kSkillTop2, 540, 30);
-  txtSkillDesc2_ = addField(*this, "txtSkillDesc2", 70, kSkillTop2 + 35, 540, 60, true);
+  txtName_ = kit::field(*this, {.name = "txtName", .x = kNameX, .y = kNameY, .w = kNameWidth, .h = 40});
+  NOTxt_ = kit::field(*this, {.name = "NOTxt", .x = kNameX + kNameWidth + kNumberGap, .y = kNameY, .w = 100, .h = 40});
+  txtDesc_ = kit::field(*this, {.name = "txtDesc", .x = kNameX, .y = 80, .w = 320, .h = 300, .wrap = true});
+  detailTxt_ = kit::field(*this, {.name = "detailTxt", .x = 20, .y = 410, .w = 600, .h = 40});
+  txtnormalSkill_ =
+      kit::field(*this, {.name = "txtnormalSkill", .x = 20, .y = kSkillTop1, .w = 42, .h = 79, .wrap = true});
+  txtbigSkill_ = kit::field(*this, {.name = "txtbigSkill", .x = 20, .y = kSkillTop2, .w = 42, .h = 79, .wrap = true});
+  txtSkillName1_ = kit::field(*this, {.name = "txtSkillName1", .x = 70, .y = kSkillTop1, .w = 540, .h = 30});
+  txtSkillDesc1_ =
+      kit::field(*this, {.name = "txtSkillDesc1", .x = 70, .y = kSkillTop1 + 35, .w = 540, .h = 60, .wrap = true});
+  txtSkillName2_ = kit::field(*this, {.name = "txtSkillName2", .x = 70, .y = kSkillTop2, .w = 540, .h = 30});
+  txtSkillDesc2_ =
+      kit::field(*this, {.name = "txtSkillDesc2", .x = 70, .y = kSkillTop2 + 35, .w = 540, .h = 60, .wrap = true});
 }
 
 void DisplaySelfHeroCardContent::makeBackgrounds() {

@@ -9,6 +9,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardImages.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/components/Kit.h"
 #include "game/view/cards/CardWindow.h"
 #include "game/view/components/IconTip.h"
 #include "ui/display/BitmapSprite.h"
@@ -40,7 +41,7 @@ std::shared_ptr<DisplaySelfHeroCardInfo> DisplaySelfHeroCardInfo::create() {
 
 std::shared_ptr<rt::TextField> DisplaySelfHeroCardInfo::makeField(const std::string& name, double x, double y,
                                                                   double width, double height, bool wrap) {
-  auto f = addField(*this, name, x, y, width, height, wrap);
+  auto f = kit::field(*this, {.name = name, .x = x, .y = y, .w = width, .h = height, .wrap = wrap});
   fields_[name] = f;
   return f;
 }

@@ -4,6 +4,7 @@
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardWindow.h"
+#include "game/view/components/Kit.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::cards {
@@ -33,16 +34,21 @@ void EquipBody::build() {
     plates_[i]->setVisible(i >= 3);
     addChild(plates_[i]);
   }
-  name_ = addField(*this, "name", l.textX, l.nameY, 200, 40);
-  number_ = addField(*this, "number", l.textX + 200 + kNumberGap, l.nameY, 100, 40);
-  desc_ = addField(*this, "description", l.textX, l.descY, 300, 150, true);
-  typeLabel_ = addField(*this, "typeLabel", l.labelX, l.typeY, 90, 36);
-  typeValue_ = addField(*this, "typeValue", l.plateX + 10, l.typeY, 200, 36);
-  levelLabel_ = addField(*this, "levelLabel", l.labelX, l.levelY, 90, 36);
-  levelValue_ = addField(*this, "levelValue", l.plateX + 10, l.levelY, 200, 36);
+  name_ = kit::field(*this, {.name = "name", .x = l.textX, .y = l.nameY, .w = 200, .h = 40});
+  number_ = kit::field(*this, {.name = "number", .x = l.textX + 200 + kNumberGap, .y = l.nameY, .w = 100, .h = 40});
+  desc_ = kit::field(*this, {.name = "description", .x = l.textX, .y = l.descY, .w = 300, .h = 150, .wrap = true});
+  typeLabel_ = kit::field(*this, {.name = "typeLabel", .x = l.labelX, .y = l.typeY, .w = 90, .h = 36});
+  typeValue_ = kit::field(*this, {.name = "typeValue", .x = l.plateX + 10, .y = l.typeY, .w = 200, .h = 36});
+  levelLabel_ = kit::field(*this, {.name = "levelLabel", .x = l.labelX, .y = l.levelY, .w = 90, .h = 36});
+  levelValue_ = kit::field(*this, {.name = "levelValue", .x = l.plateX + 10, .y = l.levelY, .w = 200, .h = 36});
   for (size_t i = 0; i < 3; ++i) {
-    labels_[i] = addField(*this, "tx" + std::to_string(i + 1), l.labelX, l.rowY[i], 90, 36);
-    values_[i] = addField(*this, "tx" + std::to_string(i + 1) + "v", l.plateX + 10, l.rowY[i], kValueShift * 2, 36);
+    labels_[i] =
+        kit::field(*this, {.name = "tx" + std::to_string(i + 1), .x = l.labelX, .y = l.rowY[i], .w = 90, .h = 36});
+    values_[i] = kit::field(*this, {.name = "tx" + std::to_string(i + 1) + "v",
+                                    .x = l.plateX + 10,
+                                    .y = l.rowY[i],
+                                    .w = kValueShift * 2,
+                                    .h = 36});
   }
   auto size = [](const std::shared_ptr<rt::TextField>& f, double points) {
     if (points > 0) f->setDefaultTextFormat(rt::TextFormat(std::nullopt, points));
@@ -81,7 +87,7 @@ bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
     bindText(values_[i], "");
     plates_[i]->setVisible(false);
   }
-  lines_ = equipValueLines(*row, level, *read);
+  lines_ = model::cards::equipValueLines(*row, level, read->skillActive());
   if (lines_.skillMissing)
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, "没有获取到这个主动技能");
   for (size_t i = 0; i < lines_.rows.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
+#include "game/model/rules/cards/CardRules.h"
 #include "game/view/cards/CardRules.h"
 
 namespace view::cards {
@@ -37,7 +38,7 @@ class EquipBody : public rt::Sprite {
   // Gives back the big picture and empties the texts.
   void release();
 
-  const ValueLines& lines() const { return lines_; }
+  const model::cards::ValueLines& lines() const { return lines_; }
   const std::shared_ptr<rt::DisplayObject>& picture() const { return picture_; }
   std::shared_ptr<rt::TextField> rowLabel(size_t i) const { return labels_[i]; }
   std::shared_ptr<rt::TextField> rowValue(size_t i) const { return values_[i]; }
@@ -52,7 +53,7 @@ class EquipBody : public rt::Sprite {
 
   BodyTexts texts_;
   BodyLayout layout_;
-  ValueLines lines_;
+  model::cards::ValueLines lines_;
   std::shared_ptr<rt::DisplayObject> picture_;
   std::shared_ptr<rt::TextField> name_, number_, desc_, typeLabel_, typeValue_, levelLabel_, levelValue_;
   std::array<std::shared_ptr<rt::TextField>, 3> labels_, values_;

@@ -4,6 +4,7 @@
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/components/Kit.h"
 #include "game/view/cards/CardRules.h"
 #include "ui/language/LanguageManage.h"
 
@@ -17,16 +18,19 @@ constexpr double kCloseX = 320, kCloseY = 465;
 
 void MenpaiTip::moduleInit() {
   buildWindow();
-  title_ = field("title", 220, 15, 200, 36);
-  heading1_ = field("heading1", kTextX, 70, kTextWidth, 30);
-  sect_ = field("sect", kTextX, 110, 140, 30);
-  quality_ = field("quality", kTextX + 150, 110, 140, 30);
-  heading2_ = field("heading2", kTextX, 160, kTextWidth, 30);
-  desc_ = field("desc", kTextX, 200, kTextWidth, 220, true);
+  title_ = kit::field(*this, {.name = "title", .x = 220, .y = 15, .w = 200, .h = 36});
+  heading1_ = kit::field(*this, {.name = "heading1", .x = kTextX, .y = 70, .w = kTextWidth, .h = 30});
+  sect_ = kit::field(*this, {.name = "sect", .x = kTextX, .y = 110, .w = 140, .h = 30});
+  quality_ = kit::field(*this, {.name = "quality", .x = kTextX + 150, .y = 110, .w = 140, .h = 30});
+  heading2_ = kit::field(*this, {.name = "heading2", .x = kTextX, .y = 160, .w = kTextWidth, .h = 30});
+  desc_ = kit::field(*this, {.name = "desc", .x = kTextX, .y = 200, .w = kTextWidth, .h = 220, .wrap = true});
   bindText(title_, "GVM00001");
   bindText(heading1_, "GVM00002");
   bindText(heading2_, "GVM00003");
-  btClose_ = makeButton(keys::kSkinYellow2, std::string(keys::kTextClose), kCloseX, kCloseY, [this] { closeSelf(); });
+  btClose_ = kit::button(
+      *this, {.x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2, .onTap = [this] {
+                closeSelf();
+              }});
 }
 
 void MenpaiTip::moduleAddStage() {

@@ -8,13 +8,13 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/control/Scene.h"
 #include "game/handle/Request.h"
 #include "game/model/info_friend.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
-#include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
-#include "game/view/components/MakeControl.h"
+#include "game/view/components/Kit.h"
 #include "game/view/components/SmallPopup.h"
 #include "lib/data/CustomByteArray.h"
 #include "ui/language/LanguageManage.h"
@@ -110,37 +110,30 @@ void AddFriends::moduleInit() {
   input_->setMaxChars(kMaxChars);
   input_->setText("");
   std::weak_ptr<AddFriends> self = sharedAs(this);
-  btAdd_ = makeDisplayButton();
-  btAdd_->setName("btAdd");
-  btAdd_->setButtonByType(kSkinYellow2, std::string(keys::kTextFriendsAdd));
-  btAdd_->setX(SmallPopup::sideX(0));
-  btAdd_->setY(kButtonsY);
-  btAdd_->mouseListener(rt::makeFunction([self](rt::Args) {
-    if (auto s = self.lock()) s->add();
-  }));
-  addChild(btAdd_);
-  btClose_ = makeDisplayButton();
-  btClose_->setName("btClose");
-  btClose_->setButtonByType(kSkinYellow2, std::string(keys::kTextFriendsClose));
-  btClose_->setX(SmallPopup::sideX(1));
-  btClose_->setY(kButtonsY);
-  btClose_->mouseListener(rt::makeFunction([self](rt::Args) {
-    if (auto s = self.lock()) s->closeUp();
-  }));
-  addChild(btClose_);
+  btAdd_ = kit::button(*this, {.name = "btAdd",
+                               .x = SmallPopup::sideX(0),
+                               .y = kButtonsY,
+                               .text = keys::kTextFriendsAdd,
+                               .skin = kit::Skin::YELLOW_2,
+                               .onTap = [self] {
+                                 if (auto s = self.lock()) s->add();
+                               }});
+  btClose_ = kit::button(*this, {.name = "btClose",
+                                 .x = SmallPopup::sideX(1),
+                                 .y = kButtonsY,
+                                 .text = keys::kTextFriendsClose,
+                                 .skin = kit::Skin::YELLOW_2,
+                                 .onTap = [self] {
+                                   if (auto s = self.lock()) s->closeUp();
+                                 }});
 }
 
 void AddFriends::moduleAddStage() {
   std::weak_ptr<AddFriends> self = sharedAs(this);
-  cross_ = makeDisplayButton();
-  cross_->setName("btCross");
-  cross_->setButtonByType(kSkinCloseRed, "");
-  cross_->setX(kWidth - 20);
-  cross_->setY(20);
-  cross_->mouseListener(rt::makeFunction([self](rt::Args) {
-    if (auto s = self.lock()) s->closeUp();
-  }));
-  addChild(cross_);
+  cross_ = kit::button(
+      *this, {.name = "btCross", .x = kWidth - 20, .y = 20, .skin = kit::Skin::BTN_CLOSE_RED, .onTap = [self] {
+                if (auto s = self.lock()) s->closeUp();
+              }});
   setHint(keys::kTextFriendsHint);
   input_->setRestrict("0-9");
   focusInput();
@@ -150,10 +143,7 @@ void AddFriends::focusInput() {
   if (auto s = stage()) s->setFocus(input_);
 }
 
-void AddFriends::moduleDelStage() {
-  if (cross_) cross_->dispose();
-  cross_.reset();
-}
+void AddFriends::moduleDelStage() { kit::drop(cross_); }
 
 void AddFriends::setHint(std::string_view id) {
   hintId_ = std::string(id);
@@ -162,7 +152,7 @@ void AddFriends::setHint(std::string_view id) {
 
 void AddFriends::closeUp() {
   input_->setText("");
-  frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this)));
+  scene::closeWindow(sharedAs(this));
 }
 
 void AddFriends::add() {
@@ -183,7 +173,7 @@ void AddFriends::add() {
     setHint(keys::kTextFriendsRefused);
     return;
   }
-  frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this)));
+  scene::closeWindow(sharedAs(this));
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>();
   rq->miFriendID = *id;
   std::weak_ptr<AddFriends> self = sharedAs(this);

@@ -27,9 +27,4 @@ const ButtonSkin* buttonSkin(int32_t id);
 // The row of a named kind, or null.
 const ButtonKind* buttonKind(std::string_view kind);
 
-// Skin ids used in this folder.
-inline constexpr int32_t kSkinYellow2 = 2;
-inline constexpr int32_t kSkinGreen1 = 10;
-inline constexpr int32_t kSkinCloseRed = 25;
-
 }  // namespace view::components

@@ -2,6 +2,7 @@
 
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "game/enums/ButtonSkinType.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
@@ -20,7 +21,7 @@ void BuyRoleCardBag::makeButtons() {
   setText(1, "GZD00012", {rt::Value(offer ? offer->slots : 0)});
   setText(2, "GZD00013", {rt::Value(offer ? offer->price : 0)});
   constexpr double kRow = 260;
-  addButton("GZD00009", kSkinYellow2, sideX(0), kRow, [this] {
+  addButton("GZD00009", enums::ButtonSkinType::YELLOW_2, sideX(0), kRow, [this] {
     // Without an offer there is nothing to buy: the pop-up only closes.
     if (price_) {
       if (services().info().user().rmb() >= *price_) {
@@ -32,7 +33,7 @@ void BuyRoleCardBag::makeButtons() {
     }
     close();
   });
-  addButton("GZD00007", kSkinYellow2, sideX(1), kRow, [this] { close(); });
+  addButton("GZD00007", enums::ButtonSkinType::YELLOW_2, sideX(1), kRow, [this] { close(); });
 }
 
 }  // namespace view::components

@@ -9,6 +9,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/tool/ToolManage.h"
+#include "game/enums/ButtonSkinType.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
@@ -67,7 +68,7 @@ void ChangeServer::build() {
   for (int i = 0; i < 6; ++i) {
     auto b = DisplayButton::create();
     b->setName(kNames[i]);
-    b->setSkin(kSkinGreen1);
+    b->setSkin(enums::ButtonSkinType::GREEN_1);
     b->setX(i < 4 ? (i % 2 == 0 ? -110 : 110) : (i == 4 ? -110 : 110));
     b->setY(i < 4 ? -60 + 80 * (i / 2) : 200);
     std::string name = kNames[i];

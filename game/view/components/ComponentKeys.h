@@ -3,28 +3,37 @@
 // other modules and the installed files name them, so they are spelt exactly as those do.
 
 #include <string_view>
+#include "game/control/ControlKeys.h"
+#include "game/handle/HandleKeys.h"
+#include "game/view/ViewKeys.h"
 
 namespace view::components::keys {
 
+// The builder kit's panel frame (nine-slice), the background of its input fields, and the language whose
+// inputs draw in the system font.
+inline constexpr std::string_view kPicFrame = "art/xuanqu_waikuang.png";
+inline constexpr std::string_view kPicInput = "art/logininputbg.png";
+inline constexpr std::string_view kLanguageZh = "zh_cn";
+
 // Asset-list items.
 inline constexpr std::string_view kItemChangeServer = "view_changeServer";
-inline constexpr std::string_view kItemGameAlert = "view_gameAlert";
+using game::control::keys::kGameAlert;
 inline constexpr std::string_view kItemDisplayButton = "displayButton";
 inline constexpr std::string_view kItemDisplayIcoButton = "displayIcoButton";
 inline constexpr std::string_view kItemTabButton = "tabButton";
 inline constexpr std::string_view kItemSelectGroup = "selectGroup";
-inline constexpr std::string_view kItemTipNumber = "tipNumber";
+using view::keys::kItemTipNumber;
 inline constexpr std::string_view kItemComponentSprite = "componentSprite";
 inline constexpr std::string_view kItemCopyContentBg = "copyContentBg";
-inline constexpr std::string_view kItemTipsSprite = "tipsSprite";
-inline constexpr std::string_view kItemDefaultTips = "defaultTips";
-inline constexpr std::string_view kItemRoleCardNumOut = "view_RoleCardNumOutPanel";
+using game::control::keys::kDefaultTips;
+using game::control::keys::kTipsSprite;
+using handle::keys::kCardBagFull;
 inline constexpr std::string_view kItemBuyRoleCardBag = "view_BuyRoleCardBag";
 inline constexpr std::string_view kItemGoldNotEnough = "view_GoldNotEnoughPanel";
 inline constexpr std::string_view kItemRoleCardExpandFailed = "view_RoleCardExpandFailed";
 inline constexpr std::string_view kItemAddFriends = "view_AddFriends";
 inline constexpr std::string_view kItemStrengthen = "view_strengthenPanel";
-inline constexpr std::string_view kItemSaleRoleCard = "view_saleRoleCard";
+using game::control::keys::kSaleWindow;
 
 // Named objects of the start-up's controllers: the nine-slice registry and the tips layer.
 inline constexpr std::string_view kNineRects = "controlRectUtils";
@@ -32,8 +41,8 @@ inline constexpr std::string_view kControlTips = "controlTips";
 
 // Bridges.
 inline constexpr std::string_view kServerChosen = "选择完毕服务器";
-inline constexpr std::string_view kBuyPrompt = "场景.购买提示";
-inline constexpr std::string_view kBuyPromptBag = "buyBag";
+using game::control::keys::kBuyPrompt;
+using game::control::keys::kPromptBuyBag;
 inline constexpr std::string_view kBuyRoleCardBagEvent = "BuyRoleCardBag_event";
 inline constexpr std::string_view kAddFriendsEvent = "AddFriends_event";
 
@@ -48,7 +57,7 @@ inline constexpr std::string_view kSetServerPresets[] = {"serverPreset1", "serve
 
 // Text formats and ids.
 inline constexpr std::string_view kTextAlertTitle = "GZD10001";
-inline constexpr std::string_view kTextAlertContent = "GZD10002";
+using handle::keys::kSweepDontAsk;
 inline constexpr std::string_view kTextTabSelected = "GZA11111";
 inline constexpr std::string_view kTextTabUp = "GZA11112";
 inline constexpr std::string_view kTextIconTip = "GVD004070";
@@ -74,7 +83,7 @@ inline constexpr std::string_view kPicFrameCenter = "art/CenterComponent.png";
 inline constexpr std::string_view kPicFrameEnd = "art/EndComponent.png";
 
 // Sound of every tap.
-inline constexpr std::string_view kSoundTap = "s_bt";
-inline constexpr std::string_view kSoundTeamEffects = "音效";
+using view::keys::kSoundTap;
+using view::keys::kSoundTeamEffects;
 
 }  // namespace view::components::keys

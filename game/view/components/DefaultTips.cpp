@@ -8,6 +8,7 @@
 #include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "game/control/ControlTips.h"
+#include "game/control/Scene.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ComponentKeys.h"
@@ -30,8 +31,7 @@ void endThroughController(const std::shared_ptr<DefaultTips>& self) {
   }
   auto layer = self->parent();
   self->exit();
-  if (std::dynamic_pointer_cast<TipsSprite>(layer))
-    frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(layer));
+  if (std::dynamic_pointer_cast<TipsSprite>(layer)) scene::closeWindow(layer);
 }
 }  // namespace
 

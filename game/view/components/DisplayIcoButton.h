@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/display/Bitmap.h"
+#include "game/enums/ButtonSkinType.h"
 #include "game/view/components/DisplayButton.h"
 
 namespace view::components {
@@ -17,7 +18,7 @@ class DisplayIcoButton : public DisplayButton, public IDisplayIcoButton {
     return made(new DisplayIcoButton());
   }
 
-  void setText(const std::string& languageId, int32_t skinType = kSkinGreen4) override;
+  void setText(const std::string& languageId, int32_t skinType = enums::ButtonSkinType::GREEN_4) override;
   void setIco(const std::string& url) override;
   void setNum(const std::string& languageId, int32_t n) override;
   void setSmallText(const std::string& languageId, const std::string& arg) override;

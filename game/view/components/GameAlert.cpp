@@ -8,6 +8,8 @@
 #include "frame/event/EventManage.h"
 #include "frame/factory/PooledDisplay.h"
 #include "frame/g.h"
+#include "game/control/Scene.h"
+#include "game/enums/ButtonSkinType.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ButtonSkins.h"
@@ -66,7 +68,7 @@ void GameAlert::moduleInit() {
 void GameAlert::moduleAddStage() {
   btnClose_ = makeDisplayButton();
   btnClose_->setName("btnClose");
-  btnClose_->setButtonByType(kSkinCloseRed, "");
+  btnClose_->setButtonByType(enums::ButtonSkinType::BTN_CLOSE_RED, "");
   std::weak_ptr<GameAlert> self = sharedAs(this);
   btnClose_->mouseListener(rt::makeFunction([self](rt::Args) {
     if (auto s = self.lock()) {
@@ -93,7 +95,7 @@ void GameAlert::moduleDelStage() {
 }
 
 void GameAlert::close(bool withSound) {
-  frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this)));
+  scene::closeWindow(sharedAs(this));
   if (withSound) services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
 }
 
@@ -126,7 +128,7 @@ void GameAlert::setContent(const std::string& text) {
   txContent_->setWordWrap(true);
   txContent_->setAutoSize("center");
   addChild(txContent_);
-  ui::language().setField(txContent_, std::string(keys::kTextAlertContent), {rt::Value(text)});
+  ui::language().setField(txContent_, std::string(keys::kSweepDontAsk), {rt::Value(text)});
   mcBg_->drawBox(width_, txContent_->y() + txContent_->height() + 30);
   centre();
 }

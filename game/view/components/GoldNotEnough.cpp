@@ -1,5 +1,6 @@
 #include "game/view/components/GoldNotEnough.h"
 
+#include "game/enums/ButtonSkinType.h"
 #include "game/view/components/ButtonSkins.h"
 
 namespace view::components {
@@ -11,8 +12,8 @@ void GoldNotEnough::fillTexts() {
 
 void GoldNotEnough::makeButtons() {
   constexpr double kRow = 260;
-  addButton("GZD00016", kSkinYellow2, sideX(0), kRow, [this] { close(); });
-  addButton("GZD00007", kSkinYellow2, sideX(1), kRow, [this] { close(); });
+  addButton("GZD00016", enums::ButtonSkinType::YELLOW_2, sideX(0), kRow, [this] { close(); });
+  addButton("GZD00007", enums::ButtonSkinType::YELLOW_2, sideX(1), kRow, [this] { close(); });
 }
 
 }  // namespace view::components

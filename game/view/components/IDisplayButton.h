@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/value/Function.h"
+#include "game/enums/ButtonSkinType.h"
 
 namespace view::components {
 
@@ -28,12 +29,9 @@ class IDisplayButton {
   virtual void setTextPosition(int32_t x, int32_t y) = 0;
 };
 
-// GREEN_4, the default skin of an icon button's text.
-inline constexpr int32_t kSkinGreen4 = 13;
-
 class IDisplayIcoButton : public virtual IDisplayButton {
  public:
-  virtual void setText(const std::string& languageId, int32_t skinType = kSkinGreen4) = 0;
+  virtual void setText(const std::string& languageId, int32_t skinType = enums::ButtonSkinType::GREEN_4) = 0;
   virtual void setIco(const std::string& url) = 0;
   virtual void setNum(const std::string& languageId, int32_t n) = 0;
   virtual void setSmallText(const std::string& languageId, const std::string& arg) = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/enums/ButtonSkinType.h"
 #include "game/view/components/ButtonSkins.h"
 
 namespace view::components {
@@ -12,7 +13,7 @@ void RoleCardExpandFailed::fillTexts() {
 }
 
 void RoleCardExpandFailed::makeButtons() {
-  addButton("GZD00009", kSkinYellow2, std::trunc(width_ / 2), 260, [this] { close(); });
+  addButton("GZD00009", enums::ButtonSkinType::YELLOW_2, std::trunc(width_ / 2), 260, [this] { close(); });
 }
 
 }  // namespace view::components

@@ -2,6 +2,8 @@
 
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "game/control/Scene.h"
+#include "game/enums/ButtonSkinType.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ButtonSkins.h"
@@ -15,19 +17,19 @@ void RoleCardNumOut::fillTexts() {
 
 void RoleCardNumOut::makeButtons() {
   constexpr double kRow1 = 230, kRow2 = 310;
-  addButton("GZD00004", kSkinGreen1, sideX(0), kRow1,
-            [] { frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kBuyPromptBag); });
-  addButton("GZD00005", kSkinGreen1, sideX(1), kRow1, [this] {
+  addButton("GZD00004", enums::ButtonSkinType::GREEN_1, sideX(0), kRow1,
+            [] { frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kPromptBuyBag); });
+  addButton("GZD00005", enums::ButtonSkinType::GREEN_1, sideX(1), kRow1, [this] {
     close();
-    frame::g::event().runEventBridge(view::keys::kSwitchModule, keys::kItemStrengthen);
+    scene::switchModule(keys::kItemStrengthen);
   });
-  addButton("GZD00006", kSkinGreen1, sideX(0), kRow2, [this] {
+  addButton("GZD00006", enums::ButtonSkinType::GREEN_1, sideX(0), kRow2, [this] {
     auto session = services().info().sessionVars();
     session.setSaleCardSelectType(1);
     close();
-    openWindow(keys::kItemSaleRoleCard);
+    openWindow(keys::kSaleWindow);
   });
-  addButton("GZD00007", kSkinGreen1, sideX(1), kRow2, [this] { close(); });
+  addButton("GZD00007", enums::ButtonSkinType::GREEN_1, sideX(1), kRow2, [this] { close(); });
 }
 
 }  // namespace view::components

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "game/control/Scene.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
-#include "game/view/components/MakeControl.h"
+#include "game/view/components/Kit.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::components {
@@ -38,20 +38,16 @@ void SmallPopup::moduleDelStage() {
   auto old = std::move(buttons_);
   buttons_.clear();
   buttonIds_.clear();
-  for (const auto& b : old) b->dispose();
+  for (auto& b : old) kit::drop(b);
 }
 
 void SmallPopup::addText(const std::string& id, const std::vector<rt::Value>& values) {
-  auto f = rt::TextField::create();
-  f->setName(id);
-  f->setX((width_ - kTextWidth) / 2);
-  f->setY(kTextTop + kTextStep * static_cast<double>(texts_.size()));
-  f->setWidth(kTextWidth);
-  f->setHeight(kTextStep - 10);
-  f->setMultiline(true);
-  f->setWordWrap(true);
-  f->setMouseEnabled(false);
-  addChild(f);
+  auto f = kit::field(*this, {.name = id,
+                              .x = (width_ - kTextWidth) / 2,
+                              .y = kTextTop + kTextStep * static_cast<double>(texts_.size()),
+                              .w = kTextWidth,
+                              .h = kTextStep - 10,
+                              .wrap = true});
   texts_.push_back(f);
   ui::language().setField(f, id, values);
 }
@@ -64,15 +60,8 @@ void SmallPopup::setText(size_t line, const std::string& id, const std::vector<r
 
 void SmallPopup::addButton(const std::string& languageId, int32_t skinType, double x, double y,
                            std::function<void()> onTap) {
-  auto b = makeDisplayButton();
-  b->setButtonByType(skinType, languageId);
-  b->setX(x);
-  b->setY(y);
-  b->mouseListener(rt::makeFunction([onTap = std::move(onTap)](rt::Args) {
-    if (onTap) onTap();
-  }));
-  addChild(b);
-  buttons_.push_back(b);
+  buttons_.push_back(
+      kit::button(*this, {.x = x, .y = y, .text = languageId, .skin = skinType, .onTap = std::move(onTap)}));
   buttonIds_.push_back(languageId);
 }
 
@@ -82,12 +71,8 @@ std::shared_ptr<DisplayButton> SmallPopup::buttonOf(const std::string& languageI
   return nullptr;
 }
 
-void SmallPopup::tapButton(const std::string& languageId) {
-  if (auto b = buttonOf(languageId)) b->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
-}
+void SmallPopup::close() { scene::closeWindow(sharedAs(this)); }
 
-void SmallPopup::close() { frame::g::event().runEventBridge(view::keys::kCloseWindow, rt::Value(sharedAs(this))); }
-
-void SmallPopup::openWindow(std::string_view item) { frame::g::event().runEventBridge(view::keys::kOpenWindow, item); }
+void SmallPopup::openWindow(std::string_view item) { scene::openWindow(item); }
 
 }  // namespace view::components

@@ -35,8 +35,6 @@ class SmallPopup : public ViewSprite {
   const std::vector<std::shared_ptr<DisplayButton>>& buttons() const { return buttons_; }
   // The button labelled with that language id, or null.
   std::shared_ptr<DisplayButton> buttonOf(const std::string& languageId) const;
-  // Runs the button's click as a tap would.
-  void tapButton(const std::string& languageId);
 
  protected:
   SmallPopup(double width = kWidth, double height = kHeight);

@@ -9,7 +9,7 @@
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
 #include "ui/language/LanguageManage.h"
 
@@ -21,7 +21,7 @@ void formAlert(const std::function<void(const app::PromptOptions&)>& hook, const
   dialog.title = title;
   dialog.content = ui::language().getString(textId);
   dialog.canClose = true;
-  dialog.exit = app::PromptButton{ui::language().getString(keys::kOk), {}};
+  dialog.exit = app::PromptButton{ui::language().getString(keys::kAlertExit), {}};
   if (hook) hook(dialog);
   else app::showPrompt(dialog);
 }
@@ -33,15 +33,15 @@ std::shared_ptr<AccountManager> AccountManager::create() {
 }
 
 void AccountManager::build() {
-  registerFrameArt();
-  drawTopBand(*this, kWidth);
-  addFrame(*this, kWidth, kHeight);
-  addTextCentred(*this, std::string(keys::kAccountTitle), {}, kWidth / 2, 14);
-  addText(*this, std::string(keys::kLabelAccount), {}, 32, 102);
-  addText(*this, std::string(keys::kLabelPassword), {}, 32, 192);
-  txtAccount = addInput(*this, 200, 106, false);
+  kit::registerFrameArt();
+  kit::drawTopBand(*this, kWidth);
+  kit::frame(*this, {.w = kWidth, .h = kHeight});
+  kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kAccountTitle, .centred = true});
+  kit::label(*this, {.x = 32, .y = 102, .text = keys::kLabelAccount});
+  kit::label(*this, {.x = 32, .y = 192, .text = keys::kLabelPassword});
+  txtAccount = kit::input(*this, {.x = 200, .y = 106});
   txtAccount->setName("txtAccount");
-  txtPwd = addInput(*this, 200, 196, true);
+  txtPwd = kit::input(*this, {.x = 200, .y = 196, .masked = true});
   txtPwd->setName("txtPwd");
   std::weak_ptr<AccountManager> weak = sharedAs(this);
   auto call = [weak](std::function<void()> AccountManager::*member) {
@@ -49,14 +49,25 @@ void AccountManager::build() {
       if (auto s = weak.lock(); s && (*s).*member) ((*s).*member)();
     };
   };
-  btnLogin = addButton(*this, kSkinRed2, std::string(keys::kBtnLogin), kWidth / 2, 320, [weak] {
-    if (auto s = weak.lock()) s->onLoginClick();
-  });
-  btnCreatAccount = addButton(*this, kSkinRed2, std::string(keys::kBtnRegister), kWidth / 2, 410,
-                              call(&AccountManager::creatAccountCall));
-  btnModifyPwd = addButton(*this, kSkinRed2, std::string(keys::kBtnChangePassword), kWidth / 2, 500,
-                           call(&AccountManager::modifyPwdCall));
-  returnBtn = addButton(*this, kSkinYellowReturn, std::string(keys::kBtnReturn), 66, 32, call(&AccountManager::returnCall));
+  btnLogin = kit::button(
+      *this, {.x = kWidth / 2, .y = 320, .text = keys::kBtnLogin, .skin = kit::Skin::RED_2, .onTap = [weak] {
+                if (auto s = weak.lock()) s->onLoginClick();
+              }});
+  btnCreatAccount = kit::button(*this, {.x = kWidth / 2,
+                                        .y = 410,
+                                        .text = keys::kBtnRegister,
+                                        .skin = kit::Skin::RED_2,
+                                        .onTap = call(&AccountManager::creatAccountCall)});
+  btnModifyPwd = kit::button(*this, {.x = kWidth / 2,
+                                     .y = 500,
+                                     .text = keys::kBtnChangePassword,
+                                     .skin = kit::Skin::RED_2,
+                                     .onTap = call(&AccountManager::modifyPwdCall)});
+  returnBtn = kit::button(*this, {.x = 66,
+                                  .y = 32,
+                                  .text = keys::kBtnReturn,
+                                  .skin = kit::Skin::YELLOW_RETURN_BTN,
+                                  .onTap = call(&AccountManager::returnCall)});
   returnBtn->setTextPosition(-18, -19);
 }
 
@@ -73,7 +84,7 @@ void AccountManager::clearText() {
 void AccountManager::onLoginClick() {
   const FormResult r = checkAccountForm(txtAccount->text(), txtPwd->text());
   if (!r.ok()) {
-    formAlert(alert, ui::language().getString(keys::kTitle), r.alertId);
+    formAlert(alert, ui::language().getString(keys::kAlertTitle), r.alertId);
     return;
   }
   if (!loginCall) return;

@@ -3,7 +3,7 @@
 #include "game/handle/LoginManager.h"
 #include "game/view/login/AccountManager.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
 #include "ui/language/LanguageManage.h"
 
@@ -21,25 +21,27 @@ bool CreatAccountView::guestSaved() {
 }
 
 void CreatAccountView::build() {
-  registerFrameArt();
-  drawTopBand(*this, kWidth);
-  addFrame(*this, kWidth, kHeight);
-  addTextCentred(*this, std::string(keys::kRegisterTitle), {}, kWidth / 2, 14);
-  addText(*this, std::string(keys::kLabelAccount), {}, 32, 102);
-  addText(*this, std::string(keys::kLabelPassword), {}, 32, 232);
-  addText(*this, std::string(keys::kLabelConfirm), {}, 32, 322);
-  txtAccount = addInput(*this, 200, 106, false);
-  addText(*this, std::string(keys::kAccountRule), {}, 200, 152);
-  txtPwd = addInput(*this, 200, 236, true);
-  addText(*this, std::string(keys::kPasswordLength), {}, 200, 282);
-  txtConfirmPwd = addInput(*this, 200, 326, true);
+  kit::registerFrameArt();
+  kit::drawTopBand(*this, kWidth);
+  kit::frame(*this, {.w = kWidth, .h = kHeight});
+  kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kRegisterTitle, .centred = true});
+  kit::label(*this, {.x = 32, .y = 102, .text = keys::kLabelAccount});
+  kit::label(*this, {.x = 32, .y = 232, .text = keys::kLabelPassword});
+  kit::label(*this, {.x = 32, .y = 322, .text = keys::kLabelConfirm});
+  txtAccount = kit::input(*this, {.x = 200, .y = 106});
+  kit::label(*this, {.x = 200, .y = 152, .text = keys::kAccountRule});
+  txtPwd = kit::input(*this, {.x = 200, .y = 236, .masked = true});
+  kit::label(*this, {.x = 200, .y = 282, .text = keys::kPasswordLength});
+  txtConfirmPwd = kit::input(*this, {.x = 200, .y = 326, .masked = true});
   std::weak_ptr<CreatAccountView> weak = sharedAs(this);
-  creatBtn = addButton(*this, kSkinRed2, std::string(keys::kBtnRegister), kWidth / 2, 480, [weak] {
-    if (auto s = weak.lock()) s->onCreatClick();
-  });
-  returnBtn = addButton(*this, kSkinYellowReturn, std::string(keys::kBtnReturn), 66, 32, [weak] {
-    if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
-  });
+  creatBtn = kit::button(
+      *this, {.x = kWidth / 2, .y = 480, .text = keys::kBtnRegister, .skin = kit::Skin::RED_2, .onTap = [weak] {
+                if (auto s = weak.lock()) s->onCreatClick();
+              }});
+  returnBtn = kit::button(
+      *this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN, .onTap = [weak] {
+                if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
+              }});
   returnBtn->setTextPosition(-18, -19);
   clearText();
 }
@@ -49,13 +51,13 @@ void CreatAccountView::clearText() {
   txtPwd->setText("");
   txtConfirmPwd->setText("");
   buttonLabel = guestSaved() ? keys::kBtnBind : keys::kBtnRegister;
-  creatBtn->setButtonByType(kSkinRed2, buttonLabel);
+  creatBtn->setButtonByType(kit::Skin::RED_2, buttonLabel);
 }
 
 void CreatAccountView::onCreatClick() {
   const FormResult r = checkRegisterForm(txtAccount->text(), txtPwd->text(), txtConfirmPwd->text());
   if (!r.ok()) {
-    formAlert(alert, ui::language().getString(keys::kTitle), r.alertId);
+    formAlert(alert, ui::language().getString(keys::kAlertTitle), r.alertId);
     return;
   }
   if (creatCall) creatCall(r.account, r.passwordDigest, guestSaved() ? 3 : 2);

@@ -9,10 +9,11 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "game/control/Scene.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 
 namespace view::login {
 
@@ -67,24 +68,24 @@ void CreateRolePanel::moduleAddStage() {
     g.endFill();
   }
   addChild(gradient_);
-  background_ = addPicture(*this, keys::kPicCreateBg);
+  background_ = kit::picture(*this, {.art = keys::kPicCreateBg});
   if (background_) {
     background_->setSmoothing(sys.stageScale() != 1);
     background_->setX(std::floor((width - background_->width()) / 2));
   }
   std::weak_ptr<CreateRolePanel> weak = sharedAs(this);
-  returnBtn_ = addButton(*this, kSkinReturn, "", 49, 35, [weak] {
-    if (auto s = weak.lock()) s->doretun();
-  });
+  returnBtn_ = kit::button(*this, {.x = 49, .y = 35, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
+                                     if (auto s = weak.lock()) s->doretun();
+                                   }});
   portrait_ = RolePicBig::create();
   portrait_->setX(kPortraitX);
   portrait_->setY(kPortraitY);
   portrait_->setPic(0);
   addChild(portrait_);
-  corner_ = addPicture(*this, keys::kPicCreateCorner);
+  corner_ = kit::picture(*this, {.art = keys::kPicCreateCorner});
   if (corner_) corner_->setX(width - corner_->width());
-  marker_ = addPicture(*this, keys::kPicCreateMarker);
-  row_ = addPicture(*this, keys::kPicCreateRow);
+  marker_ = kit::picture(*this, {.art = keys::kPicCreateMarker});
+  row_ = kit::picture(*this, {.art = keys::kPicCreateRow});
   if (row_) {
     row_->setX(std::floor((width - row_->width()) / 2));
     row_->setY(kSelectorY - row_->height() / 2);
@@ -112,9 +113,11 @@ void CreateRolePanel::moduleAddStage() {
   name_ = NickNameText::create(creation_);
   name_->setY(kNameY);
   addChild(name_);
-  createBtn_ = addButton(*this, kSkinYellowCloud2, std::string(keys::kBtnEnter), width / 2, kCreateY, [weak] {
-    if (auto s = weak.lock()) s->createClick();
-  });
+  createBtn_ = kit::button(
+      *this,
+      {.x = width / 2, .y = kCreateY, .text = keys::kBtnEnter, .skin = kit::Skin::YELLOW_CLOUD_2, .onTap = [weak] {
+         if (auto s = weak.lock()) s->createClick();
+       }});
   services().playSound(voiceOf(0), keys::kSoundTeamEffects);
 }
 
@@ -137,7 +140,7 @@ void CreateRolePanel::createClick() {
 }
 
 void CreateRolePanel::doretun() {
-  frame::g::event().runEventBridge(keys::kOpenWindow, keys::kItemLogin);
+  scene::openWindow(keys::kLoginView);
   moduleDelStage();
 }
 
@@ -148,7 +151,7 @@ void CreateRolePanel::moduleDelStage() {
     if (gradient_->parent()) removeChild(gradient_);
     gradient_.reset();
   }
-  dropPicture(background_);
+  kit::drop(background_);
   services().releasePicture(keys::kPicCreateBg);
   for (auto& s : selectors_)
     if (s) {
@@ -173,7 +176,7 @@ void CreateRolePanel::moduleDelStage() {
     if (highlight_->parent()) removeChild(highlight_);
     highlight_.reset();
   }
-  for (auto* p : {&marker_, &corner_, &row_}) dropPicture(*p);
+  for (auto* p : {&marker_, &corner_, &row_}) kit::drop(*p);
 }
 
 }  // namespace view::login

@@ -5,7 +5,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -20,8 +20,8 @@ std::shared_ptr<EnterGameView> EnterGameView::create() {
 EnterGameView::~EnterGameView() = default;
 
 void EnterGameView::build() {
-  registerFrameArt();
-  accountBg_ = addFrame(*this, kWidth, kLineHeight);
+  kit::registerFrameArt();
+  accountBg_ = kit::frame(*this, {.w = kWidth, .h = kLineHeight});
   removeChild(accountBg_);
   txtAccount_ = rt::TextField::create();
   txtAccount_->setName("txtAccount");
@@ -30,7 +30,7 @@ void EnterGameView::build() {
   txtAccount_->setWidth(kWidth - 60);
   txtAccount_->setHeight(40);
   txtAccount_->setMouseEnabled(false);
-  zoneBg_ = addFrame(*this, kWidth, kLineHeight, 0, kZoneTop);
+  zoneBg_ = kit::frame(*this, {.y = kZoneTop, .w = kWidth, .h = kLineHeight});
   zoneComtainer_ = rt::Sprite::create();
   zoneComtainer_->setName("zoneLine");
   zoneComtainer_->setY(kZoneTop);
@@ -54,12 +54,15 @@ void EnterGameView::build() {
   ui::language().setField(txtXuanQu_, std::string(keys::kZoneChoice));
   txtXuanQu_->addEventListener(rt::MouseEvent::CLICK, tapZone);
   addChild(txtXuanQu_);
-  btnEnterGame_ = addButton(*this, kSkinRed1, std::string(keys::kBtnStart), kLeftButtonX, kButtonsTop, [weak] {
-    if (auto s = weak.lock()) s->tapEnter();
-  });
-  btnAccountLogin_ = addButton(*this, kSkinRed1, std::string(keys::kBtnAccount), kRightButtonX, kButtonsTop, [weak] {
-    if (auto s = weak.lock()) s->tapAccount();
-  });
+  btnEnterGame_ = kit::button(
+      *this, {.x = kLeftButtonX, .y = kButtonsTop, .text = keys::kBtnStart, .skin = kit::Skin::RED_1, .onTap = [weak] {
+                if (auto s = weak.lock()) s->tapEnter();
+              }});
+  btnAccountLogin_ = kit::button(
+      *this,
+      {.x = kRightButtonX, .y = kButtonsTop, .text = keys::kBtnAccount, .skin = kit::Skin::RED_1, .onTap = [weak] {
+         if (auto s = weak.lock()) s->tapAccount();
+       }});
 }
 
 void EnterGameView::setShowAccount(bool on) {
@@ -91,11 +94,11 @@ void EnterGameView::placeButton(const std::shared_ptr<components::DisplayButton>
 void EnterGameView::showButtons(const std::string& label, std::function<void()> onEnter, const std::string& secondLabel,
                                 std::function<void()> onAccount) {
   enterGameCallBack_ = std::move(onEnter);
-  btnEnterGame_->setButtonByType(kSkinRed1, label);
+  btnEnterGame_->setButtonByType(kit::Skin::RED_1, label);
   btnEnterGame_->setName(label);
   if (onAccount) {
     accountLoginCallBack_ = std::move(onAccount);
-    btnAccountLogin_->setButtonByType(kSkinRed1, secondLabel);
+    btnAccountLogin_->setButtonByType(kit::Skin::RED_1, secondLabel);
     btnAccountLogin_->setName(secondLabel);
     placeButton(btnEnterGame_, kLeftButtonX, kButtonsTop);
     placeButton(btnAccountLogin_, kRightButtonX, kButtonsTop);
@@ -108,8 +111,9 @@ void EnterGameView::showButtons(const std::string& label, std::function<void()> 
 
 void EnterGameView::setZone(const handle::ZoneVO& zone, std::function<void()> onChoice) {
   zone_ = zone;
-  dropText(txtZone_);
-  txtZone_ = addText(*zoneComtainer_, keys::zoneLineId(zone.status), {rt::Value(zone.zoneName)}, 30, 24);
+  kit::drop(txtZone_);
+  txtZone_ = kit::label(
+      *zoneComtainer_, {.x = 30, .y = 24, .text = keys::zoneLineId(zone.status), .values = {rt::Value(zone.zoneName)}});
   addChild(zoneComtainer_);
   xuanquCallBack_ = std::move(onChoice);
 }
@@ -118,7 +122,7 @@ void EnterGameView::dispose() {
   enterGameCallBack_ = {};
   accountLoginCallBack_ = {};
   xuanquCallBack_ = {};
-  dropText(txtZone_);
+  kit::drop(txtZone_);
   if (auto p = parent()) p->removeChild(sharedAs(this));
 }
 

@@ -4,7 +4,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
 
 namespace view::login {
@@ -17,15 +17,19 @@ std::shared_ptr<EnterGameViewOther> EnterGameViewOther::create() {
 
 void EnterGameViewOther::build() {
   EnterGameView::build();
-  addFrame(*this, kWidth, kLineHeight, 0, kStripTop);
+  kit::frame(*this, {.y = kStripTop, .w = kWidth, .h = kLineHeight});
   strip_ = rt::Sprite::create();
   strip_->setName("strip");
-  stripPane_ = addPane(*this, strip_, (kWidth - kStripWidth) / 2, kStripTop + (kLineHeight - QudaoRender::kHeight) / 2,
-                       kStripWidth, QudaoRender::kHeight, PaneAxis::Sideways);
+  stripPane_ = kit::pane(*this, {.x = (kWidth - kStripWidth) / 2,
+                                 .y = kStripTop + (kLineHeight - QudaoRender::kHeight) / 2,
+                                 .w = kStripWidth,
+                                 .h = QudaoRender::kHeight,
+                                 .content = strip_,
+                                 .axis = kit::PaneAxis::Sideways});
 }
 
 void EnterGameViewOther::dropPlatform() {
-  dropPicture(ico_);
+  kit::drop(ico_);
   if (nameTxt_ && nameTxt_->parent()) removeChild(nameTxt_);
   nameTxt_.reset();
 }
@@ -47,7 +51,7 @@ void EnterGameViewOther::setAccount(const std::optional<PanelAccount>& account) 
     return;
   }
   EnterGameView::setAccount(std::nullopt);
-  if (!ico_) ico_ = addPicture(*this, "art/" + iconWord(account->userType) + "_small.png", 20, 16);
+  if (!ico_) ico_ = kit::picture(*this, {.x = 20, .y = 16, .art = "art/" + iconWord(account->userType) + "_small.png"});
   if (!nameTxt_) {
     nameTxt_ = rt::TextField::create();
     nameTxt_->setName("playerName");
@@ -73,7 +77,7 @@ void EnterGameViewOther::onAccountLoginClick() {
     setShowAccount(false);
     if (account_->userType == keys::kKeyFacebook) frame::g::event().runEventBridge(keys::kFacebookLogout);
     account_.reset();
-    btnAccountLogin_->setButtonByType(kSkinRed1, std::string(keys::kBtnAccount));
+    btnAccountLogin_->setButtonByType(kit::Skin::RED_1, std::string(keys::kBtnAccount));
     btnAccountLogin_->setName(std::string(keys::kBtnAccount));
   }
   EnterGameView::onAccountLoginClick();
@@ -92,14 +96,14 @@ void EnterGameViewOther::addOtherAccount(const std::vector<std::string>& keys) {
     strip_->addChild(cell);
     cells_.push_back(cell);
   }
-  refillPane(stripPane_, strip_);
+  kit::refill(stripPane_, strip_);
 }
 
 void EnterGameViewOther::dispose() {
   EnterGameView::dispose();
   addOtherAccount({});
   dropPlatform();
-  dropPane(stripPane_);
+  kit::drop(stripPane_);
 }
 
 }  // namespace view::login

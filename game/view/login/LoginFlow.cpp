@@ -15,6 +15,7 @@
 #include "game/app/AllData.h"
 #include "game/app/MainFrame.h"
 #include "game/app/Prompts.h"
+#include "game/control/Scene.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/model/PlayerDataClear.h"
@@ -28,6 +29,7 @@
 #include "game/net/login.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginNotice.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
@@ -70,15 +72,7 @@ std::function<void()> LoginFlow::stopWith(std::string_view line) {
   return [text = std::string(line)] { logLine(frame::LogType::_ErrorLog, text); };
 }
 
-void LoginFlow::alert(std::string_view textId) {
-  app::PromptOptions dialog;
-  dialog.title = lang(keys::kTitle);
-  dialog.content = lang(textId);
-  dialog.canClose = true;
-  dialog.exit = app::PromptButton{lang(keys::kOk), {}};
-  if (hooks_.alert) hooks_.alert(dialog);
-  else app::showPrompt(dialog);
-}
+void LoginFlow::alert(std::string_view textId) { showNotice(hooks_.alert, {.text = lang(textId)}); }
 
 // --- life cycle ---
 
@@ -218,7 +212,7 @@ void LoginFlow::enterGameClick() {
     facts.pt = sys().webMessage().pt();
     facts.paypt = sys().webMessage().paypt();
     app::PromptOptions dialog;
-    dialog.title = lang(keys::kTitle);
+    dialog.title = lang(keys::kAlertTitle);
     dialog.content = lang(appleLike(facts) ? keys::kGuestNoticeApple : keys::kGuestNotice);
     dialog.canClose = true;
     std::weak_ptr<LoginFlow> weak = sharedAs(this);
@@ -275,8 +269,8 @@ void LoginFlow::getRoleListOK(const game::net::SC_PACK_ACCOUNT_USER_LIST_RS& rep
   const size_t count = list.size();  // decoded by the reply's role count
   if (count == 0) {
     state_ = State::RoleCreation;
-    frame::g::event().runEventBridge(keys::kCloseWindow, window_ ? window_() : rt::Value());
-    frame::g::event().runEventBridge(keys::kOpenWindow, keys::kItemCreateRole);
+    scene::closeWindow(window_ ? window_().nativeRef() : nullptr);
+    scene::openWindow(keys::kItemCreateRole);
     return;
   }
   if (count == 1) {
@@ -345,7 +339,7 @@ void LoginFlow::handOver() {
 }
 
 void LoginFlow::handOverToStartup() {
-  if (!frame::g::loader().asset().asset().getAssetItem(std::string(keys::kItemHome)))
+  if (!frame::g::loader().asset().asset().getAssetItem(std::string(keys::kHomeModule)))
     logLine(frame::LogType::_UserAction, keys::kLogHomeLater);
   frame::g::event().runEventBridge(keys::kPlayerDataReady);
 }

@@ -7,12 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "game/app/AppKeys.h"
+#include "game/control/ControlKeys.h"
+#include "game/handle/HandleKeys.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
+
 namespace view::login::keys {
 
 // Items.
-inline constexpr std::string_view kItemLogin = "view_loginview";
+using app::keys::kLoginView;
 inline constexpr std::string_view kItemCreateRole = "view_creatrole";
-inline constexpr std::string_view kItemHome = "view_index";
+using game::control::keys::kHomeModule;
 
 // Named objects.
 inline constexpr std::string_view kMainFrame = "mainFrame";
@@ -25,24 +31,24 @@ inline constexpr std::string_view kGetZoneGroups = "shouye_getFenQu";
 // Bridges the sheets register or run.
 inline constexpr std::string_view kHideBrowser = "系统.隐藏浏览器";
 inline constexpr std::string_view kShowBrowser = "系统.显示浏览器";
-inline constexpr std::string_view kBrowserLoaded = "场景.浏览器加载完毕";
-inline constexpr std::string_view kBrowserFailed = "场景.浏览器加载失败";
-inline constexpr std::string_view kBrowser = "场景.浏览器";
-inline constexpr std::string_view kBrowserCreate = "createWebView";
-inline constexpr std::string_view kBrowserAdd = "add";
-inline constexpr std::string_view kBrowserLoad = "loadUrl";
-inline constexpr std::string_view kBrowserRemove = "remove";
-inline constexpr std::string_view kBrowserDispose = "dispose";
+using game::control::keys::kBrowser;
+using game::control::keys::kBrowserAdd;
+using game::control::keys::kBrowserCreate;
+using game::control::keys::kBrowserDispose;
+using game::control::keys::kBrowserFailed;
+using game::control::keys::kBrowserLoaded;
+using game::control::keys::kBrowserLoadUrl;
+using game::control::keys::kBrowserRemove;
 inline constexpr std::string_view kBrowserOpen = "openUrl";
 // Bridges of the road.
-inline constexpr std::string_view kOpenWindow = "场景.弹出窗口";
-inline constexpr std::string_view kCloseWindow = "场景.关闭弹窗";
-inline constexpr std::string_view kHttpLog = "HttpLog";
+using app::keys::kHttpLog;
+using game::control::keys::kCloseWindow;
+using game::control::keys::kPopWindow;
 inline constexpr std::string_view kPlayerDataReady = "场景.角色数据获取完毕";
-inline constexpr std::string_view kPlayerRecord = "Socket.处理特定块";
+using game::control::keys::kPlayerRecord;
 inline constexpr std::string_view kFacebookLogout = "平台.Facebook.注销";
-inline constexpr std::string_view kChangWanCollect = "平台.畅玩.采集";
-inline constexpr std::string_view kEwanCollect = "平台.益玩.采集";
+using handle::keys::kChangWanCollect;
+using handle::keys::kEwanCollect;
 inline constexpr std::string_view kChangbaRegistered = "平台.changba.注册成功";
 
 // Login keys that are other logins, not the edition's own.
@@ -56,12 +62,12 @@ inline constexpr std::string_view kEditionIosChannel = "ios_pp";  // the iOS cha
 inline constexpr std::string_view kEdition10086 = "and_10086";
 inline constexpr std::string_view kApple = "apple";
 inline constexpr std::string_view kEditionNewMark = "_new";
-inline constexpr std::string_view kEditionChangWan = "and_changwan";
-inline constexpr std::string_view kEditionEwanChangWan = "and_ewan_changwan";
-inline constexpr std::string_view kEditionEwanWanDJ = "and_ewan_wandj";
+using handle::keys::kEditionChangWan;
+using handle::keys::kEditionEwanChangWan;
+using handle::keys::kEditionEwanWanDJ;
 inline constexpr std::string_view kEditionIosChangba = "ios_changba";
 inline constexpr std::string_view kEditionAndChangba = "and_changba";
-inline constexpr std::string_view kLanguageZh = "zh_cn";
+using view::components::keys::kLanguageZh;
 inline constexpr std::string_view kLanguageKo = "ko_kr";
 
 // Client variables.
@@ -76,8 +82,8 @@ inline constexpr std::string_view kNoticeJson = "json";
 inline constexpr std::string_view kNoticeHtml = "html";
 
 // Language ids: alerts.
-inline constexpr std::string_view kTitle = "GLEW0002";
-inline constexpr std::string_view kOk = "GLEW0003";
+using handle::keys::kAlertExit;
+using handle::keys::kAlertTitle;
 inline constexpr std::string_view kNameBadChars = "GLEW0000";
 inline constexpr std::string_view kNameTooLong = "GLEW0001";
 inline constexpr std::string_view kNameEmpty = "GLEW0004";
@@ -149,8 +155,8 @@ inline constexpr std::string_view kPicLogo = "art/loading_logo.png";
 inline constexpr std::string_view kPicNoticeButton = "art/notice.png";
 inline constexpr std::string_view kPicCarrierMore = "assets/img/telecom_more.png";
 inline constexpr std::string_view kPicCarrierAbout = "assets/img/telecom_about.png";
-inline constexpr std::string_view kPicFrame = "art/xuanqu_waikuang.png";
-inline constexpr std::string_view kPicInput = "art/logininputbg.png";
+using view::components::keys::kPicFrame;
+using view::components::keys::kPicInput;
 inline constexpr std::string_view kPicGroup = "art/daqu.png";
 inline constexpr std::string_view kPicZoneFast = "art/fuwuqi02.png";
 inline constexpr std::string_view kPicZoneBusy = "art/fuwuqi03.png";
@@ -177,11 +183,11 @@ inline constexpr std::string_view kPicCreateCorner = "art/xr_tt.png";
 inline constexpr std::string_view kPicCreateRow = "art/xr_name.png";
 inline constexpr std::string_view kPicCreateMarker = "art/xr_on.png";
 inline constexpr std::string_view kPicRollName = "art/changename.png";
-inline constexpr std::string_view kPicNameField = "art/logininputbg.png";
+using view::components::keys::kPicInput;
 
 // Sounds.
-inline constexpr std::string_view kSoundTap = "s_bt";
-inline constexpr std::string_view kSoundTeamEffects = "音效";
+using view::keys::kSoundTap;
+using view::keys::kSoundTeamEffects;
 
 // Log texts.
 inline constexpr std::string_view kLogTwoOwnKeys = "严重错误,已经有登录模式 ";

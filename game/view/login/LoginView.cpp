@@ -14,7 +14,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/login/EnterGameViewOther.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 
 namespace view::login {
 
@@ -56,14 +56,14 @@ void LoginView::buildDecorations() {
   g.drawRect(left, top, right - left, bottom - top);
   g.endFill();
   const bool smooth = sys.stageScale() != 1;
-  background_ = addPicture(*this, keys::kPicBackground);
+  background_ = kit::picture(*this, {.art = keys::kPicBackground});
   if (background_) {
     background_->setSmoothing(smooth);
     background_->setX(std::floor((sys.stageWidth() - background_->width()) / 2));
     background_->setY(std::floor((sys.stageHeight() - background_->height()) / 2));
     addChildAt(background_, 0);
   }
-  logo_ = addPicture(*this, keys::kPicLogo);
+  logo_ = kit::picture(*this, {.art = keys::kPicLogo});
   if (logo_) {
     logo_->setSmoothing(smooth);
     logo_->setX(right - 20 - logo_->width());
@@ -121,7 +121,7 @@ void LoginView::buildDecorations() {
 
 void LoginView::putNoticeButton() {
   if (!noticePicture_) {
-    noticePicture_ = addPicture(*noticeButton_, keys::kPicNoticeButton);
+    noticePicture_ = kit::picture(*noticeButton_, {.art = keys::kPicNoticeButton});
     if (noticePicture_) {
       noticePicture_->setX(-noticePicture_->width() / 2);
       noticePicture_->setY(-noticePicture_->height() / 2);
@@ -141,7 +141,7 @@ void LoginView::buildCarrierButtons() {
     b->setX(73);
     b->setY(buttons[i].second);
     b->setButtonMode(true);
-    if (auto p = addPicture(*b, buttons[i].first)) {
+    if (auto p = kit::picture(*b, {.art = buttons[i].first})) {
       p->setX(-p->width() / 2);
       p->setY(-p->height() / 2);
     }
@@ -179,7 +179,7 @@ void LoginView::moduleDelStage() {
   }
   flow_->leave();
   if (noticePicture_) {
-    dropPicture(noticePicture_);
+    kit::drop(noticePicture_);
     services().releasePicture(keys::kPicNoticeButton);
   }
   if (noticeButton_->parent()) removeChild(noticeButton_);

@@ -2,7 +2,7 @@
 
 #include "game/view/login/AccountManager.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
 
 namespace view::login {
@@ -14,25 +14,27 @@ std::shared_ptr<ModifyPwdView> ModifyPwdView::create() {
 }
 
 void ModifyPwdView::build() {
-  registerFrameArt();
-  drawTopBand(*this, kWidth);
-  addFrame(*this, kWidth, kHeight);
-  addTextCentred(*this, std::string(keys::kPasswordTitle), {}, kWidth / 2, 14);
+  kit::registerFrameArt();
+  kit::drawTopBand(*this, kWidth);
+  kit::frame(*this, {.w = kWidth, .h = kHeight});
+  kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kPasswordTitle, .centred = true});
   constexpr double kRows[] = {106, 196, 286, 376};
   const std::string_view labels[] = {keys::kLabelAccount, keys::kLabelPassword, keys::kLabelNewPassword,
                                      keys::kLabelConfirm};
   std::shared_ptr<rt::TextField>* fields[] = {&txtAccount, &txtOld, &txtNew, &txtRepeat};
   for (size_t i = 0; i < 4; ++i) {
-    addText(*this, std::string(labels[i]), {}, 32, kRows[i] - 4);
-    *fields[i] = addInput(*this, 200, kRows[i], i > 0);
+    kit::label(*this, {.x = 32, .y = kRows[i] - 4, .text = labels[i]});
+    *fields[i] = kit::input(*this, {.x = 200, .y = kRows[i], .masked = i > 0});
   }
   std::weak_ptr<ModifyPwdView> weak = sharedAs(this);
-  modifyBtn = addButton(*this, kSkinRed1, std::string(keys::kBtnModify), 240, 500, [weak] {
-    if (auto s = weak.lock()) s->onModifyClick();
-  });
-  returnBtn = addButton(*this, kSkinYellowReturn, std::string(keys::kBtnReturn), 66, 32, [weak] {
-    if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
-  });
+  modifyBtn =
+      kit::button(*this, {.x = 240, .y = 500, .text = keys::kBtnModify, .skin = kit::Skin::RED_1, .onTap = [weak] {
+                            if (auto s = weak.lock()) s->onModifyClick();
+                          }});
+  returnBtn = kit::button(
+      *this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN, .onTap = [weak] {
+                if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
+              }});
   returnBtn->setTextPosition(-18, -19);
 }
 

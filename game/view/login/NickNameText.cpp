@@ -14,7 +14,7 @@
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
@@ -33,7 +33,7 @@ std::shared_ptr<NickNameText> NickNameText::create(std::shared_ptr<RoleCreation>
 
 void NickNameText::build() {
   constexpr double kFieldX = 150, kFieldWidth = 300, kFieldHeight = 44;
-  addPicture(*this, keys::kPicNameField, kFieldX - 20, -6);
+  kit::picture(*this, {.x = kFieldX - 20, .y = -6, .art = keys::kPicInput});
   tipTxt = rt::TextField::create();
   tipTxt->setName("tipTxt");
   tipTxt->setX(kFieldX);
@@ -56,7 +56,7 @@ void NickNameText::build() {
   changName->setName("changName");
   changName->setX(kFieldX + kFieldWidth + 20);
   changName->setButtonMode(true);
-  addPicture(*changName, keys::kPicRollName);
+  kit::picture(*changName, {.art = keys::kPicRollName});
   addChild(changName);
   std::weak_ptr<NickNameText> weak = sharedAs(this);
   rollClick_ = rt::makeFunction([weak] {

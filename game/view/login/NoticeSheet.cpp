@@ -15,7 +15,7 @@
 #include "game/app/Prompts.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
@@ -87,9 +87,9 @@ void NoticeSheet::makeImages(const Art& art) {
   bottomPath_ = art.bottom;
   auto sys = services().settings();
   const double width = sys.stageWidth(), height = sys.stageHeight();
-  top_ = addPicture(*this, art.top, 0, 0, 2);
-  middle_ = addPicture(*this, art.middle, 0, 0, 2);
-  bottom_ = addPicture(*this, art.bottom, 0, 0, 2);
+  top_ = kit::picture(*this, {.x = 0, .y = 0, .art = art.top, .scale = 2});
+  middle_ = kit::picture(*this, {.x = 0, .y = 0, .art = art.middle, .scale = 2});
+  bottom_ = kit::picture(*this, {.x = 0, .y = 0, .art = art.bottom, .scale = 2});
   if (!top_ || !middle_ || !bottom_) {
     // a sheet needs all three; without them it shows nothing and ends at once
     releaseImages();
@@ -110,7 +110,7 @@ void NoticeSheet::makeImages(const Art& art) {
 
 void NoticeSheet::releaseImages() {
   stopRolling();
-  for (auto* p : {&top_, &middle_, &bottom_}) dropPicture(*p);
+  for (auto* p : {&top_, &middle_, &bottom_}) kit::drop(*p);
   for (auto path : {topPath_, middlePath_, bottomPath_})
     if (!path.empty()) services().releasePicture(path);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
 
 namespace view::login {
@@ -19,7 +19,7 @@ std::shared_ptr<QudaoRender> QudaoRender::create() {
 void QudaoRender::setInfo(Info info) {
   removeHandler();
   data_ = std::move(info);
-  ico_ = addPicture(*this, "art/" + iconWord(data_.qdname) + "_big.png");
+  ico_ = kit::picture(*this, {.art = "art/" + iconWord(data_.qdname) + "_big.png"});
   setButtonMode(true);
   setUseHandCursor(true);
 }
@@ -29,7 +29,7 @@ void QudaoRender::tap() {
 }
 
 void QudaoRender::removeHandler() {
-  dropPicture(ico_);
+  kit::drop(ico_);
   data_ = {};
 }
 

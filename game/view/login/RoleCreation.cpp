@@ -8,6 +8,7 @@
 #include "game/app/ASLanguage.h"
 #include "game/app/AllData.h"
 #include "game/app/Prompts.h"
+#include "game/control/Scene.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/Request.h"
 #include "game/model/info_root.h"
@@ -20,6 +21,7 @@
 #include "game/net/combat.h"
 #include "game/view/login/LoginFlow.h"
 #include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginNotice.h"
 #include "game/view/login/LoginRules.h"
 #include "lib/data/CustomByteArray.h"
 #include "lib/util/StringReplace.h"
@@ -70,24 +72,10 @@ void RoleCreation::rollName(std::function<void(const std::string&)> fill) {
       });
 }
 
-void RoleCreation::alertText(std::string_view textId) {
-  app::PromptOptions dialog;
-  dialog.title = lang(keys::kTitle);
-  dialog.content = lang(textId);
-  dialog.canClose = true;
-  dialog.exit = app::PromptButton{lang(keys::kOk), {}};
-  if (hooks_.alert) hooks_.alert(dialog);
-  else app::showPrompt(dialog);
-}
+void RoleCreation::alertText(std::string_view textId) { showNotice(hooks_.alert, {.text = lang(textId)}); }
 
 void RoleCreation::lockedAlert(const std::string& text, std::function<void()> action) {
-  app::PromptOptions dialog;
-  dialog.title = lang(keys::kTitle);
-  dialog.content = text;
-  dialog.canClose = false;
-  dialog.exit = app::PromptButton{lang(keys::kOk), std::move(action)};
-  if (hooks_.alert) hooks_.alert(dialog);
-  else app::showPrompt(dialog);
+  showNotice(hooks_.alert, {.text = text, .locked = true, .onOk = std::move(action)});
 }
 
 bool RoleCreation::create(const std::string& typedName, uint16_t selection) {
@@ -130,7 +118,7 @@ void RoleCreation::onCreateRefused(const handle::RequestFault& fault) {
 void RoleCreation::onCreated(SC_PACK_PLAYER_CREATE_RS& rs) {
   state_ = State::Progress;
   auto& event = frame::g::event();
-  event.runEventBridge(keys::kCloseWindow, window_ ? window_() : rt::Value());
+  scene::closeWindow(window_ ? window_().nativeRef() : nullptr);
   auto& player = *rs.moPlayerInfo;
   event.runEventBridge(keys::kPlayerRecord, player.getObj());
   const std::string edition = all().sys().platformType();
@@ -213,7 +201,7 @@ void RoleCreation::onProgressRefused(const handle::RequestFault& fault) {
       errorLog(std::string(keys::kLogCopyWrongId) + fault.idText());
       // The window has closed already: back to the login window rather than a bare stage.
       lockedAlert(std::string(keys::kCopyWrongIdText),
-                  [] { frame::g::event().runEventBridge(keys::kOpenWindow, keys::kItemLogin); });
+                  [] { scene::openWindow(keys::kLoginView); });
       return;
     case handle::RequestFailure::Refused:
       errorLog(std::string(keys::kLogCopyRefused));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/kit/CellClass.h"
 
@@ -16,10 +16,10 @@ std::shared_ptr<RoleList> RoleList::create() {
 }
 
 void RoleList::build() {
-  registerFrameArt();
-  addFrame(*this, kWidth, kHeight);
-  addTextCentred(*this, std::string(keys::kRoleListTitle), {}, kWidth / 2, 14);
-  pane_ = makePane(RoleRender::kWidth, kPaneHeight);
+  kit::registerFrameArt();
+  kit::frame(*this, {.w = kWidth, .h = kHeight});
+  kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kRoleListTitle, .centred = true});
+  pane_ = kit::makePane({.w = RoleRender::kWidth, .h = kPaneHeight});
   pane_->setName("roles");
   pane_->setX(kPaneX);
   pane_->setY(kPaneY);

@@ -5,7 +5,7 @@
 #include "engine/value/Object.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::login {
@@ -45,7 +45,7 @@ void RoleRender::setInfo(const rt::Value& data) {
                   o->get("username").toString()};
   const rt::Value call = o->get("logincall");
   logincall_ = call.asFunction() ? *call.asFunction() : rt::Function();
-  if (!background_) background_ = addPicture(*this, keys::kPicRoleRow);
+  if (!background_) background_ = kit::picture(*this, {.art = keys::kPicRoleRow});
   dropHead();
   head_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(data_.headId), .lv = data_.level, .showLv = true});
   if (head_) {
@@ -53,10 +53,10 @@ void RoleRender::setInfo(const rt::Value& data) {
     head_->setY(10);
     addChild(head_);
   }
-  dropText(name_);
-  dropText(id_);
-  name_ = addText(*this, std::string(keys::kRoleName), {rt::Value(data_.name)}, 130, 26);
-  id_ = addText(*this, std::string(keys::kRoleId), {rt::Value(data_.id)}, 130, 70);
+  kit::drop(name_);
+  kit::drop(id_);
+  name_ = kit::label(*this, {.x = 130, .y = 26, .text = keys::kRoleName, .values = {rt::Value(data_.name)}});
+  id_ = kit::label(*this, {.x = 130, .y = 70, .text = keys::kRoleId, .values = {rt::Value(data_.id)}});
   setButtonMode(true);
   setUseHandCursor(true);
 }
@@ -71,8 +71,8 @@ void RoleRender::dropHead() {
 
 void RoleRender::removeHandler() {
   dropHead();
-  dropText(name_);
-  dropText(id_);
+  kit::drop(name_);
+  kit::drop(id_);
   logincall_ = {};
 }
 

@@ -10,7 +10,7 @@
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
 
 namespace view::login {
@@ -67,9 +67,10 @@ void RuleNotice::showPage() {
   if (!agreeBtn_) {
     const double x = middle_ ? middle_->x() + middle_->width() / 2 : services().settings().stageWidth() / 2;
     const double y = bottom_ ? bottom_->y() - 30 : services().settings().stageHeight() - 100;
-    agreeBtn_ = addButton(*this, kSkinYellow2, std::string(keys::kBtnAgree), x, y, [weak] {
-      if (auto s = weak.lock()) s->agree();
-    });
+    agreeBtn_ =
+        kit::button(*this, {.x = x, .y = y, .text = keys::kBtnAgree, .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
+                              if (auto s = weak.lock()) s->agree();
+                            }});
   }
   agreeBtn_->setEnabled(false);
   bool embedded = false;
@@ -114,7 +115,7 @@ void RuleNotice::showPage() {
 void RuleNotice::loadPage() {
   userLog(std::string(keys::kLogNoticeAsked) + pages_.front() + std::string(keys::kLogTermsAskedTail));
   loadFailed_ = false;
-  browser(keys::kBrowserLoad, rt::Value(pages_.front()));
+  browser(keys::kBrowserLoadUrl, rt::Value(pages_.front()));
 }
 
 void RuleNotice::agree() {

@@ -1,10 +1,17 @@
 #include "game/view/login/ServerButton.h"
 
 #include "engine/display/Graphics.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
+#include "engine/value/Object.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
+#include "game/view/login/LoginRules.h"
+#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::login {
 
@@ -12,7 +19,82 @@ std::shared_ptr<ServerButton> ServerButton::create() {
   auto p = std::shared_ptr<ServerButton>(new ServerButton());
   p->setMouseChildren(false);
   p->setButtonMode(true);
+  std::weak_ptr<ServerButton> weak = p;
+  p->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak](rt::Args) {
+                        if (auto s = weak.lock()) s->tap();
+                      }));
   return p;
+}
+
+void ServerButton::bindMembers(rt::ClassBuilder<ServerButton>& b) {
+  b.method("setInfo", &ServerButton::setInfo);
+  b.method("removeHandler", &ServerButton::removeHandler);
+  b.property("x", &ServerButton::cellX, &ServerButton::setCellX);
+  b.property("y", &ServerButton::cellY, &ServerButton::setCellY);
+}
+
+rt::Value ServerButton::rowData(const Row& row, std::function<void()> tapcall) {
+  auto o = rt::Object::create();
+  o->set("state", row.state);
+  o->set("label", row.label);
+  o->set("width", row.width);
+  o->set("id", row.id);
+  o->set("zoneID", row.zoneID);
+  o->set("status", row.status);
+  o->set("serverName", row.serverName);
+  o->set("tapcall", rt::Value(rt::makeFunction([tapcall = std::move(tapcall)](rt::Args) {
+           if (tapcall) tapcall();
+         })));
+  return rt::Value(o);
+}
+
+void ServerButton::makeGrid(ui::ScrollPaneContent& pane) {
+  // rows leaving the view hand their buttons to rows entering it
+  pane.fastSetContent(ui::CellClass::of<ServerButton>(), kCellWidth, kCellHeight, "removeHandler", true, true,
+                      /*useOld=*/true);
+}
+
+void ServerButton::fillGrid(ui::ScrollPaneContent& pane, const std::vector<Row>& rows, double top,
+                            const std::function<std::function<void()>(const Row&)>& tapOf) {
+  pane.removeAllContent();
+  pane.reLoadConfig();
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  cells.reserve(rows.size() + 2 * kPerRow);
+  for (const auto& data : rows) {
+    const Point p = zoneGridPosition(cells.size(), top);
+    auto cell = lib::ClassParameter::create();
+    cell->push("setInfo", rowData(data, tapOf(data)));
+    cell->push("x", p.x);
+    cell->push("y", p.y);
+    cells.push_back(std::move(cell));
+  }
+  // The buttons stand below the top margin, so the grid gets one row of empty cells more: the last buttons
+  // scroll fully into view.
+  if (!cells.empty()) cells.insert(cells.end(), kPerRow + (kPerRow - cells.size() % kPerRow) % kPerRow, nullptr);
+  pane.fastAddListContent(cells);
+  pane.reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
+}
+
+void ServerButton::setInfo(const rt::Value& data) {
+  const rt::Object* o = data.asObject();
+  if (!o) return;
+  dispose();
+  setButtonData(o->get("state").toInt32(), o->get("label").toString(), o->get("width").toNumber(),
+                o->get("id").toUint32());
+  zoneID = o->get("zoneID").toUint32();
+  status = o->get("status").toUint32();
+  serverName = o->get("serverName").toString();
+  const rt::Value call = o->get("tapcall");
+  tapcall_ = call.asFunction() ? *call.asFunction() : rt::Function();
+}
+
+void ServerButton::removeHandler() {
+  dispose();
+  tapcall_ = {};
+}
+
+void ServerButton::tap() {
+  if (tapcall_) tapcall_.call();
 }
 
 std::string_view ServerButton::backgroundOf(int32_t state) {
@@ -52,20 +134,21 @@ void ServerButton::setButtonData(int32_t state, const std::string& label, double
   }
   background_->setName("background");
   addChildAt(background_, 0);
-  if (state == NEW) badge_ = addPicture(*this, keys::kPicNewZone, width - 40, -8);
+  if (state == NEW) badge_ = kit::picture(*this, {.x = width - 40, .y = -8, .art = keys::kPicNewZone});
   const std::string labelId(state == ZONE ? keys::kGroupLabel : keys::kZoneLabel);
   constexpr double kLabelY = 17;
-  label_ = addTextCentred(*this, labelId, {rt::Value(label)}, width / 2, kLabelY);
+  label_ =
+      kit::label(*this, {.x = width / 2, .y = kLabelY, .text = labelId, .values = {rt::Value(label)}, .centred = true});
 }
 
 void ServerButton::dispose() {
-  dropText(label_);
+  kit::drop(label_);
   if (background_) {
     services().clearNineRect(background_);
     if (background_->parent()) removeChild(background_);
     background_.reset();
   }
-  dropPicture(badge_);
+  kit::drop(badge_);
 }
 
 }  // namespace view::login

@@ -1,19 +1,26 @@
 #pragma once
 // ServerButton: one zone-group or zone button of the zone panels, its background and label chosen by the
 // zone's state (0 new, 1 fast, 2 busy, 3 hot, 4 offline, 5 a group). Taps on its children count as taps
-// on the button.
+// on the button. The long lists use it as a cell of a virtual pane: filled by replaying its row record
+// (setInfo with the row data, then x and y) and cleaned by removeHandler when its row leaves the view.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "engine/value/ClassRegistry.h"
+#include "engine/value/Function.h"
+#include "engine/value/Value.h"
 
 namespace ui {
 class BitmapText;
-}
+class ScrollPaneContent;
+}  // namespace ui
 
 namespace view::login {
 
@@ -25,6 +32,7 @@ class ServerButton : public rt::Sprite {
   static constexpr double kHeight = 68;
 
   static std::shared_ptr<ServerButton> create();
+  static void bindMembers(rt::ClassBuilder<ServerButton>& b);
   // The background art of a state; "" for a state without one.
   static std::string_view backgroundOf(int32_t state);
   // Registers the cuts of the zone panels' nine-slice art.
@@ -32,6 +40,27 @@ class ServerButton : public rt::Sprite {
 
   void setButtonData(int32_t state, const std::string& label, double width, uint32_t id);
   void dispose();
+
+  // The row data a list cell is filled from: the button data, the zone fields and `tapcall`, run on a tap.
+  struct Row {
+    int32_t state = 0;
+    std::string label;
+    double width = 0;
+    uint32_t id = 0, zoneID = 0, status = 0;
+    std::string serverName;
+  };
+  static rt::Value rowData(const Row& row, std::function<void()> tapcall);
+  // Makes `pane` a virtual grid of these buttons, 210 x 80 a cell and three to a row, the first row `top`
+  // below the pane's top.
+  static constexpr uint32_t kCellWidth = 210, kCellHeight = 80;
+  static constexpr size_t kPerRow = 3;
+  static void makeGrid(ui::ScrollPaneContent& pane);
+  // Fills the grid with one button per row, each tapping through `tapOf(row)`; scrolled to the top.
+  static void fillGrid(ui::ScrollPaneContent& pane, const std::vector<Row>& rows, double top,
+                       const std::function<std::function<void()>(const Row&)>& tapOf);
+  void setInfo(const rt::Value& data);
+  void removeHandler();
+  void tap();
 
   int32_t type = 0;
   uint32_t serverID = 0;
@@ -41,6 +70,12 @@ class ServerButton : public rt::Sprite {
 
  private:
   ServerButton() = default;
+  double cellX() const { return x(); }
+  void setCellX(double v) { setX(v); }
+  double cellY() const { return y(); }
+  void setCellY(double v) { setY(v); }
+
+  rt::Function tapcall_;
   std::shared_ptr<rt::DisplayObject> background_;
   std::shared_ptr<rt::Bitmap> badge_;
   std::shared_ptr<ui::BitmapText> label_;

@@ -1,12 +1,14 @@
 #include "game/view/login/ServerView.h"
 
+#include <algorithm>
+
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
 
 namespace view::login {
@@ -18,25 +20,25 @@ std::shared_ptr<ServerView> ServerView::create(double stageHeight) {
 }
 
 void ServerView::build() {
-  registerFrameArt();
+  kit::registerFrameArt();
   ServerButton::registerArt();
-  drawTopBand(*this, kWidth);
-  addFrame(*this, kWidth, height_);
-  addTextCentred(*this, std::string(keys::kServerTitle), {}, kWidth / 2, 14);
+  kit::drawTopBand(*this, kWidth);
+  kit::frame(*this, {.w = kWidth, .h = height_});
+  kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kServerTitle, .centred = true});
   std::weak_ptr<ServerView> weak = sharedAs(this);
-  auto back = addButton(*this, kSkinYellowReturn, std::string(keys::kBtnReturn), 66, 32, [weak] {
-    if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
-  });
+  auto back = kit::button(
+      *this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN, .onTap = [weak] {
+                if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
+              }});
   back->setTextPosition(-18, -19);
   if (auto h = services().nineRect(keys::kPicHeader, 636, 31)) {
     h->setX(2);
     h->setY(65);
     addChild(h);
   }
-  addText(*this, std::string(keys::kServerHeader), {}, 20, 68);
-  area_ = rt::Sprite::create();
-  area_->setName("zones");
-  pane_ = addPane(*this, area_, 2, 101, kPaneWidth, height_ - 130);
+  kit::label(*this, {.x = 20, .y = 68, .text = keys::kServerHeader});
+  pane_ = kit::pane(*this, {.name = "zones", .x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 130});
+  ServerButton::makeGrid(*pane_);
 }
 
 void ServerView::setServerData(uint32_t groupId) {
@@ -55,37 +57,33 @@ void ServerView::setServerData(uint32_t groupId) {
 }
 
 void ServerView::showGroup(uint32_t groupId) {
-  for (auto& b : zones_) {
-    b->dispose();
-    area_->removeChild(b);
-  }
-  zones_.clear();
   shownGroup_ = groupId;
-  auto group = handle::ZoneGroupManager::getZoneGroupByID(groupId);
-  if (!group) {
-    refillPane(pane_, area_);
-    return;
+  std::vector<ServerButton::Row> zones;
+  if (auto group = handle::ZoneGroupManager::getZoneGroupByID(groupId)) {
+    zones.reserve(group->zoneList.size());
+    for (const auto& zone : group->zoneList)
+      zones.push_back({.state = static_cast<int32_t>(zone.status),
+                       .label = zone.zoneName,
+                       .width = kZoneWidth,
+                       .id = zone.zoneID,
+                       .zoneID = groupId,
+                       .serverName = zone.zoneName});
   }
-  size_t i = 0;
-  for (const auto& zone : group->zoneList) {
-    auto b = ServerButton::create();
-    b->setButtonData(static_cast<int32_t>(zone.status), zone.zoneName, kZoneWidth, zone.zoneID);
-    b->zoneID = groupId;
-    b->serverName = zone.zoneName;
-    const Point p = zoneGridPosition(i++, kZoneTop);
-    b->setX(p.x);
-    b->setY(p.y);
-    std::weak_ptr<ServerView> weak = sharedAs(this);
-    std::weak_ptr<ServerButton> weakButton = b;
-    b->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak, weakButton](rt::Args) {
-                          auto s = weak.lock();
-                          auto bt = weakButton.lock();
-                          if (s && bt && s->serverSelectCall) s->serverSelectCall(bt->zoneID, bt->serverID, bt->serverName);
-                        }));
-    area_->addChild(b);
-    zones_.push_back(b);
-  }
-  refillPane(pane_, area_);
+  std::weak_ptr<ServerView> weak = sharedAs(this);
+  ServerButton::fillGrid(*pane_, zones, kZoneTop, [weak](const ServerButton::Row& row) {
+    return [weak, row] {
+      if (auto s = weak.lock(); s && s->serverSelectCall) s->serverSelectCall(row.zoneID, row.id, row.serverName);
+    };
+  });
+}
+
+std::vector<std::shared_ptr<ServerButton>> ServerView::zoneButtons() const {
+  std::vector<std::shared_ptr<ServerButton>> out;
+  for (const auto& cell : pane_->getAllContent())
+    if (auto b = std::dynamic_pointer_cast<ServerButton>(cell)) out.push_back(b);
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
+  return out;
 }
 
 }  // namespace view::login

@@ -1,6 +1,7 @@
 #pragma once
 // ServerView: the zones of one zone group, fetched from the login server the first time the group is opened
-// and kept until the zone groups are fetched again. A zone tap picks it (its state is not passed on).
+// and kept until the zone groups are fetched again. A zone tap picks it (its state is not passed on). The
+// zones stand in a virtual pane of pooled buttons, three to a row, made only for the rows in view.
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,8 @@ class ServerView : public rt::Sprite {
   std::function<void()> returnCall;
   std::function<void(uint32_t groupId, uint32_t zoneId, const std::string& name)> serverSelectCall;
 
-  const std::vector<std::shared_ptr<ServerButton>>& zoneButtons() const { return zones_; }
+  // The zone buttons on show, in row order.
+  std::vector<std::shared_ptr<ServerButton>> zoneButtons() const;
   uint32_t shownGroup() const { return shownGroup_; }
   // The pane the zone buttons scroll in.
   const std::shared_ptr<ui::ScrollPaneContent>& pane() const { return pane_; }
@@ -39,9 +41,7 @@ class ServerView : public rt::Sprite {
 
   double height_;
   uint32_t shownGroup_ = 0;
-  std::shared_ptr<rt::Sprite> area_;
   std::shared_ptr<ui::ScrollPaneContent> pane_;
-  std::vector<std::shared_ptr<ServerButton>> zones_;
 };
 
 }  // namespace view::login

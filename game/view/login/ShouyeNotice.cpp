@@ -10,7 +10,7 @@
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
@@ -77,15 +77,16 @@ void ShouyeNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& contai
                   : Art{keys::kPicNoticeTop, keys::kPicNoticeMiddle, keys::kPicNoticeBottom});
   const double right = top_ ? top_->x() + top_->width() : services().settings().stageWidth();
   const double topY = top_ ? top_->y() : 0;
-  if (!divider_) divider_ = addPicture(*this, keys::kPicNoticeLine, right - 50, topY + 53);
+  if (!divider_) divider_ = kit::picture(*this, {.x = right - 50, .y = topY + 53, .art = keys::kPicNoticeLine});
   if (!closeBtn_)
-    closeBtn_ = addButton(*this, kSkinClose1, "", right - 40, topY + 100, [weak] {
-      if (auto s = weak.lock()) s->close();
-    });
+    closeBtn_ = kit::button(*this, {.x = right - 40, .y = topY + 100, .skin = kit::Skin::BTN_CLOSE_1, .onTap = [weak] {
+                                      if (auto s = weak.lock()) s->close();
+                                    }});
   if (!refreshBtn_)
-    refreshBtn_ = addButton(*this, kSkinRefresh, "", right - 40, topY + 220, [weak] {
-      if (auto s = weak.lock()) s->refresh();
-    });
+    refreshBtn_ =
+        kit::button(*this, {.x = right - 40, .y = topY + 220, .skin = kit::Skin::BTN_REFRESH, .onTap = [weak] {
+                              if (auto s = weak.lock()) s->refresh();
+                            }});
   for (auto* b : {&closeBtn_, &refreshBtn_}) {
     addChild(*b);
     (*b)->setEnabled(true);
@@ -104,7 +105,9 @@ void ShouyeNotice::fetchNotice() {
   if (mode_ == keys::kNoticeJson) {
     if (!waiting_) {
       auto sys = services().settings();
-      waiting_ = addTextCentred(*this, std::string(keys::kNoticeWaiting), {}, sys.stageWidth() / 2, sys.stageHeight() / 2);
+      waiting_ = kit::label(
+          *this,
+          {.x = sys.stageWidth() / 2, .y = sys.stageHeight() / 2, .text = keys::kNoticeWaiting, .centred = true});
     }
     std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
     fetch_(
@@ -120,10 +123,14 @@ void ShouyeNotice::fetchNotice() {
   if (mode_ != keys::kNoticeHtml) return;
   std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
   if (forumWanted_ && !forumBtn_ && middle_) {
-    forumBtn_ = addButton(*this, kSkinYellow2, std::string(keys::kBtnForum), middle_->x() + middle_->width() / 2,
-                          bottom_->y() - 30, [weak] {
-                            if (auto s = weak.lock(); s && !s->forumAddress_.empty()) openAddress(s->forumAddress_);
-                          });
+    forumBtn_ = kit::button(*this, {.x = middle_->x() + middle_->width() / 2,
+                                    .y = bottom_->y() - 30,
+                                    .text = keys::kBtnForum,
+                                    .skin = kit::Skin::YELLOW_2,
+                                    .onTap = [weak] {
+                                      if (auto s = weak.lock(); s && !s->forumAddress_.empty())
+                                        openAddress(s->forumAddress_);
+                                    }});
   }
   lastAddress_ = url;
   showPage();
@@ -144,13 +151,13 @@ void ShouyeNotice::showPage() {
         if (auto again = weak.lock()) {
           again->webWanted_ = true;
           browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(again)));
-          browser(keys::kBrowserLoad, rt::Value(again->lastAddress_));
+          browser(keys::kBrowserLoadUrl, rt::Value(again->lastAddress_));
         }
       });
     });
     frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, loadFailed_);
   }
-  browser(keys::kBrowserLoad, rt::Value(lastAddress_));
+  browser(keys::kBrowserLoadUrl, rt::Value(lastAddress_));
 }
 
 void ShouyeNotice::onReply(const std::string& text) {
@@ -169,13 +176,13 @@ void ShouyeNotice::onReply(const std::string& text) {
     return;
   }
   logLine(frame::LogType::_Ordinary, "获取了 " + std::to_string(entries->size()) + " 条公告");
-  dropText(waiting_);
+  kit::drop(waiting_);
   freeRows();
   pane_ = rt::Sprite::create();
   pane_->setName("entries");
   const double paneX = top_ ? top_->x() + 85 : 0, paneY = top_ ? top_->y() + 90 : 0;
   const double paneWidth = top_ ? top_->width() - 150 : 0;
-  scroll_ = addPane(*this, pane_, paneX, paneY, paneWidth, kContentHeight + 5);
+  scroll_ = kit::pane(*this, {.x = paneX, .y = paneY, .w = paneWidth, .h = kContentHeight + 5, .content = pane_});
   std::vector<NoticeEntry> shown = *entries;
   if (shown.empty()) {
     shown.push_back({ui::language().getString(keys::kNoticeEmptyTitle), ui::language().getString(keys::kNoticeEmptyBody),
@@ -190,7 +197,7 @@ void ShouyeNotice::onReply(const std::string& text) {
     pane_->addChild(row);
     rows_.push_back(row);
   }
-  refillPane(scroll_, pane_);
+  kit::refill(scroll_, pane_);
   // the touch catcher and the buttons stay above the entries
   addChild(closeBtn_);
   addChild(refreshBtn_);
@@ -200,7 +207,7 @@ void ShouyeNotice::onFetchFailed() {
   logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoticeFetchFailed));
   // The close path's clean-up: the touch catcher must not outlive the sheet, or it swallows every touch.
   dropShownBridges();
-  dropText(waiting_);
+  kit::drop(waiting_);
   freeRows();
   leaveDisplay();
   frame::g::event().runEventBridge(keys::kGetZoneGroups);
@@ -209,7 +216,7 @@ void ShouyeNotice::onFetchFailed() {
 void ShouyeNotice::freeRows() {
   for (auto& r : rows_) r->removeHandler();
   rows_.clear();
-  dropPane(scroll_);
+  kit::drop(scroll_);
   if (pane_) {
     if (auto p = pane_->parent()) p->removeChild(pane_);
     pane_.reset();
@@ -233,7 +240,7 @@ void ShouyeNotice::close() {
   if (mode_ == keys::kNoticeJson) freeRows();
   else if (mode_ == keys::kNoticeHtml) browser(keys::kBrowserDispose);
   webWanted_ = false;
-  dropText(waiting_);
+  kit::drop(waiting_);
   for (auto* b : {&closeBtn_, &refreshBtn_}) {
     (*b)->setEnabled(false);
     if ((*b)->parent()) removeChild(*b);
@@ -255,10 +262,10 @@ void ShouyeNotice::endClose() {
 void ShouyeNotice::dispose() {
   dropShownBridges();
   freeRows();
-  dropText(waiting_);
+  kit::drop(waiting_);
   frame::g::event().removeEventBridge(rt::Value(sharedAs(this)));
   releaseImages();
-  dropPicture(divider_);
+  kit::drop(divider_);
   for (auto* b : {&closeBtn_, &refreshBtn_, &forumBtn_})
     if (*b) {
       (*b)->dispose();

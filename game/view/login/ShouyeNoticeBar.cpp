@@ -5,7 +5,7 @@
 #include "engine/display/text/TextFormat.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -21,8 +21,8 @@ std::shared_ptr<ShouyeNoticeBar> ShouyeNoticeBar::create() {
 void ShouyeNoticeBar::updateView(const NoticeEntry& entry) {
   removeHandler();
   data_ = entry;
-  background_ = addPicture(*this, keys::kPicNoticeRow);
-  title_ = addText(*this, std::string(keys::kNoticeTitle), {rt::Value(entry.title)}, 10, 0);
+  background_ = kit::picture(*this, {.art = keys::kPicNoticeRow});
+  title_ = kit::label(*this, {.x = 10, .y = 0, .text = keys::kNoticeTitle, .values = {rt::Value(entry.title)}});
   // Server text is shown as plain text: only its line breaks are kept, nothing in it is markup.
   body_ = rt::TextField::create();
   body_->setName("body");
@@ -57,13 +57,13 @@ double ShouyeNoticeBar::rowHeight() const {
 }
 
 void ShouyeNoticeBar::removeHandler() {
-  dropText(title_);
+  kit::drop(title_);
   for (auto* f : {&body_, &date_})
     if (*f) {
       if ((*f)->parent()) removeChild(*f);
       f->reset();
     }
-  dropPicture(background_);
+  kit::drop(background_);
   services().releasePicture(keys::kPicNoticeRow);
   data_ = {};
 }

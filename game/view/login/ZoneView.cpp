@@ -1,5 +1,7 @@
 #include "game/view/login/ZoneView.h"
 
+#include <algorithm>
+
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
@@ -7,7 +9,7 @@
 #include "game/handle/ZoneGroupManager.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
-#include "game/view/login/LoginParts.h"
+#include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
 #include "ui/display/BitmapText.h"
 
@@ -20,25 +22,25 @@ std::shared_ptr<ZoneView> ZoneView::create(double stageHeight) {
 }
 
 void ZoneView::build() {
-  registerFrameArt();
+  kit::registerFrameArt();
   ServerButton::registerArt();
-  drawTopBand(*this, kWidth);
-  addFrame(*this, kWidth, height_);
-  texts_.push_back(addTextCentred(*this, std::string(keys::kZoneTitle), {}, kWidth / 2, 14));
+  kit::drawTopBand(*this, kWidth);
+  kit::frame(*this, {.w = kWidth, .h = height_});
+  texts_.push_back(kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kZoneTitle, .centred = true}));
   std::weak_ptr<ZoneView> weak = sharedAs(this);
-  auto back = addButton(*this, kSkinYellowReturn, std::string(keys::kBtnReturn), 66, 32, [weak] {
-    if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
-  });
+  auto back = kit::button(
+      *this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN, .onTap = [weak] {
+                if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
+              }});
   back->setTextPosition(-18, -19);
   if (auto h = services().nineRect(keys::kPicHeader, 633, 31)) {
     h->setX(2);
     h->setY(65);
     addChild(h);
   }
-  texts_.push_back(addText(*this, std::string(keys::kGroupHeader), {}, 20, 68));
-  groupArea_ = rt::Sprite::create();
-  groupArea_->setName("groups");
-  groupPane_ = addPane(*this, groupArea_, 2, 101, kPaneWidth, height_ - 451);
+  texts_.push_back(kit::label(*this, {.x = 20, .y = 68, .text = keys::kGroupHeader}));
+  groupPane_ = kit::pane(*this, {.name = "groups", .x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 451});
+  ServerButton::makeGrid(*groupPane_);
   const double recommendTop = height_ - 350, recentTop = height_ - 150;
   for (auto [path, x, w, y] : {std::tuple{keys::kPicHeaderLeft, 2.0, 211.0, recommendTop},
                                std::tuple{keys::kPicHeaderRecommend, 192.0, 443.0, recommendTop},
@@ -50,8 +52,8 @@ void ZoneView::build() {
       addChild(h);
     }
   }
-  texts_.push_back(addText(*this, std::string(keys::kRecommendHeader), {}, 20, recommendTop + 3));
-  texts_.push_back(addText(*this, std::string(keys::kRecentHeader), {}, 20, recentTop + 3));
+  texts_.push_back(kit::label(*this, {.x = 20, .y = recommendTop + 3, .text = keys::kRecommendHeader}));
+  texts_.push_back(kit::label(*this, {.x = 20, .y = recentTop + 3, .text = keys::kRecentHeader}));
   recommendArea_ = rt::Sprite::create();
   recommendArea_->setName("recommended");
   recommendArea_->setY(height_ - 330);
@@ -62,49 +64,67 @@ void ZoneView::build() {
   addChild(recentArea_);
 }
 
-std::shared_ptr<ServerButton> ZoneView::button(rt::Sprite& area, int32_t state, const std::string& label, double width,
-                                               uint32_t id, double x, double y) {
+std::function<void()> ZoneView::tapOf(const ServerButton::Row& row) {
+  std::weak_ptr<ZoneView> weak = sharedAs(this);
+  return [weak, row] {
+    auto s = weak.lock();
+    if (!s) return;
+    if (row.state == ServerButton::ZONE) {
+      if (s->zoneClickCall) s->zoneClickCall(row.id);
+    } else if (s->serverClickCall) {
+      s->serverClickCall(row.zoneID, row.id, row.serverName, row.status);
+    }
+  };
+}
+
+std::shared_ptr<ServerButton> ZoneView::button(rt::Sprite& area, const ServerButton::Row& row, double x, double y) {
   auto b = ServerButton::create();
-  b->setButtonData(state, label, width, id);
+  b->setInfo(ServerButton::rowData(row, tapOf(row)));
   b->setX(x);
   b->setY(y);
-  std::weak_ptr<ZoneView> weak = sharedAs(this);
-  std::weak_ptr<ServerButton> weakButton = b;
-  b->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak, weakButton](rt::Args) {
-                        auto s = weak.lock();
-                        auto bt = weakButton.lock();
-                        if (s && bt) s->tap(*bt);
-                      }));
   area.addChild(b);
   return b;
 }
 
 void ZoneView::clear(rt::Sprite& area, std::vector<std::shared_ptr<ServerButton>>& buttons) {
   for (auto& b : buttons) {
-    b->dispose();
+    b->removeHandler();
     area.removeChild(b);
   }
   buttons.clear();
 }
 
+std::vector<std::shared_ptr<ServerButton>> ZoneView::groupButtons() const {
+  std::vector<std::shared_ptr<ServerButton>> out;
+  for (const auto& cell : groupPane_->getAllContent())
+    if (auto b = std::dynamic_pointer_cast<ServerButton>(cell)) out.push_back(b);
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
+  return out;
+}
+
 void ZoneView::setZoneData() {
-  clear(*groupArea_, groups_);
-  size_t i = 0;
-  if (const auto& list = handle::ZoneGroupManager::zonelist())
-    for (const auto& group : *list) {
-      const Point p = zoneGridPosition(i++, kGroupTop);
-      groups_.push_back(button(*groupArea_, ServerButton::ZONE, group->zoneGroupName, kGroupWidth, group->zoneGroupID, p.x, p.y));
-    }
-  refillPane(groupPane_, groupArea_);
+  std::vector<ServerButton::Row> groups;
+  if (const auto& list = handle::ZoneGroupManager::zonelist()) {
+    groups.reserve(list->size());
+    for (const auto& group : *list)
+      groups.push_back(
+          {.state = ServerButton::ZONE, .label = group->zoneGroupName, .width = kGroupWidth, .id = group->zoneGroupID});
+  }
+  ServerButton::fillGrid(*groupPane_, groups, kGroupTop, [this](const ServerButton::Row& row) { return tapOf(row); });
   clear(*recommendArea_, recommended_);
   size_t j = 0;
   if (const auto& list = handle::ZoneGroupManager::recommendZoneList())
     for (const auto& zone : *list) {
       const Point p = zoneGridPosition(j++, kGroupTop);
-      auto b = button(*recommendArea_, static_cast<int32_t>(zone.status), zone.zoneName, kGroupWidth, zone.zoneID, p.x, p.y);
-      b->status = zone.status;
-      b->serverName = zone.zoneName;
-      recommended_.push_back(b);
+      recommended_.push_back(button(*recommendArea_,
+                                    {.state = static_cast<int32_t>(zone.status),
+                                     .label = zone.zoneName,
+                                     .width = kGroupWidth,
+                                     .id = zone.zoneID,
+                                     .status = zone.status,
+                                     .serverName = zone.zoneName},
+                                    p.x, p.y));
     }
   clear(*recentArea_, recent_);
   auto recentList = services().settings().userZoneIdList();
@@ -114,23 +134,19 @@ void ZoneView::setZoneData() {
     const Point p = recentZonePosition(k);
     const uint32_t state = o->get("status").toUint32();
     const std::string name = o->get("zoneName").toString();
-    auto b = button(*recentArea_, static_cast<int32_t>(state), name, kRecentWidth, o->get("zoneID").toUint32(), p.x, p.y);
-    b->status = state;
-    b->serverName = name;
-    recent_.push_back(b);
-  }
-}
-
-void ZoneView::tap(const ServerButton& b) {
-  if (b.type == ServerButton::ZONE) {
-    if (zoneClickCall) zoneClickCall(b.serverID);
-  } else if (serverClickCall) {
-    serverClickCall(b.zoneID, b.serverID, b.serverName, b.status);
+    recent_.push_back(button(*recentArea_,
+                             {.state = static_cast<int32_t>(state),
+                              .label = name,
+                              .width = kRecentWidth,
+                              .id = o->get("zoneID").toUint32(),
+                              .status = state,
+                              .serverName = name},
+                             p.x, p.y));
   }
 }
 
 void ZoneView::dispose() {
-  for (auto& t : texts_) dropText(t);
+  for (auto& t : texts_) kit::drop(t);
   texts_.clear();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // ZoneView: the zone view of the login window: the zone groups, the recommended zones and the two zones the
-// player used last. A group tap asks for its servers; a zone tap picks that zone with its stored state.
+// player used last. A group tap asks for its servers; a zone tap picks that zone with its stored state. The
+// groups stand in a virtual pane, three to a row: only the buttons of the rows in view (and one more row)
+// are made, from the pool of buttons, however many groups the server lists.
 
 #include <cstdint>
 #include <functional>
@@ -28,24 +30,25 @@ class ZoneView : public rt::Sprite {
   std::function<void(uint32_t groupId)> zoneClickCall;
   std::function<void(uint32_t groupId, uint32_t zoneId, const std::string& name, uint32_t status)> serverClickCall;
 
-  const std::vector<std::shared_ptr<ServerButton>>& groupButtons() const { return groups_; }
+  // The group buttons on show, in row order.
+  std::vector<std::shared_ptr<ServerButton>> groupButtons() const;
   // The pane the group buttons scroll in.
   const std::shared_ptr<ui::ScrollPaneContent>& groupPane() const { return groupPane_; }
   const std::vector<std::shared_ptr<ServerButton>>& recommendButtons() const { return recommended_; }
   const std::vector<std::shared_ptr<ServerButton>>& recentButtons() const { return recent_; }
-  void tap(const ServerButton& button);
 
  private:
   explicit ZoneView(double stageHeight) : height_(stageHeight) {}
   void build();
-  std::shared_ptr<ServerButton> button(rt::Sprite& area, int32_t state, const std::string& label, double width,
-                                       uint32_t id, double x, double y);
+  // The tap of a button: a group asks for its zones, a zone is picked.
+  std::function<void()> tapOf(const ServerButton::Row& row);
+  std::shared_ptr<ServerButton> button(rt::Sprite& area, const ServerButton::Row& row, double x, double y);
   static void clear(rt::Sprite& area, std::vector<std::shared_ptr<ServerButton>>& buttons);
 
   double height_;
-  std::shared_ptr<rt::Sprite> groupArea_, recommendArea_, recentArea_;
+  std::shared_ptr<rt::Sprite> recommendArea_, recentArea_;
   std::shared_ptr<ui::ScrollPaneContent> groupPane_;
-  std::vector<std::shared_ptr<ServerButton>> groups_, recommended_, recent_;
+  std::vector<std::shared_ptr<ServerButton>> recommended_, recent_;
   std::vector<std::shared_ptr<ui::BitmapText>> texts_;
 };
 

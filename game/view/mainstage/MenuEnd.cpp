@@ -7,6 +7,10 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
+#include "game/control/Scene.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
@@ -23,19 +27,6 @@ constexpr double kBackgroundDoubleBelow = 768;
 constexpr const char* kTabModules[MenuEnd::kTabs] = {"view_index",     "view_CopyModule",  "view_pvp_panel",
                                                      "view_friendPanel", "view_myShopPanel", "view_morePanel"};
 constexpr int kFriendsTab = 3;
-
-// Which tab each module item marks.
-struct ModuleTab {
-  const char* item;
-  int tab;
-};
-constexpr ModuleTab kModuleTabs[] = {
-    {"view_index", 0},          {"view_evolutionPanel", 0}, {"view_strengthenPanel", 0}, {"view_fragmentPanel", 0},
-    {"view_saleRoleCard", 0},   {"view_changeEquipPanel", 0}, {"view_CopyModule", 1},    {"view_gameFormation", 2},
-    {"view_pvp_panel", 2},      {"view_friendPanel", 3},    {"view_myShopPanel", 4},     {"view_getRewardPanel", 4},
-    {"view_buyRmbPanel", 4},    {"view_morePanel", 5},      {"view_home", 5},            {"view_materialPanel", 5},
-    {"view_strategyPanel", 5},  {"view_noticePanel", 5},    {"view_setPanel", 5},
-};
 
 // Tutorial anchors: each frames a whole tab and puts the guide's dialog at y 450.
 struct TabAnchors {
@@ -140,9 +131,14 @@ std::optional<int> MenuEnd::tabAt(double x, double y) {
 }
 
 std::optional<int> MenuEnd::tabOfModule(const std::string& item) {
-  for (const auto& m : kModuleTabs)
-    if (item == m.item) return m.tab;
-  return std::nullopt;
+  auto asset = frame::g::loader().asset().asset().getAssetItem(item);
+  if (!asset) return std::nullopt;
+  auto tab = asset->attributes.find(keys::kTabAttribute);
+  if (tab == asset->attributes.end()) return std::nullopt;
+  // One decimal digit: the attribute names a tab, it is not a number to round.
+  const std::string& text = tab->second;
+  if (text.size() != 1 || text[0] < '0' || text[0] >= '0' + kTabs) return std::nullopt;
+  return text[0] - '0';
 }
 
 std::string MenuEnd::moduleOfTab(int index) { return kTabModules[index]; }
@@ -212,7 +208,7 @@ void MenuEnd::runTab(int index) {
     }
   }
   const std::string item = moduleOfTab(index);
-  auto go = [item] { frame::g::event().runEventBridge(keys::kSwitchModule, item); };
+  auto go = [item] { scene::switchModule(item); };
   if (index == kFriendsTab && !services().settings().DebugOffNet()) {
     services().refreshFriends(go, restore);
     return;
@@ -276,8 +272,8 @@ void MenuEnd::onGuideStart() {
 }
 
 void MenuEnd::showGuide() {
-  frame::g::event().runEventBridge(keys::kGuideSetFlow, std::string("1_1"));
-  frame::g::event().runEventBridge(keys::kGuideShow);
+  frame::g::event().runEventBridge(keys::kSetGuideFlow, std::string("1_1"));
+  frame::g::event().runEventBridge(keys::kShowGuide);
 }
 
 }  // namespace view

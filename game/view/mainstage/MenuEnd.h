@@ -40,7 +40,7 @@ class MenuEnd : public rt::Sprite, public ISpeed {
 
   // The tab under a point of the bar, or none.
   static std::optional<int> tabAt(double x, double y);
-  // The tab marked for a module item, or none.
+  // The tab a module item marks: the "tab" attribute of its asset item (0 to 5), or none.
   static std::optional<int> tabOfModule(const std::string& item);
   // The module a tab switches to.
   static std::string moduleOfTab(int index);

@@ -14,6 +14,7 @@
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "frame/log/LogType.h"
+#include "game/control/Scene.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
@@ -72,7 +73,7 @@ rt::Point localPoint(const rt::DisplayObject& self, const rt::Value& event) {
 // A window that fails to open is logged; the bar stays usable.
 void pushWindow(const char* item, const char* failure) {
   try {
-    frame::g::event().runEventBridge(keys::kOpenWindow, std::string(item));
+    scene::openWindow(item);
   } catch (const std::exception&) {
     if (failure) frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(failure));
   }

@@ -80,12 +80,12 @@ void VXStage::build() {
   event.addEventBridge(owner, keys::kSwitchModule, rt::makeFunction([weak](rt::Args a) {
     if (auto s = weak.lock()) s->modleChooes(a.size() > 0 ? a[0].toString() : "", a.size() > 1 && a[1].toBoolean());
   }));
-  event.addEventBridge(owner, keys::kOpenWindow, rt::makeFunction([weak](rt::Args a) -> rt::Value {
-    auto s = weak.lock();
-    if (!s) return rt::Value();
-    auto window = s->modleWindow(a.size() > 0 ? a[0].toString() : "");
-    return window ? rt::Value(window) : rt::Value::null();
-  }));
+  event.addEventBridge(owner, keys::kPopWindow, rt::makeFunction([weak](rt::Args a) -> rt::Value {
+                         auto s = weak.lock();
+                         if (!s) return rt::Value();
+                         auto window = s->modleWindow(a.size() > 0 ? a[0].toString() : "");
+                         return window ? rt::Value(window) : rt::Value::null();
+                       }));
   event.addEventBridge(owner, keys::kCloseWindow, rt::makeFunction([weak](rt::Args a) {
     if (auto s = weak.lock()) s->clearWin(a.size() > 0 ? a[0].nativeRef<rt::DisplayObject>() : nullptr);
   }));

@@ -6,9 +6,11 @@
 //
 // Layers, bottom to top: background, centre layer, top bar, bottom bar, window layer, tutorial layer.
 //
+// Callers reach these bridges through the typed calls of game/control/Scene.h.
+//
 // EXAMPLE:
-//   g::event().runEventBridge("场景.切换模块", std::string("view_index"));
-//   auto shown = g::event().runEventBridge("场景.弹出窗口", std::string("view_gameAlert"));
+//   scene::switchModule("view_index");
+//   auto alert = scene::openWindowAs<app::IGameAlert>("view_gameAlert");
 
 #include <memory>
 #include <string>

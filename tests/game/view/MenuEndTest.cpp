@@ -30,6 +30,11 @@ class MenuEndTest : public StageFixture {
     bar().press(105 * i + 50, 40);
     bar().release(105 * i + 50, 40);
   }
+  // A module of the asset list that marks `tab`.
+  static void moduleItem(const std::string& name, std::string tab) {
+    item(name, "test.CountingScreen", true);
+    frame::g::loader().asset().asset().getAssetItem(name)->attributes["tab"] = std::move(tab);
+  }
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> switches;
@@ -52,20 +57,28 @@ TEST_F(MenuEndTest, TabUnderThePointer) {
   for (const auto& c : cases) EXPECT_EQ(MenuEnd::tabAt(c.x, c.y), c.tab) << c.x << ", " << c.y;
 }
 
-TEST_F(MenuEndTest, TheModuleMarksItsTab) {
+TEST_F(MenuEndTest, TheModuleMarksTheTabItsAssetItemNames) {
   struct Case {
     const char* item;
+    const char* attribute;  // null: no tab attribute
     std::optional<int> tab;
-  } cases[] = {{"view_index", 0},      {"view_saleRoleCard", 0}, {"view_CopyModule", 1}, {"view_gameFormation", 2},
-               {"view_friendPanel", 3}, {"view_buyRmbPanel", 4},  {"view_setPanel", 5},  {"view_gm", {}}};
+  } cases[] = {{"view_index", "0", 0},       {"view_saleRoleCard", "0", 0}, {"view_CopyModule", "1", 1},
+               {"view_friendPanel", "3", 3}, {"view_buyRmbPanel", "4", 4},  {"view_setPanel", "5", 5},
+               {"view_gm", nullptr, {}},     {"view_far", "6", {}},         {"view_odd", "two", {}},
+               {"view_half", "1.5", {}}};
+  for (const auto& c : cases)
+    if (c.attribute) moduleItem(c.item, c.attribute);
+  item("view_gm", "test.CountingScreen", true);
   for (const auto& c : cases) {
     bar().mark(c.item);
     EXPECT_EQ(bar().selected(), c.tab) << c.item;
   }
+  bar().mark("view_unlisted");
+  EXPECT_EQ(bar().selected(), std::nullopt);
 }
 
 TEST_F(MenuEndTest, ATapSwitchesToTheTabsModule) {
-  expectErrorLine("框架 Error");  // the shop screen is not in this asset list: the switch reports it
+  moduleItem("view_myShopPanel", "4");
   tap(4);
   EXPECT_EQ(switches, (std::vector<std::string>{"view_myShopPanel"}));
   EXPECT_EQ(states(), (std::vector<int>{0, 0, 0, 0, 2, 0}));

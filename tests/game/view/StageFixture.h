@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/value/ClassRegistry.h"
 #include "engine/value/Object.h"
+#include "engine/value/XmlNode.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "ui/language/LanguageManage.h"
@@ -108,6 +111,23 @@ class StageFixture : public frame::testing::FrameTest {
     pack->set("str", rt::Value(str));
     ui::language().loadConfigByte("test", rt::Value(pack));
     runUntilIdle();
+  }
+
+  // The items of the program's asset list (content/assets.xml), as the loader reads them: names, classes,
+  // isOnly and every other attribute. Nothing is fetched; pictures come from the test's hooks.
+  static void loadAssetList() {
+    std::ifstream in(ASSET_LIST);
+    ASSERT_TRUE(in) << ASSET_LIST;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto xml = rt::parseXml(text);
+    ASSERT_TRUE(xml.ok()) << xml.status().toString();
+    for (const rt::XmlNode* file : xml.value().child("loader")->childrenNamed("file"))
+      for (const rt::XmlNode* entry : file->childrenNamed("item")) {
+        auto a = frame::g::loader().asset().asset().newAssetItem(entry->attribute("name"));
+        a->config_className = entry->attribute("config_className");
+        a->isOnly = entry->attribute("isOnly") == "1";
+        for (const auto& [key, value] : entry->attributes()) a->attributes[key] = value;
+      }
   }
 
   static void item(const std::string& name, const std::string& className, bool isOnly) {

@@ -184,17 +184,54 @@ LevelPreview previewLevel(const CardExpModel_ArrayLib& table, const std::string&
 
 const std::vector<StatPair>& equipStatPairs() {
   static const std::vector<StatPair> pairs = {
-      {"Att", "attXnum", false},          {"Pow", "powXnum", false},
-      {"Hp", "hpXnum", false},            {"Sp", "Spxnum", false},
-      {"Hit", "Hitxnum", true},           {"dod", "Dodxnum", true},
-      {"seal", "Sealxnum", true},         {"sealres", "Sealresxnum", true},
-      {"HpX", "HpXxnum", true},           {"Anger", "Angerxnum", false},
-      {"lethality", "Lethalityxnum", true}, {"tenacity", "Tenacityxnum", true},
-      {"Finjury", "Finjuryxnum", true},   {"attX", "attXxnum", true},
-      {"powX", "powXxnum", true},         {"cureX", "cureXxnum", true},
-      {"phures", "phuresxnum", true},     {"godres", "godresxnum", true},
+      {"Att", "attXnum", false, "GWD002001"},
+      {"Pow", "powXnum", false, "GWD002002"},
+      {"Hp", "hpXnum", false, "GWD002003"},
+      {"Sp", "Spxnum", false, "GWD002004"},
+      {"Hit", "Hitxnum", true, "GWD002005"},
+      {"dod", "Dodxnum", true, "GWD002006"},
+      {"seal", "Sealxnum", true, "GWD002007"},
+      {"sealres", "Sealresxnum", true, "GWD002008"},
+      {"HpX", "HpXxnum", true, "GWD002017"},
+      {"Anger", "Angerxnum", false, "GWD002009"},
+      {"lethality", "Lethalityxnum", true, "GWD002011"},
+      {"tenacity", "Tenacityxnum", true, "GWD002012"},
+      {"Finjury", "Finjuryxnum", true, "GWD002013"},
+      {"attX", "attXxnum", true, "GWD002014"},
+      {"powX", "powXxnum", true, "GWD002015"},
+      {"cureX", "cureXxnum", true, "GWD002016"},
+      {"phures", "phuresxnum", true, "GWD002018"},
+      {"godres", "godresxnum", true, "GWD002019"},
   };
   return pairs;
+}
+
+const std::vector<std::string_view>& equipPrimaryColumns(uint32_t slot) {
+  static const std::vector<std::string_view> kAttack = {"Att", "Pow", "Hp", "Sp", "Hit", "dod", "seal", "sealres"};
+  static const std::vector<std::string_view> kHealth = {"Hp", "Att", "Pow", "Sp", "Hit", "dod", "seal", "sealres"};
+  static const std::vector<std::string_view> kSpeed = {"Sp", "Hp", "Att", "Pow", "Hit", "dod", "seal", "sealres"};
+  static const std::vector<std::string_view> kSkill = {"Anger"};
+  static const std::vector<std::string_view> kNone;
+  switch (slot) {
+    case 0:
+    case 3:
+      return kAttack;
+    case 1:
+    case 4:
+      return kHealth;
+    case 5:
+      return kSpeed;
+    case 2:
+      return kSkill;
+    default:
+      return kNone;
+  }
+}
+
+const std::vector<std::string_view>& equipSecondaryColumns() {
+  static const std::vector<std::string_view> kMore = {"lethality", "tenacity", "Finjury", "attX",  "powX",
+                                                      "cureX",     "HpX",      "phures",  "godres"};
+  return kMore;
 }
 
 namespace {
@@ -255,14 +292,7 @@ EquipStrengthenCost equipStrengthenCost(const CardExpModel_ArrayLib& table, cons
 }
 
 std::vector<StatLine> equipStatLines(const EquipCardModel& equip, uint32_t level, size_t lines) {
-  static const std::vector<std::string_view> kAttack = {"Att", "Pow", "Hp", "Sp", "Hit", "dod", "seal", "sealres"};
-  static const std::vector<std::string_view> kHealth = {"Hp", "Att", "Pow", "Sp", "Hit", "dod", "seal", "sealres"};
-  static const std::vector<std::string_view> kSpeed = {"Sp", "Hp", "Att", "Pow", "Hit", "dod", "seal", "sealres"};
-  static const std::vector<std::string_view> kSkill = {"Anger"};
-  static const std::vector<std::string_view> kMore = {"lethality", "tenacity", "Finjury", "attX", "powX",
-                                                      "cureX", "HpX", "phures", "godres"};
   const uint32_t slot = equip.Type();
-  const auto& first = slot == 1 || slot == 4 ? kHealth : slot == 5 ? kSpeed : slot == 2 ? kSkill : kAttack;
   std::vector<StatLine> out;
   auto add = [&](std::string_view column) {
     if (out.size() >= lines) return;
@@ -272,12 +302,48 @@ std::vector<StatLine> equipStatLines(const EquipCardModel& equip, uint32_t level
     const uint32_t value = equipStat(equip, column, level);
     if (value > 0) out.push_back({column, value, equipStatText(column, value)});
   };
-  for (auto c : first) add(c);
+  for (auto c : equipPrimaryColumns(slot)) add(c);
   // The carried skill is named by the caller from skillActive; its line keeps the skill id.
   if (slot == 2 && equip.Skill_id() != 0 && out.size() < lines) {
     out.push_back({"Skill_id", equip.Skill_id(), ""});
   }
-  for (auto c : kMore) add(c);
+  for (auto c : equipSecondaryColumns()) add(c);
+  return out;
+}
+
+ValueLines equipValueLines(const EquipCardModel& equip, uint32_t level, const SkillActiveModel_ArrayLib& skills) {
+  static constexpr const char* kRowFormats[] = {"GWD000007", "GWD000010", "GWD000011"};
+  ValueLines out;
+  const uint32_t slot = equip.Type();
+  // Counts the lines with a value; each takes the first free row, with that row's format.
+  auto tryColumns = [&](const std::vector<std::string_view>& columns) {
+    for (auto column : columns) {
+      const uint32_t value = equipStat(equip, column, level);
+      if (value == 0) continue;
+      ++out.count;
+      for (size_t i = 0; i < out.rows.size(); ++i) {
+        if (out.rows[i]) continue;
+        out.rows[i] = ValueRow{std::string(findPair(column)->label), kRowFormats[i], equipStatText(column, value), false};
+        break;
+      }
+    }
+  };
+  if (slot == 2) {
+    // The anger and skill rows are not counted; secondary lines only take the rows they leave free.
+    const uint32_t anger = equipStat(equip, "Anger", level);
+    if (anger > 0)
+      out.rows[0] = ValueRow{std::string(findPair("Anger")->label), kRowFormats[0], "+ " + std::to_string(anger), false};
+    if (auto skill = skills.getItem("id", equip.Skill_id())) {
+      out.rows[1] = ValueRow{"GLD000009", "GWD000008", std::to_string(skill->Name()), true};
+      out.rows[2] = ValueRow{"GLD0000010", "GLD000008", std::to_string(skill->describe()), true};
+    } else {
+      out.skillMissing = true;
+    }
+    tryColumns(equipSecondaryColumns());
+    return out;
+  }
+  tryColumns(equipPrimaryColumns(slot));
+  if (out.count < 3) tryColumns(equipSecondaryColumns());
   return out;
 }
 

@@ -2,6 +2,7 @@
 // Pure rules of the card, experience, equipment, item and fragment tables: quality styles, prices, growth
 // previews, experience, strengthening costs, equipment stats and their texts, fragment composition.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "game/model/read_card.h"
+#include "game/model/read_skill.h"
 #include "game/model/rules/progression/ClientVars.h"
 
 namespace model::cards {
@@ -85,7 +87,8 @@ LevelPreview previewLevel(const CardExpModel_ArrayLib& table, const std::string&
 // --- Equipment -------------------------------------------------------------------------------------------
 struct StatPair {
   std::string_view base, growth;
-  bool hundredths;  // shown as "+x.xx%"
+  bool hundredths;         // shown as "+x.xx%"
+  std::string_view label;  // the language id of the line
 };
 const std::vector<StatPair>& equipStatPairs();
 // base + level × growth of the pair whose base column is `base`; 0 for no such pair.
@@ -104,6 +107,11 @@ struct EquipStrengthenCost {
 };
 EquipStrengthenCost equipStrengthenCost(const CardExpModel_ArrayLib& table, const EquipCardModel& equip,
                                         uint32_t level, uint32_t levels);
+// The columns a slot type lists first: attack first for slots 0 and 3, health first for 1 and 4, speed
+// first for 5, Anger for 2, none for any other type. The lines of every type continue with the secondary
+// columns (lethality … godres).
+const std::vector<std::string_view>& equipPrimaryColumns(uint32_t slot);
+const std::vector<std::string_view>& equipSecondaryColumns();
 // The stat lines a description lists at a level, in the order of the equipment's slot, at most `lines`.
 // Slot 2 lists its skill after Anger as the column "Skill_id" with the skill id as value and no text.
 struct StatLine {
@@ -112,6 +120,24 @@ struct StatLine {
   std::string text;
 };
 std::vector<StatLine> equipStatLines(const EquipCardModel& equip, uint32_t level, size_t lines);
+// One filled row of an equipment body: its label id, its row format id and the one value of that format
+// (a language id of the table when `valueIsTextId`).
+struct ValueRow {
+  std::string label;
+  std::string format;
+  std::string value;
+  bool valueIsTextId = false;
+};
+struct ValueLines {
+  std::array<std::optional<ValueRow>, 3> rows;  // rows 1 to 3; none for a row left empty
+  int32_t count = 0;                            // lines with a value, shown or not
+  bool skillMissing = false;                    // slot kind 2 whose skill has no skillActive row
+};
+// The value rows of an equipment body at a level, in the order of equipStatLines; each counted line takes
+// the first free row. Slot kind 2 puts its anger in row 1 (empty without anger) and its skill in rows 2 and
+// 3, and adds secondary lines only into rows they leave free; the others try the secondary lines only while
+// fewer than three lines were counted.
+ValueLines equipValueLines(const EquipCardModel& equip, uint32_t level, const SkillActiveModel_ArrayLib& skills);
 // Whether a worn piece fulfils a relation of `type` 2 or 3 with `condition`.
 bool equipFulfilsRelation(const EquipCardModel& equip, uint32_t type, uint32_t condition);
 

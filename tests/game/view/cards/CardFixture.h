@@ -44,12 +44,6 @@ class CardFixture : public view::testing::ComponentFixture {
       auto it = movies.find(std::string(path));
       return it == movies.end() ? nullptr : it->second.frames();
     };
-    item("view_displayHeroCard", "view.cards.DisplayHeroCard", true);
-    item("PropsCards", "view.cards.DisplayPropsCard", true);
-    item("displayMenpaiTip", "view.cards.MenpaiTip", true);
-    item("displaySelfHeroCard", "view.cards.DisplaySelfHeroCard", true);
-    item("view_roleCardReviewer", "view.cards.RoleCardReviewer", true);
-    item("view_equipCardReviewer", "view.cards.EquipCardReviewer", true);
   }
   ~CardFixture() override { lib::AdvancedFactory::resetForTesting(); }
 

@@ -106,7 +106,7 @@ TEST_F(CardPopupsTest, ThePlanIdPopupClosesForNoCardAndResetsItsFlagHoweverItClo
   popup = open<DisplayHeroCard>("view_displayHeroCard");
   EXPECT_EQ(popup->face()->text("NOTxt")->text(), "");
   EXPECT_FALSE(dynamic_cast<IBigCardImage*>(popup->face()->picture().get())->values().isSp);
-  popup->tapClose();
+  tapOn(*popup->closeButton());
   EXPECT_FALSE(shown(popup));
 }
 
@@ -124,7 +124,7 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   EXPECT_TRUE(popup->lockButton()->visible());
   EXPECT_EQ(popup->closeButton()->x(), 510);
 
-  popup->tapLock();
+  tapOn(*popup->lockButton());
   ASSERT_EQ(bridges, std::vector<std::string>{"Socket.发送"});
   EXPECT_EQ(sent()->miPropsProtect, 0);
   EXPECT_EQ(sent()->miPropsType, 2);
@@ -138,7 +138,7 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(7))->protect());
 
   // A refusal changes nothing and shows the server's text; another message id is only logged.
-  popup->tapLock();
+  tapOn(*popup->lockButton());
   EXPECT_EQ(sent()->miPropsProtect, 1);
   reply(34, 0x80004E21);
   EXPECT_EQ(refusals, std::vector<uint32_t>{0x80004E21});
@@ -150,12 +150,12 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   // Offline nothing is sent.
   bridges.clear();
   view::services().settings().setDebugOffNet(true);
-  popup->tapLock();
+  tapOn(*popup->lockButton());
   EXPECT_TRUE(bridges.empty());
 
   // The jump resets the flags and switches to the equipment change screen (not compiled in here).
   expectErrorLine("框架 Error 模块");
-  popup->tapJump();
+  tapOn(*popup->jumpButton());
   EXPECT_FALSE(shown(popup));
   EXPECT_TRUE(temp().DisplayBigEquipPlanOrSvr());
   EXPECT_EQ(bridges.back(), "场景.切换模块");
@@ -173,7 +173,7 @@ TEST_F(CardPopupsTest, PlanModeShowsLevelOneWithTheCloseButtonAlone) {
   EXPECT_FALSE(popup->jumpButton()->visible());
   EXPECT_EQ(popup->closeButton()->x(), 320);
   EXPECT_TRUE(dynamic_cast<IBigEquipCardImage*>(popup->body()->picture().get())->values().isSp);
-  popup->tapLock();
+  tapOn(*popup->lockButton());
   EXPECT_TRUE(bridges.empty());
   // Closed by the stage, the fragment flag goes back as the close button puts it.
   frame::g::event().runEventBridge("场景.关闭全部弹窗");

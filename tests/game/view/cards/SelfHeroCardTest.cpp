@@ -214,7 +214,7 @@ TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
   EXPECT_EQ(w->lockLabel(), "GWD004045");
   EXPECT_EQ(w->lockButton()->x(), 200);
   EXPECT_EQ(w->closeButton()->x(), 430);
-  w->tapLock();
+  tapOn(*w->lockButton());
   EXPECT_EQ(sent()->miPropsProtect, 1);
   EXPECT_EQ(sent()->miPropsType, 1);
   reply(0);
@@ -223,21 +223,21 @@ TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
   // An empty reply is cut off, not a success: the card stays locked.
   expectErrorLine("解二进制包readByte出错");
-  w->tapLock();
+  tapOn(*w->lockButton());
   EXPECT_EQ(sent()->miPropsProtect, 0);
   reply(std::nullopt);
   EXPECT_TRUE(locked());
   EXPECT_EQ(w->lockLabel(), "GWD004046");
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
   EXPECT_TRUE(refusals.empty());
-  w->tapLock();
+  tapOn(*w->lockButton());
   EXPECT_EQ(sent()->miPropsProtect, 0);
   reply(0x80004E21);
   EXPECT_TRUE(locked());
   EXPECT_EQ(refusals, std::vector<uint32_t>{0x80004E21});
   view::services().settings().setDebugOffNet(true);
   bridges.clear();
-  w->tapLock();
+  tapOn(*w->lockButton());
   EXPECT_TRUE(bridges.empty());
 }
 
@@ -313,7 +313,7 @@ TEST_F(SelfHeroCardTest, AFriendsCaptainOpensWithoutTheLockAndTheModeIsResetHowe
   temp().setDisplayBigHeroServerId(5);
   w = std::dynamic_pointer_cast<DisplaySelfHeroCard>(push("displaySelfHeroCard"));
   EXPECT_EQ(w->info()->text("GWD004005")->text(), "12/40");
-  w->tapClose();
+  tapOn(*w->closeButton());
   w = open(5);
   EXPECT_TRUE(w->lockButton()->visible());
   EXPECT_EQ(w->closeButton()->x(), 430);
@@ -324,7 +324,7 @@ TEST_F(SelfHeroCardTest, AFriendWithoutAnArmyLogsItAndOneWithoutAnEntryShowsAnEm
   auto w = open(77, false);
   ASSERT_TRUE(w && w->parent());
   EXPECT_FALSE(logged("【错误】没有找到好友的阵容信息")) << "no entry: an empty page, no line";
-  w->tapClose();
+  tapOn(*w->closeButton());
 
   auto entry = std::make_shared<handle::ArmyData>();
   entry->userID = 78;  // an arena entry only

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/view/components/ButtonSkins.h"
+#include "game/enums/ButtonSkinType.h"
 #include "game/view/components/ComponentBar.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
@@ -37,7 +38,7 @@ TEST_F(ButtonsTest, PressTintsTheArtAndAClickPlaysTheSoundThenTheCallback) {
   EXPECT_EQ(t.alphaMultiplier, 1);
   EXPECT_EQ(t.alphaOffset, 0);
   auto b = button();
-  b->setButtonByType(components::kSkinYellow2, "");
+  b->setButtonByType(enums::ButtonSkinType::YELLOW_2, "");
   b->mouseListener(onClick, onDown, onUp);
   stage->injectMouseDown(320, 480);
   EXPECT_EQ(b->background()->colorTransform().redMultiplier, 0.75);
@@ -51,7 +52,7 @@ TEST_F(ButtonsTest, PressTintsTheArtAndAClickPlaysTheSoundThenTheCallback) {
 
 TEST_F(ButtonsTest, ADisabledButtonIgnoresEveryTouchAndShowsItsDisabledArt) {
   auto b = button();
-  b->setButtonByType(components::kSkinYellow2, "");
+  b->setButtonByType(enums::ButtonSkinType::YELLOW_2, "");
   b->mouseListener(onClick, onDown, onUp);
   b->setEnabled(false);
   EXPECT_EQ(requested.back(), "art/btn_c_2.png");
@@ -63,7 +64,7 @@ TEST_F(ButtonsTest, ADisabledButtonIgnoresEveryTouchAndShowsItsDisabledArt) {
 
 TEST_F(ButtonsTest, ARollOutWithoutReleaseDropsTheTintAndRunsNoClick) {
   auto b = button();
-  b->setButtonByType(components::kSkinYellow2, "");
+  b->setButtonByType(enums::ButtonSkinType::YELLOW_2, "");
   b->mouseListener(onClick);
   stage->injectMouseDown(320, 480);
   stage->injectMouseMove(10, 10);
@@ -74,7 +75,7 @@ TEST_F(ButtonsTest, ARollOutWithoutReleaseDropsTheTintAndRunsNoClick) {
 
 TEST_F(ButtonsTest, MouseListenerReplacesAllThreeCallbacks) {
   auto b = button();
-  b->setButtonByType(components::kSkinYellow2, "");
+  b->setButtonByType(enums::ButtonSkinType::YELLOW_2, "");
   b->mouseListener(onClick, onDown, onUp);
   b->mouseListener(onClick);
   tapAt(320, 480);
@@ -175,7 +176,7 @@ TEST_F(ButtonsTest, AnUpPathAloneServesEveryState) {
 TEST_F(ButtonsTest, AnEmptyLabelTakesTheOldOneOff) {
   useTexts({{"GTX1", "确定"}});
   auto b = button();
-  b->setButtonByType(components::kSkinYellow2, "GTX1");
+  b->setButtonByType(enums::ButtonSkinType::YELLOW_2, "GTX1");
   ASSERT_NE(b->label(), nullptr);
   EXPECT_EQ(b->label()->parent().get(), b.get());
   EXPECT_EQ(b->label()->y(), -23);
@@ -215,7 +216,7 @@ TEST_F(ButtonsTest, ATooltipShowsWhilePressedAndGoesAtAReleaseAnywhere) {
   stage->addChild(root);
   ASSERT_TRUE(ui::MuroSkin::init(root).ok());
   auto b = button();
-  b->setButtonByType(components::kSkinYellow2, "", "TIP");
+  b->setButtonByType(enums::ButtonSkinType::YELLOW_2, "", "TIP");
   stage->injectMouseDown(320, 480);
   auto tip = ui::MuroSkin::toolTip();
   auto shown = [&] { return tip->configVars()->get("visible").toBoolean(); };

@@ -1,7 +1,7 @@
 #pragma once
 // The main stage fixture with the recording services scripted: every "art/…" picture is a solid block whose
 // colour and size the test may choose, sounds and toasts are recorded, client variables come from a map,
-// and the shared controls are items of the asset list.
+// and the items are those of the program's asset list.
 
 #include <map>
 #include <set>
@@ -29,20 +29,7 @@ class ComponentFixture : public StageFixture {
 
   ComponentFixture() {
     registerViewTypes(rt::ClassRegistry::instance());
-    for (const auto& [name, cls, only] : std::vector<std::tuple<std::string, std::string, bool>>{
-             {"displayButton", "view.components.DisplayButton", false},
-             {"displayIcoButton", "view.components.DisplayIcoButton", false},
-             {"tabButton", "view.components.TabBtnComponent", false},
-             {"selectGroup", "view.components.SelectGroup", false},
-             {"view_gameAlert", "view.components.GameAlert", false},
-             {"tipsSprite", "view.components.TipsSprite", true},
-             {"defaultTips", "view.components.DefaultTips", false},  // a class item: its data is the class
-             {"view_RoleCardNumOutPanel", "view.components.RoleCardNumOut", true},
-             {"view_BuyRoleCardBag", "view.components.BuyRoleCardBag", true},
-             {"view_GoldNotEnoughPanel", "view.components.GoldNotEnough", true},
-             {"view_AddFriends", "view.components.AddFriends", true},
-         })
-      item(name, cls, only);
+    loadAssetList();
     frame::g::loader().asset().asset().getAssetItem("defaultTips")->data =
         rt::Value(frame::AssetClass::find("view.components.DefaultTips"));
     recorder->pictures = [this](std::string_view path) -> std::shared_ptr<rt::BitmapData> {
@@ -76,6 +63,11 @@ class ComponentFixture : public StageFixture {
   void tapAt(double x, double y) {
     stage->injectMouseDown(x, y);
     stage->injectMouseUp(x, y);
+  }
+  // A tap on the stage at the centre of where `d` is drawn: it reaches `d` only when nothing covers it there.
+  void tapOn(const rt::DisplayObject& d) {
+    const rt::Rectangle box = d.getBounds(stage.get());
+    tapAt(box.x + box.width / 2, box.y + box.height / 2);
   }
   static void click(rt::DisplayObject& d) { d.dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK)); }
 

@@ -47,16 +47,16 @@ TEST_F(PopupsTest, TheFullBagNoticeOffersItsFourWaysOut) {
   EXPECT_EQ(w->y(), 300);
   ASSERT_EQ(w->texts().size(), 3u);
   EXPECT_EQ(w->texts()[2]->name(), "GZD00003");
-  w->tapButton("GZD00004");
+  tapOn(*w->buttonOf("GZD00004"));
   EXPECT_EQ(bridges, (std::vector<std::string>{"场景.购买提示"}));
   EXPECT_TRUE(open(w));  // stays under the purchase dialog
-  w->tapButton("GZD00006");
+  tapOn(*w->buttonOf("GZD00006"));
   EXPECT_FALSE(open(w));
   EXPECT_EQ(model::InfoModel::getThis(info).sessionVars().SaleCardSelectType(), 1u);
   // Shown again: working buttons.
   push("view_RoleCardNumOutPanel");
   ASSERT_NE(w->buttonOf("GZD00005"), nullptr);
-  w->tapButton("GZD00005");
+  tapOn(*w->buttonOf("GZD00005"));
   EXPECT_FALSE(open(w));
   EXPECT_EQ(bridges.back(), "switch:view_strengthenPanel");
 }
@@ -80,13 +80,14 @@ TEST_F(PopupsTest, BuyingRoomOffersTheVipRowAndBuysAtThePriceOfTheShowingNotTheF
   EXPECT_EQ(w->price(), 50);
   EXPECT_EQ(w->texts()[1]->text(), "5 slots");
   EXPECT_EQ(w->texts()[2]->text(), "50 ingots");
-  w->tapButton("GZD00009");  // exactly the price
+  tapOn(*w->buttonOf("GZD00009"));  // exactly the price
   EXPECT_EQ(recorder->cardBagPurchases, (std::vector<int32_t>{50}));
   EXPECT_FALSE(open(w));
-  vipRow->set("package_price", 51);  // the cached pop-up shown again reads the new price
-  push("view_BuyRoleCardBag");
+  vipRow->set("package_price", 51);  // the pop-up shown again reads the new price
+  w = std::dynamic_pointer_cast<components::BuyRoleCardBag>(push("view_BuyRoleCardBag"));  // made anew
+  ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->price(), 51);
-  w->tapButton("GZD00009");
+  tapOn(*w->buttonOf("GZD00009"));
   EXPECT_EQ(recorder->cardBagPurchases.size(), 1u);
   EXPECT_FALSE(open(w));
   auto gold = frame::g::loader().asset().asset().getAssetClassObj("view_GoldNotEnoughPanel").nativeRef<rt::DisplayObject>();
@@ -100,7 +101,7 @@ TEST_F(PopupsTest, BuyingRoomWithoutAVipRowOnlyCloses) {
   auto w = std::dynamic_pointer_cast<components::BuyRoleCardBag>(push("view_BuyRoleCardBag"));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->price(), std::nullopt);
-  w->tapButton("GZD00009");
+  tapOn(*w->buttonOf("GZD00009"));
   EXPECT_TRUE(recorder->cardBagPurchases.empty());
   EXPECT_FALSE(open(w));
 }

@@ -5,6 +5,7 @@
 
 #include "game/view/login/LoginFlow.h"
 
+#include "engine/display/Sprite.h"
 #include "frame/bridge/ObjBridge.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/handle/ZoneVO.h"
@@ -82,7 +83,8 @@ class LoginFlowTest : public handle::testing::HandleTest {
 
   void start(LoginFlow::Hooks hooks = {}) {
     hooks.alert = [this](const app::PromptOptions& d) { alerts.push_back(d); };
-    flow = LoginFlow::create(screens, [this] { return rt::Value(owner_); }, std::move(hooks));
+    flow = LoginFlow::create(
+        screens, [this] { return rt::Value(window_); }, std::move(hooks));
     flow->init();
     flow->enter();
   }
@@ -144,6 +146,8 @@ class LoginFlowTest : public handle::testing::HandleTest {
   }
 
   std::shared_ptr<rt::Object> owner_ = rt::Object::create();
+  // The login window that owns the flow, as the stage holds it.
+  std::shared_ptr<rt::Sprite> window_ = rt::Sprite::create();
   RecordingScreens screens;
   std::shared_ptr<LoginFlow> flow;
   int handOvers = 0, closes = 0;

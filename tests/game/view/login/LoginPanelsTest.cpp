@@ -128,12 +128,14 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   stage->addChild(zones);
   zones->setZoneData();
   const double recommendY = zones->recommendButtons()[0]->localToGlobal({0, 0}).y;
-  // ten rows of groups in a view 509 high (960 - 451): a long drag stops at the end
-  const auto& groups = zones->groupPane()->content();
-  const double groupsHeight = std::floor(groups->getBounds(groups.get()).y) + std::ceil(groups->height());
-  ASSERT_GT(groupsHeight, 509 + 300);
-  drag(*stage, loop(), 300, 400, -groupsHeight);
-  EXPECT_EQ(zones->groupPane()->content()->y(), 509 - groupsHeight);
+  // ten rows of groups, 80 apart, and a row of empty cells under them in a view 509 high (960 - 451): a long
+  // drag stops where the last row stands whole in view
+  drag(*stage, loop(), 300, 400, -2000);
+  EXPECT_EQ(zones->groupPane()->content()->y(), 509 - 11 * 80);
+  const auto shown = zones->groupButtons();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back()->serverID, 30u);
+  EXPECT_LE(shown.back()->localToGlobal({0, ServerButton::kHeight}).y, zones->groupPane()->localToGlobal({0, 509}).y);
   EXPECT_EQ(zones->recommendButtons()[0]->localToGlobal({0, 0}).y, recommendY);  // the recommended area is fixed
   // the rebuild shown at every opening starts at the top again
   zones->setZoneData();
@@ -177,6 +179,57 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   drag(*stage, loop(), paneAt.x, paneAt.y, -300);
   EXPECT_EQ(roles->pane()->content()->y(), 0);
   EXPECT_EQ(roles->rows().size(), 2u);
+  ui::MuroSkin::resetForTesting();
+}
+
+TEST_F(LoginPanelsTest, TenThousandZonesMakeOnlyTheButtonsInView) {
+  frame::g::bridge().setSwfRoot(rt::Value(stage));
+  ASSERT_TRUE(ui::MuroSkin::init(stage).ok());
+  constexpr uint32_t kGroups = 10000;
+  auto list = std::make_shared<std::vector<std::shared_ptr<handle::ZoneGroupVO>>>();
+  for (uint32_t id = 1; id <= kGroups; ++id)
+    list->push_back(std::make_shared<handle::ZoneGroupVO>(id, "G" + std::to_string(id)));
+  handle::ZoneGroupManager::setZonelist(list);
+  auto group = std::make_shared<handle::ZoneGroupVO>(kGroups + 1, "Big");
+  for (uint32_t id = 1; id <= kGroups; ++id) {
+    handle::ZoneVO zone;
+    zone.zoneID = id;
+    zone.zoneName = "Z" + std::to_string(id);
+    zone.status = 1;
+    group->addZone(zone);
+  }
+  handle::ZoneGroupManager::addZoneGroup(group);
+
+  // 509 / 80 rounds up to 7 rows in view, and one more: 24 buttons at most, before and after a drag
+  constexpr size_t kMostButtons = 8 * 3;
+  auto zones = ZoneView::create(960);
+  stage->addChild(zones);
+  std::vector<uint32_t> asked;
+  zones->zoneClickCall = [&](uint32_t id) { asked.push_back(id); };
+  zones->setZoneData();
+  EXPECT_LE(zones->groupPane()->content()->numChildren(), kMostButtons);
+  drag(*stage, loop(), 300, 400, -400);
+  EXPECT_LE(zones->groupPane()->content()->numChildren(), kMostButtons);
+  const auto shown = zones->groupButtons();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_GT(shown.front()->serverID, 1u);  // the first rows left the view
+  // a tap at the place of a button on show picks its group
+  const auto& pick = shown[shown.size() / 2];
+  const rt::Point at = pick->localToGlobal({20, 20});
+  stage->injectMouseDown(at.x, at.y);
+  loop().runFrame();
+  stage->injectMouseUp(at.x, at.y);
+  EXPECT_EQ(asked, (std::vector<uint32_t>{pick->serverID}));
+  stage->removeChild(zones);
+
+  auto servers = ServerView::create(960);
+  stage->addChild(servers);
+  servers->setServerData(kGroups + 1);
+  // 830 / 80 rounds up to 11 rows in view, and one more
+  EXPECT_LE(servers->pane()->content()->numChildren(), 12u * 3);
+  drag(*stage, loop(), 300, 400, -1000);
+  EXPECT_LE(servers->pane()->content()->numChildren(), 12u * 3);
+  EXPECT_GT(servers->zoneButtons().front()->serverID, 1u);
   ui::MuroSkin::resetForTesting();
 }
 

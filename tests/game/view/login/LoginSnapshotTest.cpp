@@ -70,7 +70,6 @@ class LoginSnapshotTest : public ComponentFixture {
     art["art/fuwuqi02.png"] = {72, 60, 0xFF000000 | kFast};
     art["art/fuwuqi04.png"] = {72, 60, 0xFF000000 | kHot};
     registerViewTypes(rt::ClassRegistry::instance());
-    item("view_loginview", "view.login.LoginView", true);
   }
   ~LoginSnapshotTest() override {
     if (view) view->flow()->destroy();

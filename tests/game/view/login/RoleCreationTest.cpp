@@ -5,6 +5,7 @@
 
 #include "game/view/login/RoleCreation.h"
 
+#include "engine/display/Sprite.h"
 #include "game/app/ASLanguage.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -33,9 +34,9 @@ class RoleCreationTest : public handle::testing::HandleTest {
     creation = RoleCreation::create([this] { return rt::Value(window); }, hooks);
     auto& event = frame::g::event();
     event.addEventBridge(rt::Value(owner), keys::kCloseWindow, rt::makeFunction([this](rt::Args a) {
-      closedWindow = a[0].asObject() == window.get();
-      calls.push_back("close");
-    }));
+                           closedWindow = a[0].nativeRef<rt::Sprite>() == window;
+                           calls.push_back("close");
+                         }));
     event.addEventBridge(rt::Value(owner), keys::kPlayerRecord, rt::makeFunction([this] { calls.push_back("record"); }));
     event.addEventBridge(rt::Value(owner), keys::kHttpLog, rt::makeFunction([this](rt::Args a) {
       calls.push_back("log " + a[0].toString());
@@ -78,7 +79,8 @@ class RoleCreationTest : public handle::testing::HandleTest {
   }
 
   std::shared_ptr<rt::Object> owner = rt::Object::create();
-  std::shared_ptr<rt::Object> window = rt::Object::create();
+  // The window that owns the creation, as the stage holds it.
+  std::shared_ptr<rt::Sprite> window = rt::Sprite::create();
   std::shared_ptr<RoleCreation> creation;
   std::vector<app::PromptOptions> shown;
   std::vector<std::string> calls;

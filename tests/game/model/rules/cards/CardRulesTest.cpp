@@ -162,6 +162,102 @@ TEST(CardRulesTest, EquipmentStatsTextsPowerAndLines) {
   EXPECT_FALSE(equipFulfilsRelation(e, 2, 0));
 }
 
+struct EquipRows {
+  model::test::ConfigRows rows;
+  EquipCardModel equip(std::initializer_list<rt::Object::Entry> columns) {
+    rows.clear("cardEquip");
+    rows.add("cardEquip", columns)->set("Id", 1);
+    return *rows.read().cardEquip().getItem("Id", 1);
+  }
+};
+
+// Rows 1 to 3 ("-" for an empty one), without the empty rows at the end.
+std::vector<std::string> shown(const ValueLines& lines) {
+  std::vector<std::string> out;
+  for (const auto& r : lines.rows) out.push_back(r ? r->label + " " + r->format + " " + r->value : "-");
+  while (!out.empty() && out.back() == "-") out.pop_back();
+  return out;
+}
+
+TEST(CardRulesTest, ValueTextsAreWholeOrHundredths) {
+  EXPECT_EQ(equipStatText("Att", 120), "+120");
+  EXPECT_EQ(equipStatText("dod", 1234), "+12.34%");
+  EXPECT_EQ(equipStatText("seal", 5), "+0.05%");
+  EXPECT_EQ(equipStatText("lethality", 100), "+1.00%");
+  EXPECT_EQ(equipStatText("godres", 250), "+2.50%");
+}
+
+TEST(CardRulesTest, ValueLinesFollowTheSlotTypesOrderAndFillThreeRows) {
+  EquipRows t;
+  // Level 10: attack 100 + 12 × 10.
+  auto e = t.equip({{"Type", 0}, {"Att", 100}, {"attXnum", 12}, {"Pow", 5}, {"Hp", 7}, {"Sp", 9}, {"lethality", 3}});
+  auto lines = equipValueLines(e, 10, t.rows.read().skillActive());
+  EXPECT_EQ(shown(lines), (std::vector<std::string>{"GWD002001 GWD000007 +220", "GWD002002 GWD000010 +5",
+                                                    "GWD002003 GWD000011 +7"}));
+  EXPECT_EQ(lines.count, 4);  // speed counted, not shown; no secondary line tried
+  EXPECT_EQ(equipValueLines(e, 1, t.rows.read().skillActive()).rows[0]->value, "+112");
+
+  e = t.equip({{"Type", 4}, {"Hp", 40}, {"Hit", 300}, {"tenacity", 250}, {"godres", 1}, {"HpX", 2}});
+  EXPECT_EQ(shown(equipValueLines(e, 0, t.rows.read().skillActive())),
+            (std::vector<std::string>{"GWD002003 GWD000007 +40", "GWD002005 GWD000010 +3.00%",
+                                      "GWD002012 GWD000011 +2.50%"}));
+  e = t.equip({{"Type", 5}, {"Hp", 1}, {"Sp", 2}});
+  EXPECT_EQ(equipValueLines(e, 0, t.rows.read().skillActive()).rows[0]->label, "GWD002004");
+  EXPECT_TRUE(shown(equipValueLines(t.equip({{"Type", 1}}), 9, t.rows.read().skillActive())).empty());
+  EXPECT_TRUE(shown(equipValueLines(t.equip({{"Type", 8}, {"Att", 5}}), 1, t.rows.read().skillActive())).empty());
+}
+
+TEST(CardRulesTest, SlotTypeTwoShowsAngerAndSkillBeforeAnySecondaryLine) {
+  EquipRows t;
+  t.rows.add("skillActive", {{"id", 900}, {"Name", 41}, {"describe", 42}});
+  auto e = t.equip({{"Type", 2}, {"Anger", 10}, {"Angerxnum", 2}, {"Skill_id", 900}, {"tenacity", 100}});
+  auto lines = equipValueLines(e, 5, t.rows.read().skillActive());
+  EXPECT_EQ(shown(lines), (std::vector<std::string>{"GWD002009 GWD000007 + 20", "GLD000009 GWD000008 41",
+                                                    "GLD0000010 GLD000008 42"}));
+  EXPECT_TRUE(lines.rows[1]->valueIsTextId);
+  // Without its skill the free rows take secondary lines, after the anger row.
+  e = t.equip({{"Type", 2}, {"Anger", 10}, {"Skill_id", 901}, {"tenacity", 100}, {"HpX", 3}, {"cureX", 4}});
+  lines = equipValueLines(e, 0, t.rows.read().skillActive());
+  EXPECT_TRUE(lines.skillMissing);
+  EXPECT_EQ(shown(lines), (std::vector<std::string>{"GWD002009 GWD000007 + 10", "GWD002012 GWD000010 +1.00%",
+                                                    "GWD002016 GWD000011 +0.04%"}));
+  // Without anger the skill still stands in rows 2 and 3; row 1 stays free for a secondary line.
+  e = t.equip({{"Type", 2}, {"Skill_id", 900}});
+  EXPECT_EQ(shown(equipValueLines(e, 5, t.rows.read().skillActive())),
+            (std::vector<std::string>{"-", "GLD000009 GWD000008 41", "GLD0000010 GLD000008 42"}));
+  e = t.equip({{"Type", 2}, {"Skill_id", 900}, {"tenacity", 100}, {"HpX", 3}});
+  EXPECT_EQ(shown(equipValueLines(e, 0, t.rows.read().skillActive())),
+            (std::vector<std::string>{"GWD002012 GWD000007 +1.00%", "GLD000009 GWD000008 41",
+                                      "GLD0000010 GLD000008 42"}));
+}
+
+TEST(CardRulesTest, SlotTypesOutsideZeroToFiveListOnlyTheSecondaryLines) {
+  EquipRows t;
+  // A type the table does not know draws no primary line, in the body and in the description alike.
+  for (int64_t type : {6, 7, 8, 99, -1}) {
+    SCOPED_TRACE(type);
+    auto e = t.equip({{"Type", type}, {"Att", 100}, {"Hp", 7}, {"lethality", 300}, {"godres", 2}});
+    EXPECT_EQ(shown(equipValueLines(e, 0, t.rows.read().skillActive())),
+              (std::vector<std::string>{"GWD002011 GWD000007 +3.00%", "GWD002019 GWD000010 +0.02%"}));
+    const auto lines = equipStatLines(e, 0, 3);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].column, "lethality");
+    EXPECT_EQ(lines[1].column, "godres");
+  }
+  // Inside 0 to 5 the two agree on the first line too.
+  for (int64_t type : {0, 1, 3, 4, 5}) {
+    SCOPED_TRACE(type);
+    auto e = t.equip({{"Type", type}, {"Att", 100}, {"Hp", 7}, {"Sp", 3}, {"lethality", 300}});
+    const auto body = equipValueLines(e, 0, t.rows.read().skillActive());
+    const auto lines = equipStatLines(e, 0, 3);
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      ASSERT_TRUE(body.rows[i]);
+      EXPECT_EQ(body.rows[i]->value, lines[i].text);
+    }
+  }
+}
+
 TEST(CardRulesTest, ItemsAndFragments) {
   ItemDataModel_ArrayLib items(rows({row({{"Itemid", 5}, {"sell", 7}, {"value", 20}})}));
   auto item = *items.getItem("Itemid", 5);

@@ -1,0 +1,198 @@
+#include "game/view/components/Kit.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/display/Graphics.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/text/TextFormat.h"
+#include "engine/value/Bind.h"
+#include "frame/factory/PooledDisplay.h"
+#include "game/app/ASLanguage.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/ComponentKeys.h"
+#include "game/view/components/MakeControl.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentSkin.h"
+#include "ui/kit/SkinType.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::kit {
+
+namespace keys = components::keys;
+
+void registerFrameArt() { view::services().registerNineRect(keys::kPicFrame, 28, 44, 28, 44); }
+
+std::shared_ptr<rt::Bitmap> picture(rt::DisplayObjectContainer& parent, const Picture& p) {
+  auto data = view::services().picture(p.art);
+  if (!data) return nullptr;
+  auto picture = frame::FBitmap::instance(data, rt::PixelSnapping::Auto, p.scale != 1);
+  picture->setName(std::string(p.name.empty() ? p.art : p.name));
+  picture->setScaleX(p.scale);
+  picture->setScaleY(p.scale);
+  picture->setX(p.x);
+  picture->setY(p.y);
+  parent.addChild(picture);
+  return picture;
+}
+
+void drop(std::shared_ptr<rt::Bitmap>& picture) {
+  if (!picture) return;
+  if (auto p = picture->parent()) p->removeChild(picture);
+  if (auto pooled = std::dynamic_pointer_cast<frame::FBitmap>(picture)) frame::FBitmap::recover(pooled);
+  picture.reset();
+}
+
+std::shared_ptr<rt::DisplayObject> frame(rt::DisplayObjectContainer& parent, const Frame& f) {
+  std::shared_ptr<rt::DisplayObject> shown = view::services().nineRect(keys::kPicFrame, f.w, f.h);
+  if (!shown) {
+    auto outline = rt::Sprite::create();
+    auto& g = outline->graphics();
+    g.lineStyle(2, 0xC89B4B);
+    g.beginFill(0x1B1410, 0.85);
+    g.drawRect(0, 0, f.w, f.h);
+    g.endFill();
+    shown = outline;
+  }
+  shown->setName(std::string(f.name));
+  shown->setX(f.x);
+  shown->setY(f.y);
+  if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(shown)) interactive->setMouseEnabled(false);
+  parent.addChild(shown);
+  return shown;
+}
+
+std::shared_ptr<ui::BitmapText> label(rt::DisplayObjectContainer& parent, const Label& l) {
+  auto text = ui::language().getBitmapField(std::string(l.text), l.values);
+  if (!text) return nullptr;
+  text->setName(std::string(l.name.empty() ? l.text : l.name));
+  text->setX(l.centred ? std::floor(l.x - text->width() / 2) : l.x);
+  text->setY(l.y);
+  parent.addChild(text);
+  return text;
+}
+
+void drop(std::shared_ptr<ui::BitmapText>& label) {
+  if (!label) return;
+  if (auto p = label->parent()) p->removeChild(label);
+  ui::language().removeBitmapText(label);
+  label.reset();
+}
+
+std::shared_ptr<rt::TextField> field(rt::DisplayObjectContainer& parent, const Field& f) {
+  auto shown = rt::TextField::create();
+  shown->setName(f.name);
+  shown->setX(f.x);
+  shown->setY(f.y);
+  shown->setWidth(f.w);
+  shown->setHeight(f.h);
+  shown->setMultiline(f.wrap);
+  shown->setWordWrap(f.wrap);
+  shown->setMouseEnabled(false);
+  parent.addChild(shown);
+  return shown;
+}
+
+std::shared_ptr<rt::TextField> input(rt::DisplayObjectContainer& parent, const Input& i) {
+  constexpr double kWidth = 222, kHeight = 40, kBackgroundLift = 6, kBackgroundLeft = 20;
+  picture(parent, {.x = i.x - kBackgroundLeft, .y = i.y - kBackgroundLift, .art = keys::kPicInput});
+  auto shown = rt::TextField::create();
+  shown->setName(i.name);
+  shown->setType("input");
+  shown->setX(i.x);
+  shown->setY(i.y);
+  shown->setWidth(kWidth);
+  shown->setHeight(kHeight);
+  shown->setBorder(true);
+  shown->setBorderColor(0xFFFFFF);
+  shown->setDisplayAsPassword(i.masked);
+  // size 25, colour 0xFFC45D; the language's font where the pack names one
+  std::optional<std::string> font;
+  if (!ui::SkinVer::LanguageFontId().empty())
+    font = ui::SkinVer::LanguageFontId();
+  else if (app::ASLanguage::o().defaultName != keys::kLanguageZh)
+    font = "MSYH_Bold";
+  else
+    font = "_sans";
+  shown->setDefaultTextFormat(rt::TextFormat(font, 25, 0xFFC45D));
+  parent.addChild(shown);
+  return shown;
+}
+
+std::shared_ptr<components::DisplayButton> button(rt::DisplayObjectContainer& parent, const Button& b) {
+  auto shown = components::makeDisplayButton();
+  const std::string text(b.text);
+  shown->setButtonByType(b.skin, text);
+  shown->setName(!b.name.empty() ? std::string(b.name) : text.empty() ? "button" + std::to_string(b.skin) : text);
+  shown->setX(b.x);
+  shown->setY(b.y);
+  shown->mouseListener(rt::makeFunction([onTap = b.onTap](rt::Args) {
+    if (onTap) onTap();
+  }));
+  parent.addChild(shown);
+  return shown;
+}
+
+void drop(std::shared_ptr<components::DisplayButton>& button) {
+  if (!button) return;
+  if (auto p = button->parent()) p->removeChild(button);
+  button->dispose();
+  button.reset();
+}
+
+std::shared_ptr<ui::ScrollPaneContent> makePane(const Pane& p) {
+  auto pane = ui::MuroSkin::ready() ? ui::MuroSkin::scrollPaneContent("", int(p.w), int(p.h)) : nullptr;
+  if (!pane) {
+    // the kit's own skin class, so a list scrolls even when no skin library was set up
+    pane = ui::ScrollPaneContent::create();
+    pane->setSkin(ui::ScrollPaneContentSkin::create());
+    pane->config.width(p.w).height(p.h);
+  }
+  const bool sideways = p.axis == PaneAxis::Sideways;
+  pane->config.hasVertical(!sideways)
+      .hasLevel(sideways)
+      .autoHideVertical(true)
+      .autoHideLevel(true)
+      .contentStartX(0)
+      .contentStartY(0);
+  pane->reLoadConfig();
+  pane->setName(std::string(p.name));
+  pane->setX(p.x);
+  pane->setY(p.y);
+  if (p.content) pane->addContent(p.content);
+  return pane;
+}
+
+std::shared_ptr<ui::ScrollPaneContent> pane(rt::DisplayObjectContainer& parent, const Pane& p) {
+  auto made = makePane(p);
+  parent.addChild(made);
+  return made;
+}
+
+void refill(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::shared_ptr<rt::DisplayObject>& content) {
+  if (!pane) return;
+  pane->removeAllContent();
+  pane->addContent(content);
+}
+
+void drop(std::shared_ptr<ui::ScrollPaneContent>& pane) {
+  if (!pane) return;
+  ui::MuroSkin::destroyComponent(pane);
+  pane->destroy();  // a pane made without the kit's factory; once only either way
+  pane.reset();
+}
+
+void drawTopBand(rt::Sprite& panel, double width) {
+  constexpr double kBandHeight = 61, kLineY = 62, kLineHeight = 2;
+  auto& g = panel.graphics();
+  g.beginFill(0x000000, 0.5);
+  g.drawRect(0, 0, width, kBandHeight);
+  g.endFill();
+  g.beginFill(0x000000, 1);
+  g.drawRect(0, kLineY, width, kLineHeight);
+  g.endFill();
+}
+
+}  // namespace view::kit
