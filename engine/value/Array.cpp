@@ -31,7 +31,7 @@ Array& Array::operator=(const Array& other) {
   if (this == &other) return *this;
   items_ = other.items();
   holes_.clear();
-  moved();
+  changed();
   associative_ = other.associative_;
   vectorKind_ = other.vectorKind_;
   vectorFixed_ = other.vectorFixed_;
@@ -53,21 +53,21 @@ std::shared_ptr<Array> Array::create(std::vector<Value> values) {
 
 void Array::set(size_t index, Value value) {
   settle();
-  moved();
+  changed();
   if (index >= items_.size()) items_.resize(index + 1);
   items_[index] = std::move(value);
 }
 
 void Array::resize(size_t size) {
   settle();
-  moved();
+  changed();
   items_.resize(size);
 }
 
 void Array::clear() {
   items_.clear();
   holes_.clear();
-  moved();
+  changed();
 }
 
 void Array::closeHoles() const {
@@ -123,6 +123,7 @@ bool Array::removeObject(const Object* object) {
   Value gone = std::move(items_[at]);
   items_[at] = Value();
   holes_.push_back(at);
+  ++version_;
   return true;
 }
 

@@ -42,7 +42,7 @@ class Array : public std::enable_shared_from_this<Array>, public internal::Cycle
   // Any element may change through the mutable form, so the places removeObject knows are given up.
   std::vector<Value>& items() {
     settle();
-    moved();
+    changed();
     return items_;
   }
   const std::vector<Value>& items() const {
@@ -52,6 +52,10 @@ class Array : public std::enable_shared_from_this<Array>, public internal::Cycle
 
   // Takes out the first element that holds `object`; false when none does.
   bool removeObject(const Object* object);
+
+  // Moves with every change of the elements except appending (which only adds at the end), so a holder
+  // of something built over the elements tells in constant time that they are as they were.
+  uint64_t version() const { return version_; }
 
   // String-keyed members beside the dense part; null until first used.
   Object* associative() const { return associative_.get(); }
@@ -82,6 +86,11 @@ class Array : public std::enable_shared_from_this<Array>, public internal::Cycle
     ++generation_;
     if (places_) dropPlaces();
   }
+  // Elements were changed, not only moved.
+  void changed() const {
+    ++version_;
+    moved();
+  }
   void dropPlaces() const;
   // The place of the first element holding `object`, or npos.
   size_t placeOf(const Object* object);
@@ -91,6 +100,8 @@ class Array : public std::enable_shared_from_this<Array>, public internal::Cycle
   mutable std::vector<size_t> holes_;
   // Changes whenever an element may have moved or changed, which makes `places_` stale.
   mutable uint64_t generation_ = 0;
+  // See version(); closing up freed places leaves it, as removeObject already moved it.
+  mutable uint64_t version_ = 0;
   // Object -> place, built on the second removal of a run (one removal alone needs only a scan).
   mutable std::unique_ptr<Places> places_;
   uint64_t scannedAt_ = ~uint64_t{0};

@@ -15,11 +15,22 @@ Value Object::get(std::string_view key) const {
 }
 
 void Object::set(std::string_view key, Value value) {
+  written();
   if (Value* v = find(key)) {
     *v = std::move(value);
     return;
   }
   entries_.emplace_back(std::string(key), std::move(value));
+  enterLast();
+}
+
+void Object::setNew(std::string_view key, Value value) {
+  written();
+  entries_.emplace_back(std::string(key), std::move(value));
+  enterLast();
+}
+
+void Object::enterLast() {
   if (!index_.empty()) {
     index_.emplace(entries_.back().first, entries_.size() - 1);
   } else if (entries_.size() > kLinearLimit) {
@@ -31,6 +42,7 @@ void Object::set(std::string_view key, Value value) {
 bool Object::remove(std::string_view key) {
   const size_t at = indexOf(key);
   if (at == kNotFound) return false;
+  written();
   // The index entry goes first: key may view the text of the entry being removed.
   if (!index_.empty()) index_.erase(index_.find(key));
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
@@ -43,6 +55,7 @@ bool Object::remove(std::string_view key) {
 void Object::reserve(size_t count) { entries_.reserve(count); }
 
 void Object::clear() {
+  written();
   entries_.clear();
   index_.clear();
 }

@@ -3,6 +3,8 @@
 // An optional class name records a typed object's alias (the AMF3 traits' class name); it is empty for
 // anonymous objects. Always held by std::shared_ptr; copy with clone() or Value::deepClone().
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +34,9 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
   Value get(std::string_view key) const;
   // A key set for the first time goes last; setting a present key keeps its place.
   void set(std::string_view key, Value value);
+  // Puts a key the caller knows is not present last, without looking for it (a decoder whose object
+  // shapes guarantee unique keys).
+  void setNew(std::string_view key, Value value);
   bool has(std::string_view key) const { return find(key) != nullptr; }
   // True when the key was present.
   bool remove(std::string_view key);
@@ -54,6 +59,11 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
   // A shallow copy: same class name, same entries (references shared).
   std::shared_ptr<Object> clone() const;
 
+  // Rows entered in a key index are watched: set, remove and clear on a watched object move
+  // watchedWrites(), so an index tells in constant time that no row it holds was written since.
+  void watch() { watched_ = true; }
+  static uint64_t watchedWrites() { return watchedWrites_.load(std::memory_order_relaxed); }
+
  private:
   friend class internal::CycleCollector;
   struct Hash {
@@ -65,10 +75,16 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
   static constexpr size_t kLinearLimit = 32;
   static constexpr size_t kNotFound = static_cast<size_t>(-1);
   size_t indexOf(std::string_view key) const;
+  void written() {
+    if (watched_) watchedWrites_.fetch_add(1, std::memory_order_relaxed);
+  }
+  void enterLast();
+  static inline std::atomic<uint64_t> watchedWrites_{0};
   std::vector<Entry> entries_;
   // Key to position in entries_; empty while the object is small.
   std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
   std::string className_;
+  bool watched_ = false;
 };
 
 }  // namespace rt

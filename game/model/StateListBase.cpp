@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
@@ -89,7 +90,7 @@ std::vector<rt::Value> StateListBase::query(std::string_view column, const rt::V
   const ModelField* f = element_->find(column);
   const rt::Value* fallback = f && isScalar(f->type) ? &f->scalarDefault : nullptr;
   const bool defaultMatches = queryMatches(fallback, value, qop);
-  for (const rt::Value& row : info_->items()) {
+  for (const rt::Value& row : std::as_const(*info_).items()) {
     const rt::Object* o = row.asObject();
     const rt::Value* v = o ? o->find(column) : nullptr;
     if (v ? queryMatches(v, value, qop) : defaultMatches) {
@@ -157,10 +158,10 @@ void StateListBase::addRow(const std::shared_ptr<rt::Object>& row) {
   else createPointer();
 }
 
-std::vector<rt::Value> StateListBase::rows() const { return info_->items(); }
+std::vector<rt::Value> StateListBase::rows() const { return std::as_const(*info_).items(); }
 
 std::vector<rt::Value> StateListBase::clearRows() {
-  std::vector<rt::Value> out = info_->items();
+  std::vector<rt::Value> out = std::as_const(*info_).items();
   info_->clear();
   createPointer();
   return out;

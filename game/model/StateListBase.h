@@ -4,7 +4,8 @@
 // by every list over it). The index is built at construction and by createPointer; adding and removing
 // rows through the list keep it by entering or taking out those rows alone, and rebuild it when it no
 // longer matches the array. A key changed through a row view leaves it stale until the next rebuild (every
-// list made over the array is one), as the callers expect.
+// list made over the array is one), as the callers expect. A new list over an array that did not change
+// takes its index in constant time, so a fresh view per look-up costs what a held one does.
 // StateList<T> wraps the rows in views of T.
 
 #include <memory>

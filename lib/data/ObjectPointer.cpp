@@ -58,7 +58,24 @@ struct IndexRecord {
   size_t length = 0;
   // Kept by appendRow; any other change of the index drops it.
   Snapshot snapshot;
+  // The list's version and the count of writes to watched rows when the snapshot was last known to match:
+  // while both stand, the rows are the snapshot's (and rows appended since), with no compare.
+  uint64_t version = ~uint64_t{0};
+  uint64_t rowWrites = ~uint64_t{0};
 };
+
+void stamp(IndexRecord& record, const rt::Array& list) {
+  record.version = list.version();
+  record.rowWrites = rt::Object::watchedWrites();
+}
+
+bool stampCurrent(const IndexRecord& record, const rt::Array& list) {
+  return record.version == list.version() && record.rowWrites == rt::Object::watchedWrites();
+}
+
+void watch(const rt::Value& row) {
+  if (rt::Object* o = row.asObject()) o->watch();
+}
 
 // Keyed by the list's address; the weak reference tells a live list from a gone one at that address.
 struct Table {
@@ -157,7 +174,11 @@ void ObjectPointer::createArrayKeyList(const List& list, const std::vector<std::
   seen.rows.reserve(items.size());
   seen.values.reserve(items.size() * keys.size());
   seen.present.reserve(items.size() * keys.size());
-  for (const auto& row : items) seen.add(row);
+  for (const auto& row : items) {
+    watch(row);
+    seen.add(row);
+  }
+  stamp(*record, *list);
 }
 
 void ObjectPointer::refreshArrayKeyList(const List& list, const std::vector<std::string>& keys,
@@ -170,7 +191,19 @@ void ObjectPointer::refreshArrayKeyList(const List& list, const std::vector<std:
         if (!seen.defaults[i].strictEquals(i < defaults.size() ? defaults[i] : rt::Value::null())) return false;
       return true;
     };
-    if (seen.valid && seen.keys == keys && sameDefaults() && seen.matches(std::as_const(*list).items())) return;
+    if (seen.valid && seen.keys == keys && sameDefaults()) {
+      const auto& items = std::as_const(*list).items();
+      if (stampCurrent(*record, *list) && items.size() >= seen.rows.size()) {
+        // Nothing but appends since: the rows appended by other means are entered as a rebuild would.
+        for (size_t i = seen.rows.size(); i < items.size(); ++i) appendRow(list, items[i]);
+        return;
+      }
+      if (seen.matches(items)) {
+        for (const auto& row : items) watch(row);
+        stamp(*record, *list);
+        return;
+      }
+    }
   }
   createArrayKeyList(list, keys, defaults);
 }
@@ -181,7 +214,11 @@ void ObjectPointer::appendRow(const List& list, const rt::Value& row) {
   for (auto& [key, map] : record->keys)
     if (const rt::Value* v = keyValueOf(map, row, key)) index(map, row, *v);
   ++record->length;
-  if (record->snapshot.valid) record->snapshot.add(row);
+  if (record->snapshot.valid) {
+    // Watched before it is read, so a later write to it shows.
+    watch(row);
+    record->snapshot.add(row);
+  }
 }
 
 bool ObjectPointer::removeRow(const List& list, const rt::Value& row) {

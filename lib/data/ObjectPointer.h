@@ -24,6 +24,9 @@ class ObjectPointer {
                                  const std::vector<rt::Value>& defaults = {});
   // The same, except that an index it built over the same rows, in the same order, holding the same key
   // values (rows appended since through appendRow included) is kept as it is: it would come out the same.
+  // Constant time while neither the list (its version) nor any row entered in an index (watched) was
+  // written since the index last matched; rows only appended since are entered alone. Otherwise the rows
+  // are compared once, and a match is taken as the new starting point.
   static void refreshArrayKeyList(const List& list, const std::vector<std::string>& keys,
                                   const std::vector<rt::Value>& defaults = {});
   // The empty key drops the list's whole index.

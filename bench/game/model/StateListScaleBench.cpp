@@ -1,6 +1,7 @@
 // How the state list's key index scales: adding rows one at a time, deleting every row by key one at a
-// time, and one keyed look-up while many other lists of the process hold indexes. Each runs at 1k and 10k
-// (and more where cheap) so the growth per tenfold shows beside the figure.
+// time, and one keyed look-up while many other lists of the process hold indexes; and the same through a
+// fresh list view per call, as `info().roleCard()` and `props()` give one. Each runs at 1k and 10k (and
+// more where cheap) so the growth per tenfold shows beside the figure.
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +36,56 @@ void BM_StateListAddItem(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_StateListAddItem)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A row added through a fresh list view each time (what the fixtures and many call sites do).
+void BM_StateListAddThroughFreshViews(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  frame::g::log().isLog = false;
+  for (auto _ : state) {
+    auto rows = rt::Array::create();
+    for (int i = 0; i < n; ++i) model::PropsModel_ArrayLib(rows).addItem(model::PropsModel(row(i), "allInfo", ""));
+    benchmark::DoNotOptimize(model::PropsModel_ArrayLib(rows).getItem("serverId", n - 1));
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StateListAddThroughFreshViews)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every row looked up by key through a fresh view each (a role icon for every owned card).
+void BM_StateListLookupEveryRowThroughFreshViews(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  frame::g::log().isLog = false;
+  const std::vector<int> order = scattered(n);
+  auto rows = rt::Array::create();
+  for (int i = 0; i < n; ++i) rows->push(row(i));
+  model::PropsModel_ArrayLib first(rows);
+  for (auto _ : state)
+    for (int key : order) benchmark::DoNotOptimize(model::PropsModel_ArrayLib(rows).getItem("serverId", key));
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StateListLookupEveryRowThroughFreshViews)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One keyed look-up through a fresh view over n rows, and the same through a held view.
+void BM_StateListLookupThroughFreshView(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  frame::g::log().isLog = false;
+  auto rows = rt::Array::create();
+  for (int i = 0; i < n; ++i) rows->push(row(i));
+  model::PropsModel_ArrayLib first(rows);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(model::PropsModel_ArrayLib(rows).getItem("serverId", (i++ * 7919) % n));
+}
+BENCHMARK(BM_StateListLookupThroughFreshView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_StateListLookupThroughHeldView(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  frame::g::log().isLog = false;
+  auto rows = rt::Array::create();
+  for (int i = 0; i < n; ++i) rows->push(row(i));
+  model::PropsModel_ArrayLib held(rows);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(held.getItem("serverId", (i++ * 7919) % n));
+}
+BENCHMARK(BM_StateListLookupThroughHeldView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Every row deleted by its key, in a scattered order.
 void BM_StateListDelItem(benchmark::State& state) {

@@ -125,6 +125,33 @@ TEST_F(StateListTest, ANewListKeepsTheIndexOnlyWhileItStillMatches) {
       {"a row replaced", [](rt::Array& a) { a.set(1, row({{"serverId", 2}, {"level", 5}})); }, 2, 5},
       {"a row pushed by other means", [](rt::Array& a) { a.push(row({{"serverId", 4}, {"level", 40}})); }, 4, 40},
       {"a row taken out by other means", [](rt::Array& a) { a.items().erase(a.items().begin() + 1); }, 2, 21},
+      {"a row taken out and another pushed",
+       [](rt::Array& a) {
+         a.removeObject(a.get(1).asObject());
+         a.push(row({{"serverId", 2}, {"level", 99}}));
+       },
+       2, 21},
+      {"emptied and filled again to the same length",
+       [](rt::Array& a) {
+         a.clear();
+         for (int32_t id : {3, 2, 2}) a.push(row({{"serverId", id}, {"level", 30 + id}}));
+       },
+       2, 32},
+      {"a key set through a row another list entered",
+       [](rt::Array& a) {
+         a.push(row({{"serverId", 5}, {"level", 50}}));
+         PropsModel_ArrayLib between(a.shared_from_this());
+         a.get(3).asObject()->set("serverId", 7);
+       },
+       7, 50},
+      {"a key set through a row of another indexed list",
+       [](rt::Array& a) {
+         auto other = rt::Array::create({row({{"serverId", 1}, {"level", 1}})});
+         PropsModel_ArrayLib elsewhere(other);
+         other->get(0).asObject()->set("serverId", 8);
+         a.get(0).asObject()->set("serverId", 2);
+       },
+       2, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
