@@ -77,6 +77,25 @@ struct Amf3Reader::Traits {
   std::vector<std::string> sealed;
   bool dynamic = false;
   bool externalizable = false;
+  // No sealed name repeats, so the sealed members go in without a search.
+  bool sealedUnique = true;
+  // Per depth, the dynamic keys of the last object of this shape read there, in stream order, when they
+  // and the sealed names were all distinct: a later object whose keys repeat them in order needs no
+  // search either. By depth, as a row and the record nested in it share the anonymous shape. Views into
+  // the input, which outlives the reader.
+  std::vector<std::pair<size_t, std::vector<std::string_view>>> lastKeys;
+  // The keys taken down at that depth (empty when none), and the place to take them down.
+  const std::vector<std::string_view>& keysAt(size_t depth) const {
+    static const std::vector<std::string_view> none;
+    for (const auto& [at, keys] : lastKeys)
+      if (at == depth) return keys;
+    return none;
+  }
+  std::vector<std::string_view>& keysFor(size_t depth) {
+    for (auto& [at, keys] : lastKeys)
+      if (at == depth) return keys;
+    return lastKeys.emplace_back(depth, std::vector<std::string_view>{}).second;
+  }
 };
 
 Amf3Reader::Amf3Reader(std::span<const uint8_t> data, const Amf3ReadOptions& options)
@@ -302,6 +321,9 @@ Value Amf3Reader::readObject() {
       checkCount(sealed, 1, "sealed member");
       t.sealed.reserve(sealed);
       for (uint32_t i = 0; i < sealed; ++i) t.sealed.emplace_back(readStringView());
+      std::vector<std::string_view> names(t.sealed.begin(), t.sealed.end());
+      std::sort(names.begin(), names.end());
+      t.sealedUnique = std::adjacent_find(names.begin(), names.end()) == names.end();
     }
     traits_.push_back(std::move(t));
     traits = &traits_.back();
@@ -325,11 +347,13 @@ Value Amf3Reader::readObject() {
   const size_t sealedCount = traits->sealed.size();
   checkCount(sealedCount, 1, "sealed value");
   object->reserve(sealedCount);
+  const bool sealedUnique = traits->sealedUnique;
   for (size_t i = 0; i < sealedCount; ++i) {
     Value v = readValue();
     const std::string& name = traits_[traitsIndex].sealed[i];
     spend(name.size());
-    object->set(name, std::move(v));
+    if (sealedUnique) object->setNew(name, std::move(v));
+    else object->set(name, std::move(v));
   }
   if (traits_[traitsIndex].dynamic) {
     // Rows of one shape come in runs: make room for as many members as the last object read at this
@@ -337,10 +361,34 @@ Value Amf3Reader::readObject() {
     // otherwise take each other's counts, the record reserving a row's room and the row regrowing.
     if (lastCounts_.size() <= depth_) lastCounts_.resize(depth_ + 1, 0);
     object->reserve(std::max(sealedCount, lastCounts_[depth_]));
+    // While the keys repeat the last object's of this shape, in order, they are distinct; from the first
+    // that does not, each is searched for and the sequence taken down as this shape's new one.
+    size_t matched = 0;
+    bool diverged = !sealedUnique;
+    bool unique = sealedUnique;
+    std::vector<std::string_view> keys;
     for (;;) {
       const std::string_view key = readStringView();
       if (key.empty()) break;
+      if (!diverged) {
+        const auto& last = traits_[traitsIndex].keysAt(depth_);
+        if (matched < last.size() && (key.data() == last[matched].data() ? key.size() == last[matched].size()
+                                                                          : key == last[matched])) {
+          ++matched;
+          object->setNew(key, readValue());
+          continue;
+        }
+        diverged = true;
+        keys.assign(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(matched));
+      }
+      keys.push_back(key);
+      if (object->has(key)) unique = false;
       object->set(key, readValue());
+    }
+    if (diverged) {
+      auto& lastKeys = traits_[traitsIndex].keysFor(depth_);
+      if (unique) lastKeys = std::move(keys);
+      else lastKeys.clear();
     }
     lastCounts_[depth_] = std::min<size_t>(object->size(), 64);
   }

@@ -171,6 +171,43 @@ TEST(Amf3, SealedAndDynamicMembersDecodeInOrder) {
   EXPECT_EQ(o->get("y"), Value(2));
 }
 
+// Objects of one shape skip the key search while their keys repeat the last one's in order; a key given
+// twice, or a change of order, must still decode as a lone object would (the later value in the first
+// place).
+TEST(Amf3, RepeatedShapesAndRepeatedKeysDecodeAsEachObjectStands) {
+  const auto text = [](const Value& v) {
+    std::string out;
+    for (const auto& [key, value] : v.asObject()->entries()) out += key + "=" + value.toString() + " ";
+    return out;
+  };
+  // Seven anonymous dynamic objects sharing the traits of the first; strings "a" 0, "b" 1, "c" 2.
+  const Value rows = decodeOk({0x09, 0x0F, 0x01,
+                               0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 1, 0x03, 'b', 0x04, 2, 0x01,  // a b
+                               0x0A, 0x01, 0x00, 0x04, 3, 0x02, 0x04, 4, 0x01,                  // a b again
+                               0x0A, 0x01, 0x00, 0x04, 5, 0x02, 0x04, 6, 0x00, 0x04, 7, 0x01,   // a b a
+                               0x0A, 0x01, 0x00, 0x04, 8, 0x00, 0x04, 9, 0x01,                  // a a
+                               0x0A, 0x01, 0x02, 0x04, 1, 0x00, 0x04, 2, 0x01,                  // b a
+                               0x0A, 0x01, 0x02, 0x04, 3, 0x00, 0x04, 4, 0x03, 'c', 0x04, 5, 0x01,  // b a c
+                               0x0A, 0x01, 0x02, 0x04, 6, 0x04, 0x04, 7, 0x01});                // b c
+  ASSERT_NE(rows.asArray(), nullptr);
+  std::vector<std::string> got;
+  for (const auto& row : rows.asArray()->items()) got.push_back(text(row));
+  EXPECT_EQ(got, (std::vector<std::string>{"a=1 b=2 ", "a=3 b=4 ", "a=7 b=6 ", "a=9 ", "b=1 a=2 ", "b=3 a=4 c=5 ",
+                                           "b=6 c=7 "}));
+  // Sealed names given twice, then a dynamic member of a sealed name.
+  EXPECT_EQ(text(decodeOk({0x0A, 0x2B, 0x03, 'T', 0x03, 'x', 0x02, 0x04, 1, 0x04, 2, 0x02, 0x04, 3, 0x01})), "x=3 ");
+  // A row and the record nested in it share the anonymous traits, each at its own depth.
+  const Value nested = decodeOk({0x09, 0x05, 0x01,
+                                 0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 1, 0x03, 'n', 0x0A, 0x01, 0x00, 0x04, 2, 0x01, 0x01,
+                                 0x0A, 0x01, 0x00, 0x04, 3, 0x02, 0x0A, 0x01, 0x00, 0x04, 4, 0x00, 0x04, 5, 0x01, 0x01});
+  ASSERT_NE(nested.asArray(), nullptr);
+  const auto& two = nested.asArray()->items();
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(text(two[1]).substr(0, 4), "a=3 ");
+  EXPECT_EQ(text(two[1].asObject()->get("n")), "a=5 ");
+  EXPECT_EQ(text(two[0].asObject()->get("n")), "a=2 ");
+}
+
 TEST(Amf3, CyclesDecodeToTheSameObject) {
   auto o = Object::create();
   o->set("self", o);
