@@ -49,37 +49,63 @@ Result<std::vector<uint8_t>> deflateWith(std::span<const uint8_t> data, int wind
 
 // deflate expands at most about 1032 times; a stated size beyond that is not believed.
 constexpr size_t kMaxRatio = 1032;
+// Without a stated size, this much output is decoded aside first, and the ratio it shows sizes the buffer.
+constexpr size_t kProbeSize = size_t{256} << 10;
 
 Result<std::vector<uint8_t>> inflateWith(std::span<const uint8_t> data, int windowBits, size_t maxSize,
                                          size_t expectedSize) {
   z_stream stream{};
   if (inflateInit2(&stream, windowBits) != Z_OK)
     return internalError("{} decoder did not start", formatName(windowBits));
-  // A stated size fills one buffer of that size (the byte past it tells a longer stream); without one,
-  // the buffer starts at four times the input and doubles, so incompressible data does not pay for a
-  // guess eight times its size.
-  size_t guess = data.size() * 4;
-  if (expectedSize > 0)
-    guess = std::min(expectedSize, std::max(data.size() * kMaxRatio, size_t{1} << 16)) + 1;
-  internal::OutputBuffer out(guess, maxSize);
+  const size_t believable = std::max(data.size() * kMaxRatio, size_t{1} << 16);
+  const size_t roomLimit = maxSize == SIZE_MAX ? SIZE_MAX : maxSize + 1;
   size_t readPos = 0;
   int rc = Z_OK;
-  while (rc == Z_OK) {
+  // One decoder step into [to, to + room): the bytes written.
+  auto step = [&](uint8_t* to, size_t room) {
     if (stream.avail_in == 0 && readPos < data.size()) {
       size_t n = std::min(data.size() - readPos, kMaxChunk);
       stream.next_in = const_cast<Bytef*>(data.data() + readPos);
       stream.avail_in = static_cast<uInt>(n);
       readPos += n;
     }
-    if (!out.ensureRoom()) break;
-    size_t room = std::min(out.spareSize(), kMaxChunk);
-    stream.next_out = out.spare();
+    room = std::min(room, kMaxChunk);
+    stream.next_out = to;
     stream.avail_out = static_cast<uInt>(room);
     rc = inflate(&stream, Z_NO_FLUSH);
-    out.commit(room - stream.avail_out);
     // Z_BUF_ERROR with input left means only that the output was full; without input it is the end.
     if (rc == Z_BUF_ERROR && (stream.avail_in > 0 || readPos < data.size())) rc = Z_OK;
-    if (out.overLimit()) break;
+    return room - stream.avail_out;
+  };
+  // The output's expected size: the one stated (the byte past it tells a longer stream), or one scaled
+  // from a probe: its output over the input it took, with a margin, since a stream compresses about
+  // evenly and its first window a little worse. Either way one buffer holds most streams whole.
+  size_t guess = 0;
+  thread_local std::vector<uint8_t> probe;
+  size_t probed = 0;
+  if (expectedSize > 0) {
+    guess = std::min(expectedSize, believable) + 1;
+  } else {
+    if (probe.size() < kProbeSize) probe.resize(kProbeSize);
+    const size_t room = std::min(kProbeSize, roomLimit);
+    while (rc == Z_OK && probed < room) probed += step(probe.data() + probed, room - probed);
+    const double taken = static_cast<double>(stream.total_in);
+    if (rc == Z_STREAM_END || taken == 0) guess = probed;
+    else guess = static_cast<size_t>(std::min(static_cast<double>(believable),
+                                              1.25 * probed * static_cast<double>(data.size()) / taken));
+    guess = std::max(guess, probed);
+  }
+  internal::OutputBuffer out(guess, maxSize);
+  if (probed > 0) out.append(probe.data(), probed);
+  while (rc == Z_OK && !out.overLimit()) {
+    // Short of the guess: grown to what the ratio so far foretells, at least doubled.
+    size_t hint = 0;
+    if (stream.total_in > 0)
+      hint = static_cast<size_t>(std::min(static_cast<double>(believable),
+                                          1.25 * static_cast<double>(out.used()) * static_cast<double>(data.size()) /
+                                              static_cast<double>(stream.total_in)));
+    if (!out.ensureRoom(hint)) break;
+    out.commit(step(out.spare(), out.spareSize()));
   }
   const char* message = stream.msg;
   inflateEnd(&stream);

@@ -16,13 +16,20 @@ class OutputBuffer {
     bytes_.resize(std::min(std::max<size_t>(firstGuess, 4096), roomLimit()));
   }
 
-  // Makes room at the end when none is left. False when the buffer is already past the limit.
-  bool ensureRoom() {
+  // Makes room at the end when none is left, growing to at least `hint` (doubling without one). False
+  // when the buffer is already past the limit.
+  bool ensureRoom(size_t hint = 0) {
     if (used_ < bytes_.size()) return true;
     if (bytes_.size() >= roomLimit()) return false;
     size_t next = bytes_.size() < roomLimit() / 2 ? bytes_.size() * 2 : roomLimit();
+    if (hint > next) next = std::min(hint, roomLimit());
     bytes_.resize(next);
     return true;
+  }
+  // Copies bytes in at the end; the caller made the room.
+  void append(const uint8_t* data, size_t count) {
+    std::copy(data, data + count, bytes_.data() + used_);
+    used_ += count;
   }
   uint8_t* spare() { return bytes_.data() + used_; }
   size_t spareSize() const { return bytes_.size() - used_; }
