@@ -1,6 +1,8 @@
 #pragma once
-// A free block of a store's body file: the space a removed record left. `length` counts the record's data
-// bytes, not its 4-byte length word, so a block spans length + 4 bytes of the file.
+// A free block of a store's body file: the space a removed record left. `length` is the whole span, the
+// record's 4-byte length word included, so a record of the same size fits it again. (Free-block files
+// written before counted only the data bytes: read now, their blocks look 4 bytes short, which wastes
+// those bytes and never reaches into a neighbour.)
 
 #include "lib/file/GFileBase.h"
 

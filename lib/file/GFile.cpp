@@ -1,6 +1,7 @@
 #include "lib/file/GFile.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/fs/Files.h"
@@ -204,7 +205,7 @@ void GFile::dropBlocksOverlappingEntries() {
     auto blank = std::dynamic_pointer_cast<GBlank>(node);
     if (!blank) continue;
     const uint64_t start = blank->start;
-    const uint64_t end = start + blank->length + 4;
+    const uint64_t end = start + blank->length;
     auto it = std::lower_bound(records.begin(), records.end(), std::pair<uint64_t, uint64_t>{end, 0});
     const bool overlaps = it != records.begin() && furthest[(it - records.begin()) - 1] > start;
     // A block the committed head still uses (its free was never committed), or past the file's end.
@@ -340,19 +341,22 @@ void GFile::getWritePosition(const std::shared_ptr<GFileBase>& node) {
   const uint64_t need = uint64_t{stored.size()} + 4;
   if (need > UINT32_MAX) throw GFileError("record of " + node->path + " past 4 GiB");
   if (useBlank) {
-    // Space freed since the last committed head is still what that head points at.
-    auto fit = blankList->firstChildWhere([&](const std::shared_ptr<GFileBase>& entry) {
-      auto* blank = dynamic_cast<GBlank*>(entry.get());
-      return blank && !pending_.count(blank) && blank->length >= need;
-    });
-    if (auto blank = std::dynamic_pointer_cast<GBlank>(fit)) {
-      uint32_t at = blank->start;
+    // The smallest block that holds the record; space freed since the last committed head is still what
+    // that head points at, so it is not among them.
+    auto& blocks = fitting();
+    auto fit = blocks.lower_bound(static_cast<uint32_t>(need));
+    if (fit != blocks.end()) {
+      auto blank = fit->second;
+      const uint32_t at = blank->start;
       writeRecord(at, stored);
+      blocks.erase(fit);
       if (blank->length > need) {
         blank->start += static_cast<uint32_t>(need);
         blank->length -= static_cast<uint32_t>(need);
+        blocks.emplace(blank->length, blank);
       } else {
         blankList->remove(blank);
+        blanksSeen_ = blankList->childCount();
       }
       setOffset(*node, at);
       return;
@@ -370,13 +374,20 @@ void GFile::clear(const std::shared_ptr<GFileBase>& node) {
   if (auto offset = offsetOf(*node)) {
     uint8_t word[4];
     if (body_.readAt(*offset, word).ok()) {
-      auto blank = GBlank::create();
-      blank->path = node->path;
-      blank->md5 = node->md5;
-      blank->ver = node->ver;
-      blank->start = *offset;
-      blank->length = (uint32_t{word[0]} << 24) | (uint32_t{word[1]} << 16) | (uint32_t{word[2]} << 8) | word[3];
-      if (blankList->push(blank)) pending_.insert(blank.get());
+      const uint64_t length =
+          4 + ((uint64_t{word[0]} << 24) | (uint64_t{word[1]} << 16) | (uint64_t{word[2]} << 8) | word[3]);
+      // A damaged length word would free space that other records hold.
+      if (uint64_t{*offset} + length <= bodyLength) {
+        fitting();
+        auto blank = GBlank::create();
+        blank->path = node->path;
+        blank->md5 = node->md5;
+        blank->ver = node->ver;
+        blank->start = *offset;
+        blank->length = static_cast<uint32_t>(length);
+        if (blankList->push(blank)) pending_.push_back(blank);
+        blanksSeen_ = blankList->childCount();
+      }
     }
   }
   remove(node);
@@ -425,8 +436,29 @@ void GFile::writeHeadFile() {
     else rt::fileStep("remove");
   }
   // The committed head no longer names the freed records: their space may now be reused.
+  auto& blocks = fitting();
+  for (auto& blank : pending_) blocks.emplace(blank->length, std::move(blank));
   pending_.clear();
 }
+
+std::multimap<uint32_t, std::shared_ptr<GBlank>>& GFile::fitting() {
+  if (blankList->childCount() == blanksSeen_) return fitting_;
+  fitting_.clear();
+  std::unordered_set<const GBlank*> pending;
+  for (const auto& blank : pending_) pending.insert(blank.get());
+  std::vector<std::shared_ptr<GBlank>> stillPending;
+  for (const auto& node : blankList->list()) {
+    auto blank = std::dynamic_pointer_cast<GBlank>(node);
+    if (!blank) continue;
+    if (pending.count(blank.get())) stillPending.push_back(blank);
+    else fitting_.emplace(blank->length, blank);
+  }
+  pending_ = std::move(stillPending);
+  blanksSeen_ = blankList->childCount();
+  return fitting_;
+}
+
+size_t GFile::reusableBlankCount() { return fitting().size(); }
 
 void GFile::writeFile() {
   // The new body is built before the file is truncated: an entry that is not in builder mode keeps the
@@ -479,6 +511,8 @@ void GFile::writeFile() {
   // The old free blocks described the old body file.
   blankList->dispose();
   pending_.clear();
+  fitting_.clear();
+  blanksSeen_ = blankList->childCount();
   writeBlank();
 }
 
@@ -507,6 +541,8 @@ void GFile::dispose() {
   GListBase::dispose();
   blankList->dispose();
   pending_.clear();
+  fitting_.clear();
+  blanksSeen_ = static_cast<size_t>(-1);
   body_.close();
 }
 

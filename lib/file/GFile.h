@@ -17,9 +17,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/display/Bitmap.h"
 #include "lib/file/GBlank.h"
@@ -74,7 +76,8 @@ class GFile : public GListBase, public IGFile {
 
   // Eager load: decodes the entries with an asset name or autoLoader and publishes the named ones.
   void getBodyInfo(bool useAsync = true);
-  // Writes the node's body as a record: into the first fitting free block (useBlank) or at the end.
+  // Writes the node's body as a record: into the smallest free block it fits (useBlank), else at the end.
+  // Blocks are found by size in logarithmic time.
   void getWritePosition(const std::shared_ptr<GFileBase>& node);
   // Frees the entry's space (reusable once the next head is committed) and removes the entry.
   void clear(const std::shared_ptr<GFileBase>& node);
@@ -89,6 +92,8 @@ class GFile : public GListBase, public IGFile {
   const std::string& nativePath() const { return nativePath_; }
   // Blocks freed since the last committed head; not reused yet.
   size_t pendingBlankCount() const { return pending_.size(); }
+  // Free blocks that may be reused now.
+  size_t reusableBlankCount();
 
   // Test hook: called between the steps of writeHeadFile ("backup", "head"); raising from it simulates an
   // interrupted update.
@@ -109,11 +114,17 @@ class GFile : public GListBase, public IGFile {
   // Reads the record at the node's offset; null (logged and reported) when damaged.
   std::shared_ptr<CustomByteArray> readRecord(const GFileBase& node, bool raise);
   void writeRecord(uint32_t offset, std::span<const uint8_t> stored);
+  // The blocks of blankList that are not pending, by length; built again when blankList was changed
+  // other than through this store.
+  std::multimap<uint32_t, std::shared_ptr<GBlank>>& fitting();
 
   internal::BodyFile body_;
   Resolved bodyFile_;
   std::string nativePath_;
-  std::unordered_set<const GFileBase*> pending_;
+  std::vector<std::shared_ptr<GBlank>> pending_;
+  std::multimap<uint32_t, std::shared_ptr<GBlank>> fitting_;  // by length
+  // blankList's child count when fitting_ was last brought in line with it.
+  size_t blanksSeen_ = static_cast<size_t>(-1);
 };
 
 }  // namespace lib

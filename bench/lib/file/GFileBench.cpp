@@ -1,7 +1,7 @@
 // Data-pack store: opening a store of 10,000 entries, reading 1,000 entries by path, and packing 50 MB.
 // Then how the store scales with its entry count: a patch replacing a tenth of the entries, writes reusing
-// freed blocks, one remove-and-push round on a list node, and clearing every entry, each at 1k and 10k so
-// the growth per tenfold shows (a list holds at most 65,535 children).
+// freed blocks, one remove-and-push round on a list node, and clearing every entry, each at 1k and 10k (and
+// up to 60k, as a list holds at most 65,535 children) so the growth per tenfold shows.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -186,29 +186,38 @@ void BM_StorePatchTenth(benchmark::State& state) {
 BENCHMARK(BM_StorePatchTenth)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Every entry cleared (head committed so the space may be reused), then as many new entries written into
-// the freed blocks.
-void BM_StoreWritesReusingFreedBlocks(benchmark::State& state) {
+// the freed blocks: `size` 32 is the freed records' own size, 28 leaves a 4-byte remainder in each block.
+// `body_growth` is the body file's length after the writes over its length before (1: all reused).
+void storeWritesReusingFreedBlocks(benchmark::State& state, size_t size) {
   const int n = static_cast<int>(state.range(0));
   Sandbox box;
+  double growth = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto store = filled(n, "round");
     for (int i = 0; i < n; ++i) store->clear(store->getPath(fmt::format("f{}", i)));
     store->writeHeadFile();
     store->useBlank = true;
+    const uint32_t before = store->bodyLength;
     std::vector<std::shared_ptr<lib::GFileBase>> fresh;
     for (int i = 0; i < n; ++i) {
-      // 4 bytes under the freed size: a block counts its record's body, a write its length word too.
-      fresh.push_back(versioned(fmt::format("g{}", i), "1.0.0", 28));
+      fresh.push_back(versioned(fmt::format("g{}", i), "1.0.0", size));
       store->push(fresh.back());
       fresh.back()->isBuilder = true;
     }
     state.ResumeTiming();
     for (const auto& node : fresh) store->getWritePosition(node);
+    growth = static_cast<double>(store->bodyLength) / before;
   }
   state.SetItemsProcessed(state.iterations() * n);
+  state.counters["body_growth"] = growth;
 }
-BENCHMARK(BM_StoreWritesReusingFreedBlocks)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+void BM_StoreWritesReusingFreedBlocks(benchmark::State& state) { storeWritesReusingFreedBlocks(state, 32); }
+BENCHMARK(BM_StoreWritesReusingFreedBlocks)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+void BM_StoreWritesIntoLargerFreedBlocks(benchmark::State& state) { storeWritesReusingFreedBlocks(state, 28); }
+BENCHMARK(BM_StoreWritesIntoLargerFreedBlocks)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 // One round on a list node of n entries: remove a child, push a new one (the summary recomputed).
 void BM_ListRemovePushRound(benchmark::State& state) {

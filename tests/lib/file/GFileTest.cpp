@@ -145,7 +145,7 @@ TEST_F(GFileTest, StoredEntriesReadBackLazilyAfterReopening) {
   EXPECT_EQ(s->getPathFuzzy("b/").size(), 1u);
 }
 
-TEST_F(GFileTest, FirstFitReuseAfterTheFreeIsCommitted) {
+TEST_F(GFileTest, FreedSpaceIsReusedOnlyAfterTheFreeIsCommitted) {
   auto s = open();
   s->useBlank = true;
   auto a = entry("a", Bytes(96));
@@ -153,24 +153,82 @@ TEST_F(GFileTest, FirstFitReuseAfterTheFreeIsCommitted) {
   store(*s, entry("b", Bytes(10)));
   s->clear(a);
   ASSERT_EQ(s->blankList->list().size(), 1u);
-  EXPECT_EQ(std::dynamic_pointer_cast<GBlank>(s->blankList->list()[0])->length, 96u);
+  // The block spans the record's length word too.
+  EXPECT_EQ(std::dynamic_pointer_cast<GBlank>(s->blankList->list()[0])->length, 100u);
   // Not committed yet: a new record must not go where the committed head still points.
   auto c = entry("c", Bytes(46));
   place(*s, c);
   EXPECT_EQ(s->offsetOf(*c), 114u);
+  EXPECT_EQ(s->reusableBlankCount(), 0u);
   s->writeBlank();
   s->writeHeadFile();
   EXPECT_EQ(s->pendingBlankCount(), 0u);
-  auto d = entry("d", Bytes(42));  // needs 46 of the 96-byte block
+  EXPECT_EQ(s->reusableBlankCount(), 1u);
+  auto d = entry("d", Bytes(42));  // needs 46 of the 100-byte block
   place(*s, d);
   EXPECT_EQ(s->offsetOf(*d), 0u);
   auto block = std::dynamic_pointer_cast<GBlank>(s->blankList->list()[0]);
   EXPECT_EQ(block->start, 46u);
-  EXPECT_EQ(block->length, 50u);
-  auto e = entry("e", Bytes(46));  // needs exactly 50
+  EXPECT_EQ(block->length, 54u);
+  auto e = entry("e", Bytes(50));  // needs exactly 54
   place(*s, e);
   EXPECT_EQ(s->offsetOf(*e), 46u);
   EXPECT_TRUE(s->blankList->list().empty());
+}
+
+TEST_F(GFileTest, RecordsOfTheFreedSizeFillTheFreedBlocks) {
+  {
+    auto s = open();
+    s->useBlank = true;
+    std::vector<std::shared_ptr<GFileBase>> old;
+    for (int i = 0; i < 10; ++i) {
+      old.push_back(entry("old" + std::to_string(i), Bytes(64, 'o')));
+      place(*s, old.back());
+    }
+    s->writeBlank();
+    s->writeHeadFile();
+    const uint32_t length = s->bodyLength;
+    for (const auto& n : old) s->clear(n);
+    s->writeBlank();
+    s->writeHeadFile();
+    for (int i = 0; i < 10; ++i) store(*s, entry("new" + std::to_string(i), Bytes(64, static_cast<uint8_t>(i))));
+    EXPECT_EQ(s->bodyLength, length);
+    EXPECT_TRUE(s->blankList->list().empty());
+  }
+  auto s = open();
+  ASSERT_EQ(s->list().size(), 10u);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(objBytes(s->getPathObj("new" + std::to_string(i))), Bytes(64, static_cast<uint8_t>(i)));
+}
+
+TEST_F(GFileTest, ARecordGoesIntoTheSmallestBlockItFits) {
+  auto s = open();
+  s->useBlank = true;
+  // Records of 30, 10 and 20 bytes with their length words, freed in that order.
+  auto a = entry("a", Bytes(26));
+  auto b = entry("b", Bytes(6));
+  auto c = entry("c", Bytes(16));
+  for (const auto& n : {a, b, c}) place(*s, n);
+  s->writeHeadFile();
+  for (const auto& n : {a, b, c}) s->clear(n);
+  s->writeBlank();
+  s->writeHeadFile();
+  auto d = entry("d", Bytes(10));  // 14 bytes: the 20-byte block, not the first one
+  place(*s, d);
+  EXPECT_EQ(s->offsetOf(*d), 40u);
+  auto e = entry("e", Bytes(30));  // 34 bytes: no block holds it
+  place(*s, e);
+  EXPECT_EQ(s->offsetOf(*e), 60u);
+  // A block entered from outside the store is found too.
+  auto outside = GBlank::create();
+  outside->path = outside->md5 = "outside";
+  outside->start = 200;
+  outside->length = 50;
+  s->bodyLength = 250;
+  s->blankList->push(outside);
+  auto f = entry("f", Bytes(40));
+  place(*s, f);
+  EXPECT_EQ(s->offsetOf(*f), 200u);
 }
 
 TEST_F(GFileTest, FreeListSurvivesReopeningAndDuplicatePathsAreLogged) {
@@ -193,7 +251,7 @@ TEST_F(GFileTest, FreeListSurvivesReopeningAndDuplicatePathsAreLogged) {
   ASSERT_EQ(s->blankList->list().size(), 1u);
   auto block = std::dynamic_pointer_cast<GBlank>(s->blankList->list()[0]);
   EXPECT_EQ(block->start, 0u);
-  EXPECT_EQ(block->length, 20u);
+  EXPECT_EQ(block->length, 24u);
   EXPECT_EQ(s->list().size(), 1u);
 }
 
@@ -258,7 +316,7 @@ TEST_F(GFileTest, FreeBlocksReachingIntoALiveRecordAreDroppedAtOpening) {
     s->writeBlank();
     s->writeHeadFile();
     // A damaged free list: a block inside "a", one over its tail, beside the honest block of "b".
-    const std::pair<uint32_t, uint32_t> damaged[] = {{10, 20}, {40, 2}};
+    const std::pair<uint32_t, uint32_t> damaged[] = {{10, 20}, {40, 6}};
     for (const auto& [start, length] : damaged) {
       auto blank = GBlank::create();
       blank->path = "damaged" + std::to_string(start);
