@@ -1,6 +1,7 @@
 #include "game/handle/ZoneGroupManager.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace handle {
 namespace {
@@ -8,10 +9,25 @@ namespace {
 struct Store {
   ZoneGroupManager::GroupList groups = std::make_shared<std::vector<std::shared_ptr<ZoneGroupVO>>>();
   ZoneGroupManager::ZoneList recommended = std::make_shared<std::vector<ZoneVO>>();
+  // The first group of each id in `groups`, for the list and length it was built over: a list set
+  // from outside, or changed in place by a holder, is entered again.
+  std::unordered_map<uint32_t, std::shared_ptr<ZoneGroupVO>> byId;
+  const void* indexed = nullptr;
+  size_t indexedSize = 0;
 };
 
 Store& store() {
   static Store s;
+  return s;
+}
+
+Store& indexedStore() {
+  Store& s = store();
+  if (s.indexed == s.groups.get() && s.indexedSize == s.groups->size()) return s;
+  s.byId.clear();
+  for (const auto& g : *s.groups) s.byId.emplace(g->zoneGroupID, g);
+  s.indexed = s.groups.get();
+  s.indexedSize = s.groups->size();
   return s;
 }
 
@@ -20,18 +36,24 @@ Store& store() {
 void ZoneGroupManager::addZoneGroup(std::shared_ptr<ZoneGroupVO> group) {
   if (!group) return;
   delZoneGroupByID(group->zoneGroupID);
-  store().groups->push_back(std::move(group));
+  Store& s = indexedStore();
+  s.byId.emplace(group->zoneGroupID, group);
+  s.groups->push_back(std::move(group));
+  s.indexedSize = s.groups->size();
 }
 
 void ZoneGroupManager::delZoneGroupByID(uint32_t id) {
-  auto& groups = *store().groups;
-  std::erase_if(groups, [id](const auto& g) { return g->zoneGroupID == id; });
+  Store& s = indexedStore();
+  // Only a present id costs a pass over the list.
+  if (!s.byId.erase(id)) return;
+  std::erase_if(*s.groups, [id](const auto& g) { return g->zoneGroupID == id; });
+  s.indexedSize = s.groups->size();
 }
 
 std::shared_ptr<ZoneGroupVO> ZoneGroupManager::getZoneGroupByID(uint32_t id) {
-  for (const auto& g : *store().groups)
-    if (g->zoneGroupID == id) return g;
-  return nullptr;
+  Store& s = indexedStore();
+  auto it = s.byId.find(id);
+  return it == s.byId.end() ? nullptr : it->second;
 }
 
 void ZoneGroupManager::addRecommendServer(const ZoneVO& zone) { store().recommended->push_back(zone); }

@@ -38,6 +38,19 @@ TEST_F(ZoneGroupManagerTest, AGroupNamedAgainReplacesTheOldOneAndStandsLast) {
   EXPECT_EQ(ZoneGroupManager::getZoneGroupByID(2), nullptr);
 }
 
+TEST_F(ZoneGroupManagerTest, AListSetOrGrownFromOutsideIsLookedUpAsItStands) {
+  auto list = std::make_shared<std::vector<std::shared_ptr<ZoneGroupVO>>>();
+  list->push_back(std::make_shared<ZoneGroupVO>(4, "four"));
+  ZoneGroupManager::setZonelist(list);
+  EXPECT_EQ(ZoneGroupManager::getZoneGroupByID(4)->zoneGroupName, "four");
+  list->push_back(std::make_shared<ZoneGroupVO>(6, "six"));  // by a holder, in place
+  EXPECT_EQ(ZoneGroupManager::getZoneGroupByID(6)->zoneGroupName, "six");
+  ZoneGroupManager::addZoneGroup(std::make_shared<ZoneGroupVO>(4, "again"));
+  EXPECT_EQ(groupIds(), (std::vector<uint32_t>{6, 4}));
+  EXPECT_EQ(list->size(), 2u);
+  EXPECT_EQ(ZoneGroupManager::getZoneGroupByID(4)->zoneGroupName, "again");
+}
+
 TEST_F(ZoneGroupManagerTest, ZonesAreAppendedAndFoundFirstFirst) {
   ZoneGroupVO group(5, "five");
   group.addZone(zone(7, "first"));
