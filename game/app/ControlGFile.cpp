@@ -1,5 +1,6 @@
 #include "game/app/ControlGFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -209,8 +210,7 @@ void ControlGFile::updataByteComplete(const rt::HttpResponse& response) {
   try {
     for (const auto& entry : std::vector(gfile_->list()))
       if (!serverHead_->getPath(entry->path)) gfile_->clear(entry);
-    gfile_->writeBlank();
-    gfile_->writeHeadFile();
+    commit();
   } catch (const std::exception& e) {
     errorLog(std::string("[GFile]写入失败 : ") + e.what());
   }
@@ -379,8 +379,9 @@ void ControlGFile::writeNewFile(const std::shared_ptr<lib::GFileBase>& entry) {
     } else {
       errorLog("[GFile]条目无法加入 : " + entry->path);
     }
-    gfile_->writeBlank();
-    gfile_->writeHeadFile();
+    ++uncommitted_;
+    const uint32_t batch = std::max<uint32_t>(commitEntries, static_cast<uint32_t>(gfile_->childCount() / 8));
+    if (uncommitted_ >= batch || loop_.wallClockMs() - committedAtMs_ >= commitIntervalMs) commit();
   } catch (const std::exception& e) {
     gfile_->ver = ver;
     gfile_->addVer = addVer;
@@ -392,6 +393,14 @@ void ControlGFile::writeNewFile(const std::shared_ptr<lib::GFileBase>& entry) {
   entry->disposeObj();
   item_.reset();
   loaderItem();
+}
+
+void ControlGFile::commit() {
+  // Counted as done first: a failed write is not tried again for every later entry.
+  uncommitted_ = 0;
+  committedAtMs_ = loop_.wallClockMs();
+  gfile_->writeBlank();
+  gfile_->writeHeadFile();
 }
 
 void ControlGFile::itemError(const std::string& why) {
@@ -427,8 +436,7 @@ void ControlGFile::recordServerVersion() {
   gfile_->ver = serverHead_->ver;
   gfile_->addVer = serverHead_->addVer;
   try {
-    gfile_->writeBlank();
-    gfile_->writeHeadFile();
+    commit();
   } catch (const std::exception& e) {
     errorLog(std::string("[GFile]写入失败 : ") + e.what());
   }
@@ -485,6 +493,14 @@ void ControlGFile::beginDownload(const std::vector<uint8_t>& head) {
 // --- Finish ---
 
 void ControlGFile::gfileComplete() {
+  // An update cut short keeps the entries it wrote.
+  if (uncommitted_ > 0 && gfile_) {
+    try {
+      commit();
+    } catch (const std::exception& e) {
+      errorLog(std::string("[GFile]写入失败 : ") + e.what());
+    }
+  }
   if (complete_.pending()) {
     userLog("[GFile]完成执行回调");
     complete_();

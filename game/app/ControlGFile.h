@@ -6,8 +6,9 @@
 // new version after the last one. Completion is signalled once, whatever the outcome.
 //
 // The downloaded set's recorded version stays what it was until the last entry is written, so an update
-// cut short is found again at the next start; the entries written before are current and not fetched
-// again. In a build shipped without the shipped set the whole body is fetched in ranges first, and the
+// cut short is found again at the next start; the entries committed before are current and not fetched
+// again. Written entries are committed (the head rewritten) in batches, by count and by time, and when
+// the update ends however it ends: a crash fetches at most the last batch again. In a build shipped without the shipped set the whole body is fetched in ranges first, and the
 // head is written only after the body is complete.
 //
 // EXAMPLE (the start-up):
@@ -62,6 +63,11 @@ class ControlGFile : public DataPackUpdate, public std::enable_shared_from_this<
   double decodeTimeoutMs = 10000;
   // The folder of the shipped set in the installation.
   std::string shippedFolder = "assets";
+  // A batch of written entries is committed at this many entries or an eighth of the store's, whichever
+  // is more (so the head bytes written stay proportional to the entries), or once this long has passed
+  // since the last commit.
+  uint32_t commitEntries = 256;
+  double commitIntervalMs = 2000;
 
   // Runs the update from the opening of the stores.
   void start();
@@ -101,6 +107,8 @@ class ControlGFile : public DataPackUpdate, public std::enable_shared_from_this<
   void itemDecoded(const std::shared_ptr<lib::GFileBase>& entry);
   void itemError(const std::string& why);
   void writeNewFile(const std::shared_ptr<lib::GFileBase>& entry);
+  // Writes the free-block file and the head: every entry written so far is committed.
+  void commit();
   void recordServerVersion();
   void beginDownload(const std::vector<uint8_t>& head);
   void gfileComplete();
@@ -130,6 +138,8 @@ class ControlGFile : public DataPackUpdate, public std::enable_shared_from_this<
   rt::Subscription request_;
   rt::Subscription decodeTimeout_;
   uint32_t decodeRound_ = 0;
+  uint32_t uncommitted_ = 0;
+  double committedAtMs_ = 0;
   std::shared_ptr<rt::Object> bridgeOwner_ = rt::Object::create();
   rt::Function versionBridge_;
 };

@@ -108,6 +108,7 @@ class ControlGFileTest : public frame::testing::FrameTest {
                                    [this](double loaded, double total) { progress_ = {loaded, total}; }, serverVersion,
                                    sys_);
     update_->prompt = [this](const PromptOptions& dialog) { prompts_.push_back(dialog); };
+    update_->commitEntries = commitEntries_;
     update_->start();
   }
   bool pumpUntilDone() {
@@ -140,6 +141,7 @@ class ControlGFileTest : public frame::testing::FrameTest {
   std::vector<PromptOptions> prompts_;
   std::pair<double, double> progress_;
   int completes_ = 0;
+  uint32_t commitEntries_ = 256;
 };
 
 TEST_F(ControlGFileTest, WithoutAddressesTheFreshStoreTakesTheShippedVersionAndCompletesInsideStart) {
@@ -272,6 +274,44 @@ TEST_F(ControlGFileTest, AnUpdateCutShortKeepsItsOldVersionAndResumesWithTheRest
   EXPECT_EQ(entryRequests(), (std::vector<std::string>{"/updata/config/v2.0.0_b.bin", "/updata/config/v2.0.0_a.bin"}));
   update_.reset();
   EXPECT_EQ(reopened()->ver, "2.0.0");
+}
+
+TEST_F(ControlGFileTest, EntriesAreCommittedInBatchesAndAnUpdateKilledMidwayFetchesOnlyTheUncommittedAgain) {
+  expectErrorLine("[GFile]文件下载失败");
+  expectErrorLine("没有获取文件");
+  ship({});
+  downloaded({}, "1.0.0");
+  std::vector<Entry> server;
+  for (const char* name : {"a", "b", "c", "d", "e"})
+    server.push_back({std::string("config/") + name + ".bin", "2.0.0", bytesOf(std::string(name) + "2")});
+  serve(server, "2.0.0");
+  commitEntries_ = 2;
+  // Fetched e, d, c, b, a: e and d make a committed batch, c is written but not committed when b fails.
+  primary_.failNext("/updata/config/v2.0.0_b.bin", 3);
+  run("2.0.0");
+  ASSERT_TRUE(pumpUntilDone());
+  ASSERT_EQ(prompts_.size(), 1u);
+  {
+    // What a crash at this point leaves.
+    auto store = reopened();
+    EXPECT_EQ(store->ver, "1.0.0");
+    EXPECT_EQ(store->getPathObj("config/e.bin").byteArrayRef()->bytes(), bytesOf("e2"));
+    EXPECT_EQ(store->getPathObj("config/d.bin").byteArrayRef()->bytes(), bytesOf("d2"));
+    EXPECT_FALSE(store->getPath("config/c.bin"));
+  }
+  // Killed: the controller goes without ending the update.
+  update_.reset();
+  prompts_.clear();
+  primary_.clearSeen();
+  run("2.0.0");
+  ASSERT_TRUE(pumpUntilDone());
+  EXPECT_EQ(completes_, 1);
+  EXPECT_EQ(entryRequests(), (std::vector<std::string>{"/updata/config/v2.0.0_c.bin", "/updata/config/v2.0.0_b.bin",
+                                                       "/updata/config/v2.0.0_a.bin"}));
+  update_.reset();
+  auto store = reopened();
+  EXPECT_EQ(store->ver, "2.0.0");
+  for (const auto& e : server) EXPECT_EQ(store->getPathObj(e.path).byteArrayRef()->bytes(), e.bytes) << e.path;
 }
 
 TEST_F(ControlGFileTest, AnEntryThatIsNotWhatTheHeadSaysIsNeverStored) {
