@@ -165,6 +165,8 @@ uint8_t Amf3Reader::readU8() {
 }
 
 uint32_t Amf3Reader::readU29() {
+  // Most headers, lengths and references fit in one byte.
+  if (pos_ < data_.size() && !(data_[pos_] & 0x80)) return data_[pos_++];
   uint32_t value = 0;
   for (int i = 0; i < 3; ++i) {
     const uint8_t b = readU8();

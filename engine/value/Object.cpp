@@ -1,5 +1,7 @@
 #include "engine/value/Object.h"
 
+#include <tuple>
+
 
 namespace rt {
 
@@ -26,7 +28,7 @@ void Object::set(std::string_view key, Value value) {
 
 void Object::setNew(std::string_view key, Value value) {
   written();
-  entries_.emplace_back(std::string(key), std::move(value));
+  entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::move(value)));
   enterLast();
 }
 
