@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "bench/AttachedFramework.h"
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/crypto/Md5.h"
 #include "engine/fs/Directories.h"
-#include "engine/services/Services.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "game/app/ControlGFile.h"
@@ -36,9 +36,7 @@ void updateSmallEntries(benchmark::State& state, bool commitEachEntry) {
   rt::testing::TempDirectories dirs;
   const fs::path root = dirs.root();
   rt::FrameLoop loop(std::make_shared<rt::ManualClock>());
-  rt::Services services(loop);
-  frame::g::resetForTesting();
-  frame::g::attach(&services);
+  bench::AttachedFramework framework(loop);
   frame::g::log().isLog = false;
   rt::testing::FileHttpServer server(root / "server");
   auto list = lib::GListBase::create();
@@ -99,13 +97,11 @@ void updateSmallEntries(benchmark::State& state, bool commitEachEntry) {
   }
   state.SetItemsProcessed(state.iterations() * n);
   state.counters["head_bytes"] = static_cast<double>(headBytes);
-  frame::g::resetForTesting();
-  frame::g::attach(nullptr);
 }
 void BM_UpdateSmallEntries(benchmark::State& state) { updateSmallEntries(state, false); }
 BENCHMARK(BM_UpdateSmallEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_UpdateSmallEntriesCommittingEach(benchmark::State& state) { updateSmallEntries(state, true); }
-BENCHMARK(BM_UpdateSmallEntriesCommittingEach)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpdateSmallEntriesCommittingEach)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
