@@ -136,7 +136,7 @@ void sendServerZone(Callback success, Callback failure) {
           case RequestFailure::NoReply:
             frame::g::event().runEventBridge(keys::kBrowser, keys::kBrowserRemove);
             // The caller has heard its failure: a retry from the alert is a call of its own.
-            roadAlert(keys::kZoneListLostTitle, lang(keys::kZoneListLostText), keys::kZoneListLostRetry,
+            roadAlert(keys::kConnectFailTitle, lang(keys::kConnectFailContent), keys::kConnectFailExit,
                       [] { sendServerZone({}, {}); });
             run(failure);
             return;

@@ -78,10 +78,12 @@ TEST(LoginRoad, FromTheSplashThroughTheLoginRoadOnThePackedContent) {
   EXPECT_NE(log.find("↑ ID : 224"), std::string::npos) << "the last request of the road";
   // Every file the start-up and the road open ships with the content: no error line names one.
   std::istringstream logLines(log);
-  for (std::string line; std::getline(logLines, line);)
-    if (line.find("[错误]") != std::string::npos)
-      for (const char* content : {"assets/", "art/", ".png", ".jpg", ".mp3", ".flv"})
-        EXPECT_EQ(line.find(content), std::string::npos) << line;
+  for (std::string line; std::getline(logLines, line);) {
+    if (line.find("[错误]") == std::string::npos) continue;
+    for (const char* content : {"assets/", "art/", ".png", ".jpg", ".mp3", ".flv"}) {
+      EXPECT_EQ(line.find(content), std::string::npos) << line;
+    }
+  }
   for (const char* picture : {"splash.png", "loading.png", "login.png", "client.png"})
     EXPECT_GT(fs::exists(root / picture) ? fs::file_size(root / picture) : 0, 1000u) << picture;
   fs::remove_all(root);

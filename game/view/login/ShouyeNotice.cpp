@@ -107,7 +107,7 @@ void ShouyeNotice::fetchNotice() {
       auto sys = services().settings();
       waiting_ = kit::label(
           *this,
-          {.x = sys.stageWidth() / 2, .y = sys.stageHeight() / 2, .text = keys::kNoticeWaiting, .centred = true});
+          {.x = sys.stageWidth() / 2.0, .y = sys.stageHeight() / 2.0, .text = keys::kNoticeWaiting, .centred = true});
     }
     std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
     fetch_(

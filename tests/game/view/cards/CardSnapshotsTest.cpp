@@ -55,7 +55,7 @@ TEST_F(CardSnapshotsTest, ARowOfSmallIconsOfEveryTier) {
   std::vector<std::shared_ptr<rt::DisplayObject>> row;
   for (int i = 0; i < 5; ++i) {
     cardType(100 + i, {{"Cquality", qualities[i]}});
-    auto icon = view::services().createSmallRoleIcon({.planId = 100 + i, .lv = 10 * (i + 1), .showLv = true});
+    auto icon = view::services().createSmallRoleIcon({.planId = 100 + i, .lv = static_cast<uint32_t>(10 * (i + 1)), .showLv = true});
     icon->setX(20 + 120 * i);
     icon->setY(200);
     stage->addChild(icon);
