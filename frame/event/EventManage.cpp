@@ -20,14 +20,14 @@ const LogSource& source() {
 
 EventManage::EventManage(MuroFrame& frame)
     : frame_(frame),
+      alive_(std::make_shared<EventManage*>(this)),
       enterFrame_(std::make_unique<internal::FrameCallbackList>(internal::FrameCallbackList::Driver::EveryFrame)),
       superEnterFrame_(
           std::make_unique<internal::FrameCallbackList>(internal::FrameCallbackList::Driver::EveryMillisecond)),
       fps_(std::make_unique<internal::FPSEnterFrame>(*this)),
       bridges_(std::make_unique<internal::EventBridge>(frame)),
       listeners_(std::make_unique<internal::TrackedListeners>()),
-      data_(std::make_unique<internal::EventData>(frame)),
-      alive_(std::make_shared<EventManage*>(this)) {
+      data_(std::make_unique<internal::EventData>(frame)) {
   // A redraw asked for during the 1 ms ticks happens right after the next tick that runs a callback.
   superEnterFrame_->afterWalk = [this] {
     if (!redrawRequested_) return;

@@ -126,8 +126,10 @@ class ViewSprite : public rt::Sprite, public IView {
         if constexpr (std::is_invocable_v<const F&, rt::Args>) {
           if constexpr (std::is_void_v<std::invoke_result_t<const F&, rt::Args>>) f(args);
           else return rt::Value(f(args));
-        } else {
+        } else if constexpr (std::is_void_v<std::invoke_result_t<const F&>>) {
           f();
+        } else {
+          return rt::Value(f());
         }
         return rt::Value();
       });
