@@ -106,7 +106,7 @@ class ControlBuyAlertTest : public frame::testing::FrameTest {
       s.showWaiting = a[6].toBoolean();
       sent.push_back(std::move(s));
       return rt::Value(true);
-    }));
+    })).release();
     events.addEventBridge(rt::Value(owner), "场景.关闭弹窗", rt::makeFunction([this](rt::Args a) {
       if (auto* s = a.empty() ? nullptr : a[0].asNative<ShownAlert>()) {
         s->open = false;
