@@ -34,7 +34,7 @@ struct Framework {
 void BM_RunBridgeOneHandler(benchmark::State& state) {
   Framework f;
   auto owner = rt::Object::create();
-  frame::g::event().addEventBridge(owner, "场景.弹出窗口", rt::makeFunction([] { return 1; }));
+  frame::g::event().addEventBridge(owner, "场景.弹出窗口", rt::makeFunction([] { return 1; })).release();
   for (auto _ : state) benchmark::DoNotOptimize(frame::g::event().runEventBridge("场景.弹出窗口"));
 }
 BENCHMARK(BM_RunBridgeOneHandler);
@@ -50,7 +50,7 @@ void BM_DataWatchOverThousandFields(benchmark::State& state) {
   auto data = rt::Object::create();
   for (int i = 0; i < 1000; ++i) data->set("field" + std::to_string(i), i);
   int calls = 0;
-  frame::g::event().addEventData(data, "field500", rt::makeFunction([&] { ++calls; }));
+  frame::g::event().addEventData(data, "field500", rt::makeFunction([&] { ++calls; })).release();
   int v = 0;
   for (auto _ : state) {
     data->set("field500", ++v);
@@ -64,7 +64,7 @@ void BM_DataWatchWholeObject(benchmark::State& state) {
   Framework f;
   auto data = rt::Object::create();
   for (int i = 0; i < 1000; ++i) data->set("field" + std::to_string(i), i);
-  frame::g::event().addEventData(data, "field500", rt::makeFunction([] {}));
+  frame::g::event().addEventData(data, "field500", rt::makeFunction([] {})).release();
   int v = 0;
   for (auto _ : state) {
     data->set("field500", ++v);

@@ -20,6 +20,7 @@ const LogSource& source() {
 
 EventManage::EventManage(MuroFrame& frame)
     : frame_(frame),
+      alive_(std::make_shared<EventManage*>(this)),
       enterFrame_(std::make_unique<internal::FrameCallbackList>(internal::FrameCallbackList::Driver::EveryFrame)),
       superEnterFrame_(
           std::make_unique<internal::FrameCallbackList>(internal::FrameCallbackList::Driver::EveryMillisecond)),
@@ -35,10 +36,19 @@ EventManage::EventManage(MuroFrame& frame)
   };
 }
 
-EventManage::~EventManage() = default;
+// Tokens dropped while the lists go find the manager gone.
+EventManage::~EventManage() { alive_.reset(); }
 
-void EventManage::addEventBridge(const rt::Value& owner, std::string_view name, const rt::Function& method) {
-  bridges_->add(owner, name, method);
+rt::Subscription EventManage::token(std::function<void(EventManage&)> cancel) {
+  return rt::Subscription([alive = std::weak_ptr<EventManage*>(alive_), cancel = std::move(cancel)] {
+    if (auto manager = alive.lock()) cancel(**manager);
+  });
+}
+
+rt::Subscription EventManage::addEventBridge(const rt::Value& owner, std::string_view name, const rt::Function& method) {
+  const uint64_t id = bridges_->add(owner, name, method);
+  if (id == 0) return {};
+  return token([key = std::string(name), id](EventManage& m) { m.bridges_->removeRegistration(key, id); });
 }
 
 std::vector<rt::Value> EventManage::runEventBridge(std::string_view name, rt::Args args) {
@@ -49,12 +59,13 @@ void EventManage::removeEventBridge(const rt::Value& owner, std::string_view nam
   bridges_->remove(owner, name, method);
 }
 
-void EventManage::addEnterFrame(const rt::Function& callback, const rt::Value&) {
+rt::Subscription EventManage::addEnterFrame(const rt::Function& callback, const rt::Value&) {
   if (!callback) {
     frame_.log().pushLog(source(), LogType::_Frame, "添加逐幀事件不是有效的函数!");
-    return;
+    return {};
   }
-  enterFrame_->add(callback);
+  const uint64_t id = enterFrame_->add(callback);
+  return token([id](EventManage& m) { m.enterFrame_->removeRegistration(id); });
 }
 
 void EventManage::removeEnterFrame(const rt::Function& callback) {
@@ -65,12 +76,13 @@ void EventManage::removeEnterFrame(const rt::Function& callback) {
   enterFrame_->remove(callback);
 }
 
-void EventManage::addSuperEnterFrame(const rt::Function& callback, const rt::Value&) {
+rt::Subscription EventManage::addSuperEnterFrame(const rt::Function& callback, const rt::Value&) {
   if (!callback) {
     frame_.log().pushLog(source(), LogType::_Frame, "添加超高速频率事件不是有效的函数!");
-    return;
+    return {};
   }
-  superEnterFrame_->add(callback);
+  const uint64_t id = superEnterFrame_->add(callback);
+  return token([id](EventManage& m) { m.superEnterFrame_->removeRegistration(id); });
 }
 
 void EventManage::removeSuperEnterFrame(const rt::Function& callback) {
@@ -81,16 +93,18 @@ void EventManage::removeSuperEnterFrame(const rt::Function& callback) {
   superEnterFrame_->remove(callback);
 }
 
-void EventManage::addFPSEnterFrame(double rate, const rt::Function& callback, bool autoUpdateUI, const rt::Value&) {
+rt::Subscription EventManage::addFPSEnterFrame(double rate, const rt::Function& callback, bool autoUpdateUI,
+                                               const rt::Value&) {
   if (rate == 0) {
     frame_.log().pushLog(source(), LogType::_ErrorLog, "添加的FPS不能为 0 FPS!");
-    return;
+    return {};
   }
   if (!callback) {
     frame_.log().pushLog(source(), LogType::_Frame, "添加的FPS事件不是有效的函数!");
-    return;
+    return {};
   }
-  fps_->add(rate, callback, autoUpdateUI);
+  const uint64_t id = fps_->add(rate, callback, autoUpdateUI);
+  return token([id](EventManage& m) { m.fps_->removeRegistration(id); });
 }
 
 void EventManage::removeFPSEnterFrame(double rate, const rt::Function& callback) {
@@ -124,26 +138,41 @@ void EventManage::setRedrawHook(std::function<void()> hook) { redrawHook_ = std:
 
 // --- Tracked listeners ---
 
-void EventManage::addListener(const rt::Value& dispatcherValue, std::string_view type, const rt::Function& handler,
-                              bool useCapture, int priority, bool useWeakReference) {
+rt::Subscription EventManage::addListener(const rt::Value& dispatcherValue, std::string_view type,
+                                          const rt::Function& handler, bool useCapture, int priority,
+                                          bool useWeakReference) {
   auto dispatcher = dispatcherValue.nativeRef<rt::EventDispatcher>();
   if (!dispatcher) {
     frame_.log().pushLog(source(), LogType::_Warning, "addListener失败,对象不可用");
-    return;
+    return {};
   }
   if (type.empty()) {
     frame_.log().pushLog(source(), LogType::_Warning, "addListener失败,监听类型是空!");
-    return;
+    return {};
   }
   if (!handler) {
     frame_.log().pushLog(source(), LogType::_Warning, "addListener失败,无监听函数");
-    return;
+    return {};
   }
-  if (config_logEvent) {
-    if (listeners_->find(dispatcher, std::string(type), handler, useCapture)) return;
-    listeners_->add({dispatcher, std::string(type), useCapture, handler, EventItem{useCapture, priority, useWeakReference}});
+  if (!config_logEvent) {
+    dispatcher->addEventListener(type, handler, useCapture, priority, useWeakReference);
+    return rt::Subscription([weak = std::weak_ptr<rt::EventDispatcher>(dispatcher), key = std::string(type), handler,
+                             useCapture] {
+      if (auto d = weak.lock()) d->removeEventListener(key, handler, useCapture);
+    });
   }
-  dispatcher->addEventListener(type, handler, useCapture, priority, useWeakReference);
+  uint64_t id = 0;
+  if (auto* known = listeners_->find(dispatcher, std::string(type), handler, useCapture)) {
+    id = known->id;
+  } else {
+    id = listeners_->add(
+        {dispatcher, std::string(type), useCapture, handler, EventItem{useCapture, priority, useWeakReference}});
+    dispatcher->addEventListener(type, handler, useCapture, priority, useWeakReference);
+  }
+  return token([id](EventManage& m) {
+    for (const auto& r : m.listeners_->take([id](const internal::TrackedListeners::Record& r) { return r.id == id; }))
+      if (auto d = r.dispatcher.lock()) d->removeEventListener(r.type, r.handler, r.capture);
+  });
 }
 
 bool EventManage::hasListener(const rt::Value& dispatcherValue, std::string_view type, const rt::Function& handler,
@@ -230,9 +259,12 @@ void EventManage::addInternalEnterFrame(const rt::Function& callback) {
 
 // --- Data watches ---
 
-void EventManage::addEventData(const rt::Value& linkData, std::string_view groupName, const rt::Function& method,
-                               const rt::Value& linkMethodObj, bool MostListener) {
-  data_->add(linkData, groupName, method, linkMethodObj, MostListener, nullptr);
+rt::Subscription EventManage::addEventData(const rt::Value& linkData, std::string_view groupName,
+                                           const rt::Function& method, const rt::Value& linkMethodObj,
+                                           bool MostListener) {
+  const uint64_t id = data_->add(linkData, groupName, method, linkMethodObj, MostListener, nullptr);
+  if (id == 0) return {};
+  return token([id](EventManage& m) { m.data_->removeRegistration(id); });
 }
 
 void EventManage::removeEventData(const rt::Value& linkData, std::string_view groupName, const rt::Function& method) {

@@ -3,8 +3,15 @@
 // and run by anyone), per-frame, 1 ms and rate callbacks, tracked listeners on runtime dispatchers, and
 // data watches. Owners are held weakly: a handler whose owner has gone is never called again.
 //
+// Every add… call returns a Subscription that ends that one registration when reset or destroyed; it holds
+// neither the owner nor the handler, and does nothing once the registration or this manager has gone. A
+// registration meant to last as long as its owner (removed by owner, or with it) is released instead. The
+// same handler added twice is still one registration: both tokens stand for it, and either ends it, so a
+// member token is reset before a new token of the same handler is assigned to it.
+//
 // EXAMPLE:
-//   g::event().addEventBridge(self, "场景.弹出窗口", rt::bindWeak(self, &Stage::popWindow));
+//   watch_ = g::event().addEventData(info, "user.gold", rt::bindWeak(self, &Bar::onGold));  // ends with watch_
+//   g::event().addEventBridge(self, "场景.弹出窗口", rt::bindWeak(self, &Stage::popWindow)).release();
 //   auto answers = g::event().runEventBridge("场景.弹出窗口", "view_shop");
 //   g::event().removeEventBridge(self);   // everything of this owner
 
@@ -43,7 +50,7 @@ class EventManage {
 
   // --- Event bridges ---
   // Registers `method` under `name` for `owner`; a handler already in the owner's list is not added again.
-  void addEventBridge(const rt::Value& owner, std::string_view name, const rt::Function& method);
+  rt::Subscription addEventBridge(const rt::Value& owner, std::string_view name, const rt::Function& method);
   // Calls every handler under `name` and returns their results, one per call.
   std::vector<rt::Value> runEventBridge(std::string_view name, rt::Args args);
   template <typename... A>
@@ -59,8 +66,9 @@ class EventManage {
   // --- Tracked listeners ---
   // Tracking on: listeners are recorded, so they can be removed by dispatcher or by handler.
   bool config_logEvent = true;
-  void addListener(const rt::Value& dispatcher, std::string_view type, const rt::Function& handler,
-                   bool useCapture = false, int priority = 0, bool useWeakReference = false);
+  // With tracking off the token keeps the handler, since nothing else knows it.
+  rt::Subscription addListener(const rt::Value& dispatcher, std::string_view type, const rt::Function& handler,
+                               bool useCapture = false, int priority = 0, bool useWeakReference = false);
   bool hasListener(const rt::Value& dispatcher, std::string_view type, const rt::Function& handler,
                    bool useCapture = false) const;
   void removeListener(const rt::Value& dispatcher, std::string_view type, const rt::Function& handler,
@@ -73,8 +81,8 @@ class EventManage {
 
   // --- Data watches and auto-links ---
   // Calls `method` when the value at `groupName` of `linkData` changed since the last run (see runEventData).
-  void addEventData(const rt::Value& linkData, std::string_view groupName, const rt::Function& method,
-                    const rt::Value& linkMethodObj = rt::Value(), bool MostListener = false);
+  rt::Subscription addEventData(const rt::Value& linkData, std::string_view groupName, const rt::Function& method,
+                                const rt::Value& linkMethodObj = rt::Value(), bool MostListener = false);
   void removeEventData(const rt::Value& linkData = rt::Value(), std::string_view groupName = "",
                        const rt::Function& method = rt::Function());
   void runEventData(const rt::Value& linkData, std::string_view groupName = "");
@@ -86,12 +94,12 @@ class EventManage {
 
   // --- Frame, 1 ms and rate callbacks ---
   // The owner arguments are accepted and have no effect.
-  void addEnterFrame(const rt::Function& callback, const rt::Value& owner = rt::Value());
+  rt::Subscription addEnterFrame(const rt::Function& callback, const rt::Value& owner = rt::Value());
   void removeEnterFrame(const rt::Function& callback);
-  void addSuperEnterFrame(const rt::Function& callback, const rt::Value& owner = rt::Value());
+  rt::Subscription addSuperEnterFrame(const rt::Function& callback, const rt::Value& owner = rt::Value());
   void removeSuperEnterFrame(const rt::Function& callback);
-  void addFPSEnterFrame(double rate, const rt::Function& callback, bool autoUpdateUI = true,
-                        const rt::Value& owner = rt::Value());
+  rt::Subscription addFPSEnterFrame(double rate, const rt::Function& callback, bool autoUpdateUI = true,
+                                    const rt::Value& owner = rt::Value());
   void removeFPSEnterFrame(double rate, const rt::Function& callback);
   void removeFPSMethod(const rt::Function& callback);
   bool FPSEnterFrameIsSuper() const;
@@ -114,7 +122,12 @@ class EventManage {
  private:
   friend class internal::FPSEnterFrame;
 
+  // A token that runs `cancel` on this manager while it lives.
+  rt::Subscription token(std::function<void(EventManage&)> cancel);
+
   MuroFrame& frame_;
+  // Seen weakly by the tokens; cleared first when the manager goes.
+  std::shared_ptr<EventManage*> alive_;
   bool redrawRequested_ = false;
   std::function<void()> redrawHook_;
   std::unique_ptr<internal::FrameCallbackList> enterFrame_;

@@ -202,7 +202,7 @@ void AssetSoundManage::nextPass(const ItemPtr& item, bool repeatOnDevice, const 
 void AssetSoundManage::ensureWatcher() {
   if (watching_) return;
   watching_ = true;
-  frame_.event().addEnterFrame(watcher_);
+  frame_.event().addEnterFrame(watcher_).release();
 }
 
 void AssetSoundManage::checkEndTimes() {

@@ -42,8 +42,8 @@ std::shared_ptr<KeyManage> KeyManage::create(MuroFrame& frame) {
   if (root && root->stage()) {
     manager->stage_ = rt::Value(root->stage());
     manager->listener_ = rt::bindWeak(manager, &KeyManage::onKey);
-    frame.event().addListener(manager->stage_, rt::KeyboardEvent::KEY_DOWN, manager->listener_);
-    frame.event().addListener(manager->stage_, rt::KeyboardEvent::KEY_UP, manager->listener_);
+    frame.event().addListener(manager->stage_, rt::KeyboardEvent::KEY_DOWN, manager->listener_).release();
+    frame.event().addListener(manager->stage_, rt::KeyboardEvent::KEY_UP, manager->listener_).release();
   }
   return manager;
 }

@@ -65,7 +65,7 @@ std::shared_ptr<ControlGFile> ControlGFile::create(rt::FrameLoop& loop, OnceCall
     if (!s) return rt::Value("");
     return rt::Value(s->dataVersion());
   });
-  frame::g::event().addEventBridge(rt::Value(self->bridgeOwner_), kVersionBridge, self->versionBridge_);
+  frame::g::event().addEventBridge(rt::Value(self->bridgeOwner_), kVersionBridge, self->versionBridge_).release();
   return self;
 }
 

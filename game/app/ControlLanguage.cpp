@@ -22,7 +22,7 @@ std::shared_ptr<ControlLanguage> ControlLanguage::create() {
     if (auto s = weak.lock()) s->setLanguage(AllData::getInstance().sys().defaultLanguage());
     return rt::Value();
   });
-  frame::g::event().addEventData(rt::Value(AllData::getInstance().allSys()), "defaultLanguage", self->watch_);
+  frame::g::event().addEventData(rt::Value(AllData::getInstance().allSys()), "defaultLanguage", self->watch_).release();
   self->setLanguage(AllData::getInstance().sys().defaultLanguage());
   return self;
 }

@@ -24,8 +24,8 @@ std::shared_ptr<ControlPartyTrack> ControlPartyTrack::create(int64_t firstTstore
     return rt::Value();
   });
   const rt::Value info(AllData::getInstance().allInfo());
-  frame::g::event().addEventData(info, "user.id", self->idWatch_);
-  frame::g::event().addEventData(info, "user.level", self->levelWatch_);
+  frame::g::event().addEventData(info, "user.id", self->idWatch_).release();
+  frame::g::event().addEventData(info, "user.level", self->levelWatch_).release();
   return self;
 }
 

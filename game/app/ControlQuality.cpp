@@ -15,7 +15,7 @@ std::shared_ptr<ControlQuality> ControlQuality::create(std::weak_ptr<rt::Stage> 
     if (auto s = weak.lock()) s->setQuality();
     return rt::Value();
   });
-  frame::g::event().addEventData(rt::Value(AllData::getInstance().allSys()), "stageQuality", self->watch_);
+  frame::g::event().addEventData(rt::Value(AllData::getInstance().allSys()), "stageQuality", self->watch_).release();
   self->setQuality();
   return self;
 }

@@ -57,8 +57,8 @@ void ControlSound::watch() {
     if (auto self = weak.lock()) self->setMusic();
     return rt::Value();
   });
-  frame::g::event().addEventData(tree, "sound", soundWatch_);
-  frame::g::event().addEventData(tree, "music", musicWatch_);
+  frame::g::event().addEventData(tree, "sound", soundWatch_).release();
+  frame::g::event().addEventData(tree, "music", musicWatch_).release();
 }
 
 void ControlSound::setSound() {

@@ -63,7 +63,7 @@ std::shared_ptr<HttpChangeManage> HttpChangeManage::create() {
     if (auto s = weak.lock()) s->isDo();
     return rt::Value();
   });
-  frame::g::event().addEventBridge(rt::Value(self->bridgeOwner_), keys::kAccountSwitch, self->bridge_);
+  frame::g::event().addEventBridge(rt::Value(self->bridgeOwner_), keys::kAccountSwitch, self->bridge_).release();
   return self;
 }
 

@@ -61,10 +61,10 @@ std::shared_ptr<HttpJFQManage> HttpJFQManage::create() {
   self->decideWatch_ = on(&HttpJFQManage::sendInfo);
   const rt::Value info(AllData::getInstance().allInfo());
   auto& events = frame::g::event();
-  events.addEventData(info, "accountID", self->accountWatch_);
-  events.addEventData(info, "user.id", self->roleWatch_);
-  events.addEventData(info, "user.level", self->decideWatch_);
-  events.addEventData(info, "user.exp", self->decideWatch_);
+  events.addEventData(info, "accountID", self->accountWatch_).release();
+  events.addEventData(info, "user.id", self->roleWatch_).release();
+  events.addEventData(info, "user.level", self->decideWatch_).release();
+  events.addEventData(info, "user.exp", self->decideWatch_).release();
   self->watching_ = true;
   return self;
 }

@@ -45,7 +45,7 @@ std::shared_ptr<HttpLogManage> HttpLogManage::create() {
     if (auto s = weak.lock(); s && !args.empty()) s->pusLog(args[0].toInt32());
     return rt::Value();
   });
-  frame::g::event().addEventBridge(rt::Value(self->bridgeOwner_), keys::kHttpLog, self->bridge_);
+  frame::g::event().addEventBridge(rt::Value(self->bridgeOwner_), keys::kHttpLog, self->bridge_).release();
   return self;
 }
 

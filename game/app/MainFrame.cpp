@@ -200,7 +200,7 @@ void MainFrame::restoreSettings() {
     if (auto s = weak.lock()) s->sysSave();
     return rt::Value();
   });
-  frame::g::event().addEventBridge(rt::Value(self), "系统.保存SO", saveBridge_);
+  frame::g::event().addEventBridge(rt::Value(self), "系统.保存SO", saveBridge_).release();
   sys.setDebug(false);
   sys.setStageQuality("medium");
   checkStoredMac(sys, all.info(), options_.deviceMac ? options_.deviceMac : [] { return lib::NetworkMAC::ShortMAC(); });
@@ -712,7 +712,7 @@ void MainFrame::assetsComplete() {
     if (auto s = weak.lock()) s->getServerInfo();
     return rt::Value();
   });
-  frame::g::event().addEventBridge(rt::Value(sharedAs(this)), "场景.角色数据获取完毕", serverInfoBridge_);
+  frame::g::event().addEventBridge(rt::Value(sharedAs(this)), "场景.角色数据获取完毕", serverInfoBridge_).release();
   fillWordFilter(all.read());
   if (mainLoader_) {
     iconProgress_ = loop_.onPhase(rt::FramePhase::EnterFrame, [this] {
@@ -820,7 +820,7 @@ void MainFrame::enterGame() {
   if (!autosave_) {
     autosave_ = true;
     autosaveTick_ = rt::bindWeak(sharedAs(this), &MainFrame::sysSave);
-    event.addFPSEnterFrame(0.005, autosaveTick_, false);
+    event.addFPSEnterFrame(0.005, autosaveTick_, false).release();
   }
   const uint32_t monitors = frame::g::dataManage().connectLength();
   userLog("现在连接的客户端数量 " + std::to_string(monitors));

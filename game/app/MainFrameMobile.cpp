@@ -108,7 +108,7 @@ void MainFrameMobile::mobileConstruct() {
   auto self = sharedAs(this);
   auto add = [&](const char* key, rt::Function f) {
     bridges_.push_back(f);
-    frame::g::event().addEventBridge(rt::Value(bridgeOwner_), key, f);
+    frame::g::event().addEventBridge(rt::Value(bridgeOwner_), key, f).release();
   };
   add(keys::kExit, rt::makeFunction([](rt::Args) {
         rt::ApplicationExit::exit(frame::g::loop(), 0);

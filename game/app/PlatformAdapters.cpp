@@ -131,7 +131,7 @@ void NotificationsAdapter::init(Continuation) {
       return rt::Value();
     });
     bridges_.push_back(f);
-    frame::g::event().addEventBridge(rt::Value(owner_), key, f);
+    frame::g::event().addEventBridge(rt::Value(owner_), key, f).release();
   };
   bridge(keys::kNoticeLater, [](NotificationsAdapter& s, rt::Args a) {
     if (a.size() >= 2) s.later(a[0].toString(), a[1].toNumber());
@@ -194,8 +194,8 @@ void PartyTrackAdapter::init(Continuation) {
     return rt::Value();
   });
   bridges_ = {event, payment};
-  frame::g::event().addEventBridge(rt::Value(owner_), keys::kPartyTrackEvent, event);
-  frame::g::event().addEventBridge(rt::Value(owner_), keys::kPartyTrackPayment, payment);
+  frame::g::event().addEventBridge(rt::Value(owner_), keys::kPartyTrackEvent, event).release();
+  frame::g::event().addEventBridge(rt::Value(owner_), keys::kPartyTrackPayment, payment).release();
 }
 
 void StandInTracker::init(Continuation) { userLog(kind_ + " : 启动"); }

@@ -134,11 +134,11 @@ void PushNoticeManage::watch() {
   switchWatch_ = on(&PushNoticeManage::isPush);
   const rt::Value info(AllData::getInstance().allInfo());
   auto& events = frame::g::event();
-  events.addEventData(info, "user.id", addWatch_);
-  events.addEventData(info, "user.level", addWatch_);
-  events.addEventData(info, "user.power", powerWatch_);
-  events.addEventData(info, "user.energy", energyWatch_);
-  events.addEventData(rt::Value(AllData::getInstance().allSys()), "pushNotify", switchWatch_);
+  events.addEventData(info, "user.id", addWatch_).release();
+  events.addEventData(info, "user.level", addWatch_).release();
+  events.addEventData(info, "user.power", powerWatch_).release();
+  events.addEventData(info, "user.energy", energyWatch_).release();
+  events.addEventData(rt::Value(AllData::getInstance().allSys()), "pushNotify", switchWatch_).release();
 }
 
 void PushNoticeManage::isPush() {

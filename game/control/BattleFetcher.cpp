@@ -26,7 +26,7 @@ void BattleFetcher::registerBridge() {
       return f ? *f : rt::Function();
     };
     self->run(fn(0), fn(1));
-  }));
+  })).release();
   registered_ = true;
 }
 

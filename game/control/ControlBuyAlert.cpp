@@ -105,7 +105,7 @@ std::shared_ptr<ControlBuyAlert> ControlBuyAlert::create(model::InfoModel info, 
   frame::g::event().addEventBridge(rt::Value(std::static_pointer_cast<rt::NativeObject>(self)), keys::kBuyPrompt, rt::makeFunction([weak](rt::Args args) {
     auto s = weak.lock();
     return s ? s->run(args) : rt::Value::null();
-  }));
+  })).release();
   return self;
 }
 

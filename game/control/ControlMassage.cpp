@@ -29,8 +29,8 @@ void ControlMassage::registerBridges() {
     if (!s) return;
     auto at = [&](size_t i) { return i < args.size() ? args[i] : rt::Value(); };
     s->show(at(0).isNullish() ? std::string() : at(0).toString(), at(1).toUint32(), at(2).toBoolean());
-  }));
-  frame::g::event().addEventBridge(rt::Value(self), keys::kCloseWaiting, rt::bindWeak(self, &ControlMassage::hide));
+  })).release();
+  frame::g::event().addEventBridge(rt::Value(self), keys::kCloseWaiting, rt::bindWeak(self, &ControlMassage::hide)).release();
 }
 
 void ControlMassage::destroy() {

@@ -69,10 +69,10 @@ ControlRepeatTimer::~ControlRepeatTimer() = default;
 void ControlRepeatTimer::registerBridges() {
   auto self = sharedAs(this);
   auto& events = frame::g::event();
-  events.addEventBridge(rt::Value(self), keys::kTopUpQueryTimer, rt::bindWeak(self, &ControlRepeatTimer::queryRecharge));
-  events.addEventBridge(rt::Value(self), keys::kQuestRepeatRun, rt::bindWeak(self, &ControlRepeatTimer::pollMessages));
-  events.addEventBridge(rt::Value(self), keys::kNewsPoll, rt::bindWeak(self, &ControlRepeatTimer::pollNews));
-  events.addEventBridge(rt::Value(self), keys::kChatPoll, rt::bindWeak(self, &ControlRepeatTimer::pollChat));
+  events.addEventBridge(rt::Value(self), keys::kTopUpQueryTimer, rt::bindWeak(self, &ControlRepeatTimer::queryRecharge)).release();
+  events.addEventBridge(rt::Value(self), keys::kQuestRepeatRun, rt::bindWeak(self, &ControlRepeatTimer::pollMessages)).release();
+  events.addEventBridge(rt::Value(self), keys::kNewsPoll, rt::bindWeak(self, &ControlRepeatTimer::pollNews)).release();
+  events.addEventBridge(rt::Value(self), keys::kChatPoll, rt::bindWeak(self, &ControlRepeatTimer::pollChat)).release();
   registered_ = true;
 }
 
@@ -118,7 +118,7 @@ void ControlRepeatTimer::waitForBattle(Waiting what) {
   battleWatch_ = rt::makeFunction([weak] {
     if (auto self = weak.lock()) self->battleFlagChanged();
   });
-  frame::g::event().addEventData(frame::g::bridge().getObjByName(keys::kAllInfo, false), "game.inGame", battleWatch_);
+  frame::g::event().addEventData(frame::g::bridge().getObjByName(keys::kAllInfo, false), "game.inGame", battleWatch_).release();
 }
 
 void ControlRepeatTimer::battleFlagChanged() {

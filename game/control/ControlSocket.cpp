@@ -63,8 +63,8 @@ void ControlSocket::registerBridges() {
   std::weak_ptr<ControlSocket> weak = self;
   frame::g::event().addEventBridge(rt::Value(self), keys::kSocketSend, rt::makeFunction([weak](rt::Args args) {
     if (auto s = weak.lock()) s->onSendBridge(args);
-  }));
-  frame::g::event().addEventBridge(rt::Value(self), keys::kSocketClose, rt::bindWeak(self, &ControlSocket::noRunClose));
+  })).release();
+  frame::g::event().addEventBridge(rt::Value(self), keys::kSocketClose, rt::bindWeak(self, &ControlSocket::noRunClose)).release();
 }
 
 void ControlSocket::onSendBridge(rt::Args args) {

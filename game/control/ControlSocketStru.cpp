@@ -32,7 +32,7 @@ std::shared_ptr<ControlSocketStru> ControlSocketStru::create(Hooks hooks) {
   std::weak_ptr<ControlSocketStru> weak = self;
   frame::g::event().addEventBridge(rt::Value(self), keys::kPlayerRecord, rt::makeFunction([weak](rt::Args args) {
     if (auto s = weak.lock(); s && args.size() > 0) s->apply(args[0]);
-  }));
+  })).release();
   return self;
 }
 

@@ -119,11 +119,11 @@ void ControlTask::watch(const char* path, std::vector<std::function<void()>> han
   // root the view holds.
   rt::Value root = frame::g::bridge().getObjByName(info_.bridgeName(), false);
   if (!root.asObject()) root = rt::Value(info_.getObject());
-  frame::g::event().addEventData(root, path, run, rt::Value(sharedAs(this)));
+  frame::g::event().addEventData(root, path, run, rt::Value(sharedAs(this))).release();
 }
 
 void ControlTask::bridge(const char* key, rt::Function handler) {
-  frame::g::event().addEventBridge(rt::Value(sharedAs(this)), key, handler);
+  frame::g::event().addEventBridge(rt::Value(sharedAs(this)), key, handler).release();
 }
 
 void ControlTask::registerHandlers() {

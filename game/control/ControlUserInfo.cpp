@@ -34,9 +34,9 @@ void ControlUserInfo::watch() {
   friendshipFn_ = rt::makeFunction([weak] {
     if (auto s = weak.lock()) s->setFriendShip(s->user().friendship());
   });
-  frame::g::event().addEventData(root_, "user.level", levelFn_);
-  frame::g::event().addEventData(root_, "user.exp", expFn_);
-  frame::g::event().addEventData(root_, "user.friendship", friendshipFn_);
+  frame::g::event().addEventData(root_, "user.level", levelFn_).release();
+  frame::g::event().addEventData(root_, "user.exp", expFn_).release();
+  frame::g::event().addEventData(root_, "user.friendship", friendshipFn_).release();
   setFriendShip(user().friendship());
 }
 

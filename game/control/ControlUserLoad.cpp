@@ -113,9 +113,9 @@ void ControlUserLoad::rewardTimeReset() {
 void ControlUserLoad::defer() {
   if (isRunFPS_) return;
   isRunFPS_ = true;
-  frame::g::event().addFPSEnterFrame(kRetryRate, retry_);
+  frame::g::event().addFPSEnterFrame(kRetryRate, retry_).release();
   // The retry alone would wait for the next second; the watch runs the reset the moment the battle ends.
-  frame::g::event().addEventData(root_, "game.inGame", battleEnded_);
+  frame::g::event().addEventData(root_, "game.inGame", battleEnded_).release();
 }
 
 void ControlUserLoad::stopWaiting() {

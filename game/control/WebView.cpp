@@ -32,7 +32,7 @@ std::shared_ptr<WebView> WebView::create(rt::FrameLoop& loop, Hooks hooks) {
   frame::g::event().addEventBridge(rt::Value(self), keys::kBrowser, rt::makeFunction([weak](rt::Args args) {
     auto s = weak.lock();
     return s ? s->call(args) : rt::Value::null();
-  }));
+  })).release();
   return self;
 }
 

@@ -131,7 +131,7 @@ void GetFriendListCout::installBridge() {
   owner = std::make_shared<BridgeOwner>();
   frame::g::event().addEventBridge(rt::Value(owner), keys::kFriendListAgain, rt::makeFunction([] {
     if (!state().refusing) friendList();
-  }));
+  })).release();
 }
 
 void GetFriendListCout::resetForTesting() {

@@ -51,8 +51,8 @@ void UserInfoManager::follow(Recovery which) {
     watch_[i] = rt::makeFunction([this, which] { onChange(which); });
     tick_[i] = rt::makeFunction([this, which] { onTick(which); });
     const bool power = which == Recovery::Power;
-    frame::g::event().addEventData(allInfo(), power ? "user.power" : "user.energy", watch_[i]);
-    frame::g::event().addEventData(allInfo(), power ? "user.powerMax" : "user.energyMax", watch_[i]);
+    frame::g::event().addEventData(allInfo(), power ? "user.power" : "user.energy", watch_[i]).release();
+    frame::g::event().addEventData(allInfo(), power ? "user.powerMax" : "user.energyMax", watch_[i]).release();
   }
   onChange(which);
 }
@@ -65,7 +65,7 @@ void UserInfoManager::onChange(Recovery which) {
   }
   if (ticking_[i]) return;
   ticking_[i] = true;
-  frame::g::event().addFPSEnterFrame(kTickRate, tick_[i]);
+  frame::g::event().addFPSEnterFrame(kTickRate, tick_[i]).release();
 }
 
 void UserInfoManager::onTick(Recovery which) {

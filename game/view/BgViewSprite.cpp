@@ -22,9 +22,7 @@ constexpr double kBannerYUnderTop = 207;
 
 BgViewSprite::BgViewSprite() = default;
 
-BgViewSprite::~BgViewSprite() {
-  if (auto f = std::dynamic_pointer_cast<frame::FBitmap>(top_)) frame::FBitmap::recover(f);
-}
+BgViewSprite::~BgViewSprite() = default;
 
 std::shared_ptr<BgViewSprite> BgViewSprite::create() { return std::shared_ptr<BgViewSprite>(new BgViewSprite()); }
 
@@ -32,7 +30,7 @@ void BgViewSprite::setShowTopBg(bool on) {
   if (!on) {
     if (top_) {
       removeChild(top_);
-      if (auto f = std::dynamic_pointer_cast<frame::FBitmap>(top_)) frame::FBitmap::recover(f);
+      topPooled_.reset();
       top_.reset();
     }
     return;
@@ -45,6 +43,7 @@ void BgViewSprite::setShowTopBg(bool on) {
   top->setX(std::floor((kDesignWidth - top->width()) / 2));
   addChildAt(top, 0);
   top_ = top;
+  topPooled_ = frame::pooled(top);
 }
 
 void BgViewSprite::setShowMiddleBg(bool on) {

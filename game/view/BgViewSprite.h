@@ -40,6 +40,7 @@ class BgViewSprite : public ViewSprite {
   void drawPanel(double height);
 
   std::shared_ptr<rt::Bitmap> top_;
+  rt::Subscription topPooled_;  // gives top_ back to its pool
   std::shared_ptr<rt::Shape> middle_;
   std::shared_ptr<PanelBanner> banner_;
 };

@@ -2,7 +2,10 @@
 
 #include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
 
 namespace view {
 
@@ -37,6 +40,13 @@ void ViewSprite::addStage() {
   if (!isInit || !isOperating) return;
   isOperating = false;
   listenForPress(true);
+  // A re-activation registers afresh, so each registration stands once.
+  endAll(activation_);
+  struct Activating {
+    bool& on;
+    explicit Activating(bool& flag) : on(flag) { on = true; }
+    ~Activating() { on = false; }
+  } activating(activating_);
   moduleAddStage();
 }
 
@@ -44,6 +54,43 @@ void ViewSprite::delStage() {
   listenForPress(false);
   isOperating = true;
   moduleDelStage();
+  emptyBag();
+}
+
+void ViewSprite::keep(rt::Subscription subscription) {
+  if (!subscription.active()) return;
+  (activating_ ? activation_ : bag_).push_back(std::move(subscription));
+}
+
+void ViewSprite::endAll(std::vector<rt::Subscription>& subscriptions) {
+  // Swapped out first: ending a registration may call back into the screen.
+  std::vector<rt::Subscription> ending;
+  ending.swap(subscriptions);
+  for (auto& s : ending) s.reset();
+}
+
+void ViewSprite::emptyBag() {
+  endAll(activation_);
+  endAll(bag_);
+}
+
+rt::Subscription ViewSprite::watchNow(const rt::Value& data, std::string_view path, const rt::Function& handler) {
+  return frame::g::event().addEventData(data, path, handler);
+}
+
+rt::Subscription ViewSprite::bridgeNow(std::string_view key, const rt::Function& handler) {
+  return frame::g::event().addEventBridge(rt::Value(sharedAs(this)), key, handler);
+}
+
+rt::Subscription ViewSprite::listenNow(const std::shared_ptr<rt::EventDispatcher>& dispatcher, std::string_view type,
+                                       const rt::Function& handler, bool useCapture) {
+  return frame::g::event().addListener(rt::Value(dispatcher), type, handler, useCapture);
+}
+
+rt::Subscription ViewSprite::afterNow(double ms, const rt::Function& handler) {
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  if (!loop) return {};
+  return loop->setTimeout(ms, [handler] { handler(); });
 }
 
 void ViewSprite::onPress(const rt::Value&) {

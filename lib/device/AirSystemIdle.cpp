@@ -50,7 +50,7 @@ void startChecking() {
   State& s = state();
   if (s.checking) return;
   if (!s.check) s.check = rt::makeFunction([](rt::Args) { onCheck(); });
-  frame::g::event().addFPSEnterFrame(kCheckRate, s.check, false);
+  frame::g::event().addFPSEnterFrame(kCheckRate, s.check, false).release();
   s.checking = true;
 }
 

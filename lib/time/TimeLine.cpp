@@ -39,8 +39,8 @@ void TimeLine::start() {
   lastReading_ = frame::g::time().getTime();
   if (!tick_) tick_ = rt::bindWeak(sharedAs(this), &TimeLine::tick);
   if (registered_) unregister();
-  if (useSuperEnterFrame) frame::g::event().addSuperEnterFrame(tick_);
-  else frame::g::event().addEnterFrame(tick_);
+  if (useSuperEnterFrame) frame::g::event().addSuperEnterFrame(tick_).release();
+  else frame::g::event().addEnterFrame(tick_).release();
   registered_ = true;
 }
 

@@ -64,8 +64,8 @@ void TimePointRun::add(double time, const rt::Function& method) {
   s.waiting[time].push_back(method);
   if (s.registered) return;
   if (!s.check) s.check = rt::makeFunction([](rt::Args) { check(); });
-  if (useSuperEnterFrame) frame::g::event().addSuperEnterFrame(s.check);
-  else frame::g::event().addEnterFrame(s.check);
+  if (useSuperEnterFrame) frame::g::event().addSuperEnterFrame(s.check).release();
+  else frame::g::event().addEnterFrame(s.check).release();
   s.registered = true;
 }
 

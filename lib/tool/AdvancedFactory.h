@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "engine/base/Subscription.h"
+
 namespace lib {
 
 class AdvancedFactory {
@@ -45,6 +47,16 @@ class AdvancedFactory {
       if (typeid(*typed) != typeid(T)) return;  // a subclass has its own pool
     }
     addRecoverOf(typeid(T), typed);
+  }
+
+  // A token that returns `object` to T's pool when reset or destroyed, unless it has gone by then; it does
+  // not keep the object alive.
+  template <typename T>
+  static rt::Subscription recoverLater(const std::shared_ptr<T>& object) {
+    if (!object) return {};
+    return rt::Subscription([weak = std::weak_ptr<T>(object)] {
+      if (auto o = weak.lock()) addRecover<T>(o);
+    });
   }
 
   // Counts for tests; 0 when there is no pool.

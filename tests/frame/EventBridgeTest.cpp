@@ -24,8 +24,8 @@ class Owner : public rt::NativeObject {
 
 TEST_F(EventBridgeTest, SameHandlerTwiceForOneOwnerRunsOnce) {
   auto owner = std::make_shared<Owner>();
-  g::event().addEventBridge(owner, "场景.弹出窗口", rt::bindWeak(owner, &Owner::answer));
-  g::event().addEventBridge(owner, "场景.弹出窗口", rt::bindWeak(owner, &Owner::answer));
+  g::event().addEventBridge(owner, "场景.弹出窗口", rt::bindWeak(owner, &Owner::answer)).release();
+  g::event().addEventBridge(owner, "场景.弹出窗口", rt::bindWeak(owner, &Owner::answer)).release();
   const auto results = g::event().runEventBridge("场景.弹出窗口", "view");
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].toString(), "view!");
@@ -37,8 +37,8 @@ TEST_F(EventBridgeTest, SharedHandlerOfTwoOwnersRunsTwiceAndGoesByHandler) {
   auto b = rt::Object::create();
   int calls = 0;
   auto handler = rt::makeFunction([&] { ++calls; });
-  g::event().addEventBridge(a, "key", handler);
-  g::event().addEventBridge(b, "key", handler);
+  g::event().addEventBridge(a, "key", handler).release();
+  g::event().addEventBridge(b, "key", handler).release();
   EXPECT_EQ(g::event().runEventBridge("key").size(), 2u);
   g::event().removeEventBridge(rt::Value(), "", handler);
   EXPECT_TRUE(g::event().runEventBridge("key").empty());
@@ -48,15 +48,15 @@ TEST_F(EventBridgeTest, SharedHandlerOfTwoOwnersRunsTwiceAndGoesByHandler) {
 TEST_F(EventBridgeTest, HandlersOfOneOwnerRunInRegistrationOrder) {
   auto owner = rt::Object::create();
   std::vector<int> order;
-  g::event().addEventBridge(owner, "k", rt::makeFunction([&] { order.push_back(1); }));
-  g::event().addEventBridge(owner, "k", rt::makeFunction([&] { order.push_back(2); }));
+  g::event().addEventBridge(owner, "k", rt::makeFunction([&] { order.push_back(1); })).release();
+  g::event().addEventBridge(owner, "k", rt::makeFunction([&] { order.push_back(2); })).release();
   g::event().runEventBridge("k");
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 TEST_F(EventBridgeTest, LogLinesOfARun) {
   auto owner = rt::Object::create();
-  for (int i = 0; i < 3; ++i) g::event().addEventBridge(owner, "k", rt::makeFunction([] {}));
+  for (int i = 0; i < 3; ++i) g::event().addEventBridge(owner, "k", rt::makeFunction([] {})).release();
   g::event().runEventBridge("k");
   g::event().runEventBridge("nobody");
   EXPECT_EQ(logInfos(), (std::vector<std::string>{"执行 k 事件桥 3次", "事件桥 k 触发1次", "事件桥 nobody 触发0次"}));
@@ -69,7 +69,7 @@ TEST_F(EventBridgeTest, LogLinesOfARun) {
 TEST_F(EventBridgeTest, RemovalCombinations) {
   auto owner = rt::Object::create();
   auto handler = rt::makeFunction([] { return 1; });
-  g::event().addEventBridge(owner, "k", handler);
+  g::event().addEventBridge(owner, "k", handler).release();
   g::event().config_UserLog = false;
 
   g::event().removeEventBridge(owner, "k");  // owner and key without handler: refused
@@ -79,10 +79,10 @@ TEST_F(EventBridgeTest, RemovalCombinations) {
 
   g::event().removeEventBridge(owner, "k", handler);
   EXPECT_TRUE(g::event().runEventBridge("k").empty());
-  g::event().addEventBridge(owner, "k", handler);
+  g::event().addEventBridge(owner, "k", handler).release();
   EXPECT_EQ(g::event().runEventBridge("k").size(), 1u) << "a key works again after its last handler went";
 
-  g::event().addEventBridge(owner, "j", handler);
+  g::event().addEventBridge(owner, "j", handler).release();
   g::event().removeEventBridge();
   EXPECT_TRUE(g::event().runEventBridge("k").empty());
   EXPECT_TRUE(g::event().runEventBridge("j").empty());
@@ -92,7 +92,7 @@ TEST_F(EventBridgeTest, OwnerThatWentIsNeverCalled) {
   int calls = 0;
   {
     auto owner = std::make_shared<Owner>();
-    g::event().addEventBridge(owner, "k", rt::makeFunction([&] { ++calls; }));
+    g::event().addEventBridge(owner, "k", rt::makeFunction([&] { ++calls; })).release();
   }
   EXPECT_TRUE(g::event().runEventBridge("k").empty());
   EXPECT_EQ(calls, 0);
@@ -100,7 +100,7 @@ TEST_F(EventBridgeTest, OwnerThatWentIsNeverCalled) {
 
 TEST_F(EventBridgeTest, HandlerErrorReachesCallerAndRegistrationsStay) {
   auto owner = rt::Object::create();
-  g::event().addEventBridge(owner, "k", rt::makeFunction([]() -> rt::Value { throw std::runtime_error("bad"); }));
+  g::event().addEventBridge(owner, "k", rt::makeFunction([]() -> rt::Value { throw std::runtime_error("bad"); })).release();
   EXPECT_THROW(g::event().runEventBridge("k"), std::runtime_error);
   EXPECT_THROW(g::event().runEventBridge("k"), std::runtime_error);
 }
@@ -110,8 +110,8 @@ TEST_F(EventBridgeTest, HandlerRemovingTheNextOneDuringARun) {
   int second = 0;
   rt::Function b = rt::makeFunction([&] { ++second; });
   rt::Function a = rt::makeFunction([&] { g::event().removeEventBridge(owner, "k", b); });
-  g::event().addEventBridge(owner, "k", a);
-  g::event().addEventBridge(owner, "k", b);
+  g::event().addEventBridge(owner, "k", a).release();
+  g::event().addEventBridge(owner, "k", b).release();
   EXPECT_EQ(g::event().runEventBridge("k").size(), 1u);
   EXPECT_EQ(second, 0);
 }

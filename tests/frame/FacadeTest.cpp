@@ -27,7 +27,7 @@ TEST_F(FacadeTest, IdentityAndVersion) {
 TEST_F(FacadeTest, DestroyKeepsEverythingWorking) {
   auto owner = std::make_shared<int>(0);
   g::destroy();
-  g::event().addEventBridge(rt::Object::create(), "k", rt::makeFunction([] { return 1; }));
+  g::event().addEventBridge(rt::Object::create(), "k", rt::makeFunction([] { return 1; })).release();
   EXPECT_TRUE(g::existsForTesting());
 }
 

@@ -20,11 +20,11 @@ TEST_F(ListenersTest, TrackedListenersAreAddedOncePerPhaseAndRemovedByKind) {
   int calls = 0;
   rt::Function h = rt::makeFunction([&] { ++calls; });
   rt::Function other = rt::makeFunction([] {});
-  g::event().addListener(a, "ping", h);
-  g::event().addListener(a, "ping", h);
-  g::event().addListener(a, "ping", h, true);
-  g::event().addListener(b, "ping", h);
-  g::event().addListener(b, "ping", other);
+  g::event().addListener(a, "ping", h).release();
+  g::event().addListener(a, "ping", h).release();
+  g::event().addListener(a, "ping", h, true).release();
+  g::event().addListener(b, "ping", h).release();
+  g::event().addListener(b, "ping", other).release();
   a->dispatchEvent(rt::Event::create("ping"));
   EXPECT_EQ(calls, 1) << "added once; the capture one does not run at target";
   EXPECT_TRUE(g::event().hasListener(a, "ping", h, true));
@@ -40,8 +40,8 @@ TEST_F(ListenersTest, TrackedListenersAreAddedOncePerPhaseAndRemovedByKind) {
 }
 
 TEST_F(ListenersTest, RefusalsAreLogged) {
-  g::event().addListener(rt::Object::create(), "x", rt::makeFunction([] {}));
-  g::event().addListener(rt::Sprite::create(), "", rt::makeFunction([] {}));
+  g::event().addListener(rt::Object::create(), "x", rt::makeFunction([] {})).release();
+  g::event().addListener(rt::Sprite::create(), "", rt::makeFunction([] {})).release();
   g::event().removeListener(rt::Value::null(), "x", rt::makeFunction([] {}));
   EXPECT_EQ(logInfos(), (std::vector<std::string>{"addListener失败,对象不可用", "addListener失败,监听类型是空!",
                                                   "removeListener 移除事件,移除对象不存在!"}));
@@ -51,9 +51,9 @@ TEST_F(ListenersTest, ClearAllListenerKeepsTheFrameworksOwnDrivers) {
   int fired = 0, mine = 0;
   auto timer = g::time().addIntervalTimer("keeps");
   timer->setIntervalTime(rt::makeFunction([&] { ++fired; }), 0, 0);
-  g::event().addEnterFrame(rt::makeFunction([&] { ++mine; }));
+  g::event().addEnterFrame(rt::makeFunction([&] { ++mine; })).release();
   auto s = rt::Sprite::create();
-  g::event().addListener(s, "ping", rt::makeFunction([] {}));
+  g::event().addListener(s, "ping", rt::makeFunction([] {})).release();
   g::event().clearAllListener();
   stepFrames(3);
   EXPECT_GE(fired, 2) << "named timers keep running";
@@ -66,9 +66,9 @@ TEST_F(ListenersTest, WatchOnAPathFiresOnceAfterAChange) {
   g::tool().obj.action.setGroupVar(data, "user.level", 1);
   g::tool().obj.action.setGroupVar(data, "user.nick", "a");
   int level = 0, user = 0, nick = 0;
-  g::event().addEventData(data, "user.level", rt::makeFunction([&] { ++level; }));
-  g::event().addEventData(data, "user", rt::makeFunction([&] { ++user; }));
-  g::event().addEventData(data, "user.nick", rt::makeFunction([&] { ++nick; }));
+  g::event().addEventData(data, "user.level", rt::makeFunction([&] { ++level; })).release();
+  g::event().addEventData(data, "user", rt::makeFunction([&] { ++user; })).release();
+  g::event().addEventData(data, "user.nick", rt::makeFunction([&] { ++nick; })).release();
   g::tool().obj.action.setGroupVar(data, "user.level", 2);
   g::event().runEventData(data, "user.level");
   g::event().runEventData(data, "user.level");
@@ -85,7 +85,7 @@ TEST_F(ListenersTest, WatchOnAPathFiresOnceAfterAChange) {
 }
 
 TEST_F(ListenersTest, WatchesRefuseValuesAndDisplayObjects) {
-  g::event().addEventData(5, "x", rt::makeFunction([] {}));
+  g::event().addEventData(5, "x", rt::makeFunction([] {})).release();
   EXPECT_TRUE(logged("linkData对象非对象,为原始类型不能形成引用!"));
   auto holder = rt::Object::create({{"view", rt::Value(rt::Sprite::create())}});
   EXPECT_THROW(g::event().addEventData(holder, "view", rt::makeFunction([] {})), std::invalid_argument);
@@ -124,7 +124,7 @@ TEST_F(ListenersTest, AWatcherThatKeepsChangingItsValueStopsNesting) {
     ++calls;
     data->set("n", calls);
     g::event().runEventData(data, "n");
-  }));
+  })).release();
   data->set("n", -1);
   g::event().runEventData(data, "n");
   EXPECT_EQ(calls, 32);

@@ -29,7 +29,7 @@ TEST_F(PooledDisplayTest, SpriteRecoverReturnsPooledChildrenAndDropsListeners) {
   auto b2 = g::factory().bitmap();
   box->addChild(b1);
   box->addChild(b2);
-  g::event().addListener(box, "click", rt::makeFunction([] {}));
+  g::event().addListener(box, "click", rt::makeFunction([] {})).release();
   box->recover();
   EXPECT_EQ(box->numChildren(), 0);
   EXPECT_TRUE(b1->inPool());

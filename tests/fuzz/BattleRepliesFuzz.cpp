@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto* record = a[0].asNative<game::control::SocketPacket>()) expected = record->request->bagID() + 1;
     if (const rt::Function* f = a[1].asFunction()) reply = *f;
     return rt::Value(true);
-  }));
+  })).release();
 
   auto body = lib::CustomByteArray::create();
   body->writeBytes(std::span<const uint8_t>(data + 1, size - 1));

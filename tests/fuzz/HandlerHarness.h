@@ -35,7 +35,7 @@ class CapturedRequest {
       if (auto* record = a[0].asNative<game::control::SocketPacket>()) expected_ = record->request->bagID() + 1;
       if (const rt::Function* f = a[1].asFunction()) reply_ = *f;
       return rt::Value();
-    }));
+    })).release();
   }
   void reply(std::span<const uint8_t> bytes) {
     if (!reply_) return;

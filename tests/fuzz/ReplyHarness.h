@@ -43,7 +43,7 @@ inline void answerSentRequest(std::span<const uint8_t> body, const std::function
     if (auto* record = a[0].asNative<game::control::SocketPacket>()) expected = record->request->bagID() + 1;
     if (const rt::Function* f = a[1].asFunction()) reply = *f;
     return rt::Value();
-  }));
+  })).release();
   send();
   if (reply) {
     auto bytes = lib::CustomByteArray::create();

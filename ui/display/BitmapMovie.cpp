@@ -122,8 +122,8 @@ std::string BitmapMovie::currentFrameLabel() const {
 }
 
 void BitmapMovie::registerStep(int rate) {
-  if (rate == 0) frame::g::event().addEnterFrame(step_);
-  else frame::g::event().addFPSEnterFrame(rate, step_, autoUpdateUI);
+  if (rate == 0) frame::g::event().addEnterFrame(step_).release();
+  else frame::g::event().addFPSEnterFrame(rate, step_, autoUpdateUI).release();
 }
 
 void BitmapMovie::unregisterStep(int rate) {

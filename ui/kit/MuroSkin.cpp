@@ -200,7 +200,7 @@ void MuroSkin::setConfig_listenerStageReSize(bool on) {
   auto& events = frame::g::event();
   const rt::Value stage(f->stage);
   for (auto type : {rt::Event::RESIZE, rt::Event::FULLSCREEN}) {
-    if (on) events.addListener(stage, type, f->onResize);
+    if (on) events.addListener(stage, type, f->onResize).release();
     else events.removeListener(stage, type, f->onResize);
   }
 }

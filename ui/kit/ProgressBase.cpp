@@ -81,8 +81,8 @@ void ProgressBase::setLockLoader(const rt::Value& source) {
   if (auto d = source.nativeRef<rt::EventDispatcher>()) {
     bindCallbacks();
     dispatcher_ = std::move(d);
-    frame::g::event().addListener(source, rt::ProgressEvent::PROGRESS, onEventProgress_);
-    frame::g::event().addListener(source, rt::Event::COMPLETE, onComplete_);
+    frame::g::event().addListener(source, rt::ProgressEvent::PROGRESS, onEventProgress_).release();
+    frame::g::event().addListener(source, rt::Event::COMPLETE, onComplete_).release();
   }
 }
 

@@ -239,7 +239,7 @@ void ScrollBarSkin::startMotion() {
   startWatcher();
   if (!moving_) {
     moving_ = true;
-    frame::g::event().addEnterFrame(rt::bindWeak(sharedAs(this), &ScrollBarSkin::onMotionFrame));
+    frame::g::event().addEnterFrame(rt::bindWeak(sharedAs(this), &ScrollBarSkin::onMotionFrame)).release();
   }
   motionStep();
 }
@@ -274,7 +274,7 @@ void ScrollBarSkin::startWatcher() {
   if (watching_) return;
   watching_ = true;
   watchedPosition_ = position();
-  frame::g::event().addEnterFrame(rt::bindWeak(sharedAs(this), &ScrollBarSkin::onWatcherFrame));
+  frame::g::event().addEnterFrame(rt::bindWeak(sharedAs(this), &ScrollBarSkin::onWatcherFrame)).release();
 }
 
 void ScrollBarSkin::stopWatcher() {
@@ -372,7 +372,7 @@ void ScrollBarSkin::onPress(rt::MouseEvent& e) {
   startWatcher();
   if (!sampling_) {
     sampling_ = true;
-    frame::g::event().addEnterFrame(rt::bindWeak(self, &ScrollBarSkin::onSamplerFrame));
+    frame::g::event().addEnterFrame(rt::bindWeak(self, &ScrollBarSkin::onSamplerFrame)).release();
   }
 }
 

@@ -270,8 +270,8 @@ void ScrollPaneContentSkin::onPress() {
   tracked_ = true;
 
   auto& events = frame::g::event();
-  events.addEnterFrame(dragFrame_);
-  events.addFPSEnterFrame(kSampleRate, sampler_);
+  events.addEnterFrame(dragFrame_).release();
+  events.addFPSEnterFrame(kSampleRate, sampler_).release();
   // Capture phase: the pane sees the click before any child and can stop it after a drag.
   if (!clickListening_) {
     addEventListener(rt::MouseEvent::CLICK, click_, true);
@@ -283,7 +283,7 @@ void ScrollPaneContentSkin::onPress() {
     r->addEventListener(rt::MouseEvent::ROLL_OUT, release_);
     rootListened_ = r;
   }
-  events.addEnterFrame(barFrame_);
+  events.addEnterFrame(barFrame_).release();
   if (auto owner = pane()) owner->mouseDown(toContent(p));
 }
 
@@ -340,13 +340,13 @@ void ScrollPaneContentSkin::onRelease() {
     const double tx = target(c->x(), m.x - s.x, dragRect_.x, dragRect_.right());
     vars()->set("contentX", tx);
     if (tx != c->x()) {
-      frame::g::event().addEnterFrame(easeX_);
+      frame::g::event().addEnterFrame(easeX_).release();
       easeStep(false);
     }
     const double ty = target(c->y(), m.y - s.y, dragRect_.y, dragRect_.bottom());
     vars()->set("contentY", ty);
     if (ty != c->y()) {
-      frame::g::event().addEnterFrame(easeY_);
+      frame::g::event().addEnterFrame(easeY_).release();
       easeStep(true);
     }
     sample_.reset();

@@ -123,7 +123,7 @@ void ToolTipSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
     fade(Fade::In);
     updatePosition();
     if (follow_ && !framesOn_) {
-      frame::g::event().addEnterFrame(perFrame_);
+      frame::g::event().addEnterFrame(perFrame_).release();
       framesOn_ = true;
     }
   } else {

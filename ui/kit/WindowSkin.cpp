@@ -503,7 +503,7 @@ void WindowSkin::changeSizeDown(rt::MouseEvent& e) {
   if (nameHas(name, "End")) sizeGrab_.y = std::trunc(p.y - (y + h_));
   if (nameHas(name, "Left")) sizeGrab_.x = std::trunc(p.x - x);
   if (nameHas(name, "Right")) sizeGrab_.x = std::trunc(p.x - (x + w_));
-  frame::g::event().addEnterFrame(sizeStep_);
+  frame::g::event().addEnterFrame(sizeStep_).release();
 }
 
 void WindowSkin::changeSizeUp() {

@@ -30,8 +30,8 @@ LanguageImgMovie::~LanguageImgMovie() { unregisterTick(); }
 
 void LanguageImgMovie::registerTick() {
   tickRate_ = rate_;
-  if (rate_ == 0) frame_.event().addEnterFrame(tick_);
-  else frame_.event().addFPSEnterFrame(rate_, tick_);
+  if (rate_ == 0) frame_.event().addEnterFrame(tick_).release();
+  else frame_.event().addFPSEnterFrame(rate_, tick_).release();
 }
 
 void LanguageImgMovie::unregisterTick() {

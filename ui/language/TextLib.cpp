@@ -191,7 +191,7 @@ void TextLib::waitForParent(const std::shared_ptr<rt::TextField>& field) {
     return rt::Value();
   });
   waiting_[field] = handler;
-  manage_.frame().event().addListener(rt::Value(field), rt::Event::ADDED, handler);
+  manage_.frame().event().addListener(rt::Value(field), rt::Event::ADDED, handler).release();
 }
 
 std::shared_ptr<BitmapDataItem> TextLib::getCacheData(char32_t character, const std::string& formatId, bool smoothing) {

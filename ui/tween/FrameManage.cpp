@@ -63,7 +63,7 @@ void FrameManage::append(const rt::Function& f, uint32_t time) {
   s.calls.push_back({s.nextId++, f, time});
   if (!s.registered) {
     if (!s.pass) s.pass = rt::makeFunction([] { runPass(); });
-    frame::g::event().addEnterFrame(s.pass);
+    frame::g::event().addEnterFrame(s.pass).release();
     s.registered = true;
   }
 }

@@ -81,7 +81,7 @@ bool ShakeDisplay::isShaking(const rt::DisplayObject* display) {
   return false;
 }
 
-void ShakeDisplay::play() { frame::g::event().addFPSEnterFrame(fps, callback_); }
+void ShakeDisplay::play() { frame::g::event().addFPSEnterFrame(fps, callback_).release(); }
 void ShakeDisplay::stop() { frame::g::event().removeFPSEnterFrame(fps, callback_); }
 
 void ShakeDisplay::step() {

@@ -51,7 +51,7 @@ void BM_UserModelNotifySetterTenWatches(benchmark::State& state) {
   const char* paths[] = {"user.level", "user.gold", "user.rmb", "user.exp", "user.vip",
                          "user.name", "user.power", "user.energy", "user.honor", "user.nick"};
   int calls = 0;
-  for (const char* p : paths) frame::g::event().addEventData(allInfo, p, rt::makeFunction([&calls] { ++calls; }));
+  for (const char* p : paths) frame::g::event().addEventData(allInfo, p, rt::makeFunction([&calls] { ++calls; })).release();
   int32_t level = 1;
   for (auto _ : state) user.setLevel(++level);
   state.counters["watchCalls"] = calls;

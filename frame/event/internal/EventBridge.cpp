@@ -40,8 +40,8 @@ void EventBridgeObj::prune() {
   std::erase_if(owners, [](const OwnerEntry& e) { return e.owner.expired() || e.handlers.empty(); });
 }
 
-void EventBridge::add(const rt::Value& owner, std::string_view name, const rt::Function& method) {
-  if (!method) return;
+uint64_t EventBridge::add(const rt::Value& owner, std::string_view name, const rt::Function& method) {
+  if (!method) return 0;
   auto& bridge = bridges_[std::string(name)];
   if (!bridge) {
     bridge = std::make_shared<EventBridgeObj>();
@@ -52,8 +52,10 @@ void EventBridge::add(const rt::Value& owner, std::string_view name, const rt::F
     bridge->owners.push_back({WeakValue(owner), {}});
     entry = &bridge->owners.back();
   }
-  if (std::find(entry->handlers.begin(), entry->handlers.end(), method) == entry->handlers.end())
-    entry->handlers.push_back(method);
+  auto found = std::find(entry->handlers.begin(), entry->handlers.end(), method);
+  if (found != entry->handlers.end()) return found->id;
+  entry->handlers.push_back({method, ++lastId_});
+  return lastId_;
 }
 
 std::vector<rt::Value> EventBridge::run(std::string_view name, rt::Args args, bool userLog) {
@@ -69,7 +71,7 @@ std::vector<rt::Value> EventBridge::run(std::string_view name, rt::Args args, bo
     for (size_t i = 0; i < owners.size(); ++i) {
       if (owners[i].owner.expired()) continue;
       for (size_t j = 0; i < owners.size() && j < owners[i].handlers.size(); ++j) {
-        rt::Function handler = owners[i].handlers[j];
+        rt::Function handler = owners[i].handlers[j].method;
         results.push_back(handler(args));
         ++calls;
       }
@@ -123,6 +125,16 @@ void EventBridge::remove(const rt::Value& owner, std::string_view name, const rt
     frame_.log().pushLog(managerSource(), LogType::_Frame, "removeEventBridge 执行参数严重BUG");
     return;
   }
+  dropEmptied();
+}
+
+void EventBridge::removeRegistration(const std::string& name, uint64_t id) {
+  auto it = bridges_.find(name);
+  if (it == bridges_.end()) return;
+  EventBridgeObj& bridge = *it->second;
+  for (auto& entry : bridge.owners) std::erase_if(entry.handlers, [id](const auto& h) { return h.id == id; });
+  bridge.prune();
+  if (bridge.handlerCount() == 0) empty(bridge);
   dropEmptied();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The bridge registry behind EventManage: one bridge per key, each with per-owner handler lists.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,9 +20,14 @@ namespace frame::internal {
 
 class EventBridgeObj {
  public:
+  struct Handler {
+    rt::Function method;
+    uint64_t id = 0;  // the registration's number, for its Subscription
+    friend bool operator==(const Handler& h, const rt::Function& f) { return h.method == f; }
+  };
   struct OwnerEntry {
     WeakValue owner;
-    std::vector<rt::Function> handlers;
+    std::vector<Handler> handlers;
   };
 
   std::string name;
@@ -37,15 +43,20 @@ class EventBridge {
  public:
   explicit EventBridge(MuroFrame& frame) : frame_(frame) {}
 
-  void add(const rt::Value& owner, std::string_view name, const rt::Function& method);
+  // The registration's number (the one already there for a handler the owner has under the key), 0 for
+  // an empty handler.
+  uint64_t add(const rt::Value& owner, std::string_view name, const rt::Function& method);
   std::vector<rt::Value> run(std::string_view name, rt::Args args, bool userLog);
   void remove(const rt::Value& owner, std::string_view name, const rt::Function& method);
+  // Removes the one registration numbered `id` under `name`, if it is still there.
+  void removeRegistration(const std::string& name, uint64_t id);
 
  private:
   void empty(EventBridgeObj& bridge);
   void dropEmptied();
 
   MuroFrame& frame_;
+  uint64_t lastId_ = 0;
   std::unordered_map<std::string, std::shared_ptr<EventBridgeObj>> bridges_;
 };
 

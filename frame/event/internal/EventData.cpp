@@ -61,9 +61,9 @@ bool EventData::refuseData(const rt::Value& linkData, const char* primitiveText)
   return false;
 }
 
-void EventData::add(const rt::Value& linkData, std::string_view path, const rt::Function& method,
-                    const rt::Value& owner, bool most, const std::shared_ptr<AutoLinkItem>& link) {
-  if (refuseData(linkData, "linkData对象非对象,为原始类型不能形成引用!")) return;
+uint64_t EventData::add(const rt::Value& linkData, std::string_view path, const rt::Function& method,
+                        const rt::Value& owner, bool most, const std::shared_ptr<AutoLinkItem>& link) {
+  if (refuseData(linkData, "linkData对象非对象,为原始类型不能形成引用!")) return 0;
   Item* item = find(linkData);
   if (!item) {
     auto made = std::make_shared<Item>();
@@ -72,17 +72,30 @@ void EventData::add(const rt::Value& linkData, std::string_view path, const rt::
     items_.push_back(made);
     item = made.get();
   }
-  if (!method) return;
+  if (!method) return 0;
   if (!most)
     for (const auto& r : item->records)
-      if (r.name == path && r.method == method) return;
+      if (r.name == path && r.method == method) return r.id;
   Record record;
   record.name = std::string(path);
   record.method = method;
   record.ownedByItem = owner.isNullish();
   if (!record.ownedByItem) record.owner = WeakValue(owner);
   record.link = link;
+  record.id = ++lastId_;
   item->records.push_back(std::move(record));
+  return lastId_;
+}
+
+void EventData::removeRegistration(uint64_t id) {
+  for (auto it = items_.begin(); it != items_.end(); ++it) {
+    auto& records = (*it)->records;
+    const auto before = records.size();
+    std::erase_if(records, [id](const Record& r) { return r.id == id; });
+    if (records.size() == before) continue;
+    if (records.empty()) items_.erase(it);
+    return;
+  }
 }
 
 void EventData::remove(const rt::Value& linkData, std::string_view path, const rt::Function& method) {

@@ -2,6 +2,7 @@
 // Data watches and auto-links: per watched data object a deep-copy snapshot and watch records; a run
 // compares the watched paths between snapshot and live data and calls the handlers whose value changed.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,12 @@ class EventData {
  public:
   explicit EventData(MuroFrame& frame) : frame_(frame) {}
 
-  void add(const rt::Value& linkData, std::string_view path, const rt::Function& method, const rt::Value& owner,
-           bool most, const std::shared_ptr<AutoLinkItem>& link);
+  // The watch's number (the one already there for the same path and handler unless `most`), 0 when
+  // nothing was added.
+  uint64_t add(const rt::Value& linkData, std::string_view path, const rt::Function& method, const rt::Value& owner,
+               bool most, const std::shared_ptr<AutoLinkItem>& link);
+  // Removes the one watch numbered `id`, if it is still there.
+  void removeRegistration(uint64_t id);
   void remove(const rt::Value& linkData, std::string_view path, const rt::Function& method);
   void run(const rt::Value& linkData, std::string_view path);
   void removeLinkRecords(const AutoLinkItem* link);
@@ -45,6 +50,7 @@ class EventData {
     WeakValue owner;  // the handler's owner; none: the item owns it
     bool ownedByItem = true;
     std::shared_ptr<AutoLinkItem> link;
+    uint64_t id = 0;
   };
   struct Item {
     WeakValue data;
@@ -61,6 +67,7 @@ class EventData {
 
   MuroFrame& frame_;
   int depth_ = 0;
+  uint64_t lastId_ = 0;
   std::vector<std::shared_ptr<Item>> items_;
   std::vector<std::shared_ptr<AutoLinkItem>> links_;
 };

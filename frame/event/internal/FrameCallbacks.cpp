@@ -14,19 +14,27 @@ bool FrameCallbackList::contains(const rt::Function& callback) const {
   return std::find(callbacks_.begin(), callbacks_.end(), callback) != callbacks_.end();
 }
 
-bool FrameCallbackList::add(const rt::Function& callback) {
-  if (contains(callback)) return false;
-  callbacks_.push_back(callback);
+uint64_t FrameCallbackList::add(const rt::Function& callback) {
+  if (auto it = std::find(callbacks_.begin(), callbacks_.end(), callback); it != callbacks_.end()) return it->id;
+  callbacks_.push_back({callback, ++lastId_});
   if (callbacks_.size() == 1) startDriver();
-  return true;
+  return lastId_;
 }
 
 bool FrameCallbackList::remove(const rt::Function& callback) {
   auto it = std::find(callbacks_.begin(), callbacks_.end(), callback);
   if (it == callbacks_.end()) return false;
   callbacks_.erase(it);
-  if (callbacks_.empty()) driverSubscription_.reset();
+  dropDriverWhenEmpty();
   return true;
+}
+
+void FrameCallbackList::removeRegistration(uint64_t id) {
+  if (std::erase_if(callbacks_, [id](const Entry& e) { return e.id == id; }) > 0) dropDriverWhenEmpty();
+}
+
+void FrameCallbackList::dropDriverWhenEmpty() {
+  if (callbacks_.empty()) driverSubscription_.reset();
 }
 
 void FrameCallbackList::clear() {
@@ -35,10 +43,10 @@ void FrameCallbackList::clear() {
 }
 
 void FrameCallbackList::clearExceptInternal() {
-  std::erase_if(callbacks_, [this](const rt::Function& f) {
-    return std::find(internal_.begin(), internal_.end(), f) == internal_.end();
+  std::erase_if(callbacks_, [this](const Entry& e) {
+    return std::find(internal_.begin(), internal_.end(), e.callback) == internal_.end();
   });
-  if (callbacks_.empty()) driverSubscription_.reset();
+  dropDriverWhenEmpty();
 }
 
 void FrameCallbackList::startDriver() {
@@ -50,7 +58,9 @@ void FrameCallbackList::startDriver() {
 }
 
 void FrameCallbackList::walk() {
-  const std::vector<rt::Function> snapshot = callbacks_;
+  std::vector<rt::Function> snapshot;
+  snapshot.reserve(callbacks_.size());
+  for (const auto& e : callbacks_) snapshot.push_back(e.callback);
   bool ran = false;
   for (const auto& callback : snapshot) {
     if (!contains(callback)) continue;
@@ -66,7 +76,7 @@ FPSEnterFrame::FPSEnterFrame(EventManage& events) : events_(events) {
 }
 
 void FPSEnterFrame::attach() {
-  if (super) events_.addSuperEnterFrame(driver_);
+  if (super) events_.addSuperEnterFrame(driver_).release();
   else events_.addInternalEnterFrame(driver_);
 }
 
@@ -75,7 +85,7 @@ void FPSEnterFrame::detach() {
   else events_.removeEnterFrame(driver_);
 }
 
-void FPSEnterFrame::add(double rate, const rt::Function& callback, bool autoUpdate) {
+uint64_t FPSEnterFrame::add(double rate, const rt::Function& callback, bool autoUpdate) {
   const std::string key = rt::numberToString(rate);
   auto [it, made] = groups_.try_emplace(key);
   Group& group = it->second;
@@ -84,15 +94,31 @@ void FPSEnterFrame::add(double rate, const rt::Function& callback, bool autoUpda
     group.frameTime = 1000.0 / rate;
     group.autoUpdateUI = autoUpdate;
   }
-  if (std::find(group.callbacks.begin(), group.callbacks.end(), callback) != group.callbacks.end()) return;
+  if (auto found = std::find(group.callbacks.begin(), group.callbacks.end(), callback); found != group.callbacks.end())
+    return group.ids[static_cast<size_t>(found - group.callbacks.begin())];
   group.callbacks.push_back(callback);
+  group.ids.push_back(++lastId_);
   if (++held_ == 1) attach();
+  return lastId_;
+}
+
+void FPSEnterFrame::removeRegistration(uint64_t id) {
+  for (auto it = groups_.begin(); it != groups_.end(); ++it) {
+    auto& ids = it->second.ids;
+    auto found = std::find(ids.begin(), ids.end(), id);
+    if (found == ids.end()) continue;
+    removeFrom(it, it->second.callbacks[static_cast<size_t>(found - ids.begin())]);
+    if (held_ == 0) detach();
+    return;
+  }
 }
 
 void FPSEnterFrame::removeFrom(std::map<std::string, Group>::iterator it, const rt::Function& callback) {
   auto& list = it->second.callbacks;
   auto found = std::find(list.begin(), list.end(), callback);
   if (found == list.end()) return;
+  auto& ids = it->second.ids;
+  ids.erase(ids.begin() + (found - list.begin()));
   list.erase(found);
   --held_;
   if (list.empty()) groups_.erase(it);
@@ -117,7 +143,7 @@ void FPSEnterFrame::setSuper(bool value) {
   if (held_ > 0) {
     if (value) {
       events_.removeEnterFrame(driver_);
-      events_.addSuperEnterFrame(driver_);
+      events_.addSuperEnterFrame(driver_).release();
     } else {
       events_.addInternalEnterFrame(driver_);
       events_.removeSuperEnterFrame(driver_);

@@ -1,6 +1,7 @@
 #pragma once
 // The per-frame and 1 ms callback lists and the rate groups behind EventManage.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,8 +24,11 @@ class FrameCallbackList {
   enum class Driver { EveryFrame, EveryMillisecond };
   explicit FrameCallbackList(Driver driver) : driver_(driver) {}
 
-  bool add(const rt::Function& callback);
+  // The registration's number (the one already there for an equal callback).
+  uint64_t add(const rt::Function& callback);
   bool remove(const rt::Function& callback);
+  // Removes the one registration numbered `id`, if it is still there.
+  void removeRegistration(uint64_t id);
   bool contains(const rt::Function& callback) const;
   void clear();
   void markInternal(const rt::Function& callback) { internal_.push_back(callback); }
@@ -39,8 +43,16 @@ class FrameCallbackList {
  private:
   void startDriver();
 
+  struct Entry {
+    rt::Function callback;
+    uint64_t id = 0;
+    friend bool operator==(const Entry& e, const rt::Function& f) { return e.callback == f; }
+  };
+  void dropDriverWhenEmpty();
+
   Driver driver_;
-  std::vector<rt::Function> callbacks_;
+  uint64_t lastId_ = 0;
+  std::vector<Entry> callbacks_;
   std::vector<rt::Function> internal_;
   rt::Subscription driverSubscription_;
 };
@@ -52,8 +64,10 @@ class FPSEnterFrame {
   bool autoUpdateUI = false;
   bool super = true;
 
-  void add(double rate, const rt::Function& callback, bool autoUpdate);
+  // The registration's number (the one already there for an equal callback at the rate).
+  uint64_t add(double rate, const rt::Function& callback, bool autoUpdate);
   void remove(double rate, const rt::Function& callback);
+  void removeRegistration(uint64_t id);
   void removeEverywhere(const rt::Function& callback);
   void setSuper(bool value);
 
@@ -64,6 +78,7 @@ class FPSEnterFrame {
     double lastFiring = 0;
     bool autoUpdateUI = true;
     std::vector<rt::Function> callbacks;  // oldest first
+    std::vector<uint64_t> ids;            // the registrations' numbers, beside their callbacks
   };
   void drive();
   void attach();
@@ -73,6 +88,7 @@ class FPSEnterFrame {
   EventManage& events_;
   std::map<std::string, Group> groups_;
   uint32_t held_ = 0;
+  uint64_t lastId_ = 0;
   rt::Function driver_;
 };
 

@@ -2,6 +2,7 @@
 // The record of listeners added through g::event().addListener, so they can be removed singly, by
 // dispatcher or by handler. Neither dispatchers nor handlers' receivers are kept alive by it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,11 +28,17 @@ class TrackedListeners {
     bool capture = false;
     rt::Function handler;
     EventItem item;
+    uint64_t id = 0;  // the registration's number, for its Subscription
   };
 
   Record* find(const std::shared_ptr<rt::EventDispatcher>& dispatcher, const std::string& type, const rt::Function& handler,
                bool capture);
-  void add(Record record) { records_.push_back(std::move(record)); }
+  // Records the listener and returns its number.
+  uint64_t add(Record record) {
+    record.id = ++lastId_;
+    records_.push_back(std::move(record));
+    return lastId_;
+  }
   // Removes the matching records and returns them.
   template <typename Pred>
   std::vector<Record> take(Pred pred) {
@@ -48,6 +55,7 @@ class TrackedListeners {
 
  private:
   std::vector<Record> records_;
+  uint64_t lastId_ = 0;
 };
 
 }  // namespace frame::internal

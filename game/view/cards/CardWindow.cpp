@@ -59,41 +59,34 @@ void CardWindow::closeSelf() {
       rt::TweenTargetKey(this));
 }
 
-void CardWindow::attach(std::string_view type, rt::Function& listener, rt::Function& atStage, bool on,
+void CardWindow::attach(std::string_view type, StageListening& listening, bool on,
                         void (CardWindow::*handler)(rt::Event&)) {
+  listening.capture.reset();
+  listening.atStage.reset();
   auto s = stage();
-  if (auto old = listenedStage_.lock(); old && listener) {
-    old->removeEventListener(type, listener, true);
-    old->removeEventListener(type, atStage, false);
-  }
-  if (!on) return;
-  if (!s) return;
-  if (!listener) {
-    std::weak_ptr<CardWindow> weak = sharedAs(this);
-    listener = rt::makeFunction([weak, handler](rt::Args a) {
-      auto self = weak.lock();
-      auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
-      if (self && e) ((*self).*handler)(*e);
-    });
-    atStage = rt::makeFunction([weak, handler](rt::Args a) {
-      auto self = weak.lock();
-      auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
-      auto st = self ? self->stage() : nullptr;
-      if (e && st && e->target().get() == static_cast<rt::EventDispatcher*>(st.get())) ((*self).*handler)(*e);
-    });
-  }
-  s->addEventListener(type, listener, true);
-  s->addEventListener(type, atStage, false);
-  listenedStage_ = s;
+  if (!on || !s) return;
+  std::weak_ptr<CardWindow> weak = sharedAs(this);
+  auto& events = frame::g::event();
+  listening.capture = events.addListener(rt::Value(s), type, rt::makeFunction([weak, handler](rt::Args a) {
+    auto self = weak.lock();
+    auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
+    if (self && e) ((*self).*handler)(*e);
+  }), true);
+  listening.atStage = events.addListener(rt::Value(s), type, rt::makeFunction([weak, handler](rt::Args a) {
+    auto self = weak.lock();
+    auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
+    auto st = self ? self->stage() : nullptr;
+    if (e && st && e->target().get() == static_cast<rt::EventDispatcher*>(st.get())) ((*self).*handler)(*e);
+  }));
 }
 
 void CardWindow::listenPress(bool on) {
-  attach(rt::MouseEvent::MOUSE_DOWN, press_, pressAtStage_, on, &CardWindow::onPress);
+  attach(rt::MouseEvent::MOUSE_DOWN, press_, on, &CardWindow::onPress);
 }
 
 void CardWindow::listenRelease(bool on) {
-  attach(rt::MouseEvent::MOUSE_UP, release_, releaseAtStage_, on, &CardWindow::onRelease);
-  attach(rt::MouseEvent::ROLL_OUT, rollOut_, rollOutAtStage_, on, &CardWindow::onRollOut);
+  attach(rt::MouseEvent::MOUSE_UP, release_, on, &CardWindow::onRelease);
+  attach(rt::MouseEvent::ROLL_OUT, rollOut_, on, &CardWindow::onRollOut);
 }
 
 void CardWindow::onRollOut(rt::Event& e) {
@@ -102,15 +95,8 @@ void CardWindow::onRollOut(rt::Event& e) {
 }
 
 void CardWindow::follow(bool on) {
-  if (frameFollow_) frame::g::event().removeEnterFrame(frameFollow_);
-  if (!on) return;
-  if (!frameFollow_) {
-    std::weak_ptr<CardWindow> weak = sharedAs(this);
-    frameFollow_ = rt::makeFunction([weak](rt::Args) {
-      if (auto self = weak.lock()) self->onFollow();
-    });
-  }
-  frame::g::event().addEnterFrame(frameFollow_);
+  follow_.reset();
+  if (on) follow_ = frame::g::event().addEnterFrame(rt::bindWeak(sharedAs(this), &CardWindow::onFollow));
 }
 
 double CardWindow::pointerX() const {

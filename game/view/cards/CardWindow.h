@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Event.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/Function.h"
@@ -49,12 +50,14 @@ class CardWindow : public ViewSprite {
 
  private:
   // Heard in the capture phase, and at the stage itself when nothing under the pointer takes the event.
-  void attach(std::string_view type, rt::Function& listener, rt::Function& atStage, bool on,
-              void (CardWindow::*handler)(rt::Event&));
+  struct StageListening {
+    rt::Subscription capture, atStage;
+  };
+  void attach(std::string_view type, StageListening& listening, bool on, void (CardWindow::*handler)(rt::Event&));
   // A roll-out counts only when the pointer leaves the stage itself, not one of its children.
   void onRollOut(rt::Event& e);
-  std::weak_ptr<rt::DisplayObject> listenedStage_;
-  rt::Function press_, release_, rollOut_, pressAtStage_, releaseAtStage_, rollOutAtStage_, frameFollow_;
+  StageListening press_, release_, rollOut_;
+  rt::Subscription follow_;
 };
 
 // Bitmap text bound to a field, its values filling the "%s" places; an empty id empties the field.

@@ -4,6 +4,8 @@
 
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "game/model/rules/cards/CardRules.h"
 #include "game/model/rules/cards/SkillRules.h"
 #include "game/view/ScreenServices.h"
@@ -202,24 +204,21 @@ void DisplaySelfHeroCardInfo::fillSlots(const model::InfoRoleCardModel& card) {
     } else if (auto item = itemOf(id)) {
       services().changeSmallEquipIcon(icon, {.serverId = id, .serverType = 2, .planId = static_cast<int32_t>(item->planId()), .typeId = typeId});
     }
-    if (slotDown_[i]) icon->removeEventListener(rt::MouseEvent::MOUSE_DOWN, slotDown_[i]);
-    if (slotUp_[i]) icon->removeEventListener(rt::MouseEvent::MOUSE_UP, slotUp_[i]);
-    slotDown_[i] = slotUp_[i] = rt::Function();
+    slotDown_[i].reset();
+    slotUp_[i].reset();
+    auto& events = frame::g::event();
     if (auto* i2 = dynamic_cast<rt::InteractiveObject*>(icon.get())) i2->setMouseEnabled(true);
     if (id == 0) {
-      slotDown_[i] = rt::makeFunction([weak](rt::Args) {
+      slotDown_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN, rt::makeFunction([weak](rt::Args) {
         if (auto self = weak.lock(); self && !self->equips_ && self->emptySlotPressed) self->emptySlotPressed();
-      });
-      icon->addEventListener(rt::MouseEvent::MOUSE_DOWN, slotDown_[i]);
+      }));
     } else {
-      slotDown_[i] = rt::makeFunction([weak, id](rt::Args) {
+      slotDown_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN, rt::makeFunction([weak, id](rt::Args) {
         if (auto self = weak.lock(); self && self->showEquip) self->showEquip(id, self->equips_);
-      });
-      slotUp_[i] = rt::makeFunction([weak](rt::Args) {
+      }));
+      slotUp_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_UP, rt::makeFunction([weak](rt::Args) {
         if (auto self = weak.lock(); self && self->hideEquip) self->hideEquip();
-      });
-      icon->addEventListener(rt::MouseEvent::MOUSE_DOWN, slotDown_[i]);
-      icon->addEventListener(rt::MouseEvent::MOUSE_UP, slotUp_[i]);
+      }));
     }
   }
 }
@@ -349,9 +348,8 @@ void DisplaySelfHeroCardInfo::delInfo() {
   usageTip_.reset();
   for (size_t i = 0; i < slots_.size(); ++i) {
     if (!slots_[i]) continue;
-    if (slotDown_[i]) slots_[i]->removeEventListener(rt::MouseEvent::MOUSE_DOWN, slotDown_[i]);
-    if (slotUp_[i]) slots_[i]->removeEventListener(rt::MouseEvent::MOUSE_UP, slotUp_[i]);
-    slotDown_[i] = slotUp_[i] = rt::Function();
+    slotDown_[i].reset();  // before the icon goes back to its pool
+    slotUp_[i].reset();
     services().disposeSmallEquipIcon(slots_[i]);
     slots_[i].reset();
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
@@ -72,7 +73,7 @@ class DisplaySelfHeroCardInfo : public rt::Sprite {
 
   std::map<std::string, std::shared_ptr<rt::TextField>> fields_;
   std::array<std::shared_ptr<rt::DisplayObject>, 6> slots_;
-  std::array<rt::Function, 6> slotDown_, slotUp_;
+  std::array<rt::Subscription, 6> slotDown_, slotUp_;  // the listeners on the pooled slot icons
   std::array<std::shared_ptr<rt::DisplayObject>, 4> forms_;
   std::array<std::shared_ptr<rt::Bitmap>, 5> sections_;
   std::vector<std::shared_ptr<rt::DisplayObject>> passives_;

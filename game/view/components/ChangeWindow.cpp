@@ -18,9 +18,7 @@ std::shared_ptr<ChangeWindow> ChangeWindow::create(const std::string& varName) {
   return w;
 }
 
-ChangeWindow::~ChangeWindow() {
-  if (fading_ && step_) frame::g::event().removeEnterFrame(step_);
-}
+ChangeWindow::~ChangeWindow() = default;
 
 bool ChangeWindow::safeName(const std::string& name) {
   if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
@@ -101,14 +99,8 @@ void ChangeWindow::reLoadConfig() {
 void ChangeWindow::startFade() {
   timer_.reset();
   if (pictures_.empty() || fading_) return;
-  if (!step_) {
-    std::weak_ptr<ChangeWindow> self = sharedAs(this);
-    step_ = rt::makeFunction([self](rt::Args) {
-      if (auto s = self.lock()) s->fadeStep();
-    });
-  }
   fading_ = true;
-  frame::g::event().addEnterFrame(step_);
+  fade_ = frame::g::event().addEnterFrame(rt::bindWeak(sharedAs(this), &ChangeWindow::fadeStep));
 }
 
 void ChangeWindow::fadeStep() {
@@ -118,7 +110,7 @@ void ChangeWindow::fadeStep() {
 }
 
 void ChangeWindow::endFade() {
-  frame::g::event().removeEnterFrame(step_);
+  fade_.reset();
   fading_ = false;
   index_ = (index_ + 1) % pictures_.size();
   current_->setBitmapData(pictures_[index_]);
@@ -155,10 +147,8 @@ void ChangeWindow::stop() {
   index_ = 0;
   next_->setAlpha(0);
   playing_ = false;
-  if (fading_) {
-    frame::g::event().removeEnterFrame(step_);
-    fading_ = false;
-  }
+  fade_.reset();
+  fading_ = false;
   dots_->graphics().clear();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/display/BitmapData.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
+#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 
 namespace view::components {
@@ -61,7 +62,7 @@ class ChangeWindow : public rt::Sprite {
   std::shared_ptr<rt::Bitmap> current_, next_;
   std::shared_ptr<rt::Shape> dots_;
   std::shared_ptr<int> timer_;
-  rt::Function step_;
+  rt::Subscription fade_;  // the frame callback while fading
   size_t index_ = 0;
   double delay_ = kDefaultDelayMs;
   bool playing_ = false;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "engine/display/MouseEvent.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ButtonSkins.h"
@@ -130,20 +132,11 @@ void DisplayButton::hideTip() {
 }
 
 void DisplayButton::listenStage(bool on) {
-  auto old = listenedStage_.lock();
-  if (old && stageUp_) old->removeEventListener(rt::MouseEvent::MOUSE_UP, stageUp_);
-  listenedStage_.reset();
-  if (!on) return;
+  stageUp_.reset();
   auto s = stage();
-  if (!s) return;
-  if (!stageUp_) {
-    std::weak_ptr<DisplayButton> self = sharedAs(this);
-    stageUp_ = rt::makeFunction([self](rt::Args) {
-      if (auto b = self.lock()) b->hideTip();
-    });
-  }
-  s->addEventListener(rt::MouseEvent::MOUSE_UP, stageUp_);
-  listenedStage_ = s;
+  if (on && s)
+    stageUp_ = frame::g::event().addListener(rt::Value(s), rt::MouseEvent::MOUSE_UP,
+                                             rt::bindWeak(sharedAs(this), &DisplayButton::hideTip));
 }
 
 void DisplayButton::dispose() {

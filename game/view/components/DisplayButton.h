@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
 #include "game/view/components/BaseButton.h"
@@ -53,8 +54,7 @@ class DisplayButton : public BaseButton {
  private:
   void hideTip();
   void listenStage(bool on);
-  rt::Function stageUp_;
-  std::weak_ptr<rt::Stage> listenedStage_;
+  rt::Subscription stageUp_;  // a release anywhere on the stage while the tip shows
 };
 
 }  // namespace view::components

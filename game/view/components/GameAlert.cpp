@@ -197,10 +197,8 @@ void GameAlert::setClickClose(bool value) {
 
 void GameAlert::setAutoClose(uint32_t ms) {
   autoClose_ = ms;
-  std::weak_ptr<GameAlert> self = sharedAs(this);
-  frame::g::tweens().delayedCall(ms / 1000.0, [self] {
-    if (auto s = self.lock()) s->close(false);
-  });
+  // Ends when the alert leaves, so a closed alert opened again is not closed by the old time.
+  after(ms, [this] { close(false); });
 }
 
 void GameAlert::setCloseBtnVisible(bool value) {

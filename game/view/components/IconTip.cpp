@@ -3,6 +3,8 @@
 #include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "game/view/components/ComponentKeys.h"
 #include "ui/language/LanguageManage.h"
 
@@ -30,23 +32,16 @@ std::shared_ptr<IconTip> IconTip::create(std::shared_ptr<rt::DisplayObject> imag
   return t;
 }
 
-IconTip::~IconTip() {
-  if (auto s = stage_.lock()) s->removeEventListener(rt::MouseEvent::MOUSE_UP, release_);
-}
+IconTip::~IconTip() = default;
 
 void IconTip::onAdded() {
   if (everAdded_) return;
   everAdded_ = true;
   removeEventListener(rt::Event::ADDED_TO_STAGE, added_);
   addEventListener(rt::MouseEvent::MOUSE_DOWN, press_);
-  std::weak_ptr<IconTip> self = sharedAs(this);
-  release_ = rt::makeFunction([self](rt::Args) {
-    if (auto s = self.lock()) s->hideTip();
-  });
-  if (auto s = stage()) {
-    s->addEventListener(rt::MouseEvent::MOUSE_UP, release_);
-    stage_ = s;
-  }
+  if (auto s = stage())
+    release_ = frame::g::event().addListener(rt::Value(s), rt::MouseEvent::MOUSE_UP,
+                                             rt::bindWeak(sharedAs(this), &IconTip::hideTip));
 }
 
 void IconTip::onRemoved() {
@@ -54,8 +49,7 @@ void IconTip::onRemoved() {
   everRemoved_ = true;
   removeEventListener(rt::Event::REMOVED_FROM_STAGE, removed_);
   removeEventListener(rt::MouseEvent::MOUSE_DOWN, press_);
-  if (auto s = stage_.lock()) s->removeEventListener(rt::MouseEvent::MOUSE_UP, release_);
-  stage_.reset();
+  release_.reset();
 }
 
 double IconTip::boxX(double tipX, double iconWidth, double boxWidth, int32_t position, int32_t padding, int32_t left,

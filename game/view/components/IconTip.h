@@ -10,6 +10,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
+#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 
 namespace view::components {
@@ -50,8 +51,8 @@ class IconTip : public rt::Sprite {
   int32_t left_ = -1, right_ = -1;
   std::shared_ptr<rt::Sprite> box_;
   std::shared_ptr<rt::TextField> field_;
-  rt::Function added_, removed_, press_, release_;
-  std::weak_ptr<rt::Stage> stage_;
+  rt::Function added_, removed_, press_;
+  rt::Subscription release_;  // a release anywhere on the stage
   bool everAdded_ = false, everRemoved_ = false;
 };
 

@@ -10,35 +10,23 @@
 
 namespace view::components {
 
-PreviewGreenBar::~PreviewGreenBar() {
-  if (valueRate_) frame::g::event().removeFPSEnterFrame(kValueRate, valueRedraw_);
-  if (previewRate_) frame::g::event().removeFPSEnterFrame(kPreviewRate, previewRedraw_);
-}
+PreviewGreenBar::~PreviewGreenBar() = default;
 
-void PreviewGreenBar::request(double rate, bool on, bool& state, rt::Function& fn) {
-  if (!fn) {
-    std::weak_ptr<PreviewGreenBar> self = sharedAs(this);
-    fn = rt::makeFunction([self](rt::Args) {
-      if (auto s = self.lock()) s->draw();
-    });
-  }
-  if (on == state) return;
-  state = on;
-  if (on)
-    frame::g::event().addFPSEnterFrame(rate, fn);
-  else
-    frame::g::event().removeFPSEnterFrame(rate, fn);
+void PreviewGreenBar::request(double rate, bool on, rt::Subscription& redraw) {
+  if (on == redraw.active()) return;
+  if (on) redraw = frame::g::event().addFPSEnterFrame(rate, rt::bindWeak(sharedAs(this), &PreviewGreenBar::draw));
+  else redraw.reset();
 }
 
 void PreviewGreenBar::setVars(double value) {
   vars_ = value;
-  request(kValueRate, prevars_ > value && shine_, valueRate_, valueRedraw_);
+  request(kValueRate, prevars_ > value && shine_, valueRedraw_);
   draw();
 }
 
 void PreviewGreenBar::setPrevars(double value) {
   prevars_ = value;
-  request(kPreviewRate, value > vars_ && shine_, previewRate_, previewRedraw_);
+  request(kPreviewRate, value > vars_ && shine_, previewRedraw_);
   draw();
 }
 

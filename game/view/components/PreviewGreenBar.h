@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/value/Function.h"
+#include "engine/base/Subscription.h"
 #include "game/view/components/GreenBar.h"
 
 namespace view::components {
@@ -27,8 +27,8 @@ class PreviewGreenBar : public GreenBar {
 
   double preTempAlpha = 1;
   double alpahDel = 0.05;
-  bool valueRateOn() const { return valueRate_; }
-  bool previewRateOn() const { return previewRate_; }
+  bool valueRateOn() const { return valueRedraw_.active(); }
+  bool previewRateOn() const { return previewRedraw_.active(); }
   // Alpha of the last drawn preview, or a negative number when none was drawn.
   double lastPreviewAlpha() const { return lastAlpha_; }
 
@@ -37,12 +37,11 @@ class PreviewGreenBar : public GreenBar {
   void draw() override;
 
  private:
-  void request(double rate, bool on, bool& state, rt::Function& fn);
+  void request(double rate, bool on, rt::Subscription& redraw);
 
   double prevars_ = 0;
   bool shine_ = true;
-  bool valueRate_ = false, previewRate_ = false;
-  rt::Function valueRedraw_, previewRedraw_;
+  rt::Subscription valueRedraw_, previewRedraw_;  // the rate callbacks while shining
   double lastAlpha_ = -1;
 };
 

@@ -18,9 +18,7 @@ TipNumber::TipNumber() {
   setCacheAsBitmap(true);
 }
 
-TipNumber::~TipNumber() {
-  if (watch_) frame::g::event().removeEventData(services().allInfo(), path_, watch_);
-}
+TipNumber::~TipNumber() = default;
 
 std::string TipNumber::shownText(int32_t value) { return value > 99 ? "99" : std::to_string(value); }
 
@@ -44,14 +42,9 @@ void TipNumber::follow() {
 }
 
 void TipNumber::setAutoGroup(const std::string& path) {
-  auto& event = frame::g::event();
-  if (watch_) event.removeEventData(services().allInfo(), path_, watch_);
+  watch_.reset();
   path_ = path;
-  std::weak_ptr<TipNumber> self = sharedAs(this);
-  watch_ = rt::makeFunction([self](rt::Args) {
-    if (auto s = self.lock()) s->follow();
-  });
-  event.addEventData(services().allInfo(), path_, watch_);
+  watch_ = frame::g::event().addEventData(services().allInfo(), path_, rt::bindWeak(sharedAs(this), &TipNumber::follow));
   follow();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 #include "game/view/components/ITipNumber.h"
 #include "ui/display/BitmapText.h"
@@ -35,7 +36,7 @@ class TipNumber : public rt::Sprite, public ITipNumber {
   int32_t num_ = 0;
   std::shared_ptr<ui::BitmapText> text_;
   std::string path_;
-  rt::Function watch_;
+  rt::Subscription watch_;  // of path_
 };
 
 }  // namespace view::components

@@ -59,7 +59,9 @@ LoginFlow::LoginFlow(LoginScreens& screens, WindowOf window, Hooks hooks)
 
 LoginFlow::~LoginFlow() = default;
 
-void LoginFlow::destroy() { frame::g::event().removeEventBridge(rt::Value(sharedAs(this))); }
+void LoginFlow::destroy() {
+  for (auto* bridge : {&loginDone_, &termsDone_, &getZones_}) bridge->reset();
+}
 
 std::function<void()> LoginFlow::guarded(void (LoginFlow::*step)()) {
   std::weak_ptr<LoginFlow> weak = sharedAs(this);
@@ -81,25 +83,23 @@ void LoginFlow::init() {
   inited_ = true;
   keys_ = sortLoginKeys(sys().platform().platformEvent());
   for (const auto& line : keys_.conflicts) logLine(frame::LogType::_ErrorLog, line);
-  std::weak_ptr<LoginFlow> weak = sharedAs(this);
-  loginDone_ = rt::makeFunction([weak] {
-    if (auto s = weak.lock()) s->enter();
-  });
-  frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kLoginDone, loginDone_);
+  auto self = sharedAs(this);
+  loginDone_ = frame::g::event().addEventBridge(rt::Value(self), keys::kLoginDone, rt::bindWeak(self, &LoginFlow::enter));
 }
 
 void LoginFlow::enter() {
   state_ = State::Entering;
   isGetZoneList_ = false;
-  const auto flow = sharedAs(this);
-  const rt::Value self(flow);
-  // Bound by method, so an entry that follows another without a leave (the login window opened again)
-  // finds its handlers registered already and adds none.
-  frame::g::event().addEventBridge(self, keys::kTermsDone, rt::bindWeak(flow, &LoginFlow::onTermsDone));
+  // An entry that follows another without a leave (the login window opened again) registers afresh: the
+  // old tokens end first, since a token of the same registration assigned over them would end with them.
+  leave();
+  auto self = sharedAs(this);
+  termsDone_ = frame::g::event().addEventBridge(rt::Value(self), keys::kTermsDone, rt::bindWeak(self, &LoginFlow::onTermsDone));
   clearPreviousPlayer();
   try {
     if (!sys().Debug()) {
-      frame::g::event().addEventBridge(self, keys::kGetZoneGroups, rt::bindWeak(flow, &LoginFlow::onGetFenQu));
+      getZones_ =
+          frame::g::event().addEventBridge(rt::Value(self), keys::kGetZoneGroups, rt::bindWeak(self, &LoginFlow::onGetFenQu));
       if (sys().platformType() == keys::kEditionCarrier) {
         state_ = State::Notice;
         screens_.runNotice();
@@ -115,16 +115,14 @@ void LoginFlow::enter() {
   }
 }
 
-void LoginFlow::leave() {
-  const auto flow = sharedAs(this);
-  const rt::Value self(flow);
-  frame::g::event().removeEventBridge(self, keys::kGetZoneGroups, rt::bindWeak(flow, &LoginFlow::onGetFenQu));
-  frame::g::event().removeEventBridge(self, keys::kTermsDone, rt::bindWeak(flow, &LoginFlow::onTermsDone));
-}
-
 void LoginFlow::onTermsDone() {
   state_ = State::Notice;
   screens_.runNotice();
+}
+
+void LoginFlow::leave() {
+  getZones_.reset();
+  termsDone_.reset();
 }
 
 void LoginFlow::clearPreviousPlayer() {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
@@ -172,7 +173,7 @@ class LoginFlow : public rt::NativeObject {
   bool isGetZoneList_ = false;
   bool withOtherLogins_ = false;
   std::optional<handle::ZoneVO> panelZone_;
-  rt::Function loginDone_;
+  rt::Subscription loginDone_, termsDone_, getZones_;  // the flow's bridges
 };
 
 }  // namespace view::login

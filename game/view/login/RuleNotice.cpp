@@ -37,14 +37,13 @@ void RuleNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& containe
   catchTouches(*container);
   const rt::Value self(sharedAs(this));
   std::weak_ptr<RuleNotice> weak = sharedAs(this);
-  if (!hideBrowser_) {
-    hideBrowser_ = rt::makeFunction([] { browser(keys::kBrowserRemove); });
-    showBrowser_ = rt::makeFunction([weak] {
+  if (!hideBrowser_.active()) {
+    hideBrowser_ = frame::g::event().addEventBridge(self, keys::kHideBrowser,
+                                                    rt::makeFunction([] { browser(keys::kBrowserRemove); }));
+    showBrowser_ = frame::g::event().addEventBridge(self, keys::kShowBrowser, rt::makeFunction([weak] {
       if (auto s = weak.lock(); s && s->webWanted_)
         browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)));
-    });
-    frame::g::event().addEventBridge(self, keys::kHideBrowser, hideBrowser_);
-    frame::g::event().addEventBridge(self, keys::kShowBrowser, showBrowser_);
+    }));
   }
   const std::string& language = app::ASLanguage::o().defaultName;
   const bool termsLanguage = language == keys::kLanguageKo || language == keys::kLanguageZh;
@@ -79,11 +78,11 @@ void RuleNotice::showPage() {
     if (embedded) {
       webWanted_ = true;
       browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
-      if (!loaded_) {
-        loaded_ = rt::makeFunction([weak] {
+      if (!loaded_.active()) {
+        loaded_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserLoaded, rt::makeFunction([weak] {
           if (auto s = weak.lock(); s && !s->loadFailed_ && s->agreeBtn_) s->agreeBtn_->setEnabled(true);
-        });
-        failed_ = rt::makeFunction([weak] {
+        }));
+        failed_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, rt::makeFunction([weak] {
           auto s = weak.lock();
           if (!s) return;
           s->webWanted_ = false;
@@ -96,9 +95,7 @@ void RuleNotice::showPage() {
             browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(again)));
             again->loadPage();
           });
-        });
-        frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserLoaded, loaded_);
-        frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, failed_);
+        }));
       }
     }
   }
@@ -119,8 +116,7 @@ void RuleNotice::loadPage() {
 }
 
 void RuleNotice::agree() {
-  if (loaded_) frame::g::event().removeEventBridge(rt::Value(sharedAs(this)), keys::kBrowserLoaded, loaded_);
-  loaded_ = {};
+  loaded_.reset();
   if (agreeBtn_) {
     agreeBtn_->dispose();
     agreeBtn_.reset();
@@ -167,8 +163,7 @@ void RuleNotice::endSheet() {
 }
 
 void RuleNotice::dropBridges() {
-  frame::g::event().removeEventBridge(rt::Value(sharedAs(this)));
-  hideBrowser_ = showBrowser_ = loaded_ = failed_ = {};
+  for (auto* bridge : {&hideBrowser_, &showBrowser_, &loaded_, &failed_}) bridge->reset();
 }
 
 }  // namespace view::login

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/login/NoticeSheet.h"
@@ -41,7 +42,7 @@ class RuleNotice : public NoticeSheet {
   bool webWanted_ = false;
   bool loadFailed_ = false;
   std::shared_ptr<components::DisplayButton> agreeBtn_;
-  rt::Function hideBrowser_, showBrowser_, loaded_, failed_;
+  rt::Subscription hideBrowser_, showBrowser_, loaded_, failed_;  // the browser's bridges while shown
 };
 
 }  // namespace view::login

@@ -66,12 +66,11 @@ void ShouyeNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& contai
   catchTouches(*container);
   const rt::Value self(sharedAs(this));
   std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
-  hideBrowser_ = rt::makeFunction([] { browser(keys::kBrowserRemove); });
-  showBrowser_ = rt::makeFunction([weak] {
+  hideBrowser_ =
+      frame::g::event().addEventBridge(self, keys::kHideBrowser, rt::makeFunction([] { browser(keys::kBrowserRemove); }));
+  showBrowser_ = frame::g::event().addEventBridge(self, keys::kShowBrowser, rt::makeFunction([weak] {
     if (auto s = weak.lock(); s && s->webWanted_) browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)));
-  });
-  frame::g::event().addEventBridge(self, keys::kHideBrowser, hideBrowser_);
-  frame::g::event().addEventBridge(self, keys::kShowBrowser, showBrowser_);
+  }));
   const bool html = mode_ == keys::kNoticeHtml;
   makeImages(html ? Art{keys::kPicNoticeTopHtml, keys::kPicNoticeMiddleHtml, keys::kPicNoticeBottomHtml}
                   : Art{keys::kPicNoticeTop, keys::kPicNoticeMiddle, keys::kPicNoticeBottom});
@@ -142,7 +141,8 @@ void ShouyeNotice::showPage() {
     webWanted_ = true;
     browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
     std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
-    loadFailed_ = rt::makeFunction([weak] {
+    // A token member: a second page replaces the first one's handler rather than adding one.
+    loadFailed_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, rt::makeFunction([weak] {
       auto s = weak.lock();
       if (!s) return;
       s->webWanted_ = false;
@@ -154,8 +154,7 @@ void ShouyeNotice::showPage() {
           browser(keys::kBrowserLoadUrl, rt::Value(again->lastAddress_));
         }
       });
-    });
-    frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, loadFailed_);
+    }));
   }
   browser(keys::kBrowserLoadUrl, rt::Value(lastAddress_));
 }
@@ -224,11 +223,8 @@ void ShouyeNotice::freeRows() {
 }
 
 void ShouyeNotice::dropShownBridges() {
-  const rt::Value self(sharedAs(this));
-  if (hideBrowser_) frame::g::event().removeEventBridge(self, keys::kHideBrowser, hideBrowser_);
-  if (showBrowser_) frame::g::event().removeEventBridge(self, keys::kShowBrowser, showBrowser_);
-  hideBrowser_ = {};
-  showBrowser_ = {};
+  hideBrowser_.reset();
+  showBrowser_.reset();
 }
 
 void ShouyeNotice::close() {
@@ -254,8 +250,7 @@ void ShouyeNotice::close() {
 
 void ShouyeNotice::endClose() {
   leaveDisplay();
-  if (loadFailed_) frame::g::event().removeEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, loadFailed_);
-  loadFailed_ = {};
+  loadFailed_.reset();
   frame::g::event().runEventBridge(keys::kGetZoneGroups);
 }
 
@@ -263,6 +258,7 @@ void ShouyeNotice::dispose() {
   dropShownBridges();
   freeRows();
   kit::drop(waiting_);
+  loadFailed_.reset();
   frame::g::event().removeEventBridge(rt::Value(sharedAs(this)));
   releaseImages();
   kit::drop(divider_);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/login/NoticeSheet.h"
@@ -70,7 +71,7 @@ class ShouyeNotice : public NoticeSheet {
   std::shared_ptr<ui::BitmapText> waiting_;
   std::shared_ptr<components::DisplayButton> closeBtn_, refreshBtn_, forumBtn_;
   std::shared_ptr<rt::Bitmap> divider_;
-  rt::Function hideBrowser_, showBrowser_, loadFailed_;
+  rt::Subscription hideBrowser_, showBrowser_, loadFailed_;  // the browser's bridges while shown
 };
 
 }  // namespace view::login

@@ -22,11 +22,10 @@ constexpr double kExpBarY = 104;
 
 }  // namespace
 
+// The watches are members and end with the orb, so the handler may capture `this`.
 Blood::Blood() : onChange_(rt::makeFunction([this](rt::Args) { redraw(); })) {}
 
-Blood::~Blood() {
-  if (shown_ && frame::g::existsForTesting()) watch(false);
-}
+Blood::~Blood() = default;
 
 std::shared_ptr<Blood> Blood::create() {
   auto orb = std::shared_ptr<Blood>(new Blood());
@@ -38,14 +37,10 @@ std::shared_ptr<Blood> Blood::create() {
 }
 
 void Blood::watch(bool on) {
-  auto& event = frame::g::event();
+  watches_.clear();
+  if (!on) return;
   rt::Value info = services().allInfo();
-  for (const char* path : kWatched) {
-    if (on)
-      event.addEventData(info, path, onChange_);
-    else
-      event.removeEventData(info, path, onChange_);
-  }
+  for (const char* path : kWatched) watches_.push_back(frame::g::event().addEventData(info, path, onChange_));
 }
 
 void Blood::show() {
@@ -58,6 +53,7 @@ void Blood::show() {
     if (std::string_view(path) == "art/main_expbarbg.png") picture->setY(kExpBarY - 4);
     addChild(picture);
     pictures_.push_back(picture);
+    pooled_.push_back(frame::pooled(picture));
   }
   expPicture_ = services().picture("art/expBarZZ.png");
   watch(true);
@@ -69,8 +65,7 @@ void Blood::hide() {
   shown_ = false;
   watch(false);
   if (auto p = parent()) p->removeChild(sharedAs(this));
-  for (auto& picture : pictures_)
-    if (auto f = std::dynamic_pointer_cast<frame::FBitmap>(picture)) frame::FBitmap::recover(f);
+  pooled_.clear();
   pictures_.clear();
   if (expBar_) {
     removeChild(expBar_);

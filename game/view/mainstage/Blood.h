@@ -8,6 +8,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 
 namespace ui {
@@ -38,10 +39,12 @@ class Blood : public rt::Sprite {
 
   bool shown_ = false;
   std::vector<std::shared_ptr<rt::Bitmap>> pictures_;
+  std::vector<rt::Subscription> pooled_;  // gives pictures_ back to their pool
   std::shared_ptr<rt::BitmapData> expPicture_;
   std::shared_ptr<rt::Bitmap> expBar_;
   std::shared_ptr<ui::BitmapText> level_;
   rt::Function onChange_;
+  std::vector<rt::Subscription> watches_;  // while shown; last: they go first
 };
 
 }  // namespace view

@@ -97,8 +97,8 @@ void MenuEnd::build() {
   auto self = sharedAs(this);
   rt::Value owner(self);
   auto& event = frame::g::event();
-  event.addEventBridge(owner, keys::kSwitchModule, rt::bindWeak(self, &MenuEnd::mark));
-  event.addEventBridge(owner, keys::kGuideStart, rt::bindWeak(self, &MenuEnd::onGuideStart));
+  switchBridge_ = event.addEventBridge(owner, keys::kSwitchModule, rt::bindWeak(self, &MenuEnd::mark));
+  guideStartBridge_ = event.addEventBridge(owner, keys::kGuideStart, rt::bindWeak(self, &MenuEnd::onGuideStart));
 
   std::weak_ptr<MenuEnd> weak = self;
   auto on = [weak](void (MenuEnd::*step)(double, double)) {
@@ -266,8 +266,7 @@ void MenuEnd::showHint(std::shared_ptr<ui::BitmapMovie>& hint, double x, double 
 }
 
 void MenuEnd::onGuideStart() {
-  auto self = sharedAs(this);
-  frame::g::event().removeEventBridge(rt::Value(self), keys::kGuideStart, rt::bindWeak(self, &MenuEnd::onGuideStart));
+  guideStartBridge_.reset();
   showGuide();
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 #include "game/view/mainstage/ISpeed.h"
 #include "game/view/mainstage/MenuEndButton.h"
@@ -82,6 +83,8 @@ class MenuEnd : public rt::Sprite, public ISpeed {
   std::shared_ptr<ui::BitmapMovie> roundHint_;
   std::shared_ptr<ui::BitmapMovie> arenaHint_;
   rt::Function onDown_, onUp_, onMove_, onOut_;
+  rt::Subscription switchBridge_;
+  rt::Subscription guideStartBridge_;  // until the first guide start
 };
 
 }  // namespace view

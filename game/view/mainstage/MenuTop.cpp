@@ -83,9 +83,7 @@ void pushWindow(const char* item, const char* failure) {
 
 MenuTop::MenuTop() = default;
 
-MenuTop::~MenuTop() {
-  if (shown_ && frame::g::existsForTesting()) startWatches(false);
-}
+MenuTop::~MenuTop() = default;
 
 std::shared_ptr<MenuTop> MenuTop::create() {
   auto bar = std::shared_ptr<MenuTop>(new MenuTop());
@@ -188,14 +186,10 @@ void MenuTop::setOpacity(double value) {
 }
 
 void MenuTop::startWatches(bool on) {
-  auto& event = frame::g::event();
+  watching_.clear();
+  if (!on) return;
   rt::Value info = services().allInfo();
-  for (const auto& [path, f] : watches_) {
-    if (on)
-      event.addEventData(info, path, f);
-    else
-      event.removeEventData(info, path, f);
-  }
+  for (const auto& [path, f] : watches_) watching_.push_back(frame::g::event().addEventData(info, path, f));
 }
 
 std::shared_ptr<rt::Bitmap> MenuTop::takePicture(const char* path, double x, double y) {
@@ -204,6 +198,7 @@ std::shared_ptr<rt::Bitmap> MenuTop::takePicture(const char* path, double x, dou
   picture->setY(y);
   addChild(picture);
   pictures_.push_back(picture);
+  pooled_.push_back(frame::pooled(picture));
   return picture;
 }
 
@@ -252,7 +247,9 @@ void MenuTop::show() {
   addEventListener(rt::MouseEvent::MOUSE_DOWN, onDown_);
   addEventListener(rt::MouseEvent::MOUSE_UP, onUp_);
   addEventListener(rt::MouseEvent::CLICK, onClick_);
-  frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kChatJump, rt::bindWeak(sharedAs(this), &MenuTop::chatJump));
+  chatJumpBridge_.reset();  // before the new token: one of the same registration would end with it
+  chatJumpBridge_ =
+      frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kChatJump, rt::bindWeak(sharedAs(this), &MenuTop::chatJump));
 
   if (!notice_) notice_ = RollingNotice::create();
   addChild(notice_);
@@ -264,10 +261,9 @@ void MenuTop::hide() {
   shown_ = false;
   orb_->hide();
   startWatches(false);
-  for (auto& picture : pictures_) {
+  for (auto& picture : pictures_)
     if (auto p = picture->parent()) p->removeChild(picture);
-    if (auto f = std::dynamic_pointer_cast<frame::FBitmap>(picture)) frame::FBitmap::recover(f);
-  }
+  pooled_.clear();
   pictures_.clear();
   tasksButton_.reset();
   chatButton_.reset();
@@ -288,8 +284,7 @@ void MenuTop::hide() {
   removeEventListener(rt::MouseEvent::MOUSE_DOWN, onDown_);
   removeEventListener(rt::MouseEvent::MOUSE_UP, onUp_);
   removeEventListener(rt::MouseEvent::CLICK, onClick_);
-  auto self = sharedAs(this);
-  frame::g::event().removeEventBridge(rt::Value(self), keys::kChatJump, rt::bindWeak(self, &MenuTop::chatJump));
+  chatJumpBridge_.reset();
 }
 
 void MenuTop::setText(size_t slot, const std::string& id, const std::vector<rt::Value>& values) {

@@ -14,6 +14,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "engine/base/Subscription.h"
 #include "engine/tween/PropertyAccess.h"
 #include "engine/value/Function.h"
 
@@ -96,6 +97,7 @@ class MenuTop : public rt::Sprite, public rt::PropertyAccess {
   std::shared_ptr<rt::BitmapData> powerPicture_;
   std::shared_ptr<rt::BitmapData> energyPicture_;
   std::vector<std::shared_ptr<rt::Bitmap>> pictures_;  // pooled, returned on hiding
+  std::vector<rt::Subscription> pooled_;               // gives pictures_ back
   std::shared_ptr<rt::Bitmap> tasksButton_;
   std::shared_ptr<rt::Bitmap> chatButton_;
   std::shared_ptr<rt::Bitmap> powerBar_;
@@ -105,6 +107,9 @@ class MenuTop : public rt::Sprite, public rt::PropertyAccess {
   std::array<std::shared_ptr<ui::BitmapText>, 5> texts_;  // name, gold, ingots, power, energy
   rt::Function onDown_, onUp_, onClick_;
   std::vector<std::pair<std::string, rt::Function>> watches_;
+  // While shown; last: they go first.
+  std::vector<rt::Subscription> watching_;
+  rt::Subscription chatJumpBridge_;
 };
 
 }  // namespace view

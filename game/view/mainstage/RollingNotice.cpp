@@ -65,8 +65,8 @@ void RollingNotice::build() {
   setThisWidth(sys.stageEndX() - sys.stageStartX());
 
   auto self = sharedAs(this);
-  frame::g::event().addEventBridge(rt::Value(self), keys::kNewRollNotice,
-                                   rt::bindWeak(self, &RollingNotice::pushNotice));
+  noticeBridge_ = frame::g::event().addEventBridge(rt::Value(self), keys::kNewRollNotice,
+                                                   rt::bindWeak(self, &RollingNotice::pushNotice));
 }
 
 void RollingNotice::setThisWidth(double width) {

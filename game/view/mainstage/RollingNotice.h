@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
@@ -70,6 +71,7 @@ class RollingNotice : public rt::Sprite {
   std::shared_ptr<rt::Bitmap> horn_;
   std::shared_ptr<rt::TextField> text_;
   std::shared_ptr<int> pauseKey_;  // identifies the pending pause for the tween service
+  rt::Subscription noticeBridge_;
 };
 
 }  // namespace view

@@ -49,9 +49,7 @@ VXStage::VXStage()
   addEventListener(rt::Event::ADDED_TO_STAGE, onAdded_);
 }
 
-VXStage::~VXStage() {
-  if (cleanUpLeft_ > 0 && frame::g::existsForTesting()) frame::g::event().removeEnterFrame(cleanUpTick_);
-}
+VXStage::~VXStage() = default;
 
 std::shared_ptr<VXStage> VXStage::create() { return std::shared_ptr<VXStage>(new VXStage()); }
 
@@ -77,21 +75,21 @@ void VXStage::build() {
   auto& event = frame::g::event();
   rt::Value owner(self);
   std::weak_ptr<VXStage> weak = self;
-  event.addEventBridge(owner, keys::kSwitchModule, rt::makeFunction([weak](rt::Args a) {
+  bridges_.push_back(event.addEventBridge(owner, keys::kSwitchModule, rt::makeFunction([weak](rt::Args a) {
     if (auto s = weak.lock()) s->modleChooes(a.size() > 0 ? a[0].toString() : "", a.size() > 1 && a[1].toBoolean());
-  }));
-  event.addEventBridge(owner, keys::kPopWindow, rt::makeFunction([weak](rt::Args a) -> rt::Value {
+  })));
+  bridges_.push_back(event.addEventBridge(owner, keys::kPopWindow, rt::makeFunction([weak](rt::Args a) -> rt::Value {
                          auto s = weak.lock();
                          if (!s) return rt::Value();
                          auto window = s->modleWindow(a.size() > 0 ? a[0].toString() : "");
                          return window ? rt::Value(window) : rt::Value::null();
-                       }));
-  event.addEventBridge(owner, keys::kCloseWindow, rt::makeFunction([weak](rt::Args a) {
+                       })));
+  bridges_.push_back(event.addEventBridge(owner, keys::kCloseWindow, rt::makeFunction([weak](rt::Args a) {
     if (auto s = weak.lock()) s->clearWin(a.size() > 0 ? a[0].nativeRef<rt::DisplayObject>() : nullptr);
-  }));
-  event.addEventBridge(owner, keys::kCloseAllWindows, rt::makeFunction([weak](rt::Args) {
+  })));
+  bridges_.push_back(event.addEventBridge(owner, keys::kCloseAllWindows, rt::makeFunction([weak](rt::Args) {
     if (auto s = weak.lock()) s->clearAllWin();
-  }));
+  })));
 
   child_ = rt::Sprite::create();
   child_->setName("child");
@@ -262,12 +260,12 @@ void VXStage::swap() {
 void VXStage::scheduleCleanUp() {
   if (cleanUpLeft_ > 0) return;
   cleanUpLeft_ = kCleanUpFrames;
-  frame::g::event().addEnterFrame(cleanUpTick_, rt::Value(sharedAs(this)));
+  cleanUp_ = frame::g::event().addEnterFrame(cleanUpTick_, rt::Value(sharedAs(this)));
 }
 
 void VXStage::cleanUpFrame() {
   if (cleanUpLeft_ <= 0 || --cleanUpLeft_ > 0) return;
-  frame::g::event().removeEnterFrame(cleanUpTick_);
+  cleanUp_.reset();
   std::vector<std::shared_ptr<rt::DisplayObject>> pending;
   pending.swap(clearList_);  // a delStage() may switch modules again
   std::vector<rt::DisplayObject*> done;

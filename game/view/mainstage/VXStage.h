@@ -18,6 +18,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 
 namespace rt {
@@ -100,6 +101,8 @@ class VXStage : public rt::Sprite {
   rt::Function onAdded_;
   rt::Function onRemoved_;
   rt::Function cleanUpTick_;
+  rt::Subscription cleanUp_;               // the frame callback, while a clean-up is pending
+  std::vector<rt::Subscription> bridges_;  // the scene keys; last: they go first
 };
 
 // The screen contract of a display object created by item name, or null when it is a plain display object.

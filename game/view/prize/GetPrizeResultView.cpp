@@ -11,6 +11,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/prize/PrizeKeys.h"
 #include "ui/language/LanguageManage.h"
+#include "ui/tween/TweenSubscription.h"
 
 namespace view::prize {
 namespace {
@@ -222,10 +223,10 @@ void GetPrizeResultView::hold() {
   addChild(bottomBar_);
   listenForTap(true);
   std::weak_ptr<GetPrizeResultView> weak = sharedAs(this);
-  holdTimer_ = frame::g::tweens().delayedCall(kHoldSeconds, [weak, play = play_] {
+  hold_ = ui::tweenSubscription(frame::g::tweens().delayedCall(kHoldSeconds, [weak, play = play_] {
     auto self = weak.lock();
     if (self && self->play_ == play && self->phase_ == Phase::Holding) self->fly();
-  });
+  }));
 }
 
 void GetPrizeResultView::fly() {
@@ -291,9 +292,6 @@ void GetPrizeResultView::listenForTap(bool on) {
     removeEventListener(rt::MouseEvent::CLICK, tap_);
 }
 
-void GetPrizeResultView::cancelHold() {
-  if (holdTimer_) holdTimer_->kill();
-  holdTimer_.reset();
-}
+void GetPrizeResultView::cancelHold() { hold_.reset(); }
 
 }  // namespace view::prize

@@ -19,7 +19,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
-#include "engine/tween/Tween.h"
+#include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
 #include "engine/value/Value.h"
 #include "game/control/ITips.h"
@@ -95,7 +95,7 @@ class GetPrizeResultView : public rt::Sprite, public game::control::IGainPanel {
   std::vector<std::shared_ptr<rt::Bitmap>> icons_;
   std::vector<std::shared_ptr<rt::TextField>> labels_;
   std::vector<std::shared_ptr<rt::TextField>> numbersInUse_;
-  std::shared_ptr<rt::Tween> holdTimer_;
+  rt::Subscription hold_;  // the pause before the icons fly
   rt::Function tap_;
   bool labelsBound_ = false;
   bool listening_ = false;

@@ -49,7 +49,7 @@ class AllDataTest : public AppTest {
         return rt::Value(alert_);
       }
       return rt::Value();
-    }));
+    })).release();
   }
   std::shared_ptr<rt::Object> owner_;
   std::vector<std::string> popped_;

@@ -140,7 +140,7 @@ TEST_F(EditionSplashesTest, VideoFinishesOnceOnEveryPath) {
     ++saves;
     return rt::Value();
   });
-  frame::g::event().addEventBridge(rt::Value(owner), keys::kSaveSettings, save);
+  frame::g::event().addEventBridge(rt::Value(owner), keys::kSaveSettings, save).release();
   const std::string url = "assets/language_movie/index_video.flv";
   int calls = 0;
   auto next = [&calls] { return OnceCallback<>("video", [&calls] { ++calls; }); };

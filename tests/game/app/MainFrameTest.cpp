@@ -81,7 +81,7 @@ TEST_F(MainFrameTest, LayoutLanguageAndSoundFollowTheDevice) {
     frame::g::event().addEventBridge(rt::Value(owner), key, rt::makeFunction([&overlay, key](rt::Args) {
       overlay.push_back(key);
       return rt::Value();
-    }));
+    })).release();
   start();
   settle();
   auto& sys = AllData::getInstance().sys();
@@ -138,7 +138,7 @@ TEST_F(MainFrameTest, SwitchingToALanguageOutsideTheListChangesNothing) {
   frame::g::event().addEventBridge(rt::Value(owner), "场景.打开提示", rt::makeFunction([&shown](rt::Args args) {
     shown.push_back(args[0].toString());
     return rt::Value();
-  }));
+  })).release();
   start();
   settle();
   shown.clear();
@@ -324,7 +324,7 @@ class EntryTest : public AppTest {
       runs_.push_back(line);
       if (also) also(args);
       return rt::Value(true);
-    }));
+    })).release();
   }
   // On the installation written before.
   void reachLogin(uint32_t zone) {

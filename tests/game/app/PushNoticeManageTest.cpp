@@ -127,7 +127,7 @@ class PushNoticeManageTest : public frame::testing::FrameTest {
         return rt::Value();
       });
       handlers_.push_back(f);
-      frame::g::event().addEventBridge(rt::Value(owner_), key, f);
+      frame::g::event().addEventBridge(rt::Value(owner_), key, f).release();
     }
   }
   ~PushNoticeManageTest() override {

@@ -139,7 +139,7 @@ TEST_F(ReportersTest, MilestonesSendTheirRunsIdsAndEveryOnePassed) {
     sent.push_back(static_cast<int64_t>(a[0].toNumber()));
     return rt::Value();
   });
-  frame::g::event().addEventBridge(rt::Value(owner), keys::kPartyTrackEvent, record);
+  frame::g::event().addEventBridge(rt::Value(owner), keys::kPartyTrackEvent, record).release();
   auto track = ControlPartyTrack::create(5000, 7000);
   auto user = AllData::getInstance().info().user();
   user.setLevel(5);
@@ -331,7 +331,7 @@ class AccountSwitchTest : public ReportersTest {
     macs_ = rt::Array::create();
     owner_ = rt::Object::create();
     macBridge_ = rt::makeFunction([this](rt::Args) { return rt::Value(macs_); });
-    frame::g::event().addEventBridge(rt::Value(owner_), keys::kShortMacList, macBridge_);
+    frame::g::event().addEventBridge(rt::Value(owner_), keys::kShortMacList, macBridge_).release();
   }
   ~AccountSwitchTest() override { HttpChangeManage::setPromptForTesting(nullptr); }
   static std::string id(const std::string& mac) { return HttpChangeManage::getServerId(mac, 9, 9); }

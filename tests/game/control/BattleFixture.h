@@ -52,7 +52,7 @@ class BattleFixture : public testing::SocketFixture {
         for (const auto& a : args)
           line += " " + (a.isObject() ? "copyId=" + a.asObject()->get("copyId").toString() : a.toString());
         bridgeRuns.push_back(line);
-      }));
+      })).release();
     }
   }
   ~BattleFixture() override {

@@ -30,7 +30,7 @@ class BrowserVerbsTest : public frame::testing::FrameTest {
     browser = WebView::create(loop(), hooks);
     for (const char* key : {keys::kBrowserLoaded, keys::kBrowserFailed})
       frame::g::event().addEventBridge(rt::Value(owner), key,
-                                       rt::makeFunction([this, key] { reports.emplace_back(key); }));
+                                       rt::makeFunction([this, key] { reports.emplace_back(key); })).release();
   }
   rt::Value verb(const char* name, rt::Value arg = rt::Value()) {
     auto results = frame::g::event().runEventBridge(keys::kBrowser, name, arg);

@@ -106,22 +106,22 @@ class ControlBuyAlertTest : public frame::testing::FrameTest {
       s.showWaiting = a[6].toBoolean();
       sent.push_back(std::move(s));
       return rt::Value(true);
-    }));
+    })).release();
     events.addEventBridge(rt::Value(owner), "场景.关闭弹窗", rt::makeFunction([this](rt::Args a) {
       if (auto* s = a.empty() ? nullptr : a[0].asNative<ShownAlert>()) {
         s->open = false;
         closed.push_back(s);
       }
-    }));
+    })).release();
     events.addEventBridge(rt::Value(owner), "场景.切换模块", rt::makeFunction([this](rt::Args a) {
       switched.push_back(a[0].toString());
-    }));
+    })).release();
     events.addEventBridge(rt::Value(owner), "场景.弹出窗口", rt::makeFunction([this](rt::Args a) {
       popped.push_back(a[0].toString());
-    }));
+    })).release();
     events.addEventBridge(rt::Value(owner), "场景.浏览器", rt::makeFunction([this](rt::Args a) {
       browser.push_back(a[0].toString());
-    }));
+    })).release();
   }
 
   // The bridge call, as screens make it: the alert (element 0) or an empty value.
@@ -560,7 +560,7 @@ TEST_F(ControlBuyAlertTest, APurchaseGoesThroughTheConnectionsBridgeOnce) {
   std::vector<rt::Value> packet;
   frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&packet](rt::Args a) {
     packet.assign(a.begin(), a.end());
-  }));
+  })).release();
   direct->show("buyPowerAlert", {});
   last().press(0);
   ASSERT_EQ(packet.size(), 7u);

@@ -92,7 +92,7 @@ TEST_F(ControlPKTest, TheCoolDownCodeOffersThePaidDuelWhichCompletesTheFirstCall
   frame::g::event().addEventBridge(rt::Value(owner), keys::kBuyPrompt, rt::makeFunction([&](rt::Args args) {
     promptArgs.assign(args.begin(), args.end());
     return rt::Value(true);
-  }));
+  })).release();
   server.on<net::CS_PACK_PLAYER_PVP_DUEL_RQ, net::SC_PACK_PLAYER_PVP_DUEL_RS>([this](const auto& rq, auto& rs) {
     duelTypes.push_back(rq.miDuelType);
     if (rq.miDuelType == 0) rs.miResult = kCoolDownRunning;

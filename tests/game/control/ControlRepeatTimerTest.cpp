@@ -61,14 +61,14 @@ class ControlRepeatTimerTest : public testing::SocketFixture {
     for (const char* key : {keys::kTopUpTotalChanged, keys::kQuestMonthCardBought, keys::kNewMessage, keys::kChatJump}) {
       frame::g::event().addEventBridge(rt::Value(owner), key, rt::makeFunction([this, key](rt::Args args) {
         bridgeRuns.push_back(std::string(key) + (args.empty() ? "" : " " + args[0].toString()));
-      }));
+      })).release();
     }
     frame::g::event().addEventBridge(rt::Value(owner), keys::kNewRollNotice, rt::makeFunction([this](rt::Args args) {
       ordinary = args[0].arrayRef();
       timed = args[1].arrayRef();
-    }));
+    })).release();
     frame::g::event().addEventBridge(rt::Value(owner), keys::kNewChat,
-                                     rt::makeFunction([this](rt::Args args) { newChat = args[0].arrayRef(); }));
+                                     rt::makeFunction([this](rt::Args args) { newChat = args[0].arrayRef(); })).release();
   }
   ~ControlRepeatTimerTest() override { polls->destroy(); }
 

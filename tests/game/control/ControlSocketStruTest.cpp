@@ -33,7 +33,7 @@ class ControlSocketStruTest : public testing::PlayerStateFixture {
     applier = ControlSocketStru::create(std::move(hooks));
     frame::g::event().addEventBridge(rt::Value(allInfo), "数据.充值总元宝变化", rt::makeFunction([this] {
       calls.push_back("topUp vip " + std::to_string(info.user().vip()));
-    }));
+    })).release();
     record.mstrPlayerName = "Rin";
     record.miLv = 3;
     record.miExp = 40;

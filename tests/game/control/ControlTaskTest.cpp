@@ -601,7 +601,7 @@ TEST_F(ControlTaskTest, WatchInsideASetterWhileTheSetsAreWalked) {
     info.setCanFinishTasks(static_cast<uint32_t>(engine->m_finishVector->size()));
     info.user().setPrestige(5);
   });
-  frame::g::event().addEventData(rt::Value(allInfo), "canFinishTasks", claim);
+  frame::g::event().addEventData(rt::Value(allInfo), "canFinishTasks", claim).release();
   info.user().setLevel(2);
   EXPECT_GT(runs, 1);
   ASSERT_NE(claimed, 0);
@@ -610,7 +610,7 @@ TEST_F(ControlTaskTest, WatchInsideASetterWhileTheSetsAreWalked) {
   expectConsistent();
   // A build from inside a walk stops the walk; the count still follows the set.
   auto rebuild = rt::makeFunction([&] { frame::g::event().runEventBridge("create_task_list"); });
-  frame::g::event().addEventData(rt::Value(allInfo), "canFinishTasks", rebuild);
+  frame::g::event().addEventData(rt::Value(allInfo), "canFinishTasks", rebuild).release();
   info.user().setLevel(1);
   EXPECT_EQ(info.canFinishTasks(), engine->m_finishVector->size());
 }

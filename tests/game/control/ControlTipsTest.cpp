@@ -63,9 +63,9 @@ class ControlTipsTest : public frame::testing::FrameTest {
     frame::g::event().addEventBridge(rt::Value(owner), keys::kPopWindow, rt::makeFunction([this](rt::Args args) {
       popped.push_back(args[0].toString());
       if (failPop) throw std::runtime_error("too fast");
-    }));
+    })).release();
     frame::g::event().addEventBridge(rt::Value(owner), keys::kCloseWindow,
-                                     rt::makeFunction([this](rt::Args args) { closed.push_back(args[0]); }));
+                                     rt::makeFunction([this](rt::Args args) { closed.push_back(args[0]); })).release();
   }
   FakeTip* tip() const { return dynamic_cast<FakeTip*>(tips->tip().get()); }
 

@@ -83,11 +83,11 @@ TEST_F(ControlUserInfoTest, TheQuestEnginesWatchesRunFirst) {
   std::vector<std::string> order;
   frame::g::event().addEventData(allInfo, "user.level", rt::makeFunction([&] {
     order.push_back("quest level, expMax " + std::to_string(info.user().expMax()));
-  }));
+  })).release();
   start();
   frame::g::event().addEventData(allInfo, "user.level", rt::makeFunction([&] {
     order.push_back("after, expMax " + std::to_string(info.user().expMax()));
-  }));
+  })).release();
   user.setLevel(5);
   user.setExp(120);
   ASSERT_GE(order.size(), 2u);

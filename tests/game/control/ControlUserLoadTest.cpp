@@ -31,9 +31,9 @@ class ControlUserLoadTest : public testing::PlayerStateFixture {
     hooks.getPlanInfo = [this] { calls.push_back("getPlanInfo"); };
     hooks.resetLevelRules = [this] { calls.push_back("resetOldExp"); };
     frame::g::event().addEventBridge(rt::Value(allInfo), "create_task_list",
-                                     rt::makeFunction([this] { calls.push_back("create_task_list"); }));
+                                     rt::makeFunction([this] { calls.push_back("create_task_list"); })).release();
     frame::g::event().addEventBridge(rt::Value(allInfo), "stop_new_icon",
-                                     rt::makeFunction([this] { calls.push_back("stop_new_icon"); }));
+                                     rt::makeFunction([this] { calls.push_back("stop_new_icon"); })).release();
   }
   void start() { load = ControlUserLoad::create(hooks); }
   double now() const { return frame::g::time().getTime(); }

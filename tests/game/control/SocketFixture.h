@@ -60,11 +60,11 @@ class SocketFixture : public frame::testing::FrameTest {
       ++overlayOpens;
       overlayText = args.empty() ? "" : args[0].toString();
       overlayShown = true;
-    }));
+    })).release();
     frame::g::event().addEventBridge(rt::Value(owner), keys::kCloseWaiting,
-                                     rt::makeFunction([this] { overlayShown = false; }));
+                                     rt::makeFunction([this] { overlayShown = false; })).release();
     frame::g::event().addEventBridge(rt::Value(owner), keys::kBrowser,
-                                     rt::makeFunction([this](rt::Args args) { browserVerbs.push_back(args[0].toString()); }));
+                                     rt::makeFunction([this](rt::Args args) { browserVerbs.push_back(args[0].toString()); })).release();
     ControlSocket::Hooks hooks;
     hooks.startText = [](std::string_view code) { return std::string(code); };
     hooks.languageText = [](std::string_view id) { return std::string(id); };

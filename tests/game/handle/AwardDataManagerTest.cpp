@@ -23,7 +23,7 @@ class AwardDataManagerTest : public testing::HandleTest {
       frame::g::event().addEventBridge(rt::Value(socket), key, rt::makeFunction([this, k](rt::Args) {
         ++notices[k];
         return rt::Value();
-      }));
+      })).release();
     }
     AwardDataManager::setPrizePanel([this](const PrizeCall& call) { plays.push_back(call); });
   }

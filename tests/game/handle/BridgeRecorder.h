@@ -24,7 +24,7 @@ class BridgeRecorder : public rt::NativeObject {
         for (size_t i = 0; i < a.size(); ++i) line += "|" + a[i].toString();
         raw->calls.push_back(line);
         return rt::Value();
-      }));
+      })).release();
     }
     return self;
   }

@@ -59,17 +59,17 @@ class FakeSocket : public rt::NativeObject {
       s.waiting = a[6].toBoolean();
       raw->sent.push_back(s);
       return rt::Value();
-    }));
+    })).release();
     frame::g::event().addEventBridge(rt::Value(self), "Socket.断开", rt::makeFunction([raw](rt::Args) {
       ++raw->closes;
       return rt::Value();
-    }));
+    })).release();
     frame::g::event().addEventBridge(rt::Value(self), "场景.弹出窗口", rt::makeFunction([raw](rt::Args a) {
       raw->windows.push_back(a[0].toString());
       if (a[0].toString() != "view_gameAlert" || !raw->giveAlerts) return rt::Value();
       raw->alerts.push_back(std::make_shared<FakeAlert>());
       return rt::Value(raw->alerts.back());
-    }));
+    })).release();
     return self;
   }
 

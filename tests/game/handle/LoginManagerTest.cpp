@@ -270,7 +270,7 @@ TEST_F(LoginManagerTest, EnterGameAppliesThePlayerRecordAndFlags) {
   frame::g::event().addEventBridge(rt::Value(socket), "Socket.处理特定块", rt::makeFunction([&](rt::Args a) {
     records.push_back(a[0]);
     return rt::Value();
-  }));
+  })).release();
   LoginManager::enterGame([&] { order.push_back("success"); }, [&] { order.push_back("failure"); });
   SC_PACK_PLAYER_ENTER_GAME_RS rs;
   rs.moPlayerInfo->mstrPlayerName = "Rin";

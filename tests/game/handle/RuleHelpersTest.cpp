@@ -31,7 +31,7 @@ TEST_F(RuleHelpersTest, FirstClearsStartTheirTutorialFlows) {
       for (const auto& v : a) call += " " + v.toString();
       calls.push_back(call);
       return rt::Value();
-    }));
+    })).release();
   }
   struct Case {
     uint32_t stage;

@@ -36,14 +36,14 @@ class SweepTest : public HandleTest {
       if (a[0].toString() != "view_gameAlert") return rt::Value();
       gameAlerts.push_back(std::make_shared<PressableAlert>());
       return rt::Value(gameAlerts.back());
-    }));
+    })).release();
     auto record = [this, &events](const char* key) {
       events.addEventBridge(rt::Value(socket), key, rt::makeFunction([this, key](rt::Args a) {
         std::string line = key;
         for (size_t i = 0; i < a.size(); ++i) line += " " + a[i].toString();
         bridges.push_back(line);
         return rt::Value();
-      }));
+      })).release();
     };
     for (const char* key : {"场景.关闭弹窗", "场景.购买提示", "场景.打开提示", "场景.关闭提示", "hand_finish_task",
                             "数据.人物卡牌数量变化", "数据.背包材料数量变化"})

@@ -61,13 +61,13 @@ TEST_F(InfoModelTest, ListMembersShareTheirArrayWithTheirSlot) {
 
 TEST_F(InfoModelTest, OnlyTheThreeNoticeNumbersNotify) {
   int calls = 0;
-  frame::g::event().addEventData(allInfo, "accountID", rt::makeFunction([&calls] { ++calls; }));
+  frame::g::event().addEventData(allInfo, "accountID", rt::makeFunction([&calls] { ++calls; })).release();
   info.setAccountID(0);
   EXPECT_EQ(calls, 0);
   info.setAccountID(77);
   EXPECT_EQ(calls, 1);
   int fight = 0;
-  frame::g::event().addEventData(allInfo, "FightType", rt::makeFunction([&fight] { ++fight; }));
+  frame::g::event().addEventData(allInfo, "FightType", rt::makeFunction([&fight] { ++fight; })).release();
   info.setFightType(2);
   info.setShowZhenFaAlert(1);
   EXPECT_EQ(fight, 0);
@@ -147,8 +147,8 @@ TEST_F(InfoModelTest, ClearResetsEveryPlayerScopedMember) {
 TEST_F(InfoModelTest, ClearNotifiesTheChangedFieldsOfNoticeRecords) {
   info.user().setLevel(40);
   int level = 0, team = 0;
-  frame::g::event().addEventData(allInfo, "user.level", rt::makeFunction([&level] { ++level; }));
-  frame::g::event().addEventData(allInfo, "team.item1", rt::makeFunction([&team] { ++team; }));
+  frame::g::event().addEventData(allInfo, "user.level", rt::makeFunction([&level] { ++level; })).release();
+  frame::g::event().addEventData(allInfo, "team.item1", rt::makeFunction([&team] { ++team; })).release();
   PlayerDataClear::clear(info);
   EXPECT_EQ(level, 1);
   EXPECT_EQ(team, 0);

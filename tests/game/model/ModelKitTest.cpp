@@ -28,7 +28,7 @@ class ModelKitTest : public frame::testing::FrameTest {
 
   // Counts the calls of a data watch on `path` of "allInfo".
   void watch(const std::string& path, int& calls) {
-    frame::g::event().addEventData(allInfo, path, rt::makeFunction([&calls] { ++calls; }));
+    frame::g::event().addEventData(allInfo, path, rt::makeFunction([&calls] { ++calls; })).release();
   }
 
   std::shared_ptr<rt::Object> allInfo = rt::Object::create({{"user", rt::Object::create()}});
@@ -146,7 +146,7 @@ TEST_F(ModelKitTest, WatchersMayChangeTheDataTheyWatch) {
     UserModel inner;
     inner.setGold(inner.gold() + 1);  // re-entrant notice of another path
     inner.setLevel(100);              // and of the path being run
-  }));
+  })).release();
   watch("user.gold", gold);
   user.setLevel(2);
   // The inner notice of "user.level" runs the watcher once more before the outer run updates its snapshot;

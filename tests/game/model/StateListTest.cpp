@@ -216,7 +216,7 @@ TEST_F(StateListTest, RemovalsNotifyAsAsked) {
   auto info = rt::Object::create({{"props", rt::Array::create()}});
   frame::g::bridge().setObjByName("allInfo", info);
   int calls = 0;
-  frame::g::event().addEventData(info, "props", rt::makeFunction([&calls] { ++calls; }));
+  frame::g::event().addEventData(info, "props", rt::makeFunction([&calls] { ++calls; })).release();
   PropsModel_ArrayLib props(info->get("props").arrayRef(), "allInfo", "");
   for (uint32_t id : {1u, 2u, 3u, 4u}) {
     PropsModel p;
@@ -252,7 +252,7 @@ TEST_F(StateListTest, ARunOfDeletesIsSeenRowByRow) {
   frame::g::event().addEventData(info, "props", rt::makeFunction([&] {
     PropsModel_ArrayLib reader(info->get("props").arrayRef());
     seen.push_back(ids(reader.getAll()));
-  }));
+  })).release();
   for (uint32_t id : {5u, 2u, 8u}) EXPECT_TRUE(props.delItem("serverId", id, "==", true).has_value());
   EXPECT_EQ(seen, (std::vector<std::vector<uint32_t>>{{1, 2, 3, 4, 6, 7, 8}, {1, 3, 4, 6, 7, 8}, {1, 3, 4, 6, 7}}));
 

@@ -17,7 +17,7 @@ class MenuEndTest : public StageFixture {
   MenuEndTest() {
     frame::g::event().addEventBridge(rt::Value(probe), "场景.切换模块", rt::makeFunction([this](rt::Args a) {
       switches.push_back(a.empty() ? "" : a[0].toString());
-    }));
+    })).release();
   }
   MenuEnd& bar() { return *main->endBar(); }
   std::vector<int> states() {
@@ -158,9 +158,9 @@ TEST_F(MenuEndTest, TheTutorialStartsOnce) {
   std::vector<std::string> flow;
   frame::g::event().addEventBridge(rt::Value(probe), "场景.设置引导流程", rt::makeFunction([&](rt::Args a) {
     flow.push_back(a[0].toString());
-  }));
+  })).release();
   frame::g::event().addEventBridge(rt::Value(probe), "场景.显示新手引导",
-                                   rt::makeFunction([&](rt::Args) { flow.push_back("show"); }));
+                                   rt::makeFunction([&](rt::Args) { flow.push_back("show"); })).release();
   frame::g::event().runEventBridge("场景.新手引导开始");
   frame::g::event().runEventBridge("场景.新手引导开始");
   EXPECT_EQ(flow, (std::vector<std::string>{"1_1", "show"}));

@@ -54,7 +54,7 @@ class MenuTopTest : public StageFixture {
   MenuTopTest() {
     frame::g::event().addEventBridge(rt::Value(probe), "场景.弹出窗口", rt::makeFunction([this](rt::Args a) {
       pushed.push_back(a.empty() ? "" : a[0].toString());
-    }));
+    })).release();
   }
   MenuTop& bar() { return *main->topBar(); }
   void chat(bool on) { frame::g::event().runEventBridge("chat_jump", on); }

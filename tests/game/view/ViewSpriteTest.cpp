@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/value/Object.h"
+#include "frame/event/EventManage.h"
+#include "frame/factory/PooledDisplay.h"
+#include "frame/g.h"
 #include "game/model/system_root.h"
 #include "game/view/BgViewSprite.h"
 #include "tests/game/view/StageFixture.h"
@@ -10,12 +15,121 @@
 namespace view::testing {
 namespace {
 
+// What the bag's handlers heard, kept outside the screen so it can be read after the screen has gone.
+struct Heard {
+  int watched = 0, bridged = 0, listened = 0, timed = 0;
+};
+
+// A screen that registers one of each kind through its bag on every activation.
+class BagScreen : public ViewSprite {
+  RT_CLASS(BagScreen, ViewSprite, "test.BagScreen")
+
+ public:
+  static std::shared_ptr<BagScreen> create() { return std::shared_ptr<BagScreen>(new BagScreen()); }
+
+  std::shared_ptr<Heard> heard = std::make_shared<Heard>();
+  std::shared_ptr<rt::Object> data = rt::Object::create();
+  std::shared_ptr<rt::Sprite> other = rt::Sprite::create();
+  std::shared_ptr<frame::FBitmap> picture;
+
+ protected:
+  BagScreen() { data->set("gold", rt::Value(0)); }
+  void moduleAddStage() override {
+    watch(rt::Value(data), "gold", &BagScreen::onGold);
+    onBridge("数据.测试", [h = heard] { ++h->bridged; });
+    listen(other, "ping", &BagScreen::onPing);
+    after(500, [h = heard] { ++h->timed; });
+    picture = frame::FBitmap::instance();
+    keep(frame::pooled(picture));
+  }
+
+ private:
+  void onGold() { ++heard->watched; }
+  void onPing() { ++heard->listened; }
+};
+
 class ViewSpriteTest : public StageFixture {
  protected:
   void press(const std::shared_ptr<rt::DisplayObject>& target) {
     target->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN, true));
   }
+  // Gives each registration of the screen its chance to run (the timed call's 500 ms included).
+  void fire(BagScreen& s) {
+    s.data->set("gold", rt::Value(++gold_));
+    frame::g::event().runEventData(rt::Value(s.data), "gold");
+    (void)frame::g::event().runEventBridge("数据.测试");
+    s.other->dispatchEvent(rt::Event::create("ping"));
+    advanceWithFrames(600);
+  }
+  static void expectHeard(const Heard& h, int times) {
+    EXPECT_EQ(h.watched, times);
+    EXPECT_EQ(h.bridged, times);
+    EXPECT_EQ(h.listened, times);
+    EXPECT_EQ(h.timed, times);
+  }
+
+ private:
+  int gold_ = 0;
 };
+
+TEST_F(ViewSpriteTest, TheBagEndsEveryRegistrationAtDeparture) {
+  auto s = BagScreen::create();
+  stage->addChild(s);  // init and the first activation
+  EXPECT_EQ(s->bagSize(), 5u);
+  fire(*s);
+  expectHeard(*s->heard, 1);
+  EXPECT_FALSE(s->picture->inPool());
+
+  s->delStage();
+  EXPECT_EQ(s->bagSize(), 0u);
+  EXPECT_TRUE(s->picture->inPool()) << "the pooled picture went back";
+  EXPECT_FALSE(s->other->hasEventListener("ping"));
+  fire(*s);
+  expectHeard(*s->heard, 1);
+}
+
+TEST_F(ViewSpriteTest, AReactivatedScreenRegistersAgainOnce) {
+  auto s = BagScreen::create();
+  stage->addChild(s);
+  s->delStage();
+  s->addStage();  // after a departure
+  fire(*s);
+  expectHeard(*s->heard, 1);
+
+  press(s);
+  s->addStage();  // again without a departure: the first activation's registrations end first
+  EXPECT_EQ(s->bagSize(), 5u);
+  fire(*s);
+  expectHeard(*s->heard, 2);
+}
+
+TEST_F(ViewSpriteTest, ATimedCallEndsWhenTheScreenLeavesFirst) {
+  auto s = BagScreen::create();
+  stage->addChild(s);
+  advanceWithFrames(200);
+  s->delStage();
+  advanceWithFrames(1000);
+  EXPECT_EQ(s->heard->timed, 0);
+}
+
+TEST_F(ViewSpriteTest, AScreenThatWentIsNotCalledAndLeavesNothingBehind) {
+  auto s = BagScreen::create();
+  stage->addChild(s);
+  auto heard = s->heard;
+  auto data = s->data;
+  auto other = s->other;
+  std::weak_ptr<BagScreen> watched = s;
+  stage->removeChild(s);
+  s.reset();
+  ASSERT_TRUE(watched.expired()) << "the bag keeps its screen alive";
+  data->set("gold", rt::Value(7));
+  frame::g::event().runEventData(rt::Value(data), "gold");
+  EXPECT_TRUE(frame::g::event().runEventBridge("数据.测试").empty());
+  other->dispatchEvent(rt::Event::create("ping"));
+  advanceWithFrames(1000);
+  expectHeard(*heard, 0);
+  EXPECT_FALSE(other->hasEventListener("ping"));
+}
 
 TEST_F(ViewSpriteTest, InitRunsOnceOnTheFirstAdditionAndActivates) {
   auto s = CountingScreen::create();

@@ -42,6 +42,21 @@ TEST_F(AdvancedFactoryTest, StrengthTwoKeepsTwoFirmlyAndTheRestWeakly) {
   EXPECT_TRUE(fresh && fresh != a && fresh != b && fresh != c);
 }
 
+TEST_F(AdvancedFactoryTest, ATokenReturnsItsObjectOnceAndOnlyWhileItLives) {
+  AdvancedFactory::setPrototype<Cell>(2);
+  auto a = std::make_shared<Cell>(Cell{1});
+  rt::Subscription back = AdvancedFactory::recoverLater(a);
+  EXPECT_EQ(AdvancedFactory::firmCount<Cell>(), 0u);
+  back.reset();
+  back.reset();
+  EXPECT_EQ(AdvancedFactory::firmCount<Cell>(), 1u);
+  {
+    rt::Subscription gone = AdvancedFactory::recoverLater(std::make_shared<Cell>(Cell{2}));
+  }  // the object went before its token ended: nothing to return
+  EXPECT_EQ(AdvancedFactory::firmCount<Cell>(), 1u);
+  EXPECT_EQ(AdvancedFactory::getInstance<Cell>(), a);
+}
+
 TEST_F(AdvancedFactoryTest, WeaklyHeldObjectsVanish) {
   AdvancedFactory::addRecover<Cell>(std::make_shared<Cell>(Cell{7}));  // weak-only pool
   EXPECT_TRUE(AdvancedFactory::hasPool<Cell>());

@@ -46,7 +46,7 @@ TEST_F(ScratchRecordTest, ResetKeepsTheGuideObjectAndTheAnchorsAndNotifies) {
   auto oldList = temp.StrengthenRoleMaterialList();
   oldList->push(uint32_t{3});
   int team = 0;
-  frame::g::event().addEventData(tree, "asTemp.TeamChangeMode", rt::makeFunction([&] { ++team; }));
+  frame::g::event().addEventData(tree, "asTemp.TeamChangeMode", rt::makeFunction([&] { ++team; })).release();
 
   resetScratchRecord(temp);
 

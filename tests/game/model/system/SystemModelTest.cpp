@@ -56,9 +56,9 @@ TEST_F(SystemModelTest, FiringSettersRunTheWholeTreeWatch) {
   sys.setSound(50);  // before any watch: nothing to call, nothing fails
   int sound = 0, team = 0, music = 0;
   auto& event = frame::g::event();
-  event.addEventData(tree, "sound", rt::makeFunction([&] { ++sound; }));
-  event.addEventData(tree, "asTemp.TeamChangeMode", rt::makeFunction([&] { ++team; }));
-  event.addEventData(tree, "music", rt::makeFunction([&] { ++music; }));
+  event.addEventData(tree, "sound", rt::makeFunction([&] { ++sound; })).release();
+  event.addEventData(tree, "asTemp.TeamChangeMode", rt::makeFunction([&] { ++team; })).release();
+  event.addEventData(tree, "music", rt::makeFunction([&] { ++music; })).release();
 
   sys.setSound(50);  // the same value: nothing stored, nothing called
   EXPECT_EQ(sound, 0);

@@ -32,7 +32,7 @@ class CardPopupsTest : public CardFixture {
       frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
         bridges.push_back(k);
         if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
-      }));
+      })).release();
     }
   }
   // Opens the window and lets a frame pass, in which a window that refuses its record closes.

@@ -32,7 +32,7 @@ class SelfHeroCardTest : public CardFixture {
       frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
         bridges.push_back(k);
         if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
-      }));
+      })).release();
     }
     cardType(10, {{"Cname", 601}, {"Cquality", 3}, {"Clvcap", 40}, {"CSskill", 2}, {"CHskill", 800}});
     rows.add("skillActive", {{"id", 800}, {"Name", 601}, {"usedes", 601}, {"Lvmax", 9}});

@@ -91,10 +91,12 @@ TEST_F(GameAlertTest, ClosingByTapByCrossByTimeOrByHandler) {
     auto a = open();
     a->setClickClose(true);
     a->setAutoClose(5000);
+    EXPECT_EQ(a->bagSize(), 1u) << "the timed close";
     advanceWithFrames(1000);
     tapAt(5, 5);  // on the veil
     EXPECT_FALSE(shown(a));
     EXPECT_EQ(sounds, (std::vector<std::string>{"s_bt@音效"}));
+    EXPECT_EQ(a->bagSize(), 0u) << "its departure ended the timed close";
     advanceWithFrames(5000);
     EXPECT_FALSE(shown(a));
   }

@@ -23,11 +23,11 @@ class PopupsTest : public ComponentFixture {
       frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
         bridges.push_back(k);
         if (k == "Socket.发送") sendArgs = std::vector<rt::Value>(a.begin(), a.end());
-      }));
+      })).release();
     }
     frame::g::event().addEventBridge(rt::Value(probe), "场景.切换模块", rt::makeFunction([this](rt::Args a) {
       bridges.push_back("switch:" + a[0].toString());
-    }));
+    })).release();
   }
   bool open(const std::shared_ptr<rt::DisplayObject>& w) { return w && w->parent() != nullptr; }
 

@@ -19,7 +19,7 @@ class ServerTest : public ComponentFixture {
     sys->set("DebugOffNet", true);
     sys->set("serverPreset2", "192.168.1.20");
     frame::g::event().addEventBridge(rt::Value(probe), "选择完毕服务器",
-                                     rt::makeFunction([this](rt::Args) { ++chosen; }));
+                                     rt::makeFunction([this](rt::Args) { ++chosen; })).release();
     dialog = ChangeServer::create();
     stage->addChild(dialog);
   }

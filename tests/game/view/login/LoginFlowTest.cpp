@@ -67,11 +67,11 @@ class LoginFlowTest : public handle::testing::HandleTest {
       text(id, std::string("[") + id + "]");
     sys().setOpenUDID("device-1");
     sys().platform().setPlatformID(3);
-    frame::g::event().addEventBridge(rt::Value(owner_), keys::kPlayerDataReady, rt::makeFunction([this] { ++handOvers; }));
-    frame::g::event().addEventBridge(rt::Value(owner_), keys::kCloseWindow, rt::makeFunction([this] { ++closes; }));
+    frame::g::event().addEventBridge(rt::Value(owner_), keys::kPlayerDataReady, rt::makeFunction([this] { ++handOvers; })).release();
+    frame::g::event().addEventBridge(rt::Value(owner_), keys::kCloseWindow, rt::makeFunction([this] { ++closes; })).release();
     frame::g::event().addEventBridge(rt::Value(owner_), keys::kHttpLog, rt::makeFunction([this](rt::Args a) {
       httpLogs.push_back(a[0].toInt32());
-    }));
+    })).release();
   }
   ~LoginFlowTest() override {
     if (flow) flow->destroy();
@@ -327,7 +327,7 @@ TEST_F(LoginFlowTest, OwnLoginKeyRunsUntilTheAccountIsComplete) {
   sys().setDebug(true);
   sys().platform().setPlatformEvent("平台.uc.登录|平台.Facebook.登录");
   int storeLogins = 0;
-  frame::g::event().addEventBridge(rt::Value(owner_), "平台.uc.登录", rt::makeFunction([&] { ++storeLogins; }));
+  frame::g::event().addEventBridge(rt::Value(owner_), "平台.uc.登录", rt::makeFunction([&] { ++storeLogins; })).release();
   start();
   answerZoneGroups();
   EXPECT_TRUE(screens.panels.back().withOtherLogins);

@@ -86,7 +86,7 @@ TEST_F(LoginPanelsTest, OtherLoginsAndAPlatformAccount) {
   EXPECT_EQ(panel->cells()[1]->icon()->name(), "art/ky_big.png");
   std::vector<std::string> ran;
   for (const char* key : {"平台.ky.支付", "平台.Facebook.注销"})
-    frame::g::event().addEventBridge(rt::Value(owner), key, rt::makeFunction([&ran, key] { ran.push_back(key); }));
+    frame::g::event().addEventBridge(rt::Value(owner), key, rt::makeFunction([&ran, key] { ran.push_back(key); })).release();
   click(*panel->cells()[1]);
   EXPECT_EQ(ran, (std::vector<std::string>{"平台.ky.支付"}));
   panel->setShowAccount(true);
@@ -281,7 +281,7 @@ TEST_F(LoginPanelsTest, AnEmptyGroupIsAskedForEachTime) {
   stage->addChild(view);
   handle::ZoneGroupManager::addZoneGroup(std::make_shared<handle::ZoneGroupVO>(1, "East"));
   int asked = 0;
-  frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&] { ++asked; }));
+  frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([&] { ++asked; })).release();
   view->setServerData(1);
   view->setServerData(1);
   EXPECT_EQ(asked, 2);

@@ -32,8 +32,8 @@ class NoticeSheetsTest : public view::testing::ComponentFixture {
       art[path] = {300, h, 0xFF405060};
     container = rt::Sprite::create();
     stage->addChild(container);
-    frame::g::event().addEventBridge(rt::Value(owner), keys::kGetZoneGroups, rt::makeFunction([this] { ++zoneAsks; }));
-    frame::g::event().addEventBridge(rt::Value(owner), keys::kTermsDone, rt::makeFunction([this] { ++termsDone; }));
+    frame::g::event().addEventBridge(rt::Value(owner), keys::kGetZoneGroups, rt::makeFunction([this] { ++zoneAsks; })).release();
+    frame::g::event().addEventBridge(rt::Value(owner), keys::kTermsDone, rt::makeFunction([this] { ++termsDone; })).release();
     NoticeSheet::setOpenerForTesting([this](const std::string& url) { opened.push_back(url); });
   }
   ~NoticeSheetsTest() override {
@@ -133,7 +133,7 @@ TEST_F(NoticeSheetsTest, TermsInTheWebViewWaitForThePage) {
   std::vector<std::string> verbs;
   frame::g::event().addEventBridge(rt::Value(owner), keys::kBrowser, rt::makeFunction([&](rt::Args a) {
     verbs.push_back(a[0].toString());
-  }));
+  })).release();
   auto terms = RuleNotice::create();
   terms->alert = [this](const app::PromptOptions& d) { alerts.push_back(d); };
   terms->run(container);

@@ -36,12 +36,12 @@ class RoleCreationTest : public handle::testing::HandleTest {
     event.addEventBridge(rt::Value(owner), keys::kCloseWindow, rt::makeFunction([this](rt::Args a) {
                            closedWindow = a[0].nativeRef<rt::Sprite>() == window;
                            calls.push_back("close");
-                         }));
-    event.addEventBridge(rt::Value(owner), keys::kPlayerRecord, rt::makeFunction([this] { calls.push_back("record"); }));
+                         })).release();
+    event.addEventBridge(rt::Value(owner), keys::kPlayerRecord, rt::makeFunction([this] { calls.push_back("record"); })).release();
     event.addEventBridge(rt::Value(owner), keys::kHttpLog, rt::makeFunction([this](rt::Args a) {
       calls.push_back("log " + a[0].toString());
-    }));
-    event.addEventBridge(rt::Value(owner), keys::kPlayerDataReady, rt::makeFunction([this] { calls.push_back("ready"); }));
+    })).release();
+    event.addEventBridge(rt::Value(owner), keys::kPlayerDataReady, rt::makeFunction([this] { calls.push_back("ready"); })).release();
   }
   ~RoleCreationTest() override {
     frame::g::event().removeEventBridge(rt::Value(owner));
