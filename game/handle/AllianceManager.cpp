@@ -16,6 +16,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/handle/ReplyRead.h"
 #include "game/handle/SocketPush.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/ClientVars.h"
@@ -51,11 +52,9 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  return LoginHandlers::current().state<State>();
 }
 
-RT_CLASS_WIDE_STATE(AllianceManager::resetForTesting);
 
 // The callback taken out of its slot before it runs: it may call the same operation again.
 template <typename F, typename... A>
@@ -406,6 +405,6 @@ double AllianceManager::fightNextTimePoint() {
 
 void AllianceManager::setRandom(std::function<double()> unit) { state().random = std::move(unit); }
 
-void AllianceManager::resetForTesting() { state() = State(); }
+void AllianceManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
 
 }  // namespace handle

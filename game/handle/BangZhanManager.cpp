@@ -15,6 +15,7 @@
 #include "game/handle/AwardDataManager.h"
 #include "game/handle/ReplyRead.h"
 #include "game/handle/SocketPush.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -39,11 +40,9 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  return LoginHandlers::current().state<State>();
 }
 
-RT_CLASS_WIDE_STATE(BangZhanManager::resetForTesting);
 
 void runOnce(Callback& slot) {
   Callback run = std::move(slot);
@@ -184,6 +183,6 @@ void BangZhanManager::stopBangZhan(Callback callback, std::shared_ptr<rt::Displa
              kWarSend);
 }
 
-void BangZhanManager::resetForTesting() { state() = State(); }
+void BangZhanManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
 
 }  // namespace handle

@@ -6,6 +6,7 @@
 #include "game/app/AllData.h"
 #include "game/handle/ReplyRead.h"
 #include "game/handle/SocketPush.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/net/card.h"
 #include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
@@ -25,11 +26,9 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  return LoginHandlers::current().state<State>();
 }
 
-RT_CLASS_WIDE_STATE(GetRewardCoolDown::resetForTesting);
 
 app::AllData& all() { return app::AllData::getInstance(); }
 
@@ -84,6 +83,6 @@ std::vector<GetRewardCoolDown::CoolDown>& GetRewardCoolDown::bangpaiRewardCD() {
 double& GetRewardCoolDown::nextGetCDTime() { return state().nextFetch; }
 int32_t& GetRewardCoolDown::turnTableRemain() { return state().wheelTurns; }
 
-void GetRewardCoolDown::resetForTesting() { state() = State(); }
+void GetRewardCoolDown::resetForTesting() { LoginHandlers::current().drop<State>(); }
 
 }  // namespace handle

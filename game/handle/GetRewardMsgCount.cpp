@@ -14,6 +14,7 @@
 #include "game/handle/ReplyRead.h"
 #include "game/handle/RoleCardCount.h"
 #include "game/handle/SocketPush.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -39,8 +40,7 @@ struct Draw {
 };
 
 Draw& draw() {
-  static Draw d;
-  return d;
+  return LoginHandlers::current().state<Draw>();
 }
 
 app::AllData& all() { return app::AllData::getInstance(); }
@@ -54,7 +54,7 @@ void closeWaiting() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
 // Taken out of the slot before it runs: the callback may start the next draw.
 Draw takeDraw() {
   Draw d = std::move(draw());
-  draw() = Draw{};
+  LoginHandlers::current().drop<Draw>();
   return d;
 }
 
@@ -169,7 +169,6 @@ void onReply(uint32_t id, lib::CustomByteArray& body) {
 
 int32_t GetRewardMsgCount::idReward = 0;
 
-RT_CLASS_WIDE_STATE(::handle::GetRewardMsgCount::resetForTesting);
 
 void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t times, std::function<void()> ok,
                                          std::function<void()> fail) {

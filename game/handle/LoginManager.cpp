@@ -13,7 +13,9 @@
 #include "game/app/AllData.h"
 #include "game/app/MainFrame.h"
 #include "game/app/Prompts.h"
+#include "game/handle/GetRewardCoolDown.h"
 #include "game/handle/HandleKeys.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/handle/SocketPush.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/model/info_root.h"
@@ -52,7 +54,6 @@ struct Slots {
   Slot<std::function<void(uint32_t)>> zones;
   uint32_t zonesGroupId = 0;
   Slot<std::function<void(const SC_PACK_ACCOUNT_USER_LIST_RS&)>> roles;
-  LoginNeighbours neighbours;
   std::function<void(const app::PromptOptions&)> alertForTesting;
 };
 
@@ -74,6 +75,9 @@ void runFailure(Slot<S>& slot, bool once) {
   if (once) slot = {};
   if (run) run();
 }
+
+// The controllers the shell handed this login's handlers.
+const game::control::HandlerNeeds& needs() { return LoginHandlers::current().needs(); }
 
 frame::LogSource source() { return frame::LogSource::ofClass("LoginManager"); }
 app::AllData& all() { return app::AllData::getInstance(); }
@@ -260,14 +264,13 @@ void onRoles(uint32_t id, lib::CustomByteArray& body) {
 void onEnter(uint32_t id, lib::CustomByteArray& body) {
   auto rs = take<SC_PACK_PLAYER_ENTER_GAME_RS>(id, body, WrongId::IdError, [] { runFailure(slots().enter, false); });
   if (!rs) return;
-  auto& neighbours = slots().neighbours;
   if (rs->miResult == kLoginLost) {
     // A lost login: the shared handler reopens the login window; the caller hears of it.
     all().socketError(rs->miResult);
     runFailure(slots().enter, false);
     return;
   }
-  if (neighbours.armDailyReset) neighbours.armDailyReset(rs->moPlayerInfo->miTimeDifference);
+  if (auto reset = needs().dailyReset.lock()) reset->mt_djs(rs->moPlayerInfo->miTimeDifference);
   if (rs->miResult != 0) {
     socketClose();
     all().socketError(rs->miResult);
@@ -291,7 +294,7 @@ void onEnter(uint32_t id, lib::CustomByteArray& body) {
   user.setPVPRewarded((bits & 8) != 0);
   user.setBangZhanIng((bits & 16) != 0);
   runSuccess(slots().enter, false);
-  if (neighbours.lotteryCooldowns) neighbours.lotteryCooldowns();
+  GetRewardCoolDown::getBangpaiRewardCdTime();
 }
 
 void onGoods(uint32_t id, lib::CustomByteArray& body) {
@@ -484,9 +487,9 @@ void LoginManager::getCopyList(Callback success, Callback failure) {
 }
 
 void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) {
-  const auto& neighbours = slots().neighbours;
-  if (neighbours.stageProgress) neighbours.stageProgress(reply);
-  if (neighbours.filterTaskList) neighbours.filterTaskList(reply);
+  if (auto campaign = needs().campaign.lock()) campaign->getServerInfo(reply);
+  const auto quests = needs().quests.lock();
+  if (quests) quests->filterTaskList(reply);
   auto& info = all().info();
   const auto varsTable = all().read().clientVarsConfig();
   const int64_t sectLimit = model::progression::ClientVars(varsTable).integer(keys::kSectCount, 20);
@@ -495,12 +498,12 @@ void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) 
       auto sect = info.sect();
       sect.setCur_task_id(task->miTaskID);
       sect.setSect_task_num(task->miTaskCompleteCount);
-      if (task->miTaskCompleteCount < sectLimit && neighbours.checkSectTask) neighbours.checkSectTask(task->miTaskID);
+      if (task->miTaskCompleteCount < sectLimit && quests) quests->checkSectTask(task->miTaskID);
     } else if (task->miTaskState == 4) {
       auto temp = info.indexTemp();
       temp.setAlliance_task_id(static_cast<int32_t>(task->miTaskID));
       temp.setAlliance_task_num(static_cast<int32_t>(task->miTaskCompleteCount));
-      if (neighbours.checkAllianceTask) neighbours.checkAllianceTask(task->miTaskID);
+      if (quests) quests->checkAllianceTask(task->miTaskID);
     } else {
       frame::g::log().pushLog(source(), frame::LogType::_ErrorLog,
                               std::string(keys::kUnknownTaskKind) + std::to_string(task->miTaskState));
@@ -516,8 +519,6 @@ void LoginManager::sendDelRole(uint32_t userId, Callback success, Callback failu
 }
 
 std::optional<model::UserAccount> LoginManager::getLocalAccount() { return model::localAccount(all().sys()); }
-
-void LoginManager::setNeighbours(LoginNeighbours neighbours) { slots().neighbours = std::move(neighbours); }
 
 void LoginManager::resetForTesting() { slots() = Slots(); }
 

@@ -12,6 +12,7 @@
 #include "game/app/AllData.h"
 #include "game/handle/ReplyRead.h"
 #include "game/handle/SocketPush.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
@@ -39,11 +40,9 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  return LoginHandlers::current().state<State>();
 }
 
-RT_CLASS_WIDE_STATE(WorldBossManager::resetForTesting);
 
 app::AllData& all() { return app::AllData::getInstance(); }
 double now() { return frame::g::time().getTime(); }
@@ -166,6 +165,6 @@ void WorldBossManager::getActivityInfo(Callback ok, Callback fail) {
              kActivitySend);
 }
 
-void WorldBossManager::resetForTesting() { state() = State(); }
+void WorldBossManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
 
 }  // namespace handle
