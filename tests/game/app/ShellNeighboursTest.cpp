@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/event/EventManage.h"
+#include "game/control/ControlCopy.h"
 #include "game/control/HandlerSlots.h"
 #include "game/net/player.h"
 #include "tests/game/app/AppFixture.h"
@@ -100,6 +101,25 @@ TEST_F(ShellNeighboursTest, WithoutAMakerStandInsSayWhatTheySkip) {
   EXPECT_NE(mainFrame_->neighbours().handlers, nullptr);
   playerRecordArrives();
   EXPECT_TRUE(logged("数据处理未接入,跳过 : powerTimeOut"));
+}
+
+TEST_F(ShellNeighboursTest, TheGlobalRootForwardsToTheControllersOnceTheyStand) {
+  ASSERT_NE(start(), nullptr);
+  auto& all = AllData::getInstance();
+  EXPECT_FALSE(all.getPrizePlaying());
+  EXPECT_TRUE(logged("控制器未创建,跳过 : getPrizePlaying"));
+  EXPECT_FALSE(all.copy_getTypeList(1).has_value());
+  settle();
+  ASSERT_EQ(loginWindows_, 1);
+  const auto& campaign = mainFrame_->neighbours().campaign;
+  ASSERT_NE(campaign, nullptr);
+  // The fixture's tables hold no campaign: the progression says so for each question.
+  expectErrorLine("Fuck,什么都想查啊");
+  EXPECT_EQ(all.copy_getTypeList(1).has_value(), campaign->getTypeList(1).has_value());
+  EXPECT_EQ(all.activity_getTypeList3().size(), campaign->getTypeList3().size());
+  EXPECT_EQ(all.copy_getGateOpen(101), campaign->getGateOpen(101));
+  EXPECT_FALSE(all.getPrizePlaying());
+  EXPECT_EQ(countLogged("控制器未创建,跳过 : getPrizePlaying"), 1u);
 }
 
 }  // namespace
