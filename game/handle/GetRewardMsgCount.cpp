@@ -39,6 +39,11 @@ struct Draw {
   std::function<void()> ok, fail;
 };
 
+// The draw kind last asked for; it outlives its draw, as the result panels read it after the reply.
+struct LastDraw {
+  int32_t kind = 0;
+};
+
 Draw& draw() {
   return LoginHandlers::current().state<Draw>();
 }
@@ -167,7 +172,7 @@ void onReply(uint32_t id, lib::CustomByteArray& body) {
 
 }  // namespace
 
-int32_t GetRewardMsgCount::idReward = 0;
+int32_t GetRewardMsgCount::idReward() { return LoginHandlers::current().state<LastDraw>().kind; }
 
 
 void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t times, std::function<void()> ok,
@@ -181,7 +186,7 @@ void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t
   rq->miLotteryType = static_cast<uint32_t>(type);
   rq->miLotteryTypeID = static_cast<uint32_t>(drawKind);
   rq->miLotteryTimes = static_cast<uint32_t>(times);
-  idReward = drawKind;
+  LoginHandlers::current().state<LastDraw>().kind = drawKind;
   if (const auto row = all().read().lotteryTypeData().getItem("Lottery_typeid", drawKind)) {
     d.bigType = row->bigtype();
     d.costType = row->costtype();
@@ -199,8 +204,8 @@ void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t
 }
 
 void GetRewardMsgCount::resetForTesting() {
-  draw() = Draw{};
-  idReward = 0;
+  LoginHandlers::current().drop<Draw>();
+  LoginHandlers::current().drop<LastDraw>();
 }
 
 }  // namespace handle

@@ -59,7 +59,7 @@ class AwardDataManagerTest : public testing::HandleTest {
   std::shared_ptr<rt::Sprite> stage = rt::Sprite::create();
   std::map<std::string, int> notices;
   std::shared_ptr<testing::RecordingToasts> tips = std::make_shared<testing::RecordingToasts>();
-  std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create({.toasts = tips});
+  std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create(testing::withToasts(tips));
   std::vector<testing::PrizeCall>& plays = tips->plays;
 };
 

@@ -53,7 +53,7 @@ class BangZhanManagerTest : public testing::HandleTest {
 
   int calls = 0;
   std::shared_ptr<testing::RecordingToasts> tips = std::make_shared<testing::RecordingToasts>();
-  std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create({.toasts = tips});
+  std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create(testing::withToasts(tips));
   std::vector<testing::PrizeCall>& plays = tips->plays;
 };
 

@@ -67,4 +67,11 @@ struct FakeDailyReset : game::control::DailyReset {
   }
 };
 
+// What handlers are handed: the given toasts alone.
+inline game::control::HandlerNeeds withToasts(const std::shared_ptr<game::control::Toasts>& toasts) {
+  game::control::HandlerNeeds needs;
+  needs.toasts = toasts;
+  return needs;
+}
+
 }  // namespace handle::testing

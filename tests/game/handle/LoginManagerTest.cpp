@@ -248,7 +248,9 @@ TEST_F(LoginManagerTest, EnterGameAppliesThePlayerRecordAndFlags) {
   uint32_t resetIn = 0;
   auto reset = std::make_shared<testing::FakeDailyReset>();
   reset->called = [&](uint32_t s) { resetIn = s; };
-  auto handlers = LoginHandlers::create({.dailyReset = reset});
+  game::control::HandlerNeeds needs;
+  needs.dailyReset = reset;
+  auto handlers = LoginHandlers::create(needs);
   frame::g::event().addEventBridge(rt::Value(socket), "Socket.处理特定块", rt::makeFunction([&](rt::Args a) {
     records.push_back(a[0]);
     return rt::Value();
@@ -283,7 +285,9 @@ TEST_F(LoginManagerTest, LostLoginOnEnterGameReachesTheSharedHandlerAndTheCaller
   int resets = 0;
   auto reset = std::make_shared<testing::FakeDailyReset>();
   reset->called = [&](uint32_t) { ++resets; };
-  auto handlers = LoginHandlers::create({.dailyReset = reset});
+  game::control::HandlerNeeds needs;
+  needs.dailyReset = reset;
+  auto handlers = LoginHandlers::create(needs);
   LoginManager::enterGame([this] { ++successes; }, [this] { ++failures; });
   SC_PACK_PLAYER_ENTER_GAME_RS rs;
   rs.miResult = 0x80004E22u;
@@ -364,7 +368,10 @@ TEST_F(LoginManagerTest, ProgressReplySetsTheCurrentSectAndGuildTasks) {
   campaign->called = [&] { calls.push_back("stages"); };
   auto quests = std::make_shared<testing::FakeQuests>();
   quests->called = [&](const std::string& what) { calls.push_back(what); };
-  auto handlers = LoginHandlers::create({.quests = quests, .campaign = campaign});
+  game::control::HandlerNeeds needs;
+  needs.quests = quests;
+  needs.campaign = campaign;
+  auto handlers = LoginHandlers::create(needs);
   LoginManager::getCopyList([&] { calls.push_back("success"); }, {});
   SC_PACK_PLAYER_PROGRESS_DATA_RS1 rs;
   auto task = [](uint32_t id, uint32_t state, uint32_t count) {

@@ -61,7 +61,7 @@ class SweepTest : public HandleTest {
   std::vector<std::shared_ptr<PressableAlert>> gameAlerts;
   std::vector<std::string> bridges;
   std::shared_ptr<RecordingToasts> tips = std::make_shared<RecordingToasts>();
-  std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create({.toasts = tips});
+  std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create(withToasts(tips));
   std::vector<std::string>& toasts = tips->toasts;
 };
 
