@@ -38,6 +38,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/view/Neighbours.h"
+#include "game/view/ProgramScreenServices.h"
 #include "game/view/ViewTypes.h"
 #include "tools/devserver/DevServer.h"
 
@@ -52,13 +53,9 @@ constexpr int kPanelFrames = 40;
 constexpr int kRoadFrames = 3000;
 constexpr uint32_t kGuildId = 7001;
 
-// Error lines of things the packed content and the development setup do not offer yet: the opening video,
-// the sounds and the large equipment pictures are not shipped, the tutorial screen is not built, and no
+// Error lines of what the development setup does not offer yet: the tutorial screen is not built, and no
 // notice server runs beside the development server. Any other error line fails the test.
 constexpr std::string_view kKnownGaps[] = {
-    "视频文件读取错误:assets/language_movie/index_video.flv",
-    "GFile Error : assets/sound/",
-    "GFile 资源获取失败 : assets/img/equip/big/",
     "getAssetClassObj 并未获取到 : view_user_guide",
     "HTTPBase IO错误 : http://127.0.0.1:3080/notice/",
     "HTTP IO 错误 获取公告信息出错",
@@ -155,6 +152,7 @@ class LoginStartTest : public ::testing::Test {
     frame::g::loader().setInstallDirectory(dirs.application);
     app::installLowerLayers();
     view::registerViewTypes();
+    view::installServices(std::make_shared<view::ProgramScreenServices>());
     // Before the start-up's own handler of the hand-over, which stops the in-memory log.
     bridgeOwner_ = rt::Object::create();
     frame::g::event().addEventBridge(rt::Value(bridgeOwner_), "场景.角色数据获取完毕", rt::makeFunction([this](rt::Args) {
