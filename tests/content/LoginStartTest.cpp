@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/app/Clock.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/fs/Directories.h"
 #include "engine/shell/Shell.h"
 #include "engine/value/Array.h"
@@ -104,6 +105,8 @@ class LoginStartTest : public ::testing::Test {
   LoginStartTest() : root_(fs::temp_directory_path() / ("login_start_" + std::to_string(::getpid()))) {
     fs::remove_all(root_);
     fs::create_directories(root_);
+    // A program of its own: nothing an earlier test of this process left behind.
+    rt::resetClassWideState();
     fs::copy(CONTENT_TREE, root_ / "install", fs::copy_options::recursive);
   }
   ~LoginStartTest() override {
@@ -302,6 +305,7 @@ TEST_F(LoginStartTest, AGuildLevelPlayerFetchesHisGuildAndTheNextAccountKeepsNot
   EXPECT_EQ(info().alliance().id(), kGuildId);
   EXPECT_EQ(info().alliance().name(), "青云");
   EXPECT_FALSE(info().allTaskList().getAll().empty());
+  ASSERT_NE(campaign(), nullptr);
   EXPECT_TRUE(campaign()->built());
   EXPECT_EQ(info().user().name(), "风中客");
   EXPECT_EQ(errors(), "");
