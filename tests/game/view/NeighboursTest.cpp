@@ -15,7 +15,7 @@ namespace {
 class NeighboursTest : public frame::testing::FrameTest {};
 
 TEST_F(NeighboursTest, TheLoginsHandlersShowTheKitsTickBox) {
-  expectErrorLine("GFile 资源获取失败");  // no data pack here: the box draws without its pictures
+  expectErrorLine("界面服务未接入");  // no screen services here: the box draws without its pictures
   auto handlers = makeLoginHandlers({});
   ASSERT_NE(handlers, nullptr);
   const auto& make = handle::LoginHandlers::current().parts().sweepCheckBox;
