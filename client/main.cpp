@@ -153,12 +153,12 @@ int main(int argc, char** argv) {
   frame::g::loader().setInstallDirectory(rt::Directories::current().application);
   app::installLowerLayers();
   view::registerViewTypes();  // the asset list names the screens by class
-  view::wireNeighbours();
   // The screens reach the program's pictures, sounds, toasts, tables and models through these.
   view::installServices(std::make_shared<view::ProgramScreenServices>());
 
   bool reached = false;
   app::StartupOptions startup;
+  view::fillStartup(startup);
   startup.onLoginWindow = [&] {
     reached = true;
     if (args.untilLogin) shell->loop().quit();
@@ -166,8 +166,9 @@ int main(int argc, char** argv) {
   // The splash comes first; the phone build's root follows its background picture.
   std::shared_ptr<app::MainFrame> mainFrame;
   auto splash = app::SplashIndex::create(shell->loop(), shell->services().tweens(), [&]() -> std::shared_ptr<rt::DisplayObject> {
-    mainFrame = app::MainFrameMobile::create(shell->loop(), shell->services().tweens(), shell->stagePointer(),
-                                             std::move(startup));
+    // The edition picks the root: the Indonesian builds' shows its own texts from the first screen.
+    mainFrame = app::createMobileRoot(app::installedEditionKey(rt::Directories::current().application), shell->loop(),
+                                      shell->services().tweens(), shell->stagePointer(), std::move(startup));
     return mainFrame;
   });
   shell->stage().addChild(splash);

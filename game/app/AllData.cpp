@@ -18,6 +18,10 @@
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
 #include "game/app/Prompts.h"
+#include "game/control/ControlCopy.h"
+#include "game/control/ControlTips.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogSource.h"
 #include "lib/file/BitmapMovieData.h"
 #include "lib/file/GBitmapData.h"
 #include "lib/file/GFile.h"
@@ -241,6 +245,83 @@ std::shared_ptr<ui::BitmapSprite> AllData::getSmallEquipImg(uint32_t typeId, int
   auto frameObject = mainFrame_.lock();
   auto cache = frameObject ? frameObject->controllerAs<ControlEquipImg>("controlEquipImg") : nullptr;
   return cache ? cache->getImage(typeId, kind) : nullptr;
+}
+
+namespace {
+
+// The controller a forward goes to, or null with a warning line.
+template <typename T>
+std::shared_ptr<T> forwardTo(const std::weak_ptr<MainFrame>& owner, std::shared_ptr<T> ShellNeighbours::*slot,
+                             const char* operation) {
+  auto root = owner.lock();
+  auto target = root ? root->neighbours().*slot : nullptr;
+  if (!target)
+    frame::g::log().pushLog(frame::LogSource::ofClass("AllData"), frame::LogType::_Warning,
+                            std::string("控制器未创建,跳过 : ") + operation);
+  return target;
+}
+
+}  // namespace
+
+void AllData::tips_run(uint32_t kind, const std::vector<rt::Value>& args) {
+  if (auto tips = forwardTo(mainFrame_, &ShellNeighbours::tips, "tips_run")) tips->run(kind, args);
+}
+
+void AllData::tips_exit() {
+  if (auto tips = forwardTo(mainFrame_, &ShellNeighbours::tips, "tips_exit")) tips->exit();
+}
+
+void AllData::tips_clear() {
+  if (auto tips = forwardTo(mainFrame_, &ShellNeighbours::tips, "tips_clear")) tips->clear();
+}
+
+void AllData::playGetPrizeResult(const rt::Value& container, const rt::Value& gains, double top,
+                                 const rt::Function& enter, const rt::Function& over, double targetX, double targetY) {
+  if (auto tips = forwardTo(mainFrame_, &ShellNeighbours::tips, "playGetPrizeResult"))
+    tips->playPrizeResult(container, gains, top, enter, over, targetX, targetY);
+}
+
+bool AllData::getPrizePlaying() {
+  auto tips = forwardTo(mainFrame_, &ShellNeighbours::tips, "getPrizePlaying");
+  return tips && tips->getPrizePlaying();
+}
+
+bool AllData::copy_setGateOpen(int32_t gateId, bool open) {
+  auto copy = forwardTo(mainFrame_, &ShellNeighbours::campaign, "copy_setGateOpen");
+  return copy && copy->setGateOpen(gateId, open) != nullptr;
+}
+
+bool AllData::copy_getGateOpen(int32_t gateId) {
+  auto copy = forwardTo(mainFrame_, &ShellNeighbours::campaign, "copy_getGateOpen");
+  return copy && copy->getGateOpen(gateId);
+}
+
+bool AllData::copy_getGateComplete(int32_t gateId) {
+  auto copy = forwardTo(mainFrame_, &ShellNeighbours::campaign, "copy_getGateComplete");
+  return copy && copy->getGateComplete(gateId);
+}
+
+void AllData::copy_closeAllType(int32_t kind) {
+  if (auto copy = forwardTo(mainFrame_, &ShellNeighbours::campaign, "copy_closeAllType")) copy->closeAllType(kind);
+}
+
+void AllData::copy_getServerInfo(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) {
+  if (auto copy = forwardTo(mainFrame_, &ShellNeighbours::campaign, "copy_getServerInfo")) copy->getServerInfo(reply);
+}
+
+std::optional<std::vector<model::CopyBigModel>> AllData::copy_getTypeList(int32_t kind) {
+  auto copy = forwardTo(mainFrame_, &ShellNeighbours::campaign, "copy_getTypeList");
+  return copy ? copy->getTypeList(kind) : std::nullopt;
+}
+
+std::vector<model::CopySmallModel> AllData::copy_getBigList(int32_t chapterId) {
+  auto copy = forwardTo(mainFrame_, &ShellNeighbours::campaign, "copy_getBigList");
+  return copy ? copy->getBigList(chapterId) : std::vector<model::CopySmallModel>{};
+}
+
+std::vector<model::ActivityMessageModel> AllData::activity_getTypeList3() {
+  auto copy = forwardTo(mainFrame_, &ShellNeighbours::campaign, "activity_getTypeList3");
+  return copy ? copy->getTypeList3() : std::vector<model::ActivityMessageModel>{};
 }
 
 void AllData::socketError(uint32_t code) {

@@ -11,15 +11,19 @@
 //   if (all.sys().music() == 0) ...
 //   rt::Value pack = all.file_pathobj("config/plan/config.mbin");
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/display/BitmapData.h"
+#include "engine/value/Function.h"
 #include "engine/value/Object.h"
 #include "engine/value/Value.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/read_copy.h"
 #include "game/model/system_root.h"
 
 namespace lib {
@@ -30,6 +34,9 @@ class BitmapMovieData;
 
 namespace ui {
 class BitmapSprite;
+}
+namespace game::net {
+class SC_PACK_PLAYER_PROGRESS_DATA_RS1;
 }
 
 namespace app {
@@ -92,6 +99,25 @@ class AllData {
   // Icons from the icon caches, shown at 95 design pixels; null without the cache or the icon.
   std::shared_ptr<ui::BitmapSprite> getSmallHeadImg(uint32_t cardId);
   std::shared_ptr<ui::BitmapSprite> getSmallEquipImg(uint32_t typeId, int32_t kind = 2);
+
+  // Forwards to the tips controller and the campaign progression of the start-up; until the controller is
+  // made each writes a warning line and answers nothing (false, empty).
+  void tips_run(uint32_t kind, const std::vector<rt::Value>& args);
+  void tips_exit();
+  void tips_clear();
+  void playGetPrizeResult(const rt::Value& container, const rt::Value& gains, double top = 200,
+                          const rt::Function& enter = {}, const rt::Function& over = {}, double targetX = 0,
+                          double targetY = 0);
+  bool getPrizePlaying();
+  // Whether the gate exists (and was set).
+  bool copy_setGateOpen(int32_t gateId, bool open);
+  bool copy_getGateOpen(int32_t gateId);
+  bool copy_getGateComplete(int32_t gateId);
+  void copy_closeAllType(int32_t kind);
+  void copy_getServerInfo(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply);
+  std::optional<std::vector<model::CopyBigModel>> copy_getTypeList(int32_t kind);
+  std::vector<model::CopySmallModel> copy_getBigList(int32_t chapterId);
+  std::vector<model::ActivityMessageModel> activity_getTypeList3();
 
   // The alert or action for a failed request's result code.
   void socketError(uint32_t code);

@@ -3,7 +3,6 @@
 #include "game/app/AllData.h"
 #include "game/app/HeldController.h"
 #include "game/app/MainFrame.h"
-#include "game/app/ShellNeighbours.h"
 #include "game/control/ControlBangZhan.h"
 #include "game/control/ControlCopy.h"
 #include "game/control/ControlTips.h"
@@ -40,8 +39,7 @@ std::shared_ptr<Controller> makeControlRound(MainFrame& frame, ControllerStart&)
   game::control::ControlRound::Hooks hooks{fetchHooks(), {}};
   // A gate a fight opens is opened in the campaign progression as well.
   hooks.openGate = [&frame](uint32_t gateId) {
-    if (auto copy = frame.controllerAs<Held<game::control::ControlCopy>>("copyCount"); copy && copy->held())
-      copy->held()->setGateOpen(static_cast<int32_t>(gateId), true);
+    if (auto& copy = frame.neighbours().campaign) copy->setGateOpen(static_cast<int32_t>(gateId), true);
   };
   return keep(game::control::ControlRound::create(frame.loop(), all.info(), all.sys(), std::move(hooks)));
 }
@@ -49,24 +47,24 @@ std::shared_ptr<Controller> makeControlRound(MainFrame& frame, ControllerStart&)
 std::shared_ptr<Controller> makeControlPK(MainFrame& frame, ControllerStart&) {
   auto& all = AllData::getInstance();
   game::control::ControlPK::Hooks hooks{fetchHooks(), {}};
-  hooks.storeOpponentArmy = [](uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) {
-    if (auto& store = shellNeighbours().storeOpponentArmy) store(userId, std::move(army));
+  hooks.storeOpponentArmy = [&frame](uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) {
+    if (auto& handlers = frame.neighbours().handlers) handlers->storeOpponentArmy(userId, std::move(army));
   };
   return keep(game::control::ControlPK::create(frame.loop(), all.info(), all.sys(), std::move(hooks)));
 }
 
-std::shared_ptr<Controller> makeControlBangZhan(MainFrame&, ControllerStart&) {
+std::shared_ptr<Controller> makeControlBangZhan(MainFrame& frame, ControllerStart&) {
   auto& all = AllData::getInstance();
   game::control::ControlBangZhan::Hooks hooks;
   hooks.fetch = fetchHooks();
-  hooks.storeOpponentArmy = [](uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) {
-    if (auto& store = shellNeighbours().storeOpponentArmy) store(userId, std::move(army));
+  hooks.storeOpponentArmy = [&frame](uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) {
+    if (auto& handlers = frame.neighbours().handlers) handlers->storeOpponentArmy(userId, std::move(army));
   };
-  hooks.clearGuildWarInfo = [] {
-    if (auto& clear = shellNeighbours().clearGuildWarInfo) clear();
+  hooks.clearGuildWarInfo = [&frame] {
+    if (auto& handlers = frame.neighbours().handlers) handlers->clearGuildWarInfo();
   };
-  hooks.applyAward = [](const rt::Value& container, const std::shared_ptr<game::net::Stru_AWARD_INFO>& award) {
-    if (auto& apply = shellNeighbours().applyAward) apply(container, award);
+  hooks.applyAward = [&frame](const rt::Value& container, const std::shared_ptr<game::net::Stru_AWARD_INFO>& award) {
+    if (auto& handlers = frame.neighbours().handlers) handlers->applyAward(container, award);
   };
   return keep(game::control::ControlBangZhan::create(all.info(), all.sys(), std::move(hooks)));
 }
@@ -83,8 +81,7 @@ std::shared_ptr<Controller> makeControlRepeatTimer(MainFrame& frame, ControllerS
   hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
   hooks.read = tables;
   hooks.toast = [&frame](std::string_view id) {
-    if (auto tips = frame.controllerAs<Held<game::control::ControlTips>>("controlTips"); tips && tips->held())
-      tips->held()->run(0, {rt::Value(std::string(id))});
+    if (auto& tips = frame.neighbours().tips) tips->run(0, {rt::Value(std::string(id))});
   };
   return keep(game::control::ControlRepeatTimer::create(frame.loop(), all.info(), all.sys(), std::move(hooks)));
 }

@@ -4,7 +4,7 @@
 #include "frame/g.h"
 #include "game/app/AllData.h"
 #include "game/app/IGameAlert.h"
-#include "game/app/ShellNeighbours.h"
+#include "game/app/MainFrame.h"
 #include "game/control/ControlKeys.h"
 #include "game/control/Scene.h"
 
@@ -24,18 +24,17 @@ rt::Value showGameAlert(const game::control::AlertLayout& layout) {
   return rt::Value::null();
 }
 
-std::shared_ptr<Controller> makeControlBuyAlert(MainFrame&, ControllerStart&) {
+std::shared_ptr<Controller> makeControlBuyAlert(MainFrame& frame, ControllerStart&) {
   auto& all = AllData::getInstance();
   game::control::ControlBuyAlert::Hooks hooks;
   hooks.showAlert = showGameAlert;
-  hooks.guildWarInfo = []() -> game::net::SC_PACK_GUILD_FIGHTING_INFO_RS* {
-    auto& info = shellNeighbours().guildWarInfo;
-    return info ? info() : nullptr;
+  hooks.guildWarInfo = [&frame]() -> game::net::SC_PACK_GUILD_FIGHTING_INFO_RS* {
+    auto& handlers = frame.neighbours().handlers;
+    return handlers ? handlers->guildWarInfo() : nullptr;
   };
   hooks.read = [] { return AllData::getInstance().readPointer(); };
   hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
   hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
-  // The guild-war state is kept by the guild-war handler, which has not landed: the purchase says so.
   return std::make_shared<HeldBuyAlert>(game::control::ControlBuyAlert::create(all.info(), all.sys(), std::move(hooks)));
 }
 

@@ -63,14 +63,15 @@ std::shared_ptr<Controller> makeControlClientVersion(MainFrame& frame, Controlle
   return held;
 }
 
-std::shared_ptr<Controller> makeControlTips(MainFrame&, ControllerStart&) {
+std::shared_ptr<Controller> makeControlTips(MainFrame& frame, ControllerStart&) {
   // The gain panel is the asset list's one "getPrizeResultView", made when first played.
-  return std::make_shared<Held<game::control::ControlTips>>(
-      game::control::createControlTips([]() -> std::shared_ptr<game::control::IGainPanel> {
-        const rt::Value panel = frame::g::loader().asset().asset().getAssetClassObj("getPrizeResultView");
-        auto* native = panel.asNative<rt::NativeObject>();
-        return native ? std::dynamic_pointer_cast<game::control::IGainPanel>(native->shared_from_this()) : nullptr;
-      }));
+  auto tips = game::control::createControlTips([]() -> std::shared_ptr<game::control::IGainPanel> {
+    const rt::Value panel = frame::g::loader().asset().asset().getAssetClassObj("getPrizeResultView");
+    auto* native = panel.asNative<rt::NativeObject>();
+    return native ? std::dynamic_pointer_cast<game::control::IGainPanel>(native->shared_from_this()) : nullptr;
+  });
+  frame.neighbours().tips = tips;
+  return std::make_shared<Held<game::control::ControlTips>>(std::move(tips));
 }
 
 std::shared_ptr<Controller> makeWebView(MainFrame&, ControllerStart&) {

@@ -30,6 +30,7 @@
 #include "game/app/StageLayout.h"
 #include "game/app/StartupControllers.h"
 #include "game/app/StartupWiring.h"
+#include "game/control/ControlUserLoad.h"
 #include "game/control/Scene.h"
 #include "game/model/system/SettingsStore.h"
 #include "game/model/info_copy.h"
@@ -225,11 +226,13 @@ rt::Value MainFrame::getClientInfo() {
 // --- Controllers ---
 
 std::shared_ptr<Controller> MainFrame::make(const ControllerSlot& slot, ControllerStart& start) {
-  if (!slot.make) {
+  const auto given = options_.makers.find(std::string(slot.field));
+  const ControllerMaker& maker = given != options_.makers.end() ? given->second : slot.make;
+  if (!maker) {
     userLog("控制器未实现,跳过 : " + std::string(slot.field) + " (" + std::string(slot.className) + ")");
     return nullptr;
   }
-  auto made = slot.make(*this, start);
+  auto made = maker(*this, start);
   if (made) controllers_[std::string(slot.field)] = made;
   return made;
 }
@@ -239,6 +242,20 @@ void MainFrame::makeControllers(StartStage stage) {
     ControllerStart start;
     make(*slot, start);
   }
+}
+
+void MainFrame::makeLoginHandlers() {
+  // The last login's handlers go before the next are made, so no two hold a player at once.
+  neighbours_.handlers.reset();
+  neighbours_.handlers = options_.loginHandlers ? options_.loginHandlers(neighbours_.needs()) : nullptr;
+  if (!neighbours_.handlers) neighbours_.handlers = standInHandlers();
+}
+
+bool MainFrame::clearUserInfo() {
+  makeLoginHandlers();
+  if (!neighbours_.userLoad) return false;
+  neighbours_.userLoad->clearUserInfo();
+  return true;
 }
 
 std::shared_ptr<Controller> MainFrame::controller(std::string_view field) const {
@@ -708,6 +725,9 @@ void MainFrame::assetsComplete() {
     }
     make(*slot, start);
   }
+  makeLoginHandlers();
+  for (std::string_view slot : neighbours_.missing())
+    frame::g::log().pushLog(logSource(), frame::LogType::_Warning, "控制器未接入 : " + std::string(slot));
   serverInfoBridge_ = rt::makeFunction([weak](rt::Args) {
     if (auto s = weak.lock()) s->getServerInfo();
     return rt::Value();

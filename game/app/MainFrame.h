@@ -38,6 +38,8 @@
 #include "game/app/ControllerTable.h"
 #include "game/app/DataPackSets.h"
 #include "game/app/HintBand.h"
+#include "game/app/ShellNeighbours.h"
+#include "game/control/HandlerSlots.h"
 
 namespace model {
 class SettingsStore;
@@ -61,6 +63,11 @@ struct StartupOptions {
   std::function<double()> random;
   // Called once when the start-up reaches the login window.
   std::function<void()> onLoginWindow;
+  // Makes one login's data handlers over the controllers; without it stand-ins log each call.
+  game::control::LoginHandlersMaker loginHandlers;
+  // Makers of the table's controllers that are built above this layer, by field; they take the place of
+  // the table's own maker.
+  std::unordered_map<std::string, ControllerMaker> makers;
 };
 
 class MainFrame : public rt::Sprite {
@@ -90,6 +97,13 @@ class MainFrame : public rt::Sprite {
   void gfileQL();
   // The client information of every error report.
   rt::Value getClientInfo();
+
+  // The typed neighbours of the controllers and the handlers of the login in progress.
+  ShellNeighbours& neighbours() { return neighbours_; }
+  const ShellNeighbours& neighbours() const { return neighbours_; }
+  // Clears the previous player's data for the next login: his handlers are dropped and made anew, then
+  // the day-change controller wipes the player's state. False when that controller was not made.
+  bool clearUserInfo();
 
   // A controller by its field name, or null (not created, or not landed yet).
   std::shared_ptr<Controller> controller(std::string_view field) const;
@@ -147,6 +161,7 @@ class MainFrame : public rt::Sprite {
   void makeControllers(StartStage stage);
   std::shared_ptr<Controller> make(const ControllerSlot& slot, ControllerStart& start);
   void readInstalled(const std::string& path, std::function<void(rt::Result<std::vector<uint8_t>>)> done);
+  void makeLoginHandlers();
 
   rt::FrameLoop& loop_;
   rt::TweenManager& tweens_;
@@ -164,6 +179,8 @@ class MainFrame : public rt::Sprite {
   std::shared_ptr<ui::Loading> mainLoader_;
   std::shared_ptr<DataPackSets> shippedPacks_;
   std::unordered_map<std::string, std::shared_ptr<Controller>> controllers_;
+  // After the controllers: the handlers go first.
+  ShellNeighbours neighbours_;
   HintBand hintBand_;
 
   bool fileComplete_ = false;

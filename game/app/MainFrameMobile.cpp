@@ -1,5 +1,7 @@
 #include "game/app/MainFrameMobile.h"
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/device/ApplicationExit.h"
@@ -90,6 +92,31 @@ std::shared_ptr<MainFrameMobile_id_id> MainFrameMobile_id_id::create(rt::FrameLo
   self->mobileConstruct();
   ASLanguage::o().defaultName = "id_id";
   return self;
+}
+
+std::string installedEditionKey(const std::filesystem::path& installDir) {
+  std::ifstream in(installDir / "config" / "config.xml", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr std::string_view open = "<platform>", close = "</platform>";
+  const size_t from = text.find(open);
+  if (from == std::string::npos) return "";
+  const size_t to = text.find(close, from + open.size());
+  if (to == std::string::npos) return "";
+  std::string key = text.substr(from + open.size(), to - from - open.size());
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!key.empty() && blank(key.back())) key.pop_back();
+  while (!key.empty() && blank(key.front())) key.erase(key.begin());
+  return key;
+}
+
+bool indonesianEdition(std::string_view editionKey) { return editionKey.find("id_id") != std::string_view::npos; }
+
+std::shared_ptr<MainFrameMobile> createMobileRoot(std::string_view editionKey, rt::FrameLoop& loop,
+                                                  rt::TweenManager& tweens, std::shared_ptr<rt::Stage> stage,
+                                                  StartupOptions options, DeviceSource device) {
+  if (indonesianEdition(editionKey))
+    return MainFrameMobile_id_id::create(loop, tweens, std::move(stage), std::move(options), std::move(device));
+  return MainFrameMobile::create(loop, tweens, std::move(stage), std::move(options), std::move(device));
 }
 
 std::string MainFrameMobile::osVersionOf(const std::string& description) {

@@ -7,11 +7,13 @@
 // every edition, after the row.
 //
 // EXAMPLE (client/main.cpp):
-//   auto root = app::MainFrameMobile::create(loop, tweens, stage, options);
+//   auto root = app::createMobileRoot(app::installedEditionKey(installDir), loop, tweens, stage, options);
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/value/Function.h"
@@ -87,5 +89,16 @@ class MainFrameMobile_id_id : public MainFrameMobile {
  private:
   using MainFrameMobile::MainFrameMobile;
 };
+
+// The edition key the installation names (`platform` of config/config.xml under `installDir`), read before
+// the start-up so that the root can be chosen; "" when the file or the key is missing.
+std::string installedEditionKey(const std::filesystem::path& installDir);
+// Whether an edition is one of the Indonesian builds, whose root is MainFrameMobile_id_id.
+bool indonesianEdition(std::string_view editionKey);
+// The phone build's root for the edition.
+std::shared_ptr<MainFrameMobile> createMobileRoot(std::string_view editionKey, rt::FrameLoop& loop,
+                                                  rt::TweenManager& tweens, std::shared_ptr<rt::Stage> stage,
+                                                  StartupOptions options = {},
+                                                  DeviceSource device = DeviceSource::platform());
 
 }  // namespace app

@@ -3,10 +3,9 @@
 #include "game/app/AllData.h"
 #include "game/app/HeldController.h"
 #include "game/app/MainFrame.h"
-#include "game/app/ShellNeighbours.h"
-#include "game/app/TaskController.h"
 #include "game/control/ControlCopy.h"
 #include "game/control/ControlSocketStru.h"
+#include "game/control/ControlTask.h"
 #include "game/control/ControlUserInfo.h"
 #include "game/control/ControlUserLoad.h"
 
@@ -15,54 +14,53 @@ namespace {
 
 const model::ReadModel& tables() { return AllData::getInstance().read(); }
 
-// A neighbour looked up when it is needed: it may be made later than the caller, or not at all.
-template <typename T, typename Call>
-void withHeld(const MainFrame& frame, std::string_view field, const Call& call) {
-  if (auto held = frame.controllerAs<Held<T>>(field); held && held->held()) call(*held->held());
-}
-
 }  // namespace
 
-std::shared_ptr<Controller> makeControlUserInfo(MainFrame&, ControllerStart&) {
-  return std::make_shared<Held<game::control::ControlUserInfo>>(game::control::ControlUserInfo::create(tables));
+std::shared_ptr<Controller> makeControlUserInfo(MainFrame& frame, ControllerStart&) {
+  auto rules = game::control::ControlUserInfo::create(tables);
+  frame.neighbours().levelRules = rules;
+  return std::make_shared<Held<game::control::ControlUserInfo>>(std::move(rules));
 }
 
 std::shared_ptr<Controller> makeControlSocketStru(MainFrame& frame, ControllerStart&) {
   game::control::ControlSocketStru::Hooks hooks;
   hooks.read = tables;
   hooks.sysSave = [&frame] { frame.sysSave(); };
-  // The refill count-downs sit with the handlers, above this layer: reached through their slots.
-  hooks.powerTimeOut = [] {
-    if (auto& run = shellNeighbours().powerTimeOut) run();
+  // The refill count-downs sit with the login's handlers.
+  hooks.powerTimeOut = [&frame] {
+    if (auto& handlers = frame.neighbours().handlers) handlers->powerTimeOut();
   };
-  hooks.energyTimeOut = [] {
-    if (auto& run = shellNeighbours().energyTimeOut) run();
+  hooks.energyTimeOut = [&frame] {
+    if (auto& handlers = frame.neighbours().handlers) handlers->energyTimeOut();
   };
   return std::make_shared<Held<game::control::ControlSocketStru>>(game::control::ControlSocketStru::create(std::move(hooks)));
 }
 
-std::shared_ptr<Controller> makeControlCopy(MainFrame&, ControllerStart&) {
-  return std::make_shared<Held<game::control::ControlCopy>>(game::control::ControlCopy::create(tables));
+std::shared_ptr<Controller> makeControlCopy(MainFrame& frame, ControllerStart&) {
+  auto copy = game::control::ControlCopy::create(tables);
+  frame.neighbours().campaign = copy;
+  return std::make_shared<Held<game::control::ControlCopy>>(std::move(copy));
 }
 
 std::shared_ptr<Controller> makeControlUserLoad(MainFrame& frame, ControllerStart&) {
   game::control::ControlUserLoad::Hooks hooks;
   hooks.read = tables;
+  // Neighbours are read from their slots when a step runs: the quest engine is made after this controller.
   hooks.getPlanInfo = [&frame] {
-    withHeld<game::control::ControlCopy>(frame, "copyCount", [](auto& copy) { copy.getPlanInfo(); });
+    if (auto& copy = frame.neighbours().campaign) copy->getPlanInfo();
   };
   hooks.resetLevelRules = [&frame] {
-    withHeld<game::control::ControlUserInfo>(frame, "controlUserInfo", [](auto& rules) { rules.resetOldExp(); });
+    if (auto& rules = frame.neighbours().levelRules) rules->resetOldExp();
   };
-  // The quest engine is looked up when a step runs: it is made in the same stage, after this controller.
-  auto quests = [&frame](void (game::control::ControlTask::*step)()) {
-    return [&frame, step] {
-      if (auto held = frame.controllerAs<TaskController>("controlTask"); held && held->task()) ((*held->task()).*step)();
-    };
+  hooks.resetTask = [&frame] {
+    if (auto& task = frame.neighbours().quests) task->resetTask();
   };
-  hooks.resetTask = quests(&game::control::ControlTask::resetTask);
-  hooks.filterNewTask = quests(&game::control::ControlTask::filterNewTask);
-  return std::make_shared<Held<game::control::ControlUserLoad>>(game::control::ControlUserLoad::create(std::move(hooks)));
+  hooks.filterNewTask = [&frame] {
+    if (auto& task = frame.neighbours().quests) task->filterNewTask();
+  };
+  auto load = game::control::ControlUserLoad::create(std::move(hooks));
+  frame.neighbours().userLoad = load;
+  return std::make_shared<Held<game::control::ControlUserLoad>>(std::move(load));
 }
 
 }  // namespace app

@@ -1,36 +1,44 @@
 #pragma once
-// What the start-up's controllers need from the data handlers above them: the handlers' layer is built on
-// the controllers, so it fills these slots in (view::wireNeighbours) and the controllers call through them
-// when they run. An empty slot is skipped.
+// ShellNeighbours: what the start-up's controllers and the data handlers need of each other, held by the
+// shell (MainFrame) as typed slots. Each maker of the controller table fills its controller's slot as it
+// makes it; the handlers of one login (army cache, guild-war state, refill timers, award panel) are made
+// by the maker the program hands the shell, over the controllers, once the controllers stand, and again
+// at each clearing of the player. Controllers reach a neighbour through its slot when they run, so a
+// controller made before its neighbour still finds it; missing() names the slots still empty.
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
-#include "engine/value/Value.h"
-#include "game/control/ControlPK.h"
+#include "game/control/HandlerSlots.h"
 
-namespace game::net {
-class Stru_AWARD_INFO;
-class SC_PACK_GUILD_FIGHTING_INFO_RS;
-}  // namespace game::net
+namespace game::control {
+class ControlCopy;
+class ControlTask;
+class ControlTips;
+class ControlUserInfo;
+class ControlUserLoad;
+}  // namespace game::control
 
 namespace app {
 
 struct ShellNeighbours {
-  // The army cache of other players (arena and guild war).
-  game::control::StoreOpponentArmy storeOpponentArmy;
-  // The guild-war state: dropped after a fight, read by the war-ticket purchase.
-  std::function<void()> clearGuildWarInfo;
-  std::function<game::net::SC_PACK_GUILD_FIGHTING_INFO_RS*()> guildWarInfo;
-  // The refill count-downs of power and energy, started when a player record arrives.
-  std::function<void()> powerTimeOut;
-  std::function<void()> energyTimeOut;
-  // The award panel over a container.
-  std::function<void(const rt::Value& container, const std::shared_ptr<game::net::Stru_AWARD_INFO>& award)> applyAward;
+  std::shared_ptr<game::control::ControlTips> tips;
+  std::shared_ptr<game::control::ControlTask> quests;
+  std::shared_ptr<game::control::ControlCopy> campaign;
+  std::shared_ptr<game::control::ControlUserLoad> userLoad;
+  std::shared_ptr<game::control::ControlUserInfo> levelRules;
+  // The handlers of the login in progress.
+  std::shared_ptr<game::control::LoginHandlers> handlers;
+
+  // What the handlers are handed of the controllers.
+  game::control::HandlerNeeds needs() const;
+  // The names of the slots still empty, in declaration order.
+  std::vector<std::string_view> missing() const;
 };
 
-ShellNeighbours& shellNeighbours();
+// Handlers that stand in while the program has handed the shell none: each call writes a warning line
+// and does nothing else.
+std::shared_ptr<game::control::LoginHandlers> standInHandlers();
 
 }  // namespace app

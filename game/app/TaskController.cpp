@@ -1,12 +1,15 @@
 #include "game/app/TaskController.h"
 
 #include "game/app/AllData.h"
+#include "game/app/MainFrame.h"
 
 namespace app {
 
-std::shared_ptr<Controller> makeControlTask(MainFrame&, ControllerStart&) {
+std::shared_ptr<Controller> makeControlTask(MainFrame& frame, ControllerStart&) {
   auto& all = AllData::getInstance();
-  return std::make_shared<TaskController>(game::control::ControlTask::create(all.info(), all.readPointer()));
+  auto task = game::control::ControlTask::create(all.info(), all.readPointer());
+  frame.neighbours().quests = task;
+  return std::make_shared<TaskController>(std::move(task));
 }
 
 }  // namespace app

@@ -22,13 +22,14 @@
 #include <vector>
 
 #include "engine/value/NativeObject.h"
+#include "game/control/HandlerSlots.h"
 #include "game/control/TableSource.h"
 #include "game/model/read_copy.h"
 #include "game/net/combat.h"
 
 namespace game::control {
 
-class ControlCopy : public rt::NativeObject {
+class ControlCopy : public rt::NativeObject, public CampaignProgress {
   RT_CLASS(ControlCopy, rt::NativeObject, "system.ControlCopy")
 
  public:
@@ -64,7 +65,7 @@ class ControlCopy : public rt::NativeObject {
   bool getGateComplete(int32_t gateId) const;
   void closeAllType(int32_t kind);
   // Replaces the progress records, the progress mark and the activity windows with the reply's.
-  void getServerInfo(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply);
+  void getServerInfo(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) override;
   // The open chapters of kind 1 or 2, highest chapter id first; none for kind 3 (see getTypeList3).
   std::optional<std::vector<::model::CopyBigModel>> getTypeList(int32_t kind) const;
   // The activity chapters whose window runs now (start < now < end, in whole seconds), in table order.

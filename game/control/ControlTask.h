@@ -26,6 +26,7 @@
 
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
+#include "game/control/HandlerSlots.h"
 #include "game/control/TaskIdSet.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
@@ -39,7 +40,7 @@ class SC_PACK_PLAYER_PROGRESS_DATA_RS1;
 
 namespace game::control {
 
-class ControlTask : public rt::NativeObject {
+class ControlTask : public rt::NativeObject, public QuestEngine {
   RT_CLASS(ControlTask, rt::NativeObject, "system.ControlTask")
 
  public:
@@ -75,7 +76,7 @@ class ControlTask : public rt::NativeObject {
   // Empties every state set but the openable one.
   void filterNewTask();
   // The login progress reply (result 0).
-  void filterTaskList(const net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply);
+  void filterTaskList(const net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) override;
   // Every quest evaluator once, open ones first.
   void triggerCondition();
   // The daily reset: daily quests closed and no longer finishable, every evaluator again, the month card's
@@ -102,8 +103,8 @@ class ControlTask : public rt::NativeObject {
   void allianceFinish4();
   // The evaluators of every type in that task's sect (guild) record, as the login and the sect screen run
   // them for the task they have just made current.
-  void checkSectTask(uint32_t taskId);
-  void checkAllianceTask(uint32_t taskId);
+  void checkSectTask(uint32_t taskId) override;
+  void checkAllianceTask(uint32_t taskId) override;
 
   // --- Records, replaced by every build (read them; the engine owns them) ---
   std::vector<::model::QuestConditionModel> m_openList, m_finishList;  // fixed at creation

@@ -15,11 +15,12 @@
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
 #include "engine/value/Value.h"
+#include "game/control/HandlerSlots.h"
 #include "game/control/ITips.h"
 
 namespace game::control {
 
-class ControlTips : public rt::NativeObject {
+class ControlTips : public rt::NativeObject, public Toasts {
   RT_CLASS(ControlTips, rt::NativeObject, "system.ControlTips")
 
  public:
@@ -37,13 +38,13 @@ class ControlTips : public rt::NativeObject {
   explicit ControlTips(Hooks hooks);
 
   // Kind 0 with a language id and its values; another kind shows with the tip already made, if any.
-  void run(uint32_t kind, const std::vector<rt::Value>& args);
+  void run(uint32_t kind, const std::vector<rt::Value>& args) override;
   void exit();
   void clear();
   void playPrizeResult(const rt::Value& container, const rt::Value& gains, double top = 200,
                        const rt::Function& enter = {}, const rt::Function& over = {}, double targetX = 0,
-                       double targetY = 0);
-  bool getPrizePlaying();
+                       double targetY = 0) override;
+  bool getPrizePlaying() override;
 
   const std::shared_ptr<rt::DisplayObject>& tip() const { return tip_; }
   const std::shared_ptr<rt::DisplayObjectContainer>& container() const { return container_; }

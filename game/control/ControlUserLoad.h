@@ -22,11 +22,12 @@
 
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
+#include "game/control/HandlerSlots.h"
 #include "game/control/TableSource.h"
 
 namespace game::control {
 
-class ControlUserLoad : public rt::NativeObject {
+class ControlUserLoad : public rt::NativeObject, public DailyReset {
   RT_CLASS(ControlUserLoad, rt::NativeObject, "system.ControlUserLoad")
 
  public:
@@ -48,7 +49,7 @@ class ControlUserLoad : public rt::NativeObject {
   ~ControlUserLoad() override;
 
   // Arms both timers `seconds` before the server's next day; a due time already reached runs at once.
-  void mt_djs(uint32_t seconds);
+  void mt_djs(uint32_t seconds) override;
   void clearUserInfo();
 
   // The next-day reset: postponed while a battle plays, else re-armed for 24 hours and run.

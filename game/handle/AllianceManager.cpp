@@ -14,6 +14,7 @@
 #include "frame/time/TimeObj.h"
 #include "game/app/AllData.h"
 #include "game/handle/HandleKeys.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/handle/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
@@ -50,11 +51,9 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  return LoginHandlers::current().state<State>();
 }
 
-RT_CLASS_WIDE_STATE(AllianceManager::resetForTesting);
 
 // The callback taken out of its slot before it runs: it may call the same operation again.
 template <typename F, typename... A>
@@ -403,6 +402,6 @@ double AllianceManager::fightNextTimePoint() {
 
 void AllianceManager::setRandom(std::function<double()> unit) { state().random = std::move(unit); }
 
-void AllianceManager::resetForTesting() { state() = State(); }
+void AllianceManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
 
 }  // namespace handle

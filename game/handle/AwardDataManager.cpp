@@ -12,7 +12,9 @@
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
 #include "game/app/AllData.h"
+#include "game/enums/GoodsType.h"
 #include "game/handle/HandleKeys.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -24,11 +26,6 @@
 
 namespace handle {
 namespace {
-
-AwardDataManager::PrizePanel& prizePanel() {
-  static AwardDataManager::PrizePanel panel;
-  return panel;
-}
 
 std::string lang(std::string_view id) { return ui::language().getString(id); }
 std::string langOf(int64_t id) { return lang(std::to_string(id)); }
@@ -133,7 +130,46 @@ std::string itemLine(const model::ReadModel& read, const model::rules::ItemRecor
   }
 }
 
+// The label of each value kind of a gift pack.
+struct GiftLabel {
+  int32_t kind;
+  std::string_view id;
+};
+constexpr GiftLabel kGiftLabels[] = {
+    {enums::GoodsType::YINLIANG, "GGQ00111"}, {enums::GoodsType::YUANBAO, "GGQ00110"},
+    {enums::GoodsType::SHENGWANG, "GGQ00109"}, {enums::GoodsType::RONGYU, "GGQ00112"},
+    {enums::GoodsType::YOUQING_DIAN, "GGQ00113"}, {enums::GoodsType::TILI, "GGQ00114"},
+    {enums::GoodsType::HUOLI, "GGQ00115"}, {enums::GoodsType::EXP, "GGQ00108"},
+};
+constexpr std::string_view kGiftSeparator = "，";
+
 }  // namespace
+
+std::string AwardDataManager::getGiftString(int32_t giftId) {
+  const auto& read = app::AllData::getInstance().read();
+  std::string text;
+  for (const auto& row : read.libao().getList("gift_id", giftId)) {
+    const int32_t kind = row.award_type();
+    const std::string value = std::to_string(row.award_value());
+    switch (kind) {
+      case enums::GoodsType::CARD:
+        if (auto card = read.cardRole().getItem("card_id", row.award_id())) text += langOf(card->Cname()) + "*" + value;
+        continue;
+      case enums::GoodsType::EQUIPMENT:
+      case enums::GoodsType::CAILIAO:
+      case enums::GoodsType::CARD_SP:
+      case enums::GoodsType::MAP_SP:
+        if (auto item = read.itemData().getItem("Itemid", row.award_id())) text += langOf(item->Name()) + "*" + value;
+        continue;
+      default: break;
+    }
+    for (const auto& label : kGiftLabels)
+      if (label.kind == kind) text += lang(label.id) + value + std::string(kGiftSeparator);
+  }
+  if (text.size() >= kGiftSeparator.size() && text.ends_with(kGiftSeparator))
+    text.resize(text.size() - kGiftSeparator.size());
+  return text;
+}
 
 std::shared_ptr<rt::Object> AwardDataManager::getAwardData(const std::shared_ptr<rt::DisplayObject>& container,
                                                           const game::net::Stru_AWARD_INFO& award, bool play,
@@ -196,13 +232,14 @@ std::shared_ptr<rt::Object> AwardDataManager::getAwardData(const std::shared_ptr
   bool gained = !summary.empty();
   for (const auto& [field, sum] : sums) gained = gained || sum != 0;
   if (play && gained) {
-    if (auto& panel = prizePanel()) panel(PrizeCall{container, gain, offsetY, onEnter, onOver, x, y});
+    if (auto toasts = LoginHandlers::current().needs().toasts.lock())
+      toasts->playPrizeResult(rt::Value(container), rt::Value(gain), offsetY, onEnter, onOver, x, y);
+    else
+      frame::g::mlog("playGetPrizeResult 没有提示控制器");
     frame::g::log().pushLog(frame::LogSource(container.get()), frame::LogType::_UserAction,
                             std::string(keys::kAwardApplied));
   }
   return gain;
 }
-
-void AwardDataManager::setPrizePanel(PrizePanel panel) { prizePanel() = std::move(panel); }
 
 }  // namespace handle

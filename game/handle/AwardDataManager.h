@@ -2,7 +2,7 @@
 // The one place that applies a reward record of a reply to the local player state, so the client shows
 // the new values before the next full refresh: value changes to the player and guild records, new cards and
 // items to the player's lists (with their count notices), a coloured summary of the cards and items, and
-// the prize panel.
+// the gain panel of the tips controller.
 //
 // The gain object has one field per value kind the record names (gold, rmb, prestige, honor, friendship,
 // power, energy, exp, bp_jingbi, bp_gongxian, bp_zijin; present even at 0, repeated kinds summed) and
@@ -10,7 +10,9 @@
 // escaped before they go into the markup.
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/value/Function.h"
 #include "engine/value/Object.h"
@@ -24,17 +26,6 @@ class DisplayObject;
 
 namespace handle {
 
-// What the prize panel is asked to play.
-struct PrizeCall {
-  std::shared_ptr<rt::DisplayObject> container;
-  std::shared_ptr<rt::Object> gain;
-  double offsetY = 200;
-  rt::Function onEnter;
-  rt::Function onOver;
-  double x = 0;
-  double y = 0;
-};
-
 class AwardDataManager {
  public:
   static std::shared_ptr<rt::Object> getAwardData(const std::shared_ptr<rt::DisplayObject>& container,
@@ -42,9 +33,9 @@ class AwardDataManager {
                                                   double offsetY = 200, rt::Function onEnter = {},
                                                   rt::Function onOver = {}, double x = 0, double y = 0);
 
-  // The prize panel of the controllers; unset, nothing plays.
-  using PrizePanel = std::function<void(const PrizeCall&)>;
-  static void setPrizePanel(PrizePanel panel);
+  // A gift pack of the gift table as one line for the arena reward display: cards and items as their name,
+  // "*" and the count; values as their label, the amount and a full-width comma (none at the very end).
+  static std::string getGiftString(int32_t giftId);
 };
 
 }  // namespace handle

@@ -13,6 +13,7 @@
 #include "game/app/AllData.h"
 #include "game/handle/AllianceManager.h"
 #include "game/handle/AwardDataManager.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/handle/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
@@ -36,11 +37,9 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  return LoginHandlers::current().state<State>();
 }
 
-RT_CLASS_WIDE_STATE(BangZhanManager::resetForTesting);
 
 void runOnce(Callback& slot) {
   Callback run = std::move(slot);
@@ -163,6 +162,6 @@ void BangZhanManager::stopBangZhan(Callback callback, std::shared_ptr<rt::Displa
   });
 }
 
-void BangZhanManager::resetForTesting() { state() = State(); }
+void BangZhanManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
 
 }  // namespace handle

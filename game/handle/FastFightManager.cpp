@@ -14,6 +14,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/handle/Request.h"
 #include "game/handle/Services.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -36,8 +37,7 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  return LoginHandlers::current().state<State>();
 }
 
 app::AllData& all() { return app::AllData::getInstance(); }
@@ -50,8 +50,9 @@ constexpr RequestOptions kSweepOptions{.changesState = true, .alertOnFailure = t
 // The tick box and its label, made once.
 const std::shared_ptr<rt::Sprite>& boxWithLabel() {
   auto& s = state();
-  if (s.boxWithLabel || !s.makeBox) return s.boxWithLabel;
-  s.box = s.makeBox();
+  const auto& make = s.makeBox ? s.makeBox : LoginHandlers::current().parts().sweepCheckBox;
+  if (s.boxWithLabel || !make) return s.boxWithLabel;
+  s.box = make();
   s.boxWithLabel = rt::Sprite::create();
   if (s.box.display) s.boxWithLabel->addChild(s.box.display);
   auto label = rt::TextField::create();
@@ -149,7 +150,6 @@ void confirm() {
 
 }  // namespace
 
-RT_CLASS_WIDE_STATE(::handle::FastFightManager::resetForTesting);
 
 void FastFightManager::fastfight(uint32_t gateId, std::shared_ptr<rt::DisplayObject> container,
                                  std::function<void()> ok) {
@@ -179,6 +179,6 @@ void FastFightManager::setCheckBoxMaker(std::function<SweepCheckBox()> maker) {
   s.boxWithLabel = nullptr;
 }
 
-void FastFightManager::resetForTesting() { state() = State{}; }
+void FastFightManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
 
 }  // namespace handle

@@ -7,8 +7,9 @@
 // check and the run count read the current gate, the request sends the given id. A second sweep before
 // the reply replaces the first one's container and callback.
 //
-// The confirmation's tick box is a control of the screen layer, handed in once with setCheckBoxMaker(); it
-// is made on first use and reused by every later confirmation.
+// The confirmation's tick box is a control of the screen layer, which the shell hands the login's handlers
+// (setCheckBoxMaker() puts another in its place); it is made on first use and reused by every later
+// confirmation.
 
 #include <cstdint>
 #include <functional>

@@ -12,6 +12,7 @@
 #include "game/app/AllData.h"
 #include "game/handle/FriendRecord.h"
 #include "game/handle/HandleKeys.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/handle/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -40,11 +41,9 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  return LoginHandlers::current().state<State>();
 }
 
-RT_CLASS_WIDE_STATE(GetFriendListCout::resetForTesting);
 
 app::AllData& all() { return app::AllData::getInstance(); }
 double now() { return frame::g::time().getTime(); }
@@ -136,7 +135,7 @@ void GetFriendListCout::installBridge() {
 
 void GetFriendListCout::resetForTesting() {
   if (state().owner && frame::g::existsForTesting()) frame::g::event().removeEventBridge(rt::Value(state().owner));
-  state() = State();
+  LoginHandlers::current().drop<State>();
 }
 
 }  // namespace handle

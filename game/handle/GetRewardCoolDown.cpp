@@ -4,6 +4,7 @@
 #include "frame/g.h"
 #include "frame/time/TimeObj.h"
 #include "game/app/AllData.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/handle/Request.h"
 #include "game/net/card.h"
 #include "game/net/task.h"
@@ -24,11 +25,9 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  return LoginHandlers::current().state<State>();
 }
 
-RT_CLASS_WIDE_STATE(GetRewardCoolDown::resetForTesting);
 
 app::AllData& all() { return app::AllData::getInstance(); }
 
@@ -75,6 +74,6 @@ std::vector<GetRewardCoolDown::CoolDown>& GetRewardCoolDown::bangpaiRewardCD() {
 double& GetRewardCoolDown::nextGetCDTime() { return state().nextFetch; }
 int32_t& GetRewardCoolDown::turnTableRemain() { return state().wheelTurns; }
 
-void GetRewardCoolDown::resetForTesting() { state() = State(); }
+void GetRewardCoolDown::resetForTesting() { LoginHandlers::current().drop<State>(); }
 
 }  // namespace handle

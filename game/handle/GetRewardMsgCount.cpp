@@ -14,6 +14,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/handle/Request.h"
 #include "game/handle/RoleCardCount.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -38,9 +39,13 @@ struct Draw {
   std::function<void()> ok, fail;
 };
 
+// The draw kind last asked for; it outlives its draw, as the result panels read it after the reply.
+struct LastDraw {
+  int32_t kind = 0;
+};
+
 Draw& draw() {
-  static Draw d;
-  return d;
+  return LoginHandlers::current().state<Draw>();
 }
 
 app::AllData& all() { return app::AllData::getInstance(); }
@@ -55,7 +60,7 @@ void closeWaiting() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
 // Taken out of the slot before it runs: the callback may start the next draw.
 Draw takeDraw() {
   Draw d = std::move(draw());
-  draw() = Draw{};
+  LoginHandlers::current().drop<Draw>();
   return d;
 }
 
@@ -178,9 +183,8 @@ void onReply(game::net::SC_PACK_PLAYER_LOTTERY_RS1& rs) {
 
 }  // namespace
 
-int32_t GetRewardMsgCount::idReward = 0;
+int32_t GetRewardMsgCount::idReward() { return LoginHandlers::current().state<LastDraw>().kind; }
 
-RT_CLASS_WIDE_STATE(::handle::GetRewardMsgCount::resetForTesting);
 
 void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t times, std::function<void()> ok,
                                          std::function<void()> fail) {
@@ -193,7 +197,7 @@ void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t
   rq->miLotteryType = static_cast<uint32_t>(type);
   rq->miLotteryTypeID = static_cast<uint32_t>(drawKind);
   rq->miLotteryTimes = static_cast<uint32_t>(times);
-  idReward = drawKind;
+  LoginHandlers::current().state<LastDraw>().kind = drawKind;
   if (const auto row = all().read().lotteryTypeData().getItem("Lottery_typeid", drawKind)) {
     d.bigType = row->bigtype();
     d.costType = row->costtype();
@@ -206,8 +210,8 @@ void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t
 }
 
 void GetRewardMsgCount::resetForTesting() {
-  draw() = Draw{};
-  idReward = 0;
+  LoginHandlers::current().drop<Draw>();
+  LoginHandlers::current().drop<LastDraw>();
 }
 
 }  // namespace handle

@@ -18,8 +18,8 @@ namespace handle {
 
 class GetRewardMsgCount : public GetRewardCoolDown {
  public:
-  // The draw kind (`Lottery_typeid`) of the last draw asked for; the result panels read it.
-  static int32_t idReward;
+  // The draw kind (`Lottery_typeid`) of the last draw asked for in this login; the result panels read it.
+  static int32_t idReward();
 
   // `type` is the lottery type of the request (1 shop and guild lottery, 2 prize wheel); times 1 or 10.
   static void sendGetRewardReq(int32_t type = 0, int32_t drawKind = 0, int32_t times = 0,

@@ -9,6 +9,7 @@
 #include "game/app/AllData.h"
 #include "game/handle/FriendRecord.h"
 #include "game/handle/HandleKeys.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/model/info_root.h"
 #include "game/net/combat.h"
 #include "lib/data/CustomByteArray.h"
@@ -21,12 +22,12 @@ using namespace game::net;
 constexpr std::string_view kName = "GetStrangerListCount";
 constexpr RequestOptions kStrangerSend{.repeat = 2, .keepConnection = true, .alertOnFailure = true};
 
-GetStrangerListCount::Callback& slot() {
-  static GetStrangerListCount::Callback done;
-  return done;
-}
+struct Slot {
+  GetStrangerListCount::Callback done;
+};
 
-RT_CLASS_WIDE_STATE(GetStrangerListCount::resetForTesting);
+GetStrangerListCount::Callback& slot() { return LoginHandlers::current().state<Slot>().done; }
+
 
 void onRefused(const RequestFault& fault) {
   slot() = nullptr;
@@ -60,6 +61,6 @@ void GetStrangerListCount::strangerList(Callback onComplete) {
                 kName, kStrangerSend, keys::kStrangerListWaiting);
 }
 
-void GetStrangerListCount::resetForTesting() { slot() = nullptr; }
+void GetStrangerListCount::resetForTesting() { LoginHandlers::current().drop<Slot>(); }
 
 }  // namespace handle

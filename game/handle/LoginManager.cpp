@@ -13,7 +13,9 @@
 #include "game/app/AllData.h"
 #include "game/app/MainFrame.h"
 #include "game/app/Prompts.h"
+#include "game/handle/GetRewardCoolDown.h"
 #include "game/handle/HandleKeys.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/handle/Request.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/model/info_root.h"
@@ -42,7 +44,6 @@ using namespace game::net;
 using Callback = LoginManager::Callback;
 
 struct State {
-  LoginNeighbours neighbours;
   std::function<void(const app::PromptOptions&)> alertForTesting;
 };
 
@@ -54,6 +55,9 @@ State& state() {
 void run(const Callback& callback) {
   if (callback) callback();
 }
+
+// The controllers the shell handed this login's handlers.
+const game::control::HandlerNeeds& needs() { return LoginHandlers::current().needs(); }
 
 frame::LogSource source() { return frame::LogSource::ofClass("LoginManager"); }
 app::AllData& all() { return app::AllData::getInstance(); }
@@ -214,8 +218,7 @@ void onEntry(const SC_PACK_GET_ZONE_ENTRY_ADDRESS_RS& rs) {
 }
 
 void onEnter(SC_PACK_PLAYER_ENTER_GAME_RS& rs) {
-  auto& neighbours = state().neighbours;
-  if (neighbours.armDailyReset) neighbours.armDailyReset(rs.moPlayerInfo->miTimeDifference);
+  if (auto reset = needs().dailyReset.lock()) reset->mt_djs(rs.moPlayerInfo->miTimeDifference);
   const auto& player = *rs.moPlayerInfo;
   const std::string edition = all().sys().platformType();
   const std::string level = std::to_string(player.miLv);
@@ -392,7 +395,7 @@ void LoginManager::enterGame(Callback success, Callback failure) {
       [success = std::move(success)](SC_PACK_PLAYER_ENTER_GAME_RS& rs) {
         onEnter(rs);
         run(success);
-        if (state().neighbours.lotteryCooldowns) state().neighbours.lotteryCooldowns();
+        GetRewardCoolDown::getBangpaiRewardCdTime();
       },
       [failure, others = zoneSide(failure)](const RequestFault& fault) {
         if (!fault.refused()) return others(fault);
@@ -404,7 +407,7 @@ void LoginManager::enterGame(Callback success, Callback failure) {
         }
         // Every other refusal still starts the daily-reset countdown the reply carries.
         const auto* rs = fault.refusedReply<SC_PACK_PLAYER_ENTER_GAME_RS>();
-        if (rs && state().neighbours.armDailyReset) state().neighbours.armDailyReset(rs->moPlayerInfo->miTimeDifference);
+        if (auto reset = needs().dailyReset.lock(); rs && reset) reset->mt_djs(rs->moPlayerInfo->miTimeDifference);
         socketClose();
         all().socketError(fault.result);
       });
@@ -444,9 +447,9 @@ void LoginManager::getCopyList(Callback success, Callback failure) {
 }
 
 void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) {
-  const auto& neighbours = state().neighbours;
-  if (neighbours.stageProgress) neighbours.stageProgress(reply);
-  if (neighbours.filterTaskList) neighbours.filterTaskList(reply);
+  if (auto campaign = needs().campaign.lock()) campaign->getServerInfo(reply);
+  const auto quests = needs().quests.lock();
+  if (quests) quests->filterTaskList(reply);
   auto& info = all().info();
   const auto varsTable = all().read().clientVarsConfig();
   const int64_t sectLimit = model::progression::ClientVars(varsTable).integer(keys::kSectCount, 20);
@@ -455,12 +458,12 @@ void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) 
       auto sect = info.sect();
       sect.setCur_task_id(task->miTaskID);
       sect.setSect_task_num(task->miTaskCompleteCount);
-      if (task->miTaskCompleteCount < sectLimit && neighbours.checkSectTask) neighbours.checkSectTask(task->miTaskID);
+      if (task->miTaskCompleteCount < sectLimit && quests) quests->checkSectTask(task->miTaskID);
     } else if (task->miTaskState == 4) {
       auto temp = info.indexTemp();
       temp.setAlliance_task_id(static_cast<int32_t>(task->miTaskID));
       temp.setAlliance_task_num(static_cast<int32_t>(task->miTaskCompleteCount));
-      if (neighbours.checkAllianceTask) neighbours.checkAllianceTask(task->miTaskID);
+      if (quests) quests->checkAllianceTask(task->miTaskID);
     } else {
       frame::g::log().pushLog(source(), frame::LogType::_ErrorLog,
                               std::string(keys::kUnknownTaskKind) + std::to_string(task->miTaskState));
@@ -481,8 +484,6 @@ void LoginManager::sendDelRole(uint32_t userId, Callback success, Callback failu
 }
 
 std::optional<model::UserAccount> LoginManager::getLocalAccount() { return model::localAccount(all().sys()); }
-
-void LoginManager::setNeighbours(LoginNeighbours neighbours) { state().neighbours = std::move(neighbours); }
 
 void LoginManager::resetForTesting() { state() = State(); }
 

@@ -7,8 +7,8 @@
 //
 // The login screen drives the road, calling each operation from the success callback of the one before.
 //
-// What the road needs of modules that answer elsewhere (the daily reset, the stage-progress store, the
-// quest engine, the guild-lottery cool-downs) is handed in with setNeighbours(); an unset one is skipped.
+// What the road needs of the controllers (the daily reset, the campaign progression, the quest engine) it
+// reaches through the login's handlers (LoginHandlers), which the shell hands them.
 
 #include <cstdint>
 #include <functional>
@@ -26,20 +26,6 @@ class SC_PACK_PLAYER_PROGRESS_DATA_RS1;
 }  // namespace game::net
 
 namespace handle {
-
-struct LoginNeighbours {
-  // Arms the daily reset that many seconds from now.
-  std::function<void(uint32_t seconds)> armDailyReset;
-  // The stage-progress store takes the progress reply.
-  std::function<void(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1&)> stageProgress;
-  // The quest engine takes the progress reply's task states.
-  std::function<void(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1&)> filterTaskList;
-  // The engine's checks of every condition it holds for the current sect or guild task.
-  std::function<void(uint32_t taskId)> checkSectTask;
-  std::function<void(uint32_t taskId)> checkAllianceTask;
-  // Asks for the guild-lottery cool-downs (queued behind the bag request).
-  std::function<void()> lotteryCooldowns;
-};
 
 class LoginManager {
  public:
@@ -66,7 +52,6 @@ class LoginManager {
   // The first saved account, or none.
   static std::optional<model::UserAccount> getLocalAccount();
 
-  static void setNeighbours(LoginNeighbours neighbours);
   static void resetForTesting();
   // The road's framework alerts go here instead of the kit.
   static void setAlertForTesting(std::function<void(const app::PromptOptions&)> show);

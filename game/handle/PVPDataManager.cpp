@@ -1,4 +1,5 @@
 #include "game/handle/PVPDataManager.h"
+#include "game/handle/LoginHandlers.h"
 
 #include <algorithm>
 
@@ -9,10 +10,11 @@
 namespace handle {
 namespace {
 
-std::vector<std::shared_ptr<ArmyData>>& cache() {
-  static std::vector<std::shared_ptr<ArmyData>> armies;
-  return armies;
-}
+struct Armies {
+  std::vector<std::shared_ptr<ArmyData>> list;
+};
+
+std::vector<std::shared_ptr<ArmyData>>& cache() { return LoginHandlers::current().state<Armies>().list; }
 
 auto byUser(uint32_t userID) {
   return [userID](const std::shared_ptr<ArmyData>& a) { return a && a->userID == userID; };
@@ -20,7 +22,6 @@ auto byUser(uint32_t userID) {
 
 }  // namespace
 
-RT_CLASS_WIDE_STATE(::handle::PVPDataManager::resetForTesting);
 
 void PVPDataManager::transData(const game::net::Stru_PLAYER_PVP_INFO_CL& info, model::InfoPlayerPVPModel& data) {
   data.setUserID(info.miUserID);
@@ -65,6 +66,6 @@ void PVPDataManager::addArmyData(std::shared_ptr<ArmyData> data) {
 
 const std::vector<std::shared_ptr<ArmyData>>& PVPDataManager::otherPlayerData() { return cache(); }
 
-void PVPDataManager::resetForTesting() { cache().clear(); }
+void PVPDataManager::resetForTesting() { LoginHandlers::current().drop<Armies>(); }
 
 }  // namespace handle

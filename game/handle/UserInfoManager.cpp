@@ -1,4 +1,5 @@
 #include "game/handle/UserInfoManager.h"
+#include "game/handle/LoginHandlers.h"
 
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
@@ -12,10 +13,11 @@ namespace {
 
 using model::rules::Recovery;
 
-std::unique_ptr<UserInfoManager>& slot() {
-  static std::unique_ptr<UserInfoManager> instance;
-  return instance;
-}
+struct Slot {
+  std::unique_ptr<UserInfoManager> instance;
+};
+
+std::unique_ptr<UserInfoManager>& slot() { return LoginHandlers::current().state<Slot>().instance; }
 
 rt::Value allInfo() { return rt::Value(app::AllData::getInstance().allInfo()); }
 
@@ -28,9 +30,11 @@ UserInfoManager& UserInfoManager::getInstance() {
   return *slot();
 }
 
-void UserInfoManager::resetForTesting() { slot().reset(); }
+void UserInfoManager::resetForTesting() { LoginHandlers::current().drop<Slot>(); }
 
 UserInfoManager::~UserInfoManager() {
+  // Handlers dropped after the framework or the global root went took their watches and ticks with them.
+  if (!frame::g::existsForTesting() || !app::AllData::exists()) return;
   for (Recovery which : {Recovery::Power, Recovery::Energy}) {
     const size_t i = index(which);
     if (!watch_[i]) continue;

@@ -4,8 +4,8 @@
 // countdown down and adds a point when it reaches 0. Watching both the value and its maximum, the tick
 // starts and stops with every change of either (spending, awards, level-ups, a new player record).
 //
-// The one instance lives as long as the program; its watches and ticks are on the framework's event
-// manager. Calling powerTimeOut() or energyTimeOut() again adds no second watch or tick.
+// The one instance lives as long as the login's handlers (LoginHandlers); its watches and ticks are on the
+// framework's event manager and go with it. Calling powerTimeOut() or energyTimeOut() again adds no second watch or tick.
 
 #include <memory>
 

@@ -10,6 +10,7 @@
 #include "frame/log/LogType.h"
 #include "frame/time/TimeObj.h"
 #include "game/app/AllData.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/handle/Request.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_root.h"
@@ -40,11 +41,9 @@ struct State {
 };
 
 State& state() {
-  static State s;
-  return s;
+  return LoginHandlers::current().state<State>();
 }
 
-RT_CLASS_WIDE_STATE(WorldBossManager::resetForTesting);
 
 app::AllData& all() { return app::AllData::getInstance(); }
 double now() { return frame::g::time().getTime(); }
@@ -158,6 +157,6 @@ void WorldBossManager::getActivityInfo(Callback ok, Callback fail) {
           onActivitiesNotAccepted);
 }
 
-void WorldBossManager::resetForTesting() { state() = State(); }
+void WorldBossManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
 
 }  // namespace handle

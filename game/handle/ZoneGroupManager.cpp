@@ -1,4 +1,5 @@
 #include "game/handle/ZoneGroupManager.h"
+#include "game/handle/LoginHandlers.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -17,8 +18,7 @@ struct Store {
 };
 
 Store& store() {
-  static Store s;
-  return s;
+  return LoginHandlers::current().state<Store>();
 }
 
 Store& indexedStore() {
@@ -68,6 +68,6 @@ void ZoneGroupManager::setRecommendZoneList(ZoneList list) {
   store().recommended = list ? std::move(list) : std::make_shared<std::vector<ZoneVO>>();
 }
 
-void ZoneGroupManager::resetForTesting() { store() = Store(); }
+void ZoneGroupManager::resetForTesting() { LoginHandlers::current().drop<Store>(); }
 
 }  // namespace handle

@@ -1,15 +1,23 @@
 #pragma once
-// Joins the data handlers and the start-up's controllers, which cannot name each other: for the login road
-// the daily reset, the campaign progress, the quest engine, the guild-lottery cool-downs and the
-// friend-list bridge; for the battle fetchers and purchases the army cache, the guild-war state and the
-// award panel. Each join looks its end up when it runs; one not made (yet) is skipped.
+// What the screen layer hands the shell at start-up: the maker of one login's data handlers (over the
+// controllers the shell made, with the screen controls they show, such as the sweep confirmation's tick
+// box), and the makers of the start-up table's controllers built above the shell (the card counts, the
+// nine-slice registry).
 //
 // EXAMPLE (client/main.cpp):
-//   view::registerViewTypes();
-//   view::wireNeighbours();
+//   app::StartupOptions startup;
+//   view::fillStartup(startup);
+
+#include <memory>
+
+#include "game/app/MainFrame.h"
+#include "game/control/HandlerSlots.h"
 
 namespace view {
 
-void wireNeighbours();
+std::shared_ptr<game::control::LoginHandlers> makeLoginHandlers(const game::control::HandlerNeeds& needs);
+
+// Sets the login handlers' maker and the makers of the controllers above the shell.
+void fillStartup(app::StartupOptions& options);
 
 }  // namespace view

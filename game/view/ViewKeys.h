@@ -29,6 +29,8 @@ inline constexpr std::string_view kItemMainStage = "view_mainStart";
 inline constexpr std::string_view kItemUserGuide = "view_user_guide";
 using game::control::keys::kHomeModule;
 inline constexpr std::string_view kItemTipNumber = "tipNumber";
+// The player-state group the top bar's task badge counts.
+inline constexpr std::string_view kGroupFinishableTasks = "canFinishTasks";
 inline constexpr std::string_view kItemQuestPrize = "view_quest_getPrizePanel";
 inline constexpr std::string_view kItemGuildChat = "view_allianceChatPanel";
 inline constexpr std::string_view kItemPersonalInfo = "view_PersonalInfo";

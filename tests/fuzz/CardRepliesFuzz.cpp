@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   app::AllData::resetForTesting();
   handle::FastFightManager::resetForTesting();
   handle::GetRewardMsgCount::resetForTesting();
-  handle::setTipsRun([](uint32_t, const std::vector<rt::Value>&) {});
   // Room in the card bag for the sweep, and a draw kind with a cost.
   auto tables = rt::Object::create();
   tables->set("official", rt::Value(rt::Array::create({rt::Value(rt::Object::create(
@@ -73,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     default: convert<game::net::SC_PACK_PLAYER_BOSS_INST_START_RS>(*body, BattleDataManager::transWorldBossBattleData);
   }
   request.reply(std::span<const uint8_t>(data + 1, size - 1));
-  handle::setTipsRun(nullptr);
   handle::FastFightManager::resetForTesting();
   handle::GetRewardMsgCount::resetForTesting();
   app::AllData::resetForTesting();

@@ -11,6 +11,7 @@
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
+#include "game/net/guild.h"
 #include "game/net/mirror/MessageMirror.h"
 #include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
@@ -78,7 +79,16 @@ rt::Result<DevServer::Player> DevServer::Player::fromJson(std::string_view text)
   return Player{data};
 }
 
-DevServer::DevServer(Player player, LogSink log) : player_(std::move(player)), log_(std::move(log)) {
+DevServer::DevServer(Player player, LogSink log) : log_(std::move(log)) {
+  setPlayer(std::move(player));
+  server_.addressToken = kLoopback;
+  registerRoad();
+}
+
+void DevServer::setPlayer(Player player) {
+  player_ = std::move(player);
+  loggedAccount_ = 0;
+  created_.clear();
   // Roles may be added by role creation; the sample file stays as it is.
   roles_ = rt::Array::create();
   const rt::Array& sample = arrayAt(player_.data, "roles");
@@ -88,8 +98,6 @@ DevServer::DevServer(Player player, LogSink log) : player_(std::move(player)), l
     highest = std::max(highest, at(sample.get(i), "miUserID").toUint32());
   }
   nextRoleId_ = highest + 1;
-  server_.addressToken = kLoopback;
-  registerRoad();
 }
 
 DevServer::~DevServer() {
@@ -133,9 +141,8 @@ void DevServer::answer(std::function<void(const RQ&, RS&)> script) {
 }
 
 void DevServer::registerRoad() {
+  // The scripts read the sample when they answer: setPlayer() changes whom the server plays.
   const rt::Value& data = player_.data;
-  const rt::Value account = at(data, "account");
-  const uint32_t accountId = at(account, "accountId").toUint32();
 
   answer<net::CS_PACK_CLIENT_UPDATE_CFG_RQ, net::SC_PACK_CLIENT_UPDATE_CFG_RS>([&data](const auto& rq, auto& rs) {
     // No newer client unless the sample names one.
@@ -166,7 +173,9 @@ void DevServer::registerRoad() {
   });
   answer<net::CS_PACK_PLAYER_GET_ZONE_LIST_RQ, net::SC_PACK_PLAYER_GET_ZONE_LIST_RS>(
       [&data](const auto&, auto& rs) { rs.moZoneList = recordsOf<net::Stru_ZONE_CFG>(arrayAt(data, "zones")); });
-  answer<net::CS_PACK_USER_LOGIN_RQ, net::SC_PACK_USER_LOGIN_RS>([this, account, accountId](const auto& rq, auto& rs) {
+  answer<net::CS_PACK_USER_LOGIN_RQ, net::SC_PACK_USER_LOGIN_RS>([this, &data](const auto& rq, auto& rs) {
+    const rt::Value account = at(data, "account");
+    const uint32_t accountId = at(account, "accountId").toUint32();
     // A guest (mode 0) and a device-bound quick login (a device name without password) are taken by the
     // device name; any other login needs the sample's account.
     const bool guest = (rq.miLoginMode == 0 || rq.mstrPwd.empty()) && !rq.mstrAccountName.empty();
@@ -261,6 +270,16 @@ void DevServer::registerRoad() {
     rs.miMonthCardDaysRemaining = at(p, "monthCardDaysRemaining").toUint32();
     rs.miMainInstProgress = at(p, "mainProgress").toUint32();
   });
+  // The guild standing, asked at the end of the road by a player at the guild level: the sample's guild
+  // and membership when it names them, else no guild.
+  answer<net::CS_PACK_PLAYER_GUILD_APPLICATION_LIST_RQ, net::SC_PACK_PLAYER_GUILD_APPLICATION_LIST_RS>(
+      [&data](const auto&, auto& rs) {
+        const rt::Value guild = at(data, "guild");
+        if (!guild.asObject()) return;
+        rs.miIsExistGuild = 1;
+        rs.miGuildData->readObject(at(guild, "guild"));
+        rs.miUserGuildData->readObject(at(guild, "member"));
+      });
   // Asked right after entering the game, queued behind the bag.
   answer<net::CS_PACK_PLAYER_LOTTERY_DATA_RQ, net::SC_PACK_PLAYER_LOTTERY_DATA_RS>([&data](const auto&, auto& rs) {
     const rt::Value lottery = at(data, "lottery");

@@ -1,7 +1,7 @@
 #pragma once
 // The development game server: answers the requests of the login road (client version, zone groups and
 // zones, login, zone entry, role list, role name and creation, entering the game, bag, lottery cool-downs,
-// cards with the team, progress) from a sample player, over the game protocol's framing on a loopback port. It serves
+// cards with the team, progress, the guild standing) from a sample player, over the game protocol's framing on a loopback port. It serves
 // the main and the zone server both (the zone entry points back at itself), several connections at once, one thread.
 //
 // Every request is logged with its fields (secrets masked). A request whose body does not decode exactly
@@ -49,6 +49,9 @@ class DevServer {
   ~DevServer();
   DevServer(const DevServer&) = delete;
   DevServer& operator=(const DevServer&) = delete;
+
+  // Plays another sample from the next request on (another account logging in); not while pump() runs.
+  void setPlayer(Player player);
 
   // Listens on 127.0.0.1 at `port` (0: any free port); the port, or 0 when it cannot listen.
   uint16_t listen(uint16_t port);

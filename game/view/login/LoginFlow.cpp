@@ -129,10 +129,10 @@ void LoginFlow::clearPreviousPlayer() {
   auto* mainFrame = frame::g::bridge().getObjByName(keys::kMainFrame, false).asNative<app::MainFrame>();
   if (!mainFrame) {
     logLine(frame::LogType::_UserAction, keys::kLogNoMainFrame);
-  } else if (!mainFrame->controller("controlUserLoad")) {
-    logLine(frame::LogType::_UserAction, keys::kLogNoUserLoad);
   } else {
     logLine(frame::LogType::_UserAction, keys::kLogClearUser);
+    if (mainFrame->clearUserInfo()) return;
+    logLine(frame::LogType::_UserAction, keys::kLogNoUserLoad);
   }
   // The models are emptied either way, so nothing of the previous player survives into the next login.
   model::PlayerDataClear::clear(all().info());

@@ -9,6 +9,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/app/Prompts.h"
+#include "game/handle/AllianceManager.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
@@ -36,6 +37,7 @@ LoginView::~LoginView() {
 void LoginView::moduleInit() {
   LoginFlow::Hooks hooks;
   hooks.alert = serviceAlert;
+  hooks.guildInfo = handle::AllianceManager::getAllianceInfo;
   std::weak_ptr<LoginView> weak = sharedAs(this);
   auto window = [weak] {
     auto s = weak.lock();

@@ -18,6 +18,7 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/components/ITipNumber.h"
 #include "game/view/mainstage/Blood.h"
 #include "game/view/mainstage/RollingNotice.h"
 #include "ui/display/BitmapText.h"
@@ -225,6 +226,8 @@ void MenuTop::show() {
     taskBadge_->setName("taskBadge");
     taskBadge_->setX(kTasksRect.x + kTaskBadgeX);
     taskBadge_->setY(kTasksRect.y + kTaskBadgeY);
+    if (auto* number = dynamic_cast<components::ITipNumber*>(taskBadge_.get()))
+      number->setAutoGroup(std::string(keys::kGroupFinishableTasks));
     addChild(taskBadge_);
   } else {
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string("任务数字显示出错"));

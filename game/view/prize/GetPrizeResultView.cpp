@@ -11,6 +11,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/prize/PrizeKeys.h"
 #include "ui/language/LanguageManage.h"
+#include "ui/tween/LiteManage.h"
 #include "ui/tween/TweenSubscription.h"
 
 namespace view::prize {
@@ -236,6 +237,7 @@ void GetPrizeResultView::fly() {
   for (const auto& label : labels_) takeOff(label);
   for (const auto& number : numbersInUse_) takeOff(number);
   takeOff(title_);
+  ui::LiteManage::setTimeScale(kQueuedTweenScale);
   auto sys = services().settings();
   const double stageX = globalX + (static_cast<double>(sys.stageEndX()) - sys.stageStartX() - sys.stageWidth()) / 2;
   const rt::Point target = globalToLocal(rt::Point{stageX, globalY});

@@ -9,8 +9,9 @@
 //   auto panel = GetPrizeResultView::create();
 //   panel->playResult(rt::Value(screen), gains, 200, {}, rt::Value(onOver).asFunction(), 320, 40);
 //
-// Its tweens run on the tween service and touch no global speed: the flight takes 1 + 0.1 × (icons − 1)
-// seconds whatever other tweens of the program are doing, and leaves their speed alone.
+// Its own tweens run on the tween service: the flight takes 1 + 0.1 × (icons − 1) seconds whatever other
+// tweens are doing. As the flight starts it sets the speed factor of the queued display tweens
+// (ui::LiteManage) to 10; the tween service's own speed is left alone.
 
 #include <memory>
 #include <vector>
@@ -40,6 +41,7 @@ class GetPrizeResultView : public rt::Sprite, public game::control::IGainPanel {
   static constexpr double kItemsWidth = 300, kItemsPadding = 10, kItemsLineSpacing = 5;
   static constexpr double kBackdropExtra = 30, kGrowSecondsPerIcon = 0.05;
   static constexpr double kHoldSeconds = 2.0, kFlightSeconds = 1.0, kFlightStagger = 0.1;
+  static constexpr double kQueuedTweenScale = 10;
 
   enum class Phase { Idle, Growing, Holding, Flying };
 

@@ -180,6 +180,24 @@ TEST_F(EditionTest, IdentifiersByOsVersion) {
   mainFrame_ = root;
 }
 
+TEST_F(EditionTest, TheInstalledEditionChoosesTheRoot) {
+  EXPECT_EQ(installedEditionKey(root() / "install"), "") << "no configuration yet";
+  install().writeText("config/config.xml", testing::InstallFixture::configXml("zh_cn", "and_id_id_google"));
+  EXPECT_EQ(installedEditionKey(root() / "install"), "and_id_id_google");
+  auto indonesian = createMobileRoot(installedEditionKey(root() / "install"), loop(), tweens_, stage_, noMac());
+  ASSERT_NE(indonesian, nullptr);
+  EXPECT_NE(dynamic_cast<MainFrameMobile_id_id*>(indonesian.get()), nullptr);
+  EXPECT_EQ(ASLanguage::o().defaultName, "id_id") << "the built-in texts are Indonesian from the first screen";
+  mainFrame_ = indonesian;
+
+  restart();
+  auto common = createMobileRoot("and_test", loop(), tweens_, stage_, noMac());
+  ASSERT_NE(common, nullptr);
+  EXPECT_EQ(dynamic_cast<MainFrameMobile_id_id*>(common.get()), nullptr);
+  EXPECT_EQ(ASLanguage::o().defaultName, "zh_cn");
+  mainFrame_ = common;
+}
+
 TEST_F(EditionTest, TheRootStartsTheRowThenTheNotificationsAfterTheLoginWindow) {
   expectErrorLine("GFile Error");
   expectErrorLine("getAssetClassObj 并未获取到");

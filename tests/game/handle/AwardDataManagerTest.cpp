@@ -8,6 +8,8 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/net/card.h"
+#include "game/handle/LoginHandlers.h"
+#include "tests/game/handle/FakeNeighbours.h"
 #include "tests/game/handle/HandleFixture.h"
 
 namespace handle {
@@ -25,9 +27,7 @@ class AwardDataManagerTest : public testing::HandleTest {
         return rt::Value();
       })).release();
     }
-    AwardDataManager::setPrizePanel([this](const PrizeCall& call) { plays.push_back(call); });
   }
-  ~AwardDataManagerTest() override { AwardDataManager::setPrizePanel({}); }
 
   model::InfoModel& info() { return all().info(); }
   static Stru_AWARD_INFO award(std::initializer_list<std::pair<uint32_t, int32_t>> values) {
@@ -58,7 +58,9 @@ class AwardDataManagerTest : public testing::HandleTest {
 
   std::shared_ptr<rt::Sprite> stage = rt::Sprite::create();
   std::map<std::string, int> notices;
-  std::vector<PrizeCall> plays;
+  std::shared_ptr<testing::RecordingToasts> tips = std::make_shared<testing::RecordingToasts>();
+  std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create(testing::withToasts(tips));
+  std::vector<testing::PrizeCall>& plays = tips->plays;
 };
 
 TEST_F(AwardDataManagerTest, ValuesStopAtTheCapsWithoutLoweringAndRepeatsAreSummed) {
@@ -176,6 +178,28 @@ TEST_F(AwardDataManagerTest, CardsAndItemsJoinTheBagWithTheirNoticesAndOneLineEa
             "<font color=\"#q5\">[GVD00003][GGQ300016]</font>" + count + "x2</font><br>"
             "<font color=\"#q4\">Sword</font>" + count + "x2</font><br>");
   EXPECT_EQ(plays.size(), 1u);
+}
+
+TEST_F(AwardDataManagerTest, AGiftPackReadsAsOneLine) {
+  text("GGQ00111", "Silver");
+  text("GGQ00112", "Honour");
+  text("31", "Sword");
+  text("41", "Monk");
+  row("itemData", {{"Itemid", 3001}, {"Name", 31}});
+  row("cardRole", {{"card_id", 1001}, {"Cname", 41}});
+  auto line = [this](int32_t gift, int32_t kind, int32_t id, int32_t value) {
+    row("libao", {{"gift_id", gift}, {"award_type", kind}, {"award_id", id}, {"award_value", value}});
+  };
+  line(7, 4, 0, 100);
+  line(7, 12, 0, 50);
+  line(8, 13, 0, 9);    // guild funds say nothing
+  line(8, 4, 0, 100);
+  line(8, 2, 3001, 2);
+  line(8, 1, 1001, 1);
+  line(8, 2, 4040, 3);  // an item without a row adds nothing
+  EXPECT_EQ(AwardDataManager::getGiftString(7), "Silver100，Honour50");
+  EXPECT_EQ(AwardDataManager::getGiftString(8), "Silver100，Sword*2Monk*1");
+  EXPECT_EQ(AwardDataManager::getGiftString(9), "");
 }
 
 }  // namespace

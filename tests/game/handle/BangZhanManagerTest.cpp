@@ -16,6 +16,8 @@
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
 #include "game/net/guild.h"
+#include "game/handle/LoginHandlers.h"
+#include "tests/game/handle/FakeNeighbours.h"
 #include "tests/game/handle/HandleFixture.h"
 
 namespace handle {
@@ -25,11 +27,6 @@ using namespace game::net;
 
 class BangZhanManagerTest : public testing::HandleTest {
  protected:
-  BangZhanManagerTest() {
-    AwardDataManager::setPrizePanel([this](const PrizeCall& call) { plays.push_back(call); });
-  }
-  ~BangZhanManagerTest() override { AwardDataManager::setPrizePanel({}); }
-
   model::AS3TempModel temp() { return all().sys().asTemp(); }
   double now() { return frame::g::time().getTime(); }
   std::vector<uint32_t> workingDefenders() {
@@ -55,7 +52,9 @@ class BangZhanManagerTest : public testing::HandleTest {
   }
 
   int calls = 0;
-  std::vector<PrizeCall> plays;
+  std::shared_ptr<testing::RecordingToasts> tips = std::make_shared<testing::RecordingToasts>();
+  std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create(testing::withToasts(tips));
+  std::vector<testing::PrizeCall>& plays = tips->plays;
 };
 
 TEST_F(BangZhanManagerTest, WarEndsTenMinutesAfterItOpenedWithTenSecondsOfMargin) {

@@ -78,7 +78,7 @@ class GetRewardMsgCountTest : public testing::SweepTest {
 
 TEST_F(GetRewardMsgCountTest, TenCardDrawAppliesWinningsAndCostAfterTheReply) {
   draw(1, 10);
-  EXPECT_EQ(GetRewardMsgCount::idReward, 1);
+  EXPECT_EQ(GetRewardMsgCount::idReward(), 1);
   ASSERT_EQ(socket->sent.size(), 1u);
   EXPECT_EQ(socket->frontBytes(), (std::vector<uint8_t>{1, 1, 10}));
   const auto& s = socket->sent.front();

@@ -15,6 +15,8 @@
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/login.h"
+#include "game/handle/LoginHandlers.h"
+#include "tests/game/handle/FakeNeighbours.h"
 #include "tests/game/handle/HandleFixture.h"
 
 namespace handle {
@@ -263,22 +265,29 @@ TEST_F(LoginManagerTest, EnterGameAppliesThePlayerRecordAndFlags) {
   std::vector<std::string> order;
   std::vector<rt::Value> records;
   uint32_t resetIn = 0;
-  LoginNeighbours n;
-  n.armDailyReset = [&](uint32_t s) { resetIn = s; };
-  n.lotteryCooldowns = [&] { order.push_back("cool-downs"); };
-  LoginManager::setNeighbours(n);
+  auto reset = std::make_shared<testing::FakeDailyReset>();
+  reset->called = [&](uint32_t s) { resetIn = s; };
+  game::control::HandlerNeeds needs;
+  needs.dailyReset = reset;
+  auto handlers = LoginHandlers::create(needs);
   frame::g::event().addEventBridge(rt::Value(socket), "Socket.处理特定块", rt::makeFunction([&](rt::Args a) {
     records.push_back(a[0]);
     return rt::Value();
   })).release();
-  LoginManager::enterGame([&] { order.push_back("success"); }, [&] { order.push_back("failure"); });
+  LoginManager::enterGame([&] {
+    order.push_back("success");
+    EXPECT_TRUE(socket->sent.empty());
+  }, [&] { order.push_back("failure"); });
   SC_PACK_PLAYER_ENTER_GAME_RS rs;
   rs.moPlayerInfo->mstrPlayerName = "Rin";
   rs.moPlayerInfo->miCaptainCardID = 501;
   rs.moPlayerInfo->miTimeDifference = 3600;
   rs.miOperationType = 1 | 4 | 16;
   socket->answer(rs);
-  EXPECT_EQ(order, (std::vector<std::string>{"success", "cool-downs"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"success"}));
+  // The lottery cool-downs are asked for right after the caller heard of the entry.
+  ASSERT_EQ(socket->sent.size(), 1u);
+  EXPECT_EQ(socket->sent.front().request->bagID(), 186u);
   EXPECT_EQ(resetIn, 3600u);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].asObject()->get("mstrPlayerName").toString(), "Rin");
@@ -293,9 +302,11 @@ TEST_F(LoginManagerTest, EnterGameAppliesThePlayerRecordAndFlags) {
 
 TEST_F(LoginManagerTest, LostLoginOnEnterGameReachesTheSharedHandlerAndTheCaller) {
   int resets = 0;
-  LoginNeighbours n;
-  n.armDailyReset = [&](uint32_t) { ++resets; };
-  LoginManager::setNeighbours(n);
+  auto reset = std::make_shared<testing::FakeDailyReset>();
+  reset->called = [&](uint32_t) { ++resets; };
+  game::control::HandlerNeeds needs;
+  needs.dailyReset = reset;
+  auto handlers = LoginHandlers::create(needs);
   LoginManager::enterGame([this] { ++successes; }, [this] { ++failures; });
   SC_PACK_PLAYER_ENTER_GAME_RS rs;
   rs.miResult = 0x80004E22u;
@@ -372,12 +383,14 @@ TEST_F(LoginManagerTest, ProgressReplySetsTheCurrentSectAndGuildTasks) {
   expectErrorLine("服务器传过的任务没找到玩法类型 类型为:2");
   var("sectCount", "3");
   std::vector<std::string> calls;
-  LoginNeighbours n;
-  n.stageProgress = [&](const SC_PACK_PLAYER_PROGRESS_DATA_RS1&) { calls.push_back("stages"); };
-  n.filterTaskList = [&](const SC_PACK_PLAYER_PROGRESS_DATA_RS1&) { calls.push_back("tasks"); };
-  n.checkSectTask = [&](uint32_t id) { calls.push_back("sect " + std::to_string(id)); };
-  n.checkAllianceTask = [&](uint32_t id) { calls.push_back("guild " + std::to_string(id)); };
-  LoginManager::setNeighbours(n);
+  auto campaign = std::make_shared<testing::FakeCampaign>();
+  campaign->called = [&] { calls.push_back("stages"); };
+  auto quests = std::make_shared<testing::FakeQuests>();
+  quests->called = [&](const std::string& what) { calls.push_back(what); };
+  game::control::HandlerNeeds needs;
+  needs.quests = quests;
+  needs.campaign = campaign;
+  auto handlers = LoginHandlers::create(needs);
   LoginManager::getCopyList([&] { calls.push_back("success"); }, {});
   SC_PACK_PLAYER_PROGRESS_DATA_RS1 rs;
   auto task = [](uint32_t id, uint32_t state, uint32_t count) {

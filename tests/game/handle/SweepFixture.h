@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/value/Array.h"
-#include "game/handle/Services.h"
+#include "game/handle/LoginHandlers.h"
+#include "tests/game/handle/FakeNeighbours.h"
 #include "tests/game/handle/HandleFixture.h"
 
 namespace handle::testing {
@@ -48,9 +49,6 @@ class SweepTest : public HandleTest {
     for (const char* key : {"场景.关闭弹窗", "场景.购买提示", "场景.打开提示", "场景.关闭提示", "hand_finish_task",
                             "数据.人物卡牌数量变化", "数据.背包材料数量变化"})
       record(key);
-    setTipsRun([this](uint32_t kind, const std::vector<rt::Value>& args) {
-      toasts.push_back(std::to_string(kind) + " " + (args.empty() ? "" : args[0].toString()));
-    });
   }
   // The bridges run whose line starts with the key.
   std::vector<std::string> ran(const std::string& key) const {
@@ -62,7 +60,9 @@ class SweepTest : public HandleTest {
 
   std::vector<std::shared_ptr<PressableAlert>> gameAlerts;
   std::vector<std::string> bridges;
-  std::vector<std::string> toasts;
+  std::shared_ptr<RecordingToasts> tips = std::make_shared<RecordingToasts>();
+  std::shared_ptr<LoginHandlers> handlers = LoginHandlers::create(withToasts(tips));
+  std::vector<std::string>& toasts = tips->toasts;
 };
 
 }  // namespace handle::testing

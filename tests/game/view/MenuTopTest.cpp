@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/value/Array.h"
+#include "engine/value/ClassRegistry.h"
+#include "game/view/components/ITipNumber.h"
+#include "game/view/components/TipNumber.h"
 #include "game/view/mainstage/Blood.h"
 #include "game/view/mainstage/MenuTop.h"
 #include "game/view/mainstage/RollingNotice.h"
@@ -78,6 +81,20 @@ TEST_F(MenuTopTest, TapsOpenTheirWindows) {
   info->set("alliance", rt::Value(guild));
   bar().click(600, 60);
   EXPECT_EQ(pushed.back(), "view_allianceChatPanel");
+}
+
+TEST_F(MenuTopTest, TheTaskBadgeCountsTheFinishableTasks) {
+  rt::ClassRegistry::instance().add<components::TipNumber>();
+  item("tipNumber", "view.components.TipNumber", false);
+  info->set("canFinishTasks", 3);
+  bar().setOpacity(0);
+  bar().setOpacity(0.1);  // shown again: the badge is made
+  auto* badge = dynamic_cast<components::ITipNumber*>(bar().getChildByName("taskBadge").get());
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->value(), 3);
+  info->set("canFinishTasks", 0);
+  frame::g::event().runEventData(rt::Value(info));
+  EXPECT_EQ(badge->value(), 0);
 }
 
 TEST_F(MenuTopTest, ChatBadgeFollowsTheFlag) {

@@ -18,6 +18,7 @@
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/net/login.h"
+#include "game/net/task.h"
 #include "game/view/ProgramScreenServices.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/login/LoginKeys.h"
@@ -139,6 +140,9 @@ class LoginFlowTest : public handle::testing::HandleTest {
     info().user().setLevel(level);  // the record's bridge is not answered here
     ASSERT_EQ(frontId(), 7u);
     socket->answer(SC_PACK_PLAYER_PROPS_LIST_RS());
+    // The lottery cool-downs, asked right after the entry, queued behind the bag.
+    ASSERT_EQ(frontId(), 186u);
+    socket->answer(SC_PACK_PLAYER_LOTTERY_DATA_RS());
     ASSERT_EQ(frontId(), 93u);
     socket->answer(SC_PACK_PLAYER_CARD_LIST_RS());
     ASSERT_EQ(frontId(), 224u);

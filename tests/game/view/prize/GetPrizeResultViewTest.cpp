@@ -225,8 +225,7 @@ TEST_F(GetPrizeResultViewTest, NoContainerOrNoRecordChangesNothing) {
   EXPECT_TRUE(order.empty());
 }
 
-TEST_F(GetPrizeResultViewTest, TheFlightLeavesEveryOtherTweensSpeedAlone) {
-  // A battle left its speed on the queued tweens; the panel neither changes nor resets it.
+TEST_F(GetPrizeResultViewTest, TheFlightSpeedsTheQueuedTweensAndLeavesTheTweenServiceAlone) {
   ui::LiteManage::setTimeScale(2);
   auto other = rt::Sprite::create();
   stage->addChild(other);
@@ -239,11 +238,10 @@ TEST_F(GetPrizeResultViewTest, TheFlightLeavesEveryOtherTweensSpeedAlone) {
   frame::g::tweens().to(other, 1.0, std::move(vars));
   advanceWithFrames(500);
   EXPECT_NEAR(other->x(), 50, 3);
-  EXPECT_EQ(ui::LiteManage::timeScale(), 2);
+  EXPECT_EQ(ui::LiteManage::timeScale(), 10);
   EXPECT_EQ(frame::g::tweens().timeScale(), 1);
   advanceWithFrames(1000);
   EXPECT_FALSE(panel->isPlaying());
-  EXPECT_EQ(ui::LiteManage::timeScale(), 2);
   ui::LiteManage::setTimeScale(1);
 }
 
