@@ -21,7 +21,7 @@ class SceneTest : public frame::testing::FrameTest {
  protected:
   void answer(std::string_view key, std::function<rt::Value(rt::Args)> handler) {
     owners.push_back(rt::Object::create());
-    frame::g::event().addEventBridge(rt::Value(owners.back()), key, rt::makeFunction(std::move(handler)));
+    frame::g::event().addEventBridge(rt::Value(owners.back()), key, rt::makeFunction(std::move(handler))).release();
   }
   std::vector<std::shared_ptr<rt::Object>> owners;
   std::vector<std::string> heard;
