@@ -162,7 +162,7 @@ class LoginStartTest : public ::testing::Test {
       collectLog();
       ++handOvers_;
       return rt::Value();
-    }));
+    })).release();
 
     app::StartupOptions startup;
     view::fillStartup(startup);
