@@ -92,6 +92,20 @@ std::optional<std::pair<int64_t, int64_t>> declaredSize(std::span<const uint8_t>
   return std::nullopt;
 }
 
+// Whether every chunk of a PNG fits in its bytes, up to IEND or a clean end. The PNG reader, given a chunk
+// that runs past the end, keeps warning over the same bytes instead of failing.
+bool pngChunksFit(std::span<const uint8_t> b) {
+  size_t at = 8;  // after the signature
+  while (at < b.size()) {
+    if (b.size() - at < 12) return false;
+    const uint64_t length = uint64_t{b[at]} << 24 | uint64_t{b[at + 1]} << 16 | uint64_t{b[at + 2]} << 8 | b[at + 3];
+    if (length > b.size() - at - 12) return false;
+    if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + static_cast<size_t>(length);
+  }
+  return true;
+}
+
 }  // namespace
 
 Result<PixelImage> decodeImage(std::span<const uint8_t> bytes) {
@@ -106,6 +120,8 @@ Result<PixelImage> decodeImage(std::span<const uint8_t> bytes) {
     return dataLoss("JPEG of {} bytes has no readable frame header", bytes.size());
   if (size && !withinLimits(size->first, size->second))
     return invalidArgument("image header declares {}x{}, past the bitmap size limits", size->first, size->second);
+  if (std::string_view(type) == "PNG" && !pngChunksFit(bytes))
+    return dataLoss("PNG of {} bytes has a chunk that runs past its end", bytes.size());
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) return internalError("cannot read image bytes: {}", SDL_GetError());
   SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, type));

@@ -33,6 +33,19 @@ TEST(ImageCodec, PngRoundTripKeepsPixels) {
   EXPECT_EQ(back->pixels, image.pixels);
 }
 
+// The PNG reader loops over a chunk that runs past the end of its bytes: such a picture is refused first.
+TEST(ImageCodec, APngWhoseChunkRunsPastItsEndIsRefusedBeforeDecoding) {
+  auto png = encodePng(sample().view());
+  ASSERT_TRUE(png.ok());
+  std::vector<uint8_t> cut(png->begin(), png->end() - 5);  // into the IEND chunk
+  EXPECT_FALSE(decodeImage(cut).ok());
+  std::vector<uint8_t> longer(png->begin(), png->end());
+  longer[8 + 3] = 0xFF;  // the header chunk now claims 255 bytes
+  EXPECT_FALSE(decodeImage(longer).ok());
+  std::vector<uint8_t> clean(png->begin(), png->end() - 12);  // ends at a chunk boundary, without IEND
+  EXPECT_TRUE(decodeImage(clean).ok());
+}
+
 TEST(ImageCodec, DecodesJpegAsOpaque) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);
