@@ -92,6 +92,25 @@ std::optional<std::pair<int64_t, int64_t>> declaredSize(std::span<const uint8_t>
   return std::nullopt;
 }
 
+// The size the first image of a GIF declares (the decoder sizes its surface by it, not by the screen),
+// found by walking the blocks before it; nothing when the blocks cannot be read.
+std::optional<std::pair<int64_t, int64_t>> gifImageSize(std::span<const uint8_t> b) {
+  if (b.size() < 13) return std::nullopt;
+  size_t at = 13;
+  if (b[10] & 0x80) at += 3 * (size_t{1} << ((b[10] & 0x07) + 1));  // the global colour table
+  while (at < b.size()) {
+    if (b[at] == 0x2C) {  // image descriptor
+      if (at + 9 > b.size()) return std::nullopt;
+      return std::pair{int64_t{b[at + 5] | b[at + 6] << 8}, int64_t{b[at + 7] | b[at + 8] << 8}};
+    }
+    if (b[at] != 0x21 || at + 2 > b.size()) return std::nullopt;  // only extensions may come first
+    at += 2;
+    while (at < b.size() && b[at] != 0) at += size_t{b[at]} + 1;  // its sub-blocks
+    ++at;
+  }
+  return std::nullopt;
+}
+
 // Whether every chunk of a PNG fits in its bytes, up to IEND or a clean end. The PNG reader, given a chunk
 // that runs past the end, keeps warning over the same bytes instead of failing.
 bool pngChunksFit(std::span<const uint8_t> b) {
@@ -120,6 +139,12 @@ Result<PixelImage> decodeImage(std::span<const uint8_t> bytes) {
     return dataLoss("JPEG of {} bytes has no readable frame header", bytes.size());
   if (size && !withinLimits(size->first, size->second))
     return invalidArgument("image header declares {}x{}, past the bitmap size limits", size->first, size->second);
+  if (std::string_view(type) == "GIF") {
+    const auto image = gifImageSize(bytes);
+    if (!image) return dataLoss("GIF of {} bytes has no readable image", bytes.size());
+    if (!withinLimits(image->first, image->second))
+      return invalidArgument("GIF image declares {}x{}, past the bitmap size limits", image->first, image->second);
+  }
   if (std::string_view(type) == "PNG" && !pngChunksFit(bytes))
     return dataLoss("PNG of {} bytes has a chunk that runs past its end", bytes.size());
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -11,6 +11,9 @@
 #include "engine/render/ImageCodec.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+// SDL keeps one small record per thread for its error text, made at the first failed decode and never freed.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quietRuntimeLog();
   auto image = rt::decodeImage(std::span<const uint8_t>(data, size));

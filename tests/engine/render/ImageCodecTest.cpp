@@ -46,6 +46,23 @@ TEST(ImageCodec, APngWhoseChunkRunsPastItsEndIsRefusedBeforeDecoding) {
   EXPECT_TRUE(decodeImage(clean).ok());
 }
 
+// The GIF decoder sizes its surface by the image's own descriptor, not by the screen's: that size is held to
+// the limits too.
+TEST(ImageCodec, AGifImageIsHeldToTheLimitsByItsOwnDescriptor) {
+  std::vector<uint8_t> gif = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,
+                              0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00,
+                              0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02,
+                              0x44, 0x01, 0x00, 0x3B};
+  auto one = decodeImage(gif);
+  ASSERT_TRUE(one.ok()) << one.status().toString();
+  EXPECT_EQ(one->width, 1);
+  auto huge = gif;
+  huge[32] = huge[33] = huge[34] = huge[35] = 0xFF;  // the image descriptor claims 65535 x 65535
+  EXPECT_FALSE(decodeImage(huge).ok());
+  std::vector<uint8_t> noImage(gif.begin(), gif.begin() + 27);
+  EXPECT_FALSE(decodeImage(noImage).ok());
+}
+
 TEST(ImageCodec, DecodesJpegAsOpaque) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);
