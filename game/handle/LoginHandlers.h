@@ -15,7 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 
 #include "game/control/HandlerSlots.h"
@@ -46,14 +45,14 @@ class LoginHandlers final : public game::control::LoginHandlers {
   // in its source file's unnamed namespace), so no two handlers share an entry.
   template <typename T>
   T& state() {
-    auto& slot = states_[std::type_index(typeid(T))];
+    auto& slot = states_[key<T>()];
     if (!slot) slot = std::make_shared<T>();
     return *static_cast<T*>(slot.get());
   }
   // Puts one handler's state back to its start.
   template <typename T>
   void drop() {
-    auto it = states_.find(std::type_index(typeid(T)));
+    auto it = states_.find(key<T>());
     if (it == states_.end()) return;
     auto gone = std::move(it->second);  // its destructor may reach other handlers
     states_.erase(it);
@@ -71,7 +70,15 @@ class LoginHandlers final : public game::control::LoginHandlers {
 
   game::control::HandlerNeeds needs_;
   ScreenParts parts_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+  // One address per state type. Not the type's name: the unnamed namespaces of two files give their
+  // `State`s the same name under some compilers, and their entries would be mixed up.
+  template <typename T>
+  static const void* key() {
+    static const char tag = 0;
+    return &tag;
+  }
+
+  std::unordered_map<const void*, std::shared_ptr<void>> states_;
 };
 
 }  // namespace handle
