@@ -93,20 +93,35 @@ std::optional<std::pair<int64_t, int64_t>> declaredSize(std::span<const uint8_t>
 }
 
 // The size the first image of a GIF declares (the decoder sizes its surface by it, not by the screen),
-// found by walking the blocks before it; nothing when the blocks cannot be read.
+// found by walking the blocks before it; nothing when the image does not lie on the screen or the blocks
+// up to the end of its data do not fit in the bytes. The decoder reads a colour table or a data block that runs past the end as if it
+// were there, and then frees and sizes by what it never read.
 std::optional<std::pair<int64_t, int64_t>> gifImageSize(std::span<const uint8_t> b) {
+  auto colourTable = [](uint8_t flags) { return flags & 0x80 ? 3 * (size_t{1} << ((flags & 0x07) + 1)) : 0; };
+  // Sub-blocks from `at` to their empty terminator; the offset after it, or nothing past the end.
+  auto subBlocks = [&](size_t at) -> std::optional<size_t> {
+    while (at < b.size() && b[at] != 0) at += size_t{b[at]} + 1;
+    if (at >= b.size()) return std::nullopt;
+    return at + 1;
+  };
   if (b.size() < 13) return std::nullopt;
-  size_t at = 13;
-  if (b[10] & 0x80) at += 3 * (size_t{1} << ((b[10] & 0x07) + 1));  // the global colour table
+  size_t at = 13 + colourTable(b[10]);
   while (at < b.size()) {
     if (b[at] == 0x2C) {  // image descriptor
-      if (at + 9 > b.size()) return std::nullopt;
-      return std::pair{int64_t{b[at + 5] | b[at + 6] << 8}, int64_t{b[at + 7] | b[at + 8] << 8}};
+      if (at + 10 > b.size()) return std::nullopt;
+      const std::pair size{int64_t{b[at + 5] | b[at + 6] << 8}, int64_t{b[at + 7] | b[at + 8] << 8}};
+      // The image must lie on the logical screen, which the decoder draws it into at its offset.
+      const int64_t left = b[at + 1] | b[at + 2] << 8, top = b[at + 3] | b[at + 4] << 8;
+      if (left + size.first > (b[6] | b[7] << 8) || top + size.second > (b[8] | b[9] << 8)) return std::nullopt;
+      at += 10 + colourTable(b[at + 9]);
+      if (at >= b.size() || b[at] < 1 || b[at] > 8) return std::nullopt;  // LZW minimum code size
+      if (!subBlocks(at + 1)) return std::nullopt;
+      return size;
     }
     if (b[at] != 0x21 || at + 2 > b.size()) return std::nullopt;  // only extensions may come first
-    at += 2;
-    while (at < b.size() && b[at] != 0) at += size_t{b[at]} + 1;  // its sub-blocks
-    ++at;
+    const auto next = subBlocks(at + 2);
+    if (!next) return std::nullopt;
+    at = *next;
   }
   return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #include "tools/devserver/DevServer.h"
 
+#include "tools/devserver/Features.h"
+#include "tools/devserver/Sample.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -26,51 +29,12 @@ constexpr uint32_t kLoopback = 0x7F000001;
 // Role names are counted in bytes of UTF-8: six wide characters at most.
 constexpr size_t kRoleNameMaxBytes = 18;
 
-// The member `key` of an object; undefined for anything else.
-rt::Value at(const rt::Value& v, std::string_view key) {
-  const rt::Object* o = v.asObject();
-  return o ? o->get(key) : rt::Value();
-}
+}  // namespace
 
-const rt::Array& arrayAt(const rt::Value& v, std::string_view key) {
-  static const auto empty = rt::Array::create();
-  const rt::Object* o = v.asObject();
-  const rt::Array* child = o ? o->get(key).asArray() : nullptr;
-  return child ? *child : *empty;
-}
-
-// Records of type T read by field name from the rows of an array.
-template <typename T>
-net::List<std::shared_ptr<T>> recordsOf(const rt::Array& rows) {
-  auto out = std::make_shared<std::vector<std::shared_ptr<T>>>();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    auto record = std::make_shared<T>();
-    // The sample does not spell out list counts: they follow from the lists ("moEquipIDList" is counted
-    // by "moEquipCount", "moCardList" by "moCardCount").
-    rt::Value row = rows.get(i);
-    if (rt::Object* o = row.asObject()) {
-      for (const auto& [key, value] : std::vector(o->entries().begin(), o->entries().end())) {
-        if (!value.asArray() || key.rfind("mo", 0) != 0) continue;
-        for (std::string_view suffix : {"IDList", "List"}) {
-          if (key.size() <= suffix.size() || key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
-            continue;
-          o->set(key.substr(0, key.size() - suffix.size()) + "Count", static_cast<int32_t>(value.asArray()->size()));
-          break;
-        }
-      }
-    }
-    record->readObject(row);
-    out->push_back(record);
-  }
-  return out;
-}
-
-std::string describe(const rt::Value& fields) {
+std::string DevServer::describe(const rt::Value& fields) {
   auto text = rt::jsonStringify(fields);
   return text.ok() ? text.value() : std::string("{}");
 }
-
-}  // namespace
 
 rt::Result<DevServer::Player> DevServer::Player::fromJson(std::string_view text) {
   RT_ASSIGN_OR_RETURN(rt::Value data, rt::jsonParse(text));
@@ -107,37 +71,6 @@ DevServer::~DevServer() {
 
 void DevServer::log(const std::string& line) {
   if (log_) log_(line);
-}
-
-template <typename RQ, typename RS>
-void DevServer::answer(std::function<void(const RQ&, RS&)> script) {
-  const uint16_t id = static_cast<uint16_t>(RQ::ID);
-  names_[id] = RQ().className();
-  validators_[id] = [](std::span<const uint8_t> body) {
-    RQ request;
-    auto buffer = lib::CustomByteArray::create();
-    buffer->writeBytes(body);
-    buffer->setPosition(0);
-    return net::mirror::readRequest(request, *buffer) && buffer->bytesAvailable() == 0;
-  };
-  refusals_[id] = [](uint32_t code) {
-    RS reply;
-    if constexpr (requires { reply.miResult; }) reply.miResult = code;
-    lib::CustomByteArray encoded;
-    encoded.setEndian(rt::Endian::Little);
-    GameFrame out;
-    out.id = static_cast<uint16_t>(RS::ID);
-    if (net::mirror::writeReply(reply, encoded).ok()) out.body = encoded.bytes();
-    return out;
-  };
-  server_.on<RQ, RS>([this, script](const RQ& request, RS& reply) {
-    RQ copy = request;
-    log("<- " + std::to_string(RQ::ID) + " " + copy.className() + " " + describe(copy.getObj()));
-    script(request, reply);
-    uint32_t result = 0;
-    if constexpr (requires { reply.miResult; }) result = static_cast<uint32_t>(reply.miResult);
-    log("-> " + std::to_string(RS::ID) + " " + reply.className() + " result " + std::to_string(result));
-  });
 }
 
 void DevServer::registerRoad() {
@@ -286,6 +219,8 @@ void DevServer::registerRoad() {
     rs.moLotteryData = recordsOf<net::Stru_LOTTERY_DATA>(arrayAt(lottery, "cooldowns"));
     rs.miTurnTableRemainCnt = at(lottery, "turnTableRemain").toInt32();
   });
+
+  // The screens past the login road, one file per feature.
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -24,6 +24,8 @@
 
 #include "engine/base/Status.h"
 #include "engine/value/Value.h"
+#include "game/net/mirror/MessageMirror.h"
+#include "lib/data/CustomByteArray.h"
 #include "tests/support/GameServer.h"
 
 namespace devserver {
@@ -63,9 +65,19 @@ class DevServer {
   // does; the framed replies.
   std::vector<uint8_t> handle(int connection, std::span<const uint8_t> bytes);
 
- private:
+  // Answers requests of type RQ by `script`, which fills the reply; the request and the reply's result are
+  // logged. A feature's scripts are registered by its own function of Features.h.
   template <typename RQ, typename RS>
   void answer(std::function<void(const RQ&, RS&)> script);
+
+  // The sample being played. Scripts may change it: the server keeps the player's state for the run (the
+  // file it was read from stays as it is).
+  rt::Value& sample() { return player_.data; }
+  // The user id of the request being answered.
+  uint32_t user() const { return user_; }
+
+ private:
+  static std::string describe(const rt::Value& fields);
   void registerRoad();
   std::vector<uint8_t> handleFrame(const game::net::testing::GameFrame& frame);
   void log(const std::string& line);
@@ -91,5 +103,36 @@ class DevServer {
   // Bytes of a frame not yet whole, per connection.
   std::map<int, std::vector<uint8_t>> pending_;
 };
+
+template <typename RQ, typename RS>
+void DevServer::answer(std::function<void(const RQ&, RS&)> script) {
+  const uint16_t id = static_cast<uint16_t>(RQ::ID);
+  names_[id] = RQ().className();
+  validators_[id] = [](std::span<const uint8_t> body) {
+    RQ request;
+    auto buffer = lib::CustomByteArray::create();
+    buffer->writeBytes(body);
+    buffer->setPosition(0);
+    return game::net::mirror::readRequest(request, *buffer) && buffer->bytesAvailable() == 0;
+  };
+  refusals_[id] = [](uint32_t code) {
+    RS reply;
+    if constexpr (requires { reply.miResult; }) reply.miResult = code;
+    lib::CustomByteArray encoded;
+    encoded.setEndian(rt::Endian::Little);
+    game::net::testing::GameFrame out;
+    out.id = static_cast<uint16_t>(RS::ID);
+    if (game::net::mirror::writeReply(reply, encoded).ok()) out.body = encoded.bytes();
+    return out;
+  };
+  server_.on<RQ, RS>([this, script](const RQ& request, RS& reply) {
+    RQ copy = request;
+    log("<- " + std::to_string(RQ::ID) + " " + copy.className() + " " + describe(copy.getObj()));
+    script(request, reply);
+    uint32_t result = 0;
+    if constexpr (requires { reply.miResult; }) result = static_cast<uint32_t>(reply.miResult);
+    log("-> " + std::to_string(RS::ID) + " " + reply.className() + " result " + std::to_string(result));
+  });
+}
 
 }  // namespace devserver

@@ -63,6 +63,27 @@ TEST(ImageCodec, AGifImageIsHeldToTheLimitsByItsOwnDescriptor) {
   EXPECT_FALSE(decodeImage(noImage).ok());
 }
 
+// The decoder draws the first image into the screen at its offset and reads its colour table and data as
+// if they were there: an image off the screen, or whose table or data run past the end, is refused first.
+TEST(ImageCodec, AGifImageMustLieOnTheScreenAndFitInItsBytes) {
+  const std::vector<uint8_t> gif = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,
+                                    0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00,
+                                    0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+  ASSERT_TRUE(decodeImage(gif).ok());
+  struct Case {
+    const char* name;
+    size_t at;
+    uint8_t value;
+  };
+  for (const Case& c : {Case{"left offset", 20, 0x01}, Case{"top offset", 22, 0x01},
+                        Case{"local colour table", 28, 0x87}, Case{"code size", 29, 0x0C}, Case{"data block", 30, 0x40}}) {
+    auto bad = gif;
+    bad[c.at] = c.value;
+    EXPECT_FALSE(decodeImage(bad).ok()) << c.name;
+  }
+  EXPECT_FALSE(decodeImage(std::span(gif).first(32)).ok()) << "data cut before its terminator";
+}
+
 TEST(ImageCodec, DecodesJpegAsOpaque) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);

@@ -1,0 +1,9 @@
+#pragma once
+// The development server's answers past the login road, one function per feature, each in its own file
+// (tools/devserver/<Feature>.cpp) and called once from the server's constructor.
+
+namespace devserver {
+
+class DevServer;
+
+}  // namespace devserver
