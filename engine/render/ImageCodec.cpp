@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/display/BitmapData.h"
+#include "engine/render/GifDecode.h"
 
 namespace rt {
 namespace {
@@ -29,9 +30,9 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Pictures come from packs and downloads: only the formats the platform loads reach the decoding
-// library, whose other readers (SVG, TGA ...) are no part of the client, and PNG, GIF and JPEG headers are
-// held to the bitmap limits before anything is decoded.
+// Pictures come from packs and downloads: only PNG and JPEG reach the decoding library, whose other readers
+// (SVG, TGA ...) are no part of the client, and their headers are held to the bitmap limits before anything
+// is decoded. GIFs have a reader of their own.
 const char* pictureType(std::span<const uint8_t> b) {
   static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (b.size() >= 8 && std::memcmp(b.data(), kPng, 8) == 0) return "PNG";
@@ -92,42 +93,8 @@ std::optional<std::pair<int64_t, int64_t>> declaredSize(std::span<const uint8_t>
   return std::nullopt;
 }
 
-// The size the first image of a GIF declares (the decoder sizes its surface by it, not by the screen),
-// found by walking the blocks before it; nothing when the image does not lie on the screen or the blocks
-// up to the end of its data do not fit in the bytes. The decoder reads a colour table or a data block that runs past the end as if it
-// were there, and then frees and sizes by what it never read.
-std::optional<std::pair<int64_t, int64_t>> gifImageSize(std::span<const uint8_t> b) {
-  auto colourTable = [](uint8_t flags) { return flags & 0x80 ? 3 * (size_t{1} << ((flags & 0x07) + 1)) : 0; };
-  // Sub-blocks from `at` to their empty terminator; the offset after it, or nothing past the end.
-  auto subBlocks = [&](size_t at) -> std::optional<size_t> {
-    while (at < b.size() && b[at] != 0) at += size_t{b[at]} + 1;
-    if (at >= b.size()) return std::nullopt;
-    return at + 1;
-  };
-  if (b.size() < 13) return std::nullopt;
-  size_t at = 13 + colourTable(b[10]);
-  while (at < b.size()) {
-    if (b[at] == 0x2C) {  // image descriptor
-      if (at + 10 > b.size()) return std::nullopt;
-      const std::pair size{int64_t{b[at + 5] | b[at + 6] << 8}, int64_t{b[at + 7] | b[at + 8] << 8}};
-      // The image must lie on the logical screen, which the decoder draws it into at its offset.
-      const int64_t left = b[at + 1] | b[at + 2] << 8, top = b[at + 3] | b[at + 4] << 8;
-      if (left + size.first > (b[6] | b[7] << 8) || top + size.second > (b[8] | b[9] << 8)) return std::nullopt;
-      at += 10 + colourTable(b[at + 9]);
-      if (at >= b.size() || b[at] < 1 || b[at] > 8) return std::nullopt;  // LZW minimum code size
-      if (!subBlocks(at + 1)) return std::nullopt;
-      return size;
-    }
-    if (b[at] != 0x21 || at + 2 > b.size()) return std::nullopt;  // only extensions may come first
-    const auto next = subBlocks(at + 2);
-    if (!next) return std::nullopt;
-    at = *next;
-  }
-  return std::nullopt;
-}
-
-// Whether every chunk of a PNG fits in its bytes, up to IEND or a clean end. The PNG reader, given a chunk
-// that runs past the end, keeps warning over the same bytes instead of failing.
+// Whether every chunk of a PNG fits in its bytes, up to IEND. The PNG reader, given a chunk that runs past
+// the end or no end chunk before the bytes end, keeps reading past the end instead of failing.
 bool pngChunksFit(std::span<const uint8_t> b) {
   size_t at = 8;  // after the signature
   while (at < b.size()) {
@@ -137,7 +104,7 @@ bool pngChunksFit(std::span<const uint8_t> b) {
     if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
     at += 12 + static_cast<size_t>(length);
   }
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -154,14 +121,9 @@ Result<PixelImage> decodeImage(std::span<const uint8_t> bytes) {
     return dataLoss("JPEG of {} bytes has no readable frame header", bytes.size());
   if (size && !withinLimits(size->first, size->second))
     return invalidArgument("image header declares {}x{}, past the bitmap size limits", size->first, size->second);
-  if (std::string_view(type) == "GIF") {
-    const auto image = gifImageSize(bytes);
-    if (!image) return dataLoss("GIF of {} bytes has no readable image", bytes.size());
-    if (!withinLimits(image->first, image->second))
-      return invalidArgument("GIF image declares {}x{}, past the bitmap size limits", image->first, image->second);
-  }
+  if (std::string_view(type) == "GIF") return decodeGif(bytes, kMaxSide, kMaxPixels);
   if (std::string_view(type) == "PNG" && !pngChunksFit(bytes))
-    return dataLoss("PNG of {} bytes has a chunk that runs past its end", bytes.size());
+    return dataLoss("PNG of {} bytes has a chunk that runs past its end or no end chunk", bytes.size());
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) return internalError("cannot read image bytes: {}", SDL_GetError());
   SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, type));

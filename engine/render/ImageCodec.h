@@ -1,6 +1,6 @@
 #pragma once
-// PNG and JPEG bytes to pixels and pixels to PNG bytes. Decoding goes through SDL2_image, encoding through
-// cairo; both work on premultiplied ARGB32 pixels (FilterMath's PixelImage). The asynchronous form that
+// PNG, JPEG and GIF bytes to pixels and pixels to PNG bytes. PNG and JPEG decode through SDL2_image, GIF
+// through GifDecode, encoding through cairo; both work on premultiplied ARGB32 pixels (FilterMath's PixelImage). The asynchronous form that
 // yields a BitmapData on a later loop turn is ImageDecoder.
 
 #include <cstdint>

@@ -33,7 +33,8 @@ TEST(ImageCodec, PngRoundTripKeepsPixels) {
   EXPECT_EQ(back->pixels, image.pixels);
 }
 
-// The PNG reader loops over a chunk that runs past the end of its bytes: such a picture is refused first.
+// The PNG reader loops over a chunk that runs past the end of its bytes, or past the end when no end chunk
+// comes: such a picture is refused first.
 TEST(ImageCodec, APngWhoseChunkRunsPastItsEndIsRefusedBeforeDecoding) {
   auto png = encodePng(sample().view());
   ASSERT_TRUE(png.ok());
@@ -43,7 +44,8 @@ TEST(ImageCodec, APngWhoseChunkRunsPastItsEndIsRefusedBeforeDecoding) {
   longer[8 + 3] = 0xFF;  // the header chunk now claims 255 bytes
   EXPECT_FALSE(decodeImage(longer).ok());
   std::vector<uint8_t> clean(png->begin(), png->end() - 12);  // ends at a chunk boundary, without IEND
-  EXPECT_TRUE(decodeImage(clean).ok());
+  EXPECT_FALSE(decodeImage(clean).ok());
+  EXPECT_TRUE(decodeImage(*png).ok());
 }
 
 // The GIF decoder sizes its surface by the image's own descriptor, not by the screen's: that size is held to
@@ -82,6 +84,52 @@ TEST(ImageCodec, AGifImageMustLieOnTheScreenAndFitInItsBytes) {
     EXPECT_FALSE(decodeImage(bad).ok()) << c.name;
   }
   EXPECT_FALSE(decodeImage(std::span(gif).first(32)).ok()) << "data cut before its terminator";
+}
+
+// A GIF of `width` x `height` pixels of a four-colour table, the indices given row by row in the order the
+// data holds them. Its LZW data sends a clear code after every two indices, so each code stays 3 bits wide.
+std::vector<uint8_t> gifOf(int width, int height, const std::vector<uint8_t>& indices, bool interlaced,
+                           int transparent = -1) {
+  std::vector<uint8_t> b = {'G', 'I', 'F', '8', '9', 'a', uint8_t(width), 0, uint8_t(height), 0, 0x81, 0, 0};
+  const std::vector<uint8_t> table = {0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0x10, 0x20, 0x30};
+  b.insert(b.end(), table.begin(), table.end());
+  if (transparent >= 0) b.insert(b.end(), {0x21, 0xF9, 4, 1, 0, 0, uint8_t(transparent), 0});
+  b.insert(b.end(), {0x2C, 0, 0, 0, 0, uint8_t(width), 0, uint8_t(height), 0, uint8_t(interlaced ? 0x40 : 0), 2});
+  std::vector<uint8_t> data;
+  uint32_t held = 0;
+  int bits = 0;
+  auto put = [&](uint32_t code) {
+    held |= code << bits;
+    for (bits += 3; bits >= 8; bits -= 8, held >>= 8) data.push_back(uint8_t(held));
+  };
+  for (size_t i = 0; i < indices.size(); ++i) {
+    if (i % 2 == 0) put(4);  // clear
+    put(indices[i]);
+  }
+  put(5);  // end
+  if (bits > 0) data.push_back(uint8_t(held));
+  b.push_back(uint8_t(data.size()));
+  b.insert(b.end(), data.begin(), data.end());
+  b.insert(b.end(), {0, 0x3B});
+  return b;
+}
+
+TEST(ImageCodec, DecodesAGifsColoursRowsAndTransparency) {
+  auto plain = decodeImage(gifOf(3, 2, {0, 1, 2, 3, 0, 1}, false, 3));
+  ASSERT_TRUE(plain.ok()) << plain.status().toString();
+  ASSERT_EQ(plain->width, 3);
+  ASSERT_EQ(plain->height, 2);
+  EXPECT_EQ(plain->pixels, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0, 0xFFFF0000, 0xFF00FF00}));
+
+  // Interlaced data holds rows 0, 4, then 2, then 1, 3.
+  auto interlaced = decodeImage(gifOf(1, 5, {0, 1, 2, 3, 0}, true));
+  ASSERT_TRUE(interlaced.ok()) << interlaced.status().toString();
+  EXPECT_EQ(interlaced->pixels, (std::vector<uint32_t>{0xFFFF0000, 0xFF102030, 0xFF0000FF, 0xFFFF0000, 0xFF00FF00}));
+
+  // Data that ends early leaves the rest transparent.
+  auto shortData = decodeImage(gifOf(3, 2, {1, 1}, false));
+  ASSERT_TRUE(shortData.ok()) << shortData.status().toString();
+  EXPECT_EQ(shortData->pixels, (std::vector<uint32_t>{0xFF00FF00, 0xFF00FF00, 0, 0, 0, 0}));
 }
 
 TEST(ImageCodec, DecodesJpegAsOpaque) {
