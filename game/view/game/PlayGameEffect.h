@@ -1,0 +1,47 @@
+#pragma once
+// PlayGameEffect: the battle's effect player: effect movies at a point, buff movies looping on a card, and
+// projectiles, each one effectFPS row. It keeps what plays, re-times it all when the play speed changes
+// (⌊row rate × speed⌋ frames per second), stops it all when the replay stops, and answers whether a one-shot
+// effect movie still plays. One per battle stage, owned by the replay driver.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/display/Point.h"
+#include "game/view/game/PlayGameEffectItem.h"
+#include "game/view/game/PlayGameEffectLocus.h"
+#include "game/view/game/RoundBoard.h"
+
+namespace view::game {
+
+class PlayGameEffect {
+ public:
+  explicit PlayGameEffect(RoundBoard& game) : game_(game) {}
+  ~PlayGameEffect();
+
+  std::shared_ptr<PlayGameEffectItem> playEffect(uint32_t id, rt::Point point, int loop = 0, bool forward = true,
+                                                 bool isBoss = false);
+  std::shared_ptr<PlayGameEffectLocus> playLocus(uint32_t id, rt::Point start, rt::Point end);
+  std::shared_ptr<PlayGameEffectItem> playBuff(uint32_t id, rt::DisplayObjectContainer& card);
+  void reSetAllFPS();
+  void stopAll();
+  bool hasLib1Play() const;
+
+  const std::vector<std::shared_ptr<PlayGameEffectItem>>& effectLib() const { return effectLib_; }
+  const std::vector<std::shared_ptr<PlayGameEffectLocus>>& effectLib2() const { return effectLib2_; }
+
+ private:
+  struct Made {
+    std::shared_ptr<ui::BitmapMovie> movie;
+    int fps = 0;
+  };
+  std::optional<MovieRow> row(uint32_t id, const char* missing);
+  std::shared_ptr<ui::BitmapMovie> movieOf(const MovieRow& row);
+
+  RoundBoard& game_;
+  std::vector<std::shared_ptr<PlayGameEffectItem>> effectLib_;
+  std::vector<std::shared_ptr<PlayGameEffectLocus>> effectLib2_;
+};
+
+}  // namespace view::game

@@ -1,0 +1,48 @@
+#include "game/view/game/PlayGameEffectItem.h"
+
+#include <cmath>
+
+#include "engine/value/Bind.h"
+
+namespace view::game {
+
+void PlayGameEffectItem::show(rt::Point at, const std::shared_ptr<ui::BitmapMovie>& movie, int loops, double rotation,
+                              bool isBoss, rt::DisplayObjectContainer& layer) {
+  m = movie;
+  point = at;
+  loop = loops;
+  if (rotation != 0) m->setRotation(rotation);
+  if (isBoss) {
+    m->setScaleX(1.33);
+    m->setScaleY(1.33);
+  }
+  m->setX(at.x);
+  m->setY(at.y);
+  std::weak_ptr<PlayGameEffectItem> weak = weak_from_this();
+  m->gotoPlay(rt::Value(1), loops, rt::makeFunction([weak] {
+                if (auto self = weak.lock()) self->playOver();
+              }));
+  layer.addChild(m);
+}
+
+void PlayGameEffectItem::buff(rt::DisplayObjectContainer& card, const std::shared_ptr<ui::BitmapMovie>& movie) {
+  m = movie;
+  loop = 0;
+  card.addChild(m);
+  m->gotoPlay(rt::Value(1), 0);
+}
+
+void PlayGameEffectItem::reSetFPS(double speed) {
+  if (m) m->setFPS(int(std::floor(fps * speed)));
+}
+
+void PlayGameEffectItem::playOver() {
+  if (!m) return;
+  auto keep = shared_from_this();
+  auto movie = std::move(m);
+  m = nullptr;
+  movie->dispose();
+  if (onOver) onOver(*this);
+}
+
+}  // namespace view::game

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include "game/view/game/AttackNumber.h"
+#include "game/view/game/CardBlood.h"
+#include "game/view/game/PlayEffect.h"
+#include "game/view/game/PlayGameBuff.h"
+#include "game/view/game/PlayGameDeath.h"
+#include "game/view/game/PlayGameEffectLocus.h"
+#include "game/view/game/PlayGameGound.h"
+#include "lib/time/TimeLine.h"
+#include "tests/game/view/game/FakeRoundBoard.h"
+#include "tests/support/FrameTest.h"
+
+namespace view::game {
+namespace {
+
+using ::game::net::Stru_ACTION_PROPERTY_CHG;
+using ::game::net::Stru_ACTION_TARGET_STATUS;
+using ::game::net::Stru_COMBAT_ACTION;
+using ::game::net::Stru_COMBAT_ROUND;
+using testing::FakeRoundBoard;
+
+std::shared_ptr<Stru_COMBAT_ACTION> action(uint32_t type, uint32_t pos, uint32_t skill,
+                                           std::vector<std::pair<uint32_t, std::vector<PropertyChange>>> targets) {
+  auto a = std::make_shared<Stru_COMBAT_ACTION>();
+  a->miActionType = type;
+  a->miActionPos = pos;
+  a->miSkillID = skill;
+  for (auto& [slot, list] : targets) {
+    auto t = std::make_shared<Stru_ACTION_TARGET_STATUS>();
+    t->miTargetPos = slot;
+    for (auto& c : list) {
+      auto p = std::make_shared<Stru_ACTION_PROPERTY_CHG>();
+      p->miChgPropertyType = c.kind;
+      p->miTargetValue = c.value;
+      t->moChgPropertyList->push_back(p);
+    }
+    a->moTargets->push_back(t);
+  }
+  return a;
+}
+
+std::shared_ptr<Stru_COMBAT_ROUND> round(std::vector<std::shared_ptr<Stru_COMBAT_ACTION>> actions) {
+  auto r = std::make_shared<Stru_COMBAT_ROUND>();
+  for (auto& a : actions) r->moActions->push_back(a);
+  return r;
+}
+
+class RoundPlayers : public frame::testing::FrameTest {
+ protected:
+  RoundPlayers() {
+    lib::TimeLine::globalSpeed = 1;
+    EffectRow plain;
+    plain.id = 11;
+    plain.attackMoveType = 2;
+    plain.attackMoveTime = 0;
+    plain.showNumber = 300;
+    plain.enemyMoveTime = 300;
+    board.rows[11] = plain;
+    for (uint32_t id : {10u, 13u, 8u, 7u, 2u, 3u}) {
+      EffectRow r = plain;
+      r.id = id;
+      board.rows[id] = r;
+    }
+  }
+  ~RoundPlayers() override { lib::TimeLine::globalSpeed = 1; }
+
+  FakeRoundBoard board;
+};
+
+TEST_F(RoundPlayers, NumbersShowBeforeATargetMotionAtTheSameOffsetAndAtSpeedTwoComeTwiceAsFast) {
+  board.speed = 2;
+  lib::TimeLine::globalSpeed = 2;
+  auto a = action(0, 0, 500, {{128, {{kMarker, 0}, {kHp, -120}, {kRage, 20}}}});
+  auto hit = PlayEffect::getThis(board, a, &board.at(0), &board.at(128), 0);
+  hit->e = board.effectDisplay(11);
+  hit->setInfo(0, 0, 2);
+  bool done = false;
+  hit->complete = [&] { done = true; };
+  hit->run();
+  EXPECT_EQ(PlayEffect::playNum(), 1);
+  advanceWithFrames(100);  // 200 ms of replay time: only the strike
+  ASSERT_EQ(board.motions.size(), 1u);
+  EXPECT_EQ(board.motions[0].first, Motion::Strike);
+  EXPECT_TRUE(board.shown.empty());
+  advanceWithFrames(100);
+  ASSERT_EQ(board.shown.size(), 1u);
+  EXPECT_EQ(board.shown[0], "-120 flyNumber1");
+  ASSERT_GE(board.motions.size(), 2u);
+  EXPECT_EQ(board.motions[1].first, Motion::Hurt);
+  EXPECT_EQ(board.motions[2].first, Motion::WalkBack);
+  EXPECT_TRUE(done);
+  // The bar changed with the number; nothing is pending, so the effect went back to the pool.
+  EXPECT_EQ(board.at(128).blood().hp(), 880);
+  EXPECT_EQ(board.at(128).blood().rage(), 20);
+  EXPECT_EQ(PlayEffect::playNum(), 0);
+  EXPECT_EQ(PlayEffect::idleCount(), 1u);
+}
+
+TEST_F(RoundPlayers, AnEffectWithoutMotionsCompletesAtOnceButIsRecycledOnlyAfterItsSteps) {
+  EffectRow still;
+  still.id = 11;
+  still.attackMoveType = 0;
+  still.showNumber = 200;
+  board.rows[11] = still;
+  auto a = action(0, 0, 500, {{128, {{kMarker, 0}, {kHp, -5}, {kBuffAdd, 12}, {kDrop, 3}, {kDrop, 5}}}});
+  auto hit = PlayEffect::getThis(board, a, &board.at(0), &board.at(128), 0);
+  hit->e = board.effectDisplay(11);
+  hit->isMY = true;
+  hit->setInfo(0, 0, 4);
+  bool done = false;
+  hit->complete = [&] { done = true; };
+  hit->run();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(board.at(128).calls, std::vector<std::string>{"addBuff 12"});
+  ASSERT_EQ(board.drops.size(), 1u);  // only the first drop
+  EXPECT_EQ(board.drops[0], DropKind::Other);
+  EXPECT_EQ(PlayEffect::playNum(), 1);  // the numbers step is still pending
+  advanceWithFrames(250);
+  EXPECT_EQ(board.shown.size(), 1u);
+  EXPECT_EQ(PlayEffect::playNum(), 0);
+}
+
+TEST_F(RoundPlayers, ThePoolKeepsAtMostThirtyIdleEffects) {
+  std::vector<std::shared_ptr<PlayEffect>> taken;
+  for (int i = 0; i < 40; ++i) taken.push_back(PlayEffect::getThis(board, nullptr, nullptr, nullptr, 0));
+  EXPECT_EQ(PlayEffect::playNum(), 40);
+  PlayEffect::clearAll();
+  EXPECT_EQ(PlayEffect::playNum(), 0);
+  EXPECT_TRUE(PlayEffect::playList().empty());
+  EXPECT_EQ(PlayEffect::idleCount(), 30u);
+}
+
+TEST_F(RoundPlayers, StoppingTheReplayCallsNoCallbackOfARunningEffect) {
+  board.holdMotions = true;
+  auto a = action(0, 0, 500, {{128, {{kMarker, 0}, {kHp, -1}}}});
+  auto hit = PlayEffect::getThis(board, a, &board.at(0), &board.at(128), 0);
+  hit->e = board.effectDisplay(11);
+  hit->setInfo(0, 0, 1);
+  bool done = false;
+  hit->complete = [&] { done = true; };
+  hit->run();
+  advanceWithFrames(50);
+  board.playing = false;
+  for (auto& f : board.held) f();
+  PlayEffect::clearAll();
+  advanceWithFrames(500);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(PlayEffect::playNum(), 0);
+}
+
+TEST_F(RoundPlayers, BuffTicksBatchPerCardAndTheAttackFollowsBothPlayers) {
+  auto interpreter = std::make_shared<PlayGameGound>(board);
+  interpreter->setItem(round({action(4, 0, 0, {{0, {{kRage, 20}}}}), action(4, 128, 0, {{128, {{kHp, -30}}}}),
+                              action(4, 0, 0, {{0, {{kMaxHp, 500}}}}),
+                              action(0, 1, 500, {{129, {{kMarker, 0}, {kHp, -10}}}})}));
+  bool over = false;
+  interpreter->actionsRunOver = [&] { over = true; };
+  interpreter->runAction();
+  EXPECT_EQ(board.at(0).blood().rage(), 20);
+  EXPECT_EQ(board.at(0).blood().maxHp(), 1500);
+  ASSERT_FALSE(board.motions.empty());
+  EXPECT_EQ(board.motions[0].first, Motion::BuffHurt);
+  EXPECT_EQ(board.at(128).blood().hp(), 970);
+  advanceWithFrames(400);
+  EXPECT_TRUE(over);
+  EXPECT_EQ(board.at(129).blood().hp(), 990);
+}
+
+TEST_F(RoundPlayers, AHostileRoundIsSkippedActionByActionWithALogLineEach) {
+  expectErrorLine("替补入场跳过");
+  expectErrorLine("动作类型未知:9");
+  expectErrorLine("动作位置不在场上");
+  std::vector<std::shared_ptr<Stru_COMBAT_ACTION>> actions{
+      action(0, 200, 500, {{128, {{kMarker, 0}, {kHp, -1}}}}),  // acting slot off the stage
+      action(0, 0, 500, {{250, {{kMarker, 0}, {kHp, -1}}}}),    // target off the stage
+      action(0, 0, 500, {}),                                    // no targets
+      action(5, 3, 0, {{110, {}}}),                             // an enemy source below 128
+      action(5, 3, 0, {{140, {}}}),                             // above 133
+      action(5, 3, 0, {}),                                      // no source
+      action(5, 200, 0, {{6, {}}}),                             // the entered slot is off the stage
+      action(9, 0, 0, {}),
+      action(4, 7, 0, {{7, {{kHp, -1}}}}),  // a tick of a bench slot adds nothing
+  };
+  for (int i = 0; i < 200; ++i) actions.push_back(action(0, 0, 500, {{128, {{kMarker, 0}}}}));
+  actions.push_back(action(5, 3, 0, {{6, {}}}));
+  actions.push_back(action(5, 131, 0, {{133, {}}}));
+  auto interpreter = std::make_shared<PlayGameGound>(board);
+  interpreter->setItem(round(actions));
+  bool buffs = false, over = false;
+  interpreter->buffRunOver = [&] { buffs = true; };
+  interpreter->actionsRunOver = [&] { over = true; };
+  interpreter->runBuff();
+  EXPECT_TRUE(buffs);
+  interpreter->runAction();
+  for (int i = 0; i < 300 && !over; ++i) advanceWithFrames(400);
+  EXPECT_TRUE(over);
+  ASSERT_EQ(board.entered.size(), 2u);
+  EXPECT_EQ(board.entered[0], (std::pair<uint32_t, uint32_t>{3, 2002}));
+  EXPECT_EQ(board.entered[1], (std::pair<uint32_t, uint32_t>{131, 3003}));
+}
+
+TEST_F(RoundPlayers, AnAoeStartsEveryFirstHitTogetherWithOneAttackerMotion) {
+  board.holdMotions = true;
+  auto a = action(0, 0, 2, {{128, {{kMarker, 2}, {kHp, -1}}}, {129, {{kMarker, 2}, {kHp, -2}}}, {130, {{kMarker, 2}, {kHp, -3}}}});
+  auto player = std::make_shared<PlayGameItemAction>(board, a, 0, 0.5);
+  ASSERT_EQ(player->targetList().size(), 3u);
+  for (auto& chain : player->targetList()) {
+    ASSERT_EQ(chain.size(), 1u);
+    EXPECT_EQ(chain[0]->aoeR(), 0.5);
+  }
+  bool done = false;
+  player->complete = [&] { done = true; };
+  player->run();
+  advanceWithFrames(400);
+  int strikes = 0, hurts = 0;
+  for (auto& [motion, slot] : board.motions) {
+    strikes += motion == Motion::Strike;
+    hurts += motion == Motion::Hurt;
+  }
+  EXPECT_EQ(strikes, 1);
+  EXPECT_EQ(hurts, 3);
+  while (!board.held.empty()) {
+    auto held = std::move(board.held);
+    board.held.clear();
+    for (auto& f : held) f();
+  }
+  EXPECT_TRUE(done);
+}
+
+TEST_F(RoundPlayers, ABuffMarkerNineIsLoggedAndSkipped) {
+  expectErrorLine("BUFF中不会出现反击吸血!");
+  auto player = std::make_shared<PlayGameItemBuff>(board, board.at(0));
+  player->pushAttack(action(3, 0, 0, {{0, {{kMarker, 9}, {kBuffAdd, 12}, {kRage, 20}}}}));
+  bool done = false;
+  player->run([&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(board.at(0).calls, std::vector<std::string>{"addBuff 12"});
+  EXPECT_EQ(board.at(0).blood().rage(), 20);
+}
+
+TEST_F(RoundPlayers, AHealTickPulsesAndReportsAfterTwelveFramesOverTheSpeed) {
+  board.speed = 2;
+  auto player = std::make_shared<PlayGameItemBuff>(board, board.at(0));
+  board.at(0).blood().setHp(900);
+  player->pushAttack(action(3, 0, 0, {{0, {{kHp, 50}}}}));
+  bool done = false;
+  player->run([&] { done = true; });
+  EXPECT_EQ(board.shown, std::vector<std::string>{"+50 flyNumber2"});
+  EXPECT_EQ(board.at(0).blood().hp(), 950);
+  EXPECT_EQ(PlayGameBuff::doneFrames(2), 6u);
+  EXPECT_EQ(PlayGameBuff::doneFrames(3), 4u);
+  stepFrames(5);
+  EXPECT_FALSE(done);
+  stepFrames(2);
+  EXPECT_TRUE(done);
+}
+
+TEST(PlayGameEffectLocus, TheRotationFollowsTheFlight) {
+  struct Case {
+    rt::Point from, to;
+    int want;
+  };
+  const Case cases[] = {{{0, 300}, {0, -300}, 0},  {{0, -300}, {0, 300}, -180}, {{0, 0}, {100, 0}, 90},
+                        {{0, 0}, {-100, 0}, -90}, {{0, 300}, {300, 0}, 45},    {{0, 0}, {100, 100}, -225},
+                        {{100, 0}, {0, 100}, -135}};
+  for (const auto& c : cases) EXPECT_EQ(locusRotation(c.from, c.to), c.want);
+}
+
+TEST(PlayGameDeath, TheFlyOutEndsOffTheScreenOnTheCardsSide) {
+  EXPECT_EQ(flyOutPoint(300, 0.25, 640, 960).x, -160);
+  EXPECT_EQ(flyOutPoint(300, 0.25, 640, 960).y, 672);
+  EXPECT_EQ(flyOutPoint(0, 0.5, 640, 960).y, -672);  // a card at the centre flies up
+}
+
+TEST(CardBlood, FillAndPips) {
+  EXPECT_EQ(bloodFill(110, 1000, 1000), 75);
+  EXPECT_EQ(bloodFill(110, 500, 1000), 37);
+  EXPECT_EQ(bloodFill(110, 1, 1000), 3);
+  EXPECT_EQ(bloodFill(110, 0, 1000), 0);
+  EXPECT_EQ(bloodFill(110, 5, 0), 0);
+  EXPECT_EQ(rageLevel(39), 1);
+  EXPECT_EQ(rageLevel(40), 2);
+  EXPECT_EQ(rageLevel(100), 5);
+  EXPECT_EQ(rageLevel(250), 5);
+  CardBlood bar;
+  bar.setWidth(110);
+  bar.setMaxHp(1000);
+  bar.setHp(5000);
+  EXPECT_EQ(bar.hp(), 1000);
+  bar.setHp(-3);
+  EXPECT_EQ(bar.hp(), 0);
+  bar.setHp(1000);
+  bar.setMaxHp(2000);
+  EXPECT_EQ(bar.fill(), 37);
+  bar.setRage(35);
+  const int before = bar.redraws();
+  bar.setRage(39);
+  EXPECT_EQ(bar.redraws(), before);
+  bar.setRage(40);
+  EXPECT_EQ(bar.redraws(), before + 1);
+  EXPECT_TRUE(bar.pipLit(2));
+  EXPECT_FALSE(bar.pipLit(3));
+}
+
+TEST(AttackNumber, TextAndFormat) {
+  EXPECT_EQ(AttackNumber::numberText(-120), "-120");
+  EXPECT_EQ(AttackNumber::numberText(0), "+0");
+  EXPECT_EQ(AttackNumber::numberFormat(-1, true), "flyNumber3");
+  EXPECT_EQ(AttackNumber::numberFormat(-1, false), "flyNumber1");
+  EXPECT_EQ(AttackNumber::numberFormat(5, true), "flyNumber2");
+}
+
+}  // namespace
+}  // namespace view::game
