@@ -11,11 +11,10 @@ void PlayGameEffectItem::show(rt::Point at, const std::shared_ptr<ui::BitmapMovi
   m = movie;
   point = at;
   loop = loops;
-  if (rotation != 0) m->setRotation(rotation);
-  if (isBoss) {
-    m->setScaleX(1.33);
-    m->setScaleY(1.33);
-  }
+  // Pooled movies come back with their last showing's turn and scale.
+  m->setRotation(rotation);
+  m->setScaleX(isBoss ? 1.33 : 1);
+  m->setScaleY(isBoss ? 1.33 : 1);
   m->setX(at.x);
   m->setY(at.y);
   std::weak_ptr<PlayGameEffectItem> weak = weak_from_this();

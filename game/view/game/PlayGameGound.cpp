@@ -8,6 +8,8 @@
 namespace view::game {
 
 namespace {
+// A slot number the battle data may name: the stage slots and the own bench.
+bool wireSlot(uint32_t slot) { return slot <= 8 || (slot >= 128 && slot <= 133); }
 void logRecord(const std::string& text) { frame::g::log().pushLog(nullptr, frame::LogType::_Record, text); }
 }  // namespace
 
@@ -120,7 +122,7 @@ void PlayGameGound::step() {
         case 0:
         case 1:
         case 2: {
-          if (!stageSlot(action->miActionPos)) {
+          if (!wireSlot(action->miActionPos)) {
             logError("[战斗:通知后端][回合:" + std::to_string(game_.roundId()) + "][动作:" + std::to_string(index_) +
                      "]动作位置不在场上:" + std::to_string(action->miActionPos));
             break;

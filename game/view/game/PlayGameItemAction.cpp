@@ -45,7 +45,12 @@ void PlayGameItemAction::build() {
   std::vector<PropertyChange> list;
   for (int t = 0; t < count; ++t) {
     const auto& target = targets[size_t(t)];
-    if (!target || !stageSlot(action_->miActionPos) || !stageSlot(target->miTargetPos)) continue;
+    if (!target) continue;
+    if (target->miTargetPos > 8 && !stageSlot(target->miTargetPos))
+      logAs(frame::LogType::_ErrorLog, "[战斗:通知后端][回合:" + std::to_string(game_.roundId()) + "][动作:" +
+                                           std::to_string(actionId_) + "]目标位置不在场上:" +
+                                           std::to_string(target->miTargetPos));
+    if (!stageSlot(action_->miActionPos) || !stageSlot(target->miTargetPos)) continue;
     RoundCard* attacker = game_.card(action_->miActionPos);
     RoundCard* enemy = game_.card(target->miTargetPos);
     if (!attacker || !enemy) continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/view/game/AttackMISS.h"
 #include "game/view/game/AttackNumber.h"
 #include "game/view/game/CardBlood.h"
 #include "game/view/game/PlayEffect.h"
@@ -7,6 +8,9 @@
 #include "game/view/game/PlayGameDeath.h"
 #include "game/view/game/PlayGameEffectLocus.h"
 #include "game/view/game/PlayGameGound.h"
+#include "engine/display/Stage.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/g.h"
 #include "lib/time/TimeLine.h"
 #include "tests/game/view/game/FakeRoundBoard.h"
 #include "tests/support/FrameTest.h"
@@ -49,6 +53,9 @@ std::shared_ptr<Stru_COMBAT_ROUND> round(std::vector<std::shared_ptr<Stru_COMBAT
 class RoundPlayers : public frame::testing::FrameTest {
  protected:
   RoundPlayers() {
+    // Movies take their rates from the stage the root stands on.
+    stage = rt::Stage::create(loop(), 640, 960);
+    frame::g::bridge().setSwfRoot(rt::Value(stage));
     lib::TimeLine::globalSpeed = 1;
     EffectRow plain;
     plain.id = 11;
@@ -65,6 +72,7 @@ class RoundPlayers : public frame::testing::FrameTest {
   }
   ~RoundPlayers() override { lib::TimeLine::globalSpeed = 1; }
 
+  std::shared_ptr<rt::Stage> stage;
   FakeRoundBoard board;
 };
 
@@ -171,6 +179,7 @@ TEST_F(RoundPlayers, AHostileRoundIsSkippedActionByActionWithALogLineEach) {
   expectErrorLine("替补入场跳过");
   expectErrorLine("动作类型未知:9");
   expectErrorLine("动作位置不在场上");
+  expectErrorLine("目标位置不在场上");
   std::vector<std::shared_ptr<Stru_COMBAT_ACTION>> actions{
       action(0, 200, 500, {{128, {{kMarker, 0}, {kHp, -1}}}}),  // acting slot off the stage
       action(0, 0, 500, {{250, {{kMarker, 0}, {kHp, -1}}}}),    // target off the stage
@@ -254,6 +263,147 @@ TEST_F(RoundPlayers, AHealTickPulsesAndReportsAfterTwelveFramesOverTheSpeed) {
   EXPECT_FALSE(done);
   stepFrames(2);
   EXPECT_TRUE(done);
+}
+
+TEST_F(RoundPlayers, ThreeNumbersOfOneHitShowFiftyMsApartAtSpeedTwoAndTheBarStepsWithThem) {
+  board.speed = 2;
+  auto& target = board.at(128);
+  for (int i = 0; i < 3; ++i)
+    AttackNumber::addNumber(board, -100, false, AttackNumber::startPoint(target), AttackNumber::cardCenter(target),
+                            &target, i * 100);
+  EXPECT_EQ(target.blood().hp(), 900);
+  advanceWithFrames(60);
+  EXPECT_EQ(target.blood().hp(), 800);
+  advanceWithFrames(50);
+  EXPECT_EQ(target.blood().hp(), 700);
+  EXPECT_EQ(AttackNumber::liveCount(), 3u);
+  advanceWithFrames(2000);
+  EXPECT_EQ(AttackNumber::liveCount(), 0u);
+  EXPECT_EQ(AttackNumber::idleCount(), 3u);
+}
+
+TEST_F(RoundPlayers, InSimpleDisplayANumberRestsAtItsEndPoint) {
+  board.simple = true;
+  auto& target = board.at(0);
+  AttackNumber::addNumber(board, -30, true, {0, 0}, {40, 50}, &target);
+  EXPECT_EQ(board.shown, std::vector<std::string>{"-30 flyNumber3"});
+  ASSERT_EQ(board.numberLayer()->numChildren(), 1);
+  EXPECT_EQ(board.numberLayer()->getChildAt(0)->x(), 40);
+  EXPECT_EQ(board.numberLayer()->getChildAt(0)->y(), 50);
+  advanceWithFrames(1100);
+  EXPECT_EQ(board.numberLayer()->numChildren(), 0);
+}
+
+TEST_F(RoundPlayers, EffectMoviesFollowTheSpeedRoundedDown) {
+  board.movies[300].fps = 12.5;
+  board.speed = 2;
+  auto item = board.effect().playEffect(300, {0, 0}, 1, false);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->m->FPS(), 25);
+  board.speed = 3;
+  board.effect().reSetAllFPS();
+  EXPECT_EQ(item->m->FPS(), 36);
+  EXPECT_TRUE(board.effect().hasLib1Play());
+  auto locus = board.effect().playLocus(301, {0, 300}, {300, 0});
+  ASSERT_TRUE(locus);
+  EXPECT_EQ(locus->container->rotation(), 45);
+  auto buff = board.effect().playBuff(301, *std::static_pointer_cast<rt::DisplayObjectContainer>(board.at(0).display()));
+  ASSERT_TRUE(buff);
+  board.effect().stopAll();
+  EXPECT_TRUE(board.effect().effectLib().empty());
+  EXPECT_TRUE(board.effect().effectLib2().empty());
+  EXPECT_FALSE(board.effect().hasLib1Play());
+  // Not while no replay runs, and not for a name with a comma; neither logs.
+  board.movies[302] = MovieRow{302, "a,b", 1, 12, 0};
+  EXPECT_FALSE(board.effect().playEffect(302, {0, 0}));
+  board.playing = false;
+  EXPECT_FALSE(board.effect().playEffect(300, {0, 0}));
+}
+
+TEST_F(RoundPlayers, AMovieEndsAfterItsLoopAndALoopingBuffMovieDoesNot) {
+  auto item = board.effect().playEffect(300, {10, 20}, 1);
+  auto buff = board.effect().playBuff(301, *std::static_pointer_cast<rt::DisplayObjectContainer>(board.at(0).display()));
+  ASSERT_TRUE(item && buff);
+  advanceWithFrames(1000);
+  ASSERT_EQ(board.effect().effectLib().size(), 1u);
+  EXPECT_TRUE(board.effect().effectLib()[0]->isbuff);
+  EXPECT_FALSE(board.effect().hasLib1Play());
+}
+
+TEST_F(RoundPlayers, AMissingMovieRowIsLogged) {
+  expectErrorLine("[通知:策划/美术]没有文档 effectFPS 中找到 id:999的配置文件!");
+  EXPECT_FALSE(board.effect().playEffect(999, {0, 0}));
+}
+
+TEST_F(RoundPlayers, ANextHitWithRowTenPlaysDetachedAndTheFirstReturnsAtOnce) {
+  EffectRow detached = board.rows[11];
+  detached.id = 10;
+  detached.attackMoveType = 14;
+  detached.showNumber = 500;
+  board.rows[10] = detached;
+  auto a = action(0, 0, 500, {{128, {{kMarker, 0}, {kHp, -1}, {kMarker, 1}, {kHp, -2}}}});
+  auto player = std::make_shared<PlayGameItemAction>(board, a, 0, 0.1);
+  ASSERT_EQ(player->targetList()[0].size(), 2u);
+  bool done = false;
+  player->complete = [&] { done = true; };
+  player->run();
+  advanceWithFrames(400);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(PlayEffect::playNum(), 1);  // the detached hit still runs; the end of the battle waits for it
+  advanceWithFrames(600);
+  EXPECT_EQ(PlayEffect::playNum(), 0);
+  EXPECT_EQ(board.shown.size(), 2u);
+}
+
+TEST_F(RoundPlayers, ASwapChainActsInOrderAndLifestealGoesToTheActingCard) {
+  auto a = action(0, 0, 500, {{128, {{kMarker, 0}, {kHp, -50}, {kMarker, 7}, {kHp, -30}, {kMarker, 9}, {kHp, 12},
+                                       {kMarker, 7}, {kHp, -20}}}});
+  auto player = std::make_shared<PlayGameItemAction>(board, a, 0, 0.1);
+  const auto& chain = player->targetList()[0];
+  ASSERT_EQ(chain.size(), 3u);
+  EXPECT_EQ(chain[0]->attack(), &board.at(0));
+  EXPECT_EQ(chain[1]->attack(), &board.at(128));
+  EXPECT_EQ(chain[1]->enemy(), &board.at(0));
+  EXPECT_EQ(chain[2]->attack(), &board.at(0));
+  EXPECT_EQ(chain[0]->nextEffect(), chain[1]);
+  EXPECT_EQ(chain[1]->nextEffect(), chain[2]);
+  bool done = false;
+  player->complete = [&] { done = true; };
+  player->run();
+  for (int i = 0; i < 10 && !done; ++i) advanceWithFrames(400);
+  EXPECT_TRUE(done);
+  // The counter-striking enemy healed itself by the lifesteal, and the own card took -30 only.
+  EXPECT_EQ(board.at(128).calls, std::vector<std::string>{"xixie 12"});
+  EXPECT_EQ(board.at(0).blood().hp(), 970);
+  EXPECT_EQ(board.at(128).blood().hp(), 930);
+}
+
+TEST_F(RoundPlayers, ADodgeShowsTheMissAndTheDodgeMotion) {
+  auto a = action(0, 0, 2, {{128, {{kMarker, 3}, {kHp, 0}}}});
+  auto player = std::make_shared<PlayGameItemAction>(board, a, 0, 0.1);
+  bool done = false;
+  player->complete = [&] { done = true; };
+  player->run();
+  advanceWithFrames(400);
+  EXPECT_TRUE(done);
+  bool dodged = false;
+  for (auto& [motion, slot] : board.motions) dodged |= motion == Motion::Dodge && slot == 128;
+  EXPECT_TRUE(dodged);
+  EXPECT_EQ(AttackMISS::liveCount(), 1u);
+}
+
+TEST_F(RoundPlayers, ADamageTickPlaysItsMarkerThenTheNumberAndTheShake) {
+  auto player = std::make_shared<PlayGameItemBuff>(board, board.at(128));
+  player->pushAttack(action(3, 128, 0, {{128, {{kMarker, 0}, {kHp, -30}}}}));
+  player->pushAttack(action(3, 128, 0, {{128, {{kHp, 0}}}}));
+  int reports = 0;
+  player->run([&] { ++reports; });
+  EXPECT_TRUE(board.shown.empty());  // the row-11 effect plays first
+  advanceWithFrames(400);
+  EXPECT_EQ(board.shown, (std::vector<std::string>{"-30 flyNumber1", "+0 flyNumber2"}));
+  EXPECT_EQ(board.at(128).blood().hp(), 970);
+  EXPECT_EQ(board.motions.back().first, Motion::BuffHurt);
+  EXPECT_EQ(reports, 1);
 }
 
 TEST(PlayGameEffectLocus, TheRotationFollowsTheFlight) {
