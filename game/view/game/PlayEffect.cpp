@@ -315,7 +315,7 @@ void PlayEffect::enemySkill() {
   }
   auto movie = game_->effectMovie(row.enemySkillId);
   if (!movie) return;
-  if (movie->type == 1)
+  if (movie->type() == 1)
     game_->effect().playEffect(row.enemySkillId, at, 1, !ownSide(*enemy_), enemy_->isBoss());
   else
     game_->effect().playEffect(row.enemySkillId, game_->sideCentre(ownSide(*enemy_)), 1, true, false);

@@ -5,6 +5,7 @@
 
 #include "frame/g.h"
 #include "frame/log/LogType.h"
+#include "game/model/rules/cards/BattleDisplayRules.h"
 
 namespace view::game {
 
@@ -17,21 +18,21 @@ PlayGameEffect::~PlayGameEffect() {
   for (auto& locus : effectLib2_) locus->onOver = nullptr;
 }
 
-std::optional<MovieRow> PlayGameEffect::row(uint32_t id, const char* missing) {
+std::optional<model::EffectFPSModel> PlayGameEffect::row(uint32_t id, const char* missing) {
   auto found = game_.effectMovie(id);
   if (!found) logError(std::string(missing) + std::to_string(id) + "的配置文件!");
   return found;
 }
 
-std::shared_ptr<ui::BitmapMovie> PlayGameEffect::movieOf(const MovieRow& row) {
-  if (row.info.find(',') != std::string::npos) return nullptr;
-  const std::string name = "view.game.effect." + row.info;
+std::shared_ptr<ui::BitmapMovie> PlayGameEffect::movieOf(const model::EffectFPSModel& row) {
+  if (!model::cards::moviePlayable(row)) return nullptr;
+  const std::string name = "view.game.effect." + row.info();
   auto data = game_.movieData(name);
   if (!data) {
     logError("[通知:美术]GameEffect 未找到 : " + name + " 动画!");
     return nullptr;
   }
-  auto movie = ui::BitmapMovie::instance(data, int(std::floor(row.fps * game_.playSpeed())));
+  auto movie = ui::BitmapMovie::instance(data, model::cards::movieRate(row, game_.playSpeed()));
   if (!movie) logError("[通知:美术]GameEffect 解压失败 : " + name + " 动画!");
   return movie;
 }
@@ -46,12 +47,12 @@ std::shared_ptr<PlayGameEffectItem> PlayGameEffect::playEffect(uint32_t id, rt::
   if (!movie || !layer) return nullptr;
   auto item = std::make_shared<PlayGameEffectItem>();
   item->id = id;
-  item->fps = int(r->fps);
+  item->fps = int(r->fps());
   item->onOver = [this](PlayGameEffectItem& over) {
     std::erase_if(effectLib_, [&](const auto& i) { return i.get() == &over; });
   };
   effectLib_.push_back(item);
-  item->show(point, movie, loop, !forward && r->isRotation == 1 ? 180 : 0, isBoss, *layer);
+  item->show(point, movie, loop, !forward && r->isRotation() == 1 ? 180 : 0, isBoss, *layer);
   return item->m ? item : nullptr;
 }
 
@@ -63,7 +64,7 @@ std::shared_ptr<PlayGameEffectItem> PlayGameEffect::playBuff(uint32_t id, rt::Di
   if (!movie) return nullptr;
   auto item = std::make_shared<PlayGameEffectItem>();
   item->id = id;
-  item->fps = int(r->fps);
+  item->fps = int(r->fps());
   item->isbuff = true;
   item->onOver = [this](PlayGameEffectItem& over) {
     std::erase_if(effectLib_, [&](const auto& i) { return i.get() == &over; });
@@ -82,7 +83,7 @@ std::shared_ptr<PlayGameEffectLocus> PlayGameEffect::playLocus(uint32_t id, rt::
   if (!movie || !layer) return nullptr;
   auto locus = std::make_shared<PlayGameEffectLocus>();
   locus->id = id;
-  locus->fps = int(r->fps);
+  locus->fps = int(r->fps());
   locus->onOver = [this](PlayGameEffectLocus& over) {
     std::erase_if(effectLib2_, [&](const auto& i) { return i.get() == &over; });
   };

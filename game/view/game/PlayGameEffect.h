@@ -32,12 +32,8 @@ class PlayGameEffect {
   const std::vector<std::shared_ptr<PlayGameEffectLocus>>& effectLib2() const { return effectLib2_; }
 
  private:
-  struct Made {
-    std::shared_ptr<ui::BitmapMovie> movie;
-    int fps = 0;
-  };
-  std::optional<MovieRow> row(uint32_t id, const char* missing);
-  std::shared_ptr<ui::BitmapMovie> movieOf(const MovieRow& row);
+  std::optional<model::EffectFPSModel> row(uint32_t id, const char* missing);
+  std::shared_ptr<ui::BitmapMovie> movieOf(const model::EffectFPSModel& row);
 
   RoundBoard& game_;
   std::vector<std::shared_ptr<PlayGameEffectItem>> effectLib_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/value/Bind.h"
+#include "game/model/rules/cards/BattleDisplayRules.h"
 
 namespace view::game {
 
@@ -13,8 +14,8 @@ void PlayGameEffectItem::show(rt::Point at, const std::shared_ptr<ui::BitmapMovi
   loop = loops;
   // Pooled movies come back with their last showing's turn and scale.
   m->setRotation(rotation);
-  m->setScaleX(isBoss ? 1.33 : 1);
-  m->setScaleY(isBoss ? 1.33 : 1);
+  m->setScaleX(isBoss ? model::cards::kBossScale : 1);
+  m->setScaleY(isBoss ? model::cards::kBossScale : 1);
   m->setX(at.x);
   m->setY(at.y);
   std::weak_ptr<PlayGameEffectItem> weak = weak_from_this();

@@ -14,6 +14,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Point.h"
+#include "game/model/read_skill.h"
 #include "game/view/game/ActionCut.h"
 
 namespace lib {
@@ -42,15 +43,6 @@ struct EffectRow {
   std::string enemySound;
   uint32_t enemySoundTime = 0;
   uint32_t screenEffect = 0, screenEffectTime = 0;
-};
-
-// One effectFPS row.
-struct MovieRow {
-  uint32_t id = 0;
-  std::string info;
-  uint32_t type = 0;  // 1 at a card, else a whole side
-  double fps = 0;
-  int32_t isRotation = 0;
 };
 
 // The look, HP and rage a card enters with.
@@ -132,7 +124,7 @@ class RoundBoard {
   // Tables.
   virtual std::optional<EffectRow> effectDisplay(uint32_t id) const = 0;
   virtual std::optional<uint32_t> skillEffectId(uint32_t skillId) const = 0;
-  virtual std::optional<MovieRow> effectMovie(uint32_t id) const = 0;
+  virtual std::optional<model::EffectFPSModel> effectMovie(uint32_t id) const = 0;
   // The frames of "assets/movie/" + name, or null.
   virtual std::shared_ptr<lib::BitmapMovieData> movieData(const std::string& name) = 0;
   // Lays out a number's text in glyphs of a text format into the container.

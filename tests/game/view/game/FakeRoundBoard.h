@@ -9,6 +9,7 @@
 
 #include "engine/display/Sprite.h"
 #include "lib/file/BitmapMovieData.h"
+#include "tests/game/model/read/ConfigRows.h"
 #include "game/view/game/CardBlood.h"
 #include "game/view/game/PlayGameBuff.h"
 #include "game/view/game/PlayGameDeath.h"
@@ -59,7 +60,7 @@ class FakeRoundBoard : public RoundBoard {
       cards_[s] = std::make_unique<FakeCard>(s, rt::Point(col, row));
       layer_->addChild(cards_[s]->display());
     }
-    for (uint32_t id : {37u, 201u, 202u, 203u, 300u, 301u}) movies[id] = MovieRow{id, "fx" + std::to_string(id), 1, 12, 0};
+    for (uint32_t id : {37u, 201u, 202u, 203u, 300u, 301u}) movie(id, 12);
   }
   FakeCard& at(uint32_t slot) { return *cards_.at(slot); }
 
@@ -90,7 +91,11 @@ class FakeRoundBoard : public RoundBoard {
     if (it == skills.end()) return std::nullopt;
     return it->second;
   }
-  std::optional<MovieRow> effectMovie(uint32_t id) const override {
+  // An effectFPS row of a card movie.
+  void movie(uint32_t id, double fps, std::string info = "fx", uint32_t type = 1) {
+    movies.insert_or_assign(id, model::EffectFPSModel(model::test::row({{"id", id}, {"info", info}, {"type", type}, {"fps", fps}})));
+  }
+  std::optional<model::EffectFPSModel> effectMovie(uint32_t id) const override {
     auto it = movies.find(id);
     if (it == movies.end()) return std::nullopt;
     return it->second;
@@ -143,7 +148,7 @@ class FakeRoundBoard : public RoundBoard {
   bool holdMotions = false;
   std::map<uint32_t, EffectRow> rows;
   std::map<uint32_t, uint32_t> skills;
-  std::map<uint32_t, MovieRow> movies;
+  std::map<uint32_t, model::EffectFPSModel> movies;
   std::vector<std::pair<Motion, uint32_t>> motions;
   std::vector<std::function<void()>> held;
   std::vector<std::string> sounds, shown, movieNames;

@@ -295,11 +295,13 @@ TEST_F(RoundPlayers, InSimpleDisplayANumberRestsAtItsEndPoint) {
 }
 
 TEST_F(RoundPlayers, EffectMoviesFollowTheSpeedRoundedDown) {
-  board.movies[300].fps = 12.5;
+  board.movie(300, 12.5);
   board.speed = 2;
   auto item = board.effect().playEffect(300, {0, 0}, 1, false);
   ASSERT_TRUE(item);
   EXPECT_EQ(item->m->FPS(), 25);
+  board.effect().reSetAllFPS();
+  EXPECT_EQ(item->m->FPS(), 24);  // the whole-number rate from then on
   board.speed = 3;
   board.effect().reSetAllFPS();
   EXPECT_EQ(item->m->FPS(), 36);
@@ -314,7 +316,7 @@ TEST_F(RoundPlayers, EffectMoviesFollowTheSpeedRoundedDown) {
   EXPECT_TRUE(board.effect().effectLib2().empty());
   EXPECT_FALSE(board.effect().hasLib1Play());
   // Not while no replay runs, and not for a name with a comma; neither logs.
-  board.movies[302] = MovieRow{302, "a,b", 1, 12, 0};
+  board.movie(302, 12, "a,b");
   EXPECT_FALSE(board.effect().playEffect(302, {0, 0}));
   board.playing = false;
   EXPECT_FALSE(board.effect().playEffect(300, {0, 0}));
