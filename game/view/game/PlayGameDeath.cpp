@@ -32,9 +32,14 @@ void PlayGameDeath::flyOut(RoundCard& card, std::function<void()> done) {
   RoundBoard* game = &game_;
   RoundCard* spun = &card;
   std::weak_ptr<rt::DisplayObject> weak = display;
-  frame::g::tweens().delayedCall(3.0, [weak, spun, game] {
-    if (weak.lock() && game->card(spun->sizeId()) == spun) spun->rotateIng(false);
-  });
+  // The call is keyed by a token of its own (it holds it), so a card's tween kills leave it alone.
+  auto token = std::make_shared<int>(0);
+  frame::g::tweens().delayedCall(
+      3.0,
+      [weak, spun, game, token] {
+        if (weak.lock() && game->card(spun->sizeId()) == spun) spun->rotateIng(false);
+      },
+      rt::TweenTargetKey(token));
 }
 
 void PlayGameDeath::feign(RoundCard&, std::function<void()> done) {

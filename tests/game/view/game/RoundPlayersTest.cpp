@@ -295,6 +295,7 @@ TEST_F(RoundPlayers, InSimpleDisplayANumberRestsAtItsEndPoint) {
 }
 
 TEST_F(RoundPlayers, EffectMoviesFollowTheSpeedRoundedDown) {
+  stage->setFrameRate(60);  // so that 24 frames a second is a rate of its own
   board.movie(300, 12.5);
   board.speed = 2;
   auto item = board.effect().playEffect(300, {0, 0}, 1, false);
@@ -406,6 +407,107 @@ TEST_F(RoundPlayers, ADamageTickPlaysItsMarkerThenTheNumberAndTheShake) {
   EXPECT_EQ(board.at(128).blood().hp(), 970);
   EXPECT_EQ(board.motions.back().first, Motion::BuffHurt);
   EXPECT_EQ(reports, 1);
+}
+
+TEST_F(RoundPlayers, EachAttackTypePlaysItsMotionsAndReturn) {
+  expectErrorLine("不能出现 attackMoveType == 3");
+  expectErrorLine("不可能出现 e.attackMoveType == 3");
+  expectErrorLine("物理二连击已经被砍掉!");
+  expectErrorLine("没有类型攻击手法:13");
+  expectErrorLine("没有受创者行为:13");
+  expectErrorLine("没有类型攻击特效 : 13");
+  using M = Motion;
+  struct Case {
+    uint32_t type;
+    std::vector<Motion> motions;
+    std::vector<std::string> targetCalls;
+  };
+  const Case cases[] = {
+      {1, {M::SkillSwell, M::SkillHurt}, {}},
+      {2, {M::Strike, M::Hurt, M::WalkBack}, {}},
+      {3, {}, {}},
+      {4, {M::Charge1, M::Hurt1, M::ReEntry}, {}},
+      {5, {M::Charge2, M::Hurt2, M::ReEntry}, {}},
+      {6, {M::Charge3, M::Hurt3, M::ReEntry}, {}},
+      {7, {}, {}},
+      {9, {M::Counter, M::CounterHurt}, {}},
+      {10, {M::SkillSwell, M::SkillHurt}, {}},
+      {12, {}, {"removeAllBuff"}},
+      {13, {}, {}},
+      {14, {M::SkillSwell}, {}},
+      {11, {}, {"removeAllBuff", "spin"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    board.motions.clear();
+    board.at(128).calls.clear();
+    EffectRow row = board.rows[11];
+    row.attackMoveType = c.type;
+    row.attackSkillId = 300;
+    board.rows[11] = row;
+    auto a = action(0, 0, 500, {{128, {{kMarker, 0}, {kHp, -10}}}});
+    auto hit = PlayEffect::getThis(board, a, &board.at(0), &board.at(128), 0);
+    hit->e = board.effectDisplay(11);
+    hit->setInfo(0, 0, 1);
+    bool done = false;
+    hit->complete = [&] { done = true; };
+    hit->run();
+    advanceWithFrames(1000);
+    EXPECT_TRUE(done);
+    std::vector<Motion> seen;
+    for (auto& [motion, slot] : board.motions) seen.push_back(motion);
+    EXPECT_EQ(seen, c.motions);
+    EXPECT_EQ(board.at(128).calls, c.targetCalls);
+  }
+  // The fly-out's spin stops 3 s after it began.
+  advanceWithFrames(1500);
+  EXPECT_EQ(board.at(128).calls.back(), "spin");
+  advanceWithFrames(1100);
+  EXPECT_EQ(board.at(128).calls.back(), "unspin");
+}
+
+TEST_F(RoundPlayers, ACriticalHitWithoutAShakeOfItsOwnShakesSmallAndTheBannerSoundAndImmuneMovieFire) {
+  EffectRow row = board.rows[11];
+  row.zsSkillOpenType = 1;
+  row.zsSkillTime = 0;
+  row.attackSound = "hit";
+  row.enemySound = "0";
+  row.enemySkillId = 300;
+  board.rows[11] = row;
+  auto a = action(0, 0, 77, {{128, {{kMarker, 5}, {kHp, -10}}}});
+  auto hit = PlayEffect::getThis(board, a, &board.at(0), &board.at(128), 0);
+  hit->e = board.effectDisplay(11);
+  hit->isCrit = true;
+  hit->isMY = true;
+  hit->setInfo(0, 0, 1);
+  hit->run();
+  advanceWithFrames(100);
+  // Immune: movie 37 in place of the row's.
+  bool immune = false;
+  for (auto& item : board.effect().effectLib()) immune |= item->id == 37;
+  EXPECT_TRUE(immune);
+  advanceWithFrames(300);
+  EXPECT_EQ(board.banners, std::vector<uint32_t>{77});
+  EXPECT_EQ(board.sounds, std::vector<std::string>{"hit"});
+  EXPECT_EQ(board.shakes, std::vector<double>{10});
+  EXPECT_EQ(board.shown, std::vector<std::string>{"-10 flyNumber3"});
+  // No hurt motion for an immune target.
+  for (auto& [motion, slot] : board.motions) EXPECT_NE(slot, 128u);
+}
+
+TEST(CardBlood, TellsTheCardWhenItDiesAndComesBack) {
+  CardBlood bar;
+  auto card = rt::Sprite::create();
+  card->addChild(bar.bitmap());
+  std::vector<bool> told;
+  bar.die = [&](bool dead) { told.push_back(dead); };
+  bar.setWidth(110);
+  bar.setMaxHp(100);
+  bar.setHp(100);
+  bar.setHp(50);
+  bar.setHp(0);
+  bar.setHp(20);
+  EXPECT_EQ(told, (std::vector<bool>{false, true, false}));
 }
 
 TEST(PlayGameEffectLocus, TheRotationFollowsTheFlight) {
