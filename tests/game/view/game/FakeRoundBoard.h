@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Graphics.h"
 #include "lib/file/BitmapMovieData.h"
 #include "tests/game/model/read/ConfigRows.h"
 #include "game/view/game/CardBlood.h"
@@ -23,6 +25,14 @@ class FakeCard : public RoundCard {
   FakeCard(uint32_t slot, rt::Point at) : slot_(slot), home_(at), display_(rt::Sprite::create()) {
     display_->setX(at.x);
     display_->setY(at.y);
+    // A blue card picture with its bar under it.
+    auto picture = display_->addChild(rt::Shape::create());
+    picture->graphics().beginFill(0x2040C0);
+    picture->graphics().drawRect(-50, -70, 100, 140);
+    picture->graphics().endFill();
+    display_->addChild(blood_.bitmap());
+    blood_.bitmap()->setX(-55);
+    blood_.bitmap()->setY(82);
     blood_.setWidth(110);
     blood_.setMaxHp(1000);
     blood_.setHp(1000);
@@ -55,11 +65,14 @@ class FakeRoundBoard : public RoundBoard {
  public:
   FakeRoundBoard() : effect_(*this), death_(*this), buff_(*this) {
     for (uint32_t s : {0u, 1u, 2u, 3u, 4u, 5u, 128u, 129u, 130u, 131u, 132u, 133u}) {
-      const double col = double(s % 3) * 180 - 180;
+      const double col = double((s < 10 ? s : s - 128) % 3) * 180 - 180;
       const double row = s < 10 ? (s < 3 ? 140 : 330) : (s < 131 ? -140 : -330);
       cards_[s] = std::make_unique<FakeCard>(s, rt::Point(col, row));
       layer_->addChild(cards_[s]->display());
     }
+    display->addChild(layer_);
+    display->addChild(effects_);
+    display->addChild(numbers_);
     for (uint32_t id : {37u, 201u, 202u, 203u, 300u, 301u}) movie(id, 12);
   }
   FakeCard& at(uint32_t slot) { return *cards_.at(slot); }
@@ -112,8 +125,16 @@ class FakeRoundBoard : public RoundBoard {
     }
     return movie;
   }
-  void drawNumber(rt::DisplayObjectContainer&, const std::string& text, const std::string& format) override {
+  // One block a character, coloured by the format.
+  void drawNumber(rt::DisplayObjectContainer& into, const std::string& text, const std::string& format) override {
     shown.push_back(text + " " + format);
+    const uint32_t colour = format == "flyNumber2" ? 0x20E020 : format == "flyNumber3" ? 0xFFE000 : 0xFF4020;
+    for (size_t i = 0; i < text.size(); ++i) {
+      auto glyph = into.addChild(rt::Shape::create());
+      glyph->graphics().beginFill(colour);
+      glyph->graphics().drawRect(double(i) * 12, 0, 10, 16);
+      glyph->graphics().endFill();
+    }
   }
   std::shared_ptr<rt::BitmapData> missImage() override { return nullptr; }
   void move(Motion motion, RoundCard& card, RoundCard*, double, std::function<void()> done) override {
@@ -142,6 +163,8 @@ class FakeRoundBoard : public RoundBoard {
   PlayGameDeath& death() override { return death_; }
   PlayGameBuff& buffEffect() override { return buff_; }
 
+  // The battle display: cards, effects and numbers, bottom to top.
+  std::shared_ptr<rt::Sprite> display = rt::Sprite::create();
   bool playing = true;
   double speed = 1;
   bool simple = false;

@@ -9,6 +9,7 @@
 #include "game/view/game/PlayGameEffectLocus.h"
 #include "game/view/game/PlayGameGound.h"
 #include "engine/display/Stage.h"
+#include "engine/render/StageRenderer.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/g.h"
 #include "lib/time/TimeLine.h"
@@ -508,6 +509,44 @@ TEST(CardBlood, TellsTheCardWhenItDiesAndComesBack) {
   bar.setHp(0);
   bar.setHp(20);
   EXPECT_EQ(told, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(RoundPlayers, AFrameMidHitShowsTheMovieTheNumberAndTheFallenBar) {
+  board.simple = true;
+  EffectRow row = board.rows[11];
+  row.attackMoveType = 1;
+  row.attackSkillId = 300;
+  row.attackSkillTime = 250;
+  row.showNumber = 300;
+  row.enemyMoveTime = 300;
+  board.rows[11] = row;
+  board.display->setX(320);
+  board.display->setY(480);
+  stage->addChild(board.display);
+  auto a = action(0, 0, 500, {{128, {{kMarker, 0}, {kHp, -500}}}});
+  auto hit = PlayEffect::getThis(board, a, &board.at(0), &board.at(128), 0);
+  hit->e = board.effectDisplay(11);
+  hit->setInfo(0, 0, 1);
+  hit->run();
+  advanceWithFrames(350);
+  rt::StageRenderer renderer(640, 960);
+  renderer.render(*stage);
+  EXPECT_TRUE(renderer.writePng("RoundMidHit.png").ok());
+  auto near = [](uint32_t argb, uint32_t rgb) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(int((argb >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) > 40) return false;
+    return true;
+  };
+  // The skill movie at the attacker's home (card 0 at (-180, 140)), over its card picture.
+  EXPECT_TRUE(near(renderer.pixel(320 - 180 + 10, 480 + 140 + 10), 0xFF0000));
+  // The number rests at its end point beside and below the target's centre (card 128 at (-180, -140)).
+  EXPECT_TRUE(near(renderer.pixel(320 - 165 + 5, 480 - 80 + 8), 0xFF4020));
+  // The target's bar: filled at its left, empty past half its room.
+  EXPECT_EQ(board.at(128).blood().hp(), 500);
+  const int barX = 320 - 180 - 55, barY = 480 - 140 + 82;
+  const uint32_t filled = renderer.pixel(barX + 20, barY + 5), empty = renderer.pixel(barX + 60, barY + 5);
+  EXPECT_GT((filled >> 8) & 0xFF, 0x60u);
+  EXPECT_LT((empty >> 8) & 0xFF, 0x40u);
 }
 
 TEST(PlayGameEffectLocus, TheRotationFollowsTheFlight) {
