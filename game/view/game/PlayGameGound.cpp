@@ -68,11 +68,13 @@ void PlayGameGound::playBatch() {
   auto players = runningPlayers_;
   running_ = int(players.size());
   const uint64_t generation = generation_;
-  auto over = [this, keep, generation] {
-    if (generation != generation_) return;
-    buffComplete_ = true;
-    if (buffRunOver) {
-      auto call = buffRunOver;  // may be replaced while it runs
+  std::weak_ptr<PlayGameGound> weakSelf = keep;
+  auto over = [weakSelf, generation] {
+    auto self = weakSelf.lock();
+    if (!self || generation != self->generation_) return;
+    self->buffComplete_ = true;
+    if (self->buffRunOver) {
+      auto call = self->buffRunOver;  // may be replaced while it runs
       call();
     }
   };
