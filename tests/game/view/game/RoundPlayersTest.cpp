@@ -422,8 +422,12 @@ TEST_F(RoundPlayers, EachAttackTypePlaysItsMotionsAndReturn) {
     uint32_t type;
     std::vector<Motion> motions;
     std::vector<std::string> targetCalls;
+    bool isRunHW = true;
   };
   const Case cases[] = {
+      {4, {M::Charge1, M::Hurt1}, {}, false},  // kept beside the target for the next hit
+      {5, {M::Charge2, M::Hurt2}, {}, false},
+      {6, {M::Charge3, M::Hurt3, M::ReEntry}, {}, false},
       {1, {M::SkillSwell, M::SkillHurt}, {}},
       {2, {M::Strike, M::Hurt, M::WalkBack}, {}},
       {3, {}, {}},
@@ -449,6 +453,7 @@ TEST_F(RoundPlayers, EachAttackTypePlaysItsMotionsAndReturn) {
     auto a = action(0, 0, 500, {{128, {{kMarker, 0}, {kHp, -10}}}});
     auto hit = PlayEffect::getThis(board, a, &board.at(0), &board.at(128), 0);
     hit->e = board.effectDisplay(11);
+    hit->isRunHW = c.isRunHW;
     hit->setInfo(0, 0, 1);
     bool done = false;
     hit->complete = [&] { done = true; };
@@ -547,6 +552,15 @@ TEST_F(RoundPlayers, AFrameMidHitShowsTheMovieTheNumberAndTheFallenBar) {
   const uint32_t filled = renderer.pixel(barX + 20, barY + 5), empty = renderer.pixel(barX + 60, barY + 5);
   EXPECT_GT((filled >> 8) & 0xFF, 0x60u);
   EXPECT_LT((empty >> 8) & 0xFF, 0x40u);
+}
+
+TEST_F(RoundPlayers, AHealPulseWhileNoReplayRunsNeitherMovesNorReports) {
+  board.playing = false;
+  bool done = false;
+  board.buffEffect().add(board.at(0), [&] { done = true; });
+  stepFrames(20);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(board.at(0).display()->scaleX(), 1);
 }
 
 TEST(PlayGameEffectLocus, TheRotationFollowsTheFlight) {
