@@ -56,7 +56,7 @@ struct CardValues {
 // and never calls it while no replay runs.
 enum class Motion {
   SkillSwell,   // the card swells and shrinks at home
-  SkillHurt,    // the skill shake; the random number picks the variant
+  SkillHurt,    // the skill shake; the random number picks the variant, 0 draws a fresh one
   Strike,       // dash to the striking point in front of `other` and strike
   Charge1,      // attack types 4, 5, 6: the charges across the screen
   Charge2,
@@ -127,8 +127,10 @@ class RoundBoard {
   virtual std::optional<model::EffectFPSModel> effectMovie(uint32_t id) const = 0;
   // The frames of "assets/movie/" + name, or null.
   virtual std::shared_ptr<lib::BitmapMovieData> movieData(const std::string& name) = 0;
-  // Lays out a number's text in glyphs of a text format into the container.
+  // Lays out a number's text in cached glyphs of a text format into the container: centred, no spacing,
+  // smoothed (the language pack's setDisplayCacheChar).
   virtual void drawNumber(rt::DisplayObjectContainer& into, const std::string& text, const std::string& format) = 0;
+  // "art/miss.png", read once.
   virtual std::shared_ptr<rt::BitmapData> missImage() = 0;
 
   // Neighbours.
