@@ -36,6 +36,7 @@
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/prize/GetPrizeResultView.h"
 #include "game/view/cards/CardIcons.h"
+#include "game/view/guide/UserGuidView.h"
 
 namespace view {
 
@@ -77,6 +78,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<login::RoleRender>();  // list rows are filled through their bound members
   registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
+  registry.add<guide::UserGuidView>();
 }
 
 }  // namespace view

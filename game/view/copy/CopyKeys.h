@@ -1,0 +1,61 @@
+#pragma once
+// Item names, text ids, pictures and log lines of the campaign screens: the chapter list, the stage list
+// and its rows, the stage intro and the assist choice.
+
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/view/ViewKeys.h"
+
+namespace view::copy::keys {
+
+using view::keys::kPopWindow;
+using view::keys::kSwitchModule;
+inline constexpr std::string_view kCloseGuide = game::control::keys::kCloseGuide;
+
+// Asset-list items.
+inline constexpr std::string_view kItemChapters = "view_CopyModule";
+inline constexpr std::string_view kItemStages = "view_LevelListSprite";
+inline constexpr std::string_view kItemIntro = "IntroductionPanel";
+inline constexpr std::string_view kItemAssist = "view_FightingFriends";
+inline constexpr std::string_view kItemFormation = "view_gameFormation";
+inline constexpr std::string_view kItemTab = "tabButton";
+
+// Chapter list.
+inline constexpr std::string_view kTextTabMain = "GZA00066";
+inline constexpr std::string_view kTextTabFengyao = "GZA00067";
+inline constexpr std::string_view kTextTabActivity = "GZA00068";
+inline constexpr std::string_view kTextNewChapter = "GZA01001";
+inline constexpr std::string_view kTextChapter = "GZA01002";
+inline constexpr std::string_view kTextLocked = "GZA01003";
+inline constexpr std::string_view kTextStars = "GZA11101";
+inline constexpr std::string_view kTextNotStarted = "GZA00096";
+inline constexpr std::string_view kTextRunning = "GZA00097";
+inline constexpr std::string_view kTextEnded = "GZA00098";
+inline constexpr std::string_view kTextTimeLeft = "GZA00099";
+inline constexpr std::string_view kTextDays = "GZA000991";
+inline constexpr std::string_view kTextHours = "GZA000992";
+inline constexpr std::string_view kTextMinutes = "GZA000993";
+inline constexpr std::string_view kTextTabFormat = "GZA01168";
+
+// Pictures.
+inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
+inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicChapterRow = "art/barbg_6.png";
+inline constexpr std::string_view kPicStarLight = "art/starlight.png";
+inline constexpr std::string_view kPicNewChapter = "art/newchapter.png";
+inline constexpr std::string_view kPicStageRow = "art/barbg_4.png";
+inline constexpr std::string_view kPicStageRowOff = "art/barbg_5.png";
+inline constexpr std::string_view kPicNewStage = "art/newopen.png";
+inline constexpr std::string_view kPicNewStageOff = "art/newopen_gray.png";
+inline constexpr std::string_view kPicSweep = "art/saodang.png";
+inline constexpr std::string_view kPicSweepOff = "art/saodanggray.png";
+inline constexpr std::string_view kPicStar = "art/star.png";
+
+// Log lines.
+inline constexpr std::string_view kLogActivityError = "获取活动信息错误";
+inline constexpr std::string_view kLogIconTap = "点击了关卡图标不能进入关卡";
+inline constexpr std::string_view kLogDraggedTap = "已经拖动了,不打开关卡介绍";
+inline constexpr std::string_view kLogDraggedPress = "已经拖动了,不打开关卡！";
+
+}  // namespace view::copy::keys

@@ -1,0 +1,259 @@
+#include "game/view/guide/UserGuidView.h"
+
+#include <cmath>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/display/Point.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/view/components/Kit.h"
+#include "game/view/guide/GuideKeys.h"
+#include "game/view/guide/UserGuideData.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::guide {
+
+namespace {
+
+constexpr double kDialogX = 0;
+constexpr double kDialogStartY = 300;
+constexpr double kFigureX = -52, kFigureY = -160;
+constexpr double kEyesX = -52 + 38, kEyesY = -160 + 52;
+constexpr double kNameX = 150, kNameY = 20, kNameW = 200, kNameH = 30;
+constexpr double kSayX = 150, kSayY = 52, kSayW = 480, kSayH = 100;
+constexpr double kBoxLine = 4;
+constexpr uint32_t kBoxColour = 0xFFFF1E;
+constexpr double kBoxCorner = 10;
+constexpr double kStillMs = 100;
+constexpr int kStillChecks = 3;
+constexpr double kAdvanceCheckMs = 500;
+constexpr double kBlinkAfterAdvanceMs = 2000;
+constexpr double kBlinkMs = 80;
+constexpr double kBlinkPauseMs = 3000;
+constexpr double kArrowSize = 40;
+
+std::string arg(rt::Args a, size_t i) { return a.size() > i && !a[i].isUndefined() && !a[i].isNull() ? a[i].toString() : ""; }
+
+std::string stepKey(int32_t flow, int32_t step) { return std::to_string(flow) + "_" + std::to_string(step); }
+
+}  // namespace
+
+std::shared_ptr<UserGuidView> UserGuidView::create() {
+  auto view = std::shared_ptr<UserGuidView>(new UserGuidView());
+  view->registerBridges();
+  return view;
+}
+
+UserGuidView::UserGuidView() {
+  setName(std::string(keys::kItemUserGuide));
+  setMouseEnabled(false);
+  isAlert = true;
+}
+
+UserGuidView::~UserGuidView() = default;
+
+void UserGuidView::registerBridges() {
+  auto self = std::static_pointer_cast<UserGuidView>(shared_from_this());
+  std::weak_ptr<UserGuidView> weak = self;
+  rt::Value owner(self);
+  auto& event = frame::g::event();
+  auto on = [&](std::string_view key, auto body) {
+    bridges_.push_back(event.addEventBridge(owner, key, rt::makeFunction([weak, body](rt::Args a) {
+                         if (auto s = weak.lock()) body(*s, a);
+                       })));
+  };
+  on(keys::kSetGuideFlow, [](UserGuidView& s, rt::Args a) { s.setFlow(arg(a, 0), arg(a, 1)); });
+  on(keys::kShowGuide, [](UserGuidView& s, rt::Args) { s.showGuide(); });
+  on(keys::kCloseGuide, [](UserGuidView& s, rt::Args) { s.closeGuide(); });
+  on(keys::kSwitchModule, [](UserGuidView& s, rt::Args a) { s.viewChanged(arg(a, 0)); });
+  on(keys::kPopWindow, [](UserGuidView& s, rt::Args a) { s.viewChanged(arg(a, 0)); });
+  // The box is drawn whether or not the stage has added the overlay yet.
+  buildDialog();
+}
+
+void UserGuidView::moduleInit() {}
+
+void UserGuidView::buildDialog() {
+  if (dialog_) return;
+  box_ = rt::Shape::create();
+  box_->setName("box");
+  addChild(box_);
+  dialog_ = rt::Sprite::create();
+  dialog_->setName("dialog");
+  dialog_->setX(kDialogX);
+  dialog_->setY(kDialogStartY);
+  if (auto border = kit::picture(*dialog_, {.art = keys::kPicBorder, .scale = 2})) border->setName("border");
+  kit::picture(*dialog_, {.x = kFigureX, .y = kFigureY, .art = keys::kPicFigure});
+  eyes_ = kit::picture(*dialog_, {.x = kEyesX, .y = kEyesY, .art = keys::kPicEyes});
+  if (eyes_) eyes_->setVisible(false);
+  name_ = kit::field(*dialog_, {.name = "name", .x = kNameX, .y = kNameY, .w = kNameW, .h = kNameH});
+  name_->setText(ui::language().getString(keys::kTextName, {}));
+  say_ = kit::field(*dialog_, {.name = "say", .x = kSayX, .y = kSayY, .w = kSayW, .h = kSayH, .wrap = true});
+}
+
+std::shared_ptr<rt::Sprite> UserGuidView::arrow(int32_t dir) {
+  auto& a = arrows_[static_cast<size_t>(dir - 1)];
+  if (a) return a;
+  // A stand-in for the arrow clips: a triangle pointing along its direction.
+  a = rt::Sprite::create();
+  a->setName("arrow" + std::to_string(dir));
+  auto& g = a->graphics();
+  g.beginFill(0xFF3020);
+  const double s = kArrowSize;
+  switch (dir) {
+    case 1:  // left-down: the tip at the top-left corner
+      g.moveTo(0, 0), g.lineTo(s, s / 2), g.lineTo(s / 2, s);
+      break;
+    case 2:  // right-down
+      g.moveTo(s, 0), g.lineTo(0, s / 2), g.lineTo(s / 2, s);
+      break;
+    case 3:  // right-up
+      g.moveTo(0, 0), g.lineTo(s, 0), g.lineTo(s / 2, s);
+      break;
+    default:  // left-up
+      g.moveTo(s / 2, 0), g.lineTo(s, s), g.lineTo(0, s);
+      break;
+  }
+  g.endFill();
+  return a;
+}
+
+int32_t UserGuidView::arrowShown() const {
+  for (size_t i = 0; i < arrows_.size(); ++i)
+    if (arrows_[i] && arrows_[i]->parent().get() == this) return static_cast<int32_t>(i + 1);
+  return 0;
+}
+
+void UserGuidView::setFlow(const std::string& key, const std::string& view) {
+  auto found = UserGuideData::lookUp(key, view);
+  flow_ = found.flow;
+  step_ = found.step;
+  awaited_ = found.awaited;
+}
+
+void UserGuidView::showGuide() {
+  if (periodic_.active()) return;
+  std::weak_ptr<UserGuidView> weak = std::static_pointer_cast<UserGuidView>(shared_from_this());
+  periodic_ = frame::g::event().addFPSEnterFrame(1, rt::makeFunction([weak](rt::Args) {
+    if (auto s = weak.lock()) s->check();
+  }));
+}
+
+void UserGuidView::closeGuide() {
+  blinkStart_.reset();
+  blinkNext_.reset();
+  if (eyes_) eyes_->setVisible(false);
+  periodic_.reset();
+  delayed_.clear();
+  box_->graphics().clear();
+  boxCorner_.reset();
+  for (auto& a : arrows_)
+    if (a && a->parent()) a->parent()->removeChild(a);
+  if (dialog_->parent()) removeChild(dialog_);
+  remembered_.reset();
+  stillCount_ = 0;
+  voicePlayed_ = false;
+}
+
+void UserGuidView::viewChanged(const std::string& item) {
+  if (awaited_.empty()) {
+    closeGuide();
+    return;
+  }
+  if (item != awaited_) {
+    awaited_.clear();
+    closeGuide();
+    return;
+  }
+  setFlow(stepKey(flow_, step_ + 1), "");
+  closeGuide();
+  showGuide();
+  checkLater(kAdvanceCheckMs);
+  check();
+  if (auto* loop = frame::g::loopOrNull()) blinkStart_ = loop->setTimeout(kBlinkAfterAdvanceMs, [this] { startBlink(); });
+}
+
+void UserGuidView::checkLater(double ms) {
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  if (!loop) return;
+  // Each delayed check only reads the current flow; closing drops them all.
+  std::weak_ptr<UserGuidView> weak = std::static_pointer_cast<UserGuidView>(shared_from_this());
+  delayed_.push_back(loop->setTimeout(ms, [weak] {
+    if (auto s = weak.lock()) s->check();
+  }));
+}
+
+void UserGuidView::check() {
+  if (flow_ == 0 || step_ == 0) return;
+  auto anchor = model::GuideAnchors::the().find(static_cast<uint32_t>(flow_), static_cast<uint32_t>(step_));
+  if (!anchor) return;
+  addChild(dialog_);
+  if (auto read = services().read()) {
+    auto row = read->xinshou().getItemArr({"function_id", "order_id"}, {flow_, step_}, {"==", "=="}, {true, true});
+    if (row) {
+      say_->setText(ui::language().getString(
+          keys::kTextSay, {rt::Value(ui::language().getString(std::to_string(row->content_id()), {}))}));
+    }
+  }
+  auto disp = anchor->disp.lock();
+  if (!disp) return;
+  dialog_->setY(anchor->guanyiny);
+  const rt::Point p = disp->localToGlobal({0, 0});
+  if (!remembered_ || remembered_->x != p.x || remembered_->y != p.y) {
+    remembered_ = p;
+    stillCount_ = 0;
+    checkLater(kStillMs);
+    return;
+  }
+  if (++stillCount_ <= kStillChecks) {
+    checkLater(kStillMs);
+    return;
+  }
+  if (!voicePlayed_) {
+    voicePlayed_ = true;
+    if (auto read = services().read()) {
+      auto row = read->xinshou().getItemArr({"function_id", "order_id"}, {flow_, step_}, {"==", "=="}, {true, true});
+      if (row && !row->dub().empty()) services().playUrlSound(row->dub());
+    }
+  }
+  const double scale = services().settings().stageScale();
+  const rt::Point global{p.x + std::trunc(anchor->x * (scale == 0 ? 1 : scale)),
+                         p.y + std::trunc(anchor->y * (scale == 0 ? 1 : scale))};
+  draw(*anchor, globalToLocal(global));
+}
+
+void UserGuidView::draw(const model::GuideAnchor& anchor, rt::Point corner) {
+  auto& g = box_->graphics();
+  g.clear();
+  g.lineStyle(kBoxLine, kBoxColour);
+  g.drawRoundRect(corner.x, corner.y, anchor.width, anchor.height, kBoxCorner);
+  boxCorner_ = corner;
+  const int32_t dir = anchor.arrdir >= 1 && anchor.arrdir <= 4 ? anchor.arrdir : 1;
+  for (int32_t d = 1; d <= 4; ++d) {
+    auto& other = arrows_[static_cast<size_t>(d - 1)];
+    if (d != dir && other && other->parent()) other->parent()->removeChild(other);
+  }
+  auto shown = arrow(dir);
+  shown->setX(corner.x + anchor.arrx);
+  shown->setY(corner.y + anchor.arry);
+  addChild(shown);  // above the dialog
+}
+
+void UserGuidView::startBlink() {
+  blinkNext_.reset();
+  blinkStep(0);
+}
+
+// Two blinks, then a pause: shown, hidden, shown, hidden for the pause.
+void UserGuidView::blinkStep(int phase) {
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  if (!loop || !eyes_) return;
+  const double wait = phase == 0 ? kBlinkMs : (phase == 4 ? kBlinkPauseMs : kBlinkMs);
+  blinkNext_ = loop->setTimeout(wait, [this, phase] {
+    const int next = phase == 4 ? 1 : phase + 1;
+    eyes_->setVisible(next == 1 || next == 3);
+    blinkStep(next);
+  });
+}
+
+}  // namespace view::guide

@@ -1,0 +1,89 @@
+#pragma once
+// UserGuidView: the tutorial overlay, the topmost layer of the main stage. It follows every module switch
+// and pop-up: opening the screen the current flow waits for moves the flow one step on, opening any other
+// ends it. A shown step boxes the anchor the screens published under its key, once that anchor has stood at
+// the same place on four checks 100 ms apart, points an arrow at it and has the guide say the step's text.
+//
+// Its view-change handlers are registered after the stage's, so a change is judged once the new screen is
+// active: a flow that the new screen's own activation sets and that waits for another screen ends at once.
+//
+// EXAMPLE:
+//   g::event().runEventBridge("场景.设置引导流程", std::string("1_4"));
+//   scene::openWindow("view_gameFormation");   // flow 1 moves to step 5 and boxes the start button
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Subscription.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/text/TextField.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/view/ViewSprite.h"
+
+namespace view::guide {
+
+class UserGuidView : public ViewSprite {
+  RT_CLASS(UserGuidView, ViewSprite, "view.guide.UserGuidView")
+
+ public:
+  static std::shared_ptr<UserGuidView> create();
+  ~UserGuidView() override;
+
+  int32_t flow() const { return flow_; }
+  int32_t step() const { return step_; }
+  const std::string& awaited() const { return awaited_; }
+  bool checking() const { return periodic_.active(); }
+  // What is drawn now: the box's top-left corner in overlay coordinates, the arrow shown (1 to 4, 0 none).
+  std::optional<rt::Point> boxCorner() const { return boxCorner_; }
+  int32_t arrowShown() const;
+  const std::shared_ptr<rt::Sprite>& dialog() const { return dialog_; }
+  const std::shared_ptr<rt::Bitmap>& eyes() const { return eyes_; }
+  const std::shared_ptr<rt::TextField>& sayText() const { return say_; }
+
+ protected:
+  UserGuidView();
+  void moduleInit() override;
+
+ private:
+  void registerBridges();
+  void setFlow(const std::string& key, const std::string& view);
+  void showGuide();
+  void closeGuide();
+  void viewChanged(const std::string& item);
+  void check();
+  void checkLater(double ms);
+  void draw(const model::GuideAnchor& anchor, rt::Point corner);
+  void startBlink();
+  void blinkStep(int phase);
+  void buildDialog();
+  std::shared_ptr<rt::Sprite> arrow(int32_t dir);
+
+  int32_t flow_ = 0;
+  int32_t step_ = 0;
+  std::string awaited_;
+  std::optional<rt::Point> remembered_;
+  int stillCount_ = 0;
+  bool voicePlayed_ = false;
+  std::optional<rt::Point> boxCorner_;
+
+  std::shared_ptr<rt::Shape> box_;
+  std::shared_ptr<rt::Sprite> dialog_;
+  std::shared_ptr<rt::Bitmap> eyes_;
+  std::shared_ptr<rt::TextField> name_;
+  std::shared_ptr<rt::TextField> say_;
+  std::array<std::shared_ptr<rt::Sprite>, 4> arrows_{};
+
+  // Last: they end first, while what the handlers use still stands.
+  rt::Subscription periodic_;
+  std::vector<rt::Subscription> delayed_;
+  rt::Subscription blinkStart_;
+  rt::Subscription blinkNext_;
+  std::vector<rt::Subscription> bridges_;
+};
+
+}  // namespace view::guide

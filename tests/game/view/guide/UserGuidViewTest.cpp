@@ -1,0 +1,159 @@
+// The tutorial overlay on the main stage: built from the program's asset list, the flow moved on by the
+// awaited view and ended by any other, the stand-still test on a moving anchor, the voice played once and
+// the close that keeps the flow.
+
+#include <gtest/gtest.h>
+
+#include "engine/display/Sprite.h"
+#include "engine/value/Array.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/view/ViewTypes.h"
+#include "game/view/guide/UserGuidView.h"
+#include "tests/game/model/read/ConfigRows.h"
+#include "tests/game/view/StageFixture.h"
+
+namespace view::testing {
+namespace {
+
+using guide::UserGuidView;
+using model::test::row;
+using model::test::rows;
+
+class UserGuidViewTest : public StageFixture {
+ protected:
+  UserGuidViewTest() {
+    // The stage made by the fixture knew no asset list; this one is built from the program's.
+    // The screens the tests open are not built here: the stage logs each and the overlay judges the change.
+    expectErrorLine("[事件桥:弹出窗口]获取失败");
+    expectErrorLine("没有取出来内容");
+    expectErrorLine("框架 Error");
+    registerViewTypes(rt::ClassRegistry::instance());
+    loadAssetList();
+    firstLine = logInfos().size();
+    stage->removeChild(main);
+    main = VXStage::create();
+    stage->addChild(main);
+    runUntilIdle();
+    auto tree = rt::Object::create();
+    tree->set("xinshou", rt::Value(rows({row({{"function_id", 1}, {"order_id", 5}, {"content_id", 9105}, {"dub", "guide_1_5.mp3"}}),
+                                         row({{"function_id", 2}, {"order_id", 3}, {"content_id", 9203}, {"dub", ""}})})));
+    read = std::make_shared<model::ReadModel>(tree);
+    recorder->tables = [this] { return read; };
+    auto str = rt::Object::create({{"GHG00002", "%s"}, {"9105", "Start the fight"}, {"9203", "Claim"}, {"GHG00001", "Guide"}});
+    auto pack = rt::Object::create({{"str", rt::Value(str)}});
+    ui::language().loadConfigByte("guide", rt::Value(pack));
+    runUntilIdle();
+    target = rt::Sprite::create();
+    target->setX(100);
+    target->setY(400);
+    stage->addChild(target);
+  }
+  std::shared_ptr<UserGuidView> overlay() const {
+    return main->guideLayer()->numChildren() ? std::dynamic_pointer_cast<UserGuidView>(main->guideLayer()->getChildAt(0))
+                                             : nullptr;
+  }
+  void run(std::string_view key, std::initializer_list<rt::Value> args = {}) {
+    std::vector<rt::Value> values(args);
+    frame::g::event().runEventBridge(key, rt::Args(values.data(), values.size()));
+  }
+
+  std::shared_ptr<model::ReadModel> read;
+  std::shared_ptr<rt::Sprite> target;
+  size_t firstLine = 0;
+};
+
+TEST_F(UserGuidViewTest, TheStageBuildsTheOverlayFromTheAssetList) {
+  auto o = overlay();
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(main->getChildIndex(main->guideLayer()), main->numChildren() - 1);
+  auto lines = logInfos();
+  ASSERT_GT(lines.size(), firstLine);
+  for (size_t i = firstLine; i < lines.size(); ++i) EXPECT_EQ(lines[i].find("view_user_guide"), std::string::npos) << lines[i];
+}
+
+TEST_F(UserGuidViewTest, TheAwaitedViewMovesTheFlowAndBoxesTheAnchorOnceItStandsStill) {
+  auto o = overlay();
+  ASSERT_NE(o, nullptr);
+  model::GuideAnchors::the().put("1_5", {.disp = target, .x = -97, .y = -34, .width = 194, .height = 69, .arrdir = 2,
+                                         .guanyiny = 300});
+  run("场景.设置引导流程", {rt::Value("1_4")});
+  EXPECT_EQ(o->flow(), 1);
+  EXPECT_EQ(o->step(), 4);
+  EXPECT_EQ(o->awaited(), "view_gameFormation");
+  EXPECT_FALSE(o->checking());  // setting shows nothing
+  run("场景.弹出窗口", {rt::Value("view_gameFormation")});
+  EXPECT_EQ(o->step(), 5);
+  EXPECT_EQ(o->awaited(), "");
+  EXPECT_TRUE(o->checking());
+  EXPECT_EQ(o->dialog()->parent(), o);
+  EXPECT_EQ(o->dialog()->y(), 300);
+  EXPECT_FALSE(o->boxCorner());
+  // The target slides: no box until it has stood still on four checks 100 ms apart.
+  for (int i = 1; i <= 8; ++i) {
+    target->setX(100 + 2.5 * i);
+    advanceWithFrames(50);
+    EXPECT_FALSE(o->boxCorner()) << i;
+  }
+  advanceWithFrames(1000);
+  ASSERT_TRUE(o->boxCorner());
+  EXPECT_EQ(o->boxCorner()->x, 120 - 97);
+  EXPECT_EQ(o->boxCorner()->y, 400 - 34);
+  EXPECT_EQ(o->arrowShown(), 2);
+  EXPECT_EQ(o->sayText()->text(), "Start the fight");
+  // Redrawn each second, the voice plays once.
+  advanceWithFrames(3000);
+  EXPECT_EQ(recorder->voiceLines, std::vector<std::string>{"guide_1_5.mp3"});
+  // After the last step any view change closes.
+  run("场景.切换模块", {rt::Value("view_index")});
+  EXPECT_FALSE(o->checking());
+  EXPECT_FALSE(o->boxCorner());
+  EXPECT_EQ(o->arrowShown(), 0);
+  EXPECT_EQ(o->dialog()->parent(), nullptr);
+}
+
+TEST_F(UserGuidViewTest, AnotherViewAbandonsTheFlow) {
+  auto o = overlay();
+  run("场景.设置引导流程", {rt::Value("1_1")});
+  run("场景.显示新手引导");
+  EXPECT_TRUE(o->checking());
+  run("场景.弹出窗口", {rt::Value("view_gameAlert")});
+  EXPECT_FALSE(o->checking());
+  EXPECT_EQ(o->awaited(), "");
+  run("场景.切换模块", {rt::Value("view_CopyModule")});
+  EXPECT_EQ(o->step(), 1);
+}
+
+TEST_F(UserGuidViewTest, CloseKeepsTheFlowSoTheAwaitedViewStillMovesItOn) {
+  auto o = overlay();
+  model::GuideAnchors::the().put("2_3", {.disp = target, .width = 66, .height = 66, .arrdir = 3, .guanyiny = 450});
+  run("场景.设置引导流程", {rt::Value("2_2")});
+  run("场景.显示新手引导");
+  run("场景.关闭新手引导");
+  EXPECT_FALSE(o->checking());
+  EXPECT_EQ(o->awaited(), "view_quest_getPrizePanel");
+  run("场景.弹出窗口", {rt::Value("view_quest_getPrizePanel")});
+  EXPECT_EQ(o->step(), 3);
+  advanceWithFrames(1200);
+  ASSERT_TRUE(o->boxCorner());
+  EXPECT_EQ(o->arrowShown(), 3);
+  EXPECT_EQ(o->dialog()->y(), 450);
+  // A step without a voice plays none.
+  EXPECT_TRUE(recorder->voiceLines.empty());
+}
+
+TEST_F(UserGuidViewTest, AStepWithoutAnchorDrawsNothingUntilOneIsPublished) {
+  auto o = overlay();
+  run("场景.设置引导流程", {rt::Value("1_4")});
+  run("场景.弹出窗口", {rt::Value("view_gameFormation")});
+  advanceWithFrames(2500);
+  EXPECT_FALSE(o->boxCorner());
+  EXPECT_EQ(o->dialog()->parent(), nullptr);
+  model::GuideAnchors::the().put("1_5", {.disp = target, .width = 10, .height = 10, .arrdir = 1, .guanyiny = 300});
+  advanceWithFrames(2000);
+  EXPECT_TRUE(o->boxCorner());
+}
+
+}  // namespace
+}  // namespace view::testing
