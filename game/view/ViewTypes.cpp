@@ -36,6 +36,9 @@
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/prize/GetPrizeResultView.h"
 #include "game/view/cards/CardIcons.h"
+#include "game/view/copy/ActivityComponent.h"
+#include "game/view/copy/CopyComponent.h"
+#include "game/view/copy/CopySpriteStart.h"
 #include "game/view/guide/UserGuidView.h"
 
 namespace view {
@@ -79,6 +82,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
   registry.add<guide::UserGuidView>();
+  registry.add<copy::CopySpriteStart>();
+  registry.add<copy::CopyComponent>();
+  registry.add<copy::ActivityComponent>();
 }
 
 }  // namespace view

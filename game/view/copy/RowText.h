@@ -1,0 +1,45 @@
+#pragma once
+// One text slot of a campaign row: a bitmap text of the slot's language id with its values, and the name
+// of the chapter or stage appended when given; an empty id leaves the slot empty.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Sprite.h"
+#include "game/model/rules/cards/CampaignChoiceRules.h"
+#include "game/view/components/Kit.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::copy {
+
+// The row's touch area, transparent, whatever its pictures cover.
+inline void touchArea(rt::Sprite& row, double width = 640, double height = 115) {
+  auto& g = row.graphics();
+  g.clear();
+  g.beginFill(0, 0);
+  g.drawRect(0, 0, width, height);
+  g.endFill();
+}
+
+// The texts a row shows, by slot name, as the language pack fills them.
+using ShownTexts = std::map<std::string, std::string, std::less<>>;
+
+inline void setSlot(rt::DisplayObjectContainer& row, ShownTexts& shown, std::shared_ptr<ui::BitmapText>& slot,
+                    std::string_view name, double x, double y, const model::cards::SlotText& text,
+                    const std::optional<std::string>& shownName = std::nullopt, bool centred = false) {
+  kit::drop(slot);
+  shown.erase(std::string(name));
+  if (text.id.empty()) return;
+  std::vector<rt::Value> values;
+  for (int64_t v : text.values) values.emplace_back(static_cast<double>(v));
+  if (shownName) values.emplace_back(*shownName);
+  shown[std::string(name)] = ui::language().getString(text.id, values);
+  slot = kit::label(row, {.name = name, .x = x, .y = y, .text = text.id, .values = values, .centred = centred});
+}
+
+}  // namespace view::copy
