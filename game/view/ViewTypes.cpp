@@ -39,6 +39,8 @@
 #include "game/view/copy/ActivityComponent.h"
 #include "game/view/copy/CopyComponent.h"
 #include "game/view/copy/CopySpriteStart.h"
+#include "game/view/copy/LevelComponent.h"
+#include "game/view/copy/LevelListSprite.h"
 #include "game/view/guide/UserGuidView.h"
 
 namespace view {
@@ -85,6 +87,8 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<copy::CopySpriteStart>();
   registry.add<copy::CopyComponent>();
   registry.add<copy::ActivityComponent>();
+  registry.add<copy::LevelListSprite>();
+  registry.add<copy::LevelComponent>();
 }
 
 }  // namespace view

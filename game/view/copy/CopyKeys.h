@@ -10,6 +10,7 @@
 namespace view::copy::keys {
 
 using view::keys::kPopWindow;
+using view::keys::kSetGuideFlow;
 using view::keys::kSwitchModule;
 inline constexpr std::string_view kCloseGuide = game::control::keys::kCloseGuide;
 

@@ -52,6 +52,11 @@ class CampaignFixture : public ComponentFixture {
     app::AllData::getInstance();  // made first, as in the program: making it later would reset the trees
     frame::g::bridge().setSwfRoot(rt::Value(stage));  // the panes' skins
     EXPECT_TRUE(ui::MuroSkin::init(stage).ok());
+    // A main stage made now, from the program's asset list, has the tutorial overlay.
+    stage->removeChild(main);
+    main = VXStage::create();
+    stage->addChild(main);
+    runUntilIdle();
     expectErrorLine("语言包中未获取到ID");
     sys->set("stageWidth", 640);
     sys->set("stageHeight", 960);

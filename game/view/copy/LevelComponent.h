@@ -1,0 +1,65 @@
+#pragma once
+// LevelComponent: one row of the stage list: the stage's icon, name, condition or costs, stars and daily
+// count, with a "new" mark or a sweep button at its right end. It holds no listeners: the list tests the
+// touch point and reads the three flags.
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/display/Bitmap.h"
+#include "engine/value/ClassRegistry.h"
+#include "game/model/read_copy.h"
+#include "game/model/rules/cards/CampaignChoiceRules.h"
+#include "game/view/components/ComponentBar.h"
+#include "game/view/copy/RowText.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::copy {
+
+class LevelComponent : public components::ComponentBar {
+  RT_CLASS(LevelComponent, components::ComponentBar, "view.copy.LevelComponent")
+
+ public:
+  static std::shared_ptr<LevelComponent> create() { return made(new LevelComponent()); }
+  static void bindMembers(rt::ClassBuilder<LevelComponent>& b);
+  static constexpr double kRightX = 509, kRightY = 18;
+
+  // The chapter kind (1 main, 2 fengyao, 3 activity), before setInfo.
+  void setType(int32_t kind) { kind_ = kind; }
+  // A copySmall row, as an object; called again on a shown row it refills it.
+  void setInfo(const rt::Value& row);
+  void reomoveIcon();
+
+  bool isOkFlag = false;
+  bool isNewOpen = false;
+  bool canFastFight = false;
+  std::optional<model::CopySmallModel> containerData;
+  const model::cards::StageRow& state() const { return state_; }
+  std::string text(std::string_view slot) const {
+    auto it = shown_.find(slot);
+    return it == shown_.end() ? std::string() : it->second;
+  }
+  int starsShown() const;
+  const std::shared_ptr<rt::Bitmap>& rightImage() const { return right_; }
+  const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
+
+ protected:
+  LevelComponent() = default;
+
+ private:
+  double rowY() const { return y(); }
+  void setRowY(double v) { setY(v); }
+  void typeOf(const rt::Value& kind) { setType(kind.toInt32()); }
+  void dropParts();
+
+  int32_t kind_ = 1;
+  model::cards::StageRow state_;
+  ShownTexts shown_;
+  std::shared_ptr<ui::BitmapText> txt1_, txt2_, txt3_, txt4_, txt5_;
+  std::array<std::shared_ptr<rt::Bitmap>, 3> stars_{};
+  std::shared_ptr<rt::Bitmap> right_;
+  std::shared_ptr<rt::DisplayObject> icon_;
+};
+
+}  // namespace view::copy

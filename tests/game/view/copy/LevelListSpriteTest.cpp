@@ -1,0 +1,164 @@
+// The stage list on the main stage: rows of a chapter's open stages, the tab strip, tap routing by zone,
+// the power offer, the hand-over to the formation (with the first tutorial flow for a new player) or to
+// the assist choice, the return button, and a PNG.
+
+#include "game/view/copy/LevelListSprite.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/view/copy/LevelComponent.h"
+#include "game/view/guide/UserGuidView.h"
+#include "tests/game/view/copy/CampaignFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::testing {
+namespace {
+
+using copy::LevelComponent;
+using copy::LevelListSprite;
+
+class LevelListSpriteTest : public CampaignFixture {
+ protected:
+  LevelListSpriteTest() {
+    // The formation and the assist choice are other screens: the stage logs that it cannot make them here.
+    expectErrorLine("获取失败");
+    expectErrorLine("没有取出来内容");
+    expectErrorLine("框架 Error");
+    copyRecord().set("big", 100);
+    sys->set("DebugOffNet", true);
+    useTexts({{"GZA02001", "Ready"}, {"GZA03001", "Power %s"}, {"GZA04001", "Today"}, {"GZA05001", "%s/%s"},
+              {"GZA04003", "Used up"}, {"GZA05003", "%s/%s done"}, {"GZA01001", "New %s"}, {"GZA01002", "%s"},
+              {"9101", "Gate 1"}, {"9104", "Gate 4"}});
+    frame::g::event().addEventBridge(rt::Value(owner), "场景.购买提示", rt::makeFunction([this](rt::Args a) {
+      prompts.push_back(a.empty() ? "" : a[0].toString());
+    })).release();
+  }
+  std::shared_ptr<LevelListSprite> open() {
+    switchTo("view_LevelListSprite");
+    settle();
+    return frame::g::loader().asset().asset().getAssetClassObj("view_LevelListSprite").nativeRef<LevelListSprite>();
+  }
+  std::vector<std::shared_ptr<LevelComponent>> rows(const LevelListSprite& screen) {
+    std::vector<std::shared_ptr<LevelComponent>> out;
+    for (const auto& cell : screen.list()->getAllContent())
+      if (auto r = std::dynamic_pointer_cast<LevelComponent>(cell)) out.push_back(r);
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+    return out;
+  }
+  void tapList(const LevelListSprite& screen, double x, double y) {
+    pressAndRelease(screen.list()->content()->localToGlobal({x, y}));
+  }
+  std::shared_ptr<guide::UserGuidView> overlay() {
+    return std::dynamic_pointer_cast<guide::UserGuidView>(main->guideLayer()->getChildAt(0));
+  }
+  std::shared_ptr<rt::Object> owner = rt::Object::create();
+  std::vector<std::string> prompts;
+};
+
+TEST_F(LevelListSpriteTest, OpenStagesHighestFirstWithTheirFlags) {
+  progress(101, 3);
+  progress(102, 2);
+  progress(103, 3, 3);
+  auto screen = open();
+  ASSERT_NE(screen, nullptr);
+  auto list = rows(*screen);
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0]->containerData->gate_id(), 104);
+  EXPECT_TRUE(list[0]->isNewOpen);
+  EXPECT_EQ(list[0]->text("txt1"), "New Gate 4");
+  EXPECT_EQ(list[0]->text("txt3"), "Power 6");
+  EXPECT_EQ(list[0]->starsShown(), 0);
+  EXPECT_EQ(list[1]->containerData->gate_id(), 103);
+  EXPECT_FALSE(list[1]->isOkFlag);  // three clears of three today
+  EXPECT_EQ(list[1]->text("txt4"), "Used up");
+  EXPECT_EQ(list[1]->text("txt5"), "3/3 done");
+  EXPECT_TRUE(list[1]->canFastFight);
+  EXPECT_EQ(list[2]->starsShown(), 2);
+  EXPECT_FALSE(list[2]->canFastFight);
+  EXPECT_EQ(list[3]->text("txt1"), "Gate 1");
+  EXPECT_TRUE(list[3]->canFastFight);
+  ASSERT_NE(list[3]->rightImage(), nullptr);
+  EXPECT_EQ(list[3]->rightImage()->x(), 509);
+  ASSERT_EQ(screen->tabs().size(), 2u);
+  EXPECT_TRUE(screen->tabs()[1]->selected());  // chapter 100, after 200
+  EXPECT_EQ(copyRecord().get("helpFriendType").toInt32(), 0);
+  EXPECT_TRUE(model::GuideAnchors::the().find("1_3"));
+  EXPECT_TRUE(model::GuideAnchors::the().find("17_1"));
+}
+
+TEST_F(LevelListSpriteTest, TapsRouteByZone) {
+  info->get("user").objectRef()->set("power", 5);
+  auto screen = open();
+  tapList(*screen, 60, 50);  // the icon
+  EXPECT_TRUE(logged("点击了关卡图标不能进入关卡"));
+  EXPECT_EQ(copyRecord().get("small").toUint32(), 0u);
+  tapList(*screen, 300, 115 + 50);  // stage 103 costs 6 of the player's 5
+  EXPECT_EQ(prompts, std::vector<std::string>{"buyPowerAlert"});
+  EXPECT_EQ(copyRecord().get("small").toUint32(), 0u);
+}
+
+TEST_F(LevelListSpriteTest, NobodyToAssistOpensTheFormationAndANewPlayerGetsTheFirstFlow) {
+  info->get("user").objectRef()->set("level", 1);
+  info->get("user").objectRef()->set("exp", 0);
+  copyRecord().set("helpFriendType", 2);
+  auto screen = open();
+  ASSERT_NE(overlay(), nullptr);
+  tapList(*screen, 300, 50);  // stage 104, new
+  EXPECT_EQ(copyRecord().get("small").toUint32(), 104u);
+  EXPECT_EQ(copyRecord().get("helpFriendType").toInt32(), 0);
+  EXPECT_EQ(info->get("FightType").toUint32(), 0u);
+  EXPECT_EQ(info->get("sessionVars").objectRef()->get("copyIsFastMoveFlag").toUint32(), 0u);
+  // The flow was set before the formation was asked for, and that pop-up moved it to step 5.
+  EXPECT_EQ(overlay()->flow(), 1);
+  EXPECT_EQ(overlay()->step(), 5);
+}
+
+TEST_F(LevelListSpriteTest, AStrangerMakesItTheAssistChoice) {
+  auto strangers = rt::Array::create();
+  strangers->push(rt::Value(rt::Object::create({{"id", 20001}, {"name", "S"}})));
+  info->set("strangerList", rt::Value(strangers));
+  progress(101, 3);
+  auto screen = open();
+  tapList(*screen, 300, 3 * 115 + 50);  // stage 101, cleared
+  EXPECT_EQ(copyRecord().get("small").toUint32(), 101u);
+  EXPECT_EQ(info->get("sessionVars").objectRef()->get("copyIsFastMoveFlag").toUint32(), 1u);
+  EXPECT_EQ(overlay()->flow(), 0);
+}
+
+TEST_F(LevelListSpriteTest, TheReturnButtonGoesBackToTheChapters) {
+  info->set("sessionVars", rt::Value(rt::Object::create({{"copyIsFastMoveFlag", 1}})));
+  auto screen = open();
+  tapOn(*screen->returnButton());
+  settle();
+  EXPECT_EQ(info->get("sessionVars").objectRef()->get("copyIsFastMoveFlag").toUint32(), 0u);
+  EXPECT_NE(frame::g::loader().asset().asset().getAssetClassObj("view_CopyModule").nativeRef<rt::DisplayObject>()->parent(),
+            nullptr);
+}
+
+TEST_F(LevelListSpriteTest, Snapshot) {
+  progress(101, 3);
+  progress(102, 2);
+  art["art/barbg_4.png"] = {610, 110, 0xFF4A3A6A};
+  art["art/barbg_5.png"] = {610, 110, 0xFF505050};
+  art["art/star.png"] = {30, 30, 0xFFF0E040};
+  art["art/saodang.png"] = {80, 70, 0xFF20A040};
+  art["art/newopen.png"] = {80, 70, 0xFFE04020};
+  auto screen = open();
+  auto& r = snap("copy_stage_list.png");
+  auto list = rows(*screen);
+  ASSERT_EQ(list.size(), 4u);
+  auto at = [&](const rt::DisplayObject& d, double x, double y) {
+    const rt::Point p = d.localToGlobal({x, y});
+    return r.pixel(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xFFFFFF;
+  };
+  EXPECT_EQ(at(*list[0], 520, 30), 0xE04020u);  // the new mark of stage 104
+  EXPECT_EQ(at(*list[3], 520, 30), 0x20A040u);  // the sweep button of stage 101
+  EXPECT_EQ(at(*list[2], 385, 77), 0xF0E040u);  // a star of stage 102
+  EXPECT_EQ(at(*list[2], 600, 100), 0x4A3A6Au); // the row's background
+}
+
+}  // namespace
+}  // namespace view::testing
