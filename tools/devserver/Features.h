@@ -6,4 +6,7 @@ namespace devserver {
 
 class DevServer;
 
+// The running activities and the friend and assist lists of the stage list.
+void answerCampaign(DevServer& server);
+
 }  // namespace devserver

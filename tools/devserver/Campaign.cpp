@@ -1,0 +1,37 @@
+// The campaign's answers: the running activities, and the friend and assist lists the stage list asks for
+// before it hands a stage to the assist choice. They read the sample player's state, which the server
+// keeps, so the campaign progress of a session stays as the fights left it.
+
+#include "game/net/combat.h"
+#include "game/net/friend.h"
+#include "game/net/task.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Features.h"
+#include "tools/devserver/Sample.h"
+
+namespace devserver {
+
+namespace {
+namespace net = game::net;
+// Seconds before the client asks for the activities again.
+constexpr uint32_t kActivityRefresh = 600;
+}  // namespace
+
+void answerCampaign(DevServer& server) {
+  server.answer<net::CS_PACK_PLAYER_ACTIVITY_LIST_RQ, net::SC_PACK_PLAYER_ACTIVITY_LIST_RS>(
+      [&server](const auto&, auto& rs) {
+        rs.moActivityList = recordsOf<net::Stru_ACTIVITY_DATA>(arrayAt(at(server.sample(), "progress"), "activities"));
+        rs.miActivityCount = static_cast<uint8_t>(rs.moActivityList->size());
+        rs.miNextRefreshTime = kActivityRefresh;
+      });
+  server.answer<net::CS_PACK_PLAYER_FRIEND_LIST_RQ, net::SC_PACK_PLAYER_FRIEND_LIST_RS>([&server](const auto&, auto& rs) {
+    rs.miFriends = recordsOf<net::Stru_FRIEND_INFO>(arrayAt(at(server.sample(), "campaign"), "friends"));
+    rs.miFriendsCount = static_cast<uint8_t>(rs.miFriends->size());
+  });
+  server.answer<net::CS_PACK_PLAYER_ASSIST_LIST_RQ, net::SC_PACK_PLAYER_ASSIST_LIST_RS>([&server](const auto&, auto& rs) {
+    rs.moAssits = recordsOf<net::Stru_FRIEND_INFO>(arrayAt(at(server.sample(), "campaign"), "assists"));
+    rs.miCount = static_cast<uint8_t>(rs.moAssits->size());
+  });
+}
+
+}  // namespace devserver
