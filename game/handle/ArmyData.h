@@ -19,6 +19,8 @@ class ArmyData {
   uint32_t userID = 0;
   std::optional<model::InfoPlayerPVPModel> pvpdata;
   std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army;
+  // Clock milliseconds when this player's army was fetched; 0 when it never was.
+  double fetchedMs = 0;
 };
 
 }  // namespace handle

@@ -39,6 +39,8 @@
 #include "game/view/copy/ActivityComponent.h"
 #include "game/view/copy/CopyComponent.h"
 #include "game/view/copy/CopySpriteStart.h"
+#include "game/view/copy/FightFriendsComponent.h"
+#include "game/view/copy/FightingFriends.h"
 #include "game/view/copy/LevelComponent.h"
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/guide/UserGuidView.h"
@@ -89,6 +91,8 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<copy::ActivityComponent>();
   registry.add<copy::LevelListSprite>();
   registry.add<copy::LevelComponent>();
+  registry.add<copy::FightingFriends>();
+  registry.add<copy::FightFriendsComponent>();
 }
 
 }  // namespace view

@@ -53,6 +53,34 @@ inline constexpr std::string_view kPicSweep = "art/saodang.png";
 inline constexpr std::string_view kPicSweepOff = "art/saodanggray.png";
 inline constexpr std::string_view kPicStar = "art/star.png";
 
+// Assist choice.
+inline constexpr std::string_view kTextAssistTitle = "GZA11006";
+inline constexpr std::string_view kTextAssistName = "GZA11001";
+inline constexpr std::string_view kTextAssistPoints = "GZA11003";
+inline constexpr std::string_view kTextAssistHours = "GZA11005";
+inline constexpr std::string_view kTextAssistPrice = "GZA11007";
+inline constexpr std::string_view kTextAssistSkip = "GZA11008";
+inline constexpr std::string_view kTextClearTitle = "GZD00017";
+inline constexpr std::string_view kTextClearPoints = "GVFTIP00004";
+inline constexpr std::string_view kTextClearPremium = "GVFTIP10004";
+inline constexpr std::string_view kTextConfirm = "GZD00009";
+inline constexpr std::string_view kTextCancel = "GZD00007";
+inline constexpr std::string_view kVarPointPrice = "clrFriendCDPoint";
+inline constexpr std::string_view kVarPremiumPrice = "clrFriendCDGold";
+inline constexpr std::string_view kVarArmyFresh = "getFriendListSpace";
+inline constexpr std::string_view kItemHeroCard = "view_displayHeroCard";
+inline constexpr std::string_view kItemSelfHeroCard = "displaySelfHeroCard";
+inline constexpr std::string_view kPromptPointsShort = "friendPointNotEnoughAlert";
+inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";
+inline constexpr std::string_view kPicAssistRow = "art/barbg_3.png";
+inline constexpr std::string_view kPicAssistRowOff = "art/barbg_2.png";
+inline constexpr std::string_view kPicFollow = "art/zz_guanzhu.png";
+inline constexpr std::string_view kPicClose = "art/zz_miyou.png";
+inline constexpr std::string_view kPicStranger = "art/zz_moshengren.png";
+inline constexpr std::string_view kPicFriendship = "art/icon_s_friendship.png";
+inline constexpr std::string_view kLogDetailWrongId = "[通知:后端]玩家具体信息出错，包ID没有对应上";
+inline constexpr std::string_view kLogClearFailed = "请求清理好友CD失败啦！";
+
 // Log lines.
 inline constexpr std::string_view kLogActivityError = "获取活动信息错误";
 inline constexpr std::string_view kLogIconTap = "点击了关卡图标不能进入关卡";

@@ -206,4 +206,8 @@ ClearCurrency clearCurrency(uint32_t vip, double friendship, int64_t pointPrice)
 
 double afterClear(double balance, int64_t price) { return std::max(0.0, balance - static_cast<double>(price)); }
 
+bool armyFresh(double fetchedMs, double nowMs, int64_t freshSeconds) {
+  return fetchedMs != 0 && nowMs - fetchedMs < static_cast<double>(freshSeconds) * 1000;
+}
+
 }  // namespace model::cards

@@ -259,6 +259,10 @@ TEST(CampaignChoiceRulesTest, ClearCurrencyDecision) {
     EXPECT_EQ(clearCurrency(c.vip, c.friendship, 2000), c.currency) << c.vip << " " << c.friendship;
   }
   EXPECT_EQ(afterClear(2500, 2000), 500);
+  // Each army's own fetch time decides: a fresh fetch of another player does not make an old one fresh.
+  EXPECT_TRUE(armyFresh(10'000, 69'999, 60));
+  EXPECT_FALSE(armyFresh(10'000, 70'000, 60));
+  EXPECT_FALSE(armyFresh(0, 1, 60));
   EXPECT_EQ(afterClear(10, 20), 0);
 }
 

@@ -1,0 +1,287 @@
+#include "game/view/copy/FightingFriends.h"
+
+#include <cmath>
+
+#include "engine/value/Object.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/handle/PVPDataManager.h"
+#include "game/handle/Request.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_friend.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/friend.h"
+#include "game/net/login.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/copy/CopyKeys.h"
+#include "game/view/copy/FightFriendsComponent.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::copy {
+
+namespace {
+
+using game::net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ;
+using game::net::CS_PACK_RESET_FIREND_CD_RQ;
+using game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS;
+using game::net::SC_PACK_RESET_FIREND_CD_RS;
+
+constexpr double kPanelLess = 350;
+constexpr double kListLess = 65;
+constexpr double kTitleY = 14;
+constexpr double kBackX = 56, kBackY = 36, kSkipX = 560, kSkipY = 36;
+constexpr uint32_t kOwnIdsBelow = 10000;  // robots and built-in helpers: no army on the server
+
+void logLine(std::string_view kind, const std::string& line) {
+  frame::g::log().pushLog(frame::LogSource::ofClass("FightingFriends"), std::string(kind), line);
+}
+
+int64_t nowSeconds() { return static_cast<int64_t>(std::trunc(services().nowMs() / 1000)); }
+
+std::string lang(std::string_view id, const std::vector<rt::Value>& values = {}) {
+  return ui::language().getString(id, values);
+}
+
+}  // namespace
+
+std::shared_ptr<FightingFriends> FightingFriends::create() {
+  return std::shared_ptr<FightingFriends>(new FightingFriends());
+}
+
+FightingFriends::FightingFriends() { setName(std::string(keys::kItemAssist)); }
+
+void FightingFriends::moduleInit() {
+  auto sys = services().settings();
+  setBannerType(PanelBanner::ONE);
+  setShowMiddleBg(true);
+  redrawMidbg(std::max(0.0, sys.stageHeight() - kPanelLess));
+  kit::label(*this, {.x = sys.stageWidth() / 2.0, .y = kTitleY, .text = keys::kTextAssistTitle, .centred = true});
+  const double listHeight = std::max(0.0, sys.heightCenter() - kListLess);
+  list_ = kit::pane(*this, {.name = "friends", .x = kListX, .y = kListY, .w = kListWidth, .h = listHeight});
+  list_->fastSetContent(ui::CellClass::of<FightFriendsComponent>(), static_cast<uint32_t>(kListWidth),
+                        static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
+  pointPrice_ = services().clientVarInteger(keys::kVarPointPrice).value_or(model::cards::kDefaultPointPrice);
+  premiumPrice_ = services().clientVarInteger(keys::kVarPremiumPrice).value_or(model::cards::kDefaultPremiumPrice);
+  const model::GuideAnchor first{.disp = list_, .width = 596, .height = 109, .arrx = 500, .arry = 80, .arrdir = 4,
+                                 .guanyiny = 532};
+  model::GuideAnchors::the().put("1_4", first);
+  model::GuideAnchors::the().put("16_2", first);
+}
+
+void FightingFriends::moduleAddStage() {
+  std::weak_ptr<FightingFriends> weak = std::static_pointer_cast<FightingFriends>(shared_from_this());
+  back_ = kit::button(*this, {.name = "return", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] {
+                                auto s = weak.lock();
+                                if (!s) return;
+                                scene::closeWindow(s);
+                                scene::switchModule(keys::kItemStages);
+                              }});
+  skip_ = kit::button(*this, {.name = "skip", .x = kSkipX, .y = kSkipY, .text = keys::kTextAssistSkip,
+                              .onTap = [weak] {
+                                if (auto s = weak.lock()) s->choose(0, 0);
+                              }});
+  if (list_->parent().get() != this) addChild(list_);
+  initFriendsList();
+  listen(list_, ui::ScrollPaneContentEvent::Click, &FightingFriends::onRow);
+}
+
+void FightingFriends::moduleDelStage() {
+  kit::drop(back_);
+  kit::drop(skip_);
+  if (list_) {
+    list_->removeAllContent();
+    if (list_->parent()) list_->parent()->removeChild(list_);
+  }
+}
+
+void FightingFriends::empty() {
+  emptyBag();
+  moduleDelStage();
+}
+
+void FightingFriends::initFriendsList() {
+  auto info = services().info();
+  std::vector<model::cards::AssistFriend> friends;
+  for (const auto& f : info.friendList().getAll())
+    friends.push_back({f.id(), f.name(), f.status(), f.friendBlessing(), f.relation(), f.captionCardTypeId(),
+                       f.captionCardLv(), f.captionCardSkillId()});
+  std::vector<model::cards::AssistStranger> strangers;
+  for (const auto& s : info.strangerList().getAll())
+    strangers.push_back({s.id(), s.name(), s.captionCardTypeId(), s.captionCardLv()});
+  list_->removeAllContent();
+  std::vector<ui::ScrollPaneContent::Row> rows;
+  const auto all = model::cards::assistRows(friends, strangers, nowSeconds());
+  for (size_t i = 0; i < all.size(); ++i) {
+    auto row = lib::ClassParameter::create();
+    row->push("setInfo", FightFriendsComponent::record(all[i]));
+    row->push("y", static_cast<double>(i) * kRowHeight);
+    rows.push_back(std::move(row));
+  }
+  list_->fastAddListContent(rows);
+  list_->reLoadConfig();
+}
+
+void FightingFriends::onRow(const rt::Value& value) {
+  auto* event = value.asNative<ui::ScrollPaneContentEvent>();
+  if (!event || !event->point) return;
+  auto row = std::dynamic_pointer_cast<FightFriendsComponent>(event->mouseDisplay);
+  if (!row) return;
+  const auto data = row->containerData;  // the row may be emptied below
+  const double x = event->point->x;
+  if (x >= kPortraitLeft && x <= kPortraitRight) {
+    detail(data.id);
+  } else if (data.time > 0) {
+    clearCoolDown(data);
+  } else {
+    choose(data.isFriend, data.id);
+  }
+}
+
+void FightingFriends::choose(int32_t type, uint32_t id) {
+  auto info = services().info();
+  info.copy().setHelpFriendType(type);
+  info.copy().setHelpFriendId(id);
+  info.setFightType(0);
+  empty();
+  scene::openWindow(keys::kItemFormation);
+}
+
+void FightingFriends::detail(uint32_t id) {
+  auto info = services().info();
+  if (id < kOwnIdsBelow) {
+    uint32_t card = 0;
+    if (auto f = info.friendList().getItem("id", id)) card = f->captionCardTypeId();
+    if (auto s = info.strangerList().getItem("id", id)) card = s->captionCardTypeId();
+    services().settings().asTemp().setDisplayBigHeroCardId(card);
+    scene::openWindow(keys::kItemHeroCard);
+    return;
+  }
+  const int64_t fresh = services().clientVarInteger(keys::kVarArmyFresh).value_or(0);
+  if (auto cached = handle::PVPDataManager::getArmyDataByID(id);
+      cached && cached->army && model::cards::armyFresh(cached->fetchedMs, services().nowMs(), fresh)) {
+    popDisplay(id);
+    return;
+  }
+  auto rq = std::make_shared<CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>();
+  rq->miDestPlayerID = id;
+  std::weak_ptr<FightingFriends> weak = std::static_pointer_cast<FightingFriends>(shared_from_this());
+  handle::request(
+      rq, {.repeat = 1, .alertOnFailure = true}, weak,
+      [weak, id](SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
+        // A reply about another player than the one asked for is refused, not cached.
+        if (rs.miDestPlayerID != id) {
+          logLine(frame::LogType::_ErrorLog, std::string(keys::kLogDetailWrongId) + " " +
+                                                 std::to_string(rs.miDestPlayerID) + "!=" + std::to_string(id));
+          return;
+        }
+        const double now = services().nowMs();
+        services().settings().asTemp().setGetFriendInfoLastTime(now);
+        auto entry = std::make_shared<handle::ArmyData>();
+        entry->userID = rs.miDestPlayerID;
+        model::InfoPlayerPVPModel pvp;
+        pvp.setUserID(rs.miDestPlayerID);
+        pvp.setStrName(rs.mstrName);
+        entry->pvpdata = pvp;
+        entry->army = rs.moDetailArmy;
+        entry->fetchedMs = now;
+        handle::PVPDataManager::addArmyData(entry);
+        if (auto s = weak.lock()) s->popDisplay(id);
+      },
+      [](const handle::RequestFault& fault) {
+        if (fault.why == handle::RequestFailure::WrongId) {
+          logLine(frame::LogType::_Warning, std::string(keys::kLogDetailWrongId) + " " + fault.idText());
+          services().socketIdError();
+        } else if (fault.refused()) {
+          services().socketError(fault.result);
+        }
+      });
+}
+
+void FightingFriends::popDisplay(uint32_t id) {
+  auto temp = services().settings().asTemp();
+  temp.setDisplayBigHeroIsMineOrFriend(false);
+  temp.setDisplayBigHeroServerId(id);
+  scene::openWindow(keys::kItemSelfHeroCard);
+}
+
+void FightingFriends::clearCoolDown(const model::cards::AssistRow& row) {
+  auto info = services().info();
+  clearType_ = model::cards::clearCurrency(info.user().vip(), info.user().friendship(), pointPrice_);
+  selectFriendId_ = row.id;
+  selectFriendType_ = row.isFriend;
+  auto temp = services().settings().asTemp();
+  const bool points = clearType_ == model::cards::ClearCurrency::Points;
+  const bool ask = points ? temp.ShowPointClrFriendHint() : temp.ShowRmbClrFriendHint();
+  if (!ask) {
+    okFun();
+    return;
+  }
+  std::weak_ptr<FightingFriends> weak = std::static_pointer_cast<FightingFriends>(shared_from_this());
+  services().alert({.title = lang(keys::kTextClearTitle),
+                    .content = points ? lang(keys::kTextClearPoints, {rt::Value(static_cast<double>(pointPrice_))})
+                                      : lang(keys::kTextClearPremium, {rt::Value(static_cast<double>(premiumPrice_))}),
+                    .yes = app::PromptButton{lang(keys::kTextConfirm),
+                                             [weak] {
+                                               if (auto s = weak.lock()) s->okFun();
+                                             }},
+                    .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+}
+
+void FightingFriends::okFun() {
+  auto user = services().info().user();
+  const bool points = clearType_ == model::cards::ClearCurrency::Points;
+  if (points ? user.friendship() < static_cast<double>(pointPrice_) : user.rmb() < static_cast<double>(premiumPrice_)) {
+    frame::g::event().runEventBridge(game::control::keys::kBuyPrompt,
+                                     std::string(points ? keys::kPromptPointsShort : keys::kPromptRmbShort));
+    return;
+  }
+  auto rq = std::make_shared<CS_PACK_RESET_FIREND_CD_RQ>();
+  rq->miFirendID = selectFriendId_;
+  rq->miType = points ? 0 : 1;
+  const uint32_t asked = selectFriendId_;
+  const int32_t type = selectFriendType_;
+  const int64_t price = points ? pointPrice_ : premiumPrice_;
+  std::weak_ptr<FightingFriends> weak = std::static_pointer_cast<FightingFriends>(shared_from_this());
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, weak,
+      [weak, asked, type, points, price](SC_PACK_RESET_FIREND_CD_RS& rs) {
+        // The reply must name the friend asked for; another one changes nobody.
+        if (rs.miFirendID != asked) {
+          logLine(frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed) + " " + std::to_string(rs.miFirendID) +
+                                                 "!=" + std::to_string(asked));
+          return;
+        }
+        auto info = services().info();
+        auto user = info.user();
+        if (points) user.setFriendship(model::cards::afterClear(user.friendship(), price));
+        else user.setRmb(model::cards::afterClear(user.rmb(), price));
+        if (auto f = info.friendList().getItem("id", asked)) f->setFriendBlessing(static_cast<uint32_t>(nowSeconds()));
+        if (auto s = weak.lock()) {
+          info.copy().setHelpFriendType(type);
+          info.copy().setHelpFriendId(asked);
+          s->empty();
+          scene::openWindow(keys::kItemFormation);
+        }
+      },
+      [](const handle::RequestFault& fault) {
+        if (!fault.refused()) return;
+        frame::g::event().runEventBridge(game::control::keys::kCloseWaiting);
+        logLine(frame::LogType::_Warning, std::string(keys::kLogClearFailed));
+        services().socketError(fault.result);
+      });
+}
+
+}  // namespace view::copy
