@@ -41,6 +41,7 @@
 #include "game/view/copy/CopySpriteStart.h"
 #include "game/view/copy/FightFriendsComponent.h"
 #include "game/view/copy/FightingFriends.h"
+#include "game/view/copy/IntroductionPanel.h"
 #include "game/view/copy/LevelComponent.h"
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/guide/UserGuidView.h"
@@ -93,6 +94,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<copy::LevelComponent>();
   registry.add<copy::FightingFriends>();
   registry.add<copy::FightFriendsComponent>();
+  registry.add<copy::IntroductionPanel>();
 }
 
 }  // namespace view

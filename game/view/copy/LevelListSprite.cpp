@@ -22,7 +22,10 @@
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CampaignSource.h"
 #include "game/view/copy/CopyKeys.h"
+#include "game/view/copy/IIntroduction.h"
 #include "game/view/copy/LevelComponent.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/display/Stage.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
@@ -34,6 +37,7 @@ constexpr double kPanelLess = 350;
 constexpr double kListLess = 65;
 constexpr double kBackX = 56, kBackY = 36;
 constexpr double kTaskSweep = 56;
+constexpr double kIntroArrowX = 140;
 
 void log(std::string_view line) {
   frame::g::log().pushLog(frame::LogSource::ofClass("LevelListSprite"), frame::LogType::_Record, std::string(line));
@@ -79,6 +83,7 @@ void LevelListSprite::moduleAddStage() {
   copy.setHelpFriendType(0);
   copy.setHelpFriendId(0);
   listen(list_, ui::ScrollPaneContentEvent::Click, &LevelListSprite::onRow);
+  listen(list_, ui::ScrollPaneContentEvent::MouseDown, &LevelListSprite::onPress);
   copyType_ = static_cast<int32_t>(copy.seleteType());
   std::weak_ptr<LevelListSprite> weak = std::static_pointer_cast<LevelListSprite>(shared_from_this());
   back_ = kit::button(*this, {.name = "return", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
@@ -89,6 +94,34 @@ void LevelListSprite::moduleAddStage() {
                               }});
   buildTabs();
   buildList(static_cast<int32_t>(copy.big()));
+  if (auto s = stage()) listen(s, rt::MouseEvent::MOUSE_UP, [weak] {
+    if (auto self = weak.lock()) self->closeIntro();
+  });
+}
+
+void LevelListSprite::onPress(const rt::Value& value) {
+  auto* event = value.asNative<ui::ScrollPaneContentEvent>();
+  if (!event || !event->point) return;
+  auto row = std::dynamic_pointer_cast<LevelComponent>(event->mouseDisplay);
+  if (!row || !row->containerData || event->point->x < 20 || event->point->x > 120) return;
+  if (!model::cards::stagePressShowsIntro(event->point->x, list_->isDroging())) {
+    log(keys::kLogDraggedPress);
+    return;
+  }
+  auto window = scene::openWindow(keys::kItemIntro);
+  auto intro = std::dynamic_pointer_cast<IIntroduction>(window);
+  auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(window);
+  if (!intro || !shown) return;
+  intro_ = window;
+  const rt::Point global = list_->content()->localToGlobal({row->x() + kIntroArrowX, row->y() + kRowHeight / 2});
+  auto parent = shown->parent();
+  intro->centerPoint(parent ? parent->globalToLocal(global) : global);
+  intro->setInfo(*row->containerData);
+}
+
+void LevelListSprite::closeIntro() {
+  if (auto window = intro_.lock()) scene::closeWindow(window);
+  intro_.reset();
 }
 
 void LevelListSprite::moduleDelStage() {

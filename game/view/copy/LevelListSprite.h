@@ -49,6 +49,8 @@ class LevelListSprite : public BgViewSprite {
   void moveToChosen();
   void tapTab(int32_t chapterId);
   void onRow(const rt::Value& event);
+  void onPress(const rt::Value& event);
+  void closeIntro();
   void sweep(const std::shared_ptr<LevelComponent>& row);
   void handOver(const model::CopySmallModel& stage, bool isNew);
   void afterFriends();
@@ -58,6 +60,7 @@ class LevelListSprite : public BgViewSprite {
   std::shared_ptr<rt::Sprite> strip_;
   std::shared_ptr<components::DisplayButton> back_;
   std::vector<std::shared_ptr<components::TabBtnComponent>> tabs_;
+  std::weak_ptr<rt::NativeObject> intro_;
   std::shared_ptr<components::SelectGroup> group_;
   model::cards::SweepGuard fastFightTime_;
   std::weak_ptr<LevelComponent> curLevelComponent_;
