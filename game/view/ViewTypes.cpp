@@ -44,6 +44,7 @@
 #include "game/view/copy/IntroductionPanel.h"
 #include "game/view/copy/LevelComponent.h"
 #include "game/view/copy/LevelListSprite.h"
+#include "game/view/copy/StoryPanel.h"
 #include "game/view/guide/UserGuidView.h"
 
 namespace view {
@@ -95,6 +96,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<copy::FightingFriends>();
   registry.add<copy::FightFriendsComponent>();
   registry.add<copy::IntroductionPanel>();
+  registry.add<copy::StoryPanel>();
 }
 
 }  // namespace view

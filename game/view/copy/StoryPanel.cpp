@@ -1,0 +1,312 @@
+#include "game/view/copy/StoryPanel.h"
+
+#include <cmath>
+
+#include "engine/display/ColorTransform.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Array.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/rules/cards/CampaignRules.h"
+#include "game/model/system_root.h"
+#include "game/view/components/Kit.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::copy {
+
+namespace {
+constexpr std::string_view kItem = "view_storyPanel";
+constexpr std::string_view kPicBackground = "art/story_bg.png";
+constexpr std::string_view kPicNobody = "art/nobody.png";
+constexpr std::string_view kBigCards = "assets/img/card/big/";
+constexpr double kVeilAlpha = 0.6;
+constexpr double kBackgroundLift = 120;
+constexpr double kNameX = 30, kNameY = 20, kTextGap = 40;
+constexpr double kTextWidth = 560, kTextHeight = 90, kNameWidth = 300, kNameHeight = 30;
+constexpr double kSpeakScale = 1.2, kSpeakLift = 100, kListenLift = 86, kRightMargin = 15;
+constexpr double kLineExtra = 4, kNarrow = 10;
+constexpr double kRate = 24;
+
+void logError(const std::string& line) {
+  frame::g::log().pushLog(frame::LogSource::ofClass("StoryPanel"), frame::LogType::_ErrorLog, line);
+}
+std::string lang(std::string_view id, const std::vector<rt::Value>& values = {}) {
+  return ui::language().getString(id, values);
+}
+}  // namespace
+
+std::shared_ptr<StoryPanel> StoryPanel::create() { return std::shared_ptr<StoryPanel>(new StoryPanel()); }
+
+StoryPanel::StoryPanel() {
+  setName(std::string(kItem));
+  isAlert = true;
+}
+
+void StoryPanel::bindMembers(rt::ClassBuilder<StoryPanel>& b) { b.method("setInfo", &StoryPanel::setInfo); }
+
+void StoryPanel::moduleInit() {
+  auto sys = services().settings();
+  veil_ = rt::Shape::create();
+  veil_->setName("veil");
+  veil_->graphics().beginFill(0x000000, kVeilAlpha);
+  veil_->graphics().drawRect(sys.stageStartX(), 0, sys.stageEndX() - sys.stageStartX(), sys.stageHeight());
+  veil_->graphics().endFill();
+  addChild(veil_);
+  nameText_ = rt::TextField::create();
+  nameText_->setName("_nameText");
+  nameText_->setMouseEnabled(false);
+  text_ = rt::TextField::create();
+  text_->setName("_text");
+  text_->setMultiline(true);
+  text_->setWordWrap(true);
+  text_->setMouseEnabled(false);
+  nameMask_ = rt::Shape::create();
+  textMasks_ = rt::Sprite::create();
+}
+
+void StoryPanel::moduleAddStage() {
+  auto sys = services().settings();
+  left_ = right_ = -1;
+  leftPic_.clear();
+  rightPic_.clear();
+  kit::drop(background_);
+  if (auto picture = services().picture(kPicBackground)) {
+    background_ = rt::Bitmap::create(picture);
+    background_->setName("background");
+    background_->setX(sys.stageStartX());
+    background_->setWidth(sys.stageEndX() - sys.stageStartX());
+    background_->setY(sys.stageHeight() - kBackgroundLift - background_->height());
+    addChild(background_);
+  }
+  const double top = background_ ? background_->y() : sys.stageHeight() - kBackgroundLift;
+  leftPortrait_ = rt::Bitmap::create();
+  rightPortrait_ = rt::Bitmap::create();
+  addChild(leftPortrait_);
+  addChild(rightPortrait_);
+  nameText_->setX(kNameX);
+  nameText_->setY(top + kNameY);
+  text_->setX(kNameX);
+  text_->setY(top + kNameY + kTextGap);
+  addChild(nameText_);
+  addChild(text_);
+  addChild(nameMask_);
+  addChild(textMasks_);
+  std::weak_ptr<StoryPanel> weak = std::static_pointer_cast<StoryPanel>(shared_from_this());
+  keep(frame::g::event().addFPSEnterFrame(kRate, rt::makeFunction([weak](rt::Args) {
+    if (auto s = weak.lock()) s->tick();
+  })));
+  std::weak_ptr<rt::EventDispatcher> self = std::static_pointer_cast<rt::EventDispatcher>(shared_from_this());
+  listen(self.lock(), rt::MouseEvent::MOUSE_DOWN, [weak] {
+    if (auto s = weak.lock()) s->tap();
+  });
+}
+
+void StoryPanel::moduleDelStage() {
+  if (leftPortrait_ && leftPortrait_->parent()) removeChild(leftPortrait_);
+  if (rightPortrait_ && rightPortrait_->parent()) removeChild(rightPortrait_);
+  leftPortrait_.reset();
+  rightPortrait_.reset();
+  kit::drop(background_);
+  revealing_ = false;
+}
+
+void StoryPanel::setInfo(const rt::Value& storyId, const rt::Value& wave, const rt::Value& completion,
+                         const rt::Value& args) {
+  storyId_ = storyId.toInt32();
+  wave_ = wave.toInt32();
+  completion_ = completion.asFunction() ? *completion.asFunction() : rt::Function();
+  args_ = args;
+  index_ = 0;
+  playStory();
+}
+
+void StoryPanel::playStory() {
+  finished_ = false;
+  lines_.clear();
+  if (auto read = services().read()) lines_ = model::cards::storyLines(read->story(), storyId_, wave_);
+  if (lines_.empty())
+    logError("【错误】剧情[gate_id]=" + std::to_string(storyId_) + " [battle_order]=" + std::to_string(wave_) +
+             " 的对话数为0！");
+  playRow();
+}
+
+void StoryPanel::finish() {
+  finished_ = true;
+  revealing_ = false;
+  // Closed first, then the fight goes on; both exactly once.
+  auto done = std::move(completion_);
+  completion_ = rt::Function();
+  scene::closeWindow(shared_from_this());
+  if (done) {
+    std::vector<rt::Value> values;
+    if (const rt::Array* a = args_.asArray())
+      for (size_t i = 0; i < a->size(); ++i) values.push_back(a->get(i));
+    done(rt::Args(values.data(), values.size()));
+  }
+}
+
+void StoryPanel::playRow() {
+  if (index_ >= lines_.size()) {
+    finish();
+    return;
+  }
+  const auto& row = lines_[index_];
+  const int32_t speaker = row.head_name();
+  if (left_ == -1) {
+    left_ = speaker;
+  } else if (speaker != left_) {
+    if (right_ == -1) right_ = speaker;
+    else if (speaker != right_) (lastLeft_ ? right_ : left_) = speaker;
+  }
+  lastLeft_ = speaker == left_;
+  if (row.dub() != "0") services().playUrlSound(row.dub());
+  if (row.head_id() == 0) {
+    logError("【错误】策划配置错误！！剧情[gate_id]=" + std::to_string(storyId_) + " [battle_order]=" +
+             std::to_string(wave_) + " [step]=" + std::to_string(index_) + " [head_name]=" + std::to_string(speaker));
+    return;
+  }
+  std::string portrait, name;
+  if (row.head_id() == -1) {
+    auto info = services().info();
+    if (auto card = info.roleCard().getItem("serverId", info.team().item1()); card && services().read()) {
+      auto read = services().read();
+      auto path = model::cards::bigCardPicture(read->cardRole(), read->cardRoleSize(), card->planId());
+      if (path != kPicNobody) portrait = path.substr(kBigCards.size(), path.size() - kBigCards.size() - 4);
+    }
+    name = lang("GVYTI0003", {rt::Value(info.user().nick())});
+  } else {
+    portrait = std::to_string(row.head_id());
+    name = lang("GVYTI0001", {rt::Value(lang(std::to_string(speaker)))});
+  }
+  if (!portrait.empty()) loadPortrait(lastLeft_, portrait);
+  placePortraits();
+  nameText_->setWidth(kNarrow);
+  text_->setHeight(kNarrow);
+  nameText_->setText(name);
+  nameText_->setWidth(std::max(kNameWidth, nameText_->textWidth() + kLineExtra));
+  nameText_->setHeight(kNameHeight);
+  text_->setWidth(kTextWidth);
+  text_->setText(lang("GVYTI0002", {rt::Value(lang(std::to_string(row.story())))}));
+  text_->setHeight(std::max(kTextHeight, text_->textHeight() + kLineExtra));
+  startReveal();
+}
+
+void StoryPanel::loadPortrait(bool leftSide, const std::string& name) {
+  std::string& shown = leftSide ? leftPic_ : rightPic_;
+  auto& bitmap = leftSide ? leftPortrait_ : rightPortrait_;
+  if (!bitmap || shown == name) return;
+  shown = name;
+  const std::string path = std::string(kBigCards) + name + ".png";
+  auto picture = services().findPicture(path);
+  if (!picture) {
+    shown.clear();
+    picture = services().picture(kPicNobody);
+    logError("[通知:策划/美术]文件中获取到url为: " + path + " 的大图头像!");
+  }
+  bitmap->setBitmapData(picture);
+}
+
+void StoryPanel::placePortraits() {
+  const auto sys = services().settings();
+  const double top = background_ ? background_->y() : sys.stageHeight() - kBackgroundLift;
+  auto place = [&](const std::shared_ptr<rt::Bitmap>& b, bool leftSide) {
+    if (!b) return;
+    const bool speaks = leftSide == lastLeft_;
+    b->setScaleX(speaks ? kSpeakScale : 1);
+    b->setScaleY(speaks ? kSpeakScale : 1);
+    const double channel = speaks ? 1 : 0.5;
+    b->setColorTransform(rt::ColorTransform{channel, channel, channel, 1, 0, 0, 0, 0});
+    b->setY(top - b->height() / 2 - (speaks ? kSpeakLift : kListenLift));
+    b->setX(leftSide ? 0 : sys.stageWidth() - kRightMargin - b->width());
+  };
+  place(leftPortrait_, true);
+  place(rightPortrait_, false);
+}
+
+double StoryPanel::lineWidth(int line) const {
+  const int offset = text_->getLineOffset(line), length = text_->getLineLength(line);
+  if (length <= 0) return 0;
+  auto box = text_->getCharBoundaries(offset + length - 1);
+  return box ? box->x + box->width : 0;
+}
+
+void StoryPanel::startReveal() {
+  for (auto& s : strips_)
+    if (s->parent()) s->parent()->removeChild(s);
+  strips_.clear();
+  nameMask_->graphics().clear();
+  nameMask_->graphics().beginFill(0);
+  nameMask_->graphics().drawRect(0, 0, 1, nameText_->height());
+  nameMask_->graphics().endFill();
+  nameMask_->setX(nameText_->x());
+  nameMask_->setY(nameText_->y());
+  nameText_->setMask(nameMask_);
+  int filled = 0;
+  for (int i = 0; i < text_->numLines(); ++i) filled += text_->getLineLength(i) > 0 ? 1 : 0;
+  const double strip = filled > 0 ? text_->height() / filled : 0;
+  for (int i = 0; i < filled; ++i) {
+    auto s = rt::Shape::create();
+    s->graphics().beginFill(0);
+    s->graphics().drawRect(0, 0, 1, strip);
+    s->graphics().endFill();
+    s->setX(text_->x());
+    s->setY(text_->y() + strip * i);
+    textMasks_->addChild(s);
+    strips_.push_back(s);
+  }
+  text_->setMask(textMasks_);
+  currentLine_ = 0;
+  revealing_ = true;
+}
+
+std::vector<double> StoryPanel::lineMaskWidths() const {
+  std::vector<double> out;
+  for (const auto& s : strips_) out.push_back(s->width());
+  return out;
+}
+
+void StoryPanel::tick() {
+  if (!revealing_) return;
+  if (currentLine_ == 0) {
+    nameMask_->setWidth(nameMask_->width() + kRevealStep);
+    if (nameMask_->width() >= nameText_->width()) currentLine_ = 1;
+    return;
+  }
+  if (static_cast<size_t>(currentLine_) > strips_.size()) {
+    revealing_ = false;
+    return;
+  }
+  auto& s = strips_[static_cast<size_t>(currentLine_ - 1)];
+  s->setWidth(s->width() + kRevealStep);
+  if (s->width() >= lineWidth(currentLine_ - 1) + kLineExtra) ++currentLine_;
+  if (static_cast<size_t>(currentLine_) > strips_.size()) revealing_ = false;
+}
+
+void StoryPanel::showWhole() {
+  nameText_->setMask(nullptr);
+  text_->setMask(nullptr);
+  revealing_ = false;
+}
+
+void StoryPanel::tap() {
+  frame::g::log().pushLog(frame::LogSource::ofClass("StoryPanel"), frame::LogType::_Record,
+                          std::string("【剧情点击】_finished=") + (finished_ ? "true" : "false") +
+                              ",_isPlaying=" + (revealing_ ? "true" : "false") + ",_stepIndex=" +
+                              std::to_string(index_));
+  if (finished_) return;
+  if (revealing_) {
+    showWhole();
+    services().stopUrlSound();
+    return;
+  }
+  ++index_;
+  playRow();
+}
+
+}  // namespace view::copy
