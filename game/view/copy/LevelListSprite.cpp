@@ -45,6 +45,17 @@ void log(std::string_view line) {
 
 int64_t nowSeconds() { return static_cast<int64_t>(services().nowMs() / 1000); }
 
+// The offline shortcut fabricates the hand-over locally: only a debug build with the debug switch on takes it,
+// never the saved setting alone.
+bool offlineShortcut() {
+#ifdef NDEBUG
+  return false;
+#else
+  auto sys = services().settings();
+  return sys.Debug() && sys.DebugOffNet();
+#endif
+}
+
 }  // namespace
 
 std::shared_ptr<LevelListSprite> LevelListSprite::create() {
@@ -265,7 +276,7 @@ void LevelListSprite::handOver(const model::CopySmallModel& stage, bool isNew) {
   auto info = services().info();
   info.sessionVars().setCopyIsFastMoveFlag(isNew ? 0 : 1);
   info.copy().setSmall(static_cast<uint32_t>(stage.gate_id()));
-  if (services().settings().DebugOffNet()) {
+  if (offlineShortcut()) {
     decide();
     return;
   }
@@ -299,7 +310,7 @@ void LevelListSprite::decide() {
     friends.push_back({.id = f.id(), .status = f.status(), .friendBlessing = f.friendBlessing()});
   const auto user = info.user();
   const bool newcomer = user.level() == 1 && user.exp() == 0 && info.userGuideComplete() == 0;
-  const bool offline = services().settings().DebugOffNet();
+  const bool offline = offlineShortcut();
   const auto to = model::cards::handOver(model::cards::assistCandidates(friends, nowSeconds()),
                                          info.strangerList().getAll().size(), newcomer, offline);
   auto copy = info.copy();

@@ -28,7 +28,8 @@ class LevelListSpriteTest : public CampaignFixture {
     expectErrorLine("没有取出来内容");
     expectErrorLine("框架 Error");
     copyRecord().set("big", 100);
-    sys->set("DebugOffNet", true);
+    sys->set("DebugOffNet", true);  // with the debug switch: the hand-over without requests
+    sys->set("Debug", true);
     useTexts({{"GZA02001", "Ready"}, {"GZA03001", "Power %s"}, {"GZA04001", "Today"}, {"GZA05001", "%s/%s"},
               {"GZA04003", "Used up"}, {"GZA05003", "%s/%s done"}, {"GZA01001", "New %s"}, {"GZA01002", "%s"},
               {"9101", "Gate 1"}, {"9104", "Gate 4"}});
@@ -126,6 +127,18 @@ TEST_F(LevelListSpriteTest, AStrangerMakesItTheAssistChoice) {
   EXPECT_EQ(copyRecord().get("small").toUint32(), 101u);
   EXPECT_EQ(info->get("sessionVars").objectRef()->get("copyIsFastMoveFlag").toUint32(), 1u);
   EXPECT_EQ(overlay()->flow(), 0);
+}
+
+TEST_F(LevelListSpriteTest, TheSavedOfflineSettingAloneDoesNotSkipTheFriendList) {
+  sys->set("Debug", false);
+  info->get("user").objectRef()->set("level", 1);
+  info->get("user").objectRef()->set("exp", 0);
+  auto screen = open();
+  tapList(*screen, 300, 50);
+  EXPECT_EQ(copyRecord().get("small").toUint32(), 104u);
+  // The friend list is asked for (and fails here, without a connection): no hand-over yet.
+  EXPECT_EQ(overlay()->flow(), 0);
+  EXPECT_FALSE(logged("[事件桥:弹出窗口]获取失败"));
 }
 
 TEST_F(LevelListSpriteTest, TheReturnButtonGoesBackToTheChapters) {
