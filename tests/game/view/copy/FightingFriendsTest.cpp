@@ -8,7 +8,11 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/model/system/GuideAnchors.h"
+#include "game/handle/PVPDataManager.h"
 #include "game/view/copy/FightFriendsComponent.h"
+#include "game/net/friend.h"
+#include "game/net/login.h"
+#include "tests/game/handle/HandleFixture.h"
 #include "tests/game/view/copy/CampaignFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -113,6 +117,50 @@ TEST_F(FightingFriendsTest, AVipShortOfPointsIsAskedToPayInPremiumCurrency) {
   ASSERT_TRUE(recorder->alerts[0].yes);
   recorder->alerts[0].yes->run();
   EXPECT_EQ(prompts, std::vector<std::string>{"RmbNotEnoughAlert"});
+}
+
+TEST_F(FightingFriendsTest, APaidClearGoesOnceAndOnlyTheNamedFriendIsUpdated) {
+  expectErrorLine("请求清理好友CD失败啦！");
+  auto socket = handle::testing::FakeSocket::install();
+  sys->get("asTemp").objectRef()->set("ShowPointClrFriendHint", false);
+  info->get("user").objectRef()->set("friendship", 2500);
+  auto screen = open();
+  tapList(*screen, 300, 2 * 115 + 50);
+  ASSERT_EQ(socket->sent.size(), 1u);
+  auto& rq = socket->front<game::net::CS_PACK_RESET_FIREND_CD_RQ>();
+  EXPECT_EQ(rq.miFirendID, 50001u);
+  EXPECT_EQ(rq.miType, 0u);
+  EXPECT_EQ(socket->frontBytes(), (std::vector<uint8_t>{0x51, 0xC3, 0, 0, 0}));
+  EXPECT_EQ(socket->sent.front().repeat, 0u);  // a purchase is never sent again on its own
+  // A reply naming another friend changes nobody.
+  game::net::SC_PACK_RESET_FIREND_CD_RS other;
+  other.miFirendID = 50003;
+  socket->answer(other);
+  EXPECT_EQ(info->get("user").objectRef()->get("friendship").toNumber(), 2500);
+  EXPECT_EQ(copyRecord().get("helpFriendId").toUint32(), 7u);
+  tapList(*screen, 300, 2 * 115 + 50);
+  game::net::SC_PACK_RESET_FIREND_CD_RS right;
+  right.miFirendID = 50001;
+  socket->answer(right);
+  EXPECT_EQ(info->get("user").objectRef()->get("friendship").toNumber(), 500);
+  EXPECT_EQ(copyRecord().get("helpFriendType").toInt32(), 1);
+  EXPECT_EQ(copyRecord().get("helpFriendId").toUint32(), 50001u);
+  const auto friends = info->get("friendList").arrayRef();
+  EXPECT_EQ(friends->get(0).objectRef()->get("friendBlessing").toNumber(), std::trunc(frame::g::wallClockMs() / 1000));
+}
+
+TEST_F(FightingFriendsTest, ADetailReplyAboutAnotherPlayerIsNotCached) {
+  expectErrorLine("玩家具体信息出错");
+  auto socket = handle::testing::FakeSocket::install();
+  auto screen = open();
+  tapList(*screen, 100, 50);  // the portrait of friend 50003
+  ASSERT_EQ(socket->sent.size(), 1u);
+  EXPECT_EQ(socket->front<game::net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>().miDestPlayerID, 50003u);
+  game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS rs;
+  rs.miDestPlayerID = 60001;
+  socket->answer(rs);
+  EXPECT_EQ(handle::PVPDataManager::getArmyDataByID(60001), nullptr);
+  EXPECT_EQ(handle::PVPDataManager::getArmyDataByID(50003), nullptr);
 }
 
 }  // namespace
