@@ -173,5 +173,26 @@ TEST_F(LevelListSpriteTest, Snapshot) {
   EXPECT_EQ(at(*list[2], 600, 100), 0x4A3A6Au); // the row's background
 }
 
+TEST_F(LevelListSpriteTest, TutorialStepSnapshot) {
+  art["art/barbg_4.png"] = {610, 110, 0xFF4A3A6A};
+  frame::g::event().runEventBridge("场景.设置引导流程", std::string("1_2"));
+  frame::g::event().runEventBridge("场景.显示新手引导");
+  auto screen = open();  // the awaited stage list: flow 1 moves to step 3, the first row is boxed
+  advanceWithFrames(2000);
+  auto o = overlay();
+  ASSERT_EQ(o->step(), 3);
+  ASSERT_TRUE(o->boxCorner());
+  auto& r = snap("copy_tutorial_step.png");
+  const rt::Point corner = o->localToGlobal(*o->boxCorner());
+  const rt::Point list = screen->list()->localToGlobal({0, 0});
+  EXPECT_EQ(corner.x, list.x);
+  EXPECT_EQ(corner.y, list.y);
+  EXPECT_EQ(r.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y + 50)) & 0xFFFFFF, 0xFFFF1Eu);  // the box
+  EXPECT_EQ(r.pixel(static_cast<int>(corner.x + 300), static_cast<int>(corner.y + 50)) & 0xFFFFFF, 0x4A3A6Au);
+  const rt::Point dialog = o->dialog()->localToGlobal({20, 20});
+  // The dialog's frame, made with the stage before the test chose colours: the fixture's default picture.
+  EXPECT_EQ(r.pixel(static_cast<int>(dialog.x), static_cast<int>(dialog.y)) & 0xFFFFFF, 0x3366CCu);
+}
+
 }  // namespace
 }  // namespace view::testing

@@ -104,5 +104,25 @@ TEST_F(StoryPanelTest, ARowWithoutPortraitIsLoggedAndSkippedByTheNextTap) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(StoryPanelTest, Snapshot) {
+  art["art/story_bg.png"] = {640, 300, 0xFF806040};
+  art["assets/img/card/big/11.png"] = {200, 300, 0xFF40A0E0};
+  open(101, 1);
+  auto p = panel();
+  for (int i = 0; i < 60; ++i) {
+    advance(1000.0 / 24);
+    stepFrames(1);
+  }
+  auto& r = snap("copy_story_scene.png");
+  auto at = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
+  EXPECT_EQ(at(320, 960 - 130), 0x806040u);  // the background, 120 above the bottom
+  const uint32_t veiled = at(320, 100);  // the veil darkens what is behind to at most 40 %
+  EXPECT_LE((veiled >> 16) & 0xFF, 0x66u);
+  EXPECT_LE((veiled >> 8) & 0xFF, 0x66u);
+  EXPECT_LE(veiled & 0xFF, 0x66u);
+  const rt::Point portrait = p->localToGlobal({10, 960 - 120 - 300 - 150});
+  EXPECT_EQ(at(portrait.x, portrait.y), 0x40A0E0u);  // the speaking portrait on the left, unshaded
+}
+
 }  // namespace
 }  // namespace view::testing
