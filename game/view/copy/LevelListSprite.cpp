@@ -261,7 +261,7 @@ void LevelListSprite::sweep(const std::shared_ptr<LevelComponent>& row) {
     auto s = weak.lock();
     if (!s) return;
     auto info = services().info();
-    if (info.user().level() != s->oldLevel_ && s->copyType_ != 3) {
+    if (static_cast<uint32_t>(info.user().level()) != s->oldLevel_ && s->copyType_ != 3) {
       s->buildList(static_cast<int32_t>(info.copy().big()));
     } else if (auto shown = s->curLevelComponent_.lock(); shown && shown->containerData) {
       shown->setInfo(rt::Value(shown->containerData->getObject()));
