@@ -6,4 +6,7 @@ namespace devserver {
 
 class DevServer;
 
+// The home screen's mail and guild-news polls.
+void answerHome(DevServer& server);
+
 }  // namespace devserver

@@ -52,6 +52,7 @@ std::shared_ptr<IndexTeam> IndexTeam::create() {
 void IndexTeam::show() {
   setMouseEnabled(false);
   live_ = true;
+  watches_.clear();  // a second showing without a removal registers each once
   redrawAll();
   std::weak_ptr<IndexTeam> weak = sharedAs(this);
   auto on = [weak](auto step) {
