@@ -271,9 +271,10 @@ void Index::fitPlaza() {
       light->setName("light" + std::to_string(i + 1));
       light->gotoPlay(rt::Value(1), 0);
     }
+    // Effect movies are drawn around their registration point.
     light->setScaleY(fit.scale);
-    light->setX(fit.x + std::trunc((width - light->width()) / 2));
-    light->setY(fit.y + std::trunc((height * fit.scale - light->height()) / 2));
+    light->setX(fit.x + std::trunc(width / 2));
+    light->setY(fit.y + std::trunc(height * fit.scale / 2));
     addChildAt(light, static_cast<size_t>(i + 1));
   }
 }

@@ -111,6 +111,16 @@ TEST_F(IndexTeamTest, TheToggleTurnsToTheBenchFromItsLevel) {
   EXPECT_TRUE(temp().TeamChangeMode());
 }
 
+TEST_F(IndexTeamTest, WithoutItsRowTheToggleOpensAtAnyLevelAndSaysSo) {
+  vars.erase("otherBtOpen3");
+  user().setLevel(1);
+  strip->show();
+  click(*strip->toggle());
+  EXPECT_FALSE(temp().TeamChangeMode());
+  EXPECT_TRUE(toasts.empty());
+  EXPECT_TRUE(logged("替补开放等级缺失,按0级开放"));
+}
+
 TEST_F(IndexTeamTest, AfterRemoveNothingRedraws) {
   user().setBcard_max(2);
   strip->show();
