@@ -9,7 +9,7 @@
 //   --manual-clock    moves a manual clock one frame interval per frame and never sleeps
 //   --until-login     stops once the start-up reaches the login window (exit 3 when it does not in time)
 //   --screenshot PATH, --screenshot-dir DIR (DIR/client.png)   writes the last frame as PNG; with a directory,
-//                     also splash.png, loading.png and login.png as the start-up reaches them
+//                     also splash.png, loading.png, login.png and home.png as the start-up reaches them
 //   --tap-after-login X,Y   taps the stage at X,Y once the login window has stood 40 frames
 //   --log-file PATH   writes the client's log as it grows
 //   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
@@ -42,6 +42,7 @@
 #include "game/view/Neighbours.h"
 #include "game/view/ProgramScreenServices.h"
 #include "game/view/ViewTypes.h"
+#include "game/view/home/Index.h"
 
 // Fontconfig keeps its configuration until the process ends; the leak checker of sanitized builds is told.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -50,6 +51,18 @@ namespace {
 
 // Frames the login window stands before a scripted tap, so its panels have come in.
 constexpr int kTapDelayFrames = 40;
+// Frames the home screen stands before its picture, so the centre layer has slid in.
+constexpr uint64_t kHomeShotFrames = 30;
+
+// The home screen on the display, once its activation has ended; null before.
+const view::home::Index* shownHome(const rt::DisplayObject& object) {
+  if (const auto* home = dynamic_cast<const view::home::Index*>(&object)) return home->isAdded() ? home : nullptr;
+  const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object);
+  if (!container) return nullptr;
+  for (const auto& child : container->children())
+    if (const auto* home = shownHome(*child)) return home;
+  return nullptr;
+}
 
 struct Arguments {
   bool headless = false;
@@ -59,7 +72,7 @@ struct Arguments {
   std::string installDir;
   std::string dataDir;
   std::string screenshot;
-  // Headless runs also write splash.png, loading.png and login.png here as the road reaches them.
+  // Headless runs also write splash.png, loading.png, login.png and home.png here as the road reaches them.
   std::string screenshotDir;
   std::string logFile;
   std::string os;
@@ -191,6 +204,14 @@ int main(int argc, char** argv) {
                         if (!reached) return false;
                         if (*loginFrame == 0) *loginFrame = *frames;
                         return *frames >= *loginFrame + 30;
+                      }});
+    auto homeFrame = std::make_shared<uint64_t>(0);
+    steps->push_back({"home.png", [&shell, frames, homeFrame] {
+                        if (*homeFrame == 0) {
+                          if (*frames % 6 != 0 || !shownHome(shell->stage())) return false;
+                          *homeFrame = *frames;
+                        }
+                        return *frames >= *homeFrame + kHomeShotFrames;
                       }});
     // After the shell's own render, which registered first.
     shots = shell->loop().onPhase(rt::FramePhase::Render, [&, steps, frames] {

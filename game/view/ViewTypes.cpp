@@ -29,6 +29,7 @@
 #include "game/view/components/TabBtnComponent.h"
 #include "game/view/components/TipNumber.h"
 #include "game/view/components/TipsSprite.h"
+#include "game/view/home/Index.h"
 #include "game/view/login/CreateRolePanel.h"
 #include "game/view/login/LoginView.h"
 #include "game/view/login/RoleRender.h"
@@ -82,6 +83,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<components::TabBtnComponent>();
   registry.add<components::TipNumber>();
   registry.add<components::TipsSprite>();
+  registry.add<home::Index>();
   registry.add<login::LoginView>();
   registry.add<login::CreateRolePanel>();
   registry.add<login::RoleRender>();  // list rows are filled through their bound members

@@ -69,9 +69,9 @@ TEST(LoginRoad, FromTheSplashThroughTheLoginRoadOnThePackedContent) {
   std::vector<std::string> requests;
   for (const auto& line : lines)
     if (auto at = line.find("<- "); at != std::string::npos) requests.push_back(line.substr(at + 3, line.find(' ', at + 3) - at - 3));
-  const std::vector<std::string> road = {"230", "120", "1", "95", "112", "5", "7", "186", "93", "224"};
+  const std::vector<std::string> road = {"230", "120", "1", "95", "112", "5", "7", "186", "93", "224", "61"};
   EXPECT_EQ(requests, road) << "version check, zone groups, login, zone entry, role list, enter game, bag, lottery "
-                               "cool-downs, cards, progress";
+                               "cool-downs, cards, progress, then the home screen's mail poll";
   // The start-up empties the in-memory log at the game's entry; the file kept the road up to it.
   const std::string log = read(root / "client.log");
   EXPECT_NE(log.find("启动完成 : 登录窗口"), std::string::npos);
@@ -84,7 +84,7 @@ TEST(LoginRoad, FromTheSplashThroughTheLoginRoadOnThePackedContent) {
       EXPECT_EQ(line.find(content), std::string::npos) << line;
     }
   }
-  for (const char* picture : {"splash.png", "loading.png", "login.png", "client.png"})
+  for (const char* picture : {"splash.png", "loading.png", "login.png", "home.png", "client.png"})
     EXPECT_GT(fs::exists(root / picture) ? fs::file_size(root / picture) : 0, 1000u) << picture;
   fs::remove_all(root);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -187,6 +188,14 @@ class LoginStartTest : public ::testing::Test {
     ASSERT_GT(handOvers_, before) << "the login road did not reach the hand-over";
     frames(5);
   }
+  // After the hand-over, until the server has seen `request` (a poll of the home screen).
+  void untilRequested(const std::string& request) {
+    auto seen = [this, &request] {
+      auto all = requests();
+      return std::find(all.begin(), all.end(), request) != all.end();
+    };
+    runUntil(seen, kRoadFrames);
+  }
 
   // Another account logs in: the server plays it, and the login window comes up again.
   void secondLogin(devserver::DevServer::Player player) {
@@ -280,11 +289,16 @@ class LoginStartTest : public ::testing::Test {
 };
 
 const std::vector<std::string> kRoad = {"230", "120", "1", "95", "112", "5", "7", "186", "93", "224"};
+// The home screen's first build polls the mail, and a guild member at the guild level the guild news.
+const std::string kMailPoll = "61", kNewsPoll = "180";
 
 TEST_F(LoginStartTest, TheSamplePlayerEntersWithQuestsAndCampaignAndNoGuildRequest) {
   start(sample());
   loginRoad();
-  EXPECT_EQ(requests(), kRoad) << "below the guild level no guild standing is asked for";
+  untilRequested(kMailPoll);
+  std::vector<std::string> road = kRoad;
+  road.push_back(kMailPoll);
+  EXPECT_EQ(requests(), road) << "below the guild level no guild standing is asked for";
   EXPECT_FALSE(info().allTaskList().getAll().empty()) << "the quest list is built at the clearing";
   ASSERT_NE(campaign(), nullptr);
   EXPECT_TRUE(campaign()->built()) << "the campaign tree is built at the clearing";
@@ -299,8 +313,11 @@ TEST_F(LoginStartTest, TheSamplePlayerEntersWithQuestsAndCampaignAndNoGuildReque
 TEST_F(LoginStartTest, AGuildLevelPlayerFetchesHisGuildAndTheNextAccountKeepsNothingOfIt) {
   start(guildPlayer());
   loginRoad();
+  untilRequested(kNewsPoll);
   std::vector<std::string> road = kRoad;
   road.push_back("134");
+  road.push_back(kMailPoll);
+  road.push_back(kNewsPoll);
   EXPECT_EQ(requests(), road);
   EXPECT_EQ(info().alliance().id(), kGuildId);
   EXPECT_EQ(info().alliance().name(), "青云");
@@ -313,6 +330,7 @@ TEST_F(LoginStartTest, AGuildLevelPlayerFetchesHisGuildAndTheNextAccountKeepsNot
   secondLogin(sample());
   std::vector<std::string> again = kRoad;
   again.erase(again.begin());  // the client version was checked once, at the start
+  // The home screen stays the module under the login window and is not activated again: no poll.
   EXPECT_EQ(requests(), again);
   EXPECT_EQ(info().user().name(), "云中剑");
   EXPECT_EQ(info().user().level(), 12);

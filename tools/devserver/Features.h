@@ -8,5 +8,7 @@ class DevServer;
 
 // The running activities and the friend and assist lists of the stage list.
 void answerCampaign(DevServer& server);
+// The home screen's mail and guild-news polls.
+void answerHome(DevServer& server);
 
 }  // namespace devserver

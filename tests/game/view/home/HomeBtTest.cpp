@@ -1,0 +1,117 @@
+// The home buildings: their anchors, the lit and dark looks by level, the level watch, the press squash and
+// the hop.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/view/home/HomeBgPoint.h"
+#include "game/view/home/HomeBt.h"
+#include "tests/game/view/home/HomeFixture.h"
+
+namespace view::home::testing {
+namespace {
+
+class HomeBtTest : public HomeFixture {
+ protected:
+  // Building 4 (evolution) opens at 12.
+  std::shared_ptr<HomeBt> building() {
+    auto bt = HomeBt::create(4, 0.8);
+    stage->addChild(bt);
+    return bt;
+  }
+  bool asked(const std::string& path) { return std::count(requested.begin(), requested.end(), path) > 0; }
+};
+
+TEST(HomeBgPointTest, AnchorsFollowThePlazaScale) {
+  HomeBgPoint point;
+  EXPECT_EQ(point.p(4).y, 312);
+  point.setScaleY(1.2);
+  EXPECT_EQ(point.p(4).y, 374);  // 312 x 1.2, truncated
+  EXPECT_EQ(point.p(4).x, 372);
+  EXPECT_EQ(point.p(1).y, 24);
+  EXPECT_EQ(point.pointLib()[4], 312);
+  EXPECT_DOUBLE_EQ(point.s(0), 1);
+  EXPECT_DOUBLE_EQ(point.s(8), 0.6);
+}
+
+TEST_F(HomeBtTest, ALockedBuildingWatchesTheLevelUntilItOpens) {
+  user().setLevel(11);
+  auto bt = building();
+  EXPECT_EQ(bt->name(), "bt4");
+  EXPECT_EQ(bt->openLv(), 12);
+  EXPECT_FALSE(bt->watchingLevel());  // only a shown building watches
+  bt->show();
+  EXPECT_TRUE(asked("art/main_quanbtbg2.png"));
+  EXPECT_TRUE(asked("art/main_d_bt4.png"));
+  EXPECT_TRUE(asked("art/main_d_tx4.png"));
+  EXPECT_TRUE(bt->watchingLevel());
+  bt->setShowEff(true);  // a locked building never moves
+  EXPECT_FALSE(bt->playEff());
+  requested.clear();
+  user().setLevel(12);
+  EXPECT_FALSE(bt->watchingLevel());
+  EXPECT_TRUE(asked("art/main_c_tx4.png"));  // the label turns lit at once
+  EXPECT_FALSE(asked("art/main_c_bt4.png"));  // the icon at the next showing
+  EXPECT_TRUE(bt->playEff());                 // the wanted hop starts
+  bt->hide();
+  EXPECT_EQ(bt->numChildren(), 0);
+  EXPECT_FALSE(bt->isShow());
+}
+
+TEST_F(HomeBtTest, PlacesItsPlateIconAndLabel) {
+  art["art/main_quanbtbg.png"] = {180, 120, 0xFF806040};
+  art["art/main_c_bt4.png"] = {100, 140, 0xFF4080C0};
+  art["art/main_c_tx4.png"] = {90, 30, 0xFFE0E0E0};
+  user().setLevel(12);
+  auto bt = building();
+  bt->show();
+  EXPECT_FALSE(bt->watchingLevel());
+  EXPECT_DOUBLE_EQ(bt->plate()->scaleX(), 0.8);
+  EXPECT_EQ(bt->plate()->x(), -72);            // 144 wide, centred
+  EXPECT_EQ(bt->plate()->y(), -73);            // int(-92 x 0.8)
+  EXPECT_EQ(bt->icon()->y(), -5);
+  EXPECT_EQ(bt->icon()->getBounds(bt.get()).height, 140);  // not scaled by the plate's scale
+  EXPECT_EQ(bt->label()->x(), -45);
+  EXPECT_EQ(bt->label()->y(), 5);
+}
+
+TEST_F(HomeBtTest, PressSquashesAndAHopIsNotInterrupted) {
+  user().setLevel(20);
+  auto bt = building();
+  bt->show();
+  bt->mouseDown();
+  advanceWithFrames(400);
+  EXPECT_NEAR(bt->icon()->scaleY(), 0.7, 0.01);
+  advanceWithFrames(400);
+  EXPECT_NEAR(bt->icon()->scaleY(), 1, 0.01);
+  bt->mouseOut();
+  advanceWithFrames(300);
+  EXPECT_EQ(bt->icon()->scaleY(), 1);
+  EXPECT_EQ(bt->icon()->y(), -5);
+
+  bt->setShowEff(true);
+  ASSERT_TRUE(bt->playEff());
+  advanceWithFrames(340);
+  EXPECT_NEAR(bt->icon()->y(), -60, 0.5);  // the top of the jump
+  bt->mouseDown();                          // refused while hopping
+  EXPECT_TRUE(bt->playEff());
+  advanceWithFrames(250);
+  EXPECT_NEAR(bt->icon()->y(), -5, 0.5);
+  EXPECT_NEAR(bt->icon()->scaleY(), 0.8, 0.01);
+  // It jumps again about every 2.93 s.
+  advanceWithFrames(340 + 2000);
+  bool jumped = false;
+  for (int i = 0; i < 20 && !jumped; ++i) {
+    advanceWithFrames(50);
+    jumped = bt->icon()->y() < -40;
+  }
+  EXPECT_TRUE(jumped);
+  bt->setShowEff(false);
+  advanceWithFrames(300);
+  EXPECT_EQ(bt->icon()->y(), -5);
+  EXPECT_FALSE(bt->playEff());
+}
+
+}  // namespace
+}  // namespace view::home::testing

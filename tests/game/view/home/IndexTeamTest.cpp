@@ -1,0 +1,140 @@
+// The home line-up strip: open and locked slots by the level caps, the redraws its watches cause, the slot
+// taps into the line-up editor and the half toggle with its level gate.
+
+#include <gtest/gtest.h>
+
+#include "game/model/info_user.h"
+#include "game/view/cards/CardImages.h"
+#include "game/view/home/IndexTeam.h"
+#include "tests/game/view/home/HomeFixture.h"
+
+namespace view::home::testing {
+namespace {
+
+class IndexTeamTest : public HomeFixture {
+ protected:
+  IndexTeamTest() {
+    strip = IndexTeam::create();
+    stage->addChild(strip);
+  }
+  ~IndexTeamTest() override {
+    strip->remove();
+    stage->removeChild(strip);
+  }
+  const cards::SmallRoleValues& values(int slot) {
+    return dynamic_cast<cards::ICardImage&>(*strip->slotIcon(slot)).values();
+  }
+  bool open(int slot) {
+    auto* io = dynamic_cast<rt::InteractiveObject*>(strip->slotIcon(slot).get());
+    return io && io->mouseEnabled() && values(slot).showAdd && !values(slot).showCenterLock;
+  }
+  std::string opens() {
+    std::string out;
+    for (int slot = 1; slot <= kStripSlots; ++slot) out += open(slot) ? 'o' : 'x';
+    return out;
+  }
+  // Near the icon's corner, on its frame (the stand-in parts leave holes elsewhere).
+  void tapSlot(int slot) {
+    const rt::Point p = strip->slotIcon(slot)->localToGlobal({10, 10});
+    tapAt(p.x, p.y);
+  }
+  model::UserTeamModel team() { return view::services().info().team(); }
+
+  std::shared_ptr<IndexTeam> strip;
+};
+
+TEST_F(IndexTeamTest, SlotsOpenByTheCapsOfTheHalfShown) {
+  user().setBcard_max(3);
+  user().setScard_max(2);
+  team().setItem1(11);
+  team().setItem2(12);
+  team().setItem6(16);
+  strip->show();
+  EXPECT_EQ(opens(), "oooxx");
+  EXPECT_EQ(values(1).serverId, 11u);
+  EXPECT_EQ(values(2).serverId, 12u);
+  EXPECT_EQ(strip->slotIcon(2)->x(), 142);
+  EXPECT_EQ(strip->slotIcon(5)->y(), 95);
+  EXPECT_EQ(strip->toggle()->x(), 582);
+  temp().setTeamChangeMode(false);  // the watch redraws the bench half
+  EXPECT_EQ(opens(), "oooxx");      // scard_max 2: item1, item6, item7
+  EXPECT_EQ(values(2).serverId, 16u);
+  user().setScard_max(0);
+  EXPECT_EQ(opens(), "oxxxx");
+  team().setItem1(21);  // a line-up change redraws its slot
+  EXPECT_EQ(values(1).serverId, 21u);
+}
+
+TEST_F(IndexTeamTest, SlotTapsOpenTheEditorAtTheirView) {
+  user().setBcard_max(5);
+  user().setScard_max(4);
+  strip->show();
+  tapSlot(3);
+  EXPECT_EQ(temp().ChangeTeamNum(), 2u);
+  EXPECT_EQ(sounds.back(), "s_bt@音效");
+  temp().setTeamChangeMode(false);
+  tapSlot(4);
+  EXPECT_EQ(temp().ChangeTeamNum(), 6u);
+  tapSlot(1);  // the captain turns the strip to the main half
+  EXPECT_EQ(temp().ChangeTeamNum(), 1u);
+  EXPECT_TRUE(temp().TeamChangeMode());
+}
+
+TEST_F(IndexTeamTest, ALockedSlotIgnoresTapsOnceTheBenchIsShown) {
+  user().setBcard_max(5);
+  user().setScard_max(0);
+  strip->show();
+  EXPECT_TRUE(open(3));
+  temp().setTeamChangeMode(false);
+  EXPECT_FALSE(open(3));
+  sounds.clear();
+  tapSlot(3);
+  EXPECT_TRUE(sounds.empty());
+  EXPECT_EQ(temp().ChangeTeamNum(), 0u);
+}
+
+TEST_F(IndexTeamTest, TheToggleTurnsToTheBenchFromItsLevel) {
+  art["img_home_team_zl"] = {50, 100, 0xFF00FF00};
+  user().setLevel(15);
+  strip->show();
+  ASSERT_TRUE(strip->toggle()->listening());
+  click(*strip->toggle());
+  EXPECT_EQ(toasts, (std::vector<std::string>{"GGTIP0030"}));
+  EXPECT_EQ(recorder->toastFills.back().front().toInt32(), 16);
+  EXPECT_TRUE(sounds.empty());  // no sound, the half stays
+  EXPECT_TRUE(temp().TeamChangeMode());
+  user().setLevel(16);
+  click(*strip->toggle());
+  EXPECT_FALSE(temp().TeamChangeMode());
+  EXPECT_EQ(sounds, (std::vector<std::string>{"s_bt@音效"}));
+  click(*strip->toggle());  // back to the main team always
+  EXPECT_TRUE(temp().TeamChangeMode());
+}
+
+TEST_F(IndexTeamTest, WithoutItsRowTheToggleOpensAtAnyLevelAndSaysSo) {
+  vars.erase("otherBtOpen3");
+  user().setLevel(1);
+  strip->show();
+  click(*strip->toggle());
+  EXPECT_FALSE(temp().TeamChangeMode());
+  EXPECT_TRUE(toasts.empty());
+  EXPECT_TRUE(logged("替补开放等级缺失,按0级开放"));
+}
+
+TEST_F(IndexTeamTest, AfterRemoveNothingRedraws) {
+  user().setBcard_max(2);
+  strip->show();
+  strip->remove();
+  EXPECT_EQ(strip->slotIcon(1), nullptr);
+  EXPECT_EQ(strip->background(), nullptr);
+  EXPECT_FALSE(strip->toggle()->listening());
+  user().setBcard_max(5);
+  temp().setTeamChangeMode(false);
+  team().setItem1(5);
+  EXPECT_EQ(strip->slotIcon(1), nullptr);
+  strip->show();
+  EXPECT_EQ(opens(), "oxxxx");  // the bench half, as the scratch record says
+}
+
+}  // namespace
+}  // namespace view::home::testing

@@ -1,0 +1,245 @@
+// The home screen on the main stage: its polls on the manual clock, the new-mail badge, the plaza fit, the
+// badges, the tap routing with its level gates, the wheel and the world boss.
+
+#include <gtest/gtest.h>
+
+#include "engine/value/Object.h"
+#include "game/model/info_arena.h"
+#include "game/model/info_guild.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/view/components/ITipNumber.h"
+#include "tests/game/view/home/HomeFixture.h"
+
+namespace view::home::testing {
+namespace {
+
+class IndexTest : public HomeFixture {
+ protected:
+  int32_t badge(const std::shared_ptr<rt::DisplayObject>& b) {
+    auto* n = dynamic_cast<components::ITipNumber*>(b.get());
+    return n ? n->value() : -1;
+  }
+  void tapBuilding(int id) {
+    auto bt = home()->building(id);
+    const rt::Point p = onStage(*bt, 0, 15);  // the label, which never hops
+    tapAt(p.x, p.y);
+  }
+  // Low on the button: its upper part lies under the top bar.
+  void tapTopButton(int i) {
+    const rt::Point p = onStage(*home(), kTopButtonLeft[static_cast<size_t>(i - 1)] + 44, kTopButtonTop + 80);
+    tapAt(p.x, p.y);
+  }
+  bool mailBadgeShown() { return home()->mailBadge()->parent() == home(); }
+};
+
+TEST_F(IndexTest, ReturnVisitsPollOnlyMoreThanFiveMinutesApart) {
+  openHome();
+  EXPECT_EQ(polls, (std::vector<std::string>{"index_repeat_run"}));  // the first build; no guild
+  const double built = home()->lastTime();
+  polls.clear();
+  leaveHome();
+  advance(300000 - (loop().now() - built));
+  openHome();
+  EXPECT_TRUE(polls.empty());  // exactly 300,000 ms
+  leaveHome();
+  advance(300001 - (loop().now() - built));
+  openHome();
+  EXPECT_EQ(polls, (std::vector<std::string>{"index_repeat_run"}));
+  EXPECT_TRUE(home()->isChat());
+}
+
+TEST_F(IndexTest, InAGuildTheVisitsAlternateMailAndNewsAndStopNewIconPollsAtOnce) {
+  view::services().info().alliance().setId(7);
+  user().setLevel(14);  // below "mainBtOpen0": no news at the first build
+  openHome();
+  EXPECT_EQ(polls, (std::vector<std::string>{"index_repeat_run"}));
+  polls.clear();
+  for (int visit = 0; visit < 3; ++visit) {
+    leaveHome();
+    advance(300001);
+    openHome();
+  }
+  EXPECT_EQ(polls, (std::vector<std::string>{"index_repeat_run", "index_repeat_run_chat", "index_repeat_run"}));
+  polls.clear();
+  frame::g::event().runEventBridge("stop_new_icon");
+  EXPECT_EQ(home()->lastTime(), -300000);
+  leaveHome();
+  openHome();
+  EXPECT_EQ(polls, (std::vector<std::string>{"index_repeat_run_chat"}));
+}
+
+TEST_F(IndexTest, NewMailRaisesTheBadgeOnceAndAlwaysStoresTheNewestId) {
+  user().setId(501);
+  openHome();
+  auto& event = frame::g::event();
+  event.runEventBridge("getted_new_message", rt::Value(0u));
+  EXPECT_FALSE(home()->hasNewMsg());
+  event.runEventBridge("getted_new_message", rt::Value(40u));
+  EXPECT_TRUE(home()->hasNewMsg());
+  EXPECT_TRUE(mailBadgeShown());
+  auto stored = [this] {
+    return view::services().settings().lastMessage().asObject()->get("501").asObject()->get("msgId").toUint32();
+  };
+  EXPECT_EQ(stored(), 40u);
+  // It bounces: 24 px up in 0.15 s, back, then smaller hops.
+  const double rest = home()->mailBadge()->y();
+  advanceWithFrames(150);
+  EXPECT_NEAR(home()->mailBadge()->y(), rest - 24, 0.5);
+  event.runEventBridge("getted_new_message", rt::Value(41u));  // while pending: stored, no second badge
+  EXPECT_EQ(stored(), 41u);
+  tapTopButton(4);
+  EXPECT_FALSE(home()->hasNewMsg());
+  EXPECT_FALSE(mailBadgeShown());
+  EXPECT_EQ(switches.back(), "view_messagePanel");
+  openHome();
+  event.runEventBridge("getted_new_message", rt::Value(41u));  // read already: no badge again
+  EXPECT_FALSE(home()->hasNewMsg());
+  // Leaving stops a bouncing badge and keeps it pending; the next activation shows it again.
+  event.runEventBridge("getted_new_message", rt::Value(42u));
+  leaveHome();
+  EXPECT_FALSE(mailBadgeShown());
+  EXPECT_TRUE(home()->hasNewMsg());
+  openHome();
+  EXPECT_TRUE(mailBadgeShown());
+  event.runEventBridge("stop_new_icon");
+  EXPECT_FALSE(mailBadgeShown());
+  EXPECT_FALSE(home()->hasNewMsg());
+}
+
+TEST_F(IndexTest, PlazaFitsUnderTheStripAndCarriesTheBuildingsByItsScale) {
+  art["art/main_quanbg.png"] = {600, 300, 0xFF406040};
+  auto index = openHome();
+  const double stripBottom = index->strip()->y() + index->strip()->height();
+  const PlazaFit fit = fitPlaza(600, 300, stripBottom, view::services().settings().heightCenter());
+  ASSERT_NE(fit.scale, 1);
+  EXPECT_EQ(index->plaza()->x(), 20);
+  EXPECT_EQ(index->plaza()->y(), fit.y);
+  EXPECT_DOUBLE_EQ(index->plaza()->scaleY(), fit.scale);
+  EXPECT_EQ(index->building(4)->y(), fit.y + anchorY(4, fit.scale));
+  EXPECT_EQ(index->building(4)->x(), 20 + 372);
+  // A second activation without a leave puts everything where the first did.
+  const double y4 = index->building(4)->y();
+  tapAt(5, 900);  // a press opens the activation gate again
+  switchTo("view_index");
+  EXPECT_EQ(index->building(4)->y(), y4);
+  EXPECT_EQ(index->plaza()->y(), fit.y);
+  // Leaving gives the plaza and the buildings' pictures back.
+  leaveHome();
+  EXPECT_EQ(index->plaza(), nullptr);
+  EXPECT_FALSE(index->building(4)->isShow());
+  EXPECT_EQ(index->building(4)->parent(), nullptr);
+}
+
+TEST_F(IndexTest, BuildingTapsOpenTheirScreensFromTheirLevel) {
+  user().setLevel(11);
+  openHome();
+  tapBuilding(4);  // evolution opens at 12
+  EXPECT_EQ(toasts, (std::vector<std::string>{"GGTIP0030"}));
+  EXPECT_EQ(recorder->toastFills.back().front().toInt32(), 12);
+  EXPECT_EQ(sounds.back(), "s_bt@音效");
+  user().setLevel(12);
+  sounds.clear();
+  tapBuilding(4);
+  EXPECT_EQ(switches.back(), "view_evolutionPanel");
+  EXPECT_EQ(sounds, (std::vector<std::string>{"s_bt@音效"}));
+  openHome();
+  tapBuilding(6);  // the bag is a window
+  EXPECT_EQ(toasts.size(), 1u);
+  openHome();
+  ASSERT_TRUE(home()->building(1)->playEff());  // it hops: level 10 and free resets left
+  tapBuilding(1);
+  EXPECT_EQ(switches.back(), "view_zhenfa_list");
+  // A tap on the plaza away from everything only releases.
+  openHome();
+  const size_t before = switches.size();
+  tapAt(320, 955);
+  EXPECT_EQ(switches.size(), before);
+}
+
+TEST_F(IndexTest, TopButtonsAndBadges) {
+  user().setLevel(17);
+  view::services().info().sect().setSect_task_num(5);
+  auto index = openHome();
+  EXPECT_EQ(badge(index->sectBadge()), 0);  // below "SectOpenLevel"
+  tapTopButton(3);
+  EXPECT_EQ(toasts.back(), "GGTIP0016");
+  user().setLevel(18);
+  leaveHome();
+  openHome();
+  EXPECT_EQ(badge(index->sectBadge()), 15);
+  view::services().info().indexTemp().setCur_task_view(1);
+  tapTopButton(3);
+  EXPECT_EQ(switches.back(), "view_sectTaskPanel");
+  EXPECT_EQ(view::services().info().indexTemp().cur_task_view(), 0);
+  view::services().info().sect().setSect_task_num(20);
+  openHome();
+  EXPECT_EQ(badge(index->sectBadge()), 0);
+  tapTopButton(3);
+  EXPECT_EQ(toasts.back(), "GGTIP0015");
+  // A press lights the button; the release gives its colours back.
+  const rt::Point p = onStage(*index, kTopButtonLeft[1] + 44, kTopButtonTop + 80);
+  stage->injectMouseDown(p.x, p.y);
+  EXPECT_NE(index->topButton(2)->colorTransform().redOffset, 0);
+  stage->injectMouseUp(p.x, p.y);
+  EXPECT_EQ(index->topButton(2)->colorTransform().redOffset, 0);
+}
+
+TEST_F(IndexTest, WheelShowsWhileTurnsRemainAndOpeningItLowersNothing) {
+  vars["turntableenable"] = "1";
+  handle::GetRewardCoolDown::turnTableRemain() = 2;
+  auto index = openHome();
+  ASSERT_NE(index->wheel(), nullptr);
+  const double turned = index->wheel()->rotation();
+  advanceWithFrames(1000);
+  EXPECT_NE(index->wheel()->rotation(), turned);
+  const rt::Point p = onStage(*index, 580, -20 - 10);
+  tapAt(p.x, p.y);
+  EXPECT_EQ(index->wheel(), nullptr);
+  EXPECT_EQ(handle::GetRewardCoolDown::turnTableRemain(), 2);  // only a confirmed turn lowers it
+  leaveHome();
+  openHome();
+  EXPECT_NE(index->wheel(), nullptr);
+}
+
+TEST_F(IndexTest, WheelStaysAwayWithoutTheSwitch) {
+  handle::GetRewardCoolDown::turnTableRemain() = 3;
+  EXPECT_EQ(openHome()->wheel(), nullptr);
+}
+
+TEST_F(IndexTest, WorldBossFromItsLevelAndHiddenWithoutItsRow) {
+  user().setLevel(29);
+  auto index = openHome();
+  EXPECT_EQ(index->worldBoss(), nullptr);
+  user().setLevel(30);
+  leaveHome();
+  openHome();
+  ASSERT_NE(index->worldBoss(), nullptr);
+  EXPECT_EQ(index->worldBoss()->x(), -44);  // the animated holder until the first tap
+  vars.erase("otherBtOpen4");
+  leaveHome();
+  openHome();
+  EXPECT_EQ(index->worldBoss(), nullptr);
+}
+
+TEST_F(IndexTest, TutorialAnchorsAndItsStart) {
+  // The bottom bar answers the start by setting the first flow.
+  int starts = 0;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.设置引导流程", rt::makeFunction([&starts](rt::Args) {
+    ++starts;
+  })).release();
+  user().setLevel(1);
+  user().setExp(0);
+  auto index = openHome();
+  EXPECT_EQ(starts, 1);
+  auto anchor = model::GuideAnchors::the().find("6_2");
+  ASSERT_TRUE(anchor);
+  EXPECT_EQ(anchor->disp.lock(), index->building(4));
+  EXPECT_EQ(anchor->height, 208);
+  EXPECT_EQ(model::GuideAnchors::the().find("4_6")->disp.lock(), index->strip());
+  leaveHome();
+  openHome();
+  EXPECT_EQ(starts, 1);  // the bar's handler acts once
+}
+
+}  // namespace
+}  // namespace view::home::testing
