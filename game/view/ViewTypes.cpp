@@ -36,6 +36,9 @@
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/prize/GetPrizeResultView.h"
 #include "game/view/cards/CardIcons.h"
+#include "game/view/game/GameOverLose.h"
+#include "game/view/game/GameOverWin.h"
+#include "game/view/game/PVPOver.h"
 
 namespace view {
 
@@ -77,6 +80,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<login::RoleRender>();  // list rows are filled through their bound members
   registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
+  registry.add<battle::GameOverWin>();
+  registry.add<battle::GameOverLose>();
+  registry.add<battle::PVPOver>();
 }
 
 }  // namespace view
