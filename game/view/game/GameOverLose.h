@@ -34,8 +34,8 @@ class GameOverLose : public ViewSprite {
 
   static constexpr double kDesignHeight = 900, kWidth = 640, kVeilAlpha = 0.85;
   static constexpr double kBannerX = 320, kBannerY = 150;
-  static constexpr double kNameY = 250, kChapterRight = 310, kStageLeft = 340;
-  static constexpr double kPictureY = 300, kPictureScale = 2;
+  static constexpr double kNameY = 290, kChapterRight = 310, kStageLeft = 340;
+  static constexpr double kPictureY = 335, kPictureScale = 2;
   static constexpr double kLineY = 640, kLineStep = 44, kLabelX = 180, kAmountX = 350;
   static constexpr double kExitY = 840;
   static constexpr double kFadeSeconds = 0.3, kFadeRise = 40, kFinishMs = 10;

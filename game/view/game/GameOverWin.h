@@ -45,9 +45,9 @@ class GameOverWin : public ViewSprite {
   // Layout of the 900-high design area.
   static constexpr double kDesignHeight = 900, kWidth = 640, kVeilAlpha = 0.85;
   static constexpr double kBannerX = 320, kBannerY = 150;
-  static constexpr double kPlateY = 240, kSecondPlateY = 470, kPlateTextDrop = 10;
-  static constexpr double kValueY = 310, kExpIconX = 140, kSilverIconX = 350, kValueGap = 44, kValueTextDrop = 6;
-  static constexpr double kLevelX = 40, kBarX = 220, kBarY = 380, kFillInset = 7, kFillDrop = 4;
+  static constexpr double kPlateY = 285, kSecondPlateY = 488, kPlateTextDrop = 10;
+  static constexpr double kValueY = 345, kExpIconX = 140, kSilverIconX = 350, kValueGap = 44, kValueTextDrop = 6;
+  static constexpr double kLevelX = 40, kBarX = 220, kBarY = 410, kFillInset = 7, kFillDrop = 4;
   static constexpr double kRowY = 545, kRowStep = 50, kOldValueX = 120, kArrowX = 300, kNewValueX = 370;
   static constexpr double kExitY = 840;
   static constexpr double kSignX = 320, kSignY = 448;
