@@ -2,6 +2,7 @@
 
 #include "engine/value/Bind.h"
 #include "engine/value/Function.h"
+#include "frame/g.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/game/ResultKeys.h"
 #include "lib/time/TimePointRun.h"
@@ -30,7 +31,18 @@ void PlayGameSoundItem::start(double sTime, double speed) {
   }));
 }
 
+bool PlayGameSoundItem::playable(std::string_view name) {
+  if (name.empty() || name == "0") return false;
+  if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  return !(name.size() >= 2 && name[1] == ':');
+}
+
 void PlayGameSoundItem::play() {
+  if (!playable(soundName)) {
+    frame::g::mlog("[通知:策划]战斗音效名称无效 : " + soundName);
+    return;
+  }
   const unsigned run = run_;
   // The playing sound holds the item until it ends. A missing sound (or the effects team switched off)
   // plays nothing and drops its completion, and with it the item.

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/value/NativeObject.h"
 #include "frame/factory/IFactory.h"
@@ -22,6 +23,10 @@ class PlayGameSoundItem : public rt::NativeObject, public frame::IFactory, publi
  public:
   // Takes an idle item (or makes one), names it and starts it; `sTime` in milliseconds at speed 1.
   static std::shared_ptr<PlayGameSoundItem> instance(const std::string& soundName, double sTime = 0, double speed = 1);
+
+  // A sound name from the tables resolves only inside the data packs: "", "0", and names holding "/", "\\",
+  // "..", NUL or a drive prefix are refused (nothing plays).
+  static bool playable(std::string_view name);
 
   std::string soundName;
 

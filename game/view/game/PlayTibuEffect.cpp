@@ -12,7 +12,7 @@
 namespace view::battle {
 namespace {
 
-constexpr const char* kEntryMovie = "assets/movie/view.game.tibuEnter";
+constexpr const char* kEntryMovie = "assets/movie/view.game.tibuEnter.as3Movie";
 
 }  // namespace
 

@@ -50,8 +50,8 @@ inline constexpr std::string_view kPicPvpStar = "art/star.png";
 inline constexpr std::string_view kPicPerfectWin = "art/perfactwin.png";
 
 // Data-pack movies.
-inline constexpr std::string_view kMovieFlame = "assets/movie/view.gameover.GreenFire";
-inline constexpr std::string_view kMovieBurst = "assets/movie/view.gameover.GreenFireBar";
+inline constexpr std::string_view kMovieFlame = "assets/movie/view.gameover.GreenFire.as3Movie";
+inline constexpr std::string_view kMovieBurst = "assets/movie/view.gameover.GreenFireBar.as3Movie";
 
 // Sounds, in the effects team.
 inline constexpr std::string_view kSoundTeam = "音效";

@@ -108,6 +108,18 @@ TEST_F(BattleEffectsTest, SoundsWaitTheirDelayOverTheSpeedAndPoolTwentyStrongly)
   EXPECT_EQ(PlayGameSoundItem::pool().stackCount(), pooled - 1);
 }
 
+TEST_F(BattleEffectsTest, SoundNamesStayInsideTheDataPacks) {
+  struct Case {
+    std::string name;
+    bool ok;
+  };
+  const Case cases[] = {{"s_hit", true}, {"", false}, {"0", false}, {"../s_hit", false}, {"sub/s_hit", false},
+                        {"s\\hit", false}, {std::string("s\0hit", 5), false}, {"C:s_hit", false}, {"s..hit", false}};
+  for (const auto& c : cases) EXPECT_EQ(PlayGameSoundItem::playable(c.name), c.ok) << c.name;
+  PlayGameSound(host).playSound("../secret");
+  EXPECT_TRUE(sounds->sounds.empty());
+}
+
 TEST_F(BattleEffectsTest, WaveTextSpellsTheNumberDigitByDigit) {
   useTexts({{"GWG010010", "Wave %s"}, {"GWG010000", "o"}, {"GWG010001", "i"}, {"GWG010002", "ii"},
             {"GWG010005", "v"}});
@@ -119,7 +131,7 @@ TEST_F(BattleEffectsTest, WaveBannerTakesTheSameTimeAtEverySpeedAndCallsBackOnce
   useTexts({{"GWG010010", "Wave %s"}, {"GWG010001", "1"}});
   const int burstFrames = 6;  // 0.5 s at 12 frames a second
   sounds->movies = [](std::string_view path) {
-    return movie(path.ends_with("Other_No3") ? burstFrames : 4);
+    return movie(path.ends_with("Other_No3.as3Movie") ? burstFrames : 4);
   };
   for (double speed : {1.0, 2.0, 3.0}) {
     SCOPED_TRACE(speed);
