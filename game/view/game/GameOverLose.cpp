@@ -171,6 +171,7 @@ void GameOverLose::playOver() {
 
 void GameOverLose::thisExit() {
   auto info = services().info();
+  info.game().setInGameReplay(false);  // the fight is left for good: the next one credits again
   auto copy = info.copy();
   if (copy.helpFriendId() != 0 && copy.helpFriendType() == 2)
     info.strangerList().delItem("id", rt::Value(copy.helpFriendId()));

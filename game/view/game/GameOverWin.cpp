@@ -511,6 +511,7 @@ void GameOverWin::onCardClick(size_t index) {
 void GameOverWin::thisExit() {
   ui::LiteManage::killAll(false);
   auto info = services().info();
+  info.game().setInGameReplay(false);  // the fight is left for good: the next one credits again
   auto copy = info.copy();
   const auto route = rules::victoryExit({.fightType = info.FightType(),
                                          .helpFriendType = copy.helpFriendType(),

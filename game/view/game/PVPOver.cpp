@@ -181,6 +181,7 @@ void PVPOver::compare() {
 }
 
 void PVPOver::back() {
+  services().info().game().setInGameReplay(false);  // the fight is left for good: the next one credits again
   switch (services().info().FightType()) {
     case kArena: scene::switchModule(keys::kItemArena); break;
     case kGuildWar: scene::switchModule(keys::kItemGuildWar); break;

@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kSideMovie = "assets/movie/view.game.effect.Other_No2.as3Movie";
 constexpr const char* kBurstMovie = "assets/movie/view.game.effect.Other_No3.as3Movie";
 constexpr const char* kWaveText = "GWG010010";
-constexpr const char* kDigitText = "GWG01000";
 
 }  // namespace
 
@@ -30,7 +29,8 @@ std::shared_ptr<PlayGameStart> PlayGameStart::create(std::weak_ptr<PlayGameHost>
 
 std::string PlayGameStart::waveText(int num) {
   std::string digits;
-  for (char c : std::to_string(num < 0 ? -num : num)) digits += ui::language().getString(kDigitText + std::string(1, c));
+  // Each digit d is the text "GWG01000" followed by d.
+  for (char c : std::to_string(num < 0 ? -num : num)) digits += ui::language().getString("GWG01000" + std::string(1, c));
   return digits;
 }
 

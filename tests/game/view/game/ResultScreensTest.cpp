@@ -292,6 +292,7 @@ TEST_F(ResultScreensTest, DefeatShowsEachAmountItCreditsAndLeads) {
   tapOn(*lose->exitButton());
   stepFrames(30);
   EXPECT_EQ(currentModule(), "view_worldboss");
+  EXPECT_FALSE(infoModel().game().inGameReplay());
 }
 
 TEST_F(ResultScreensTest, ArenaVictoryCreditsOnceAndItsReplayKeepsTheOpponentName) {
@@ -336,6 +337,7 @@ TEST_F(ResultScreensTest, ArenaVictoryCreditsOnceAndItsReplayKeepsTheOpponentNam
   tapOn(*again->buttons()[2]);  // return
   stepFrames(30);
   EXPECT_EQ(currentModule(), "view_pvp_panel");
+  EXPECT_FALSE(infoModel().game().inGameReplay());  // the next fight credits again
 }
 
 TEST_F(ResultScreensTest, GuildWarDefeatMovesRowsUpAndAnOpponentWithoutArmyRecordIsNamed) {
