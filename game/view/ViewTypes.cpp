@@ -47,6 +47,9 @@
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/copy/StoryPanel.h"
 #include "game/view/guide/UserGuidView.h"
+#include "game/view/game/GameOverLose.h"
+#include "game/view/game/GameOverWin.h"
+#include "game/view/game/PVPOver.h"
 
 namespace view {
 
@@ -99,6 +102,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<copy::FightFriendsComponent>();
   registry.add<copy::IntroductionPanel>();
   registry.add<copy::StoryPanel>();
+  registry.add<battle::GameOverWin>();
+  registry.add<battle::GameOverLose>();
+  registry.add<battle::PVPOver>();
 }
 
 }  // namespace view

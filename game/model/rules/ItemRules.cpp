@@ -98,20 +98,26 @@ bool addDrawnItem(PropsModel_ArrayLib& props, const ItemRecord& s) {
   return true;
 }
 
-std::vector<AwardItem> addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items) {
-  const auto stacks = [](uint32_t kind) { return kind != kGoodsCard && kind != kGoodsEquipment; };
-  std::vector<AwardItem> merged;
+std::vector<ItemRecord> mergeAwardItems(const std::vector<ItemRecord>& items) {
+  std::vector<ItemRecord> merged;
   std::map<std::pair<uint32_t, uint32_t>, size_t> byKind;
   for (const auto& s : items) {
-    if (stacks(s.miPropsType)) {
+    if (stacksItems(s.miPropsType)) {
       auto [it, fresh] = byKind.try_emplace({s.miPropsType, s.miPropsTypeID}, merged.size());
       if (!fresh) {
-        merged[it->second].record.miCount += s.miCount;
+        merged[it->second].miCount += s.miCount;
         continue;
       }
     }
-    merged.push_back({s, false});
+    merged.push_back(s);
   }
+  return merged;
+}
+
+std::vector<AwardItem> addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items) {
+  const auto stacks = stacksItems;
+  std::vector<AwardItem> merged;
+  for (const auto& s : mergeAwardItems(items)) merged.push_back({s, false});
   for (auto& m : merged) {
     const auto& s = m.record;
     if (stacks(s.miPropsType)) {

@@ -35,6 +35,10 @@ bool addDrawnItem(PropsModel_ArrayLib& props, const ItemRecord& record);
 // Items of an award: entries of one kind and type are added together first (not cards or equipment, whose
 // entries stay one each); a merged entry whose id is held grows that stack (not cards or equipment), any
 // other is appended. Returns the merged entries in order, each telling whether it was appended.
+// Whether items of that kind stack (everything but cards and equipment).
+inline bool stacksItems(uint32_t kind) { return kind != kGoodsCard && kind != kGoodsEquipment; }
+// The merge alone: stackable entries of one kind and type added together, in first-seen order.
+std::vector<ItemRecord> mergeAwardItems(const std::vector<ItemRecord>& items);
 struct AwardItem {
   ItemRecord record;
   bool appended = false;
