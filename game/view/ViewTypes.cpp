@@ -36,6 +36,10 @@
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/prize/GetPrizeResultView.h"
 #include "game/view/cards/CardIcons.h"
+#include "game/view/lineup/BarUserTeam.h"
+#include "game/view/lineup/CardHome.h"
+#include "game/view/lineup/CardHomeItem.h"
+#include "game/view/lineup/ChangeTeam.h"
 
 namespace view {
 
@@ -77,6 +81,10 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<login::RoleRender>();  // list rows are filled through their bound members
   registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
+  registry.add<lineup::ChangeTeam>();
+  registry.add<lineup::BarUserTeam>();  // list rows are filled through their bound members
+  registry.add<lineup::CardHome>();
+  registry.add<lineup::CardHomeItem>();
 }
 
 }  // namespace view
