@@ -221,6 +221,7 @@ void DevServer::registerRoad() {
   });
 
   // The screens past the login road, one file per feature.
+  answerLineup(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

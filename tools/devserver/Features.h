@@ -6,4 +6,7 @@ namespace devserver {
 
 class DevServer;
 
+// The line-up editor: the whole line-up and the captain choice, kept in the sample player.
+void answerLineup(DevServer& server);
+
 }  // namespace devserver

@@ -75,7 +75,7 @@ inline constexpr std::string_view kArtIconSkill = "art/zhenfa.png";
 inline constexpr std::string_view kArtTabUp = "art/yellowbtnup.png";
 inline constexpr std::string_view kArtTabOn = "art/yellowbtnon.png";
 // The shared button glow of the data pack.
-inline constexpr std::string_view kMovieButtonGlow = "assets/movie/view.alliance.btnEff";
+inline constexpr std::string_view kMovieButtonGlow = "assets/movie/view.alliance.btnEff.as3Movie";
 
 // Log lines.
 inline constexpr std::string_view kLogArmyWrongId = "包ID没有对应上";
