@@ -34,7 +34,7 @@ constexpr double kReturnX = 66, kReturnY = 228;
 constexpr double kTitleY = 214;
 constexpr double kCaptainSlotX = 30, kCaptainSlotY = 78;
 constexpr double kSmallSlotX = 150, kSmallSlotStep = 98, kSmallSlotY = 88, kSmallSlotScale = 0.8;
-constexpr double kSwitchX = 548, kSwitchY = 96;
+constexpr double kSwitchX = 548, kSwitchY = 96, kSwitchSize = 80;
 constexpr double kBandTopAlpha = 0.3, kBandBottomAlpha = 0.8;
 // The tutorial's box around the third row of the list.
 const model::GuideAnchor kThirdRowAnchor{.x = 0, .y = 231, .width = 596, .height = 109, .arrx = 500,
@@ -126,6 +126,12 @@ void ChangeTeam::makeChrome() {
     switchHolder_->setName("viewSwitch");
     switchHolder_->setX(kSwitchX);
     switchHolder_->setY(kSwitchY);
+    // The holder takes the taps also while the language image is missing.
+    auto hit = rt::Shape::create();
+    hit->graphics().beginFill(0x000000, 0);
+    hit->graphics().drawRect(0, 0, kSwitchSize, kSwitchSize);
+    hit->graphics().endFill();
+    switchHolder_->addChild(hit);
     switchImage_ = frame::FBitmap::instance(nullptr, rt::PixelSnapping::Auto, true);
     switchHolder_->addChild(switchImage_);
     addChild(switchHolder_);

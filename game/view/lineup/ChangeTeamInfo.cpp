@@ -151,6 +151,7 @@ void ChangeTeamInfo::chooseCaptain(uint32_t cardId) {
   if (services().settings().DebugOffNet()) {
     auto team = services().info().team();
     model::rules::changeCaptain(team, cardId);
+    editor->markSubmitted();
     editor->closingSteps();
     return;
   }
@@ -159,10 +160,11 @@ void ChangeTeamInfo::chooseCaptain(uint32_t cardId) {
   std::weak_ptr<ChangeTeam> weakEditor = editor;
   handle::request(
       rq, {.changesState = true, .alertOnFailure = true, .showWaiting = true}, editor,
-      [weakEditor](game::net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS& rs) {
+      [weakEditor, cardId](game::net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS& rs) {
         frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestLineUpChanged);
         auto team = services().info().team();
-        model::rules::changeCaptain(team, rs.miNewCaptainID);
+        // A reply naming no captain would put the old captain into every empty slot: the card asked for.
+        model::rules::changeCaptain(team, rs.miNewCaptainID != 0 ? rs.miNewCaptainID : cardId);
         if (auto e = weakEditor.lock()) {
           e->markSubmitted();
           e->closingSteps();
