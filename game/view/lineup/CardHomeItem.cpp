@@ -1,8 +1,20 @@
 #include "game/view/lineup/CardHomeItem.h"
 
+#include "engine/display/Graphics.h"
 #include "game/view/ScreenServices.h"
 
 namespace view::lineup {
+
+std::shared_ptr<CardHomeItem> CardHomeItem::create() {
+  auto p = std::shared_ptr<CardHomeItem>(new CardHomeItem());
+  // The whole cell takes the press, so that the grid hears a tap beside the icon too.
+  auto& g = p->graphics();
+  g.beginFill(0x000000, 0);
+  g.drawRect(0, 0, kWidth, kHeight);
+  g.endFill();
+  p->setMouseChildren(false);
+  return p;
+}
 
 void CardHomeItem::bindMembers(rt::ClassBuilder<CardHomeItem>& b) {
   b.property("type", &CardHomeItem::type, &CardHomeItem::setType);

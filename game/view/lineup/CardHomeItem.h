@@ -15,7 +15,7 @@ class CardHomeItem : public rt::Sprite {
   RT_CLASS(CardHomeItem, rt::Sprite, "view.lineup.CardHomeItem")
 
  public:
-  static std::shared_ptr<CardHomeItem> create() { return std::shared_ptr<CardHomeItem>(new CardHomeItem()); }
+  static std::shared_ptr<CardHomeItem> create();
   static void bindMembers(rt::ClassBuilder<CardHomeItem>& b);
 
   static constexpr int32_t kRoleType = 0, kEquipType = 1;

@@ -210,5 +210,57 @@ TEST_F(ChangeTeamTest, APortraitTapOpensTheCardDetailWithoutTheHint) {
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 22, 0, 0, 31, 0, 0, 0}));
 }
 
+TEST_F(ChangeTeamTest, OfflineTheEditsStayWithoutARequest) {
+  view::services().settings().setDebugOffNet(true);
+  auto editor = open(2, true);
+  tapRow(*editor, 40);
+  tapOn(*editor->panel()->submitButton());
+  EXPECT_FALSE(shown(editor));
+  EXPECT_EQ(sendCount(), 0);
+  EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 22, 40, 0, 31, 0, 0, 0}));
+
+  editor = open(1, true);
+  tapRow(*editor, 22);
+  EXPECT_FALSE(shown(editor));
+  EXPECT_EQ(sendCount(), 0);
+  EXPECT_EQ(slots(), (std::vector<uint32_t>{22, 21, 11, 40, 0, 31, 0, 0, 0}));
+}
+
+TEST_F(ChangeTeamTest, ACaptainReplyNamingNoCardPromotesTheCardAskedFor) {
+  auto editor = open(1, true);
+  tapRow(*editor, 21);
+  answer(net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS{});
+  EXPECT_EQ(slots(), (std::vector<uint32_t>{21, 11, 22, 0, 0, 31, 0, 0, 0}));
+
+  // A refusal leaves the captain; another id is the connection's fault.
+  editor = open(1, true);
+  tapRow(*editor, 22);
+  net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS refused;
+  refused.miResult = 7;
+  answer(refused);
+  EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{7});
+  EXPECT_TRUE(shown(editor));
+  tapRow(*editor, 22);
+  expectErrorLine("设置队长返回错误，包ID没有对应上20!=18");
+  answer(net::SC_PACK_PLAYER_SELECT_ARMY_RS{}, 20);
+  EXPECT_EQ(recorder->socketIdErrors, 1);
+  EXPECT_EQ(slots(), (std::vector<uint32_t>{21, 11, 22, 0, 0, 31, 0, 0, 0}));
+}
+
+TEST_F(ChangeTeamTest, ACardChangeRedrawsTheRowsInPlace) {
+  auto editor = open(2, true);
+  EXPECT_TRUE(rowOf(*editor, 40)->canSelect());
+  // The free card's type now costs more than the capacity left: its row says so, in the same place.
+  rows.upsert("cardRole", "card_id", rt::Value(1005), {{"Cleadership", 99}});
+  app::AllData::getInstance().setRead(
+      std::shared_ptr<model::ReadModel>(std::shared_ptr<void>(), const_cast<model::ReadModel*>(&rows.read())));
+  frame::g::event().runEventBridge(keys::kRoleCardChanged);
+  auto row = rowOf(*editor, 40);
+  EXPECT_FALSE(row->canSelect());
+  EXPECT_EQ(row->message(), keys::kMsgLeadership);
+  EXPECT_EQ(row->stripArt(), keys::kArtStripOff);
+  EXPECT_EQ(editor->rows()[4]->serverId(), 40u);
+}
+
 }  // namespace
 }  // namespace view::lineup

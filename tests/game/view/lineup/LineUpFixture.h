@@ -11,6 +11,7 @@
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
 #include "game/app/AllData.h"
+#include "game/control/Scene.h"
 #include "game/control/SocketItem.h"
 #include "game/model/rules/LineUp.h"
 #include "game/net/card.h"
