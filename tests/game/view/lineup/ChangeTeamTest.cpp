@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/control/Scene.h"
+#include "game/model/system/GuideAnchors.h"
 #include "tests/game/view/lineup/LineUpFixture.h"
 
 namespace view::lineup {
@@ -48,6 +49,12 @@ TEST_F(ChangeTeamTest, TheListPutsTheLineUpFirstAndRowsShowTheirStanding) {
   EXPECT_EQ(header[0]->scaleX(), 1);
   EXPECT_EQ(header[1]->scaleX(), 0.8);
   EXPECT_TRUE(editor->panel()->submitButton()->parent());
+  // The tutorial's box around the third row.
+  auto anchor = model::GuideAnchors::the().find("4_7");
+  ASSERT_TRUE(anchor);
+  EXPECT_EQ(anchor->disp.lock(), editor->list());
+  EXPECT_EQ(anchor->y, 231);
+  EXPECT_EQ(anchor->arrdir, 4);
 }
 
 TEST_F(ChangeTeamTest, MemberTapsEditTheGroupAndTheSubmissionSendsTheWholeLineUp) {
