@@ -50,6 +50,10 @@
 #include "game/view/game/GameOverLose.h"
 #include "game/view/game/GameOverWin.h"
 #include "game/view/game/PVPOver.h"
+#include "game/view/lineup/BarUserTeam.h"
+#include "game/view/lineup/CardHome.h"
+#include "game/view/lineup/CardHomeItem.h"
+#include "game/view/lineup/ChangeTeam.h"
 
 namespace view {
 
@@ -105,6 +109,10 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<battle::GameOverWin>();
   registry.add<battle::GameOverLose>();
   registry.add<battle::PVPOver>();
+  registry.add<lineup::ChangeTeam>();
+  registry.add<lineup::BarUserTeam>();  // list rows are filled through their bound members
+  registry.add<lineup::CardHome>();
+  registry.add<lineup::CardHomeItem>();
 }
 
 }  // namespace view

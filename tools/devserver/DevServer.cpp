@@ -223,6 +223,7 @@ void DevServer::registerRoad() {
   // The screens past the login road, one file per feature.
   answerCampaign(*this);
   answerHome(*this);
+  answerLineup(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -10,5 +10,7 @@ class DevServer;
 void answerCampaign(DevServer& server);
 // The home screen's mail and guild-news polls.
 void answerHome(DevServer& server);
+// The line-up editor: the whole line-up and the captain choice, kept in the sample player.
+void answerLineup(DevServer& server);
 
 }  // namespace devserver

@@ -1,0 +1,174 @@
+#include "game/view/lineup/CardHome.h"
+
+#include <cmath>
+#include <string>
+
+#include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/model/system_temp.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/ComponentKeys.h"
+#include "game/view/components/Kit.h"
+#include "game/view/lineup/CardHomeItem.h"
+#include "game/view/lineup/LineUpKeys.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+
+namespace view::lineup {
+
+namespace {
+
+constexpr double kDesignWidth = 640;
+constexpr double kBannerY = 70, kMiddleY = 98, kMiddleHeightLess = 200;
+constexpr double kTabY = 24, kRoleTabX = 170, kEquipTabX = 330;
+constexpr double kReturnX = 580, kReturnY = 44;
+constexpr int kColumns = 4;
+
+// A shared control by its item name, or the class itself when the asset list lacks it.
+template <typename T>
+std::shared_ptr<T> makeControl(std::string_view item) {
+  auto& assets = frame::g::loader().asset().asset();
+  const std::string name(item);
+  if (assets.getAssetItem(name))
+    if (auto c = assets.getAssetClassObj(name).template nativeRef<T>()) return c;
+  return T::create();
+}
+
+}  // namespace
+
+std::shared_ptr<CardHome> CardHome::create() { return std::shared_ptr<CardHome>(new CardHome()); }
+
+CardHome::CardHome() {
+  showTop = false;
+  showCenter = false;
+}
+
+CardHome::~CardHome() = default;
+
+void CardHome::moduleInit() {
+  const auto sys = services().settings();
+  setX(std::floor((static_cast<double>(sys.stageWidth()) - kDesignWidth) / 2));
+  setBannerType(PanelBanner::TWO);
+  if (panelBanner()) panelBanner()->setY(kBannerY);
+  redrawMidbg(static_cast<double>(sys.stageHeight()) - kMiddleHeightLess);
+  if (middleBg()) middleBg()->setY(kMiddleY);
+  std::weak_ptr<CardHome> weak = std::static_pointer_cast<CardHome>(shared_from_this());
+  back_ = kit::button(*this, {.name = "return", .x = kReturnX, .y = kReturnY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] {
+                                if (auto self = weak.lock()) scene::closeWindow(self);
+                              }});
+  group_ = makeControl<components::SelectGroup>(components::keys::kItemSelectGroup);
+  gridTap_ = rt::makeFunction([weak](rt::Args a) {
+    if (auto self = weak.lock()) self->onGridTap(a.empty() ? rt::Value() : a[0]);
+  });
+}
+
+std::shared_ptr<components::TabBtnComponent> CardHome::makeTab(std::string_view label, double x, Tab tab) {
+  auto t = makeControl<components::TabBtnComponent>(components::keys::kItemTabButton);
+  t->setName(tab == Tab::Roles ? "roleTab" : "equipTab");
+  t->setUpImg(std::string(keys::kArtTabUp));
+  t->setSelectImg(std::string(keys::kArtTabOn));
+  t->setText(std::string(label));
+  t->setX(x);
+  t->setY(kTabY);
+  std::weak_ptr<CardHome> weak = std::static_pointer_cast<CardHome>(shared_from_this());
+  t->setOnMouseClick(rt::makeFunction([weak, tab](rt::Args) {
+    if (auto self = weak.lock()) self->showTab(tab);
+  }));
+  group_->addObj(t);
+  addChild(t);
+  return t;
+}
+
+void CardHome::moduleAddStage() {
+  if (!roleTab_) roleTab_ = makeTab(keys::kTabRoles, kRoleTabX, Tab::Roles);
+  if (!equipTab_) equipTab_ = makeTab(keys::kTabEquips, kEquipTabX, Tab::Equips);
+  if (!grid_) {
+    grid_ = kit::pane(*this, {.name = "album", .x = kGridX, .y = kGridY, .w = kGridWidth,
+                              .h = static_cast<double>(services().settings().stageHeight()) - kGridHeightLess});
+  }
+  tab_ = Tab::None;
+  showTab(Tab::Roles);
+  grid_->removeEventListener(ui::ScrollPaneContentEvent::Click, gridTap_);
+  grid_->addEventListener(ui::ScrollPaneContentEvent::Click, gridTap_);
+}
+
+std::vector<std::shared_ptr<lib::ClassParameter>> CardHome::cellRecords(Tab tab) {
+  std::vector<std::shared_ptr<lib::ClassParameter>> out;
+  auto read = services().read();
+  if (!read || tab == Tab::None) return out;
+  auto add = [&out](int32_t type, uint32_t planId, double xOffset) {
+    const size_t i = out.size();
+    auto r = lib::ClassParameter::create();
+    r->push("type", type);
+    r->push("planId", static_cast<double>(planId));
+    r->push("y", static_cast<double>(i / kColumns) * CardHomeItem::kHeight);
+    r->push("x", xOffset + static_cast<double>(i % kColumns) * CardHomeItem::kWidth);
+    out.push_back(std::move(r));
+  };
+  if (tab == Tab::Roles) {
+    for (const auto& row : read->cardRole().getAll())
+      if (row.Ctujian() > 0) add(CardHomeItem::kRoleType, row.card_id(), kRoleCellX);
+  } else {
+    for (const auto& row : read->cardEquip().getAll())
+      if (row.display() == 1) add(CardHomeItem::kEquipType, row.Id(), 0);
+  }
+  return out;
+}
+
+void CardHome::showTab(Tab tab) {
+  if (tab == tab_ || !grid_) return;
+  tab_ = tab;
+  ++rebuilds_;
+  grid_->removeAllContent();
+  grid_->fastSetContent(ui::CellClass::of<CardHomeItem>(), static_cast<uint32_t>(CardHomeItem::kWidth),
+                        static_cast<uint32_t>(CardHomeItem::kHeight), "removeHandle");
+  grid_->fastAddListContent(cellRecords(tab));
+  grid_->fastMoveIndex(0);
+  grid_->reLoadConfig();
+  group_->selectObj(tab == Tab::Roles ? roleTab_ : equipTab_);
+}
+
+void CardHome::onGridTap(const rt::Value& event) {
+  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
+  if (!e) return;
+  auto cell = std::dynamic_pointer_cast<CardHomeItem>(e->mouseDisplay);
+  if (!cell) return;
+  const auto planId = static_cast<uint32_t>(cell->planId());
+  auto temp = services().settings().asTemp();
+  if (tab_ == Tab::Roles) {
+    temp.setDisplayBigHeroCardId(planId);
+    auto read = services().read();
+    auto row = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(planId))) : std::nullopt;
+    if (row && row->Ctujian() == 1) scene::openWindow(keys::kItemRoleReviewer);
+    auto& log = frame::g::log();
+    if (log.isLog)
+      log.pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogAlbumTap) + std::to_string(planId));
+  } else if (tab_ == Tab::Equips) {
+    temp.setDisplayBigEquipServerId(planId);
+    temp.setDisplayBigEquipPlanOrSvr(true);
+    scene::openWindow(keys::kItemEquipReviewer);
+  }
+}
+
+void CardHome::moduleDelStage() {
+  if (grid_) {
+    grid_->removeEventListener(ui::ScrollPaneContentEvent::Click, gridTap_);
+    kit::drop(grid_);
+  }
+  if (group_) group_->clearAll();
+  for (auto* t : {&roleTab_, &equipTab_}) {
+    if (!*t) continue;
+    (*t)->dispose();
+    if ((*t)->parent()) removeChild(*t);
+    t->reset();
+  }
+  tab_ = Tab::None;
+}
+
+}  // namespace view::lineup

@@ -1,0 +1,53 @@
+#include "game/view/lineup/CardHomeItem.h"
+
+#include "engine/display/Graphics.h"
+#include "game/view/ScreenServices.h"
+
+namespace view::lineup {
+
+std::shared_ptr<CardHomeItem> CardHomeItem::create() {
+  auto p = std::shared_ptr<CardHomeItem>(new CardHomeItem());
+  // The whole cell takes the press, so that the grid hears a tap beside the icon too.
+  auto& g = p->graphics();
+  g.beginFill(0x000000, 0);
+  g.drawRect(0, 0, kWidth, kHeight);
+  g.endFill();
+  p->setMouseChildren(false);
+  return p;
+}
+
+void CardHomeItem::bindMembers(rt::ClassBuilder<CardHomeItem>& b) {
+  b.property("type", &CardHomeItem::type, &CardHomeItem::setType);
+  b.property("planId", &CardHomeItem::planId, &CardHomeItem::setPlanId);
+  b.property("x", &CardHomeItem::cellX, &CardHomeItem::setCellX);
+  b.property("y", &CardHomeItem::cellY, &CardHomeItem::setCellY);
+  b.method("removeHandle", &CardHomeItem::removeHandle);
+}
+
+void CardHomeItem::setPlanId(int32_t planId) {
+  planId_ = planId;
+  // One icon per cell, also when the cell is filled again without a clean-up.
+  removeHandle();
+  if (type_ == kRoleType) {
+    icon_ = services().createSmallRoleIcon({.planId = planId, .showNO = true});
+    iconIsEquip_ = false;
+  } else {
+    icon_ = services().creatSmallEquipIcon({.serverType = 2, .planId = planId, .showNO = true});
+    iconIsEquip_ = true;
+  }
+  if (!icon_) return;
+  icon_->setName("icon");
+  icon_->setX(0);
+  icon_->setY(0);
+  addChild(icon_);
+}
+
+void CardHomeItem::removeHandle() {
+  if (!icon_) return;
+  if (iconIsEquip_) services().disposeSmallEquipIcon(icon_);
+  else services().disposeSmallRoleIcon(icon_);
+  if (icon_->parent()) icon_->parent()->removeChild(icon_);
+  icon_.reset();
+}
+
+}  // namespace view::lineup

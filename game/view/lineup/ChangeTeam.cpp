@@ -1,0 +1,345 @@
+#include "game/view/lineup/ChangeTeam.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/display/Graphics.h"
+#include "engine/display/Matrix.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/factory/PooledDisplay.h"
+#include "frame/g.h"
+#include "game/control/Scene.h"
+#include "game/handle/RoleCardCount.h"
+#include "game/handle/RoleCardSort.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/model/system_temp.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/lineup/BarUserTeam.h"
+#include "game/view/lineup/ChangeTeamInfo.h"
+#include "game/view/lineup/LineUpKeys.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::lineup {
+
+namespace {
+
+constexpr double kReturnX = 66, kReturnY = 228;
+constexpr double kTitleY = 214;
+constexpr double kCaptainSlotX = 30, kCaptainSlotY = 78;
+constexpr double kSmallSlotX = 150, kSmallSlotStep = 98, kSmallSlotY = 88, kSmallSlotScale = 0.8;
+constexpr double kSwitchX = 548, kSwitchY = 96, kSwitchSize = 80;
+constexpr double kBandTopAlpha = 0.3, kBandBottomAlpha = 0.8;
+// The tutorial's box around the third row of the list.
+const model::GuideAnchor kThirdRowAnchor{.x = 0, .y = 231, .width = 596, .height = 109, .arrx = 500,
+                                             .arry = 80, .arrdir = 4, .guanyiny = 160};
+constexpr std::string_view kThirdRowStep = "4_7";
+
+int32_t asI32(uint32_t v) { return static_cast<int32_t>(v); }
+
+}  // namespace
+
+std::shared_ptr<ChangeTeam> ChangeTeam::create() { return std::shared_ptr<ChangeTeam>(new ChangeTeam()); }
+
+ChangeTeam::ChangeTeam() {
+  showTop = false;
+  showEnd = false;
+  showCenter = false;
+}
+
+ChangeTeam::~ChangeTeam() = default;
+
+TeamView ChangeTeam::view() const { return viewOf(services().settings().asTemp().ChangeTeamNum()); }
+
+void ChangeTeam::moduleInit() {
+  setShowTopBg(true);
+  redrawMidbg(static_cast<double>(services().settings().stageHeight()) - kMiddleHeightLess);
+  setBannerType(PanelBanner::ONE);
+  std::weak_ptr<ChangeTeam> weak = std::static_pointer_cast<ChangeTeam>(shared_from_this());
+  back_ = kit::button(*this, {.name = "return", .x = kReturnX, .y = kReturnY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] {
+                                if (auto self = weak.lock()) self->closingSteps();
+                              }});
+  listTap_ = rt::makeFunction([weak](rt::Args a) {
+    if (auto self = weak.lock()) self->onListTap(a.empty() ? rt::Value() : a[0]);
+  });
+  switchTap_ = rt::makeFunction([weak](rt::Args) {
+    if (auto self = weak.lock()) self->onSwitchTap();
+  });
+}
+
+void ChangeTeam::moduleAddStage() {
+  const bool fresh = !opened_;
+  opened_ = true;
+  if (fresh) keep_ = false;
+  opening(fresh);
+}
+
+void ChangeTeam::opening(bool fresh) {
+  showHint_ = false;
+  makeChrome();
+  if (panel_) panel_->hideHint();
+  dropHeader();
+  onBridge(keys::kRoleCardChanged, &ChangeTeam::refresh);
+  if (fresh) oldTeam_ = takeSnapshot(services().info().team());
+
+  const double stageHeight = services().settings().stageHeight();
+  if (!list_) {
+    list_ = kit::pane(*this, {.name = "cards", .x = kListX, .y = kListY, .w = kListWidth,
+                              .h = stageHeight - kListHeightLess});
+    auto anchor = kThirdRowAnchor;
+    anchor.disp = list_;
+    model::GuideAnchors::the().put(kThirdRowStep, anchor);
+    list_->addEventListener(ui::ScrollPaneContentEvent::Click, listTap_);
+  }
+  list_->fastSetContent(ui::CellClass::of<BarUserTeam>(), static_cast<uint32_t>(BarUserTeam::kWidth),
+                        static_cast<uint32_t>(BarUserTeam::kHeight), "removeHandler", true, true,
+                        /*useOld=*/true, true, /*autoXY=*/true);
+
+  kit::drop(title_);
+  const TeamView v = view();
+  title_ = kit::label(*this, {.name = "title", .x = kListX + kListWidth / 2, .y = kTitleY,
+                              .text = v == TeamView::Captain   ? keys::kTitleCaptain
+                                      : v == TeamView::Members ? keys::kTitleMembers
+                                                               : keys::kTitleBench,
+                              .centred = true});
+  showHeader();
+  fillList();
+  addChild(panel_);
+  panel_->setThis();
+  switchHolder_->removeEventListener(rt::MouseEvent::CLICK, switchTap_);
+  if (services().settings().hasTB() && v != TeamView::Captain)
+    switchHolder_->addEventListener(rt::MouseEvent::CLICK, switchTap_);
+}
+
+void ChangeTeam::makeChrome() {
+  const auto sys = services().settings();
+  const double stageWidth = std::max<double>(sys.stageWidth(), 640), stageHeight = sys.stageHeight();
+  if (!switchHolder_) {
+    switchHolder_ = rt::Sprite::create();
+    switchHolder_->setName("viewSwitch");
+    switchHolder_->setX(kSwitchX);
+    switchHolder_->setY(kSwitchY);
+    // The holder takes the taps also while the language image is missing.
+    auto hit = rt::Shape::create();
+    hit->graphics().beginFill(0x000000, 0);
+    hit->graphics().drawRect(0, 0, kSwitchSize, kSwitchSize);
+    hit->graphics().endFill();
+    switchHolder_->addChild(hit);
+    switchImage_ = frame::FBitmap::instance(nullptr, rt::PixelSnapping::Auto, true);
+    switchHolder_->addChild(switchImage_);
+    addChild(switchHolder_);
+  }
+  if (!band_) {
+    band_ = rt::Shape::create();
+    band_->setName("bottomBand");
+    rt::Matrix m;
+    m.createGradientBox(stageWidth, kBandHeight, 3.14159265358979 / 2);
+    auto& g = band_->graphics();
+    g.beginGradientFill(rt::GradientType::Linear, {0x000000, 0x000000}, {kBandTopAlpha, kBandBottomAlpha}, {0, 255},
+                        m);
+    g.drawRect(0, 0, stageWidth, kBandHeight);
+    g.endFill();
+    band_->setY(stageHeight - kBandHeight);
+    addChild(band_);
+  }
+  if (!panel_) {
+    panel_ = ChangeTeamInfo::create(std::static_pointer_cast<ChangeTeam>(shared_from_this()));
+    panel_->setY(stageHeight - kPanelAbove);
+  }
+}
+
+void ChangeTeam::showHeader() {
+  if (panel_) panel_->reGetInfo();
+  auto info = services().info();
+  auto team = info.team();
+  auto user = info.user();
+  const TeamView v = view();
+  const PlayerLimits limits{.bcardMax = user.bcard_max(), .scardMax = user.scard_max()};
+  ui::language().setBitmap(switchImage_,
+                           std::string(v == TeamView::Bench ? keys::kImgSwitchToMembers : keys::kImgSwitchToBench));
+  const Slots slots = slotsOf(team);
+  for (size_t i = 0; i < header_.size(); ++i) {
+    const bool captainSlot = i == 0;
+    if (captainSlot && v == TeamView::Bench) continue;  // the bench view hides slot 1
+    // Slot numbers in the header: 1 the captain, 2 to 5 the members, 1 to 4 the bench.
+    const uint32_t number = captainSlot ? 1 : v == TeamView::Bench ? static_cast<uint32_t>(i) : static_cast<uint32_t>(i + 1);
+    const uint32_t slot = captainSlot ? 1 : v == TeamView::Bench ? static_cast<uint32_t>(i + 5) : static_cast<uint32_t>(i + 1);
+    const uint32_t cardId = slots[slot - 1];
+    cards::SmallRoleValues values;
+    auto card = cardId ? info.roleCard().getItem("serverId", rt::Value(static_cast<double>(cardId))) : std::nullopt;
+    if (card) {
+      values = {.serverId = cardId, .planId = asI32(card->planId()), .lv = card->level(), .showLv = true,
+                .showTupo = true, .showTopLock = card->protect()};
+    } else if (emptySlotLook(v, number, limits) == EmptySlotLook::Add) {
+      values = {.showAdd = true};
+    } else {
+      values = {.showCenterLock = true};
+    }
+    auto icon = services().createSmallRoleIcon(values);
+    if (!icon) continue;
+    icon->setName("slot" + std::to_string(i + 1));
+    const double scale = captainSlot ? 1 : kSmallSlotScale;
+    icon->setScaleX(scale);
+    icon->setScaleY(scale);
+    icon->setX(captainSlot ? kCaptainSlotX : kSmallSlotX + kSmallSlotStep * static_cast<double>(i - 1));
+    icon->setY(captainSlot ? kCaptainSlotY : kSmallSlotY);
+    addChild(icon);
+    header_[i] = icon;
+  }
+}
+
+void ChangeTeam::dropHeader() {
+  for (auto& icon : header_)
+    if (icon) icon = services().disposeSmallRoleIcon(icon);
+  header_ = {};
+}
+
+void ChangeTeam::fillList() {
+  handle::RoleCardCount::reSetCunique();
+  std::vector<rt::Value> cards;
+  for (const auto& card : services().info().roleCard().getAll()) cards.emplace_back(card.getObject());
+  const std::vector<rt::Value> sorted = handle::RoleCardSort::sortQualityTeamObj(cards);
+  list_->removeAllContent();
+  std::vector<ui::ScrollPaneContent::Row> rows;
+  rows.reserve(sorted.size());
+  for (const auto& card : sorted) {
+    const rt::Object* o = card.asObject();
+    if (!o) continue;
+    auto row = lib::ClassParameter::create();
+    row->push("serverId", o->get("serverId").toNumber());
+    rows.push_back(std::move(row));
+  }
+  list_->fastAddListContent(rows);
+  list_->reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
+}
+
+std::vector<std::shared_ptr<BarUserTeam>> ChangeTeam::rows() const {
+  std::vector<std::shared_ptr<BarUserTeam>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<BarUserTeam>(cell)) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+void ChangeTeam::refresh() {
+  handle::RoleCardCount::reSetCunique();
+  if (list_) {
+    list_->fastRemoveOther();
+    // Copied first: a refill may hand cells back to the pool.
+    for (const auto& row : rows()) row->setServerId(row->serverId());
+  }
+  dropHeader();
+  showHeader();
+}
+
+void ChangeTeam::onListTap(const rt::Value& event) {
+  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
+  if (!e || !e->point) return;
+  auto row = std::dynamic_pointer_cast<BarUserTeam>(e->mouseDisplay);
+  if (!row) return;
+  const double x = e->point->x - row->x();
+  auto temp = services().settings().asTemp();
+  if (x >= BarUserTeam::kPortraitLeft && x <= BarUserTeam::kPortraitRight) {
+    temp.setDisplayBigHeroServerId(row->serverId());
+    scene::openWindow(keys::kItemSelfHeroCard);
+    return;
+  }
+  const TeamView v = view();
+  if (row->canSelect()) {
+    const uint32_t cardId = row->serverId();
+    if (v == TeamView::Captain) {
+      if (cardId == services().info().team().item1()) closingSteps();
+      else if (panel_) panel_->chooseCaptain(cardId);
+      return;
+    }
+    auto team = services().info().team();
+    tapInGroup(team, v, cardId, row->isSelect());
+    dropHeader();
+    refresh();
+  }
+  if (!showHint_) {
+    showHint_ = true;
+    if (panel_) panel_->showHint();
+  }
+}
+
+void ChangeTeam::onSwitchTap() {
+  auto temp = services().settings().asTemp();
+  const TeamView v = view();
+  if (v == TeamView::Members) {
+    const int64_t level = services().clientVarInteger(keys::kVarBenchLevel).value_or(0);
+    if (static_cast<int64_t>(services().info().user().level()) < level) {
+      services().tips(keys::kBenchLocked, {rt::Value(static_cast<double>(level))});
+      return;
+    }
+    temp.setChangeTeamNum(6);
+    temp.setTeamChangeMode(false);
+  } else if (v == TeamView::Bench) {
+    temp.setChangeTeamNum(2);
+    temp.setTeamChangeMode(true);
+  } else {
+    return;
+  }
+  opening(false);
+}
+
+void ChangeTeam::closingSteps() {
+  if (view() != TeamView::Captain) {
+    auto team = services().info().team();
+    restoreSnapshot(team, oldTeam_);
+  }
+  handle::RoleCardCount::reGetTeamInfo();
+  frame::g::event().runEventBridge(keys::kCloseGuide);
+  scene::closeWindow(shared_from_this());
+}
+
+void ChangeTeam::closeKeepingEdits() {
+  keep_ = true;
+  frame::g::event().runEventBridge(keys::kCloseGuide);
+  scene::closeWindow(shared_from_this());
+}
+
+void ChangeTeam::moduleDelStage() {
+  // Left without a submission the server took: the line-up goes back to the server's.
+  if (opened_ && !keep_) {
+    auto team = services().info().team();
+    restoreSnapshot(team, oldTeam_);
+    handle::RoleCardCount::reGetTeamInfo();
+  }
+  opened_ = false;
+  keep_ = false;
+  showHint_ = false;
+  dropChrome();
+  dropHeader();
+  if (list_) {
+    list_->removeEventListener(ui::ScrollPaneContentEvent::Click, listTap_);
+    kit::drop(list_);
+  }
+}
+
+void ChangeTeam::dropChrome() {
+  if (switchHolder_) {
+    switchHolder_->removeEventListener(rt::MouseEvent::CLICK, switchTap_);
+    if (switchHolder_->parent()) removeChild(switchHolder_);
+    switchHolder_.reset();
+  }
+  if (switchImage_) frame::FBitmap::recover(switchImage_);
+  switchImage_.reset();
+  kit::drop(band_);
+  kit::drop(title_);
+  if (panel_) {
+    panel_->hideHint();
+    panel_->dispose();
+    kit::drop(panel_);
+  }
+}
+
+}  // namespace view::lineup

@@ -1,0 +1,87 @@
+#pragma once
+// Item names, text ids, pictures, bridge keys and log lines of the line-up editor, its rows and panel, and
+// the card album. They are data: the asset list, the language and data packs and the openers spell them so.
+
+#include <cstdint>
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/view/cards/CardKeys.h"
+
+namespace view::lineup::keys {
+
+// Asset-list items. The home strip opens the editor, the home screen and the player hub the album.
+inline constexpr std::string_view kItemChangeTeam = "view_changeTeam";
+inline constexpr std::string_view kItemCardHome = "view_home";
+using view::cards::keys::kItemEquipReviewer;
+using view::cards::keys::kItemRoleReviewer;
+using view::cards::keys::kItemSelfHeroCard;
+
+// Bridges.
+using game::control::keys::kCloseGuide;
+using game::control::keys::kCloseWindow;
+using game::control::keys::kPopWindow;
+using game::control::keys::kQuestHandFinish;
+using view::cards::keys::kRoleCardChanged;
+// The quest condition a line-up change meets.
+inline constexpr int32_t kQuestLineUpChanged = 43;
+
+// Client variable: the player level from which the bench opens.
+inline constexpr std::string_view kVarBenchLevel = "otherBtOpen3";
+
+// Texts of the editor.
+inline constexpr std::string_view kTitleCaptain = "GWB02001";
+inline constexpr std::string_view kTitleMembers = "GWB02002";
+inline constexpr std::string_view kTitleBench = "GWB02003";
+inline constexpr std::string_view kBenchLocked = "GGTIP0030";  // with the level the bench opens at
+// Texts of the bottom panel; its fields are named after them.
+inline constexpr std::string_view kSubmit = "GWB02004";
+inline constexpr std::string_view kPanelLabel = "GWB02005";
+inline constexpr std::string_view kLeadLabel = "GWB02006";
+inline constexpr std::string_view kBenchLeadLabel = "GWB02016";
+inline constexpr std::string_view kPower = "GWB02007";
+inline constexpr std::string_view kLeadUsed = "GWB02008";
+inline constexpr std::string_view kLeadOver = "GWB02009";
+// Texts of the rows.
+inline constexpr std::string_view kMsgUnique = "GWD006001";
+inline constexpr std::string_view kMsgLeadership = "GWD006002";
+inline constexpr std::string_view kRowPower = "GWD006003";
+inline constexpr std::string_view kRowLead = "GWD006004";
+inline constexpr std::string_view kNoFormationSkill = "GVSBA0006";
+// Texts of the album.
+inline constexpr std::string_view kTabRoles = "GZE00028";
+inline constexpr std::string_view kTabEquips = "GZE00027";
+
+// Language-pack images of the view switch.
+inline constexpr std::string_view kImgSwitchToBench = "img_home_team_zl2";
+inline constexpr std::string_view kImgSwitchToMembers = "img_home_team_tb2";
+
+// Data-pack pictures of the rows.
+inline constexpr std::string_view kArtRowBg = "art/barbg_1.png";
+inline constexpr std::string_view kArtRowBgDisabled = "art/barbg_2.png";
+inline constexpr std::string_view kArtRowEnd = "art/bar_blue_end.png";
+inline constexpr std::string_view kArtRowEndDisabled = "art/bar_gray_end.png";
+inline constexpr std::string_view kArtStripOn = "art/bar_2_bg3.png";
+inline constexpr std::string_view kArtStripOff = "art/bar_2_bg4.png";
+inline constexpr std::string_view kArtBadgeCaptain = "art/card_leader.png";
+inline constexpr std::string_view kArtBadgeMember = "art/card_member.png";
+inline constexpr std::string_view kArtBadgeBench = "art/card_tb.png";
+inline constexpr std::string_view kArtSelectOn = "art/select_true.png";
+inline constexpr std::string_view kArtSelectOff = "art/select_false.png";
+inline constexpr std::string_view kArtIconPower = "art/icon_s_fightpower.png";
+inline constexpr std::string_view kArtIconLead = "art/icon_s_lead.png";
+inline constexpr std::string_view kArtIconSkill = "art/zhenfa.png";
+// Data-pack pictures of the album's tabs.
+inline constexpr std::string_view kArtTabUp = "art/yellowbtnup.png";
+inline constexpr std::string_view kArtTabOn = "art/yellowbtnon.png";
+// The shared button glow of the data pack.
+inline constexpr std::string_view kMovieButtonGlow = "assets/movie/view.alliance.btnEff.as3Movie";
+
+// Log lines.
+inline constexpr std::string_view kLogArmyWrongId = "包ID没有对应上";
+inline constexpr std::string_view kLogCaptainWrongId = "设置队长返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogNoTypeRow = "没有取到头像的配置文件";
+inline constexpr std::string_view kLogNoOwnedCard = "阵容卡牌未找到 ";
+inline constexpr std::string_view kLogAlbumTap = "点击查看图鉴ID : ";
+
+}  // namespace view::lineup::keys
