@@ -37,6 +37,7 @@ class IndexTeamTest : public HomeFixture {
   void tapSlot(int slot) {
     const rt::Point p = strip->slotIcon(slot)->localToGlobal({10, 10});
     tapAt(p.x, p.y);
+
   }
   model::UserTeamModel team() { return view::services().info().team(); }
 
@@ -65,17 +66,31 @@ TEST_F(IndexTeamTest, SlotsOpenByTheCapsOfTheHalfShown) {
   EXPECT_EQ(values(1).serverId, 21u);
 }
 
-TEST_F(IndexTeamTest, SlotTapsOpenTheEditorAtTheirView) {
+// One tap per showing: the editor it opens then covers the strip.
+TEST_F(IndexTeamTest, ASlotTapOpensTheEditorAtTheMembersView) {
   user().setBcard_max(5);
   user().setScard_max(4);
   strip->show();
   tapSlot(3);
   EXPECT_EQ(temp().ChangeTeamNum(), 2u);
   EXPECT_EQ(sounds.back(), "s_bt@音效");
+}
+
+TEST_F(IndexTeamTest, ASlotTapOnTheBenchHalfOpensTheBenchView) {
+  user().setBcard_max(5);
+  user().setScard_max(4);
   temp().setTeamChangeMode(false);
+  strip->show();
   tapSlot(4);
   EXPECT_EQ(temp().ChangeTeamNum(), 6u);
-  tapSlot(1);  // the captain turns the strip to the main half
+}
+
+TEST_F(IndexTeamTest, TheCaptainsSlotTurnsTheStripToTheMainHalf) {
+  user().setBcard_max(5);
+  user().setScard_max(4);
+  temp().setTeamChangeMode(false);
+  strip->show();
+  tapSlot(1);
   EXPECT_EQ(temp().ChangeTeamNum(), 1u);
   EXPECT_TRUE(temp().TeamChangeMode());
 }
