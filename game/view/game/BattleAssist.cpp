@@ -1,0 +1,48 @@
+#include "game/view/game/BattleAssist.h"
+
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+
+namespace view::game {
+
+std::optional<BattleAssist> findAssist(const ::model::InfoModel& info) {
+  const auto copy = info.copy();
+  const uint32_t id = copy.helpFriendId();
+  if (id == 0) return std::nullopt;
+  BattleAssist assist;
+  if (copy.helpFriendType() == 1) {
+    assist.isFriend = true;
+    assist.friendRow = info.friendList().getItem("id", static_cast<double>(id));
+    if (!assist.friendRow) return std::nullopt;
+  } else {
+    assist.strangerRow = info.strangerList().getItem("id", static_cast<double>(id));
+    if (!assist.strangerRow) return std::nullopt;
+  }
+  return assist;
+}
+
+::model::InfoRoleCardModel BattleAssist::card() const {
+  return friendRow ? friendRow->card() : strangerRow->card();
+}
+
+uint32_t BattleAssist::skillId() const {
+  return friendRow ? friendRow->captionCardSkillId() : strangerRow->card().zhenFaSkillsId();
+}
+
+void ensureAssistCard(BattleAssist& assist, const char* strangerLine) {
+  if (assist.card().planId() != 0) return;
+  ::model::InfoRoleCardModel fresh;
+  if (assist.friendRow) {
+    fresh.setPlanId(assist.friendRow->captionCardTypeId());
+    fresh.setLevel(assist.friendRow->captionCardLv());
+    assist.friendRow->setCard(fresh);
+    return;
+  }
+  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, strangerLine);
+  fresh.setPlanId(assist.strangerRow->captionCardTypeId());
+  fresh.setLevel(assist.strangerRow->captionCardLv());
+  assist.strangerRow->setCard(fresh);
+}
+
+}  // namespace view::game

@@ -1,0 +1,266 @@
+#include "game/view/game/GameStage.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/app/FrameLoop.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/model/BattleModel.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/game/BattleAssist.h"
+#include "game/view/game/GameKeys.h"
+#include "game/view/game/PlayGame.h"
+#include "game/view/game/RoundInterpreter.h"
+#include "game/view/game/WarCard.h"
+#include "lib/time/TimeLine.h"
+#include "ui/tween/LiteManage.h"
+
+namespace view::game {
+
+std::shared_ptr<::game::model::BattleModel> GameStage::serverInfo;
+bool GameStage::isAuto = false;
+uint32_t GameStage::speedUser = 0;
+double GameStage::playSpeed_ = 1;
+
+namespace {
+
+struct Followers {
+  uint64_t next = 1;
+  std::map<uint64_t, std::function<void(double)>> list;
+};
+Followers& followers() {
+  static Followers f;
+  return f;
+}
+
+void logError(const std::string& line) {
+  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
+}
+
+// The starting rage of a card type.
+uint32_t startRage(uint32_t planId) {
+  auto read = services().read();
+  if (!read) return 0;
+  auto row = read->cardRole().getItem("card_id", static_cast<double>(planId));
+  return row ? row->Cstartrage() : 0;
+}
+
+}  // namespace
+
+// ---- Speed
+
+void GameStage::setPlaySpeed(double v) {
+  playSpeed_ = v;
+  ui::LiteManage::setTimeScale(v);
+  lib::TimeLine::globalSpeed = v;
+  std::vector<std::function<void(double)>> snapshot;
+  for (const auto& [id, f] : followers().list) snapshot.push_back(f);
+  for (const auto& f : snapshot) f(v);
+}
+
+void GameStage::resetTimeBases() {
+  ui::LiteManage::setTimeScale(1);
+  lib::TimeLine::globalSpeed = 1;
+}
+
+rt::Subscription GameStage::followSpeed(std::function<void(double)> follower) {
+  const uint64_t id = followers().next++;
+  followers().list.emplace(id, std::move(follower));
+  return rt::Subscription([id] { followers().list.erase(id); });
+}
+
+double GameStage::movieRate(double baseRate) { return std::floor(baseRate * playSpeed_); }
+
+void GameStage::resetForTesting() {
+  serverInfo.reset();
+  isAuto = false;
+  speedUser = 0;
+  playSpeed_ = 1;
+  resetTimeBases();
+}
+
+// ---- Construction
+
+std::shared_ptr<GameStage> GameStage::create(const std::shared_ptr<rt::Sprite>& container,
+                                             std::shared_ptr<RoundInterpreter> interpreter) {
+  auto stage = std::shared_ptr<GameStage>(new GameStage());
+  // The driver first, so that it stands before anything sets the speed.
+  if (!interpreter) interpreter = makeRoundInterpreter(*stage);
+  stage->playGame = PlayGame::create(stage, std::move(interpreter));
+  frame::g::bridge().setObjByName(keys::kGameStageObject, rt::Value(stage), true, true);
+  if (auto* loop = frame::g::loopOrNull()) ui::LiteManage::setStageFPS(loop->frameRate());
+  stage->build(container);
+  return stage;
+}
+
+GameStage::~GameStage() {
+  if (playGame) playGame->stop();
+}
+
+void GameStage::build(const std::shared_ptr<rt::Sprite>& container) {
+  const auto sys = services().settings();
+  display_ = rt::Sprite::create();
+  display_->setName("GameStage");
+  display_->setX(std::floor(sys.stageWidth() / 2.0));
+  display_->setY(std::floor(sys.stageHeight() / 2.0));
+  auto layer = [this](const char* name, bool input) {
+    auto l = display_->addChild(rt::Sprite::create());
+    l->setName(name);
+    l->setMouseEnabled(input);
+    l->setMouseChildren(input);
+    return l;
+  };
+  cardDisplay_ = layer("cardDisplay", true);
+  effect_ = layer("effect", false);
+  effectName_ = layer("effectName", false);
+  attNumber_ = layer("attNumber", false);
+  other_ = layer("other", true);
+  // Cards take no touches until the countdown between waves lets them be dragged.
+  cardDisplay_->setMouseEnabled(false);
+  cardDisplay_->setMouseChildren(false);
+  if (container) container->addChildAt(display_, 0);
+
+  std::weak_ptr<GameStage> weak = std::static_pointer_cast<GameStage>(shared_from_this());
+  for (size_t i = 0; i < kSlots.size(); ++i) {
+    auto c = WarCard::create();
+    c->setName("card" + std::to_string(kSlots[i]));
+    c->attach(cardDisplay_, [weak](uint32_t slot) {
+      if (auto self = weak.lock()) self->addSelfCard(slot);
+    });
+    std::weak_ptr<PlayGame> driver = playGame;
+    c->showHeal = [driver](WarCard& card, uint32_t amount) {
+      if (auto d = driver.lock()) d->interpreter().showHeal(card, amount);
+    };
+    cards_[i] = c;
+  }
+}
+
+std::shared_ptr<WarCard> GameStage::card(uint32_t sizeId) const {
+  for (size_t i = 0; i < kSlots.size(); ++i)
+    if (kSlots[i] == sizeId) return cards_[i];
+  return nullptr;
+}
+
+// ---- Background
+
+std::string GameStage::bgPath(int32_t id) { return std::string(keys::kStageArtPrefix) + std::to_string(id) + ".jpg"; }
+
+void GameStage::setBg(int32_t id) {
+  if (id == bgId_) return;
+  if (bgId_ != -1) services().releasePicture(bgPath(bgId_));
+  bgId_ = id;
+  if (id == -1) {
+    if (bg_) {
+      bg_->setBitmapData(nullptr);
+      if (auto p = bg_->parent()) p->removeChild(bg_);
+    }
+    return;
+  }
+  auto picture = services().findPicture(bgPath(id));
+  if (!picture) {
+    bgId_ = 1;
+    picture = services().picture(bgPath(1));
+  }
+  if (!bg_) {
+    bg_ = rt::Bitmap::create();
+    bg_->setName("bg");
+  }
+  bg_->setBitmapData(picture);
+  const double w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
+  const bool twice = picture && w < kBgDoubleBelow;
+  const double scale = twice ? 2 : 1;
+  bg_->setScaleX(scale);
+  bg_->setScaleY(scale);
+  bg_->setSmoothing(twice || services().settings().stageScale() != 1);
+  bg_->setX(std::floor(-w * scale / 2));
+  bg_->setY(std::floor(-h * scale / 2));
+  display_->addChildAt(bg_, 0);
+}
+
+void GameStage::clearBg() {
+  if (bgId_ != -1) services().releasePicture(bgPath(bgId_));
+  bgId_ = -1;
+  if (bg_) {
+    bg_->setBitmapData(nullptr);
+    if (auto p = bg_->parent()) p->removeChild(bg_);
+    bg_.reset();
+  }
+}
+
+// ---- Slots
+
+void GameStage::addCard() {
+  for (uint32_t slot = 0; slot < 6; ++slot) addSelfCard(slot);
+  for (uint32_t slot = 128; slot <= 133; ++slot) {
+    const size_t entry = slot - 128;
+    if (!serverInfo || entry >= serverInfo->opposites.size()) {
+      addSizeCard(slot, 0, false, 0, 0);
+      continue;
+    }
+    const auto& o = serverInfo->opposites[entry];
+    addSizeCard(slot, o.miCardTypeID, o.miStatus == 1, o.miHP, o.miRage, o.maxHP);
+  }
+  for (const auto& c : cards_) c->setHasBlood(true);
+}
+
+void GameStage::addSelfCard(uint32_t sizeId) {
+  auto info = services().info();
+  const uint32_t v = info.teamWar().get("size" + std::to_string(sizeId)).toUint32();
+  if (v == 0) {
+    addSizeCard(sizeId, 0, false, 0, 0);
+    return;
+  }
+  if (v == 9) {
+    auto assist = findAssist(info);
+    if (!assist) {
+      addSizeCard(sizeId, 0, false, 0, 0);
+      return;
+    }
+    if (assist->friendRow) {
+      if (serverInfo && serverInfo->assitPlayerCardTypeID != 0) {
+        auto c = assist->card();
+        c.setPlanId(serverInfo->assitPlayerCardTypeID);
+        assist->friendRow->setCard(c);
+      }
+    } else {
+      ensureAssistCard(*assist, keys::kStrangerCardLog);
+    }
+    const uint32_t hp = serverInfo ? serverInfo->assitPlayerHP : 0;
+    const uint32_t rage = serverInfo ? serverInfo->assitPlayerRage : 0;
+    addSizeCard(sizeId, assist->card().planId(), false, hp, rage, hp);
+    return;
+  }
+  const uint32_t serverId = info.team().get("item" + std::to_string(v)).toUint32();
+  if (serverId == 0) {
+    addSizeCard(sizeId, 0, false, 0, 0);
+    return;
+  }
+  auto card = info.roleCard().getItem("serverId", static_cast<double>(serverId));
+  if (!card || card->planId() == 0) {
+    logError("[战斗]阵容中的卡牌没有找到 serverId : " + std::to_string(serverId));
+    addSizeCard(sizeId, 0, false, 0, 0);
+    return;
+  }
+  addSizeCard(sizeId, card->planId(), false, card->health(), startRage(card->planId()), card->health());
+}
+
+void GameStage::addSizeCard(uint32_t sizeId, uint32_t pId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP) {
+  auto c = card(sizeId);
+  if (!c) return;
+  c->setInfo(sizeId, pId, isBoss, hp, rage, maxHP);
+}
+
+void GameStage::delCard() {
+  for (uint32_t slot : kSlots) addSizeCard(slot, 0, false, 0, 0);
+}
+
+void GameStage::clearCard() {
+  for (const auto& c : cards_) c->remove();
+}
+
+}  // namespace view::game

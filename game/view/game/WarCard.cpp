@@ -1,0 +1,407 @@
+#include "game/view/game/WarCard.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/display/Event.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/display/Stage.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/game/GameKeys.h"
+#include "game/view/game/TeamSize.h"
+#include "ui/display/BitmapSprite.h"
+#include "ui/display/ImagesFilters.h"
+#include "engine/tween/TweenManager.h"
+#include "ui/tween/LiteManage.h"
+
+namespace view::game {
+
+namespace {
+
+struct Sizes {
+  double scale, barWidth, barX, barY, iconScale;
+};
+constexpr Sizes kOrdinary{0.6, 110, -55, 82, 1};
+constexpr Sizes kBoss{0.8, 150, -80, 120, 1.33};
+constexpr double kBarHeight = 10;
+constexpr double kSpinStep = 15;
+constexpr double kXiXiePerSecond = 12;
+constexpr double kStealthAlpha = 0.5;
+
+void logError(const std::string& line) {
+  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
+}
+
+}  // namespace
+
+// ---- The bar
+
+WarCardBlood::WarCardBlood(WarCard& owner) : owner_(owner), bitmap_(rt::Shape::create()) {
+  bitmap_->setName("mcBlood");
+  redraw();
+}
+
+void WarCardBlood::setHp(uint32_t hp) {
+  hp_ = hp;
+  redraw();
+  // The card's death follows its bar while the bar stands on it.
+  if (bitmap_->parent().get() == &owner_) owner_.setDie(hp_ == 0);
+}
+
+void WarCardBlood::setMaxHp(uint32_t maxHp) {
+  maxHp_ = maxHp;
+  redraw();
+}
+
+void WarCardBlood::setRage(uint32_t rage) {
+  rage_ = rage;
+  redraw();
+}
+
+void WarCardBlood::setWidth(double width) {
+  width_ = width;
+  redraw();
+}
+
+void WarCardBlood::redraw() {
+  auto& g = bitmap_->graphics();
+  g.clear();
+  g.beginFill(0x1A0A05, 0.85);
+  g.drawRect(0, 0, width_, kBarHeight);
+  g.endFill();
+  const double hpPart = maxHp_ == 0 ? 0 : std::min(1.0, double(hp_) / double(maxHp_));
+  if (hpPart > 0) {
+    g.beginFill(0x2FC23A);
+    g.drawRect(1, 1, (width_ - 2) * hpPart, kBarHeight * 0.6 - 1);
+    g.endFill();
+  }
+  const double ragePart = std::min(1.0, double(rage_) / double(kMaxRage));
+  if (ragePart > 0) {
+    g.beginFill(0xF2C02E);
+    g.drawRect(1, kBarHeight * 0.6, (width_ - 2) * ragePart, kBarHeight * 0.4 - 1);
+    g.endFill();
+  }
+}
+
+// ---- The card
+
+std::shared_ptr<WarCard> WarCard::create() { return std::shared_ptr<WarCard>(new WarCard()); }
+
+WarCard::WarCard() : mcBlood(std::make_unique<WarCardBlood>(*this)) {}
+
+WarCard::~WarCard() {
+  press_.reset();
+  followFrame_.reset();
+  if (cardObj_) services().disposeBigRoleIcon(cardObj_);
+}
+
+void WarCard::attach(const std::shared_ptr<rt::Sprite>& cardDisplay, std::function<void(uint32_t)> refill) {
+  cardDisplay_ = cardDisplay;
+  refill_ = std::move(refill);
+}
+
+uint32_t WarCard::getSize() const {
+  const std::string& n = name();
+  if (n.size() <= 4) return 0;
+  return static_cast<uint32_t>(std::strtoul(n.c_str() + 4, nullptr, 10));
+}
+
+void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP) {
+  setDie(false);
+  stopXiXie();
+  ui::LiteManage::killTweensOf(rt::TweenTargetKey(sharedAs(this)));
+  if (auto* tweens = frame::g::tweensOrNull()) tweens->killTweensOf(rt::TweenTargetKey(sharedAs(this)));
+  rotateIng(false);
+  removeAllBuff();
+  if (painId == 0) {
+    remove();
+    planId_ = 0;
+    if (auto p = parent()) p->removeChild(sharedAs(this));
+    return;
+  }
+  setAlpha(1);
+  setVisible(true);
+  isBoss_ = isBoss;
+  sizeId_ = sizeId;
+  planId_ = painId;
+  const ui::MPoint point = TeamSize::getSizePoint(sizeId);
+  setX(point.x);
+  setY(point.y);
+  initX = point.x;
+  initY = point.y;
+
+  if (!cardObj_) cardObj_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(painId)});
+  else services().changeBigRoleIcon(cardObj_, {.planId = static_cast<int32_t>(painId)});
+  if (card_ && card_->parent()) card_->parent()->removeChild(card_);
+  card_ = cardObj_ ? services().getBigRoleBitmap(cardObj_) : nullptr;
+
+  const Sizes& s = isBoss ? kBoss : kOrdinary;
+  mcBlood->setWidth(s.barWidth);
+  mcBlood->bitmap()->setX(s.barX);
+  mcBlood->bitmap()->setY(s.barY);
+  mcBlood->setMaxHp(maxHP == 0 ? hp : maxHP);
+  mcBlood->setHp(hp);
+  mcBlood->setRage(rage);
+  if (card_) {
+    card_->setScaleX(s.scale);
+    card_->setScaleY(s.scale);
+    card_->setAlpha(1);
+    card_->setX(0);
+    card_->setY(0);
+    card_->setSmoothing(true);
+    addChild(card_);
+  }
+  setHasBlood(hasBlood_);
+  if (auto layer = cardDisplay_.lock()) layer->addChild(sharedAs(this));
+}
+
+void WarCard::remove() {
+  stopXiXie();
+  rotateIng(false);
+  if (card_) {
+    if (auto p = card_->parent()) p->removeChild(card_);
+    card_.reset();
+  }
+  if (cardObj_) cardObj_ = services().disposeBigRoleIcon(cardObj_), cardObj_.reset();
+  if (mcBlood->bitmap()->parent()) removeChild(mcBlood->bitmap());
+}
+
+void WarCard::setHasBlood(bool on) {
+  hasBlood_ = on;
+  if (on) layBloodOnTop();
+  else if (mcBlood->bitmap()->parent()) removeChild(mcBlood->bitmap());
+}
+
+void WarCard::layBloodOnTop() {
+  if (!mcBlood->bitmap()->parent()) addChild(mcBlood->bitmap());
+}
+
+// ---- Buffs
+
+std::optional<WarCard::BuffShow> WarCard::buffShow(uint32_t buffId, bool adding) {
+  auto read = services().read();
+  if (!read) return std::nullopt;
+  auto info = read->effectBuffInfo().getItem("id", static_cast<double>(buffId));
+  if (!info) {
+    logError((adding ? keys::kBuffInfoMissingLog : keys::kBuffInfoMissingDelLog) + std::to_string(buffId));
+    return std::nullopt;
+  }
+  auto display = read->effectBuffDisplay().getItem("id", static_cast<double>(info->Effectid()));
+  if (!display) {
+    logError((adding ? keys::kBuffDisplayMissingLog : keys::kBuffDisplayMissingDelLog) + std::to_string(buffId));
+    return std::nullopt;
+  }
+  return BuffShow{display->skillId(), display->ys() == 1};
+}
+
+void WarCard::addBuff(uint32_t buffId) {
+  const auto show = buffShow(buffId, true);
+  if (!show) return;
+  ++hasBuffNum_[show->skillId];
+  if (show->ys) {
+    ++ys_;
+    if (card_) card_->setAlpha(kStealthAlpha);
+  }
+}
+
+void WarCard::delBuff(uint32_t buffId) {
+  const auto show = buffShow(buffId, false);
+  if (!show) return;
+  auto it = hasBuffNum_.find(show->skillId);
+  if (it == hasBuffNum_.end() || it->second == 0) return;
+  --it->second;
+  if (show->ys && ys_ > 0) {
+    --ys_;
+    if (ys_ == 0 && card_) card_->setAlpha(1);
+  }
+  if (it->second == 0) hasBuffNum_.erase(it);
+}
+
+void WarCard::removeAllBuff() {
+  hasBuffNum_.clear();
+  ys_ = 0;
+  if (card_) card_->setAlpha(1);
+}
+
+uint32_t WarCard::buffCount(uint32_t skillId) const {
+  auto it = hasBuffNum_.find(skillId);
+  return it == hasBuffNum_.end() ? 0 : it->second;
+}
+
+// ---- Life steal
+
+void WarCard::pushXiXie(uint32_t amount) {
+  const bool wasEmpty = xiXieList_.empty();
+  xiXieList_.push_back(amount);
+  if (wasEmpty && !xiXie_.active())
+    xiXie_ = frame::g::event().addFPSEnterFrame(kXiXiePerSecond, rt::bindWeak(sharedAs(this), &WarCard::runXiXie));
+}
+
+void WarCard::runXiXie() {
+  if (xiXieList_.empty()) {
+    xiXie_.reset();
+    return;
+  }
+  const uint32_t amount = xiXieList_.front();
+  xiXieList_.pop_front();
+  if (xiXieList_.empty()) xiXie_.reset();
+  if (showHeal) showHeal(*this, amount);
+  else mcBlood->setHp(std::min(mcBlood->maxHp(), mcBlood->hp() + amount));
+}
+
+void WarCard::stopXiXie() {
+  xiXieList_.clear();
+  xiXie_.reset();
+}
+
+// ---- Spin, death, entrance
+
+void WarCard::rotateIng(bool on) {
+  if (on) {
+    if (!spin_.active())
+      spin_ = frame::g::event().addEnterFrame(rt::makeFunction([weak = weak_from_this()](rt::Args) {
+        if (auto self = std::static_pointer_cast<WarCard>(weak.lock())) self->setRotation(self->rotation() + kSpinStep);
+        return rt::Value();
+      }));
+    return;
+  }
+  spin_.reset();
+  setRotation(0);
+}
+
+void WarCard::setDie(bool on) {
+  if (on == die_) return;
+  die_ = on;
+  if (on) {
+    if (!card_ || !card_->bitmapData()) return;
+    dieDisplay_ = rt::Bitmap::create(ui::ImagesFilters::grayFilter(*card_->bitmapData()), rt::PixelSnapping::Auto, true);
+    dieDisplay_->setScaleX(card_->scaleX());
+    dieDisplay_->setScaleY(card_->scaleY());
+    dieDisplay_->setX(card_->x() + card_->shiftingX() * card_->scaleX());
+    dieDisplay_->setY(card_->y() + card_->shiftingY() * card_->scaleY());
+    addChildAt(dieDisplay_, getChildIndex(card_) + 1);
+    return;
+  }
+  stopXiXie();
+  if (dieDisplay_) {
+    if (auto p = dieDisplay_->parent()) p->removeChild(dieDisplay_);
+    dieDisplay_.reset();
+  }
+}
+
+void WarCard::showOpen(bool on) {
+  if (on) {
+    if (openAdd_) return;
+    auto art = services().picture(keys::kCardOpenArt);
+    auto overlay = rt::Bitmap::create(art, rt::PixelSnapping::Auto, true);
+    overlay->setName("WarCardOpen");
+    if (art) {
+      overlay->setX(-std::floor(art->width() / 2.0));
+      overlay->setY(-std::floor(art->height() / 2.0));
+    }
+    openAdd_ = addChild(overlay);
+    return;
+  }
+  if (!openAdd_) return;
+  if (auto p = openAdd_->parent()) p->removeChild(openAdd_);
+  openAdd_.reset();
+  openMovie_.reset();
+}
+
+// ---- Dragging between waves
+
+void WarCard::canDrag(bool on) {
+  draggable_ = on;
+  auto layer = cardDisplay_.lock();
+  if (on) {
+    setMouseEnabled(true);
+    setMouseChildren(false);
+    if (layer) {
+      layer->setMouseEnabled(true);
+      layer->setMouseChildren(true);
+    }
+    if (!press_.active() && !isDrog_)
+      press_ = frame::g::event().addListener(rt::Value(sharedAs(this)), rt::MouseEvent::MOUSE_DOWN,
+                                             rt::bindWeak(sharedAs(this), &WarCard::onPress));
+    return;
+  }
+  press_.reset();
+  followFrame_.reset();
+  rootUp_.reset();
+  rootLeave_.reset();
+  isDrog_ = false;
+  setMouseEnabled(false);
+  if (layer) {
+    layer->setMouseEnabled(false);
+    layer->setMouseChildren(false);
+  }
+}
+
+void WarCard::onPress() { drogGo(); }
+
+void WarCard::drogGo() {
+  auto root = stage();
+  if (!root || isDrog_) return;
+  isDrog_ = true;
+  if (auto layer = cardDisplay_.lock()) layer->setChildIndex(sharedAs(this), layer->numChildren() - 1);
+  press_.reset();
+  auto self = sharedAs(this);
+  rootUp_ = frame::g::event().addListener(rt::Value(root), rt::MouseEvent::MOUSE_UP,
+                                          rt::bindWeak(self, &WarCard::drogOver));
+  rootLeave_ = frame::g::event().addListener(rt::Value(root), rt::Event::MOUSE_LEAVE,
+                                             rt::bindWeak(self, &WarCard::drogOver));
+  followFrame_ = frame::g::event().addEnterFrame(rt::bindWeak(self, &WarCard::follow));
+}
+
+void WarCard::follow() {
+  auto root = stage();
+  auto layer = cardDisplay_.lock();
+  if (!root || !layer) return;
+  const rt::Point p = layer->globalToLocal(rt::Point(root->mouseX(), root->mouseY()));
+  const double x = std::trunc(p.x), y = std::trunc(p.y);
+  if (x != this->x()) setX(x);
+  if (y != this->y()) setY(y);
+}
+
+void WarCard::drogOver() {
+  if (!isDrog_) return;
+  isDrog_ = false;
+  followFrame_.reset();
+  rootUp_.reset();
+  rootLeave_.reset();
+  if (draggable_)
+    press_ = frame::g::event().addListener(rt::Value(sharedAs(this)), rt::MouseEvent::MOUSE_DOWN,
+                                           rt::bindWeak(sharedAs(this), &WarCard::onPress));
+  auto root = stage();
+  auto layer = cardDisplay_.lock();
+  std::optional<uint32_t> target;
+  if (root && layer) {
+    const rt::Point p = layer->globalToLocal(rt::Point(root->mouseX(), root->mouseY()));
+    for (uint32_t slot = 0; slot < 6 && !target; ++slot) {
+      const auto point = TeamSize::getStaticPoint(slot);
+      if (point && std::hypot(p.x - point->x, p.y - point->y) < kDropRadius) target = slot;
+    }
+  }
+  const auto refill = refill_;  // the rebuilds below may replace what this card holds
+  const uint32_t own = sizeId_;
+  if (target) {
+    auto war = services().info().teamWar();
+    const std::string a = "size" + std::to_string(own), b = "size" + std::to_string(*target);
+    const rt::Value va = war.get(a), vb = war.get(b);
+    war.set(a, vb);
+    war.set(b, va);
+    if (refill) {
+      refill(own);
+      if (*target != own) refill(*target);
+    }
+    return;
+  }
+  if (refill) refill(own);
+}
+
+}  // namespace view::game

@@ -1,0 +1,163 @@
+#pragma once
+// WarCard: the card standing in one battle slot: its picture, its hit-point and rage bar, the counts of the
+// buffs on it, a grey copy while it is dead, the entrance overlay of a new wave's enemies, the spin of a
+// knocked-out card and, between waves, the drag of an own card onto another own slot.
+//
+// The battle stage makes twelve, one per field slot, names them "card<slot>", attaches them to its card
+// layer and reuses them for every wave. A card is on the display while its slot has an occupant.
+// Ownership: the stage holds the cards; a card holds its layer and the stage's refill weakly. Every per-frame
+// or timed callback is a subscription of the card and ends with it.
+//
+// EXAMPLE:
+//   card->setInfo(128, 20011, false, 500, 0, 0);   // an enemy at its slot point
+//   card->mcBlood->setHp(0);                        // dead: the grey copy lies over it
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+
+#include "engine/base/Subscription.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
+
+namespace ui {
+class BitmapSprite;
+}
+
+namespace view::game {
+
+class WarCard;
+
+// The card's bar: hit points over the maximum, and the rage below them. Its shape is the bar's bitmap.
+class WarCardBlood {
+ public:
+  explicit WarCardBlood(WarCard& owner);
+
+  uint32_t hp() const { return hp_; }
+  uint32_t maxHp() const { return maxHp_; }
+  uint32_t rage() const { return rage_; }
+  double width() const { return width_; }
+  void setHp(uint32_t hp);
+  void setMaxHp(uint32_t maxHp);
+  void setRage(uint32_t rage);
+  void setWidth(double width);
+  const std::shared_ptr<rt::Shape>& bitmap() const { return bitmap_; }
+
+  static constexpr uint32_t kMaxRage = 100;
+
+ private:
+  void redraw();
+
+  WarCard& owner_;
+  std::shared_ptr<rt::Shape> bitmap_;
+  uint32_t hp_ = 0;
+  uint32_t maxHp_ = 0;
+  uint32_t rage_ = 0;
+  double width_ = 110;
+};
+
+class WarCard : public rt::Sprite {
+  RT_CLASS(WarCard, rt::Sprite, "view.game.WarCard")
+
+ public:
+  static std::shared_ptr<WarCard> create();
+  ~WarCard() override;
+
+  // The layer the card stands on and the stage's rebuild of an own slot (for drops between waves).
+  void attach(const std::shared_ptr<rt::Sprite>& cardDisplay, std::function<void(uint32_t sizeId)> refill);
+
+  // A new occupant; `painId` 0 empties the slot and takes the card off the display.
+  void setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP = 0);
+  // Releases the picture and its icon, hides the bar's bitmap.
+  void remove();
+
+  bool hasBlood() const { return hasBlood_; }
+  void setHasBlood(bool on);
+
+  void addBuff(uint32_t buffId);
+  void delBuff(uint32_t buffId);
+  void removeAllBuff();
+  // Number of buffs showing display effect `skillId` on the card.
+  uint32_t buffCount(uint32_t skillId) const;
+
+  // Queues a life-steal amount; amounts show one by one, twelve a second, through `showHeal`.
+  void pushXiXie(uint32_t amount);
+  void runXiXie();
+  size_t xiXieLeft() const { return xiXieList_.size(); }
+  // Shows one life-steal heal on the card (the floating numbers join here); without it the bar rises.
+  std::function<void(WarCard& card, uint32_t amount)> showHeal;
+
+  void rotateIng(bool on);
+  bool die() const { return die_; }
+  void setDie(bool on);
+  void showOpen(bool on);
+  bool opening() const { return openAdd_ != nullptr; }
+
+  void canDrag(bool on);
+  bool dragging() const { return isDrog_; }
+  void drogGo();
+  void drogOver();
+
+  // The slot number read from the name ("card129" gives 129).
+  uint32_t getSize() const;
+  uint32_t sizeId() const { return sizeId_; }
+  bool isBoss() const { return isBoss_; }
+  uint32_t planId() const { return planId_; }
+  int32_t initX = 0;
+  int32_t initY = 0;
+
+  // The picture, null while the slot is empty; the icon it was flattened from.
+  const std::shared_ptr<ui::BitmapSprite>& card() const { return card_; }
+  const std::shared_ptr<rt::DisplayObject>& cardObj() const { return cardObj_; }
+  const std::shared_ptr<rt::Bitmap>& dieDisplay() const { return dieDisplay_; }
+  std::unique_ptr<WarCardBlood> mcBlood;
+
+  // The drop radius between waves, in pixels: a drop closer than this to an own slot point takes it.
+  static constexpr double kDropRadius = 70;
+
+ protected:
+  WarCard();
+
+ private:
+  struct BuffShow {
+    uint32_t skillId = 0;
+    bool ys = false;
+  };
+  std::optional<BuffShow> buffShow(uint32_t buffId, bool adding);
+  void onPress();
+  void follow();
+  void stopXiXie();
+  void layBloodOnTop();
+
+  std::weak_ptr<rt::Sprite> cardDisplay_;
+  std::function<void(uint32_t)> refill_;
+  std::shared_ptr<ui::BitmapSprite> card_;
+  std::shared_ptr<rt::DisplayObject> cardObj_;
+  std::shared_ptr<rt::Bitmap> dieDisplay_;
+  std::shared_ptr<rt::DisplayObject> openAdd_;
+  uint32_t sizeId_ = 0;
+  uint32_t planId_ = 0;
+  bool isBoss_ = false;
+  bool hasBlood_ = true;
+  bool isDrog_ = false;
+  bool draggable_ = false;
+  bool die_ = false;
+  uint32_t ys_ = 0;
+  std::map<uint32_t, uint32_t> hasBuffNum_;  // display effect id to count
+  std::deque<uint32_t> xiXieList_;
+  // Last: they end first, while what their callbacks use still stands.
+  rt::Subscription press_;
+  rt::Subscription followFrame_;
+  rt::Subscription rootUp_;
+  rt::Subscription rootLeave_;
+  rt::Subscription spin_;
+  rt::Subscription xiXie_;
+  rt::Subscription openMovie_;
+};
+
+}  // namespace view::game
