@@ -47,7 +47,7 @@ class RecordingServices : public view::ScreenServices {
   std::function<std::shared_ptr<lib::BitmapMovieData>(std::string_view path)> movies;
   std::function<std::optional<std::string>(std::string_view key)> clientVars;
   std::function<std::shared_ptr<model::ReadModel>()> tables;
-  std::function<std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY>(uint32_t userId)> armies;
+  std::function<std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY>(uint32_t userId)> armies;
   // Whether a friend-list refresh succeeds; nothing holds it until answerFriends().
   std::optional<bool> friendsFresh = true;
 
@@ -131,7 +131,7 @@ class RecordingServices : public view::ScreenServices {
   void socketIdError() override { ++socketIdErrors; }
   void socketError(uint32_t result) override { socketErrors.push_back(result); }
 
-  std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) override {
+  std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) override {
     return armies ? armies(userId) : nullptr;
   }
   void refreshFriends(std::function<void()> done, std::function<void()> failed) override {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Shape.h"
@@ -36,7 +37,7 @@ DJS::DJS() {
 DJS::~DJS() = default;
 
 void DJS::playThis(std::function<void()> done) {
-  stopThis();
+  halt();
   done_ = std::move(done);
   running_ = true;
   started_ = false;
@@ -64,7 +65,12 @@ void DJS::playThis(std::function<void()> done) {
   auto self = sharedAs(this);
   frameCheck_ = frame::g::event().addEnterFrame(rt::bindWeak(self, &DJS::onFrame));
   tap_ = frame::g::event().addListener(rt::Value(self), rt::MouseEvent::MOUSE_DOWN, rt::bindWeak(self, &DJS::finish));
-  if (GameStage::isAuto) autoTick_ = frame::g::event().addFPSEnterFrame(1, rt::bindWeak(self, &DJS::onTick));
+  // Auto play: a tick each second from now, so the third comes three seconds after the start.
+  if (GameStage::isAuto)
+    if (auto* loop = frame::g::loopOrNull())
+      autoTick_ = loop->setInterval(1000, [weak = std::weak_ptr<DJS>(self)] {
+        if (auto djs = weak.lock()) djs->onTick();
+      });
 }
 
 void DJS::showDigit() {
@@ -103,6 +109,11 @@ void DJS::finish() {
 }
 
 void DJS::stopThis() {
+  halt();
+  if (auto p = parent()) p->removeChild(sharedAs(this));
+}
+
+void DJS::halt() {
   running_ = false;
   done_ = nullptr;
   frameCheck_.reset();
@@ -115,7 +126,6 @@ void DJS::stopThis() {
     if (auto p = background_->parent()) p->removeChild(background_);
     background_.reset();
   }
-  if (auto p = parent()) p->removeChild(sharedAs(this));
 }
 
 }  // namespace view::game

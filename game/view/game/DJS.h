@@ -47,6 +47,8 @@ class DJS : public rt::Sprite {
   void onFrame();
   void onTick();
   void finish();
+  // Ends the count and clears the pictures; the countdown stays where it is.
+  void halt();
   void showDigit();
 
   std::function<void()> done_;

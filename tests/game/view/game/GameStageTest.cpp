@@ -1,0 +1,225 @@
+// The battle stage: its layers, the background and its fallback, the slots from the war team and the battle
+// data (assists, missing cards, empty opponents), the one place of the play speed, and the drop of a card
+// between waves (69 and 70 pixels).
+
+#include "tests/game/view/game/BattleFixture.h"
+
+namespace view::testing {
+namespace {
+
+using game::GameStage;
+using game::TeamSize;
+using game::WarCard;
+
+class GameStageTest : public BattleFixture {};
+
+TEST_F(GameStageTest, LayersStandInOrderAtTheCentreBelowTheScreen) {
+  auto below = container->addChild(rt::Sprite::create());
+  makeStage();
+  const auto& display = battleStage->display();
+  EXPECT_EQ(container->getChildIndex(display), 0);
+  EXPECT_EQ(display->x(), 320);
+  EXPECT_EQ(display->y(), 480);
+  const char* names[] = {"cardDisplay", "effect", "effectName", "attNumber", "other"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(display->getChildAt(i)->name(), names[i]);
+  EXPECT_FALSE(battleStage->effect()->mouseEnabled());
+  EXPECT_FALSE(battleStage->attNumber()->mouseChildren());
+  EXPECT_TRUE(battleStage->other()->mouseEnabled());
+  EXPECT_EQ(battleStage->card(131)->name(), "card131");
+  EXPECT_EQ(battleStage->card(131)->getSize(), 131u);
+  EXPECT_EQ(battleStage->card(6), nullptr);
+  EXPECT_EQ(frame::g::bridge().getObjByName("GameStage").nativeRef<GameStage>(), battleStage);
+  EXPECT_EQ(game::PlayGame::getThis(), driver);
+}
+
+TEST_F(GameStageTest, BackgroundIsDoubledCentredAndFallsBackToOne) {
+  art["assets/img/gameStage/3.jpg"] = {640, 480, 0xFF204060};
+  art["assets/img/gameStage/1.jpg"] = {800, 600, 0xFF602040};
+  missing.insert("assets/img/gameStage/9.jpg");
+  makeStage();
+  battleStage->setBg(3);
+  ASSERT_TRUE(battleStage->bg());
+  EXPECT_EQ(battleStage->bg()->width(), 1280);
+  EXPECT_EQ(battleStage->bg()->x(), -640);
+  EXPECT_EQ(battleStage->bg()->y(), -480);
+  EXPECT_EQ(battleStage->display()->getChildIndex(battleStage->bg()), 0);
+  battleStage->setBg(9);
+  EXPECT_EQ(battleStage->bgId(), 1);
+  EXPECT_EQ(battleStage->bg()->width(), 800);
+  EXPECT_EQ(battleStage->bg()->x(), -400);
+  EXPECT_NE(std::find(recorder->releasedPictures.begin(), recorder->releasedPictures.end(),
+                      "assets/img/gameStage/3.jpg"),
+            recorder->releasedPictures.end());
+  battleStage->setBg(-1);
+  EXPECT_EQ(battleStage->bg()->parent(), nullptr);
+  EXPECT_EQ(battleStage->bgId(), -1);
+}
+
+TEST_F(GameStageTest, AddCardFillsOwnSlotsFromTheWarTeamAndEnemiesFromTheBattle) {
+  makeStage();
+  GameStage::serverInfo = battle(1, {2001, 2002, 2003, 2004, 0, 2006});
+  GameStage::serverInfo->opposites[1].miStatus = 1;
+  GameStage::serverInfo->opposites[1].maxHP = 900;
+  TeamSize::getInfo(*GameStage::serverInfo);
+  battleStage->addCard();
+  auto leader = battleStage->card(0);
+  ASSERT_TRUE(leader->parent());
+  EXPECT_EQ(leader->planId(), 1001u);
+  EXPECT_EQ(leader->mcBlood->hp(), 500u);
+  EXPECT_EQ(leader->mcBlood->maxHp(), 500u);
+  EXPECT_EQ(leader->mcBlood->rage(), 30u);
+  EXPECT_EQ(battleStage->card(1)->planId(), 1002u);
+  EXPECT_EQ(battleStage->card(1)->mcBlood->rage(), 40u);
+  EXPECT_EQ(battleStage->card(2)->parent(), nullptr);  // war team 0
+  EXPECT_EQ(battleStage->card(3)->parent(), nullptr);  // the assist marker without an assist
+  EXPECT_EQ(battleStage->card(132)->parent(), nullptr);  // look 0 at entry 4
+  auto boss = battleStage->card(129);
+  ASSERT_TRUE(boss->parent());
+  EXPECT_TRUE(boss->isBoss());
+  EXPECT_EQ(boss->mcBlood->maxHp(), 900u);
+  EXPECT_EQ(boss->mcBlood->width(), 150);
+  EXPECT_EQ(boss->mcBlood->bitmap()->x(), -80);
+  ASSERT_TRUE(boss->card());
+  EXPECT_DOUBLE_EQ(boss->card()->scaleX(), 0.8);
+  EXPECT_EQ(battleStage->card(128)->mcBlood->width(), 110);
+  EXPECT_EQ(battleStage->card(133)->x(), 180);
+  EXPECT_EQ(battleStage->card(133)->initY, battleStage->card(133)->y());
+  for (uint32_t slot : GameStage::kSlots) EXPECT_TRUE(battleStage->card(slot)->hasBlood());
+}
+
+TEST_F(GameStageTest, AssistCardsComeFromTheFriendOrTheStranger) {
+  makeStage();
+  GameStage::serverInfo = battle(1, {});
+  GameStage::serverInfo->assitPlayerCardTypeID = 1002;
+  GameStage::serverInfo->assitPlayerHP = 777;
+  GameStage::serverInfo->assitPlayerRage = 12;
+  auto friends = rt::Array::create();
+  friends->push(rt::Value(row({{"id", 5}, {"captionCardTypeId", 1001}, {"captionCardLv", 3}})));
+  info->set("friendList", rt::Value(friends));
+  auto copy = services().info().copy();
+  copy.setHelpFriendType(1);
+  copy.setHelpFriendId(5);
+  battleStage->addSelfCard(3);
+  auto assist = battleStage->card(3);
+  ASSERT_TRUE(assist->parent());
+  EXPECT_EQ(assist->planId(), 1002u);
+  EXPECT_EQ(assist->mcBlood->hp(), 777u);
+  EXPECT_EQ(assist->mcBlood->rage(), 12u);
+  EXPECT_EQ(services().info().friendList().getItem("id", 5)->card().planId(), 1002u);
+
+  auto strangers = rt::Array::create();
+  strangers->push(rt::Value(row({{"id", 8}, {"captionCardTypeId", 1001}, {"captionCardLv", 3}})));
+  info->set("strangerList", rt::Value(strangers));
+  copy.setHelpFriendType(2);
+  copy.setHelpFriendId(8);
+  expectErrorLine("严重BUG,为什么没有陌生人的卡牌信息了");
+  battleStage->addSelfCard(3);
+  EXPECT_EQ(assist->planId(), 1001u);
+  EXPECT_EQ(services().info().strangerList().getItem("id", 8)->card().level(), 3u);
+}
+
+TEST_F(GameStageTest, AnOwnCardThatIsNotOwnedLeavesItsSlotEmpty) {
+  makeStage();
+  services().info().team().setItem2(99);
+  expectErrorLine("serverId : 99");
+  battleStage->addSelfCard(1);
+  EXPECT_EQ(battleStage->card(1)->parent(), nullptr);
+}
+
+TEST_F(GameStageTest, PlaySpeedReachesTweensTimelinesAndFollowersFromOnePlace) {
+  makeStage();
+  std::vector<double> seen;
+  auto follow = GameStage::followSpeed([&](double v) { seen.push_back(v); });
+  GameStage::setPlaySpeed(2);
+  EXPECT_EQ(ui::LiteManage::timeScale(), 2);
+  EXPECT_EQ(lib::TimeLine::globalSpeed, 2);
+  EXPECT_EQ(GameStage::movieRate(12.5), 25);
+  EXPECT_EQ(GameStage::delay(300), 150);
+  GameStage::setPlaySpeed(3);
+  EXPECT_EQ(GameStage::movieRate(12.5), 37);
+  follow.reset();
+  GameStage::setPlaySpeed(1);
+  EXPECT_EQ(seen, (std::vector<double>{2, 3}));
+  EXPECT_EQ(ui::LiteManage::timeScale(), 1);
+
+  // A tween of the queue takes half its time at speed 2.
+  GameStage::setPlaySpeed(2);
+  auto card = battleStage->card(0);
+  card->setX(0);
+  auto step = ui::LiteInfo::create();
+  step->set("x", 100);
+  ui::LiteManage::append(card, 1, step);
+  advanceWithFrames(520);
+  EXPECT_EQ(card->x(), 100);
+  GameStage::resetTimeBases();
+  EXPECT_EQ(ui::LiteManage::timeScale(), 1);
+  EXPECT_EQ(GameStage::playSpeed(), 2);
+}
+
+TEST_F(GameStageTest, DeathLaysAGreyCopyAndANewOccupantTakesItAway) {
+  makeStage();
+  GameStage::serverInfo = battle(1, {2001});
+  battleStage->addCard();
+  auto enemy = battleStage->card(128);
+  enemy->mcBlood->setHp(0);
+  EXPECT_TRUE(enemy->die());
+  ASSERT_TRUE(enemy->dieDisplay());
+  EXPECT_EQ(enemy->getChildIndex(enemy->dieDisplay()), enemy->getChildIndex(enemy->card()) + 1);
+  enemy->setInfo(128, 0, false, 0, 0);
+  EXPECT_FALSE(enemy->die());
+  EXPECT_EQ(enemy->dieDisplay(), nullptr);
+  EXPECT_EQ(enemy->parent(), nullptr);
+  EXPECT_EQ(enemy->card(), nullptr);
+}
+
+TEST_F(GameStageTest, LifeStealAmountsShowTwelveASecondInOrder) {
+  makeStage();
+  GameStage::serverInfo = battle(1, {});
+  battleStage->addCard();
+  auto card = battleStage->card(1);
+  card->pushXiXie(5);
+  card->pushXiXie(6);
+  card->pushXiXie(7);
+  advanceWithFrames(90);
+  EXPECT_EQ(fake->heals.size(), 1u);
+  advanceWithFrames(200);
+  EXPECT_EQ(fake->heals, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 5}, {1, 6}, {1, 7}}));
+  EXPECT_EQ(card->xiXieLeft(), 0u);
+}
+
+// A card dragged between waves and released at a distance from slot 4's point.
+TEST_F(GameStageTest, ADropCloserThanSeventyPixelsSwapsTheSlots) {
+  struct Case {
+    const char* name;
+    double distance;
+    bool swaps;
+  };
+  const Case cases[] = {{"69 px", 69, true}, {"70 px", 70, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    setWar({1, 2, 0, 9, 0, 0, 6, 7, 8});
+    makeStage();
+    GameStage::serverInfo = battle(1, {});
+    battleStage->addCard();
+    for (uint32_t slot = 0; slot < 6; ++slot) battleStage->card(slot)->canDrag(true);
+    auto leader = battleStage->card(0);
+    const rt::Point from = leader->localToGlobal(rt::Point(0, 0));
+    const rt::Point to = battleStage->cardDisplay()->localToGlobal(rt::Point(TeamSize::p4.x + c.distance, TeamSize::p4.y));
+    stage->injectMouseDown(from.x, from.y);
+    EXPECT_TRUE(leader->dragging());
+    stage->injectMouseMove(to.x, to.y);
+    stepFrames(1);
+    EXPECT_EQ(leader->x(), TeamSize::p4.x + c.distance);
+    stage->injectMouseUp(to.x, to.y);
+    EXPECT_FALSE(leader->dragging());
+    EXPECT_EQ(war(0), c.swaps ? 0u : 1u);
+    EXPECT_EQ(war(4), c.swaps ? 1u : 0u);
+    EXPECT_EQ(battleStage->card(4)->parent() != nullptr, c.swaps);
+    if (c.swaps) EXPECT_EQ(leader->parent(), nullptr);
+    else EXPECT_EQ(leader->x(), TeamSize::p0.x);
+    battleStage->playGame->stop();
+  }
+}
+
+}  // namespace
+}  // namespace view::testing
