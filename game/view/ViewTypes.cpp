@@ -47,6 +47,8 @@
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/copy/StoryPanel.h"
 #include "game/view/guide/UserGuidView.h"
+#include "game/view/game/GameFormation.h"
+#include "game/view/game/GameHome.h"
 #include "game/view/game/GameOverLose.h"
 #include "game/view/game/GameOverWin.h"
 #include "game/view/game/PVPOver.h"
@@ -90,6 +92,8 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<components::TabBtnComponent>();
   registry.add<components::TipNumber>();
   registry.add<components::TipsSprite>();
+  registry.add<game::GameFormation>();
+  registry.add<game::GameHome>();
   registry.add<home::Index>();
   registry.add<login::LoginView>();
   registry.add<login::CreateRolePanel>();

@@ -369,21 +369,23 @@ void PlayGame::nextWaveReady() {
         if (row.battle_order() != static_cast<int32_t>(order)) continue;
         frame::g::mlog(keys::kStoryLog);
         phase_ = Phase::Story;
-        auto resume = bound([this] { run(); });
-        if (openStory) {
-          openStory(static_cast<int32_t>(gate), info.game().field(), resume);
-        } else {
-          app::AllData::getInstance().openStory(static_cast<int32_t>(gate), info.game().field(),
-                                                rt::Value(rt::makeFunction([resume](rt::Args) {
-                                                  resume();
-                                                  return rt::Value();
-                                                })));
-        }
+        playStory(static_cast<int32_t>(gate), info.game().field(), bound([this] { run(); }));
         return;
       }
     }
   }
   run();
+}
+
+void PlayGame::playStory(int32_t gate, int32_t field, std::function<void()> done) {
+  if (openStory) {
+    openStory(gate, field, std::move(done));
+    return;
+  }
+  app::AllData::getInstance().openStory(gate, field, rt::Value(rt::makeFunction([done](rt::Args) {
+                                          done();
+                                          return rt::Value();
+                                        })));
 }
 
 void PlayGame::fetchFailed() {

@@ -67,6 +67,9 @@ class PlayGame : public rt::NativeObject {
   // The story scene of a gate before a wave (gate, wave number, its end); empty: the program's.
   std::function<void(int32_t gateId, int32_t field, std::function<void()> done)> openStory;
 
+  // Opens the story scene of a gate before a wave; `done` when it has played.
+  void playStory(int32_t gateId, int32_t field, std::function<void()> done);
+
   // Live hit effects unchanged this long (ms) stop every effect.
   static constexpr double kWatchdogMs = 1500;
   // Next-wave fetches that may fail in a row before the player is offered to leave.

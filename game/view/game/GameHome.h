@@ -1,0 +1,92 @@
+#pragma once
+// GameHome: the battle screen (item "view_game"). It takes the fetched battle from "PlayGameInfo", lays the
+// battle stage under its own controls, sets the battle music and background, shows the drop counters and the
+// round, plays the opening in which the leader charges onto the field, an optional story, and hands over to
+// the replay driver. Its one control is the speed button, cycling the speeds and the auto mode that the
+// player's level and VIP rank allow; the choice lasts for the account while the program runs.
+//
+// Built once (isOnly) and re-armed at every opening; the opening's tweens and waits are registrations of the
+// screen, so none of them runs after it has left.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/display/Sprite.h"
+#include "game/view/ViewSprite.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::game {
+
+class GameStage;
+
+class GameHome : public ViewSprite {
+  RT_CLASS(GameHome, ViewSprite, "view.game.GameHome")
+
+ public:
+  static std::shared_ptr<GameHome> create() { return std::shared_ptr<GameHome>(new GameHome()); }
+  ~GameHome() override;
+
+  // One click of the speed button by the table of speeds: the new speed and auto mode, or refused (speed 1
+  // below the level gate without VIP) with nothing changed.
+  struct Speed {
+    double speed = 1;
+    bool isAuto = false;
+    bool refused = false;
+  };
+  static Speed speedStep(double speed, bool isAuto, int32_t level, uint32_t vip);
+  // The picture of the speed button for a setting.
+  static std::string speedArt(double speed, bool isAuto);
+
+  // The background of a fight: the stage row's for campaign and world boss, 8 for arena and guild war.
+  static int32_t backgroundOf(uint32_t fightType, int32_t stageBackground, bool& missing);
+
+  const std::shared_ptr<GameStage>& gameStage() const { return gameStage_; }
+  const std::shared_ptr<rt::Sprite>& speedButton() const { return speedButton_; }
+  // The slot the opening charges from, -1 when the war team has no leader.
+  int32_t leaderSlot() const { return leaderSlot_; }
+  bool replayStarted() const { return replayStarted_; }
+
+  static constexpr double kSpeedButtonX = 5;
+  static constexpr double kSpeedButtonFromBottom = 60;
+
+ protected:
+  GameHome();
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void showDropCard();
+  void showDropOther();
+  void showRoundId();
+  void playOpening();
+  void openingRisen();
+  void openingGrown();
+  void openingLanded();
+  void showEnemies();
+  void startReplay();
+  void runReplay();
+  void onSpeed();
+  void drawSpeed();
+  void debugSpeed(bool up);
+  void debugNext();
+  void debugReplay();
+  std::shared_ptr<rt::DisplayObject> tweenTo(const std::shared_ptr<rt::DisplayObject>& target, double seconds,
+                                             std::initializer_list<std::pair<const char*, double>> values,
+                                             std::function<void()> done = nullptr, bool cubic = false);
+
+  std::shared_ptr<GameStage> gameStage_;
+  std::shared_ptr<rt::Sprite> speedButton_;
+  std::shared_ptr<rt::DisplayObject> speedPicture_;
+  std::shared_ptr<ui::BitmapText> txCard_, txGold_, txHuiHe_, txRoundId_, tx_;
+  std::shared_ptr<rt::DisplayObject> light_;
+  int32_t leaderSlot_ = 0;
+  bool replayStarted_ = false;
+  bool enemiesShown_ = false;
+  bool landed_ = false;
+};
+
+}  // namespace view::game

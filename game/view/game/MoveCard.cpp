@@ -1,0 +1,148 @@
+#include "game/view/game/MoveCard.h"
+
+#include <cmath>
+
+#include "engine/display/Event.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/display/Stage.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/game/GameFormation.h"
+#include "ui/display/BitmapSprite.h"
+
+namespace view::game {
+
+std::shared_ptr<MoveCard> MoveCard::create(uint32_t inTeamNum, const std::shared_ptr<GameFormation>& host) {
+  return std::shared_ptr<MoveCard>(new MoveCard(inTeamNum, host));
+}
+
+MoveCard::MoveCard(uint32_t inTeamNum, const std::shared_ptr<GameFormation>& host)
+    : inTeamNum(inTeamNum), thisParent_(host) {
+  setName("bigIcon" + std::to_string(inTeamNum));
+  setMouseChildren(false);
+}
+
+MoveCard::~MoveCard() {
+  if (icon_) services().disposeBigRoleIcon(icon_);
+}
+
+void MoveCard::setInfo(const std::optional<::model::InfoRoleCardModel>& info) {
+  info_ = info;
+  if (!info) {
+    remove();
+    return;
+  }
+  const int32_t planId = static_cast<int32_t>(info->planId());
+  if (!icon_) icon_ = services().createBigRoleIcon({.planId = planId});
+  else services().changeBigRoleIcon(icon_, {.planId = planId});
+  if (card_ && card_->parent()) card_->parent()->removeChild(card_);
+  card_ = icon_ ? services().getBigRoleBitmap(icon_) : nullptr;
+  if (card_) {
+    card_->setScaleX(kPictureScale);
+    card_->setScaleY(kPictureScale);
+    card_->setSmoothing(true);
+    card_->setX(0);
+    card_->setY(0);
+    addChild(card_);
+  }
+  listenForPress(true);
+}
+
+void MoveCard::remove() {
+  info_.reset();
+  listenForPress(false);
+  release_.reset();
+  rootUp_.reset();
+  rootLeave_.reset();
+  follow_.reset();
+  dragging_ = false;
+  if (card_) {
+    if (auto p = card_->parent()) p->removeChild(card_);
+    card_.reset();
+  }
+  if (icon_) {
+    services().disposeBigRoleIcon(icon_);
+    icon_.reset();
+  }
+}
+
+void MoveCard::listenForPress(bool on) {
+  if (!on) {
+    press_.reset();
+    return;
+  }
+  if (!press_.active())
+    press_ = frame::g::event().addListener(rt::Value(sharedAs(this)), rt::MouseEvent::MOUSE_DOWN,
+                                           rt::bindWeak(sharedAs(this), &MoveCard::drogGo));
+}
+
+void MoveCard::setSizeId(uint32_t position) {
+  auto host = thisParent_.lock();
+  if (position < 6) {
+    setX(kAnchors[position][0]);
+    setY(kAnchors[position][1]);
+    if (host) {
+      host->showLevel(position, info_ ? std::optional<uint32_t>(info_->level()) : std::nullopt);
+      host->addChild(sharedAs(this));
+    }
+  } else {
+    if (auto p = parent()) p->removeChild(sharedAs(this));
+    if (host && host->hasTB() && host->hastb() && position <= 8) host->setBenchServerId(position - 5, serverId);
+  }
+  sizeId_ = position;
+}
+
+void MoveCard::drogGo() {
+  auto host = thisParent_.lock();
+  if (!host || dragging_) return;
+  dragging_ = true;
+  host->addChild(sharedAs(this));
+  listenForPress(false);
+  auto self = sharedAs(this);
+  release_ = frame::g::event().addListener(rt::Value(self), rt::MouseEvent::MOUSE_UP,
+                                           rt::bindWeak(self, &MoveCard::drogOver));
+  if (auto root = host->stage()) {
+    rootUp_ = frame::g::event().addListener(rt::Value(root), rt::MouseEvent::MOUSE_UP,
+                                            rt::bindWeak(self, &MoveCard::drogOver));
+    rootLeave_ = frame::g::event().addListener(rt::Value(root), rt::Event::MOUSE_LEAVE,
+                                               rt::bindWeak(self, &MoveCard::drogOver));
+  }
+  follow_ = frame::g::event().addEnterFrame(rt::bindWeak(self, &MoveCard::follow));
+  if (sizeId_ < 6) {
+    host->showLevel(sizeId_, std::nullopt);
+    host->showFrame(sizeId_, true);
+  }
+}
+
+void MoveCard::follow() {
+  auto host = thisParent_.lock();
+  if (!host) return;
+  const double x = std::floor(host->mouseX()), y = std::floor(host->mouseY());
+  if (x != this->x()) setX(x);
+  if (y != this->y()) setY(y);
+}
+
+void MoveCard::drogOver() {
+  if (!dragging_) return;
+  dragging_ = false;
+  listenForPress(true);
+  follow_.reset();
+  release_.reset();
+  rootUp_.reset();
+  rootLeave_.reset();
+  auto host = thisParent_.lock();
+  if (!host) return;
+  const double px = host->mouseX(), py = host->mouseY();
+  const uint32_t candidates = host->hasTB() ? 9 : 6;
+  for (uint32_t t = 0; t < candidates; ++t) {
+    if (std::hypot(px - kAnchors[t][0], py - kAnchors[t][1]) < kDropRadius) {
+      host->moveTo(*this, t);
+      return;
+    }
+  }
+  host->userDataToCard();
+}
+
+}  // namespace view::game
