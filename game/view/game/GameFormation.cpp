@@ -82,9 +82,6 @@ std::shared_ptr<rt::Bitmap> groundPicture(const char* path, double doubleBelow) 
 GameFormation::GameFormation() {
   showTop = false;
   showCenter = false;
-  setBannerType(PanelBanner::ONE);
-  if (panelBanner()) panelBanner()->setY(kBannerY);
-  setShowMiddleBg(true);
 }
 
 GameFormation::~GameFormation() = default;
@@ -100,6 +97,9 @@ bool GameFormation::hastb() const {
 // ---- Build
 
 void GameFormation::moduleInit() {
+  setBannerType(PanelBanner::ONE);
+  if (panelBanner()) panelBanner()->setY(kBannerY);
+  setShowMiddleBg(true);
   redrawMidbg(services().settings().stageHeight() - kMiddleBottom);
   if (middleBg()) middleBg()->setY(kMiddleY);
   for (uint32_t p = 0; p < 6; ++p) {

@@ -13,6 +13,7 @@
 #include "tests/game/view/components/ComponentFixture.h"
 
 #include "engine/value/Array.h"
+#include "game/app/AllData.h"
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/g.h"
@@ -79,6 +80,9 @@ class BattleFixture : public ComponentFixture {
     game::TeamSize::getP0_5(960);
     tree = rt::Object::create();
     recorder->tables = [this] { return model::ReadModel::getThis(tree); };
+    // The shell's root (the card-bag capacity reads it) over the same trees, made before the player is filled.
+    app::AllData::resetForTesting();
+    app::AllData::getInstance().setRead(model::ReadModel::getThis(tree));
     table("cardRole", {row({{"card_id", 1001}, {"Cstartrage", 30}}), row({{"card_id", 1002}, {"Cstartrage", 40}})});
     // The player: cards 11 (type 1001) and 12 (type 1002) in line-up entries 1 and 2.
     auto cards = rt::Array::create();
@@ -88,7 +92,7 @@ class BattleFixture : public ComponentFixture {
     auto model = services().info();
     model.team().setItem1(11);
     model.team().setItem2(12);
-    setWar({1, 2, 0, 9, 0, 0, 6, 7, 8});
+    setWar({1, 2, 3, 9, 4, 5, 6, 7, 8});  // entries 3 to 5 and 9 empty
     container = rt::Sprite::create();
     stage->addChild(container);
   }
@@ -97,6 +101,7 @@ class BattleFixture : public ComponentFixture {
     battleStage.reset();
     game::GameStage::resetForTesting();
     ui::LiteManage::resetForTesting();
+    app::AllData::resetForTesting();
   }
 
   static ScreenServices& services() { return view::services(); }
@@ -108,6 +113,7 @@ class BattleFixture : public ComponentFixture {
     auto list = rt::Array::create();
     for (const auto& r : rows) list->push(rt::Value(r));
     tree->set(name, rt::Value(list));
+    app::AllData::getInstance().setRead(model::ReadModel::getThis(tree));
   }
   void setWar(std::vector<uint32_t> sizes) {
     auto war = services().info().teamWar();

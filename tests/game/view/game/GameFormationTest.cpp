@@ -1,0 +1,316 @@
+// The formation screen: placement with the assist, the drop rules under injected pointer input and as a
+// table, the launch per fight type at its boundaries, the failure and leaving paths, the return routing, and
+// a snapshot.
+
+#include "tests/game/view/game/BattleFixture.h"
+
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "game/model/system_temp.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/game/GameFormation.h"
+#include "game/view/game/MoveCard.h"
+
+namespace view::testing {
+namespace {
+
+using game::GameFormation;
+using game::MoveCard;
+
+class GameFormationTest : public BattleFixture {
+ protected:
+  GameFormationTest() {
+    useTexts({{"GWF00001", "Start"}, {"GWF00002", "Lv.%s"}, {"GWF00003", "Formation"}, {"GWF00004", "Mine: %s"},
+              {"GWF00005", "Helper: %s"}, {"GWF00006", "%s"}, {"GWF00007", "Helper: none%s"},
+              {"GWF00008", "Mine: none%s"}, {"GGTIP0031", "Bench"}});
+    expectErrorLine("[事件桥:弹出窗口]获取失败");
+    owner = rt::Object::create();
+    for (const char* key : {"Socket包.战斗数据", "Socket包.PK数据", "Socket包.帮战数据", "Socket包.世界BOSS数据"})
+      bridges.push_back(frame::g::event().addEventBridge(rt::Value(owner), key, rt::makeFunction([this, key](rt::Args a) {
+        launched.push_back(key);
+        done = a.size() > 0 && a[0].asFunction() ? *a[0].asFunction() : rt::Function();
+        failed = a.size() > 1 && a[1].asFunction() ? *a[1].asFunction() : rt::Function();
+        return rt::Value();
+      })));
+    bridges.push_back(frame::g::event().addEventBridge(rt::Value(owner), "场景.购买提示", rt::makeFunction([this](rt::Args a) {
+      prompts.push_back(a.size() ? a[0].toString() : "");
+      promptConfirm = a.size() > 1 && a[1].asFunction() ? *a[1].asFunction() : rt::Function();
+      return rt::Value();
+    })));
+    bridges.push_back(frame::g::event().addEventBridge(rt::Value(owner), "场景.切换模块", rt::makeFunction([this](rt::Args a) {
+      switched.push_back(a.size() ? a[0].toString() : "");
+      return rt::Value();
+    })));
+    table("copySmall", {row({{"gate_id", 101}, {"need_power", 5}, {"backgroud", 2}}),
+                        row({{"gate_id", 7001}, {"need_power", 3}})});
+    table("userExp", {row({{"lv", 10}, {"role_max", 3}})});
+    auto user = services().info().user();
+    user.setLevel(10);
+    user.setPower(5);
+    user.setConsumption(20);
+    user.setConsumptionMax(20);
+    user.setEnergy(2);
+    services().info().copy().setSmall(101);
+  }
+  ~GameFormationTest() override {
+    if (screen && screen->parent()) screen->parent()->removeChild(screen);
+  }
+
+  void open() {
+    if (!screen) screen = GameFormation::create();
+    stage->addChild(screen);
+    if (screen->isInit) screen->addStage();
+    stepFrames(1);
+  }
+  void friendAssist() {
+    auto friends = rt::Array::create();
+    friends->push(rt::Value(row({{"id", 5}, {"status", 1}, {"captionCardTypeId", 1002}, {"captionCardLv", 4}})));
+    info->set("friendList", rt::Value(friends));
+    services().info().copy().setHelpFriendType(1);
+    services().info().copy().setHelpFriendId(5);
+  }
+  // Drags the card at its anchor to a point of the screen.
+  void drag(const MoveCard& card, double toX, double toY) {
+    const rt::Point from = screen->localToGlobal(rt::Point(card.x() + 5, card.y() + 5));
+    const rt::Point to = screen->localToGlobal(rt::Point(toX, toY));
+    stage->injectMouseDown(from.x, from.y);
+    EXPECT_TRUE(card.dragging());
+    stage->injectMouseMove(to.x, to.y);
+    stepFrames(1);
+    stage->injectMouseUp(to.x, to.y);
+  }
+
+  std::shared_ptr<GameFormation> screen;
+  std::shared_ptr<rt::Object> owner;
+  std::vector<rt::Subscription> bridges;
+  std::vector<std::string> launched, prompts, switched;
+  rt::Function done, failed, promptConfirm;
+};
+
+TEST_F(GameFormationTest, TheAssistTakesTheFirstEmptyGridPositionWhenNoneHoldsIt) {
+  friendAssist();
+  setWar({1, 2, 0, 3, 0, 5, 6, 7, 8});
+  expectErrorLine("位置错误啦!teamWar.size4:0");
+  open();
+  EXPECT_EQ(war(2), 9u);
+  EXPECT_EQ(war(4), 0u);
+  auto assist = screen->bigIcon(9);
+  EXPECT_EQ(assist->sizeId(), 2u);
+  EXPECT_EQ(assist->x(), 487);
+  ASSERT_TRUE(assist->info());
+  EXPECT_EQ(assist->info()->planId(), 1002u);
+  EXPECT_EQ(assist->serverId, -1);
+  EXPECT_FALSE(screen->frameAt(2)->visible());
+  EXPECT_FALSE(screen->frameAt(0)->visible());
+  EXPECT_TRUE(screen->frameAt(3)->visible());  // entry 3 is empty
+  EXPECT_EQ(screen->bigIcon(1)->parent(), screen);
+}
+
+TEST_F(GameFormationTest, WithoutAnAssistItsPositionShowsTheEmptyFrame) {
+  open();
+  EXPECT_TRUE(screen->frameAt(3)->visible());
+  EXPECT_FALSE(screen->bigIcon(9)->info());
+  const auto texts = screen->skillTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "GWF00007"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "GWF00008"), texts.end());
+}
+
+TEST_F(GameFormationTest, ADropCloserThanSeventyPixelsToAnAnchorMovesTheCard) {
+  struct Case {
+    const char* name;
+    double dx;
+    bool moves;
+  };
+  const Case cases[] = {{"69.9 px", 69.9, true}, {"70 px", 70, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    setWar({1, 2, 3, 9, 4, 5, 6, 7, 8});  // entries 3 to 5 are empty
+    open();
+    auto leader = screen->bigIcon(1);
+    drag(*leader, MoveCard::kAnchors[2][0] - c.dx, MoveCard::kAnchors[2][1]);
+    EXPECT_EQ(war(2), c.moves ? 1u : 3u);
+    EXPECT_EQ(war(0), c.moves ? 3u : 1u);
+    EXPECT_EQ(leader->sizeId(), c.moves ? 2u : 0u);
+    EXPECT_EQ(leader->x(), MoveCard::kAnchors[c.moves ? 2 : 0][0]);
+    EXPECT_EQ(screen->frameAt(0)->visible(), c.moves);
+    screen->delStage();
+  }
+}
+
+TEST_F(GameFormationTest, DropRulesKeepTheBenchAndTheAssistApart) {
+  struct Case {
+    const char* name;
+    uint32_t card;      // team number dragged
+    uint32_t target;    // position dropped on
+    int32_t scardMax;
+    std::vector<uint32_t> want;
+    bool toast;
+  };
+  const std::vector<uint32_t> start = {1, 2, 5, 9, 3, 4, 6, 7, 8};
+  const Case cases[] = {
+      {"grid onto grid", 2, 5, 3, {1, 4, 5, 9, 3, 2, 6, 7, 8}, false},
+      {"onto its own place", 2, 1, 3, start, false},
+      {"assist onto the grid", 9, 0, 3, {9, 2, 5, 1, 3, 4, 6, 7, 8}, false},
+      {"assist onto the bench", 9, 6, 3, start, true},
+      {"grid onto the bench", 1, 7, 3, start, true},
+      {"bench onto the grid", 6, 0, 3, start, true},
+      {"bench onto an empty bench entry", 6, 7, 3, start, false},
+      {"bench onto a held bench entry", 6, 8, 3, {1, 2, 5, 9, 3, 4, 8, 7, 6}, false},
+      {"bench past a capacity of one", 6, 7, 1, start, false},
+      {"bench past a capacity of two", 6, 8, 2, start, false},
+  };
+  auto model = services().info();
+  model.team().setItem3(11);
+  model.team().setItem4(12);
+  model.team().setItem6(11);
+  model.team().setItem8(12);
+  sys->set("hasTB", true);
+  open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    setWar(start);
+    model.user().setScard_max(c.scardMax);
+    screen->userDataToCard();
+    toasts.clear();
+    screen->moveTo(*screen->bigIcon(c.card), c.target);
+    std::vector<uint32_t> got;
+    for (uint32_t p = 0; p < 9; ++p) got.push_back(war(p));
+    EXPECT_EQ(got, c.want);
+    EXPECT_EQ(toasts, c.toast ? std::vector<std::string>{"GGTIP0031"} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(GameFormationTest, TheCampaignLaunchTestsPowerBagAndLeadershipAtTheirBoundaries) {
+  open();
+  screen->launch();  // power 5 of 5, 2 cards of 3, leadership 20 of 20
+  EXPECT_EQ(launched, (std::vector<std::string>{"Socket包.战斗数据"}));
+  EXPECT_TRUE(services().info().game().inGame());
+  EXPECT_EQ(services().info().game().field(), 0);
+
+  failed.call();  // the fetch failed: nothing waits for a battle
+  EXPECT_FALSE(services().info().game().inGame());
+
+  services().info().user().setPower(4);
+  screen->launch();
+  EXPECT_EQ(prompts, (std::vector<std::string>{"buyPowerAlert"}));
+  services().info().user().setPower(5);
+  table("userExp", {row({{"lv", 10}, {"role_max", 2}})});
+  screen->launch();
+  EXPECT_EQ(launched.size(), 1u);  // the bag is full: its window opens instead
+  table("userExp", {row({{"lv", 10}, {"role_max", 3}})});
+  services().info().user().setConsumption(21);
+  screen->launch();
+  ASSERT_EQ(recorder->alerts.size(), 1u);
+  EXPECT_EQ(launched.size(), 1u);
+}
+
+TEST_F(GameFormationTest, TheOtherFightsTestEnergyAndTheCoolDown) {
+  auto model = services().info();
+  auto temp = services().settings().asTemp();
+  open();
+  model.setFightType(1);
+  temp.setPvPCDLastTime(services().nowMs());
+  screen->launch();  // energy 2, cool-down ending now
+  EXPECT_EQ(launched.back(), "Socket包.PK数据");
+  EXPECT_EQ(temp.PvPUseGoldFight(), 0u);
+  failed.call();
+  temp.setPvPCDLastTime(services().nowMs() + 60000);
+  screen->launch();
+  ASSERT_EQ(prompts, (std::vector<std::string>{"buyPKCDAlert"}));
+  promptConfirm.call();
+  EXPECT_EQ(temp.PvPUseGoldFight(), 1u);
+  EXPECT_EQ(launched.size(), 2u);
+  failed.call();
+
+  model.user().setEnergy(1);
+  model.setFightType(2);
+  screen->launch();
+  EXPECT_EQ(prompts.back(), "buyEnergyAlert");
+  model.user().setEnergy(2);
+  screen->launch();
+  EXPECT_EQ(launched.back(), "Socket包.帮战数据");
+  failed.call();
+
+  model.setFightType(3);
+  temp.setWorldBossID(7001);
+  model.user().setPower(3);
+  screen->launch();
+  EXPECT_EQ(launched.back(), "Socket包.世界BOSS数据");
+  failed.call();
+
+  model.setFightType(4);
+  const size_t before = launched.size();
+  screen->launch();
+  EXPECT_EQ(launched.size(), before);
+}
+
+TEST_F(GameFormationTest, ACompletedFetchOpensTheBattleAndLeavingWithoutOneClearsTheFlag) {
+  open();
+  screen->launch();
+  done.call();
+  EXPECT_TRUE(logged("准备进入战斗view_game"));
+  EXPECT_TRUE(services().info().game().inGame());
+  screen->delStage();
+  EXPECT_TRUE(services().info().game().inGame());
+
+  open();
+  screen->launch();
+  screen->delStage();  // closed while the fetch ran
+  EXPECT_FALSE(services().info().game().inGame());
+  done.call();  // a late completion opens nothing
+  EXPECT_FALSE(services().info().game().inGame());
+}
+
+TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {
+  struct Case {
+    const char* name;
+    uint32_t fightType;
+    double blessingFromNow;  // seconds; the friend's cool-down end
+    bool strangers;
+    const char* module;
+  };
+  const Case cases[] = {{"arena", 1, 0, false, "view_pvp_panel"},
+                        {"guild war", 2, 0, false, "view_bangZhan"},
+                        {"world boss", 3, 0, false, "view_worldboss"},
+                        {"a free friend", 0, -1, false, "view_FightingFriends"},
+                        {"a friend cooling this second", 0, 0, false, "view_LevelListSprite"},
+                        {"strangers only", 0, 0, true, "view_FightingFriends"},
+                        {"any other type", 6, 0, false, "view_LevelListSprite"}};
+  open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    switched.clear();
+    const double second = std::floor(services().nowMs() / 1000);
+    auto friends = rt::Array::create();
+    friends->push(rt::Value(row({{"id", 5}, {"status", 1}, {"friendBlessing", second + c.blessingFromNow}})));
+    info->set("friendList", rt::Value(friends));
+    auto strangers = rt::Array::create();
+    if (c.strangers) strangers->push(rt::Value(row({{"id", 8}})));
+    info->set("strangerList", rt::Value(strangers));
+    services().info().setFightType(c.fightType);
+    services().info().game().setInGame(true);
+    EXPECT_EQ(screen->returnModule(), c.module);
+  }
+  expectErrorLine("没有取出来内容");  // the campaign's modules are not in this test's asset list
+  expectErrorLine("ID   : 8888");
+  screen->goBack();
+  EXPECT_EQ(switched, (std::vector<std::string>{"view_LevelListSprite"}));
+  EXPECT_FALSE(services().info().game().inGame());
+}
+
+TEST_F(GameFormationTest, Snapshot) {
+  art["art/game_formation_bg.png"] = {553, 520, 0xFF3A2414};
+  art["art/game_formation_quan.png"] = {283, 283, 0xFF806020};
+  friendAssist();
+  setWar({1, 2, 3, 9, 4, 5, 6, 7, 8});
+  open();
+  auto& shot = snap("game_formation.png");
+  // The leader's picture at position 0, the floor beside the grid, the empty frame of position 2.
+  const rt::Point leader = screen->localToGlobal(rt::Point(157 + 30, 208 + 40));
+  EXPECT_NE(shot.pixel(int(leader.x), int(leader.y)), shot.pixel(20, 20));
+  EXPECT_TRUE(screen->frameAt(2)->visible());
+  EXPECT_FALSE(screen->frameAt(3)->visible());
+}
+
+}  // namespace
+}  // namespace view::testing
