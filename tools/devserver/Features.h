@@ -12,5 +12,7 @@ void answerCampaign(DevServer& server);
 void answerHome(DevServer& server);
 // The line-up editor: the whole line-up and the captain choice, kept in the sample player.
 void answerLineup(DevServer& server);
+// The campaign fight: a scripted one-wave victory.
+void answerBattle(DevServer& server);
 
 }  // namespace devserver
