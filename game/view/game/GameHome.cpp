@@ -113,7 +113,7 @@ void GameHome::moduleInit() {
     auto self = std::static_pointer_cast<GameHome>(sharedAs(this));
     std::weak_ptr<GameHome> weak = self;
     auto button = [&](const char* name, double x, std::function<void(GameHome&)> run) {
-      kit::button(*this, {.name = name, .x = x, .y = 120, .text = name, .onTap = [weak, run] {
+      kit::button(*this, {.name = name, .x = x, .y = 120, .onTap = [weak, run] {
                             if (auto s = weak.lock()) run(*s);
                           }});
     };

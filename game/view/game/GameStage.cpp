@@ -136,6 +136,10 @@ void GameStage::build(const std::shared_ptr<rt::Sprite>& container) {
     c->showHeal = [driver](WarCard& card, uint32_t amount) {
       if (auto d = driver.lock()) d->interpreter().showHeal(card, amount);
     };
+    c->makeBuffIcon = [driver](WarCard& card, uint32_t skillId) -> std::shared_ptr<rt::DisplayObject> {
+      auto d = driver.lock();
+      return d ? d->interpreter().playBuff(card, skillId) : nullptr;
+    };
     cards_[i] = c;
   }
 }

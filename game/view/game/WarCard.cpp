@@ -1,5 +1,6 @@
 #include "game/view/game/WarCard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -196,7 +197,7 @@ std::optional<WarCard::BuffShow> WarCard::buffShow(uint32_t buffId, bool adding)
     logError((adding ? keys::kBuffDisplayMissingLog : keys::kBuffDisplayMissingDelLog) + std::to_string(buffId));
     return std::nullopt;
   }
-  return BuffShow{display->skillId(), display->ys() == 1};
+  return BuffShow{display->skillId(), display->ys() == 1, static_cast<int32_t>(display->sort())};
 }
 
 void WarCard::addBuff(uint32_t buffId) {
@@ -206,6 +207,28 @@ void WarCard::addBuff(uint32_t buffId) {
   if (show->ys) {
     ++ys_;
     if (card_) card_->setAlpha(kStealthAlpha);
+  }
+  for (const auto& b : buffList_)
+    if (b.skillId == show->skillId) return;
+  auto icon = makeBuffIcon ? makeBuffIcon(*this, show->skillId) : nullptr;
+  if (!icon) return;
+  const double scale = isBoss_ ? kBoss.iconScale : kOrdinary.iconScale;
+  icon->setScaleX(scale);
+  icon->setScaleY(scale);
+  icon->setX(0);
+  icon->setY(0);
+  buffList_.push_back({show->skillId, show->sort, icon});
+  auto sorted = buffList_;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const BuffIcon& a, const BuffIcon& b) { return a.sort < b.sort; });
+  for (const auto& b : sorted) addChild(b.icon);
+}
+
+void WarCard::dropBuffIcon(uint32_t skillId) {
+  for (auto it = buffList_.begin(); it != buffList_.end(); ++it) {
+    if (it->skillId != skillId) continue;
+    if (auto p = it->icon->parent()) p->removeChild(it->icon);
+    buffList_.erase(it);
+    return;
   }
 }
 
@@ -219,10 +242,14 @@ void WarCard::delBuff(uint32_t buffId) {
     --ys_;
     if (ys_ == 0 && card_) card_->setAlpha(1);
   }
-  if (it->second == 0) hasBuffNum_.erase(it);
+  if (it->second == 0) {
+    hasBuffNum_.erase(it);
+    dropBuffIcon(show->skillId);
+  }
 }
 
 void WarCard::removeAllBuff() {
+  for (const auto& b : std::vector(buffList_)) dropBuffIcon(b.skillId);
   hasBuffNum_.clear();
   ys_ = 0;
   if (card_) card_->setAlpha(1);

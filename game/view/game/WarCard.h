@@ -19,6 +19,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
@@ -82,6 +83,9 @@ class WarCard : public rt::Sprite {
   void addBuff(uint32_t buffId);
   void delBuff(uint32_t buffId);
   void removeAllBuff();
+  // Makes the looping icon of a display effect as a child of the card (the effect player joins here); none
+  // or a null result: the buff is counted without an icon.
+  std::function<std::shared_ptr<rt::DisplayObject>(WarCard& card, uint32_t skillId)> makeBuffIcon;
   // Number of buffs showing display effect `skillId` on the card.
   uint32_t buffCount(uint32_t skillId) const;
 
@@ -127,7 +131,14 @@ class WarCard : public rt::Sprite {
   struct BuffShow {
     uint32_t skillId = 0;
     bool ys = false;
+    int32_t sort = 0;
   };
+  struct BuffIcon {
+    uint32_t skillId = 0;
+    int32_t sort = 0;
+    std::shared_ptr<rt::DisplayObject> icon;
+  };
+  void dropBuffIcon(uint32_t skillId);
   std::optional<BuffShow> buffShow(uint32_t buffId, bool adding);
   void onPress();
   void follow();
@@ -149,6 +160,7 @@ class WarCard : public rt::Sprite {
   bool die_ = false;
   uint32_t ys_ = 0;
   std::map<uint32_t, uint32_t> hasBuffNum_;  // display effect id to count
+  std::vector<BuffIcon> buffList_;
   std::deque<uint32_t> xiXieList_;
   // Last: they end first, while what their callbacks use still stands.
   rt::Subscription press_;

@@ -56,7 +56,11 @@ class FakeInterpreter : public game::RoundInterpreter {
     ++stops;
     live = 0;
   }
-  std::shared_ptr<rt::DisplayObject> playBuff(game::WarCard&, uint32_t) override { return nullptr; }
+  std::shared_ptr<rt::DisplayObject> playBuff(game::WarCard&, uint32_t skillId) override {
+    auto icon = rt::Sprite::create();
+    icon->setName("buff" + std::to_string(skillId));
+    return icon;
+  }
   void showHeal(game::WarCard& card, uint32_t amount) override { heals.push_back({card.sizeId(), amount}); }
 
   bool holdBuff = false, holdAction = false;

@@ -172,6 +172,40 @@ TEST_F(GameStageTest, DeathLaysAGreyCopyAndANewOccupantTakesItAway) {
   EXPECT_EQ(enemy->card(), nullptr);
 }
 
+TEST_F(GameStageTest, BuffsShareAnIconPerDisplayAndStealthFadesTheCard) {
+  table("effectBuffInfo", {row({{"id", 1}, {"Effectid", 10}}), row({{"id", 2}, {"Effectid", 10}}),
+                           row({{"id", 3}, {"Effectid", 30}}), row({{"id", 4}, {"Effectid", 99}})});
+  table("effectBuffDisplay", {row({{"id", 10}, {"skillId", 500}, {"sort", 2}, {"ys", 0}}),
+                              row({{"id", 30}, {"skillId", 700}, {"sort", 1}, {"ys", 1}})});
+  makeStage();
+  GameStage::serverInfo = battle(1, {2001});
+  battleStage->addCard();
+  auto card = battleStage->card(128);
+  card->addBuff(1);
+  card->addBuff(2);
+  EXPECT_EQ(card->buffCount(500), 2u);
+  ASSERT_TRUE(card->getChildByName("buff500"));
+  card->delBuff(1);
+  EXPECT_TRUE(card->getChildByName("buff500"));
+  card->addBuff(3);
+  card->addBuff(3);
+  card->delBuff(3);
+  EXPECT_EQ(card->card()->alpha(), 0.5);
+  // The larger sort stands on top.
+  EXPECT_GT(card->getChildIndex(card->getChildByName("buff500")), card->getChildIndex(card->getChildByName("buff700")));
+  card->delBuff(3);
+  EXPECT_EQ(card->card()->alpha(), 1);
+  EXPECT_EQ(card->getChildByName("buff700"), nullptr);
+  card->delBuff(2);
+  EXPECT_EQ(card->getChildByName("buff500"), nullptr);
+  card->delBuff(2);  // never counted now: nothing changes
+  expectErrorLine("effectBuffDisplay 特效展示表缺乏 buff 的 ID : 4");
+  expectErrorLine("effectBuffInfo 表中缺乏buff的ID : 9");
+  card->addBuff(4);
+  card->delBuff(9);
+  EXPECT_EQ(card->buffCount(500), 0u);
+}
+
 TEST_F(GameStageTest, LifeStealAmountsShowTwelveASecondInOrder) {
   makeStage();
   GameStage::serverInfo = battle(1, {});
