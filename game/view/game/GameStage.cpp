@@ -99,7 +99,9 @@ std::shared_ptr<GameStage> GameStage::create(const std::shared_ptr<rt::Sprite>& 
 }
 
 GameStage::~GameStage() {
-  if (playGame) playGame->stop();
+  // The screen stops the replay when it leaves; a stage that goes with the program leaves no gate open.
+  PlayGame::isPlay = false;
+  resetTimeBases();
 }
 
 void GameStage::build(const std::shared_ptr<rt::Sprite>& container) {

@@ -24,9 +24,7 @@ MoveCard::MoveCard(uint32_t inTeamNum, const std::shared_ptr<GameFormation>& hos
   setMouseChildren(false);
 }
 
-MoveCard::~MoveCard() {
-  if (icon_) services().disposeBigRoleIcon(icon_);
-}
+MoveCard::~MoveCard() = default;
 
 void MoveCard::setInfo(const std::optional<::model::InfoRoleCardModel>& info) {
   info_ = info;

@@ -95,11 +95,7 @@ std::shared_ptr<WarCard> WarCard::create() { return std::shared_ptr<WarCard>(new
 
 WarCard::WarCard() : mcBlood(std::make_unique<WarCardBlood>(*this)) {}
 
-WarCard::~WarCard() {
-  press_.reset();
-  followFrame_.reset();
-  if (cardObj_) services().disposeBigRoleIcon(cardObj_);
-}
+WarCard::~WarCard() = default;
 
 void WarCard::attach(const std::shared_ptr<rt::Sprite>& cardDisplay, std::function<void(uint32_t)> refill) {
   cardDisplay_ = cardDisplay;
