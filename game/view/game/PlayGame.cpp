@@ -194,9 +194,11 @@ void PlayGame::outcome() {
   frame::g::mlog(keys::kCanEndLog);
   auto info = services().info();
   const auto& battle = GameStage::serverInfo;
-  const uint32_t result = battle ? battle->combatResult : 0;
-  const uint32_t fightType = info.FightType();
   phase_ = Phase::Result;
+  // Without a battle (the offline launch) there is no wave to follow: the field stays as it is.
+  if (!battle) return;
+  const uint32_t result = battle->combatResult;
+  const uint32_t fightType = info.FightType();
   if (result == 0) {
     prepareNextWave();
     return;

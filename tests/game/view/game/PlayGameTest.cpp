@@ -90,6 +90,15 @@ TEST_F(PlayGameTest, AWaveWithoutRoundsEndsAtOnceOnRoundMinusOne) {
   EXPECT_EQ(driver->phase(), Phase::Result);
 }
 
+TEST_F(PlayGameTest, WithoutABattleTheFieldStaysAfterTheEndPhase) {
+  start(nullptr);
+  stepFrames(2);
+  EXPECT_EQ(driver->phase(), Phase::Result);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(driver->countdown()->running());
+  EXPECT_EQ(fetches, 0);
+}
+
 TEST_F(PlayGameTest, TheActionPhaseWaitsForTheBuffPhase) {
   fake->holdBuff = true;
   start(battle(2, {2001}));
