@@ -29,7 +29,6 @@ struct Sizes {
 };
 constexpr Sizes kOrdinary{0.6, 110, -55, 82, 1};
 constexpr Sizes kBoss{0.8, 150, -80, 120, 1.33};
-constexpr double kBarHeight = 10;
 constexpr double kSpinStep = 15;
 constexpr double kXiXiePerSecond = 12;
 constexpr double kStealthAlpha = 0.5;
@@ -40,60 +39,15 @@ void logError(const std::string& line) {
 
 }  // namespace
 
-// ---- The bar
-
-WarCardBlood::WarCardBlood(WarCard& owner) : owner_(owner), bitmap_(rt::Shape::create()) {
-  bitmap_->setName("mcBlood");
-  redraw();
-}
-
-void WarCardBlood::setHp(uint32_t hp) {
-  hp_ = hp;
-  redraw();
-  // The card's death follows its bar while the bar stands on it.
-  if (bitmap_->parent().get() == &owner_) owner_.setDie(hp_ == 0);
-}
-
-void WarCardBlood::setMaxHp(uint32_t maxHp) {
-  maxHp_ = maxHp;
-  redraw();
-}
-
-void WarCardBlood::setRage(uint32_t rage) {
-  rage_ = rage;
-  redraw();
-}
-
-void WarCardBlood::setWidth(double width) {
-  width_ = width;
-  redraw();
-}
-
-void WarCardBlood::redraw() {
-  auto& g = bitmap_->graphics();
-  g.clear();
-  g.beginFill(0x1A0A05, 0.85);
-  g.drawRect(0, 0, width_, kBarHeight);
-  g.endFill();
-  const double hpPart = maxHp_ == 0 ? 0 : std::min(1.0, double(hp_) / double(maxHp_));
-  if (hpPart > 0) {
-    g.beginFill(0x2FC23A);
-    g.drawRect(1, 1, (width_ - 2) * hpPart, kBarHeight * 0.6 - 1);
-    g.endFill();
-  }
-  const double ragePart = std::min(1.0, double(rage_) / double(kMaxRage));
-  if (ragePart > 0) {
-    g.beginFill(0xF2C02E);
-    g.drawRect(1, kBarHeight * 0.6, (width_ - 2) * ragePart, kBarHeight * 0.4 - 1);
-    g.endFill();
-  }
-}
-
 // ---- The card
 
 std::shared_ptr<WarCard> WarCard::create() { return std::shared_ptr<WarCard>(new WarCard()); }
 
-WarCard::WarCard() : mcBlood(std::make_unique<WarCardBlood>(*this)) {}
+WarCard::WarCard() : mcBlood(std::make_unique<CardBlood>()) {
+  mcBlood->bitmap()->setName("mcBlood");
+  // The bar owns no card: it tells this one, which owns it, of a death.
+  mcBlood->die = [this](bool dead) { setDie(dead); };
+}
 
 WarCard::~WarCard() = default;
 
@@ -274,7 +228,7 @@ void WarCard::runXiXie() {
   xiXieList_.pop_front();
   if (xiXieList_.empty()) xiXie_.reset();
   if (showHeal) showHeal(*this, amount);
-  else mcBlood->setHp(std::min(mcBlood->maxHp(), mcBlood->hp() + amount));
+  else mcBlood->setHp(std::min<int64_t>(mcBlood->maxHp(), mcBlood->hp() + amount));
 }
 
 void WarCard::stopXiXie() {

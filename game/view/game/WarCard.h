@@ -23,44 +23,14 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
-#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
+#include "game/view/game/CardBlood.h"
 
 namespace ui {
 class BitmapSprite;
 }
 
 namespace view::game {
-
-class WarCard;
-
-// The card's bar: hit points over the maximum, and the rage below them. Its shape is the bar's bitmap.
-class WarCardBlood {
- public:
-  explicit WarCardBlood(WarCard& owner);
-
-  uint32_t hp() const { return hp_; }
-  uint32_t maxHp() const { return maxHp_; }
-  uint32_t rage() const { return rage_; }
-  double width() const { return width_; }
-  void setHp(uint32_t hp);
-  void setMaxHp(uint32_t maxHp);
-  void setRage(uint32_t rage);
-  void setWidth(double width);
-  const std::shared_ptr<rt::Shape>& bitmap() const { return bitmap_; }
-
-  static constexpr uint32_t kMaxRage = 100;
-
- private:
-  void redraw();
-
-  WarCard& owner_;
-  std::shared_ptr<rt::Shape> bitmap_;
-  uint32_t hp_ = 0;
-  uint32_t maxHp_ = 0;
-  uint32_t rage_ = 0;
-  double width_ = 110;
-};
 
 class WarCard : public rt::Sprite {
   RT_CLASS(WarCard, rt::Sprite, "view.game.WarCard")
@@ -119,7 +89,8 @@ class WarCard : public rt::Sprite {
   const std::shared_ptr<ui::BitmapSprite>& card() const { return card_; }
   const std::shared_ptr<rt::DisplayObject>& cardObj() const { return cardObj_; }
   const std::shared_ptr<rt::Bitmap>& dieDisplay() const { return dieDisplay_; }
-  std::unique_ptr<WarCardBlood> mcBlood;
+  // The bar; its bitmap stands on the card while hasBlood holds.
+  std::unique_ptr<CardBlood> mcBlood;
 
   // The drop radius between waves, in pixels: a drop closer than this to an own slot point takes it.
   static constexpr double kDropRadius = 70;

@@ -65,23 +65,23 @@ TEST_F(GameStageTest, AddCardFillsOwnSlotsFromTheWarTeamAndEnemiesFromTheBattle)
   auto leader = battleStage->card(0);
   ASSERT_TRUE(leader->parent());
   EXPECT_EQ(leader->planId(), 1001u);
-  EXPECT_EQ(leader->mcBlood->hp(), 500u);
-  EXPECT_EQ(leader->mcBlood->maxHp(), 500u);
-  EXPECT_EQ(leader->mcBlood->rage(), 30u);
+  EXPECT_EQ(leader->mcBlood->hp(), 500);
+  EXPECT_EQ(leader->mcBlood->maxHp(), 500);
+  EXPECT_EQ(leader->mcBlood->rage(), 30);
   EXPECT_EQ(battleStage->card(1)->planId(), 1002u);
-  EXPECT_EQ(battleStage->card(1)->mcBlood->rage(), 40u);
+  EXPECT_EQ(battleStage->card(1)->mcBlood->rage(), 40);
   EXPECT_EQ(battleStage->card(2)->parent(), nullptr);  // war team 0
   EXPECT_EQ(battleStage->card(3)->parent(), nullptr);  // the assist marker without an assist
   EXPECT_EQ(battleStage->card(132)->parent(), nullptr);  // look 0 at entry 4
   auto boss = battleStage->card(129);
   ASSERT_TRUE(boss->parent());
   EXPECT_TRUE(boss->isBoss());
-  EXPECT_EQ(boss->mcBlood->maxHp(), 900u);
-  EXPECT_EQ(boss->mcBlood->width(), 150);
+  EXPECT_EQ(boss->mcBlood->maxHp(), 900);
+  EXPECT_EQ(boss->mcBlood->width(), 150u);
   EXPECT_EQ(boss->mcBlood->bitmap()->x(), -80);
   ASSERT_TRUE(boss->card());
   EXPECT_DOUBLE_EQ(boss->card()->scaleX(), 0.8);
-  EXPECT_EQ(battleStage->card(128)->mcBlood->width(), 110);
+  EXPECT_EQ(battleStage->card(128)->mcBlood->width(), 110u);
   EXPECT_EQ(battleStage->card(133)->x(), 180);
   EXPECT_EQ(battleStage->card(133)->initY, battleStage->card(133)->y());
   for (uint32_t slot : GameStage::kSlots) EXPECT_TRUE(battleStage->card(slot)->hasBlood());
@@ -103,8 +103,8 @@ TEST_F(GameStageTest, AssistCardsComeFromTheFriendOrTheStranger) {
   auto assist = battleStage->card(3);
   ASSERT_TRUE(assist->parent());
   EXPECT_EQ(assist->planId(), 1002u);
-  EXPECT_EQ(assist->mcBlood->hp(), 777u);
-  EXPECT_EQ(assist->mcBlood->rage(), 12u);
+  EXPECT_EQ(assist->mcBlood->hp(), 777);
+  EXPECT_EQ(assist->mcBlood->rage(), 12);
   EXPECT_EQ(services().info().friendList().getItem("id", 5)->card().planId(), 1002u);
 
   auto strangers = rt::Array::create();
