@@ -47,8 +47,6 @@
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/copy/StoryPanel.h"
 #include "game/view/guide/UserGuidView.h"
-#include "game/view/game/GameFormation.h"
-#include "game/view/game/GameHome.h"
 #include "game/view/game/GameOverLose.h"
 #include "game/view/game/GameOverWin.h"
 #include "game/view/game/PVPOver.h"
@@ -56,6 +54,9 @@
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/ChangeTeam.h"
+// Last: the battle folder's namespace view::game would hide ::game from the view headers above.
+#include "game/view/game/GameFormation.h"
+#include "game/view/game/GameHome.h"
 
 namespace view {
 
