@@ -26,6 +26,7 @@ class FightingFriendsTest : public CampaignFixture {
  protected:
   FightingFriendsTest() {
     expectErrorLine("获取失败");  // the formation is another screen, not made here
+    item("view_gameFormation", "test.NotBuiltHere", true);
     const double now = std::trunc(frame::g::wallClockMs() / 1000);
     auto friends = rt::Array::create();
     friends->push(rt::Value(rt::Object::create({{"id", 50001}, {"name", "Resting"}, {"status", 1},

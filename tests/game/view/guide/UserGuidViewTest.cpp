@@ -31,6 +31,7 @@ class UserGuidViewTest : public StageFixture {
     expectErrorLine("框架 Error");
     registerViewTypes(rt::ClassRegistry::instance());
     loadAssetList();
+    item("view_gameFormation", "test.NotBuiltHere", true);
     firstLine = logInfos().size();
     stage->removeChild(main);
     main = VXStage::create();
