@@ -27,6 +27,7 @@ class FightingFriendsTest : public CampaignFixture {
   FightingFriendsTest() {
     expectErrorLine("获取失败");  // the formation is another screen, not made here
     item("view_gameFormation", "test.NotBuiltHere", true);
+    expectErrorLine("getAssetClassObj view_gameFormation");
     const double now = std::trunc(frame::g::wallClockMs() / 1000);
     auto friends = rt::Array::create();
     friends->push(rt::Value(rt::Object::create({{"id", 50001}, {"name", "Resting"}, {"status", 1},

@@ -28,6 +28,7 @@ class LevelListSpriteTest : public CampaignFixture {
     expectErrorLine("没有取出来内容");
     expectErrorLine("框架 Error");
     item("view_gameFormation", "test.NotBuiltHere", true);
+    expectErrorLine("getAssetClassObj view_gameFormation");
     copyRecord().set("big", 100);
     sys->set("DebugOffNet", true);  // with the debug switch: the hand-over without requests
     sys->set("Debug", true);

@@ -32,6 +32,7 @@ class UserGuidViewTest : public StageFixture {
     registerViewTypes(rt::ClassRegistry::instance());
     loadAssetList();
     item("view_gameFormation", "test.NotBuiltHere", true);
+    expectErrorLine("getAssetClassObj view_gameFormation");
     firstLine = logInfos().size();
     stage->removeChild(main);
     main = VXStage::create();
