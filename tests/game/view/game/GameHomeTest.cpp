@@ -191,7 +191,9 @@ TEST_F(GameHomeTest, AnUnclearedStageWithAFirstStoryPlaysItBeforeTheReplay) {
     EXPECT_EQ(ran, !c.story);
     if (storyEnd) storyEnd();
     EXPECT_NE(screen->gameStage()->playGame->phase(), game::PlayGame::Phase::Idle);
-    if (c.fightType == 1) EXPECT_EQ(services().info().game().field(), 1);
+    if (c.fightType == 1) {
+      EXPECT_EQ(services().info().game().field(), 1);
+    }
     screen->gameStage()->playGame->openStory = nullptr;
     screen->delStage();
     services().info().copy().setOldQuality(3);
