@@ -54,6 +54,9 @@
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/ChangeTeam.h"
+#include "game/view/strengthen/SimpleEquipCard.h"
+#include "game/view/strengthen/SimpleRoleCard.h"
+#include "game/view/strengthen/StrengthenPanel.h"
 
 namespace view {
 
@@ -113,6 +116,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<lineup::BarUserTeam>();  // list rows are filled through their bound members
   registry.add<lineup::CardHome>();
   registry.add<lineup::CardHomeItem>();
+  registry.add<strengthen::SimpleEquipCard>();
+  registry.add<strengthen::SimpleRoleCard>();
+  registry.add<strengthen::StrengthenPanel>();
 }
 
 }  // namespace view
