@@ -54,6 +54,8 @@
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/ChangeTeam.h"
+#include "game/view/strengthen/Plus.h"
+#include "game/view/strengthen/RoleCardStrengthenPanel.h"
 #include "game/view/strengthen/SimpleEquipCard.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/view/strengthen/StrengthenPanel.h"
@@ -116,6 +118,8 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<lineup::BarUserTeam>();  // list rows are filled through their bound members
   registry.add<lineup::CardHome>();
   registry.add<lineup::CardHomeItem>();
+  registry.add<strengthen::Plus>();
+  registry.add<strengthen::RoleCardStrengthenPanel>();
   registry.add<strengthen::SimpleEquipCard>();
   registry.add<strengthen::SimpleRoleCard>();
   registry.add<strengthen::StrengthenPanel>();

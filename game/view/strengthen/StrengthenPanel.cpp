@@ -6,6 +6,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/SimpleEquipCard.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
+#include "game/model/system_temp.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/strengthen/StrengthenLists.h"
 #include "lib/tool/ClassParameter.h"
