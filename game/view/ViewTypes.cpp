@@ -54,7 +54,10 @@
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/ChangeTeam.h"
+#include "game/view/strengthen/EquipCardsSelectPanel.h"
+#include "game/view/strengthen/MaterialCard.h"
 #include "game/view/strengthen/Plus.h"
+#include "game/view/strengthen/RoleCardsSelectPanel.h"
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
 #include "game/view/strengthen/SimpleEquipCard.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
@@ -118,7 +121,11 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<lineup::BarUserTeam>();  // list rows are filled through their bound members
   registry.add<lineup::CardHome>();
   registry.add<lineup::CardHomeItem>();
+  registry.add<strengthen::EquipCardsSelectPanel>();
+  registry.add<strengthen::EquipMaterialCard>();
   registry.add<strengthen::Plus>();
+  registry.add<strengthen::RoleCardsSelectPanel>();
+  registry.add<strengthen::RoleMaterialCard>();
   registry.add<strengthen::RoleCardStrengthenPanel>();
   registry.add<strengthen::SimpleEquipCard>();
   registry.add<strengthen::SimpleRoleCard>();
