@@ -54,6 +54,7 @@
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/ChangeTeam.h"
+#include "game/view/strengthen/EquipCardStrengthenPanel.h"
 #include "game/view/strengthen/EquipCardsSelectPanel.h"
 #include "game/view/strengthen/MaterialCard.h"
 #include "game/view/strengthen/Plus.h"
@@ -121,6 +122,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<lineup::BarUserTeam>();  // list rows are filled through their bound members
   registry.add<lineup::CardHome>();
   registry.add<lineup::CardHomeItem>();
+  registry.add<strengthen::EquipCardStrengthenPanel>();
   registry.add<strengthen::EquipCardsSelectPanel>();
   registry.add<strengthen::EquipMaterialCard>();
   registry.add<strengthen::Plus>();
