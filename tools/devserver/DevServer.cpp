@@ -224,6 +224,7 @@ void DevServer::registerRoad() {
   answerCampaign(*this);
   answerHome(*this);
   answerLineup(*this);
+  answerStrengthen(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -12,5 +12,7 @@ void answerCampaign(DevServer& server);
 void answerHome(DevServer& server);
 // The line-up editor: the whole line-up and the captain choice, kept in the sample player.
 void answerLineup(DevServer& server);
+// Role card and equipment strengthening (Strengthen.cpp).
+void answerStrengthen(DevServer& server);
 
 }  // namespace devserver
