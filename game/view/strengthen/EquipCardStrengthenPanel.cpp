@@ -31,6 +31,10 @@ std::string slash(int64_t a, int64_t b) { return std::to_string(a) + "/" + std::
 EquipCardStrengthenPanel::EquipCardStrengthenPanel() {
   showTop = false;
   showCenter = false;
+}
+
+void EquipCardStrengthenPanel::moduleInit() {
+  // The backgrounds join the display: the screen is held by then.
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
 }

@@ -41,6 +41,7 @@ class EquipCardStrengthenPanel : public BgViewSprite {
 
  protected:
   EquipCardStrengthenPanel();
+  void moduleInit() override;
   void moduleAddStage() override;
   void moduleDelStage() override;
 

@@ -22,7 +22,8 @@ void logMissing(uint32_t planId, uint32_t id) {
 }
 }  // namespace
 
-MaterialCard::MaterialCard() {
+void MaterialCard::onCreated() {
+  ComponentBar::onCreated();
   setSkinbyPath(std::string(keys::kPicMaterialRowUp), std::string(keys::kPicMaterialRowUp), std::string(keys::kPicRowGrey));
   setRightImage(std::string(keys::kPicEndBlue), std::string(keys::kPicEndGrey));
 }

@@ -37,7 +37,8 @@ class MaterialCard : public components::ComponentBar {
   const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
 
  protected:
-  MaterialCard();
+  MaterialCard() = default;
+  void onCreated() override;
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
   // Draws the kind's icon and texts for serverId_.

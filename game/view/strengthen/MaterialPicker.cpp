@@ -23,6 +23,10 @@ MaterialPicker::MaterialPicker(Layout layout) : layout_(layout) {
   showTop = false;
   showCenter = false;
   showEnd = false;
+}
+
+void MaterialPicker::moduleInit() {
+  // The backgrounds join the display: the screen is held by then.
   setShowTopBg(true);
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);

@@ -66,6 +66,7 @@ class MaterialPicker : public BgViewSprite {
   // The settings of one row record, in the order the kind's row takes them.
   virtual std::shared_ptr<lib::ClassParameter> record(const model::rules::MaterialRow& row, size_t index) = 0;
 
+  void moduleInit() override;
   void moduleAddStage() override;
   void moduleDelStage() override;
 

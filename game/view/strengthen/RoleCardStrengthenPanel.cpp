@@ -52,6 +52,10 @@ bool offNet() {
 RoleCardStrengthenPanel::RoleCardStrengthenPanel() {
   showTop = false;
   showCenter = false;
+}
+
+void RoleCardStrengthenPanel::moduleInit() {
+  // The backgrounds join the display: the screen is held by then.
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
 }

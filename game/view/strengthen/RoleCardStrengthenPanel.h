@@ -48,6 +48,7 @@ class RoleCardStrengthenPanel : public BgViewSprite {
 
  protected:
   RoleCardStrengthenPanel();
+  void moduleInit() override;
   void moduleAddStage() override;
   void moduleDelStage() override;
 

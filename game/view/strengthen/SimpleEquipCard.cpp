@@ -16,7 +16,8 @@ constexpr double kIconX = 20, kIconY = 8, kTextX = 135, kNameY = 12, kLine1Y = 4
 constexpr double kLowerX = 125, kLowerY = 72, kLowerWidth = 335, kWearerX = 480, kWearerY = 18, kWearerScale = 0.8;
 }  // namespace
 
-SimpleEquipCard::SimpleEquipCard() {
+void SimpleEquipCard::onCreated() {
+  ComponentBar::onCreated();
   setSkinbyPath(std::string(keys::kPicRowUp), std::string(keys::kPicRowUp), std::string(keys::kPicRowGrey));
   setRightImage(std::string(keys::kPicEndYellow), std::string(keys::kPicEndGrey));
 }

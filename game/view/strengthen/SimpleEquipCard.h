@@ -29,7 +29,8 @@ class SimpleEquipCard : public components::ComponentBar {
   const std::shared_ptr<rt::DisplayObject>& wearer() const { return wearer_; }
 
  protected:
-  SimpleEquipCard();
+  SimpleEquipCard() = default;
+  void onCreated() override;
 
  private:
   double rowY() const { return y(); }

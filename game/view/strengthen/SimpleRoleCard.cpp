@@ -19,7 +19,8 @@ constexpr double kLowerX = 125, kLowerY = 72, kLowerWidth = 435, kTeamX = 6, kTe
 constexpr double kEmblemScale = 0.6, kVocationX = 470, kEmblemY = 8;
 }  // namespace
 
-SimpleRoleCard::SimpleRoleCard() { setSkinbyPath(std::string(keys::kPicRowUp), std::string(keys::kPicRowUp), std::string(keys::kPicRowGrey)); }
+void SimpleRoleCard::onCreated() {
+  ComponentBar::onCreated(); setSkinbyPath(std::string(keys::kPicRowUp), std::string(keys::kPicRowUp), std::string(keys::kPicRowGrey)); }
 
 void SimpleRoleCard::bindMembers(rt::ClassBuilder<SimpleRoleCard>& b) {
   b.property("serverId", &SimpleRoleCard::serverId, &SimpleRoleCard::setServerId);

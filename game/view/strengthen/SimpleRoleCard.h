@@ -32,7 +32,8 @@ class SimpleRoleCard : public components::ComponentBar {
   const std::shared_ptr<rt::Bitmap>& teamMark() const { return team_; }
 
  protected:
-  SimpleRoleCard();
+  SimpleRoleCard() = default;
+  void onCreated() override;
 
  private:
   double rowY() const { return y(); }

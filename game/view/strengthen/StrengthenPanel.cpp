@@ -20,6 +20,10 @@ constexpr double kBackX = 40, kBackY = 170, kJumpX = 590, kJumpY = 170, kTabY = 
 }  // namespace
 
 StrengthenPanel::StrengthenPanel() {
+}
+
+void StrengthenPanel::moduleInit() {
+  // The backgrounds join the display: the screen is held by then.
   setShowTopBg(true);
   setShowMiddleBg(true);
   setBannerType(PanelBanner::TWO);

@@ -38,6 +38,7 @@ class StrengthenPanel : public BgViewSprite {
 
  protected:
   StrengthenPanel();
+  void moduleInit() override;
   void moduleAddStage() override;
   void moduleDelStage() override;
 
