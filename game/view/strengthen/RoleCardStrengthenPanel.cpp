@@ -21,9 +21,9 @@ namespace view::strengthen {
 namespace {
 constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 240;
 constexpr double kBackX = 40, kBackY = 130, kJumpX = 590, kJumpY = 130, kTitleY = 88, kCentreX = 320;
-constexpr double kLabelX = 60, kOldX = 190, kNewX = 400, kRowsY = 430, kRowGap = 34, kCapMarkDX = 90;
+constexpr double kLabelX = 60, kOldX = 190, kNewX = 400, kRowsY = 440, kRowGap = 34, kCapMarkDX = 90;
 constexpr double kSkillY = kRowsY + 5 * kRowGap, kExpY = kSkillY + kRowGap, kCostY = kExpY + kRowGap;
-constexpr double kBarX = 82, kBarY = 410, kBarWidth = 475, kMainButtonY = kCostY + 60;
+constexpr double kBarX = 82, kBarY = 400, kBarWidth = 475, kMainButtonY = kCostY + 60;
 constexpr double kSlotScale = 1, kSlotCentre = 50;
 constexpr double kPlayMs = 600;
 
