@@ -83,13 +83,12 @@ void EquipCardStrengthenPanel::moduleAddStage() {
   costLabel_ = kit::label(*this, {.name = "needGold", .x = kLabelX, .y = kCostY, .text = keys::kTextCostLabel});
   listen(std::static_pointer_cast<rt::EventDispatcher>(self), rt::MouseEvent::MOUSE_DOWN, &EquipCardStrengthenPanel::onMouse);
 
-  setServerId(services().settings().asTemp().StrengthenEquipCardId());
-  if (!preview_.found) return;
+  if (!setServerId(services().settings().asTemp().StrengthenEquipCardId())) return;
   up1_->setSelected(true);
   up1Lv();
 }
 
-void EquipCardStrengthenPanel::setServerId(uint32_t id) {
+bool EquipCardStrengthenPanel::setServerId(uint32_t id) {
   serverId_ = id;
   auto& s = services();
   auto read = s.read();
@@ -101,7 +100,7 @@ void EquipCardStrengthenPanel::setServerId(uint32_t id) {
                             std::string(keys::kLogMissingCardError) + std::to_string(item ? item->planId() : 0) +
                                 std::string(keys::kLogServerIdPart) + std::to_string(id));
     doReturn();
-    return;
+    return false;
   }
   if (!big_) {
     big_ = s.creatBigEquipIcon({.serverId = 0, .serverType = 2, .planId = static_cast<int32_t>(item->planId())});
@@ -122,6 +121,7 @@ void EquipCardStrengthenPanel::setServerId(uint32_t id) {
   } else {
     kit::drop(badge_);
   }
+  return true;
 }
 
 void EquipCardStrengthenPanel::up1Lv() {

@@ -46,7 +46,8 @@ class EquipCardStrengthenPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
-  void setServerId(uint32_t id);
+  // False (and the window closes) without the piece or its row.
+  bool setServerId(uint32_t id);
   void up1Lv();
   void up10Lv();
   void setUpLv(uint32_t step);
