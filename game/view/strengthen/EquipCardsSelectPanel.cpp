@@ -5,7 +5,7 @@
 #include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
-#include "game/view/strengthen/MaterialCard.h"
+#include "game/view/strengthen/EquipMaterialCard.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "lib/tool/ClassParameter.h"

@@ -54,39 +54,4 @@ class MaterialCard : public components::ComponentBar {
   std::shared_ptr<ui::BitmapText> name_, exp_;
 };
 
-class RoleMaterialCard : public MaterialCard {
-  RT_CLASS(RoleMaterialCard, MaterialCard, "view.strengthen.RoleMaterialCard")
-
- public:
-  static std::shared_ptr<RoleMaterialCard> create() { return made(new RoleMaterialCard()); }
-  static void bindMembers(rt::ClassBuilder<RoleMaterialCard>& b);
-
-  bool skillGray() const { return skillGray_; }
-  void setSkillGray(bool v) { skillGray_ = v; }
-
- protected:
-  RoleMaterialCard() = default;
-  void draw() override;
-  void clearDrawing() override;
-  void disposeIcon() override;
-
- private:
-  bool skillGray_ = false;
-  std::shared_ptr<ui::BitmapText> skill_;
-  std::shared_ptr<rt::Bitmap> vocation_, skillIcon_;
-};
-
-class EquipMaterialCard : public MaterialCard {
-  RT_CLASS(EquipMaterialCard, MaterialCard, "view.strengthen.EquipMaterialCard")
-
- public:
-  static std::shared_ptr<EquipMaterialCard> create() { return made(new EquipMaterialCard()); }
-  static void bindMembers(rt::ClassBuilder<EquipMaterialCard>& b);
-
- protected:
-  EquipMaterialCard() = default;
-  void draw() override;
-  void disposeIcon() override;
-};
-
 }  // namespace view::strengthen

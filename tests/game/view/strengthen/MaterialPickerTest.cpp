@@ -101,6 +101,8 @@ TEST_F(MaterialPickerTest, SortModeListsTheSectFirstAndReturnKeepsTheList) {
   EXPECT_EQ(listed(*p).back(), 9u);
   tapRow(*p, 0);
   tapOn(*std::dynamic_pointer_cast<rt::DisplayObject>(p->getChildByName("back")));
+  advanceWithFrames(50);
+  EXPECT_FALSE(p->parent());  // closed, the choice dropped
   EXPECT_TRUE(ids(temp().StrengthenRoleMaterialList()).empty());
 }
 
