@@ -1,5 +1,7 @@
 #include "game/view/strengthen/StrengthenLists.h"
 
+#include <unordered_map>
+
 #include "game/handle/EquipCount.h"
 #include "game/handle/RoleCardSort.h"
 #include "game/model/rules/cards/CardRules.h"
@@ -18,12 +20,17 @@ std::vector<uint32_t> StrengthenLists::roleOrder(const model::InfoModel& info, c
   }
   std::vector<rt::Value> plain;
   for (const auto& card : cards.getAll()) plain.emplace_back(card.getObject());
+  // Whether a type is listed, looked up once per type.
+  std::unordered_map<uint32_t, bool> listedType;
   for (const auto& v : handle::RoleCardSort::sortQualityObj(plain)) {
     const auto card = model::InfoRoleCardModel::fromRow(v.objectRef());
     if (card.serverId() == last && last != 0) continue;
-    const auto row = read.cardRole().getItem("card_id", rt::Value(static_cast<double>(card.planId())));
-    if (!row || model::cards::isMaterialQuality(row->Cquality())) continue;
-    out.push_back(card.serverId());
+    auto [it, fresh] = listedType.try_emplace(card.planId(), false);
+    if (fresh) {
+      const auto row = read.cardRole().getItem("card_id", rt::Value(static_cast<double>(card.planId())));
+      it->second = row && !model::cards::isMaterialQuality(row->Cquality());
+    }
+    if (it->second) out.push_back(card.serverId());
   }
   return out;
 }
