@@ -11,6 +11,7 @@
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
+#include "game/view/strengthen/ArrowEff.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/strengthen/StrengthenResults.h"
@@ -81,6 +82,11 @@ void EquipCardStrengthenPanel::moduleAddStage() {
   title_ = kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextEquipTitle, .centred = true});
   lvLabel_ = kit::label(*this, {.name = "LvTxt", .x = kLabelX, .y = kRowsY, .text = keys::kTextRowLabels[0]});
   costLabel_ = kit::label(*this, {.name = "needGold", .x = kLabelX, .y = kCostY, .text = keys::kTextCostLabel});
+  if (!arrow_ && (arrow_ = ArrowEff::create())) {
+    arrow_->setX(kOldX + 130);
+    arrow_->setY(kRowsY + kRowGap);
+    addChild(arrow_);
+  }
   listen(std::static_pointer_cast<rt::EventDispatcher>(self), rt::MouseEvent::MOUSE_DOWN, &EquipCardStrengthenPanel::onMouse);
 
   if (!setServerId(services().settings().asTemp().StrengthenEquipCardId())) return;
@@ -239,6 +245,11 @@ void EquipCardStrengthenPanel::doJump() {
 }
 
 void EquipCardStrengthenPanel::moduleDelStage() {
+  if (arrow_) {
+    arrow_->stop();
+    if (auto parent = arrow_->parent()) parent->removeChild(arrow_);
+    arrow_.reset();
+  }
   // The record was applied when the reply came; only the showing ends here.
   playing_ = false;
   kit::drop(confirm_);

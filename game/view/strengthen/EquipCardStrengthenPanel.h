@@ -10,6 +10,7 @@
 
 #include "game/model/rules/Strengthening.h"
 #include "game/view/BgViewSprite.h"
+#include "ui/display/BitmapMovie.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/TabBtnComponent.h"
 
@@ -69,6 +70,7 @@ class EquipCardStrengthenPanel : public BgViewSprite {
   std::shared_ptr<components::DisplayButton> confirm_, back_, jump_;
   std::shared_ptr<components::TabBtnComponent> up1_, up10_;
   std::shared_ptr<rt::DisplayObject> big_;
+  std::shared_ptr<ui::BitmapMovie> arrow_;
   std::shared_ptr<rt::Bitmap> badge_;
   std::shared_ptr<ui::BitmapText> title_, lvLabel_, oldLv_, newLv_, costLabel_, cost_, silver_;
   std::array<std::shared_ptr<ui::BitmapText>, 3> labels_{}, olds_{}, news_{};

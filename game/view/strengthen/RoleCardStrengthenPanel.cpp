@@ -10,6 +10,7 @@
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
+#include "game/view/strengthen/ArrowEff.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/strengthen/StrengthenResults.h"
@@ -93,6 +94,11 @@ void RoleCardStrengthenPanel::moduleAddStage() {
     bar_->setX(kBarX);
     bar_->setY(kBarY);
     addChild(bar_);
+  }
+  if (!arrow_ && (arrow_ = ArrowEff::create())) {
+    arrow_->setX(kOldX + 120);
+    arrow_->setY(kRowsY + kRowGap * 2);
+    addChild(arrow_);
   }
   listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::MOUSE_DOWN,
          &RoleCardStrengthenPanel::onMouse);
@@ -428,6 +434,11 @@ void RoleCardStrengthenPanel::doJump() {
 }
 
 void RoleCardStrengthenPanel::moduleDelStage() {
+  if (arrow_) {
+    arrow_->stop();
+    if (auto parent = arrow_->parent()) parent->removeChild(arrow_);
+    arrow_.reset();
+  }
   // The state was applied when the reply came; only the showing ends here.
   playing_ = false;
   clearSlots();

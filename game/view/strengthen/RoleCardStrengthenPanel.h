@@ -15,6 +15,7 @@
 #include "engine/value/Value.h"
 #include "game/model/rules/Strengthening.h"
 #include "game/view/BgViewSprite.h"
+#include "ui/display/BitmapMovie.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/PreviewGreenBar.h"
 #include "game/view/strengthen/Plus.h"
@@ -80,6 +81,7 @@ class RoleCardStrengthenPanel : public BgViewSprite {
 
   std::shared_ptr<components::DisplayButton> main_, back_, jump_;
   std::shared_ptr<rt::DisplayObject> big_;
+  std::shared_ptr<ui::BitmapMovie> arrow_;
   std::array<std::shared_ptr<rt::DisplayObject>, model::rules::kMaterialSlots> slotIcons_{};
   std::array<std::shared_ptr<Plus>, model::rules::kMaterialSlots> plus_{};
   std::shared_ptr<components::PreviewGreenBar> bar_;

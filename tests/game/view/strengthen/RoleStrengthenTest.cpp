@@ -7,6 +7,7 @@
 #include "game/view/strengthen/MaterialPicker.h"
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
+#include "ui/display/BitmapMovie.h"
 
 namespace view::strengthen::testing {
 namespace {
@@ -196,6 +197,7 @@ TEST_F(RoleStrengthenTest, NoMaterialAsksThenOpensThePicker) {
 TEST_F(RoleStrengthenTest, Snapshot) {
   useTexts({{"GVSTX0007", "%s"}, {"GVSTX0008", "%s"}, {"GVSTX0001", "Level"}, {"GVSBT0001", "Strengthen"}});
   art["art/plusIcon.png"] = {48, 48, 0xFFE0E040};
+  movies["assets/movie/view.strengthen.ArrowEff.as3Movie"] = {4, 60, 40, 0xFF40E0E0};
   auto w = open({1});
   stage->setColor(0x101010);
   auto& r = snap("strengthen_role_window.png");
@@ -205,6 +207,12 @@ TEST_F(RoleStrengthenTest, Snapshot) {
   EXPECT_EQ(r.pixel(265 + 115 + 50, 135 + 120 + 50), 0xFFE0E040u);
   // Between the slots stands the panel, not a sign.
   EXPECT_NE(r.pixel(265 + 115 + 105, 135 + 50), 0xFFE0E040u);
+  // The arrow between the value columns plays its loop.
+  auto arrow = std::dynamic_pointer_cast<ui::BitmapMovie>(child(*w, "arrowEff"));
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->isPlaying());
+  EXPECT_EQ(r.pixel(static_cast<int>(arrow->x()), static_cast<int>(arrow->y())),
+            movies["assets/movie/view.strengthen.ArrowEff.as3Movie"].shade(arrow->currentFrame() - 1));
 }
 
 }  // namespace
