@@ -16,8 +16,8 @@ std::shared_ptr<SelectedInfo> SelectedInfo::create(const std::vector<std::shared
   p->setName("selectedInfo");
   p->silverIcon_ = kit::picture(*p, {.name = "silver", .x = kIconX, .y = kIconY, .art = keys::kPicSilver});
   if (p->silverIcon_) p->silverIcon_->setSmoothing(true);
-  p->expLabel_ = kit::label(*p, {.name = "GWB02005", .x = kLabelX, .y = kExpY, .text = keys::kTextSummaryExpLabel});
-  p->goldLabel_ = kit::label(*p, {.name = "GWB02006", .x = kLabelX, .y = kGoldY, .text = keys::kTextSummaryGoldLabel});
+  p->expLabel_ = kit::label(*p, {.name = "expLabel", .x = kLabelX, .y = kExpY, .text = keys::kTextSummaryExpLabel});
+  p->goldLabel_ = kit::label(*p, {.name = "goldLabel", .x = kLabelX, .y = kGoldY, .text = keys::kTextSummaryGoldLabel});
   for (const auto& b : buttons)
     if (b) p->addChild(b);
   return p;
@@ -25,14 +25,14 @@ std::shared_ptr<SelectedInfo> SelectedInfo::create(const std::vector<std::shared
 
 void SelectedInfo::setExp(int32_t value) {
   kit::drop(exp_);
-  exp_ = kit::label(*this, {.name = "GWB02007", .x = kValueX, .y = kExpY, .text = keys::kTextSummaryValue,
+  exp_ = kit::label(*this, {.name = "exp", .x = kValueX, .y = kExpY, .text = keys::kTextSummaryValue,
                             .values = {rt::Value(value)}});
 }
 
 void SelectedInfo::setGold(int32_t value) {
   goldShort_ = value > services().info().user().gold();
   kit::drop(gold_);
-  gold_ = kit::label(*this, {.name = "GWB02008", .x = kValueX, .y = kGoldY,
+  gold_ = kit::label(*this, {.name = "gold", .x = kValueX, .y = kGoldY,
                              .text = goldShort_ ? keys::kTextSummaryShort : keys::kTextSummaryValue,
                              .values = {rt::Value(value)}});
 }
