@@ -27,6 +27,7 @@ void SelectedInfo::setExp(int32_t value) {
   kit::drop(exp_);
   exp_ = kit::label(*this, {.name = "exp", .x = kValueX, .y = kExpY, .text = keys::kTextSummaryValue,
                             .values = {rt::Value(value)}});
+  if (exp_) addChildAt(exp_, 0);  // under the buttons
 }
 
 void SelectedInfo::setGold(int32_t value) {
@@ -35,6 +36,7 @@ void SelectedInfo::setGold(int32_t value) {
   gold_ = kit::label(*this, {.name = "gold", .x = kValueX, .y = kGoldY,
                              .text = goldShort_ ? keys::kTextSummaryShort : keys::kTextSummaryValue,
                              .values = {rt::Value(value)}});
+  if (gold_) addChildAt(gold_, 0);  // under the buttons
 }
 
 }  // namespace view::strengthen

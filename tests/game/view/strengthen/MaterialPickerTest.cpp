@@ -96,7 +96,7 @@ TEST_F(MaterialPickerTest, SortModeListsTheSectFirstAndReturnKeepsTheList) {
   auto p = open<RoleCardsSelectPanel>("view_roleCardsSelectPanel");
   EXPECT_EQ(listed(*p).front(), 9u);
   snap("strengthen_role_picker.png");
-  click(*p->sortButton());
+  tapOn(*p->sortButton());
   EXPECT_EQ(p->sortType(), 1);
   EXPECT_EQ(listed(*p).back(), 9u);
   tapRow(*p, 0);
