@@ -54,6 +54,17 @@
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/ChangeTeam.h"
+#include "game/view/strengthen/EquipCardStrengthenPanel.h"
+#include "game/view/strengthen/EquipCardsSelectPanel.h"
+#include "game/view/strengthen/EquipMaterialCard.h"
+#include "game/view/strengthen/MaterialCard.h"
+#include "game/view/strengthen/RoleMaterialCard.h"
+#include "game/view/strengthen/Plus.h"
+#include "game/view/strengthen/RoleCardsSelectPanel.h"
+#include "game/view/strengthen/RoleCardStrengthenPanel.h"
+#include "game/view/strengthen/SimpleEquipCard.h"
+#include "game/view/strengthen/SimpleRoleCard.h"
+#include "game/view/strengthen/StrengthenPanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -118,6 +129,16 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<lineup::BarUserTeam>();  // list rows are filled through their bound members
   registry.add<lineup::CardHome>();
   registry.add<lineup::CardHomeItem>();
+  registry.add<strengthen::EquipCardStrengthenPanel>();
+  registry.add<strengthen::EquipCardsSelectPanel>();
+  registry.add<strengthen::EquipMaterialCard>();
+  registry.add<strengthen::Plus>();
+  registry.add<strengthen::RoleCardsSelectPanel>();
+  registry.add<strengthen::RoleMaterialCard>();
+  registry.add<strengthen::RoleCardStrengthenPanel>();
+  registry.add<strengthen::SimpleEquipCard>();
+  registry.add<strengthen::SimpleRoleCard>();
+  registry.add<strengthen::StrengthenPanel>();
 }
 
 }  // namespace view

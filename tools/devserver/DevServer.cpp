@@ -225,6 +225,7 @@ void DevServer::registerRoad() {
   answerHome(*this);
   answerLineup(*this);
   answerBattle(*this);
+  answerStrengthen(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -14,5 +14,7 @@ void answerHome(DevServer& server);
 void answerLineup(DevServer& server);
 // The campaign fight: a scripted one-wave victory.
 void answerBattle(DevServer& server);
+// Role card and equipment strengthening (Strengthen.cpp).
+void answerStrengthen(DevServer& server);
 
 }  // namespace devserver

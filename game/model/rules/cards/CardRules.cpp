@@ -172,7 +172,10 @@ int64_t levelSpan(const CardExpModel_ArrayLib& table, const std::string& column,
 
 LevelPreview previewLevel(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level,
                           int64_t exp, int64_t added, uint32_t levelCap) {
-  const int64_t total = expAt(table, column, level).value_or(0) + exp + added;
+  // Without the current level's row, or with nothing to add, the card stays where it is.
+  const auto base = expAt(table, column, level);
+  if (!base || exp + added <= 0) return {level, false};
+  const int64_t total = *base + exp + added;
   uint32_t reached = level;
   for (uint32_t n = level + 1; n <= levelCap; ++n) {
     const auto v = expAt(table, column, n);

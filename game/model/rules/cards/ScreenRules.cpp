@@ -7,9 +7,44 @@
 
 namespace model::cards {
 
-std::vector<CompareLine> equipCompareLines(const EquipCardModel& equip, uint32_t from, uint32_t to, size_t lines) {
+namespace {
+
+std::vector<std::string_view> currentLevelColumns(const EquipCardModel& equip, uint32_t from) {
   std::vector<std::string_view> columns;
-  if (equip.Type() == 2) {
+  auto positive = [&](std::string_view c) { return equipStat(equip, c, from) > 0; };
+  const uint32_t type = equip.Type();
+  if (type == 2) {
+    // Every positive one of the four, then only the first positive main stat: up to five.
+    for (std::string_view c : {"Anger", "tenacity", "HpX", "Hp"})
+      if (positive(c)) columns.push_back(c);
+    for (std::string_view c : {"Att", "Pow", "Sp", "Hit", "dod", "seal", "sealres"}) {
+      if (positive(c)) {
+        columns.push_back(c);
+        break;
+      }
+    }
+  } else {
+    for (auto c : equipPrimaryColumns(type)) {
+      if (columns.size() >= 3) break;
+      if (positive(c)) columns.push_back(c);
+    }
+  }
+  for (auto c : equipSecondaryColumns()) {
+    if (columns.size() >= 3) break;
+    if (type == 2 && (c == "tenacity" || c == "HpX")) continue;
+    if (positive(c)) columns.push_back(c);
+  }
+  return columns;
+}
+
+}  // namespace
+
+std::vector<CompareLine> equipCompareLines(const EquipCardModel& equip, uint32_t from, uint32_t to, size_t lines,
+                                           CompareBy by) {
+  std::vector<std::string_view> columns;
+  if (by == CompareBy::Current) {
+    columns = currentLevelColumns(equip, from);
+  } else if (equip.Type() == 2) {
     // The skill does not change with level, so the comparison shows values that do.
     columns = {"Anger", "tenacity", "HpX", "Hp"};
     for (std::string_view c : {"Att", "Pow", "Sp", "Hit", "dod", "seal", "sealres"}) {

@@ -22,9 +22,15 @@ struct CompareLine {
   uint32_t before = 0, after = 0;
   std::string beforeText, afterText;
 };
-// The lines the strengthening and evolution previews compare between two levels, at most `lines`. Slot 2
-// lists Anger, tenacity, HpX and Hp, then the first positive main stat; other slots the description's order.
-std::vector<CompareLine> equipCompareLines(const EquipCardModel& equip, uint32_t from, uint32_t to, size_t lines);
+// Which level decides that a line is shown: the target (the evolution preview) or the current level (the
+// strengthening step, where a value still 0 now is left out even when it grows).
+enum class CompareBy { Target, Current };
+// The lines the strengthening and evolution previews compare between two levels, at most `lines`.
+// By the target: slot 2 lists Anger, tenacity, HpX and Hp, then the first positive main stat; other slots
+// the description's order. By the current level: each slot's main order, slot 2 keeping only positive lines,
+// then, while fewer than three were listed, the secondary list (slot 2 without tenacity and HpX).
+std::vector<CompareLine> equipCompareLines(const EquipCardModel& equip, uint32_t from, uint32_t to, size_t lines,
+                                           CompareBy by = CompareBy::Target);
 // The evolution preview: the value's part that the old type gave at `oldLevel` is replaced by the new
 // type's at `newLevel`; trained points, equipment and skills stay. Health's multiplier is left out.
 CardCombat evolutionPreview(const RoleCardModel& oldCard, const RoleCardModel& newCard, const CardCombat& now,

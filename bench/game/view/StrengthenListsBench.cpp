@@ -1,0 +1,109 @@
+// The strengthening hub's role tab rebuilt over 1,000 owned cards (its order and its row records), the
+// automatic choice over the same cards, and the role preview of six materials.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/app/Clock.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/services/Services.h"
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "frame/g.h"
+#include "game/app/AllData.h"
+#include "game/model/rules/LineUp.h"
+#include "game/model/rules/Strengthening.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/view/strengthen/StrengthenLists.h"
+#include "lib/tool/ClassParameter.h"
+
+namespace {
+
+constexpr uint32_t kCards = 1000, kTypes = 40;
+
+std::shared_ptr<rt::Object> tables() {
+  auto types = rt::Array::create();
+  for (uint32_t t = 0; t < kTypes; ++t) {
+    const int32_t quality = t % 8 == 0 ? 13 + static_cast<int32_t>(t % 3) : 1 + static_cast<int32_t>(t % 6);
+    types->push(rt::Object::create({{"card_id", 1000 + t}, {"Cquality", quality}, {"CtupoLV", t % 6}, {"Clvcap", 60},
+                                    {"Cexpclass", 1 + t % 5}, {"Cmenpai", t % 4}, {"CofferExp", 50}}));
+  }
+  auto exp = rt::Array::create();
+  for (uint32_t lv = 1; lv <= 60; ++lv)
+    exp->push(rt::Object::create({{"card_lv", lv}, {"jexp1", 100 * lv}, {"jexp2", 120 * lv}, {"jexp3", 150 * lv},
+                                  {"jexp4", 200 * lv}, {"jexp5", 300 * lv}}));
+  auto tree = rt::Object::create();
+  tree->set("cardRole", rt::Value(types));
+  tree->set("cardExp", rt::Value(exp));
+  return tree;
+}
+
+struct World {
+  World() : clock(std::make_shared<rt::ManualClock>()), loop(clock), services(loop) {
+    frame::g::resetForTesting();
+    frame::g::attach(&services);
+    app::AllData::resetForTesting();
+    auto& all = app::AllData::getInstance();
+    all.setRead(std::make_shared<model::ReadModel>(tables()));
+    auto cards = all.info().roleCard();
+    auto team = all.info().team();
+    for (uint32_t c = 1; c <= kCards; ++c) {
+      model::InfoRoleCardModel card;
+      card.setServerId(c);
+      card.setPlanId(1000 + (c * 7) % kTypes);
+      card.setLevel(1 + (c * 13) % 60);
+      card.setAttack(c % 97);
+      card.setProtect(c % 9 == 0);
+      cards.addItem(card);
+      if (c % 100 == 0 && c / 100 <= model::rules::kSlots) model::rules::setSlotCard(team, c / 100, c);
+    }
+  }
+  ~World() {
+    app::AllData::resetForTesting();
+    frame::g::resetForTesting();
+  }
+  std::shared_ptr<rt::ManualClock> clock;
+  rt::FrameLoop loop;
+  rt::Services services;
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void BM_HubRoleTabRebuild(benchmark::State& state) {
+  world();
+  auto& all = app::AllData::getInstance();
+  for (auto _ : state) {
+    const auto order = view::strengthen::StrengthenLists::roleOrder(all.info(), all.read(), all.sys().asTemp());
+    std::vector<std::shared_ptr<lib::ClassParameter>> records;
+    records.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+      auto row = lib::ClassParameter::create();
+      row->push("serverId", static_cast<double>(order[i]));
+      row->push("y", static_cast<double>(i) * 115);
+      records.push_back(std::move(row));
+    }
+    benchmark::DoNotOptimize(records);
+  }
+  state.SetItemsProcessed(state.iterations() * kCards);
+}
+BENCHMARK(BM_HubRoleTabRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_AutomaticChoice(benchmark::State& state) {
+  world();
+  auto& all = app::AllData::getInstance();
+  for (auto _ : state) benchmark::DoNotOptimize(model::rules::selectMaterial(all.info(), all.read(), 100, true));
+}
+BENCHMARK(BM_AutomaticChoice)->Unit(benchmark::kMillisecond);
+
+void BM_RolePreviewOfSixMaterials(benchmark::State& state) {
+  world();
+  auto& all = app::AllData::getInstance();
+  const std::vector<uint32_t> materials = {1, 2, 3, 4, 5, 6};
+  for (auto _ : state) benchmark::DoNotOptimize(model::rules::previewRoleStrengthen(all.info(), all.read(), 100, materials));
+}
+BENCHMARK(BM_RolePreviewOfSixMaterials)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

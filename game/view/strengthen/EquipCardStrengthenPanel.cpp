@@ -1,0 +1,269 @@
+#include "game/view/strengthen/EquipCardStrengthenPanel.h"
+
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Array.h"
+#include "engine/value/Bind.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "game/control/Scene.h"
+#include "game/handle/Request.h"
+#include "game/model/system_temp.h"
+#include "game/net/card.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/strengthen/ArrowEff.h"
+#include "game/view/strengthen/RowParts.h"
+#include "game/view/strengthen/StrengthenKeys.h"
+#include "game/view/strengthen/StrengthenResults.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::strengthen {
+
+namespace {
+constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 240, kCentreX = 320, kTitleY = 88;
+constexpr double kBackX = 40, kBackY = 130, kJumpX = 590, kJumpY = 130, kBigX = 220, kBigY = 145;
+constexpr double kBadgeX = 225, kBadgeY = 190, kRowsY = 483, kRowGap = 40, kLabelX = 70, kOldX = 200, kNewX = 420;
+constexpr double kCostY = kRowsY + 4 * kRowGap, kToggleY = kCostY + 50, kConfirmY = kToggleY + 70;
+constexpr double kUp1X = 150, kUp10X = 380, kPlayMs = 600;
+rt::Value idValue(uint32_t id) { return rt::Value(static_cast<double>(id)); }
+std::string slash(int64_t a, int64_t b) { return std::to_string(a) + "/" + std::to_string(b); }
+}  // namespace
+
+EquipCardStrengthenPanel::EquipCardStrengthenPanel() {
+  showTop = false;
+  showCenter = false;
+}
+
+void EquipCardStrengthenPanel::moduleInit() {
+  // The backgrounds join the display: the screen is held by then.
+  setShowMiddleBg(true);
+  setBannerType(PanelBanner::ONE);
+}
+
+EquipCardStrengthenPanel::~EquipCardStrengthenPanel() = default;
+
+void EquipCardStrengthenPanel::text(std::shared_ptr<ui::BitmapText>& slot, std::string_view name, double x, double y,
+                                    std::string_view id, std::vector<rt::Value> values) {
+  kit::drop(slot);
+  if (id.empty()) return;
+  slot = kit::label(*this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)});
+}
+
+void EquipCardStrengthenPanel::moduleAddStage() {
+  canClick_ = true;
+  playing_ = false;
+  if (auto banner = panelBanner()) banner->setY(kBannerY);
+  redrawMidbg(services().settings().stageHeight() - kMiddleLess);
+  if (auto mid = middleBg()) mid->setY(kMiddleY);
+  auto self = std::static_pointer_cast<EquipCardStrengthenPanel>(shared_from_this());
+  std::weak_ptr<EquipCardStrengthenPanel> weak = self;
+  confirm_ = kit::button(*this, {.name = "confirm", .x = kCentreX, .y = kConfirmY, .text = keys::kTextStrengthen,
+                                 .onTap = [weak] { if (auto s = weak.lock()) s->doOK(); }});
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+  jump_ = kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
+                              .onTap = [weak] { if (auto s = weak.lock()) s->doJump(); }});
+  if (jump_) jump_->setTextPosition(-23, -17);
+  auto toggle = [&](double x, std::string_view up, std::string_view on, std::string_view label, void (EquipCardStrengthenPanel::*f)()) {
+    auto t = components::TabBtnComponent::create();
+    t->setName(std::string(label));
+    t->setUpImg(std::string(up));
+    t->setSelectImg(std::string(on));
+    t->setText(std::string(label));
+    t->setSelectlanguageID(std::string(label));
+    t->setX(x);
+    t->setY(kToggleY);
+    t->setOnMouseClick(rt::bindWeak(self, f));
+    addChild(t);
+    return t;
+  };
+  up1_ = toggle(kUp1X, keys::kPicPlusOneUp, keys::kPicPlusOneOn, keys::kTextPlusOne, &EquipCardStrengthenPanel::up1Lv);
+  up10_ = toggle(kUp10X, keys::kPicPlusTenUp, keys::kPicPlusTenOn, keys::kTextPlusTen, &EquipCardStrengthenPanel::up10Lv);
+  title_ = kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextEquipTitle, .centred = true});
+  lvLabel_ = kit::label(*this, {.name = "LvTxt", .x = kLabelX, .y = kRowsY, .text = keys::kTextRowLabels[0]});
+  costLabel_ = kit::label(*this, {.name = "needGold", .x = kLabelX, .y = kCostY, .text = keys::kTextCostLabel});
+  if (!arrow_ && (arrow_ = ArrowEff::create())) {
+    arrow_->setX(kOldX + 130);
+    arrow_->setY(kRowsY + kRowGap);
+    addChild(arrow_);
+  }
+  listen(std::static_pointer_cast<rt::EventDispatcher>(self), rt::MouseEvent::MOUSE_DOWN, &EquipCardStrengthenPanel::onMouse);
+
+  if (!setServerId(services().settings().asTemp().StrengthenEquipCardId())) return;
+  up1_->setSelected(true);
+  up1Lv();
+}
+
+bool EquipCardStrengthenPanel::setServerId(uint32_t id) {
+  serverId_ = id;
+  auto& s = services();
+  auto read = s.read();
+  const auto item = s.info().props().getItem("serverId", idValue(id));
+  const auto row = item && read ? read->cardEquip().getItem("Id", idValue(item->planId())) : std::nullopt;
+  if (!row) {
+    preview_ = {};
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_Ordinary,
+                            std::string(keys::kLogMissingCardError) + std::to_string(item ? item->planId() : 0) +
+                                std::string(keys::kLogServerIdPart) + std::to_string(id));
+    doReturn();
+    return false;
+  }
+  if (!big_) {
+    big_ = s.creatBigEquipIcon({.serverId = 0, .serverType = 2, .planId = static_cast<int32_t>(item->planId())});
+    if (big_) {
+      big_->setName("big");
+      big_->setX(kBigX);
+      big_->setY(kBigY);
+      addChildAt(big_, std::min(numChildren(), 3));
+    }
+  } else {
+    s.changeBigEquipIcon(big_, {.serverId = 0, .serverType = 2, .planId = static_cast<int32_t>(item->planId())});
+  }
+  if (jump_) jump_->setEnabled(row->jinhua() == 1);
+  if (item->level() >= row->Lvcap()) {
+    if (!badge_)
+      badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
+                                    .art = row->jinhua() == 0 ? keys::kPicMaxBig : keys::kPicEvolveBig});
+  } else {
+    kit::drop(badge_);
+  }
+  return true;
+}
+
+void EquipCardStrengthenPanel::up1Lv() {
+  if (up10_) up10_->setSelected(false);
+  setUpLv(up1_ && up1_->selected() ? 1 : 0);
+}
+
+void EquipCardStrengthenPanel::up10Lv() {
+  if (up1_) up1_->setSelected(false);
+  setUpLv(up10_ && up10_->selected() ? 10 : 0);
+}
+
+void EquipCardStrengthenPanel::setUpLv(uint32_t step) {
+  upLv_ = step;
+  setTempMainCard();
+}
+
+void EquipCardStrengthenPanel::setTempMainCard() {
+  auto read = services().read();
+  if (!read) return;
+  preview_ = model::rules::previewEquipStrengthen(services().info(), *read, serverId_, upLv_);
+  if (!preview_.found) return;
+  const auto& p = preview_;
+  const auto cost = model::rules::shortAmount(p.needGold, 10000);
+  const auto silver = model::rules::shortAmount(static_cast<int64_t>(services().info().user().gold()), 10000);
+  text(cost_, "needGoldNum", kOldX, kCostY, p.affordable ? keys::kTextCostEnough : keys::kTextCostShort,
+       {rt::Value(amountText(cost, keys::kTextTenThousand))});
+  text(silver_, "userSilver", kOldX + (cost_ ? cost_->width() : 0) + 5, kCostY, keys::kTextCostEnough,
+       {rt::Value("/" + amountText(silver, keys::kTextTenThousand))});
+  text(oldLv_, "oldLvTxt", kOldX, kRowsY, keys::kTextOld, {rt::Value(slash(p.level, p.levelCap))});
+  text(newLv_, "newLvTxt", kNewX, kRowsY, keys::kTextNew, {rt::Value(slash(p.target, p.levelCap))});
+  for (size_t i = 0; i < 3; ++i) {
+    const double y = kRowsY + kRowGap * static_cast<double>(i + 1);
+    const std::string n = std::to_string(i + 1);
+    if (i < p.attributes.size()) {
+      const auto& a = p.attributes[i];
+      text(labels_[i], "label" + n, kLabelX, y, a.label, {});
+      text(olds_[i], "old" + n, kOldX, y, keys::kTextOld, {rt::Value(a.oldValue)});
+      text(news_[i], "new" + n, kNewX, y, keys::kTextNew, {rt::Value(a.newValue)});
+    } else {
+      kit::drop(labels_[i]);
+      kit::drop(olds_[i]);
+      kit::drop(news_[i]);
+    }
+  }
+  if (confirm_) confirm_->setEnabled(p.canConfirm);
+}
+
+void EquipCardStrengthenPanel::onMouse(const rt::Value& event) {
+  auto* e = event.asNative<rt::MouseEvent>();
+  if (!e) return;
+  const auto at = globalToLocal({e->stageX(), e->stageY()});
+  if (at.x >= kArtLeft && at.x < kArtRight && at.y >= kArtTop && at.y < kArtBottom) doReturn();
+}
+
+void EquipCardStrengthenPanel::doOK() {
+  if (!canClick_ || upLv_ == 0 || services().info().user().gold() < static_cast<double>(preview_.needGold)) return;
+  canClick_ = false;
+  if (confirm_) confirm_->setEnabled(false);
+  const uint32_t itemId = serverId_;
+  const int64_t silver = preview_.needGold;
+  std::weak_ptr<EquipCardStrengthenPanel> weak = std::static_pointer_cast<EquipCardStrengthenPanel>(shared_from_this());
+  game::net::CS_PACK_PLAYER_UPGRADE_EQUIP_EX_RQ rq;
+  rq.miEquipID = itemId;
+  rq.miUpgradeLv = upLv_;  // the step itself, not the levels left below the cap
+  // No owner: a success must reach the player's state even when the window has gone.
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      [weak, itemId, silver](game::net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS& rs) {
+        StrengthenResults::creditQuests();
+        StrengthenResults::applyEquip(itemId, silver, *rs.miEquipInfo);
+        auto self = weak.lock();
+        if (self && self->stage()) self->succeeded();
+      },
+      [weak](const handle::RequestFault& fault) {
+        auto self = weak.lock();
+        if (fault.why == handle::RequestFailure::WrongId) {
+          frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
+                                  std::string(keys::kLogEquipWrongId) + fault.idText());
+          services().socketIdError();
+          return;  // the window stays locked
+        }
+        if (self) {
+          self->canClick_ = true;
+          self->setTempMainCard();
+        }
+        if (fault.refused()) services().socketError(fault.result);
+      });
+}
+
+void EquipCardStrengthenPanel::succeeded() {
+  playing_ = true;
+  services().playSound(keys::kSoundStrengthen, keys::kSoundTeam);
+  after(kPlayMs, [this] {
+    playing_ = false;
+    canClick_ = true;
+    setServerId(services().settings().asTemp().StrengthenEquipCardId());
+    setUpLv(upLv_);
+  });
+}
+
+void EquipCardStrengthenPanel::doReturn() {
+  if (playing_) return;
+  services().settings().asTemp().setStrengthenEquipMaterialList(rt::Array::create());
+  scene::closeWindow(shared_from_this());
+}
+
+void EquipCardStrengthenPanel::doJump() {
+  if (playing_) return;
+  auto temp = services().settings().asTemp();
+  temp.setStrengthenEquipMaterialList(rt::Array::create());
+  scene::closeWindow(shared_from_this());
+  temp.setEvolveRoleCardId(serverId_);
+  scene::openWindow(keys::kItemEquipEvolution);
+}
+
+void EquipCardStrengthenPanel::moduleDelStage() {
+  if (arrow_) {
+    arrow_->stop();
+    if (auto parent = arrow_->parent()) parent->removeChild(arrow_);
+    arrow_.reset();
+  }
+  // The record was applied when the reply came; only the showing ends here.
+  playing_ = false;
+  kit::drop(confirm_);
+  kit::drop(back_);
+  kit::drop(jump_);
+  for (auto* t : {&up1_, &up10_}) {
+    if (*t && (*t)->parent()) (*t)->parent()->removeChild(*t);
+    t->reset();
+  }
+  if (big_) big_ = services().disposeBigEquipIcon(big_);
+  kit::drop(badge_);
+  for (auto* t : {&title_, &lvLabel_, &oldLv_, &newLv_, &costLabel_, &cost_, &silver_}) kit::drop(*t);
+  for (auto& a : {&labels_, &olds_, &news_})
+    for (auto& t : *a) kit::drop(t);
+}
+
+}  // namespace view::strengthen

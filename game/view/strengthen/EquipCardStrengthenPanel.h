@@ -1,0 +1,79 @@
+#pragma once
+// EquipCardStrengthenPanel: the window "view_equipCardStrengthenPanel" that raises one equipment piece by
+// one or ten levels for silver. It shows the piece, its level and up to three attributes now and at the
+// target, the cost beside the player's silver, and applies the server's record (StrengthenResults), once,
+// whether or not it is still shown.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "game/model/rules/Strengthening.h"
+#include "game/view/BgViewSprite.h"
+#include "ui/display/BitmapMovie.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/TabBtnComponent.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::strengthen {
+
+class EquipCardStrengthenPanel : public BgViewSprite {
+  RT_CLASS(EquipCardStrengthenPanel, BgViewSprite, "view.strengthen.EquipCardStrengthenPanel")
+
+ public:
+  static std::shared_ptr<EquipCardStrengthenPanel> create() {
+    return std::shared_ptr<EquipCardStrengthenPanel>(new EquipCardStrengthenPanel());
+  }
+  ~EquipCardStrengthenPanel() override;
+
+  // The card's art: a press inside returns.
+  static constexpr double kArtLeft = 220, kArtTop = 145, kArtRight = 425, kArtBottom = 350;
+
+  uint32_t upLv() const { return upLv_; }
+  const model::rules::EquipStrengthenPreview& preview() const { return preview_; }
+  const std::shared_ptr<components::DisplayButton>& confirmButton() const { return confirm_; }
+  const std::shared_ptr<components::TabBtnComponent>& plusOne() const { return up1_; }
+  const std::shared_ptr<components::TabBtnComponent>& plusTen() const { return up10_; }
+  const std::shared_ptr<components::DisplayButton>& jumpButton() const { return jump_; }
+  bool playing() const { return playing_; }
+
+ protected:
+  EquipCardStrengthenPanel();
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  // False (and the window closes) without the piece or its row.
+  bool setServerId(uint32_t id);
+  void up1Lv();
+  void up10Lv();
+  void setUpLv(uint32_t step);
+  void setTempMainCard();
+  void onMouse(const rt::Value& event);
+  void doOK();
+  void succeeded();
+  void doReturn();
+  void doJump();
+  void text(std::shared_ptr<ui::BitmapText>& slot, std::string_view name, double x, double y, std::string_view id,
+            std::vector<rt::Value> values);
+
+  uint32_t serverId_ = 0;
+  uint32_t upLv_ = 0;
+  bool canClick_ = true;
+  bool playing_ = false;
+  model::rules::EquipStrengthenPreview preview_;
+
+  std::shared_ptr<components::DisplayButton> confirm_, back_, jump_;
+  std::shared_ptr<components::TabBtnComponent> up1_, up10_;
+  std::shared_ptr<rt::DisplayObject> big_;
+  std::shared_ptr<ui::BitmapMovie> arrow_;
+  std::shared_ptr<rt::Bitmap> badge_;
+  std::shared_ptr<ui::BitmapText> title_, lvLabel_, oldLv_, newLv_, costLabel_, cost_, silver_;
+  std::array<std::shared_ptr<ui::BitmapText>, 3> labels_{}, olds_{}, news_{};
+};
+
+}  // namespace view::strengthen

@@ -1,0 +1,38 @@
+#pragma once
+// EquipCardsSelectPanel: the equipment material picker ("view_equipCardsSelectPanel"): every unworn piece
+// but the main one, handed back in StrengthenEquipMaterialList. No screen opens it; it reopens the
+// equipment strengthening window when it closes.
+
+#include <memory>
+
+#include "game/view/strengthen/MaterialPicker.h"
+
+namespace view::strengthen {
+
+class EquipCardsSelectPanel : public MaterialPicker {
+  RT_CLASS(EquipCardsSelectPanel, MaterialPicker, "view.strengthen.EquipCardsSelectPanel")
+
+ public:
+  static std::shared_ptr<EquipCardsSelectPanel> create() {
+    return std::shared_ptr<EquipCardsSelectPanel>(new EquipCardsSelectPanel());
+  }
+
+ protected:
+  EquipCardsSelectPanel();
+  uint32_t mainId() override;
+  std::vector<uint32_t> handedOver() override;
+  void handBack(const std::vector<uint32_t>& ids) override;
+  std::string_view windowItem() const override;
+  std::string_view changeBridge() const override;
+  ui::CellClass cellClass() const override;
+  bool mainFound() override;
+  std::vector<model::rules::MaterialRow> rows() override;
+  model::rules::PickerSummary summaryValues() override;
+  std::shared_ptr<rt::DisplayObject> makeIcon(uint32_t id, bool empty) override;
+  void dropIcon(std::shared_ptr<rt::DisplayObject>& icon) override;
+  std::shared_ptr<ui::BitmapText> mainName() override;
+  void showCard(uint32_t id) override;
+  std::shared_ptr<lib::ClassParameter> record(const model::rules::MaterialRow& row, size_t index) override;
+};
+
+}  // namespace view::strengthen

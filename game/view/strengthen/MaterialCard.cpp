@@ -1,0 +1,69 @@
+#include "game/view/strengthen/MaterialCard.h"
+
+#include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
+#include "game/view/strengthen/StrengthenKeys.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::strengthen {
+
+
+void MaterialCard::onCreated() {
+  ComponentBar::onCreated();
+  setSkinbyPath(std::string(keys::kPicMaterialRowUp), std::string(keys::kPicMaterialRowUp), std::string(keys::kPicRowGrey));
+  setRightImage(std::string(keys::kPicEndBlue), std::string(keys::kPicEndGrey));
+}
+
+void MaterialCard::setServerId(uint32_t id) {
+  clearDrawing();
+  serverId_ = id;
+  draw();
+  showState();
+}
+
+void MaterialCard::setIsSelect(bool v) {
+  isSelect_ = v;
+  showState();
+}
+void MaterialCard::setCanSelect(bool v) {
+  canSelect_ = v;
+  showState();
+}
+void MaterialCard::setIsLock(bool v) {
+  isLock_ = v;
+  showState();
+}
+
+void MaterialCard::showState() {
+  const bool grey = isLock_ || !canSelect_;
+  setEnabled(!grey);
+  auto& s = services();
+  const auto art = isLock_ ? keys::kPicLock : isSelect_ ? keys::kPicSelectTrue : keys::kPicSelectFalse;
+  auto bmp = s.picture(art);
+  if (!square_) {
+    square_ = rt::Bitmap::create();
+    square_->setName("square");
+  }
+  square_->setBitmapData(bmp);
+  square_->setName(std::string(art));
+  if (bmp) {
+    square_->setX(kSquareX + (kSquare - bmp->width()) / 2);
+    square_->setY(kSquareY + (kSquare - bmp->height()) / 2);
+  }
+  addChild(square_);
+  if (strip_) strip_->setBitmapData(s.picture(grey ? keys::kPicLowerBarMaterialGrey : keys::kPicLowerBarMaterial));
+}
+
+void MaterialCard::clearDrawing() {
+  disposeIcon();
+  kit::drop(name_);
+  kit::drop(exp_);
+  kit::drop(strip_);
+}
+
+void MaterialCard::removeHandler() {
+  clearDrawing();
+  serverId_ = 0;
+}
+
+}  // namespace view::strengthen

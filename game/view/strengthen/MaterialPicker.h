@@ -1,0 +1,97 @@
+#pragma once
+// MaterialPicker: the full-screen window in which the player chooses up to six materials by hand for the
+// card named in the scratch record, and hands them back to its strengthening window. The two kinds
+// (RoleCardsSelectPanel, EquipCardsSelectPanel) give what differs: the scratch keys, the list and its row
+// class, the summary, the header icons, the card pop-up and the layout. The picker sends nothing and
+// changes no player data.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/Shape.h"
+#include "game/model/rules/Strengthening.h"
+#include "game/view/BgViewSprite.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/strengthen/SelectedInfo.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/kit/CellClass.h"
+
+namespace ui {
+class BitmapText;
+class ScrollPaneContent;
+}  // namespace ui
+
+namespace view::strengthen {
+
+class MaterialPicker : public BgViewSprite {
+  RT_CLASS(MaterialPicker, BgViewSprite, "view.strengthen.MaterialPicker")
+
+ public:
+  ~MaterialPicker() override;
+
+  static constexpr double kRowHeight = 115, kListWidth = 610, kListX = 15;
+  static constexpr double kIconX = 40, kIconY = 10, kIconSize = 100, kSlotY = 48, kSlotX = 150, kSlotDX = 75;
+
+  const model::rules::MaterialSlots& slots() const { return slots_; }
+  int32_t sortType() const { return sortType_; }
+  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  const std::shared_ptr<SelectedInfo>& summary() const { return summary_; }
+  const std::shared_ptr<components::DisplayButton>& sortButton() const { return sort_; }
+
+ protected:
+  // What a kind of picker differs in.
+  struct Layout {
+    double middleLess, backY, titleY, listY, listLess, confirmX;
+    bool sortButton;
+  };
+  explicit MaterialPicker(Layout layout);
+
+  virtual uint32_t mainId() = 0;
+  virtual std::vector<uint32_t> handedOver() = 0;
+  virtual void handBack(const std::vector<uint32_t>& ids) = 0;
+  virtual std::string_view windowItem() const = 0;
+  virtual std::string_view changeBridge() const = 0;
+  virtual ui::CellClass cellClass() const = 0;
+  // False when the main card or its type row is missing (logged by the kind).
+  virtual bool mainFound() = 0;
+  virtual std::vector<model::rules::MaterialRow> rows() = 0;
+  virtual model::rules::PickerSummary summaryValues() = 0;
+  virtual std::shared_ptr<rt::DisplayObject> makeIcon(uint32_t id, bool empty) = 0;
+  virtual void dropIcon(std::shared_ptr<rt::DisplayObject>& icon) = 0;
+  virtual std::shared_ptr<ui::BitmapText> mainName() = 0;
+  virtual void showCard(uint32_t id) = 0;
+  // The settings of one row record, in the order the kind's row takes them.
+  virtual std::shared_ptr<lib::ClassParameter> record(const model::rules::MaterialRow& row, size_t index) = 0;
+
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+  model::rules::MaterialSlots slots_{};
+  int32_t sortType_ = 0;
+
+ private:
+  void setCardsContent();
+  void reSetIcon();
+  void reSetInfo();
+  void contentClick(const rt::Value& event);
+  void onTap(const rt::Value& event);
+  void sort();
+  void doOK();
+  void doReturn();
+  void leave();
+
+  Layout layout_;
+  std::shared_ptr<components::DisplayButton> back_, confirm_, sort_;
+  std::shared_ptr<SelectedInfo> summary_;
+  std::shared_ptr<ui::BitmapText> title_, name_;
+  std::shared_ptr<rt::Shape> band_;
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::shared_ptr<rt::DisplayObject> mainIcon_;
+  std::array<std::shared_ptr<rt::DisplayObject>, model::rules::kMaterialSlots> slotIcons_{};
+};
+
+}  // namespace view::strengthen

@@ -1,0 +1,94 @@
+#pragma once
+// RoleCardStrengthenPanel: the window "view_roleCardStrengthenPanel" that feeds up to six role cards to
+// one main card. It shows the card, its six material slots, current and previewed values, the skill-up
+// band, the experience, the silver and the player's silver; its main button fills the slots automatically
+// or strengthens. The preview is the rules library's (model::rules::previewRoleStrengthen).
+//
+// A success is applied to the player's state whatever happens to the window (StrengthenResults); the
+// window only plays it while it is shown.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/value/Value.h"
+#include "game/model/rules/Strengthening.h"
+#include "game/view/BgViewSprite.h"
+#include "ui/display/BitmapMovie.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/PreviewGreenBar.h"
+#include "game/view/strengthen/Plus.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::strengthen {
+
+class RoleCardStrengthenPanel : public BgViewSprite {
+  RT_CLASS(RoleCardStrengthenPanel, BgViewSprite, "view.strengthen.RoleCardStrengthenPanel")
+
+ public:
+  static std::shared_ptr<RoleCardStrengthenPanel> create() {
+    return std::shared_ptr<RoleCardStrengthenPanel>(new RoleCardStrengthenPanel());
+  }
+  ~RoleCardStrengthenPanel() override;
+
+  // Press areas and slots, in the window's coordinates.
+  static constexpr double kMainX = 45, kMainY = 115, kMainW = 200, kMainH = 290;
+  static constexpr double kMaterialX = 265, kMaterialY = 145, kMaterialW = 330, kMaterialH = 225;
+  static constexpr double kSlotX = 265, kSlotY = 135, kSlotDX = 115, kSlotDY = 120;
+
+  const model::rules::RoleStrengthenPreview& preview() const { return preview_; }
+  const std::vector<uint32_t>& materials() const { return materials_; }
+  const std::shared_ptr<components::DisplayButton>& mainButton() const { return main_; }
+  const std::shared_ptr<components::DisplayButton>& jumpButton() const { return jump_; }
+  bool canClick() const { return canClick_; }
+  bool playing() const { return playing_; }
+
+ protected:
+  RoleCardStrengthenPanel();
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void setServerId(uint32_t id);
+  void setMaterial();
+  void setTempMainCard();
+  void redraw();
+  void onMouse(const rt::Value& event);
+  void onMainButton();
+  void noMaterialConfirmed();
+  void openPicker();
+  void send();
+  void succeeded(const std::vector<uint32_t>& sent);
+  void doReturn();
+  void doJump();
+  rt::Value prompt(std::string_view name, std::function<void()> ok, std::function<void()> cancel = {});
+  void closePrompt(rt::Value& alert);
+  void text(std::shared_ptr<ui::BitmapText>& slot, std::string_view name, double x, double y, std::string_view id,
+            std::vector<rt::Value> values);
+  void clearSlots();
+
+  uint32_t serverId_ = 0;
+  std::vector<uint32_t> materials_;
+  model::rules::RoleStrengthenPreview preview_;
+  bool canClick_ = true;
+  bool playing_ = false;
+  rt::Value alert_, skillAlert_, noMaterialAlert_, forbidAlert_;
+
+  std::shared_ptr<components::DisplayButton> main_, back_, jump_;
+  std::shared_ptr<rt::DisplayObject> big_;
+  std::shared_ptr<ui::BitmapMovie> arrow_;
+  std::array<std::shared_ptr<rt::DisplayObject>, model::rules::kMaterialSlots> slotIcons_{};
+  std::array<std::shared_ptr<Plus>, model::rules::kMaterialSlots> plus_{};
+  std::shared_ptr<components::PreviewGreenBar> bar_;
+  std::vector<std::shared_ptr<ui::BitmapText>> labels_;
+  std::shared_ptr<ui::BitmapText> title_, oldLv_, newLv_, oldHp_, newHp_, oldAtt_, newAtt_, oldMAtt_, newMAtt_,
+      oldSpeed_, newSpeed_, skill_, oldSkill_, newSkill_, offerExp_, needExp_, costLabel_, cost_, silver_;
+  std::shared_ptr<rt::Bitmap> capMark_, badge_;
+};
+
+}  // namespace view::strengthen

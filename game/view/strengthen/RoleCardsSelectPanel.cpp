@@ -1,0 +1,106 @@
+#include "game/view/strengthen/RoleCardsSelectPanel.h"
+
+#include <algorithm>
+
+#include "engine/value/Array.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "game/control/Scene.h"
+#include "game/model/system_temp.h"
+#include "game/view/strengthen/RoleMaterialCard.h"
+#include "game/view/strengthen/RowParts.h"
+#include "game/view/strengthen/StrengthenKeys.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::strengthen {
+
+namespace {
+rt::Value idValue(uint32_t id) { return rt::Value(static_cast<double>(id)); }
+std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& a) {
+  std::vector<uint32_t> out;
+  if (a)
+    for (const auto& v : a->items()) out.push_back(v.toUint32());
+  return out;
+}
+}  // namespace
+
+RoleCardsSelectPanel::RoleCardsSelectPanel()
+    : MaterialPicker({.middleLess = 370, .backY = 170, .titleY = 197, .listY = 260, .listLess = 395, .confirmX = 440,
+                      .sortButton = true}) {}
+
+uint32_t RoleCardsSelectPanel::mainId() { return services().settings().asTemp().StrengthenRoleCardId(); }
+std::vector<uint32_t> RoleCardsSelectPanel::handedOver() {
+  return idsOf(services().settings().asTemp().StrengthenRoleMaterialList());
+}
+void RoleCardsSelectPanel::handBack(const std::vector<uint32_t>& ids) {
+  auto a = rt::Array::create();
+  for (uint32_t id : ids) a->push(idValue(id));
+  services().settings().asTemp().setStrengthenRoleMaterialList(a);
+}
+std::string_view RoleCardsSelectPanel::windowItem() const { return keys::kItemRoleWindow; }
+std::string_view RoleCardsSelectPanel::changeBridge() const { return keys::kRoleCardChanged; }
+ui::CellClass RoleCardsSelectPanel::cellClass() const { return ui::CellClass::of<RoleMaterialCard>(); }
+
+bool RoleCardsSelectPanel::mainFound() {
+  const uint32_t id = mainId();
+  const auto card = services().info().roleCard().getItem("serverId", idValue(id));
+  auto read = services().read();
+  if (card && read && read->cardRole().getItem("card_id", idValue(card->planId()))) return true;
+  frame::g::mlog(std::string(keys::kLogMissingCardError) + std::to_string(card ? card->planId() : 0) +
+                 std::string(keys::kLogServerIdPart) + std::to_string(id));
+  return false;
+}
+
+std::vector<model::rules::MaterialRow> RoleCardsSelectPanel::rows() {
+  auto read = services().read();
+  if (!read) return {};
+  const auto consumed = idsOf(services().settings().asTemp().DebugStrengthenDelRole());
+  for (const auto& card : services().info().roleCard().getAll())
+    if (std::find(consumed.begin(), consumed.end(), card.serverId()) != consumed.end())
+      frame::g::mlog(std::string(keys::kLogConsumedStillOwned) + std::to_string(card.serverId()));
+  return model::rules::roleMaterialRows(services().info(), *read, mainId(), slots_, sortType_);
+}
+
+model::rules::PickerSummary RoleCardsSelectPanel::summaryValues() {
+  auto read = services().read();
+  return read ? model::rules::roleMaterialSummary(services().info(), *read, mainId(), slots_) : model::rules::PickerSummary{};
+}
+
+std::shared_ptr<rt::DisplayObject> RoleCardsSelectPanel::makeIcon(uint32_t id, bool empty) {
+  if (empty) return services().createSmallRoleIcon({.showAdd = true});
+  const auto card = services().info().roleCard().getItem("serverId", idValue(id));
+  if (!card) return services().createSmallRoleIcon({.showAdd = true});
+  return services().createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+                                         .showLv = true, .showTupo = true, .showTopLock = card->protect()});
+}
+
+void RoleCardsSelectPanel::dropIcon(std::shared_ptr<rt::DisplayObject>& icon) {
+  icon = services().disposeSmallRoleIcon(icon);
+}
+
+std::shared_ptr<ui::BitmapText> RoleCardsSelectPanel::mainName() {
+  const auto card = services().info().roleCard().getItem("serverId", idValue(mainId()));
+  auto read = services().read();
+  if (!card || !read) return nullptr;
+  const auto row = read->cardRole().getItem("card_id", idValue(card->planId()));
+  return row ? nameLabel(*this, 150, 10, row->Cquality(), row->Cname()) : nullptr;
+}
+
+void RoleCardsSelectPanel::showCard(uint32_t id) {
+  services().settings().asTemp().setDisplayBigHeroServerId(id);
+  scene::openWindow(keys::kItemSelfCard);
+}
+
+std::shared_ptr<lib::ClassParameter> RoleCardsSelectPanel::record(const model::rules::MaterialRow& row, size_t index) {
+  auto r = lib::ClassParameter::create();
+  r->push("skillGray", row.skillGray);
+  r->push("serverId", static_cast<double>(row.serverId));
+  r->push("isLock", row.isLock);
+  r->push("canSelect", row.canSelect);
+  r->push("isSelect", row.isSelect);
+  r->push("y", static_cast<double>(index) * kRowHeight);
+  return r;
+}
+
+}  // namespace view::strengthen

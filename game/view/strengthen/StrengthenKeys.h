@@ -1,0 +1,133 @@
+#pragma once
+// The item names, text ids, prompts and pictures of card strengthening: the hub, the role and equipment
+// windows and their material pickers. Keys other layers declare are brought in by name.
+
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/handle/HandleKeys.h"
+#include "game/view/cards/CardKeys.h"
+
+namespace view::strengthen::keys {
+
+using game::control::keys::kBuyPrompt;
+using game::control::keys::kQuestAllianceHandFinish;
+using game::control::keys::kQuestHandFinish;
+using game::control::keys::kQuestSectHandFinish;
+using handle::keys::kCardCountChanged;
+using view::cards::keys::kEquipCardChanged;
+using view::cards::keys::kRoleCardChanged;
+inline constexpr std::string_view kEquipCountChanged = "数据.装备卡牌数量变化";
+
+// Items.
+inline constexpr std::string_view kItemHub = "view_strengthenPanel";
+inline constexpr std::string_view kItemRoleWindow = "view_roleCardStrengthenPanel";
+inline constexpr std::string_view kItemRolePicker = "view_roleCardsSelectPanel";
+inline constexpr std::string_view kItemEquipWindow = "view_equipCardStrengthenPanel";
+inline constexpr std::string_view kItemEquipPicker = "view_equipCardsSelectPanel";
+inline constexpr std::string_view kItemRoleRow = "simpleRoleCard";
+inline constexpr std::string_view kItemEquipRow = "simpleEquipCard";
+inline constexpr std::string_view kItemRoleMaterialRow = "roleMaterialCard";
+inline constexpr std::string_view kItemEquipMaterialRow = "equipMaterialCard";
+inline constexpr std::string_view kItemHome = "view_index";
+inline constexpr std::string_view kItemEvolutionHub = "view_evolutionPanel";
+inline constexpr std::string_view kItemRoleEvolution = "view_roleCardEvolutionPanel";
+inline constexpr std::string_view kItemEquipEvolution = "view_equipCardEvolutionPanel";
+inline constexpr std::string_view kItemSelfCard = "displaySelfHeroCard";
+inline constexpr std::string_view kItemPropsCard = "PropsCards";
+
+// Prompts of the shared catalogue.
+inline constexpr std::string_view kPromptNoMaterial = "strengthenNoMaterial";
+inline constexpr std::string_view kPromptNoSkill = "strengthenNoSkill";
+inline constexpr std::string_view kPromptSuperCards = "strengthenHasSuperCards";
+inline constexpr std::string_view kPromptForbid = "strengthenForbid";
+inline constexpr std::string_view kPromptCancel = "onCancel";
+
+// The quest condition every strengthening fulfils.
+inline constexpr int kQuestCondition = 47;
+
+// Log lines.
+inline constexpr std::string_view kLogRoleRequest = "请求升级角色卡牌";
+inline constexpr std::string_view kLogRoleWrongId = "升级角色卡牌返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogEquipWrongId = "升级装备卡牌返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogMissingCard = "没有找到卡牌：planId=";
+inline constexpr std::string_view kLogMissingCardError = "【错误】没有找到卡牌：planId=";
+inline constexpr std::string_view kLogServerIdPart = ", serverID为";
+inline constexpr std::string_view kLogMissingSkill = "没有获取到这个主动技能";
+inline constexpr std::string_view kLogMaterial = "【debug专用】 本次选择的材料卡牌[";
+inline constexpr std::string_view kLogDeleted = "【debug专用】 删除卡牌 serverId=";
+inline constexpr std::string_view kLogConsumedStillOwned = "【严重错误】在用户拥有卡牌中查找到之前强化消耗掉的卡牌 serverId=";
+
+// Texts.
+inline constexpr std::string_view kTextJump = "GVSBN0001";
+inline constexpr std::string_view kTextTabRoles = "GVSTI0001";
+inline constexpr std::string_view kTextTabEquips = "GVSTI0002";
+inline constexpr std::string_view kTextPickerTitle = "GVSTI0003";
+inline constexpr std::string_view kTextRoleTitle = "GVSTI1001";
+inline constexpr std::string_view kTextEquipTitle = "GVSTI1002";
+inline constexpr std::string_view kTextPower = "GVSBA0004";
+inline constexpr std::string_view kTextNoWearer = "GVSBA0001";
+inline constexpr std::string_view kTextOfferExp = "GVSBA0003";
+inline constexpr std::string_view kTextAttributeLine = "GVCBA0021";
+inline constexpr std::string_view kTextStrengthen = "GVSBT0001";
+inline constexpr std::string_view kTextAutoChoose = "GVSBT0002";
+inline constexpr std::string_view kTextSortDefault = "GVSBT0004";
+inline constexpr std::string_view kTextSortSect = "GVSBT0005";
+inline constexpr std::string_view kTextPlusOne = "GVSBT0006";
+inline constexpr std::string_view kTextPlusTen = "GVSBT0007";
+inline constexpr std::string_view kTextConfirm = "GWB02004";
+inline constexpr std::string_view kTextSummaryExpLabel = "GVSIN00001";
+inline constexpr std::string_view kTextSummaryGoldLabel = "GVSIN00002";
+inline constexpr std::string_view kTextSummaryValue = "GVSIN00003";
+inline constexpr std::string_view kTextSummaryShort = "GVSIN00004";
+inline constexpr std::string_view kTextRowLabels[] = {"GVSTX0001", "GVSTX0002", "GVSTX0003", "GVSTX0004", "GVSTX0005"};
+inline constexpr std::string_view kTextSkillLabel = "GVSTX0006";
+inline constexpr std::string_view kTextOld = "GVSTX0007";
+inline constexpr std::string_view kTextNew = "GVSTX0008";
+inline constexpr std::string_view kTextSkillLevel = "GVSTX0015";
+inline constexpr std::string_view kTextSkillAtMax = "GVSTX1014";
+inline constexpr std::string_view kTextNeedExp = "GVSTX0020";
+inline constexpr std::string_view kTextOfferedExp = "GVSTX0021";
+inline constexpr std::string_view kTextCostLabel = "GVSTX0022";
+inline constexpr std::string_view kTextCostEnough = "GVSTX0023";
+inline constexpr std::string_view kTextCostShort = "GVSTX0024";
+inline constexpr std::string_view kTextSilver = "GVSTX0025";
+inline constexpr std::string_view kTextTenThousand = "GVSTX0026";
+inline constexpr std::string_view kTextHundredThousand = "GVSTX1020";
+
+// Pictures.
+inline constexpr std::string_view kPicRowUp = "art/barbg_3.png";
+inline constexpr std::string_view kPicRowGrey = "art/barbg_2.png";
+inline constexpr std::string_view kPicMaterialRowUp = "art/barbg_1.png";
+inline constexpr std::string_view kPicLowerBar = "art/bar_2_bg1.png";
+inline constexpr std::string_view kPicLowerBarMaterial = "art/bar_2_bg3.png";
+inline constexpr std::string_view kPicLowerBarMaterialGrey = "art/bar_2_bg4.png";
+inline constexpr std::string_view kPicEndYellow = "art/bar_yellow_end.png";
+inline constexpr std::string_view kPicEndBlue = "art/bar_blue_end.png";
+inline constexpr std::string_view kPicEndGrey = "art/bar_gray_end.png";
+inline constexpr std::string_view kPicLeader = "art/card_leader.png";
+inline constexpr std::string_view kPicMember = "art/card_member.png";
+inline constexpr std::string_view kPicReserve = "art/card_tb.png";
+inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
+inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicSelectTrue = "art/select_true.png";
+inline constexpr std::string_view kPicSelectFalse = "art/select_false.png";
+inline constexpr std::string_view kPicLock = "art/icon_lock.png";
+inline constexpr std::string_view kPicSilver = "art/icon_s_gold.png";
+inline constexpr std::string_view kPicWindowBg = "art/evolutionBg.png";
+inline constexpr std::string_view kPicSlotFrame = "art/colorFrameBg.png";
+inline constexpr std::string_view kPicPlus = "art/plusIcon.png";
+inline constexpr std::string_view kPicMaxBig = "art/maxBigIcon.png";
+inline constexpr std::string_view kPicEvolveBig = "art/evolveBigIcon.png";
+inline constexpr std::string_view kPicMaxSmall = "art/maxSmallIcon.png";
+inline constexpr std::string_view kPicPlusOneUp = "art/addpointfriendbtn.png";
+inline constexpr std::string_view kPicPlusOneOn = "art/addpointfriendbtnsel.png";
+inline constexpr std::string_view kPicPlusTenUp = "art/addpointrmbbtn.png";
+inline constexpr std::string_view kPicPlusTenOn = "art/addpointrmbbtnsel.png";
+inline constexpr std::string_view kPicEquipBg = "art/zbsj_bg.png";
+inline constexpr std::string_view kMovieArrow = "assets/movie/view.strengthen.ArrowEff.as3Movie";
+inline constexpr std::string_view kMovieFlame = "assets/movie/view.strengthen.FlameEff.as3Movie";
+inline constexpr std::string_view kSoundStrengthen = "s_shengji";
+inline constexpr std::string_view kSoundTeam = "音效";
+
+}  // namespace view::strengthen::keys

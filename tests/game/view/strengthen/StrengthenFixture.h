@@ -1,0 +1,118 @@
+#pragma once
+// The card fixture with the program's global root over the same player and settings trees, the tables
+// handed to both, and the bridges a strengthening screen runs recorded: the connection ("Socket.发送",
+// answered by the test with reply records), the quests, the card changes, the shared prompts and the scene
+// calls the stage does not answer.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/value/Array.h"
+#include "frame/event/EventManage.h"
+#include "game/app/AllData.h"
+#include "game/control/SocketItem.h"
+#include "game/model/system_temp.h"
+#include "game/net/card.h"
+#include "game/net/mirror/MessageMirror.h"
+#include "lib/data/CustomByteArray.h"
+#include "tests/game/view/cards/CardFixture.h"
+
+namespace view::strengthen::testing {
+
+class StrengthenFixture : public view::cards::testing::CardFixture {
+ protected:
+  StrengthenFixture() {
+    sys->set("stageHeight", 960);
+    app::AllData::resetForTesting();
+    // Made over the published trees now: making it later would reset the player's tree.
+    app::AllData::getInstance();
+    for (const char* key : {"Socket.发送", "hand_finish_task", "sect_hand_finish_task", "alliance_hand_finish_task",
+                            "数据.人物卡牌信息变化", "数据.人物卡牌数量变化", "数据.装备卡牌信息变化", "数据.装备卡牌数量变化",
+                            "场景.购买提示"}) {
+      std::string k = key;
+      frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) -> rt::Value {
+        bridges.push_back(k);
+        if (k == "Socket.发送") sends.push_back(std::vector<rt::Value>(a.begin(), a.end()));
+        if (k == "场景.购买提示") {
+          prompts.push_back(a.empty() ? "" : a[0].toString());
+          promptArgs.push_back(std::vector<rt::Value>(a.begin(), a.end()));
+        }
+        return rt::Value();
+      })).release();
+    }
+  }
+  ~StrengthenFixture() override {
+    frame::g::event().removeEventBridge(rt::Value(probe));
+    app::AllData::resetForTesting();
+  }
+
+  // The tables as they stand now, for the global root too (call after the rows are in place).
+  void tablesReady() {
+    app::AllData::getInstance().setRead(
+        std::shared_ptr<model::ReadModel>(std::shared_ptr<void>(), const_cast<model::ReadModel*>(&rows.read())));
+  }
+
+  // The request of the last send.
+  template <typename Rq>
+  std::shared_ptr<Rq> sent(size_t index = SIZE_MAX) {
+    auto& args = index == SIZE_MAX ? sends.back() : sends.at(index);
+    auto* packet = args.at(0).asNative<game::control::SocketPacket>();
+    return std::dynamic_pointer_cast<Rq>(packet->request);
+  }
+  // The request's bytes as they go on the wire.
+  template <typename Rq>
+  std::vector<uint8_t> sentBytes() {
+    auto body = sent<Rq>()->getByte();
+    return body.ok() ? body.value()->bytes() : std::vector<uint8_t>{};
+  }
+  // Answers the send at `index` with a reply of that record (a reply id other than its own when given).
+  template <typename Rs>
+  void answer(Rs& reply, size_t index = SIZE_MAX, std::optional<uint32_t> id = std::nullopt) {
+    auto body = std::make_shared<lib::CustomByteArray>();
+    body->setEndian(rt::Endian::Little);
+    ASSERT_TRUE(game::net::mirror::writeReply(reply, *body).ok());
+    body->setPosition(0);
+    auto& args = index == SIZE_MAX ? sends.back() : sends.at(index);
+    args.at(1).asFunction()->call(rt::Value(static_cast<double>(id.value_or(Rs::ID))),
+                                  rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+  }
+  // Confirms the prompt shown last (its first button).
+  void confirmPrompt() { promptArgs.back().at(1).asFunction()->call(); }
+
+  std::vector<uint32_t> ids(const std::shared_ptr<rt::Array>& a) {
+    std::vector<uint32_t> out;
+    if (a)
+      for (const auto& v : a->items()) out.push_back(v.toUint32());
+    return out;
+  }
+  std::shared_ptr<rt::Array> array(std::initializer_list<uint32_t> list) {
+    auto a = rt::Array::create();
+    for (uint32_t v : list) a->push(rt::Value(static_cast<double>(v)));
+    return a;
+  }
+  bool owns(uint32_t id) {
+    return view::services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id))).has_value();
+  }
+  // Whether a display of type T stands anywhere on the stage.
+  template <typename T>
+  bool shownOnStage() {
+    std::function<bool(const rt::DisplayObjectContainer&)> find = [&](const rt::DisplayObjectContainer& c) {
+      for (int i = 0; i < c.numChildren(); ++i) {
+        auto child = c.getChildAt(i);
+        if (std::dynamic_pointer_cast<T>(child)) return true;
+        if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child); inner && find(*inner)) return true;
+      }
+      return false;
+    };
+    return find(*stage);
+  }
+  std::vector<std::string> since(size_t from) { return {bridges.begin() + static_cast<long>(from), bridges.end()}; }
+
+  std::shared_ptr<rt::Object> probe = rt::Object::create();
+  std::vector<std::string> bridges, prompts;
+  std::vector<std::vector<rt::Value>> sends, promptArgs;
+};
+
+}  // namespace view::strengthen::testing

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/net/card.h"
+#include "lib/data/CustomByteArray.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Sample.h"
+
+namespace devserver {
+namespace {
+
+namespace net = game::net;
+
+DevServer::Player sample() {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  auto player = DevServer::Player::fromJson(s.str());
+  EXPECT_TRUE(player.ok());
+  return player.ok() ? player.value() : DevServer::Player{};
+}
+
+class StrengthenServerTest : public ::testing::Test {
+ protected:
+  template <typename RS, typename RQ>
+  RS ask(RQ rq) {
+    auto body = rq.getByte();
+    const auto framed = net::testing::encodeFrame({static_cast<uint16_t>(RQ::ID), 0, 0, 0, body.value()->bytes()});
+    const auto reply = server.handle(1, framed);
+    size_t used = 0;
+    auto frame = net::testing::decodeFrame(reply, used);
+    RS rs;
+    if (!frame) {
+      ADD_FAILURE() << "no reply";
+      return rs;
+    }
+    EXPECT_EQ(frame->id, RS::ID);
+    auto in = lib::CustomByteArray::create();
+    in->writeBytes(std::span<const uint8_t>(frame->body));
+    in->setPosition(0);
+    rs.readByte(*in);
+    EXPECT_TRUE(rs.decodedWhole());
+    return rs;
+  }
+  rt::Object* card(uint32_t id) {
+    const rt::Array& cards = arrayAt(server.sample(), "cards");
+    for (size_t i = 0; i < cards.size(); ++i)
+      if (at(cards.get(i), "miCardID").toUint32() == id) return cards.get(i).asObject();
+    return nullptr;
+  }
+  double silver() { return at(at(server.sample(), "player"), "miGold").toNumber(); }
+
+  DevServer server{sample()};
+};
+
+TEST_F(StrengthenServerTest, ARoleCardGainsLevelsAndItsMaterialsLeaveTheSample) {
+  const double before = silver();
+  net::CS_PACK_PLAYER_UPGRADE_CARD_RQ rq;
+  rq.miCardID = 50001;
+  rq.miConsumCardCount = 2;
+  *rq.miConsumCards = {50009, 50010};
+  auto rs = ask<net::SC_PACK_PLAYER_UPGRADE_CARD_RS>(rq);
+  EXPECT_EQ(rs.miResult, 0u);
+  EXPECT_EQ(rs.moCard->miCardID, 50001u);
+  EXPECT_EQ(rs.moCard->miCardLv, 7u);  // level 5 and two materials
+  EXPECT_EQ(card(50009), nullptr);
+  EXPECT_EQ(card(50010), nullptr);
+  EXPECT_EQ(at(rt::Value(card(50001)->shared_from_this()), "miCardLv").toUint32(), 7u);
+  EXPECT_EQ(silver(), before - 5 * 20 * 2);
+
+  // A consumed card, a team card or the main card itself is refused and changes nothing.
+  for (uint32_t bad : {50009u, 50002u, 50001u}) {
+    SCOPED_TRACE(bad);
+    *rq.miConsumCards = {bad};
+    rq.miConsumCardCount = 1;
+    EXPECT_EQ(ask<net::SC_PACK_PLAYER_UPGRADE_CARD_RS>(rq).miResult, kMalformed);
+  }
+  EXPECT_EQ(silver(), before - 5 * 20 * 2);
+}
+
+TEST_F(StrengthenServerTest, AnEquipmentPieceRisesByItsStepUpToTheCap) {
+  const double before = silver();
+  net::CS_PACK_PLAYER_UPGRADE_EQUIP_EX_RQ rq;
+  rq.miEquipID = 60001;
+  rq.miUpgradeLv = 10;
+  auto rs = ask<net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS>(rq);
+  EXPECT_EQ(rs.miResult, 0u);
+  EXPECT_EQ(rs.miEquipInfo->miPropsID, 60001u);
+  EXPECT_EQ(rs.miEquipInfo->miPropsLv, 13u);
+  EXPECT_EQ(silver(), before - 10 * 100);
+  rq.miUpgradeLv = 3;  // only 1 or 10
+  EXPECT_EQ(ask<net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS>(rq).miResult, kMalformed);
+  rq.miEquipID = 70001;  // not equipment
+  rq.miUpgradeLv = 1;
+  EXPECT_EQ(ask<net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS>(rq).miResult, kMalformed);
+}
+
+}  // namespace
+}  // namespace devserver
