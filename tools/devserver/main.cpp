@@ -2,7 +2,8 @@
 // is stopped (SIGINT or SIGTERM).
 //
 //   devserver --player <player.json> [--port N] [--http-port M]
-//     N: 3000 when not given, 0 for any free port; M: the notice address's port, 3080 when not given
+//     N: 3000 when not given, 0 for any free port; M: the port the start-up notice is answered on over HTTP
+//     (none when not given)
 // Prints "listening on 127.0.0.1:<port>" once ready, then one line per request and reply.
 
 #include <csignal>
@@ -31,7 +32,7 @@ int usage() {
 int main(int argc, char** argv) {
   std::string playerPath;
   long port = 3000;
-  long httpPort = 3080;
+  long httpPort = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--player") == 0 && i + 1 < argc) {
       playerPath = argv[++i];
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%ld\n", port);
     return 1;
   }
-  if (http.listen(static_cast<uint16_t>(httpPort)) == 0)
+  if (httpPort >= 0 && http.listen(static_cast<uint16_t>(httpPort)) == 0)
     std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%ld for notices\n", httpPort);
   std::signal(SIGINT, stop);
   std::signal(SIGTERM, stop);
