@@ -54,6 +54,8 @@
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/ChangeTeam.h"
+#include "game/view/friend/FriendComponent.h"
+#include "game/view/friend/FriendPanel.h"
 
 namespace view {
 
@@ -94,6 +96,8 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<login::LoginView>();
   registry.add<login::CreateRolePanel>();
   registry.add<login::RoleRender>();  // list rows are filled through their bound members
+  registry.add<friends::FriendPanel>();
+  registry.add<friends::FriendComponent>();
   registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
   registry.add<guide::UserGuidView>();

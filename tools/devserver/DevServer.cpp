@@ -224,6 +224,8 @@ void DevServer::registerRoad() {
   answerCampaign(*this);
   answerHome(*this);
   answerLineup(*this);
+  // Last: the friend list, cool-downs and line-ups are the friend screens' answers, over the campaign's.
+  answerFriends(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

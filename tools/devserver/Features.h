@@ -12,5 +12,7 @@ void answerCampaign(DevServer& server);
 void answerHome(DevServer& server);
 // The line-up editor: the whole line-up and the captain choice, kept in the sample player.
 void answerLineup(DevServer& server);
+// The friend list, the goods collection and swap, cool-downs, gifts, messages, befriending and deleting.
+void answerFriends(DevServer& server);
 
 }  // namespace devserver
