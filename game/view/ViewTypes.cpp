@@ -55,6 +55,7 @@
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/ChangeTeam.h"
 #include "game/view/friend/FriendComponent.h"
+#include "game/view/friend/FriendInfoWin.h"
 #include "game/view/friend/FriendPanel.h"
 
 namespace view {
@@ -98,6 +99,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<login::RoleRender>();  // list rows are filled through their bound members
   registry.add<friends::FriendPanel>();
   registry.add<friends::FriendComponent>();
+  registry.add<friends::FriendInfoWin>();
   registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
   registry.add<guide::UserGuidView>();
