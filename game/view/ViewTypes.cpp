@@ -54,6 +54,7 @@
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/ChangeTeam.h"
+#include "game/view/friend/FriendAddPanel.h"
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/friend/FriendInfoWin.h"
 #include "game/view/friend/FriendPanel.h"
@@ -100,6 +101,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<friends::FriendPanel>();
   registry.add<friends::FriendComponent>();
   registry.add<friends::FriendInfoWin>();
+  registry.add<friends::FriendAddPanel>();
   registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
   registry.add<guide::UserGuidView>();
