@@ -58,6 +58,11 @@
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/friend/FriendInfoWin.h"
 #include "game/view/friend/FriendPanel.h"
+#include "game/view/friend/FriendSwapWin.h"
+#include "game/view/friend/SwapEquipFragGood.h"
+#include "game/view/friend/SwapGood.h"
+#include "game/view/friend/SwapMaterialGood.h"
+#include "game/view/friend/SwapRoleFragGood.h"
 
 namespace view {
 
@@ -102,6 +107,11 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<friends::FriendComponent>();
   registry.add<friends::FriendInfoWin>();
   registry.add<friends::FriendAddPanel>();
+  registry.add<friends::FriendSwapWin>();
+  registry.add<friends::SwapGood>();
+  registry.add<friends::SwapMaterialGood>();
+  registry.add<friends::SwapRoleFragGood>();
+  registry.add<friends::SwapEquipFragGood>();
   registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
   registry.add<guide::UserGuidView>();

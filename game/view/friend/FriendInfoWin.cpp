@@ -22,6 +22,7 @@
 #include "game/net/friend.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
+#include "game/view/friend/SmallIcons.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/SkinType.h"
@@ -211,14 +212,7 @@ void FriendInfoWin::moduleDelStage() {
 }
 
 void FriendInfoWin::dropGoods() {
-  for (auto& icon : icons_) {
-    if (!icon) continue;
-    // The pools take back their own family; the other one answers with the icon unchanged.
-    auto left = services().disposeSmallEquipIcon(icon);
-    if (left) left = services().disposeSmallRoleIcon(left);
-    if (left && left->parent()) left->parent()->removeChild(left);
-    icon.reset();
-  }
+  for (auto& icon : icons_) dropSmallIcon(icon);
 }
 
 void FriendInfoWin::setGoods() {
