@@ -84,9 +84,6 @@ TEST_F(FriendPanelTest, AThousandFriendsMakeOnlyTheRowsInView) {
 }
 
 TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
-  expectErrorLine("[事件桥:弹出窗口]获取失败");
-  expectErrorLine("框架 Error 模块 ID  ");
-  expectErrorLine("框架 Error 模块 详细");
   addFriend({.id = 20001, .status = 0, .blessing = nowSeconds() + 3601});
   addFriend({.id = 20002, .status = 1});
   auto panel = open();
@@ -109,6 +106,8 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
   // The price zone of a row without cool-down, and the middle of a row: the details.
   tapRow(*panel, 20002, 550);
   EXPECT_EQ(view::services().settings().asTemp().FriendID(), 20002u);
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");
+  settle();
   tapRow(*panel, 20001, 300);
   EXPECT_EQ(view::services().settings().asTemp().FriendID(), 20001u);
   EXPECT_TRUE(logged("点击了FriendComponent对象!"));
