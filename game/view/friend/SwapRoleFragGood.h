@@ -20,6 +20,13 @@ class SwapRoleFragGood : public SwapTile {
  protected:
   SwapRoleFragGood() = default;
   std::optional<std::pair<int64_t, int64_t>> fill(const model::PropsModel& item) override;
+
+ private:
+  void badges(int32_t profession, int32_t sect);
+
+  // Drawn again only when the value differs from the last fill.
+  int32_t profession_ = 0, sect_ = 0;
+  std::shared_ptr<rt::Bitmap> vocationBadge_, sectBadge_;
 };
 
 }  // namespace view::friends

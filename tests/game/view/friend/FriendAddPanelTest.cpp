@@ -101,5 +101,17 @@ TEST_F(FriendAddPanelTest, DecliningSendsNothingAndAStrangerNoLongerListedShowsO
   EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 20021u);
 }
 
+TEST_F(FriendAddPanelTest, TheGatesEndTutorialRunsOnlyForAGateNotClearedBefore) {
+  std::vector<std::string> flows;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.设置引导流程", rt::makeFunction([&](rt::Args a) {
+    flows.push_back(a.empty() ? "" : a[0].toString());
+  })).release();
+  tapOn(*open()->declineButton());
+  EXPECT_TRUE(flows.empty());  // cleared before: rating 3
+  view::services().info().copy().setOldQuality(0);
+  tapOn(*open()->addButton());
+  EXPECT_EQ(flows, (std::vector<std::string>{"16_0"}));  // the end of gate 101
+}
+
 }  // namespace
 }  // namespace view::friends::testing
