@@ -181,6 +181,12 @@ void answerFriends(DevServer& server) {
         rs.miDestPlayerID = rq.miDestPlayerID;
         rt::Object* friends = friendsOf(*s);
         rt::Object* row = friends ? rowOf(arrayIn(*friends, "list"), rq.miDestPlayerID) : nullptr;
+        // The assist players of the stage list and the strangers who may be befriended show their captain too.
+        if (!row && friends) row = rowOf(arrayIn(*friends, "strangers"), rq.miDestPlayerID);
+        if (rt::Object* campaign = at(s->sample(), "campaign").asObject(); !row && campaign) {
+          for (const char* list : {"friends", "assists"})
+            if (!row) row = rowOf(arrayIn(*campaign, list), rq.miDestPlayerID);
+        }
         if (!row) {
           rs.miResult = kNoSuchFriend;
           return;
