@@ -94,6 +94,7 @@ TEST_F(FriendAddPanelTest, DecliningSendsNothingAndAStrangerNoLongerListedShowsO
   EXPECT_FALSE(strangerLeft());
   EXPECT_EQ(panel->parent(), nullptr);
   panel = open();
+  view::services().info().copy().setHelpFriendId(20021);  // the stage list shown meanwhile starts over
   EXPECT_EQ(panel->nameText(), nullptr);
   ASSERT_NE(panel->addButton(), nullptr);
   tapOn(*panel->addButton());
@@ -108,8 +109,12 @@ TEST_F(FriendAddPanelTest, TheGatesEndTutorialRunsOnlyForAGateNotClearedBefore) 
   })).release();
   tapOn(*open()->declineButton());
   EXPECT_TRUE(flows.empty());  // cleared before: rating 3
-  view::services().info().copy().setOldQuality(0);
-  tapOn(*open()->addButton());
+  auto again = open();
+  auto copy = view::services().info().copy();  // the stage list shown meanwhile starts over
+  copy.setHelpFriendId(20021);
+  copy.setSmall(101);
+  copy.setOldQuality(0);
+  tapOn(*again->addButton());
   EXPECT_EQ(flows, (std::vector<std::string>{"16_0"}));  // the end of gate 101
 }
 
