@@ -14,6 +14,18 @@ std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> ProgramScreenServices::armyO
   return entry ? entry->army : nullptr;
 }
 
+void ProgramScreenServices::storeArmy(uint32_t userId, const std::string& name,
+                                      std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) {
+  auto entry = std::make_shared<handle::ArmyData>();
+  entry->userID = userId;
+  model::InfoPlayerPVPModel arena;
+  arena.setUserID(userId);
+  arena.setStrName(name);
+  entry->pvpdata = arena;
+  entry->army = std::move(army);
+  handle::PVPDataManager::addArmyData(std::move(entry));
+}
+
 void ProgramScreenServices::refreshFriends(std::function<void()> done, std::function<void()> failed) {
   handle::GetFriendListCout::friendList(std::move(done), std::move(failed));
 }

@@ -52,6 +52,8 @@ class ProgramScreenServices final : public ScreenServices {
 
   // The armies the arena and the guild war have fetched.
   std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) override;
+  void storeArmy(uint32_t userId, const std::string& name,
+                 std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) override;
   // The throttled friend-list fetch of the friend-list handler.
   void refreshFriends(std::function<void()> done, std::function<void()> failed) override;
   void buyCardBag(int32_t price) override { shell_.buyCardBag(price); }

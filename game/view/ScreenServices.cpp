@@ -102,6 +102,9 @@ class UnwiredServices final : public ScreenServices {
     unwired("armyOf");
     return nullptr;
   }
+  void storeArmy(uint32_t, const std::string&, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY>) override {
+    unwired("storeArmy");
+  }
   void refreshFriends(std::function<void()>, std::function<void()> failed) override {
     unwired("refreshFriends");
     if (failed) failed();

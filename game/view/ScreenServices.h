@@ -126,6 +126,9 @@ class ScreenServices {
   // --- The player's look-ups and purchases ---
   // Another player's army as the friend and assist lists cached it, or null.
   virtual std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) = 0;
+  // Puts another player's fetched army into that cache (with the player's name), replacing an older one.
+  virtual void storeArmy(uint32_t userId, const std::string& name,
+                         std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY> army) = 0;
   // The friend-list refresh before the friends tab opens: `done` once the list is fresh, else `failed`
   // (after the fetch's own error handling). Exactly one of them runs, unless a later refresh takes over.
   virtual void refreshFriends(std::function<void()> done, std::function<void()> failed) = 0;

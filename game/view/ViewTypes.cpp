@@ -54,6 +54,15 @@
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/ChangeTeam.h"
+#include "game/view/friend/FriendAddPanel.h"
+#include "game/view/friend/FriendComponent.h"
+#include "game/view/friend/FriendInfoWin.h"
+#include "game/view/friend/FriendPanel.h"
+#include "game/view/friend/FriendSwapWin.h"
+#include "game/view/friend/SwapEquipFragGood.h"
+#include "game/view/friend/SwapGood.h"
+#include "game/view/friend/SwapMaterialGood.h"
+#include "game/view/friend/SwapRoleFragGood.h"
 #include "game/view/strengthen/EquipCardStrengthenPanel.h"
 #include "game/view/strengthen/EquipCardsSelectPanel.h"
 #include "game/view/strengthen/EquipMaterialCard.h"
@@ -110,6 +119,15 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<login::LoginView>();
   registry.add<login::CreateRolePanel>();
   registry.add<login::RoleRender>();  // list rows are filled through their bound members
+  registry.add<friends::FriendPanel>();
+  registry.add<friends::FriendComponent>();
+  registry.add<friends::FriendInfoWin>();
+  registry.add<friends::FriendAddPanel>();
+  registry.add<friends::FriendSwapWin>();
+  registry.add<friends::SwapGood>();
+  registry.add<friends::SwapMaterialGood>();
+  registry.add<friends::SwapRoleFragGood>();
+  registry.add<friends::SwapEquipFragGood>();
   registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
   registry.add<guide::UserGuidView>();

@@ -1,7 +1,8 @@
 #pragma once
 // RecordingServices: the screens' services for tests. Each script, when set, answers its call (pictures,
 // icon caches, movies, client variables, tables, armies); the rest is recorded for the test to check
-// (sounds, voice lines, toasts, alerts, server-error calls, card-bag purchases, friend-list refreshes). Without a
+// (sounds, voice lines, toasts, alerts, server-error calls, card-bag purchases, friend-list refreshes, armies
+// put into the cache). Without a
 // script a call answers as the program does before its data packs and tables exist: a picture is missing
 // and logged ("GFile 资源获取失败"), the tables are null. The models are the named objects "allSys" and
 // "allInfo" the fixture publishes.
@@ -63,6 +64,9 @@ class RecordingServices : public view::ScreenServices {
   int socketIdErrors = 0;
   std::vector<int32_t> cardBagPurchases;
   int friendRefreshes = 0;
+  // Armies the screens put into the cache, which armyOf answers first.
+  std::map<uint32_t, std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY>> storedArmies;
+  std::map<uint32_t, std::string> storedArmyNames;
 
   // Ends the refresh held by `friendsFresh` = nothing.
   void answerFriends(bool fresh) {
@@ -132,7 +136,13 @@ class RecordingServices : public view::ScreenServices {
   void socketError(uint32_t result) override { socketErrors.push_back(result); }
 
   std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY> armyOf(uint32_t userId) override {
+    if (auto kept = storedArmies.find(userId); kept != storedArmies.end()) return kept->second;
     return armies ? armies(userId) : nullptr;
+  }
+  void storeArmy(uint32_t userId, const std::string& name,
+                 std::shared_ptr<::game::net::Stru_PLAYER_DETAIL_ARMY> army) override {
+    storedArmies[userId] = std::move(army);
+    storedArmyNames[userId] = name;
   }
   void refreshFriends(std::function<void()> done, std::function<void()> failed) override {
     ++friendRefreshes;

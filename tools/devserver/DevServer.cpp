@@ -226,6 +226,8 @@ void DevServer::registerRoad() {
   answerLineup(*this);
   answerBattle(*this);
   answerStrengthen(*this);
+  // Last: the friend list, cool-downs and line-ups are the friend screens' answers, over the campaign's.
+  answerFriends(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -16,5 +16,7 @@ void answerLineup(DevServer& server);
 void answerBattle(DevServer& server);
 // Role card and equipment strengthening (Strengthen.cpp).
 void answerStrengthen(DevServer& server);
+// The friend list, the goods collection and swap, cool-downs, gifts, messages, befriending and deleting.
+void answerFriends(DevServer& server);
 
 }  // namespace devserver

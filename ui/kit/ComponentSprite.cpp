@@ -63,6 +63,8 @@ void ComponentSprite::setSkin(std::shared_ptr<SkinSprite> skin) {
   }
   if (!skin) return;
   skin_ = skin;
+  // A skin set by hand (no skin library) must know its component too, or its presses reach nobody.
+  if (auto self = std::dynamic_pointer_cast<ComponentSprite>(weak_from_this().lock())) skin->setComponent(self);
   addChild(skin);
   skin->reLoadConfig(configVars());
 }

@@ -1,0 +1,45 @@
+#include "game/view/friend/BgFrame.h"
+
+#include <algorithm>
+
+#include "game/view/components/Kit.h"
+#include "game/view/friend/FriendKeys.h"
+
+namespace view::friends {
+
+std::shared_ptr<BgFrame> BgFrame::create(int32_t type, int32_t skin) {
+  auto p = std::shared_ptr<BgFrame>(new BgFrame(type, skin));
+  p->draw();
+  return p;
+}
+
+void BgFrame::setWidth(double value) {
+  if (value > 1) width_ = value;
+  draw();
+}
+
+void BgFrame::clearPictures() {
+  kit::drop(left_);
+  kit::drop(middle_);
+  kit::drop(right_);
+}
+
+void BgFrame::draw() {
+  clearPictures();
+  if (type_ != TYPE_HORIZON || skin_ != SKIN_1) return;
+  left_ = kit::picture(*this, {.name = "left", .art = keys::kPicFrameLeft});
+  const double cap = left_ ? left_->width() : 0;
+  middle_ = kit::picture(*this, {.name = "middle", .x = cap, .art = keys::kPicFrameMiddle});
+  const double span = std::max(1.0, width_ - 2 * cap);
+  if (middle_) middle_->setWidth(span);
+  // Mirrored, it draws leftwards from its x: it covers the span just after the middle piece.
+  right_ = kit::picture(*this, {.name = "right", .x = cap + span + cap, .art = keys::kPicFrameLeft});
+  if (right_) right_->setScaleX(-1);
+}
+
+void BgFrame::dispose() {
+  clearPictures();
+  if (auto p = parent()) p->removeChild(sharedAs(this));
+}
+
+}  // namespace view::friends

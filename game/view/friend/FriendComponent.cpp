@@ -1,0 +1,154 @@
+#include "game/view/friend/FriendComponent.h"
+
+#include <string>
+
+#include "engine/display/Graphics.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/model/info_friend.h"
+#include "game/model/rules/FriendRules.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
+#include "game/view/friend/FriendKeys.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::friends {
+namespace {
+
+constexpr double kEndX = 560, kStripX = 370, kStripY = 72, kBadgeX = 0, kBadgeY = 0;
+constexpr double kHeadX = 22, kHeadY = 10;
+constexpr double kLevelX = 130, kNameX = 200, kLineY = 14;
+constexpr double kVocationX = 128, kSectX = 168, kEmblemY = 44, kEmblemScale = 0.6;
+constexpr double kPowerIconX = 230, kPowerX = 262, kPowerY = 48;
+constexpr double kRelationX = 380, kStatusX = 470, kStateY = 80;
+constexpr double kCooldownX = 380, kCooldownY = 20, kPointIconX = 505, kPriceX = 537, kPriceY = 48;
+constexpr int32_t kProfessions = 5, kSects = 12;
+
+std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, const std::string& id, double x,
+                                          double y, double scale) {
+  auto b = rt::Bitmap::create();
+  b->setName(id);
+  b->setX(x);
+  b->setY(y);
+  b->setScaleX(scale);
+  b->setScaleY(scale);
+  parent.addChild(b);
+  ui::language().setBitmap(b, id);
+  return b;
+}
+
+}  // namespace
+
+std::shared_ptr<FriendComponent> FriendComponent::create() {
+  auto p = std::shared_ptr<FriendComponent>(new FriendComponent());
+  p->build();
+  return p;
+}
+
+void FriendComponent::bindMembers(rt::ClassBuilder<FriendComponent>& b) {
+  b.property("friendId", &FriendComponent::friendId, &FriendComponent::setFriendId);
+  b.property("y", &FriendComponent::rowY, &FriendComponent::setRowY);
+  b.method("reomoveIcon", &FriendComponent::reomoveIcon);
+}
+
+void FriendComponent::build() {
+  // The whole row takes the taps, a little wider than its cell.
+  auto& g = graphics();
+  g.beginFill(0, 0);
+  g.drawRect(0, 0, kHitWidth, kHeight);
+  g.endFill();
+  background_ = kit::picture(*this, {.name = "rowBg", .art = keys::kPicRowBg});
+  end_ = kit::picture(*this, {.name = "rowEnd", .x = kEndX, .art = keys::kPicRowEnd});
+  strip_ = kit::picture(*this, {.name = "rowStrip", .x = kStripX, .y = kStripY, .art = keys::kPicRowStrip});
+  badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = keys::kPicCloseBadge});
+  setMouseChildren(false);
+}
+
+void FriendComponent::setFriendId(uint32_t id) {
+  friendId_ = id;
+  auto found = services().info().friendList().getItem("id", rt::Value(static_cast<double>(id)));
+  if (!found) {
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
+                            std::string(keys::kLogNoFriend) + std::to_string(id));
+    return;
+  }
+  const model::FriendModel& f = *found;
+  reomoveIcon();
+  head_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId()),
+                                          .lv = f.captionCardLv(),
+                                          .showLv = true,
+                                          .showTupo = true});
+  if (head_) {
+    head_->setX(kHeadX);
+    head_->setY(kHeadY);
+    addChild(head_);
+  }
+  level_ = kit::label(*this, {.name = "level", .x = kLevelX, .y = kLineY, .text = keys::kTextRowLevel,
+                              .values = {rt::Value(f.friendLv())}});
+  name_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kLineY, .text = keys::kTextRowName,
+                             .values = {rt::Value(f.name())}});
+
+  auto read = services().read();
+  auto card = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(f.captionCardTypeId())))
+                   : std::nullopt;
+  if (card) {
+    const int32_t profession = card->Cprofession();
+    if (profession >= 1 && profession <= kProfessions)
+      vocation_ = kit::picture(*this, {.name = "vocation",
+                                       .x = kVocationX,
+                                       .y = kEmblemY,
+                                       .art = std::string(keys::kPicVocationPrefix) + std::to_string(profession) + ".png",
+                                       .scale = kEmblemScale});
+    const int32_t sect = card->Cmenpai();
+    if (sect >= 1 && sect <= kSects)
+      sect_ = languageImage(*this, std::string(keys::kImgSectPrefix) + std::to_string(sect), kSectX, kEmblemY,
+                            kEmblemScale);
+  }
+
+  kit::drop(badge_);
+  const bool close = f.relation() == 1;
+  badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
+                                .art = close ? keys::kPicCloseBadge : keys::kPicFollowBadge});
+  relation_ = kit::label(*this, {.name = "relation", .x = kRelationX, .y = kStateY,
+                                 .text = close ? keys::kTextCloseFriend : keys::kTextFollowed});
+
+  onLine_ = f.status() == 1;
+  status_ = kit::label(*this, {.name = "status", .x = kStatusX, .y = kStateY,
+                               .text = onLine_ ? keys::kTextOnline : keys::kTextOffline});
+  if (onLine_ && card) {
+    powerIcon_ = kit::picture(*this, {.name = "powerIcon", .x = kPowerIconX, .y = kPowerY, .art = keys::kPicPower});
+    power_ = kit::label(*this, {.name = "power", .x = kPowerX, .y = kPowerY, .text = keys::kTextRowPower,
+                                .values = {rt::Value(f.friendPower())}});
+  }
+
+  time_ = model::rules::cooldownLeft(f.friendBlessing(), services().nowMs());
+  if (time_ > 0) {
+    const int64_t price = services().clientVarInteger(keys::kVarClearPointPrice).value_or(keys::kDefaultClearPointPrice);
+    cooldown_ = kit::label(*this, {.name = "cooldown", .x = kCooldownX, .y = kCooldownY,
+                                   .text = keys::kTextCooldownHours,
+                                   .values = {rt::Value(static_cast<double>(model::rules::hoursUp(time_)))}});
+    price_ = kit::label(*this, {.name = "price", .x = kPriceX, .y = kPriceY, .text = keys::kTextClearPrice,
+                                .values = {rt::Value(static_cast<double>(price))}});
+    pointIcon_ = kit::picture(*this, {.name = "pointIcon", .x = kPointIconX, .y = kPriceY, .art = keys::kPicFriendship});
+  }
+}
+
+void FriendComponent::reomoveIcon() {
+  if (head_) head_ = services().disposeSmallRoleIcon(head_);
+  if (head_) {
+    if (auto p = head_->parent()) p->removeChild(head_);
+    head_.reset();
+  }
+  for (auto* text : {&level_, &name_, &relation_, &status_, &power_, &cooldown_, &price_}) kit::drop(*text);
+  for (auto* picture : {&vocation_, &powerIcon_, &pointIcon_}) kit::drop(*picture);
+  if (sect_) {
+    removeChild(sect_);
+    sect_.reset();
+  }
+  time_ = 0;
+  onLine_ = false;
+}
+
+}  // namespace view::friends

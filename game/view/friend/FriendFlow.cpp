@@ -1,0 +1,267 @@
+#include "game/view/friend/FriendFlow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/display/text/HtmlText.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/model/info_friend.h"
+#include "game/model/rules/ItemRules.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/friend.h"
+#include "game/net/login.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/AddFriends.h"
+#include "game/view/friend/FriendKeys.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::friends {
+namespace {
+
+using model::rules::ClearingKind;
+namespace net = game::net;
+
+void errorLog(const std::string& line) {
+  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
+}
+std::string lang(std::string_view id) { return ui::language().getString(std::string(id)); }
+double asId(uint32_t id) { return static_cast<double>(id); }
+
+// The waiting overlay closes before the server's text shows.
+void refusedWithText(std::string_view logLine, const handle::RequestFault& fault) {
+  frame::g::event().runEventBridge(keys::kCloseWaiting);
+  errorLog(std::string(logLine));
+  services().socketError(fault.result);
+}
+
+// The gains line of one collected item, or nothing for a kind or a row that names no good.
+std::optional<std::string> gainOf(const model::ReadModel& read, const model::PropsModel& item, int64_t gained) {
+  std::optional<std::pair<int64_t, std::string>> named;  // quality, name
+  if (item.type() == model::rules::kGoodsFragment) {
+    auto recipe = read.fragmentCompose().getItem("Itemid", asId(item.planId()));
+    if (recipe && recipe->Type() == model::rules::kRecipeRole) {
+      if (auto card = read.cardRole().getItem("card_id", rt::Value(recipe->Cardid())))
+        named = std::pair{card->Cquality(), lang(std::to_string(card->Cname())) + lang(keys::kFragmentSuffix)};
+    } else if (recipe && recipe->Type() == model::rules::kRecipeEquip) {
+      if (auto equip = read.cardEquip().getItem("Id", rt::Value(recipe->Cardid())))
+        named = std::pair{static_cast<int64_t>(equip->quality()),
+                          lang(std::to_string(equip->Name())) + lang(keys::kFragmentSuffix)};
+    }
+  } else if (item.type() == model::rules::kGoodsMaterial) {
+    if (auto row = read.itemData().getItem("Itemid", asId(item.planId())))
+      named = std::pair{static_cast<int64_t>(row->quality()), lang(std::to_string(row->Name()))};
+  }
+  if (!named) return std::nullopt;
+  const std::string colour = lang(keys::qualityColourId(static_cast<int32_t>(named->first)));
+  return model::rules::gainLine(colour, rt::HtmlText::escape(named->second), gained);
+}
+
+}  // namespace
+
+std::shared_ptr<FriendFlow> FriendFlow::create(std::weak_ptr<FriendScreens> screens) {
+  return std::shared_ptr<FriendFlow>(new FriendFlow(std::move(screens)));
+}
+
+FriendFlow::FriendFlow(std::weak_ptr<FriendScreens> screens) : screens_(std::move(screens)) {
+  pointPrice_ = services().clientVarInteger(keys::kVarClearPointPrice).value_or(keys::kDefaultClearPointPrice);
+  premiumPrice_ = services().clientVarInteger(keys::kVarClearPremiumPrice).value_or(keys::kDefaultClearPremiumPrice);
+}
+
+int64_t FriendFlow::limit() const {
+  auto read = services().read();
+  if (!read) return 0;
+  auto user = services().info().user();
+  return components::AddFriends::friendLimit(*read, static_cast<int32_t>(user.vip()), user.level());
+}
+
+void FriendFlow::build() {
+  auto s = screens();
+  if (!s) return;
+  auto info = services().info();
+  const auto sorted = model::rules::sortFriends(info.friendList().getAll());
+  std::vector<uint32_t> ids;
+  ids.reserve(sorted.size());
+  for (const auto& f : sorted) ids.push_back(f.id());
+  s->showFriends(ids);
+  s->showCount(ids.size(), limit());
+  s->showCollection(model::rules::collectionSecondsLeft(info.friendGift().swapPropTime()));
+}
+
+void FriendFlow::collect() {
+  std::weak_ptr<FriendFlow> weak = weak_from_this();
+  // Goods go into the bag on the server: never sent again on its own.
+  handle::request(
+      net::CS_PACK_PLAYER_GET_UPDATE_SWAP_RQ{}, {.changesState = true, .alertOnFailure = true}, weak,
+      [weak](net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS& rs) {
+        auto self = weak.lock();
+        auto info = services().info();
+        auto props = info.props();
+        auto read = services().read();
+        std::string gains;
+        for (const auto& record : *rs.miPropsList) {
+          if (!record) continue;
+          auto held = props.getItem("serverId", asId(record->miPropsID));
+          const int64_t before = held ? static_cast<int64_t>(held->count()) : 0;
+          model::rules::updateItem(props, *record);
+          auto now = props.getItem("serverId", asId(record->miPropsID));
+          if (!now || !read) continue;
+          if (auto line = gainOf(*read, *now, static_cast<int64_t>(now->count()) - before)) gains += *line;
+        }
+        frame::g::event().runEventBridge(keys::kQuestGoodsChanged);
+        info.friendGift().setSwapPropTime(0);
+        if (!self) return;
+        if (auto s = self->screens()) {
+          if (!gains.empty()) s->showGains(gains);
+          s->showCollection(model::rules::collectionSecondsLeft(0));
+        }
+      },
+      [](const handle::RequestFault& fault) {
+        if (fault.refused()) return refusedWithText(keys::kLogCollectFailed, fault);
+        if (fault.why == handle::RequestFailure::WrongId) errorLog(std::string(keys::kLogCollectFailed) + fault.idText());
+      });
+}
+
+void FriendFlow::showLineUp(uint32_t friendId, bool onLine) {
+  frame::g::mlog(std::string(keys::kLogPortraitTap));
+  auto found = services().info().friendList().getItem("id", asId(friendId));
+  if (!found) return;
+  auto temp = services().settings().asTemp();
+  if (!onLine || friendId < model::rules::kRandomGoodsBelowId) {
+    temp.setDisplayBigHeroCardId(found->captionCardTypeId());
+    scene::openWindow(keys::kItemHeroCard);
+    return;
+  }
+  if (services().armyOf(friendId)) {
+    const double last = temp.getFriendInfoLastTime();
+    // Without the row the line-up is fetched every time.
+    const double space = static_cast<double>(services().clientVarInteger(keys::kFriendListSpace).value_or(0));
+    if (last != 0 && services().nowMs() - last < space * 1000) return popLineUp(friendId);
+  }
+  fetchLineUp(friendId);
+}
+
+void FriendFlow::fetchLineUp(uint32_t friendId) {
+  net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ rq;
+  rq.miDestPlayerID = friendId;
+  std::weak_ptr<FriendFlow> weak = weak_from_this();
+  handle::request(
+      rq, {.repeat = 1}, weak,
+      [weak, friendId](net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
+        if (rs.miDestPlayerID != friendId) {
+          errorLog(std::string(keys::kLogLineUpWrongId) + std::to_string(rs.miDestPlayerID) + "!=" +
+                   std::to_string(friendId));
+          return;
+        }
+        auto self = weak.lock();
+        services().settings().asTemp().setGetFriendInfoLastTime(services().nowMs());
+        services().storeArmy(rs.miDestPlayerID, rs.mstrName, rs.moDetailArmy);
+        if (self) self->popLineUp(rs.miDestPlayerID);
+      },
+      [](const handle::RequestFault& fault) {
+        if (fault.refused()) return services().socketError(fault.result);
+        if (fault.why == handle::RequestFailure::WrongId) {
+          frame::g::mlog(std::string(keys::kLogLineUpWrongId), fault.replyId, fault.expectedId);
+          services().socketIdError();
+        }
+      });
+}
+
+void FriendFlow::popLineUp(uint32_t userId) {
+  auto temp = services().settings().asTemp();
+  temp.setDisplayBigHeroIsMineOrFriend(false);
+  temp.setDisplayBigHeroServerId(userId);
+  scene::openWindow(keys::kItemSelfHeroCard);
+}
+
+void FriendFlow::clearCooldown(uint32_t friendId) {
+  auto user = services().info().user();
+  Clearing clearing;
+  clearing.kind = model::rules::clearingKind(user.vip(), user.friendship(), pointPrice_);
+  clearing.friendId = friendId;
+  clearing.price = clearing.kind == ClearingKind::Points ? pointPrice_ : premiumPrice_;
+  auto temp = services().settings().asTemp();
+  const bool ask = clearing.kind == ClearingKind::Points ? temp.ShowPointClrFriendHint() : temp.ShowRmbClrFriendHint();
+  clearing.asked = ask;
+  pending_ = clearing;
+  if (!ask) return confirmClearing(false);
+  if (auto s = screens()) s->askClearing(clearing.kind, clearing.price);
+}
+
+void FriendFlow::cancelClearing(bool ticked) {
+  if (!pending_) return;
+  if (pending_->asked && ticked) {
+    auto temp = services().settings().asTemp();
+    if (pending_->kind == ClearingKind::Points) temp.setShowPointClrFriendHint(false);
+    else temp.setShowRmbClrFriendHint(false);
+  }
+  const bool asked = pending_->asked;
+  pending_.reset();
+  if (asked) {
+    if (auto s = screens()) s->closeClearing();
+  }
+}
+
+void FriendFlow::confirmClearing(bool ticked) {
+  if (!pending_) return;
+  const Clearing clearing = *pending_;
+  cancelClearing(ticked);
+  auto user = services().info().user();
+  const double balance = clearing.kind == ClearingKind::Points ? user.friendship() : user.rmb();
+  if (balance < static_cast<double>(clearing.price)) {
+    frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(clearing.kind == ClearingKind::Points
+                                                                       ? keys::kPromptPointsShort
+                                                                       : keys::kPromptPremiumShort));
+    return;
+  }
+  sendClearing(clearing);
+}
+
+void FriendFlow::dropClearing() { pending_.reset(); }
+
+void FriendFlow::sendClearing(const Clearing& clearing) {
+  net::CS_PACK_RESET_FIREND_CD_RQ rq;
+  rq.miFirendID = clearing.friendId;
+  rq.miType = static_cast<uint8_t>(clearing.kind);
+  frame::g::mlog(std::string(keys::kLogSend));
+  std::weak_ptr<FriendFlow> weak = weak_from_this();
+  // The reply charges what this request asked for, whatever was tapped since.
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, weak,
+      [weak, clearing](net::SC_PACK_RESET_FIREND_CD_RS& rs) {
+        if (rs.miFirendID != clearing.friendId) {
+          // Another friend's answer would charge this clearing for that one.
+          errorLog(std::string(keys::kLogClearFailed) + std::to_string(rs.miFirendID) + "!=" +
+                   std::to_string(clearing.friendId));
+          return;
+        }
+        auto user = services().info().user();
+        const double price = static_cast<double>(clearing.price);
+        if (clearing.kind == ClearingKind::Points) user.setFriendship(std::max(0.0, user.friendship() - price));
+        else user.setRmb(std::max(0.0, user.rmb() - price));
+        services().tips(clearing.kind == ClearingKind::Points ? keys::kTextClearedByPoints : keys::kTextClearedByPremium,
+                        {rt::Value(price)});
+        if (auto f = services().info().friendList().getItem("id", asId(rs.miFirendID)))
+          f->setFriendBlessing(static_cast<uint32_t>(std::trunc(services().nowMs() / 1000)));
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto s = self->screens()) s->redrawFriend(rs.miFirendID);
+      },
+      [](const handle::RequestFault& fault) {
+        if (fault.refused()) return refusedWithText(keys::kLogClearFailed, fault);
+        if (fault.why == handle::RequestFailure::WrongId) errorLog(std::string(keys::kLogClearFailed) + fault.idText());
+      });
+}
+
+void FriendFlow::openDetails(uint32_t friendId) {
+  frame::g::mlog(std::string(keys::kLogRowTap));
+  services().settings().asTemp().setFriendID(friendId);
+  scene::openWindow(keys::kItemFriendInfoWin);
+}
+
+}  // namespace view::friends

@@ -1,0 +1,91 @@
+#pragma once
+// FriendFlow: what the friend list decides, apart from its pixels: the order of the rows, the count against
+// the limit, the daily goods collection, a friend's line-up, clearing a friend's assist cool-down and the
+// way to the friend's details. It changes the models only in the accepted branch of each request and tells
+// its screen what to show through FriendScreens.
+//
+// A clearing keeps its kind, friend and price with the request it sends, so a later tap cannot change what
+// the reply charges.
+//
+// EXAMPLE:
+//   auto flow = FriendFlow::create(panel);   // the panel is the flow's FriendScreens
+//   flow->build();                          // rows, count, collection state
+//   flow->clearCooldown(friendId);          // asks, or sends at once when the reminder is off
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/handle/Request.h"
+#include "game/model/rules/FriendRules.h"
+
+namespace view::friends {
+
+// What the friend list shows; the panel implements it.
+class FriendScreens {
+ public:
+  virtual ~FriendScreens() = default;
+  // The friends' ids in the order of their rows.
+  virtual void showFriends(const std::vector<uint32_t>& ids) = 0;
+  virtual void showCount(size_t friends, int64_t limit) = 0;
+  // Seconds until the next collection; 0 opens it.
+  virtual void showCollection(uint32_t secondsLeft) = 0;
+  // The clearing confirmation, with the price of the kind.
+  virtual void askClearing(model::rules::ClearingKind kind, int64_t price) = 0;
+  virtual void closeClearing() = 0;
+  // Draws the row of that friend again (rows out of view are drawn anew when they come back).
+  virtual void redrawFriend(uint32_t friendId) = 0;
+  // The gains of a collection, as html lines.
+  virtual void showGains(const std::string& text) = 0;
+};
+
+class FriendFlow : public std::enable_shared_from_this<FriendFlow> {
+ public:
+  static std::shared_ptr<FriendFlow> create(std::weak_ptr<FriendScreens> screens);
+
+  // The rows, the count and the collection state from the models.
+  void build();
+  // The friend limit: the VIP level's friend_limit plus the level's friend_max (a missing row counts 0).
+  int64_t limit() const;
+
+  // The get-goods button.
+  void collect();
+  // A tap on a friend's portrait: the captain's big card, or the friend's line-up (cached or fetched).
+  void showLineUp(uint32_t friendId, bool onLine);
+  // A tap on the price of a friend whose cool-down runs.
+  void clearCooldown(uint32_t friendId);
+  // The confirmation's two buttons, with its box.
+  void cancelClearing(bool ticked);
+  void confirmClearing(bool ticked);
+  // The confirmation closed by its own cross: the clearing ends without reading the box.
+  void dropClearing();
+  // Any other tap on a row.
+  void openDetails(uint32_t friendId);
+
+  // The prices, read once.
+  int64_t pointPrice() const { return pointPrice_; }
+  int64_t premiumPrice() const { return premiumPrice_; }
+
+ private:
+  explicit FriendFlow(std::weak_ptr<FriendScreens> screens);
+
+  struct Clearing {
+    model::rules::ClearingKind kind = model::rules::ClearingKind::Points;
+    uint32_t friendId = 0;
+    int64_t price = 0;
+    bool asked = false;
+  };
+
+  void sendClearing(const Clearing& clearing);
+  void fetchLineUp(uint32_t friendId);
+  void popLineUp(uint32_t userId);
+  std::shared_ptr<FriendScreens> screens() const { return screens_.lock(); }
+
+  std::weak_ptr<FriendScreens> screens_;
+  int64_t pointPrice_ = 0, premiumPrice_ = 0;
+  std::optional<Clearing> pending_;
+};
+
+}  // namespace view::friends

@@ -1,0 +1,54 @@
+#pragma once
+// SwapGood: a cell of the goods swap's list ("swapGood"), holding one tile taken from the tile pools by its
+// item name. The list replays a row's record on the cell: barType, serverId, canSelect, isSelect, num, y;
+// removeHandler gives the tile back when the cell leaves the view.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/display/Sprite.h"
+#include "engine/value/ClassRegistry.h"
+#include "game/view/friend/SwapTile.h"
+
+namespace view::friends {
+
+class SwapGood : public rt::Sprite {
+  RT_CLASS(SwapGood, rt::Sprite, "view.friend.SwapGood")
+
+ public:
+  static std::shared_ptr<SwapGood> create() { return std::shared_ptr<SwapGood>(new SwapGood()); }
+  static void bindMembers(rt::ClassBuilder<SwapGood>& b);
+
+  const std::string& barType() const { return barType_; }
+  void setBarType(const std::string& item);
+  uint32_t serverId() const { return tile_ ? tile_->serverId() : 0; }
+  void setServerId(uint32_t id) {
+    if (tile_) tile_->setServerId(id);
+  }
+  bool canSelect() const { return tile_ && tile_->canSelect(); }
+  void setCanSelect(bool v) {
+    if (tile_) tile_->setCanSelect(v);
+  }
+  bool isSelect() const { return tile_ && tile_->isSelect(); }
+  void setIsSelect(bool v) {
+    if (tile_) tile_->setIsSelect(v);
+  }
+  int32_t num() const { return tile_ ? tile_->num() : 0; }
+  void setNum(int32_t v) {
+    if (tile_) tile_->setNum(v);
+  }
+  std::string itemName() const { return tile_ ? tile_->itemName() : std::string(); }
+  const std::shared_ptr<SwapTile>& tile() const { return tile_; }
+  void removeHandler();
+
+ private:
+  SwapGood() = default;
+  double rowY() const { return y(); }
+  void setRowY(double v) { setY(v); }
+
+  std::string barType_;
+  std::shared_ptr<SwapTile> tile_;
+};
+
+}  // namespace view::friends

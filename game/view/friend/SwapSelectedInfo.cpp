@@ -1,0 +1,50 @@
+#include "game/view/friend/SwapSelectedInfo.h"
+
+#include "engine/display/Graphics.h"
+#include "game/view/components/Kit.h"
+#include "game/view/friend/FriendKeys.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::friends {
+namespace {
+
+constexpr double kLabelX = 20, kNameX = 110, kGetY = 24, kNeedY = 74, kOkX = 520, kOkY = 65;
+
+}  // namespace
+
+std::shared_ptr<SwapSelectedInfo> SwapSelectedInfo::create() {
+  auto p = std::shared_ptr<SwapSelectedInfo>(new SwapSelectedInfo());
+  p->build();
+  return p;
+}
+
+void SwapSelectedInfo::build() {
+  auto& g = graphics();
+  g.beginFill(0x000000, 0.5);
+  g.drawRoundRect(0, 0, kWidth, kHeight, 10);
+  g.endFill();
+  GWB02005 = kit::label(*this, {.name = "receiveLabel", .x = kLabelX, .y = kGetY, .text = keys::kTextReceiveLabel});
+  GWB02006 = kit::label(*this, {.name = "giveLabel", .x = kLabelX, .y = kNeedY, .text = keys::kTextGiveLabel});
+  ok_ = kit::button(*this, {.name = "btOk", .x = kOkX, .y = kOkY, .text = keys::kTextSwapOk, .skin = kit::Skin::GREEN_2});
+  ok_->setEnabled(true);
+}
+
+void SwapSelectedInfo::setGetItem(const std::string& name) {
+  kit::drop(GWB02007);
+  GWB02007 = kit::label(*this, {.name = "receiveName", .x = kNameX, .y = kGetY, .text = keys::kTextGoodName,
+                                .values = {rt::Value(name)}});
+}
+
+void SwapSelectedInfo::setNeedItem(const std::string& name) {
+  kit::drop(GWB02008);
+  GWB02008 = kit::label(*this, {.name = "giveName", .x = kNameX, .y = kNeedY, .text = keys::kTextGoodName,
+                                .values = {rt::Value(name)}});
+}
+
+void SwapSelectedInfo::dispose() {
+  for (auto* t : {&GWB02005, &GWB02006, &GWB02007, &GWB02008}) kit::drop(*t);
+  kit::drop(ok_);
+  if (auto p = parent()) p->removeChild(sharedAs(this));
+}
+
+}  // namespace view::friends

@@ -1,0 +1,209 @@
+// A friend's details on the main stage: the friend named by the scratch record, the gift, the deletion, a
+// message, the goods (random ones for the game's own helpers) and the way into the swap, and a PNG.
+
+#include "game/view/friend/FriendInfoWin.h"
+
+#include <gtest/gtest.h>
+
+#include "game/net/friend.h"
+#include "game/view/components/GameAlert.h"
+#include "lib/util/StringReplace.h"
+#include "tests/game/view/friend/FriendFixture.h"
+
+namespace view::friends::testing {
+namespace {
+
+namespace net = game::net;
+
+constexpr uint32_t kFrameLeft = 0xFF8040C0, kFrameMiddle = 0xFF40C080, kInfoBg = 0xFF203050;
+
+class FriendInfoWinTest : public FriendFixture {
+ protected:
+  FriendInfoWinTest() {
+    stage->setColor(0x000000);
+    art["art/jiaohuan_bg_1.png"] = {40, 150, kFrameLeft};
+    art["art/jiaohuan_bg_2.png"] = {40, 150, kFrameMiddle};
+    art["art/haoyou_bg.png"] = {300, 220, kInfoBg};
+    rows.add("itemData", {{"Itemid", 3002}, {"Name", 350001}, {"quality", 2}, {"value", 20}});
+    useTexts({{"GZE01013", "Say something"}, {"GZE00014", "Friend"}, {"GZE00015", "%s"}, {"GZE00016", "%s"},
+              {"GVFTXT0001", "left %s"}});
+    lib::RegExpStr::resetForTesting();
+    lib::RegExpStr::addPingBiLib("cheat");
+  }
+  ~FriendInfoWinTest() override { lib::RegExpStr::resetForTesting(); }
+
+  // Opened from the list, which the details window covers: it is closed before the next opening.
+  std::shared_ptr<FriendInfoWin> open(uint32_t friendId) {
+    if (auto shownNow = frame::g::loader().asset().asset().getAssetClassObj("view_friendInfoWin").nativeRef<FriendInfoWin>();
+        shownNow && shownNow->parent()) {
+      close(shownNow);
+      settle();
+    }
+    view::services().settings().asTemp().setFriendID(friendId);
+    auto w = std::dynamic_pointer_cast<FriendInfoWin>(push("view_friendInfoWin"));
+    settle();
+    return w;
+  }
+  static std::shared_ptr<components::GameAlert> findAlert(const rt::DisplayObjectContainer& c) {
+    for (int i = c.numChildren() - 1; i >= 0; --i) {
+      auto child = c.getChildAt(i);
+      if (auto g = std::dynamic_pointer_cast<components::GameAlert>(child)) return g;
+      if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child))
+        if (auto g = findAlert(*inner)) return g;
+    }
+    return nullptr;
+  }
+  static bool shown(const std::shared_ptr<rt::DisplayObject>& w) { return w && w->parent() != nullptr; }
+  std::vector<std::string> prompts() const {
+    std::vector<std::string> out;
+    for (const auto& b : bridges)
+      if (b.rfind("场景.购买提示:", 0) == 0) out.push_back(b.substr(std::string("场景.购买提示:").size()));
+    return out;
+  }
+};
+
+TEST_F(FriendInfoWinTest, AFriendIdThatNamesNoFriendClosesTheWindow) {
+  expectErrorLine("【错误】 没有找到好友信息，id=777");
+  addFriend({.id = 20001});
+  auto w = open(777);
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(shown(w));
+  EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(FriendInfoWinTest, TheGiftIsOncePerFriendAndFiveADay) {
+  addFriend({.id = 20001});
+  addFriend({.id = 20002});
+  auto gift = view::services().info().friendGift();
+  auto given = rt::Array::create({rt::Value(20002)});
+  gift.setGiftFriendIdList(given);
+  EXPECT_FALSE(open(20002)->giftButton()->enabled());
+  auto w = open(20001);
+  ASSERT_TRUE(w->giftButton()->enabled());
+  tapOn(*w->giftButton());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_FIREND_GIVING_GIFT_RQ>()->miFriendID, 20001u);
+  answer(net::SC_PACK_PLAYER_FIREND_GIVING_GIFT_RS{});
+  EXPECT_FALSE(w->giftButton()->enabled());
+  EXPECT_EQ(view::services().info().friendGift().giftFriendIdList()->size(), 2u);
+  EXPECT_EQ(view::services().info().user().prestige(), 40);
+  EXPECT_EQ(view::services().info().user().friendship(), 5100);
+  EXPECT_EQ(prompts(), (std::vector<std::string>{"giftOkAlert"}));
+  EXPECT_NE(std::find(bridges.begin(), bridges.end(), "hand_finish_task"), bridges.end());
+  // Five ids: no gift for anyone.
+  for (int id : {1, 2, 3}) given->push(rt::Value(id));
+  addFriend({.id = 20003});
+  EXPECT_FALSE(open(20003)->giftButton()->enabled());
+}
+
+TEST_F(FriendInfoWinTest, ARefusedGiftRecordsNothing) {
+  expectErrorLine("请求赠送礼物失败啦！");
+  addFriend({.id = 20001});
+  auto w = open(20001);
+  tapOn(*w->giftButton());
+  answer(refusal<net::SC_PACK_PLAYER_FIREND_GIVING_GIFT_RS>(9));
+  EXPECT_TRUE(w->giftButton()->enabled());
+  EXPECT_EQ(view::services().info().friendGift().giftFriendIdList()->size(), 0u);
+  EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{9}));
+}
+
+TEST_F(FriendInfoWinTest, DeletingAsksThenRemovesTheFriendOnTheReply) {
+  addFriend({.id = 20001, .relation = 0, .name = "Zed"});
+  auto w = open(20001);
+  tapOn(*w->deleteButton());
+  settle();
+  EXPECT_TRUE(sent.empty());  // the confirmation asks first
+  // The confirmation's first button deletes.
+  auto top = findAlert(*stage);
+  ASSERT_NE(top, nullptr);
+  tapOn(*top->button(0));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_DEL_FRIEND_RQ>()->miDelFirendID, 20001u);
+  EXPECT_TRUE(friendOf(20001).has_value());
+  answer(net::SC_PACK_PLAYER_DEL_FRIEND_RS{});
+  EXPECT_FALSE(friendOf(20001).has_value());
+  EXPECT_NE(std::find(bridges.begin(), bridges.end(), "DeleteFriends_event"), bridges.end());
+  EXPECT_FALSE(shown(w));
+}
+
+TEST_F(FriendInfoWinTest, MessagesSkipThePlaceholderRefuseBannedWordsAndGoWhole) {
+  addFriend({.id = 20001});
+  auto w = open(20001);
+  EXPECT_EQ(w->input()->text(), "Say something");
+  tapOn(*w->sendButton());
+  EXPECT_TRUE(sent.empty());
+  w->input()->setText("no cheat here");
+  tapOn(*w->sendButton());
+  EXPECT_EQ(prompts(), (std::vector<std::string>{"pngbizi"}));
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(w->input()->text(), "no cheat here");
+  const std::string fifty(50, 'a');
+  w->input()->setText(fifty);
+  tapOn(*w->sendButton());
+  ASSERT_EQ(sent.size(), 1u);
+  auto rq = sent[0].as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
+  EXPECT_EQ(rq->mstrMessage, fifty);
+  EXPECT_EQ(rq->miReceiverID, 20001u);
+  answer(net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS{});
+  EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GGTIP0017"}));
+  EXPECT_EQ(w->input()->text(), "");
+  EXPECT_EQ(w->input()->maxChars(), 50);
+}
+
+TEST_F(FriendInfoWinTest, TheGamesHelpersOfferThreeRandomGoodsWrittenIntoTheirRecord) {
+  addFriend({.id = 9001, .goods = {{3, 3002, 5}}});  // a shorter list than the three slots
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    open(9001);
+    auto list = friendOf(9001)->swapItemList();
+    ASSERT_EQ(list->size(), 3u);
+    for (const auto& entry : list->items()) {
+      const uint32_t id = entry.asObject()->get("planId").toUint32();
+      EXPECT_NE(std::find(model::rules::kRandomGoods.begin(), model::rules::kRandomGoods.end(), id),
+                model::rules::kRandomGoods.end());
+      EXPECT_EQ(entry.asObject()->get("count").toUint32(), model::rules::randomGood(id).count);
+    }
+  }
+}
+
+TEST_F(FriendInfoWinTest, ATapOnAGoodLeadsToTheSwapOnlyForCloseFriendsWithSwapsLeft) {
+  expectErrorLine("[事件桥:弹出窗口]获取失败");
+  expectErrorLine("框架 Error 模块 ID  ");
+  expectErrorLine("框架 Error 模块 详细");
+  addFriend({.id = 20001, .relation = 0, .goods = {{3, 3002, 5}}});
+  addFriend({.id = 20002, .relation = 1, .goods = {{3, 3002, 5}, {3, 3002, 2}}});
+  auto w = open(20001);
+  ASSERT_NE(w->goods()[0], nullptr);
+  tapOn(*w->goods()[0]);
+  EXPECT_EQ(prompts(), (std::vector<std::string>{"swapNotOkAlert"}));
+  EXPECT_TRUE(shown(w));
+  w = open(20002);
+  ASSERT_NE(w->goods()[1], nullptr);
+  EXPECT_EQ(w->goods()[2], nullptr);
+  view::services().info().friendGift().setSwapCount(5);
+  tapOn(*w->goods()[1]);
+  EXPECT_EQ(prompts().back(), "swapOverAlert");
+  view::services().info().friendGift().setSwapCount(4);
+  tapOn(*w->goods()[1]);
+  EXPECT_EQ(view::services().settings().asTemp().SwapGoodIndex(), 1u);
+  EXPECT_FALSE(shown(w));
+}
+
+TEST_F(FriendInfoWinTest, SnapshotOfTheDetailsWithTwoGoodsOnTheirFrame) {
+  addFriend({.id = 20001, .name = "Blue", .goods = {{3, 3002, 5}, {3, 3002, 2}}});
+  auto w = open(20001);
+  auto& r = snap("friend_details.png");
+  auto rgb = [&](const rt::DisplayObject& d, double dx, double dy) {
+    const rt::Rectangle box = d.getBounds(stage.get());
+    return r.pixel(static_cast<int>(box.x + dx), static_cast<int>(box.y + dy)) & 0xFFFFFF;
+  };
+  const auto& frame = *w->goodsFrame();
+  EXPECT_EQ(rgb(frame, 5, 140), kFrameLeft & 0xFFFFFF);           // the left cap, below the icons
+  EXPECT_EQ(rgb(frame, 300, 140), kFrameMiddle & 0xFFFFFF);       // the stretched middle
+  EXPECT_EQ(rgb(frame, 555 - 5, 140), kFrameLeft & 0xFFFFFF);     // the mirrored right cap
+  EXPECT_EQ(frame.middle()->width(), 555 - 80);
+  EXPECT_EQ(rgb(*w->goods()[0], 50, 50), 0x2222AAu);  // the material's cached icon
+}
+
+}  // namespace
+}  // namespace view::friends::testing

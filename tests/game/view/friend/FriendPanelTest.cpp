@@ -1,0 +1,155 @@
+// The friend list on the main stage as a player meets it: the module of the bottom bar's friends tab, rows
+// of the virtual pane tapped where the layout puts them, the collection button and its glow, and a PNG of
+// the list with pixel probes.
+
+#include "game/view/friend/FriendPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "game/net/friend.h"
+#include "game/view/friend/FriendComponent.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "tests/game/view/friend/FriendFixture.h"
+#include "ui/display/BitmapMovie.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::friends::testing {
+namespace {
+
+namespace net = game::net;
+
+constexpr uint32_t kRowColour = 0xFF7A4A22, kEndColour = 0xFFE0B030, kCloseBadge = 0xFFD02020,
+                   kFollowBadge = 0xFF2060D0, kStripColour = 0xFF404040;
+
+class FriendPanelTest : public FriendFixture {
+ protected:
+  FriendPanelTest() {
+    stage->setColor(0x000000);
+    art["art/barbg_3.png"] = {610, 115, kRowColour};
+    art["art/bar_yellow_end.png"] = {50, 115, kEndColour};
+    art["art/bar_2_bg1.png"] = {240, 40, 0xFF302010};
+    art["art/zz_miyou.png"] = {56, 56, kCloseBadge};
+    art["art/zz_guanzhu.png"] = {56, 56, kFollowBadge};
+    art["art/detailBg.png"] = {616, 44, kStripColour};
+    movies["assets/movie/view.alliance.btnEff.as3Movie"] = {4, 200, 80, 0xFFFFFF80};
+    useTexts({{"GZE00001", "Friends"}, {"GVE01034", "%s/%s"}, {"GVE01035", "%sh"}, {"GZE00010", "close"},
+              {"GZE00011", "follow"}, {"GZE00012", "on"}, {"GZE00013", "off"}, {"GZE00007", "%s"},
+              {"GVFBAR00001", "Lv%s"}, {"GVE10001", "%sh"}, {"GZA11007", "%s"}, {"GZE00009", "%s"}});
+  }
+  std::shared_ptr<FriendPanel> open() {
+    switchTo("view_friendPanel");
+    settle();
+    return frame::g::loader().asset().asset().getAssetClassObj("view_friendPanel").nativeRef<FriendPanel>();
+  }
+  // A tap at `x` inside the row of that friend, half-way down it.
+  void tapRow(const FriendPanel& panel, uint32_t friendId, double x) {
+    for (const auto& row : panel.rows())
+      if (row->friendId() == friendId) {
+        const rt::Rectangle box = row->getBounds(stage.get());
+        stage->injectMouseDown(box.x + x, box.y + 57);
+        loop().runFrame();
+        stage->injectMouseUp(box.x + x, box.y + 57);
+        return;
+      }
+    ADD_FAILURE() << "no row of " << friendId;
+  }
+};
+
+TEST_F(FriendPanelTest, TheFriendsTabOpensTheListWithItsRowsInOrder) {
+  EXPECT_EQ(MenuEnd::tabOfModule("view_friendPanel"), 3);
+  addFriend({.id = 20001, .relation = 0, .status = 0});
+  addFriend({.id = 20002, .relation = 1, .status = 1});
+  auto panel = open();
+  ASSERT_NE(panel, nullptr);
+  const auto rows = panel->rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->friendId(), 20002u);
+  EXPECT_EQ(rows[1]->friendId(), 20001u);
+  EXPECT_EQ(rows[1]->y() - rows[0]->y(), 115);
+  EXPECT_TRUE(rows[0]->onLine());
+  EXPECT_NE(panel->countText(), nullptr);
+  // A new friend run through the bridge comes into the list.
+  addFriend({.id = 20003, .relation = 1, .status = 0});
+  frame::g::event().runEventBridge("AddFriends_event");
+  EXPECT_EQ(panel->rows().size(), 3u);
+  EXPECT_EQ(panel->rows()[1]->friendId(), 20003u);
+}
+
+TEST_F(FriendPanelTest, AThousandFriendsMakeOnlyTheRowsInView) {
+  for (uint32_t i = 0; i < 1000; ++i) addFriend({.id = 20000 + i});
+  auto panel = open();
+  const size_t made = panel->rows().size();
+  EXPECT_GE(made, 5u);
+  EXPECT_LE(made, 7u);  // 560 high: five rows and the part of one, plus one
+}
+
+TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
+  addFriend({.id = 20001, .status = 0, .blessing = nowSeconds() + 3601});
+  addFriend({.id = 20002, .status = 1});
+  auto panel = open();
+  // The portrait of an offline friend: the captain's big card, nothing sent.
+  tapRow(*panel, 20001, 60);
+  EXPECT_EQ(view::services().settings().asTemp().DisplayBigHeroCardId(), 1001u);
+  EXPECT_TRUE(sent.empty());
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");
+  settle();
+  // The price of a running cool-down: the confirmation asks, with its box unticked.
+  const auto cooling = panel->rows()[1];
+  EXPECT_EQ(cooling->friendId(), 20001u);
+  EXPECT_GT(cooling->time(), 3600);
+  EXPECT_NE(cooling->priceText(), nullptr);
+  tapRow(*panel, 20001, 550);
+  ASSERT_NE(panel->clearingAlert(), nullptr);
+  EXPECT_FALSE(panel->clearingBox()->checked());
+  panel->closeClearing();
+  settle();
+  // The price zone of a row without cool-down, and the middle of a row: the details.
+  tapRow(*panel, 20002, 550);
+  EXPECT_EQ(view::services().settings().asTemp().FriendID(), 20002u);
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");
+  settle();
+  tapRow(*panel, 20001, 300);
+  EXPECT_EQ(view::services().settings().asTemp().FriendID(), 20001u);
+  EXPECT_TRUE(logged("点击了FriendComponent对象!"));
+}
+
+TEST_F(FriendPanelTest, TheGetGoodsButtonGlowsOnlyWhileTheCollectionIsOpen) {
+  view::services().info().friendGift().setSwapPropTime(86399);
+  auto panel = open();
+  EXPECT_FALSE(panel->getGoodsButton()->enabled());
+  EXPECT_NE(panel->timeText(), nullptr);
+  EXPECT_EQ(panel->glow(), nullptr);
+  // Fetched again a second later: open, and the glow plays.
+  view::services().info().friendGift().setSwapPropTime(86400);
+  frame::g::event().runEventBridge("AddFriends_event");
+  EXPECT_TRUE(panel->getGoodsButton()->enabled());
+  EXPECT_EQ(panel->timeText(), nullptr);
+  ASSERT_NE(panel->glow(), nullptr);
+  tapOn(*panel->getGoodsButton());
+  ASSERT_EQ(sent.size(), 1u);
+  answer(net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS{});
+  EXPECT_FALSE(panel->getGoodsButton()->enabled());
+  EXPECT_EQ(panel->glow(), nullptr);
+  EXPECT_NE(panel->timeText(), nullptr);
+}
+
+TEST_F(FriendPanelTest, SnapshotOfTheListWithAClosedAndAFollowedFriend) {
+  addFriend({.id = 20001, .relation = 1, .status = 1, .blessing = nowSeconds() + 7200, .name = "Blue <b>"});
+  addFriend({.id = 20002, .relation = 0, .status = 0, .name = "Red"});
+  auto panel = open();
+  auto rows = panel->rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const rt::Rectangle first = rows[0]->getBounds(stage.get());
+  const rt::Rectangle second = rows[1]->getBounds(stage.get());
+  auto& r = snap("friend_list.png");
+  auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
+  EXPECT_EQ(rgb(first.x + 5, first.y + 3), kCloseBadge & 0xFFFFFF);     // the close friend's badge
+  EXPECT_EQ(rgb(second.x + 5, second.y + 3), kFollowBadge & 0xFFFFFF);  // the followed friend's
+  EXPECT_EQ(rgb(first.x + 300, first.y + 108), kRowColour & 0xFFFFFF);  // the row's ground
+  EXPECT_EQ(rgb(first.x + 600, first.y + 60), kEndColour & 0xFFFFFF);   // its right-hand end
+  // The captain's head (the cached icon) in the portrait zone.
+  EXPECT_EQ(rgb(first.x + 70, first.y + 60), 0x22AA22u);
+}
+
+}  // namespace
+}  // namespace view::friends::testing
