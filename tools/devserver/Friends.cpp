@@ -24,7 +24,7 @@ namespace {
 namespace net = game::net;
 
 // The friend named is not a friend, or not one who may be befriended.
-constexpr uint32_t kNoSuchFriend = 0x80002720;
+constexpr uint32_t kNoSuchFriend = 0x80002723;  // 0x80002720 is the line-up's
 // Not enough friendship points or ingots, gifts or pieces for what was asked.
 constexpr uint32_t kNotEnough = 0x80002721;
 // The swap asks for a good the friend does not offer at that slot.
