@@ -1,35 +1,52 @@
 #include "game/view/game/RoundInterpreter.h"
 
-#include "frame/g.h"
-#include "frame/log/Log.h"
+#include <algorithm>
+
+#include "game/view/game/PlayEffect.h"
+#include "game/view/game/PlayGameGound.h"
+#include "game/view/game/StageRoundBoard.h"
 
 namespace view::game {
 
 namespace {
 
-// Plays no effect: each phase reports as soon as it starts, so a replay runs its rounds to the outcome.
-class InstantRounds final : public RoundInterpreter {
+// The round interpreter over the stage: the round's players on a StageRoundBoard.
+class StageRounds final : public RoundInterpreter {
  public:
+  explicit StageRounds(GameStage& stage)
+      : board_(std::make_unique<StageRoundBoard>(stage)), ground_(std::make_shared<PlayGameGound>(*board_)) {}
+  ~StageRounds() override { PlayEffect::clearAll(); }
+
   void setGameModel(const ::model::GameModel&) override {}
-  void setItem(std::shared_ptr<::game::net::Stru_COMBAT_ROUND>) override {}
+  void setItem(std::shared_ptr<::game::net::Stru_COMBAT_ROUND> round) override { ground_->setItem(std::move(round)); }
   void runBuff(std::function<void()> buffRunOver) override {
-    if (buffRunOver) buffRunOver();
+    ground_->buffRunOver = std::move(buffRunOver);
+    ground_->runBuff();
   }
   void runAction(std::function<void()> actionsRunOver) override {
-    if (actionsRunOver) actionsRunOver();
+    ground_->actionsRunOver = std::move(actionsRunOver);
+    ground_->runAction();
   }
-  int32_t liveEffects() const override { return 0; }
-  bool oneShotPlaying() const override { return false; }
-  void stopEffects() override {}
+  int32_t liveEffects() const override { return PlayEffect::playNum(); }
+  bool oneShotPlaying() const override { return board_->effect().hasLib1Play(); }
+  void stopEffects() override {
+    PlayEffect::clearAll();
+    board_->effect().stopAll();
+  }
   std::shared_ptr<rt::DisplayObject> playBuff(WarCard&, uint32_t) override { return nullptr; }
-  void showHeal(WarCard&, uint32_t) override {}
+  void showHeal(WarCard& card, uint32_t amount) override {
+    card.mcBlood->setHp(std::min<int64_t>(card.mcBlood->hp() + amount, card.mcBlood->maxHp()));
+  }
+
+ private:
+  std::unique_ptr<StageRoundBoard> board_;
+  std::shared_ptr<PlayGameGound> ground_;
 };
 
 }  // namespace
 
-std::shared_ptr<RoundInterpreter> makeRoundInterpreter(GameStage&) {
-  frame::g::mlog("[战斗]回合以即时方式播放");
-  return std::make_shared<InstantRounds>();
+std::shared_ptr<RoundInterpreter> makeRoundInterpreter(GameStage& stage) {
+  return std::make_shared<StageRounds>(stage);
 }
 
 }  // namespace view::game
