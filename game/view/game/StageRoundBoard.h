@@ -20,7 +20,7 @@ namespace view::game {
 class StageRoundCard final : public RoundCard {
  public:
   explicit StageRoundCard(std::shared_ptr<WarCard> card) : card_(std::move(card)) {}
-  uint32_t sizeId() const override { return card_->sizeId(); }
+  uint32_t sizeId() const override { return card_->getSize(); }
   uint32_t look() const override { return card_->planId(); }
   bool isBoss() const override { return card_->isBoss(); }
   rt::Point home() const override { return rt::Point(card_->initX, card_->initY); }
