@@ -1,0 +1,55 @@
+#pragma once
+// BuyRmbBar: one goods row of the top-up list (610 x 115): the price picture, the name, the detail strip, the
+// month card's days left, and the price with its currency label. A cell of the list's virtual pane, filled
+// by replaying its row record ("goods", then "y") and cleaned by removeHandler when the pane recycles it.
+
+#include <memory>
+#include <vector>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/Sprite.h"
+#include "engine/value/ClassRegistry.h"
+#include "game/view/shop/ShopRules.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::shop {
+
+// The goods record as a row record's value, and back.
+rt::Value goodsValue(const BuyRmbGoods& g);
+BuyRmbGoods goodsOf(const rt::Value& v);
+
+class BuyRmbBar : public rt::Sprite {
+  RT_CLASS(BuyRmbBar, rt::Sprite, "view.shop.BuyRmbBar")
+
+ public:
+  static std::shared_ptr<BuyRmbBar> create();
+  static void bindMembers(rt::ClassBuilder<BuyRmbBar>& b);
+  static constexpr double kWidth = 610, kHeight = 115;
+
+  void updateView(const BuyRmbGoods& goods);
+  const BuyRmbGoods& data() const { return goods_; }
+  bool filled() const { return filled_; }
+  void removeHandler();
+
+  const std::shared_ptr<rt::Bitmap>& pricePicture() const { return price_; }
+  const std::shared_ptr<rt::Bitmap>& detailStrip() const { return strip_; }
+  const std::shared_ptr<ui::BitmapText>& daysText() const { return days_; }
+
+ private:
+  BuyRmbBar() = default;
+  void build();
+  rt::Value goodsRecord() const { return goodsValue(goods_); }
+  void setGoodsRecord(rt::Value v) { updateView(goodsOf(v)); }
+  double rowY() const { return y(); }
+  void setRowY(double v) { setY(v); }
+
+  BuyRmbGoods goods_;
+  bool filled_ = false;
+  std::shared_ptr<rt::Bitmap> background_, end_, price_, strip_;
+  std::shared_ptr<ui::BitmapText> name_, detail_, days_, amount_, currency_;
+};
+
+}  // namespace view::shop

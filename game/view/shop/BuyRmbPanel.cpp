@@ -1,0 +1,448 @@
+#include "game/view/shop/BuyRmbPanel.h"
+
+#include <string>
+
+#include "engine/value/Array.h"
+#include "engine/value/Bind.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "frame/time/TimeObj.h"
+#include "game/app/ASLanguage.h"
+#include "game/control/Scene.h"
+#include "game/model/system_account.h"
+#include "game/model/system_edition.h"
+#include "game/model/system_purchase.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/shop/BuyRmbBar.h"
+#include "game/view/shop/ShopKeys.h"
+#include "lib/http/HTTPBase.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::shop {
+
+namespace {
+
+constexpr double kBackX = 40, kBackY = 170, kTitleY = 120;
+using frame::LogType;
+
+void log(const char* kind, std::string_view line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
+
+void waiting() { frame::g::event().runEventBridge(keys::kOpenWaiting, rt::Value(" "), rt::Value(0), rt::Value(false)); }
+void doneWaiting() { frame::g::event().runEventBridge(keys::kCloseWaiting); }
+
+std::string lang(std::string_view id) { return ui::language().getString(id); }
+
+std::vector<std::string> commaList(const std::optional<std::string>& v) {
+  std::vector<std::string> out;
+  if (!v) return out;
+  size_t start = 0;
+  while (start <= v->size()) {
+    const size_t comma = v->find(',', start);
+    std::string item = v->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!item.empty()) out.push_back(item);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return out;
+}
+
+// Posts a form; `done` gets the answer text, `failed` runs on a transport failure. Exactly one runs.
+void post(const std::string& url, std::shared_ptr<rt::Object> form, std::function<void(const std::string&)> done,
+          std::function<void()> failed) {
+  lib::HTTPBase::create(
+      url, rt::makeFunction([done](lib::HTTPBase& r) { done(r.data); }), false, std::move(form), true, true,
+      rt::makeFunction([failed](rt::Args) { failed(); }));
+}
+
+}  // namespace
+
+BuyRmbPanel::BuyRmbPanel() {
+  auto& s = services();
+  switches_.mulPayPt = switchOn(s.clientVarText(keys::kVarMulPayPt));
+  switches_.oneGoodsList = switchOn(s.clientVarText(keys::kVarOneGoodsList));
+  const std::string tag = s.settings().webMessage().pt();
+  switches_.specialPtMulPay = switchOn(s.clientVarText(std::string(keys::kVarSpecialPrefix) + tag));
+}
+
+void BuyRmbPanel::moduleInit() {
+  setBannerType(PanelBanner::ONE);
+  setShowMiddleBg(true);
+  std::weak_ptr<BuyRmbPanel> weak = self();
+  // The store adapters hand purchases to these, also from a later screen object: the first stays.
+  appHandler_ = rt::makeFunction([weak](rt::Args a) {
+    if (auto s = weak.lock()) s->appReceipt(a.size() > 0 ? a[0].toString() : "", a.size() > 1 ? a[1].toString() : "");
+  });
+  googleHandler_ = rt::makeFunction([weak](rt::Args a) {
+    if (auto s = weak.lock()) s->googleReceipt(a.size() > 0 ? a[0].toString() : "");
+  });
+  auto& bridge = frame::g::bridge();
+  if (bridge.getObjByName(keys::kAppReceiptHandler, false).isNullish())
+    bridge.setObjByName(keys::kAppReceiptHandler, rt::Value(appHandler_));
+  if (bridge.getObjByName(keys::kGoogleReceiptHandler, false).isNullish())
+    bridge.setObjByName(keys::kGoogleReceiptHandler, rt::Value(googleHandler_));
+  // The development edition's store: its order server books the top-up when the order is made, so the
+  // stand-in only reports the payment and lets the result query fetch the credit.
+  if (services().settings().webMessage().pt() == keys::kDevPayPt) {
+    standIn_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kDevStore, rt::makeFunction([](rt::Args a) {
+      log(LogType::_UserAction, "stand-in store paid order " + (a.empty() ? std::string() : a[0].toString()));
+      frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
+    }));
+  }
+}
+
+void BuyRmbPanel::moduleAddStage() {
+  std::weak_ptr<BuyRmbPanel> weak = self();
+  if (!back_)
+    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+  auto& s = services();
+  auto sys = s.settings();
+  if (!list_) {
+    const double height = static_cast<double>(sys.heightCenter()) - kListLess;
+    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height});
+    list_->fastSetContent(ui::CellClass::of<BuyRmbBar>(), static_cast<uint32_t>(kListWidth),
+                          static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
+  }
+  goods_.clear();
+  auto web = sys.webMessage();
+  ed_ = {};
+  ed_.goodsUrl = web.web_url();
+  ed_.gameId = web.gameid();
+  ed_.cid = web.cid();
+  ed_.edition = sys.platformType();
+  ed_.editionPt = web.pt();
+  ed_.os = web.os();
+  ed_.payPts = splitPayPoints(web.paypt());
+  ed_.language = app::ASLanguage::o().defaultName;
+  const auto accounts = sys.userAccountList().getAll();
+  if (accounts.empty()) {
+    log(LogType::_ErrorLog, keys::kLogNoZone);
+    return;
+  }
+  ed_.zone = accounts.front().zoneId();
+  auto info = s.info();
+  ed_.accountId = info.accountID();
+  ed_.roleId = info.user().id();
+  mode_ = payPtMode(ed_.payPts.size(), switches_);
+  payPt_ = ed_.payPts.front();
+  if (mode_ == PayPtMode::ChooseFirst) askPayPoint(false);
+  else getGoodsList(goodsListTag(mode_, ed_.editionPt, ed_.language, payPt_));
+  listen(list_, ui::ScrollPaneContentEvent::Click, &BuyRmbPanel::rowClicked);
+  if (!title_) title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true});
+}
+
+void BuyRmbPanel::moduleDelStage() {
+  kit::drop(back_);
+  kit::drop(title_);
+  kit::drop(list_);
+}
+
+bool BuyRmbPanel::allowed(const std::string& url) const {
+  if (allowedAddress(url, commaList(services().clientVarText(keys::kVarPayHosts)))) return true;
+  log(LogType::_ErrorLog, std::string(keys::kLogRefusedAddress) + url);
+  return false;
+}
+
+void BuyRmbPanel::getGoodsList(const std::string& tag) {
+  orderUrl_ = services().clientVarText(keys::kVarMakeOrder).value_or("");
+  goodsUrl_ = ed_.goodsUrl + "?pt=" + tag + "&gameid=" + std::to_string(ed_.gameId) + "&cid=" +
+              std::to_string(ed_.cid) + "&gid=" + std::to_string(ed_.zone) + "&roleid=" + std::to_string(ed_.roleId) +
+              "&userid=" + std::to_string(ed_.accountId);
+  log(LogType::_UserAction, goodsUrl_);
+  if (!allowed(goodsUrl_)) return;
+  waiting();
+  std::weak_ptr<BuyRmbPanel> weak = self();
+  post(goodsUrl_, rt::Object::create(),
+       [weak](const std::string& text) {
+         doneWaiting();
+         if (auto s = weak.lock(); s && !text.empty()) s->showGoods(text);
+       },
+       [] {
+         doneWaiting();
+         log(LogType::_ErrorLog, keys::kLogListFailed);
+       });
+}
+
+void BuyRmbPanel::showGoods(const std::string& xml) {
+  if (!list_) return;  // the screen has left meanwhile
+  auto parsed = parseGoodsList(xml, ed_.edition, commaList(services().clientVarText(keys::kVarMonthCardIds)));
+  if (!parsed.ok()) {
+    log(LogType::_ErrorLog, std::string(keys::kLogListBad) + xml.substr(0, 200) + " message : " + parsed.status().message());
+    return;
+  }
+  goods_ = std::move(parsed).value();
+  list_->removeAllContent();
+  list_->fastSetContent(ui::CellClass::of<BuyRmbBar>(), static_cast<uint32_t>(kListWidth),
+                        static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
+  std::vector<ui::ScrollPaneContent::Row> rows;
+  for (size_t i = 0; i < goods_.size(); ++i) {
+    auto row = lib::ClassParameter::create();
+    row->push("goods", goodsValue(goods_[i]));
+    row->push("y", static_cast<double>(i) * kRowHeight);
+    rows.push_back(std::move(row));
+  }
+  list_->fastAddListContent(rows);
+  list_->reLoadConfig();
+}
+
+void BuyRmbPanel::rowClicked(const rt::Value& event) {
+  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
+  const auto args = e && e->parameter ? e->parameter->find("goods") : nullptr;
+  if (!args || args->size() == 0) {
+    log(LogType::_ErrorLog, keys::kLogRowEmpty);
+    return;
+  }
+  current_ = goodsOf(args->get(0));
+  if (current_->monthCard()) {
+    auto card = services().info().monthCard();
+    if (card.monthCardDays() > 0) {
+      log(LogType::_UserAction, std::to_string(card.monthCardDays()));
+      services().tips(keys::kTipMonthCardRunning);
+      return;
+    }
+    if (card.isBuying()) {
+      confirm(keys::kAlertMonthOpen, true);
+      return;
+    }
+  }
+  afterChecks();
+}
+
+void BuyRmbPanel::afterChecks() {
+  if (mode_ == PayPtMode::ChoosePerPurchase) askPayPoint(true);
+  else if (needsSmsConfirm(payPt_)) confirm(keys::kSmsConfirm, false);
+  else buyRmb();
+}
+
+void BuyRmbPanel::confirm(std::string_view text, bool textIsId) {
+  std::weak_ptr<BuyRmbPanel> weak = self();
+  services().alert({.title = lang(keys::kAlertTitle), .content = textIsId ? lang(text) : std::string(text),
+                    .yes = app::PromptButton{lang(keys::kAlertBuy), [weak] { if (auto s = weak.lock()) s->buyRmb(); }},
+                    .exit = app::PromptButton{lang(keys::kAlertClose), {}}});
+}
+
+void BuyRmbPanel::askPayPoint(bool buyAfter) {
+  auto points = rt::Array::create();
+  auto handlers = rt::Array::create();
+  std::weak_ptr<BuyRmbPanel> weak = self();
+  for (const std::string& pt : ed_.payPts) {
+    points->push(rt::Value(pt));
+    handlers->push(rt::Value(rt::makeFunction([weak, pt, buyAfter] {
+      auto s = weak.lock();
+      if (!s) return;
+      s->payPt_ = pt;
+      if (!buyAfter && !s->switches_.oneGoodsList) s->getGoodsList(s->ed_.language + "_" + pt);
+      if (!s->ptAlert_.isNullish())
+        frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Value(keys::kPromptCancel), s->ptAlert_);
+      s->ptAlert_ = rt::Value();
+      log(LogType::_Ordinary, "payPtStr : " + pt);
+      if (buyAfter) s->buyRmb();
+    })));
+  }
+  auto answers = frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Value(keys::kPromptPayPt), rt::Value(points),
+                                                  rt::Value(handlers));
+  ptAlert_ = answers.empty() ? rt::Value() : answers.front();
+}
+
+void BuyRmbPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemShop);
+}
+
+std::shared_ptr<rt::Object> BuyRmbPanel::baseForm() const {
+  auto sys = services().settings();
+  auto form = rt::Object::create();
+  form->set("gameid", std::to_string(ed_.gameId));
+  form->set("cid", std::to_string(ed_.cid));
+  form->set("gid", std::to_string(ed_.zone));
+  form->set("roleid", std::to_string(ed_.roleId));
+  form->set("userid", std::to_string(services().info().accountID()));
+  form->set("mac", sys.MAC());
+  form->set("idfa", sys.IDFA());
+  return form;
+}
+
+void BuyRmbPanel::buyRmb() {
+  if (!current_) {
+    log(LogType::_ErrorLog, keys::kLogNoGoods);
+    return;
+  }
+  const PathChoice path = choosePath(ed_.edition, payPt_, ed_.payPts.size() > 1);
+  if (path.path == PayPath::AppStore) {
+    log(LogType::_UserAction, std::string(keys::kAppBuy) + " " + current_->goodsId);
+    frame::g::event().runEventBridge(keys::kAppBuy, rt::Value(current_->goodsId), rt::Value(appHandler_));
+    return;
+  }
+  if (path.path == PayPath::GooglePlay) {
+    log(LogType::_UserAction, std::string(keys::kGoogleBuy) + " " + current_->goodsId);
+    frame::g::event().runEventBridge(keys::kGoogleBuy, rt::Value(current_->goodsId), rt::Value(googleHandler_));
+    return;
+  }
+  auto form = baseForm();
+  form->set("pt", orderTag(payPt_, ed_.os, ed_.editionPt, ed_.language, path.languageTag));
+  form->set("goodsid", current_->goodsId);
+  if (!allowed(orderUrl_)) {
+    services().tips(keys::kTipOrderFailed);
+    return;
+  }
+  waiting();
+  log(LogType::_UserAction, current_->goodsName + " " + orderUrl_);
+  std::weak_ptr<BuyRmbPanel> weak = self();
+  post(orderUrl_, form,
+       [weak](const std::string& answer) {
+         doneWaiting();
+         if (auto s = weak.lock()) s->orderAnswered(answer);
+       },
+       [] {
+         doneWaiting();
+         services().tips(keys::kTipOrderFailed);
+         log(LogType::_ErrorLog, keys::kLogNoOrder);
+       });
+}
+
+void BuyRmbPanel::orderAnswered(const std::string& answer) {
+  const auto order = validOrder(answer);
+  if (!order || !current_) {
+    services().tips(keys::kTipOrderFailed);
+    log(LogType::_ErrorLog, std::string(keys::kLogNoOrder) + " " + answer.substr(0, 40));
+    return;
+  }
+  if (current_->monthCard()) services().info().monthCard().setIsBuying(true);
+  handOrder(*order);
+}
+
+void BuyRmbPanel::handOrder(const std::string& order) {
+  auto user = services().info().user();
+  OrderFacts facts{.edition = ed_.edition, .payPt = payPt_, .orderId = order, .goods = *current_,
+                   .roleId = ed_.roleId, .roleName = user.name(), .roleLevel = user.level(), .gameId = ed_.gameId,
+                   .cid = ed_.cid, .zone = ed_.zone, .channel = services().settings().channelID()};
+  const HandOver h = handOver(facts);
+  switch (h.kind) {
+    case HandOver::Kind::Bridge:
+    case HandOver::Kind::Sms:
+    case HandOver::Kind::TStore:
+      frame::g::event().runEventBridge(h.key, rt::Args(h.args.data(), h.args.size()));
+      break;
+    case HandOver::Kind::Refused:
+      services().tips(keys::kTipNoSmsCode);
+      log(LogType::_ErrorLog, std::string(keys::kLogNoSmsCode) + current_->moneyShow);
+      return;
+    case HandOver::Kind::PrepaidCard:
+    case HandOver::Kind::MiddlewarePage:
+      // The card entry and the middleware's page come with the web-payment panel.
+      log(LogType::_Warning, "no card entry or payment page for " + ed_.edition);
+      return;
+  }
+  log(LogType::_UserAction, ed_.edition + " " + order);
+}
+
+// --- Store receipts ---------------------------------------------------------------------------------------
+
+void BuyRmbPanel::appReceipt(const std::string& transactionId, const std::string& base64Receipt) {
+  Receipt r;
+  r.url = services().clientVarText(keys::kVarAppCallback).value_or("");
+  r.form = baseForm();
+  r.form->set("receipt", base64Receipt);
+  if (r.url.empty()) {
+    log(LogType::_ErrorLog, keys::kLogNoAppCallback);
+    return;
+  }
+  receipts_[transactionId] = std::move(r);
+  waiting();
+  postReceipt(transactionId);
+}
+
+void BuyRmbPanel::googleReceipt(const std::string& transactionId) {
+  // Built from the pending purchase the adapter kept and the goods of its product id.
+  auto pendings = services().settings().GoogleTransaction().getAll();
+  const model::GoogleTransactionInfo* found = nullptr;
+  for (const auto& p : pendings)
+    if (p.transactionId() == transactionId) found = &p;
+  if (!found) return;
+  BuyRmbGoods goods;
+  for (const auto& g : goods_)
+    if (g.goodsId == found->productId()) goods = g;
+  Receipt r;
+  r.google = true;
+  r.url = services().clientVarText(keys::kVarGoogleCallback).value_or("");
+  r.form = baseForm();
+  const std::string pt = payPt_ + "." + ed_.os + "." + ed_.editionPt;
+  const std::string gold = std::to_string(goods.gameMoney);
+  const std::string price = std::to_string(priceMinorUnits(std::to_string(found->price())).value_or(goods.priceMinor));
+  r.form->set("goodsid", found->productId());
+  r.form->set("gold", gold);
+  r.form->set("price", price);
+  r.form->set("pt", pt);
+  r.form->set("signature", found->signature());
+  r.form->set("original", found->originalMessage());
+  r.form->set("receipt", found->transactionReceipt());
+  const std::vector<std::string> signed_{r.form->get("gameid").toString(), r.form->get("gid").toString(),
+                                       r.form->get("userid").toString(), r.form->get("roleid").toString(), pt,
+                                       found->productId(), gold, price, found->transactionReceipt()};
+  const std::string sign = googleSign(signed_, services().clientVarText(keys::kVarReceiptSalt).value_or(""));
+  if (!sign.empty()) r.form->set("sign", sign);
+  if (r.url.empty()) {
+    log(LogType::_ErrorLog, keys::kLogNoGoogleCallback);
+    return;
+  }
+  receipts_[transactionId] = std::move(r);
+  waiting();
+  postReceipt(transactionId);
+}
+
+void BuyRmbPanel::postReceipt(const std::string& id) {
+  auto it = receipts_.find(id);
+  if (it == receipts_.end()) return;
+  ++it->second.sends;
+  std::weak_ptr<BuyRmbPanel> weak = self();
+  post(it->second.url, it->second.form,
+       [weak, id](const std::string& a) { if (auto s = weak.lock()) s->receiptAnswered(id, bookAnswer(a)); },
+       [weak, id] { if (auto s = weak.lock()) s->receiptAnswered(id, BookAnswer::NotBooked); });
+}
+
+void BuyRmbPanel::receiptAnswered(const std::string& id, BookAnswer answer) {
+  auto it = receipts_.find(id);
+  if (it == receipts_.end()) return;
+  const bool google = it->second.google;
+  const std::string timer = std::string(google ? keys::kGoogleTimer : keys::kAppTimer) + "." + id;
+  auto& events = frame::g::event();
+  switch (answer) {
+    case BookAnswer::Booked:
+    case BookAnswer::BookedBefore: {
+      receipts_.erase(it);
+      frame::g::time().delIntervalTimer(timer);
+      doneWaiting();
+      if (answer == BookAnswer::Booked) events.runEventBridge(keys::kTopUpQueryTimer);
+      if (google) events.runEventBridge(keys::kGoogleClean, rt::Value(id));
+      else events.runEventBridge(answer == BookAnswer::Booked ? keys::kAppFinished : keys::kAppClean, rt::Value(id));
+      if (answer == BookAnswer::Booked) services().tips(keys::kTipReceiptBooked);
+      return;
+    }
+    case BookAnswer::NotBooked:
+      if (it->second.sends <= kMaxResends) {
+        std::weak_ptr<BuyRmbPanel> weak = self();
+        frame::g::time().delIntervalTimer(timer);
+        frame::g::time().addIntervalTimer(timer)->setIntervalTime(
+            rt::makeFunction([weak, id] { if (auto s = weak.lock()) s->postReceipt(id); }), kResendMs, 1, true, true);
+      } else {
+        // Kept for the adapter's later re-submission; the form goes with the screen's count.
+        receipts_.erase(it);
+        frame::g::time().delIntervalTimer(timer);
+        doneWaiting();
+      }
+      return;
+    case BookAnswer::Other:
+      return;
+  }
+}
+
+}  // namespace view::shop

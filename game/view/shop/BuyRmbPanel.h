@@ -1,0 +1,109 @@
+#pragma once
+// BuyRmbPanel: the top-up screen (module "view_buyRmbPanel"). On each activation it reads the edition's
+// parameters, settles the pay point (one, chosen first, chosen per purchase, or the first alone) and asks
+// the web server for the goods list by HTTP POST; a tap on a row checks the month card and the
+// confirmations and starts the purchase: the App Store or Google Play through the store adapters' bridges,
+// or a web order whose number is handed to the edition's adapter. The ingots are credited by the game
+// server; the screen runs the top-up result query once a payment is known to have gone through.
+//
+// Store receipts are kept per transaction id (form, re-send count and timer): an answer finishes only the
+// transaction it belongs to, and the pending record stays until the web server has booked it.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Subscription.h"
+#include "engine/value/Function.h"
+#include "engine/value/Object.h"
+#include "game/view/BgViewSprite.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/shop/ShopRules.h"
+
+namespace ui {
+class BitmapText;
+class ScrollPaneContent;
+}  // namespace ui
+
+namespace view::shop {
+
+class BuyRmbPanel : public BgViewSprite {
+  RT_CLASS(BuyRmbPanel, BgViewSprite, "view.shop.BuyRmbPanel")
+
+ public:
+  static std::shared_ptr<BuyRmbPanel> create() { return std::shared_ptr<BuyRmbPanel>(new BuyRmbPanel()); }
+
+  static constexpr double kListX = 15, kListY = 160, kListWidth = 610, kRowHeight = 115, kListLess = 105;
+  static constexpr int kMaxResends = 3;
+  static constexpr double kResendMs = 10000;
+
+  void getGoodsList(const std::string& tag);
+  void buyRmb();
+
+  const std::string& payPtStr() const { return payPt_; }
+  void setPayPtStr(std::string v) { payPt_ = std::move(v); }
+  PayPtMode mode() const { return mode_; }
+  const std::vector<BuyRmbGoods>& goods() const { return goods_; }
+  const std::optional<BuyRmbGoods>& current() const { return current_; }
+  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  const std::string& lastGoodsUrl() const { return goodsUrl_; }
+  // Receipts waiting for the web server, by transaction id.
+  size_t pendingReceipts() const { return receipts_.size(); }
+
+  // The store adapters' receipt hand-overs (published as the named objects).
+  void appReceipt(const std::string& transactionId, const std::string& base64Receipt);
+  void googleReceipt(const std::string& transactionId);
+
+ protected:
+  BuyRmbPanel();
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  struct Edition {
+    std::string goodsUrl, edition, editionPt, os, language;
+    std::vector<std::string> payPts;
+    int64_t gameId = 0, cid = 0, zone = 0;
+    uint32_t accountId = 0, roleId = 0;
+  };
+  struct Receipt {
+    bool google = false;
+    std::string url;
+    std::shared_ptr<rt::Object> form;
+    int sends = 0;
+  };
+
+  void rowClicked(const rt::Value& event);
+  void afterChecks();
+  void askPayPoint(bool buyAfter);
+  void confirm(std::string_view text, bool textIsId);
+  void doReturn();
+  void showGoods(const std::string& xml);
+  void orderAnswered(const std::string& answer);
+  void handOrder(const std::string& order);
+  void postReceipt(const std::string& id);
+  void receiptAnswered(const std::string& id, BookAnswer answer);
+  std::shared_ptr<rt::Object> baseForm() const;
+  bool allowed(const std::string& url) const;
+  std::shared_ptr<BuyRmbPanel> self() { return std::static_pointer_cast<BuyRmbPanel>(shared_from_this()); }
+
+  PayPtSwitches switches_;
+  PayPtMode mode_ = PayPtMode::Single;
+  Edition ed_;
+  std::string payPt_, goodsUrl_, orderUrl_;
+  std::vector<BuyRmbGoods> goods_;
+  std::optional<BuyRmbGoods> current_;
+  std::map<std::string, Receipt> receipts_;
+  rt::Value ptAlert_;
+  std::shared_ptr<components::DisplayButton> back_;
+  std::shared_ptr<ui::BitmapText> title_;
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+  rt::Function appHandler_, googleHandler_;
+  rt::Subscription standIn_;
+};
+
+}  // namespace view::shop

@@ -1,0 +1,119 @@
+#pragma once
+// The item names, bridge keys, named objects, client variables, texts, pictures and log lines of the shop
+// hub and the top-up screen. Keys other layers declare are brought in by name.
+
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+
+namespace view::shop::keys {
+
+using game::control::keys::kBrowser;
+using game::control::keys::kBrowserFailed;
+using game::control::keys::kBuyPrompt;
+using game::control::keys::kCloseWaiting;
+using game::control::keys::kOpenWaiting;
+using game::control::keys::kPromptBuyBag;
+using game::control::keys::kPromptBuyPower;
+using game::control::keys::kTopUpModule;
+using game::control::keys::kTopUpQueryTimer;
+
+// Items.
+inline constexpr std::string_view kItemShop = "view_myShopPanel";
+inline constexpr std::string_view kItemLottery = "view_getRewardPanel";
+inline constexpr std::string_view kItemTopUp = kTopUpModule;
+inline constexpr std::string_view kItemBar = "buyRmbBar";
+
+// Prompts of the shared catalogue.
+inline constexpr std::string_view kPromptPowerFull = "powerFullAlertTip";
+inline constexpr std::string_view kPromptPayPt = "buyRmbPt";
+inline constexpr std::string_view kPromptCancel = "onCancel";
+
+// Tutorial steps that point at the lottery entry.
+inline constexpr std::string_view kGuideLottery = "4_2";
+inline constexpr std::string_view kGuideEquipLottery = "10_2";
+
+// The billboard's configuration.
+inline constexpr std::string_view kBillboard = "changeWindowShop";
+
+// Language images of the four entries (with stand-in pictures of the same name under art/).
+inline constexpr std::string_view kImgLottery = "img_shop_cj";
+inline constexpr std::string_view kImgTopUp = "img_shop_cz";
+inline constexpr std::string_view kImgBag = "img_shop_bb";
+inline constexpr std::string_view kImgPower = "img_shop_tl";
+
+// Named objects the store adapters hand their purchases to.
+inline constexpr std::string_view kAppReceiptHandler = "平台.app.回调函数";
+inline constexpr std::string_view kGoogleReceiptHandler = "平台.googlePlay.回调函数";
+
+// Store adapters' bridge keys.
+inline constexpr std::string_view kAppBuy = "平台.app.购买消耗产品";
+inline constexpr std::string_view kAppFinished = "平台.app.购买消耗产品成功";
+inline constexpr std::string_view kAppClean = "平台.app.清理订单";
+inline constexpr std::string_view kGoogleBuy = "Varnel.AppBilling.支付";
+inline constexpr std::string_view kGoogleClean = "Varnel.AppBilling.清理订单";
+inline constexpr std::string_view kTrackerPayment = "PartyTrack.Payment";
+inline constexpr std::string_view kCardPay = "平台.ppcard.支付";
+inline constexpr std::string_view kTStoreVerify = "平台.TStore.购买验证";
+
+// The development edition's pay point and the store key its orders are handed to.
+inline constexpr std::string_view kDevPayPt = "dev";
+inline constexpr std::string_view kDevStore = "平台.hvtane.支付";
+
+// Retry timers of the receipt notices (one per transaction: the key is followed by its id).
+inline constexpr std::string_view kAppTimer = "app_get_rmb";
+inline constexpr std::string_view kGoogleTimer = "google_get_rmb";
+
+// Client variables.
+inline constexpr std::string_view kVarMulPayPt = "mulPayPt";
+inline constexpr std::string_view kVarOneGoodsList = "mulPayPtOneGoodsList";
+inline constexpr std::string_view kVarSpecialPrefix = "morePayOpen_";
+inline constexpr std::string_view kVarMakeOrder = "payMakeOrderUrl";
+inline constexpr std::string_view kVarAppCallback = "appPayCallbackUrl";
+inline constexpr std::string_view kVarGoogleCallback = "googlePayCallbackUrl";
+inline constexpr std::string_view kVarReceiptSalt = "payReceiptSalt";
+inline constexpr std::string_view kVarMonthCardIds = "monthCardProductIds";
+inline constexpr std::string_view kVarPayHosts = "payHosts";
+
+// Sounds.
+inline constexpr std::string_view kSoundButton = "s_bt";
+inline constexpr std::string_view kSoundGroup = "音效";
+
+// Texts.
+inline constexpr std::string_view kTextTitle = "GGB00001";
+inline constexpr std::string_view kTextName = "GGB00002";
+inline constexpr std::string_view kTextDetail = "GGB00003";
+inline constexpr std::string_view kTextPrice = "GGB00004";
+inline constexpr std::string_view kTextDaysLeft = "GGB10002";
+inline constexpr std::string_view kTipMonthCardRunning = "GGTIP1001";
+inline constexpr std::string_view kTipOrderFailed = "GGTIP0029";
+inline constexpr std::string_view kTipReceiptBooked = "GGTIP0009";
+inline constexpr std::string_view kTipNoSmsCode = "GGTIP0032";
+inline constexpr std::string_view kAlertTitle = "GGI70009";
+inline constexpr std::string_view kAlertMonthOpen = "GGC90001";
+inline constexpr std::string_view kAlertBuy = "GGC90002";
+inline constexpr std::string_view kAlertClose = "GZD00007";
+inline constexpr std::string_view kSmsConfirm = "Bạn có muốn mua gói sản phẩm này không ?";
+
+// Pictures.
+inline constexpr std::string_view kPicRowBg = "art/barbg_3.png";
+inline constexpr std::string_view kPicRowEnd = "art/bar_yellow_end.png";
+inline constexpr std::string_view kPicDetail = "art/bar_2_bg1.png";
+
+// Log lines.
+inline constexpr std::string_view kLogLottery = "点击了抽奖";
+inline constexpr std::string_view kLogTopUp = "点击了充值";
+inline constexpr std::string_view kLogBag = "点击了购买背包";
+inline constexpr std::string_view kLogPower = "点击了购买体力";
+inline constexpr std::string_view kLogNoZone = "调用充值列表,缺少分区ID";
+inline constexpr std::string_view kLogListFailed = "[通知平台]没有获取到充值订单列表!";
+inline constexpr std::string_view kLogListBad = "获取产品列表产生错误 : ";
+inline constexpr std::string_view kLogRowEmpty = "购买元宝出错,条上缺少数据";
+inline constexpr std::string_view kLogNoGoods = "出错 获取支付订单没有取到条子上的数据";
+inline constexpr std::string_view kLogNoOrder = "没有获取到订单号!";
+inline constexpr std::string_view kLogNoSmsCode = "没有这个价格的短信代码: ";
+inline constexpr std::string_view kLogRefusedAddress = "支付地址不在许可的主机内: ";
+inline constexpr std::string_view kLogNoAppCallback = "客户端配置中没有app官方回调地址,无法通知后台支付状态";
+inline constexpr std::string_view kLogNoGoogleCallback = "客户端配置中没有google回调地址,无法通知后台支付状态";
+
+}  // namespace view::shop::keys
