@@ -63,6 +63,9 @@
 #include "game/view/friend/SwapGood.h"
 #include "game/view/friend/SwapMaterialGood.h"
 #include "game/view/friend/SwapRoleFragGood.h"
+#include "game/view/shop/BuyRmbBar.h"
+#include "game/view/shop/BuyRmbPanel.h"
+#include "game/view/shop/MyShopPanel.h"
 #include "game/view/strengthen/EquipCardStrengthenPanel.h"
 #include "game/view/strengthen/EquipCardsSelectPanel.h"
 #include "game/view/strengthen/EquipMaterialCard.h"
@@ -128,6 +131,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<friends::SwapMaterialGood>();
   registry.add<friends::SwapRoleFragGood>();
   registry.add<friends::SwapEquipFragGood>();
+  registry.add<shop::MyShopPanel>();
+  registry.add<shop::BuyRmbPanel>();
+  registry.add<shop::BuyRmbBar>();  // list rows are filled through their bound members
   registry.add<login::ServerButton>();
   registry.add<prize::GetPrizeResultView>();
   registry.add<guide::UserGuidView>();

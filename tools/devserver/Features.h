@@ -19,4 +19,7 @@ void answerStrengthen(DevServer& server);
 // The friend list, the goods collection and swap, cool-downs, gifts, messages, befriending and deleting.
 void answerFriends(DevServer& server);
 
+// The top-up result query: the ingots and the total the web orders of ShopHttp booked (Shop.cpp).
+void answerShop(DevServer& server);
+
 }  // namespace devserver

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/value/Array.h"
@@ -91,9 +93,25 @@ void NoticeHttp::pump(int waitMs) {
     char buffer[2048];
     const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
     if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
-    const bool whole = bytes.find("\r\n\r\n") != std::string::npos;
-    if (whole) sendAll(fd, answer(bytes));
-    if (whole || n <= 0 || bytes.size() > kMaxHead) {
+    const size_t headEnd = bytes.find("\r\n\r\n");
+    bool whole = headEnd != std::string::npos;
+    if (whole) {
+      // A body of Content-Length bytes follows the head of a form post.
+      const std::string_view head(bytes.data(), headEnd + 4);
+      size_t length = 0;
+      for (std::string_view name : {"Content-Length:", "content-length:"})
+        if (const size_t at = head.find(name); at != std::string_view::npos)
+          length = std::strtoul(std::string(head.substr(at + name.size(), 12)).c_str(), nullptr, 10);
+      whole = bytes.size() >= headEnd + 4 + length || length > kMaxHead;
+      if (whole) {
+        const std::string_view body(bytes.data() + headEnd + 4, std::min(length, bytes.size() - headEnd - 4));
+        std::optional<std::string> other;
+        for (const auto& a : answerers_)
+          if (!other) other = a(head, body);
+        sendAll(fd, other ? *other : answer(head));
+      }
+    }
+    if (whole || n <= 0 || bytes.size() > 2 * kMaxHead) {
       ::close(fd);
       pending_.erase(fd);
     }

@@ -9,9 +9,12 @@
 //   for (;;) http.pump(50);
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/value/Value.h"
 
@@ -31,9 +34,14 @@ class NoticeHttp {
 
   // The whole reply to a request head (status line, headers and body).
   std::string answer(std::string_view head) const;
+  // Other features' web answers: the whole reply to a request (head, then its body), or nothing when the
+  // address is not theirs.
+  using Answerer = std::function<std::optional<std::string>(std::string_view head, std::string_view body)>;
+  void addAnswerer(Answerer answerer) { answerers_.push_back(std::move(answerer)); }
 
  private:
   rt::Value sample_;
+  std::vector<Answerer> answerers_;
   int listener_ = -1;
   std::map<int, std::string> pending_;  // request bytes by connection, until the head is whole
 };

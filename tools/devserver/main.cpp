@@ -2,7 +2,7 @@
 // is stopped (SIGINT or SIGTERM).
 //
 //   devserver --player <player.json> [--port N] [--http-port M]
-//     N: 3000 when not given, 0 for any free port; M: the port the start-up notice is answered on over HTTP
+//     N: 3000 when not given, 0 for any free port; M: the port the start-up notice and the web shop are answered on over HTTP
 //     (none when not given)
 // Prints "listening on 127.0.0.1:<port>" once ready, then one line per request and reply.
 
@@ -16,6 +16,7 @@
 
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/NoticeHttp.h"
+#include "tools/devserver/ShopHttp.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   devserver::NoticeHttp http(player.value().data);
+  devserver::addShopHttp(http, player.value().data);
   devserver::DevServer server(std::move(player).value(), [](const std::string& line) {
     std::printf("[devserver] %s\n", line.c_str());
     std::fflush(stdout);

@@ -313,7 +313,7 @@ void BuyRmbPanel::orderAnswered(const std::string& answer) {
   const auto order = validOrder(answer);
   if (!order || !current_) {
     services().tips(keys::kTipOrderFailed);
-    log(LogType::_ErrorLog, std::string(keys::kLogNoOrder) + " " + answer.substr(0, 40));
+    log(LogType::_UserAction, std::string(keys::kLogNoOrder) + " " + answer.substr(0, 40));
     return;
   }
   if (current_->monthCard()) services().info().monthCard().setIsBuying(true);

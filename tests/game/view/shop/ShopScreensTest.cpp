@@ -1,0 +1,247 @@
+// The shop hub's entries, anchors and PNG; the top-up screen over a loopback web server: the goods list,
+// a web order handed to the edition's store, a refused order, and the PNG.
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "game/model/info_user.h"
+#include "game/model/system_account.h"
+#include "game/model/system_edition.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/view/shop/BuyRmbBar.h"
+#include "game/view/shop/BuyRmbPanel.h"
+#include "game/view/shop/MyShopPanel.h"
+#include "lib/http/HTTPBase.h"
+#include "tests/engine/http/TestHttpServer.h"
+#include "tests/engine/net/Loopback.h"
+#include "tests/game/view/components/ComponentFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+
+// fontconfig keeps its caches until exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace view::shop::testing {
+namespace {
+
+using rt::testing::TestHttpServer;
+
+constexpr uint32_t kLottery = 0xC04040, kTopUp = 0x40C040, kBag = 0x4040C0, kPower = 0xC0C040, kBillboard = 0x602060;
+constexpr uint32_t kRow = 0x806040, kPriceBig = 0x30A0A0, kPriceSmall = 0xA0A030;
+
+class ShopScreensTest : public view::testing::ComponentFixture {
+ protected:
+  ShopScreensTest()
+      : server_([this](const TestHttpServer::Request& r, TestHttpServer::Connection& c) {
+          std::string answer;
+          {
+            std::lock_guard lock(mutex_);
+            seen_.push_back(r);
+            answer = r.target.rfind("/goods", 0) == 0 ? goodsXml : orderAnswer;
+          }
+          c.respond(200, answer);
+        }) {
+    art["art/img_shop_cj.png"] = {523, 179, 0xFF000000 | kLottery};
+    art["art/img_shop_cz.png"] = {170, 170, 0xFF000000 | kTopUp};
+    art["art/img_shop_bb.png"] = {170, 170, 0xFF000000 | kBag};
+    art["art/img_shop_tl.png"] = {170, 170, 0xFF000000 | kPower};
+    art["art/banner_shop_1.png"] = {580, 200, 0xFF000000 | kBillboard};
+    art["art/barbg_3.png"] = {610, 110, 0xFF000000 | kRow};
+    art["art/icon_m_bg_yb.png"] = {100, 100, 0xFF000000 | kPriceBig};
+    art["art/icon_m_bg_yb1.png"] = {100, 100, 0xFF000000 | kPriceSmall};
+    vars["changeWindowShop"] = "banner_shop_1.png";
+    vars["payMakeOrderUrl"] = server_.url("/order");
+    auto& events = frame::g::event();
+    for (const char* key : {"场景.切换模块", "场景.购买提示", "平台.hvtane.支付", "交易.查询结果", "平台.app.购买消耗产品"}) {
+      std::string k = key;
+      events.addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) -> rt::Value {
+        calls.push_back(k + (a.empty() ? "" : " " + a[0].toString()));
+        if (k == "平台.hvtane.支付") handed = std::vector<rt::Value>(a.begin(), a.end());
+        return rt::Value();
+      })).release();
+    }
+  }
+  ~ShopScreensTest() override {
+    server_.stop();
+    while (auto r = lib::HTTPBase::getHttp("")) lib::HTTPBase::destroyHttp(r);
+  }
+
+  template <typename T>
+  std::shared_ptr<T> open(const std::string& item) {
+    switchTo(item);
+    settle();
+    return std::dynamic_pointer_cast<T>(
+        frame::g::loader().asset().asset().getAssetClassObj(item).nativeRef<rt::DisplayObject>());
+  }
+  void account(std::string_view paypt = "dev", std::string_view edition = "dev_local") {
+    auto s = view::services().settings();
+    auto web = s.webMessage();
+    web.setWeb_url(server_.url("/goods"));
+    web.setGameid(1);
+    web.setCid(3);
+    web.setPt("dev");
+    web.setPaypt(std::string(paypt));
+    web.setOs("linux");
+    s.setPlatformType(std::string(edition));
+    auto accounts = s.userAccountList();
+    model::UserAccount a;
+    a.setZoneId(7);
+    accounts.addItem(a);
+    view::services().info().setAccountID(42);
+    view::services().info().user().setId(9);
+  }
+  std::vector<TestHttpServer::Request> seen() {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+  bool pump(const std::function<bool()>& done) { return rt::testing::pumpUntil(loop(), done); }
+  // The row shown for a goods id, found in the list's display tree.
+  static std::shared_ptr<BuyRmbBar> row(const rt::DisplayObject& from, const std::string& goodsId) {
+    const auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&from);
+    if (!c) return nullptr;
+    for (int i = 0; i < c->numChildren(); ++i) {
+      auto child = c->getChildAt(i);
+      if (auto bar = std::dynamic_pointer_cast<BuyRmbBar>(child); bar && bar->filled() && bar->data().goodsId == goodsId)
+        return bar;
+      if (auto found = row(*child, goodsId)) return found;
+    }
+    return nullptr;
+  }
+  // A tap on a row, in the list's content coordinates as its skin reports one.
+  static void tapRow(BuyRmbPanel& panel, const BuyRmbBar& bar) {
+    const rt::Point p{300, bar.y() + 50};
+    panel.list()->mouseDown(p);
+    panel.list()->mouseUP(p);
+    panel.list()->mouseClick(p);
+  }
+  static uint32_t rgb(rt::StageRenderer& r, double x, double y) { return r.pixel(int(x), int(y)) & 0xFFFFFF; }
+
+  std::string goodsXml =
+      "<list><goods><goodsId>1</goodsId><goodsName>Pack</goodsName><gameMoney>60</gameMoney><money>4.99</money></goods>"
+      "<goods><goodsId>100</goodsId><goodsName>Month</goodsName><money>500</money></goods></list>";
+  std::string orderAnswer = "12345";
+  std::shared_ptr<rt::Object> probe = rt::Object::create();
+  std::vector<std::string> calls;
+  std::vector<rt::Value> handed;
+  std::mutex mutex_;
+  std::vector<TestHttpServer::Request> seen_;
+  TestHttpServer server_;
+};
+
+TEST_F(ShopScreensTest, HubEntriesOpenTheirScreensAndPrompts) {
+  item("view_getRewardPanel", "test.CountingScreen", true);  // the lottery screen stands in
+  auto hub = open<MyShopPanel>("view_myShopPanel");
+  ASSERT_TRUE(hub);
+  ASSERT_TRUE(hub->lottery() && hub->topUp() && hub->bag() && hub->power());
+  EXPECT_EQ(hub->lottery()->y(), hub->billboard()->height());
+  EXPECT_EQ(hub->bag()->x(), 210);
+  EXPECT_EQ(hub->power()->y(), hub->lottery()->y() + 180);
+  for (auto key : {"4_2", "10_2"}) {
+    auto anchor = model::GuideAnchors::the().find(key);
+    ASSERT_TRUE(anchor) << key;
+    EXPECT_EQ(anchor->disp.lock(), hub->lottery());
+    EXPECT_EQ(anchor->width, 523);
+    EXPECT_EQ(anchor->arrdir, 4);
+  }
+  click(*hub->bag());
+  view::services().info().user().setPower(3);
+  click(*hub->power());
+  view::services().info().user().setPower(view::services().info().user().powerMax());
+  click(*hub->power());
+  click(*hub->lottery());
+  EXPECT_EQ(calls, (std::vector<std::string>{"场景.切换模块 view_myShopPanel", "场景.购买提示 buyBag", "场景.购买提示 buyPowerAlert",
+                                             "场景.购买提示 powerFullAlertTip", "场景.切换模块 view_getRewardPanel"}));
+  EXPECT_EQ(recorder->sounds.size(), 4u);
+}
+
+TEST_F(ShopScreensTest, HubKeepsTheLotterySpriteAcrossVisits) {
+  auto hub = open<MyShopPanel>("view_myShopPanel");
+  const auto lottery = hub->lottery();
+  hub->delStage();
+  EXPECT_FALSE(hub->topUp());
+  EXPECT_EQ(lottery->numChildren(), 0);
+  hub->addStage();
+  EXPECT_EQ(hub->lottery(), lottery);
+  EXPECT_EQ(lottery->numChildren(), 1);
+}
+
+TEST_F(ShopScreensTest, HubSnapshot) {
+  auto hub = open<MyShopPanel>("view_myShopPanel");
+  auto& r = snap("shop_hub.png");
+  const rt::Rectangle lottery = hub->lottery()->getBounds(stage.get());
+  const rt::Rectangle bag = hub->bag()->getBounds(stage.get());
+  const rt::Rectangle power = hub->power()->getBounds(stage.get());
+  const rt::Rectangle topUp = hub->topUp()->getBounds(stage.get());
+  const rt::Rectangle board = hub->billboard()->getBounds(stage.get());
+  EXPECT_EQ(rgb(r, lottery.x + 100, lottery.y + 20), kLottery);
+  EXPECT_EQ(rgb(r, topUp.x + 20, topUp.y + 160), kTopUp);
+  EXPECT_EQ(rgb(r, bag.x + 20, bag.y + 160), kBag);
+  EXPECT_EQ(rgb(r, power.x + 20, power.y + 160), kPower);
+  EXPECT_EQ(rgb(r, board.x + 40, board.y + 40), kBillboard);
+}
+
+TEST_F(ShopScreensTest, GoodsListThenAWebOrderHandedToTheStore) {
+  account();
+  auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
+  EXPECT_EQ(panel->goods()[0].goodsName, "Month");  // the month card first
+  const auto list = seen();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].method, "POST");
+  EXPECT_EQ(list[0].target, "/goods?pt=dev&gameid=1&cid=3&gid=7&roleid=9&userid=42");
+  settle();
+  auto& r = snap("shop_topup.png");
+  const rt::Rectangle second = row(*panel->list(), "1")->getBounds(stage.get());
+  EXPECT_EQ(rgb(r, second.x + 300, second.y + 100), kRow);  // the row's background
+  const rt::Rectangle month = row(*panel->list(), "100")->getBounds(stage.get());
+  EXPECT_EQ(rgb(r, month.x + 12 + 50, month.y + 18 + 50), kPriceBig);  // 500: the large price picture
+  EXPECT_EQ(rgb(r, second.x + 12 + 50, second.y + 18 + 50), kPriceSmall);  // 4.99: the small one
+  auto pack = row(*panel->list(), "1");
+  ASSERT_TRUE(pack);
+  EXPECT_EQ(pack->y(), 115);  // below the month card
+  tapRow(*panel, *pack);
+  ASSERT_TRUE(pump([&] { return !handed.empty(); }));
+  const auto order = seen().back();
+  EXPECT_EQ(order.target, "/order");
+  EXPECT_NE(order.body.find("goodsid=1"), std::string::npos);
+  EXPECT_NE(order.body.find("pt=dev.linux.dev"), std::string::npos);
+  ASSERT_EQ(handed.size(), 4u);
+  EXPECT_EQ(handed[1].toNumber(), 1);
+  EXPECT_EQ(handed[0].toString(), "12345");
+  EXPECT_EQ(handed[2].toNumber(), 499);  // the exact price in minor units
+}
+
+TEST_F(ShopScreensTest, RefusedOrdersToastAndHandNothing) {
+  account();
+  auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
+  ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
+  settle();
+  size_t toasts = 0;
+  for (const char* answer : {"-1", "0", "4294967296"}) {
+    {
+      std::lock_guard lock(mutex_);
+      orderAnswer = answer;
+    }
+    ++toasts;
+    tapRow(*panel, *row(*panel->list(), "1"));
+    settle();
+    ASSERT_TRUE(pump([&] { return recorder->toasts.size() == toasts; })) << answer;
+  }
+  EXPECT_TRUE(handed.empty());
+  EXPECT_EQ(recorder->toasts.back(), "GGTIP0029");
+}
+
+TEST_F(ShopScreensTest, NoSavedAccountAsksForNothing) {
+  expectErrorLine("调用充值列表,缺少分区ID");
+  auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
+  ASSERT_TRUE(panel);
+  settle();
+  EXPECT_TRUE(seen().empty());
+}
+
+}  // namespace
+}  // namespace view::shop::testing
