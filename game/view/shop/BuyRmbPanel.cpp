@@ -89,6 +89,9 @@ void BuyRmbPanel::moduleInit() {
     bridge.setObjByName(keys::kAppReceiptHandler, rt::Value(appHandler_));
   if (bridge.getObjByName(keys::kGoogleReceiptHandler, false).isNullish())
     bridge.setObjByName(keys::kGoogleReceiptHandler, rt::Value(googleHandler_));
+  // A booked receipt is finished in its store once the game server reports the credit.
+  credited_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kTopUpCredited,
+                                               rt::bindWeak(self(), &BuyRmbPanel::credited));
   // The development edition's store: its order server books the top-up when the order is made, so the
   // stand-in only reports the payment and lets the result query fetch the credit.
   if (services().settings().webMessage().pt() == keys::kDevPayPt) {
@@ -399,6 +402,13 @@ void BuyRmbPanel::googleReceipt(const std::string& transactionId) {
   postReceipt(transactionId);
 }
 
+void BuyRmbPanel::credited() {
+  std::map<std::string, bool> done;
+  done.swap(awaitingCredit_);
+  for (const auto& [id, google] : done)
+    frame::g::event().runEventBridge(google ? keys::kGoogleClean : keys::kAppFinished, rt::Value(id));
+}
+
 void BuyRmbPanel::postReceipt(const std::string& id) {
   auto it = receipts_.find(id);
   if (it == receipts_.end()) return;
@@ -422,9 +432,19 @@ void BuyRmbPanel::receiptAnswered(const std::string& id, BookAnswer answer) {
       frame::g::time().delIntervalTimer(timer);
       doneWaiting();
       if (answer == BookAnswer::Booked) events.runEventBridge(keys::kTopUpQueryTimer);
-      if (google) events.runEventBridge(keys::kGoogleClean, rt::Value(id));
-      else events.runEventBridge(answer == BookAnswer::Booked ? keys::kAppFinished : keys::kAppClean, rt::Value(id));
-      if (answer == BookAnswer::Booked) services().tips(keys::kTipReceiptBooked);
+      if (google && answer == BookAnswer::Booked) {
+        for (const auto& p : services().settings().GoogleTransaction().getAll())
+          if (p.transactionId() == id)
+            events.runEventBridge(keys::kTrackerPayment, rt::Value(p.productId()), rt::Value(p.quantity()),
+                                  rt::Value("KRW"), rt::Value(p.price()));
+      }
+      if (answer == BookAnswer::BookedBefore) {
+        events.runEventBridge(google ? keys::kGoogleClean : keys::kAppClean, rt::Value(id));
+        return;
+      }
+      // The store's record stays until the game server has credited the top-up.
+      awaitingCredit_[id] = google;
+      services().tips(keys::kTipReceiptBooked);
       return;
     }
     case BookAnswer::NotBooked:

@@ -7,7 +7,8 @@
 // server; the screen runs the top-up result query once a payment is known to have gone through.
 //
 // Store receipts are kept per transaction id (form, re-send count and timer): an answer finishes only the
-// transaction it belongs to, and the pending record stays until the web server has booked it.
+// transaction it belongs to, and the store's record is finished only once the game server has credited the
+// top-up (the result query's credit), not on the web server's answer alone.
 
 #include <cstdint>
 #include <map>
@@ -87,6 +88,7 @@ class BuyRmbPanel : public BgViewSprite {
   void handOrder(const std::string& order);
   void postReceipt(const std::string& id);
   void receiptAnswered(const std::string& id, BookAnswer answer);
+  void credited();
   std::shared_ptr<rt::Object> baseForm() const;
   bool allowed(const std::string& url) const;
   std::shared_ptr<BuyRmbPanel> self() { return std::static_pointer_cast<BuyRmbPanel>(shared_from_this()); }
@@ -98,12 +100,13 @@ class BuyRmbPanel : public BgViewSprite {
   std::vector<BuyRmbGoods> goods_;
   std::optional<BuyRmbGoods> current_;
   std::map<std::string, Receipt> receipts_;
+  std::map<std::string, bool> awaitingCredit_;  // booked, by transaction id: whether Google Play
   rt::Value ptAlert_;
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
   rt::Function appHandler_, googleHandler_;
-  rt::Subscription standIn_;
+  rt::Subscription standIn_, credited_;
 };
 
 }  // namespace view::shop

@@ -17,6 +17,8 @@ using game::control::keys::kPromptBuyBag;
 using game::control::keys::kPromptBuyPower;
 using game::control::keys::kTopUpModule;
 using game::control::keys::kTopUpQueryTimer;
+// Run by the top-up result query once the game server has credited a top-up.
+inline constexpr std::string_view kTopUpCredited = game::control::keys::kTopUpTotalChanged;
 
 // Items.
 inline constexpr std::string_view kItemShop = "view_myShopPanel";

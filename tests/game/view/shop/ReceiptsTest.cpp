@@ -1,0 +1,156 @@
+// Store receipt notices over a loopback web server: kept per transaction, re-sent three times 10 s apart,
+// finished in the store only for the transaction answered and only once the game server credits it.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+
+#include "engine/value/Bind.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
+#include "game/model/system_account.h"
+#include "game/model/system_edition.h"
+#include "game/model/system_purchase.h"
+#include "game/view/shop/BuyRmbPanel.h"
+#include "lib/http/HTTPBase.h"
+#include "tests/engine/http/TestHttpServer.h"
+#include "tests/engine/net/Loopback.h"
+#include "tests/game/view/components/ComponentFixture.h"
+
+extern "C" const char* __lsan_default_suppressions();
+
+namespace view::shop::testing {
+namespace {
+
+using rt::testing::TestHttpServer;
+
+class ReceiptsTest : public view::testing::ComponentFixture {
+ protected:
+  ReceiptsTest()
+      : server_([this](const TestHttpServer::Request& r, TestHttpServer::Connection& c) {
+          std::string answer = r.target.rfind("/goods", 0) == 0 ? "<list/>" : "0";
+          {
+            std::lock_guard lock(mutex_);
+            seen_.push_back(r);
+            for (const auto& [receipt, a] : answers)
+              if (r.body.find("receipt=" + receipt) != std::string::npos) answer = a;
+          }
+          c.respond(200, answer);
+        }) {
+    vars["appPayCallbackUrl"] = server_.url("/app");
+    vars["googlePayCallbackUrl"] = server_.url("/google");
+    vars["payReceiptSalt"] = "00112233445566778899aabbccddeeff";
+    auto& events = frame::g::event();
+    for (const char* key : {"平台.app.购买消耗产品成功", "平台.app.清理订单", "Varnel.AppBilling.清理订单",
+                            "交易.查询结果", "PartyTrack.Payment"}) {
+      std::string k = key;
+      events.addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) -> rt::Value {
+        calls.push_back(k + (a.empty() ? "" : " " + a[0].toString()));
+        return rt::Value();
+      })).release();
+    }
+    auto s = view::services().settings();
+    model::UserAccount a;
+    a.setZoneId(7);
+    s.userAccountList().addItem(a);
+    s.webMessage().setWeb_url(server_.url("/goods"));
+    s.webMessage().setPt("google");
+    s.webMessage().setPaypt("google");
+    s.webMessage().setOs("android");
+    switchTo("view_buyRmbPanel");
+    settle();
+  }
+  ~ReceiptsTest() override {
+    server_.stop();
+    while (auto r = lib::HTTPBase::getHttp("")) lib::HTTPBase::destroyHttp(r);
+  }
+  size_t sent(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    size_t n = 0;
+    for (const auto& r : seen_) n += r.target == path;
+    return n;
+  }
+  std::vector<TestHttpServer::Request> seen() {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+  void answer(const std::string& receipt, const std::string& a) {
+    std::lock_guard lock(mutex_);
+    answers[receipt] = a;
+  }
+  bool pump(const std::function<bool()>& done) { return rt::testing::pumpUntil(loop(), done); }
+  void app(const std::string& id, const std::string& receipt) {
+    auto handler = frame::g::bridge().getObjByName("平台.app.回调函数", false);
+    ASSERT_TRUE(handler.asFunction());
+    handler.asFunction()->call(rt::Value(id), rt::Value(receipt));
+  }
+
+  std::map<std::string, std::string> answers;
+  std::vector<std::string> calls;
+  std::shared_ptr<rt::Object> probe = rt::Object::create();
+  std::mutex mutex_;
+  std::vector<TestHttpServer::Request> seen_;
+  TestHttpServer server_;
+};
+
+TEST_F(ReceiptsTest, TwoPurchasesInFlightAreFinishedEachByItsOwnAnswer) {
+  answer("RA", "0");
+  answer("RB", "1");
+  app("A", "RA");
+  app("B", "RB");
+  ASSERT_TRUE(pump([&] { return sent("/app") == 2 && !calls.empty(); }));
+  // B is booked: the result query runs, but the store keeps B until the credit arrives.
+  EXPECT_EQ(calls, (std::vector<std::string>{"交易.查询结果"}));
+  EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GGTIP0009"}));
+  frame::g::event().runEventBridge("数据.充值总元宝变化");
+  EXPECT_EQ(calls.back(), "平台.app.购买消耗产品成功 B");
+  // A is re-sent three times, 10 s after each answer, and then left for a later re-submission.
+  for (size_t n = 3; n <= 5; ++n) {
+    advanceWithFrames(9900);
+    EXPECT_EQ(sent("/app"), n - 1);
+    advanceWithFrames(200);
+    ASSERT_TRUE(pump([&] { return sent("/app") == n; })) << n;
+    runUntilIdle();
+  }
+  advanceWithFrames(20000);
+  EXPECT_EQ(sent("/app"), 5u);
+  EXPECT_EQ(calls.size(), 2u);  // nothing finished A
+  for (const auto& r : seen())
+    if (r.body.find("receipt=RA") != std::string::npos) EXPECT_NE(r.body.find("gid=7"), std::string::npos);
+}
+
+TEST_F(ReceiptsTest, BookedBeforeCleansWithoutToastOrQuery) {
+  answer("RC", "2");
+  app("C", "RC");
+  ASSERT_TRUE(pump([&] { return !calls.empty(); }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"平台.app.清理订单 C"}));
+  EXPECT_TRUE(recorder->toasts.empty());
+}
+
+TEST_F(ReceiptsTest, GoogleFormComesFromThePendingRecordAndIsSigned) {
+  auto s = view::services().settings();
+  model::GoogleTransactionInfo p;
+  p.setTransactionId("G1");
+  p.setProductId("7");
+  p.setPrice(4.99);
+  p.setQuantity(1);
+  p.setTransactionReceipt("RG");
+  p.setSignature("sig");
+  s.GoogleTransaction().addItem(p);
+  answer("RG", "1");
+  auto handler = frame::g::bridge().getObjByName("平台.googlePlay.回调函数", false);
+  ASSERT_TRUE(handler.asFunction());
+  handler.asFunction()->call(rt::Value("G1"));
+  ASSERT_TRUE(pump([&] { return calls.size() == 2; }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"交易.查询结果", "PartyTrack.Payment 7"}));
+  const auto form = seen().back().body;
+  EXPECT_NE(form.find("goodsid=7"), std::string::npos) << form;
+  EXPECT_NE(form.find("price=499"), std::string::npos) << form;
+  EXPECT_NE(form.find("sign="), std::string::npos) << form;
+  frame::g::event().runEventBridge("数据.充值总元宝变化");
+  EXPECT_EQ(calls.back(), "Varnel.AppBilling.清理订单 G1");
+}
+
+}  // namespace
+}  // namespace view::shop::testing
