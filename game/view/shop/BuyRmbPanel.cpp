@@ -12,6 +12,7 @@
 #include "frame/time/TimeObj.h"
 #include "game/app/ASLanguage.h"
 #include "game/control/Scene.h"
+#include "game/handle/AlertManager.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_purchase.h"
@@ -19,6 +20,9 @@
 #include "game/view/components/Kit.h"
 #include "game/view/shop/BuyRmbBar.h"
 #include "game/view/shop/ShopKeys.h"
+#include "engine/http/HttpRequest.h"
+#include "game/view/shop/BuyResultWeb.h"
+#include "game/view/shop/PayByCard.h"
 #include "lib/http/HTTPBase.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
@@ -293,7 +297,46 @@ void BuyRmbPanel::buyRmb() {
   auto form = baseForm();
   form->set("pt", orderTag(payPt_, ed_.os, ed_.editionPt, ed_.language, path.languageTag));
   form->set("goodsid", current_->goodsId);
-  if (!allowed(orderUrl_)) {
+  if (ed_.edition == keys::kMiddlewareEdition) {
+    // The middleware's session token first; the order carries it.
+    const std::string base = services().clientVarText(keys::kVarMiddlewareUrl).value_or("");
+    const std::string url = base + std::string(keys::kMiddlewareSession);
+    if (!allowed(url)) return;
+    auto tokenForm = rt::Object::create();
+    tokenForm->set("product_id", current_->goodsName);
+    tokenForm->set("game_id", services().clientVarText(keys::kVarMiddlewareGame).value_or(""));
+    tokenForm->set("currency", "IDR");
+    tokenForm->set("total", current_->moneyShow);
+    tokenForm->set("email", services().clientVarText(keys::kVarMiddlewareEmail).value_or(""));
+    tokenForm->set("user_id", std::to_string(ed_.roleId));
+    waiting();
+    std::weak_ptr<BuyRmbPanel> weak = self();
+    post(url, tokenForm,
+         [weak, form](const std::string& answer) {
+           doneWaiting();
+           auto s = weak.lock();
+           if (!s) return;
+           const auto token = middlewareToken(answer);
+           if (!token) {
+             s->services().tips(keys::kTipOrderFailed);
+             log(LogType::_UserAction, keys::kLogNoToken);
+             return;
+           }
+           s->token_ = *token;
+           form->set("token", *token);
+           s->postOrder(form);
+         },
+         [] {
+           doneWaiting();
+           log(LogType::_UserAction, keys::kLogNoToken);
+         });
+    return;
+  }
+  postOrder(form);
+}
+
+void BuyRmbPanel::postOrder(std::shared_ptr<rt::Object> form) {
+  if (!allowed(orderUrl_) || !current_) {
     services().tips(keys::kTipOrderFailed);
     return;
   }
@@ -329,6 +372,14 @@ void BuyRmbPanel::handOrder(const std::string& order) {
                    .roleId = ed_.roleId, .roleName = user.name(), .roleLevel = user.level(), .gameId = ed_.gameId,
                    .cid = ed_.cid, .zone = ed_.zone, .channel = services().settings().channelID()};
   const HandOver h = handOver(facts);
+  std::weak_ptr<BuyRmbPanel> weak = self();
+  // The T store adapter answers through this once the store purchase succeeded.
+  if (h.kind == HandOver::Kind::TStore && !tstore_.active())
+    tstore_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kTStoreVerify, rt::makeFunction([weak = std::weak_ptr<BuyRmbPanel>(self())](rt::Args a) {
+      auto s = weak.lock();
+      auto text = [&a](size_t i) { return i < a.size() ? a[i].toString() : std::string(); };
+      if (s) s->tstoreVerify(text(0), text(1), text(2));
+    }));
   switch (h.kind) {
     case HandOver::Kind::Bridge:
     case HandOver::Kind::Sms:
@@ -340,10 +391,17 @@ void BuyRmbPanel::handOrder(const std::string& order) {
       log(LogType::_ErrorLog, std::string(keys::kLogNoSmsCode) + current_->moneyShow);
       return;
     case HandOver::Kind::PrepaidCard:
+      if (!card_.active())
+        card_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kCardPay, rt::makeFunction([weak = std::weak_ptr<BuyRmbPanel>(self())](rt::Args a) {
+          auto s = weak.lock();
+          auto text = [&a](size_t i) { return i < a.size() ? a[i].toString() : std::string(); };
+          if (s) s->cardPay(text(0), text(1), text(2), text(3));
+        }));
+      PayByCard::o().show(order);
+      break;
     case HandOver::Kind::MiddlewarePage:
-      // The card entry and the middleware's page come with the web-payment panel.
-      log(LogType::_Warning, "no card entry or payment page for " + ed_.edition);
-      return;
+      openPaymentPage();
+      break;
   }
   log(LogType::_UserAction, ed_.edition + " " + order);
 }
@@ -400,6 +458,76 @@ void BuyRmbPanel::googleReceipt(const std::string& transactionId) {
   receipts_[transactionId] = std::move(r);
   waiting();
   postReceipt(transactionId);
+}
+
+void BuyRmbPanel::openPaymentPage() {
+  auto web = BuyResultWeb::create();
+  web_ = web;
+  addChild(web);
+  const std::string base = services().clientVarText(keys::kVarMiddlewareUrl).value_or("");
+  std::weak_ptr<BuyRmbPanel> weak = self();
+  web->run(base + std::string(keys::kMiddlewarePage) + rt::percentEncode(token_) + "/", [weak] {
+    frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
+    if (auto s = weak.lock()) s->web_.reset();
+  });
+}
+
+void BuyRmbPanel::cardPay(const std::string& number, const std::string& pin, const std::string& order,
+                          const std::string& code) {
+  const std::string url = services().clientVarText(keys::kVarCardUrl).value_or("");
+  if (!allowed(url)) return;
+  auto form = rt::Object::create();
+  form->set("cardnum", number);
+  form->set("cardpwd", pin);
+  form->set("orderid", order);
+  form->set("code", code);
+  const std::string channel = services().settings().channelID();
+  form->set("channelid", channel.empty() ? std::string("0") : channel);
+  std::weak_ptr<BuyRmbPanel> weak = self();
+  post(url, form,
+       [weak](const std::string& answer) {
+         const BookAnswer a = bookAnswer(answer);
+         if (a == BookAnswer::Booked) frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
+         if (a == BookAnswer::NotBooked) {
+           if (auto alert = handle::AlertManager::getAlert()) {
+             alert->setTitle(std::string(keys::kCardTitle));
+             alert->setContent(std::string(keys::kCardRefused));
+           }
+         }
+         if (a == BookAnswer::BookedBefore) log(LogType::_UserAction, "card booked before");
+       },
+       [] { log(LogType::_UserAction, keys::kLogCardFailed); });
+  frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
+}
+
+void BuyRmbPanel::tstoreVerify(const std::string& txid, const std::string& appid, const std::string& signdata) {
+  const std::string url = services().clientVarText(keys::kVarTStoreUrl).value_or("");
+  if (!allowed(url)) return;
+  auto form = rt::Object::create();
+  form->set("txid", txid);
+  form->set("appid", appid);
+  form->set("signdata", signdata);
+  post(url, form,
+       [](const std::string& answer) {
+         std::vector<std::string> fields;
+         size_t start = 0;
+         while (true) {
+           const size_t bar = answer.find('_', start);
+           fields.push_back(answer.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+           if (bar == std::string::npos) break;
+           start = bar + 1;
+         }
+         if (fields[0] != "1") {
+           log(LogType::_UserAction, "T store: " + answer.substr(0, 40));
+           return;
+         }
+         frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
+         if (fields.size() >= 4)
+           frame::g::event().runEventBridge(keys::kTrackerPayment, rt::Value(fields[1]),
+                                            rt::Value(static_cast<double>(wholeNumber(fields[2]))), rt::Value("KRW"),
+                                            rt::Value(static_cast<double>(priceMinorUnits(fields[3]).value_or(0)) / 100));
+       },
+       [] { log(LogType::_UserAction, keys::kLogTStoreFailed); });
 }
 
 void BuyRmbPanel::credited() {

@@ -89,6 +89,10 @@ class BuyRmbPanel : public BgViewSprite {
   void postReceipt(const std::string& id);
   void receiptAnswered(const std::string& id, BookAnswer answer);
   void credited();
+  void postOrder(std::shared_ptr<rt::Object> form);
+  void cardPay(const std::string& number, const std::string& pin, const std::string& order, const std::string& code);
+  void tstoreVerify(const std::string& txid, const std::string& appid, const std::string& signdata);
+  void openPaymentPage();
   std::shared_ptr<rt::Object> baseForm() const;
   bool allowed(const std::string& url) const;
   std::shared_ptr<BuyRmbPanel> self() { return std::static_pointer_cast<BuyRmbPanel>(shared_from_this()); }
@@ -106,7 +110,9 @@ class BuyRmbPanel : public BgViewSprite {
   std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
   rt::Function appHandler_, googleHandler_;
-  rt::Subscription standIn_, credited_;
+  rt::Subscription standIn_, credited_, card_, tstore_;
+  std::string token_;
+  std::shared_ptr<rt::NativeObject> web_;
 };
 
 }  // namespace view::shop

@@ -20,6 +20,17 @@ using game::control::keys::kTopUpQueryTimer;
 // Run by the top-up result query once the game server has credited a top-up.
 inline constexpr std::string_view kTopUpCredited = game::control::keys::kTopUpTotalChanged;
 
+using game::control::keys::kBrowserAdd;
+using game::control::keys::kBrowserCreate;
+using game::control::keys::kBrowserDispose;
+using game::control::keys::kBrowserLoadUrl;
+using game::control::keys::kBrowserRemove;
+// Run by the Android back key's exit confirmation around its alert.
+inline constexpr const char* kHideBrowser = "系统.隐藏浏览器";
+inline constexpr const char* kShowBrowser = "系统.显示浏览器";
+// The display root, whose scale turns design pixels into the browser's.
+inline constexpr std::string_view kAllDisplay = "allDisplay";
+
 // Items.
 inline constexpr std::string_view kItemShop = "view_myShopPanel";
 inline constexpr std::string_view kItemLottery = "view_getRewardPanel";
@@ -76,6 +87,15 @@ inline constexpr std::string_view kVarGoogleCallback = "googlePayCallbackUrl";
 inline constexpr std::string_view kVarReceiptSalt = "payReceiptSalt";
 inline constexpr std::string_view kVarMonthCardIds = "monthCardProductIds";
 inline constexpr std::string_view kVarPayHosts = "payHosts";
+// The publishers' endpoints of the edition.
+inline constexpr std::string_view kVarCardUrl = "payCardUrl";
+inline constexpr std::string_view kVarTStoreUrl = "payTStoreUrl";
+inline constexpr std::string_view kVarMiddlewareUrl = "payMiddlewareUrl";
+inline constexpr std::string_view kVarMiddlewareGame = "payMiddlewareGameId";
+inline constexpr std::string_view kVarMiddlewareEmail = "payMiddlewareEmail";
+inline constexpr std::string_view kMiddlewareSession = "/api/transaction/session/";
+inline constexpr std::string_view kMiddlewarePage = "/transaction/new/";
+inline constexpr std::string_view kMiddlewareEdition = "and_id_id_polvane";
 
 // Sounds.
 inline constexpr std::string_view kSoundButton = "s_bt";
@@ -97,7 +117,25 @@ inline constexpr std::string_view kAlertBuy = "GGC90002";
 inline constexpr std::string_view kAlertClose = "GZD00007";
 inline constexpr std::string_view kSmsConfirm = "Bạn có muốn mua gói sản phẩm này không ?";
 
+// The web panel's and the card entry's texts.
+inline constexpr std::string_view kTextLoadFailedTitle = "GWE00006";
+inline constexpr std::string_view kTextLoadFailed = "GWE00007";
+inline constexpr std::string_view kTextRetry = "SWG00111";
+inline constexpr std::string_view kTextExit = "SWG00112";
+inline constexpr std::string_view kCardTitle = "GLEW0002";
+inline constexpr std::string_view kCardText = "GVPT0000";
+inline constexpr std::string_view kCardNumber = "GVPT0001";
+inline constexpr std::string_view kCardPin = "GVPT0002";
+inline constexpr std::string_view kCardType = "GVPT0003";
+inline constexpr std::string_view kCardConfirm = "GVPT0004";
+inline constexpr std::string_view kCardCancel = "GVPT0005";
+inline constexpr std::string_view kCardRefused = "GVPT0011";
+
 // Pictures.
+inline constexpr std::string_view kPicWebTop = "art/gonggao_top2_new.png";
+inline constexpr std::string_view kPicWebMiddle = "art/gonggao_bg_new.png";
+inline constexpr std::string_view kPicWebBottom = "art/gonggao_bot_new.png";
+inline constexpr std::string_view kPicWebDivider = "art/line.png";
 inline constexpr std::string_view kPicRowBg = "art/barbg_3.png";
 inline constexpr std::string_view kPicRowEnd = "art/bar_yellow_end.png";
 inline constexpr std::string_view kPicDetail = "art/bar_2_bg1.png";
@@ -115,6 +153,9 @@ inline constexpr std::string_view kLogNoGoods = "出错 获取支付订单没有
 inline constexpr std::string_view kLogNoOrder = "没有获取到订单号!";
 inline constexpr std::string_view kLogNoSmsCode = "没有这个价格的短信代码: ";
 inline constexpr std::string_view kLogRefusedAddress = "支付地址不在许可的主机内: ";
+inline constexpr std::string_view kLogNoToken = "支付中间件没有返回可用的令牌";
+inline constexpr std::string_view kLogCardFailed = "充值卡请求失败";
+inline constexpr std::string_view kLogTStoreFailed = "T store 验证请求失败";
 inline constexpr std::string_view kLogNoAppCallback = "客户端配置中没有app官方回调地址,无法通知后台支付状态";
 inline constexpr std::string_view kLogNoGoogleCallback = "客户端配置中没有google回调地址,无法通知后台支付状态";
 
