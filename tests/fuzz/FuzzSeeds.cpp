@@ -404,6 +404,14 @@ std::vector<Bytes> noticeEntries() {
           bytesOf("[]"), bytesOf(R"({"title1":"not a list"})")};
 }
 
+std::vector<Bytes> shopAnswers() {
+  return {bytesOf("<list><goods><goodsId>100</goodsId><money>4.99</money></goods><goods><goodsId>1</goodsId>"
+                  "<goodsType>30</goodsType></goods></list>"),
+          bytesOf("12345"), bytesOf("-1"), bytesOf(R"({"token":"ab_C-9"})"),
+          bytesOf("POST /pay/makeorder.php HTTP/1.1\r\nContent-Length: 9\r\n\r\ngoodsid=1"),
+          bytesOf("POST /getGameGoodsList.php?pt=dev HTTP/1.1\r\n\r\n")};
+}
+
 // Sweep, draw and battle-start replies: each operation over an empty award and one small full reply.
 std::vector<Bytes> cardReplies() {
   std::vector<Bytes> out;
@@ -508,6 +516,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"HeadIconCache", headIconCache},
       {"ImageDecode", imageDecode},
       {"NoticeEntries", noticeEntries},
+      {"ShopAnswers", shopAnswers},
       {"HandlerReplies", handlerReplies},
       {"CardReplies", cardReplies},
       {"BattleReplies", battleReplies},
