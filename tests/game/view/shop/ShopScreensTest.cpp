@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fstream>
 #include <mutex>
+#include <sstream>
+#include <thread>
 
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
@@ -19,6 +23,10 @@
 #include "tests/engine/net/Loopback.h"
 #include "tests/game/view/components/ComponentFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/NoticeHttp.h"
+#include "tools/devserver/Sample.h"
+#include "tools/devserver/ShopHttp.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 
 // fontconfig keeps its caches until exit.
@@ -241,6 +249,38 @@ TEST_F(ShopScreensTest, NoSavedAccountAsksForNothing) {
   ASSERT_TRUE(panel);
   settle();
   EXPECT_TRUE(seen().empty());
+}
+
+TEST_F(ShopScreensTest, TheDevelopmentEditionTopsUpThroughTheDevelopmentServersShop) {
+  std::ifstream in(PLAYER_JSON);
+  std::stringstream text;
+  text << in.rdbuf();
+  rt::Value sample = devserver::DevServer::Player::fromJson(text.str()).value().data;
+  const double before = devserver::at(devserver::at(sample, "player"), "miMoney").toNumber();
+  devserver::NoticeHttp http(sample);
+  devserver::addShopHttp(http, sample);
+  const uint16_t port = http.listen(0);
+  ASSERT_NE(port, 0);
+  std::atomic<bool> stop = false;
+  std::thread pumping([&] {
+    while (!stop) http.pump(10);
+  });
+  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+  vars["payMakeOrderUrl"] = base + "/pay/makeorder.php";
+  account();
+  view::services().settings().webMessage().setWeb_url(base + "/getGameGoodsList.php");
+  auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
+  ASSERT_TRUE(pump([&] { return panel->goods().size() == 4; }));
+  settle();
+  tapRow(*panel, *row(*panel->list(), "1"));
+  // The stand-in store reports the payment; the result query then fetches the credit.
+  const bool queried = pump([&] {
+    return std::find(calls.begin(), calls.end(), "交易.查询结果") != calls.end();
+  });
+  stop = true;
+  pumping.join();
+  ASSERT_TRUE(queried);
+  EXPECT_EQ(devserver::at(devserver::at(sample, "player"), "miMoney").toNumber(), before + 60);
 }
 
 }  // namespace
