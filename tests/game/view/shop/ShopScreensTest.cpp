@@ -68,6 +68,8 @@ class ShopScreensTest : public view::testing::ComponentFixture {
       events.addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) -> rt::Value {
         calls.push_back(k + (a.empty() ? "" : " " + a[0].toString()));
         if (k == "平台.hvtane.支付") handed = std::vector<rt::Value>(a.begin(), a.end());
+        if (k == "场景.购买提示" && !a.empty() && a[0].toString() == "buyRmbPt" && a.size() > 2)
+          ptHandlers = a[2];
         return rt::Value();
       })).release();
     }
@@ -134,6 +136,20 @@ class ShopScreensTest : public view::testing::ComponentFixture {
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> calls;
   std::vector<rt::Value> handed;
+  rt::Value ptHandlers;
+  // Runs the pay-point prompt's button n.
+  void choosePayPoint(size_t n) {
+    ASSERT_TRUE(ptHandlers.asArray());
+    const rt::Value button = ptHandlers.asArray()->get(n);
+    const rt::Function* f = button.asFunction();
+    ASSERT_TRUE(f);
+    (*f)(rt::Args{});
+  }
+  size_t goodsRequests() {
+    size_t n = 0;
+    for (const auto& r : seen()) n += r.target.rfind("/goods", 0) == 0;
+    return n;
+  }
   std::mutex mutex_;
   std::vector<TestHttpServer::Request> seen_;
   TestHttpServer server_;
@@ -241,6 +257,55 @@ TEST_F(ShopScreensTest, RefusedOrdersToastAndHandNothing) {
   }
   EXPECT_TRUE(handed.empty());
   EXPECT_EQ(recorder->toasts.back(), "GGTIP0029");
+}
+
+TEST_F(ShopScreensTest, ChoosingFirstAsksForTheListOnlyAfterTheChoice) {
+  vars["mulPayPtOneGoodsList"] = "0";
+  account("keplow_sms|mycard", "and_vi_vn_google");
+  auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
+  settle();
+  EXPECT_EQ(panel->mode(), PayPtMode::ChooseFirst);
+  EXPECT_EQ(goodsRequests(), 0u);
+  choosePayPoint(1);
+  ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
+  EXPECT_EQ(panel->payPtStr(), "mycard");
+  EXPECT_EQ(seen().front().target.substr(0, 24), "/goods?pt=zh_cn_mycard&g");
+}
+
+TEST_F(ShopScreensTest, ChoosingPerPurchaseAsksAtEveryRowAndBuysWithTheChoice) {
+  account("apple|mycard", "ios_app");
+  auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
+  ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
+  settle();
+  EXPECT_EQ(panel->mode(), PayPtMode::ChoosePerPurchase);
+  tapRow(*panel, *row(*panel->list(), "1"));
+  choosePayPoint(0);  // apple: the App Store
+  EXPECT_EQ(calls.back(), "平台.app.购买消耗产品 1");
+  tapRow(*panel, *row(*panel->list(), "1"));
+  choosePayPoint(1);  // mycard: a web order tagged with the language
+  ASSERT_TRUE(pump([&] { return seen().back().target == "/order"; }));
+  EXPECT_NE(seen().back().body.find("pt=mycard.linux.zh_cn_mycard"), std::string::npos) << seen().back().body;
+}
+
+TEST_F(ShopScreensTest, TheMonthCardChecksDaysLeftAndAnOpenOrder) {
+  account();
+  auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
+  ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
+  settle();
+  auto card = view::services().info().monthCard();
+  card.setMonthCardDays(3);
+  tapRow(*panel, *row(*panel->list(), "100"));
+  EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GGTIP1001"}));
+  card.setMonthCardDays(0);
+  card.setIsBuying(true);
+  tapRow(*panel, *row(*panel->list(), "100"));
+  ASSERT_EQ(recorder->alerts.size(), 1u);
+  ASSERT_TRUE(recorder->alerts[0].yes);
+  EXPECT_EQ(seen().size(), 1u);  // nothing ordered before the confirmation
+  card.setIsBuying(false);
+  recorder->alerts[0].yes->run();
+  ASSERT_TRUE(pump([&] { return !handed.empty(); }));
+  EXPECT_TRUE(card.isBuying());  // a month-card order is open again
 }
 
 TEST_F(ShopScreensTest, NoSavedAccountAsksForNothing) {
