@@ -28,8 +28,9 @@ void BuyResultWeb::browser(const char* verb, rt::Value arg) {
   frame::g::event().runEventBridge(keys::kBrowser, rt::Value(verb), std::move(arg));
 }
 
-void BuyResultWeb::run(std::string url, std::function<void()> callback) {
+void BuyResultWeb::run(std::string url, std::function<void()> callback, std::string logged) {
   url_ = std::move(url);
+  logged_ = logged.empty() ? url_ : std::move(logged);
   callback_ = std::move(callback);
   auto self = std::static_pointer_cast<BuyResultWeb>(shared_from_this());
   std::weak_ptr<BuyResultWeb> weak = self;
@@ -97,7 +98,7 @@ void BuyResultWeb::showContent() {
                                   .y = top_->y() + kDividerY, .art = keys::kPicWebDivider});
   addChild(close_);
   addChild(refresh_);
-  frame::g::log().pushLog(this, frame::LogType::_UserAction, "已经向 " + url_ + " 请求充值数据");
+  frame::g::log().pushLog(this, frame::LogType::_UserAction, "已经向 " + logged_ + " 请求充值数据");
   if (stage()) {
     auto sys = services().settings();
     auto rect = rt::Object::create();

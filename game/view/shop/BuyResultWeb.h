@@ -33,7 +33,8 @@ class BuyResultWeb : public rt::Sprite {
 
   enum class State { Closed, Opening, Open, Failed, Closing };
 
-  void run(std::string url, std::function<void()> callback = {});
+  // `logged` is the address as log lines show it (a token in it redacted); the address itself by default.
+  void run(std::string url, std::function<void()> callback = {}, std::string logged = "");
   void reload();
   void close();
 
@@ -50,7 +51,7 @@ class BuyResultWeb : public rt::Sprite {
   void finished();
   void browser(const char* verb, rt::Value arg = rt::Value());
 
-  std::string url_;
+  std::string url_, logged_;
   std::function<void()> callback_;
   State state_ = State::Closed;
   bool needWeb_ = false;

@@ -417,6 +417,8 @@ void BuyRmbPanel::appReceipt(const std::string& transactionId, const std::string
     log(LogType::_ErrorLog, keys::kLogNoAppCallback);
     return;
   }
+  // A re-submission starts over: the kept form, its count and its timer are replaced.
+  frame::g::time().delIntervalTimer(std::string(r.google ? keys::kGoogleTimer : keys::kAppTimer) + "." + transactionId);
   receipts_[transactionId] = std::move(r);
   waiting();
   postReceipt(transactionId);
@@ -455,6 +457,8 @@ void BuyRmbPanel::googleReceipt(const std::string& transactionId) {
     log(LogType::_ErrorLog, keys::kLogNoGoogleCallback);
     return;
   }
+  // A re-submission starts over: the kept form, its count and its timer are replaced.
+  frame::g::time().delIntervalTimer(std::string(r.google ? keys::kGoogleTimer : keys::kAppTimer) + "." + transactionId);
   receipts_[transactionId] = std::move(r);
   waiting();
   postReceipt(transactionId);
@@ -466,10 +470,14 @@ void BuyRmbPanel::openPaymentPage() {
   addChild(web);
   const std::string base = services().clientVarText(keys::kVarMiddlewareUrl).value_or("");
   std::weak_ptr<BuyRmbPanel> weak = self();
-  web->run(base + std::string(keys::kMiddlewarePage) + rt::percentEncode(token_) + "/", [weak] {
-    frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
-    if (auto s = weak.lock()) s->web_.reset();
-  });
+  const std::string page = base + std::string(keys::kMiddlewarePage);
+  web->run(
+      page + rt::percentEncode(token_) + "/",
+      [weak] {
+        frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
+        if (auto s = weak.lock()) s->web_.reset();
+      },
+      page + redact(token_) + "/");
 }
 
 void BuyRmbPanel::cardPay(const std::string& number, const std::string& pin, const std::string& order,
