@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <mutex>
@@ -18,6 +19,7 @@
 #include "game/view/shop/BuyRmbBar.h"
 #include "game/view/shop/BuyRmbPanel.h"
 #include "game/view/shop/MyShopPanel.h"
+#include "game/view/shop/PayByCard.h"
 #include "lib/http/HTTPBase.h"
 #include "tests/engine/http/TestHttpServer.h"
 #include "tests/engine/net/Loopback.h"
@@ -306,6 +308,34 @@ TEST_F(ShopScreensTest, TheMonthCardChecksDaysLeftAndAnOpenOrder) {
   recorder->alerts[0].yes->run();
   ASSERT_TRUE(pump([&] { return !handed.empty(); }));
   EXPECT_TRUE(card.isBuying());  // a month-card order is open again
+}
+
+TEST_F(ShopScreensTest, APrepaidCardOrderPostsTheCardAndQueriesTheResult) {
+  vars["payCardUrl"] = server_.url("/card");
+  account("dev", "ios_vi_vn_ppcard");
+  auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
+  ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
+  settle();
+  tapRow(*panel, *row(*panel->list(), "1"));
+  ASSERT_TRUE(pump([&] { return seen().back().target == "/order"; }));
+  auto& entry = PayByCard::o();
+  ASSERT_TRUE(pump([&] {
+    settle();
+    return entry.number() && entry.number()->stage();
+  }));
+  entry.number()->setText("111");
+  entry.pin()->setText("222");
+  {
+    std::lock_guard lock(mutex_);
+    orderAnswer = "1";
+  }
+  entry.confirm();
+  ASSERT_TRUE(pump([&] { return seen().back().target == "/card"; }));
+  const std::string form = seen().back().body;
+  for (const char* field : {"cardnum=111", "cardpwd=222", "orderid=12345", "code=92", "channelid="})
+    EXPECT_NE(form.find(field), std::string::npos) << field << " in " << form;
+  // At once, and again on the answer 1.
+  ASSERT_TRUE(pump([&] { return std::count(calls.begin(), calls.end(), "交易.查询结果") == 2; }));
 }
 
 TEST_F(ShopScreensTest, NoSavedAccountAsksForNothing) {
