@@ -13,6 +13,7 @@
 #include "game/app/ASLanguage.h"
 #include "game/control/Scene.h"
 #include "game/handle/AlertManager.h"
+#include "game/model/rules/progression/ClientVars.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_purchase.h"
@@ -160,7 +161,8 @@ bool BuyRmbPanel::allowed(const std::string& url) const {
 }
 
 void BuyRmbPanel::getGoodsList(const std::string& tag) {
-  orderUrl_ = services().clientVarText(keys::kVarMakeOrder).value_or("");
+  // The edition's built-in address where the client variables have none.
+  orderUrl_ = services().clientVarText(keys::kVarMakeOrder).value_or(model::progression::BuiltInEndpoints{}.makeOrder());
   goodsUrl_ = ed_.goodsUrl + "?pt=" + tag + "&gameid=" + std::to_string(ed_.gameId) + "&cid=" +
               std::to_string(ed_.cid) + "&gid=" + std::to_string(ed_.zone) + "&roleid=" + std::to_string(ed_.roleId) +
               "&userid=" + std::to_string(ed_.accountId);
