@@ -74,6 +74,13 @@
 #include "game/view/strengthen/SimpleEquipCard.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/view/strengthen/StrengthenPanel.h"
+#include "game/view/addpoint/AddPointCardComponent.h"
+#include "game/view/addpoint/AddPointCardListPanel.h"
+#include "game/view/addpoint/AddPointPanel.h"
+#include "game/view/changeEquip/ChangeEquipEquipCard.h"
+#include "game/view/changeEquip/ChangeEquipPanel.h"
+#include "game/view/changeEquip/ChangeEquipRoleCard.h"
+#include "game/view/changeEquip/EquipSelectPanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -157,6 +164,13 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<strengthen::SimpleEquipCard>();
   registry.add<strengthen::SimpleRoleCard>();
   registry.add<strengthen::StrengthenPanel>();
+  registry.add<addpoint::AddPointCardComponent>();
+  registry.add<addpoint::AddPointCardListPanel>();
+  registry.add<addpoint::AddPointPanel>();
+  registry.add<changeEquip::ChangeEquipEquipCard>();
+  registry.add<changeEquip::ChangeEquipPanel>();
+  registry.add<changeEquip::ChangeEquipRoleCard>();
+  registry.add<changeEquip::EquipSelectPanel>();
 }
 
 }  // namespace view

@@ -18,5 +18,8 @@ void answerBattle(DevServer& server);
 void answerStrengthen(DevServer& server);
 // The friend list, the goods collection and swap, cool-downs, gifts, messages, befriending and deleting.
 void answerFriends(DevServer& server);
+// Card training: attribute points added and washed, blessing cool-downs cleared, the batched equipment
+// change and formation skills (Training.cpp).
+void answerTraining(DevServer& server);
 
 }  // namespace devserver
