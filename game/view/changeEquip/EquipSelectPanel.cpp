@@ -28,7 +28,7 @@ namespace view::changeEquip {
 
 namespace {
 constexpr double kBannerY = 0, kMiddleLess = 345, kBackX = 40, kBackY = 20, kJumpX = 590, kJumpY = 20;
-constexpr double kCardX = 30, kCardY = 40, kNameX = 150, kNameY = 18, kTitleX = 320, kTitleY = 118;
+constexpr double kStripHeight = 60, kCardX = 30, kCardY = 40, kNameX = 150, kNameY = 18, kTitleX = 320, kTitleY = 118;
 
 bool offNet() {
 #ifndef NDEBUG
@@ -104,6 +104,15 @@ void EquipSelectPanel::moduleAddStage() {
                                   scene::switchModule(keys::kItemLottery);
                                 }});
   if (!title_) title_ = kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextSlotsTitle, .centred = true});
+  if (!strip_) {
+    strip_ = rt::Sprite::create();
+    strip_->setName("strip");
+    auto& g = strip_->graphics();
+    g.beginFill(0, 0);
+    g.drawRect(kStripX, kStripY, kSlotGap * kSlots, kStripHeight);
+    g.endFill();
+    addChild(strip_);
+  }
   change_ = std::make_shared<EquipChange>(services().settings().asTemp().ChangeEquipRoleCardId());
   if (!list_) {
     const double height = services().settings().stageHeight() - kListLess;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/display/Sprite.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/changeEquip/EquipChange.h"
 #include "game/view/changeEquip/WhiteFrame.h"
@@ -67,6 +68,7 @@ class EquipSelectPanel : public BgViewSprite {
   std::shared_ptr<rt::DisplayObject> icon_;
   std::array<std::shared_ptr<rt::DisplayObject>, 6> slots_;
   std::shared_ptr<WhiteFrame> frame_;
+  std::shared_ptr<rt::Sprite> strip_;  // takes the presses on the strip where no icon does
 };
 
 }  // namespace view::changeEquip
