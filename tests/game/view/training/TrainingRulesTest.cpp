@@ -6,6 +6,9 @@
 
 #include "game/model/rules/Training.h"
 
+// fontconfig keeps its configuration for the life of the process (as the benches note in bench/lsan.supp).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace model::rules::training {
 namespace {
 
