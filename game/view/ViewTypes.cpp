@@ -81,6 +81,13 @@
 #include "game/view/changeEquip/ChangeEquipPanel.h"
 #include "game/view/changeEquip/ChangeEquipRoleCard.h"
 #include "game/view/changeEquip/EquipSelectPanel.h"
+#include "game/view/addpoint/WashPointPanel.h"
+#include "game/view/addpoint/AddPointFriendPanel.h"
+#include "game/view/addpoint/AddPointFriendComponent.h"
+#include "game/view/zhenfa/ZhenfaListPanel.h"
+#include "game/view/zhenfa/ZhenfaRoleComponent.h"
+#include "game/view/zhenfa/ZhenfaInfoPanel.h"
+#include "game/view/quest/ExchangeSelectPanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -171,6 +178,13 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<changeEquip::ChangeEquipPanel>();
   registry.add<changeEquip::ChangeEquipRoleCard>();
   registry.add<changeEquip::EquipSelectPanel>();
+  registry.add<addpoint::WashPointPanel>();
+  registry.add<addpoint::AddPointFriendPanel>();
+  registry.add<addpoint::AddPointFriendComponent>();
+  registry.add<zhenfa::ZhenfaListPanel>();
+  registry.add<zhenfa::ZhenfaRoleComponent>();
+  registry.add<zhenfa::ZhenfaInfoPanel>();
+  registry.add<quest::ExchangeSelectPanel>();
 }
 
 }  // namespace view
