@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/model/rules/Strengthening.h"
 #include "game/view/changeEquip/ChangeEquipEquipCard.h"
 #include "game/view/changeEquip/ChangeEquipPanel.h"
 #include "game/view/changeEquip/EquipChange.h"
@@ -246,6 +247,25 @@ TEST_F(EquipChangeTest, TheCardListOpensTheSlotsWindowOrTheCard) {
     advanceWithFrames(50);
   }
   EXPECT_EQ(temp().ChangeEquipRoleCardId(), 100u);
+}
+
+TEST_F(EquipChangeTest, ATypeTwoTileLeavesTheCureLineOutOfItsFillIn) {
+  // Only a cure bonus and a rage value: the rage takes line 1; the cure would fill line 2 elsewhere.
+  equipType(24, {{"Type", 2}, {"quality", 3}, {"cureX", 125}, {"Anger", 3}, {"Skill_id", 999}});
+  equipType(25, {{"Type", 0}, {"quality", 3}, {"cureX", 125}});
+  tablesReady();
+  const auto& read = rows.read();
+  const auto two = model::rules::equipTwoLines(*read.cardEquip().getItem("Id", rt::Value(24)), 1, read.skillActive(), false);
+  EXPECT_EQ(two.lines[0].label, "GVCBA0013");
+  EXPECT_EQ(two.lines[0].value, "3");
+  EXPECT_TRUE(two.lines[1].label.empty());
+  EXPECT_TRUE(two.skillMissing);
+  // The strengthening lists keep it; a row of another type shows it as a percent either way.
+  EXPECT_EQ(model::rules::equipTwoLines(*read.cardEquip().getItem("Id", rt::Value(24)), 1, read.skillActive()).lines[1].label,
+            "GVCBA0020");
+  const auto zero = model::rules::equipTwoLines(*read.cardEquip().getItem("Id", rt::Value(25)), 1, read.skillActive(), false);
+  EXPECT_EQ(zero.lines[0].label, "GVCBA0020");
+  EXPECT_EQ(zero.lines[0].value, "+1.25%");
 }
 
 TEST_F(EquipChangeTest, Snapshot) {
