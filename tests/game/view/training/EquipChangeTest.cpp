@@ -171,9 +171,11 @@ TEST_F(EquipChangeTest, LeavingSendsTheSixSlotsOnceAndASuccessRunsTheNotices) {
   EXPECT_EQ(EquipChange::slotsOf(100), s(31, 33));
 }
 
-TEST_F(EquipChangeTest, ARefusalOrAFailedSendRollsEveryCardBack) {
-  for (bool refused : {true, false}) {
-    SCOPED_TRACE(refused ? "refused" : "failed");
+TEST_F(EquipChangeTest, ARefusalAFailedSendOrAShortReplyRollsEveryCardBack) {
+  expectErrorLine("解二进制包readByte出错");  // the short reply's own decoding line
+  for (int how : {0, 1, 2}) {
+    SCOPED_TRACE(how);
+    const bool refused = how == 0;
     sends.clear();
     auto w = open();
     changeRow(*w, 2);
@@ -187,8 +189,10 @@ TEST_F(EquipChangeTest, ARefusalOrAFailedSendRollsEveryCardBack) {
       no.miResult = 7;
       answer(no);
       EXPECT_EQ(recorder->socketErrors.back(), 7u);
-    } else {
+    } else if (how == 1) {
       fail();
+    } else {
+      answerRaw(40, {});  // a body too short for its result is no confirmation
     }
     EXPECT_EQ(since(before), (std::vector<std::string>{"数据.人物卡牌信息变化", "数据.装备卡牌信息变化"}));
     EXPECT_EQ(EquipChange::slotsOf(100), s(30));

@@ -199,6 +199,38 @@ TEST_F(WashAndSkillsTest, PaidRerollsFollowTheSkillPoints) {
   EXPECT_EQ(prompts.back(), "alertChongZhiTip");
 }
 
+TEST_F(WashAndSkillsTest, TheFormationSkillListOpensTheDetailOrTheCard) {
+  cardType(2, {{"Cquality", 15}});
+  ownCard(102, 2, 1);  // never listed
+  std::vector<std::string> opened;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.弹出窗口", rt::makeFunction([&](rt::Args a) {
+    opened.push_back(a.empty() ? "" : a[0].toString());
+  })).release();
+  switchTo("view_zhenfa_list");
+  settle();
+  auto list = std::dynamic_pointer_cast<zhenfa::ZhenfaListPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_list").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->list()->fast_Lib.size(), 2u);
+  auto tap = [&](double x) {
+    list->list()->mouseDown({x, 40});
+    list->list()->mouseUP(rt::Point{x, 40});
+    list->list()->mouseClick(rt::Point{x, 40});
+    advanceWithFrames(50);
+  };
+  tap(120);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.front(), "displaySelfHeroCard");
+  EXPECT_EQ(temp().ZhenfaInfoID(), 0u);
+  close(main->modleWindow("displaySelfHeroCard"));
+  advanceWithFrames(50);
+  tap(121);
+  settle();
+  EXPECT_NE(temp().ZhenfaInfoID(), 0u);
+  EXPECT_EQ(main->module(),
+            frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
+}
+
 TEST_F(WashAndSkillsTest, TheInheritancePickerReturnsWithoutAMaterial) {
   auto record = view::services().info().chuancheng();
   record.setMaterial_server_id(55);
