@@ -71,6 +71,8 @@ rt::Object* baseInfo(rt::Object& card, const rt::Value& sample) {
     info = card.get("moCardCambatBaseInfo").asObject();
   }
   if (info->get("miPotential").isNullish()) info->set("miPotential", static_cast<double>(rule(sample, "potential", 30)));
+  for (const char* field : kFields)
+    if (info->get(field).isNullish()) info->set(field, 0);
   return info;
 }
 
