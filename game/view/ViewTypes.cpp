@@ -77,6 +77,20 @@
 #include "game/view/strengthen/SimpleEquipCard.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/view/strengthen/StrengthenPanel.h"
+#include "game/view/addpoint/AddPointCardComponent.h"
+#include "game/view/addpoint/AddPointCardListPanel.h"
+#include "game/view/addpoint/AddPointPanel.h"
+#include "game/view/changeEquip/ChangeEquipEquipCard.h"
+#include "game/view/changeEquip/ChangeEquipPanel.h"
+#include "game/view/changeEquip/ChangeEquipRoleCard.h"
+#include "game/view/changeEquip/EquipSelectPanel.h"
+#include "game/view/addpoint/WashPointPanel.h"
+#include "game/view/addpoint/AddPointFriendPanel.h"
+#include "game/view/addpoint/AddPointFriendComponent.h"
+#include "game/view/zhenfa/ZhenfaListPanel.h"
+#include "game/view/zhenfa/ZhenfaRoleComponent.h"
+#include "game/view/zhenfa/ZhenfaInfoPanel.h"
+#include "game/view/quest/ExchangeSelectPanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -163,6 +177,20 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<strengthen::SimpleEquipCard>();
   registry.add<strengthen::SimpleRoleCard>();
   registry.add<strengthen::StrengthenPanel>();
+  registry.add<addpoint::AddPointCardComponent>();
+  registry.add<addpoint::AddPointCardListPanel>();
+  registry.add<addpoint::AddPointPanel>();
+  registry.add<changeEquip::ChangeEquipEquipCard>();
+  registry.add<changeEquip::ChangeEquipPanel>();
+  registry.add<changeEquip::ChangeEquipRoleCard>();
+  registry.add<changeEquip::EquipSelectPanel>();
+  registry.add<addpoint::WashPointPanel>();
+  registry.add<addpoint::AddPointFriendPanel>();
+  registry.add<addpoint::AddPointFriendComponent>();
+  registry.add<zhenfa::ZhenfaListPanel>();
+  registry.add<zhenfa::ZhenfaRoleComponent>();
+  registry.add<zhenfa::ZhenfaInfoPanel>();
+  registry.add<quest::ExchangeSelectPanel>();
 }
 
 }  // namespace view

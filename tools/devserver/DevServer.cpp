@@ -226,9 +226,10 @@ void DevServer::registerRoad() {
   answerLineup(*this);
   answerBattle(*this);
   answerStrengthen(*this);
-  // Last: the friend list, cool-downs and line-ups are the friend screens' answers, over the campaign's.
+  // After the campaign: the friend list, cool-downs and line-ups are the friend screens' answers, over its own.
   answerFriends(*this);
   answerShop(*this);
+  answerTraining(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -18,6 +18,9 @@ void answerBattle(DevServer& server);
 void answerStrengthen(DevServer& server);
 // The friend list, the goods collection and swap, cool-downs, gifts, messages, befriending and deleting.
 void answerFriends(DevServer& server);
+// Card training: attribute points added and washed, blessing cool-downs cleared, the batched equipment
+// change and formation skills (Training.cpp).
+void answerTraining(DevServer& server);
 
 // The top-up result query: the ingots and the total the web orders of ShopHttp booked (Shop.cpp).
 void answerShop(DevServer& server);

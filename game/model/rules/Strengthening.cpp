@@ -447,7 +447,8 @@ constexpr LineKind kA{"Att", "GVCBA0005", false}, kB{"Pow", "GVCBA0006", false},
 
 }  // namespace
 
-AttributeLines equipTwoLines(const EquipCardModel& row, uint32_t level, const SkillActiveModel_ArrayLib& skills) {
+AttributeLines equipTwoLines(const EquipCardModel& row, uint32_t level, const SkillActiveModel_ArrayLib& skills,
+                             bool cureForType2) {
   AttributeLines out;
   int counted = 0;
   auto write = [&](int line, std::string label, std::string value, bool isId) {
@@ -487,7 +488,7 @@ AttributeLines equipTwoLines(const EquipCardModel& row, uint32_t level, const Sk
   }
   if (counted < 2) {
     for (const auto* k : {&kI, &kJ, &kL, &kM, &kN, &kO}) {
-      if (type == 2 && (k == &kJ || k == &kO)) continue;
+      if (type == 2 && (k == &kJ || k == &kO || (k == &kN && !cureForType2))) continue;
       tryLine(*k);
     }
   }

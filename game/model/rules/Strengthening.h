@@ -158,6 +158,9 @@ struct AttributeLines {
   std::array<AttributeLine, 2> lines;
   bool skillMissing = false;
 };
-AttributeLines equipTwoLines(const EquipCardModel& row, uint32_t level, const SkillActiveModel_ArrayLib& skills);
+// `cureForType2` false also leaves "GVCBA0020" out of the fill-in of a Type 2 row (the equipment-change
+// tiles).
+AttributeLines equipTwoLines(const EquipCardModel& row, uint32_t level, const SkillActiveModel_ArrayLib& skills,
+                             bool cureForType2 = true);
 
 }  // namespace model::rules

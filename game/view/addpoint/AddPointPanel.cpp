@@ -1,0 +1,400 @@
+#include "game/view/addpoint/AddPointPanel.h"
+
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "game/control/Scene.h"
+#include "game/handle/Request.h"
+#include "game/handle/RoleCardCount.h"
+#include "game/handle/TweenManager.h"
+#include "game/model/rules/Training.h"
+#include "game/model/system_temp.h"
+#include "game/net/card.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/addpoint/AddPointKeys.h"
+#include "game/view/addpoint/TrainingParts.h"
+#include "game/view/components/Kit.h"
+#include "game/view/strengthen/RowParts.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::addpoint {
+
+namespace rules = model::rules::training;
+
+namespace {
+constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 240, kBackX = 40, kBackY = 130, kTitleY = 88;
+constexpr double kCentreX = 320, kBigX = 60, kBigY = 150, kLabelX = 60, kValueX = 170, kCostDY = 28;
+constexpr double kRangeY = 700, kBlessingX = 40, kBlessingY = 730, kBlessingW = 560, kBlessingH = 160;
+constexpr double kFriendTabX = 200, kRmbTabX = 400, kToggleY = 760, kPriceDX = 30, kPriceDY = 60;
+constexpr double kPulseSeconds = 0.4, kPulseScale = 3;
+
+std::string lang(std::string_view id) { return strengthen::lang(id); }
+
+std::vector<model::FriendModel> friends() { return services().info().friendList().getAll(); }
+std::optional<model::FriendModel> friendOf(uint32_t id) {
+  if (id == 0) return std::nullopt;
+  return services().info().friendList().getItem("id", rt::Value(static_cast<double>(id)));
+}
+int64_t nowSeconds() { return rules::nowSeconds(services().nowMs()); }
+
+std::shared_ptr<components::TabBtnComponent> toggle(rt::DisplayObjectContainer& parent, std::string_view name,
+                                                    std::string_view text, std::string_view up, std::string_view on,
+                                                    double x, double y) {
+  auto t = components::TabBtnComponent::create();
+  t->setName(std::string(name));
+  t->setUpImg(std::string(up));
+  t->setSelectImg(std::string(on));
+  t->setText(std::string(text));
+  t->setSelectlanguageID(std::string(text));
+  t->setX(x);
+  t->setY(y);
+  parent.addChild(t);
+  return t;
+}
+}  // namespace
+
+AddPointPanel::AddPointPanel() {
+  showTop = false;
+  showCenter = false;
+}
+
+void AddPointPanel::moduleInit() {
+  setShowMiddleBg(true);
+  setBannerType(PanelBanner::ONE);
+  std::weak_ptr<AddPointPanel> weak = std::static_pointer_cast<AddPointPanel>(shared_from_this());
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+  kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextAddTitle, .centred = true});
+  for (size_t i = 0; i < 4; ++i) {
+    const double y = kRowsY + kRowGap * static_cast<double>(i);
+    kit::label(*this, {.x = kLabelX, .y = y, .text = keys::kTextAttrTitles[i]});
+    auto b = components::DisplayIcoButton::create();
+    b->setName("attr" + std::to_string(i + 1));
+    b->setText(std::string(keys::kTextAttrButtons[i]), kit::Skin::YELLOW_3);
+    b->setIco(std::string(keys::kPicAddIcon));
+    b->hideNum();
+    b->setX(kButtonX);
+    b->setY(y);
+    const uint8_t attr = static_cast<uint8_t>(i + 1);
+    b->mouseListener(rt::makeFunction([weak, attr](rt::Args) -> rt::Value {
+      if (auto s = weak.lock()) s->sendAdd(attr);
+      return {};
+    }));
+    addChild(b);
+    buttons_[i] = b;
+  }
+  kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 4, .text = keys::kTextPotential});
+  kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 5, .text = keys::kTextHonour});
+  services().registerNineRect(keys::kPicBlessingBg, 9, 14, 22, 23);
+  if ((blessingBg_ = services().getNineRect(keys::kPicBlessingBg, kBlessingW, kBlessingH))) {
+    blessingBg_->setName("blessingBg");
+    blessingBg_->setX(kBlessingX);
+    blessingBg_->setY(kBlessingY);
+    addChild(blessingBg_);
+  }
+  friendTab_ = toggle(*this, "friendToggle", keys::kTextFriendToggle, keys::kPicFriendUp, keys::kPicFriendOn, kFriendTabX,
+                      kToggleY);
+  friendTab_->setOnMouseClick(rt::makeFunction([weak](rt::Args) -> rt::Value {
+    if (auto s = weak.lock()) s->onFriendZFBtnClick();
+    return {};
+  }));
+  kit::picture(*this, {.name = "friendPicture", .x = kFriendTabX - 40, .y = kToggleY, .art = keys::kPicFriend});
+  friendSlot_ = rt::Sprite::create();
+  friendSlot_->setName("friendSlot");
+  friendSlot_->setX(kFriendSlotX);
+  friendSlot_->setY(kFriendSlotY);
+  friendSlot_->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak](rt::Args) -> rt::Value {
+    if (auto s = weak.lock()) s->onClickFriend();
+    return {};
+  }));
+  addChild(friendSlot_);
+  // A price the client cannot read would be charged by the server unseen: no premium blessing then.
+  costRmb_ = services().clientVarInteger(keys::kVarCostRmb);
+  if (!costRmb_) frame::g::mlog(std::string(keys::kLogNoCostRmb));
+  blessingHours_ = services().clientVarInteger(keys::kVarBlessingHours);
+  if (!blessingHours_) frame::g::mlog(std::string(keys::kLogNoBlessingHours));
+}
+
+bool AddPointPanel::premiumOn() const { return rmbTab_ && rmbTab_->parent() && rmbTab_->selected(); }
+
+void AddPointPanel::moduleAddStage() {
+  if (auto banner = panelBanner()) banner->setY(kBannerY);
+  redrawMidbg(services().settings().stageHeight() - kMiddleLess);
+  if (auto mid = middleBg()) mid->setY(kMiddleY);
+  onBridge(keys::kRefreshFriend, &AddPointPanel::setFriendIco);
+  if (!background_) {
+    background_ = kit::picture(*this, {.name = "background", .x = 0, .y = kMiddleY, .art = keys::kPicWindowBg, .scale = 2});
+    if (background_) addChildAt(background_, 0);
+  }
+  std::weak_ptr<AddPointPanel> weak = std::static_pointer_cast<AddPointPanel>(shared_from_this());
+  const bool premium = services().info().user().vip() >= 2 && costRmb_.has_value();
+  if (premium) {
+    kit::drop(taiji_);
+    if (!rmbTab_) {
+      rmbTab_ = toggle(*this, "premiumToggle", keys::kTextPremiumToggle, keys::kPicRmbUp, keys::kPicRmbOn, kRmbTabX, kToggleY);
+      rmbTab_->setOnMouseClick(rt::makeFunction([weak](rt::Args) -> rt::Value {
+        if (auto s = weak.lock()) s->cacleRange();
+        return {};
+      }));
+      kit::picture(*this, {.name = "premiumPicture", .x = kRmbTabX - 40, .y = kToggleY, .art = keys::kPicRmb});
+      rmbIcon_ = kit::picture(*this, {.name = "premiumIcon", .x = kRmbTabX, .y = kToggleY + kPriceDY, .art = keys::kPicRmbIcon});
+      priceText_ = kit::label(*this, {.name = "price", .x = kRmbTabX + kPriceDX, .y = kToggleY + kPriceDY,
+                                      .text = keys::kTextPrice, .values = {rt::Value(static_cast<double>(*costRmb_))}});
+    } else if (!rmbTab_->parent()) {
+      addChild(rmbTab_);
+    }
+  } else {
+    if (rmbTab_) {
+      rmbTab_->setSelected(false);
+      if (auto p = rmbTab_->parent()) p->removeChild(rmbTab_);
+    }
+    if (!taiji_) taiji_ = kit::picture(*this, {.name = "taiji", .x = kRmbTabX, .y = kToggleY, .art = keys::kPicTaiji});
+  }
+  kit::drop(range_);
+  range_ = kit::label(*this, {.name = "range", .x = kCentreX, .y = kRangeY, .text = keys::kTextRange,
+                              .values = {rt::Value(1), rt::Value(1)}, .centred = true});
+  setInfo(services().settings().asTemp().AddPointServerID());
+  if (services().settings().asTemp().AddPointFriendID() != 0 || friendTab_->selected()) setFriendIco();
+  else emptyFriendSlot();
+  setBtnStatus(true);
+  cacleRange();
+}
+
+void AddPointPanel::moduleDelStage() {
+  if (friendIcon_) friendIcon_ = services().disposeSmallRoleIcon(friendIcon_);
+  if (big_) {
+    services().disposeBigRoleIcon(big_);
+    if (big_->parent()) big_->parent()->removeChild(big_);
+    big_.reset();
+  }
+  kit::drop(background_);
+}
+
+void AddPointPanel::setInfo(uint32_t serverId) {
+  serverId_ = serverId;
+  const auto card = ownedCard(serverId);
+  if (!card) return;
+  if (!big_) {
+    if ((big_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())}))) {
+      big_->setName("big");
+      big_->setX(kBigX);
+      big_->setY(kBigY);
+      addChild(big_);
+    }
+  } else {
+    services().changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
+  }
+  highlight_ = 0;
+  drawValues(0, false);
+}
+
+void AddPointPanel::drawValues(int highlight, bool honourPlain) {
+  const auto card = ownedCard(serverId_);
+  if (!card) return;
+  for (size_t i = 0; i < 4; ++i) {
+    const uint8_t attr = static_cast<uint8_t>(i + 1);
+    const double y = kRowsY + kRowGap * static_cast<double>(i);
+    const double total = rules::totalOf(*card, attr);
+    kit::drop(values_[i]);
+    values_[i] = kit::label(*this, {.name = "value" + std::to_string(attr), .x = kValueX, .y = y,
+                                    .text = highlight == attr ? keys::kTextChanged : keys::kTextValue,
+                                    .values = {rt::Value(total)}});
+    kit::drop(costs_[i]);
+    costs_[i] = kit::label(*this, {.name = "cost" + std::to_string(attr), .x = kButtonX, .y = y + kCostDY,
+                                   .text = keys::kTextCost, .values = {rt::Value(total)}});
+  }
+  kit::drop(potential_);
+  potential_ = kit::label(*this, {.name = "potential", .x = kValueX, .y = kRowsY + kRowGap * 4, .text = keys::kTextValue,
+                                  .values = {rt::Value(static_cast<double>(card->potential()))}});
+  kit::drop(honour_);
+  honour_ = kit::label(*this, {.name = "honour", .x = kValueX, .y = kRowsY + kRowGap * 5,
+                               .text = honourPlain ? keys::kTextValue : keys::kTextHonourValue,
+                               .values = {rt::Value(static_cast<double>(services().info().user().honor()))}});
+}
+
+void AddPointPanel::cacleRange() {
+  const auto r = rules::gainRange(friendTab_ && friendTab_->selected(), premiumOn());
+  kit::drop(range_);
+  range_ = kit::label(*this, {.name = "range", .x = kCentreX, .y = kRangeY, .text = keys::kTextRange,
+                              .values = {rt::Value(r.least), rt::Value(r.most)}, .centred = true});
+}
+
+void AddPointPanel::emptyFriendSlot() {
+  if (friendIcon_) friendIcon_ = services().disposeSmallRoleIcon(friendIcon_);
+  if ((friendIcon_ = services().createSmallRoleIcon({}))) friendSlot_->addChild(friendIcon_);
+}
+
+void AddPointPanel::showFriendIcon(uint32_t planId, uint32_t level) {
+  if (friendIcon_) friendIcon_ = services().disposeSmallRoleIcon(friendIcon_);
+  if ((friendIcon_ = services().createSmallRoleIcon(
+           {.planId = static_cast<int32_t>(planId), .lv = level, .showLv = true, .showTupo = true})))
+    friendSlot_->addChild(friendIcon_);
+}
+
+void AddPointPanel::setFriendIco() {
+  auto temp = services().settings().asTemp();
+  // A friend who has left the list counts as no friend.
+  if (temp.AddPointFriendID() != 0 && !friendOf(temp.AddPointFriendID())) temp.setAddPointFriendID(0);
+  if (temp.AddPointFriendID() == 0) {
+    if (const auto pick = rules::pickBlessingFriend(friends(), nowSeconds())) {
+      temp.setAddPointFriendID(*pick);
+      friendTab_->setSelected(true);
+    }
+  }
+  if (temp.AddPointFriendID() == 0) {
+    emptyFriendSlot();
+    friendTab_->setSelected(false);
+    return;
+  }
+  const auto f = friendOf(temp.AddPointFriendID());
+  showFriendIcon(f->captionCardTypeId(), f->captionCardLv());
+  friendTab_->setSelected(true);
+  cacleRange();
+}
+
+void AddPointPanel::onFriendZFBtnClick() {
+  if (friendTab_->selected()) {
+    std::weak_ptr<AddPointPanel> weak = std::static_pointer_cast<AddPointPanel>(shared_from_this());
+    services().refreshFriends([weak] { if (auto s = weak.lock(); s && s->stage()) s->setFriendIco(); }, [] {});
+    if (services().settings().asTemp().AddPointFriendID() != 0) cacleRange();
+    return;
+  }
+  emptyFriendSlot();
+  services().settings().asTemp().setAddPointFriendID(0);
+  cacleRange();
+}
+
+void AddPointPanel::onClickFriend() {
+  if (locked_) return;
+  std::weak_ptr<AddPointPanel> weak = std::static_pointer_cast<AddPointPanel>(shared_from_this());
+  services().refreshFriends(
+      [weak] {
+        auto s = weak.lock();
+        if (!s || !s->stage()) return;
+        scene::closeWindow(s);
+        scene::openWindow(keys::kItemFriendList);
+      },
+      [] {});
+}
+
+void AddPointPanel::setBtnStatus(bool on) {
+  locked_ = !on;
+  for (auto& b : buttons_)
+    if (b) b->setEnabled(on);
+  for (auto* t : {&friendTab_, &rmbTab_})
+    if (*t) {
+      (*t)->setMouseEnabled(on);
+      (*t)->setMouseChildren(on);
+    }
+  friendSlot_->setMouseEnabled(on);
+  friendSlot_->setMouseChildren(on);
+}
+
+void AddPointPanel::alert(std::string_view text) {
+  services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(text),
+                    .exit = app::PromptButton{lang(keys::kTextAlertOk), {}}});
+}
+
+void AddPointPanel::sendAdd(uint8_t attr) {
+  if (locked_) return;
+  setBtnStatus(false);
+  const auto card = ownedCard(serverId_);
+  if (!card) {
+    setBtnStatus(true);
+    return;
+  }
+  auto user = services().info().user();
+  auto temp = services().settings().asTemp();
+  const bool premium = premiumOn();
+  switch (rules::checkAdd(card->potential(), user.honor(), rules::totalOf(*card, attr), premium, user.rmb(),
+                          costRmb_.value_or(0))) {
+    case rules::AddCheck::NoPotential:
+      alert(keys::kTextNoPotential);
+      setBtnStatus(true);
+      return;
+    case rules::AddCheck::ShortHonour:
+      alert(keys::kTextShortHonour);
+      setBtnStatus(true);
+      return;
+    default: break;
+  }
+  bool withFriend = false;
+  if (friendTab_->selected()) {
+    if (temp.AddPointFriendID() != 0 && !friendOf(temp.AddPointFriendID())) temp.setAddPointFriendID(0);
+    if (temp.AddPointFriendID() == 0)
+      if (const auto pick = rules::pickBlessingFriend(friends(), nowSeconds())) temp.setAddPointFriendID(*pick);
+    withFriend = temp.AddPointFriendID() != 0;
+    if (!withFriend) {
+      friendTab_->setSelected(false);
+      cacleRange();
+    }
+  }
+  if (premium && user.rmb() < static_cast<double>(costRmb_.value_or(0))) {
+    frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptRmbShort));
+    setBtnStatus(true);
+    return;
+  }
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_CARD_CULTIVATE_RQ>();
+  rq->miCardID = serverId_;
+  rq->miBlessingType = rules::blessingType(withFriend, premium);
+  rq->miFriendID = withFriend ? temp.AddPointFriendID() : 0;
+  rq->miPropertyBit = attr;
+  // What the reply is applied to is fixed now: the window may be showing another card by then.
+  const uint32_t cardId = serverId_, friendId = rq->miFriendID;
+  const int64_t price = premium ? costRmb_.value_or(0) : 0;
+  const int64_t hours = blessingHours_.value_or(0);
+  std::weak_ptr<AddPointPanel> weak = std::static_pointer_cast<AddPointPanel>(shared_from_this());
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      [weak, cardId, friendId, price, hours](game::net::SC_PACK_PLAYER_CARD_CULTIVATE_RS& rs) {
+        auto card = ownedCard(cardId);
+        std::array<bool, 4> changed{};
+        if (card) {
+          for (uint8_t attr : rules::kApplyOrder) {
+            const int32_t v = rules::trainedIn(*rs.moCardCambatBaseInfo, attr);
+            if (v == rules::trainedOf(*card, attr)) continue;
+            rules::setTrained(*card, attr, v);
+            changed[attr - 1] = true;
+          }
+          card->setPotential(static_cast<uint32_t>(std::max<int32_t>(0, rs.moCardCambatBaseInfo->miPotential)));
+          handle::RoleCardCount::updateCard(*card);
+        }
+        auto user = services().info().user();
+        user.setHonor(static_cast<int32_t>(std::min<uint32_t>(rs.miHonour, INT32_MAX)));
+        if (friendId != 0) {
+          if (auto f = friendOf(friendId)) f->setFriendBlessing(rules::blessingEnd(nowSeconds(), hours));
+          services().settings().asTemp().setAddPointFriendID(0);
+        }
+        if (price > 0) user.setRmb(user.rmb() - static_cast<double>(price));
+        frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestAddPoint);
+        auto self = weak.lock();
+        if (!self || !self->stage()) return;
+        if (self->serverId_ == cardId) self->applied(changed);
+        if (friendId != 0) self->setFriendIco();
+        self->cacleRange();
+        self->setBtnStatus(true);
+      },
+      [weak](const handle::RequestFault& fault) {
+        if (fault.refused()) services().socketError(fault.result);
+        if (auto self = weak.lock()) self->setBtnStatus(true);
+      });
+}
+
+void AddPointPanel::applied(const std::array<bool, 4>& changed) {
+  int last = 0;
+  for (uint8_t attr : rules::kApplyOrder)
+    if (changed[attr - 1]) last = attr;
+  highlight_ = last;
+  drawValues(last, true);
+  for (uint8_t attr : rules::kApplyOrder)
+    if (changed[attr - 1] && values_[attr - 1]) handle::TweenManager::runTween(values_[attr - 1], kPulseSeconds, kPulseScale);
+}
+
+void AddPointPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemCardList);
+}
+
+}  // namespace view::addpoint

@@ -1,0 +1,80 @@
+#pragma once
+// AddPointPanel: the adding window ("view_addpoint"). Each attribute button asks the server to train one of
+// the card's four attributes for honour, with an optional friend's blessing (the friend then rests) and,
+// from VIP 2, a premium blessing. The card is AddPointServerID and the friend AddPointFriendID of the
+// scratch record; the blessing friend picker writes the friend and reopens the window.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/Sprite.h"
+#include "game/view/BgViewSprite.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/DisplayIcoButton.h"
+#include "game/view/components/TabBtnComponent.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::addpoint {
+
+class AddPointPanel : public BgViewSprite {
+  RT_CLASS(AddPointPanel, BgViewSprite, "view.addpoint.AddPointPanel")
+
+ public:
+  static std::shared_ptr<AddPointPanel> create() { return std::shared_ptr<AddPointPanel>(new AddPointPanel()); }
+
+  // Layout.
+  static constexpr double kButtonX = 460, kRowsY = 430, kRowGap = 60, kFriendSlotX = 90, kFriendSlotY = 790;
+
+  const std::shared_ptr<components::DisplayIcoButton>& attrButton(int attr) const { return buttons_.at(attr - 1); }
+  const std::shared_ptr<components::TabBtnComponent>& friendToggle() const { return friendTab_; }
+  const std::shared_ptr<components::TabBtnComponent>& premiumToggle() const { return rmbTab_; }
+  const std::shared_ptr<rt::Sprite>& friendSlot() const { return friendSlot_; }
+  const std::shared_ptr<rt::DisplayObject>& friendIcon() const { return friendIcon_; }
+  bool locked() const { return locked_; }
+  std::optional<int64_t> price() const { return costRmb_; }
+
+  void setFriendIco();
+  void sendAdd(uint8_t attr);
+
+ protected:
+  AddPointPanel();
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void setInfo(uint32_t serverId);
+  void drawValues(int highlight, bool honourPlain);
+  void cacleRange();
+  void onFriendZFBtnClick();
+  void onClickFriend();
+  void emptyFriendSlot();
+  void showFriendIcon(uint32_t planId, uint32_t level);
+  void setBtnStatus(bool on);
+  void doReturn();
+  void alert(std::string_view text);
+  bool premiumOn() const;
+  void applied(const std::array<bool, 4>& changed);
+
+  uint32_t serverId_ = 0;
+  std::optional<int64_t> costRmb_, blessingHours_;
+  bool locked_ = false;
+  int highlight_ = 0;
+  std::array<std::shared_ptr<components::DisplayIcoButton>, 4> buttons_;
+  std::array<std::shared_ptr<ui::BitmapText>, 4> values_, costs_;
+  std::shared_ptr<ui::BitmapText> potential_, honour_, range_;
+  std::shared_ptr<components::DisplayButton> back_;
+  std::shared_ptr<components::TabBtnComponent> friendTab_, rmbTab_;
+  std::shared_ptr<rt::Sprite> friendSlot_;
+  std::shared_ptr<rt::DisplayObject> friendIcon_, big_, blessingBg_;
+  std::shared_ptr<rt::Bitmap> taiji_, background_, rmbIcon_;
+  std::shared_ptr<ui::BitmapText> priceText_;
+};
+
+}  // namespace view::addpoint

@@ -1,0 +1,72 @@
+#include "game/view/addpoint/TrainingParts.h"
+
+#include "game/handle/RoleCardSort.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/addpoint/AddPointKeys.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::addpoint {
+
+std::optional<model::InfoRoleCardModel> ownedCard(uint32_t serverId) {
+  if (serverId == 0) return std::nullopt;
+  return services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(serverId)));
+}
+
+std::optional<model::RoleCardModel> cardRow(uint32_t planId) {
+  auto read = services().read();
+  if (!read) return std::nullopt;
+  return read->cardRole().getItem("card_id", rt::Value(static_cast<double>(planId)));
+}
+
+int teamKindOf(uint32_t serverId) {
+  if (serverId == 0) return 0;
+  const auto team = services().info().team();
+  if (team.item1() == serverId) return 1;
+  for (uint32_t k : {team.item2(), team.item3(), team.item4(), team.item5()})
+    if (k == serverId) return 2;
+  for (uint32_t k : {team.item6(), team.item7(), team.item8(), team.item9()})
+    if (k == serverId) return 3;
+  return 0;
+}
+
+std::string_view teamMarkOf(int kind) {
+  switch (kind) {
+    case 1: return keys::kPicLeader;
+    case 2: return keys::kPicMember;
+    case 3: return keys::kPicReserve;
+    default: return {};
+  }
+}
+
+std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, const std::string& id, double x,
+                                          double y, double scale) {
+  auto b = rt::Bitmap::create();
+  b->setName(id);
+  b->setX(x);
+  b->setY(y);
+  b->setScaleX(scale);
+  b->setScaleY(scale);
+  parent.addChild(b);
+  ui::language().setBitmap(b, id);
+  return b;
+}
+
+std::string sectImage(uint32_t sect) { return "img_mp_" + std::to_string(sect); }
+
+std::vector<uint32_t> trainingCards() {
+  std::vector<rt::Value> cards;
+  for (const auto& c : services().info().roleCard().getAll()) cards.emplace_back(c.getObject());
+  std::vector<uint32_t> out;
+  for (const auto& v : handle::RoleCardSort::sortQualityObj(cards)) {
+    const rt::Object* o = v.asObject();
+    if (!o) continue;
+    const auto row = cardRow(o->get("planId").toUint32());
+    if (!row) continue;
+    const int32_t q = row->Cquality();
+    if (q == 13 || q == 14 || q == 15) continue;
+    out.push_back(o->get("serverId").toUint32());
+  }
+  return out;
+}
+
+}  // namespace view::addpoint

@@ -1,0 +1,38 @@
+#pragma once
+// The pieces the training screens draw alike: the owned card and its type row, the line-up kind and its
+// mark, a sect emblem of the language pack, and the lines of a card row (name, emblems) that the two card
+// lists and the slots window share.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "game/model/info_user.h"
+#include "game/model/read/ReadModel.h"
+
+namespace view::addpoint {
+
+std::optional<model::InfoRoleCardModel> ownedCard(uint32_t serverId);
+std::optional<model::RoleCardModel> cardRow(uint32_t planId);
+
+// 1 leader (item1), 2 member (item2 to item5), 3 bench (item6 to item9), 0 none.
+int teamKindOf(uint32_t serverId);
+// The mark of a line-up kind, empty for 0.
+std::string_view teamMarkOf(int kind);
+
+// The language pack's image `id` in a new bitmap placed on `parent` (redrawn on a change of pack).
+std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, const std::string& id, double x,
+                                          double y, double scale);
+// "img_mp_" + sect.
+std::string sectImage(uint32_t sect);
+
+// The owned cards a training list shows, in list order: the line-up first in slot order, then quality,
+// breakthrough, level and power, each highest first; types missing from cardRole and of quality 13, 14 and
+// 15 left out.
+std::vector<uint32_t> trainingCards();
+
+}  // namespace view::addpoint

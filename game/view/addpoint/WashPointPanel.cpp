@@ -1,0 +1,287 @@
+#include "game/view/addpoint/WashPointPanel.h"
+
+#include "engine/value/Bind.h"
+#include "frame/g.h"
+#include "game/control/Scene.h"
+#include "game/handle/Request.h"
+#include "game/handle/RoleCardCount.h"
+#include "game/handle/TweenManager.h"
+#include "game/model/system_temp.h"
+#include "game/net/card.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/addpoint/AddPointKeys.h"
+#include "game/view/addpoint/TrainingParts.h"
+#include "game/view/components/Kit.h"
+#include "game/view/strengthen/RowParts.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::addpoint {
+
+namespace rules = model::rules::training;
+
+namespace {
+constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 200, kBackX = 40, kBackY = 130, kTitleY = 88;
+constexpr double kCentreX = 320, kBigX = 60, kBigY = 150, kLabelX = 60, kValueX = 170, kButtonX = 460;
+constexpr double kRowsY = 430, kRowGap = 60, kPriceDY = 28, kTabsX = 53, kTabsY = 790, kTabsW = 533, kTabsH = 138;
+constexpr double kOneTabX = 150, kTenTabX = 380, kTabY = 830, kCaptionY = 760, kPulseSeconds = 0.4, kPulseScale = 3;
+
+std::string lang(std::string_view id) { return strengthen::lang(id); }
+}  // namespace
+
+WashPointPanel::WashPointPanel() {
+  showTop = false;
+  showCenter = false;
+}
+
+void WashPointPanel::moduleInit() {
+  setShowMiddleBg(true);
+  setBannerType(PanelBanner::ONE);
+  std::weak_ptr<WashPointPanel> weak = std::static_pointer_cast<WashPointPanel>(shared_from_this());
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+  kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextWashTitle, .centred = true});
+  for (size_t i = 0; i < 4; ++i) {
+    const double y = kRowsY + kRowGap * static_cast<double>(i);
+    kit::label(*this, {.x = kLabelX, .y = y, .text = keys::kTextAttrTitles[i]});
+    auto b = components::DisplayIcoButton::create();
+    b->setName("wash" + std::to_string(i + 1));
+    b->hideNum();
+    b->setX(kButtonX);
+    b->setY(y);
+    const uint8_t attr = static_cast<uint8_t>(i + 1);
+    b->mouseListener(rt::makeFunction([weak, attr](rt::Args) -> rt::Value {
+      if (auto s = weak.lock()) s->onWash(attr);
+      return {};
+    }));
+    addChild(b);
+    buttons_[i] = b;
+  }
+  kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 4, .text = keys::kTextPotential});
+  kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 5, .text = keys::kTextHonour});
+  services().registerNineRect(keys::kPicBlessingBg, 9, 14, 22, 23);
+  if (auto panel = services().getNineRect(keys::kPicBlessingBg, kTabsW, kTabsH)) {
+    panel->setName("tabsBg");
+    panel->setX(kTabsX);
+    panel->setY(kTabsY);
+    addChild(panel);
+  }
+  group_ = components::SelectGroup::create();
+  auto tab = [&](std::string_view text, std::string_view up, std::string_view on, double x) {
+    auto t = components::TabBtnComponent::create();
+    t->setName(std::string(text));
+    t->setUpImg(std::string(up));
+    t->setSelectImg(std::string(on));
+    t->setText(std::string(text));
+    t->setSelectlanguageID(std::string(text));
+    t->setX(x);
+    t->setY(kTabY);
+    t->setGroup(group_);
+    group_->addObj(t);
+    t->setOnMouseClick(rt::makeFunction([weak](rt::Args) -> rt::Value {
+      if (auto s = weak.lock()) s->calcCost();
+      return {};
+    }));
+    addChild(t);
+    return t;
+  };
+  oneTab_ = tab(keys::kTextWashOne, keys::kPicFriendUp, keys::kPicFriendOn, kOneTabX);
+  tenTab_ = tab(keys::kTextWashTen, keys::kPicRmbUp, keys::kPicRmbOn, kTenTabX);
+  group_->selectObj(oneTab_);
+  auto& s = services();
+  prices_.normal = s.clientVarInteger(keys::kVarWashNormal).value_or(5);
+  prices_.special = s.clientVarInteger(keys::kVarWashSpecial).value_or(100);
+  prices_.depth = s.clientVarInteger(keys::kVarWashMax).value_or(10);
+}
+
+void WashPointPanel::moduleAddStage() {
+  if (auto banner = panelBanner()) banner->setY(kBannerY);
+  redrawMidbg(services().settings().stageHeight() - kMiddleLess);
+  if (auto mid = middleBg()) mid->setY(kMiddleY);
+  if (!background_) {
+    background_ = kit::picture(*this, {.name = "background", .y = kMiddleY, .art = keys::kPicWindowBg, .scale = 2});
+    if (background_) addChildAt(background_, 0);
+  }
+  kit::label(*this, {.name = "caption", .x = kCentreX, .y = kCaptionY, .text = keys::kTextWashCaption, .centred = true});
+  setInfo(services().settings().asTemp().AddPointServerID());
+  setBtnStatus(true);
+}
+
+void WashPointPanel::moduleDelStage() {
+  if (big_) {
+    services().disposeBigRoleIcon(big_);
+    if (big_->parent()) big_->parent()->removeChild(big_);
+    big_.reset();
+  }
+  kit::drop(background_);
+}
+
+void WashPointPanel::setInfo(uint32_t serverId) {
+  serverId_ = serverId;
+  const auto card = ownedCard(serverId);
+  if (!card) return;
+  if (!big_) {
+    if ((big_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())}))) {
+      big_->setName("big");
+      big_->setX(kBigX);
+      big_->setY(kBigY);
+      addChild(big_);
+    }
+  } else {
+    services().changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
+  }
+  drawValues(0, false);
+  calcCost();
+}
+
+void WashPointPanel::drawValues(int highlight, bool honourPlain) {
+  const auto card = ownedCard(serverId_);
+  if (!card) return;
+  for (size_t i = 0; i < 4; ++i) {
+    const uint8_t attr = static_cast<uint8_t>(i + 1);
+    kit::drop(values_[i]);
+    values_[i] = kit::label(*this, {.name = "value" + std::to_string(attr), .x = kValueX,
+                                    .y = kRowsY + kRowGap * static_cast<double>(i),
+                                    .text = highlight == attr ? keys::kTextChanged : keys::kTextValue,
+                                    .values = {rt::Value(static_cast<double>(rules::totalOf(*card, attr)))}});
+  }
+  kit::drop(potential_);
+  potential_ = kit::label(*this, {.name = "potential", .x = kValueX, .y = kRowsY + kRowGap * 4, .text = keys::kTextValue,
+                                  .values = {rt::Value(static_cast<double>(card->potential()))}});
+  kit::drop(honour_);
+  honour_ = kit::label(*this, {.name = "honour", .x = kValueX, .y = kRowsY + kRowGap * 5,
+                               .text = honourPlain ? keys::kTextValue : keys::kTextHonourValue,
+                               .values = {rt::Value(static_cast<double>(services().info().user().honor()))}});
+}
+
+void WashPointPanel::calcCost() {
+  const auto card = ownedCard(serverId_);
+  const auto row = card ? cardRow(card->planId()) : std::nullopt;
+  const uint32_t count = tenTab_ && tenTab_->selected() ? 10 : 1;
+  const double rmb = services().info().user().rmb();
+  for (size_t i = 0; i < 4; ++i) {
+    const uint8_t attr = static_cast<uint8_t>(i + 1);
+    auto& b = buttons_[i];
+    costs_[i] = row ? rules::washCost(rules::baseValue(*row, attr, card->level()), rules::totalOf(*card, attr),
+                                      rules::trainedOf(*card, attr), count, prices_)
+                    : rules::WashCost{};
+    const auto& c = costs_[i];
+    b->setEnabled(true);
+    switch (c.kind) {
+      case rules::WashKind::Normal:
+        b->setText(std::string(keys::kTextWashNormal[i]), kit::Skin::YELLOW_3);
+        b->setIco(std::string(keys::kPicSubIcon));
+        break;
+      case rules::WashKind::Special:
+        b->setText(std::string(keys::kTextWashSpecial[i]), kit::Skin::GREEN_3);
+        b->setIco(std::string(keys::kPicSubGreen));
+        break;
+      case rules::WashKind::None:
+        b->setText(std::string(keys::kTextWashNone[i]), kit::Skin::GREEN_3);
+        b->setIco(std::string(keys::kPicSubGray));
+        b->setEnabled(false);
+        break;
+    }
+    kit::drop(priceTexts_[i]);
+    const std::string_view text = c.kind == rules::WashKind::None ? keys::kTextWashNoPrice
+                                  : rmb < static_cast<double>(c.price) ? keys::kTextWashPriceShort
+                                                                        : keys::kTextWashPrice;
+    priceTexts_[i] = kit::label(*this, {.name = "price" + std::to_string(attr), .x = kButtonX,
+                                        .y = kRowsY + kRowGap * static_cast<double>(i) + kPriceDY, .text = text,
+                                        .values = {rt::Value(static_cast<double>(c.price))}});
+  }
+  if (locked_) setBtnStatus(false);
+}
+
+void WashPointPanel::onWash(uint8_t attr) {
+  if (locked_ || attr < 1 || attr > 4) return;
+  const auto c = costs_[attr - 1];
+  if (c.kind == rules::WashKind::None) return;
+  if (c.kind == rules::WashKind::Special) {
+    callAlert(attr);
+    return;
+  }
+  sendWash(attr, c.price, c.points);
+}
+
+void WashPointPanel::callAlert(uint8_t attr) {
+  const auto c = costs_[attr - 1];
+  std::weak_ptr<WashPointPanel> weak = std::static_pointer_cast<WashPointPanel>(shared_from_this());
+  services().alert({.title = lang(keys::kTextAlertTitle),
+                    .content = ui::language().getString(keys::kTextWashConfirm, {rt::Value(std::to_string(c.price))}),
+                    .yes = app::PromptButton{lang(keys::kTextAlertOk),
+                                             [weak, attr, c] { if (auto s = weak.lock()) s->sendWash(attr, c.price, c.points); }},
+                    .no = app::PromptButton{lang(keys::kTextWashCancel), {}}});
+}
+
+void WashPointPanel::sendWash(uint8_t attr, int64_t price, uint32_t points) {
+  if (locked_) return;
+  setBtnStatus(false);
+  if (services().info().user().rmb() < static_cast<double>(price)) {
+    services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextWashShort),
+                      .exit = app::PromptButton{lang(keys::kTextAlertOk), {}}});
+    setBtnStatus(true);
+    return;
+  }
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_WASH_POINT_RQ>();
+  rq->miCardId = serverId_;
+  rq->miType = attr;
+  rq->miPointCount = static_cast<uint16_t>(points);
+  if (points == 1 && group_) group_->selectObj(oneTab_);
+  const uint32_t cardId = serverId_;
+  std::weak_ptr<WashPointPanel> weak = std::static_pointer_cast<WashPointPanel>(shared_from_this());
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      [weak, cardId, price](game::net::SC_PACK_PLAYER_WASH_POINT_RS& rs) {
+        auto card = ownedCard(cardId);
+        std::array<bool, 4> changed{};
+        if (card) {
+          for (uint8_t attr : rules::kApplyOrder) {
+            const int32_t v = rules::trainedIn(*rs.moCardCambatBaseInfo, attr);
+            if (v == rules::trainedOf(*card, attr)) continue;
+            rules::setTrained(*card, attr, v);
+            changed[attr - 1] = true;
+          }
+          card->setPotential(static_cast<uint32_t>(std::max<int32_t>(0, rs.moCardCambatBaseInfo->miPotential)));
+          handle::RoleCardCount::updateCard(*card);
+        }
+        auto user = services().info().user();
+        user.setRmb(user.rmb() - static_cast<double>(price));
+        auto self = weak.lock();
+        if (!self || !self->stage()) return;
+        self->locked_ = false;
+        if (self->serverId_ == cardId) {
+          int last = 0;
+          for (uint8_t attr : rules::kApplyOrder)
+            if (changed[attr - 1]) last = attr;
+          self->drawValues(last, true);
+          for (uint8_t attr : rules::kApplyOrder)
+            if (changed[attr - 1] && self->values_[attr - 1])
+              handle::TweenManager::runTween(self->values_[attr - 1], kPulseSeconds, kPulseScale);
+        }
+        self->calcCost();
+        self->setBtnStatus(true);
+      },
+      [weak](const handle::RequestFault& fault) {
+        if (fault.refused()) services().socketError(fault.result);
+        if (auto self = weak.lock()) self->setBtnStatus(true);
+      });
+}
+
+void WashPointPanel::setBtnStatus(bool on) {
+  locked_ = !on;
+  for (size_t i = 0; i < 4; ++i)
+    if (buttons_[i]) buttons_[i]->setEnabled(on && costs_[i].kind != rules::WashKind::None);
+  for (auto* t : {&oneTab_, &tenTab_})
+    if (*t) {
+      (*t)->setMouseEnabled(on);
+      (*t)->setMouseChildren(on);
+    }
+}
+
+void WashPointPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemCardList);
+}
+
+}  // namespace view::addpoint

@@ -1,0 +1,65 @@
+#pragma once
+// ChangeEquipEquipCard: one tile of the slots window's list (610 x 115): the item's icon, name and two stat
+// lines, its wearer's icon, and, while selected, the put-on or take-off button. A cell of the virtual list:
+// filled by writing serverId, isMine and isSelect, released by removeHandler.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "engine/display/Bitmap.h"
+#include "engine/value/ClassRegistry.h"
+#include "game/view/components/ComponentBar.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::changeEquip {
+
+class ChangeEquipEquipCard : public components::ComponentBar {
+  RT_CLASS(ChangeEquipEquipCard, components::ComponentBar, "view.changeEquip.ChangeEquipEquipCard")
+
+ public:
+  static std::shared_ptr<ChangeEquipEquipCard> create() { return made(new ChangeEquipEquipCard()); }
+  static void bindMembers(rt::ClassBuilder<ChangeEquipEquipCard>& b);
+  static constexpr double kWidth = 610, kHeight = 115;
+
+  uint32_t serverId() const { return serverId_; }
+  void setServerId(uint32_t id);
+  uint32_t planId() const { return planId_; }
+  int32_t level() const { return level_; }
+  void setLevel(int32_t v) { level_ = v; }
+  bool isMine() const { return isMine_; }
+  void setIsMine(bool v);
+  bool isSelect() const { return isSelect_; }
+  void setIsSelect(bool v);
+  // The button's left and right x in the tile; none while no button was ever shown.
+  std::optional<std::pair<double, double>> getBtnBound() const;
+  void removeHandler();
+
+  const std::shared_ptr<rt::Bitmap>& button() const { return button_; }
+  const std::shared_ptr<rt::DisplayObject>& wearer() const { return wearer_; }
+  const std::shared_ptr<ui::BitmapText>& line1() const { return line1_; }
+  const std::shared_ptr<ui::BitmapText>& line2() const { return line2_; }
+
+ protected:
+  ChangeEquipEquipCard() = default;
+  void onCreated() override;
+
+ private:
+  double rowY() const { return y(); }
+  void setRowY(double v) { setY(v); }
+  void showButton();
+
+  uint32_t serverId_ = 0, planId_ = 0;
+  int32_t level_ = 0;
+  bool isMine_ = false, isSelect_ = false;
+  std::optional<std::pair<double, double>> bound_;
+  std::shared_ptr<rt::Bitmap> bar_, button_;
+  std::shared_ptr<rt::DisplayObject> icon_, wearer_;
+  std::shared_ptr<ui::BitmapText> name_, line1_, line2_;
+};
+
+}  // namespace view::changeEquip

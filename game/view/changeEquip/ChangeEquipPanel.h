@@ -1,0 +1,45 @@
+#pragma once
+// ChangeEquipPanel: the equipment change card list (module "view_changeEquipPanel"). Each row shows a card
+// and its six slots; a tap on the portrait shows the card, a tap elsewhere opens the slots window over the
+// list. The list is rebuilt on each activation and on the two card-change bridges.
+
+#include <cstdint>
+#include <memory>
+
+#include "game/view/BgViewSprite.h"
+#include "game/view/components/DisplayButton.h"
+
+namespace ui {
+class BitmapText;
+class ScrollPaneContent;
+}  // namespace ui
+
+namespace view::changeEquip {
+
+class ChangeEquipPanel : public BgViewSprite {
+  RT_CLASS(ChangeEquipPanel, BgViewSprite, "view.changeEquip.ChangeEquipPanel")
+
+ public:
+  static std::shared_ptr<ChangeEquipPanel> create() { return std::shared_ptr<ChangeEquipPanel>(new ChangeEquipPanel()); }
+
+  static constexpr double kListX = 15, kListY = 230, kListWidth = 610, kRowHeight = 115, kListLess = 365;
+  static constexpr double kIconFrom = 20, kIconTo = 120;
+
+  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  void setContent();
+
+ protected:
+  ChangeEquipPanel() = default;
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void contentClick(const rt::Value& event);
+
+  std::shared_ptr<components::DisplayButton> back_, jump_;
+  std::shared_ptr<ui::BitmapText> title_;
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+};
+
+}  // namespace view::changeEquip

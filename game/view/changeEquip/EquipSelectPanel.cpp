@@ -1,0 +1,360 @@
+#include "game/view/changeEquip/EquipSelectPanel.h"
+
+#include <algorithm>
+
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "game/control/Scene.h"
+#include "game/handle/EquipCount.h"
+#include "game/handle/Request.h"
+#include "game/model/rules/Training.h"
+#include "game/model/system_temp.h"
+#include "game/net/card.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/addpoint/TrainingParts.h"
+#include "game/view/changeEquip/ChangeEquipEquipCard.h"
+#include "game/view/changeEquip/ChangeEquipKeys.h"
+#include "game/view/components/Kit.h"
+#include "game/view/strengthen/RowParts.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::changeEquip {
+
+namespace {
+constexpr double kBannerY = 0, kMiddleLess = 345, kBackX = 40, kBackY = 20, kJumpX = 590, kJumpY = 20;
+constexpr double kStripHeight = 60, kCardX = 30, kCardY = 40, kNameX = 150, kNameY = 18, kTitleX = 320, kTitleY = 118;
+
+bool offNet() {
+#ifndef NDEBUG
+  auto sys = view::services().settings();
+  return sys.Debug() && sys.DebugOffNet();
+#else
+  return false;
+#endif
+}
+
+void log(std::string_view kind, std::string text) { frame::g::log().pushLog(frame::LogSource(), kind, std::move(text)); }
+
+void notify() {
+  frame::g::event().runEventBridge(keys::kRoleCardChanged);
+  frame::g::event().runEventBridge(keys::kEquipCardChanged);
+}
+
+// Sends the card's slots; the reply confirms or rolls back the opening held in `change`.
+void send(const EquipChange& change) {
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>();
+  const auto ids = change.currentList();
+  rq->miCardID = static_cast<int32_t>(change.cardId());
+  rq->miEquipCount = static_cast<uint8_t>(ids.size());
+  *rq->miEquipIDList = ids;
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      [](game::net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS&) {
+        frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestChange);
+        notify();
+      },
+      [change](const handle::RequestFault& fault) {
+        if (fault.why == handle::RequestFailure::WrongId) {
+          log(frame::LogType::_ErrorLog, std::string(keys::kLogWrongId) + fault.idText());
+          services().socketIdError();
+          return;
+        }
+        // A refused change and one the server never answered both leave the server's slots as they were.
+        if (fault.refused()) services().socketError(fault.result);
+        change.rollBack();
+        notify();
+      });
+}
+
+}  // namespace
+
+EquipSelectPanel::EquipSelectPanel() {
+  showTop = false;
+  showCenter = false;
+}
+
+void EquipSelectPanel::moduleInit() {
+  setShowTopBg(true);
+  setShowMiddleBg(true);
+  setBannerType(PanelBanner::ONE);
+}
+
+void EquipSelectPanel::moduleAddStage() {
+  if (auto banner = panelBanner()) banner->setY(kBannerY);
+  redrawMidbg(services().settings().stageHeight() - kMiddleLess);
+  std::weak_ptr<EquipSelectPanel> weak = std::static_pointer_cast<EquipSelectPanel>(shared_from_this());
+  listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::MOUSE_DOWN,
+         &EquipSelectPanel::doMouse);
+  if (!back_)
+    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
+                                  if (auto s = weak.lock()) scene::closeWindow(s);
+                                }});
+  if (!jump_)
+    jump_ = kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
+                                .onTap = [weak] {
+                                  auto s = weak.lock();
+                                  if (!s) return;
+                                  scene::closeWindow(s);
+                                  scene::switchModule(keys::kItemLottery);
+                                }});
+  if (!title_) title_ = kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextSlotsTitle, .centred = true});
+  if (!strip_) {
+    strip_ = rt::Sprite::create();
+    strip_->setName("strip");
+    auto& g = strip_->graphics();
+    g.beginFill(0, 0);
+    g.drawRect(kStripX, kStripY, kSlotGap * kSlots, kStripHeight);
+    g.endFill();
+    addChild(strip_);
+  }
+  change_ = std::make_shared<EquipChange>(services().settings().asTemp().ChangeEquipRoleCardId());
+  if (!list_) {
+    const double height = services().settings().stageHeight() - kListLess;
+    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height});
+    list_->fastSetContent(ui::CellClass::of<ChangeEquipEquipCard>(), static_cast<uint32_t>(kListWidth),
+                          static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
+    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(weak.lock(), &EquipSelectPanel::contentClick));
+  }
+  reSetIcon();
+  setContent();
+  onBridge(keys::kRoleCardChanged, &EquipSelectPanel::refresh);
+  onBridge(keys::kEquipCardChanged, &EquipSelectPanel::refresh);
+}
+
+void EquipSelectPanel::refresh() {
+  reSetIcon();
+  setContent();
+}
+
+void EquipSelectPanel::moduleDelStage() {
+  kit::drop(back_);
+  kit::drop(jump_);
+  kit::drop(title_);
+  kit::drop(name_);
+  kit::drop(list_);
+  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  for (auto& s : slots_)
+    if (s) s = services().disposeSmallEquipIcon(s);
+  removeWhiteFrame();
+  changeEquipRq();
+  change_.reset();
+}
+
+void EquipSelectPanel::changeEquipRq() {
+  if (!change_ || change_->unchanged()) return;
+  if (offNet()) return;  // the local change stands
+  send(*change_);
+}
+
+void EquipSelectPanel::reSetIcon() {
+  auto& s = services();
+  const uint32_t id = change_ ? change_->cardId() : 0;
+  const auto card = addpoint::ownedCard(id);
+  kit::drop(name_);
+  if (!card) return;
+  const cards::SmallRoleValues values{.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = 0, .showLv = true,
+                                      .showTupo = true, .showTopLock = card->protect()};
+  if (icon_) {
+    s.changeSmallRoleIcon(icon_, values);
+  } else if ((icon_ = s.createSmallRoleIcon(values))) {
+    icon_->setName("card");
+    icon_->setX(kCardX);
+    icon_->setY(kCardY);
+    addChild(icon_);
+  }
+  if (const auto row = addpoint::cardRow(card->planId()))
+    name_ = strengthen::nameLabel(*this, kNameX, kNameY, row->Cquality(), row->Cname());
+  for (auto& slot : slots_)
+    if (slot) slot = s.disposeSmallEquipIcon(slot);
+  const auto ids = EquipChange::slotsOf(id);
+  for (size_t i = 0; i < kSlots; ++i) {
+    const auto item = ids[i] ? s.info().props().getItem("serverId", rt::Value(static_cast<double>(ids[i]))) : std::nullopt;
+    slots_[i] = item ? s.creatSmallEquipIcon({.serverId = ids[i], .serverType = 2, .showLv = true, .showTopLock = item->protect()})
+                     : s.creatSmallEquipIcon({.serverType = 2, .typeId = static_cast<int32_t>(i), .showAdd = true});
+    if (!slots_[i]) continue;
+    slots_[i]->setName("slot" + std::to_string(i));
+    slots_[i]->setX(kStripX + kSlotGap * static_cast<double>(i));
+    slots_[i]->setY(kStripY);
+    slots_[i]->setScaleX(kSlotScale);
+    slots_[i]->setScaleY(kSlotScale);
+    addChild(slots_[i]);
+  }
+  if (frame_) addChild(frame_);  // over the icons
+}
+
+void EquipSelectPanel::setContent() {
+  if (!list_ || !change_) return;
+  auto& s = services();
+  auto read = s.read();
+  if (!read) return;
+  std::vector<rt::Value> plain;
+  for (const auto& p : s.info().props().getList("type", rt::Value(2.0))) plain.emplace_back(p.getObject());
+  const auto sorted = handle::EquipCount::sortTQP(plain);
+  // Reversed: slot type low first, within a type quality then power low first.
+  struct Entry {
+    uint32_t id;
+    uint32_t type;
+  };
+  std::vector<Entry> result;
+  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
+    const rt::Object* o = it->asObject();
+    if (!o) continue;
+    const auto row = read->cardEquip().getItem("Id", rt::Value(o->get("planId").toNumber()));
+    if (!row || row->Type() >= kSlots) continue;
+    const auto q = static_cast<int32_t>(row->quality());
+    if (q == 13 || q == 14 || q == 15) continue;
+    result.push_back({o->get("serverId").toUint32(), row->Type()});
+  }
+  list_->removeAllContent();
+  groups_.fill(-1);
+  const auto worn = EquipChange::slotsOf(change_->cardId());
+  std::vector<ui::ScrollPaneContent::Row> rows;
+  auto cell = [&](uint32_t id, bool mine) {
+    auto row = lib::ClassParameter::create();
+    row->push("serverId", static_cast<double>(id));
+    row->push("y", static_cast<double>(rows.size()) * kRowHeight);
+    row->push("isMine", mine);
+    row->push("isSelect", false);
+    rows.push_back(std::move(row));
+  };
+  for (uint32_t type = 0; type < kSlots; ++type) {
+    const bool any = std::any_of(result.begin(), result.end(), [type](const Entry& e) { return e.type == type; });
+    if (!any) continue;
+    const uint32_t mine = worn[type];
+    const bool listed = mine && std::any_of(result.begin(), result.end(), [mine](const Entry& e) { return e.id == mine; });
+    if (listed) {
+      groups_[type] = static_cast<int>(rows.size());
+      cell(mine, true);
+    }
+    for (const auto& e : result) {
+      if (e.type != type || (listed && e.id == mine)) continue;
+      if (groups_[type] < 0) groups_[type] = static_cast<int>(rows.size());
+      cell(e.id, false);
+    }
+  }
+  list_->fastAddListContent(rows);
+  list_->reLoadConfig();
+}
+
+void EquipSelectPanel::doMouse(const rt::Value& event) {
+  auto* e = event.asNative<rt::MouseEvent>();
+  if (!e) return;
+  const auto at = globalToLocal({e->stageX(), e->stageY()});
+  const auto slot = model::rules::training::stripSlot(at.x, at.y);
+  if (!slot) return;
+  unSelectAll();
+  addWhiteFrame(*slot);
+  if (const int index = groups_[static_cast<size_t>(*slot)]; index >= 0 && list_)
+    list_->fastMoveIndex(static_cast<uint32_t>(index));
+}
+
+void EquipSelectPanel::unSelectAll() {
+  if (!list_) return;
+  for (const auto& d : list_->getAllContent())
+    if (auto tile = std::dynamic_pointer_cast<ChangeEquipEquipCard>(d)) tile->setIsSelect(false);
+  for (auto& row : list_->fast_Lib) row->changeVars("isSelect", false);
+}
+
+void EquipSelectPanel::addWhiteFrame(int slot) {
+  const auto& icon = slots_[static_cast<size_t>(slot)];
+  const bool fresh = !frame_;
+  if (fresh) frame_ = WhiteFrame::create();
+  frame_->setX(kStripX + kSlotGap * slot);
+  frame_->setY(kStripY);
+  if (icon) {
+    frame_->setX(icon->x());
+    frame_->setY(icon->y());
+  }
+  addChild(frame_);
+  if (fresh) frame_->pulse();
+}
+
+void EquipSelectPanel::removeWhiteFrame() {
+  if (!frame_) return;
+  frame_->stop();
+  if (auto p = frame_->parent()) p->removeChild(frame_);
+  frame_.reset();
+}
+
+void EquipSelectPanel::contentClick(const rt::Value& event) {
+  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
+  if (!e || !e->parameter) return;
+  log(frame::LogType::_UserAction, std::string(keys::kLogStart));
+  const double x = e->point ? e->point->x : -1;
+  const auto args = e->parameter->find("serverId");
+  const uint32_t id = args && args->size() ? args->get(0).toUint32() : 0;
+  if (x >= kIconFrom && x <= kIconTo) {
+    auto temp = services().settings().asTemp();
+    temp.setDisplayBigEquipServerId(id);
+    temp.setDisplayBigEquipPlanOrSvr(false);
+    scene::openWindow(keys::kItemPropsCard);
+    log(frame::LogType::_UserAction, std::string(keys::kLogEnd));
+    return;
+  }
+  auto tile = std::dynamic_pointer_cast<ChangeEquipEquipCard>(e->mouseDisplay);
+  if (tile) {
+    if (tile->isSelect()) {
+      const auto bound = tile->getBtnBound();
+      if (bound && x >= bound->first && x <= bound->second) {
+        changeSlot(*tile);
+      } else {
+        tile->setIsSelect(false);
+        e->parameter->changeVars("isSelect", false);
+      }
+    } else {
+      const int type = EquipChange::typeOf(tile->serverId());
+      if (type >= 0) addWhiteFrame(type);
+      unSelectAll();
+      tile->setIsSelect(true);
+      e->parameter->changeVars("isSelect", true);
+      const uint32_t wearer = EquipChange::wearerOf(tile->serverId());
+      if (wearer != 0 && change_ && wearer != change_->cardId()) {
+        const auto card = addpoint::ownedCard(wearer);
+        const auto row = card ? addpoint::cardRow(card->planId()) : std::nullopt;
+        if (row) services().tips(keys::kTextWornBy, {rt::Value(strengthen::lang(std::to_string(row->Cname())))});
+      }
+    }
+  }
+  log(frame::LogType::_UserAction, std::string(keys::kLogEnd));
+}
+
+void EquipSelectPanel::changeSlot(ChangeEquipEquipCard& tile) {
+  if (!change_) return;
+  const auto moved = change_->change(tile.serverId(), tile.isMine());
+  updateContent(moved);
+  reSetIcon();
+}
+
+void EquipSelectPanel::updateContent(const EquipChange::Moved& moved) {
+  if (!list_) return;
+  auto redraw = [&](uint32_t id, bool mine) {
+    if (id == 0) return;
+    for (const auto& d : list_->getAllContent())
+      if (auto tile = std::dynamic_pointer_cast<ChangeEquipEquipCard>(d); tile && tile->serverId() == id) {
+        tile->setServerId(id);
+        tile->setIsSelect(false);
+        tile->setIsMine(mine);
+      }
+    for (auto& row : list_->fast_Lib) {
+      const auto a = row->find("serverId");
+      if (!a || !a->size() || a->get(0).toUint32() != id) continue;
+      row->changeVars("isSelect", false);
+      row->changeVars("isMine", mine);
+    }
+  };
+  if (moved.takenOff) {
+    redraw(moved.oldId, false);
+  } else {
+    redraw(moved.targetId, true);
+    if (moved.oldId != moved.targetId) redraw(moved.oldId, false);
+  }
+  removeWhiteFrame();
+}
+
+}  // namespace view::changeEquip

@@ -1,0 +1,74 @@
+#pragma once
+// EquipSelectPanel: the equipment slots window ("view_equipSelectPanel") of the card in
+// ChangeEquipRoleCardId. The top shows the card and its six slots; the list offers every owned equipment
+// item grouped by slot. Each put-on and take-off changes the models at once (EquipChange); when the window
+// leaves, one request carries the card's slot list if it differs from the opening, and a refusal or a failed
+// request rolls every touched card back.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/display/Sprite.h"
+#include "game/view/BgViewSprite.h"
+#include "game/view/changeEquip/EquipChange.h"
+#include "game/view/changeEquip/WhiteFrame.h"
+#include "game/view/components/DisplayButton.h"
+
+namespace ui {
+class BitmapText;
+class ScrollPaneContent;
+}  // namespace ui
+
+namespace view::changeEquip {
+
+class ChangeEquipEquipCard;
+
+class EquipSelectPanel : public BgViewSprite {
+  RT_CLASS(EquipSelectPanel, BgViewSprite, "view.changeEquip.EquipSelectPanel")
+
+ public:
+  static std::shared_ptr<EquipSelectPanel> create() { return std::shared_ptr<EquipSelectPanel>(new EquipSelectPanel()); }
+
+  static constexpr double kStripX = 150, kStripY = 48, kSlotGap = 75, kSlotScale = 0.6;
+  static constexpr double kListX = 15, kListY = 150, kListWidth = 610, kRowHeight = 115, kListLess = 365;
+  static constexpr double kIconFrom = 20, kIconTo = 120;
+
+  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  const std::array<int, 6>& groupIndexes() const { return groups_; }
+  const std::array<std::shared_ptr<rt::DisplayObject>, 6>& slotIcons() const { return slots_; }
+  const std::shared_ptr<WhiteFrame>& whiteFrame() const { return frame_; }
+  const EquipChange* change() const { return change_.get(); }
+
+  void setContent();
+  void reSetIcon();
+
+ protected:
+  EquipSelectPanel();
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void refresh();
+  void doMouse(const rt::Value& event);
+  void contentClick(const rt::Value& event);
+  void changeSlot(ChangeEquipEquipCard& tile);
+  void updateContent(const EquipChange::Moved& moved);
+  void unSelectAll();
+  void addWhiteFrame(int slot);
+  void removeWhiteFrame();
+  void changeEquipRq();
+
+  std::shared_ptr<EquipChange> change_;
+  std::array<int, 6> groups_{-1, -1, -1, -1, -1, -1};
+  std::shared_ptr<components::DisplayButton> back_, jump_;
+  std::shared_ptr<ui::BitmapText> title_, name_;
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::shared_ptr<rt::DisplayObject> icon_;
+  std::array<std::shared_ptr<rt::DisplayObject>, 6> slots_;
+  std::shared_ptr<WhiteFrame> frame_;
+  std::shared_ptr<rt::Sprite> strip_;  // takes the presses on the strip where no icon does
+};
+
+}  // namespace view::changeEquip

@@ -1,0 +1,40 @@
+#pragma once
+// ZhenfaListPanel: the formation skill card list (module "view_zhenfa_list"). A tap on a row's icon shows
+// the card; elsewhere it opens the card's formation skill detail as the module.
+
+#include <memory>
+
+#include "game/view/BgViewSprite.h"
+#include "game/view/components/DisplayButton.h"
+
+namespace ui {
+class ScrollPaneContent;
+}  // namespace ui
+
+namespace view::zhenfa {
+
+class ZhenfaListPanel : public BgViewSprite {
+  RT_CLASS(ZhenfaListPanel, BgViewSprite, "view.zhenfa.ZhenfaListPanel")
+
+ public:
+  static std::shared_ptr<ZhenfaListPanel> create() { return std::shared_ptr<ZhenfaListPanel>(new ZhenfaListPanel()); }
+  static constexpr double kListX = 15, kListY = 230, kListWidth = 610, kRowHeight = 115, kListLess = 395;
+  static constexpr double kIconFrom = 20, kIconTo = 120;
+
+  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  void setContent();
+
+ protected:
+  ZhenfaListPanel() = default;
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void contentClick(const rt::Value& event);
+
+  std::shared_ptr<components::DisplayButton> back_;
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+};
+
+}  // namespace view::zhenfa

@@ -1,0 +1,210 @@
+// Attribute points: the card list's rows and taps, the adding window's checks in order, the blessing
+// friend it picks, the request it sends and the reply applied to the card, the player and the friend, a
+// short reply as a failure, the premium toggle's gate, and the PNG of the window.
+
+#include <gtest/gtest.h>
+
+#include "game/handle/RoleCardCount.h"
+#include "game/model/rules/LineUp.h"
+#include "game/view/addpoint/AddPointCardListPanel.h"
+#include "game/view/addpoint/AddPointPanel.h"
+#include "lib/tool/ClassParameter.h"
+#include "tests/game/view/training/TrainingFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::training::testing {
+namespace {
+
+using addpoint::AddPointCardListPanel;
+using addpoint::AddPointPanel;
+using game::net::CS_PACK_PLAYER_CARD_CULTIVATE_RQ;
+using game::net::SC_PACK_PLAYER_CARD_CULTIVATE_RS;
+
+class AddPointTest : public TrainingFixture {
+ protected:
+  AddPointTest() {
+    // Strength 10 + 10 x level / 10, the others alike.
+    cardType(1, {{"Cquality", 4}, {"Cstr", 10}, {"CstrAdd", 10}, {"Cint", 20}, {"CintAdd", 10}, {"Cphy", 30}, {"Cagi", 40}});
+    cardType(2, {{"Cquality", 6}});
+    cardType(3, {{"Cquality", 13}});
+    ownCard(100, 1, 10);
+    ownCard(101, 2, 10);
+    ownCard(102, 3, 10);
+    ownCard(103, 1, 5);
+    auto card = view::services().info().roleCard().getItem("serverId", rt::Value(100.0));
+    card->setPotential(5);
+    tablesReady();
+    handle::RoleCardCount::updateCard(*card);
+    view::services().info().user().setHonor(1000);
+    view::services().info().user().setRmb(50);
+    auto team = view::services().info().team();
+    model::rules::setSlotCard(team, 6, 103);  // the bench comes before the others
+  }
+  std::shared_ptr<AddPointPanel> open(uint32_t card = 100) {
+    temp().setAddPointServerID(card);
+    auto w = std::dynamic_pointer_cast<AddPointPanel>(push("view_addpoint"));
+    settle();
+    return w;
+  }
+  model::InfoRoleCardModel card(uint32_t id = 100) {
+    return *view::services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
+  }
+};
+
+TEST_F(AddPointTest, TheCardListOrdersFiltersAndOpensByTab) {
+  std::vector<std::string> opened;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.弹出窗口", rt::makeFunction([&](rt::Args a) {
+    opened.push_back(a.empty() ? "" : a[0].toString());
+  })).release();
+  switchTo("view_addpoint_card_list");
+  settle();
+  auto list = std::dynamic_pointer_cast<AddPointCardListPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_addpoint_card_list").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(list);
+  std::vector<uint32_t> ids;
+  for (const auto& row : list->list()->fast_Lib) ids.push_back(row->find("serverId")->get(0).toUint32());
+  EXPECT_EQ(ids, (std::vector<uint32_t>{103, 101, 100}));  // the bench first; quality 13 never
+  temp().setAddPointFriendID(77);
+  for (double x : {20.0, 120.0, 121.0}) {
+    opened.clear();
+    list->list()->mouseDown({x, 40});
+    list->list()->mouseUP(rt::Point{x, 40});
+    list->list()->mouseClick(rt::Point{x, 40});
+    advanceWithFrames(50);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.front(), x > 120 ? "view_addpoint" : "displaySelfHeroCard");
+    if (x <= 120) {
+      EXPECT_EQ(temp().AddPointFriendID(), 77u);  // the icon column writes neither field
+    }
+    close(main->modleWindow(opened.front()));
+    advanceWithFrames(50);
+  }
+  EXPECT_EQ(temp().AddPointServerID(), 103u);
+  EXPECT_EQ(temp().AddPointFriendID(), 0u);
+}
+
+TEST_F(AddPointTest, ChecksStopAPressInOrder) {
+  useTexts({{"GHX00025", "no potential"}, {"GHX00027", "short honour"}});
+  auto w = open();
+  ASSERT_TRUE(w);
+  auto c = card();
+  view::services().info().user().setHonor(static_cast<int32_t>(c.str()) - 1);
+  c.setPotential(0);
+  w->sendAdd(1);
+  ASSERT_FALSE(recorder->alerts.empty());
+  EXPECT_EQ(recorder->alerts.back().content, "no potential");  // before the honour
+  c.setPotential(5);
+  w->sendAdd(1);
+  EXPECT_EQ(recorder->alerts.back().content, "short honour");
+  EXPECT_FALSE(w->locked());
+  view::services().info().user().setHonor(static_cast<int32_t>(c.str()));  // equal honour is enough
+  w->sendAdd(1);
+  EXPECT_EQ(sends.size(), 1u);
+  EXPECT_TRUE(w->locked());
+  w->sendAdd(2);  // locked: one request at a time
+  EXPECT_EQ(sends.size(), 1u);
+}
+
+TEST_F(AddPointTest, AFriendBlessedPressIsSentAndItsReplyApplied) {
+  addFriend(20, 1, 500, 0);
+  addFriend(21, 1, 300, static_cast<uint32_t>(now() + 60));  // weaker, but resting
+  addFriend(22, 1, 400, 0, 2);
+  addFriend(23, 1, 400, 0);  // as weak as 22, later in the list
+  auto w = open();
+  click(*w->friendToggle());
+  EXPECT_EQ(temp().AddPointFriendID(), 22u);
+  ASSERT_TRUE(w->friendIcon());
+  EXPECT_EQ(w->friendIcon()->parent(), w->friendSlot());
+  const uint32_t magic = card().magic();
+  w->sendAdd(2);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sentBytes<CS_PACK_PLAYER_CARD_CULTIVATE_RQ>(),
+            (std::vector<uint8_t>{100, 0, 0, 0, 1, 22, 0, 0, 0, 2}));
+  SC_PACK_PLAYER_CARD_CULTIVATE_RS rs;
+  rs.moCardCambatBaseInfo->miMagic = 3;
+  rs.moCardCambatBaseInfo->miPotential = 2;
+  rs.miHonour = 640;
+  answer(rs);
+  auto c = card();
+  EXPECT_EQ(c.Pmagic(), 3);
+  EXPECT_EQ(c.magic(), magic + 3);
+  EXPECT_EQ(c.potential(), 2u);
+  EXPECT_EQ(view::services().info().user().honor(), 640);
+  auto f = view::services().info().friendList().getItem("id", rt::Value(22.0));
+  EXPECT_EQ(static_cast<int64_t>(f->friendBlessing()), now() + 8 * 3600);
+  EXPECT_EQ(temp().AddPointFriendID(), 23u);  // the next weakest; the toggle stays on
+  EXPECT_TRUE(w->friendToggle()->selected());
+  EXPECT_EQ(count("hand_finish_task"), 1u);
+  EXPECT_FALSE(w->locked());
+}
+
+TEST_F(AddPointTest, AShortReplyOrAFailureChangesNothing) {
+  expectErrorLine("解二进制包readByte出错");
+  auto w = open();
+  w->sendAdd(1);
+  answerRaw(44, {0, 0, 0, 0});  // a result of 0 and nothing after it
+  EXPECT_EQ(card().potential(), 5u);
+  EXPECT_EQ(view::services().info().user().honor(), 1000);
+  EXPECT_EQ(count("hand_finish_task"), 0u);
+  EXPECT_FALSE(w->locked());
+  w->sendAdd(1);
+  fail();
+  EXPECT_FALSE(w->locked());
+  w->sendAdd(1);
+  SC_PACK_PLAYER_CARD_CULTIVATE_RS no;
+  no.miResult = 9;
+  answer(no);
+  EXPECT_EQ(recorder->socketErrors.back(), 9u);
+  EXPECT_EQ(card().potential(), 5u);
+  EXPECT_EQ(count("hand_finish_task"), 0u);
+}
+
+TEST_F(AddPointTest, ThePremiumToggleNeedsVipTwoAndItsPrice) {
+  view::services().info().user().setVip(1);
+  auto w = open();
+  EXPECT_TRUE(!w->premiumToggle() || !w->premiumToggle()->parent());
+  close(w);
+  settle();
+  view::services().info().user().setVip(2);
+  w = open();
+  ASSERT_TRUE(w->premiumToggle());
+  EXPECT_TRUE(w->premiumToggle()->parent());
+  click(*w->premiumToggle());
+  view::services().info().user().setRmb(10);  // exactly the price
+  w->sendAdd(4);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sent<CS_PACK_PLAYER_CARD_CULTIVATE_RQ>()->miBlessingType, 2);
+  SC_PACK_PLAYER_CARD_CULTIVATE_RS rs;
+  rs.moCardCambatBaseInfo->miAgi = 2;
+  rs.miHonour = 900;
+  answer(rs);
+  EXPECT_EQ(view::services().info().user().rmb(), 0);
+  EXPECT_EQ(card().Pagi(), 2);
+}
+
+TEST_F(AddPointTest, WithoutThePriceRowThereIsNoPremiumBlessing) {
+  vars.erase("addPointCostRmb");
+  view::services().info().user().setVip(5);
+  auto w = open();
+  EXPECT_FALSE(w->price().has_value());
+  EXPECT_TRUE(!w->premiumToggle() || !w->premiumToggle()->parent());
+}
+
+TEST_F(AddPointTest, Snapshot) {
+  useTexts({{"GHX00011", "STR"}, {"GHX00012", "MAG"}, {"GHX00013", "PHY"}, {"GHX00014", "AGI"}});
+  art["art/addico.png"] = {30, 30, 0xFF20E020};
+  art["art/addpointfriendbtn.png"] = {100, 40, 0xFFE02080};
+  stage->setColor(0x101010);
+  auto w = open();
+  auto& r = snap("addpoint.png");
+  const auto button = w->attrButton(1)->localToGlobal({0, 0});
+  const auto toggle = w->friendToggle()->localToGlobal({0, 0});
+  const auto second = w->attrButton(2)->localToGlobal({0, 0});
+  EXPECT_GT(second.y, button.y);  // the buttons stand one under the other
+  EXPECT_EQ(r.pixel(static_cast<int>(toggle.x) + 50, static_cast<int>(toggle.y) + 50), 0xFFE02080u);  // the friend toggle
+  EXPECT_NE(r.pixel(static_cast<int>(toggle.x) + 50, static_cast<int>(toggle.y) - 40), 0xFFE02080u);  // the panel above it
+  EXPECT_EQ(r.pixel(static_cast<int>(button.x) + 35, static_cast<int>(button.y)), 0xFF20E020u);  // the first button's sign
+}
+
+}  // namespace
+}  // namespace view::training::testing

@@ -1,0 +1,294 @@
+// The batched equipment change: the moves over three cards and their undo, what leaving the slots window
+// sends, the roll-back after a refusal, after a send that never got its answer and for a late reply, the
+// list's order and groups, the slot strip, and the PNG of the window.
+
+#include <gtest/gtest.h>
+
+#include "game/model/rules/Strengthening.h"
+#include "game/view/changeEquip/ChangeEquipEquipCard.h"
+#include "game/view/changeEquip/ChangeEquipPanel.h"
+#include "game/view/changeEquip/EquipChange.h"
+#include "game/view/changeEquip/EquipSelectPanel.h"
+#include "lib/tool/ClassParameter.h"
+#include "tests/game/view/training/TrainingFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::training::testing {
+namespace {
+
+using changeEquip::ChangeEquipEquipCard;
+using changeEquip::EquipChange;
+using changeEquip::EquipSelectPanel;
+using game::net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ;
+using game::net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS;
+using Slots = std::vector<uint32_t>;
+
+class EquipChangeTest : public TrainingFixture {
+ protected:
+  EquipChangeTest() {
+    cardType(1, {{"Cquality", 4}, {"Cname", 9001}});
+    cardType(2, {{"Cquality", 3}, {"Cname", 9002}});
+    equipType(20, {{"Type", 0}, {"quality", 3}, {"Att", 10}});
+    equipType(21, {{"Type", 0}, {"quality", 4}, {"Att", 5}});
+    equipType(22, {{"Type", 1}, {"quality", 3}, {"Hp", 40}});
+    equipType(23, {{"Type", 0}, {"quality", 3}, {"Att", 1}});
+    ownCard(100, 1, 10);  // E, the edited card
+    ownCard(101, 2, 10);  // C
+    ownCard(102, 2, 10);  // D
+    ownItem(30, 20, 1);   // E's slot 0
+    ownItem(31, 21, 1);   // C's slot 0
+    ownItem(32, 23, 1);   // free, slot 0
+    ownItem(33, 22, 1);   // D's slot 1
+    wear(100, 30, 0);
+    wear(101, 31, 0);
+    wear(102, 33, 1);
+    tablesReady();
+  }
+  void wear(uint32_t card, uint32_t item, size_t slot) {
+    auto c = view::services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(card)));
+    auto list = EquipChange::slotsOf(card);
+    list[slot] = item;
+    auto a = rt::Array::create();
+    for (uint32_t id : list) a->push(rt::Value(static_cast<double>(id)));
+    c->setEquipIDList(a);
+    view::services().info().props().getItem("serverId", rt::Value(static_cast<double>(item)))->setOwnerId(card);
+  }
+  static Slots s(uint32_t a, uint32_t b = 0) { return {a, b, 0, 0, 0, 0}; }
+  std::shared_ptr<EquipSelectPanel> open(uint32_t card = 100) {
+    temp().setChangeEquipRoleCardId(card);
+    auto w = std::dynamic_pointer_cast<EquipSelectPanel>(push("view_equipSelectPanel"));
+    settle();
+    return w;
+  }
+  static std::vector<uint32_t> listed(const EquipSelectPanel& w) {
+    std::vector<uint32_t> out;
+    for (const auto& row : w.list()->fast_Lib) out.push_back(row->find("serverId")->get(0).toUint32());
+    return out;
+  }
+  // A tap on the list at the content point of row `row`.
+  void tapRow(EquipSelectPanel& w, size_t row, double x = 300) {
+    const double y = static_cast<double>(row) * EquipSelectPanel::kRowHeight + 60;
+    w.list()->mouseDown({x, y});
+    w.list()->mouseUP(rt::Point{x, y});
+    w.list()->mouseClick(rt::Point{x, y});
+    advanceWithFrames(5);
+  }
+  // Selects the row's tile, then taps its button.
+  void changeRow(EquipSelectPanel& w, size_t row) {
+    tapRow(w, row);
+    tapRow(w, row);
+  }
+};
+
+TEST_F(EquipChangeTest, MovesOverThreeCardsAndTheirUndo) {
+  EquipChange change(100);
+  EXPECT_EQ(change.oldList(), s(30));
+  // C's item onto E: C's slot empties, E's own item goes free.
+  change.change(31, false);
+  EXPECT_EQ(EquipChange::slotsOf(100), s(31));
+  EXPECT_EQ(EquipChange::slotsOf(101), s(0));
+  EXPECT_EQ(EquipChange::wearerOf(30), 0u);
+  // A free item in the same slot: C's item goes back to C first; E's first item stays free.
+  change.change(32, false);
+  EXPECT_EQ(EquipChange::slotsOf(100), s(32));
+  EXPECT_EQ(EquipChange::slotsOf(101), s(31));
+  EXPECT_EQ(EquipChange::wearerOf(30), 0u);
+  // Taking off the free item it just put on: back to the free stock, the slot ends empty.
+  change.change(32, true);
+  EXPECT_EQ(EquipChange::slotsOf(100), s(0));
+  EXPECT_EQ(EquipChange::wearerOf(32), 0u);
+  // D's item of slot 1: D's slot empties.
+  change.change(33, false);
+  EXPECT_EQ(EquipChange::slotsOf(100), s(0, 33));
+  EXPECT_EQ(EquipChange::slotsOf(102), s(0, 0));
+  EXPECT_FALSE(change.unchanged());
+  change.rollBack();
+  EXPECT_EQ(EquipChange::slotsOf(100), s(30));
+  EXPECT_EQ(EquipChange::slotsOf(101), s(31));
+  EXPECT_EQ(EquipChange::slotsOf(102), s(0, 33));
+  EXPECT_EQ(EquipChange::wearerOf(32), 0u);
+  EXPECT_EQ(EquipChange::wearerOf(33), 102u);
+}
+
+TEST_F(EquipChangeTest, TakingOffAndPuttingBackIsNoChange) {
+  EquipChange change(100);
+  change.change(30, true);
+  EXPECT_EQ(EquipChange::slotsOf(100), s(0));
+  change.change(30, false);
+  EXPECT_EQ(EquipChange::slotsOf(100), s(30));
+  EXPECT_TRUE(change.unchanged());
+  // Taken from C, then taken off again: back to C.
+  EquipChange other(100);
+  other.change(31, false);
+  other.change(31, true);
+  EXPECT_EQ(EquipChange::slotsOf(101), s(31));
+  EXPECT_EQ(EquipChange::slotsOf(100), s(0));
+  EXPECT_EQ(EquipChange::wearerOf(30), 0u);
+}
+
+TEST_F(EquipChangeTest, TheListGroupsBySlotWithTheCardsOwnItemFirst) {
+  auto w = open();
+  ASSERT_TRUE(w);
+  // Slot 0: the own item, then quality low to high and power low to high; slot 1 after it.
+  EXPECT_EQ(listed(*w), (std::vector<uint32_t>{30, 32, 31, 33}));
+  EXPECT_EQ(w->groupIndexes(), (std::array<int, 6>{0, 3, -1, -1, -1, -1}));
+  EXPECT_TRUE(w->list()->fast_Lib[0]->find("isMine")->get(0).toBoolean());
+  EXPECT_FALSE(w->list()->fast_Lib[2]->find("isMine")->get(0).toBoolean());
+  // A press on the strip's slot 2 (nothing listed) highlights it without scrolling; on slot 1 it scrolls.
+  const auto origin = w->localToGlobal({0, 0});
+  tapAt(origin.x + 150 + 75 * 2 + 10, origin.y + 52);
+  ASSERT_TRUE(w->whiteFrame());
+  EXPECT_EQ(w->whiteFrame()->x(), w->slotIcons()[2]->x());
+  tapAt(origin.x + 150 + 75 * 1 + 10, origin.y + 52);
+  EXPECT_EQ(w->whiteFrame()->x(), w->slotIcons()[1]->x());
+  close(w);
+  settle();
+  EXPECT_TRUE(sends.empty());  // nothing changed
+}
+
+TEST_F(EquipChangeTest, LeavingSendsTheSixSlotsOnceAndASuccessRunsTheNotices) {
+  auto w = open();
+  changeRow(*w, 2);  // C's item onto E
+  EXPECT_EQ(EquipChange::slotsOf(100), s(31));
+  EXPECT_EQ(EquipChange::slotsOf(101), s(0));
+  // The list is not rebuilt: the tile stays where it stood, now marked own.
+  EXPECT_EQ(listed(*w), (std::vector<uint32_t>{30, 32, 31, 33}));
+  EXPECT_TRUE(w->list()->fast_Lib[2]->find("isMine")->get(0).toBoolean());
+  EXPECT_FALSE(w->list()->fast_Lib[0]->find("isMine")->get(0).toBoolean());
+  changeRow(*w, 3);  // D's item onto slot 1
+  EXPECT_TRUE(sends.empty());
+  const size_t before = bridges.size();
+  close(w);
+  settle();
+  ASSERT_EQ(sends.size(), 1u);
+  const auto bytes = sentBytes<CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>();
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{100, 0, 0, 0, 6, 31, 0, 0, 0, 33, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                         0, 0, 0, 0, 0}));
+  EXPECT_EQ(count("hand_finish_task"), 0u);  // only once the server agrees
+  SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS ok;
+  answer(ok);
+  EXPECT_EQ(since(before), (std::vector<std::string>{"Socket.发送", "hand_finish_task", "数据.人物卡牌信息变化", "数据.装备卡牌信息变化"}));
+  EXPECT_EQ(EquipChange::slotsOf(100), s(31, 33));
+}
+
+TEST_F(EquipChangeTest, ARefusalAFailedSendOrAShortReplyRollsEveryCardBack) {
+  expectErrorLine("解二进制包readByte出错");  // the short reply's own decoding line
+  for (int how : {0, 1, 2}) {
+    SCOPED_TRACE(how);
+    const bool refused = how == 0;
+    sends.clear();
+    auto w = open();
+    changeRow(*w, 2);
+    changeRow(*w, 3);
+    close(w);
+    settle();
+    ASSERT_EQ(sends.size(), 1u);
+    const size_t before = bridges.size();
+    if (refused) {
+      SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS no;
+      no.miResult = 7;
+      answer(no);
+      EXPECT_EQ(recorder->socketErrors.back(), 7u);
+    } else if (how == 1) {
+      fail();
+    } else {
+      answerRaw(40, {});  // a body too short for its result is no confirmation
+    }
+    EXPECT_EQ(since(before), (std::vector<std::string>{"数据.人物卡牌信息变化", "数据.装备卡牌信息变化"}));
+    EXPECT_EQ(EquipChange::slotsOf(100), s(30));
+    EXPECT_EQ(EquipChange::slotsOf(101), s(31));
+    EXPECT_EQ(EquipChange::slotsOf(102), s(0, 33));
+    EXPECT_EQ(EquipChange::wearerOf(32), 0u);
+  }
+}
+
+TEST_F(EquipChangeTest, ALateRefusalRollsBackItsOwnOpening) {
+  auto w = open();
+  changeRow(*w, 2);  // 31 onto E
+  close(w);
+  settle();
+  ASSERT_EQ(sends.size(), 1u);
+  // Opened again before the reply: E now wears 31; put the free item on.
+  w = open();
+  EXPECT_EQ(listed(*w), (std::vector<uint32_t>{31, 32, 30, 33}));
+  changeRow(*w, 1);
+  EXPECT_EQ(EquipChange::slotsOf(100), s(32));
+  SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS no;
+  no.miResult = 3;
+  answer(no, 0);
+  // The first opening's records: C gets 31 back and E its first item; the second opening is untouched.
+  EXPECT_EQ(EquipChange::slotsOf(101), s(31));
+  EXPECT_EQ(EquipChange::slotsOf(100), s(30));
+  close(w);
+  settle();
+  EXPECT_EQ(sends.size(), 2u);  // the second opening still sends what it changed
+}
+
+TEST_F(EquipChangeTest, TheCardListOpensTheSlotsWindowOrTheCard) {
+  std::vector<std::string> opened;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.弹出窗口", rt::makeFunction([&](rt::Args a) {
+    opened.push_back(a.empty() ? "" : a[0].toString());
+  })).release();
+  cardType(3, {{"Cquality", 14}});
+  ownCard(103, 3, 10);  // never listed
+  switchTo("view_changeEquipPanel");
+  settle();
+  auto panel = std::dynamic_pointer_cast<changeEquip::ChangeEquipPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_changeEquipPanel").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(panel);
+  std::vector<uint32_t> ids;
+  for (const auto& row : panel->list()->fast_Lib) ids.push_back(row->find("serverId")->get(0).toUint32());
+  EXPECT_EQ(ids, (std::vector<uint32_t>{100, 101, 102}));
+  for (double x : {20.0, 120.0, 121.0}) {
+    opened.clear();
+    panel->list()->mouseDown({x, 40});
+    panel->list()->mouseUP(rt::Point{x, 40});
+    panel->list()->mouseClick(rt::Point{x, 40});
+    advanceWithFrames(50);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.front(), x > 120 ? "view_equipSelectPanel" : "displaySelfHeroCard");
+    close(main->modleWindow(opened.front()));
+    advanceWithFrames(50);
+  }
+  EXPECT_EQ(temp().ChangeEquipRoleCardId(), 100u);
+}
+
+TEST_F(EquipChangeTest, ATypeTwoTileLeavesTheCureLineOutOfItsFillIn) {
+  // Only a cure bonus and a rage value: the rage takes line 1; the cure would fill line 2 elsewhere.
+  equipType(24, {{"Type", 2}, {"quality", 3}, {"cureX", 125}, {"Anger", 3}, {"Skill_id", 999}});
+  equipType(25, {{"Type", 0}, {"quality", 3}, {"cureX", 125}});
+  tablesReady();
+  const auto& read = rows.read();
+  const auto two = model::rules::equipTwoLines(*read.cardEquip().getItem("Id", rt::Value(24)), 1, read.skillActive(), false);
+  EXPECT_EQ(two.lines[0].label, "GVCBA0013");
+  EXPECT_EQ(two.lines[0].value, "3");
+  EXPECT_TRUE(two.lines[1].label.empty());
+  EXPECT_TRUE(two.skillMissing);
+  // The strengthening lists keep it; a row of another type shows it as a percent either way.
+  EXPECT_EQ(model::rules::equipTwoLines(*read.cardEquip().getItem("Id", rt::Value(24)), 1, read.skillActive()).lines[1].label,
+            "GVCBA0020");
+  const auto zero = model::rules::equipTwoLines(*read.cardEquip().getItem("Id", rt::Value(25)), 1, read.skillActive(), false);
+  EXPECT_EQ(zero.lines[0].label, "GVCBA0020");
+  EXPECT_EQ(zero.lines[0].value, "+1.25%");
+}
+
+TEST_F(EquipChangeTest, Snapshot) {
+  useTexts({{"GVCTI0002", "Equipment"}});
+  art["art/barbg_1.png"] = {610, 115, 0xFF406080};
+  art["art/changeEquip_puton.png"] = {120, 40, 0xFFE0E020};
+  stage->setColor(0x101010);
+  auto w = open();
+  tapRow(*w, 1);  // selected: its button shows
+  auto& r = snap("equip_select.png");
+  const auto origin = w->list()->localToGlobal({0, 0});
+  const int top = static_cast<int>(origin.y), left = static_cast<int>(origin.x);
+  EXPECT_EQ(r.pixel(left + 5, top + 100), 0xFF406080u);                     // the first tile's background
+  EXPECT_EQ(r.pixel(left + 20 + 30, top + 8 + 30), 0xFF2222AAu);             // its item's icon
+  EXPECT_EQ(r.pixel(left + 300, top + 115 + 20), 0xFFE0E020u);               // the second tile's put-on button
+  EXPECT_NE(r.pixel(left + 300, top + 20), 0xFFE0E020u);                     // none on the first
+  const auto strip = w->slotIcons()[0]->localToGlobal({0, 0});
+  EXPECT_EQ(r.pixel(static_cast<int>(strip.x) + 20, static_cast<int>(strip.y) + 20) & 0xFFF0F0F0u, 0xFF2020A0u);  // slot 0 shows the worn item
+}
+
+}  // namespace
+}  // namespace view::training::testing

@@ -1,0 +1,247 @@
+// Washing, the blessing friend picker, formation skills and the inheritance picker: the costs a wash
+// offers and the request it sends, the picker's rows and its clearance, the re-roll's charge and the reply
+// applied to the card it names, and the picker's return.
+
+#include <gtest/gtest.h>
+
+#include "game/handle/RoleCardCount.h"
+#include "game/model/info_arena.h"
+#include "game/model/info_root.h"
+#include "game/view/addpoint/AddPointFriendComponent.h"
+#include "game/view/addpoint/AddPointFriendPanel.h"
+#include "game/view/addpoint/WashPointPanel.h"
+#include "game/view/quest/ExchangeSelectPanel.h"
+#include "game/view/zhenfa/ZhenfaInfoPanel.h"
+#include "game/view/zhenfa/ZhenfaListPanel.h"
+#include "lib/tool/ClassParameter.h"
+#include "tests/game/view/training/TrainingFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::training::testing {
+namespace {
+
+namespace net = game::net;
+using model::rules::training::WashKind;
+
+class WashAndSkillsTest : public TrainingFixture {
+ protected:
+  WashAndSkillsTest() {
+    cardType(1, {{"Cquality", 4}, {"Cstr", 30}, {"Cint", 30}, {"Cphy", 30}, {"Cagi", 30}});
+    ownCard(100, 1, 10);
+    ownCard(101, 1, 10);
+    auto c = card();
+    c.setPstr(3);
+    c.setPmagic(0);
+    c.setPphy(-10);
+    c.setPotential(7);
+    rows.upsert("zhengfaxiaoguo", "id", rt::Value(6002), {{"name", 1}, {"describe", 2}, {"quality", 5}});
+    rows.upsert("zhengfaxiaoguo", "id", rt::Value(6003), {{"name", 1}, {"describe", 2}, {"quality", 2}});
+    tablesReady();
+    handle::RoleCardCount::updateCard(c);
+    view::services().info().user().setRmb(100);
+    vars["ResetArmySkillPointUse"] = "50";
+    vars["ResetArmySkillMoneyUse"] = "20";
+  }
+  model::InfoRoleCardModel card(uint32_t id = 100) {
+    return *view::services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
+  }
+  template <typename T>
+  std::shared_ptr<T> window(const std::string& item) {
+    auto w = std::dynamic_pointer_cast<T>(push(item));
+    settle();
+    return w;
+  }
+};
+
+TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
+  view::services().info().user().setRmb(200);
+  temp().setAddPointServerID(100);
+  auto w = window<addpoint::WashPointPanel>("view_washpoint");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->cost(1), (model::rules::training::WashCost{WashKind::Normal, 1, 5}));  // 33 over 30
+  EXPECT_EQ(w->cost(2).kind, WashKind::Special);                                     // 30 over 30
+  EXPECT_EQ(w->cost(3).kind, WashKind::None);                                        // 20 over 30
+  EXPECT_FALSE(w->washButton(3)->enabled());
+  click(*w->tenTab());
+  EXPECT_EQ(w->cost(1), (model::rules::training::WashCost{WashKind::Normal, 3, 15}));
+  w->onWash(1);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_WASH_POINT_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 1, 3, 0}));
+  net::SC_PACK_PLAYER_WASH_POINT_RS rs;
+  rs.moCardCambatBaseInfo->miStr = 0;
+  rs.moCardCambatBaseInfo->miPhy = -10;
+  rs.moCardCambatBaseInfo->miPotential = 10;
+  answer(rs);
+  EXPECT_EQ(card().Pstr(), 0);
+  EXPECT_EQ(card().str(), 30u);
+  EXPECT_EQ(card().potential(), 10u);
+  EXPECT_EQ(view::services().info().user().rmb(), 185);
+  EXPECT_EQ(w->cost(1).kind, WashKind::Special);  // the cost follows the new total
+  // A special wash on the ten tab: confirmed first, one point, and the one tab chosen.
+  w->onWash(2);
+  EXPECT_EQ(sends.size(), 1u);
+  ASSERT_TRUE(recorder->alerts.back().yes);
+  recorder->alerts.back().yes->run();
+  ASSERT_EQ(sends.size(), 2u);
+  EXPECT_EQ(sent<net::CS_PACK_PLAYER_WASH_POINT_RQ>()->miPointCount, 1);
+  EXPECT_TRUE(w->oneTab()->selected());
+}
+
+TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
+  addFriend(1, 1, 10, static_cast<uint32_t>(now() + 3601));  // F1 resting
+  addFriend(2, 1, 10, 0);                                    // F2 free
+  addFriend(3, 0, 10, 0);                                    // F3 offline
+  addFriend(4, 1, 10, 0);                                    // F4 free
+  std::vector<std::string> opened;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.弹出窗口", rt::makeFunction([&](rt::Args a) {
+    opened.push_back(a.empty() ? "" : a[0].toString());
+  })).release();
+  auto w = window<addpoint::AddPointFriendPanel>("view_addpoint_friend_list");
+  ASSERT_TRUE(w);
+  std::vector<uint32_t> ids;
+  for (const auto& row : w->list()->fast_Lib) ids.push_back(static_cast<uint32_t>(row->find("setInfo")->get(0).asObject()->get("id").toNumber()));
+  EXPECT_EQ(ids, (std::vector<uint32_t>{2, 4, 1}));
+  auto tap = [&](size_t row, double x = 300) {
+    const double y = static_cast<double>(row) * 115 + 40;
+    w->list()->mouseDown({x, y});
+    w->list()->mouseUP(rt::Point{x, y});
+    w->list()->mouseClick(rt::Point{x, y});
+    advanceWithFrames(20);
+  };
+  // The resting friend: VIP 4 short of points pays premium; the flag already off sends at once.
+  view::services().info().user().setVip(4);
+  view::services().info().user().setFriendship(100);
+  view::services().info().user().setRmb(20);
+  temp().setShowRmbClrFriendHint(false);
+  tap(2, 50);  // the captain icon does nothing
+  EXPECT_TRUE(sends.empty());
+  tap(2);
+  EXPECT_EQ(w->clearanceKind(), 1);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sentBytes<net::CS_PACK_RESET_FIREND_CD_RQ>(), (std::vector<uint8_t>{1, 0, 0, 0, 1}));
+  net::SC_PACK_RESET_FIREND_CD_RS other;
+  other.miFirendID = 2;  // names another friend: nothing changes
+  answer(other);
+  EXPECT_EQ(view::services().info().user().rmb(), 20);
+  net::SC_PACK_RESET_FIREND_CD_RS rs;
+  rs.miFirendID = 1;
+  answer(rs);
+  EXPECT_EQ(view::services().info().user().rmb(), 0);  // exactly the cost leaves 0
+  ids.clear();
+  for (const auto& row : w->list()->fast_Lib) ids.push_back(static_cast<uint32_t>(row->find("setInfo")->get(0).asObject()->get("id").toNumber()));
+  EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 4}));  // free now, at its list place
+  opened.clear();
+  tap(0);
+  EXPECT_EQ(temp().AddPointFriendID(), 1u);
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), "view_addpoint");
+}
+
+TEST_F(WashAndSkillsTest, AFreeRerollIsChargedOnceItsCardAnswers) {
+  auto c = card();
+  c.setZhenFaSkillCanStudysId(6003);
+  temp().setZhenfaInfoID(100);
+  switchTo("view_zhenfa_info");
+  settle();
+  auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaInfoPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->learnButton()->enabled());
+  w->onReroll();
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 0}));
+  net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS wrong;
+  wrong.miCardID = 101;
+  wrong.miAdvancedSkillLv = 6002;
+  answer(wrong);  // another card's reply changes nothing
+  EXPECT_EQ(card().zhenFaSkillCanStudysId(), 6003u);
+  EXPECT_EQ(count("hand_finish_task"), 0u);
+  net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS rs;
+  rs.miCardID = 100;
+  rs.miAdvancedSkillLv = 6002;
+  answer(rs);
+  EXPECT_EQ(card().zhenFaSkillCanStudysId(), 6002u);
+  EXPECT_EQ(view::services().info().user().FreeResetArmySkillCount(), 1u);
+  EXPECT_EQ(count("hand_finish_task"), 1u);
+  // A grade-5 offer asks before it is re-rolled away.
+  const size_t alerts = recorder->alerts.size();
+  w->onReroll();
+  EXPECT_EQ(sends.size(), 1u);
+  ASSERT_EQ(recorder->alerts.size(), alerts + 1);
+  // Learning it over no current skill needs no confirmation.
+  w->onLearn();
+  ASSERT_EQ(sends.size(), 2u);
+  EXPECT_EQ(sent<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>()->miType, 1);
+}
+
+TEST_F(WashAndSkillsTest, PaidRerollsFollowTheSkillPoints) {
+  view::services().info().user().setFreeResetArmySkillCount(2);
+  view::services().info().user().setSkillPT(50);
+  temp().setZhenfaInfoID(100);
+  switchTo("view_zhenfa_info");
+  settle();
+  auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaInfoPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
+  w->onReroll();  // points exactly the cost: no alert
+  ASSERT_EQ(sends.size(), 1u);
+  net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS rs;
+  rs.miCardID = 100;
+  rs.miAdvancedSkillLv = 6003;
+  answer(rs);
+  EXPECT_EQ(view::services().info().user().skillPT(), 0u);
+  EXPECT_EQ(view::services().info().user().rmb(), 100);
+  // Short of points, the alert once; with it switched off and too little premium, the top-up prompt.
+  view::services().info().setShowZhenFaAlert(1);
+  view::services().info().user().setRmb(19);
+  w->onReroll();
+  EXPECT_EQ(sends.size(), 1u);
+  ASSERT_FALSE(prompts.empty());
+  EXPECT_EQ(prompts.back(), "alertChongZhiTip");
+}
+
+TEST_F(WashAndSkillsTest, TheFormationSkillListOpensTheDetailOrTheCard) {
+  cardType(2, {{"Cquality", 15}});
+  ownCard(102, 2, 1);  // never listed
+  std::vector<std::string> opened;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.弹出窗口", rt::makeFunction([&](rt::Args a) {
+    opened.push_back(a.empty() ? "" : a[0].toString());
+  })).release();
+  switchTo("view_zhenfa_list");
+  settle();
+  auto list = std::dynamic_pointer_cast<zhenfa::ZhenfaListPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_list").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->list()->fast_Lib.size(), 2u);
+  auto tap = [&](double x) {
+    list->list()->mouseDown({x, 40});
+    list->list()->mouseUP(rt::Point{x, 40});
+    list->list()->mouseClick(rt::Point{x, 40});
+    advanceWithFrames(50);
+  };
+  tap(120);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.front(), "displaySelfHeroCard");
+  EXPECT_EQ(temp().ZhenfaInfoID(), 0u);
+  close(main->modleWindow("displaySelfHeroCard"));
+  advanceWithFrames(50);
+  tap(121);
+  settle();
+  EXPECT_NE(temp().ZhenfaInfoID(), 0u);
+  EXPECT_EQ(main->module(),
+            frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
+}
+
+TEST_F(WashAndSkillsTest, TheInheritancePickerReturnsWithoutAMaterial) {
+  auto record = view::services().info().chuancheng();
+  record.setMaterial_server_id(55);
+  record.setState(0);
+  auto w = window<quest::ExchangeSelectPanel>("view_exchangeSelectPanel");
+  ASSERT_TRUE(w);
+  expectErrorLine("获取失败");  // the inheritance window is another feature's item, not in this asset list yet
+  w->doReturn();
+  EXPECT_EQ(view::services().info().chuancheng().material_server_id(), 0);
+  EXPECT_EQ(view::services().info().chuancheng().state(), 1);
+}
+
+}  // namespace
+}  // namespace view::training::testing
