@@ -74,6 +74,13 @@
 #include "game/view/strengthen/SimpleEquipCard.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/view/strengthen/StrengthenPanel.h"
+#include "game/view/user/ChangeName.h"
+#include "game/view/user/GMPanel.h"
+#include "game/view/user/MessagePanel.h"
+#include "game/view/user/MorePanel.h"
+#include "game/view/user/PersonalInfo.h"
+#include "game/view/user/SetBar.h"
+#include "game/view/user/SetPanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -157,6 +164,15 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<strengthen::SimpleEquipCard>();
   registry.add<strengthen::SimpleRoleCard>();
   registry.add<strengthen::StrengthenPanel>();
+  registry.add<user::ChangeName>();
+  registry.add<user::GMComponent>();
+  registry.add<user::GMPanel>();
+  registry.add<user::MessagePanel>();
+  registry.add<user::MorePanel>();
+  registry.add<user::MorePanelComponent>();
+  registry.add<user::PersonalInfo>();
+  registry.add<user::SetBar>();
+  registry.add<user::SetPanel>();
 }
 
 }  // namespace view

@@ -18,5 +18,7 @@ void answerBattle(DevServer& server);
 void answerStrengthen(DevServer& server);
 // The friend list, the goods collection and swap, cool-downs, gifts, messages, befriending and deleting.
 void answerFriends(DevServer& server);
+// The player hub: the inbox mail and its claims, the status refresh and renaming (User.cpp).
+void answerUser(DevServer& server);
 
 }  // namespace devserver
