@@ -62,7 +62,7 @@ void PersonalInfo::moduleInit() {
   rename_ = kit::button(*this, {.name = "rename", .x = kButtonsX, .y = rowY(1), .text = keys::kTextRename,
                                 .skin = kit::Skin::ORANGE_1, .onTap = [] { scene::openWindow(keys::kItemChangeName); }});
   requestPlayerInfo();
-  lastRequest_ = frame::g::loop().now();
+  lastRequest_ = services().nowMs();
 }
 
 void PersonalInfo::moduleAddStage() {
@@ -116,7 +116,7 @@ void PersonalInfo::moduleAddStage() {
   if (rename_) rename_->setEnabled(true);
   drawValues();
 
-  const double now = frame::g::loop().now();
+  const double now = services().nowMs();
   if (now < lastRequest_) lastRequest_ = now;
   if (now - lastRequest_ > keys::kRefreshMs) {
     requestPlayerInfo();

@@ -48,7 +48,8 @@ class UserFixture : public view::friends::testing::FriendFixture {
               {"GGSreturn0", "unknown"}, {"GGSreturnNetError", "network"}, {"GZA00100", "Guides"},
               {"GGG00001", "%s"}, {"GZA01100", "%s"}, {"GGG00002", "%s"}, {"GGN60004", "wait"},
               {"GGN50001", "%s"}, {"GGN50002", "%s"}, {"GGN50003", "%s"}, {"GGN60001", "none"},
-              {"GGN60002", "nothing"}, {"GGN60003", "-"}, {"GUH00002", "notices failed"}});
+              {"GGN60002", "nothing"}, {"GGN60003", "-"}, {"GUH00002", "notices failed"}, {"GZA00020", "Guild"}, {"GZA00021", "%s"}, {"GZA00018", "Name"},
+              {"GZA00019", "%s"}, {"GZA00034", "Ingots"}, {"GZA00035", "%s"}, {"GZA00047", "Energy"}, {"GZA00049", "Refill"}});
     for (const char* key : {"场景.切换模块"}) {
       std::string k = key;
       frame::g::event().addEventBridge(rt::Value(probe), k, rt::makeFunction([this, k](rt::Args a) {
