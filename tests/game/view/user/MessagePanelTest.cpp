@@ -14,6 +14,9 @@
 #include "game/view/user/ReplyMessagePanel.h"
 #include "tests/game/view/user/UserFixture.h"
 
+// fontconfig keeps its configuration for the life of the process (the rows lay out text).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace view::user::testing {
 namespace {
 

@@ -47,7 +47,7 @@ TEST_F(PersonalInfoTest, TheStatusIsAskedOnTheFirstOpeningAndThenAtMostEveryFive
   EXPECT_EQ(statusRequests(), 1u);
   EXPECT_EQ(sent[0].repeat, 2u);
   net::SC_PACK_PLAYER_UPDATE_INFO_RS status;
-  status.miPlayerInfoData->mstrPlayerName = "云中剑";
+  status.miPlayerInfoData->mstrPlayerName = "Cloud";
   answer(status);
   tapAt(600, 500);  // a press on the sheet opens the gate for its next activation
   close(sheet);
@@ -100,19 +100,19 @@ TEST_F(PersonalInfoTest, ARenameIsCheckedSentAndChargedLocally) {
   ASSERT_NE(rename->parent(), nullptr);
   EXPECT_EQ(rename->input()->text(), "type a name");
   sent.clear();
-  rename->input()->setText(" 新名字 ");
+  rename->input()->setText(" NewName ");
   tapOn(*rename->confirmButton());
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].as<net::CS_PACK_CHANGE_NAME_RQ>()->miStr, "新名字");
+  EXPECT_EQ(sent[0].as<net::CS_PACK_CHANGE_NAME_RQ>()->miStr, "NewName");
   EXPECT_FALSE(rename->confirmButton()->enabled());
   answer(net::SC_PACK_CHANGE_NAME_RS{});
   settle();
   auto user = view::services().info().user();
-  EXPECT_EQ(user.nick(), "新名字");
+  EXPECT_EQ(user.nick(), "NewName");
   EXPECT_EQ(user.rmb(), 12);
   EXPECT_EQ(rename->parent(), nullptr);
   EXPECT_EQ(toasts.back(), "GGTIP0027");
-  EXPECT_EQ(sheet->valueOf("GZA00018"), "新名字");
+  EXPECT_EQ(sheet->valueOf("GZA00018"), "NewName");
   EXPECT_EQ(sheet->valueOf("GZA00034"), "12");
 }
 

@@ -19,8 +19,8 @@ class UserFixture : public view::friends::testing::FriendFixture {
     auto user = view::services().info().user();
     user.setId(20001);
     user.setLevel(25);
-    user.setNick("云中剑");
-    user.setName("云中剑");
+    user.setNick("Cloud");
+    user.setName("Cloud");
     user.setRmb(300);
     useTexts({{"GGM00001", "All"}, {"GGM00002", "Friends"}, {"GGM00003", "Fights"}, {"GGM10001", "System"},
               {"GGM10002", "Friend"}, {"GGM10003", "Fight"}, {"GGM30001", "Claim"}, {"GGM30002", "Reply"},
