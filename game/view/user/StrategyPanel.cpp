@@ -180,6 +180,14 @@ std::shared_ptr<StrategyContentPanel> StrategyContentPanel::create() {
   auto p = std::shared_ptr<StrategyContentPanel>(new StrategyContentPanel());
   p->setBannerType(PanelBanner::ONE);
   p->setShowMiddleBg(true);
+  // From its making, so an article handed over right after the module switch is not lost.
+  std::weak_ptr<StrategyContentPanel> weak = p;
+  frame::g::event()
+      .addEventBridge(rt::Value(std::static_pointer_cast<rt::NativeObject>(p)), std::string(keys::kStrategyEvent),
+                      rt::makeFunction([weak](rt::Args a) {
+                        if (auto s = weak.lock(); s && !a.empty()) s->myMethord(a[0]);
+                      }))
+      .release();
   return p;
 }
 
@@ -187,12 +195,6 @@ StrategyContentPanel::StrategyContentPanel() = default;
 
 void StrategyContentPanel::moduleInit() {
   std::weak_ptr<StrategyContentPanel> weak = sharedAs(this);
-  frame::g::event()
-      .addEventBridge(rt::Value(std::static_pointer_cast<rt::NativeObject>(sharedAs(this))),
-                      std::string(keys::kStrategyEvent), rt::makeFunction([weak](rt::Args a) {
-                        if (auto s = weak.lock(); s && !a.empty()) s->myMethord(a[0]);
-                      }))
-      .release();
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = [weak] {
                                 auto s = weak.lock();
