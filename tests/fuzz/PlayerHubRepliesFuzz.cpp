@@ -29,7 +29,7 @@ void checkStrings(const rt::Value& v, int depth) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quietRuntimeLog();
-  const std::string text = fuzz::textOf(data, size);
+  const std::string text(fuzz::textOf(data, size));
   if (auto parsed = view::user::parseWithBreaks(text)) checkStrings(*parsed, 0);
   const std::string id = view::user::invitationResultId(text);
   if (id != "GGSreturnNetError") {

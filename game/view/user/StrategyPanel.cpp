@@ -95,9 +95,10 @@ void StrategyPanel::moduleAddStage() {
                           static_cast<uint32_t>(StrategyComponent::kHeight), "removeHandler", true, true, true);
   }
   listen(list_, ui::ScrollPaneContentEvent::Click, &StrategyPanel::onPanelClick);
-  if (articles_.empty()) {
+  url = services().settings().webMessage().guide_url();
+  // An edition without a guide server has nothing to ask.
+  if (articles_.empty() && !url.empty()) {
     frame::g::event().runEventBridge(keys::kOpenWaiting, std::string(" "), 0, false);
-    url = services().settings().webMessage().guide_url();
     frame::g::mlog("已经向 " + url +
                    "发送请求攻略列表, 攻略列表如果没获取到,会在下次打开界面时判断数据是否存在,决定是否重新获取");
     std::weak_ptr<StrategyPanel> weak = sharedAs(this);

@@ -8,8 +8,10 @@
 
 #include "game/net/friend.h"
 #include "game/net/login.h"
+#include "engine/value/Json.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/NoticeHttp.h"
 
 namespace devserver {
 namespace {
@@ -84,6 +86,16 @@ TEST_F(UserTest, RenamingChargesTheIngotsAndKeepsTheName) {
   EXPECT_NE(ask<net::SC_PACK_CHANGE_NAME_RS>(rename).miResult, 0u);
   rename.miStr = "又一个";
   EXPECT_NE(ask<net::SC_PACK_CHANGE_NAME_RS>(rename).miResult, 0u);
+}
+
+TEST(UserWebTest, TheGuideListAndTheInvitationCodeAreAnswered) {
+  auto sample = rt::jsonParse(R"({"user": {"guides": [{"title": "G", "content": "C"}]}})").value();
+  NoticeHttp http(sample);
+  const std::string guides = http.answer("GET /guide/?exampleSessionId=1 HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(guides.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << guides;
+  EXPECT_NE(guides.find("\r\n\r\n[{\"title\":\"G\",\"content\":\"C\"}]"), std::string::npos) << guides;
+  const std::string code = http.answer("POST /api/card.php HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(code.substr(code.size() - 5), "\r\n\r\n1");
 }
 
 }  // namespace
