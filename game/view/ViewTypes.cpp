@@ -91,6 +91,16 @@
 #include "game/view/zhenfa/ZhenfaRoleComponent.h"
 #include "game/view/zhenfa/ZhenfaInfoPanel.h"
 #include "game/view/quest/ExchangeSelectPanel.h"
+#include "game/view/user/ChangeName.h"
+#include "game/view/user/GMPanel.h"
+#include "game/view/user/MessagePanel.h"
+#include "game/view/user/MorePanel.h"
+#include "game/view/user/NoticePanel.h"
+#include "game/view/user/PersonalInfo.h"
+#include "game/view/user/SetBar.h"
+#include "game/view/user/SetPanel.h"
+#include "game/view/user/SpreadPanel.h"
+#include "game/view/user/StrategyPanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -191,6 +201,21 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<zhenfa::ZhenfaRoleComponent>();
   registry.add<zhenfa::ZhenfaInfoPanel>();
   registry.add<quest::ExchangeSelectPanel>();
+  registry.add<user::ChangeName>();
+  registry.add<user::GMComponent>();
+  registry.add<user::GMPanel>();
+  registry.add<user::MessagePanel>();
+  registry.add<user::MorePanel>();
+  registry.add<user::MorePanelComponent>();
+  registry.add<user::NoticeBoard>();
+  registry.add<user::NoticePanel>();
+  registry.add<user::PersonalInfo>();
+  registry.add<user::SetBar>();
+  registry.add<user::SetPanel>();
+  registry.add<user::SpreadPanel>();
+  registry.add<user::StrategyComponent>();
+  registry.add<user::StrategyContentPanel>();
+  registry.add<user::StrategyPanel>();
 }
 
 }  // namespace view

@@ -412,6 +412,12 @@ std::vector<Bytes> shopAnswers() {
           bytesOf("POST /getGameGoodsList.php?pt=dev HTTP/1.1\r\n\r\n")};
 }
 
+// The player hub's web replies: a pretty-printed notice list, a guide list, invitation bodies.
+std::vector<Bytes> playerHubReplies() {
+  return {bytesOf("[\r\n  {\"title\": \"A\", \"content\": \"x\\r\\ny\", \"createTime\": \"\"}\n]\n"),
+          bytesOf(R"([{"title":"Guide","content":"one<br>two"}])"), bytesOf("1\n"), bytesOf("err_3"), bytesOf("<b>1</b>")};
+}
+
 // Sweep, draw and battle-start replies: each operation over an empty award and one small full reply.
 std::vector<Bytes> cardReplies() {
   std::vector<Bytes> out;
@@ -517,6 +523,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"ImageDecode", imageDecode},
       {"NoticeEntries", noticeEntries},
       {"ShopAnswers", shopAnswers},
+      {"PlayerHubReplies", playerHubReplies},
       {"HandlerReplies", handlerReplies},
       {"CardReplies", cardReplies},
       {"BattleReplies", battleReplies},

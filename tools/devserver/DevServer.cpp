@@ -230,6 +230,7 @@ void DevServer::registerRoad() {
   answerFriends(*this);
   answerShop(*this);
   answerTraining(*this);
+  answerUser(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

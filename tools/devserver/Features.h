@@ -24,5 +24,7 @@ void answerTraining(DevServer& server);
 
 // The top-up result query: the ingots and the total the web orders of ShopHttp booked (Shop.cpp).
 void answerShop(DevServer& server);
+// The player hub: the inbox mail and its claims, the status refresh and renaming (User.cpp).
+void answerUser(DevServer& server);
 
 }  // namespace devserver

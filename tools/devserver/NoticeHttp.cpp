@@ -52,6 +52,13 @@ std::string NoticeHttp::answer(std::string_view head) const {
   const size_t start = head.find(' ');
   const size_t end = start == std::string_view::npos ? start : head.find(' ', start + 1);
   const std::string_view path = end == std::string_view::npos ? std::string_view() : head.substr(start + 1, end - start - 1);
+  // The player hub's guide list and invitation code, from the sample's "user".
+  if (path.rfind("/guide/", 0) == 0) {
+    const rt::Value guides = at(at(sample_, "user"), "guides");
+    auto text = rt::jsonStringify(guides.asArray() ? guides : rt::Value(rt::Array::create()));
+    return reply("200 OK", "application/json; charset=utf-8", text.ok() ? text.value() : "[]");
+  }
+  if (path.rfind("/api/card.php", 0) == 0) return reply("200 OK", "text/plain", "1");
   if (path.rfind("/notice/", 0) != 0) return reply("404 Not Found", "text/plain", "not found");
   const rt::Value notices = at(sample_, "notices");
   auto text = rt::jsonStringify(notices.asArray() ? notices : rt::Value(rt::Array::create()));

@@ -1,0 +1,147 @@
+#include "game/view/user/ChangeName.h"
+
+#include <string>
+
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/app/ASLanguage.h"
+#include "game/app/IGameAlert.h"
+#include "game/control/Scene.h"
+#include "game/handle/Request.h"
+#include "game/net/login.h"
+#include "game/view/components/Kit.h"
+#include "game/view/user/InputField.h"
+#include "game/view/user/UserKeys.h"
+#include "game/view/user/UserRules.h"
+#include "lib/util/StringReplace.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::user {
+namespace {
+
+constexpr double kTitleArtY = -20, kTitleY = 4, kBoxX = 35, kBoxY = 100, kBoxW = 500, kBoxH = 55;
+constexpr double kButtonsY = 250, kConfirmX = 170, kCancelX = 400, kCloseInset = 30;
+constexpr int kMaxChars = 12;
+
+std::string lang(std::string_view id) { return ui::language().getString(id, {}); }
+
+}  // namespace
+
+std::shared_ptr<ChangeName> ChangeName::create() { return std::shared_ptr<ChangeName>(new ChangeName()); }
+
+ChangeName::ChangeName() = default;
+
+void ChangeName::moduleInit() {
+  cost_ = services().clientVarInteger(keys::kVarRenameCost).value_or(keys::kDefaultRenameCost);
+  hint_ = lang(keys::kTextRenameHint);
+  setX((services().settings().stageWidth() - kWidth) / 2);
+  setY(kTop);
+  services().registerNineRect(keys::kArtWindowBg, 30, 30, 30, 30);
+  if (auto bg = services().nineRect(keys::kArtWindowBg, kWidth, kHeight)) {
+    bg->setName("background");
+    addChild(bg);
+  }
+  if (auto art = kit::picture(*this, {.name = "titleArt", .y = kTitleArtY, .art = keys::kArtWindowTitle}))
+    art->setX((kWidth - art->width()) / 2);
+  std::weak_ptr<ChangeName> weak = sharedAs(this);
+  auto closeMe = [weak] {
+    if (auto s = weak.lock()) scene::closeWindow(s);
+  };
+  close_ = kit::button(*this, {.name = "close", .x = kWidth - kCloseInset, .y = kCloseInset,
+                               .skin = kit::Skin::BTN_CLOSE_RED, .onTap = closeMe});
+  confirm_ = components::DisplayIcoButton::create();
+  confirm_->setName("confirm");
+  confirm_->setText(std::string(keys::kTextRenameConfirm), kit::Skin::YELLOW_4);
+  confirm_->setSmallText(std::string(keys::kTextRenameCost), std::to_string(cost_));
+  confirm_->setIco("art/icon_s_rmb.png");
+  confirm_->setX(kConfirmX);
+  confirm_->setY(kButtonsY);
+  confirm_->mouseListener(rt::makeFunction([weak](rt::Args) {
+    if (auto s = weak.lock()) s->confirm();
+  }));
+  addChild(confirm_);
+  cancel_ = kit::button(*this, {.name = "cancel", .x = kCancelX, .y = kButtonsY, .text = keys::kTextCancel,
+                                .skin = kit::Skin::YELLOW_1, .onTap = closeMe});
+  input_ = makeHintedInput(*this, kBoxX, kBoxY, kBoxW, kBoxH, kMaxChars, hint_);
+}
+
+void ChangeName::moduleAddStage() {
+  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextRenameTitle,
+                              .centred = true});
+  enableButtons(true);
+}
+
+void ChangeName::moduleDelStage() { kit::drop(title_); }
+
+void ChangeName::enableButtons(bool on) {
+  if (confirm_) confirm_->setEnabled(on);
+  if (cancel_) cancel_->setEnabled(on);
+}
+
+void ChangeName::confirm() {
+  auto user = services().info().user();
+  RenameFacts facts{.typed = input_ ? input_->text() : "",
+                    .placeholder = hint_,
+                    .name = user.name(),
+                    .nick = user.nick(),
+                    .ingots = static_cast<int64_t>(user.rmb()),
+                    .cost = cost_,
+                    .language = app::ASLanguage::o().defaultName,
+                    .banned = [](std::string_view name) { return lib::RegExpStr::PingBi(name); }};
+  const RenameVerdict verdict = checkRename(facts);
+  switch (verdict.kind) {
+    case RenameVerdict::Kind::SameOrEmpty: {
+      auto alert = scene::openWindowAs<app::IGameAlert>(game::control::keys::kGameAlert);
+      if (!alert) return;
+      alert->setTitle(lang(keys::kTextRenameAlertTitle));
+      alert->setContent(lang(keys::kTextRenameSame));
+      std::weak_ptr<app::IGameAlert> weakAlert = alert;
+      alert->addButton(std::string(keys::kTextRenameAlertOk), rt::makeFunction([weakAlert] {
+                         if (auto a = weakAlert.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(a));
+                       }));
+      return;
+    }
+    case RenameVerdict::Kind::IngotsShort:
+      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptIngotsShort));
+      return;
+    case RenameVerdict::Kind::Refused:
+      services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(verdict.textId), .canClose = true,
+                        .exit = app::PromptButton{lang(keys::kTextAlertExit), {}}});
+      return;
+    case RenameVerdict::Kind::Send: break;
+  }
+  auto rq = std::make_shared<game::net::CS_PACK_CHANGE_NAME_RQ>();
+  rq->miStr = verdict.name;
+  enableButtons(false);
+  std::weak_ptr<ChangeName> weak = sharedAs(this);
+  const std::string name = verdict.name;
+  const int64_t cost = cost_;
+  handle::request(rq, {.changesState = true}, nullptr,
+                  [weak, name, cost](game::net::SC_PACK_CHANGE_NAME_RS&) {
+                    auto user = view::services().info().user();
+                    user.setNick(name);
+                    user.setName(name);
+                    user.setRmb(user.rmb() - static_cast<double>(cost));
+                    auto s = weak.lock();
+                    if (!s) return;
+                    if (s->input_) s->input_->setText(s->hint_);
+                    scene::closeWindow(s);
+                    view::services().tips(keys::kTipRenamed);
+                  },
+                  [](const handle::RequestFault& fault) {
+                    if (fault.refused()) {
+                      view::services().socketError(fault.result);
+                    } else if (fault.why == handle::RequestFailure::WrongId) {
+                      view::services().socketIdError();
+                    } else {
+                      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction,
+                                              std::string(keys::kLogRenameFailed));
+                      view::services().tips(keys::kTipSendFailed);
+                    }
+                  });
+}
+
+}  // namespace view::user

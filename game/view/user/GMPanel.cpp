@@ -1,0 +1,162 @@
+#include "game/view/user/GMPanel.h"
+
+#include <algorithm>
+
+#include "engine/display/Graphics.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/model/system_edition.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/user/UserKeys.h"
+#include "game/view/user/UserRules.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::user {
+namespace {
+
+constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32, kListLess = 105, kPanelLess = 43;
+
+std::string lang(std::string_view id) { return ui::language().getString(id, {}); }
+
+}  // namespace
+
+GMComponent::GMComponent() { skinAlignCenter = false; }
+
+void GMComponent::onCreated() {
+  ComponentBar::onCreated();
+  setMouseChildren(false);
+  setSkinbyPath(std::string(keys::kArtRow), std::string(keys::kArtRow), std::string(keys::kArtRow));
+}
+
+void GMComponent::bindMembers(rt::ClassBuilder<GMComponent>& b) {
+  b.method("updateView", &GMComponent::updateView);
+  b.property("y", &GMComponent::rowY, &GMComponent::setRowY);
+  b.method("dispose", &GMComponent::dispose);
+}
+
+void GMComponent::updateView(const std::string& id) {
+  id_ = id;
+  kit::drop(text_);
+  text_ = kit::label(*this, {.name = "text", .x = kWidth / 2 - 15, .y = kHeight / 2 - 15 - 14, .text = id, .centred = true});
+}
+
+void GMComponent::dispose() {
+  ComponentBar::dispose();
+  kit::drop(text_);
+}
+
+std::shared_ptr<GMPanel> GMPanel::create() {
+  auto p = std::shared_ptr<GMPanel>(new GMPanel());
+  p->setBannerType(PanelBanner::ONE);
+  p->setShowMiddleBg(true);
+  p->redrawMidbg(std::max(0.0, view::services().settings().heightCenter() - kPanelLess));
+  return p;
+}
+
+GMPanel::GMPanel() = default;
+
+std::string GMPanel::contactId() const {
+  return std::string(keys::kGmContactPrefix) + services().settings().platformType();
+}
+
+void GMPanel::moduleAddStage() {
+  kit::drop(title_);
+  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGmTitle, .centred = true});
+  if (!list_) {
+    list_ = kit::pane(*this, {.name = "entries", .x = kListX, .y = kListY, .w = GMComponent::kWidth,
+                              .h = std::max(0.0, services().settings().heightCenter() - kListLess)});
+    list_->fastSetContent(ui::CellClass::of<GMComponent>(), static_cast<uint32_t>(GMComponent::kWidth),
+                          static_cast<uint32_t>(GMComponent::kHeight), "dispose", true, true, /*useOld=*/true);
+  }
+  list_->removeAllContent();
+  listen(list_, ui::ScrollPaneContentEvent::Click, &GMPanel::onRow);
+  std::weak_ptr<GMPanel> weak = sharedAs(this);
+  if (!back_)
+    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                .onTap = [weak] {
+                                  auto s = weak.lock();
+                                  if (!s) return;
+                                  scene::closeWindow(s);
+                                  scene::switchModule(keys::kItemMore);
+                                }});
+  auto sys = services().settings();
+  const std::string id = contactId();
+  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogGmContact) + id);
+  const bool contact = !ui::language().getString(id, {}).empty();
+  const std::string edition = sys.platformType();
+  if (edition.substr(0, 3) == "ios")
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogGmNoQuit));
+  entries_.clear();
+  for (auto e : gmEntries(edition, sys.webMessage().paypt(), sys.webMessage().pt(), contact)) entries_.emplace_back(e);
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    auto cell = lib::ClassParameter::create();
+    cell->push("updateView", entries_[i]);
+    cell->push("y", static_cast<double>(i) * GMComponent::kHeight);
+    cells.push_back(std::move(cell));
+  }
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+}
+
+void GMPanel::moduleDelStage() {
+  ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+  kit::drop(title_);
+  kit::drop(list_);
+}
+
+std::vector<std::shared_ptr<GMComponent>> GMPanel::rows() const {
+  std::vector<std::shared_ptr<GMComponent>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<GMComponent>(cell); row && row->parent()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+void GMPanel::onRow(const rt::Value& value) {
+  services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event) return;
+  auto row = std::dynamic_pointer_cast<GMComponent>(event->mouseDisplay);
+  if (!row) return;
+  act(row->id());
+}
+
+void GMPanel::act(const std::string& id) {
+  auto& ev = frame::g::event();
+  if (id == keys::kGmContact) {
+    showContact();
+  } else if (id == keys::kGmLogin) {
+    services().info().setAccountID(0);
+    scene::openWindow(keys::kItemLogin);
+    services().settings().setIsLoginAgain(true);
+    ev.runEventBridge(std::string(keys::kLogout));
+  } else if (id == keys::kGmQuit) {
+    ev.runEventBridge(std::string(keys::kQuit));
+  } else if (id == keys::kGmSwitch) {
+    ev.runEventBridge(std::string(keys::kSwitchAccount));
+    services().settings().setIsLoginAgain(true);
+  } else if (id == keys::kGmQuery) {
+    ev.runEventBridge(std::string(keys::kTopUpQueryTimer));
+  }
+}
+
+void GMPanel::showContact() {
+  const std::string named = lang(contactId());
+  if (named.empty()) return;
+  const std::string title = lang(keys::kGmContactTitle);
+  services().alert({.title = title, .content = lang(named), .windowTitle = title, .canClose = true,
+                    .yes = app::PromptButton{lang(keys::kTextAlertYes), {}}});
+}
+
+}  // namespace view::user

@@ -1,0 +1,159 @@
+#include "game/view/user/MessageBar.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/display/text/HtmlText.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/model/info_friend.h"
+#include "game/model/rules/Inbox.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
+#include "game/view/user/UserKeys.h"
+#include "game/view/user/UserRules.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::user {
+namespace {
+
+constexpr double kBadgeX = 0, kBadgeY = 0, kTitleX = 12, kTitleY = 6;
+constexpr double kPortraitX = 14, kPortraitY = 36, kPortraitScale = 0.6;
+constexpr double kTextX = 100, kContentY = 40, kTextWidth = 360, kAgeGap = 4;
+constexpr double kButtonX = 530, kButtonFromBottom = 50;
+constexpr uint32_t kContentColour = 0xFFFFFF, kAgeColour = 0xC0C0C0;
+
+std::string esc(std::string_view s) { return rt::HtmlText::escape(s); }
+
+std::shared_ptr<rt::TextField> textField(rt::DisplayObjectContainer& parent, std::string_view name, double y,
+                                         uint32_t colour) {
+  auto f = kit::field(parent, {.name = name, .x = kTextX, .y = y, .w = kTextWidth, .h = 20, .wrap = true});
+  f->setTextColor(colour);
+  f->setAutoSize("left");
+  return f;
+}
+
+}  // namespace
+
+std::shared_ptr<MessageBar> MessageBar::create() { return std::shared_ptr<MessageBar>(new MessageBar()); }
+
+void MessageBar::updateView(const std::optional<model::MessageModel>& message) {
+  if (!message) return;
+  removeHandler();
+  data_ = message;
+  const auto look = lookOf(message->message_type());
+  if (!look) return;
+  auto& lang = ui::language();
+  const std::string name = esc(message->sender_name());
+  const rt::Value sender(static_cast<double>(message->sender_id()));
+  std::string content;
+  bool friendAlready = false;
+  switch (message->message_type()) {
+    case 0:
+    case 1:
+    case 8:
+    case 9:
+    case 10: content = lang.getString(look->content, {rt::Value(esc(message->msg()))}); break;
+    case 11: content = lang.getString(look->content, {}); break;
+    case 12: {
+      auto read = services().read();
+      auto gate = gateContent(message->msg(), [&read](uint32_t id) -> std::optional<std::string> {
+        if (!read) return std::nullopt;
+        auto row = read->copySmall().getItem("gate_id", rt::Value(static_cast<double>(id)));
+        if (!row) return std::nullopt;
+        return std::to_string(row->gate_name());
+      });
+      if (gate) content = lang.getString(gate->id, {rt::Value(esc(lang.getString(gate->gateNameId, {}))),
+                                                    rt::Value(esc(gate->value))});
+      break;
+    }
+    case 2: content = lang.getString(look->content, {rt::Value(name), sender, rt::Value(esc(message->msg()))}); break;
+    case 3: {
+      auto known = services().info().friendList().getItem("id", sender);
+      friendAlready = known.has_value();
+      content = known ? lang.getString("GGM40003", {rt::Value(name), sender,
+                                                    rt::Value(static_cast<double>(known->friendLv()))})
+                      : lang.getString(look->content, {rt::Value(name), sender});
+      break;
+    }
+    default: content = lang.getString(look->content, {rt::Value(name), sender}); break;
+  }
+
+  content_ = textField(*this, "content", kContentY, kContentColour);
+  content_->setHtmlText(content);
+  const auto age = model::rules::ageText(static_cast<uint32_t>(message->send_time()));
+  age_ = textField(*this, "age", kContentY + content_->height() + kAgeGap, kAgeColour);
+  age_->setText(age.value > 0 ? lang.getString(age.id, {rt::Value(static_cast<double>(age.value))})
+                              : lang.getString(age.id, {}));
+  const double texts = content_->height() + kAgeGap + age_->height();
+  height_ = texts < kTextsSmall ? kMinHeight : texts + kTextsExtra;
+
+  background_ = services().nineRect(look->system ? keys::kArtSystemBg : keys::kArtPlayerBg, kWidth, height_);
+  if (!background_) {
+    if (auto bd = services().picture(look->system ? keys::kArtSystemBg : keys::kArtPlayerBg)) {
+      auto b = rt::Bitmap::create(bd);
+      b->setWidth(kWidth);
+      b->setHeight(height_);
+      background_ = b;
+    }
+  }
+  if (background_) {
+    background_->setName("background");
+    addChildAt(background_, 0);
+  }
+  badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
+                                .art = look->system ? keys::kArtSystemBadge : keys::kArtPlayerBadge});
+  title_ = kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = look->title});
+  if (look->system) {
+    portrait_ = kit::picture(*this, {.name = "portrait", .x = kPortraitX, .y = kPortraitY,
+                                     .art = keys::kArtSystemHead, .scale = kPortraitScale});
+    pooledPortrait_ = false;
+  } else {
+    portrait_ = services().createSmallRoleIcon(
+        {.planId = message->head_id(), .lv = message->captain_card_lv(), .showLv = true});
+    pooledPortrait_ = true;
+    if (portrait_) {
+      portrait_->setName("portrait");
+      portrait_->setX(kPortraitX);
+      portrait_->setY(kPortraitY);
+      portrait_->setScaleX(kPortraitScale);
+      portrait_->setScaleY(kPortraitScale);
+      addChild(portrait_);
+    }
+  }
+  if (!look->button.empty() && message->finshState() == 0 && !friendAlready) {
+    std::weak_ptr<MessageBar> self = std::static_pointer_cast<MessageBar>(shared_from_this());
+    button_ = kit::button(*this, {.name = "action", .x = kButtonX, .y = height_ - kButtonFromBottom,
+                                  .text = look->button, .skin = look->skin, .onTap = [self] {
+                                    auto s = self.lock();
+                                    if (!s) return;
+                                    frame::g::event().runEventBridge(std::string(keys::kMessageButtonClick),
+                                                                     rt::Value(std::static_pointer_cast<rt::NativeObject>(s)));
+                                  }});
+  }
+}
+
+void MessageBar::setFinshState(int32_t state) {
+  if (data_) data_->setFinshState(state);
+  if (state == 1) kit::drop(button_);
+}
+
+void MessageBar::removeHandler() {
+  kit::drop(title_);
+  kit::drop(content_);
+  kit::drop(age_);
+  kit::drop(badge_);
+  kit::drop(button_);
+  if (background_) {
+    services().clearNineRect(background_);
+    kit::drop(background_);
+  }
+  if (portrait_) {
+    if (pooledPortrait_) services().disposeSmallRoleIcon(portrait_);
+    kit::drop(portrait_);
+  }
+  data_.reset();
+}
+
+}  // namespace view::user

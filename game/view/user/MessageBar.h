@@ -1,0 +1,56 @@
+#pragma once
+// MessageBar: one row of the inbox: the title badge, the content and age texts, the portrait (the system
+// picture or the sender's captain card), the background sized to the texts, and the action button of the
+// message's kind while the message is open. Senders' names and texts are escaped before they go into the
+// html content. The button runs "message_button_click" with the row.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/text/TextField.h"
+#include "engine/value/ClassRegistry.h"
+#include "game/model/info_user.h"
+#include "game/view/components/DisplayButton.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::user {
+
+class MessageBar : public rt::Sprite {
+  RT_CLASS(MessageBar, rt::Sprite, "view.user.MessageBar")
+
+ public:
+  static std::shared_ptr<MessageBar> create();
+  static constexpr double kWidth = 600, kMinHeight = 130, kTextsSmall = 48, kTextsExtra = 58;
+
+  // Draws the row of the message; nothing for none.
+  void updateView(const std::optional<model::MessageModel>& message);
+  const std::optional<model::MessageModel>& data() const { return data_; }
+  // 1 marks the message done and takes the button off.
+  void setFinshState(int32_t state);
+  void removeHandler();
+
+  double rowHeight() const { return height_; }
+  const std::shared_ptr<components::DisplayButton>& button() const { return button_; }
+  const std::shared_ptr<rt::TextField>& content() const { return content_; }
+  const std::shared_ptr<rt::TextField>& age() const { return age_; }
+
+ private:
+  MessageBar() = default;
+
+  std::optional<model::MessageModel> data_;
+  double height_ = kMinHeight;
+  std::shared_ptr<rt::DisplayObject> background_, portrait_;
+  bool pooledPortrait_ = false;
+  std::shared_ptr<rt::Bitmap> badge_;
+  std::shared_ptr<ui::BitmapText> title_;
+  std::shared_ptr<rt::TextField> content_, age_;
+  std::shared_ptr<components::DisplayButton> button_;
+};
+
+}  // namespace view::user

@@ -1,0 +1,273 @@
+#include "game/view/user/MessagePanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/handle/AwardDataManager.h"
+#include "game/handle/GetFriendListCout.h"
+#include "game/handle/Request.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_friend.h"
+#include "game/model/system_temp.h"
+#include "game/net/friend.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/user/MessageBar.h"
+#include "game/view/user/ReplyMessagePanel.h"
+#include "game/view/user/UserKeys.h"
+#include "game/view/user/UserRules.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::user {
+namespace {
+
+constexpr double kTabX = 20, kTabY = 40, kTabSpacing = 140;
+constexpr double kBackX = 560, kBackY = 60;
+constexpr double kListLess = 105, kReplyY = 200;
+constexpr std::string_view kTabTexts[3] = {keys::kTextTabAll, keys::kTextTabFriend, keys::kTextTabFight};
+
+void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
+
+}  // namespace
+
+std::shared_ptr<MessagePanel> MessagePanel::create() {
+  auto p = std::shared_ptr<MessagePanel>(new MessagePanel());
+  p->setShowMiddleBg(true);
+  p->setBannerType(PanelBanner::THREE);
+  return p;
+}
+
+MessagePanel::MessagePanel() = default;
+
+void MessagePanel::moduleInit() {
+  group_ = components::SelectGroup::create();
+  std::weak_ptr<MessagePanel> weak = sharedAs(this);
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] {
+                                auto s = weak.lock();
+                                if (!s) return;
+                                services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+                                scene::closeWindow(s);
+                                scene::switchModule(keys::kHomeModule);
+                              }});
+  for (int i = 0; i < 3; ++i) {
+    auto tab = components::TabBtnComponent::create();
+    tab->setName("tab" + std::to_string(i));
+    tab->setUpImg(std::string(keys::kArtTabUp));
+    tab->setSelectImg(std::string(keys::kArtTabOn));
+    tab->setUplanguageID(std::string(kTabTexts[i]));
+    tab->setSelectlanguageID(std::string(kTabTexts[i]));
+    tab->setText(std::string(kTabTexts[i]));
+    tab->setX(kTabX + kTabSpacing * i);
+    tab->setY(kTabY);
+    tab->setGroup(group_);
+    group_->addObj(tab);
+    tab->setOnMouseClick(rt::makeFunction([weak, i](rt::Args) {
+      if (auto s = weak.lock()) s->tapTab(i);
+    }));
+    addChild(tab);
+    tabs_[static_cast<size_t>(i)] = tab;
+  }
+  group_->selectObj(tabs_[0]);
+  reply_ = ReplyMessagePanel::create();
+  reply_->setX((services().settings().stageWidth() - ReplyMessagePanel::kWidth) / 2);
+  reply_->setY(kReplyY);
+  // For the life of the screen: new mail regroups the lists even while the inbox is away.
+  frame::g::event()
+      .addEventBridge(rt::Value(std::static_pointer_cast<rt::NativeObject>(shared_from_this())),
+                      std::string(keys::kNewMessage), rt::makeFunction([weak](rt::Args a) {
+                        if (auto s = weak.lock()) s->onNewMessage(a);
+                      }))
+      .release();
+  group();
+}
+
+void MessagePanel::moduleAddStage() {
+  for (int i = 0; i < 3; ++i) tabs_[static_cast<size_t>(i)]->setText(std::string(kTabTexts[i]));
+  if (!pane_) {
+    content_ = rt::Sprite::create();
+    content_->setName("rows");
+    pane_ = kit::pane(*this, {.name = "messages", .x = kListX, .y = kListY, .w = kListWidth,
+                              .h = std::max(0.0, services().settings().heightCenter() - kListLess),
+                              .content = content_});
+  }
+  tab_ = 0;
+  group_->selectObj(tabs_[0]);
+  group();
+  rebuild();
+  onBridge(keys::kMessageButtonClick, [this](rt::Args a) { onButton(a); });
+}
+
+void MessagePanel::moduleDelStage() {
+  ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+  clearRows();
+  kit::drop(pane_);
+  content_.reset();
+  if (reply_) reply_->dispose();
+}
+
+void MessagePanel::group() {
+  auto info = services().info();
+  const int64_t level = info.user().level();
+  lists_[1] = sortMessages(info.friMessageList().getAll());
+  lists_[2] = level >= static_cast<int64_t>(keys::kFightListLevel) ? sortMessages(info.pvpMessageList().getAll())
+                                             : std::vector<model::MessageModel>{};
+  std::vector<model::MessageModel> all = info.sysMessageList().getAll();
+  all.insert(all.end(), lists_[1].begin(), lists_[1].end());
+  all.insert(all.end(), lists_[2].begin(), lists_[2].end());
+  lists_[0] = sortMessages(all);
+}
+
+void MessagePanel::clearRows() {
+  auto rows = std::move(rows_);
+  rows_.clear();
+  for (const auto& row : rows) {
+    row->removeHandler();
+    if (auto p = row->parent()) p->removeChild(row);
+  }
+}
+
+void MessagePanel::rebuild() {
+  clearRows();
+  for (int i = 0; i < 3; ++i) tabs_[static_cast<size_t>(i)]->setText(std::string(kTabTexts[i]));
+  if (!content_) return;
+  const std::vector<model::MessageModel>* list = &lists_[static_cast<size_t>(tab_)];
+  static const std::vector<model::MessageModel> none;
+  if (tab_ == 2 && services().info().user().level() < static_cast<int64_t>(keys::kFightTabLevel)) list = &none;
+  double y = 0;
+  for (auto it = list->rbegin(); it != list->rend(); ++it) {
+    auto row = MessageBar::create();
+    row->updateView(*it);
+    row->setY(y);
+    content_->addChild(row);
+    rows_.push_back(row);
+    y += row->rowHeight() + kGap;
+  }
+  kit::refill(pane_, content_);
+}
+
+void MessagePanel::tapTab(int tab) {
+  tab_ = tab;
+  group_->selectObj(tabs_[static_cast<size_t>(tab)]);
+  rebuild();
+}
+
+void MessagePanel::onNewMessage(rt::Args args) {
+  if (!args.empty() && args[0].toNumber() > 0) group();
+}
+
+void MessagePanel::onButton(rt::Args args) {
+  services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+  if (args.empty()) return;
+  auto row = args[0].nativeRef<MessageBar>();
+  if (!row || !row->data()) return;
+  const model::MessageModel message = *row->data();
+  if (message.finshState() != 0) return;
+  switch (message.message_type()) {
+    case 2:
+      if (reply_) reply_->updateView(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()),
+                                     message.sender_id());
+      return;
+    case 3:
+      if (services().info().friendList().getItem("id", rt::Value(static_cast<double>(message.sender_id()))))
+        finish(message, row);
+      else
+        addFriendThenFinish(message, row);
+      return;
+    case 5: {
+      finish(message, row);
+      auto temp = services().settings().asTemp();
+      temp.setPvPFightID(message.sender_id());
+      temp.setPvPFightName(message.sender_name());
+      auto info = services().info();
+      info.setFightType(1);
+      info.copy().setHelpFriendId(0);
+      scene::openWindow(keys::kItemFormation);
+      return;
+    }
+    case 1:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12: finish(message, row); return;
+    default: return;
+  }
+}
+
+void MessagePanel::finish(const model::MessageModel& message, const std::shared_ptr<MessageBar>& row) {
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>();
+  const uint32_t id = message.message_id();
+  rq->miMessageID = id;
+  log(frame::LogType::_UserAction, std::string(keys::kLogFinishSent) + std::to_string(id));
+  std::weak_ptr<MessagePanel> weak = sharedAs(this);
+  std::weak_ptr<MessageBar> weakRow = row;
+  model::MessageModel stored = message;
+  // The reply acts on the message it was sent for, whatever the rows show by then.
+  handle::request(rq, {.changesState = true}, nullptr,
+                  [weak, weakRow, stored](game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS& rs) mutable {
+                    model::MessageModel& message = stored;
+                    log(frame::LogType::_UserAction, std::string(keys::kLogFinishDone) + std::to_string(rs.miResult));
+                    if (message.finshState() == 1) return;  // claimed already
+                    message.setFinshState(1);
+                    auto row = weakRow.lock();
+                    if (row && row->data() && row->data()->message_id() == message.message_id())
+                      row->setFinshState(1);
+                    const auto look = lookOf(message.message_type());
+                    if (!look || !look->award || !rs.moAward) return;
+                    auto self = weak.lock();
+                    handle::AwardDataManager::getAwardData(self ? std::static_pointer_cast<rt::DisplayObject>(self)
+                                                                : nullptr,
+                                                           *rs.moAward);
+                  },
+                  [](const handle::RequestFault& fault) {
+                    if (fault.refused()) {
+                      log(frame::LogType::_UserAction, std::string(keys::kLogFinishRefused) + std::to_string(fault.result));
+                      services().socketError(fault.result);
+                    } else if (fault.why == handle::RequestFailure::WrongId) {
+                      services().socketIdError();
+                    } else {
+                      log(frame::LogType::_UserAction, std::string(keys::kLogFinishFailed));
+                    }
+                  });
+}
+
+void MessagePanel::addFriendThenFinish(const model::MessageModel& message, const std::shared_ptr<MessageBar>& row) {
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>();
+  rq->miFriendID = message.sender_id();
+  std::weak_ptr<MessagePanel> weak = sharedAs(this);
+  std::weak_ptr<MessageBar> weakRow = row;
+  handle::request(rq, {.changesState = true}, nullptr,
+                  [weak, weakRow, message](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
+                    if (rs.miFirendData) {
+                      auto info = services().info();
+                      info.friendList().addItem(handle::GetFriendListCout::friendFromRecord(*rs.miFirendData,
+                                                                                             services().nowMs()));
+                    }
+                    frame::g::event().runEventBridge(std::string(keys::kAddFriendsEvent));
+                    services().tips(keys::kTipFriendAdded);
+                    log(frame::LogType::_UserAction, std::string(keys::kLogAddFriendDone));
+                    // Only an added friend consumes the request.
+                    if (auto self = weak.lock()) self->finish(message, weakRow.lock());
+                  },
+                  [](const handle::RequestFault& fault) {
+                    if (fault.why == handle::RequestFailure::WrongId) {
+                      log(frame::LogType::_ErrorLog, std::string(keys::kLogAddFriendWrongId) + fault.idText());
+                      services().socketIdError();
+                    } else if (fault.refused()) {
+                      services().socketError(fault.result);
+                    } else {
+                      log(frame::LogType::_UserAction, std::string(keys::kLogAddFriendFailed));
+                      services().tips(keys::kTipSendFailed);
+                    }
+                  });
+}
+
+}  // namespace view::user

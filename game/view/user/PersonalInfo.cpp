@@ -1,0 +1,250 @@
+#include "game/view/user/PersonalInfo.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/display/Graphics.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/handle/AllianceManager.h"
+#include "game/handle/OfficialCount.h"
+#include "game/handle/Request.h"
+#include "game/model/info_guild.h"
+#include "game/net/login.h"
+#include "game/view/components/Kit.h"
+#include "game/view/user/UserKeys.h"
+#include "game/view/user/UserRules.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::user {
+namespace {
+
+constexpr double kRowsTop = 90, kRowStep = 40, kLabelX = 90, kValueX = 250, kPictureX = 40;
+constexpr double kBarX = 250, kBarWidth = 200, kButtonsX = 520;
+constexpr double kBottomButtonsY = 790, kCloseX = 313;
+constexpr double kVeilAlpha = 0.8;
+
+constexpr std::string_view kPictures[10] = {"art/icon_s_lv.png",       "art/icon_s_exp.png",  "art/icon_s_pm.png",
+                                            "art/icon_s_prestige.png", "art/icon_s_rmb.png",  "art/icon_s_gold.png",
+                                            "art/icon_s_honor.png",    "art/icon_s_friendship.png",
+                                            "art/icon_s_power.png",    "art/icon_s_energy2.png"};
+constexpr std::string_view kWatched[] = {"user.nick",          "user.id",        "alliance.name",  "alliance.id",
+                                         "user.level",         "user.exp",       "user.expMax",    "user.officer",
+                                         "user.prestige",      "user.gold",      "user.rmb",       "user.honor",
+                                         "user.friendship",    "user.power",     "user.powerMax",  "user.powerNextTime",
+                                         "user.energy",        "user.energyMax", "user.energyNextTime"};
+
+void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
+
+double rowY(int row) { return kRowsTop + kRowStep * row; }
+
+rt::Value num(double v) { return rt::Value(v); }
+
+}  // namespace
+
+std::shared_ptr<PersonalInfo> PersonalInfo::create() { return std::shared_ptr<PersonalInfo>(new PersonalInfo()); }
+
+PersonalInfo::PersonalInfo() = default;
+
+void PersonalInfo::moduleInit() {
+  auto sys = services().settings();
+  top_ = std::floor((sys.stageHeight() - kHeight) / 2);
+  setX(kLeft);
+  setY(top_);
+  kit::registerFrameArt();
+  frame_ = kit::frame(*this, {.name = "frame", .w = kWidth, .h = kHeight});
+  std::weak_ptr<PersonalInfo> weak = sharedAs(this);
+  rename_ = kit::button(*this, {.name = "rename", .x = kButtonsX, .y = rowY(1), .text = keys::kTextRename,
+                                .skin = kit::Skin::ORANGE_1, .onTap = [] { scene::openWindow(keys::kItemChangeName); }});
+  requestPlayerInfo();
+  lastRequest_ = services().nowMs();
+}
+
+void PersonalInfo::moduleAddStage() {
+  if (frame::g::log().isLog) log(frame::LogType::_UserAction, std::string(keys::kLogSheetEnter));
+  auto sys = services().settings();
+  veil_ = rt::Shape::create();
+  veil_->setName("veil");
+  auto& g = veil_->graphics();
+  g.beginFill(0x000000, kVeilAlpha);
+  g.drawRect(-kLeft, -top_, sys.stageWidth(), sys.stageHeight());
+  g.endFill();
+  addChildAt(veil_, 0);
+  for (int i = 0; i < 10; ++i)
+    if (auto p = kit::picture(*this, {.x = kPictureX, .y = rowY(3 + i) - 4, .art = kPictures[i]})) pictures_.push_back(p);
+  labels_.push_back(kit::label(*this, {.name = "heading", .x = kWidth / 2, .y = 20, .text = keys::kTextSheetTitle,
+                                       .centred = true}));
+  handle::OfficialCount::setRoleOfficial();
+  drawValues();
+  for (auto path : kWatched) watch(services().allInfo(), path, &PersonalInfo::drawValues);
+
+  std::weak_ptr<PersonalInfo> weak = sharedAs(this);
+  auto make = [this](std::string_view name, double x, double y, std::string_view text, int32_t skin,
+                     std::function<void()> tap) {
+    buttons_[std::string(name)] = kit::button(*this, {.name = name, .x = x, .y = y, .text = text, .skin = skin,
+                                                       .onTap = std::move(tap)});
+  };
+  make("close", kCloseX, kBottomButtonsY, keys::kTextClose, kit::Skin::YELLOW_2, [weak] {
+    if (auto s = weak.lock()) scene::closeWindow(s);
+  });
+  make("guild", kButtonsX, rowY(2), keys::kTextGuild, kit::Skin::ORANGE_1, [weak] {
+    if (auto s = weak.lock()) s->guildJump();
+  });
+  make("topUp", kButtonsX, rowY(8), keys::kTextTopUp, kit::Skin::ORANGE_1,
+       [] { scene::switchModule(keys::kTopUpModule); });
+  make("lottery", kButtonsX, rowY(9), keys::kTextLottery, kit::Skin::ORANGE_1,
+       [] { scene::switchModule(keys::kItemLottery); });
+  make("buyPower", kButtonsX, rowY(11), keys::kTextBuy, kit::Skin::ORANGE_1, [] {
+    auto user = view::services().info().user();
+    if (user.power() < user.powerMax())
+      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptBuyPower), 1);
+    else
+      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptPowerFull));
+  });
+  make("buyEnergy", kButtonsX, rowY(13), keys::kTextBuy, kit::Skin::ORANGE_1, [] {
+    auto user = view::services().info().user();
+    if (user.energy() < user.energyMax())
+      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptBuyEnergy));
+    else
+      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptEnergyFull));
+  });
+  if (rename_) rename_->setEnabled(true);
+  drawValues();
+
+  const double now = services().nowMs();
+  if (now < lastRequest_) lastRequest_ = now;
+  if (now - lastRequest_ > keys::kRefreshMs) {
+    requestPlayerInfo();
+    lastRequest_ = now;
+  }
+}
+
+void PersonalInfo::moduleDelStage() {
+  kit::drop(veil_);
+  for (auto& p : pictures_) kit::drop(p);
+  pictures_.clear();
+  for (auto& l : labels_) kit::drop(l);
+  labels_.clear();
+  for (auto& [id, v] : values_) kit::drop(v);
+  values_.clear();
+  shown_.clear();
+  kit::drop(expBar_);
+  for (auto& [name, b] : buttons_) kit::drop(b);
+  buttons_.clear();
+  ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+}
+
+void PersonalInfo::setValue(std::string_view labelId, std::string_view valueId, std::vector<rt::Value> values, double y) {
+  setPlainValue(labelId, ui::language().getString(valueId, values), y);
+}
+
+void PersonalInfo::setPlainValue(std::string_view labelId, const std::string& text, double y) {
+  auto it = values_.find(labelId);
+  if (it == values_.end()) {
+    labels_.push_back(kit::label(*this, {.name = labelId, .x = kLabelX, .y = y, .text = labelId}));
+    it = values_.emplace(std::string(labelId), nullptr).first;
+  }
+  auto sit = shown_.find(labelId);
+  if (sit != shown_.end() && sit->second == text && it->second) return;
+  shown_[std::string(labelId)] = text;
+  kit::drop(it->second);
+  auto bt = ui::language().getBitmapField("GVYTI0001", {rt::Value(text)});
+  if (!bt) return;
+  bt->setName(std::string(labelId) + "_value");
+  bt->setX(kValueX);
+  bt->setY(y);
+  addChild(bt);
+  it->second = bt;
+}
+
+void PersonalInfo::drawValues() {
+  auto info = services().info();
+  auto user = info.user();
+  auto guild = info.alliance();
+  setValue("GZA00018", "GZA00019", {rt::Value(user.nick())}, rowY(0));
+  setValue("GZA00084", "GZA00085", {num(user.id())}, rowY(1));
+  if (guild.name().empty()) setValue("GZA00020", keys::kTextGuildless, {}, rowY(2));
+  else setValue("GZA00020", "GZA00021", {rt::Value(guild.name())}, rowY(2));
+  setValue("GZA00023", "GZA00024", {num(user.level())}, rowY(3));
+  setValue("GZA00025", "GZA00026", {num(user.exp()), num(user.expMax())}, rowY(4));
+  if (!expBar_) {
+    expBar_ = components::GreenBar::create();
+    expBar_->setName("expBar");
+    expBar_->setBarWidth(kBarWidth);
+    expBar_->setX(kBarX + 130);
+    expBar_->setY(rowY(4) + 6);
+    addChild(expBar_);
+  }
+  expBar_->setMax(user.expMax());
+  expBar_->setVars(user.exp());
+  std::string title;
+  if (auto read = services().read())
+    if (auto row = read->official().getItem("official_id", rt::Value(static_cast<double>(user.officer()))))
+      title = ui::language().getString(std::to_string(row->official_name()), {});
+  setValue("GZA00027", "GZA00028", {rt::Value(title)}, rowY(5));
+  setValue("GZA00029", "GZA00030", {num(user.prestige())}, rowY(6));
+  setValue("GZA00032", "GZA00033", {num(user.gold())}, rowY(7));
+  setValue("GZA00034", "GZA00035", {num(user.rmb())}, rowY(8));
+  setValue("GZA00036", "GZA00037", {num(user.honor())}, rowY(9));
+  setValue("GZA00038", "GZA00039", {num(user.friendship())}, rowY(10));
+  setValue("GZA00042", "GZA00043", {num(user.power()), num(user.powerMax())}, rowY(11));
+  setPlainValue("GZA00044", user.power() >= user.powerMax() ? ui::language().getString(keys::kTextPowerFull, {})
+                                                            : refillText(user.powerNextTime()),
+                rowY(12));
+  setValue("GZA00047", "GZA00048", {num(user.energy()), num(user.energyMax())}, rowY(13));
+  setPlainValue("GZA00049", user.energy() >= user.energyMax() ? ui::language().getString(keys::kTextEnergyFull, {})
+                                                              : refillText(user.energyNextTime()),
+                rowY(14));
+  if (auto it = buttons_.find("guild"); it != buttons_.end() && it->second)
+    it->second->setEnabled(guild.id() != 0 && !guild.name().empty());
+}
+
+std::string PersonalInfo::valueOf(std::string_view labelId) const {
+  auto it = shown_.find(labelId);
+  return it == shown_.end() ? std::string() : it->second;
+}
+
+const std::shared_ptr<components::DisplayButton>& PersonalInfo::button(std::string_view name) const {
+  static const std::shared_ptr<components::DisplayButton> none;
+  if (name == "rename") return rename_;
+  auto it = buttons_.find(name);
+  return it == buttons_.end() ? none : it->second;
+}
+
+void PersonalInfo::requestPlayerInfo() {
+  if (services().info().user().id() == 0) return;
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_UPDATE_INFO_RQ>();
+  handle::request(rq, {.repeat = 2, .alertOnFailure = true}, nullptr,
+                  [](game::net::SC_PACK_PLAYER_UPDATE_INFO_RS& rs) {
+                    log(frame::LogType::_SocketInfo, std::string(keys::kLogStatusReply) + std::to_string(rs.miResult));
+                    frame::g::event().runEventBridge(keys::kPlayerRecord, rs.miPlayerInfoData->getObj());
+                    log(frame::LogType::_UserAction, std::string(keys::kLogStatusDone));
+                  },
+                  [](const handle::RequestFault& fault) {
+                    if (fault.refused()) {
+                      log(frame::LogType::_SocketInfo, std::string(keys::kLogStatusReply) + std::to_string(fault.result));
+                      services().socketError(fault.result);
+                    } else if (fault.why == handle::RequestFailure::WrongId) {
+                      services().socketIdError();
+                    } else {
+                      log(frame::LogType::_ErrorLog, std::string(keys::kLogStatusFailed));
+                    }
+                  });
+  log(frame::LogType::_UserAction, std::string(keys::kLogStatusSent));
+}
+
+void PersonalInfo::guildJump() {
+  scene::closeWindow(sharedAs(this));
+  handle::AllianceManager::getAllianceInfo(
+      [] {
+        scene::switchModule(view::services().info().alliance().id() == 0 ? keys::kItemGuildLobby : keys::kItemMyGuild);
+      },
+      [] { log(frame::LogType::_ErrorLog, std::string(keys::kLogGuildFailed)); });
+}
+
+}  // namespace view::user

@@ -1,0 +1,47 @@
+#pragma once
+// SetPanel: the settings ("view_setPanel"): one SetBar per row of the fixed list (music, sound, battle
+// effects, push notices, the program's version, the data pack's version) in a virtual pane. A tap on a switch
+// row flips it; the settings model's watchers apply and save the change.
+
+#include <memory>
+#include <vector>
+
+#include "engine/value/Value.h"
+#include "game/view/BgViewSprite.h"
+#include "game/view/components/DisplayButton.h"
+
+namespace ui {
+class BitmapText;
+class ScrollPaneContent;
+}  // namespace ui
+
+namespace view::user {
+
+class SetBar;
+
+class SetPanel : public BgViewSprite {
+  RT_CLASS(SetPanel, BgViewSprite, "view.user.SetPanel")
+
+ public:
+  static std::shared_ptr<SetPanel> create();
+  static constexpr double kListX = 35, kListY = 80;
+  static const std::vector<uint32_t>& rowList();
+
+  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  // The rows made now, top first.
+  std::vector<std::shared_ptr<SetBar>> rows() const;
+
+ protected:
+  SetPanel();
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void onRow(const rt::Value& event);
+
+  std::shared_ptr<components::DisplayButton> back_;
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::shared_ptr<ui::BitmapText> title_;
+};
+
+}  // namespace view::user

@@ -1,0 +1,226 @@
+#pragma once
+// Item names, bridge keys, text ids, client variables, log lines and picture paths of the player hub: the
+// information sheet, renaming, the inbox and its reply box, the service menu, the settings, the more menu,
+// the notices, the invitation code and the guides. They are data: other modules and the installed files
+// name them, so they are spelt exactly as those do.
+
+#include <cstdint>
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/view/ViewKeys.h"
+#include "game/view/components/ComponentKeys.h"
+#include "game/view/home/HomeKeys.h"
+
+namespace view::user::keys {
+
+// Asset-list items.
+using view::keys::kItemPersonalInfo;
+inline constexpr std::string_view kItemChangeName = "view_changeNamePanel";
+using view::home::keys::kItemMessages;
+inline constexpr std::string_view kItemGm = "view_gm";
+inline constexpr std::string_view kItemSettings = "view_setPanel";
+inline constexpr std::string_view kItemMore = "view_morePanel";
+inline constexpr std::string_view kItemNotice = "view_noticePanel";
+inline constexpr std::string_view kItemSpread = "view_spreadPanel";
+inline constexpr std::string_view kItemStrategy = "view_strategyPanel";
+inline constexpr std::string_view kItemStrategyContent = "view_strategyContentPanel";
+inline constexpr std::string_view kItemAlbum = "view_home";
+inline constexpr std::string_view kItemMaterial = "view_materialPanel";
+inline constexpr std::string_view kItemLogin = "view_loginview";
+inline constexpr std::string_view kItemFormation = "view_gameFormation";
+inline constexpr std::string_view kItemGuildLobby = "view_AllianceMainPanel";
+inline constexpr std::string_view kItemMyGuild = "view_MyAllianceMainPanel";
+inline constexpr std::string_view kItemLottery = "view_getRewardPanel";
+using game::control::keys::kTopUpModule;
+using game::control::keys::kHomeModule;
+
+// Bridges.
+inline constexpr std::string_view kMessageButtonClick = "message_button_click";
+using game::control::keys::kNewMessage;
+using game::control::keys::kBuyPrompt;
+using game::control::keys::kPlayerRecord;
+using game::control::keys::kOpenWaiting;
+using game::control::keys::kCloseWaiting;
+using game::control::keys::kTopUpQueryTimer;
+using view::components::keys::kAddFriendsEvent;
+inline constexpr std::string_view kLogout = "平台.lanbo.注销";
+inline constexpr std::string_view kSwitchAccount = "系统.帐号切换";
+inline constexpr std::string_view kQuit = "系统.退出";
+inline constexpr std::string_view kPackVersion = "系统.GFile版本";
+inline constexpr std::string_view kStrategyEvent = "StrategyPanel_event";
+inline constexpr std::string_view kForum91 = "平台.91.BBS";
+inline constexpr std::string_view kForumTbt = "平台.tbt.BBS";
+inline constexpr std::string_view kUnionForumAsk = "平台.hvt.isSuper.BBS";
+inline constexpr std::string_view kUnionForum = "平台.hvt.BBS";
+inline constexpr std::string_view kUnionCentreAsk = "平台.hvt.isSuper.用户中心";
+inline constexpr std::string_view kUnionLogoutAsk = "平台.hvt.isSuper.注销";
+inline constexpr std::string_view kUnionCentre = "平台.hvt.用户中心";
+inline constexpr std::string_view kUnionLogout = "平台.hvt.注销";
+inline constexpr std::string_view kEwanCentreAsk = "平台.益玩.isSuper.用户中心";
+inline constexpr std::string_view kEwanLogoutAsk = "平台.益玩.isSuper.注销";
+inline constexpr std::string_view kFacebookLogin = "平台.Facebook.登录";
+inline constexpr std::string_view kFacebookLogout = "平台.Facebook.注销";
+using view::keys::kSoundTap;
+using view::keys::kSoundTeamEffects;
+
+// Named prompts.
+inline constexpr std::string_view kPromptBannedWord = "pngbizi";
+inline constexpr std::string_view kPromptClose = "onCancel";
+inline constexpr std::string_view kPromptIngotsShort = "RmbNotEnoughAlert";
+using game::control::keys::kPromptBuyPower;
+using game::control::keys::kPromptBuyEnergy;
+inline constexpr std::string_view kPromptPowerFull = "powerFullAlertTip";
+inline constexpr std::string_view kPromptEnergyFull = "energyFullAlertTip";
+
+// Client variables.
+inline constexpr std::string_view kVarRenameCost = "changeNameRmb";
+inline constexpr int64_t kDefaultRenameCost = 288;
+inline constexpr std::string_view kVarInvitation = "viewTuiguangyuan";
+inline constexpr std::string_view kVarShowForum = "showBBS";
+inline constexpr std::string_view kVarForumPrefix = "bbsFix";
+inline constexpr std::string_view kVarNoticeType = "noticeType";
+inline constexpr std::string_view kVarForumInNotice = "bbsInNotice";
+inline constexpr std::string_view kVarSpreadUrl = "spreadUrl";
+inline constexpr std::string_view kVarGuideUrl = "guideUrl";
+
+// Information sheet.
+inline constexpr std::string_view kTextSheetTitle = "GZA00052";
+inline constexpr std::string_view kTextGuildless = "GZA00156";
+inline constexpr std::string_view kTextPowerFull = "GZA00057";
+inline constexpr std::string_view kTextEnergyFull = "GZA00062";
+inline constexpr std::string_view kTextClose = "GWD004025";
+inline constexpr std::string_view kTextRename = "GZA10042";
+inline constexpr std::string_view kTextGuild = "GZA00022";
+inline constexpr std::string_view kTextTopUp = "GZA00040";
+inline constexpr std::string_view kTextLottery = "GZA00041";
+inline constexpr std::string_view kTextBuy = "GZA00046";
+inline constexpr std::string_view kLogSheetEnter = "进入模块moduleAddStage:PersonalInfo";
+inline constexpr std::string_view kLogStatusSent = "已经发送请求更新玩家基础数据";
+inline constexpr std::string_view kLogStatusReply = "更新玩家基础数据回应:";
+inline constexpr std::string_view kLogStatusDone = "已经更新玩家基础数据";
+inline constexpr std::string_view kLogStatusFailed = "请求更新玩家基础数据回应失败";
+inline constexpr std::string_view kLogGuildFailed = "allianceFail失败";
+inline constexpr double kRefreshMs = 300000;
+
+// Renaming.
+inline constexpr std::string_view kTextRenameTitle = "GGC20001";
+inline constexpr std::string_view kTextRenameConfirm = "GGC20002";
+inline constexpr std::string_view kTextRenameCost = "GGC20003";
+inline constexpr std::string_view kTextRenameHint = "GGC20004";
+inline constexpr std::string_view kTextRenameSame = "GGC20005";
+inline constexpr std::string_view kTextRenameBad = "GGC20006";
+inline constexpr std::string_view kTextRenameChars = "GGC20007";
+inline constexpr std::string_view kTextRenameEmpty = "GGC20008";
+inline constexpr std::string_view kTextRenameAlertTitle = "GGI70009";
+inline constexpr std::string_view kTextRenameAlertOk = "GGQ50004";
+inline constexpr std::string_view kTextAlertTitle = "GLEW0002";
+inline constexpr std::string_view kTextAlertExit = "GLEW0003";
+inline constexpr std::string_view kTextCancel = "GZD00007";
+inline constexpr std::string_view kTextOk = "GZD00009";
+inline constexpr std::string_view kTipRenamed = "GGTIP0027";
+inline constexpr std::string_view kTipSendFailed = "GGTIP0011";
+inline constexpr std::string_view kLogRenameFailed = "改名字失败";
+
+// Inbox.
+inline constexpr std::string_view kTextTabAll = "GGM00001";
+inline constexpr std::string_view kTextTabFriend = "GGM00002";
+inline constexpr std::string_view kTextTabFight = "GGM00003";
+inline constexpr std::string_view kTipFriendAdded = "GGTIP0012";
+inline constexpr std::string_view kLogFinishSent = "发送请求处理消息,消息ID为: ";
+inline constexpr std::string_view kLogFinishRefused = "发送请求处理消息失败了,结果码为: ";
+inline constexpr std::string_view kLogFinishFailed = "发送请求处理消息失败了";
+inline constexpr std::string_view kLogFinishDone = "请求处理消息成功,结果码: ";
+inline constexpr std::string_view kLogAddFriendWrongId = "添加好友返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogAddFriendFailed = "添加好友失败";
+inline constexpr std::string_view kLogAddFriendDone = "添加好友成功!";
+inline constexpr std::string_view kArtTabUp = "art/yellowbtnup.png";
+inline constexpr std::string_view kArtTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kArtSystemBadge = "art/xiaoxi_xitong_01.png";
+inline constexpr std::string_view kArtSystemBg = "art/xiaoxi_xitong_02.png";
+inline constexpr std::string_view kArtSystemHead = "art/icon_m_bg_lb.png";
+inline constexpr std::string_view kArtPlayerBadge = "art/xiaoxi_hy_01.png";
+inline constexpr std::string_view kArtPlayerBg = "art/xiaoxi_hy_02.png";
+inline constexpr uint32_t kFightListLevel = 18, kFightTabLevel = 21;
+
+// Reply box.
+inline constexpr std::string_view kTextReplyTitle = "GGM10007";
+inline constexpr std::string_view kTextReplyDescription = "GGM10008";
+inline constexpr std::string_view kTextReplySend = "GGM30002";
+inline constexpr std::string_view kTextReplyHint = "GZE01013";
+inline constexpr std::string_view kTipReplySent = "GGTIP0017";
+inline constexpr std::string_view kLogReplyWrongId = "给好友留言返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogReplyDone = "给好友留言成功!";
+inline constexpr std::string_view kLogReplyFailed = "给好友留言失败!";
+inline constexpr std::string_view kArtWindowBg = "art/tanchu_bg.png";
+inline constexpr std::string_view kArtWindowTitle = "art/tanchu_tt.png";
+
+// Service menu.
+inline constexpr std::string_view kTextGmTitle = "SWG00001";
+inline constexpr std::string_view kGmContact = "SWG00005";
+inline constexpr std::string_view kGmLogin = "SWG00002";
+inline constexpr std::string_view kGmQuit = "SWG00004";
+inline constexpr std::string_view kGmSwitch = "SWG00003";
+inline constexpr std::string_view kGmQuery = "SWG00006";
+inline constexpr std::string_view kGmContactPrefix = "GM_CS_";
+inline constexpr std::string_view kGmContactTitle = "GM_CS_title";
+inline constexpr std::string_view kTextAlertYes = "GUH00001";
+inline constexpr std::string_view kLogGmContact = "客服联系方式 : ";
+inline constexpr std::string_view kLogGmNoQuit = "IOS系统不显示退出按钮";
+inline constexpr std::string_view kArtRow = "art/barbg_3.png";
+
+// Settings.
+inline constexpr std::string_view kTextSetTitle = "GZA00107";
+inline constexpr std::string_view kArtSwitchOn = "art/img_musicOpen.png";
+inline constexpr std::string_view kArtSwitchOff = "art/img_musicClose.png";
+inline constexpr std::string_view kItemDotted = "XuXian";
+inline constexpr std::string_view kFormatSetTitle = "setTitle";
+
+// More menu.
+inline constexpr std::string_view kArtMoreBg = "art/more_bt_bg.png";
+inline constexpr std::string_view kLogMoreTap = "MorePanel:点击了组件名字：";
+inline constexpr std::string_view kLogNoForum = "屏蔽BBS";
+inline constexpr std::string_view kTipNoAccount = "GGTIP0001";
+
+// Notices.
+inline constexpr std::string_view kTextNoticeWaiting = "GGN60004";
+inline constexpr std::string_view kTextNoticeTitle = "GGN50001";
+inline constexpr std::string_view kTextNoticeContent = "GGN50002";
+inline constexpr std::string_view kTextNoticeTime = "GGN50003";
+inline constexpr std::string_view kTextNoticeEmptyTitle = "GGN60001";
+inline constexpr std::string_view kTextNoticeEmptyContent = "GGN60002";
+inline constexpr std::string_view kTextNoticeEmptyTime = "GGN60003";
+inline constexpr std::string_view kTextNoticeFailed = "GUH00002";
+inline constexpr std::string_view kTextForum = "BZ100031";
+inline constexpr std::string_view kTextWebFailTitle = "GWE00006";
+inline constexpr std::string_view kTextWebFailContent = "GWE00007";
+inline constexpr std::string_view kTextWebReload = "SWG00111";
+inline constexpr std::string_view kTextWebClose = "SWG00112";
+inline constexpr std::string_view kLogNoZone = "获取公告,缺少分区ID";
+inline constexpr std::string_view kLogNoticeEmpty = "[通知平台]没有获取到公告!";
+inline constexpr std::string_view kLogNoticeBad = "日志返回错误:";
+inline constexpr std::string_view kLogNoticeFailed = "获取公告信息出错,一条都没有获取到";
+inline constexpr std::string_view kHideBrowser = "系统.隐藏浏览器";
+inline constexpr std::string_view kShowBrowser = "系统.显示浏览器";
+
+// Invitation code.
+inline constexpr std::string_view kTextSpreadTitle = "GGS90001";
+inline constexpr std::string_view kTextSpreadDescription = "GGS90002";
+inline constexpr std::string_view kTextSpreadOk = "GGS90003";
+inline constexpr std::string_view kTextSpreadNo = "GGS90004";
+inline constexpr std::string_view kSpreadResultPrefix = "GGSreturn";
+inline constexpr std::string_view kSpreadStill = "GGSreturnStill";
+inline constexpr std::string_view kSpreadNetError = "GGSreturnNetError";
+inline constexpr std::string_view kLogSpreadNoAccount = "邀请码未发送: 没有保存的帐号";
+inline constexpr std::string_view kLogSpreadFailed = "发送推广员号码失败";
+inline constexpr std::string_view kSpreadPath = "/api/card.php";
+
+// Guides.
+inline constexpr std::string_view kTextGuideTitle = "GZA00100";
+inline constexpr std::string_view kTextGuideRow = "GGG00001";
+inline constexpr std::string_view kTextGuideArticleTitle = "GZA01100";
+inline constexpr std::string_view kTextGuideArticle = "GGG00002";
+inline constexpr std::string_view kLogGuideEmpty = "[通知平台]没有获取到攻略!";
+inline constexpr std::string_view kLogGuideFailed = "获取攻略信息出错";
+
+}  // namespace view::user::keys

@@ -1,0 +1,296 @@
+#include "game/view/user/UserRules.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/enums/ButtonSkinType.h"
+#include "game/view/login/LoginKeys.h"
+#include "game/view/login/LoginRules.h"
+#include "game/view/user/UserKeys.h"
+#include "lib/util/TimeToString.h"
+
+namespace view::user {
+namespace {
+
+using Skin = enums::ButtonSkinType;
+
+int bucketOf(const model::MessageModel& m) {
+  if (m.finshState() == 1) return 0;
+  switch (m.message_type()) {
+    case 4: return 1;
+    case 3:
+    case 5: return 2;
+    case 2:
+    case 7: return 3;
+    case 0:
+    case 1:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12: return 4;
+    default: return -1;
+  }
+}
+
+std::vector<std::string> split(std::string_view text, char sep) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = text.find(sep, start);
+    out.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) break;
+    start = at + 1;
+  }
+  return out;
+}
+
+bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+std::string_view trimWhite(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+std::string breaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += "<br>";
+      ++i;
+    } else if (c == '\n' || c == '\r') {
+      out += "<br>";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+rt::Value convertBreaks(const rt::Value& v) {
+  if (v.isString()) return rt::Value(breaks(v.toString()));
+  if (rt::Array* a = v.asArray()) {
+    for (size_t i = 0; i < a->size(); ++i) a->set(i, convertBreaks(a->get(i)));
+    return v;
+  }
+  if (rt::Object* o = v.asObject()) {
+    for (const auto& [key, value] : std::vector(o->entries().begin(), o->entries().end()))
+      o->set(key, convertBreaks(value));
+  }
+  return v;
+}
+
+}  // namespace
+
+std::vector<model::MessageModel> sortMessages(const std::vector<model::MessageModel>& messages) {
+  std::array<std::vector<model::MessageModel>, 5> buckets;
+  for (const auto& m : messages)
+    if (const int b = bucketOf(m); b >= 0) buckets[static_cast<size_t>(b)].push_back(m);
+  std::vector<model::MessageModel> out;
+  for (auto& b : buckets) out.insert(out.end(), b.begin(), b.end());
+  return out;
+}
+
+std::optional<MessageLook> lookOf(uint32_t kind) {
+  switch (kind) {
+    case 0: return MessageLook{"GGM10001", "GGM40001", "", Skin::SQUARE_BUTTON, true, false};
+    case 1: return MessageLook{"GGM10001", "GGM40001", "GGM30001", Skin::RED_GET_PRIZE, true, true};
+    case 2: return MessageLook{"GGM10002", "GGM40007", "GGM30002", Skin::SQUARE_BUTTON, false, false};
+    case 3: return MessageLook{"GGM10002", "GGM40002", "GGM30003", Skin::SQUARE_BUTTON, false, false};
+    case 4: return MessageLook{"GGM10003", "GGM40005", "", Skin::SQUARE_BUTTON, false, false};
+    case 5: return MessageLook{"GGM10003", "GGM40004", "GGM30004", Skin::SQUARE_BUTTON, false, false};
+    case 7: return MessageLook{"GGM10002", "GGM40006", "GGM30005", Skin::RED_GET_PRIZE, false, true};
+    case 8: return MessageLook{"GGM10001", "GGM40011", "GGM30001", Skin::RED_GET_PRIZE, true, true};
+    case 9: return MessageLook{"GGM10001", "GGM40012", "GGM30001", Skin::RED_GET_PRIZE, true, true};
+    case 10: return MessageLook{"GGM10001", "GGM40013", "GGM30001", Skin::RED_GET_PRIZE, true, true};
+    case 11: return MessageLook{"GGM10001", "GGM40008", "GGM30001", Skin::RED_GET_PRIZE, true, true};
+    case 12: return MessageLook{"GGM10001", "", "GGM30001", Skin::RED_GET_PRIZE, true, true};
+    default: return std::nullopt;
+  }
+}
+
+std::optional<GateContent> gateContent(std::string_view msg,
+                                       const std::function<std::optional<std::string>(uint32_t)>& gateName) {
+  const auto values = split(msg, ',');
+  if (values.size() < 3) return std::nullopt;
+  uint32_t gate = 0;
+  const auto& g = values[0];
+  if (std::from_chars(g.data(), g.data() + g.size(), gate).ec != std::errc() || !gateName) return std::nullopt;
+  auto name = gateName(gate);
+  if (!name) return std::nullopt;
+  if (values[1] != "0" && values[1] != "1") return std::nullopt;
+  return GateContent{values[1] == "0" ? "GGM40009" : "GGM40010", *name, values[2]};
+}
+
+RenameVerdict checkRename(const RenameFacts& f) {
+  const std::string trimmed = login::trimSpaces(f.typed);
+  if (trimmed.empty() || f.typed == f.placeholder || trimmed == f.name || trimmed == f.nick)
+    return {RenameVerdict::Kind::SameOrEmpty, std::string(keys::kTextRenameSame), ""};
+  if (f.ingots < f.cost) return {RenameVerdict::Kind::IngotsShort, "", ""};
+  // The role-creation check on the whole name; Korean names skip the character test.
+  const std::string_view language = f.language == login::keys::kLanguageKo ? login::keys::kLanguageKo
+                                                                            : login::keys::kLanguageZh;
+  const std::string refusal = login::checkRoleName(trimmed, language, {});
+  if (refusal == login::keys::kNameEmpty) return {RenameVerdict::Kind::Refused, std::string(keys::kTextRenameEmpty), ""};
+  if (refusal == login::keys::kNameBadChars)
+    return {RenameVerdict::Kind::Refused, std::string(keys::kTextRenameChars), ""};
+  if (!refusal.empty() || (f.banned && f.banned(trimmed)))
+    return {RenameVerdict::Kind::Refused, std::string(keys::kTextRenameBad), ""};
+  return {RenameVerdict::Kind::Send, "", trimmed};
+}
+
+std::string refillText(double seconds) { return lib::TimeToString::NumberToBaseString(seconds * 1000); }
+
+std::vector<uint32_t> moreEntries(const MoreFacts& f) {
+  auto yes = [&f](std::string_view key) { return f.ask && f.ask(key); };
+  std::vector<uint32_t> out;
+  for (uint32_t n = 1; n <= 10; ++n) {
+    if (n >= 7 && n <= 9) continue;
+    if (n == 5) {
+      if (f.paypt == "apple" || f.pt == "apple" || f.edition == "ios_uc" || f.edition == "and_uc" ||
+          f.edition == "ios_kuaiyong" || f.language == "vi_vn")
+        continue;
+      if (f.edition.find("_ewan_") != std::string::npos && !yes(keys::kEwanCentreAsk) && !yes(keys::kEwanLogoutAsk))
+        continue;
+    }
+    if (n == 10) {
+      int64_t v = 0;
+      const std::string text = f.invitation.value_or("");
+      if (std::from_chars(text.data(), text.data() + text.size(), v).ec != std::errc() || v == 0) continue;
+    }
+    out.push_back(n);
+  }
+  if (!f.showForum || *f.showForum == "1") {
+    const std::string& e = f.edition;
+    if (e == "ios_91" || e == "and_91") {
+      out.push_back(7);
+    } else if (e == "ios_tbt") {
+      out.push_back(9);
+    } else if (e == "ios_uc" || e == "and_uc" || e == "ios_pp" || e == "and_baidu" || e == "and_google" ||
+               e == "and_mm" || e == "and_dangle" || e == "and_dangle_hd") {
+      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogNoForum));
+    } else {
+      out.push_back(11);
+    }
+  }
+  out.push_back(8);
+  return out;
+}
+
+std::string_view accountLabel(const MoreFacts& f, std::string_view userType, const std::vector<rt::Value>& centre,
+                              const std::vector<rt::Value>& logout) {
+  if (!centre.empty() && !logout.empty())
+    return !centre[0].toBoolean() && logout[0].toBoolean() ? "GZA00252" : "GZA00105";
+  if (userType == keys::kFacebookLogin || f.edition == "and_miui" || f.edition == "and_myapp_ane") return "GZA00252";
+  return "GZA00105";
+}
+
+std::string_view accountBridge(std::string_view e) {
+  if (e == "ios_91" || e == "and_91") return "平台.91.平台";
+  if (e == "ios_tbt") return "平台.tbt.用户中心";
+  if (e == "ios_pp") return "平台.pp.平台";
+  if (e == "and_miui") return "平台.miui.注销";
+  if (e == "and_djoy") return "平台.djoy.用户中心";
+  if (e == "and_changwan" || e == "and_ewan_changwan") return "平台.畅玩.平台";
+  if (e == "and_baidu") return "平台.百度.平台";
+  if (e == "and_myapp_ane") return "平台.QQPay.注销";
+  if (e == "and_ewan_wandj") return "平台.益玩.账户";
+  return "";
+}
+
+bool openableAddress(std::string_view url) { return startsWith(url, "http://") || startsWith(url, "https://"); }
+
+std::optional<std::string> forumAddress(const std::function<std::optional<std::string>(std::string_view)>& var,
+                                        std::string_view edition) {
+  if (!var) return std::nullopt;
+  const auto prefix = var(keys::kVarForumPrefix);
+  if (!prefix) return std::nullopt;
+  auto address = var(*prefix + std::string(edition));
+  if (!address) address = var(*prefix + "default");
+  if (!address || !openableAddress(*address)) return std::nullopt;
+  return address;
+}
+
+std::vector<std::string_view> gmEntries(std::string_view edition, std::string_view paypt, std::string_view pt,
+                                        bool hasContact) {
+  const bool ios = edition.substr(0, 3) == "ios";
+  const bool apple = paypt == "apple" || pt == "apple";
+  std::vector<std::string_view> out;
+  if (hasContact) out.push_back(keys::kGmContact);
+  out.push_back(keys::kGmLogin);
+  if (!ios) out.push_back(keys::kGmQuit);
+  if (ios && !apple) out.push_back(keys::kGmSwitch);
+  if (!apple) out.push_back(keys::kGmQuery);
+  return out;
+}
+
+std::string invitationResultId(std::string_view body) {
+  const std::string_view code = trimWhite(body);
+  bool fits = !code.empty() && code.size() <= 16;
+  for (char c : code) fits = fits && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-');
+  return fits ? std::string(keys::kSpreadResultPrefix) + std::string(code) : std::string(keys::kSpreadNetError);
+}
+
+bool invitationAccepted(std::string_view body) {
+  const std::string_view code = trimWhite(body);
+  double v = 0;
+  const auto r = std::from_chars(code.data(), code.data() + code.size(), v);
+  return r.ec == std::errc() && r.ptr == code.data() + code.size() && v == 1;
+}
+
+std::string stripSpaces(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+std::string percentEncode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::optional<rt::Value> parseWithBreaks(std::string_view body) {
+  try {
+    return convertBreaks(frame::g::jsonGetObj(body));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+NoticeAddress noticeAddress(std::string_view base, std::string_view os, std::string_view pt, std::optional<uint32_t> zone,
+                            std::string_view gameid, std::string_view mode) {
+  NoticeAddress a;
+  if (!os.empty() && !pt.empty()) {
+    a.zoneMissing = !zone;
+    a.url = std::string(base) + "os/" + std::string(os) + "/pt/" + std::string(pt) + "/gid/" +
+            std::to_string(zone.value_or(0)) + "/gameid/" + std::string(gameid) + "/type/" + std::string(mode) + "/";
+  } else {
+    a.zoneMissing = !zone;
+    a.url = std::string(base) + "type/" + std::string(mode) + "/";
+  }
+  return a;
+}
+
+}  // namespace view::user

@@ -1,0 +1,123 @@
+#pragma once
+// The player hub's rules, without display or requests: the inbox order and what a message kind shows and
+// does, the rename check, the refill time text, the more menu's and the service menu's entries by edition,
+// the invitation result and the JSON replies of the notice and guide servers.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/value/Value.h"
+#include "game/model/info_user.h"
+
+namespace view::user {
+
+// --- Inbox ---
+
+// Stable partition: done messages first, then open kind 4, kinds 3 and 5, kinds 2 and 7, the system kinds;
+// an open message of another kind is left out. The view walks it from the end, so the system kinds stand on
+// top.
+std::vector<model::MessageModel> sortMessages(const std::vector<model::MessageModel>& messages);
+
+struct MessageLook {
+  std::string_view title;
+  std::string_view content;
+  std::string_view button;  ///< "" for a kind without an action
+  int32_t skin = 0;
+  bool system = false;  ///< system art and portrait, else the sender's
+  bool award = false;   ///< a successful finish applies the reply's award
+};
+// What a kind shows; nothing for a kind no list holds.
+std::optional<MessageLook> lookOf(uint32_t kind);
+
+// The kind-12 content: "GGM40009" or "GGM40010" with the gate's name id and the third value, from `msg`
+// ("gate,flag,value"); nothing when the values, the gate or the flag do not fit. `gateName` gives the name id
+// of a gate, or nothing for a gate the table lacks.
+struct GateContent {
+  std::string id;
+  std::string gateNameId;
+  std::string value;
+};
+std::optional<GateContent> gateContent(std::string_view msg,
+                                       const std::function<std::optional<std::string>(uint32_t)>& gateName);
+
+// --- Renaming ---
+
+struct RenameFacts {
+  std::string typed;  ///< the field's text as typed
+  std::string placeholder, name, nick;
+  int64_t ingots = 0, cost = 0;
+  std::string language;  ///< the installed pack, "ko_kr" skips the character test
+  std::function<bool(std::string_view)> banned;
+};
+struct RenameVerdict {
+  enum class Kind { SameOrEmpty, IngotsShort, Refused, Send } kind = Kind::Send;
+  std::string textId;  ///< the refusal's text, for Refused
+  std::string name;    ///< the trimmed name, for Send
+};
+// In order: same or empty (after trimming U+0020), ingots, then the name rules on the trimmed name: empty,
+// characters (the whole name A-Z a-z 0-9 U+4E00..U+9FA5, outside "ko_kr"), under 10 UTF-16 units, no banned
+// word.
+RenameVerdict checkRename(const RenameFacts& facts);
+
+// --- Information sheet ---
+
+// Hours without a leading zero ("00" when none), then minutes and seconds on two digits.
+std::string refillText(double seconds);
+
+// --- More menu ---
+
+struct MoreFacts {
+  std::string edition;      ///< sys.platformType
+  std::string paypt, pt;    ///< sys.webMessage
+  std::string language;     ///< the installed pack
+  std::optional<std::string> invitation, showForum;  ///< client variables
+  std::function<bool(std::string_view)> ask;          ///< a store question: yes when its first result is true
+};
+// The entry numbers in list order.
+std::vector<uint32_t> moreEntries(const MoreFacts& facts);
+// The label of the account entry (5): "GZA00252" for a logout, else "GZA00105".
+std::string_view accountLabel(const MoreFacts& facts, std::string_view userType,
+                              const std::vector<rt::Value>& centre, const std::vector<rt::Value>& logout);
+// The account action's bridge by edition key, or "" for the union SDK's questions.
+std::string_view accountBridge(std::string_view edition);
+// The web forum address by the "bbsFix" rule; nothing without one. Only http and https addresses count.
+std::optional<std::string> forumAddress(const std::function<std::optional<std::string>(std::string_view)>& var,
+                                        std::string_view edition);
+// Only http and https addresses may open outside the game.
+bool openableAddress(std::string_view url);
+
+// --- Service menu ---
+
+std::vector<std::string_view> gmEntries(std::string_view edition, std::string_view paypt, std::string_view pt,
+                                        bool hasContact);
+
+// --- Invitation code ---
+
+// The text id of a reply body: "GGSreturn" + the trimmed body when that is 1 to 16 of [0-9A-Za-z_-], else
+// "GGSreturnNetError".
+std::string invitationResultId(std::string_view body);
+// The trimmed body reads as the number 1.
+bool invitationAccepted(std::string_view body);
+// The typed code without its spaces.
+std::string stripSpaces(std::string_view text);
+// Form values percent-encoded.
+std::string percentEncode(std::string_view text);
+
+// --- Notices and guides ---
+
+// Parses a JSON reply and then turns the line breaks inside its string values into "<br>" (CRLF as one);
+// nothing when the body is not JSON.
+std::optional<rt::Value> parseWithBreaks(std::string_view body);
+
+struct NoticeAddress {
+  std::string url;
+  bool zoneMissing = false;
+};
+NoticeAddress noticeAddress(std::string_view base, std::string_view os, std::string_view pt, std::optional<uint32_t> zone,
+                            std::string_view gameid, std::string_view mode);
+
+}  // namespace view::user

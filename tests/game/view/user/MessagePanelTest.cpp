@@ -1,0 +1,217 @@
+// The inbox on the main stage: the rows in the inbox order under the three tabs and the level gates, each
+// kind's button and its requests, a claim whose award still applies after the rows were rebuilt, a friend
+// request finished only once the friend was added, the reply box, and a PNG with pixel probes.
+
+#include "game/view/user/MessagePanel.h"
+
+#include <gtest/gtest.h>
+
+#include "game/app/AllData.h"
+#include "game/model/info_friend.h"
+#include "game/model/system_temp.h"
+#include "game/net/friend.h"
+#include "game/view/user/MessageBar.h"
+#include "game/view/user/ReplyMessagePanel.h"
+#include "tests/game/view/user/UserFixture.h"
+
+// fontconfig keeps its configuration for the life of the process (the rows lay out text).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace view::user::testing {
+namespace {
+
+namespace net = game::net;
+
+constexpr uint32_t kSystemBg = 0xFF2A6E3A, kPlayerBg = 0xFF6E2A5A;
+
+class MessagePanelTest : public UserFixture {
+ protected:
+  MessagePanelTest() {
+    stage->setColor(0x000000);
+    art["art/xiaoxi_xitong_02.png"] = {600, 130, kSystemBg};
+    art["art/xiaoxi_hy_02.png"] = {600, 130, kPlayerBg};
+    art["art/xiaoxi_xitong_01.png"] = {120, 30, 0xFFE0E0E0};
+    art["art/xiaoxi_hy_01.png"] = {120, 30, 0xFFE0E0E0};
+    // The formation screen is the battle's window: not in this program's asset list.
+    expectErrorLine("[事件桥:弹出窗口]");
+    expectErrorLine("框架 Error 模块 ID  ");
+    expectErrorLine("框架 Error 模块 详细");
+    expectErrorLine("没有取出来内容");
+    expectErrorLine("位置错误啦");
+  }
+  std::shared_ptr<MessagePanel> open() { return module<MessagePanel>("view_messagePanel"); }
+  static std::vector<uint32_t> shownIds(const MessagePanel& p) {
+    std::vector<uint32_t> out;
+    for (const auto& r : p.rows()) out.push_back(r->data() ? r->data()->message_id() : 0);
+    return out;
+  }
+  static std::shared_ptr<MessageBar> rowOf(const MessagePanel& p, uint32_t id) {
+    for (const auto& r : p.rows())
+      if (r->data() && r->data()->message_id() == id) return r;
+    return nullptr;
+  }
+  net::SC_PACK_PLAYER_FINISH_MESSAGE_RS goldAward(int32_t amount) {
+    net::SC_PACK_PLAYER_FINISH_MESSAGE_RS rs;
+    auto change = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+    change->miChgPropertyType = 4;
+    change->miTargetValue = amount;
+    rs.moAward->moAwardValueList->push_back(change);
+    rs.moAward->miAwardValueCount = 1;
+    return rs;
+  }
+};
+
+TEST_F(MessagePanelTest, TabsShowTheListsInInboxOrderWithTheSystemMailOnTop) {
+  mail(1, 1, 0, "gift");
+  mail(2, 2, 30001, "hello");
+  mail(3, 4, 30002);
+  mail(4, 5, 30003);
+  mail(5, 0, 0, "news", 30, 1);
+  auto panel = open();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->currentTab(), 0);
+  EXPECT_EQ(shownIds(*panel), (std::vector<uint32_t>{1, 2, 4, 3, 5}));
+  // Rows stand one under the other, 15 apart.
+  const auto rows = panel->rows();
+  EXPECT_EQ(rows[1]->y(), rows[0]->y() + rows[0]->rowHeight() + 15);
+  tapOn(*panel->tabButton(1));
+  EXPECT_EQ(panel->currentTab(), 1);
+  EXPECT_EQ(shownIds(*panel), (std::vector<uint32_t>{2}));
+  tapOn(*panel->tabButton(2));
+  EXPECT_EQ(shownIds(*panel), (std::vector<uint32_t>{4, 3}));
+  // Kinds 0 and 4 and done mail have no button.
+  EXPECT_EQ(rowOf(*panel, 3)->button(), nullptr);
+}
+
+TEST_F(MessagePanelTest, FightMailNeedsLevelEighteenAndTheFightTabTwentyOne) {
+  mail(3, 4, 30002);
+  for (int32_t level : {17, 18, 21}) {
+    view::services().info().user().setLevel(level);
+    auto panel = open();
+    EXPECT_EQ(shownIds(*panel).size(), level >= 18 ? 1u : 0u) << level;
+    tapOn(*panel->tabButton(2));
+    EXPECT_EQ(shownIds(*panel).size(), level >= 21 ? 1u : 0u) << level;
+    switchTo("modA");
+    settle();
+  }
+}
+
+TEST_F(MessagePanelTest, AClaimMarksItsMessageAndAppliesTheAwardEvenAfterTheRowsWereRebuilt) {
+  auto claimed = mail(1, 8, 0, "gift");
+  mail(2, 1, 0, "other");
+  auto panel = open();
+  // Awards go to the program's player record.
+  auto user = app::AllData::getInstance().info().user();
+  user.setGold(1000);
+  tapOn(*rowOf(*panel, 1)->button());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>()->miMessageID, 1u);
+  EXPECT_EQ(sent[0].repeat, 0u);  // a claim is never sent again on its own
+  // The rows are made anew before the reply arrives.
+  tapOn(*panel->tabButton(0));
+  answer(goldAward(500));
+  EXPECT_EQ(claimed.finshState(), 1);
+  EXPECT_EQ(user.gold(), 1500);
+  // Drawn as done after the next rebuild: no button, and a second claim cannot start.
+  tapOn(*panel->tabButton(0));
+  EXPECT_EQ(rowOf(*panel, 1)->button(), nullptr);
+  // The other claim, answered while its row is shown, takes the button at once.
+  tapOn(*rowOf(*panel, 2)->button());
+  answer(goldAward(1));
+  EXPECT_EQ(rowOf(*panel, 2)->button(), nullptr);
+  EXPECT_EQ(user.gold(), 1501);
+}
+
+TEST_F(MessagePanelTest, ARefusedClaimLeavesTheMessageOpen) {
+  auto m = mail(1, 1, 0, "gift");
+  auto panel = open();
+  tapOn(*rowOf(*panel, 1)->button());
+  answer(refusal<net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(0x80003001));
+  EXPECT_EQ(m.finshState(), 0);
+  EXPECT_NE(rowOf(*panel, 1)->button(), nullptr);
+  EXPECT_EQ(recorder->socketErrors.size(), 1u);
+}
+
+TEST_F(MessagePanelTest, AFriendRequestIsFinishedOnlyOnceTheFriendWasAdded) {
+  auto m = mail(7, 3, 30005);
+  auto panel = open();
+  tapOn(*rowOf(*panel, 7)->button());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 30005u);
+  answer(refusal<net::SC_PACK_PLAYER_ADD_FRIEND_RS>(0x80002723));
+  EXPECT_EQ(sent.size(), 1u);  // no finish: the request stays to be accepted again
+  tapOn(*rowOf(*panel, 7)->button());
+  net::SC_PACK_PLAYER_ADD_FRIEND_RS added;
+  added.miFirendData->miFriendID = 30005;
+  added.miFirendData->mstrName = "P30005";
+  answer(added);
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[2].as<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>()->miMessageID, 7u);
+  EXPECT_TRUE(friendOf(30005).has_value());
+  answer(net::SC_PACK_PLAYER_FINISH_MESSAGE_RS{});
+  EXPECT_EQ(m.finshState(), 1);
+  // A request from someone already a friend shows the friend's level and no button.
+  mail(8, 3, 30005);
+  switchTo("modA");
+  settle();
+  panel = open();
+  ASSERT_NE(rowOf(*panel, 8), nullptr);
+  EXPECT_EQ(rowOf(*panel, 8)->button(), nullptr);
+}
+
+TEST_F(MessagePanelTest, TheDuelFinishesThenPreparesTheArenaFight) {
+  mail(4, 5, 30003);
+  auto panel = open();
+  tapOn(*rowOf(*panel, 4)->button());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].as<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ>(), nullptr);
+  auto temp = view::services().settings().asTemp();
+  EXPECT_EQ(temp.PvPFightID(), 30003u);
+  EXPECT_EQ(temp.PvPFightName(), "P30003");
+  EXPECT_EQ(view::services().info().FightType(), 1u);
+}
+
+TEST_F(MessagePanelTest, TheReplyBoxSendsToTheSenderAndLeavesOnSuccess) {
+  addFriend({.id = 30001});
+  mail(2, 2, 30001, "hi <b>there</b>");
+  auto panel = open();
+  // The sender's text is escaped in the row: shown as it was written, not as markup.
+  EXPECT_NE(rowOf(*panel, 2)->content()->text().find("hi <b>there</b>"), std::string::npos);
+  tapOn(*rowOf(*panel, 2)->button());
+  auto box = panel->replyBox();
+  ASSERT_NE(box->parent(), nullptr);
+  EXPECT_EQ(box->receiver(), 30001u);
+  EXPECT_EQ(box->input()->text(), "hint");
+  tapOn(*box->sendButton());
+  EXPECT_TRUE(sent.empty());  // the hint is not sent
+  box->input()->setText("see you");
+  tapOn(*box->sendButton());
+  ASSERT_EQ(sent.size(), 1u);
+  auto rq = sent[0].as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
+  EXPECT_EQ(rq->miReceiverID, 30001u);
+  EXPECT_EQ(rq->mstrMessage, "see you");
+  answer(net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS{});
+  EXPECT_EQ(box->parent(), nullptr);
+  EXPECT_EQ(box->receiver(), 0u);
+  EXPECT_EQ(toasts.back(), "GGTIP0017");
+}
+
+TEST_F(MessagePanelTest, SnapshotOfSystemAndPlayerRows) {
+  mail(1, 1, 0, "gift");
+  mail(2, 2, 30001, "hello");
+  auto panel = open();
+  const auto rows = panel->rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const rt::Rectangle first = rows[0]->getBounds(stage.get());
+  const rt::Rectangle second = rows[1]->getBounds(stage.get());
+  auto& r = snap("inbox.png");
+  auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
+  EXPECT_EQ(rgb(first.x + 300, first.y + 120), kSystemBg & 0xFFFFFF);
+  EXPECT_EQ(rgb(second.x + 300, second.y + 120), kPlayerBg & 0xFFFFFF);
+  const uint32_t gap = rgb(first.x + 300, first.y + rows[0]->rowHeight() + 7);  // between the rows
+  EXPECT_NE(gap, kSystemBg & 0xFFFFFF);
+  EXPECT_NE(gap, kPlayerBg & 0xFFFFFF);
+}
+
+}  // namespace
+}  // namespace view::user::testing

@@ -1,0 +1,159 @@
+// The notices, the invitation code and the guides against a loopback web server: a pretty-printed notice
+// list, an HTML notice page in the web view, a failed fetch, the invitation's form and result ids, and the
+// guide list with an article.
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "frame/event/EventManage.h"
+#include "game/model/system_account.h"
+#include "game/model/system_edition.h"
+#include "game/view/user/NoticePanel.h"
+#include "game/view/user/SpreadPanel.h"
+#include "game/view/user/StrategyPanel.h"
+#include "tests/engine/http/TestHttpServer.h"
+#include "tests/engine/net/Loopback.h"
+#include "tests/game/view/user/UserFixture.h"
+
+namespace view::user::testing {
+namespace {
+
+class WebRepliesTest : public UserFixture {
+ protected:
+  WebRepliesTest()
+      : server_([this](const rt::testing::TestHttpServer::Request& rq, rt::testing::TestHttpServer::Connection& c) {
+          {
+            std::lock_guard lock(mutex_);
+            targets_.push_back(rq.target);
+            bodies_.push_back(rq.body);
+          }
+          std::string body;
+          int status = 200;
+          {
+            std::lock_guard lock(mutex_);
+            body = reply_;
+            status = status_;
+          }
+          c.respond(status, body);
+        }) {
+    auto sys = view::services().settings();
+    sys.webMessage().setNotice_url(server_.url("/notice/"));
+    sys.webMessage().setOs("linux");
+    sys.webMessage().setPt("dev");
+    sys.webMessage().setGameid(1);
+    sys.webMessage().setGuide_url(server_.url("/guide"));
+    model::UserAccount account;
+    account.setZoneId(3);
+    sys.userAccountList().addItem(account);
+    view::services().info().setAccountID(777);
+    frame::g::event().addEventBridge(rt::Value(probe), "场景.浏览器", rt::makeFunction([this](rt::Args a) {
+      browserVerbs.push_back(a.empty() ? "" : a[0].toString() + (a.size() > 1 && a[1].isString() ? " " + a[1].toString() : ""));
+      return rt::Value(true);
+    })).release();
+  }
+  void serve(std::string body, int status = 200) {
+    std::lock_guard lock(mutex_);
+    reply_ = std::move(body);
+    status_ = status;
+  }
+  size_t served() {
+    std::lock_guard lock(mutex_);
+    return targets_.size();
+  }
+  bool pump(const std::function<bool()>& done) { return rt::testing::pumpUntil(loop(), done); }
+
+  rt::testing::TestHttpServer server_;
+  std::mutex mutex_;
+  std::vector<std::string> targets_, bodies_;
+  std::string reply_;
+  int status_ = 200;
+  std::vector<std::string> browserVerbs;
+};
+
+TEST_F(WebRepliesTest, APrettyPrintedNoticeListShowsItsRows) {
+  serve("[\r\n  {\"title\": \"Patch\", \"content\": \"one\\r\\ntwo\", \"createTime\": \"2026-12-27\"},\n"
+        "  {\"title\": \"\", \"content\": \"hidden\"}\n]\n");
+  auto panel = window<NoticePanel>("view_noticePanel");
+  ASSERT_NE(panel, nullptr);
+  auto board = panel->board();
+  ASSERT_TRUE(pump([&] { return !board->rows().empty(); }));
+  EXPECT_EQ(targets_.front(), "/notice/os/linux/pt/dev/gid/3/gameid/1/type/json/");
+  ASSERT_EQ(board->rows().size(), 1u);
+  EXPECT_EQ(board->rows()[0]->data().title, "Patch");
+  EXPECT_EQ(board->rows()[0]->data().content, "one<br>two");
+  EXPECT_FALSE(board->waiting());
+}
+
+TEST_F(WebRepliesTest, AFailedNoticeFetchShowsTheAlertAndKeepsThePanel) {
+  expectErrorLine("获取公告信息出错");
+  expectErrorLine("HTTPBase");
+  serve("gone", 404);
+  auto panel = window<NoticePanel>("view_noticePanel");
+  ASSERT_TRUE(pump([&] { return !recorder->alerts.empty(); }));
+  EXPECT_EQ(recorder->alerts.back().content, "notices failed");
+  EXPECT_NE(panel->parent(), nullptr);
+}
+
+TEST_F(WebRepliesTest, TheHtmlModeLoadsTheNoticePageInTheWebView) {
+  vars["noticeType"] = "html";
+  auto panel = window<NoticePanel>("view_noticePanel");
+  ASSERT_NE(panel, nullptr);
+  settle();
+  ASSERT_FALSE(browserVerbs.empty());
+  EXPECT_EQ(browserVerbs.front(), "createWebView");
+  EXPECT_EQ(browserVerbs.back(), "loadUrl " + server_.url("/notice/os/linux/pt/dev/gid/3/gameid/1/type/html/"));
+  EXPECT_EQ(served(), 0u);  // the page is the web view's to fetch
+}
+
+TEST_F(WebRepliesTest, TheInvitationPostsItsFormAndShowsTheTrimmedResult) {
+  vars["spreadUrl"] = server_.url("/api/card.php");
+  serve("1\n");
+  auto panel = window<SpreadPanel>("view_spreadPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->resultText(), "not sent");
+  panel->input()->setText(" AB 12 ");
+  tapOn(*panel->okButton());
+  EXPECT_EQ(panel->input()->text(), "");
+  ASSERT_TRUE(pump([&] { return panel->resultText() != "not sent"; }));
+  EXPECT_EQ(panel->resultText(), "accepted");
+  EXPECT_EQ(panel->resultFormat(), "GGS90003");
+  const std::string form = bodies_.front();
+  EXPECT_NE(form.find("number=AB12"), std::string::npos) << form;
+  EXPECT_NE(form.find("gid=3"), std::string::npos) << form;
+  EXPECT_NE(form.find("userid=777"), std::string::npos) << form;
+  // A body that is no plain code is a network error, not a text id made of it.
+  serve("<html>oops</html>");
+  panel->input()->setText("X");
+  tapOn(*panel->okButton());
+  ASSERT_TRUE(pump([&] { return panel->resultText() == "network"; }));
+  EXPECT_EQ(panel->resultFormat(), "GGS90004");
+}
+
+TEST_F(WebRepliesTest, TheGuideListIsFetchedOnceAndAnArticleOpens) {
+  art["art/barbg_3.png"] = {610, 115, 0xFF7A4A22};
+  serve("[\n {\"title\": \"Start\", \"content\": \"line<br>next\"},\n {\"title\": \"More\", \"content\": \"x\"}\n]");
+  auto list = module<StrategyPanel>("view_strategyPanel");
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(pump([&] { return list->rows().size() == 2; }));
+  EXPECT_EQ(served(), 1u);
+  EXPECT_EQ(targets_.front().rfind("/guide", 0), 0u);
+  auto content = frame::g::loader().asset().asset().getAssetClassObj("view_strategyContentPanel").nativeRef<StrategyContentPanel>();
+  ASSERT_NE(content, nullptr);
+  const rt::Rectangle row = list->rows()[0]->getBounds(stage.get());
+  stage->injectMouseDown(row.x + 300, row.y + 57);
+  loop().runFrame();
+  stage->injectMouseUp(row.x + 300, row.y + 57);
+  loop().runFrame();
+  settle();
+  ASSERT_NE(content->content(), nullptr);
+  EXPECT_NE(content->content()->text().find("next"), std::string::npos);
+  // Back to the list: the same object lists its articles without a new request.
+  switchTo("view_strategyPanel");
+  settle();
+  EXPECT_EQ(list->rows().size(), 2u);
+  EXPECT_EQ(served(), 1u);
+}
+
+}  // namespace
+}  // namespace view::user::testing

@@ -1,0 +1,102 @@
+// The development server's player hub, kept for the run: the inbox mail with the hub's own, a claim that
+// pays its award into the sample player once, the status refresh and renaming for ingots.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/net/friend.h"
+#include "game/net/login.h"
+#include "engine/value/Json.h"
+#include "lib/data/CustomByteArray.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/NoticeHttp.h"
+
+namespace devserver {
+namespace {
+
+namespace net = game::net;
+
+class UserTest : public ::testing::Test {
+ protected:
+  static DevServer::Player sample() {
+    const char* root = std::getenv("CLIENT_SOURCE_DIR");
+    std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
+    std::stringstream s;
+    s << in.rdbuf();
+    return DevServer::Player::fromJson(s.str()).value();
+  }
+
+  template <typename RS, typename RQ>
+  RS ask(const RQ& request) {
+    RQ copy = request;
+    auto body = copy.getByte();
+    EXPECT_TRUE(body.ok());
+    const auto framed = net::testing::encodeFrame({static_cast<uint16_t>(RQ::ID), 0, 0, 20001, body.value()->bytes()});
+    const auto out = server_.handle(1, framed);
+    size_t used = 0;
+    auto frame = net::testing::decodeFrame(out, used);
+    RS rs;
+    EXPECT_TRUE(frame.has_value());
+    if (!frame) return rs;
+    EXPECT_EQ(frame->id, RS::ID);
+    auto in = lib::CustomByteArray::create();
+    in->writeBytes(std::span<const uint8_t>(frame->body));
+    in->setPosition(0);
+    rs.readByte(*in);
+    EXPECT_TRUE(rs.decodedWhole());
+    return rs;
+  }
+
+  DevServer server_{sample()};
+};
+
+TEST_F(UserTest, AClaimedMailPaysOnceAndStaysDone) {
+  auto mail = ask<net::SC_PACK_PLAYER_GET_MESSAGE_RS>(net::CS_PACK_PLAYER_GET_MESSAGE_RQ{});
+  ASSERT_GE(mail.moMsgList->size(), 4u);
+  EXPECT_EQ(mail.moMsgList->front()->miMessageID, 9101u);
+  const auto before = ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(net::CS_PACK_PLAYER_UPDATE_INFO_RQ{});
+  net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ claim;
+  claim.miMessageID = 9101;
+  auto paid = ask<net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(claim);
+  EXPECT_EQ(paid.miResult, 0u);
+  ASSERT_EQ(paid.moAward->moAwardValueList->size(), 2u);
+  EXPECT_EQ(paid.moAward->moAwardValueList->front()->miChgPropertyType, 4u);
+  const auto after = ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(net::CS_PACK_PLAYER_UPDATE_INFO_RQ{});
+  EXPECT_EQ(after.miPlayerInfoData->miGold, before.miPlayerInfoData->miGold + 500);
+  EXPECT_NE(ask<net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(claim).miResult, 0u);
+  mail = ask<net::SC_PACK_PLAYER_GET_MESSAGE_RS>(net::CS_PACK_PLAYER_GET_MESSAGE_RQ{});
+  EXPECT_EQ(mail.moMsgList->front()->miFinishState, 1u);
+  // The home screen's own mail is claimed the same way.
+  claim.miMessageID = 9001;
+  EXPECT_EQ(ask<net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(claim).miResult, 0u);
+  claim.miMessageID = 424242;
+  EXPECT_NE(ask<net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(claim).miResult, 0u);
+}
+
+TEST_F(UserTest, RenamingChargesTheIngotsAndKeepsTheName) {
+  net::CS_PACK_CHANGE_NAME_RQ rename;
+  rename.miStr = "新名字";
+  EXPECT_EQ(ask<net::SC_PACK_CHANGE_NAME_RS>(rename).miResult, 0u);
+  const auto status = ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(net::CS_PACK_PLAYER_UPDATE_INFO_RQ{});
+  EXPECT_EQ(status.miPlayerInfoData->mstrPlayerName, "新名字");
+  EXPECT_EQ(status.miPlayerInfoData->miMoney, 12);
+  // The same name again, and a second rename without the ingots, are refused.
+  EXPECT_NE(ask<net::SC_PACK_CHANGE_NAME_RS>(rename).miResult, 0u);
+  rename.miStr = "又一个";
+  EXPECT_NE(ask<net::SC_PACK_CHANGE_NAME_RS>(rename).miResult, 0u);
+}
+
+TEST(UserWebTest, TheGuideListAndTheInvitationCodeAreAnswered) {
+  auto sample = rt::jsonParse(R"({"user": {"guides": [{"title": "G", "content": "C"}]}})").value();
+  NoticeHttp http(sample);
+  const std::string guides = http.answer("GET /guide/?exampleSessionId=1 HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(guides.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << guides;
+  EXPECT_NE(guides.find("\r\n\r\n[{\"title\":\"G\",\"content\":\"C\"}]"), std::string::npos) << guides;
+  const std::string code = http.answer("POST /api/card.php HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(code.substr(code.size() - 5), "\r\n\r\n1");
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,114 @@
+// The development server's player hub: the mail the inbox shows (the home screen's mail and the sample's
+// "user" mail, newest first), claiming a mail (its award goes to the sample player once), the status refresh
+// of the information sheet and renaming for ingots. Every change stays in the sample player for the run.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "game/net/card.h"
+#include "game/net/friend.h"
+#include "game/net/login.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Features.h"
+#include "tools/devserver/Sample.h"
+
+namespace devserver {
+namespace {
+
+namespace net = game::net;
+
+// The message is unknown or was claimed already.
+constexpr uint32_t kNoSuchMessage = 0x80003001;
+// The new name is empty, the current one, or the player has too few ingots.
+constexpr uint32_t kBadName = 0x80003002;
+constexpr uint32_t kIngotsShort = 0x80003003;
+constexpr int64_t kDefaultRenameCost = 288;
+
+rt::Object* playerOf(DevServer& server) { return at(server.sample(), "player").asObject(); }
+
+// The mail row of that id in the home mail or the hub's own mail, or null.
+rt::Object* mailOf(DevServer& server, uint32_t id) {
+  for (const rt::Value& owner : {at(server.sample(), "home"), at(server.sample(), "user")}) {
+    const rt::Array& mail = arrayAt(owner, "mail");
+    for (size_t i = 0; i < mail.size(); ++i)
+      if (rt::Object* row = mail.get(i).asObject(); row && row->get("miMessageID").toUint32() == id) return row;
+  }
+  return nullptr;
+}
+
+// The player record field a value kind of an award moves, or "".
+std::string_view playerFieldOf(uint32_t kind) {
+  switch (kind) {
+    case 4: return "miGold";
+    case 10: return "miMoney";
+    case 11: return "miReputation";
+    case 12: return "miHonour";
+    case 14: return "miFriendPT";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void answerUser(DevServer& server) {
+  DevServer* s = &server;
+  server.answer<net::CS_PACK_PLAYER_GET_MESSAGE_RQ, net::SC_PACK_PLAYER_GET_MESSAGE_RS>([s](const auto&, auto& rs) {
+    auto rows = rt::Array::create();
+    for (const rt::Value& owner : {at(s->sample(), "user"), at(s->sample(), "home")}) {
+      const rt::Array& mail = arrayAt(owner, "mail");
+      for (size_t i = 0; i < mail.size(); ++i) rows->push(mail.get(i));
+    }
+    rs.moMsgList = recordsOf<net::Stru_CL_MESSAGE>(*rows);
+    rs.miCount = static_cast<uint32_t>(rs.moMsgList->size());
+  });
+
+  server.answer<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ, net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(
+      [s](const auto& rq, auto& rs) {
+        rt::Object* mail = mailOf(*s, rq.miMessageID);
+        if (!mail || mail->get("miFinishState").toUint32() != 0) {
+          rs.miResult = kNoSuchMessage;
+          return;
+        }
+        mail->set("miFinishState", 1);
+        const uint32_t kind = mail->get("miMessageType").toUint32();
+        const bool award = kind == 1 || kind == 7 || (kind >= 8 && kind <= 12);
+        if (!award) return;
+        const rt::Array& values = arrayAt(at(s->sample(), "user"), "mailAward");
+        rt::Object* player = playerOf(*s);
+        auto list = std::make_shared<std::vector<std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG>>>();
+        for (size_t i = 0; i < values.size(); ++i) {
+          auto change = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+          change->readObject(values.get(i));
+          list->push_back(change);
+          const std::string_view field = playerFieldOf(change->miChgPropertyType);
+          if (player && !field.empty())
+            player->set(std::string(field), player->get(field).toNumber() + change->miTargetValue);
+        }
+        rs.moAward->moAwardValueList = list;
+        rs.moAward->miAwardValueCount = static_cast<uint8_t>(list->size());
+      });
+
+  server.answer<net::CS_PACK_PLAYER_UPDATE_INFO_RQ, net::SC_PACK_PLAYER_UPDATE_INFO_RS>([s](const auto&, auto& rs) {
+    rs.miPlayerInfoData->readObject(at(s->sample(), "player"));
+  });
+
+  server.answer<net::CS_PACK_CHANGE_NAME_RQ, net::SC_PACK_CHANGE_NAME_RS>([s](const auto& rq, auto& rs) {
+    rt::Object* player = playerOf(*s);
+    if (!player || rq.miStr.empty() || rq.miStr == player->get("mstrPlayerName").toString()) {
+      rs.miResult = kBadName;
+      return;
+    }
+    const rt::Value cost = at(at(s->sample(), "user"), "renameCost");
+    const double price = cost.isNullish() ? static_cast<double>(kDefaultRenameCost) : cost.toNumber();
+    if (player->get("miMoney").toNumber() < price) {
+      rs.miResult = kIngotsShort;
+      return;
+    }
+    player->set("miMoney", player->get("miMoney").toNumber() - price);
+    player->set("mstrPlayerName", rq.miStr);
+  });
+}
+
+}  // namespace devserver
