@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Numbers.h"
 #include "engine/display/text/HtmlText.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -111,7 +112,7 @@ void MessageBar::updateView(const std::optional<model::MessageModel>& message) {
     pooledPortrait_ = false;
   } else {
     portrait_ = services().createSmallRoleIcon(
-        {.planId = message->head_id(), .lv = message->captain_card_lv(), .showLv = true});
+        {.planId = rt::wholeNumberOr<int32_t>(message->head_id(), 0), .lv = message->captain_card_lv(), .showLv = true});
     pooledPortrait_ = true;
     if (portrait_) {
       portrait_->setName("portrait");
