@@ -74,6 +74,9 @@
 #include "game/view/strengthen/SimpleEquipCard.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/view/strengthen/StrengthenPanel.h"
+#include "game/view/getreward/GetRewardPanel.h"
+#include "game/view/getreward/ShowOneRewardPanel.h"
+#include "game/view/getreward/ShowTenRewardPanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -157,6 +160,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<strengthen::SimpleEquipCard>();
   registry.add<strengthen::SimpleRoleCard>();
   registry.add<strengthen::StrengthenPanel>();
+  registry.add<getreward::GetRewardPanel>();
+  registry.add<getreward::ShowOneRewardPanel>();
+  registry.add<getreward::ShowTenRewardPanel>();
 }
 
 }  // namespace view

@@ -228,6 +228,7 @@ void DevServer::registerRoad() {
   answerStrengthen(*this);
   // Last: the friend list, cool-downs and line-ups are the friend screens' answers, over the campaign's.
   answerFriends(*this);
+  answerLottery(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -18,5 +18,7 @@ void answerBattle(DevServer& server);
 void answerStrengthen(DevServer& server);
 // The friend list, the goods collection and swap, cool-downs, gifts, messages, befriending and deleting.
 void answerFriends(DevServer& server);
+// The lottery draws and the prize wheel, from the sample's prize pool (Lottery.cpp).
+void answerLottery(DevServer& server);
 
 }  // namespace devserver
