@@ -32,7 +32,7 @@ class GetRewardPanel : public BgViewSprite {
   static std::shared_ptr<GetRewardPanel> create();
 
   static constexpr double kListX = 20, kListY = 80, kListWidth = 600, kRowGap = 10;
-  static constexpr double kTabY = 38, kCardTabX = 100, kOtherTabX = 240;
+  static constexpr double kTabY = 38, kCardTabX = 120, kOtherTabX = 260;
 
   int32_t curTab() const { return curTab_; }
   double lastTime() const { return lastTime_; }

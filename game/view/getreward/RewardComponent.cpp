@@ -22,11 +22,11 @@ namespace view::getreward {
 namespace {
 
 constexpr double kTextX = 20, kTitleY = 12, kDescribeY = 44, kLine3Y = 72, kLine4Y = 96;
-constexpr double kPictureX = 470, kPictureY = 20;
+constexpr double kPictureX = 470, kPictureY = 8;
 constexpr double kPreviewY = 100, kPreviewScale = 0.8, kPreviewGap = 10;
 constexpr double kButtonWidth = 160, kButtonHeight = 60, kButtonsBelow = 8;
 constexpr double kLeftButtonX = 60, kRightButtonX = 370;
-constexpr double kPlainHeight = 140, kPreviewHeight = 250;
+constexpr double kPlainHeight = 170, kPreviewHeight = 250;
 
 std::string text(int32_t id, std::vector<rt::Value> values = {}) {
   return ui::language().getString(std::to_string(id), values);

@@ -8,6 +8,9 @@
 #include "engine/value/Object.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
 #include "game/control/Scene.h"
 #include "game/enums/GoodsType.h"
 #include "game/handle/GetRewardMsgCount.h"
@@ -69,6 +72,10 @@ std::vector<Entry> RewardResultPanel::readAward() {
 void RewardResultPanel::moduleInit() { bar_ = MoreButtonGroup::create(); }
 
 void RewardResultPanel::moduleAddStage() {
+  // Opening one result screen closes the other (both are single items of the asset list).
+  auto other = frame::g::loader().asset().asset().getAssetClassObj(std::string(otherItem()))
+                   .template nativeRef<rt::NativeObject>();
+  if (other && other.get() != this) scene::closeWindow(other);
   clear();
   const auto settings = services().settings();
   dark_ = rt::Shape::create();
@@ -127,7 +134,7 @@ std::optional<RewardResultPanel::Shown> RewardResultPanel::makeFragment(const En
   if (!read) return std::nullopt;
   const auto row = read->fragmentCompose().getItem("Itemid", rt::Value(e.planId));
   if (!row) return std::nullopt;
-  Shown s{.entry = e, .big = false, .role = row->Type() == 1};
+  Shown s{.entry = e, .big = false, .role = row->Type() == 1, .makes = row->Cardid()};
   const auto count = static_cast<int32_t>(e.count);
   s.display = s.role ? services().createSmallRoleIcon(
                            {.planId = row->Cardid(), .num = count, .isSp = true, .showNum = true})
@@ -165,6 +172,8 @@ void RewardResultPanel::finish() {
     for (auto& s : *list) {
       if (!s.display) continue;
       auto target = s.display;
+      // The card pictures take taps only while told to.
+      if (auto io = std::dynamic_pointer_cast<rt::InteractiveObject>(target)) io->setMouseEnabled(true);
       auto tap = rt::makeFunction([weak, target](rt::Args) {
         if (auto self = weak.lock(); self && self->revealed_) self->onTap(target);
       });
@@ -195,7 +204,8 @@ void RewardResultPanel::onTap(const std::shared_ptr<rt::DisplayObject>& target) 
         temp.setDisplayBigEquipIsSP(true);
         scene::openWindow(keys::kItemPropsCards);
       } else if (!s.big) {
-        temp.setDisplayBigHeroCardId(static_cast<uint32_t>(e.planId));
+        // The card view reads a card type: the card the fragment makes, not the fragment's own plan id.
+        temp.setDisplayBigHeroCardId(static_cast<uint32_t>(s.makes));
         temp.setDisplayBigCardIsSP(true);
         scene::openWindow(keys::kItemHeroCard);
       }

@@ -34,6 +34,7 @@ class RewardResultPanel : public ViewSprite {
     std::shared_ptr<rt::DisplayObject> display;
     bool big = false;   ///< a big card (else a small fragment icon)
     bool role = false;  ///< of the role-card family (else the equipment family)
+    int32_t makes = 0;  ///< for a fragment: what it composes into (its compose row's `Cardid`)
   };
 
   // The award as the handler left it in ChouJiangResult.
@@ -54,6 +55,8 @@ class RewardResultPanel : public ViewSprite {
   // The screen's reveal of the award; it ends with finish().
   virtual void play(const std::vector<Entry>& award) = 0;
   virtual void clearOwn() {}
+  // The item of the other result screen, closed when this one opens.
+  virtual std::string_view otherItem() const = 0;
 
   // Plays a movie of the data pack once at (x, y), then runs `next` (at once without the movie).
   void playOnce(std::shared_ptr<ui::BitmapMovie>& slot, std::string_view path, double x, double y, double rotation,

@@ -18,6 +18,8 @@ std::shared_ptr<ShowOneRewardPanel> ShowOneRewardPanel::create() {
   return std::shared_ptr<ShowOneRewardPanel>(new ShowOneRewardPanel());
 }
 
+std::string_view ShowOneRewardPanel::otherItem() const { return keys::kTenRewardPanel; }
+
 void ShowOneRewardPanel::clearOwn() {
   ++run_;
   if (back_) frame::g::tweens().killTweensOf(back_);

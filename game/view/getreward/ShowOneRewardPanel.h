@@ -21,6 +21,7 @@ class ShowOneRewardPanel : public RewardResultPanel {
   ShowOneRewardPanel() = default;
   void play(const std::vector<Entry>& award) override;
   void clearOwn() override;
+  std::string_view otherItem() const override;
 
  private:
   void flyCard();

@@ -23,6 +23,8 @@ std::shared_ptr<ShowTenRewardPanel> ShowTenRewardPanel::create() {
   return std::shared_ptr<ShowTenRewardPanel>(new ShowTenRewardPanel());
 }
 
+std::string_view ShowTenRewardPanel::otherItem() const { return keys::kOneRewardPanel; }
+
 void ShowTenRewardPanel::clearOwn() {
   ++run_;
   for (auto& b : backs_) {

@@ -27,6 +27,7 @@ class ShowTenRewardPanel : public RewardResultPanel {
   ShowTenRewardPanel() = default;
   void play(const std::vector<Entry>& award) override;
   void clearOwn() override;
+  std::string_view otherItem() const override;
 
  private:
   void flyCard();

@@ -126,6 +126,7 @@ class GetRewardFixture : public view::cards::testing::CardFixture {
     rs.moAward->miAwardValueCount = static_cast<uint32_t>(values.size());
     return rs;
   }
+  model::UserModel user() { return view::services().info().user(); }
   template <typename T>
   std::shared_ptr<T> item(const std::string& name) {
     return std::dynamic_pointer_cast<T>(

@@ -35,7 +35,6 @@ class GetRewardPanelTest : public GetRewardFixture {
       if (r->kind().id == id) return r;
     return nullptr;
   }
-  model::UserModel user() { return view::services().info().user(); }
   size_t lotterySends() {
     size_t n = 0;
     for (size_t i = 0; i < sends.size(); ++i) n += sent<game::net::CS_PACK_PLAYER_LOTTERY_RQ1>(i) != nullptr;
@@ -142,10 +141,10 @@ TEST_F(GetRewardPanelTest, Snapshot) {
     return img.pixel(static_cast<int>(g.x), static_cast<int>(g.y));
   };
   auto first = row(*p, 101), second = row(*p, 102);
-  EXPECT_EQ(at(*first, 300, 110), 0xFF806040u);                  // the row's background
+  EXPECT_EQ(at(*first, 300, 40), 0xFF806040u);                  // the row's background
   EXPECT_EQ(at(*first->oneButton(), 4, 4), 0xFF2E7D32u);         // its one-draw button
-  EXPECT_EQ(at(*second, 470 + 50, 20 + 45), 0xFFC62828u);        // the card-draw picture of a kind-2 row
-  EXPECT_NE(at(*first, 470 + 50, 20 + 45), 0xFFC62828u);         // none on a kind-1 row
+  EXPECT_EQ(at(*second, 470 + 50, 8 + 45), 0xFFC62828u);        // the card-draw picture of a kind-2 row
+  EXPECT_NE(at(*first, 470 + 50, 8 + 45), 0xFFC62828u);         // none on a kind-1 row
 }
 
 }  // namespace
