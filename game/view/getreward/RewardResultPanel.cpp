@@ -174,8 +174,11 @@ void RewardResultPanel::finish() {
       auto target = s.display;
       // The card pictures take taps only while told to.
       if (auto io = std::dynamic_pointer_cast<rt::InteractiveObject>(target)) io->setMouseEnabled(true);
-      auto tap = rt::makeFunction([weak, target](rt::Args) {
-        if (auto self = weak.lock(); self && self->revealed_) self->onTap(target);
+      std::weak_ptr<rt::DisplayObject> tapped = target;  // the listener lives on the target itself
+      auto tap = rt::makeFunction([weak, tapped](rt::Args) {
+        auto self = weak.lock();
+        auto t = tapped.lock();
+        if (self && t && self->revealed_) self->onTap(t);
       });
       s.display->addEventListener(rt::MouseEvent::CLICK, tap);
       taps_.push_back(tap);

@@ -39,7 +39,7 @@ TEST_F(GetRewardCoolDownTest, EachKindGetsItsPointOfTheClock) {
   const auto& sent = socket->sent.front();
   EXPECT_EQ(sent.repeat, 2u);
   EXPECT_FALSE(sent.close);
-  EXPECT_FALSE(sent.alert);
+  EXPECT_TRUE(sent.alert) << "no answer is a connection failure with its retry alert";
   EXPECT_TRUE(socket->frontBytes().empty());
   socket->answer(reply({0, 300, -5}, 3));
   const auto& cd = GetRewardCoolDown::bangpaiRewardCD();

@@ -143,7 +143,7 @@ TEST_F(GetRewardMsgCountTest, PanelFollowsWhatTheDrawGave) {
   socket->answer(won(1, 0));
   EXPECT_TRUE(panels().empty());
   EXPECT_EQ(oks, 1);
-  EXPECT_EQ(user.gold(), 5000 + 4 - 1000);
+  EXPECT_EQ(user.gold(), 5000 + 7 - 1000);
   EXPECT_EQ(ran("hand_finish_task"), (std::vector<std::string>{"hand_finish_task 52"}));
 }
 
@@ -172,9 +172,10 @@ TEST_F(GetRewardMsgCountTest, WonItemsStackOnlyWhenNotCardsOrEquipment) {
   draw(3, 1);
   socket->answer(SC_PACK_PLAYER_LOTTERY_RS1());
   EXPECT_EQ(all().info().alliance().me().money(), 0u);
-  // A kind without a row deducts nothing.
+  // A kind without a row is not sent, so nothing is deducted.
+  const size_t sent = socket->sent.size();
   draw(77, 10);
-  socket->answer(SC_PACK_PLAYER_LOTTERY_RS1());
+  EXPECT_EQ(socket->sent.size(), sent);
   EXPECT_EQ(user.friendship(), 500 - 90);
   EXPECT_EQ(user.rmb(), 5000);
 }

@@ -15,6 +15,9 @@
 #include "game/net/login.h"
 #include "tests/game/view/getreward/GetRewardFixture.h"
 
+// Text layout keeps fontconfig's process-wide cache until exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace view::getreward::testing {
 namespace {
 
