@@ -77,6 +77,7 @@
 #include "game/view/getreward/GetRewardPanel.h"
 #include "game/view/getreward/ShowOneRewardPanel.h"
 #include "game/view/getreward/ShowTenRewardPanel.h"
+#include "game/view/getreward/TurnTablePanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -163,6 +164,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<getreward::GetRewardPanel>();
   registry.add<getreward::ShowOneRewardPanel>();
   registry.add<getreward::ShowTenRewardPanel>();
+  registry.add<getreward::TurnTablePanel>();
 }
 
 }  // namespace view

@@ -7,6 +7,7 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/view/cards/CardKeys.h"
 
 namespace view::getreward::keys {
 
@@ -15,16 +16,15 @@ inline constexpr std::string_view kItemGetRewardPanel = "view_getRewardPanel";
 using handle::keys::kOneRewardPanel;
 using handle::keys::kTenRewardPanel;
 inline constexpr std::string_view kItemBangPaiPanel = "view_showBangPaiRewardPanel";
-inline constexpr std::string_view kItemTurnTable = "view_showTurnTable";
 inline constexpr std::string_view kItemShopPanel = "view_myShopPanel";
 inline constexpr std::string_view kItemAllianceBuilding = "view_MyAllianceBuilding";
 using handle::keys::kCardBagFull;
-inline constexpr std::string_view kItemRoleReviewer = "view_roleCardReviewer";
-inline constexpr std::string_view kItemEquipReviewer = "view_equipCardReviewer";
+using view::cards::keys::kItemRoleReviewer;
+using view::cards::keys::kItemEquipReviewer;
 inline constexpr std::string_view kItemMaterialTip = "view_materialTip";
-inline constexpr std::string_view kItemPropsCards = "PropsCards";
-inline constexpr std::string_view kItemSelfHeroCard = "displaySelfHeroCard";
-inline constexpr std::string_view kItemHeroCard = "view_displayHeroCard";
+using view::cards::keys::kItemPropsCard;
+using view::cards::keys::kItemSelfHeroCard;
+using view::cards::keys::kItemHeroCard;
 
 // Bridges.
 using game::control::keys::kBuyPrompt;

@@ -200,12 +200,12 @@ void RewardResultPanel::onTap(const std::shared_ptr<rt::DisplayObject>& target) 
       } else if (s.big && e.goods == enums::GoodsType::EQUIPMENT) {
         temp.setDisplayBigEquipServerId(e.instanceId);
         temp.setDisplayBigEquipPlanOrSvr(false);
-        scene::openWindow(keys::kItemPropsCards);
+        scene::openWindow(keys::kItemPropsCard);
       } else if (!s.big && !s.role) {
         temp.setDisplayBigEquipServerId(e.instanceId);
         temp.setDisplayBigEquipPlanOrSvr(false);
         temp.setDisplayBigEquipIsSP(true);
-        scene::openWindow(keys::kItemPropsCards);
+        scene::openWindow(keys::kItemPropsCard);
       } else if (!s.big) {
         // The card view reads a card type: the card the fragment makes, not the fragment's own plan id.
         temp.setDisplayBigHeroCardId(static_cast<uint32_t>(s.makes));
