@@ -74,6 +74,7 @@
 #include "game/view/strengthen/SimpleEquipCard.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/view/strengthen/StrengthenPanel.h"
+#include "game/view/getreward/BangPaiGetReward.h"
 #include "game/view/getreward/GetRewardPanel.h"
 #include "game/view/getreward/ShowOneRewardPanel.h"
 #include "game/view/getreward/ShowTenRewardPanel.h"
@@ -161,6 +162,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<strengthen::SimpleEquipCard>();
   registry.add<strengthen::SimpleRoleCard>();
   registry.add<strengthen::StrengthenPanel>();
+  registry.add<getreward::BangPaiGetReward>();
   registry.add<getreward::GetRewardPanel>();
   registry.add<getreward::ShowOneRewardPanel>();
   registry.add<getreward::ShowTenRewardPanel>();
