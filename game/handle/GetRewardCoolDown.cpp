@@ -15,7 +15,8 @@ namespace {
 
 using namespace game::net;
 
-constexpr RequestOptions kCoolDownSend{.repeat = 2, .keepConnection = true};
+// A fetch without an answer is a connection failure: the connection's retry alert, and the list stays empty.
+constexpr RequestOptions kCoolDownSend{.repeat = 2, .keepConnection = true, .alertOnFailure = true};
 
 struct State {
   std::vector<GetRewardCoolDown::CoolDown> coolDowns;
@@ -31,12 +32,13 @@ State& state() {
 
 app::AllData& all() { return app::AllData::getInstance(); }
 
-// A refusal shows the server's text; every other ending reopens the login window.
+// A refusal shows the server's text, a reply of another id reopens the login window; a fetch that got no
+// answer has had the connection's retry alert already.
 void onNotAccepted(const RequestFault& fault) {
   state().done = nullptr;
   if (fault.refused()) {
     all().socketError(fault.result);
-  } else {
+  } else if (fault.why != RequestFailure::NoReply) {
     all().socketIdError();
   }
 }

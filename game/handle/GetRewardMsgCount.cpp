@@ -119,15 +119,17 @@ void applyWinnings(const game::net::Stru_AWARD_INFO& award, rt::Array& results) 
   }
 }
 
-// The panel follows the draw asked for, not what it gave: ten draws that give one card still show ten.
-void openPanel(const Draw& d) {
+// The panel follows what the draw gave: one card, or a few items without a card, is a one-draw; more than
+// one card, or ten entries and more, the ten-draw. Two to nine cards open the ten-draw too, so no award is
+// left without a window (and the row's buttons are rebuilt on its return).
+void openPanel(size_t cards, size_t items) {
   auto& events = frame::g::event();
-  if (d.times == 1) {
-    scene::openWindow(keys::kOneRewardPanel);
-    events.runEventBridge(keys::kCloseWindow, keys::kTenRewardPanel);
-  } else if (d.times == 10) {
+  if (cards > 1 || cards + items >= 10) {
     scene::openWindow(keys::kTenRewardPanel);
     events.runEventBridge(keys::kCloseWindow, keys::kOneRewardPanel);
+  } else {
+    scene::openWindow(keys::kOneRewardPanel);
+    events.runEventBridge(keys::kCloseWindow, keys::kTenRewardPanel);
   }
 }
 
@@ -175,7 +177,7 @@ void onReply(game::net::SC_PACK_PLAYER_LOTTERY_RS1& rs) {
   if (d.kind == keys::kPrizeWheelKind) {
     if (d.ok) d.ok();
   } else {
-    openPanel(d);
+    openPanel(rs.moAward->moCardList->size(), rs.moAward->moPropsList->size());
   }
   frame::g::event().runEventBridge(keys::kCardCountChanged);
   frame::g::event().runEventBridge(keys::kQuestGoodsChanged);
@@ -197,12 +199,17 @@ void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t
   rq->miLotteryType = static_cast<uint32_t>(type);
   rq->miLotteryTypeID = static_cast<uint32_t>(drawKind);
   rq->miLotteryTimes = static_cast<uint32_t>(times);
-  LoginHandlers::current().state<LastDraw>().kind = drawKind;
-  if (const auto row = all().read().lotteryTypeData().getItem("Lottery_typeid", drawKind)) {
-    d.bigType = row->bigtype();
-    d.costType = row->costtype();
-    d.cost = times == 1 ? row->costnum() : times == 10 ? row->tencostnum() : 0;
+  const auto row = all().read().lotteryTypeData().getItem("Lottery_typeid", drawKind);
+  if (!row) {
+    // A kind the tables do not know has no price to take off: nothing is sent.
+    log("unknown kind " + std::to_string(drawKind));
+    if (d.fail) d.fail();
+    return;
   }
+  LoginHandlers::current().state<LastDraw>().kind = drawKind;
+  d.bigType = row->bigtype();
+  d.costType = row->costtype();
+  d.cost = times == 1 ? row->costnum() : times == 10 ? row->tencostnum() : 0;
   draw() = std::move(d);
   // The overlay first: a request that fails at once must find it open to close it.
   frame::g::event().runEventBridge(keys::kOpenWaiting, keys::kDrawWaiting, kWaitingMs, false);

@@ -2,7 +2,7 @@
 // Lottery draws: sends a draw of one or ten, and on success adds the winnings to the player's cards, items
 // and currencies, takes the draw's cost off locally, keeps the result list (`ChouJiangResult` of the
 // scratch record: won cards, won items, then one item per currency change) and opens the result panel
-// that fits the draw asked for.
+// that fits what it gave. A kind the tables do not know is not sent (fail() runs at once).
 //
 // One callback pair and one remembered cost, for the draw in flight: a new draw before the reply replaces
 // them. Every draw ends once: ok() after success (the panels take over for the shop draws, so ok() runs

@@ -101,6 +101,11 @@
 #include "game/view/user/SetPanel.h"
 #include "game/view/user/SpreadPanel.h"
 #include "game/view/user/StrategyPanel.h"
+#include "game/view/getreward/BangPaiGetReward.h"
+#include "game/view/getreward/GetRewardPanel.h"
+#include "game/view/getreward/ShowOneRewardPanel.h"
+#include "game/view/getreward/ShowTenRewardPanel.h"
+#include "game/view/getreward/TurnTablePanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -216,6 +221,11 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<user::StrategyComponent>();
   registry.add<user::StrategyContentPanel>();
   registry.add<user::StrategyPanel>();
+  registry.add<getreward::BangPaiGetReward>();
+  registry.add<getreward::GetRewardPanel>();
+  registry.add<getreward::ShowOneRewardPanel>();
+  registry.add<getreward::ShowTenRewardPanel>();
+  registry.add<getreward::TurnTablePanel>();
 }
 
 }  // namespace view

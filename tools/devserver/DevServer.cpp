@@ -231,6 +231,7 @@ void DevServer::registerRoad() {
   answerShop(*this);
   answerTraining(*this);
   answerUser(*this);
+  answerLottery(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -26,5 +26,7 @@ void answerTraining(DevServer& server);
 void answerShop(DevServer& server);
 // The player hub: the inbox mail and its claims, the status refresh and renaming (User.cpp).
 void answerUser(DevServer& server);
+// The lottery draws and the prize wheel, from the sample's prize pool (Lottery.cpp).
+void answerLottery(DevServer& server);
 
 }  // namespace devserver

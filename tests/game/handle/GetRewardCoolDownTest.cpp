@@ -39,7 +39,7 @@ TEST_F(GetRewardCoolDownTest, EachKindGetsItsPointOfTheClock) {
   const auto& sent = socket->sent.front();
   EXPECT_EQ(sent.repeat, 2u);
   EXPECT_FALSE(sent.close);
-  EXPECT_FALSE(sent.alert);
+  EXPECT_TRUE(sent.alert) << "no answer is a connection failure with its retry alert";
   EXPECT_TRUE(socket->frontBytes().empty());
   socket->answer(reply({0, 300, -5}, 3));
   const auto& cd = GetRewardCoolDown::bangpaiRewardCD();
@@ -91,9 +91,12 @@ TEST_F(GetRewardCoolDownTest, FailuresCallNothingAndChangeNothing) {
   EXPECT_EQ(socket->windows.back(), "view_gameAlert");
   GetRewardCoolDown::getBangpaiRewardCdTime([&] { ++calls; });
   socket->answer(reply({99}, 9), 186);
+  EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 1);
+  // No answer is a connection failure: the retry alert is the connection's, and no login window.
   GetRewardCoolDown::getBangpaiRewardCdTime([&] { ++calls; });
+  EXPECT_TRUE(socket->sent.back().alert);
   socket->fail();
-  EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 2);
+  EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 1);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(GetRewardCoolDown::turnTableRemain(), 2);
   EXPECT_EQ(GetRewardCoolDown::bangpaiRewardCD().size(), 1u);

@@ -1,5 +1,5 @@
 // Lottery draws: the request, the winnings and the cost applied on success, the result list, the panel
-// chosen by the draws asked for, the quest hooks after success only, and every failure ending the draw.
+// chosen by what the draw gave, the quest hooks after success only, and every failure ending the draw.
 
 #include "game/handle/GetRewardMsgCount.h"
 
@@ -111,7 +111,7 @@ TEST_F(GetRewardMsgCountTest, TenCardDrawAppliesWinningsAndCostAfterTheReply) {
   EXPECT_EQ(oks + fails, 0) << "the panel takes over a shop draw";
 }
 
-TEST_F(GetRewardMsgCountTest, PanelFollowsTheDrawsAsked) {
+TEST_F(GetRewardMsgCountTest, PanelFollowsWhatTheDrawGave) {
   struct Case {
     const char* name;
     int32_t times;
@@ -120,8 +120,11 @@ TEST_F(GetRewardMsgCountTest, PanelFollowsTheDrawsAsked) {
   } cases[] = {
       {"one draw, one card", 1, 1, 0, {"open view_showOneRewardPanel", "close view_showTenRewardPanel"}},
       {"one draw, only currency", 1, 0, 0, {"open view_showOneRewardPanel", "close view_showTenRewardPanel"}},
-      {"ten draws giving one card", 10, 1, 0, {"open view_showTenRewardPanel", "close view_showOneRewardPanel"}},
-      {"ten draws, 2 cards and 3 items", 10, 2, 3, {"open view_showTenRewardPanel", "close view_showOneRewardPanel"}},
+      {"ten draws giving one card", 10, 1, 0, {"open view_showOneRewardPanel", "close view_showTenRewardPanel"}},
+      {"two cards and three items", 10, 2, 3, {"open view_showTenRewardPanel", "close view_showOneRewardPanel"}},
+      {"one draw giving two cards", 1, 2, 0, {"open view_showTenRewardPanel", "close view_showOneRewardPanel"}},
+      {"nine items", 10, 0, 9, {"open view_showOneRewardPanel", "close view_showTenRewardPanel"}},
+      {"ten items", 10, 0, 10, {"open view_showTenRewardPanel", "close view_showOneRewardPanel"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,7 +143,7 @@ TEST_F(GetRewardMsgCountTest, PanelFollowsTheDrawsAsked) {
   socket->answer(won(1, 0));
   EXPECT_TRUE(panels().empty());
   EXPECT_EQ(oks, 1);
-  EXPECT_EQ(user.gold(), 5000 + 4 - 1000);
+  EXPECT_EQ(user.gold(), 5000 + 7 - 1000);
   EXPECT_EQ(ran("hand_finish_task"), (std::vector<std::string>{"hand_finish_task 52"}));
 }
 
@@ -169,9 +172,10 @@ TEST_F(GetRewardMsgCountTest, WonItemsStackOnlyWhenNotCardsOrEquipment) {
   draw(3, 1);
   socket->answer(SC_PACK_PLAYER_LOTTERY_RS1());
   EXPECT_EQ(all().info().alliance().me().money(), 0u);
-  // A kind without a row deducts nothing.
+  // A kind without a row is not sent, so nothing is deducted.
+  const size_t sent = socket->sent.size();
   draw(77, 10);
-  socket->answer(SC_PACK_PLAYER_LOTTERY_RS1());
+  EXPECT_EQ(socket->sent.size(), sent);
   EXPECT_EQ(user.friendship(), 500 - 90);
   EXPECT_EQ(user.rmb(), 5000);
 }
@@ -205,6 +209,22 @@ TEST_F(GetRewardMsgCountTest, EveryFailureEndsTheDrawOnce) {
   EXPECT_EQ(ran("场景.关闭提示").size(), 3u);
   EXPECT_TRUE(socket->windows.empty());
   EXPECT_EQ(oks, 0);
+}
+
+TEST_F(GetRewardMsgCountTest, UnknownKindIsNotSentAndLeavesNoPriceBehind) {
+  draw(2, 10);  // friendship, 90
+  socket->answer(won(1, 0));
+  EXPECT_EQ(user.friendship(), 500 - 90);
+  const size_t sent = socket->sent.size();
+  draw(77, 10);
+  EXPECT_EQ(socket->sent.size(), sent) << "a kind without a row is not sent";
+  EXPECT_EQ(fails, 1);
+  EXPECT_TRUE(ran("场景.打开提示").size() == 1u) << "no overlay for the refused send";
+  EXPECT_EQ(GetRewardMsgCount::idReward(), 2) << "the bar keeps the last kind sent";
+  draw(1, 1);
+  socket->answer(won(1, 0));
+  EXPECT_EQ(user.friendship(), 500 - 90) << "no earlier price taken off again";
+  EXPECT_EQ(user.rmb(), 5000 - 100);
 }
 
 }  // namespace

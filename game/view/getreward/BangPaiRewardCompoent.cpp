@@ -1,0 +1,98 @@
+#include "game/view/getreward/BangPaiRewardCompoent.h"
+
+#include <string>
+
+#include "game/enums/GoodsType.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
+#include "game/view/getreward/GetRewardKeys.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::getreward {
+namespace {
+constexpr double kNameWidth = 225, kNameY = 10, kGateRight = 578, kGateY = 10;
+constexpr double kDescribeX = 18, kDescribeY = 140, kCoolDownRight = 440, kCoolDownY = 140;
+constexpr double kButtonX = 510, kButtonY = 90, kCoinX = 470, kCoinY = 120, kPriceX = 500, kPriceY = 124;
+constexpr double kIconX = 18, kIconY = 63, kIconGap = 8, kIconScale = 0.6;
+
+std::string text(int32_t id) { return ui::language().getString(std::to_string(id)); }
+}  // namespace
+
+std::shared_ptr<BangPaiRewardCompoent> BangPaiRewardCompoent::create() {
+  auto r = std::shared_ptr<BangPaiRewardCompoent>(new BangPaiRewardCompoent());
+  r->bg_ = kit::picture(*r, {.name = "bg", .art = keys::kPicRowBg});
+  if (r->bg_) {
+    r->bg_->setWidth(kWidth);
+    r->bg_->setHeight(kHeight);
+  }
+  std::weak_ptr<BangPaiRewardCompoent> weak = r;
+  r->button_ = kit::button(*r, {.name = "draw", .x = kButtonX, .y = kButtonY, .text = keys::kTextGuildDraw,
+                                .skin = kit::Skin::GREEN_3, .onTap = [weak] {
+                                  auto s = weak.lock();
+                                  if (s && s->draw_) s->draw_(s->kind_);
+                                }});
+  r->coin_ = kit::picture(*r, {.name = "coin", .x = kCoinX, .y = kCoinY, .art = keys::kPicGuildCoin});
+  return r;
+}
+
+void BangPaiRewardCompoent::setInfo(const Kind& k, int32_t guildLevel, double coolDownEnd, double now) {
+  removeHandler();
+  kind_ = k;
+  name_ = kit::label(*this, {.name = "name", .x = kNameWidth / 2, .y = kNameY, .text = keys::kTextTitle,
+                             .values = {rt::Value(text(k.name))}, .centred = true});
+  if (guildLevel < k.teamlvNeed) {
+    gate_ = kit::label(*this, {.name = "gate", .y = kGateY, .text = keys::kTextGuildGate,
+                               .values = {rt::Value(static_cast<double>(k.teamlvNeed))}});
+    if (gate_) gate_->setX(kGateRight - gate_->width());
+  }
+  describe_ = kit::label(*this, {.name = "describe", .x = kDescribeX, .y = kDescribeY, .text = keys::kTextGuildDescribe,
+                                 .values = {rt::Value(text(k.describe))}});
+  if (coolDownEnd > 0 && coolDownEnd > now) {
+    const auto [unit, n] = coolDownText(coolDownEnd - now);
+    const std::string left = ui::language().getString(std::string(unit), {rt::Value(static_cast<double>(n))});
+    coolDown_ = kit::label(*this, {.name = "coolDown", .y = kCoolDownY, .text = keys::kTextGuildCoolDown,
+                                   .values = {rt::Value(left)}});
+    if (coolDown_) coolDown_->setX(kCoolDownRight - coolDown_->width());
+  }
+  price_ = kit::label(*this, {.name = "price", .x = kPriceX, .y = kPriceY, .text = keys::kTextGuildPrice,
+                              .values = {rt::Value(static_cast<double>(k.costnum))}});
+  releaseIcons();
+  double x = kIconX;
+  for (const auto& [goods, id] : k.prizes) {
+    if (id == 0) continue;
+    std::shared_ptr<rt::DisplayObject> icon;
+    if (goods == enums::GoodsType::CARD) icon = services().createSmallRoleIcon({.planId = id});
+    else if (goods == enums::GoodsType::EQUIPMENT) icon = services().creatSmallEquipIcon({.serverType = 2, .planId = id});
+    if (!icon) continue;
+    icon->setScaleX(kIconScale);
+    icon->setScaleY(kIconScale);
+    icon->setX(x);
+    icon->setY(kIconY);
+    addChild(icon);
+    x += icon->width() + kIconGap;
+    icons_.push_back(icon);
+    iconIsRole_.push_back(goods == enums::GoodsType::CARD);
+  }
+}
+
+void BangPaiRewardCompoent::releaseIcons() {
+  for (size_t i = 0; i < icons_.size(); ++i) {
+    icons_[i]->setScaleX(1);
+    icons_[i]->setScaleY(1);
+    if (iconIsRole_[i]) services().disposeSmallRoleIcon(icons_[i]);
+    else services().disposeSmallEquipIcon(icons_[i]);
+  }
+  icons_.clear();
+  iconIsRole_.clear();
+}
+
+void BangPaiRewardCompoent::removeHandler() {
+  kit::drop(name_);
+  kit::drop(gate_);
+  kit::drop(describe_);
+  kit::drop(coolDown_);
+  kit::drop(price_);
+}
+
+}  // namespace view::getreward

@@ -1,0 +1,134 @@
+#pragma once
+// Item names, bridge keys, prompts, text ids, log lines, movies and picture paths of the lottery screens:
+// the draw counter, the draw results, the guild lottery and the prize wheel. They are data: other modules
+// and the installed files name them, so they are spelt exactly as those do.
+
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/handle/HandleKeys.h"
+#include "game/view/cards/CardKeys.h"
+
+namespace view::getreward::keys {
+
+// Asset-list items.
+inline constexpr std::string_view kItemGetRewardPanel = "view_getRewardPanel";
+using handle::keys::kOneRewardPanel;
+using handle::keys::kTenRewardPanel;
+inline constexpr std::string_view kItemBangPaiPanel = "view_showBangPaiRewardPanel";
+inline constexpr std::string_view kItemShopPanel = "view_myShopPanel";
+inline constexpr std::string_view kItemAllianceBuilding = "view_MyAllianceBuilding";
+using handle::keys::kCardBagFull;
+using view::cards::keys::kItemRoleReviewer;
+using view::cards::keys::kItemEquipReviewer;
+inline constexpr std::string_view kItemMaterialTip = "view_materialTip";
+using view::cards::keys::kItemPropsCard;
+using view::cards::keys::kItemSelfHeroCard;
+using view::cards::keys::kItemHeroCard;
+
+// Bridges.
+using game::control::keys::kBuyPrompt;
+using game::control::keys::kCloseGuide;
+using game::control::keys::kPlayerRecord;
+
+// Named prompts of "场景.购买提示".
+inline constexpr std::string_view kPromptBagFull = "goodsBagFull";
+inline constexpr std::string_view kPromptSilverShort = "silverNotEnoughAlert";
+inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";
+inline constexpr std::string_view kPromptPointsShort = "friendPointNotEnoughAlert";
+inline constexpr std::string_view kPromptTopUp = "alertChongZhiTip";
+
+// Texts of the draw counter.
+inline constexpr std::string_view kTextTabCards = "GZF00001";
+inline constexpr std::string_view kTextTabOther = "GZF00017";
+inline constexpr std::string_view kTextFragments = "GVD00002";
+inline constexpr std::string_view kTextTitle1 = "GZF00006";
+inline constexpr std::string_view kTextTitle = "GZF00010";
+inline constexpr std::string_view kTextDescribe = "GZF00007";
+inline constexpr std::string_view kTextPrestigeLine = "GZF00009";
+inline constexpr std::string_view kTextLevelLine = "GZF00022";
+inline constexpr std::string_view kTextOneDraw = "GZF00002";
+inline constexpr std::string_view kTextTenDraws = "GZF00003";
+inline constexpr std::string_view kTextPrice = "GZF00005";
+inline constexpr std::string_view kTextLevelToast = "GZF00023";
+inline constexpr std::string_view kTextPrestigeTitle = "GZF00013";
+inline constexpr std::string_view kTextPrestigeShort = "GZF00021";
+inline constexpr std::string_view kTextPrestigeOk = "GZF00122";
+inline constexpr std::string_view kTextOnceMore = "GZF00019";
+inline constexpr std::string_view kTextTenMore = "GZF00020";
+inline constexpr std::string_view kTextReturn = "GZF00018";
+inline constexpr std::string_view kTextAgainNotice = "GZF00024";
+// A currency entry of an award, shown as a line on the result screens.
+inline constexpr std::string_view kTextCurrencyLine = "GZF00240";
+
+// Texts of the guild lottery.
+inline constexpr std::string_view kTextGuildTitle = "GZF00025";
+inline constexpr std::string_view kTextGuildGate = "GZF00026";
+inline constexpr std::string_view kTextGuildDescribe = "GZF00027";
+inline constexpr std::string_view kTextGuildCoolDown = "GZF00028";
+inline constexpr std::string_view kTextGuildDays = "GZF000281";
+inline constexpr std::string_view kTextGuildHours = "GZF000282";
+inline constexpr std::string_view kTextGuildMinutes = "GZF000283";
+inline constexpr std::string_view kTextGuildDraw = "GZF00029";
+inline constexpr std::string_view kTextGuildPrice = "GHZ00021";
+inline constexpr std::string_view kTextGuildAlertTitle = "GZF00031";
+inline constexpr std::string_view kTextGuildLevelShort = "GZF00032";
+inline constexpr std::string_view kTextGuildCoinsShort = "GZF00034";
+inline constexpr std::string_view kTextGuildCooling = "GZF00035";
+inline constexpr std::string_view kTextGuildOk = "GZD00009";
+inline constexpr std::string_view kTextCoins = "GZF00039";
+inline constexpr std::string_view kTextCoinsWan = "GZF00139";
+inline constexpr std::string_view kTextCoinsYi = "GZF00239";
+
+// Texts of the prize wheel.
+inline constexpr std::string_view kTextWheelTip = "GZF00038";
+inline constexpr std::string_view kTextAmount = "GZF00040";
+inline constexpr std::string_view kTextAmountWan = "GZF00041";
+inline constexpr std::string_view kTextAmountYi = "GZF00042";
+
+// Log lines.
+inline constexpr std::string_view kLogRefreshSent = "已经发送请求更新玩家基础数据";
+inline constexpr std::string_view kLogRefreshResult = "更新玩家基础数据回应:";
+inline constexpr std::string_view kLogRefreshed = "已经更新玩家基础数据";
+inline constexpr std::string_view kLogRefreshFailed = "请求更新玩家基础数据回应失败";
+inline constexpr std::string_view kLogTooManyEntries = "抽奖结果超出十个位置, 未显示:";
+
+// Movies and sounds.
+inline constexpr std::string_view kMovieRedbox = "assets/movie/view.getreward.RedboxEffect.as3Movie";
+inline constexpr std::string_view kMovieYellowFire = "assets/movie/view.getreward.YellowFireEffect.as3Movie";
+inline constexpr std::string_view kMovieYellowLight = "assets/movie/view.getreward.YellowLightEffect.as3Movie";
+inline constexpr int kMovieFps = 12;
+inline constexpr std::string_view kSoundDeal = "s_chouka";
+inline constexpr std::string_view kSoundTeam = "音效";
+
+// Pictures.
+inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
+inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicDetailBg = "art/detailBg.png";
+inline constexpr std::string_view kPicRowBg = "art/choujiangbarbg.png";
+inline constexpr std::string_view kPicCardKind = "art/chongzhizika.png";
+inline constexpr std::string_view kPicOtherKind = "art/chongzhizizhuang.png";
+inline constexpr std::string_view kPicButtonBg = "art/btn_b_3.png";
+inline constexpr std::string_view kPicSilver = "art/icon_s_gold.png";
+inline constexpr std::string_view kPicRmb = "art/icon_s_rmb.png";
+inline constexpr std::string_view kPicFriendship = "art/friendpoint.png";
+inline constexpr std::string_view kPicCardBack = "art/cardbg.png";
+inline constexpr std::string_view kPicGuildCoin = "art/icon_bangbi.png";
+inline constexpr std::string_view kPicWheelFrame = "art/choujiang_dikuang.png";
+inline constexpr std::string_view kPicWheelTitle = "art/choujiang_zhongjiang.png";
+inline constexpr std::string_view kPicWheelPointer = "art/choujiang_zhizhen.png";
+inline constexpr std::string_view kPicWheelCanGet = "art/choujiang_txtcanget.png";
+inline constexpr std::string_view kPicWheelGot = "art/choujiang_txtget.png";
+inline constexpr std::string_view kPicWheelStart = "art/choujiang_kaishi.png";
+inline constexpr std::string_view kPicWheelText = "art/zhuanpan_txt.png";
+inline constexpr std::string_view kPicSectorBack = "art/choujiangkuang_2.png";
+inline constexpr std::string_view kPicSectorFront = "art/choujiangkuang_1.png";
+
+// Tutorial anchors.
+inline constexpr std::string_view kAnchorList = "4_3";
+inline constexpr std::string_view kAnchorOtherTab = "10_3";
+
+// The universal fragment: the item of plan id 1.
+inline constexpr int32_t kUniversalFragment = 1;
+
+}  // namespace view::getreward::keys

@@ -1,0 +1,171 @@
+#include "game/view/getreward/GetRewardPanel.h"
+
+#include "engine/value/Bind.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "frame/time/TimeObj.h"
+#include "frame/event/EventManage.h"
+#include "game/control/Scene.h"
+#include "game/handle/Request.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/model/system_root.h"
+#include "game/net/login.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/getreward/DrawRoad.h"
+#include "game/view/getreward/GetRewardKeys.h"
+#include "game/view/getreward/RewardComponent.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::getreward {
+namespace {
+
+constexpr double kWidth = 640;
+constexpr double kBackX = 40, kBackY = 52;
+constexpr double kPanelTop = 35, kPanelLess = 50, kListLess = 77 + 60, kStripHeight = 46;
+constexpr double kStripTextRight = 610, kStripTextDown = 12;
+
+void logAs(const char* kind, std::string_view line) {
+  frame::g::log().pushLog(frame::LogSource(), kind, std::string(line));
+}
+
+}  // namespace
+
+std::shared_ptr<GetRewardPanel> GetRewardPanel::create() {
+  auto p = std::shared_ptr<GetRewardPanel>(new GetRewardPanel());
+  return p;
+}
+
+GetRewardPanel::GetRewardPanel() = default;
+
+double GetRewardPanel::centreHeight() const { return services().settings().heightCenter(); }
+
+void GetRewardPanel::moduleInit() {
+  setShowMiddleBg(true);
+  setBannerType(PanelBanner::TWO);
+  redrawMidbg(centreHeight() - kPanelLess);
+  std::weak_ptr<GetRewardPanel> weak = sharedAs(this);
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+  group_ = components::SelectGroup::create();
+  cardTab_ = makeTab(kCardTabX, keys::kTextTabCards, 1);
+  otherTab_ = makeTab(kOtherTabX, keys::kTextTabOther, 2);
+  content_ = rt::Sprite::create();
+  content_->setName("rows");
+  list_ = kit::makePane({.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = centreHeight() - kListLess,
+                         .content = content_});
+  model::GuideAnchors::the().put(keys::kAnchorList, {.disp = list_, .x = 18, .y = 296, .width = 254, .height = 68,
+                                                     .arrx = 270, .arry = -30, .arrdir = 1, .guanyiny = 220});
+  model::GuideAnchors::the().put(keys::kAnchorOtherTab, {.disp = otherTab_, .x = -4, .y = 2, .width = 140,
+                                                         .height = 60, .arrx = 0, .arry = 80, .arrdir = 3,
+                                                         .guanyiny = 500});
+  lastTime_ = frame::g::time().getTime();
+}
+
+std::shared_ptr<components::TabBtnComponent> GetRewardPanel::makeTab(double x, std::string_view text, int32_t tab) {
+  auto t = components::TabBtnComponent::create();
+  t->setName(std::string(text));
+  t->setUpImg(std::string(keys::kPicTabUp));
+  t->setSelectImg(std::string(keys::kPicTabOn));
+  t->setText(std::string(text));
+  t->setSelectlanguageID(std::string(text));
+  t->setX(x);
+  t->setY(kTabY);
+  t->setGroup(group_);
+  group_->addObj(t);
+  std::weak_ptr<GetRewardPanel> weak = sharedAs(this);
+  t->setOnMouseClick(rt::makeFunction([weak, tab](rt::Args) {
+    if (auto s = weak.lock()) s->onTab(tab);
+  }));
+  addChild(t);
+  return t;
+}
+
+void GetRewardPanel::moduleAddStage() {
+  group_->selectObj(curTab_ == 1 ? cardTab_ : otherTab_);
+  if (!list_->parent()) addChild(list_);
+  setContent();
+  const auto [due, last] = refreshDue(lastTime_, frame::g::time().getTime());
+  lastTime_ = last;
+  if (due) refreshBaseData();
+  drawStrip();
+}
+
+void GetRewardPanel::moduleDelStage() {
+  releaseRows();
+  if (list_ && list_->parent()) removeChild(list_);
+}
+
+void GetRewardPanel::onTab(int32_t tab) {
+  group_->selectObj(tab == 1 ? cardTab_ : otherTab_);
+  if (!list_->parent()) addChild(list_);
+  curTab_ = tab;
+  setContent();
+  if (tab == 2) frame::g::event().runEventBridge(keys::kCloseGuide);
+}
+
+void GetRewardPanel::releaseRows() {
+  for (auto& row : rows_) {
+    row->removeIcon();
+    if (auto p = row->parent()) p->removeChild(row);
+  }
+  rows_.clear();
+}
+
+void GetRewardPanel::setContent() {
+  releaseRows();
+  const Holdings h = holdings();
+  double y = 0;
+  for (const auto& k : listedKinds(allKinds(), curTab_, h.level, h.prestige)) {
+    auto row = RewardComponent::forKind(k);
+    if (!row) continue;
+    row->setName("row" + std::to_string(k.id));
+    row->setY(y);
+    content_->addChild(row);
+    rows_.push_back(row);
+    y += row->rowHeight() + kRowGap;
+  }
+  kit::refill(list_, content_);
+}
+
+void GetRewardPanel::drawStrip() {
+  kit::drop(strip_);
+  kit::drop(fragments_);
+  const double y = kPanelTop + centreHeight() - kPanelLess - kStripHeight;
+  strip_ = kit::picture(*this, {.name = "strip", .x = kPanelX, .y = y, .art = keys::kPicDetailBg});
+  uint32_t count = 0;
+  if (auto item = services().info().props().getItem("planId", rt::Value(keys::kUniversalFragment))) count = item->count();
+  fragments_ = kit::label(*this, {.name = "fragments", .y = y + kStripTextDown, .text = keys::kTextFragments,
+                                  .values = {rt::Value(static_cast<double>(count))}});
+  if (fragments_) fragments_->setX(kStripTextRight - fragments_->width());
+}
+
+void GetRewardPanel::refreshBaseData() {
+  if (services().info().user().id() == 0) return;
+  logAs(frame::LogType::_UserAction, keys::kLogRefreshSent);
+  handle::request(
+      std::make_shared<game::net::CS_PACK_PLAYER_UPDATE_INFO_RQ>(), {.repeat = 2, .alertOnFailure = true},
+      weak_from_this(),
+      [](game::net::SC_PACK_PLAYER_UPDATE_INFO_RS& rs) {
+        frame::g::log().pushLog(frame::LogSource(), frame::LogType::_SocketInfo, std::string(keys::kLogRefreshResult),
+                                rs.miResult);
+        frame::g::event().runEventBridge(keys::kPlayerRecord, rs.miPlayerInfoData->getObj());
+        logAs(frame::LogType::_UserAction, keys::kLogRefreshed);
+      },
+      [](const handle::RequestFault& fault) {
+        if (fault.why == handle::RequestFailure::NoReply) return logAs(frame::LogType::_ErrorLog, keys::kLogRefreshFailed);
+        handle::showFault(fault);
+      });
+}
+
+void GetRewardPanel::doReturn() {
+  releaseRows();
+  scene::closeWindow(std::static_pointer_cast<rt::NativeObject>(shared_from_this()));
+  scene::switchModule(keys::kItemShopPanel);
+}
+
+}  // namespace view::getreward

@@ -1,0 +1,108 @@
+// The development server's lottery: a draw charges its price once and credits the pool's next prizes to
+// the sample, ten draws give ten, a short balance or an unknown kind is refused with nothing changed, and
+// the wheel pays its currency and lowers the spins left.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "game/net/task.h"
+#include "lib/data/CustomByteArray.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Sample.h"
+
+namespace devserver {
+namespace {
+
+namespace net = game::net;
+
+DevServer::Player sample() {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  auto player = DevServer::Player::fromJson(s.str());
+  EXPECT_TRUE(player.ok());
+  return player.ok() ? player.value() : DevServer::Player{};
+}
+
+class LotteryServerTest : public ::testing::Test {
+ protected:
+  net::SC_PACK_PLAYER_LOTTERY_RS1 draw(uint32_t type, uint32_t kind, uint32_t times) {
+    net::CS_PACK_PLAYER_LOTTERY_RQ1 rq;
+    rq.miLotteryType = type;
+    rq.miLotteryTypeID = kind;
+    rq.miLotteryTimes = times;
+    auto body = rq.getByte();
+    const auto framed = net::testing::encodeFrame({static_cast<uint16_t>(rq.ID), 0, 0, 0, body.value()->bytes()});
+    const auto reply = server.handle(1, framed);
+    size_t used = 0;
+    auto frame = net::testing::decodeFrame(reply, used);
+    net::SC_PACK_PLAYER_LOTTERY_RS1 rs;
+    if (!frame) {
+      ADD_FAILURE() << "no reply";
+      return rs;
+    }
+    EXPECT_EQ(frame->id, net::SC_PACK_PLAYER_LOTTERY_RS1::ID);
+    auto in = lib::CustomByteArray::create();
+    in->writeBytes(std::span<const uint8_t>(frame->body));
+    in->setPosition(0);
+    rs.readByte(*in);
+    EXPECT_TRUE(rs.decodedWhole());
+    return rs;
+  }
+  double balance(std::string_view field) { return at(at(server.sample(), "player"), field).toNumber(); }
+  size_t count(std::string_view list) { return arrayAt(server.sample(), list).size(); }
+
+  DevServer server{sample()};
+};
+
+TEST_F(LotteryServerTest, DrawsChargeOnceAndCreditThePoolsNextPrizes) {
+  const double points = balance("miFriendPT");
+  const size_t cards = count("cards"), props = count("props");
+  auto one = draw(1, 101, 1);
+  EXPECT_EQ(one.miResult, 0u);
+  ASSERT_EQ(one.moAward->moCardList->size(), 1u) << "the pool's first prize is a card";
+  EXPECT_EQ(one.moAward->moCardList->front()->miCardTypeID, 1001u);
+  EXPECT_EQ(balance("miFriendPT"), points - 10);
+  EXPECT_EQ(count("cards"), cards + 1);
+
+  const double ingots = balance("miMoney");
+  auto ten = draw(1, 102, 10);
+  EXPECT_EQ(ten.miResult, 0u);
+  EXPECT_EQ(ten.moAward->moCardList->size() + ten.moAward->moPropsList->size(), 10u);
+  EXPECT_EQ(balance("miMoney"), ingots - 252);
+  EXPECT_EQ(count("cards") + count("props"), cards + props + 11);
+  // Every new card has its own instance id.
+  std::set<uint32_t> ids;
+  for (const auto& c : *ten.moAward->moCardList) ids.insert(c->miCardID);
+  EXPECT_EQ(ids.size(), ten.moAward->moCardList->size());
+  EXPECT_EQ(ids.count(one.moAward->moCardList->front()->miCardID), 0u);
+}
+
+TEST_F(LotteryServerTest, RefusalsChangeNothing) {
+  at(server.sample(), "player").asObject()->set("miMoney", 20);
+  const size_t cards = count("cards");
+  for (auto [kind, times] : std::vector<std::pair<uint32_t, uint32_t>>{{102, 1}, {77, 1}, {101, 3}}) {
+    SCOPED_TRACE(kind);
+    EXPECT_NE(draw(1, kind, times).miResult, 0u);
+  }
+  EXPECT_EQ(balance("miMoney"), 20);
+  EXPECT_EQ(count("cards"), cards);
+}
+
+TEST_F(LotteryServerTest, TheWheelPaysItsCurrencyAndLowersTheSpinsLeft) {
+  const double ingots = balance("miMoney");
+  const int32_t spins = at(at(server.sample(), "lottery"), "turnTableRemain").toInt32();
+  auto rs = draw(2, 106, 1);
+  EXPECT_EQ(rs.miResult, 0u);
+  ASSERT_EQ(rs.moAward->moAwardValueList->size(), 1u);
+  EXPECT_EQ(rs.moAward->moAwardValueList->front()->miChgPropertyType, 10u);
+  EXPECT_EQ(balance("miMoney"), ingots + rs.moAward->moAwardValueList->front()->miTargetValue);
+  EXPECT_EQ(at(at(server.sample(), "lottery"), "turnTableRemain").toInt32(), std::max(0, spins - 1));
+}
+
+}  // namespace
+}  // namespace devserver
