@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
@@ -62,6 +64,35 @@ void DevServer::setPlayer(Player player) {
     highest = std::max(highest, at(sample.get(i), "miUserID").toUint32());
   }
   nextRoleId_ = highest + 1;
+  // Roles created on a kept state enter as they were created.
+  if (const rt::Object* created = at(player_.data, "createdRoles").asObject())
+    for (const auto& [id, name] : created->entries()) created_[static_cast<uint32_t>(std::stoul(id))] = name.toString();
+}
+
+void DevServer::keepStateIn(std::string file) {
+  stateFile_ = std::move(file);
+  savedState_.clear();
+  saveState();
+}
+
+void DevServer::saveState() {
+  if (stateFile_.empty()) return;
+  auto text = rt::jsonStringify(player_.data);
+  if (!text.ok() || text.value() == savedState_) return;
+  const std::string temporary = stateFile_ + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text.value();
+    if (!out.flush()) {
+      log("the player's state cannot be written to " + temporary);
+      return;
+    }
+  }
+  if (std::rename(temporary.c_str(), stateFile_.c_str()) != 0) {
+    log("the player's state cannot be moved to " + stateFile_);
+    return;
+  }
+  savedState_ = std::move(text).value();
 }
 
 DevServer::~DevServer() {
@@ -167,10 +198,18 @@ void DevServer::registerRoad() {
       return;
     }
     const uint32_t id = nextRoleId_++;
-    roles_->push(rt::Value(rt::Object::create({{"miUserID", static_cast<double>(id)},
-                                               {"miUserLv", 1},
-                                               {"miUserHeadID", static_cast<int32_t>(rq.miSelectCardID)},
-                                               {"mstrUserName", rq.mstrPlayerName}})));
+    const rt::Value role(rt::Object::create({{"miUserID", static_cast<double>(id)},
+                                             {"miUserLv", 1},
+                                             {"miUserHeadID", static_cast<int32_t>(rq.miSelectCardID)},
+                                             {"mstrUserName", rq.mstrPlayerName}}));
+    roles_->push(role);
+    // Kept in the state too, for a later run on it.
+    if (rt::Object* sample = player_.data.asObject()) {
+      if (!sample->get("roles").asArray()) sample->set("roles", rt::Value(rt::Array::create()));
+      sample->get("roles").asArray()->push(role);
+      if (!sample->get("createdRoles").asObject()) sample->set("createdRoles", rt::Value(rt::Object::create()));
+      sample->get("createdRoles").asObject()->set(std::to_string(id), rq.mstrPlayerName);
+    }
     rs.moPlayerInfo->readObject(at(data, "newRole"));
     rs.moPlayerInfo->mstrPlayerName = rq.mstrPlayerName;
     created_[id] = rq.mstrPlayerName;
@@ -251,7 +290,9 @@ std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {
   // The reply carries the user id the client knows; a created role's reply carries the new role's id.
   user_ = frame.userId;
   server_.userId = frame.id == net::CS_PACK_PLAYER_CREATE_RQ::ID ? nextRoleId_ : frame.userId;
-  return server_.handle(game::net::testing::encodeFrame(frame));
+  auto reply = server_.handle(game::net::testing::encodeFrame(frame));
+  saveState();
+  return reply;
 }
 
 std::vector<uint8_t> DevServer::handle(int connection, std::span<const uint8_t> bytes) {

@@ -76,11 +76,19 @@ class DevServer {
   // The user id of the request being answered.
   uint32_t user() const { return user_; }
 
+  // The content's tables by name (content/tables/<name>.json), for the answers computed from them.
+  void setTables(rt::Value tables) { tables_ = std::move(tables); }
+  const rt::Value& tables() const { return tables_; }
+  // Keeps the player's state in `file` from now on: written whole (then renamed over the old one) after
+  // each request that changed it, so a later server started on that file continues where this one stopped.
+  void keepStateIn(std::string file);
+
  private:
   static std::string describe(const rt::Value& fields);
   void registerRoad();
   std::vector<uint8_t> handleFrame(const game::net::testing::GameFrame& frame);
   void log(const std::string& line);
+  void saveState();
 
   Player player_;
   LogSink log_;
@@ -94,7 +102,10 @@ class DevServer {
   uint32_t loggedAccount_ = 0;
   uint32_t nextRoleId_ = 0;
   std::shared_ptr<rt::Array> roles_;
-  std::map<uint32_t, std::string> created_;  // roles created in this run, by user id
+  std::map<uint32_t, std::string> created_;  // roles created on this state, by user id
+  rt::Value tables_;
+  std::string stateFile_;
+  std::string savedState_;  // the text last written there
   uint32_t user_ = 0;                         // the user id of the request in hand
 
   int listener_ = -1;

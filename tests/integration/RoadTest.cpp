@@ -1,0 +1,241 @@
+// The game played headless: the real client on its manual clock against the development server on the
+// packed content, from the login window through the first campaign fight and back home. The client reports
+// each step it reached (the screen on top and what the player holds) and writes its picture; the server's
+// state is checked after the run, and a second server started on the kept state continues from it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/value/Array.h"
+#include "engine/value/Json.h"
+#include "engine/value/Object.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/NoticeHttp.h"
+#include "tools/devserver/Resolver.h"
+#include "tools/devserver/Sample.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using devserver::arrayAt;
+using devserver::at;
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One line of the client's road report: "road: <step> top=<screen> cards=10 gold=52000 ...".
+struct Reached {
+  std::string step;
+  std::map<std::string, std::string> fields;
+  std::string operator[](const std::string& key) const {
+    auto it = fields.find(key);
+    return it == fields.end() ? std::string() : it->second;
+  }
+  long number(const std::string& key) const { return std::atol((*this)[key].c_str()); }
+};
+
+std::vector<Reached> report(const fs::path& file) {
+  std::vector<Reached> out;
+  std::istringstream lines(read(file));
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string word;
+    words >> word;  // "road:"
+    Reached r;
+    words >> r.step;
+    while (words >> word)
+      if (auto eq = word.find('='); eq != std::string::npos) r.fields[word.substr(0, eq)] = word.substr(eq + 1);
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+// The development server on its own thread, on a loopback port, keeping the player's state in a file.
+class Server {
+ public:
+  Server(devserver::DevServer::Player player, const fs::path& stateFile)
+      : http_(player.data), server_(std::move(player), [this](const std::string& line) {
+          std::lock_guard lock(mutex_);
+          lines_.push_back(line);
+        }) {
+    auto tables = devserver::readFightTables(std::string(CONTENT_SOURCE) + "/tables");
+    EXPECT_TRUE(tables.ok()) << tables.status().toString();
+    if (tables.ok()) server_.setTables(std::move(tables).value());
+    server_.keepStateIn(stateFile.string());
+    port_ = server_.listen(0);
+    httpPort_ = http_.listen(0);
+    pump_ = std::thread([this] {
+      while (!stop_) {
+        server_.pump(2);
+        http_.pump(2);
+      }
+    });
+  }
+  ~Server() { stop(); }
+  void stop() {
+    stop_ = true;
+    if (pump_.joinable()) pump_.join();
+  }
+  uint16_t port() const { return port_; }
+  uint16_t httpPort() const { return httpPort_; }
+  // After stop(): the state the server kept.
+  rt::Value& sample() { return server_.sample(); }
+  std::vector<std::string> requests() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& line : lines_)
+      if (line.rfind("<- ", 0) == 0) out.push_back(line.substr(3, line.find(' ', 3) - 3));
+    return out;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+  devserver::NoticeHttp http_;
+  devserver::DevServer server_;
+  uint16_t port_ = 0;
+  uint16_t httpPort_ = 0;
+  std::atomic<bool> stop_ = false;
+  std::thread pump_;
+};
+
+class RoadTest : public ::testing::Test {
+ protected:
+  RoadTest() : root_(fs::temp_directory_path() / ("road_" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    fs::copy(CONTENT_TREE, root_ / "install", fs::copy_options::recursive);
+  }
+  ~RoadTest() override {
+    if (!HasFailure()) fs::remove_all(root_);
+  }
+
+  devserver::DevServer::Player sample() {
+    auto player = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / "player/player.json"));
+    EXPECT_TRUE(player.ok());
+    return std::move(player).value();
+  }
+
+  // The installation names the server's ports; each run's server has its own.
+  void pointAt(const Server& server) {
+    std::string config = read(fs::path(CONTENT_TREE) / "config/config.xml");
+    auto replace = [&config](const std::string& old, const std::string& now) {
+      for (size_t at; (at = config.find(old)) != std::string::npos;) config.replace(at, old.size(), now);
+    };
+    replace(">3000<", ">" + std::to_string(server.port()) + "<");
+    replace("127.0.0.1:3080/", "127.0.0.1:" + std::to_string(server.httpPort()) + "/");
+    std::ofstream(root_ / "install/config/config.xml", std::ios::binary) << config;
+  }
+
+  // One run of the client along the road, on a data folder of its own; its exit code.
+  int play(const std::string& name) {
+    const fs::path shots = root_ / name;
+    const std::string command = std::string(CLIENT_BINARY) + " --headless --manual-clock --road --frames 8000" +
+                                " --install-dir " + (root_ / "install").string() + " --data-dir " +
+                                (root_ / (name + "-data")).string() + " --screenshot-dir " + shots.string() +
+                                " --log-file " + (shots / "client.log").string() + " > " +
+                                (root_ / (name + ".out")).string() + " 2>&1";
+    fs::create_directories(shots);
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string errors(const std::string& name) {
+    std::string out;
+    std::istringstream lines(read(root_ / name / "client.log"));
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("[错误]") != std::string::npos) out += line + "\n";
+    return out;
+  }
+
+  fs::path root_;
+};
+
+const std::vector<std::pair<std::string, std::string>> kRoad = {
+    {"login", "LoginView"},          {"home", "Index"},           {"chapters", "CopySpriteStart"},
+    {"stages", "LevelListSprite"},   {"stage-intro", "IntroductionPanel"},
+    {"stage-enter", "LevelListSprite"}, {"assist", "FightingFriends"}, {"formation", "GameFormation"},
+    {"battle", "GameHome"},          {"victory", "GameOverWin"},  {"home-again", "Index"},
+};
+
+TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnTheKeptState) {
+  const fs::path state = root_ / "server/player-state.json";
+  fs::create_directories(state.parent_path());
+  long cardsAfterFirst = 0, goldAfterFirst = 0, clearsAfterFirst = 0;
+  {
+    Server server(sample(), state);
+    ASSERT_NE(server.port(), 0);
+    pointAt(server);
+    EXPECT_EQ(play("first"), 0) << read(root_ / "first.out");
+    server.stop();
+
+    const auto steps = report(root_ / "first/road.txt");
+    ASSERT_EQ(steps.size(), kRoad.size()) << read(root_ / "first/road.txt");
+    for (size_t i = 0; i < kRoad.size(); ++i) {
+      EXPECT_EQ(steps[i].step, kRoad[i].first);
+      EXPECT_EQ(steps[i]["top"], kRoad[i].second) << steps[i].step;
+    }
+    const Reached& home = steps[1];
+    const Reached& victory = steps[9];
+    const Reached& back = steps[10];
+    EXPECT_EQ(home.number("cards"), 10);
+    EXPECT_EQ(home["inGame"], "0");
+    // The awards are credited once, when the victory screen stands, and home shows them.
+    EXPECT_EQ(victory.number("cards"), home.number("cards") + 1);
+    EXPECT_GT(victory.number("gold"), home.number("gold"));
+    EXPECT_EQ(back.number("cards"), victory.number("cards"));
+    EXPECT_EQ(back.number("gold"), victory.number("gold"));
+    EXPECT_EQ(back.number("clears"), home.number("clears") + 1);
+    EXPECT_EQ(back["inGame"], "0");
+    EXPECT_EQ(steps[8]["inGame"], "1") << "the replay runs in the game";
+    cardsAfterFirst = back.number("cards");
+    goldAfterFirst = back.number("gold");
+    clearsAfterFirst = back.number("clears");
+    EXPECT_EQ(errors("first"), "");
+
+    // One picture per step that has one.
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(root_ / "first"))
+      if (entry.path().extension() == ".png" && entry.path().filename().string()[0] != 'c') ++pictures;
+    EXPECT_EQ(pictures, static_cast<int>(kRoad.size()) - 1);
+    EXPECT_TRUE(fs::exists(root_ / "first/01-login.png"));
+
+    // The server credited the same fight to the player's state.
+    EXPECT_EQ(arrayAt(server.sample(), "cards").size(), 11u);
+    const auto requests = server.requests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "218"), requests.end()) << "the fight's start";
+  }
+
+  // A second server on the kept state: the player logs in with what the first run won.
+  auto kept = devserver::DevServer::Player::fromJson(read(state));
+  ASSERT_TRUE(kept.ok()) << kept.status().toString();
+  Server server(std::move(kept).value(), state);
+  pointAt(server);
+  EXPECT_EQ(play("second"), 0) << read(root_ / "second.out");
+  server.stop();
+  const auto steps = report(root_ / "second/road.txt");
+  ASSERT_EQ(steps.size(), kRoad.size()) << read(root_ / "second/road.txt");
+  EXPECT_EQ(steps[1].number("cards"), cardsAfterFirst);
+  EXPECT_EQ(steps[1].number("gold"), goldAfterFirst);
+  EXPECT_EQ(steps[1].number("clears"), clearsAfterFirst);
+  EXPECT_EQ(steps[10].number("cards"), cardsAfterFirst + 1);
+  EXPECT_EQ(arrayAt(server.sample(), "cards").size(), 12u);
+}
+
+}  // namespace
