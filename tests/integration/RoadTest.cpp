@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,12 +168,24 @@ class RoadTest : public ::testing::Test {
   fs::path root_;
 };
 
+// The steps of the road and the screen on top at each.
 const std::vector<std::pair<std::string, std::string>> kRoad = {
-    {"login", "LoginView"},          {"home", "Index"},           {"chapters", "CopySpriteStart"},
-    {"stages", "LevelListSprite"},   {"stage-intro", "IntroductionPanel"},
+    {"notice", "LoginView"},         {"login", "LoginView"},           {"home", "Index"},
+    {"chapters", "CopySpriteStart"}, {"stages", "LevelListSprite"},    {"stage-intro", "IntroductionPanel"},
     {"stage-enter", "LevelListSprite"}, {"assist", "FightingFriends"}, {"formation", "GameFormation"},
-    {"battle", "GameHome"},          {"victory", "GameOverWin"},  {"home-again", "Index"},
+    {"battle", "GameHome"},          {"victory", "GameOverWin"},       {"stages-again", "LevelListSprite"},
+    {"home-again", "Index"},
 };
+// Steps without a picture of their own (the same screen as the step before).
+constexpr int kStepsWithoutPicture = 1;
+
+const Reached& stepNamed(const std::vector<Reached>& steps, const std::string& name) {
+  static const Reached none;
+  for (const auto& s : steps)
+    if (s.step == name) return s;
+  ADD_FAILURE() << "no step " << name;
+  return none;
+}
 
 TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnTheKeptState) {
   const fs::path state = root_ / "server/player-state.json";
@@ -191,9 +204,13 @@ TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnThe
       EXPECT_EQ(steps[i].step, kRoad[i].first);
       EXPECT_EQ(steps[i]["top"], kRoad[i].second) << steps[i].step;
     }
-    const Reached& home = steps[1];
-    const Reached& victory = steps[9];
-    const Reached& back = steps[10];
+    const Reached& home = stepNamed(steps, "home");
+    const Reached& victory = stepNamed(steps, "victory");
+    const Reached& back = stepNamed(steps, "home-again");
+    // The line-up the formation starts with is within the player's leadership.
+    const Reached& formation = stepNamed(steps, "formation");
+    const std::string lead = formation["lead"];
+    EXPECT_LE(std::atoi(lead.c_str()), std::atoi(lead.substr(lead.find('/') + 1).c_str())) << lead;
     EXPECT_EQ(home.number("cards"), 10);
     EXPECT_EQ(home["inGame"], "0");
     // The awards are credited once, when the victory screen stands, and home shows them.
@@ -203,7 +220,7 @@ TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnThe
     EXPECT_EQ(back.number("gold"), victory.number("gold"));
     EXPECT_EQ(back.number("clears"), home.number("clears") + 1);
     EXPECT_EQ(back["inGame"], "0");
-    EXPECT_EQ(steps[8]["inGame"], "1") << "the replay runs in the game";
+    EXPECT_EQ(stepNamed(steps, "battle")["inGame"], "1") << "the replay runs in the game";
     cardsAfterFirst = back.number("cards");
     goldAfterFirst = back.number("gold");
     clearsAfterFirst = back.number("clears");
@@ -212,9 +229,11 @@ TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnThe
     // One picture per step that has one.
     int pictures = 0;
     for (const auto& entry : fs::directory_iterator(root_ / "first"))
-      if (entry.path().extension() == ".png" && entry.path().filename().string()[0] != 'c') ++pictures;
-    EXPECT_EQ(pictures, static_cast<int>(kRoad.size()) - 1);
-    EXPECT_TRUE(fs::exists(root_ / "first/01-login.png"));
+      if (const std::string name = entry.path().filename().string();
+          entry.path().extension() == ".png" && name.size() > 3 && std::isdigit(name[0]) && name[2] == '-')
+        ++pictures;
+    EXPECT_EQ(pictures, static_cast<int>(kRoad.size()) - kStepsWithoutPicture);
+    EXPECT_TRUE(fs::exists(root_ / "first/02-login.png"));
 
     // The server credited the same fight to the player's state.
     EXPECT_EQ(arrayAt(server.sample(), "cards").size(), 11u);
@@ -231,10 +250,10 @@ TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnThe
   server.stop();
   const auto steps = report(root_ / "second/road.txt");
   ASSERT_EQ(steps.size(), kRoad.size()) << read(root_ / "second/road.txt");
-  EXPECT_EQ(steps[1].number("cards"), cardsAfterFirst);
-  EXPECT_EQ(steps[1].number("gold"), goldAfterFirst);
-  EXPECT_EQ(steps[1].number("clears"), clearsAfterFirst);
-  EXPECT_EQ(steps[10].number("cards"), cardsAfterFirst + 1);
+  EXPECT_EQ(stepNamed(steps, "home").number("cards"), cardsAfterFirst);
+  EXPECT_EQ(stepNamed(steps, "home").number("gold"), goldAfterFirst);
+  EXPECT_EQ(stepNamed(steps, "home").number("clears"), clearsAfterFirst);
+  EXPECT_EQ(stepNamed(steps, "home-again").number("cards"), cardsAfterFirst + 1);
   EXPECT_EQ(arrayAt(server.sample(), "cards").size(), 12u);
 }
 
