@@ -1,5 +1,6 @@
 #include "client/Road.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -71,6 +72,17 @@ constexpr double kStageIconX = 70;
 
 std::string nameOf(const std::shared_ptr<rt::DisplayObject>& object) {
   return object ? std::string(object->classInfo().shortName()) : std::string();
+}
+
+// The kit's alerts on the display (the connection's retry choice among them), outermost first.
+void collectAlerts(const std::shared_ptr<rt::DisplayObject>& object, std::vector<std::shared_ptr<rt::DisplayObject>>& out) {
+  if (!object) return;
+  if (object->classInfo().shortName() == "Alert") {
+    out.push_back(object);
+    return;
+  }
+  if (const auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(object))
+    for (const auto& child : container->children()) collectAlerts(child, out);
 }
 
 }  // namespace
@@ -181,8 +193,24 @@ void Road::onRender() {
   ++frames_;
   if (finished() || failed_ || pending_) return;
   const Step& step = steps_[next_];
+  noteWindows();
   if (frames_ - stepStart_ > options_.stepFrames) {
     failed_ = true;
+    // What stands instead: the screen on top and every window open.
+    std::string windows, module;
+    std::vector<std::shared_ptr<rt::DisplayObject>> open;
+    if (const auto stage = findIn<view::VXStage>(shell_.stagePointer())) {
+      open = stage->windowLayer()->children();
+      module = nameOf(stage->module());
+    }
+    collectAlerts(shell_.stagePointer(), open);
+    for (const auto& w : open) windows += (windows.empty() ? "" : ",") + nameOf(w);
+    std::string opened;
+    for (const auto& name : opened_) opened += (opened.empty() ? "" : ",") + name;
+    const std::string line = "road: stopped " + step.name + " top=" + topScreen() + " module=" + module +
+                             " windows=" + windows + " opened=" + opened;
+    if (report_) report_ << line << "\n";
+    report_.flush();
     rt::logError("road: the step {} was not reached in {} frames; the screen on top is {}", step.name,
                  options_.stepFrames, topScreen());
     return;
@@ -196,8 +224,23 @@ void Road::onRender() {
   if (step.act != Act::None) pending_ = std::pair{step.act, *point};
   ++next_;
   stepStart_ = frames_;
+  opened_.clear();
   seen_.reset();
   still_ = 0;
+}
+
+void Road::noteWindows() {
+  // The main stage's windows, and the connection's own alerts (the kit's, over everything).
+  std::vector<std::shared_ptr<rt::DisplayObject>> shown;
+  if (const auto stage = findIn<view::VXStage>(shell_.stagePointer()))
+    shown = stage->windowLayer()->children();
+  collectAlerts(shell_.stagePointer(), shown);
+  std::vector<const rt::DisplayObject*> now;
+  for (const auto& w : shown) {
+    now.push_back(w.get());
+    if (std::find(shownWindows_.begin(), shownWindows_.end(), w.get()) == shownWindows_.end()) opened_.push_back(nameOf(w));
+  }
+  shownWindows_ = std::move(now);
 }
 
 void Road::onInput() {

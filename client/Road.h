@@ -63,6 +63,8 @@ class Road {
   void onInput();
   void reach(const Step& step);
   std::string holdings() const;
+  // Keeps the classes of the windows that opened while the road waits for a step (an alert may close itself).
+  void noteWindows();
 
   rt::Shell& shell_;
   Options options_;
@@ -76,6 +78,8 @@ class Road {
   std::optional<std::pair<Act, rt::Point>> pending_;  // the act of the reached step, for the next input phase
   rt::Point pressed_{};
   bool failed_ = false;
+  std::vector<const rt::DisplayObject*> shownWindows_;  // identities only, never dereferenced
+  std::vector<std::string> opened_;
   std::ofstream report_;
   rt::Subscription input_;
   rt::Subscription render_;

@@ -1,7 +1,7 @@
 // The client program.
 //   client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock] [--until-login]
 //          [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH] [--os TEXT] [--tap-after-login X,Y]
-//          [--road]
+//          [--road] [--road-step-frames N]
 // runs the start-up on the installed files of DIR (the program's folder by default) in a 640 x 1136 window,
 // or without one with --headless or when no window can be opened.
 //   --frames N        stops after N frames (0: no limit)
@@ -16,6 +16,7 @@
 //   --road            plays the road from the login window through the first campaign fight and back home
 //                     (client/Road.h), then ends (exit 4 when a step is not reached); with --screenshot-dir, one
 //                     picture per step and the report road.txt there
+//   --road-step-frames N  how long the road waits for a step before it gives up (2400 frames by default)
 //   --log-file PATH   writes the client's log as it grows
 //   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
 
@@ -76,6 +77,7 @@ struct Arguments {
   bool manualClock = false;
   bool untilLogin = false;
   bool road = false;
+  uint64_t roadStepFrames = 0;
   uint64_t frames = 0;
   std::string installDir;
   std::string dataDir;
@@ -100,6 +102,10 @@ bool parse(int argc, char** argv, Arguments& out) {
       out.untilLogin = true;
     } else if (a == "--road") {
       out.road = true;
+    } else if (a == "--road-step-frames" && hasValue) {
+      char* end = nullptr;
+      out.roadStepFrames = std::strtoull(argv[++i], &end, 10);
+      if (end == argv[i] || *end != '\0' || out.roadStepFrames == 0) return false;
     } else if (a == "--frames" && hasValue) {
       char* end = nullptr;
       out.frames = std::strtoull(argv[++i], &end, 10);
@@ -160,7 +166,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock]\n"
                  "              [--until-login] [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH]\n"
-                 "              [--os TEXT] [--tap-after-login X,Y] [--road]\n");
+                 "              [--os TEXT] [--tap-after-login X,Y] [--road]\n"
+                 "              [--road-step-frames N]\n");
     return 2;
   }
   setDirectories(args);
@@ -253,6 +260,7 @@ int main(int argc, char** argv) {
   rt::Subscription roadEnd;
   if (args.road) {
     client::Road::Options roadOptions;
+    if (args.roadStepFrames != 0) roadOptions.stepFrames = args.roadStepFrames;
     if (!args.screenshotDir.empty()) {
       roadOptions.pictures = args.screenshotDir;
       roadOptions.report = (std::filesystem::path(args.screenshotDir) / "road.txt").string();

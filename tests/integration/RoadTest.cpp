@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -60,8 +62,10 @@ std::vector<Reached> report(const fs::path& file) {
     words >> word;  // "road:"
     Reached r;
     words >> r.step;
-    while (words >> word)
+    while (words >> word) {
       if (auto eq = word.find('='); eq != std::string::npos) r.fields[word.substr(0, eq)] = word.substr(eq + 1);
+      else r.fields["at"] = word;  // "road: stopped <step> ...": the step not reached
+    }
     out.push_back(std::move(r));
   }
   return out;
@@ -70,11 +74,13 @@ std::vector<Reached> report(const fs::path& file) {
 // The development server on its own thread, on a loopback port, keeping the player's state in a file.
 class Server {
  public:
-  Server(devserver::DevServer::Player player, const fs::path& stateFile)
+  Server(devserver::DevServer::Player player, const fs::path& stateFile,
+         const std::function<void(devserver::DevServer&)>& prepare = {})
       : http_(player.data), server_(std::move(player), [this](const std::string& line) {
           std::lock_guard lock(mutex_);
           lines_.push_back(line);
         }) {
+    if (prepare) prepare(server_);
     auto tables = devserver::readFightTables(std::string(CONTENT_SOURCE) + "/tables");
     EXPECT_TRUE(tables.ok()) << tables.status().toString();
     if (tables.ok()) server_.setTables(std::move(tables).value());
@@ -145,9 +151,10 @@ class RoadTest : public ::testing::Test {
   }
 
   // One run of the client along the road, on a data folder of its own; its exit code.
-  int play(const std::string& name) {
+  int play(const std::string& name, int stepFrames = 2400) {
     const fs::path shots = root_ / name;
     const std::string command = std::string(CLIENT_BINARY) + " --headless --manual-clock --road --frames 8000" +
+                                " --road-step-frames " + std::to_string(stepFrames) +
                                 " --install-dir " + (root_ / "install").string() + " --data-dir " +
                                 (root_ / (name + "-data")).string() + " --screenshot-dir " + shots.string() +
                                 " --log-file " + (shots / "client.log").string() + " > " +
@@ -256,5 +263,63 @@ TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnThe
   EXPECT_EQ(stepNamed(steps, "home-again").number("cards"), cardsAfterFirst + 1);
   EXPECT_EQ(arrayAt(server.sample(), "cards").size(), 12u);
 }
+
+// The failure table along the road: the server refuses the fight, closes the connection while the rounds
+// come, or answers a round late. A failure ends with one alert (it closes itself) over a screen the player can
+// go on from; a late answer is waited for.
+struct Drill {
+  const char* name;
+  std::function<void(devserver::DevServer&)> prepare;
+  int exit;               // the client's exit code: 4 when the road stopped
+  const char* stoppedAt;  // the step the road waited for at the end
+  const char* top;        // the screen on top then
+  const char* under;      // the centre module under it
+  const char* opened;     // the one alert that opened while the road waited
+  const char* windows;    // what stands at the end
+};
+
+void PrintTo(const Drill& drill, std::ostream* out) { *out << drill.name; }
+
+const Drill kDrills[] = {
+    {"refused",
+     [](devserver::DevServer& s) {
+       if (rt::Object* battle = at(s.sample(), "battle").asObject())
+         battle->set("refuse", static_cast<double>(devserver::kNotLoggedIn));
+     },
+     // The refusal's alert closes itself; the formation stands.
+     4, "battle", "GameFormation", "FightingFriends", "GameAlert", "GameFormation"},
+    // The rounds are asked again on fresh connections, then the connection's alert offers to retry.
+    {"closed", [](devserver::DevServer& s) { s.setFault(29, {.close = true}); }, 4, "battle", "GameFormation",
+     "FightingFriends", "Alert", "GameFormation,Alert"},
+    {"late", [](devserver::DevServer& s) { s.setFault(29, {.delayMs = 1500}); }, 0, "", "Index", "", "", ""},
+};
+
+class RoadDrillTest : public RoadTest, public ::testing::WithParamInterface<Drill> {};
+
+TEST_P(RoadDrillTest, EndsInOneAlertOverAUsableScreenOrIsWaitedFor) {
+  const Drill& drill = GetParam();
+  Server server(sample(), root_ / (std::string(drill.name) + "-state.json"), drill.prepare);
+  pointAt(server);
+  // Twenty seconds of the game's time for a step that does not come.
+  EXPECT_EQ(play(drill.name, 480), drill.exit) << read(root_ / (std::string(drill.name) + ".out"));
+  server.stop();
+  const auto steps = report(root_ / drill.name / "road.txt");
+  ASSERT_FALSE(steps.empty());
+  const Reached& last = steps.back();
+  if (drill.exit == 0) {
+    EXPECT_EQ(last.step, "home-again");
+    EXPECT_EQ(last["top"], drill.top);
+    return;
+  }
+  EXPECT_EQ(last.step, "stopped");
+  EXPECT_EQ(last["at"], drill.stoppedAt);
+  EXPECT_EQ(last["top"], drill.top);
+  EXPECT_EQ(last["module"], drill.under);
+  EXPECT_EQ(last["opened"], drill.opened) << "one alert, and nothing else opened";
+  EXPECT_EQ(last["windows"], drill.windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RoadDrillTest, ::testing::ValuesIn(kDrills),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -292,10 +292,24 @@ std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {
   server_.userId = frame.id == net::CS_PACK_PLAYER_CREATE_RQ::ID ? nextRoleId_ : frame.userId;
   auto reply = server_.handle(game::net::testing::encodeFrame(frame));
   saveState();
+  if (auto fault = faults_.find(frame.id); fault != faults_.end()) {
+    if (fault->second.close) {
+      log("<- " + std::to_string(frame.id) + " answered by closing the connection");
+      closing_.push_back(connection_);
+      return {};
+    }
+    if (fault->second.delayMs > 0) {
+      log("<- " + std::to_string(frame.id) + " answered " + std::to_string(fault->second.delayMs) + " ms late");
+      held_.push_back({connection_, std::chrono::steady_clock::now() + std::chrono::milliseconds(fault->second.delayMs),
+                       std::move(reply)});
+      return {};
+    }
+  }
   return reply;
 }
 
 std::vector<uint8_t> DevServer::handle(int connection, std::span<const uint8_t> bytes) {
+  connection_ = connection;
   std::vector<uint8_t>& pending = pending_[connection];
   pending.insert(pending.end(), bytes.begin(), bytes.end());
   std::vector<uint8_t> out;
@@ -334,9 +348,35 @@ uint16_t DevServer::listen(uint16_t port) {
   return port_;
 }
 
+void DevServer::sendAll(int fd, const std::vector<uint8_t>& out) {
+  size_t sent = 0;
+  while (sent < out.size()) {
+    ssize_t k = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+    if (k < 0 && errno == EAGAIN) {
+      pollfd w{fd, POLLOUT, 0};
+      ::poll(&w, 1, 100);
+      continue;
+    }
+    if (k <= 0) break;
+    sent += static_cast<size_t>(k);
+  }
+}
+
 void DevServer::pump(int waitMs) {
   std::vector<pollfd> fds{{listener_, POLLIN, 0}};
   for (int fd : connections_) fds.push_back({fd, POLLIN, 0});
+  // Held replies that fell due go first (a closed connection's are dropped).
+  const auto now = std::chrono::steady_clock::now();
+  for (auto it = held_.begin(); it != held_.end();) {
+    if (it->due > now) {
+      ++it;
+      continue;
+    }
+    if (std::find(connections_.begin(), connections_.end(), it->connection) != connections_.end())
+      sendAll(it->connection, it->bytes);
+    it = held_.erase(it);
+  }
+  if (!held_.empty()) waitMs = std::min(waitMs, 1);
   if (::poll(fds.data(), fds.size(), waitMs) <= 0) return;
   if (fds[0].revents & POLLIN) {
     int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK);
@@ -355,23 +395,19 @@ void DevServer::pump(int waitMs) {
       closed.push_back(fd);
       continue;
     }
-    auto out = handle(fd, std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
-    size_t sent = 0;
-    while (sent < out.size()) {
-      ssize_t k = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-      if (k < 0 && errno == EAGAIN) {
-        pollfd w{fd, POLLOUT, 0};
-        ::poll(&w, 1, 100);
-        continue;
-      }
-      if (k <= 0) break;
-      sent += static_cast<size_t>(k);
-    }
+    sendAll(fd, handle(fd, std::span<const uint8_t>(buffer, static_cast<size_t>(n))));
   }
+  for (int fd : closing_) {
+    if (std::find(connections_.begin(), connections_.end(), fd) != connections_.end() &&
+        std::find(closed.begin(), closed.end(), fd) == closed.end())
+      closed.push_back(fd);
+  }
+  closing_.clear();
   for (int fd : closed) {
     ::close(fd);
     std::erase(connections_, fd);
     pending_.erase(fd);
+    std::erase_if(held_, [fd](const Held& h) { return h.connection == fd; });
     log("connection " + std::to_string(fd) + " closed");
   }
 }
