@@ -24,23 +24,17 @@
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
-#include "tools/devserver/DevServer.h"
-#include "tools/devserver/NoticeHttp.h"
-#include "tools/devserver/Resolver.h"
+#include "tests/integration/RoadFixture.h"
 #include "tools/devserver/Sample.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using devserver::arrayAt;
+using road_testing::read;
+using road_testing::Server;
 using devserver::at;
 
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // One line of the client's road report: "road: <step> top=<screen> cards=10 gold=52000 ...".
 struct Reached {
@@ -71,63 +65,11 @@ std::vector<Reached> report(const fs::path& file) {
   return out;
 }
 
-// The development server on its own thread, on a loopback port, keeping the player's state in a file.
-class Server {
- public:
-  Server(devserver::DevServer::Player player, const fs::path& stateFile,
-         const std::function<void(devserver::DevServer&)>& prepare = {})
-      : http_(player.data), server_(std::move(player), [this](const std::string& line) {
-          std::lock_guard lock(mutex_);
-          lines_.push_back(line);
-        }) {
-    if (prepare) prepare(server_);
-    auto tables = devserver::readFightTables(std::string(CONTENT_SOURCE) + "/tables");
-    EXPECT_TRUE(tables.ok()) << tables.status().toString();
-    if (tables.ok()) server_.setTables(std::move(tables).value());
-    server_.keepStateIn(stateFile.string());
-    port_ = server_.listen(0);
-    httpPort_ = http_.listen(0);
-    pump_ = std::thread([this] {
-      while (!stop_) {
-        server_.pump(2);
-        http_.pump(2);
-      }
-    });
-  }
-  ~Server() { stop(); }
-  void stop() {
-    stop_ = true;
-    if (pump_.joinable()) pump_.join();
-  }
-  uint16_t port() const { return port_; }
-  uint16_t httpPort() const { return httpPort_; }
-  // After stop(): the state the server kept.
-  rt::Value& sample() { return server_.sample(); }
-  std::vector<std::string> requests() {
-    std::lock_guard lock(mutex_);
-    std::vector<std::string> out;
-    for (const auto& line : lines_)
-      if (line.rfind("<- ", 0) == 0) out.push_back(line.substr(3, line.find(' ', 3) - 3));
-    return out;
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<std::string> lines_;
-  devserver::NoticeHttp http_;
-  devserver::DevServer server_;
-  uint16_t port_ = 0;
-  uint16_t httpPort_ = 0;
-  std::atomic<bool> stop_ = false;
-  std::thread pump_;
-};
-
 class RoadTest : public ::testing::Test {
  protected:
   RoadTest() : root_(fs::temp_directory_path() / ("road_" + std::to_string(::getpid()))) {
     fs::remove_all(root_);
     fs::create_directories(root_);
-    fs::copy(CONTENT_TREE, root_ / "install", fs::copy_options::recursive);
   }
   ~RoadTest() override {
     if (!HasFailure()) fs::remove_all(root_);
@@ -140,15 +82,7 @@ class RoadTest : public ::testing::Test {
   }
 
   // The installation names the server's ports; each run's server has its own.
-  void pointAt(const Server& server) {
-    std::string config = read(fs::path(CONTENT_TREE) / "config/config.xml");
-    auto replace = [&config](const std::string& old, const std::string& now) {
-      for (size_t at; (at = config.find(old)) != std::string::npos;) config.replace(at, old.size(), now);
-    };
-    replace(">3000<", ">" + std::to_string(server.port()) + "<");
-    replace("127.0.0.1:3080/", "127.0.0.1:" + std::to_string(server.httpPort()) + "/");
-    std::ofstream(root_ / "install/config/config.xml", std::ios::binary) << config;
-  }
+  void pointAt(const Server& server) { road_testing::install(root_, server); }
 
   // One run of the client along the road, on a data folder of its own; its exit code.
   int play(const std::string& name, int stepFrames = 2400) {
