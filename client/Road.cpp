@@ -1,9 +1,13 @@
 #include "client/Road.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/DisplayObject.h"
@@ -89,11 +93,12 @@ void collectAlerts(const std::shared_ptr<rt::DisplayObject>& object, std::vector
 
 Road::Road(rt::Shell& shell, Options options) : shell_(shell), options_(std::move(options)) {
   buildSteps();
+  std::error_code ignored;
+  if (!options_.pictures.empty()) std::filesystem::create_directories(options_.pictures, ignored);
   if (!options_.report.empty()) {
     report_.open(options_.report, std::ios::binary | std::ios::trunc);
     if (!report_) rt::logError("road: cannot write the report {}", options_.report);
   }
-  if (!options_.pictures.empty()) std::filesystem::create_directories(options_.pictures);
   input_ = shell_.loop().onPhase(rt::FramePhase::Input, [this] { onInput(); });
   // After the shell's own render, which registered first: a picture shows the frame that reached its step.
   render_ = shell_.loop().onPhase(rt::FramePhase::Render, [this] { onRender(); });
@@ -174,9 +179,25 @@ std::string Road::holdings() const {
   return out.str();
 }
 
+// The resident memory of the program, in MB (0 where /proc is not there).
+static long residentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 void Road::reach(const Step& step) {
-  const std::string line = "road: " + step.name + " top=" + topScreen() +
-                           (next_ < 2 ? std::string() : " " + holdings());
+  std::string line = "road: " + step.name + " top=" + topScreen() + (next_ < 2 ? std::string() : " " + holdings());
+  // What it cost: the wall time since the road began, the memory, and the replay's frames once it ended.
+  const auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began_).count();
+  line += " wallMs=" + std::to_string(static_cast<long>(wall)) + " rssMb=" + std::to_string(residentMb());
+  if (replayFrames_ > 0 && step.name == "victory") {
+    char stats[96];
+    std::snprintf(stats, sizeof(stats), " replayFrames=%lu replayMaxMs=%.2f replayMeanMs=%.2f",
+                  static_cast<unsigned long>(replayFrames_), replayMaxMs_, replayTotalMs_ / replayFrames_);
+    line += stats;
+  }
   rt::logInfo("{}", line);
   if (report_) {
     report_ << line << "\n";
@@ -191,6 +212,13 @@ void Road::reach(const Step& step) {
 
 void Road::onRender() {
   ++frames_;
+  // The replay's frames: from this frame's input to its render.
+  if (frameStart_ && topScreen() == "GameHome") {
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *frameStart_).count();
+    ++replayFrames_;
+    replayTotalMs_ += ms;
+    replayMaxMs_ = std::max(replayMaxMs_, ms);
+  }
   if (finished() || failed_ || pending_) return;
   const Step& step = steps_[next_];
   noteWindows();
@@ -244,6 +272,7 @@ void Road::noteWindows() {
 }
 
 void Road::onInput() {
+  frameStart_ = std::chrono::steady_clock::now();
   if (!pending_) return;
   const auto [act, point] = *pending_;
   pending_.reset();

@@ -8,6 +8,7 @@
 //   client::Road road(*shell, {.pictures = "build/screenshots", .report = "build/screenshots/road.txt"});
 //   ... run frames until road.finished() ...
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -81,6 +82,10 @@ class Road {
   std::vector<const rt::DisplayObject*> shownWindows_;  // identities only, never dereferenced
   std::vector<std::string> opened_;
   std::ofstream report_;
+  std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
+  std::optional<std::chrono::steady_clock::time_point> frameStart_;
+  uint64_t replayFrames_ = 0;
+  double replayTotalMs_ = 0, replayMaxMs_ = 0;
   rt::Subscription input_;
   rt::Subscription render_;
 };
