@@ -188,10 +188,12 @@ static long residentMb() {
 }
 
 void Road::reach(const Step& step) {
-  std::string line = "road: " + step.name + " top=" + topScreen() + (next_ < 2 ? std::string() : " " + holdings());
+  std::string line = "road: " + step.name + " top=" + topScreen();
+  if (next_ >= 2) line.append(" ").append(holdings());  // the player's state once he has logged in
   // What it cost: the wall time since the road began, the memory, and the replay's frames once it ended.
   const auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began_).count();
-  line += " wallMs=" + std::to_string(static_cast<long>(wall)) + " rssMb=" + std::to_string(residentMb());
+  line.append(" wallMs=").append(std::to_string(static_cast<long>(wall)));
+  line.append(" rssMb=").append(std::to_string(residentMb()));
   if (replayFrames_ > 0 && step.name == "victory") {
     char stats[96];
     std::snprintf(stats, sizeof(stats), " replayFrames=%lu replayMaxMs=%.2f replayMeanMs=%.2f",
@@ -232,9 +234,9 @@ void Road::onRender() {
       module = nameOf(stage->module());
     }
     collectAlerts(shell_.stagePointer(), open);
-    for (const auto& w : open) windows += (windows.empty() ? "" : ",") + nameOf(w);
+    for (const auto& w : open) windows.append(windows.empty() ? "" : ",").append(nameOf(w));
     std::string opened;
-    for (const auto& name : opened_) opened += (opened.empty() ? "" : ",") + name;
+    for (const auto& name : opened_) opened.append(opened.empty() ? "" : ",").append(name);
     const std::string line = "road: stopped " + step.name + " top=" + topScreen() + " module=" + module +
                              " windows=" + windows + " opened=" + opened;
     if (report_) report_ << line << "\n";

@@ -89,8 +89,8 @@ inline void install(const fs::path& root, const Server& server) {
   auto replace = [&config](const std::string& old, const std::string& now) {
     for (size_t at; (at = config.find(old)) != std::string::npos;) config.replace(at, old.size(), now);
   };
-  replace(">3000<", ">" + std::to_string(server.port()) + "<");
-  replace("127.0.0.1:3080/", "127.0.0.1:" + std::to_string(server.httpPort()) + "/");
+  replace(">3000<", std::string(">").append(std::to_string(server.port())).append("<"));
+  replace("127.0.0.1:3080/", std::string("127.0.0.1:").append(std::to_string(server.httpPort())).append("/"));
   std::ofstream(root / "install/config/config.xml", std::ios::binary) << config;
 }
 
