@@ -1,16 +1,22 @@
 // The client program.
 //   client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock] [--until-login]
 //          [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH] [--os TEXT] [--tap-after-login X,Y]
+//          [--road] [--road-step-frames N]
 // runs the start-up on the installed files of DIR (the program's folder by default) in a 640 x 1136 window,
 // or without one with --headless or when no window can be opened.
 //   --frames N        stops after N frames (0: no limit)
 //   --data-dir DIR    keeps the local store, data packs and caches under DIR/storage, DIR/cache, DIR/documents
 //                     instead of the user's folders
-//   --manual-clock    moves a manual clock one frame interval per frame and never sleeps
+//   --manual-clock    moves a manual clock one frame interval per frame and sleeps only while a reply or a
+//                     transfer is awaited: then it waits for the network, one frame interval of wall time at most
 //   --until-login     stops once the start-up reaches the login window (exit 3 when it does not in time)
 //   --screenshot PATH, --screenshot-dir DIR (DIR/client.png)   writes the last frame as PNG; with a directory,
 //                     also splash.png, loading.png, login.png and home.png as the start-up reaches them
 //   --tap-after-login X,Y   taps the stage at X,Y once the login window has stood 40 frames
+//   --road            plays the road from the login window through the first campaign fight and back home
+//                     (client/Road.h), then ends (exit 4 when a step is not reached); with --screenshot-dir, one
+//                     picture per step and the report road.txt there
+//   --road-step-frames N  how long the road waits for a step before it gives up (2400 frames by default)
 //   --log-file PATH   writes the client's log as it grows
 //   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
 
@@ -27,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "client/Road.h"
+#include "engine/app/NetworkWait.h"
 #include "engine/app/PlatformFacts.h"
 #include "engine/base/RuntimeLog.h"
 #include "engine/device/ApplicationExit.h"
@@ -68,6 +76,8 @@ struct Arguments {
   bool headless = false;
   bool manualClock = false;
   bool untilLogin = false;
+  bool road = false;
+  uint64_t roadStepFrames = 0;
   uint64_t frames = 0;
   std::string installDir;
   std::string dataDir;
@@ -90,6 +100,12 @@ bool parse(int argc, char** argv, Arguments& out) {
       out.manualClock = true;
     } else if (a == "--until-login") {
       out.untilLogin = true;
+    } else if (a == "--road") {
+      out.road = true;
+    } else if (a == "--road-step-frames" && hasValue) {
+      char* end = nullptr;
+      out.roadStepFrames = std::strtoull(argv[++i], &end, 10);
+      if (end == argv[i] || *end != '\0' || out.roadStepFrames == 0) return false;
     } else if (a == "--frames" && hasValue) {
       char* end = nullptr;
       out.frames = std::strtoull(argv[++i], &end, 10);
@@ -131,10 +147,12 @@ void setDirectories(const Arguments& args) {
   rt::Directories::set(dirs);
 }
 
-// Frames on the manual clock: one frame interval per turn, no waiting.
+// Frames on the manual clock: one frame interval per turn. While the server is awaited the turn first waits
+// for the network, at most that interval of wall time, so no reply times out sooner than on the wall clock.
 void runManual(rt::Shell& shell, rt::ManualClock& clock, uint64_t frames) {
   auto& loop = shell.loop();
   for (uint64_t n = 0; (frames == 0 || n < frames) && !loop.quitRequested(); ++n) {
+    rt::waitForNetwork(loop.frameIntervalMs());
     clock.advance(loop.frameIntervalMs());
     loop.runFrame();
   }
@@ -148,7 +166,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock]\n"
                  "              [--until-login] [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH]\n"
-                 "              [--os TEXT] [--tap-after-login X,Y]\n");
+                 "              [--os TEXT] [--tap-after-login X,Y] [--road]\n"
+                 "              [--road-step-frames N]\n");
     return 2;
   }
   setDirectories(args);
@@ -237,6 +256,21 @@ int main(int argc, char** argv) {
     });
   }
 
+  std::unique_ptr<client::Road> road;
+  rt::Subscription roadEnd;
+  if (args.road) {
+    client::Road::Options roadOptions;
+    if (args.roadStepFrames != 0) roadOptions.stepFrames = args.roadStepFrames;
+    if (!args.screenshotDir.empty()) {
+      roadOptions.pictures = args.screenshotDir;
+      roadOptions.report = (std::filesystem::path(args.screenshotDir) / "road.txt").string();
+    }
+    road = std::make_unique<client::Road>(*shell, std::move(roadOptions));
+    roadEnd = shell->loop().onPhase(rt::FramePhase::Render, [&] {
+      if (road->finished() || road->failed()) shell->loop().quit();
+    });
+  }
+
   // The log goes to its file entry by entry: the start-up empties the in-memory ring once the game is
   // entered, sometimes within the frame that logged the road's last lines.
   std::ofstream logOut;
@@ -258,6 +292,11 @@ int main(int argc, char** argv) {
   else shell->run(args.frames);
 
   int code = rt::ApplicationExit::requestedCode().value_or(0);
+  if (road && !road->finished()) {
+    if (!road->failed())
+      rt::logError("client: the road stopped before {}; the screen on top is {}", road->waitingFor(), road->topScreen());
+    code = 4;
+  }
   if (args.untilLogin && !reached) {
     rt::logError("client: the start-up did not reach the login window");
     code = 3;
@@ -269,6 +308,8 @@ int main(int argc, char** argv) {
       code = code == 0 ? 1 : code;
     }
   }
+  roadEnd.reset();
+  road.reset();
   logging.reset();
   shots.reset();
   tap.reset();

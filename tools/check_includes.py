@@ -49,7 +49,8 @@ ALLOWED = {
     "game/view": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "game/view/prize": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "game/view/cards": ["engine/", "lib/", "frame/", "ui/", "game/"],
-    "client": ["engine/", "frame/", "game/app", "game/view"],
+    # The program; its scripted road reads the player's models and the tutorial anchors.
+    "client": ["engine/", "frame/", "game/app", "game/view", "game/model"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
 }

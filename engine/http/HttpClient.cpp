@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/app/NetworkWait.h"
 #include "engine/base/RuntimeLog.h"
 #include "engine/http/internal/Address.h"
 
@@ -144,6 +145,14 @@ class HttpClient::Impl {
     multi_ = curl_multi_init();
     RT_CHECK(multi_ != nullptr, "curl_multi_init failed");
     poll_ = loop_.onPhase(FramePhase::Completions, [this] { poll(); });
+    // Between frames only the transfers move; what they brought is delivered by the next frame's poll.
+    networkPoll_ = onNetworkPoll([this] {
+      if (!transfers_.empty()) curl_multi_perform(multi_, &running_);
+    });
+    networkWait_ = addNetworkWait([this] {
+      return running_ > 0 && std::any_of(transfers_.begin(), transfers_.end(),
+                                         [](const auto& t) { return t->easy && !t->finished; });
+    });
   }
 
   ~Impl() {
@@ -275,6 +284,7 @@ class HttpClient::Impl {
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
     const CURLMcode added = curl_multi_add_handle(multi_, e);
     RT_CHECK(added == CURLM_OK, "curl_multi_add_handle failed");
+    ++running_;  // until the next perform counts
   }
 
   std::shared_ptr<Transfer> find(uint64_t id) const {
@@ -437,8 +447,7 @@ class HttpClient::Impl {
 
   void poll() {
     if (transfers_.empty()) return;
-    int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl_multi_perform(multi_, &running_);
     // Handlers may cancel or start loads: walk a snapshot and skip what finished meanwhile.
     const auto snapshot = transfers_;
     for (const auto& t : snapshot) {
@@ -471,7 +480,10 @@ class HttpClient::Impl {
   std::vector<std::shared_ptr<Transfer>> transfers_;
   uint64_t nextId_ = 1;
   std::shared_ptr<bool> alive_;
+  int running_ = 0;  // transfers curl is still moving, as its last perform counted
   Subscription poll_;
+  Subscription networkPoll_;
+  Subscription networkWait_;
 };
 
 HttpClient::HttpClient(FrameLoop& loop) : impl_(std::make_unique<Impl>(loop)) {}

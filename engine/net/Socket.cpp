@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/app/NetworkWait.h"
 #include "engine/base/Subscription.h"
 
 namespace rt {
@@ -28,13 +29,15 @@ class Socket::Impl : public std::enable_shared_from_this<Impl> {
 
   void start() {
     std::weak_ptr<Impl> weak = weak_from_this();
-    poll_ = loop_.onPhase(FramePhase::Completions, [weak] {
+    auto poll = [weak] {
       auto self = weak.lock();
       if (!self) return;
       // A poll that finds no work stops the context; later work needs it restarted.
       if (self->io_.stopped()) self->io_.restart();
       self->io_.poll();
-    });
+    };
+    poll_ = loop_.onPhase(FramePhase::Completions, poll);
+    networkPoll_ = onNetworkPoll(poll);
   }
 
   // The Socket is going: nothing may run any more.
@@ -42,6 +45,7 @@ class Socket::Impl : public std::enable_shared_from_this<Impl> {
     handlers_ = {};
     closeConnection();
     poll_.reset();
+    networkPoll_.reset();
   }
 
   void setHandlers(SocketHandlers handlers) { handlers_ = std::move(handlers); }
@@ -242,6 +246,7 @@ class Socket::Impl : public std::enable_shared_from_this<Impl> {
   std::array<uint8_t, kReadChunkBytes> readBuffer_{};
   Subscription timer_;
   Subscription poll_;
+  Subscription networkPoll_;  // between frames, while a manual clock waits for the network
 };
 
 Socket::Socket(FrameLoop& loop) : impl_(std::make_shared<Impl>(loop)) { impl_->start(); }

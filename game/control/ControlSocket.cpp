@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/app/NetworkWait.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
@@ -35,10 +36,14 @@ std::shared_ptr<ControlSocket> ControlSocket::create(rt::FrameLoop& loop, model:
 }
 
 ControlSocket::ControlSocket(rt::FrameLoop& loop, model::InfoModel info, model::SystemModel sys, Hooks hooks)
-    : loop_(loop), info_(std::move(info)), sys_(std::move(sys)), hooks_(std::move(hooks)) {}
+    : loop_(loop), info_(std::move(info)), sys_(std::move(sys)), hooks_(std::move(hooks)) {
+  // A request on the wire (or connecting) waits on the server; one waiting for the player's choice does not.
+  networkWait_ = rt::addNetworkWait([this] { return inFlight_ && !alert_ && !destroyed_; });
+}
 
 ControlSocket::~ControlSocket() {
   // No handler may reach a dying connection; the socket itself goes with this object.
+  networkWait_.reset();
   connectTimer_.reset();
   replyTimer_.reset();
   if (socket_) socket_->close();

@@ -163,6 +163,7 @@ class ControlSocket : public rt::NativeObject {
   bool destroyed_ = false;
   rt::Subscription replyTimer_;    // t
   rt::Subscription connectTimer_;  // c
+  rt::Subscription networkWait_;   // tells a manual clock that a reply is awaited
 };
 
 // Makes the connection over the named objects "allInfo" and "allSys" on the controllers' loop.

@@ -1,14 +1,23 @@
-// The campaign fight: a start request is answered with a one-wave fight the player wins, scripted from the
-// sample's "battle" (the enemies, and how many rounds the leader strikes the first of them), all rounds in
-// the start reply. The round request, asked only for rounds the start left out, brings none.
+// The campaign fight. A start request is fought out at once by the resolver (Resolver.h) between the
+// line-up it names and the sample's "battle" enemies, with the cards' and monsters' strength from the
+// content's tables; the start reply carries the first rounds, round requests the rest. A won fight is
+// credited to the player's state at once (silver, experience, the drops, the stage's clears, the spirit
+// spent), so the next login hands it back whether or not the client saw the end of the replay.
+//
+// The sample's "battle" may also set the fight's "seed", a "dropCard" (a card type each victory brings) and,
+// for the failure drills, "refuse" (the start's result code).
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "engine/value/Array.h"
+#include "engine/value/Object.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -17,60 +26,190 @@ namespace {
 
 namespace net = game::net;
 
-constexpr uint8_t kVictory = 3;
-constexpr uint8_t kHpChange = 3;
-constexpr uint8_t kMarker = 0;
-constexpr uint8_t kFirstEnemySlot = 128;
+// Rounds per reply: the start's first batch, then each round request's.
+constexpr size_t kRoundsPerReply = 3;
+constexpr size_t kBattlePlaces = 6;
+constexpr uint8_t kClearedQuality = 3;
+// Strength of a card or monster the tables do not know.
+constexpr int64_t kDefaultHp = 500, kDefaultAttack = 60;
+constexpr int32_t kDefaultSilver = 100, kDefaultExp = 20;
+constexpr uint8_t kAwardSilver = 4, kAwardExp = 17;
 
-std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG> change(uint8_t kind, int32_t value) {
-  auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
-  c->miChgPropertyType = kind;
-  c->miTargetValue = value;
-  return c;
+double number(const rt::Value& row, std::string_view key, double fallback) {
+  const rt::Value v = at(row, key);
+  return v.isUndefined() ? fallback : v.toNumber();
 }
 
-// The leader (slot 0) strikes one enemy slot for `damage`.
-std::shared_ptr<net::Stru_COMBAT_ROUND> strike(uint8_t enemySlot, int32_t damage) {
-  auto target = std::make_shared<net::Stru_ACTION_TARGET_STATUS>();
-  target->miTargetPos = enemySlot;
-  target->moChgPropertyList->push_back(change(kMarker, 0));
-  target->moChgPropertyList->push_back(change(kHpChange, -damage));
-  target->miChgPropertyCount = static_cast<uint8_t>(target->moChgPropertyList->size());
-  auto action = std::make_shared<net::Stru_COMBAT_ACTION>();
-  action->miActionPos = 0;
-  action->miActionType = 0;
-  action->moTargets->push_back(target);
-  action->miTargetCount = 1;
-  auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
-  round->moActions->push_back(action);
-  round->miActionCount = 1;
-  return round;
+void add(rt::Value& object, std::string_view key, double amount) {
+  if (rt::Object* o = object.asObject()) o->set(key, number(object, key, 0) + amount);
+}
+
+rt::Array& arrayIn(rt::Value& object, std::string_view key) {
+  rt::Object* o = object.asObject();
+  if (o && !o->get(key).asArray()) o->set(key, rt::Value(rt::Array::create()));
+  return *o->get(key).asArray();
+}
+
+std::vector<Fighter> lineUp(const rt::Value& data, const rt::Value& tables, const std::vector<uint32_t>& places) {
+  std::vector<Fighter> out;
+  const rt::Array& cards = arrayAt(data, "cards");
+  for (size_t slot = 0; slot < places.size() && slot < kBattlePlaces; ++slot) {
+    if (places[slot] == 0) continue;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const rt::Value card = cards.get(i);
+      if (at(card, "miCardID").toUint32() != places[slot]) continue;
+      const rt::Value row = tableRow(at(tables, "cardRole"), "card_id", at(card, "miCardTypeID").toNumber());
+      // A tenth more strength per level above the first.
+      const double growth = 1 + 0.1 * std::max(0.0, number(card, "miCardLv", 1) - 1);
+      out.push_back({.slot = static_cast<uint8_t>(slot),
+                     .hp = static_cast<int64_t>(number(row, "Chp", kDefaultHp) * growth),
+                     .attack = static_cast<int64_t>(number(row, "Catt", kDefaultAttack) * growth)});
+    }
+  }
+  return out;
+}
+
+std::vector<Fighter> enemies(const rt::Value& battle, const rt::Value& tables) {
+  std::vector<Fighter> out;
+  const rt::Array& rows = arrayAt(battle, "enemies");
+  for (size_t i = 0; i < rows.size() && i < kBattlePlaces; ++i) {
+    const rt::Value enemy = rows.get(i);
+    if (at(enemy, "miCardTypeID").toUint32() == 0 || at(enemy, "miHP").toNumber() <= 0) continue;
+    const rt::Value row = tableRow(at(tables, "monsterAttribute"), "Card", at(enemy, "miCardTypeID").toNumber());
+    out.push_back({.slot = static_cast<uint8_t>(kFirstEnemySlot + i),
+                   .hp = static_cast<int64_t>(at(enemy, "miHP").toNumber()),
+                   .attack = static_cast<int64_t>(number(row, "Att", kDefaultAttack))});
+  }
+  return out;
+}
+
+uint32_t highest(const rt::Array& rows, std::string_view key) {
+  uint32_t out = 0;
+  for (size_t i = 0; i < rows.size(); ++i) out = std::max(out, at(rows.get(i), key).toUint32());
+  return out;
+}
+
+// Credits a won fight of `stage` to the player's state and fills the reply's award.
+void credit(rt::Value& data, const rt::Value& tables, uint32_t stage, net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
+  const rt::Value battle = at(data, "battle");
+  int32_t silver = 0, exp = 0;
+  for (const auto& enemy : *rs.moOpposites) {
+    if (enemy->miCardTypeID == 0) continue;
+    const rt::Value row = tableRow(at(tables, "monsterAttribute"), "Card", enemy->miCardTypeID);
+    silver += static_cast<int32_t>(number(row, "sliver", kDefaultSilver));
+    exp += static_cast<int32_t>(number(row, "Exp", kDefaultExp));
+  }
+  auto award = [&rs](uint8_t kind, int32_t value) {
+    auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+    c->miChgPropertyType = kind;
+    c->miTargetValue = value;
+    rs.moAward->moAwardValueList->push_back(c);
+  };
+  award(kAwardSilver, silver);
+  award(kAwardExp, exp);
+  rs.moAward->miAwardValueCount = static_cast<uint8_t>(rs.moAward->moAwardValueList->size());
+  rt::Value player = at(data, "player");
+  add(player, "miGold", silver);
+  add(player, "miExp", exp);
+
+  if (const uint32_t type = at(battle, "dropCard").toUint32(); type != 0) {
+    rt::Array& cards = arrayIn(data, "cards");
+    auto card = rt::Object::create({{"miCardTypeID", static_cast<double>(type)},
+                                    {"miCardID", static_cast<double>(std::max(highest(cards, "miCardID"), 50000u) + 1)},
+                                    {"miCardLv", 1},
+                                    {"miCardExp", 0},
+                                    {"moCardProtect", 0},
+                                    {"moEquipIDList", rt::Value(rt::Array::create())},
+                                    {"moSkillIDList", rt::Value(rt::Array::create())},
+                                    {"moArmySkillID", 0},
+                                    {"moLearnArmySkillID", 0},
+                                    {"miAdvSkillLv", 0},
+                                    {"moCardCambatBaseInfo", rt::Value(rt::Object::create())}});
+    cards.push(rt::Value(card));
+    auto shown = std::make_shared<net::Stru_CARD_DISPLAY_INFO>();
+    shown->readObject(rt::Value(card));
+    rs.moAward->moCardList->push_back(shown);
+    rs.moAward->miCardCount = static_cast<uint8_t>(rs.moAward->moCardList->size());
+  }
+
+  // The stage's clears, and the stages it opens.
+  rt::Value progress = at(data, "progress");
+  rt::Array& completed = arrayIn(progress, "completed");
+  bool found = false;
+  for (size_t i = 0; i < completed.size(); ++i) {
+    rt::Value row = completed.get(i);
+    if (at(row, "miID").toUint32() != stage) continue;
+    add(row, "miCompletedTimes", 1);
+    if (rt::Object* o = row.asObject()) o->set("miQuality", std::max<double>(number(row, "miQuality", 0), kClearedQuality));
+    found = true;
+  }
+  if (!found)
+    completed.push(rt::Value(rt::Object::create({{"miID", static_cast<double>(stage)},
+                                                 {"miCompletedTimes", 1},
+                                                 {"miQuality", static_cast<double>(kClearedQuality)}})));
+  if (rt::Object* p = progress.asObject()) p->set("mainProgress", std::max<double>(number(progress, "mainProgress", 0), stage));
+  const rt::Value gate = tableRow(at(tables, "copySmall"), "gate_id", stage);
+  if (const uint32_t next = at(gate, "next_gate").toUint32(); next != 0) {
+    rs.moNextInstIDList->push_back(static_cast<uint16_t>(next));
+    rs.miNextInstCount = 1;
+  }
+}
+
+// Moves the batch from `from` into the reply's list; how many it holds.
+template <typename Count>
+void takeRounds(const std::vector<std::shared_ptr<net::Stru_COMBAT_ROUND>>& all, size_t from,
+                net::List<std::shared_ptr<net::Stru_COMBAT_ROUND>>& into, Count& count) {
+  for (size_t i = from; i < all.size() && i < from + kRoundsPerReply; ++i) into->push_back(all[i]);
+  count = static_cast<Count>(into->size());
 }
 
 }  // namespace
 
 void answerBattle(DevServer& server) {
+  // The rounds of each fight by its index, for the round requests that follow its start.
+  auto fights = std::make_shared<std::map<uint8_t, std::vector<std::shared_ptr<net::Stru_COMBAT_ROUND>>>>();
   server.answer<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>(
-      [&server](const auto& rq, auto& rs) {
-        const rt::Value battle = at(server.sample(), "battle");
-        rs.miResult = 0;
-        rs.miCombatResult = kVictory;
+      [&server, fights](const auto& rq, auto& rs) {
+        rt::Value& data = server.sample();
+        const rt::Value battle = at(data, "battle");
         rs.miCombatIdx = rq.miCombatIdx;
+        if (const uint32_t refused = at(battle, "refuse").toUint32(); refused != 0) {
+          rs.miResult = refused;
+          return;
+        }
+        std::vector<uint32_t> places(rq.moPosSet->begin(), rq.moPosSet->end());
+        if (std::all_of(places.begin(), places.end(), [](uint32_t id) { return id == 0; })) {
+          places.clear();
+          const rt::Array& team = arrayAt(data, "team");
+          for (size_t i = 0; i < team.size(); ++i) places.push_back(team.get(i).toUint32());
+        }
+        const rt::Value& tables = server.tables();
         rs.moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(arrayAt(battle, "enemies"));
         rs.miOppositeCount = static_cast<uint8_t>(rs.moOpposites->size());
-        const uint32_t rounds = std::max<uint32_t>(1, at(battle, "rounds").toUint32());
-        const uint32_t enemyHp = rs.moOpposites->empty() ? 0 : (*rs.moOpposites)[0]->miHP;
-        const int32_t damage = static_cast<int32_t>((enemyHp + rounds - 1) / rounds);
-        for (uint32_t i = 0; i < rounds; ++i) rs.moRound->push_back(strike(kFirstEnemySlot, damage));
-        rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
-        rs.miTotalRoundCount = rs.miRoundCount;
-        rs.miCurInstQuality = 3;
-        rs.miCurSpirit = static_cast<uint8_t>(at(battle, "spirit").toUint32());
+        const uint64_t seed = fightSeed(rq.miInstID, rq.miCombatIdx, places) ^ at(battle, "seed").toUint32();
+        Fight fight = resolveFight(lineUp(data, tables, places), enemies(battle, tables), seed);
+        rs.miResult = 0;
+        rs.miCombatResult = fight.result;
+        rs.miTotalRoundCount = static_cast<uint8_t>(fight.rounds.size());
+        takeRounds(fight.rounds, 0, rs.moRound, rs.miRoundCount);
+        (*fights)[rq.miCombatIdx] = std::move(fight.rounds);
+        const rt::Value gate = tableRow(at(tables, "copySmall"), "gate_id", rq.miInstID);
+        rt::Value player = at(data, "player");
+        const double spirit = std::max(0.0, number(player, "miSpirit", 0) - number(gate, "need_power", 0));
+        if (rt::Object* p = player.asObject()) p->set("miSpirit", spirit);
+        rs.miCurSpirit = static_cast<uint8_t>(std::min(255.0, spirit));
+        if (fight.result != kFightVictory) return;
+        rs.miCurInstQuality = kClearedQuality;
+        credit(data, tables, rq.miInstID, rs);
       });
   server.answer<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(
-      [](const auto& rq, auto& rs) {
+      [fights](const auto& rq, auto& rs) {
         rs.miResult = 0;
         rs.miCombatIdx = rq.miCombatIdx;
+        auto fight = fights->find(rq.miCombatIdx);
+        if (fight == fights->end()) return;
+        rs.miTotalRoundCount = static_cast<uint8_t>(fight->second.size());
+        takeRounds(fight->second, rq.miGetedRoundCount, rs.moRound, rs.miRoundCount);
       });
 }
 

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
@@ -62,6 +64,35 @@ void DevServer::setPlayer(Player player) {
     highest = std::max(highest, at(sample.get(i), "miUserID").toUint32());
   }
   nextRoleId_ = highest + 1;
+  // Roles created on a kept state enter as they were created.
+  if (const rt::Object* created = at(player_.data, "createdRoles").asObject())
+    for (const auto& [id, name] : created->entries()) created_[static_cast<uint32_t>(std::stoul(id))] = name.toString();
+}
+
+void DevServer::keepStateIn(std::string file) {
+  stateFile_ = std::move(file);
+  savedState_.clear();
+  saveState();
+}
+
+void DevServer::saveState() {
+  if (stateFile_.empty()) return;
+  auto text = rt::jsonStringify(player_.data);
+  if (!text.ok() || text.value() == savedState_) return;
+  const std::string temporary = stateFile_ + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text.value();
+    if (!out.flush()) {
+      log("the player's state cannot be written to " + temporary);
+      return;
+    }
+  }
+  if (std::rename(temporary.c_str(), stateFile_.c_str()) != 0) {
+    log("the player's state cannot be moved to " + stateFile_);
+    return;
+  }
+  savedState_ = std::move(text).value();
 }
 
 DevServer::~DevServer() {
@@ -167,10 +198,18 @@ void DevServer::registerRoad() {
       return;
     }
     const uint32_t id = nextRoleId_++;
-    roles_->push(rt::Value(rt::Object::create({{"miUserID", static_cast<double>(id)},
-                                               {"miUserLv", 1},
-                                               {"miUserHeadID", static_cast<int32_t>(rq.miSelectCardID)},
-                                               {"mstrUserName", rq.mstrPlayerName}})));
+    const rt::Value role(rt::Object::create({{"miUserID", static_cast<double>(id)},
+                                             {"miUserLv", 1},
+                                             {"miUserHeadID", static_cast<int32_t>(rq.miSelectCardID)},
+                                             {"mstrUserName", rq.mstrPlayerName}}));
+    roles_->push(role);
+    // Kept in the state too, for a later run on it.
+    if (rt::Object* sample = player_.data.asObject()) {
+      if (!sample->get("roles").asArray()) sample->set("roles", rt::Value(rt::Array::create()));
+      sample->get("roles").asArray()->push(role);
+      if (!sample->get("createdRoles").asObject()) sample->set("createdRoles", rt::Value(rt::Object::create()));
+      sample->get("createdRoles").asObject()->set(std::to_string(id), rq.mstrPlayerName);
+    }
     rs.moPlayerInfo->readObject(at(data, "newRole"));
     rs.moPlayerInfo->mstrPlayerName = rq.mstrPlayerName;
     created_[id] = rq.mstrPlayerName;
@@ -252,10 +291,26 @@ std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {
   // The reply carries the user id the client knows; a created role's reply carries the new role's id.
   user_ = frame.userId;
   server_.userId = frame.id == net::CS_PACK_PLAYER_CREATE_RQ::ID ? nextRoleId_ : frame.userId;
-  return server_.handle(game::net::testing::encodeFrame(frame));
+  auto reply = server_.handle(game::net::testing::encodeFrame(frame));
+  saveState();
+  if (auto fault = faults_.find(frame.id); fault != faults_.end()) {
+    if (fault->second.close) {
+      log("<- " + std::to_string(frame.id) + " answered by closing the connection");
+      closing_.push_back(connection_);
+      return {};
+    }
+    if (fault->second.delayMs > 0) {
+      log("<- " + std::to_string(frame.id) + " answered " + std::to_string(fault->second.delayMs) + " ms late");
+      held_.push_back({connection_, std::chrono::steady_clock::now() + std::chrono::milliseconds(fault->second.delayMs),
+                       std::move(reply)});
+      return {};
+    }
+  }
+  return reply;
 }
 
 std::vector<uint8_t> DevServer::handle(int connection, std::span<const uint8_t> bytes) {
+  connection_ = connection;
   std::vector<uint8_t>& pending = pending_[connection];
   pending.insert(pending.end(), bytes.begin(), bytes.end());
   std::vector<uint8_t> out;
@@ -294,9 +349,35 @@ uint16_t DevServer::listen(uint16_t port) {
   return port_;
 }
 
+void DevServer::sendAll(int fd, const std::vector<uint8_t>& out) {
+  size_t sent = 0;
+  while (sent < out.size()) {
+    ssize_t k = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+    if (k < 0 && errno == EAGAIN) {
+      pollfd w{fd, POLLOUT, 0};
+      ::poll(&w, 1, 100);
+      continue;
+    }
+    if (k <= 0) break;
+    sent += static_cast<size_t>(k);
+  }
+}
+
 void DevServer::pump(int waitMs) {
   std::vector<pollfd> fds{{listener_, POLLIN, 0}};
   for (int fd : connections_) fds.push_back({fd, POLLIN, 0});
+  // Held replies that fell due go first (a closed connection's are dropped).
+  const auto now = std::chrono::steady_clock::now();
+  for (auto it = held_.begin(); it != held_.end();) {
+    if (it->due > now) {
+      ++it;
+      continue;
+    }
+    if (std::find(connections_.begin(), connections_.end(), it->connection) != connections_.end())
+      sendAll(it->connection, it->bytes);
+    it = held_.erase(it);
+  }
+  if (!held_.empty()) waitMs = std::min(waitMs, 1);
   if (::poll(fds.data(), fds.size(), waitMs) <= 0) return;
   if (fds[0].revents & POLLIN) {
     int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK);
@@ -315,23 +396,19 @@ void DevServer::pump(int waitMs) {
       closed.push_back(fd);
       continue;
     }
-    auto out = handle(fd, std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
-    size_t sent = 0;
-    while (sent < out.size()) {
-      ssize_t k = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-      if (k < 0 && errno == EAGAIN) {
-        pollfd w{fd, POLLOUT, 0};
-        ::poll(&w, 1, 100);
-        continue;
-      }
-      if (k <= 0) break;
-      sent += static_cast<size_t>(k);
-    }
+    sendAll(fd, handle(fd, std::span<const uint8_t>(buffer, static_cast<size_t>(n))));
   }
+  for (int fd : closing_) {
+    if (std::find(connections_.begin(), connections_.end(), fd) != connections_.end() &&
+        std::find(closed.begin(), closed.end(), fd) == closed.end())
+      closed.push_back(fd);
+  }
+  closing_.clear();
   for (int fd : closed) {
     ::close(fd);
     std::erase(connections_, fd);
     pending_.erase(fd);
+    std::erase_if(held_, [fd](const Held& h) { return h.connection == fd; });
     log("connection " + std::to_string(fd) + " closed");
   }
 }

@@ -14,6 +14,7 @@
 //   uint16_t port = server.listen(3000);
 //   for (;;) server.pump(100);
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,11 +77,27 @@ class DevServer {
   // The user id of the request being answered.
   uint32_t user() const { return user_; }
 
+  // Misbehaviour on purpose, for the failure drills: a request of that id is answered by closing its
+  // connection, or its reply is held back for `delayMs` (pump() sends it once due).
+  struct Fault {
+    bool close = false;
+    int delayMs = 0;
+  };
+  void setFault(uint16_t requestId, Fault fault) { faults_[requestId] = fault; }
+
+  // The content's tables by name (content/tables/<name>.json), for the answers computed from them.
+  void setTables(rt::Value tables) { tables_ = std::move(tables); }
+  const rt::Value& tables() const { return tables_; }
+  // Keeps the player's state in `file` from now on: written whole (then renamed over the old one) after
+  // each request that changed it, so a later server started on that file continues where this one stopped.
+  void keepStateIn(std::string file);
+
  private:
   static std::string describe(const rt::Value& fields);
   void registerRoad();
   std::vector<uint8_t> handleFrame(const game::net::testing::GameFrame& frame);
   void log(const std::string& line);
+  void saveState();
 
   Player player_;
   LogSink log_;
@@ -94,7 +111,20 @@ class DevServer {
   uint32_t loggedAccount_ = 0;
   uint32_t nextRoleId_ = 0;
   std::shared_ptr<rt::Array> roles_;
-  std::map<uint32_t, std::string> created_;  // roles created in this run, by user id
+  std::map<uint32_t, std::string> created_;  // roles created on this state, by user id
+  rt::Value tables_;
+  std::map<uint16_t, Fault> faults_;
+  struct Held {
+    int connection;
+    std::chrono::steady_clock::time_point due;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Held> held_;          // replies held back by a fault
+  std::vector<int> closing_;        // connections a fault closes
+  int connection_ = -1;             // the connection of the bytes in hand
+  void sendAll(int fd, const std::vector<uint8_t>& bytes);
+  std::string stateFile_;
+  std::string savedState_;  // the text last written there
   uint32_t user_ = 0;                         // the user id of the request in hand
 
   int listener_ = -1;

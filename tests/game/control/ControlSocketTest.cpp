@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/NetworkWait.h"
 #include "game/control/PackageReader.h"
 #include "game/net/mirror/MessageMirror.h"
 #include "tests/game/control/SocketFixture.h"
@@ -75,6 +76,27 @@ TEST_F(ControlSocketTest, BackToBackRequestsGoOneAfterTheOtherOnOneConnection) {
   EXPECT_EQ(second.id, 181u);
   EXPECT_EQ(server.accepted(), 1);
   EXPECT_FALSE(overlayShown);
+}
+
+// A manual clock waits for the reply of a request on the wire: the reply is taken between frames, by the
+// network poll alone, and then nothing is awaited any more.
+TEST_F(ControlSocketTest, ARequestOnTheWireIsAwaitedUntilItsReplyIsTakenBetweenFrames) {
+  answerNews(3);
+  Outcome& out = outcome();
+  EXPECT_FALSE(rt::awaitingNetwork());
+  push(news(), out, 0, false);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 1; }));
+  EXPECT_TRUE(rt::awaitingNetwork());
+  const double before = loop().now();
+  const uint64_t frames = loop().frameCount();
+  for (int k = 0; k < 200 && out.replies == 0; ++k) {
+    server.pump(1);
+    rt::pollNetwork();
+  }
+  EXPECT_EQ(out.replies, 1);
+  EXPECT_FALSE(rt::awaitingNetwork());
+  EXPECT_EQ(loop().now(), before);
+  EXPECT_EQ(loop().frameCount(), frames);
 }
 
 TEST_F(ControlSocketTest, ReplySplitOverManyReadsAndTwoRepliesInOneRead) {

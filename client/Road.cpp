@@ -1,0 +1,287 @@
+#include "client/Road.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "engine/base/RuntimeLog.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
+#include "engine/shell/Shell.h"
+#include "frame/log/Log.h"
+#include "frame/g.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/home/Index.h"
+#include "game/view/login/EnterGameView.h"
+#include "game/view/login/LoginView.h"
+#include "game/view/login/ShouyeNotice.h"
+#include "game/view/mainstage/VXStage.h"
+// The battle screens last: their namespace view::game shadows ::game for the headers after them.
+#include "game/view/game/GameHome.h"
+#include "game/view/game/GameOverWin.h"
+
+namespace client {
+namespace {
+
+// The first object of type T in the tree under `object`, depth first.
+template <typename T>
+std::shared_ptr<T> findIn(const std::shared_ptr<rt::DisplayObject>& object) {
+  if (!object) return nullptr;
+  if (auto hit = std::dynamic_pointer_cast<T>(object)) return hit;
+  const auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(object);
+  if (!container) return nullptr;
+  for (const auto& child : container->children())
+    if (auto hit = findIn<T>(child)) return hit;
+  return nullptr;
+}
+
+// On the display, and neither it nor any parent hidden.
+bool shown(const rt::DisplayObject& object) {
+  if (!object.stage()) return false;
+  for (const rt::DisplayObject* o = &object; o; o = o->parent().get())
+    if (!o->visible() || o->alpha() <= 0) return false;
+  return true;
+}
+
+std::optional<rt::Point> centreOf(const std::shared_ptr<rt::DisplayObject>& object) {
+  if (!object || !shown(*object)) return std::nullopt;
+  const auto stage = object->stage();
+  const rt::Rectangle b = object->getBounds(stage);
+  if (b.width <= 0 || b.height <= 0) return std::nullopt;
+  return rt::Point{b.x + b.width / 2, b.y + b.height / 2};
+}
+
+// The middle of the box a tutorial step points at (the first row of a list, a button), or the point `left`
+// from the box's left edge at its middle height.
+std::optional<rt::Point> anchorPoint(const char* key, std::optional<double> left = std::nullopt) {
+  auto anchor = model::GuideAnchors::the().find(key);
+  if (!anchor) return std::nullopt;
+  const auto disp = anchor->disp.lock();
+  if (!disp || !shown(*disp)) return std::nullopt;
+  return disp->localToGlobal(rt::Point{anchor->x + left.value_or(anchor->width / 2), anchor->y + anchor->height / 2});
+}
+
+// A stage row's icon, where a press shows the stage's intro.
+constexpr double kStageIconX = 70;
+
+std::string nameOf(const std::shared_ptr<rt::DisplayObject>& object) {
+  return object ? std::string(object->classInfo().shortName()) : std::string();
+}
+
+// The kit's alerts on the display (the connection's retry choice among them), outermost first.
+void collectAlerts(const std::shared_ptr<rt::DisplayObject>& object, std::vector<std::shared_ptr<rt::DisplayObject>>& out) {
+  if (!object) return;
+  if (object->classInfo().shortName() == "Alert") {
+    out.push_back(object);
+    return;
+  }
+  if (const auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(object))
+    for (const auto& child : container->children()) collectAlerts(child, out);
+}
+
+}  // namespace
+
+Road::Road(rt::Shell& shell, Options options) : shell_(shell), options_(std::move(options)) {
+  buildSteps();
+  std::error_code ignored;
+  if (!options_.pictures.empty()) std::filesystem::create_directories(options_.pictures, ignored);
+  if (!options_.report.empty()) {
+    report_.open(options_.report, std::ios::binary | std::ios::trunc);
+    if (!report_) rt::logError("road: cannot write the report {}", options_.report);
+  }
+  input_ = shell_.loop().onPhase(rt::FramePhase::Input, [this] { onInput(); });
+  // After the shell's own render, which registered first: a picture shows the frame that reached its step.
+  render_ = shell_.loop().onPhase(rt::FramePhase::Render, [this] { onRender(); });
+}
+
+Road::~Road() = default;
+
+void Road::buildSteps() {
+  auto home = [this]() -> std::optional<rt::Point> {
+    const auto index = findIn<view::home::Index>(shell_.stagePointer());
+    if (!index || !index->isAdded()) return std::nullopt;
+    return anchorPoint("1_1");  // the campaign tab of the bottom bar
+  };
+  steps_ = {
+      // The start-up notice stands over the login window once its entries came in: it is closed first.
+      {.name = "notice", .top = "LoginView", .point = [this]() -> std::optional<rt::Point> {
+         const auto login = findIn<view::login::LoginView>(shell_.stagePointer());
+         const auto notice = login ? login->shouyeNotice() : nullptr;
+         if (!notice || notice->waiting() || notice->rows().empty()) return std::nullopt;
+         return centreOf(notice->closeButton());
+       }, .settleFrames = 12},
+      {.name = "login", .top = "LoginView", .point = [this]() -> std::optional<rt::Point> {
+         const auto login = findIn<view::login::LoginView>(shell_.stagePointer());
+         if (!login || !login->enterGameView()) return std::nullopt;
+         if (login->shouyeNotice() && login->shouyeNotice()->stage()) return std::nullopt;
+         return centreOf(login->enterGameView()->enterButton());
+       }, .settleFrames = 12},
+      // The home screen's centre layer slides in: its picture waits until it has stood a second.
+      {.name = "home", .top = "Index", .point = home, .settleFrames = 24},
+      {.name = "chapters", .top = "CopySpriteStart", .point = [] { return anchorPoint("1_2"); }},
+      // A press on a stage's icon shows its intro beside it; the release closes it, and a tap on the row enters.
+      {.name = "stages", .top = "LevelListSprite", .point = [] { return anchorPoint("1_3", kStageIconX); },
+       .act = Act::Press},
+      {.name = "stage-intro", .top = "IntroductionPanel", .point = [this]() -> std::optional<rt::Point> { return pressed_; },
+       .act = Act::Release},
+      {.name = "stage-enter", .top = "LevelListSprite", .point = [] { return anchorPoint("1_3"); }, .picture = false},
+      {.name = "assist", .top = "FightingFriends", .point = [] { return anchorPoint("1_4"); }},
+      {.name = "formation", .top = "GameFormation", .point = [] { return anchorPoint("1_5"); }},
+      {.name = "battle", .top = "GameHome", .point = [this]() -> std::optional<rt::Point> {
+         // The stage with both sides on it, as the replay begins.
+         const auto game = findIn<view::game::GameHome>(shell_.stagePointer());
+         if (!game || !game->gameStage()) return std::nullopt;
+         return rt::Point{0, 0};
+       }, .act = Act::None, .settleFrames = 24},
+      {.name = "victory", .top = "GameOverWin", .point = [this]() -> std::optional<rt::Point> {
+         const auto win = findIn<view::battle::GameOverWin>(shell_.stagePointer());
+         if (!win || !win->finished()) return std::nullopt;
+         return centreOf(win->exitButton());
+       }, .settleFrames = 12},
+      // The victory's exit leads back to the stage list; the bottom bar's first tab leads home.
+      {.name = "stages-again", .top = "LevelListSprite", .point = [] { return anchorPoint("2_1"); }, .settleFrames = 12},
+      {.name = "home-again", .top = "Index", .point = home, .act = Act::None, .settleFrames = 24},
+  };
+}
+
+std::string Road::waitingFor() const { return finished() ? std::string() : steps_[next_].name; }
+
+std::string Road::topScreen() const {
+  const auto stage = findIn<view::VXStage>(shell_.stagePointer());
+  if (stage) {
+    const auto& windows = stage->windowLayer()->children();
+    if (!windows.empty()) return nameOf(windows.back());
+    if (auto module = stage->module()) return nameOf(module);
+  }
+  return nameOf(findIn<view::login::LoginView>(shell_.stagePointer()));
+}
+
+std::string Road::holdings() const {
+  std::ostringstream out;
+  const auto info = view::services().info();
+  const auto user = info.user();
+  uint64_t clears = 0;
+  const auto stages = info.copy().serverInfo().getAll();
+  for (const auto& stage : stages) clears += stage.times();
+  out << "cards=" << info.roleCard().getAll().size() << " gold=" << static_cast<int64_t>(user.gold())
+      << " rmb=" << static_cast<int64_t>(user.rmb()) << " level=" << user.level() << " exp=" << user.exp()
+      << " lead=" << user.consumption() << "/" << user.consumptionMax() << " stages=" << stages.size() << " clears=" << clears << " inGame=" << (info.game().inGame() ? 1 : 0);
+  return out.str();
+}
+
+// The resident memory of the program, in MB (0 where /proc is not there).
+static long residentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+void Road::reach(const Step& step) {
+  std::string line = "road: " + step.name + " top=" + topScreen();
+  if (next_ >= 2) line.append(" ").append(holdings());  // the player's state once he has logged in
+  // What it cost: the wall time since the road began, the memory, and the replay's frames once it ended.
+  const auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began_).count();
+  line.append(" wallMs=").append(std::to_string(static_cast<long>(wall)));
+  line.append(" rssMb=").append(std::to_string(residentMb()));
+  if (replayFrames_ > 0 && step.name == "victory") {
+    char stats[96];
+    std::snprintf(stats, sizeof(stats), " replayFrames=%lu replayMaxMs=%.2f replayMeanMs=%.2f",
+                  static_cast<unsigned long>(replayFrames_), replayMaxMs_, replayTotalMs_ / replayFrames_);
+    line += stats;
+  }
+  rt::logInfo("{}", line);
+  if (report_) {
+    report_ << line << "\n";
+    report_.flush();
+  }
+  if (options_.pictures.empty() || !step.picture) return;
+  char file[64];
+  std::snprintf(file, sizeof(file), "%02d-%s.png", ++pictures_, step.name.c_str());
+  const rt::Status written = shell_.writeScreenshot((std::filesystem::path(options_.pictures) / file).string());
+  if (!written.ok()) rt::logError("road: {} not written: {}", file, written.toString());
+}
+
+void Road::onRender() {
+  ++frames_;
+  // The replay's frames: from this frame's input to its render.
+  if (frameStart_ && topScreen() == "GameHome") {
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *frameStart_).count();
+    ++replayFrames_;
+    replayTotalMs_ += ms;
+    replayMaxMs_ = std::max(replayMaxMs_, ms);
+  }
+  if (finished() || failed_ || pending_) return;
+  const Step& step = steps_[next_];
+  noteWindows();
+  if (frames_ - stepStart_ > options_.stepFrames) {
+    failed_ = true;
+    // What stands instead: the screen on top and every window open.
+    std::string windows, module;
+    std::vector<std::shared_ptr<rt::DisplayObject>> open;
+    if (const auto stage = findIn<view::VXStage>(shell_.stagePointer())) {
+      open = stage->windowLayer()->children();
+      module = nameOf(stage->module());
+    }
+    collectAlerts(shell_.stagePointer(), open);
+    for (const auto& w : open) windows.append(windows.empty() ? "" : ",").append(nameOf(w));
+    std::string opened;
+    for (const auto& name : opened_) opened.append(opened.empty() ? "" : ",").append(name);
+    const std::string line = "road: stopped " + step.name + " top=" + topScreen() + " module=" + module +
+                             " windows=" + windows + " opened=" + opened;
+    if (report_) report_ << line << "\n";
+    report_.flush();
+    rt::logError("road: the step {} was not reached in {} frames; the screen on top is {}", step.name,
+                 options_.stepFrames, topScreen());
+    return;
+  }
+  std::optional<rt::Point> point = topScreen() == step.top ? step.point() : std::nullopt;
+  const bool same = point && seen_ && std::abs(point->x - seen_->x) < 0.5 && std::abs(point->y - seen_->y) < 0.5;
+  seen_ = point;
+  still_ = same ? still_ + 1 : 0;
+  if (!point || still_ < step.settleFrames) return;
+  reach(step);
+  if (step.act != Act::None) pending_ = std::pair{step.act, *point};
+  ++next_;
+  stepStart_ = frames_;
+  opened_.clear();
+  seen_.reset();
+  still_ = 0;
+}
+
+void Road::noteWindows() {
+  // The main stage's windows, and the connection's own alerts (the kit's, over everything).
+  std::vector<std::shared_ptr<rt::DisplayObject>> shown;
+  if (const auto stage = findIn<view::VXStage>(shell_.stagePointer()))
+    shown = stage->windowLayer()->children();
+  collectAlerts(shell_.stagePointer(), shown);
+  std::vector<const rt::DisplayObject*> now;
+  for (const auto& w : shown) {
+    now.push_back(w.get());
+    if (std::find(shownWindows_.begin(), shownWindows_.end(), w.get()) == shownWindows_.end()) opened_.push_back(nameOf(w));
+  }
+  shownWindows_ = std::move(now);
+}
+
+void Road::onInput() {
+  frameStart_ = std::chrono::steady_clock::now();
+  if (!pending_) return;
+  const auto [act, point] = *pending_;
+  pending_.reset();
+  auto& stage = shell_.stage();
+  if (act == Act::Tap || act == Act::Press) stage.injectMouseDown(point.x, point.y);
+  if (act == Act::Tap || act == Act::Release) stage.injectMouseUp(point.x, point.y);
+  if (act == Act::Press) pressed_ = point;
+}
+
+}  // namespace client

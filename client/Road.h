@@ -1,0 +1,93 @@
+#pragma once
+// The scripted road of a headless run: from the login window through the first campaign fight and back to
+// the home screen, tapped as a player would, by the tutorial anchors and the screens' own elements, each
+// only once it exists, stands on the display and has stood still for a moment. Each step, once reached,
+// writes its picture (NN-step.png) and a line of what the player holds into the report.
+//
+// EXAMPLE:
+//   client::Road road(*shell, {.pictures = "build/screenshots", .report = "build/screenshots/road.txt"});
+//   ... run frames until road.finished() ...
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Subscription.h"
+#include "engine/display/Point.h"
+
+namespace rt {
+class DisplayObject;
+class Shell;
+}  // namespace rt
+
+namespace client {
+
+class Road {
+ public:
+  struct Options {
+    std::string pictures;  // folder of the steps' pictures; none when empty
+    std::string report;    // the report file; none when empty
+    // Frames a step may take before the road gives up on it (24 a second).
+    uint64_t stepFrames = 2400;
+  };
+
+  Road(rt::Shell& shell, Options options);
+  ~Road();
+  Road(const Road&) = delete;
+  Road& operator=(const Road&) = delete;
+
+  bool finished() const { return next_ >= steps_.size(); }
+  bool failed() const { return failed_; }
+  // The step the road waits for, or "" once finished.
+  std::string waitingFor() const;
+  // The class of the screen on top (the last window, else the centre module, else the login window).
+  std::string topScreen() const;
+
+ private:
+  enum class Act : uint8_t { Tap, Press, Release, None };
+  struct Step {
+    std::string name;
+    std::string top;  // the screen that must be on top
+    std::function<std::optional<rt::Point>()> point;  // where to act, once it can be acted on
+    Act act = Act::Tap;
+    uint64_t settleFrames = 6;  // frames the point stands still before the step counts as reached
+    bool picture = true;
+  };
+
+  void buildSteps();
+  void onRender();
+  void onInput();
+  void reach(const Step& step);
+  std::string holdings() const;
+  // Keeps the classes of the windows that opened while the road waits for a step (an alert may close itself).
+  void noteWindows();
+
+  rt::Shell& shell_;
+  Options options_;
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  uint64_t frames_ = 0;
+  int pictures_ = 0;
+  uint64_t stepStart_ = 0;
+  std::optional<rt::Point> seen_;
+  uint64_t still_ = 0;
+  std::optional<std::pair<Act, rt::Point>> pending_;  // the act of the reached step, for the next input phase
+  rt::Point pressed_{};
+  bool failed_ = false;
+  std::vector<const rt::DisplayObject*> shownWindows_;  // identities only, never dereferenced
+  std::vector<std::string> opened_;
+  std::ofstream report_;
+  std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
+  std::optional<std::chrono::steady_clock::time_point> frameStart_;
+  uint64_t replayFrames_ = 0;
+  double replayTotalMs_ = 0, replayMaxMs_ = 0;
+  rt::Subscription input_;
+  rt::Subscription render_;
+};
+
+}  // namespace client

@@ -1,0 +1,137 @@
+#include "tools/devserver/Resolver.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/value/Array.h"
+#include "engine/value/Json.h"
+#include "engine/value/Object.h"
+#include "tools/devserver/Sample.h"
+
+namespace devserver {
+namespace {
+
+namespace net = game::net;
+
+constexpr uint8_t kMarker = 0;
+constexpr uint8_t kHpChange = 3;
+
+// splitmix64: small, fast and the same everywhere.
+struct Generator {
+  uint64_t state;
+  uint64_t next() {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  uint64_t below(uint64_t n) { return n == 0 ? 0 : next() % n; }
+};
+
+std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG> change(uint8_t kind, int32_t value) {
+  auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+  c->miChgPropertyType = kind;
+  c->miTargetValue = value;
+  return c;
+}
+
+std::shared_ptr<net::Stru_COMBAT_ACTION> strike(uint8_t from, uint8_t to, int32_t damage) {
+  auto target = std::make_shared<net::Stru_ACTION_TARGET_STATUS>();
+  target->miTargetPos = to;
+  target->moChgPropertyList->push_back(change(kMarker, 0));
+  target->moChgPropertyList->push_back(change(kHpChange, -damage));
+  target->miChgPropertyCount = static_cast<uint8_t>(target->moChgPropertyList->size());
+  auto action = std::make_shared<net::Stru_COMBAT_ACTION>();
+  action->miActionPos = from;
+  action->miActionType = 0;
+  action->moTargets->push_back(target);
+  action->miTargetCount = 1;
+  return action;
+}
+
+bool standing(const std::vector<Fighter>& side) {
+  return std::any_of(side.begin(), side.end(), [](const Fighter& f) { return f.hp > 0; });
+}
+
+}  // namespace
+
+Fight resolveFight(std::vector<Fighter> ours, std::vector<Fighter> theirs, uint64_t seed) {
+  Fight fight;
+  Generator random{seed};
+  auto byPlace = [](const Fighter& a, const Fighter& b) { return a.slot < b.slot; };
+  std::sort(ours.begin(), ours.end(), byPlace);
+  std::sort(theirs.begin(), theirs.end(), byPlace);
+  for (size_t r = 0; r < kMaxRounds && standing(ours) && standing(theirs); ++r) {
+    auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
+    for (int side = 0; side < 2; ++side) {
+      auto& attackers = side == 0 ? ours : theirs;
+      auto& targets = side == 0 ? theirs : ours;
+      for (auto& attacker : attackers) {
+        if (attacker.hp <= 0 || !standing(targets)) continue;
+        std::vector<Fighter*> living;
+        for (auto& t : targets)
+          if (t.hp > 0) living.push_back(&t);
+        Fighter& target = *living[random.below(living.size())];
+        // The attack give or take a tenth, at least one point, never more than the target has left.
+        const int64_t spread = std::max<int64_t>(1, attacker.attack / 10);
+        const int64_t rolled = attacker.attack - spread + static_cast<int64_t>(random.below(2 * spread + 1));
+        const int64_t damage = std::clamp<int64_t>(rolled, 1, target.hp);
+        target.hp -= damage;
+        round->moActions->push_back(strike(attacker.slot, target.slot, static_cast<int32_t>(damage)));
+      }
+    }
+    round->miActionCount = static_cast<uint8_t>(round->moActions->size());
+    fight.rounds.push_back(round);
+  }
+  fight.result = standing(ours) && !standing(theirs) ? kFightVictory : kFightDefeat;
+  fight.ours = ours;
+  return fight;
+}
+
+rt::Value tableRow(const rt::Value& table, std::string_view key, double value) {
+  const rt::Array& columns = arrayAt(table, "columns");
+  const rt::Array& rows = arrayAt(table, "rows");
+  size_t column = columns.size();
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns.get(i).toString() == key) column = i;
+  if (column == columns.size()) return {};
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const rt::Array* row = rows.get(r).asArray();
+    if (!row || row->size() <= column || row->get(column).toNumber() != value) continue;
+    auto object = rt::Object::create();
+    for (size_t i = 0; i < columns.size() && i < row->size(); ++i) object->set(columns.get(i).toString(), row->get(i));
+    return rt::Value(object);
+  }
+  return {};
+}
+
+rt::Result<rt::Value> readFightTables(const std::string& folder) {
+  auto tables = rt::Object::create();
+  for (const char* name : {"cardRole", "monsterAttribute", "copySmall"}) {
+    const std::string path = folder + "/" + name + ".json";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) return rt::notFound("cannot read {}", path);
+    RT_ASSIGN_OR_RETURN(rt::Value table, rt::jsonParse(text.str()));
+    tables->set(name, table);
+  }
+  return rt::Value(tables);
+}
+
+uint64_t fightSeed(uint32_t stage, uint32_t combatIndex, const std::vector<uint32_t>& places) {
+  uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a over the numbers
+  auto mix = [&h](uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= (v >> (8 * i)) & 0xFF;
+      h *= 0x100000001B3ull;
+    }
+  };
+  mix(stage);
+  mix(combatIndex);
+  for (uint32_t id : places) mix(id);
+  return h;
+}
+
+}  // namespace devserver

@@ -1,0 +1,54 @@
+#pragma once
+// The development server's battle resolver: a small deterministic fight between the player's line-up and
+// a stage's enemies. Each round every living fighter, in place order (the player's six places, then the
+// enemy's), strikes a living fighter of the other side picked by the seeded generator, for its attack
+// give or take a tenth. The fight ends when a side has fallen or after kMaxRounds (the player then loses).
+// The same fighters and seed give the same rounds; another line-up gives another fight.
+//
+// EXAMPLE:
+//   Fight fight = resolveFight({{.slot = 0, .hp = 900, .attack = 120}}, {{.slot = 128, .hp = 400, .attack = 60}}, 7);
+//   reply.moRound = fight.rounds;
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Status.h"
+
+#include "engine/value/Value.h"
+#include "game/net/Record.h"
+#include "game/net/combat.h"
+
+namespace devserver {
+
+inline constexpr uint8_t kFightDefeat = 1;
+inline constexpr uint8_t kFightVictory = 3;
+inline constexpr uint8_t kFirstEnemySlot = 128;
+inline constexpr size_t kMaxRounds = 30;
+
+struct Fighter {
+  uint8_t slot = 0;  // 0..5 the player's places, 128..133 the enemy's
+  int64_t hp = 0;
+  int64_t attack = 0;
+};
+
+struct Fight {
+  uint8_t result = kFightDefeat;
+  std::vector<std::shared_ptr<game::net::Stru_COMBAT_ROUND>> rounds;
+  std::vector<Fighter> ours;  // as they ended
+};
+
+Fight resolveFight(std::vector<Fighter> ours, std::vector<Fighter> theirs, uint64_t seed);
+
+// The rows of a content table ({"columns": [...], "rows": [[...]]}) as objects by column name; the row whose
+// `key` column equals `value`, or undefined.
+rt::Value tableRow(const rt::Value& table, std::string_view key, double value);
+
+// The content tables the resolver reads (cardRole, monsterAttribute, copySmall) from `folder`, by name.
+rt::Result<rt::Value> readFightTables(const std::string& folder);
+
+// A seed from the things that make a fight what it is (the stage, the fight's index, the line-up).
+uint64_t fightSeed(uint32_t stage, uint32_t combatIndex, const std::vector<uint32_t>& places);
+
+}  // namespace devserver
