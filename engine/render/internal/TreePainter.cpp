@@ -11,9 +11,14 @@
 #include "engine/display/BitmapFilter.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Graphics.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/text/TextField.h"
 #include "engine/display/filters/FilterMath.h"
 #include "engine/display/filters/PixelFilter.h"
 #include "engine/render/internal/CairoPainter.h"
+#include "engine/render/internal/DamageTracker.h"
 
 namespace rt::internal {
 namespace {
@@ -122,13 +127,68 @@ IntBox deviceClip(cairo_t* cr) {
   return roundOut({x0, y0, x1 - x0, y1 - y0});
 }
 
+// Whether every fill is made of axis-parallel lines and there are no strokes: cairo then fills boxes, and
+// a box cut by a clip keeps the coverage of its pixels.
+bool rectilinear(const Graphics* graphics) {
+  if (graphics == nullptr) return true;
+  for (const auto& layer : graphics->layers()) {
+    if (!layer.strokes.empty()) return false;
+    double x = 0, y = 0, startX = 0, startY = 0;
+    for (const PathOp& op : layer.fillPath) {
+      switch (op.kind) {
+        case PathOp::Kind::Move:
+          x = startX = op.x;
+          y = startY = op.y;
+          break;
+        case PathOp::Kind::Line:
+          if (op.x != x && op.y != y) return false;
+          x = op.x;
+          y = op.y;
+          break;
+        case PathOp::Kind::Cubic:
+          return false;
+        case PathOp::Kind::Close:
+          if (x != startX && y != startY) return false;
+          x = startX;
+          y = startY;
+          break;
+      }
+    }
+    // An open subpath is closed by the fill.
+    if (x != startX && y != startY) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool TreePainter::clipsExactly(cairo_t* cr, const DisplayObject& o) const {
+  // Clipping a path that is not made of boxes rasterises its edges a little differently (cairo clips the
+  // polygon's edges), so only boxes, pictures and texts drawn without rotation or skew are cut to the region.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xy != 0 || m.yx != 0) return false;
+  if (o.is<Bitmap>() || o.is<TextField>()) return true;
+  if (o.is<Shape>()) return rectilinear(static_cast<const Shape&>(o).graphicsOrNull());
+  if (o.is<Sprite>()) return rectilinear(static_cast<const Sprite&>(o).graphicsOrNull());
+  return o.is<DisplayObjectContainer>() && o.contentBounds().isEmpty();
+}
+
+void TreePainter::clipToRegion(cairo_t* cr) const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, region_.x0, region_.y0, region_.x1 - region_.x0, region_.y1 - region_.y0);
+  cairo_clip(cr);
+  cairo_set_matrix(cr, &m);
+}
 
 TreePainter::~TreePainter() {
   for (auto& [key, entry] : cache_) cairo_surface_destroy(entry.surface);
 }
 
 void TreePainter::paint(cairo_t* cr, const DisplayObject& object) {
+  if (culling_ != nullptr && !culling_->touches(object, region_)) return;
   paintObject(cr, object, object.contentMatrix(), object.colorTransform(), object.blendMode(), false);
 }
 
@@ -139,9 +199,13 @@ void TreePainter::paintReplacing(cairo_t* cr, const DisplayObject& object, const
   paintObject(cr, object, content, ct, blend, true);
 }
 
-void TreePainter::endFrame() {
+void TreePainter::endFrame(const DamageTracker* onStage) {
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.lastUsed != frame_ || it->second.owner.expired()) {
+    // A raster is kept while its object is on stage and still cached, though this frame did not draw it.
+    const bool kept = it->second.lastUsed == frame_ ||
+                      (onStage != nullptr && !it->second.owner.expired() && onStage->tracks(it->first) &&
+                       it->first->cacheAsBitmap() && !it->first->mask());
+    if (!kept || it->second.owner.expired()) {
       cairo_surface_destroy(it->second.surface);
       it = cache_.erase(it);
     } else {
@@ -172,6 +236,7 @@ void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix&
     paintLayer(cr, o, ct, blend);
   } else if (ct.alphaMultiplier < 1) {
     // A lone bitmap at partial alpha: one paint with alpha, no layer.
+    if (culling_ != nullptr && layers_ == 0 && clipsExactly(cr, o)) clipToRegion(cr);
     CairoPainter painter(cr);
     static_cast<const Bitmap&>(o).paintWithAlpha(painter, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
   } else {
@@ -181,6 +246,13 @@ void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix&
 }
 
 void TreePainter::paintContents(cairo_t* cr, const DisplayObject& o) {
+  // Drawing one region of the frame: the object's own drawing is cut to it where that is exact; what is
+  // not cut spills outside the region, which the renderer does not keep.
+  const bool cut = culling_ != nullptr && layers_ == 0 && clipsExactly(cr, o);
+  if (cut) {
+    cairo_save(cr);
+    clipToRegion(cr);
+  }
   if (const auto& background = o.opaqueBackground()) {
     const Rectangle r = o.boundsIn(Matrix(), true);
     if (!r.isEmpty()) {
@@ -196,9 +268,12 @@ void TreePainter::paintContents(cairo_t* cr, const DisplayObject& o) {
   CairoPainter painter(cr);
   o.paintContent(painter);
   cairo_restore(cr);
+  if (cut) cairo_restore(cr);
   if (const auto* container = asContainer(o)) {
+    const bool cull = culling_ != nullptr && layers_ == 0;
     for (const auto& child : container->children()) {
-      if (child) paintObject(cr, *child, child->contentMatrix(), child->colorTransform(), child->blendMode(), false);
+      if (!child || (cull && !culling_->touches(*child, region_))) continue;
+      paintObject(cr, *child, child->contentMatrix(), child->colorTransform(), child->blendMode(), false);
     }
   }
 }
@@ -256,7 +331,9 @@ void TreePainter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTra
     shifted.x0 -= x0;
     shifted.y0 -= y0;
     cairo_set_matrix(lc, &shifted);
+    ++layers_;
     paintContents(lc, o);
+    --layers_;
     cairo_destroy(lc);
 
     PixelView pixels = viewOf(layer);
@@ -288,6 +365,7 @@ void TreePainter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTra
   }
 
   cairo_save(cr);
+  if (culling_ != nullptr && layers_ == 0) clipToRegion(cr);
   cairo_identity_matrix(cr);
   cairo_rectangle(cr, x0, y0, cairo_image_surface_get_width(layer), cairo_image_surface_get_height(layer));
   cairo_clip(cr);
@@ -315,7 +393,9 @@ void TreePainter::applyMask(cairo_surface_t* layer, int x0, int y0, const Displa
   const Matrix shifted = toDevice.then(Matrix(1, 0, 0, 1, -x0, -y0));
   const cairo_matrix_t sm = toCairo(shifted);
   cairo_set_matrix(mc, &sm);
+  ++layers_;
   paintContents(mc, mask);
+  --layers_;
   cairo_destroy(mc);
   cairo_surface_flush(shape);
 
