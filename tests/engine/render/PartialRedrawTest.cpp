@@ -20,6 +20,9 @@
 #include "engine/render/StageRenderer.h"
 #include "tests/support/LoopTest.h"
 
+// fontconfig keeps its configuration for the life of the process (the scene has a text).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace rt {
 namespace {
 
