@@ -4,10 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/BitmapFilter.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Graphics.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/filters/PixelFilter.h"
+#include "engine/display/text/TextField.h"
 
 namespace rt::internal {
 namespace {
@@ -25,7 +30,64 @@ const DisplayObjectContainer* asContainer(const DisplayObject& o) {
   return o.is<DisplayObjectContainer>() ? static_cast<const DisplayObjectContainer*>(&o) : nullptr;
 }
 
+bool alphaOnly(const ColorTransform& ct) {
+  return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0 &&
+         ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
+}
+
+// Whether painting `o` makes a layer that is not kept between frames (as the tree painter decides).
+bool freshLayer(const DisplayObject& o) {
+  const BlendMode blend = o.blendMode();
+  const ColorTransform& ct = o.colorTransform();
+  const bool layer = !o.filters().empty() || o.mask() || o.cacheAsBitmap() ||
+                     (blend != BlendMode::Normal && blend != BlendMode::Layer) ||
+                     (blend == BlendMode::Layer && asContainer(o) != nullptr) || !alphaOnly(ct) ||
+                     (ct.alphaMultiplier < 1 && !o.is<Bitmap>());
+  return layer && !(o.cacheAsBitmap() && !o.mask());
+}
+
+// Whether every fill is made of axis-parallel lines and there are no strokes.
+bool rectilinear(const Graphics* graphics) {
+  if (graphics == nullptr) return true;
+  for (const auto& layer : graphics->layers()) {
+    if (!layer.strokes.empty()) return false;
+    double x = 0, y = 0, startX = 0, startY = 0;
+    for (const PathOp& op : layer.fillPath) {
+      switch (op.kind) {
+        case PathOp::Kind::Move:
+          // The subpath before is closed by the fill.
+          if (x != startX && y != startY) return false;
+          x = startX = op.x;
+          y = startY = op.y;
+          break;
+        case PathOp::Kind::Line:
+          if (op.x != x && op.y != y) return false;
+          x = op.x;
+          y = op.y;
+          break;
+        case PathOp::Kind::Cubic:
+          return false;
+        case PathOp::Kind::Close:
+          if (x != startX && y != startY) return false;
+          x = startX;
+          y = startY;
+          break;
+      }
+    }
+    if (x != startX && y != startY) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool drawsExactlyWhenCut(const DisplayObject& o, const Matrix& device) {
+  if (device.b != 0 || device.c != 0) return false;
+  if (o.is<Bitmap>() || o.is<TextField>()) return true;
+  if (o.is<Shape>()) return rectilinear(static_cast<const Shape&>(o).graphicsOrNull());
+  if (o.is<Sprite>()) return rectilinear(static_cast<const Sprite&>(o).graphicsOrNull());
+  return asContainer(o) != nullptr && o.contentBounds().isEmpty();
+}
 
 DeviceBox DeviceBox::unite(const DeviceBox& o) const {
   if (empty()) return o;
@@ -39,6 +101,7 @@ DeviceBox DeviceBox::intersect(const DeviceBox& o) const {
 
 void DamageTracker::reset() {
   nodes_.clear();
+  drawnWhole_.clear();
   regions_.clear();
   root_ = nullptr;
   full_ = true;
@@ -50,6 +113,7 @@ void DamageTracker::update(const DisplayObject& root, int width, int height) {
   ++frame_;
   if (root_ != &root) {
     nodes_.clear();
+    drawnWhole_.clear();
     root_ = &root;
   }
   const bool everything = nodes_.empty();
@@ -96,7 +160,7 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
       // goes, and its subtree is walked anew.
       if (same && n.seen != frame_) damage(n.tree);
       std::vector<const DisplayObject*> children = std::move(n.children);
-      nodes_.erase(it);
+      forget(&o);
       for (const DisplayObject* child : children) drop(child, &o, false);
     }
   }
@@ -217,6 +281,13 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
   n.tree = tree;
   n.children = std::move(children);
   n.seen = frame_;
+  n.drawnWhole = {};
+  if (look.shown) {
+    if (freshLayer(o)) n.drawnWhole = tree;
+    else if (!own.empty() && !drawsExactlyWhenCut(o, device)) n.drawnWhole = own;
+  }
+  if (!n.drawnWhole.empty()) drawnWhole_[&o] = n.drawnWhole;
+  else drawnWhole_.erase(&o);
   return tree;
 }
 
@@ -225,7 +296,7 @@ void DamageTracker::drop(const DisplayObject* child, const DisplayObject* parent
   if (it == nodes_.end() || it->second.parent != parent || it->second.seen == frame_) return;
   if (damaged) damage(it->second.tree);
   std::vector<const DisplayObject*> children = std::move(it->second.children);
-  nodes_.erase(it);
+  forget(child);
   for (const DisplayObject* c : children) drop(c, child, false);
 }
 
@@ -269,9 +340,19 @@ void DamageTracker::damage(const DeviceBox& raw) {
   }
 }
 
+void DamageTracker::forget(const DisplayObject* o) {
+  nodes_.erase(o);
+  drawnWhole_.erase(o);
+}
+
 void DamageTracker::finish() {
+  // Each region's pass costs its area and the whole of what it cannot cut.
   int64_t area = 0;
-  for (const DeviceBox& r : regions_) area += r.area();
+  for (const DeviceBox& r : regions_) {
+    area += r.area();
+    for (const auto& [object, box] : drawnWhole_)
+      if (box.intersects(r)) area += box.intersect(device_).area();
+  }
   if (static_cast<double>(area) > kFullShare * static_cast<double>(device_.area())) {
     full_ = true;
     regions_.clear();

@@ -24,6 +24,10 @@ class NativeObject;
 
 namespace rt::internal {
 
+// Whether `o`'s own drawing under `device` comes out the same when cut by a clip: boxes, pictures and texts
+// drawn without rotation or skew. cairo clips other paths' edges and rasterises them a little differently.
+bool drawsExactlyWhenCut(const DisplayObject& o, const Matrix& device);
+
 struct DeviceBox {
   int x0 = 0;
   int y0 = 0;
@@ -78,6 +82,9 @@ class DamageTracker {
     DeviceBox tree;
     std::vector<const DisplayObject*> children;
     uint64_t seen = 0;
+    // What each region's pass draws of this object whatever the region's size: its own drawing when a
+    // clip would alter it, its whole subtree when it is drawn through a layer made anew each time.
+    DeviceBox drawnWhole;
   };
   struct Effect {
     std::optional<DeviceBox> clip;
@@ -92,9 +99,12 @@ class DamageTracker {
   // `damaged`.
   void drop(const DisplayObject* child, const DisplayObject* parent, bool damaged);
   void finish();
+  void forget(const DisplayObject* o);
 
   std::unordered_map<const DisplayObject*, Node> nodes_;
   std::vector<Effect> effects_;
+  // Objects with a non-empty drawnWhole.
+  std::unordered_map<const DisplayObject*, DeviceBox> drawnWhole_;
   std::vector<DeviceBox> regions_;
   DeviceBox device_;
   const DisplayObject* root_ = nullptr;

@@ -11,10 +11,6 @@
 #include "engine/display/BitmapFilter.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
-#include "engine/display/Graphics.h"
-#include "engine/display/Shape.h"
-#include "engine/display/Sprite.h"
-#include "engine/display/text/TextField.h"
 #include "engine/display/filters/FilterMath.h"
 #include "engine/display/filters/PixelFilter.h"
 #include "engine/render/internal/CairoPainter.h"
@@ -127,51 +123,12 @@ IntBox deviceClip(cairo_t* cr) {
   return roundOut({x0, y0, x1 - x0, y1 - y0});
 }
 
-// Whether every fill is made of axis-parallel lines and there are no strokes: cairo then fills boxes, and
-// a box cut by a clip keeps the coverage of its pixels.
-bool rectilinear(const Graphics* graphics) {
-  if (graphics == nullptr) return true;
-  for (const auto& layer : graphics->layers()) {
-    if (!layer.strokes.empty()) return false;
-    double x = 0, y = 0, startX = 0, startY = 0;
-    for (const PathOp& op : layer.fillPath) {
-      switch (op.kind) {
-        case PathOp::Kind::Move:
-          x = startX = op.x;
-          y = startY = op.y;
-          break;
-        case PathOp::Kind::Line:
-          if (op.x != x && op.y != y) return false;
-          x = op.x;
-          y = op.y;
-          break;
-        case PathOp::Kind::Cubic:
-          return false;
-        case PathOp::Kind::Close:
-          if (x != startX && y != startY) return false;
-          x = startX;
-          y = startY;
-          break;
-      }
-    }
-    // An open subpath is closed by the fill.
-    if (x != startX && y != startY) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool TreePainter::clipsExactly(cairo_t* cr, const DisplayObject& o) const {
-  // Clipping a path that is not made of boxes rasterises its edges a little differently (cairo clips the
-  // polygon's edges), so only boxes, pictures and texts drawn without rotation or skew are cut to the region.
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  if (m.xy != 0 || m.yx != 0) return false;
-  if (o.is<Bitmap>() || o.is<TextField>()) return true;
-  if (o.is<Shape>()) return rectilinear(static_cast<const Shape&>(o).graphicsOrNull());
-  if (o.is<Sprite>()) return rectilinear(static_cast<const Sprite&>(o).graphicsOrNull());
-  return o.is<DisplayObjectContainer>() && o.contentBounds().isEmpty();
+  return drawsExactlyWhenCut(o, fromCairo(m));
 }
 
 void TreePainter::clipToRegion(cairo_t* cr) const {

@@ -244,6 +244,22 @@ TEST_F(PartialRedrawLimitTest, ABigChangeOrAnInvalidatedFrameDrawsEverything) {
   StageRenderer fresh(kWidth, kHeight);
   fresh.render(*scene.stage);
   EXPECT_EQ(firstDifference(kept, fresh), "");
+
+  // A rounded panel under everything cannot be cut to a region, so each region's pass would draw it
+  // whole: two small changes far apart then cost more than one whole frame.
+  auto panel = Shape::create();
+  panel->graphics().beginFill(0x406080, 0.5);
+  panel->graphics().drawRoundRect(2, 2, kWidth - 4, kHeight - 4, 20);
+  panel->graphics().endFill();
+  scene.stage->addChildAt(panel, 1);
+  kept.render(*scene.stage);
+  scene.turned->setY(scene.turned->y() + 1);
+  scene.row->setY(scene.row->y() + 1);
+  kept.render(*scene.stage);
+  EXPECT_EQ(kept.framesDrawnInPart(), 1u);
+  StageRenderer again(kWidth, kHeight);
+  again.render(*scene.stage);
+  EXPECT_EQ(firstDifference(kept, again), "");
 }
 
 }  // namespace
