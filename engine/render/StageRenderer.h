@@ -1,7 +1,8 @@
 #pragma once
 // Renders the stage with cairo into an off-screen ARGB32 surface: the frame the window shell presents
 // and headless runs write as PNG. A frame whose stage has not changed since the last one is skipped, so an
-// idle frame costs one revision compare.
+// idle frame costs one revision compare; a frame where little changed redraws, into the kept frame, only
+// the regions where the changed objects were and are.
 // Nothing is installed anywhere: display objects paint through the Painter the renderer hands them, and
 // drawing them into a bitmap is drawDisplayObject (BitmapDrawing.h).
 //
@@ -21,6 +22,7 @@
 #include "engine/display/BitmapData.h"
 #include "engine/display/filters/FilterMath.h"
 
+typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace rt {
@@ -29,8 +31,9 @@ class DisplayObject;
 class Stage;
 
 namespace internal {
+class DamageTracker;
 class TreePainter;
-}
+}  // namespace internal
 
 class StageRenderer final {
  public:
@@ -61,21 +64,29 @@ class StageRenderer final {
 
   uint64_t framesDrawn() const { return framesDrawn_; }
   uint64_t framesSkipped() const { return framesSkipped_; }
+  // Frames of framesDrawn() that redrew only the changed regions.
+  uint64_t framesDrawnInPart() const { return framesInPart_; }
   size_t cachedRasters() const;
 
  private:
   void ensureSurface();
+  static void paintBackground(cairo_t* cr, uint32_t backgroundArgb);
+  // Clears `cr`'s target to the background and paints the tree.
+  void paintInto(cairo_t* cr, const DisplayObject& root, uint32_t backgroundArgb);
 
   int width_;
   int height_;
   cairo_surface_t* surface_ = nullptr;
+  cairo_surface_t* scratch_ = nullptr;  // where a partial frame's regions are drawn before they are kept
   std::unique_ptr<internal::TreePainter> painter_;
+  std::unique_ptr<internal::DamageTracker> damage_;
   std::weak_ptr<const NativeObject> lastRoot_;
   uint64_t lastRevision_ = 0;
   uint32_t lastBackground_ = 0;
   bool valid_ = false;
   uint64_t framesDrawn_ = 0;
   uint64_t framesSkipped_ = 0;
+  uint64_t framesInPart_ = 0;
 };
 
 }  // namespace rt

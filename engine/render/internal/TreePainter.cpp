@@ -14,6 +14,7 @@
 #include "engine/display/filters/FilterMath.h"
 #include "engine/display/filters/PixelFilter.h"
 #include "engine/render/internal/CairoPainter.h"
+#include "engine/render/internal/DamageTracker.h"
 
 namespace rt::internal {
 namespace {
@@ -124,11 +125,27 @@ IntBox deviceClip(cairo_t* cr) {
 
 }  // namespace
 
+bool TreePainter::clipsExactly(cairo_t* cr, const DisplayObject& o) const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  return drawsExactlyWhenCut(o, fromCairo(m));
+}
+
+void TreePainter::clipToRegion(cairo_t* cr) const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, region_.x0, region_.y0, region_.x1 - region_.x0, region_.y1 - region_.y0);
+  cairo_clip(cr);
+  cairo_set_matrix(cr, &m);
+}
+
 TreePainter::~TreePainter() {
   for (auto& [key, entry] : cache_) cairo_surface_destroy(entry.surface);
 }
 
 void TreePainter::paint(cairo_t* cr, const DisplayObject& object) {
+  if (culling_ != nullptr && !culling_->touches(object, region_)) return;
   paintObject(cr, object, object.contentMatrix(), object.colorTransform(), object.blendMode(), false);
 }
 
@@ -139,9 +156,13 @@ void TreePainter::paintReplacing(cairo_t* cr, const DisplayObject& object, const
   paintObject(cr, object, content, ct, blend, true);
 }
 
-void TreePainter::endFrame() {
+void TreePainter::endFrame(const DamageTracker* onStage) {
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.lastUsed != frame_ || it->second.owner.expired()) {
+    // A raster is kept while its object is on stage and still cached, though this frame did not draw it.
+    const bool kept = it->second.lastUsed == frame_ ||
+                      (onStage != nullptr && !it->second.owner.expired() && onStage->tracks(it->first) &&
+                       it->first->cacheAsBitmap() && !it->first->mask());
+    if (!kept || it->second.owner.expired()) {
       cairo_surface_destroy(it->second.surface);
       it = cache_.erase(it);
     } else {
@@ -172,6 +193,7 @@ void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix&
     paintLayer(cr, o, ct, blend);
   } else if (ct.alphaMultiplier < 1) {
     // A lone bitmap at partial alpha: one paint with alpha, no layer.
+    if (culling_ != nullptr && layers_ == 0 && clipsExactly(cr, o)) clipToRegion(cr);
     CairoPainter painter(cr);
     static_cast<const Bitmap&>(o).paintWithAlpha(painter, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
   } else {
@@ -181,6 +203,13 @@ void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix&
 }
 
 void TreePainter::paintContents(cairo_t* cr, const DisplayObject& o) {
+  // Drawing one region of the frame: the object's own drawing is cut to it where that is exact; what is
+  // not cut spills outside the region, which the renderer does not keep.
+  const bool cut = culling_ != nullptr && layers_ == 0 && clipsExactly(cr, o);
+  if (cut) {
+    cairo_save(cr);
+    clipToRegion(cr);
+  }
   if (const auto& background = o.opaqueBackground()) {
     const Rectangle r = o.boundsIn(Matrix(), true);
     if (!r.isEmpty()) {
@@ -196,9 +225,12 @@ void TreePainter::paintContents(cairo_t* cr, const DisplayObject& o) {
   CairoPainter painter(cr);
   o.paintContent(painter);
   cairo_restore(cr);
+  if (cut) cairo_restore(cr);
   if (const auto* container = asContainer(o)) {
+    const bool cull = culling_ != nullptr && layers_ == 0;
     for (const auto& child : container->children()) {
-      if (child) paintObject(cr, *child, child->contentMatrix(), child->colorTransform(), child->blendMode(), false);
+      if (!child || (cull && !culling_->touches(*child, region_))) continue;
+      paintObject(cr, *child, child->contentMatrix(), child->colorTransform(), child->blendMode(), false);
     }
   }
 }
@@ -256,7 +288,9 @@ void TreePainter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTra
     shifted.x0 -= x0;
     shifted.y0 -= y0;
     cairo_set_matrix(lc, &shifted);
+    ++layers_;
     paintContents(lc, o);
+    --layers_;
     cairo_destroy(lc);
 
     PixelView pixels = viewOf(layer);
@@ -288,6 +322,7 @@ void TreePainter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTra
   }
 
   cairo_save(cr);
+  if (culling_ != nullptr && layers_ == 0) clipToRegion(cr);
   cairo_identity_matrix(cr);
   cairo_rectangle(cr, x0, y0, cairo_image_surface_get_width(layer), cairo_image_surface_get_height(layer));
   cairo_clip(cr);
@@ -315,7 +350,9 @@ void TreePainter::applyMask(cairo_surface_t* layer, int x0, int y0, const Displa
   const Matrix shifted = toDevice.then(Matrix(1, 0, 0, 1, -x0, -y0));
   const cairo_matrix_t sm = toCairo(shifted);
   cairo_set_matrix(mc, &sm);
+  ++layers_;
   paintContents(mc, mask);
+  --layers_;
   cairo_destroy(mc);
   cairo_surface_flush(shape);
 

@@ -15,6 +15,7 @@
 #include "engine/display/BlendMode.h"
 #include "engine/display/ColorTransform.h"
 #include "engine/display/Matrix.h"
+#include "engine/render/internal/DamageTracker.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -39,8 +40,16 @@ class TreePainter {
   // bitmap).
   void paintReplacing(cairo_t* cr, const DisplayObject& object, const Matrix& matrix, const ColorTransform& ct,
                       BlendMode blend);
-  // Drops cached rasters that were not used since the previous call.
-  void endFrame();
+  // While set, only `region` of the device is being drawn: objects drawn straight onto the device that
+  // `damage` knows to lie outside it are left out, and those whose drawing a clip does not alter are cut
+  // to it. Others are drawn whole, so the pixels around the region are not kept. Null draws everything.
+  void setCulling(const DamageTracker* damage, const DeviceBox& region) {
+    culling_ = damage;
+    region_ = region;
+  }
+  // Drops cached rasters that were not used since the previous call, except, when `onStage` is given, those
+  // of objects it still tracks (a partial frame leaves most of them undrawn).
+  void endFrame(const DamageTracker* onStage = nullptr);
 
   size_t cachedRasters() const { return cache_.size(); }
   uint64_t cacheHits() const { return cacheHits_; }
@@ -62,11 +71,17 @@ class TreePainter {
   void paintContents(cairo_t* cr, const DisplayObject& o);
   void paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct, BlendMode blend);
   void applyMask(cairo_surface_t* layer, int x0, int y0, const DisplayObject& o, cairo_t* cr);
+  // Whether `o`'s own drawing, under `cr`'s matrix, comes out the same when cut to the region.
+  bool clipsExactly(cairo_t* cr, const DisplayObject& o) const;
+  void clipToRegion(cairo_t* cr) const;
   cairo_surface_t* findCached(const DisplayObject& o, const double* device, int& x0, int& y0);
 
   std::unordered_map<const DisplayObject*, CacheEntry> cache_;
   uint64_t frame_ = 1;
   uint64_t cacheHits_ = 0;
+  const DamageTracker* culling_ = nullptr;
+  DeviceBox region_;
+  int layers_ = 0;  // depth of layers being painted: inside one there is no culling
 };
 
 }  // namespace rt::internal

@@ -1,0 +1,362 @@
+#include "engine/render/internal/DamageTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapFilter.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Graphics.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/filters/PixelFilter.h"
+#include "engine/display/text/TextField.h"
+
+namespace rt::internal {
+namespace {
+
+// Antialiased edges, snapped bitmaps and stroke joins may reach a little past an object's bounds.
+constexpr int kPad = 2;
+// More regions than this are merged, the closest first: each is a pass over the tree.
+constexpr size_t kMaxRegions = 8;
+// Above this share of the device a full redraw is cheaper than clipping.
+constexpr double kFullShare = 0.55;
+
+bool hiddenByColor(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
+
+const DisplayObjectContainer* asContainer(const DisplayObject& o) {
+  return o.is<DisplayObjectContainer>() ? static_cast<const DisplayObjectContainer*>(&o) : nullptr;
+}
+
+bool alphaOnly(const ColorTransform& ct) {
+  return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0 &&
+         ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
+}
+
+// Whether painting `o` makes a layer that is not kept between frames (as the tree painter decides).
+bool freshLayer(const DisplayObject& o) {
+  const BlendMode blend = o.blendMode();
+  const ColorTransform& ct = o.colorTransform();
+  const bool layer = !o.filters().empty() || o.mask() || o.cacheAsBitmap() ||
+                     (blend != BlendMode::Normal && blend != BlendMode::Layer) ||
+                     (blend == BlendMode::Layer && asContainer(o) != nullptr) || !alphaOnly(ct) ||
+                     (ct.alphaMultiplier < 1 && !o.is<Bitmap>());
+  return layer && !(o.cacheAsBitmap() && !o.mask());
+}
+
+// Whether every fill is made of axis-parallel lines and there are no strokes.
+bool rectilinear(const Graphics* graphics) {
+  if (graphics == nullptr) return true;
+  for (const auto& layer : graphics->layers()) {
+    if (!layer.strokes.empty()) return false;
+    double x = 0, y = 0, startX = 0, startY = 0;
+    for (const PathOp& op : layer.fillPath) {
+      switch (op.kind) {
+        case PathOp::Kind::Move:
+          // The subpath before is closed by the fill.
+          if (x != startX && y != startY) return false;
+          x = startX = op.x;
+          y = startY = op.y;
+          break;
+        case PathOp::Kind::Line:
+          if (op.x != x && op.y != y) return false;
+          x = op.x;
+          y = op.y;
+          break;
+        case PathOp::Kind::Cubic:
+          return false;
+        case PathOp::Kind::Close:
+          if (x != startX && y != startY) return false;
+          x = startX;
+          y = startY;
+          break;
+      }
+    }
+    if (x != startX && y != startY) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool drawsExactlyWhenCut(const DisplayObject& o, const Matrix& device) {
+  if (device.b != 0 || device.c != 0) return false;
+  if (o.is<Bitmap>() || o.is<TextField>()) return true;
+  if (o.is<Shape>()) return rectilinear(static_cast<const Shape&>(o).graphicsOrNull());
+  if (o.is<Sprite>()) return rectilinear(static_cast<const Sprite&>(o).graphicsOrNull());
+  return asContainer(o) != nullptr && o.contentBounds().isEmpty();
+}
+
+DeviceBox DeviceBox::unite(const DeviceBox& o) const {
+  if (empty()) return o;
+  if (o.empty()) return *this;
+  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+DeviceBox DeviceBox::intersect(const DeviceBox& o) const {
+  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+void DamageTracker::reset() {
+  nodes_.clear();
+  drawnWhole_.clear();
+  regions_.clear();
+  root_ = nullptr;
+  full_ = true;
+}
+
+void DamageTracker::update(const DisplayObject& root, int width, int height) {
+  device_ = {0, 0, width, height};
+  regions_.clear();
+  ++frame_;
+  if (root_ != &root) {
+    nodes_.clear();
+    drawnWhole_.clear();
+    root_ = &root;
+  }
+  const bool everything = nodes_.empty();
+  full_ = everything;
+  effects_.clear();
+  visit(root, nullptr, root.contentMatrix(), everything);
+  if (everything) regions_.clear();
+  else finish();
+}
+
+bool DamageTracker::touches(const DisplayObject& o, const DeviceBox& region) const {
+  if (full_) return true;
+  auto it = nodes_.find(&o);
+  return it == nodes_.end() || it->second.tree.intersects(region);
+}
+
+DeviceBox DamageTracker::boxOf(const Rectangle& r) const {
+  if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
+    return {};
+  auto coord = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
+  return {coord(std::floor(r.x)) - kPad, coord(std::floor(r.y)) - kPad, coord(std::ceil(r.right())) + kPad,
+          coord(std::ceil(r.bottom())) + kPad};
+}
+
+DeviceBox DamageTracker::lift(DeviceBox box) const {
+  for (auto it = effects_.rbegin(); it != effects_.rend() && !box.empty(); ++it) {
+    if (it->clip) box = box.intersect(*it->clip);
+    if (box.empty()) return {};
+    box = {box.x0 - it->left, box.y0 - it->top, box.x1 + it->right, box.y1 + it->bottom};
+  }
+  return box.empty() ? DeviceBox{} : box;
+}
+
+DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* parent, const Matrix& device,
+                               bool covered) {
+  bool known = false;
+  if (auto it = nodes_.find(&o); it != nodes_.end()) {
+    Node& n = it->second;
+    const bool same = !n.owner.expired() && n.owner.lock().get() == static_cast<const NativeObject*>(&o);
+    if (same && n.parent == parent) {
+      known = true;
+    } else {
+      // Another object at a freed address, or one that came here from another parent: what it drew there
+      // goes, and its subtree is walked anew.
+      if (same && n.seen != frame_) damage(n.tree);
+      std::vector<const DisplayObject*> children = std::move(n.children);
+      forget(&o);
+      for (const DisplayObject* child : children) drop(child, &o, false);
+    }
+  }
+
+  const std::shared_ptr<DisplayObject>& mask = o.mask();
+  if (known && !covered) {
+    Node& n = nodes_.find(&o)->second;
+    const bool maskSame = mask.get() == n.look.mask &&
+                          (!mask || (mask->treeRevision() == n.look.maskRevision &&
+                                     mask->concatenatedMatrix() == n.look.maskMatrix));
+    if (maskSame && n.treeRevision == o.treeRevision()) {
+      n.seen = frame_;
+      return n.tree;
+    }
+  }
+
+  const auto* container = asContainer(o);
+  Look look;
+  look.device = device;
+  look.color = o.colorTransform();
+  look.blend = o.blendMode();
+  look.scroll = o.scrollRect();
+  look.background = o.opaqueBackground();
+  look.shown = o.visible() && !o.isMask() && !hiddenByColor(o.colorTransform());
+  look.cached = o.cacheAsBitmap();
+  look.filtered = !o.filters().empty();
+  if (mask) {
+    look.mask = mask.get();
+    look.maskRevision = mask->treeRevision();
+    look.maskMatrix = mask->concatenatedMatrix();
+  }
+
+  DeviceBox oldOwn, oldTree;
+  std::vector<const DisplayObject*> oldChildren;
+  bool selfChanged = true;
+  bool whole = true;
+  if (known) {
+    Node& n = nodes_.find(&o)->second;
+    oldOwn = n.own;
+    oldTree = n.tree;
+    oldChildren = std::move(n.children);
+    selfChanged = n.revision != o.revision();
+    // A filter or a leaf changes its whole drawing with any change of its own; a container whose look
+    // stayed changed its own content or its list of children.
+    whole = !(n.look == look) || (selfChanged && (container == nullptr || look.filtered || n.look.filtered));
+  }
+
+  DeviceBox own, tree;
+  std::vector<const DisplayObject*> children;
+  if (look.shown) {
+    Effect effect;
+    if (look.scroll) effect.clip = boxOf(device.transformRect(*look.scroll));
+    for (const auto& f : o.filters()) {
+      if (!f) continue;
+      const PixelOutset p = pixelOutset(*f);
+      effect.left += p.left;
+      effect.top += p.top;
+      effect.right += p.right;
+      effect.bottom += p.bottom;
+    }
+    effects_.push_back(effect);
+    own = lift(boxOf(device.transformRect(look.background ? o.boundsIn(Matrix(), true) : o.contentBounds())));
+    tree = own;
+    if (container != nullptr) {
+      children.reserve(static_cast<size_t>(container->numChildren()));
+      for (const auto& child : container->children()) {
+        if (!child) continue;
+        children.push_back(child.get());
+        tree = tree.unite(visit(*child, &o, child->contentMatrix().then(device), covered || whole));
+      }
+    }
+    effects_.pop_back();
+  }
+
+  if (!covered) {
+    if (whole) {
+      damage(oldTree);
+      damage(tree);
+    } else if (selfChanged) {
+      damage(oldOwn);
+      damage(own);
+    }
+  }
+  if (known && selfChanged && !oldChildren.empty()) {
+    // Children that left are forgotten, their places damaged; children that stayed but changed order
+    // change what covers what over the whole subtree.
+    std::vector<std::pair<const DisplayObject*, size_t>> stay;
+    stay.reserve(children.size());
+    for (size_t i = 0; i < children.size(); ++i) stay.emplace_back(children[i], i);
+    std::sort(stay.begin(), stay.end());
+    const bool placesCount = !covered && !whole;
+    bool reordered = false;
+    size_t last = 0;
+    bool first = true;
+    for (const DisplayObject* child : oldChildren) {
+      auto at = std::lower_bound(stay.begin(), stay.end(), std::make_pair(child, size_t{0}));
+      if (at == stay.end() || at->first != child) {
+        drop(child, &o, placesCount);
+        continue;
+      }
+      if (!first && at->second < last) reordered = true;
+      last = at->second;
+      first = false;
+    }
+    if (reordered && placesCount) {
+      damage(oldTree);
+      damage(tree);
+    }
+  }
+
+  Node& n = nodes_[&o];
+  n.owner = o.weak_from_this();
+  n.parent = parent;
+  n.revision = o.revision();
+  n.treeRevision = o.treeRevision();
+  n.look = look;
+  n.own = own;
+  n.tree = tree;
+  n.children = std::move(children);
+  n.seen = frame_;
+  n.drawnWhole = {};
+  if (look.shown) {
+    if (freshLayer(o)) n.drawnWhole = tree;
+    else if (!own.empty() && !drawsExactlyWhenCut(o, device)) n.drawnWhole = own;
+  }
+  if (!n.drawnWhole.empty()) drawnWhole_[&o] = n.drawnWhole;
+  else drawnWhole_.erase(&o);
+  return tree;
+}
+
+void DamageTracker::drop(const DisplayObject* child, const DisplayObject* parent, bool damaged) {
+  auto it = nodes_.find(child);
+  if (it == nodes_.end() || it->second.parent != parent || it->second.seen == frame_) return;
+  if (damaged) damage(it->second.tree);
+  std::vector<const DisplayObject*> children = std::move(it->second.children);
+  forget(child);
+  for (const DisplayObject* c : children) drop(c, child, false);
+}
+
+void DamageTracker::damage(const DeviceBox& raw) {
+  DeviceBox box = raw.intersect(device_);
+  if (raw.empty() || box.empty()) return;
+  // Overlapping regions become one, so no pixel is drawn twice and the list stays short.
+  for (size_t i = 0; i < regions_.size();) {
+    if (regions_[i].intersects(box)) {
+      box = box.unite(regions_[i]);
+      regions_[i] = regions_.back();
+      regions_.pop_back();
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  regions_.push_back(box);
+  while (regions_.size() > kMaxRegions) {
+    size_t bestA = 0, bestB = 1;
+    int64_t bestGrowth = -1;
+    for (size_t a = 0; a < regions_.size(); ++a) {
+      for (size_t b = a + 1; b < regions_.size(); ++b) {
+        const int64_t growth = regions_[a].unite(regions_[b]).area() - regions_[a].area() - regions_[b].area();
+        if (bestGrowth < 0 || growth < bestGrowth) {
+          bestGrowth = growth;
+          bestA = a;
+          bestB = b;
+        }
+      }
+    }
+    const DeviceBox merged = regions_[bestA].unite(regions_[bestB]);
+    regions_[bestB] = regions_.back();
+    regions_.pop_back();
+    regions_[bestA] = merged;
+    // The merged box may now overlap others.
+    const DeviceBox again = regions_[bestA];
+    regions_[bestA] = regions_.back();
+    regions_.pop_back();
+    damage(again);
+  }
+}
+
+void DamageTracker::forget(const DisplayObject* o) {
+  nodes_.erase(o);
+  drawnWhole_.erase(o);
+}
+
+void DamageTracker::finish() {
+  // Each region's pass costs its area and the whole of what it cannot cut.
+  int64_t area = 0;
+  for (const DeviceBox& r : regions_) {
+    area += r.area();
+    for (const auto& [object, box] : drawnWhole_)
+      if (box.intersects(r)) area += box.intersect(device_).area();
+  }
+  if (static_cast<double>(area) > kFullShare * static_cast<double>(device_.area())) {
+    full_ = true;
+    regions_.clear();
+  }
+}
+
+}  // namespace rt::internal

@@ -1,0 +1,115 @@
+#pragma once
+// Finds what a frame must redraw. Each walk keeps, per drawn object, where its own content and its whole
+// subtree lay on the device and the revisions it was drawn at; the next walk descends only into subtrees
+// whose tree revision moved and collects, for every object whose drawing changed, its place before and
+// after: the whole subtree when its transform, colour, visibility, blend, clip, mask or filters changed,
+// else its own content and the children that left, came or changed. Boxes are widened by the filters of
+// every ancestor and clipped by their scroll rectangles, so they bound every pixel a change can touch.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/display/BlendMode.h"
+#include "engine/display/ColorTransform.h"
+#include "engine/display/Matrix.h"
+#include "engine/display/Rectangle.h"
+
+namespace rt {
+class DisplayObject;
+class NativeObject;
+}  // namespace rt
+
+namespace rt::internal {
+
+// Whether `o`'s own drawing under `device` comes out the same when cut by a clip: boxes, pictures and texts
+// drawn without rotation or skew. cairo clips other paths' edges and rasterises them a little differently.
+bool drawsExactlyWhenCut(const DisplayObject& o, const Matrix& device);
+
+struct DeviceBox {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  int64_t area() const { return empty() ? 0 : int64_t{x1 - x0} * (y1 - y0); }
+  bool intersects(const DeviceBox& o) const { return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  DeviceBox unite(const DeviceBox& o) const;
+  DeviceBox intersect(const DeviceBox& o) const;
+};
+
+class DamageTracker {
+ public:
+  // Forgets every object: the next update asks for the whole device.
+  void reset();
+  // Walks `root` as drawn with its own transform onto a device of `width` x `height`.
+  void update(const DisplayObject& root, int width, int height);
+  // Whether the last update asks for the whole device (first frame, or most of it changed).
+  bool full() const { return full_; }
+  // The device regions to redraw when not full(); empty when nothing visible changed.
+  const std::vector<DeviceBox>& regions() const { return regions_; }
+  // Whether drawing `o` straight onto the device can touch `region`; false only for an object known to
+  // lie outside it.
+  bool touches(const DisplayObject& o, const DeviceBox& region) const;
+  // Whether `o` was on the tree the last update walked.
+  bool tracks(const DisplayObject* o) const { return nodes_.contains(o); }
+
+ private:
+  // What of an object, besides its content, decides how its subtree is drawn.
+  struct Look {
+    Matrix device;
+    ColorTransform color;
+    BlendMode blend = BlendMode::Normal;
+    std::optional<Rectangle> scroll;
+    std::optional<uint32_t> background;
+    const DisplayObject* mask = nullptr;
+    uint64_t maskRevision = 0;
+    Matrix maskMatrix;
+    bool shown = false;
+    bool cached = false;
+    bool filtered = false;
+    bool operator==(const Look&) const = default;
+  };
+  struct Node {
+    std::weak_ptr<const NativeObject> owner;
+    const DisplayObject* parent = nullptr;
+    uint64_t revision = 0;
+    uint64_t treeRevision = 0;
+    Look look;
+    DeviceBox own;
+    DeviceBox tree;
+    std::vector<const DisplayObject*> children;
+    uint64_t seen = 0;
+    // What each region's pass draws of this object whatever the region's size: its own drawing when a
+    // clip would alter it, its whole subtree when it is drawn through a layer made anew each time.
+    DeviceBox drawnWhole;
+  };
+  struct Effect {
+    std::optional<DeviceBox> clip;
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+
+  DeviceBox visit(const DisplayObject& o, const DisplayObject* parent, const Matrix& device, bool covered);
+  DeviceBox lift(DeviceBox box) const;
+  DeviceBox boxOf(const Rectangle& deviceRect) const;
+  void damage(const DeviceBox& box);
+  // Forgets `child`'s record (and its subtree's) when it still names `parent`; its place is damaged when
+  // `damaged`.
+  void drop(const DisplayObject* child, const DisplayObject* parent, bool damaged);
+  void finish();
+  void forget(const DisplayObject* o);
+
+  std::unordered_map<const DisplayObject*, Node> nodes_;
+  std::vector<Effect> effects_;
+  // Objects with a non-empty drawnWhole.
+  std::unordered_map<const DisplayObject*, DeviceBox> drawnWhole_;
+  std::vector<DeviceBox> regions_;
+  DeviceBox device_;
+  const DisplayObject* root_ = nullptr;
+  uint64_t frame_ = 0;
+  bool full_ = true;
+};
+
+}  // namespace rt::internal
