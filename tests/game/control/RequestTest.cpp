@@ -153,6 +153,11 @@ TEST_F(RequestTest, ARequestThatChangesStateIsNeverSentAgainOnItsOwn) {
     const size_t before = server.received().size();
     Heard heard;
     send(heard, c.options);
+    // Each re-send follows a time-out and a new connection: wait for it before moving the clock again.
+    for (size_t k = 1; k <= c.sends; ++k) {
+      ASSERT_TRUE(drive([&] { return server.received().size() == before + k; })) << k;
+      later(15000);
+    }
     wait(heard, 60000);
     EXPECT_EQ(server.received().size() - before, c.sends);
     EXPECT_EQ(heard.ended(), 1);

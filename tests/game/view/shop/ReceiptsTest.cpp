@@ -116,8 +116,11 @@ TEST_F(ReceiptsTest, TwoPurchasesInFlightAreFinishedEachByItsOwnAnswer) {
   advanceWithFrames(20000);
   EXPECT_EQ(sent("/app"), 5u);
   EXPECT_EQ(calls.size(), 2u);  // nothing finished A
-  for (const auto& r : seen())
-    if (r.body.find("receipt=RA") != std::string::npos) EXPECT_NE(r.body.find("gid=7"), std::string::npos);
+  for (const auto& r : seen()) {
+    if (r.body.find("receipt=RA") != std::string::npos) {
+      EXPECT_NE(r.body.find("gid=7"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(ReceiptsTest, BookedBeforeCleansWithoutToastOrQuery) {
