@@ -207,6 +207,42 @@ std::vector<uint32_t> consumptionList(const std::vector<MaterialInfo>& slots) {
   return out;
 }
 
+std::vector<PickRow> pickerRows(const Stock& stock, const std::vector<MaterialInfo>& slots,
+                                const std::vector<uint32_t>& working, size_t index, uint32_t mainId,
+                                bool listProtected) {
+  std::vector<PickRow> out;
+  if (index >= slots.size()) return out;
+  const auto& slot = slots[index];
+  if (slot.type() != 1 && slot.type() != 2) return out;
+  const uint32_t current = index < working.size() ? working[index] : 0;
+  auto chosen = [&](uint32_t id) { return std::find(working.begin(), working.end(), id) != working.end(); };
+  if (current != 0) {
+    if (slot.type() == 1) {
+      for (const auto& c : stock.cards)
+        if (c.serverId == current) out.push_back({current, c.protect, true, true});
+    } else {
+      for (const auto& p : stock.items)
+        if (p.serverId == current) out.push_back({current, p.protect, true, true});
+    }
+  }
+  const bool free = current == 0;
+  if (slot.type() == 1) {
+    for (const auto& c : stock.cards) {
+      if (c.protect && !listProtected) continue;
+      if (c.serverId == mainId || !cardFits(slot, c) || chosen(c.serverId) || c.inLineUp) continue;
+      out.push_back({c.serverId, c.protect, false, free});
+    }
+  } else {
+    for (const auto& p : stock.equips) {
+      if (p.protect && !listProtected) continue;
+      if (p.serverId == mainId || p.planId != static_cast<uint32_t>(slot.id()) || chosen(p.serverId) || p.ownerId != 0)
+        continue;
+      out.push_back({p.serverId, p.protect, false, free});
+    }
+  }
+  return out;
+}
+
 Tallies initInfoData(const InfoModel& info, const ReadModel& read) {
   Tallies t;
   for (const auto& c : info.roleCard().getAll()) {

@@ -87,6 +87,19 @@ std::vector<uint32_t> consumptionList(const std::vector<MaterialInfo>& slots);
 // The fragment recipe's kind of a kind-7 slot: 1 card fragment, 2 equipment fragment, 0 neither.
 int32_t fragmentKind(const ReadModel& read, int32_t itemId);
 
+// One row of a material picker, in list order.
+struct PickRow {
+  uint32_t serverId = 0;
+  bool isLock = false, isSelect = false, canSelect = true;
+};
+// The candidates of slot `index` (kind 1 cards, kind 2 equipment, nothing otherwise): the slot's current
+// choice first, selected; then every fitting candidate in stock order that is not `mainId`, not chosen for
+// any slot, not in the line-up and not worn; protected ones only with `listProtected`. While the slot holds
+// a choice the others cannot be selected. An index outside the slots lists nothing.
+std::vector<PickRow> pickerRows(const Stock& stock, const std::vector<MaterialInfo>& slots,
+                                const std::vector<uint32_t>& working, size_t index, uint32_t mainId,
+                                bool listProtected);
+
 // --- The hub ---------------------------------------------------------------------------------------------
 struct Tallies {
   std::unordered_map<uint32_t, uint32_t> cardDic;                      // type -> cards outside the line-up
