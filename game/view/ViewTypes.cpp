@@ -38,6 +38,7 @@
 #include "game/view/prize/GetPrizeResultView.h"
 #include "game/view/cards/CardIcons.h"
 #include "game/view/evolution/ChuanchengRoleCard.h"
+#include "game/view/evolution/EquipCardEvolutionPanel.h"
 #include "game/view/evolution/EquipEvolutionSelectPanel.h"
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/evolution/EvolveEquipCard.h"
@@ -193,6 +194,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<lineup::CardHome>();
   registry.add<lineup::CardHomeItem>();
   registry.add<evolution::ChuanchengRoleCard>();
+  registry.add<evolution::EquipCardEvolutionPanel>();
   registry.add<evolution::EquipEvolutionSelectPanel>();
   registry.add<evolution::EvolutionPanel>();
   registry.add<evolution::EvolveEquipCard>();

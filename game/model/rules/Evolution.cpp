@@ -1,6 +1,8 @@
 #include "game/model/rules/Evolution.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "game/model/rules/Strengthening.h"
 
@@ -350,6 +352,83 @@ CostLine evolutionCost(int64_t tael, int64_t honour, int64_t prestige, int64_t g
     out.icons.push_back(c.icon);
     out.amount = c.cost;
     out.amountText = c.have >= c.cost ? "GVETX0005" : "GVETX0004";
+  }
+  return out;
+}
+
+namespace {
+
+struct PreviewColumn {
+  std::string_view column, label;
+  bool percent;
+};
+constexpr PreviewColumn kPreviewColumns[] = {
+    {"Hp", "GVSTX0002", false},        {"Att", "GVSTX0003", false},       {"Pow", "GVSTX0004", false},
+    {"Sp", "GVSTX0005", false},        {"Hit", "GVSTX10005", true},       {"dod", "GVSTX10006", true},
+    {"seal", "GVSTX10007", true},      {"sealres", "GVSTX10008", true},   {"Anger", "GVSTX10009", false},
+    {"lethality", "GVSTX10010", true}, {"tenacity", "GVSTX10011", true},  {"Finjury", "GVSTX10012", true},
+    {"attX", "GVSTX10013", true},      {"powX", "GVSTX10014", true},      {"cureX", "GVSTX10015", true},
+    {"HpX", "GVSTX10016", true},       {"phures", "GVSTX10017", true},    {"godres", "GVSTX10018", true},
+};
+
+const PreviewColumn* previewColumn(std::string_view column) {
+  for (const auto& c : kPreviewColumns)
+    if (c.column == column) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string evolutionValueText(std::string_view column, int64_t value) {
+  const auto* c = previewColumn(column);
+  if (c && c->percent) {
+    char text[48];
+    std::snprintf(text, sizeof text, " + %lld.%02lld%%", static_cast<long long>(value / 100),
+                  static_cast<long long>(std::llabs(value % 100)));
+    return text;
+  }
+  return " + " + std::to_string(value);
+}
+
+EquipPreview equipEvolutionPreview(const EquipCardModel& main, const EquipCardModel& target, uint32_t level,
+                                   int64_t newLevel) {
+  EquipPreview out;
+  const uint32_t to = static_cast<uint32_t>(std::max<int64_t>(0, newLevel));
+  auto take = [&](std::string_view column) {
+    const uint32_t before = cards::equipStat(main, column, level);
+    if (before == 0) return false;
+    const uint32_t after = cards::equipStat(target, column, to);
+    out.entries.push_back({previewColumn(column)->label, evolutionValueText(column, before), evolutionValueText(column, after)});
+    return true;
+  };
+  auto list = [&](std::initializer_list<std::string_view> columns) {
+    for (auto c : columns) {
+      if (out.entries.size() >= 3) return;
+      take(c);
+    }
+  };
+  const auto tail = {std::string_view("lethality"), std::string_view("tenacity"), std::string_view("Finjury"),
+                     std::string_view("attX"), std::string_view("powX"), std::string_view("cureX"),
+                     std::string_view("HpX"), std::string_view("phures"), std::string_view("godres")};
+  switch (main.Type()) {
+    case 0:
+    case 3: list({"Att", "Pow", "Hp", "Sp", "Hit", "dod", "seal", "sealres"}); break;
+    case 1:
+    case 4: list({"Hp", "Att", "Pow", "Sp", "Hit", "dod", "seal", "sealres"}); break;
+    case 5: list({"Sp", "Hp", "Att", "Pow", "Hit", "dod", "seal", "sealres"}); break;
+    case 2: {
+      for (auto c : {"Anger", "tenacity", "HpX", "Hp"}) take(c);
+      for (auto c : {"Att", "Pow", "Sp", "Hit", "dod", "seal", "sealres"})
+        if (take(c)) break;
+      out.skillLine = true;
+      list({"lethality", "Finjury", "attX", "powX", "cureX", "phures", "godres"});
+      return out;
+    }
+    default: break;
+  }
+  for (auto c : tail) {
+    if (out.entries.size() >= 3) break;
+    take(c);
   }
   return out;
 }

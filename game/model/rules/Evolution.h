@@ -126,4 +126,22 @@ struct CostLine {
 };
 CostLine evolutionCost(int64_t tael, int64_t honour, int64_t prestige, int64_t gold, int64_t honor, int64_t held);
 
+// --- The equipment evolution screen ----------------------------------------------------------------------
+// One preview entry (class Attribute of the screen): the label and the old and new value texts.
+struct Attribute {
+  std::string_view label;
+  std::string oldText, newText;
+};
+struct EquipPreview {
+  std::vector<Attribute> entries;  // in order; the screen shows the first three
+  bool skillLine = false;          // slot 2: the skill line is shown
+};
+// The entries of the equipment preview: by the main row's slot order, an attribute taken when its old value
+// (main row at `level`) is positive, its new value from the target row at `newLevel`; at most three, except
+// that slot 2 takes its anger, tenacity, HpX and health lines whenever positive.
+EquipPreview equipEvolutionPreview(const EquipCardModel& main, const EquipCardModel& target, uint32_t level,
+                                   int64_t newLevel);
+// " + 12" or, for the hundredths attributes, " + 12.34%".
+std::string evolutionValueText(std::string_view column, int64_t value);
+
 }  // namespace model::rules

@@ -135,7 +135,7 @@ TEST_F(MaterialPickerTest, AnIndexOutsideTheSlotsListsNothingAndOkWritesTheListB
 }
 
 TEST_F(MaterialPickerTest, TheEquipmentSideListsNoProtectedCandidatesButItsChoice) {
-  equipType(20, {{"quality", 3}, {"Type", 0}});
+  equipType(20, {{"Image", "equip_20"}, {"quality", 3}, {"Type", 0}});
   rows.upsert("cardEquipEvolution", "equip_ID", rt::Value(20),
               {{"target_equip_ID", 20}, {"material1_type", 1}, {"material1_ID", 3}});
   ownItem(60, 20, 1);
