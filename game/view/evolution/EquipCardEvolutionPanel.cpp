@@ -266,7 +266,11 @@ void EquipCardEvolutionPanel::setMaterial() {
   }
   temp.setEvolveRoleMaterialList(arrayOf(model::rules::chosenList(slots_)));
   consumption_ = model::rules::consumptionList(slots_);
-  if (confirm_) confirm_->setEnabled(clickable_ && ready());
+  // The count texts under the slots reach down to the button: it stays on top to take its presses.
+  if (confirm_) {
+    addChild(confirm_);
+    confirm_->setEnabled(clickable_ && ready());
+  }
 }
 
 void EquipCardEvolutionPanel::drawEmpty(size_t i) {

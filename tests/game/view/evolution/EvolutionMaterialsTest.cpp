@@ -7,6 +7,10 @@
 #include "game/model/rules/LineUp.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
 
+// fontconfig keeps its configuration for the life of the process (the text layout starts it on a thread
+// of its own), as the benchmarks' suppressions say.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace view::evolution::testing {
 namespace {
 

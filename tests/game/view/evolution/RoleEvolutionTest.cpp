@@ -245,6 +245,21 @@ TEST_F(RoleEvolutionTest, LeavingDuringTheAnimationOrBeforeTheReplyAppliesOnceAn
   EXPECT_EQ(view::services().info().props().getItem("serverId", rt::Value(71.0))->count(), 2u);
 }
 
+TEST_F(RoleEvolutionTest, TwoSlotsOnOneStackEmptyItWithoutWrapping) {
+  recipe_->set("material3_type", 7);
+  recipe_->set("material3_ID", 900);
+  recipe_->set("material3_num", 10);
+  auto w = open();
+  ASSERT_EQ(w->consumption(), (std::vector<uint32_t>{101, 70, 70}));
+  ASSERT_TRUE(w->confirmButton()->enabled());
+  tapOn(*w->confirmButton());  // the middle slot's count text reaches down to the button
+  ASSERT_EQ(sends.size(), 1u) << ::testing::PrintToString(prompts) << ::testing::PrintToString(bridges);
+  auto ok = success();
+  answer(ok);
+  advanceWithFrames(4000);
+  EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(70.0)));
+}
+
 TEST_F(RoleEvolutionTest, RefusalsShortBodiesAndWrongIds) {
   expectErrorLine("解二进制包readByte出错");
   expectErrorLine("进化角色卡牌返回错误，包ID没有对应上99!=16");
