@@ -37,6 +37,17 @@
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/prize/GetPrizeResultView.h"
 #include "game/view/cards/CardIcons.h"
+#include "game/view/evolution/ChuanchengRoleCard.h"
+#include "game/view/evolution/EquipCardEvolutionPanel.h"
+#include "game/view/evolution/EquipEvolutionSelectPanel.h"
+#include "game/view/evolution/EvolutionPanel.h"
+#include "game/view/evolution/EvolveEquipCard.h"
+#include "game/view/evolution/EvolveEquipMaterial.h"
+#include "game/view/evolution/EvolveRoleCard.h"
+#include "game/view/evolution/EvolveRoleMaterial.h"
+#include "game/view/evolution/Plus.h"
+#include "game/view/evolution/RoleCardEvolutionPanel.h"
+#include "game/view/evolution/RoleEvolutionSelectPanel.h"
 #include "game/view/copy/ActivityComponent.h"
 #include "game/view/copy/CopyComponent.h"
 #include "game/view/copy/CopySpriteStart.h"
@@ -182,6 +193,17 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<lineup::BarUserTeam>();  // list rows are filled through their bound members
   registry.add<lineup::CardHome>();
   registry.add<lineup::CardHomeItem>();
+  registry.add<evolution::ChuanchengRoleCard>();
+  registry.add<evolution::EquipCardEvolutionPanel>();
+  registry.add<evolution::EquipEvolutionSelectPanel>();
+  registry.add<evolution::EvolutionPanel>();
+  registry.add<evolution::EvolveEquipCard>();
+  registry.add<evolution::EvolveEquipMaterial>();
+  registry.add<evolution::EvolveRoleCard>();
+  registry.add<evolution::EvolveRoleMaterial>();
+  registry.add<evolution::Plus>();
+  registry.add<evolution::RoleCardEvolutionPanel>();
+  registry.add<evolution::RoleEvolutionSelectPanel>();
   registry.add<strengthen::EquipCardStrengthenPanel>();
   registry.add<strengthen::EquipCardsSelectPanel>();
   registry.add<strengthen::EquipMaterialCard>();

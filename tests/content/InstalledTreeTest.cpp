@@ -165,11 +165,11 @@ TEST_F(InstalledTreeTest, TheRegistryFindsEveryTableNonEmpty) {
   // Nothing packed that no reader knows: a misspelt file name would otherwise ship unread.
   for (const auto& [name, value] : read->tree()->entries()) EXPECT_TRUE(known.count(name)) << name;
 
-  // The sample world holds together: 40 cards over every quality, three main-line chapters of gates.
+  // The sample world holds together: 41 cards over every quality, three main-line chapters of gates.
   const auto& cards = read->cardRole();
   std::set<int32_t> qualities;
   for (const auto& card : cards.getAll()) qualities.insert(card.Cquality());
-  EXPECT_EQ(cards.getAll().size(), 40u);
+  EXPECT_EQ(cards.getAll().size(), 41u);  // with the evolution sample's ready type
   EXPECT_EQ(qualities, (std::set<int32_t>{1, 2, 3, 4, 5, 6}));
   EXPECT_TRUE(read->clientVarsConfig().getItem("name", "mainBtOpen0"));
 }

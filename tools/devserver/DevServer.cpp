@@ -271,6 +271,7 @@ void DevServer::registerRoad() {
   answerTraining(*this);
   answerUser(*this);
   answerLottery(*this);
+  answerEvolution(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -28,5 +28,7 @@ void answerShop(DevServer& server);
 void answerUser(DevServer& server);
 // The lottery draws and the prize wheel, from the sample's prize pool (Lottery.cpp).
 void answerLottery(DevServer& server);
+// Role card and equipment evolution (Evolution.cpp).
+void answerEvolution(DevServer& server);
 
 }  // namespace devserver

@@ -151,7 +151,7 @@ TEST_F(DevServerTest, TheLoginRoadIsAnsweredFromTheSamplePlayer) {
   auto cooldowns = ask<net::SC_PACK_PLAYER_LOTTERY_DATA_RS>(net::CS_PACK_PLAYER_LOTTERY_DATA_RQ(), user);
   EXPECT_EQ(cooldowns.moLotteryData->size(), 2u);
   auto cards = ask<net::SC_PACK_PLAYER_CARD_LIST_RS>(net::CS_PACK_PLAYER_CARD_LIST_RQ(), user);
-  ASSERT_EQ(cards.moCards->size(), 10u);
+  ASSERT_EQ(cards.moCards->size(), 11u);  // with the evolution sample's ready card
   ASSERT_EQ(cards.moCombatCards->size(), 9u);
   EXPECT_EQ(cards.moCombatCards->front(), entered.moPlayerInfo->miCaptainCardID);
   EXPECT_EQ(cards.moCards->front()->moEquipIDList->size(), 1u);

@@ -46,23 +46,15 @@ Readiness fillRecipe(const std::vector<RecipeSlot>& slots, const std::vector<Pos
     }
     SlotFill fill;
     if (slot.kind == 3 || slot.kind == 7) {
-      int64_t need = std::max(0, slot.num);
-      std::vector<size_t> taken;
-      for (size_t i = 0; i < owned.size() && need > 0; ++i) {
-        if (owned[i].locked || left[i] == 0 || !fits(slot, owned[i])) continue;
-        const uint32_t take = static_cast<uint32_t>(std::min<int64_t>(need, left[i]));
-        left[i] -= take;
-        need -= take;
-        taken.push_back(i);
-        fill.instances.push_back(owned[i].instanceId);
-        fill.counts.push_back(take);
-      }
-      fill.satisfied = need == 0;
-      if (!fill.satisfied) {
-        // Nothing is held back for a slot that cannot be met.
-        for (size_t k = 0; k < taken.size(); ++k) left[taken[k]] += fill.counts[k];
-        fill.instances.clear();
-        fill.counts.clear();
+      // Each slot compares the last unlocked stack of its id with its own count: two slots on one stack
+      // both see the whole stack.
+      std::optional<size_t> stack;
+      for (size_t i = 0; i < owned.size(); ++i)
+        if (!owned[i].locked && fits(slot, owned[i])) stack = i;
+      fill.satisfied = stack && static_cast<int64_t>(owned[*stack].count) >= slot.num;
+      if (stack) {
+        fill.instances.push_back(owned[*stack].instanceId);
+        fill.counts.push_back(static_cast<uint32_t>(std::max(0, slot.num)));
       }
     } else {
       std::optional<size_t> pick;
@@ -75,7 +67,8 @@ Readiness fillRecipe(const std::vector<RecipeSlot>& slots, const std::vector<Pos
       }
       if (pick) {
         left[*pick] = 0;
-        fill.satisfied = true;
+        // A locked piece of equipment is recorded but never satisfies its slot; a locked card does.
+        fill.satisfied = !(slot.kind == 2 && owned[*pick].locked);
         fill.locked = owned[*pick].locked;
         fill.instances.push_back(owned[*pick].instanceId);
         fill.counts.push_back(1);

@@ -46,9 +46,9 @@ struct Readiness {
   bool allSatisfied = true;
   bool usesLocked = false;  // confirming shows "evolutionProtect"
 };
-// Fills the slots in order: each card or piece fills at most one slot (unlocked ones first); item and
-// fragment slots draw units from the unlocked stacks of their id, units taken by one slot are not counted
-// again by another. With `stopAtEmpty` the slots are read up to the first empty one (the hub's check).
+// Fills the slots in order: each card or piece fills at most one slot (unlocked ones first; a locked piece
+// of equipment is taken but leaves its slot unsatisfied); an item or fragment slot compares the last
+// unlocked stack of its id with its own count, whatever other slots take of it. With `stopAtEmpty` the slots are read up to the first empty one (the hub's check).
 Readiness fillRecipe(const std::vector<RecipeSlot>& slots, const std::vector<Possession>& owned,
                      bool stopAtEmpty = false);
 

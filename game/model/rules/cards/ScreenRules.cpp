@@ -67,25 +67,31 @@ std::vector<CompareLine> equipCompareLines(const EquipCardModel& equip, uint32_t
 
 namespace {
 
-// The part of one combat value that the card type gives at a level.
-int64_t typePart(uint32_t base, uint32_t growth, uint32_t flair, uint32_t combatBase, uint32_t level) {
-  const double attribute = std::trunc(base + static_cast<double>(growth) * level / 10.0);
-  return static_cast<int64_t>(std::trunc(attribute * flair / 100.0)) + combatBase;
+int64_t cut(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0)); }
+
+// One value: total T of attribute A at level v under the old columns (base b, flair f, attribute base ab,
+// growth ag), moved to the new columns at level L.
+int64_t previewed(int64_t total, int64_t attribute, uint32_t level, int64_t newLevel, uint32_t b, uint32_t f,
+                  uint32_t ab, uint32_t ag, uint32_t b2, uint32_t f2, uint32_t ab2, uint32_t ag2) {
+  const int64_t bonus = cut(static_cast<double>(total) - static_cast<double>(attribute) * f / 100.0 - b);
+  const int64_t trained = cut(static_cast<double>(attribute) - ab - static_cast<double>(level) * ag / 10.0);
+  const int64_t next = cut(ab2 + static_cast<double>(newLevel) * ag2 / 10.0 + static_cast<double>(trained));
+  return cut(static_cast<double>(next) * f2 / 100.0 + b2 + static_cast<double>(bonus));
 }
 
 }  // namespace
 
 CardCombat evolutionPreview(const RoleCardModel& o, const RoleCardModel& n, const CardCombat& now,
-                            uint32_t oldLevel, uint32_t newLevel) {
+                            const CardAttributes& a, uint32_t oldLevel, int64_t newLevel) {
   CardCombat out;
-  out.attack = now.attack - typePart(o.Cstr(), o.CstrAdd(), o.CAttflair(), o.Catt(), oldLevel) +
-               typePart(n.Cstr(), n.CstrAdd(), n.CAttflair(), n.Catt(), newLevel);
-  out.mAttack = now.mAttack - typePart(o.Cint(), o.CintAdd(), o.CPowflair(), o.Cpow(), oldLevel) +
-                typePart(n.Cint(), n.CintAdd(), n.CPowflair(), n.Cpow(), newLevel);
-  out.health = now.health - typePart(o.Cphy(), o.CphyAdd(), o.CHpflair(), o.Chp(), oldLevel) +
-               typePart(n.Cphy(), n.CphyAdd(), n.CHpflair(), n.Chp(), newLevel);
-  out.speed = now.speed - typePart(o.Cagi(), o.CagiAdd(), o.CSpflair(), o.Csp(), oldLevel) +
-              typePart(n.Cagi(), n.CagiAdd(), n.CSpflair(), n.Csp(), newLevel);
+  out.health = previewed(now.health, a.phy, oldLevel, newLevel, o.Chp(), o.CHpflair(), o.Cphy(), o.CphyAdd(), n.Chp(),
+                         n.CHpflair(), n.Cphy(), n.CphyAdd());
+  out.attack = previewed(now.attack, a.str, oldLevel, newLevel, o.Catt(), o.CAttflair(), o.Cstr(), o.CstrAdd(),
+                         n.Catt(), n.CAttflair(), n.Cstr(), n.CstrAdd());
+  out.mAttack = previewed(now.mAttack, a.magic, oldLevel, newLevel, o.Cpow(), o.CPowflair(), o.Cint(), o.CintAdd(),
+                          n.Cpow(), n.CPowflair(), n.Cint(), n.CintAdd());
+  out.speed = previewed(now.speed, a.agi, oldLevel, newLevel, o.Csp(), o.CSpflair(), o.Cagi(), o.CagiAdd(), n.Csp(),
+                        n.CSpflair(), n.Cagi(), n.CagiAdd());
   return out;
 }
 

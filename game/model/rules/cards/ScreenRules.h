@@ -31,10 +31,15 @@ enum class CompareBy { Target, Current };
 // then, while fewer than three were listed, the secondary list (slot 2 without tenacity and HpX).
 std::vector<CompareLine> equipCompareLines(const EquipCardModel& equip, uint32_t from, uint32_t to, size_t lines,
                                            CompareBy by = CompareBy::Target);
-// The evolution preview: the value's part that the old type gave at `oldLevel` is replaced by the new
-// type's at `newLevel`; trained points, equipment and skills stay. Health's multiplier is left out.
+// A card's attribute totals (strength, magic, physique, agility).
+struct CardAttributes {
+  int64_t str = 0, magic = 0, phy = 0, agi = 0;
+};
+// The evolution preview of each combat value: the bonus the attribute and base do not give (equipment,
+// skills) and the trained points stay; attribute, base and flair become the new type's at `newLevel`.
+// Each step is cut toward zero before the next uses it.
 CardCombat evolutionPreview(const RoleCardModel& oldCard, const RoleCardModel& newCard, const CardCombat& now,
-                            uint32_t oldLevel, uint32_t newLevel);
+                            const CardAttributes& attributes, uint32_t oldLevel, int64_t newLevel);
 
 // --- Formation readers -----------------------------------------------------------------------------------
 enum class FormationReader {

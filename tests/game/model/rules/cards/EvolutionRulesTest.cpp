@@ -40,16 +40,23 @@ TEST(EvolutionRulesTest, UnlockedFirstExcludedNeverAndLockedBlocks) {
   EXPECT_FALSE(fillRecipe(slots, {card(2, 2001, false, true)}).allSatisfied);
 }
 
-TEST(EvolutionRulesTest, StacksAreSummedAndNotCountedTwice) {
-  // Two slots of 3 units each of item 50: stacks of 2 and 3 meet one slot only.
+TEST(EvolutionRulesTest, EachStackSlotSeesTheWholeLastStack) {
+  // Two slots of 3 units each of item 50 with 5 held: each slot compares the whole stack with its own 3.
   const std::vector<RecipeSlot> slots = {{3, 50, 3}, {3, 50, 3}};
-  auto r = fillRecipe(slots, {stack(7, 3, 50, 2), stack(8, 3, 50, 3)});
-  EXPECT_TRUE(r.slots[0].satisfied);
-  EXPECT_EQ(r.slots[0].counts, (std::vector<uint32_t>{2, 1}));
-  EXPECT_FALSE(r.slots[1].satisfied);
-  EXPECT_TRUE(fillRecipe(slots, {stack(7, 3, 50, 6)}).allSatisfied);
-  // A locked stack is never taken; a fragment stack is not an item stack.
+  auto r = fillRecipe(slots, {stack(7, 3, 50, 2), stack(8, 3, 50, 5)});
+  EXPECT_TRUE(r.allSatisfied);
+  EXPECT_EQ(r.slots[1].instances, std::vector<uint32_t>{8});
+  // Only the last stack counts; a locked stack is never taken; a fragment stack is not an item stack.
+  EXPECT_FALSE(fillRecipe({{3, 50, 3}}, {stack(7, 3, 50, 6), stack(8, 3, 50, 2)}).allSatisfied);
   EXPECT_FALSE(fillRecipe({{3, 50, 1}}, {stack(7, 3, 50, 6, true), stack(9, 7, 50, 6)}).allSatisfied);
+}
+
+TEST(EvolutionRulesTest, LockedEquipmentIsTakenButNeverSatisfies) {
+  auto piece = [](uint32_t id, bool locked) { return Possession{id, 2, 2001, 0, 0, 1, locked, false}; };
+  auto r = fillRecipe({{2, 2001, 0}}, {piece(1, true)});
+  EXPECT_FALSE(r.allSatisfied);
+  EXPECT_EQ(r.slots[0].instances, std::vector<uint32_t>{1});
+  EXPECT_TRUE(fillRecipe({{2, 2001, 0}}, {piece(1, true), piece(2, false)}).allSatisfied);
 }
 
 TEST(EvolutionRulesTest, SectSlotsEmptySlotsAndTheHubCheck) {

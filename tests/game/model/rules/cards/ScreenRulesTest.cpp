@@ -77,23 +77,19 @@ TEST(ScreenRulesTest, TwoLevelComparisonLines) {
   EXPECT_EQ(plain[2].afterText, "+1.00%");
 }
 
-TEST(ScreenRulesTest, EvolutionPreviewSwapsOnlyTheTypesPart) {
+TEST(ScreenRulesTest, EvolutionPreviewKeepsBonusAndTrainedPoints) {
   RoleCardModel_ArrayLib cards(rows({
-      row({{"card_id", 1}, {"Cstr", 10}, {"CstrAdd", 5}, {"CAttflair", 100}, {"Catt", 20}, {"Chp", 100}}),
-      row({{"card_id", 2}, {"Cstr", 20}, {"CstrAdd", 10}, {"CAttflair", 150}, {"Catt", 30}, {"Chp", 300}}),
+      row({{"card_id", 1}, {"Cphy", 50}, {"CphyAdd", 20}, {"CHpflair", 200}, {"Chp", 500}}),
+      row({{"card_id", 2}, {"Cphy", 60}, {"CphyAdd", 30}, {"CHpflair", 250}, {"Chp", 600}}),
   }));
   auto oldCard = *cards.getItem("card_id", 1), newCard = *cards.getItem("card_id", 2);
-  // Old type at level 10: (10 + 5) × 1.0 + 20 = 35; the other 65 came from points and equipment.
-  // New type at level 3: trunc(20 + 3) × 1.5 = 34.5 -> 34, + 30 = 64.
-  auto preview = evolutionPreview(oldCard, newCard, {100, 7, 500, 9}, 10, 3);
-  EXPECT_EQ(preview.attack, 65 + 64);
-  EXPECT_EQ(preview.health, 500 - 100 + 300);
-  EXPECT_EQ(preview.mAttack, 7);
-  EXPECT_EQ(preview.speed, 9);
+  // Bonus 1000 - 100 x 2 - 500 = 300, trained 100 - 50 - 20 = 30, new physique 60 + 3 + 30 = 93:
+  // 93 x 2.5 + 600 + 300 = 1132.5, cut to 1132.
+  auto preview = evolutionPreview(oldCard, newCard, {0, 0, 1000, 0}, {0, 0, 100, 0}, 10, 1);
+  EXPECT_EQ(preview.health, 1132);
   // The same type at the same level changes nothing.
-  auto same = evolutionPreview(oldCard, oldCard, {100, 7, 500, 9}, 10, 10);
-  EXPECT_EQ(same.attack, 100);
-  EXPECT_EQ(same.health, 500);
+  auto same = evolutionPreview(oldCard, oldCard, {0, 0, 1000, 0}, {0, 0, 100, 0}, 10, 10);
+  EXPECT_EQ(same.health, 1000);
 }
 
 TEST(ScreenRulesTest, FormationFallbacksAndGradeChecks) {

@@ -1,0 +1,25 @@
+#pragma once
+// EvolveEquipMaterial: a row of the evolution material pickers for an equipment piece: its icon, name,
+// combat power, and the check box or lock of the picker row (strengthen::MaterialCard).
+
+#include <memory>
+
+#include "engine/value/ClassRegistry.h"
+#include "game/view/strengthen/MaterialCard.h"
+
+namespace view::evolution {
+
+class EvolveEquipMaterial : public strengthen::MaterialCard {
+  RT_CLASS(EvolveEquipMaterial, strengthen::MaterialCard, "view.evolution.EvolveEquipMaterial")
+
+ public:
+  static std::shared_ptr<EvolveEquipMaterial> create() { return made(new EvolveEquipMaterial()); }
+  static void bindMembers(rt::ClassBuilder<EvolveEquipMaterial>& b);
+
+ protected:
+  EvolveEquipMaterial() = default;
+  void draw() override;
+  void disposeIcon() override;
+};
+
+}  // namespace view::evolution

@@ -1,0 +1,57 @@
+#include "game/view/evolution/EvolveRoleMaterial.h"
+
+#include "game/handle/RoleCardCount.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
+#include "game/view/evolution/EvolutionKeys.h"
+#include "game/view/strengthen/RowParts.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::evolution {
+
+namespace {
+constexpr double kIconX = 20, kIconY = 10, kTextX = 135, kNameY = 14, kLowerY = 78;
+constexpr double kStripX = 125, kStripY = 72, kVocationX = 420, kVocationY = 12, kEmblemScale = 0.6;
+}  // namespace
+
+void EvolveRoleMaterial::bindMembers(rt::ClassBuilder<EvolveRoleMaterial>& b) {
+  b.property("serverId", &EvolveRoleMaterial::serverId, &EvolveRoleMaterial::setServerId);
+  b.property("isLock", &EvolveRoleMaterial::isLock, &EvolveRoleMaterial::setIsLock);
+  b.property("isSelect", &EvolveRoleMaterial::isSelect, &EvolveRoleMaterial::setIsSelect);
+  b.property("canSelect", &EvolveRoleMaterial::canSelect, &EvolveRoleMaterial::setCanSelect);
+  b.method("removeHandler", &EvolveRoleMaterial::removeHandler);
+  b.property("y", &EvolveRoleMaterial::rowY, &EvolveRoleMaterial::setRowY);
+}
+
+void EvolveRoleMaterial::draw() {
+  auto& s = services();
+  const auto card = s.info().roleCard().getItem("serverId", rt::Value(static_cast<double>(serverId_)));
+  auto read = s.read();
+  if (!card || !read) return;
+  const auto row = read->cardRole().getItem("card_id", rt::Value(static_cast<double>(card->planId())));
+  if (!row) return;
+  strip_ = kit::picture(*this, {.name = "strip", .x = kStripX, .y = kStripY, .art = keys::kPicLowerBarMaterial});
+  exp_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kLowerY, .text = keys::kTextPower,
+                            .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}});
+  name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
+  icon_ = s.createSmallRoleIcon({.serverId = serverId_, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+                                 .showLv = true, .showTupo = true, .showTopLock = card->protect()});
+  if (icon_) {
+    icon_->setX(kIconX);
+    icon_->setY(kIconY);
+    addChild(icon_);
+  }
+  if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
+    vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kVocationY, .art = voc, .scale = kEmblemScale});
+}
+
+void EvolveRoleMaterial::clearDrawing() {
+  MaterialCard::clearDrawing();
+  kit::drop(vocation_);
+}
+
+void EvolveRoleMaterial::disposeIcon() {
+  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+}
+
+}  // namespace view::evolution

@@ -1,0 +1,310 @@
+#include "game/view/evolution/RoleEvolutionSelectPanel.h"
+
+#include <algorithm>
+
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Array.h"
+#include "engine/value/Bind.h"
+#include "game/control/Scene.h"
+#include "game/handle/EquipCount.h"
+#include "game/handle/RoleCardSort.h"
+#include "game/model/system_temp.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/evolution/EvolutionKeys.h"
+#include "game/view/evolution/EvolveEquipMaterial.h"
+#include "game/view/evolution/EvolveRoleMaterial.h"
+#include "game/view/strengthen/MaterialCard.h"
+#include "game/view/strengthen/RowParts.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+
+namespace view::evolution {
+
+namespace {
+constexpr double kTitleY = 88, kCentreX = 320, kNameX = 200, kNameY = 20, kHeaderIconX = 200, kHeaderIconY = 60;
+constexpr double kHeaderIconDX = 70, kHeaderScale = 0.6, kBandHeight = 120, kMiddleLess = 370, kMiddleY = 110;
+constexpr double kBackX = 40, kBackY = 130;
+constexpr size_t kPositions = 5;
+
+rt::Value key(uint32_t v) { return rt::Value(static_cast<double>(v)); }
+
+std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& a) {
+  std::vector<uint32_t> out;
+  if (!a) return out;
+  for (const auto& v : a->items()) out.push_back(v.toUint32());
+  return out;
+}
+}  // namespace
+
+RoleEvolutionSelectPanel::RoleEvolutionSelectPanel()
+    : RoleEvolutionSelectPanel(Policy{.listProtected = true, .screen = keys::kItemRoleEvolution}) {}
+
+RoleEvolutionSelectPanel::RoleEvolutionSelectPanel(Policy policy) : policy_(policy) {
+  showTop = false;
+  showEnd = false;
+  showCenter = false;
+}
+
+void RoleEvolutionSelectPanel::moduleInit() {
+  setShowTopBg(true);
+  setShowMiddleBg(true);
+  setBannerType(PanelBanner::ONE);
+}
+
+std::optional<std::vector<model::cards::RecipeSlot>> RoleEvolutionSelectPanel::recipe() const {
+  auto& s = services();
+  auto read = s.read();
+  if (!read) return std::nullopt;
+  if (policy_.mainIsEquipment) {
+    const auto item = s.info().props().getItem("serverId", key(mainId_));
+    const auto r = item ? read->cardEquipEvolution().getItem("equip_ID", key(item->planId())) : std::nullopt;
+    if (!r) return std::nullopt;
+    return model::cards::recipeSlots(*r);
+  }
+  const auto card = s.info().roleCard().getItem("serverId", key(mainId_));
+  const auto r = card ? read->cardRoleEvolution().getItem("card_ID", key(card->planId())) : std::nullopt;
+  if (!r) return std::nullopt;
+  return model::cards::recipeSlots(*r);
+}
+
+model::rules::Stock RoleEvolutionSelectPanel::stock() const {
+  auto& s = services();
+  std::vector<rt::Value> plain;
+  for (const auto& card : s.info().roleCard().getAll()) plain.emplace_back(card.getObject());
+  std::vector<uint32_t> cards;
+  const auto sorted = policy_.noTeamSort ? handle::RoleCardSort::sortQualityObjReverseNoTeam(plain)
+                                         : handle::RoleCardSort::sortQualityObjReverse(plain);
+  for (const auto& v : sorted) cards.push_back(model::InfoRoleCardModel::fromRow(v.objectRef()).serverId());
+  std::vector<model::PropsModel> items;
+  for (const auto& item : s.info().props().getAll())
+    if (item.type() == 2) items.push_back(item);
+  handle::EquipCount::sortQTP(items);
+  std::vector<uint32_t> equips;
+  for (auto it = items.rbegin(); it != items.rend(); ++it) equips.push_back(it->serverId());
+  return model::rules::stockOf(s.info(), *s.read(), cards, equips);
+}
+
+void RoleEvolutionSelectPanel::moduleAddStage() {
+  auto& s = services();
+  std::weak_ptr<RoleEvolutionSelectPanel> weak = std::static_pointer_cast<RoleEvolutionSelectPanel>(shared_from_this());
+  const double h = s.settings().stageHeight();
+  redrawMidbg(h - kMiddleLess);
+  if (auto mid = middleBg()) mid->setY(kMiddleY);
+  if (!band_) {
+    band_ = kit::picture(*this, {.name = "band", .y = h - kBandHeight, .art = keys::kPicGreyCover});
+    if (band_) {
+      band_->setWidth(640);
+      band_->setHeight(kBandHeight);
+    }
+  }
+  if (!back_)
+    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                .onTap = [weak] { if (auto p = weak.lock()) p->doReturn(); }});
+  if (!ok_)
+    ok_ = kit::button(*this, {.name = "ok", .x = kCentreX, .y = h - kBandHeight / 2, .text = keys::kTextPickerOk,
+                              .skin = kit::Skin::YELLOW_2, .onTap = [weak] { if (auto p = weak.lock()) p->doOK(); }});
+  if (!title_) title_ = kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true});
+  if (!list_) {
+    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = h - kListLess});
+    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(weak.lock(), &RoleEvolutionSelectPanel::contentClick));
+  }
+  listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::CLICK,
+         &RoleEvolutionSelectPanel::onClick);
+
+  auto temp = s.settings().asTemp();
+  mainId_ = temp.EvolveRoleCardId();
+  const auto r = recipe();
+  slots_ = r ? model::rules::orderMInfo(*r) : std::vector<model::rules::MaterialInfo>{};
+  working_ = idsOf(temp.EvolveRoleMaterialList());
+  index_ = temp.EvolveRoleMaterialIndex();
+  reSetIcon();
+  setContent();
+  onBridge(keys::kRoleCardChanged, &RoleEvolutionSelectPanel::rebuild);
+  onBridge(keys::kEquipCardChanged, &RoleEvolutionSelectPanel::rebuild);
+}
+
+void RoleEvolutionSelectPanel::rebuild() {
+  setContent();
+  reSetIcon();
+}
+
+void RoleEvolutionSelectPanel::setContent() {
+  if (!list_) return;
+  list_->removeAllContent();
+  // A hand-over that does not hold (no recipe, an index outside the slots) lists nothing.
+  const bool equipment = index_ < slots_.size() && slots_[index_].type() == 2;
+  if (equipment)
+    list_->fastSetContent(ui::CellClass::of<EvolveEquipMaterial>(), static_cast<uint32_t>(kListWidth),
+                          static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
+  else
+    list_->fastSetContent(ui::CellClass::of<EvolveRoleMaterial>(), static_cast<uint32_t>(kListWidth),
+                          static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
+  const auto rows = model::rules::pickerRows(stock(), slots_, working_, index_, mainId_, policy_.listProtected);
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto cell = lib::ClassParameter::create();
+    cell->push("serverId", static_cast<double>(rows[i].serverId));
+    cell->push("isLock", rows[i].isLock);
+    cell->push("isSelect", rows[i].isSelect);
+    cell->push("canSelect", rows[i].canSelect);
+    cell->push("y", static_cast<double>(i) * kRowHeight);
+    cells.push_back(std::move(cell));
+  }
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+}
+
+void RoleEvolutionSelectPanel::clearHeader() {
+  auto& s = services();
+  auto give = [&](Icon& i) {
+    if (!i.icon) return;
+    if (i.kind == 1) s.disposeSmallRoleIcon(i.icon);
+    else s.disposeSmallEquipIcon(i.icon);
+    if (i.icon->parent()) i.icon->parent()->removeChild(i.icon);
+    i.icon.reset();
+  };
+  give(mainIcon_);
+  for (auto& i : slotIcons_) give(i);
+  slotIcons_.clear();
+  kit::drop(name_);
+}
+
+void RoleEvolutionSelectPanel::reSetIcon() {
+  clearHeader();
+  auto& s = services();
+  auto read = s.read();
+  if (!read) return;
+  if (policy_.mainIsEquipment) {
+    if (const auto item = s.info().props().getItem("serverId", key(mainId_))) {
+      mainIcon_ = {2, s.creatSmallEquipIcon({.serverId = mainId_, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
+                                              .lv = item->level(), .showLv = true})};
+      if (const auto row = read->cardEquip().getItem("Id", key(item->planId())))
+        name_ = strengthen::nameLabel(*this, kNameX, kNameY, static_cast<int32_t>(row->quality()), row->Name());
+    }
+  } else if (const auto card = s.info().roleCard().getItem("serverId", key(mainId_))) {
+    mainIcon_ = {1, s.createSmallRoleIcon({.serverId = mainId_, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+                                           .showLv = true, .showTupo = true})};
+    if (const auto row = read->cardRole().getItem("card_id", key(card->planId())))
+      name_ = strengthen::nameLabel(*this, kNameX, kNameY, row->Cquality(), row->Cname());
+  }
+  if (mainIcon_.icon) {
+    mainIcon_.icon->setName("mainIcon");
+    mainIcon_.icon->setX(kMainIconX);
+    mainIcon_.icon->setY(kMainIconY);
+    addChild(mainIcon_.icon);
+  }
+  for (size_t i = 0; i < kPositions; ++i) {
+    const uint32_t id = i < working_.size() ? working_[i] : 0;
+    const bool edited = i == index_;
+    const bool past = i >= slots_.size();
+    Icon icon;
+    if (id == 0) {
+      icon = {1, s.createSmallRoleIcon({.showTopLock = !edited || past})};
+    } else if (const auto card = s.info().roleCard().getItem("serverId", key(id))) {
+      icon = {1, s.createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .showTupo = true,
+                                        .showTopLock = !edited || card->protect()})};
+    } else if (const auto item = s.info().props().getItem("serverId", key(id))) {
+      const int32_t kind = item->type() == 7 ? model::rules::fragmentKind(*read, static_cast<int32_t>(item->planId())) : 0;
+      if (item->type() == 7 && kind == 1) {
+        const auto row = read->fragmentCompose().getItem("Itemid", key(item->planId()));
+        icon = {1, s.createSmallRoleIcon({.planId = static_cast<int32_t>(row->Cardid()), .showTupo = true, .isSp = true,
+                                          .showTopLock = !edited})};
+      } else {
+        icon = {2, s.creatSmallEquipIcon({.serverId = id, .serverType = static_cast<int32_t>(item->type()),
+                                          .planId = static_cast<int32_t>(item->planId()), .isSp = item->type() == 7,
+                                          .showTopLock = !edited || (item->type() != 7 && item->protect())})};
+      }
+    } else {
+      icon = {1, s.createSmallRoleIcon({.showTopLock = true})};
+    }
+    if (!icon.icon) continue;
+    icon.icon->setName("slotIcon" + std::to_string(i));
+    icon.icon->setX(kHeaderIconX + kHeaderIconDX * static_cast<double>(i));
+    icon.icon->setY(kHeaderIconY);
+    icon.icon->setScaleX(kHeaderScale);
+    icon.icon->setScaleY(kHeaderScale);
+    addChild(icon.icon);
+    slotIcons_.push_back(icon);
+  }
+}
+
+void RoleEvolutionSelectPanel::contentClick(const rt::Value& event) {
+  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
+  if (!e || !e->parameter) return;
+  auto tile = std::dynamic_pointer_cast<strengthen::MaterialCard>(e->mouseDisplay);
+  const auto args = e->parameter->find("serverId");
+  if (!args || args->size() == 0) return;
+  const uint32_t id = args->get(0).toUint32();
+  const double x = e->point ? e->point->x : -1;
+  auto temp = services().settings().asTemp();
+  const bool equipment = index_ < slots_.size() && slots_[index_].type() == 2;
+  if (x >= kIconFrom && x <= kIconTo) {
+    if (equipment) {
+      temp.setDisplayBigEquipServerId(id);
+      temp.setDisplayBigEquipPlanOrSvr(false);
+      scene::openWindow(keys::kItemPropsCard);
+    } else {
+      temp.setDisplayBigHeroServerId(id);
+      scene::openWindow(keys::kItemSelfCard);
+    }
+    return;
+  }
+  const auto canArgs = e->parameter->find("canSelect");
+  const bool can = canArgs && canArgs->size() > 0 && canArgs->get(0).toBoolean();
+  if (!can || index_ >= slots_.size()) return;
+  const auto selArgs = e->parameter->find("isSelect");
+  const bool selected = selArgs && selArgs->size() > 0 && selArgs->get(0).toBoolean();
+  if (working_.size() <= index_) working_.resize(index_ + 1, 0);
+  working_[index_] = selected ? 0 : id;
+  reSetIcon();
+  // The row records are the truth: a tile made later for a row reads them.
+  const bool free = working_[index_] == 0;
+  e->parameter->changeVars("isSelect", !selected);
+  for (auto& row : list_->fast_Lib) {
+    const auto s = row->find("isSelect");
+    const bool rowSelected = s && s->size() > 0 && s->get(0).toBoolean();
+    row->changeVars("canSelect", free || rowSelected);
+  }
+  list_->fastRemoveOther();
+  if (tile) tile->setIsSelect(!selected);
+  for (const auto& shown : list_->getAllContent()) {
+    auto t = std::dynamic_pointer_cast<strengthen::MaterialCard>(shown);
+    if (t) t->setCanSelect(free || t->isSelect());
+  }
+}
+
+void RoleEvolutionSelectPanel::onClick(const rt::Value& event) {
+  auto* e = event.asNative<rt::MouseEvent>();
+  if (!e) return;
+  const auto at = globalToLocal({e->stageX(), e->stageY()});
+  if (at.x >= kMainIconX && at.x <= kMainIconX + kMainIconSize && at.y >= kMainIconY && at.y <= kMainIconY + kMainIconSize)
+    doReturn();
+}
+
+void RoleEvolutionSelectPanel::doOK() {
+  auto list = rt::Array::create();
+  for (uint32_t id : working_) list->push(key(id));
+  services().settings().asTemp().setEvolveRoleMaterialList(list);
+  scene::closeWindow(shared_from_this());
+  scene::openWindow(policy_.screen);
+}
+
+void RoleEvolutionSelectPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::openWindow(policy_.screen);
+}
+
+void RoleEvolutionSelectPanel::moduleDelStage() {
+  kit::drop(ok_);
+  kit::drop(back_);
+  kit::drop(title_);
+  kit::drop(band_);
+  kit::drop(list_);
+  clearHeader();
+}
+
+}  // namespace view::evolution

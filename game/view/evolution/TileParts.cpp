@@ -1,0 +1,47 @@
+#include "game/view/evolution/TileParts.h"
+
+#include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
+#include "game/view/evolution/EvolutionKeys.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::evolution {
+
+namespace {
+constexpr double kStatusX = 470, kUpperY = 45, kLowerY = 75;
+}  // namespace
+
+std::string_view teamMarkPicture(uint32_t id) {
+  if (id == 0) return {};
+  const auto team = services().info().team();
+  if (team.item1() == id) return keys::kPicLeader;
+  for (uint32_t k : {team.item2(), team.item3(), team.item4(), team.item5()})
+    if (k == id) return keys::kPicMember;
+  for (uint32_t k : {team.item6(), team.item7(), team.item8(), team.item9()})
+    if (k == id) return keys::kPicReserve;
+  return {};
+}
+
+void StatusTexts::drop() {
+  kit::drop(upper);
+  kit::drop(lower);
+}
+
+void StatusTexts::draw(rt::DisplayObjectContainer& row, uint32_t status, uint32_t lv) {
+  drop();
+  const rt::Value level(static_cast<double>(lv));
+  switch (status) {
+    case 0: upper = kit::label(row, {.name = "status", .x = kStatusX, .y = kUpperY, .text = keys::kTextReady}); break;
+    case 1: upper = kit::label(row, {.name = "status", .x = kStatusX, .y = kUpperY, .text = keys::kTextLacking}); break;
+    case 2:
+      upper = kit::label(row, {.name = "status", .x = kStatusX, .y = kUpperY, .text = keys::kTextLevelShort, .values = {level}});
+      break;
+    case 3:
+      upper = kit::label(row, {.name = "status", .x = kStatusX, .y = kUpperY, .text = keys::kTextLacking});
+      lower = kit::label(row, {.name = "status2", .x = kStatusX, .y = kLowerY, .text = keys::kTextLevelShort, .values = {level}});
+      break;
+    default: break;
+  }
+}
+
+}  // namespace view::evolution

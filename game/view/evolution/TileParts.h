@@ -1,0 +1,29 @@
+#pragma once
+// TileParts: what the evolution hub's rows draw alike: the line-up mark of a card and the right-hand
+// status texts of an evolution row.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::evolution {
+
+// "art/card_leader.png", "art/card_member.png" or "art/card_tb.png" by the card's line-up place; empty
+// outside the line-up.
+std::string_view teamMarkPicture(uint32_t serverId);
+
+// The right-hand texts of an evolution row: status 0 ready, 1 materials lacking, 2 level below `lv`, 3
+// both of the last two.
+struct StatusTexts {
+  std::shared_ptr<ui::BitmapText> upper, lower;
+  void drop();
+  void draw(rt::DisplayObjectContainer& row, uint32_t status, uint32_t lv);
+};
+
+}  // namespace view::evolution

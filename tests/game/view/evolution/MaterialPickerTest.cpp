@@ -1,0 +1,163 @@
+// The evolution material pickers: the slot's current choice first, the greying of the other rows in the
+// row records and the shown tiles alike, a reused tile, OK writing the working list (zeros included) and
+// return writing nothing; the equipment side's policy.
+
+#include <gtest/gtest.h>
+
+#include "game/model/rules/Evolution.h"
+#include "game/model/rules/LineUp.h"
+#include "game/view/evolution/EquipEvolutionSelectPanel.h"
+#include "game/view/evolution/EvolveRoleMaterial.h"
+#include "game/view/evolution/RoleEvolutionSelectPanel.h"
+#include "tests/game/view/strengthen/StrengthenFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::evolution::testing {
+namespace {
+
+class MaterialPickerTest : public view::strengthen::testing::StrengthenFixture {
+ protected:
+  MaterialPickerTest() {
+    cardType(1, {{"Cquality", 3}, {"Cjinhua", 1}});
+    cardType(3, {{"Cquality", 1}, {"Cmenpai", 2}});
+    rows.upsert("cardRoleEvolution", "card_ID", rt::Value(1),
+                // No target row: the evolution window closes at once and leaves the hand-over as the picker wrote it.
+                {{"target_card_ID", 99}, {"material1_type", 3}, {"material1_ID", 300}, {"material1_num", 1},
+                 {"material2_type", 1}, {"material2_ID", 3}, {"material3_type", 1}, {"material3_ID", 3}});
+    ownCard(100, 1, 10);
+    for (uint32_t id = 101; id <= 106; ++id) ownCard(id, 3, id - 100);
+    view::services().info().roleCard().getItem("serverId", rt::Value(105.0))->setProtect(true);
+    auto team = view::services().info().team();
+    model::rules::setSlotCard(team, 6, 106);
+    tablesReady();
+    expectErrorLine("[事件桥:弹出窗口]获取失败");
+    // What the picker handed over, read as it closes (the evolution window it reopens reads it next).
+    frame::g::event().addEventBridge(rt::Value(probe), "场景.关闭弹窗", rt::makeFunction([this](rt::Args) -> rt::Value {
+      if (!closed) handedOver = ids(temp().EvolveRoleMaterialList());
+      closed = true;
+      return rt::Value();
+    })).release();
+  }
+  std::vector<uint32_t> handedOver;
+  bool closed = false;
+  template <typename Picker = RoleEvolutionSelectPanel>
+  std::shared_ptr<Picker> open(const char* item, std::initializer_list<uint32_t> chosen, uint32_t index) {
+    temp().setEvolveRoleCardId(100);
+    temp().setEvolveRoleMaterialList(array(chosen));
+    temp().setEvolveRoleMaterialIndex(index);
+    auto w = std::dynamic_pointer_cast<Picker>(push(item));
+    advanceWithFrames(50);
+    return w;
+  }
+  struct Row {
+    uint32_t id;
+    bool lock, select, can;
+    bool operator==(const Row&) const = default;
+  };
+  static std::vector<Row> listed(const RoleEvolutionSelectPanel& p) {
+    std::vector<Row> out;
+    for (const auto& r : p.list()->fast_Lib)
+      out.push_back({r->find("serverId")->get(0).toUint32(), r->find("isLock")->get(0).toBoolean(),
+                     r->find("isSelect")->get(0).toBoolean(), r->find("canSelect")->get(0).toBoolean()});
+    return out;
+  }
+  void tap(const RoleEvolutionSelectPanel& p, double x, double y) {
+    p.list()->mouseDown({x, y});
+    p.list()->mouseUP(rt::Point{x, y});
+    p.list()->mouseClick(rt::Point{x, y});
+    advanceWithFrames(20);
+  }
+};
+
+TEST_F(MaterialPickerTest, TheChoiceComesFirstAndGreysTheRestInRecordsAndTiles) {
+  auto p = open("view_roleEvolutionSelectPanel", {70, 102, 101}, 1);
+  ASSERT_TRUE(p);
+  // 102 chosen here first; 101 chosen elsewhere, the main card and the bench card 106 never; 105 locked.
+  EXPECT_EQ(listed(*p), (std::vector<Row>{{102, false, true, true}, {103, false, false, false}, {104, false, false, false},
+                                          {105, true, false, false}}));
+  // A greyed row outside its icon does nothing.
+  tap(*p, 300, 115 + 40);
+  EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 102, 101}));
+  // Deselecting frees every row, records and tiles alike.
+  tap(*p, 300, 40);
+  EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 0, 101}));
+  EXPECT_EQ(listed(*p), (std::vector<Row>{{102, false, false, true}, {103, false, false, true}, {104, false, false, true},
+                                          {105, true, false, true}}));
+  for (const auto& shown : p->list()->getAllContent())
+    if (auto t = std::dynamic_pointer_cast<EvolveRoleMaterial>(shown)) {
+      EXPECT_TRUE(t->canSelect());
+    }
+  // Another choice greys the rest again; the locked card may be chosen while nothing else is.
+  tap(*p, 300, 3 * 115 + 40);
+  EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 105, 101}));
+  EXPECT_EQ(listed(*p)[0], (Row{102, false, false, false}));
+  EXPECT_EQ(listed(*p)[3], (Row{105, true, true, true}));
+
+  // Return writes nothing; OK writes the whole working list.
+  closed = false;
+  tapOn(*p->returnButton());
+  advanceWithFrames(20);
+  EXPECT_EQ(handedOver, (std::vector<uint32_t>{70, 102, 101}));
+  p = open("view_roleEvolutionSelectPanel", {70, 102, 101}, 1);
+  tap(*p, 300, 40);
+  closed = false;
+  tapOn(*p->okButton());
+  advanceWithFrames(20);
+  EXPECT_EQ(handedOver, (std::vector<uint32_t>{70, 0, 101}));
+}
+
+TEST_F(MaterialPickerTest, AReusedTileShowsItsNewRow) {
+  auto p = open("view_roleEvolutionSelectPanel", {70, 0, 0}, 1);
+  ASSERT_TRUE(p);
+  p->list()->removeAllContent();
+  EXPECT_TRUE(p->list()->getAllContent().empty());
+  auto tile = EvolveRoleMaterial::create();
+  tile->setServerId(105);
+  tile->setIsLock(true);
+  tile->setIsSelect(true);
+  tile->setServerId(103);
+  tile->setIsLock(false);
+  tile->setIsSelect(false);
+  tile->setCanSelect(true);
+  EXPECT_EQ(tile->square()->name(), "art/select_false.png");
+  tile->setIsLock(true);
+  EXPECT_EQ(tile->square()->name(), "art/icon_lock.png");
+}
+
+TEST_F(MaterialPickerTest, AnIndexOutsideTheSlotsListsNothingAndOkWritesTheListBack) {
+  auto p = open("view_roleEvolutionSelectPanel", {70, 102, 101}, 7);
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(listed(*p).empty());
+  closed = false;
+  tapOn(*p->okButton());
+  advanceWithFrames(20);
+  EXPECT_EQ(handedOver, (std::vector<uint32_t>{70, 102, 101}));
+}
+
+TEST_F(MaterialPickerTest, TheEquipmentSideListsNoProtectedCandidatesButItsChoice) {
+  equipType(20, {{"Image", "equip_20"}, {"quality", 3}, {"Type", 0}});
+  rows.upsert("cardEquipEvolution", "equip_ID", rt::Value(20),
+              {{"target_equip_ID", 20}, {"material1_type", 1}, {"material1_ID", 3}});
+  ownItem(60, 20, 1);
+  tablesReady();
+  temp().setEvolveRoleCardId(60);
+  temp().setEvolveRoleMaterialList(array({105}));
+  temp().setEvolveRoleMaterialIndex(0);
+  auto p = std::dynamic_pointer_cast<EquipEvolutionSelectPanel>(push("view_equipEvolutionSelectPanel"));
+  advanceWithFrames(50);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(listed(*p), (std::vector<Row>{{105, true, true, true}, {101, false, false, false}, {102, false, false, false},
+                                          {103, false, false, false}, {104, false, false, false}}));
+  std::vector<std::string> opened;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.弹出窗口", rt::makeFunction([&](rt::Args a) {
+    opened.push_back(a.empty() ? "" : a[0].toString());
+  })).release();
+  closed = false;
+  tapOn(*p->returnButton());
+  advanceWithFrames(20);
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), "view_equipCardEvolutionPanel");
+}
+
+}  // namespace
+}  // namespace view::evolution::testing
