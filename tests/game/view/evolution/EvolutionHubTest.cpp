@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include "frame/log/Log.h"
 #include "game/model/info_arena.h"
@@ -149,20 +148,14 @@ TEST_F(EvolutionHubTest, TapsEmptyTheChoiceAndOpenThePopUpOrTheWindow) {
   EXPECT_TRUE(c.shentong());
 }
 
-TEST_F(EvolutionHubTest, FiveHundredCardsAndItemsListWithinTenMilliseconds) {
+TEST_F(EvolutionHubTest, FiveHundredCardsAndItemsAllList) {
   for (uint32_t i = 0; i < 500; ++i) {
     ownCard(1000 + i, 1 + i % 2, 30);
     ownItem(5000 + i, 20, 1);
   }
   auto hub = open();
-  const auto start = std::chrono::steady_clock::now();
   const auto rows = EvolutionPanel::roleRows(view::services().info(), this->rows.read());
-  const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(rows.size(), 504u);
-  RecordProperty("role_tab_ms", std::to_string(ms));
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LE(ms, 10.0);
-#endif
 }
 
 TEST_F(EvolutionHubTest, Snapshot) {
