@@ -131,10 +131,12 @@ const Reached& stepNamed(const std::vector<Reached>& steps, const std::string& n
 TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnTheKeptState) {
   const fs::path state = root_ / "server/player-state.json";
   fs::create_directories(state.parent_path());
-  long cardsAfterFirst = 0, goldAfterFirst = 0, clearsAfterFirst = 0;
+  long startCards = 0, cardsAfterFirst = 0, goldAfterFirst = 0, clearsAfterFirst = 0;
   {
     Server server(sample(), state);
     ASSERT_NE(server.port(), 0);
+    // The sample's cards, as the server holds them once every feature has added its own.
+    startCards = static_cast<long>(arrayAt(server.sample(), "cards").size());
     pointAt(server);
     EXPECT_EQ(play("first"), 0) << read(root_ / "first.out");
     server.stop();
@@ -152,7 +154,7 @@ TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnThe
     const Reached& formation = stepNamed(steps, "formation");
     const std::string lead = formation["lead"];
     EXPECT_LE(std::atoi(lead.c_str()), std::atoi(lead.substr(lead.find('/') + 1).c_str())) << lead;
-    EXPECT_EQ(home.number("cards"), 10);
+    EXPECT_EQ(home.number("cards"), startCards);
     EXPECT_EQ(home["inGame"], "0");
     // The awards are credited once, when the victory screen stands, and home shows them.
     EXPECT_EQ(victory.number("cards"), home.number("cards") + 1);
@@ -177,7 +179,7 @@ TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnThe
     EXPECT_TRUE(fs::exists(root_ / "first/02-login.png"));
 
     // The server credited the same fight to the player's state.
-    EXPECT_EQ(arrayAt(server.sample(), "cards").size(), 11u);
+    EXPECT_EQ(static_cast<long>(arrayAt(server.sample(), "cards").size()), startCards + 1);
     const auto requests = server.requests();
     EXPECT_NE(std::find(requests.begin(), requests.end(), "218"), requests.end()) << "the fight's start";
   }
@@ -195,7 +197,7 @@ TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnThe
   EXPECT_EQ(stepNamed(steps, "home").number("gold"), goldAfterFirst);
   EXPECT_EQ(stepNamed(steps, "home").number("clears"), clearsAfterFirst);
   EXPECT_EQ(stepNamed(steps, "home-again").number("cards"), cardsAfterFirst + 1);
-  EXPECT_EQ(arrayAt(server.sample(), "cards").size(), 12u);
+  EXPECT_EQ(static_cast<long>(arrayAt(server.sample(), "cards").size()), startCards + 2);
 }
 
 // The failure table along the road: the server refuses the fight, closes the connection while the rounds
