@@ -48,6 +48,8 @@ void SaleCardButtons::runQuick(bool left) {
 void SaleCardButtons::updateView(const std::string& totalPrice, const std::string& count, uint32_t kind) {
   kind_ = kind;
   if (kind != 1 && kind != 2) return;
+  shownTotal_ = totalPrice;
+  shownCount_ = count;
   const auto t = cardTexts(kind);
   kit::drop(totalLabel_);
   kit::drop(countLabel_);

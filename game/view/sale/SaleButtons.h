@@ -24,6 +24,9 @@ class SaleCardButtons : public rt::Sprite {
   void updateView(const std::string& totalPrice, const std::string& count, uint32_t kind);
   void clear() { updateView("0", "0", kind_); }
   uint32_t kind() const { return kind_; }
+  // The values shown last.
+  const std::string& shownTotal() const { return shownTotal_; }
+  const std::string& shownCount() const { return shownCount_; }
 
   const std::shared_ptr<components::DisplayButton>& leftButton() const { return left_; }
   const std::shared_ptr<components::DisplayButton>& rightButton() const { return right_; }
@@ -39,6 +42,7 @@ class SaleCardButtons : public rt::Sprite {
   void runQuick(bool left);
 
   uint32_t kind_ = 1;
+  std::string shownTotal_, shownCount_;
   std::shared_ptr<components::DisplayButton> left_, right_, sell_;
   std::shared_ptr<ui::BitmapText> totalLabel_, countLabel_, total_, count_;
 

@@ -8,6 +8,9 @@
 #include "game/model/rules/BagRules.h"
 #include "tests/game/model/read/ConfigRows.h"
 
+// Fonts are loaded once for the program and kept to its end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace model::rules {
 namespace {
 
