@@ -120,6 +120,9 @@
 #include "game/view/fragment/DecomposeComponent.h"
 #include "game/view/fragment/FragmentComponent.h"
 #include "game/view/fragment/FragmentPanel.h"
+#include "game/view/material/MaterialComponent.h"
+#include "game/view/material/MaterialPanel.h"
+#include "game/view/material/MaterialTip.h"
 #include "game/view/sale/SaleComponents.h"
 #include "game/view/sale/SaleRoleCard.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
@@ -222,6 +225,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<fragment::FragmentComponent>();
   registry.add<fragment::FragmentEquipComponent>();
   registry.add<fragment::DecomposeComponent>();
+  registry.add<material::MaterialPanel>();
+  registry.add<material::MaterialComponent>();
+  registry.add<material::MaterialTip>();
   registry.add<sale::SaleRoleCard>();
   registry.add<sale::SaleComponents>();
   registry.add<strengthen::StrengthenPanel>();
