@@ -117,6 +117,9 @@
 #include "game/view/getreward/ShowOneRewardPanel.h"
 #include "game/view/getreward/ShowTenRewardPanel.h"
 #include "game/view/getreward/TurnTablePanel.h"
+#include "game/view/chuancheng/ChuanchengFukaPanel.h"
+#include "game/view/chuancheng/ChuanchengMaterialCard.h"
+#include "game/view/chuancheng/ChuanchengPanel.h"
 #include "game/view/fragment/DecomposeComponent.h"
 #include "game/view/fragment/FragmentComponent.h"
 #include "game/view/fragment/FragmentPanel.h"
@@ -221,6 +224,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<strengthen::RoleCardStrengthenPanel>();
   registry.add<strengthen::SimpleEquipCard>();
   registry.add<strengthen::SimpleRoleCard>();
+  registry.add<chuancheng::ChuanchengPanel>();
+  registry.add<chuancheng::ChuanchengFukaPanel>();
+  registry.add<chuancheng::ChuanchengMaterialCard>();
   registry.add<fragment::FragmentPanel>();
   registry.add<fragment::FragmentComponent>();
   registry.add<fragment::FragmentEquipComponent>();
