@@ -214,6 +214,15 @@ void ChuanchengPanel::beforeColumn() {
     bigPicture_->setY(kBigY);
     addChild(bigPicture_);
   }
+  // The picture's area takes the touch for the screen, which returns.
+  if (!returnZone_) {
+    returnZone_ = rt::Sprite::create();
+    returnZone_->setName("returnZone");
+    returnZone_->graphics().beginFill(0, 0);
+    returnZone_->graphics().drawRect(kReturnLeft, kReturnTop, kReturnRight - kReturnLeft, kReturnBottom - kReturnTop);
+    returnZone_->graphics().endFill();
+  }
+  addChild(returnZone_);
   const std::string name = lang(std::to_string(type->Cname()));
   changeLine_ = kit::label(*this, {.name = "changeLine", .x = kLabelX, .y = kChangeY, .text = keys::kTextChangeLine,
                                    .values = {rt::Value(name)}});

@@ -80,7 +80,7 @@ class ChuanchengPanel : public BgViewSprite {
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<components::DisplayIcoButton> inherit_;
   std::shared_ptr<components::TabBtnComponent> passiveToggle_, formationToggle_;
-  std::shared_ptr<rt::Sprite> slot_;
+  std::shared_ptr<rt::Sprite> slot_, returnZone_;
   std::shared_ptr<rt::Bitmap> ring_, plus_, slotArrow_;
   std::shared_ptr<rt::DisplayObject> bigPicture_, materialIcon_;
   std::shared_ptr<ui::BitmapMovie> arrow_, effect_;
