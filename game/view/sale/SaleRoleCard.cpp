@@ -459,7 +459,9 @@ void SaleRoleCard::doSale() {
         valuables.push_back({row->quality(), item->planId(), sid});
     }
   }
-  const uint32_t total = selectedCardGold_;
+  // The silver of exactly what is sent, whatever the strip showed last.
+  uint32_t total = 0;
+  for (uint32_t sid : ids) total += priceOf(info, *read, type, sid);
   if (valuables.empty()) {
     send(type, ids, total);
     return;
