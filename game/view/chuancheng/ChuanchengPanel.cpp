@@ -31,7 +31,7 @@ namespace view::chuancheng {
 namespace {
 constexpr double kBackX = 40, kBackY = 50, kTitleY = 30, kBigX = 100, kBigY = 110, kSlotX = 420, kSlotY = 170;
 constexpr double kRowsTop = 395, kLabelX = 40, kBeforeX = 250, kAfterX = 500, kArrowX = 375, kChangeY = 350;
-constexpr double kIconStep = 75, kIconsX = 80, kButtonY = 60, kToggleX = 80, kFormationToggleX = 420;
+constexpr double kIconStep = 75, kIconsX = 80, kIconsBelow = 140, kButtonY = 120, kToggleX = 80, kFormationToggleX = 420;
 constexpr int32_t kFps = 12;
 constexpr uint32_t kGreyText = 0x999999, kChangedText = 0xA4BC39;
 
@@ -133,7 +133,7 @@ void ChuanchengPanel::moduleInit() {
   inherit_->setIco(std::string(keys::kPicSilver));
   inherit_->setNum(std::string(keys::kTextPrice), 0);
   inherit_->setX(320);
-  inherit_->setY(services().settings().stageHeight() - 160 - kButtonY);
+  inherit_->setY(services().settings().stageHeight() - kButtonY);
   inherit_->mouseListener(rt::makeFunction([weak] {
     if (auto s = weak.lock()) s->pressInherit();
   }));
@@ -301,7 +301,7 @@ void ChuanchengPanel::updateShentong() {
   const auto type = typeOf(card->planId());
   auto read = services().read();
   const auto list = card->skillIDList();
-  const double y = rowsY_ - 10 + 4 * spacing_ + 25 + 90;
+  const double y = rowsY_ - 10 + 4 * spacing_ + 25 + kIconsBelow;
   for (uint32_t i = 0; i < 4; ++i) {
     const uint32_t skillId = list && i < list->size() ? list->get(i).toUint32() : 0;
     const auto skill = read && skillId != 0 ? read->skillPassive().getItem("id", id(skillId)) : std::nullopt;

@@ -147,6 +147,48 @@ TEST_F(ChuanchengTest, ASuccessWhoseMaterialHasGoneStillChargesAndResets) {
   EXPECT_EQ(record().state(), 1);
 }
 
+TEST_F(ChuanchengTest, TheSuccessEffectStartsAndStopsWhenTheWindowLeaves) {
+  movies["assets/movie/view.strengthen.FireballEff.as3Movie"] = {2, 40, 40, 0xFFF08020};
+  movies["assets/movie/view.strengthen.BubbleEff.as3Movie"] = {2, 40, 40, 0xFF2080F0};
+  movies["assets/movie/view.strengthen.FlameEff.as3Movie"] = {2, 40, 40, 0xFFF02020};
+  record().setMaterial_server_id(101);
+  auto w = openPanel();
+  tapOn(*w->inheritButton());
+  game::net::SC_PACK_CARD_CULTURAL_RS rs;
+  rs.miCardInfo->miCardID = 100;
+  rs.miCardInfo->miCardTypeID = 1;
+  answer(rs, 0);
+  EXPECT_TRUE(w->effectPlaying());  // the fireball first
+
+  record().setMaterial_server_id(102);
+  view::services().info().roleCard().getItem("serverId", rt::Value(102.0))->setProtect(false);
+  close(w);
+  advanceWithFrames(5);
+  w = openPanel();
+  tapOn(*w->inheritButton());
+  ASSERT_EQ(sends.size(), 2u);
+  answer(rs, 1);
+  EXPECT_TRUE(w->effectPlaying());
+  close(w);  // leaving mid-way ends the effect
+  advanceWithFrames(60);
+  EXPECT_FALSE(w->effectPlaying());
+}
+
+TEST_F(ChuanchengTest, Snapshot) {
+  art["art/colorFrameBg.png"] = {120, 120, 0xFF3060C0};
+  art["art/addpointrmbbtnsel.png"] = {150, 50, 0xFF40C040};
+  art["assets/img/skill/500000.png"] = {60, 60, 0xFF707070};
+  stage->setColor(0x101010);
+  record().setMaterial_server_id(101);
+  auto w = openPanel();
+  auto& r = snap("chuancheng_panel.png");
+  const auto slot = w->slot()->localToGlobal({0, 0});
+  EXPECT_EQ(r.pixel(static_cast<int>(slot.x) + 110, static_cast<int>(slot.y) + 110), 0xFF3060C0u);  // the slot's frame
+  EXPECT_EQ(r.pixel(static_cast<int>(slot.x) + 40, static_cast<int>(slot.y) + 40), 0xFF22AA22u);    // the material card
+  const auto toggle = w->passiveToggle()->localToGlobal({0, 0});
+  EXPECT_EQ(r.pixel(static_cast<int>(toggle.x) + 5, static_cast<int>(toggle.y) + 45), 0xFF40C040u);  // the passive toggle, on
+}
+
 TEST_F(ChuanchengTest, ATouchOnTheMainCardReturnsAndResetsTheRecord) {
   auto w = openPanel();
   tapAt(ChuanchengPanel::kReturnLeft, 200);  // the edge is outside
