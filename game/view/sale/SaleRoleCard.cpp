@@ -11,10 +11,10 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "game/control/Scene.h"
-#include "game/handle/BagNumCount.h"
 #include "game/handle/EquipCount.h"
 #include "game/handle/Request.h"
 #include "game/handle/RoleCardSort.h"
+#include "game/model/rules/progression/TableRules.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
@@ -51,6 +51,21 @@ std::shared_ptr<rt::Array> arrayOf(const std::vector<uint32_t>& ids) {
 }
 void userLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, line); }
 void errorLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line); }
+// The bag limits from the player's record and the tables, the title taken from the prestige as the
+// shared bag count does.
+int32_t title(const model::InfoModel& info, const model::ReadModel& read) {
+  return model::progression::titleFromPrestige(read.official(), info.user().prestige());
+}
+uint32_t cardLimit(const model::InfoModel& info, const model::ReadModel& read) {
+  const auto user = info.user();
+  const auto bag = model::progression::cardBag(read, static_cast<int32_t>(user.level()), static_cast<int32_t>(user.vip()),
+                                               title(info, read), static_cast<int32_t>(user.buyedRoleCardNum()));
+  return static_cast<uint32_t>(std::max<int64_t>(0, bag.capacity));
+}
+uint32_t equipLimit(const model::InfoModel& info, const model::ReadModel& read) {
+  return static_cast<uint32_t>(
+      std::max<int64_t>(0, model::progression::equipBagCount(read, static_cast<int32_t>(info.user().level()), title(info, read))));
+}
 bool inTeam(const std::vector<uint32_t>& team, uint32_t sid) { return std::find(team.begin(), team.end(), sid) != team.end(); }
 }  // namespace
 
@@ -405,14 +420,16 @@ void SaleRoleCard::updateBagCount() {
   const uint32_t type = tab();
   if (type == 3 || !counterBox_) return;
   const auto info = services().info();
+  auto read = services().read();
+  if (!read) return;
   std::string text;
   if (type == 1) {
-    text = std::to_string(info.roleCard().getAll().size()) + "/" + std::to_string(handle::BagNumCount::cardBagNumSum());
+    text = std::to_string(info.roleCard().getAll().size()) + "/" + std::to_string(cardLimit(info, *read));
   } else {
     size_t n = 0;
     for (const auto& p : info.props().getAll())
       if (p.type() == kEquipKind) ++n;
-    text = std::to_string(n) + "/" + std::to_string(handle::BagNumCount::equipBagNumSum());
+    text = std::to_string(n) + "/" + std::to_string(equipLimit(info, *read));
   }
   counter_ = kit::label(*this, {.name = "counter", .x = counterBox_->x() + 20, .y = counterBox_->y() + 8,
                                 .text = keys::kTextCounter, .values = {rt::Value(text)}});
