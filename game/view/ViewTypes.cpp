@@ -117,6 +117,17 @@
 #include "game/view/getreward/ShowOneRewardPanel.h"
 #include "game/view/getreward/ShowTenRewardPanel.h"
 #include "game/view/getreward/TurnTablePanel.h"
+#include "game/view/chuancheng/ChuanchengFukaPanel.h"
+#include "game/view/chuancheng/ChuanchengMaterialCard.h"
+#include "game/view/chuancheng/ChuanchengPanel.h"
+#include "game/view/fragment/DecomposeComponent.h"
+#include "game/view/fragment/FragmentComponent.h"
+#include "game/view/fragment/FragmentPanel.h"
+#include "game/view/material/MaterialComponent.h"
+#include "game/view/material/MaterialPanel.h"
+#include "game/view/material/MaterialTip.h"
+#include "game/view/sale/SaleComponents.h"
+#include "game/view/sale/SaleRoleCard.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -213,6 +224,18 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<strengthen::RoleCardStrengthenPanel>();
   registry.add<strengthen::SimpleEquipCard>();
   registry.add<strengthen::SimpleRoleCard>();
+  registry.add<chuancheng::ChuanchengPanel>();
+  registry.add<chuancheng::ChuanchengFukaPanel>();
+  registry.add<chuancheng::ChuanchengMaterialCard>();
+  registry.add<fragment::FragmentPanel>();
+  registry.add<fragment::FragmentComponent>();
+  registry.add<fragment::FragmentEquipComponent>();
+  registry.add<fragment::DecomposeComponent>();
+  registry.add<material::MaterialPanel>();
+  registry.add<material::MaterialComponent>();
+  registry.add<material::MaterialTip>();
+  registry.add<sale::SaleRoleCard>();
+  registry.add<sale::SaleComponents>();
   registry.add<strengthen::StrengthenPanel>();
   registry.add<addpoint::AddPointCardComponent>();
   registry.add<addpoint::AddPointCardListPanel>();

@@ -30,6 +30,8 @@
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "frame/log/Log.h"
 #include "game/app/AllData.h"
@@ -42,6 +44,11 @@
 #include "game/view/Neighbours.h"
 #include "game/view/ProgramScreenServices.h"
 #include "game/view/ViewTypes.h"
+#include "game/view/components/GameAlert.h"
+#include "game/view/fragment/FragmentPanel.h"
+#include "game/view/sale/SaleComponents.h"
+#include "game/view/sale/SaleRoleCard.h"
+#include "ui/kit/ScrollPaneContent.h"
 #include "tools/devserver/DevServer.h"
 
 
@@ -337,6 +344,72 @@ TEST_F(LoginStartTest, AGuildLevelPlayerFetchesHisGuildAndTheNextAccountKeepsNot
   EXPECT_EQ(info().alliance().id(), 0u) << "the first account's guild is gone";
   EXPECT_FALSE(info().allTaskList().getAll().empty());
   EXPECT_TRUE(campaign()->built());
+  EXPECT_EQ(errors(), "");
+}
+
+// The bag on the real program: a fragment stack helped by universal fragments composes a card, and a card
+// sold credits its silver, both answered by the development server, which keeps them.
+TEST_F(LoginStartTest, AFragmentStackComposesACardAndASaleCreditsSilver) {
+  start(sample());
+  loginRoad();
+  untilRequested(kMailPoll);
+  auto screen = [](std::string_view item) {
+    return frame::g::loader().asset().asset().getAssetClassObj(std::string(item)).nativeRef<rt::DisplayObject>();
+  };
+  auto tapList = [](ui::ScrollPaneContent& list, double x, double y) {
+    list.mouseDown({x, y});
+    list.mouseUP(rt::Point{x, y});
+    list.mouseClick(rt::Point{x, y});
+  };
+  auto pressAlertButton = [this](int index) {
+    std::shared_ptr<view::components::GameAlert> found;
+    std::function<void(const rt::DisplayObjectContainer&)> walk = [&](const rt::DisplayObjectContainer& c) {
+      for (int i = 0; i < c.numChildren(); ++i) {
+        auto child = c.getChildAt(i);
+        if (auto a = std::dynamic_pointer_cast<view::components::GameAlert>(child)) found = a;
+        if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child)) walk(*inner);
+      }
+    };
+    walk(shell_->stage());
+    ASSERT_TRUE(found) << "no alert";
+    auto button = found->button(index);
+    const rt::Rectangle box = button->getBounds(&shell_->stage());
+    shell_->stage().injectMouseDown(box.x + box.width / 2, box.y + box.height / 2);
+    shell_->stage().injectMouseUp(box.x + box.width / 2, box.y + box.height / 2);
+    frames(5);
+  };
+  auto owned = [](uint32_t type) {
+    size_t n = 0;
+    for (const auto& c : info().roleCard().getAll()) n += c.planId() == type;
+    return n;
+  };
+
+  frame::g::event().runEventBridge("场景.切换模块", "view_fragmentPanel");
+  frames(20);
+  auto fragments = std::dynamic_pointer_cast<view::fragment::FragmentPanel>(screen("view_fragmentPanel"));
+  ASSERT_TRUE(fragments);
+  // 16 of 20 with 5 universal fragments: composable, and the best quality first.
+  ASSERT_FALSE(fragments->list()->fast_Lib.empty());
+  const size_t before = owned(1023);
+  tapList(*fragments->list(), 300, 40);
+  frames(5);
+  pressAlertButton(0);
+  runUntil([&] { return owned(1023) > before; }, kRoadFrames);
+  EXPECT_EQ(owned(1023), before + 1);
+  EXPECT_FALSE(info().props().getItem("serverId", rt::Value(71002.0)));
+
+  frame::g::event().runEventBridge("场景.弹出窗口", "view_saleRoleCard");
+  frames(20);
+  auto sale = std::dynamic_pointer_cast<view::sale::SaleRoleCard>(screen("view_saleRoleCard"));
+  ASSERT_TRUE(sale);
+  info().sessionVars().setCurrentSaleRoleCardArr(rt::Array::create({rt::Value(50009.0)}));
+  const double gold = info().user().gold();
+  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  runUntil([&] { return !info().roleCard().getItem("serverId", rt::Value(50009.0)); }, kRoadFrames);
+  EXPECT_EQ(info().user().gold(), gold + 400 * (10 + 13));
+  auto all = requests();
+  EXPECT_NE(std::find(all.begin(), all.end(), "210"), all.end());
+  EXPECT_NE(std::find(all.begin(), all.end(), "9"), all.end());
   EXPECT_EQ(errors(), "");
 }
 

@@ -272,6 +272,7 @@ void DevServer::registerRoad() {
   answerUser(*this);
   answerLottery(*this);
   answerEvolution(*this);
+  answerBag(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -31,4 +31,7 @@ void answerLottery(DevServer& server);
 // Role card and equipment evolution (Evolution.cpp).
 void answerEvolution(DevServer& server);
 
+// The bag: fragment composition, card breakdown and selling (Bag.cpp).
+void answerBag(DevServer& server);
+
 }  // namespace devserver

@@ -14,6 +14,7 @@
 #include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Sample.h"
 
 namespace devserver {
 namespace {
@@ -147,7 +148,8 @@ TEST_F(DevServerTest, TheLoginRoadIsAnsweredFromTheSamplePlayer) {
   EXPECT_GT(entered.moPlayerInfo->miLv, 0u);
 
   auto bag = ask<net::SC_PACK_PLAYER_PROPS_LIST_RS>(net::CS_PACK_PLAYER_PROPS_LIST_RQ(), user);
-  EXPECT_EQ(bag.moProps->size(), 5u);
+  // The sample's items and the bag's starting fragment stacks.
+  EXPECT_EQ(bag.moProps->size(), 5u + arrayAt(at(server_.sample(), "bag"), "props").size());
   auto cooldowns = ask<net::SC_PACK_PLAYER_LOTTERY_DATA_RS>(net::CS_PACK_PLAYER_LOTTERY_DATA_RQ(), user);
   EXPECT_EQ(cooldowns.moLotteryData->size(), 2u);
   auto cards = ask<net::SC_PACK_PLAYER_CARD_LIST_RS>(net::CS_PACK_PLAYER_CARD_LIST_RQ(), user);

@@ -1,0 +1,86 @@
+#pragma once
+// The item names, text ids, log lines and pictures of card inheritance and its material picker.
+
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/view/cards/CardKeys.h"
+
+namespace view::chuancheng::keys {
+
+using game::control::keys::kGameAlert;
+using view::cards::keys::kItemSelfHeroCard;
+using view::cards::keys::kRoleCardChanged;
+
+inline constexpr std::string_view kItemPanel = "view_chuanchengPanel";
+inline constexpr std::string_view kItemPicker = "view_chuanchengFukaPanel";
+inline constexpr std::string_view kItemRow = "view_chuanchengMaterialCard";
+
+// Texts.
+inline constexpr std::string_view kTextTitle = "GVSTI0004";
+inline constexpr std::string_view kTextPickerTitle = "GVSTI0005";
+inline constexpr std::string_view kTextChangeLine = "GGC10001";
+inline constexpr std::string_view kTextPassiveLine = "GGC10002";
+inline constexpr std::string_view kTextPassiveToggle = "GGC10003";
+inline constexpr std::string_view kTextFormationToggle = "GGC10004";
+inline constexpr std::string_view kTextInherit = "GGC10005";
+inline constexpr std::string_view kTextPrice = "GGC10007";
+inline constexpr std::string_view kTextSend = "GGC10009";
+inline constexpr std::string_view kTextLevel = "GGC00001";
+inline constexpr std::string_view kTextStage = "GGC00002";
+inline constexpr std::string_view kTextSkill = "GGC00003";
+inline constexpr std::string_view kTextFormation = "GGC00004";
+inline constexpr std::string_view kTextSame = "GGC00005";
+inline constexpr std::string_view kTextChanged = "GGC00006";
+inline constexpr std::string_view kTextFormationValue = "GGC00007";
+inline constexpr std::string_view kTextNoFormation = "GGC01005";
+inline constexpr std::string_view kTextQuality = "GGQ3000";
+inline constexpr std::string_view kTextAlertTitle = "GGI70009";
+inline constexpr std::string_view kTextCancel = "GZD00007";
+inline constexpr std::string_view kTextOk = "GZD00009";
+inline constexpr std::string_view kTextConfirm = "GWB02004";
+inline constexpr std::string_view kTextOfferExp = "GVSBA0003";
+
+// Log lines.
+inline constexpr std::string_view kLogSent = "已经发送传承请求,";
+inline constexpr std::string_view kLogMain = "主卡ID:";
+inline constexpr std::string_view kLogMaterial = " 材料卡ID:";
+inline constexpr std::string_view kLogKind = " 保留方式:";
+inline constexpr std::string_view kLogReply = "传承回应, 结果码:";
+inline constexpr std::string_view kLogFailed = "传承失败了！";
+inline constexpr std::string_view kLogMissingCard = "没有找到卡牌：planId=";
+inline constexpr std::string_view kLogMissingCardError = "【错误】没有找到卡牌：planId=";
+inline constexpr std::string_view kLogServerIdPart = ", serverID为";
+
+// Pictures and sounds.
+inline constexpr std::string_view kPicMainMark = "art/chuanchengzhu.png";
+inline constexpr std::string_view kPicMaterialMark = "art/chuanchengfu.png";
+inline constexpr std::string_view kPicTopBg = "art/evolutionBg.png";
+inline constexpr std::string_view kPicSlot = "art/colorFrameBg.png";
+inline constexpr std::string_view kPicPlus = "art/plusIcon.png";
+inline constexpr std::string_view kPicRing = "art/chuanchengyuan.png";
+inline constexpr std::string_view kPicArrow = "art/blueArrow.png";
+inline constexpr std::string_view kPicPassiveUp = "art/addpointrmbbtn.png";
+inline constexpr std::string_view kPicPassiveOn = "art/addpointrmbbtnsel.png";
+inline constexpr std::string_view kPicFormationUp = "art/addpointfriendbtn.png";
+inline constexpr std::string_view kPicFormationOn = "art/addpointfriendbtnsel.png";
+inline constexpr std::string_view kPicSilver = "art/icon_s_gold.png";
+inline constexpr std::string_view kPicEmptySkill = "assets/img/skill/500000.png";
+inline constexpr std::string_view kPicSkillPrefix = "assets/img/skill/";
+inline constexpr std::string_view kPicOpenSlot = "art/card_add.png";
+inline constexpr std::string_view kPicLock = "art/icon_lock.png";
+inline constexpr std::string_view kPicRowUp = "art/barbg_1.png";
+inline constexpr std::string_view kPicRowGrey = "art/barbg_2.png";
+inline constexpr std::string_view kPicEndBlue = "art/bar_blue_end.png";
+inline constexpr std::string_view kPicEndGrey = "art/bar_gray_end.png";
+inline constexpr std::string_view kPicTextBar = "art/bar_2_bg3.png";
+inline constexpr std::string_view kPicTextBarGrey = "art/bar_2_bg4.png";
+inline constexpr std::string_view kPicTicked = "art/select_true.png";
+inline constexpr std::string_view kPicClear = "art/select_false.png";
+inline constexpr std::string_view kMovieFireball = "assets/movie/view.strengthen.FireballEff.as3Movie";
+inline constexpr std::string_view kMovieBubble = "assets/movie/view.strengthen.BubbleEff.as3Movie";
+inline constexpr std::string_view kMovieFlame = "assets/movie/view.strengthen.FlameEff.as3Movie";
+inline constexpr std::string_view kSoundSuccess = "s_shengji";
+inline constexpr std::string_view kSoundTeam = "音效";
+
+}  // namespace view::chuancheng::keys

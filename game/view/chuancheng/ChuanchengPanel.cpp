@@ -1,0 +1,514 @@
+#include "game/view/chuancheng/ChuanchengPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "game/app/IGameAlert.h"
+#include "game/control/Scene.h"
+#include "game/handle/EquipCount.h"
+#include "game/handle/Request.h"
+#include "game/handle/RoleCardCount.h"
+#include "game/model/info_arena.h"
+#include "game/model/rules/cards/EvolutionRules.h"
+#include "game/net/card.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/chuancheng/ChuanchengKeys.h"
+#include "game/view/components/IconTip.h"
+#include "game/view/components/Kit.h"
+#include "game/view/strengthen/ArrowEff.h"
+#include "game/view/strengthen/RowParts.h"
+#include "ui/display/BitmapMovie.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::chuancheng {
+
+namespace {
+constexpr double kBackX = 40, kBackY = 50, kTitleY = 30, kBigX = 100, kBigY = 110, kSlotX = 420, kSlotY = 170;
+constexpr double kRowsTop = 395, kLabelX = 40, kBeforeX = 250, kAfterX = 500, kArrowX = 375, kChangeY = 350;
+constexpr double kIconStep = 75, kIconsX = 80, kIconsBelow = 140, kButtonY = 120, kToggleX = 80, kFormationToggleX = 420;
+constexpr int32_t kFps = 12;
+constexpr uint32_t kGreyText = 0x999999, kChangedText = 0xA4BC39;
+
+rt::Value id(uint32_t v) { return rt::Value(static_cast<double>(v)); }
+std::string lang(std::string_view key) { return strengthen::lang(key); }
+model::ChuanchengModel record() { return services().info().chuancheng(); }
+std::optional<model::InfoRoleCardModel> owned(int32_t serverId) {
+  if (serverId <= 0) return std::nullopt;
+  return services().info().roleCard().getItem("serverId", id(static_cast<uint32_t>(serverId)));
+}
+std::optional<model::RoleCardModel> typeOf(uint32_t planId) {
+  auto read = services().read();
+  return read ? read->cardRole().getItem("card_id", id(planId)) : std::nullopt;
+}
+void resetRecord() {
+  auto r = record();
+  r.setState(0);
+  r.setMain_plan_id(0);
+  r.setMain_server_id(0);
+  r.setMaterial_plan_id(0);
+  r.setMaterial_server_id(0);
+  r.setShentong(true);
+  r.setZhenfa(true);
+}
+void logAs(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
+std::shared_ptr<ui::BitmapText> coloured(rt::DisplayObjectContainer& parent, double x, double y, const std::string& text,
+                                         uint32_t colour) {
+  // A 20-pixel centred line in its colour.
+  auto label = kit::label(parent, {.name = "skillLine", .x = x, .y = y, .text = keys::kTextSame, .values = {rt::Value(text)},
+                                   .centred = true});
+  if (label) {
+    rt::ColorTransform tint;
+    tint.redMultiplier = tint.greenMultiplier = tint.blueMultiplier = 0;
+    tint.redOffset = (colour >> 16) & 0xFF;
+    tint.greenOffset = (colour >> 8) & 0xFF;
+    tint.blueOffset = colour & 0xFF;
+    label->setColorTransform(tint);
+  }
+  return label;
+}
+}  // namespace
+
+double ChuanchengPanel::rowSpacing(double stageHeight) { return std::max(20.0, std::floor((stageHeight - 755) / 4)); }
+
+ChuanchengPanel::ChuanchengPanel() {
+  showTop = false;
+  showCenter = false;
+  showEnd = true;
+}
+
+size_t ChuanchengPanel::afterTexts() const {
+  return static_cast<size_t>(std::count_if(after_.begin(), after_.end(), [](const auto& t) { return t != nullptr; }));
+}
+
+void ChuanchengPanel::moduleInit() {
+  setShowTopBg(true);
+  setBannerType(PanelBanner::ONE);
+  auto self = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
+  std::weak_ptr<ChuanchengPanel> weak = self;
+  if (auto bg = kit::picture(*this, {.name = "topBg", .art = keys::kPicTopBg, .scale = 2})) setChildIndex(bg, 0);
+  kit::picture(*this, {.name = "mainMark", .x = kBigX, .y = kBigY - 30, .art = keys::kPicMainMark});
+  kit::picture(*this, {.name = "materialMark", .x = kSlotX, .y = kSlotY - 30, .art = keys::kPicMaterialMark});
+  slot_ = rt::Sprite::create();
+  slot_->setName("slot");
+  slot_->setX(kSlotX);
+  slot_->setY(kSlotY);
+  addChild(slot_);
+  kit::picture(*slot_, {.name = "slotFrame", .art = keys::kPicSlot});
+  ring_ = kit::picture(*slot_, {.name = "ring", .art = keys::kPicRing});
+  plus_ = kit::picture(*slot_, {.name = "plus", .x = 30, .y = 30, .art = keys::kPicPlus});
+  slotArrow_ = kit::picture(*this, {.name = "slotArrow", .x = kSlotX - 90, .y = kSlotY + 40, .art = keys::kPicArrow});
+  spacing_ = rowSpacing(services().settings().stageHeight());
+  rowsY_ = kRowsTop;
+  const std::string_view labelIds[] = {keys::kTextLevel, keys::kTextStage, keys::kTextSkill, keys::kTextFormation};
+  for (int i = 0; i < 4; ++i)
+    labels_.push_back(kit::label(*this, {.x = kLabelX, .y = rowsY_ + i * spacing_, .text = labelIds[i]}));
+  const double passiveY = rowsY_ - 10 + 4 * spacing_ + 20 + 5;
+  auto toggle = [&](double x, double y, std::string_view up, std::string_view on, std::string_view text, void (ChuanchengPanel::*flip)()) {
+    auto t = components::TabBtnComponent::create();
+    t->setName(std::string(text));
+    t->setUpImg(std::string(up));
+    t->setSelectImg(std::string(on));
+    t->setText(std::string(text));
+    t->setSelectlanguageID(std::string(text));
+    t->setUplanguageID(std::string(text));
+    t->setX(x);
+    t->setY(y);
+    t->setOnMouseClick(rt::bindWeak(self, flip));
+    addChild(t);
+    return t;
+  };
+  passiveToggle_ = toggle(kToggleX, passiveY + 35, keys::kPicPassiveUp, keys::kPicPassiveOn, keys::kTextPassiveToggle,
+                          &ChuanchengPanel::togglePassive);
+  formationToggle_ = toggle(kFormationToggleX, passiveY + 35, keys::kPicFormationUp, keys::kPicFormationOn,
+                            keys::kTextFormationToggle, &ChuanchengPanel::toggleFormation);
+  inherit_ = components::DisplayIcoButton::create();
+  inherit_->setName("inherit");
+  inherit_->setText(std::string(keys::kTextInherit), kit::Skin::YELLOW_4);
+  inherit_->setIco(std::string(keys::kPicSilver));
+  inherit_->setNum(std::string(keys::kTextPrice), 0);
+  inherit_->setX(320);
+  inherit_->setY(services().settings().stageHeight() - kButtonY);
+  inherit_->mouseListener(rt::makeFunction([weak] {
+    if (auto s = weak.lock()) s->pressInherit();
+  }));
+  addChild(inherit_);
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+}
+
+void ChuanchengPanel::moduleAddStage() {
+  listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::CLICK, &ChuanchengPanel::onStageTap);
+  inherit_->setNum(std::string(keys::kTextPrice), 0);
+  preview_ = {};
+  auto r = record();
+  if (r.main_server_id() > 0) {
+    beforeColumn();
+    updateShentong();
+  }
+  if (r.material_server_id() > 0) computePreview();
+  else if (materialIcon_) materialIcon_ = services().disposeSmallRoleIcon(materialIcon_);
+  passiveToggle_->setSelected(r.shentong());
+  formationToggle_->setSelected(r.zhenfa());
+  if (!arrow_) arrow_ = strengthen::ArrowEff::create();
+  if (arrow_) {
+    arrow_->setX(kArrowX);
+    arrow_->setY(rowsY_ + spacing_ + 30);
+    addChild(arrow_);
+    arrow_->gotoPlay(rt::Value(1), 0);
+  }
+  kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true});
+  if (back_) addChild(back_);
+}
+
+void ChuanchengPanel::moduleDelStage() {
+  if (arrow_) {
+    arrow_->stop();
+    if (arrow_->parent()) removeChild(arrow_);
+  }
+  if (effect_ && effect_->parent()) removeChild(effect_);
+  effect_.reset();
+  for (auto& t : before_) kit::drop(t);
+  before_.clear();
+  clearAfter();
+  kit::drop(changeLine_);
+  kit::drop(passiveLine_);
+  for (auto& p : passives_)
+    if (p && p->parent()) p->parent()->removeChild(p);
+  passives_.clear();
+  if (materialIcon_) materialIcon_ = services().disposeSmallRoleIcon(materialIcon_);
+  if (bigPicture_) bigPicture_ = services().disposeBigRoleIcon(bigPicture_);
+  if (auto title = getChildByName("title")) removeChild(title);
+}
+
+std::shared_ptr<ui::BitmapText> ChuanchengPanel::formationText(uint32_t formation, bool changedWhenNone, double x, double y) {
+  auto read = services().read();
+  const auto row = read && formation != 0 ? read->zhengfaxiaoguo().getItem("id", id(formation)) : std::nullopt;
+  if (row)
+    return kit::label(*this, {.name = "formationValue", .x = x, .y = y, .text = keys::kTextFormationValue,
+                              .values = {rt::Value(lang(keys::kTextQuality) + std::to_string(row->quality())),
+                                         rt::Value(lang(std::to_string(row->name())))}});
+  return kit::label(*this, {.name = "formationValue", .x = x, .y = y, .text = changedWhenNone ? keys::kTextChanged : keys::kTextSame,
+                            .values = {rt::Value(lang(keys::kTextNoFormation))}});
+}
+
+void ChuanchengPanel::beforeColumn() {
+  const auto main = owned(record().main_server_id());
+  if (!main) return;
+  const auto type = typeOf(main->planId());
+  if (!type) return;
+  for (auto& t : before_) kit::drop(t);
+  before_.clear();
+  kit::drop(changeLine_);
+  kit::drop(passiveLine_);
+  if (!bigPicture_) bigPicture_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(main->planId())});
+  else services().changeBigRoleIcon(bigPicture_, {.planId = static_cast<int32_t>(main->planId())});
+  if (bigPicture_) {
+    bigPicture_->setName("bigPicture");
+    bigPicture_->setX(kBigX);
+    bigPicture_->setY(kBigY);
+    addChild(bigPicture_);
+  }
+  // The picture's area takes the touch for the screen, which returns.
+  if (!returnZone_) {
+    returnZone_ = rt::Sprite::create();
+    returnZone_->setName("returnZone");
+    returnZone_->graphics().beginFill(0, 0);
+    returnZone_->graphics().drawRect(kReturnLeft, kReturnTop, kReturnRight - kReturnLeft, kReturnBottom - kReturnTop);
+    returnZone_->graphics().endFill();
+  }
+  addChild(returnZone_);
+  const std::string name = lang(std::to_string(type->Cname()));
+  changeLine_ = kit::label(*this, {.name = "changeLine", .x = kLabelX, .y = kChangeY, .text = keys::kTextChangeLine,
+                                   .values = {rt::Value(name)}});
+  passiveLine_ = kit::label(*this, {.name = "passiveLine", .x = kLabelX, .y = rowsY_ - 10 + 4 * spacing_ + 25,
+                                    .text = keys::kTextPassiveLine, .values = {rt::Value(name)}});
+  before_.push_back(kit::label(*this, {.name = "levelBefore", .x = kBeforeX, .y = rowsY_, .text = keys::kTextSame,
+                                       .values = {id(main->level())}}));
+  before_.push_back(kit::label(*this, {.name = "stageBefore", .x = kBeforeX, .y = rowsY_ + spacing_, .text = keys::kTextSame,
+                                       .values = {id(type->CtupoLV())}}));
+  auto read = services().read();
+  if (const auto skill = read ? read->skillActive().getItem("id", id(type->CHskill())) : std::nullopt)
+    before_.push_back(coloured(*this, kBeforeX + 40, rowsY_ + 2 * spacing_,
+                               lang(std::to_string(skill->Name())) + "LV" + std::to_string(main->activeSkillLv()), kGreyText));
+  before_.push_back(formationText(main->zhenFaSkillsId(), false, kBeforeX, rowsY_ + 3 * spacing_));
+}
+
+void ChuanchengPanel::clearAfter() {
+  for (auto& t : after_) kit::drop(t);
+  after_.clear();
+}
+
+void ChuanchengPanel::computePreview() {
+  auto r = record();
+  const auto main = owned(r.main_server_id());
+  const auto material = owned(r.material_server_id());
+  if (!main || !material) return;
+  const auto mt = typeOf(main->planId());
+  const auto tt = typeOf(material->planId());
+  auto read = services().read();
+  if (!mt || !tt || !read) return;
+  if (materialIcon_) materialIcon_ = services().disposeSmallRoleIcon(materialIcon_);
+  materialIcon_ = services().createSmallRoleIcon({.serverId = material->serverId(), .planId = static_cast<int32_t>(material->planId()),
+                                                  .lv = material->level(), .showLv = true, .showTupo = true,
+                                                  .showTopLock = material->protect()});
+  if (materialIcon_) {
+    materialIcon_->setName("materialIcon");
+    slot_->addChild(materialIcon_);
+  }
+  const auto team = services().info().team();
+  const uint32_t sid = main->serverId();
+  const bool front = team.item1() == sid || team.item2() == sid || team.item3() == sid || team.item4() == sid || team.item5() == sid;
+  const auto user = services().info().user();
+  preview_ = model::rules::inheritPreview(
+      *read, {.mainType = &*mt, .materialType = &*tt,
+              .main = {.planId = main->planId(), .level = main->level(), .skillLevel = main->activeSkillLv(),
+                       .formation = main->zhenFaSkillsId()},
+              .material = {.planId = material->planId(), .level = material->level(), .skillLevel = material->activeSkillLv(),
+                           .formation = material->zhenFaSkillsId()},
+              .mainInFront = front, .consumption = static_cast<int64_t>(user.consumption()),
+              .consumptionMax = static_cast<int64_t>(user.consumptionMax())});
+  inherit_->setNum(std::string(keys::kTextPrice), static_cast<int32_t>(price()));
+  clearAfter();
+  after_.push_back(kit::label(*this, {.name = "levelAfter", .x = kAfterX, .y = rowsY_,
+                                      .text = preview_.levelChanged ? keys::kTextChanged : keys::kTextSame,
+                                      .values = {id(preview_.level)}}));
+  after_.push_back(kit::label(*this, {.name = "stageAfter", .x = kAfterX, .y = rowsY_ + spacing_,
+                                      .text = preview_.stageShownChanged ? keys::kTextChanged : keys::kTextSame,
+                                      .values = {rt::Value(static_cast<double>(preview_.stage))}}));
+  if (!preview_.skillKnown) return;
+  const auto skill = read->skillActive().getItem("id", id(mt->CHskill()));
+  after_.push_back(coloured(*this, kAfterX + 40, rowsY_ + 2 * spacing_,
+                            lang(std::to_string(skill->Name())) + "LV" + std::to_string(preview_.skillLevel),
+                            preview_.skillChanged ? kChangedText : kGreyText));
+  after_.push_back(r.zhenfa() ? formationText(material->zhenFaSkillsId(), true, kAfterX, rowsY_ + 3 * spacing_)
+                              : formationText(main->zhenFaSkillsId(), false, kAfterX, rowsY_ + 3 * spacing_));
+}
+
+void ChuanchengPanel::updateShentong() {
+  for (auto& p : passives_)
+    if (p && p->parent()) p->parent()->removeChild(p);
+  passives_.clear();
+  auto r = record();
+  const int32_t shown = r.shentong() ? r.material_server_id() : r.main_server_id();
+  const auto card = owned(shown);
+  if (!card) return;
+  const auto type = typeOf(card->planId());
+  auto read = services().read();
+  const auto list = card->skillIDList();
+  const double y = rowsY_ - 10 + 4 * spacing_ + 25 + kIconsBelow;
+  for (uint32_t i = 0; i < 4; ++i) {
+    const uint32_t skillId = list && i < list->size() ? list->get(i).toUint32() : 0;
+    const auto skill = read && skillId != 0 ? read->skillPassive().getItem("id", id(skillId)) : std::nullopt;
+    std::shared_ptr<rt::DisplayObject> icon;
+    if (skill) {
+      auto picture = rt::Sprite::create();
+      kit::picture(*picture, {.name = "skill", .art = std::string(keys::kPicSkillPrefix) + skill->Image() + ".png"});
+      const int32_t position = i == 0 ? components::IconTip::LEFT : i == 3 ? components::IconTip::RIGHT : components::IconTip::CENTER;
+      icon = components::IconTip::create(picture, lang(std::to_string(skill->name())) + ":" + lang(std::to_string(skill->describe())),
+                                         position);
+    } else {
+      auto holder = rt::Sprite::create();
+      auto empty = kit::picture(*holder, {.name = "empty", .art = keys::kPicEmptySkill});
+      const bool open = type && i < type->CSskill();
+      auto mark = kit::picture(*holder, {.name = open ? "open" : "locked", .art = open ? keys::kPicOpenSlot : keys::kPicLock});
+      if (empty && mark) {
+        mark->setX((empty->width() - mark->width()) / 2);
+        mark->setY((empty->height() - mark->height()) / 2);
+      }
+      icon = holder;
+    }
+    icon->setName("passive" + std::to_string(i));
+    icon->setX(kIconsX + i * kIconStep);
+    icon->setY(y);
+    addChild(icon);
+    passives_.push_back(icon);
+  }
+}
+
+void ChuanchengPanel::onStageTap(const rt::Value& value) {
+  auto* e = value.asNative<rt::MouseEvent>();
+  if (!e) return;
+  const double x = e->stageX(), y = e->stageY();
+  if (x > kReturnLeft && x < kReturnRight && y > kReturnTop && y < kReturnBottom) {
+    doReturn();
+    return;
+  }
+  if (slot_ && slot_->hitTestPoint(x, y, false)) openPicker();
+}
+
+void ChuanchengPanel::togglePassive() {
+  auto r = record();
+  r.setShentong(!r.shentong());
+  passiveToggle_->setSelected(r.shentong());
+  updateShentong();
+}
+
+void ChuanchengPanel::toggleFormation() {
+  auto r = record();
+  r.setZhenfa(!r.zhenfa());
+  formationToggle_->setSelected(r.zhenfa());
+  computePreview();
+}
+
+void ChuanchengPanel::ask(std::string_view textId) {
+  auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
+  if (!alert) return;
+  alert->setTitle(lang(keys::kTextAlertTitle));
+  alert->setContent(lang(textId));
+  alert->setClickClose(false);
+  std::weak_ptr<app::IGameAlert> box = alert;
+  auto close = [box] {
+    if (auto b = box.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(b));
+  };
+  if (textId == "GGC10008") {
+    alert->addButton(std::string(keys::kTextOk), rt::makeFunction(close));
+    return;
+  }
+  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
+  alert->addButton(std::string(keys::kTextSend), rt::makeFunction([weak, close] {
+                     close();
+                     if (auto s = weak.lock()) s->send();
+                   }));
+  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(close));
+}
+
+void ChuanchengPanel::pressInherit() {
+  auto r = record();
+  const auto main = owned(r.main_server_id());
+  const auto material = owned(r.material_server_id());
+  if (!main || !material || !typeOf(main->planId()) || !typeOf(material->planId())) return;
+  const auto what = model::rules::inheritAsk(preview_, static_cast<int64_t>(services().info().user().gold()),
+                                             main->zhenFaSkillsId() > 0, material->zhenFaSkillsId() > 0, r.zhenfa());
+  if (what == model::rules::InheritAsk::Nothing) return;
+  if (what == model::rules::InheritAsk::Send) {
+    send();
+    return;
+  }
+  ask(model::rules::inheritAskText(what));
+}
+
+void ChuanchengPanel::send() {
+  auto r = record();
+  const uint32_t mainId = static_cast<uint32_t>(r.main_server_id());
+  const uint32_t materialId = static_cast<uint32_t>(r.material_server_id());
+  const uint32_t cost = price();
+  game::net::CS_PACK_CARD_CULTURAL_RQ rq;
+  rq.miCardId = mainId;
+  rq.miMatCardId = materialId;
+  rq.miInheritanceType = static_cast<int8_t>(model::cards::inheritChoice(r.shentong(), r.zhenfa()));
+  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      [weak, mainId, materialId, cost](game::net::SC_PACK_CARD_CULTURAL_RS& rs) {
+        logAs(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + "0");
+        if (auto s = weak.lock()) s->onReply(mainId, materialId, cost, rs);
+        else ChuanchengPanel::applyResult(mainId, materialId, cost, rs);
+      },
+      [](const handle::RequestFault& fault) {
+        if (fault.why == handle::RequestFailure::WrongId) {
+          services().socketIdError();
+        } else if (fault.refused()) {
+          logAs(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + std::to_string(fault.result));
+          services().socketError(fault.result);
+        } else {
+          logAs(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
+        }
+      });
+  logAs(frame::LogType::_UserAction, std::string(keys::kLogSent) + std::string(keys::kLogMain) + std::to_string(mainId) +
+                                         std::string(keys::kLogMaterial) + std::to_string(materialId) +
+                                         std::string(keys::kLogKind) + std::to_string(rq.miInheritanceType));
+}
+
+bool ChuanchengPanel::applyResult(uint32_t mainId, uint32_t materialId, uint32_t cost, game::net::SC_PACK_CARD_CULTURAL_RS& rs) {
+  auto info = services().info();
+  auto main = info.roleCard().getItem("serverId", id(mainId));
+  if (!main || !typeOf(main->planId())) return false;
+  handle::RoleCardCount::updateCard(*main, rs.miCardInfo.get());
+  handle::RoleCardCount::reGetTeamInfo();
+  // The server has consumed the material card: its equipment comes off, the silver goes and the record
+  // resets even when the card is no longer in the list.
+  if (auto material = info.roleCard().getItem("serverId", id(materialId))) {
+    const auto worn = material->equipIDList();
+    for (size_t i = 0; worn && i < worn->size(); ++i)
+      if (auto item = info.props().getItem("serverId", worn->get(i))) handle::EquipCount::takeOff(*item);
+    info.roleCard().delItem("serverId", id(materialId));
+  }
+  auto user = info.user();
+  user.setGold(user.gold() - cost);
+  auto r = record();
+  r.setMaterial_server_id(0);
+  r.setState(1);
+  r.setShentong(true);
+  r.setZhenfa(true);
+  frame::g::event().runEventBridge(keys::kRoleCardChanged);
+  return true;
+}
+
+void ChuanchengPanel::onReply(uint32_t mainId, uint32_t materialId, uint32_t cost, game::net::SC_PACK_CARD_CULTURAL_RS& rs) {
+  if (!applyResult(mainId, materialId, cost, rs)) return;
+  playEffect();
+  inherit_->setNum(std::string(keys::kTextPrice), 0);
+  preview_ = {};
+  clearAfter();
+  if (materialIcon_) materialIcon_ = services().disposeSmallRoleIcon(materialIcon_);
+  beforeColumn();
+  updateShentong();
+  passiveToggle_->setSelected(true);
+  formationToggle_->setSelected(true);
+}
+
+void ChuanchengPanel::playEffect() { effectStep(0); }
+
+void ChuanchengPanel::effectStep(int step) {
+  if (effect_ && effect_->parent()) removeChild(effect_);
+  effect_.reset();
+  if (!stage()) return;
+  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
+  auto next = [weak, step] {
+    if (auto s = weak.lock(); s && s->effect_) s->effectStep(step + 1);
+  };
+  if (step == 0) {
+    auto data = services().bitmapMovie(keys::kMovieFireball);
+    if (!data) return effectStep(1);
+    effect_ = ui::BitmapMovie::create(data, kFps);
+    effect_->setX(290);
+    effect_->setY(231);
+    addChild(effect_);
+    effect_->gotoPlay(rt::Value(1), 0);
+    after(200, [weak, next] {
+      if (auto s = weak.lock(); s && s->effect_) s->effect_->setX(140);
+      next();
+    });
+    return;
+  }
+  if (step == 2) services().playSound(keys::kSoundSuccess, keys::kSoundTeam);
+  if (step > 2) return;
+  auto data = services().bitmapMovie(step == 1 ? keys::kMovieBubble : keys::kMovieFlame);
+  if (!data) return step == 1 ? effectStep(2) : void();
+  effect_ = ui::BitmapMovie::create(data, kFps);
+  effect_->setX(185);
+  effect_->setY(230);
+  addChild(effect_);
+  effect_->gotoPlay(rt::Value(1), 1, rt::makeFunction(next));
+}
+
+void ChuanchengPanel::openPicker() {
+  auto r = record();
+  if (r.state() != 1 && r.state() != 2) return;
+  r.setMaterial_server_id(0);
+  scene::closeWindow(shared_from_this());
+  scene::openWindow(keys::kItemPicker);
+}
+
+void ChuanchengPanel::doReturn() {
+  resetRecord();
+  scene::closeWindow(shared_from_this());
+}
+
+}  // namespace view::chuancheng

@@ -1,0 +1,113 @@
+#include "game/view/fragment/FragmentComponent.h"
+
+#include <algorithm>
+
+#include "game/view/ScreenServices.h"
+#include "game/view/components/GreenBar.h"
+#include "game/view/components/Kit.h"
+#include "game/view/fragment/FragmentKeys.h"
+#include "game/view/strengthen/RowParts.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::fragment {
+
+namespace {
+constexpr double kIconX = 20, kIconY = 10, kTextX = 135, kNameY = 12, kBarY = 55, kLabelY = 48;
+constexpr double kBarX = 230, kCountX = 420, kStateX = 560, kStateY = 40, kMaxY = 80;
+constexpr double kBadgeX = 470, kEmblemX = 520, kBadgeY = 8, kBadgeScale = 0.6;
+}  // namespace
+
+void FragmentComponent::onCreated() {
+  ComponentBar::onCreated();
+  setSkinbyPath(std::string(keys::kPicRow), std::string(keys::kPicRow), std::string(keys::kPicRowGrey));
+  setRightImage(std::string(keys::kPicEndYellow), std::string(keys::kPicEndGrey));
+  // The whole cell takes the touch, not the pieces drawn on it.
+  graphics().beginFill(0, 0);
+  graphics().drawRect(0, 0, 640, kHeight);
+  graphics().endFill();
+  setMouseChildren(false);
+}
+
+void FragmentComponent::bindMembers(rt::ClassBuilder<FragmentComponent>& b) {
+  b.method("setInfo", &FragmentComponent::setInfo);
+  b.method("removeHandler", &FragmentComponent::removeHandler);
+  b.property("y", &FragmentComponent::rowY, &FragmentComponent::setRowY);
+}
+
+void FragmentComponent::setInfo(const rt::Value& info) {
+  removeHandler();
+  containerData = FragmentRowInfo::from(info);
+  isCanFragment = containerData.canFragment;
+  isRoleCardOrEquipCard = containerData.isRoleCardOrEquipCard;
+  firstInit();
+}
+
+void FragmentComponent::firstInit() {
+  auto& s = services();
+  const auto& d = containerData;
+  name_ = strengthen::nameLabel(*this, kTextX, kNameY, d.Cquality, d.name);
+  label_ = kit::label(*this, {.name = "progressLabel", .x = kTextX, .y = kLabelY, .text = keys::kTextProgress});
+  const bool role = roleRow();
+  const uint32_t usable = role ? std::min(d.fNum, d.max_num) : 0;
+  const uint32_t value = d.getedNum + usable;
+  const bool can = d.canFragment == 1;
+  state_ = kit::label(*this, {.name = "state", .x = kStateX, .y = kStateY,
+                              .text = can ? keys::kTextCanCompose : keys::kTextCannotCompose, .centred = true});
+  const uint32_t shown = role && can ? d.needNum : value;
+  count_ = kit::label(*this, {.name = "count", .x = kCountX, .y = kLabelY, .text = can ? keys::kTextCountFull : keys::kTextCount,
+                              .values = {rt::Value(static_cast<double>(role && can ? d.needNum : shown)),
+                                         rt::Value(static_cast<double>(d.needNum))}});
+  bar_ = components::GreenBar::create();
+  bar_->setName("bar");
+  bar_->setBarWidth(kBarWidth);
+  bar_->setMax(d.needNum);
+  bar_->setVars(std::min<double>(value, d.needNum));
+  bar_->setX(kBarX);
+  bar_->setY(kBarY);
+  addChild(bar_);
+  if (role) {
+    icon_ = s.createSmallRoleIcon({.planId = d.planCardImgId, .num = static_cast<int32_t>(d.getedNum), .isSp = true,
+                                   .showNum = true});
+    maxLine_ = kit::label(*this, {.name = "maxLine", .x = kTextX, .y = kMaxY, .text = keys::kTextMaxUniversal,
+                                  .values = {rt::Value(static_cast<double>(d.max_num))}});
+    auto read = s.read();
+    const auto row = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(d.planCardImgId)))
+                          : std::nullopt;
+    if (row) {
+      if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
+        vocation_ = kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY, .art = voc, .scale = kBadgeScale});
+      emblem_ = s.createSmallMenpaiIcon({.menpai = row->Cmenpai()});
+      if (emblem_) {
+        emblem_->setScaleX(kBadgeScale);
+        emblem_->setScaleY(kBadgeScale);
+        emblem_->setX(kEmblemX);
+        emblem_->setY(kBadgeY);
+        addChild(emblem_);
+      }
+    }
+  } else {
+    icon_ = s.creatSmallEquipIcon({.serverType = 2, .planId = d.planCardImgId, .num = static_cast<int32_t>(d.getedNum),
+                                   .isSp = true, .showNum = true});
+  }
+  if (icon_) {
+    icon_->setName("icon");
+    icon_->setX(kIconX);
+    icon_->setY(kIconY);
+    addChild(icon_);
+  }
+}
+
+void FragmentComponent::removeHandler() {
+  auto& s = services();
+  if (icon_) icon_ = roleRow() ? s.disposeSmallRoleIcon(icon_) : s.disposeSmallEquipIcon(icon_);
+  if (emblem_) emblem_ = s.disposeSmallMenpaipIcon(emblem_);
+  kit::drop(name_);
+  kit::drop(label_);
+  kit::drop(state_);
+  kit::drop(count_);
+  kit::drop(maxLine_);
+  kit::drop(bar_);
+  kit::drop(vocation_);
+}
+
+}  // namespace view::fragment

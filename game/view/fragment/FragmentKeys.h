@@ -1,0 +1,98 @@
+#pragma once
+// The item names, bridges, text ids, log lines and pictures of the fragment screen and its rows. Keys
+// other layers declare are brought in by name.
+
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/handle/HandleKeys.h"
+#include "game/view/cards/CardKeys.h"
+
+namespace view::fragment::keys {
+
+using game::control::keys::kBuyPrompt;
+using game::control::keys::kGameAlert;
+using game::control::keys::kHomeModule;
+using game::control::keys::kQuestHandFinish;
+using handle::keys::kCardBagFull;
+using handle::keys::kCardCountChanged;
+using view::cards::keys::kEquipCardChanged;
+using view::cards::keys::kItemHeroCard;
+using view::cards::keys::kItemPropsCard;
+using view::cards::keys::kItemSelfHeroCard;
+using view::cards::keys::kRoleCardChanged;
+
+// Items.
+inline constexpr std::string_view kItemPanel = "view_fragmentPanel";
+inline constexpr std::string_view kItemRoleRow = "view_fragmentComponent";
+inline constexpr std::string_view kItemEquipRow = "view_fragmentEquipComponent";
+inline constexpr std::string_view kItemDecomposeRow = "view_DecomposeComponent";
+inline constexpr std::string_view kItemStrengthen = "view_strengthenPanel";
+inline constexpr std::string_view kItemSale = "view_saleRoleCard";
+
+// Bridges and prompts.
+inline constexpr std::string_view kBuyBagEvent = "BuyRoleCardBag_event";
+inline constexpr std::string_view kPromptDecompose = "decomposeCard";
+inline constexpr int kQuestCompose = 50;
+
+// Texts.
+inline constexpr std::string_view kTextTabRoles = "GZC00001";
+inline constexpr std::string_view kTextTabEquips = "GZC00002";
+inline constexpr std::string_view kTextTabDecompose = "GZC10002";
+inline constexpr std::string_view kTextProgress = "GZC00003";
+inline constexpr std::string_view kTextCountFull = "GZC00004";
+inline constexpr std::string_view kTextCanCompose = "GZC00005";
+inline constexpr std::string_view kTextCannotCompose = "GZC00006";
+inline constexpr std::string_view kTextCount = "GZC00007";
+inline constexpr std::string_view kTextComposeTitle = "GZC00008";
+inline constexpr std::string_view kTextBagFullTitle = "GZC00020";
+inline constexpr std::string_view kTextBagFull = "GZC00021";
+inline constexpr std::string_view kTextEquipComposeTitle = "GZC00022";
+inline constexpr std::string_view kTextComposedTitle = "GZC00028";
+inline constexpr std::string_view kTextDecomposeable = "GVD00001";
+inline constexpr std::string_view kTextUniversalStrip = "GVD00002";
+inline constexpr std::string_view kTextMaxUniversal = "GVD00004";
+inline constexpr std::string_view kTextUniversalCount = "GVD00005";
+inline constexpr std::string_view kTextUseUniversal = "GVD00006";
+inline constexpr std::string_view kTextCompose = "GVD00008";
+inline constexpr std::string_view kTextInTeam = "GGS00002";
+inline constexpr std::string_view kTextNoFormation = "GVSBA0006";
+inline constexpr std::string_view kTextAlertTitle = "GZD00017";
+inline constexpr std::string_view kTextCancel = "GZD00007";
+inline constexpr std::string_view kTextOk = "GZD00009";
+inline constexpr std::string_view kTextToStrengthen = "GZD00005";
+inline constexpr std::string_view kTextToSale = "GZD00006";
+inline constexpr std::string_view kTextBagBought = "GZD00018";
+inline constexpr std::string_view kTextBagFailed = "GZD00019";
+inline constexpr std::string_view kTextComposeFailed = "GZD00020";
+
+// Log lines.
+inline constexpr std::string_view kLogRoleWrongId = "角色卡牌碎片合成服务器返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogEquipWrongId = "装备碎片碎片合成服务器返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogEquipFailed = "装备碎片合成失败啦！";
+inline constexpr std::string_view kLogDecomposeWrongId = "分解卡牌服务器返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogDecomposeFailed = "分解卡牌失败啦！";
+inline constexpr std::string_view kLogBagWrongId = "购买卡牌上限个数服务器返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogBagFailed = "购买卡牌上限个数错误，请重试！";
+inline constexpr std::string_view kLogMissingCard = "没有找到卡牌：planId=";
+inline constexpr std::string_view kLogServerIdPart = ", serverID为";
+
+// Pictures.
+inline constexpr std::string_view kPicRow = "art/barbg_3.png";
+inline constexpr std::string_view kPicRowGrey = "art/barbg_2.png";
+inline constexpr std::string_view kPicEndYellow = "art/bar_yellow_end.png";
+inline constexpr std::string_view kPicEndGrey = "art/bar_gray_end.png";
+inline constexpr std::string_view kPicStrip = "art/bar_2_bg1.png";
+inline constexpr std::string_view kPicStripGrey = "art/bar_2_bg4.png";
+inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
+inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicBottom = "art/detailBg.png";
+inline constexpr std::string_view kPicBoxOn = "art/select_true.png";
+inline constexpr std::string_view kPicBoxOff = "art/select_false.png";
+inline constexpr std::string_view kPicLock = "art/icon_lock.png";
+inline constexpr std::string_view kPicLeader = "art/card_leader.png";
+inline constexpr std::string_view kPicMember = "art/card_member.png";
+inline constexpr std::string_view kPicReserve = "art/card_tb.png";
+inline constexpr std::string_view kPicFormation = "art/zhenfa.png";
+
+}  // namespace view::fragment::keys

@@ -1,0 +1,639 @@
+#include "game/view/fragment/FragmentPanel.h"
+
+#include <algorithm>
+
+#include "engine/display/Sprite.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "game/control/Scene.h"
+#include "game/handle/AwardDataManager.h"
+#include "game/handle/BagNumCount.h"
+#include "game/handle/Request.h"
+#include "game/handle/RoleCardSort.h"
+#include "game/model/system_temp.h"
+#include "game/net/card.h"
+#include "game/net/task.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/fragment/DecomposeComponent.h"
+#include "game/view/fragment/FragmentComponent.h"
+#include "game/view/fragment/FragmentKeys.h"
+#include "game/view/strengthen/RowParts.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::fragment {
+
+namespace {
+constexpr double kBackX = 40, kBackY = 170, kTabY = 205, kTabX[] = {130, 320, 510};
+constexpr double kRoleLess = 445, kOtherLess = 395, kBottomGap = 8, kBoxX = 30, kBoxLabelX = 80, kUniversalX = 600;
+constexpr int32_t kUniversalId = 1;
+constexpr uint32_t kFragmentKind = 7, kEquipKind = 2, kBagRoomType = 3;
+
+rt::Value id(uint32_t v) { return rt::Value(static_cast<double>(v)); }
+std::string lang(std::string_view key) { return strengthen::lang(key); }
+std::string langWith(std::string_view key, std::vector<rt::Value> values) {
+  return ui::language().getString(std::string(key), values);
+}
+void errorLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line); }
+
+// Takes `used` off a stack; a stack used whole leaves the list.
+void takeFromStack(model::InfoModel info, std::optional<model::PropsModel> stack, uint32_t used) {
+  if (!stack || used == 0) return;
+  if (stack->count() <= used) info.props().delItem("serverId", id(stack->serverId()));
+  else stack->setCount(stack->count() - used);
+}
+}  // namespace
+
+FragmentPanel::FragmentPanel() {}
+
+void FragmentPanel::moduleInit() {
+  setShowMiddleBg(true);
+  setBannerType(PanelBanner::THREE);
+}
+
+uint32_t FragmentPanel::universalHeld(const model::InfoModel& info) {
+  for (const auto& p : info.props().getAll())
+    if (p.type() == kFragmentKind && static_cast<int32_t>(p.planId()) == kUniversalId) return p.count();
+  return 0;
+}
+
+std::vector<model::rules::FragmentEntry> FragmentPanel::roleEntries(const model::InfoModel& info, const model::ReadModel& read) {
+  std::vector<model::rules::FragmentEntry> out;
+  for (const auto& p : info.props().getAll()) {
+    if (p.type() != kFragmentKind || static_cast<int32_t>(p.planId()) == kUniversalId) continue;
+    const auto row = read.fragmentCompose().getItem("Itemid", id(p.planId()));
+    if (!row || row->Type() != 1) continue;
+    const auto card = read.cardRole().getItem("card_id", rt::Value(static_cast<double>(row->Cardid())));
+    out.push_back({.serverId = p.serverId(), .planId = p.planId(), .madeId = row->Cardid(),
+                   .quality = card ? card->Cquality() : 0, .nameId = card ? card->Cname() : 0, .count = p.count(),
+                   .need = static_cast<uint32_t>(std::max(0, row->Fragment_num())),
+                   .maxUniversal = static_cast<uint32_t>(std::max(0, row->max_num()))});
+  }
+  model::rules::roleFragmentOrder(out, universalHeld(info));
+  return out;
+}
+
+std::vector<model::rules::FragmentEntry> FragmentPanel::equipEntries(const model::InfoModel& info, const model::ReadModel& read) {
+  std::vector<model::rules::FragmentEntry> out;
+  for (const auto& p : info.props().getAll()) {
+    if (p.type() != kFragmentKind) continue;
+    const auto row = read.fragmentCompose().getItem("Itemid", id(p.planId()));
+    if (!row || row->Type() != 2) continue;
+    const auto equip = read.cardEquip().getItem("Id", rt::Value(static_cast<double>(row->Cardid())));
+    out.push_back({.serverId = p.serverId(), .planId = p.planId(), .madeId = row->Cardid(),
+                   .quality = equip ? static_cast<int32_t>(equip->quality()) : 0, .nameId = equip ? equip->Name() : 0,
+                   .count = p.count(), .need = static_cast<uint32_t>(std::max(0, row->Fragment_num()))});
+  }
+  model::rules::equipFragmentOrder(out);
+  return out;
+}
+
+FragmentRowInfo FragmentPanel::rowInfo(const model::rules::FragmentEntry& e, int32_t kind, uint32_t universal) {
+  FragmentRowInfo r;
+  r.isRoleCardOrEquipCard = kind;
+  r.Cquality = e.quality;
+  r.serverId = e.serverId;
+  r.planId = e.planId;
+  r.planCardImgId = e.madeId;
+  r.name = e.nameId;
+  r.getedNum = e.count;
+  r.needNum = e.need;
+  if (kind == 1) {
+    r.max_num = e.maxUniversal;
+    r.fNum = universal;
+    r.canFragment = model::rules::roleComposable(e, universal) ? 1 : -1;
+  } else {
+    r.canFragment = model::rules::equipComposable(e) ? 1 : -1;
+  }
+  return r;
+}
+
+void FragmentPanel::makeTabs() {
+  if (!group_) group_ = components::SelectGroup::create();
+  const std::string_view texts[] = {keys::kTextTabRoles, keys::kTextTabEquips, keys::kTextTabDecompose};
+  void (FragmentPanel::*fills[])() = {&FragmentPanel::cardFragment, &FragmentPanel::equipFragment,
+                                       &FragmentPanel::cardDecompose};
+  auto self = std::static_pointer_cast<FragmentPanel>(shared_from_this());
+  for (int i = 0; i < 3; ++i) {
+    if (tabs_[i]) continue;
+    auto tab = components::TabBtnComponent::create();
+    tab->setName(std::string(texts[i]));
+    tab->setUpImg(std::string(keys::kPicTabUp));
+    tab->setSelectImg(std::string(keys::kPicTabOn));
+    tab->setText(std::string(texts[i]));
+    tab->setSelectlanguageID(std::string(texts[i]));
+    tab->setUplanguageID(std::string(texts[i]));
+    tab->setX(kTabX[i] - 75);
+    tab->setY(kTabY);
+    tab->setGroup(group_);
+    group_->addObj(tab);
+    tab->setOnMouseClick(rt::bindWeak(self, fills[i]));
+    addChild(tab);
+    tabs_[i] = tab;
+  }
+}
+
+void FragmentPanel::dropTabs() {
+  for (auto& tab : tabs_) {
+    if (!tab) continue;
+    if (auto p = tab->parent()) p->removeChild(tab);
+    tab.reset();
+  }
+  if (group_) group_->clearAll();
+  group_.reset();
+}
+
+void FragmentPanel::moduleAddStage() {
+  onBridge(keys::kBuyBagEvent, &FragmentPanel::sendBuyBagRequest);
+  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
+  const double height = services().settings().stageHeight();
+  if (!list_) {
+    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height - kRoleLess});
+    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(weak.lock(), &FragmentPanel::contentClick));
+  }
+  if (!back_)
+    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
+                                  if (auto s = weak.lock()) {
+                                    scene::closeWindow(s);
+                                    scene::switchModule(keys::kHomeModule);
+                                  }
+                                }});
+  makeTabs();
+  const double bottomY = height - kRoleLess + kListY + kBottomGap;
+  bottom_ = kit::picture(*this, {.name = "bottom", .x = kListX, .y = bottomY, .art = keys::kPicBottom});
+  auto holder = rt::Sprite::create();
+  holder->setName("boxHolder");
+  holder->setX(kBoxX);
+  holder->setY(bottomY + 5);
+  addChild(holder);
+  box_ = kit::picture(*holder, {.name = "box", .art = useFrage_ ? keys::kPicBoxOn : keys::kPicBoxOff});
+  listen(holder, rt::MouseEvent::CLICK, &FragmentPanel::toggleBox);
+  boxLabel_ = kit::label(*this, {.name = "boxLabel", .x = kBoxLabelX, .y = bottomY + 12, .text = keys::kTextUseUniversal});
+  group_->selectObj(tabs_[0]);
+  cardFragment();
+  onBridge(keys::kRoleCardChanged, &FragmentPanel::updateData);
+  onBridge(keys::kEquipCardChanged, &FragmentPanel::updateData);
+}
+
+void FragmentPanel::moduleDelStage() {
+  contentType_ = 0;
+  closeAlert();
+  dropTabs();
+  kit::drop(back_);
+  kit::drop(bottom_);
+  if (box_) {
+    auto holder = box_->parent();
+    kit::drop(box_);
+    if (holder && holder->parent()) holder->parent()->removeChild(holder);
+  }
+  kit::drop(boxLabel_);
+  kit::drop(universalText_);
+  kit::drop(stripText_);
+  kit::drop(list_);
+}
+
+void FragmentPanel::showBottom(bool roleTab, bool decompose) {
+  if (box_ && box_->parent()) box_->parent()->setVisible(roleTab);
+  if (boxLabel_) boxLabel_->setVisible(roleTab);
+  kit::drop(universalText_);
+  kit::drop(stripText_);
+  const double y = (bottom_ ? bottom_->y() : 0) + 12;
+  if (roleTab)
+    universalText_ = kit::label(*this, {.name = "universal", .x = kUniversalX, .y = y, .text = keys::kTextUniversalCount,
+                                        .values = {id(omnipotentNum_)}});
+  if (decompose)
+    stripText_ = kit::label(*this, {.name = "strip", .x = kUniversalX, .y = y, .text = keys::kTextUniversalStrip,
+                                    .values = {id(omnipotentNum_)}});
+  if (universalText_) universalText_->setX(kUniversalX - universalText_->width());
+  if (stripText_) stripText_->setX(kUniversalX - stripText_->width());
+}
+
+void FragmentPanel::fill(const std::vector<std::shared_ptr<lib::ClassParameter>>& rows, ui::CellClass cells, double less) {
+  if (!list_) return;
+  list_->removeAllContent();
+  list_->config.contentHeight(services().settings().stageHeight() - less);
+  list_->fastSetContent(cells, static_cast<uint32_t>(kListWidth), static_cast<uint32_t>(kRowHeight), "removeHandler",
+                        true, true, true);
+  list_->fastAddListContent(rows);
+  list_->reLoadConfig();
+}
+
+void FragmentPanel::cardFragment() {
+  contentType_ = 1;
+  auto read = services().read();
+  if (!read) return;
+  const auto info = services().info();
+  omnipotentNum_ = universalHeld(info);
+  showBottom(true, false);
+  std::vector<std::shared_ptr<lib::ClassParameter>> rows;
+  const auto entries = roleEntries(info, *read);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    auto r = lib::ClassParameter::create();
+    r->push("setInfo", rowInfo(entries[i], 1, omnipotentNum_).toValue());
+    r->push("y", static_cast<double>(i) * kRowHeight);
+    rows.push_back(std::move(r));
+  }
+  fill(rows, ui::CellClass::of<FragmentComponent>(), kRoleLess);
+}
+
+void FragmentPanel::equipFragment() {
+  contentType_ = 2;
+  auto read = services().read();
+  if (!read) return;
+  showBottom(false, false);
+  std::vector<std::shared_ptr<lib::ClassParameter>> rows;
+  const auto entries = equipEntries(services().info(), *read);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    auto r = lib::ClassParameter::create();
+    r->push("setInfo", rowInfo(entries[i], 2, 0).toValue());
+    r->push("y", static_cast<double>(i) * kRowHeight);
+    rows.push_back(std::move(r));
+  }
+  fill(rows, ui::CellClass::of<FragmentEquipComponent>(), kOtherLess);
+}
+
+void FragmentPanel::cardDecompose() {
+  contentType_ = 3;
+  auto read = services().read();
+  if (!read) return;
+  const auto info = services().info();
+  omnipotentNum_ = universalHeld(info);
+  showBottom(false, true);
+  std::vector<rt::Value> plain;
+  for (const auto& card : info.roleCard().getAll()) {
+    const auto row = read->cardRole().getItem("card_id", id(card.planId()));
+    if (row && row->Cfenjie() != 0) plain.emplace_back(card.getObject());
+  }
+  std::vector<std::shared_ptr<lib::ClassParameter>> rows;
+  for (const auto& v : handle::RoleCardSort::sortQualitySale(plain)) {
+    auto r = lib::ClassParameter::create();
+    r->push("serverId", static_cast<double>(model::InfoRoleCardModel::fromRow(v.objectRef()).serverId()));
+    r->push("y", static_cast<double>(rows.size()) * kRowHeight);
+    rows.push_back(std::move(r));
+  }
+  fill(rows, ui::CellClass::of<DecomposeComponent>(), kOtherLess);
+}
+
+void FragmentPanel::updateData() {
+  switch (contentType_) {
+    case 1: cardFragment(); break;
+    case 2: equipFragment(); break;
+    case 3: cardDecompose(); break;
+    default: break;
+  }
+}
+
+void FragmentPanel::toggleBox() {
+  if (contentType_ != 1) return;
+  useFrage_ = !useFrage_;
+  if (!box_) return;
+  auto holder = box_->parent();
+  kit::drop(box_);
+  if (holder) box_ = kit::picture(*holder, {.name = "box", .art = useFrage_ ? keys::kPicBoxOn : keys::kPicBoxOff});
+}
+
+void FragmentPanel::contentClick(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event || !event->point) return;
+  const double x = event->point->x;
+  const bool iconColumn = x >= kIconFrom && x <= kIconTo;
+  auto temp = services().settings().asTemp();
+  if (auto row = std::dynamic_pointer_cast<DecomposeComponent>(event->mouseDisplay)) {
+    if (iconColumn) {
+      temp.setDisplayBigHeroServerId(row->serverId());
+      scene::openWindow(keys::kItemSelfHeroCard);
+      return;
+    }
+    if (!row->enabled()) return;
+    auto read = services().read();
+    const auto type = read ? read->cardRole().getItem("card_id", id(row->planId())) : std::nullopt;
+    if (!type) return;
+    decomposeId_ = row->serverId();
+    std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
+    auto close = [weak] {
+      auto s = weak.lock();
+      if (!s || s->decomposeAlert_.isNullish()) return;
+      frame::g::event().runEventBridge(keys::kBuyPrompt, std::string("onCancel"), s->decomposeAlert_);
+      s->decomposeAlert_ = rt::Value();
+    };
+    const std::vector<rt::Value> args = {rt::Value(std::string(keys::kPromptDecompose)),
+                                         rt::Value(lang(std::to_string(type->Cfenjiewu()))),
+                                         rt::Value(rt::makeFunction([weak, close] {
+                                           close();
+                                           if (auto s = weak.lock()) s->sendDecompose();
+                                         })),
+                                         rt::Value(rt::makeFunction(close))};
+    const auto shown = frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Args(args.data(), args.size()));
+    decomposeAlert_ = shown.empty() ? rt::Value() : shown[0];
+    return;
+  }
+  auto row = std::dynamic_pointer_cast<FragmentComponent>(event->mouseDisplay);
+  if (!row) return;
+  const FragmentRowInfo info = row->containerData;
+  if (info.isRoleCardOrEquipCard == 1) {
+    if (iconColumn) {
+      temp.setDisplayBigHeroCardId(info.planId);
+      temp.setDisplayBigCardIsSP(true);
+      scene::openWindow(keys::kItemHeroCard);
+      return;
+    }
+    if (info.canFragment != 1) return;
+    if (services().info().roleCard().getAll().size() >= handle::BagNumCount::cardBagNumSum()) {
+      scene::openWindow(keys::kCardBagFull);
+      return;
+    }
+    askRole(info);
+    return;
+  }
+  if (iconColumn) {
+    temp.setDisplayBigEquipServerId(info.planId);
+    temp.setDisplayBigEquipPlanOrSvr(true);
+    temp.setDisplayBigEquipIsSP(true);
+    scene::openWindow(keys::kItemPropsCard);
+    return;
+  }
+  if (info.canFragment != 1) return;
+  askEquip(info);
+}
+
+std::shared_ptr<app::IGameAlert> FragmentPanel::openAlert(std::string_view title, const std::string& text) {
+  closeAlert();
+  auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
+  if (!alert) return nullptr;
+  alert->setTitle(lang(title));
+  alert->setContent(text);
+  alert->setClickClose(false);
+  alert_ = alert;
+  return alert;
+}
+
+void FragmentPanel::closeAlert() {
+  if (auto a = alert_.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(a));
+  alert_.reset();
+}
+
+void FragmentPanel::askRole(const FragmentRowInfo& row) {
+  picked_ = row;
+  const model::rules::FragmentEntry e{.count = row.getedNum, .need = row.needNum, .maxUniversal = row.max_num};
+  shares_ = model::rules::fragmentShares(e, row.fNum, useFrage_);
+  const std::string name = lang(std::to_string(row.name));
+  const bool withUniversal = shares_.universal > 0;
+  const auto textId = model::rules::roleComposeText(row.Cquality, withUniversal);
+  const std::string text =
+      textId.empty() ? std::string()
+      : withUniversal ? langWith(textId, {rt::Value(name), id(shares_.own), id(shares_.universal), rt::Value(name), id(1)})
+                      : langWith(textId, {rt::Value(name), id(row.needNum), rt::Value(name), id(1)});
+  auto alert = openAlert(keys::kTextComposeTitle, text);
+  if (!alert) return;
+  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
+  alert->addButton(std::string(keys::kTextCompose), rt::makeFunction([weak] {
+                     if (auto s = weak.lock()) {
+                       s->closeAlert();
+                       if (!s->sending_) s->sendCardFragmentRq();
+                     }
+                   }));
+  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction([weak] {
+                     if (auto s = weak.lock()) s->closeAlert();
+                   }));
+}
+
+void FragmentPanel::askEquip(const FragmentRowInfo& row) {
+  picked_ = row;
+  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
+  const auto info = services().info();
+  size_t equips = 0;
+  for (const auto& p : info.props().getAll())
+    if (p.type() == kEquipKind) ++equips;
+  if (equips >= handle::BagNumCount::equipBagNumSum()) {
+    auto alert = openAlert(keys::kTextBagFullTitle, lang(keys::kTextBagFull));
+    if (!alert) return;
+    alert->setCloseBtnVisible(false);
+    alert->addButton(std::string(keys::kTextToStrengthen), rt::makeFunction([weak] {
+                       if (auto s = weak.lock()) s->closeAlert();
+                       scene::switchModule(keys::kItemStrengthen);
+                     }));
+    alert->addButton(std::string(keys::kTextToSale), rt::makeFunction([weak] {
+                       if (auto s = weak.lock()) s->closeAlert();
+                       services().info().sessionVars().setSaleCardSelectType(2);
+                       scene::openWindow(keys::kItemSale);
+                     }));
+    return;
+  }
+  const std::string name = lang(std::to_string(row.name));
+  const auto textId = model::rules::equipComposeText(row.Cquality);
+  auto alert = openAlert(keys::kTextEquipComposeTitle,
+                         textId.empty() ? std::string()
+                                        : langWith(textId, {rt::Value(name), id(row.needNum), rt::Value(name), id(1)}));
+  if (!alert) return;
+  alert->addButton(std::string(keys::kTextCompose), rt::makeFunction([weak] {
+                     if (auto s = weak.lock()) {
+                       s->closeAlert();
+                       if (!s->sending_) s->sendEquipFragmentRq();
+                     }
+                   }));
+  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction([weak] {
+                     if (auto s = weak.lock()) s->closeAlert();
+                   }));
+}
+
+namespace {
+void composeFailed() {
+  auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
+  if (!alert) return;
+  alert->setTitle(lang(keys::kTextAlertTitle));
+  alert->setContent(lang(keys::kTextComposeFailed));
+  alert->setClickClose(true);
+}
+}  // namespace
+
+void FragmentPanel::sendCardFragmentRq() {
+  const model::rules::FragmentEntry e{.count = picked_.getedNum, .need = picked_.needNum, .maxUniversal = picked_.max_num};
+  const auto shares = model::rules::fragmentShares(e, picked_.fNum, useFrage_);
+  shares_ = shares;
+  const uint32_t stackId = picked_.serverId;
+  sending_ = true;
+  game::net::CS_PACK_PLAYER_PATCH_COMBINING_RQ1 rq;
+  rq.miPropsID = stackId;
+  rq.miPropsCount = static_cast<uint16_t>(shares.own);
+  rq.miUniversalPropsCount = static_cast<uint16_t>(shares.universal);
+  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
+  // No owner: a composed card reaches the player's state even when the screen has gone.
+  handle::request(
+      rq, {.changesState = true}, nullptr,
+      [weak, stackId, shares](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS1& rs) {
+        auto self = weak.lock();
+        if (self) self->sending_ = false;
+        frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestCompose);
+        handle::AwardDataManager::getAwardData(self, *rs.moAward);
+        auto info = services().info();
+        takeFromStack(info, info.props().getItem("serverId", id(stackId)), shares.own);
+        std::optional<model::PropsModel> universal;
+        for (const auto& p : info.props().getAll())
+          if (p.type() == kFragmentKind && static_cast<int32_t>(p.planId()) == kUniversalId) universal = p;
+        takeFromStack(info, universal, shares.universal);
+        frame::g::event().runEventBridge(keys::kRoleCardChanged);
+      },
+      [weak](const handle::RequestFault& fault) {
+        if (auto self = weak.lock()) self->sending_ = false;
+        switch (fault.why) {
+          case handle::RequestFailure::WrongId:
+            errorLog(std::string(keys::kLogRoleWrongId) + fault.idText());
+            services().socketIdError();
+            return;
+          case handle::RequestFailure::Refused: services().socketError(fault.result); return;
+          default: composeFailed(); return;
+        }
+      });
+}
+
+void FragmentPanel::sendEquipFragmentRq() {
+  sending_ = true;
+  game::net::CS_PACK_PLAYER_PATCH_COMBINING_RQ rq;
+  rq.miPropsID = static_cast<int32_t>(picked_.serverId);
+  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      [weak](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS& rs) {
+        auto self = weak.lock();
+        if (self) self->sending_ = false;
+        if (rs.miType != 2) {
+          errorLog(std::string(keys::kLogEquipFailed));
+          services().socketError(rs.miResult);
+          return;
+        }
+        auto info = services().info();
+        const auto& patch = *rs.miPatchProps;
+        if (auto stack = info.props().getItem("serverId", id(patch.miPropsID))) {
+          if (patch.miCount == 0) info.props().delItem("serverId", id(patch.miPropsID));
+          else stack->setCount(patch.miCount);
+        }
+        const auto& e = *rs.miEquipInfo;
+        model::PropsModel item;
+        item.setServerId(e.miPropsID);
+        item.setPlanId(e.miPropsTypeID);
+        item.setLevel(e.miPropsLv);
+        item.setType(e.miPropsType);
+        item.setCount(e.miCount);
+        item.setProtect(e.miProtect != 0);
+        item.setExp(e.miPropsExp);
+        info.props().addItem(item);
+        auto read = services().read();
+        const auto equip = read ? read->cardEquip().getItem("Id", id(e.miPropsTypeID)) : std::nullopt;
+        const auto textId = model::rules::equipComposedText(equip ? static_cast<int32_t>(equip->quality()) : 0);
+        auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
+        if (!alert) return;
+        alert->setTitle(lang(keys::kTextComposedTitle));
+        alert->setContent(textId.empty() ? std::string()
+                                         : langWith(textId, {rt::Value(lang(std::to_string(equip->Name()))), id(1)}));
+        alert->setClickClose(false);
+        std::weak_ptr<app::IGameAlert> box = alert;
+        alert->addButton(std::string(keys::kTextOk), rt::makeFunction([weak, box] {
+                           if (auto b = box.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(b));
+                           if (auto s = weak.lock(); s && s->contentType_ == 2) s->equipFragment();
+                         }));
+      },
+      [weak](const handle::RequestFault& fault) {
+        if (auto self = weak.lock()) self->sending_ = false;
+        switch (fault.why) {
+          case handle::RequestFailure::WrongId:
+            errorLog(std::string(keys::kLogEquipWrongId) + fault.idText());
+            services().socketIdError();
+            return;
+          case handle::RequestFailure::Refused:
+            errorLog(std::string(keys::kLogEquipFailed));
+            services().socketError(fault.result);
+            return;
+          default: composeFailed(); return;
+        }
+      });
+}
+
+void FragmentPanel::sendDecompose() {
+  sending_ = true;
+  const uint32_t cardId = decomposeId_;
+  game::net::CS_PACK_PLAYER_RESOLVE_RQ rq;
+  rq.miCardid = cardId;
+  rq.miEqiupid = 0;
+  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
+  handle::request(
+      rq, {.changesState = true}, nullptr,
+      [weak, cardId](game::net::SC_PACK_PLAYER_RESOLVE_RS& rs) {
+        auto self = weak.lock();
+        if (self) self->sending_ = false;
+        handle::AwardDataManager::getAwardData(self, *rs.moAward);
+        auto info = services().info();
+        if (self) self->omnipotentNum_ = universalHeld(info);
+        info.roleCard().delItem("serverId", id(cardId));
+        frame::g::event().runEventBridge(keys::kRoleCardChanged);
+      },
+      [weak](const handle::RequestFault& fault) {
+        if (auto self = weak.lock()) self->sending_ = false;
+        switch (fault.why) {
+          case handle::RequestFailure::WrongId:
+            errorLog(std::string(keys::kLogDecomposeWrongId) + fault.idText());
+            services().socketIdError();
+            return;
+          case handle::RequestFailure::Refused:
+            errorLog(std::string(keys::kLogDecomposeFailed));
+            services().socketError(fault.result);
+            return;
+          default: return;
+        }
+      });
+}
+
+void FragmentPanel::sendBuyBagRequest() {
+  auto info = services().info();
+  const auto offer = handle::BagNumCount::getCurBuyedRoleCardNum();
+  const uint32_t price = offer.size() > 1 ? offer[1] : 0;
+#ifndef NDEBUG
+  // Offline only in a debug build and while the debug switch is on.
+  if (services().settings().Debug() && services().settings().DebugOffNet()) {
+    auto user = info.user();
+    user.setBuyedRoleCardNum(user.buyedRoleCardNum() + 1);
+    user.setRmb(user.rmb() - price);
+    return;
+  }
+#endif
+  auto notice = [](std::string_view text) {
+    auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
+    if (!alert) return;
+    alert->setTitle(lang(keys::kTextAlertTitle));
+    alert->setContent(lang(text));
+    alert->setClickClose(true);
+  };
+  game::net::CS_PACK_PLAYER_BOUGHT_RQ rq;
+  rq.miBoughtType = kBagRoomType;
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      [notice](game::net::SC_PACK_PLAYER_BOUGHT_RS& rs) {
+        if (rs.miBoughtType != kBagRoomType) return;
+        const auto now = handle::BagNumCount::getCurBuyedRoleCardNum();
+        auto user = services().info().user();
+        user.setBuyedRoleCardNum(user.buyedRoleCardNum() + 1);
+        user.setRmb(user.rmb() - (now.size() > 1 ? now[1] : 0));
+        notice(keys::kTextBagBought);
+      },
+      [notice](const handle::RequestFault& fault) {
+        switch (fault.why) {
+          case handle::RequestFailure::WrongId:
+            errorLog(std::string(keys::kLogBagWrongId) + fault.idText());
+            services().socketIdError();
+            return;
+          case handle::RequestFailure::Refused: services().socketError(fault.result); return;
+          default:
+            errorLog(std::string(keys::kLogBagFailed));
+            notice(keys::kTextBagFailed);
+            return;
+        }
+      });
+}
+
+}  // namespace view::fragment

@@ -1,0 +1,36 @@
+#pragma once
+// The item names, text ids, log lines and pictures of the material bag and the material tip.
+
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/handle/HandleKeys.h"
+
+namespace view::material::keys {
+
+using game::control::keys::kGameAlert;
+using handle::keys::kLevelList;
+
+inline constexpr std::string_view kItemBag = "view_materialPanel";
+inline constexpr std::string_view kItemRow = "view_materialComponent";
+inline constexpr std::string_view kItemTip = "view_materialTip";
+inline constexpr std::string_view kItemMore = "view_morePanel";
+
+inline constexpr std::string_view kTextBagTitle = "GZA00122";
+inline constexpr std::string_view kTextRowDescription = "GZA00124";
+inline constexpr std::string_view kTextTipTitle = "GZA00125";
+inline constexpr std::string_view kTextTipName = "GZA00126";
+inline constexpr std::string_view kTextTipBody = "GZA00128";
+inline constexpr std::string_view kTextGoGet = "GZA00130";
+inline constexpr std::string_view kTextSourceTitle = "GZA00131";
+inline constexpr std::string_view kTextNotOpen = "GZA00132";
+inline constexpr std::string_view kTextClose = "GWD004025";
+inline constexpr std::string_view kTextClosedTitle = "GZF00013";
+inline constexpr std::string_view kTextClosedBody = "GZF00016";
+inline constexpr std::string_view kTextOk = "GZD00009";
+
+inline constexpr std::string_view kLogRowTapped = "点击了MaterialComponent对象";
+
+inline constexpr std::string_view kPicRow = "art/barbg_3.png";
+
+}  // namespace view::material::keys

@@ -1,0 +1,90 @@
+#include "game/view/material/MaterialPanel.h"
+
+#include "engine/value/Bind.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "game/control/Scene.h"
+#include "game/model/system_temp.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/material/MaterialComponent.h"
+#include "game/view/material/MaterialKeys.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::material {
+
+namespace {
+constexpr double kBackX = 40, kBackY = 170, kTitleY = 160, kCentreTop = 110, kCentreLess = 160;
+constexpr int32_t kMaterialType = 3;
+}  // namespace
+
+MaterialPanel::MaterialPanel() {}
+
+std::vector<uint32_t> MaterialPanel::listedTypes(const model::ReadModel& read) {
+  std::vector<uint32_t> out;
+  for (const auto& row : read.itemData().getAll())
+    if (row.Itemtype() == kMaterialType && row.display() == 1) out.push_back(static_cast<uint32_t>(row.Itemid()));
+  return out;
+}
+
+void MaterialPanel::moduleInit() {
+  setShowMiddleBg(true);
+  setBannerType(PanelBanner::ONE);
+  const double centre = services().settings().stageHeight() - kCentreTop - kCentreLess;
+  redrawMidbg(centre - 43);
+  std::weak_ptr<MaterialPanel> weak = std::static_pointer_cast<MaterialPanel>(shared_from_this());
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+  title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextBagTitle, .centred = true});
+  list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = centre - 66});
+  list_->fastSetContent(ui::CellClass::of<MaterialComponent>(), static_cast<uint32_t>(kListWidth),
+                        static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
+}
+
+void MaterialPanel::moduleAddStage() {
+  listen(list_, ui::ScrollPaneContentEvent::Click, &MaterialPanel::contentClick);
+  build();
+}
+
+void MaterialPanel::moduleDelStage() {
+  if (list_) list_->removeAllContent();
+}
+
+void MaterialPanel::build() {
+  if (!list_) return;
+  list_->removeAllContent();
+  list_->fastSetContent(ui::CellClass::of<MaterialComponent>(), static_cast<uint32_t>(kListWidth),
+                        static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
+  auto read = services().read();
+  if (!read) return;
+  std::vector<ui::ScrollPaneContent::Row> rows;
+  const auto types = listedTypes(*read);
+  for (size_t i = 0; i < types.size(); ++i) {
+    auto r = lib::ClassParameter::create();
+    r->push("setInfo", static_cast<double>(types[i]));
+    r->push("y", static_cast<double>(i) * kRowHeight);
+    rows.push_back(std::move(r));
+  }
+  list_->fastAddListContent(rows);
+  list_->reLoadConfig();
+}
+
+void MaterialPanel::contentClick(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event) return;
+  auto row = std::dynamic_pointer_cast<MaterialComponent>(event->mouseDisplay);
+  if (!row) return;
+  services().settings().asTemp().setMaterialTipID(row->returnGetPlace());
+  scene::openWindow(keys::kItemTip);
+  frame::g::mlog(std::string(keys::kLogRowTapped));
+}
+
+void MaterialPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemMore);
+}
+
+}  // namespace view::material

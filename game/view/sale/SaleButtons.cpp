@@ -1,0 +1,88 @@
+#include "game/view/sale/SaleButtons.h"
+
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/view/components/Kit.h"
+#include "game/view/sale/SaleKeys.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::sale {
+
+namespace {
+constexpr double kLabelX = 20, kLineY = 20, kValueX = 150, kCountLabelX = 330, kCountX = 450;
+constexpr double kButtonsY = 85, kLeftX = 110, kRightX = 310, kSellX = 510, kOtherSellX = 500, kOtherSellY = 50;
+constexpr double kLowered = 20;
+
+struct KindTexts {
+  std::string_view totalLabel, countLabel, left, right;
+};
+KindTexts cardTexts(uint32_t kind) {
+  if (kind == 2) return {"GZB00025", "GZB00026", "GZB00023", "GZB00024"};
+  return {"GZB00018", "GZB00019", "GZB00016", "GZB00017"};
+}
+void sell() { frame::g::event().runEventBridge(keys::kClickSale); }
+}  // namespace
+
+std::shared_ptr<SaleCardButtons> SaleCardButtons::create() {
+  auto p = std::shared_ptr<SaleCardButtons>(new SaleCardButtons());
+  p->build();
+  return p;
+}
+
+void SaleCardButtons::build() {
+  std::weak_ptr<SaleCardButtons> weak = std::static_pointer_cast<SaleCardButtons>(shared_from_this());
+  left_ = kit::button(*this, {.name = "left", .x = kLeftX, .y = kButtonsY, .text = "GZB00016", .skin = kit::Skin::YELLOW_1,
+                              .onTap = [weak] { if (auto s = weak.lock()) s->runQuick(true); }});
+  right_ = kit::button(*this, {.name = "right", .x = kRightX, .y = kButtonsY, .text = "GZB00017", .skin = kit::Skin::YELLOW_1,
+                               .onTap = [weak] { if (auto s = weak.lock()) s->runQuick(false); }});
+  sell_ = kit::button(*this, {.name = "sell", .x = kSellX, .y = kButtonsY, .text = keys::kTextSellButton,
+                              .skin = kit::Skin::YELLOW_1, .onTap = [] { sell(); }});
+  updateView("0", "0", 1);
+}
+
+void SaleCardButtons::runQuick(bool left) {
+  if (kind_ == 1) frame::g::event().runEventBridge(left ? keys::kClickWhite : keys::kClickGreen);
+  else if (kind_ == 2) frame::g::event().runEventBridge(left ? keys::kClickEquipGreen : keys::kClickEquipBlue);
+}
+
+void SaleCardButtons::updateView(const std::string& totalPrice, const std::string& count, uint32_t kind) {
+  kind_ = kind;
+  if (kind != 1 && kind != 2) return;
+  shownTotal_ = totalPrice;
+  shownCount_ = count;
+  const auto t = cardTexts(kind);
+  kit::drop(totalLabel_);
+  kit::drop(countLabel_);
+  kit::drop(total_);
+  kit::drop(count_);
+  totalLabel_ = kit::label(*this, {.name = "totalLabel", .x = kLabelX, .y = kLineY, .text = t.totalLabel});
+  total_ = kit::label(*this, {.name = "total", .x = kValueX, .y = kLineY, .text = keys::kTextTotal, .values = {rt::Value(totalPrice)}});
+  countLabel_ = kit::label(*this, {.name = "countLabel", .x = kCountLabelX, .y = kLineY, .text = t.countLabel});
+  count_ = kit::label(*this, {.name = "count", .x = kCountX, .y = kLineY, .text = keys::kTextCount, .values = {rt::Value(count)}});
+  if (left_) left_->setButtonByType(kit::Skin::YELLOW_1, std::string(t.left));
+  if (right_) right_->setButtonByType(kit::Skin::YELLOW_1, std::string(t.right));
+}
+
+std::shared_ptr<SaleOtherButtons> SaleOtherButtons::create() {
+  auto p = std::shared_ptr<SaleOtherButtons>(new SaleOtherButtons());
+  p->sell_ = kit::button(*p, {.name = "sell", .x = kOtherSellX, .y = kOtherSellY, .text = keys::kTextSellButton,
+                              .skin = kit::Skin::YELLOW_2, .onTap = [] { sell(); }});
+  p->updateView("0", "0", 2);
+  return p;
+}
+
+void SaleOtherButtons::updateView(const std::string& totalPrice, const std::string& count, uint32_t kind) {
+  kind_ = kind;
+  kit::drop(totalLabel_);
+  kit::drop(countLabel_);
+  kit::drop(total_);
+  kit::drop(count_);
+  const double y = kind == 3 ? kLineY + kLowered : kLineY;
+  totalLabel_ = kit::label(*this, {.name = "totalLabel", .x = kLabelX, .y = y, .text = keys::kTextMaterialTotalLabel});
+  total_ = kit::label(*this, {.name = "total", .x = kValueX, .y = y, .text = keys::kTextTotal, .values = {rt::Value(totalPrice)}});
+  if (kind == 3) return;
+  countLabel_ = kit::label(*this, {.name = "countLabel", .x = kLabelX, .y = y + 40, .text = keys::kTextMaterialCountLabel});
+  count_ = kit::label(*this, {.name = "count", .x = kValueX, .y = y + 40, .text = keys::kTextCount, .values = {rt::Value(count)}});
+}
+
+}  // namespace view::sale

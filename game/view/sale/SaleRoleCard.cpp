@@ -1,0 +1,604 @@
+#include "game/view/sale/SaleRoleCard.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
+#include "engine/value/Array.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "game/control/Scene.h"
+#include "game/handle/EquipCount.h"
+#include "game/handle/Request.h"
+#include "game/handle/RoleCardSort.h"
+#include "game/model/rules/progression/TableRules.h"
+#include "game/model/system_temp.h"
+#include "game/net/card.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/sale/SaleButtons.h"
+#include "game/view/sale/SaleComponents.h"
+#include "game/view/sale/SaleIcon.h"
+#include "game/view/sale/SaleKeys.h"
+#include "game/view/strengthen/RowParts.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::sale {
+
+namespace {
+using model::rules::SaleKind;
+constexpr double kBackX = 40, kBackY = 50, kTabY = 140, kTabX[] = {130, 320, 510}, kShade = 150, kBarY = 150;
+constexpr double kCounterX = 380, kCounterLess = 250, kValuableY = 0;
+constexpr uint32_t kEquipKind = 2, kMaterialKind = 3;
+
+rt::Value id(uint32_t v) { return rt::Value(static_cast<double>(v)); }
+std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& a) {
+  std::vector<uint32_t> out;
+  if (a)
+    for (const auto& v : a->items()) out.push_back(v.toUint32());
+  return out;
+}
+std::shared_ptr<rt::Array> arrayOf(const std::vector<uint32_t>& ids) {
+  auto a = rt::Array::create();
+  for (uint32_t v : ids) a->push(id(v));
+  return a;
+}
+void userLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, line); }
+void errorLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line); }
+// The bag limits from the player's record and the tables, the title taken from the prestige as the
+// shared bag count does.
+int32_t title(const model::InfoModel& info, const model::ReadModel& read) {
+  return model::progression::titleFromPrestige(read.official(), info.user().prestige());
+}
+uint32_t cardLimit(const model::InfoModel& info, const model::ReadModel& read) {
+  const auto user = info.user();
+  const auto bag = model::progression::cardBag(read, static_cast<int32_t>(user.level()), static_cast<int32_t>(user.vip()),
+                                               title(info, read), static_cast<int32_t>(user.buyedRoleCardNum()));
+  return static_cast<uint32_t>(std::max<int64_t>(0, bag.capacity));
+}
+uint32_t equipLimit(const model::InfoModel& info, const model::ReadModel& read) {
+  return static_cast<uint32_t>(
+      std::max<int64_t>(0, model::progression::equipBagCount(read, static_cast<int32_t>(info.user().level()), title(info, read))));
+}
+bool inTeam(const std::vector<uint32_t>& team, uint32_t sid) { return std::find(team.begin(), team.end(), sid) != team.end(); }
+}  // namespace
+
+SaleRoleCard::SaleRoleCard() {
+  showTop = false;
+  showEnd = false;
+  showCenter = false;
+}
+
+uint32_t SaleRoleCard::tab() const { return services().info().sessionVars().SaleCardSelectType(); }
+
+std::vector<std::shared_ptr<rt::Object>> SaleRoleCard::roleRecords(const model::InfoModel& info, const model::ReadModel&) {
+  std::vector<rt::Value> plain;
+  for (const auto& card : info.roleCard().getAll()) plain.emplace_back(card.getObject());
+  const auto team = handle::RoleCardSort::getTeamArr();
+  std::vector<std::shared_ptr<rt::Object>> out;
+  for (const auto& v : handle::RoleCardSort::sortQualitySale(plain)) {
+    const auto card = model::InfoRoleCardModel::fromRow(v.objectRef());
+    const int32_t state = inTeam(team, card.serverId()) ? model::rules::kSaleInTeam
+                          : card.protect()               ? model::rules::kSaleLocked
+                                                         : model::rules::kSaleFree;
+    out.push_back(SaleRecord::make(v.objectRef(), 1, state));
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<rt::Object>> SaleRoleCard::equipRecords(const model::InfoModel& info, const model::ReadModel& read) {
+  std::vector<model::PropsModel> items;
+  for (const auto& p : info.props().getAll())
+    if (p.type() == kEquipKind) items.push_back(p);
+  auto quality = [&](const model::PropsModel& p) -> int64_t {
+    const auto row = read.cardEquip().getItem("Id", id(p.planId()));
+    return row ? row->quality() : 0;
+  };
+  std::stable_sort(items.begin(), items.end(), [&](const model::PropsModel& a, const model::PropsModel& b) {
+    const bool wa = a.ownerId() != 0, wb = b.ownerId() != 0;
+    if (wa != wb) return !wa;
+    if (a.protect() != b.protect()) return !a.protect();
+    return quality(a) < quality(b);
+  });
+  std::vector<std::shared_ptr<rt::Object>> out;
+  for (const auto& p : items) {
+    const int32_t state = p.ownerId() != 0 ? model::rules::kSaleWorn : p.protect() ? model::rules::kSaleLocked
+                                                                                   : model::rules::kSaleFree;
+    out.push_back(SaleRecord::make(p.getObject(), 2, state));
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<rt::Object>> SaleRoleCard::materialRecords(const model::InfoModel& info) {
+  std::vector<model::PropsModel> items;
+  for (const auto& p : info.props().getAll())
+    if (p.type() == kMaterialKind) items.push_back(p);
+  std::stable_sort(items.begin(), items.end(),
+                   [](const model::PropsModel& a, const model::PropsModel& b) { return a.planId() < b.planId(); });
+  std::vector<std::shared_ptr<rt::Object>> out;
+  for (const auto& p : items) out.push_back(SaleRecord::make(p.getObject(), 3, model::rules::kSaleFree));
+  return out;
+}
+
+uint32_t SaleRoleCard::priceOf(const model::InfoModel& info, const model::ReadModel& read, uint32_t kind, uint32_t sid) {
+  if (kind == 1) {
+    const auto card = info.roleCard().getItem("serverId", id(sid));
+    const auto row = card ? read.cardRole().getItem("card_id", id(card->planId())) : std::nullopt;
+    return row ? model::rules::roleSalePrice(*row, card->level()) : 0;
+  }
+  const auto item = info.props().getItem("serverId", id(sid));
+  if (!item) return 0;
+  if (kind == 2) {
+    const auto row = read.cardEquip().getItem("Id", id(item->planId()));
+    return row ? model::rules::equipSalePrice(*row, item->level()) : 0;
+  }
+  const auto row = read.itemData().getItem("Itemid", id(item->planId()));
+  return row ? model::rules::materialSalePrice(*row, item->count()) : 0;
+}
+
+void SaleRoleCard::moduleInit() {
+  setShowMiddleBg(true);
+  setBannerType(PanelBanner::THREE);
+  const double height = services().settings().stageHeight();
+  redrawMidbg(height - 110 - 160);
+  shade_ = rt::Shape::create();
+  shade_->setName("shade");
+  shade_->graphics().beginFill(0, 0.6);
+  shade_->graphics().drawRect(0, 0, 640, kShade);
+  shade_->graphics().endFill();
+  shade_->setY(height - kShade);
+  addChild(shade_);
+  cardButtons_ = SaleCardButtons::create();
+  cardButtons_->setName("cardButtons");
+  otherButtons_ = SaleOtherButtons::create();
+  otherButtons_->setName("otherButtons");
+  cardButtons_->setY(height - kBarY);
+  otherButtons_->setY(height - kBarY);
+  group_ = components::SelectGroup::create();
+  const std::string_view texts[] = {keys::kTextTabRoles, keys::kTextTabEquips, keys::kTextTabMaterials};
+  std::weak_ptr<SaleRoleCard> weak = std::static_pointer_cast<SaleRoleCard>(shared_from_this());
+  for (int i = 0; i < 3; ++i) {
+    auto tab = components::TabBtnComponent::create();
+    tab->setName(std::string(texts[i]));
+    tab->setUpImg(std::string(keys::kPicTabUp));
+    tab->setSelectImg(std::string(keys::kPicTabOn));
+    tab->setText(std::string(texts[i]));
+    tab->setSelectlanguageID(std::string(texts[i]));
+    tab->setUplanguageID(std::string(texts[i]));
+    tab->setX(kTabX[i] - 75);
+    tab->setY(kTabY);
+    tab->setGroup(group_);
+    group_->addObj(tab);
+    const uint32_t type = static_cast<uint32_t>(i + 1);
+    tab->setOnMouseClick(rt::makeFunction([weak, type] {
+      if (auto s = weak.lock()) s->tapTab(type);
+    }));
+    addChild(tab);
+    tabs_[i] = tab;
+  }
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] { if (auto s = weak.lock()) s->doClose(); }});
+}
+
+void SaleRoleCard::moduleAddStage() {
+  auto sessionVars = services().info().sessionVars();
+  uint32_t type = sessionVars.SaleCardSelectType();
+  if (type < 1 || type > 3) {
+    type = 1;
+    sessionVars.setSaleCardSelectType(1);
+  }
+  if (!list_) {
+    std::weak_ptr<SaleRoleCard> weak = std::static_pointer_cast<SaleRoleCard>(shared_from_this());
+    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth,
+                              .h = services().settings().stageHeight() - kListLess - kListY + 110});
+  }
+  showTab(type);
+  onBridge(keys::kClickSale, &SaleRoleCard::doSale);
+  std::weak_ptr<SaleRoleCard> weak = std::static_pointer_cast<SaleRoleCard>(shared_from_this());
+  onBridge(keys::kClickWhite, [weak] { if (auto s = weak.lock()) s->quick(model::rules::QuickSelect::White); });
+  onBridge(keys::kClickGreen, [weak] { if (auto s = weak.lock()) s->quick(model::rules::QuickSelect::Green); });
+  onBridge(keys::kClickEquipGreen, [weak] { if (auto s = weak.lock()) s->quick(model::rules::QuickSelect::EquipGreen); });
+  onBridge(keys::kClickEquipBlue, [weak] { if (auto s = weak.lock()) s->quick(model::rules::QuickSelect::EquipBlue); });
+  onBridge(keys::kCardCountChanged, &SaleRoleCard::updateBagCount);
+  onBridge(keys::kQuestGoodsChanged, &SaleRoleCard::updateBagCount);
+  onBridge(keys::kRoleCardChanged, &SaleRoleCard::reSetCardList);
+  onBridge(keys::kEquipCardChanged, &SaleRoleCard::reSetCardList);
+  listen(list_, ui::ScrollPaneContentEvent::Click, &SaleRoleCard::contentClick);
+  watch(services().allInfo(), keys::kGoldPath, &SaleRoleCard::changeGold);
+  const double height = services().settings().stageHeight();
+  counterBox_ = kit::picture(*this, {.name = "counterBox", .x = kCounterX, .y = height - kCounterLess, .art = keys::kPicCounter});
+  coin_ = kit::picture(*this, {.name = "silverIcon", .x = kCounterX + 10, .y = height - kCounterLess + 40, .art = keys::kPicCoin});
+  updateBagCount();
+  changeGold();
+}
+
+void SaleRoleCard::moduleDelStage() {
+  kit::drop(counterBox_);
+  kit::drop(coin_);
+  kit::drop(counter_);
+  kit::drop(silver_);
+  if (otherButtons_ && otherButtons_->parent()) removeChild(otherButtons_);
+  kit::drop(list_);
+  records_.clear();
+  for (auto& icon : icons_) icon->reomoveIcon();
+  icons_.clear();
+  if (cardButtons_) cardButtons_->clear();
+}
+
+void SaleRoleCard::showTab(uint32_t type) {
+  if (group_ && tabs_[type - 1]) group_->selectObj(tabs_[type - 1]);
+  buildList(type);
+  showBar(type);
+}
+
+void SaleRoleCard::tapTab(uint32_t type) {
+  userLog(std::string(type == 1 ? keys::kLogTabRoles : type == 2 ? keys::kLogTabEquips : keys::kLogTabMaterials));
+  if (type == tab()) {
+    if (group_) group_->selectObj(tabs_[type - 1]);
+    return;
+  }
+  showTab(type);
+  updateBagCount();
+}
+
+void SaleRoleCard::showBar(uint32_t type) {
+  if (type == 3) {
+    if (cardButtons_->parent()) removeChild(cardButtons_);
+    addChild(otherButtons_);
+    otherButtons_->updateView("0", "0", 3);
+  } else {
+    if (otherButtons_->parent()) removeChild(otherButtons_);
+    addChild(cardButtons_);
+    cardButtons_->updateView("0", "0", type);
+  }
+}
+
+std::shared_ptr<rt::Array> SaleRoleCard::selection(uint32_t type) const {
+  auto vars = services().info().sessionVars();
+  auto a = type == 1 ? vars.currentSaleRoleCardArr() : type == 2 ? vars.currentSaleEquipArr() : vars.currentSalePropsArr();
+  if (!a) {
+    a = rt::Array::create();
+    if (type == 1) vars.setCurrentSaleRoleCardArr(a);
+    else if (type == 2) vars.setCurrentSaleEquipArr(a);
+    else vars.setCurrentSalePropsArr(a);
+  }
+  return a;
+}
+
+void SaleRoleCard::buildList(uint32_t type) {
+  auto vars = services().info().sessionVars();
+  vars.setSaleCardSelectType(type);
+  if (type == 1) vars.setCurrentSaleRoleCardArr(rt::Array::create());
+  else if (type == 2) vars.setCurrentSaleEquipArr(rt::Array::create());
+  else vars.setCurrentSalePropsArr(rt::Array::create());
+  auto read = services().read();
+  const auto info = services().info();
+  records_ = !read ? std::vector<std::shared_ptr<rt::Object>>{}
+             : type == 1 ? roleRecords(info, *read)
+             : type == 2 ? equipRecords(info, *read)
+                         : materialRecords(info);
+  if (list_) {
+    list_->removeAllContent();
+    list_->fastSetContent(ui::CellClass::of<SaleComponents>(), static_cast<uint32_t>(kListWidth),
+                          static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
+    std::vector<ui::ScrollPaneContent::Row> rows;
+    rows.reserve(records_.size());
+    for (size_t i = 0; i < records_.size(); ++i) {
+      auto r = lib::ClassParameter::create();
+      r->push("setInfo", rt::Value(records_[i]));
+      r->push("y", static_cast<double>(i) * kRowHeight);
+      rows.push_back(std::move(r));
+    }
+    list_->fastAddListContent(rows);
+    list_->reLoadConfig();
+  }
+  changeNumAndPrice();
+}
+
+void SaleRoleCard::contentClick(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event || !event->point) return;
+  auto row = std::dynamic_pointer_cast<SaleComponents>(event->mouseDisplay);
+  if (!row || !row->data) return;
+  const uint32_t type = SaleRecord::type(*row->data);
+  auto item = SaleRecord::item(*row->data);
+  if (!item) return;
+  const uint32_t sid = item->get("serverId").toUint32();
+  const double x = event->point->x;
+  auto temp = services().settings().asTemp();
+  if (x >= kIconFrom && x <= kIconTo) {
+    if (type == 1) {
+      temp.setDisplayBigHeroServerId(sid);
+      scene::openWindow(keys::kItemSelfHeroCard);
+    } else if (type == 2) {
+      temp.setDisplayBigEquipServerId(sid);
+      temp.setDisplayBigEquipPlanOrSvr(false);
+      scene::openWindow(keys::kItemPropsCard);
+    } else {
+      temp.setMaterialTipID(item->get("planId").toUint32());
+      scene::openWindow(keys::kItemMaterialTip);
+    }
+    return;
+  }
+  const int32_t state = SaleRecord::state(*row->data);
+  if (type != 3 && !row->isCanClickSale) return;
+  if (type == 1 && (state == model::rules::kSaleLocked || state == model::rules::kSaleInTeam)) return;
+  if (type == 2 && (state == model::rules::kSaleWorn || state == model::rules::kSaleLocked)) return;
+  auto chosen = selection(type);
+  auto ids = idsOf(chosen);
+  const auto at = std::find(ids.begin(), ids.end(), sid);
+  if (at != ids.end()) {
+    ids.erase(at);
+    row->setSelected(false);
+  } else {
+    if (!model::rules::saleRoomFor(ids.size())) {
+      services().tips(keys::kTextFull, {id(static_cast<uint32_t>(model::rules::kSaleLimit))});
+      return;
+    }
+    ids.push_back(sid);
+    row->setSelected(true);
+  }
+  auto vars = services().info().sessionVars();
+  if (type == 1) vars.setCurrentSaleRoleCardArr(arrayOf(ids));
+  else if (type == 2) vars.setCurrentSaleEquipArr(arrayOf(ids));
+  else vars.setCurrentSalePropsArr(arrayOf(ids));
+  changeNumAndPrice();
+}
+
+void SaleRoleCard::quick(model::rules::QuickSelect button) {
+  const uint32_t type = tab();
+  const bool roleButton = button == model::rules::QuickSelect::White || button == model::rules::QuickSelect::Green;
+  if ((type == 1) != roleButton || type == 3 || records_.empty()) return;
+  if (list_) list_->fastRemoveOther();
+  auto read = services().read();
+  if (!read) return;
+  const auto team = handle::RoleCardSort::getTeamArr();
+  std::vector<model::rules::SaleEntry> entries;
+  entries.reserve(records_.size());
+  // Types are looked up once each: a list may hold a thousand cards of a few dozen types.
+  std::map<uint32_t, std::optional<int32_t>> qualities;
+  for (const auto& r : records_) {
+    const auto item = SaleRecord::item(*r);
+    model::rules::SaleEntry e;
+    e.serverId = item->get("serverId").toUint32();
+    e.state = SaleRecord::state(*r);
+    e.planId = item->get("planId").toUint32();
+    e.level = item->get("level").toUint32();
+    const bool locked = item->get("protect").toBoolean();
+    auto [it, fresh] = qualities.try_emplace(e.planId);
+    if (fresh) {
+      if (type == 1) {
+        if (auto row = read->cardRole().getItem("card_id", id(e.planId))) it->second = row->Cquality();
+      } else if (auto row = read->cardEquip().getItem("Id", id(e.planId))) {
+        it->second = static_cast<int32_t>(row->quality());
+      }
+    }
+    e.typeFound = it->second.has_value();
+    e.quality = it->second.value_or(0);
+    e.free = !locked && (type == 1 ? !inTeam(team, e.serverId) : item->get("ownerId").toUint32() == 0);
+    entries.push_back(e);
+  }
+  const auto chosen = model::rules::quickSelect(entries, button);
+  for (size_t i = 0; i < records_.size(); ++i) SaleRecord::setState(*records_[i], entries[i].state);
+  auto vars = services().info().sessionVars();
+  if (type == 1) vars.setCurrentSaleRoleCardArr(arrayOf(chosen));
+  else vars.setCurrentSaleEquipArr(arrayOf(chosen));
+  if (list_)
+    for (const auto& shown : list_->getAllContent())
+      if (auto row = std::dynamic_pointer_cast<SaleComponents>(shown)) row->getNowSelected();
+  userLog(std::string(keys::kLogPicked) + std::to_string(chosen.size()) +
+          std::string(type == 1 ? keys::kLogPickedCards : keys::kLogPickedEquips));
+  changeNumAndPrice();
+}
+
+void SaleRoleCard::changeNumAndPrice() {
+  const uint32_t type = tab();
+  const auto ids = idsOf(selection(type));
+  selectedCardGold_ = 0;
+  if (ids.empty()) {
+    cardButtons_->clear();
+    otherButtons_->clear();
+    return;
+  }
+  auto read = services().read();
+  const auto info = services().info();
+  if (read)
+    for (uint32_t sid : ids) selectedCardGold_ += priceOf(info, *read, type, sid);
+  const std::string total = std::to_string(selectedCardGold_), count = std::to_string(ids.size());
+  if (type == 3) otherButtons_->updateView(total, count, 3);
+  else cardButtons_->updateView(total, count, type);
+}
+
+void SaleRoleCard::updateBagCount() {
+  kit::drop(counter_);
+  const uint32_t type = tab();
+  if (type == 3 || !counterBox_) return;
+  const auto info = services().info();
+  auto read = services().read();
+  if (!read) return;
+  std::string text;
+  if (type == 1) {
+    text = std::to_string(info.roleCard().getAll().size()) + "/" + std::to_string(cardLimit(info, *read));
+  } else {
+    size_t n = 0;
+    for (const auto& p : info.props().getAll())
+      if (p.type() == kEquipKind) ++n;
+    text = std::to_string(n) + "/" + std::to_string(equipLimit(info, *read));
+  }
+  counter_ = kit::label(*this, {.name = "counter", .x = counterBox_->x() + 20, .y = counterBox_->y() + 8,
+                                .text = keys::kTextCounter, .values = {rt::Value(text)}});
+}
+
+void SaleRoleCard::changeGold() {
+  kit::drop(silver_);
+  if (!counterBox_) return;
+  silver_ = kit::label(*this, {.name = "silver", .x = counterBox_->x() + 50, .y = counterBox_->y() + 48, .text = keys::kTextCounter,
+                               .values = {rt::Value(static_cast<double>(services().info().user().gold()))}});
+}
+
+void SaleRoleCard::reSetCardList() {
+  const uint32_t type = tab();
+  if (type == 1 || type == 2) buildList(type);
+}
+
+void SaleRoleCard::doSale() {
+  const uint32_t type = tab();
+  const auto ids = idsOf(selection(type));
+  if (ids.empty()) return;
+  auto read = services().read();
+  if (!read) return;
+  const auto info = services().info();
+  const SaleKind kind = static_cast<SaleKind>(type);
+  std::vector<model::rules::Valuable> valuables;
+  for (uint32_t sid : ids) {
+    if (type == 1) {
+      const auto card = info.roleCard().getItem("serverId", id(sid));
+      const auto row = card ? read->cardRole().getItem("card_id", id(card->planId())) : std::nullopt;
+      if (row && model::rules::saleValuable(kind, row->Cquality()))
+        valuables.push_back({row->Cquality(), static_cast<uint32_t>(row->card_id()), sid});
+      continue;
+    }
+    const auto item = info.props().getItem("serverId", id(sid));
+    if (!item) continue;
+    if (type == 2) {
+      const auto row = read->cardEquip().getItem("Id", id(item->planId()));
+      if (row && model::rules::saleValuable(kind, static_cast<int32_t>(row->quality())))
+        valuables.push_back({static_cast<int32_t>(row->quality()), item->planId(), sid});
+    } else {
+      const auto row = read->itemData().getItem("Itemid", id(item->planId()));
+      if (row && model::rules::saleValuable(kind, row->quality()))
+        valuables.push_back({row->quality(), item->planId(), sid});
+    }
+  }
+  // The silver of exactly what is sent, whatever the strip showed last.
+  uint32_t total = 0;
+  for (uint32_t sid : ids) total += priceOf(info, *read, type, sid);
+  if (valuables.empty()) {
+    send(type, ids, total);
+    return;
+  }
+  model::rules::sortValuables(valuables);
+  auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
+  if (!alert) return;
+  alert->setTitle(strengthen::lang(keys::kTextConfirmTitle));
+  alert->setContent(strengthen::lang(model::rules::saleConfirmText(kind)));
+  alert->setClickClose(false);
+  for (auto& icon : icons_) icon->reomoveIcon();
+  icons_.clear();
+  if (!iconStrip_) {
+    iconStrip_ = rt::Sprite::create();
+    iconStrip_->setName("valuables");
+  }
+  while (iconStrip_->numChildren() > 0) iconStrip_->removeChildAt(0);
+  const auto strip = model::rules::valuableStrip(kind, valuables.size());
+  for (size_t i = 0; i < strip.shown; ++i) {
+    auto icon = SaleIcon::create(type, type == 3 ? valuables[i].serverId : valuables[i].typeId);
+    icon->setScaleX(strip.scale);
+    icon->setScaleY(strip.scale);
+    icon->setX(static_cast<double>(i) * strip.spacing);
+    icon->setY(kValuableY);
+    iconStrip_->addChild(icon);
+    icons_.push_back(icon);
+  }
+  alert->addDisplay(iconStrip_);
+  std::weak_ptr<SaleRoleCard> weak = std::static_pointer_cast<SaleRoleCard>(shared_from_this());
+  std::weak_ptr<app::IGameAlert> box = alert;
+  auto close = [box] {
+    if (auto b = box.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(b));
+  };
+  alert->addButton(std::string(keys::kTextSell), rt::makeFunction([weak, close, type, ids, total] {
+                     if (auto s = weak.lock()) s->send(type, ids, total);
+                     close();
+                   }));
+  alert->addButton(std::string(keys::kTextKeep), rt::makeFunction(close));
+}
+
+void SaleRoleCard::send(uint32_t type, std::vector<uint32_t> ids, uint32_t total) {
+  if (ids.empty()) return;
+  // A request carries at most 255 ids; the selection never holds more.
+  if (ids.size() > model::rules::kSaleLimit) ids.resize(model::rules::kSaleLimit);
+#ifndef NDEBUG
+  if (type != 3 && services().settings().Debug() && services().settings().DebugOffNet()) {
+    auto info = services().info();
+    for (uint32_t sid : ids) {
+      if (type == 1) info.roleCard().delItem("serverId", id(sid));
+      else info.props().delItem("serverId", id(sid));
+    }
+    buildList(type);
+    return;
+  }
+#endif
+  std::weak_ptr<SaleRoleCard> weak = std::static_pointer_cast<SaleRoleCard>(shared_from_this());
+  auto onFault = [type](const handle::RequestFault& fault) {
+    if (fault.why == handle::RequestFailure::WrongId) {
+      if (type != 3) errorLog(std::string(type == 1 ? keys::kLogRoleWrongId : keys::kLogEquipWrongId) + fault.idText());
+      services().socketIdError();
+    } else if (fault.refused()) {
+      services().socketError(fault.result);
+    }
+  };
+  // No owner: a sale the server made reaches the player's state even after the window has closed.
+  if (type == 1) {
+    game::net::CS_PACK_PLAYER_SELL_CARD_RQ rq;
+    rq.miCardCount = static_cast<uint8_t>(ids.size());
+    *rq.moCards = ids;
+    handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+                    [weak, ids, total](game::net::SC_PACK_PLAYER_SELL_CARD_RS&) {
+                      sold(weak.lock().get(), 1, ids, total);
+                    },
+                    onFault);
+  } else if (type == 2) {
+    game::net::CS_PACK_PLAYER_SELL_EQUIP_RQ rq;
+    rq.miCount = static_cast<uint8_t>(ids.size());
+    *rq.miEquipList = ids;
+    handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+                    [weak, ids, total](game::net::SC_PACK_PLAYER_SELL_EQUIP_RS&) {
+                      sold(weak.lock().get(), 2, ids, total);
+                    },
+                    onFault);
+  } else {
+    game::net::CS_PACK_PLAYER_SELL_MATERIAL_RQ rq;
+    rq.miCount = static_cast<uint8_t>(ids.size());
+    *rq.miMaterialList = ids;
+    handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+                    [weak, ids, total](game::net::SC_PACK_PLAYER_SELL_MATERIAL_RS&) {
+                      sold(weak.lock().get(), 3, ids, total);
+                    },
+                    onFault);
+  }
+}
+
+void SaleRoleCard::sold(SaleRoleCard* screen, uint32_t type, const std::vector<uint32_t>& ids, uint32_t total) {
+  frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestSell);
+  auto info = services().info();
+  if (type == 1) {
+    for (uint32_t sid : ids) {
+      const auto card = info.roleCard().getItem("serverId", id(sid));
+      if (!card) continue;
+      for (const auto& item : info.props().getList("ownerId", id(sid))) handle::EquipCount::takeOff(item);
+      info.roleCard().delItem("serverId", id(sid));
+    }
+  } else {
+    for (uint32_t sid : ids) info.props().delItem("serverId", id(sid));
+  }
+  auto user = info.user();
+  user.setGold(user.gold() + total);
+  if (screen && screen->list_) screen->buildList(type);
+  services().tips(keys::kTextSold);
+  frame::g::mlog(std::string(type == 1 ? keys::kLogRoleSold : type == 2 ? keys::kLogEquipSold : keys::kLogMaterialSold));
+  frame::g::event().runEventBridge(type == 1 ? keys::kCardCountChanged : std::string_view(keys::kQuestGoodsChanged));
+  if (screen && screen->cardButtons_) screen->changeNumAndPrice();
+}
+
+void SaleRoleCard::doClose() {
+  frame::g::event().runEventBridge(keys::kSaleClosed);
+  scene::closeWindow(shared_from_this());
+}
+
+}  // namespace view::sale

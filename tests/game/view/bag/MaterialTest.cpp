@@ -1,0 +1,75 @@
+// The material bag and tip: the listed types and their counts, a row opening the tip, the tip's buttons by
+// the dropping stage, and its close resetting the scratch id.
+
+#include <gtest/gtest.h>
+
+#include "game/model/info_copy.h"
+#include "game/view/material/MaterialComponent.h"
+#include "game/view/material/MaterialPanel.h"
+#include "game/view/material/MaterialTip.h"
+#include "tests/game/view/bag/BagFixture.h"
+
+namespace view::bag::testing {
+namespace {
+
+using material::MaterialComponent;
+using material::MaterialPanel;
+using material::MaterialTip;
+
+class MaterialTest : public BagFixture {
+ protected:
+  MaterialTest() {
+    rows.add("itemData", {{"Itemid", 301}, {"Image", "301"}, {"Itemtype", 3}, {"display", 1}, {"quality", 3}, {"loot1", 1}, {"loot2", 300}, {"loot3", 301}});
+    rows.add("itemData", {{"Itemid", 302}, {"Itemtype", 3}, {"display", 0}, {"quality", 3}});
+    rows.add("itemData", {{"Itemid", 303}, {"Image", "303"}, {"Itemtype", 3}, {"display", 1}, {"quality", 4}, {"loot1", 0}});
+    rows.add("itemData", {{"Itemid", 304}, {"Itemtype", 2}, {"display", 1}});
+    ownItem(90, 303, 1, 3).setCount(4);
+    tablesReady();
+  }
+};
+
+TEST_F(MaterialTest, TheBagListsTheDisplayedMaterialsOwnedOrNotAndARowOpensTheTip) {
+  switchTo("view_materialPanel");
+  settle();
+  auto bag = std::dynamic_pointer_cast<MaterialPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_materialPanel").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(bag);
+  EXPECT_EQ(MaterialPanel::listedTypes(rows.read()), (std::vector<uint32_t>{301, 303}));
+  ASSERT_EQ(bag->list()->fast_Lib.size(), 2u);
+  EXPECT_EQ(MaterialComponent::ownedCount(301), 0u);
+  EXPECT_EQ(MaterialComponent::ownedCount(303), 4u);
+  expectErrorLine("控制器未创建");
+  tapList(*bag->list(), 300, 115 + 40);
+  EXPECT_EQ(temp().MaterialTipID(), 303u);
+  EXPECT_EQ(opened.back(), "view_materialTip");
+}
+
+TEST_F(MaterialTest, TheTipShowsGoGetOnlyForADroppedMaterialAndCloseResetsTheId) {
+  temp().setMaterialTipID(303);  // no dropping stage
+  auto tip = std::dynamic_pointer_cast<MaterialTip>(push("view_materialTip"));
+  advanceWithFrames(10);
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->loot1(), 0);
+  EXPECT_EQ(tip->goButton()->parent(), nullptr);
+  EXPECT_DOUBLE_EQ(tip->closeButton()->x(), 320);
+  tapOn(*tip->closeButton());
+  advanceWithFrames(10);
+  EXPECT_EQ(temp().MaterialTipID(), 0u);
+
+  // A stage the campaign does not hold open: "GZA00132", disabled.
+  expectErrorLine("控制器未创建");
+  temp().setMaterialTipID(301);
+  tip = std::dynamic_pointer_cast<MaterialTip>(push("view_materialTip"));
+  advanceWithFrames(10);
+  EXPECT_EQ(tip->loot1(), 1);
+  ASSERT_NE(tip->goButton()->parent(), nullptr);
+  EXPECT_FALSE(tip->stageOpen());
+  EXPECT_FALSE(tip->goButton()->enabled());
+  tapOn(*tip->goButton());
+  advanceWithFrames(10);
+  EXPECT_EQ(view::services().info().copy().big(), 0u);
+  EXPECT_EQ(temp().MaterialTipID(), 301u);
+}
+
+}  // namespace
+}  // namespace view::bag::testing

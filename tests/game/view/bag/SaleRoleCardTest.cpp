@@ -1,0 +1,241 @@
+// The sale window as a player meets it: the orders and states of its lists, hand ticks and quick-selects,
+// the valuable confirmation, the requests as bytes with the one-byte limit, a success and a refusal; and
+// its PNG.
+
+#include <gtest/gtest.h>
+
+#include "game/model/rules/LineUp.h"
+#include "game/net/card.h"
+#include "game/view/sale/SaleButtons.h"
+#include "game/view/sale/SaleComponents.h"
+#include "game/view/sale/SaleIcon.h"
+#include "game/view/sale/SaleRoleCard.h"
+#include "tests/game/view/bag/BagFixture.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::bag::testing {
+namespace {
+
+using sale::SaleRecord;
+using sale::SaleRoleCard;
+
+class SaleRoleCardTest : public BagFixture {
+ protected:
+  SaleRoleCardTest() {
+    cardType(1, {{"Cquality", 1}, {"Csell", 5}, {"Cname", 310001}});
+    cardType(2, {{"Cquality", 3}, {"Csell", 7}});
+    cardType(3, {{"Cquality", 4}, {"Csell", 9}});
+    cardType(15490, {{"Cquality", 3}, {"Csell", 1}});
+    ownCard(10, 1, 1);   // white, 55
+    ownCard(11, 1, 10);  // white, 100
+    ownCard(12, 2, 1);   // green
+    ownCard(13, 15490, 1);  // green of a skipped type
+    ownCard(14, 3, 1);   // blue: valuable
+    ownCard(15, 1, 1);   // locked
+    ownCard(16, 1, 1);   // team slot 9
+    view::services().info().roleCard().getItem("serverId", rt::Value(15.0))->setProtect(true);
+    auto team = view::services().info().team();
+    model::rules::setSlotCard(team, 9, 16);
+    equipType(20, {{"quality", 3}, {"sell", 20}});
+    ownItem(30, 20, 3);  // 260
+    ownItem(31, 20, 1);
+    view::services().info().props().getItem("serverId", rt::Value(31.0))->setOwnerId(10);
+    view::services().info().roleCard().getItem("serverId", rt::Value(10.0))->setEquipIDList(array({31}));
+    rows.add("itemData", {{"Itemid", 40}, {"sell", 12}, {"quality", 1}});
+    ownItem(41, 40, 1, 3).setCount(7);  // 84
+    view::services().info().user().setGold(1000);
+    tablesReady();
+  }
+  std::shared_ptr<SaleRoleCard> open() {
+    auto w = std::dynamic_pointer_cast<SaleRoleCard>(push("view_saleRoleCard"));
+    advanceWithFrames(20);
+    return w;
+  }
+  static std::vector<uint32_t> listed(const SaleRoleCard& w) {
+    std::vector<uint32_t> out;
+    for (const auto& r : w.records()) out.push_back(SaleRecord::serverId(*r));
+    return out;
+  }
+  static int32_t state(const SaleRoleCard& w, uint32_t id) {
+    for (const auto& r : w.records())
+      if (SaleRecord::serverId(*r) == id) return SaleRecord::state(*r);
+    return -1;
+  }
+  std::vector<uint32_t> picked(uint32_t type = 1) {
+    auto vars = view::services().info().sessionVars();
+    return ids(type == 1 ? vars.currentSaleRoleCardArr() : type == 2 ? vars.currentSaleEquipArr() : vars.currentSalePropsArr());
+  }
+  size_t rowOf(const SaleRoleCard& w, uint32_t id) {
+    const auto l = listed(w);
+    return static_cast<size_t>(std::find(l.begin(), l.end(), id) - l.begin());
+  }
+  void tick(const SaleRoleCard& w, uint32_t id) { tapList(*w.list(), 300, 115.0 * rowOf(w, id) + 40); }
+};
+
+TEST_F(SaleRoleCardTest, ListsEveryCardWithItsStateTheTeamLast) {
+  auto w = open();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->tab(), 1u);
+  const auto l = listed(*w);
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l.back(), 16u);  // the team member
+  EXPECT_EQ(state(*w, 16), model::rules::kSaleInTeam);
+  EXPECT_EQ(state(*w, 15), model::rules::kSaleLocked);
+  EXPECT_EQ(state(*w, 10), model::rules::kSaleFree);
+  // Neither the locked nor the team card can be ticked; the icon column only shows the card.
+  tick(*w, 15);
+  tick(*w, 16);
+  EXPECT_TRUE(picked().empty());
+  tapList(*w->list(), 20, 115.0 * rowOf(*w, 10) + 40);
+  EXPECT_TRUE(picked().empty());
+  EXPECT_EQ(opened.back(), "displaySelfHeroCard");
+  EXPECT_EQ(temp().DisplayBigHeroServerId(), 10u);
+
+  tick(*w, 10);
+  tick(*w, 11);
+  EXPECT_EQ(picked(), (std::vector<uint32_t>{10, 11}));
+  EXPECT_EQ(w->selectedCardGold(), 155u);
+  EXPECT_EQ(state(*w, 10), model::rules::kSaleTicked);
+  tick(*w, 10);
+  EXPECT_EQ(picked(), (std::vector<uint32_t>{11}));
+  EXPECT_EQ(state(*w, 10), model::rules::kSaleFree);
+}
+
+TEST_F(SaleRoleCardTest, QuickSelectsReplaceTheSelectionAndUntickTheSkippedTypes) {
+  auto w = open();
+  tick(*w, 13);  // a skipped type ticked by hand
+  frame::g::event().runEventBridge("ClickSelectWhiteBtn_event");
+  EXPECT_EQ(picked(), (std::vector<uint32_t>{10, 11}));
+  EXPECT_EQ(state(*w, 13), model::rules::kSaleFree);
+  tick(*w, 13);
+  frame::g::event().runEventBridge("ClickSelectGreenBtn_event");
+  EXPECT_EQ(picked(), (std::vector<uint32_t>{12}));
+  EXPECT_EQ(state(*w, 10), model::rules::kSaleFree);
+  EXPECT_EQ(state(*w, 13), model::rules::kSaleFree);  // shown clear, as it is not sold
+  for (const auto& shown : w->list()->getAllContent()) {
+    auto row = std::dynamic_pointer_cast<sale::SaleComponents>(shown);
+    if (row && row->data && SaleRecord::serverId(*row->data) == 13) EXPECT_FALSE(row->selected());
+  }
+  EXPECT_EQ(w->cardButtons()->shownCount(), "1");
+}
+
+TEST_F(SaleRoleCardTest, ASaleCreditsItsOwnTotalInOrderAndARefusalChangesNothing) {
+  auto w = open();
+  tick(*w, 10);
+  tick(*w, 11);
+  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  ASSERT_EQ(sends.size(), 1u);
+  // Count byte, then the ids in selection order.
+  EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_CARD_RQ>(), (std::vector<uint8_t>{2, 10, 0, 0, 0, 11, 0, 0, 0}));
+
+  game::net::SC_PACK_PLAYER_SELL_CARD_RS refused;
+  refused.miResult = 0x80000001;
+  answer(refused, 0);
+  EXPECT_TRUE(owns(10));
+  EXPECT_EQ(view::services().info().user().gold(), 1000);
+  EXPECT_EQ(picked(), (std::vector<uint32_t>{10, 11}));
+
+  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  ASSERT_EQ(sends.size(), 2u);
+  const size_t from = bridges.size();
+  game::net::SC_PACK_PLAYER_SELL_CARD_RS rs;
+  rs.miGold = 1;  // not read
+  answer(rs, 1);
+  EXPECT_FALSE(owns(10));
+  EXPECT_FALSE(owns(11));
+  EXPECT_EQ(view::services().info().user().gold(), 1155);
+  EXPECT_EQ(prop(31)->ownerId(), 0u);  // its equipment stays in the bag
+  EXPECT_TRUE(picked().empty());
+  const auto after = since(from);
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after.front(), "hand_finish_task");
+  EXPECT_NE(std::find(after.begin(), after.end(), "数据.人物卡牌数量变化"), after.end());
+  EXPECT_EQ(w->cardButtons()->shownTotal(), "0");
+}
+
+TEST_F(SaleRoleCardTest, ValuablesAskFirstWithTheirIcons) {
+  for (uint32_t i = 0; i < 6; ++i) ownCard(100 + i, 3, 1);
+  auto w = open();
+  // Ticked while scrolling through the list.
+  view::services().info().sessionVars().setCurrentSaleRoleCardArr(array({100, 101, 102, 103, 104, 105}));
+  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  EXPECT_TRUE(sends.empty());
+  ASSERT_TRUE(topAlert());
+  ASSERT_EQ(w->valuableIcons().size(), 5u);
+  EXPECT_DOUBLE_EQ(w->valuableIcons()[1]->x(), 88);
+  EXPECT_DOUBLE_EQ(w->valuableIcons()[0]->scaleX(), 0.8);
+  pressAlert(0);
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sent<game::net::CS_PACK_PLAYER_SELL_CARD_RQ>()->miCardCount, 6u);
+}
+
+TEST_F(SaleRoleCardTest, ASelectionStopsAtTwoHundredFiftyFive) {
+  for (uint32_t i = 0; i < 260; ++i) ownCard(1000 + i, 1, 1);
+  auto w = open();
+  frame::g::event().runEventBridge("ClickSelectWhiteBtn_event");
+  ASSERT_EQ(picked().size(), 255u);
+  // One more by hand is refused with a toast.
+  ASSERT_EQ(SaleRecord::state(*w->records()[255]), model::rules::kSaleFree);
+  w->list()->fastMoveIndex(255);
+  advanceWithFrames(5);
+  tapList(*w->list(), 300, 115.0 * 255 + 40);
+  EXPECT_EQ(picked().size(), 255u);
+  EXPECT_EQ(SaleRecord::state(*w->records()[255]), model::rules::kSaleFree);
+  EXPECT_NE(std::find(recorder->toasts.begin(), recorder->toasts.end(), "GZB00030"), recorder->toasts.end());
+  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_CARD_RQ>().size(), 1u + 4u * 255u);
+}
+
+TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
+  auto w = open();
+  tapOn(*w->tabButton(1));
+  advanceWithFrames(5);
+  EXPECT_EQ(w->tab(), 2u);
+  EXPECT_EQ(listed(*w), (std::vector<uint32_t>{30, 31}));  // worn last
+  EXPECT_EQ(state(*w, 31), model::rules::kSaleWorn);
+  tick(*w, 31);
+  tick(*w, 30);
+  EXPECT_EQ(picked(2), (std::vector<uint32_t>{30}));
+  EXPECT_EQ(w->selectedCardGold(), 260u);
+  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_EQUIP_RQ>(), (std::vector<uint8_t>{1, 30, 0, 0, 0}));
+
+  tapOn(*w->tabButton(2));
+  advanceWithFrames(5);
+  EXPECT_EQ(w->tab(), 3u);
+  EXPECT_EQ(w->otherButtons()->countText(), nullptr);  // the total only
+  tick(*w, 41);
+  EXPECT_EQ(w->selectedCardGold(), 84u);
+  frame::g::event().runEventBridge("ClickSaleBtn_event");
+  ASSERT_EQ(sends.size(), 2u);
+  EXPECT_EQ(sentBytes<game::net::CS_PACK_PLAYER_SELL_MATERIAL_RQ>(), (std::vector<uint8_t>{1, 41, 0, 0, 0}));
+  game::net::SC_PACK_PLAYER_SELL_MATERIAL_RS rs;
+  answer(rs, 1);
+  EXPECT_FALSE(prop(41));
+  EXPECT_EQ(view::services().info().user().gold(), 1084);
+  tapList(*w->list(), 300, 40);  // nothing left to tick
+  EXPECT_TRUE(picked(3).empty());
+}
+
+TEST_F(SaleRoleCardTest, Snapshot) {
+  art["art/barbg_1.png"] = {610, 115, 0xFF806040};
+  art["art/barbg_2.png"] = {610, 115, 0xFF505050};
+  art["art/select_false.png"] = {40, 40, 0xFFE0E0E0};
+  art["art/icon_lock.png"] = {40, 40, 0xFFE02020};
+  stage->setColor(0x101010);
+  for (double id : {11, 12, 13, 14}) view::services().info().roleCard().delItem("serverId", rt::Value(id));
+  auto w = open();
+  auto& r = snap("sale_role_card.png");
+  const auto origin = w->list()->localToGlobal({0, 0});
+  const int top = static_cast<int>(origin.y), left = static_cast<int>(origin.x);
+  EXPECT_EQ(r.pixel(left + 5, top + 20), 0xFF806040u);              // a free row
+  EXPECT_EQ(r.pixel(left + 20 + 50, top + 10 + 30), 0xFF22AA22u);   // its card
+  EXPECT_EQ(r.pixel(left + 520 + 20, top + 35 + 20), 0xFFE0E0E0u);  // its tick box
+  const int locked = top + 115 * static_cast<int>(rowOf(*w, 15));
+  EXPECT_EQ(r.pixel(left + 5, locked + 20), 0xFF505050u);            // the locked row is grey
+  EXPECT_EQ(r.pixel(left + 520 + 20, locked + 35 + 20), 0xFFE02020u);  // with its lock
+}
+
+}  // namespace
+}  // namespace view::bag::testing

@@ -1,0 +1,280 @@
+// The development server's bag: fragment stacks composed into role cards and equipment, cards broken down
+// into universal fragments, and role cards, equipment and materials sold for silver. The sample player keeps
+// the changes. The server's own rules stand under the sample's "bag" key: the fragment recipes, what a
+// breakdown gives, the silver per type, and the fragment stacks the player starts with (joined to the bag
+// the first time it is asked for).
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "game/net/card.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Features.h"
+#include "tools/devserver/Sample.h"
+
+namespace devserver {
+
+namespace {
+
+namespace net = game::net;
+
+constexpr uint32_t kFragmentKind = 7, kEquipKind = 2, kMaterialKind = 3, kUniversal = 1;
+
+rt::Object* rowWith(rt::Array* rows, std::string_view key, uint32_t id) {
+  if (!rows) return nullptr;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    rt::Object* o = rows->get(i).asObject();
+    if (o && o->get(key).toUint32() == id) return o;
+  }
+  return nullptr;
+}
+
+rt::Value bagRule(const rt::Value& sample, std::string_view key) { return at(at(sample, "bag"), key); }
+
+// The recipe of a fragment item: {"item", "type", "made", "need", "max"}.
+rt::Object* recipe(const rt::Value& sample, uint32_t item) {
+  return rowWith(bagRule(sample, "fragments").asArray(), "item", item);
+}
+
+rt::Object* universalStack(rt::Array* props) {
+  for (size_t i = 0; props && i < props->size(); ++i) {
+    rt::Object* o = props->get(i).asObject();
+    if (o && o->get("miPropsType").toUint32() == kFragmentKind && o->get("miPropsTypeID").toUint32() == kUniversal) return o;
+  }
+  return nullptr;
+}
+
+uint32_t nextId(rt::Array* rows, std::string_view key, uint32_t floor) {
+  uint32_t high = floor;
+  for (size_t i = 0; rows && i < rows->size(); ++i)
+    if (rt::Object* o = rows->get(i).asObject()) high = std::max(high, o->get(key).toUint32());
+  return high + 1;
+}
+
+bool inTeam(const rt::Value& sample, uint32_t id) {
+  const rt::Array& team = arrayAt(sample, "team");
+  for (size_t i = 0; i < team.size(); ++i)
+    if (team.get(i).toUint32() == id) return true;
+  return false;
+}
+
+// Takes `count` off a stack; a stack used whole leaves the bag.
+void take(rt::Array* props, rt::Object* stack, uint32_t count) {
+  if (!stack || count == 0) return;
+  const uint32_t left = stack->get("miCount").toUint32() - count;
+  if (left == 0) props->removeObject(stack);
+  else stack->set("miCount", left);
+}
+
+template <typename T>
+void fillFrom(T& record, rt::Object* row) {
+  auto one = rt::Array::create();
+  one->push(rt::Value(row->shared_from_this()));
+  auto records = recordsOf<T>(*one);
+  if (!records->empty()) record = *records->front();
+}
+
+std::shared_ptr<rt::Object> propsRow(uint32_t id, uint32_t kind, uint32_t type, uint32_t level, uint32_t count) {
+  return rt::Object::create({{"miPropsID", rt::Value(static_cast<double>(id))},
+                             {"miPropsLv", rt::Value(static_cast<double>(level))},
+                             {"miPropsType", rt::Value(static_cast<double>(kind))},
+                             {"miPropsTypeID", rt::Value(static_cast<double>(type))},
+                             {"miPropsExp", rt::Value(0.0)},
+                             {"miCount", rt::Value(static_cast<double>(count))},
+                             {"miProtect", rt::Value(0.0)}});
+}
+
+// The silver of one type, times (10 + level) for cards and equipment, times the count for materials.
+double price(const rt::Value& sample, uint32_t type, double factor) {
+  const rt::Value v = at(bagRule(sample, "sell"), std::to_string(type));
+  return v.isNullish() ? 0 : v.toNumber() * factor;
+}
+
+void credit(rt::Value& sample, double silver) {
+  if (rt::Object* player = at(sample, "player").asObject()) player->set("miGold", player->get("miGold").toNumber() + silver);
+}
+
+// Joins the sample's starting fragment stacks to the bag, once per sample.
+void joinStartingStacks(rt::Value& sample) {
+  rt::Object* bag = at(sample, "bag").asObject();
+  rt::Array* props = at(sample, "props").asArray();
+  if (!bag || !props || bag->get("joined").toBoolean()) return;
+  bag->set("joined", true);
+  const rt::Array& extra = arrayAt(at(sample, "bag"), "props");
+  for (size_t i = 0; i < extra.size(); ++i) props->push(extra.get(i));
+}
+
+}  // namespace
+
+void answerBag(DevServer& server) {
+  server.answer<net::CS_PACK_PLAYER_PROPS_LIST_RQ, net::SC_PACK_PLAYER_PROPS_LIST_RS>([&server](const auto&, auto& rs) {
+    joinStartingStacks(server.sample());
+    rs.moProps = recordsOf<net::Stru_PROPS_INST_INFO>(arrayAt(server.sample(), "props"));
+  });
+
+  server.answer<net::CS_PACK_PLAYER_PATCH_COMBINING_RQ1, net::SC_PACK_PLAYER_PATCH_COMBINING_RS1>(
+      [&server](const auto& rq, auto& rs) {
+        rt::Value& sample = server.sample();
+        rt::Array* props = at(sample, "props").asArray();
+        rt::Array* cards = at(sample, "cards").asArray();
+        rt::Object* stack = rowWith(props, "miPropsID", rq.miPropsID);
+        rt::Object* rule = stack ? recipe(sample, stack->get("miPropsTypeID").toUint32()) : nullptr;
+        rt::Object* universal = universalStack(props);
+        const uint32_t held = universal ? universal->get("miCount").toUint32() : 0;
+        if (!stack || !rule || !cards || rule->get("type").toUint32() != 1 || stack == universal ||
+            rq.miPropsCount > stack->get("miCount").toUint32() || rq.miUniversalPropsCount > held ||
+            rq.miUniversalPropsCount > rule->get("max").toUint32() ||
+            uint32_t{rq.miPropsCount} + rq.miUniversalPropsCount != rule->get("need").toUint32()) {
+          rs.miResult = kMalformed;
+          return;
+        }
+        take(props, universal, rq.miUniversalPropsCount);
+        take(props, stack, rq.miPropsCount);
+        auto card = rt::Object::create({{"miCardTypeID", rule->get("made")},
+                                        {"miCardID", rt::Value(static_cast<double>(nextId(cards, "miCardID", 50000)))},
+                                        {"miCardLv", rt::Value(1.0)},
+                                        {"miCardExp", rt::Value(0.0)},
+                                        {"moCardProtect", rt::Value(0.0)},
+                                        {"moEquipIDList", rt::Value(rt::Array::create())},
+                                        {"moSkillIDList", rt::Value(rt::Array::create())},
+                                        {"moArmySkillID", rt::Value(0.0)},
+                                        {"moLearnArmySkillID", rt::Value(0.0)},
+                                        {"miAdvSkillLv", rt::Value(1.0)},
+                                        {"moCardCambatBaseInfo", rt::Value(rt::Object::create())}});
+        cards->push(rt::Value(card));
+        auto record = std::make_shared<net::Stru_CARD_DISPLAY_INFO>();
+        fillFrom(*record, card.get());
+        rs.moAward->moCardList->push_back(record);
+        rs.moAward->miCardCount = 1;
+      });
+
+  server.answer<net::CS_PACK_PLAYER_PATCH_COMBINING_RQ, net::SC_PACK_PLAYER_PATCH_COMBINING_RS>(
+      [&server](const auto& rq, auto& rs) {
+        rt::Value& sample = server.sample();
+        rt::Array* props = at(sample, "props").asArray();
+        rt::Object* stack = rowWith(props, "miPropsID", static_cast<uint32_t>(rq.miPropsID));
+        rt::Object* rule = stack ? recipe(sample, stack->get("miPropsTypeID").toUint32()) : nullptr;
+        const uint32_t need = rule ? rule->get("need").toUint32() : 0;
+        if (!rule || rule->get("type").toUint32() != 2 || stack->get("miCount").toUint32() < need) {
+          rs.miResult = kMalformed;
+          return;
+        }
+        const uint32_t left = stack->get("miCount").toUint32() - need;
+        rs.miPatchProps->miPropsID = static_cast<uint32_t>(rq.miPropsID);
+        rs.miPatchProps->miCount = left;
+        take(props, stack, need);
+        auto item = propsRow(nextId(props, "miPropsID", 60000), kEquipKind, rule->get("made").toUint32(), 1, 1);
+        props->push(rt::Value(item));
+        fillFrom(*rs.miEquipInfo, item.get());
+        rs.miType = 2;
+      });
+
+  server.answer<net::CS_PACK_PLAYER_RESOLVE_RQ, net::SC_PACK_PLAYER_RESOLVE_RS>([&server](const auto& rq, auto& rs) {
+    rt::Value& sample = server.sample();
+    rt::Array* cards = at(sample, "cards").asArray();
+    rt::Array* props = at(sample, "props").asArray();
+    rt::Object* card = rowWith(cards, "miCardID", rq.miCardid);
+    if (!card || !props || rq.miEqiupid != 0 || inTeam(sample, rq.miCardid) || card->get("moCardProtect").toUint32() != 0) {
+      rs.miResult = kMalformed;
+      return;
+    }
+    cards->removeObject(card);
+    const uint32_t gives = std::max<uint32_t>(1, bagRule(sample, "breakdownGives").toUint32());
+    rt::Object* universal = universalStack(props);
+    if (universal) {
+      universal->set("miCount", universal->get("miCount").toUint32() + gives);
+    } else {
+      auto stack = propsRow(nextId(props, "miPropsID", 70000), kFragmentKind, kUniversal, 1, gives);
+      props->push(rt::Value(stack));
+      universal = stack.get();
+    }
+    auto award = std::make_shared<net::Stru_PROPS_INST_INFO>();
+    fillFrom(*award, universal);
+    award->miCount = gives;
+    rs.moAward->moPropsList->push_back(award);
+    rs.moAward->miPropsCount = 1;
+  });
+
+  server.answer<net::CS_PACK_PLAYER_SELL_CARD_RQ, net::SC_PACK_PLAYER_SELL_CARD_RS>([&server](const auto& rq, auto& rs) {
+    rt::Value& sample = server.sample();
+    rt::Array* cards = at(sample, "cards").asArray();
+    const std::vector<uint32_t>& ids = *rq.moCards;
+    const bool valid = !ids.empty() && std::all_of(ids.begin(), ids.end(), [&](uint32_t id) {
+      rt::Object* c = rowWith(cards, "miCardID", id);
+      return c && !inTeam(sample, id) && c->get("moCardProtect").toUint32() == 0 &&
+             std::count(ids.begin(), ids.end(), id) == 1;
+    });
+    if (!valid) {
+      rs.miResult = kMalformed;
+      return;
+    }
+    double silver = 0;
+    for (uint32_t id : ids) {
+      rt::Object* c = rowWith(cards, "miCardID", id);
+      silver += price(sample, c->get("miCardTypeID").toUint32(), 10 + c->get("miCardLv").toNumber());
+      // Its equipment stays in the bag, worn by nobody.
+      cards->removeObject(c);
+    }
+    credit(sample, silver);
+    rs.miGold = static_cast<uint32_t>(silver);
+  });
+
+  server.answer<net::CS_PACK_PLAYER_SELL_EQUIP_RQ, net::SC_PACK_PLAYER_SELL_EQUIP_RS>([&server](const auto& rq, auto& rs) {
+    rt::Value& sample = server.sample();
+    rt::Array* props = at(sample, "props").asArray();
+    rt::Array* cards = at(sample, "cards").asArray();
+    const std::vector<uint32_t>& ids = *rq.miEquipList;
+    auto worn = [&](uint32_t id) {
+      for (size_t i = 0; cards && i < cards->size(); ++i) {
+        const rt::Array& list = arrayAt(cards->get(i), "moEquipIDList");
+        for (size_t k = 0; k < list.size(); ++k)
+          if (list.get(k).toUint32() == id) return true;
+      }
+      return false;
+    };
+    const bool valid = !ids.empty() && std::all_of(ids.begin(), ids.end(), [&](uint32_t id) {
+      rt::Object* p = rowWith(props, "miPropsID", id);
+      return p && p->get("miPropsType").toUint32() == kEquipKind && p->get("miProtect").toUint32() == 0 && !worn(id) &&
+             std::count(ids.begin(), ids.end(), id) == 1;
+    });
+    if (!valid) {
+      rs.miResult = kMalformed;
+      return;
+    }
+    double silver = 0;
+    for (uint32_t id : ids) {
+      rt::Object* p = rowWith(props, "miPropsID", id);
+      silver += price(sample, p->get("miPropsTypeID").toUint32(), 10 + p->get("miPropsLv").toNumber());
+      props->removeObject(p);
+    }
+    credit(sample, silver);
+    rs.miGold = static_cast<uint32_t>(silver);
+  });
+
+  server.answer<net::CS_PACK_PLAYER_SELL_MATERIAL_RQ, net::SC_PACK_PLAYER_SELL_MATERIAL_RS>(
+      [&server](const auto& rq, auto& rs) {
+        rt::Value& sample = server.sample();
+        rt::Array* props = at(sample, "props").asArray();
+        const std::vector<uint32_t>& ids = *rq.miMaterialList;
+        const bool valid = !ids.empty() && std::all_of(ids.begin(), ids.end(), [&](uint32_t id) {
+          rt::Object* p = rowWith(props, "miPropsID", id);
+          return p && p->get("miPropsType").toUint32() == kMaterialKind && std::count(ids.begin(), ids.end(), id) == 1;
+        });
+        if (!valid) {
+          rs.miResult = kMalformed;
+          return;
+        }
+        double silver = 0;
+        for (uint32_t id : ids) {
+          rt::Object* p = rowWith(props, "miPropsID", id);
+          silver += price(sample, p->get("miPropsTypeID").toUint32(), p->get("miCount").toNumber());
+          props->removeObject(p);
+        }
+        credit(sample, silver);
+      });
+}
+
+}  // namespace devserver
