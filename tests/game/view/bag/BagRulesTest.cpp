@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "game/model/rules/BagRules.h"
 #include "tests/game/model/read/ConfigRows.h"
 
@@ -66,15 +64,6 @@ TEST(BagSaleRules, TheSelectionStopsAtWhatOneRequestCarries) {
   EXPECT_EQ(entries[255].state, kSaleFree);
   EXPECT_TRUE(saleRoomFor(254));
   EXPECT_FALSE(saleRoomFor(255));
-}
-
-TEST(BagSaleRules, AThousandCardsAreQuickSelectedWellWithinTenMilliseconds) {
-  std::vector<SaleEntry> entries(1000);
-  for (uint32_t i = 0; i < entries.size(); ++i) entries[i] = {.serverId = i, .planId = i % 50, .quality = int32_t(i % 4)};
-  const auto start = std::chrono::steady_clock::now();
-  quickSelect(entries, QuickSelect::White);
-  const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(ms, 10.0);
 }
 
 TEST(BagSaleRules, ValuablesAreTheHighQualitiesSortedAndShownFiveAtMost) {

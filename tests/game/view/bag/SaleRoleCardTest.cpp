@@ -114,7 +114,9 @@ TEST_F(SaleRoleCardTest, QuickSelectsReplaceTheSelectionAndUntickTheSkippedTypes
   EXPECT_EQ(state(*w, 13), model::rules::kSaleFree);  // shown clear, as it is not sold
   for (const auto& shown : w->list()->getAllContent()) {
     auto row = std::dynamic_pointer_cast<sale::SaleComponents>(shown);
-    if (row && row->data && SaleRecord::serverId(*row->data) == 13) EXPECT_FALSE(row->selected());
+    if (row && row->data && SaleRecord::serverId(*row->data) == 13) {
+      EXPECT_FALSE(row->selected());
+    }
   }
   EXPECT_EQ(w->cardButtons()->shownCount(), "1");
 }
