@@ -8,6 +8,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::addpoint::keys {
 
@@ -31,7 +32,7 @@ using view::strengthen::keys::kPicWindowBg;
 using view::strengthen::keys::kTextPower;
 
 // Items.
-inline constexpr std::string_view kItemCardList = "view_addpoint_card_list";
+inline constexpr std::string_view kItemCardList = ::view::items::kAddpointCardList;
 inline constexpr std::string_view kItemAddPoint = "view_addpoint";
 inline constexpr std::string_view kItemFriendList = "view_addpoint_friend_list";
 inline constexpr std::string_view kItemWashPoint = "view_washpoint";

@@ -6,6 +6,7 @@
 #include <string_view>
 #include "game/control/ControlKeys.h"
 #include "game/view/components/ComponentKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::cards::keys {
 
@@ -17,12 +18,12 @@ inline constexpr std::string_view kItemBigEquip = "bigEquipIcon";
 inline constexpr std::string_view kItemSmallMenpai = "smallMenpaiIcon";
 inline constexpr std::string_view kItemBigMenpai = "bigMenpaiIcon";
 inline constexpr std::string_view kItemSelfHeroCard = "displaySelfHeroCard";
-inline constexpr std::string_view kItemHeroCard = "view_displayHeroCard";
+inline constexpr std::string_view kItemHeroCard = ::view::items::kDisplayHeroCard;
 inline constexpr std::string_view kItemPropsCard = "PropsCards";
 inline constexpr std::string_view kItemMenpaiTip = "displayMenpaiTip";
 inline constexpr std::string_view kItemRoleReviewer = "view_roleCardReviewer";
 inline constexpr std::string_view kItemEquipReviewer = "view_equipCardReviewer";
-inline constexpr std::string_view kItemChangeEquipPanel = "view_changeEquipPanel";
+inline constexpr std::string_view kItemChangeEquipPanel = ::view::items::kChangeEquipPanel;
 inline constexpr std::string_view kItemEquipSelectPanel = "view_equipSelectPanel";
 using view::components::keys::kItemComponentSprite;
 

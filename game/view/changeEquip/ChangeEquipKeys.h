@@ -8,6 +8,7 @@
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::changeEquip::keys {
 
@@ -35,7 +36,7 @@ using view::strengthen::keys::kTextAttributeLine;
 // Items.
 inline constexpr std::string_view kItemRoleRow = "changeEquipRoleCard";
 inline constexpr std::string_view kItemEquipRow = "changeEquipEquipCard";
-inline constexpr std::string_view kItemLottery = "view_getRewardPanel";
+inline constexpr std::string_view kItemLottery = ::view::items::kGetRewardPanel;
 
 // The quest condition of a sent equipment change.
 inline constexpr int kQuestChange = 46;

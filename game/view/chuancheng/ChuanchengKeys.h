@@ -5,6 +5,7 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::chuancheng::keys {
 
@@ -12,7 +13,7 @@ using game::control::keys::kGameAlert;
 using view::cards::keys::kItemSelfHeroCard;
 using view::cards::keys::kRoleCardChanged;
 
-inline constexpr std::string_view kItemPanel = "view_chuanchengPanel";
+inline constexpr std::string_view kItemPanel = ::view::items::kChuanchengPanel;
 inline constexpr std::string_view kItemPicker = "view_chuanchengFukaPanel";
 inline constexpr std::string_view kItemRow = "view_chuanchengMaterialCard";
 

@@ -6,6 +6,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::components::keys {
 
@@ -32,7 +33,7 @@ inline constexpr std::string_view kItemBuyRoleCardBag = "view_BuyRoleCardBag";
 inline constexpr std::string_view kItemGoldNotEnough = "view_GoldNotEnoughPanel";
 inline constexpr std::string_view kItemRoleCardExpandFailed = "view_RoleCardExpandFailed";
 inline constexpr std::string_view kItemAddFriends = "view_AddFriends";
-inline constexpr std::string_view kItemStrengthen = "view_strengthenPanel";
+inline constexpr std::string_view kItemStrengthen = ::view::items::kStrengthenPanel;
 using game::control::keys::kSaleWindow;
 
 // Named objects of the start-up's controllers: the nine-slice registry and the tips layer.

@@ -6,6 +6,7 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::copy::keys {
 
@@ -19,7 +20,7 @@ inline constexpr std::string_view kItemChapters = "view_CopyModule";
 inline constexpr std::string_view kItemStages = "view_LevelListSprite";
 inline constexpr std::string_view kItemIntro = "IntroductionPanel";
 inline constexpr std::string_view kItemAssist = "view_FightingFriends";
-inline constexpr std::string_view kItemFormation = "view_gameFormation";
+inline constexpr std::string_view kItemFormation = ::view::items::kGameFormation;
 inline constexpr std::string_view kItemTab = "tabButton";
 
 // Chapter list.
@@ -68,7 +69,7 @@ inline constexpr std::string_view kTextCancel = "GZD00007";
 inline constexpr std::string_view kVarPointPrice = "clrFriendCDPoint";
 inline constexpr std::string_view kVarPremiumPrice = "clrFriendCDGold";
 inline constexpr std::string_view kVarArmyFresh = "getFriendListSpace";
-inline constexpr std::string_view kItemHeroCard = "view_displayHeroCard";
+inline constexpr std::string_view kItemHeroCard = ::view::items::kDisplayHeroCard;
 inline constexpr std::string_view kItemSelfHeroCard = "displaySelfHeroCard";
 inline constexpr std::string_view kPromptPointsShort = "friendPointNotEnoughAlert";
 inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";

@@ -9,6 +9,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::evolution::keys {
 
@@ -32,10 +33,10 @@ using view::strengthen::keys::kItemRoleWindow;
 using view::strengthen::keys::kItemSelfCard;
 inline constexpr std::string_view kItemRolePicker = "view_roleEvolutionSelectPanel";
 inline constexpr std::string_view kItemEquipPicker = "view_equipEvolutionSelectPanel";
-inline constexpr std::string_view kItemInheritance = "view_chuanchengPanel";
-inline constexpr std::string_view kItemHeroCard = "view_displayHeroCard";
+inline constexpr std::string_view kItemInheritance = ::view::items::kChuanchengPanel;
+inline constexpr std::string_view kItemHeroCard = ::view::items::kDisplayHeroCard;
 inline constexpr std::string_view kItemMenpaiTip = "displayMenpaiTip";
-inline constexpr std::string_view kItemMaterialTip = "view_materialTip";
+inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
 inline constexpr std::string_view kItemRoleRow = "evolveRoleCard";
 inline constexpr std::string_view kItemEquipRow = "evolveEquipCard";
 inline constexpr std::string_view kItemRoleMaterialRow = "evolveRoleMaterial";

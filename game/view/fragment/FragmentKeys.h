@@ -7,6 +7,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::fragment::keys {
 
@@ -23,12 +24,12 @@ using view::cards::keys::kItemSelfHeroCard;
 using view::cards::keys::kRoleCardChanged;
 
 // Items.
-inline constexpr std::string_view kItemPanel = "view_fragmentPanel";
+inline constexpr std::string_view kItemPanel = ::view::items::kFragmentPanel;
 inline constexpr std::string_view kItemRoleRow = "view_fragmentComponent";
 inline constexpr std::string_view kItemEquipRow = "view_fragmentEquipComponent";
 inline constexpr std::string_view kItemDecomposeRow = "view_DecomposeComponent";
-inline constexpr std::string_view kItemStrengthen = "view_strengthenPanel";
-inline constexpr std::string_view kItemSale = "view_saleRoleCard";
+inline constexpr std::string_view kItemStrengthen = ::view::items::kStrengthenPanel;
+inline constexpr std::string_view kItemSale = ::view::items::kSaleRoleCard;
 
 // Bridges and prompts.
 inline constexpr std::string_view kBuyBagEvent = "BuyRoleCardBag_event";

@@ -8,6 +8,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/ComponentKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::friends::keys {
 
@@ -16,7 +17,7 @@ inline constexpr std::string_view kItemFriendPanel = "view_friendPanel";
 inline constexpr std::string_view kItemFriendComponent = "view_friendComponent";
 inline constexpr std::string_view kItemFriendInfoWin = "view_friendInfoWin";
 inline constexpr std::string_view kItemFriendSwapWin = "view_friendSwapWin";
-inline constexpr std::string_view kItemFriendAddPanel = "view_friendAddPanel";
+inline constexpr std::string_view kItemFriendAddPanel = ::view::items::kFriendAddPanel;
 using view::components::keys::kItemAddFriends;
 using view::cards::keys::kItemHeroCard;
 using view::cards::keys::kItemSelfHeroCard;

@@ -7,6 +7,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::battle::resultkeys {
 
@@ -16,14 +17,14 @@ inline constexpr std::string_view kItemLose = "view_gameOverLose";
 inline constexpr std::string_view kItemPvp = "view_pkover";
 
 // What they open or switch to.
-inline constexpr std::string_view kItemMaterialTip = "view_materialTip";
+inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
 using view::cards::keys::kItemHeroCard;
 using view::cards::keys::kItemPropsCard;
 using view::cards::keys::kItemSelfHeroCard;
-inline constexpr std::string_view kItemTurnTable = "view_showTurnTable";
-inline constexpr std::string_view kItemFriendAdd = "view_friendAddPanel";
+inline constexpr std::string_view kItemTurnTable = ::view::items::kShowTurnTable;
+inline constexpr std::string_view kItemFriendAdd = ::view::items::kFriendAddPanel;
 using handle::keys::kLevelList;
-inline constexpr std::string_view kItemWorldBoss = "view_worldboss";
+inline constexpr std::string_view kItemWorldBoss = ::view::items::kWorldboss;
 inline constexpr std::string_view kItemBattle = "view_game";
 inline constexpr std::string_view kItemCompare = "view_ZhenRongCompare";
 inline constexpr std::string_view kItemArena = "view_pvp_panel";

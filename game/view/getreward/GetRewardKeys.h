@@ -8,20 +8,21 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::getreward::keys {
 
 // Asset-list items.
-inline constexpr std::string_view kItemGetRewardPanel = "view_getRewardPanel";
+inline constexpr std::string_view kItemGetRewardPanel = ::view::items::kGetRewardPanel;
 using handle::keys::kOneRewardPanel;
 using handle::keys::kTenRewardPanel;
 inline constexpr std::string_view kItemBangPaiPanel = "view_showBangPaiRewardPanel";
-inline constexpr std::string_view kItemShopPanel = "view_myShopPanel";
+inline constexpr std::string_view kItemShopPanel = ::view::items::kMyShopPanel;
 inline constexpr std::string_view kItemAllianceBuilding = "view_MyAllianceBuilding";
 using handle::keys::kCardBagFull;
 using view::cards::keys::kItemRoleReviewer;
 using view::cards::keys::kItemEquipReviewer;
-inline constexpr std::string_view kItemMaterialTip = "view_materialTip";
+inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
 using view::cards::keys::kItemPropsCard;
 using view::cards::keys::kItemSelfHeroCard;
 using view::cards::keys::kItemHeroCard;

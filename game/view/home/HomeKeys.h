@@ -8,6 +8,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::home::keys {
 
@@ -31,23 +32,23 @@ using view::keys::kSoundTeamEffects;
 
 // --- Items ---
 using view::keys::kItemTipNumber;
-inline constexpr std::string_view kItemChangeTeam = "view_changeTeam";
-inline constexpr std::string_view kItemNoGuild = "view_AllianceMainPanel";
-inline constexpr std::string_view kItemOwnGuild = "view_MyAllianceMainPanel";
-inline constexpr std::string_view kItemFormations = "view_zhenfa_list";
-inline constexpr std::string_view kItemAddPoint = "view_addpoint_card_list";
-inline constexpr std::string_view kItemEquipment = "view_changeEquipPanel";
-inline constexpr std::string_view kItemEvolution = "view_evolutionPanel";
-inline constexpr std::string_view kItemStrengthen = "view_strengthenPanel";
-inline constexpr std::string_view kItemBag = "view_saleRoleCard";
-inline constexpr std::string_view kItemFragments = "view_fragmentPanel";
-inline constexpr std::string_view kItemAlbum = "view_home";
+inline constexpr std::string_view kItemChangeTeam = ::view::items::kChangeTeam;
+inline constexpr std::string_view kItemNoGuild = ::view::items::kAllianceMainPanel;
+inline constexpr std::string_view kItemOwnGuild = ::view::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemFormations = ::view::items::kZhenfaList;
+inline constexpr std::string_view kItemAddPoint = ::view::items::kAddpointCardList;
+inline constexpr std::string_view kItemEquipment = ::view::items::kChangeEquipPanel;
+inline constexpr std::string_view kItemEvolution = ::view::items::kEvolutionPanel;
+inline constexpr std::string_view kItemStrengthen = ::view::items::kStrengthenPanel;
+inline constexpr std::string_view kItemBag = ::view::items::kSaleRoleCard;
+inline constexpr std::string_view kItemFragments = ::view::items::kFragmentPanel;
+inline constexpr std::string_view kItemAlbum = ::view::items::kHome;
 inline constexpr std::string_view kItemPromotion = "view_PromotionPanel";
 inline constexpr std::string_view kItemEveryday = "view_everydayPanel";
 inline constexpr std::string_view kItemSectTasks = "view_sectTaskPanel";
 inline constexpr std::string_view kItemMessages = "view_messagePanel";
-inline constexpr std::string_view kItemTurnTable = "view_showTurnTable";
-inline constexpr std::string_view kItemWorldBoss = "view_worldboss";
+inline constexpr std::string_view kItemTurnTable = ::view::items::kShowTurnTable;
+inline constexpr std::string_view kItemWorldBoss = ::view::items::kWorldboss;
 
 // --- Client variables ---
 inline constexpr std::string_view kVarSectOpenLevel = "SectOpenLevel";

@@ -7,12 +7,13 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::lineup::keys {
 
 // Asset-list items. The home strip opens the editor, the home screen and the player hub the album.
-inline constexpr std::string_view kItemChangeTeam = "view_changeTeam";
-inline constexpr std::string_view kItemCardHome = "view_home";
+inline constexpr std::string_view kItemChangeTeam = ::view::items::kChangeTeam;
+inline constexpr std::string_view kItemCardHome = ::view::items::kHome;
 using view::cards::keys::kItemEquipReviewer;
 using view::cards::keys::kItemRoleReviewer;
 using view::cards::keys::kItemSelfHeroCard;

@@ -5,16 +5,17 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::material::keys {
 
 using game::control::keys::kGameAlert;
 using handle::keys::kLevelList;
 
-inline constexpr std::string_view kItemBag = "view_materialPanel";
+inline constexpr std::string_view kItemBag = ::view::items::kMaterialPanel;
 inline constexpr std::string_view kItemRow = "view_materialComponent";
-inline constexpr std::string_view kItemTip = "view_materialTip";
-inline constexpr std::string_view kItemMore = "view_morePanel";
+inline constexpr std::string_view kItemTip = ::view::items::kMaterialTip;
+inline constexpr std::string_view kItemMore = ::view::items::kMorePanel;
 
 inline constexpr std::string_view kTextBagTitle = "GZA00122";
 inline constexpr std::string_view kTextRowDescription = "GZA00124";

@@ -8,6 +8,7 @@
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/ItemNames.h"
 
 namespace view::quest {
 
@@ -17,7 +18,7 @@ class ExchangeSelectPanel : public BgViewSprite {
  public:
   static std::shared_ptr<ExchangeSelectPanel> create() { return std::shared_ptr<ExchangeSelectPanel>(new ExchangeSelectPanel()); }
   static constexpr std::string_view kItem = "view_exchangeSelectPanel";
-  static constexpr std::string_view kItemInheritance = "view_chuanchengPanel";
+  static constexpr std::string_view kItemInheritance = ::view::items::kChuanchengPanel;
 
   void doReturn();
 

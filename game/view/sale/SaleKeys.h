@@ -6,6 +6,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::sale::keys {
 
@@ -18,8 +19,8 @@ using view::cards::keys::kItemPropsCard;
 using view::cards::keys::kItemSelfHeroCard;
 using view::cards::keys::kRoleCardChanged;
 
-inline constexpr std::string_view kItemSale = "view_saleRoleCard";
-inline constexpr std::string_view kItemMaterialTip = "view_materialTip";
+inline constexpr std::string_view kItemSale = ::view::items::kSaleRoleCard;
+inline constexpr std::string_view kItemMaterialTip = ::view::items::kMaterialTip;
 
 // Bridges the strips run and the screen answers.
 inline constexpr std::string_view kClickSale = "ClickSaleBtn_event";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::shop::keys {
 
@@ -32,8 +33,8 @@ inline constexpr const char* kShowBrowser = "系统.显示浏览器";
 inline constexpr std::string_view kAllDisplay = "allDisplay";
 
 // Items.
-inline constexpr std::string_view kItemShop = "view_myShopPanel";
-inline constexpr std::string_view kItemLottery = "view_getRewardPanel";
+inline constexpr std::string_view kItemShop = ::view::items::kMyShopPanel;
+inline constexpr std::string_view kItemLottery = ::view::items::kGetRewardPanel;
 inline constexpr std::string_view kItemTopUp = kTopUpModule;
 inline constexpr std::string_view kItemBar = "buyRmbBar";
 

@@ -7,6 +7,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::strengthen::keys {
 
@@ -20,7 +21,7 @@ using view::cards::keys::kRoleCardChanged;
 inline constexpr std::string_view kEquipCountChanged = "数据.装备卡牌数量变化";
 
 // Items.
-inline constexpr std::string_view kItemHub = "view_strengthenPanel";
+inline constexpr std::string_view kItemHub = ::view::items::kStrengthenPanel;
 inline constexpr std::string_view kItemRoleWindow = "view_roleCardStrengthenPanel";
 inline constexpr std::string_view kItemRolePicker = "view_roleCardsSelectPanel";
 inline constexpr std::string_view kItemEquipWindow = "view_equipCardStrengthenPanel";
@@ -30,7 +31,7 @@ inline constexpr std::string_view kItemEquipRow = "simpleEquipCard";
 inline constexpr std::string_view kItemRoleMaterialRow = "roleMaterialCard";
 inline constexpr std::string_view kItemEquipMaterialRow = "equipMaterialCard";
 inline constexpr std::string_view kItemHome = "view_index";
-inline constexpr std::string_view kItemEvolutionHub = "view_evolutionPanel";
+inline constexpr std::string_view kItemEvolutionHub = ::view::items::kEvolutionPanel;
 inline constexpr std::string_view kItemRoleEvolution = "view_roleCardEvolutionPanel";
 inline constexpr std::string_view kItemEquipEvolution = "view_equipCardEvolutionPanel";
 inline constexpr std::string_view kItemSelfCard = "displaySelfHeroCard";

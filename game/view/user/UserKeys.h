@@ -11,6 +11,7 @@
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/home/HomeKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::user::keys {
 
@@ -20,18 +21,18 @@ inline constexpr std::string_view kItemChangeName = "view_changeNamePanel";
 using view::home::keys::kItemMessages;
 inline constexpr std::string_view kItemGm = "view_gm";
 inline constexpr std::string_view kItemSettings = "view_setPanel";
-inline constexpr std::string_view kItemMore = "view_morePanel";
+inline constexpr std::string_view kItemMore = ::view::items::kMorePanel;
 inline constexpr std::string_view kItemNotice = "view_noticePanel";
 inline constexpr std::string_view kItemSpread = "view_spreadPanel";
 inline constexpr std::string_view kItemStrategy = "view_strategyPanel";
 inline constexpr std::string_view kItemStrategyContent = "view_strategyContentPanel";
-inline constexpr std::string_view kItemAlbum = "view_home";
-inline constexpr std::string_view kItemMaterial = "view_materialPanel";
+inline constexpr std::string_view kItemAlbum = ::view::items::kHome;
+inline constexpr std::string_view kItemMaterial = ::view::items::kMaterialPanel;
 inline constexpr std::string_view kItemLogin = "view_loginview";
-inline constexpr std::string_view kItemFormation = "view_gameFormation";
-inline constexpr std::string_view kItemGuildLobby = "view_AllianceMainPanel";
-inline constexpr std::string_view kItemMyGuild = "view_MyAllianceMainPanel";
-inline constexpr std::string_view kItemLottery = "view_getRewardPanel";
+inline constexpr std::string_view kItemFormation = ::view::items::kGameFormation;
+inline constexpr std::string_view kItemGuildLobby = ::view::items::kAllianceMainPanel;
+inline constexpr std::string_view kItemMyGuild = ::view::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemLottery = ::view::items::kGetRewardPanel;
 using game::control::keys::kTopUpModule;
 using game::control::keys::kHomeModule;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/addpoint/AddPointKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::zhenfa::keys {
 
@@ -20,7 +21,7 @@ using view::addpoint::keys::kRoleCardChanged;
 using view::addpoint::keys::kTextPower;
 
 // Items.
-inline constexpr std::string_view kItemList = "view_zhenfa_list";
+inline constexpr std::string_view kItemList = ::view::items::kZhenfaList;
 inline constexpr std::string_view kItemInfo = "view_zhenfa_info";
 
 inline constexpr std::string_view kPromptTopUp = "alertChongZhiTip";
