@@ -38,4 +38,16 @@ std::vector<std::vector<int32_t>> claimBatches(const std::vector<int32_t>& ids, 
   return out;
 }
 
+std::vector<uint32_t> exchangeCards(const std::vector<HeldCard>& cards, int32_t planId, int64_t needed) {
+  const auto count = static_cast<size_t>(needed < 0 ? -needed : needed);
+  std::vector<HeldCard> free;
+  for (const auto& c : cards)
+    if (c.planId == planId && !c.inTeam && !c.locked) free.push_back(c);
+  if (free.size() < count || count == 0) return {};
+  std::stable_sort(free.begin(), free.end(), [](const HeldCard& a, const HeldCard& b) { return a.level < b.level; });
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < count; ++i) out.push_back(free[i].serverId);
+  return out;
+}
+
 }  // namespace model::progression

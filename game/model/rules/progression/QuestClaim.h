@@ -26,4 +26,16 @@ std::vector<int32_t> claimedIds(const std::vector<int32_t>& sent, const std::vec
 // The ids cut into requests of at most kMaxClaimIds each, in order; none for no ids.
 std::vector<std::vector<int32_t>> claimBatches(const std::vector<int32_t>& ids, size_t limit = kMaxClaimIds);
 
+// A card the player holds, as the hand-in of an exchange quest sees it.
+struct HeldCard {
+  uint32_t serverId = 0;
+  int32_t planId = 0;
+  uint32_t level = 0;
+  bool inTeam = false, locked = false;
+};
+// The cards an exchange quest takes for a card requirement of `needed` (its magnitude) cards of that type:
+// the lowest levels first (in list order among equal levels), never a card of the line-up or a locked one.
+// Empty when the player has fewer such cards than needed.
+std::vector<uint32_t> exchangeCards(const std::vector<HeldCard>& cards, int32_t planId, int64_t needed);
+
 }  // namespace model::progression

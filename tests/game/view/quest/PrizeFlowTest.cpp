@@ -74,6 +74,28 @@ TEST_F(PrizeFlowTest, ClaimedAreTheSentIdsMinusTheRefusedAndLongClaimsAreCut) {
   EXPECT_EQ(claimBatches(Ids(255, 1)).size(), 1u);
 }
 
+TEST(ExchangeCardsTest, TheNeededCountOfFreeCardsLowestLevelsFirst) {
+  using model::progression::HeldCard;
+  const std::vector<HeldCard> cards{{.serverId = 1, .planId = 7, .level = 12},
+                                    {.serverId = 2, .planId = 7, .level = 5},
+                                    {.serverId = 3, .planId = 7, .level = 5},
+                                    {.serverId = 4, .planId = 7, .level = 1, .inTeam = true},
+                                    {.serverId = 5, .planId = 7, .level = 1, .locked = true},
+                                    {.serverId = 6, .planId = 8, .level = 1}};
+  struct Case {
+    int64_t needed;
+    std::vector<uint32_t> taken;
+  } cases[] = {
+      {1, {2}},         // the lowest level, the first of equal levels
+      {2, {2, 3}},
+      {-3, {2, 3, 1}},  // a negative count reads as its magnitude
+      {4, {}},          // the line-up's and the locked card never count: short
+      {0, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(model::progression::exchangeCards(cards, 7, c.needed), c.taken) << c.needed;
+  EXPECT_TRUE(model::progression::exchangeCards(cards, 9, 1).empty());
+}
+
 TEST_F(PrizeFlowTest, ClaimAllMarksDoneOnlyTheIdsSentAndNotRefused) {
   for (uint32_t id : {1u, 2u, 3u, 6u}) task(id, 2);
   task(9, 0);
