@@ -12,6 +12,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/control/ControlTask.h"
 #include "game/handle/AwardDataManager.h"
+#include "game/handle/HandleKeys.h"
 #include "game/handle/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
@@ -178,11 +179,12 @@ void PrizeFlow::onReply(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
   }
   // Exactly the quests sent and not refused are claimed.
   for (int32_t id : model::progression::claimedIds(sent_, refused)) markDone(id);
+  bool cardsGone = false;
   if (curId_ > 0 && !handIns_.empty() && !lists_.blackList->has(curId_)) {
     auto info = services().info();
     for (const auto& item : handIns_) {
       if (item.type == 1) {
-        info.roleCard().delItem("serverId", rt::Value(item.serverId));
+        cardsGone = info.roleCard().delItem("serverId", rt::Value(item.serverId)).has_value() || cardsGone;
       } else if (item.type == 7) {
         auto stack = info.props().getItem("serverId", rt::Value(item.serverId));
         if (!stack) continue;
@@ -195,6 +197,8 @@ void PrizeFlow::onReply(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
     }
   }
   handIns_.clear();
+  // Screens that count the cards hear of the hand-in.
+  if (cardsGone) frame::g::event().runEventBridge(handle::keys::kCardCountChanged);
   frame::g::event().runEventBridge(game::control::keys::kQuestTaskChanged);
   for (uint32_t raw : *rs.moNextTaskList) {
     const auto id = static_cast<int32_t>(raw);

@@ -172,6 +172,33 @@ TEST_F(PrizeFlowTest, AClaimOfMoreThanTheRequestCountsIsSentInParts) {
   EXPECT_EQ(screens->redraws, 1);
 }
 
+TEST_F(PrizeFlowTest, AnAcceptedExchangeTakesTheHandedInCardAndFragments) {
+  frame::g::event().addEventBridge(rt::Value(probe), "数据.人物卡牌数量变化", rt::makeFunction([this](rt::Args) {
+    bridges.push_back("cards");
+    return rt::Value();
+  })).release();
+  task(2, 2);
+  lists.finish->add(2);
+  ownCard(501, 7, 3);
+  auto stack = ownItem(601, 9, 0, 7);
+  stack.setCount(8);
+  auto flow = make();
+  flow->exchange(2, {{.type = 1, .serverId = 501, .count = 1}, {.type = 7, .serverId = 601, .count = -5}, {}});
+  ASSERT_EQ(sent.size(), 1u);
+  auto rq = sent[0].as<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1>();
+  ASSERT_EQ(rq->miNeedPropsList->size(), 3u);
+  EXPECT_EQ(rq->miNeedPropsList->at(1)->miPropsType, 7u);
+  EXPECT_EQ(rq->miNeedPropsList->at(1)->miPropsID, 601u);
+  EXPECT_EQ(rq->miNeedPropsList->at(2)->miPropsType, 0u);  // another kind of requirement goes as kind 0
+  answer(reply());
+  EXPECT_EQ(stateOf(2), 3u);
+  EXPECT_FALSE(view::services().info().roleCard().getItem("serverId", rt::Value(501)));
+  auto left = view::services().info().props().getItem("serverId", rt::Value(601));
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->count(), 3u);
+  EXPECT_NE(std::find(bridges.begin(), bridges.end(), "cards"), bridges.end());
+}
+
 TEST_F(PrizeFlowTest, AFailedClaimKeepsItsStateAndTells) {
   task(1, 2);
   lists.finish->add(1);
