@@ -76,7 +76,7 @@ void GetPrizePanel::moduleInit() {
                               }});
   claimAll_ = kit::button(*this, {.name = "claimAll", .x = kClaimAllX, .y = kButtonY, .text = keys::kTextClaimAll,
                                   .skin = kit::Skin::BTN_ROUND, .onTap = [weak] {
-                                    if (auto s = weak.lock()) s->flow_->claimAll();
+                                    if (auto s = weak.lock(); s && s->flow_) s->flow_->claimAll();
                                   }});
   model::GuideAnchors::the().put(kAnchorClaimAll, {.disp = claimAll_, .x = -33, .y = -33, .width = 66, .height = 66,
                                                    .arrx = 0, .arry = 66, .arrdir = 3, .guanyiny = 450});
@@ -99,8 +99,6 @@ void GetPrizePanel::moduleInit() {
     addChild(tab);
     tabs_[static_cast<size_t>(i)] = tab;
   }
-  std::weak_ptr<PrizeScreens> screens = sharedAs(this);
-  flow_ = PrizeFlow::create(screens, QuestLists::of(engine()));
 }
 
 void GetPrizePanel::moduleAddStage() {
@@ -118,6 +116,9 @@ void GetPrizePanel::moduleAddStage() {
                         static_cast<uint32_t>(PrizeBar::kHeight), "removeHandler", true, true, true);
   listen(list_, ui::ScrollPaneContentEvent::Click, &GetPrizePanel::onClick);
   listen(list_, ui::ScrollPaneContentEvent::MouseDown, &GetPrizePanel::onPress);
+  // The engine's lists as they are now (a new login makes a new engine).
+  std::weak_ptr<PrizeScreens> screens = sharedAs(this);
+  flow_ = PrizeFlow::create(screens, QuestLists::of(engine()));
   flow_->gather();
   redraw();
 }
@@ -136,6 +137,7 @@ void GetPrizePanel::tapTab(int tab) {
 }
 
 void GetPrizePanel::redraw() {
+  if (!flow_) return;
   showBadges();
   if (!list_) return;
   list_->removeAllContent();
