@@ -84,10 +84,13 @@ void PrizeBar::updateView(double taskId, bool claimable) {
   isOpen_ = claimable;
   dropTexts();
   kit::drop(go_);
-  const std::string bg(claimable ? keys::kPicRowClaimable : keys::kPicRowOpen);
-  setSkinbyPath(bg, bg, bg);
-  const std::string end(claimable ? keys::kPicEndClaimable : keys::kPicEndOpen);
-  setRightImage(end, end);
+  // The row's pictures at their own size (the button skin draws half-size art doubled).
+  kit::drop(background_);
+  kit::drop(end_);
+  background_ = kit::picture(*this, {.name = "rowBg", .art = claimable ? keys::kPicRowClaimable : keys::kPicRowOpen});
+  if (background_) setChildIndex(background_, 0);
+  end_ = kit::picture(*this, {.name = "rowEnd", .art = claimable ? keys::kPicEndClaimable : keys::kPicEndOpen});
+  if (end_) end_->setX(kWidth - end_->width());
 
   title_ = kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY,
                               .text = claimable ? keys::kTextTitleClaimable : keys::kTextTitleOpen,
@@ -193,6 +196,8 @@ void PrizeBar::removeHandler() {
   dropTexts();
   kit::drop(go_);
   kit::drop(picIcon_);
+  kit::drop(background_);
+  kit::drop(end_);
   if (cardIcon_) {
     if (cardIcon_->parent()) cardIcon_->parent()->removeChild(cardIcon_);
     services().disposeSmallRoleIcon(cardIcon_);

@@ -55,7 +55,7 @@ class PrizeBar : public components::ComponentBar {
   bool isOpen_ = false;
   int32_t planId_ = 0, skipNumber_ = 0;
   std::shared_ptr<rt::DisplayObject> cardIcon_;
-  std::shared_ptr<rt::Bitmap> picIcon_, go_;
+  std::shared_ptr<rt::Bitmap> background_, end_, picIcon_, go_;
   std::shared_ptr<ui::BitmapText> title_, content_, condition_, claim_;
   double baseX_ = 0, baseY_ = 0;  // the pulsed element's place at scale 1
   std::shared_ptr<int> pulse_;  // keys the pending pulse's timer

@@ -97,6 +97,7 @@ TEST_F(GetPrizePanelTest, SnapshotOfTheListWithAFinishedAndAnOpenQuest) {
   EXPECT_EQ(rgb(second.x + 300, second.y + 105), kOpenColour & 0xFFFFFF);    // the open one's
   EXPECT_EQ(rgb(second.x + 530, second.y + 57), kGoColour & 0xFFFFFF);       // its go picture
   EXPECT_EQ(rgb(badge.x + 15, badge.y + 15), kBadgeColour & 0xFFFFFF);        // the first tab's badge
+  EXPECT_NE(rgb(second.x + 300, second.y + 180), kOpenColour & 0xFFFFFF);    // the row ends at its height
 }
 
 }  // namespace
