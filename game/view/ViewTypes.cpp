@@ -102,6 +102,8 @@
 #include "game/view/zhenfa/ZhenfaRoleComponent.h"
 #include "game/view/zhenfa/ZhenfaInfoPanel.h"
 #include "game/view/quest/ExchangeSelectPanel.h"
+#include "game/view/quest/GetPrizePanel.h"
+#include "game/view/quest/PrizeBar.h"
 #include "game/view/user/ChangeName.h"
 #include "game/view/user/GMPanel.h"
 #include "game/view/user/MessagePanel.h"
@@ -251,6 +253,8 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<zhenfa::ZhenfaRoleComponent>();
   registry.add<zhenfa::ZhenfaInfoPanel>();
   registry.add<quest::ExchangeSelectPanel>();
+  registry.add<quest::GetPrizePanel>();
+  registry.add<quest::PrizeBar>();
   registry.add<user::ChangeName>();
   registry.add<user::GMComponent>();
   registry.add<user::GMPanel>();

@@ -30,6 +30,8 @@ void answerUser(DevServer& server);
 void answerLottery(DevServer& server);
 // Role card and equipment evolution (Evolution.cpp).
 void answerEvolution(DevServer& server);
+// The quest claims: one quest, all finished ones, an exchange hand-in (Quest.cpp).
+void answerQuest(DevServer& server);
 
 // The bag: fragment composition, card breakdown and selling (Bag.cpp).
 void answerBag(DevServer& server);

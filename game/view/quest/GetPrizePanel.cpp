@@ -1,0 +1,260 @@
+#include "game/view/quest/GetPrizePanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/value/Object.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/app/AllData.h"
+#include "game/app/MainFrame.h"
+#include "game/app/TaskController.h"
+#include "game/control/Scene.h"
+#include "game/handle/AlertManager.h"
+#include "game/handle/HandleKeys.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/rules/progression/QuestRules.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/Kit.h"
+#include "game/view/quest/PrizeBar.h"
+#include "game/view/quest/QuestKeys.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::quest {
+namespace {
+
+constexpr double kPanelTop = 110, kPanelLess = 230, kListLess = 260, kBannerY = 75;
+constexpr double kBadgeRight = 130, kBadgeY = -8;
+constexpr std::string_view kTabTexts[3] = {keys::kTextTabFirst, keys::kTextTabSecond, keys::kTextTabExchange};
+constexpr std::string_view kAnchorClaimAll = "2_3";
+
+std::string lang(std::string_view id, const std::vector<rt::Value>& values = {}) {
+  return ui::language().getString(std::string(id), values);
+}
+
+std::shared_ptr<game::control::ControlTask> engine() {
+  auto frame = app::AllData::getInstance().mainFrame();
+  if (!frame) return nullptr;
+  auto c = std::dynamic_pointer_cast<app::TaskController>(frame->controller("controlTask"));
+  return c ? c->task() : nullptr;
+}
+
+bool inTab(const model::QuestInfoModel& q, int tab) {
+  if (tab == 2) return q.play_id() == 3;
+  return q.play_id() == 0 && model::progression::questTab(q) == tab;
+}
+
+}  // namespace
+
+std::shared_ptr<GetPrizePanel> GetPrizePanel::create() {
+  auto p = std::shared_ptr<GetPrizePanel>(new GetPrizePanel());
+  p->setBannerType(PanelBanner::THREE);
+  p->setShowMiddleBg(true);
+  return p;
+}
+
+GetPrizePanel::GetPrizePanel() {
+  showTop = false;
+  showCenter = false;
+  isAlert = true;
+}
+
+void GetPrizePanel::moduleInit() {
+  std::weak_ptr<GetPrizePanel> weak = sharedAs(this);
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kButtonY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] {
+                                if (auto s = weak.lock()) scene::closeWindow(s);
+                              }});
+  claimAll_ = kit::button(*this, {.name = "claimAll", .x = kClaimAllX, .y = kButtonY, .text = keys::kTextClaimAll,
+                                  .skin = kit::Skin::BTN_ROUND, .onTap = [weak] {
+                                    if (auto s = weak.lock(); s && s->flow_) s->flow_->claimAll();
+                                  }});
+  model::GuideAnchors::the().put(kAnchorClaimAll, {.disp = claimAll_, .x = -33, .y = -33, .width = 66, .height = 66,
+                                                   .arrx = 0, .arry = 66, .arrdir = 3, .guanyiny = 450});
+  group_ = components::SelectGroup::create();
+  for (int i = 0; i < 3; ++i) {
+    auto tab = components::TabBtnComponent::create();
+    tab->setName("tab" + std::to_string(i));
+    tab->setUpImg(std::string(keys::kPicTabUp));
+    tab->setSelectImg(std::string(keys::kPicTabOn));
+    tab->setUplanguageID(std::string(kTabTexts[i]));
+    tab->setSelectlanguageID(std::string(kTabTexts[i]));
+    tab->setText(std::string(kTabTexts[i]));
+    tab->setX(kTabX + kTabSpacing * i);
+    tab->setY(kTabY);
+    tab->setGroup(group_);
+    group_->addObj(tab);
+    tab->setOnMouseClick(rt::makeFunction([weak, i](rt::Args) {
+      if (auto s = weak.lock()) s->tapTab(i);
+    }));
+    addChild(tab);
+    tabs_[static_cast<size_t>(i)] = tab;
+  }
+}
+
+void GetPrizePanel::moduleAddStage() {
+  const double height = services().settings().stageHeight();
+  redrawMidbg(height - kPanelLess);
+  if (auto m = middleBg()) m->setY(kPanelTop);
+  if (auto b = panelBanner()) b->setY(kBannerY);
+  setX((services().settings().stageWidth() - kPanelWidth - 2 * kPanelX) / 2);
+  tab_ = 0;
+  group_->selectObj(tabs_[0]);
+  for (int i = 0; i < 3; ++i) tabs_[static_cast<size_t>(i)]->setText(std::string(kTabTexts[i]));
+  list_ = kit::pane(*this, {.name = "quests", .x = kListX, .y = kListTop, .w = PrizeBar::kWidth,
+                            .h = std::max(0.0, height - kListLess)});
+  list_->fastSetContent(ui::CellClass::of<PrizeBar>(), static_cast<uint32_t>(PrizeBar::kWidth),
+                        static_cast<uint32_t>(PrizeBar::kHeight), "removeHandler", true, true, true);
+  listen(list_, ui::ScrollPaneContentEvent::Click, &GetPrizePanel::onClick);
+  listen(list_, ui::ScrollPaneContentEvent::MouseDown, &GetPrizePanel::onPress);
+  // The engine's lists as they are now (a new login makes a new engine).
+  std::weak_ptr<PrizeScreens> screens = sharedAs(this);
+  flow_ = PrizeFlow::create(screens, QuestLists::of(engine()));
+  flow_->gather();
+  redraw();
+}
+
+void GetPrizePanel::moduleDelStage() {
+  ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+  kit::drop(list_);
+  for (auto& b : badges_) kit::drop(b);
+  shown_.clear();
+}
+
+void GetPrizePanel::tapTab(int tab) {
+  tab_ = tab;
+  group_->selectObj(tabs_[static_cast<size_t>(tab)]);
+  redraw();
+}
+
+void GetPrizePanel::redraw() {
+  if (!flow_) return;
+  showBadges();
+  if (!list_) return;
+  list_->removeAllContent();
+  list_->reLoadConfig();
+  shown_.clear();
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  auto add = [&](const std::vector<model::QuestInfoModel>& quests, bool claimable) {
+    for (const auto& q : quests) {
+      if (!inTab(q, tab_)) continue;
+      auto cell = lib::ClassParameter::create();
+      cell->push("updateView", static_cast<double>(q.task_id()), claimable);
+      cell->push("y", static_cast<double>(cells.size()) * PrizeBar::kHeight);
+      cells.push_back(std::move(cell));
+      shown_.push_back(q.task_id());
+    }
+  };
+  add(flow_->finished(), true);
+  add(flow_->opened(), false);
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+}
+
+void GetPrizePanel::showBadges() {
+  std::array<bool, 3> on{};
+  for (const auto& q : flow_->finished())
+    for (int t = 0; t < 3; ++t) on[static_cast<size_t>(t)] = on[static_cast<size_t>(t)] || inTab(q, t);
+  for (const auto& q : flow_->opened()) on[2] = on[2] || inTab(q, 2);
+  for (int t = 0; t < 3; ++t) {
+    auto& b = badges_[static_cast<size_t>(t)];
+    kit::drop(b);
+    if (!on[static_cast<size_t>(t)]) continue;
+    b = kit::picture(*this, {.name = "badge" + std::to_string(t), .art = keys::kPicBadge});
+    if (b) {
+      b->setX(kTabX + kTabSpacing * t + kBadgeRight - b->width() / 2);
+      b->setY(kTabY + kBadgeY);
+    }
+  }
+}
+
+std::vector<std::shared_ptr<PrizeBar>> GetPrizePanel::rows() const {
+  std::vector<std::shared_ptr<PrizeBar>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<PrizeBar>(cell); row && row->parent() && row->data()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+void GetPrizePanel::onPress(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event || !event->point) return;
+  auto row = std::dynamic_pointer_cast<PrizeBar>(event->mouseDisplay);
+  if (!row || !row->data()) return;
+  const double x = event->point->x, y = event->point->y;
+  const bool inRow = y > 0 && y <= PrizeBar::kAreaBottom;
+  const bool onIcon = inRow && x > PrizeBar::kIconLeft && x <= PrizeBar::kIconRight;
+  const bool onGo = inRow && x > PrizeBar::kGoLeft && x <= PrizeBar::kGoRight;
+  if ((row->isOpen() && !onIcon) || (!row->isOpen() && onGo)) row->playTxt();
+}
+
+void GetPrizePanel::onClick(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event || !event->point) return;
+  auto row = std::dynamic_pointer_cast<PrizeBar>(event->mouseDisplay);
+  if (!row || !row->data()) return;
+  const double x = event->point->x, y = event->point->y;
+  const bool inRow = y > 0 && y <= PrizeBar::kAreaBottom;
+  if (inRow && x > PrizeBar::kIconLeft && x <= PrizeBar::kIconRight) {
+    if (!model::progression::iconOpensCard(row->planId())) return;
+    services().settings().asTemp().setDisplayBigHeroCardId(static_cast<uint32_t>(row->planId()));
+    scene::openWindow(keys::kItemHeroCard);
+    return;
+  }
+  if (row->isOpen()) return claimRow(*row->data());
+  if (inRow && x > PrizeBar::kGoLeft && x <= PrizeBar::kGoRight) jump(row->skipNumber());
+}
+
+void GetPrizePanel::claimRow(const model::QuestInfoModel& quest) {
+  auto read = services().read();
+  const int64_t cost = read ? model::progression::paidQuestPrice(read->questCondition(), quest.task_id()) : 0;
+  if (cost <= 0) return flow_->claim(quest.task_id());
+  costAlert_ = handle::AlertManager::getAlert();
+  if (!costAlert_) return;
+  costAlert_->setClickClose(false);
+  costAlert_->setTitle(lang(keys::kTextPaidTitle));
+  const bool enough = services().info().user().rmb() >= static_cast<double>(cost);
+  costAlert_->setContent(
+      lang(enough ? keys::kTextPaidAsk : keys::kTextPaidShort, {rt::Value(static_cast<double>(cost))}));
+  std::weak_ptr<GetPrizePanel> weak = sharedAs(this);
+  const int32_t id = quest.task_id();
+  auto close = [weak] {
+    auto s = weak.lock();
+    if (!s || !s->costAlert_) return;
+    auto alert = std::move(s->costAlert_);
+    s->costAlert_.reset();
+    scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(alert));
+  };
+  if (!enough) {
+    costAlert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction(close));
+    return;
+  }
+  costAlert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction([weak, id, close] {
+                          close();
+                          if (auto s = weak.lock()) s->flow_->claim(id);
+                        }));
+  costAlert_->addButton(std::string(keys::kTextCancel), rt::makeFunction(close));
+}
+
+void GetPrizePanel::jump(int32_t skip) {
+  const auto d = model::progression::questDestination(skip);
+  if (d.module.empty()) return;
+  if (d.campaignType != 0) services().info().copy().setSeleteType(static_cast<uint32_t>(d.campaignType));
+  if (!d.tutorialFlow.empty()) {
+    frame::g::event().runEventBridge(handle::keys::kSetGuideFlow, d.tutorialFlow, d.module);
+    frame::g::event().runEventBridge(handle::keys::kShowGuide);
+  }
+  scene::switchModule(d.module);
+}
+
+}  // namespace view::quest

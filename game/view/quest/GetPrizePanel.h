@@ -1,0 +1,75 @@
+#pragma once
+// GetPrizePanel: the task reward screen ("view_quest_getPrizePanel"), the pop-up of the top bar's quest
+// button: the quests the quest engine opened in three tabs (ordinary quests by their jump range, exchange
+// quests), each tab with a badge while it holds something to claim. A tap on a finished quest claims it (a
+// paid one after the player confirms its price), the claim-all button claims every finished quest it may, a
+// tap on the go picture of a quest in progress jumps to where it is advanced. The road is PrizeFlow's.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/display/Bitmap.h"
+#include "engine/value/Value.h"
+#include "game/app/IGameAlert.h"
+#include "game/view/BgViewSprite.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/SelectGroup.h"
+#include "game/view/components/TabBtnComponent.h"
+#include "game/view/quest/PrizeFlow.h"
+
+namespace ui {
+class ScrollPaneContent;
+}
+
+namespace view::quest {
+
+class PrizeBar;
+
+class GetPrizePanel : public BgViewSprite, public PrizeScreens {
+  RT_CLASS(GetPrizePanel, BgViewSprite, "view.quest.GetPrizePanel")
+
+ public:
+  static std::shared_ptr<GetPrizePanel> create();
+  static constexpr double kListX = 15, kListTop = 125, kClaimAllX = 590, kButtonY = 37, kBackX = 47;
+  static constexpr double kTabX = 60, kTabY = 90, kTabSpacing = 175;
+
+  void redraw() override;
+  // The jump of a quest in progress by its `skip`.
+  static void jump(int32_t skip);
+
+  int currentTab() const { return tab_; }
+  const std::shared_ptr<PrizeFlow>& flow() const { return flow_; }
+  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  std::vector<std::shared_ptr<PrizeBar>> rows() const;
+  const std::shared_ptr<components::DisplayButton>& claimAllButton() const { return claimAll_; }
+  const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[static_cast<size_t>(i)]; }
+  const std::shared_ptr<rt::Bitmap>& badge(int i) const { return badges_[static_cast<size_t>(i)]; }
+  // The task ids of the rows of the selected tab, top first.
+  const std::vector<int32_t>& shownIds() const { return shown_; }
+
+ protected:
+  GetPrizePanel();
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void tapTab(int tab);
+  void onClick(const rt::Value& event);
+  void onPress(const rt::Value& event);
+  void claimRow(const model::QuestInfoModel& quest);
+  void showBadges();
+
+  std::shared_ptr<PrizeFlow> flow_;
+  int tab_ = 0;
+  std::vector<int32_t> shown_;
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::shared_ptr<components::DisplayButton> back_, claimAll_;
+  std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_;
+  std::array<std::shared_ptr<rt::Bitmap>, 3> badges_;
+  std::shared_ptr<components::SelectGroup> group_;
+  std::shared_ptr<app::IGameAlert> costAlert_;
+};
+
+}  // namespace view::quest

@@ -1,0 +1,211 @@
+#include "game/view/quest/PrizeBar.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/tween/TweenManager.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/model/info_friend.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/rules/progression/QuestRules.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
+#include "game/view/quest/QuestKeys.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::quest {
+namespace {
+
+constexpr double kIconX = 15, kIconY = 8;
+constexpr double kTextX = 130, kTitleY = 12, kContentY = 45, kConditionY = 78;
+constexpr double kRightCentreX = 530, kRightCentreY = 57;
+constexpr double kClaimPulse = 1.2, kGoPulse = 1.4, kPulseSeconds = 0.3;
+
+std::string textOf(int32_t id) { return id == 0 ? std::string() : ui::language().getString(std::to_string(id)); }
+
+// The condition line's id and fill-ins for a quest without its own completion text.
+std::string ownLine(const model::progression::ConditionText& t, bool claimable, std::vector<rt::Value>& values) {
+  auto user = services().info().user();
+  switch (t.code) {
+    case 61: values = {rt::Value(user.buyedRmb()), rt::Value(static_cast<double>(t.min))}; break;
+    case 62: values = {rt::Value(user.wholeLoginDays()), rt::Value(static_cast<double>(t.min))}; break;
+    case 63: values = {rt::Value(user.keepOnLoginDays()), rt::Value(static_cast<double>(t.min))}; break;
+    case 64: values = {rt::Value(static_cast<double>(services().info().friendList().getAll().size()))}; break;
+    case 71: values = {rt::Value(static_cast<double>(t.min))}; break;
+    case 73: {
+      auto read = services().read();
+      auto other = read ? read->questInfo().getItem("task_id", rt::Value(static_cast<int32_t>(t.min))) : std::nullopt;
+      values = {rt::Value(other ? textOf(other->task_name()) : std::string())};
+      break;
+    }
+    default: break;
+  }
+  char id[16];
+  std::snprintf(id, sizeof id, "GGQ%d%04d", claimable ? 1 : 2,
+                t.kind == model::progression::TextKind::Own ? static_cast<int>(t.code) : 0);
+  return id;
+}
+
+}  // namespace
+
+PrizeBar::PrizeBar() { skinAlignCenter = false; }
+
+void PrizeBar::onCreated() {
+  ComponentBar::onCreated();
+  setMouseChildren(false);
+}
+
+void PrizeBar::bindMembers(rt::ClassBuilder<PrizeBar>& b) {
+  b.method("updateView", &PrizeBar::updateView);
+  b.property("y", &PrizeBar::rowY, &PrizeBar::setRowY);
+  b.method("removeHandler", &PrizeBar::removeHandler);
+}
+
+void PrizeBar::dropTexts() {
+  kit::drop(title_);
+  kit::drop(content_);
+  kit::drop(condition_);
+  kit::drop(claim_);
+}
+
+void PrizeBar::updateView(double taskId, bool claimable) {
+  auto read = services().read();
+  auto row = read ? read->questInfo().getItem("task_id", rt::Value(static_cast<int32_t>(taskId))) : std::nullopt;
+  if (!row) {
+    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogNoRow));
+    return;
+  }
+  endPulse();
+  data_ = *row;
+  isOpen_ = claimable;
+  dropTexts();
+  kit::drop(go_);
+  // The row's pictures at their own size (the button skin draws half-size art doubled).
+  kit::drop(background_);
+  kit::drop(end_);
+  background_ = kit::picture(*this, {.name = "rowBg", .art = claimable ? keys::kPicRowClaimable : keys::kPicRowOpen});
+  if (background_) setChildIndex(background_, 0);
+  end_ = kit::picture(*this, {.name = "rowEnd", .art = claimable ? keys::kPicEndClaimable : keys::kPicEndOpen});
+  if (end_) end_->setX(kWidth - end_->width());
+
+  title_ = kit::label(*this, {.name = "title", .x = kTextX, .y = kTitleY,
+                              .text = claimable ? keys::kTextTitleClaimable : keys::kTextTitleOpen,
+                              .values = {rt::Value(textOf(row->task_name()))}});
+  const std::string content = textOf(row->task_dec());
+  if (content.empty())
+    frame::g::mlog("没找到任务内容描述!");
+  else
+    content_ = kit::label(*this, {.name = "content", .x = kTextX, .y = kContentY, .text = keys::kTextContent,
+                                  .values = {rt::Value(content)}});
+
+  planId_ = row->task_ico();
+  skipNumber_ = row->skip();
+  if (claimable) {
+    claim_ = kit::label(*this, {.name = "claim", .text = keys::kTextClaim});
+    if (claim_) {
+      baseX_ = kRightCentreX - claim_->width() / 2;
+      baseY_ = kRightCentreY - claim_->height() / 2;
+      claim_->setX(baseX_);
+      claim_->setY(baseY_);
+    }
+  } else if (skipNumber_ % 1000 != 0) {
+    go_ = kit::picture(*this, {.name = "go", .art = keys::kPicGo});
+    if (go_) {
+      baseX_ = kRightCentreX - go_->width() / 2;
+      baseY_ = kRightCentreY - go_->height() / 2;
+      go_->setX(baseX_);
+      go_->setY(baseY_);
+    }
+  }
+
+  // The icon: a fixed picture for the negative codes, else a small card icon kept while the row lives.
+  kit::drop(picIcon_);
+  if (auto pic = model::progression::questIconPicture(planId_)) {
+    if (cardIcon_ && cardIcon_->parent()) cardIcon_->parent()->removeChild(cardIcon_);
+    picIcon_ = kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = *pic});
+  } else if (planId_ >= 0) {
+    if (!cardIcon_)
+      cardIcon_ = services().createSmallRoleIcon({.planId = planId_});
+    else
+      services().changeSmallRoleIcon(cardIcon_, {.planId = planId_});
+    if (cardIcon_) {
+      cardIcon_->setX(kIconX);
+      cardIcon_->setY(kIconY);
+      addChild(cardIcon_);
+    }
+  }
+
+  // The condition line.
+  model::progression::PlayerFacts facts;
+  auto user = services().info().user();
+  facts.level = user.level();
+  facts.loginDays = user.wholeLoginDays();
+  facts.loginStreak = user.keepOnLoginDays();
+  const auto t = model::progression::conditionText(read->questCondition(), row->task_id(),
+                                                   row->complete_condition_des(), facts);
+  using model::progression::TextKind;
+  if (t.kind == TextKind::Language) {
+    condition_ = kit::label(*this, {.name = "condition", .x = kTextX, .y = kConditionY,
+                                    .text = claimable ? keys::kTextDoneClaimable : keys::kTextDoneOpen,
+                                    .values = {rt::Value(textOf(t.languageId))}});
+  } else if (t.kind == TextKind::Own || t.kind == TextKind::General) {
+    std::vector<rt::Value> values;
+    const std::string id = ownLine(t, claimable, values);
+    condition_ = kit::label(*this, {.name = "condition", .x = kTextX, .y = kConditionY, .text = id, .values = values});
+  }
+}
+
+void PrizeBar::playTxt() {
+  rt::DisplayObject* target = isOpen_ ? static_cast<rt::DisplayObject*>(claim_.get()) : go_.get();
+  if (!target) return;
+  const double scale = isOpen_ ? kClaimPulse : kGoPulse;
+  frame::g::tweens().killTweensOf(rt::TweenTargetKey(pulse_));
+  // Grown about its own centre from its place at scale 1.
+  const double w = target->width() / target->scaleX(), h = target->height() / target->scaleY();
+  target->setScaleX(scale);
+  target->setScaleY(scale);
+  target->setX(baseX_ - w * (scale - 1) / 2);
+  target->setY(baseY_ - h * (scale - 1) / 2);
+  pulse_ = std::make_shared<int>(0);
+  std::weak_ptr<PrizeBar> self = std::static_pointer_cast<PrizeBar>(shared_from_this());
+  frame::g::tweens().delayedCall(
+      kPulseSeconds,
+      [self] {
+        if (auto s = self.lock()) s->endPulse();
+      },
+      rt::TweenTargetKey(pulse_));
+}
+
+void PrizeBar::endPulse() {
+  frame::g::tweens().killTweensOf(rt::TweenTargetKey(pulse_));
+  pulse_.reset();
+  rt::DisplayObject* t = isOpen_ ? static_cast<rt::DisplayObject*>(claim_.get()) : go_.get();
+  if (!t) return;
+  t->setScaleX(1);
+  t->setScaleY(1);
+  t->setX(baseX_);
+  t->setY(baseY_);
+}
+
+void PrizeBar::removeHandler() {
+  endPulse();
+  dropTexts();
+  kit::drop(go_);
+  kit::drop(picIcon_);
+  kit::drop(background_);
+  kit::drop(end_);
+  if (cardIcon_) {
+    if (cardIcon_->parent()) cardIcon_->parent()->removeChild(cardIcon_);
+    services().disposeSmallRoleIcon(cardIcon_);
+    cardIcon_.reset();
+  }
+  ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+  data_.reset();
+  isOpen_ = false;
+}
+
+}  // namespace view::quest

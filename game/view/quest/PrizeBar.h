@@ -1,0 +1,64 @@
+#pragma once
+// PrizeBar: one row of the first two tabs of the task reward screen: an ordinary quest with its icon, name,
+// description and condition line, claimable (finished, the claim label at the right end) or in progress
+// (the go picture when the quest has a jump). A cell of the screen's virtual list: filled by replaying its
+// row record (updateView with the quest id and the claimable flag, then y), released by removeHandler.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/display/Bitmap.h"
+#include "engine/value/ClassRegistry.h"
+#include "game/model/read/ReadModel.h"
+#include "game/view/components/ComponentBar.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::quest {
+
+class PrizeBar : public components::ComponentBar {
+  RT_CLASS(PrizeBar, components::ComponentBar, "view.quest.PrizeBar")
+
+ public:
+  static std::shared_ptr<PrizeBar> create() { return made(new PrizeBar()); }
+  static void bindMembers(rt::ClassBuilder<PrizeBar>& b);
+  static constexpr double kWidth = 610, kHeight = 115;
+  // The icon and the go areas, in row coordinates (left and top edges excluded).
+  static constexpr double kIconLeft = 10, kIconRight = 120, kGoLeft = 460, kGoRight = 600, kAreaBottom = 110;
+
+  void updateView(double taskId, bool claimable);
+  void removeHandler();
+  // The press pulse of the claim label or the go picture, back after 300 ms.
+  void playTxt();
+
+  const std::optional<model::QuestInfoModel>& data() const { return data_; }
+  bool isOpen() const { return isOpen_; }
+  int32_t planId() const { return planId_; }
+  int32_t skipNumber() const { return skipNumber_; }
+  const std::shared_ptr<rt::Bitmap>& goPicture() const { return go_; }
+  const std::shared_ptr<ui::BitmapText>& claimLabel() const { return claim_; }
+
+ protected:
+  PrizeBar();
+  void onCreated() override;
+
+ private:
+  double rowY() const { return y(); }
+  void setRowY(double v) { setY(v); }
+  void dropTexts();
+  void endPulse();
+
+  std::optional<model::QuestInfoModel> data_;
+  bool isOpen_ = false;
+  int32_t planId_ = 0, skipNumber_ = 0;
+  std::shared_ptr<rt::DisplayObject> cardIcon_;
+  std::shared_ptr<rt::Bitmap> background_, end_, picIcon_, go_;
+  std::shared_ptr<ui::BitmapText> title_, content_, condition_, claim_;
+  double baseX_ = 0, baseY_ = 0;  // the pulsed element's place at scale 1
+  std::shared_ptr<int> pulse_;  // keys the pending pulse's timer
+};
+
+}  // namespace view::quest

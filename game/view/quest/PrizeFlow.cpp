@@ -1,0 +1,239 @@
+#include "game/view/quest/PrizeFlow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/display/DisplayObject.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/control/ControlKeys.h"
+#include "game/control/ControlTask.h"
+#include "game/handle/AwardDataManager.h"
+#include "game/handle/HandleKeys.h"
+#include "game/handle/Request.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/rules/progression/QuestClaim.h"
+#include "game/net/task.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/quest/QuestKeys.h"
+
+namespace view::quest {
+namespace {
+
+void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
+
+std::vector<int32_t> toIds(const std::vector<uint32_t>& list) { return {list.begin(), list.end()}; }
+
+}  // namespace
+
+QuestLists QuestLists::of(const std::shared_ptr<game::control::ControlTask>& engine) {
+  if (!engine) return standalone();
+  std::weak_ptr<game::control::ControlTask> weak = engine;
+  QuestLists l{engine->m_alreadyOpenVector, engine->m_alreadyFinishVector, engine->m_finishVector,
+               engine->m_allCanFinishVector, engine->m_blackListVector, {}};
+  l.evaluate = [weak](int32_t taskId) {
+    auto e = weak.lock();
+    if (!e) return;
+    auto it = e->m_finishIdObj.find(taskId);
+    if (it == e->m_finishIdObj.end()) return;
+    std::vector<int32_t> types;
+    for (const auto& entry : it->second.lib) types.push_back(entry.condition.condition_type());
+    for (int32_t type : types) e->runEvaluator("finish" + std::to_string(type));
+  };
+  return l;
+}
+
+QuestLists QuestLists::standalone() {
+  using game::control::TaskIdSet;
+  return {std::make_shared<TaskIdSet>(), std::make_shared<TaskIdSet>(), std::make_shared<TaskIdSet>(),
+          std::make_shared<TaskIdSet>(), std::make_shared<TaskIdSet>(), {}};
+}
+
+std::shared_ptr<PrizeFlow> PrizeFlow::create(std::weak_ptr<PrizeScreens> screens, QuestLists lists) {
+  return std::shared_ptr<PrizeFlow>(new PrizeFlow(std::move(screens), std::move(lists)));
+}
+
+PrizeFlow::PrizeFlow(std::weak_ptr<PrizeScreens> screens, QuestLists lists)
+    : screens_(std::move(screens)), lists_(std::move(lists)) {}
+
+std::optional<model::QuestInfoModel> PrizeFlow::questRow(int32_t taskId) const {
+  auto read = services().read();
+  if (!read) return std::nullopt;
+  return read->questInfo().getItem("task_id", rt::Value(taskId));
+}
+
+void PrizeFlow::gather() {
+  finished_.clear();
+  opened_.clear();
+  for (const auto& task : services().info().allTaskList().getAll()) {
+    const uint32_t state = task.model();
+    if (state != 1 && state != 2) continue;
+    auto row = questRow(static_cast<int32_t>(task.id()));
+    if (!row) continue;
+    (state == 2 ? finished_ : opened_).push_back(*row);
+  }
+}
+
+void PrizeFlow::setState(int32_t taskId, uint32_t state) {
+  if (auto task = services().info().allTaskList().getItem("id", rt::Value(taskId))) task->setModel(state);
+}
+
+void PrizeFlow::claim(int32_t taskId) {
+  if (lists_.blackList->has(taskId)) return setState(taskId, 0);
+  curId_ = taskId;
+  log(frame::LogType::_UserAction, std::string(keys::kLogSent) + std::to_string(taskId));
+  send({taskId}, {});
+}
+
+bool PrizeFlow::claimAll() {
+  auto read = services().read();
+  if (!read) return false;
+  auto plan = model::progression::claimAllPlan(lists_.finish->ids(), lists_.blackList->ids(), read->questInfo(),
+                                               read->questCondition());
+  for (int32_t id : plan.excluded) {
+    setState(id, 0);
+    log(frame::LogType::_UserAction, std::string(keys::kLogExcluded) + std::to_string(id));
+  }
+  if (plan.send.empty()) return false;
+  pending_ = model::progression::claimBatches(plan.send);
+  if (pending_.size() > 1)
+    log(frame::LogType::_UserAction, std::string(keys::kLogSentAll) + " x" + std::to_string(pending_.size()));
+  std::vector<int32_t> first = std::move(pending_.front());
+  pending_.erase(pending_.begin());
+  curId_ = 0;
+  log(frame::LogType::_UserAction, std::string(keys::kLogSentAll));
+  send(std::move(first), {});
+  frame::g::event().runEventBridge(game::control::keys::kCloseGuide);
+  return true;
+}
+
+void PrizeFlow::exchange(int32_t taskId, std::vector<HandIn> items) {
+  curId_ = taskId;
+  handIns_ = items;
+  log(frame::LogType::_UserAction, std::string(keys::kLogSent) + std::to_string(taskId));
+  send({taskId}, std::move(items));
+}
+
+void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1>();
+  for (int32_t id : ids) rq->miCompleteTaskIDList->push_back(static_cast<uint32_t>(id));
+  for (const auto& item : items) {
+    auto r = std::make_shared<game::net::Stru_CL_TASK_NEED_PROPS>();
+    r->miPropsType = item.type;
+    r->miPropsID = item.serverId;
+    rq->miNeedPropsList->push_back(r);
+  }
+  sent_ = std::move(ids);
+  std::weak_ptr<PrizeFlow> weak = weak_from_this();
+  handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+                  [weak](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
+                    if (auto self = weak.lock()) self->onReply(rs);
+                  },
+                  [weak](const handle::RequestFault& fault) {
+                    auto self = weak.lock();
+                    if (fault.refused()) {
+                      log(frame::LogType::_SocketInfo, std::string(keys::kLogResult) + std::to_string(fault.result));
+                      services().socketError(fault.result);
+                      if (self) self->finishRound();
+                    } else if (fault.why == handle::RequestFailure::WrongId) {
+                      services().socketIdError();
+                    } else {
+                      log(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
+                      services().tips(keys::kTextFailed);
+                    }
+                  });
+}
+
+void PrizeFlow::markDone(int32_t taskId) {
+  auto task = services().info().allTaskList().getItem("id", rt::Value(taskId));
+  if (!task) return;
+  task->setModel(3);
+  log(frame::LogType::_UserAction, std::string(keys::kLogDone) + std::to_string(taskId));
+  lists_.alreadyFinish->add(taskId);
+  lists_.finish->remove(taskId);
+  lists_.alreadyOpen->remove(taskId);
+}
+
+void PrizeFlow::onReply(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
+  log(frame::LogType::_SocketInfo, std::string(keys::kLogResult) + std::to_string(rs.miResult));
+  if (rs.moAward) {
+    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(screens_.lock());
+    handle::AwardDataManager::getAwardData(screen, *rs.moAward);
+  }
+  const std::vector<int32_t> refused = toIds(*rs.miCompleteFailTaskIDList);
+  if (!refused.empty()) {
+    lists_.blackList->clear();
+    for (int32_t id : refused) lists_.blackList->add(id);
+    log(frame::LogType::_UserAction, std::string(keys::kLogRefused) + std::to_string(refused.size()));
+    for (int32_t id : refused) {
+      auto task = services().info().allTaskList().getItem("id", rt::Value(id));
+      if (!task) continue;
+      task->setModel(0);
+      lists_.finish->remove(id);
+      lists_.alreadyFinish->remove(id);
+    }
+  }
+  // Exactly the quests sent and not refused are claimed.
+  for (int32_t id : model::progression::claimedIds(sent_, refused)) markDone(id);
+  bool cardsGone = false;
+  if (curId_ > 0 && !handIns_.empty() && !lists_.blackList->has(curId_)) {
+    auto info = services().info();
+    for (const auto& item : handIns_) {
+      if (item.type == 1) {
+        cardsGone = info.roleCard().delItem("serverId", rt::Value(item.serverId)).has_value() || cardsGone;
+      } else if (item.type == 7) {
+        auto stack = info.props().getItem("serverId", rt::Value(item.serverId));
+        if (!stack) continue;
+        const int64_t left = static_cast<int64_t>(stack->count()) - std::llabs(item.count);
+        if (left <= 0)
+          info.props().delItem("serverId", rt::Value(item.serverId));
+        else
+          stack->setCount(static_cast<uint32_t>(left));
+      }
+    }
+  }
+  handIns_.clear();
+  // Screens that count the cards hear of the hand-in.
+  if (cardsGone) frame::g::event().runEventBridge(handle::keys::kCardCountChanged);
+  frame::g::event().runEventBridge(game::control::keys::kQuestTaskChanged);
+  for (uint32_t raw : *rs.moNextTaskList) {
+    const auto id = static_cast<int32_t>(raw);
+    auto task = services().info().allTaskList().getItem("id", rt::Value(id));
+    if (!task || (task->model() != 0 && task->model() != 3)) continue;
+    lists_.alreadyOpen->add(id);
+    if (lists_.evaluate) lists_.evaluate(id);
+    if (lists_.allCanFinish->has(id)) {
+      task->setModel(2);
+      lists_.finish->add(id);
+      log(frame::LogType::_UserAction, std::string(keys::kLogOpenedDone) + std::to_string(id));
+    } else {
+      task->setModel(1);
+      log(frame::LogType::_UserAction, std::string(keys::kLogOpened) + std::to_string(id));
+    }
+  }
+  frame::g::event().runEventBridge(game::control::keys::kQuestTaskChanged);
+  services().info().setCanFinishTasks(static_cast<uint32_t>(lists_.finish->size()));
+  finishRound();
+}
+
+void PrizeFlow::finishRound() {
+  curId_ = -1;
+  sent_.clear();
+  if (!pending_.empty()) {
+    // The rest of a long claim of all, now that the previous part is answered.
+    std::vector<int32_t> next = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    curId_ = 0;
+    log(frame::LogType::_UserAction, std::string(keys::kLogSentAll));
+    send(std::move(next), {});
+    return;
+  }
+  gather();
+  if (auto s = screens_.lock()) s->redraw();
+}
+
+}  // namespace view::quest

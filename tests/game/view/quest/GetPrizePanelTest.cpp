@@ -1,0 +1,104 @@
+// The task reward screen as a player meets it: opened by the top bar's quest button, its tabs with their
+// badges, a finished quest claimed by a tap on its row, a quest in progress with its go picture, and a PNG
+// of the list with pixel probes.
+
+#include "game/view/quest/GetPrizePanel.h"
+
+#include <gtest/gtest.h>
+
+#include "game/view/quest/PrizeBar.h"
+#include "tests/game/view/quest/QuestFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::quest::testing {
+namespace {
+
+constexpr uint32_t kClaimableColour = 0xFF7A4A22, kOpenColour = 0xFF405060, kBadgeColour = 0xFFE02020,
+                   kGoColour = 0xFF20C040;
+
+class GetPrizePanelTest : public QuestFixture {
+ protected:
+  GetPrizePanelTest() {
+    stage->setColor(0x000000);
+    art["art/barbg_3.png"] = {610, 110, kClaimableColour};
+    art["art/barbg_2.png"] = {610, 110, kOpenColour};
+    art["art/num_g.png"] = {30, 30, kBadgeColour};
+    art["art/go.png"] = {80, 60, kGoColour};
+    useTexts({{"GGQ00001", "Daily"}, {"GGQ00008", "Growth"}, {"GGQ00009", "Exchange"}, {"GGQ00019", "All"},
+              {"GGQ00003", "%s"}, {"GGQ00004", "%s"}, {"GGQ00006", "Claim"}, {"GGQ00016", "%s"},
+              {"400001", "First"}, {"400009", "Ninth"}, {"410001", "Do it"}});
+    quest(1);
+    quest(9, 0, 1012);
+    quest(2, 3);
+    task(1, 2);
+    task(9, 1);
+    task(2, 1);
+  }
+  std::shared_ptr<GetPrizePanel> open() {
+    auto d = push("view_quest_getPrizePanel");
+    settle();
+    return std::dynamic_pointer_cast<GetPrizePanel>(d);
+  }
+  void tapRow(const PrizeBar& row, double x) {
+    const rt::Rectangle box = row.getBounds(stage.get());
+    stage->injectMouseDown(box.x + x, box.y + 57);
+    loop().runFrame();
+    stage->injectMouseUp(box.x + x, box.y + 57);
+    loop().runFrame();
+  }
+};
+
+TEST_F(GetPrizePanelTest, TabsShowTheirQuestsAndBadges) {
+  auto panel = open();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->currentTab(), 0);
+  EXPECT_EQ(panel->shownIds(), std::vector<int32_t>{1});
+  EXPECT_TRUE(panel->badge(0));
+  EXPECT_FALSE(panel->badge(1));  // the second tab's quest is still in progress
+  EXPECT_TRUE(panel->badge(2));   // an open exchange quest counts
+  tapOn(*panel->tabButton(1));
+  EXPECT_EQ(panel->currentTab(), 1);
+  EXPECT_EQ(panel->shownIds(), std::vector<int32_t>{9});
+  auto rows = panel->rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(rows[0]->goPicture());
+  EXPECT_FALSE(rows[0]->claimLabel());
+  EXPECT_EQ(rows[0]->skipNumber(), 1012);
+}
+
+TEST_F(GetPrizePanelTest, ATapOnAFinishedQuestClaimsItAndTheListFollows) {
+  auto panel = open();
+  auto rows = panel->rows();
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_TRUE(rows[0]->isOpen());
+  tapRow(*rows[0], 60);  // the icon area never claims
+  EXPECT_TRUE(sent.empty());
+  tapRow(*rows[0], 300);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sentIds(0), std::vector<uint32_t>{1});
+  answer(reply());
+  EXPECT_EQ(stateOf(1), 3u);
+  EXPECT_TRUE(panel->shownIds().empty());
+  EXPECT_FALSE(panel->badge(0));
+}
+
+TEST_F(GetPrizePanelTest, SnapshotOfTheListWithAFinishedAndAnOpenQuest) {
+  quest(5, 0, 12);
+  task(5, 1);
+  auto panel = open();
+  auto rows = panel->rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const rt::Rectangle first = rows[0]->getBounds(stage.get());
+  const rt::Rectangle second = rows[1]->getBounds(stage.get());
+  const rt::Rectangle badge = panel->badge(0)->getBounds(stage.get());
+  auto& r = snap("quest_prize_list.png");
+  auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
+  EXPECT_EQ(rgb(first.x + 300, first.y + 105), kClaimableColour & 0xFFFFFF);  // the finished quest's ground
+  EXPECT_EQ(rgb(second.x + 300, second.y + 105), kOpenColour & 0xFFFFFF);    // the open one's
+  EXPECT_EQ(rgb(second.x + 530, second.y + 57), kGoColour & 0xFFFFFF);       // its go picture
+  EXPECT_EQ(rgb(badge.x + 15, badge.y + 15), kBadgeColour & 0xFFFFFF);        // the first tab's badge
+  EXPECT_NE(rgb(second.x + 300, second.y + 180), kOpenColour & 0xFFFFFF);    // the row ends at its height
+}
+
+}  // namespace
+}  // namespace view::quest::testing
