@@ -273,6 +273,7 @@ void DevServer::registerRoad() {
   answerLottery(*this);
   answerEvolution(*this);
   answerBag(*this);
+  answerGuild(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -34,4 +34,7 @@ void answerEvolution(DevServer& server);
 // The bag: fragment composition, card breakdown and selling (Bag.cpp).
 void answerBag(DevServer& server);
 
+// The guild lobby: standing, batches, ranking, search, announcements, applying, withdrawing, founding (Guild.cpp).
+void answerGuild(DevServer& server);
+
 }  // namespace devserver
