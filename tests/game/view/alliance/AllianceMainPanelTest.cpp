@@ -10,6 +10,9 @@
 #include "tests/game/view/friend/FriendFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
 
+// fontconfig keeps its configuration for the life of the process (the title lays out text).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace view::alliance {
 namespace {
 
