@@ -112,6 +112,7 @@
 #include "game/view/user/SetPanel.h"
 #include "game/view/user/SpreadPanel.h"
 #include "game/view/user/StrategyPanel.h"
+#include "game/view/alliance/AllianceCreate.h"
 #include "game/view/alliance/AllianceMainPanel.h"
 #include "game/view/getreward/BangPaiGetReward.h"
 #include "game/view/getreward/GetRewardPanel.h"
@@ -267,6 +268,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<user::StrategyComponent>();
   registry.add<user::StrategyContentPanel>();
   registry.add<user::StrategyPanel>();
+  registry.add<alliance::AllianceCreate>();
   registry.add<alliance::AllianceItemBar>();
   registry.add<alliance::AllianceMainPanel>();
   registry.add<getreward::BangPaiGetReward>();

@@ -1,6 +1,7 @@
 #pragma once
 // Item names, bridge keys, prompts, text ids, log texts and pictures of the guild lobby.
 
+#include <cstdint>
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
@@ -32,5 +33,43 @@ inline constexpr std::string_view kLogRankReply = "请求帮派排行返回错�
 
 inline constexpr uint32_t kBeKicked = 0x80004E76u;
 inline constexpr uint32_t kBeAccepted = 0x80004E79u;
+
+}  // namespace view::alliance::keys
+
+namespace view::alliance::keys {
+
+// Founding.
+inline constexpr std::string_view kTextCreateTitle = "GVATI0004";
+inline constexpr std::string_view kTextDefaultName = "GVATXT0007";
+inline constexpr std::string_view kTextDefaultAnnouncement = "GVATXT0008";
+inline constexpr std::string_view kTextPaySilver = "GVATXT0001";
+inline constexpr std::string_view kTextPayPremium = "GVATXT0002";
+inline constexpr std::string_view kTextPrice = "GVATXT0003";
+inline constexpr std::string_view kTextCounter = "GVATXT0004";
+inline constexpr std::string_view kTextCreate = "GVABT0001";
+inline constexpr std::string_view kVarCreateLevel = "AllianceCreateLv";
+inline constexpr std::string_view kVarCreateSilver = "AllianceCreateSilver";
+inline constexpr std::string_view kVarCreatePremium = "AllianceCreateGold";
+inline constexpr std::string_view kVarCreateReward = "AllianceGoldReward";
+inline constexpr int64_t kCreateLevelDefault = 15, kCreateSilverDefault = 5000000, kCreatePremiumDefault = 400;
+inline constexpr int64_t kCreateRewardDefault = 1000;
+inline constexpr std::string_view kPromptLevelLow = "createLvNotEnough";
+inline constexpr std::string_view kPromptSilverShort = "silverNotEnoughAlert";
+inline constexpr std::string_view kPromptPremiumShort = "RmbNotEnoughAlert";
+inline constexpr std::string_view kPromptNameTooLong = "allianceNameTooLong";
+inline constexpr std::string_view kPromptNameEmpty = "alliacneNameEmpty";
+inline constexpr std::string_view kPromptBanned = "pngbizi";
+inline constexpr std::string_view kPromptCreated = "createAllianceOk";
+inline constexpr std::string_view kPromptClose = "onCancel";
+using game::control::keys::kQuestHandFinish;
+inline constexpr int32_t kFoundedCondition = 162;
+inline constexpr std::string_view kLogCreateReply = "创建帮派返回错误，包ID没有对应上";
+inline constexpr std::string_view kArtWindow = "art/tanchu_bg.png";
+inline constexpr std::string_view kArtWindowTitle = "art/tanchu_tt.png";
+inline constexpr std::string_view kArtInner = "art/neikuang.png";
+inline constexpr std::string_view kArtChosen = "art/select_true.png";
+inline constexpr std::string_view kArtNotChosen = "art/select_false.png";
+inline constexpr std::string_view kArtSilver = "art/icon_s_gold.png";
+inline constexpr std::string_view kArtPremium = "art/icon_s_rmb.png";
 
 }  // namespace view::alliance::keys

@@ -10,7 +10,8 @@
 #include "tests/game/view/friend/FriendFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
 
-// fontconfig keeps its configuration for the life of the process (the title lays out text).
+// fontconfig keeps its configuration for the life of the process (the screens lay out text); one
+// declaration for the whole test program.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace view::alliance {
@@ -172,14 +173,18 @@ TEST_F(AllianceMainPanelTest, RepliesFollowTheLobbyReplyRule) {
 TEST_F(AllianceMainPanelTest, FoundingApplicationsAndReturnSendNothing) {
   expectMissingItems();
   auto hub = open();
-  tapEntry(*hub, 0, 139);  // the lower edge of the first slot acts on the first row
-  EXPECT_TRUE(saw("场景.弹出窗口:view_AllianceCreate"));
   tapEntry(*hub, 3);
   EXPECT_TRUE(saw("场景.切换模块:view_AllianceMyApplication"));
   EXPECT_FALSE(saw("场景.切换模块:view_AllianceRank"));
+  tapEntry(*hub, 0, 139);  // the lower edge of the first slot acts on the first row
+  EXPECT_TRUE(saw("场景.弹出窗口:view_AllianceCreate"));
+  EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(AllianceMainPanelTest, ReturnGoesHome) {
+  auto hub = open();
   tapOn(*hub->backButton());
   EXPECT_TRUE(saw("场景.切换模块:view_index"));
-  EXPECT_TRUE(sent.empty());
 }
 
 }  // namespace
