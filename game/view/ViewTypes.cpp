@@ -113,7 +113,9 @@
 #include "game/view/user/SpreadPanel.h"
 #include "game/view/user/StrategyPanel.h"
 #include "game/view/alliance/AllianceCreate.h"
+#include "game/view/alliance/AllianceJoin.h"
 #include "game/view/alliance/AllianceMainPanel.h"
+#include "game/view/alliance/AllianceRankBar.h"
 #include "game/view/getreward/BangPaiGetReward.h"
 #include "game/view/getreward/GetRewardPanel.h"
 #include "game/view/getreward/ShowOneRewardPanel.h"
@@ -270,7 +272,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<user::StrategyPanel>();
   registry.add<alliance::AllianceCreate>();
   registry.add<alliance::AllianceItemBar>();
+  registry.add<alliance::AllianceJoin>();
   registry.add<alliance::AllianceMainPanel>();
+  registry.add<alliance::AllianceRankBar>();
   registry.add<getreward::BangPaiGetReward>();
   registry.add<getreward::GetRewardPanel>();
   registry.add<getreward::ShowOneRewardPanel>();

@@ -41,6 +41,7 @@ std::string_view cutToCodeUnits(std::string_view text, size_t max) {
 ApplyCheck applyCheck(const ApplyFacts& facts) {
   if (facts.applications >= kGuildApplyMax) return ApplyCheck::Full;
   if (facts.joinCd < facts.joinCdSetting) return ApplyCheck::Cooldown;
+  if (facts.applied) return ApplyCheck::Applied;
   if (facts.dismissTime < facts.dismissSetting) return ApplyCheck::Dismissing;
   return ApplyCheck::Pass;
 }

@@ -23,9 +23,11 @@ std::string_view cutToCodeUnits(std::string_view text, size_t max);
 
 // An application: the pending applications, the seconds since the player last left a guild and the guild's
 // seconds since its dissolution began (at least the period when none is under way).
-enum class ApplyCheck { Pass, Full, Cooldown, Dismissing };
+// A row's apply tap also stops silently at a guild already applied to, after the cooldown.
+enum class ApplyCheck { Pass, Full, Cooldown, Applied, Dismissing };
 struct ApplyFacts {
   size_t applications = 0;
+  bool applied = false;
   int64_t joinCd = kGuildJoinCdDefault;
   int64_t dismissTime = kGuildDismissDefault;
   int64_t joinCdSetting = kGuildJoinCdDefault;

@@ -73,3 +73,37 @@ inline constexpr std::string_view kArtSilver = "art/icon_s_gold.png";
 inline constexpr std::string_view kArtPremium = "art/icon_s_rmb.png";
 
 }  // namespace view::alliance::keys
+
+namespace view::alliance::keys {
+
+// The join list and the guild rows.
+inline constexpr std::string_view kItemRankBar = "allianceRankBar";
+inline constexpr std::string_view kItemDetail = "view_AllianceDetail";
+inline constexpr std::string_view kItemApply = "view_AllianceApply";
+inline constexpr std::string_view kApplicationsChanged = "我的申请列表数据更新";
+inline constexpr std::string_view kTextJoinTitle = "GVATI0002";
+inline constexpr std::string_view kTextSearchHint = "GVATXT0005";
+inline constexpr std::string_view kTextChangeBatch = "GVABT0005";
+inline constexpr std::string_view kTextRowName = "GWD006016";
+inline constexpr std::string_view kTextRowLevel = "GVABA0003";
+inline constexpr std::string_view kTextRowDetails = "GVABA0004";
+inline constexpr std::string_view kTextRowLeader = "GVABA0001";
+inline constexpr std::string_view kTextRowMembers = "GVABA0002";
+inline constexpr std::string_view kTextRankTop = "GGI10010";
+inline constexpr std::string_view kTextRankOther = "GGI10011";
+inline constexpr std::string_view kArtRowBg = "art/barbg_3.png";
+inline constexpr std::string_view kArtRowEnd = "art/bar_yellow_end.png";
+inline constexpr std::string_view kArtRowDivider = "art/bar_2_bg1.png";
+inline constexpr std::string_view kArtRankTop = "art/keju_num_1.png";
+inline constexpr std::string_view kArtRankOther = "art/keju_num_2.png";
+inline constexpr std::string_view kArtApplied = "art/yishenqing.png";
+inline constexpr std::string_view kVarJoinCd = "AllianceJionCD";
+inline constexpr std::string_view kVarDismissTime = "AllianceDismissTime";
+inline constexpr std::string_view kPromptApplyFull = "allianceApplyFull";
+inline constexpr std::string_view kPromptApplyCd = "allianceApplyCD";
+inline constexpr std::string_view kPromptDismiss = "allianceDismiss";
+inline constexpr std::string_view kLogSearchReply = "搜索帮派返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogAnnouncementReply = "请求帮派公告返回错误，包ID没有对应上";
+inline constexpr uint32_t kSelectRanks = 0, kSelectJoins = 1, kSelectApplys = 2, kSelectSearch = 3;
+
+}  // namespace view::alliance::keys

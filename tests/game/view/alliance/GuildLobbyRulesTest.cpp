@@ -21,6 +21,10 @@ TEST(GuildLobbyRules, ApplicationChecksAnswerTheFirstThatFails) {
       {{.applications = 5, .joinCd = 0, .dismissTime = 0}, ApplyCheck::Full},
       {{.applications = 4, .joinCd = 28799, .dismissTime = 0}, ApplyCheck::Cooldown},
       {{.applications = 0, .joinCd = 28800, .dismissTime = 259199}, ApplyCheck::Dismissing},
+      // An applied guild does nothing, but the limit and the cooldown prompts come first.
+      {{.applications = 0, .applied = true, .joinCd = 28800, .dismissTime = 0}, ApplyCheck::Applied},
+      {{.applications = 5, .applied = true}, ApplyCheck::Full},
+      {{.applications = 1, .applied = true, .joinCd = 0}, ApplyCheck::Cooldown},
       {{.applications = 0, .joinCd = 100, .dismissTime = 259200, .joinCdSetting = 100}, ApplyCheck::Pass},
   };
   for (const auto& c : cases) EXPECT_EQ(applyCheck(c.facts), c.want) << c.facts.applications << " " << c.facts.joinCd;
