@@ -107,3 +107,15 @@ inline constexpr std::string_view kLogAnnouncementReply = "请求帮派公告返
 inline constexpr uint32_t kSelectRanks = 0, kSelectJoins = 1, kSelectApplys = 2, kSelectSearch = 3;
 
 }  // namespace view::alliance::keys
+
+namespace view::alliance::keys {
+
+// The ranking.
+inline constexpr std::string_view kItemOwnGuild = "view_MyAllianceMainPanel";
+inline constexpr std::string_view kTextRankTitle = "GVATI0001";
+inline constexpr std::string_view kTextPreviousPage = "GVABT0038";
+inline constexpr std::string_view kTextNextPage = "GVABT0039";
+inline constexpr std::string_view kTipFirstPage = "GVATIP00031";
+inline constexpr std::string_view kTipLastPage = "GVATIP00032";
+
+}  // namespace view::alliance::keys

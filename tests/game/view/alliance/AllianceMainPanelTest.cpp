@@ -111,7 +111,7 @@ TEST_F(AllianceMainPanelTest, JoinAsksForARandomBatchEachTimeAndReplacesItWhole)
   EXPECT_FALSE(joins[0].isCD());
   EXPECT_TRUE(saw("场景.切换模块:view_AllianceJoin"));
 
-  bridges.clear();
+  hub = open();
   tapEntry(*hub, 1);
   ASSERT_EQ(sent.size(), 2u);
   answer(page({}));  // an empty batch still opens the join list, with nothing in it
@@ -131,12 +131,13 @@ TEST_F(AllianceMainPanelTest, RankingReusesAKeptRankingAndAsksAgainAfterAnEmptyO
   answer(page({}));
   EXPECT_TRUE(saw("场景.切换模块:view_AllianceRank"));
 
+  hub = open();
   tapEntry(*hub, 2);  // the empty ranking is asked for again
   ASSERT_EQ(sent.size(), 2u);
   answer(page({guild(101, "A", 1)}));
   ASSERT_EQ(view::services().info().allianceRanks().getAll().size(), 1u);
 
-  bridges.clear();
+  hub = open();
   tapEntry(*hub, 2);  // kept: no request
   EXPECT_EQ(sent.size(), 2u);
   EXPECT_TRUE(saw("场景.切换模块:view_AllianceRank"));
