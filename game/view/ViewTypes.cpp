@@ -115,6 +115,7 @@
 #include "game/view/alliance/AllianceCreate.h"
 #include "game/view/alliance/AllianceJoin.h"
 #include "game/view/alliance/AllianceMainPanel.h"
+#include "game/view/alliance/AllianceMyApplication.h"
 #include "game/view/alliance/AllianceRank.h"
 #include "game/view/alliance/AllianceRankBar.h"
 #include "game/view/getreward/BangPaiGetReward.h"
@@ -275,6 +276,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<alliance::AllianceItemBar>();
   registry.add<alliance::AllianceJoin>();
   registry.add<alliance::AllianceMainPanel>();
+  registry.add<alliance::AllianceMyApplication>();
   registry.add<alliance::AllianceRank>();
   registry.add<alliance::AllianceRankBar>();
   registry.add<getreward::BangPaiGetReward>();

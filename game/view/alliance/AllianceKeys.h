@@ -119,3 +119,12 @@ inline constexpr std::string_view kTipFirstPage = "GVATIP00031";
 inline constexpr std::string_view kTipLastPage = "GVATIP00032";
 
 }  // namespace view::alliance::keys
+
+namespace view::alliance::keys {
+
+// One's applications.
+inline constexpr std::string_view kTextApplicationsTitle = "GVATI0003";
+inline constexpr std::string_view kTextApplicationsCount = "GVATXT0006";
+inline constexpr std::string_view kArtCountStrip = "art/detailBg.png";
+
+}  // namespace view::alliance::keys
