@@ -114,6 +114,12 @@
 #include "game/view/user/SetPanel.h"
 #include "game/view/user/SpreadPanel.h"
 #include "game/view/user/StrategyPanel.h"
+#include "game/view/alliance/AllianceCreate.h"
+#include "game/view/alliance/AllianceJoin.h"
+#include "game/view/alliance/AllianceMainPanel.h"
+#include "game/view/alliance/AllianceMyApplication.h"
+#include "game/view/alliance/AllianceRank.h"
+#include "game/view/alliance/AllianceRankBar.h"
 #include "game/view/getreward/BangPaiGetReward.h"
 #include "game/view/getreward/GetRewardPanel.h"
 #include "game/view/getreward/ShowOneRewardPanel.h"
@@ -270,6 +276,13 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<user::StrategyComponent>();
   registry.add<user::StrategyContentPanel>();
   registry.add<user::StrategyPanel>();
+  registry.add<alliance::AllianceCreate>();
+  registry.add<alliance::AllianceItemBar>();
+  registry.add<alliance::AllianceJoin>();
+  registry.add<alliance::AllianceMainPanel>();
+  registry.add<alliance::AllianceMyApplication>();
+  registry.add<alliance::AllianceRank>();
+  registry.add<alliance::AllianceRankBar>();
   registry.add<getreward::BangPaiGetReward>();
   registry.add<getreward::GetRewardPanel>();
   registry.add<getreward::ShowOneRewardPanel>();

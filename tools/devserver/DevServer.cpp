@@ -274,6 +274,7 @@ void DevServer::registerRoad() {
   answerEvolution(*this);
   answerBag(*this);
   answerQuest(*this);
+  answerGuild(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -36,4 +36,7 @@ void answerQuest(DevServer& server);
 // The bag: fragment composition, card breakdown and selling (Bag.cpp).
 void answerBag(DevServer& server);
 
+// The guild lobby: standing, batches, ranking, search, announcements, applying, withdrawing, founding (Guild.cpp).
+void answerGuild(DevServer& server);
+
 }  // namespace devserver

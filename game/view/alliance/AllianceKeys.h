@@ -1,0 +1,130 @@
+#pragma once
+// Item names, bridge keys, prompts, text ids, log texts and pictures of the guild lobby.
+
+#include <cstdint>
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/handle/HandleKeys.h"
+#include "game/view/ViewKeys.h"
+
+namespace view::alliance::keys {
+
+using game::control::keys::kBuyPrompt;
+using handle::keys::kAllianceBeAccept;
+using handle::keys::kAllianceBeKick;
+
+inline constexpr std::string_view kItemMain = "view_AllianceMainPanel";
+inline constexpr std::string_view kItemJoin = "view_AllianceJoin";
+inline constexpr std::string_view kItemRank = "view_AllianceRank";
+inline constexpr std::string_view kItemMyApplication = "view_AllianceMyApplication";
+inline constexpr std::string_view kItemCreate = "view_AllianceCreate";
+inline constexpr std::string_view kItemHome = "view_index";
+inline constexpr std::string_view kItemEntryBar = "allianceItemBar";
+
+inline constexpr std::string_view kTextHubTitle = "GVATI0007";
+
+// The entry pictures: "art/bpindex_" + (index + 1) + ".jpg".
+inline constexpr std::string_view kArtEntryPrefix = "art/bpindex_";
+inline constexpr std::string_view kArtEntrySuffix = ".jpg";
+
+inline constexpr std::string_view kLogJoinReply = "请求帮派加入返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogRankReply = "请求帮派排行返回错误，包ID没有对应上";
+
+inline constexpr uint32_t kBeKicked = 0x80004E76u;
+inline constexpr uint32_t kBeAccepted = 0x80004E79u;
+
+}  // namespace view::alliance::keys
+
+namespace view::alliance::keys {
+
+// Founding.
+inline constexpr std::string_view kTextCreateTitle = "GVATI0004";
+inline constexpr std::string_view kTextDefaultName = "GVATXT0007";
+inline constexpr std::string_view kTextDefaultAnnouncement = "GVATXT0008";
+inline constexpr std::string_view kTextPaySilver = "GVATXT0001";
+inline constexpr std::string_view kTextPayPremium = "GVATXT0002";
+inline constexpr std::string_view kTextPrice = "GVATXT0003";
+inline constexpr std::string_view kTextCounter = "GVATXT0004";
+inline constexpr std::string_view kTextCreate = "GVABT0001";
+inline constexpr std::string_view kVarCreateLevel = "AllianceCreateLv";
+inline constexpr std::string_view kVarCreateSilver = "AllianceCreateSilver";
+inline constexpr std::string_view kVarCreatePremium = "AllianceCreateGold";
+inline constexpr std::string_view kVarCreateReward = "AllianceGoldReward";
+inline constexpr int64_t kCreateLevelDefault = 15, kCreateSilverDefault = 5000000, kCreatePremiumDefault = 400;
+inline constexpr int64_t kCreateRewardDefault = 1000;
+inline constexpr std::string_view kPromptLevelLow = "createLvNotEnough";
+inline constexpr std::string_view kPromptSilverShort = "silverNotEnoughAlert";
+inline constexpr std::string_view kPromptPremiumShort = "RmbNotEnoughAlert";
+inline constexpr std::string_view kPromptNameTooLong = "allianceNameTooLong";
+inline constexpr std::string_view kPromptNameEmpty = "alliacneNameEmpty";
+inline constexpr std::string_view kPromptBanned = "pngbizi";
+inline constexpr std::string_view kPromptCreated = "createAllianceOk";
+inline constexpr std::string_view kPromptClose = "onCancel";
+using game::control::keys::kQuestHandFinish;
+inline constexpr int32_t kFoundedCondition = 162;
+inline constexpr std::string_view kLogCreateReply = "创建帮派返回错误，包ID没有对应上";
+inline constexpr std::string_view kArtWindow = "art/tanchu_bg.png";
+inline constexpr std::string_view kArtWindowTitle = "art/tanchu_tt.png";
+inline constexpr std::string_view kArtInner = "art/neikuang.png";
+inline constexpr std::string_view kArtChosen = "art/select_true.png";
+inline constexpr std::string_view kArtNotChosen = "art/select_false.png";
+inline constexpr std::string_view kArtSilver = "art/icon_s_gold.png";
+inline constexpr std::string_view kArtPremium = "art/icon_s_rmb.png";
+
+}  // namespace view::alliance::keys
+
+namespace view::alliance::keys {
+
+// The join list and the guild rows.
+inline constexpr std::string_view kItemRankBar = "allianceRankBar";
+inline constexpr std::string_view kItemDetail = "view_AllianceDetail";
+inline constexpr std::string_view kItemApply = "view_AllianceApply";
+inline constexpr std::string_view kApplicationsChanged = "我的申请列表数据更新";
+inline constexpr std::string_view kTextJoinTitle = "GVATI0002";
+inline constexpr std::string_view kTextSearchHint = "GVATXT0005";
+inline constexpr std::string_view kTextChangeBatch = "GVABT0005";
+inline constexpr std::string_view kTextRowName = "GWD006016";
+inline constexpr std::string_view kTextRowLevel = "GVABA0003";
+inline constexpr std::string_view kTextRowDetails = "GVABA0004";
+inline constexpr std::string_view kTextRowLeader = "GVABA0001";
+inline constexpr std::string_view kTextRowMembers = "GVABA0002";
+inline constexpr std::string_view kTextRankTop = "GGI10010";
+inline constexpr std::string_view kTextRankOther = "GGI10011";
+inline constexpr std::string_view kArtRowBg = "art/barbg_3.png";
+inline constexpr std::string_view kArtRowEnd = "art/bar_yellow_end.png";
+inline constexpr std::string_view kArtRowDivider = "art/bar_2_bg1.png";
+inline constexpr std::string_view kArtRankTop = "art/keju_num_1.png";
+inline constexpr std::string_view kArtRankOther = "art/keju_num_2.png";
+inline constexpr std::string_view kArtApplied = "art/yishenqing.png";
+inline constexpr std::string_view kVarJoinCd = "AllianceJionCD";
+inline constexpr std::string_view kVarDismissTime = "AllianceDismissTime";
+inline constexpr std::string_view kPromptApplyFull = "allianceApplyFull";
+inline constexpr std::string_view kPromptApplyCd = "allianceApplyCD";
+inline constexpr std::string_view kPromptDismiss = "allianceDismiss";
+inline constexpr std::string_view kLogSearchReply = "搜索帮派返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogAnnouncementReply = "请求帮派公告返回错误，包ID没有对应上";
+inline constexpr uint32_t kSelectRanks = 0, kSelectJoins = 1, kSelectApplys = 2, kSelectSearch = 3;
+
+}  // namespace view::alliance::keys
+
+namespace view::alliance::keys {
+
+// The ranking.
+inline constexpr std::string_view kItemOwnGuild = "view_MyAllianceMainPanel";
+inline constexpr std::string_view kTextRankTitle = "GVATI0001";
+inline constexpr std::string_view kTextPreviousPage = "GVABT0038";
+inline constexpr std::string_view kTextNextPage = "GVABT0039";
+inline constexpr std::string_view kTipFirstPage = "GVATIP00031";
+inline constexpr std::string_view kTipLastPage = "GVATIP00032";
+
+}  // namespace view::alliance::keys
+
+namespace view::alliance::keys {
+
+// One's applications.
+inline constexpr std::string_view kTextApplicationsTitle = "GVATI0003";
+inline constexpr std::string_view kTextApplicationsCount = "GVATXT0006";
+inline constexpr std::string_view kArtCountStrip = "art/detailBg.png";
+
+}  // namespace view::alliance::keys

@@ -1,0 +1,116 @@
+#include "game/view/alliance/AllianceRankBar.h"
+
+#include "engine/display/Graphics.h"
+#include "engine/value/Object.h"
+#include "game/model/info_root.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/alliance/AllianceKeys.h"
+#include "game/view/components/Kit.h"
+#include "ui/display/BitmapText.h"
+
+namespace view::alliance {
+namespace {
+
+constexpr double kBgY = 6, kEndX = 555, kHeadX = 15, kHeadY = 14, kNameX = 125, kNameY = 20, kLevelGap = 10;
+constexpr double kDividerX = 120, kDividerY = 48, kInfoY = 66, kMembersX = 300, kDetailsX = 560, kDetailsY = 50;
+constexpr double kRankX = 440, kRankY = 14, kAppliedX = 10, kAppliedY = 6;
+
+double asId(uint32_t id) { return static_cast<double>(id); }
+
+}  // namespace
+
+AllianceRankBar::AllianceRankBar() { skinAlignCenter = false; }
+
+void AllianceRankBar::onCreated() {
+  ComponentBar::onCreated();
+  setMouseChildren(false);  // the list reports the taps
+  auto& g = graphics();
+  g.beginFill(0, 0);
+  g.drawRect(0, 0, kWidth, kHeight);
+  g.endFill();
+  if (auto bg = kit::picture(*this, {.name = "rowBg", .y = kBgY, .art = keys::kArtRowBg})) setChildIndex(bg, 0);
+  end_ = kit::picture(*this, {.name = "rowEnd", .x = kEndX, .art = keys::kArtRowEnd});
+}
+
+void AllianceRankBar::bindMembers(rt::ClassBuilder<AllianceRankBar>& b) {
+  b.property("showRank", &AllianceRankBar::showRank, &AllianceRankBar::setShowRank);
+  b.property("showApply", &AllianceRankBar::showApply, &AllianceRankBar::setShowApply);
+  b.method("setInfo", &AllianceRankBar::setInfo);
+  b.property("y", &AllianceRankBar::rowY, &AllianceRankBar::setRowY);
+  b.method("removeHandler", &AllianceRankBar::removeHandler);
+}
+
+void AllianceRankBar::setInfo(const rt::Value& value) {
+  removeHandler();
+  const auto guild = model::AllianceModel::fromRow(value.objectRef());
+  id_ = guild.id();
+  announcement_ = guild.announcement();
+  head_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(guild.leaderCardId())});
+  if (head_) {
+    head_->setX(kHeadX);
+    head_->setY(kHeadY);
+    addChild(head_);
+  }
+  // Bitmap texts draw the name as it is: no markup reaches them.
+  name_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextRowName,
+                             .values = {rt::Value(guild.name())}});
+  level_ = kit::label(*this, {.name = "level", .x = kNameX + (name_ ? name_->width() : 0) + kLevelGap, .y = kNameY,
+                              .text = keys::kTextRowLevel, .values = {rt::Value(static_cast<double>(guild.level()))}});
+  divider_ = kit::picture(*this, {.name = "divider", .x = kDividerX, .y = kDividerY, .art = keys::kArtRowDivider});
+  details_ = kit::label(*this, {.name = "details", .x = kDetailsX, .y = kDetailsY, .text = keys::kTextRowDetails, .centred = true});
+  leader_ = kit::label(*this, {.name = "leader", .x = kNameX, .y = kInfoY, .text = keys::kTextRowLeader,
+                               .values = {rt::Value(guild.leaderName())}});
+  int32_t quota = 0;
+  if (auto tables = services().read())
+    if (auto row = tables->bangpaidengji().getItem("lv", static_cast<int32_t>(guild.level()))) quota = row->man_max();
+  members_ = kit::label(*this, {.name = "members", .x = kMembersX, .y = kInfoY, .text = keys::kTextRowMembers,
+                                .values = {rt::Value(static_cast<double>(guild.count())), rt::Value(static_cast<double>(quota))}});
+  if (showRank_) {
+    const uint32_t rank = guild.rank();
+    const bool top = rank <= 3;
+    rankArt_ = kit::picture(*this, {.name = "rankBadge", .x = kRankX, .y = kRankY, .art = top ? keys::kArtRankTop : keys::kArtRankOther});
+    rank_ = kit::label(*this, {.name = "rank", .x = kRankX + 30, .y = kRankY + 20, .text = top ? keys::kTextRankTop : keys::kTextRankOther,
+                               .values = {rank == 0 ? rt::Value(std::string("?")) : rt::Value(static_cast<double>(rank))},
+                               .centred = true});
+  }
+  applied_ = services().info().allianceApplys().getItem("id", asId(id_)).has_value();
+  if (showApply_ && applied_)
+    appliedArt_ = kit::picture(*this, {.name = "appliedBadge", .x = kAppliedX, .y = kAppliedY, .art = keys::kArtApplied});
+}
+
+void AllianceRankBar::setAnnounce(const std::string& text) {
+  announcement_ = text;
+  auto info = services().info();
+  const uint32_t type = services().settings().asTemp().SelectAllianceType();
+  auto mark = [&](model::AllianceModel guild) {
+    guild.setAnnouncement(text);
+    guild.setIsCD(true);
+  };
+  auto inList = [&](model::AllianceModel_ArrayLib list) {
+    if (auto g = list.getItem("id", asId(id_))) mark(*g);
+  };
+  switch (type) {
+    case keys::kSelectRanks: inList(info.allianceRanks()); break;
+    case keys::kSelectJoins: inList(info.allianceJoins()); break;
+    case keys::kSelectApplys: inList(info.allianceApplys()); break;
+    case keys::kSelectSearch: mark(info.allianceSearch()); break;
+    default: break;
+  }
+}
+
+void AllianceRankBar::removeHandler() {
+  if (head_) head_ = services().disposeSmallRoleIcon(head_);
+  if (head_) {
+    if (auto p = head_->parent()) p->removeChild(head_);
+    head_.reset();
+  }
+  for (auto* text : {&name_, &level_, &details_, &leader_, &members_, &rank_}) kit::drop(*text);
+  for (auto* picture : {&divider_, &rankArt_, &appliedArt_}) kit::drop(*picture);
+  applied_ = false;
+  id_ = 0;
+}
+
+}  // namespace view::alliance
