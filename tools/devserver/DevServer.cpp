@@ -273,6 +273,7 @@ void DevServer::registerRoad() {
   answerLottery(*this);
   answerEvolution(*this);
   answerBag(*this);
+  answerRanked(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -34,4 +34,7 @@ void answerEvolution(DevServer& server);
 // The bag: fragment composition, card breakdown and selling (Bag.cpp).
 void answerBag(DevServer& server);
 
+// The arena ladder, its rank reward and the duels (Ranked.cpp).
+void answerRanked(DevServer& server);
+
 }  // namespace devserver
