@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/text/TextFormat.h"
+#include "engine/value/Array.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
@@ -58,19 +59,26 @@ std::string groupName(uint32_t groupId) {
   return row ? lang(row->group_name()) : std::string();
 }
 
-// Keeps the entries of one reply list (user 0 left out) in the model and the army cache.
-void refill(model::InfoPlayerPVPModel_ArrayLib list, const std::vector<std::shared_ptr<net::Stru_PLAYER_PVP_INFO_CL>>& records) {
-  list.delAll();
+// The entries of one reply list (user 0 left out), each also cached as another player's army.
+std::vector<model::InfoPlayerPVPModel> entriesOf(const std::vector<std::shared_ptr<net::Stru_PLAYER_PVP_INFO_CL>>& records) {
+  std::vector<model::InfoPlayerPVPModel> out;
   for (const auto& record : records) {
     if (!record || record->miUserID == 0) continue;
     model::InfoPlayerPVPModel entry;
     handle::PVPDataManager::transData(*record, entry);
-    list.addItem(entry);
+    out.push_back(entry);
     auto army = std::make_shared<handle::ArmyData>();
     army->userID = record->miUserID;
     army->pvpdata = entry;
     handle::PVPDataManager::addArmyData(army);
   }
+  return out;
+}
+
+model::InfoPlayerPVPModel_ArrayLib listOf(const std::vector<model::InfoPlayerPVPModel>& entries) {
+  model::InfoPlayerPVPModel_ArrayLib list(rt::Array::create());
+  for (const auto& e : entries) list.addItem(e);
+  return list;
 }
 
 }  // namespace
@@ -91,7 +99,7 @@ void WuShenTan::build(double stageHeight) {
   rewardEnd_ = kit::label(*this, {.name = "rewardEnd", .y = kListY + listHeight + kStripTextY, .text = keys::kTextRewardEnd});
   if (rewardEnd_) rewardEnd_->setX(kListX + kStripEndRight - rewardEnd_->width());
   coolDown_ = kit::field(*this, {.name = "coolDown", .x = kCoolDownX, .y = kCoolDownY, .w = kCoolDownW, .h = kCoolDownH});
-  if (coolDown_) coolDown_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kCoolDownSize, 0xFFFFFF));
+  // if (coolDown_) coolDown_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kCoolDownSize, 0xFFFFFF));
   model::GuideAnchors::the().put(std::string(keys::kGuideListStep),
                                  {.disp = list_, .x = 0, .y = 350, .width = 596, .height = 109, .arrx = 500,
                                   .arry = 80, .arrdir = 1, .guanyiny = 320});
@@ -150,9 +158,11 @@ void WuShenTan::onList(net::SC_PACK_PLAYER_PVP_LIST_RS& rs) {
   temp.setPvPCDLastTime(end);
   if (end > now) startCoolDown(end);
 
-  refill(info.pvpTopList(), *rs.moTopShowList);
-  refill(info.pvpFightList(), *rs.moDueledList);
-  const auto rows = model::rules::arenaRows(info.pvpTopList().getAll(), info.pvpFightList().getAll(), info.user().id());
+  const auto top = entriesOf(*rs.moTopShowList);
+  const auto fight = entriesOf(*rs.moDueledList);
+  info.setPvpTopList(listOf(top));
+  info.setPvpFightList(listOf(fight));
+  const auto rows = model::rules::arenaRows(top, fight, info.user().id());
   showRows(rows);
   if (!rows.empty()) temp.setPvPDataInvalid(false);
 
