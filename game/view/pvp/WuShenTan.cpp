@@ -99,7 +99,7 @@ void WuShenTan::build(double stageHeight) {
   rewardEnd_ = kit::label(*this, {.name = "rewardEnd", .y = kListY + listHeight + kStripTextY, .text = keys::kTextRewardEnd});
   if (rewardEnd_) rewardEnd_->setX(kListX + kStripEndRight - rewardEnd_->width());
   coolDown_ = kit::field(*this, {.name = "coolDown", .x = kCoolDownX, .y = kCoolDownY, .w = kCoolDownW, .h = kCoolDownH});
-  // if (coolDown_) coolDown_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kCoolDownSize, 0xFFFFFF));
+  if (coolDown_) coolDown_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kCoolDownSize, 0xFFFFFF));
   model::GuideAnchors::the().put(std::string(keys::kGuideListStep),
                                  {.disp = list_, .x = 0, .y = 350, .width = 596, .height = 109, .arrx = 500,
                                   .arry = 80, .arrdir = 1, .guanyiny = 320});

@@ -19,6 +19,9 @@
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
+// The system font set that text layout loads once stays loaded for the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace view::pvp::testing {
 namespace {
 
