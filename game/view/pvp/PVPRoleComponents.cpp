@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/display/text/HtmlText.h"
 #include "game/model/info_root.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/TrainingParts.h"
@@ -58,9 +57,9 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
     icon_->setY(kIconY);
     addChild(icon_);
   }
-  // Other players' names go into styled text: escaped.
+  // A bitmap text draws the name as it stands: no markup is read from it.
   name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextRowName,
-                             .values = {rt::Value(rt::HtmlText::escape(entry.strName()))}});
+                             .values = {rt::Value(entry.strName())}});
   rank_ = kit::label(*this, {.name = "rank", .x = kTextX, .y = kRankY, .text = keys::kTextRowRank,
                              .values = {rt::Value(static_cast<double>(entry.rank()))}});
   level_ = kit::label(*this, {.name = "level", .x = kTextX, .y = kLevelY, .text = keys::kTextRowLevel,

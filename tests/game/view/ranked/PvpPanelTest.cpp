@@ -141,7 +141,7 @@ TEST_F(PvpPanelTest, TheArenaTabFetchesTheLadderAndListsTopPlayersThenChallenger
     EXPECT_DOUBLE_EQ(list[i]->y(), static_cast<double>(i) * 115) << i;
   }
   EXPECT_EQ(list[0]->data().rank(), 1u);  // shown counting from 1
-  EXPECT_TRUE(shows(list[0]->nameText(), "GZE00007", {rt::Value("first &lt;b&gt;")}));
+  EXPECT_TRUE(shows(list[0]->nameText(), "GZE00007", {rt::Value("first <b>")}));
   EXPECT_TRUE(shows(list[3]->actionText(), "PVP00035"));
   EXPECT_FALSE(list[3]->enabled());
   EXPECT_TRUE(shows(list[2]->actionText(), "PVP00033"));
