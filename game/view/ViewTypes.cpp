@@ -136,6 +136,9 @@
 #include "game/view/material/MaterialTip.h"
 #include "game/view/sale/SaleComponents.h"
 #include "game/view/sale/SaleRoleCard.h"
+#include "game/view/pvp/PVPRoleComponents.h"
+#include "game/view/pvp/PvpPanel.h"
+#include "game/view/pvp/WuShenTan.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -288,6 +291,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<getreward::ShowOneRewardPanel>();
   registry.add<getreward::ShowTenRewardPanel>();
   registry.add<getreward::TurnTablePanel>();
+  registry.add<pvp::PvpPanel>();
+  registry.add<pvp::WuShenTan>();
+  registry.add<pvp::PVPRoleComponents>();
 }
 
 }  // namespace view

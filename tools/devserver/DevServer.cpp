@@ -275,6 +275,7 @@ void DevServer::registerRoad() {
   answerBag(*this);
   answerQuest(*this);
   answerGuild(*this);
+  answerRanked(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -38,5 +38,7 @@ void answerBag(DevServer& server);
 
 // The guild lobby: standing, batches, ranking, search, announcements, applying, withdrawing, founding (Guild.cpp).
 void answerGuild(DevServer& server);
+// The arena ladder, its rank reward and the duels (Ranked.cpp).
+void answerRanked(DevServer& server);
 
 }  // namespace devserver

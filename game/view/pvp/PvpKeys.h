@@ -1,0 +1,49 @@
+#pragma once
+// Names of the arena screen: its item, texts, art, log lines and client variables.
+
+#include <string_view>
+
+namespace view::pvp::keys {
+
+inline constexpr std::string_view kItemPvpPanel = "view_pvp_panel";
+inline constexpr std::string_view kItemCompare = "view_ZhenRongCompare";
+inline constexpr std::string_view kItemFormation = "view_gameFormation";
+
+// The tutorial anchor of the arena flow's second step.
+inline constexpr std::string_view kGuideListStep = "12_2";
+
+inline constexpr std::string_view kVarPkFailCD = "pkFailCD";
+
+inline constexpr std::string_view kTextTab = "PVP00001";
+inline constexpr std::string_view kTextGroup = "PVP00028";
+inline constexpr std::string_view kTextRank = "PVP00128";
+inline constexpr std::string_view kTextStreak = "PVP00029";
+inline constexpr std::string_view kTextRewardButton = "PVP00036";
+inline constexpr std::string_view kTextRewardEnd = "PVP00038";
+inline constexpr std::string_view kTextReward = "PVP00039";
+inline constexpr std::string_view kTextFirstNotice = "PVP00041";
+inline constexpr std::string_view kTextNoticeTitle = "GZF00013";
+inline constexpr std::string_view kTextNoticeOk = "GZD00009";
+inline constexpr std::string_view kTextRowName = "GZE00007";
+inline constexpr std::string_view kTextRowRank = "PVP00031";
+inline constexpr std::string_view kTextRowLevel = "PVP00040";
+inline constexpr std::string_view kTextActFight = "PVP00033";
+inline constexpr std::string_view kTextActCompare = "PVP00037";
+inline constexpr std::string_view kTextActSelf = "PVP00035";
+
+inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
+inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicRewardStrip = "art/detailBg.png";
+inline constexpr std::string_view kPicFightRow = "art/barbg_3.png";
+inline constexpr std::string_view kPicFightRowGrey = "art/barbg_2.png";
+inline constexpr std::string_view kPicTopRow = "art/barbg_1.png";
+inline constexpr std::string_view kPicFightBar = "art/bar_2_bg1.png";
+inline constexpr std::string_view kPicTopBar = "art/bar_2_bg3.png";
+inline constexpr std::string_view kPicSelfBar = "art/bar_2_bg4.png";
+inline constexpr std::string_view kImgSectPrefix = "img_mp_";
+
+inline constexpr std::string_view kLogListWrongId = "[通知:后端]获得武神坛数据出错，包ID没有对应上";
+inline constexpr std::string_view kLogAwardWrongId = "[通知:后端]获得武神坛奖励出错，包ID没有对应上";
+inline constexpr std::string_view kLogNoCoolDownVar = "[武神坛]缺少客户端变量pkFailCD，不计冷却";
+
+}  // namespace view::pvp::keys

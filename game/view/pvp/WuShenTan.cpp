@@ -1,0 +1,305 @@
+#include "game/view/pvp/WuShenTan.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/display/text/TextFormat.h"
+#include "engine/value/Array.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "frame/time/TimeObj.h"
+#include "game/handle/Request.h"
+#include "game/control/Scene.h"
+#include "game/handle/AwardDataManager.h"
+#include "game/handle/PVPDataManager.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/info_copy.h"
+#include "game/model/rules/progression/TableRules.h"
+#include "game/model/system/GuideAnchors.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/arena.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
+#include "game/view/pvp/PVPRoleComponents.h"
+#include "game/view/pvp/PvpKeys.h"
+#include "lib/tool/ClassParameter.h"
+#include "lib/util/TimeToString.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::pvp {
+namespace {
+
+namespace net = game::net;
+
+constexpr double kTextsY = 112, kTextsX = 20, kTextGap = 20;
+constexpr double kRewardButtonX = 540, kRewardButtonY = 80, kRewardLabelDx = -26;
+constexpr double kStripHeight = 44, kRewardTextX = 12, kStripTextY = 12, kStripEndRight = 600;
+constexpr double kCoolDownX = 470, kCoolDownY = 60, kCoolDownW = 150, kCoolDownH = 30, kCoolDownSize = 20;
+
+std::string lang(std::string_view id, const std::vector<rt::Value>& fill = {}) {
+  return ui::language().getString(std::string(id), fill);
+}
+
+void errorLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line); }
+
+rt::Value idValue(uint32_t id) { return rt::Value(static_cast<double>(id)); }
+
+// The group's name text, empty when the group has no row.
+std::string groupName(uint32_t groupId) {
+  auto read = services().read();
+  if (!read) return {};
+  auto row = read->wushentanzuming().getItem("group_id", idValue(groupId));
+  return row ? lang(row->group_name()) : std::string();
+}
+
+// The entries of one reply list (user 0 left out), each also cached as another player's army.
+std::vector<model::InfoPlayerPVPModel> entriesOf(const std::vector<std::shared_ptr<net::Stru_PLAYER_PVP_INFO_CL>>& records) {
+  std::vector<model::InfoPlayerPVPModel> out;
+  for (const auto& record : records) {
+    if (!record || record->miUserID == 0) continue;
+    model::InfoPlayerPVPModel entry;
+    handle::PVPDataManager::transData(*record, entry);
+    out.push_back(entry);
+    auto army = std::make_shared<handle::ArmyData>();
+    army->userID = record->miUserID;
+    army->pvpdata = entry;
+    handle::PVPDataManager::addArmyData(army);
+  }
+  return out;
+}
+
+model::InfoPlayerPVPModel_ArrayLib listOf(const std::vector<model::InfoPlayerPVPModel>& entries) {
+  model::InfoPlayerPVPModel_ArrayLib list(rt::Array::create());
+  for (const auto& e : entries) list.addItem(e);
+  return list;
+}
+
+}  // namespace
+
+std::shared_ptr<WuShenTan> WuShenTan::create() { return std::shared_ptr<WuShenTan>(new WuShenTan()); }
+
+void WuShenTan::build(double stageHeight) {
+  std::weak_ptr<WuShenTan> self = sharedAs(this);
+  const double listHeight = std::max(kStripHeight, stageHeight - kListHeightLess);
+  list_ = kit::pane(*this, {.name = "arenaList", .x = kListX, .y = kListY, .w = kListWidth, .h = listHeight});
+  list_->fastSetContent(ui::CellClass::of<PVPRoleComponents>(), static_cast<uint32_t>(PVPRoleComponents::kWidth),
+                        static_cast<uint32_t>(PVPRoleComponents::kHeight), "removeHandler", true, true,
+                        /*useOld=*/true);
+  list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([self](const rt::Value& e) {
+                            if (auto s = self.lock()) s->onRow(e);
+                          }));
+  strip_ = kit::picture(*this, {.name = "rewardStrip", .x = kListX, .y = kListY + listHeight, .art = keys::kPicRewardStrip});
+  rewardEnd_ = kit::label(*this, {.name = "rewardEnd", .y = kListY + listHeight + kStripTextY, .text = keys::kTextRewardEnd});
+  if (rewardEnd_) rewardEnd_->setX(kListX + kStripEndRight - rewardEnd_->width());
+  coolDown_ = kit::field(*this, {.name = "coolDown", .x = kCoolDownX, .y = kCoolDownY, .w = kCoolDownW, .h = kCoolDownH});
+  if (coolDown_) coolDown_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kCoolDownSize, 0xFFFFFF));
+  model::GuideAnchors::the().put(std::string(keys::kGuideListStep),
+                                 {.disp = list_, .x = 0, .y = 350, .width = 596, .height = 109, .arrx = 500,
+                                  .arry = 80, .arrdir = 1, .guanyiny = 320});
+}
+
+void WuShenTan::setData() {
+  auto temp = services().settings().asTemp();
+  const double end = temp.PvPCDLastTime();
+  if (coolDown_) {
+    frame::g::time().delAutoForText(coolDown_);
+    coolDown_->setText("");
+    if (end > services().nowMs()) startCoolDown(end);
+  }
+  if (temp.PvPDataInvalid()) {
+    if (list_) list_->removeAllContent();
+    fetch();
+  }
+  showRewardButton(services().info().userPVPData().awarded() == 0);
+}
+
+void WuShenTan::startCoolDown(double endMs) {
+  if (!coolDown_) return;
+  frame::g::time().addAutoForPoint(coolDown_, endMs, [](double ms) { return lib::TimeToString::NumberToBaseString(ms); });
+}
+
+void WuShenTan::fetch() {
+  std::weak_ptr<WuShenTan> weak = sharedAs(this);
+  handle::request(std::make_shared<net::CS_PACK_PLAYER_PVP_LIST_RQ>(), {.repeat = 1, .alertOnFailure = true}, weak,
+                  [weak](net::SC_PACK_PLAYER_PVP_LIST_RS& rs) {
+                    if (auto s = weak.lock()) s->onList(rs);
+                  },
+                  [](const handle::RequestFault& fault) {
+                    if (fault.refused()) return services().socketError(fault.result);
+                    if (fault.why == handle::RequestFailure::WrongId) {
+                      errorLog(std::string(keys::kLogListWrongId) + fault.idText());
+                      services().socketIdError();
+                    }
+                  });
+}
+
+void WuShenTan::onList(net::SC_PACK_PLAYER_PVP_LIST_RS& rs) {
+  auto info = services().info();
+  auto temp = services().settings().asTemp();
+  const double now = services().nowMs();
+  model::InfoPlayerPVPModel own;
+  if (rs.moSelfPvpInfo) handle::PVPDataManager::transData(*rs.moSelfPvpInfo, own);
+  // The record's cool-down seconds become the moment the cool-down began.
+  const double elapsed = own.miCD();
+  own.setMiCD(now - elapsed * 1000);
+  info.setUserPVPData(own);
+  showRewardButton(own.awarded() == 0);
+
+  const auto coolDown = services().clientVarInteger(keys::kVarPkFailCD);
+  if (!coolDown) errorLog(std::string(keys::kLogNoCoolDownVar));
+  const double end = model::rules::arenaCoolDownEnd(now, elapsed, coolDown);
+  temp.setPvPCDLastTime(end);
+  if (end > now) startCoolDown(end);
+
+  const auto top = entriesOf(*rs.moTopShowList);
+  const auto fight = entriesOf(*rs.moDueledList);
+  info.setPvpTopList(listOf(top));
+  info.setPvpFightList(listOf(fight));
+  const auto rows = model::rules::arenaRows(top, fight, info.user().id());
+  showRows(rows);
+  if (!rows.empty()) temp.setPvPDataInvalid(false);
+
+  showOwnTexts();
+  auto read = services().read();
+  const std::string name = groupName(own.groupID());
+  if (read) {
+    if (auto gift = model::progression::arenaRewardPack(read->wushentanjiangli(), static_cast<int32_t>(own.groupID()),
+                                                        static_cast<int32_t>(own.rank()) - 1)) {
+      kit::drop(rewardText_);
+      rewardText_ = kit::label(*this, {.name = "rewardText", .x = kListX + kRewardTextX,
+                                       .y = (strip_ ? strip_->y() : 0) + kStripTextY, .text = keys::kTextReward,
+                                       .values = {rt::Value(handle::AwardDataManager::getGiftString(*gift))}});
+    }
+  }
+  if (reward_) {
+    reward_->setButtonByType(kit::Skin::FISH_GET_BTN, std::string(keys::kTextRewardButton), "",
+                             std::to_string(own.resultRank()));
+    reward_->setTextPosition(static_cast<int32_t>(kRewardLabelDx), 0);
+  }
+  if (own.awarded() == 0 && !noticeShown_) {
+    noticeShown_ = true;
+    services().alert({.title = lang(keys::kTextNoticeTitle),
+                      .content = lang(keys::kTextFirstNotice, {rt::Value(name), rt::Value(static_cast<double>(own.rank()))}),
+                      .exit = app::PromptButton{lang(keys::kTextNoticeOk), {}}});
+  }
+}
+
+void WuShenTan::showOwnTexts() {
+  const auto own = services().info().userPVPData();
+  kit::drop(group_);
+  kit::drop(rank_);
+  kit::drop(streak_);
+  double x = kTextsX;
+  const std::string name = groupName(own.groupID());
+  if (!name.empty()) {
+    group_ = kit::label(*this, {.name = "group", .x = x, .y = kTextsY, .text = keys::kTextGroup, .values = {rt::Value(name)}});
+    if (group_) x = group_->x() + group_->width() + kTextGap;
+  }
+  rank_ = kit::label(*this, {.name = "rank", .x = x, .y = kTextsY, .text = keys::kTextRank,
+                             .values = {rt::Value(static_cast<double>(own.rank()))}});
+  if (rank_) x = rank_->x() + rank_->width() + kTextGap;
+  streak_ = kit::label(*this, {.name = "streak", .x = x, .y = kTextsY, .text = keys::kTextStreak,
+                               .values = {rt::Value(static_cast<double>(own.winningStreak()))}});
+}
+
+void WuShenTan::showRows(const std::vector<model::rules::ArenaRow>& rows) {
+  if (!list_) return;
+  list_->removeAllContent();
+  list_->reLoadConfig();
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  cells.reserve(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto cell = lib::ClassParameter::create();
+    cell->push("kind", static_cast<double>(rows[i].kind));
+    cell->push("userID", static_cast<double>(rows[i].userID));
+    cell->push("y", static_cast<double>(i) * PVPRoleComponents::kHeight);
+    cells.push_back(std::move(cell));
+  }
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+}
+
+std::vector<std::shared_ptr<PVPRoleComponents>> WuShenTan::rows() const {
+  std::vector<std::shared_ptr<PVPRoleComponents>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<PVPRoleComponents>(cell); row && row->parent()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+void WuShenTan::showRewardButton(bool open) {
+  if (!open) {
+    kit::drop(reward_);
+    return;
+  }
+  if (!reward_) {
+    std::weak_ptr<WuShenTan> self = sharedAs(this);
+    reward_ = kit::button(*this, {.name = "rewardButton", .x = kRewardButtonX, .y = kRewardButtonY,
+                                  .text = keys::kTextRewardButton, .skin = kit::Skin::FISH_GET_BTN, .onTap = [self] {
+                                    if (auto s = self.lock()) s->claim();
+                                  }});
+    if (!reward_) return;
+    reward_->setButtonByType(kit::Skin::FISH_GET_BTN, std::string(keys::kTextRewardButton), "", "0");
+    reward_->setTextPosition(static_cast<int32_t>(kRewardLabelDx), 0);
+  }
+  reward_->setEnabled(true);
+}
+
+void WuShenTan::claim() {
+  if (claiming_) return;
+  claiming_ = true;
+  auto rq = std::make_shared<net::CS_PACK_PVP_RANK_AWARD_RQ>();
+  rq->miRank = services().info().userPVPData().rank();
+  std::weak_ptr<WuShenTan> weak = sharedAs(this);
+  handle::request(rq, {.changesState = true, .alertOnFailure = true}, weak,
+                  [weak](net::SC_PACK_PVP_RANK_AWARD_RS& rs) {
+                    auto info = services().info();
+                    auto own = info.userPVPData();
+                    own.setAwarded(1);
+                    info.setUserPVPData(own);
+                    info.user().setPVPRewarded(false);
+                    auto s = weak.lock();
+                    if (!s) return;
+                    s->claiming_ = false;
+                    s->showRewardButton(false);
+                    if (rs.moAward) handle::AwardDataManager::getAwardData(s, *rs.moAward);
+                  },
+                  [weak](const handle::RequestFault& fault) {
+                    if (auto s = weak.lock()) s->claiming_ = false;
+                    if (fault.refused()) return services().socketError(fault.result);
+                    if (fault.why == handle::RequestFailure::WrongId) {
+                      errorLog(std::string(keys::kLogAwardWrongId) + fault.idText());
+                      services().socketIdError();
+                    }
+                  });
+}
+
+void WuShenTan::onRow(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event) return;
+  auto row = std::dynamic_pointer_cast<PVPRoleComponents>(event->mouseDisplay);
+  if (!row) return;
+  auto info = services().info();
+  const uint32_t id = row->data().userID();
+  if (id == 0 || id == info.user().id() || row->type() == PVPRoleComponents::SELF) return;
+  auto temp = services().settings().asTemp();
+  if (row->type() == PVPRoleComponents::TOP_PLAYER) {
+    temp.setComparePlayerID(id);
+    scene::openWindow(keys::kItemCompare);
+    return;
+  }
+  temp.setPvPFightID(id);
+  info.setFightType(1);
+  info.copy().setHelpFriendId(0);
+  scene::openWindow(keys::kItemFormation);
+}
+
+}  // namespace view::pvp

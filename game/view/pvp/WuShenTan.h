@@ -1,0 +1,74 @@
+#pragma once
+// WuShenTan: the arena view of the arena screen: the player's own record (group, rank, streak), the list of
+// top players followed by the players who may be challenged, the rank reward of the player's group and rank
+// with its claim button, and the count-down of the cool-down after a lost duel. The list is fetched only
+// while the scratch record marks it invalid; between fetches the rows of the last reply stay.
+//
+// A touch on a top player opens the line-up comparison, on a challenger the formation screen for an arena
+// duel (fight type 1); the player's own entries do nothing. The first reply with an open reward shows a
+// notice once per view.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/display/Sprite.h"
+#include "engine/display/text/TextField.h"
+#include "game/model/rules/ArenaRules.h"
+#include "game/view/components/DisplayButton.h"
+
+namespace ui {
+class BitmapText;
+class ScrollPaneContent;
+}  // namespace ui
+namespace game::net {
+class SC_PACK_PLAYER_PVP_LIST_RS;
+}
+
+namespace view::pvp {
+
+class PVPRoleComponents;
+
+class WuShenTan : public rt::Sprite {
+  RT_CLASS(WuShenTan, rt::Sprite, "view.pvp.WuShenTan")
+
+ public:
+  static std::shared_ptr<WuShenTan> create();
+  static constexpr double kListX = 15, kListY = 150, kListWidth = 610, kListHeightLess = 435;
+
+  // Builds the widgets once; `stageHeight` sizes the list.
+  void build(double stageHeight);
+  // Each activation: the cool-down, the fetch while the list is invalid, the reward button.
+  void setData();
+
+  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  std::vector<std::shared_ptr<PVPRoleComponents>> rows() const;
+  const std::shared_ptr<components::DisplayButton>& rewardButton() const { return reward_; }
+  const std::shared_ptr<rt::TextField>& coolDownText() const { return coolDown_; }
+  const std::shared_ptr<ui::BitmapText>& rewardText() const { return rewardText_; }
+  const std::shared_ptr<ui::BitmapText>& groupText() const { return group_; }
+  const std::shared_ptr<ui::BitmapText>& rankText() const { return rank_; }
+  const std::shared_ptr<ui::BitmapText>& streakText() const { return streak_; }
+  bool noticeShown() const { return noticeShown_; }
+
+ private:
+  WuShenTan() = default;
+  void fetch();
+  void onList(game::net::SC_PACK_PLAYER_PVP_LIST_RS& rs);
+  void showRewardButton(bool open);
+  void startCoolDown(double endMs);
+  void showRows(const std::vector<model::rules::ArenaRow>& rows);
+  void showOwnTexts();
+  void claim();
+  void onRow(const rt::Value& event);
+
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::shared_ptr<components::DisplayButton> reward_;
+  std::shared_ptr<rt::TextField> coolDown_;
+  std::shared_ptr<rt::Bitmap> strip_;
+  std::shared_ptr<ui::BitmapText> group_, rank_, streak_, rewardText_, rewardEnd_;
+  bool noticeShown_ = false;
+  bool claiming_ = false;
+};
+
+}  // namespace view::pvp

@@ -1,0 +1,180 @@
+// The development server's arena: the ladder list, the rank reward and duels the player wins. The sample's
+// "ranked" holds the player's own arena record, the top players, the challengers and the reward paid; the
+// server keeps the ranks, the streak, the reward taken and the energy spent for the run.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "game/net/arena.h"
+#include "game/net/card.h"
+#include "game/net/combat.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Features.h"
+#include "tools/devserver/Sample.h"
+
+namespace devserver {
+namespace {
+
+namespace net = game::net;
+
+// The rank reward was taken already.
+constexpr uint32_t kAlreadyAwarded = 0x80002730;
+// The opponent is not on the ladder.
+constexpr uint32_t kNoSuchOpponent = 0x80002731;
+constexpr uint8_t kVictory = 3;
+constexpr uint8_t kHpChange = 3;
+constexpr uint8_t kMarker = 0;
+constexpr uint8_t kFirstEnemySlot = 128;
+constexpr int32_t kDuelEnergy = 2;
+// Seconds since the last lost duel when the player never lost one: past any cool-down.
+constexpr uint32_t kLongAgo = 86400;
+
+int64_t nowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+rt::Object* arenaOf(DevServer& server) {
+  rt::Object* root = server.sample().asObject();
+  if (!root) return nullptr;
+  if (!root->get("ranked").asObject()) root->set("ranked", rt::Value(rt::Object::create()));
+  rt::Object* ranked = root->get("ranked").asObject();
+  if (!ranked->get("arena").asObject()) ranked->set("arena", rt::Value(rt::Object::create()));
+  return ranked->get("arena").asObject();
+}
+
+rt::Object& selfOf(rt::Object& arena) {
+  if (!arena.get("self").asObject()) arena.set("self", rt::Value(rt::Object::create()));
+  return *arena.get("self").asObject();
+}
+
+rt::Array& listOf(rt::Object& arena, std::string_view key) {
+  if (!arena.get(key).asArray()) arena.set(std::string(key), rt::Value(rt::Array::create()));
+  return *arena.get(key).asArray();
+}
+
+std::shared_ptr<net::Stru_PLAYER_PVP_INFO_CL> entryRecord(const rt::Object& row) {
+  auto record = std::make_shared<net::Stru_PLAYER_PVP_INFO_CL>();
+  record->readObject(rt::Value(std::make_shared<rt::Object>(row)));
+  return record;
+}
+
+// The player's own record as the list shows it: the server's id, the seconds since the last lost duel.
+rt::Object ownRow(DevServer& server, rt::Object& arena) {
+  rt::Object row = selfOf(arena);
+  row.set("miUserID", static_cast<double>(server.user()));
+  const rt::Value lost = arena.get("lostAt");
+  const int64_t since = lost.isNullish() ? kLongAgo : nowSeconds() - static_cast<int64_t>(lost.toNumber());
+  row.set("miCD", static_cast<double>(std::clamp<int64_t>(since, 0, kLongAgo)));
+  return row;
+}
+
+rt::Object* rowOf(rt::Array& rows, uint32_t id) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rt::Object* row = rows.get(i).asObject(); row && row->get("miUserID").toUint32() == id) return row;
+  return nullptr;
+}
+
+std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG> change(uint8_t kind, int32_t value) {
+  auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+  c->miChgPropertyType = kind;
+  c->miTargetValue = value;
+  return c;
+}
+
+// The leader (slot 0) strikes one enemy slot for `damage`, as the campaign fight does.
+std::shared_ptr<net::Stru_COMBAT_ROUND> strike(uint8_t enemySlot, int32_t damage) {
+  auto target = std::make_shared<net::Stru_ACTION_TARGET_STATUS>();
+  target->miTargetPos = enemySlot;
+  target->moChgPropertyList->push_back(change(kMarker, 0));
+  target->moChgPropertyList->push_back(change(kHpChange, -damage));
+  target->miChgPropertyCount = static_cast<uint8_t>(target->moChgPropertyList->size());
+  auto action = std::make_shared<net::Stru_COMBAT_ACTION>();
+  action->moTargets->push_back(target);
+  action->miTargetCount = 1;
+  auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
+  round->moActions->push_back(action);
+  round->miActionCount = 1;
+  return round;
+}
+
+std::shared_ptr<net::Stru_AWARD_INFO> awardOf(const rt::Value& award) {
+  auto record = std::make_shared<net::Stru_AWARD_INFO>();
+  record->moAwardValueList = recordsOf<net::Stru_ACTION_PROPERTY_CHG>(arrayAt(award, "moAwardValueList"));
+  record->miAwardValueCount = static_cast<uint8_t>(record->moAwardValueList->size());
+  return record;
+}
+
+}  // namespace
+
+void answerRanked(DevServer& server) {
+  server.answer<net::CS_PACK_PLAYER_PVP_LIST_RQ, net::SC_PACK_PLAYER_PVP_LIST_RS>([&server](const auto&, auto& rs) {
+    rt::Object* arena = arenaOf(server);
+    if (!arena) return;
+    rs.miResult = 0;
+    const rt::Object own = ownRow(server, *arena);
+    rs.moSelfPvpInfo = entryRecord(own);
+    rt::Array& top = listOf(*arena, "top");
+    for (size_t i = 0; i < top.size(); ++i)
+      if (const rt::Object* row = top.get(i).asObject()) rs.moTopShowList->push_back(entryRecord(*row));
+    rt::Array& duel = listOf(*arena, "duel");
+    for (size_t i = 0; i < duel.size(); ++i)
+      if (const rt::Object* row = duel.get(i).asObject()) rs.moDueledList->push_back(entryRecord(*row));
+    rs.moDueledList->push_back(entryRecord(own));
+    rs.miTopShowCount = static_cast<uint8_t>(rs.moTopShowList->size());
+    rs.miDueledCount = static_cast<uint8_t>(rs.moDueledList->size());
+  });
+
+  server.answer<net::CS_PACK_PVP_RANK_AWARD_RQ, net::SC_PACK_PVP_RANK_AWARD_RS>([&server](const auto& rq, auto& rs) {
+    rt::Object* arena = arenaOf(server);
+    if (!arena) return;
+    rt::Object& self = selfOf(*arena);
+    if (self.get("mbAwarded").toUint32() != 0) {
+      rs.miResult = kAlreadyAwarded;
+      return;
+    }
+    self.set("mbAwarded", 1);
+    rs.miResult = 0;
+    rs.miRank = rq.miRank;
+    rs.moAward = awardOf(arena->get("award"));
+  });
+
+  server.answer<net::CS_PACK_PLAYER_PVP_DUEL_RQ, net::SC_PACK_PLAYER_PVP_DUEL_RS>([&server](const auto& rq, auto& rs) {
+    rt::Object* arena = arenaOf(server);
+    if (!arena) return;
+    rt::Object* opponent = rowOf(listOf(*arena, "duel"), rq.miDueledUserID);
+    if (!opponent) {
+      rs.miResult = kNoSuchOpponent;
+      return;
+    }
+    rs.miResult = 0;
+    rs.miCombatResult = kVictory;
+    // A won duel against a better-ranked player takes that player's rank.
+    rt::Object& self = selfOf(*arena);
+    const uint32_t own = self.get("miRank").toUint32(), theirs = opponent->get("miRank").toUint32();
+    if (theirs < own) {
+      self.set("miRank", static_cast<double>(theirs));
+      opponent->set("miRank", static_cast<double>(own));
+    }
+    self.set("miWinningStreak", static_cast<double>(self.get("miWinningStreak").toUint32() + 1));
+    const rt::Value battle = at(server.sample(), "battle");
+    rs.moDetailArmy->moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(arrayAt(battle, "enemies"));
+    rs.moDetailArmy->miOppositeCount = static_cast<uint8_t>(rs.moDetailArmy->moOpposites->size());
+    const uint32_t rounds = std::max<uint32_t>(1, at(battle, "rounds").toUint32());
+    const uint32_t enemyHp = rs.moDetailArmy->moOpposites->empty() ? 0 : (*rs.moDetailArmy->moOpposites)[0]->miHP;
+    const int32_t damage = static_cast<int32_t>((enemyHp + rounds - 1) / rounds);
+    for (uint32_t i = 0; i < rounds; ++i) rs.moRound->push_back(strike(kFirstEnemySlot, damage));
+    rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
+    rs.miCurInstQuality = 3;
+    if (rt::Object* player = at(server.sample(), "player").asObject()) {
+      const int32_t energy = std::max(0, static_cast<int32_t>(player->get("miEnergy").toNumber()) - kDuelEnergy);
+      player->set("miEnergy", energy);
+      rs.miCurEnergy = static_cast<uint8_t>(std::min(energy, 255));
+    }
+  });
+}
+
+}  // namespace devserver
