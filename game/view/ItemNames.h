@@ -18,15 +18,18 @@ inline constexpr std::string_view kFriendAddPanel = "view_friendAddPanel";
 inline constexpr std::string_view kGameFormation = "view_gameFormation";
 inline constexpr std::string_view kGetRewardPanel = "view_getRewardPanel";
 inline constexpr std::string_view kHome = "view_home";
+inline constexpr std::string_view kIndex = "view_index";
 inline constexpr std::string_view kMaterialPanel = "view_materialPanel";
 inline constexpr std::string_view kMaterialTip = "view_materialTip";
 inline constexpr std::string_view kMorePanel = "view_morePanel";
 inline constexpr std::string_view kMyAllianceMainPanel = "view_MyAllianceMainPanel";
 inline constexpr std::string_view kMyShopPanel = "view_myShopPanel";
+inline constexpr std::string_view kPvpPanel = "view_pvp_panel";
 inline constexpr std::string_view kSaleRoleCard = "view_saleRoleCard";
 inline constexpr std::string_view kShowTurnTable = "view_showTurnTable";
 inline constexpr std::string_view kStrengthenPanel = "view_strengthenPanel";
 inline constexpr std::string_view kWorldboss = "view_worldboss";
 inline constexpr std::string_view kZhenfaList = "view_zhenfa_list";
+inline constexpr std::string_view kZhenRongCompare = "view_ZhenRongCompare";
 
 }  // namespace view::items

@@ -7,6 +7,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/ItemNames.h"
 
 namespace view::alliance::keys {
 
@@ -14,12 +15,12 @@ using game::control::keys::kBuyPrompt;
 using handle::keys::kAllianceBeAccept;
 using handle::keys::kAllianceBeKick;
 
-inline constexpr std::string_view kItemMain = "view_AllianceMainPanel";
+inline constexpr std::string_view kItemMain = ::view::items::kAllianceMainPanel;
 inline constexpr std::string_view kItemJoin = "view_AllianceJoin";
 inline constexpr std::string_view kItemRank = "view_AllianceRank";
 inline constexpr std::string_view kItemMyApplication = "view_AllianceMyApplication";
 inline constexpr std::string_view kItemCreate = "view_AllianceCreate";
-inline constexpr std::string_view kItemHome = "view_index";
+inline constexpr std::string_view kItemHome = ::view::items::kIndex;
 inline constexpr std::string_view kItemEntryBar = "allianceItemBar";
 
 inline constexpr std::string_view kTextHubTitle = "GVATI0007";
@@ -111,7 +112,7 @@ inline constexpr uint32_t kSelectRanks = 0, kSelectJoins = 1, kSelectApplys = 2,
 namespace view::alliance::keys {
 
 // The ranking.
-inline constexpr std::string_view kItemOwnGuild = "view_MyAllianceMainPanel";
+inline constexpr std::string_view kItemOwnGuild = ::view::items::kMyAllianceMainPanel;
 inline constexpr std::string_view kTextRankTitle = "GVATI0001";
 inline constexpr std::string_view kTextPreviousPage = "GVABT0038";
 inline constexpr std::string_view kTextNextPage = "GVABT0039";

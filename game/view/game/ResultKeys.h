@@ -26,8 +26,8 @@ inline constexpr std::string_view kItemFriendAdd = ::view::items::kFriendAddPane
 using handle::keys::kLevelList;
 inline constexpr std::string_view kItemWorldBoss = ::view::items::kWorldboss;
 inline constexpr std::string_view kItemBattle = "view_game";
-inline constexpr std::string_view kItemCompare = "view_ZhenRongCompare";
-inline constexpr std::string_view kItemArena = "view_pvp_panel";
+inline constexpr std::string_view kItemCompare = ::view::items::kZhenRongCompare;
+inline constexpr std::string_view kItemArena = ::view::items::kPvpPanel;
 inline constexpr std::string_view kItemGuildWar = ::game::control::keys::kBangZhanView;
 
 // Bridges.

@@ -49,7 +49,7 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
   clearTexts();
   auto& s = services();
   const cards::SmallRoleValues values{.planId = static_cast<int32_t>(entry.headID()),
-                                      .lv = static_cast<int32_t>(entry.lv()), .showLv = false, .showTupo = true};
+                                      .lv = entry.lv(), .showLv = false, .showTupo = true};
   if (icon_) {
     s.changeSmallRoleIcon(icon_, values);
   } else if ((icon_ = s.createSmallRoleIcon(values))) {

@@ -2,12 +2,13 @@
 // Names of the arena screen: its item, texts, art, log lines and client variables.
 
 #include <string_view>
+#include "game/view/ItemNames.h"
 
 namespace view::pvp::keys {
 
-inline constexpr std::string_view kItemPvpPanel = "view_pvp_panel";
-inline constexpr std::string_view kItemCompare = "view_ZhenRongCompare";
-inline constexpr std::string_view kItemFormation = "view_gameFormation";
+inline constexpr std::string_view kItemPvpPanel = ::view::items::kPvpPanel;
+inline constexpr std::string_view kItemCompare = ::view::items::kZhenRongCompare;
+inline constexpr std::string_view kItemFormation = ::view::items::kGameFormation;
 
 // The tutorial anchor of the arena flow's second step.
 inline constexpr std::string_view kGuideListStep = "12_2";
