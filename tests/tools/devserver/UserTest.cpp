@@ -11,6 +11,7 @@
 #include "engine/value/Json.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tests/tools/devserver/ServerFixture.h"
 #include "tools/devserver/NoticeHttp.h"
 
 namespace devserver {
@@ -18,39 +19,7 @@ namespace {
 
 namespace net = game::net;
 
-class UserTest : public ::testing::Test {
- protected:
-  static DevServer::Player sample() {
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
-    std::stringstream s;
-    s << in.rdbuf();
-    return DevServer::Player::fromJson(s.str()).value();
-  }
-
-  template <typename RS, typename RQ>
-  RS ask(const RQ& request) {
-    RQ copy = request;
-    auto body = copy.getByte();
-    EXPECT_TRUE(body.ok());
-    const auto framed = net::testing::encodeFrame({static_cast<uint16_t>(RQ::ID), 0, 0, 20001, body.value()->bytes()});
-    const auto out = server_.handle(1, framed);
-    size_t used = 0;
-    auto frame = net::testing::decodeFrame(out, used);
-    RS rs;
-    EXPECT_TRUE(frame.has_value());
-    if (!frame) return rs;
-    EXPECT_EQ(frame->id, RS::ID);
-    auto in = lib::CustomByteArray::create();
-    in->writeBytes(std::span<const uint8_t>(frame->body));
-    in->setPosition(0);
-    rs.readByte(*in);
-    EXPECT_TRUE(rs.decodedWhole());
-    return rs;
-  }
-
-  DevServer server_{sample()};
-};
+class UserTest : public testing::ServerTest {};
 
 TEST_F(UserTest, AClaimedMailPaysOnceAndStaysDone) {
   auto mail = ask<net::SC_PACK_PLAYER_GET_MESSAGE_RS>(net::CS_PACK_PLAYER_GET_MESSAGE_RQ{});

@@ -1,0 +1,64 @@
+#pragma once
+// What the feature tests of the development server share: the sample player as the content ships it, and one
+// request asked of a server in-process, framed as the client frames it and read back as its reply type.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <string>
+
+#include "tests/support/GameServer.h"
+#include "lib/data/CustomByteArray.h"
+#include "tools/devserver/DevServer.h"
+
+namespace devserver::testing {
+
+inline DevServer::Player samplePlayer() {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  auto player = DevServer::Player::fromJson(s.str());
+  EXPECT_TRUE(player.ok());
+  return player.ok() ? std::move(player).value() : DevServer::Player{};
+}
+
+// The reply to `request`; a missing reply or another id fails the test.
+template <typename RS, typename RQ>
+RS ask(DevServer& server, const RQ& request) {
+  RQ copy = request;
+  auto body = copy.getByte();
+  RS rs;
+  EXPECT_TRUE(body.ok());
+  if (!body.ok()) return rs;
+  const auto framed =
+      game::net::testing::encodeFrame({static_cast<uint16_t>(RQ::ID), 0, 0, 20001, body.value()->bytes()});
+  const auto out = server.handle(1, framed);
+  size_t used = 0;
+  auto frame = game::net::testing::decodeFrame(out, used);
+  EXPECT_TRUE(frame.has_value());
+  if (!frame) return rs;
+  EXPECT_EQ(frame->id, RS::ID);
+  auto in = lib::CustomByteArray::create();
+  in->writeBytes(std::span<const uint8_t>(frame->body));
+  in->setPosition(0);
+  rs.readByte(*in);
+  return rs;
+}
+
+// A fresh server on the sample player for each test.
+class ServerTest : public ::testing::Test {
+ protected:
+  static DevServer::Player sample() { return samplePlayer(); }
+  template <typename RS, typename RQ>
+  RS ask(const RQ& request) {
+    return testing::ask<RS>(server_, request);
+  }
+
+  DevServer server_{samplePlayer()};
+};
+
+}  // namespace devserver::testing
