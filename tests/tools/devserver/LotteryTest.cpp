@@ -11,6 +11,7 @@
 #include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tests/tools/devserver/ServerFixture.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -18,15 +19,7 @@ namespace {
 
 namespace net = game::net;
 
-DevServer::Player sample() {
-  const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
-  std::stringstream s;
-  s << in.rdbuf();
-  auto player = DevServer::Player::fromJson(s.str());
-  EXPECT_TRUE(player.ok());
-  return player.ok() ? player.value() : DevServer::Player{};
-}
+constexpr auto sample = testing::samplePlayer;
 
 class LotteryServerTest : public ::testing::Test {
  protected:

@@ -26,7 +26,7 @@ inline DevServer::Player samplePlayer() {
   return player.ok() ? std::move(player).value() : DevServer::Player{};
 }
 
-// The reply to `request`; a missing reply or another id fails the test.
+// The reply to `request`; a missing reply, another id or a body that does not read whole fails the test.
 template <typename RS, typename RQ>
 RS ask(DevServer& server, const RQ& request) {
   RQ copy = request;
@@ -46,6 +46,7 @@ RS ask(DevServer& server, const RQ& request) {
   in->writeBytes(std::span<const uint8_t>(frame->body));
   in->setPosition(0);
   rs.readByte(*in);
+  EXPECT_TRUE(rs.decodedWhole()) << "reply " << RS::ID;
   return rs;
 }
 

@@ -15,6 +15,7 @@
 #include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tests/tools/devserver/ServerFixture.h"
 #include "tools/devserver/NoticeHttp.h"
 #include "tools/devserver/Sample.h"
 #include "tools/devserver/ShopHttp.h"
@@ -24,15 +25,7 @@ namespace {
 
 namespace net = game::net;
 
-DevServer::Player sample() {
-  const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
-  std::stringstream s;
-  s << in.rdbuf();
-  auto player = DevServer::Player::fromJson(s.str());
-  EXPECT_TRUE(player.ok());
-  return player.ok() ? player.value() : DevServer::Player{};
-}
+constexpr auto sample = testing::samplePlayer;
 
 std::string body(const std::string& reply) { return reply.substr(reply.find("\r\n\r\n") + 4); }
 

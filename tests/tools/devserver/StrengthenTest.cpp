@@ -6,6 +6,7 @@
 #include "game/net/card.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tests/tools/devserver/ServerFixture.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -13,37 +14,13 @@ namespace {
 
 namespace net = game::net;
 
-DevServer::Player sample() {
-  const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
-  std::stringstream s;
-  s << in.rdbuf();
-  auto player = DevServer::Player::fromJson(s.str());
-  EXPECT_TRUE(player.ok());
-  return player.ok() ? player.value() : DevServer::Player{};
-}
+constexpr auto sample = testing::samplePlayer;
 
 class StrengthenServerTest : public ::testing::Test {
  protected:
   template <typename RS, typename RQ>
   RS ask(RQ rq) {
-    auto body = rq.getByte();
-    const auto framed = net::testing::encodeFrame({static_cast<uint16_t>(RQ::ID), 0, 0, 0, body.value()->bytes()});
-    const auto reply = server.handle(1, framed);
-    size_t used = 0;
-    auto frame = net::testing::decodeFrame(reply, used);
-    RS rs;
-    if (!frame) {
-      ADD_FAILURE() << "no reply";
-      return rs;
-    }
-    EXPECT_EQ(frame->id, RS::ID);
-    auto in = lib::CustomByteArray::create();
-    in->writeBytes(std::span<const uint8_t>(frame->body));
-    in->setPosition(0);
-    rs.readByte(*in);
-    EXPECT_TRUE(rs.decodedWhole());
-    return rs;
+    return testing::ask<RS>(server, rq);
   }
   rt::Object* card(uint32_t id) {
     const rt::Array& cards = arrayAt(server.sample(), "cards");
