@@ -1,5 +1,6 @@
 #include "tools/devserver/ShopHttp.h"
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Object.h"
 #include "tools/devserver/NoticeHttp.h"
 #include "tools/devserver/Sample.h"
@@ -66,7 +67,7 @@ bool bookTopUp(rt::Value& sample, std::string_view goodsId) {
   player->set("miMoney", player->get("miMoney").toNumber() + ingots);
   player->set("miRechargeValue", player->get("miRechargeValue").toNumber() + at(goods, "gameMoney").toNumber());
   if (at(goods, "goodsType").toString() == "30") shop->set("monthCardDays", 30);
-  shop->set("orders", shop->get("orders").toNumber() + 1);
+  shop->set("orders", static_cast<double>(rt::wholeNumberOr<int64_t>(shop->get("orders").toNumber(), 0) + 1));
   return true;
 }
 
@@ -96,7 +97,7 @@ std::optional<std::string> answerShopHttp(rt::Value& sample, std::string_view he
     rt::Object* shop = at(sample, "shop").asObject();
     const std::string goodsId = field(body, "goodsid");
     if (!shop || !bookTopUp(sample, goodsId)) return reply("text/plain", "0");
-    return reply("text/plain", std::to_string(100000 + static_cast<int64_t>(shop->get("orders").toNumber())));
+    return reply("text/plain", std::to_string(100000 + rt::wholeNumberOr<int64_t>(shop->get("orders").toNumber(), 0)));
   }
   return std::nullopt;
 }
