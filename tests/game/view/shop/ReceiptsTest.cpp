@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/app/NetworkWait.h"
 #include "engine/value/Bind.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
@@ -100,6 +101,7 @@ TEST_F(ReceiptsTest, TwoPurchasesInFlightAreFinishedEachByItsOwnAnswer) {
   app("A", "RA");
   app("B", "RB");
   ASSERT_TRUE(pump([&] { return sent("/app") == 2 && !calls.empty(); }));
+  ASSERT_TRUE(pump([] { return !rt::awaitingNetwork(); }));
   // B is booked: the result query runs, but the store keeps B until the credit arrives.
   EXPECT_EQ(calls, (std::vector<std::string>{"交易.查询结果"}));
   EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GGTIP0009"}));
@@ -111,6 +113,8 @@ TEST_F(ReceiptsTest, TwoPurchasesInFlightAreFinishedEachByItsOwnAnswer) {
     EXPECT_EQ(sent("/app"), n - 1);
     advanceWithFrames(200);
     ASSERT_TRUE(pump([&] { return sent("/app") == n; })) << n;
+    // The next re-send counts from this answer: let it land before the clock moves on.
+    ASSERT_TRUE(pump([] { return !rt::awaitingNetwork(); })) << n;
     runUntilIdle();
   }
   advanceWithFrames(20000);
