@@ -356,32 +356,10 @@ CostLine evolutionCost(int64_t tael, int64_t honour, int64_t prestige, int64_t g
   return out;
 }
 
-namespace {
-
-struct PreviewColumn {
-  std::string_view column, label;
-  bool percent;
-};
-constexpr PreviewColumn kPreviewColumns[] = {
-    {"Hp", "GVSTX0002", false},        {"Att", "GVSTX0003", false},       {"Pow", "GVSTX0004", false},
-    {"Sp", "GVSTX0005", false},        {"Hit", "GVSTX10005", true},       {"dod", "GVSTX10006", true},
-    {"seal", "GVSTX10007", true},      {"sealres", "GVSTX10008", true},   {"Anger", "GVSTX10009", false},
-    {"lethality", "GVSTX10010", true}, {"tenacity", "GVSTX10011", true},  {"Finjury", "GVSTX10012", true},
-    {"attX", "GVSTX10013", true},      {"powX", "GVSTX10014", true},      {"cureX", "GVSTX10015", true},
-    {"HpX", "GVSTX10016", true},       {"phures", "GVSTX10017", true},    {"godres", "GVSTX10018", true},
-};
-
-const PreviewColumn* previewColumn(std::string_view column) {
-  for (const auto& c : kPreviewColumns)
-    if (c.column == column) return &c;
-  return nullptr;
-}
-
-}  // namespace
 
 std::string evolutionValueText(std::string_view column, int64_t value) {
-  const auto* c = previewColumn(column);
-  if (c && c->percent) {
+  const auto* c = attributeKind(column);
+  if (c && c->hundredths) {
     char text[48];
     std::snprintf(text, sizeof text, " + %lld.%02lld%%", static_cast<long long>(value / 100),
                   static_cast<long long>(std::llabs(value % 100)));
@@ -398,7 +376,7 @@ EquipPreview equipEvolutionPreview(const EquipCardModel& main, const EquipCardMo
     const uint32_t before = cards::equipStat(main, column, level);
     if (before == 0) return false;
     const uint32_t after = cards::equipStat(target, column, to);
-    out.entries.push_back({previewColumn(column)->label, evolutionValueText(column, before), evolutionValueText(column, after)});
+    out.entries.push_back({attributeKind(column)->label, evolutionValueText(column, before), evolutionValueText(column, after)});
     return true;
   };
   auto list = [&](std::initializer_list<std::string_view> columns) {

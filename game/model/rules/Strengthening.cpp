@@ -367,10 +367,6 @@ Amount shortAmount(int64_t value, int64_t from) {
 
 namespace {
 
-struct AttributeKind {
-  std::string_view column, label;
-  bool hundredths;
-};
 constexpr AttributeKind kAttributeKinds[] = {
     {"Hp", "GVSTX0002", false},         {"Att", "GVSTX0003", false},        {"Pow", "GVSTX0004", false},
     {"Sp", "GVSTX0005", false},         {"Hit", "GVSTX10005", true},        {"dod", "GVSTX10006", true},
@@ -379,12 +375,6 @@ constexpr AttributeKind kAttributeKinds[] = {
     {"attX", "GVSTX10013", true},       {"powX", "GVSTX10014", true},       {"cureX", "GVSTX10015", true},
     {"HpX", "GVSTX10016", true},        {"phures", "GVSTX10017", true},     {"godres", "GVSTX10018", true},
 };
-
-const AttributeKind* kindOf(std::string_view column) {
-  for (const auto& k : kAttributeKinds)
-    if (k.column == column) return &k;
-  return nullptr;
-}
 
 std::string hundredthsText(int64_t value) {
   char text[48];
@@ -397,7 +387,7 @@ std::string hundredthsText(int64_t value) {
 }  // namespace
 
 std::string equipAttributeText(std::string_view column, int64_t value) {
-  const auto* kind = kindOf(column);
+  const auto* kind = attributeKind(column);
   if (kind && kind->hundredths) return " + " + hundredthsText(value);
   return " + " + std::to_string(value);
 }
@@ -405,7 +395,7 @@ std::string equipAttributeText(std::string_view column, int64_t value) {
 std::vector<EquipAttribute> equipAttributes(const EquipCardModel& row, uint32_t level, uint32_t target) {
   std::vector<EquipAttribute> out;
   for (const auto& line : cards::equipCompareLines(row, level, target, 5, cards::CompareBy::Current)) {
-    const auto* kind = kindOf(line.column);
+    const auto* kind = attributeKind(line.column);
     if (!kind) continue;
     out.push_back({kind->label, equipAttributeText(line.column, line.before),
                    equipAttributeText(line.column, line.after)});
@@ -493,6 +483,12 @@ AttributeLines equipTwoLines(const EquipCardModel& row, uint32_t level, const Sk
     }
   }
   return out;
+}
+
+const AttributeKind* attributeKind(std::string_view column) {
+  for (const auto& k : kAttributeKinds)
+    if (k.column == column) return &k;
+  return nullptr;
 }
 
 }  // namespace model::rules

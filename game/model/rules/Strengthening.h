@@ -33,6 +33,14 @@ using MaterialSlots = std::array<uint32_t, kMaterialSlots>;  // 0 an empty slot;
 inline constexpr uint32_t kNeverOffered[] = {15246, 20246, 25246};
 inline constexpr uint32_t kUniversalMaterials[] = {20244, 25245};
 
+// A card attribute column of the preview tables: its label text and whether its values count hundredths.
+struct AttributeKind {
+  std::string_view column, label;
+  bool hundredths;
+};
+// The kind of `column`, or null for a column no preview shows.
+const AttributeKind* attributeKind(std::string_view column);
+
 // The silver factor of the main card's quality (the client variable of its last digit, or its default).
 int32_t getFactor(int32_t quality, const progression::ClientVars& vars);
 // The band text of a skill-up value ("GVSTX0009" to "GVSTX0014").
