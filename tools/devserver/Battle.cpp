@@ -77,7 +77,7 @@ std::vector<Fighter> enemies(const rt::Value& battle, const rt::Value& tables) {
     if (at(enemy, "miCardTypeID").toUint32() == 0 || at(enemy, "miHP").toNumber() <= 0) continue;
     const rt::Value row = tableRow(at(tables, "monsterAttribute"), "Card", at(enemy, "miCardTypeID").toNumber());
     out.push_back({.slot = static_cast<uint8_t>(kFirstEnemySlot + i),
-                   .hp = static_cast<int64_t>(at(enemy, "miHP").toNumber()),
+                   .hp = wholeNumber(at(enemy, "miHP")),
                    .attack = static_cast<int64_t>(number(row, "Att", kDefaultAttack))});
   }
   return out;

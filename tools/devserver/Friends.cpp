@@ -115,7 +115,7 @@ std::shared_ptr<net::Stru_PROPS_INST_INFO> propRecord(const rt::Object& item) {
 uint32_t sinceCollection(const rt::Object& friends) {
   const rt::Value collected = friends.get("collectedAt");
   if (collected.isNullish()) return friends.get("swapPropsUpdateTimer").toUint32();
-  return static_cast<uint32_t>(std::max<int64_t>(0, nowSeconds() - static_cast<int64_t>(collected.toNumber())));
+  return static_cast<uint32_t>(std::max<int64_t>(0, nowSeconds() - wholeNumber(collected)));
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ void answerFriends(DevServer& server) {
     const bool points = rq.miType == 0;
     const char* balanceKey = points ? "miFriendPT" : "miMoney";
     const int64_t price = points ? kClearPointPrice : kClearPremiumPrice;
-    const int64_t balance = static_cast<int64_t>(player->get(balanceKey).toNumber());
+    const int64_t balance = wholeNumber(player->get(balanceKey));
     if (balance < price) {
       rs.miResult = kNotEnough;
       return;

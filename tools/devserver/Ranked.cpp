@@ -67,7 +67,7 @@ rt::Object ownRow(DevServer& server, rt::Object& arena) {
   rt::Object row = selfOf(arena);
   row.set("miUserID", static_cast<double>(server.user()));
   const rt::Value lost = arena.get("lostAt");
-  const int64_t since = lost.isNullish() ? kLongAgo : nowSeconds() - static_cast<int64_t>(lost.toNumber());
+  const int64_t since = lost.isNullish() ? kLongAgo : nowSeconds() - wholeNumber(lost);
   row.set("miCD", static_cast<double>(std::clamp<int64_t>(since, 0, kLongAgo)));
   return row;
 }
@@ -170,7 +170,7 @@ void answerRanked(DevServer& server) {
     rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
     rs.miCurInstQuality = 3;
     if (rt::Object* player = at(server.sample(), "player").asObject()) {
-      const int32_t energy = std::max(0, static_cast<int32_t>(player->get("miEnergy").toNumber()) - kDuelEnergy);
+      const int32_t energy = std::max(0, player->get("miEnergy").toInt32() - kDuelEnergy);
       player->set("miEnergy", energy);
       rs.miCurEnergy = static_cast<uint8_t>(std::min(energy, 255));
     }

@@ -2,6 +2,8 @@
 // Reading the sample player: members by name and records of the wire types filled from its rows. The
 // scripts of every feature of the development server read the sample through these.
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,16 @@ namespace devserver {
 inline rt::Value at(const rt::Value& v, std::string_view key) {
   const rt::Object* o = v.asObject();
   return o ? o->get(key) : rt::Value();
+}
+
+// A member read as a whole number: what is not a finite number reads as `fallback`, and what lies outside
+// the range of int64_t is clamped, so that a bad sample or fuzzed state never casts a NaN.
+inline int64_t wholeNumber(const rt::Value& v, int64_t fallback = 0) {
+  const double d = v.toNumber();
+  if (!std::isfinite(d)) return fallback;
+  if (d <= -9.2e18) return INT64_MIN;
+  if (d >= 9.2e18) return INT64_MAX;
+  return static_cast<int64_t>(d);
 }
 
 inline const rt::Array& arrayAt(const rt::Value& v, std::string_view key) {

@@ -12,9 +12,9 @@ void answerShop(DevServer& server) {
       [&server](const auto&, auto& rs) {
         const rt::Value player = at(server.sample(), "player");
         rs.miResult = 0;
-        rs.miCurMoney = static_cast<uint32_t>(at(player, "miMoney").toNumber());
-        rs.miAddMoney = static_cast<uint32_t>(at(player, "miRechargeValue").toNumber());
-        rs.miMonthCardDays = static_cast<uint8_t>(at(at(server.sample(), "shop"), "monthCardDays").toNumber());
+        rs.miCurMoney = at(player, "miMoney").toUint32();
+        rs.miAddMoney = at(player, "miRechargeValue").toUint32();
+        rs.miMonthCardDays = static_cast<uint8_t>(at(at(server.sample(), "shop"), "monthCardDays").toUint32());
       });
 }
 

@@ -48,7 +48,7 @@ rt::Object* friendWith(const rt::Value& sample, uint32_t id) {
 
 int64_t rule(const rt::Value& sample, std::string_view key, int64_t fallback) {
   const rt::Value v = at(at(sample, "training"), key);
-  return v.isNullish() ? fallback : static_cast<int64_t>(v.toNumber());
+  return v.isNullish() ? fallback : wholeNumber(v);
 }
 
 rt::Object* player(const rt::Value& sample) { return at(sample, "player").asObject(); }
@@ -77,11 +77,11 @@ rt::Object* baseInfo(rt::Object& card, const rt::Value& sample) {
 }
 
 void fill(net::Stru_CARD_COMBAT_BASE_INFO& out, const rt::Object& info) {
-  out.miStr = static_cast<int16_t>(info.get("miStr").toNumber());
-  out.miMagic = static_cast<int16_t>(info.get("miMagic").toNumber());
-  out.miPhy = static_cast<int16_t>(info.get("miPhy").toNumber());
-  out.miAgi = static_cast<int16_t>(info.get("miAgi").toNumber());
-  out.miPotential = static_cast<int16_t>(info.get("miPotential").toNumber());
+  out.miStr = static_cast<int16_t>(info.get("miStr").toInt32());
+  out.miMagic = static_cast<int16_t>(info.get("miMagic").toInt32());
+  out.miPhy = static_cast<int16_t>(info.get("miPhy").toInt32());
+  out.miAgi = static_cast<int16_t>(info.get("miAgi").toInt32());
+  out.miPotential = static_cast<int16_t>(info.get("miPotential").toInt32());
 }
 
 std::vector<uint32_t> idsOf(const rt::Value& list) {
@@ -118,7 +118,7 @@ void answerTraining(DevServer& server) {
           return;
         }
         rt::Object* info = baseInfo(*card, sample);
-        const int64_t potential = static_cast<int64_t>(info->get("miPotential").toNumber());
+        const int64_t potential = wholeNumber(info->get("miPotential"));
         const int64_t honour = rule(sample, "honourPerPress", 100);
         const int64_t price = premium ? rule(sample, "premiumPrice", 10) : 0;
         rt::Object* p = player(sample);
@@ -136,7 +136,7 @@ void answerTraining(DevServer& server) {
         info->set("miPotential", static_cast<double>(potential - gain));
         if (friendRow) friendRow->set("miFriendBlessing", static_cast<double>(rule(sample, "blessingHours", 8) * 3600));
         fill(*rs.moCardCambatBaseInfo, *info);
-        rs.miHonour = static_cast<uint32_t>(p->get("miHonour").toNumber());
+        rs.miHonour = p->get("miHonour").toUint32();
       });
 
   server.answer<net::CS_PACK_PLAYER_WASH_POINT_RQ, net::SC_PACK_PLAYER_WASH_POINT_RS>([&server](const auto& rq, auto& rs) {
@@ -148,7 +148,7 @@ void answerTraining(DevServer& server) {
     }
     rt::Object* info = baseInfo(*card, sample);
     const char* field = kFields[rq.miType - 1];
-    const int64_t trained = static_cast<int64_t>(info->get(field).toNumber());
+    const int64_t trained = wholeNumber(info->get(field));
     // Above the base a point costs the normal price; at or below it one point at a time, to the depth.
     const bool normal = trained >= rq.miPointCount;
     const int64_t depth = rule(sample, "washDepth", 10);

@@ -13,8 +13,7 @@
 namespace view::strengthen {
 
 namespace {
-constexpr double kIconX = 20, kIconY = 10, kTextX = 135, kNameY = 14, kLowerY = 78, kSkillX = 300;
-constexpr double kStripX = 125, kStripY = 72, kVocationX = 420, kVocationY = 12, kEmblemScale = 0.6;
+constexpr double kIconX = 20, kIconY = 10, kTextX = 135, kNameY = 14, kLowerY = 78;
 rt::Value idValue(uint32_t id) { return rt::Value(static_cast<double>(id)); }
 void logMissing(uint32_t planId, uint32_t id) {
   frame::g::mlog(std::string(keys::kLogMissingCard) + std::to_string(planId) + std::string(keys::kLogServerIdPart) +

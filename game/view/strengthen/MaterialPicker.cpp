@@ -16,7 +16,7 @@ namespace view::strengthen {
 
 namespace {
 constexpr double kBackX = 40, kCentreX = 320, kBandHeight = 120, kSummaryLess = 115, kSortX = 210, kButtonY = 75;
-constexpr double kPortraitFrom = 20, kPortraitTo = 120, kSlotScale = 0.6, kNameX = 150, kNameY = 10;
+constexpr double kPortraitFrom = 20, kPortraitTo = 120, kSlotScale = 0.6;
 }  // namespace
 
 MaterialPicker::MaterialPicker(Layout layout) : layout_(layout) {
