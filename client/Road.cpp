@@ -22,6 +22,7 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/home/Index.h"
+#include "game/view/login/CreateRolePanel.h"
 #include "game/view/login/EnterGameView.h"
 #include "game/view/login/LoginView.h"
 #include "game/view/login/ShouyeNotice.h"
@@ -126,6 +127,11 @@ void Road::buildSteps() {
          if (login->shouyeNotice() && login->shouyeNotice()->stage()) return std::nullopt;
          return centreOf(login->enterGameView()->enterButton());
        }, .settleFrames = 12},
+      {.name = "create-role", .top = "CreateRolePanel", .point = [this]() -> std::optional<rt::Point> {
+         const auto panel = findIn<view::login::CreateRolePanel>(shell_.stagePointer());
+         if (!panel || !panel->createButton()) return std::nullopt;
+         return centreOf(panel->createButton());
+       }, .settleFrames = 12, .optional = true},
       // The home screen's centre layer slides in: its picture waits until it has stood a second.
       {.name = "home", .top = "Index", .point = home, .settleFrames = 24},
       {.name = "chapters", .top = "CopySpriteStart", .point = [] { return anchorPoint("1_2"); }},
@@ -135,7 +141,8 @@ void Road::buildSteps() {
       {.name = "stage-intro", .top = "IntroductionPanel", .point = [this]() -> std::optional<rt::Point> { return pressed_; },
        .act = Act::Release},
       {.name = "stage-enter", .top = "LevelListSprite", .point = [] { return anchorPoint("1_3"); }, .picture = false},
-      {.name = "assist", .top = "FightingFriends", .point = [] { return anchorPoint("1_4"); }},
+      // A player with nobody to call on goes straight to the formation.
+      {.name = "assist", .top = "FightingFriends", .point = [] { return anchorPoint("1_4"); }, .optional = true},
       {.name = "formation", .top = "GameFormation", .point = [] { return anchorPoint("1_5"); }},
       {.name = "battle", .top = "GameHome", .point = [this]() -> std::optional<rt::Point> {
          // The stage with both sides on it, as the replay begins.
@@ -245,7 +252,15 @@ void Road::onRender() {
                  options_.stepFrames, topScreen());
     return;
   }
-  std::optional<rt::Point> point = topScreen() == step.top ? step.point() : std::nullopt;
+  const std::string top = topScreen();
+  if (step.optional && next_ + 1 < steps_.size() && top == steps_[next_ + 1].top && top != step.top) {
+    ++next_;
+    stepStart_ = frames_;
+    seen_.reset();
+    still_ = 0;
+    return;
+  }
+  std::optional<rt::Point> point = top == step.top ? step.point() : std::nullopt;
   const bool same = point && seen_ && std::abs(point->x - seen_->x) < 0.5 && std::abs(point->y - seen_->y) < 0.5;
   seen_ = point;
   still_ = same ? still_ + 1 : 0;

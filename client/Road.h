@@ -57,6 +57,9 @@ class Road {
     Act act = Act::Tap;
     uint64_t settleFrames = 6;  // frames the point stands still before the step counts as reached
     bool picture = true;
+    // Taken only where the road meets it: skipped once the next step's screen is on top (a new account
+    // creates its role; the sample account goes straight home).
+    bool optional = false;
   };
 
   void buildSteps();
