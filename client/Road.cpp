@@ -13,6 +13,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
+#include "engine/render/StageRenderer.h"
 #include "engine/shell/Shell.h"
 #include "frame/log/Log.h"
 #include "frame/g.h"
@@ -158,6 +159,8 @@ void Road::buildSteps() {
       // The victory's exit leads back to the stage list; the bottom bar's first tab leads home.
       {.name = "stages-again", .top = "LevelListSprite", .point = [] { return anchorPoint("2_1"); }, .settleFrames = 12},
       {.name = "home-again", .top = "Index", .point = home, .act = Act::None, .settleFrames = 24},
+      // Four seconds of the home screen on its own, its movies and polls running, for its frame costs.
+      {.name = "home-idle", .top = "Index", .point = home, .act = Act::None, .settleFrames = 96, .picture = false},
   };
 }
 
@@ -201,10 +204,18 @@ void Road::reach(const Step& step) {
   const auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began_).count();
   line.append(" wallMs=").append(std::to_string(static_cast<long>(wall)));
   line.append(" rssMb=").append(std::to_string(residentMb()));
-  if (replayFrames_ > 0 && step.name == "victory") {
+  if (replay_.frames > 0 && step.name == "victory") {
     char stats[96];
     std::snprintf(stats, sizeof(stats), " replayFrames=%lu replayMaxMs=%.2f replayMeanMs=%.2f",
-                  static_cast<unsigned long>(replayFrames_), replayMaxMs_, replayTotalMs_ / replayFrames_);
+                  static_cast<unsigned long>(replay_.frames), replay_.maxMs, replay_.meanMs());
+    line += stats;
+  }
+  if (homeChanging_.frames + homeUnchanged_.frames > 0 && step.name == "home-idle") {
+    char stats[160];
+    std::snprintf(stats, sizeof(stats),
+                  " homeFrames=%lu homeChangingMaxMs=%.2f homeChangingMeanMs=%.2f homeUnchangedMaxMs=%.3f",
+                  static_cast<unsigned long>(homeChanging_.frames + homeUnchanged_.frames), homeChanging_.maxMs,
+                  homeChanging_.meanMs(), homeUnchanged_.maxMs);
     line += stats;
   }
   rt::logInfo("{}", line);
@@ -221,13 +232,15 @@ void Road::reach(const Step& step) {
 
 void Road::onRender() {
   ++frames_;
-  // The replay's frames: from this frame's input to its render.
-  if (frameStart_ && topScreen() == "GameHome") {
+  // The replay's frames and the home screen's, from this frame's input to its render.
+  const uint64_t skipped = shell_.renderer().framesSkipped();
+  if (frameStart_) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *frameStart_).count();
-    ++replayFrames_;
-    replayTotalMs_ += ms;
-    replayMaxMs_ = std::max(replayMaxMs_, ms);
+    const std::string top = topScreen();
+    if (top == "GameHome") replay_.add(ms);
+    else if (top == "Index" && waitingFor() == "home-idle") (skipped > skippedBefore_ ? homeUnchanged_ : homeChanging_).add(ms);
   }
+  skippedBefore_ = skipped;
   if (finished() || failed_ || pending_) return;
   const Step& step = steps_[next_];
   noteWindows();

@@ -118,10 +118,10 @@ const std::vector<std::pair<std::string, std::string>> kRoad = {
     {"chapters", "CopySpriteStart"}, {"stages", "LevelListSprite"},    {"stage-intro", "IntroductionPanel"},
     {"stage-enter", "LevelListSprite"}, {"assist", "FightingFriends"}, {"formation", "GameFormation"},
     {"battle", "GameHome"},          {"victory", "GameOverWin"},       {"stages-again", "LevelListSprite"},
-    {"home-again", "Index"},
+    {"home-again", "Index"},         {"home-idle", "Index"},
 };
 // Steps without a picture of their own (the same screen as the step before).
-constexpr int kStepsWithoutPicture = 1;
+constexpr int kStepsWithoutPicture = 2;
 
 const Reached& stepNamed(const std::vector<Reached>& steps, const std::string& name) {
   static const Reached none;
@@ -233,7 +233,7 @@ TEST_F(RoadTest, ANewAccountCreatesItsRoleThenPlaysTheFirstFight) {
   const auto steps = report(root_ / "newcomer/road.txt");
   const std::vector<std::string> expected = {"notice", "login", "create-role", "home", "chapters", "stages",
                                              "stage-intro", "stage-enter", "formation", "battle", "victory",
-                                             "stages-again", "home-again"};
+                                             "stages-again", "home-again", "home-idle"};
   ASSERT_EQ(steps.size(), expected.size()) << read(root_ / "newcomer/road.txt");
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(steps[i].step, expected[i]);
   EXPECT_EQ(stepNamed(steps, "create-role")["top"], "CreateRolePanel");
@@ -292,7 +292,7 @@ TEST_P(RoadDrillTest, EndsInOneAlertOverAUsableScreenOrIsWaitedFor) {
   ASSERT_FALSE(steps.empty());
   const Reached& last = steps.back();
   if (drill.exit == 0) {
-    EXPECT_EQ(last.step, "home-again");
+    EXPECT_EQ(last.step, "home-idle");
     EXPECT_EQ(last["top"], drill.top);
     return;
   }
