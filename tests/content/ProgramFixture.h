@@ -284,6 +284,10 @@ class ProgramTest : public ::testing::Test {
     shell_->stage().injectMouseUp(p.x, p.y);
     frames(5);
   }
+  void tapMiddle(const rt::DisplayObject& target) {
+    const rt::Rectangle box = target.getBounds(&target);
+    tapAt(target, box.x + box.width / 2, box.y + box.height / 2);
+  }
   // The first object on the stage (depth first) that is a T and passes `test`.
   template <typename T>
   std::shared_ptr<T> onStage(const std::function<bool(const T&)>& test = {}) {
@@ -301,13 +305,15 @@ class ProgramTest : public ::testing::Test {
   std::shared_ptr<rt::DisplayObject> named(std::string_view name) {
     return onStage<rt::DisplayObject>([name](const rt::DisplayObject& o) { return o.name() == name; });
   }
-  // Until a screen that slides or grows in stands still on the stage.
+  // Until a screen that slides or grows in stands still on the stage, in view.
   void settled(const rt::DisplayObject& screen) {
     rt::Rectangle last{-1, -1, -1, -1};
     int still = 0;
     runUntil([&] {
       const rt::Rectangle now = screen.getBounds(&shell_->stage());
-      still = now == last ? still + 1 : 0;
+      // Modules wait off the stage's left edge until they slide in.
+      const bool shown = screen.localToGlobal({0, 0}).x > -0.5;
+      still = shown && now == last ? still + 1 : 0;
       last = now;
       return still >= 5;
     }, kRoadFrames);

@@ -14,7 +14,13 @@
 #include "game/view/friend/FriendSwapWin.h"
 #include "game/view/friend/SwapGood.h"
 #include "game/view/friend/SwapSelectedInfo.h"
+#include "game/view/getreward/GetRewardBtn.h"
+#include "game/view/getreward/GetRewardPanel.h"
+#include "game/view/getreward/MoreButtonGroup.h"
+#include "game/view/getreward/RewardComponent.h"
+#include "game/view/getreward/RewardResultPanel.h"
 #include "game/view/mainstage/MenuEnd.h"
+#include "game/view/shop/MyShopPanel.h"
 
 namespace {
 
@@ -27,9 +33,7 @@ TEST_F(RunningScreensTest, TheFriendsTabListsFriendsAndAGoodsSwapRoundTrips) {
   homeStanding();
   auto bar = onStage<view::MenuEnd>();
   ASSERT_TRUE(bar);
-  const auto& tab = bar->tab(3);
-  const rt::Rectangle box = tab.getBounds(&tab);
-  tapAt(tab, box.x + box.width / 2, box.y + box.height / 2);
+  tapMiddle(bar->tab(3));
   std::shared_ptr<view::friends::FriendPanel> panel;
   runUntil([&] { return (panel = onStage<view::friends::FriendPanel>()) && !panel->rows().empty(); }, kRoadFrames);
   ASSERT_TRUE(panel && !panel->rows().empty()) << "the friend list";
@@ -64,6 +68,57 @@ TEST_F(RunningScreensTest, TheFriendsTabListsFriendsAndAGoodsSwapRoundTrips) {
   EXPECT_EQ(info().friendGift().swapCount(), swapsBefore + 1);
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "79"), 1) << "the swap is sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+
+// The shop tab's lottery entry: a single and a ten draw of the first row show their results and add the
+// cards once each, and the server keeps them.
+TEST_F(RunningScreensTest, ASingleAndATenDrawShowTheirResultsAndCreditTheCardsOnce) {
+  homeStanding();
+  auto bar = onStage<view::MenuEnd>();
+  ASSERT_TRUE(bar);
+  tapMiddle(bar->tab(4));
+  std::shared_ptr<view::shop::MyShopPanel> shop;
+  runUntil([&] { return static_cast<bool>(shop = onStage<view::shop::MyShopPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(shop && shop->lottery()) << "the shop hub";
+  settled(*shop);
+  tapMiddle(*shop->lottery());
+  std::shared_ptr<view::getreward::GetRewardPanel> lottery;
+  runUntil([&] { return (lottery = onStage<view::getreward::GetRewardPanel>()) && !lottery->rows().empty(); },
+           kRoadFrames);
+  ASSERT_TRUE(lottery && !lottery->rows().empty()) << "the lottery";
+  settled(*lottery);
+
+  for (const bool ten : {false, true}) {
+    SCOPED_TRACE(ten ? "ten" : "one");
+    // The ingot draw with cards (the sample holds ingots for one of each, not friendship points).
+    std::shared_ptr<view::getreward::RewardComponent> row;
+    for (const auto& r : lottery->rows())
+      if (r->kind().uitype == 2 && r->tenButton()) row = r;
+    ASSERT_TRUE(row) << "the ingot row";
+    const size_t cards = info().roleCard().getAll().size();
+    tapMiddle(*(ten ? row->tenButton() : row->oneButton()));
+    std::shared_ptr<view::getreward::RewardResultPanel> result;
+    runUntil([&] { return (result = onStage<view::getreward::RewardResultPanel>()) && result->revealed(); },
+             kRoadFrames);
+    ASSERT_TRUE(result && result->revealed()) << "the draw's result";
+    EXPECT_EQ(result->bigCards().size(), ten ? 10u : 1u);
+    // The role cards among them are in the collection once each (the equipment goes to the bag).
+    const auto roles = static_cast<size_t>(std::count_if(result->bigCards().begin(), result->bigCards().end(),
+                                                         [](const auto& shown) { return shown.role; }));
+    EXPECT_EQ(info().roleCard().getAll().size(), cards + roles);
+    frames(30);
+    EXPECT_EQ(info().roleCard().getAll().size(), cards + roles) << "credited once";
+    // Back to the lottery for the next draw.
+    ASSERT_TRUE(result->bar() && result->bar()->back());
+    tapMiddle(*result->bar()->back());
+    runUntil([&] { return !result->parent(); }, kRoadFrames);
+    ASSERT_FALSE(result->parent()) << "the result's return";
+    settled(*lottery);
+  }
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "204"), 2) << "one request per draw";
   EXPECT_EQ(errors(), "");
 }
 
