@@ -24,6 +24,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/game/GameKeys.h"
 #include "game/view/game/GameStage.h"
+#include "game/view/game/PlayGameStart.h"
 #include "game/view/game/PlayGame.h"
 #include "game/view/game/TeamSize.h"
 #include "game/view/game/WarCard.h"
@@ -107,6 +108,10 @@ void GameHome::moduleInit() {
   speedButton_->setY(sys.stageHeight() - kSpeedButtonFromBottom);
   TeamSize::getP0_5(sys.stageHeight());
   gameStage_ = GameStage::create(std::static_pointer_cast<rt::Sprite>(sharedAs(this)));
+  waveBanner_ = battle::PlayGameStart::create(gameStage_->host());
+  gameStage_->playGame->gameStart = [banner = std::weak_ptr(waveBanner_)](int32_t wave, std::function<void()> done) {
+    if (auto b = banner.lock()) b->play(wave, std::move(done));
+  };
   kit::picture(*this, {.name = "cardIcon", .x = kCardIconX, .y = kCardIconY, .art = keys::kDropCardIcon});
   kit::picture(*this, {.name = "boxIcon", .x = kBoxIconX, .y = kBoxIconY, .art = keys::kBoxIcon});
   if (sys.Debug()) {
