@@ -16,6 +16,9 @@
 #include "tests/game/view/game/BattleFixture.h"
 #include "ui/tween/ShakeDisplay.h"
 
+// The system font set that text layout loads once stays loaded for the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace view::testing {
 namespace {
 
