@@ -41,8 +41,8 @@ std::string AttackNumber::numberText(int32_t num) {
 }
 
 std::string AttackNumber::numberFormat(int32_t num, bool crit) {
-  if (num < 0) return crit ? "flyNumber3" : "flyNumber1";
-  return "flyNumber2";
+  if (num < 0) return crit ? kCritFormat : kDamageFormat;
+  return kHealFormat;
 }
 
 size_t AttackNumber::idleCount() { return numbers().idle.size(); }

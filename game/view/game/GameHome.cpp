@@ -23,8 +23,10 @@
 #include "game/model/read_copy.h"
 #include "game/view/components/Kit.h"
 #include "game/view/game/GameKeys.h"
+#include "game/view/game/AttackNumber.h"
 #include "game/view/game/GameStage.h"
 #include "game/view/game/PlayGameStart.h"
+#include "ui/language/LanguageManage.h"
 #include "game/view/game/PlayGame.h"
 #include "game/view/game/TeamSize.h"
 #include "game/view/game/WarCard.h"
@@ -114,6 +116,9 @@ void GameHome::moduleInit() {
   };
   kit::picture(*this, {.name = "cardIcon", .x = kCardIconX, .y = kCardIconY, .art = keys::kDropCardIcon});
   kit::picture(*this, {.name = "boxIcon", .x = kBoxIconX, .y = kBoxIconY, .art = keys::kBoxIcon});
+  // The floating numbers' glyphs, drawn once here rather than during the first hits.
+  for (const char* format : {AttackNumber::kDamageFormat, AttackNumber::kHealFormat, AttackNumber::kCritFormat})
+    ui::language().cacheChar(AttackNumber::kGlyphs, format, true);
   if (sys.Debug()) {
     auto self = std::static_pointer_cast<GameHome>(sharedAs(this));
     std::weak_ptr<GameHome> weak = self;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/model/BattleModel.h"
+#include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/game/PlayGame.h"
@@ -102,6 +103,15 @@ std::optional<model::EffectFPSModel> StageRoundBoard::effectMovie(uint32_t id) c
   auto read = services().read();
   if (!read || id == 0) return std::nullopt;
   return read->effectFPS().getItem("id", double(id));
+}
+
+void StageRoundBoard::countDrop(DropKind kind) {
+  auto game = services().info().game();
+  switch (kind) {
+    case DropKind::Card: game.setDropCard(game.dropCard() + 1); return;
+    case DropKind::Other: game.setDropOther(game.dropOther() + 1); return;
+    case DropKind::Gold: game.setDropGold(game.dropGold() + 1); return;
+  }
 }
 
 std::shared_ptr<lib::BitmapMovieData> StageRoundBoard::movieData(const std::string& name) {

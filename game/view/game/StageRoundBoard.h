@@ -53,7 +53,8 @@ class StageRoundBoard final : public RoundBoard {
   double random() override;
   int32_t roundId() const override { return roundId_; }
   void setRoundId(int32_t id) { roundId_ = id; }
-  void countDrop(DropKind) override {}
+  // Counts a revealed drop in the battle's counters, which the battle screen shows.
+  void countDrop(DropKind kind) override;
   bool simpleDisplay() const override;
 
   double stageWidth() const override { return 640; }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "game/model/info_copy.h"
 #include "game/view/game/ActionCut.h"
 #include "game/view/game/StageRoundBoard.h"
 #include "lib/file/BitmapDataItem.h"
@@ -170,6 +171,16 @@ TEST_F(StageMotions, BenchAndOpponentEntriesFillTheSlotAndShowItAfterTheEntryMov
   }
   EXPECT_EQ(moviesAsked.back(), "assets/movie/view.game.tibuEnter.as3Movie");
   GameStage::setPlaySpeed(1);
+}
+
+TEST_F(StageMotions, RevealedDropsCountInTheBattlesCounters) {
+  game::StageRoundBoard board(*battleStage);
+  for (auto kind : {game::DropKind::Card, game::DropKind::Other, game::DropKind::Card, game::DropKind::Gold})
+    board.countDrop(kind);
+  auto model = services().info().game();
+  EXPECT_EQ(model.dropCard(), 2u);
+  EXPECT_EQ(model.dropOther(), 1u);
+  EXPECT_EQ(model.dropGold(), 1u);
 }
 
 TEST_F(StageMotions, TheFieldShakesForFourHundredMillisecondsAndComesBack) {
