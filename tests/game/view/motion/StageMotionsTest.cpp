@@ -1,5 +1,5 @@
 // The round's players on the real battle stage: a hit moves the cards there and back, plays its movie and
-// sound, shows its number in glyphs and drops the bar as it shows; a heal of the lifesteal queue shows as a
+// sound, shows its number in glyphs and drops the bar as it shows (with a picture of that frame); a heal of the lifesteal queue shows as a
 // number; bench and opponent entries fill a slot and show it after the entry movie; the field shakes and
 // comes back.
 
@@ -50,7 +50,7 @@ std::shared_ptr<lib::BitmapMovieData> movie(int frames) {
   for (int i = 0; i < frames; ++i) {
     auto f = lib::BitmapMovieDataFrameItem::instance();
     f->data = lib::BitmapDataItem::instance();
-    f->data->setBitmapData(rt::BitmapData::create(8, 8, true, 0xFFFF0000));
+    f->data->setBitmapData(rt::BitmapData::create(40, 40, true, 0xFFFF0000));
     list->data.push_back(f);
   }
   return list;
@@ -90,6 +90,7 @@ TEST_F(StageMotions, AHitMovesTheCardsPlaysItsMovieAndSoundAndItsNumberDropsTheB
   double farthest = 0;
   bool sawNumber = false, sawMovie = false;
   int32_t hpWhenNumberShowed = -1;
+  int shownAt = -1;
   for (int i = 0; i < 240 && driver->phase() != PlayGame::Phase::Result; ++i) {
     stepFrames(1);
     farthest = std::max(farthest, std::hypot(striker->x() - homeX, striker->y() - homeY));
@@ -98,8 +99,28 @@ TEST_F(StageMotions, AHitMovesTheCardsPlaysItsMovieAndSoundAndItsNumberDropsTheB
       hpWhenNumberShowed = target->mcBlood->hp();
       auto number = std::static_pointer_cast<rt::DisplayObjectContainer>(battleStage->attNumber()->getChildAt(0));
       EXPECT_EQ(number->numChildren(), 4);  // "-120", one glyph a character
+      shownAt = i;
     }
     sawMovie = sawMovie || battleStage->effect()->numChildren() > 0;
+    if (shownAt >= 0 && i == shownAt + 10) {
+      auto number = std::static_pointer_cast<rt::DisplayObjectContainer>(battleStage->attNumber()->getChildAt(0));
+      // Mid-hit, once the number has grown: the attacker's movie over the field, the number's glyphs and the
+      // target's bar at 180 of 300.
+      auto& shot = snap("battle_mid_hit.png");
+      ASSERT_GT(battleStage->effect()->numChildren(), 0);
+      const auto movieAt = battleStage->effect()->getChildAt(0)->getBounds(stage.get());
+      EXPECT_EQ(shot.pixel(int(movieAt.x + movieAt.width / 2), int(movieAt.y + movieAt.height / 2)) & 0xFFFFFF, 0xFF0000u);
+      const auto bar = target->mcBlood->bitmap()->getBounds(stage.get());
+      const uint32_t filled = shot.pixel(int(bar.x + 20), int(bar.y + 5));
+      const uint32_t empty = shot.pixel(int(bar.x + 65), int(bar.y + 5));
+      EXPECT_GT((filled >> 8) & 0xFF, (empty >> 8) & 0xFF) << "green where the bar is filled";
+      const auto glyphs = number->getBounds(stage.get());
+      EXPECT_GT(glyphs.width, 10);
+      bool inked = false;
+      for (int x = int(glyphs.x); x < int(glyphs.x + glyphs.width) && !inked; ++x)
+        inked = shot.pixel(x, int(glyphs.y + glyphs.height / 2)) != shot.pixel(5, 5);
+      EXPECT_TRUE(inked) << "the number is drawn";
+    }
   }
   EXPECT_EQ(driver->phase(), PlayGame::Phase::Result);
   EXPECT_GT(farthest, 100) << "the striker went to its target";
