@@ -15,15 +15,6 @@ int MotionPlan::lengthMs() const {
   return static_cast<int>(std::lround(total * 1000));
 }
 
-double MotionPlan::finalValue(const std::string& prop, double fallback) const {
-  for (auto s = steps.rbegin(); s != steps.rend(); ++s)
-    for (const auto& [name, value] : s->props)
-      if (name == prop) return value;
-  for (const auto& [name, value] : start)
-    if (name == prop) return value;
-  return fallback;
-}
-
 void MotionPlan::run(const std::shared_ptr<rt::DisplayObject>& card, std::function<void()> done) const {
   if (!card) return;
   ui::LiteManage::killTweensOf(rt::TweenTargetKey(card));

@@ -54,8 +54,6 @@ struct MotionPlan {
   }
   // The nominal length in milliseconds: every step and pause.
   int lengthMs() const;
-  // The value the last step that names `prop` leaves, else the starting one; none: `fallback`.
-  double finalValue(const std::string& prop, double fallback) const;
 
   // Kills the card's queued steps (their callbacks are dropped), sets the starting state and queues the steps;
   // `done` runs at the end of the step marked for it.

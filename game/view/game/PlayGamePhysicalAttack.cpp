@@ -199,43 +199,43 @@ MotionPlan PlayGamePhysicalAttack::planOrdinary_3_Back(const RoundCard& o) const
 // ---- Motions
 
 void PlayGamePhysicalAttack::ordinary(RoundCard& o, RoundCard* enemy, std::function<void()> method) {
-  if (game_.isPlay()) play(o, planOrdinary(o, enemy), std::move(method));
+  play(o, planOrdinary(o, enemy), std::move(method));
 }
 int PlayGamePhysicalAttack::ordinarySuffer(RoundCard& enemy, std::function<void()> method) {
-  return game_.isPlay() ? play(enemy, planOrdinarySuffer(enemy), std::move(method)) : 0;
+  return play(enemy, planOrdinarySuffer(enemy), std::move(method));
 }
 void PlayGamePhysicalAttack::counter(RoundCard& o, RoundCard*, std::function<void()> method) {
-  if (game_.isPlay()) play(o, planCounter(o), std::move(method));
+  play(o, planCounter(o), std::move(method));
 }
 void PlayGamePhysicalAttack::counterSuffer(RoundCard& enemy, std::function<void()> method) {
-  if (game_.isPlay()) play(enemy, planCounterSuffer(enemy), std::move(method));
+  play(enemy, planCounterSuffer(enemy), std::move(method));
 }
 void PlayGamePhysicalAttack::ordinary3_1(RoundCard& o, RoundCard* enemy, std::function<void()> method) {
-  if (game_.isPlay()) play(o, planOrdinary3_1(o, enemy), std::move(method));
+  play(o, planOrdinary3_1(o, enemy), std::move(method));
 }
 void PlayGamePhysicalAttack::ordinarySuffer3_1(RoundCard& enemy, std::function<void()> method) {
-  if (game_.isPlay()) play(enemy, planOrdinarySuffer3_1(enemy), std::move(method));
+  play(enemy, planOrdinarySuffer3_1(enemy), std::move(method));
 }
 void PlayGamePhysicalAttack::ordinary3_2(RoundCard& o, RoundCard* enemy, std::function<void()> method) {
-  if (game_.isPlay()) play(o, planOrdinary3_2(o, enemy), std::move(method));
+  play(o, planOrdinary3_2(o, enemy), std::move(method));
 }
 void PlayGamePhysicalAttack::ordinarySuffer3_2(RoundCard& enemy, std::function<void()> method) {
-  if (game_.isPlay()) play(enemy, planOrdinarySuffer3_2(enemy), std::move(method));
+  play(enemy, planOrdinarySuffer3_2(enemy), std::move(method));
 }
 void PlayGamePhysicalAttack::ordinary3_3(RoundCard& o, RoundCard* enemy, std::function<void()> method) {
-  if (game_.isPlay()) play(o, planOrdinary3_3(o, enemy), std::move(method));
+  play(o, planOrdinary3_3(o, enemy), std::move(method));
 }
 int PlayGamePhysicalAttack::ordinarySuffer3_3(RoundCard& enemy, std::function<void()> method) {
-  return game_.isPlay() ? play(enemy, planOrdinarySuffer3_3(enemy), std::move(method)) : 0;
+  return play(enemy, planOrdinarySuffer3_3(enemy), std::move(method));
 }
 int PlayGamePhysicalAttack::dodge(RoundCard& o, std::function<void()> method) {
-  return game_.isPlay() ? play(o, planDodge(o), std::move(method)) : 0;
+  return play(o, planDodge(o), std::move(method));
 }
 void PlayGamePhysicalAttack::ordinaryBack(RoundCard& o, std::function<void()> method) {
-  if (game_.isPlay()) play(o, planOrdinaryBack(o), std::move(method));
+  play(o, planOrdinaryBack(o), std::move(method));
 }
 void PlayGamePhysicalAttack::ordinary_3_Back(RoundCard& o, std::function<void()> method) {
-  if (game_.isPlay()) play(o, planOrdinary_3_Back(o), std::move(method));
+  play(o, planOrdinary_3_Back(o), std::move(method));
 }
 
 }  // namespace view::game

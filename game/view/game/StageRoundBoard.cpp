@@ -7,6 +7,7 @@
 #include "game/model/info_user.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/game/PlayGame.h"
+#include "game/view/game/PlayGameSoundItem.h"
 #include "game/view/game/PlayTibuEffect.h"
 #include "game/view/game/RoundRows.h"
 #include "game/view/game/SkillStartPlay.h"
@@ -115,6 +116,8 @@ void StageRoundBoard::countDrop(DropKind kind) {
 }
 
 std::shared_ptr<lib::BitmapMovieData> StageRoundBoard::movieData(const std::string& name) {
+  // A movie named by a table resolves only inside the data packs.
+  if (!battle::PlayGameSoundItem::playable(name)) return nullptr;
   return services().bitmapMovie("assets/movie/" + name + ".as3Movie");
 }
 

@@ -194,6 +194,15 @@ TEST_F(StageMotions, BenchAndOpponentEntriesFillTheSlotAndShowItAfterTheEntryMov
   GameStage::setPlaySpeed(1);
 }
 
+TEST_F(StageMotions, MovieNamesOfTheTablesStayInsideTheDataPacks) {
+  game::StageRoundBoard board(*battleStage);
+  for (const char* name : {"view.game.effect../../x", "view.game.effect.a/b", "view.game.effect.a\\b", "C:x"})
+    EXPECT_EQ(board.movieData(name), nullptr) << name;
+  EXPECT_TRUE(moviesAsked.empty());
+  EXPECT_NE(board.movieData("view.game.effect.hit"), nullptr);
+  EXPECT_EQ(moviesAsked, std::vector<std::string>{"assets/movie/view.game.effect.hit.as3Movie"});
+}
+
 TEST_F(StageMotions, RevealedDropsCountInTheBattlesCounters) {
   game::StageRoundBoard board(*battleStage);
   for (auto kind : {game::DropKind::Card, game::DropKind::Other, game::DropKind::Card, game::DropKind::Gold})
