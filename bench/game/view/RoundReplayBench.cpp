@@ -1,6 +1,8 @@
 // A 6-against-6 round replayed on a fake stage: every own card strikes the enemy across with a skill movie,
 // a number and a rage change, two buff movies loop, and every frame is drawn. Reports the longest frame and
-// the frames a round takes, once the effect, number and movie pools are warm.
+// the frames a round takes, once the effect, number and movie pools are warm. The same round on the real
+// battle stage: the cards dash to their targets and back, the targets recoil, the numbers are cached glyphs,
+// the skill banner shows, and the cards carry their pictures and bars.
 
 #include <benchmark/benchmark.h>
 
@@ -15,9 +17,25 @@
 #include "engine/render/StageRenderer.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/g.h"
+#include "engine/value/Object.h"
+#include "game/app/AllData.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/system_root.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/ViewTypes.h"
+#include "game/view/game/GameStage.h"
 #include "game/view/game/PlayEffect.h"
+#include "game/view/game/PlayGame.h"
 #include "game/view/game/PlayGameGound.h"
+#include "game/view/game/StageRoundBoard.h"
+#include "game/view/game/TeamSize.h"
+#include "lib/file/BitmapDataItem.h"
+#include "lib/file/BitmapMovieData.h"
+#include "lib/file/BitmapMovieDataFrameItem.h"
+#include "lib/tool/AdvancedFactory.h"
 #include "tests/game/view/game/FakeRoundBoard.h"
+#include "tests/support/RecordingServices.h"
+#include "ui/language/LanguageManage.h"
 
 namespace {
 
@@ -104,5 +122,123 @@ void BM_RoundReplayFrame(benchmark::State& state) {
   state.counters["longest_frame_ms"] = longest;
 }
 BENCHMARK(BM_RoundReplayFrame)->Unit(benchmark::kMillisecond);
+
+// ---- The real stage
+
+struct StageReplay {
+  StageReplay() : clock(std::make_shared<rt::ManualClock>()), loop(clock), framework(loop) {
+    frame::g::log().isLog = false;
+    view::registerViewTypes(rt::ClassRegistry::instance());
+    auto sys = rt::Object::create(), info = rt::Object::create();
+    frame::g::bridge().setObjByName("allSys", rt::Value(sys));
+    frame::g::bridge().setObjByName("allInfo", rt::Value(info));
+    app::AllData::resetForTesting();
+    model::SystemModel::getThis(sys).setDefault();
+    sys->set("stageWidth", 640);
+    sys->set("stageHeight", 960);
+    ui::installLanguage();
+    auto tree = rt::Object::create();
+    auto rows = [&](const char* name, std::vector<std::shared_ptr<rt::Object>> list) {
+      auto array = rt::Array::create();
+      for (auto& r : list) array->push(rt::Value(r));
+      tree->set(name, rt::Value(array));
+    };
+    rows("effectDisplay", {rt::Object::create({{"id", 11}, {"zsSkillOpenType", 1}, {"attackMoveType", 2},
+                                               {"attackSkillId", 300}, {"showNumber", 300}, {"enemyMoveTime", 300},
+                                               {"enemySkillId", 301}, {"enemySkillTime", 300}})});
+    rows("skillActive", {rt::Object::create({{"id", 500}, {"Effect_id", 11}, {"Name", 7}})});
+    rows("effectFPS", {rt::Object::create({{"id", 300}, {"info", "a"}, {"type", 1}, {"fps", 12.0}}),
+                       rt::Object::create({{"id", 301}, {"info", "b"}, {"type", 1}, {"fps", 12.0}})});
+    read = std::make_shared<model::ReadModel>(tree);
+    app::AllData::getInstance().setRead(read);
+    picture = rt::BitmapData::create(200, 280, true, 0xFF886644);
+    frames = lib::BitmapMovieData::instance();
+    for (int i = 0; i < 6; ++i) {
+      auto f = lib::BitmapMovieDataFrameItem::instance();
+      f->data = lib::BitmapDataItem::instance();
+      f->data->setBitmapData(rt::BitmapData::create(120, 120, true, 0x80FF4020));
+      frames->data.push_back(f);
+    }
+    auto hooks = std::make_shared<view::testing::RecordingServices>();
+    hooks->pictures = [this](std::string_view) { return picture; };
+    hooks->tables = [this] { return read; };
+    hooks->movies = [this](std::string_view) { return frames; };
+    view::installServices(std::move(hooks));
+    stage = rt::Stage::create(loop, 640, 960);
+    frame::g::bridge().setSwfRoot(rt::Value(stage));
+    container = rt::Sprite::create();
+    stage->addChild(container);
+    view::game::TeamSize::getP0_5(960);
+    battle = view::game::GameStage::create(container);
+    battle->setBg(1);
+    for (uint32_t slot : view::game::GameStage::kSlots) battle->addSizeCard(slot, 1001 + slot % 7, false, 5000, 20);
+    board = std::make_unique<view::game::StageRoundBoard>(*battle);
+    interpreter = std::make_shared<view::game::PlayGameGound>(*board);
+    interpreter->actionsRunOver = [this] { over = true; };
+    view::game::PlayGame::isPlay = true;
+    view::game::GameStage::setPlaySpeed(1);
+    for (uint32_t slot : {0u, 128u})
+      board->effect().playBuff(301, *std::static_pointer_cast<rt::DisplayObjectContainer>(battle->card(slot)));
+  }
+  ~StageReplay() {
+    view::game::PlayGame::isPlay = false;
+    interpreter.reset();
+    board.reset();
+    battle.reset();
+    stage.reset();
+    view::installServices(nullptr);
+    app::AllData::resetForTesting();
+    lib::AdvancedFactory::resetForTesting();
+    rt::ClassRegistry::instance().resetForTesting();
+  }
+
+  double playRound(int& count) {
+    over = false;
+    interpreter->setItem(round);
+    interpreter->runAction();
+    double longest = 0;
+    count = 0;
+    while ((!over || view::game::PlayEffect::playNum() > 0) && count < 2000) {
+      const auto start = std::chrono::steady_clock::now();
+      clock->advance(loop.frameIntervalMs());
+      loop.runFrame();
+      renderer.render(*stage);
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      ++count;
+    }
+    // The last recoils and returns settle before the next round.
+    for (int i = 0; i < 40; ++i) {
+      clock->advance(loop.frameIntervalMs());
+      loop.runFrame();
+    }
+    return longest;
+  }
+
+  std::shared_ptr<rt::ManualClock> clock;
+  rt::FrameLoop loop;
+  bench::AttachedFramework framework;
+  std::shared_ptr<model::ReadModel> read;
+  std::shared_ptr<rt::BitmapData> picture;
+  std::shared_ptr<lib::BitmapMovieData> frames;
+  std::shared_ptr<rt::Stage> stage;
+  std::shared_ptr<rt::Sprite> container;
+  std::shared_ptr<view::game::GameStage> battle;
+  std::unique_ptr<view::game::StageRoundBoard> board;
+  std::shared_ptr<view::game::PlayGameGound> interpreter;
+  std::shared_ptr<game::net::Stru_COMBAT_ROUND> round = sixAgainstSix();
+  rt::StageRenderer renderer{640, 960};
+  bool over = false;
+};
+
+void BM_StageRoundReplayFrame(benchmark::State& state) {
+  StageReplay replay;
+  int frames = 0;
+  replay.playRound(frames);  // warms the pools
+  double longest = 0;
+  for (auto _ : state) longest = std::max(longest, replay.playRound(frames));
+  state.counters["frames_per_round"] = frames;
+  state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(BM_StageRoundReplayFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

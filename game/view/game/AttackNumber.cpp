@@ -6,6 +6,7 @@
 
 #include "engine/base/ClassWideState.h"
 #include "engine/value/Bind.h"
+#include "frame/factory/PooledDisplay.h"
 #include "game/view/game/CardBlood.h"
 #include "lib/time/TimePointRun.h"
 #include "ui/tween/LiteManage.h"
@@ -40,8 +41,8 @@ std::string AttackNumber::numberText(int32_t num) {
 }
 
 std::string AttackNumber::numberFormat(int32_t num, bool crit) {
-  if (num < 0) return crit ? "flyNumber3" : "flyNumber1";
-  return "flyNumber2";
+  if (num < 0) return crit ? kCritFormat : kDamageFormat;
+  return kHealFormat;
 }
 
 size_t AttackNumber::idleCount() { return numbers().idle.size(); }
@@ -160,7 +161,11 @@ void AttackNumber::remove() {
   view_->setScaleX(1);
   view_->setScaleY(1);
   view_->setAlpha(1);
-  view_->removeChildren();
+  // The glyph bitmaps go back to their pool.
+  while (view_->numChildren() > 0) {
+    auto glyph = view_->removeChildAt(view_->numChildren() - 1);
+    if (auto pooled = std::dynamic_pointer_cast<frame::FBitmap>(glyph)) frame::FBitmap::recover(pooled);
+  }
   game_ = nullptr;
   affect_ = nullptr;
   auto& state = numbers();

@@ -16,6 +16,11 @@ namespace view::game {
 class AttackNumber : public std::enable_shared_from_this<AttackNumber> {
  public:
   static constexpr size_t kIdleKept = 18;
+  // The text formats of damage, heals and critical damage, and every character a number shows.
+  static constexpr const char* kDamageFormat = "flyNumber1";
+  static constexpr const char* kHealFormat = "flyNumber2";
+  static constexpr const char* kCritFormat = "flyNumber3";
+  static constexpr const char* kGlyphs = "+-0123456789";
 
   // offset: a delay in ms of replay time.
   static void addNumber(RoundBoard& game, int32_t num, bool crit, rt::Point start, rt::Point end, RoundCard* affect,

@@ -23,7 +23,10 @@
 #include "game/model/read_copy.h"
 #include "game/view/components/Kit.h"
 #include "game/view/game/GameKeys.h"
+#include "game/view/game/AttackNumber.h"
 #include "game/view/game/GameStage.h"
+#include "game/view/game/PlayGameStart.h"
+#include "ui/language/LanguageManage.h"
 #include "game/view/game/PlayGame.h"
 #include "game/view/game/TeamSize.h"
 #include "game/view/game/WarCard.h"
@@ -107,8 +110,15 @@ void GameHome::moduleInit() {
   speedButton_->setY(sys.stageHeight() - kSpeedButtonFromBottom);
   TeamSize::getP0_5(sys.stageHeight());
   gameStage_ = GameStage::create(std::static_pointer_cast<rt::Sprite>(sharedAs(this)));
+  waveBanner_ = battle::PlayGameStart::create(gameStage_->host());
+  gameStage_->playGame->gameStart = [banner = std::weak_ptr(waveBanner_)](int32_t wave, std::function<void()> done) {
+    if (auto b = banner.lock()) b->play(wave, std::move(done));
+  };
   kit::picture(*this, {.name = "cardIcon", .x = kCardIconX, .y = kCardIconY, .art = keys::kDropCardIcon});
   kit::picture(*this, {.name = "boxIcon", .x = kBoxIconX, .y = kBoxIconY, .art = keys::kBoxIcon});
+  // The floating numbers' glyphs, drawn once here rather than during the first hits.
+  for (const char* format : {AttackNumber::kDamageFormat, AttackNumber::kHealFormat, AttackNumber::kCritFormat})
+    ui::language().cacheChar(AttackNumber::kGlyphs, format, true);
   if (sys.Debug()) {
     auto self = std::static_pointer_cast<GameHome>(sharedAs(this));
     std::weak_ptr<GameHome> weak = self;

@@ -18,6 +18,10 @@ namespace ui {
 class BitmapText;
 }
 
+namespace view::battle {
+class PlayGameStart;
+}
+
 namespace view::game {
 
 class GameStage;
@@ -79,6 +83,7 @@ class GameHome : public ViewSprite {
                                              std::function<void()> done = nullptr, bool cubic = false);
 
   std::shared_ptr<GameStage> gameStage_;
+  std::shared_ptr<battle::PlayGameStart> waveBanner_;
   std::shared_ptr<rt::Sprite> speedButton_;
   std::shared_ptr<rt::DisplayObject> speedPicture_;
   std::shared_ptr<ui::BitmapText> txCard_, txGold_, txHuiHe_, txRoundId_, tx_;

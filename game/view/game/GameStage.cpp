@@ -16,6 +16,7 @@
 #include "game/view/game/GameKeys.h"
 #include "game/view/game/PlayGame.h"
 #include "game/view/game/RoundInterpreter.h"
+#include "game/view/game/TeamSize.h"
 #include "game/view/game/WarCard.h"
 #include "lib/time/TimeLine.h"
 #include "ui/tween/LiteManage.h"
@@ -41,6 +42,21 @@ Followers& followers() {
 void logError(const std::string& line) {
   frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
 }
+
+// The stage as the battle sounds, the wave banner and the entry movie reach it; held by the stage.
+class StageHost final : public battle::PlayGameHost {
+ public:
+  explicit StageHost(GameStage& stage) : stage_(stage) {}
+  double playSpeed() const override { return GameStage::playSpeed(); }
+  rt::Point sizePoint(int32_t slot) const override {
+    const auto p = TeamSize::getSizePoint(static_cast<uint32_t>(slot));
+    return {p.x, p.y};
+  }
+  std::shared_ptr<rt::DisplayObjectContainer> topLayer() override { return stage_.other(); }
+
+ private:
+  GameStage& stage_;
+};
 
 // The starting rage of a card type.
 uint32_t startRage(uint32_t planId) {
@@ -89,6 +105,7 @@ void GameStage::resetForTesting() {
 std::shared_ptr<GameStage> GameStage::create(const std::shared_ptr<rt::Sprite>& container,
                                              std::shared_ptr<RoundInterpreter> interpreter) {
   auto stage = std::shared_ptr<GameStage>(new GameStage());
+  stage->host_ = std::make_shared<StageHost>(*stage);
   // The driver first, so that it stands before anything sets the speed.
   if (!interpreter) interpreter = makeRoundInterpreter(*stage);
   stage->playGame = PlayGame::create(stage, std::move(interpreter));
@@ -141,6 +158,9 @@ void GameStage::build(const std::shared_ptr<rt::Sprite>& container) {
     c->makeBuffIcon = [driver](WarCard& card, uint32_t skillId) -> std::shared_ptr<rt::DisplayObject> {
       auto d = driver.lock();
       return d ? d->interpreter().playBuff(card, skillId) : nullptr;
+    };
+    c->dropBuffIconOf = [driver](const std::shared_ptr<rt::DisplayObject>& icon) {
+      if (auto d = driver.lock()) d->interpreter().dropBuff(icon);
     };
     cards_[i] = c;
   }

@@ -25,6 +25,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/NativeObject.h"
+#include "game/view/game/PlayGameHost.h"
 
 namespace game::model {
 class BattleModel;
@@ -70,6 +71,8 @@ class GameStage : public rt::NativeObject {
   const std::shared_ptr<rt::Sprite>& effectName() const { return effectName_; }
   const std::shared_ptr<rt::Sprite>& attNumber() const { return attNumber_; }
   const std::shared_ptr<rt::Sprite>& other() const { return other_; }
+  // The stage as the battle sounds, the wave banner and the entry movie see it.
+  const std::shared_ptr<battle::PlayGameHost>& host() const { return host_; }
   // The card of a slot (0 to 5, 128 to 133), null for any other number.
   std::shared_ptr<WarCard> card(uint32_t sizeId) const;
   // The twelve slots in order: 0 to 5, then 128 to 133.
@@ -101,6 +104,7 @@ class GameStage : public rt::NativeObject {
 
   static double playSpeed_;
 
+  std::shared_ptr<battle::PlayGameHost> host_;
   std::shared_ptr<rt::Sprite> display_;
   std::shared_ptr<rt::Sprite> cardDisplay_;
   std::shared_ptr<rt::Sprite> effect_;

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include <climits>
+#include <vector>
+
+#include "game/view/game/AttackNumber.h"
 #include "game/view/game/PlayEffect.h"
+#include "game/view/game/PlayGameEffectItem.h"
 #include "game/view/game/PlayGameGound.h"
 #include "game/view/game/StageRoundBoard.h"
 
@@ -33,14 +38,38 @@ class StageRounds final : public RoundInterpreter {
     PlayEffect::clearAll();
     board_->effect().stopAll();
   }
-  std::shared_ptr<rt::DisplayObject> playBuff(WarCard&, uint32_t) override { return nullptr; }
+  std::shared_ptr<rt::DisplayObject> playBuff(WarCard& card, uint32_t skillId) override {
+    auto item = board_->effect().playBuff(skillId, card);
+    if (!item || !item->m) return nullptr;
+    std::erase_if(buffs_, [](const auto& b) { return b.expired(); });
+    buffs_.push_back(item);
+    return item->m;
+  }
+  void dropBuff(const std::shared_ptr<rt::DisplayObject>& icon) override {
+    for (auto it = buffs_.begin(); it != buffs_.end(); ++it) {
+      auto item = it->lock();
+      if (!item || item->m != icon) continue;
+      buffs_.erase(it);
+      item->playOver();
+      return;
+    }
+  }
   void showHeal(WarCard& card, uint32_t amount) override {
-    card.mcBlood->setHp(std::min<int64_t>(card.mcBlood->hp() + amount, card.mcBlood->maxHp()));
+    auto* shown = board_->card(card.sizeId());
+    if (!shown || !board_->isPlay()) {
+      card.mcBlood->setHp(std::min<int64_t>(card.mcBlood->hp() + amount, card.mcBlood->maxHp()));
+      return;
+    }
+    // The number raises the bar as it shows.
+    AttackNumber::addNumber(*board_, static_cast<int32_t>(std::min<uint32_t>(amount, INT32_MAX)), false,
+                            AttackNumber::startPoint(*shown), AttackNumber::cardCenter(*shown), shown);
   }
 
  private:
   std::unique_ptr<StageRoundBoard> board_;
   std::shared_ptr<PlayGameGound> ground_;
+  // The buff movies standing on cards, to end the one a card lets go.
+  std::vector<std::weak_ptr<PlayGameEffectItem>> buffs_;
 };
 
 }  // namespace

@@ -55,6 +55,8 @@ class RoundInterpreter {
   // The looping icon of a buff's display effect, made as a child of the card, or null (no icon: the card
   // still counts the buff).
   virtual std::shared_ptr<rt::DisplayObject> playBuff(WarCard& card, uint32_t skillId) = 0;
+  // Ends the icon playBuff made once its card lets it go.
+  virtual void dropBuff(const std::shared_ptr<rt::DisplayObject>&) {}
   // Shows one life-steal heal on the card as a floating number that raises its bar.
   virtual void showHeal(WarCard& card, uint32_t amount) = 0;
 };

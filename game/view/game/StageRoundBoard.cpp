@@ -2,12 +2,45 @@
 
 #include <algorithm>
 
+#include "game/model/BattleModel.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_user.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/game/PlayGame.h"
+#include "game/view/game/PlayGameSoundItem.h"
+#include "game/view/game/PlayTibuEffect.h"
 #include "game/view/game/RoundRows.h"
+#include "game/view/game/SkillStartPlay.h"
+#include "game/view/game/TeamSize.h"
+#include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapSprite.h"
+#include "ui/language/LanguageManage.h"
+#include "ui/tween/ShakeDisplay.h"
 
 namespace view::game {
+
+namespace {
+
+// An entering card as the entry movie sees it; held by the entry's callback until the card shows.
+class EnteringCard final : public battle::PlayGameCard {
+ public:
+  explicit EnteringCard(std::shared_ptr<WarCard> card) : card_(std::move(card)) {}
+  std::shared_ptr<rt::DisplayObject> cardDisplay() override { return card_; }
+  void stopRotate() override { card_->rotateIng(false); }
+
+ private:
+  std::shared_ptr<WarCard> card_;
+};
+
+// The starting rage of a card type.
+uint32_t startRage(uint32_t planId) {
+  auto read = services().read();
+  if (!read) return 0;
+  auto row = read->cardRole().getItem("card_id", static_cast<double>(planId));
+  return row ? row->Cstartrage() : 0;
+}
+
+}  // namespace
 
 double StageRoundCard::pictureScaleX() const { return card_->card() ? card_->card()->scaleX() : 1; }
 double StageRoundCard::pictureScaleY() const { return card_->card() ? card_->card()->scaleY() : 1; }
@@ -18,7 +51,20 @@ void StageRoundCard::pushXiXie(int32_t amount) {
 }
 
 StageRoundBoard::StageRoundBoard(GameStage& stage, uint32_t seed)
-    : stage_(stage), random_(seed), effect_(*this), death_(*this), buff_(*this) {}
+    : stage_(stage),
+      random_(seed),
+      host_(stage.host()),
+      physical_(*this),
+      skill_(*this),
+      sound_(host_),
+      effect_(*this),
+      death_(*this),
+      buff_(*this) {}
+
+bool StageRoundBoard::simpleDisplay() const {
+  const auto sys = services().settings();
+  return sys.stageQuality() == "low" || !sys.playMovie();
+}
 
 RoundCard* StageRoundBoard::card(uint32_t slot) {
   auto warCard = stage_.card(slot);
@@ -35,10 +81,7 @@ double StageRoundBoard::random() {
 }
 
 rt::Point StageRoundBoard::strikingPoint(RoundCard& card, RoundCard& other) const {
-  // In front of the other card, on the attacker's side.
-  const rt::Point at = other.home();
-  const bool ownAttacker = card.sizeId() < 128;
-  return rt::Point(at.x, at.y + (ownAttacker ? 120.0 : -120.0));
+  return PlayGamePhysicalAttack::getOtherPoint(&card, &other);
 }
 
 std::optional<EffectRow> StageRoundBoard::effectDisplay(uint32_t id) const {
@@ -63,15 +106,97 @@ std::optional<model::EffectFPSModel> StageRoundBoard::effectMovie(uint32_t id) c
   return read->effectFPS().getItem("id", double(id));
 }
 
-void StageRoundBoard::move(Motion, RoundCard&, RoundCard*, double, std::function<void()> done) {
-  // No card motion on the stage yet: the motion ends where it starts.
-  if (done && isPlay()) done();
+void StageRoundBoard::countDrop(DropKind kind) {
+  auto game = services().info().game();
+  switch (kind) {
+    case DropKind::Card: game.setDropCard(game.dropCard() + 1); return;
+    case DropKind::Other: game.setDropOther(game.dropOther() + 1); return;
+    case DropKind::Gold: game.setDropGold(game.dropGold() + 1); return;
+  }
+}
+
+std::shared_ptr<lib::BitmapMovieData> StageRoundBoard::movieData(const std::string& name) {
+  // A movie named by a table resolves only inside the data packs.
+  if (!battle::PlayGameSoundItem::playable(name)) return nullptr;
+  return services().bitmapMovie("assets/movie/" + name + ".as3Movie");
+}
+
+void StageRoundBoard::drawNumber(rt::DisplayObjectContainer& into, const std::string& text, const std::string& format) {
+  auto container = std::static_pointer_cast<rt::DisplayObjectContainer>(into.shared_from_this());
+  ui::language().setDisplayCacheChar(text, format, container, 1, 0, true);
+}
+
+std::shared_ptr<rt::BitmapData> StageRoundBoard::missImage() {
+  if (!missImage_) missImage_ = services().picture(kMissArt);
+  return missImage_;
+}
+
+void StageRoundBoard::move(Motion motion, RoundCard& card, RoundCard* other, double random, std::function<void()> done) {
+  switch (motion) {
+    case Motion::SkillSwell: skill_.ordinary(card, std::move(done)); return;
+    case Motion::SkillHurt: skill_.ordinarySuffer(card, std::move(done), random); return;
+    case Motion::Strike: physical_.ordinary(card, other, std::move(done)); return;
+    case Motion::Charge1: physical_.ordinary3_1(card, other, std::move(done)); return;
+    case Motion::Charge2: physical_.ordinary3_2(card, other, std::move(done)); return;
+    case Motion::Charge3: physical_.ordinary3_3(card, other, std::move(done)); return;
+    case Motion::Counter: physical_.counter(card, other, std::move(done)); return;
+    case Motion::Hurt: physical_.ordinarySuffer(card, std::move(done)); return;
+    case Motion::Hurt1: physical_.ordinarySuffer3_1(card, std::move(done)); return;
+    case Motion::Hurt2: physical_.ordinarySuffer3_2(card, std::move(done)); return;
+    case Motion::Hurt3: physical_.ordinarySuffer3_3(card, std::move(done)); return;
+    case Motion::CounterHurt: physical_.counterSuffer(card, std::move(done)); return;
+    case Motion::Dodge: physical_.dodge(card, std::move(done)); return;
+    case Motion::WalkBack: physical_.ordinaryBack(card, std::move(done)); return;
+    case Motion::ReEntry: physical_.ordinary_3_Back(card, std::move(done)); return;
+    case Motion::BuffHurt: skill_.ordinaryBuffSuffer(card, std::move(done)); return;
+  }
+}
+
+void StageRoundBoard::skillBanner(rt::Point at, uint32_t skillId) {
+  SkillStartPlay::playThis(stage_.effectName(), at, skillId, playSpeed());
+}
+
+void StageRoundBoard::shake(double distance) {
+  ui::ShakeDisplay::run(stage_.display(), kShakeRate, kShakeMs, distance, distance);
+}
+
+std::optional<CardValues> StageRoundBoard::benchCard(uint32_t benchSlot) {
+  auto info = services().info();
+  const uint32_t member = info.teamWar().get("size" + std::to_string(benchSlot)).toUint32();
+  if (member == 0 || member == 9) return std::nullopt;
+  const uint32_t serverId = info.team().get("item" + std::to_string(member)).toUint32();
+  if (serverId == 0) return std::nullopt;
+  auto card = info.roleCard().getItem("serverId", static_cast<double>(serverId));
+  if (!card || card->planId() == 0) return std::nullopt;
+  return CardValues{card->planId(), card->health(), startRage(card->planId())};
+}
+
+std::optional<CardValues> StageRoundBoard::opposite(uint32_t index) {
+  const auto& battle = GameStage::serverInfo;
+  if (!battle || index >= battle->opposites.size()) return std::nullopt;
+  const auto& o = battle->opposites[index];
+  if (o.miCardTypeID == 0) return std::nullopt;
+  return CardValues{o.miCardTypeID, o.miHP, o.miRage};
 }
 
 void StageRoundBoard::enterCard(uint32_t slot, const CardValues& values, std::function<void()> done) {
+  auto warCard = stage_.card(slot);
   // A slot that is none of the twelve enters nothing, and the round goes on.
-  if (stage_.card(slot)) stage_.addSizeCard(slot, values.look, false, values.hp, values.rage);
-  if (done) done();
+  if (!warCard) {
+    if (done) done();
+    return;
+  }
+  stage_.addSizeCard(slot, values.look, false, values.hp, values.rage, values.hp);
+  const auto at = TeamSize::getSizePoint(slot);
+  warCard->setX(at.x);
+  warCard->setY(at.y);
+  warCard->setVisible(false);
+  warCard->rotateIng(false);
+  auto entering = std::make_shared<EnteringCard>(warCard);
+  auto entry = std::make_shared<battle::PlayTibuEffect>(host_, entering, static_cast<int32_t>(slot));
+  entry->run([entering, done = std::move(done)] {
+    if (done) done();
+  });
 }
 
 }  // namespace view::game

@@ -1,8 +1,9 @@
 #pragma once
 // StageRoundBoard: the battle stage as the round's players see it. A RoundCard over each of the twelve
 // WarCards, the stage's layers, the configuration tables through the read model, and the effect players
-// the replay needs. Motions, sounds, the skill banner, the shake and the glyph numbers have no stage
-// counterpart yet: a motion ends at once, the others show nothing.
+// the replay needs: the card motions, the battle sounds, the skill banner, the field's shake, the numbers in
+// cached glyphs, the effect movies of the data pack, and the bench and opponent entries with their entry
+// movie.
 
 #include <map>
 #include <memory>
@@ -12,6 +13,9 @@
 #include "game/view/game/PlayGameBuff.h"
 #include "game/view/game/PlayGameDeath.h"
 #include "game/view/game/PlayGameEffect.h"
+#include "game/view/game/PlayGamePhysicalAttack.h"
+#include "game/view/game/PlayGameSkillAttack.h"
+#include "game/view/game/PlayGameSound.h"
 #include "game/view/game/RoundBoard.h"
 #include "game/view/game/WarCard.h"
 
@@ -49,8 +53,9 @@ class StageRoundBoard final : public RoundBoard {
   double random() override;
   int32_t roundId() const override { return roundId_; }
   void setRoundId(int32_t id) { roundId_ = id; }
-  void countDrop(DropKind) override {}
-  bool simpleDisplay() const override { return false; }
+  // Counts a revealed drop in the battle's counters, which the battle screen shows.
+  void countDrop(DropKind kind) override;
+  bool simpleDisplay() const override;
 
   double stageWidth() const override { return 640; }
   double stageHeight() const override { return 960; }
@@ -64,18 +69,27 @@ class StageRoundBoard final : public RoundBoard {
   std::optional<EffectRow> effectDisplay(uint32_t id) const override;
   std::optional<uint32_t> skillEffectId(uint32_t skillId) const override;
   std::optional<model::EffectFPSModel> effectMovie(uint32_t id) const override;
-  std::shared_ptr<lib::BitmapMovieData> movieData(const std::string&) override { return nullptr; }
-  void drawNumber(rt::DisplayObjectContainer&, const std::string&, const std::string&) override {}
-  std::shared_ptr<rt::BitmapData> missImage() override { return nullptr; }
+  std::shared_ptr<lib::BitmapMovieData> movieData(const std::string& name) override;
+  void drawNumber(rt::DisplayObjectContainer& into, const std::string& text, const std::string& format) override;
+  std::shared_ptr<rt::BitmapData> missImage() override;
 
   void move(Motion motion, RoundCard& card, RoundCard* other, double random, std::function<void()> done) override;
-  void playSound(const std::string&) override {}
-  void skillBanner(rt::Point, uint32_t) override {}
-  void shake(double) override {}
+  void playSound(const std::string& name) override { sound_.playSound(name); }
+  void skillBanner(rt::Point at, uint32_t skillId) override;
+  void shake(double distance) override;
 
-  std::optional<CardValues> benchCard(uint32_t) override { return std::nullopt; }
-  std::optional<CardValues> opposite(uint32_t) override { return std::nullopt; }
+  std::optional<CardValues> benchCard(uint32_t benchSlot) override;
+  std::optional<CardValues> opposite(uint32_t index) override;
   void enterCard(uint32_t slot, const CardValues& values, std::function<void()> done) override;
+
+  PlayGamePhysicalAttack& physicalAttack() { return physical_; }
+  PlayGameSkillAttack& skillAttack() { return skill_; }
+  // The stage as the sounds, the wave banner and the entry movie see it.
+  const std::shared_ptr<battle::PlayGameHost>& host() const { return host_; }
+
+  static constexpr int kShakeRate = 24;
+  static constexpr double kShakeMs = 400;
+  static constexpr const char* kMissArt = "art/miss.png";
 
   PlayGameEffect& effect() override { return effect_; }
   PlayGameDeath& death() override { return death_; }
@@ -86,6 +100,11 @@ class StageRoundBoard final : public RoundBoard {
   std::mt19937 random_;
   int32_t roundId_ = 0;
   std::map<uint32_t, std::unique_ptr<StageRoundCard>> cards_;
+  std::shared_ptr<battle::PlayGameHost> host_;
+  PlayGamePhysicalAttack physical_;
+  PlayGameSkillAttack skill_;
+  battle::PlayGameSound sound_;
+  std::shared_ptr<rt::BitmapData> missImage_;
   PlayGameEffect effect_;
   PlayGameDeath death_;
   PlayGameBuff buff_;

@@ -176,8 +176,10 @@ void WarCard::addBuff(uint32_t buffId) {
 void WarCard::dropBuffIcon(uint32_t skillId) {
   for (auto it = buffList_.begin(); it != buffList_.end(); ++it) {
     if (it->skillId != skillId) continue;
-    if (auto p = it->icon->parent()) p->removeChild(it->icon);
+    auto icon = std::move(it->icon);
     buffList_.erase(it);
+    if (auto p = icon->parent()) p->removeChild(icon);
+    if (dropBuffIconOf) dropBuffIconOf(icon);
     return;
   }
 }

@@ -56,6 +56,8 @@ class WarCard : public rt::Sprite {
   // Makes the looping icon of a display effect as a child of the card (the effect player joins here); none
   // or a null result: the buff is counted without an icon.
   std::function<std::shared_ptr<rt::DisplayObject>(WarCard& card, uint32_t skillId)> makeBuffIcon;
+  // Told when an icon it made leaves the card, so that its maker can end it.
+  std::function<void(const std::shared_ptr<rt::DisplayObject>& icon)> dropBuffIconOf;
   // Number of buffs showing display effect `skillId` on the card.
   uint32_t buffCount(uint32_t skillId) const;
 

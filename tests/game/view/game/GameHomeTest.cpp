@@ -219,6 +219,7 @@ TEST_F(GameHomeTest, TheOpeningEndsInTheReplayEvenWithoutALeaderOrAnEnemy) {
     EXPECT_EQ(screen->leaderSlot(), c.leader);
     advanceWithFrames(2500);
     EXPECT_TRUE(screen->replayStarted());
+    advanceWithFrames(1000);  // the wave banner
     EXPECT_EQ(services().info().game().roundId(), 0);
     screen->delStage();
   }
