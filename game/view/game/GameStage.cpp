@@ -50,7 +50,7 @@ class StageHost final : public battle::PlayGameHost {
   double playSpeed() const override { return GameStage::playSpeed(); }
   rt::Point sizePoint(int32_t slot) const override {
     const auto p = TeamSize::getSizePoint(static_cast<uint32_t>(slot));
-    return {p.x, p.y};
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
   }
   std::shared_ptr<rt::DisplayObjectContainer> topLayer() override { return stage_.other(); }
 
