@@ -7,7 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/app/AllData.h"
 #include "game/model/info_friend.h"
+#include "game/model/info_user.h"
+#include "game/model/system_root.h"
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/friend/FriendInfoWin.h"
 #include "game/view/friend/FriendPanel.h"
@@ -19,7 +22,13 @@
 #include "game/view/getreward/MoreButtonGroup.h"
 #include "game/view/getreward/RewardComponent.h"
 #include "game/view/getreward/RewardResultPanel.h"
+#include "game/view/home/Index.h"
 #include "game/view/mainstage/MenuEnd.h"
+#include "game/view/user/MessageBar.h"
+#include "game/view/user/MessagePanel.h"
+#include "game/view/user/MorePanel.h"
+#include "game/view/user/SetBar.h"
+#include "game/view/user/SetPanel.h"
 #include "game/view/shop/MyShopPanel.h"
 
 namespace {
@@ -119,6 +128,66 @@ TEST_F(RunningScreensTest, ASingleAndATenDrawShowTheirResultsAndCreditTheCardsOn
   }
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "204"), 2) << "one request per draw";
+  EXPECT_EQ(errors(), "");
+}
+
+// The home screen's mail button opens the inbox; the daily award's button claims it: the silver and ingots
+// of the award are credited once and the mail is done on the server too.
+TEST_F(RunningScreensTest, TheInboxClaimsAMailAward) {
+  homeStanding();
+  auto home = onStage<view::home::Index>();
+  ASSERT_TRUE(home && home->topButton(4));
+  tapMiddle(*home->topButton(4));
+  std::shared_ptr<view::user::MessagePanel> inbox;
+  runUntil([&] { return (inbox = onStage<view::user::MessagePanel>()) && !inbox->rows().empty(); }, kRoadFrames);
+  ASSERT_TRUE(inbox && !inbox->rows().empty()) << "the inbox";
+  settled(*inbox);
+  std::shared_ptr<view::user::MessageBar> award;
+  for (const auto& row : inbox->rows())
+    if (!award && row->button() && row->data() && row->data()->message_type() == 8) award = row;
+  ASSERT_TRUE(award) << "the daily award's row";
+  const double gold = info().user().gold(), ingots = info().user().rmb();
+  tapMiddle(*award->button());
+  runUntil([&] { return info().user().gold() > gold; }, kRoadFrames);
+  EXPECT_EQ(info().user().gold(), gold + 500);
+  EXPECT_EQ(info().user().rmb(), ingots + 20);
+  EXPECT_FALSE(award->button()) << "a claimed mail has no button";
+  frames(30);
+  EXPECT_EQ(info().user().gold(), gold + 500) << "credited once";
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "103"), 1);
+  EXPECT_EQ(errors(), "");
+}
+
+// The bottom bar's last tab, its settings row and the music switch: the setting turns the music off.
+TEST_F(RunningScreensTest, TheSettingsSwitchTheMusicOff) {
+  homeStanding();
+  auto bar = onStage<view::MenuEnd>();
+  ASSERT_TRUE(bar);
+  tapMiddle(bar->tab(5));
+  std::shared_ptr<view::user::MorePanel> more;
+  runUntil([&] { return (more = onStage<view::user::MorePanel>()) && !more->rows().empty(); }, kRoadFrames);
+  ASSERT_TRUE(more && !more->rows().empty()) << "the more screen";
+  settled(*more);
+  std::shared_ptr<view::user::MorePanelComponent> settingsRow;
+  for (const auto& row : more->rows())
+    if (row->mcpType() == 6) settingsRow = row;
+  ASSERT_TRUE(settingsRow) << "the settings row";
+  tapAt(*settingsRow, view::user::MorePanelComponent::kWidth / 2, view::user::MorePanelComponent::kHeight / 2);
+  std::shared_ptr<view::user::SetPanel> settings;
+  runUntil([&] { return (settings = onStage<view::user::SetPanel>()) && !settings->rows().empty(); }, kRoadFrames);
+  ASSERT_TRUE(settings && !settings->rows().empty()) << "the settings";
+  settled(*settings);
+  std::shared_ptr<view::user::SetBar> music;
+  for (const auto& row : settings->rows())
+    if (row->row() == 1) music = row;
+  ASSERT_TRUE(music) << "the music switch";
+  auto& sys = app::AllData::getInstance().sys();
+  ASSERT_GT(sys.music(), 0);
+  tapAt(*music, view::user::SetBar::kWidth / 2, view::user::SetBar::kHeight / 2);
+  frames(5);
+  EXPECT_EQ(sys.music(), 0);
+  EXPECT_EQ(music->value(), "0");
   EXPECT_EQ(errors(), "");
 }
 
