@@ -139,6 +139,10 @@
 #include "game/view/pvp/PVPRoleComponents.h"
 #include "game/view/pvp/PvpPanel.h"
 #include "game/view/pvp/WuShenTan.h"
+#include "game/view/alliance/AllianceChatPanel.h"
+#include "game/view/alliance/AllianceEventBar.h"
+#include "game/view/alliance/ChatBar.h"
+#include "game/view/alliance/MyAllianceEvent.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -294,6 +298,10 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<pvp::PvpPanel>();
   registry.add<pvp::WuShenTan>();
   registry.add<pvp::PVPRoleComponents>();
+  registry.add<alliance::AllianceChatPanel>();
+  registry.add<alliance::AllianceEventBar>();
+  registry.add<alliance::ChatBar>();
+  registry.add<alliance::MyAllianceEvent>();
 }
 
 }  // namespace view
