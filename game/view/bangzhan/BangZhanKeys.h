@@ -80,8 +80,6 @@ inline constexpr std::string_view kTextAttack = "BZ000051";
 inline constexpr std::string_view kTextOwnGuild = "BZ000054";
 inline constexpr std::string_view kTextWarRunning = "BZ000056";
 inline constexpr std::string_view kArtGuildBanner = "art/bangpai_qizhi.png";
-inline constexpr std::string_view kVarDismissTime = "AllianceDismissTime";
-inline constexpr int64_t kDismissTimeDefault = 259200;
 inline constexpr double kPageThrottleMs = 2000;
 
 }  // namespace view::bangzhan::keys

@@ -28,7 +28,7 @@ RowButton strongholdButton(const std::optional<Capture>& capture) {
 
 bool capturedAlready(uint32_t userId, const game::net::SC_PACK_GUILD_FIGHTING_INFO_RS& state) {
   for (const auto& c : *state.miHitAttackDefensiveList)
-    if (c && c->miUserID == userId) return true;
+    if (c && c->miUserID != 0 && c->miUserID == userId) return true;
   return false;
 }
 

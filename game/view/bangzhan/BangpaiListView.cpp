@@ -104,11 +104,12 @@ void BangpaiListView::load(uint32_t page) {
 
 void BangpaiListView::showPage(const std::vector<model::AllianceModel>& guilds) {
   if (!list_) return;
-  const int64_t dismiss = services().clientVarInteger(keys::kVarDismissTime).value_or(keys::kDismissTimeDefault);
   const uint32_t own = services().info().alliance().id();
   std::vector<model::AllianceModel> shown;
+  // A page guild keeps the time left before its dismissal: none left means none under way (its record's
+  // dissolution field at least the dismissal period, as the other guild screens read it).
   for (const auto& g : guilds)
-    if (g.beAttackId() == 0 && static_cast<int64_t>(g.dismissTime()) >= dismiss && g.id() != own) shown.push_back(g);
+    if (g.beAttackId() == 0 && g.dismissTime() == 0 && g.id() != own) shown.push_back(g);
   fillGuildRows(*list_, shown);
 }
 

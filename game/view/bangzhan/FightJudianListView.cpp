@@ -104,6 +104,8 @@ void FightJudianListView::setContent() {
   }
   list_->fastAddListContent(cells);
   list_->reLoadConfig();
+  enemyName_ = state->miAttackGuildName;
+  capturedShown_ = {rules::capturedCount(*state), static_cast<uint32_t>(captures.size())};
   enemy_ = kit::label(*this, {.name = "enemy", .x = kEnemyX, .y = kEnemyY, .text = keys::kTextEnemy,
                               .values = {rt::Value(state->miAttackGuildName)}});
   captured_ = kit::label(*this, {.name = "captured", .x = kEnemyX, .y = kCapturedY, .text = keys::kTextCaptured,

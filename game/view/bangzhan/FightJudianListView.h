@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/display/text/TextField.h"
 #include "game/model/info_guild.h"
@@ -35,6 +37,9 @@ class FightJudianListView : public WarTabView {
   const std::shared_ptr<components::DisplayButton>& stopButton() const { return stop_; }
   const std::shared_ptr<ui::BitmapText>& enemyText() const { return enemy_; }
   const std::shared_ptr<ui::BitmapText>& capturedText() const { return captured_; }
+  // The header as drawn: the enemy's name, the strongholds captured and the capture list's length.
+  const std::string& enemyName() const { return enemyName_; }
+  std::pair<uint32_t, uint32_t> captured() const { return capturedShown_; }
   std::vector<std::shared_ptr<JudianComponent>> rows() const;
 
  protected:
@@ -48,6 +53,8 @@ class FightJudianListView : public WarTabView {
   void showResult(std::optional<model::AllianceEvent> event);
 
   bool isCounting_ = false;
+  std::string enemyName_;
+  std::pair<uint32_t, uint32_t> capturedShown_{};
   std::shared_ptr<components::DisplayButton> stop_;
   std::shared_ptr<rt::TextField> countdown_;
   std::shared_ptr<ui::BitmapText> enemy_, captured_;

@@ -63,7 +63,7 @@ void JudianComponent::setInfo(const rt::Value& value) {
     picture_ = kit::picture(*this, {.name = "picture", .x = kPictureX, .y = kPictureY, .art = path, .scale = kPictureScale});
   }
   name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextStrongholdName, .values = {rt::Value(name)}});
-  line_ = kit::label(*this, {.name = "status", .x = kTextX, .y = kLineY, .text = status_.outer, .values = {rt::Value(statusText())}});
+  line_ = kit::label(*this, {.name = "status", .x = kTextX, .y = kLineY, .text = status_.outer, .values = {rt::Value(innerText())}});
   std::weak_ptr<JudianComponent> weak = std::static_pointer_cast<JudianComponent>(shared_from_this());
   auto onTap = [weak] {
     if (auto s = weak.lock()) s->pressed();
@@ -81,10 +81,14 @@ void JudianComponent::setInfo(const rt::Value& value) {
   }
 }
 
-std::string JudianComponent::statusText() const {
+std::string JudianComponent::innerText() const {
   std::vector<rt::Value> fill;
   if (status_.tagged) fill.emplace_back(postTag(status_.post) + status_.name);
   return ui::language().getString(status_.inner, fill);
+}
+
+std::string JudianComponent::statusText() const {
+  return ui::language().getString(status_.outer, {rt::Value(innerText())});
 }
 
 void JudianComponent::callback(const rt::Value& handler) { handler_ = handler.asFunction() ? *handler.asFunction() : rt::Function(); }

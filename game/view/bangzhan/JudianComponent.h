@@ -40,6 +40,7 @@ class JudianComponent : public components::ComponentBar {
   const std::shared_ptr<rt::Bitmap>& stamp() const { return stamp_; }
   // The status line as drawn.
   std::string statusText() const;
+  std::string innerText() const;
 
  protected:
   JudianComponent();

@@ -62,6 +62,7 @@ void ZhandouView::build() {
 void ZhandouView::drawLines(uint32_t tickets, uint32_t wins, uint32_t losses) {
   kit::drop(tickets_);
   kit::drop(score_);
+  shown_ = {tickets, wins, losses};
   tickets_ = kit::label(*this, {.name = "tickets", .x = kLineX, .y = kTicketY, .text = keys::kTextTickets,
                                 .values = {rt::Value(static_cast<double>(tickets)), rt::Value(static_cast<double>(keys::kTicketMax))}});
   score_ = kit::label(*this, {.name = "score", .x = kLineX, .y = kScoreY, .text = keys::kTextScore,

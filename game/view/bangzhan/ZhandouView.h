@@ -3,6 +3,8 @@
 // the rules, the ticket purchase and the start of a war (for the president and vice-president, through
 // the target list). The hub shows it only with a war state held.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "game/view/bangzhan/WarTabView.h"
@@ -27,6 +29,8 @@ class ZhandouView : public WarTabView {
   const std::shared_ptr<components::DisplayButton>& buyButton() const { return buy_; }
   const std::shared_ptr<ui::BitmapText>& ticketText() const { return tickets_; }
   const std::shared_ptr<ui::BitmapText>& scoreText() const { return score_; }
+  // The tickets, wins and losses the two lines show.
+  std::array<uint32_t, 3> shownLines() const { return shown_; }
 
  protected:
   ZhandouView() = default;
@@ -39,6 +43,7 @@ class ZhandouView : public WarTabView {
 
   std::shared_ptr<components::DisplayButton> start_, buy_;
   std::shared_ptr<ui::BitmapText> tickets_, score_;
+  std::array<uint32_t, 3> shown_{};
 };
 
 }  // namespace view::bangzhan

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/g.h"
+#include "game/app/AllData.h"
 #include "game/handle/BangZhanManager.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
@@ -22,16 +23,26 @@ class GuildFixture : public friends::testing::FriendFixture {
   static constexpr uint32_t kMe = 500, kGuild = 9;
 
   GuildFixture() {
+    // The handlers' root first: made on first use, it puts the player tree back to its defaults.
+    app::AllData::getInstance();
     handle::BangZhanManager::resetForTesting();
     stage->setColor(0x000000);
     auto info = view::services().info();
     info.user().setId(kMe);
+    info.user().setRmb(100);
     info.user().setName("Me");
+    // The player's guild with its lists, as the login's guild fetch leaves it.
+    info.setAlliance(model::AllianceModel());
+    info.setAllianceEnemy(model::AllianceModel_ArrayLib(rt::Array::create()));
     auto alliance = info.alliance();
+    alliance.setMembers(model::AllianceMemModel_ArrayLib(rt::Array::create()));
+    alliance.setAEvents(model::AllianceEvent_ArrayLib(rt::Array::create()));
     alliance.setId(kGuild);
     alliance.setLevel(1);
-    alliance.me().setId(kMe);
-    alliance.me().setPost(7);
+    model::AllianceMemModel me;
+    me.setId(kMe);
+    me.setPost(7);
+    alliance.setMe(me);
     for (int post = 1; post <= 7; ++post) rows.add("bangpaizhiwei", {{"id", post}, {"zhiwei", 398000 + post}});
     rows.add("bangpaidengji", {{"lv", 1}, {"man_max", 20}, {"bangzhan_max", 3}});
     rows.add("bangpaijudian", {{"id", 1}, {"name", 398021}, {"icon", "judian_1"}});
@@ -46,10 +57,23 @@ class GuildFixture : public friends::testing::FriendFixture {
       })).release();
     }
   }
-  ~GuildFixture() override { handle::BangZhanManager::resetForTesting(); }
+  ~GuildFixture() override {
+    handle::BangZhanManager::resetForTesting();
+    app::AllData::resetForTesting();
+  }
 
   size_t count(const std::string& bridge) const {
     return static_cast<size_t>(std::count(bridges.begin(), bridges.end(), bridge));
+  }
+  // Answers the last request of type Rq, wherever it stands among those sent.
+  template <typename Rq, typename Rs>
+  void answerOf(Rs rs) {
+    for (size_t i = sent.size(); i-- > 0;)
+      if (sent[i].template as<Rq>()) {
+        std::rotate(sent.begin() + static_cast<std::ptrdiff_t>(i), sent.begin() + static_cast<std::ptrdiff_t>(i) + 1, sent.end());
+        return answer(std::move(rs));
+      }
+    ADD_FAILURE() << "nothing of that type was sent";
   }
   template <typename T>
   std::shared_ptr<T> item(const std::string& name) {
