@@ -150,6 +150,9 @@
 #include "game/view/bangzhan/JudianComponent.h"
 #include "game/view/bangzhan/SudiComponent.h"
 #include "game/view/bangzhan/WaiwuPanel.h"
+#include "game/view/alliance/AllianceBuildingBar.h"
+#include "game/view/alliance/MyAllianceBless.h"
+#include "game/view/alliance/MyAllianceBuilding.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -312,6 +315,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<bangzhan::JudianComponent>();
   registry.add<bangzhan::SudiComponent>();
   registry.add<bangzhan::WaiwuPanel>();
+  registry.add<alliance::AllianceBuildingBar>();
+  registry.add<alliance::MyAllianceBless>();
+  registry.add<alliance::MyAllianceBuilding>();
   registry.add<alliance::AllianceChatPanel>();
   registry.add<alliance::AllianceEventBar>();
   registry.add<alliance::ChatBar>();

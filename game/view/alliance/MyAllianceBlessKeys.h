@@ -46,7 +46,6 @@ inline constexpr std::string_view kPromptNoPremium = "RmbNotEnoughAlert";
 inline constexpr std::string_view kPromptRobotOk = "callRobotOk";
 inline constexpr std::string_view kPromptBlessed = "blessHint";
 inline constexpr std::string_view kPromptFirstBless = "firstBlessHint";
-inline constexpr std::string_view kPromptClose = "onCancel";
 inline constexpr std::string_view kVarRobotCost = "blessRoborCost";
 inline constexpr int64_t kRobotCostDefault = 5;
 inline constexpr int32_t kRobotPlanId = 25124;

@@ -14,6 +14,8 @@
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
 #include "tests/game/view/friend/FriendFixture.h"
 
 namespace view::guildwar::testing {
@@ -62,6 +64,7 @@ class GuildFixture : public friends::testing::FriendFixture {
     app::AllData::resetForTesting();
   }
 
+  model::AS3TempModel temp() { return view::services().settings().asTemp(); }
   size_t count(const std::string& bridge) const {
     return static_cast<size_t>(std::count(bridges.begin(), bridges.end(), bridge));
   }

@@ -43,7 +43,6 @@ class WaiwuPanelTest : public guildwar::testing::GuildFixture {
               {"398003", "Elder"}});
     temp().setWaiwuCurTab(1);
   }
-  model::AS3TempModel temp() { return view::services().settings().asTemp(); }
   static std::shared_ptr<net::Stru_CL_GUILD_FIGHTING_DATA> fighter(uint32_t id, const std::string& name, uint8_t post = 3) {
     auto f = std::make_shared<net::Stru_CL_GUILD_FIGHTING_DATA>();
     f->miUserID = id;
