@@ -340,3 +340,66 @@ TEST_F(WaiwuPanelTest, PngOfTheStrongholdList) {
 
 }  // namespace
 }  // namespace view::bangzhan
+
+namespace view::bangzhan {
+namespace {
+
+TEST_F(WaiwuPanelTest, TargetPagesMoveOnceWithinTheThrottleAndComeBackFromTheCache) {
+  auto hub = open();
+  answer(state(false));
+  switchTo("view_bangpailist");
+  settle();
+  auto targets = item<BangpaiListView>("view_bangpailist");
+  ASSERT_NE(targets, nullptr);
+  EXPECT_FALSE(targets->previousButton()->enabled());
+  auto page = [](uint32_t id) {
+    net::SC_PACK_PLAYER_GUILD_RANK_RS rs;
+    auto g = std::make_shared<net::Stru_CL_GUILD_DATA>();
+    g->miGuildid = id;
+    g->miGuildDissolutionTime = 259200;
+    rs.miGuildRankDataList->push_back(g);
+    return rs;
+  };
+  answer(page(70));
+  const size_t asked = sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  advanceWithFrames(2100);
+  tapOn(*targets->nextButton());
+  tapOn(*targets->nextButton());  // within 2 s: ignored
+  EXPECT_EQ(targets->page(), 1u);
+  EXPECT_EQ(sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
+  answer(page(71));
+  EXPECT_EQ(targets->rows().front()->guildId(), 71u);
+  EXPECT_TRUE(targets->previousButton()->enabled());
+  advanceWithFrames(2100);
+  tapOn(*targets->previousButton());  // page 0 is kept: no request
+  EXPECT_EQ(targets->page(), 0u);
+  EXPECT_EQ(sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
+  EXPECT_EQ(targets->rows().front()->guildId(), 70u);
+  EXPECT_FALSE(targets->previousButton()->enabled());
+  // A kept guild is found without a request; the field shows its hint again.
+  advanceWithFrames(2100);
+  targets->searchField()->setText("71");
+  tapOn(*targets->searchButton());
+  EXPECT_EQ(targets->rows().front()->guildId(), 71u);
+  EXPECT_EQ(sentOf<net::CS_PACK_FIND_GUILD_RQ>(), 0u);
+}
+
+TEST_F(WaiwuPanelTest, ABoughtTicketRedrawsTheTicketLine) {
+  rt::Function completion;
+  frame::g::event().addEventBridge(rt::Value(probe), "场景.购买提示", rt::makeFunction([&](rt::Args a) {
+    if (a.size() > 1 && a[1].asFunction()) completion = *a[1].asFunction();
+    return rt::Value();
+  })).release();
+  auto hub = open();
+  answer(state(false, 0));
+  settle();
+  tapOn(*hub->zhandou()->startButton());  // no ticket, purchases left: the purchase prompt
+  EXPECT_EQ(bridges.back(), "场景.购买提示:buyBangPaiZhan");
+  ASSERT_TRUE(completion);
+  handle::BangZhanManager::bangzhanInfo()->miFightingCount = 1;  // as the prompt leaves it
+  completion.call(rt::Value());
+  EXPECT_EQ(hub->zhandou()->shownLines()[0], 1u);
+}
+
+}  // namespace
+}  // namespace view::bangzhan
