@@ -15,11 +15,6 @@
 #include "lib/data/CustomByteArray.h"
 
 namespace game::control {
-namespace {
-
-
-}  // namespace
-
 std::shared_ptr<ControlBangZhan> ControlBangZhan::create(::model::InfoModel info, ::model::SystemModel sys, Hooks hooks) {
   auto self = std::make_shared<ControlBangZhan>(std::move(info), std::move(sys), std::move(hooks));
   self->registerBridge();
@@ -40,11 +35,7 @@ void ControlBangZhan::start() {
       rq, kFightStart, "[通知:后端]获取帮派战斗错误，包ID没有对应上",
       [this](net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS& rs) { onAttackReply(rs); },
       [this](uint32_t code) {
-        if (code == kCoolDownRunning) {
-          // No alert: the caller hears of it through the failure path.
-          failed();
-          return;
-        }
+        // Every refusal, the cool-down code included, goes back to the war with the server's text.
         backToGuildWar();
         refuseStart(code);
       });

@@ -6,7 +6,8 @@
 // with one round request.
 //
 // The result without a fight ends with the in-battle flag cleared and no callback (the screen changes
-// instead); result 2147543665 ends in the failure callback without an alert. Each callback runs at most once.
+// instead); every refusal goes back to the guild-war screen, shows the server's text and ends in the failure
+// callback. Each callback runs at most once.
 //
 // EXAMPLE:
 //   auto bz = ControlBangZhan::create(info, sys, hooks);

@@ -62,9 +62,10 @@ void setDefenders(const SC_PACK_GUILD_FIGHTING_INFO_RS& info) {
 constexpr RequestOptions kWarRead{.repeat = 1, .alertOnFailure = true};
 constexpr RequestOptions kWarChange{.changesState = true, .alertOnFailure = true};
 
-// Sends; the accepted reply goes to `onAccepted`. A refusal is logged and shown (after `onRefused`); another
-// id, a body that ends early and a request that fails for good reopen the login window (a lost one runs
-// `lost` instead when given). The slot is emptied on every outcome but success.
+// Sends; the accepted reply goes to `onAccepted`. A refusal is logged and shown (after `onRefused`); a reply
+// of another id reopens the login window. A body that ends early has been logged by its decoder, and a
+// request that fails for good has had the connection's retry alert: neither is a login matter (a lost one
+// runs `lost` when given). The slot is emptied on every outcome but success.
 template <typename Rq>
 void send(std::shared_ptr<Rq> rq, RequestOptions options, AcceptedHandler<Rq> onAccepted, Callback& slot,
           std::function<void()> onRefused = {}, std::function<void()> lost = {}) {
@@ -72,7 +73,12 @@ void send(std::shared_ptr<Rq> rq, RequestOptions options, AcceptedHandler<Rq> on
           [&slot, onRefused = std::move(onRefused), lost = std::move(lost)](const RequestFault& fault) {
             if (fault.why == RequestFailure::NoReply && lost) return lost();
             slot = nullptr;
-            if (!fault.refused()) return all().socketIdError();
+            if (fault.why == RequestFailure::WrongId) {
+              frame::g::log().pushLog(frame::LogSource::ofClass("BangZhanManager"), frame::LogType::_ErrorLog,
+                                      std::string(typename Rq::Reply().className()) + " " + fault.idText());
+              return all().socketIdError();
+            }
+            if (!fault.refused()) return;
             if (onRefused) onRefused();
             frame::g::log().pushLog(frame::LogSource::ofClass("BangZhanManager"), frame::LogType::_Warning,
                                     std::string(typename Rq::Reply().className()) + " miResult " +

@@ -139,6 +139,20 @@
 #include "game/view/pvp/PVPRoleComponents.h"
 #include "game/view/pvp/PvpPanel.h"
 #include "game/view/pvp/WuShenTan.h"
+#include "game/view/alliance/AllianceChatPanel.h"
+#include "game/view/alliance/AllianceEventBar.h"
+#include "game/view/alliance/ChatBar.h"
+#include "game/view/alliance/MyAllianceEvent.h"
+#include "game/view/bangzhan/BangpaiListView.h"
+#include "game/view/bangzhan/FangShouPlayerComponent.h"
+#include "game/view/bangzhan/FangshouPlayerView.h"
+#include "game/view/bangzhan/FightJudianListView.h"
+#include "game/view/bangzhan/JudianComponent.h"
+#include "game/view/bangzhan/SudiComponent.h"
+#include "game/view/bangzhan/WaiwuPanel.h"
+#include "game/view/alliance/AllianceBuildingBar.h"
+#include "game/view/alliance/MyAllianceBless.h"
+#include "game/view/alliance/MyAllianceBuilding.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -294,6 +308,20 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<pvp::PvpPanel>();
   registry.add<pvp::WuShenTan>();
   registry.add<pvp::PVPRoleComponents>();
+  registry.add<bangzhan::BangpaiListView>();
+  registry.add<bangzhan::FangShouPlayerComponent>();
+  registry.add<bangzhan::FangshouPlayerView>();
+  registry.add<bangzhan::FightJudianListView>();
+  registry.add<bangzhan::JudianComponent>();
+  registry.add<bangzhan::SudiComponent>();
+  registry.add<bangzhan::WaiwuPanel>();
+  registry.add<alliance::AllianceBuildingBar>();
+  registry.add<alliance::MyAllianceBless>();
+  registry.add<alliance::MyAllianceBuilding>();
+  registry.add<alliance::AllianceChatPanel>();
+  registry.add<alliance::AllianceEventBar>();
+  registry.add<alliance::ChatBar>();
+  registry.add<alliance::MyAllianceEvent>();
 }
 
 }  // namespace view

@@ -286,6 +286,7 @@ void DevServer::registerRoad() {
   answerQuest(*this);
   answerGuild(*this);
   answerRanked(*this);
+  answerGuildWar(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

@@ -41,4 +41,8 @@ void answerGuild(DevServer& server);
 // The arena ladder, its rank reward and the duels (Ranked.cpp).
 void answerRanked(DevServer& server);
 
+// The guild's chat, event log and blessing, and the guild war: its state, tickets, declaration,
+// defenders, nemeses, stronghold attack and end (GuildWar.cpp).
+void answerGuildWar(DevServer& server);
+
 }  // namespace devserver

@@ -79,7 +79,7 @@ TEST_F(ControlBangZhanTest, EnergyLeavingTheCapRestartsItsCountDown) {
   }
 }
 
-TEST_F(ControlBangZhanTest, TheCoolDownCodeAndOtherCodesEndInTheFailureCallback) {
+TEST_F(ControlBangZhanTest, EveryRefusalGoesBackToTheWarWithItsTextAndEndsInTheFailureCallback) {
   for (uint32_t code : {kCoolDownRunning, 60001u}) {
     SCOPED_TRACE(code);
     failures = 0;
@@ -91,9 +91,8 @@ TEST_F(ControlBangZhanTest, TheCoolDownCodeAndOtherCodesEndInTheFailureCallback)
     fetch(keys::kBangZhanKey);
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(info.game().inGame());
-    const bool alert = code != kCoolDownRunning;
-    EXPECT_EQ(socketErrors, alert ? std::vector<uint32_t>{code} : std::vector<uint32_t>{});
-    EXPECT_EQ(count(keys::kSwitchModule), alert ? 1 : 0);
+    EXPECT_EQ(socketErrors, std::vector<uint32_t>{code});
+    EXPECT_EQ(count(keys::kSwitchModule), 1);
   }
 }
 

@@ -184,14 +184,20 @@ TEST_F(BangZhanManagerTest, EndOfWarAppliesItsAwardOverTheCallersContainer) {
   EXPECT_EQ(std::count(socket->windows.begin(), socket->windows.end(), "view_loginview"), 0);
 }
 
-TEST_F(BangZhanManagerTest, WrongIdAndFinalFailureReopenTheLoginWindow) {
+TEST_F(BangZhanManagerTest, OnlyAWrongIdReopensTheLoginWindowAFinalFailureIsATransportMatter) {
+  expectErrorLine("SC_PACK_GUILD_FIGHTING_INFO_RS 199!=197");
   BangZhanManager::getBangZhanInfo([this] { ++calls; });
   socket->answer(warState(0, {}), 199);
+  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_loginview"}));
   BangZhanManager::getSudiList([this] { ++calls; });
   socket->fail();
-  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_loginview", "view_loginview"}));
+  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_loginview"}));
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(BangZhanManager::bangzhanInfo());
+  // The slot was emptied: a later fetch calls only its own completion.
+  BangZhanManager::getSudiList([this] { calls += 10; });
+  socket->answer(SC_PACK_GUILD_NEMESIS_RS{});
+  EXPECT_EQ(calls, 10);
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+#include "game/view/alliance/AllianceChatPanel.h"
+
+#include <algorithm>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/display/Graphics.h"
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogSource.h"
+#include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/handle/Request.h"
+#include "game/model/info_arena.h"
+#include "game/model/info_friend.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
+#include "game/model/system_root.h"
+#include "game/net/friend.h"
+#include "game/view/alliance/AllianceChatKeys.h"
+#include "game/view/alliance/ChatBar.h"
+#include "game/view/components/AddFriends.h"
+#include "game/view/components/Kit.h"
+#include "game/view/user/InputField.h"
+#include "lib/tool/ClassParameter.h"
+#include "lib/util/StringReplace.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+namespace {
+
+constexpr double kTitleY = 20, kFieldX = 20, kFieldY = 590, kFieldW = 340, kFieldH = 50, kSendX = 440, kSendY = 615;
+
+double monotonicNow() {
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  return loop ? loop->now() : 0;
+}
+
+void log(std::string_view type, std::string_view line) {
+  frame::g::log().pushLog(frame::LogSource::ofClass("AllianceChatPanel"), type, std::string(line));
+}
+
+}  // namespace
+
+std::shared_ptr<AllianceChatPanel> AllianceChatPanel::create() {
+  return std::shared_ptr<AllianceChatPanel>(new AllianceChatPanel());
+}
+
+AllianceChatPanel::AllianceChatPanel() { isAlert = true; }
+
+void AllianceChatPanel::moduleInit() {
+  placeholder_ = ui::language().getString(std::string(chatkeys::kTextPlaceholder), {});
+  auto sys = services().settings();
+  setX(std::max(0.0, (static_cast<double>(sys.stageEndX()) - kWidth) / 2));
+  setY(std::max(0.0, (static_cast<double>(sys.stageHeight()) - kHeight) / 2));
+  auto& g = graphics();
+  g.beginFill(0x2A1A10, 0.95);
+  g.drawRoundRect(0, 0, kWidth, kHeight, 20, 20);
+  g.endFill();
+  kit::picture(*this, {.name = "window", .art = chatkeys::kArtWindow});
+  input_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, static_cast<int>(chat::kMaxLines), placeholder_);
+  std::weak_ptr<AllianceChatPanel> weak = sharedAs(this);
+  send_ = kit::button(*this, {.name = "send", .x = kSendX, .y = kSendY, .text = chatkeys::kTextSend,
+                              .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
+                                if (auto s = weak.lock()) s->sendPressed();
+                              }});
+}
+
+void AllianceChatPanel::moduleAddStage() {
+  std::weak_ptr<AllianceChatPanel> weak = sharedAs(this);
+  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = chatkeys::kTextTitle, .centred = true});
+  close_ = kit::button(*this, {.name = "close", .x = kWidth - 30, .y = 30, .skin = kit::Skin::BTN_CLOSE_RED, .onTap = [weak] {
+                                 if (auto s = weak.lock()) scene::closeWindow(s);
+                               }});
+  auto alliance = services().info().alliance();
+  alliance.setUsingChat(true);
+  list_ = kit::pane(*this, {.name = "chat", .x = kListX, .y = kListY, .w = kListW, .h = kListH});
+  list_->fastSetContent(ui::CellClass::of<ChatBar>(), static_cast<uint32_t>(ChatBar::kWidth),
+                        static_cast<uint32_t>(ChatBar::kPitch), "dispose", true, true, true);
+  listen(list_, ui::ScrollPaneContentEvent::Click, &AllianceChatPanel::onRow);
+  clock_.resetDelay();
+  armPoll(clock_.delay());
+  onBridge(chatkeys::kNewChat, &AllianceChatPanel::onLines);
+  if (alliance.id() == 0) return;
+  drawAll();
+  if (services().info().indexTemp().has_new_chat()) frame::g::event().runEventBridge(chatkeys::kChatPoll);
+}
+
+void AllianceChatPanel::moduleDelStage() {
+  services().info().alliance().setUsingChat(false);
+  poll_.reset();
+  clock_.resetDelay();
+  selected_.reset();
+  lines_.clear();
+  kit::drop(list_);
+  kit::drop(close_);
+  kit::drop(title_);
+}
+
+void AllianceChatPanel::drawAll() {
+  if (input_) input_->setText(placeholder_);
+  lines_.clear();
+  if (auto chat = services().info().alliance().chat())
+    for (const auto& line : chat->items()) lines_.push_back(line);
+  redraw();
+}
+
+void AllianceChatPanel::redraw() {
+  if (!list_) return;
+  selected_.reset();
+  list_->removeAllContent();
+  list_->reLoadConfig();
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  cells.reserve(lines_.size());
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    auto cell = lib::ClassParameter::create();
+    cell->push("updateView", lines_[i]);
+    cell->push("y", static_cast<double>(i) * ChatBar::kPitch);
+    cells.push_back(std::move(cell));
+  }
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+}
+
+void AllianceChatPanel::onLines(const rt::Value& fresh) {
+  clock_.arrived(monotonicNow());
+  if (lines_.empty()) return drawAll();
+  const rt::Array* batch = fresh.asArray();
+  if (!batch || batch->size() == 0) return;
+  // The batch goes on top in its own order, as the stored history holds it.
+  std::vector<rt::Value> merged(batch->items().begin(), batch->items().end());
+  merged.insert(merged.end(), lines_.begin(), lines_.end());
+  if (merged.size() > chat::kListCap) merged.resize(chat::kListCap);
+  lines_ = std::move(merged);
+  redraw();
+}
+
+void AllianceChatPanel::sendPressed() {
+  if (!input_) return;
+  const double now = monotonicNow();
+  const std::string text = input_->text();
+  std::string refusal = clock_.refusal(now, text, placeholder_);
+  if (refusal.empty() && lib::RegExpStr::PingBi(text)) refusal = std::string(chatkeys::kTipBanned);
+  if (!refusal.empty()) return services().tips(refusal);
+  clock_.sent(now);
+  armPoll(clock_.delay());
+  services().info().alliance().setCurChatMsg(text);
+  input_->setText(placeholder_);
+  frame::g::event().runEventBridge(chatkeys::kChatPoll);
+}
+
+void AllianceChatPanel::armPoll(double delay) {
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  if (!loop) return;
+  std::weak_ptr<AllianceChatPanel> weak = sharedAs(this);
+  poll_ = loop->setTimeout(delay, [weak] {
+    if (auto s = weak.lock()) s->onPoll();
+  });
+}
+
+void AllianceChatPanel::onPoll() {
+  armPoll(clock_.polled());
+  frame::g::event().runEventBridge(chatkeys::kChatPoll);
+}
+
+std::vector<std::shared_ptr<ChatBar>> AllianceChatPanel::rows() const {
+  std::vector<std::shared_ptr<ChatBar>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<ChatBar>(cell); row && row->parent()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+void AllianceChatPanel::clearSelection() {
+  if (auto row = selected_.lock()) row->setState(0);
+  selected_.reset();
+}
+
+void AllianceChatPanel::onRow(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event || !event->point) return;
+  auto row = std::dynamic_pointer_cast<ChatBar>(event->mouseDisplay);
+  if (!row) return;
+  if (row->state() == 0) {
+    clearSelection();
+    selected_ = row;
+    row->setState(1);
+    return;
+  }
+  const double x = event->point->x - row->x(), y = event->point->y - row->y();
+  const bool onButton = x > ChatBar::kButtonLeft && x <= ChatBar::kButtonRight && y > 0 && y <= ChatBar::kButtonBottom;
+  if (onButton && row->type() == ChatBar::kBlessCall) {
+    row->setState(0);
+    selected_.reset();
+    scene::switchModule(chatkeys::kItemBless);
+    return;
+  }
+  if (onButton && row->type() == ChatBar::kOther) return addFriend(row);
+  clearSelection();
+}
+
+void AllianceChatPanel::addFriend(const std::shared_ptr<ChatBar>& row) {
+  const rt::Object* line = row->data().asObject();
+  const std::string id = line ? line->get("id").toString() : "";
+  if (!line || line->get("id").isNullish() || id.empty()) return;
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(id.c_str(), &end, 10);
+  if (end == id.c_str() || *end != '\0' || v > 0xFFFFFFFFull) return;
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>();
+  rq->miFriendID = static_cast<uint32_t>(v);
+  std::weak_ptr<AllianceChatPanel> weak = sharedAs(this);
+  // A friend request changes the server's lists: never sent again on its own.
+  handle::request(
+      rq, {.changesState = true}, weak,
+      [weak](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
+        if (auto s = weak.lock()) s->clearSelection();
+        services().info().friendList().addItem(
+            model::FriendModel(components::AddFriends::friendOf(*rs.miFirendData, services().nowMs())));
+        frame::g::event().runEventBridge(chatkeys::kAddFriendsEvent);
+        services().tips(chatkeys::kTipAdded);
+        log(frame::LogType::_UserAction, chatkeys::kLogAdded);
+      },
+      [weak](const handle::RequestFault& fault) {
+        switch (fault.why) {
+          case handle::RequestFailure::Refused:
+            if (auto s = weak.lock()) s->clearSelection();
+            return services().socketError(fault.result);
+          case handle::RequestFailure::WrongId:
+            log(frame::LogType::_ErrorLog, std::string(chatkeys::kLogAddWrongId) + fault.idText());
+            return services().socketIdError();
+          case handle::RequestFailure::ShortBody:
+          case handle::RequestFailure::NoReply:
+            log(frame::LogType::_UserAction, chatkeys::kLogAddFailed);
+            return services().tips(chatkeys::kTipAddFailed);
+        }
+      });
+}
+
+}  // namespace view::alliance

@@ -1,0 +1,129 @@
+#include "game/view/alliance/ChatBar.h"
+
+#include "engine/display/Graphics.h"
+#include "engine/value/Object.h"
+#include "game/model/read/ReadModel.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/alliance/AllianceChatKeys.h"
+#include "game/view/components/Kit.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+namespace {
+
+constexpr double kIconScale = 0.6, kIconSize = 100 * kIconScale;
+constexpr double kTextW = 380, kTextH = 100, kLeftTextX = 80, kRightTextX = 10, kRightIconX = ChatBar::kWidth - kIconSize - 5;
+constexpr double kTimeGap = 4, kActionX = 195, kActionY = 30;
+
+std::string postName(const std::string& code) {
+  auto tables = services().read();
+  if (!tables || code.empty()) return "";
+  char* end = nullptr;
+  const long v = std::strtol(code.c_str(), &end, 10);
+  if (end == code.c_str()) return "";
+  auto row = tables->bangpaizhiwei().getItem("id", static_cast<int32_t>(v));
+  return row ? ui::language().getString(std::to_string(row->zhiwei()), {}) : "";
+}
+
+}  // namespace
+
+ChatBar::ChatBar() { skinAlignCenter = false; }
+
+void ChatBar::onCreated() {
+  ComponentBar::onCreated();
+  setMouseChildren(false);
+  auto& g = graphics();
+  g.beginFill(0, 0);
+  g.drawRect(0, 0, kWidth, kHeight);
+  g.endFill();
+  kit::picture(*this, {.name = "separator", .y = kHeight - 2, .art = chatkeys::kArtSeparator});
+}
+
+void ChatBar::bindMembers(rt::ClassBuilder<ChatBar>& b) {
+  b.method("updateView", &ChatBar::updateView);
+  b.property("y", &ChatBar::rowY, &ChatBar::setRowY);
+  b.method("dispose", &ChatBar::dispose);
+}
+
+uint32_t ChatBar::type() const {
+  const rt::Object* o = data_.asObject();
+  return o ? o->get("type").toUint32() : 0;
+}
+
+void ChatBar::updateView(const rt::Value& line) {
+  if (!line.asObject()) return;
+  dispose();
+  data_ = line;
+  const rt::Object& o = *line.asObject();
+  const uint32_t kind = type();
+  const std::string content = o.get("content").toString();
+  const bool hasContent = !o.get("content").isNullish() && !content.empty();
+  const std::string headId = o.get("headId").isNullish() ? "" : o.get("headId").toString();
+  text_ = kit::field(*this, {.name = "text", .w = kTextW, .h = kTextH, .wrap = true});
+  double iconX = 0, textX = kLeftTextX, timeX = 0;
+  auto placeIcon = [&](double x) {
+    if (headId.empty() || headId == "0") return;
+    icon_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(o.get("headId").toNumber())});
+    if (!icon_) return;
+    icon_->setScaleX(kIconScale);
+    icon_->setScaleY(kIconScale);
+    icon_->setX(x);
+    addChild(icon_);
+  };
+  std::string words;
+  auto lang = [](std::string_view id, std::vector<rt::Value> fill) { return ui::language().getString(std::string(id), fill); };
+  if (kind >= 1 && kind <= 7) {
+    system_ = kit::picture(*this, {.name = "system", .art = chatkeys::kArtSystem, .scale = kIconScale});
+    if (hasContent) words = lang(chatkeys::kTextEvent, {rt::Value(content)});
+  } else if (kind == kOwn) {
+    iconX = kRightIconX;
+    timeX = kRightIconX;
+    textX = kRightTextX;
+    placeIcon(iconX);
+    if (hasContent) words = lang(chatkeys::kTextOwn, {rt::Value(content)});
+  } else if (kind == kOther) {
+    placeIcon(0);
+    if (hasContent)
+      words = lang(chatkeys::kTextOther, {rt::Value(postName(o.get("post").toString())), rt::Value(o.get("name").toString()),
+                                          rt::Value(content)});
+  } else {
+    textX = 0;
+  }
+  if (text_) {
+    text_->setX(textX);
+    // Another player's words: plain text, never markup.
+    text_->setText(words);
+  }
+  const bool known = (kind >= 1 && kind <= 7) || kind == kOwn || kind == kOther;
+  time_ = kit::label(*this, {.name = "time", .x = timeX, .y = known ? kIconSize + kTimeGap : 0, .text = chatkeys::kTextTime,
+                             .values = {rt::Value(o.get("time").toString())}});
+  if (kind == kOwn && text_) text_->setX(kRightIconX - kTextW - kRightTextX);
+}
+
+void ChatBar::setState(int32_t state) {
+  const uint32_t kind = type();
+  if (kind != kOther && kind != kBlessCall) return;
+  state_ = state;
+  kit::drop(action_);
+  kit::drop(actionLabel_);
+  if (state_ != 1) return;
+  action_ = kit::picture(*this, {.name = "action", .x = kActionX, .y = kActionY, .art = chatkeys::kArtAction});
+  actionLabel_ = kit::label(*this, {.name = "actionLabel", .x = (kButtonLeft + kButtonRight) / 2, .y = kActionY + 8,
+                                    .text = kind == kOther ? chatkeys::kTextAddFriend : chatkeys::kTextToBless,
+                                    .centred = true});
+}
+
+void ChatBar::dispose() {
+  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  kit::drop(icon_);
+  kit::drop(text_);
+  kit::drop(time_);
+  kit::drop(system_);
+  kit::drop(action_);
+  kit::drop(actionLabel_);
+  state_ = 0;
+  data_ = rt::Value();
+}
+
+}  // namespace view::alliance

@@ -1,0 +1,12 @@
+#include "game/view/alliance/ChatRules.h"
+
+namespace view::alliance::chat {
+
+std::string ChatClock::refusal(double now, const std::string& text, const std::string& placeholder) const {
+  if (now - lockSend_ <= kAfterArrivalMs) return "GGTIP0025";
+  if (now - lastSend_ <= kBetweenSendsMs) return "GGTIP0023";
+  if (text.empty() || text == placeholder) return "GGTIP0024";
+  return "";
+}
+
+}  // namespace view::alliance::chat

@@ -1,0 +1,279 @@
+#include "game/view/alliance/MyAllianceBless.h"
+
+#include "engine/app/FrameLoop.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/display/Stage.h"
+#include "engine/value/Bind.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/control/Scene.h"
+#include "game/handle/AlertManager.h"
+#include "game/handle/Request.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/guild.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/alliance/AllianceKeys.h"
+#include "game/view/alliance/AllianceLobby.h"
+#include "game/view/alliance/MyAllianceBlessKeys.h"
+#include "game/view/bangzhan/WarNames.h"
+#include "game/view/components/Kit.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+namespace {
+
+namespace net = ::game::net;
+constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32, kButtonsY = 700, kCallX = 170, kPrayX = 470;
+constexpr double kHintX = 120, kHintY = 110;
+// From the top left down the left side, through the bottom and up the right side to the top right.
+constexpr double kPlaceXY[MyAllianceBless::kPlaces][2] = {{110, 190}, {60, 340}, {130, 490}, {270, 560},
+                                                          {410, 490}, {480, 340}, {430, 190}};
+constexpr handle::RequestOptions kRead{.repeat = 2};
+constexpr handle::RequestOptions kChange{.changesState = true};
+
+double monotonicNow() {
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  return loop ? loop->now() : 0;
+}
+
+std::string lang(std::string_view id, std::vector<rt::Value> fill = {}) {
+  return ui::language().getString(std::string(id), fill);
+}
+
+void prompt(std::string_view name) {
+  frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(name));
+}
+
+}  // namespace
+
+std::shared_ptr<MyAllianceBless> MyAllianceBless::create() {
+  auto p = std::shared_ptr<MyAllianceBless>(new MyAllianceBless());
+  p->setBannerType(PanelBanner::ONE);
+  p->setShowMiddleBg(true);
+  return p;
+}
+
+MyAllianceBless::MyAllianceBless() = default;
+
+void MyAllianceBless::moduleInit() {
+  cost_ = services().clientVarInteger(blesskeys::kVarRobotCost).value_or(blesskeys::kRobotCostDefault);
+}
+
+void MyAllianceBless::moduleAddStage() {
+  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
+  bg_ = kit::picture(*this, {.name = "blessBg", .x = 20, .y = 100, .art = blesskeys::kArtBlessBg});
+  ringArt_ = kit::picture(*this, {.name = "blessRing", .x = 120, .y = 240, .art = blesskeys::kArtBlessRing});
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [] { scene::switchModule(blesskeys::kItemBuilding); }});
+  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBlessTitle, .centred = true});
+  call_ = kit::button(*this, {.name = "call", .x = kCallX, .y = kButtonsY, .text = blesskeys::kTextCall, .skin = kit::Skin::YELLOW_2,
+                              .onTap = [weak] {
+                                if (auto s = weak.lock()) s->callPressed();
+                              }});
+  pray_ = kit::button(*this, {.name = "pray", .x = kPrayX, .y = kButtonsY, .text = blesskeys::kTextPray, .skin = kit::Skin::YELLOW_2,
+                              .onTap = [weak] {
+                                if (auto s = weak.lock()) s->prayPressed();
+                              }});
+  if (auto st = stage()) listen(st, rt::MouseEvent::MOUSE_UP, &MyAllianceBless::hideHint);
+  ring_.clear();
+  isBlessing_ = false;
+  drawRing();
+  handle::request(std::make_shared<net::CS_PACK_GUILD_BENEDICTION_LIST_RQ>(), kRead, weak,
+                  [weak](net::SC_PACK_GUILD_BENEDICTION_LIST_RS& rs) {
+                    if (auto s = weak.lock()) {
+                      s->takeList(*rs.miBenedictionList);
+                      s->drawRing();
+                    }
+                  },
+                  [](const handle::RequestFault& fault) { lobbyFault(fault, "请求祈福列表返回错误，包ID没有对应上"); });
+}
+
+void MyAllianceBless::moduleDelStage() {
+  hideHint();
+  clearRing();
+  for (auto* b : {&pray_, &call_, &back_}) kit::drop(*b);
+  kit::drop(title_);
+  kit::drop(bg_);
+  kit::drop(ringArt_);
+}
+
+void MyAllianceBless::takeList(const std::vector<std::shared_ptr<net::Stru_CL_GUILD_BENEDICTION_DATA>>& list) {
+  isBlessing_ = false;
+  ring_.clear();
+  const uint32_t me = services().info().user().id();
+  for (const auto& e : list) {
+    if (!e || !e->miMemberData) continue;
+    const auto& d = *e->miMemberData;
+    model::AllianceMemModel m;
+    m.setBlessed(e->miBenediction != 0);
+    m.setId(d.miUserID);
+    m.setName(d.miUserName);
+    m.setLv(d.miUserLV);
+    m.setHeadId(d.miUserHeadID);
+    m.setPost(d.miUserPost);
+    m.setContribution(d.miUserContribute);
+    m.setPower(d.miUserPower);
+    m.setMoney(d.miGuildGold);
+    if (d.miUserID != 0 && d.miUserID == me) isBlessing_ = true;
+    ring_.push_back(m);
+  }
+}
+
+void MyAllianceBless::clearRing() {
+  for (size_t p = 0; p < kPlaces; ++p) {
+    if (icons_[p]) icons_[p] = services().disposeSmallRoleIcon(icons_[p]);
+    kit::drop(icons_[p]);
+    kit::drop(callArt_[p]);
+    kit::drop(places_[p]);
+    hints_[p].clear();
+  }
+}
+
+void MyAllianceBless::drawRing() {
+  clearRing();
+  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
+  for (size_t p = 0; p < kPlaces; ++p) {
+    auto place = rt::Sprite::create();
+    place->setName("place" + std::to_string(p));
+    place->setX(kPlaceXY[p][0]);
+    place->setY(kPlaceXY[p][1]);
+    addChild(place);
+    places_[p] = place;
+    const bool taken = p < ring_.size();
+    if (taken && ring_[p].id() != 0) {
+      const auto& m = ring_[p];
+      icons_[p] = services().createSmallRoleIcon({.planId = static_cast<int32_t>(m.headId()), .lv = static_cast<int32_t>(m.lv()), .showLv = true});
+      hints_[p] = lang(blesskeys::kTextMemberHint, {rt::Value(bangzhan::postName(m.post())), rt::Value(m.name()),
+                                                    rt::Value(static_cast<double>(m.lv()))});
+      if (m.blessed()) hints_[p] += lang(blesskeys::kTextBlessedHint);
+    } else if (taken) {
+      icons_[p] = services().createSmallRoleIcon({.planId = blesskeys::kRobotPlanId});
+      hints_[p] = lang(blesskeys::kTextRobotHint);
+    } else {
+      icons_[p] = services().createSmallRoleIcon({});
+      callArt_[p] = kit::picture(*place, {.name = "callPlace", .art = blesskeys::kArtCallPlace});
+    }
+    if (icons_[p]) place->addChildAt(icons_[p], 0);
+    if (taken) {
+      place->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction([weak, p](rt::Args) -> rt::Value {
+        if (auto s = weak.lock()) s->showHint(p);
+        return {};
+      }));
+    } else {
+      place->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak](rt::Args) -> rt::Value {
+        if (auto s = weak.lock()) s->hire();
+        return {};
+      }));
+    }
+  }
+  if (pray_) {
+    pray_->setButtonByType(kit::Skin::YELLOW_2, std::string(isBlessing_ ? blesskeys::kTextPrayed : blesskeys::kTextPray));
+    pray_->setEnabled(!isBlessing_);
+  }
+}
+
+void MyAllianceBless::showHint(size_t place) {
+  hideHint();
+  if (place >= kPlaces || hints_[place].empty()) return;
+  hintBox_ = rt::Sprite::create();
+  hintBox_->setName("hintBox");
+  hintBox_->setX(kHintX);
+  hintBox_->setY(kHintY);
+  kit::picture(*hintBox_, {.name = "hintBg", .art = blesskeys::kArtHintBox});
+  kit::label(*hintBox_, {.name = "hintText", .x = 20, .y = 20, .text = blesskeys::kTextHintBox, .values = {rt::Value(hints_[place])}});
+  addChild(hintBox_);
+}
+
+void MyAllianceBless::hideHint() { kit::drop(hintBox_); }
+
+void MyAllianceBless::prayPressed() {
+  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
+  handle::request(std::make_shared<net::CS_PACK_GUILD_BENEDICTION_RQ>(), kChange, weak,
+                  [weak](net::SC_PACK_GUILD_BENEDICTION_RS& rs) {
+                    auto s = weak.lock();
+                    if (!s) return;
+                    s->takeList(*rs.miBenedictionList);
+                    auto me = services().info().alliance().me();
+                    for (const auto& m : s->ring_)
+                      if (m.id() == services().info().user().id()) me.setBlessed(m.blessed());
+                    prompt(me.blessed() ? blesskeys::kPromptBlessed : blesskeys::kPromptFirstBless);
+                    s->drawRing();
+                  },
+                  [](const handle::RequestFault& fault) { lobbyFault(fault, "祈福返回错误，包ID没有对应上"); });
+}
+
+void MyAllianceBless::callPressed() {
+  if (!isBlessing_) return services().tips(blesskeys::kTipPrayFirst);
+  const double now = monotonicNow();
+  // Exactly 180 s after the last call still counts as cooling down.
+  if (lastTime_ != 0 && lastTime_ + blesskeys::kCallCoolDownMs >= now) return services().tips(blesskeys::kTipCooling);
+  auto rq = std::make_shared<net::CS_PACK_GUILD_BENEDICTION_CALL_RQ>();
+  rq->miCallType = 0;
+  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
+  handle::request(rq, kChange, weak,
+                  [weak](net::SC_PACK_GUILD_BENEDICTION_CALL_RS&) {
+                    if (auto s = weak.lock()) s->lastTime_ = monotonicNow();
+                    services().tips(blesskeys::kTipCalled);
+                    frame::g::event().runEventBridge(blesskeys::kNewsPoll);
+                  },
+                  [](const handle::RequestFault& fault) { lobbyFault(fault, "祈福召唤返回错误，包ID没有对应上"); });
+}
+
+void MyAllianceBless::hire() {
+  if (!isBlessing_) return services().tips(blesskeys::kTipPrayFirst);
+  auto temp = services().settings().asTemp();
+  if (!temp.ShowBlessCallRobotHint()) return hireConfirmed();
+  auto alert = handle::AlertManager::getAlert();
+  if (!alert) return;
+  alert->setTitle(lang(blesskeys::kTextRobotTitle));
+  alert->setContent(lang(blesskeys::kTextRobotAsk, {rt::Value(static_cast<double>(cost_))}));
+  if (!box_) {
+    box_ = components::CheckBox::create();
+    box_->setName("noMoreAsking");
+    kit::label(*box_, {.name = "noMoreAskingLabel", .x = 40, .text = blesskeys::kTextRobotNoMore});
+  }
+  box_->setChecked(false);
+  alert->addDisplay(box_);
+  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
+  std::weak_ptr<app::IGameAlert> weakAlert = alert;
+  auto closeFirst = [weak, weakAlert](bool confirm) {
+    auto s = weak.lock();
+    if (!s) return;
+    // Both buttons keep the box's choice, a cancel too.
+    if (s->box_ && s->box_->checked()) services().settings().asTemp().setShowBlessCallRobotHint(false);
+    if (auto a = weakAlert.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(a));
+    if (confirm) s->hireConfirmed();
+  };
+  alert->addButton(std::string(blesskeys::kTextConfirm), rt::makeFunction([closeFirst](rt::Args) -> rt::Value {
+    closeFirst(true);
+    return {};
+  }));
+  alert->addButton(std::string(blesskeys::kTextCancel), rt::makeFunction([closeFirst](rt::Args) -> rt::Value {
+    closeFirst(false);
+    return {};
+  }));
+}
+
+void MyAllianceBless::hireConfirmed() {
+  if (services().info().user().rmb() < cost_) return prompt(blesskeys::kPromptNoPremium);
+  auto rq = std::make_shared<net::CS_PACK_GUILD_BENEDICTION_CALL_RQ>();
+  rq->miCallType = 1;
+  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
+  handle::request(rq, kChange, weak,
+                  [weak](net::SC_PACK_GUILD_BENEDICTION_CALL_RS& rs) {
+                    prompt(blesskeys::kPromptRobotOk);
+                    auto s = weak.lock();
+                    if (!s) return;
+                    auto user = services().info().user();
+                    user.setRmb(user.rmb() < s->cost_ ? 0 : user.rmb() - s->cost_);
+                    s->takeList(*rs.miBenedictionList);
+                    s->drawRing();
+                  },
+                  [](const handle::RequestFault& fault) { lobbyFault(fault, "祈福召唤返回错误，包ID没有对应上"); });
+}
+
+}  // namespace view::alliance

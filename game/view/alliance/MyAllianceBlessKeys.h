@@ -1,0 +1,58 @@
+#pragma once
+// Item names, prompts, text ids and pictures of the guild blessing and the buildings that lead to it.
+
+#include <cstdint>
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/view/ItemNames.h"
+
+namespace view::alliance::blesskeys {
+
+inline constexpr std::string_view kItemBless = "view_allianceBless";
+inline constexpr std::string_view kItemBuilding = "view_MyAllianceBuilding";
+inline constexpr std::string_view kItemLottery = "view_showBangPaiRewardPanel";
+inline constexpr std::string_view kItemHub = ::view::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemBuildingBar = "allianceBuildingBar";
+using game::control::keys::kNewsPoll;
+
+// Buildings.
+inline constexpr std::string_view kTextBuildingTitle = "GVATI0009";
+inline constexpr std::string_view kTextBuildingName = "GVABA0011";
+inline constexpr std::string_view kTextBuildingLevel = "GVABA0012";
+inline constexpr std::string_view kTextBuildingLine = "GVABA0013";
+inline constexpr std::string_view kArtBuildingFrame = "art/yellowrect.png";
+inline constexpr std::string_view kArtBuildingBanner = "art/bangpai_title.png";
+inline constexpr uint32_t kBuildingLottery = 1, kBuildingBless = 2;
+
+// Blessing.
+inline constexpr std::string_view kTextBlessTitle = "GVATI0021";
+inline constexpr std::string_view kTextCall = "GVABT0040";
+inline constexpr std::string_view kTextPray = "GVABT0041";
+inline constexpr std::string_view kTextPrayed = "GVABT0042";
+inline constexpr std::string_view kTextMemberHint = "GVATXT0088";
+inline constexpr std::string_view kTextBlessedHint = "GVATXT0089";
+inline constexpr std::string_view kTextRobotHint = "GVATXT0087";
+inline constexpr std::string_view kTextHintBox = "GVD004070";
+inline constexpr std::string_view kTipPrayFirst = "GVATIP00036";
+inline constexpr std::string_view kTipCalled = "GVATIP00041";
+inline constexpr std::string_view kTipCooling = "GVATIP00042";
+inline constexpr std::string_view kTextRobotTitle = "GZD00017";
+inline constexpr std::string_view kTextRobotAsk = "GVATIP10037";
+inline constexpr std::string_view kTextRobotNoMore = "GHZ00015";
+inline constexpr std::string_view kTextConfirm = "GZD00009";
+inline constexpr std::string_view kTextCancel = "GZD00007";
+inline constexpr std::string_view kPromptNoPremium = "RmbNotEnoughAlert";
+inline constexpr std::string_view kPromptRobotOk = "callRobotOk";
+inline constexpr std::string_view kPromptBlessed = "blessHint";
+inline constexpr std::string_view kPromptFirstBless = "firstBlessHint";
+inline constexpr std::string_view kVarRobotCost = "blessRoborCost";
+inline constexpr int64_t kRobotCostDefault = 5;
+inline constexpr int32_t kRobotPlanId = 25124;
+inline constexpr double kCallCoolDownMs = 180000;
+inline constexpr std::string_view kArtBlessBg = "art/qifu_bg.jpg";
+inline constexpr std::string_view kArtBlessRing = "art/qifu_ring.png";
+inline constexpr std::string_view kArtCallPlace = "art/qifu_call.png";
+inline constexpr std::string_view kArtHintBox = "art/tips_bg.png";
+
+}  // namespace view::alliance::blesskeys

@@ -1,0 +1,83 @@
+#include "game/view/alliance/MyAllianceBuilding.h"
+
+#include <algorithm>
+
+#include "game/control/Scene.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/system_root.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/alliance/AllianceBuildingBar.h"
+#include "game/view/alliance/MyAllianceBlessKeys.h"
+#include "game/view/components/Kit.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+namespace {
+
+constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32;
+
+}  // namespace
+
+std::shared_ptr<MyAllianceBuilding> MyAllianceBuilding::create() {
+  auto p = std::shared_ptr<MyAllianceBuilding>(new MyAllianceBuilding());
+  p->setBannerType(PanelBanner::ONE);
+  p->setShowMiddleBg(true);
+  return p;
+}
+
+MyAllianceBuilding::MyAllianceBuilding() = default;
+
+void MyAllianceBuilding::moduleAddStage() {
+  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBuildingTitle, .centred = true});
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [] { scene::switchModule(blesskeys::kItemHub); }});
+  const double height = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kListLess);
+  list_ = kit::pane(*this, {.name = "buildings", .x = kListX, .y = kListY, .w = AllianceBuildingBar::kWidth, .h = height});
+  list_->fastSetContent(ui::CellClass::of<AllianceBuildingBar>(), static_cast<uint32_t>(AllianceBuildingBar::kWidth),
+                        static_cast<uint32_t>(AllianceBuildingBar::kHeight), "removeHandler", true, true, true);
+  listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceBuilding::onRow);
+  list_->removeAllContent();
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  if (auto tables = services().read())
+    for (const auto& row : tables->bangpaijianzhu().getAll()) {
+      if (row.display() != 1) continue;
+      auto cell = lib::ClassParameter::create();
+      cell->push("setInfo", rt::Value(row.getObject()));
+      cell->push("y", static_cast<double>(cells.size()) * AllianceBuildingBar::kHeight);
+      cells.push_back(std::move(cell));
+    }
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+}
+
+void MyAllianceBuilding::moduleDelStage() {
+  kit::drop(back_);
+  kit::drop(title_);
+  kit::drop(list_);
+  ui::language().containerClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+}
+
+void MyAllianceBuilding::onRow(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event) return;
+  auto row = std::dynamic_pointer_cast<AllianceBuildingBar>(event->mouseDisplay);
+  if (!row) return;
+  if (row->id() == blesskeys::kBuildingLottery) scene::switchModule(blesskeys::kItemLottery);
+  else if (row->id() == blesskeys::kBuildingBless) scene::switchModule(blesskeys::kItemBless);
+}
+
+std::vector<std::shared_ptr<AllianceBuildingBar>> MyAllianceBuilding::rows() const {
+  std::vector<std::shared_ptr<AllianceBuildingBar>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<AllianceBuildingBar>(cell); row && row->parent()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+}  // namespace view::alliance

@@ -1,0 +1,110 @@
+#include "game/view/alliance/MyAllianceEvent.h"
+
+#include <algorithm>
+
+#include "game/control/Scene.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
+#include "game/model/system_root.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/alliance/AllianceEventBar.h"
+#include "game/view/alliance/MyAllianceEventKeys.h"
+#include "game/view/components/Kit.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+namespace {
+
+constexpr double kBackX = 66, kBackY = 32, kTabX = 60, kTabSpacing = 180;
+// Left to right: all, outer, inner.
+constexpr events::Tab kTabOrder[3] = {events::Tab::All, events::Tab::Outer, events::Tab::Inner};
+constexpr std::string_view kTabTexts[3] = {eventkeys::kTextTabAll, eventkeys::kTextTabOuter, eventkeys::kTextTabInner};
+
+}  // namespace
+
+std::shared_ptr<MyAllianceEvent> MyAllianceEvent::create() {
+  auto p = std::shared_ptr<MyAllianceEvent>(new MyAllianceEvent());
+  p->setBannerType(PanelBanner::THREE);
+  p->setShowMiddleBg(true);
+  return p;
+}
+
+MyAllianceEvent::MyAllianceEvent() = default;
+
+void MyAllianceEvent::moduleAddStage() {
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [] { scene::switchModule(eventkeys::kItemHub); }});
+  if (!group_) group_ = components::SelectGroup::create();
+  group_->clearAll();
+  std::weak_ptr<MyAllianceEvent> weak = sharedAs(this);
+  for (size_t i = 0; i < 3; ++i) {
+    auto tab = components::TabBtnComponent::create();
+    tab->setName("tab" + std::to_string(i));
+    tab->setUpImg(std::string(eventkeys::kArtTabUp));
+    tab->setSelectImg(std::string(eventkeys::kArtTabOn));
+    tab->setUplanguageID(std::string(kTabTexts[i]));
+    tab->setSelectlanguageID(std::string(kTabTexts[i]));
+    tab->setText(std::string(kTabTexts[i]));
+    tab->setX(kTabX + kTabSpacing * static_cast<double>(i));
+    tab->setY(kTabY);
+    tab->setGroup(group_);
+    group_->addObj(tab);
+    const events::Tab which = kTabOrder[i];
+    tab->setOnMouseClick(rt::makeFunction([weak, which](rt::Args) {
+      if (auto s = weak.lock()) s->fill(which);
+      return rt::Value();
+    }));
+    addChild(tab);
+    tabs_[i] = tab;
+  }
+  const double height = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kListLess);
+  list_ = kit::pane(*this, {.name = "events", .x = kListX, .y = kListY, .w = AllianceEventBar::kWidth, .h = height});
+  list_->fastSetContent(ui::CellClass::of<AllianceEventBar>(), static_cast<uint32_t>(AllianceEventBar::kWidth),
+                        static_cast<uint32_t>(AllianceEventBar::kHeight), "removeHandler", true, true, true);
+  fill(events::Tab::All);
+}
+
+void MyAllianceEvent::moduleDelStage() {
+  kit::drop(back_);
+  if (group_) group_->clearAll();
+  for (auto& tab : tabs_) {
+    if (!tab) continue;
+    tab->dispose();
+    kit::drop(tab);
+  }
+  kit::drop(list_);
+  ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+}
+
+void MyAllianceEvent::fill(events::Tab tab) {
+  tab_ = tab;
+  for (size_t i = 0; i < 3; ++i)
+    if (kTabOrder[i] == tab && tabs_[i] && group_) group_->selectObj(tabs_[i]);
+  if (!list_) return;
+  list_->removeAllContent();
+  list_->reLoadConfig();
+  const auto shown = events::listed(services().info().alliance().aEvents().getAll(), tab);
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    auto cell = lib::ClassParameter::create();
+    cell->push("setInfo", rt::Value(shown[i].getObject()));
+    cell->push("y", static_cast<double>(i) * AllianceEventBar::kHeight);
+    cells.push_back(std::move(cell));
+  }
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+}
+
+std::vector<std::shared_ptr<AllianceEventBar>> MyAllianceEvent::rows() const {
+  std::vector<std::shared_ptr<AllianceEventBar>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<AllianceEventBar>(cell); row && row->parent()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+}  // namespace view::alliance

@@ -1,0 +1,51 @@
+#pragma once
+// MyAllianceEvent: the guild event log ("view_MyAllianceEvent"): the events the guild hub fetched, newest
+// first, under the tabs all, outer and inner. It sends nothing; its return button leads back to the hub.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "game/view/BgViewSprite.h"
+#include "game/view/alliance/MyAllianceEventText.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/SelectGroup.h"
+#include "game/view/components/TabBtnComponent.h"
+
+namespace ui {
+class ScrollPaneContent;
+}
+
+namespace view::alliance {
+
+class AllianceEventBar;
+
+class MyAllianceEvent : public BgViewSprite {
+  RT_CLASS(MyAllianceEvent, BgViewSprite, "view.alliance.MyAllianceEvent")
+
+ public:
+  static std::shared_ptr<MyAllianceEvent> create();
+  static constexpr double kListX = 15, kListY = 130, kListLess = 395, kTabY = 62;
+
+  events::Tab tab() const { return tab_; }
+  // The tabs from left to right: all, outer, inner.
+  const std::array<std::shared_ptr<components::TabBtnComponent>, 3>& tabs() const { return tabs_; }
+  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
+  std::vector<std::shared_ptr<AllianceEventBar>> rows() const;
+
+ protected:
+  MyAllianceEvent();
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void fill(events::Tab tab);
+
+  events::Tab tab_ = events::Tab::All;
+  std::shared_ptr<components::SelectGroup> group_;
+  std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_;
+  std::shared_ptr<components::DisplayButton> back_;
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+};
+
+}  // namespace view::alliance

@@ -1,0 +1,29 @@
+#pragma once
+// Item names, text ids and pictures of the guild event log.
+
+#include <string_view>
+
+#include "game/view/ItemNames.h"
+
+namespace view::alliance::eventkeys {
+
+inline constexpr std::string_view kItemEvents = "view_MyAllianceEvent";
+inline constexpr std::string_view kItemEventBar = "allianceEventBar";
+inline constexpr std::string_view kItemHub = ::view::items::kMyAllianceMainPanel;
+
+inline constexpr std::string_view kTextTabAll = "GVATI0015";
+inline constexpr std::string_view kTextTabInner = "GVATI0016";
+inline constexpr std::string_view kTextTabOuter = "GVATI0017";
+inline constexpr std::string_view kTextInnerBadge = "GVABA0014";
+inline constexpr std::string_view kTextOuterBadge = "GVABA0015";
+
+inline constexpr std::string_view kArtTabUp = "art/yellowbtnup.png";
+inline constexpr std::string_view kArtTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kArtOuterFrame = "art/xiaoxi_hy_02.png";
+inline constexpr std::string_view kArtInnerFrame = "art/xiaoxi_xitong_02.png";
+inline constexpr std::string_view kArtOuterBadge = "art/xiaoxi_hy_01.png";
+inline constexpr std::string_view kArtInnerBadge = "art/xiaoxi_xitong_01.png";
+inline constexpr std::string_view kArtEventIcon = "art/icon_a_event.png";
+inline constexpr uint32_t kOuterColour = 0xFEE9BE, kInnerColour = 0xBDEAFF;
+
+}  // namespace view::alliance::eventkeys

@@ -1,0 +1,45 @@
+#pragma once
+// The words of the guild event log: which text an event takes with which fill-ins, how old it reads, which
+// tab admits it and how its row looks. Parts come from other players and are escaped for the row's html
+// text; only the post highlight is markup.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/model/info_guild.h"
+
+namespace view::alliance::events {
+
+inline constexpr const char* kPostColour = "#a2ff00";
+
+struct EventText {
+  std::string id;  ///< empty: the row's text stays empty
+  std::vector<std::string> fill;
+};
+// The post name of a post code ("" without a row).
+using PostName = std::function<std::string(uint32_t code)>;
+EventText eventText(uint32_t type, const std::vector<std::string>& parts, const PostName& postName);
+
+struct Age {
+  std::string id;
+  int64_t value = -1;  ///< -1: no fill-in
+};
+// Days, hours, minutes or "just now", from seconds.
+Age ageOf(uint32_t seconds);
+
+enum class Tab { All, Inner, Outer };
+inline bool admits(Tab tab, uint32_t type) {
+  return tab == Tab::All || (tab == Tab::Inner ? type < 100 : type >= 100);
+}
+// The outer look is for kinds above 100: kind 100 is listed as outer and drawn as inner.
+inline bool outerLook(uint32_t type) { return type > 100; }
+std::string frameText(uint32_t type);
+
+// The events a tab lists, newest (smallest age) first; equal ages keep their fetched order.
+std::vector<model::AllianceEvent> listed(const std::vector<model::AllianceEvent>& events, Tab tab);
+
+std::vector<std::string> partsOf(const model::AllianceEvent& event);
+
+}  // namespace view::alliance::events

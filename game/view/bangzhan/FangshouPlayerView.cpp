@@ -1,0 +1,108 @@
+#include "game/view/bangzhan/FangshouPlayerView.h"
+
+#include <algorithm>
+
+#include "game/control/Scene.h"
+#include "game/handle/AllianceManager.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/bangzhan/BangZhanKeys.h"
+#include "game/view/bangzhan/BangZhanRules.h"
+#include "game/view/bangzhan/FangShouPlayerComponent.h"
+#include "game/view/bangzhan/FangshouView.h"
+#include "game/view/components/Kit.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::bangzhan {
+namespace {
+
+constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32;
+
+void backToDefence() {
+  services().settings().asTemp().setWaiwuCurTab(keys::kTabDefence);
+  scene::switchModule(keys::kItemHub);
+}
+
+}  // namespace
+
+std::shared_ptr<FangshouPlayerView> FangshouPlayerView::create() {
+  auto p = std::shared_ptr<FangshouPlayerView>(new FangshouPlayerView());
+  p->setBannerType(PanelBanner::ONE);
+  p->setShowMiddleBg(true);
+  return p;
+}
+
+FangshouPlayerView::FangshouPlayerView() {
+  isAlert = true;
+  showTop = false;
+  showCenter = false;
+}
+
+void FangshouPlayerView::moduleAddStage() {
+  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextChooseTitle, .centred = true});
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = backToDefence});
+  const double height = std::max(0.0, services().settings().heightCenter() - kListLess);
+  list_ = kit::pane(*this, {.name = "members", .x = kListX, .y = kListY, .w = FangShouPlayerComponent::kWidth, .h = height});
+  list_->fastSetContent(ui::CellClass::of<FangShouPlayerComponent>(), static_cast<uint32_t>(FangShouPlayerComponent::kWidth),
+                        static_cast<uint32_t>(FangShouPlayerComponent::kHeight), "removeHandler", true, true, true);
+  listen(list_, ui::ScrollPaneContentEvent::Click, &FangshouPlayerView::onRow);
+  std::weak_ptr<FangshouPlayerView> weak = sharedAs(this);
+  handle::AllianceManager::getAllianceMember([weak] {
+    if (auto s = weak.lock()) s->build();
+  });
+}
+
+void FangshouPlayerView::moduleDelStage() {
+  kit::drop(title_);
+  kit::drop(back_);
+  kit::drop(list_);
+}
+
+void FangshouPlayerView::build() {
+  if (!list_) return;
+  list_->removeAllContent();
+  list_->reLoadConfig();
+  const auto order = rules::choiceOrder(services().info().alliance().members().getAll(), workingDefenders(),
+                                        services().settings().asTemp().curJuDianPlayerID());
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  for (size_t i = 0; i < order.size(); ++i) {
+    auto cell = lib::ClassParameter::create();
+    cell->push("setInfo", rt::Value(order[i].getObject()));
+    cell->push("y", static_cast<double>(i) * FangShouPlayerComponent::kHeight);
+    cells.push_back(std::move(cell));
+  }
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+}
+
+std::vector<std::shared_ptr<FangShouPlayerComponent>> FangshouPlayerView::rows() const {
+  std::vector<std::shared_ptr<FangShouPlayerComponent>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<FangShouPlayerComponent>(cell); row && row->parent()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+void FangshouPlayerView::onRow(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event) return;
+  auto row = std::dynamic_pointer_cast<FangShouPlayerComponent>(event->mouseDisplay);
+  if (!row || row->memberId() == 0) return;
+  auto temp = services().settings().asTemp();
+  auto defenders = workingDefenders();
+  const uint32_t chosen = rules::chooseDefender(defenders, temp.curJuDianID(), temp.curJuDianPlayerID(), row->memberId());
+  temp.setCurJuDianPlayerID(chosen);
+  setWorkingDefenders(defenders);
+  backToDefence();
+}
+
+}  // namespace view::bangzhan

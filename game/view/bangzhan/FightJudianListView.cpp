@@ -1,0 +1,213 @@
+#include "game/view/bangzhan/FightJudianListView.h"
+
+#include <algorithm>
+
+#include "engine/value/Bind.h"
+#include "engine/value/Object.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/time/TimeObj.h"
+#include "game/control/Scene.h"
+#include "game/handle/AllianceManager.h"
+#include "game/handle/BangZhanManager.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/guild.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/bangzhan/BangZhanKeys.h"
+#include "game/view/bangzhan/BangZhanRules.h"
+#include "game/view/bangzhan/JudianComponent.h"
+#include "game/view/bangzhan/WarAlerts.h"
+#include "game/view/components/Kit.h"
+#include "lib/tool/ClassParameter.h"
+#include "lib/util/TimeToString.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::bangzhan {
+namespace {
+
+namespace net = ::game::net;
+constexpr double kStopX = 560, kStopY = 40, kCountX = 420, kCountY = 0, kCountW = 180, kCountH = 30;
+constexpr double kEnemyX = 20, kEnemyY = 20, kCapturedY = 60;
+
+rt::Value captureRecord(const net::Stru_CL_GUILD_FIGHTING_DATA& c) {
+  return rt::Value(rt::Object::create({{"miUserID", static_cast<double>(c.miUserID)},
+                                       {"miPost", static_cast<double>(c.miPost)},
+                                       {"miName", c.miName}}));
+}
+
+}  // namespace
+
+std::shared_ptr<FightJudianListView> FightJudianListView::create() {
+  auto p = std::shared_ptr<FightJudianListView>(new FightJudianListView());
+  p->build();
+  return p;
+}
+
+void FightJudianListView::build() {
+  setName("judianList");
+  std::weak_ptr<FightJudianListView> weak = std::static_pointer_cast<FightJudianListView>(shared_from_this());
+  stop_ = kit::button(*this, {.name = "stop", .x = kStopX, .y = kStopY, .text = keys::kTextStop, .skin = kit::Skin::BTN_ROUND,
+                              .onTap = [weak] {
+                                if (auto s = weak.lock()) s->stopPressed();
+                              }});
+  countdown_ = kit::field(*this, {.name = "countdown", .x = kCountX, .y = kCountY, .w = kCountW, .h = kCountH});
+  list_ = kit::pane(*this, {.name = "strongholds", .y = kListY, .w = JudianComponent::kWidth, .h = kListH});
+  list_->fastSetContent(ui::CellClass::of<JudianComponent>(), static_cast<uint32_t>(JudianComponent::kWidth),
+                        static_cast<uint32_t>(JudianComponent::kHeight), "removeHandler", true, true, true);
+  frame::g::bridge().setObjByName(keys::kJuDianView, rt::Value(std::static_pointer_cast<rt::DisplayObject>(shared_from_this())),
+                                  true, true);
+  if (!handle::BangZhanManager::bangzhanInfo())
+    handle::BangZhanManager::getBangZhanInfo([weak] {
+      if (auto s = weak.lock()) s->setContent();
+    });
+}
+
+void FightJudianListView::setContent() {
+  kit::drop(enemy_);
+  kit::drop(captured_);
+  if (!list_) return;
+  list_->removeAllContent();
+  list_->reLoadConfig();
+  const auto state = handle::BangZhanManager::bangzhanInfo();
+  if (!state) return;
+  std::weak_ptr<FightJudianListView> weak = std::static_pointer_cast<FightJudianListView>(shared_from_this());
+  const rt::Value handler(rt::makeFunction([weak](rt::Args a) -> rt::Value {
+    if (auto s = weak.lock(); s && a.size() >= 3) s->attack(a[0].toUint32(), a[1].toString(), a[2].toUint32());
+    return {};
+  }));
+  const auto& defenders = *state->miHitDefensiveList;
+  const auto& captures = *state->miHitAttackDefensiveList;
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  for (size_t i = 0; i < state->miHitDefensiveCont && i < defenders.size(); ++i) {
+    const auto& d = defenders[i];
+    auto record = rt::Object::create({{"jdid", static_cast<double>(i + 1)},
+                                      {"playerid", static_cast<double>(d ? d->miUserID : 0)},
+                                      {"playername", d ? d->miName : std::string()},
+                                      {"post", static_cast<double>(d ? d->miPost : 0)},
+                                      {"ismine", 0}});
+    // A capture list shorter than the strongholds' leaves the rest uncaptured.
+    if (i < captures.size() && captures[i]) record->set("attackplayer", captureRecord(*captures[i]));
+    else record->set("attackplayer", captureRecord(net::Stru_CL_GUILD_FIGHTING_DATA{}));
+    auto cell = lib::ClassParameter::create();
+    cell->push("callback", handler);
+    cell->push("setInfo", rt::Value(record));
+    cell->push("y", static_cast<double>(i) * JudianComponent::kHeight);
+    cells.push_back(std::move(cell));
+  }
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+  enemyName_ = state->miAttackGuildName;
+  capturedShown_ = {rules::capturedCount(*state), static_cast<uint32_t>(captures.size())};
+  enemy_ = kit::label(*this, {.name = "enemy", .x = kEnemyX, .y = kEnemyY, .text = keys::kTextEnemy,
+                              .values = {rt::Value(state->miAttackGuildName)}});
+  captured_ = kit::label(*this, {.name = "captured", .x = kEnemyX, .y = kCapturedY, .text = keys::kTextCaptured,
+                                 .values = {rt::Value(static_cast<double>(rules::capturedCount(*state))),
+                                            rt::Value(static_cast<double>(captures.size()))}});
+  auto& time = frame::g::time();
+  time.delAutoForText(countdown_, false);
+  const double now = time.getTime();
+  const double left = handle::BangZhanManager::bangzhanEndTime() - now;
+  if (left > 0) {
+    isCounting_ = true;
+    time.addAutoForPoint(countdown_, now + left, [](double ms) { return lib::TimeToString::NumberToBaseString(ms); },
+                         rt::makeFunction([weak](rt::Args) -> rt::Value {
+                           if (auto s = weak.lock()) s->countdownEnded();
+                           return {};
+                         }));
+  } else {
+    isCounting_ = false;
+    if (countdown_) countdown_->setText("");
+  }
+}
+
+std::vector<std::shared_ptr<JudianComponent>> FightJudianListView::rows() const {
+  std::vector<std::shared_ptr<JudianComponent>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<JudianComponent>(cell); row && row->parent()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+void FightJudianListView::attack(uint32_t stronghold, const std::string& name, uint32_t userId) {
+  auto info = services().info();
+  const auto state = handle::BangZhanManager::bangzhanInfo();
+  if (!state) return;
+  if (rules::capturedAlready(info.user().id(), *state)) {
+    warNotice(keys::kTextNoticeTitle, keys::kTextAlreadyCaptured);
+    return;
+  }
+  auto temp = services().settings().asTemp();
+  info.setFightType(keys::kGuildWarFight);
+  temp.setAttackJuDianID(stronghold);
+  temp.setComparePlayerID(userId);
+  info.copy().setHelpFriendId(0);
+  temp.setPvPFightName(name);
+  info.copy().setHelpFriendType(0);
+  scene::openWindow(keys::kItemFormation);
+}
+
+void FightJudianListView::stopPressed() {
+  if (!rules::isLeader(services().info().alliance().me().post())) {
+    warNotice(keys::kTextNotLeaderTitle, keys::kTextNotLeader);
+    return;
+  }
+  std::weak_ptr<FightJudianListView> weak = std::static_pointer_cast<FightJudianListView>(shared_from_this());
+  // The confirmation stays open while the request runs: a refusal leaves it to be confirmed again.
+  warAlert(keys::kTextStopTitle, keys::kTextStopAsk, {},
+           {WarButton{keys::kTextOk,
+                      [weak] {
+                        auto s = weak.lock();
+                        handle::BangZhanManager::stopBangZhan(
+                            [] {
+                              auto temp = services().settings().asTemp();
+                              temp.setBangzhanDataInvalid(true);
+                              temp.setWaiwuCurTab(keys::kTabWar);
+                              scene::switchModule(keys::kItemHub);
+                            },
+                            s ? std::static_pointer_cast<rt::DisplayObject>(s) : nullptr);
+                      },
+                      true},
+            WarButton{keys::kTextCancel}},
+           false);
+}
+
+void FightJudianListView::countdownEnded() {
+  if (!isCounting_) return;
+  isCounting_ = false;
+  handle::BangZhanManager::bangzhanInfo() = nullptr;
+  services().settings().asTemp().setBangzhanDataInvalid(true);
+  if (!stage()) return;
+  std::weak_ptr<FightJudianListView> weak = std::static_pointer_cast<FightJudianListView>(shared_from_this());
+  handle::AllianceManager::getAllianceEvent([weak](std::optional<model::AllianceEvent> event) {
+    auto s = weak.lock();
+    if (s && s->stage()) return s->showResult(std::move(event));
+    // Gone meanwhile: the hub shows it at its next war tab.
+    if (event) handle::BangZhanManager::bangZhanEvent() = *event;
+  });
+}
+
+void FightJudianListView::showResult(std::optional<model::AllianceEvent> event) {
+  if (!event) {
+    frame::g::event().runEventBridge(std::string(keys::kBridgeWarOver));
+    return;
+  }
+  const auto alert = rules::resultAlert(*event);
+  if (!alert) return;
+  // Held until its button is pressed, so a module switch that closes the alert does not lose it.
+  handle::BangZhanManager::bangZhanEvent() = *event;
+  warAlert(alert->title, alert->text, alert->fill, {WarButton{keys::kTextOk, [] {
+             handle::BangZhanManager::bangZhanEvent().reset();
+             frame::g::event().runEventBridge(std::string(keys::kBridgeWarOver));
+           }}});
+}
+
+}  // namespace view::bangzhan

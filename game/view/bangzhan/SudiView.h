@@ -1,0 +1,43 @@
+#pragma once
+// SudiView: the nemesis tab of the guild-war hub: the guilds that attacked the own guild, fetched while the
+// list is empty, each with the attack row of the target list.
+
+#include <memory>
+#include <vector>
+
+#include "game/model/info_guild.h"
+#include "game/view/bangzhan/WarTabView.h"
+
+namespace ui {
+class ScrollPaneContent;
+}
+
+namespace view::bangzhan {
+
+class SudiComponent;
+
+// The row objects of guilds, as both guild lists hand them to their rows.
+rt::Value sudiRow(const model::AllianceModel& guild);
+
+class SudiView : public WarTabView {
+  RT_CLASS(SudiView, rt::Sprite, "view.bangzhan.SudiView")
+
+ public:
+  static std::shared_ptr<SudiView> create();
+  static constexpr double kListH = 620;
+  void setContent() override;
+  std::vector<std::shared_ptr<SudiComponent>> rows() const;
+
+ protected:
+  SudiView() = default;
+
+ private:
+  void show();
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+};
+
+// Fills a pane of SudiComponent rows with the guilds, in their order.
+void fillGuildRows(ui::ScrollPaneContent& pane, const std::vector<model::AllianceModel>& guilds);
+std::vector<std::shared_ptr<SudiComponent>> guildRows(const ui::ScrollPaneContent* pane);
+
+}  // namespace view::bangzhan

@@ -1,0 +1,13 @@
+#pragma once
+// The post names the guild-war rows show: the language text of the post's row, "" without one, and the
+// bracketed tag put before a player's name.
+
+#include <cstdint>
+#include <string>
+
+namespace view::bangzhan {
+
+std::string postName(uint32_t code);
+inline std::string postTag(uint32_t code) { return "[" + postName(code) + "]"; }
+
+}  // namespace view::bangzhan

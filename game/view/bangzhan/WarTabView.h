@@ -1,0 +1,16 @@
+#pragma once
+// WarTabView: what the guild-war hub expects of a tab's view: made without arguments, placed below the
+// tabs, and redrawn from current data by setContent() each time it is shown.
+
+#include <memory>
+
+#include "engine/display/Sprite.h"
+
+namespace view::bangzhan {
+
+class WarTabView : public rt::Sprite {
+ public:
+  virtual void setContent() = 0;
+};
+
+}  // namespace view::bangzhan

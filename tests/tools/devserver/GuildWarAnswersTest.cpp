@@ -1,0 +1,94 @@
+// The development server's guild activities and war, from the sample player and kept for the run: the chat
+// delivering each line once with the player's own line, the event log, a declared war with its strongholds,
+// an attack that captures one, the defenders' change, the end of the war with its result event, and prayer.
+
+#include <gtest/gtest.h>
+
+#include "game/net/guild.h"
+#include "tools/devserver/DevServer.h"
+#include "tests/tools/devserver/ServerFixture.h"
+
+namespace devserver {
+namespace {
+
+namespace net = game::net;
+
+class GuildWarAnswersTest : public testing::ServerTest {
+ protected:
+  net::SC_PACK_GUILD_FIGHTING_INFO_RS state() {
+    return ask<net::SC_PACK_GUILD_FIGHTING_INFO_RS>(net::CS_PACK_GUILD_FIGHTING_INFO_RQ{});
+  }
+  net::SC_PACK_GUILD_CHAT_MESSAGE_RS chat(const std::string& text) {
+    net::CS_PACK_GUILD_CHAT_MESSAGE_RQ rq;
+    rq.miStr = text;
+    return ask<net::SC_PACK_GUILD_CHAT_MESSAGE_RS>(rq);
+  }
+};
+
+TEST_F(GuildWarAnswersTest, ChatLinesGoOutOnceNewestFirstAndTheOwnLineComesBack) {
+  auto first = chat("");
+  ASSERT_EQ(first.miChatList->size(), 3u);
+  EXPECT_LT((*first.miChatList)[0]->miTime, (*first.miChatList)[2]->miTime);
+  EXPECT_TRUE(chat("").miChatList->empty());
+  auto own = chat("hello");
+  ASSERT_EQ(own.miChatList->size(), 1u);
+  EXPECT_EQ((*own.miChatList)[0]->miType, 0);
+  EXPECT_EQ((*own.miChatList)[0]->miContentList->front(), std::to_string(server_.user()));
+  EXPECT_EQ((*own.miChatList)[0]->miContentList->back(), "hello");
+}
+
+TEST_F(GuildWarAnswersTest, AWarIsDeclaredAttackedAndEndedWithItsResult) {
+  auto before = state();
+  EXPECT_EQ(before.miAttackGuildId, 0u);
+  EXPECT_EQ(before.miOneselfDefensiveList->size(), 3u);
+  const uint8_t tickets = before.miFightingCount;
+  net::CS_PACK_START_GUILD_COMBAT_RQ declare;
+  declare.miDuelGuildID = 102;
+  EXPECT_EQ(ask<net::SC_PACK_START_GUILD_COMBAT_RS>(declare).miResult, 0u);
+  EXPECT_NE(ask<net::SC_PACK_START_GUILD_COMBAT_RS>(declare).miResult, 0u);  // one war at a time
+  auto war = state();
+  EXPECT_EQ(war.miAttackGuildId, 102u);
+  EXPECT_EQ(war.miFightingCount, tickets - 1);
+  EXPECT_LT(war.miFightingOpenTime, 5u);
+  ASSERT_EQ(war.miHitDefensiveList->size(), 3u);
+  ASSERT_EQ(war.miHitAttackDefensiveList->size(), 3u);
+
+  net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ attack;
+  attack.miAttackIdx = 1;
+  attack.miPosCount = 9;
+  attack.moPosSet->assign(9, 0);
+  auto fight = ask<net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(attack);
+  EXPECT_EQ(fight.miResult, 0u);
+  EXPECT_FALSE(fight.moRound->empty());
+  EXPECT_EQ((*state().miHitAttackDefensiveList)[1]->miUserID, server_.user());
+  attack.miAttackIdx = 9;
+  EXPECT_NE(ask<net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(attack).miResult, 0u);
+
+  auto end = ask<net::SC_PACK_END_GUILD_COMBAT_RS>(net::CS_PACK_END_GUILD_COMBAT_RQ{});
+  EXPECT_EQ(end.miResult, 0u);
+  EXPECT_FALSE(end.moAward->moAwardValueList->empty());
+  EXPECT_EQ(state().miAttackGuildId, 0u);
+  auto events = ask<net::SC_PACK_GUILD_EVENT_RS>(net::CS_PACK_GUILD_EVENT_RQ{});
+  ASSERT_FALSE(events.miEventList->empty());
+  EXPECT_EQ(events.miEventList->front()->miType, 103);  // newest first: the result
+  EXPECT_NE(ask<net::SC_PACK_END_GUILD_COMBAT_RS>(net::CS_PACK_END_GUILD_COMBAT_RQ{}).miResult, 0u);
+}
+
+TEST_F(GuildWarAnswersTest, DefendersChangeAndThePrayerIsTakenOnce) {
+  net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ change;
+  change.miUserList->assign({0, 20002, 20001});
+  change.miCount = 3;
+  EXPECT_EQ(ask<net::SC_PACK_GUILD_CHANGE_DEFENSIVE_RS>(change).miResult, 0u);
+  auto after = state();
+  ASSERT_EQ(after.miOneselfDefensiveList->size(), 3u);
+  EXPECT_EQ((*after.miOneselfDefensiveList)[0]->miUserID, 0u);
+  EXPECT_EQ((*after.miOneselfDefensiveList)[1]->miUserName, "李逍遥");
+
+  const size_t ring = ask<net::SC_PACK_GUILD_BENEDICTION_LIST_RS>(net::CS_PACK_GUILD_BENEDICTION_LIST_RQ{}).miBenedictionList->size();
+  EXPECT_EQ(ask<net::SC_PACK_GUILD_BENEDICTION_RS>(net::CS_PACK_GUILD_BENEDICTION_RQ{}).miBenedictionList->size(), ring + 1);
+  EXPECT_NE(ask<net::SC_PACK_GUILD_BENEDICTION_RS>(net::CS_PACK_GUILD_BENEDICTION_RQ{}).miResult, 0u);
+  EXPECT_EQ(ask<net::SC_PACK_GUILD_NEMESIS_RS>(net::CS_PACK_GUILD_NEMESIS_RQ{}).miNemesisList->size(), 2u);
+}
+
+}  // namespace
+}  // namespace devserver

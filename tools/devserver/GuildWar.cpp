@@ -1,0 +1,406 @@
+// The development server's guild activities and guild war: the chat (lines kept for the run, each delivered
+// once, the player's own line added when it carries one), the event log, the blessing ring, and the war:
+// its state, the ticket purchase, a declaration on a guild of the lobby, the defenders, the nemeses, the
+// stronghold attack (a scripted victory that captures the stronghold) and the end of the war with its
+// result event and award.
+//
+// The sample keeps these under its own keys: "guildChat" (lines), "guildEvents" (events), "guildBless"
+// (the ring) and "guildWar" (tickets, score, the own defenders, the enemy's defenders, the nemeses, the
+// award and, while one runs, the war). The player's guild and post are read through membership(), from
+// the lobby's "guild" entry when it names the own guild, else from "guildWar.self".
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "game/net/card.h"
+#include "game/net/combat.h"
+#include "game/net/guild.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Features.h"
+#include "tools/devserver/Sample.h"
+
+namespace devserver {
+namespace {
+
+namespace net = game::net;
+
+constexpr uint32_t kNoWar = 0x80004E90;       // no war runs
+constexpr uint32_t kWarRunning = 0x80004E91;  // a war runs already
+constexpr uint32_t kNoTicket = 0x80004E92;
+constexpr uint32_t kNoStronghold = 0x80004E93;
+constexpr uint32_t kNotLeader = 0x80004E94;
+constexpr uint32_t kAlreadyPrayed = 0x80004E95;
+constexpr uint32_t kNoPremium = 0x80004E96;
+constexpr int64_t kWarSeconds = 600;
+constexpr uint8_t kVictory = 3, kHpChange = 3, kMarker = 0, kFirstEnemySlot = 128;
+constexpr int32_t kAttackEnergy = 2;
+constexpr uint8_t kWarTicketPurchase = 4;
+constexpr uint32_t kWarWon = 103, kWarDeclared = 101;
+constexpr size_t kRing = 7;
+constexpr int32_t kRobotCost = 5;
+
+int64_t nowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+rt::Object& objectIn(rt::Object& o, std::string_view key) {
+  if (!o.get(key).asObject()) o.set(std::string(key), rt::Value(rt::Object::create()));
+  return *o.get(key).asObject();
+}
+rt::Array& arrayIn(rt::Object& o, std::string_view key) {
+  if (!o.get(key).asArray()) o.set(std::string(key), rt::Value(rt::Array::create()));
+  return *o.get(key).asArray();
+}
+rt::Object* root(DevServer& server) { return server.sample().asObject(); }
+
+// The player's guild membership: the lobby's own guild and membership when the sample names them, else the
+// guild war's own record of it.
+struct Membership {
+  uint32_t guildId = 0;
+  uint32_t post = 0;
+  std::string name;
+  uint32_t headId = 0;
+  uint32_t level = 1;
+};
+Membership membership(DevServer& server) {
+  Membership m;
+  const rt::Value sample = server.sample();
+  const rt::Value lobby = at(sample, "guild");
+  const rt::Value self = at(at(sample, "guildWar"), "self");
+  const rt::Value own = at(lobby, "guild").asObject() ? at(lobby, "guild") : self;
+  const rt::Value member = at(lobby, "member").asObject() ? at(lobby, "member") : self;
+  m.guildId = at(own, "miGuildid").toUint32();
+  m.level = std::max<uint32_t>(1, at(own, "miGuildLv").toUint32());
+  m.post = at(member, "miUserPost").toUint32();
+  m.name = at(member, "miUserName").isNullish() ? std::string("me") : at(member, "miUserName").toString();
+  m.headId = at(member, "miUserHeadID").toUint32();
+  return m;
+}
+
+rt::Object* warOf(DevServer& server) {
+  rt::Object* r = root(server);
+  return r ? &objectIn(*r, "guildWar") : nullptr;
+}
+
+// A guild of the lobby's sample guilds, by id.
+const rt::Object* lobbyGuild(DevServer& server, uint32_t id) {
+  const rt::Array& guilds = arrayAt(at(server.sample(), "guild"), "guilds");
+  for (size_t i = 0; i < guilds.size(); ++i)
+    if (const rt::Object* g = guilds.get(i).asObject(); g && g->get("miGuildid").toUint32() == id) return g;
+  return nullptr;
+}
+
+void addEvent(DevServer& server, uint32_t type, std::vector<std::string> parts) {
+  rt::Object* r = root(server);
+  if (!r) return;
+  auto parts_ = rt::Array::create();
+  for (auto& p : parts) parts_->push(rt::Value(p));
+  arrayIn(*r, "guildEvents").push(rt::Value(rt::Object::create(
+      {{"miType", static_cast<double>(type)}, {"at", static_cast<double>(nowSeconds())}, {"miContentList", rt::Value(parts_)}})));
+}
+
+// Ends the running war: a won war's event and a win; the award of the war to be paid by the end request.
+void endWar(DevServer& server, rt::Object& war) {
+  rt::Object* running = war.get("war").asObject();
+  if (!running) return;
+  const std::string enemy = running->get("name").toString();
+  uint32_t taken = 0;
+  const rt::Array& captures = arrayIn(*running, "captures");
+  for (size_t i = 0; i < captures.size(); ++i) taken += at(captures.get(i), "miUserID").toUint32() != 0;
+  addEvent(server, kWarWon, {enemy, std::to_string(taken * 100)});
+  war.set("wins", static_cast<double>(war.get("wins").toUint32() + 1));
+  war.set("war", rt::Value());
+}
+
+// The running war, ended first when its time is up.
+rt::Object* runningWar(DevServer& server, rt::Object& war) {
+  rt::Object* running = war.get("war").asObject();
+  if (running && nowSeconds() - wholeNumber(running->get("openedAt")) > kWarSeconds) {
+    endWar(server, war);
+    return nullptr;
+  }
+  return running;
+}
+
+std::shared_ptr<net::Stru_CL_GUILD_FIGHTING_DATA> fighter(const rt::Value& row) {
+  auto f = std::make_shared<net::Stru_CL_GUILD_FIGHTING_DATA>();
+  f->readObject(row);
+  return f;
+}
+
+std::shared_ptr<net::Stru_AWARD_INFO> awardOf(const rt::Value& award) {
+  auto record = std::make_shared<net::Stru_AWARD_INFO>();
+  record->moAwardValueList = recordsOf<net::Stru_ACTION_PROPERTY_CHG>(arrayAt(award, "moAwardValueList"));
+  record->miAwardValueCount = static_cast<uint8_t>(record->moAwardValueList->size());
+  return record;
+}
+
+std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG> change(uint8_t kind, int32_t value) {
+  auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+  c->miChgPropertyType = kind;
+  c->miTargetValue = value;
+  return c;
+}
+
+std::shared_ptr<net::Stru_COMBAT_ROUND> strike(int32_t damage) {
+  auto target = std::make_shared<net::Stru_ACTION_TARGET_STATUS>();
+  target->miTargetPos = kFirstEnemySlot;
+  target->moChgPropertyList->push_back(change(kMarker, 0));
+  target->moChgPropertyList->push_back(change(kHpChange, -damage));
+  target->miChgPropertyCount = static_cast<uint8_t>(target->moChgPropertyList->size());
+  auto action = std::make_shared<net::Stru_COMBAT_ACTION>();
+  action->moTargets->push_back(target);
+  action->miTargetCount = 1;
+  auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
+  round->moActions->push_back(action);
+  round->miActionCount = 1;
+  return round;
+}
+
+void fillState(DevServer& server, rt::Object& war, net::SC_PACK_GUILD_FIGHTING_INFO_RS& rs) {
+  rs.miFightingCount = static_cast<uint8_t>(std::min<uint32_t>(war.get("tickets").toUint32(), 255));
+  rs.miBuyFightingCount = static_cast<uint8_t>(std::min<uint32_t>(war.get("bought").toUint32(), 255));
+  rs.miFightingWinCount = static_cast<uint8_t>(std::min<uint32_t>(war.get("wins").toUint32(), 255));
+  rs.miFightingLoseCount = static_cast<uint8_t>(std::min<uint32_t>(war.get("losses").toUint32(), 255));
+  rs.miOneselfDefensiveList = recordsOf<net::Stru_CL_MEMBER_GUILD_DATA>(arrayIn(war, "defenders"));
+  rs.miOneselfDefensiveCount = static_cast<uint8_t>(rs.miOneselfDefensiveList->size());
+  rt::Object* running = runningWar(server, war);
+  if (!running) return;
+  rs.miAttackGuildId = running->get("guildId").toUint32();
+  rs.miAttackGuildName = running->get("name").toString();
+  rs.miFightingOpenTime = static_cast<uint32_t>(std::max<int64_t>(0, nowSeconds() - wholeNumber(running->get("openedAt"))));
+  const rt::Array& enemy = arrayIn(war, "enemyDefenders");
+  rt::Array& captures = arrayIn(*running, "captures");
+  for (size_t i = 0; i < enemy.size(); ++i) {
+    rs.miHitDefensiveList->push_back(fighter(enemy.get(i)));
+    rs.miHitAttackDefensiveList->push_back(fighter(i < captures.size() ? captures.get(i) : rt::Value()));
+  }
+  rs.miHitDefensiveCont = static_cast<uint8_t>(rs.miHitDefensiveList->size());
+  rs.miHitAttackDefensiveCount = static_cast<uint8_t>(rs.miHitAttackDefensiveList->size());
+}
+
+std::shared_ptr<net::Stru_CL_GUILD_EVENT_DATA> eventRecord(const rt::Value& row) {
+  auto e = std::make_shared<net::Stru_CL_GUILD_EVENT_DATA>();
+  e->miType = static_cast<uint8_t>(at(row, "miType").toUint32());
+  const rt::Value when = at(row, "at");
+  e->miTime = when.isNullish() ? at(row, "miTime").toUint32()
+                               : static_cast<uint32_t>(std::max<int64_t>(0, nowSeconds() - wholeNumber(when)));
+  const rt::Array& parts = arrayAt(row, "miContentList");
+  for (size_t i = 0; i < parts.size(); ++i) e->miContentList->push_back(parts.get(i).toString());
+  e->miContentCount = static_cast<uint8_t>(e->miContentList->size());
+  return e;
+}
+
+// The ring's entries, the player's own prayer among them once made.
+template <typename RS>
+void fillRing(DevServer& server, RS& rs) {
+  rt::Object* r = root(server);
+  if (!r) return;
+  const rt::Array& ring = arrayIn(objectIn(*r, "guildBless"), "ring");
+  for (size_t i = 0; i < ring.size(); ++i) {
+    auto e = std::make_shared<net::Stru_CL_GUILD_BENEDICTION_DATA>();
+    e->miBenediction = static_cast<uint8_t>(at(ring.get(i), "miBenediction").toUint32());
+    e->miMemberData->readObject(at(ring.get(i), "miMemberData"));
+    rs.miBenedictionList->push_back(e);
+  }
+  rs.miCount = static_cast<uint8_t>(rs.miBenedictionList->size());
+}
+
+}  // namespace
+
+void answerGuildWar(DevServer& server) {
+  DevServer* s = &server;
+
+  server.answer<net::CS_PACK_GUILD_CHAT_MESSAGE_RQ, net::SC_PACK_GUILD_CHAT_MESSAGE_RS>([s](const auto& rq, auto& rs) {
+    rt::Object* r = root(*s);
+    if (!r) return;
+    rt::Object& chat = objectIn(*r, "guildChat");
+    rt::Array& lines = arrayIn(chat, "lines");
+    if (!rq.miStr.empty()) {
+      const Membership me = membership(*s);
+      auto parts = rt::Array::create();
+      for (const std::string& p : {std::to_string(s->user()), std::to_string(me.headId), me.name,
+                                   std::to_string(me.post), rq.miStr})
+        parts->push(rt::Value(p));
+      lines.push(rt::Value(rt::Object::create(
+          {{"miType", 0}, {"at", static_cast<double>(nowSeconds())}, {"miContentList", rt::Value(parts)}})));
+    }
+    // Each line goes out once a run; the newest first, as the client keeps them.
+    const size_t seen = std::min<size_t>(static_cast<size_t>(std::max<int64_t>(0, wholeNumber(chat.get("seen")))), lines.size());
+    for (size_t i = lines.size(); i-- > seen && rs.miChatList->size() < 255;) rs.miChatList->push_back(eventRecord(lines.get(i)));
+    chat.set("seen", static_cast<double>(lines.size()));
+    rs.miChatCount = static_cast<uint8_t>(rs.miChatList->size());
+  });
+
+  server.answer<net::CS_PACK_GUILD_EVENT_RQ, net::SC_PACK_GUILD_EVENT_RS>([s](const auto&, auto& rs) {
+    if (rt::Object* war = warOf(*s)) runningWar(*s, *war);  // a war over by now has its event
+    const rt::Array& events = arrayAt(s->sample(), "guildEvents");
+    for (size_t i = events.size(); i-- > 0 && rs.miEventList->size() < 255;) rs.miEventList->push_back(eventRecord(events.get(i)));
+    rs.miEventCount = static_cast<uint8_t>(rs.miEventList->size());
+  });
+
+  server.answer<net::CS_PACK_GUILD_BENEDICTION_LIST_RQ, net::SC_PACK_GUILD_BENEDICTION_LIST_RS>(
+      [s](const auto&, auto& rs) { fillRing(*s, rs); });
+  server.answer<net::CS_PACK_GUILD_BENEDICTION_RQ, net::SC_PACK_GUILD_BENEDICTION_RS>([s](const auto&, auto& rs) {
+    rt::Object* r = root(*s);
+    if (!r) return;
+    rt::Array& ring = arrayIn(objectIn(*r, "guildBless"), "ring");
+    for (size_t i = 0; i < ring.size(); ++i)
+      if (at(at(ring.get(i), "miMemberData"), "miUserID").toUint32() == s->user()) {
+        rs.miResult = kAlreadyPrayed;
+        return;
+      }
+    const Membership me = membership(*s);
+    ring.push(rt::Value(rt::Object::create(
+        {{"miBenediction", 1},
+         {"miMemberData", rt::Value(rt::Object::create({{"miUserID", static_cast<double>(s->user())},
+                                                        {"miUserName", me.name},
+                                                        {"miUserHeadID", static_cast<double>(me.headId)},
+                                                        {"miUserPost", static_cast<double>(me.post)},
+                                                        {"miUserLV", 1}}))}})));
+    fillRing(*s, rs);
+  });
+  server.answer<net::CS_PACK_GUILD_BENEDICTION_CALL_RQ, net::SC_PACK_GUILD_BENEDICTION_CALL_RS>([s](const auto& rq, auto& rs) {
+    rt::Object* r = root(*s);
+    if (!r) return;
+    rt::Array& ring = arrayIn(objectIn(*r, "guildBless"), "ring");
+    if (rq.miCallType == 1) {
+      rt::Object* player = at(s->sample(), "player").asObject();
+      const int32_t premium = player ? player->get("miMoney").toInt32() : 0;
+      if (premium < kRobotCost) {
+        rs.miResult = kNoPremium;
+        return;
+      }
+      if (player) player->set("miMoney", premium - kRobotCost);
+      if (ring.size() < kRing)
+        ring.push(rt::Value(rt::Object::create({{"miBenediction", 1}, {"miMemberData", rt::Value(rt::Object::create())}})));
+    }
+    fillRing(*s, rs);
+  });
+
+  server.answer<net::CS_PACK_GUILD_FIGHTING_INFO_RQ, net::SC_PACK_GUILD_FIGHTING_INFO_RS>([s](const auto&, auto& rs) {
+    if (rt::Object* war = warOf(*s)) fillState(*s, *war, rs);
+  });
+
+  server.answer<net::CS_PACK_GUILD_BUY_TASK_RQ, net::SC_PACK_GUILD_BUY_TASK_RS>([s](const auto& rq, auto& rs) {
+    rt::Object* war = warOf(*s);
+    if (!war) return;
+    if (rq.miType == kWarTicketPurchase) {
+      war->set("tickets", static_cast<double>(war->get("tickets").toUint32() + 1));
+      war->set("bought", static_cast<double>(war->get("bought").toUint32() + 1));
+    }
+    rs.miBuyCount = static_cast<uint8_t>(std::min<uint32_t>(war->get("bought").toUint32(), 255));
+    rs.miMaxCount = 3;
+  });
+
+  server.answer<net::CS_PACK_START_GUILD_COMBAT_RQ, net::SC_PACK_START_GUILD_COMBAT_RS>([s](const auto& rq, auto& rs) {
+    rt::Object* war = warOf(*s);
+    if (!war) return;
+    const Membership me = membership(*s);
+    if (me.post != 6 && me.post != 7) {
+      rs.miResult = kNotLeader;
+      return;
+    }
+    if (runningWar(*s, *war)) {
+      rs.miResult = kWarRunning;
+      return;
+    }
+    if (war->get("tickets").toUint32() == 0) {
+      rs.miResult = kNoTicket;
+      return;
+    }
+    const rt::Object* target = lobbyGuild(*s, rq.miDuelGuildID);
+    war->set("tickets", static_cast<double>(war->get("tickets").toUint32() - 1));
+    war->set("war", rt::Value(rt::Object::create(
+                        {{"guildId", static_cast<double>(rq.miDuelGuildID)},
+                         {"name", target ? target->get("miGuildName").toString() : "G" + std::to_string(rq.miDuelGuildID)},
+                         {"openedAt", static_cast<double>(nowSeconds())},
+                         {"captures", rt::Value(rt::Array::create())}})));
+    addEvent(*s, kWarDeclared, {war->get("war").asObject()->get("name").toString()});
+  });
+
+  server.answer<net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ, net::SC_PACK_GUILD_CHANGE_DEFENSIVE_RS>([s](const auto& rq, auto& rs) {
+    rt::Object* war = warOf(*s);
+    if (!war) return;
+    const Membership me = membership(*s);
+    if (me.post != 6 && me.post != 7) {
+      rs.miResult = kNotLeader;
+      return;
+    }
+    rt::Array& defenders = arrayIn(*war, "defenders");
+    const rt::Array& members = arrayIn(*war, "members");
+    for (size_t i = 0; i < defenders.size(); ++i) {
+      const uint32_t id = i < rq.miUserList->size() ? (*rq.miUserList)[i] : 0;
+      rt::Value row(rt::Object::create({{"miUserID", static_cast<double>(id)}}));
+      for (size_t k = 0; id != 0 && k < members.size(); ++k)
+        if (at(members.get(k), "miUserID").toUint32() == id) row = members.get(k);
+      defenders.set(i, row);
+    }
+  });
+
+  server.answer<net::CS_PACK_GUILD_NEMESIS_RQ, net::SC_PACK_GUILD_NEMESIS_RS>([s](const auto&, auto& rs) {
+    rt::Object* war = warOf(*s);
+    if (!war) return;
+    const rt::Array& ids = arrayIn(*war, "nemeses");
+    for (size_t i = 0; i < ids.size(); ++i)
+      if (const rt::Object* g = lobbyGuild(*s, ids.get(i).toUint32())) {
+        auto record = std::make_shared<net::Stru_CL_GUILD_DATA>();
+        record->readObject(rt::Value(std::make_shared<rt::Object>(*g)));
+        rs.miNemesisList->push_back(record);
+      }
+    rs.miNemesisCount = static_cast<uint8_t>(rs.miNemesisList->size());
+  });
+
+  server.answer<net::CS_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RQ, net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS>(
+      [s](const auto& rq, auto& rs) {
+        rt::Object* war = warOf(*s);
+        rt::Object* running = war ? runningWar(*s, *war) : nullptr;
+        if (!running) {
+          rs.miResult = kNoWar;
+          return;
+        }
+        const rt::Array& enemy = arrayIn(*war, "enemyDefenders");
+        if (rq.miAttackIdx >= enemy.size()) {
+          rs.miResult = kNoStronghold;
+          return;
+        }
+        rt::Array& captures = arrayIn(*running, "captures");
+        while (captures.size() < enemy.size()) captures.push(rt::Value(rt::Object::create()));
+        const Membership me = membership(*s);
+        captures.set(rq.miAttackIdx, rt::Value(rt::Object::create({{"miUserID", static_cast<double>(s->user())},
+                                                                   {"miPost", static_cast<double>(me.post)},
+                                                                   {"miName", me.name}})));
+        rs.miCombatResult = kVictory;
+        rs.miTargetUserID = at(enemy.get(rq.miAttackIdx), "miUserID").toUint32();
+        const rt::Value battle = at(s->sample(), "battle");
+        rs.moDetailArmy->moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(arrayAt(battle, "enemies"));
+        rs.moDetailArmy->miOppositeCount = static_cast<uint8_t>(rs.moDetailArmy->moOpposites->size());
+        const uint32_t rounds = std::max<uint32_t>(1, at(battle, "rounds").toUint32());
+        const uint32_t enemyHp = rs.moDetailArmy->moOpposites->empty() ? 0 : (*rs.moDetailArmy->moOpposites)[0]->miHP;
+        for (uint32_t i = 0; i < rounds; ++i) rs.moRound->push_back(strike(static_cast<int32_t>((enemyHp + rounds - 1) / rounds)));
+        rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
+        rs.miCurInstQuality = 3;
+        rs.moAward = awardOf(war->get("attackAward"));
+        if (rt::Object* player = at(s->sample(), "player").asObject()) {
+          const int32_t energy = std::max(0, player->get("miEnergy").toInt32() - kAttackEnergy);
+          player->set("miEnergy", energy);
+          rs.miCurEnergy = static_cast<uint8_t>(std::min(energy, 255));
+        }
+      });
+
+  server.answer<net::CS_PACK_END_GUILD_COMBAT_RQ, net::SC_PACK_END_GUILD_COMBAT_RS>([s](const auto&, auto& rs) {
+    rt::Object* war = warOf(*s);
+    if (!war || !runningWar(*s, *war)) {
+      rs.miResult = kNoWar;
+      return;
+    }
+    endWar(*s, *war);
+    rs.moAward = awardOf(war->get("award"));
+  });
+}
+
+}  // namespace devserver
