@@ -492,6 +492,15 @@ std::vector<Bytes> arrowMovie() {
           bytesOf(R"({"arrow": "left", "frames": 61, "width": 1024, "height": 1025})")};
 }
 
+// Stand-in SDK scripts and a store's kept records.
+std::vector<Bytes> adapterScript() {
+  return {bytesOf(R"({"options": {"supported": true}, "answers": {"purchase": [{"outcome": "cancel", "code": 2},
+             {"transactionId": "T1", "receipt": "R1", "delay": 500}], "setup": {"outcome": "never"}},
+             "events": [{"event": "logout", "after": 5000}]})"),
+          bytesOf(R"({"appStore": {"answers": {"purchase": {"outcome": "failure", "code": 1e308}}}})"),
+          bytesOf(R"([{"identifier": "T1", "productIdentifier": "p1", "receipt": "R"}, 3, null])")};
+}
+
 }  // namespace
 
 std::vector<Bytes> seedsFor(std::string_view target) {
@@ -528,6 +537,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"CardReplies", cardReplies},
       {"BattleReplies", battleReplies},
       {"ArrowMovie", arrowMovie},
+      {"AdapterScript", adapterScript},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();
