@@ -6,6 +6,7 @@
 #include "engine/fs/Directories.h"
 #include "frame/g.h"
 #include "game/ane/AdapterLog.h"
+#include "game/ane/StoreAdapterKinds.h"
 #include "game/app/EditionSettings.h"
 
 namespace ane {
@@ -23,7 +24,9 @@ void resetTable() { table() = Table(); }
 RT_CLASS_WIDE_STATE(resetTable);
 
 // Each adapter family's registration; a family adds its own line here.
-void registerFamilies() {}
+void registerFamilies() {
+  registerStoreAdapters();
+}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "engine/value/Bind.h"
 #include "engine/value/Function.h"
 #include "engine/value/Object.h"
 #include "game/ane/AdapterLog.h"

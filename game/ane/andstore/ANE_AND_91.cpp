@@ -32,7 +32,9 @@ tables::NdKind kindOf(std::string_view kind) {
 }
 
 double uniform() {
-  // The serial only has to be unlikely to repeat; it is no secret. return static_cast<double>(std::rand()) / (static_cast<double>(RAND_MAX) + 1.0); }
+  // The serial only has to be unlikely to repeat; it is no secret.
+  return static_cast<double>(std::rand()) / (static_cast<double>(RAND_MAX) + 1.0);
+}
 
 }  // namespace
 
