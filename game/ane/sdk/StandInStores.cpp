@@ -510,7 +510,8 @@ bool StandInUnion::payJson(const std::string& order) {
   record("payJson");
   if (script().flag("refuseOrders", false)) return false;
   answerLater("pay", [this](const Answer& a) {
-    const std::string code = a.ok() ? "payOrderSucceeded" : (a.fields->has("level") ? a.text("level") : "payOrderFailed");
+    const std::string code =
+        a.fields->has("level") ? a.text("level") : a.ok() ? "payOrderSucceeded" : "payOrderFailed";
     reportSinkOrNothing({"note", a.ok() ? 0 : a.code, code, rt::Value(a.fields->clone())});
   });
   return true;

@@ -63,7 +63,7 @@ class StoreTest : public AneTest {
     ASSERT_NE(a, nullptr);
     auto skin = std::dynamic_pointer_cast<ui::AlertSkin>(a->skin());
     ASSERT_NE(skin, nullptr);
-    auto button = skin->btExit() ? skin->btExit() : skin->btYes();
+    auto button = a->config.hasBtExit().toBoolean() ? skin->btExit() : skin->btYes();
     ASSERT_NE(button, nullptr);
     button->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
   }
