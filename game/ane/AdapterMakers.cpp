@@ -23,7 +23,10 @@ void resetTable() { table() = Table(); }
 RT_CLASS_WIDE_STATE(resetTable);
 
 // Each adapter family's registration; a family adds its own line here.
-void registerFamilies() {}
+void registerFamilies() {
+  registerPurchaseAdapters();
+  registerServiceAdapters();
+}
 
 }  // namespace
 

@@ -1,0 +1,16 @@
+// The purchase adapters' kinds: the App Store, Google Play, the T store and the SMS top-up.
+
+#include "game/ane/ANE_IOS_APP.h"
+#include "game/ane/AdapterMakers.h"
+#include "game/ane/sdk/StandInAppStore.h"
+
+namespace ane {
+
+void registerPurchaseAdapters() {
+  addAdapterKind(ANE_IOS_APP::kKind, [](const AdapterArgs&, const MakerContext& c) {
+    return std::make_shared<ANE_IOS_APP>(
+        std::make_shared<sdk::StandInAppStore>(c.scripts.of("appStore"), c.pendingFile("appStore")));
+  });
+}
+
+}  // namespace ane
