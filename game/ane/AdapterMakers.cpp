@@ -25,6 +25,8 @@ RT_CLASS_WIDE_STATE(resetTable);
 
 // Each adapter family's registration; a family adds its own line here.
 void registerFamilies() {
+  registerPurchaseAdapters();
+  registerServiceAdapters();
   registerStoreAdapters();
 }
 

@@ -46,6 +46,10 @@ using TrackerMaker = std::function<std::shared_ptr<app::ISpeedHTTP>(const MakerC
 void addAdapterKind(std::string kind, AdapterMaker maker);
 void addTrackerKind(std::string kind, TrackerMaker maker);
 
+// The adapter families (each in its own source).
+void registerPurchaseAdapters();
+void registerServiceAdapters();
+
 // The context of the running installation: the edition settings' script book and the storage directory.
 MakerContext installedContext();
 // Registers every adapter family and installs the table into the shell.

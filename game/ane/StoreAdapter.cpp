@@ -12,11 +12,6 @@ namespace ane {
 
 StoreAdapter::StoreAdapter(std::string kind, std::string tag) : log_(std::move(tag)), kind_(std::move(kind)) {}
 
-void StoreAdapter::addBridge(const std::string& key, const rt::Function& f) {
-  if (!keys_.insert(key).second) return;
-  frame::g::event().addEventBridge(rt::Value(owner_), key, f).release();
-}
-
 void StoreAdapter::askTopUp() const { frame::g::event().runEventBridge(keys::kTopUpQueryTimer); }
 
 void StoreAdapter::openLoginWindow() const { frame::g::event().runEventBridge(keys::kPopWindow, keys::kLoginView); }

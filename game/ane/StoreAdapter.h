@@ -1,6 +1,6 @@
 #pragma once
 // StoreAdapter: what the login-and-payment adapters of the store, union, eWan and social SDKs share. It
-// owns the adapter's bridge keys (registered once each, with a private owner, never removed), its log
+// owns the adapter's bridge keys (AdapterBridges; each key registered once, never removed), its log
 // path (AdapterLog: the tag, redaction) and the start-up's continuation (StartGate), and names the few
 // things every adapter runs into the game: the top-up question, the login window and the account helpers.
 //
@@ -20,6 +20,7 @@
 #include "engine/value/Bind.h"
 #include "engine/value/Function.h"
 #include "engine/value/Object.h"
+#include "game/ane/AdapterBridges.h"
 #include "game/ane/AdapterLog.h"
 #include "game/ane/StartGate.h"
 
@@ -36,12 +37,10 @@ class StoreAdapter : public app::ISpeedANE, public std::enable_shared_from_this<
   // Registers `run` under `key` once; a second registration of the same key is ignored.
   template <typename Self>
   void bridge(const std::string& key, std::function<rt::Value(Self&, rt::Args)> run) {
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    addBridge(key, rt::makeFunction([weak, run = std::move(run)](rt::Args args) -> rt::Value {
-                auto self = weak.lock();
-                if (!self) return rt::Value();
-                return run(static_cast<Self&>(*self), args);
-              }));
+    if (!keys_.insert(key).second) return;
+    bridges_.add<StoreAdapter>(weak_from_this(), key, [run = std::move(run)](StoreAdapter& self, rt::Args args) {
+      return run(static_cast<Self&>(self), args);
+    });
   }
 
   // "交易.查询结果": the game server is asked whether the top-up arrived.
@@ -62,10 +61,8 @@ class StoreAdapter : public app::ISpeedANE, public std::enable_shared_from_this<
   StartGate gate_;
 
  private:
-  void addBridge(const std::string& key, const rt::Function& f);
-
   std::string kind_;
-  std::shared_ptr<rt::Object> owner_ = rt::Object::create();
+  AdapterBridges bridges_;
   std::set<std::string> keys_;
 };
 

@@ -27,7 +27,10 @@
 #include "game/app/AllData.h"
 #include "game/app/PlatformAdapters.h"
 #include "game/app/StartupWiring.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
 #include "game/model/system_account.h"
+#include "game/model/system_purchase.h"
 #include "game/model/system_root.h"
 #include "tests/support/FrameTest.h"
 #include "ui/kit/MuroSkin.h"
@@ -97,6 +100,18 @@ class AneTest : public frame::testing::FrameTest {
     a.setUserName(std::move(name));
     a.setPlayerName(std::move(player));
     sys().userAccountList().addItem(a);
+  }
+
+  // Logs in (account and role ids; 0 and 0 is a logout): the data watches see it.
+  void login(uint32_t account, uint32_t role) {
+    auto& info = app::AllData::getInstance().info();
+    info.setAccountID(account);
+    info.user().setId(role);
+  }
+  bool warned(std::string_view fragment) const {
+    for (const auto& line : logInfos())
+      if (line.find(fragment) != std::string::npos) return true;
+    return false;
   }
 
   const std::filesystem::path& dir() const { return dir_; }
