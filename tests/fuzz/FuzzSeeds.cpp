@@ -501,6 +501,18 @@ std::vector<Bytes> adapterScript() {
           bytesOf(R"([{"identifier": "T1", "productIdentifier": "p1", "receipt": "R"}, 3, null])")};
 }
 
+std::vector<Bytes> storeReplies() {
+  return {bytesOf(R"({"ret":0,"openid":"OP1","access_token":"AT","pay_token":"PT","pf":"p","pfkey":"k"})"),
+          bytesOf(R"({"ret":1,"sid":1026})"),
+          bytesOf(R"({"resultCode":0,"payChannel":8,"payState":0,"provideState":-1,"saveNum":60})"),
+          bytesOf(R"({"code":100,"uid":"u7","sid":""})"),
+          bytesOf(R"({"success":true,"memberId":"m1","token":"t1"})"),
+          bytesOf("0:mi42:session:extra"),
+          bytesOf("open7;token;more"),
+          bytesOf(R"({"UMSResponseCode":"5027"})"),
+          bytesOf("-18004")};
+}
+
 }  // namespace
 
 std::vector<Bytes> seedsFor(std::string_view target) {
@@ -538,6 +550,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"BattleReplies", battleReplies},
       {"ArrowMovie", arrowMovie},
       {"AdapterScript", adapterScript},
+      {"StoreReplies", storeReplies},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();
