@@ -46,24 +46,24 @@ UnionLogout unionLogout(std::string_view answer) {
   return {codeOf(o) == kUnionSuccess, textOf(o, "msg")};
 }
 
-UnionPayRecord hvtPayRecord(std::string_view orderId, int64_t price, int64_t productId, std::string_view privateInfo) {
+UnionPayRecord hvtPayRecord(std::string_view orderId, int64_t priceMinor, int64_t productId, std::string_view privateInfo) {
   UnionPayRecord r;
   r.appOrderId = orderId;
   r.productId = productId;
-  r.price = unionPrice(price);
+  r.price = priceMinor;
   r.privateInfo = privateInfo;
   return r;
 }
 
-UnionPayRecord hvtanePayRecord(int64_t userId, std::string_view userName, std::string_view orderId, int64_t price,
+UnionPayRecord hvtanePayRecord(int64_t userId, std::string_view userName, std::string_view orderId, int64_t priceMinor,
                                int64_t productId, std::string_view privateInfo) {
-  UnionPayRecord r = hvtPayRecord(orderId, price, productId, privateInfo);
+  UnionPayRecord r = hvtPayRecord(orderId, priceMinor, productId, privateInfo);
   r.userName = userName;
   r.userId = userId;
   return r;
 }
 
-std::string iosUnionOrder(std::string_view orderId, int64_t productId, int64_t price, std::string_view userName,
+std::string iosUnionOrder(std::string_view orderId, int64_t productId, int64_t priceMinor, std::string_view userName,
                           int64_t userId, std::string_view privateInfo) {
   auto o = rt::Object::create();
   o->set("ServerNam", rt::Value(std::string()));
@@ -71,7 +71,7 @@ std::string iosUnionOrder(std::string_view orderId, int64_t productId, int64_t p
   o->set("ProductID", rt::Value(static_cast<double>(productId)));
   o->set("UserName", rt::Value(std::string(userName)));
   o->set("UserID", rt::Value(static_cast<double>(userId)));
-  o->set("Price", rt::Value(static_cast<double>(unionPrice(price))));
+  o->set("Price", rt::Value(static_cast<double>(priceMinor)));
   o->set("PrivateInfo", rt::Value(std::string(privateInfo)));
   auto text = rt::jsonStringify(rt::Value(o));
   return text.ok() ? text.value() : "{}";

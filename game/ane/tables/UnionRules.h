@@ -25,8 +25,9 @@ struct UnionLogout {
 };
 UnionLogout unionLogout(std::string_view answer);
 
-// What the top-up screen's integer price becomes at the SDK.
-inline int64_t unionPrice(int64_t price) { return price * 100; }
+// Prices: the SDK takes hundredths of the currency. The top-up screen hands its prices over in exactly those
+// minor units (a 6-yuan goods comes as 600), so they pass unchanged; multiplying them again would charge a
+// hundred times the price.
 
 // The Android SDK's pay-info record; unset texts stay empty and unset numbers 0.
 struct UnionPayRecord {
@@ -38,14 +39,14 @@ struct UnionPayRecord {
   int64_t userId = 0;
   std::string privateInfo;
 };
-// The login edition's record: no server, no user.
-UnionPayRecord hvtPayRecord(std::string_view orderId, int64_t price, int64_t productId, std::string_view privateInfo);
+// The login edition's record: no server, no user. `priceMinor` in hundredths.
+UnionPayRecord hvtPayRecord(std::string_view orderId, int64_t priceMinor, int64_t productId, std::string_view privateInfo);
 // The payment-only edition's record, with the player.
-UnionPayRecord hvtanePayRecord(int64_t userId, std::string_view userName, std::string_view orderId, int64_t price,
+UnionPayRecord hvtanePayRecord(int64_t userId, std::string_view userName, std::string_view orderId, int64_t priceMinor,
                                int64_t productId, std::string_view privateInfo);
 
 // The iOS order's JSON text (`ServerNam` is the member's name at that SDK).
-std::string iosUnionOrder(std::string_view orderId, int64_t productId, int64_t price, std::string_view userName,
+std::string iosUnionOrder(std::string_view orderId, int64_t productId, int64_t priceMinor, std::string_view userName,
                           int64_t userId, std::string_view privateInfo);
 
 // The iOS SDK's notifications the adapter tells apart.

@@ -22,6 +22,10 @@ using sdk::Answer;
 using sdk::Script;
 
 class StoreTest : public AneTest {
+ public:
+  // Starts an adapter without a continuation and keeps it.
+  void keep(std::shared_ptr<app::ISpeedANE> adapter) { start(std::move(adapter), false); }
+
  protected:
   template <typename A>
   std::shared_ptr<A> start(std::shared_ptr<A> adapter, bool gating = true) {
@@ -31,6 +35,7 @@ class StoreTest : public AneTest {
     return adapter;
   }
   int continued() const { return continued_; }
+
 
   template <typename... T>
   std::vector<rt::Value> run(std::string_view key, T&&... args) {

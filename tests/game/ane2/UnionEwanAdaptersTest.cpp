@@ -51,7 +51,7 @@ TEST_F(UnionEwanTest, UnionFeatureQueriesAnswerAndPaymentsReachTheSdkInHundredth
   start(std::make_shared<ANE_AND_HVT>(sdk, UnionSettings{"1", "", "ch"}));
   EXPECT_EQ(run("平台.hvt.isSuper.BBS").at(0), rt::Value(true));
   EXPECT_EQ(run("平台.hvt.isSuper.用户中心").at(0), rt::Value(true));
-  run("平台.hvt.支付", "100017", 6, 12, "月卡");
+  run("平台.hvt.支付", "100017", 600, 12, "月卡");
   EXPECT_EQ(sdk->lastPay().price, 600);
   EXPECT_EQ(sdk->lastPay().productId, 12);
   EXPECT_EQ(sdk->lastPay().userId, 0);
@@ -63,7 +63,7 @@ TEST_F(UnionEwanTest, UnionFeatureQueriesAnswerAndPaymentsReachTheSdkInHundredth
   const std::string kept = userName();
   start(std::make_shared<ANE_AND_Hvtane>(payOnly, UnionSettings{"1", "", "ch"}), false);
   EXPECT_EQ(userName(), kept) << "a payment-only edition leaves the account alone";
-  run("平台.andHvtane.支付", 77, "阿飞", "100018", 6, 12, "月卡");
+  run("平台.andHvtane.支付", 77, "阿飞", "100018", 600, 12, "月卡");
   EXPECT_EQ(payOnly->lastPay().price, 600);
   EXPECT_EQ(payOnly->lastPay().userName, "阿飞");
   settle();
@@ -77,7 +77,7 @@ TEST_F(UnionEwanTest, UnionIosOrderCarriesThePlayerAndARefusalShowsTheAlertWitho
   auto sdk = std::make_shared<sdk::StandInUnion>("ios", Script().set("pay", {Answer::success().with("level", "waitingForPay"),
                                                                              Answer::failure(0).with("level", "whatever")}));
   start(std::make_shared<ANE_IOS_Hvtane>(sdk, UnionSettings{"1", "", "ch"}), false);
-  run("平台.hvtane.支付", "1001", 12, 6, "月卡");
+  run("平台.hvtane.支付", "1001", 12, 600, "月卡");
   auto order = rt::jsonParse(sdk->lastJson());
   ASSERT_TRUE(order.ok());
   EXPECT_EQ(order.value().asObject()->get("Price"), rt::Value(600));

@@ -41,14 +41,15 @@ TEST(UnionLogout, SucceedsOnlyOnCode100) {
 }
 
 TEST(UnionPay, HandsThePriceInHundredthsAndTheRecordOfEachEdition) {
-  const UnionPayRecord login = hvtPayRecord("1001", 6, 12, "月卡");
+  // 6 yuan comes from the top-up screen as 600 and stays 600.
+  const UnionPayRecord login = hvtPayRecord("1001", 600, 12, "月卡");
   EXPECT_EQ(login.price, 600);
   EXPECT_EQ(login.appOrderId, "1001");
   EXPECT_EQ(login.productId, 12);
   EXPECT_EQ(login.privateInfo, "月卡");
   EXPECT_EQ(login.userName, "");
   EXPECT_EQ(login.userId, 0);
-  const UnionPayRecord payOnly = hvtanePayRecord(77, "阿飞", "1001", 6, 12, "月卡");
+  const UnionPayRecord payOnly = hvtanePayRecord(77, "阿飞", "1001", 600, 12, "月卡");
   EXPECT_EQ(payOnly.price, 600);
   EXPECT_EQ(payOnly.userName, "阿飞");
   EXPECT_EQ(payOnly.userId, 77);
@@ -56,7 +57,7 @@ TEST(UnionPay, HandsThePriceInHundredthsAndTheRecordOfEachEdition) {
 }
 
 TEST(UnionPay, WritesTheIosOrderWithItsMemberNames) {
-  auto parsed = rt::jsonParse(iosUnionOrder("1001", 12, 6, "阿飞", 77, "月卡"));
+  auto parsed = rt::jsonParse(iosUnionOrder("1001", 12, 600, "阿飞", 77, "月卡"));
   ASSERT_TRUE(parsed.ok());
   const rt::Object* o = parsed.value().asObject();
   ASSERT_NE(o, nullptr);
