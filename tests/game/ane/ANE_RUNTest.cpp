@@ -8,7 +8,7 @@
 #include "ui/kit/Alert.h"
 #include "ui/kit/AlertSkin.h"
 
-// fontconfig keeps its caches for the life of the process; the alerts' text reaches it.
+// fontconfig keeps its caches for the life of the process; the alerts of this program lay out text.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace ane {
