@@ -13,6 +13,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
+#include "engine/render/StageRenderer.h"
 #include "engine/shell/Shell.h"
 #include "frame/log/Log.h"
 #include "frame/g.h"
@@ -22,6 +23,7 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/home/Index.h"
+#include "game/view/login/CreateRolePanel.h"
 #include "game/view/login/EnterGameView.h"
 #include "game/view/login/LoginView.h"
 #include "game/view/login/ShouyeNotice.h"
@@ -126,6 +128,11 @@ void Road::buildSteps() {
          if (login->shouyeNotice() && login->shouyeNotice()->stage()) return std::nullopt;
          return centreOf(login->enterGameView()->enterButton());
        }, .settleFrames = 12},
+      {.name = "create-role", .top = "CreateRolePanel", .point = [this]() -> std::optional<rt::Point> {
+         const auto panel = findIn<view::login::CreateRolePanel>(shell_.stagePointer());
+         if (!panel || !panel->createButton()) return std::nullopt;
+         return centreOf(panel->createButton());
+       }, .settleFrames = 12, .optional = true},
       // The home screen's centre layer slides in: its picture waits until it has stood a second.
       {.name = "home", .top = "Index", .point = home, .settleFrames = 24},
       {.name = "chapters", .top = "CopySpriteStart", .point = [] { return anchorPoint("1_2"); }},
@@ -135,7 +142,8 @@ void Road::buildSteps() {
       {.name = "stage-intro", .top = "IntroductionPanel", .point = [this]() -> std::optional<rt::Point> { return pressed_; },
        .act = Act::Release},
       {.name = "stage-enter", .top = "LevelListSprite", .point = [] { return anchorPoint("1_3"); }, .picture = false},
-      {.name = "assist", .top = "FightingFriends", .point = [] { return anchorPoint("1_4"); }},
+      // A player with nobody to call on goes straight to the formation.
+      {.name = "assist", .top = "FightingFriends", .point = [] { return anchorPoint("1_4"); }, .optional = true},
       {.name = "formation", .top = "GameFormation", .point = [] { return anchorPoint("1_5"); }},
       {.name = "battle", .top = "GameHome", .point = [this]() -> std::optional<rt::Point> {
          // The stage with both sides on it, as the replay begins.
@@ -151,6 +159,8 @@ void Road::buildSteps() {
       // The victory's exit leads back to the stage list; the bottom bar's first tab leads home.
       {.name = "stages-again", .top = "LevelListSprite", .point = [] { return anchorPoint("2_1"); }, .settleFrames = 12},
       {.name = "home-again", .top = "Index", .point = home, .act = Act::None, .settleFrames = 24},
+      // Four seconds of the home screen on its own, its movies and polls running, for its frame costs.
+      {.name = "home-idle", .top = "Index", .point = home, .act = Act::None, .settleFrames = 96, .picture = false},
   };
 }
 
@@ -194,10 +204,18 @@ void Road::reach(const Step& step) {
   const auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began_).count();
   line.append(" wallMs=").append(std::to_string(static_cast<long>(wall)));
   line.append(" rssMb=").append(std::to_string(residentMb()));
-  if (replayFrames_ > 0 && step.name == "victory") {
+  if (replay_.frames > 0 && step.name == "victory") {
     char stats[96];
     std::snprintf(stats, sizeof(stats), " replayFrames=%lu replayMaxMs=%.2f replayMeanMs=%.2f",
-                  static_cast<unsigned long>(replayFrames_), replayMaxMs_, replayTotalMs_ / replayFrames_);
+                  static_cast<unsigned long>(replay_.frames), replay_.maxMs, replay_.meanMs());
+    line += stats;
+  }
+  if (homeChanging_.frames + homeUnchanged_.frames > 0 && step.name == "home-idle") {
+    char stats[160];
+    std::snprintf(stats, sizeof(stats),
+                  " homeFrames=%lu homeChangingMaxMs=%.2f homeChangingMeanMs=%.2f homeUnchangedMaxMs=%.3f",
+                  static_cast<unsigned long>(homeChanging_.frames + homeUnchanged_.frames), homeChanging_.maxMs,
+                  homeChanging_.meanMs(), homeUnchanged_.maxMs);
     line += stats;
   }
   rt::logInfo("{}", line);
@@ -214,13 +232,15 @@ void Road::reach(const Step& step) {
 
 void Road::onRender() {
   ++frames_;
-  // The replay's frames: from this frame's input to its render.
-  if (frameStart_ && topScreen() == "GameHome") {
+  // The replay's frames and the home screen's, from this frame's input to its render.
+  const uint64_t skipped = shell_.renderer().framesSkipped();
+  if (frameStart_) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *frameStart_).count();
-    ++replayFrames_;
-    replayTotalMs_ += ms;
-    replayMaxMs_ = std::max(replayMaxMs_, ms);
+    const std::string top = topScreen();
+    if (top == "GameHome") replay_.add(ms);
+    else if (top == "Index" && waitingFor() == "home-idle") (skipped > skippedBefore_ ? homeUnchanged_ : homeChanging_).add(ms);
   }
+  skippedBefore_ = skipped;
   if (finished() || failed_ || pending_) return;
   const Step& step = steps_[next_];
   noteWindows();
@@ -245,7 +265,15 @@ void Road::onRender() {
                  options_.stepFrames, topScreen());
     return;
   }
-  std::optional<rt::Point> point = topScreen() == step.top ? step.point() : std::nullopt;
+  const std::string top = topScreen();
+  if (step.optional && next_ + 1 < steps_.size() && top == steps_[next_ + 1].top && top != step.top) {
+    ++next_;
+    stepStart_ = frames_;
+    seen_.reset();
+    still_ = 0;
+    return;
+  }
+  std::optional<rt::Point> point = top == step.top ? step.point() : std::nullopt;
   const bool same = point && seen_ && std::abs(point->x - seen_->x) < 0.5 && std::abs(point->y - seen_->y) < 0.5;
   seen_ = point;
   still_ = same ? still_ + 1 : 0;

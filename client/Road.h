@@ -8,6 +8,7 @@
 //   client::Road road(*shell, {.pictures = "build/screenshots", .report = "build/screenshots/road.txt"});
 //   ... run frames until road.finished() ...
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -57,6 +58,9 @@ class Road {
     Act act = Act::Tap;
     uint64_t settleFrames = 6;  // frames the point stands still before the step counts as reached
     bool picture = true;
+    // Taken only where the road meets it: skipped once the next step's screen is on top (a new account
+    // creates its role; the sample account goes straight home).
+    bool optional = false;
   };
 
   void buildSteps();
@@ -84,8 +88,21 @@ class Road {
   std::ofstream report_;
   std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
   std::optional<std::chrono::steady_clock::time_point> frameStart_;
-  uint64_t replayFrames_ = 0;
-  double replayTotalMs_ = 0, replayMaxMs_ = 0;
+  // Frame costs, from a frame's input to its render.
+  struct FrameStats {
+    uint64_t frames = 0;
+    double totalMs = 0, maxMs = 0;
+    void add(double ms) {
+      ++frames;
+      totalMs += ms;
+      maxMs = std::max(maxMs, ms);
+    }
+    double meanMs() const { return frames ? totalMs / static_cast<double>(frames) : 0; }
+  };
+  FrameStats replay_;
+  // The home screen on its own (no window over it), by whether the frame drew anything.
+  FrameStats homeChanging_, homeUnchanged_;
+  uint64_t skippedBefore_ = 0;
   rt::Subscription input_;
   rt::Subscription render_;
 };

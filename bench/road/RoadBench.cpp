@@ -1,6 +1,7 @@
 // The road in one run of the real client on its manual clock against the development server: the time
 // from the start to the home screen, the resident memory at home and during the fight, the replay's longest
-// and mean frame. Measure with the release preset's program; the aims are 1.5 s, 150 MB, 8 ms and 3 ms.
+// and mean frame, the home screen's longest changing and unchanged frames. Measure with the release preset's
+// program; the aims are 1.5 s, 150 MB, 8 ms, 3 ms, 8 ms and 0.5 ms.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -65,6 +66,11 @@ void BM_RoadFromStartThroughTheFightAndHome(benchmark::State& state) {
     state.counters["rssBattleMb"] = battle.count("rssMb") ? battle.at("rssMb") : 0;
     state.counters["replayMaxMs"] = victory.count("replayMaxMs") ? victory.at("replayMaxMs") : 0;
     state.counters["replayMeanMs"] = victory.count("replayMeanMs") ? victory.at("replayMeanMs") : 0;
+    // The home screen's own frames, its movies and polls running: those that drew and those skipped.
+    const auto back = fieldsOf(report, "home-idle");
+    state.counters["homeChangingMaxMs"] = back.count("homeChangingMaxMs") ? back.at("homeChangingMaxMs") : 0;
+    state.counters["homeChangingMeanMs"] = back.count("homeChangingMeanMs") ? back.at("homeChangingMeanMs") : 0;
+    state.counters["homeUnchangedMaxMs"] = back.count("homeUnchangedMaxMs") ? back.at("homeUnchangedMaxMs") : 0;
     state.ResumeTiming();
   }
   fs::remove_all(root);

@@ -132,6 +132,9 @@ std::shared_ptr<lib::GFileBase> AllData::file_path(const std::string& path) {
 
 std::shared_ptr<rt::BitmapData> AllData::file_bitmapData(const std::string& path) {
   const rt::Value v = file_pathobj(path);
+  // The caller may read the pixels at once: a picture still waiting for its decoding is decoded now.
+  if (auto holder = holderOf(path))
+    if (auto* picture = dynamic_cast<lib::GBitmapData*>(holder->getPath(path).get())) picture->decodeNow();
   if (auto* bitmap = v.asNative<rt::BitmapData>()) return std::static_pointer_cast<rt::BitmapData>(bitmap->shared_from_this());
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/ClassWideState.h"
 #include "engine/crypto/Md5.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/ImageDecoder.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -73,26 +74,43 @@ void GBitmapData::setBodyUseFile(std::shared_ptr<rt::ByteArray> bytes) {
     bytes->setPosition(0);
     sourceByte = bytes;
   }
+  pendingBytes_ = bytes;
   std::weak_ptr<GBitmapData> weak = sharedAs(this);
-  rt::decodeBitmapData(bytes->bytes(), [weak](rt::Result<std::shared_ptr<rt::BitmapData>> result) {
+  rt::decodeBitmapData(bytes->bytes(), [weak, bytes](rt::Result<std::shared_ptr<rt::BitmapData>> result) {
     auto self = weak.lock();
-    if (!self || !result.ok()) return;  // an unreadable file keeps the blank bitmap
-    const auto& decoded = result.value();
-    if (auto held = self->bitmap()) {
-      held->copyPixels(*decoded, decoded->rect(), {0, 0});
-    } else {
-      self->setObj(decoded);
-      self->width = static_cast<uint32_t>(decoded->width());
-      self->height = static_cast<uint32_t>(decoded->height());
-      self->transparent = decoded->transparent();
-    }
-    if (self->isBuilder && !self->sourceByte) {
-      auto pixels = internal::pixelBytes(*self->bitmap());
-      if (self->imageCompress == compressBitmapZip) self->sourceByte = internal::compressBody(1, pixels);
-      else if (self->imageCompress == compressBitmap7z) self->sourceByte = internal::compressBody(3, pixels);
-    }
-    self->dispatchEvent(GFileEvent::create(GFileEvent::BITMAPCOMPLETE, self));
+    // Decoded already (decodeNow), or given other bytes since.
+    if (!self || self->pendingBytes_ != bytes) return;
+    self->pendingBytes_.reset();
+    if (!result.ok()) return;  // an unreadable file keeps the blank bitmap
+    self->takeDecoded(result.value());
   }, frame::g::loop());
+}
+
+void GBitmapData::decodeNow() {
+  if (!pendingBytes_) return;
+  const auto bytes = std::move(pendingBytes_);
+  pendingBytes_.reset();
+  auto image = rt::decodeImage(bytes->bytes());
+  if (!image.ok()) return;  // an unreadable file keeps the blank bitmap
+  auto decoded = rt::BitmapData::fromPixels(std::move(image).value(), true);
+  if (decoded->valid()) takeDecoded(decoded);
+}
+
+void GBitmapData::takeDecoded(const std::shared_ptr<rt::BitmapData>& decoded) {
+  if (auto held = bitmap()) {
+    held->copyPixels(*decoded, decoded->rect(), {0, 0});
+  } else {
+    setObj(decoded);
+    width = static_cast<uint32_t>(decoded->width());
+    height = static_cast<uint32_t>(decoded->height());
+    transparent = decoded->transparent();
+  }
+  if (isBuilder && !sourceByte) {
+    auto pixels = internal::pixelBytes(*bitmap());
+    if (imageCompress == compressBitmapZip) sourceByte = internal::compressBody(1, pixels);
+    else if (imageCompress == compressBitmap7z) sourceByte = internal::compressBody(3, pixels);
+  }
+  dispatchEvent(GFileEvent::create(GFileEvent::BITMAPCOMPLETE, sharedAs(this)));
 }
 
 std::shared_ptr<CustomByteArray> GBitmapData::getBodyByte() {

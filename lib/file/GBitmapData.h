@@ -63,6 +63,14 @@ class GBitmapData : public GFileBase, public GFileEventSource {
   void setBitmapData(const std::shared_ptr<rt::BitmapData>& bitmap);
   // Starts decoding an encoded image file into the node.
   void setBodyUseFile(std::shared_ptr<rt::ByteArray> bytes);
+  // An encoded file decodes on a later turn of the loop; whoever reads its pixels before then (an icon cut
+  // from it) decodes it now, and the later turn has nothing left to do.
+  void decodeNow();
+  bool decodePending() const { return pendingBytes_ != nullptr; }
+
+ private:
+  void takeDecoded(const std::shared_ptr<rt::BitmapData>& decoded);
+  std::shared_ptr<rt::ByteArray> pendingBytes_;
 };
 
 }  // namespace lib

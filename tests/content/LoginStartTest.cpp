@@ -28,6 +28,7 @@
 #include "engine/value/Array.h"
 #include "engine/value/Function.h"
 #include "engine/value/Object.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/loader/AssetItemManage.h"
@@ -46,6 +47,10 @@
 #include "game/view/ViewTypes.h"
 #include "game/view/components/GameAlert.h"
 #include "game/view/fragment/FragmentPanel.h"
+#include "game/view/lineup/BarUserTeam.h"
+#include "game/view/lineup/ChangeTeam.h"
+#include "game/view/lineup/ChangeTeamInfo.h"
+#include "game/model/rules/LineUp.h"
 #include "game/view/sale/SaleComponents.h"
 #include "game/view/sale/SaleRoleCard.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -62,10 +67,9 @@ constexpr int kPanelFrames = 40;
 constexpr int kRoadFrames = 3000;
 constexpr uint32_t kGuildId = 7001;
 
-// Error lines of what the development setup does not offer yet: the tutorial screen is not built, and no
-// notice server runs beside the development server. Any other error line fails the test.
+// Error lines of what this setup does not offer: no notice server runs beside the development server here.
+// Any other error line fails the test.
 constexpr std::string_view kKnownGaps[] = {
-    "getAssetClassObj 并未获取到 : view_user_guide",
     "HTTPBase IO错误 : http://127.0.0.1:3080/notice/",
     "HTTP IO 错误 获取公告信息出错",
 };
@@ -410,6 +414,78 @@ TEST_F(LoginStartTest, AFragmentStackComposesACardAndASaleCreditsSilver) {
   auto all = requests();
   EXPECT_NE(std::find(all.begin(), all.end(), "210"), all.end());
   EXPECT_NE(std::find(all.begin(), all.end(), "9"), all.end());
+  EXPECT_EQ(errors(), "");
+}
+
+// The line-up on the real program: the home strip's second slot opens the editor, a member taken out is
+// submitted to the development server, and the next login brings the changed line-up back.
+TEST_F(LoginStartTest, ALineUpChangeReachesTheServerAndSurvivesANewLogin) {
+  start(sample());
+  loginRoad();
+  untilRequested(kMailPoll);
+  auto tapAt = [this](const rt::DisplayObject& target, double x, double y) {
+    const rt::Point p = target.localToGlobal({x, y});
+    shell_->stage().injectMouseDown(p.x, p.y);
+    frames(2);  // a player's finger stays a moment
+    shell_->stage().injectMouseUp(p.x, p.y);
+    frames(5);
+  };
+  auto named = [this](std::string_view name) {
+    std::shared_ptr<rt::DisplayObject> found;
+    std::function<void(const rt::DisplayObjectContainer&)> walk = [&](const rt::DisplayObjectContainer& c) {
+      for (int i = 0; i < c.numChildren() && !found; ++i) {
+        auto child = c.getChildAt(i);
+        if (child->name() == name) found = child;
+        else if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child)) walk(*inner);
+      }
+    };
+    walk(shell_->stage());
+    return found;
+  };
+  auto slots = [] {
+    std::vector<uint32_t> out;
+    for (uint32_t k = 1; k <= 9; ++k) out.push_back(model::rules::slotCard(info().team(), k));
+    return out;
+  };
+  const auto before = slots();
+  ASSERT_NE(before[2], 0u) << "the sample's line-up has a third member";
+
+  auto icon = named("team2");
+  ASSERT_TRUE(icon) << "the home strip's second slot";
+  // The home screen slides in before its strip can be tapped.
+  runUntil([&] { return icon->localToGlobal({0, 0}).x >= 0; }, kRoadFrames);
+  frames(10);
+  tapAt(*icon, 40, 40);
+  frames(30);
+  std::shared_ptr<view::lineup::ChangeTeam> editor;
+  std::function<void(const rt::DisplayObjectContainer&)> find = [&](const rt::DisplayObjectContainer& c) {
+    for (int i = 0; i < c.numChildren() && !editor; ++i) {
+      auto child = c.getChildAt(i);
+      editor = std::dynamic_pointer_cast<view::lineup::ChangeTeam>(child);
+      if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child); inner && !editor) find(*inner);
+    }
+  };
+  find(shell_->stage());
+  if (!editor) for (const auto& l : lines_) if (l.find("事件桥") != std::string::npos) ADD_FAILURE() << l;
+  ASSERT_TRUE(editor) << "the line-up editor";
+  std::shared_ptr<view::lineup::BarUserTeam> row;
+  for (const auto& r : editor->rows())
+    if (r->serverId() == before[2]) row = r;
+  ASSERT_TRUE(row) << "the row of the third member";
+  tapAt(*row, 300, view::lineup::BarUserTeam::kHeight / 2);
+  const auto edited = slots();
+  ASSERT_NE(edited, before) << "the member left the line-up";
+  tapAt(*editor->panel()->submitButton(), 20, 10);
+  runUntil([&] { return !editor->parent(); }, kRoadFrames);
+  EXPECT_FALSE(editor->parent()) << "the accepted submission closes the editor";
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "19"), 1) << "sent once";
+  EXPECT_EQ(slots(), edited);
+
+  // The same account again: the server's line-up is the edited one.
+  frame::g::event().runEventBridge("场景.弹出窗口", "view_loginview");
+  loginRoad();
+  EXPECT_EQ(slots(), edited);
   EXPECT_EQ(errors(), "");
 }
 

@@ -16,11 +16,14 @@
 #include <map>
 #include <ostream>
 #include <mutex>
+#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/render/ImageCodec.h"
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
@@ -75,8 +78,8 @@ class RoadTest : public ::testing::Test {
     if (!HasFailure()) fs::remove_all(root_);
   }
 
-  devserver::DevServer::Player sample() {
-    auto player = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / "player/player.json"));
+  devserver::DevServer::Player sample(const char* file = "player/player.json") {
+    auto player = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / file));
     EXPECT_TRUE(player.ok());
     return std::move(player).value();
   }
@@ -115,10 +118,10 @@ const std::vector<std::pair<std::string, std::string>> kRoad = {
     {"chapters", "CopySpriteStart"}, {"stages", "LevelListSprite"},    {"stage-intro", "IntroductionPanel"},
     {"stage-enter", "LevelListSprite"}, {"assist", "FightingFriends"}, {"formation", "GameFormation"},
     {"battle", "GameHome"},          {"victory", "GameOverWin"},       {"stages-again", "LevelListSprite"},
-    {"home-again", "Index"},
+    {"home-again", "Index"},         {"home-idle", "Index"},
 };
 // Steps without a picture of their own (the same screen as the step before).
-constexpr int kStepsWithoutPicture = 1;
+constexpr int kStepsWithoutPicture = 2;
 
 const Reached& stepNamed(const std::vector<Reached>& steps, const std::string& name) {
   static const Reached none;
@@ -203,6 +206,52 @@ TEST_F(RoadTest, FromTheLoginWindowThroughTheFirstFightAndBackHomeThenAgainOnThe
 // The failure table along the road: the server refuses the fight, closes the connection while the rounds
 // come, or answers a round late. A failure ends with one alert (it closes itself) over a screen the player can
 // go on from; a late answer is waited for.
+// How many distinct colours a block of a step's picture holds: a card's portrait has many, an empty slot's
+// plain back a few.
+size_t coloursIn(const fs::path& png, int left, int top, int size) {
+  const std::string bytes = read(png);
+  auto image = rt::decodeImage(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  if (!image.ok()) return 0;
+  std::set<uint32_t> colours;
+  for (int y = top; y < top + size && y < image->height; ++y)
+    for (int x = left; x < left + size && x < image->width; ++x) colours.insert(image->at(x, y));
+  return colours.size();
+}
+
+// A new account: the role is created, the starting cards lead the line-up, and the tutorial's road through
+// the first fight (no assist choice for a newcomer) ends back home with the fight credited.
+TEST_F(RoadTest, ANewAccountCreatesItsRoleThenPlaysTheFirstFight) {
+  const fs::path state = root_ / "newcomer-server/player-state.json";
+  fs::create_directories(state.parent_path());
+  Server server(sample("player/newcomer.json"), state);
+  ASSERT_NE(server.port(), 0);
+  const long starters = static_cast<long>(arrayAt(server.sample(), "starterCards").size());
+  pointAt(server);
+  EXPECT_EQ(play("newcomer"), 0) << read(root_ / "newcomer.out");
+  server.stop();
+
+  const auto steps = report(root_ / "newcomer/road.txt");
+  const std::vector<std::string> expected = {"notice", "login", "create-role", "home", "chapters", "stages",
+                                             "stage-intro", "stage-enter", "formation", "battle", "victory",
+                                             "stages-again", "home-again", "home-idle"};
+  ASSERT_EQ(steps.size(), expected.size()) << read(root_ / "newcomer/road.txt");
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(steps[i].step, expected[i]);
+  EXPECT_EQ(stepNamed(steps, "create-role")["top"], "CreateRolePanel");
+  const Reached& home = stepNamed(steps, "home");
+  const Reached& back = stepNamed(steps, "home-again");
+  EXPECT_EQ(home.number("cards"), starters);
+  EXPECT_EQ(home.number("level"), 1);
+  const std::string lead = stepNamed(steps, "formation")["lead"];
+  EXPECT_LE(std::atoi(lead.c_str()), std::atoi(lead.substr(lead.find('/') + 1).c_str())) << lead;
+  EXPECT_GT(back.number("gold"), home.number("gold"));
+  EXPECT_EQ(back.number("clears"), home.number("clears") + 1);
+  EXPECT_EQ(back["inGame"], "0");
+  EXPECT_EQ(errors("newcomer"), "");
+  // A starting card's portrait stands in the home strip's second slot (the first is under the tutorial's
+  // guide): the icons are cut from the card pictures at start-up, before those pictures' decoding turn.
+  EXPECT_GT(coloursIn(root_ / "newcomer/04-home.png", 160, 258, 60), 500u);
+}
+
 struct Drill {
   const char* name;
   std::function<void(devserver::DevServer&)> prepare;
@@ -243,7 +292,7 @@ TEST_P(RoadDrillTest, EndsInOneAlertOverAUsableScreenOrIsWaitedFor) {
   ASSERT_FALSE(steps.empty());
   const Reached& last = steps.back();
   if (drill.exit == 0) {
-    EXPECT_EQ(last.step, "home-again");
+    EXPECT_EQ(last.step, "home-idle");
     EXPECT_EQ(last["top"], drill.top);
     return;
   }

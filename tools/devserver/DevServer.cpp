@@ -223,6 +223,16 @@ void DevServer::registerRoad() {
     }
     rs.moPlayerInfo->readObject(at(data, "newRole"));
     rs.moPlayerInfo->mstrPlayerName = rq.mstrPlayerName;
+    // The starting cards are the sample's "starterCards" (else its line-up), in order; the first leads.
+    const auto cards = recordsOf<net::Stru_CARD_DISPLAY_INFO>(arrayAt(data, "cards"));
+    const rt::Array& team = arrayAt(data, "starterCards").size() > 0 ? arrayAt(data, "starterCards") : arrayAt(data, "team");
+    for (size_t i = 0; i < team.size(); ++i) {
+      const uint32_t cardId = team.get(i).toUint32();
+      for (const auto& card : *cards)
+        if (cardId != 0 && card->miCardID == cardId) rs.moAward->moCardList->push_back(card);
+    }
+    rs.moAward->miCardCount = static_cast<uint8_t>(rs.moAward->moCardList->size());
+    if (!rs.moAward->moCardList->empty()) rs.moPlayerInfo->miCaptainCardID = rs.moAward->moCardList->front()->miCardID;
     created_[id] = rq.mstrPlayerName;
   });
   answer<net::CS_PACK_PLAYER_ENTER_GAME_RQ, net::SC_PACK_PLAYER_ENTER_GAME_RS>([this, &data](const auto& rq, auto& rs) {

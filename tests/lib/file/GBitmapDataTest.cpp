@@ -77,5 +77,34 @@ TEST_F(GBitmapDataTest, PngBodyFillsTheSameBitmapAndAnnouncesIt) {
   EXPECT_EQ(node->bitmap(), bd);
 }
 
+// An icon cut from a picture before its decoding turn must see the pixels: decodeNow fills the same bitmap
+// at once, announces it once, and the posted decoding then does nothing.
+TEST_F(GBitmapDataTest, DecodeNowFillsBeforeTheLoopTurnAndOnlyOnce) {
+  auto png = rt::encodePng(*sample());
+  ASSERT_TRUE(png.ok());
+  auto node = GBitmapData::create();
+  node->setIsRecover(false);
+  node->imageCompress = GBitmapData::compressByte;
+  node->width = 2;
+  node->height = 2;
+  int completes = 0;
+  node->addEventListener(GFileEvent::BITMAPCOMPLETE, rt::makeFunction([&](rt::Args) {
+    ++completes;
+    return rt::Value();
+  }));
+  auto bd = node->setBodyByte(rt::ByteArray::create(png.value())).nativeRef<rt::BitmapData>();
+  ASSERT_NE(bd, nullptr);
+  EXPECT_TRUE(node->decodePending());
+  node->decodeNow();
+  EXPECT_FALSE(node->decodePending());
+  EXPECT_EQ(bd->getPixel32(0, 0), 0xFF112233u);
+  EXPECT_EQ(completes, 1);
+  bd->setPixel32(0, 0, 0xFF000000);  // a later fill would overwrite this
+  node->decodeNow();
+  runUntilIdle();
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(bd->getPixel32(0, 0), 0xFF000000u);
+}
+
 }  // namespace
 }  // namespace lib
