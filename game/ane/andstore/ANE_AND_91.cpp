@@ -190,8 +190,8 @@ void ANE_AND_91::sdkInfo() {
   neverLog(session);
   const bool logined = sdk_->isLogined();
   const std::string uin = sdk_->loginUin();
-  log_.user(std::string(" isLogined:") + (logined ? "true" : "false") + " loginUin:" + uin + " nickName:" +
-            sdk_->nickName());
+  // The nickname is personal: only the id reaches the log.
+  log_.user(std::string(" isLogined:") + (logined ? "true" : "false") + " loginUin:" + uin);
   if (logined && !uin.empty() && !session.empty()) storeAccount(uin, session);
   else clearAccount();
 }

@@ -91,6 +91,8 @@ void ANE_AND_UC::payDo(rt::Args a) {
 }
 
 void ANE_AND_UC::onCallback(const sdk::StoreReport& r) {
+  // A login's session may stand in its data too: it is named before anything is logged.
+  if (r.kind == "login" && r.code == 0) neverLog(ucsdk_->sessionId());
   const std::string data = tables::dataText(r.data);
   log_.user("onCallback : " + r.kind + " " + std::to_string(r.code));
   log_.user("event : " + r.kind + ", code=" + std::to_string(r.code) + ", data=" + data);

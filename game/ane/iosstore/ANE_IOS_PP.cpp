@@ -80,7 +80,8 @@ void ANE_IOS_PP::onEvent(const sdk::StoreReport& r) {
       openLoginWindow();
     }
     currentUserId_ = uid;
-    log_.user(" Id:" + uid + " 用户名" + sdk_->currentUserName());
+    // The platform's user name is personal: only the id reaches the log.
+    log_.user(" Id:" + uid);
     if (uid != "0" && !uid.empty() && !token.empty()) {
       storeAccount(uid, token);
     } else {

@@ -57,7 +57,8 @@ void ANE_IOS_TBT::readUser() {
   const std::string uid = sdk_->userId();
   const std::string session = sdk_->sessionId();
   neverLog(session);
-  log_.user("获取用户数据 uid : " + uid + " nick : " + sdk_->nickName());
+  // The nickname is personal: only the id reaches the log.
+  log_.user("获取用户数据 uid : " + uid);
   if (!uid.empty() && !session.empty()) storeAccount(uid, session);
   else log_.error("获取用户数据 uid 或 session 为空");
 }

@@ -50,6 +50,8 @@ void ANE_IOS_UC::paid() {
 }
 
 void ANE_IOS_UC::callback(const sdk::StoreReport& r) {
+  // A login's session may stand in its data too: it is named before anything is logged.
+  if (r.kind == "login" && r.code == kOk) neverLog(sdk_->sessionId());
   const std::string data = tables::dataText(r.data);
   log_.user("Callback : " + r.kind);
   log_.user("event : callbackType=" + r.kind + ", code=" + std::to_string(r.code) + ", data=" + data);

@@ -11,7 +11,7 @@ StandInSocial::StandInSocial(Script script) : StandInStore("social", std::move(s
     authenticated_ = true;
     uid_ = this->script().optionText("uid", "100004711");
     name_ = this->script().optionText("name", "Ann Lee");
-    token_ = this->script().optionText("token", standInSession("facebook", uid_));
+    token_ = this->script().optionText("token", standInSession("facebook", "facebook_" + uid_));
   }
 }
 
@@ -32,7 +32,7 @@ void StandInSocial::authenticate(const std::string& readPermission) {
     authenticated_ = true;
     uid_ = a.fields->has("uid") ? a.text("uid") : "100004711";
     name_ = a.fields->has("name") ? a.text("name") : "Ann Lee";
-    token_ = a.fields->has("token") ? a.text("token") : standInSession("facebook", uid_);
+    token_ = a.fields->has("token") ? a.text("token") : standInSession("facebook", "facebook_" + uid_);
     reportSinkOrNothing({"loggedIn", 0, "", {}});
   });
 }
