@@ -116,7 +116,9 @@ class StorePurchaseTest : public view::testing::ComponentFixture {
     auto panel = std::dynamic_pointer_cast<BuyRmbPanel>(
         frame::g::loader().asset().asset().getAssetClassObj("view_buyRmbPanel").nativeRef<rt::DisplayObject>());
     EXPECT_TRUE(panel);
-    if (panel) EXPECT_TRUE(pump([&] { return panel->goods().size() == 4; }));
+    if (panel) {
+      EXPECT_TRUE(pump([&] { return panel->goods().size() == 4; }));
+    }
     settle();
     return panel;
   }
