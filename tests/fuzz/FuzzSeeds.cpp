@@ -501,6 +501,12 @@ std::vector<Bytes> adapterScript() {
           bytesOf(R"([{"identifier": "T1", "productIdentifier": "p1", "receipt": "R"}, 3, null])")};
 }
 
+// Receipt notices of the stand-in stores, as the top-up screen posts them.
+std::vector<Bytes> storeReceipts() {
+  return {bytesOf("eyJ0cmFuc2FjdGlvbl9pZCI6IlQxIiwicHJvZHVjdF9pZCI6IjEifQ=="),
+          bytesOf(R"({"orderId":"GPA.1","productId":"1"})"), bytesOf("%7B%22orderId%22%3A%22x%22%7D")};
+}
+
 }  // namespace
 
 std::vector<Bytes> seedsFor(std::string_view target) {
@@ -538,6 +544,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"BattleReplies", battleReplies},
       {"ArrowMovie", arrowMovie},
       {"AdapterScript", adapterScript},
+      {"StoreReceipts", storeReceipts},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();
