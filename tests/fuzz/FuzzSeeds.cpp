@@ -513,6 +513,12 @@ std::vector<Bytes> storeReplies() {
           bytesOf("-18004")};
 }
 
+// Receipt notices of the stand-in stores, as the top-up screen posts them.
+std::vector<Bytes> storeReceipts() {
+  return {bytesOf("eyJ0cmFuc2FjdGlvbl9pZCI6IlQxIiwicHJvZHVjdF9pZCI6IjEifQ=="),
+          bytesOf(R"({"orderId":"GPA.1","productId":"1"})"), bytesOf("%7B%22orderId%22%3A%22x%22%7D")};
+}
+
 }  // namespace
 
 std::vector<Bytes> seedsFor(std::string_view target) {
@@ -551,6 +557,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"ArrowMovie", arrowMovie},
       {"AdapterScript", adapterScript},
       {"StoreReplies", storeReplies},
+      {"StoreReceipts", storeReceipts},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();

@@ -90,7 +90,8 @@ void StandInAppStore::purchase(const std::string& productId, int32_t quantity) {
     std::string receipt;
     if (a.ok() && !a.value("noReceipt").toBoolean()) {
       receipt = a.text("receipt");
-      if (receipt.empty()) receipt = "receipt-of-" + id + "-" + productId;
+      // Like the store's receipts, it names the transaction and the product for the web server.
+      if (receipt.empty()) receipt = "{\"transaction_id\":\"" + id + "\",\"product_id\":\"" + productId + "\"}";
     }
     auto stored = rt::Object::create({{"identifier", id},
                                       {"productIdentifier", productId},

@@ -3,7 +3,8 @@
 //   "products"  success: fields "products" (array of {identifier, title, description, priceLocale, price});
 //               without it every asked id is a product priced 0.99. failure: fields "invalid" (ids; all
 //               asked ids when left out).
-//   "purchase"  success: a paid transaction (fields "identifier", "receipt"; generated when left out;
+//   "purchase"  success: a paid transaction (fields "identifier", "receipt"; generated when left out, the
+//               receipt as {"transaction_id": …, "product_id": …};
 //               "noReceipt": true gives one without a receipt). cancel / failure: an unpaid transaction with
 //               the answer's message as its error. Every transaction stays unfinished until finish().
 //   "finish"    the finish report (success; "never" keeps it unreported).

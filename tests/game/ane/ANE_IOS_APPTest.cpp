@@ -83,7 +83,9 @@ TEST_F(ANE_IOS_APPTest, ContinuesTheStartUpOnceWhateverTheStoreDoes) {
     EXPECT_EQ(continued, 1);
     const bool answered = !frame::g::event().runEventBridge("平台.app.购买消耗产品", "gold_60").empty();
     EXPECT_EQ(answered, c.keys);
-    if (c.errorLine) EXPECT_TRUE(logged(c.errorLine));
+    if (c.errorLine) {
+      EXPECT_TRUE(logged(c.errorLine));
+    }
   }
 }
 
@@ -194,7 +196,9 @@ TEST_F(ANE_IOS_APPTest, ResubmissionPicksByCountAndNeedsBothIdsToChange) {
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].first, c.sent);
     for (const auto& r : records())
-      if (r.identifier() == c.sent) EXPECT_EQ(r.sendTimes(), c.sentTimes);
+      if (r.identifier() == c.sent) {
+        EXPECT_EQ(r.sendTimes(), c.sentTimes);
+      }
   }
   handed.clear();
   login(7, 13);  // the role changes straight to another while the account stays: no search

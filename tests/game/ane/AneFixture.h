@@ -14,6 +14,7 @@
 
 #include "engine/device/ApplicationExit.h"
 #include "engine/device/BackKey.h"
+#include "engine/fs/Directories.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/value/Bind.h"
@@ -25,6 +26,7 @@
 #include "game/ane/AdapterLog.h"
 #include "game/ane/AneKeys.h"
 #include "game/app/AllData.h"
+#include "game/app/EditionSettings.h"
 #include "game/app/PlatformAdapters.h"
 #include "game/app/StartupWiring.h"
 #include "game/model/info_root.h"
@@ -45,6 +47,14 @@ class AneTest : public frame::testing::FrameTest {
               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
+    rt::Directories d;
+    d.application = dir_ / "install";
+    d.storage = dir_ / "storage";
+    d.cache = dir_ / "cache";
+    d.documents = dir_ / "documents";
+    for (const auto& p : {d.application, d.storage, d.cache, d.documents}) std::filesystem::create_directories(p);
+    rt::Directories::set(d);
+    app::EditionSettings::resetForTesting();
     app::resetShellForTesting();
     resetSecretsForTesting();
     stage_ = rt::Stage::create(loop(), 640, 960);
@@ -60,6 +70,8 @@ class AneTest : public frame::testing::FrameTest {
   }
   ~AneTest() override {
     app::resetShellForTesting();
+    app::EditionSettings::resetForTesting();
+    rt::Directories::resetForTesting();
     std::filesystem::remove_all(dir_);
   }
 

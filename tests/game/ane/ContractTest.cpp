@@ -31,7 +31,9 @@ TEST_F(ContractTest, TheGateRunsTheContinuationOnceWhateverComesFirst) {
     StartGate gate;
     gate.hold([&] { ++continued; });
     gate.bound("AppBilling强行绕过", 60000, [&] { ++timeouts; });
-    if (c.passEarly) EXPECT_TRUE(gate.pass());
+    if (c.passEarly) {
+      EXPECT_TRUE(gate.pass());
+    }
     advanceWithFrames(c.runMs);
     EXPECT_EQ(timeouts, c.timeouts);
     if (c.runMs < 60000) {
