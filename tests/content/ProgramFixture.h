@@ -1,0 +1,347 @@
+#pragma once
+// The program in one process, as it is wired: the packed content, the phone build's root with the screen
+// layer's makers, the development server on loopback, and the login road tapped through the stage. Tests of
+// screens on the running program start from here.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+#include "engine/app/Clock.h"
+#include "engine/base/ClassWideState.h"
+#include "engine/fs/Directories.h"
+#include "engine/shell/Shell.h"
+#include "engine/value/Array.h"
+#include "engine/value/Function.h"
+#include "engine/value/Object.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/loader/AssetItemManage.h"
+#include "frame/loader/AssetManage.h"
+#include "frame/loader/Load.h"
+#include "frame/log/Log.h"
+#include "game/app/AllData.h"
+#include "game/app/MainFrameMobile.h"
+#include "game/app/StartupWiring.h"
+#include "game/control/ControlCopy.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/view/Neighbours.h"
+#include "game/view/ProgramScreenServices.h"
+#include "game/view/ViewTypes.h"
+#include "game/view/components/GameAlert.h"
+#include "game/view/fragment/FragmentPanel.h"
+#include "game/view/lineup/BarUserTeam.h"
+#include "game/view/lineup/ChangeTeam.h"
+#include "game/view/lineup/ChangeTeamInfo.h"
+#include "game/model/rules/LineUp.h"
+#include "game/view/sale/SaleComponents.h"
+#include "game/view/sale/SaleRoleCard.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "tools/devserver/DevServer.h"
+
+namespace program_testing {
+namespace fs = std::filesystem;
+
+// The enter button of the login window, and how long the window stands before it is pressed.
+constexpr double kEnterX = 182, kEnterY = 925;
+constexpr int kPanelFrames = 40;
+constexpr int kRoadFrames = 3000;
+constexpr uint32_t kGuildId = 7001;
+
+// Error lines of what this setup does not offer: no notice server runs beside the development server here.
+// Any other error line fails the test.
+constexpr std::string_view kKnownGaps[] = {
+    "HTTPBase IO错误 : http://127.0.0.1:3080/notice/",
+    "HTTP IO 错误 获取公告信息出错",
+};
+
+inline std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline rt::Object& objectAt(const rt::Value& v, std::string_view key) { return *v.asObject()->get(key).asObject(); }
+
+// The sample player of the content.
+inline devserver::DevServer::Player sample() {
+  auto player = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / "player/player.json"));
+  EXPECT_TRUE(player.ok()) << player.status().toString();
+  return std::move(*player);
+}
+
+// Another account whose one role stands at level 20 (above the guild level) in a guild.
+inline devserver::DevServer::Player guildPlayer() {
+  auto player = sample();
+  objectAt(player.data, "account").set("accountId", 10002);
+  auto& role = *player.data.asObject()->get("roles").asArray()->get(0).asObject();
+  role.set("miUserID", 20002);
+  role.set("miUserLv", 20);
+  role.set("mstrUserName", "风中客");
+  objectAt(player.data, "player").set("miLv", 20);
+  objectAt(player.data, "player").set("mstrPlayerName", "风中客");
+  player.data.asObject()->set(
+      "guild", rt::Value(rt::Object::create(
+                   {{"guild", rt::Value(rt::Object::create({{"miGuildid", static_cast<double>(kGuildId)},
+                                                             {"miGuildName", "青云"},
+                                                             {"miGuildLv", 2},
+                                                             {"miGuildMemberCount", 5}}))},
+                    {"member", rt::Value(rt::Object::create({{"miUserID", 20002},
+                                                              {"miUserName", "风中客"},
+                                                              {"miUserLV", 20}}))}})));
+  return player;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() : root_(fs::temp_directory_path() / ("login_start_" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    // A program of its own: nothing an earlier test of this process left behind.
+    rt::resetClassWideState();
+    fs::copy(CONTENT_TREE, root_ / "install", fs::copy_options::recursive);
+  }
+  ~ProgramTest() override {
+    stopPump();
+    if (mainFrame_ && mainFrame_->parent()) mainFrame_->parent()->removeChild(mainFrame_);
+    mainFrame_.reset();
+    bridgeOwner_.reset();
+    if (shell_) {
+      // The skin's holder keeps the display root; everything the start-up made goes before the framework.
+      app::resetShellForTesting();
+      frame::g::release();
+      frame::g::attach(nullptr);
+    }
+    shell_.reset();
+    rt::Directories::resetForTesting();
+    fs::remove_all(root_);
+  }
+
+  // The server, the program and its start-up up to the login window.
+  void start(devserver::DevServer::Player player) {
+    server_ = std::make_unique<devserver::DevServer>(std::move(player), [this](const std::string& line) {
+      std::lock_guard lock(mutex_);
+      serverLines_.push_back(line);
+    });
+    const uint16_t port = server_->listen(0);
+    ASSERT_NE(port, 0);
+    std::string config = read(root_ / "install/config/config.xml");
+    for (size_t at; (at = config.find(">3000<")) != std::string::npos;)
+      config.replace(at, 6, ">" + std::to_string(port) + "<");
+    std::ofstream(root_ / "install/config/config.xml", std::ios::binary) << config;
+    startPump();
+
+    rt::Directories dirs = rt::Directories::fromEnvironment();
+    dirs.application = root_ / "install";
+    dirs.storage = root_ / "data/storage";
+    dirs.cache = root_ / "data/cache";
+    dirs.documents = root_ / "data/documents";
+    for (const auto& d : {dirs.storage, dirs.cache, dirs.documents}) fs::create_directories(d);
+    rt::Directories::set(dirs);
+
+    rt::ShellOptions options;
+    options.headless = true;
+    options.clock = clock_ = std::make_shared<rt::ManualClock>();
+    shell_ = rt::Shell::create(options);
+    frame::g::attach(&shell_->services());
+    frame::g::loader().setInstallDirectory(dirs.application);
+    app::installLowerLayers();
+    view::registerViewTypes();
+    view::installServices(std::make_shared<view::ProgramScreenServices>());
+    // Before the start-up's own handler of the hand-over, which stops the in-memory log.
+    bridgeOwner_ = rt::Object::create();
+    frame::g::event().addEventBridge(rt::Value(bridgeOwner_), "场景.角色数据获取完毕", rt::makeFunction([this](rt::Args) {
+      collectLog();
+      ++handOvers_;
+      return rt::Value();
+    })).release();
+
+    app::StartupOptions startup;
+    view::fillStartup(startup);
+    startup.deviceMac = [] { return std::string("0x0000000000AB"); };
+    startup.monitorAddresses = {};
+    startup.onLoginWindow = [this] { loginWindow_ = true; };
+    mainFrame_ = app::createMobileRoot(app::installedEditionKey(dirs.application), shell_->loop(),
+                                       shell_->services().tweens(), shell_->stagePointer(), std::move(startup));
+    ASSERT_NE(mainFrame_, nullptr);
+    shell_->stage().addChild(mainFrame_);
+    runUntil([this] { return loginWindow_; }, kRoadFrames);
+    ASSERT_TRUE(loginWindow_) << "the start-up did not reach the login window";
+  }
+
+  // From the login window standing to the hand-over: one press on the enter button.
+  void loginRoad() {
+    const int before = handOvers_;
+    frames(kPanelFrames);
+    shell_->stage().injectMouseDown(kEnterX, kEnterY);
+    shell_->stage().injectMouseUp(kEnterX, kEnterY);
+    runUntil([this, before] { return handOvers_ > before; }, kRoadFrames);
+    ASSERT_GT(handOvers_, before) << "the login road did not reach the hand-over";
+    frames(5);
+  }
+  // After the hand-over, until the server has seen `request` (a poll of the home screen).
+  void untilRequested(const std::string& request) {
+    auto seen = [this, &request] {
+      auto all = requests();
+      return std::find(all.begin(), all.end(), request) != all.end();
+    };
+    runUntil(seen, kRoadFrames);
+  }
+
+  // Another account logs in: the server plays it, and the login window comes up again.
+  void secondLogin(devserver::DevServer::Player player) {
+    stopPump();
+    server_->setPlayer(std::move(player));
+    {
+      std::lock_guard lock(mutex_);
+      serverLines_.clear();
+    }
+    startPump();
+    frame::g::event().runEventBridge("场景.弹出窗口", "view_loginview");
+    loginRoad();
+  }
+
+  void frames(int n) {
+    auto& loop = shell_->loop();
+    for (int i = 0; i < n; ++i) {
+      clock_->advance(loop.frameIntervalMs());
+      loop.runFrame();
+      collectLog();
+      // The server answers on its own thread; a frame leaves it a moment.
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+  }
+  void runUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) frames(1);
+  }
+
+  // The error lines of the log since the last look (entries leave the ring oldest first, or all at once).
+  void collectLog() {
+    const auto& ring = frame::g::log().entries();
+    auto from = ring.end();
+    while (from != ring.begin() && *std::prev(from) != lastSeen_) --from;
+    for (auto it = from; it != ring.end(); ++it) {
+      lines_.push_back((*it)->info);
+      if ((*it)->type != "错误") continue;
+      bool known = false;
+      for (auto gap : kKnownGaps) known = known || (*it)->info.rfind(gap, 0) == 0;
+      if (!known) errors_.push_back((*it)->info);
+    }
+    if (from != ring.end()) lastSeen_ = ring.back();
+  }
+
+  std::vector<std::string> requests() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& line : serverLines_)
+      if (line.rfind("<- ", 0) == 0) out.push_back(line.substr(3, line.find(' ', 3) - 3));
+    return out;
+  }
+  bool logged(std::string_view prefix) const {
+    for (const auto& line : lines_)
+      if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
+  std::string errors() const {
+    std::string out;
+    for (const auto& e : errors_) out += e + "\n";
+    return out;
+  }
+
+  void startPump() {
+    pumping_ = true;
+    pump_ = std::thread([this] {
+      while (pumping_) server_->pump(5);
+    });
+  }
+  void stopPump() {
+    pumping_ = false;
+    if (pump_.joinable()) pump_.join();
+  }
+
+  static model::InfoModel& info() { return app::AllData::getInstance().info(); }
+
+  // A player's tap at a point of `target`, the finger staying two frames.
+  void tapAt(const rt::DisplayObject& target, double x, double y) {
+    const rt::Point p = target.localToGlobal({x, y});
+    shell_->stage().injectMouseDown(p.x, p.y);
+    frames(2);
+    shell_->stage().injectMouseUp(p.x, p.y);
+    frames(5);
+  }
+  // The first object on the stage (depth first) that is a T and passes `test`.
+  template <typename T>
+  std::shared_ptr<T> onStage(const std::function<bool(const T&)>& test = {}) {
+    std::shared_ptr<T> found;
+    std::function<void(const rt::DisplayObjectContainer&)> walk = [&](const rt::DisplayObjectContainer& c) {
+      for (int i = 0; i < c.numChildren() && !found; ++i) {
+        auto child = c.getChildAt(i);
+        if (auto t = std::dynamic_pointer_cast<T>(child); t && (!test || test(*t))) found = t;
+        else if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child)) walk(*inner);
+      }
+    };
+    walk(shell_->stage());
+    return found;
+  }
+  std::shared_ptr<rt::DisplayObject> named(std::string_view name) {
+    return onStage<rt::DisplayObject>([name](const rt::DisplayObject& o) { return o.name() == name; });
+  }
+  // Until a screen that slides or grows in stands still on the stage.
+  void settled(const rt::DisplayObject& screen) {
+    rt::Rectangle last{-1, -1, -1, -1};
+    int still = 0;
+    runUntil([&] {
+      const rt::Rectangle now = screen.getBounds(&shell_->stage());
+      still = now == last ? still + 1 : 0;
+      last = now;
+      return still >= 5;
+    }, kRoadFrames);
+  }
+  // Logs in as the sample player and waits until the home screen stands, slid in.
+  void homeStanding() {
+    start(sample());
+    loginRoad();
+    untilRequested("61");  // the home screen's first mail poll
+    auto strip = named("team1");
+    runUntil([&] { return strip && strip->localToGlobal({0, 0}).x >= 0; }, kRoadFrames);
+    frames(10);
+  }
+  std::shared_ptr<game::control::ControlCopy> campaign() const { return mainFrame_->neighbours().campaign; }
+
+  fs::path root_;
+  std::unique_ptr<devserver::DevServer> server_;
+  std::mutex mutex_;
+  std::vector<std::string> serverLines_;
+  std::atomic<bool> pumping_ = false;
+  std::thread pump_;
+  std::shared_ptr<rt::ManualClock> clock_;
+  std::unique_ptr<rt::Shell> shell_;
+  std::shared_ptr<app::MainFrame> mainFrame_;
+  std::shared_ptr<rt::Object> bridgeOwner_;
+  std::shared_ptr<frame::LogEntry> lastSeen_;
+  std::vector<std::string> errors_;
+  std::vector<std::string> lines_;
+  bool loginWindow_ = false;
+  int handOvers_ = 0;
+};
+
+inline const std::vector<std::string> kRoad = {"230", "120", "1", "95", "112", "5", "7", "186", "93", "224"};
+// The home screen's first build polls the mail, and a guild member at the guild level the guild news.
+inline const std::string kMailPoll = "61", kNewsPoll = "180";
+
+}  // namespace program_testing
