@@ -11,6 +11,7 @@
 #include "game/ane/ANE_IOS_APP.h"
 #include "game/ane/AdapterMakers.h"
 #include "game/ane/ChangBa.h"
+#include "game/ane/andstore/ANE_AND_91.h"
 #include "game/app/EditionTable.h"
 #include "game/app/MainFrameMobile.h"
 #include "tests/game/ane/AneFixture.h"
@@ -43,7 +44,7 @@ TEST_F(EditionAdaptersTest, EveryRowContinuesOnceWithTheRealAdapters) {
         EXPECT_TRUE(std::dynamic_pointer_cast<ANE_AND_TStore>(a));
       }
       if (a->kind() == "ANE_AND_91") {
-        EXPECT_TRUE(std::dynamic_pointer_cast<app::StandInAdapter>(a)) << "not built here";
+        EXPECT_TRUE(std::dynamic_pointer_cast<ANE_AND_91>(a)) << "a store adapter, not the shell's stand-in";
       }
     }
     for (const auto& h : http) EXPECT_TRUE(std::dynamic_pointer_cast<ChangBa>(h));
