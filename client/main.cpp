@@ -43,6 +43,7 @@
 #include "frame/g.h"
 #include "frame/loader/Load.h"
 #include "frame/log/Log.h"
+#include "game/ane/AdapterMakers.h"
 #include "game/app/MainFrame.h"
 #include "game/app/MainFrameMobile.h"
 #include "game/app/SplashIndex.h"
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
   view::registerViewTypes();  // the asset list names the screens by class
   // The screens reach the program's pictures, sounds, toasts, tables and models through these.
   view::installServices(std::make_shared<view::ProgramScreenServices>());
+  // The edition's store and platform adapters, over the stand-in SDKs of this platform.
+  ane::installAdapters();
 
   bool reached = false;
   app::StartupOptions startup;

@@ -43,6 +43,9 @@ ALLOWED = {
     "game/model": ["engine/", "lib/", "frame/", "game/net", "game/model"],
     "game/control": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control"],
     "game/app": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control", "game/app"],
+    # The store and platform adapters stand above the shell; their SDKs below the game.
+    "game/ane/sdk": ["engine/", "lib/", "frame/", "game/ane/sdk"],
+    "game/ane": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control", "game/app", "game/ane"],
     "game/enums": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/enums"],
     "game/handle": ["engine/", "lib/", "frame/", "ui/", "game/net", "game/model", "game/control", "game/app", "game/enums",
                     "game/handle"],
@@ -50,7 +53,7 @@ ALLOWED = {
     "game/view/prize": ["engine/", "lib/", "frame/", "ui/", "game/"],
     "game/view/cards": ["engine/", "lib/", "frame/", "ui/", "game/"],
     # The program; its scripted road reads the player's models and the tutorial anchors.
-    "client": ["engine/", "frame/", "game/app", "game/view", "game/model"],
+    "client": ["engine/", "frame/", "game/app", "game/ane", "game/view", "game/model"],
     "tests": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
     "bench": ["engine/", "frame/", "lib/", "ui/", "game/", "tests/"],
 }

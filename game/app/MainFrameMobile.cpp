@@ -237,7 +237,7 @@ void startEditionRow(const EditionRow& row, const std::function<std::string(cons
         removeExitListener();
         break;
       case EditionStart::What::Tracker: {
-        auto tracker = std::make_shared<StandInTracker>(start.kind);
+        auto tracker = makeTracker(start.kind);
         tracker->init(nullptr);
         httpLib.push_back(tracker);
         break;

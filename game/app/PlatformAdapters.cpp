@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/device/BackKey.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
@@ -16,6 +17,8 @@
 #include "game/model/system/LocalNotifications.h"
 #include "game/model/system_notice.h"
 #include "game/model/system_root.h"
+#include "ui/kit/Alert.h"
+#include "ui/kit/MuroSkin.h"
 
 namespace app {
 namespace {
@@ -30,6 +33,17 @@ bool& billingService() {
   static bool available = false;
   return available;
 }
+
+struct Makers {
+  AdapterMaker adapters;
+  TrackerMaker trackers;
+};
+Makers& makers() {
+  static Makers m;
+  return m;
+}
+void resetMakers() { makers() = Makers(); }
+RT_CLASS_WIDE_STATE(resetMakers);
 
 }  // namespace
 
@@ -108,7 +122,22 @@ void StandInAdapter::billingAnswered(bool ok) {
   continueOnce();
 }
 
+void installAdapterMakers(AdapterMaker adapters, TrackerMaker trackers) {
+  makers().adapters = std::move(adapters);
+  makers().trackers = std::move(trackers);
+}
+
+bool adapterMakersInstalled() { return static_cast<bool>(makers().adapters); }
+
+std::shared_ptr<ISpeedHTTP> makeTracker(const std::string& kind) {
+  if (makers().trackers)
+    if (auto made = makers().trackers(kind)) return made;
+  return std::make_shared<StandInTracker>(kind);
+}
+
 std::shared_ptr<ISpeedANE> makeAdapter(const std::string& kind, AdapterArgs args) {
+  if (makers().adapters)
+    if (auto made = makers().adapters(kind, args)) return made;
   if (kind == "ANE_Distriqt_Notifications") return std::make_shared<NotificationsAdapter>();
   if (kind == "ANE_AND_PartyTrack") {
     std::string id, key;
@@ -204,36 +233,74 @@ void StandInTracker::init(Continuation) { userLog(kind_ + " : 启动"); }
 
 namespace {
 
-std::optional<rt::Subscription>& exitHandler() {
-  static std::optional<rt::Subscription> handler;
-  return handler;
+constexpr const char* kHideBrowser = "系统.隐藏浏览器";
+constexpr const char* kShowBrowser = "系统.显示浏览器";
+
+struct ExitState {
+  std::optional<rt::Subscription> handler;
+  std::weak_ptr<ui::Alert> prompt;
+  std::vector<std::function<void()>> methods;
+};
+ExitState& exitState() {
+  static ExitState state;
+  return state;
+}
+void resetExitState() { exitState() = ExitState(); }
+RT_CLASS_WIDE_STATE(resetExitState);
+
+// The prompt counts as open while it is on the display: its buttons and close box take it off.
+std::shared_ptr<ui::Alert> openPrompt() {
+  auto prompt = exitState().prompt.lock();
+  if (prompt && (prompt->isDestroyed() || !prompt->parent())) {
+    exitState().prompt.reset();
+    return nullptr;
+  }
+  return prompt;
 }
 
-void openExitPrompt() {
+void quitThroughPrompt() {
+  // A copy: an exit function may add another.
+  const auto methods = exitState().methods;
+  for (const auto& run : methods)
+    if (run) run();
+  frame::g::event().runEventBridge(kHideBrowser);
+  exitProgram();
+}
+
+void backKeyPressed() {
+  userLog("[安卓通用]退出");
+  if (auto prompt = openPrompt()) {
+    ui::MuroSkin::destroyComponent(prompt);
+    exitState().prompt.reset();
+    frame::g::event().runEventBridge(kShowBrowser);
+    return;
+  }
   auto& texts = ASLanguage::o();
-  frame::g::event().runEventBridge("系统.隐藏浏览器");
   PromptOptions o;
   o.title = texts.getStr("0016");
   o.windowTitle = o.title;
   o.content = texts.getStr("0017");
   o.canClose = true;
-  o.yes = PromptButton{texts.getStr("0018"), [] {
-                         frame::g::event().runEventBridge("系统.隐藏浏览器");
-                         exitProgram();
-                       }};
-  o.no = PromptButton{texts.getStr("0019"), [] { frame::g::event().runEventBridge("系统.显示浏览器"); }};
-  showPrompt(o);
+  o.yes = PromptButton{texts.getStr("0018"), quitThroughPrompt};
+  o.no = PromptButton{texts.getStr("0019"), [] { frame::g::event().runEventBridge(kShowBrowser); }};
+  exitState().prompt = showPrompt(o);
+  frame::g::event().runEventBridge(kHideBrowser);
 }
 
 }  // namespace
 
 void addExitListener() {
-  if (exitHandler()) return;
-  exitHandler() = rt::BackKey::addHandler(openExitPrompt);
+  if (exitState().handler) return;
+  userLog("[安卓通用]添加退出监听");
+  exitState().handler = rt::BackKey::addHandler(backKeyPressed);
 }
 
-void removeExitListener() { exitHandler().reset(); }
+void removeExitListener() { exitState().handler.reset(); }
 
-bool exitListenerActive() { return exitHandler().has_value(); }
+bool exitListenerActive() { return exitState().handler.has_value(); }
+
+bool exitPromptOpen() { return openPrompt() != nullptr; }
+
+std::vector<std::function<void()>>& exitMethods() { return exitState().methods; }
 
 }  // namespace app

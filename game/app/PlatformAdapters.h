@@ -128,12 +128,26 @@ class StandInTracker : public ISpeedHTTP {
 
 // When the adapter of that kind runs its continuation.
 ContinueAt continueAtOf(std::string_view kind);
-// A stand-in of that kind (the notification and tracking adapters are their own classes).
+// The adapter of that kind: the installed maker's, else a stand-in (the notification and tracking
+// adapters are their own classes).
 std::shared_ptr<ISpeedANE> makeAdapter(const std::string& kind, AdapterArgs args);
+// The partner tracker of that kind: the installed maker's, else a stand-in.
+std::shared_ptr<ISpeedHTTP> makeTracker(const std::string& kind);
 
-// The Android back-key exit prompt; adding it again has no effect.
+// The real adapters live above the shell: the program installs their makers at start-up. A maker that
+// gives no adapter for a kind leaves that kind to the stand-ins.
+using AdapterMaker = std::function<std::shared_ptr<ISpeedANE>(const std::string& kind, const AdapterArgs& args)>;
+using TrackerMaker = std::function<std::shared_ptr<ISpeedHTTP>(const std::string& kind)>;
+void installAdapterMakers(AdapterMaker adapters, TrackerMaker trackers);
+bool adapterMakersInstalled();
+
+// The Android back-key exit prompt; adding it again has no effect. A back key opens the prompt (and hides
+// an embedded web page), the next one closes it again (and shows the page); its Yes button runs every
+// function of exitMethods() in order, then quits.
 void addExitListener();
 void removeExitListener();
 bool exitListenerActive();
+bool exitPromptOpen();
+std::vector<std::function<void()>>& exitMethods();
 
 }  // namespace app

@@ -492,6 +492,33 @@ std::vector<Bytes> arrowMovie() {
           bytesOf(R"({"arrow": "left", "frames": 61, "width": 1024, "height": 1025})")};
 }
 
+// Stand-in SDK scripts and a store's kept records.
+std::vector<Bytes> adapterScript() {
+  return {bytesOf(R"({"options": {"supported": true}, "answers": {"purchase": [{"outcome": "cancel", "code": 2},
+             {"transactionId": "T1", "receipt": "R1", "delay": 500}], "setup": {"outcome": "never"}},
+             "events": [{"event": "logout", "after": 5000}]})"),
+          bytesOf(R"({"appStore": {"answers": {"purchase": {"outcome": "failure", "code": 1e308}}}})"),
+          bytesOf(R"([{"identifier": "T1", "productIdentifier": "p1", "receipt": "R"}, 3, null])")};
+}
+
+std::vector<Bytes> storeReplies() {
+  return {bytesOf(R"({"ret":0,"openid":"OP1","access_token":"AT","pay_token":"PT","pf":"p","pfkey":"k"})"),
+          bytesOf(R"({"ret":1,"sid":1026})"),
+          bytesOf(R"({"resultCode":0,"payChannel":8,"payState":0,"provideState":-1,"saveNum":60})"),
+          bytesOf(R"({"code":100,"uid":"u7","sid":""})"),
+          bytesOf(R"({"success":true,"memberId":"m1","token":"t1"})"),
+          bytesOf("0:mi42:session:extra"),
+          bytesOf("open7;token;more"),
+          bytesOf(R"({"UMSResponseCode":"5027"})"),
+          bytesOf("-18004")};
+}
+
+// Receipt notices of the stand-in stores, as the top-up screen posts them.
+std::vector<Bytes> storeReceipts() {
+  return {bytesOf("eyJ0cmFuc2FjdGlvbl9pZCI6IlQxIiwicHJvZHVjdF9pZCI6IjEifQ=="),
+          bytesOf(R"({"orderId":"GPA.1","productId":"1"})"), bytesOf("%7B%22orderId%22%3A%22x%22%7D")};
+}
+
 }  // namespace
 
 std::vector<Bytes> seedsFor(std::string_view target) {
@@ -528,6 +555,9 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"CardReplies", cardReplies},
       {"BattleReplies", battleReplies},
       {"ArrowMovie", arrowMovie},
+      {"AdapterScript", adapterScript},
+      {"StoreReplies", storeReplies},
+      {"StoreReceipts", storeReceipts},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();

@@ -24,6 +24,16 @@
 namespace devserver {
 namespace {
 
+// A store login of the stand-in SDKs: their session for a user is "standin-" + store + "-" + user (some
+// stores give the session as the user too). The sample player stands behind every such account.
+bool standInStoreLogin(const std::string& user, const std::string& session) {
+  constexpr std::string_view kPrefix = "standin-";
+  if (user.empty() || session.rfind(kPrefix, 0) != 0) return false;
+  if (session == user) return true;
+  const std::string tail = "-" + user;
+  return session.size() > kPrefix.size() + tail.size() && session.compare(session.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 using game::net::testing::GameFrame;
 namespace net = game::net;
 
@@ -144,7 +154,8 @@ void DevServer::registerRoad() {
     // device name; any other login needs the sample's account.
     const bool guest = (rq.miLoginMode == 0 || rq.mstrPwd.empty()) && !rq.mstrAccountName.empty();
     const bool known =
-        rq.mstrAccountName == at(account, "name").toString() && rq.mstrPwd == at(account, "password").toString();
+        (rq.mstrAccountName == at(account, "name").toString() && rq.mstrPwd == at(account, "password").toString()) ||
+        standInStoreLogin(rq.mstrAccountName, rq.mstrPwd);
     if (!guest && !known) {
       rs.miResult = static_cast<int32_t>(kWrongPassword);
       return;

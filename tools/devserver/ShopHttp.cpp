@@ -102,6 +102,8 @@ std::optional<std::string> answerShopHttp(rt::Value& sample, std::string_view he
   return std::nullopt;
 }
 
+std::string formField(std::string_view form, std::string_view name) { return field(form, name); }
+
 void addShopHttp(NoticeHttp& http, rt::Value sample) {
   http.addAnswerer([sample](std::string_view head, std::string_view body) mutable {
     return answerShopHttp(sample, head, body);

@@ -21,5 +21,7 @@ std::optional<std::string> answerShopHttp(rt::Value& sample, std::string_view he
 // Books a paid goods on the sample player (ingots, total, month card); false for an unknown goods id.
 bool bookTopUp(rt::Value& sample, std::string_view goodsId);
 void addShopHttp(NoticeHttp& http, rt::Value sample);
+// A field of a URL-encoded form, decoded ("" when missing).
+std::string formField(std::string_view form, std::string_view name);
 
 }  // namespace devserver

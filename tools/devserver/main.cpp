@@ -21,6 +21,7 @@
 #include "tools/devserver/NoticeHttp.h"
 #include "tools/devserver/Resolver.h"
 #include "tools/devserver/ShopHttp.h"
+#include "tools/devserver/StoreReceipts.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   }
   devserver::NoticeHttp http(player.value().data);
   devserver::addShopHttp(http, player.value().data);
+  devserver::addStoreReceiptHttp(http, player.value().data);
   devserver::DevServer server(std::move(player).value(), [](const std::string& line) {
     std::printf("[devserver] %s\n", line.c_str());
     std::fflush(stdout);

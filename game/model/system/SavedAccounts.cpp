@@ -89,8 +89,8 @@ void PlatformAccounts::pushUserInfo(SystemModel& sys, const std::string& userId,
     if (rememberedZone_ != 0) entry.setZoneId(rememberedZone_);
     rememberedZone_ = 0;
   } else {
-    rememberedZone_ = all[0].zoneId();
-    entry.setZoneId(rememberedZone_);
+    entry.setZoneId(all[0].zoneId());
+    rememberedZone_ = 0;
   }
   keepOnly(sys, entry);
 }

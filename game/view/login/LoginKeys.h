@@ -54,6 +54,9 @@ inline constexpr std::string_view kChangbaRegistered = "平台.changba.注册成
 // Login keys that are other logins, not the edition's own.
 inline constexpr std::string_view kKeyFacebook = "平台.Facebook.登录";
 inline constexpr std::string_view kKeyKy = "平台.ky.支付";
+// Verbs of pay keys, which never stand as login buttons.
+inline constexpr std::string_view kVerbPay = "支付";
+inline constexpr std::string_view kVerbAsyncPay = "异步购买";
 
 // Editions and languages.
 inline constexpr std::string_view kEditionCarrier = "daz_eridave";

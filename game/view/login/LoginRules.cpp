@@ -33,6 +33,12 @@ uint32_t nextCodePoint(std::string_view text, size_t& at) {
 
 bool asciiAlnum(uint32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c)) != 0; }
 
+bool payKey(std::string_view key) {
+  const size_t point = key.rfind('.');
+  const std::string_view verb = point == std::string_view::npos ? key : key.substr(point + 1);
+  return key == keys::kKeyKy || verb == keys::kVerbPay || verb == keys::kVerbAsyncPay;
+}
+
 }  // namespace
 
 LoginKeys sortLoginKeys(std::string_view platformEvent) {
@@ -41,7 +47,9 @@ LoginKeys sortLoginKeys(std::string_view platformEvent) {
   for (;;) {
     const size_t bar = platformEvent.find('|', start);
     const std::string key(platformEvent.substr(start, bar == std::string_view::npos ? platformEvent.npos : bar - start));
-    if (key == keys::kKeyFacebook || key == keys::kKeyKy) {
+    if (payKey(key)) {
+      // A pay key needs an order; as a login button it would run without one.
+    } else if (key == keys::kKeyFacebook) {
       out.otherKeys.push_back(key);
     } else {
       if (!out.ownKey.empty())

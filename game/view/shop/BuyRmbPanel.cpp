@@ -87,7 +87,10 @@ void BuyRmbPanel::moduleInit() {
     if (auto s = weak.lock()) s->appReceipt(a.size() > 0 ? a[0].toString() : "", a.size() > 1 ? a[1].toString() : "");
   });
   googleHandler_ = rt::makeFunction([weak](rt::Args a) {
-    if (auto s = weak.lock()) s->googleReceipt(a.size() > 0 ? a[0].toString() : "");
+    // The billing adapter hands over its purchase record; its transaction id finds the kept copy.
+    const rt::Object* record = a.size() > 0 ? a[0].asObject() : nullptr;
+    const std::string id = record ? record->get("transactionId").toString() : a.size() > 0 ? a[0].toString() : "";
+    if (auto s = weak.lock()) s->googleReceipt(id);
   });
   auto& bridge = frame::g::bridge();
   if (bridge.getObjByName(keys::kAppReceiptHandler, false).isNullish())
