@@ -1,5 +1,7 @@
 #include "game/view/alliance/MyAllianceBless.h"
 
+#include <algorithm>
+
 #include "engine/app/FrameLoop.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Stage.h"
@@ -146,7 +148,7 @@ void MyAllianceBless::drawRing() {
     const bool taken = p < ring_.size();
     if (taken && ring_[p].id() != 0) {
       const auto& m = ring_[p];
-      icons_[p] = services().createSmallRoleIcon({.planId = static_cast<int32_t>(m.headId()), .lv = static_cast<int32_t>(m.lv()), .showLv = true});
+      icons_[p] = services().createSmallRoleIcon({.planId = static_cast<int32_t>(m.headId()), .lv = static_cast<uint32_t>(std::max<int64_t>(0, m.lv())), .showLv = true});
       hints_[p] = lang(blesskeys::kTextMemberHint, {rt::Value(bangzhan::postName(m.post())), rt::Value(m.name()),
                                                     rt::Value(static_cast<double>(m.lv()))});
       if (m.blessed()) hints_[p] += lang(blesskeys::kTextBlessedHint);
