@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/display/MouseEvent.h"
+#include "engine/fs/SafePath.h"
+#include "engine/store/LocalStore.h"
+#include "game/model/system/SettingsStore.h"
 #include "tests/game/ane/AneFixture.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/AlertSkin.h"
@@ -92,6 +97,22 @@ TEST_F(ANE_RUNTest, OnlyATypedAccountRestartsTheLogin) {
   EXPECT_EQ(runs(keys::kLoginDone), 0u);
   ANE_RUN::pushUserInfo("fb", "fb-token-1", "Ann", "平台.Facebook.登录");
   EXPECT_EQ(runs(keys::kLoginDone), 1u);
+}
+
+TEST_F(ANE_RUNTest, ThePlatformTokenReachesTheDiskOnlySealed) {
+  auto local = rt::LocalStore::open("TESK", dir()).value();
+  auto settings = model::SettingsStore::open(local, rt::SafePath::under(dir(), "keys/settings.key").value()).value();
+  frame::g::bridge().setObjByName("allSys", rt::Value(settings->tree()));
+  app::AllData::resetForTesting();
+  secret("SESSION-TOKEN-4711");
+  ANE_RUN::pushUserInfo("uid-9", "SESSION-TOKEN-4711");
+  EXPECT_EQ(first().password(), "SESSION-TOKEN-4711") << "in memory for the login window";
+  ASSERT_TRUE(settings->save().ok());
+  std::ifstream in(dir() / "local-store" / "TESK.amf", std::ios::binary);
+  const std::string onDisk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(onDisk.empty());
+  EXPECT_EQ(onDisk.find("SESSION-TOKEN-4711"), std::string::npos);
+  EXPECT_NE(onDisk.find("uid-9"), std::string::npos);
 }
 
 TEST_F(ANE_RUNTest, ServerIdIsTheFirstAccountsZoneEvenZero) {
