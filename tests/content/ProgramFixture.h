@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 #include "engine/app/Clock.h"
+#include "engine/app/NetworkWait.h"
 #include "engine/base/ClassWideState.h"
 #include "engine/fs/Directories.h"
 #include "engine/shell/Shell.h"
@@ -219,6 +220,9 @@ class ProgramTest : public ::testing::Test {
   void frames(int n) {
     auto& loop = shell_->loop();
     for (int i = 0; i < n; ++i) {
+      // As the program's own manual clock does: while a request is out, up to a frame of wall time for the
+      // server's answer, so that no reply times out sooner than on the wall clock, however busy the machine.
+      rt::waitForNetwork(loop.frameIntervalMs());
       clock_->advance(loop.frameIntervalMs());
       loop.runFrame();
       collectLog();
