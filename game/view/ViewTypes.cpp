@@ -114,7 +114,9 @@
 #include "game/view/user/SetPanel.h"
 #include "game/view/user/SpreadPanel.h"
 #include "game/view/user/StrategyPanel.h"
+#include "game/view/alliance/AllianceApply.h"
 #include "game/view/alliance/AllianceCreate.h"
+#include "game/view/alliance/AllianceDetail.h"
 #include "game/view/alliance/AllianceJoin.h"
 #include "game/view/alliance/AllianceMainPanel.h"
 #include "game/view/alliance/AllianceMyApplication.h"
@@ -293,7 +295,9 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<user::StrategyComponent>();
   registry.add<user::StrategyContentPanel>();
   registry.add<user::StrategyPanel>();
+  registry.add<alliance::AllianceApply>();
   registry.add<alliance::AllianceCreate>();
+  registry.add<alliance::AllianceDetail>();
   registry.add<alliance::AllianceItemBar>();
   registry.add<alliance::AllianceJoin>();
   registry.add<alliance::AllianceMainPanel>();
