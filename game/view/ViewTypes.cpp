@@ -122,6 +122,7 @@
 #include "game/view/alliance/AllianceMyApplication.h"
 #include "game/view/alliance/AllianceRank.h"
 #include "game/view/alliance/AllianceRankBar.h"
+#include "game/view/alliance/MyAllianceMainPanel.h"
 #include "game/view/getreward/BangPaiGetReward.h"
 #include "game/view/getreward/GetRewardPanel.h"
 #include "game/view/getreward/ShowOneRewardPanel.h"
@@ -304,6 +305,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<alliance::AllianceMyApplication>();
   registry.add<alliance::AllianceRank>();
   registry.add<alliance::AllianceRankBar>();
+  registry.add<alliance::MyAllianceMainPanel>();
   registry.add<getreward::BangPaiGetReward>();
   registry.add<getreward::GetRewardPanel>();
   registry.add<getreward::ShowOneRewardPanel>();

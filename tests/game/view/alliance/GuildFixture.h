@@ -73,6 +73,12 @@ class GuildFixture : public friends::testing::FriendFixture {
     own.setCount(static_cast<uint32_t>(members.getAll().size()));
   }
 
+  // A press on the screen opens its activation gate again, as a player's would.
+  void press(const rt::DisplayObject& on) {
+    const rt::Rectangle box = on.getBounds(stage.get());
+    stage->injectMouseDown(box.x + 1, box.y + 1);
+    stage->injectMouseUp(box.x + 1, box.y + 1);
+  }
   bool prompted(const std::string& name) const {
     return std::any_of(prompts.begin(), prompts.end(), [&](const auto& p) { return p.first == name; });
   }
@@ -95,18 +101,18 @@ class GuildFixture : public friends::testing::FriendFixture {
   }
   template <typename W>
   std::shared_ptr<W> pop(const std::string& item) {
-    auto w = std::dynamic_pointer_cast<W>(push(item));
-    settle();
     prompts.clear();
     scenes.clear();
+    auto w = std::dynamic_pointer_cast<W>(push(item));
+    settle();
     return w;
   }
   template <typename W>
   std::shared_ptr<W> module(const std::string& item) {
-    switchTo(item);
-    settle();
     prompts.clear();
     scenes.clear();
+    switchTo(item);
+    settle();
     return frame::g::loader().asset().asset().getAssetClassObj(item).template nativeRef<W>();
   }
   // Whether the bitmap text named `name` in `c` shows the language id with those values.
