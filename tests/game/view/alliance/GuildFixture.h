@@ -102,17 +102,17 @@ class GuildFixture : public friends::testing::FriendFixture {
   template <typename W>
   std::shared_ptr<W> pop(const std::string& item) {
     prompts.clear();
-    scenes.clear();
     auto w = std::dynamic_pointer_cast<W>(push(item));
     settle();
+    scenes.clear();
     return w;
   }
   template <typename W>
   std::shared_ptr<W> module(const std::string& item) {
     prompts.clear();
-    scenes.clear();
     switchTo(item);
     settle();
+    scenes.clear();
     return frame::g::loader().asset().asset().getAssetClassObj(item).template nativeRef<W>();
   }
   // Whether the bitmap text named `name` in `c` shows the language id with those values.
