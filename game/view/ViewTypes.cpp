@@ -115,6 +115,10 @@
 #include "game/view/user/SpreadPanel.h"
 #include "game/view/user/StrategyPanel.h"
 #include "game/view/alliance/AllianceApply.h"
+#include "game/view/alliance/AllianceAnnouncePop.h"
+#include "game/view/alliance/AllianceGoldSend.h"
+#include "game/view/alliance/AllianceUpgradePop.h"
+#include "game/view/alliance/AllianceInfoPop.h"
 #include "game/view/alliance/AllianceApplyHandler.h"
 #include "game/view/alliance/AllianceCreate.h"
 #include "game/view/alliance/AllianceDetail.h"
@@ -300,6 +304,10 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<user::StrategyContentPanel>();
   registry.add<user::StrategyPanel>();
   registry.add<alliance::AllianceApply>();
+  registry.add<alliance::AllianceAnnouncePop>();
+  registry.add<alliance::AllianceGoldSend>();
+  registry.add<alliance::AllianceUpgradePop>();
+  registry.add<alliance::AllianceInfoPop>();
   registry.add<alliance::AllianceApplyHandler>();
   registry.add<alliance::AllianceCreate>();
   registry.add<alliance::AllianceDetail>();
