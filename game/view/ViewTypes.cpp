@@ -115,6 +115,8 @@
 #include "game/view/user/SpreadPanel.h"
 #include "game/view/user/StrategyPanel.h"
 #include "game/view/alliance/AllianceApply.h"
+#include "game/view/alliance/AllianceChangePosition.h"
+#include "game/view/alliance/AllianceMemberDetail.h"
 #include "game/view/alliance/AllianceAnnouncePop.h"
 #include "game/view/alliance/AllianceGoldSend.h"
 #include "game/view/alliance/AllianceUpgradePop.h"
@@ -304,6 +306,8 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<user::StrategyContentPanel>();
   registry.add<user::StrategyPanel>();
   registry.add<alliance::AllianceApply>();
+  registry.add<alliance::AllianceChangePosition>();
+  registry.add<alliance::AllianceMemberDetail>();
   registry.add<alliance::AllianceAnnouncePop>();
   registry.add<alliance::AllianceGoldSend>();
   registry.add<alliance::AllianceUpgradePop>();

@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "game/model/info_root.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/GuildRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/MyAllianceKeys.h"
+#include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
 
@@ -20,6 +23,14 @@ model::AllianceMemModel memberFromRecord(const game::net::Stru_CL_MEMBER_GUILD_D
   m.setPost(record.miUserPost);
   m.setPower(record.miUserPower);
   return m;
+}
+
+std::string memberNameLine(const model::AllianceMemModel& m) {
+  std::string post;
+  if (auto tables = services().read())
+    if (const auto id = model::progression::postNameId(tables->bangpaizhiwei(), m.post()); !id.empty())
+      post = ui::language().getString(id, {});
+  return model::progression::bracketedName(post, m.name());
 }
 
 void fetchMembers(bool keepCount, std::function<void()> done) {

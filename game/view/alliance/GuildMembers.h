@@ -4,6 +4,7 @@
 // kept with the list where the screen shows it.
 
 #include <functional>
+#include <string>
 
 #include "game/model/info_guild.h"
 #include "game/net/guild.h"
@@ -14,5 +15,7 @@ model::AllianceMemModel memberFromRecord(const game::net::Stru_CL_MEMBER_GUILD_D
 // Fetches the members into `info.alliance.members` (and the reply's count into `count` when asked), then
 // runs `done`; a refusal changes nothing.
 void fetchMembers(bool keepCount, std::function<void()> done);
+// A member's name with the post's name in brackets before it; the name alone for a post without a row.
+std::string memberNameLine(const model::AllianceMemModel& member);
 
 }  // namespace view::alliance

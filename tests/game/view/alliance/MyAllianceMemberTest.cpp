@@ -103,9 +103,11 @@ TEST_F(MyAllianceMemberTest, TheActionBandOpensDetailsOrQuitting) {
   tapRow(rows[1], 505);
   EXPECT_EQ(view::services().settings().asTemp().SelectAllianceMemId(), 2u);
   EXPECT_TRUE(saw("场景.弹出窗口:view_AllianceMemberDetail"));
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");  // the details covered the list
   scenes.clear();
   tapRow(rows[2], 595);
   EXPECT_EQ(view::services().settings().asTemp().SelectAllianceMemId(), 4u);
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");
 
   tapRow(rows[0], 550);  // the own row: leaving, after its confirmation
   ASSERT_TRUE(prompted("allianceQuit"));
