@@ -193,8 +193,6 @@ inline constexpr std::string_view kTextOwnRowAction = "GVABA0005";
 inline constexpr std::string_view kTextMemberRowAction = "GVABA0008";
 inline constexpr std::string_view kTextApplyRowAction = "GVABA0006";
 inline constexpr std::string_view kTextApplyAge = "GVABA0007";
-inline constexpr std::string_view kArtTab = "art/tab_up.png";
-inline constexpr std::string_view kArtTabSelected = "art/tab_down.png";
 
 // Application handling.
 inline constexpr std::string_view kTextAppTitle = "GVATI0012";
