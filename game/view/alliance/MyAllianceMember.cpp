@@ -19,6 +19,7 @@
 #include "game/view/alliance/AllianceMemberBar.h"
 #include "game/view/alliance/GuildMembers.h"
 #include "game/view/alliance/MyAllianceKeys.h"
+#include "game/view/components/ComponentKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/InputField.h"
 #include "lib/tool/ClassParameter.h"
@@ -33,7 +34,7 @@ namespace {
 
 namespace pg = model::progression;
 
-constexpr double kTitleY = 8, kBackX = 66, kBackY = 32, kTabsY = 80, kMembersTabX = 230, kAppsTabX = 410;
+constexpr double kTitleY = 8, kBackX = 66, kBackY = 32, kTabsY = 60, kMembersTabX = 200, kAppsTabX = 335;
 constexpr double kFieldX = 30, kFieldY = 115, kFieldW = 380, kFieldH = 50, kSearchX = 520, kSearchY = 140;
 constexpr double kMemListY = 175, kAppListY = 115, kMemListLess = 460, kAppListLess = 395, kCountRight = 625;
 
@@ -51,7 +52,32 @@ MyAllianceMember::MyAllianceMember() {
   joinCd_ = services().clientVarInteger(keys::kVarJoinCd).value_or(model::rules::kGuildJoinCdDefault);
 }
 
-void MyAllianceMember::moduleInit() { hint_ = ui::language().getString(keys::kTextMemberSearchHint, {}); }
+void MyAllianceMember::moduleInit() {
+  hint_ = ui::language().getString(keys::kTextMemberSearchHint, {});
+  group_ = components::SelectGroup::create();
+  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
+  auto tab = [&](std::string_view name, std::string_view text, double x, void (MyAllianceMember::*method)()) {
+    auto t = components::TabBtnComponent::create();
+    t->setName(std::string(name));
+    t->setUpImg(std::string(components::keys::kPicTabUp));
+    t->setSelectImg(std::string(components::keys::kPicTabSelected));
+    t->setUplanguageID(std::string(text));
+    t->setSelectlanguageID(std::string(text));
+    t->setText(std::string(text));
+    t->setX(x);
+    t->setY(kTabsY);
+    t->setGroup(group_);
+    group_->addObj(t);
+    // A tap on the shown tab fetches its list again.
+    t->setOnMouseClick(rt::makeFunction([weak, method](rt::Args) {
+      if (auto s = weak.lock()) ((*s).*method)();
+    }));
+    addChild(t);
+    return t;
+  };
+  membersTab_ = tab("membersTab", keys::kTextMembersTab, kMembersTabX, &MyAllianceMember::getMember);
+  appsTab_ = tab("appsTab", keys::kTextAppsTab, kAppsTabX, &MyAllianceMember::getApply);
+}
 
 void MyAllianceMember::moduleAddStage() {
   auto tables = services().read();
@@ -65,10 +91,8 @@ void MyAllianceMember::moduleAddStage() {
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = [] { scene::switchModule(keys::kItemMyGuild); }});
   title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextMembersTab, .centred = true});
-  membersTab_ = kit::button(*this, {.name = "membersTab", .x = kMembersTabX, .y = kTabsY, .text = keys::kTextMembersTab,
-                                    .skin = kit::Skin::YELLOW_1, .onTap = tap(&MyAllianceMember::getMember)});
-  appsTab_ = kit::button(*this, {.name = "appsTab", .x = kAppsTabX, .y = kTabsY, .text = keys::kTextAppsTab,
-                                 .skin = kit::Skin::YELLOW_1, .onTap = tap(&MyAllianceMember::getApply)});
+  membersTab_->setText(std::string(keys::kTextMembersTab));
+  appsTab_->setText(std::string(keys::kTextAppsTab));
   search_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, 0, hint_);
   search_->setName("search");
   search_->setRestrict(std::string("0-9"));
@@ -79,11 +103,12 @@ void MyAllianceMember::moduleAddStage() {
   listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceMember::onRow);
   onBridge(keys::kAppsChanged, &MyAllianceMember::resetContent);
   onBridge(keys::kMembersChanged, &MyAllianceMember::resetContent);
+  group_->selectObj(membersTab_);
   getMember();
 }
 
 void MyAllianceMember::moduleDelStage() {
-  for (auto* b : {&back_, &membersTab_, &appsTab_, &searchButton_}) kit::drop(*b);
+  for (auto* b : {&back_, &searchButton_}) kit::drop(*b);
   kit::drop(title_);
   kit::drop(count_);
   if (search_) {
@@ -107,6 +132,7 @@ void MyAllianceMember::getApply() {
   if (!pg::granted(rights_, pg::PostRight::Applications)) {
     runPrompt(keys::kPromptNoRight);
     getMember();
+    group_->selectObj(membersTab_);
     return;
   }
   contentType_ = 2;

@@ -13,6 +13,8 @@
 #include "game/model/read/ReadModel.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/SelectGroup.h"
+#include "game/view/components/TabBtnComponent.h"
 
 namespace ui {
 class BitmapText;
@@ -34,8 +36,8 @@ class MyAllianceMember : public BgViewSprite {
   std::vector<std::shared_ptr<rt::DisplayObject>> rows() const;
   const std::shared_ptr<rt::TextField>& searchField() const { return search_; }
   const std::shared_ptr<components::DisplayButton>& searchButton() const { return searchButton_; }
-  const std::shared_ptr<components::DisplayButton>& membersTab() const { return membersTab_; }
-  const std::shared_ptr<components::DisplayButton>& appsTab() const { return appsTab_; }
+  const std::shared_ptr<components::TabBtnComponent>& membersTab() const { return membersTab_; }
+  const std::shared_ptr<components::TabBtnComponent>& appsTab() const { return appsTab_; }
   const std::shared_ptr<ui::BitmapText>& countLine() const { return count_; }
 
  protected:
@@ -61,7 +63,9 @@ class MyAllianceMember : public BgViewSprite {
   int64_t dismissPeriod_ = 0, joinCd_ = 0;
   double listHeight_ = 0;
   std::optional<model::AlliancePositionModel> rights_;
-  std::shared_ptr<components::DisplayButton> back_, membersTab_, appsTab_, searchButton_;
+  std::shared_ptr<components::DisplayButton> back_, searchButton_;
+  std::shared_ptr<components::SelectGroup> group_;
+  std::shared_ptr<components::TabBtnComponent> membersTab_, appsTab_;
   std::shared_ptr<rt::TextField> search_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
   std::shared_ptr<ui::BitmapText> title_, count_;
