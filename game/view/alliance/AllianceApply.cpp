@@ -88,6 +88,7 @@ void AllianceApply::drawCounter() {
 
 void AllianceApply::send() {
   const std::string text = input_ ? input_->text() : std::string();
+  // A courtesy to the player: the server filters the words too.
   if (lib::RegExpStr::PingBi(text)) {
     runPrompt(keys::kPromptBanned);
     return;

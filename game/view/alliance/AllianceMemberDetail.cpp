@@ -197,6 +197,7 @@ void AllianceMemberDetail::doAdd() {
 void AllianceMemberDetail::doSend() {
   const std::string text = typed();
   std::weak_ptr<AllianceMemberDetail> weak = sharedAs(this);
+  // A courtesy to the player: the server filters the words too.
   if (lib::RegExpStr::PingBi(text)) {
     bannedAlert_ = runPrompt(keys::kPromptBanned, {rt::makeFunction([weak](rt::Args) {
                                if (auto s = weak.lock()) closePrompt(s->bannedAlert_);
