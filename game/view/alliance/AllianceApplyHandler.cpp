@@ -105,7 +105,10 @@ void AllianceApplyHandler::decide(bool accept) {
     // The new member and the count come with the member list.
     if (accept) fetchMembers(true, [] { frame::g::event().runEventBridge(keys::kMembersChanged); });
   };
-  auto refused = [](const handle::RequestFault&) { refetchApplications(); };
+  // A player no longer in the guild (or newly in another) has no list to fetch.
+  auto refused = [](const handle::RequestFault& fault) {
+    if (fault.result != keys::kBeKicked && fault.result != keys::kBeAccepted) refetchApplications();
+  };
   if (accept) {
     auto rq = std::make_shared<game::net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>();
     rq->miUserID = id;
