@@ -1,11 +1,11 @@
 // The development server's guild: the lobby (the player's standing with the applications, random batches
 // and ranking pages of the sample's guilds, the search by id, announcements, applying, withdrawing and
 // founding) and the own guild's administration (members, applications and their decisions, quitting,
-// expelling, posts and the abdication, the announcement, dismissal, upgrade, the fund distribution and the
-// event log). The sample's "guild" holds the guilds ("guilds", records of the lobby), the ids applied to
-// ("applys"), the seconds since the player last left a guild ("quitCd") and, in a guild, the own guild's
-// record ("guild"), the player's membership ("member"), the other members ("members"), the applications
-// ("applications") and the event log ("events"); the server keeps every change for the run.
+// expelling, posts and the abdication, the announcement, dismissal, upgrade and the fund distribution).
+// The sample's "guild" holds the guilds ("guilds", records of the lobby), the ids applied to ("applys"),
+// the seconds since the player last left a guild ("quitCd") and, in a guild, the own guild's record
+// ("guild"), the player's membership ("member"), the other members ("members") and the applications
+// ("applications"); the server keeps every change for the run.
 
 #include <algorithm>
 #include <cstdint>
@@ -203,7 +203,7 @@ void answerOwnGuild(DevServer& server) {
       rs.miResult = kNotAllowed;
       return;
     }
-    for (const char* key : {"guild", "member", "members", "applications", "events"}) guild->set(key, rt::Value());
+    for (const char* key : {"guild", "member", "members", "applications"}) guild->set(key, rt::Value());
     setField(*guild, "quitCd", 0);
   });
 
@@ -335,14 +335,6 @@ void answerOwnGuild(DevServer& server) {
         setField(*g, "miGuildMoneyDistributionTime", 0);
         rs.miGuildMoney = static_cast<uint32_t>(funds - total);
       });
-
-  server.answer<net::CS_PACK_GUILD_EVENT_RQ, net::SC_PACK_GUILD_EVENT_RS>([s](const auto&, auto& rs) {
-    rt::Object* guild = inGuild(*s, rs);
-    if (!guild) return;
-    rs.miEventList = recordsOf<net::Stru_CL_GUILD_EVENT_DATA>(arrayIn(*guild, "events"));
-    for (auto& e : *rs.miEventList) e->miContentCount = static_cast<uint8_t>(e->miContentList->size());
-    rs.miEventCount = static_cast<uint8_t>(rs.miEventList->size());
-  });
 }
 
 }  // namespace
@@ -483,7 +475,6 @@ void answerGuild(DevServer& server) {
     guild->set("member", rt::Value(member));
     guild->set("members", rt::Value(rt::Array::create()));
     guild->set("applications", rt::Value(rt::Array::create()));
-    guild->set("events", rt::Value(rt::Array::create()));
     guild->set("applys", rt::Value(rt::Array::create()));
     rs.miGuildData = record(*g);
   });

@@ -1,7 +1,7 @@
 // The development server's guild, answered from the samples and kept for the run: for the newcomer the
 // lobby (the standing with the applications, batches and ranking pages, the search, applying, withdrawing
 // and founding); for the sample player his guild (members, applications and decisions, posts and the
-// abdication, quitting and expelling, the upgrade, the fund distribution, dismissal and the event log).
+// abdication, quitting and expelling, the upgrade, the fund distribution and dismissal).
 
 #include <gtest/gtest.h>
 
@@ -142,9 +142,6 @@ TEST_F(OwnGuildTest, TheStandingMembersAndApplicationsOfTheSampleGuild) {
   refuse.miUserID = 20042;
   EXPECT_EQ(ask<net::SC_PACK_PRESIDENT_DEL_GUILD_RS>(refuse).miAppCount, 0u);
   EXPECT_EQ(posts().size(), 8u);
-
-  auto log = ask<net::SC_PACK_GUILD_EVENT_RS>(net::CS_PACK_GUILD_EVENT_RQ{});
-  EXPECT_EQ(log.miEventCount, 3u);
 }
 
 TEST_F(OwnGuildTest, PostsFollowSeniorityAndThePresidencyIsHandedOver) {
