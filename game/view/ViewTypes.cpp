@@ -114,12 +114,24 @@
 #include "game/view/user/SetPanel.h"
 #include "game/view/user/SpreadPanel.h"
 #include "game/view/user/StrategyPanel.h"
+#include "game/view/alliance/AllianceApply.h"
+#include "game/view/alliance/AllianceChangePosition.h"
+#include "game/view/alliance/AllianceMemberDetail.h"
+#include "game/view/alliance/AllianceAnnouncePop.h"
+#include "game/view/alliance/AllianceGoldSend.h"
+#include "game/view/alliance/AllianceUpgradePop.h"
+#include "game/view/alliance/AllianceInfoPop.h"
+#include "game/view/alliance/AllianceApplyHandler.h"
 #include "game/view/alliance/AllianceCreate.h"
+#include "game/view/alliance/AllianceDetail.h"
 #include "game/view/alliance/AllianceJoin.h"
 #include "game/view/alliance/AllianceMainPanel.h"
+#include "game/view/alliance/AllianceMemberBar.h"
 #include "game/view/alliance/AllianceMyApplication.h"
 #include "game/view/alliance/AllianceRank.h"
 #include "game/view/alliance/AllianceRankBar.h"
+#include "game/view/alliance/MyAllianceMainPanel.h"
+#include "game/view/alliance/MyAllianceMember.h"
 #include "game/view/getreward/BangPaiGetReward.h"
 #include "game/view/getreward/GetRewardPanel.h"
 #include "game/view/getreward/ShowOneRewardPanel.h"
@@ -293,13 +305,26 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<user::StrategyComponent>();
   registry.add<user::StrategyContentPanel>();
   registry.add<user::StrategyPanel>();
+  registry.add<alliance::AllianceApply>();
+  registry.add<alliance::AllianceChangePosition>();
+  registry.add<alliance::AllianceMemberDetail>();
+  registry.add<alliance::AllianceAnnouncePop>();
+  registry.add<alliance::AllianceGoldSend>();
+  registry.add<alliance::AllianceUpgradePop>();
+  registry.add<alliance::AllianceInfoPop>();
+  registry.add<alliance::AllianceApplyHandler>();
   registry.add<alliance::AllianceCreate>();
+  registry.add<alliance::AllianceDetail>();
   registry.add<alliance::AllianceItemBar>();
   registry.add<alliance::AllianceJoin>();
   registry.add<alliance::AllianceMainPanel>();
+  registry.add<alliance::AllianceMemberBar>();
+  registry.add<alliance::AllianceApplyBar>();
   registry.add<alliance::AllianceMyApplication>();
   registry.add<alliance::AllianceRank>();
   registry.add<alliance::AllianceRankBar>();
+  registry.add<alliance::MyAllianceMainPanel>();
+  registry.add<alliance::MyAllianceMember>();
   registry.add<getreward::BangPaiGetReward>();
   registry.add<getreward::GetRewardPanel>();
   registry.add<getreward::ShowOneRewardPanel>();

@@ -1,8 +1,11 @@
-// The development server's guild lobby: the player's standing with the applications, random batches and
-// ranking pages of the sample's guilds, the search by id, announcements, applying, withdrawing and founding.
+// The development server's guild: the lobby (the player's standing with the applications, random batches
+// and ranking pages of the sample's guilds, the search by id, announcements, applying, withdrawing and
+// founding) and the own guild's administration (members, applications and their decisions, quitting,
+// expelling, posts and the abdication, the announcement, dismissal, upgrade and the fund distribution).
 // The sample's "guild" holds the guilds ("guilds", records of the lobby), the ids applied to ("applys"),
-// the seconds since the player last left a guild ("quitCd") and, once founded, the own guild and membership
-// ("guild", "member"); the server keeps every change for the run.
+// the seconds since the player last left a guild ("quitCd") and, in a guild, the own guild's record
+// ("guild"), the player's membership ("member"), the other members ("members") and the applications
+// ("applications"); the server keeps every change for the run.
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +16,7 @@
 #include "game/net/guild.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -24,6 +28,11 @@ constexpr uint32_t kNoSuchGuild = 0x80004E70;
 constexpr uint32_t kAlreadyInGuild = 0x80004E71;
 constexpr uint32_t kApplyFull = 0x80004E72;
 constexpr uint32_t kNotEnough = 0x80004E73;
+constexpr uint32_t kNotAllowed = 0x80004E74;    // the post may not do that to that member
+constexpr uint32_t kNoSuchMember = 0x80004E75;  // no such member or application
+constexpr uint32_t kNotInGuild = 0x80004E7A;
+constexpr uint32_t kMembersLeft = 0x80004E7B;  // a dismissal while others are members
+constexpr uint32_t kPresident = 7, kVicePresident = 6, kTrainee = 1;
 constexpr size_t kPage = 10, kApplyMax = 5;
 constexpr uint32_t kQuitCdDefault = 28800;
 constexpr double kSilverPrice = 5000000, kPremiumPrice = 400;
@@ -71,6 +80,261 @@ std::vector<rt::Object*> ranked(rt::Array& guilds) {
     return (ra == 0 ? UINT32_MAX : ra) < (rb == 0 ? UINT32_MAX : rb);
   });
   return out;
+}
+
+// ---- The own guild ----
+
+rt::Object* ownGuild(rt::Object& guild) { return guild.get("guild").asObject(); }
+rt::Object* ownMember(rt::Object& guild) { return guild.get("member").asObject(); }
+
+uint32_t field(const rt::Object& o, std::string_view key) { return static_cast<uint32_t>(wholeNumber(o.get(key))); }
+void setField(rt::Object& o, std::string_view key, int64_t v) { o.set(std::string(key), rt::Value(static_cast<double>(v))); }
+
+// The player and the other members, the player first.
+std::vector<rt::Object*> everyMember(rt::Object& guild) {
+  std::vector<rt::Object*> out;
+  if (rt::Object* me = ownMember(guild)) out.push_back(me);
+  rt::Array& others = arrayIn(guild, "members");
+  for (size_t i = 0; i < others.size(); ++i)
+    if (rt::Object* m = others.get(i).asObject()) out.push_back(m);
+  return out;
+}
+
+rt::Object* memberById(rt::Object& guild, uint32_t id) {
+  for (rt::Object* m : everyMember(guild))
+    if (field(*m, "miUserID") == id) return m;
+  return nullptr;
+}
+
+// Removes the entries of `key` whose `idKey` is `id`; whether one was there.
+bool removeById(rt::Object& guild, std::string_view key, std::string_view idKey, uint32_t id) {
+  rt::Array& rows = arrayIn(guild, key);
+  auto kept = rt::Array::create();
+  bool found = false;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const rt::Object* o = rows.get(i).asObject();
+    if (o && field(*o, idKey) == id) found = true;
+    else kept->push(rows.get(i));
+  }
+  guild.set(std::string(key), rt::Value(kept));
+  return found;
+}
+
+void countMembers(rt::Object& guild) {
+  if (rt::Object* g = ownGuild(guild)) setField(*g, "miGuildMemberCount", static_cast<int64_t>(everyMember(guild).size()));
+}
+
+// The sample's guild state when the player is in a guild; else the reply carries kNotInGuild.
+template <typename RS>
+rt::Object* inGuild(DevServer& server, RS& rs) {
+  rt::Object* guild = guildOf(server);
+  if (!guild || !ownGuild(*guild) || ownGuildId(*guild) == 0 || !ownMember(*guild)) {
+    rs.miResult = kNotInGuild;
+    return nullptr;
+  }
+  return guild;
+}
+
+template <typename List>
+void applicationsInto(rt::Object& guild, List& list) {
+  list = recordsOf<net::Stru_CL_GUILD_APPLICATION_DATA>(arrayIn(guild, "applications"));
+}
+
+// The row of a guild level in the content's level table.
+rt::Value levelRow(DevServer& server, uint32_t level) {
+  return tableRow(at(server.tables(), "bangpaidengji"), "lv", static_cast<double>(level));
+}
+
+void answerOwnGuild(DevServer& server) {
+  DevServer* s = &server;
+
+  server.answer<net::CS_PACK_MEMBER_GUILD_RQ, net::SC_PACK_MEMBER_GUILD_RS>([s](const auto&, auto& rs) {
+    rt::Object* guild = inGuild(*s, rs);
+    if (!guild) return;
+    auto rows = rt::Array::create();
+    for (rt::Object* m : everyMember(*guild)) rows->push(rt::Value(std::make_shared<rt::Object>(*m)));
+    rs.miMemberList = recordsOf<net::Stru_CL_MEMBER_GUILD_DATA>(*rows);
+    rs.miMemberCount = static_cast<uint8_t>(rs.miMemberList->size());
+  });
+
+  server.answer<net::CS_PACK_GUILD_APPLICATION_LIST_RQ, net::SC_PACK_GUILD_APPLICATION_LIST_RS>([s](const auto&, auto& rs) {
+    rt::Object* guild = inGuild(*s, rs);
+    if (!guild) return;
+    applicationsInto(*guild, rs.miAppList);
+    rs.miAppCount = static_cast<uint8_t>(rs.miAppList->size());
+  });
+
+  // Accepting makes the applicant a trainee; both decisions answer the applications left.
+  auto decide = [s](uint32_t userId, bool accept, auto& rs) {
+    rt::Object* guild = inGuild(*s, rs);
+    if (!guild) return;
+    rt::Array& apps = arrayIn(*guild, "applications");
+    rt::Object* app = nullptr;
+    for (size_t i = 0; i < apps.size(); ++i)
+      if (rt::Object* a = apps.get(i).asObject(); a && field(*a, "miUserId") == userId) app = a;
+    if (!app) {
+      rs.miResult = kNoSuchMember;
+      return;
+    }
+    if (accept) {
+      auto m = rt::Object::create();
+      setField(*m, "miUserID", userId);
+      m->set("miUserName", app->get("miUserName"));
+      setField(*m, "miUserLV", 10);
+      m->set("miUserHeadID", app->get("miUserHaderId"));
+      setField(*m, "miUserPost", kTrainee);
+      arrayIn(*guild, "members").push(rt::Value(m));
+      countMembers(*guild);
+    }
+    removeById(*guild, "applications", "miUserId", userId);
+    applicationsInto(*guild, rs.miAppList);
+    rs.miAppCount = static_cast<uint8_t>(rs.miAppList->size());
+  };
+  server.answer<net::CS_PACK_PRESIDENT_ADD_GUILD_RQ, net::SC_PACK_PRESIDENT_ADD_GUILD_RS>(
+      [decide](const auto& rq, auto& rs) { decide(rq.miUserID, true, rs); });
+  server.answer<net::CS_PACK_PRESIDENT_DEL_GUILD_RQ, net::SC_PACK_PRESIDENT_DEL_GUILD_RS>(
+      [decide](const auto& rq, auto& rs) { decide(rq.miUserID, false, rs); });
+
+  // Leaving: the president stays; anyone else leaves the guild and starts the join cool-down.
+  server.answer<net::CS_PACK_PLAYER_QUIT_GUILD_RQ, net::SC_PACK_PLAYER_QUIT_GUILD_RS>([s](const auto&, auto& rs) {
+    rt::Object* guild = inGuild(*s, rs);
+    if (!guild) return;
+    if (field(*ownMember(*guild), "miUserPost") == kPresident) {
+      rs.miResult = kNotAllowed;
+      return;
+    }
+    for (const char* key : {"guild", "member", "members", "applications"}) guild->set(key, rt::Value());
+    setField(*guild, "quitCd", 0);
+  });
+
+  server.answer<net::CS_PACK_KICKED_OUT_GUILD_RQ, net::SC_PACK_KICKED_OUT_GUILD_RS>([s](const auto& rq, auto& rs) {
+    rt::Object* guild = inGuild(*s, rs);
+    if (!guild) return;
+    rt::Object* target = memberById(*guild, rq.miUserId);
+    if (!target || target == ownMember(*guild)) {
+      rs.miResult = kNoSuchMember;
+      return;
+    }
+    if (field(*target, "miUserPost") >= field(*ownMember(*guild), "miUserPost")) {
+      rs.miResult = kNotAllowed;
+      return;
+    }
+    removeById(*guild, "members", "miUserID", rq.miUserId);
+    countMembers(*guild);
+  });
+
+  server.answer<net::CS_PACK_MODIFY_GUILD_ANNOUNCEMENT_RQ, net::SC_PACK_MODIFY_GUILD_ANNOUNCEMENT_RS>(
+      [s](const auto& rq, auto& rs) {
+        rt::Object* guild = inGuild(*s, rs);
+        if (!guild) return;
+        ownGuild(*guild)->set("miGuildAnnouncement", rt::Value(rq.miStr));
+      });
+
+  server.answer<net::CS_PACK_GUILD_DISMISS_RQ, net::SC_PACK_GUILD_DISMISS_RS>([s](const auto&, auto& rs) {
+    rt::Object* guild = inGuild(*s, rs);
+    if (!guild) return;
+    if (everyMember(*guild).size() > 1) {
+      rs.miResult = kMembersLeft;
+      return;
+    }
+    setField(*ownGuild(*guild), "miGuildDissolutionTime", 0);
+  });
+  server.answer<net::CS_PACK_GUILD_DISMISS_CANCEL_RQ, net::SC_PACK_GUILD_DISMISS_CANCEL_RS>([s](const auto&, auto& rs) {
+    rt::Object* guild = inGuild(*s, rs);
+    if (!guild) return;
+    setField(*ownGuild(*guild), "miGuildDissolutionTime", 259200);
+  });
+
+  // A post below the player's own, for a member below it; the server's posts come back either way.
+  server.answer<net::CS_PACK_GUILD_ADJUST_POSITION_RQ, net::SC_PACK_GUILD_ADJUST_POSITION_RS>([s](const auto& rq, auto& rs) {
+    rt::Object* guild = inGuild(*s, rs);
+    if (!guild) return;
+    rt::Object* me = ownMember(*guild);
+    rt::Object* target = memberById(*guild, rq.miUserId);
+    const uint32_t own = field(*me, "miUserPost");
+    rs.miOnselfPost = static_cast<uint8_t>(own);
+    if (!target || target == me) {
+      rs.miResult = kNoSuchMember;
+      return;
+    }
+    rs.miTargetPost = static_cast<uint8_t>(field(*target, "miUserPost"));
+    if (rq.miUserPost < kTrainee || rq.miUserPost >= kPresident || field(*target, "miUserPost") >= own) {
+      rs.miResult = kNotAllowed;
+      return;
+    }
+    rt::Object* g = ownGuild(*guild);
+    if (field(*target, "miUserPost") == kVicePresident) g->set("miVicePresidentName", rt::Value(std::string()));
+    setField(*target, "miUserPost", rq.miUserPost);
+    if (rq.miUserPost == kVicePresident) g->set("miVicePresidentName", target->get("miUserName"));
+    rs.miTargetPost = rq.miUserPost;
+  });
+
+  server.answer<net::CS_PACK_GUILD_ABDICATE_RQ, net::SC_PACK_GUILD_ABDICATE_RS>([s](const auto& rq, auto& rs) {
+    rt::Object* guild = inGuild(*s, rs);
+    if (!guild) return;
+    rt::Object* me = ownMember(*guild);
+    rt::Object* target = memberById(*guild, rq.miUserId);
+    if (!target || target == me) {
+      rs.miResult = kNoSuchMember;
+      return;
+    }
+    if (field(*me, "miUserPost") != kPresident) {
+      rs.miResult = kNotAllowed;
+      return;
+    }
+    setField(*target, "miUserPost", kPresident);
+    setField(*me, "miUserPost", kVicePresident);
+    rt::Object* g = ownGuild(*guild);
+    g->set("miPresidentID", target->get("miUserID"));
+    g->set("miPresidentName", target->get("miUserName"));
+    g->set("miPresidentHeadID", target->get("miUserHeadID"));
+    g->set("miVicePresidentName", me->get("miUserName"));
+    rs.miPost = kVicePresident;
+  });
+
+  // The upgrade costs the funds of the level being left, by the content's level table.
+  server.answer<net::CS_PACK_GUILD_UPGRADE_RQ, net::SC_PACK_GUILD_UPGRADE_RS>([s](const auto&, auto& rs) {
+    rt::Object* guild = inGuild(*s, rs);
+    if (!guild) return;
+    rt::Object* g = ownGuild(*guild);
+    const uint32_t level = field(*g, "miGuildLv");
+    const rt::Value row = levelRow(*s, level);
+    const int64_t cost = wholeNumber(at(row, "lvup_cost"), -1);
+    if (row.isNullish() || levelRow(*s, level + 1).isNullish() || cost < 0) {
+      rs.miResult = kNotAllowed;
+      return;
+    }
+    if (field(*g, "miGuildMoney") < cost) {
+      rs.miResult = kNotEnough;
+      return;
+    }
+    setField(*g, "miGuildLv", level + 1);
+    setField(*g, "miGuildMoney", field(*g, "miGuildMoney") - cost);
+  });
+
+  // Each holder of a post gets its slot's amount; the funds after the request come back either way.
+  server.answer<net::CS_PACK_GUILD_MONEY_DISTRIBUTION_RQ, net::SC_PACK_GUILD_MONEY_DISTRIBUTION_RS>(
+      [s](const auto& rq, auto& rs) {
+        rt::Object* guild = inGuild(*s, rs);
+        if (!guild) return;
+        rt::Object* g = ownGuild(*guild);
+        const int64_t funds = field(*g, "miGuildMoney");
+        rs.miGuildMoney = static_cast<uint32_t>(funds);
+        auto amountOf = [&](uint32_t post) -> int64_t {
+          return post < rq.miDistribution->size() ? (*rq.miDistribution)[post] : 0;
+        };
+        int64_t total = 0;
+        for (rt::Object* m : everyMember(*guild)) total += amountOf(field(*m, "miUserPost"));
+        if (rq.miDistribution->size() != 8 || total > funds) {
+          rs.miResult = kNotEnough;
+          return;
+        }
+        for (rt::Object* m : everyMember(*guild))
+          setField(*m, "miGuildGold", field(*m, "miGuildGold") + amountOf(field(*m, "miUserPost")));
+        setField(*g, "miGuildMoney", funds - total);
+        setField(*g, "miGuildMoneyDistributionTime", 0);
+        rs.miGuildMoney = static_cast<uint32_t>(funds - total);
+      });
 }
 
 }  // namespace
@@ -207,11 +471,14 @@ void answerGuild(DevServer& server) {
     member->set("miUserName", player->get("mstrPlayerName"));
     member->set("miUserLV", player->get("miLv"));
     member->set("miUserHeadID", player->get("miCaptainCardID"));
-    member->set("miUserPost", rt::Value(1.0));
+    member->set("miUserPost", rt::Value(static_cast<double>(kPresident)));
     guild->set("member", rt::Value(member));
+    guild->set("members", rt::Value(rt::Array::create()));
+    guild->set("applications", rt::Value(rt::Array::create()));
     guild->set("applys", rt::Value(rt::Array::create()));
     rs.miGuildData = record(*g);
   });
+  answerOwnGuild(server);
 }
 
 }  // namespace devserver

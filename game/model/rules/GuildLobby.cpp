@@ -1,6 +1,9 @@
 #include "game/model/rules/GuildLobby.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "game/model/rules/progression/GuildRules.h"
 
 namespace model::rules {
 namespace {
@@ -42,7 +45,10 @@ ApplyCheck applyCheck(const ApplyFacts& facts) {
   if (facts.applications >= kGuildApplyMax) return ApplyCheck::Full;
   if (facts.joinCd < facts.joinCdSetting) return ApplyCheck::Cooldown;
   if (facts.applied) return ApplyCheck::Applied;
-  if (facts.dismissTime < facts.dismissSetting) return ApplyCheck::Dismissing;
+  const bool dismissing = facts.dismissTime < 0 ||
+                          progression::isDismissing(static_cast<uint32_t>(std::min<int64_t>(facts.dismissTime, UINT32_MAX)),
+                                                    facts.dismissSetting);
+  if (dismissing) return ApplyCheck::Dismissing;
   return ApplyCheck::Pass;
 }
 

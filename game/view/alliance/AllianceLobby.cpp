@@ -1,6 +1,11 @@
 #include "game/view/alliance/AllianceLobby.h"
 
+#include <utility>
+
 #include "frame/event/EventManage.h"
+#include "game/model/info_root.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceKeys.h"
 
@@ -24,6 +29,30 @@ void lobbyFault(const handle::RequestFault& fault, std::string_view logText) {
         services().socketError(fault.result);
       }
       return;
+  }
+}
+
+rt::Value runPrompt(std::string_view name, std::vector<rt::Value> args) {
+  args.insert(args.begin(), rt::Value(std::string(name)));
+  auto shown = frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Args(args.data(), args.size()));
+  return shown.empty() ? rt::Value() : shown.front();
+}
+
+void closePrompt(rt::Value& alert) {
+  rt::Value held = std::exchange(alert, rt::Value());
+  if (!held.isNullish()) frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptClose), held);
+}
+
+std::optional<model::AllianceModel> selectedGuild() {
+  auto temp = services().settings().asTemp();
+  auto info = services().info();
+  const rt::Value id(static_cast<double>(temp.SelectAllianceId()));
+  switch (temp.SelectAllianceType()) {
+    case keys::kSelectRanks: return info.allianceRanks().getItem("id", id);
+    case keys::kSelectJoins: return info.allianceJoins().getItem("id", id);
+    case keys::kSelectApplys: return info.allianceApplys().getItem("id", id);
+    case keys::kSelectSearch: return info.allianceSearch();
+    default: return std::nullopt;
   }
 }
 

@@ -5,7 +5,10 @@
 namespace model::progression {
 
 bool postHasRight(const AlliancePositionModel_ArrayLib& posts, const rt::Value& postId, PostRight right) {
-  auto row = posts.getItem("id", postId);
+  return granted(posts.getItem("id", postId), right);
+}
+
+bool granted(const std::optional<AlliancePositionModel>& row, PostRight right) {
   if (!row) return false;
   switch (right) {
     case PostRight::Announcement: return row->gonggao() == 1;
@@ -111,5 +114,98 @@ GuildAfterUpgrade afterUpgrade(const UpgradeView& view, int32_t level, int64_t f
   if (!view.cost || *view.cost < 0) return {level, funds};
   return {level + 1, funds - *view.cost};
 }
+
+std::optional<AlliancePositionModel> rightsRow(const AlliancePositionModel_ArrayLib& posts, uint32_t post) {
+  return posts.getItem("id", static_cast<int32_t>(post));
+}
+
+bool isLeader(uint32_t post) { return post == kPostVicePresident || post == kPostPresident; }
+
+bool officerButtons(uint32_t ownPost) { return ownPost >= kPostElite; }
+
+bool mayExpel(const std::optional<AlliancePositionModel>& ownRow, uint32_t targetPost) {
+  return granted(ownRow, PostRight::Expel) && static_cast<int64_t>(ownRow->id()) > static_cast<int64_t>(targetPost);
+}
+
+bool mayQuit(uint32_t ownPost) { return ownPost != kPostPresident; }
+
+int32_t postQuota(const AllianceLvModel_ArrayLib& levels, uint32_t guildLevel, uint32_t post) {
+  auto row = levels.getItem("lv", static_cast<int32_t>(guildLevel));
+  if (!row) return 0;
+  switch (post) {
+    case 7: return row->bangzhu();
+    case 6: return row->fubangzhu();
+    case 5: return row->zongguan();
+    case 4: return row->tangzhu();
+    case 3: return row->jinyin();
+    case 2: return row->putong();
+    case 1: return row->jianxi();
+    default: return 0;
+  }
+}
+
+int32_t memberMax(const AllianceLvModel_ArrayLib& levels, uint32_t guildLevel) {
+  auto row = levels.getItem("lv", static_cast<int32_t>(guildLevel));
+  return row ? row->man_max() : 0;
+}
+
+std::string postNameId(const AlliancePositionModel_ArrayLib& posts, uint32_t post) {
+  auto row = rightsRow(posts, post);
+  return row ? std::to_string(row->zhiwei()) : std::string();
+}
+
+std::string bracketedName(std::string_view postName, std::string_view name) {
+  if (postName.empty()) return std::string(name);
+  return "[" + std::string(postName) + "]" + std::string(name);
+}
+
+bool isDismissing(uint32_t dismissTime, int64_t period) { return static_cast<int64_t>(dismissTime) < period; }
+
+CountDown countDown(uint32_t dismissTime, int64_t dismissPeriod, uint32_t goldCd, int64_t sendGoldCd) {
+  CountDown c;
+  const int64_t d = dismissPeriod - static_cast<int64_t>(dismissTime);
+  const int64_t g = sendGoldCd - static_cast<int64_t>(goldCd);
+  if (d > 0) {
+    c.kind = CountDown::Kind::Dismissal;
+    c.hours = static_cast<int32_t>(d / 3600);
+    c.minutes = static_cast<int32_t>((d % 3600) / 60);
+  } else if (g > 0) {
+    c.kind = CountDown::Kind::Distribution;
+    c.days = static_cast<int32_t>(g / 86400);
+    c.hours = static_cast<int32_t>((g % 86400) / 3600);
+    c.minutes = static_cast<int32_t>((g % 3600) / 60);
+  }
+  return c;
+}
+
+bool distributionOpen(uint32_t goldCd, int64_t sendGoldCd) { return static_cast<int64_t>(goldCd) > sendGoldCd; }
+
+DismissAction dismissAction(uint32_t dismissTime, int64_t period, uint32_t count) {
+  if (isDismissing(dismissTime, period)) return DismissAction::Cancel;
+  return count > 1 ? DismissAction::TooManyMembers : DismissAction::Start;
+}
+
+uint32_t amountOf(std::string_view digits) {
+  if (digits.empty() || digits.size() > 7) return 0;
+  uint32_t v = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    v = v * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return v;
+}
+
+int64_t remainingFunds(uint32_t gold, const PostAmounts& amounts, const PostCounts& holders) {
+  int64_t left = gold;
+  for (size_t p = 1; p < amounts.size(); ++p) left -= static_cast<int64_t>(amounts[p]) * holders[p];
+  return left;
+}
+
+ShortNumber shortNumber(uint32_t n) {
+  if (n < 100000) return {n, false};
+  return {n / 10000, true};
+}
+
+uint32_t applicationHours(uint32_t seconds) { return seconds / 3600 + (seconds % 3600 != 0 ? 1 : 0); }
 
 }  // namespace model::progression

@@ -1,9 +1,12 @@
 #pragma once
 // The guild tables' rules: post rights, post changes, task batches and their prices, the buildings list.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/model/read/ReadModel.h"
@@ -74,5 +77,80 @@ GuildAfterUpgrade afterUpgrade(const UpgradeView& view, int32_t level, int64_t f
 std::vector<AllianceBuildingModel> listedBuildings(const AllianceBuildingModel_ArrayLib& buildings);
 // The picture path of a stronghold: "art/" + icon + ".jpg".
 std::string strongholdPicture(const JuDianModel& stronghold);
+
+
+// ---- Posts, rights and quotas of the own guild ----
+// Post codes run 0 (none) to 7 (president); a higher code is the more senior post.
+inline constexpr uint32_t kPostPresident = 7, kPostVicePresident = 6, kPostElite = 3;
+inline constexpr int64_t kDismissPeriodDefault = 259200, kSendGoldCdDefault = 259200;
+
+// The rights row of a post (the own row is looked up with the player's post); none without a row.
+std::optional<AlliancePositionModel> rightsRow(const AlliancePositionModel_ArrayLib& posts, uint32_t post);
+// A right of a row: granted only when the row exists and its column is 1 (the task purchase: not 0).
+bool granted(const std::optional<AlliancePositionModel>& row, PostRight right);
+// The guild-war leader test: vice-president or president.
+bool isLeader(uint32_t post);
+// Member details enable their change-post and expel buttons from elite up.
+bool officerButtons(uint32_t ownPost);
+// An expulsion: the expel right and a post above the target's, the post being the own row's id.
+bool mayExpel(const std::optional<AlliancePositionModel>& ownRow, uint32_t targetPost);
+// Quitting: every post but the president's.
+bool mayQuit(uint32_t ownPost);
+
+// Members per post code 1 to 7 (index = code; 0 and codes beyond 7 are counted nowhere).
+using PostCounts = std::array<int32_t, 8>;
+template <typename Members>
+PostCounts postCounts(const Members& members) {
+  PostCounts counts{};
+  for (const auto& m : members)
+    if (const uint32_t p = m.post(); p >= 1 && p <= 7) ++counts[p];
+  return counts;
+}
+// The quota of a post at a guild level (0 without a row or for post 0).
+int32_t postQuota(const AllianceLvModel_ArrayLib& levels, uint32_t guildLevel, uint32_t post);
+// The member maximum of a guild level; 0 without a row.
+int32_t memberMax(const AllianceLvModel_ArrayLib& levels, uint32_t guildLevel);
+// The language id of a post's name (the decimal text of its `zhiwei`); "" without a row.
+std::string postNameId(const AlliancePositionModel_ArrayLib& posts, uint32_t post);
+// A member's name with the post name in brackets before it; the name alone without a post name.
+std::string bracketedName(std::string_view postName, std::string_view name);
+
+// A guild is being dismissed while the seconds since the dismissal began are below the period.
+bool isDismissing(uint32_t dismissTime, int64_t period);
+
+// The information pop-up's count-down line: the dismissal's hours and minutes left, else the fund
+// distribution's days, hours and minutes of cool-down left, else nothing.
+struct CountDown {
+  enum class Kind { None, Dismissal, Distribution } kind = Kind::None;
+  int32_t days = 0, hours = 0, minutes = 0;
+};
+CountDown countDown(uint32_t dismissTime, int64_t dismissPeriod, uint32_t goldCd, int64_t sendGoldCd);
+// The fund distribution opens only once the cool-down is strictly passed.
+bool distributionOpen(uint32_t goldCd, int64_t sendGoldCd);
+// The dismissal button: cancel a running dismissal, refuse a start while others are members, or start.
+enum class DismissAction { Cancel, TooManyMembers, Start };
+DismissAction dismissAction(uint32_t dismissTime, int64_t period, uint32_t count);
+
+// The fund distribution: an amount field's value (digits only, at most 7; anything else counts 0) and the
+// funds left once each post's holders get its amount, exact (may be negative: such a distribution is
+// refused; cut to 32 bits a large overspend would pass for funds left).
+uint32_t amountOf(std::string_view digits);
+using PostAmounts = std::array<uint32_t, 8>;
+int64_t remainingFunds(uint32_t gold, const PostAmounts& amounts, const PostCounts& holders);
+
+// Guild coins and contributions: below 100000 in digits, else whole ten-thousands followed by the unit.
+struct ShortNumber {
+  uint32_t value = 0;
+  bool tenThousands = false;
+};
+ShortNumber shortNumber(uint32_t n);
+// An application's age in whole hours, rounded up.
+uint32_t applicationHours(uint32_t seconds);
+// The member list's order: the higher post first, the list itself untouched.
+template <typename Member>
+std::vector<Member> byPost(std::vector<Member> members) {
+  std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) { return a.post() > b.post(); });
+  return members;
+}
 
 }  // namespace model::progression

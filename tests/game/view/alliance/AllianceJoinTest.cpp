@@ -132,6 +132,7 @@ TEST_F(AllianceJoinTest, RowTapsFetchTheAnnouncementOrRunTheApplyChecks) {
   EXPECT_EQ(kept->announcement(), "<b>welcome</b>");
   tapRow(*join, 0, 550);  // known now: no second fetch
   EXPECT_EQ(sent.size(), 1u);
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");  // the details window covered the list
 
   view::services().info().alliance().me().setJoinCD(100);
   tapRow(*join, 1, 200);

@@ -1,0 +1,49 @@
+#pragma once
+// AllianceAnnouncePop: the announcement editor ("view_allianceAnnouncePop"): the guild's name, the current
+// announcement in an input of at most 100 code units (Enter swallowed, the placeholder while empty and out
+// of focus) with the characters left, and OK. A success stores the text and tells the hub.
+
+#include <memory>
+#include <string>
+
+#include "engine/display/text/TextField.h"
+#include "game/view/ViewSprite.h"
+#include "game/view/components/DisplayButton.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::alliance {
+
+class AllianceAnnouncePop : public ViewSprite {
+  RT_CLASS(AllianceAnnouncePop, ViewSprite, "view.alliance.AllianceAnnouncePop")
+
+ public:
+  static std::shared_ptr<AllianceAnnouncePop> create();
+  static constexpr double kWidth = 560, kHeight = 480;
+
+  const std::shared_ptr<rt::TextField>& input() const { return input_; }
+  const std::shared_ptr<ui::BitmapText>& counter() const { return counter_; }
+  const std::shared_ptr<components::DisplayButton>& okButton() const { return ok_; }
+
+ protected:
+  AllianceAnnouncePop();
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void inputChange();
+  void doOk();
+  void doReturn();
+  std::string typed() const;
+
+  std::string placeholder_;
+  std::shared_ptr<components::DisplayButton> close_, ok_;
+  std::shared_ptr<rt::Sprite> layer_;
+  std::shared_ptr<rt::TextField> input_;
+  std::shared_ptr<ui::BitmapText> counter_;
+  rt::Value alert_;
+};
+
+}  // namespace view::alliance

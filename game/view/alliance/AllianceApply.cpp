@@ -1,0 +1,128 @@
+#include "game/view/alliance/AllianceApply.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/value/Function.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/control/Scene.h"
+#include "game/model/info_root.h"
+#include "game/model/rules/GuildLobby.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/guild.h"
+#include "game/view/alliance/AllianceLobby.h"
+#include "game/view/alliance/GuildPopup.h"
+#include "game/view/alliance/MyAllianceKeys.h"
+#include "game/view/components/Kit.h"
+#include "game/view/user/InputField.h"
+#include "lib/util/StringReplace.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+namespace {
+
+constexpr double kInnerX = 20, kInnerY = 60, kInnerW = 520, kInnerH = 380, kNameY = 72;
+constexpr double kBoxX = 45, kBoxY = 115, kBoxW = 470, kBoxH = 255, kCounterY = 380, kSendBelow = 50;
+
+}  // namespace
+
+std::shared_ptr<AllianceApply> AllianceApply::create() { return std::shared_ptr<AllianceApply>(new AllianceApply()); }
+
+AllianceApply::AllianceApply() = default;
+
+void AllianceApply::moduleInit() {
+  default_ = ui::language().getString(keys::kTextDefaultDeclaration, {});
+  std::weak_ptr<AllianceApply> weak = sharedAs(this);
+  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextApplyTitle, [weak] {
+    if (auto s = weak.lock()) scene::closeWindow(s);
+  });
+}
+
+void AllianceApply::moduleAddStage() {
+  auto& layer = freshLayer(*this, layer_);
+  if (auto inner = services().nineRect(keys::kArtInner, kInnerW, kInnerH)) {
+    inner->setX(kInnerX);
+    inner->setY(kInnerY);
+    layer.addChild(inner);
+  }
+  if (auto strip = kit::picture(layer, {.name = "nameStrip", .y = kNameY - 8, .art = keys::kArtTitleStrip}))
+    strip->setX((kWidth - strip->width()) / 2);
+  if (const auto guild = selectedGuild())
+    kit::label(layer, {.name = "name", .x = kWidth / 2, .y = kNameY, .text = keys::kTextNameLine,
+                       .values = {rt::Value(guild->name())}, .centred = true});
+  input_ = user::makeHintedInput(layer, kBoxX, kBoxY, kBoxW, kBoxH, static_cast<int>(model::rules::kGuildDeclarationMax),
+                                 default_, true);
+  input_->setName("declaration");
+  limitGuildInput(input_, model::rules::kGuildDeclarationMax);
+  std::weak_ptr<AllianceApply> weak = sharedAs(this);
+  input_->addEventListener(rt::Event::CHANGE, rt::makeFunction([weak](rt::Args) {
+    if (auto s = weak.lock()) s->drawCounter();
+  }));
+  send_ = kit::button(layer, {.name = "send", .x = kWidth / 2, .y = kHeight + kSendBelow, .text = keys::kTextSendApplication,
+                              .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
+                                if (auto s = weak.lock()) s->send();
+                              }});
+  drawCounter();
+}
+
+void AllianceApply::moduleDelStage() {
+  counter_.reset();
+  input_.reset();
+  send_.reset();
+  dropLayer(*this, layer_);
+}
+
+void AllianceApply::drawCounter() {
+  if (!layer_) return;
+  kit::drop(counter_);
+  const std::string typed = input_ && input_->text() != default_ ? input_->text() : std::string();
+  const size_t used = model::rules::codeUnits(typed), max = model::rules::kGuildDeclarationMax;
+  counter_ = kit::label(*layer_, {.name = "counter", .y = kCounterY, .text = keys::kTextCounter,
+                                  .values = {rt::Value(static_cast<double>(used >= max ? 0 : max - used)),
+                                             rt::Value(static_cast<double>(max))}});
+  if (counter_) counter_->setX(kBoxX + kBoxW - counter_->width());
+}
+
+void AllianceApply::send() {
+  const std::string text = input_ ? input_->text() : std::string();
+  // A courtesy to the player: the server filters the words too.
+  if (lib::RegExpStr::PingBi(text)) {
+    runPrompt(keys::kPromptBanned);
+    return;
+  }
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_GUILD_RQ>();
+  rq->miGuildId = services().settings().asTemp().SelectAllianceId();
+  rq->miStr = text == default_ ? std::string() : text;
+  // The record the window shows, copied when the reply comes: the waiting overlay keeps it the same.
+  std::weak_ptr<AllianceApply> weak = sharedAs(this);
+  guildRequest(rq, kGuildChange, keys::kLogApplyReply, [weak](game::net::SC_PACK_PLAYER_ADD_GUILD_RS&) {
+    auto applys = services().info().allianceApplys();
+    if (const auto shown = selectedGuild(); shown && !applys.getItem("id", rt::Value(static_cast<double>(shown->id())))) {
+      model::AllianceModel copy;
+      copy.setAnnouncement(shown->announcement());
+      copy.setCount(shown->count());
+      copy.setId(shown->id());
+      copy.setLeaderCardId(shown->leaderCardId());
+      copy.setLeaderId(shown->leaderId());
+      copy.setLeaderName(shown->leaderName());
+      copy.setLevel(shown->level());
+      copy.setName(shown->name());
+      copy.setRank(shown->rank());
+      applys.addItem(copy);
+    }
+    if (auto s = weak.lock()) {
+      s->prompt_ = runPrompt(keys::kPromptApplied, {rt::makeFunction([weak](rt::Args) {
+                               auto s = weak.lock();
+                               if (!s) return;
+                               closePrompt(s->prompt_);
+                               scene::closeWindow(s);
+                             })});
+    }
+    frame::g::event().runEventBridge(keys::kApplicationsChanged);
+  });
+}
+
+}  // namespace view::alliance

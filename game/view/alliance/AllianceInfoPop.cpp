@@ -1,0 +1,189 @@
+#include "game/view/alliance/AllianceInfoPop.h"
+
+#include <string>
+
+#include "game/control/Scene.h"
+#include "game/model/info_root.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/GuildRules.h"
+#include "game/net/guild.h"
+#include "game/view/alliance/AllianceLobby.h"
+#include "game/view/alliance/GuildPopup.h"
+#include "game/view/alliance/MyAllianceKeys.h"
+#include "game/view/components/Kit.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+namespace {
+
+namespace pg = model::progression;
+
+constexpr double kLeftX = 40, kRightX = 300, kTop = 60, kLine = 38, kButtonsY = 610, kCountDownY = 560;
+
+double num(int64_t v) { return static_cast<double>(v); }
+std::string lang(std::string_view id) { return ui::language().getString(id, {}); }
+
+std::optional<model::AlliancePositionModel> ownRights() {
+  auto tables = services().read();
+  return tables ? pg::rightsRow(tables->bangpaizhiwei(), services().info().alliance().me().post()) : std::nullopt;
+}
+
+}  // namespace
+
+std::shared_ptr<AllianceInfoPop> AllianceInfoPop::create() { return std::shared_ptr<AllianceInfoPop>(new AllianceInfoPop()); }
+
+AllianceInfoPop::AllianceInfoPop() = default;
+
+std::shared_ptr<components::DisplayButton> AllianceInfoPop::button(std::string_view name) const {
+  return layer_ ? std::dynamic_pointer_cast<components::DisplayButton>(layer_->getChildByName(name)) : nullptr;
+}
+
+void AllianceInfoPop::moduleInit() {
+  sendGoldCd_ = services().clientVarInteger(keys::kVarSendGoldCd).value_or(pg::kSendGoldCdDefault);
+  dismissPeriod_ = services().clientVarInteger(keys::kVarDismissTime).value_or(pg::kDismissPeriodDefault);
+  std::weak_ptr<AllianceInfoPop> weak = sharedAs(this);
+  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextDetailTitle, [weak] {
+    if (auto s = weak.lock()) scene::closeWindow(s);
+  }, 100);
+}
+
+void AllianceInfoPop::moduleAddStage() {
+  auto& layer = freshLayer(*this, layer_);
+  auto own = services().info().alliance();
+  auto tables = services().read();
+  std::optional<model::AllianceLvModel> level;
+  if (tables) level = tables->bangpaidengji().getItem("lv", static_cast<int32_t>(own.level()));
+  const auto counts = pg::postCounts(own.members().getAll());
+  const int64_t fightMax = services().clientVarInteger(keys::kVarFightMax).value_or(keys::kFightMaxDefault);
+  auto line = [&](std::string_view name, double x, int row, std::string_view text, std::vector<rt::Value> values) {
+    kit::label(layer, {.name = name, .x = x, .y = kTop + kLine * row, .text = text, .values = std::move(values)});
+  };
+  line("name", kLeftX, 0, keys::kTextGuildHeading, {rt::Value(own.name())});
+  line("id", kRightX, 0, keys::kTextInfoId, {rt::Value(num(own.id()))});
+  line("level", kLeftX, 1, keys::kTextInfoLevel, {rt::Value(num(own.level()))});
+  const int32_t cost = level ? level->lvup_cost() : 0;
+  line("cost", kRightX, 1, keys::kTextUpgradeCost, {cost == -1 ? rt::Value(lang(keys::kTextNone)) : rt::Value(num(cost))});
+  line("funds", kLeftX, 2, keys::kTextFunds, {rt::Value(num(own.gold()))});
+  line("membersHeading", kRightX, 2, keys::kTextMembersHeading,
+       {rt::Value(num(own.count())), rt::Value(num(level ? level->man_max() : 0))});
+  line("president", kLeftX, 3, keys::kTextPresident, {rt::Value(own.leaderName())});
+  line("vicePresident", kRightX, 3, keys::kTextVicePresident,
+       {own.viceLeaderName().empty() ? rt::Value(lang(keys::kTextNone)) : rt::Value(own.viceLeaderName())});
+  line("controllers", kLeftX, 4, keys::kTextControllers, {rt::Value(num(counts[5])), rt::Value(num(level ? level->zongguan() : 0))});
+  line("hallMasters", kRightX, 4, keys::kTextHallMasters, {rt::Value(num(counts[4])), rt::Value(num(level ? level->tangzhu() : 0))});
+  line("elites", kLeftX, 5, keys::kTextElites, {rt::Value(num(counts[3])), rt::Value(num(level ? level->jinyin() : 0))});
+  line("plainMembers", kRightX, 5, keys::kTextPlainMembers, {rt::Value(num(counts[2]))});
+  line("trainees", kLeftX, 6, keys::kTextTrainees, {rt::Value(num(counts[1]))});
+  line("tickets", kLeftX, 8, keys::kTextTickets, {rt::Value(num(own.fightCount())), rt::Value(num(fightMax))});
+  line("ticketLine", kLeftX, 9, keys::kTextTicketLine, {});
+  std::weak_ptr<AllianceInfoPop> weak = sharedAs(this);
+  auto tap = [weak](void (AllianceInfoPop::*method)()) {
+    return [weak, method] {
+      if (auto s = weak.lock()) ((*s).*method)();
+    };
+  };
+  kit::button(layer, {.name = "upgrade", .x = 100, .y = kButtonsY, .text = keys::kTextUpgrade, .skin = kit::Skin::YELLOW_2,
+                      .onTap = tap(&AllianceInfoPop::doUpgrade)});
+  kit::button(layer, {.name = "distribute", .x = 280, .y = kButtonsY, .text = keys::kTextDistribute,
+                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceInfoPop::doSendGold)});
+  drawDismissButton();
+  drawCountDown();
+}
+
+void AllianceInfoPop::moduleDelStage() { dropLayer(*this, layer_); }
+
+void AllianceInfoPop::drawDismissButton() {
+  if (!layer_) return;
+  if (auto old = button("dismiss")) old->dispose();
+  const bool pending = pg::isDismissing(services().info().alliance().dismissTime(), dismissPeriod_);
+  std::weak_ptr<AllianceInfoPop> weak = sharedAs(this);
+  kit::button(*layer_, {.name = "dismiss", .x = 460, .y = kButtonsY, .text = pending ? keys::kTextCancelDismiss : keys::kTextDismiss,
+                        .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
+                          if (auto s = weak.lock()) s->doDestroy();
+                        }});
+}
+
+void AllianceInfoPop::drawCountDown() {
+  if (!layer_) return;
+  if (auto old = std::dynamic_pointer_cast<ui::BitmapText>(layer_->getChildByName("countDown"))) kit::drop(old);
+  auto own = services().info().alliance();
+  const auto c = pg::countDown(own.dismissTime(), dismissPeriod_, own.goldCD(), sendGoldCd_);
+  using K = pg::CountDown::Kind;
+  if (c.kind == K::None) return;
+  std::vector<rt::Value> values;
+  if (c.kind == K::Distribution) values.push_back(rt::Value(num(c.days)));
+  values.push_back(rt::Value(num(c.hours)));
+  values.push_back(rt::Value(num(c.minutes)));
+  kit::label(*layer_, {.name = "countDown", .x = kWidth / 2, .y = kCountDownY,
+                       .text = c.kind == K::Dismissal ? keys::kTextDismissCountDown : keys::kTextGoldCountDown,
+                       .values = std::move(values), .centred = true});
+}
+
+void AllianceInfoPop::doUpgrade() {
+  auto tables = services().read();
+  if (!tables) return;
+  switch (pg::upgradeOpen(tables->bangpaidengji(), tables->bangpaizhiwei(),
+                          static_cast<int32_t>(services().info().alliance().level()),
+                          rt::Value(num(services().info().alliance().me().post())))) {
+    case pg::UpgradeOpen::NoRight: runPrompt(keys::kPromptNoRight); return;
+    case pg::UpgradeOpen::AtMaxLevel: runPrompt(keys::kPromptLevelMax); return;
+    case pg::UpgradeOpen::Open: break;
+  }
+  scene::closeWindow(sharedAs(this));
+  scene::openWindow(keys::kItemUpgradePop);
+}
+
+void AllianceInfoPop::doSendGold() {
+  if (!pg::granted(ownRights(), pg::PostRight::ShareFunds)) {
+    runPrompt(keys::kPromptNoRight);
+    return;
+  }
+  if (!pg::distributionOpen(services().info().alliance().goldCD(), sendGoldCd_)) {
+    runPrompt(keys::kPromptGoldSendCd);
+    return;
+  }
+  scene::closeWindow(sharedAs(this));
+  scene::openWindow(keys::kItemGoldSend);
+}
+
+void AllianceInfoPop::doDestroy() {
+  if (!pg::granted(ownRights(), pg::PostRight::Dismiss)) {
+    runPrompt(keys::kPromptNoRight);
+    return;
+  }
+  auto own = services().info().alliance();
+  std::weak_ptr<AllianceInfoPop> weak = sharedAs(this);
+  switch (pg::dismissAction(own.dismissTime(), dismissPeriod_, own.count())) {
+    case pg::DismissAction::TooManyMembers: runPrompt(keys::kPromptDestroyRefused); return;
+    case pg::DismissAction::Cancel:
+      guildRequest(std::make_shared<game::net::CS_PACK_GUILD_DISMISS_CANCEL_RQ>(), kGuildChange,
+                   keys::kLogDismissCancelReply, [weak, period = dismissPeriod_](game::net::SC_PACK_GUILD_DISMISS_CANCEL_RS&) {
+                     services().info().alliance().setDismissTime(static_cast<uint32_t>(period));
+                     if (auto s = weak.lock()) s->dismissed(false);
+                   });
+      return;
+    case pg::DismissAction::Start:
+      guildRequest(std::make_shared<game::net::CS_PACK_GUILD_DISMISS_RQ>(), kGuildChange, keys::kLogDismissReply,
+                   [weak](game::net::SC_PACK_GUILD_DISMISS_RS&) {
+                     services().info().alliance().setDismissTime(0);
+                     if (auto s = weak.lock()) s->dismissed(true);
+                   });
+      return;
+  }
+}
+
+// The server has started or cancelled the dismissal and the model follows its reply at once, whether or
+// not the player confirms the alert.
+void AllianceInfoPop::dismissed(bool started) {
+  drawCountDown();
+  drawDismissButton();
+  std::weak_ptr<AllianceInfoPop> weak = sharedAs(this);
+  auto ok = rt::makeFunction([weak](rt::Args) {
+    if (auto s = weak.lock()) closePrompt(s->alert_);
+  });
+  alert_ = started ? runPrompt(keys::kPromptDestroyed, {rt::Value(num(dismissPeriod_ / 3600)), ok})
+                   : runPrompt(keys::kPromptDestroyCancelled, {ok});
+}
+
+}  // namespace view::alliance

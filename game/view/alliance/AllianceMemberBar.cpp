@@ -1,0 +1,138 @@
+#include "game/view/alliance/AllianceMemberBar.h"
+
+#include "engine/display/Graphics.h"
+#include "engine/value/Object.h"
+#include "game/model/info_guild.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/GuildRules.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/alliance/MyAllianceKeys.h"
+#include "game/view/components/Kit.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+namespace {
+
+namespace pg = model::progression;
+
+constexpr double kBgY = 6, kEndX = 555, kHeadX = 15, kHeadY = 14, kNameX = 125, kNameY = 20, kInfoY = 66;
+constexpr double kPowerX = 260, kContributionX = 400, kActionX = 560, kActionY = 50;
+
+void drawRowBack(components::ComponentBar& row, double w, double h) {
+  auto& g = row.graphics();
+  g.beginFill(0, 0);
+  g.drawRect(0, 0, w, h);
+  g.endFill();
+  if (auto bg = kit::picture(row, {.name = "rowBg", .y = kBgY, .art = keys::kArtRowBg})) row.setChildIndex(bg, 0);
+  kit::picture(row, {.name = "rowEnd", .x = kEndX, .art = keys::kArtRowEnd});
+}
+
+std::shared_ptr<rt::DisplayObject> headIcon(rt::DisplayObjectContainer& row, uint32_t headId) {
+  auto head = services().createSmallRoleIcon({.planId = static_cast<int32_t>(headId)});
+  if (head) {
+    head->setX(kHeadX);
+    head->setY(kHeadY);
+    row.addChild(head);
+  }
+  return head;
+}
+
+void dropHead(std::shared_ptr<rt::DisplayObject>& head) {
+  if (head) head = services().disposeSmallRoleIcon(head);
+  if (head) {
+    if (auto p = head->parent()) p->removeChild(head);
+    head.reset();
+  }
+}
+
+}  // namespace
+
+AllianceMemberBar::AllianceMemberBar() { skinAlignCenter = false; }
+
+void AllianceMemberBar::onCreated() {
+  ComponentBar::onCreated();
+  setMouseChildren(false);  // the list reports the taps
+  drawRowBack(*this, kWidth, kHeight);
+}
+
+void AllianceMemberBar::bindMembers(rt::ClassBuilder<AllianceMemberBar>& b) {
+  b.method("setInfo", &AllianceMemberBar::setInfo);
+  b.property("y", &AllianceMemberBar::rowY, &AllianceMemberBar::setRowY);
+  b.method("removeHandler", &AllianceMemberBar::removeHandler);
+}
+
+void AllianceMemberBar::setInfo(const rt::Value& value) {
+  removeHandler();
+  const auto m = model::AllianceMemModel::fromRow(value.objectRef());
+  id_ = m.id();
+  lv_ = m.lv();
+  headId_ = m.headId();
+  post_ = m.post();
+  power_ = m.power();
+  name_ = m.name();
+  const auto shortened = pg::shortNumber(m.contribution());
+  contribution_ = std::to_string(shortened.value) +
+                  (shortened.tenThousands ? ui::language().getString(keys::kTextTenThousand, {}) : std::string());
+  isMe_ = id_ == services().info().user().id();
+  head_ = headIcon(*this, headId_);
+  std::string postName;
+  if (auto tables = services().read())
+    if (const auto id = pg::postNameId(tables->bangpaizhiwei(), post_); !id.empty()) postName = ui::language().getString(id, {});
+  // Bitmap texts draw names as they are: no markup reaches them.
+  nameText_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextRowName,
+                                 .values = {rt::Value(postName.empty() ? name_ : postName + " • " + name_)}});
+  levelText_ = kit::label(*this, {.name = "level", .x = kNameX, .y = kInfoY, .text = keys::kTextMemberLevel,
+                                  .values = {rt::Value(static_cast<double>(lv_))}});
+  powerText_ = kit::label(*this, {.name = "power", .x = kPowerX, .y = kInfoY, .text = keys::kTextMemberPower,
+                                  .values = {rt::Value(static_cast<double>(power_))}});
+  contributionLabel_ = kit::label(*this, {.name = "contribution", .x = kContributionX, .y = kInfoY,
+                                          .text = keys::kTextMemberContribution, .values = {rt::Value(contribution_)}});
+  action_ = kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY,
+                               .text = isMe_ ? keys::kTextOwnRowAction : keys::kTextMemberRowAction, .centred = true});
+}
+
+void AllianceMemberBar::removeHandler() {
+  dropHead(head_);
+  for (auto* t : {&nameText_, &levelText_, &powerText_, &contributionLabel_, &action_}) kit::drop(*t);
+  id_ = 0;
+  isMe_ = false;
+}
+
+AllianceApplyBar::AllianceApplyBar() { skinAlignCenter = false; }
+
+void AllianceApplyBar::onCreated() {
+  ComponentBar::onCreated();
+  setMouseChildren(false);
+  drawRowBack(*this, kWidth, kHeight);
+}
+
+void AllianceApplyBar::bindMembers(rt::ClassBuilder<AllianceApplyBar>& b) {
+  b.method("setInfo", &AllianceApplyBar::setInfo);
+  b.property("y", &AllianceApplyBar::rowY, &AllianceApplyBar::setRowY);
+  b.method("removeHandler", &AllianceApplyBar::removeHandler);
+}
+
+void AllianceApplyBar::setInfo(const rt::Value& value) {
+  removeHandler();
+  const auto a = model::AllianceAppModel::fromRow(value.objectRef());
+  id_ = a.id();
+  headId_ = a.headId();
+  time_ = a.time();
+  name_ = a.name();
+  head_ = headIcon(*this, headId_);
+  nameText_ = kit::label(*this, {.name = "name", .x = kNameX, .y = kNameY, .text = keys::kTextRowName, .values = {rt::Value(name_)}});
+  age_ = kit::label(*this, {.name = "age", .x = kNameX, .y = kInfoY, .text = keys::kTextApplyAge,
+                            .values = {rt::Value(static_cast<double>(pg::applicationHours(time_)))}});
+  action_ = kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY, .text = keys::kTextApplyRowAction, .centred = true});
+}
+
+void AllianceApplyBar::removeHandler() {
+  dropHead(head_);
+  for (auto* t : {&nameText_, &age_, &action_}) kit::drop(*t);
+  id_ = 0;
+}
+
+}  // namespace view::alliance

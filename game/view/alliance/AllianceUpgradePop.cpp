@@ -1,0 +1,113 @@
+#include "game/view/alliance/AllianceUpgradePop.h"
+
+#include <algorithm>
+
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/control/Scene.h"
+#include "game/model/info_root.h"
+#include "game/model/read/ReadModel.h"
+#include "game/net/guild.h"
+#include "game/view/alliance/AllianceLobby.h"
+#include "game/view/alliance/GuildPopup.h"
+#include "game/view/alliance/MyAllianceKeys.h"
+#include "game/view/components/Kit.h"
+
+namespace view::alliance {
+namespace {
+
+namespace pg = model::progression;
+
+constexpr double kTop = 60, kLine = 40, kLabelX = 40, kCurrentX = 260, kArrowX = 340, kNextX = 400, kUpgradeBelow = 50;
+
+double num(int64_t v) { return static_cast<double>(v); }
+
+}  // namespace
+
+std::shared_ptr<AllianceUpgradePop> AllianceUpgradePop::create() {
+  return std::shared_ptr<AllianceUpgradePop>(new AllianceUpgradePop());
+}
+
+AllianceUpgradePop::AllianceUpgradePop() = default;
+
+void AllianceUpgradePop::moduleInit() {
+  std::weak_ptr<AllianceUpgradePop> weak = sharedAs(this);
+  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextUpgradeTitle, [weak] {
+    if (auto s = weak.lock()) s->doReturn();
+  });
+}
+
+void AllianceUpgradePop::moduleAddStage() {
+  auto& layer = freshLayer(*this, layer_);
+  auto own = services().info().alliance();
+  auto tables = services().read();
+  view_ = tables ? pg::upgradeView(tables->bangpaidengji(), static_cast<int32_t>(own.level())) : pg::UpgradeView{};
+  kit::label(layer, {.name = "name", .x = kWidth / 2, .y = kTop, .text = keys::kTextGuildHeading,
+                     .values = {rt::Value(own.name())}, .centred = true});
+  kit::label(layer, {.name = "description", .x = kLabelX, .y = kTop + kLine, .text = keys::kTextUpgradeLine,
+                     .values = {rt::Value(num(view_.cost.value_or(0))), rt::Value(num(view_.nextLevel))}});
+  kit::label(layer, {.name = "funds", .x = kLabelX, .y = kTop + 2 * kLine, .text = keys::kTextUpgradeFunds,
+                     .values = {rt::Value(num(own.gold()))}});
+  kit::label(layer, {.name = "compareHeading", .x = kWidth / 2, .y = kTop + 3 * kLine, .text = keys::kTextCompareHeading,
+                     .centred = true});
+  const std::pair<std::string_view, const pg::UpgradeLine*> lines[] = {
+      {keys::kTextCompareMembers, &view_.members},     {keys::kTextCompareHallMasters, &view_.hallMasters},
+      {keys::kTextCompareElites, &view_.elites},       {keys::kTextCompareTasks, &view_.tasksPerBatch},
+      {keys::kTextCompareStrongholds, &view_.strongholds}};
+  for (size_t i = 0; i < std::size(lines); ++i) {
+    const double y = kTop + (4 + static_cast<double>(i)) * kLine;
+    const auto& [label, line] = lines[i];
+    const std::string row = "compare" + std::to_string(i);
+    kit::label(layer, {.name = row + "Label", .x = kLabelX, .y = y, .text = label});
+    kit::label(layer, {.name = row + "Current", .x = kCurrentX, .y = y, .text = keys::kTextValueSame,
+                       .values = {rt::Value(num(line->current))}});
+    kit::picture(layer, {.name = row + "Arrow", .x = kArrowX, .y = y, .art = keys::kArtArrow});
+    kit::label(layer, {.name = row + "Next", .x = kNextX, .y = y, .text = line->same() ? keys::kTextValueSame : keys::kTextValueChanges,
+                       .values = {rt::Value(num(line->next))}});
+  }
+  if (view_.lotteryLine)
+    kit::label(layer, {.name = "lottery", .x = kLabelX, .y = kTop + 9 * kLine, .text = keys::kTextLotteryLine});
+  std::weak_ptr<AllianceUpgradePop> weak = sharedAs(this);
+  upgrade_ = kit::button(layer, {.name = "upgrade", .x = kWidth / 2, .y = kHeight + kUpgradeBelow, .text = keys::kTextUpgradeButton,
+                                 .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
+                                   if (auto s = weak.lock()) s->doUpgrade();
+                                 }});
+}
+
+void AllianceUpgradePop::moduleDelStage() {
+  upgrade_.reset();
+  dropLayer(*this, layer_);
+}
+
+void AllianceUpgradePop::doUpgrade() {
+  switch (pg::upgradeCheck(view_, services().info().alliance().gold())) {
+    case pg::UpgradeCheck::CannotRaise: return;
+    case pg::UpgradeCheck::FundsShort: runPrompt(keys::kPromptGoldShort); return;
+    case pg::UpgradeCheck::Send: break;
+  }
+  std::weak_ptr<AllianceUpgradePop> weak = sharedAs(this);
+  const pg::UpgradeView shown = view_;  // the cost of the level being left
+  guildRequest(std::make_shared<game::net::CS_PACK_GUILD_UPGRADE_RQ>(), kGuildChange, keys::kLogUpgradeReply,
+               [weak, shown](game::net::SC_PACK_GUILD_UPGRADE_RS&) {
+                 auto own = services().info().alliance();
+                 const auto after = pg::afterUpgrade(shown, static_cast<int32_t>(own.level()), own.gold());
+                 own.setLevel(static_cast<uint32_t>(after.level));
+                 own.setGold(static_cast<uint32_t>(std::max<int64_t>(0, after.funds)));
+                 frame::g::event().runEventBridge(keys::kGuildChanged);
+                 auto s = weak.lock();
+                 if (!s) return;
+                 s->alert_ = runPrompt(keys::kPromptUpgraded, {rt::makeFunction([weak](rt::Args) {
+                                         auto s = weak.lock();
+                                         if (!s) return;
+                                         closePrompt(s->alert_);
+                                         s->doReturn();
+                                       })});
+               });
+}
+
+void AllianceUpgradePop::doReturn() {
+  scene::closeWindow(sharedAs(this));
+  scene::openWindow(keys::kItemInfoPop);
+}
+
+}  // namespace view::alliance

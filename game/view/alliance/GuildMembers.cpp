@@ -1,0 +1,48 @@
+#include "game/view/alliance/GuildMembers.h"
+
+#include <memory>
+#include <utility>
+
+#include "game/model/info_root.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/GuildRules.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/alliance/AllianceLobby.h"
+#include "game/view/alliance/MyAllianceKeys.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+
+model::AllianceMemModel memberFromRecord(const game::net::Stru_CL_MEMBER_GUILD_DATA& record) {
+  model::AllianceMemModel m;
+  m.setId(record.miUserID);
+  m.setName(record.miUserName);
+  m.setLv(record.miUserLV);
+  m.setHeadId(record.miUserHeadID);
+  m.setContribution(record.miUserContribute);
+  m.setPost(record.miUserPost);
+  m.setPower(record.miUserPower);
+  return m;
+}
+
+std::string memberNameLine(const model::AllianceMemModel& m) {
+  std::string post;
+  if (auto tables = services().read())
+    if (const auto id = model::progression::postNameId(tables->bangpaizhiwei(), m.post()); !id.empty())
+      post = ui::language().getString(id, {});
+  return model::progression::bracketedName(post, m.name());
+}
+
+void fetchMembers(bool keepCount, std::function<void()> done) {
+  lobbyRequest(std::make_shared<game::net::CS_PACK_MEMBER_GUILD_RQ>(), keys::kLogMembersReply,
+               [keepCount, done = std::move(done)](game::net::SC_PACK_MEMBER_GUILD_RS& rs) {
+                 auto own = services().info().alliance();
+                 auto members = own.members();
+                 members.delAll();
+                 for (const auto& record : *rs.miMemberList) members.addItem(memberFromRecord(*record));
+                 if (keepCount) own.setCount(rs.miMemberCount);
+                 if (done) done();
+               });
+}
+
+}  // namespace view::alliance

@@ -1,0 +1,244 @@
+#include "game/view/alliance/MyAllianceMainPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/display/Graphics.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/value/Function.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "game/control/Scene.h"
+#include "game/handle/AllianceManager.h"
+#include "game/model/info_arena.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/GuildRules.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/alliance/AllianceLobby.h"
+#include "game/view/alliance/AllianceMainPanel.h"
+#include "game/view/alliance/GuildMembers.h"
+#include "game/view/alliance/MyAllianceKeys.h"
+#include "game/view/components/Kit.h"
+#include "ui/display/BitmapMovie.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+namespace {
+
+namespace pg = model::progression;
+
+constexpr double kTitleY = 8, kBackX = 66, kBackY = 32, kNameY = 62;
+constexpr double kAreaX = 20, kAreaW = 600, kInfoY = 100, kInfoH = 120, kAnnY = 232, kAnnH = 170;
+constexpr double kLeftX = 40, kRightX = 330, kRow1 = 20, kRow2 = 70, kAnnPad = 15, kMarkerInset = 30;
+constexpr double kButtonsTop = 420, kCoinsAbove = 40, kLeftColumn = 170, kRightColumn = 470;
+constexpr uint32_t kAnnColour = 0xFFE08A;
+constexpr int kEffectFps = 8;
+
+double num(uint32_t v) { return static_cast<double>(v); }
+
+std::shared_ptr<rt::Sprite> area(rt::Sprite& parent, std::string_view name, double y, double h) {
+  auto s = rt::Sprite::create();
+  s->setName(std::string(name));
+  s->setX(kAreaX);
+  s->setY(y);
+  auto& g = s->graphics();
+  g.beginFill(0x000000, 0.35);
+  g.lineStyle(2, 0xC8A060);
+  g.drawRect(0, 0, kAreaW, h);
+  g.endFill();
+  parent.addChild(s);
+  return s;
+}
+
+}  // namespace
+
+std::shared_ptr<MyAllianceMainPanel> MyAllianceMainPanel::create() {
+  auto p = std::shared_ptr<MyAllianceMainPanel>(new MyAllianceMainPanel());
+  p->setBannerType(PanelBanner::ONE);
+  p->setShowMiddleBg(true);
+  return p;
+}
+
+MyAllianceMainPanel::MyAllianceMainPanel() = default;
+
+std::shared_ptr<components::DisplayButton> MyAllianceMainPanel::button(std::string_view name) const {
+  return layer_ ? std::dynamic_pointer_cast<components::DisplayButton>(layer_->getChildByName(name)) : nullptr;
+}
+
+void MyAllianceMainPanel::moduleAddStage() {
+  dropEffect(warEffect_);
+  dropEffect(taskEffect_);
+  if (layer_) {
+    removeChild(layer_);
+    ui::language().bitmapFieldClear(layer_);
+  }
+  layer_ = rt::Sprite::create();
+  layer_->setName("layer");
+  addChild(layer_);
+  auto& layer = *layer_;
+  auto info = services().info();
+  auto own = info.alliance();
+  auto tables = services().read();
+  const int32_t max = tables ? pg::memberMax(tables->bangpaidengji(), own.level()) : 0;
+  std::weak_ptr<MyAllianceMainPanel> weak = sharedAs(this);
+  auto tap = [weak](void (MyAllianceMainPanel::*method)()) {
+    return [weak, method] {
+      if (auto s = weak.lock()) ((*s).*method)();
+    };
+  };
+
+  kit::button(layer, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
+                        if (auto s = weak.lock()) scene::closeWindow(s);
+                        scene::switchModule(keys::kItemHome);
+                      }});
+  kit::label(layer, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextHubTitle, .centred = true});
+  kit::label(layer, {.name = "name", .x = kWidth / 2, .y = kNameY, .text = keys::kTextHubName,
+                     .values = {rt::Value(own.name())}, .centred = true});
+
+  info_ = area(layer, "infoArea", kInfoY, kInfoH);
+  kit::label(*info_, {.name = "leader", .x = kLeftX, .y = kRow1, .text = keys::kTextHubLeader,
+                      .values = {rt::Value(own.leaderName())}});
+  kit::label(*info_, {.name = "id", .x = kRightX, .y = kRow1, .text = keys::kTextHubId, .values = {rt::Value(num(own.id()))}});
+  kit::label(*info_, {.name = "members", .x = kLeftX, .y = kRow2, .text = keys::kTextHubMembers,
+                      .values = {rt::Value(num(own.count())), rt::Value(static_cast<double>(max))}});
+  const rt::Value rank = own.rank() > 0 ? rt::Value(num(own.rank()))
+                                        : rt::Value(ui::language().getString(keys::kTextUnranked, {}));
+  kit::label(*info_, {.name = "rank", .x = kRightX, .y = kRow2, .text = keys::kTextHubRank, .values = {rank}});
+  kit::label(*info_, {.name = "level", .x = kRightX + 170, .y = kRow1, .text = keys::kTextHubLevel,
+                      .values = {rt::Value(num(own.level()))}});
+  listen(info_, rt::MouseEvent::CLICK, [weak] {
+    if (auto s = weak.lock()) s->popInfo();
+  });
+
+  ann_ = area(layer, "announcementArea", kAnnY, kAnnH);
+  annText_ = kit::field(*ann_, {.name = "announcement", .x = kAnnPad, .y = kAnnPad, .w = kAreaW - 2 * kAnnPad,
+                                .h = kAnnH - 2 * kAnnPad, .wrap = true});
+  annText_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 22, kAnnColour));
+  resetAnn();
+  // The marker is part of the area: its click reaches the area's listener.
+  kit::button(*ann_, {.name = "marker", .x = kAreaW - kMarkerInset, .y = kAnnH - kMarkerInset,
+                      .skin = kit::Skin::ALLIACN_ANN});
+  listen(ann_, rt::MouseEvent::CLICK, [weak] {
+    if (auto s = weak.lock()) s->doAnn();
+  });
+
+  // Two columns of three, spread over the height left above the bottom bar.
+  const double bottom = std::max(kButtonsTop + 150, services().settings().heightCenter() - kCoinsAbove - 20);
+  const double step = (bottom - kButtonsTop) / 3;
+  auto place = [&](std::string_view name, std::string_view text, double x, int row, std::function<void()> onTap) {
+    kit::button(layer, {.name = name, .x = x, .y = kButtonsTop + step * (row + 0.5), .text = text,
+                        .skin = kit::Skin::YELLOW_2, .onTap = std::move(onTap)});
+  };
+  place("task", keys::kTextTask, kLeftColumn, 0, [] {
+    services().info().indexTemp().setCur_task_view(1);
+    scene::switchModule(keys::kItemSectTask);
+  });
+  place("war", keys::kTextWar, kLeftColumn, 1, tap(&MyAllianceMainPanel::doBattle));
+  place("events", keys::kTextEvents, kLeftColumn, 2, tap(&MyAllianceMainPanel::doEvent));
+  place("buildings", keys::kTextBuildings, kRightColumn, 0, [] { scene::switchModule(keys::kItemBuildings); });
+  place("members", keys::kTextMembers, kRightColumn, 1, [] { scene::switchModule(keys::kItemMembers); });
+  place("rank", keys::kTextRank, kRightColumn, 2, [] { openRanking(); });
+
+  const auto coins = pg::shortNumber(own.me().money());
+  const std::string coinText = std::to_string(coins.value) +
+                               (coins.tenThousands ? ui::language().getString(keys::kTextTenThousand, {}) : std::string());
+  kit::label(layer, {.name = "coins", .x = kWidth / 2, .y = bottom + 10, .text = keys::kTextHubCoins,
+                     .values = {rt::Value(coinText)}, .centred = true});
+
+  onBridge(keys::kAnnouncementChanged, &MyAllianceMainPanel::resetAnn);
+
+  auto temp = info.indexTemp();
+  if (temp.max_alliance_task_num() > 0 && temp.max_alliance_task_num() > temp.alliance_task_num())
+    taskEffect_ = effectOver(button("task"));
+  auto user = info.user();
+  if (user.BangZhanIng()) {
+    user.setBangZhanIng(false);
+    warEffect_ = effectOver(button("war"));
+    warAlert_ = runPrompt(keys::kPromptWarNotice, {rt::makeFunction([weak](rt::Args) {
+                            auto s = weak.lock();
+                            if (!s) return;
+                            rt::Value alert = std::exchange(s->warAlert_, rt::Value());
+                            if (auto window = alert.nativeRef<rt::NativeObject>()) scene::closeWindow(window);
+                            s->doBattle();
+                          })});
+  }
+}
+
+void MyAllianceMainPanel::moduleDelStage() {
+  dropEffect(warEffect_);
+  dropEffect(taskEffect_);
+  info_.reset();
+  ann_.reset();
+  annText_.reset();
+  if (!layer_) return;
+  std::function<void(rt::DisplayObjectContainer&)> dispose = [&](rt::DisplayObjectContainer& c) {
+    for (int i = c.numChildren() - 1; i >= 0; --i) {
+      auto child = c.getChildAt(i);
+      if (auto b = std::dynamic_pointer_cast<components::DisplayButton>(child)) b->dispose();
+      else if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child)) dispose(*inner);
+    }
+  };
+  dispose(*layer_);
+  removeChild(layer_);
+  ui::language().bitmapFieldClear(layer_);
+  layer_.reset();
+}
+
+void MyAllianceMainPanel::resetAnn() {
+  // Another player's text: a plain field, never markup.
+  if (annText_)
+    annText_->setText(ui::language().getString(keys::kTextHubAnnouncement,
+                                               {rt::Value(services().info().alliance().announcement())}));
+}
+
+void MyAllianceMainPanel::popInfo() {
+  fetchMembers(false, [] { scene::openWindow(keys::kItemInfoPop); });
+}
+
+void MyAllianceMainPanel::doAnn() {
+  auto tables = services().read();
+  const auto row = tables ? pg::rightsRow(tables->bangpaizhiwei(), services().info().alliance().me().post()) : std::nullopt;
+  if (!pg::granted(row, pg::PostRight::Announcement)) {
+    runPrompt(keys::kPromptNoRight);
+    return;
+  }
+  scene::openWindow(keys::kItemAnnouncePop);
+}
+
+void MyAllianceMainPanel::doBattle() {
+  services().settings().asTemp().setBangzhanDataInvalid(true);
+  scene::switchModule(keys::kItemGuildWar);
+}
+
+void MyAllianceMainPanel::doEvent() {
+  handle::AllianceManager::getAllianceEvent([](std::optional<model::AllianceEvent>) { scene::switchModule(keys::kItemEvents); });
+}
+
+std::shared_ptr<ui::BitmapMovie> MyAllianceMainPanel::effectOver(const std::shared_ptr<components::DisplayButton>& button) {
+  if (!button || !layer_) return nullptr;
+  auto frames = services().bitmapMovie(keys::kMovieButtonEffect);
+  if (!frames) return nullptr;
+  auto effect = ui::BitmapMovie::create(frames, kEffectFps);
+  if (!effect) return nullptr;
+  effect->setName(button->name() + "Effect");
+  effect->setX(button->x() - effect->width() / 2);
+  effect->setY(button->y() - effect->height() / 2);
+  layer_->addChild(effect);
+  effect->play();
+  return effect;
+}
+
+void MyAllianceMainPanel::dropEffect(std::shared_ptr<ui::BitmapMovie>& effect) {
+  if (!effect) return;
+  effect->stop();
+  if (auto p = effect->parent()) p->removeChild(effect);
+  effect->dispose();
+  effect.reset();
+}
+
+}  // namespace view::alliance

@@ -1,0 +1,307 @@
+#include "game/view/alliance/MyAllianceMember.h"
+
+#include <algorithm>
+
+#include "engine/value/Object.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/model/info_root.h"
+#include "game/model/rules/GuildLobby.h"
+#include "game/model/rules/progression/GuildRules.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/net/guild.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/alliance/AllianceLobby.h"
+#include "game/view/alliance/AllianceMemberBar.h"
+#include "game/view/alliance/GuildMembers.h"
+#include "game/view/alliance/MyAllianceKeys.h"
+#include "game/view/components/ComponentKeys.h"
+#include "game/view/components/Kit.h"
+#include "game/view/user/InputField.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::alliance {
+namespace {
+
+namespace pg = model::progression;
+
+constexpr double kTitleY = 8, kBackX = 66, kBackY = 32, kTabsY = 60, kMembersTabX = 200, kAppsTabX = 335;
+constexpr double kFieldX = 30, kFieldY = 115, kFieldW = 380, kFieldH = 50, kSearchX = 520, kSearchY = 140;
+constexpr double kMemListY = 175, kAppListY = 115, kMemListLess = 460, kAppListLess = 395, kCountRight = 625;
+
+}  // namespace
+
+std::shared_ptr<MyAllianceMember> MyAllianceMember::create() {
+  auto p = std::shared_ptr<MyAllianceMember>(new MyAllianceMember());
+  p->setBannerType(PanelBanner::TWO);
+  p->setShowMiddleBg(true);
+  return p;
+}
+
+MyAllianceMember::MyAllianceMember() {
+  dismissPeriod_ = services().clientVarInteger(keys::kVarDismissTime).value_or(pg::kDismissPeriodDefault);
+  joinCd_ = services().clientVarInteger(keys::kVarJoinCd).value_or(model::rules::kGuildJoinCdDefault);
+}
+
+void MyAllianceMember::moduleInit() {
+  hint_ = ui::language().getString(keys::kTextMemberSearchHint, {});
+  group_ = components::SelectGroup::create();
+  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
+  auto tab = [&](std::string_view name, std::string_view text, double x, void (MyAllianceMember::*method)()) {
+    auto t = components::TabBtnComponent::create();
+    t->setName(std::string(name));
+    t->setUpImg(std::string(components::keys::kPicTabUp));
+    t->setSelectImg(std::string(components::keys::kPicTabSelected));
+    t->setUplanguageID(std::string(text));
+    t->setSelectlanguageID(std::string(text));
+    t->setText(std::string(text));
+    t->setX(x);
+    t->setY(kTabsY);
+    t->setGroup(group_);
+    group_->addObj(t);
+    // A tap on the shown tab fetches its list again.
+    t->setOnMouseClick(rt::makeFunction([weak, method](rt::Args) {
+      if (auto s = weak.lock()) ((*s).*method)();
+    }));
+    addChild(t);
+    return t;
+  };
+  membersTab_ = tab("membersTab", keys::kTextMembersTab, kMembersTabX, &MyAllianceMember::getMember);
+  appsTab_ = tab("appsTab", keys::kTextAppsTab, kAppsTabX, &MyAllianceMember::getApply);
+}
+
+void MyAllianceMember::moduleAddStage() {
+  auto tables = services().read();
+  rights_ = tables ? pg::rightsRow(tables->bangpaizhiwei(), services().info().alliance().me().post()) : std::nullopt;
+  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
+  auto tap = [weak](void (MyAllianceMember::*method)()) {
+    return [weak, method] {
+      if (auto s = weak.lock()) ((*s).*method)();
+    };
+  };
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [] { scene::switchModule(keys::kItemMyGuild); }});
+  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextMembersTab, .centred = true});
+  membersTab_->setText(std::string(keys::kTextMembersTab));
+  appsTab_->setText(std::string(keys::kTextAppsTab));
+  search_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, 0, hint_);
+  search_->setName("search");
+  search_->setRestrict(std::string("0-9"));
+  searchButton_ = kit::button(*this, {.name = "searchButton", .x = kSearchX, .y = kSearchY, .text = keys::kTextSearch,
+                                      .skin = kit::Skin::YELLOW_1, .onTap = tap(&MyAllianceMember::doSearch)});
+  list_ = kit::pane(*this, {.name = "members", .x = kListX, .y = kMemListY, .w = AllianceMemberBar::kWidth,
+                            .h = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kMemListLess)});
+  listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceMember::onRow);
+  onBridge(keys::kAppsChanged, &MyAllianceMember::resetContent);
+  onBridge(keys::kMembersChanged, &MyAllianceMember::resetContent);
+  group_->selectObj(membersTab_);
+  getMember();
+}
+
+void MyAllianceMember::moduleDelStage() {
+  for (auto* b : {&back_, &searchButton_}) kit::drop(*b);
+  kit::drop(title_);
+  kit::drop(count_);
+  if (search_) {
+    if (auto box = search_->parent())
+      if (auto p = box->parent()) p->removeChild(box);
+    search_.reset();
+  }
+  kit::drop(list_);
+  ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+}
+
+void MyAllianceMember::getMember() {
+  contentType_ = 1;
+  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
+  fetchMembers(true, [weak] {
+    if (auto s = weak.lock()) s->setMemContent();
+  });
+}
+
+void MyAllianceMember::getApply() {
+  if (!pg::granted(rights_, pg::PostRight::Applications)) {
+    runPrompt(keys::kPromptNoRight);
+    getMember();
+    group_->selectObj(membersTab_);
+    return;
+  }
+  contentType_ = 2;
+  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
+  lobbyRequest(std::make_shared<game::net::CS_PACK_GUILD_APPLICATION_LIST_RQ>(), keys::kLogAppsReply,
+               [weak](game::net::SC_PACK_GUILD_APPLICATION_LIST_RS& rs) {
+                 auto applys = services().info().alliance().applys();
+                 applys.delAll();
+                 for (const auto& r : *rs.miAppList) {
+                   model::AllianceAppModel a;
+                   a.setStr(r->miStr);
+                   a.setTime(r->miTime);
+                   a.setHeadId(r->miUserHaderId);
+                   a.setId(r->miUserId);
+                   a.setName(r->miUserName);
+                   applys.addItem(a);
+                 }
+                 if (auto s = weak.lock()) s->setAppContent();
+               });
+}
+
+void MyAllianceMember::resetContent() {
+  if (contentType_ == 1) setMemContent();
+  else if (contentType_ == 2) setAppContent();
+}
+
+void MyAllianceMember::showSearch(bool on) {
+  if (search_ && search_->parent()) search_->parent()->setVisible(on);
+  if (searchButton_) searchButton_->setVisible(on);
+  if (!list_) return;
+  const double height = static_cast<double>(services().settings().stageHeight()) - (on ? kMemListLess : kAppListLess);
+  listHeight_ = std::max(0.0, height);
+  list_->setY(on ? kMemListY : kAppListY);
+  list_->config.width(AllianceMemberBar::kWidth).height(listHeight_);
+  list_->reLoadConfig();
+}
+
+void MyAllianceMember::setMemContent() {
+  if (!list_) return;
+  showSearch(true);
+  list_->removeAllContent();
+  list_->fastSetContent(ui::CellClass::of<AllianceMemberBar>(), static_cast<uint32_t>(AllianceMemberBar::kWidth),
+                        static_cast<uint32_t>(AllianceMemberBar::kHeight), "removeHandler", true, true, true);
+  auto own = services().info().alliance();
+  const auto me = own.me();
+  std::vector<model::AllianceMemModel> shown{me};
+  for (const auto& m : pg::byPost(own.members().getAll()))
+    if (m.id() != me.id()) shown.push_back(m);
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    auto cell = lib::ClassParameter::create();
+    cell->push("setInfo", rt::Value(shown[i].getObject()));
+    cell->push("y", static_cast<double>(i) * AllianceMemberBar::kHeight);
+    cells.push_back(std::move(cell));
+  }
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+  kit::drop(count_);
+  auto tables = services().read();
+  const int32_t max = tables ? pg::memberMax(tables->bangpaidengji(), own.level()) : 0;
+  count_ = kit::label(*this, {.name = "count", .y = list_->y() + listHeight_ + 10, .text = keys::kTextMemberCount,
+                              .values = {rt::Value(static_cast<double>(own.count())), rt::Value(static_cast<double>(max))}});
+  if (count_) count_->setX(kCountRight - count_->width());
+}
+
+void MyAllianceMember::setAppContent() {
+  if (!list_) return;
+  showSearch(false);
+  kit::drop(count_);
+  list_->removeAllContent();
+  list_->fastSetContent(ui::CellClass::of<AllianceApplyBar>(), static_cast<uint32_t>(AllianceApplyBar::kWidth),
+                        static_cast<uint32_t>(AllianceApplyBar::kHeight), "removeHandler", true, true, true);
+  const auto applys = services().info().alliance().applys().getAll();
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  for (size_t i = 0; i < applys.size(); ++i) {
+    auto cell = lib::ClassParameter::create();
+    cell->push("setInfo", rt::Value(applys[i].getObject()));
+    cell->push("y", static_cast<double>(i) * AllianceApplyBar::kHeight);
+    cells.push_back(std::move(cell));
+  }
+  list_->fastAddListContent(cells);
+  list_->reLoadConfig();
+}
+
+void MyAllianceMember::doSearch() {
+  if (!search_) return;
+  const std::string typed = search_->text();
+  if (typed.empty() || typed == hint_) return setMemContent();
+  // An id beyond 32 bits finds nobody rather than wrapping onto another member.
+  setSearchMem(model::rules::searchedGuildId(typed));
+}
+
+void MyAllianceMember::setSearchMem(std::optional<uint32_t> id) {
+  list_->removeAllContent();
+  list_->fastSetContent(ui::CellClass::of<AllianceMemberBar>(), static_cast<uint32_t>(AllianceMemberBar::kWidth),
+                        static_cast<uint32_t>(AllianceMemberBar::kHeight), "removeHandler", true, true, true);
+  if (id) {
+    if (auto m = services().info().alliance().members().getItem("id", rt::Value(static_cast<double>(*id)))) {
+      auto cell = lib::ClassParameter::create();
+      cell->push("setInfo", rt::Value(m->getObject()));
+      cell->push("y", 0.0);
+      list_->fastAddListContent({cell});
+    }
+  }
+  list_->reLoadConfig();
+}
+
+std::vector<std::shared_ptr<rt::DisplayObject>> MyAllianceMember::rows() const {
+  std::vector<std::shared_ptr<rt::DisplayObject>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (cell && cell->parent()) out.push_back(cell);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+void MyAllianceMember::onRow(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event || !event->point) return;
+  const double x = event->point->x;
+  if (x < AllianceMemberBar::kActionLeft || x > AllianceMemberBar::kActionRight) return;
+  auto own = services().info().alliance();
+  auto temp = services().settings().asTemp();
+  if (auto app = std::dynamic_pointer_cast<AllianceApplyBar>(event->mouseDisplay)) {
+    if (pg::isDismissing(own.dismissTime(), dismissPeriod_)) {
+      runPrompt(keys::kPromptAppCantOp);
+      return;
+    }
+    temp.setSelectAllianceApplyId(app->getId());
+    scene::openWindow(keys::kItemAppHandler);
+    return;
+  }
+  auto row = std::dynamic_pointer_cast<AllianceMemberBar>(event->mouseDisplay);
+  if (!row) return;
+  if (row->isMe()) {
+    if (!pg::mayQuit(own.me().post())) {
+      runPrompt(keys::kPromptLeaderQuit);
+      return;
+    }
+    std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
+    quitAlert_ = runPrompt(keys::kPromptQuit, {rt::Value(static_cast<double>(model::rules::joinCdHours(joinCd_))),
+                                               rt::makeFunction([weak](rt::Args) {
+                                                 auto s = weak.lock();
+                                                 if (!s) return;
+                                                 closePrompt(s->quitAlert_);
+                                                 s->quit();
+                                               }),
+                                               rt::makeFunction([weak](rt::Args) {
+                                                 if (auto s = weak.lock()) closePrompt(s->quitAlert_);
+                                               })});
+    return;
+  }
+  temp.setSelectAllianceMemId(row->getId());
+  scene::openWindow(keys::kItemMemberDetail);
+}
+
+void MyAllianceMember::quit() {
+  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
+  // Leaving shows the server's text for every refusal, the guild codes included.
+  handle::request(std::make_shared<game::net::CS_PACK_PLAYER_QUIT_GUILD_RQ>(), kGuildChange, nullptr,
+                  [weak](game::net::SC_PACK_PLAYER_QUIT_GUILD_RS&) {
+                    if (auto s = weak.lock()) scene::closeWindow(s);
+                    services().info().alliance().setDefault();
+                    scene::switchModule(keys::kItemHome);
+                  },
+                  [](const handle::RequestFault& fault) {
+                    if (fault.refused()) return services().socketError(fault.result);
+                    lobbyFault(fault, keys::kLogQuitReply);
+                  });
+}
+
+}  // namespace view::alliance

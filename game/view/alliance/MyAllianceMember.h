@@ -1,0 +1,75 @@
+#pragma once
+// MyAllianceMember: the own guild's member screen ("view_MyAllianceMember"): the member tab (the player's
+// own row first, then the members by post, a search by user id and the count against the level's maximum)
+// and the application tab, which only a post with the join right opens. A tap on a row's action end opens
+// the member's details, the application's decision or, on the player's own row, the quitting.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/text/TextField.h"
+#include "game/model/read/ReadModel.h"
+#include "game/view/BgViewSprite.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/SelectGroup.h"
+#include "game/view/components/TabBtnComponent.h"
+
+namespace ui {
+class BitmapText;
+class ScrollPaneContent;
+}  // namespace ui
+
+namespace view::alliance {
+
+class MyAllianceMember : public BgViewSprite {
+  RT_CLASS(MyAllianceMember, BgViewSprite, "view.alliance.MyAllianceMember")
+
+ public:
+  static std::shared_ptr<MyAllianceMember> create();
+  static constexpr double kWidth = 640, kListX = 15;
+
+  int contentType() const { return contentType_; }
+  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  // The rows made, top first.
+  std::vector<std::shared_ptr<rt::DisplayObject>> rows() const;
+  const std::shared_ptr<rt::TextField>& searchField() const { return search_; }
+  const std::shared_ptr<components::DisplayButton>& searchButton() const { return searchButton_; }
+  const std::shared_ptr<components::TabBtnComponent>& membersTab() const { return membersTab_; }
+  const std::shared_ptr<components::TabBtnComponent>& appsTab() const { return appsTab_; }
+  const std::shared_ptr<ui::BitmapText>& countLine() const { return count_; }
+
+ protected:
+  MyAllianceMember();
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  void getMember();
+  void getApply();
+  void setMemContent();
+  void setAppContent();
+  void resetContent();
+  void doSearch();
+  void setSearchMem(std::optional<uint32_t> id);
+  void showSearch(bool on);
+  void onRow(const rt::Value& event);
+  void quit();
+
+  int contentType_ = 1;
+  std::string hint_;
+  int64_t dismissPeriod_ = 0, joinCd_ = 0;
+  double listHeight_ = 0;
+  std::optional<model::AlliancePositionModel> rights_;
+  std::shared_ptr<components::DisplayButton> back_, searchButton_;
+  std::shared_ptr<components::SelectGroup> group_;
+  std::shared_ptr<components::TabBtnComponent> membersTab_, appsTab_;
+  std::shared_ptr<rt::TextField> search_;
+  std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::shared_ptr<ui::BitmapText> title_, count_;
+  rt::Value quitAlert_;
+};
+
+}  // namespace view::alliance

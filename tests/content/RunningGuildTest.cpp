@@ -1,0 +1,78 @@
+// The own guild on the running program against the development server: the home screen's guild building
+// opens the sample guild's hub, its members button the member list, and an application accepted there is
+// kept by the server and sent once.
+
+#include "tests/content/ProgramFixture.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "game/model/info_guild.h"
+#include "game/view/alliance/AllianceApplyHandler.h"
+#include "game/view/alliance/AllianceMemberBar.h"
+#include "game/view/alliance/MyAllianceMainPanel.h"
+#include "game/view/alliance/MyAllianceMember.h"
+#include "game/view/home/HomeBt.h"
+#include "game/view/home/Index.h"
+
+namespace {
+
+using namespace program_testing;
+using RunningGuildTest = ProgramTest;
+
+// The sample player and his guild, at a level that opens the guild building.
+devserver::DevServer::Player guildLevelSample() {
+  auto player = sample();
+  player.data.asObject()->get("roles").asArray()->get(0).asObject()->set("miUserLv", 20);
+  objectAt(player.data, "player").set("miLv", 20);
+  return player;
+}
+
+TEST_F(RunningGuildTest, TheGuildBuildingOpensTheHubAndTheMembersWhereAnApplicationIsAccepted) {
+  start(guildLevelSample());
+  loginRoad();
+  untilRequested(kMailPoll);
+  std::shared_ptr<view::home::Index> home;
+  runUntil([&] { return static_cast<bool>(home = onStage<view::home::Index>()); }, kRoadFrames);
+  ASSERT_TRUE(home);
+  settled(*home);
+  const auto& building = home->building(0);
+  ASSERT_TRUE(building);
+  const rt::Rectangle b = building->getBounds(building.get());
+  tapAt(*building, b.x + b.width / 2, b.y + b.height / 2);
+  std::shared_ptr<view::alliance::MyAllianceMainPanel> hub;
+  runUntil([&] { return static_cast<bool>(hub = onStage<view::alliance::MyAllianceMainPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(hub) << "the own guild's hub";
+  settled(*hub);
+  EXPECT_EQ(info().alliance().name(), "凌云阁");
+
+  auto members = hub->button("members");
+  ASSERT_TRUE(members);
+  tapAt(*members, 0, 0);
+  std::shared_ptr<view::alliance::MyAllianceMember> screen;
+  runUntil([&] { return (screen = onStage<view::alliance::MyAllianceMember>()) && screen->rows().size() == 7; },
+           kRoadFrames);
+  ASSERT_TRUE(screen) << "the member screen";
+  settled(*screen);
+  ASSERT_EQ(screen->rows().size(), 7u);
+  EXPECT_EQ(info().alliance().count(), 7u);
+
+  tapAt(*screen->appsTab(), 20, 10);
+  runUntil([&] { return screen->contentType() == 2 && screen->rows().size() == 2; }, kRoadFrames);
+  ASSERT_EQ(screen->rows().size(), 2u) << "the sample's applications";
+  tapAt(*screen->rows().front(), 550, view::alliance::AllianceApplyBar::kHeight / 2);
+  std::shared_ptr<view::alliance::AllianceApplyHandler> decision;
+  runUntil([&] { return (decision = onStage<view::alliance::AllianceApplyHandler>()) && decision->acceptButton(); },
+           kRoadFrames);
+  ASSERT_TRUE(decision) << "the application";
+  settled(*decision);
+  tapAt(*decision->acceptButton(), 0, 0);
+  runUntil([&] { return info().alliance().count() == 8; }, kRoadFrames);
+  EXPECT_EQ(info().alliance().count(), 8u) << "the accepted member comes with the member list";
+  EXPECT_EQ(info().alliance().applys().getAll().size(), 1u);
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "144"), 1) << "the decision is sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+}  // namespace

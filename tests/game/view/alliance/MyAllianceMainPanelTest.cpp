@@ -1,0 +1,142 @@
+// The own guild's hub on the main stage: its texts from the guild record, the announcement's right and
+// notice, the member fetch before the information pop-up, the war notice once per raised flag with the
+// effects, and a PNG with pixel probes.
+
+#include "game/view/alliance/MyAllianceMainPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "game/model/info_arena.h"
+#include "game/model/info_user.h"
+#include "game/net/guild.h"
+#include "tests/game/view/alliance/GuildFixture.h"
+#include "ui/display/BitmapMovie.h"
+
+namespace view::alliance {
+namespace {
+
+namespace net = game::net;
+
+constexpr uint32_t kEffectColour = 0xFF30D0F0;
+
+class MyAllianceMainPanelTest : public testing::GuildFixture {
+ protected:
+  MyAllianceMainPanelTest() {
+    useTexts({{"GVATI0007", "Guild"}, {"GVATXT0019", "%s"}, {"GVATXT0020", "Lv%s"}, {"GVATXT0013", "Boss %s"},
+              {"GVATXT0021", "Id %s"}, {"GVATXT0015", "%s/%s"}, {"GVATXT0014", "Rank %s"}, {"GVATXT0083", "none"},
+              {"GVATXT0022", "%s"}, {"GVATXT0076", "Coins %s"}, {"GVSTX0026", "w"}, {"GVABT0029", "Task"},
+              {"GVABT0030", "War"}, {"GVABT0011", "Events"}, {"GVABT0010", "Buildings"}, {"GVABT0009", "Members"},
+              {"GVABT0002", "Rank"}});
+    movies["assets/movie/view.alliance.btnEff.as3Movie"] = {2, 200, 80, kEffectColour};
+    joinGuild(3, {member(2, 7, "Boss")});
+  }
+  std::shared_ptr<MyAllianceMainPanel> open() { return module<MyAllianceMainPanel>("view_MyAllianceMainPanel"); }
+};
+
+TEST_F(MyAllianceMainPanelTest, TextsFollowTheGuildRecordAndAPng) {
+  auto own = view::services().info().alliance();
+  own.setAnnouncement("<b>all</b> welcome");
+  own.me().setMoney(123456);
+  auto hub = open();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_TRUE(shows(*hub->infoArea(), "rank", "GVATXT0014", {rt::Value("none")}));
+  EXPECT_TRUE(shows(*hub->infoArea(), "members", "GVATXT0015", {rt::Value(2.0), rt::Value(30.0)}));
+  EXPECT_TRUE(shows(*hub->layer(), "coins", "GVATXT0076", {rt::Value("12w")}));
+  EXPECT_EQ(hub->announcementText()->text(), "<b>all</b> welcome");  // plain text, not markup
+  for (const char* b : {"back", "task", "war", "events", "buildings", "members", "rank"})
+    EXPECT_NE(hub->button(b), nullptr) << b;
+  EXPECT_EQ(hub->warEffect(), nullptr);
+
+  auto& r = snap("my_guild_hub.png");
+  auto rgb = [&](const std::shared_ptr<rt::Sprite>& s, double dx, double dy) {
+    const rt::Rectangle box = s->getBounds(stage.get());
+    return r.pixel(static_cast<int>(box.x + dx), static_cast<int>(box.y + dy)) & 0xFFFFFF;
+  };
+  // Each area's gold border where the layout puts it, its inside darker.
+  EXPECT_EQ(rgb(hub->infoArea(), 1, 60), 0xC8A060u);
+  EXPECT_EQ(rgb(hub->announcementArea(), 1, 60), 0xC8A060u);
+  EXPECT_NE(rgb(hub->infoArea(), 300, 100), 0xC8A060u);
+
+  own.me().setMoney(99999);
+  own.setRank(4);
+  view::services().info().alliance().setLevel(9);  // no level row: the maximum is 0
+  press(*hub->layer()->getChildByName("name"));
+  hub = open();
+  EXPECT_TRUE(shows(*hub->layer(), "coins", "GVATXT0076", {rt::Value("99999")}));
+  EXPECT_TRUE(shows(*hub->infoArea(), "rank", "GVATXT0014", {rt::Value(4.0)}));
+  EXPECT_TRUE(shows(*hub->infoArea(), "members", "GVATXT0015", {rt::Value(2.0), rt::Value(0.0)}));
+}
+
+TEST_F(MyAllianceMainPanelTest, TheAnnouncementNeedsTheRightAndFollowsItsNotice) {
+  expectErrorLine("[事件桥:弹出窗口]获取失败");
+  auto hub = open();
+  tapOn(*hub->announcementArea());
+  EXPECT_TRUE(prompted("alliancePowerNotEnough"));  // the elite's row has no announcement right
+  EXPECT_FALSE(saw("场景.弹出窗口:view_allianceAnnouncePop"));
+
+  view::services().info().alliance().me().setPost(7);
+  press(*hub->layer()->getChildByName("name"));
+  hub = open();
+  tapOn(*hub->announcementArea());
+  EXPECT_TRUE(saw("场景.弹出窗口:view_allianceAnnouncePop"));
+  EXPECT_TRUE(prompts.empty());
+  view::services().info().alliance().setAnnouncement("new words");
+  frame::g::event().runEventBridge("公会公告数据更新");
+  EXPECT_EQ(hub->announcementText()->text(), "new words");
+}
+
+TEST_F(MyAllianceMainPanelTest, TheInformationAreaFetchesTheMembersFirst) {
+  expectErrorLine("框架 Error 模块");
+  expectErrorLine("[事件桥:弹出窗口]获取失败");
+  auto hub = open();
+  tapOn(*hub->infoArea());
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_NE(sent.back().as<net::CS_PACK_MEMBER_GUILD_RQ>(), nullptr);
+  EXPECT_FALSE(saw("场景.弹出窗口:view_allianceInfoPop"));
+  answer(refusal<net::SC_PACK_MEMBER_GUILD_RS>(0x80004E79u));
+  EXPECT_TRUE(prompted("allianceBeAccept"));
+  EXPECT_EQ(view::services().info().alliance().members().getAll().size(), 2u);
+
+  tapOn(*hub->infoArea());
+  net::SC_PACK_MEMBER_GUILD_RS rs;
+  auto m = std::make_shared<net::Stru_CL_MEMBER_GUILD_DATA>();
+  m->miUserID = 9;
+  m->miUserPost = 5;
+  m->miGuildGold = 77;
+  rs.miMemberList->push_back(m);
+  rs.miMemberCount = 1;
+  answer(rs);
+  auto members = view::services().info().alliance().members().getAll();
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(members[0].post(), 5u);
+  EXPECT_EQ(members[0].money(), 0u);  // the coins of the reply are not kept
+  EXPECT_EQ(view::services().info().alliance().me().post(), 3u);
+  EXPECT_TRUE(saw("场景.弹出窗口:view_allianceInfoPop"));
+}
+
+TEST_F(MyAllianceMainPanelTest, TheWarNoticeShowsOncePerRaisedFlagWithTheEffects) {
+  expectErrorLine("框架 Error 模块");
+  auto user = view::services().info().user();
+  user.setBangZhanIng(true);
+  auto temp = view::services().info().indexTemp();
+  temp.setMax_alliance_task_num(3);
+  temp.setAlliance_task_num(1);
+  auto hub = open();
+  EXPECT_FALSE(user.BangZhanIng());
+  ASSERT_NE(hub->warEffect(), nullptr);
+  ASSERT_NE(hub->taskEffect(), nullptr);
+  EXPECT_TRUE(prompted("allianceFight"));
+  confirm("allianceFight");
+  EXPECT_TRUE(view::services().settings().asTemp().bangzhanDataInvalid());
+  EXPECT_TRUE(saw("场景.切换模块:view_bangZhan"));
+
+  temp.setAlliance_task_num(3);  // no task left
+  press(*hub->layer()->getChildByName("name"));
+  hub = open();
+  EXPECT_FALSE(prompted("allianceFight"));
+  EXPECT_EQ(hub->warEffect(), nullptr);
+  EXPECT_EQ(hub->taskEffect(), nullptr);
+}
+
+}  // namespace
+}  // namespace view::alliance
