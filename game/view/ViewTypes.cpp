@@ -101,6 +101,7 @@
 #include "game/view/zhenfa/ZhenfaListPanel.h"
 #include "game/view/zhenfa/ZhenfaRoleComponent.h"
 #include "game/view/zhenfa/ZhenfaInfoPanel.h"
+#include "game/view/quest/ExchangeBar.h"
 #include "game/view/quest/ExchangeSelectPanel.h"
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
@@ -275,6 +276,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<zhenfa::ZhenfaListPanel>();
   registry.add<zhenfa::ZhenfaRoleComponent>();
   registry.add<zhenfa::ZhenfaInfoPanel>();
+  registry.add<quest::ExchangeBar>();
   registry.add<quest::ExchangeSelectPanel>();
   registry.add<quest::GetPrizePanel>();
   registry.add<quest::PrizeBar>();

@@ -114,7 +114,7 @@ bool PrizeFlow::claimAll() {
 void PrizeFlow::exchange(int32_t taskId, std::vector<HandIn> items) {
   curId_ = taskId;
   handIns_ = items;
-  log(frame::LogType::_UserAction, std::string(keys::kLogSent) + std::to_string(taskId));
+  log(frame::LogType::_UserAction, std::string(keys::kLogSentExchange) + std::to_string(taskId));
   send({taskId}, std::move(items));
 }
 
