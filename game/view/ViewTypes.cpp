@@ -105,6 +105,7 @@
 #include "game/view/quest/ExchangeSelectPanel.h"
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
+#include "game/view/quest/SectTaskPanel.h"
 #include "game/view/user/ChangeName.h"
 #include "game/view/user/GMPanel.h"
 #include "game/view/user/MessagePanel.h"
@@ -280,6 +281,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<quest::ExchangeSelectPanel>();
   registry.add<quest::GetPrizePanel>();
   registry.add<quest::PrizeBar>();
+  registry.add<quest::SectTaskPanel>();
   registry.add<user::ChangeName>();
   registry.add<user::GMComponent>();
   registry.add<user::GMPanel>();

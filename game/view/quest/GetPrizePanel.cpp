@@ -43,13 +43,6 @@ std::string lang(std::string_view id, const std::vector<rt::Value>& values = {})
   return ui::language().getString(std::string(id), values);
 }
 
-std::shared_ptr<game::control::ControlTask> engine() {
-  auto frame = app::AllData::getInstance().mainFrame();
-  if (!frame) return nullptr;
-  auto c = std::dynamic_pointer_cast<app::TaskController>(frame->controller("controlTask"));
-  return c ? c->task() : nullptr;
-}
-
 bool inTab(const model::QuestInfoModel& q, int tab) {
   if (tab == 2) return q.play_id() == 3;
   return q.play_id() == 0 && model::progression::questTab(q) == tab;
@@ -127,7 +120,7 @@ void GetPrizePanel::moduleAddStage() {
   onBridge(keys::kBridgeExchange, [this](rt::Args args) { onExchange(args); });
   // The engine's lists as they are now (a new login makes a new engine).
   std::weak_ptr<PrizeScreens> screens = sharedAs(this);
-  flow_ = PrizeFlow::create(screens, QuestLists::of(engine()));
+  flow_ = PrizeFlow::create(screens, QuestLists::of(questEngine()));
   flow_->gather();
   redraw();
 }
