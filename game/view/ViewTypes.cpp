@@ -101,6 +101,7 @@
 #include "game/view/zhenfa/ZhenfaListPanel.h"
 #include "game/view/zhenfa/ZhenfaRoleComponent.h"
 #include "game/view/zhenfa/ZhenfaInfoPanel.h"
+#include "game/view/quest/EverydayPanel.h"
 #include "game/view/quest/ExchangeBar.h"
 #include "game/view/quest/ExchangeSelectPanel.h"
 #include "game/view/quest/GetPrizePanel.h"
@@ -277,6 +278,7 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<zhenfa::ZhenfaListPanel>();
   registry.add<zhenfa::ZhenfaRoleComponent>();
   registry.add<zhenfa::ZhenfaInfoPanel>();
+  registry.add<quest::EverydayPanel>();
   registry.add<quest::ExchangeBar>();
   registry.add<quest::ExchangeSelectPanel>();
   registry.add<quest::GetPrizePanel>();

@@ -1,14 +1,7 @@
 #include "game/model/rules/progression/DailyPanel.h"
 
-#include "game/model/rules/progression/ClientVars.h"
 
 namespace model::progression {
-
-DailyUnlocks DailyUnlocks::of(const ClientVarsConfigModel_ArrayLib& vars) {
-  ClientVars v(vars);
-  return {v.integer("otherBtOpen1", 20), v.integer("ImperialOpenLevel", 25), v.integer("mainBtOpen1", 28),
-          v.integer("endBtOpen3", 18)};
-}
 
 std::vector<int> dailyRows(int64_t level, const DailyUnlocks& unlocks) {
   std::vector<int> rows{1, 5, 6, 7, 8};

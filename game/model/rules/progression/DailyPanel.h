@@ -13,7 +13,6 @@ namespace model::progression {
 // The levels the four gated rows open at (client variables, with their defaults).
 struct DailyUnlocks {
   int64_t sect = 20, exam = 25, formation = 28, arena = 18;
-  static DailyUnlocks of(const ClientVarsConfigModel_ArrayLib& vars);
 };
 // The rows shown at a level: 1, 5, 6, 7, 8 always, then 2, 3, 4 and 9 as the level reaches each.
 std::vector<int> dailyRows(int64_t level, const DailyUnlocks& unlocks);
