@@ -94,9 +94,12 @@ void GetPrizePanel::moduleInit() {
     addChild(tab);
     tabs_[static_cast<size_t>(i)] = tab;
   }
-  billboard_ = components::ChangeWindow::create(std::string(keys::kVarBanner));
-  billboard_->setName("billboard");
-  addChild(billboard_);
+  // The picture banner, when the edition names its pictures.
+  if (services().clientVarText(keys::kVarBanner)) {
+    billboard_ = components::ChangeWindow::create(std::string(keys::kVarBanner));
+    billboard_->setName("billboard");
+    addChild(billboard_);
+  }
 }
 
 void GetPrizePanel::moduleAddStage() {
@@ -108,12 +111,15 @@ void GetPrizePanel::moduleAddStage() {
   tab_ = 0;
   group_->selectObj(tabs_[0]);
   for (int i = 0; i < 3; ++i) tabs_[static_cast<size_t>(i)]->setText(std::string(kTabTexts[i]));
-  billboard_->setX(kBillboardX);
-  billboard_->setY(kListTop);
-  billboard_->play();
-  const double bannerHeight = billboard_->height();
-  list_ = kit::pane(*this, {.name = "quests", .x = kListX, .y = kListTop + bannerHeight + kListGap,
-                            .w = PrizeBar::kWidth, .h = std::max(0.0, height - kListLess - bannerHeight - kListGap)});
+  double bannerHeight = 0;
+  if (billboard_) {
+    billboard_->setX(kBillboardX);
+    billboard_->setY(kListTop);
+    billboard_->play();
+    bannerHeight = billboard_->height() + kListGap;
+  }
+  list_ = kit::pane(*this, {.name = "quests", .x = kListX, .y = kListTop + bannerHeight, .w = PrizeBar::kWidth,
+                            .h = std::max(0.0, height - kListLess - bannerHeight)});
   cells_ = -1;
   listen(list_, ui::ScrollPaneContentEvent::Click, &GetPrizePanel::onClick);
   listen(list_, ui::ScrollPaneContentEvent::MouseDown, &GetPrizePanel::onPress);

@@ -216,9 +216,11 @@ void SectTaskPanel::moduleAddStage() {
 }
 
 void SectTaskPanel::moduleDelStage() {
-  frame::g::tweens().killTweensOf(rt::TweenTargetKey(bounceKey_));
   frame::g::tweens().killTweensOf(rt::TweenTargetKey(figure_));
-  frame::g::tweens().killTweensOf(rt::TweenTargetKey(wrongKey_));
+  frame::g::tweens().killTweensOf(rt::TweenTargetKey(wrong1_));
+  frame::g::tweens().killTweensOf(rt::TweenTargetKey(wrong2_));
+  for (auto* pic : {&wrong1_, &wrong2_})
+    if ((*pic)->parent()) (*pic)->parent()->removeChild(*pic);
   figure_->setBitmapData(nullptr);
   figure_->setY(services().settings().stageHeight() - kFigureLess);
   closeAlert();
@@ -382,8 +384,10 @@ void SectTaskPanel::createTask() {
     return showAllDone();
   }
   if (!row) {
-    log(frame::LogType::_ErrorLog, std::string(keys::kLogNoSectRow));
-    log(frame::LogType::_ErrorLog, std::string(keys::kLogSectId) + std::to_string(id));
+    // A task the table lacks is a fault of the data; no task at all (id 0) is only noted.
+    const std::string_view kind = id != 0 ? frame::LogType::_ErrorLog : frame::LogType::_UserAction;
+    log(kind, std::string(keys::kLogNoSectRow));
+    log(kind, std::string(keys::kLogSectId) + std::to_string(id));
     return;
   }
   if (row->answer_type() > 0) {

@@ -133,7 +133,6 @@ class SectTaskPanel : public ViewSprite {
   std::vector<std::shared_ptr<ui::BitmapText>> texts_, conditions_, rewards_;
   std::shared_ptr<ui::BitmapText> count_, coins_, barText_;
   std::shared_ptr<components::DisplayButton> back_, main_, giveUp_, buy_;
-  std::shared_ptr<int> bounceKey_ = std::make_shared<int>(0), wrongKey_ = std::make_shared<int>(0);
 };
 
 }  // namespace view::quest
