@@ -242,23 +242,26 @@ void answerQuest(DevServer& server) {
         record->set("miTaskID", next);
         rs.miNextTaskID = next;
       });
+}
 
-  server.answer<net::CS_PACK_GUILD_BUY_TASK_RQ, net::SC_PACK_GUILD_BUY_TASK_RS>([s](const auto& rq, auto& rs) {
-    const rt::Value sect = at(at(s->sample(), "quest"), "sect");
-    rt::Object* home = at(s->sample(), "home").asObject();
-    const int64_t step = wholeNumber(at(sect, "guildTaskStep"), 5), limit = wholeNumber(at(sect, "guildBuyLimit"), 3);
-    const int64_t bought = wholeNumber(at(sect, "guildBought"));
-    // The purchases the client counts must be the server's: a stale count is refused.
-    if (!home || rq.miType != 5 || static_cast<int64_t>(rq.miBuyCount) != bought || bought >= limit) {
-      rs.miResult = kMalformed;
-      return;
-    }
-    if (rt::Object* o = at(at(s->sample(), "quest"), "sect").asObject()) o->set("guildBought", static_cast<double>(bought + 1));
-    const int64_t quota = wholeNumber(home->get("guildTaskMax")) + step;
-    home->set("guildTaskMax", static_cast<double>(quota));
-    rs.miBuyCount = static_cast<uint32_t>(bought + 1);
-    rs.miMaxCount = static_cast<uint32_t>(std::min<int64_t>(quota, 255));
-  });
+// The purchase of extra guild tasks (request 182 of kind 5); the guild war answers the other kinds.
+void answerGuildTaskPurchase(DevServer& server, const net::CS_PACK_GUILD_BUY_TASK_RQ& rq,
+                             net::SC_PACK_GUILD_BUY_TASK_RS& rs) {
+  DevServer* s = &server;
+  const rt::Value sect = at(at(s->sample(), "quest"), "sect");
+  rt::Object* home = at(s->sample(), "home").asObject();
+  const int64_t step = wholeNumber(at(sect, "guildTaskStep"), 5), limit = wholeNumber(at(sect, "guildBuyLimit"), 3);
+  const int64_t bought = wholeNumber(at(sect, "guildBought"));
+  // The purchases the client counts must be the server's: a stale count is refused.
+  if (!home || rq.miType != 5 || static_cast<int64_t>(rq.miBuyCount) != bought || bought >= limit) {
+    rs.miResult = kMalformed;
+    return;
+  }
+  if (rt::Object* o = at(at(s->sample(), "quest"), "sect").asObject()) o->set("guildBought", static_cast<double>(bought + 1));
+  const int64_t quota = wholeNumber(home->get("guildTaskMax")) + step;
+  home->set("guildTaskMax", static_cast<double>(quota));
+  rs.miBuyCount = static_cast<uint32_t>(bought + 1);
+  rs.miMaxCount = static_cast<uint32_t>(std::min<int64_t>(quota, 255));
 }
 
 }  // namespace devserver
