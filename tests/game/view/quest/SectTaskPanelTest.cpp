@@ -46,6 +46,7 @@ class SectTaskPanelTest : public QuestFixture {
     sectRow(502, 4, 5000);
     sectRow(502, 19, 0, 7);
     rows.add("jianglipipei", {{"award", 7}, {"level", 10}, {"gift_id", 9100}});
+    view::services().info().user().setLevel(10);  // the reward class's level
     rows.add("libao", {{"gift_id", 9100}, {"award_type", 15}, {"award_value", 6}});
     rows.add("libao", {{"gift_id", 9100}, {"award_type", 4}, {"award_value", 300}});
     rows.add("libao", {{"gift_id", 9100}, {"award_type", 3}, {"award_value", 2}});
