@@ -101,9 +101,12 @@
 #include "game/view/zhenfa/ZhenfaListPanel.h"
 #include "game/view/zhenfa/ZhenfaRoleComponent.h"
 #include "game/view/zhenfa/ZhenfaInfoPanel.h"
+#include "game/view/quest/EverydayPanel.h"
+#include "game/view/quest/ExchangeBar.h"
 #include "game/view/quest/ExchangeSelectPanel.h"
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
+#include "game/view/quest/SectTaskPanel.h"
 #include "game/view/user/ChangeName.h"
 #include "game/view/user/GMPanel.h"
 #include "game/view/user/MessagePanel.h"
@@ -287,9 +290,12 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<zhenfa::ZhenfaListPanel>();
   registry.add<zhenfa::ZhenfaRoleComponent>();
   registry.add<zhenfa::ZhenfaInfoPanel>();
+  registry.add<quest::EverydayPanel>();
+  registry.add<quest::ExchangeBar>();
   registry.add<quest::ExchangeSelectPanel>();
   registry.add<quest::GetPrizePanel>();
   registry.add<quest::PrizeBar>();
+  registry.add<quest::SectTaskPanel>();
   registry.add<user::ChangeName>();
   registry.add<user::GMComponent>();
   registry.add<user::GMPanel>();

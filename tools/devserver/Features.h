@@ -5,6 +5,12 @@
 namespace devserver {
 
 class DevServer;
+}  // namespace devserver
+namespace game::net {
+class CS_PACK_GUILD_BUY_TASK_RQ;
+class SC_PACK_GUILD_BUY_TASK_RS;
+}  // namespace game::net
+namespace devserver {
 
 // The running activities and the friend and assist lists of the stage list.
 void answerCampaign(DevServer& server);
@@ -32,6 +38,10 @@ void answerLottery(DevServer& server);
 void answerEvolution(DevServer& server);
 // The quest claims: one quest, all finished ones, an exchange hand-in (Quest.cpp).
 void answerQuest(DevServer& server);
+// The purchase of extra guild tasks, request 182 of kind 5, which shares its request with the guild war's
+// ticket purchase (Quest.cpp).
+void answerGuildTaskPurchase(DevServer& server, const game::net::CS_PACK_GUILD_BUY_TASK_RQ& rq,
+                             game::net::SC_PACK_GUILD_BUY_TASK_RS& rs);
 
 // The bag: fragment composition, card breakdown and selling (Bag.cpp).
 void answerBag(DevServer& server);

@@ -39,6 +39,7 @@ constexpr int64_t kWarSeconds = 600;
 constexpr uint8_t kVictory = 3, kHpChange = 3, kMarker = 0, kFirstEnemySlot = 128;
 constexpr int32_t kAttackEnergy = 2;
 constexpr uint8_t kWarTicketPurchase = 4;
+constexpr uint8_t kGuildTaskPurchase = 5;  // answered by the quests
 constexpr uint32_t kWarWon = 103, kWarDeclared = 101;
 constexpr size_t kRing = 7;
 constexpr int32_t kRobotCost = 5;
@@ -287,6 +288,7 @@ void answerGuildWar(DevServer& server) {
   });
 
   server.answer<net::CS_PACK_GUILD_BUY_TASK_RQ, net::SC_PACK_GUILD_BUY_TASK_RS>([s](const auto& rq, auto& rs) {
+    if (rq.miType == kGuildTaskPurchase) return answerGuildTaskPurchase(*s, rq, rs);
     rt::Object* war = warOf(*s);
     if (!war) return;
     if (rq.miType == kWarTicketPurchase) {

@@ -1,16 +1,26 @@
 // The development server's quests: the claim of one quest, of all finished ones, and the hand-in of an
 // exchange quest (request 222). The sample's "progress.tasks" holds the player's task states, "quest" the
 // award every claimed quest gives and the quests each claim opens; the server keeps the states for the run.
+// An accepted hand-in takes the cards and fragments from the sample.
+//
+// The day's sect and guild task chains (request 108) and the guild-task purchase (182): the current task of
+// each chain and its ended count are the sample's "progress.typeTasks" records (task state 1 sect, 4 guild);
+// "quest.sect" names the tasks each chain hands out in turn, the award of a right answer or a claim, the
+// sect allowance and the purchase's quota step and limit. A quiz is judged against its bank row.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/net/card.h"
+#include "game/net/guild.h"
 #include "game/net/task.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -38,6 +48,94 @@ std::string_view playerFieldOf(uint32_t kind) {
   }
 }
 
+// The sample's list `key` as an array it may change, made when missing.
+rt::Array* listOf(rt::Value& sample, std::string_view key) {
+  rt::Object* o = sample.asObject();
+  if (!o) return nullptr;
+  if (!o->get(key).asArray()) o->set(std::string(key), rt::Value(rt::Array::create()));
+  return o->get(key).asArray();
+}
+
+// Takes what an accepted exchange handed in: the cards, and the needed count off each fragment stack (the
+// needed count is the quest's, read from its condition row).
+void takeHandIns(DevServer& server, const net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1& rq) {
+  if (rq.miNeedPropsList->empty() || rq.miCompleteTaskIDList->empty()) return;
+  rt::Value& data = server.sample();
+  const rt::Array& conditions = arrayAt(at(server.tables(), "questCondition"), "rows");
+  const rt::Array& columns = arrayAt(at(server.tables(), "questCondition"), "columns");
+  auto column = [&columns](std::string_view name) {
+    for (size_t i = 0; i < columns.size(); ++i)
+      if (columns.get(i).toString() == name) return i;
+    return columns.size();
+  };
+  const size_t cTask = column("task_id"), cType = column("condition_type"), cMin = column("condition_value_min"),
+               cMax = column("condition_value_max");
+  const uint32_t taskId = rq.miCompleteTaskIDList->front();
+  for (const auto& item : *rq.miNeedPropsList) {
+    if (item->miPropsType == 1) {
+      if (rt::Array* cards = listOf(data, "cards"))
+        for (size_t i = 0; i < cards->size(); ++i)
+          if (at(cards->get(i), "miCardID").toUint32() == item->miPropsID) {
+            cards->items().erase(cards->items().begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+          }
+    } else if (item->miPropsType == 7) {
+      rt::Array* props = listOf(data, "props");
+      if (!props) continue;
+      for (size_t i = 0; i < props->size(); ++i) {
+        rt::Object* stack = props->get(i).asObject();
+        if (!stack || stack->get("miPropsID").toUint32() != item->miPropsID) continue;
+        int64_t needed = 0;
+        for (size_t r = 0; r < conditions.size(); ++r) {
+          const rt::Array* row = conditions.get(r).asArray();
+          if (!row || row->get(cTask).toUint32() != taskId || row->get(cType).toUint32() != 7 ||
+              row->get(cMin).toUint32() != stack->get("miPropsTypeID").toUint32())
+            continue;
+          needed = std::llabs(wholeNumber(row->get(cMax)));
+        }
+        const int64_t left = wholeNumber(stack->get("miCount")) - needed;
+        if (left <= 0)
+          props->items().erase(props->items().begin() + static_cast<std::ptrdiff_t>(i));
+        else
+          stack->set("miCount", static_cast<double>(left));
+        break;
+      }
+    }
+  }
+}
+
+// The chain record of a task type (1 sect, 4 guild) in "progress.typeTasks", made when missing.
+rt::Object* chainRecord(DevServer& server, uint32_t state) {
+  rt::Value progress = at(server.sample(), "progress");
+  rt::Array* records = listOf(progress, "typeTasks");
+  if (!records) return nullptr;
+  for (size_t i = 0; i < records->size(); ++i)
+    if (rt::Object* r = records->get(i).asObject(); r && r->get("miTaskState").toUint32() == state) return r;
+  auto r = rt::Object::create();
+  r->set("miTaskID", 0);
+  r->set("miTaskState", state);
+  r->set("miTaskCompleteCount", 0);
+  records->push(rt::Value(r));
+  return r.get();
+}
+
+// The award of a right answer or a claimed task, as the reply carries it; silver and ingots also reach the
+// sample player.
+void giveAward(DevServer& server, const rt::Array& award, net::Stru_AWARD_INFO& out) {
+  rt::Object* player = at(server.sample(), "player").asObject();
+  auto values = std::make_shared<std::vector<std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG>>>();
+  for (size_t i = 0; i < award.size(); ++i) {
+    auto change = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+    change->readObject(award.get(i));
+    values->push_back(change);
+    const std::string_view field = playerFieldOf(change->miChgPropertyType);
+    if (player && !field.empty())
+      player->set(std::string(field), player->get(field).toNumber() + change->miTargetValue);
+  }
+  out.moAwardValueList = values;
+  out.miAwardValueCount = static_cast<uint32_t>(values->size());
+}
+
 }  // namespace
 
 void answerQuest(DevServer& server) {
@@ -50,8 +148,19 @@ void answerQuest(DevServer& server) {
         auto values = std::make_shared<std::vector<std::shared_ptr<net::Stru_ACTION_PROPERTY_CHG>>>();
         for (uint32_t id : *rq.miCompleteTaskIDList) {
           rt::Object* task = taskOf(*s, id);
+          // An exchange quest is judged by what it hands in, so it has no finished record of its own.
+          const bool handIn = !rq.miNeedPropsList->empty() && (!task || task->get("miTaskState").toUint32() != kClaimed);
+          if (handIn && !task) {
+            auto row = rt::Object::create();
+            row->set("miTaskID", id);
+            row->set("miTaskState", kFinished);
+            row->set("miTaskCompleteCount", 0);
+            if (rt::Object* progress = at(s->sample(), "progress").asObject())
+              if (rt::Array* tasks = progress->get("tasks").asArray()) tasks->push(rt::Value(row));
+            task = taskOf(*s, id);
+          }
           // Only a finished quest is claimed; the others come back refused.
-          if (!task || task->get("miTaskState").toUint32() != kFinished) {
+          if (!task || (task->get("miTaskState").toUint32() != kFinished && !handIn)) {
             rs.miCompleteFailTaskIDList->push_back(id);
             continue;
           }
@@ -86,7 +195,73 @@ void answerQuest(DevServer& server) {
         rs.moAward->miAwardValueCount = static_cast<uint32_t>(values->size());
         rs.miNextTaskCount = static_cast<uint32_t>(rs.moNextTaskList->size());
         rs.miCompleteFailTaskCount = static_cast<uint32_t>(rs.miCompleteFailTaskIDList->size());
+        if (rs.miCompleteFailTaskIDList->empty()) takeHandIns(*s, rq);
       });
+
+  server.answer<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(
+      [s](const auto& rq, auto& rs) {
+        const bool guild = rq.miTaskType == 4;
+        if (rq.miTaskType != 1 && !guild) {
+          rs.miResult = kMalformed;
+          return;
+        }
+        const rt::Value sect = at(at(s->sample(), "quest"), "sect");
+        const rt::Array& chain = arrayAt(sect, guild ? "guildChain" : "sectChain");
+        rt::Object* record = chainRecord(*s, guild ? 4 : 1);
+        if (!record) return;
+        const int64_t count = wholeNumber(record->get("miTaskCompleteCount"));
+        const int64_t allowance = guild ? wholeNumber(at(at(s->sample(), "home"), "guildTaskMax"))
+                                        : wholeNumber(at(sect, "sectCount"), 20);
+        auto nextOf = [&chain, allowance](int64_t ended) -> uint32_t {
+          if (chain.size() == 0 || ended >= allowance) return 0;
+          return chain.get(static_cast<size_t>(ended) % chain.size()).toUint32();
+        };
+        const uint32_t current = record->get("miTaskID").toUint32();
+        if (rq.miTaskID <= 0) {
+          // A start or a fetch: the current task, else the next of the chain.
+          const uint32_t next = current != 0 ? current : nextOf(count);
+          record->set("miTaskID", next);
+          rs.miNextTaskID = next;
+          return;
+        }
+        if (static_cast<uint32_t>(rq.miTaskID) != current) {
+          rs.miResult = kMalformed;
+          return;
+        }
+        const rt::Value quest = tableRow(at(s->tables(), "questInfo"), "task_id", current);
+        const int64_t questionId = wholeNumber(at(quest, "answer_type"));
+        bool earned = rq.miGiveUp == 0;
+        if (earned && questionId > 0) {
+          const rt::Value question = tableRow(at(s->tables(), "kejutiku"), "question_id", static_cast<double>(questionId));
+          earned = wholeNumber(at(question, "answer_right"), -1) == static_cast<int64_t>(rq.miParams);
+        }
+        if (earned) giveAward(*s, arrayAt(sect, "award"), *rs.moAward);
+        const int64_t ended = count + 1;
+        record->set("miTaskCompleteCount", static_cast<double>(ended));
+        const uint32_t next = nextOf(ended);
+        record->set("miTaskID", next);
+        rs.miNextTaskID = next;
+      });
+}
+
+// The purchase of extra guild tasks (request 182 of kind 5); the guild war answers the other kinds.
+void answerGuildTaskPurchase(DevServer& server, const net::CS_PACK_GUILD_BUY_TASK_RQ& rq,
+                             net::SC_PACK_GUILD_BUY_TASK_RS& rs) {
+  DevServer* s = &server;
+  const rt::Value sect = at(at(s->sample(), "quest"), "sect");
+  rt::Object* home = at(s->sample(), "home").asObject();
+  const int64_t step = wholeNumber(at(sect, "guildTaskStep"), 5), limit = wholeNumber(at(sect, "guildBuyLimit"), 3);
+  const int64_t bought = wholeNumber(at(sect, "guildBought"));
+  // The purchases the client counts must be the server's: a stale count is refused.
+  if (!home || rq.miType != 5 || static_cast<int64_t>(rq.miBuyCount) != bought || bought >= limit) {
+    rs.miResult = kMalformed;
+    return;
+  }
+  if (rt::Object* o = at(at(s->sample(), "quest"), "sect").asObject()) o->set("guildBought", static_cast<double>(bought + 1));
+  const int64_t quota = wholeNumber(home->get("guildTaskMax")) + step;
+  home->set("guildTaskMax", static_cast<double>(quota));
+  rs.miBuyCount = static_cast<uint32_t>(bought + 1);
+  rs.miMaxCount = static_cast<uint32_t>(std::min<int64_t>(quota, 255));
 }
 
 }  // namespace devserver

@@ -20,7 +20,9 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/components/ChangeWindow.h"
 #include "game/view/components/Kit.h"
+#include "game/view/quest/ExchangeBar.h"
 #include "game/view/quest/PrizeBar.h"
 #include "game/view/quest/QuestKeys.h"
 #include "lib/tool/ClassParameter.h"
@@ -32,20 +34,13 @@
 namespace view::quest {
 namespace {
 
-constexpr double kPanelTop = 110, kPanelLess = 230, kListLess = 260, kBannerY = 75;
+constexpr double kPanelTop = 110, kPanelLess = 230, kListLess = 260, kBannerY = 75, kBillboardX = 20, kListGap = 5;
 constexpr double kBadgeRight = 130, kBadgeY = -8;
 constexpr std::string_view kTabTexts[3] = {keys::kTextTabFirst, keys::kTextTabSecond, keys::kTextTabExchange};
 constexpr std::string_view kAnchorClaimAll = "2_3";
 
 std::string lang(std::string_view id, const std::vector<rt::Value>& values = {}) {
   return ui::language().getString(std::string(id), values);
-}
-
-std::shared_ptr<game::control::ControlTask> engine() {
-  auto frame = app::AllData::getInstance().mainFrame();
-  if (!frame) return nullptr;
-  auto c = std::dynamic_pointer_cast<app::TaskController>(frame->controller("controlTask"));
-  return c ? c->task() : nullptr;
 }
 
 bool inTab(const model::QuestInfoModel& q, int tab) {
@@ -99,6 +94,12 @@ void GetPrizePanel::moduleInit() {
     addChild(tab);
     tabs_[static_cast<size_t>(i)] = tab;
   }
+  // The picture banner, when the edition names its pictures.
+  if (services().clientVarText(keys::kVarBanner)) {
+    billboard_ = components::ChangeWindow::create(std::string(keys::kVarBanner));
+    billboard_->setName("billboard");
+    addChild(billboard_);
+  }
 }
 
 void GetPrizePanel::moduleAddStage() {
@@ -110,20 +111,28 @@ void GetPrizePanel::moduleAddStage() {
   tab_ = 0;
   group_->selectObj(tabs_[0]);
   for (int i = 0; i < 3; ++i) tabs_[static_cast<size_t>(i)]->setText(std::string(kTabTexts[i]));
-  list_ = kit::pane(*this, {.name = "quests", .x = kListX, .y = kListTop, .w = PrizeBar::kWidth,
-                            .h = std::max(0.0, height - kListLess)});
-  list_->fastSetContent(ui::CellClass::of<PrizeBar>(), static_cast<uint32_t>(PrizeBar::kWidth),
-                        static_cast<uint32_t>(PrizeBar::kHeight), "removeHandler", true, true, true);
+  double bannerHeight = 0;
+  if (billboard_) {
+    billboard_->setX(kBillboardX);
+    billboard_->setY(kListTop);
+    billboard_->play();
+    bannerHeight = billboard_->height() + kListGap;
+  }
+  list_ = kit::pane(*this, {.name = "quests", .x = kListX, .y = kListTop + bannerHeight, .w = PrizeBar::kWidth,
+                            .h = std::max(0.0, height - kListLess - bannerHeight)});
+  cells_ = -1;
   listen(list_, ui::ScrollPaneContentEvent::Click, &GetPrizePanel::onClick);
   listen(list_, ui::ScrollPaneContentEvent::MouseDown, &GetPrizePanel::onPress);
+  onBridge(keys::kBridgeExchange, [this](rt::Args args) { onExchange(args); });
   // The engine's lists as they are now (a new login makes a new engine).
   std::weak_ptr<PrizeScreens> screens = sharedAs(this);
-  flow_ = PrizeFlow::create(screens, QuestLists::of(engine()));
+  flow_ = PrizeFlow::create(screens, QuestLists::of(questEngine()));
   flow_->gather();
   redraw();
 }
 
 void GetPrizePanel::moduleDelStage() {
+  if (billboard_) billboard_->stop();
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
   kit::drop(list_);
   for (auto& b : badges_) kit::drop(b);
@@ -141,15 +150,35 @@ void GetPrizePanel::redraw() {
   showBadges();
   if (!list_) return;
   list_->removeAllContent();
+  // The exchange tab lists its own rows, twice as tall.
+  const int kind = tab_ == 2 ? 2 : 0;
+  if (kind != cells_) {
+    if (kind == 2)
+      list_->fastSetContent(ui::CellClass::of<ExchangeBar>(), static_cast<uint32_t>(ExchangeBar::kWidth),
+                            static_cast<uint32_t>(ExchangeBar::kHeight), "removeHandler", true, true, true);
+    else
+      list_->fastSetContent(ui::CellClass::of<PrizeBar>(), static_cast<uint32_t>(PrizeBar::kWidth),
+                            static_cast<uint32_t>(PrizeBar::kHeight), "removeHandler", true, true, true);
+    cells_ = kind;
+  }
   list_->reLoadConfig();
   shown_.clear();
+  const double rowHeight = tab_ == 2 ? ExchangeBar::kHeight : PrizeBar::kHeight;
   std::vector<ui::ScrollPaneContent::Row> cells;
   auto add = [&](const std::vector<model::QuestInfoModel>& quests, bool claimable) {
     for (const auto& q : quests) {
       if (!inTab(q, tab_)) continue;
+      if (tab_ == 2) {
+        // A claimed exchange quest is no longer offered.
+        auto task = services().info().allTaskList().getItem("id", rt::Value(q.task_id()));
+        if (task && task->model() == 3) continue;
+      }
       auto cell = lib::ClassParameter::create();
-      cell->push("updateView", static_cast<double>(q.task_id()), claimable);
-      cell->push("y", static_cast<double>(cells.size()) * PrizeBar::kHeight);
+      if (tab_ == 2)
+        cell->push("updateView", static_cast<double>(q.task_id()));
+      else
+        cell->push("updateView", static_cast<double>(q.task_id()), claimable);
+      cell->push("y", static_cast<double>(cells.size()) * rowHeight);
       cells.push_back(std::move(cell));
       shown_.push_back(q.task_id());
     }
@@ -177,6 +206,31 @@ void GetPrizePanel::showBadges() {
   }
 }
 
+void GetPrizePanel::onExchange(rt::Args args) {
+  if (!flow_ || args.size() < 2) return;
+  std::vector<PrizeFlow::HandIn> items;
+  if (const rt::Array* list = args[1].asArray()) {
+    for (size_t i = 0; i < list->size(); ++i) {
+      const rt::Value item = list->get(i);
+      const rt::Object* o = item.asObject();
+      if (!o) continue;
+      items.push_back({o->get("type").toUint32(), o->get("serverId").toUint32(),
+                       static_cast<int64_t>(o->get("count").toNumber())});
+    }
+  }
+  flow_->exchange(args[0].toInt32(), std::move(items));
+}
+
+std::vector<std::shared_ptr<ExchangeBar>> GetPrizePanel::exchangeRows() const {
+  std::vector<std::shared_ptr<ExchangeBar>> out;
+  if (!list_) return out;
+  for (const auto& cell : list_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<ExchangeBar>(cell); row && row->parent() && row->data())
+      out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
 std::vector<std::shared_ptr<PrizeBar>> GetPrizePanel::rows() const {
   std::vector<std::shared_ptr<PrizeBar>> out;
   if (!list_) return out;
@@ -201,6 +255,8 @@ void GetPrizePanel::onPress(const rt::Value& value) {
 void GetPrizePanel::onClick(const rt::Value& value) {
   auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
   if (!event || !event->point) return;
+  if (auto exchange = std::dynamic_pointer_cast<ExchangeBar>(event->mouseDisplay))
+    return exchange->touch(event->point->x, event->point->y);
   auto row = std::dynamic_pointer_cast<PrizeBar>(event->mouseDisplay);
   if (!row || !row->data()) return;
   const double x = event->point->x, y = event->point->y;

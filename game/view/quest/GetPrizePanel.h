@@ -13,6 +13,7 @@
 #include "engine/value/Value.h"
 #include "game/app/IGameAlert.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/ChangeWindow.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
@@ -25,6 +26,7 @@ class ScrollPaneContent;
 namespace view::quest {
 
 class PrizeBar;
+class ExchangeBar;
 
 class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   RT_CLASS(GetPrizePanel, BgViewSprite, "view.quest.GetPrizePanel")
@@ -42,6 +44,8 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   const std::shared_ptr<PrizeFlow>& flow() const { return flow_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   std::vector<std::shared_ptr<PrizeBar>> rows() const;
+  std::vector<std::shared_ptr<ExchangeBar>> exchangeRows() const;
+  const std::shared_ptr<components::ChangeWindow>& billboard() const { return billboard_; }
   const std::shared_ptr<components::DisplayButton>& claimAllButton() const { return claimAll_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[static_cast<size_t>(i)]; }
   const std::shared_ptr<rt::Bitmap>& badge(int i) const { return badges_[static_cast<size_t>(i)]; }
@@ -60,11 +64,15 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   void onPress(const rt::Value& event);
   void claimRow(const model::QuestInfoModel& quest);
   void showBadges();
+  // "send_exchange_task": the quest id and the offered item records.
+  void onExchange(rt::Args args);
 
   std::shared_ptr<PrizeFlow> flow_;
   int tab_ = 0;
   std::vector<int32_t> shown_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
+  int cells_ = -1;  // the cell class the list is set to: 0 task rows, 2 exchange rows
+  std::shared_ptr<components::ChangeWindow> billboard_;
   std::shared_ptr<components::DisplayButton> back_, claimAll_;
   std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_;
   std::array<std::shared_ptr<rt::Bitmap>, 3> badges_;

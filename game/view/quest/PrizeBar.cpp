@@ -13,6 +13,7 @@
 #include "game/model/rules/progression/QuestRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
+#include "game/view/quest/CircleProgress.h"
 #include "game/view/quest/QuestKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -20,7 +21,7 @@
 namespace view::quest {
 namespace {
 
-constexpr double kIconX = 15, kIconY = 8;
+constexpr double kIconX = 15, kIconY = 8, kIconSize = 99;
 constexpr double kTextX = 130, kTitleY = 12, kContentY = 45, kConditionY = 78;
 constexpr double kRightCentreX = 530, kRightCentreY = 57;
 constexpr double kClaimPulse = 1.2, kGoPulse = 1.4, kPulseSeconds = 0.3;
@@ -80,6 +81,7 @@ void PrizeBar::updateView(double taskId, bool claimable) {
     return;
   }
   endPulse();
+  dropRing();
   data_ = *row;
   isOpen_ = claimable;
   dropTexts();
@@ -156,7 +158,20 @@ void PrizeBar::updateView(double taskId, bool claimable) {
     std::vector<rt::Value> values;
     const std::string id = ownLine(t, claimable, values);
     condition_ = kit::label(*this, {.name = "condition", .x = kTextX, .y = kConditionY, .text = id, .values = values});
+    // A ring over the icon while a counted goal is not reached.
+    if (t.kind == TextKind::Own && t.progress && *t.progress < 1) {
+      ring_ = CircleProgress::create(*t.progress, kIconSize);
+      ring_->setName("ring");
+      ring_->setX(kIconX + kIconSize / 2);
+      ring_->setY(kIconY + kIconSize / 2);
+      addChild(ring_);
+    }
   }
+}
+
+void PrizeBar::dropRing() {
+  if (ring_ && ring_->parent()) ring_->parent()->removeChild(ring_);
+  ring_.reset();
 }
 
 void PrizeBar::playTxt() {
@@ -193,6 +208,7 @@ void PrizeBar::endPulse() {
 
 void PrizeBar::removeHandler() {
   endPulse();
+  dropRing();
   dropTexts();
   kit::drop(go_);
   kit::drop(picIcon_);

@@ -19,6 +19,8 @@ class BitmapText;
 
 namespace view::quest {
 
+class CircleProgress;
+
 class PrizeBar : public components::ComponentBar {
   RT_CLASS(PrizeBar, components::ComponentBar, "view.quest.PrizeBar")
 
@@ -40,6 +42,7 @@ class PrizeBar : public components::ComponentBar {
   int32_t skipNumber() const { return skipNumber_; }
   const std::shared_ptr<rt::Bitmap>& goPicture() const { return go_; }
   const std::shared_ptr<ui::BitmapText>& claimLabel() const { return claim_; }
+  const std::shared_ptr<CircleProgress>& ring() const { return ring_; }
 
  protected:
   PrizeBar();
@@ -50,6 +53,7 @@ class PrizeBar : public components::ComponentBar {
   void setRowY(double v) { setY(v); }
   void dropTexts();
   void endPulse();
+  void dropRing();
 
   std::optional<model::QuestInfoModel> data_;
   bool isOpen_ = false;
@@ -58,6 +62,7 @@ class PrizeBar : public components::ComponentBar {
   std::shared_ptr<rt::Bitmap> background_, end_, picIcon_, go_;
   std::shared_ptr<ui::BitmapText> title_, content_, condition_, claim_;
   double baseX_ = 0, baseY_ = 0;  // the pulsed element's place at scale 1
+  std::shared_ptr<CircleProgress> ring_;
   std::shared_ptr<int> pulse_;  // keys the pending pulse's timer
 };
 

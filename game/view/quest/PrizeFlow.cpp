@@ -9,6 +9,9 @@
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
+#include "game/app/AllData.h"
+#include "game/app/MainFrame.h"
+#include "game/app/TaskController.h"
 #include "game/control/ControlKeys.h"
 #include "game/control/ControlTask.h"
 #include "game/handle/AwardDataManager.h"
@@ -29,6 +32,13 @@ void log(std::string_view kind, const std::string& line) { frame::g::log().pushL
 std::vector<int32_t> toIds(const std::vector<uint32_t>& list) { return {list.begin(), list.end()}; }
 
 }  // namespace
+
+std::shared_ptr<game::control::ControlTask> questEngine() {
+  auto frame = app::AllData::getInstance().mainFrame();
+  if (!frame) return nullptr;
+  auto c = std::dynamic_pointer_cast<app::TaskController>(frame->controller("controlTask"));
+  return c ? c->task() : nullptr;
+}
 
 QuestLists QuestLists::of(const std::shared_ptr<game::control::ControlTask>& engine) {
   if (!engine) return standalone();
@@ -114,7 +124,7 @@ bool PrizeFlow::claimAll() {
 void PrizeFlow::exchange(int32_t taskId, std::vector<HandIn> items) {
   curId_ = taskId;
   handIns_ = items;
-  log(frame::LogType::_UserAction, std::string(keys::kLogSent) + std::to_string(taskId));
+  log(frame::LogType::_UserAction, std::string(keys::kLogSentExchange) + std::to_string(taskId));
   send({taskId}, std::move(items));
 }
 

@@ -25,6 +25,9 @@ class SC_PACK_PLAYER_COMPLETE_TASK_RS1;
 
 namespace view::quest {
 
+// The quest engine of the running program (the shell's "controlTask"), or null.
+std::shared_ptr<game::control::ControlTask> questEngine();
+
 // The engine's id lists the screen reads and changes.
 struct QuestLists {
   std::shared_ptr<game::control::TaskIdSet> alreadyOpen, alreadyFinish, finish, allCanFinish, blackList;

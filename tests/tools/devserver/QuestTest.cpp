@@ -1,15 +1,20 @@
 // The development server's quest claims, kept for the run: a finished quest claimed once with its award, the
-// quest it opens, and the ids it refuses.
+// quest it opens, and the ids it refuses; an exchange hand-in that takes its cards and fragments; the day's
+// sect chain with its judged quiz and its end; the guild-task purchase.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "game/net/card.h"
+#include "game/net/guild.h"
 #include "game/net/login.h"
 #include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Resolver.h"
+#include "tools/devserver/Sample.h"
 #include "tests/tools/devserver/ServerFixture.h"
 
 namespace devserver {
@@ -17,7 +22,89 @@ namespace {
 
 namespace net = game::net;
 
-class QuestTest : public testing::ServerTest {};
+class QuestTest : public testing::ServerTest {
+ protected:
+  QuestTest() {
+    const char* root = std::getenv("CLIENT_SOURCE_DIR");
+    auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+    EXPECT_TRUE(tables.ok());
+    if (tables.ok()) server_.setTables(tables.value());
+  }
+  net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS task(int32_t id, uint32_t params = 0, uint32_t giveUp = 0, uint8_t type = 1) {
+    net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ rq;
+    rq.miTaskType = type;
+    rq.miTaskID = id;
+    rq.miParams = params;
+    rq.miGiveUp = giveUp;
+    return ask<net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(rq);
+  }
+  // The sample's sect chain record: its current task and the tasks ended today.
+  std::pair<uint32_t, uint32_t> sect() {
+    const rt::Array& records = arrayAt(at(server_.sample(), "progress"), "typeTasks");
+    for (size_t i = 0; i < records.size(); ++i)
+      if (at(records.get(i), "miTaskState").toUint32() == 1)
+        return {at(records.get(i), "miTaskID").toUint32(), at(records.get(i), "miTaskCompleteCount").toUint32()};
+    return {0, 0};
+  }
+};
+
+TEST_F(QuestTest, TheSectChainJudgesItsQuizCountsEachEndAndEndsAtItsAllowance) {
+  // The sample is on quiz task 101 (question 1, right answer 397102) with 3 ended.
+  EXPECT_EQ(task(-1).miNextTaskID, 101u);  // a start names the current task
+  auto wrong = task(101, 397103);
+  EXPECT_EQ(wrong.miResult, 0u);
+  EXPECT_EQ(wrong.moAward->miAwardValueCount, 0u);  // a wrong answer earns nothing
+  EXPECT_EQ(sect().second, 4u);
+  const uint32_t next = wrong.miNextTaskID;
+  EXPECT_NE(next, 0u);
+  EXPECT_EQ(task(static_cast<int32_t>(next) + 1000).miResult, kMalformed);  // not the current task
+  auto given = task(static_cast<int32_t>(next), 0, 1);
+  EXPECT_EQ(given.moAward->miAwardValueCount, 0u);  // a task given up earns nothing
+  EXPECT_EQ(sect().second, 5u);
+  // Right answers and claims earn the award; at the allowance the chain names no next task.
+  if (rt::Object* s = at(at(server_.sample(), "quest"), "sect").asObject()) s->set("sectCount", 6);
+  auto last = task(static_cast<int32_t>(given.miNextTaskID), given.miNextTaskID == 101 ? 397102 : 397112);
+  EXPECT_EQ(last.moAward->miAwardValueCount, 1u);
+  EXPECT_EQ(last.miNextTaskID, 0u);
+  EXPECT_EQ(sect(), (std::pair<uint32_t, uint32_t>{0, 6}));
+}
+
+TEST_F(QuestTest, AGuildTaskPurchaseRaisesTheQuotaOnceForItsCount) {
+  net::CS_PACK_GUILD_BUY_TASK_RQ buy;
+  buy.miType = 5;
+  buy.miBuyCount = 0;
+  auto rs = ask<net::SC_PACK_GUILD_BUY_TASK_RS>(buy);
+  EXPECT_EQ(rs.miResult, 0u);
+  EXPECT_EQ(rs.miBuyCount, 1u);
+  EXPECT_EQ(rs.miMaxCount, 10u);
+  // The same count again is stale: refused, the quota unchanged.
+  EXPECT_EQ(ask<net::SC_PACK_GUILD_BUY_TASK_RS>(buy).miResult, kMalformed);
+  EXPECT_EQ(at(at(server_.sample(), "home"), "guildTaskMax").toUint32(), 10u);
+}
+
+TEST_F(QuestTest, AnAcceptedExchangeTakesItsCardAndFragmentsFromTheSample) {
+  net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1 claim;
+  *claim.miCompleteTaskIDList = {11};
+  claim.miCompleteTaskCount = 1;
+  for (auto [type, id] : {std::pair<uint32_t, uint32_t>{7, 70003}, {1, 50008}}) {
+    auto item = std::make_shared<net::Stru_CL_TASK_NEED_PROPS>();
+    item->miPropsType = type;
+    item->miPropsID = id;
+    claim.miNeedPropsList->push_back(item);
+  }
+  claim.miNeedPropsCount = 2;
+  auto rs = ask<net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(claim);
+  EXPECT_TRUE(rs.miCompleteFailTaskIDList->empty());
+  bool cardLeft = false;
+  const rt::Array& cards = arrayAt(server_.sample(), "cards");
+  for (size_t i = 0; i < cards.size(); ++i) cardLeft = cardLeft || at(cards.get(i), "miCardID").toUint32() == 50008;
+  EXPECT_FALSE(cardLeft);
+  const rt::Array& props = arrayAt(server_.sample(), "props");
+  for (size_t i = 0; i < props.size(); ++i)
+    if (at(props.get(i), "miPropsID").toUint32() == 70003) EXPECT_EQ(at(props.get(i), "miCount").toUint32(), 3u);
+  // Handed in: a second hand-in of the quest is refused.
+  EXPECT_EQ(*ask<net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(claim).miCompleteFailTaskIDList, std::vector<uint32_t>{11});
+}
 
 TEST_F(QuestTest, AFinishedQuestIsClaimedOnceAndOpensTheNext) {
   const auto before = ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(net::CS_PACK_PLAYER_UPDATE_INFO_RQ{});

@@ -50,4 +50,30 @@ std::vector<uint32_t> exchangeCards(const std::vector<HeldCard>& cards, int32_t 
   return out;
 }
 
+ExchangeNeed exchangeNeed(const QuestConditionModel& condition, const std::vector<HeldCard>& cards,
+                          const std::vector<HeldStack>& stacks) {
+  ExchangeNeed n;
+  n.code = condition.condition_type();
+  n.planId = condition.condition_value_min();
+  const int64_t max = condition.condition_value_max();
+  n.needed = max < 0 ? -max : max;
+  if (n.code == 1) {
+    for (const auto& c : cards)
+      if (c.planId == n.planId && !c.inTeam && !c.locked) ++n.held;
+    n.serverIds = exchangeCards(cards, n.planId, n.needed);
+    // A requirement of 0 cards asks for nothing and is met.
+    n.isShort = n.held < n.needed;
+  } else if (n.code == 7) {
+    const HeldStack* stack = nullptr;
+    for (const auto& s : stacks)
+      if (s.planId == n.planId && s.type == 7) stack = &s;
+    if (stack) {
+      n.held = stack->count;
+      n.serverIds = {stack->serverId};
+    }
+    n.isShort = !stack || stack->count < n.needed;
+  }
+  return n;
+}
+
 }  // namespace model::progression

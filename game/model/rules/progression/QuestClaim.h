@@ -38,4 +38,24 @@ struct HeldCard {
 // Empty when the player has fewer such cards than needed.
 std::vector<uint32_t> exchangeCards(const std::vector<HeldCard>& cards, int32_t planId, int64_t needed);
 
+// An item stack the player holds.
+struct HeldStack {
+  uint32_t serverId = 0;
+  int32_t planId = 0;
+  uint32_t type = 0;  // goods kind: 7 card fragments
+  int64_t count = 0;
+};
+// One finish condition of an exchange quest as its row shows and hands it in: a card requirement (code 1)
+// counts the free cards of that type, a fragment one (code 7) the last fragment stack of that card; any other
+// code is carried with kind 0 and instance id 0 and never makes the quest short.
+struct ExchangeNeed {
+  int32_t code = 0, planId = 0;
+  int64_t needed = 0;  // the magnitude of `condition_value_max`
+  int64_t held = 0;
+  bool isShort = false;
+  std::vector<uint32_t> serverIds;  // what is handed in: the cards, or the one stack
+};
+ExchangeNeed exchangeNeed(const QuestConditionModel& condition, const std::vector<HeldCard>& cards,
+                          const std::vector<HeldStack>& stacks);
+
 }  // namespace model::progression

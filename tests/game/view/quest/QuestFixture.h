@@ -16,7 +16,11 @@ namespace view::quest::testing {
 class QuestFixture : public view::friends::testing::FriendFixture {
  protected:
   // The program's global root is made before the task records, as the program makes it at start-up.
-  QuestFixture() { app::AllData::getInstance(); }
+  QuestFixture() {
+    app::AllData::getInstance();
+    vars["changeWindowGetPrize"] = "banner_prize_1.png";
+    art["art/banner_prize_1.png"] = {580, 150, 0xFF3050A0};
+  }
   // A quest row: kind, `skip`, icon; name and description texts.
   void quest(int id, int kind = 0, int skip = 0, int ico = -1, int des = 0) {
     rows.add("questInfo", {{"task_id", id}, {"task_name", 400000 + id}, {"play_id", kind}, {"task_ico", ico},

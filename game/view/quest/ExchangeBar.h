@@ -1,0 +1,71 @@
+#pragma once
+// ExchangeBar: one row of the exchange tab of the task reward screen: an exchange quest with what it asks to
+// hand in (cards or card fragments) and how much of it the player holds. Each filling checks the stock and
+// sets the quest's state (2 ready, 1 short); the exchange button, enabled only when ready, hands the quest in
+// through "send_exchange_task". A cell of the screen's virtual list: filled by replaying its row record
+// (updateView with the quest id, then y), released by removeHandler. It takes its own touches.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/Sprite.h"
+#include "engine/value/ClassRegistry.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/QuestClaim.h"
+#include "game/view/components/DisplayButton.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::quest {
+
+class ExchangeBar : public rt::Sprite {
+  RT_CLASS(ExchangeBar, rt::Sprite, "view.quest.ExchangeBar")
+
+ public:
+  static std::shared_ptr<ExchangeBar> create();
+  static void bindMembers(rt::ClassBuilder<ExchangeBar>& b);
+  static constexpr double kWidth = 610, kHeight = 230;
+  static constexpr double kNeedX = 130, kNeedY = 110, kNeedScale = 0.65, kNeedGap = 5, kButtonX = 540, kButtonY = 140;
+
+  void updateView(double taskId);
+  void removeHandler();
+  // A touch at a point of the row, which the list hands over: on a requirement icon. The exchange button
+  // takes its own.
+  void touch(double x, double y);
+
+  const std::optional<model::QuestInfoModel>& data() const { return data_; }
+  bool ready() const { return ready_; }
+  const std::vector<model::progression::ExchangeNeed>& needs() const { return needs_; }
+  // The requirement icons, in the needs' order (null for a need that shows none).
+  const std::vector<std::shared_ptr<rt::DisplayObject>>& needIcons() const { return icons_; }
+  const std::shared_ptr<components::DisplayButton>& button() const { return button_; }
+  const std::shared_ptr<ui::BitmapText>& conditionLine() const { return condition_; }
+
+ protected:
+  ExchangeBar() = default;
+
+ private:
+  double rowY() const { return y(); }
+  void setRowY(double v) { setY(v); }
+  void dropNeeds();
+  void handIn();
+  void tapNeed(size_t index);
+
+  std::optional<model::QuestInfoModel> data_;
+  bool ready_ = false;
+  std::vector<model::progression::ExchangeNeed> needs_;
+  std::vector<std::shared_ptr<rt::DisplayObject>> icons_;
+  std::vector<std::shared_ptr<ui::BitmapText>> counts_;
+  std::shared_ptr<rt::DisplayObject> background_, cardIcon_;
+  std::shared_ptr<rt::Bitmap> picIcon_;
+  std::shared_ptr<components::DisplayButton> button_;
+  std::shared_ptr<ui::BitmapText> title_, description_, condition_;
+};
+
+}  // namespace view::quest

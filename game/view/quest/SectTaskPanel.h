@@ -1,0 +1,138 @@
+#pragma once
+// SectTaskPanel: the screen of the day's two task chains ("view_sectTaskPanel"), the sect tasks and the guild
+// tasks, which the server hands out one at a time (request 108). The caller picks the chain in
+// `info.indexTemp.cur_task_view` (0 sect, 1 guild) before it switches to the screen. Each task is a quiz
+// question (three answers in a drawn order; the server judges by the award it sends) or a condition task
+// (claim once the quest engine sees it met, go to where it is met, or give it up). The guild view also sells
+// extra guild tasks (request 182) and shows an all-done view when the quota is used up. Every reply rebuilds
+// the content from the models, so the chain's state outlives the screen.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/Sprite.h"
+#include "game/app/IGameAlert.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/TaskChain.h"
+#include "game/view/ViewSprite.h"
+#include "game/view/components/DisplayButton.h"
+
+namespace game::net {
+class SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS;
+class SC_PACK_GUILD_BUY_TASK_RS;
+}  // namespace game::net
+namespace ui {
+class BitmapText;
+}
+
+namespace view::quest {
+
+class SectTaskPanel : public ViewSprite {
+  RT_CLASS(SectTaskPanel, ViewSprite, "view.quest.SectTaskPanel")
+
+ public:
+  static std::shared_ptr<SectTaskPanel> create();
+  static constexpr double kPanelWidth = 420, kPanelBottomLess = 430, kRewardRow = 40, kAnswerGap = 15;
+  static constexpr double kMarkerHeight = 45;
+  static constexpr double kFigureX = 25, kFigureLess = 330, kBarHeight = 80, kBarLess = 200;
+
+  using View = model::progression::ChainView;
+  View view() const { return view_; }
+  bool playingWrong() const { return isPlaying_; }
+  // The quiz on show: the answer ids in display order and the one picked (1 to 3).
+  const std::array<int32_t, 3>& answers() const { return answers_; }
+  int choice() const { return choice_; }
+  // What the panel shows, for the tests' look.
+  const std::shared_ptr<rt::Sprite>& panel() const { return panel_; }
+  const std::shared_ptr<rt::Sprite>& answerList() const { return answerList_; }
+  const std::vector<std::shared_ptr<rt::Bitmap>>& markers() const { return markers_; }
+  const std::vector<std::shared_ptr<ui::BitmapText>>& conditionLines() const { return conditions_; }
+  const std::vector<std::shared_ptr<ui::BitmapText>>& rewardLines() const { return rewards_; }
+  const std::shared_ptr<ui::BitmapText>& countText() const { return count_; }
+  const std::shared_ptr<ui::BitmapText>& coinsText() const { return coins_; }
+  const std::shared_ptr<ui::BitmapText>& barText() const { return barText_; }
+  const std::shared_ptr<components::DisplayButton>& mainButton() const { return main_; }
+  const std::shared_ptr<components::DisplayButton>& giveUpButton() const { return giveUp_; }
+  const std::shared_ptr<components::DisplayButton>& buyButton() const { return buy_; }
+  const std::shared_ptr<rt::Bitmap>& guideFigure() const { return figure_; }
+  bool allDoneShown() const { return allDone_; }
+  // The count's two values, the purchase bar's text id and the coins' text as last drawn.
+  std::pair<int64_t, int64_t> countShown() const { return countShown_; }
+  std::string_view barTextId() const { return barTextId_; }
+  model::progression::CoinsText coinsShown() const { return coinsShown_; }
+  // The open purchase prompt (a notice, the confirmation), or null.
+  const std::shared_ptr<app::IGameAlert>& purchaseAlert() const { return alert_; }
+  const std::optional<model::progression::GuildQuota>& guildQuota() const { return quota_; }
+
+ protected:
+  SectTaskPanel();
+  void moduleInit() override;
+  void moduleAddStage() override;
+  void moduleDelStage() override;
+
+ private:
+  // The chain's models for the view shown.
+  int64_t currentTask() const;
+  int32_t currentState() const;
+  void setCurrent(int64_t id, int32_t state);
+  int64_t ended() const;
+  int64_t cap() const;
+
+  void sendTask(int32_t taskId, uint32_t params, uint32_t giveUp);
+  void onTaskReply(game::net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs);
+  void nextStep(uint32_t nextId);
+  void overTask();
+  void playWrong();
+  void playGains(const std::shared_ptr<rt::Object>& gains, uint32_t nextId);
+
+  void createTask();
+  void createTaskView(int32_t questionId, const model::QuestInfoModel& quest);
+  void clearContent();
+  void showBar(bool allDoneView);
+  void showAllDone();
+  void addFigure();
+  void bounce(bool up);
+
+  void onChooseResult(const rt::Value& event);
+  void pick(int answer);
+  void setAnswer();
+  void setFail();
+  void setComplete();
+  bool busy() const;
+  void goBack();
+
+  void buyTasks();
+  void confirmBuy();
+  void closeAlert();
+  void onBought(game::net::SC_PACK_GUILD_BUY_TASK_RS& rs);
+
+  View view_ = View::Sect;
+  bool viewKnown_ = false;
+  bool isPlaying_ = false;
+  bool allDone_ = false;
+  double bounceBase_ = 480;
+  std::optional<model::progression::GuildQuota> quota_;
+  std::optional<model::BangpaiRenwuJiageModel> price_;
+  std::shared_ptr<app::IGameAlert> alert_;
+  std::array<int32_t, 3> answers_{};
+  int choice_ = 1;
+  std::pair<int64_t, int64_t> countShown_{};
+  std::string_view barTextId_;
+  model::progression::CoinsText coinsShown_{};
+  std::mt19937 random_;
+
+  std::shared_ptr<rt::Bitmap> figure_, wrong1_, wrong2_, coinIcon_;
+  std::shared_ptr<rt::Sprite> content_, panel_, answerList_, bar_;
+  std::shared_ptr<rt::DisplayObject> panelBg_;
+  std::vector<std::shared_ptr<rt::Bitmap>> markers_, pictures_;
+  std::vector<std::shared_ptr<ui::BitmapText>> texts_, conditions_, rewards_;
+  std::shared_ptr<ui::BitmapText> count_, coins_, barText_;
+  std::shared_ptr<components::DisplayButton> back_, main_, giveUp_, buy_;
+};
+
+}  // namespace view::quest
