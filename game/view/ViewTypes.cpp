@@ -153,6 +153,8 @@
 #include "game/view/alliance/AllianceBuildingBar.h"
 #include "game/view/alliance/MyAllianceBless.h"
 #include "game/view/alliance/MyAllianceBuilding.h"
+#include "game/view/pvp/ZhenRongCompare.h"
+#include "game/view/pvp/ZhenRongComponent.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -322,6 +324,8 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<alliance::AllianceEventBar>();
   registry.add<alliance::ChatBar>();
   registry.add<alliance::MyAllianceEvent>();
+  registry.add<pvp::ZhenRongCompare>();
+  registry.add<pvp::ZhenRongComponent>();
 }
 
 }  // namespace view
