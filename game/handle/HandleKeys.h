@@ -35,6 +35,11 @@ inline constexpr std::string_view kEditionChangWan = "and_changwan";
 inline constexpr std::string_view kEditionEwanChangWan = "and_ewan_changwan";
 inline constexpr std::string_view kEditionEwanWanDJ = "and_ewan_wandj";
 
+// Language ids: the world boss's failure alert.
+inline constexpr std::string_view kWorldBossAlertTitle = "WBS00014";
+inline constexpr std::string_view kWorldBossAlertOk = "WBS00017";
+inline constexpr std::string_view kWorldBossFailed = "WBS00030";
+
 // Language ids: the login road's alerts.
 inline constexpr std::string_view kAlertTitle = "GLEW0002";
 inline constexpr std::string_view kAlertExit = "GLEW0003";

@@ -10,6 +10,8 @@
 #include "frame/log/LogType.h"
 #include "frame/time/TimeObj.h"
 #include "game/app/AllData.h"
+#include "game/handle/AlertManager.h"
+#include "game/handle/HandleKeys.h"
 #include "game/handle/LoginHandlers.h"
 #include "game/handle/Request.h"
 #include "game/model/info_copy.h"
@@ -19,6 +21,7 @@
 #include "game/net/combat.h"
 #include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
+#include "ui/language/LanguageManage.h"
 
 namespace handle {
 namespace {
@@ -64,22 +67,38 @@ void runFail(Slot& slot) {
   if (run) run();
 }
 
-// The boss requests' endings other than success: a refusal is shown; a reply of another id, a short one
-// and a request that fails for good reopen the login window; none calls back.
+// A reply that could not be read: the player is told the request failed, and stays where he is.
+void failureAlert() {
+  auto alert = AlertManager::getAlert();
+  if (!alert) return;
+  alert->setTitle(ui::language().getString(std::string(keys::kWorldBossAlertTitle)));
+  alert->setContent(ui::language().getString(std::string(keys::kWorldBossFailed)));
+  alert->setClickClose(true);
+  alert->addButton(std::string(keys::kWorldBossAlertOk));
+}
+
+// The boss requests' endings other than success: a refusal shows the server's text, a reply of another id
+// or a short one the failure alert; a request that fails for good has had the connection's alert. Each
+// ends in the failure callback.
 template <typename Reply>
 FaultHandler bossFault(Slot& slot, const char* what) {
   return [&slot, what](const RequestFault& fault) {
-    slot = {};
     switch (fault.why) {
       case RequestFailure::Refused:
         log(std::string(Reply().className()) + " miResult " + std::to_string(fault.result));
         all().socketError(fault.result);
-        return;
-      case RequestFailure::WrongId: log("reply of another id " + std::to_string(fault.replyId)); break;
-      case RequestFailure::ShortBody: log("short reply " + std::to_string(fault.replyId)); break;
+        break;
+      case RequestFailure::WrongId:
+        log("reply of another id " + std::to_string(fault.replyId));
+        failureAlert();
+        break;
+      case RequestFailure::ShortBody:
+        log("short reply " + std::to_string(fault.replyId));
+        failureAlert();
+        break;
       case RequestFailure::NoReply: log(std::string(what) + " failed"); break;
     }
-    all().socketIdError();
+    runFail(slot);
   };
 }
 
@@ -95,7 +114,7 @@ void onActivitiesNotAccepted(const RequestFault& fault) {
     case RequestFailure::WrongId:
     case RequestFailure::ShortBody:
       activityRetryLater();
-      all().socketIdError();
+      failureAlert();
       runFail(state().activity);
       return;
     case RequestFailure::NoReply:

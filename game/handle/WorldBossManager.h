@@ -5,8 +5,8 @@
 // time the reply names, or ten minutes after a fetch that did not succeed.
 //
 // One slot of callbacks per operation, replaced by a second call and emptied when the request ends. A
-// boss-state or inspire request that fails (another reply id, a final failure) reopens the login window
-// and calls neither callback.
+// request that does not succeed ends in its failure callback: a refusal after the server's text, a reply
+// that cannot be read after a failure alert, a final failure after the connection's own alert.
 
 #include <cstdint>
 #include <functional>

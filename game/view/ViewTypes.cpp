@@ -168,6 +168,17 @@
 #include "game/view/alliance/AllianceBuildingBar.h"
 #include "game/view/alliance/MyAllianceBless.h"
 #include "game/view/alliance/MyAllianceBuilding.h"
+#include "game/view/pvp/ZhenRongCompare.h"
+#include "game/view/pvp/ZhenRongComponent.h"
+#include "game/view/imperial/ImperialExamPanel.h"
+#include "game/view/imperial/ImperialPanel.h"
+#include "game/view/imperial/ImperialSelectBar.h"
+#include "game/view/imperial/ImperialSelectPanel.h"
+#include "game/view/imperial/MyRankingBar.h"
+#include "game/view/imperial/OtherRankingBar.h"
+#include "game/view/imperial/StartExamBar.h"
+#include "game/view/worldboss/HurtPlayerComponent.h"
+#include "game/view/worldboss/WorldBossPanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -353,6 +364,17 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<alliance::AllianceEventBar>();
   registry.add<alliance::ChatBar>();
   registry.add<alliance::MyAllianceEvent>();
+  registry.add<pvp::ZhenRongCompare>();
+  registry.add<pvp::ZhenRongComponent>();
+  registry.add<worldboss::WorldBossPanel>();
+  registry.add<worldboss::HurtPlayerComponent>();
+  registry.add<imperial::ImperialPanel>();
+  registry.add<imperial::ImperialSelectPanel>();
+  registry.add<imperial::ImperialExamPanel>();
+  registry.add<imperial::ImperialSelectBar>();
+  registry.add<imperial::StartExamBar>();
+  registry.add<imperial::MyRankingBar>();
+  registry.add<imperial::OtherRankingBar>();
 }
 
 }  // namespace view

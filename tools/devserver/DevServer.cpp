@@ -298,6 +298,8 @@ void DevServer::registerRoad() {
   answerGuild(*this);
   answerRanked(*this);
   answerGuildWar(*this);
+  answerWorldBoss(*this);
+  answerExam(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

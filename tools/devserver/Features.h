@@ -2,6 +2,11 @@
 // The development server's answers past the login road, one function per feature, each in its own file
 // (tools/devserver/<Feature>.cpp) and called once from the server's constructor.
 
+namespace game::net {
+class CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ;
+class SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS;
+}  // namespace game::net
+
 namespace devserver {
 
 class DevServer;
@@ -24,6 +29,10 @@ void answerBattle(DevServer& server);
 void answerStrengthen(DevServer& server);
 // The friend list, the goods collection and swap, cool-downs, gifts, messages, befriending and deleting.
 void answerFriends(DevServer& server);
+// Another player's details as the friend and stage lists know him (Friends.cpp); the arena's answer falls
+// back on it for players it does not hold.
+void answerFriendDetail(DevServer& server, const game::net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ& rq,
+                        game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs);
 // Card training: attribute points added and washed, blessing cool-downs cleared, the batched equipment
 // change and formation skills (Training.cpp).
 void answerTraining(DevServer& server);
@@ -48,8 +57,12 @@ void answerBag(DevServer& server);
 
 // The guild lobby: standing, batches, ranking, search, announcements, applying, withdrawing, founding (Guild.cpp).
 void answerGuild(DevServer& server);
-// The arena ladder, its rank reward and the duels (Ranked.cpp).
+// The arena ladder, its rank reward, the duels and the armies of its players (Ranked.cpp).
 void answerRanked(DevServer& server);
+// The world boss: its state and damage ranking, the encourage steps and the fights (WorldBoss.cpp).
+void answerWorldBoss(DevServer& server);
+// The imperial exam: the ranking, the day's progress, the quiz and its award (Exam.cpp).
+void answerExam(DevServer& server);
 
 // The guild's chat, event log and blessing, and the guild war: its state, tickets, declaration,
 // defenders, nemeses, stronghold attack and end (GuildWar.cpp).

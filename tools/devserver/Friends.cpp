@@ -120,6 +120,35 @@ uint32_t sinceCollection(const rt::Object& friends) {
 
 }  // namespace
 
+// Another player's details from the friend, stranger and stage lists: his captain alone.
+void answerFriendDetail(DevServer& server, const net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ& rq,
+                        net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
+  DevServer* s = &server;
+  rs.miDestPlayerID = rq.miDestPlayerID;
+  rt::Object* friends = friendsOf(*s);
+  rt::Object* row = friends ? rowOf(arrayIn(*friends, "list"), rq.miDestPlayerID) : nullptr;
+  // The assist players of the stage list and the strangers who may be befriended show their captain too.
+  if (!row && friends) row = rowOf(arrayIn(*friends, "strangers"), rq.miDestPlayerID);
+  if (rt::Object* campaign = at(s->sample(), "campaign").asObject(); !row && campaign) {
+    for (const char* list : {"friends", "assists"})
+      if (!row) row = rowOf(arrayIn(*campaign, list), rq.miDestPlayerID);
+  }
+  if (!row) {
+    rs.miResult = kNoSuchFriend;
+    return;
+  }
+  rs.mstrName = row->get("mstrName").toString();
+  rs.miLv = row->get("miFriendLv").toUint32();
+  // The friend's army: the captain alone, as card 1 in the first place of the line-up.
+  auto captain = std::make_shared<net::Stru_CARD_DISPLAY_INFO>();
+  captain->miCardTypeID = row->get("miCaptainCardTypeID").toUint32();
+  captain->miCardID = 1;
+  captain->miCardLv = row->get("miCaptainCardLV").toUint32();
+  rs.moDetailArmy->moCards->push_back(captain);
+  rs.moDetailArmy->moCombatCards->push_back(1);
+  rs.moDetailArmy->miCaptainID = 1;
+}
+
 void answerFriends(DevServer& server) {
   DevServer* s = &server;
 
@@ -177,31 +206,7 @@ void answerFriends(DevServer& server) {
   });
 
   server.answer<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ, net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS>(
-      [s](const auto& rq, auto& rs) {
-        rs.miDestPlayerID = rq.miDestPlayerID;
-        rt::Object* friends = friendsOf(*s);
-        rt::Object* row = friends ? rowOf(arrayIn(*friends, "list"), rq.miDestPlayerID) : nullptr;
-        // The assist players of the stage list and the strangers who may be befriended show their captain too.
-        if (!row && friends) row = rowOf(arrayIn(*friends, "strangers"), rq.miDestPlayerID);
-        if (rt::Object* campaign = at(s->sample(), "campaign").asObject(); !row && campaign) {
-          for (const char* list : {"friends", "assists"})
-            if (!row) row = rowOf(arrayIn(*campaign, list), rq.miDestPlayerID);
-        }
-        if (!row) {
-          rs.miResult = kNoSuchFriend;
-          return;
-        }
-        rs.mstrName = row->get("mstrName").toString();
-        rs.miLv = row->get("miFriendLv").toUint32();
-        // The friend's army: the captain alone, as card 1 in the first place of the line-up.
-        auto captain = std::make_shared<net::Stru_CARD_DISPLAY_INFO>();
-        captain->miCardTypeID = row->get("miCaptainCardTypeID").toUint32();
-        captain->miCardID = 1;
-        captain->miCardLv = row->get("miCaptainCardLV").toUint32();
-        rs.moDetailArmy->moCards->push_back(captain);
-        rs.moDetailArmy->moCombatCards->push_back(1);
-        rs.moDetailArmy->miCaptainID = 1;
-      });
+      [s](const auto& rq, auto& rs) { answerFriendDetail(*s, rq, rs); });
 
   server.answer<net::CS_PACK_PLAYER_ADD_FRIEND_RQ, net::SC_PACK_PLAYER_ADD_FRIEND_RS>([s](const auto& rq, auto& rs) {
     rt::Object* friends = friendsOf(*s);

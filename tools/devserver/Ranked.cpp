@@ -12,6 +12,7 @@
 #include "game/net/arena.h"
 #include "game/net/card.h"
 #include "game/net/combat.h"
+#include "game/net/login.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
 #include "tools/devserver/Sample.h"
@@ -108,6 +109,24 @@ std::shared_ptr<net::Stru_AWARD_INFO> awardOf(const rt::Value& award) {
   return record;
 }
 
+// A ladder player's army: the sample's "cards" of his row, else his portrait's card at his level alone.
+void armyOf(const rt::Object& row, net::Stru_PLAYER_DETAIL_ARMY& army) {
+  const rt::Array* cards = row.get("cards").asArray();
+  if (cards && cards->size() > 0) {
+    army.moCards = recordsOf<net::Stru_CARD_DISPLAY_INFO>(*cards);
+  } else {
+    auto captain = std::make_shared<net::Stru_CARD_DISPLAY_INFO>();
+    captain->miCardTypeID = row.get("miHeadID").toUint32();
+    captain->miCardID = 1;
+    captain->miCardLv = row.get("miLv").toUint32();
+    army.moCards->push_back(captain);
+  }
+  army.miCardCount = static_cast<uint8_t>(army.moCards->size());
+  for (const auto& card : *army.moCards) army.moCombatCards->push_back(card->miCardID);
+  army.miCombatCardCount = static_cast<uint8_t>(army.moCombatCards->size());
+  if (!army.moCombatCards->empty()) army.miCaptainID = (*army.moCombatCards)[0];
+}
+
 }  // namespace
 
 void answerRanked(DevServer& server) {
@@ -127,6 +146,20 @@ void answerRanked(DevServer& server) {
     rs.miTopShowCount = static_cast<uint8_t>(rs.moTopShowList->size());
     rs.miDueledCount = static_cast<uint8_t>(rs.moDueledList->size());
   });
+
+  // The line-up comparison asks for a ladder player's army; anyone else is the friend lists' to answer.
+  server.answer<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ, net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS>(
+      [&server](const auto& rq, auto& rs) {
+        rt::Object* arena = arenaOf(server);
+        rt::Object* row = arena ? rowOf(listOf(*arena, "top"), rq.miDestPlayerID) : nullptr;
+        if (!row && arena) row = rowOf(listOf(*arena, "duel"), rq.miDestPlayerID);
+        if (!row) return answerFriendDetail(server, rq, rs);
+        rs.miResult = 0;
+        rs.miDestPlayerID = rq.miDestPlayerID;
+        rs.miLv = row->get("miLv").toUint32();
+        rs.mstrName = row->get("mstrName").toString();
+        armyOf(*row, *rs.moDetailArmy);
+      });
 
   server.answer<net::CS_PACK_PVP_RANK_AWARD_RQ, net::SC_PACK_PVP_RANK_AWARD_RS>([&server](const auto& rq, auto& rs) {
     rt::Object* arena = arenaOf(server);

@@ -45,6 +45,17 @@ inline constexpr std::string_view kImgSectPrefix = "img_mp_";
 
 inline constexpr std::string_view kLogListWrongId = "[通知:后端]获得武神坛数据出错，包ID没有对应上";
 inline constexpr std::string_view kLogAwardWrongId = "[通知:后端]获得武神坛奖励出错，包ID没有对应上";
+// The line-up comparison.
+inline constexpr std::string_view kTextCompareTitle = "PVP00004";
+inline constexpr std::string_view kTextOwnName = "PVP00026";
+inline constexpr std::string_view kTextOwnId = "PVP00126";
+inline constexpr std::string_view kTextOtherName = "PVP00027";
+inline constexpr std::string_view kTextOtherId = "PVP00127";
+inline constexpr std::string_view kTextNoFormationSkill = "GHZ00009";
+inline constexpr std::string_view kPicVersus = "art/zrdb_tt.png";
+inline constexpr std::string_view kPicFormation = "art/zhenfa.png";
+inline constexpr std::string_view kLogDetailWrongId = "[通知:后端]玩家具体信息出错，包ID没有对应上";
+
 inline constexpr std::string_view kLogNoCoolDownVar = "[武神坛]缺少客户端变量pkFailCD，不计冷却";
 
 }  // namespace view::pvp::keys

@@ -76,16 +76,19 @@ TEST_F(WorldBossManagerTest, InspiresCountIntoTheHeldBossState) {
   EXPECT_EQ(WorldBossManager::bossInfo()->miBufferTimes, 4u);
   EXPECT_EQ(socket->windows.back(), "view_gameAlert");
   EXPECT_EQ(ok, 3);
-  EXPECT_EQ(fail, 0);
+  EXPECT_EQ(fail, 1);  // the refusal ends in the failure callback
 }
 
-TEST_F(WorldBossManagerTest, BossRequestsThatFailReopenTheLoginWindowWithoutCallbacks) {
+TEST_F(WorldBossManagerTest, BossRequestsThatFailEndInTheFailureCallbackWithoutTheLoginWindow) {
+  // Another reply id: the failure alert; a final failure: the connection has alerted already.
   WorldBossManager::getWorldBossInfo(3, okCall(), failCall());
   socket->answer(SC_PACK_PLAYER_BOSS_INST_BUFFER_RS());
+  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_gameAlert"}));
   WorldBossManager::sendGuWu(3, okCall(), failCall());
   socket->fail();
-  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_loginview", "view_loginview"}));
-  EXPECT_EQ(ok + fail, 0);
+  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_gameAlert"}));
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(fail, 2);
   EXPECT_FALSE(WorldBossManager::bossInfo());
 }
 
@@ -121,12 +124,13 @@ TEST_F(WorldBossManagerTest, ActivityFetchThatDoesNotSucceedIsDueAgainInTenMinut
          socket->answer(rs);
        },
        0, nullptr},
-      {"another reply id: the login window", [&] { socket->answer(activities(0, {}), 215); }, 1, "view_loginview"},
+      {"another reply id: the failure alert", [&] { socket->answer(activities(0, {}), 215); }, 1, "view_gameAlert"},
       {"final failure", [&] { socket->fail(); }, 1, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     socket->windows.clear();
+    socket->alerts.clear();
     ok = fail = 0;
     advance(1000);
     WorldBossManager::getActivityInfo(okCall(), failCall());
@@ -136,7 +140,7 @@ TEST_F(WorldBossManagerTest, ActivityFetchThatDoesNotSucceedIsDueAgainInTenMinut
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(fail, c.fails);
     EXPECT_EQ(socket->windows.empty(), c.window == nullptr);
-    EXPECT_TRUE(socket->alerts.empty());
+    EXPECT_EQ(socket->alerts.empty(), c.window == nullptr);
   }
 }
 

@@ -1,0 +1,478 @@
+#include "game/view/imperial/ImperialExamPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/display/MouseEvent.h"
+#include "engine/display/text/TextFormat.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "frame/time/TimeObj.h"
+#include "game/control/Scene.h"
+#include "game/handle/AwardDataManager.h"
+#include "game/handle/Request.h"
+#include "game/model/info_arena.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/system_root.h"
+#include "game/net/arena.h"
+#include "game/net/card.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
+#include "game/view/imperial/ImperialKeys.h"
+#include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::imperial {
+namespace {
+
+namespace net = game::net;
+namespace rules = model::rules;
+
+constexpr double kMiddleLess = 143, kBackX = 50, kBackY = 130, kTitleY = 88;
+constexpr double kHeaderY = 160, kNumberX = 40, kTimeX = 230, kRightIconX = 420, kWrongIconX = 510, kCountDx = 34;
+constexpr double kBoxX = 26, kBoxY = 200, kBoxW = 588, kBoxH = 150, kQuestionX = 30, kQuestionY = 215, kQuestionW = 580;
+constexpr double kQuestionH = 130, kQuestionSize = 22, kRowW = 400, kRowH = 50, kAnswerDx = 40, kAnswerDy = 12;
+constexpr double kButtonsY = 660, kCommitX = 220, kSureX = 420, kCentreX = 320, kSurePriceDx = -40, kSurePriceDy = 40;
+constexpr double kFeedbackY = 300, kSecondDy = -80;
+constexpr uint32_t kFinishTaskType = 60;
+constexpr double kCountStepMs = 800, kGrowMs = 500;
+constexpr double kRightFirstMs = 200, kRightAllMs = 1200, kWrongFirstMs = 200, kWrongAllMs = 700;
+constexpr int kFlagOrdinary = 0, kFlagSure = 1;
+
+std::string lang(std::string_view id, const std::vector<rt::Value>& fill = {}) {
+  return ui::language().getString(std::string(id), fill);
+}
+std::string textOf(int64_t id) { return lang(std::to_string(id)); }
+rt::Value number(double n) { return rt::Value(n); }
+
+void log(const char* kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
+void action(const std::string& line) { log(frame::LogType::_UserAction, line); }
+void socketLog(const std::string& line) { log(frame::LogType::_SocketInfo, line); }
+
+// A refused reply shows the server's text, another id the shared reaction; the attempt takes no further step.
+void showFault(const handle::RequestFault& fault, const char* failedLine) {
+  if (fault.refused()) return services().socketError(fault.result);
+  if (fault.why == handle::RequestFailure::WrongId) return services().socketIdError();
+  if (fault.why == handle::RequestFailure::NoReply) log(frame::LogType::_ErrorLog, failedLine);
+}
+
+std::shared_ptr<rt::Bitmap> centredPicture(rt::DisplayObjectContainer& parent, std::string_view art, double y) {
+  auto p = kit::picture(parent, {.y = y, .art = art});
+  if (p) p->setX((services().settings().stageWidth() - p->width()) / 2);
+  return p;
+}
+
+}  // namespace
+
+std::shared_ptr<ImperialExamPanel> ImperialExamPanel::create() {
+  auto p = std::shared_ptr<ImperialExamPanel>(new ImperialExamPanel());
+  p->setBannerType(PanelBanner::ONE);
+  p->setShowMiddleBg(true);
+  p->redrawMidbg(services().settings().heightCenter() - kMiddleLess);
+  return p;
+}
+
+void ImperialExamPanel::moduleInit() {
+  auto& s = services();
+  vars_ = rules::examVars([&s](std::string_view n) { return s.clientVarInteger(n); });
+  auto sys = s.settings();
+  backdrop_ = rt::Shape::create();
+  backdrop_->setName("backdrop");
+  auto& g = backdrop_->graphics();
+  g.beginFill(0x000000, 0.5);
+  g.drawRect(sys.stageStartX(), sys.stageStartY(), sys.stageEndX() - sys.stageStartX(), sys.stageEndY() - sys.stageStartY());
+  g.endFill();
+  std::weak_ptr<ImperialExamPanel> weak = sharedAs(this);
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
+                                if (auto p = weak.lock()) p->doReturn();
+                              }});
+  box_ = kit::picture(*this, {.name = "box", .x = kBoxX, .y = kBoxY, .art = keys::kPicBox});
+  if (box_) {
+    box_->setWidth(kBoxW);
+    box_->setHeight(kBoxH);
+  }
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    auto row = rt::Sprite::create();
+    row->setName("answer" + std::to_string(i + 1));
+    row->setX(kRowsX);
+    row->setY(kRowsY + static_cast<double>(i) * kRowGap);
+    // The touch area of the row.
+    auto& rg = row->graphics();
+    rg.beginFill(0x000000, 0.01);
+    rg.drawRect(0, 0, kRowW, kRowH);
+    rg.endFill();
+    row->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak, i](rt::Args) -> rt::Value {
+                            if (auto p = weak.lock()) p->select(i);
+                            return {};
+                          }));
+    addChild(row);
+    rows_[i] = row;
+  }
+  rightIcon_ = kit::picture(*this, {.name = "rightIcon", .x = kRightIconX, .y = kHeaderY, .art = keys::kPicRightIcon});
+  wrongIcon_ = kit::picture(*this, {.name = "wrongIcon", .x = kWrongIconX, .y = kHeaderY, .art = keys::kPicWrongIcon});
+  question_ = kit::field(*this, {.name = "question", .x = kQuestionX, .y = kQuestionY, .w = kQuestionW, .h = kQuestionH, .wrap = true});
+  if (question_) {
+    question_->setMultiline(true);
+    question_->setWordWrap(true);
+    question_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kQuestionSize, 0xFFFFFF));
+  }
+  commit_ = kit::button(*this, {.name = "commit", .x = kCommitX, .y = kButtonsY, .text = keys::kTextCommit, .skin = kit::Skin::GREEN_2,
+                                .onTap = [weak] {
+                                  if (auto p = weak.lock()) p->onCommitClick();
+                                }});
+  sure_ = kit::button(*this, {.name = "sure", .x = kSureX, .y = kButtonsY, .text = keys::kTextSure, .skin = kit::Skin::GREEN_3,
+                              .onTap = [weak] {
+                                if (auto p = weak.lock()) p->onUseRmbClick();
+                              }});
+  setButtons(false);
+  showQuiz(false);
+}
+
+void ImperialExamPanel::moduleAddStage() {
+  if (backdrop_) addChildAt(backdrop_, 0);
+  select(0);
+  title_ = kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
+                              .text = keys::kTextQuizTitle, .centred = true});
+  reqExam();
+}
+
+void ImperialExamPanel::moduleDelStage() {
+  ++activation_;  // nothing scheduled before this runs after it
+  clockOn_ = false;
+  clearTransient();
+  for (auto* t : {&number_, &time_, &rightText_, &wrongText_, &surePrice_, &title_}) kit::drop(*t);
+  for (auto& t : answerTexts_) kit::drop(t);
+  if (question_) question_->setText("");
+  if (backdrop_ && backdrop_->parent()) backdrop_->parent()->removeChild(backdrop_);
+  for (std::string_view path : keys::kPicCount) services().releasePicture(path);
+  for (std::string_view path : {keys::kPicRight1, keys::kPicRight2, keys::kPicWrong1, keys::kPicWrong2})
+    services().releasePicture(path);
+  setButtons(false);
+  showQuiz(false);
+  state_ = State::Loading;
+}
+
+bool ImperialExamPanel::taking() const { return state_ == State::Question && answered_ < questions_.size(); }
+
+void ImperialExamPanel::showQuiz(bool on) {
+  for (auto* p : {&box_, &rightIcon_, &wrongIcon_})
+    if (*p) (*p)->setVisible(on);
+  for (auto& r : rows_)
+    if (r) r->setVisible(on);
+  if (question_) question_->setVisible(on);
+  for (auto* b : {&commit_, &sure_})
+    if (*b) (*b)->setVisible(on);
+  for (auto* t : {&number_, &time_, &rightText_, &wrongText_, &surePrice_})
+    if (*t) (*t)->setVisible(on);
+}
+
+void ImperialExamPanel::setButtons(bool on) {
+  for (auto* b : {&commit_, &sure_})
+    if (*b) (*b)->setEnabled(on);
+}
+
+void ImperialExamPanel::clearTransient() {
+  if (transient_ && transient_->parent()) transient_->parent()->removeChild(transient_);
+  transient_.reset();
+}
+
+void ImperialExamPanel::reqExam() {
+  state_ = State::Loading;
+  auto exam = services().info().exam();
+  auto rq = std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>();
+  rq->miWay = static_cast<uint8_t>(exam.ExamType());
+  rq->miAnswerType = static_cast<uint8_t>(exam.answerType());
+  rq->miCount = 0;
+  std::weak_ptr<ImperialExamPanel> weak = sharedAs(this);
+  action("已经发送请求开始科举请求");
+  handle::request(rq, {.changesState = true, .alertOnFailure = true}, weak,
+                  [weak](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
+                    socketLog("请求开始科举回应, 结果码:" + std::to_string(rs.miResult));
+                    if (auto p = weak.lock()) p->onStart(rs);
+                  },
+                  [weak](const handle::RequestFault& fault) {
+                    if (auto p = weak.lock()) p->state_ = State::Empty;
+                    showFault(fault, "请求开始科举失败");
+                  });
+}
+
+void ImperialExamPanel::onStart(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
+  socketLog("科举回应题目列表数量:" + std::to_string(rs.miTitleIDList->size()));
+  questions_.clear();
+  auto read = services().read();
+  const size_t most = std::min<size_t>(static_cast<size_t>(std::max<int64_t>(0, vars_.questions)), rules::kMaxExamQuestions);
+  for (uint32_t id : *rs.miTitleIDList) {
+    if (questions_.size() >= most) {
+      log(frame::LogType::_Warning, std::string(keys::kLogTooMany) + std::to_string(rs.miTitleIDList->size()));
+      break;
+    }
+    auto row = read ? read->kejutiku().getItem("question_id", number(id)) : std::nullopt;
+    if (!row) {
+      log(frame::LogType::_Warning, std::string(keys::kLogMissing) + std::to_string(id));
+      continue;
+    }
+    questions_.push_back(*row);
+  }
+  answered_ = right_ = wrong_ = sureBought_ = 0;
+  answers_.clear();
+  if (questions_.empty()) {
+    state_ = State::Empty;
+    return;
+  }
+  playNumber();
+}
+
+void ImperialExamPanel::playNumber() {
+  state_ = State::CountDown;
+  showQuiz(false);
+  clearTransient();
+  transient_ = rt::Sprite::create();
+  transient_->setName("countDown");
+  addChild(transient_);
+  const uint32_t activation = activation_;
+  for (size_t i = 0; i < std::size(keys::kPicCount); ++i) {
+    const double at = static_cast<double>(i) * kCountStepMs;
+    after(at, [this, i, activation] {
+      if (activation != activation_ || !transient_) return;
+      transient_->removeChildren();
+      if (auto p = centredPicture(*transient_, keys::kPicCount[i], kFeedbackY)) p->setName(std::string(keys::kPicCount[i]));
+    });
+    after(at + kGrowMs, [this, i, activation] {
+      if (activation != activation_) return;
+      services().playSound(i + 1 < std::size(keys::kPicCount) ? keys::kSoundCount : keys::kSoundGo, keys::kSoundGroup);
+    });
+  }
+  after(kCountDownMs, [this, activation] {
+    if (activation != activation_) return;
+    clearTransient();
+    startClock();
+    setButtons(true);
+    elapsed_ = 0;
+    startExam();
+  });
+}
+
+void ImperialExamPanel::startClock() {
+  if (clockOn_) return;
+  clockOn_ = true;
+  clockDue_ = frame::g::time().getTime() + 1000;
+  scheduleTick();
+}
+
+// One tick a second until the screen leaves, each due a second after the last was due, so lateness of
+// one frame does not add up over an attempt.
+void ImperialExamPanel::scheduleTick() {
+  const uint32_t activation = activation_;
+  after(std::max(0.0, clockDue_ - frame::g::time().getTime()), [this, activation] {
+    if (activation != activation_ || !clockOn_) return;
+    clockDue_ += 1000;
+    onFps();
+    scheduleTick();
+  });
+}
+
+void ImperialExamPanel::onFps() {
+  ++elapsed_;
+  if (elapsed_ > vars_.timeLimit) action("时间到,请求放弃科举,回到科举主界面");
+  const auto clock = rules::elapsedClock(elapsed_);
+  std::vector<rt::Value> values;
+  for (int64_t v : clock.values) values.push_back(number(static_cast<double>(v)));
+  const bool shown = state_ != State::CountDown;
+  kit::drop(time_);
+  time_ = kit::label(*this, {.name = "time", .x = kTimeX, .y = kHeaderY, .text = clock.text, .values = values});
+  if (time_) time_->setVisible(shown);
+}
+
+void ImperialExamPanel::startExam() {
+  if (answered_ < questions_.size()) return updateView();
+  settle();
+}
+
+void ImperialExamPanel::updateView() {
+  if (questions_.empty() || answered_ >= questions_.size()) return;
+  state_ = State::Question;
+  action("开始画界面");
+  const auto& q = questions_[answered_];
+  for (auto* t : {&number_, &rightText_, &wrongText_, &surePrice_}) kit::drop(*t);
+  for (auto& t : answerTexts_) kit::drop(t);
+  number_ = kit::label(*this, {.name = "number", .x = kNumberX, .y = kHeaderY, .text = keys::kTextQuestionNo,
+                               .values = {number(answered_ + 1), number(static_cast<double>(questions_.size()))}});
+  rightText_ = kit::label(*this, {.name = "rights", .x = kRightIconX + kCountDx, .y = kHeaderY, .text = keys::kTextRightCount,
+                                  .values = {number(right_)}});
+  wrongText_ = kit::label(*this, {.name = "wrongs", .x = kWrongIconX + kCountDx, .y = kHeaderY, .text = keys::kTextWrongCount,
+                                  .values = {number(wrong_)}});
+  if (question_) question_->setText(lang(keys::kTextQuestion, {rt::Value(textOf(q.question_des()))}));
+  const uint32_t ids[] = {static_cast<uint32_t>(q.answer_right()), static_cast<uint32_t>(q.answer_wrong1()),
+                          static_cast<uint32_t>(q.answer_wrong2())};
+  const auto order = rules::answerOrder(std::uniform_real_distribution<double>(0.0, 1.0)(random_));
+  for (size_t i = 0; i < 3; ++i) {
+    shown_[i] = ids[order[i]];
+    answerTexts_[i] = kit::label(*rows_[i], {.name = "text", .x = kAnswerDx, .y = kAnswerDy, .text = keys::kTextAnswer,
+                                             .values = {rt::Value(textOf(shown_[i]))}});
+  }
+  showQuiz(true);
+  select(0);
+  setButtons(true);
+  if (commit_) commit_->setButtonByType(kit::Skin::GREEN_2, std::string(keys::kTextCommit));
+  const int64_t vip = services().info().user().vip();
+  const int64_t sureVip = services().clientVarInteger("ImperialRmbVipLevel").value_or(vars_.paidVip);
+  if (vip >= sureVip) {
+    if (commit_) commit_->setX(kCommitX);
+    if (sure_) {
+      sure_->setVisible(true);
+      surePrice_ = kit::label(*this, {.name = "surePrice", .x = kSureX + kSurePriceDx, .y = kButtonsY + kSurePriceDy,
+                                      .text = keys::kTextCost, .values = {number(static_cast<double>(vars_.surePrice))}});
+    }
+  } else {
+    if (sure_) sure_->setVisible(false);
+    if (commit_) commit_->setX(kCentreX);
+  }
+}
+
+void ImperialExamPanel::select(size_t row) {
+  selected_ = row;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    if (!rows_[i]) continue;
+    kit::drop(marks_[i]);
+    marks_[i] = kit::picture(*rows_[i], {.name = "mark", .art = i == row ? keys::kPicSelectOn : keys::kPicSelectOff});
+  }
+  action("选择了第" + std::to_string(row + 1) + "个答案");
+}
+
+void ImperialExamPanel::onCommitClick() {
+  if (!taking()) return;
+  action("普通答题");
+  answer(kFlagOrdinary, shown_[selected_] == static_cast<uint32_t>(questions_[answered_].answer_right()));
+}
+
+void ImperialExamPanel::onUseRmbClick() {
+  if (!taking()) return;
+  const bool paid = services().info().exam().ExamType() == 1;
+  if (!rules::sureAnswerAffordable(paid, sureBought_, services().info().user().rmb(), vars_)) {
+    services().alert({.title = lang(keys::kTextAlertTitle),
+                      .content = lang(keys::kTextSureShort,
+                                      {number(static_cast<double>(rules::committedIngots(paid, sureBought_, vars_)))}),
+                      .exit = app::PromptButton{lang(keys::kTextOk), {}}});
+    return;
+  }
+  action("使用元宝答题");
+  ++sureBought_;
+  answer(kFlagSure, true);
+}
+
+void ImperialExamPanel::answer(uint32_t flag, bool right) {
+  answers_.push_back(shown_[selected_]);
+  answers_.push_back(flag);
+  ++answered_;
+  setButtons(false);
+  if (right) ++right_;
+  else ++wrong_;
+  playFeedback(right);
+}
+
+void ImperialExamPanel::playFeedback(bool right) {
+  state_ = State::Feedback;
+  clearTransient();
+  transient_ = rt::Sprite::create();
+  transient_->setName(right ? "right" : "wrong");
+  addChild(transient_);
+  centredPicture(*transient_, right ? keys::kPicRight1 : keys::kPicWrong1, kFeedbackY);
+  const uint32_t activation = activation_;
+  after(right ? kRightFirstMs : kWrongFirstMs, [this, right, activation] {
+    if (activation != activation_ || !transient_) return;
+    centredPicture(*transient_, right ? keys::kPicRight2 : keys::kPicWrong2, kFeedbackY + kSecondDy);
+  });
+  after(right ? kRightAllMs : kWrongAllMs, [this, activation] {
+    if (activation != activation_) return;
+    clearTransient();
+    startExam();
+  });
+}
+
+void ImperialExamPanel::settle() {
+  state_ = State::Settling;
+  setButtons(false);
+  auto exam = services().info().exam();
+  auto rq = std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ>();
+  rq->miWay = static_cast<uint8_t>(exam.ExamType());
+  rq->miAnswerType = static_cast<uint8_t>(exam.answerType());
+  *rq->miQuestion = answers_;
+  rq->miCount = static_cast<uint8_t>(answers_.size());
+  std::weak_ptr<ImperialExamPanel> weak = sharedAs(this);
+  action("已经发送请求结算科举");
+  handle::request(rq, {.changesState = true, .alertOnFailure = true}, weak,
+                  [weak](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
+                    socketLog("请求结算科举回应, 结果码:" + std::to_string(rs.miResult));
+                    if (auto p = weak.lock()) p->onSettled(rs);
+                  },
+                  [](const handle::RequestFault& fault) { showFault(fault, "请求结算科举失败"); });
+}
+
+void ImperialExamPanel::onSettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
+  state_ = State::Award;
+  frame::g::event().runEventBridge(keys::kFinishTask, static_cast<double>(kFinishTaskType));
+  auto info = services().info();
+  auto exam = info.exam();
+  auto user = info.user();
+  const bool paid = exam.ExamType() == 1;
+  if (!paid && exam.FreeNum() + 1 >= vars_.freeTries) user.setExamFinished(false);
+  if (paid && exam.MoneyNum() + 1 >= vars_.paidTries) user.setExamGoldFinished(false);
+  auto fee = vars_;
+  fee.fee = services().clientVarInteger("ImperialRmbNum").value_or(100);
+  user.setRmb(user.rmb() - static_cast<double>(rules::settledCharge(paid, sureBought_, fee)));
+  const auto& award = rs.moAward;
+  if (award && (award->miAwardValueCount > 0 || award->miCardCount > 0 || award->miPropsCount > 0)) {
+    action("领奖更新本地数据完成并播放动画...");
+    std::weak_ptr<ImperialExamPanel> weak = sharedAs(this);
+    const uint32_t activation = activation_;
+    handle::AwardDataManager::getAwardData(sharedAs(this), *award, true, 0, {},
+                                           rt::makeFunction([weak, activation](rt::Args) -> rt::Value {
+                                             auto p = weak.lock();
+                                             if (p && activation == p->activation_) p->onPrizeOver();
+                                             return {};
+                                           }));
+    return;
+  }
+  onPrizeOver();
+}
+
+void ImperialExamPanel::onPrizeOver() {
+  if (state_ != State::Award) return;
+  state_ = State::Progress;
+  std::weak_ptr<ImperialExamPanel> weak = sharedAs(this);
+  action("已经发送获取科举进度数据的请求");
+  handle::request(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), {.repeat = 2, .alertOnFailure = true}, weak,
+                  [weak](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs) {
+                    socketLog("请求科举进度回应, 结果码:" + std::to_string(rs.miResult));
+                    if (auto p = weak.lock()) p->onProgress(rs);
+                  },
+                  [](const handle::RequestFault& fault) {
+                    if (fault.why == handle::RequestFailure::NoReply) return action("连接服务器失败,请求科举进度数据失败");
+                    showFault(fault, "");
+                  });
+}
+
+void ImperialExamPanel::onProgress(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs) {
+  const auto& d = rs.moData ? *rs.moData : net::Stru_PLAYER_IMPERIAL_EXAM_CL_DATA_EX();
+  auto info = services().info();
+  auto exam = info.exam();
+  exam.setFreeNum(d.miFreeNum);
+  exam.setMoneyNum(d.miMoneyNum);
+  exam.setTime(d.miTime);
+  exam.setResult(d.miResult);
+  auto user = info.user();
+  if (exam.FreeNum() >= vars_.freeTries) user.setExamFinished(false);
+  if (exam.MoneyNum() >= vars_.paidTries) user.setExamGoldFinished(false);
+  scene::switchModule(keys::kItemLobby);
+}
+
+void ImperialExamPanel::doReturn() {
+  services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextLeave),
+                    .yes = app::PromptButton{lang(keys::kTextOk), [] { scene::switchModule(keys::kItemLobby); }},
+                    .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+}
+
+}  // namespace view::imperial

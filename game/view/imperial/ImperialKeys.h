@@ -1,0 +1,102 @@
+#pragma once
+// Names of the imperial exam's screens: items, texts, art, log lines.
+
+#include <string_view>
+
+#include "game/control/ControlKeys.h"
+#include "game/handle/HandleKeys.h"
+#include "game/view/ItemNames.h"
+
+namespace view::imperial::keys {
+
+inline constexpr std::string_view kItemLobby = "view_imperialPanel";
+inline constexpr std::string_view kItemSelect = "view_imperialSelectPanel";
+inline constexpr std::string_view kItemQuiz = "view_imperialExamPanel";
+inline constexpr std::string_view kItemTopUp = "view_buyRmbPanel";
+inline constexpr std::string_view kItemIndex = ::view::items::kIndex;
+
+// Lobby.
+inline constexpr std::string_view kTextLobbyTitle = "GGI90001";
+inline constexpr std::string_view kTextStartTitle = "GGI00001";
+inline constexpr std::string_view kTextPrizeHonour = "GGI00002";
+inline constexpr std::string_view kTextPrizeSilver = "GGI00003";
+inline constexpr std::string_view kTextPaid = "GGI00004";
+inline constexpr std::string_view kTextCost = "GGI00005";
+inline constexpr std::string_view kTextToday = "GGI00006";
+inline constexpr std::string_view kTextFree = "GGI00007";
+inline constexpr std::string_view kTextNone = "GGI00008";
+inline constexpr std::string_view kTextPaidShort = "GGI00009";
+inline constexpr std::string_view kTextCostShort = "GGI00010";
+inline constexpr std::string_view kTextShortAlert = "GGI00011";
+inline constexpr std::string_view kTextTopUp = "GGI00012";
+inline constexpr std::string_view kTextNoTry = "GGI00013";
+inline constexpr std::string_view kTextOwnRank = "GGI10001";
+inline constexpr std::string_view kTextTodayTitle = "GGI10002";
+inline constexpr std::string_view kTextTodayRight = "GGI10003";
+inline constexpr std::string_view kTextTodayTime = "GGI10004";
+inline constexpr std::string_view kTextClaim = "GGI10005";
+inline constexpr std::string_view kTextEntryName = "GGI10006";
+inline constexpr std::string_view kTextRight = "GGI10008";
+inline constexpr std::string_view kTextTime = "GGI10009";
+inline constexpr std::string_view kTextBadgeTop = "GGI10010";
+inline constexpr std::string_view kTextBadgeOther = "GGI10011";
+inline constexpr std::string_view kTextHeader = "GGI10012";
+inline constexpr std::string_view kTextAlertTitle = "GGI70009";
+inline constexpr std::string_view kTextOk = "GZD00009";
+inline constexpr std::string_view kTextCancel = "GZD00007";
+inline constexpr std::string_view kTextFailTitle = ::handle::keys::kAlertTitle;
+inline constexpr std::string_view kTextFailButton = ::handle::keys::kAlertExit;
+inline constexpr std::string_view kTextStale = "GGI90004";
+
+// Kind choice.
+inline constexpr std::string_view kTextSelectTitle = "GGI90002";
+inline constexpr std::string_view kTextKinds[3] = {"GGI80001", "GGI80002", "GGI80003"};
+
+// Quiz.
+inline constexpr std::string_view kTextQuizTitle = "GGI90003";
+inline constexpr std::string_view kTextQuestionNo = "GGI70001";
+inline constexpr std::string_view kTextRightCount = "GGI70003";
+inline constexpr std::string_view kTextWrongCount = "GGI70004";
+inline constexpr std::string_view kTextQuestion = "GGI70005";
+inline constexpr std::string_view kTextAnswer = "GGI70006";
+inline constexpr std::string_view kTextCommit = "GGI70007";
+inline constexpr std::string_view kTextSure = "GGI70008";
+inline constexpr std::string_view kTextLeave = "GGI70010";
+inline constexpr std::string_view kTextSureShort = "GGI00014";
+
+inline constexpr std::string_view kPicRow = "art/barbg_3.png";
+inline constexpr std::string_view kPicExam = "art/keju_icon.png";
+inline constexpr std::string_view kPicPrizeBand = "art/bar_2_bg1.png";
+inline constexpr std::string_view kPicSilver = "art/icon_s_gold.png";
+inline constexpr std::string_view kPicIngot = "art/icon_s_rmb.png";
+inline constexpr std::string_view kPicHeader = "art/keju_title_bg.png";
+inline constexpr std::string_view kPicBadgeTop = "art/keju_num_1.png";
+inline constexpr std::string_view kPicBadgeOther = "art/keju_num_2.png";
+inline constexpr std::string_view kPicKind1 = "art/keju_libu.png";
+inline constexpr std::string_view kPicKind2 = "art/keju_bingbu.png";
+inline constexpr std::string_view kPicKind3 = "art/keju_gongbu.png";
+inline constexpr std::string_view kPicBox = "art/keju_c.png";
+inline constexpr std::string_view kPicSelectOff = "art/select_false.png";
+inline constexpr std::string_view kPicSelectOn = "art/select_true.png";
+inline constexpr std::string_view kPicRightIcon = "art/keju_right.png";
+inline constexpr std::string_view kPicWrongIcon = "art/keju_worng.png";
+inline constexpr std::string_view kPicCount[4] = {"art/daojishi03.png", "art/daojishi02.png", "art/daojishi01.png",
+                                                  "art/daojishi04.png"};
+inline constexpr std::string_view kPicRight1 = "art/dadui01.png";
+inline constexpr std::string_view kPicRight2 = "art/dadui02.png";
+inline constexpr std::string_view kPicWrong1 = "art/dacuo01.png";
+inline constexpr std::string_view kPicWrong2 = "art/dacuo02.png";
+
+inline constexpr std::string_view kSoundButton = "s_bt";
+inline constexpr std::string_view kSoundCount = "s_err";
+inline constexpr std::string_view kSoundGo = "s_err2";
+inline constexpr std::string_view kSoundGroup = "音效";
+inline constexpr std::string_view kFinishTask = ::game::control::keys::kQuestHandFinish;
+
+inline constexpr std::string_view kFailRanking = "请求科举排名数据失败,请点击确定重试!";
+inline constexpr std::string_view kFailData = "请求科举进度数据失败,请点击确定重试!";
+inline constexpr std::string_view kLogKind = "选择了答题类型";
+inline constexpr std::string_view kLogTooMany = "[科举]题目数量超过一次答题的上限,只答前面的题目:";
+inline constexpr std::string_view kLogMissing = "[科举]题库中缺少题目:";
+
+}  // namespace view::imperial::keys

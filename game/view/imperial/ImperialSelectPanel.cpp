@@ -1,0 +1,97 @@
+#include "game/view/imperial/ImperialSelectPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/control/Scene.h"
+#include "game/model/info_arena.h"
+#include "game/model/info_root.h"
+#include "game/model/system_root.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
+#include "game/view/imperial/ImperialKeys.h"
+#include "game/view/imperial/ImperialSelectBar.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+
+namespace view::imperial {
+namespace {
+constexpr double kMiddleLess = 143, kBackX = 50, kBackY = 130, kTitleY = 88, kPaneLess = 105;
+constexpr uint32_t kKinds = 3;
+}  // namespace
+
+std::shared_ptr<ImperialSelectPanel> ImperialSelectPanel::create() {
+  auto p = std::shared_ptr<ImperialSelectPanel>(new ImperialSelectPanel());
+  p->setBannerType(PanelBanner::ONE);
+  p->setShowMiddleBg(true);
+  p->redrawMidbg(services().settings().heightCenter() - kMiddleLess);
+  return p;
+}
+
+void ImperialSelectPanel::moduleInit() {
+  std::weak_ptr<ImperialSelectPanel> weak = sharedAs(this);
+  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
+                        if (auto p = weak.lock()) p->leaveTo(keys::kItemLobby);
+                      }});
+}
+
+void ImperialSelectPanel::moduleAddStage() {
+  title_ = kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
+                              .text = keys::kTextSelectTitle, .centred = true});
+  const double height = std::max(ImperialSelectBar::kHeight, services().settings().heightCenter() - kPaneLess);
+  pane_ = kit::pane(*this, {.name = "kinds", .x = kPaneX, .y = kPaneY, .w = ImperialSelectBar::kWidth, .h = height});
+  pane_->fastSetContent(ui::CellClass::of<ImperialSelectBar>(), static_cast<uint32_t>(ImperialSelectBar::kWidth),
+                        static_cast<uint32_t>(ImperialSelectBar::kHeight), "", true, true, /*useOld=*/true);
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  for (uint32_t n = 0; n < kKinds; ++n) {
+    auto cell = lib::ClassParameter::create();
+    cell->push("updateView", static_cast<double>(n + 1));
+    cell->push("y", static_cast<double>(n) * ImperialSelectBar::kHeight);
+    cells.push_back(std::move(cell));
+  }
+  pane_->fastAddListContent(cells);
+  pane_->reLoadConfig();
+  std::weak_ptr<ImperialSelectPanel> weak = sharedAs(this);
+  pane_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([weak](const rt::Value& e) {
+                            if (auto p = weak.lock()) p->onRow(e);
+                          }));
+}
+
+void ImperialSelectPanel::moduleDelStage() {
+  for (const auto& row : rows()) row->removeHandler();
+  kit::drop(pane_);
+  kit::drop(title_);
+}
+
+std::vector<std::shared_ptr<ImperialSelectBar>> ImperialSelectPanel::rows() const {
+  std::vector<std::shared_ptr<ImperialSelectBar>> out;
+  if (!pane_) return out;
+  for (const auto& cell : pane_->getAllContent())
+    if (auto r = std::dynamic_pointer_cast<ImperialSelectBar>(cell); r && r->parent()) out.push_back(r);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+void ImperialSelectPanel::onRow(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event) return;
+  auto row = std::dynamic_pointer_cast<ImperialSelectBar>(event->mouseDisplay);
+  if (!row || row->index() == 0) return;
+  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction,
+                          std::string(keys::kLogKind) + std::to_string(row->index()));
+  services().info().exam().setAnswerType(row->index());
+  leaveTo(keys::kItemQuiz);
+}
+
+void ImperialSelectPanel::leaveTo(std::string_view item) {
+  scene::closeWindow(sharedAs(this));
+  scene::switchModule(item);
+}
+
+}  // namespace view::imperial

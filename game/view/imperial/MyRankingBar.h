@@ -1,0 +1,48 @@
+#pragma once
+// MyRankingBar: a result row of the exam lobby, used for the player's result of today (rank 0: a low band)
+// and for his own entry in the previous exam's ranking (a taller band, with the claim button of its award
+// when the row is the player's own entry).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
+#include "game/view/components/DisplayButton.h"
+
+namespace ui {
+class BitmapText;
+}
+
+namespace view::imperial {
+
+class MyRankingBar : public rt::Sprite {
+  RT_CLASS(MyRankingBar, rt::Sprite, "view.imperial.MyRankingBar")
+
+ public:
+  static constexpr double kWidth = 610, kTodayHeight = 70, kOwnHeight = 100;
+  static std::shared_ptr<MyRankingBar> create() { return std::shared_ptr<MyRankingBar>(new MyRankingBar()); }
+
+  void updateView(uint32_t rank, uint32_t rightAnswers, uint32_t seconds, bool ownEntry, bool separator = false);
+  void removeHandler();
+  // Enabled while the award waits; greyed, still shown, once taken.
+  void setClaimable(bool open);
+  void dropClaim();
+  std::function<void()> onClaim;
+
+  double rowHeight() const { return rank_ == 0 ? kTodayHeight : kOwnHeight; }
+  const std::shared_ptr<components::DisplayButton>& claimButton() const { return claim_; }
+  const std::shared_ptr<ui::BitmapText>& titleText() const { return title_; }
+
+ protected:
+  MyRankingBar() = default;
+
+ private:
+  uint32_t rank_ = 0;
+  std::shared_ptr<rt::Shape> band_;
+  std::shared_ptr<components::DisplayButton> claim_;
+  std::shared_ptr<ui::BitmapText> title_, right_, time_;
+};
+
+}  // namespace view::imperial

@@ -1,0 +1,287 @@
+// The world-boss screen as the home screen opens it: the activity chosen from the server's list, the boss
+// data drawn (hit points, bar, ranking), the cool-down and its paid skip, the fight hand-off, the encourage
+// steps, and a PNG with pixel probes.
+
+#include "game/view/worldboss/WorldBossPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/display/text/TextField.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
+#include "game/model/system_temp.h"
+#include "game/net/combat.h"
+#include "game/view/components/PreviewGreenBar.h"
+#include "game/view/worldboss/HurtPlayerComponent.h"
+#include "tests/game/view/ranked/RankedFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace view::worldboss::testing {
+namespace {
+
+namespace net = game::net;
+
+constexpr uint32_t kSelf = 20001, kChapter = 20200, kGate = 20201, kOtherChapter = 20300, kOtherGate = 20301;
+constexpr uint32_t kBorderColour = 0xFF3A5A8A, kRowColour = 0xFF7A4A22, kTitleColour = 0xFF8A2A2A;
+
+std::shared_ptr<net::Stru_BOSS_INST_RANK_DATA> entry(uint32_t id, const std::string& name, int32_t damage) {
+  auto e = std::make_shared<net::Stru_BOSS_INST_RANK_DATA>();
+  e->miUserID = id;
+  e->mstrName = name;
+  e->miDamage = damage;
+  return e;
+}
+
+class WorldBossPanelTest : public view::ranked::testing::RankedFixture {
+ protected:
+  WorldBossPanelTest() {
+    art["art/worldbossborder.png"] = {310, 230, kBorderColour};
+    art["art/barbg_3.png"] = {610, 110, kRowColour};
+    art["art/keju_title_bg.png"] = {580, 40, kTitleColour};
+    item("view_gameFormation", "test.AlertScreen", true);
+    item("view_index", "test.CountingScreen", true);
+    auto user = view::services().info().user();
+    user.setId(kSelf);
+    user.setName("me");
+    user.setHonor(100);
+    user.setRmb(100);
+    user.setVip(3);
+    rows.add("activityMessage", {{"chapter_id", 20100}, {"play_id", 3}});
+    rows.add("activityMessage", {{"chapter_id", kChapter}, {"play_id", 4}});
+    rows.add("activityMessage", {{"chapter_id", kOtherChapter}, {"play_id", 4}});
+    rows.add("copyConnection", {{"chapter_id", kChapter}, {"gate_id", kGate}});
+    rows.add("copyConnection", {{"chapter_id", kChapter}, {"gate_id", kGate + 1}});
+    rows.add("copyConnection", {{"chapter_id", kOtherChapter}, {"gate_id", kOtherGate}});
+    rows.add("copySmall", {{"gate_id", kGate}, {"gate_name", 392201}, {"need_power", 5}, {"gate_ico", 1007}});
+    rows.add("copySmall", {{"gate_id", kOtherGate}, {"gate_name", 392301}, {"need_power", 6}, {"gate_ico", 1004}});
+    vars = {{"encouragepercent", "5"}, {"encouragecost", "20"}, {"encouragecostgold", "10"}, {"encouragecostgoldbig", "25"}};
+    recorder->clientVars = [this](std::string_view key) -> std::optional<std::string> {
+      auto it = vars.find(std::string(key));
+      return it == vars.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    useTexts({{"WBS00001", "Boss %s"}, {"WBS00002", "%s (%s)"}, {"WBS00003", "Me %s (%s)"}, {"WBS00004", "dmg %s"},
+              {"WBS00007", "power %s"}, {"WBS00008", "%s pc"}, {"WBS00010", "Ranking"}, {"WBS00011", "Fight"},
+              {"WBS00012", "Boost %s"}, {"WBS00013", "%s / %s"}, {"WBS00014", "Boss"}, {"WBS00015", "honour %s %s"},
+              {"WBS00016", "big %s %s"}, {"WBS00017", "OK"}, {"WBS00018", "Cancel"}, {"WBS00019", "no more"},
+              {"WBS00020", "wait %s"}, {"WBS00021", "opens in %s"}, {"WBS000211", "%s d"}, {"WBS000212", "%s h"},
+              {"WBS000213", "%s m"}, {"WBS00022", "skip for %s?"}, {"WBS00023", "Rewards"}, {"WBS00026", "not now"},
+              {"WBS00029", "short"}, {"WBS00116", "gold %s %s %s"}, {"WBS00126", "info"}, {"GGI10010", "%s"},
+              {"GGI10011", "%s"}, {"GWA00002", "%s"}, {"GWA00009", "%s0k"}, {"GWA00011", "%s00M"},
+              {"392201", "Dragon"}, {"392301", "Tiger"}});
+  }
+  // The boss activities as the server's list left them, in seconds around now.
+  void activities(std::vector<std::tuple<uint32_t, double, double>> list) {
+    auto all = view::services().info().copy().activityServerInfo();
+    all.delAll();
+    const double now = view::services().nowMs() / 1000;
+    for (auto [id, start, end] : list) {
+      model::ActivityServerModel a;
+      a.setActivityID(id);
+      a.setActivityStartTime(now + start);
+      a.setActivityEndTime(now + end);
+      all.addItem(a);
+    }
+    // Fresh: no fetch of the list on opening.
+    temp().setGetActiveInfoNextTime(view::services().nowMs() + 600000);
+  }
+  std::shared_ptr<WorldBossPanel> open() {
+    switchTo("view_worldboss");
+    settle();
+    return module<WorldBossPanel>("view_worldboss");
+  }
+  static net::SC_PACK_PLAYER_BOSS_INST_INFO_RS boss(int32_t current = 850000, uint8_t cd = 0, uint8_t steps = 2) {
+    net::SC_PACK_PLAYER_BOSS_INST_INFO_RS rs;
+    rs.miBufferTimes = steps;
+    rs.miCD = cd;
+    rs.miTotalDamage = 4200;
+    rs.miBosCurHP = current;
+    rs.miBossTotalHP = 1000000;
+    *rs.moBossInstRankData = {entry(30001, "first", 90000), entry(kSelf, "me", 4200), entry(30003, "third", 800),
+                              entry(30004, "fourth", 10)};
+    rs.miRankCount = 4;
+    return rs;
+  }
+  std::string encourageLabel(const WorldBossPanel& panel) {
+    auto field = panel.encourageButton() ? panel.encourageButton()->labelField() : nullptr;
+    return field ? field->text() : std::string();
+  }
+  std::map<std::string, std::string> vars;
+};
+
+TEST_F(WorldBossPanelTest, TheRunningActivityIsShownWithItsHitPointsAndRanking) {
+  activities({{kOtherChapter, -10, 3600}, {kChapter, -10, 3600}});
+  auto panel = open();
+  ASSERT_NE(panel, nullptr);
+  // Both run: the first in the activity table.
+  ASSERT_EQ(sent.size(), 1u);
+  auto rq = sent[0].as<net::CS_PACK_PLAYER_BOSS_INST_INFO_RQ>();
+  ASSERT_NE(rq, nullptr);
+  EXPECT_EQ(rq->miInstID, kGate);
+  answer(boss());
+  EXPECT_EQ(panel->gate(), kGate);
+  EXPECT_TRUE(shows(panel->titleText(), "WBS00001", {rt::Value("Dragon")}));
+  // 150,000 of 1,000,000 done.
+  EXPECT_TRUE(shows(panel->hpText(), "WBS00013", {rt::Value("150k"), rt::Value("1000k")}));
+  EXPECT_TRUE(shows(panel->percentText(), "WBS00008", {rt::Value(15.0)}));
+  ASSERT_NE(panel->hpBar(), nullptr);
+  EXPECT_EQ(panel->hpBar()->max(), 1000000);
+  EXPECT_EQ(panel->hpBar()->vars(), 150000);
+  EXPECT_TRUE(panel->fightButton()->enabled());
+  EXPECT_EQ(panel->stamp(), nullptr);
+  // Two steps at the table's 5 % a step.
+  EXPECT_EQ(encourageLabel(*panel), "Boost 10");
+
+  const auto list = panel->rows();
+  ASSERT_EQ(list.size(), 5u);
+  const std::tuple<uint32_t, uint32_t, const char*> expected[] = {
+      {HurtPlayerComponent::OWN, 2, "art/keju_num_1.png"},   {HurtPlayerComponent::ENTRY, 1, "art/keju_num_1.png"},
+      {HurtPlayerComponent::ENTRY, 2, "art/keju_num_1.png"}, {HurtPlayerComponent::ENTRY, 3, "art/keju_num_1.png"},
+      {HurtPlayerComponent::ENTRY, 4, "art/keju_num_2.png"}};
+  for (size_t i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list[i]->kind(), std::get<0>(expected[i]));
+    EXPECT_EQ(list[i]->place(), std::get<1>(expected[i]));
+    ASSERT_NE(list[i]->badge(), nullptr);
+    EXPECT_EQ(list[i]->badge()->name(), std::get<2>(expected[i]));
+    EXPECT_DOUBLE_EQ(list[i]->y(), static_cast<double>(i) * HurtPlayerComponent::kHeight);
+  }
+  EXPECT_TRUE(shows(list[0]->nameText(), "WBS00003", {rt::Value("me"), rt::Value(static_cast<double>(kSelf))}));
+  EXPECT_TRUE(shows(list[1]->damageText(), "WBS00004", {rt::Value("90000")}));
+
+  auto border = child(*panel, "border");
+  auto title = child(*panel, "rankTitleBg");
+  ASSERT_NE(border, nullptr);
+  ASSERT_NE(title, nullptr);
+  const rt::Rectangle b = border->getBounds(stage.get()), t = title->getBounds(stage.get()),
+                      row = list[1]->getBounds(stage.get());
+  auto& r = snap("world_boss.png");
+  auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
+  EXPECT_EQ(rgb(b.x + b.width - 4, b.y + b.height - 4), kBorderColour & 0xFFFFFF);
+  EXPECT_EQ(rgb(t.x + t.width - 20, t.y + 6), kTitleColour & 0xFFFFFF);
+  EXPECT_EQ(rgb(row.x + row.width - 20, row.y + 40), kRowColour & 0xFFFFFF);
+}
+
+TEST_F(WorldBossPanelTest, AnOutsiderAndTheStatesOfTheActivity) {
+  struct Case {
+    const char* name;
+    double start, end;
+    int32_t current;
+    const char* stamp;
+    bool fight, opensIn;
+  } cases[] = {
+      {"killed while running", -10, 3600, -5, "art/bosskill.png", false, false},
+      {"ended 30 minutes ago", -7200, -1800, 1000, "art/bossover.png", false, false},
+      {"not begun", 3600 * 5, 3600 * 6, 1000000, nullptr, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    activities({{kChapter, c.start, c.end}});
+    auto panel = open();
+    auto rs = boss(c.current);
+    rs.moBossInstRankData->erase(rs.moBossInstRankData->begin() + 1);  // the player is outside the ranking
+    answer(rs);
+    ASSERT_NE(panel->fightButton(), nullptr);
+    EXPECT_EQ(panel->fightButton()->enabled(), c.fight);
+    EXPECT_EQ(panel->stamp() ? panel->stamp()->name() : "", c.stamp ? c.stamp : "");
+    EXPECT_EQ(panel->timeText() != nullptr, c.opensIn);
+    if (c.current < 0) EXPECT_EQ(panel->hpBar()->vars(), 1000000);  // never past the total
+    const auto list = panel->rows();
+    ASSERT_FALSE(list.empty());
+    ASSERT_NE(list[0]->badge(), nullptr);
+    EXPECT_EQ(list[0]->badge()->name(), "art/ranknone.png");
+    EXPECT_EQ(list[0]->placeText(), nullptr);
+    switchTo("view_index");
+    settle();
+  }
+}
+
+TEST_F(WorldBossPanelTest, NoBossActivityAtAllGoesBackHome) {
+  activities({{20100, -10, 3600}});
+  open();
+  settle();
+  EXPECT_TRUE(sent.empty());
+  ASSERT_NE(screen("view_index"), nullptr);
+  EXPECT_EQ(screen("view_index")->activations, 1);
+}
+
+TEST_F(WorldBossPanelTest, TheCoolDownCountsDownAndItsSkipCostsThirtyIngots) {
+  activities({{kChapter, -10, 3600}});
+  auto panel = open();
+  answer(boss(850000, 3));
+  EXPECT_TRUE(shows(panel->coolDownText(), "WBS00020", {rt::Value(3.0)}));
+  EXPECT_DOUBLE_EQ(temp().worldBossFightNextTime(), view::services().nowMs() + 3000);
+  advanceWithFrames(1000);
+  EXPECT_TRUE(shows(panel->coolDownText(), "WBS00020", {rt::Value(2.0)}));
+
+  // During it the fight offers the skip; short of ingots a second alert says so.
+  view::services().info().user().setRmb(29);
+  tap(panel->fightButton());
+  ASSERT_EQ(recorder->alerts.size(), 1u);
+  EXPECT_EQ(recorder->alerts[0].content, "skip for 30?");
+  ASSERT_TRUE(recorder->alerts[0].yes && recorder->alerts[0].yes->run);
+  recorder->alerts[0].yes->run();
+  ASSERT_EQ(recorder->alerts.size(), 2u);
+  EXPECT_EQ(recorder->alerts[1].content, "short");
+  EXPECT_FALSE(temp().worldBossMoneyFight());
+  EXPECT_EQ(screen("view_gameFormation")->activations, 0);
+
+  view::services().info().user().setRmb(30);
+  tap(panel->fightButton());
+  ASSERT_EQ(recorder->alerts.size(), 3u);
+  recorder->alerts[2].yes->run();
+  EXPECT_TRUE(temp().worldBossMoneyFight());
+  EXPECT_EQ(view::services().info().FightType(), 3u);
+  EXPECT_EQ(view::services().info().copy().small(), kGate);
+  EXPECT_EQ(temp().worldBossID(), kGate);
+  EXPECT_EQ(screen("view_gameFormation")->activations, 1);
+  close(screen("view_gameFormation"));
+  settle();
+
+  // After the last tick the text is gone and the fight starts at once, unpaid.
+  advanceWithFrames(2500);
+  EXPECT_EQ(panel->coolDownText(), nullptr);
+  recorder->alerts.clear();
+  tap(panel->fightButton());
+  EXPECT_TRUE(recorder->alerts.empty());
+  EXPECT_FALSE(temp().worldBossMoneyFight());
+  EXPECT_EQ(screen("view_gameFormation")->activations, 2);
+}
+
+TEST_F(WorldBossPanelTest, AnEncourageStepIsPaidOnlyOnceTheServerTookIt) {
+  activities({{kChapter, -10, 3600}});
+  auto panel = open();
+  answer(boss(850000, 0, 3));
+  tap(panel->encourageButton());
+  ASSERT_EQ(recorder->alerts.size(), 1u);
+  EXPECT_EQ(recorder->alerts[0].content, "honour 15 20");
+  recorder->alerts[0].yes->run();
+  ASSERT_EQ(sent.size(), 2u);
+  auto rq = sent[1].as<net::CS_PACK_PLAYER_BOSS_INST_BUFFER_RQ>();
+  ASSERT_NE(rq, nullptr);
+  EXPECT_EQ(rq->miInstID, kGate);
+  EXPECT_EQ(view::services().info().user().honor(), 100);
+  answer(net::SC_PACK_PLAYER_BOSS_INST_BUFFER_RS());
+  EXPECT_EQ(view::services().info().user().honor(), 80);
+  EXPECT_EQ(encourageLabel(*panel), "Boost 20");
+
+  // A refused step takes nothing.
+  tap(panel->encourageButton());
+  recorder->alerts.back().yes->run();
+  net::SC_PACK_PLAYER_BOSS_INST_BUFFER_RS refused;
+  refused.miResult = 0x80000011u;
+  answer(refused);
+  EXPECT_EQ(view::services().info().user().honor(), 80);
+  EXPECT_EQ(encourageLabel(*panel), "Boost 20");
+  frame::g::event().runEventBridge("场景.关闭全部弹窗");  // the server's text
+  settle();
+
+  // At the cap nothing is for sale, whatever the VIP level.
+  vars["encouragepercent"] = "40";
+  tap(panel->encourageButton());
+  EXPECT_EQ(recorder->alerts.back().content, "no more");
+  EXPECT_FALSE(recorder->alerts.back().yes.has_value());
+}
+
+}  // namespace
+}  // namespace view::worldboss::testing

@@ -1,0 +1,199 @@
+// The development server's world boss. The sample's "worldBoss" holds the boss activity (its chapter, gate
+// and opening window around the moment of asking, so the boss is always on), the boss's hit points, the
+// player's encourage steps and damage, the moment of his last fight and the damage ranking of the other
+// players. A fight strikes the boss for a scripted amount; the server keeps the hit points, the damage, the
+// ranking and the steps for the run.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "game/net/combat.h"
+#include "game/net/player.h"
+#include "game/net/task.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/Features.h"
+#include "tools/devserver/Sample.h"
+
+namespace devserver {
+namespace {
+
+namespace net = game::net;
+
+// A fight asked for while the cool-down runs, without paying to skip it.
+constexpr uint32_t kCoolDownRunning = 2147543665u;
+// No boss at that gate, or the steps are all bought.
+constexpr uint32_t kNoSuchBoss = 0x80002740, kNoMoreSteps = 0x80002741;
+constexpr uint32_t kMaxSteps = 8;
+constexpr uint8_t kVictory = 3, kHpChange = 3, kMarker = 0, kBossSlot = 128;
+constexpr int64_t kDefaultCoolDown = 60, kDefaultFightDamage = 25000;
+constexpr uint32_t kActivityRefresh = 600;
+
+int64_t nowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+rt::Object* bossOf(DevServer& server) {
+  rt::Object* root = server.sample().asObject();
+  if (!root) return nullptr;
+  if (!root->get("worldBoss").asObject()) root->set("worldBoss", rt::Value(rt::Object::create()));
+  return root->get("worldBoss").asObject();
+}
+
+rt::Array& rankingOf(rt::Object& boss) {
+  if (!boss.get("ranking").asArray()) boss.set("ranking", rt::Value(rt::Array::create()));
+  return *boss.get("ranking").asArray();
+}
+
+int64_t number(const rt::Object& o, std::string_view key, int64_t fallback = 0) {
+  const rt::Value v = o.get(key);
+  return v.isNullish() ? fallback : wholeNumber(v, fallback);
+}
+
+// Seconds of cool-down left after the last fight.
+int64_t coolDownLeft(const rt::Object& boss) {
+  const rt::Value last = boss.get("lastFight");
+  if (last.isNullish()) return 0;
+  const int64_t left = number(boss, "coolDown", kDefaultCoolDown) - (nowSeconds() - wholeNumber(last));
+  return std::clamp<int64_t>(left, 0, 255);
+}
+
+// The player's line in the ranking, made when missing, then the ranking ordered by damage.
+void credit(DevServer& server, rt::Object& boss, int64_t damage) {
+  rt::Array& ranking = rankingOf(boss);
+  rt::Object* own = nullptr;
+  for (size_t i = 0; i < ranking.size(); ++i)
+    if (rt::Object* row = ranking.get(i).asObject(); row && row->get("miUserID").toUint32() == server.user()) own = row;
+  if (!own) {
+    auto row = rt::Object::create();
+    row->set("miUserID", static_cast<double>(server.user()));
+    row->set("mstrName", at(at(server.sample(), "player"), "mstrPlayerName").toString());
+    row->set("miDamage", 0);
+    ranking.push(rt::Value(row));
+    own = row.get();
+  }
+  own->set("miDamage", static_cast<double>(number(*own, "miDamage") + damage));
+  std::vector<rt::Value> rows;
+  for (size_t i = 0; i < ranking.size(); ++i) rows.push_back(ranking.get(i));
+  std::stable_sort(rows.begin(), rows.end(), [](const rt::Value& a, const rt::Value& b) {
+    return wholeNumber(at(a, "miDamage")) > wholeNumber(at(b, "miDamage"));
+  });
+  auto sorted = rt::Array::create();
+  for (auto& row : rows) sorted->push(row);
+  boss.set("ranking", rt::Value(sorted));
+}
+
+std::shared_ptr<net::Stru_COMBAT_ROUND> strike(int32_t damage) {
+  auto chg = [](uint8_t kind, int32_t value) {
+    auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+    c->miChgPropertyType = kind;
+    c->miTargetValue = value;
+    return c;
+  };
+  auto target = std::make_shared<net::Stru_ACTION_TARGET_STATUS>();
+  target->miTargetPos = kBossSlot;
+  target->moChgPropertyList->push_back(chg(kMarker, 0));
+  target->moChgPropertyList->push_back(chg(kHpChange, -damage));
+  target->miChgPropertyCount = static_cast<uint8_t>(target->moChgPropertyList->size());
+  auto action = std::make_shared<net::Stru_COMBAT_ACTION>();
+  action->moTargets->push_back(target);
+  action->miTargetCount = 1;
+  auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
+  round->moActions->push_back(action);
+  round->miActionCount = 1;
+  return round;
+}
+
+}  // namespace
+
+void answerWorldBoss(DevServer& server) {
+  // The campaign's activities with the boss activity, open from an hour ago to two hours on.
+  server.answer<net::CS_PACK_PLAYER_ACTIVITY_LIST_RQ, net::SC_PACK_PLAYER_ACTIVITY_LIST_RS>(
+      [&server](const auto&, auto& rs) {
+        rs.moActivityList = recordsOf<net::Stru_ACTIVITY_DATA>(arrayAt(at(server.sample(), "progress"), "activities"));
+        if (rt::Object* boss = bossOf(server); boss && number(*boss, "chapter") != 0) {
+          auto a = std::make_shared<net::Stru_ACTIVITY_DATA>();
+          a->miActivityID = static_cast<uint16_t>(number(*boss, "chapter"));
+          a->miRemainStartTime = static_cast<int32_t>(number(*boss, "opensIn", -3600));
+          a->miRemainEndTime = static_cast<int32_t>(number(*boss, "endsIn", 7200));
+          rs.moActivityList->push_back(a);
+        }
+        rs.miActivityCount = static_cast<uint8_t>(rs.moActivityList->size());
+        rs.miNextRefreshTime = kActivityRefresh;
+      });
+
+  server.answer<net::CS_PACK_PLAYER_BOSS_INST_INFO_RQ, net::SC_PACK_PLAYER_BOSS_INST_INFO_RS>([&server](const auto& rq, auto& rs) {
+    rt::Object* boss = bossOf(server);
+    if (!boss || number(*boss, "gate") != rq.miInstID) {
+      rs.miResult = kNoSuchBoss;
+      return;
+    }
+    rs.miBufferTimes = static_cast<uint8_t>(number(*boss, "steps"));
+    rs.miCD = static_cast<uint8_t>(coolDownLeft(*boss));
+    rs.miBossTotalHP = static_cast<int32_t>(number(*boss, "totalHp"));
+    rs.miBosCurHP = static_cast<int32_t>(number(*boss, "hp"));
+    const rt::Array& ranking = rankingOf(*boss);
+    for (size_t i = 0; i < ranking.size(); ++i) {
+      const rt::Value row = ranking.get(i);
+      if (at(row, "miUserID").toUint32() == server.user()) rs.miTotalDamage = static_cast<int32_t>(wholeNumber(at(row, "miDamage")));
+    }
+    rs.moBossInstRankData = recordsOf<net::Stru_BOSS_INST_RANK_DATA>(ranking);
+    rs.miRankCount = static_cast<int8_t>(std::min<size_t>(rs.moBossInstRankData->size(), 127));
+  });
+
+  server.answer<net::CS_PACK_PLAYER_BOSS_INST_BUFFER_RQ, net::SC_PACK_PLAYER_BOSS_INST_BUFFER_RS>([&server](const auto& rq, auto& rs) {
+    rt::Object* boss = bossOf(server);
+    if (!boss || number(*boss, "gate") != rq.miInstID) {
+      rs.miResult = kNoSuchBoss;
+      return;
+    }
+    const int64_t steps = number(*boss, "steps");
+    if (steps >= kMaxSteps) {
+      rs.miResult = kNoMoreSteps;
+      return;
+    }
+    boss->set("steps", static_cast<double>(steps + 1));
+  });
+
+  server.answer<net::CS_PACK_PLAYER_BOSS_INST_START_RQ, net::SC_PACK_PLAYER_BOSS_INST_START_RS>([&server](const auto& rq, auto& rs) {
+    rt::Object* boss = bossOf(server);
+    if (!boss || number(*boss, "gate") != rq.miInstID) {
+      rs.miResult = kNoSuchBoss;
+      return;
+    }
+    if (rq.miStartType == 0 && coolDownLeft(*boss) > 0) {
+      rs.miResult = kCoolDownRunning;
+      return;
+    }
+    // Each encourage step adds its share to the strike.
+    const int64_t steps = number(*boss, "steps");
+    const int64_t hp = number(*boss, "hp"), total = number(*boss, "totalHp");
+    const int64_t damage = std::min<int64_t>(std::max<int64_t>(hp, 0), number(*boss, "fightDamage", kDefaultFightDamage) * (100 + steps * 20) / 100);
+    boss->set("hp", static_cast<double>(hp - damage));
+    boss->set("lastFight", static_cast<double>(nowSeconds()));
+    credit(server, *boss, damage);
+    rs.miCombatResult = kVictory;
+    auto enemy = std::make_shared<net::Stru_OPPOSITE_DISPLAY_INFO1>();
+    enemy->miCardTypeID = static_cast<uint16_t>(number(*boss, "cardType", 1007));
+    enemy->miMaxHP = static_cast<uint32_t>(std::max<int64_t>(total, 0));
+    enemy->miHP = static_cast<uint32_t>(std::max<int64_t>(hp, 0));
+    rs.moOpposites->push_back(enemy);
+    rs.miOppositeCount = 1;
+    constexpr int32_t kRounds = 3;
+    for (int32_t i = 0; i < kRounds; ++i) rs.moRound->push_back(strike(static_cast<int32_t>(damage / kRounds)));
+    rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
+    rs.miTotalRoundCount = rs.miRoundCount;
+    rs.miCurInstQuality = 3;
+    // The fight costs the gate's power.
+    if (rt::Object* player = at(server.sample(), "player").asObject()) {
+      const int64_t spirit = std::max<int64_t>(0, wholeNumber(player->get("miSpirit")) - number(*boss, "power", 2));
+      player->set("miSpirit", static_cast<double>(spirit));
+      rs.miCurSpirit = static_cast<uint8_t>(std::min<int64_t>(spirit, 255));
+    }
+  });
+}
+
+}  // namespace devserver
