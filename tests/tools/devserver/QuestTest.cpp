@@ -101,7 +101,9 @@ TEST_F(QuestTest, AnAcceptedExchangeTakesItsCardAndFragmentsFromTheSample) {
   EXPECT_FALSE(cardLeft);
   const rt::Array& props = arrayAt(server_.sample(), "props");
   for (size_t i = 0; i < props.size(); ++i)
-    if (at(props.get(i), "miPropsID").toUint32() == 70003) EXPECT_EQ(at(props.get(i), "miCount").toUint32(), 3u);
+    if (at(props.get(i), "miPropsID").toUint32() == 70003) {
+      EXPECT_EQ(at(props.get(i), "miCount").toUint32(), 3u);
+    }
   // Handed in: a second hand-in of the quest is refused.
   EXPECT_EQ(*ask<net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(claim).miCompleteFailTaskIDList, std::vector<uint32_t>{11});
 }

@@ -63,7 +63,9 @@ TEST(DailyPanelRulesTest, RowsByLevelAndTheirGates) {
     const DailyRow r = model::progression::dailyRow(c.kind, c.facts);
     EXPECT_TRUE(r.known) << c.what;
     EXPECT_EQ(r.open, c.open) << c.what;
-    if (c.open) EXPECT_EQ(r.value, c.value) << c.what;
+    if (c.open) {
+      EXPECT_EQ(r.value, c.value) << c.what;
+    }
   }
   EXPECT_FALSE(model::progression::dailyRow(10, DailyFacts{}).known);
   EXPECT_TRUE(model::progression::dailyGateOpen(std::nullopt));

@@ -185,7 +185,9 @@ TEST_F(WorldBossPanelTest, AnOutsiderAndTheStatesOfTheActivity) {
     EXPECT_EQ(panel->fightButton()->enabled(), c.fight);
     EXPECT_EQ(panel->stamp() ? panel->stamp()->name() : "", c.stamp ? c.stamp : "");
     EXPECT_EQ(panel->timeText() != nullptr, c.opensIn);
-    if (c.current < 0) EXPECT_EQ(panel->hpBar()->vars(), 1000000);  // never past the total
+    if (c.current < 0) {
+      EXPECT_EQ(panel->hpBar()->vars(), 1000000);  // never past the total
+    }
     const auto list = panel->rows();
     ASSERT_FALSE(list.empty());
     ASSERT_NE(list[0]->badge(), nullptr);
