@@ -5,6 +5,7 @@
 #include <string_view>
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/view/TextIds.h"
 
 namespace view::keys {
 
@@ -45,7 +46,7 @@ inline constexpr std::string_view kReportSwitchEmpty = "没有取出来内容,�
 
 // Text ids.
 inline constexpr std::string_view kTextRollNotice = "GGR00001";
-inline constexpr std::string_view kTextTabLocked = "GGTIP0030";
+inline constexpr std::string_view kTextTabLocked = ::view::texts::kGGTIP0030;
 inline constexpr std::string_view kTextNoGuild = "GGTIP0021";
 
 // Pictures.

@@ -9,6 +9,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::addpoint::keys {
 
@@ -104,22 +105,22 @@ inline constexpr std::string_view kTextWashCancel = "GHX00123";
 inline constexpr std::string_view kTextWashOne = "GHX00118";
 inline constexpr std::string_view kTextWashTen = "GHX00119";
 // Texts: the blessing friend picker.
-inline constexpr std::string_view kTextFriendName = "GZE00007";
-inline constexpr std::string_view kTextFriendLevel = "PVP00040";
+inline constexpr std::string_view kTextFriendName = ::view::texts::kGZE00007;
+inline constexpr std::string_view kTextFriendLevel = ::view::texts::kPVP00040;
 inline constexpr std::string_view kTextFriendPowerLabel = "GZE00008";
-inline constexpr std::string_view kTextFriendPower = "GZE00009";
-inline constexpr std::string_view kTextFriendOnline = "GZE00012";
-inline constexpr std::string_view kTextCoolHours = "GZA11005";
-inline constexpr std::string_view kTextClearCost = "GZA11007";
-inline constexpr std::string_view kTextClearTitle = "GZD00017";
-inline constexpr std::string_view kTextClearPoint = "GVFTIP00004";
-inline constexpr std::string_view kTextClearRmb = "GVFTIP10004";
-inline constexpr std::string_view kTextDontAsk = "GZD10002";
-inline constexpr std::string_view kTextDontAskWord = "GHZ00015";
-inline constexpr std::string_view kTextConfirm = "GZD00009";
-inline constexpr std::string_view kTextCancel = "GZD00007";
-inline constexpr std::string_view kTextClearedPoint = "GVFTIP00010";
-inline constexpr std::string_view kTextClearedRmb = "GVFTIP00011";
+inline constexpr std::string_view kTextFriendPower = ::view::texts::kGZE00009;
+inline constexpr std::string_view kTextFriendOnline = ::view::texts::kGZE00012;
+inline constexpr std::string_view kTextCoolHours = ::view::texts::kGZA11005;
+inline constexpr std::string_view kTextClearCost = ::view::texts::kGZA11007;
+inline constexpr std::string_view kTextClearTitle = ::view::texts::kGZD00017;
+inline constexpr std::string_view kTextClearPoint = ::view::texts::kGVFTIP00004;
+inline constexpr std::string_view kTextClearRmb = ::view::texts::kGVFTIP10004;
+inline constexpr std::string_view kTextDontAsk = ::view::texts::kGZD10002;
+inline constexpr std::string_view kTextDontAskWord = ::view::texts::kGHZ00015;
+inline constexpr std::string_view kTextConfirm = ::view::texts::kGZD00009;
+inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
+inline constexpr std::string_view kTextClearedPoint = ::view::texts::kGVFTIP00010;
+inline constexpr std::string_view kTextClearedRmb = ::view::texts::kGVFTIP00011;
 
 // Pictures.
 inline constexpr std::string_view kPicAddIcon = "art/addico.png";

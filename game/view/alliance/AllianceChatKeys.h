@@ -7,6 +7,7 @@
 #include "game/view/ViewKeys.h"
 #include "game/view/alliance/MyAllianceBlessKeys.h"
 #include "game/view/components/ComponentKeys.h"
+#include "game/view/TextIds.h"
 
 namespace view::alliance::chatkeys {
 
@@ -18,7 +19,7 @@ using blesskeys::kItemBless;
 
 inline constexpr std::string_view kTextTitle = "GGL00001";
 inline constexpr std::string_view kTextSend = "GGL00002";
-inline constexpr std::string_view kTextPlaceholder = "GZE01013";
+inline constexpr std::string_view kTextPlaceholder = ::view::texts::kGZE01013;
 inline constexpr std::string_view kTextEvent = "GGL00003";
 inline constexpr std::string_view kTextOwn = "GGL00004";
 inline constexpr std::string_view kTextOther = "GGL00005";
@@ -26,8 +27,8 @@ inline constexpr std::string_view kTextTime = "GGL00013";
 inline constexpr std::string_view kTextAddFriend = "GGL00010";
 inline constexpr std::string_view kTextToBless = "GGL00015";
 inline constexpr std::string_view kTipBanned = "GGTIP0028";
-inline constexpr std::string_view kTipAddFailed = "GGTIP0011";
-inline constexpr std::string_view kTipAdded = "GGTIP0012";
+inline constexpr std::string_view kTipAddFailed = ::view::texts::kGGTIP0011;
+inline constexpr std::string_view kTipAdded = ::view::texts::kGGTIP0012;
 
 inline constexpr std::string_view kArtSystem = "art/chat_system.png";
 inline constexpr std::string_view kArtSeparator = "art/chat_line.png";

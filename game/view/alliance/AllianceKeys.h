@@ -8,6 +8,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::alliance::keys {
 
@@ -83,15 +84,15 @@ inline constexpr std::string_view kItemDetail = "view_AllianceDetail";
 inline constexpr std::string_view kItemApply = "view_AllianceApply";
 inline constexpr std::string_view kApplicationsChanged = "我的申请列表数据更新";
 inline constexpr std::string_view kTextJoinTitle = "GVATI0002";
-inline constexpr std::string_view kTextSearchHint = "GVATXT0005";
+inline constexpr std::string_view kTextSearchHint = ::view::texts::kGVATXT0005;
 inline constexpr std::string_view kTextChangeBatch = "GVABT0005";
-inline constexpr std::string_view kTextRowName = "GWD006016";
+inline constexpr std::string_view kTextRowName = ::view::texts::kGWD006016;
 inline constexpr std::string_view kTextRowLevel = "GVABA0003";
 inline constexpr std::string_view kTextRowDetails = "GVABA0004";
 inline constexpr std::string_view kTextRowLeader = "GVABA0001";
 inline constexpr std::string_view kTextRowMembers = "GVABA0002";
-inline constexpr std::string_view kTextRankTop = "GGI10010";
-inline constexpr std::string_view kTextRankOther = "GGI10011";
+inline constexpr std::string_view kTextRankTop = ::view::texts::kGGI10010;
+inline constexpr std::string_view kTextRankOther = ::view::texts::kGGI10011;
 inline constexpr std::string_view kArtRowBg = "art/barbg_3.png";
 inline constexpr std::string_view kArtRowEnd = "art/bar_yellow_end.png";
 inline constexpr std::string_view kArtRowDivider = "art/bar_2_bg1.png";

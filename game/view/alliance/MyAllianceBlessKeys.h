@@ -6,12 +6,13 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::alliance::blesskeys {
 
 inline constexpr std::string_view kItemBless = "view_allianceBless";
-inline constexpr std::string_view kItemBuilding = "view_MyAllianceBuilding";
-inline constexpr std::string_view kItemLottery = "view_showBangPaiRewardPanel";
+inline constexpr std::string_view kItemBuilding = ::view::items::kMyAllianceBuilding;
+inline constexpr std::string_view kItemLottery = ::view::items::kShowBangPaiRewardPanel;
 inline constexpr std::string_view kItemHub = ::view::items::kMyAllianceMainPanel;
 inline constexpr std::string_view kItemBuildingBar = "allianceBuildingBar";
 using game::control::keys::kNewsPoll;
@@ -33,15 +34,15 @@ inline constexpr std::string_view kTextPrayed = "GVABT0042";
 inline constexpr std::string_view kTextMemberHint = "GVATXT0088";
 inline constexpr std::string_view kTextBlessedHint = "GVATXT0089";
 inline constexpr std::string_view kTextRobotHint = "GVATXT0087";
-inline constexpr std::string_view kTextHintBox = "GVD004070";
+inline constexpr std::string_view kTextHintBox = ::view::texts::kGVD004070;
 inline constexpr std::string_view kTipPrayFirst = "GVATIP00036";
 inline constexpr std::string_view kTipCalled = "GVATIP00041";
 inline constexpr std::string_view kTipCooling = "GVATIP00042";
-inline constexpr std::string_view kTextRobotTitle = "GZD00017";
+inline constexpr std::string_view kTextRobotTitle = ::view::texts::kGZD00017;
 inline constexpr std::string_view kTextRobotAsk = "GVATIP10037";
-inline constexpr std::string_view kTextRobotNoMore = "GHZ00015";
-inline constexpr std::string_view kTextConfirm = "GZD00009";
-inline constexpr std::string_view kTextCancel = "GZD00007";
+inline constexpr std::string_view kTextRobotNoMore = ::view::texts::kGHZ00015;
+inline constexpr std::string_view kTextConfirm = ::view::texts::kGZD00009;
+inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
 inline constexpr std::string_view kPromptNoPremium = "RmbNotEnoughAlert";
 inline constexpr std::string_view kPromptRobotOk = "callRobotOk";
 inline constexpr std::string_view kPromptBlessed = "blessHint";

@@ -7,7 +7,7 @@
 
 namespace view::alliance::eventkeys {
 
-inline constexpr std::string_view kItemEvents = "view_MyAllianceEvent";
+inline constexpr std::string_view kItemEvents = ::view::items::kMyAllianceEvent;
 inline constexpr std::string_view kItemEventBar = "allianceEventBar";
 inline constexpr std::string_view kItemHub = ::view::items::kMyAllianceMainPanel;
 

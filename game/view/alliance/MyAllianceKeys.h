@@ -8,6 +8,7 @@
 
 #include "game/view/ItemNames.h"
 #include "game/view/alliance/AllianceKeys.h"
+#include "game/view/TextIds.h"
 
 namespace view::alliance::keys {
 
@@ -51,10 +52,10 @@ inline constexpr std::string_view kItemMemberDetail = "view_AllianceMemberDetail
 inline constexpr std::string_view kItemChangePosition = "view_allianceChangePosition";
 inline constexpr std::string_view kItemCompare = ::view::items::kZhenRongCompare;
 // The activities the hub leads to, built beside it.
-inline constexpr std::string_view kItemSectTask = "view_sectTaskPanel";
+inline constexpr std::string_view kItemSectTask = ::view::items::kSectTaskPanel;
 inline constexpr std::string_view kItemGuildWar = "view_bangZhan";
-inline constexpr std::string_view kItemEvents = "view_MyAllianceEvent";
-inline constexpr std::string_view kItemBuildings = "view_MyAllianceBuilding";
+inline constexpr std::string_view kItemEvents = ::view::items::kMyAllianceEvent;
+inline constexpr std::string_view kItemBuildings = ::view::items::kMyAllianceBuilding;
 
 // The guild notices.
 inline constexpr std::string_view kAnnouncementChanged = "公会公告数据更新";
@@ -120,7 +121,7 @@ inline constexpr std::string_view kTextHubMembers = "GVATXT0015";
 inline constexpr std::string_view kTextHubRank = "GVATXT0014";
 inline constexpr std::string_view kTextHubAnnouncement = "GVATXT0022";
 inline constexpr std::string_view kTextHubCoins = "GVATXT0076";
-inline constexpr std::string_view kTextTenThousand = "GVSTX0026";
+inline constexpr std::string_view kTextTenThousand = ::view::texts::kGVSTX0026;
 inline constexpr std::string_view kTextTask = "GVABT0029";
 inline constexpr std::string_view kTextWar = "GVABT0030";
 inline constexpr std::string_view kTextEvents = "GVABT0011";
@@ -166,7 +167,7 @@ inline constexpr std::string_view kTextCompareStrongholds = "GVATXT0051";
 inline constexpr std::string_view kTextValueSame = "GVATXT0046";
 inline constexpr std::string_view kTextValueChanges = "GVATXT0047";
 inline constexpr std::string_view kTextLotteryLine = "GVATXT0052";
-inline constexpr std::string_view kTextUpgradeButton = "GVSBT0001";
+inline constexpr std::string_view kTextUpgradeButton = ::view::texts::kGVSBT0001;
 inline constexpr std::string_view kArtArrow = "art/alliance_arrow.png";
 
 // The fund distribution.
@@ -186,8 +187,8 @@ inline constexpr std::string_view kTextAppsTab = "GVATI0010";
 inline constexpr std::string_view kTextMemberSearchHint = "GVATXT0023";
 inline constexpr std::string_view kTextSearch = "GVABT0022";
 inline constexpr std::string_view kTextMemberCount = "GVATXT0085";
-inline constexpr std::string_view kTextMemberLevel = "PVP00040";
-inline constexpr std::string_view kTextMemberPower = "GVABA0009";
+inline constexpr std::string_view kTextMemberLevel = ::view::texts::kPVP00040;
+inline constexpr std::string_view kTextMemberPower = ::view::texts::kGVABA0009;
 inline constexpr std::string_view kTextMemberContribution = "GVABA0010";
 inline constexpr std::string_view kTextOwnRowAction = "GVABA0005";
 inline constexpr std::string_view kTextMemberRowAction = "GVABA0008";
@@ -209,11 +210,11 @@ inline constexpr std::string_view kTextExpel = "GVABT0015";
 inline constexpr std::string_view kTextBefriend = "GVABT0016";
 inline constexpr std::string_view kTextCompare = "GVABT0017";
 inline constexpr std::string_view kTextMessageHint = "GVATXT0026";
-inline constexpr std::string_view kTipMessageSent = "GGTIP0017";
+inline constexpr std::string_view kTipMessageSent = ::view::texts::kGGTIP0017;
 
 // The post change.
 inline constexpr std::string_view kTextPostTitle = "GVATI0014";
-inline constexpr std::string_view kTextPostOk = "GZD00009";
+inline constexpr std::string_view kTextPostOk = ::view::texts::kGZD00009;
 // The choice labels of posts 1 to 7.
 inline constexpr std::string_view kTextPostChoice[8] = {"",          "GVABT0032", "GVABT0023", "GVABT0028",
                                                          "GVABT0027", "GVABT0026", "GVABT0025", "GVABT0024"};

@@ -7,6 +7,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/TextIds.h"
 
 namespace view::bangzhan::keys {
 
@@ -37,7 +38,7 @@ inline constexpr std::string_view kTextStart = "BZ000014";
 inline constexpr std::string_view kTextTickets = "BZ000015";
 inline constexpr std::string_view kTextScore = "BZ000016";
 inline constexpr std::string_view kTextRules = "BZ000017";
-inline constexpr std::string_view kTextOk = "BZ000031";
+inline constexpr std::string_view kTextOk = ::view::texts::kBZ000031;
 inline constexpr std::string_view kTextCancel = "BZ000032";
 inline constexpr std::string_view kTextNotLeaderTitle = "BZ000035";
 inline constexpr std::string_view kTextNotLeader = "BZ000036";
@@ -56,9 +57,9 @@ inline constexpr std::string_view kTextDefends = "BZ000040";
 inline constexpr std::string_view kTextFree = "BZ000041";
 inline constexpr std::string_view kTextAlreadyCaptured = "BZ000048";
 inline constexpr std::string_view kTextCurrentDefender = "BZ000055";
-inline constexpr std::string_view kTextMemberName = "GWD006016";
-inline constexpr std::string_view kTextMemberLevel = "PVP00040";
-inline constexpr std::string_view kTextMemberPower = "GVABA0009";
+inline constexpr std::string_view kTextMemberName = ::view::texts::kGWD006016;
+inline constexpr std::string_view kTextMemberLevel = ::view::texts::kPVP00040;
+inline constexpr std::string_view kTextMemberPower = ::view::texts::kGVABA0009;
 inline constexpr std::string_view kArtCapturedStamp = "art/yigongzhan.png";
 inline constexpr std::string_view kArtStrongholdPrefix = "art/";
 inline constexpr std::string_view kArtStrongholdSuffix = ".jpg";
@@ -68,7 +69,7 @@ inline constexpr std::string_view kArtRowBg = "art/barbg_3.png";
 inline constexpr std::string_view kTextTargetsTitle = "GZF00037";
 inline constexpr std::string_view kTextPrevious = "BZ000052";
 inline constexpr std::string_view kTextNext = "BZ000053";
-inline constexpr std::string_view kTextSearchHint = "GVATXT0005";
+inline constexpr std::string_view kTextSearchHint = ::view::texts::kGVATXT0005;
 inline constexpr std::string_view kTextGuildLevel = "BZ000019";
 inline constexpr std::string_view kTextGuildLeader = "BZ000020";
 inline constexpr std::string_view kTextGuildMembers = "BZ000021";

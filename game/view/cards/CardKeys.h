@@ -7,6 +7,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::cards::keys {
 
@@ -100,5 +101,5 @@ inline constexpr std::string_view kLogNoBigRoleArtEnd = ".png 的大图头像!";
 
 namespace view::cards::keys {
 // Text ids shared by the pop-ups.
-inline constexpr std::string_view kTextClose = "GWD004025";
+inline constexpr std::string_view kTextClose = ::view::texts::kGWD004025;
 }  // namespace view::cards::keys

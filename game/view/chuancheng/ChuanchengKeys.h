@@ -6,6 +6,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::chuancheng::keys {
 
@@ -36,11 +37,11 @@ inline constexpr std::string_view kTextChanged = "GGC00006";
 inline constexpr std::string_view kTextFormationValue = "GGC00007";
 inline constexpr std::string_view kTextNoFormation = "GGC01005";
 inline constexpr std::string_view kTextQuality = "GGQ3000";
-inline constexpr std::string_view kTextAlertTitle = "GGI70009";
-inline constexpr std::string_view kTextCancel = "GZD00007";
-inline constexpr std::string_view kTextOk = "GZD00009";
-inline constexpr std::string_view kTextConfirm = "GWB02004";
-inline constexpr std::string_view kTextOfferExp = "GVSBA0003";
+inline constexpr std::string_view kTextAlertTitle = ::view::texts::kGGI70009;
+inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
+inline constexpr std::string_view kTextOk = ::view::texts::kGZD00009;
+inline constexpr std::string_view kTextConfirm = ::view::texts::kGWB02004;
+inline constexpr std::string_view kTextOfferExp = ::view::texts::kGVSBA0003;
 
 // Log lines.
 inline constexpr std::string_view kLogSent = "已经发送传承请求,";

@@ -7,6 +7,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::components::keys {
 
@@ -61,7 +62,7 @@ inline constexpr std::string_view kTextAlertTitle = "GZD10001";
 using handle::keys::kSweepDontAsk;
 inline constexpr std::string_view kTextTabSelected = "GZA11111";
 inline constexpr std::string_view kTextTabUp = "GZA11112";
-inline constexpr std::string_view kTextIconTip = "GVD004070";
+inline constexpr std::string_view kTextIconTip = ::view::texts::kGVD004070;
 inline constexpr std::string_view kTextBadge = "GVB01014";
 inline constexpr std::string_view kTextFriendsTitle = "GZE00003";
 inline constexpr std::string_view kTextFriendsHint = "GZE00004";

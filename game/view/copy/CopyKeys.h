@@ -7,6 +7,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::copy::keys {
 
@@ -58,14 +59,14 @@ inline constexpr std::string_view kPicStar = "art/star.png";
 inline constexpr std::string_view kTextAssistTitle = "GZA11006";
 inline constexpr std::string_view kTextAssistName = "GZA11001";
 inline constexpr std::string_view kTextAssistPoints = "GZA11003";
-inline constexpr std::string_view kTextAssistHours = "GZA11005";
-inline constexpr std::string_view kTextAssistPrice = "GZA11007";
+inline constexpr std::string_view kTextAssistHours = ::view::texts::kGZA11005;
+inline constexpr std::string_view kTextAssistPrice = ::view::texts::kGZA11007;
 inline constexpr std::string_view kTextAssistSkip = "GZA11008";
-inline constexpr std::string_view kTextClearTitle = "GZD00017";
-inline constexpr std::string_view kTextClearPoints = "GVFTIP00004";
-inline constexpr std::string_view kTextClearPremium = "GVFTIP10004";
-inline constexpr std::string_view kTextConfirm = "GZD00009";
-inline constexpr std::string_view kTextCancel = "GZD00007";
+inline constexpr std::string_view kTextClearTitle = ::view::texts::kGZD00017;
+inline constexpr std::string_view kTextClearPoints = ::view::texts::kGVFTIP00004;
+inline constexpr std::string_view kTextClearPremium = ::view::texts::kGVFTIP10004;
+inline constexpr std::string_view kTextConfirm = ::view::texts::kGZD00009;
+inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
 inline constexpr std::string_view kVarPointPrice = "clrFriendCDPoint";
 inline constexpr std::string_view kVarPremiumPrice = "clrFriendCDGold";
 inline constexpr std::string_view kVarArmyFresh = "getFriendListSpace";

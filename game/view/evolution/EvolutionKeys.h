@@ -10,6 +10,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::evolution::keys {
 
@@ -73,12 +74,12 @@ inline constexpr std::string_view kTextTabEquips = "GVETI0002";
 inline constexpr std::string_view kTextTabInherit = "GVSTI1004";
 inline constexpr std::string_view kTextRoleTitle = "GVETI1001";
 inline constexpr std::string_view kTextEquipTitle = "GVETI1002";
-inline constexpr std::string_view kTextPickerTitle = "GVSTI0003";
+inline constexpr std::string_view kTextPickerTitle = ::view::texts::kGVSTI0003;
 inline constexpr std::string_view kTextReady = "GVEBA0001";
 inline constexpr std::string_view kTextLacking = "GVEBA0002";
 inline constexpr std::string_view kTextLevelShort = "GVEBA0003";
 inline constexpr std::string_view kTextConfirm = "GVEBT0001";
-inline constexpr std::string_view kTextPickerOk = "GWB02004";
+inline constexpr std::string_view kTextPickerOk = ::view::texts::kGWB02004;
 inline constexpr std::string_view kTextShort = "GVETX0001";
 inline constexpr std::string_view kTextEnough = "GVETX0002";
 inline constexpr std::string_view kTextCostLabel = "GVETX0003";

@@ -8,6 +8,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::fragment::keys {
 
@@ -51,16 +52,16 @@ inline constexpr std::string_view kTextBagFull = "GZC00021";
 inline constexpr std::string_view kTextEquipComposeTitle = "GZC00022";
 inline constexpr std::string_view kTextComposedTitle = "GZC00028";
 inline constexpr std::string_view kTextDecomposeable = "GVD00001";
-inline constexpr std::string_view kTextUniversalStrip = "GVD00002";
+inline constexpr std::string_view kTextUniversalStrip = ::view::texts::kGVD00002;
 inline constexpr std::string_view kTextMaxUniversal = "GVD00004";
 inline constexpr std::string_view kTextUniversalCount = "GVD00005";
 inline constexpr std::string_view kTextUseUniversal = "GVD00006";
 inline constexpr std::string_view kTextCompose = "GVD00008";
-inline constexpr std::string_view kTextInTeam = "GGS00002";
-inline constexpr std::string_view kTextNoFormation = "GVSBA0006";
-inline constexpr std::string_view kTextAlertTitle = "GZD00017";
-inline constexpr std::string_view kTextCancel = "GZD00007";
-inline constexpr std::string_view kTextOk = "GZD00009";
+inline constexpr std::string_view kTextInTeam = ::view::texts::kGGS00002;
+inline constexpr std::string_view kTextNoFormation = ::view::texts::kGVSBA0006;
+inline constexpr std::string_view kTextAlertTitle = ::view::texts::kGZD00017;
+inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
+inline constexpr std::string_view kTextOk = ::view::texts::kGZD00009;
 inline constexpr std::string_view kTextToStrengthen = "GZD00005";
 inline constexpr std::string_view kTextToSale = "GZD00006";
 inline constexpr std::string_view kTextBagBought = "GZD00018";

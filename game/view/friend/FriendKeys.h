@@ -9,6 +9,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::friends::keys {
 
@@ -67,23 +68,23 @@ inline constexpr std::string_view kTextAddFriend = "GZE01001";
 inline constexpr std::string_view kTextCount = "GVE01034";
 inline constexpr std::string_view kTextCollectHours = "GVE01035";
 inline constexpr std::string_view kTextRowLevel = "GVFBAR00001";
-inline constexpr std::string_view kTextRowName = "GZE00007";
-inline constexpr std::string_view kTextRowPower = "GZE00009";
+inline constexpr std::string_view kTextRowName = ::view::texts::kGZE00007;
+inline constexpr std::string_view kTextRowPower = ::view::texts::kGZE00009;
 inline constexpr std::string_view kTextCloseFriend = "GZE00010";
 inline constexpr std::string_view kTextFollowed = "GZE00011";
-inline constexpr std::string_view kTextOnline = "GZE00012";
+inline constexpr std::string_view kTextOnline = ::view::texts::kGZE00012;
 inline constexpr std::string_view kTextOffline = "GZE00013";
 inline constexpr std::string_view kTextCooldownHours = "GVE10001";
-inline constexpr std::string_view kTextClearPrice = "GZA11007";
-inline constexpr std::string_view kTextClearTitle = "GZD00017";
-inline constexpr std::string_view kTextClearByPoints = "GVFTIP00004";
-inline constexpr std::string_view kTextClearByPremium = "GVFTIP10004";
-inline constexpr std::string_view kTextDontAskFormat = "GZD10002";
-inline constexpr std::string_view kTextDontAsk = "GHZ00015";
-inline constexpr std::string_view kTextConfirm = "GZD00009";
-inline constexpr std::string_view kTextCancel = "GZD00007";
-inline constexpr std::string_view kTextClearedByPoints = "GVFTIP00010";
-inline constexpr std::string_view kTextClearedByPremium = "GVFTIP00011";
+inline constexpr std::string_view kTextClearPrice = ::view::texts::kGZA11007;
+inline constexpr std::string_view kTextClearTitle = ::view::texts::kGZD00017;
+inline constexpr std::string_view kTextClearByPoints = ::view::texts::kGVFTIP00004;
+inline constexpr std::string_view kTextClearByPremium = ::view::texts::kGVFTIP10004;
+inline constexpr std::string_view kTextDontAskFormat = ::view::texts::kGZD10002;
+inline constexpr std::string_view kTextDontAsk = ::view::texts::kGHZ00015;
+inline constexpr std::string_view kTextConfirm = ::view::texts::kGZD00009;
+inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
+inline constexpr std::string_view kTextClearedByPoints = ::view::texts::kGVFTIP00010;
+inline constexpr std::string_view kTextClearedByPremium = ::view::texts::kGVFTIP00011;
 // The gains colours by quality and the fragment's name suffix.
 using handle::keys::qualityColourId;
 using handle::keys::kFragmentSuffix;
@@ -95,15 +96,15 @@ inline constexpr std::string_view kTextInfoId = "GZE00016";
 inline constexpr std::string_view kTextDelete = "GZE00017";
 inline constexpr std::string_view kTextGift = "GZE01010";
 inline constexpr std::string_view kTextSend = "GZE01012";
-inline constexpr std::string_view kTextClose = "GWD004025";
+inline constexpr std::string_view kTextClose = ::view::texts::kGWD004025;
 inline constexpr std::string_view kTextGoodsTitle = "GZE01011";
 inline constexpr std::string_view kTextSwapsLeft = "GVFTXT0001";
-inline constexpr std::string_view kTextPlaceholder = "GZE01013";
+inline constexpr std::string_view kTextPlaceholder = ::view::texts::kGZE01013;
 inline constexpr std::string_view kTextDeleteTitle = "GZE00023";
 inline constexpr std::string_view kTextDeleteFollowed = "GZE00022";
 inline constexpr std::string_view kTextDeleteClose = "GZE00021";
 inline constexpr std::string_view kTextSwapRequest = "GVFTIP00012";
-inline constexpr std::string_view kTextMessageSent = "GGTIP0017";
+inline constexpr std::string_view kTextMessageSent = ::view::texts::kGGTIP0017;
 
 // Text ids of the goods swap.
 inline constexpr std::string_view kTextSwapTitle = "GVFTI0001";

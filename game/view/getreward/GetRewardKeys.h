@@ -9,6 +9,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::getreward::keys {
 
@@ -16,9 +17,9 @@ namespace view::getreward::keys {
 inline constexpr std::string_view kItemGetRewardPanel = ::view::items::kGetRewardPanel;
 using handle::keys::kOneRewardPanel;
 using handle::keys::kTenRewardPanel;
-inline constexpr std::string_view kItemBangPaiPanel = "view_showBangPaiRewardPanel";
+inline constexpr std::string_view kItemBangPaiPanel = ::view::items::kShowBangPaiRewardPanel;
 inline constexpr std::string_view kItemShopPanel = ::view::items::kMyShopPanel;
-inline constexpr std::string_view kItemAllianceBuilding = "view_MyAllianceBuilding";
+inline constexpr std::string_view kItemAllianceBuilding = ::view::items::kMyAllianceBuilding;
 using handle::keys::kCardBagFull;
 using view::cards::keys::kItemRoleReviewer;
 using view::cards::keys::kItemEquipReviewer;
@@ -42,7 +43,7 @@ inline constexpr std::string_view kPromptTopUp = "alertChongZhiTip";
 // Texts of the draw counter.
 inline constexpr std::string_view kTextTabCards = "GZF00001";
 inline constexpr std::string_view kTextTabOther = "GZF00017";
-inline constexpr std::string_view kTextFragments = "GVD00002";
+inline constexpr std::string_view kTextFragments = ::view::texts::kGVD00002;
 inline constexpr std::string_view kTextTitle1 = "GZF00006";
 inline constexpr std::string_view kTextTitle = "GZF00010";
 inline constexpr std::string_view kTextDescribe = "GZF00007";
@@ -52,7 +53,7 @@ inline constexpr std::string_view kTextOneDraw = "GZF00002";
 inline constexpr std::string_view kTextTenDraws = "GZF00003";
 inline constexpr std::string_view kTextPrice = "GZF00005";
 inline constexpr std::string_view kTextLevelToast = "GZF00023";
-inline constexpr std::string_view kTextPrestigeTitle = "GZF00013";
+inline constexpr std::string_view kTextPrestigeTitle = ::view::texts::kGZF00013;
 inline constexpr std::string_view kTextPrestigeShort = "GZF00021";
 inline constexpr std::string_view kTextPrestigeOk = "GZF00122";
 inline constexpr std::string_view kTextOnceMore = "GZF00019";
@@ -71,12 +72,12 @@ inline constexpr std::string_view kTextGuildDays = "GZF000281";
 inline constexpr std::string_view kTextGuildHours = "GZF000282";
 inline constexpr std::string_view kTextGuildMinutes = "GZF000283";
 inline constexpr std::string_view kTextGuildDraw = "GZF00029";
-inline constexpr std::string_view kTextGuildPrice = "GHZ00021";
+inline constexpr std::string_view kTextGuildPrice = ::view::texts::kGHZ00021;
 inline constexpr std::string_view kTextGuildAlertTitle = "GZF00031";
 inline constexpr std::string_view kTextGuildLevelShort = "GZF00032";
 inline constexpr std::string_view kTextGuildCoinsShort = "GZF00034";
 inline constexpr std::string_view kTextGuildCooling = "GZF00035";
-inline constexpr std::string_view kTextGuildOk = "GZD00009";
+inline constexpr std::string_view kTextGuildOk = ::view::texts::kGZD00009;
 inline constexpr std::string_view kTextCoins = "GZF00039";
 inline constexpr std::string_view kTextCoinsWan = "GZF00139";
 inline constexpr std::string_view kTextCoinsYi = "GZF00239";

@@ -6,6 +6,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::imperial::keys {
 
@@ -38,12 +39,12 @@ inline constexpr std::string_view kTextClaim = "GGI10005";
 inline constexpr std::string_view kTextEntryName = "GGI10006";
 inline constexpr std::string_view kTextRight = "GGI10008";
 inline constexpr std::string_view kTextTime = "GGI10009";
-inline constexpr std::string_view kTextBadgeTop = "GGI10010";
-inline constexpr std::string_view kTextBadgeOther = "GGI10011";
+inline constexpr std::string_view kTextBadgeTop = ::view::texts::kGGI10010;
+inline constexpr std::string_view kTextBadgeOther = ::view::texts::kGGI10011;
 inline constexpr std::string_view kTextHeader = "GGI10012";
-inline constexpr std::string_view kTextAlertTitle = "GGI70009";
-inline constexpr std::string_view kTextOk = "GZD00009";
-inline constexpr std::string_view kTextCancel = "GZD00007";
+inline constexpr std::string_view kTextAlertTitle = ::view::texts::kGGI70009;
+inline constexpr std::string_view kTextOk = ::view::texts::kGZD00009;
+inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
 inline constexpr std::string_view kTextFailTitle = ::handle::keys::kAlertTitle;
 inline constexpr std::string_view kTextFailButton = ::handle::keys::kAlertExit;
 inline constexpr std::string_view kTextStale = "GGI90004";

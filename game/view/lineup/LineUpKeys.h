@@ -8,6 +8,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::lineup::keys {
 
@@ -34,9 +35,9 @@ inline constexpr std::string_view kVarBenchLevel = "otherBtOpen3";
 inline constexpr std::string_view kTitleCaptain = "GWB02001";
 inline constexpr std::string_view kTitleMembers = "GWB02002";
 inline constexpr std::string_view kTitleBench = "GWB02003";
-inline constexpr std::string_view kBenchLocked = "GGTIP0030";  // with the level the bench opens at
+inline constexpr std::string_view kBenchLocked = ::view::texts::kGGTIP0030;  // with the level the bench opens at
 // Texts of the bottom panel; its fields are named after them.
-inline constexpr std::string_view kSubmit = "GWB02004";
+inline constexpr std::string_view kSubmit = ::view::texts::kGWB02004;
 inline constexpr std::string_view kPanelLabel = "GWB02005";
 inline constexpr std::string_view kLeadLabel = "GWB02006";
 inline constexpr std::string_view kBenchLeadLabel = "GWB02016";
@@ -48,7 +49,7 @@ inline constexpr std::string_view kMsgUnique = "GWD006001";
 inline constexpr std::string_view kMsgLeadership = "GWD006002";
 inline constexpr std::string_view kRowPower = "GWD006003";
 inline constexpr std::string_view kRowLead = "GWD006004";
-inline constexpr std::string_view kNoFormationSkill = "GVSBA0006";
+inline constexpr std::string_view kNoFormationSkill = ::view::texts::kGVSBA0006;
 // Texts of the album.
 inline constexpr std::string_view kTabRoles = "GZE00028";
 inline constexpr std::string_view kTabEquips = "GZE00027";

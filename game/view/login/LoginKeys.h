@@ -12,6 +12,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ComponentKeys.h"
+#include "game/view/TextIds.h"
 
 namespace view::login::keys {
 
@@ -102,10 +103,10 @@ inline constexpr std::string_view kGuestNoticeApple = "GLT000107";
 inline constexpr std::string_view kGuestNo = "GLT000108";
 inline constexpr std::string_view kGuestYes = "GLT000109";
 inline constexpr std::string_view kPasswordFormTitle = "提示信息";  // fixed, not from the pack
-inline constexpr std::string_view kLoadFailedTitle = "GWE00006";
-inline constexpr std::string_view kLoadFailedText = "GWE00007";
-inline constexpr std::string_view kLoadRetry = "SWG00111";
-inline constexpr std::string_view kLoadExit = "SWG00112";
+inline constexpr std::string_view kLoadFailedTitle = ::view::texts::kGWE00006;
+inline constexpr std::string_view kLoadFailedText = ::view::texts::kGWE00007;
+inline constexpr std::string_view kLoadRetry = ::view::texts::kSWG00111;
+inline constexpr std::string_view kLoadExit = ::view::texts::kSWG00112;
 // Language ids: buttons.
 inline constexpr std::string_view kBtnBind = "GLA00101";
 inline constexpr std::string_view kBtnLogin = "GLA00102";
@@ -117,8 +118,8 @@ inline constexpr std::string_view kBtnEnter = "GLA00107";
 inline constexpr std::string_view kBtnModify = "GLA00108";
 inline constexpr std::string_view kBtnLogout = "GLA00110";
 inline constexpr std::string_view kBtnReturn = "GLT0000031";
-inline constexpr std::string_view kBtnAgree = "BZ000031";
-inline constexpr std::string_view kBtnForum = "BZ100031";
+inline constexpr std::string_view kBtnAgree = ::view::texts::kBZ000031;
+inline constexpr std::string_view kBtnForum = ::view::texts::kBZ100031;
 // Language ids: panel texts.
 inline constexpr std::string_view kAccountTitle = "GLT000002";
 inline constexpr std::string_view kRegisterTitle = "GLT000005";
@@ -143,13 +144,13 @@ inline constexpr std::string_view kRoleId = "GLT000024";
 inline constexpr std::string_view kAccountLine = "GLD000006";
 // The zone line's id: "GLD00000" and the zone's status.
 inline std::string zoneLineId(uint32_t status) { return "GLD00000" + std::to_string(status); }
-inline constexpr std::string_view kNoticeTitle = "GGN50001";
-inline constexpr std::string_view kNoticeBody = "GGN50002";
-inline constexpr std::string_view kNoticeDate = "GGN50003";
-inline constexpr std::string_view kNoticeEmptyTitle = "GGN60001";
-inline constexpr std::string_view kNoticeEmptyBody = "GGN60002";
-inline constexpr std::string_view kNoticeEmptyDate = "GGN60003";
-inline constexpr std::string_view kNoticeWaiting = "GGN60004";
+inline constexpr std::string_view kNoticeTitle = ::view::texts::kGGN50001;
+inline constexpr std::string_view kNoticeBody = ::view::texts::kGGN50002;
+inline constexpr std::string_view kNoticeDate = ::view::texts::kGGN50003;
+inline constexpr std::string_view kNoticeEmptyTitle = ::view::texts::kGGN60001;
+inline constexpr std::string_view kNoticeEmptyBody = ::view::texts::kGGN60002;
+inline constexpr std::string_view kNoticeEmptyDate = ::view::texts::kGGN60003;
+inline constexpr std::string_view kNoticeWaiting = ::view::texts::kGGN60004;
 inline constexpr std::string_view kNameHint = "GLN000001";
 
 // Pictures.

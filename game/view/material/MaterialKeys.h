@@ -6,6 +6,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::material::keys {
 
@@ -25,10 +26,10 @@ inline constexpr std::string_view kTextTipBody = "GZA00128";
 inline constexpr std::string_view kTextGoGet = "GZA00130";
 inline constexpr std::string_view kTextSourceTitle = "GZA00131";
 inline constexpr std::string_view kTextNotOpen = "GZA00132";
-inline constexpr std::string_view kTextClose = "GWD004025";
-inline constexpr std::string_view kTextClosedTitle = "GZF00013";
+inline constexpr std::string_view kTextClose = ::view::texts::kGWD004025;
+inline constexpr std::string_view kTextClosedTitle = ::view::texts::kGZF00013;
 inline constexpr std::string_view kTextClosedBody = "GZF00016";
-inline constexpr std::string_view kTextOk = "GZD00009";
+inline constexpr std::string_view kTextOk = ::view::texts::kGZD00009;
 
 inline constexpr std::string_view kLogRowTapped = "点击了MaterialComponent对象";
 

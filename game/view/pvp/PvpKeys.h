@@ -3,6 +3,7 @@
 
 #include <string_view>
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::pvp::keys {
 
@@ -23,11 +24,11 @@ inline constexpr std::string_view kTextRewardButton = "PVP00036";
 inline constexpr std::string_view kTextRewardEnd = "PVP00038";
 inline constexpr std::string_view kTextReward = "PVP00039";
 inline constexpr std::string_view kTextFirstNotice = "PVP00041";
-inline constexpr std::string_view kTextNoticeTitle = "GZF00013";
-inline constexpr std::string_view kTextNoticeOk = "GZD00009";
-inline constexpr std::string_view kTextRowName = "GZE00007";
+inline constexpr std::string_view kTextNoticeTitle = ::view::texts::kGZF00013;
+inline constexpr std::string_view kTextNoticeOk = ::view::texts::kGZD00009;
+inline constexpr std::string_view kTextRowName = ::view::texts::kGZE00007;
 inline constexpr std::string_view kTextRowRank = "PVP00031";
-inline constexpr std::string_view kTextRowLevel = "PVP00040";
+inline constexpr std::string_view kTextRowLevel = ::view::texts::kPVP00040;
 inline constexpr std::string_view kTextActFight = "PVP00033";
 inline constexpr std::string_view kTextActCompare = "PVP00037";
 inline constexpr std::string_view kTextActSelf = "PVP00035";
@@ -51,7 +52,7 @@ inline constexpr std::string_view kTextOwnName = "PVP00026";
 inline constexpr std::string_view kTextOwnId = "PVP00126";
 inline constexpr std::string_view kTextOtherName = "PVP00027";
 inline constexpr std::string_view kTextOtherId = "PVP00127";
-inline constexpr std::string_view kTextNoFormationSkill = "GHZ00009";
+inline constexpr std::string_view kTextNoFormationSkill = ::view::texts::kGHZ00009;
 inline constexpr std::string_view kPicVersus = "art/zrdb_tt.png";
 inline constexpr std::string_view kPicFormation = "art/zhenfa.png";
 inline constexpr std::string_view kLogDetailWrongId = "[通知:后端]玩家具体信息出错，包ID没有对应上";

@@ -8,6 +8,7 @@
 #include "game/view/ViewKeys.h"
 #include "game/view/home/HomeKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/TextIds.h"
 
 namespace view::quest::keys {
 
@@ -27,11 +28,11 @@ inline constexpr std::string_view kTextContent = "GGQ00016";
 inline constexpr std::string_view kTextDoneClaimable = "GGQ00018";
 inline constexpr std::string_view kTextDoneOpen = "GGQ00017";
 inline constexpr std::string_view kTextFailed = "GGTIP0008";
-inline constexpr std::string_view kTextPaidTitle = "GGI70009";
+inline constexpr std::string_view kTextPaidTitle = ::view::texts::kGGI70009;
 inline constexpr std::string_view kTextPaidAsk = "GGI70014";
 inline constexpr std::string_view kTextPaidShort = "GGI70015";
-inline constexpr std::string_view kTextConfirm = "GZD00009";
-inline constexpr std::string_view kTextCancel = "GZD00007";
+inline constexpr std::string_view kTextConfirm = ::view::texts::kGZD00009;
+inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
 
 inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
 inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
@@ -98,7 +99,7 @@ inline constexpr std::string_view kTextAllDone = "GGQ51019";
 inline constexpr std::string_view kTextTaskContent = "GGQ50001";
 inline constexpr std::string_view kTextGo = "GGQ50002";
 inline constexpr std::string_view kTextGiveUp = "GGQ50003";
-inline constexpr std::string_view kTextOk = "GGQ50004";
+inline constexpr std::string_view kTextOk = ::view::texts::kGGQ50004;
 inline constexpr std::string_view kTextAnswer = "GGQ50005";
 inline constexpr std::string_view kTextSilverShort = "GGQ50009";
 inline constexpr std::string_view kTextSilverMet = "GGQ50010";

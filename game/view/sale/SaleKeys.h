@@ -7,6 +7,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::sale::keys {
 
@@ -48,7 +49,7 @@ inline constexpr std::string_view kTextTotal = "GZB00021";
 inline constexpr std::string_view kTextCount = "GZB00022";
 inline constexpr std::string_view kTextMaterialTotalLabel = "GZB00008";
 inline constexpr std::string_view kTextMaterialCountLabel = "GZB10001";
-inline constexpr std::string_view kTextInTeam = "GGS00002";
+inline constexpr std::string_view kTextInTeam = ::view::texts::kGGS00002;
 inline constexpr std::string_view kTextWorn = "GGS00003";
 inline constexpr std::string_view kTextCounter = "GGS00001";
 inline constexpr std::string_view kTextSold = "GGTIP0005";

@@ -6,6 +6,7 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::shop::keys {
 
@@ -112,18 +113,18 @@ inline constexpr std::string_view kTipMonthCardRunning = "GGTIP1001";
 inline constexpr std::string_view kTipOrderFailed = "GGTIP0029";
 inline constexpr std::string_view kTipReceiptBooked = "GGTIP0009";
 inline constexpr std::string_view kTipNoSmsCode = "GGTIP0032";
-inline constexpr std::string_view kAlertTitle = "GGI70009";
+inline constexpr std::string_view kAlertTitle = ::view::texts::kGGI70009;
 inline constexpr std::string_view kAlertMonthOpen = "GGC90001";
 inline constexpr std::string_view kAlertBuy = "GGC90002";
-inline constexpr std::string_view kAlertClose = "GZD00007";
+inline constexpr std::string_view kAlertClose = ::view::texts::kGZD00007;
 inline constexpr std::string_view kSmsConfirm = "Bạn có muốn mua gói sản phẩm này không ?";
 
 // The web panel's and the card entry's texts.
-inline constexpr std::string_view kTextLoadFailedTitle = "GWE00006";
-inline constexpr std::string_view kTextLoadFailed = "GWE00007";
-inline constexpr std::string_view kTextRetry = "SWG00111";
-inline constexpr std::string_view kTextExit = "SWG00112";
-inline constexpr std::string_view kCardTitle = "GLEW0002";
+inline constexpr std::string_view kTextLoadFailedTitle = ::view::texts::kGWE00006;
+inline constexpr std::string_view kTextLoadFailed = ::view::texts::kGWE00007;
+inline constexpr std::string_view kTextRetry = ::view::texts::kSWG00111;
+inline constexpr std::string_view kTextExit = ::view::texts::kSWG00112;
+inline constexpr std::string_view kCardTitle = ::view::texts::kGLEW0002;
 inline constexpr std::string_view kCardText = "GVPT0000";
 inline constexpr std::string_view kCardNumber = "GVPT0001";
 inline constexpr std::string_view kCardPin = "GVPT0002";

@@ -8,6 +8,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::strengthen::keys {
 
@@ -63,20 +64,20 @@ inline constexpr std::string_view kLogConsumedStillOwned = "【严重错误】�
 inline constexpr std::string_view kTextJump = "GVSBN0001";
 inline constexpr std::string_view kTextTabRoles = "GVSTI0001";
 inline constexpr std::string_view kTextTabEquips = "GVSTI0002";
-inline constexpr std::string_view kTextPickerTitle = "GVSTI0003";
+inline constexpr std::string_view kTextPickerTitle = ::view::texts::kGVSTI0003;
 inline constexpr std::string_view kTextRoleTitle = "GVSTI1001";
 inline constexpr std::string_view kTextEquipTitle = "GVSTI1002";
 inline constexpr std::string_view kTextPower = "GVSBA0004";
 inline constexpr std::string_view kTextNoWearer = "GVSBA0001";
-inline constexpr std::string_view kTextOfferExp = "GVSBA0003";
+inline constexpr std::string_view kTextOfferExp = ::view::texts::kGVSBA0003;
 inline constexpr std::string_view kTextAttributeLine = "GVCBA0021";
-inline constexpr std::string_view kTextStrengthen = "GVSBT0001";
+inline constexpr std::string_view kTextStrengthen = ::view::texts::kGVSBT0001;
 inline constexpr std::string_view kTextAutoChoose = "GVSBT0002";
 inline constexpr std::string_view kTextSortDefault = "GVSBT0004";
 inline constexpr std::string_view kTextSortSect = "GVSBT0005";
 inline constexpr std::string_view kTextPlusOne = "GVSBT0006";
 inline constexpr std::string_view kTextPlusTen = "GVSBT0007";
-inline constexpr std::string_view kTextConfirm = "GWB02004";
+inline constexpr std::string_view kTextConfirm = ::view::texts::kGWB02004;
 inline constexpr std::string_view kTextSummaryExpLabel = "GVSIN00001";
 inline constexpr std::string_view kTextSummaryGoldLabel = "GVSIN00002";
 inline constexpr std::string_view kTextSummaryValue = "GVSIN00003";
@@ -93,7 +94,7 @@ inline constexpr std::string_view kTextCostLabel = "GVSTX0022";
 inline constexpr std::string_view kTextCostEnough = "GVSTX0023";
 inline constexpr std::string_view kTextCostShort = "GVSTX0024";
 inline constexpr std::string_view kTextSilver = "GVSTX0025";
-inline constexpr std::string_view kTextTenThousand = "GVSTX0026";
+inline constexpr std::string_view kTextTenThousand = ::view::texts::kGVSTX0026;
 inline constexpr std::string_view kTextHundredThousand = "GVSTX1020";
 
 // Pictures.

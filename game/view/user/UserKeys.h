@@ -12,6 +12,7 @@
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/home/HomeKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::user::keys {
 
@@ -90,7 +91,7 @@ inline constexpr std::string_view kTextSheetTitle = "GZA00052";
 inline constexpr std::string_view kTextGuildless = "GZA00156";
 inline constexpr std::string_view kTextPowerFull = "GZA00057";
 inline constexpr std::string_view kTextEnergyFull = "GZA00062";
-inline constexpr std::string_view kTextClose = "GWD004025";
+inline constexpr std::string_view kTextClose = ::view::texts::kGWD004025;
 inline constexpr std::string_view kTextRename = "GZA10042";
 inline constexpr std::string_view kTextGuild = "GZA00022";
 inline constexpr std::string_view kTextTopUp = "GZA00040";
@@ -113,21 +114,21 @@ inline constexpr std::string_view kTextRenameSame = "GGC20005";
 inline constexpr std::string_view kTextRenameBad = "GGC20006";
 inline constexpr std::string_view kTextRenameChars = "GGC20007";
 inline constexpr std::string_view kTextRenameEmpty = "GGC20008";
-inline constexpr std::string_view kTextRenameAlertTitle = "GGI70009";
-inline constexpr std::string_view kTextRenameAlertOk = "GGQ50004";
-inline constexpr std::string_view kTextAlertTitle = "GLEW0002";
+inline constexpr std::string_view kTextRenameAlertTitle = ::view::texts::kGGI70009;
+inline constexpr std::string_view kTextRenameAlertOk = ::view::texts::kGGQ50004;
+inline constexpr std::string_view kTextAlertTitle = ::view::texts::kGLEW0002;
 inline constexpr std::string_view kTextAlertExit = "GLEW0003";
-inline constexpr std::string_view kTextCancel = "GZD00007";
-inline constexpr std::string_view kTextOk = "GZD00009";
+inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
+inline constexpr std::string_view kTextOk = ::view::texts::kGZD00009;
 inline constexpr std::string_view kTipRenamed = "GGTIP0027";
-inline constexpr std::string_view kTipSendFailed = "GGTIP0011";
+inline constexpr std::string_view kTipSendFailed = ::view::texts::kGGTIP0011;
 inline constexpr std::string_view kLogRenameFailed = "改名字失败";
 
 // Inbox.
 inline constexpr std::string_view kTextTabAll = "GGM00001";
 inline constexpr std::string_view kTextTabFriend = "GGM00002";
 inline constexpr std::string_view kTextTabFight = "GGM00003";
-inline constexpr std::string_view kTipFriendAdded = "GGTIP0012";
+inline constexpr std::string_view kTipFriendAdded = ::view::texts::kGGTIP0012;
 inline constexpr std::string_view kLogFinishSent = "发送请求处理消息,消息ID为: ";
 inline constexpr std::string_view kLogFinishRefused = "发送请求处理消息失败了,结果码为: ";
 inline constexpr std::string_view kLogFinishFailed = "发送请求处理消息失败了";
@@ -148,8 +149,8 @@ inline constexpr uint32_t kFightListLevel = 18, kFightTabLevel = 21;
 inline constexpr std::string_view kTextReplyTitle = "GGM10007";
 inline constexpr std::string_view kTextReplyDescription = "GGM10008";
 inline constexpr std::string_view kTextReplySend = "GGM30002";
-inline constexpr std::string_view kTextReplyHint = "GZE01013";
-inline constexpr std::string_view kTipReplySent = "GGTIP0017";
+inline constexpr std::string_view kTextReplyHint = ::view::texts::kGZE01013;
+inline constexpr std::string_view kTipReplySent = ::view::texts::kGGTIP0017;
 inline constexpr std::string_view kLogReplyWrongId = "给好友留言返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogReplyDone = "给好友留言成功!";
 inline constexpr std::string_view kLogReplyFailed = "给好友留言失败!";
@@ -184,19 +185,19 @@ inline constexpr std::string_view kLogNoForum = "屏蔽BBS";
 inline constexpr std::string_view kTipNoAccount = "GGTIP0001";
 
 // Notices.
-inline constexpr std::string_view kTextNoticeWaiting = "GGN60004";
-inline constexpr std::string_view kTextNoticeTitle = "GGN50001";
-inline constexpr std::string_view kTextNoticeContent = "GGN50002";
-inline constexpr std::string_view kTextNoticeTime = "GGN50003";
-inline constexpr std::string_view kTextNoticeEmptyTitle = "GGN60001";
-inline constexpr std::string_view kTextNoticeEmptyContent = "GGN60002";
-inline constexpr std::string_view kTextNoticeEmptyTime = "GGN60003";
+inline constexpr std::string_view kTextNoticeWaiting = ::view::texts::kGGN60004;
+inline constexpr std::string_view kTextNoticeTitle = ::view::texts::kGGN50001;
+inline constexpr std::string_view kTextNoticeContent = ::view::texts::kGGN50002;
+inline constexpr std::string_view kTextNoticeTime = ::view::texts::kGGN50003;
+inline constexpr std::string_view kTextNoticeEmptyTitle = ::view::texts::kGGN60001;
+inline constexpr std::string_view kTextNoticeEmptyContent = ::view::texts::kGGN60002;
+inline constexpr std::string_view kTextNoticeEmptyTime = ::view::texts::kGGN60003;
 inline constexpr std::string_view kTextNoticeFailed = "GUH00002";
-inline constexpr std::string_view kTextForum = "BZ100031";
-inline constexpr std::string_view kTextWebFailTitle = "GWE00006";
-inline constexpr std::string_view kTextWebFailContent = "GWE00007";
-inline constexpr std::string_view kTextWebReload = "SWG00111";
-inline constexpr std::string_view kTextWebClose = "SWG00112";
+inline constexpr std::string_view kTextForum = ::view::texts::kBZ100031;
+inline constexpr std::string_view kTextWebFailTitle = ::view::texts::kGWE00006;
+inline constexpr std::string_view kTextWebFailContent = ::view::texts::kGWE00007;
+inline constexpr std::string_view kTextWebReload = ::view::texts::kSWG00111;
+inline constexpr std::string_view kTextWebClose = ::view::texts::kSWG00112;
 inline constexpr std::string_view kLogNoZone = "获取公告,缺少分区ID";
 inline constexpr std::string_view kLogNoticeEmpty = "[通知平台]没有获取到公告!";
 inline constexpr std::string_view kLogNoticeBad = "日志返回错误:";

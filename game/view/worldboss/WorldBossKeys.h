@@ -5,6 +5,7 @@
 
 #include "game/handle/HandleKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::worldboss::keys {
 
@@ -42,8 +43,8 @@ inline constexpr std::string_view kTextSkip = "WBS00022";
 inline constexpr std::string_view kTextReward = "WBS00023";
 inline constexpr std::string_view kTextSkipShort = "WBS00029";
 inline constexpr std::string_view kTextRewardInfo = "WBS00126";
-inline constexpr std::string_view kTextBadgeTop = "GGI10010";
-inline constexpr std::string_view kTextBadgeOther = "GGI10011";
+inline constexpr std::string_view kTextBadgeTop = ::view::texts::kGGI10010;
+inline constexpr std::string_view kTextBadgeOther = ::view::texts::kGGI10011;
 
 inline constexpr std::string_view kPicBorder = "art/worldbossborder.png";
 inline constexpr std::string_view kPicRankTitle = "art/keju_title_bg.png";

@@ -6,6 +6,7 @@
 
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/TextIds.h"
 
 namespace view::zhenfa::keys {
 
@@ -36,9 +37,9 @@ inline constexpr std::string_view kLogNoPrice = "[通知:策划]客户端变量�
 // Texts.
 inline constexpr std::string_view kTextListTitle = "GHZ00001";
 inline constexpr std::string_view kTextInfoTitle = "GHZ00002";
-inline constexpr std::string_view kTextNoSkillRow = "GVSBA0006";
+inline constexpr std::string_view kTextNoSkillRow = ::view::texts::kGVSBA0006;
 inline constexpr std::string_view kTextNoSkillName = "GHZ00005";
-inline constexpr std::string_view kTextNoSkillWord = "GHZ00009";
+inline constexpr std::string_view kTextNoSkillWord = ::view::texts::kGHZ00009;
 inline constexpr std::string_view kTextDescribe = "GHZ00006";
 inline constexpr std::string_view kTextDescribeNext = "GHZ00116";
 inline constexpr std::string_view kTextLevel = "GHZ00007";
@@ -47,13 +48,13 @@ inline constexpr std::string_view kTextLearn = "GHZ00011";
 inline constexpr std::string_view kTextPointCost = "GHZ00012";
 inline constexpr std::string_view kTextShortTitle = "GHZ00013";
 inline constexpr std::string_view kTextShortText = "GHZ00014";
-inline constexpr std::string_view kTextDontAsk = "GHZ00015";
+inline constexpr std::string_view kTextDontAsk = ::view::texts::kGHZ00015;
 inline constexpr std::string_view kTextPay = "GHZ00016";
 inline constexpr std::string_view kTextCancel = "GHZ00017";
 inline constexpr std::string_view kTextLowerTitle = "GHZ00018";
 inline constexpr std::string_view kTextLowerText = "GHZ00019";
 inline constexpr std::string_view kTextFree = "GHZ00020";
-inline constexpr std::string_view kTextMoneyCost = "GHZ00021";
+inline constexpr std::string_view kTextMoneyCost = ::view::texts::kGHZ00021;
 inline constexpr std::string_view kTextFreeNote = "GHZ00022";
 inline constexpr std::string_view kTextValuableText = "GHZ00023";
 inline constexpr std::string_view kTextValuableTitle = "GHZ00024";
