@@ -9,11 +9,13 @@
 
 #include "game/model/info_guild.h"
 #include "game/view/alliance/AllianceApplyHandler.h"
+#include "game/view/alliance/AllianceAnnouncePop.h"
 #include "game/view/alliance/AllianceMemberBar.h"
 #include "game/view/alliance/MyAllianceMainPanel.h"
 #include "game/view/alliance/MyAllianceMember.h"
 #include "game/view/home/HomeBt.h"
 #include "game/view/home/Index.h"
+#include "tools/devserver/Sample.h"
 
 namespace {
 
@@ -72,6 +74,43 @@ TEST_F(RunningGuildTest, TheGuildBuildingOpensTheHubAndTheMembersWhereAnApplicat
   EXPECT_EQ(info().alliance().applys().getAll().size(), 1u);
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "144"), 1) << "the decision is sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+// The hub's announcement area opens the editor; a new announcement typed there is sent once, kept by the
+// server and shown on the hub.
+TEST_F(RunningGuildTest, TheAnnouncementEditedOnTheHubIsKeptByTheServer) {
+  start(guildLevelSample());
+  loginRoad();
+  untilRequested(kMailPoll);
+  std::shared_ptr<view::home::Index> home;
+  runUntil([&] { return static_cast<bool>(home = onStage<view::home::Index>()); }, kRoadFrames);
+  ASSERT_TRUE(home);
+  settled(*home);
+  tapMiddle(*home->building(0));
+  std::shared_ptr<view::alliance::MyAllianceMainPanel> hub;
+  runUntil([&] { return static_cast<bool>(hub = onStage<view::alliance::MyAllianceMainPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(hub) << "the own guild's hub";
+  settled(*hub);
+  tapAt(*hub->announcementArea(), 40, 20);
+  std::shared_ptr<view::alliance::AllianceAnnouncePop> editor;
+  runUntil([&] { return static_cast<bool>(editor = onStage<view::alliance::AllianceAnnouncePop>()); }, kRoadFrames);
+  ASSERT_TRUE(editor && editor->input()) << "the announcement editor";
+  settled(*editor);
+  const std::string text = "今晚八点帮战，全员到齐！";
+  editor->input()->setText(text);
+  editor->input()->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
+  tapMiddle(*editor->okButton());
+  runUntil([&] { return info().alliance().announcement() == text; }, kRoadFrames);
+  EXPECT_EQ(info().alliance().announcement(), text);
+  frames(20);
+  EXPECT_NE(hub->announcementText()->text().find(text), std::string::npos) << "the hub shows it";
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "158"), 1) << "sent once";
+  EXPECT_EQ(devserver::at(devserver::at(devserver::at(server_->sample(), "guild"), "guild"), "miGuildAnnouncement")
+                .toString(),
+            text)
+      << "the server keeps it";
   EXPECT_EQ(errors(), "");
 }
 

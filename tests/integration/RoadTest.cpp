@@ -252,6 +252,31 @@ TEST_F(RoadTest, ANewAccountCreatesItsRoleThenPlaysTheFirstFight) {
   EXPECT_GT(coloursIn(root_ / "newcomer/04-home.png", 160, 258, 60), 500u);
 }
 
+// A fight the player cannot win: the enemies hold out the server's rounds, the replay ends on the defeat
+// screen (where the road, waiting for a victory, stops), and nothing of a victory is credited.
+TEST_F(RoadTest, ALostFightEndsOnTheDefeatScreenWithNothingCredited) {
+  long cards = 0;
+  Server server(sample(), root_ / "lost-state.json", [&cards](devserver::DevServer& s) {
+    cards = static_cast<long>(arrayAt(s.sample(), "cards").size());
+    const rt::Array& enemies = arrayAt(at(s.sample(), "battle"), "enemies");
+    for (size_t i = 0; i < enemies.size(); ++i)
+      if (rt::Object* enemy = enemies.get(i).asObject(); enemy && enemy->get("miHP").toNumber() > 0)
+        enemy->set("miHP", 100000000.0);
+  });
+  pointAt(server);
+  EXPECT_EQ(play("lost", 480), 4) << read(root_ / "lost.out");
+  server.stop();
+  const auto steps = report(root_ / "lost/road.txt");
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(stepNamed(steps, "battle")["inGame"], "1");
+  const Reached& last = steps.back();
+  EXPECT_EQ(last.step, "stopped");
+  EXPECT_EQ(last["at"], "victory");
+  EXPECT_EQ(last["top"], "GameOverLose") << "the defeat screen stands";
+  EXPECT_EQ(static_cast<long>(arrayAt(server.sample(), "cards").size()), cards) << "no card won";
+  EXPECT_EQ(errors("lost"), "");
+}
+
 struct Drill {
   const char* name;
   std::function<void(devserver::DevServer&)> prepare;

@@ -56,6 +56,7 @@ TEST_F(AllianceMemberDetailTest, OfficerButtonsFollowThePostAndTheExpulsionItsRi
   tapOn(*w->button("compare"));
   EXPECT_EQ(view::services().settings().asTemp().ComparePlayerID(), 7u);
   EXPECT_TRUE(saw("场景.弹出窗口:view_ZhenRongCompare"));
+  sent.clear();  // the comparison asks for the other player's line-up; the expulsions below send nothing
 
   struct Case {
     uint32_t own, target;
