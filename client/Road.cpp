@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -238,10 +237,7 @@ void Road::onRender() {
   if (frameStart_) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *frameStart_).count();
     const std::string top = topScreen();
-    if (top == "GameHome") {
-      replay_.add(ms);
-      if (std::getenv("ROAD_SLOW_FRAMES") && ms > 8) rt::logInfo("road: slow replay frame {} {:.2f} ms waiting for {}", replay_.frames, ms, waitingFor());
-    }
+    if (top == "GameHome") replay_.add(ms);
     else if (top == "Index" && waitingFor() == "home-idle") (skipped > skippedBefore_ ? homeUnchanged_ : homeChanging_).add(ms);
   }
   skippedBefore_ = skipped;
