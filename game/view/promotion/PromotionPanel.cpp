@@ -280,7 +280,8 @@ void PromotionPanel::sendClaim(uint32_t taskId, std::optional<ShareBefore> resto
           activity.setShare_task_state(restore->state);
           self->rebuildIfShown();
         }
-        handle::showFault(fault);
+        if (fault.refused()) services().socketError(fault.result);
+        else if (fault.why == handle::RequestFailure::WrongId) services().socketIdError();
       });
 }
 
