@@ -9,6 +9,9 @@
 #include "game/view/promotion/PromotionRules.h"
 #include "tests/game/view/friend/FriendFixture.h"
 
+// Fontconfig keeps its caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace view::promotion::testing {
 namespace {
 
