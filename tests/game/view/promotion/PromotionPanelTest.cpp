@@ -14,6 +14,7 @@
 #include "frame/system/Status.h"
 #include "game/model/info_copy.h"
 #include "game/model/system_account.h"
+#include "game/model/system_edition.h"
 #include "game/net/task.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/login/NoticeSheet.h"
@@ -231,6 +232,22 @@ TEST_F(PromotionPanelTest, ARepliesThatAreNoListKeepTheLocalRows) {
     close(panel);
     settle();
   }
+}
+
+TEST_F(PromotionPanelTest, WithoutTheVariableTheInstalledAddressServes) {
+  vars.erase("promotionRqMainUrl");
+  view::services().settings().webMessage().setPromotion_url(base);
+  serveList(kTwoActivities);
+  auto panel = openAndWait(1, 2);
+  EXPECT_EQ(ids(*panel), (std::vector<uint32_t>{999, 1, 1001, 1002}));
+}
+
+TEST_F(PromotionPanelTest, WithNeitherAddressNothingIsAskedAndTheLocalRowsStay) {
+  vars.erase("promotionRqMainUrl");
+  auto panel = open();
+  settle();
+  EXPECT_EQ(ids(*panel), (std::vector<uint32_t>{999, 1}));
+  EXPECT_EQ(seen("POST"), 0u);
 }
 
 TEST_F(PromotionPanelTest, AListReplyAfterThePanelClosedChangesNothing) {
