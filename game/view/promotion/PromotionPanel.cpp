@@ -272,7 +272,7 @@ void PromotionPanel::sendClaim(uint32_t taskId, std::optional<ShareBefore> resto
       [weak, restore](const handle::RequestFault& fault) {
         auto self = weak.lock();
         if (!self) return;
-        if (fault.why != handle::RequestFailure::WrongId)
+        if (fault.refused())
           logLine(frame::LogType::_SocketInfo, std::string(keys::kLogClaimReply) + std::to_string(fault.result));
         if (restore) {
           auto activity = services().info().activity();
