@@ -2,12 +2,33 @@
 
 #include <utility>
 
+#include "game/app/AllData.h"
+#include "lib/file/GFileBase.h"
 #include "game/handle/GetFriendListCout.h"
 #include "game/handle/PVPDataManager.h"
 
 namespace view {
 
 ProgramScreenServices::ProgramScreenServices(std::shared_ptr<app::SoundPort> sounds) : shell_(std::move(sounds)) {}
+
+std::shared_ptr<rt::BitmapData> ProgramScreenServices::scratchPicture(std::string_view address) {
+  return app::AllData::getInstance().fileTemp_get_bitmap(std::string(address));
+}
+
+void ProgramScreenServices::storeScratchPicture(std::string_view address, const std::shared_ptr<rt::BitmapData>& picture) {
+  app::AllData::getInstance().fileTemp_save_bitmap(std::string(address), picture);
+}
+
+std::vector<std::string> ProgramScreenServices::scratchAddresses(std::string_view prefix) {
+  std::vector<std::string> out;
+  for (const auto& entry : app::AllData::getInstance().fileTemp_PathFuzzy(std::string(prefix)))
+    if (entry) out.push_back(entry->path);
+  return out;
+}
+
+void ProgramScreenServices::deleteScratchPicture(std::string_view address) {
+  app::AllData::getInstance().fileTemp_del(std::string(address));
+}
 
 std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> ProgramScreenServices::armyOf(uint32_t userId) {
   auto entry = handle::PVPDataManager::getArmyDataByID(userId);

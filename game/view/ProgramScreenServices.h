@@ -60,6 +60,12 @@ class ProgramScreenServices final : public ScreenServices {
 
   double nowMs() override { return shell_.nowMs(); }
 
+  // The global root's scratch data pack.
+  std::shared_ptr<rt::BitmapData> scratchPicture(std::string_view address) override;
+  void storeScratchPicture(std::string_view address, const std::shared_ptr<rt::BitmapData>& picture) override;
+  std::vector<std::string> scratchAddresses(std::string_view prefix) override;
+  void deleteScratchPicture(std::string_view address) override;
+
  private:
   app::ProgramServices shell_;
 };

@@ -111,6 +111,18 @@ class UnwiredServices final : public ScreenServices {
   }
   void buyCardBag(int32_t) override { unwired("buyCardBag"); }
   double nowMs() override { return frame::g::wallClockMs(); }
+  std::shared_ptr<rt::BitmapData> scratchPicture(std::string_view address) override {
+    unwired("scratchPicture ", address);
+    return nullptr;
+  }
+  void storeScratchPicture(std::string_view address, const std::shared_ptr<rt::BitmapData>&) override {
+    unwired("storeScratchPicture ", address);
+  }
+  std::vector<std::string> scratchAddresses(std::string_view prefix) override {
+    unwired("scratchAddresses ", prefix);
+    return {};
+  }
+  void deleteScratchPicture(std::string_view address) override { unwired("deleteScratchPicture ", address); }
 
  private:
   void unwired(std::string_view call, std::string_view detail = "") {

@@ -139,6 +139,16 @@ class ScreenServices {
   // The current time in milliseconds since the epoch.
   virtual double nowMs() = 0;
 
+  // --- The scratch picture store: downloaded pictures kept across runs under their full address ---
+  // The picture stored under exactly that address, or null.
+  virtual std::shared_ptr<rt::BitmapData> scratchPicture(std::string_view address) = 0;
+  // Stores the picture under the address, replacing an older one, and writes the store at once.
+  virtual void storeScratchPicture(std::string_view address, const std::shared_ptr<rt::BitmapData>& picture) = 0;
+  // The addresses stored that begin with the prefix.
+  virtual std::vector<std::string> scratchAddresses(std::string_view prefix) = 0;
+  // Deletes the entry of that address when present.
+  virtual void deleteScratchPicture(std::string_view address) = 0;
+
   // --- Built on the services above, the same for every implementation ---
   // The player-state model, over allInfo().
   model::InfoModel info();

@@ -179,6 +179,8 @@
 #include "game/view/imperial/StartExamBar.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
+#include "game/view/promotion/PromotionBar.h"
+#include "game/view/promotion/PromotionPanel.h"
 // Last: the battle folder's namespace view::game would hide ::game from the view headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
@@ -330,6 +332,8 @@ void registerViewTypes(rt::ClassRegistry& registry) {
   registry.add<alliance::AllianceUpgradePop>();
   registry.add<alliance::AllianceInfoPop>();
   registry.add<alliance::AllianceApplyHandler>();
+  registry.add<promotion::PromotionBar>();  // rows are filled through their bound members
+  registry.add<promotion::PromotionPanel>();
   registry.add<alliance::AllianceCreate>();
   registry.add<alliance::AllianceDetail>();
   registry.add<alliance::AllianceItemBar>();

@@ -404,6 +404,12 @@ std::vector<Bytes> noticeEntries() {
           bytesOf("[]"), bytesOf(R"({"title1":"not a list"})")};
 }
 
+std::vector<Bytes> activityList() {
+  return {bytesOf(R"([{"hd_id":1001,"image_link":"ban/a.png","remark":"https://x"},{"hd_id":"1002","image_link":"../b.png"}])"),
+          bytesOf(R"([{"hd_id":1000},{"hd_id":-1,"image_link":"/etc/passwd"},7])"), bytesOf("<html>busy</html>"),
+          bytesOf("POST /client/activity/gid/3 HTTP/1.1\r\n\r\n")};
+}
+
 std::vector<Bytes> shopAnswers() {
   return {bytesOf("<list><goods><goodsId>100</goodsId><money>4.99</money></goods><goods><goodsId>1</goodsId>"
                   "<goodsType>30</goodsType></goods></list>"),
@@ -558,6 +564,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"AdapterScript", adapterScript},
       {"StoreReplies", storeReplies},
       {"StoreReceipts", storeReceipts},
+      {"ActivityList", activityList},
   };
   auto it = kSeeds.find(target);
   return it == kSeeds.end() ? std::vector<Bytes>{} : it->second();

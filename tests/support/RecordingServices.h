@@ -154,6 +154,28 @@ class RecordingServices : public view::ScreenServices {
 
   double nowMs() override { return frame::g::wallClockMs(); }
 
+  // The scratch picture store, in memory; `scratchWrites` counts the pictures stored.
+  std::map<std::string, std::shared_ptr<rt::BitmapData>, std::less<>> scratch;
+  size_t scratchWrites = 0;
+  std::shared_ptr<rt::BitmapData> scratchPicture(std::string_view address) override {
+    auto it = scratch.find(address);
+    return it == scratch.end() ? nullptr : it->second;
+  }
+  void storeScratchPicture(std::string_view address, const std::shared_ptr<rt::BitmapData>& picture) override {
+    if (!picture) return;
+    scratch[std::string(address)] = picture;
+    ++scratchWrites;
+  }
+  std::vector<std::string> scratchAddresses(std::string_view prefix) override {
+    std::vector<std::string> out;
+    for (const auto& [address, picture] : scratch)
+      if (address.compare(0, prefix.size(), prefix) == 0) out.push_back(address);
+    return out;
+  }
+  void deleteScratchPicture(std::string_view address) override {
+    if (auto it = scratch.find(address); it != scratch.end()) scratch.erase(it);
+  }
+
  private:
   static std::shared_ptr<ui::BitmapSprite> sprite(std::shared_ptr<rt::BitmapData> data) {
     if (!data) return nullptr;

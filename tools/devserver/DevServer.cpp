@@ -300,6 +300,7 @@ void DevServer::registerRoad() {
   answerGuildWar(*this);
   answerWorldBoss(*this);
   answerExam(*this);
+  answerPromotion(*this);
 }
 
 std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {

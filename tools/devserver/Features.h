@@ -67,5 +67,7 @@ void answerExam(DevServer& server);
 // The guild's chat, event log and blessing, and the guild war: its state, tickets, declaration,
 // defenders, nemeses, stronghold attack and end (GuildWar.cpp).
 void answerGuildWar(DevServer& server);
+// The claims of the activities panel's share and review rewards; its web side is Promotion.h (Promotion.cpp).
+void answerPromotion(DevServer& server);
 
 }  // namespace devserver

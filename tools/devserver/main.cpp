@@ -20,6 +20,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/NoticeHttp.h"
 #include "tools/devserver/Resolver.h"
+#include "tools/devserver/Promotion.h"
 #include "tools/devserver/ShopHttp.h"
 #include "tools/devserver/StoreReceipts.h"
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   devserver::NoticeHttp http(player.value().data);
   devserver::addShopHttp(http, player.value().data);
   devserver::addStoreReceiptHttp(http, player.value().data);
+  devserver::addPromotionHttp(http, player.value().data);
   devserver::DevServer server(std::move(player).value(), [](const std::string& line) {
     std::printf("[devserver] %s\n", line.c_str());
     std::fflush(stdout);

@@ -1,0 +1,128 @@
+#include "game/view/promotion/PromotionBar.h"
+
+#include "engine/value/Object.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "game/model/system_edition.h"
+#include "game/view/ScreenServices.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/Kit.h"
+#include "game/view/promotion/PromotionKeys.h"
+#include "lib/http/HTTPBitmapData.h"
+
+namespace view::promotion {
+
+std::string activityBase() {
+  auto& s = services();
+  if (auto v = s.clientVarText(keys::kVarMainUrl); v && !v->empty()) return *v;
+  return s.settings().webMessage().promotion_url();
+}
+
+std::shared_ptr<PromotionBar> PromotionBar::create() {
+  auto p = std::shared_ptr<PromotionBar>(new PromotionBar());
+  // The pane reports the row tapped; the button only shows the row's state.
+  p->setMouseChildren(false);
+  p->banner_ = rt::Bitmap::create();
+  p->banner_->setName("banner");
+  p->addChild(p->banner_);
+  p->button_ = kit::button(*p, {.name = "button", .x = kButtonX, .y = kButtonY, .text = keys::kTextOpen,
+                                .skin = kit::Skin::YELLOW_1});
+  return p;
+}
+
+void PromotionBar::bindMembers(rt::ClassBuilder<PromotionBar>& b) {
+  b.method("setRow", &PromotionBar::setRow);
+  b.method("setData", &PromotionBar::setData);
+  b.method("removeHandler", &PromotionBar::removeHandler);
+  b.property("y", &PromotionBar::rowY, &PromotionBar::setRowY);
+}
+
+std::string_view PromotionBar::keys_open() { return keys::kTextOpen; }
+
+rt::Value PromotionBar::rowData(const LocalRow& row) {
+  auto o = rt::Object::create();
+  o->set("kind", static_cast<int32_t>(row.kind));
+  o->set("id", row.id);
+  o->set("banner", std::string(row.banner));
+  o->set("label", std::string(row.label));
+  o->set("enabled", row.enabled);
+  return rt::Value(o);
+}
+
+rt::Value PromotionBar::activityData(const Activity& a) {
+  auto o = rt::Object::create();
+  o->set("hd_id", a.id);
+  o->set("image_link", a.imageLink);
+  o->set("remark", a.remark);
+  return rt::Value(o);
+}
+
+void PromotionBar::setRow(const rt::Value& row) {
+  const rt::Object* o = row.asObject();
+  if (!o) return;
+  kind = static_cast<RowKind>(o->get("kind").toInt32());
+  id = o->get("id").toUint32();
+  link.clear();
+  address_.clear();
+  setBg(services().picture(o->get("banner").toString()));
+  setBtn(o->get("label").toString(), o->get("enabled").toBoolean());
+}
+
+void PromotionBar::setData(const rt::Value& activity) {
+  const rt::Object* o = activity.asObject();
+  if (!o) return;
+  kind = RowKind::Server;
+  id = o->get("hd_id").toUint32();
+  setBtn(keys::kTextOpen, true);
+  setLink(o->get("remark").isString() ? o->get("remark").toString() : std::string());
+  const auto address = promotion::bannerAddress(activityBase(), o->get("image_link").toString());
+  setBg(nullptr);
+  address_ = address.value_or("");
+  if (!address) {
+    frame::g::log().pushLog(frame::LogSource(this), frame::LogType::_Warning,
+                            std::string(keys::kLogBadBanner) + o->get("image_link").toString());
+    return;
+  }
+  if (auto stored = services().scratchPicture(address_)) {
+    setBg(stored);
+    return;
+  }
+  fetchBanner();
+}
+
+void PromotionBar::fetchBanner() {
+  std::weak_ptr<PromotionBar> weak = sharedAs(this);
+  const std::string address = address_;
+  // The download keeps itself alive until it ends; the row is only told when it still shows that banner.
+  lib::HTTPBitmapData::create(address, rt::makeFunction([weak, address](lib::HTTPBitmapData& r) {
+                                if (!r.bitmapData) return;
+                                services().storeScratchPicture(address, r.bitmapData);
+                                if (auto self = weak.lock(); self && self->address_ == address) self->setBg(r.bitmapData);
+                              }));
+}
+
+void PromotionBar::setBg(const std::shared_ptr<rt::BitmapData>& picture) {
+  banner_->setBitmapData(picture);
+  if (picture) {
+    banner_->setWidth(kWidth);
+    banner_->setHeight(kHeight);
+  }
+}
+
+void PromotionBar::setBtn(std::string_view languageId, bool enabled) {
+  label_ = std::string(languageId);
+  button_->setButtonByType(kit::Skin::YELLOW_1, label_);
+  button_->setEnabled(enabled);
+  button_->setVisible(true);
+  if (button_->parent().get() != this) addChild(button_);
+}
+
+void PromotionBar::removeHandler() {
+  banner_->setBitmapData(nullptr);
+  address_.clear();
+  link.clear();
+  id = 0;
+}
+
+}  // namespace view::promotion

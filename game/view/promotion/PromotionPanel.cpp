@@ -1,0 +1,320 @@
+#include "game/view/promotion/PromotionPanel.h"
+
+#include <algorithm>
+
+#include "engine/display/text/TextField.h"
+#include "engine/value/Object.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "frame/system/Status.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/app/PlatformFacts.h"
+#include "game/control/Scene.h"
+#include "game/handle/Request.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_user.h"
+#include "game/model/system_account.h"
+#include "game/model/system_edition.h"
+#include "game/view/PanelBanner.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/Kit.h"
+#include "game/view/login/NoticeSheet.h"
+#include "game/view/promotion/PromotionKeys.h"
+#include "lib/http/HTTPBase.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
+#include "ui/language/LanguageManage.h"
+
+namespace view::promotion {
+namespace {
+
+std::string lang(std::string_view id) { return ui::language().getString(std::string(id)); }
+
+void logLine(const char* kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
+
+std::vector<uint32_t> shareTaskIds() {
+  std::vector<uint32_t> ids;
+  if (auto read = services().read())
+    for (const auto& row : read->fenxiangneirong().getAll()) ids.push_back(static_cast<uint32_t>(row.task_id()));
+  return ids;
+}
+
+}  // namespace
+
+std::shared_ptr<PromotionPanel> PromotionPanel::create() {
+  auto p = std::shared_ptr<PromotionPanel>(new PromotionPanel());
+  p->setBannerType(PanelBanner::TWO);
+  p->setShowMiddleBg(true);
+  p->redrawMidbg(services().settings().stageHeight() - kMiddleLess);
+  return p;
+}
+
+PromotionPanel::PromotionPanel() {
+  showTop = false;
+  showCenter = false;
+  auto& s = services();
+  SettingsFacts facts;
+  facts.osType = frame::g::status().setUserOS();
+  facts.osText = rt::platformFacts().os;
+  facts.clientVer = s.settings().clientVer();
+  facts.vars = [](std::string_view name) { return view::services().clientVarText(name); };
+  settings_ = promotion::promotionSettings(facts);
+}
+
+void PromotionPanel::moduleInit() {
+  auto& s = services();
+  mainUrl_ = activityBase();
+  listPath_ = s.clientVarText(keys::kVarListPath).value_or(std::string(keys::kDefaultListPath));
+  const auto ane = frame::g::event().runEventBridge(std::string(keys::kShareAdapter));
+  std::string answers;
+  for (const auto& a : ane) answers += a.toString() + " ";
+  aneOk_ = !ane.empty() && ane.front().toBoolean();
+  logLine(frame::LogType::_UserAction, std::string(keys::kLogAne) + answers);
+  std::weak_ptr<PromotionPanel> weak = sharedAs(this);
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = [weak] {
+                                if (auto self = weak.lock()) self->doReturn();
+                              }});
+}
+
+void PromotionPanel::moduleAddStage() {
+  ++opening_;
+  list_.clear();
+  kit::drop(title_);
+  title_ = kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextTitle, .centred = true});
+  if (!pane_) {
+    const double height = std::max(0.0, services().settings().stageHeight() - kPaneLess);
+    pane_ = kit::pane(*this, {.name = "activities", .x = kPaneX, .y = kPaneY, .w = kPaneWidth, .h = height});
+    pane_->fastSetContent(ui::CellClass::of<PromotionBar>(), static_cast<uint32_t>(PromotionBar::kWidth),
+                          static_cast<uint32_t>(PromotionBar::kHeight), "removeHandler", true, true, true);
+  }
+  listen(pane_, ui::ScrollPaneContentEvent::Click, &PromotionPanel::contentClick);
+  setContent();
+  requestPromotion();
+}
+
+void PromotionPanel::moduleDelStage() {
+  kit::drop(title_);
+  ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+  if (pane_) pane_->removeAllContent();
+  kit::drop(pane_);
+  shareRow_.reset();
+}
+
+void PromotionPanel::doReturn() {
+  scene::closeWindow(sharedAs(this));
+  scene::switchModule(keys::kHomeModule);
+}
+
+void PromotionPanel::requestPromotion() {
+  if (mainUrl_.empty()) {
+    logLine(frame::LogType::_Ordinary, std::string(keys::kLogNoServer));
+    return;
+  }
+  auto accounts = services().settings().userAccountList().getAll();
+  const uint32_t zone = accounts.empty() ? 0 : accounts.front().zoneId();
+  const std::string url = mainUrl_ + listPath_ + std::to_string(zone);
+  const uint64_t opening = opening_;
+  std::weak_ptr<PromotionPanel> weak = sharedAs(this);
+  // A failed fetch is logged by the request; the local rows stay until the next opening.
+  lib::HTTPBase::create(url, rt::makeFunction([weak, opening](lib::HTTPBase& r) {
+                          if (auto self = weak.lock()) self->responsePromotion(opening, r.data);
+                        }),
+                        false, nullptr, true, true);
+}
+
+void PromotionPanel::responsePromotion(uint64_t opening, const std::string& body) {
+  if (opening != opening_ || !pane_) return;
+  if (body.empty()) {
+    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogNoActivities));
+    return;
+  }
+  auto parsed = parseActivities(body);
+  if (!parsed) {
+    // Not an activity list: the local rows stay, as for a failed fetch.
+    logLine(frame::LogType::_Warning, std::string(keys::kLogBadActivities) + body.substr(0, 200));
+    return;
+  }
+  list_ = std::move(*parsed);
+  setContent();
+}
+
+void PromotionPanel::addLocalRows(std::vector<rt::Value>& records) {
+  auto info = services().info();
+  LocalFacts facts;
+  facts.runMs = frame::g::loop().now();
+  facts.commentOk = settings_.commentOk;
+  facts.aneOk = aneOk_;
+  facts.hasKeju = settings_.hasKeju;
+  facts.commentState = info.activity().comment_task_state();
+  facts.shareNum = info.activity().share_task_num();
+  facts.shareTaskIds = shareTaskIds();
+  const LocalRows local = localRows(facts);
+  // Editions without the share adapter are normal: a warning, not an error.
+  if (local.shareOff) logLine(frame::LogType::_Warning, std::string(keys::kLogShareOff));
+  for (const auto& row : local.rows) records.push_back(PromotionBar::rowData(row));
+}
+
+void PromotionPanel::setContent() {
+  if (!pane_) return;
+  pane_->removeAllContent();
+  std::vector<rt::Value> records;
+  addLocalRows(records);
+  const size_t local = records.size();
+  bool renew = false;
+  for (const auto& a : list_) {
+    if (!shownActivity(a)) continue;
+    records.push_back(PromotionBar::activityData(a));
+    const auto address = bannerAddress(mainUrl_, a.imageLink);
+    if (address && !services().scratchPicture(*address)) renew = true;
+  }
+  std::vector<ui::ScrollPaneContent::Row> cells;
+  for (size_t i = 0; i < records.size(); ++i) {
+    auto cell = lib::ClassParameter::create();
+    cell->push(i < local ? "setRow" : "setData", records[i]);
+    cell->push("y", static_cast<double>(i) * PromotionBar::kHeight);
+    cells.push_back(std::move(cell));
+  }
+  pane_->fastAddListContent(cells);
+  pane_->reLoadConfig();
+  if (!renew) return;
+  // A new banner is on its way: the stored ones the list no longer names leave the banner folder.
+  if (const auto folder = bannerFolder(mainUrl_, list_))
+    for (const auto& path : staleBanners(mainUrl_, list_, services().scratchAddresses(*folder)))
+      services().deleteScratchPicture(path);
+}
+
+std::vector<std::shared_ptr<PromotionBar>> PromotionPanel::rows() const {
+  std::vector<std::shared_ptr<PromotionBar>> out;
+  if (!pane_) return out;
+  for (const auto& cell : pane_->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<PromotionBar>(cell); row && row->parent()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
+}
+
+void PromotionPanel::contentClick(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  auto row = event ? std::dynamic_pointer_cast<PromotionBar>(event->mouseDisplay) : nullptr;
+  if (!row) return;
+  pId_ = row->id;
+  auto info = services().info();
+  switch (row->kind) {
+    case RowKind::Share: {
+      auto read = services().read();
+      auto share = read ? read->fenxiangneirong().getItem("task_id", static_cast<int32_t>(row->id)) : std::nullopt;
+      if (!share) return;
+      shareId_ = row->id;
+      shareRow_ = row;
+      std::weak_ptr<PromotionPanel> weak = sharedAs(this);
+      frame::g::event().runEventBridge(std::string(keys::kShareUrlPicture), lang(std::to_string(share->share())),
+                                       lang(std::to_string(share->share_pic())), rt::makeFunction([weak] {
+                                         if (auto self = weak.lock()) self->shareCallBack();
+                                       }));
+      return;
+    }
+    case RowKind::Exam: {
+      const int64_t gate = services().clientVarInteger(keys::kVarImperialOpenLevel).value_or(keys::kDefaultImperialOpenLevel);
+      if (static_cast<int64_t>(info.user().level()) >= gate) {
+        services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+        scene::closeWindow(sharedAs(this));
+        scene::switchModule(keys::kItemImperial);
+      } else {
+        services().tips(keys::kTipExamLocked);
+      }
+      return;
+    }
+    case RowKind::Review: {
+      if (settings_.commentUrl.empty()) return;
+      login::NoticeSheet::openAddress(settings_.commentUrl);
+      if (info.activity().comment_task_state() == 2) sendClaim(keys::COMMENT_ID, std::nullopt);
+      return;
+    }
+    case RowKind::Server:
+      // Only an http or https address opens, handed over as one argument.
+      if (!row->link.empty()) login::NoticeSheet::openAddress(row->link);
+      return;
+  }
+}
+
+void PromotionPanel::shareCallBack() {
+  if (auto row = shareRow_.lock(); row && row->id == shareId_ && row->kind == RowKind::Share)
+    row->setBtn(keys::kTextShared, true);
+  auto activity = services().info().activity();
+  const ShareBefore before{activity.share_task_num(), activity.share_task_state()};
+  activity.setShare_task_num(before.num + 1);
+  if (activity.share_task_num() == 1) {
+    activity.setShare_task_state(2);
+    sendClaim(shareId_, before);
+  } else {
+    services().tips(keys::kTipShareCounted);
+  }
+}
+
+void PromotionPanel::sendClaim(uint32_t taskId, std::optional<ShareBefore> restore) {
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_COMPLETE_TASK_RQ>();
+  rq->miCompleteTaskCount = 1;
+  rq->miCompleteTaskIDList->push_back(static_cast<uint16_t>(taskId));
+  logLine(frame::LogType::_UserAction, std::string(keys::kLogClaimSent) + std::string(keys::kLogClaimTask) +
+                                           std::to_string(taskId));
+  std::weak_ptr<PromotionPanel> weak = sharedAs(this);
+  // A claim changes the player's state: never sent again on its own.
+  handle::request(
+      rq, {.changesState = true, .alertOnFailure = true}, weak,
+      [weak, taskId](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS& rs) {
+        if (auto self = weak.lock()) self->sendMessageComplete(taskId, rs);
+      },
+      [weak, restore](const handle::RequestFault& fault) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (fault.refused())
+          logLine(frame::LogType::_SocketInfo, std::string(keys::kLogClaimReply) + std::to_string(fault.result));
+        if (restore) {
+          auto activity = services().info().activity();
+          activity.setShare_task_num(restore->num);
+          activity.setShare_task_state(restore->state);
+          self->rebuildIfShown();
+        }
+        if (fault.refused()) services().socketError(fault.result);
+        else if (fault.why == handle::RequestFailure::WrongId) services().socketIdError();
+      });
+}
+
+void PromotionPanel::sendMessageComplete(uint32_t taskId, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS& rs) {
+  logLine(frame::LogType::_SocketInfo, std::string(keys::kLogClaimReply) + std::to_string(rs.miResult));
+  auto activity = services().info().activity();
+  if (taskId == keys::COMMENT_ID) activity.setComment_task_state(3);
+  else activity.setShare_task_state(3);
+  updatePrize(*rs.moAward);
+  rebuildIfShown();
+}
+
+void PromotionPanel::rebuildIfShown() {
+  if (pane_ && parent()) setContent();
+}
+
+void PromotionPanel::updatePrize(const game::net::Stru_AWARD_INFO& award) {
+  auto read = services().read();
+  if (!read) return;
+  auto info = services().info();
+  const AwardResult result = applyActivityAward(info, *read, award, [](std::string_view id) { return lang(id); });
+  for (size_t i = 0; i < result.cardsAdded; ++i) frame::g::event().runEventBridge(std::string(keys::kCardCountChanged));
+  for (size_t i = 0; i < result.itemsAdded; ++i) frame::g::event().runEventBridge(std::string(keys::kQuestGoodsChanged));
+  if (result.summary.empty()) return;
+  std::weak_ptr<PromotionPanel> weak = sharedAs(this);
+  frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptSharePrize), result.summary,
+                                   rt::makeFunction([weak] {
+                                     if (auto self = weak.lock()) self->okFun();
+                                   }));
+}
+
+void PromotionPanel::okFun() {
+  frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptCancel));
+}
+
+}  // namespace view::promotion
