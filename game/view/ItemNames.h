@@ -18,6 +18,7 @@ inline constexpr std::string_view kFriendAddPanel = "view_friendAddPanel";
 inline constexpr std::string_view kGameFormation = "view_gameFormation";
 inline constexpr std::string_view kGetRewardPanel = "view_getRewardPanel";
 inline constexpr std::string_view kHome = "view_home";
+inline constexpr std::string_view kImperialPanel = "view_imperialPanel";
 inline constexpr std::string_view kIndex = "view_index";
 inline constexpr std::string_view kMaterialPanel = "view_materialPanel";
 inline constexpr std::string_view kMaterialTip = "view_materialTip";

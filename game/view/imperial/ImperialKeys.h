@@ -10,7 +10,7 @@
 
 namespace view::imperial::keys {
 
-inline constexpr std::string_view kItemLobby = "view_imperialPanel";
+inline constexpr std::string_view kItemLobby = ::view::items::kImperialPanel;
 inline constexpr std::string_view kItemSelect = "view_imperialSelectPanel";
 inline constexpr std::string_view kItemQuiz = "view_imperialExamPanel";
 inline constexpr std::string_view kItemTopUp = "view_buyRmbPanel";
