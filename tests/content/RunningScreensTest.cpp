@@ -24,6 +24,7 @@
 #include "game/view/getreward/RewardResultPanel.h"
 #include "game/view/home/Index.h"
 #include "game/view/mainstage/MenuEnd.h"
+#include "game/view/promotion/PromotionPanel.h"
 #include "game/view/user/MessageBar.h"
 #include "game/view/user/MessagePanel.h"
 #include "game/view/user/MorePanel.h"
@@ -188,6 +189,25 @@ TEST_F(RunningScreensTest, TheSettingsSwitchTheMusicOff) {
   frames(5);
   EXPECT_EQ(sys.music(), 0);
   EXPECT_EQ(music->value(), "0");
+  EXPECT_EQ(errors(), "");
+}
+
+// The home screen's activities button opens the activities panel with the client's own rows (no activity
+// server is installed here, so none is asked and nothing fails).
+TEST_F(RunningScreensTest, TheActivitiesButtonOpensThePanelWithItsOwnRows) {
+  homeStanding();
+  auto home = onStage<view::home::Index>();
+  ASSERT_TRUE(home && home->topButton(1));
+  tapMiddle(*home->topButton(1));
+  std::shared_ptr<view::promotion::PromotionPanel> panel;
+  runUntil([&] { return (panel = onStage<view::promotion::PromotionPanel>()) && !panel->rows().empty(); },
+           kRoadFrames);
+  ASSERT_TRUE(panel && !panel->rows().empty()) << "the activities panel";
+  settled(*panel);
+  EXPECT_TRUE(panel->activities().empty()) << "no activity server, no activities";
+  tapMiddle(*panel->returnButton());
+  runUntil([&] { return !panel->parent(); }, kRoadFrames);
+  EXPECT_FALSE(panel->parent()) << "the return closes it";
   EXPECT_EQ(errors(), "");
 }
 

@@ -151,7 +151,10 @@ TEST_F(ReceiptsTest, GoogleFormComesFromThePendingRecordAndIsSigned) {
   handler.asFunction()->call(rt::Value("G1"));
   ASSERT_TRUE(pump([&] { return calls.size() == 2; }));
   EXPECT_EQ(calls, (std::vector<std::string>{"交易.查询结果", "PartyTrack.Payment 7"}));
-  const auto form = seen().back().body;
+  // The form of the receipt's request (the goods list the screen asked for may arrive after it).
+  std::string form;
+  for (const auto& r : seen())
+    if (r.target.rfind("/google", 0) == 0) form = r.body;
   EXPECT_NE(form.find("goodsid=7"), std::string::npos) << form;
   EXPECT_NE(form.find("price=499"), std::string::npos) << form;
   EXPECT_NE(form.find("sign="), std::string::npos) << form;
