@@ -1,8 +1,9 @@
-// The development server's lottery: a draw of one or ten of a kind the sample's "draws" key prices, and
-// the prize wheel's spin. The draw is deterministic: each drawn thing is the next entry of the sample's
-// prize pool, round and round, so a run and its replay win the same. The sample player keeps the change:
-// the price is charged (silver, ingots or friendship points), won cards join the card list and won items
-// the item list, and a wheel spin adds its currency and lowers the spins left.
+// The development server's lottery: a draw of one or ten of a kind, priced by the content's lottery table
+// (else by the sample's "draws" key), and the prize wheel's spin. The draw is deterministic: each drawn thing
+// is the next entry of the sample's prize pool, round and round, so a run and its replay win the same. The
+// sample player keeps the change: the price is charged (silver, ingots, friendship points, or guild coins
+// from the player's share of his guild's gold), won cards join the card list and won items the item list,
+// and a wheel spin adds its currency and lowers the spins left.
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "game/net/task.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -22,7 +24,7 @@ namespace {
 namespace net = game::net;
 
 constexpr uint32_t kWheelKind = 106;
-constexpr uint32_t kCard = 1, kSilver = 4, kIngots = 10, kFriendship = 14;
+constexpr uint32_t kCard = 1, kSilver = 4, kIngots = 10, kFriendship = 14, kGuildCoins = 24;
 
 rt::Object* kindRow(const rt::Value& draws, uint32_t kind) {
   const rt::Array& kinds = arrayAt(draws, "kinds");
@@ -42,10 +44,11 @@ std::string_view balanceField(uint32_t costtype) {
   }
 }
 
-// Charges the price; false (nothing charged) for an unknown currency or a short balance.
+// Charges the price; false (nothing charged) for an unknown currency or a short balance. Guild coins are the
+// player's own share of his guild's gold.
 bool charge(rt::Value& sample, uint32_t costtype, double price) {
-  rt::Object* player = at(sample, "player").asObject();
-  const std::string_view field = balanceField(costtype);
+  rt::Object* player = costtype == kGuildCoins ? at(at(sample, "guild"), "member").asObject() : at(sample, "player").asObject();
+  const std::string_view field = costtype == kGuildCoins ? std::string_view("miGuildGold") : balanceField(costtype);
   if (!player || field.empty()) return false;
   const double have = player->get(field).toNumber();
   if (have < price) return false;
@@ -134,19 +137,22 @@ void answerLottery(DevServer& server) {
     rt::Value& sample = server.sample();
     rt::Object* draws = at(sample, "draws").asObject();
     rt::Object* kind = draws ? kindRow(sample.asObject()->get("draws"), rq.miLotteryTypeID) : nullptr;
+    // The price the client shows: the kind's row of the content's lottery table, else the sample's own.
+    const rt::Value row = tableRow(at(server.tables(), "lotteryTypeData"), "Lottery_typeid", rq.miLotteryTypeID);
+    const rt::Value priced = row.isObject() ? row : kind ? rt::Value(kind->shared_from_this()) : rt::Value();
     const uint32_t times = rq.miLotteryTimes;
-    if (!kind || (times != 1 && times != 10)) {
+    if (!draws || priced.isUndefined() || (times != 1 && times != 10)) {
       rs.miResult = kMalformed;
       return;
     }
     const bool wheel = rq.miLotteryTypeID == kWheelKind;
     rt::Object* lottery = at(sample, "lottery").asObject();
-    const double price = kind->get(times == 10 ? "tencostnum" : "costnum").toNumber();
+    const double price = at(priced, times == 10 ? "tencostnum" : "costnum").toNumber();
     if (times == 10 && price == 0) {
       rs.miResult = kMalformed;
       return;
     }
-    if (price > 0 && !charge(sample, kind->get("costtype").toUint32(), price)) {
+    if (price > 0 && !charge(sample, at(priced, "costtype").toUint32(), price)) {
       rs.miResult = kMalformed;
       return;
     }

@@ -109,7 +109,8 @@ rt::Value tableRow(const rt::Value& table, std::string_view key, double value) {
 rt::Result<rt::Value> readFightTables(const std::string& folder) {
   auto tables = rt::Object::create();
   for (const char* name :
-       {"cardRole", "monsterAttribute", "copySmall", "bangpaidengji", "questInfo", "questCondition", "kejutiku"}) {
+       {"cardRole", "monsterAttribute", "copySmall", "bangpaidengji", "questInfo", "questCondition", "kejutiku",
+        "lotteryTypeData"}) {
     const std::string path = folder + "/" + name + ".json";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

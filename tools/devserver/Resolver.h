@@ -46,7 +46,8 @@ Fight resolveFight(std::vector<Fighter> ours, std::vector<Fighter> theirs, uint6
 rt::Value tableRow(const rt::Value& table, std::string_view key, double value);
 
 // The content tables the answers read (cardRole, monsterAttribute, copySmall; bangpaidengji for the guild;
-// questInfo, questCondition and kejutiku, the quests' and the exams' question bank) from `folder`, by name.
+// questInfo, questCondition and kejutiku, the quests' and the exams' question bank; lotteryTypeData, the draws'
+// prices) from `folder`, by name.
 rt::Result<rt::Value> readFightTables(const std::string& folder);
 
 // A seed from the things that make a fight what it is (the stage, the fight's index, the line-up).

@@ -1,9 +1,11 @@
 // The development server's lottery: a draw charges its price once and credits the pool's next prizes to
 // the sample, ten draws give ten, a short balance or an unknown kind is refused with nothing changed, and
-// the wheel pays its currency and lowers the spins left.
+// the wheel pays its currency and lowers the spins left; with the content's tables the lottery table prices
+// the draws and a guild draw pays in guild coins.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
 #include "tests/tools/devserver/ServerFixture.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -95,6 +98,25 @@ TEST_F(LotteryServerTest, TheWheelPaysItsCurrencyAndLowersTheSpinsLeft) {
   EXPECT_EQ(rs.moAward->moAwardValueList->front()->miChgPropertyType, 10u);
   EXPECT_EQ(balance("miMoney"), ingots + rs.moAward->moAwardValueList->front()->miTargetValue);
   EXPECT_EQ(at(at(server.sample(), "lottery"), "turnTableRemain").toInt32(), std::max(0, spins - 1));
+}
+
+// With the content's tables the price is the lottery table's (the client shows that one), and a guild draw
+// is paid from the player's share of his guild's gold.
+TEST_F(LotteryServerTest, TheLotteryTablePricesAndGuildDrawsPayInGuildCoins) {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok()) << tables.status().toString();
+  server.setTables(tables.value());
+  // The guild draw is a kind the sample does not price.
+  const auto coins = [this] { return at(at(at(server.sample(), "guild"), "member"), "miGuildGold").toNumber(); };
+  const double before = coins();
+  const size_t cards = count("cards"), props = count("props");
+  EXPECT_EQ(draw(4, 41, 1).miResult, 0u);
+  EXPECT_EQ(coins(), before - 100);
+  EXPECT_EQ(count("cards") + count("props"), cards + props + 1);
+  at(at(server.sample(), "guild"), "member").asObject()->set("miGuildGold", 99);
+  EXPECT_NE(draw(4, 41, 1).miResult, 0u) << "short of guild coins";
+  EXPECT_EQ(coins(), 99);
 }
 
 }  // namespace
