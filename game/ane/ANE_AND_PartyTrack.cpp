@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Numbers.h"
 #include "game/ane/AneKeys.h"
 
 namespace ane {
@@ -26,7 +27,7 @@ void ANE_AND_PartyTrack::init(Continuation) {
     bridges_.on<ANE_AND_PartyTrack>(weak, app::keys::kPartyTrackPayment, [](ANE_AND_PartyTrack& s, rt::Args a) {
       const std::string name = textArg(a, 0);
       const double n = a.size() > 1 ? a[1].toNumber() : 0;
-      const int64_t quantity = std::isfinite(n) ? static_cast<int64_t>(n) : 0;
+      const int64_t quantity = rt::wholeNumberOr<int64_t>(n, 0);
       const std::string currency = textArg(a, 2);
       const double price = a.size() > 3 ? a[3].toNumber() : 0;
       // The same wording for every store.

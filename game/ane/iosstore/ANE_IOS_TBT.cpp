@@ -1,5 +1,6 @@
 #include "game/ane/iosstore/ANE_IOS_TBT.h"
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Object.h"
 #include "game/ane/AneKeys.h"
 #include "game/ane/tables/AndroidStoreRules.h"
@@ -134,7 +135,7 @@ void ANE_IOS_TBT::notification(const sdk::StoreReport& r) {
   } else if (r.kind == "buyFailed") {
     std::optional<int64_t> order;
     if (const rt::Object* o = r.data.asObject())
-      if (o->has("order")) order = static_cast<int64_t>(o->get("order").toNumber());
+      if (o->has("order")) order = rt::wholeNumberOf<int64_t>(o->get("order").toNumber());
     log_.user(tables::tbtPurchaseFailure(order).substr(log_.tag().size()));
   } else if (r.kind == "toRecharge") {
     log_.user("推币不足进充值页");

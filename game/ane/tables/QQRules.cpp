@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
 
@@ -115,9 +116,7 @@ static_assert(sizeof kErrors / sizeof kErrors[0] == 93, "the QQ error table has 
 std::optional<int64_t> integer(const rt::Object& o, std::string_view key) {
   const rt::Value* v = o.find(key);
   if (!v || (!v->isNumber() && !v->isString())) return std::nullopt;
-  const double n = v->toNumber();
-  if (n != n) return std::nullopt;
-  return static_cast<int64_t>(n);
+  return rt::wholeNumberOf<int64_t>(v->toNumber());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/ane/tables/SocialRules.h"
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
 
@@ -38,9 +39,7 @@ std::optional<int64_t> umResponseCode(std::string_view level) {
   if (!o) return std::nullopt;
   const rt::Value code = o->get("UMSResponseCode");
   if (!code.isNumber() && !code.isString()) return std::nullopt;
-  const double n = code.toNumber();
-  if (n != n) return std::nullopt;
-  return static_cast<int64_t>(n);
+  return rt::wholeNumberOf<int64_t>(code.toNumber());
 }
 
 AndShareResult andShareResult(int64_t status) {

@@ -1,5 +1,6 @@
 #include "game/ane/tables/UnionRules.h"
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
 
@@ -17,8 +18,7 @@ int64_t codeOf(const rt::Value& answer) {
   if (!o) return 0;
   const rt::Value code = o->get("code");
   if (!code.isNumber() && !code.isString()) return 0;
-  const double n = code.toNumber();
-  return n == n ? static_cast<int64_t>(n) : 0;
+  return rt::wholeNumberOr<int64_t>(code.toNumber(), 0);
 }
 
 std::string textOf(const rt::Value& answer, std::string_view key) {

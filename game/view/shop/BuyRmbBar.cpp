@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Numbers.h"
 #include "engine/display/Graphics.h"
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
@@ -40,7 +41,8 @@ BuyRmbGoods goodsOf(const rt::Value& v) {
   const rt::Object* o = v.asObject();
   if (!o) return g;
   auto text = [o](std::string_view k) { const rt::Value x = o->get(k); return x.isString() ? x.toString() : std::string(); };
-  auto number = [o](std::string_view k) { return static_cast<int64_t>(o->get(k).toNumber()); };
+  // The goods come from the web server: a value that is no whole number in range reads as 0.
+  auto number = [o](std::string_view k) { return rt::wholeNumberOr<int64_t>(o->get(k).toNumber(), 0); };
   g.goodsId = text("goodsId");
   g.goodsType = text("goodsType");
   g.goodsName = text("goodsName");
