@@ -1,6 +1,7 @@
 // The own guild on the running program against the development server: the home screen's guild building
 // opens the sample guild's hub, its members button the member list, and an application accepted there is
-// kept by the server and sent once.
+// kept by the server and sent once; its war button and a war declaration's row of its event log open the
+// war hub.
 
 #include "tests/content/ProgramFixture.h"
 
@@ -12,7 +13,11 @@
 #include "game/view/alliance/AllianceAnnouncePop.h"
 #include "game/view/alliance/AllianceMemberBar.h"
 #include "game/view/alliance/MyAllianceMainPanel.h"
+#include "game/view/alliance/AllianceEventBar.h"
+#include "game/view/alliance/MyAllianceEvent.h"
 #include "game/view/alliance/MyAllianceMember.h"
+#include "game/view/bangzhan/WaiwuPanel.h"
+#include "game/view/bangzhan/ZhandouView.h"
 #include "game/view/home/HomeBt.h"
 #include "game/view/home/Index.h"
 #include "tools/devserver/Sample.h"
@@ -111,6 +116,62 @@ TEST_F(RunningGuildTest, TheAnnouncementEditedOnTheHubIsKeptByTheServer) {
                 .toString(),
             text)
       << "the server keeps it";
+  EXPECT_EQ(errors(), "");
+}
+
+// The hub's war button opens the war hub, which fetches the war state; back on the hub, the event log's
+// row of a declared war leads there too and the state is fetched again.
+TEST_F(RunningGuildTest, TheWarButtonAndTheDeclaredWarsEventOpenTheWarHub) {
+  auto player = guildLevelSample();
+  player.data.asObject()->get("guildEvents").asArray()->push(rt::Value(rt::Object::create(
+      {{"miType", 101}, {"miTime", 600}, {"miContentList", rt::Value(rt::Array::create({rt::Value("天剑阁")}))}})));
+  start(std::move(player));
+  loginRoad();
+  untilRequested(kMailPoll);
+  std::shared_ptr<view::home::Index> home;
+  runUntil([&] { return static_cast<bool>(home = onStage<view::home::Index>()); }, kRoadFrames);
+  ASSERT_TRUE(home);
+  settled(*home);
+  tapMiddle(*home->building(0));
+  std::shared_ptr<view::alliance::MyAllianceMainPanel> hub;
+  runUntil([&] { return static_cast<bool>(hub = onStage<view::alliance::MyAllianceMainPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(hub) << "the own guild's hub";
+  settled(*hub);
+
+  auto warHub = [&] {
+    std::shared_ptr<view::bangzhan::WaiwuPanel> war;
+    runUntil([&] { return (war = onStage<view::bangzhan::WaiwuPanel>()) && war->zhandou() && war->zhandou()->parent(); },
+             kRoadFrames);
+    return war;
+  };
+  auto fetches = [&] {
+    auto all = requests();
+    return std::count(all.begin(), all.end(), "196");
+  };
+  const auto before = fetches();
+  tapMiddle(*hub->button("war"));
+  auto war = warHub();
+  ASSERT_TRUE(war) << "the war hub from the war button";
+  EXPECT_EQ(fetches(), before + 1) << "the war state is fetched";
+  settled(*war);
+  tapMiddle(*war->backButton());
+  runUntil([&] { return static_cast<bool>(hub = onStage<view::alliance::MyAllianceMainPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(hub) << "back on the guild hub";
+  settled(*hub);
+
+  tapMiddle(*hub->button("events"));
+  std::shared_ptr<view::alliance::MyAllianceEvent> log;
+  runUntil([&] { return (log = onStage<view::alliance::MyAllianceEvent>()) && !log->rows().empty(); }, kRoadFrames);
+  ASSERT_TRUE(log) << "the event log";
+  settled(*log);
+  std::shared_ptr<view::alliance::AllianceEventBar> declared;
+  for (const auto& row : log->rows())
+    if (row->type() == 101) declared = row;
+  ASSERT_TRUE(declared) << "the declared war's row";
+  tapMiddle(*declared);
+  war = warHub();
+  ASSERT_TRUE(war) << "the war hub from the event row";
+  EXPECT_EQ(fetches(), before + 2) << "the state is fetched anew";
   EXPECT_EQ(errors(), "");
 }
 

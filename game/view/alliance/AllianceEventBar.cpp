@@ -3,8 +3,11 @@
 #include "engine/display/Graphics.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/value/Object.h"
+#include "game/control/Scene.h"
 #include "game/model/info_guild.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/MyAllianceEventKeys.h"
 #include "game/view/alliance/MyAllianceEventText.h"
@@ -81,6 +84,13 @@ void AllianceEventBar::setInfo(const rt::Value& value) {
     // The parts are escaped already: only the post highlight is markup.
     field_->setHtmlText(lang.getString(events::frameText(type_), {rt::Value(text_)}));
   }
+}
+
+bool AllianceEventBar::openWar() const {
+  if (type_ != eventkeys::kWarDeclared) return false;
+  services().settings().asTemp().setBangzhanDataInvalid(true);
+  scene::switchModule(eventkeys::kItemGuildWar);
+  return true;
 }
 
 void AllianceEventBar::removeHandler() {

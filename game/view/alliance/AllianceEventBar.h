@@ -1,6 +1,7 @@
 #pragma once
 // AllianceEventBar: one row of the guild event log ("allianceEventBar", 610 x 135): the inner or outer
 // frame and badge, the event icon with the event's age under it, and the event's text inside the frame text.
+// A tap on a war declaration's row opens the war hub.
 
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ class AllianceEventBar : public components::ComponentBar {
   // The event's row object.
   void setInfo(const rt::Value& event);
   void removeHandler();
+  // A war declaration's row leads to the war hub, whose state is then fetched anew; other rows lead
+  // nowhere. Whether the row led there.
+  bool openWar() const;
 
   uint32_t type() const { return type_; }
   const std::string& rowText() const { return text_; }

@@ -64,6 +64,7 @@ void MyAllianceEvent::moduleAddStage() {
   list_ = kit::pane(*this, {.name = "events", .x = kListX, .y = kListY, .w = AllianceEventBar::kWidth, .h = height});
   list_->fastSetContent(ui::CellClass::of<AllianceEventBar>(), static_cast<uint32_t>(AllianceEventBar::kWidth),
                         static_cast<uint32_t>(AllianceEventBar::kHeight), "removeHandler", true, true, true);
+  listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceEvent::onRow);
   fill(events::Tab::All);
 }
 
@@ -96,6 +97,12 @@ void MyAllianceEvent::fill(events::Tab tab) {
   }
   list_->fastAddListContent(cells);
   list_->reLoadConfig();
+}
+
+void MyAllianceEvent::onRow(const rt::Value& value) {
+  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
+  if (!event) return;
+  if (auto row = std::dynamic_pointer_cast<AllianceEventBar>(event->mouseDisplay)) row->openWar();
 }
 
 std::vector<std::shared_ptr<AllianceEventBar>> MyAllianceEvent::rows() const {

@@ -1,6 +1,7 @@
 #pragma once
 // MyAllianceEvent: the guild event log ("view_MyAllianceEvent"): the events the guild hub fetched, newest
-// first, under the tabs all, outer and inner. It sends nothing; its return button leads back to the hub.
+// first, under the tabs all, outer and inner. It sends nothing; its return button leads back to the hub, and a
+// tap on a war declaration's row to the war hub.
 
 #include <array>
 #include <memory>
@@ -40,6 +41,7 @@ class MyAllianceEvent : public BgViewSprite {
 
  private:
   void fill(events::Tab tab);
+  void onRow(const rt::Value& event);
 
   events::Tab tab_ = events::Tab::All;
   std::shared_ptr<components::SelectGroup> group_;

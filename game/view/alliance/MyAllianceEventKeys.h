@@ -1,8 +1,10 @@
 #pragma once
 // Item names, text ids and pictures of the guild event log.
 
+#include <cstdint>
 #include <string_view>
 
+#include "game/control/ControlKeys.h"
 #include "game/view/ItemNames.h"
 
 namespace view::alliance::eventkeys {
@@ -10,6 +12,10 @@ namespace view::alliance::eventkeys {
 inline constexpr std::string_view kItemEvents = ::view::items::kMyAllianceEvent;
 inline constexpr std::string_view kItemEventBar = "allianceEventBar";
 inline constexpr std::string_view kItemHub = ::view::items::kMyAllianceMainPanel;
+inline constexpr std::string_view kItemGuildWar = ::game::control::keys::kBangZhanView;
+
+// The event kind of a war declared, whose row leads to the war hub.
+inline constexpr uint32_t kWarDeclared = 101;
 
 inline constexpr std::string_view kTextTabAll = "GVATI0015";
 inline constexpr std::string_view kTextTabInner = "GVATI0016";

@@ -53,7 +53,7 @@ inline constexpr std::string_view kItemChangePosition = "view_allianceChangePosi
 inline constexpr std::string_view kItemCompare = ::view::items::kZhenRongCompare;
 // The activities the hub leads to, built beside it.
 inline constexpr std::string_view kItemSectTask = ::view::items::kSectTaskPanel;
-inline constexpr std::string_view kItemGuildWar = "view_bangZhan";
+inline constexpr std::string_view kItemGuildWar = ::game::control::keys::kBangZhanView;
 inline constexpr std::string_view kItemEvents = ::view::items::kMyAllianceEvent;
 inline constexpr std::string_view kItemBuildings = ::view::items::kMyAllianceBuilding;
 

@@ -1,14 +1,17 @@
 // The guild event log on the main stage, opened by its item name: the tabs' lists newest first without
-// duplicates across visits, a row's text and age, the return to the hub, and a PNG with pixel probes.
+// duplicates across visits, a row's text and age, the return to the hub, the war declaration's row leading to
+// the war hub, and a PNG with pixel probes.
 
 #include "game/view/alliance/MyAllianceEvent.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/value/Array.h"
+#include "engine/value/Object.h"
 #include "game/handle/AllianceManager.h"
 #include "game/net/guild.h"
 #include "game/view/alliance/AllianceEventBar.h"
+#include "game/view/bangzhan/WaiwuPanel.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
 
 namespace view::alliance {
@@ -77,6 +80,53 @@ TEST_F(MyAllianceEventTest, TabsListNewestFirstAndAVisitAfterAnotherFetchListsEa
   tapOn(*log->tabs()[0]);  // a tap on a tab fills it anew, the selected one too
 
   EXPECT_TRUE(log->rows().empty());
+}
+
+// Only a war declaration's row leads anywhere: to the war hub, with the war state marked for a fetch first.
+TEST_F(MyAllianceEventTest, OnlyAWarDeclarationsRowOpensTheWarHub) {
+  for (uint32_t type : {0u, 1u, 100u, 101u, 102u, 103u, 106u}) {
+    SCOPED_TRACE(type);
+    bridges.clear();
+    temp().setBangzhanDataInvalid(false);
+    auto event = model::AllianceEvent::fromRow(rt::Object::create());
+    event.setType(type);
+    event.setTime(30);
+    event.setArr(rt::Array::create({rt::Value("Foes"), rt::Value("x")}));
+    auto row = AllianceEventBar::create();
+    row->setInfo(rt::Value(event.getObject()));
+    const bool war = type == 101;
+    EXPECT_EQ(row->openWar(), war);
+    EXPECT_EQ(temp().bangzhanDataInvalid(), war);
+    EXPECT_EQ(count("场景.切换模块:view_bangZhan"), war ? 1u : 0u);
+    row->removeHandler();
+    EXPECT_FALSE(row->openWar()) << "a row given back to the pool leads nowhere";
+  }
+}
+
+// On the screen a tap on the declaration's row opens the war hub, which fetches the war state; a tap on
+// another row does nothing.
+TEST_F(MyAllianceEventTest, ATapOnTheDeclarationsRowSwitchesToTheWarHub) {
+  fetch({{102, 10, {"Foes"}}, {101, 500, {"Rivals"}}});
+  auto log = open();
+  auto rows = log->rows();
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows[0]->type(), 102u);
+  temp().setBangzhanDataInvalid(false);
+  bridges.clear();
+  const size_t before = sent.size();
+  pressIn(*rows[0], 300, 60);
+  settle();
+  EXPECT_EQ(count("场景.切换模块:view_bangZhan"), 0u);
+  EXPECT_EQ(sent.size(), before);
+  pressIn(*rows[1], 300, AllianceEventBar::kHeight - 2);  // the lower edge still belongs to the row
+  settle();
+  EXPECT_EQ(count("场景.切换模块:view_bangZhan"), 1u);
+  auto war = item<bangzhan::WaiwuPanel>("view_bangZhan");
+  ASSERT_TRUE(war);
+  EXPECT_TRUE(war->parent()) << "the war hub is shown";
+  ASSERT_FALSE(sent.empty());
+  EXPECT_TRUE(sent.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>()) << "and fetches the war state";
+  EXPECT_FALSE(temp().bangzhanDataInvalid()) << "the hub took the mark";
 }
 
 TEST_F(MyAllianceEventTest, PngOfInnerAndOuterRows) {
