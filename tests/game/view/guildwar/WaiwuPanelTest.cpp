@@ -321,6 +321,37 @@ TEST_F(WaiwuPanelTest, TheNemesisTabWithoutAWarStateFetchesItBeforeTheAttackTest
   EXPECT_EQ(sentOf<net::CS_PACK_START_GUILD_COMBAT_RQ>(), 1u);
 }
 
+// The hub on its war tab: the chosen tab's picture, the others' and the ticket view's lines over the
+// middle background.
+TEST_F(WaiwuPanelTest, PngOfTheTicketViewUnderItsTabs) {
+  constexpr uint32_t kTabUp = 0xFF3050C0, kTabOn = 0xFFE0C030;
+  art["art/yellowbtnup.png"] = {65, 30, kTabUp};  // the pack's size, drawn twice as large
+  art["art/yellowbtnon.png"] = {65, 30, kTabOn};
+  auto hub = open();
+  answer(state(false));
+  settle();
+  ASSERT_TRUE(hub->zhandou());
+  ASSERT_EQ(hub->shown(), hub->zhandou());
+  auto& r = snap("guild_war_hub.png");
+  auto at = [&](const rt::DisplayObject& d, double x, double y) {
+    const rt::Point p = d.localToGlobal({x, y});
+    return r.pixel(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xFFFFFF;
+  };
+  EXPECT_EQ(at(*hub->tabs()[0], 120, 50), kTabOn & 0xFFFFFF) << "the war tab is chosen";
+  EXPECT_EQ(at(*hub->tabs()[1], 120, 50), kTabUp & 0xFFFFFF);
+  EXPECT_EQ(at(*hub->tabs()[2], 120, 50), kTabUp & 0xFFFFFF);
+  // The ticket line is drawn: some pixel of its text differs from the view's blank corner.
+  auto tickets = hub->zhandou()->getChildByName("tickets");
+  ASSERT_TRUE(tickets);
+  const rt::Rectangle b = tickets->getBounds(stage.get());
+  const uint32_t blank = r.pixel(static_cast<int>(b.x + b.width + 40), static_cast<int>(b.y + 2)) & 0xFFFFFF;
+  bool inked = false;
+  for (int x = static_cast<int>(b.x); x < static_cast<int>(b.x + b.width) && !inked; ++x)
+    for (int y = static_cast<int>(b.y); y < static_cast<int>(b.y + b.height) && !inked; ++y)
+      inked = (r.pixel(x, y) & 0xFFFFFF) != blank;
+  EXPECT_TRUE(inked) << "the tickets' line";
+}
+
 TEST_F(WaiwuPanelTest, PngOfTheStrongholdList) {
   auto hub = open();
   answer(state(true));
