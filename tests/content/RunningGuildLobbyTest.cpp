@@ -1,7 +1,8 @@
 // The guild lobby on the running program against the development server, as a player without a guild taps
 // it: the home screen's guild building opens the lobby hub, the join list shows a batch of the server's
-// guilds, one is applied to from its row and another, found by search, from its details; then the player
-// founds a guild, is charged for it, and the guild building leads to the new guild's own hub.
+// guilds, one is applied to from its row and another, found by search, from its details, and both stand
+// among the player's applications; then the player founds a guild, is charged for it, and the guild
+// building leads to the new guild's own hub.
 
 #include "tests/content/ProgramFixture.h"
 
@@ -16,6 +17,7 @@
 #include "game/view/alliance/AllianceDetail.h"
 #include "game/view/alliance/AllianceJoin.h"
 #include "game/view/alliance/AllianceMainPanel.h"
+#include "game/view/alliance/AllianceMyApplication.h"
 #include "game/view/alliance/AllianceRankBar.h"
 #include "game/view/alliance/MyAllianceMainPanel.h"
 #include "game/view/home/HomeBt.h"
@@ -91,7 +93,8 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   ASSERT_EQ(info().alliance().id(), 0u);
   tapMiddle(*index->building(0));
   std::shared_ptr<view::alliance::AllianceMainPanel> hub;
-  runUntil([&] { return (hub = onStage<view::alliance::AllianceMainPanel>()) && hub->rows().size() == 4; }, kRoadFrames);
+  runUntil([&] { return (hub = onStage<view::alliance::AllianceMainPanel>()) && hub->rows().size() == 4; },
+           kRoadFrames);
   ASSERT_TRUE(hub) << "the lobby hub";
   settled(*hub);
   ASSERT_EQ(hub->rows().size(), 4u);
@@ -154,11 +157,27 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   EXPECT_EQ(serverApplys()->size(), 2u) << "the server keeps both applications";
   EXPECT_EQ(sent("128"), 2u) << "each application is sent once";
 
-  // Back on the hub, the founding window: a name typed, silver chosen as it stands.
-  tapMiddle(*join->backButton());
-  runUntil([&] { return (hub = onStage<view::alliance::AllianceMainPanel>()) && hub->rows().size() == 4; }, kRoadFrames);
-  ASSERT_TRUE(hub) << "the hub again";
-  settled(*hub);
+  // Back on the hub, the player's applications list both guilds.
+  auto backToHub = [&](const rt::DisplayObject& back) {
+    tapMiddle(back);
+    runUntil([&] { return (hub = onStage<view::alliance::AllianceMainPanel>()) && hub->rows().size() == 4; },
+             kRoadFrames);
+    if (hub) settled(*hub);
+    return static_cast<bool>(hub);
+  };
+  ASSERT_TRUE(backToHub(*join->backButton())) << "the hub again";
+  tapMiddle(*hub->rows()[3]);
+  std::shared_ptr<view::alliance::AllianceMyApplication> mine;
+  runUntil([&] { return (mine = onStage<view::alliance::AllianceMyApplication>()) && mine->rows().size() == 2; },
+           kRoadFrames);
+  ASSERT_TRUE(mine) << "the player's applications";
+  settled(*mine);
+  std::set<uint32_t> appliedIds;
+  for (const auto& r : mine->rows()) appliedIds.insert(r->getAllianceId());
+  EXPECT_EQ(appliedIds, (std::set<uint32_t>{firstId, searched}));
+
+  // The founding window: a name typed, silver chosen as it stands.
+  ASSERT_TRUE(backToHub(*mine->backButton())) << "the hub from the applications";
   tapMiddle(*hub->rows()[0]);
   std::shared_ptr<view::alliance::AllianceCreate> create;
   runUntil([&] { return (create = onStage<view::alliance::AllianceCreate>()) && create->nameInput(); }, kRoadFrames);
@@ -173,7 +192,9 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   EXPECT_NE(info().alliance().id(), 0u);
   EXPECT_EQ(info().alliance().name(), name);
   EXPECT_DOUBLE_EQ(info().user().gold(), kSilver - kSilverPrice) << "charged in silver";
-  EXPECT_DOUBLE_EQ(devserver::at(devserver::at(server_->sample(), "player"), "miGold").toNumber(), kSilver - kSilverPrice);
+  EXPECT_DOUBLE_EQ(devserver::at(devserver::at(server_->sample(), "player"), "miGold").toNumber(),
+                   kSilver - kSilverPrice)
+      << "the server charged the same";
 
   // The confirmed founding lands on the home screen, whose guild building opens the new guild's own hub.
   index = home();
