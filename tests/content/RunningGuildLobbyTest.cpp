@@ -1,8 +1,8 @@
 // The guild lobby on the running program against the development server, as a player without a guild taps
 // it: the home screen's guild building opens the lobby hub, the join list shows a batch of the server's
 // guilds, one is applied to from its row and another, found by search, from its details, and both stand
-// among the player's applications; then the player founds a guild, is charged for it, and the guild
-// building leads to the new guild's own hub.
+// among the player's applications; the ranking pages past what it holds; then the player founds a guild,
+// is charged for it, and the guild building leads to the new guild's own hub.
 
 #include "tests/content/ProgramFixture.h"
 
@@ -18,6 +18,7 @@
 #include "game/view/alliance/AllianceJoin.h"
 #include "game/view/alliance/AllianceMainPanel.h"
 #include "game/view/alliance/AllianceMyApplication.h"
+#include "game/view/alliance/AllianceRank.h"
 #include "game/view/alliance/AllianceRankBar.h"
 #include "game/view/alliance/MyAllianceMainPanel.h"
 #include "game/view/home/HomeBt.h"
@@ -176,8 +177,29 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   for (const auto& r : mine->rows()) appliedIds.insert(r->getAllianceId());
   EXPECT_EQ(appliedIds, (std::set<uint32_t>{firstId, searched}));
 
-  // The founding window: a name typed, silver chosen as it stands.
+  // The ranking: the first page of ten, the second with the last two guilds fetched past its end, and no
+  // request for a third.
   ASSERT_TRUE(backToHub(*mine->backButton())) << "the hub from the applications";
+  tapMiddle(*hub->rows()[2]);
+  std::shared_ptr<view::alliance::AllianceRank> ranking;
+  runUntil([&] { return (ranking = onStage<view::alliance::AllianceRank>()) && !ranking->rows().empty(); },
+           kRoadFrames);
+  ASSERT_TRUE(ranking) << "the ranking";
+  settled(*ranking);
+  ASSERT_EQ(info().allianceRanks().getAll().size(), 10u);
+  EXPECT_EQ(ranking->rows()[0]->getAllianceId(), 101u) << "the first place first";
+  tapMiddle(*ranking->nextButton());
+  runUntil([&] { return ranking->page() == 1 && info().allianceRanks().getAll().size() == 12; }, kRoadFrames);
+  EXPECT_EQ(ranking->page(), 1u);
+  EXPECT_EQ(info().allianceRanks().getAll().size(), 12u);
+  EXPECT_EQ(ranking->rows().size(), 2u);
+  tapMiddle(*ranking->nextButton());
+  frames(20);
+  EXPECT_EQ(ranking->page(), 1u);
+  EXPECT_EQ(sent("132"), 3u) << "one batch and two pages";
+
+  // The founding window: a name typed, silver chosen as it stands.
+  ASSERT_TRUE(backToHub(*ranking->backButton())) << "the hub from the ranking";
   tapMiddle(*hub->rows()[0]);
   std::shared_ptr<view::alliance::AllianceCreate> create;
   runUntil([&] { return (create = onStage<view::alliance::AllianceCreate>()) && create->nameInput(); }, kRoadFrames);
