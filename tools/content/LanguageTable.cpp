@@ -45,6 +45,14 @@ rt::Result<LanguageTable> LanguageTable::parse(const rt::Value& source) {
     }
     table.entries_.emplace(id, std::move(entry));
   }
+  if (const rt::Value* images = root->find("images")) {
+    const rt::Object* o = images->asObject();
+    if (!o) return rt::invalidArgument("images is not an object");
+    for (const auto& [id, path] : o->entries()) {
+      if (!path.isString() || path.toString().empty()) return rt::invalidArgument("{}: no picture path", id);
+      table.images_.emplace(id, path.toString());
+    }
+  }
   return table;
 }
 
@@ -78,7 +86,10 @@ rt::Result<rt::Value> LanguageTable::packFor(const std::string& language) const 
   pack->set("font", rt::Value(fonts));
   pack->set("format", rt::Value(rt::Object::create()));
   pack->set("str", rt::Value(str));
-  pack->set("img", rt::Value(rt::Object::create()));
+  // An image names its picture in the data pack; the loader looks it up there when it is first shown.
+  auto img = rt::Object::create();
+  for (const auto& [id, path] : images_) img->set(id, rt::Value(rt::Object::create({{"url", rt::Value(path)}})));
+  pack->set("img", rt::Value(img));
   return rt::Value(pack);
 }
 

@@ -5,7 +5,8 @@
 //   {"languages": ["zh_cn", ...], "fonts": ["FONT1", ...],
 //    "texts": {"GWE00005": ["text in zh_cn", "text in zh_tw", ...],        one text per language, in order
 //              "GWD004100": {"style": {"color": [65280], "size": 22}},     a style, the same in every language
-//              "GWA00001": {"texts": [...], "style": {"x": 150, "y": 12}}}} texts with a style and a place
+//              "GWA00001": {"texts": [...], "style": {"x": 150, "y": 12}}},     texts with a style and a place
+//    "images": {"img_mp_1": "art/img_mp_1.png"}}                             image id to its data-pack picture
 // Texts use "%s" for the values filled in when shown.
 
 #include <map>
@@ -38,6 +39,7 @@ class LanguageTable {
   std::vector<std::string> languages_;
   std::vector<std::string> fonts_;
   std::map<std::string, Entry> entries_;
+  std::map<std::string, std::string> images_;  // image id to the data-pack path of its picture
 };
 
 }  // namespace content

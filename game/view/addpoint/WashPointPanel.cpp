@@ -13,6 +13,7 @@
 #include "game/view/addpoint/TrainingParts.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
+#include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -25,6 +26,9 @@ constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 200, kBackX = 40, 
 constexpr double kCentreX = 320, kBigX = 60, kBigY = 150, kLabelX = 60, kValueX = 170, kButtonX = 460;
 constexpr double kRowsY = 430, kRowGap = 60, kPriceDY = 28, kTabsX = 53, kTabsY = 790, kTabsW = 533, kTabsH = 138;
 constexpr double kOneTabX = 150, kTenTabX = 380, kTabY = 830, kCaptionY = 760, kPulseSeconds = 0.4, kPulseScale = 3;
+// The incense burner stands right of the card; its smoke rises from the burner's mouth.
+constexpr double kBurnerX = 440, kBurnerY = 250, kSmokeX = 455, kSmokeY = 150;
+constexpr int kSmokeFps = 6;
 
 std::string lang(std::string_view id) { return strengthen::lang(id); }
 }  // namespace
@@ -102,9 +106,32 @@ void WashPointPanel::moduleAddStage() {
     background_ = kit::picture(*this, {.name = "background", .y = kMiddleY, .art = keys::kPicWindowBg, .scale = 2});
     if (background_) addChildAt(background_, 0);
   }
-  kit::label(*this, {.name = "caption", .x = kCentreX, .y = kCaptionY, .text = keys::kTextWashCaption, .centred = true});
+  kit::drop(caption_);
+  caption_ = kit::label(*this, {.name = "caption", .x = kCentreX, .y = kCaptionY, .text = keys::kTextWashCaption, .centred = true});
   setInfo(services().settings().asTemp().AddPointServerID());
   setBtnStatus(true);
+  lightIncense();
+}
+
+void WashPointPanel::lightIncense() {
+  putOutIncense();
+  burner_ = kit::picture(*this, {.name = "burner", .x = kBurnerX, .y = kBurnerY, .art = keys::kPicBurner});
+  if (auto data = services().bitmapMovie(keys::kMovieSmoke)) {
+    smoke_ = ui::BitmapMovie::instance(data, kSmokeFps);
+    smoke_->setName("smoke");
+    smoke_->setX(kSmokeX);
+    smoke_->setY(kSmokeY);
+    addChild(smoke_);
+    smoke_->gotoPlay(rt::Value(1));
+  }
+}
+
+void WashPointPanel::putOutIncense() {
+  kit::drop(burner_);
+  if (smoke_) {
+    smoke_->dispose();
+    smoke_.reset();
+  }
 }
 
 void WashPointPanel::moduleDelStage() {
@@ -114,6 +141,7 @@ void WashPointPanel::moduleDelStage() {
     big_.reset();
   }
   kit::drop(background_);
+  putOutIncense();
 }
 
 void WashPointPanel::setInfo(uint32_t serverId) {

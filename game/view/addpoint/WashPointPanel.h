@@ -17,6 +17,7 @@
 #include "game/view/components/TabBtnComponent.h"
 
 namespace ui {
+class BitmapMovie;
 class BitmapText;
 }
 
@@ -33,6 +34,8 @@ class WashPointPanel : public BgViewSprite {
   const std::shared_ptr<components::TabBtnComponent>& tenTab() const { return tenTab_; }
   const model::rules::training::WashCost& cost(int attr) const { return costs_.at(attr - 1); }
   bool locked() const { return locked_; }
+  const std::shared_ptr<rt::Bitmap>& burner() const { return burner_; }
+  const std::shared_ptr<ui::BitmapMovie>& smoke() const { return smoke_; }
 
   void calcCost();
   // The tap on an enabled wash button of attribute `attr` (1 to 4).
@@ -51,6 +54,8 @@ class WashPointPanel : public BgViewSprite {
   void sendWash(uint8_t attr, int64_t price, uint32_t points);
   void setBtnStatus(bool on);
   void doReturn();
+  void lightIncense();
+  void putOutIncense();
 
   uint32_t serverId_ = 0;
   model::rules::training::WashPrices prices_;
@@ -58,12 +63,13 @@ class WashPointPanel : public BgViewSprite {
   std::array<model::rules::training::WashCost, 4> costs_{};
   std::array<std::shared_ptr<components::DisplayIcoButton>, 4> buttons_;
   std::array<std::shared_ptr<ui::BitmapText>, 4> values_, priceTexts_;
-  std::shared_ptr<ui::BitmapText> potential_, honour_;
+  std::shared_ptr<ui::BitmapText> potential_, honour_, caption_;
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<components::SelectGroup> group_;
   std::shared_ptr<components::TabBtnComponent> oneTab_, tenTab_;
   std::shared_ptr<rt::DisplayObject> big_;
-  std::shared_ptr<rt::Bitmap> background_;
+  std::shared_ptr<rt::Bitmap> background_, burner_;
+  std::shared_ptr<ui::BitmapMovie> smoke_;
 };
 
 }  // namespace view::addpoint

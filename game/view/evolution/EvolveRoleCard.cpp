@@ -12,7 +12,7 @@ namespace view::evolution {
 namespace {
 constexpr double kIconX = 20, kIconY = 8, kTextX = 135, kNameY = 12, kPowerY = 45;
 constexpr double kLowerX = 125, kLowerY = 72, kLowerWidth = 435, kTeamX = 6, kTeamY = 4;
-constexpr double kEmblemScale = 0.6, kVocationX = 380, kEmblemY = 8;
+constexpr double kEmblemScale = 0.6, kVocationX = 380, kSectX = 410, kEmblemY = 8;
 }  // namespace
 
 void EvolveRoleCard::onCreated() {
@@ -57,6 +57,7 @@ void EvolveRoleCard::setServerId(uint32_t id) {
   }
   if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
     vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
+  sect_ = sectEmblem(*this, row->Cmenpai(), kSectX, kEmblemY);
   if (const auto mark = teamMarkPicture(id); !mark.empty())
     team_ = kit::picture(*this, {.name = "team", .x = kTeamX, .y = kTeamY, .art = mark});
 }
@@ -68,6 +69,7 @@ void EvolveRoleCard::clear() {
   kit::drop(lower_);
   kit::drop(team_);
   kit::drop(vocation_);
+  dropEmblem(sect_);
   texts_.drop();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // EvolveRoleCard: one row of the evolution hub's role-card tab (610 x 115): the card's icon with its marks,
-// name, combat power, profession badge and line-up mark, and on the right what keeps it from evolving (or
-// that it can). A cell of the virtual list: filled by writing serverId, lv and status, cleaned by
-// removeHandler.
+// name, combat power, profession badge, sect emblem and line-up mark, and on the right what keeps it from
+// evolving (or that it can). A cell of the virtual list: filled by writing serverId, lv and status, cleaned
+// by removeHandler.
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +35,7 @@ class EvolveRoleCard : public components::ComponentBar {
 
   const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
   const std::shared_ptr<rt::Bitmap>& teamMark() const { return team_; }
+  const std::shared_ptr<rt::Bitmap>& sect() const { return sect_; }
   const StatusTexts& statusTexts() const { return texts_; }
 
  protected:
@@ -47,7 +48,7 @@ class EvolveRoleCard : public components::ComponentBar {
   void clear();
 
   uint32_t serverId_ = 0, lv_ = 0, status_ = 0;
-  std::shared_ptr<rt::Bitmap> lower_, team_, vocation_;
+  std::shared_ptr<rt::Bitmap> lower_, team_, vocation_, sect_;
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<ui::BitmapText> name_, power_;
   StatusTexts texts_;

@@ -4,6 +4,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
+#include "game/view/evolution/TileParts.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
 
@@ -27,9 +28,12 @@ void EvolveRoleMaterial::draw() {
   auto& s = services();
   const auto card = s.info().roleCard().getItem("serverId", rt::Value(static_cast<double>(serverId_)));
   auto read = s.read();
-  if (!card || !read) return;
-  const auto row = read->cardRole().getItem("card_id", rt::Value(static_cast<double>(card->planId())));
-  if (!row) return;
+  const auto row = card && read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(card->planId())))
+                                : std::nullopt;
+  if (!row) {
+    drawBadges(0, 0);
+    return;
+  }
   strip_ = kit::picture(*this, {.name = "strip", .x = kStripX, .y = kStripY, .art = keys::kPicLowerBarMaterial});
   exp_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kLowerY, .text = keys::kTextPower,
                             .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}});
@@ -41,13 +45,21 @@ void EvolveRoleMaterial::draw() {
     icon_->setY(kIconY);
     addChild(icon_);
   }
-  if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
-    vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kVocationY, .art = voc, .scale = kEmblemScale});
+  drawBadges(row->Cprofession(), row->Cmenpai());
 }
 
-void EvolveRoleMaterial::clearDrawing() {
-  MaterialCard::clearDrawing();
-  kit::drop(vocation_);
+void EvolveRoleMaterial::drawBadges(uint32_t profession, uint32_t sect) {
+  if (profession != profession_ || (profession != 0 && !vocation_)) {
+    kit::drop(vocation_);
+    profession_ = profession;
+    if (const auto voc = strengthen::vocationPicture(profession); !voc.empty())
+      vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kVocationY, .art = voc, .scale = kEmblemScale});
+  }
+  if (sect != sectShown_ || (sect != 0 && !sect_)) {
+    dropEmblem(sect_);
+    sectShown_ = sect;
+    sect_ = sectEmblem(*this, sect, kSectX, kEmblemY);
+  }
 }
 
 void EvolveRoleMaterial::disposeIcon() {

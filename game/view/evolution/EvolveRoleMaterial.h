@@ -1,7 +1,10 @@
 #pragma once
 // EvolveRoleMaterial: a row of the evolution material pickers for a role card: the card's icon, name,
-// combat power, profession badge, and the check box or lock of the picker row (strengthen::MaterialCard).
+// combat power, profession badge and sect emblem, and the check box or lock of the picker row
+// (strengthen::MaterialCard). A tile reused for another card redraws the badge and the emblem only when
+// their number differs.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/display/Bitmap.h"
@@ -17,14 +20,21 @@ class EvolveRoleMaterial : public strengthen::MaterialCard {
   static std::shared_ptr<EvolveRoleMaterial> create() { return made(new EvolveRoleMaterial()); }
   static void bindMembers(rt::ClassBuilder<EvolveRoleMaterial>& b);
 
+  static constexpr double kSectX = 448, kEmblemY = 12;
+
+  const std::shared_ptr<rt::Bitmap>& vocation() const { return vocation_; }
+  const std::shared_ptr<rt::Bitmap>& sect() const { return sect_; }
+
  protected:
   EvolveRoleMaterial() = default;
   void draw() override;
-  void clearDrawing() override;
   void disposeIcon() override;
 
  private:
-  std::shared_ptr<rt::Bitmap> vocation_;
+  void drawBadges(uint32_t profession, uint32_t sect);
+
+  uint32_t profession_ = 0, sectShown_ = 0;  // the numbers the badge and the emblem show, 0 for none
+  std::shared_ptr<rt::Bitmap> vocation_, sect_;
 };
 
 }  // namespace view::evolution

@@ -1,15 +1,35 @@
 #include "game/view/evolution/TileParts.h"
 
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "ui/display/BitmapText.h"
+#include "ui/language/LanguageManage.h"
 
 namespace view::evolution {
 
 namespace {
-constexpr double kStatusX = 470, kUpperY = 45, kLowerY = 75;
+constexpr double kStatusX = 470, kUpperY = 45, kLowerY = 75, kEmblemScale = 0.6;
 }  // namespace
+
+std::shared_ptr<rt::Bitmap> sectEmblem(rt::DisplayObjectContainer& row, uint32_t sect, double x, double y) {
+  if (sect == 0) return nullptr;
+  auto b = rt::Bitmap::create();
+  b->setName("sect");
+  b->setX(x);
+  b->setY(y);
+  b->setScaleX(kEmblemScale);
+  b->setScaleY(kEmblemScale);
+  row.addChild(b);
+  ui::language().setBitmap(b, model::cards::sectEmblem(sect));
+  return b;
+}
+
+void dropEmblem(std::shared_ptr<rt::Bitmap>& emblem) {
+  if (emblem && emblem->parent()) emblem->parent()->removeChild(emblem);
+  emblem.reset();
+}
 
 std::string_view teamMarkPicture(uint32_t id) {
   if (id == 0) return {};

@@ -1,11 +1,12 @@
 #pragma once
-// TileParts: what the evolution hub's rows draw alike: the line-up mark of a card and the right-hand
-// status texts of an evolution row.
+// TileParts: what the evolution hub's and pickers' rows draw alike: the line-up mark of a card, a sect
+// emblem of the language pack, and the right-hand status texts of an evolution row.
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/DisplayObjectContainer.h"
 
 namespace ui {
@@ -17,6 +18,11 @@ namespace view::evolution {
 // "art/card_leader.png", "art/card_member.png" or "art/card_tb.png" by the card's line-up place; empty
 // outside the line-up.
 std::string_view teamMarkPicture(uint32_t serverId);
+
+// The language pack's emblem of `sect` ("img_mp_" + sect) at 60 %, placed on `row`; it follows a change of
+// pack. None for sect 0. `drop` takes it off again.
+std::shared_ptr<rt::Bitmap> sectEmblem(rt::DisplayObjectContainer& row, uint32_t sect, double x, double y);
+void dropEmblem(std::shared_ptr<rt::Bitmap>& emblem);
 
 // The right-hand texts of an evolution row: status 0 ready, 1 materials lacking, 2 level below `lv`, 3
 // both of the last two.
