@@ -1,0 +1,188 @@
+// Growing cards on the running program, tapped as a player taps them, against the development server: a
+// card evolves from the evolution hub of the home screen, and a card is trained from the attribute-point
+// list; the models and the screens show the new values.
+
+#include "tests/content/ProgramFixture.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/display/Bitmap.h"
+#include "game/app/AllData.h"
+#include "game/model/info_user.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/view/addpoint/AddPointCardListPanel.h"
+#include "game/view/addpoint/AddPointPanel.h"
+#include "game/view/addpoint/WashPointPanel.h"
+#include "game/view/evolution/EvolutionPanel.h"
+#include "game/view/evolution/EvolveRoleCard.h"
+#include "game/view/evolution/RoleCardEvolutionPanel.h"
+#include "game/view/home/Index.h"
+#include "ui/display/BitmapMovie.h"
+#include "ui/display/BitmapText.h"
+
+namespace {
+
+using namespace program_testing;
+using RunningGrowthTest = ProgramTest;
+
+// The evolution hub's ready card of the sample, the card type it becomes and its materials.
+constexpr uint32_t kEvolving = 50101, kEvolvedType = 1016, kMaterialCard = 50009, kMaterialStack = 70002;
+// Home buildings: attribute points and evolution.
+constexpr int kAddPointBuilding = 2, kEvolutionBuilding = 4;
+
+// The sample at a level where the attribute-point building is open (the sample itself stands below it).
+devserver::DevServer::Player trainingLevelSample() {
+  auto player = sample();
+  player.data.asObject()->get("roles").asArray()->get(0).asObject()->set("miUserLv", 20);
+  objectAt(player.data, "player").set("miLv", 20);
+  return player;
+}
+
+bool ownsCard(uint32_t id) {
+  return app::AllData::getInstance().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id))).has_value();
+}
+bool ownsItem(uint32_t id) {
+  return app::AllData::getInstance().info().props().getItem("serverId", rt::Value(static_cast<double>(id))).has_value();
+}
+
+// The hub's role tab lists the ready card first; a tap on it opens its evolution window, whose confirm
+// evolves it on the server after the animation: the card becomes its target type, the materials leave the
+// models, the window stands done and the hub, rebuilt, no longer lists the material card.
+TEST_F(RunningGrowthTest, ACardEvolvesFromTheHubAndItsMaterialsLeave) {
+  homeStanding();
+  auto home = onStage<view::home::Index>();
+  ASSERT_TRUE(home && home->building(kEvolutionBuilding));
+  tapMiddle(*home->building(kEvolutionBuilding));
+  std::shared_ptr<view::evolution::EvolutionPanel> hub;
+  runUntil([&] { return (hub = onStage<view::evolution::EvolutionPanel>()) && hub->list(); }, kRoadFrames);
+  ASSERT_TRUE(hub) << "the evolution hub";
+  settled(*hub);
+  ASSERT_TRUE(ownsCard(kMaterialCard) && ownsItem(kMaterialStack)) << "the sample holds the materials";
+
+  std::shared_ptr<view::evolution::EvolveRoleCard> row;
+  runUntil([&] {
+    row = onStage<view::evolution::EvolveRoleCard>([](const auto& r) { return r.serverId() == kEvolving; });
+    return static_cast<bool>(row);
+  }, kRoadFrames);
+  ASSERT_TRUE(row) << "the ready card's row";
+  EXPECT_EQ(row->status(), 0u) << "ready";
+  EXPECT_TRUE(row->sect() && row->sect()->bitmapData()) << "the row's sect emblem is drawn from the language pack";
+  tapAt(*row, 300, view::evolution::EvolutionPanel::kRowHeight / 2);
+
+  std::shared_ptr<view::evolution::RoleCardEvolutionPanel> window;
+  runUntil([&] { return static_cast<bool>(window = onStage<view::evolution::RoleCardEvolutionPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(window) << "the role evolution window";
+  settled(*window);
+  EXPECT_EQ(window->serverId(), kEvolving);
+  const auto& used = window->consumption();
+  EXPECT_NE(std::find(used.begin(), used.end(), kMaterialCard), used.end()) << "the card material is chosen";
+  EXPECT_NE(std::find(used.begin(), used.end(), kMaterialStack), used.end()) << "the stack is chosen";
+  ASSERT_TRUE(window->confirmButton() && window->confirmButton()->enabled());
+  const double silver = info().user().gold();
+  tapMiddle(*window->confirmButton());
+
+  using State = view::evolution::RoleCardEvolutionPanel::State;
+  runUntil([&] { return window->state() == State::Done; }, kRoadFrames);
+  ASSERT_EQ(window->state(), State::Done) << "the evolution and its animation end";
+  EXPECT_EQ(window->ghostsShown(), 5);
+  const auto card = info().roleCard().getItem("serverId", rt::Value(static_cast<double>(kEvolving)));
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->planId(), kEvolvedType);
+  EXPECT_TRUE(window->plus() && window->plus()->parent()) << "the done window pulses its plus sign";
+  EXPECT_FALSE(window->confirmButton()->enabled());
+  EXPECT_FALSE(ownsCard(kMaterialCard));
+  EXPECT_FALSE(ownsItem(kMaterialStack)) << "an exact stack leaves";
+  EXPECT_LT(info().user().gold(), silver) << "the silver is charged";
+
+  // Back in the hub, which rebuilt its list from the models.
+  frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(window));
+  settled(*hub);
+  frames(20);
+  auto material = onStage<view::evolution::EvolveRoleCard>([](const auto& r) { return r.serverId() == kMaterialCard; });
+  EXPECT_FALSE(material) << "the consumed card is not listed";
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "15"), 1) << "the evolution is sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+// The attribute-point building opens the card list; a card's row opens the adding window, whose strength
+// button adds a point on the server: the card's trained strength, its potential and the honour follow the
+// reply, and the strength value is redrawn and pulses. The wash tab's window burns its incense.
+TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
+  start(trainingLevelSample());
+  loginRoad();
+  untilRequested(kMailPoll);
+  std::shared_ptr<view::home::Index> home;
+  runUntil([&] { return static_cast<bool>(home = onStage<view::home::Index>()); }, kRoadFrames);
+  ASSERT_TRUE(home && home->building(kAddPointBuilding));
+  settled(*home);
+  tapMiddle(*home->building(kAddPointBuilding));
+  std::shared_ptr<view::addpoint::AddPointCardListPanel> list;
+  runUntil([&] { return (list = onStage<view::addpoint::AddPointCardListPanel>()) && list->list(); }, kRoadFrames);
+  ASSERT_TRUE(list) << "the attribute-point card list";
+  settled(*list);
+  frames(10);
+  // The first row: the leader of the line-up.
+  tapAt(*list->list(), 300, view::addpoint::AddPointCardListPanel::kRowHeight / 2);
+  std::shared_ptr<view::addpoint::AddPointPanel> window;
+  runUntil([&] { return static_cast<bool>(window = onStage<view::addpoint::AddPointPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(window) << "the adding window";
+  settled(*window);
+  auto temp = app::AllData::getInstance().sys().asTemp();
+  const uint32_t id = temp.AddPointServerID();
+  auto card = info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
+  ASSERT_TRUE(card) << "the window's card is owned";
+  // The model reads through to the player's tree: keep the values as they stand now.
+  const int32_t trained = card->Pstr();
+  const uint32_t strength = card->str(), potential = card->potential();
+  ASSERT_GT(potential, 0u) << "the card has potential to train";
+  const int32_t honour = info().user().honor();
+  auto shown = std::dynamic_pointer_cast<ui::BitmapText>(named("value1"));
+  ASSERT_TRUE(shown);
+  const auto oldText = shown->bitmapData();
+
+  tapMiddle(*window->attrButton(1));
+  runUntil([&] {
+    auto c = info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
+    return c && c->Pstr() != trained;
+  }, kRoadFrames);
+  auto after = info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->Pstr(), trained + 1) << "one point without blessings";
+  EXPECT_EQ(after->str(), strength + 1);
+  EXPECT_EQ(after->potential(), potential - 1);
+  EXPECT_LT(info().user().honor(), honour) << "the press is paid in honour";
+  shown = std::dynamic_pointer_cast<ui::BitmapText>(named("value1"));
+  ASSERT_TRUE(shown);
+  EXPECT_NE(shown->bitmapData(), oldText) << "the strength is redrawn with its new value";
+  frames(2);
+  EXPECT_GT(shown->scaleX(), 1.0) << "the changed value pulses";
+  frames(24);
+  EXPECT_DOUBLE_EQ(shown->scaleX(), 1.0) << "and comes back to its size";
+  EXPECT_FALSE(window->locked());
+
+  // The wash: the card list's second tab, the same card, the burner and its smoke.
+  frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(window));
+  frame::g::event().runEventBridge("场景.切换模块", "view_addpoint_card_list");
+  runUntil([&] { return list->stage() && list->localToGlobal({0, 0}).x > -0.5; }, kRoadFrames);
+  settled(*list);
+  ASSERT_TRUE(list->washTab());
+  tapMiddle(*list->washTab());
+  tapAt(*list->list(), 300, view::addpoint::AddPointCardListPanel::kRowHeight / 2);
+  std::shared_ptr<view::addpoint::WashPointPanel> wash;
+  runUntil([&] { return static_cast<bool>(wash = onStage<view::addpoint::WashPointPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(wash) << "the washing window";
+  settled(*wash);
+  ASSERT_TRUE(wash->burner() && wash->burner()->bitmapData()) << "the burner's picture";
+  ASSERT_TRUE(wash->smoke() && wash->smoke()->totalFrames() > 1) << "the smoke's movie";
+  EXPECT_TRUE(wash->smoke()->isPlaying());
+
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "43"), 1) << "the press is sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+}  // namespace
