@@ -415,6 +415,26 @@ TEST_F(PictureCheck, EveryPictureTheAssetListNamesIsInstalled) {
 
 // What the start-up opens by name before any table is read: the opening video and its close button, as
 // files of the installation, and the tunes of the data pack.
+// The language pack's images (the sect emblems) name pictures of the data pack, which the pack's image
+// look-up finds and decodes.
+TEST_F(PictureCheck, TheLanguagePacksImagesArePicturesOfTheDataPack) {
+  ui::installLanguage();
+  bool loaded = false;
+  ui::language().loadConfigByte("zh_cn", pack_->getPathObj("config/language/zh_cn.glan"),
+                                [&](const rt::Status& s) { loaded = s.ok(); });
+  ASSERT_TRUE(loaded);
+  ui::language().addImgGFile(pack_);
+  const auto& images = ui::language().allDefaultInfo()->img;
+  for (int sect = 1; sect <= 5; ++sect) EXPECT_TRUE(images.count("img_mp_" + std::to_string(sect))) << sect;
+  for (const auto& [id, image] : images) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(missing(image.url), "");
+    auto picture = ui::language().getBitmapData(id);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->width(), 0);
+  }
+}
+
 TEST_F(InstalledTreeTest, TheOpeningVideoAndTheStartUpSoundsShipAndDecode) {
   EXPECT_TRUE(fs::is_regular_file(kTree / "assets/language_img/movie_exit.png"));
   auto video = rt::VideoDecoder::open((kTree / "assets/language_movie/index_video.flv").string());

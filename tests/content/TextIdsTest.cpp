@@ -90,6 +90,8 @@ TEST(TextIdsTest, TheTableRefusesAMissingOrEmptyText) {
       {R"({"languages": ["zh_cn", "ko_kr"], "texts": {"A1": ["一", ""]}})", "A1: no text in ko_kr"},
       {R"({"languages": ["zh_cn"], "texts": {"A1": 3}})", "A1: neither a list of texts nor a style"},
       {R"({"texts": {}})", "no languages listed"},
+      {R"({"languages": ["zh_cn"], "texts": {}, "images": {"img_mp_1": ""}})", "img_mp_1: no picture path"},
+      {R"({"languages": ["zh_cn"], "texts": {}, "images": ["art/a.png"]})", "images is not an object"},
   };
   for (const auto& c : cases) {
     auto table = LanguageTable::parse(rt::jsonParse(c.json).value());

@@ -16,7 +16,7 @@ constexpr double kStatusX = 470, kUpperY = 45, kLowerY = 75, kEmblemScale = 0.6;
 std::shared_ptr<rt::Bitmap> sectEmblem(rt::DisplayObjectContainer& row, uint32_t sect, double x, double y) {
   if (sect == 0) return nullptr;
   auto b = rt::Bitmap::create();
-  b->setName("sect");
+  b->setName(model::cards::sectEmblem(sect));
   b->setX(x);
   b->setY(y);
   b->setScaleX(kEmblemScale);

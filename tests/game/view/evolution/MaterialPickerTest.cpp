@@ -20,12 +20,14 @@ class MaterialPickerTest : public view::strengthen::testing::StrengthenFixture {
   MaterialPickerTest() {
     cardType(1, {{"Cquality", 3}, {"Cjinhua", 1}});
     cardType(3, {{"Cquality", 1}, {"Cmenpai", 2}});
+    cardType(4, {{"Cquality", 1}, {"Cmenpai", 4}, {"Cprofession", 2}});
     rows.upsert("cardRoleEvolution", "card_ID", rt::Value(1),
                 // No target row: the evolution window closes at once and leaves the hand-over as the picker wrote it.
                 {{"target_card_ID", 99}, {"material1_type", 3}, {"material1_ID", 300}, {"material1_num", 1},
                  {"material2_type", 1}, {"material2_ID", 3}, {"material3_type", 1}, {"material3_ID", 3}});
     ownCard(100, 1, 10);
     for (uint32_t id = 101; id <= 106; ++id) ownCard(id, 3, id - 100);
+    ownCard(107, 4, 1);  // of another sect, fitting no slot
     view::services().info().roleCard().getItem("serverId", rt::Value(105.0))->setProtect(true);
     auto team = view::services().info().team();
     model::rules::setSlotCard(team, 6, 106);
@@ -122,6 +124,22 @@ TEST_F(MaterialPickerTest, AReusedTileShowsItsNewRow) {
   EXPECT_EQ(tile->square()->name(), "art/select_false.png");
   tile->setIsLock(true);
   EXPECT_EQ(tile->square()->name(), "art/icon_lock.png");
+
+  // The sect emblem follows the row's card, and is kept while the sect stays.
+  ASSERT_TRUE(tile->sect());
+  EXPECT_EQ(tile->sect()->name(), "img_mp_2");
+  const auto emblem = tile->sect();
+  tile->setServerId(104);
+  EXPECT_EQ(tile->sect(), emblem);
+  tile->setServerId(107);
+  ASSERT_TRUE(tile->sect() && tile->vocation());
+  EXPECT_EQ(tile->sect()->name(), "img_mp_4");
+  EXPECT_EQ(tile->sect()->parent(), tile);
+  EXPECT_FALSE(emblem->parent());
+  EXPECT_DOUBLE_EQ(tile->sect()->scaleX(), 0.6);
+  tile->setServerId(100);  // a type of no sect and no profession
+  EXPECT_FALSE(tile->sect());
+  EXPECT_FALSE(tile->vocation());
 }
 
 TEST_F(MaterialPickerTest, AnIndexOutsideTheSlotsListsNothingAndOkWritesTheListBack) {

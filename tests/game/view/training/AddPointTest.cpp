@@ -125,13 +125,26 @@ TEST_F(AddPointTest, AFriendBlessedPressIsSentAndItsReplyApplied) {
   rs.moCardCambatBaseInfo->miPotential = 2;
   rs.miHonour = 640;
   answer(rs);
+  const int64_t answeredAt = now();
+  // The changed value pulses about its centre: three times its size after 0.2 s, back after 0.4 s.
+  auto value = w->getChildByName("value2");
+  auto still = w->getChildByName("value1");
+  ASSERT_TRUE(value && still);
+  const double x = value->x(), width = value->width();
+  advanceWithFrames(200);
+  EXPECT_NEAR(value->scaleX(), 3, 0.25);
+  EXPECT_NEAR(value->x(), x - width * (value->scaleX() - 1) / 2, 1);
+  EXPECT_DOUBLE_EQ(still->scaleX(), 1);
+  advanceWithFrames(300);
+  EXPECT_DOUBLE_EQ(value->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(value->x(), x);
   auto c = card();
   EXPECT_EQ(c.Pmagic(), 3);
   EXPECT_EQ(c.magic(), magic + 3);
   EXPECT_EQ(c.potential(), 2u);
   EXPECT_EQ(view::services().info().user().honor(), 640);
   auto f = view::services().info().friendList().getItem("id", rt::Value(22.0));
-  EXPECT_EQ(static_cast<int64_t>(f->friendBlessing()), now() + 8 * 3600);
+  EXPECT_EQ(static_cast<int64_t>(f->friendBlessing()), answeredAt + 8 * 3600);
   EXPECT_EQ(temp().AddPointFriendID(), 23u);  // the next weakest; the toggle stays on
   EXPECT_TRUE(w->friendToggle()->selected());
   EXPECT_EQ(count("hand_finish_task"), 1u);

@@ -15,6 +15,7 @@
 #include "game/view/zhenfa/ZhenfaListPanel.h"
 #include "lib/tool/ClassParameter.h"
 #include "tests/game/view/training/TrainingFixture.h"
+#include "ui/display/BitmapMovie.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::training::testing {
@@ -85,6 +86,39 @@ TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
   ASSERT_EQ(sends.size(), 2u);
   EXPECT_EQ(sent<net::CS_PACK_PLAYER_WASH_POINT_RQ>()->miPointCount, 1);
   EXPECT_TRUE(w->oneTab()->selected());
+}
+
+// The burner stands while the window shows, its smoke playing on from its first frame at six frames a
+// second; leaving gives both back, and showing again lights them anew, with one caption.
+TEST_F(WashAndSkillsTest, TheIncenseBurnsWhileTheWindowShows) {
+  movies["assets/movie/view.addPoint.smoke.as3Movie"] = {8, 40, 80, 0xFFC0C0C0};
+  temp().setAddPointServerID(100);
+  auto w = window<addpoint::WashPointPanel>("view_washpoint");
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->burner() && w->smoke());
+  EXPECT_EQ(w->burner()->parent(), w);
+  EXPECT_EQ(w->smoke()->parent(), w);
+  EXPECT_EQ(w->smoke()->FPS(), 6);
+  EXPECT_TRUE(w->smoke()->isPlaying());
+  const int from = w->smoke()->currentFrame();
+  advanceWithFrames(500);  // three frames at six a second
+  EXPECT_EQ(w->smoke()->currentFrame(), (from - 1 + 3) % 8 + 1);
+  advanceWithFrames(5000);
+  EXPECT_TRUE(w->smoke()->isPlaying()) << "the smoke plays without end";
+
+  const auto smoke = w->smoke();
+  close(w);
+  settle();
+  EXPECT_FALSE(w->burner());
+  EXPECT_FALSE(w->smoke());
+  EXPECT_FALSE(smoke->parent());
+  EXPECT_FALSE(smoke->isPlaying());
+
+  w = window<addpoint::WashPointPanel>("view_washpoint");
+  ASSERT_TRUE(w && w->burner() && w->smoke());
+  int captions = 0;
+  for (int i = 0; i < w->numChildren(); ++i) captions += w->getChildAt(i)->name() == "caption";
+  EXPECT_EQ(captions, 1);
 }
 
 TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
