@@ -110,7 +110,8 @@ TEST_F(RunningGrowthTest, ACardEvolvesFromTheHubAndItsMaterialsLeave) {
 
 // The attribute-point building opens the card list; a card's row opens the adding window, whose strength
 // button adds a point on the server: the card's trained strength, its potential and the honour follow the
-// reply, and the strength value is redrawn and pulses. The wash tab's window burns its incense.
+// reply, and the strength value is redrawn and pulses. The wash tab's window burns its incense and washes
+// the point back off for premium currency.
 TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   start(trainingLevelSample());
   loginRoad();
@@ -180,8 +181,27 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   ASSERT_TRUE(wash->smoke() && wash->smoke()->totalFrames() > 1) << "the smoke's movie";
   EXPECT_TRUE(wash->smoke()->isPlaying());
 
+  // The point just trained washes back off at the normal price.
+  EXPECT_EQ(app::AllData::getInstance().sys().asTemp().AddPointServerID(), id) << "the same card";
+  ASSERT_EQ(wash->cost(1).kind, model::rules::training::WashKind::Normal);
+  const double money = info().user().rmb();
+  const int64_t price = wash->cost(1).price;
+  tapMiddle(*wash->washButton(1));
+  runUntil([&] {
+    auto c = info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
+    return c && c->Pstr() == trained;
+  }, kRoadFrames);
+  auto washed = info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
+  ASSERT_TRUE(washed);
+  EXPECT_EQ(washed->Pstr(), trained);
+  EXPECT_EQ(washed->str(), strength);
+  EXPECT_EQ(washed->potential(), potential);
+  EXPECT_DOUBLE_EQ(info().user().rmb(), money - static_cast<double>(price));
+  EXPECT_FALSE(wash->locked());
+
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "43"), 1) << "the press is sent once";
+  EXPECT_EQ(std::count(all.begin(), all.end(), "206"), 1) << "the wash is sent once";
   EXPECT_EQ(errors(), "");
 }
 
