@@ -16,7 +16,9 @@
 #include "game/view/addpoint/AddPointCardListPanel.h"
 #include "game/view/addpoint/AddPointPanel.h"
 #include "game/view/addpoint/WashPointPanel.h"
+#include "game/view/evolution/EquipCardEvolutionPanel.h"
 #include "game/view/evolution/EvolutionPanel.h"
+#include "game/view/evolution/EvolveEquipCard.h"
 #include "game/view/evolution/EvolveRoleCard.h"
 #include "game/view/evolution/RoleCardEvolutionPanel.h"
 #include "game/view/home/Index.h"
@@ -38,6 +40,21 @@ devserver::DevServer::Player trainingLevelSample() {
   auto player = sample();
   player.data.asObject()->get("roles").asArray()->get(0).asObject()->set("miUserLv", 20);
   objectAt(player.data, "player").set("miLv", 20);
+  return player;
+}
+
+// The sample with a piece of equipment at its recipe's level, worn by nobody: the equipment tab's ready row.
+constexpr uint32_t kEquip = 60101, kEquipType = 2001, kEvolvedEquipType = 2004, kEquipStack = 70001;
+devserver::DevServer::Player readyEquipmentSample() {
+  auto player = sample();
+  auto& extras = *objectAt(player.data, "evolution").get("props").asArray();
+  extras.push(rt::Value(rt::Object::create({{"miPropsID", kEquip},
+                                            {"miPropsLv", 30},
+                                            {"miPropsType", 2},
+                                            {"miPropsTypeID", kEquipType},
+                                            {"miPropsExp", 0},
+                                            {"miCount", 1},
+                                            {"miProtect", 0}})));
   return player;
 }
 
@@ -105,6 +122,57 @@ TEST_F(RunningGrowthTest, ACardEvolvesFromTheHubAndItsMaterialsLeave) {
   EXPECT_FALSE(material) << "the consumed card is not listed";
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "15"), 1) << "the evolution is sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+// The hub's equipment tab lists the ready piece; its window evolves it on the server: the piece becomes its
+// target type, the recipe's three units leave the stack of twelve, which stays.
+TEST_F(RunningGrowthTest, EquipmentEvolvesFromTheHubsEquipmentTab) {
+  start(readyEquipmentSample());
+  loginRoad();
+  untilRequested(kMailPoll);
+  std::shared_ptr<view::home::Index> home;
+  runUntil([&] { return static_cast<bool>(home = onStage<view::home::Index>()); }, kRoadFrames);
+  ASSERT_TRUE(home && home->building(kEvolutionBuilding));
+  settled(*home);
+  tapMiddle(*home->building(kEvolutionBuilding));
+  std::shared_ptr<view::evolution::EvolutionPanel> hub;
+  runUntil([&] { return (hub = onStage<view::evolution::EvolutionPanel>()) && hub->list(); }, kRoadFrames);
+  ASSERT_TRUE(hub && hub->equipTab()) << "the evolution hub";
+  settled(*hub);
+  tapMiddle(*hub->equipTab());
+  std::shared_ptr<view::evolution::EvolveEquipCard> row;
+  runUntil([&] {
+    row = onStage<view::evolution::EvolveEquipCard>([](const auto& r) { return r.serverId() == kEquip; });
+    return static_cast<bool>(row);
+  }, kRoadFrames);
+  ASSERT_TRUE(row) << "the ready piece's row";
+  EXPECT_EQ(row->status(), 0u) << "ready";
+  tapAt(*row, 300, view::evolution::EvolutionPanel::kRowHeight / 2);
+
+  std::shared_ptr<view::evolution::EquipCardEvolutionPanel> window;
+  runUntil([&] { return static_cast<bool>(window = onStage<view::evolution::EquipCardEvolutionPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(window) << "the equipment evolution window";
+  settled(*window);
+  EXPECT_EQ(window->serverId(), kEquip);
+  const auto& used = window->consumption();
+  EXPECT_NE(std::find(used.begin(), used.end(), kEquipStack), used.end()) << "the stack is chosen";
+  ASSERT_TRUE(window->confirmButton() && window->confirmButton()->enabled());
+  tapMiddle(*window->confirmButton());
+
+  using State = view::evolution::EquipCardEvolutionPanel::State;
+  runUntil([&] { return window->state() == State::Done; }, kRoadFrames);
+  ASSERT_EQ(window->state(), State::Done) << "the evolution and its animation end";
+  EXPECT_EQ(window->ghostsShown(), 5);
+  auto props = info().props();
+  const auto piece = props.getItem("serverId", rt::Value(static_cast<double>(kEquip)));
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(piece->planId(), kEvolvedEquipType);
+  const auto stack = props.getItem("serverId", rt::Value(static_cast<double>(kEquipStack)));
+  ASSERT_TRUE(stack) << "a stack with units left stays";
+  EXPECT_EQ(stack->count(), 9u);
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "37"), 1) << "the evolution is sent once";
   EXPECT_EQ(errors(), "");
 }
 
