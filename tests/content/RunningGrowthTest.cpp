@@ -16,6 +16,11 @@
 #include "game/view/addpoint/AddPointCardListPanel.h"
 #include "game/view/addpoint/AddPointPanel.h"
 #include "game/view/addpoint/WashPointPanel.h"
+#include "game/view/changeEquip/ChangeEquipEquipCard.h"
+#include "game/view/changeEquip/ChangeEquipPanel.h"
+#include "game/view/changeEquip/ChangeEquipRoleCard.h"
+#include "game/view/changeEquip/EquipSelectPanel.h"
+#include "game/view/cards/CardImages.h"
 #include "game/view/evolution/EquipCardEvolutionPanel.h"
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/evolution/EvolveEquipCard.h"
@@ -33,7 +38,7 @@ using RunningGrowthTest = ProgramTest;
 // The evolution hub's ready card of the sample, the card type it becomes and its materials.
 constexpr uint32_t kEvolving = 50101, kEvolvedType = 1016, kMaterialCard = 50009, kMaterialStack = 70002;
 // Home buildings: attribute points and evolution.
-constexpr int kAddPointBuilding = 2, kEvolutionBuilding = 4;
+constexpr int kAddPointBuilding = 2, kEquipmentBuilding = 3, kEvolutionBuilding = 4;
 
 // The sample at a level where the attribute-point building is open (the sample itself stands below it).
 devserver::DevServer::Player trainingLevelSample() {
@@ -270,6 +275,77 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "43"), 1) << "the press is sent once";
   EXPECT_EQ(std::count(all.begin(), all.end(), "206"), 1) << "the wash is sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+// The equipment building's list opens the leader's slots window; a piece from the bag is put on there, and
+// leaving the window sends the card's new slots once: the server keeps them and the list's row shows the
+// piece.
+TEST_F(RunningGrowthTest, APieceIsPutOnInTheSlotsWindowAndSentOnLeaving) {
+  constexpr uint32_t kLeader = 50001, kWorn = 60001, kBagPiece = 60002;
+  homeStanding();
+  auto home = onStage<view::home::Index>();
+  ASSERT_TRUE(home && home->building(kEquipmentBuilding));
+  tapMiddle(*home->building(kEquipmentBuilding));
+  std::shared_ptr<view::changeEquip::ChangeEquipRoleCard> row;
+  runUntil([&] {
+    row = onStage<view::changeEquip::ChangeEquipRoleCard>([](const auto& r) { return r.serverId() == kLeader; });
+    return static_cast<bool>(row);
+  }, kRoadFrames);
+  ASSERT_TRUE(row) << "the leader's row of the equipment list";
+  auto list = onStage<view::changeEquip::ChangeEquipPanel>();
+  ASSERT_TRUE(list);
+  settled(*list);
+  // The pieces the row's six slot icons show.
+  auto shownPieces = [&] {
+    std::vector<uint32_t> out;
+    for (const auto& slot : row->slots())
+      if (auto icon = std::dynamic_pointer_cast<view::cards::IEquipCardImage>(slot); icon && icon->values().serverId)
+        out.push_back(icon->values().serverId);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(shownPieces(), std::vector<uint32_t>{kWorn}) << "the leader wears one piece";
+  tapAt(*row, 300, view::changeEquip::ChangeEquipRoleCard::kHeight / 2);
+
+  std::shared_ptr<view::changeEquip::EquipSelectPanel> window;
+  runUntil([&] { return static_cast<bool>(window = onStage<view::changeEquip::EquipSelectPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(window) << "the slots window";
+  settled(*window);
+  std::shared_ptr<view::changeEquip::ChangeEquipEquipCard> tile;
+  runUntil([&] {
+    tile = onStage<view::changeEquip::ChangeEquipEquipCard>([](const auto& t) { return t.serverId() == kBagPiece; });
+    return static_cast<bool>(tile);
+  }, kRoadFrames);
+  ASSERT_TRUE(tile) << "the bag's piece is offered";
+  tapAt(*tile, 300, view::changeEquip::EquipSelectPanel::kRowHeight / 2);
+  ASSERT_TRUE(tile->isSelect());
+  const auto bound = tile->getBtnBound();
+  ASSERT_TRUE(bound) << "the selected piece offers its put-on button";
+  tapAt(*tile, (bound->first + bound->second) / 2, 10);
+  const auto piece = info().props().getItem("serverId", rt::Value(static_cast<double>(kBagPiece)));
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(piece->ownerId(), kLeader) << "put on at once, on the models";
+  const auto sent = requests();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "39"), 0) << "nothing is sent before leaving";
+
+  ASSERT_TRUE(window->getChildByName("back"));
+  tapMiddle(*window->getChildByName("back"));
+  runUntil([&] {
+    auto all = requests();
+    return std::count(all.begin(), all.end(), "39") > 0;
+  }, kRoadFrames);
+  frames(20);
+  settled(*list);
+  EXPECT_EQ(piece->ownerId(), kLeader) << "the server took the change";
+  const auto worn = info().props().getItem("serverId", rt::Value(static_cast<double>(kWorn)));
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->ownerId(), kLeader) << "a piece of another slot stays on";
+  row = onStage<view::changeEquip::ChangeEquipRoleCard>([](const auto& r) { return r.serverId() == kLeader; });
+  ASSERT_TRUE(row);
+  EXPECT_EQ(shownPieces(), (std::vector<uint32_t>{kWorn, kBagPiece})) << "the list's row shows both pieces";
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "39"), 1) << "the change is sent once";
   EXPECT_EQ(errors(), "");
 }
 
