@@ -25,6 +25,8 @@
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/evolution/EvolveEquipCard.h"
 #include "game/view/evolution/EvolveRoleCard.h"
+#include "game/view/evolution/EvolveRoleMaterial.h"
+#include "game/view/evolution/RoleEvolutionSelectPanel.h"
 #include "game/view/evolution/RoleCardEvolutionPanel.h"
 #include "game/view/home/Index.h"
 #include "ui/display/BitmapMovie.h"
@@ -102,6 +104,32 @@ TEST_F(RunningGrowthTest, ACardEvolvesFromTheHubAndItsMaterialsLeave) {
   const auto& used = window->consumption();
   EXPECT_NE(std::find(used.begin(), used.end(), kMaterialCard), used.end()) << "the card material is chosen";
   EXPECT_NE(std::find(used.begin(), used.end(), kMaterialStack), used.end()) << "the stack is chosen";
+
+  // The card slot (the recipe's second) opens the picker, whose first row is the slot's choice with its
+  // sect emblem; OK brings the window back with the same choice.
+  const double top = view::evolution::RoleCardEvolutionPanel::slotRowTop(app::AllData::getInstance().sys().stageHeight());
+  tapAt(*window, view::evolution::RoleCardEvolutionPanel::kSlotX + view::evolution::RoleCardEvolutionPanel::kSlotDX + 50,
+        top + 50);
+  std::shared_ptr<view::evolution::RoleEvolutionSelectPanel> picker;
+  runUntil([&] { return static_cast<bool>(picker = onStage<view::evolution::RoleEvolutionSelectPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(picker) << "the material picker";
+  settled(*picker);
+  std::shared_ptr<view::evolution::EvolveRoleMaterial> choice;
+  runUntil([&] {
+    choice = onStage<view::evolution::EvolveRoleMaterial>([](const auto& t) { return t.serverId() == kMaterialCard; });
+    return static_cast<bool>(choice);
+  }, kRoadFrames);
+  ASSERT_TRUE(choice) << "the slot's choice is listed";
+  EXPECT_TRUE(choice->isSelect());
+  EXPECT_TRUE(choice->sect() && choice->sect()->bitmapData()) << "the tile's sect emblem";
+  ASSERT_TRUE(picker->okButton());
+  tapMiddle(*picker->okButton());
+  runUntil([&] { return window->stage() && !picker->stage(); }, kRoadFrames);
+  ASSERT_TRUE(window->stage()) << "the window is back";
+  settled(*window);
+  EXPECT_NE(std::find(window->consumption().begin(), window->consumption().end(), kMaterialCard),
+            window->consumption().end());
+
   ASSERT_TRUE(window->confirmButton() && window->confirmButton()->enabled());
   const double silver = info().user().gold();
   tapMiddle(*window->confirmButton());
