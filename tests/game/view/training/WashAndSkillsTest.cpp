@@ -121,6 +121,29 @@ TEST_F(WashAndSkillsTest, TheIncenseBurnsWhileTheWindowShows) {
   EXPECT_EQ(captions, 1);
 }
 
+// The washing window's picture: the burner right of the card with its smoke above it, and the stage's
+// own colour beside them.
+TEST_F(WashAndSkillsTest, Snapshot) {
+  art["art/main_c_bt2.png"] = {110, 130, 0xFFC08020};
+  movies["assets/movie/view.addPoint.smoke.as3Movie"] = {8, 60, 100, 0xFF8080F0};
+  stage->setColor(0x101010);
+  temp().setAddPointServerID(100);
+  auto w = window<addpoint::WashPointPanel>("view_washpoint");
+  ASSERT_TRUE(w && w->burner() && w->smoke());
+  auto& r = snap("washpoint.png");
+  const auto burner = w->burner()->getBounds(stage.get());
+  const auto smoke = w->smoke()->getBounds(stage.get());
+  EXPECT_LT(smoke.y, burner.y) << "the smoke rises above the burner";
+  const auto at = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)); };
+  EXPECT_EQ(at(burner.x + burner.width / 2, burner.y + burner.height - 10), 0xFFC08020u);  // the burner's foot
+  // The top of the smoke shows the frame playing (the fixture's frames differ in shade).
+  ASSERT_TRUE(w->smoke()->bitmapData());
+  const uint32_t shade = w->smoke()->bitmapData()->getPixel32(static_cast<int>(smoke.width / 2), 10);
+  EXPECT_EQ(at(smoke.x + smoke.width / 2, smoke.y + 10), shade);
+  EXPECT_NE(at(smoke.x - 20, smoke.y + 10), shade);
+  EXPECT_NE(at(burner.x + burner.width + 20, burner.y + burner.height - 10), 0xFFC08020u);  // beside the burner
+}
+
 TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   addFriend(1, 1, 10, static_cast<uint32_t>(now() + 3601));  // F1 resting
   addFriend(2, 1, 10, 0);                                    // F2 free
