@@ -12,7 +12,7 @@ namespace view::evolution {
 
 namespace {
 constexpr double kIconX = 20, kIconY = 10, kTextX = 135, kNameY = 14, kLowerY = 78;
-constexpr double kStripX = 125, kStripY = 72, kVocationX = 420, kVocationY = 12, kEmblemScale = 0.6;
+constexpr double kStripX = 125, kStripY = 72, kVocationX = 420, kSectX = 448, kEmblemY = 12, kEmblemScale = 0.6;
 }  // namespace
 
 void EvolveRoleMaterial::bindMembers(rt::ClassBuilder<EvolveRoleMaterial>& b) {
@@ -53,7 +53,7 @@ void EvolveRoleMaterial::drawBadges(uint32_t profession, uint32_t sect) {
     kit::drop(vocation_);
     profession_ = profession;
     if (const auto voc = strengthen::vocationPicture(profession); !voc.empty())
-      vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kVocationY, .art = voc, .scale = kEmblemScale});
+      vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
   }
   if (sect != sectShown_ || (sect != 0 && !sect_)) {
     dropEmblem(sect_);

@@ -20,8 +20,6 @@ class EvolveRoleMaterial : public strengthen::MaterialCard {
   static std::shared_ptr<EvolveRoleMaterial> create() { return made(new EvolveRoleMaterial()); }
   static void bindMembers(rt::ClassBuilder<EvolveRoleMaterial>& b);
 
-  static constexpr double kSectX = 448, kEmblemY = 12;
-
   const std::shared_ptr<rt::Bitmap>& vocation() const { return vocation_; }
   const std::shared_ptr<rt::Bitmap>& sect() const { return sect_; }
 
