@@ -41,6 +41,8 @@ void dropMovie(std::shared_ptr<ui::BitmapMovie>& movie) {
 std::shared_ptr<ValuePulse> ValuePulse::create(const std::vector<std::string>& values, size_t centre, double leading) {
   auto pulse = std::shared_ptr<ValuePulse>(new ValuePulse());
   pulse->setName("valuePulse");
+  pulse->setMouseEnabled(false);
+  pulse->setMouseChildren(false);
   for (size_t i = 0; i < values.size(); ++i) {
     auto text = kit::label(*pulse, {.name = "pulse" + std::to_string(i), .text = keys::kTextPulse,
                                     .values = {rt::Value(values[i])}, .centred = true});

@@ -468,6 +468,7 @@ void RoleCardStrengthenPanel::playMaterial(uint64_t run, size_t index) {
   // The fireball, turned along its way, starts one fireball width short of the icon's centre.
   auto holder = rt::Sprite::create();
   holder->setName("fireball");
+  holder->setMouseEnabled(false);
   std::weak_ptr<rt::Sprite> weakHolder = holder;
   if (auto fire = playOnce(*holder, keys::kMovieFireball, kEffectFps, 0, 0, "fireballEff", [weak, weakHolder, run] {
         if (auto h = weakHolder.lock(); h && h->parent()) h->parent()->removeChild(h);
