@@ -13,6 +13,10 @@
 #include "tests/game/view/strengthen/StrengthenFixture.h"
 #include "ui/display/BitmapMovie.h"
 
+// fontconfig keeps its configuration for the life of the process (the text layout starts it on a thread
+// of its own); one definition for this test program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace view::strengthen::testing {
 namespace {
 
