@@ -200,7 +200,8 @@ void EquipCardStrengthenPanel::doOK() {
       [weak, itemId, silver](game::net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS& rs) {
         StrengthenResults::creditQuests();
         auto self = weak.lock();
-        const bool shown = self && self->stage();
+        // Played only by the window that sent it, still showing that card.
+        const bool shown = self && self->stage() && self->serverId_ == itemId;
         const auto before = services().info().props().getItem("serverId", idValue(itemId));
         const bool levelUp = before && before->level() != rs.miEquipInfo->miPropsLv;
         StrengthenResults::applyEquip(itemId, silver, *rs.miEquipInfo);

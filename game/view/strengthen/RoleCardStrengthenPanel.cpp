@@ -401,7 +401,8 @@ void RoleCardStrengthenPanel::send() {
       [weak, sent, mainId, silver](game::net::SC_PACK_PLAYER_UPGRADE_CARD_RS& rs) {
         StrengthenResults::creditQuests();
         auto self = weak.lock();
-        const bool shown = self && self->stage();
+        // Played only by the window that sent it, still showing that card.
+        const bool shown = self && self->stage() && self->serverId_ == mainId;
         Outcome outcome = shown ? self->outcomeOf(*rs.moCard) : Outcome{};
         StrengthenResults::applyRole(mainId, sent, silver, *rs.moCard);
         if (shown && self->stage()) self->succeeded(std::move(outcome));
