@@ -1,7 +1,8 @@
 // The development server's card strengthening: a role card fed other cards and an equipment piece raised
 // by one or ten levels. The sample player keeps the changes: the card gains levels, the materials leave
 // the card list, and the silver is charged. The server's own rules stand under the sample's "strengthen"
-// key: levels a material gives, the level caps, and the silver per level.
+// key: levels a material gives, the level caps, the silver per level, and the active skill levels a
+// strengthening gives up to the skill's cap.
 
 #include <algorithm>
 #include <cstdint>
@@ -86,6 +87,9 @@ void answerStrengthen(DevServer& server) {
         const uint32_t gained = rule(sample, "levelsPerMaterial", 1) * static_cast<uint32_t>(materials.size());
         main->set("miCardLv", std::min(level + gained, std::max(level, cap)));
         main->set("miCardExp", 0);
+        const uint32_t skill = main->get("miAdvSkillLv").toUint32();
+        const uint32_t skillCap = rule(sample, "skillLevelCap", 10);
+        if (skill < skillCap) main->set("miAdvSkillLv", std::min(skill + rule(sample, "skillLevelsPerStrengthen", 0), skillCap));
         for (uint32_t m : materials) cards->removeObject(rowWith(*cards, "miCardID", m));
         fillFrom(*rs.moCard, main);
       });

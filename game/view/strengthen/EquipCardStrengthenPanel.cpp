@@ -24,7 +24,7 @@ constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 240, kCentreX = 32
 constexpr double kBackX = 40, kBackY = 130, kJumpX = 590, kJumpY = 130, kBigX = 220, kBigY = 145;
 constexpr double kBadgeX = 225, kBadgeY = 190, kRowsY = 483, kRowGap = 40, kLabelX = 70, kOldX = 200, kNewX = 420;
 constexpr double kCostY = kRowsY + 4 * kRowGap, kToggleY = kCostY + 50, kConfirmY = kToggleY + 70;
-constexpr double kUp1X = 150, kUp10X = 380, kPlayMs = 600;
+constexpr double kUp1X = 150, kUp10X = 380;
 rt::Value idValue(uint32_t id) { return rt::Value(static_cast<double>(id)); }
 std::string slash(int64_t a, int64_t b) { return std::to_string(a) + "/" + std::to_string(b); }
 }  // namespace
@@ -173,6 +173,7 @@ void EquipCardStrengthenPanel::setTempMainCard() {
       kit::drop(news_[i]);
     }
   }
+  if (pulse_) showOldValues(false);  // the reached values stand over them
   if (confirm_) confirm_->setEnabled(p.canConfirm);
 }
 
@@ -198,9 +199,13 @@ void EquipCardStrengthenPanel::doOK() {
       rq, {.changesState = true, .alertOnFailure = true}, nullptr,
       [weak, itemId, silver](game::net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS& rs) {
         StrengthenResults::creditQuests();
-        StrengthenResults::applyEquip(itemId, silver, *rs.miEquipInfo);
         auto self = weak.lock();
-        if (self && self->stage()) self->succeeded();
+        // Played only by the window that sent it, still showing that card.
+        const bool shown = self && self->stage() && self->serverId_ == itemId;
+        const auto before = services().info().props().getItem("serverId", idValue(itemId));
+        const bool levelUp = before && before->level() != rs.miEquipInfo->miPropsLv;
+        StrengthenResults::applyEquip(itemId, silver, *rs.miEquipInfo);
+        if (shown && self->stage()) self->succeeded(levelUp);
       },
       [weak](const handle::RequestFault& fault) {
         auto self = weak.lock();
@@ -218,15 +223,67 @@ void EquipCardStrengthenPanel::doOK() {
       });
 }
 
-void EquipCardStrengthenPanel::succeeded() {
+void EquipCardStrengthenPanel::succeeded(bool levelUp) {
+  endEffects();  // what the last success still plays
   playing_ = true;
+  levelUp_ = levelUp;
+  const auto& p = preview_;
+  reached_ = {slash(p.target, p.levelCap)};
+  for (size_t i = 0; i < 2 && i < p.attributes.size(); ++i) reached_.push_back(p.attributes[i].newValue);
+  const uint64_t run = ++run_;
+  std::weak_ptr<EquipCardStrengthenPanel> weak = std::static_pointer_cast<EquipCardStrengthenPanel>(shared_from_this());
   services().playSound(keys::kSoundStrengthen, keys::kSoundTeam);
-  after(kPlayMs, [this] {
-    playing_ = false;
-    canClick_ = true;
-    setServerId(services().settings().asTemp().StrengthenEquipCardId());
-    setUpLv(upLv_);
+  // The record goes on screen on the turn after the flame's end.
+  auto next = [weak, run] {
+    if (auto self = weak.lock(); self && self->current(run))
+      self->after(0, [raw = self.get(), run] { raw->updateMainCardInfo(run); });
+  };
+  flame_ = playOnce(*this, keys::kMovieFlame, kFlameFps, kFlameX, kFlameY, "flameEff", next);
+  if (!flame_) next();
+}
+
+void EquipCardStrengthenPanel::updateMainCardInfo(uint64_t run) {
+  if (!playing_ || !current(run)) return;
+  flame_.reset();
+  // The record went into the player's state when the reply came; the window now shows the piece as it
+  // stands, the chosen step kept.
+  canClick_ = true;
+  playing_ = false;  // before the look-up: a piece gone since closes the window
+  if (!setServerId(services().settings().asTemp().StrengthenEquipCardId())) return;
+  setUpLv(upLv_);
+  if (levelUp_) pulseValues();
+}
+
+void EquipCardStrengthenPanel::showOldValues(bool shown) {
+  for (auto* t : {&oldLv_, &olds_[0], &olds_[1]})
+    if (*t) (*t)->setVisible(shown);
+}
+
+void EquipCardStrengthenPanel::pulseValues() {
+  if (!olds_[0]) return;
+  // The level above the first value, the second below: the first on the current first value.
+  pulse_ = ValuePulse::create(reached_, 1, kRowGap);
+  const rt::Rectangle at = olds_[0]->getBounds(this);
+  pulse_->setX(at.x + at.width / 2);
+  pulse_->setY(at.y + at.height / 2);
+  addChild(pulse_);
+  showOldValues(false);
+  std::weak_ptr<EquipCardStrengthenPanel> weak = std::static_pointer_cast<EquipCardStrengthenPanel>(shared_from_this());
+  pulse_->play([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->pulse_.reset();
+    self->showOldValues(true);
   });
+}
+
+void EquipCardStrengthenPanel::endEffects() {
+  dropMovie(flame_);
+  if (pulse_) {
+    pulse_->stop();
+    pulse_.reset();
+    showOldValues(true);
+  }
 }
 
 void EquipCardStrengthenPanel::doReturn() {
@@ -251,6 +308,8 @@ void EquipCardStrengthenPanel::moduleDelStage() {
     arrow_.reset();
   }
   // The record was applied when the reply came; only the showing ends here.
+  ++run_;
+  endEffects();
   playing_ = false;
   kit::drop(confirm_);
   kit::drop(back_);

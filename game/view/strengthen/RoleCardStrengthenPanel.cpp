@@ -1,6 +1,11 @@
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Sprite.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/value/Array.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -16,6 +21,7 @@
 #include "game/view/strengthen/StrengthenResults.h"
 #include "game/model/system_temp.h"
 #include "ui/display/BitmapText.h"
+#include "ui/tween/TweenSubscription.h"
 
 namespace view::strengthen {
 
@@ -26,7 +32,6 @@ constexpr double kLabelX = 60, kOldX = 190, kNewX = 400, kRowsY = 440, kRowGap =
 constexpr double kSkillY = kRowsY + 5 * kRowGap, kExpY = kSkillY + kRowGap, kCostY = kExpY + kRowGap;
 constexpr double kBarX = 82, kBarY = 400, kBarWidth = 475, kMainButtonY = kCostY + 60;
 constexpr double kSlotScale = 1, kSlotCentre = 50;
-constexpr double kPlayMs = 600;
 
 std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& a) {
   std::vector<uint32_t> out;
@@ -64,10 +69,11 @@ void RoleCardStrengthenPanel::moduleInit() {
 RoleCardStrengthenPanel::~RoleCardStrengthenPanel() = default;
 
 void RoleCardStrengthenPanel::text(std::shared_ptr<ui::BitmapText>& slot, std::string_view name, double x, double y,
-                                   std::string_view id, std::vector<rt::Value> values) {
+                                   std::string_view id, std::vector<rt::Value> values,
+                                   rt::DisplayObjectContainer* parent) {
   kit::drop(slot);
   if (id.empty()) return;
-  slot = kit::label(*this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)});
+  slot = kit::label(parent ? *parent : *this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)});
 }
 
 void RoleCardStrengthenPanel::moduleAddStage() {
@@ -137,8 +143,12 @@ void RoleCardStrengthenPanel::setTempMainCard() {
 }
 
 void RoleCardStrengthenPanel::clearSlots() {
-  for (auto& icon : slotIcons_)
-    if (icon) icon = services().disposeSmallRoleIcon(icon);
+  for (auto& icon : slotIcons_) {
+    if (!icon) continue;
+    // A slide of the success leaves it moved and faded; the pool hands it out as it gets it.
+    icon->setAlpha(1);
+    icon = services().disposeSmallRoleIcon(icon);
+  }
   for (auto& p : plus_) {
     if (!p) continue;
     p->pulse(false);
@@ -214,13 +224,27 @@ void RoleCardStrengthenPanel::redraw() {
     text(*oldSlots[i], std::string("old") + names[i], kOldX, y, keys::kTextOld, {rt::Value(static_cast<double>(olds[i]))});
     text(*newSlots[i], std::string("new") + names[i], kNewX, y, keys::kTextNew, {rt::Value(static_cast<double>(news[i]))});
   }
+  if (pulse_) showOldValues(false);  // the reached values stand over them
 
   // The skill line.
   const auto skill = read->skillActive().getItem("id", rt::Value(static_cast<double>(row->CHskill())));
   if (skill) {
     text(skill_, "skill", kLabelX, kSkillY, keys::kTextSkillLabel, {rt::Value(lang(std::to_string(skill->Name())))});
-    text(oldSkill_, "oldSkill", kOldX, kSkillY, keys::kTextSkillLevel,
-         {rt::Value(static_cast<double>(p.skillLevel)), rt::Value(static_cast<double>(p.skillMax))});
+    if (!lvText_) {
+      lvText_ = rt::Sprite::create();
+      lvText_->setName("lvText");
+      addChild(lvText_);
+    }
+    text(oldSkill_, "oldSkill", 0, 0, keys::kTextSkillLevel,
+         {rt::Value(static_cast<double>(p.skillLevel)), rt::Value(static_cast<double>(p.skillMax))}, lvText_.get());
+    if (oldSkill_) {
+      // The clip's origin is the text's centre, so that it grows in place.
+      const double w = oldSkill_->width(), h = oldSkill_->height();
+      oldSkill_->setX(-w / 2);
+      oldSkill_->setY(-h / 2);
+      lvText_->setX(kOldX + w / 2);
+      lvText_->setY(kSkillY + h / 2);
+    }
     if (p.skill.atMax) text(newSkill_, "newSkill", kNewX, kSkillY, keys::kTextSkillAtMax, {});
     else if (p.skill.shown) text(newSkill_, "newSkill", kNewX, kSkillY, keys::kTextNew, {rt::Value(lang(p.skill.word))});
     else kit::drop(newSkill_);
@@ -362,8 +386,9 @@ void RoleCardStrengthenPanel::send() {
     record.miCardLv = preview_.previewLevel;
     record.moCardProtect = card->protect() ? 1 : 0;
     record.miAdvSkillLv = card->activeSkillLv() + 1;
+    Outcome outcome = outcomeOf(record);
     StrengthenResults::applyRole(mainId, sent, silver, record);
-    succeeded(sent);
+    succeeded(std::move(outcome));
     return;
   }
   game::net::CS_PACK_PLAYER_UPGRADE_CARD_RQ rq;
@@ -375,9 +400,12 @@ void RoleCardStrengthenPanel::send() {
       rq, {.changesState = true, .alertOnFailure = true}, nullptr,
       [weak, sent, mainId, silver](game::net::SC_PACK_PLAYER_UPGRADE_CARD_RS& rs) {
         StrengthenResults::creditQuests();
-        StrengthenResults::applyRole(mainId, sent, silver, *rs.moCard);
         auto self = weak.lock();
-        if (self && self->stage()) self->succeeded(sent);
+        // Played only by the window that sent it, still showing that card.
+        const bool shown = self && self->stage() && self->serverId_ == mainId;
+        Outcome outcome = shown ? self->outcomeOf(*rs.moCard) : Outcome{};
+        StrengthenResults::applyRole(mainId, sent, silver, *rs.moCard);
+        if (shown && self->stage()) self->succeeded(std::move(outcome));
       },
       [weak, sent](const handle::RequestFault& fault) {
         auto self = weak.lock();
@@ -406,16 +434,173 @@ void RoleCardStrengthenPanel::send() {
       });
 }
 
-void RoleCardStrengthenPanel::succeeded(const std::vector<uint32_t>&) {
+RoleCardStrengthenPanel::Outcome RoleCardStrengthenPanel::outcomeOf(const game::net::Stru_CARD_DISPLAY_INFO& record) const {
+  Outcome o;
+  const auto card = services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(serverId_)));
+  if (!card) return o;
+  o.levelUp = record.miCardLv != card->level();
+  o.skillUp = record.miAdvSkillLv > card->activeSkillLv();
+  const auto& p = preview_;
+  o.reached = {slash(p.previewLevel, p.levelCap), std::to_string(p.next.health), std::to_string(p.next.attack),
+               std::to_string(p.next.mAttack), std::to_string(p.next.speed)};
+  return o;
+}
+
+void RoleCardStrengthenPanel::succeeded(Outcome outcome) {
+  endEffects();  // what the last success still plays
   playing_ = true;
-  materials_.clear();
+  outcome_ = std::move(outcome);
+  playMaterial(++run_, 0);
+}
+
+void RoleCardStrengthenPanel::playMaterial(uint64_t run, size_t index) {
+  if (!playing_ || !current(run)) return;
+  while (index < materials_.size() && index < slotIcons_.size() && !slotIcons_[index]) ++index;
+  if (index >= materials_.size() || index >= slotIcons_.size()) {
+    playFlame(run);
+    return;
+  }
+  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
+  const auto icon = slotIcons_[index];
+  const rt::Rectangle box = icon->getBounds(this);
+  const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+  const double dx = cx - kCardX, dy = cy - kCardY, length = std::hypot(dx, dy);
+
+  // The fireball, turned along its way, starts one fireball width short of the icon's centre.
+  auto holder = rt::Sprite::create();
+  holder->setName("fireball");
+  holder->setMouseEnabled(false);
+  std::weak_ptr<rt::Sprite> weakHolder = holder;
+  if (auto fire = playOnce(*holder, keys::kMovieFireball, kEffectFps, 0, 0, "fireballEff", [weak, weakHolder, run] {
+        if (auto h = weakHolder.lock(); h && h->parent()) h->parent()->removeChild(h);
+        if (auto self = weak.lock(); self && self->current(run)) self->playBubble(run);
+      })) {
+    const double w = fire->width();
+    holder->setRotation(dx != 0 ? std::atan(dy / dx) * 180 / std::numbers::pi : 0);
+    holder->setX(length > 0 ? cx - dx / length * w : cx);
+    holder->setY(length > 0 ? cy - dy / length * w : cy);
+    addChild(holder);
+    fireballs_.push_back(holder);
+    movies_.push_back(fire);
+    rt::TweenVars fly;
+    fly.set("x", kCardX).set("y", kCardY);
+    motions_.push_back(ui::tweenSubscription(
+        frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(holder), kFireballSeconds, std::move(fly))));
+  }
+
+  // The icon slides its centre onto the main card's point, fading out; then the next material.
+  rt::TweenVars slide;
+  slide.set("x", icon->x() + kCardX - cx).set("y", icon->y() + kCardY - cy).set("alpha", 0);
+  slide.onComplete = [weak, run, index] {
+    if (auto self = weak.lock()) self->playMaterial(run, index + 1);
+  };
+  motions_.push_back(ui::tweenSubscription(frame::g::tweens().to(icon, kSlideSeconds, std::move(slide))));
+}
+
+void RoleCardStrengthenPanel::playBubble(uint64_t run) {
+  if (!current(run)) return;
+  if (auto bubble = playOnce(*this, keys::kMovieBubble, kEffectFps, kCardX, kCardY, "bubbleEff")) movies_.push_back(bubble);
+}
+
+void RoleCardStrengthenPanel::playFlame(uint64_t run) {
   services().playSound(keys::kSoundStrengthen, keys::kSoundTeam);
-  after(kPlayMs, [this] {
-    playing_ = false;
-    canClick_ = true;
-    setServerId(services().settings().asTemp().StrengthenRoleCardId());
-    setMaterial();
+  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
+  // The record goes on screen on the turn after the flame's end.
+  auto next = [weak, run] {
+    if (auto self = weak.lock(); self && self->current(run))
+      self->after(0, [raw = self.get(), run] { raw->updateMainCardInfo(run); });
+  };
+  if (auto flame = playOnce(*this, keys::kMovieFlame, kEffectFps, kCardX, kCardY, "flameEff", next)) movies_.push_back(flame);
+  else next();
+}
+
+void RoleCardStrengthenPanel::updateMainCardInfo(uint64_t run) {
+  if (!playing_ || !current(run)) return;
+  if (bar_) {
+    const rt::Rectangle bar = bar_->getBounds(this);
+    if (auto shine = playOnce(*this, keys::kMovieBarShine, kEffectFps, bar.x + bar.width / 2, bar.y + bar.height / 2,
+                              "shineEff"))
+      movies_.push_back(shine);
+  }
+  // The record and the consumed cards went into the player's state when the reply came; the window now
+  // shows the card as it stands, with an empty choice.
+  materials_.clear();
+  canClick_ = true;
+  setServerId(services().settings().asTemp().StrengthenRoleCardId());
+  setMaterial();
+  if (outcome_.levelUp) pulseValues();
+  if (outcome_.skillUp) pulseSkill(run);
+  playing_ = false;
+}
+
+void RoleCardStrengthenPanel::showOldValues(bool shown) {
+  for (auto* t : {&oldLv_, &oldHp_, &oldAtt_, &oldMAtt_, &oldSpeed_})
+    if (*t) (*t)->setVisible(shown);
+}
+
+void RoleCardStrengthenPanel::pulseValues() {
+  if (!oldAtt_) return;
+  // Level above health above attack, magic attack and speed below: the attack row on the current attack.
+  pulse_ = ValuePulse::create(outcome_.reached, 2, kRowGap);
+  const rt::Rectangle at = oldAtt_->getBounds(this);
+  pulse_->setX(at.x + at.width / 2);
+  pulse_->setY(at.y + at.height / 2);
+  addChild(pulse_);
+  showOldValues(false);
+  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
+  pulse_->play([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->pulse_.reset();
+    self->showOldValues(true);
   });
+}
+
+void RoleCardStrengthenPanel::pulseSkill(uint64_t run) {
+  if (!lvText_) return;
+  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
+  auto clip = std::static_pointer_cast<rt::DisplayObject>(lvText_);
+  rt::TweenVars grow;
+  grow.set("scaleX", kSkillGrow).set("scaleY", kSkillGrow);
+  grow.onComplete = [weak, run] {
+    auto self = weak.lock();
+    if (!self || !self->current(run) || !self->lvText_) return;
+    self->levelUp_ = playOnce(*self, keys::kMovieLevelUp, kLevelUpFps, self->lvText_->x(), self->lvText_->y(), "lvEff");
+    rt::TweenVars dip;
+    dip.set("scaleX", kSkillDip).set("scaleY", kSkillDip);
+    dip.onComplete = [weak, run] {
+      auto self = weak.lock();
+      if (!self || !self->current(run) || !self->lvText_) return;
+      dropMovie(self->levelUp_);
+      rt::TweenVars back;
+      back.set("scaleX", 1).set("scaleY", 1);
+      self->skillTween_ = ui::tweenSubscription(frame::g::tweens().to(
+          std::static_pointer_cast<rt::DisplayObject>(self->lvText_), kSkillBackSeconds, std::move(back)));
+    };
+    self->skillTween_ = ui::tweenSubscription(frame::g::tweens().to(
+        std::static_pointer_cast<rt::DisplayObject>(self->lvText_), kSkillDipSeconds, std::move(dip)));
+  };
+  skillTween_ = ui::tweenSubscription(frame::g::tweens().to(clip, kSkillGrowSeconds, std::move(grow)));
+}
+
+void RoleCardStrengthenPanel::endEffects() {
+  motions_.clear();
+  skillTween_ = {};
+  for (auto& m : movies_) dropMovie(m);
+  movies_.clear();
+  dropMovie(levelUp_);
+  for (auto& f : fireballs_)
+    if (f->parent()) f->parent()->removeChild(f);
+  fireballs_.clear();
+  if (pulse_) {
+    pulse_->stop();
+    pulse_.reset();
+    showOldValues(true);
+  }
+  if (lvText_) {
+    lvText_->setScaleX(1);
+    lvText_->setScaleY(1);
+  }
 }
 
 void RoleCardStrengthenPanel::doReturn() {
@@ -440,6 +625,8 @@ void RoleCardStrengthenPanel::moduleDelStage() {
     arrow_.reset();
   }
   // The state was applied when the reply came; only the showing ends here.
+  ++run_;
+  endEffects();
   playing_ = false;
   clearSlots();
   if (big_) big_ = services().disposeBigRoleIcon(big_);

@@ -43,6 +43,7 @@ TEST_F(StrengthenServerTest, ARoleCardGainsLevelsAndItsMaterialsLeaveTheSample) 
   EXPECT_EQ(rs.miResult, 0u);
   EXPECT_EQ(rs.moCard->miCardID, 50001u);
   EXPECT_EQ(rs.moCard->miCardLv, 7u);  // level 5 and two materials
+  EXPECT_EQ(rs.moCard->miAdvSkillLv, 1u);  // the sample's one skill level a strengthening
   EXPECT_EQ(card(50009), nullptr);
   EXPECT_EQ(card(50010), nullptr);
   EXPECT_EQ(at(rt::Value(card(50001)->shared_from_this()), "miCardLv").toUint32(), 7u);

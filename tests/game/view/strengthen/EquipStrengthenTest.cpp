@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/view/strengthen/EquipCardStrengthenPanel.h"
+#include "game/view/strengthen/StrengthenKeys.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
 
 namespace view::strengthen::testing {
@@ -84,6 +85,93 @@ TEST_F(EquipStrengthenTest, ASuccessIsAppliedOnceWithTheWearerFirst) {
   close(w);
   advanceWithFrames(2000);
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.装备卡牌信息变化"), 1);
+}
+
+// The flame plays over the piece with the sound; on the turn after its end the window shows the piece as
+// it now stands and, when the level rose, the reached values pulse over the current column. Until then the
+// window takes no press; closed mid-flame it leaves nothing behind.
+TEST_F(EquipStrengthenTest, ASuccessPlaysTheFlameThenPulsesTheReachedValues) {
+  struct Case {
+    const char* name;
+    uint32_t level;
+    bool pulse;
+    double closeAt;  // 0: stays open
+  };
+  const Case cases[] = {
+      {"the level rose", 40, true, 0},
+      {"the same level", 35, false, 0},
+      {"closed mid-flame", 40, false, 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    movies[std::string(keys::kMovieFlame)] = {8, 200, 200, 0xFFFF8000};
+    view::services().info().props().getItem("serverId", rt::Value(30.0))->setLevel(35);
+    view::services().info().user().setGold(500);
+    sounds.clear();
+    bridges.clear();
+    auto w = open();  // the +1 step chosen
+    sends.clear();
+    tapOn(*w->confirmButton());
+    ASSERT_EQ(sends.size(), 1u);
+    SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS rs;
+    rs.miEquipInfo->miPropsID = 30;
+    rs.miEquipInfo->miPropsTypeID = 20;
+    rs.miEquipInfo->miPropsType = 2;
+    rs.miEquipInfo->miPropsLv = c.level;
+    answer(rs);
+    ASSERT_TRUE(w->playing());
+    auto flame = std::dynamic_pointer_cast<ui::BitmapMovie>(child(*w, "flameEff"));
+    ASSERT_TRUE(flame);
+    EXPECT_EQ(flame->FPS(), 12);
+    EXPECT_EQ(flame->x(), EquipCardStrengthenPanel::kFlameX);
+    EXPECT_EQ(flame->y(), EquipCardStrengthenPanel::kFlameY);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s_shengji@音效"), 1);
+    // A press on the art and the return are ignored while it plays.
+    tapAt(EquipCardStrengthenPanel::kArtLeft + 20, EquipCardStrengthenPanel::kArtTop + 20);
+    tapOn(*child(*w, "back"));
+    EXPECT_TRUE(w->parent());
+    if (c.closeAt > 0) {
+      advanceWithFrames(c.closeAt);
+      close(w);
+      EXPECT_FALSE(w->playing());
+      EXPECT_FALSE(child(*w, "flameEff"));
+      EXPECT_TRUE(playFor(*w, 2000, {"flameEff", "valuePulse"}, [] { return false; }).empty());
+      EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.装备卡牌信息变化"), 1);
+      continue;
+    }
+    std::shared_ptr<rt::DisplayObjectContainer> pulse;
+    std::vector<double> rows;  // the pulse's texts, top first
+    const auto shown = playFor(*w, 2500, {"flameEff", "valuePulse"}, [&] {
+      if (!pulse && (pulse = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(*w, "valuePulse"))))
+        for (int i = 0; i < pulse->numChildren(); ++i) rows.push_back(pulse->getChildAt(i)->y());
+      if (pulse && pulse->parent()) {
+        EXPECT_FALSE(child(*w, "oldLvTxt")->visible());
+        EXPECT_FALSE(child(*w, "old1")->visible());
+      }
+      return !w->playing();
+    });
+    const auto all = whats(shown);
+    SCOPED_TRACE(::testing::PrintToString(all));
+    const double frame = 1000.0 / 60, end = when(shown, "-flameEff");
+    EXPECT_GT(end, 0);
+    EXPECT_GE(when(shown, "unlocked"), end);
+    EXPECT_LE(when(shown, "unlocked"), end + frame);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "+valuePulse"), c.pulse ? 1 : 0);
+    if (c.pulse) {
+      EXPECT_GE(when(shown, "+valuePulse"), end);
+      EXPECT_LE(when(shown, "+valuePulse"), end + frame);
+      EXPECT_GE(when(shown, "-valuePulse") - when(shown, "+valuePulse"), 700);
+      // The level above the first value (the piece has one).
+      ASSERT_EQ(rows.size(), 2u);
+      EXPECT_LT(rows[0], rows[1]);
+    }
+    EXPECT_TRUE(child(*w, "oldLvTxt")->visible());
+    EXPECT_EQ(w->preview().level, c.level);
+    EXPECT_TRUE(w->plusOne()->selected());  // the step stays
+    EXPECT_EQ(w->confirmButton()->enabled(), c.level < 40);
+    close(w);
+    advanceWithFrames(50);
+  }
 }
 
 TEST_F(EquipStrengthenTest, ARefusalUnlocksAndChargesNothing) {

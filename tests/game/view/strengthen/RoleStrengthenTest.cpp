@@ -3,11 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "game/model/rules/LineUp.h"
 #include "game/view/strengthen/MaterialPicker.h"
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
+#include "game/view/strengthen/StrengthenKeys.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
 #include "ui/display/BitmapMovie.h"
+
+// fontconfig keeps its configuration for the life of the process (the text layout starts it on a thread
+// of its own); one definition for this test program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace view::strengthen::testing {
 namespace {
@@ -59,6 +67,15 @@ class RoleStrengthenTest : public StrengthenFixture {
     rs.moCard->miAdvSkillLv = 2;
     return rs;
   }
+  // The success's movies, each in its own colour.
+  void scriptEffects() {
+    movies[std::string(keys::kMovieFireball)] = {4, 60, 40, 0xFFFF4010};
+    movies[std::string(keys::kMovieBubble)] = {6, 120, 120, 0xFF40A0FF};
+    movies[std::string(keys::kMovieFlame)] = {8, 200, 200, 0xFFFF8000};
+    movies[std::string(keys::kMovieBarShine)] = {6, 475, 40, 0xFFFFFFA0};
+    movies[std::string(keys::kMovieLevelUp)] = {10, 120, 60, 0xFFA040FF};
+  }
+  const std::vector<std::string> kShown = {"fireball", "bubbleEff", "flameEff", "shineEff", "valuePulse", "lvEff"};
   uint32_t level(uint32_t id) {
     return view::services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)))->level();
   }
@@ -104,6 +121,236 @@ TEST_F(RoleStrengthenTest, TheAutomaticChoiceThenAStrengtheningAppliesTheServers
   advanceWithFrames(2000);
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
   EXPECT_EQ(view::services().info().user().gold(), 10000 - 1600);
+}
+
+// Two materials on the manual clock: their fireballs start a slide apart, each followed by its bubble; the
+// flame and the sound come when the last slide ends; on the turn after the flame's end the bar shines, the
+// values pulse, the window unlocks (once) and the skill clip takes the level-up burst.
+TEST_F(RoleStrengthenTest, ASuccessPlaysItsMoviesInOrderOnTheManualClock) {
+  scriptEffects();
+  auto w = open({1, 2});
+  pressMain(w);
+  const auto slot0 = child(*w, "slot0")->getBounds(w.get());
+  auto rs = success(12);
+  answer(rs);
+  ASSERT_TRUE(w->playing());
+
+  // The first fireball, turned toward the main card, one fireball width short of the icon's centre.
+  auto fire = child(*w, "fireball");
+  ASSERT_TRUE(fire);
+  const double cx = slot0.x + slot0.width / 2, cy = slot0.y + slot0.height / 2;
+  const double dx = cx - RoleCardStrengthenPanel::kCardX, dy = cy - RoleCardStrengthenPanel::kCardY;
+  EXPECT_NEAR(fire->rotation(), std::atan(dy / dx) * 180 / std::numbers::pi, 1e-9);
+  EXPECT_NEAR(fire->x(), cx - dx / std::hypot(dx, dy) * 60, 1e-9);
+  EXPECT_NEAR(fire->y(), cy - dy / std::hypot(dx, dy) * 60, 1e-9);
+
+  const double frame = 1000.0 / 60;
+  const auto shown = playFor(*w, 3000, kShown, [&] { return w->canClick(); });
+  const auto all = whats(shown);
+  SCOPED_TRACE(::testing::PrintToString(all));
+  EXPECT_EQ(std::count(all.begin(), all.end(), "unlocked"), 1);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "sound"), 1);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "s_shengji@音效"), 1);
+  // A slide is 0.2 s; the next material starts at its end.
+  const double second = when(shown, "+fireball", 1), flame = when(shown, "+flameEff");
+  EXPECT_EQ(when(shown, "+fireball"), 0);
+  EXPECT_GE(second, 200);
+  EXPECT_LE(second, 200 + frame);
+  EXPECT_GE(flame - second, 200);
+  EXPECT_LE(flame - second, 200 + frame);
+  EXPECT_EQ(when(shown, "sound"), flame);
+  // Each bubble starts as its fireball goes.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(when(shown, "+bubbleEff", i), when(shown, "-fireball", i)) << i;
+  // Nothing of the result shows before the flame's end; then, within a frame, all of it.
+  const double end = when(shown, "-flameEff");
+  EXPECT_GT(end, flame);
+  for (const char* what : {"+shineEff", "+valuePulse", "unlocked"}) {
+    EXPECT_GE(when(shown, what), end) << what;
+    EXPECT_LE(when(shown, what), end + frame) << what;
+  }
+  // The values pulse 0.3 s up and 0.4 s back (a tween started in a callback moves from the next frame);
+  // the skill clip grows 0.2 s, then the burst stands 0.08 s.
+  EXPECT_GE(when(shown, "-valuePulse") - when(shown, "+valuePulse"), 700);
+  EXPECT_LE(when(shown, "-valuePulse") - when(shown, "+valuePulse"), 700 + 3.5 * frame);
+  EXPECT_NEAR(when(shown, "+lvEff") - when(shown, "+valuePulse"), 200, 2 * frame);
+  EXPECT_NEAR(when(shown, "-lvEff") - when(shown, "+lvEff"), 80, 2 * frame);
+  EXPECT_GT(when(shown, "-shineEff"), when(shown, "+shineEff"));
+
+  // The window shows the card as it now stands, with an empty choice, and nothing of the show is left.
+  EXPECT_FALSE(w->playing());
+  EXPECT_EQ(w->preview().level, 12u);
+  EXPECT_TRUE(w->materials().empty());
+  EXPECT_TRUE(w->mainButton()->enabled());
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(child(*w, "plus" + std::to_string(i))) << i;
+  for (const auto& n : kShown) EXPECT_FALSE(child(*w, n)) << n;
+  EXPECT_EQ(child(*w, "lvText")->scaleX(), 1);
+  EXPECT_TRUE(child(*w, "oldLv")->visible());
+  EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
+}
+
+// The movies play at their own rates, and the reached values stand over the current column, the attack row
+// on the current attack, while the current values hide.
+TEST_F(RoleStrengthenTest, TheMoviesRatesAndTheValuePulsesPlace) {
+  scriptEffects();
+  auto w = open({1});
+  pressMain(w);
+  auto rs = success(12);
+  answer(rs);
+  EXPECT_EQ(std::dynamic_pointer_cast<ui::BitmapMovie>(
+                std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(*w, "fireball"))->getChildAt(0))
+                ->FPS(),
+            12);
+  std::shared_ptr<rt::DisplayObject> pulse;
+  for (int i = 0; i < 300 && !pulse; ++i) {
+    stepFrames(1);
+    if (auto flame = std::dynamic_pointer_cast<ui::BitmapMovie>(child(*w, "flameEff"))) EXPECT_EQ(flame->FPS(), 12);
+    pulse = child(*w, "valuePulse");
+  }
+  ASSERT_TRUE(pulse);
+  EXPECT_EQ(std::dynamic_pointer_cast<ui::BitmapMovie>(child(*w, "shineEff"))->FPS(), 12);
+  const auto att = child(*w, "oldPAtt")->getBounds(w.get());
+  EXPECT_NEAR(pulse->x(), att.x + att.width / 2, 1e-9);
+  EXPECT_NEAR(pulse->y(), att.y + att.height / 2, 1e-9);
+  auto group = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(pulse);
+  ASSERT_EQ(group->numChildren(), 5);
+  for (int i = 1; i < 5; ++i) EXPECT_LT(group->getChildAt(i - 1)->y(), group->getChildAt(i)->y()) << i;
+  const auto middle = group->getChildAt(2)->getBounds(group.get());
+  EXPECT_NEAR(middle.y + middle.height / 2, 0, 1);
+  for (const char* old : {"oldLv", "oldHp", "oldPAtt", "oldMAtt", "oldSpeed"}) EXPECT_FALSE(child(*w, old)->visible()) << old;
+  std::shared_ptr<ui::BitmapMovie> burst;
+  for (int i = 0; i < 60 && !burst; ++i) {
+    stepFrames(1);
+    burst = std::dynamic_pointer_cast<ui::BitmapMovie>(child(*w, "lvEff"));
+  }
+  ASSERT_TRUE(burst);
+  EXPECT_EQ(burst->FPS(), 30);
+  EXPECT_NEAR(child(*w, "lvText")->scaleX(), RoleCardStrengthenPanel::kSkillGrow, 0.1);
+  advanceWithFrames(1000);
+  for (const char* old : {"oldLv", "oldHp", "oldPAtt", "oldMAtt", "oldSpeed"}) EXPECT_TRUE(child(*w, old)->visible()) << old;
+}
+
+// What the record changes decides which pulses play; without its movies the show still ends, at the last
+// slide's end.
+TEST_F(RoleStrengthenTest, ThePulsesFollowTheRecordAndMissingMoviesAreSkipped) {
+  struct Case {
+    const char* name;
+    uint32_t level, skill;
+    bool movies, valuePulse, burst;
+  };
+  const Case cases[] = {
+      {"level and skill", 12, 2, true, true, true},
+      {"the same level, the skill up", 10, 2, true, false, true},
+      {"the level up, the same skill", 12, 1, true, true, false},
+      {"nothing changed", 10, 1, true, false, false},
+      {"no movies", 12, 2, false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    movies.clear();
+    if (c.movies) scriptEffects();
+    ownCard(1, 10, 1);
+    view::services().info().roleCard().getItem("serverId", rt::Value(100.0))->setLevel(10);
+    view::services().info().roleCard().getItem("serverId", rt::Value(100.0))->setActiveSkillLv(1);
+    auto w = open({1});
+    pressMain(w);
+    auto rs = success(c.level);
+    rs.moCard->miAdvSkillLv = c.skill;
+    answer(rs);
+    const auto shown = playFor(*w, 2500, kShown, [&] { return w->canClick(); });
+    const auto all = whats(shown);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "+valuePulse"), c.valuePulse ? 1 : 0);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "+lvEff"), c.burst ? 1 : 0);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "unlocked"), 1);
+    if (!c.movies) {
+      EXPECT_GE(when(shown, "unlocked"), 200);
+      EXPECT_LE(when(shown, "unlocked"), 200 + 3.5 * 1000.0 / 60);
+    }
+    EXPECT_FALSE(w->playing());
+    close(w);
+    advanceWithFrames(50);
+  }
+}
+
+// While the success plays the window takes nothing: no second strengthening, no picker, no return.
+TEST_F(RoleStrengthenTest, NothingStartsWhileASuccessPlays) {
+  scriptEffects();
+  auto w = open({1, 2});
+  pressMain(w);
+  auto rs = success(12);
+  answer(rs);
+  advanceWithFrames(300);
+  ASSERT_TRUE(w->playing());
+  EXPECT_FALSE(w->mainButton()->enabled());
+  pressMain(w);
+  tapAt(RoleCardStrengthenPanel::kSlotX + 2 * RoleCardStrengthenPanel::kSlotDX + 50, RoleCardStrengthenPanel::kSlotY + 50);
+  tapOn(*child(*w, "back"));
+  advanceWithFrames(50);
+  EXPECT_EQ(sends.size(), 1u);
+  EXPECT_TRUE(w->parent());
+  EXPECT_FALSE(shownOnStage<MaterialPicker>());
+  EXPECT_TRUE(prompts.empty());
+  advanceWithFrames(2500);
+  EXPECT_FALSE(w->playing());
+  // Idle again: the main button makes the automatic choice (of which nothing is left here).
+  pressMain(w);
+  EXPECT_EQ(sends.size(), 1u);
+  EXPECT_EQ(prompts, std::vector<std::string>{"strengthenNoMaterial"});
+}
+
+// Closed at any point of the show, the window leaves nothing playing, gives its icons back whole, and what
+// was pending of the show does nothing afterwards: the record stays applied once.
+TEST_F(RoleStrengthenTest, ClosingMidShowEndsItWithoutTrace) {
+  for (const double at : {100.0, 700.0, 1550.0}) {
+    SCOPED_TRACE(at);
+    scriptEffects();
+    bridges.clear();
+    ownCard(1, 10, 1);
+    view::services().info().roleCard().getItem("serverId", rt::Value(100.0))->setActiveSkillLv(1);
+    auto w = open({1});
+    pressMain(w);
+    auto rs = success(12);
+    answer(rs);
+    advanceWithFrames(at);
+    auto icon = child(*w, "slot0");
+    close(w);
+    EXPECT_FALSE(w->playing());
+    for (const auto& n : kShown) EXPECT_FALSE(child(*w, n)) << n;
+    if (icon) EXPECT_EQ(icon->alpha(), 1);
+    const auto shown = playFor(*w, 2000, kShown, [] { return false; });
+    EXPECT_TRUE(shown.empty()) << ::testing::PrintToString(whats(shown));
+    EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
+    auto again = open();
+    EXPECT_TRUE(again->canClick());
+    EXPECT_FALSE(again->playing());
+    EXPECT_EQ(child(*again, "lvText")->scaleX(), 1);
+    close(again);
+    advanceWithFrames(50);
+  }
+}
+
+// Mid-show at 0.3 s: the first icon has left its slot, the second fireball flies over the second slide, the
+// empty slot keeps its sign.
+TEST_F(RoleStrengthenTest, SnapshotMidShow) {
+  useTexts({{"GVSTX0007", "%s"}, {"GVSTX0008", "%s"}, {"GVSTX0001", "Level"}, {"GVSBT0001", "Strengthen"}});
+  art["art/plusIcon.png"] = {48, 48, 0xFFE0E040};
+  scriptEffects();
+  auto w = open({1, 2});
+  stage->setColor(0x101010);
+  pressMain(w);
+  auto rs = success(12);
+  answer(rs);
+  advanceWithFrames(300);
+  auto& r = snap("strengthen_role_success.png");
+  EXPECT_NE(r.pixel(265 + 50, 135 + 30), 0xFF22AA22u);  // slot 0 left
+  EXPECT_EQ(r.pixel(265 + 230 + 50, 135 + 50), 0xFFE0E040u);  // slot 2's sign
+  std::vector<std::shared_ptr<rt::DisplayObjectContainer>> fires;
+  for (int i = 0; i < w->numChildren(); ++i)
+    if (w->getChildAt(i)->name() == "fireball") fires.push_back(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(w->getChildAt(i)));
+  ASSERT_EQ(fires.size(), 2u);
+  auto movie = std::dynamic_pointer_cast<ui::BitmapMovie>(fires.back()->getChildAt(0));
+  const auto at = fires.back()->localToGlobal({0, 0});
+  EXPECT_EQ(r.pixel(static_cast<int>(at.x), static_cast<int>(at.y)),
+            movies[std::string(keys::kMovieFireball)].shade(movie->currentFrame() - 1));
 }
 
 TEST_F(RoleStrengthenTest, AReplyAfterTheWindowLeftIsStillApplied) {

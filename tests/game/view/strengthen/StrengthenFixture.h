@@ -5,6 +5,7 @@
 // calls the stage does not answer.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,52 @@ class StrengthenFixture : public view::cards::testing::CardFixture {
     return find(*stage);
   }
   std::vector<std::string> since(size_t from) { return {bridges.begin() + static_cast<long>(from), bridges.end()}; }
+
+  // A success as a window plays it, one frame after another on the manual clock: "+name" and "-name" each
+  // time the number of the window's children of that name rises or falls, "sound" when a sound plays and
+  // "unlocked" when `idle` turns true, each at the milliseconds since the start.
+  struct Moment {
+    std::string what;
+    double at;
+  };
+  std::vector<Moment> playFor(const rt::DisplayObjectContainer& w, double ms, const std::vector<std::string>& names,
+                              const std::function<bool()>& idle) {
+    std::vector<Moment> out;
+    std::map<std::string, int> counts;
+    size_t sounds = recorder->sounds.size();
+    bool wasIdle = idle();
+    const double start = clock().nowMs();
+    auto look = [&] {
+      const double at = clock().nowMs() - start;
+      for (; sounds < recorder->sounds.size(); ++sounds) out.push_back({"sound", at});
+      for (const auto& n : names) {
+        int now = 0;
+        for (int i = 0; i < w.numChildren(); ++i) now += w.getChildAt(i)->name() == n;
+        for (; counts[n] < now; ++counts[n]) out.push_back({"+" + n, at});
+        for (; counts[n] > now; --counts[n]) out.push_back({"-" + n, at});
+      }
+      const bool nowIdle = idle();
+      if (nowIdle && !wasIdle) out.push_back({"unlocked", at});
+      wasIdle = nowIdle;
+    };
+    look();
+    while (clock().nowMs() - start < ms) {
+      stepFrames(1);
+      look();
+    }
+    return out;
+  }
+  static std::vector<std::string> whats(const std::vector<Moment>& moments) {
+    std::vector<std::string> out;
+    for (const auto& m : moments) out.push_back(m.what);
+    return out;
+  }
+  // When `what` happened the n-th time (from 0); -1 when it did not.
+  static double when(const std::vector<Moment>& moments, std::string_view what, int n = 0) {
+    for (const auto& m : moments)
+      if (m.what == what && n-- == 0) return m.at;
+    return -1;
+  }
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::vector<std::string> bridges, prompts;

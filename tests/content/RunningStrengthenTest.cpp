@@ -1,0 +1,107 @@
+// Card strengthening on the running program against the development server: the home screen's
+// strengthening building opens the hub, a row opens the card's window, the main button makes the automatic
+// choice and strengthens; the success plays through its movies and the window shows the card at the
+// level the server gave it.
+
+#include "tests/content/ProgramFixture.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/app/AllData.h"
+#include "game/model/info_root.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/view/home/HomeBt.h"
+#include "game/view/home/Index.h"
+#include "game/view/strengthen/RoleCardStrengthenPanel.h"
+#include "game/view/strengthen/SimpleRoleCard.h"
+#include "game/view/strengthen/StrengthenPanel.h"
+
+namespace {
+
+using namespace program_testing;
+using RunningStrengthenTest = ProgramTest;
+using view::strengthen::RoleCardStrengthenPanel;
+using view::strengthen::SimpleRoleCard;
+using view::strengthen::StrengthenPanel;
+
+std::optional<model::InfoRoleCardModel> cardOf(uint32_t id) {
+  return app::AllData::getInstance().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
+}
+uint32_t levelOf(uint32_t id) {
+  const auto card = cardOf(id);
+  return card ? card->level() : 0;
+}
+
+TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsItsNewLevel) {
+  homeStanding();
+  std::shared_ptr<view::home::Index> home;
+  runUntil([&] { return static_cast<bool>(home = onStage<view::home::Index>()); }, kRoadFrames);
+  ASSERT_TRUE(home && home->building(5));
+  settled(*home);
+  tapMiddle(*home->building(5));
+  std::shared_ptr<StrengthenPanel> hub;
+  std::shared_ptr<SimpleRoleCard> row;
+  runUntil([&] {
+    if (!(hub = onStage<StrengthenPanel>()) || !hub->list()) return false;
+    for (const auto& c : hub->list()->getAllContent())
+      if (auto r = std::dynamic_pointer_cast<SimpleRoleCard>(c); r && r->parent() && r->serverId() != 0 && !row) row = r;
+    return static_cast<bool>(row);
+  }, kRoadFrames);
+  ASSERT_TRUE(hub && row) << "the hub's role list";
+  settled(*hub);
+  const uint32_t mainId = row->serverId();
+  // Right of the portrait: the card's window.
+  tapAt(*row, StrengthenPanel::kPortraitTo + 100, SimpleRoleCard::kHeight / 2);
+  std::shared_ptr<RoleCardStrengthenPanel> window;
+  runUntil([&] { return static_cast<bool>(window = onStage<RoleCardStrengthenPanel>()); }, kRoadFrames);
+  ASSERT_TRUE(window) << "the role strengthening window";
+  settled(*window);
+  EXPECT_EQ(app::AllData::getInstance().sys().asTemp().StrengthenRoleCardId(), mainId);
+
+  tapMiddle(*window->mainButton());  // the automatic choice
+  const std::vector<uint32_t> chosen = window->materials();
+  ASSERT_FALSE(chosen.empty()) << "the sample has cards to feed";
+  const uint32_t before = levelOf(mainId), skillBefore = cardOf(mainId)->activeSkillLv();
+  const double silver = info().user().gold();
+  tapMiddle(*window->mainButton());  // strengthen
+
+  // The show runs on the program's clock with the packed movies: fireballs, the flame, the bar's shine
+  // and the skill level's burst (the server gives a skill level a strengthening).
+  bool fireball = false, flame = false, shine = false, burst = false, played = false;
+  runUntil([&] {
+    fireball = fireball || named("fireballEff");
+    flame = flame || named("flameEff");
+    shine = shine || named("shineEff");
+    burst = burst || named("lvEff");
+    played = played || window->playing();
+    return played && !window->playing();
+  }, kRoadFrames);
+  EXPECT_TRUE(played) << "the success plays";
+  EXPECT_TRUE(fireball);
+  EXPECT_TRUE(flame);
+  EXPECT_TRUE(shine);
+  ASSERT_FALSE(window->playing());
+  runUntil([&] { return burst = burst || named("lvEff"); }, 60);
+  EXPECT_TRUE(burst);
+  frames(60);  // the pulses end
+
+  // The server's rule: one level per material.
+  const uint32_t after = before + static_cast<uint32_t>(chosen.size());
+  EXPECT_EQ(levelOf(mainId), after);
+  EXPECT_EQ(window->preview().level, after) << "the window shows the new level";
+  EXPECT_EQ(window->preview().skillLevel, skillBefore + 1);
+  EXPECT_TRUE(window->canClick());
+  EXPECT_TRUE(window->materials().empty());
+  for (uint32_t m : chosen) EXPECT_EQ(levelOf(m), 0u) << "material " << m << " is gone";
+  EXPECT_LT(info().user().gold(), silver);
+  EXPECT_EQ(app::AllData::getInstance().sys().asTemp().LastStrengthenRoleCardId(), mainId);
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "11"), 1) << "sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+}  // namespace
