@@ -53,6 +53,7 @@
 #include "game/view/sale/SaleRoleCard.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Resolver.h"
 
 namespace program_testing {
 namespace fs = std::filesystem;
@@ -139,6 +140,10 @@ class ProgramTest : public ::testing::Test {
       std::lock_guard lock(mutex_);
       serverLines_.push_back(line);
     });
+    // The answers computed from the content's tables use them, as the development server's program does.
+    auto tables = devserver::readFightTables((fs::path(CONTENT_SOURCE) / "tables").string());
+    ASSERT_TRUE(tables.ok()) << tables.status().toString();
+    server_->setTables(std::move(tables).value());
     const uint16_t port = server_->listen(0);
     ASSERT_NE(port, 0);
     std::string config = read(root_ / "install/config/config.xml");

@@ -15,6 +15,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/home/HomeBt.h"
+#include "tools/devserver/Sample.h"
 #include "game/view/home/Index.h"
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
@@ -98,6 +99,7 @@ TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsI
   EXPECT_TRUE(window->materials().empty());
   for (uint32_t m : chosen) EXPECT_EQ(levelOf(m), 0u) << "material " << m << " is gone";
   EXPECT_LT(info().user().gold(), silver);
+  EXPECT_DOUBLE_EQ(info().user().gold(), devserver::at(devserver::at(server_->sample(), "player"), "miGold").toNumber()) << "the client and the server charge the same price";
   EXPECT_EQ(app::AllData::getInstance().sys().asTemp().LastStrengthenRoleCardId(), mainId);
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "11"), 1) << "sent once";

@@ -1,17 +1,20 @@
 // The development server's card strengthening: a role card fed other cards and an equipment piece raised
-// by one or ten levels. The sample player keeps the changes: the card gains levels, the materials leave
+// by one or ten levels, priced as the client prices them. The sample player keeps the changes: the card gains levels, the materials leave
 // the card list, and the silver is charged. The server's own rules stand under the sample's "strengthen"
-// key: levels a material gives, the level caps, the silver per level, and the active skill levels a
+// key: levels a material gives, the level caps, the equipment's silver per level, and the active skill levels a
 // strengthening gives up to the skill's cap.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/net/card.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -50,6 +53,32 @@ bool charge(rt::Value& sample, int64_t silver) {
   return true;
 }
 
+// The content's client variable as an integer, or the fallback when it is missing or not a number.
+int64_t clientVar(const rt::Value& tables, std::string_view name, int64_t fallback) {
+  const rt::Array* vars = at(tables, "clientVarsConfig").asArray();
+  for (size_t i = 0; vars && i < vars->size(); ++i) {
+    const rt::Value row = vars->get(i);
+    if (at(row, "name").toString() != name) continue;
+    const double v = rt::stringToNumber(at(row, "vars").toString());
+    return std::isfinite(v) ? static_cast<int64_t>(v) : fallback;
+  }
+  return fallback;
+}
+
+// The price the client shows: level x 10 x materials x the factor of the card's quality.
+int64_t strengthenSilver(const rt::Value& tables, const rt::Value& cardRow, uint32_t level, size_t materials) {
+  int64_t factor = 1;
+  switch (std::abs(static_cast<int32_t>(at(cardRow, "Cquality").toNumber()) % 10)) {
+    case 1: case 2: factor = clientVar(tables, "wCardupgradeFactor", 2); break;
+    case 3: factor = clientVar(tables, "gCardupgradeFactor", 3); break;
+    case 4: factor = clientVar(tables, "bCardupgradeFactor", 8); break;
+    case 5: factor = clientVar(tables, "pCardupgradeFactor", 10); break;
+    case 6: factor = clientVar(tables, "oCardupgradeFactor", 10); break;
+    default: break;
+  }
+  return int64_t{level} * 10 * static_cast<int64_t>(materials) * factor;
+}
+
 template <typename T>
 void fillFrom(T& record, rt::Object* row) {
   auto one = rt::Array::create();
@@ -78,8 +107,11 @@ void answerStrengthen(DevServer& server) {
           return;
         }
         const uint32_t level = main->get("miCardLv").toUint32();
-        const uint32_t cap = rule(sample, "levelCap", 60);
-        const int64_t silver = level >= cap ? 0 : int64_t{level} * rule(sample, "silverPerLevel", 20) * materials.size();
+        // The card's own cap where its row gives one, as the client's preview reads it.
+        const rt::Value cardRow = tableRow(at(server.tables(), "cardRole"), "card_id", main->get("miCardTypeID").toNumber());
+        const uint32_t rowCap = at(cardRow, "Clvcap").toUint32();
+        const uint32_t cap = rowCap > 0 ? rowCap : rule(sample, "levelCap", 60);
+        const int64_t silver = level >= cap ? 0 : strengthenSilver(server.tables(), cardRow, level, materials.size());
         if (!charge(sample, silver)) {
           rs.miResult = kMalformed;
           return;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "game/net/card.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Resolver.h"
 #include "tests/tools/devserver/ServerFixture.h"
 #include "tools/devserver/Sample.h"
 
@@ -30,6 +32,14 @@ class StrengthenServerTest : public ::testing::Test {
   }
   double silver() { return at(at(server.sample(), "player"), "miGold").toNumber(); }
 
+  StrengthenServerTest() {
+    // The price comes from the content's card rows and client variables, as the client's preview.
+    const char* root = std::getenv("CLIENT_SOURCE_DIR");
+    auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+    EXPECT_TRUE(tables.ok()) << tables.status().toString();
+    if (tables.ok()) server.setTables(std::move(tables).value());
+  }
+
   DevServer server{sample()};
 };
 
@@ -47,7 +57,8 @@ TEST_F(StrengthenServerTest, ARoleCardGainsLevelsAndItsMaterialsLeaveTheSample) 
   EXPECT_EQ(card(50009), nullptr);
   EXPECT_EQ(card(50010), nullptr);
   EXPECT_EQ(at(rt::Value(card(50001)->shared_from_this()), "miCardLv").toUint32(), 7u);
-  EXPECT_EQ(silver(), before - 5 * 20 * 2);
+  // Level 5 x 10 x two materials x the factor 2 of the card's quality 1, as the client prices it.
+  EXPECT_EQ(silver(), before - 5 * 10 * 2 * 2);
 
   // A consumed card, a team card or the main card itself is refused and changes nothing.
   for (uint32_t bad : {50009u, 50002u, 50001u}) {
@@ -56,7 +67,7 @@ TEST_F(StrengthenServerTest, ARoleCardGainsLevelsAndItsMaterialsLeaveTheSample) 
     rq.miConsumCardCount = 1;
     EXPECT_EQ(ask<net::SC_PACK_PLAYER_UPGRADE_CARD_RS>(rq).miResult, kMalformed);
   }
-  EXPECT_EQ(silver(), before - 5 * 20 * 2);
+  EXPECT_EQ(silver(), before - 5 * 10 * 2 * 2);
 }
 
 TEST_F(StrengthenServerTest, AnEquipmentPieceRisesByItsStepUpToTheCap) {
