@@ -1,0 +1,162 @@
+// An arena duel on the running program, tapped as a player taps it, against the development server: the
+// arena opened from the bottom bar, a challenger picked, the formation's start, the fight replayed to the
+// duel result, and back in the arena the rank, the streak, the energy and the honour the server now holds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/model/info_arena.h"
+#include "game/model/system_root.h"
+#include "game/model/system_temp.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "game/view/pvp/PVPRoleComponents.h"
+#include "game/view/pvp/PvpPanel.h"
+#include "game/view/pvp/WuShenTan.h"
+#include "tests/content/ProgramFixture.h"
+#include "tools/devserver/Sample.h"
+#include "ui/display/BitmapText.h"
+#include "ui/kit/Alert.h"
+#include "ui/language/LanguageManage.h"
+// Last: the battle folder's namespace view::game would hide ::game from the headers above.
+#include "game/view/game/GameFormation.h"
+#include "game/view/game/GameHome.h"
+#include "game/view/game/PVPOver.h"
+
+namespace {
+
+using namespace program_testing;
+using RunningArenaTest = ProgramTest;
+
+// The sample player raised past the arena tab's level.
+devserver::DevServer::Player arenaLevelSample() {
+  auto player = sample();
+  player.data.asObject()->get("roles").asArray()->get(0).asObject()->set("miUserLv", 20);
+  objectAt(player.data, "player").set("miLv", 20);
+  return player;
+}
+
+const rt::Value& arenaOf(devserver::DevServer& server) {
+  static rt::Value arena;
+  arena = devserver::at(devserver::at(server.sample(), "ranked"), "arena");
+  return arena;
+}
+
+class ArenaDuel : public RunningArenaTest {
+ protected:
+  // The home screen stands; the bottom bar's arena tab is tapped until the ladder shows its rows.
+  std::shared_ptr<view::pvp::PvpPanel> openArena() {
+    auto bar = onStage<view::MenuEnd>();
+    EXPECT_TRUE(bar) << "the bottom bar";
+    if (!bar) return nullptr;
+    tapAt(*bar, view::MenuEnd::kTabSpacing * 2 + view::MenuEnd::kTabSpacing / 2, 60);
+    std::shared_ptr<view::pvp::PvpPanel> panel;
+    runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !panel->arena()->rows().empty(); }, kRoadFrames);
+    EXPECT_TRUE(panel && !panel->arena()->rows().empty()) << "the ladder";
+    if (!panel) return nullptr;
+    settled(*panel);
+    return panel;
+  }
+  // Puts away the notices that stand over the screen (the first one tells of the open rank reward).
+  void dismissNotices() {
+    while (auto notice = onStage<ui::Alert>())
+      if (notice->parent()) notice->parent()->removeChild(notice);
+    frames(10);
+  }
+  // A bitmap text draws the same shared picture as the language pack's text of the same id and values.
+  static bool shows(const std::shared_ptr<ui::BitmapText>& label, const std::string& id,
+                    const std::vector<rt::Value>& values) {
+    if (!label) return false;
+    auto made = ui::language().getBitmapField(id, values);
+    const bool same = made && made->bitmapData() == label->bitmapData();
+    ui::language().removeBitmapText(made);
+    return same;
+  }
+  std::shared_ptr<view::pvp::PVPRoleComponents> rowOf(const view::pvp::PvpPanel& panel, uint32_t user) {
+    for (const auto& r : panel.arena()->rows())
+      if (r->data().userID() == user) return r;
+    return nullptr;
+  }
+};
+
+TEST_F(ArenaDuel, AChallengerIsFoughtThroughTheBattleAndTheArenaShowsTheServersNewStanding) {
+  start(arenaLevelSample());
+  loginRoad();
+  untilRequested(kMailPoll);
+  auto strip = named("team1");
+  runUntil([&] { return strip && strip->localToGlobal({0, 0}).x >= 0; }, kRoadFrames);
+  frames(10);
+  const uint32_t energyBefore = info().user().energy();
+  const uint32_t honourBefore = info().user().honor();
+
+  auto panel = openArena();
+  ASSERT_TRUE(panel);
+  runUntil([&] { return static_cast<bool>(onStage<ui::Alert>()); }, 60);
+  dismissNotices();
+  EXPECT_EQ(info().userPVPData().rank(), 12u);
+  EXPECT_EQ(info().userPVPData().winningStreak(), 2u);
+
+  // The challenger ranked 9th: a win takes his rank.
+  constexpr uint32_t kChallenger = 30011;
+  auto row = rowOf(*panel, kChallenger);
+  ASSERT_TRUE(row) << "the challenger's row";
+  ASSERT_EQ(row->type(), view::pvp::PVPRoleComponents::FIGHT_PLAYER);
+  tapAt(*row, 300, 40);
+  std::shared_ptr<view::game::GameFormation> formation;
+  runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
+  ASSERT_TRUE(formation) << "the formation";
+  EXPECT_EQ(info().FightType(), 1);
+  EXPECT_EQ(app::AllData::getInstance().sys().asTemp().PvPFightID(), kChallenger);
+  settled(*formation);
+  tapAt(*formation->startButton(), 20, 10);
+
+  // The fight replays through the battle screen and ends on the duel result.
+  std::shared_ptr<view::battle::PVPOver> result;
+  bool fought = false;
+  runUntil([&] {
+    fought = fought || static_cast<bool>(onStage<view::game::GameHome>());
+    return (result = onStage<view::battle::PVPOver>()) && result->buttons()[2];
+  }, 4 * kRoadFrames);
+  ASSERT_TRUE(result) << "the duel result";
+  EXPECT_TRUE(fought) << "the battle screen replayed the fight";
+  EXPECT_TRUE(result->victory());
+  EXPECT_EQ(result->opponentName(), "青衫客");
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "83"), 1) << "the duel is sent once";
+  settled(*result);
+  tapAt(*result->buttons()[2], 20, 10);
+
+  // Back in the arena, which fetches the ladder again: the server's new rank and streak.
+  runUntil([&] {
+    auto p = onStage<view::pvp::PvpPanel>();
+    return p && !p->arena()->rows().empty() && info().userPVPData().rank() == 9;
+  }, kRoadFrames);
+  panel = onStage<view::pvp::PvpPanel>();
+  ASSERT_TRUE(panel) << "the arena again";
+  settled(*panel);
+  dismissNotices();
+  const rt::Value arena = arenaOf(*server_);
+  const uint32_t serverRank = devserver::at(devserver::at(arena, "self"), "miRank").toUint32();
+  EXPECT_EQ(serverRank, 8u) << "the server's 0-based rank";
+  EXPECT_EQ(info().userPVPData().rank(), serverRank + 1);
+  EXPECT_EQ(info().userPVPData().winningStreak(), 3u);
+  EXPECT_TRUE(shows(panel->arena()->rankText(), "PVP00128", {rt::Value(9.0)})) << "the rank shown";
+  EXPECT_TRUE(shows(panel->arena()->streakText(), "PVP00029", {rt::Value(3.0)})) << "the streak shown";
+  auto beaten = rowOf(*panel, kChallenger);
+  ASSERT_TRUE(beaten);
+  EXPECT_EQ(beaten->data().rank(), 12u) << "the beaten challenger takes the old rank";
+
+  const rt::Value player = devserver::at(server_->sample(), "player");
+  EXPECT_EQ(info().user().energy(), devserver::at(player, "miEnergy").toUint32());
+  EXPECT_LT(info().user().energy(), energyBefore) << "the duel costs energy";
+  EXPECT_EQ(info().user().honor(), devserver::at(player, "miHonour").toUint32());
+  EXPECT_GT(info().user().honor(), honourBefore) << "the duel's honour is credited";
+  all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "81"), 2) << "the ladder before and after";
+  EXPECT_EQ(errors(), "");
+}
+
+}  // namespace
