@@ -12,6 +12,7 @@
 #include "game/model/info_arena.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/components/GameAlert.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/pvp/PVPRoleComponents.h"
 #include "game/view/pvp/PvpPanel.h"
@@ -47,6 +48,50 @@ const rt::Value& arenaOf(devserver::DevServer& server) {
 
 class ArenaDuel : public RunningArenaTest {
  protected:
+  // Logs in above the arena's level and waits until the home screen stands, slid in.
+  void homeAtArenaLevel() {
+    start(arenaLevelSample());
+    loginRoad();
+    untilRequested(kMailPoll);
+    auto strip = named("team1");
+    runUntil([&] { return strip && strip->localToGlobal({0, 0}).x >= 0; }, kRoadFrames);
+    frames(10);
+  }
+  // Taps a challenger's row and the formation's start.
+  void challenge(const view::pvp::PvpPanel& panel, uint32_t user) {
+    auto row = rowOf(panel, user);
+    ASSERT_TRUE(row) << "the challenger's row";
+    ASSERT_EQ(row->type(), view::pvp::PVPRoleComponents::FIGHT_PLAYER);
+    tapAt(*row, 300, 40);
+    std::shared_ptr<view::game::GameFormation> formation;
+    runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
+    ASSERT_TRUE(formation) << "the formation";
+    EXPECT_EQ(info().FightType(), 1);
+    EXPECT_EQ(app::AllData::getInstance().sys().asTemp().PvPFightID(), user);
+    settled(*formation);
+    tapAt(*formation->startButton(), 20, 10);
+  }
+  // The fight replayed through the battle screen up to the duel result.
+  std::shared_ptr<view::battle::PVPOver> duelResult() {
+    std::shared_ptr<view::battle::PVPOver> result;
+    bool fought = false;
+    runUntil([&] {
+      fought = fought || static_cast<bool>(onStage<view::game::GameHome>());
+      return (result = onStage<view::battle::PVPOver>()) && result->buttons()[2];
+    }, 4 * kRoadFrames);
+    EXPECT_TRUE(result) << "the duel result";
+    EXPECT_TRUE(fought) << "the battle screen replayed the fight";
+    if (result) settled(*result);
+    return result;
+  }
+  std::shared_ptr<view::pvp::PvpPanel> backToArena(const view::battle::PVPOver& result) {
+    tapAt(*result.buttons()[2], 20, 10);
+    std::shared_ptr<view::pvp::PvpPanel> panel;
+    runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !panel->arena()->rows().empty(); }, kRoadFrames);
+    EXPECT_TRUE(panel) << "the arena again";
+    if (panel) settled(*panel);
+    return panel;
+  }
   // The home screen stands; the bottom bar's arena tab is tapped until the ladder shows its rows.
   std::shared_ptr<view::pvp::PvpPanel> openArena() {
     auto bar = onStage<view::MenuEnd>();
@@ -83,14 +128,9 @@ class ArenaDuel : public RunningArenaTest {
 };
 
 TEST_F(ArenaDuel, AChallengerIsFoughtThroughTheBattleAndTheArenaShowsTheServersNewStanding) {
-  start(arenaLevelSample());
-  loginRoad();
-  untilRequested(kMailPoll);
-  auto strip = named("team1");
-  runUntil([&] { return strip && strip->localToGlobal({0, 0}).x >= 0; }, kRoadFrames);
-  frames(10);
-  const uint32_t energyBefore = info().user().energy();
-  const uint32_t honourBefore = info().user().honor();
+  homeAtArenaLevel();
+  const int32_t energyBefore = info().user().energy();
+  const int32_t honourBefore = info().user().honor();
 
   auto panel = openArena();
   ASSERT_TRUE(panel);
@@ -101,42 +141,18 @@ TEST_F(ArenaDuel, AChallengerIsFoughtThroughTheBattleAndTheArenaShowsTheServersN
 
   // The challenger ranked 9th: a win takes his rank.
   constexpr uint32_t kChallenger = 30011;
-  auto row = rowOf(*panel, kChallenger);
-  ASSERT_TRUE(row) << "the challenger's row";
-  ASSERT_EQ(row->type(), view::pvp::PVPRoleComponents::FIGHT_PLAYER);
-  tapAt(*row, 300, 40);
-  std::shared_ptr<view::game::GameFormation> formation;
-  runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
-  ASSERT_TRUE(formation) << "the formation";
-  EXPECT_EQ(info().FightType(), 1);
-  EXPECT_EQ(app::AllData::getInstance().sys().asTemp().PvPFightID(), kChallenger);
-  settled(*formation);
-  tapAt(*formation->startButton(), 20, 10);
-
-  // The fight replays through the battle screen and ends on the duel result.
-  std::shared_ptr<view::battle::PVPOver> result;
-  bool fought = false;
-  runUntil([&] {
-    fought = fought || static_cast<bool>(onStage<view::game::GameHome>());
-    return (result = onStage<view::battle::PVPOver>()) && result->buttons()[2];
-  }, 4 * kRoadFrames);
-  ASSERT_TRUE(result) << "the duel result";
-  EXPECT_TRUE(fought) << "the battle screen replayed the fight";
+  challenge(*panel, kChallenger);
+  auto result = duelResult();
+  ASSERT_TRUE(result);
   EXPECT_TRUE(result->victory());
   EXPECT_EQ(result->opponentName(), "青衫客");
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "83"), 1) << "the duel is sent once";
-  settled(*result);
-  tapAt(*result->buttons()[2], 20, 10);
 
   // Back in the arena, which fetches the ladder again: the server's new rank and streak.
-  runUntil([&] {
-    auto p = onStage<view::pvp::PvpPanel>();
-    return p && !p->arena()->rows().empty() && info().userPVPData().rank() == 9;
-  }, kRoadFrames);
-  panel = onStage<view::pvp::PvpPanel>();
-  ASSERT_TRUE(panel) << "the arena again";
-  settled(*panel);
+  panel = backToArena(*result);
+  ASSERT_TRUE(panel);
+  runUntil([&] { return info().userPVPData().rank() == 9; }, kRoadFrames);
   dismissNotices();
   const rt::Value arena = arenaOf(*server_);
   const uint32_t serverRank = devserver::at(devserver::at(arena, "self"), "miRank").toUint32();
@@ -150,12 +166,63 @@ TEST_F(ArenaDuel, AChallengerIsFoughtThroughTheBattleAndTheArenaShowsTheServersN
   EXPECT_EQ(beaten->data().rank(), 12u) << "the beaten challenger takes the old rank";
 
   const rt::Value player = devserver::at(server_->sample(), "player");
-  EXPECT_EQ(info().user().energy(), devserver::at(player, "miEnergy").toUint32());
+  EXPECT_EQ(info().user().energy(), devserver::at(player, "miEnergy").toInt32());
   EXPECT_LT(info().user().energy(), energyBefore) << "the duel costs energy";
-  EXPECT_EQ(info().user().honor(), devserver::at(player, "miHonour").toUint32());
+  EXPECT_EQ(info().user().honor(), devserver::at(player, "miHonour").toInt32());
   EXPECT_GT(info().user().honor(), honourBefore) << "the duel's honour is credited";
   all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "81"), 2) << "the ladder before and after";
+  EXPECT_EQ(errors(), "");
+}
+
+TEST_F(ArenaDuel, ALostDuelStartsTheCoolDownAndThePaidDuelSkipsIt) {
+  homeAtArenaLevel();
+  auto panel = openArena();
+  ASSERT_TRUE(panel);
+  runUntil([&] { return static_cast<bool>(onStage<ui::Alert>()); }, 60);
+  dismissNotices();
+  ASSERT_TRUE(panel->arena()->coolDownText());
+  EXPECT_EQ(panel->arena()->coolDownText()->text(), "") << "never lost: no count-down";
+
+  // The sample's strong challenger wins.
+  challenge(*panel, 30012);
+  auto result = duelResult();
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->victory());
+  EXPECT_EQ(result->opponentName(), "浪子");
+  panel = backToArena(*result);
+  ASSERT_TRUE(panel);
+  frames(40);
+  EXPECT_NE(panel->arena()->coolDownText()->text(), "") << "the cool-down counts down";
+  EXPECT_EQ(info().userPVPData().winningStreak(), 0u);
+  EXPECT_EQ(info().userPVPData().rank(), 12u);
+
+  // During the cool-down the formation offers the paid duel; agreeing fights it.
+  const double ingots = info().user().rmb();
+  challenge(*panel, 30011);
+  std::shared_ptr<view::components::GameAlert> offer;
+  runUntil([&] { return static_cast<bool>(offer = onStage<view::components::GameAlert>()); }, kRoadFrames);
+  ASSERT_TRUE(offer) << "the paid duel's offer";
+  settled(*offer);
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "83"), 1) << "no ordinary duel during the cool-down";
+  tapMiddle(*offer->button(0));
+  result = duelResult();
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->victory());
+  const rt::Value player = devserver::at(server_->sample(), "player");
+  EXPECT_EQ(info().user().rmb(), ingots - 10);
+  EXPECT_EQ(info().user().rmb(), devserver::at(player, "miMoney").toNumber());
+  panel = backToArena(*result);
+  ASSERT_TRUE(panel);
+  runUntil([&] { return info().userPVPData().rank() == 9; }, kRoadFrames);
+  dismissNotices();
+  EXPECT_EQ(info().userPVPData().rank(), 9u);
+  EXPECT_EQ(info().userPVPData().winningStreak(), 1u);
+  frames(40);
+  EXPECT_EQ(panel->arena()->coolDownText()->text(), "") << "the win ended the cool-down";
+  all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "83"), 2) << "the lost duel and the paid one";
   EXPECT_EQ(errors(), "");
 }
 

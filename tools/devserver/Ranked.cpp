@@ -229,6 +229,8 @@ void answerRanked(DevServer& server) {
         opponent->set("miRank", static_cast<double>(own));
       }
       self.set("miWinningStreak", static_cast<double>(self.get("miWinningStreak").toUint32() + 1));
+      // A win ends the cool-down, as the client's duel clears its end.
+      arena->set("lostAt", rt::Value::null());
     } else {
       self.set("miWinningStreak", 0);
       arena->set("lostAt", static_cast<double>(nowSeconds()));

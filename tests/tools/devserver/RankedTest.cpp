@@ -112,6 +112,8 @@ TEST_F(RankedTest, ALostDuelKeepsTheRankEndsTheStreakAndStartsTheCoolDownThatOnl
   EXPECT_EQ(paid.miResult, 0u);
   EXPECT_EQ(paid.miCombatResult, 3u);
   EXPECT_EQ(held("miMoney"), ingots - 10) << "the paid duel's ingots";
+  EXPECT_GE(ladder().moSelfPvpInfo->miCD, 600u) << "the win ends the cool-down";
+  EXPECT_EQ(duel(30011).miResult, 0u);
 }
 
 }  // namespace
