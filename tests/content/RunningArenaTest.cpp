@@ -1,6 +1,9 @@
-// An arena duel on the running program, tapped as a player taps it, against the development server: the
-// arena opened from the bottom bar, a challenger picked, the formation's start, the fight replayed to the
-// duel result, and back in the arena the rank, the streak, the energy and the honour the server now holds.
+// The arena and the world boss on the running program, tapped as a player taps them, against the development
+// server. A duel: the arena opened from the bottom bar, a challenger picked, the formation's start, the fight
+// replayed to the duel result, and back in the arena the rank, the streak, the energy and the honour the
+// server now holds; a lost duel's cool-down and the paid duel that skips it. A world-boss attack: the screen
+// opened from the home screen's entrance, the fight through the formation and the victory screen, and back
+// on the screen the boss's hit points, the own damage and place and the cool-down the server now holds.
 
 #include <gtest/gtest.h>
 
@@ -9,14 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "game/handle/WorldBossManager.h"
 #include "game/model/info_arena.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/components/GameAlert.h"
+#include "game/view/home/Index.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/pvp/PVPRoleComponents.h"
 #include "game/view/pvp/PvpPanel.h"
 #include "game/view/pvp/WuShenTan.h"
+#include "game/view/worldboss/HurtPlayerComponent.h"
+#include "game/view/worldboss/WorldBossPanel.h"
 #include "tests/content/ProgramFixture.h"
 #include "tools/devserver/Sample.h"
 #include "ui/display/BitmapText.h"
@@ -25,6 +32,7 @@
 // Last: the battle folder's namespace view::game would hide ::game from the headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/GameHome.h"
+#include "game/view/game/GameOverWin.h"
 #include "game/view/game/PVPOver.h"
 
 namespace {
@@ -32,13 +40,14 @@ namespace {
 using namespace program_testing;
 using RunningArenaTest = ProgramTest;
 
-// The sample player raised past the arena tab's level.
-devserver::DevServer::Player arenaLevelSample() {
+// The sample player raised to `level`: the arena tab opens at 18, the world boss's entrance shows from 30.
+devserver::DevServer::Player sampleAt(int level) {
   auto player = sample();
-  player.data.asObject()->get("roles").asArray()->get(0).asObject()->set("miUserLv", 20);
-  objectAt(player.data, "player").set("miLv", 20);
+  player.data.asObject()->get("roles").asArray()->get(0).asObject()->set("miUserLv", level);
+  objectAt(player.data, "player").set("miLv", level);
   return player;
 }
+constexpr int kArenaLevel = 20, kWorldBossLevel = 30;
 
 const rt::Value& arenaOf(devserver::DevServer& server) {
   static rt::Value arena;
@@ -46,11 +55,11 @@ const rt::Value& arenaOf(devserver::DevServer& server) {
   return arena;
 }
 
-class ArenaDuel : public RunningArenaTest {
+class RunningRanked : public RunningArenaTest {
  protected:
-  // Logs in above the arena's level and waits until the home screen stands, slid in.
-  void homeAtArenaLevel() {
-    start(arenaLevelSample());
+  // Logs in at `level` and waits until the home screen stands, slid in.
+  void homeAt(int level = kArenaLevel) {
+    start(sampleAt(level));
     loginRoad();
     untilRequested(kMailPoll);
     auto strip = named("team1");
@@ -127,8 +136,8 @@ class ArenaDuel : public RunningArenaTest {
   }
 };
 
-TEST_F(ArenaDuel, AChallengerIsFoughtThroughTheBattleAndTheArenaShowsTheServersNewStanding) {
-  homeAtArenaLevel();
+TEST_F(RunningRanked, ArenaDuelAChallengerIsFoughtThroughTheBattleAndTheArenaShowsTheServersNewStanding) {
+  homeAt();
   const int32_t energyBefore = info().user().energy();
   const int32_t honourBefore = info().user().honor();
 
@@ -175,8 +184,8 @@ TEST_F(ArenaDuel, AChallengerIsFoughtThroughTheBattleAndTheArenaShowsTheServersN
   EXPECT_EQ(errors(), "");
 }
 
-TEST_F(ArenaDuel, ALostDuelStartsTheCoolDownAndThePaidDuelSkipsIt) {
-  homeAtArenaLevel();
+TEST_F(RunningRanked, ArenaDuelALostDuelStartsTheCoolDownAndThePaidDuelSkipsIt) {
+  homeAt();
   auto panel = openArena();
   ASSERT_TRUE(panel);
   runUntil([&] { return static_cast<bool>(onStage<ui::Alert>()); }, 60);
@@ -223,6 +232,76 @@ TEST_F(ArenaDuel, ALostDuelStartsTheCoolDownAndThePaidDuelSkipsIt) {
   EXPECT_EQ(panel->arena()->coolDownText()->text(), "") << "the win ended the cool-down";
   all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "83"), 2) << "the lost duel and the paid one";
+  EXPECT_EQ(errors(), "");
+}
+
+TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheServersNewBossState) {
+  homeAt(kWorldBossLevel);
+  std::shared_ptr<view::home::Index> home;
+  runUntil([&] { return (home = onStage<view::home::Index>()) && home->worldBoss(); }, kRoadFrames);
+  ASSERT_TRUE(home && home->worldBoss()) << "the world boss's entrance";
+  settled(*home);
+  tapMiddle(*home->worldBoss());
+  std::shared_ptr<view::worldboss::WorldBossPanel> boss;
+  auto hasRanking = [&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); };
+  runUntil(hasRanking, kRoadFrames);
+  ASSERT_TRUE(boss && !boss->rows().empty()) << "the boss and its ranking";
+  settled(*boss);
+  const rt::Value serverBoss = devserver::at(server_->sample(), "worldBoss");
+  EXPECT_EQ(boss->gate(), devserver::at(serverBoss, "gate").toUint32());
+  const int64_t hpBefore = devserver::wholeNumber(devserver::at(serverBoss, "hp"));
+  EXPECT_EQ(boss->rows()[0]->kind(), view::worldboss::HurtPlayerComponent::OWN);
+  EXPECT_EQ(boss->rows()[0]->place(), 0u) << "not yet in the ranking";
+  EXPECT_FALSE(boss->coolDownRunning());
+  const int32_t powerBefore = info().user().power();
+
+  ASSERT_TRUE(boss->fightButton() && boss->fightButton()->enabled());
+  tapMiddle(*boss->fightButton());
+  std::shared_ptr<view::game::GameFormation> formation;
+  runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
+  ASSERT_TRUE(formation) << "the formation";
+  EXPECT_EQ(info().FightType(), 3);
+  settled(*formation);
+  tapAt(*formation->startButton(), 20, 10);
+
+  // The fight replays through the battle screen and ends on the victory screen, whose exit leads back.
+  std::shared_ptr<view::battle::GameOverWin> won;
+  bool fought = false;
+  runUntil([&] {
+    fought = fought || static_cast<bool>(onStage<view::game::GameHome>());
+    return (won = onStage<view::battle::GameOverWin>()) && won->exitButton() && won->exitButton()->parent();
+  }, 4 * kRoadFrames);
+  ASSERT_TRUE(won) << "the victory screen";
+  EXPECT_TRUE(fought) << "the battle screen replayed the fight";
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "216"), 1) << "the attack is sent once";
+  settled(*won);
+  frames(120);
+  tapMiddle(*won->exitButton());
+
+  // Back on the boss screen, which asks for the boss again: the server's hit points, damage and cool-down.
+  runUntil([&] {
+    return hasRanking() && boss->rows()[0]->place() != 0 && boss->coolDownRunning();
+  }, kRoadFrames);
+  ASSERT_TRUE(boss) << "the boss screen again";
+  settled(*boss);
+  const int64_t hpAfter = devserver::wholeNumber(devserver::at(serverBoss, "hp"));
+  EXPECT_LT(hpAfter, hpBefore) << "the attack struck the boss";
+  auto info214 = handle::WorldBossManager::bossInfo();
+  ASSERT_TRUE(info214);
+  EXPECT_EQ(info214->miBosCurHP, hpAfter);
+  EXPECT_EQ(info214->miTotalDamage, hpBefore - hpAfter);
+  // The ranking by damage: the sample's four others, the player 4th with his one strike.
+  const auto rows = boss->rows();
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0]->place(), 4u);
+  EXPECT_EQ(rows[4]->place(), 4u);
+  EXPECT_TRUE(boss->coolDownRunning()) << "the server's cool-down after a fight";
+  EXPECT_TRUE(boss->coolDownText()) << "the cool-down's text";
+  EXPECT_EQ(info().user().power(), devserver::at(devserver::at(server_->sample(), "player"), "miSpirit").toInt32());
+  EXPECT_LT(info().user().power(), powerBefore) << "the fight costs power";
+  all = requests();
+  EXPECT_GE(std::count(all.begin(), all.end(), "214"), 2) << "the boss before and after";
   EXPECT_EQ(errors(), "");
 }
 
