@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "tools/devserver/Sample.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/AlertSkin.h"
 #include "ui/language/LanguageManage.h"
 // Last: the battle folder's namespace view::game would hide ::game from the headers above.
 #include "game/view/game/GameFormation.h"
@@ -128,6 +130,14 @@ class RunningRanked : public RunningArenaTest {
     const bool same = made && made->bitmapData() == label->bitmapData();
     ui::language().removeBitmapText(made);
     return same;
+  }
+  // The skin of the message box that comes up next.
+  std::shared_ptr<ui::AlertSkin> alertSkin() {
+    std::shared_ptr<ui::Alert> alert;
+    runUntil([&] { return static_cast<bool>(alert = onStage<ui::Alert>()); }, kRoadFrames);
+    if (!alert) return nullptr;
+    settled(*alert);
+    return std::dynamic_pointer_cast<ui::AlertSkin>(alert->skin());
   }
   std::shared_ptr<view::pvp::PVPRoleComponents> rowOf(const view::pvp::PvpPanel& panel, uint32_t user) {
     for (const auto& r : panel.arena()->rows())
@@ -302,6 +312,61 @@ TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheS
   EXPECT_LT(info().user().power(), powerBefore) << "the fight costs power";
   all = requests();
   EXPECT_GE(std::count(all.begin(), all.end(), "214"), 2) << "the boss before and after";
+  EXPECT_EQ(errors(), "");
+}
+
+TEST_F(RunningRanked, WorldBossStepIsBoughtAndTheCoolDownSkippedForIngots) {
+  // The player fought the boss a moment ago: its cool-down runs.
+  auto player = sampleAt(kWorldBossLevel);
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  objectAt(player.data, "worldBoss").set("lastFight", static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(now).count()));
+  start(std::move(player));
+  loginRoad();
+  untilRequested(kMailPoll);
+  std::shared_ptr<view::home::Index> home;
+  runUntil([&] { return (home = onStage<view::home::Index>()) && home->worldBoss(); }, kRoadFrames);
+  ASSERT_TRUE(home && home->worldBoss()) << "the world boss's entrance";
+  settled(*home);
+  tapMiddle(*home->worldBoss());
+  std::shared_ptr<view::worldboss::WorldBossPanel> boss;
+  runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); }, kRoadFrames);
+  ASSERT_TRUE(boss && !boss->rows().empty()) << "the boss";
+  settled(*boss);
+  EXPECT_TRUE(boss->coolDownRunning());
+  const rt::Value serverPlayer = devserver::at(server_->sample(), "player");
+  const rt::Value serverBoss = devserver::at(server_->sample(), "worldBoss");
+
+  // One encourage step, paid in honour.
+  const int32_t honour = info().user().honor();
+  tapMiddle(*boss->encourageButton());
+  auto offer = alertSkin();
+  ASSERT_TRUE(offer && offer->btYes() && offer->btYes()->parent()) << "the step's offer";
+  tapMiddle(*offer->btYes());
+  runUntil([&] { return devserver::wholeNumber(devserver::at(serverBoss, "steps")) == 1 && info().user().honor() != honour; },
+           kRoadFrames);
+  EXPECT_EQ(handle::WorldBossManager::bossInfo()->miBufferTimes, 1);
+  EXPECT_EQ(info().user().honor(), honour - 20) << "the content's step price";
+  EXPECT_EQ(info().user().honor(), devserver::at(serverPlayer, "miHonour").toInt32());
+
+  // During the cool-down the fight button offers the 30-ingot skip; paying fights at once.
+  const double ingots = info().user().rmb();
+  tapMiddle(*boss->fightButton());
+  auto skip = alertSkin();
+  ASSERT_TRUE(skip && skip->btYes() && skip->btYes()->parent()) << "the paid skip's offer";
+  tapMiddle(*skip->btYes());
+  std::shared_ptr<view::game::GameFormation> formation;
+  runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
+  ASSERT_TRUE(formation) << "the formation";
+  settled(*formation);
+  tapAt(*formation->startButton(), 20, 10);
+  std::shared_ptr<view::battle::GameOverWin> won;
+  runUntil([&] { return (won = onStage<view::battle::GameOverWin>()) && won->exitButton() && won->exitButton()->parent(); },
+           4 * kRoadFrames);
+  ASSERT_TRUE(won) << "the victory screen";
+  EXPECT_EQ(info().user().rmb(), ingots - 30);
+  EXPECT_EQ(info().user().rmb(), devserver::at(serverPlayer, "miMoney").toNumber());
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "216"), 1) << "the paid start is sent once";
   EXPECT_EQ(errors(), "");
 }
 
