@@ -23,6 +23,7 @@
 #include "game/view/pvp/PVPRoleComponents.h"
 #include "game/view/pvp/PvpPanel.h"
 #include "game/view/pvp/WuShenTan.h"
+#include "game/view/pvp/ZhenRongCompare.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "tests/content/ProgramFixture.h"
@@ -167,6 +168,23 @@ TEST_F(RunningRanked, ArenaDuelAChallengerIsFoughtThroughTheBattleAndTheArenaSho
   EXPECT_EQ(result->opponentName(), "青衫客");
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "83"), 1) << "the duel is sent once";
+
+  // The result's comparison shows the opponent's army the duel brought, without asking for it.
+  tapAt(*result->buttons()[1], 20, 10);
+  std::shared_ptr<view::pvp::ZhenRongCompare> compare;
+  runUntil([&] { return static_cast<bool>(compare = onStage<view::pvp::ZhenRongCompare>()); }, kRoadFrames);
+  ASSERT_TRUE(compare) << "the comparison";
+  settled(*compare);
+  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(compare->ownColumn()).empty());
+  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(compare->otherColumn()).empty());
+  all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "110"), 0) << "the army came with the duel";
+  auto back = compare->getChildByName("back");
+  ASSERT_TRUE(back);
+  tapAt(*back, 10, 10);
+  runUntil([&] { return !compare->parent(); }, kRoadFrames);
+  EXPECT_FALSE(compare->parent()) << "the comparison closed over the result";
+  ASSERT_TRUE(result->parent());
 
   // Back in the arena, which fetches the ladder again: the server's new rank and streak.
   panel = backToArena(*result);

@@ -237,6 +237,8 @@ void answerRanked(DevServer& server) {
     }
     rs.moAward = payAward(server, arena->get(won ? "winAward" : "lossAward"));
     const rt::Value battle = at(server.sample(), "battle");
+    // The opponent's army, which the client caches for the comparison, with the sample's fighters.
+    armyOf(*opponent, *rs.moDetailArmy);
     rs.moDetailArmy->moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(arrayAt(battle, "enemies"));
     rs.moDetailArmy->miOppositeCount = static_cast<uint8_t>(rs.moDetailArmy->moOpposites->size());
     const uint32_t rounds = std::max<uint32_t>(1, at(battle, "rounds").toUint32());

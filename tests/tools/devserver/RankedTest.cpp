@@ -72,6 +72,7 @@ TEST_F(RankedTest, AWonDuelTakesTheBetterRankAndAnUnknownOpponentIsRefused) {
   EXPECT_EQ(duel.miResult, 0u);
   EXPECT_FALSE(duel.moRound->empty());
   EXPECT_FALSE(duel.moDetailArmy->moOpposites->empty());
+  EXPECT_FALSE(duel.moDetailArmy->moCards->empty()) << "the opponent's cards, for the comparison";
   const auto after = ladder();
   EXPECT_EQ(after.moSelfPvpInfo->miRank, above->miRank);
   EXPECT_EQ(after.moSelfPvpInfo->miWinningStreak, before.moSelfPvpInfo->miWinningStreak + 1);
