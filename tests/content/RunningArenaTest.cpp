@@ -186,6 +186,19 @@ TEST_F(RunningRanked, ArenaDuelAChallengerIsFoughtThroughTheBattleAndTheArenaSho
   EXPECT_FALSE(compare->parent()) << "the comparison closed over the result";
   ASSERT_TRUE(result->parent());
 
+  // The replay plays the same fight again and credits nothing again.
+  const int32_t honourWon = info().user().honor();
+  EXPECT_GT(honourWon, honourBefore);
+  tapAt(*result->buttons()[0], 20, 10);
+  runUntil([&] { return !result->parent(); }, kRoadFrames);
+  result = duelResult();
+  ASSERT_TRUE(result) << "the replay's result";
+  EXPECT_TRUE(result->victory());
+  EXPECT_EQ(result->opponentName(), "青衫客");
+  EXPECT_EQ(info().user().honor(), honourWon) << "a replay credits nothing";
+  all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "83"), 1) << "a replay asks for nothing";
+
   // Back in the arena, which fetches the ladder again: the server's new rank and streak.
   panel = backToArena(*result);
   ASSERT_TRUE(panel);
@@ -209,6 +222,32 @@ TEST_F(RunningRanked, ArenaDuelAChallengerIsFoughtThroughTheBattleAndTheArenaSho
   EXPECT_GT(info().user().honor(), honourBefore) << "the duel's honour is credited";
   all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "81"), 2) << "the ladder before and after";
+  EXPECT_EQ(errors(), "");
+}
+
+TEST_F(RunningRanked, ArenaRankRewardIsClaimedOnceAndKeptByTheServer) {
+  homeAt();
+  EXPECT_TRUE(info().user().PVPRewarded()) << "the login tells of the waiting reward";
+  const double silver = info().user().gold();
+  auto panel = openArena();
+  ASSERT_TRUE(panel);
+  runUntil([&] { return static_cast<bool>(onStage<ui::Alert>()); }, 60);
+  dismissNotices();
+  auto button = panel->arena()->rewardButton();
+  ASSERT_TRUE(button && button->parent()) << "the reward button";
+  tapMiddle(*button);
+  runUntil([&] { return info().userPVPData().awarded() == 1; }, kRoadFrames);
+  EXPECT_EQ(info().userPVPData().awarded(), 1u);
+  EXPECT_FALSE(info().user().PVPRewarded());
+  EXPECT_FALSE(panel->arena()->rewardButton() && panel->arena()->rewardButton()->parent()) << "the button goes";
+  frames(60);
+  dismissNotices();
+  const rt::Value player = devserver::at(server_->sample(), "player");
+  EXPECT_EQ(info().user().gold(), silver + 5000) << "the reward's silver";
+  EXPECT_EQ(info().user().gold(), devserver::at(player, "miGold").toNumber());
+  EXPECT_EQ(devserver::at(devserver::at(arenaOf(*server_), "self"), "mbAwarded").toUint32(), 1u);
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "114"), 1) << "claimed once";
   EXPECT_EQ(errors(), "");
 }
 

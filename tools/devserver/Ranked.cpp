@@ -25,6 +25,8 @@ namespace net = game::net;
 
 // The rank reward was taken already.
 constexpr uint32_t kAlreadyAwarded = 0x80002730;
+// The login's operation bit of a rank reward waiting.
+constexpr uint32_t kRewardWaitingBit = 8;
 // The opponent is not on the ladder.
 constexpr uint32_t kNoSuchOpponent = 0x80002731;
 // An ordinary duel asked for while the cool-down of a lost duel runs.
@@ -193,6 +195,9 @@ void answerRanked(DevServer& server) {
       return;
     }
     self.set("mbAwarded", 1);
+    // The next login no longer tells of a waiting reward.
+    if (rt::Object* root = server.sample().asObject())
+      root->set("operationType", static_cast<double>(root->get("operationType").toUint32() & ~kRewardWaitingBit));
     rs.miResult = 0;
     rs.miRank = rq.miRank;
     rs.moAward = payAward(server, arena->get("award"));

@@ -51,6 +51,7 @@ TEST_F(RankedTest, TheLadderCarriesTheOwnRecordTopPlayersAndChallengersWithThePl
 
 TEST_F(RankedTest, TheRankRewardIsPaidOnce) {
   const int64_t silver = held("miGold");
+  ASSERT_NE(at(server_.sample(), "operationType").toUint32() & 8, 0u) << "the sample's reward waits";
   net::CS_PACK_PVP_RANK_AWARD_RQ rq;
   rq.miRank = ladder().moSelfPvpInfo->miRank + 1;
   auto first = ask<net::SC_PACK_PVP_RANK_AWARD_RS>(rq);
@@ -60,6 +61,7 @@ TEST_F(RankedTest, TheRankRewardIsPaidOnce) {
   EXPECT_NE(ask<net::SC_PACK_PVP_RANK_AWARD_RS>(rq).miResult, 0u);
   EXPECT_EQ(ladder().moSelfPvpInfo->mbAwarded, 1u);
   EXPECT_EQ(held("miGold"), silver + 5000) << "the reward's silver is kept, once";
+  EXPECT_EQ(at(server_.sample(), "operationType").toUint32() & 8, 0u) << "no reward waits at the next login";
 }
 
 TEST_F(RankedTest, AWonDuelTakesTheBetterRankAndAnUnknownOpponentIsRefused) {
