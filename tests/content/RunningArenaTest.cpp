@@ -272,6 +272,7 @@ TEST_F(RunningRanked, ArenaDuelALostDuelStartsTheCoolDownAndThePaidDuelSkipsIt) 
   EXPECT_NE(panel->arena()->coolDownText()->text(), "") << "the cool-down counts down";
   EXPECT_EQ(info().userPVPData().winningStreak(), 0u);
   EXPECT_EQ(info().userPVPData().rank(), 12u);
+  EXPECT_TRUE(shows(panel->arena()->streakText(), "PVP00029", {rt::Value(0.0)})) << "the streak ended";
 
   // During the cool-down the formation offers the paid duel; agreeing fights it.
   const double ingots = info().user().rmb();
