@@ -1,9 +1,10 @@
 // The arena and the world boss on the running program, tapped as a player taps them, against the development
 // server. A duel: the arena opened from the bottom bar, a challenger picked, the formation's start, the fight
-// replayed to the duel result, and back in the arena the rank, the streak, the energy and the honour the
-// server now holds; a lost duel's cool-down and the paid duel that skips it. A world-boss attack: the screen
-// opened from the home screen's entrance, the fight through the formation and the victory screen, and back
-// on the screen the boss's hit points, the own damage and place and the cool-down the server now holds.
+// replayed to the duel result (its comparison and its replay), and back in the arena the rank, the streak,
+// the energy and the honour the server now holds; a lost duel's cool-down and the paid duel that skips it;
+// the rank reward claimed. A world-boss attack: the screen opened from the home screen's entrance, the fight
+// through the formation and the victory screen, and back on the screen the boss's hit points, the own damage
+// and place and the cool-down the server now holds; an encourage step and the paid cool-down skip.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,6 @@
 namespace {
 
 using namespace program_testing;
-using RunningArenaTest = ProgramTest;
 
 // The sample player raised to `level`: the arena tab opens at 18, the world boss's entrance shows from 30.
 devserver::DevServer::Player sampleAt(int level) {
@@ -52,13 +52,9 @@ devserver::DevServer::Player sampleAt(int level) {
 }
 constexpr int kArenaLevel = 20, kWorldBossLevel = 30;
 
-const rt::Value& arenaOf(devserver::DevServer& server) {
-  static rt::Value arena;
-  arena = devserver::at(devserver::at(server.sample(), "ranked"), "arena");
-  return arena;
-}
+rt::Value arenaOf(devserver::DevServer& server) { return devserver::at(devserver::at(server.sample(), "ranked"), "arena"); }
 
-class RunningRanked : public RunningArenaTest {
+class RunningRanked : public ProgramTest {
  protected:
   // Logs in at `level` and waits until the home screen stands, slid in.
   void homeAt(int level = kArenaLevel) {
