@@ -48,7 +48,7 @@ std::shared_ptr<Controller> makeControlPK(MainFrame& frame, ControllerStart&) {
   auto& all = AllData::getInstance();
   game::control::ControlPK::Hooks hooks{fetchHooks(), {}};
   hooks.storeOpponentArmy = [&frame](uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) {
-    if (auto& handlers = frame.neighbours().handlers) handlers->storeOpponentArmy(userId, std::move(army));
+    if (auto& handlers = frame.neighbours().handlers) handlers->fileDuelArmy(userId, std::move(army));
   };
   return keep(game::control::ControlPK::create(frame.loop(), all.info(), all.sys(), std::move(hooks)));
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/value/Function.h"
@@ -32,6 +33,10 @@ class ArmyCache {
  public:
   virtual ~ArmyCache() = default;
   virtual void storeOpponentArmy(uint32_t userId, std::shared_ptr<net::Stru_PLAYER_DETAIL_ARMY> army) = 0;
+  // A duel's army joins the player's cached entry, which keeps what the arena list told of him.
+  virtual void fileDuelArmy(uint32_t userId, std::shared_ptr<net::Stru_PLAYER_DETAIL_ARMY> army) {
+    storeOpponentArmy(userId, std::move(army));
+  }
 };
 
 // The guild-war state: dropped after a fight, read by the war-ticket purchase (null while none is known).

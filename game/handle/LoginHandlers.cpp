@@ -70,6 +70,16 @@ void LoginHandlers::storeOpponentArmy(uint32_t userId, std::shared_ptr<game::net
   PVPDataManager::addArmyData(std::move(entry));
 }
 
+void LoginHandlers::fileDuelArmy(uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) {
+  auto entry = PVPDataManager::getArmyDataByID(userId);
+  if (!entry) {
+    entry = std::make_shared<ArmyData>();
+    entry->userID = userId;
+    PVPDataManager::addArmyData(entry);
+  }
+  entry->army = std::move(army);
+}
+
 void LoginHandlers::clearGuildWarInfo() { BangZhanManager::bangzhanInfo().reset(); }
 
 game::net::SC_PACK_GUILD_FIGHTING_INFO_RS* LoginHandlers::guildWarInfo() { return BangZhanManager::bangzhanInfo().get(); }

@@ -59,6 +59,7 @@ class LoginHandlers final : public game::control::LoginHandlers {
   }
 
   void storeOpponentArmy(uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) override;
+  void fileDuelArmy(uint32_t userId, std::shared_ptr<game::net::Stru_PLAYER_DETAIL_ARMY> army) override;
   void clearGuildWarInfo() override;
   game::net::SC_PACK_GUILD_FIGHTING_INFO_RS* guildWarInfo() override;
   void powerTimeOut() override;

@@ -1,6 +1,7 @@
-// The development server's arena: the ladder list, the rank reward and duels the player wins. The sample's
-// "ranked" holds the player's own arena record, the top players, the challengers and the reward paid; the
-// server keeps the ranks, the streak, the reward taken and the energy spent for the run.
+// The development server's arena: the ladder list, the rank reward and the duels. The sample's "ranked" holds
+// the player's own arena record, the top players, the challengers, the rank reward and the awards of a won
+// and a lost duel; a challenger marked "strong" wins. The server keeps the ranks, the streak, the moment of
+// the last lost duel, the reward taken, the awards paid and the energy spent for the run.
 
 #include <algorithm>
 #include <chrono>
@@ -24,13 +25,18 @@ namespace net = game::net;
 
 // The rank reward was taken already.
 constexpr uint32_t kAlreadyAwarded = 0x80002730;
+// The login's operation bit of a rank reward waiting.
+constexpr uint32_t kRewardWaitingBit = 8;
 // The opponent is not on the ladder.
 constexpr uint32_t kNoSuchOpponent = 0x80002731;
-constexpr uint8_t kVictory = 3;
+// An ordinary duel asked for while the cool-down of a lost duel runs.
+constexpr uint32_t kCoolDownRunning = 2147543665u;
+constexpr uint8_t kVictory = 3, kDefeat = 1;
 constexpr uint8_t kHpChange = 3;
 constexpr uint8_t kMarker = 0;
 constexpr uint8_t kFirstEnemySlot = 128;
 constexpr int32_t kDuelEnergy = 2;
+constexpr int64_t kPaidDuelIngots = 10;
 // Seconds since the last lost duel when the player never lost one: past any cool-down.
 constexpr uint32_t kLongAgo = 86400;
 
@@ -102,10 +108,29 @@ std::shared_ptr<net::Stru_COMBAT_ROUND> strike(uint8_t enemySlot, int32_t damage
   return round;
 }
 
-std::shared_ptr<net::Stru_AWARD_INFO> awardOf(const rt::Value& award) {
+// The player record field a value kind of an award moves, or "".
+std::string_view playerFieldOf(uint32_t kind) {
+  switch (kind) {
+    case 4: return "miGold";
+    case 10: return "miMoney";
+    case 11: return "miReputation";
+    case 12: return "miHonour";
+    default: return "";
+  }
+}
+
+// The award record, its values also credited to the player's state, so the next login hands them back.
+std::shared_ptr<net::Stru_AWARD_INFO> payAward(DevServer& server, const rt::Value& award) {
   auto record = std::make_shared<net::Stru_AWARD_INFO>();
   record->moAwardValueList = recordsOf<net::Stru_ACTION_PROPERTY_CHG>(arrayAt(award, "moAwardValueList"));
   record->miAwardValueCount = static_cast<uint8_t>(record->moAwardValueList->size());
+  rt::Object* player = at(server.sample(), "player").asObject();
+  for (const auto& value : *record->moAwardValueList) {
+    const std::string_view field = playerFieldOf(value->miChgPropertyType);
+    if (!player || field.empty()) continue;
+    const int64_t now = wholeNumber(player->get(field));
+    player->set(field, static_cast<double>(std::max<int64_t>(0, now + value->miTargetValue)));
+  }
   return record;
 }
 
@@ -170,9 +195,12 @@ void answerRanked(DevServer& server) {
       return;
     }
     self.set("mbAwarded", 1);
+    // The next login no longer tells of a waiting reward.
+    if (rt::Object* root = server.sample().asObject())
+      root->set("operationType", static_cast<double>(root->get("operationType").toUint32() & ~kRewardWaitingBit));
     rs.miResult = 0;
     rs.miRank = rq.miRank;
-    rs.moAward = awardOf(arena->get("award"));
+    rs.moAward = payAward(server, arena->get("award"));
   });
 
   server.answer<net::CS_PACK_PLAYER_PVP_DUEL_RQ, net::SC_PACK_PLAYER_PVP_DUEL_RS>([&server](const auto& rq, auto& rs) {
@@ -183,26 +211,50 @@ void answerRanked(DevServer& server) {
       rs.miResult = kNoSuchOpponent;
       return;
     }
-    rs.miResult = 0;
-    rs.miCombatResult = kVictory;
-    // A won duel against a better-ranked player takes that player's rank.
     rt::Object& self = selfOf(*arena);
-    const uint32_t own = self.get("miRank").toUint32(), theirs = opponent->get("miRank").toUint32();
-    if (theirs < own) {
-      self.set("miRank", static_cast<double>(theirs));
-      opponent->set("miRank", static_cast<double>(own));
+    // The cool-down after a lost duel refuses an ordinary duel; the paid one skips it.
+    const rt::Value lost = arena->get("lostAt");
+    const int64_t coolDown = wholeNumber(arena->get("coolDown"));
+    if (rq.miDuelType == 0 && !lost.isNullish() && nowSeconds() - wholeNumber(lost) < coolDown) {
+      rs.miResult = kCoolDownRunning;
+      return;
     }
-    self.set("miWinningStreak", static_cast<double>(self.get("miWinningStreak").toUint32() + 1));
+    rs.miResult = 0;
+    rt::Object* player = at(server.sample(), "player").asObject();
+    // The paid duel's ingots, as the client takes them.
+    if (rq.miDuelType == 1 && player)
+      player->set("miMoney", static_cast<double>(std::max<int64_t>(0, wholeNumber(player->get("miMoney")) - kPaidDuelIngots)));
+    const bool won = !opponent->get("strong").toBoolean();
+    rs.miCombatResult = won ? kVictory : kDefeat;
+    if (won) {
+      // A won duel against a better-ranked player takes that player's rank.
+      const uint32_t own = self.get("miRank").toUint32(), theirs = opponent->get("miRank").toUint32();
+      if (theirs < own) {
+        self.set("miRank", static_cast<double>(theirs));
+        opponent->set("miRank", static_cast<double>(own));
+      }
+      self.set("miWinningStreak", static_cast<double>(self.get("miWinningStreak").toUint32() + 1));
+      // A win ends the cool-down, as the client's duel clears its end.
+      arena->set("lostAt", rt::Value::null());
+    } else {
+      self.set("miWinningStreak", 0);
+      arena->set("lostAt", static_cast<double>(nowSeconds()));
+    }
+    rs.moAward = payAward(server, arena->get(won ? "winAward" : "lossAward"));
     const rt::Value battle = at(server.sample(), "battle");
+    // The opponent's army, which the client caches for the comparison, with the sample's fighters.
+    armyOf(*opponent, *rs.moDetailArmy);
     rs.moDetailArmy->moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(arrayAt(battle, "enemies"));
     rs.moDetailArmy->miOppositeCount = static_cast<uint8_t>(rs.moDetailArmy->moOpposites->size());
     const uint32_t rounds = std::max<uint32_t>(1, at(battle, "rounds").toUint32());
     const uint32_t enemyHp = rs.moDetailArmy->moOpposites->empty() ? 0 : (*rs.moDetailArmy->moOpposites)[0]->miHP;
     const int32_t damage = static_cast<int32_t>((enemyHp + rounds - 1) / rounds);
-    for (uint32_t i = 0; i < rounds; ++i) rs.moRound->push_back(strike(kFirstEnemySlot, damage));
+    // A lost duel leaves the opponent a tenth of his hit points.
+    const int32_t dealt = won ? damage : static_cast<int32_t>(enemyHp * 9 / 10 / rounds);
+    for (uint32_t i = 0; i < rounds; ++i) rs.moRound->push_back(strike(kFirstEnemySlot, dealt));
     rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
-    rs.miCurInstQuality = 3;
-    if (rt::Object* player = at(server.sample(), "player").asObject()) {
+    rs.miCurInstQuality = won ? 3 : 0;
+    if (player) {
       const int32_t energy = std::max(0, player->get("miEnergy").toInt32() - kDuelEnergy);
       player->set("miEnergy", energy);
       rs.miCurEnergy = static_cast<uint8_t>(std::min(energy, 255));

@@ -2,7 +2,9 @@
 // and opening window around the moment of asking, so the boss is always on), the boss's hit points, the
 // player's encourage steps and damage, the moment of his last fight and the damage ranking of the other
 // players. A fight strikes the boss for a scripted amount; the server keeps the hit points, the damage, the
-// ranking and the steps for the run.
+// ranking and the steps for the run, and takes from the player what the client takes: the gate's power for a
+// fight, the paid restart's ingots, and each step's honour or ingots at the client variables' prices (the
+// sample's "stepPercent", "stepHonour", "stepIngots" and "stepIngotsBig", by default the content's).
 
 #include <algorithm>
 #include <chrono>
@@ -27,10 +29,14 @@ namespace net = game::net;
 constexpr uint32_t kCoolDownRunning = 2147543665u;
 // No boss at that gate, or the steps are all bought.
 constexpr uint32_t kNoSuchBoss = 0x80002740, kNoMoreSteps = 0x80002741;
-constexpr uint32_t kMaxSteps = 8;
 constexpr uint8_t kVictory = 3, kHpChange = 3, kMarker = 0, kBossSlot = 128;
 constexpr int64_t kDefaultCoolDown = 60, kDefaultFightDamage = 25000;
 constexpr uint32_t kActivityRefresh = 600;
+constexpr int64_t kRestartIngots = 30;
+// The content's "encouragepercent", "encouragecost", "encouragecostgold" and "encouragecostgoldbig".
+constexpr int64_t kStepPercent = 5, kStepHonour = 20, kStepIngots = 10, kStepIngotsBig = 20;
+// From this bonus on a step costs the big price in ingots; the bonus stops at the largest.
+constexpr int64_t kBigStepBonus = 100, kLargestBonus = 160;
 
 int64_t nowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -84,6 +90,23 @@ void credit(DevServer& server, rt::Object& boss, int64_t damage) {
   auto sorted = rt::Array::create();
   for (auto& row : rows) sorted->push(row);
   boss.set("ranking", rt::Value(sorted));
+}
+
+rt::Object* playerOf(DevServer& server) { return at(server.sample(), "player").asObject(); }
+
+// Takes `amount` of the player record's `field`, at most down to 0.
+void charge(rt::Object& player, std::string_view field, int64_t amount) {
+  player.set(field, static_cast<double>(std::max<int64_t>(0, wholeNumber(player.get(field)) - amount)));
+}
+
+// The next step's price as the client reckons it: honour while the bonus is below 100 % and the honour
+// suffices, else ingots.
+void payStep(const rt::Object& boss, int64_t steps, rt::Object& player) {
+  const int64_t bonus = steps * number(boss, "stepPercent", kStepPercent);
+  const int64_t honour = number(boss, "stepHonour", kStepHonour);
+  if (bonus >= kBigStepBonus) return charge(player, "miMoney", number(boss, "stepIngotsBig", kStepIngotsBig));
+  if (wholeNumber(player.get("miHonour")) < honour) return charge(player, "miMoney", number(boss, "stepIngots", kStepIngots));
+  charge(player, "miHonour", honour);
 }
 
 std::shared_ptr<net::Stru_COMBAT_ROUND> strike(int32_t damage) {
@@ -151,10 +174,11 @@ void answerWorldBoss(DevServer& server) {
       return;
     }
     const int64_t steps = number(*boss, "steps");
-    if (steps >= kMaxSteps) {
+    if (steps * std::max<int64_t>(1, number(*boss, "stepPercent", kStepPercent)) >= kLargestBonus) {
       rs.miResult = kNoMoreSteps;
       return;
     }
+    if (rt::Object* player = playerOf(server)) payStep(*boss, steps, *player);
     boss->set("steps", static_cast<double>(steps + 1));
   });
 
@@ -171,7 +195,8 @@ void answerWorldBoss(DevServer& server) {
     // Each encourage step adds its share to the strike.
     const int64_t steps = number(*boss, "steps");
     const int64_t hp = number(*boss, "hp"), total = number(*boss, "totalHp");
-    const int64_t damage = std::min<int64_t>(std::max<int64_t>(hp, 0), number(*boss, "fightDamage", kDefaultFightDamage) * (100 + steps * 20) / 100);
+    const int64_t bonus = steps * number(*boss, "stepPercent", kStepPercent);
+    const int64_t damage = std::min<int64_t>(std::max<int64_t>(hp, 0), number(*boss, "fightDamage", kDefaultFightDamage) * (100 + bonus) / 100);
     boss->set("hp", static_cast<double>(hp - damage));
     boss->set("lastFight", static_cast<double>(nowSeconds()));
     credit(server, *boss, damage);
@@ -187,8 +212,9 @@ void answerWorldBoss(DevServer& server) {
     rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
     rs.miTotalRoundCount = rs.miRoundCount;
     rs.miCurInstQuality = 3;
-    // The fight costs the gate's power.
-    if (rt::Object* player = at(server.sample(), "player").asObject()) {
+    // The fight costs the gate's power, the paid restart its ingots too.
+    if (rt::Object* player = playerOf(server)) {
+      if (rq.miStartType == 1) charge(*player, "miMoney", kRestartIngots);
       const int64_t spirit = std::max<int64_t>(0, wholeNumber(player->get("miSpirit")) - number(*boss, "power", 2));
       player->set("miSpirit", static_cast<double>(spirit));
       rs.miCurSpirit = static_cast<uint8_t>(std::min<int64_t>(spirit, 255));

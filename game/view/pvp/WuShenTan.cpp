@@ -116,6 +116,9 @@ void WuShenTan::setData() {
   if (temp.PvPDataInvalid()) {
     if (list_) list_->removeAllContent();
     fetch();
+  } else {
+    // The rows stay, but the own record may have moved since: a lost duel ends the streak.
+    showOwnTexts();
   }
   showRewardButton(services().info().userPVPData().awarded() == 0);
 }

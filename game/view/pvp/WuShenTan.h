@@ -38,7 +38,8 @@ class WuShenTan : public rt::Sprite {
 
   // Builds the widgets once; `stageHeight` sizes the list.
   void build(double stageHeight);
-  // Each activation: the cool-down, the fetch while the list is invalid, the reward button.
+  // Each activation: the cool-down, the fetch while the list is invalid (else the own record's texts from
+  // the model, which a duel changes), the reward button.
   void setData();
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/handle/LoginHandlers.h"
 #include "game/handle/PVPDataManager.h"
 #include "game/net/arena.h"
 #include "game/net/combat.h"
@@ -218,6 +219,34 @@ TEST(PVPDataManager, ReplacingMovesTheUserToTheEndWhole) {
   PVPDataManager::delArmyDataByID(9);
   PVPDataManager::delArmyDataByID(2);
   EXPECT_EQ(PVPDataManager::otherPlayerData().size(), 2u);
+  PVPDataManager::resetForTesting();
+}
+
+TEST(PVPDataManager, ADuelsArmyJoinsTheArenaEntryWhereAStrongholdsReplacesIt) {
+  PVPDataManager::resetForTesting();
+  auto handlers = LoginHandlers::create({});
+  auto listed = [](uint32_t user) {
+    auto a = std::make_shared<ArmyData>();
+    a->userID = user;
+    model::InfoPlayerPVPModel pvp;
+    pvp.setUserID(user);
+    pvp.setStrName("listed");
+    a->pvpdata = pvp;
+    return a;
+  };
+  PVPDataManager::addArmyData(listed(1));
+  PVPDataManager::addArmyData(listed(2));
+  auto army = std::make_shared<Stru_PLAYER_DETAIL_ARMY>();
+  handlers->fileDuelArmy(1, army);
+  handlers->storeOpponentArmy(2, army);
+  handlers->fileDuelArmy(3, army);
+  for (uint32_t user : {1u, 2u, 3u}) {
+    auto entry = PVPDataManager::getArmyDataByID(user);
+    ASSERT_NE(entry, nullptr) << user;
+    EXPECT_EQ(entry->army, army) << user;
+    EXPECT_EQ(entry->pvpdata.has_value(), user == 1) << user;
+  }
+  EXPECT_EQ(PVPDataManager::getArmyDataByID(1)->pvpdata->strName(), "listed");
   PVPDataManager::resetForTesting();
 }
 

@@ -1,5 +1,6 @@
 // The development server's arena, answered from the sample player and kept for the run: the ladder, the rank
-// reward taken once, and a won duel that moves the player up.
+// reward taken once, a won duel that moves the player up, a lost one that starts the cool-down, and the
+// awards paid into the player's state.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "game/net/login.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Sample.h"
 #include "tests/tools/devserver/ServerFixture.h"
 
 namespace devserver {
@@ -20,6 +22,20 @@ namespace net = game::net;
 class RankedTest : public testing::ServerTest {
  protected:
   net::SC_PACK_PLAYER_PVP_LIST_RS ladder() { return ask<net::SC_PACK_PLAYER_PVP_LIST_RS>(net::CS_PACK_PLAYER_PVP_LIST_RQ{}); }
+  net::SC_PACK_PLAYER_PVP_DUEL_RS duel(uint32_t opponent, uint32_t type = 0) {
+    net::CS_PACK_PLAYER_PVP_DUEL_RQ rq;
+    rq.miDueledUserID = opponent;
+    rq.miDuelType = type;
+    return ask<net::SC_PACK_PLAYER_PVP_DUEL_RS>(rq);
+  }
+  int64_t held(std::string_view field) { return wholeNumber(at(at(server_.sample(), "player"), field)); }
+  // The amount of one value kind in an award.
+  static int32_t amountOf(const net::SC_PACK_PLAYER_PVP_DUEL_RS& rs, uint8_t kind) {
+    int32_t out = 0;
+    for (const auto& v : *rs.moAward->moAwardValueList)
+      if (v->miChgPropertyType == kind) out += v->miTargetValue;
+    return out;
+  }
 };
 
 TEST_F(RankedTest, TheLadderCarriesTheOwnRecordTopPlayersAndChallengersWithThePlayer) {
@@ -34,6 +50,8 @@ TEST_F(RankedTest, TheLadderCarriesTheOwnRecordTopPlayersAndChallengersWithThePl
 }
 
 TEST_F(RankedTest, TheRankRewardIsPaidOnce) {
+  const int64_t silver = held("miGold");
+  ASSERT_NE(at(server_.sample(), "operationType").toUint32() & 8, 0u) << "the sample's reward waits";
   net::CS_PACK_PVP_RANK_AWARD_RQ rq;
   rq.miRank = ladder().moSelfPvpInfo->miRank + 1;
   auto first = ask<net::SC_PACK_PVP_RANK_AWARD_RS>(rq);
@@ -42,6 +60,8 @@ TEST_F(RankedTest, TheRankRewardIsPaidOnce) {
   EXPECT_FALSE(first.moAward->moAwardValueList->empty());
   EXPECT_NE(ask<net::SC_PACK_PVP_RANK_AWARD_RS>(rq).miResult, 0u);
   EXPECT_EQ(ladder().moSelfPvpInfo->mbAwarded, 1u);
+  EXPECT_EQ(held("miGold"), silver + 5000) << "the reward's silver is kept, once";
+  EXPECT_EQ(at(server_.sample(), "operationType").toUint32() & 8, 0u) << "no reward waits at the next login";
 }
 
 TEST_F(RankedTest, AWonDuelTakesTheBetterRankAndAnUnknownOpponentIsRefused) {
@@ -54,11 +74,49 @@ TEST_F(RankedTest, AWonDuelTakesTheBetterRankAndAnUnknownOpponentIsRefused) {
   EXPECT_EQ(duel.miResult, 0u);
   EXPECT_FALSE(duel.moRound->empty());
   EXPECT_FALSE(duel.moDetailArmy->moOpposites->empty());
+  EXPECT_FALSE(duel.moDetailArmy->moCards->empty()) << "the opponent's cards, for the comparison";
   const auto after = ladder();
   EXPECT_EQ(after.moSelfPvpInfo->miRank, above->miRank);
   EXPECT_EQ(after.moSelfPvpInfo->miWinningStreak, before.moSelfPvpInfo->miWinningStreak + 1);
   rq.miDueledUserID = 1;
   EXPECT_NE(ask<net::SC_PACK_PLAYER_PVP_DUEL_RS>(rq).miResult, 0u);
+}
+
+TEST_F(RankedTest, DuelAwardsAreKeptInThePlayersState) {
+  const int64_t honour = held("miHonour"), silver = held("miGold"), prestige = held("miReputation");
+  const auto won = duel(30011);
+  ASSERT_EQ(won.miCombatResult, 3u);
+  ASSERT_NE(won.moAward, nullptr);
+  EXPECT_GT(amountOf(won, 12), 0);
+  EXPECT_EQ(held("miHonour"), honour + amountOf(won, 12));
+  EXPECT_EQ(held("miGold"), silver + amountOf(won, 4));
+  EXPECT_EQ(held("miReputation"), prestige + amountOf(won, 11));
+  const auto lost = duel(30012);
+  ASSERT_EQ(lost.miCombatResult, 1u);
+  EXPECT_EQ(held("miHonour"), honour + amountOf(won, 12) + amountOf(lost, 12));
+}
+
+TEST_F(RankedTest, ALostDuelKeepsTheRankEndsTheStreakAndStartsTheCoolDownThatOnlyAPaidDuelSkips) {
+  const auto before = ladder();
+  const auto lost = duel(30012);  // the sample's strong challenger
+  EXPECT_EQ(lost.miResult, 0u);
+  EXPECT_EQ(lost.miCombatResult, 1u);
+  EXPECT_EQ(lost.miCurInstQuality, 0u);
+  EXPECT_FALSE(lost.moRound->empty());
+  const auto after = ladder();
+  EXPECT_EQ(after.moSelfPvpInfo->miRank, before.moSelfPvpInfo->miRank);
+  EXPECT_EQ(after.moSelfPvpInfo->miWinningStreak, 0u);
+  EXPECT_LT(after.moSelfPvpInfo->miCD, 600u) << "seconds since the loss, inside the cool-down";
+
+  const int64_t ingots = held("miMoney");
+  EXPECT_EQ(duel(30011).miResult, 2147543665u) << "an ordinary duel waits for the cool-down";
+  EXPECT_EQ(held("miMoney"), ingots);
+  const auto paid = duel(30011, 1);
+  EXPECT_EQ(paid.miResult, 0u);
+  EXPECT_EQ(paid.miCombatResult, 3u);
+  EXPECT_EQ(held("miMoney"), ingots - 10) << "the paid duel's ingots";
+  EXPECT_GE(ladder().moSelfPvpInfo->miCD, 600u) << "the win ends the cool-down";
+  EXPECT_EQ(duel(30011).miResult, 0u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/tools/devserver/ServerFixture.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Resolver.h"
+#include "tools/devserver/Sample.h"
 
 namespace devserver {
 namespace {
@@ -64,6 +65,44 @@ TEST_F(WorldBossExamTest, TheBossRunsTakesStepsAndAFightCostsItsHitPointsThenACo
   EXPECT_NE(ask<net::SC_PACK_PLAYER_BOSS_INST_START_RS>(fight).miResult, 0u);
   fight.miStartType = 1;
   EXPECT_EQ(ask<net::SC_PACK_PLAYER_BOSS_INST_START_RS>(fight).miResult, 0u);
+}
+
+TEST_F(WorldBossExamTest, StepsAndThePaidRestartAreChargedAsTheClientChargesThem) {
+  rt::Object& player = *at(server_.sample(), "player").asObject();
+  rt::Object& boss = *at(server_.sample(), "worldBoss").asObject();
+  auto held = [&](std::string_view field) { return wholeNumber(player.get(field)); };
+  net::CS_PACK_PLAYER_BOSS_INST_BUFFER_RQ step;
+  step.miInstID = 20201;
+  auto buy = [&] { return ask<net::SC_PACK_PLAYER_BOSS_INST_BUFFER_RS>(step).miResult; };
+  // Below 100 %: honour while it suffices, else the small price in ingots; from 100 % on the big price.
+  struct Case {
+    int64_t steps, honour;
+    std::string_view paidIn;
+    int64_t price;
+  };
+  for (const Case c : {Case{0, 1200, "miHonour", 20}, Case{3, 19, "miMoney", 10}, Case{19, 19, "miMoney", 10},
+                       Case{20, 1200, "miMoney", 20}, Case{31, 1200, "miMoney", 20}}) {
+    boss.set("steps", static_cast<double>(c.steps));
+    player.set("miHonour", static_cast<double>(c.honour));
+    player.set("miMoney", 300);
+    const int64_t before = held(c.paidIn);
+    EXPECT_EQ(buy(), 0u) << c.steps;
+    EXPECT_EQ(held(c.paidIn), before - c.price) << c.steps;
+    EXPECT_EQ(wholeNumber(boss.get("steps")), c.steps + 1);
+  }
+  // 32 steps of 5 % are the largest bonus: the next is refused and costs nothing.
+  EXPECT_NE(buy(), 0u);
+  EXPECT_EQ(held("miMoney"), 280);
+
+  net::CS_PACK_PLAYER_BOSS_INST_START_RQ fight;
+  fight.miInstID = 20201;
+  fight.miStartType = 1;
+  ASSERT_EQ(ask<net::SC_PACK_PLAYER_BOSS_INST_START_RS>(fight).miResult, 0u);
+  EXPECT_EQ(held("miMoney"), 250) << "the paid restart's ingots";
+  boss.set("lastFight", rt::Value::null());
+  fight.miStartType = 0;
+  ASSERT_EQ(ask<net::SC_PACK_PLAYER_BOSS_INST_START_RS>(fight).miResult, 0u);
+  EXPECT_EQ(held("miMoney"), 250) << "an ordinary fight costs no ingots";
 }
 
 TEST_F(WorldBossExamTest, AnExamAttemptIsStartedResumedSettledAndItsTryCounted) {

@@ -239,6 +239,24 @@ TEST_F(PvpPanelTest, TheCoolDownCountsWhatIsLeftOfPkFailCD) {
   EXPECT_TRUE(panel->arena()->coolDownText()->text().empty());
 }
 
+TEST_F(PvpPanelTest, WithoutAFetchTheOwnTextsFollowTheRecordADuelChanged) {
+  auto panel = open();
+  answer(ladder(1));
+  const auto& arena = *panel->arena();
+  ASSERT_TRUE(shows(arena.streakText(), "PVP00029", {rt::Value(3.0)}));
+  // A lost duel ends the streak and leaves the list valid: the next activation fetches nothing.
+  auto own = view::services().info().userPVPData();
+  own.setWinningStreak(0);
+  view::services().info().setUserPVPData(own);
+  switchTo("modA");
+  settle();
+  open();
+  EXPECT_EQ(sent.size(), 1u) << "no second fetch";
+  EXPECT_TRUE(shows(arena.streakText(), "PVP00029", {rt::Value(0.0)}));
+  EXPECT_TRUE(shows(arena.rankText(), "PVP00128", {rt::Value(11.0)}));
+  EXPECT_TRUE(shows(arena.groupText(), "PVP00028", {rt::Value("Novices")}));
+}
+
 TEST_F(PvpPanelTest, AnElapsedCoolDownStartsNoCountDown) {
   auto panel = open();
   const double now = view::services().nowMs();
