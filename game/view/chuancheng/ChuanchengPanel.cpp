@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/display/MouseEvent.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -24,6 +25,7 @@
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
+#include "ui/tween/TweenSubscription.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::chuancheng {
@@ -32,7 +34,12 @@ namespace {
 constexpr double kBackX = 40, kBackY = 50, kTitleY = 30, kBigX = 100, kBigY = 110, kSlotX = 420, kSlotY = 170;
 constexpr double kRowsTop = 395, kLabelX = 40, kBeforeX = 250, kAfterX = 500, kArrowX = 375, kChangeY = 350;
 constexpr double kIconStep = 75, kIconsX = 80, kIconsBelow = 140, kButtonY = 120, kToggleX = 80, kFormationToggleX = 420;
+constexpr double kPlusX = 30, kPlusY = 30;
 constexpr int32_t kFps = 12;
+// The material slot's motions and the success effect, in seconds, degrees and design pixels.
+constexpr double kPulseSeconds = 1, kPulseScale = 1.4, kRingSeconds = 20, kRingTurn = 359;
+constexpr double kFireballX = 290, kFireballY = 231, kFireballToX = 140, kFireballSeconds = 0.2;
+constexpr double kBurstX = 185, kBurstY = 230;
 constexpr uint32_t kGreyText = 0x999999, kChangedText = 0xA4BC39;
 
 rt::Value id(uint32_t v) { return rt::Value(static_cast<double>(v)); }
@@ -100,8 +107,21 @@ void ChuanchengPanel::moduleInit() {
   slot_->setY(kSlotY);
   addChild(slot_);
   kit::picture(*slot_, {.name = "slotFrame", .art = keys::kPicSlot});
-  ring_ = kit::picture(*slot_, {.name = "ring", .art = keys::kPicRing});
-  plus_ = kit::picture(*slot_, {.name = "plus", .x = 30, .y = 30, .art = keys::kPicPlus});
+  // The ring turns and the plus sign pulses about their centres: each picture stands centred in a holder.
+  auto centred = [this](std::string_view name, double x, double y, std::string_view art) {
+    auto holder = rt::Sprite::create();
+    holder->setName(std::string(name));
+    if (auto picture = kit::picture(*holder, {.name = "picture", .art = art})) {
+      picture->setX(-picture->width() / 2);
+      picture->setY(-picture->height() / 2);
+      holder->setX(x + picture->width() / 2);
+      holder->setY(y + picture->height() / 2);
+    }
+    slot_->addChild(holder);
+    return holder;
+  };
+  ring_ = centred("ring", 0, 0, keys::kPicRing);
+  plus_ = centred("plus", kPlusX, kPlusY, keys::kPicPlus);
   slotArrow_ = kit::picture(*this, {.name = "slotArrow", .x = kSlotX - 90, .y = kSlotY + 40, .art = keys::kPicArrow});
   spacing_ = rowSpacing(services().settings().stageHeight());
   rowsY_ = kRowsTop;
@@ -155,6 +175,17 @@ void ChuanchengPanel::moduleAddStage() {
   else if (materialIcon_) materialIcon_ = services().disposeSmallRoleIcon(materialIcon_);
   passiveToggle_->setSelected(r.shentong());
   formationToggle_->setSelected(r.zhenfa());
+  auto movie = [this](std::shared_ptr<ui::BitmapMovie>& m, std::string_view path, std::string_view name) {
+    if (m) return;
+    if (auto data = services().bitmapMovie(path)) {
+      m = ui::BitmapMovie::create(data, kFps);
+      m->setName(std::string(name));
+    }
+  };
+  movie(fireball_, keys::kMovieFireball, "fireball");
+  movie(bubble_, keys::kMovieBubble, "bubble");
+  movie(flame_, keys::kMovieFlame, "flame");
+  startMotions();
   if (!arrow_) arrow_ = strengthen::ArrowEff::create();
   if (arrow_) {
     arrow_->setX(kArrowX);
@@ -171,8 +202,17 @@ void ChuanchengPanel::moduleDelStage() {
     arrow_->stop();
     if (arrow_->parent()) removeChild(arrow_);
   }
-  if (effect_ && effect_->parent()) removeChild(effect_);
-  effect_.reset();
+  pulseTween_ = {};
+  ringTween_ = {};
+  plus_->setScaleX(1);
+  plus_->setScaleY(1);
+  // An effect cut short skips its remaining steps; the touches come back with the next showing.
+  takeOffEffect();
+  for (auto* m : {&fireball_, &bubble_, &flame_}) {
+    if (*m) (*m)->dispose();
+    m->reset();
+  }
+  endEffect();
   for (auto& t : before_) kit::drop(t);
   before_.clear();
   clearAfter();
@@ -333,7 +373,7 @@ void ChuanchengPanel::updateShentong() {
 
 void ChuanchengPanel::onStageTap(const rt::Value& value) {
   auto* e = value.asNative<rt::MouseEvent>();
-  if (!e) return;
+  if (!e || inputLocked_) return;
   const double x = e->stageX(), y = e->stageY();
   if (x > kReturnLeft && x < kReturnRight && y > kReturnTop && y < kReturnBottom) {
     doReturn();
@@ -463,39 +503,108 @@ void ChuanchengPanel::onReply(uint32_t mainId, uint32_t materialId, uint32_t cos
   formationToggle_->setSelected(true);
 }
 
-void ChuanchengPanel::playEffect() { effectStep(0); }
+void ChuanchengPanel::startMotions() {
+  pulse(true);
+  turnRing();
+}
 
-void ChuanchengPanel::effectStep(int step) {
-  if (effect_ && effect_->parent()) removeChild(effect_);
-  effect_.reset();
-  if (!stage()) return;
+void ChuanchengPanel::pulse(bool grow) {
+  rt::TweenVars vars;
+  vars.set("scaleX", grow ? kPulseScale : 1).set("scaleY", grow ? kPulseScale : 1);
   std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
-  auto next = [weak, step] {
-    if (auto s = weak.lock(); s && s->effect_) s->effectStep(step + 1);
+  vars.onComplete = [weak, grow] {
+    if (auto s = weak.lock(); s && s->stage()) s->pulse(!grow);
   };
-  if (step == 0) {
-    auto data = services().bitmapMovie(keys::kMovieFireball);
-    if (!data) return effectStep(1);
-    effect_ = ui::BitmapMovie::create(data, kFps);
-    effect_->setX(290);
-    effect_->setY(231);
-    addChild(effect_);
-    effect_->gotoPlay(rt::Value(1), 0);
-    after(200, [weak, next] {
-      if (auto s = weak.lock(); s && s->effect_) s->effect_->setX(140);
-      next();
-    });
+  pulseTween_ = ui::tweenSubscription(frame::g::tweens().to(plus_, kPulseSeconds, std::move(vars)));
+}
+
+void ChuanchengPanel::turnRing() {
+  // A whole turn less one degree at an even speed, again and again.
+  ring_->setRotation(0);
+  rt::TweenVars vars;
+  vars.set("rotation", kRingTurn);
+  vars.ease = rt::Ease::linear();
+  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
+  vars.onComplete = [weak] {
+    if (auto s = weak.lock(); s && s->stage()) s->turnRing();
+  };
+  ringTween_ = ui::tweenSubscription(frame::g::tweens().to(ring_, kRingSeconds, std::move(vars)));
+}
+
+// The success effect: the fireball flies from the slot to the main card, a bubble bursts there, then a
+// flame with the level-up sound. The window's touches wait until the last movie has played.
+void ChuanchengPanel::playEffect() {
+  if (!stage()) return;
+  takeOffEffect();
+  inputLocked_ = true;
+  setMouseChildren(false);
+  if (!fireball_) {
+    bubbleStep();
     return;
   }
-  if (step == 2) services().playSound(keys::kSoundSuccess, keys::kSoundTeam);
-  if (step > 2) return;
-  auto data = services().bitmapMovie(step == 1 ? keys::kMovieBubble : keys::kMovieFlame);
-  if (!data) return step == 1 ? effectStep(2) : void();
-  effect_ = ui::BitmapMovie::create(data, kFps);
-  effect_->setX(185);
-  effect_->setY(230);
+  effect_ = fireball_;
+  effect_->setX(kFireballX);
+  effect_->setY(kFireballY);
   addChild(effect_);
-  effect_->gotoPlay(rt::Value(1), 1, rt::makeFunction(next));
+  effect_->gotoPlay(rt::Value(1), 0);
+  rt::TweenVars move;
+  move.set("x", kFireballToX);
+  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
+  move.onComplete = [weak] {
+    if (auto s = weak.lock(); s && s->fireball_) s->bubbleStep();
+  };
+  effectTween_ = ui::tweenSubscription(frame::g::tweens().to(effect_, kFireballSeconds, std::move(move)));
+}
+
+void ChuanchengPanel::bubbleStep() {
+  takeOffEffect();
+  if (!bubble_) {
+    flameStep();
+    return;
+  }
+  effect_ = bubble_;
+  effect_->setX(kBurstX);
+  effect_->setY(kBurstY);
+  addChild(effect_);
+  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
+  effect_->gotoPlay(rt::Value(1), 1, rt::makeFunction([weak] {
+    if (auto s = weak.lock(); s && s->bubble_ && s->effect_ == s->bubble_) s->flameStep();
+  }));
+}
+
+void ChuanchengPanel::flameStep() {
+  takeOffEffect();
+  services().playSound(keys::kSoundSuccess, keys::kSoundTeam);
+  if (!flame_) {
+    endEffect();
+    return;
+  }
+  effect_ = flame_;
+  effect_->setX(kBurstX);
+  effect_->setY(kBurstY);
+  addChild(effect_);
+  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
+  effect_->gotoPlay(rt::Value(1), 1, rt::makeFunction([weak] {
+    auto s = weak.lock();
+    if (!s || !s->flame_ || s->effect_ != s->flame_) return;
+    s->takeOffEffect();
+    s->endEffect();
+  }));
+}
+
+void ChuanchengPanel::takeOffEffect() {
+  effectTween_ = {};
+  if (!effect_) return;
+  auto movie = std::move(effect_);
+  effect_.reset();
+  movie->stop();
+  if (movie->parent()) movie->parent()->removeChild(movie);
+}
+
+void ChuanchengPanel::endEffect() {
+  if (!inputLocked_) return;
+  inputLocked_ = false;
+  setMouseChildren(true);
 }
 
 void ChuanchengPanel::openPicker() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "game/model/rules/BagRules.h"
@@ -51,7 +52,15 @@ class ChuanchengPanel : public BgViewSprite {
   const std::shared_ptr<rt::DisplayObject>& materialIcon() const { return materialIcon_; }
   size_t afterTexts() const;
   size_t passiveIcons() const { return passives_.size(); }
+  // The success effect: which movie stands on the window now (null between steps and after the end), and
+  // whether the window's touches are held back while it plays.
+  const std::shared_ptr<ui::BitmapMovie>& effectMovie() const { return effect_; }
   bool effectPlaying() const { return static_cast<bool>(effect_); }
+  bool inputLocked() const { return inputLocked_; }
+  // The turning ring and the pulsing plus sign of the material slot (each a holder turned or scaled about
+  // its centre).
+  const std::shared_ptr<rt::Sprite>& ring() const { return ring_; }
+  const std::shared_ptr<rt::Sprite>& plus() const { return plus_; }
 
  protected:
   ChuanchengPanel();
@@ -72,22 +81,31 @@ class ChuanchengPanel : public BgViewSprite {
   void onReply(uint32_t mainId, uint32_t materialId, uint32_t price, game::net::SC_PACK_CARD_CULTURAL_RS& rs);
   void openPicker();
   void doReturn();
+  void startMotions();
+  void pulse(bool grow);
+  void turnRing();
   void playEffect();
-  void effectStep(int step);
+  void bubbleStep();
+  void flameStep();
+  void takeOffEffect();
+  void endEffect();
   std::shared_ptr<ui::BitmapText> formationText(uint32_t formation, bool changedWhenNone, double x, double y);
 
   model::rules::InheritPreview preview_;
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<components::DisplayIcoButton> inherit_;
   std::shared_ptr<components::TabBtnComponent> passiveToggle_, formationToggle_;
-  std::shared_ptr<rt::Sprite> slot_, returnZone_;
-  std::shared_ptr<rt::Bitmap> ring_, plus_, slotArrow_;
+  std::shared_ptr<rt::Sprite> slot_, returnZone_, ring_, plus_;
+  std::shared_ptr<rt::Bitmap> slotArrow_;
   std::shared_ptr<rt::DisplayObject> bigPicture_, materialIcon_;
-  std::shared_ptr<ui::BitmapMovie> arrow_, effect_;
+  std::shared_ptr<ui::BitmapMovie> arrow_, fireball_, bubble_, flame_, effect_;
   std::vector<std::shared_ptr<ui::BitmapText>> labels_, before_, after_;
   std::shared_ptr<ui::BitmapText> changeLine_, passiveLine_;
   std::vector<std::shared_ptr<rt::DisplayObject>> passives_;
   double rowsY_ = 0, spacing_ = 0;
+  bool inputLocked_ = false;
+  // Declared last: their handlers use the widgets above.
+  rt::Subscription pulseTween_, ringTween_, effectTween_;
 };
 
 }  // namespace view::chuancheng

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/model/info_arena.h"
 #include "game/model/rules/LineUp.h"
 #include "game/net/card.h"
@@ -10,6 +14,7 @@
 #include "game/view/chuancheng/ChuanchengMaterialCard.h"
 #include "game/view/chuancheng/ChuanchengPanel.h"
 #include "tests/game/view/bag/BagFixture.h"
+#include "ui/display/BitmapMovie.h"
 
 namespace view::bag::testing {
 namespace {
@@ -172,6 +177,193 @@ TEST_F(ChuanchengTest, TheSuccessEffectStartsAndStopsWhenTheWindowLeaves) {
   close(w);  // leaving mid-way ends the effect
   advanceWithFrames(60);
   EXPECT_FALSE(w->effectPlaying());
+}
+
+// The material slot's motions: the plus sign grows to 1.4 times in a second and back in the next, again and
+// again; the ring turns at an even speed, 359 degrees in 20 s, then again; both stop with the window, the plus
+// sign at its own size, and start again with its next showing.
+TEST_F(ChuanchengTest, ThePlusSignPulsesAndTheRingTurnsWhileTheWindowShows) {
+  auto w = std::dynamic_pointer_cast<ChuanchengPanel>(push("view_chuanchengPanel"));
+  ASSERT_TRUE(w);
+  auto& plus = *w->plus();
+  auto& ring = *w->ring();
+  struct Moment {
+    double atMs, scale, rotation;
+  };
+  double now = 0;
+  // Each motion starts again from the frame its last one ended on, so only the first turns are checked closely.
+  for (const Moment& m : {Moment{1000, 1.4, 17.95}, Moment{2000, 1, 35.9}, Moment{3000, 1.4, 53.85},
+                          Moment{4000, 1, 71.8}, Moment{10000, -1, 179.5}, Moment{25000, -1, 89.75}}) {
+    SCOPED_TRACE(m.atMs);
+    advanceWithFrames(m.atMs - now);
+    now = m.atMs;
+    if (m.scale > 0) {
+      EXPECT_NEAR(plus.scaleX(), m.scale, 0.03);
+      EXPECT_NEAR(plus.scaleY(), m.scale, 0.03);
+    }
+    EXPECT_GE(plus.scaleX(), 1);
+    EXPECT_LE(plus.scaleX(), 1.4);
+    EXPECT_NEAR(ring.rotation(), m.rotation, 1.5);
+  }
+  close(w);
+  EXPECT_EQ(plus.scaleX(), 1);
+  const double stopped = ring.rotation();
+  advanceWithFrames(1500);
+  EXPECT_EQ(plus.scaleX(), 1);
+  EXPECT_EQ(ring.rotation(), stopped);
+
+  w = std::dynamic_pointer_cast<ChuanchengPanel>(push("view_chuanchengPanel"));
+  advanceWithFrames(1000);
+  EXPECT_NEAR(w->plus()->scaleX(), 1.4, 0.03);
+  EXPECT_NEAR(w->ring()->rotation(), 17.95, 1.5);
+}
+
+class ChuanchengEffectTest : public ChuanchengTest {
+ protected:
+  static constexpr const char* kFireball = "assets/movie/view.strengthen.FireballEff.as3Movie";
+  static constexpr const char* kBubble = "assets/movie/view.strengthen.BubbleEff.as3Movie";
+  static constexpr const char* kFlame = "assets/movie/view.strengthen.FlameEff.as3Movie";
+
+  // A successful inheritance of card 101 into card 100, answered by the server.
+  std::shared_ptr<ChuanchengPanel> succeed() {
+    record().setMaterial_server_id(101);
+    record().setState(2);
+    auto w = openPanel();
+    tapOn(*w->inheritButton());
+    EXPECT_EQ(sends.size(), 1u);
+    game::net::SC_PACK_CARD_CULTURAL_RS rs;
+    rs.miCardInfo->miCardID = 100;
+    rs.miCardInfo->miCardTypeID = 1;
+    rs.miCardInfo->miCardLv = 20;
+    answer(rs, 0);
+    return w;
+  }
+  // Frames until the effect shows another movie (or none); the time that took, in ms.
+  double untilNext(const ChuanchengPanel& w) {
+    const auto from = w.effectMovie();
+    double ms = 0;
+    while (w.effectMovie() == from && ms < 10000) {
+      stepFrames(1);
+      ms += loop().frameIntervalMs();
+    }
+    return ms;
+  }
+  size_t successSounds() const { return static_cast<size_t>(std::count(sounds.begin(), sounds.end(), "s_shengji@音效")); }
+  bool pickerOpened() const { return std::count(opened.begin(), opened.end(), "view_chuanchengFukaPanel") > 0; }
+};
+
+// The effect step by step on the clock: the fireball flies from (290, 231) to x 140 in 0.2 s, the bubble then
+// plays once at (185, 230), then the flame, with the level-up sound as it starts; each movie leaves the window
+// before the next comes. The window's touches wait until the flame has played, then come back.
+TEST_F(ChuanchengEffectTest, TheStepsPlayInOrderAndHoldTheTouchesUntilTheEnd) {
+  const double frame = loop().frameIntervalMs();
+  movies[kFireball] = {6, 40, 40, 0xFFF08020};
+  movies[kBubble] = {6, 40, 40, 0xFF2080F0};
+  movies[kFlame] = {6, 40, 40, 0xFFF02020};
+  auto w = succeed();
+  auto fireball = w->effectMovie();
+  ASSERT_TRUE(fireball);
+  EXPECT_EQ(fireball->name(), "fireball");
+  EXPECT_EQ(fireball->x(), 290);
+  EXPECT_EQ(fireball->y(), 231);
+  EXPECT_TRUE(w->inputLocked());
+  advanceWithFrames(100);
+  EXPECT_GT(fireball->x(), 140);
+  EXPECT_LT(fireball->x(), 290);
+  EXPECT_NEAR(untilNext(*w) + 100, 200, frame + 1);
+
+  auto bubble = w->effectMovie();
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(bubble->name(), "bubble");
+  EXPECT_EQ(bubble->x(), 185);
+  EXPECT_EQ(bubble->y(), 230);
+  EXPECT_FALSE(fireball->parent());
+  EXPECT_EQ(successSounds(), 0u);
+  // Touches on the plus sign and the main card do nothing while it plays.
+  tapOn(*w->plus());
+  tapAt(200, 200);
+  EXPECT_FALSE(pickerOpened());
+  EXPECT_EQ(record().main_server_id(), 100);
+  // Six frames at 12 a second, ended on a tick of the movie and a frame of the loop.
+  const double once = 6 * 1000.0 / 12, tick = 1000.0 / 12;
+  const double bubbleMs = untilNext(*w);
+  EXPECT_GE(bubbleMs, once - frame);
+  EXPECT_LE(bubbleMs, once + 2 * tick + frame);
+
+  auto flame = w->effectMovie();
+  ASSERT_TRUE(flame);
+  EXPECT_EQ(flame->name(), "flame");
+  EXPECT_EQ(flame->x(), 185);
+  EXPECT_EQ(flame->y(), 230);
+  EXPECT_FALSE(bubble->parent());
+  EXPECT_EQ(successSounds(), 1u);
+  EXPECT_TRUE(w->inputLocked());
+  const double flameMs = untilNext(*w);
+  EXPECT_GE(flameMs, once - frame);
+  EXPECT_LE(flameMs, once + 2 * tick + frame);
+
+  EXPECT_FALSE(w->effectMovie());
+  EXPECT_FALSE(flame->parent());
+  EXPECT_FALSE(w->inputLocked());
+  advanceWithFrames(2000);
+  EXPECT_EQ(successSounds(), 1u);
+  EXPECT_FALSE(w->effectMovie());
+  // The main card stays chosen: the plus sign opens the picker again.
+  tapOn(*w->plus());
+  EXPECT_TRUE(pickerOpened());
+}
+
+// A movie missing from the data pack is a step skipped, not an effect that never ends: the sound still plays
+// once and the touches come back.
+TEST_F(ChuanchengEffectTest, AMissingMovieSkipsItsStepOnly) {
+  struct Case {
+    std::vector<const char*> present;
+    std::vector<std::string> shown;
+  };
+  for (const Case& c : {Case{{}, {}}, Case{{kFireball, kFlame}, {"fireball", "flame"}}, Case{{kBubble}, {"bubble"}},
+                        Case{{kFireball}, {"fireball"}}}) {
+    SCOPED_TRACE(c.shown.size());
+    sounds.clear();
+    sends.clear();
+    movies.clear();
+    view::services().info().user().setGold(1000);
+    for (const char* path : c.present) movies[path] = {3, 40, 40, 0xFFF08020};
+    // A fresh window each time: its movies are made at its showing.
+    auto card = view::services().info().roleCard();
+    if (!card.getItem("serverId", rt::Value(101.0))) ownCard(101, 2, 20);
+    auto w = succeed();
+    std::vector<std::string> shown;
+    while (w->effectMovie() && shown.size() < 5) {
+      shown.push_back(w->effectMovie()->name());
+      untilNext(*w);
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(successSounds(), 1u);
+    EXPECT_FALSE(w->inputLocked());
+    close(w);
+    advanceWithFrames(5);
+  }
+}
+
+// Leaving while the effect plays skips what is left of it (no flame, no sound later) and the window takes
+// touches again at its next showing.
+TEST_F(ChuanchengEffectTest, LeavingMidWaySkipsTheRestAndGivesTheTouchesBack) {
+  movies[kFireball] = {6, 40, 40, 0xFFF08020};
+  movies[kBubble] = {6, 40, 40, 0xFF2080F0};
+  movies[kFlame] = {6, 40, 40, 0xFFF02020};
+  auto w = succeed();
+  untilNext(*w);
+  ASSERT_TRUE(w->effectMovie());
+  EXPECT_EQ(w->effectMovie()->name(), "bubble");
+  close(w);
+  EXPECT_FALSE(w->inputLocked());
+  advanceWithFrames(3000);
+  EXPECT_EQ(successSounds(), 0u);
+  EXPECT_FALSE(w->effectMovie());
+  w = openPanel();
+  EXPECT_FALSE(w->inputLocked());
+  tapOn(*w->plus());
+  EXPECT_TRUE(pickerOpened());
 }
 
 TEST_F(ChuanchengTest, Snapshot) {
