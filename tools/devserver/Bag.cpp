@@ -1,18 +1,23 @@
 // The development server's bag: fragment stacks composed into role cards and equipment, cards broken down
-// into universal fragments, and role cards, equipment and materials sold for silver. The sample player keeps
-// the changes. The server's own rules stand under the sample's "bag" key: the fragment recipes, what a
-// breakdown gives, the silver per type, and the fragment stacks the player starts with (joined to the bag
-// the first time it is asked for).
+// into universal fragments, role cards, equipment and materials sold for silver, card-bag room bought for
+// ingots, and one card inherited into another. The sample player keeps the changes. The server's own rules
+// stand under the sample's "bag" key: the fragment recipes, what a breakdown gives, the silver per type, the
+// fragment stacks the player starts with (joined to the bag the first time it is asked for), and the price of
+// bag room and of an inheritance where the content's tables (vipLevel, cardRole, chuanchengduiying) are not
+// given to the server.
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/net/card.h"
+#include "game/net/task.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -22,6 +27,10 @@ namespace {
 namespace net = game::net;
 
 constexpr uint32_t kFragmentKind = 7, kEquipKind = 2, kMaterialKind = 3, kUniversal = 1;
+constexpr uint32_t kBagRoom = 3;  // the bought type of card-bag room
+// Refusals: too few ingots for the room, no more room to buy at this VIP level, too little silver for an
+// inheritance.
+constexpr uint32_t kNoIngots = 0x80002760, kRoomAtMost = 0x80002761, kNoSilver = 0x80002762;
 
 rt::Object* rowWith(rt::Array* rows, std::string_view key, uint32_t id) {
   if (!rows) return nullptr;
@@ -105,6 +114,57 @@ void joinStartingStacks(rt::Value& sample) {
   bag->set("joined", true);
   const rt::Array& extra = arrayAt(at(sample, "bag"), "props");
   for (size_t i = 0; i < extra.size(); ++i) props->push(extra.get(i));
+}
+
+// The room one purchase adds is the client's business; the server keeps the count and charges the price
+// of the player's VIP row, or the sample's own when it has no tables.
+struct RoomOffer {
+  int64_t price = 0, most = 0;
+  bool known = false;
+};
+RoomOffer roomOffer(const DevServer& server, const rt::Value& sample) {
+  const rt::Value vip = tableRow(at(server.tables(), "vipLevel"), "vip_lv", at(at(sample, "player"), "miVIPLv").toNumber());
+  if (vip.isObject())
+    return {wholeNumber(at(vip, "package_price")), wholeNumber(at(vip, "package_num1")), true};
+  const rt::Value own = bagRule(sample, "room");
+  if (own.isObject()) return {wholeNumber(at(own, "price")), wholeNumber(at(own, "most")), true};
+  return {};
+}
+
+// The tier of a card type, from the content's cardRole table.
+std::optional<double> tierOf(const DevServer& server, uint32_t type) {
+  const rt::Value row = tableRow(at(server.tables(), "cardRole"), "card_id", type);
+  if (!row.isObject()) return std::nullopt;
+  return at(row, "Cjie1234").toNumber();
+}
+
+// The silver an inheritance of `material` into `main` costs: the last rule of the main card's tier that
+// names the material card's, as the client finds it; the sample's own price without tables. None: no rule.
+std::optional<int64_t> inheritPrice(const DevServer& server, const rt::Value& sample, uint32_t mainType,
+                                    uint32_t materialType) {
+  const rt::Value& rules = at(server.tables(), "chuanchengduiying");
+  if (!rules.isObject()) {
+    const rt::Value own = bagRule(sample, "inheritPrice");
+    if (own.isNullish()) return std::nullopt;
+    return wholeNumber(own);
+  }
+  const auto master = tierOf(server, mainType), next = tierOf(server, materialType);
+  if (!master || !next) return std::nullopt;
+  const rt::Array& columns = arrayAt(rules, "columns");
+  const rt::Array& rows = arrayAt(rules, "rows");
+  auto column = [&](std::string_view name) {
+    for (size_t i = 0; i < columns.size(); ++i)
+      if (columns.get(i).toString() == name) return i;
+    return columns.size();
+  };
+  const size_t m = column("rare_master"), n = column("rare_next"), price = column("tael_ratio");
+  std::optional<int64_t> found;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const rt::Array* row = rows.get(r).asArray();
+    if (!row || std::max({m, n, price}) >= row->size()) continue;
+    if (row->get(m).toNumber() == *master && row->get(n).toNumber() == *next) found = wholeNumber(row->get(price));
+  }
+  return found;
 }
 
 }  // namespace
@@ -275,6 +335,66 @@ void answerBag(DevServer& server) {
         }
         credit(sample, silver);
       });
+
+  server.answer<net::CS_PACK_PLAYER_BOUGHT_RQ, net::SC_PACK_PLAYER_BOUGHT_RS>([&server](const auto& rq, auto& rs) {
+    rt::Value& sample = server.sample();
+    rt::Object* player = at(sample, "player").asObject();
+    rs.miBoughtType = rq.miBoughtType;
+    const RoomOffer offer = roomOffer(server, sample);
+    // Only card-bag room is sold here.
+    if (!player || rq.miBoughtType != kBagRoom || !offer.known) {
+      rs.miResult = kMalformed;
+      return;
+    }
+    const int64_t bought = wholeNumber(player->get("miCardBagBoughtCount"));
+    if (bought >= offer.most) {
+      rs.miResult = kRoomAtMost;
+      return;
+    }
+    const int64_t ingots = wholeNumber(player->get("miMoney"));
+    if (ingots < offer.price) {
+      rs.miResult = kNoIngots;
+      return;
+    }
+    player->set("miMoney", static_cast<double>(ingots - offer.price));
+    player->set("miCardBagBoughtCount", static_cast<double>(bought + 1));
+  });
+
+  server.answer<net::CS_PACK_CARD_CULTURAL_RQ, net::SC_PACK_CARD_CULTURAL_RS>([&server](const auto& rq, auto& rs) {
+    rt::Value& sample = server.sample();
+    rt::Array* cards = at(sample, "cards").asArray();
+    rt::Object* player = at(sample, "player").asObject();
+    rt::Object* main = rowWith(cards, "miCardID", rq.miCardId);
+    rt::Object* material = rowWith(cards, "miCardID", rq.miMatCardId);
+    const auto price = main && material ? inheritPrice(server, sample, main->get("miCardTypeID").toUint32(),
+                                                       material->get("miCardTypeID").toUint32())
+                                        : std::nullopt;
+    if (!player || !main || !material || main == material || !price || inTeam(sample, rq.miMatCardId) ||
+        material->get("moCardProtect").toUint32() != 0 || rq.miInheritanceType < 0 || rq.miInheritanceType > 3) {
+      rs.miResult = kMalformed;
+      return;
+    }
+    const int64_t silver = wholeNumber(player->get("miGold"));
+    if (silver < *price) {
+      rs.miResult = kNoSilver;
+      return;
+    }
+    // The main card keeps its type; it takes the higher level and active-skill level, and by the kind asked
+    // the material card's passive skills (1), its formation skill (2) or both (3).
+    for (std::string_view key : {"miCardLv", "miAdvSkillLv"})
+      main->set(key, std::max(main->get(key).toNumber(), material->get(key).toNumber()));
+    if (rq.miInheritanceType & 1) {
+      const rt::Array& skills = arrayAt(rt::Value(material->shared_from_this()), "moSkillIDList");
+      auto copy = rt::Array::create();
+      for (size_t i = 0; i < skills.size(); ++i) copy->push(skills.get(i));
+      main->set("moSkillIDList", rt::Value(copy));
+    }
+    if (rq.miInheritanceType & 2) main->set("moArmySkillID", material->get("moArmySkillID"));
+    player->set("miGold", static_cast<double>(silver - *price));
+    // Its equipment stays in the bag, worn by nobody.
+    cards->removeObject(material);
+    fillFrom(*rs.miCardInfo, main);
+  });
 }
 
 }  // namespace devserver

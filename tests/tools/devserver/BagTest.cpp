@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <sstream>
 
 #include "game/net/card.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
 #include "tests/tools/devserver/ServerFixture.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -119,6 +123,111 @@ TEST_F(BagServerTest, SalesCreditTheSilverOfTheSoldItemsAndRefuseTeamAndWornOnes
   EXPECT_EQ(ask<net::SC_PACK_PLAYER_SELL_MATERIAL_RS>(material).miResult, 0u);
   EXPECT_EQ(silver(), beforeMaterials + 7 * 120);
   EXPECT_EQ(stack(71006), nullptr);
+}
+
+// Card-bag room: each purchase charges the price of the player's VIP row in ingots and counts one more, up to
+// the row's number of purchases; too few ingots or no room left refuse and change nothing; the server keeps
+// the count for the next login. Without tables the sample's own offer stands (the content's VIP 1 row).
+TEST_F(BagServerTest, BagRoomChargesIngotsAndCountsUpToTheVipLimit) {
+  rt::Object& player = *at(server.sample(), "player").asObject();
+  auto ingots = [&] { return player.get("miMoney").toNumber(); };
+  auto bought = [&] { return player.get("miCardBagBoughtCount").toNumber(); };
+  auto buy = [&](uint32_t type = 3) {
+    net::CS_PACK_PLAYER_BOUGHT_RQ rq;
+    rq.miBoughtType = type;
+    return ask<net::SC_PACK_PLAYER_BOUGHT_RS>(rq);
+  };
+  ASSERT_EQ(ingots(), 300);
+  for (int i = 1; i <= 5; ++i) {
+    const auto rs = buy();
+    ASSERT_EQ(rs.miResult, 0u) << i;
+    EXPECT_EQ(rs.miBoughtType, 3u);
+    EXPECT_EQ(ingots(), 300 - 50 * i);
+    EXPECT_EQ(bought(), i);
+  }
+  EXPECT_EQ(buy().miResult, 0x80002761u);  // VIP 1 buys five times
+  EXPECT_EQ(ingots(), 50);
+  EXPECT_EQ(bought(), 5);
+
+  struct Case {
+    double vip, money, count;
+    uint32_t type, result;
+  };
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok());
+  server.setTables(tables.value());
+  for (const Case& c : {Case{1, 49, 0, 3, 0x80002760u},  // too few ingots
+                        Case{1, 50, 0, 3, 0},            // exactly the price
+                        Case{3, 500, 5, 3, 0},           // VIP 3 buys fifteen times (its table row)
+                        Case{3, 500, 15, 3, 0x80002761u}, Case{1, 500, 0, 1, kMalformed}}) {
+    SCOPED_TRACE(c.vip * 1000 + c.count);
+    player.set("miVIPLv", c.vip);
+    player.set("miMoney", c.money);
+    player.set("miCardBagBoughtCount", c.count);
+    EXPECT_EQ(buy(c.type).miResult, c.result);
+    const bool sold = c.result == 0;
+    EXPECT_EQ(ingots(), sold ? c.money - 50 : c.money);
+    EXPECT_EQ(bought(), sold ? c.count + 1 : c.count);
+  }
+}
+
+// An inheritance: the main card takes the higher level and active-skill level and, by the kind asked, the
+// material card's passive and formation skills; the material card goes (its equipment stays in the bag);
+// the price of the pair's rule is charged. What the client may not ask is refused and changes nothing.
+TEST_F(BagServerTest, AnInheritanceConsumesTheMaterialCardAndChargesItsRule) {
+  rt::Object& player = *at(server.sample(), "player").asObject();
+  card(50007)->set("miAdvSkillLv", 4);
+  card(50007)->set("moArmySkillID", 9001);
+  card(50007)->set("moEquipIDList", rt::Value(rt::Array::create({rt::Value(60002.0)})));
+  auto inherit = [&](uint32_t main, uint32_t material, int32_t kind) {
+    net::CS_PACK_CARD_CULTURAL_RQ rq;
+    rq.miCardId = main;
+    rq.miMatCardId = material;
+    rq.miInheritanceType = kind;
+    return ask<net::SC_PACK_CARD_CULTURAL_RS>(rq);
+  };
+  const size_t cards = arrayAt(server.sample(), "cards").size();
+  struct Refused {
+    uint32_t main, material;
+    int32_t kind;
+  };
+  for (const Refused& r : {Refused{50003, 50002, 3},   // the material card stands in the line-up
+                           Refused{50003, 50003, 3},   // itself
+                           Refused{50003, 59999, 3},   // not owned
+                           Refused{50003, 50007, 4}})  // no such kind
+    EXPECT_EQ(inherit(r.main, r.material, r.kind).miResult, kMalformed) << r.material << " " << r.kind;
+  player.set("miGold", 999);
+  EXPECT_EQ(inherit(50003, 50007, 3).miResult, 0x80002762u);
+  EXPECT_EQ(arrayAt(server.sample(), "cards").size(), cards);
+  EXPECT_EQ(player.get("miGold").toNumber(), 999);
+
+  player.set("miGold", 5000);
+  const auto rs = inherit(50003, 50007, 2);  // the formation skill only
+  ASSERT_EQ(rs.miResult, 0u);
+  EXPECT_EQ(rs.miCardInfo->miCardID, 50003u);
+  EXPECT_EQ(rs.miCardInfo->miCardTypeID, 1023u);
+  EXPECT_EQ(rs.miCardInfo->miCardLv, 11u);
+  EXPECT_EQ(rs.miCardInfo->miAdvSkillLv, 4u);
+  EXPECT_EQ(rs.miCardInfo->moArmySkillID, 9001u);
+  EXPECT_EQ(*rs.miCardInfo->moSkillIDList, (std::vector<uint32_t>{4003}));  // its own passives
+  EXPECT_EQ(card(50007), nullptr);
+  EXPECT_NE(stack(60002), nullptr);
+  EXPECT_EQ(arrayAt(server.sample(), "cards").size(), cards - 1);
+  EXPECT_EQ(player.get("miGold").toNumber(), 4000);
+
+  // With the content's tables the price is the rule of the two cards' tiers; the passives pass with kind 1.
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok());
+  server.setTables(tables.value());
+  const auto again = inherit(50003, 50004, 1);
+  ASSERT_EQ(again.miResult, kMalformed) << "50004 stands in the line-up";
+  const auto passives = inherit(50003, 50010, 1);  // type 1020, tier 0 as 1023
+  ASSERT_EQ(passives.miResult, 0u);
+  EXPECT_EQ(*passives.miCardInfo->moSkillIDList, (std::vector<uint32_t>{4010}));
+  EXPECT_EQ(passives.miCardInfo->miCardLv, 14u);
+  EXPECT_EQ(player.get("miGold").toNumber(), 3000);
 }
 
 }  // namespace
