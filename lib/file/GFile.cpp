@@ -256,7 +256,12 @@ rt::Value GFile::getPathObj(const std::string& p) {
 
 rt::Value GFile::getPathObjRun(const std::shared_ptr<GFileBase>& node) {
   if (!node) return rt::Value::null();
-  if (node->isComplete()) return node->obj();
+  if (node->isComplete()) {
+    // A list entry (a movie's package) stands for itself, as its decoding returns it; it holds no object of
+    // its own, so once its children are decoded it is asked for again as itself, not as nothing.
+    if (auto list = std::dynamic_pointer_cast<GListBase>(node); list && node->obj().isNullish()) return rt::Value(list);
+    return node->obj();
+  }
   if (!offsetOf(*node)) return rt::Value::null();
   try {
     internal::DecodeBudget budget;

@@ -494,6 +494,45 @@ TEST_F(GFileTest, StoredMovieReadsItsFramesThroughTheStore) {
 namespace lib {
 namespace {
 
+// A movie shipped as a list entry of its own (frames and movie inside) reads as that list each time it is
+// asked for, also after its first reading decoded its children: a screen that makes its movie again finds it.
+TEST_F(GFileTest, AListEntryReadsAsItselfEachTime) {
+  auto package = GListBase::create();
+  package->isBuilder = true;
+  package->path = "movie/m.as3Movie";
+  auto movie = BitmapMovieData::instance();
+  auto item = BitmapDataItem::instance();
+  item->setBitmapData(rt::BitmapData::create(1, 1, true, 0xFF0000FFu));
+  auto frame = BitmapMovieDataFrameItem::instance();
+  frame->data = item;
+  movie->data.push_back(frame);
+  auto node = GBitmapMovieData::create();
+  node->parent = package;
+  node->isBuilder = true;
+  node->path = "m";
+  node->name = "m";
+  node->setThis(movie);
+  ASSERT_TRUE(package->push(node));
+  {
+    auto s = open();
+    store(*s, package);
+  }
+  SoftCache::collect();
+  auto s = open();
+  for (int reading = 0; reading < 2; ++reading) {
+    SCOPED_TRACE(reading);
+    const rt::Value read = s->getPathObj("movie/m.as3Movie");
+    auto* list = read.asNative<GListBase>();
+    ASSERT_NE(list, nullptr);
+    auto child = list->getName("m");
+    ASSERT_NE(child, nullptr);
+    auto again = list->getPathObjRun(child).nativeRef<BitmapMovieData>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->data.size(), 1u);
+  }
+  EXPECT_TRUE(reports_.empty());
+}
+
 TEST_F(GFileTest, RewriteInterruptedAfterItsCommitIsFinishedAtOpening) {
   {
     auto s = open();
