@@ -124,10 +124,11 @@ struct RoomOffer {
 };
 RoomOffer roomOffer(const DevServer& server, const rt::Value& sample) {
   const rt::Value vip = tableRow(at(server.tables(), "vipLevel"), "vip_lv", at(at(sample, "player"), "miVIPLv").toNumber());
+  // A price below nothing is no price: the charge then cannot overflow.
   if (vip.isObject())
-    return {wholeNumber(at(vip, "package_price")), wholeNumber(at(vip, "package_num1")), true};
+    return {std::max<int64_t>(0, wholeNumber(at(vip, "package_price"))), wholeNumber(at(vip, "package_num1")), true};
   const rt::Value own = bagRule(sample, "room");
-  if (own.isObject()) return {wholeNumber(at(own, "price")), wholeNumber(at(own, "most")), true};
+  if (own.isObject()) return {std::max<int64_t>(0, wholeNumber(at(own, "price"))), wholeNumber(at(own, "most")), true};
   return {};
 }
 
@@ -146,7 +147,7 @@ std::optional<int64_t> inheritPrice(const DevServer& server, const rt::Value& sa
   if (!rules.isObject()) {
     const rt::Value own = bagRule(sample, "inheritPrice");
     if (own.isNullish()) return std::nullopt;
-    return wholeNumber(own);
+    return std::max<int64_t>(0, wholeNumber(own));
   }
   const auto master = tierOf(server, mainType), next = tierOf(server, materialType);
   if (!master || !next) return std::nullopt;
@@ -162,7 +163,8 @@ std::optional<int64_t> inheritPrice(const DevServer& server, const rt::Value& sa
   for (size_t r = 0; r < rows.size(); ++r) {
     const rt::Array* row = rows.get(r).asArray();
     if (!row || std::max({m, n, price}) >= row->size()) continue;
-    if (row->get(m).toNumber() == *master && row->get(n).toNumber() == *next) found = wholeNumber(row->get(price));
+    if (row->get(m).toNumber() == *master && row->get(n).toNumber() == *next)
+      found = std::max<int64_t>(0, wholeNumber(row->get(price)));
   }
   return found;
 }
