@@ -313,6 +313,26 @@ TEST_F(ChuanchengEffectTest, TheStepsPlayInOrderAndHoldTheTouchesUntilTheEnd) {
   EXPECT_TRUE(pickerOpened());
 }
 
+// The window mid-effect: the bubble bursts over the main card's place, where the fireball's flight ended, and
+// the fireball is gone from where it started.
+TEST_F(ChuanchengEffectTest, SnapshotOfTheBubble) {
+  stage->setColor(0x101010);
+  movies[kFireball] = {6, 40, 40, 0xFFF08020};
+  movies[kBubble] = {6, 40, 40, 0xFF2080F0};
+  movies[kFlame] = {6, 40, 40, 0xFFF02020};
+  auto w = succeed();
+  untilNext(*w);
+  ASSERT_TRUE(w->effectMovie());
+  ASSERT_EQ(w->effectMovie()->name(), "bubble");
+  auto& r = snap("chuancheng_effect.png");
+  const auto at = [&](double x, double y) {
+    const auto p = w->localToGlobal({x, y});
+    return r.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  EXPECT_EQ(at(185, 230), 0xFF2080F0u);  // the bubble's first frame
+  EXPECT_NE(at(290, 231), 0xFFF08020u);  // no fireball where it started
+}
+
 // A movie missing from the data pack is a step skipped, not an effect that never ends: the sound still plays
 // once and the touches come back.
 TEST_F(ChuanchengEffectTest, AMissingMovieSkipsItsStepOnly) {
