@@ -137,7 +137,6 @@ TEST_F(RunningInheritTest, ACardInheritedFromTheEvolutionScreenTakesTheMaterials
   effect = effect || panel->effectMovie();
   EXPECT_TRUE(effect) << "the success effect plays";
   runUntil([&] { return !panel->effectMovie(); }, kRoadFrames);
-  EXPECT_FALSE(panel->inputLocked());
   EXPECT_EQ(card(kMain)->level(), 11u);
   EXPECT_EQ(info().user().gold(), gold - 1000);
   EXPECT_EQ(info().chuancheng().state(), 1);

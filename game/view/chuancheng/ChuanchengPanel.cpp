@@ -206,13 +206,12 @@ void ChuanchengPanel::moduleDelStage() {
   ringTween_ = {};
   plus_->setScaleX(1);
   plus_->setScaleY(1);
-  // An effect cut short skips its remaining steps; the touches come back with the next showing.
+  // An effect cut short skips its remaining steps.
   takeOffEffect();
   for (auto* m : {&fireball_, &bubble_, &flame_}) {
     if (*m) (*m)->dispose();
     m->reset();
   }
-  endEffect();
   for (auto& t : before_) kit::drop(t);
   before_.clear();
   clearAfter();
@@ -373,7 +372,7 @@ void ChuanchengPanel::updateShentong() {
 
 void ChuanchengPanel::onStageTap(const rt::Value& value) {
   auto* e = value.asNative<rt::MouseEvent>();
-  if (!e || inputLocked_) return;
+  if (!e) return;
   const double x = e->stageX(), y = e->stageY();
   if (x > kReturnLeft && x < kReturnRight && y > kReturnTop && y < kReturnBottom) {
     doReturn();
@@ -532,12 +531,10 @@ void ChuanchengPanel::turnRing() {
 }
 
 // The success effect: the fireball flies from the slot to the main card, a bubble bursts there, then a
-// flame with the level-up sound. The window's touches wait until the last movie has played.
+// flame with the level-up sound. The player can go on at once: leaving the window skips the rest.
 void ChuanchengPanel::playEffect() {
   if (!stage()) return;
   takeOffEffect();
-  inputLocked_ = true;
-  setMouseChildren(false);
   if (!fireball_) {
     bubbleStep();
     return;
@@ -575,10 +572,7 @@ void ChuanchengPanel::bubbleStep() {
 void ChuanchengPanel::flameStep() {
   takeOffEffect();
   services().playSound(keys::kSoundSuccess, keys::kSoundTeam);
-  if (!flame_) {
-    endEffect();
-    return;
-  }
+  if (!flame_) return;
   effect_ = flame_;
   effect_->setX(kBurstX);
   effect_->setY(kBurstY);
@@ -588,7 +582,6 @@ void ChuanchengPanel::flameStep() {
     auto s = weak.lock();
     if (!s || !s->flame_ || s->effect_ != s->flame_) return;
     s->takeOffEffect();
-    s->endEffect();
   }));
 }
 
@@ -599,12 +592,6 @@ void ChuanchengPanel::takeOffEffect() {
   effect_.reset();
   movie->stop();
   if (movie->parent()) movie->parent()->removeChild(movie);
-}
-
-void ChuanchengPanel::endEffect() {
-  if (!inputLocked_) return;
-  inputLocked_ = false;
-  setMouseChildren(true);
 }
 
 void ChuanchengPanel::openPicker() {

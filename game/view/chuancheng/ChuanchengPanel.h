@@ -52,11 +52,9 @@ class ChuanchengPanel : public BgViewSprite {
   const std::shared_ptr<rt::DisplayObject>& materialIcon() const { return materialIcon_; }
   size_t afterTexts() const;
   size_t passiveIcons() const { return passives_.size(); }
-  // The success effect: which movie stands on the window now (null between steps and after the end), and
-  // whether the window's touches are held back while it plays.
+  // The success effect: which movie stands on the window now (null between steps and after the end).
   const std::shared_ptr<ui::BitmapMovie>& effectMovie() const { return effect_; }
   bool effectPlaying() const { return static_cast<bool>(effect_); }
-  bool inputLocked() const { return inputLocked_; }
   // The turning ring and the pulsing plus sign of the material slot (each a holder turned or scaled about
   // its centre).
   const std::shared_ptr<rt::Sprite>& ring() const { return ring_; }
@@ -88,7 +86,6 @@ class ChuanchengPanel : public BgViewSprite {
   void bubbleStep();
   void flameStep();
   void takeOffEffect();
-  void endEffect();
   std::shared_ptr<ui::BitmapText> formationText(uint32_t formation, bool changedWhenNone, double x, double y);
 
   model::rules::InheritPreview preview_;
@@ -103,7 +100,6 @@ class ChuanchengPanel : public BgViewSprite {
   std::shared_ptr<ui::BitmapText> changeLine_, passiveLine_;
   std::vector<std::shared_ptr<rt::DisplayObject>> passives_;
   double rowsY_ = 0, spacing_ = 0;
-  bool inputLocked_ = false;
   // Declared last: their handlers use the widgets above.
   rt::Subscription pulseTween_, ringTween_, effectTween_;
 };

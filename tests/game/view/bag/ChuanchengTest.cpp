@@ -254,8 +254,8 @@ class ChuanchengEffectTest : public ChuanchengTest {
 
 // The effect step by step on the clock: the fireball flies from (290, 231) to x 140 in 0.2 s, the bubble then
 // plays once at (185, 230), then the flame, with the level-up sound as it starts; each movie leaves the window
-// before the next comes. The window's touches wait until the flame has played, then come back.
-TEST_F(ChuanchengEffectTest, TheStepsPlayInOrderAndHoldTheTouchesUntilTheEnd) {
+// before the next comes.
+TEST_F(ChuanchengEffectTest, TheStepsPlayInOrder) {
   const double frame = loop().frameIntervalMs();
   movies[kFireball] = {6, 40, 40, 0xFFF08020};
   movies[kBubble] = {6, 40, 40, 0xFF2080F0};
@@ -266,7 +266,6 @@ TEST_F(ChuanchengEffectTest, TheStepsPlayInOrderAndHoldTheTouchesUntilTheEnd) {
   EXPECT_EQ(fireball->name(), "fireball");
   EXPECT_EQ(fireball->x(), 290);
   EXPECT_EQ(fireball->y(), 231);
-  EXPECT_TRUE(w->inputLocked());
   advanceWithFrames(100);
   EXPECT_GT(fireball->x(), 140);
   EXPECT_LT(fireball->x(), 290);
@@ -279,11 +278,6 @@ TEST_F(ChuanchengEffectTest, TheStepsPlayInOrderAndHoldTheTouchesUntilTheEnd) {
   EXPECT_EQ(bubble->y(), 230);
   EXPECT_FALSE(fireball->parent());
   EXPECT_EQ(successSounds(), 0u);
-  // Touches on the plus sign and the main card do nothing while it plays.
-  tapOn(*w->plus());
-  tapAt(200, 200);
-  EXPECT_FALSE(pickerOpened());
-  EXPECT_EQ(record().main_server_id(), 100);
   // Six frames at 12 a second, ended on a tick of the movie and a frame of the loop.
   const double once = 6 * 1000.0 / 12, tick = 1000.0 / 12;
   const double bubbleMs = untilNext(*w);
@@ -297,14 +291,12 @@ TEST_F(ChuanchengEffectTest, TheStepsPlayInOrderAndHoldTheTouchesUntilTheEnd) {
   EXPECT_EQ(flame->y(), 230);
   EXPECT_FALSE(bubble->parent());
   EXPECT_EQ(successSounds(), 1u);
-  EXPECT_TRUE(w->inputLocked());
   const double flameMs = untilNext(*w);
   EXPECT_GE(flameMs, once - frame);
   EXPECT_LE(flameMs, once + 2 * tick + frame);
 
   EXPECT_FALSE(w->effectMovie());
   EXPECT_FALSE(flame->parent());
-  EXPECT_FALSE(w->inputLocked());
   advanceWithFrames(2000);
   EXPECT_EQ(successSounds(), 1u);
   EXPECT_FALSE(w->effectMovie());
@@ -359,15 +351,14 @@ TEST_F(ChuanchengEffectTest, AMissingMovieSkipsItsStepOnly) {
     }
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(successSounds(), 1u);
-    EXPECT_FALSE(w->inputLocked());
     close(w);
     advanceWithFrames(5);
   }
 }
 
-// Leaving while the effect plays skips what is left of it (no flame, no sound later) and the window takes
-// touches again at its next showing.
-TEST_F(ChuanchengEffectTest, LeavingMidWaySkipsTheRestAndGivesTheTouchesBack) {
+// The player goes on at once: the plus sign opens the picker while the effect plays, and leaving skips what
+// is left of it (no flame, no sound later).
+TEST_F(ChuanchengEffectTest, ThePlayerGoesOnAtOnceAndLeavingSkipsTheRest) {
   movies[kFireball] = {6, 40, 40, 0xFFF08020};
   movies[kBubble] = {6, 40, 40, 0xFF2080F0};
   movies[kFlame] = {6, 40, 40, 0xFFF02020};
@@ -375,15 +366,11 @@ TEST_F(ChuanchengEffectTest, LeavingMidWaySkipsTheRestAndGivesTheTouchesBack) {
   untilNext(*w);
   ASSERT_TRUE(w->effectMovie());
   EXPECT_EQ(w->effectMovie()->name(), "bubble");
-  close(w);
-  EXPECT_FALSE(w->inputLocked());
+  tapOn(*w->plus());
+  EXPECT_TRUE(pickerOpened());
   advanceWithFrames(3000);
   EXPECT_EQ(successSounds(), 0u);
   EXPECT_FALSE(w->effectMovie());
-  w = openPanel();
-  EXPECT_FALSE(w->inputLocked());
-  tapOn(*w->plus());
-  EXPECT_TRUE(pickerOpened());
 }
 
 TEST_F(ChuanchengTest, Snapshot) {
