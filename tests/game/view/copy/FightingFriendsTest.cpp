@@ -1,5 +1,6 @@
 // The assist choice on the main stage: the three blocks and their rows, choosing a candidate or skipping
-// (what the formation is handed), the clear of a cool-down by its currency, and the return button.
+// (what the formation is handed), the clear of a cool-down by its currency, the rows' emblems by the captain
+// card's type, and a PNG.
 
 #include "game/view/copy/FightingFriends.h"
 
@@ -31,16 +32,23 @@ class FightingFriendsTest : public CampaignFixture {
     const double now = std::trunc(frame::g::wallClockMs() / 1000);
     auto friends = rt::Array::create();
     friends->push(rt::Value(rt::Object::create({{"id", 50001}, {"name", "Resting"}, {"status", 1},
-                                                {"friendBlessing", now + 3601}, {"relation", 0}})));
+                                                {"friendBlessing", now + 3601}, {"relation", 0},
+                                                {"captionCardTypeId", 999}, {"captionCardSkillId", 7}})));
     friends->push(rt::Value(rt::Object::create({{"id", 50002}, {"name", "Away"}, {"status", 0}})));
     friends->push(rt::Value(rt::Object::create({{"id", 50003}, {"name", "Ready"}, {"status", 1},
-                                                {"friendBlessing", now}, {"relation", 1}})));
+                                                {"friendBlessing", now}, {"relation", 1},
+                                                {"captionCardTypeId", 1001}, {"captionCardSkillId", 7}})));
     info->set("friendList", rt::Value(friends));
     auto strangers = rt::Array::create();
-    strangers->push(rt::Value(rt::Object::create({{"id", 60001}, {"name", "Stranger"}})));
+    strangers->push(rt::Value(rt::Object::create({{"id", 60001}, {"name", "Stranger"}, {"captionCardTypeId", 1002}})));
     info->set("strangerList", rt::Value(strangers));
     info->get("user").objectRef()->set("friendship", 100);
-    useTexts({{"GZA11001", "%s"}, {"GZA11003", "+%s"}, {"GZA11005", "%sh"}, {"GZA11007", "%s"}});
+    // Card types: 1001 of profession 2 and sect 3, 1002 outside both ranges; 999 has no row.
+    table("cardRole", {{{"card_id", 1001}, {"Cprofession", 2}, {"Cmenpai", 3}},
+                       {{"card_id", 1002}, {"Cprofession", 6}, {"Cmenpai", 13}}});
+    table("zhengfaxiaoguo", {{{"id", 7}, {"name", 8800}, {"quality", 4}}});
+    useTexts({{"GZA11001", "%s"}, {"GZA11003", "+%s"}, {"GZA11005", "%sh"}, {"GZA11007", "%s"},
+              {"GWD004204", "<%s>"}, {"GWD004201", "(%s)"}, {"GWD006006", "None"}, {"8800", "Wind"}});
     frame::g::event().addEventBridge(rt::Value(owner), "场景.购买提示", rt::makeFunction([this](rt::Args a) {
       prompts.push_back(a.empty() ? "" : a[0].toString());
     })).release();
@@ -82,6 +90,91 @@ TEST_F(FightingFriendsTest, ReadyFriendsThenStrangersThenRestingFriends) {
   EXPECT_EQ(screen->premiumPrice(), 20);
   EXPECT_TRUE(model::GuideAnchors::the().find("1_4"));
   EXPECT_TRUE(model::GuideAnchors::the().find("16_2"));
+}
+
+TEST_F(FightingFriendsTest, EmblemsAndTheFormationSkillFollowTheCaptainCardsType) {
+  auto screen = open();
+  auto list = rows(*screen);
+  ASSERT_EQ(list.size(), 3u);
+  struct Case {
+    uint32_t id;
+    bool vocation;
+    std::string sect, skill;
+  } cases[] = {
+      {50003, true, "img_mp_3", "<Wind>"},  // the skill's row names it in the style of its grade
+      {60001, false, "", "(None)"},         // a stranger has no skill: the fallback in the grade-0 style
+      {50001, false, "", ""},               // no row of the card type: no emblem and no skill line
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.id);
+    ASSERT_EQ(list[i]->friendId, c.id);
+    EXPECT_EQ(list[i]->getChildByName("vocation") != nullptr, c.vocation);
+    if (!c.sect.empty()) EXPECT_NE(list[i]->getChildByName(c.sect), nullptr);
+    for (int sect = 0; sect <= 13; ++sect)
+      if ("img_mp_" + std::to_string(sect) != c.sect)
+        EXPECT_EQ(list[i]->getChildByName("img_mp_" + std::to_string(sect)), nullptr);
+    EXPECT_EQ(list[i]->text("skill"), c.skill);
+    EXPECT_NE(list[i]->getChildByName("skillMark"), nullptr) << "the skill's mark belongs to every row";
+  }
+  // The profession's emblem at 0.6 of its size.
+  auto vocation = list[0]->getChildByName("vocation");
+  ASSERT_NE(vocation, nullptr);
+  EXPECT_EQ(vocation->scaleX(), 0.6);
+  EXPECT_NE(std::find(requested.begin(), requested.end(), "art/vocation2.png"), requested.end());
+  // Emptied rows keep nothing of their emblems.
+  screen->list()->removeAllContent();
+  EXPECT_EQ(list[0]->getChildByName("vocation"), nullptr);
+  EXPECT_EQ(list[0]->getChildByName("img_mp_3"), nullptr);
+  EXPECT_EQ(list[0]->text("skill"), "");
+}
+
+TEST_F(FightingFriendsTest, Snapshot) {
+  art["art/barbg_3.png"] = {610, 110, 0xFF4A6A3A};
+  art["art/barbg_2.png"] = {610, 110, 0xFF505050};
+  art["art/bar_yellow_end.png"] = {40, 110, 0xFFD0A020};
+  art["art/bar_gray_end.png"] = {40, 110, 0xFF707070};
+  art["art/bar_2_bg1.png"] = {240, 40, 0xFF206080};
+  art["art/bar_2_bg4.png"] = {240, 40, 0xFF303030};
+  art["art/zz_miyou.png"] = {60, 30, 0xFFE060A0};
+  art["art/zz_guanzhu.png"] = {60, 30, 0xFFA0A0E0};
+  art["art/zz_moshengren.png"] = {60, 30, 0xFF60E0A0};
+  art["art/vocation2.png"] = {40, 40, 0xFFF04040};
+  art["art/zhenfa.png"] = {24, 24, 0xFF40F0F0};
+  art["art/icon_s_friendship.png"] = {24, 24, 0xFFF0F040};
+  recorder->icons = [](int32_t, uint32_t) { return rt::BitmapData::create(95, 95, true, 0xFF2222AA); };
+  auto screen = open();
+  auto list = rows(*screen);
+  ASSERT_EQ(list.size(), 3u);
+  auto& r = snap("copy_assist_choice.png");
+  auto at = [&](const rt::DisplayObject& d, double x, double y) {
+    const rt::Point p = d.localToGlobal({x, y});
+    return r.pixel(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xFFFFFF;
+  };
+  struct Probe {
+    size_t row;
+    double x, y;
+    uint32_t rgb;
+    const char* what;
+  } probes[] = {
+      {0, 450, 100, 0x4A6A3A, "a ready friend's background"},
+      {1, 450, 100, 0x4A6A3A, "a stranger's background"},
+      {2, 450, 100, 0x505050, "a resting friend's background"},
+      {0, 600, 100, 0xD0A020, "the ready end piece"},
+      {2, 600, 100, 0x707070, "the resting end piece"},
+      {0, 163, 57, 0x206080, "the ready lower bar"},
+      {2, 163, 57, 0x303030, "the resting lower bar"},
+      {0, 100, 50, 0x2222AA, "the captain's icon in the portrait zone"},
+      {0, 560, 27, 0xE060A0, "the close friend's badge"},
+      {1, 560, 27, 0x60E0A0, "the stranger's badge"},
+      {2, 560, 27, 0xA0A0E0, "the followed friend's badge"},
+      {0, 182, 98, 0xF04040, "the profession emblem, scaled to 24 pixels"},
+      {0, 196, 98, 0x4A6A3A, "the background right of the scaled emblem"},
+      {1, 182, 98, 0x4A6A3A, "no emblem for a profession outside 1 to 5"},
+      {0, 252, 98, 0x40F0F0, "the formation skill's mark"},
+      {2, 342, 72, 0xF0F040, "the friendship icon beside the price"},
+  };
+  for (const auto& p : probes) EXPECT_EQ(at(*list[p.row], p.x, p.y), p.rgb) << p.what;
 }
 
 TEST_F(FightingFriendsTest, ChoosingAStrangerHandsItToTheFormation) {
