@@ -9,7 +9,10 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/model/system/GuideAnchors.h"
+#include "game/model/system_temp.h"
+#include "game/control/Scene.h"
 #include "game/handle/PVPDataManager.h"
+#include "game/view/components/GameAlert.h"
 #include "game/view/copy/FightFriendsComponent.h"
 #include "game/net/friend.h"
 #include "game/net/login.h"
@@ -49,8 +52,14 @@ class FightingFriendsTest : public CampaignFixture {
     table("zhengfaxiaoguo", {{{"id", 7}, {"name", 8800}, {"quality", 4}}});
     useTexts({{"GZA11001", "%s"}, {"GZA11003", "+%s"}, {"GZA11005", "%sh"}, {"GZA11007", "%s"},
               {"GWD004204", "<%s>"}, {"GWD004201", "(%s)"}, {"GWD006006", "None"}, {"8800", "Wind"}});
+    // The prompts, recorded; "onCancel" closes the alert it is given, as the program's catalogue does.
     frame::g::event().addEventBridge(rt::Value(owner), "场景.购买提示", rt::makeFunction([this](rt::Args a) {
-      prompts.push_back(a.empty() ? "" : a[0].toString());
+      const std::string name = a.empty() ? "" : a[0].toString();
+      if (name == "onCancel") {
+        if (a.size() > 1) scene::closeWindow(a[1].nativeRef());
+        return;
+      }
+      prompts.push_back(name);
     })).release();
     copyRecord().set("helpFriendType", 2);
     copyRecord().set("helpFriendId", 7);
@@ -202,16 +211,46 @@ TEST_F(FightingFriendsTest, AClearWithoutEnoughPointsOffersThemAndChoosesNobody)
   EXPECT_EQ(copyRecord().get("helpFriendId").toUint32(), 7u);
 }
 
-TEST_F(FightingFriendsTest, AVipShortOfPointsIsAskedToPayInPremiumCurrency) {
-  useTexts({{"GVFTIP10004", "Pay %s ingots?"}, {"GVFTIP00004", "Pay %s points?"}});
-  info->get("user").objectRef()->set("vip", 4);
+// The currency of a clear and its confirmation: a VIP above 3 short of points pays in premium currency,
+// anyone else in points; the box ticked turns that currency's confirmation off, whichever button is pressed.
+TEST_F(FightingFriendsTest, TheConfirmationNamesTheCurrencyAndItsBoxTurnsOnlyThatCurrencyOff) {
+  useTexts({{"GVFTIP10004", "Pay %s ingots?"}, {"GVFTIP00004", "Pay %s points?"}, {"GZD10002", "[%s]"},
+            {"GHZ00015", "Do not ask"}, {"GZA11001", "%s"}, {"GZA11005", "%sh"}, {"GZA11007", "%s"}});
   auto screen = open();
+  struct Case {
+    uint32_t vip;
+    bool tick, confirm;
+    std::string content, prompt;
+    bool pointsAsk, premiumAsk;  // the flags afterwards
+  } cases[] = {
+      {3, false, true, "Pay 2000 points?", "friendPointNotEnoughAlert", true, true},
+      {4, false, true, "Pay 20 ingots?", "RmbNotEnoughAlert", true, true},
+      {4, true, false, "Pay 20 ingots?", "", true, false},
+      {1, true, false, "Pay 2000 points?", "", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content + (c.tick ? " ticked" : "") + " vip " + std::to_string(c.vip));
+    info->get("user").objectRef()->set("vip", c.vip);
+    prompts.clear();
+    tapList(*screen, 300, 2 * 115 + 50);
+    auto alert = std::dynamic_pointer_cast<components::GameAlert>(screen->clearAlert());
+    ASSERT_NE(alert, nullptr);
+    ASSERT_NE(alert->parent(), nullptr);
+    EXPECT_EQ(alert->content(), c.content);
+    ASSERT_NE(screen->dontAskBox(), nullptr);
+    EXPECT_FALSE(screen->dontAskBox()->checked()) << "unticked at each opening";
+    if (c.tick) tapOn(*screen->dontAskBox());
+    tapOn(*alert->button(c.confirm ? 0 : 1));
+    EXPECT_EQ(alert->parent(), nullptr) << "closed by either button";
+    EXPECT_EQ(prompts, c.prompt.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.prompt});
+    EXPECT_EQ(view::services().settings().asTemp().ShowPointClrFriendHint(), c.pointsAsk);
+    EXPECT_EQ(view::services().settings().asTemp().ShowRmbClrFriendHint(), c.premiumAsk);
+    EXPECT_EQ(copyRecord().get("helpFriendId").toUint32(), 7u) << "nothing chosen";
+  }
+  // Both confirmations off: a tap goes straight to the request step.
+  prompts.clear();
   tapList(*screen, 300, 2 * 115 + 50);
-  ASSERT_EQ(recorder->alerts.size(), 1u);
-  EXPECT_EQ(recorder->alerts[0].content, "Pay 20 ingots?");
-  ASSERT_TRUE(recorder->alerts[0].yes);
-  recorder->alerts[0].yes->run();
-  EXPECT_EQ(prompts, std::vector<std::string>{"RmbNotEnoughAlert"});
+  EXPECT_EQ(prompts, std::vector<std::string>{"friendPointNotEnoughAlert"});
 }
 
 TEST_F(FightingFriendsTest, APaidClearGoesOnceAndOnlyTheNamedFriendIsUpdated) {
