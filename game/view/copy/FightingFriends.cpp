@@ -312,9 +312,13 @@ void FightingFriends::okFun() {
         }
       },
       [](const handle::RequestFault& fault) {
+        if (fault.why == handle::RequestFailure::WrongId) {
+          logLine(frame::LogType::_Warning, std::string(keys::kLogClearFailed) + " " + fault.idText());
+          return;
+        }
         if (!fault.refused()) return;
         frame::g::event().runEventBridge(game::control::keys::kCloseWaiting);
-        logLine(frame::LogType::_Warning, std::string(keys::kLogClearFailed));
+        logLine(frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed));
         services().socketError(fault.result);
       });
 }

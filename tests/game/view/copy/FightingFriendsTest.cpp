@@ -283,6 +283,93 @@ TEST_F(FightingFriendsTest, APaidClearGoesOnceAndOnlyTheNamedFriendIsUpdated) {
   EXPECT_EQ(friends->get(0).objectRef()->get("friendBlessing").toNumber(), std::trunc(frame::g::wallClockMs() / 1000));
 }
 
+TEST_F(FightingFriendsTest, ARefusedClearTakesNothingAndChoosesNobody) {
+  expectErrorLine("请求清理好友CD失败啦！");
+  auto socket = handle::testing::FakeSocket::install();
+  sys->get("asTemp").objectRef()->set("ShowPointClrFriendHint", false);
+  info->get("user").objectRef()->set("friendship", 2500);
+  auto screen = open();
+  tapList(*screen, 300, 2 * 115 + 50);
+  ASSERT_EQ(socket->sent.size(), 1u);
+  game::net::SC_PACK_RESET_FIREND_CD_RS refused;
+  refused.miResult = 9;
+  refused.miFirendID = 50001;
+  socket->answer(refused);
+  EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{9});
+  EXPECT_TRUE(logged("请求清理好友CD失败啦！"));
+  EXPECT_EQ(info->get("user").objectRef()->get("friendship").toNumber(), 2500);
+  EXPECT_EQ(copyRecord().get("helpFriendId").toUint32(), 7u);
+  EXPECT_GT(info->get("friendList").arrayRef()->get(0).objectRef()->get("friendBlessing").toNumber(),
+            std::trunc(frame::g::wallClockMs() / 1000)) << "still resting";
+  EXPECT_NE(screen->list()->parent(), nullptr) << "the screen stays as it was";
+}
+
+// A portrait tap: a built-in helper (id below 10000) shows the big card of its captain's type, a cached
+// army younger than "getFriendListSpace" seconds is shown as it is, an older one is fetched again; a
+// refusal keeps the cache as it was.
+TEST_F(FightingFriendsTest, ThePortraitShowsTheCaptainFromTheCacheWhileFreshAndAsksOtherwise) {
+  vars["getFriendListSpace"] = "60";
+  expectErrorLine("没有找到好友的阵容信息");  // the card pop-up reads armies through services this test leaves out
+  auto socket = handle::testing::FakeSocket::install();
+  const double nowSec = std::trunc(frame::g::wallClockMs() / 1000);
+  info->get("friendList").arrayRef()->push(rt::Value(rt::Object::create(
+      {{"id", 9001}, {"name", "Helper"}, {"status", 1}, {"friendBlessing", nowSec}, {"captionCardTypeId", 1001}})));
+  info->get("strangerList").arrayRef()->push(
+      rt::Value(rt::Object::create({{"id", 9001}, {"name", "Helper"}, {"captionCardTypeId", 1002}})));
+  auto cached = std::make_shared<handle::ArmyData>();
+  cached->userID = 50003;
+  cached->army = std::make_shared<game::net::Stru_PLAYER_DETAIL_ARMY>();
+  cached->fetchedMs = frame::g::wallClockMs();
+  handle::PVPDataManager::addArmyData(cached);
+  auto screen = open();
+  auto list = rows(*screen);
+  ASSERT_GE(list.size(), 2u);
+  ASSERT_EQ(list[1]->friendId, 9001u);
+  auto temp = [] { return view::services().settings().asTemp(); };
+
+  tapList(*screen, 100, 115 + 50);  // the helper: the stranger entry's card type wins
+  EXPECT_TRUE(socket->sent.empty());
+  EXPECT_EQ(temp().DisplayBigHeroCardId(), 1002u);
+  EXPECT_EQ(socket->windows.back(), "view_displayHeroCard");
+  scene::closeAllWindows();  // the player closes the card
+
+  tapList(*screen, 100, 50);  // friend 50003, fetched a moment ago
+  EXPECT_TRUE(socket->sent.empty());
+  EXPECT_EQ(socket->windows.back(), "displaySelfHeroCard");
+  EXPECT_EQ(temp().DisplayBigHeroServerId(), 50003u);
+  EXPECT_FALSE(temp().DisplayBigHeroIsMineOrFriend());
+  scene::closeAllWindows();
+
+  cached->fetchedMs = frame::g::wallClockMs() - 61000;  // now too old
+  tapList(*screen, 100, 50);
+  ASSERT_EQ(socket->sent.size(), 1u);
+  EXPECT_EQ(socket->frontBytes(), (std::vector<uint8_t>{0x53, 0xC3, 0, 0}));
+  EXPECT_EQ(socket->sent.front().repeat, 1u);
+  game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS refused;
+  refused.miResult = 4;
+  refused.miDestPlayerID = 50003;
+  const size_t windows = socket->windows.size();
+  socket->answer(refused);
+  EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{4});
+  EXPECT_EQ(handle::PVPDataManager::getArmyDataByID(50003), cached);
+  EXPECT_EQ(temp().getFriendInfoLastTime(), 0);
+  EXPECT_EQ(socket->windows.size(), windows) << "nothing shown";
+
+  tapList(*screen, 100, 50);
+  ASSERT_EQ(socket->sent.size(), 1u);
+  game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS rs;
+  rs.miDestPlayerID = 50003;
+  rs.mstrName = "Ready";
+  socket->answer(rs);
+  auto fetched = handle::PVPDataManager::getArmyDataByID(50003);
+  ASSERT_NE(fetched, nullptr);
+  EXPECT_NE(fetched, cached) << "the older entry is replaced";
+  ASSERT_TRUE(fetched->pvpdata);
+  EXPECT_EQ(fetched->pvpdata->strName(), "Ready");
+  EXPECT_GT(temp().getFriendInfoLastTime(), 0);
+  EXPECT_EQ(socket->windows.back(), "displaySelfHeroCard");
+}
+
 TEST_F(FightingFriendsTest, ADetailReplyAboutAnotherPlayerIsNotCached) {
   expectErrorLine("玩家具体信息出错");
   auto socket = handle::testing::FakeSocket::install();
