@@ -24,6 +24,7 @@
 #include "game/view/copy/LevelComponent.h"
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/game/GameFormation.h"
+#include "game/view/guide/UserGuidView.h"
 #include "game/view/mainstage/MenuEnd.h"
 
 namespace {
@@ -39,6 +40,18 @@ std::vector<std::shared_ptr<Row>> rowsOf(const ui::ScrollPaneContent& list) {
     if (auto r = std::dynamic_pointer_cast<Row>(cell); r && r->parent()) out.push_back(r);
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
   return out;
+}
+
+// A newcomer: the sample player at level 1 without experience and without a cleared stage.
+devserver::DevServer::Player newcomer() {
+  auto player = sample();
+  objectAt(player.data, "player").set("miLv", 1);
+  objectAt(player.data, "player").set("miExp", 0);
+  player.data.asObject()->get("roles").asArray()->get(0).asObject()->set("miUserLv", 1);
+  auto& progress = objectAt(player.data, "progress");
+  progress.set("completed", rt::Value(rt::Array::create()));
+  progress.set("mainProgress", 0);
+  return player;
 }
 
 // The sample player with the second friend resting for an hour and a VIP grade above 3: short of friendship
@@ -159,6 +172,78 @@ TEST_F(RunningCampaignTest, HomeToTheAssistChoiceWhereAPaidClearChoosesTheRestin
   EXPECT_EQ(objectAt(server_->sample(), "player").get("miMoney").toNumber(), 300 - 20);
   EXPECT_EQ(objectAt(server_->sample(), "friends").get("list").asArray()->get(1).asObject()->get("miFriendBlessing").toNumber(), 0);
   startPump();
+  EXPECT_EQ(errors(), "");
+}
+
+// A newcomer's first flow of the tutorial guides him from the home screen through the chapter and stage
+// lists and the assist choice to the formation: each screen the flow awaits moves it on a step and boxes what
+// the player taps next.
+TEST_F(RunningCampaignTest, TheFirstFlowGuidesANewcomerFromHomeToTheFormation) {
+  start(newcomer());
+  loginRoad();
+  untilRequested(kMailPoll);
+  auto strip = named("team1");
+  runUntil([&] { return strip && strip->localToGlobal({0, 0}).x >= 0; }, kRoadFrames);
+  std::shared_ptr<view::guide::UserGuidView> guide;
+  auto guidesStep = [&](int32_t step) {
+    runUntil([&] {
+      guide = onStage<view::guide::UserGuidView>();
+      return guide && guide->flow() == 1 && guide->step() == step && guide->boxCorner();
+    }, kRoadFrames);
+    return guide && guide->flow() == 1 && guide->step() == step && guide->boxCorner().has_value();
+  };
+  ASSERT_TRUE(guidesStep(1)) << "the campaign tab is boxed on the home screen";
+
+  auto bar = onStage<view::MenuEnd>();
+  ASSERT_TRUE(bar);
+  tapMiddle(bar->tab(1));
+  std::shared_ptr<view::copy::CopySpriteStart> chapters;
+  runUntil([&] {
+    return (chapters = onStage<view::copy::CopySpriteStart>()) &&
+           !rowsOf<view::copy::CopyComponent>(*chapters->list()).empty();
+  }, kRoadFrames);
+  ASSERT_TRUE(chapters) << "the chapter list";
+  settled(*chapters);
+  ASSERT_TRUE(guidesStep(2)) << "the first chapter is boxed";
+  auto chapterRows = rowsOf<view::copy::CopyComponent>(*chapters->list());
+  ASSERT_FALSE(chapterRows.empty()) << "the chapters after the flow's step";
+  auto chapter = chapterRows.front();
+  ASSERT_TRUE(chapter->isOkFlag);
+  tapAt(*chapter, 300, view::copy::CopyComponent::kHeight / 2);
+
+  std::shared_ptr<view::copy::LevelListSprite> stages;
+  runUntil([&] {
+    return (stages = onStage<view::copy::LevelListSprite>()) &&
+           !rowsOf<view::copy::LevelComponent>(*stages->list()).empty();
+  }, kRoadFrames);
+  ASSERT_TRUE(stages) << "the stage list";
+  settled(*stages);
+  ASSERT_TRUE(guidesStep(3)) << "the first stage is boxed";
+  auto first = rowsOf<view::copy::LevelComponent>(*stages->list());
+  ASSERT_EQ(first.size(), 1u) << "a newcomer has one stage open";
+  EXPECT_TRUE(first.front()->isNewOpen);
+  ASSERT_TRUE(first.front()->isOkFlag);
+  EXPECT_LE(first.front()->containerData->need_power(), info().user().power());
+  tapAt(*first.front(), 300, view::copy::LevelListSprite::kRowHeight / 2);
+
+  std::shared_ptr<view::copy::FightingFriends> assist;
+  runUntil([&] {
+    return (assist = onStage<view::copy::FightingFriends>()) &&
+           !rowsOf<view::copy::FightFriendsComponent>(*assist->list()).empty();
+  }, kRoadFrames);
+  ASSERT_TRUE(assist) << "the assist choice";
+  settled(*assist);
+  ASSERT_TRUE(guidesStep(4)) << "the first candidate is boxed";
+  EXPECT_EQ(info().copy().small(), static_cast<uint32_t>(first.front()->containerData->gate_id()));
+  auto candidate = rowsOf<view::copy::FightFriendsComponent>(*assist->list()).front();
+  tapAt(*candidate, 300, view::copy::FightingFriends::kRowHeight / 2);
+
+  std::shared_ptr<view::game::GameFormation> formation;
+  runUntil([&] { return (formation = onStage<view::game::GameFormation>()) != nullptr; }, kRoadFrames);
+  ASSERT_TRUE(formation) << "the formation";
+  EXPECT_EQ(info().copy().helpFriendId(), candidate->friendId);
+  runUntil([&] { return guide && guide->step() == 5; }, kRoadFrames);
+  EXPECT_EQ(guide->step(), 5) << "the flow's last step waits on the formation";
   EXPECT_EQ(errors(), "");
 }
 
