@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/display/Bitmap.h"
 #include "game/app/AllData.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_friend.h"
@@ -131,6 +132,13 @@ TEST_F(RunningCampaignTest, HomeToTheAssistChoiceWhereAPaidClearChoosesTheRestin
   for (const auto& row : candidates) ids.push_back(row->friendId);
   ASSERT_EQ(ids, (std::vector<uint32_t>{20011, 9001, 20031, 20012}));
   EXPECT_GT(candidates.back()->containerData.time, 0);
+  // The first friend's captain (card type 1012: profession 3, sect 2) shows both emblems from the packs.
+  auto sect = std::dynamic_pointer_cast<rt::Bitmap>(candidates.front()->getChildByName("img_mp_2"));
+  auto vocation = std::dynamic_pointer_cast<rt::Bitmap>(candidates.front()->getChildByName("vocation"));
+  ASSERT_TRUE(sect && vocation) << "the captain's emblems";
+  runUntil([&] { return sect->bitmapData() != nullptr; }, 60);
+  EXPECT_NE(sect->bitmapData(), nullptr) << "the sect emblem's picture";
+  EXPECT_NE(vocation->bitmapData(), nullptr) << "the profession emblem's picture";
   EXPECT_EQ(candidates.back()->text("hours"), ui::language().getString("GZA11005", {rt::Value(1)}));
 
   // The first friend's portrait: his army is fetched and his captain card shown.
