@@ -17,7 +17,7 @@ class SC_PACK_GUILD_BUY_TASK_RS;
 }  // namespace game::net
 namespace devserver {
 
-// The running activities and the friend and assist lists of the stage list.
+// The running activities of the chapter list and the assist players of the stage list (Campaign.cpp).
 void answerCampaign(DevServer& server);
 // The home screen's mail and guild-news polls.
 void answerHome(DevServer& server);

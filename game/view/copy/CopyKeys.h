@@ -67,6 +67,9 @@ inline constexpr std::string_view kTextClearPoints = ::view::texts::kGVFTIP00004
 inline constexpr std::string_view kTextClearPremium = ::view::texts::kGVFTIP10004;
 inline constexpr std::string_view kTextConfirm = ::view::texts::kGZD00009;
 inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
+inline constexpr std::string_view kTextDontAskFormat = ::view::texts::kGZD10002;
+inline constexpr std::string_view kTextDontAsk = ::view::texts::kGHZ00015;
+inline constexpr std::string_view kPromptClose = "onCancel";
 inline constexpr std::string_view kVarPointPrice = "clrFriendCDPoint";
 inline constexpr std::string_view kVarPremiumPrice = "clrFriendCDGold";
 inline constexpr std::string_view kVarArmyFresh = "getFriendListSpace";
@@ -80,8 +83,20 @@ inline constexpr std::string_view kPicFollow = "art/zz_guanzhu.png";
 inline constexpr std::string_view kPicClose = "art/zz_miyou.png";
 inline constexpr std::string_view kPicStranger = "art/zz_moshengren.png";
 inline constexpr std::string_view kPicFriendship = "art/icon_s_friendship.png";
+inline constexpr std::string_view kPicAssistEnd = "art/bar_yellow_end.png";
+inline constexpr std::string_view kPicAssistEndOff = "art/bar_gray_end.png";
+inline constexpr std::string_view kPicAssistBar = "art/bar_2_bg1.png";
+inline constexpr std::string_view kPicAssistBarOff = "art/bar_2_bg4.png";
+// The captain card's emblems: "art/vocation1.png" to "art/vocation5.png" by profession, the language image
+// "img_mp_" + sect, and the formation skill's mark.
+inline constexpr std::string_view kPicVocationPrefix = "art/vocation";
+inline constexpr std::string_view kImgSectPrefix = "img_mp_";
+inline constexpr std::string_view kPicFormationSkill = "art/zhenfa.png";
 inline constexpr std::string_view kLogDetailWrongId = "[通知:后端]玩家具体信息出错，包ID没有对应上";
 inline constexpr std::string_view kLogClearFailed = "请求清理好友CD失败啦！";
+
+// Story scenes: the movie that invites the tap on to the next line.
+inline constexpr std::string_view kMovieStoryNext = "assets/movie/view.story.nextEff.as3Movie";
 
 // Log lines.
 inline constexpr std::string_view kLogActivityError = "获取活动信息错误";

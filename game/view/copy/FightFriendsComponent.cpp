@@ -1,6 +1,7 @@
 #include "game/view/copy/FightFriendsComponent.h"
 
 #include "engine/value/Object.h"
+#include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/copy/CopyKeys.h"
 
@@ -10,6 +11,23 @@ namespace {
 constexpr double kIconX = 50, kIconY = 6;
 constexpr double kNameX = 170, kNameY = 14, kLineY = 60, kPriceX = 360;
 constexpr double kBadgeX = 530, kBadgeY = 12, kCoinX = 330;
+constexpr double kBarX = 160, kBarY = 54, kRowWidth = 610;
+constexpr double kVocationX = 170, kSectX = 200, kEmblemY = 86, kEmblemScale = 0.6;
+constexpr double kSkillMarkX = 240, kSkillX = 270;
+constexpr int32_t kProfessions = 5, kSects = 12;
+
+std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, const std::string& id, double x,
+                                          double y, double scale) {
+  auto b = rt::Bitmap::create();
+  b->setName(id);
+  b->setX(x);
+  b->setY(y);
+  b->setScaleX(scale);
+  b->setScaleY(scale);
+  parent.addChild(b);
+  ui::language().setBitmap(b, id);
+  return b;
+}
 }  // namespace
 
 void FightFriendsComponent::bindMembers(rt::ClassBuilder<FightFriendsComponent>& b) {
@@ -49,6 +67,10 @@ void FightFriendsComponent::setInfo(const rt::Value& value) {
                   std::string(keys::kPicAssistRowOff));
   else
     setSkinbyPath(std::string(keys::kPicAssistRow), std::string(keys::kPicAssistRow), std::string(keys::kPicAssistRowOff));
+  bar_ = kit::picture(*this, {.name = "lowerBar", .x = kBarX, .y = kBarY,
+                              .art = resting ? keys::kPicAssistBarOff : keys::kPicAssistBar});
+  end_ = kit::picture(*this, {.name = "endPiece", .art = resting ? keys::kPicAssistEndOff : keys::kPicAssistEnd});
+  if (end_) end_->setX(kRowWidth - end_->width());
   icon_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(r.planId), .lv = r.lv, .showLv = true});
   if (icon_) {
     icon_->setX(kIconX);
@@ -68,6 +90,32 @@ void FightFriendsComponent::setInfo(const rt::Value& value) {
   } else if (r.isFriend == 1 && r.point) {
     setSlot(*this, shown_, points_, "friendPointTxt", kNameX, kLineY, {std::string(keys::kTextAssistPoints), {*r.point}});
   }
+  skillMark_ = kit::picture(*this, {.name = "skillMark", .x = kSkillMarkX, .y = kEmblemY, .art = keys::kPicFormationSkill});
+  drawEmblems();
+}
+
+void FightFriendsComponent::drawEmblems() {
+  auto read = services().read();
+  const auto& r = containerData;
+  const auto card = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(r.planId))) : std::nullopt;
+  if (!card) return;
+  const int32_t profession = card->Cprofession();
+  if (profession >= 1 && profession <= kProfessions)
+    vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY,
+                                     .art = std::string(keys::kPicVocationPrefix) + std::to_string(profession) + ".png",
+                                     .scale = kEmblemScale});
+  const int32_t sect = card->Cmenpai();
+  if (sect >= 1 && sect <= kSects)
+    sect_ = languageImage(*this, std::string(keys::kImgSectPrefix) + std::to_string(sect), kSectX, kEmblemY,
+                          kEmblemScale);
+  // Strangers bring no formation skill: theirs is the fallback text, as is an id without its row.
+  const auto skill = read && r.zhenfa ? read->zhengfaxiaoguo().getItem("id", rt::Value(static_cast<double>(*r.zhenfa)))
+                                      : std::nullopt;
+  const auto text = model::cards::formationText(model::cards::FormationReader::AssistList, skill);
+  const std::string name = ui::language().getString(text.name);
+  shown_["skill"] = ui::language().getString(text.nameStyle, {rt::Value(name)});
+  skill_ = kit::label(*this, {.name = "skill", .x = kSkillX, .y = kEmblemY, .text = text.nameStyle,
+                              .values = {rt::Value(name)}});
 }
 
 void FightFriendsComponent::reomoveIcon() {
@@ -79,6 +127,12 @@ void FightFriendsComponent::reomoveIcon() {
   kit::drop(price_);
   kit::drop(badge_);
   kit::drop(coin_);
+  kit::drop(skill_);
+  for (auto* picture : {&end_, &bar_, &vocation_, &skillMark_}) kit::drop(*picture);
+  if (sect_) {
+    if (auto p = sect_->parent()) p->removeChild(sect_);
+    sect_.reset();
+  }
 }
 
 }  // namespace view::copy

@@ -1,6 +1,7 @@
 #pragma once
 // FightFriendsComponent: one row of the assist choice: the candidate's captain card, name and badge, and
-// for a friend the friendship points it brings or, on cool-down, the hours left and the price of a clear.
+// for a friend the friendship points it brings or, on cool-down, the hours left and the price of a clear;
+// with the card type's row its profession and sect emblems and the formation skill.
 
 #include <memory>
 
@@ -36,10 +37,11 @@ class FightFriendsComponent : public components::ComponentBar {
  private:
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
+  void drawEmblems();
 
   ShownTexts shown_;
-  std::shared_ptr<ui::BitmapText> name_, points_, hours_, price_;
-  std::shared_ptr<rt::Bitmap> badge_, coin_;
+  std::shared_ptr<ui::BitmapText> name_, points_, hours_, price_, skill_;
+  std::shared_ptr<rt::Bitmap> badge_, coin_, end_, bar_, vocation_, sect_, skillMark_;
   std::shared_ptr<rt::DisplayObject> icon_;
 };
 

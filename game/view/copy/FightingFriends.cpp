@@ -9,6 +9,8 @@
 #include "frame/log/LogSource.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
+#include "game/app/IGameAlert.h"
+#include "game/handle/AlertManager.h"
 #include "game/handle/PVPDataManager.h"
 #include "game/handle/Request.h"
 #include "game/model/info_copy.h"
@@ -229,15 +231,48 @@ void FightingFriends::clearCoolDown(const model::cards::AssistRow& row) {
     okFun();
     return;
   }
+  clrCDAlart();
+}
+
+void FightingFriends::clrCDAlart() {
+  alert_ = handle::AlertManager::getAlert();
+  if (!alert_) return;
+  const bool points = clearType_ == model::cards::ClearCurrency::Points;
+  alert_->setTitle(lang(keys::kTextClearTitle));
+  alert_->setContent(points ? lang(keys::kTextClearPoints, {rt::Value(static_cast<double>(pointPrice_))})
+                            : lang(keys::kTextClearPremium, {rt::Value(static_cast<double>(premiumPrice_))}));
+  if (!boxWithLabel_) {
+    box_ = components::CheckBox::create();
+    box_->setName("dontAsk");
+    boxWithLabel_ = rt::Sprite::create();
+    boxWithLabel_->addChild(box_);
+    kit::label(*boxWithLabel_, {.name = "dontAskText", .x = box_->width() + 6, .text = keys::kTextDontAskFormat,
+                                .values = {rt::Value(lang(keys::kTextDontAsk))}});
+  }
+  box_->setChecked(false);
+  alert_->addDisplay(boxWithLabel_);
   std::weak_ptr<FightingFriends> weak = std::static_pointer_cast<FightingFriends>(shared_from_this());
-  services().alert({.title = lang(keys::kTextClearTitle),
-                    .content = points ? lang(keys::kTextClearPoints, {rt::Value(static_cast<double>(pointPrice_))})
-                                      : lang(keys::kTextClearPremium, {rt::Value(static_cast<double>(premiumPrice_))}),
-                    .yes = app::PromptButton{lang(keys::kTextConfirm),
-                                             [weak] {
-                                               if (auto s = weak.lock()) s->okFun();
-                                             }},
-                    .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+  alert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction([weak] {
+                      if (auto s = weak.lock()) s->answerAlert(true);
+                    }));
+  alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction([weak] {
+                      if (auto s = weak.lock()) s->answerAlert(false);
+                    }));
+}
+
+void FightingFriends::answerAlert(bool confirmed) {
+  // Either button turns the confirmation of this currency off when the box is ticked.
+  if (box_ && box_->checked()) {
+    auto temp = services().settings().asTemp();
+    if (clearType_ == model::cards::ClearCurrency::Points) temp.setShowPointClrFriendHint(false);
+    else temp.setShowRmbClrFriendHint(false);
+  }
+  auto alert = std::move(alert_);
+  alert_.reset();
+  if (alert)
+    frame::g::event().runEventBridge(game::control::keys::kBuyPrompt, std::string(keys::kPromptClose),
+                                     rt::Value(std::dynamic_pointer_cast<rt::NativeObject>(alert)));
+  if (confirmed) okFun();
 }
 
 void FightingFriends::okFun() {
@@ -277,9 +312,13 @@ void FightingFriends::okFun() {
         }
       },
       [](const handle::RequestFault& fault) {
+        if (fault.why == handle::RequestFailure::WrongId) {
+          logLine(frame::LogType::_Warning, std::string(keys::kLogClearFailed) + " " + fault.idText());
+          return;
+        }
         if (!fault.refused()) return;
         frame::g::event().runEventBridge(game::control::keys::kCloseWaiting);
-        logLine(frame::LogType::_Warning, std::string(keys::kLogClearFailed));
+        logLine(frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed));
         services().socketError(fault.result);
       });
 }

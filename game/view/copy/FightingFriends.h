@@ -11,8 +11,12 @@
 #include "engine/value/Value.h"
 #include "game/model/rules/cards/CampaignChoiceRules.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/CheckBox.h"
 #include "game/view/components/DisplayButton.h"
 
+namespace app {
+class IGameAlert;
+}
 namespace ui {
 class ScrollPaneContent;
 }
@@ -32,6 +36,9 @@ class FightingFriends : public BgViewSprite {
   const std::shared_ptr<components::DisplayButton>& returnButton() const { return back_; }
   int64_t pointPrice() const { return pointPrice_; }
   int64_t premiumPrice() const { return premiumPrice_; }
+  // The confirmation of a paid clear while it stands, and its "do not ask again" box.
+  const std::shared_ptr<app::IGameAlert>& clearAlert() const { return alert_; }
+  const std::shared_ptr<components::CheckBox>& dontAskBox() const { return box_; }
 
  protected:
   FightingFriends();
@@ -46,11 +53,16 @@ class FightingFriends : public BgViewSprite {
   void detail(uint32_t id);
   void popDisplay(uint32_t id);
   void clearCoolDown(const model::cards::AssistRow& row);
+  void clrCDAlart();
+  void answerAlert(bool confirmed);
   void okFun();
   void empty();
 
   std::shared_ptr<ui::ScrollPaneContent> list_;
   std::shared_ptr<components::DisplayButton> back_, skip_;
+  std::shared_ptr<app::IGameAlert> alert_;
+  std::shared_ptr<components::CheckBox> box_;
+  std::shared_ptr<rt::Sprite> boxWithLabel_;
   int64_t pointPrice_ = model::cards::kDefaultPointPrice;
   int64_t premiumPrice_ = model::cards::kDefaultPremiumPrice;
   model::cards::ClearCurrency clearType_ = model::cards::ClearCurrency::Points;

@@ -16,6 +16,7 @@
 #include "game/model/rules/cards/CampaignRules.h"
 #include "game/model/system_root.h"
 #include "game/view/components/Kit.h"
+#include "game/view/copy/CopyKeys.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::copy {
@@ -32,6 +33,8 @@ constexpr double kTextWidth = 560, kTextHeight = 90, kNameWidth = 300, kNameHeig
 constexpr double kSpeakScale = 1.2, kSpeakLift = 100, kListenLift = 86, kRightMargin = 15;
 constexpr double kLineExtra = 4, kNarrow = 10;
 constexpr double kRate = 24;
+constexpr int kNextMarkFps = 12;
+constexpr double kNextMarkRight = 50, kNextMarkAbove = 40;
 
 void logError(const std::string& line) {
   frame::g::log().pushLog(frame::LogSource::ofClass("StoryPanel"), frame::LogType::_ErrorLog, line);
@@ -108,6 +111,7 @@ void StoryPanel::moduleAddStage() {
 }
 
 void StoryPanel::moduleDelStage() {
+  dropNextMark();
   if (leftPortrait_ && leftPortrait_->parent()) removeChild(leftPortrait_);
   if (rightPortrait_ && rightPortrait_->parent()) removeChild(rightPortrait_);
   leftPortrait_.reset();
@@ -237,6 +241,7 @@ double StoryPanel::lineWidth(int line) const {
 }
 
 void StoryPanel::startReveal() {
+  dropNextMark();
   for (auto& s : strips_)
     if (s->parent()) s->parent()->removeChild(s);
   strips_.clear();
@@ -278,20 +283,46 @@ void StoryPanel::tick() {
     if (nameMask_->width() >= nameText_->width()) currentLine_ = 1;
     return;
   }
+  if (static_cast<size_t>(currentLine_) <= strips_.size()) {
+    auto& s = strips_[static_cast<size_t>(currentLine_ - 1)];
+    s->setWidth(s->width() + kRevealStep);
+    if (s->width() >= lineWidth(currentLine_ - 1) + kLineExtra) ++currentLine_;
+  }
   if (static_cast<size_t>(currentLine_) > strips_.size()) {
     revealing_ = false;
-    return;
+    showNextMark();
   }
-  auto& s = strips_[static_cast<size_t>(currentLine_ - 1)];
-  s->setWidth(s->width() + kRevealStep);
-  if (s->width() >= lineWidth(currentLine_ - 1) + kLineExtra) ++currentLine_;
-  if (static_cast<size_t>(currentLine_) > strips_.size()) revealing_ = false;
 }
 
 void StoryPanel::showWhole() {
   nameText_->setMask(nullptr);
   text_->setMask(nullptr);
   revealing_ = false;
+  showNextMark();
+}
+
+void StoryPanel::showNextMark() {
+  dropNextMark();
+  auto frames = services().bitmapMovie(keys::kMovieStoryNext);
+  if (!frames) return;
+  next_ = ui::BitmapMovie::create(frames, kNextMarkFps);
+  if (!next_) return;
+  const auto sys = services().settings();
+  const double bottom = background_ ? background_->y() + background_->height() : sys.stageHeight() - kBackgroundLift;
+  next_->setName("nextEff");
+  next_->setX(sys.stageWidth() - kNextMarkRight - next_->width());
+  next_->setY(bottom - next_->height() - kNextMarkAbove);
+  addChild(next_);
+  next_->play();
+}
+
+void StoryPanel::dropNextMark() {
+  if (!next_) return;
+  auto mark = std::move(next_);
+  next_.reset();
+  mark->stop();
+  if (auto p = mark->parent()) p->removeChild(mark);
+  mark->dispose();
 }
 
 void StoryPanel::tap() {

@@ -16,6 +16,7 @@
 #include "engine/value/Function.h"
 #include "game/model/read_copy.h"
 #include "game/view/ViewSprite.h"
+#include "ui/display/BitmapMovie.h"
 
 namespace view::copy {
 
@@ -40,6 +41,8 @@ class StoryPanel : public ViewSprite {
   std::vector<double> lineMaskWidths() const;
   const std::shared_ptr<rt::TextField>& nameText() const { return nameText_; }
   const std::shared_ptr<rt::TextField>& lineText() const { return text_; }
+  // The movie that shows the player may tap on to the next line; null while a line is being revealed.
+  const std::shared_ptr<ui::BitmapMovie>& nextMark() const { return next_; }
 
  protected:
   StoryPanel();
@@ -55,6 +58,8 @@ class StoryPanel : public ViewSprite {
   void tap();
   void startReveal();
   void showWhole();
+  void showNextMark();
+  void dropNextMark();
   void placePortraits();
   void loadPortrait(bool leftSide, const std::string& name);
   double lineWidth(int line) const;
@@ -78,6 +83,7 @@ class StoryPanel : public ViewSprite {
   std::shared_ptr<rt::Shape> nameMask_;
   std::shared_ptr<rt::Sprite> textMasks_;
   std::vector<std::shared_ptr<rt::Shape>> strips_;
+  std::shared_ptr<ui::BitmapMovie> next_;
 };
 
 }  // namespace view::copy

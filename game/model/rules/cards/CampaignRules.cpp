@@ -115,7 +115,8 @@ bool gateFightable(const CopyConditionModel_ArrayLib& conditions, int32_t gateId
                    int32_t playerLevel) {
   auto c = conditions.getItem("chapter_or_gate_id", gateId);
   if (!c) return true;
-  if (c->action_type() == 72) return gateCleared(progress, c->condition_value_max());
+  // Stage 0 does not exist: a condition naming it (the first stage's) waits for no stage.
+  if (c->action_type() == 72) return c->condition_value_max() == 0 || gateCleared(progress, c->condition_value_max());
   if (c->action_type() == 71) {
     if (c->condition_value_min() == c->condition_value_max()) return playerLevel >= c->condition_value_min();
     return playerLevel >= c->condition_value_min() && playerLevel <= c->condition_value_max();

@@ -103,7 +103,7 @@ FormationFallback formationFallback(FormationReader reader) {
     case FormationReader::FormationList: return {"GVSBA0006", formationNameStyle(0), ""};
     case FormationReader::BattleOwn: return {"GWF00008", "", ""};
     case FormationReader::BattleAssist: return {"GWF00007", "", ""};
-    case FormationReader::AssistList: return {"GWD006006", "", ""};
+    case FormationReader::AssistList: return {"GWD006006", formationNameStyle(0), ""};
     case FormationReader::ArenaLineUp: return {"GHZ00009", formationNameStyle(1), ""};
     case FormationReader::Inheritance: return {"GGC01005", "", ""};
   }

@@ -12,6 +12,9 @@
 #include "tests/game/view/copy/CampaignFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
 
+// Fonts are loaded once for the program and kept to its end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace view::testing {
 namespace {
 

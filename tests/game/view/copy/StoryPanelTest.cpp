@@ -1,6 +1,6 @@
 // Story scenes opened as the battle opens them: the side rule, the name revealed 20 pixels a tick before
 // the line, the taps (whole line, next line, close), the completion exactly once, an empty story and a row
-// with head_id 0.
+// with head_id 0; the mark inviting the next tap, shown only once a line stands whole.
 
 #include "game/view/copy/StoryPanel.h"
 
@@ -9,6 +9,7 @@
 #include "engine/display/MouseEvent.h"
 #include "frame/g.h"
 #include "game/app/AllData.h"
+#include "lib/file/BitmapMovieData.h"
 #include "tests/game/view/copy/CampaignFixture.h"
 
 namespace view::testing {
@@ -24,9 +25,22 @@ class StoryPanelTest : public CampaignFixture {
                     {{"gate_id", 101}, {"battle_order", 1}, {"order_number", 2}, {"head_id", 12}, {"head_name", 2}, {"story", 92}, {"dub", "0"}},
                     {{"gate_id", 101}, {"battle_order", 1}, {"order_number", 3}, {"head_id", 11}, {"head_name", 1}, {"story", 93}, {"dub", "0"}},
                     {{"gate_id", 101}, {"battle_order", 1}, {"order_number", 4}, {"head_id", 13}, {"head_name", 3}, {"story", 94}, {"dub", "0"}},
-                    {{"gate_id", 102}, {"battle_order", 1}, {"order_number", 1}, {"head_id", 0}, {"head_name", 5}, {"story", 95}, {"dub", "0"}}});
+                    {{"gate_id", 102}, {"battle_order", 1}, {"order_number", 1}, {"head_id", 0}, {"head_name", 5}, {"story", 95}, {"dub", "0"}},
+                    {{"gate_id", 104}, {"battle_order", 2}, {"order_number", 1}, {"head_id", 11}, {"head_name", 1}, {"story", 96}, {"dub", "0"}}});
     useTexts({{"GVYTI0001", "%s"}, {"GVYTI0002", "%s"}, {"1", "Abbot"}, {"2", "Bandit"}, {"3", "Captain"},
-              {"91", "Halt."}, {"92", "Never."}, {"93", "Then fight."}, {"94", "Stop!"}});
+              {"91", "Halt."}, {"92", "Never."}, {"93", "Then fight."}, {"94", "Stop!"},
+              {"96", "One\nTwo two\nThree three three"}});
+    recorder->movies = [this](std::string_view path) -> std::shared_ptr<lib::BitmapMovieData> {
+      movieAsks.push_back(std::string(path));
+      auto movie = lib::BitmapMovieData::instance();
+      for (int i = 0; i < 4; ++i) {
+        auto frame = lib::BitmapMovieDataFrameItem::instance();
+        frame->data = lib::BitmapDataItem::instance();
+        frame->data->setBitmapData(rt::BitmapData::create(40, 40, true, 0xFF30D060));
+        movie->data.push_back(frame);
+      }
+      return movie;
+    };
     done = rt::makeFunction([this](rt::Args a) {
       ++completions;
       if (!a.empty()) arg = a[0].toInt32();
@@ -41,8 +55,19 @@ class StoryPanelTest : public CampaignFixture {
     app::AllData::getInstance().openStory(gate, wave, rt::Value(done), rt::Value(args));
   }
   void press() { panel()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN)); }
+  // One step of the reveal's 24-a-second clock.
+  void tick() {
+    advance(1000.0 / 24);
+    stepFrames(1);
+  }
+  // The mark that invites the next tap, when it stands on the scene.
+  std::shared_ptr<ui::BitmapMovie> mark() {
+    auto m = panel()->nextMark();
+    return m && m->parent() == panel() ? m : nullptr;
+  }
 
   rt::Function done;
+  std::vector<std::string> movieAsks;
   int completions = 0;
   int arg = 0;
 };
@@ -104,6 +129,62 @@ TEST_F(StoryPanelTest, ARowWithoutPortraitIsLoggedAndSkippedByTheNextTap) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(StoryPanelTest, ThreeLinesRevealInTurnAndOnlyThenTheNextLineMarkPlays) {
+  open(104, 2);
+  auto p = panel();
+  ASSERT_EQ(p->lineMaskWidths().size(), 3u);
+  EXPECT_EQ(mark(), nullptr);
+  int ticks = 0;
+  while (p->revealing() && ticks < 200) {
+    const auto before = p->lineMaskWidths();
+    const double name = p->nameMaskWidth();
+    tick();
+    ++ticks;
+    const auto after = p->lineMaskWidths();
+    // One thing grows per tick, by 20: the name while it is not whole, then the first line not yet whole.
+    int grown = name != p->nameMaskWidth() ? 1 : 0;
+    for (size_t i = 0; i < after.size(); ++i) {
+      if (after[i] == before[i]) continue;
+      ++grown;
+      EXPECT_EQ(after[i] - before[i], StoryPanel::kRevealStep);
+      EXPECT_GE(p->nameMaskWidth(), p->nameText()->width()) << "line " << i << " before the name is whole";
+      for (size_t j = 0; j < i; ++j) EXPECT_GT(after[j], 1) << "line " << i << " before line " << j;
+      for (size_t j = i + 1; j < after.size(); ++j) EXPECT_EQ(after[j], 1) << "line " << j << " with line " << i;
+    }
+    EXPECT_LE(grown, 1);
+    if (p->revealing()) EXPECT_EQ(mark(), nullptr) << "the mark before the last line is whole, tick " << ticks;
+  }
+  ASSERT_FALSE(p->revealing());
+  for (double w : p->lineMaskWidths()) EXPECT_GT(w, 1);
+  auto m = mark();
+  ASSERT_NE(m, nullptr) << "the mark once the third line is whole";
+  EXPECT_EQ(movieAsks, std::vector<std::string>{"assets/movie/view.story.nextEff.as3Movie"});
+  EXPECT_TRUE(m->isPlaying());
+  EXPECT_EQ(m->FPS(), 12);
+  EXPECT_EQ(m->x(), 640 - 50 - 40);
+  EXPECT_EQ(m->y(), 960 - 120 - 40 - 40);  // the background's bottom stands 120 above the stage's
+  // It loops: many frames later it still plays.
+  for (int i = 0; i < 30; ++i) tick();
+  EXPECT_TRUE(m->isPlaying());
+  // Closing the scene stops it and takes it off.
+  press();
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(m->isPlaying());
+  EXPECT_EQ(m->parent(), nullptr);
+  EXPECT_EQ(p->nextMark(), nullptr);
+}
+
+TEST_F(StoryPanelTest, ATapShowsTheLineWholeWithTheMarkAndTheNextLineHidesIt) {
+  open(101, 1);
+  EXPECT_EQ(mark(), nullptr);
+  press();  // while revealing
+  EXPECT_NE(mark(), nullptr);
+  press();  // the next line starts its reveal without the mark
+  EXPECT_EQ(panel()->stepIndex(), 1u);
+  EXPECT_TRUE(panel()->revealing());
+  EXPECT_EQ(mark(), nullptr);
+}
+
 TEST_F(StoryPanelTest, Snapshot) {
   art["art/story_bg.png"] = {640, 300, 0xFF806040};
   art["assets/img/card/big/11.png"] = {200, 300, 0xFF40A0E0};
@@ -122,6 +203,11 @@ TEST_F(StoryPanelTest, Snapshot) {
   EXPECT_LE(veiled & 0xFF, 0x66u);
   const rt::Point portrait = p->localToGlobal({10, 960 - 120 - 300 - 150});
   EXPECT_EQ(at(portrait.x, portrait.y), 0x40A0E0u);  // the speaking portrait on the left, unshaded
+  // The next-line mark in the background's lower right corner, the background around it.
+  const rt::Point next = p->localToGlobal({640 - 50 - 20, 960 - 120 - 40 - 20});
+  EXPECT_EQ(at(next.x, next.y), 0x30D060u);
+  EXPECT_EQ(at(next.x + 35, next.y), 0x806040u);
+  EXPECT_EQ(at(next.x, next.y + 35), 0x806040u);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ class CampaignRowsTest : public ::testing::Test {
       row({{"chapter_or_gate_id", 200}, {"action_type", 71}, {"condition_value_min", 20}, {"condition_value_max", 25}}),
       row({{"chapter_or_gate_id", 300}, {"action_type", 72}, {"condition_value_min", 0}, {"condition_value_max", 201}}),
       row({{"chapter_or_gate_id", 102}, {"action_type", 72}, {"condition_value_min", 250}, {"condition_value_max", 101}}),
+      row({{"chapter_or_gate_id", 101}, {"action_type", 72}, {"condition_value_min", 0}, {"condition_value_max", 0}}),
       row({{"chapter_or_gate_id", 103}, {"action_type", 71}, {"condition_value_min", 10}, {"condition_value_max", 10}}),
       row({{"chapter_or_gate_id", 104}, {"action_type", 71}, {"condition_value_min", 5}, {"condition_value_max", 8}}),
   })};
@@ -120,6 +121,8 @@ TEST_F(CampaignRowsTest, StageRowsByConditionStarsAndDailyLimit) {
        {"GZA02001", {}}, {"GZA03001", {6}}, {"GZA04001", {}}, {"GZA05001", {0, 0}}},
       {"kind 72, stage without stars", 102, 1, 0, 1, {{101, {0, 0}}}, 0, false, true, false, false, false,
        RowMark::NewMark, {"GZA06004", {}}, {"GZA06005", {2}}, {"GZA04001", {}}, {"GZA05001", {0, 0}}},
+      {"kind 72 naming no stage: the first stage", 101, 1, 0, 1, {}, 0, true, true, false, true, false,
+       RowMark::NewMark, {"GZA02001", {}}, {"GZA03001", {6}}, {"GZA04001", {}}, {"GZA05001", {0, 0}}},
       {"kind 72, stage cleared", 102, 1, 0, 1, {{101, {1, 0}}}, 0, true, true, false, true, false,
        RowMark::NewMark, {"GZA02001", {}}, {"GZA03001", {6}}, {"GZA04001", {}}, {"GZA05001", {0, 0}}},
       {"level 10 of 10", 103, 1, 0, 10, {}, 0, true, true, false, true, false, RowMark::NewMark,

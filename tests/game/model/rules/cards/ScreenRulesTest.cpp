@@ -105,7 +105,7 @@ TEST(ScreenRulesTest, FormationFallbacksAndGradeChecks) {
       {FormationReader::FormationList, "GVSBA0006", "GWD004201", "", true},
       {FormationReader::BattleOwn, "GWF00008", "", "", true},
       {FormationReader::BattleAssist, "GWF00007", "", "", true},
-      {FormationReader::AssistList, "GWD006006", "", "", true},
+      {FormationReader::AssistList, "GWD006006", "GWD004201", "", true},
       {FormationReader::ArenaLineUp, "GHZ00009", "GWD004201", "", true},
       {FormationReader::Inheritance, "GGC01005", "", "", true},
   };
