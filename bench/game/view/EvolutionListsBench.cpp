@@ -155,7 +155,7 @@ struct HubScene {
   std::shared_ptr<view::evolution::EvolutionPanel> hub;
 };
 
-void BM_HubRoleRows(benchmark::State& state) {
+void BM_EvolutionRoleRows(benchmark::State& state) {
   HubScene s;
   auto& all = app::AllData::getInstance();
   size_t rows = 0;
@@ -166,9 +166,9 @@ void BM_HubRoleRows(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_HubRoleRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvolutionRoleRows)->Unit(benchmark::kMillisecond);
 
-void BM_HubOpenOnRoleTab(benchmark::State& state) {
+void BM_EvolutionHubOpenOnRoleTab(benchmark::State& state) {
   HubScene s;
   for (auto _ : state) {
     s.open();
@@ -177,9 +177,9 @@ void BM_HubOpenOnRoleTab(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_HubOpenOnRoleTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvolutionHubOpenOnRoleTab)->Unit(benchmark::kMillisecond);
 
-void BM_HubRoleTabRebuild(benchmark::State& state) {
+void BM_EvolutionRoleTabRebuild(benchmark::State& state) {
   HubScene s;
   s.open();
   for (auto _ : state) {
@@ -188,6 +188,6 @@ void BM_HubRoleTabRebuild(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(s.hub->list()->fast_Lib.size());
 }
-BENCHMARK(BM_HubRoleTabRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvolutionRoleTabRebuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
