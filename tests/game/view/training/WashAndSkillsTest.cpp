@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/handle/RoleCardCount.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_root.h"
@@ -254,6 +256,38 @@ TEST_F(WashAndSkillsTest, PaidRerollsFollowTheSkillPoints) {
   EXPECT_EQ(sends.size(), 1u);
   ASSERT_FALSE(prompts.empty());
   EXPECT_EQ(prompts.back(), "alertChongZhiTip");
+}
+
+TEST_F(WashAndSkillsTest, TheDetailStandsOnTheFadedPlazaUnderItsPanels) {
+  temp().setZhenfaInfoID(100);
+  switchTo("view_zhenfa_info");
+  settle();
+  auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaInfoPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(w);
+  auto backdrop = std::dynamic_pointer_cast<rt::Bitmap>(w->getChildByName("backdrop"));
+  ASSERT_TRUE(backdrop && backdrop->bitmapData());
+  EXPECT_NE(std::find(requested.begin(), requested.end(), "art/main_quanbg.png"), requested.end());
+  EXPECT_DOUBLE_EQ(backdrop->scaleY(), 0.6);
+  EXPECT_DOUBLE_EQ(backdrop->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(backdrop->alpha(), 0.5);
+  // Above the dark panel, below everything the screen draws on it.
+  ASSERT_TRUE(w->middleBg());
+  EXPECT_EQ(w->getChildIndex(backdrop), w->getChildIndex(w->middleBg()) + 1);
+  for (const char* name : {"nowBg", "nextBg", "big", "reroll", "learn"}) {
+    SCOPED_TRACE(name);
+    auto child = w->getChildByName(name);
+    ASSERT_TRUE(child);
+    EXPECT_LT(w->getChildIndex(backdrop), w->getChildIndex(child));
+  }
+  // Coming back to it draws no second one.
+  switchTo("view_zhenfa_list");
+  settle();
+  switchTo("view_zhenfa_info");
+  settle();
+  int backdrops = 0;
+  for (int i = 0; i < w->numChildren(); ++i) backdrops += w->getChildAt(i)->name() == "backdrop";
+  EXPECT_EQ(backdrops, 1);
 }
 
 TEST_F(WashAndSkillsTest, TheFormationSkillListOpensTheDetailOrTheCard) {
