@@ -258,6 +258,54 @@ TEST_F(WashAndSkillsTest, PaidRerollsFollowTheSkillPoints) {
   EXPECT_EQ(prompts.back(), "alertChongZhiTip");
 }
 
+TEST_F(WashAndSkillsTest, LearningOverAHigherGradeAsksFirst) {
+  useTexts({{"GHZ00018", "lower grade"}, {"GHZ00019", "learn a lower grade?"}});
+  rows.upsert("zhengfaxiaoguo", "id", rt::Value(6004), {{"name", 1}, {"describe", 2}, {"quality", 5}});
+  tablesReady();
+  temp().setZhenfaInfoID(100);
+  switchTo("view_zhenfa_info");
+  settle();
+  auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaInfoPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(w);
+  struct Case {
+    uint32_t now, next;
+    bool asks;
+  };
+  // 6002 and 6004 are of grade 5, 6003 of grade 2; 9999 has no row.
+  for (const auto& c : {Case{0, 6003, false}, Case{6003, 6002, false}, Case{6004, 6002, false}, Case{9999, 6003, false},
+                        Case{6002, 6003, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.now << " over " << c.next);
+    auto owned = card();
+    owned.setZhenFaSkillsId(c.now);
+    owned.setZhenFaSkillCanStudysId(c.next);
+    const size_t sent = sends.size(), alerts = recorder->alerts.size();
+    w->onLearn();
+    if (!c.asks) {
+      EXPECT_EQ(recorder->alerts.size(), alerts);
+      ASSERT_EQ(sends.size(), sent + 1);
+      EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 1}));
+      continue;
+    }
+    EXPECT_EQ(sends.size(), sent);
+    ASSERT_EQ(recorder->alerts.size(), alerts + 1);
+    const auto alert = recorder->alerts.back();
+    EXPECT_EQ(alert.title, "lower grade");
+    EXPECT_EQ(alert.content, "learn a lower grade?");
+    ASSERT_TRUE(alert.no && alert.yes);
+    if (alert.no->run) alert.no->run();
+    EXPECT_EQ(sends.size(), sent);
+    alert.yes->run();
+    ASSERT_EQ(sends.size(), sent + 1);
+    EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 1}));
+  }
+  // Nothing offered: nothing to learn.
+  card().setZhenFaSkillCanStudysId(0);
+  const size_t sent = sends.size();
+  w->onLearn();
+  EXPECT_EQ(sends.size(), sent);
+}
+
 TEST_F(WashAndSkillsTest, TheDetailStandsOnTheFadedPlazaUnderItsPanels) {
   temp().setZhenfaInfoID(100);
   switchTo("view_zhenfa_info");
