@@ -19,6 +19,8 @@ void EvolveEquipMaterial::bindMembers(rt::ClassBuilder<EvolveEquipMaterial>& b) 
   b.property("isSelect", &EvolveEquipMaterial::isSelect, &EvolveEquipMaterial::setIsSelect);
   b.property("canSelect", &EvolveEquipMaterial::canSelect, &EvolveEquipMaterial::setCanSelect);
   b.method("removeHandler", &EvolveEquipMaterial::removeHandler);
+  b.method("setBgStatus", &EvolveEquipMaterial::setBgStatus);
+  b.method("clickIcon", &EvolveEquipMaterial::clickIcon);
   b.property("y", &EvolveEquipMaterial::rowY, &EvolveEquipMaterial::setRowY);
 }
 

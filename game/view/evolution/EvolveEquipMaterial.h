@@ -2,9 +2,11 @@
 // EvolveEquipMaterial: a row of the evolution material pickers for an equipment piece: its icon, name,
 // combat power, and the check box or lock of the picker row (strengthen::MaterialCard).
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/value/ClassRegistry.h"
+#include "game/view/evolution/TileParts.h"
 #include "game/view/strengthen/MaterialCard.h"
 
 namespace view::evolution {
@@ -15,6 +17,11 @@ class EvolveEquipMaterial : public strengthen::MaterialCard {
  public:
   static std::shared_ptr<EvolveEquipMaterial> create() { return made(new EvolveEquipMaterial()); }
   static void bindMembers(rt::ClassBuilder<EvolveEquipMaterial>& b);
+
+  // 1 and 2 give the normal look, any other status the disabled one.
+  void setBgStatus(uint32_t status) { materialLook(*this, strip_.get(), status); }
+  // Flips the selection and redraws the check box (nothing shows while the lock stands in its place).
+  void clickIcon() { setIsSelect(!isSelect_); }
 
  protected:
   EvolveEquipMaterial() = default;

@@ -21,6 +21,8 @@ void EvolveRoleMaterial::bindMembers(rt::ClassBuilder<EvolveRoleMaterial>& b) {
   b.property("isSelect", &EvolveRoleMaterial::isSelect, &EvolveRoleMaterial::setIsSelect);
   b.property("canSelect", &EvolveRoleMaterial::canSelect, &EvolveRoleMaterial::setCanSelect);
   b.method("removeHandler", &EvolveRoleMaterial::removeHandler);
+  b.method("setBgStatus", &EvolveRoleMaterial::setBgStatus);
+  b.method("clickIcon", &EvolveRoleMaterial::clickIcon);
   b.property("y", &EvolveRoleMaterial::rowY, &EvolveRoleMaterial::setRowY);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/value/ClassRegistry.h"
+#include "game/view/evolution/TileParts.h"
 #include "game/view/strengthen/MaterialCard.h"
 
 namespace view::evolution {
@@ -19,6 +20,11 @@ class EvolveRoleMaterial : public strengthen::MaterialCard {
  public:
   static std::shared_ptr<EvolveRoleMaterial> create() { return made(new EvolveRoleMaterial()); }
   static void bindMembers(rt::ClassBuilder<EvolveRoleMaterial>& b);
+
+  // 1 and 2 give the normal look, any other status the disabled one.
+  void setBgStatus(uint32_t status) { materialLook(*this, strip_.get(), status); }
+  // Flips the selection and redraws the check box (nothing shows while the lock stands in its place).
+  void clickIcon() { setIsSelect(!isSelect_); }
 
   const std::shared_ptr<rt::Bitmap>& vocation() const { return vocation_; }
   const std::shared_ptr<rt::Bitmap>& sect() const { return sect_; }

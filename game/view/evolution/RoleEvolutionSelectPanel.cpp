@@ -270,7 +270,8 @@ void RoleEvolutionSelectPanel::contentClick(const rt::Value& event) {
     row->changeVars("canSelect", free || rowSelected);
   }
   list_->fastRemoveOther();
-  if (tile) tile->setIsSelect(!selected);
+  if (auto role = std::dynamic_pointer_cast<EvolveRoleMaterial>(tile)) role->clickIcon();
+  else if (auto equip = std::dynamic_pointer_cast<EvolveEquipMaterial>(tile)) equip->clickIcon();
   for (const auto& shown : list_->getAllContent()) {
     auto t = std::dynamic_pointer_cast<strengthen::MaterialCard>(shown);
     if (t) t->setCanSelect(free || t->isSelect());

@@ -2,6 +2,7 @@
 
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/components/ComponentBar.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "ui/display/BitmapText.h"
@@ -40,6 +41,12 @@ std::string_view teamMarkPicture(uint32_t id) {
   for (uint32_t k : {team.item6(), team.item7(), team.item8(), team.item9()})
     if (k == id) return keys::kPicReserve;
   return {};
+}
+
+void materialLook(components::ComponentBar& tile, rt::Bitmap* strip, uint32_t status) {
+  const bool normal = status == 1 || status == 2;
+  tile.setEnabled(normal);
+  if (strip) strip->setBitmapData(services().picture(normal ? keys::kPicLowerBarMaterial : keys::kPicLowerBarMaterialGrey));
 }
 
 void StatusTexts::drop() {

@@ -9,6 +9,10 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/DisplayObjectContainer.h"
 
+namespace view::components {
+class ComponentBar;
+}
+
 namespace ui {
 class BitmapText;
 }
@@ -23,6 +27,11 @@ std::string_view teamMarkPicture(uint32_t serverId);
 // pack. None for sect 0. `drop` takes it off again.
 std::shared_ptr<rt::Bitmap> sectEmblem(rt::DisplayObjectContainer& row, uint32_t sect, double x, double y);
 void dropEmblem(std::shared_ptr<rt::Bitmap>& emblem);
+
+// A picker tile's look by a status number: 1 and 2 the normal one (enabled, the blue stripe under the
+// texts), any other the disabled one (the grey frame, right end and stripe, no press effect or sound).
+// Only the picture changes: the row's click still reaches the picker, which decides by the row's record.
+void materialLook(components::ComponentBar& tile, rt::Bitmap* strip, uint32_t status);
 
 // The right-hand texts of an evolution row: status 0 ready, 1 materials lacking, 2 level below `lv`, 3
 // both of the last two.

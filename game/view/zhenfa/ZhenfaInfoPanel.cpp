@@ -26,6 +26,7 @@ namespace {
 constexpr double kBackX = 40, kBackY = 170, kTitleX = 320, kTitleY = 140, kBigX = 240, kBigY = 260, kBigScale = 0.8;
 constexpr double kNameX = 320, kNameY = 220, kLevelY = 620, kNowX = 20, kNextX = 360, kPanelY = 300, kPanelW = 260;
 constexpr double kButtonsY = 700, kRerollX = 200, kLearnX = 440, kNoteY = 760;
+constexpr double kBackdropY = 260, kBackdropScaleY = 0.6, kBackdropAlpha = 0.5;
 
 std::string lang(std::string_view id) { return strengthen::lang(id); }
 }  // namespace
@@ -35,6 +36,12 @@ ZhenfaInfoPanel::ZhenfaInfoPanel() = default;
 void ZhenfaInfoPanel::moduleInit() {
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
+  // The faded plaza behind the card and its skills, just above the dark panel.
+  if (auto backdrop = kit::picture(*this, {.name = "backdrop", .y = kBackdropY, .art = keys::kPicBackdrop})) {
+    backdrop->setScaleY(kBackdropScaleY);
+    backdrop->setAlpha(kBackdropAlpha);
+    addChildAt(backdrop, middleBg() ? getChildIndex(middleBg()) + 1 : 0);
+  }
   std::weak_ptr<ZhenfaInfoPanel> weak = std::static_pointer_cast<ZhenfaInfoPanel>(shared_from_this());
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
                                 auto s = weak.lock();

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "game/model/rules/Evolution.h"
 #include "game/model/rules/LineUp.h"
 #include "game/view/evolution/EquipEvolutionSelectPanel.h"
+#include "game/view/evolution/EvolveEquipMaterial.h"
 #include "game/view/evolution/EvolveRoleMaterial.h"
 #include "game/view/evolution/RoleEvolutionSelectPanel.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
@@ -140,6 +144,66 @@ TEST_F(MaterialPickerTest, AReusedTileShowsItsNewRow) {
   tile->setServerId(100);  // a type of no sect and no profession
   EXPECT_FALSE(tile->sect());
   EXPECT_FALSE(tile->vocation());
+}
+
+TEST_F(MaterialPickerTest, AStatusNumberSetsTheTileLookAndTheIconClickFlipsTheCheckBox) {
+  // Each picture its own colour, so the look is read off what the tile shows.
+  const std::map<std::string, uint32_t> colours = {{"art/barbg_1.png", 0xFF000001}, {"art/barbg_2.png", 0xFF000002},
+                                                   {"art/bar_blue_end.png", 0xFF000003}, {"art/bar_gray_end.png", 0xFF000004},
+                                                   {"art/bar_2_bg3.png", 0xFF000005}, {"art/bar_2_bg4.png", 0xFF000006}};
+  for (const auto& [path, argb] : colours) art[path] = {8, 8, argb};
+  equipType(20, {{"quality", 3}, {"Type", 0}});
+  ownItem(60, 20, 1);
+  tablesReady();
+  auto colour = [](const std::shared_ptr<rt::Bitmap>& b) {
+    return b && b->bitmapData() ? b->bitmapData()->getPixel32(0, 0) : 0u;
+  };
+  auto role = EvolveRoleMaterial::create();
+  role->setServerId(103);
+  auto equip = EvolveEquipMaterial::create();
+  equip->setServerId(60);
+  struct Case {
+    uint32_t status;
+    bool normal;
+  };
+  for (const auto& c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{3, false}, Case{7, false}}) {
+    SCOPED_TRACE(c.status);
+    role->setBgStatus(c.status);
+    equip->setBgStatus(c.status);
+    for (components::ComponentBar* tile : {static_cast<components::ComponentBar*>(role.get()),
+                                           static_cast<components::ComponentBar*>(equip.get())}) {
+      EXPECT_EQ(tile->enabled(), c.normal);
+      EXPECT_EQ(colour(tile->background()), c.normal ? 0xFF000001u : 0xFF000002u);
+      EXPECT_EQ(colour(tile->rightPicture()), c.normal ? 0xFF000003u : 0xFF000004u);
+      EXPECT_EQ(colour(std::dynamic_pointer_cast<rt::Bitmap>(tile->getChildByName("strip"))),
+                c.normal ? 0xFF000005u : 0xFF000006u);
+    }
+  }
+
+  role->clickIcon();
+  EXPECT_TRUE(role->isSelect());
+  EXPECT_EQ(role->square()->name(), "art/select_true.png");
+  role->clickIcon();
+  EXPECT_FALSE(role->isSelect());
+  EXPECT_EQ(role->square()->name(), "art/select_false.png");
+  // Under the lock the selection still flips, and the check box shows it once the lock goes.
+  equip->setIsLock(true);
+  equip->clickIcon();
+  EXPECT_TRUE(equip->isSelect());
+  EXPECT_EQ(equip->square()->name(), "art/icon_lock.png");
+  equip->setIsLock(false);
+  EXPECT_EQ(equip->square()->name(), "art/select_true.png");
+
+  // The picker flips the tapped tile through the same click.
+  auto p = open("view_roleEvolutionSelectPanel", {70, 0, 101}, 1);
+  ASSERT_TRUE(p);
+  tap(*p, 300, 115 + 40);
+  EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 103, 101}));
+  bool shownSelected = false;
+  for (const auto& shown : p->list()->getAllContent())
+    if (auto t = std::dynamic_pointer_cast<EvolveRoleMaterial>(shown); t && t->serverId() == 103)
+      shownSelected = t->isSelect() && t->square()->name() == "art/select_true.png";
+  EXPECT_TRUE(shownSelected);
 }
 
 TEST_F(MaterialPickerTest, AnIndexOutsideTheSlotsListsNothingAndOkWritesTheListBack) {

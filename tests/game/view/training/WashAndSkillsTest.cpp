@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/handle/RoleCardCount.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_root.h"
@@ -254,6 +256,86 @@ TEST_F(WashAndSkillsTest, PaidRerollsFollowTheSkillPoints) {
   EXPECT_EQ(sends.size(), 1u);
   ASSERT_FALSE(prompts.empty());
   EXPECT_EQ(prompts.back(), "alertChongZhiTip");
+}
+
+TEST_F(WashAndSkillsTest, LearningOverAHigherGradeAsksFirst) {
+  useTexts({{"GHZ00018", "lower grade"}, {"GHZ00019", "learn a lower grade?"}});
+  rows.upsert("zhengfaxiaoguo", "id", rt::Value(6004), {{"name", 1}, {"describe", 2}, {"quality", 5}});
+  tablesReady();
+  temp().setZhenfaInfoID(100);
+  switchTo("view_zhenfa_info");
+  settle();
+  auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaInfoPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(w);
+  struct Case {
+    uint32_t now, next;
+    bool asks;
+  };
+  // 6002 and 6004 are of grade 5, 6003 of grade 2; 9999 has no row.
+  for (const auto& c : {Case{0, 6003, false}, Case{6003, 6002, false}, Case{6004, 6002, false}, Case{9999, 6003, false},
+                        Case{6002, 6003, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.now << " over " << c.next);
+    auto owned = card();
+    owned.setZhenFaSkillsId(c.now);
+    owned.setZhenFaSkillCanStudysId(c.next);
+    const size_t sent = sends.size(), alerts = recorder->alerts.size();
+    w->onLearn();
+    if (!c.asks) {
+      EXPECT_EQ(recorder->alerts.size(), alerts);
+      ASSERT_EQ(sends.size(), sent + 1);
+      EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 1}));
+      continue;
+    }
+    EXPECT_EQ(sends.size(), sent);
+    ASSERT_EQ(recorder->alerts.size(), alerts + 1);
+    const auto alert = recorder->alerts.back();
+    EXPECT_EQ(alert.title, "lower grade");
+    EXPECT_EQ(alert.content, "learn a lower grade?");
+    ASSERT_TRUE(alert.no && alert.yes);
+    if (alert.no->run) alert.no->run();
+    EXPECT_EQ(sends.size(), sent);
+    alert.yes->run();
+    ASSERT_EQ(sends.size(), sent + 1);
+    EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 1}));
+  }
+  // Nothing offered: nothing to learn.
+  card().setZhenFaSkillCanStudysId(0);
+  const size_t sent = sends.size();
+  w->onLearn();
+  EXPECT_EQ(sends.size(), sent);
+}
+
+TEST_F(WashAndSkillsTest, TheDetailStandsOnTheFadedPlazaUnderItsPanels) {
+  temp().setZhenfaInfoID(100);
+  switchTo("view_zhenfa_info");
+  settle();
+  auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaInfoPanel>(
+      frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
+  ASSERT_TRUE(w);
+  auto backdrop = std::dynamic_pointer_cast<rt::Bitmap>(w->getChildByName("backdrop"));
+  ASSERT_TRUE(backdrop && backdrop->bitmapData());
+  EXPECT_NE(std::find(requested.begin(), requested.end(), "art/main_quanbg.png"), requested.end());
+  EXPECT_DOUBLE_EQ(backdrop->scaleY(), 0.6);
+  EXPECT_DOUBLE_EQ(backdrop->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(backdrop->alpha(), 0.5);
+  // Above the dark panel, below everything the screen draws on it.
+  ASSERT_TRUE(w->middleBg());
+  EXPECT_EQ(w->getChildIndex(backdrop), w->getChildIndex(w->middleBg()) + 1);
+  for (const char* name : {"nowBg", "nextBg", "big", "reroll", "learn"}) {
+    SCOPED_TRACE(name);
+    auto child = w->getChildByName(name);
+    ASSERT_TRUE(child);
+    EXPECT_LT(w->getChildIndex(backdrop), w->getChildIndex(child));
+  }
+  // Coming back to it draws no second one.
+  switchTo("view_zhenfa_list");
+  settle();
+  switchTo("view_zhenfa_info");
+  settle();
+  int backdrops = 0;
+  for (int i = 0; i < w->numChildren(); ++i) backdrops += w->getChildAt(i)->name() == "backdrop";
+  EXPECT_EQ(backdrops, 1);
 }
 
 TEST_F(WashAndSkillsTest, TheFormationSkillListOpensTheDetailOrTheCard) {
