@@ -20,6 +20,8 @@
 //   --log-file PATH   writes the client's log as it grows
 //   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -148,12 +150,17 @@ void setDirectories(const Arguments& args) {
   rt::Directories::set(dirs);
 }
 
-// Frames on the manual clock: one frame interval per turn. While the server is awaited the turn first waits
-// for the network, at most that interval of wall time, so no reply times out sooner than on the wall clock.
+// Frames on the manual clock: one frame interval per turn. While the server is awaited a turn lasts that
+// interval of wall time, the frame's own run included: it waits for the network for what the last frame
+// left of it. So no reply times out sooner than on the wall clock, nor much later (a request answered past
+// its time-out is timed out as it would be on the wall clock).
 void runManual(rt::Shell& shell, rt::ManualClock& clock, uint64_t frames) {
   auto& loop = shell.loop();
+  auto turn = std::chrono::steady_clock::now();
   for (uint64_t n = 0; (frames == 0 || n < frames) && !loop.quitRequested(); ++n) {
-    rt::waitForNetwork(loop.frameIntervalMs());
+    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - turn).count();
+    rt::waitForNetwork(std::max(0.0, loop.frameIntervalMs() - spent));
+    turn = std::chrono::steady_clock::now();
     clock.advance(loop.frameIntervalMs());
     loop.runFrame();
   }

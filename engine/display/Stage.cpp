@@ -357,17 +357,48 @@ void Stage::updateDrag() {
 
 bool Stage::isPrimary() const { return newestStage().lock().get() == this; }
 
+namespace {
+
+// The enter-frame walk's lists, kept between frames so a frame costs no allocation for them; a walk inside a
+// walk (a nested stage's) takes its own. They hold nothing between walks.
+struct EnterFrameLists {
+  std::vector<std::shared_ptr<DisplayObject>> all;
+  std::vector<std::shared_ptr<MovieClip>> due;
+  int depth = 0;
+};
+EnterFrameLists& keptEnterFrameLists() {
+  static EnterFrameLists lists;
+  return lists;
+}
+
+}  // namespace
+
 void Stage::runEnterFrame() {
   // Playheads move first, so ENTER_FRAME listeners see the new frame.
-  std::vector<std::shared_ptr<DisplayObject>> all;
+  EnterFrameLists& kept = keptEnterFrameLists();
+  EnterFrameLists own;
+  EnterFrameLists& lists = kept.depth > 0 ? own : kept;
+  // Released on leaving, even when a frame script throws.
+  struct Walk {
+    EnterFrameLists& lists;
+    EnterFrameLists& kept;
+    explicit Walk(EnterFrameLists& l, EnterFrameLists& k) : lists(l), kept(k) { ++kept.depth; }
+    ~Walk() {
+      lists.all.clear();
+      lists.due.clear();
+      --kept.depth;
+    }
+  } walk(lists, kept);
+  auto& all = lists.all;
+  auto& due = lists.due;
   collectSubtree(all);
-  std::vector<std::shared_ptr<MovieClip>> due;
   for (const auto& object : all) {
     if (!object->is<MovieClip>()) continue;
     auto clip = std::static_pointer_cast<MovieClip>(object);
     if (clip->stage().get() != this) continue;  // an earlier clip's frame took it off
     if (clip->advanceTimeline()) due.push_back(std::move(clip));
   }
+  all.clear();
   broadcast(Event::ENTER_FRAME, this, isPrimary());
   broadcast(Event::FRAME_CONSTRUCTED, this, isPrimary());
   for (const auto& clip : due) clip->runFrameScript();

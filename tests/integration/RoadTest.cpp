@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
@@ -286,6 +287,8 @@ struct Drill {
   const char* under;      // the centre module under it
   const char* opened;     // the one alert that opened while the road waited
   const char* windows;    // what stands at the end
+  int rounds = 1;         // the round requests the server saw
+  int stepFrames = 480;   // frames the road gives a step
 };
 
 void PrintTo(const Drill& drill, std::ostream* out) { *out << drill.name; }
@@ -302,6 +305,10 @@ const Drill kDrills[] = {
     {"closed", [](devserver::DevServer& s) { s.setFault(29, {.close = true}); }, 4, "battle", "GameFormation",
      "FightingFriends", "Alert", "GameFormation,Alert"},
     {"late", [](devserver::DevServer& s) { s.setFault(29, {.delayMs = 1500}); }, 0, "", "Index", "", "", ""},
+    // A round answered after the reply's time-out: the rounds are asked again on a fresh connection, the
+    // late answer on the old one never lands, and the fight goes on to its end.
+    {"timedOut", [](devserver::DevServer& s) { s.setFault(29, {.delayMs = 20000, .times = 1}); }, 0, "", "Index", "",
+     "", "", 2, 2400},
 };
 
 class RoadDrillTest : public RoadTest, public ::testing::WithParamInterface<Drill> {};
@@ -311,14 +318,19 @@ TEST_P(RoadDrillTest, EndsInOneAlertOverAUsableScreenOrIsWaitedFor) {
   Server server(sample(), root_ / (std::string(drill.name) + "-state.json"), drill.prepare);
   pointAt(server);
   // Twenty seconds of the game's time for a step that does not come.
-  EXPECT_EQ(play(drill.name, 480), drill.exit) << read(root_ / (std::string(drill.name) + ".out"));
+  EXPECT_EQ(play(drill.name, drill.stepFrames), drill.exit) << read(root_ / (std::string(drill.name) + ".out"));
   server.stop();
+  // The fight's start changes the player's state: whatever befell it, it was sent once.
+  const auto requests = server.requests();
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "218"), 1);
+  if (drill.exit == 0) EXPECT_EQ(std::count(requests.begin(), requests.end(), "29"), drill.rounds);
   const auto steps = report(root_ / drill.name / "road.txt");
   ASSERT_FALSE(steps.empty());
   const Reached& last = steps.back();
   if (drill.exit == 0) {
     EXPECT_EQ(last.step, "home-idle");
     EXPECT_EQ(last["top"], drill.top);
+    EXPECT_EQ(errors(drill.name), "");
     return;
   }
   EXPECT_EQ(last.step, "stopped");

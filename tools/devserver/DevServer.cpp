@@ -323,15 +323,17 @@ std::vector<uint8_t> DevServer::handleFrame(const GameFrame& frame) {
   server_.userId = frame.id == net::CS_PACK_PLAYER_CREATE_RQ::ID ? nextRoleId_ : frame.userId;
   auto reply = server_.handle(game::net::testing::encodeFrame(frame));
   saveState();
-  if (auto fault = faults_.find(frame.id); fault != faults_.end()) {
-    if (fault->second.close) {
-      log("<- " + std::to_string(frame.id) + " answered by closing the connection");
+  if (auto found = faults_.find(frame.id); found != faults_.end()) {
+    const Fault fault = found->second;
+    if (fault.times > 0 && --found->second.times == 0) faults_.erase(found);
+    if (fault.close) {
+      log("-- " + std::to_string(frame.id) + " answered by closing the connection");
       closing_.push_back(connection_);
       return {};
     }
-    if (fault->second.delayMs > 0) {
-      log("<- " + std::to_string(frame.id) + " answered " + std::to_string(fault->second.delayMs) + " ms late");
-      held_.push_back({connection_, std::chrono::steady_clock::now() + std::chrono::milliseconds(fault->second.delayMs),
+    if (fault.delayMs > 0) {
+      log("-- " + std::to_string(frame.id) + " answered " + std::to_string(fault.delayMs) + " ms late");
+      held_.push_back({connection_, std::chrono::steady_clock::now() + std::chrono::milliseconds(fault.delayMs),
                        std::move(reply)});
       return {};
     }

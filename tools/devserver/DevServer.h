@@ -78,10 +78,12 @@ class DevServer {
   uint32_t user() const { return user_; }
 
   // Misbehaviour on purpose, for the failure drills: a request of that id is answered by closing its
-  // connection, or its reply is held back for `delayMs` (pump() sends it once due).
+  // connection, or its reply is held back for `delayMs` (pump() sends it once due, on the connection it
+  // came on, when that is still open). `times` requests of that id meet the fault, then it is gone; 0: all.
   struct Fault {
     bool close = false;
     int delayMs = 0;
+    int times = 0;
   };
   void setFault(uint16_t requestId, Fault fault) { faults_[requestId] = fault; }
 

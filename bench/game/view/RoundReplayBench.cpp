@@ -1,14 +1,20 @@
 // A 6-against-6 round replayed on a fake stage: every own card strikes the enemy across with a skill movie,
 // a number and a rage change, two buff movies loop, and every frame is drawn. Reports the longest frame and
-// the frames a round takes, once the effect, number and movie pools are warm. The same round on the real
-// battle stage: the cards dash to their targets and back, the targets recoil, the numbers are cached glyphs,
-// the skill banner shows, and the cards carry their pictures and bars.
+// the frames a round takes, once the effect, number and movie pools are warm, and the allocations a warm
+// round makes (counted by this program's own global operator new; what C libraries take with malloc is not
+// counted). The same round on the real battle stage: the cards dash to their targets and back, the targets
+// recoil, the numbers are cached glyphs, the skill banner shows, and the cards carry their pictures and bars.
+// The fake stage draws its numbers and makes its movies afresh on each call, so its count is the replay's
+// own plus the fake's; the real stage's is the replay's.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "bench/AttachedFramework.h"
 #include "engine/app/Clock.h"
@@ -39,6 +45,33 @@
 
 namespace {
 
+std::atomic<size_t> allocations{0};
+
+void* allocate(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every form that the sanitizers' runtime would otherwise serve, so each allocation meets its own free.
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
 using view::game::testing::FakeRoundBoard;
 
 std::shared_ptr<game::net::Stru_COMBAT_ROUND> sixAgainstSix() {
@@ -61,10 +94,74 @@ std::shared_ptr<game::net::Stru_COMBAT_ROUND> sixAgainstSix() {
   return round;
 }
 
-struct Replay {
-  Replay() : clock(std::make_shared<rt::ManualClock>()), loop(clock), framework(loop) {
+// What both stages share: the manual clock's loop with its framework, the stage, the interpreter of the
+// round and its renderer. A stage's own setup makes `interpreter` once its board stands.
+struct ReplayLoop {
+  ReplayLoop() : clock(std::make_shared<rt::ManualClock>()), loop(clock), framework(loop) {}
+
+  void makeStage() {
     stage = rt::Stage::create(loop, 640, 960);
     frame::g::bridge().setSwfRoot(rt::Value(stage));
+  }
+  void makeInterpreter(view::game::RoundBoard& board) {
+    interpreter = std::make_shared<view::game::PlayGameGound>(board);
+    interpreter->actionsRunOver = [this] { over = true; };
+  }
+
+  // Plays one round to its end, every frame drawn, then `settle` frames more undrawn; the longest frame in ms.
+  double playRound(int& frames, int settle) {
+    over = false;
+    interpreter->setItem(round);
+    interpreter->runAction();
+    double longest = 0;
+    frames = 0;
+    while ((!over || view::game::PlayEffect::playNum() > 0) && frames < 2000) {
+      const auto start = std::chrono::steady_clock::now();
+      clock->advance(loop.frameIntervalMs());
+      loop.runFrame();
+      renderer.render(*stage);
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      ++frames;
+    }
+    for (int i = 0; i < settle; ++i) {
+      clock->advance(loop.frameIntervalMs());
+      loop.runFrame();
+    }
+    return longest;
+  }
+
+  std::shared_ptr<rt::ManualClock> clock;
+  rt::FrameLoop loop;
+  bench::AttachedFramework framework;
+  std::shared_ptr<rt::Stage> stage;
+  std::shared_ptr<view::game::PlayGameGound> interpreter;
+  std::shared_ptr<game::net::Stru_COMBAT_ROUND> round = sixAgainstSix();
+  rt::StageRenderer renderer{640, 960};
+  bool over = false;
+};
+
+// Plays warm rounds of a replay: the longest frame, the frames and the allocations of a round.
+template <typename Replay>
+void measureRounds(benchmark::State& state) {
+  Replay replay;
+  int frames = 0;
+  replay.playRound(frames);  // warms the pools
+  double longest = 0;
+  size_t allocated = 0, rounds = 0;
+  for (auto _ : state) {
+    const size_t before = allocations.load(std::memory_order_relaxed);
+    longest = std::max(longest, replay.playRound(frames));
+    allocated += allocations.load(std::memory_order_relaxed) - before;
+    ++rounds;
+  }
+  state.counters["frames_per_round"] = frames;
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["allocations_per_round"] = rounds == 0 ? 0.0 : static_cast<double>(allocated) / static_cast<double>(rounds);
+}
+
+struct Replay : ReplayLoop {
+  Replay() {
+    makeStage();
     view::game::EffectRow row;
     row.id = 11;
     row.attackMoveType = 14;
@@ -79,54 +176,22 @@ struct Replay {
     stage->addChild(board.display);
     for (uint32_t slot : {0u, 128u})
       board.effect().playBuff(301, *std::static_pointer_cast<rt::DisplayObjectContainer>(board.at(slot).display()));
-    interpreter = std::make_shared<view::game::PlayGameGound>(board);
-    interpreter->actionsRunOver = [this] { over = true; };
+    makeInterpreter(board);
   }
+  // The interpreter holds the board.
+  ~Replay() { interpreter.reset(); }
+  double playRound(int& frames) { return ReplayLoop::playRound(frames, 0); }
 
-  // Plays one round to its end, every frame drawn; the longest frame in ms.
-  double playRound(int& frames) {
-    over = false;
-    interpreter->setItem(round);
-    interpreter->runAction();
-    double longest = 0;
-    frames = 0;
-    while ((!over || view::game::PlayEffect::playNum() > 0) && frames < 2000) {
-      const auto start = std::chrono::steady_clock::now();
-      clock->advance(loop.frameIntervalMs());
-      loop.runFrame();
-      renderer.render(*stage);
-      longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-      ++frames;
-    }
-    return longest;
-  }
-
-  std::shared_ptr<rt::ManualClock> clock;
-  rt::FrameLoop loop;
-  bench::AttachedFramework framework;
-  std::shared_ptr<rt::Stage> stage;
   FakeRoundBoard board;
-  std::shared_ptr<view::game::PlayGameGound> interpreter;
-  std::shared_ptr<game::net::Stru_COMBAT_ROUND> round = sixAgainstSix();
-  rt::StageRenderer renderer{640, 960};
-  bool over = false;
 };
 
-void BM_RoundReplayFrame(benchmark::State& state) {
-  Replay replay;
-  int frames = 0;
-  replay.playRound(frames);  // warms the pools
-  double longest = 0;
-  for (auto _ : state) longest = std::max(longest, replay.playRound(frames));
-  state.counters["frames_per_round"] = frames;
-  state.counters["longest_frame_ms"] = longest;
-}
+void BM_RoundReplayFrame(benchmark::State& state) { measureRounds<Replay>(state); }
 BENCHMARK(BM_RoundReplayFrame)->Unit(benchmark::kMillisecond);
 
 // ---- The real stage
 
-struct StageReplay {
-  StageReplay() : clock(std::make_shared<rt::ManualClock>()), loop(clock), framework(loop) {
+struct StageReplay : ReplayLoop {
+  StageReplay() {
     frame::g::log().isLog = false;
     view::registerViewTypes(rt::ClassRegistry::instance());
     auto sys = rt::Object::create(), info = rt::Object::create();
@@ -164,8 +229,7 @@ struct StageReplay {
     hooks->tables = [this] { return read; };
     hooks->movies = [this](std::string_view) { return frames; };
     view::installServices(std::move(hooks));
-    stage = rt::Stage::create(loop, 640, 960);
-    frame::g::bridge().setSwfRoot(rt::Value(stage));
+    makeStage();
     container = rt::Sprite::create();
     stage->addChild(container);
     view::game::TeamSize::getP0_5(960);
@@ -173,8 +237,7 @@ struct StageReplay {
     battle->setBg(1);
     for (uint32_t slot : view::game::GameStage::kSlots) battle->addSizeCard(slot, 1001 + slot % 7, false, 5000, 20);
     board = std::make_unique<view::game::StageRoundBoard>(*battle);
-    interpreter = std::make_shared<view::game::PlayGameGound>(*board);
-    interpreter->actionsRunOver = [this] { over = true; };
+    makeInterpreter(*board);
     view::game::PlayGame::isPlay = true;
     view::game::GameStage::setPlaySpeed(1);
     for (uint32_t slot : {0u, 128u})
@@ -192,53 +255,18 @@ struct StageReplay {
     rt::ClassRegistry::instance().resetForTesting();
   }
 
-  double playRound(int& count) {
-    over = false;
-    interpreter->setItem(round);
-    interpreter->runAction();
-    double longest = 0;
-    count = 0;
-    while ((!over || view::game::PlayEffect::playNum() > 0) && count < 2000) {
-      const auto start = std::chrono::steady_clock::now();
-      clock->advance(loop.frameIntervalMs());
-      loop.runFrame();
-      renderer.render(*stage);
-      longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-      ++count;
-    }
-    // The last recoils and returns settle before the next round.
-    for (int i = 0; i < 40; ++i) {
-      clock->advance(loop.frameIntervalMs());
-      loop.runFrame();
-    }
-    return longest;
-  }
+  // The last recoils and returns settle before the next round.
+  double playRound(int& frames) { return ReplayLoop::playRound(frames, 40); }
 
-  std::shared_ptr<rt::ManualClock> clock;
-  rt::FrameLoop loop;
-  bench::AttachedFramework framework;
   std::shared_ptr<model::ReadModel> read;
   std::shared_ptr<rt::BitmapData> picture;
   std::shared_ptr<lib::BitmapMovieData> frames;
-  std::shared_ptr<rt::Stage> stage;
   std::shared_ptr<rt::Sprite> container;
   std::shared_ptr<view::game::GameStage> battle;
   std::unique_ptr<view::game::StageRoundBoard> board;
-  std::shared_ptr<view::game::PlayGameGound> interpreter;
-  std::shared_ptr<game::net::Stru_COMBAT_ROUND> round = sixAgainstSix();
-  rt::StageRenderer renderer{640, 960};
-  bool over = false;
 };
 
-void BM_StageRoundReplayFrame(benchmark::State& state) {
-  StageReplay replay;
-  int frames = 0;
-  replay.playRound(frames);  // warms the pools
-  double longest = 0;
-  for (auto _ : state) longest = std::max(longest, replay.playRound(frames));
-  state.counters["frames_per_round"] = frames;
-  state.counters["longest_frame_ms"] = longest;
-}
+void BM_StageRoundReplayFrame(benchmark::State& state) { measureRounds<StageReplay>(state); }
 BENCHMARK(BM_StageRoundReplayFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -147,6 +147,20 @@ DeviceBox DamageTracker::lift(DeviceBox box) const {
   return box.empty() ? DeviceBox{} : box;
 }
 
+std::vector<const DisplayObject*> DamageTracker::takeList() {
+  if (spareLists_.empty()) return {};
+  auto list = std::move(spareLists_.back());
+  spareLists_.pop_back();
+  return list;
+}
+
+void DamageTracker::giveBack(std::vector<const DisplayObject*>&& list) {
+  constexpr size_t kSpareLists = 64;
+  if (list.capacity() == 0 || spareLists_.size() >= kSpareLists) return;
+  list.clear();
+  spareLists_.push_back(std::move(list));
+}
+
 DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* parent, const Matrix& device,
                                bool covered) {
   bool known = false;
@@ -209,7 +223,7 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
   }
 
   DeviceBox own, tree;
-  std::vector<const DisplayObject*> children;
+  std::vector<const DisplayObject*> children = takeList();
   if (look.shown) {
     Effect effect;
     if (look.scroll) effect.clip = boxOf(device.transformRect(*look.scroll));
@@ -247,8 +261,8 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
   if (known && selfChanged && !oldChildren.empty()) {
     // Children that left are forgotten, their places damaged; children that stayed but changed order
     // change what covers what over the whole subtree.
-    std::vector<std::pair<const DisplayObject*, size_t>> stay;
-    stay.reserve(children.size());
+    auto& stay = stay_;
+    stay.clear();
     for (size_t i = 0; i < children.size(); ++i) stay.emplace_back(children[i], i);
     std::sort(stay.begin(), stay.end());
     const bool placesCount = !covered && !whole;
@@ -279,7 +293,9 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
   n.look = look;
   n.own = own;
   n.tree = tree;
+  giveBack(std::move(n.children));
   n.children = std::move(children);
+  giveBack(std::move(oldChildren));
   n.seen = frame_;
   n.drawnWhole = {};
   if (look.shown) {

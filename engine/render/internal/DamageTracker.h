@@ -100,8 +100,15 @@ class DamageTracker {
   void drop(const DisplayObject* child, const DisplayObject* parent, bool damaged);
   void finish();
   void forget(const DisplayObject* o);
+  // Lists of children whose storage is kept for the next frame's records, so a changed container costs
+  // no allocation for its list.
+  std::vector<const DisplayObject*> takeList();
+  void giveBack(std::vector<const DisplayObject*>&& list);
 
   std::unordered_map<const DisplayObject*, Node> nodes_;
+  std::vector<std::vector<const DisplayObject*>> spareLists_;
+  // The comparison of a container's children with those it had; not used across a visit of another.
+  std::vector<std::pair<const DisplayObject*, size_t>> stay_;
   std::vector<Effect> effects_;
   // Objects with a non-empty drawnWhole.
   std::unordered_map<const DisplayObject*, DeviceBox> drawnWhole_;

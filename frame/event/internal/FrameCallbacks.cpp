@@ -57,9 +57,27 @@ void FrameCallbackList::startDriver() {
   else driverSubscription_ = loop->setInterval(1, [this] { walk(); });
 }
 
+namespace {
+
+// Marks a walk over a kept list: on leaving (a callback may throw) the list lets go of what it held.
+template <typename List>
+struct KeptWalk {
+  List& list;
+  int& depth;
+  KeptWalk(List& l, int& d) : list(l), depth(d) { ++depth; }
+  ~KeptWalk() {
+    list.clear();
+    --depth;
+  }
+};
+
+}  // namespace
+
 void FrameCallbackList::walk() {
-  std::vector<rt::Function> snapshot;
-  snapshot.reserve(callbacks_.size());
+  // It runs every millisecond: the snapshot's storage is kept.
+  std::vector<rt::Function> own;
+  auto& snapshot = walking_ > 0 ? own : snapshot_;
+  KeptWalk walk(snapshot, walking_);
   for (const auto& e : callbacks_) snapshot.push_back(e.callback);
   bool ran = false;
   for (const auto& callback : snapshot) {
@@ -155,8 +173,15 @@ void FPSEnterFrame::setSuper(bool value) {
 void FPSEnterFrame::drive() {
   const double now = g::wallClockMs();
   bool redraw = false;
-  // Keys are collected first: a callback may add or remove groups.
-  std::vector<std::string> keys;
+  // Keys are collected first: a callback may add or remove groups. The lists are kept between ticks.
+  std::vector<std::string> ownKeys;
+  std::vector<rt::Function> ownFiring;
+  const bool nested = driving_ > 0;
+  auto& keys = nested ? ownKeys : keys_;
+  auto& callbacks = nested ? ownFiring : firing_;
+  int firingDepth = 0;
+  KeptWalk keysWalk(keys, driving_);
+  KeptWalk firingWalk(callbacks, firingDepth);
   for (const auto& [key, group] : groups_) keys.push_back(key);
   for (const auto& key : keys) {
     auto it = groups_.find(key);
@@ -166,8 +191,9 @@ void FPSEnterFrame::drive() {
     if (!(now - group.lastFiring >= group.frameTime)) continue;
     group.lastFiring = now;
     if (group.autoUpdateUI) redraw = true;
-    const std::vector<rt::Function> callbacks = group.callbacks;  // the group may go while they run
+    callbacks.assign(group.callbacks.begin(), group.callbacks.end());  // the group may go while they run
     for (const auto& callback : callbacks) callback();
+    callbacks.clear();
   }
   if (redraw && autoUpdateUI) events_.superEventFrameUpdateUI();
 }

@@ -53,6 +53,9 @@ class FrameCallbackList {
   Driver driver_;
   uint64_t lastId_ = 0;
   std::vector<Entry> callbacks_;
+  // The walk's snapshot, kept between walks (a walk inside a walk takes its own).
+  std::vector<rt::Function> snapshot_;
+  int walking_ = 0;
   std::vector<rt::Function> internal_;
   rt::Subscription driverSubscription_;
 };
@@ -87,6 +90,10 @@ class FPSEnterFrame {
 
   EventManage& events_;
   std::map<std::string, Group> groups_;
+  // The drive's lists, kept between ticks (a drive inside a drive takes its own).
+  std::vector<std::string> keys_;
+  std::vector<rt::Function> firing_;
+  int driving_ = 0;
   uint32_t held_ = 0;
   uint64_t lastId_ = 0;
   rt::Function driver_;

@@ -23,7 +23,9 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
 #include "game/view/game/BattleAssist.h"
+#include "game/view/game/GameHome.h"
 #include "game/view/game/GameKeys.h"
+#include "game/view/game/GameStage.h"
 #include "game/view/game/MoveCard.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -35,6 +37,8 @@ namespace {
 constexpr double kBannerY = 75, kTitleY = 73, kMiddleY = 110, kMiddleBottom = 230;
 constexpr double kReturnX = 49, kReturnY = 35;
 constexpr double kStartX = 320, kStartY = 742, kStartBenchY = 760;
+// Once the formation's own opening has been drawn, the battle's background is decoded.
+constexpr double kDecodeAheadMs = 250;
 constexpr double kFrameXs[3] = {100, 265, 430};
 constexpr double kFrameYs[2] = {135, 320};
 constexpr double kBenchIconXs[3] = {100, 270, 450};
@@ -178,11 +182,24 @@ void GameFormation::moduleAddStage() {
     start_->setY(hastb() ? kStartBenchY : kStartY);
     setChildIndex(start_, numChildren() - 1);
   }
+  after(kDecodeAheadMs, &GameFormation::decodeBattleAhead);
+}
+
+void GameFormation::decodeBattleAhead() {
+  if (!aheadPicture_.empty()) return;  // decoded since the screen stood
+  bool missing = false;
+  const auto bg = GameHome::battleBackground(missing);
+  if (!bg) return;
+  const std::string path = GameStage::bgPath(*bg);
+  // The soft holder keeps it decoded for the battle's stage.
+  if (services().findPicture(path)) aheadPicture_ = path;
 }
 
 void GameFormation::moduleDelStage() {
   // Leaving without a battle: nothing waits for one.
   if (!battleReady_) services().info().game().setInGame(false);
+  if (!aheadPicture_.empty() && !battleReady_) services().releasePicture(aheadPicture_);
+  aheadPicture_.clear();
   fetching_ = false;
   ringTurn_.reset();
   if (ring_) {

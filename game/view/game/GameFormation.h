@@ -95,6 +95,7 @@ class GameFormation : public BgViewSprite {
   std::vector<std::shared_ptr<ui::BitmapText>> skillTexts_;
   std::shared_ptr<components::DisplayButton> start_;
   std::shared_ptr<components::DisplayButton> return_;
+  void decodeBattleAhead();
   std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<rt::Bitmap> leaderEmblem_;
   std::shared_ptr<rt::Bitmap> assistEmblem_;
@@ -103,6 +104,9 @@ class GameFormation : public BgViewSprite {
   bool assistFound_ = false;
   bool fetching_ = false;
   bool battleReady_ = false;
+  // The battle's background, decoded while the formation stands so the battle's first frame does not decode
+  // it; released when the player leaves without a battle.
+  std::string aheadPicture_;
   // Last: they end first.
   rt::Subscription ringTurn_;
   std::array<rt::Subscription, 3> benchPress_;

@@ -100,6 +100,18 @@ int32_t GameHome::backgroundOf(uint32_t fightType, int32_t stageBackground, bool
   return 1;
 }
 
+std::optional<int32_t> GameHome::battleBackground(bool& missing) {
+  missing = false;
+  auto info = services().info();
+  const uint32_t fightType = info.FightType();
+  if (fightType > 3) return std::nullopt;
+  int32_t stageBg = 0;
+  if (fightType == 0 || fightType == 3)
+    if (auto read = services().read())
+      if (auto row = read->copySmall().getItem("gate_id", double(info.copy().small()))) stageBg = row->backgroud();
+  return backgroundOf(fightType, stageBg, missing);
+}
+
 // ---- Build and opening
 
 void GameHome::moduleInit() {
@@ -169,15 +181,10 @@ void GameHome::moduleAddStage() {
   sound.stopTeam(keys::kMusicGroup);
   services().playSound(keys::kWarMusic, keys::kMusicGroup, 0, -1, 0);
 
-  if (fightType <= 3) {
-    int32_t stageBg = 0;
-    if (fightType == 0 || fightType == 3)
-      if (read)
-        if (auto row = read->copySmall().getItem("gate_id", double(gate))) stageBg = row->backgroud();
-    bool missing = false;
-    const int32_t bg = backgroundOf(fightType, stageBg, missing);
+  bool missing = false;
+  if (const auto bg = battleBackground(missing)) {
     if (missing && frame::g::log().isLog) logError(keys::kNoStageRowLog);
-    gameStage_->setBg(bg);
+    gameStage_->setBg(*bg);
   }
   if (GameStage::serverInfo) TeamSize::getInfo(*GameStage::serverInfo);
   else TeamSize::clearLists();

@@ -9,6 +9,7 @@
 // screen, so none of them runs after it has left.
 
 #include <cstdint>
+#include <optional>
 #include <memory>
 
 #include "engine/display/Sprite.h"
@@ -46,6 +47,9 @@ class GameHome : public ViewSprite {
 
   // The background of a fight: the stage row's for campaign and world boss, 8 for arena and guild war.
   static int32_t backgroundOf(uint32_t fightType, int32_t stageBackground, bool& missing);
+  // The background of the fight the player's state names (none for the fights that show none); `missing`
+  // when the stage has no row that names one.
+  static std::optional<int32_t> battleBackground(bool& missing);
 
   const std::shared_ptr<GameStage>& gameStage() const { return gameStage_; }
   const std::shared_ptr<rt::Sprite>& speedButton() const { return speedButton_; }

@@ -80,6 +80,8 @@ class GameStage : public rt::NativeObject {
 
   // ---- Background
   void setBg(int32_t bgId);
+  // The picture of background `id`.
+  static std::string bgPath(int32_t id);
   void clearBg();
   int32_t bgId() const { return bgId_; }
   const std::shared_ptr<rt::Bitmap>& bg() const { return bg_; }
@@ -100,7 +102,6 @@ class GameStage : public rt::NativeObject {
 
  private:
   void build(const std::shared_ptr<rt::Sprite>& container);
-  static std::string bgPath(int32_t id);
 
   static double playSpeed_;
 

@@ -261,6 +261,46 @@ TEST_F(GameFormationTest, ACompletedFetchOpensTheBattleAndLeavingWithoutOneClear
   EXPECT_FALSE(services().info().game().inGame());
 }
 
+// The battle's first frame would decode its background: the formation decodes it once it has stood a moment,
+// keeps it for the battle it opens, and lets it go when the player leaves without one.
+TEST_F(GameFormationTest, TheBattleBackgroundIsDecodedWhileTheFormationStands) {
+  const std::string bg = "assets/img/gameStage/2.jpg";
+  art[bg] = {64, 48, 0xFF204060};
+  std::vector<std::string> asked;
+  auto pictures = recorder->pictures;
+  recorder->pictures = [&asked, pictures](std::string_view path) {
+    asked.emplace_back(path);
+    return pictures(path);
+  };
+  auto askedFor = [&asked, &bg] { return std::count(asked.begin(), asked.end(), bg); };
+  auto released = [this, &bg] {
+    return std::count(recorder->releasedPictures.begin(), recorder->releasedPictures.end(), bg);
+  };
+
+  open();
+  EXPECT_EQ(askedFor(), 0) << "not in the formation's opening frame";
+  stepFrames(8);
+  EXPECT_EQ(askedFor(), 1);
+  screen->delStage();
+  EXPECT_EQ(released(), 1) << "no battle came";
+
+  // Opened again (the fixture adds it to the stage a second time).
+  asked.clear();
+  open();
+  stepFrames(8);
+  EXPECT_GE(askedFor(), 1);
+  screen->launch();
+  done.call();
+  screen->delStage();
+  EXPECT_EQ(released(), 1) << "the battle's stage holds it";
+
+  asked.clear();
+  open();
+  screen->delStage();  // gone before its moment
+  stepFrames(8);
+  EXPECT_EQ(askedFor(), 0);
+}
+
 TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {
   struct Case {
     const char* name;
