@@ -435,6 +435,24 @@ TEST_F(PictureCheck, TheLanguagePacksImagesArePicturesOfTheDataPack) {
   }
 }
 
+// The battle's floating numbers draw in three named formats of the language pack: each is packed with a
+// size and a colour, so the battle logs no missing id.
+TEST_F(PictureCheck, TheFloatingNumbersFormatsArePacked) {
+  ui::installLanguage();
+  bool loaded = false;
+  ui::language().loadConfigByte("zh_cn", pack_->getPathObj("config/language/zh_cn.glan"),
+                                [&](const rt::Status& s) { loaded = s.ok(); });
+  ASSERT_TRUE(loaded);
+  const auto& formats = ui::language().allDefaultInfo()->format;
+  for (const char* id : {"flyNumber1", "flyNumber2", "flyNumber3"}) {
+    SCOPED_TRACE(id);
+    auto it = formats.find(id);
+    ASSERT_NE(it, formats.end());
+    EXPECT_TRUE(it->second.size);
+    EXPECT_TRUE(it->second.color);
+  }
+}
+
 TEST_F(InstalledTreeTest, TheOpeningVideoAndTheStartUpSoundsShipAndDecode) {
   EXPECT_TRUE(fs::is_regular_file(kTree / "assets/language_img/movie_exit.png"));
   auto video = rt::VideoDecoder::open((kTree / "assets/language_movie/index_video.flv").string());

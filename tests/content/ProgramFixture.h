@@ -69,6 +69,10 @@ constexpr uint32_t kGuildId = 7001;
 constexpr std::string_view kKnownGaps[] = {
     "HTTPBase IO错误 : http://127.0.0.1:3080/notice/",
     "HTTP IO 错误 获取公告信息出错",
+    // The content's web side at port 3080 (the log upload, the activities list) is the development
+    // server's program, which these tests do not run.
+    "[日志]发送失败 : 跳过重发",
+    "HTTPBase IO错误 : http://127.0.0.1:3080/client/activity/",
 };
 
 inline std::string read(const fs::path& p) {
@@ -230,6 +234,7 @@ class ProgramTest : public ::testing::Test {
       rt::waitForNetwork(loop.frameIntervalMs());
       clock_->advance(loop.frameIntervalMs());
       loop.runFrame();
+      keepLogging();
       collectLog();
       // The server answers on its own thread; a frame leaves it a moment.
       std::this_thread::sleep_for(std::chrono::microseconds(300));
@@ -240,6 +245,14 @@ class ProgramTest : public ::testing::Test {
   }
 
   // The error lines of the log since the last look (entries leave the ring oldest first, or all at once).
+  // With no debug monitor connected, the start-up switches the framework's log off after the hand-over;
+  // the tests stand in for a monitor, so that an error line after the login is still seen.
+  void keepLogging() {
+    auto& log = frame::g::log();
+    if (log.isLog || handOvers_ == 0) return;
+    log.isLog = true;
+    log.setMaxItem(3000);
+  }
   void collectLog() {
     const auto& ring = frame::g::log().entries();
     auto from = ring.end();

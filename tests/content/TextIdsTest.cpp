@@ -92,6 +92,8 @@ TEST(TextIdsTest, TheTableRefusesAMissingOrEmptyText) {
       {R"({"texts": {}})", "no languages listed"},
       {R"({"languages": ["zh_cn"], "texts": {}, "images": {"img_mp_1": ""}})", "img_mp_1: no picture path"},
       {R"({"languages": ["zh_cn"], "texts": {}, "images": ["art/a.png"]})", "images is not an object"},
+      {R"({"languages": ["zh_cn"], "texts": {}, "formats": []})", "formats is not an object"},
+      {R"({"languages": ["zh_cn"], "texts": {}, "formats": {"flyNumber1": 3}})", "flyNumber1: a format that is not an object"},
   };
   for (const auto& c : cases) {
     auto table = LanguageTable::parse(rt::jsonParse(c.json).value());

@@ -53,6 +53,15 @@ rt::Result<LanguageTable> LanguageTable::parse(const rt::Value& source) {
       table.images_.emplace(id, path.toString());
     }
   }
+  // Named text formats, the same in every language (the battle's floating numbers draw in them).
+  if (const rt::Value* formats = root->find("formats")) {
+    const rt::Object* o = formats->asObject();
+    if (!o) return rt::invalidArgument("formats is not an object");
+    for (const auto& [id, style] : o->entries()) {
+      if (!style.asObject()) return rt::invalidArgument("{}: a format that is not an object", id);
+      table.formats_.emplace(id, style);
+    }
+  }
   return table;
 }
 
@@ -84,7 +93,9 @@ rt::Result<rt::Value> LanguageTable::packFor(const std::string& language) const 
   }
   auto pack = rt::Object::create();
   pack->set("font", rt::Value(fonts));
-  pack->set("format", rt::Value(rt::Object::create()));
+  auto format = rt::Object::create();
+  for (const auto& [id, style] : formats_) format->set(id, style);
+  pack->set("format", rt::Value(format));
   pack->set("str", rt::Value(str));
   // An image names its picture in the data pack; the loader looks it up there when it is first shown.
   auto img = rt::Object::create();

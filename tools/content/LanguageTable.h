@@ -40,6 +40,7 @@ class LanguageTable {
   std::vector<std::string> fonts_;
   std::map<std::string, Entry> entries_;
   std::map<std::string, std::string> images_;  // image id to the data-pack path of its picture
+  std::map<std::string, rt::Value> formats_;   // format id to its style object
 };
 
 }  // namespace content

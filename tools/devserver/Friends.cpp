@@ -139,11 +139,20 @@ void answerFriendDetail(DevServer& server, const net::CS_PACK_PLAYER_DETAIL_DISP
   }
   rs.mstrName = row->get("mstrName").toString();
   rs.miLv = row->get("miFriendLv").toUint32();
-  // The friend's army: the captain alone, as card 1 in the first place of the line-up.
+  // The friend's army: the captain alone, as card 1 in the first place of the line-up, wearing a weapon
+  // of the captain's level (the captain's card shows its equipment).
   auto captain = std::make_shared<net::Stru_CARD_DISPLAY_INFO>();
   captain->miCardTypeID = row->get("miCaptainCardTypeID").toUint32();
   captain->miCardID = 1;
   captain->miCardLv = row->get("miCaptainCardLV").toUint32();
+  auto weapon = std::make_shared<net::Stru_PROPS_INST_INFO>();
+  weapon->miPropsID = 1;
+  weapon->miPropsType = 2;
+  weapon->miPropsTypeID = 2001;
+  weapon->miPropsLv = static_cast<uint8_t>(std::min<uint32_t>(captain->miCardLv, 255));
+  weapon->miCount = 1;
+  captain->moEquipIDList->push_back(weapon->miPropsID);
+  rs.moDetailArmy->moProps->push_back(weapon);
   rs.moDetailArmy->moCards->push_back(captain);
   rs.moDetailArmy->moCombatCards->push_back(1);
   rs.moDetailArmy->miCaptainID = 1;

@@ -58,8 +58,9 @@ model::cards::OpenFlags CampaignSource::chapterFlags(int32_t chapterId) {
   auto& source = current();
   for (int32_t gate : model::cards::chapterGates(read->copyConnection(), chapterId))
     if (source.gateOpen(gate)) flags.gates.insert(gate);
+  // Only a stage condition (kind 72) names a stage; a level condition's values are levels.
   if (auto c = read->copyCondition().getItem("chapter_or_gate_id", chapterId))
-    if (source.gateOpen(c->condition_value_max())) flags.gates.insert(c->condition_value_max());
+    if (c->action_type() == 72 && source.gateOpen(c->condition_value_max())) flags.gates.insert(c->condition_value_max());
   return flags;
 }
 
