@@ -1,8 +1,6 @@
 #include "game/ane/ANE_IOS_APP.h"
 
-#include "engine/app/FrameLoop.h"
 #include "engine/crypto/Base64.h"
-#include "frame/bridge/ObjBridge.h"
 #include "game/ane/AneKeys.h"
 #include "game/ane/Resubmission.h"
 #include "game/model/system/AppStorePurchases.h"
@@ -252,28 +250,16 @@ void ANE_IOS_APP::search() {
   if (!candidate) return;
   auto& record = records[*candidate];
   log_.user("客户端自动补单 : " + record.identifier());
-  const rt::Value named = frame::g::bridge().getObjByName(keys::kAppReceiptHandler, false);
-  const rt::Function* handler = named.asFunction();
-  if (!handler) {
-    // The top-up screen publishes its handler when it is first built: send once it is there.
-    if (!handlerWait_.active() && frame::g::loopOrNull()) {
-      std::weak_ptr<ANE_IOS_APP> weak = weak_from_this();
-      handlerWait_ = frame::g::loop().setInterval(kHandlerWaitMs, [weak] {
-        auto s = weak.lock();
-        if (!s || !frame::g::bridge().getObjByName(keys::kAppReceiptHandler, false).asFunction()) return;
-        s->handlerWait_.reset();
-        s->search();
-      });
-    }
-    return;
-  }
-  handlerWait_.reset();
+  std::weak_ptr<ANE_IOS_APP> weak = weak_from_this();
+  const auto handler = handlerWait_.find(keys::kAppReceiptHandler, [weak] {
+    if (auto s = weak.lock()) s->search();
+  });
+  if (!handler) return;
   record.setSendTimes(record.sendTimes() + 1);
   const std::string identifier = record.identifier();
   const std::string base64 = record.base64();
   neverLog(base64);
-  const rt::Function call = *handler;
-  call.call(identifier, base64);
+  handler->call(identifier, base64);
 }
 
 void ANE_IOS_APP::print(const sdk::AppTransaction& tx, const std::string& indent) {
