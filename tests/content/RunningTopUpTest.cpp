@@ -39,10 +39,16 @@ class RunningTopUpTest : public ProgramTest {
     // As the program's own start does: the edition's adapters over the stand-in stores.
     ane::installAdapters();
     homeStanding();
-    // The hand-over turns the in-memory log off unless a monitor listens; the top-up's lines are read here.
+    logOn();
+  }
+  // The hand-over turns the in-memory log off unless a monitor listens; the top-up's lines are read here.
+  void logOn() {
     frame::g::log().isLog = true;
     frame::g::log().setMaxItem(2000);
     lines_.clear();
+  }
+  static std::vector<model::TransactionInfo> appRecords() {
+    return app::AllData::getInstance().sys().AppTransaction().getAll();
   }
 
   // The shop tab, then its top-up entry, until the goods list stands.
@@ -142,12 +148,59 @@ class RunningTopUpTest : public ProgramTest {
 
 TEST_F(RunningTopUpTest, AnAppStoreEditionTopsUpFromTheTopUpScreen) {
   standing("ios_app");
-  topUpOnce([] { return app::AllData::getInstance().sys().AppTransaction().getAll(); }, "appStore");
+  topUpOnce(appRecords, "appStore");
 }
 
 TEST_F(RunningTopUpTest, AGooglePlayEditionTopsUpFromTheTopUpScreen) {
   standing("and_ko_kr_google");
   topUpOnce([] { return app::AllData::getInstance().sys().GoogleTransaction().getAll(); }, "billing");
+}
+
+}  // namespace
+
+namespace {
+
+// The web server could not be reached while the screen re-sent the receipt: the paid purchase stays
+// recorded, and after the next login it goes out again, is booked and credited once.
+TEST_F(RunningTopUpTest, AnAppStoreReceiptTheWebServerNeverGotIsBookedAfterTheNextLogin) {
+  standing("ios_app");
+  auto address = [](const std::string& url) {
+    for (const auto& row : app::AllData::getInstance().read().clientVarsConfig().getAll())
+      if (row.name() == "appPayCallbackUrl") row.getObject()->set("vars", url);
+  };
+  const std::string reachable = *view::services().clientVarText("appPayCallbackUrl");
+  address("http://127.0.0.1:1/pay/appstore.php");
+  auto panel = openTopUp();
+  ASSERT_TRUE(panel);
+  const double onServer = serverIngots();
+  tapAt(*row(*panel, "1"), BuyRmbBar::kWidth / 2, BuyRmbBar::kHeight / 2);
+  runUntil([&] { return appRecords().size() == 1 && panel->pendingReceipts() == 1; }, kRoadFrames);
+  ASSERT_EQ(appRecords().size(), 1u) << "paid and recorded";
+  // The first notice and its three re-sends fail; the screen lets go of the form, the record stays.
+  runUntil([&] { return panel->pendingReceipts() == 0; }, kRoadFrames);
+  EXPECT_EQ(panel->pendingReceipts(), 0u);
+  EXPECT_EQ(appRecords().size(), 1u);
+  EXPECT_EQ(booked(), 0u);
+  EXPECT_EQ(std::count_if(errors_.begin(), errors_.end(),
+                          [](const std::string& e) { return e.find("127.0.0.1:1/") != std::string::npos; }),
+            4);
+  errors_.clear();
+  address(reachable);
+
+  secondLogin(devserver::DevServer::Player{server_->sample()});
+  untilRequested(kMailPoll);
+  logOn();
+  // It may go out while the login loads; the player's ingots are the server's either way.
+  runUntil([&] { return info().user().rmb() == onServer + 60 && appRecords().empty(); }, kRoadFrames);
+  EXPECT_EQ(serverIngots(), onServer + 60);
+  EXPECT_EQ(booked(), 1u) << "booked once";
+  EXPECT_EQ(info().user().rmb(), onServer + 60);
+  EXPECT_TRUE(ingotsShown(onServer + 60));
+  EXPECT_TRUE(appRecords().empty());
+  EXPECT_EQ(storePending("appStore"), 0u);
+  frames(60);
+  EXPECT_EQ(info().user().rmb(), onServer + 60) << "credited once";
+  EXPECT_EQ(errors(), "");
 }
 
 }  // namespace
