@@ -14,6 +14,7 @@
 #include "game/ane/AdapterMakers.h"
 #include "game/ane/sdk/PendingList.h"
 #include "game/model/system_purchase.h"
+#include "game/view/login/EnterGameView.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/MenuTop.h"
 #include "game/view/shop/BuyRmbBar.h"
@@ -39,6 +40,7 @@ class RunningTopUpTest : public ProgramTest {
     // As the program's own start does: the edition's adapters over the stand-in stores.
     ane::installAdapters();
     homeStanding();
+    if (HasFailure()) return;
     logOn();
   }
   // The hand-over turns the in-memory log off unless a monitor listens; the top-up's lines are read here.
@@ -49,6 +51,36 @@ class RunningTopUpTest : public ProgramTest {
   }
   static std::vector<model::TransactionInfo> appRecords() {
     return app::AllData::getInstance().sys().AppTransaction().getAll();
+  }
+
+  void storeLogsInAndPays(const std::string& edition) {
+    edition_ = edition;
+    web_ = true;
+    ane::installAdapters();
+    start(sample());
+    frames(kPanelFrames);
+    auto window = onStage<view::login::EnterGameView>();
+    ASSERT_TRUE(window && window->enterButton()) << "the login window";
+    tapMiddle(*window->enterButton());
+    runUntil([this] { return handOvers_ > 0; }, kRoadFrames);
+    ASSERT_GT(handOvers_, 0) << "the login road did not reach the hand-over";
+    untilRequested(kMailPoll);
+    auto strip = named("team1");
+    runUntil([&] { return strip && strip->localToGlobal({0, 0}).x >= 0; }, kRoadFrames);
+    frames(10);
+    logOn();
+    auto panel = openTopUp();
+    ASSERT_TRUE(panel);
+    const double ingots = info().user().rmb();
+    const double onServer = serverIngots();
+    tapAt(*row(*panel, "1"), BuyRmbBar::kWidth / 2, BuyRmbBar::kHeight / 2);
+    runUntil([&] { return info().user().rmb() == ingots + 60; }, kRoadFrames);
+    EXPECT_EQ(serverIngots(), onServer + 60);
+    EXPECT_EQ(info().user().rmb(), ingots + 60);
+    EXPECT_TRUE(ingotsShown(ingots + 60));
+    frames(60);
+    EXPECT_EQ(info().user().rmb(), ingots + 60) << "credited once";
+    EXPECT_EQ(errors(), "");
   }
 
   // The shop tab, then its top-up entry, until the goods list stands.
@@ -201,6 +233,21 @@ TEST_F(RunningTopUpTest, AnAppStoreReceiptTheWebServerNeverGotIsBookedAfterTheNe
   frames(60);
   EXPECT_EQ(info().user().rmb(), onServer + 60) << "credited once";
   EXPECT_EQ(errors(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A store edition that pays a web order through its SDK: the order is made at the web shop, handed to the
+// store's adapter by the edition's pay key, paid by the stand-in SDK, and the game server's credit shows.
+// The store's login window has its enter button alone, in the middle; the SDK has logged the player in.
+TEST_F(RunningTopUpTest, TheXiaomiEditionLogsInAndPaysItsWebOrderFromTheTopUpScreen) {
+  storeLogsInAndPays("and_miui");
+}
+
+TEST_F(RunningTopUpTest, TheTongbuEditionLogsInAndPaysItsWebOrderFromTheTopUpScreen) {
+  storeLogsInAndPays("ios_tbt");
 }
 
 }  // namespace
