@@ -53,6 +53,9 @@ class RunningTopUpTest : public ProgramTest {
     return app::AllData::getInstance().sys().AppTransaction().getAll();
   }
 
+  // A store edition: its login window has the enter button alone, in the middle, the SDK having logged the
+  // player in; a web order made at the web shop is handed to the store's adapter by the edition's pay key,
+  // paid by the stand-in SDK, and the game server's credit shows.
   void storeLogsInAndPays(const std::string& edition) {
     edition_ = edition;
     web_ = true;
@@ -188,9 +191,6 @@ TEST_F(RunningTopUpTest, AGooglePlayEditionTopsUpFromTheTopUpScreen) {
   topUpOnce([] { return app::AllData::getInstance().sys().GoogleTransaction().getAll(); }, "billing");
 }
 
-}  // namespace
-
-namespace {
 
 // The web server could not be reached while the screen re-sent the receipt: the paid purchase stays
 // recorded, and after the next login it goes out again, is booked and credited once.
@@ -235,13 +235,8 @@ TEST_F(RunningTopUpTest, AnAppStoreReceiptTheWebServerNeverGotIsBookedAfterTheNe
   EXPECT_EQ(errors(), "");
 }
 
-}  // namespace
 
-namespace {
-
-// A store edition that pays a web order through its SDK: the order is made at the web shop, handed to the
-// store's adapter by the edition's pay key, paid by the stand-in SDK, and the game server's credit shows.
-// The store's login window has its enter button alone, in the middle; the SDK has logged the player in.
+// Store editions that log in through their SDK and pay a web order through it.
 TEST_F(RunningTopUpTest, TheXiaomiEditionLogsInAndPaysItsWebOrderFromTheTopUpScreen) {
   storeLogsInAndPays("and_miui");
 }
