@@ -253,23 +253,9 @@ void ANE_Distriqt_AppBilling::restored(const std::vector<sdk::BillingPurchase>& 
 // --- re-submission ---
 
 void ANE_Distriqt_AppBilling::checkResubmission() {
-  const auto& info = app::AllData::getInstance().info();
-  const uint32_t account = info.accountID();
-  const uint32_t role = info.user().id();
-  if (account == 0 || role == 0) {
-    accountId_ = gameUserId_ = 0;
-    handlerWait_.reset();
-    return;
-  }
-  log_.user("检测自动补单是否已经启用");
-  if (account != accountId_ && role != gameUserId_) {
-    accountId_ = account;
-    gameUserId_ = role;
-    sentThisLogin_ = false;
-    search();
-  } else {
-    log_.user("未启动 accountId : " + std::to_string(account) + " gameUserId : " + std::to_string(role));
-  }
+  if (!followLogin(accountId_, gameUserId_, handlerWait_, log_)) return;
+  sentThisLogin_ = false;
+  search();
 }
 
 void ANE_Distriqt_AppBilling::search() {

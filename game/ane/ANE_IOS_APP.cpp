@@ -207,23 +207,9 @@ void ANE_IOS_APP::finished(const std::vector<sdk::AppTransaction>& txs) {
 // --- re-submission ---
 
 void ANE_IOS_APP::checkResubmission() {
-  const auto& info = app::AllData::getInstance().info();
-  const uint32_t account = info.accountID();
-  const uint32_t role = info.user().id();
-  if (account == 0 || role == 0) {
-    accountId_ = gameUserId_ = 0;
-    handlerWait_.reset();
-    return;
-  }
-  log_.user("检测自动补单是否已经启用");
-  if (account != accountId_ && role != gameUserId_) {
-    accountId_ = account;
-    gameUserId_ = role;
-    recordUnrecordedPaid();
-    search();
-  } else {
-    log_.user("未启动 accountId : " + std::to_string(account) + " gameUserId : " + std::to_string(role));
-  }
+  if (!followLogin(accountId_, gameUserId_, handlerWait_, log_)) return;
+  recordUnrecordedPaid();
+  search();
 }
 
 void ANE_IOS_APP::recordUnrecordedPaid() {

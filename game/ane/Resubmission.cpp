@@ -3,6 +3,9 @@
 #include "engine/app/FrameLoop.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/g.h"
+#include "game/app/AllData.h"
+#include "game/model/info_root.h"
+#include "game/model/info_user.h"
 
 namespace ane {
 namespace {
@@ -31,6 +34,25 @@ std::optional<rt::Function> ReceiptHandlerWait::find(std::string_view name, std:
     });
   }
   return std::nullopt;
+}
+
+bool followLogin(uint32_t& accountId, uint32_t& gameUserId, ReceiptHandlerWait& wait, const AdapterLog& log) {
+  const auto& info = app::AllData::getInstance().info();
+  const uint32_t account = info.accountID();
+  const uint32_t role = info.user().id();
+  if (account == 0 || role == 0) {
+    accountId = gameUserId = 0;
+    wait.reset();
+    return false;
+  }
+  log.user("检测自动补单是否已经启用");
+  if (account != accountId && role != gameUserId) {
+    accountId = account;
+    gameUserId = role;
+    return true;
+  }
+  log.user("未启动 accountId : " + std::to_string(account) + " gameUserId : " + std::to_string(role));
+  return false;
 }
 
 }  // namespace ane

@@ -23,6 +23,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/value/Function.h"
+#include "game/ane/AdapterLog.h"
 
 namespace ane {
 
@@ -54,5 +55,10 @@ std::optional<size_t> resubmissionCandidate(const std::vector<Record>& records, 
   }
   return best;
 }
+
+// Follows the logged-in player for the re-submission (`accountId`, `gameUserId`: the one followed). True
+// when a new player has logged in (both ids changed), now the one followed; a logout forgets the last one
+// and ends `wait`.
+bool followLogin(uint32_t& accountId, uint32_t& gameUserId, ReceiptHandlerWait& wait, const AdapterLog& log);
 
 }  // namespace ane
