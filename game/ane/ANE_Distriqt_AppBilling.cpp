@@ -1,7 +1,5 @@
 #include "game/ane/ANE_Distriqt_AppBilling.h"
 
-#include "engine/app/FrameLoop.h"
-#include "frame/bridge/ObjBridge.h"
 #include "frame/time/TimeObj.h"
 #include "game/ane/ANE_RUN.h"
 #include "game/ane/AneKeys.h"
@@ -255,23 +253,9 @@ void ANE_Distriqt_AppBilling::restored(const std::vector<sdk::BillingPurchase>& 
 // --- re-submission ---
 
 void ANE_Distriqt_AppBilling::checkResubmission() {
-  const auto& info = app::AllData::getInstance().info();
-  const uint32_t account = info.accountID();
-  const uint32_t role = info.user().id();
-  if (account == 0 || role == 0) {
-    accountId_ = gameUserId_ = 0;
-    handlerWait_.reset();
-    return;
-  }
-  log_.user("检测自动补单是否已经启用");
-  if (account != accountId_ && role != gameUserId_) {
-    accountId_ = account;
-    gameUserId_ = role;
-    sentThisLogin_ = false;
-    search();
-  } else {
-    log_.user("未启动 accountId : " + std::to_string(account) + " gameUserId : " + std::to_string(role));
-  }
+  if (!followLogin(accountId_, gameUserId_, handlerWait_, log_)) return;
+  sentThisLogin_ = false;
+  search();
 }
 
 void ANE_Distriqt_AppBilling::search() {
@@ -287,27 +271,16 @@ void ANE_Distriqt_AppBilling::search() {
   if (!candidate) return;
   auto& kept = records[*candidate];
   log_.user("客户端自动补单 : " + kept.transactionId());
-  const rt::Value named = frame::g::bridge().getObjByName(keys::kGoogleReceiptHandler, false);
-  const rt::Function* handler = named.asFunction();
-  if (!handler) {
-    if (!handlerWait_.active() && frame::g::loopOrNull()) {
-      std::weak_ptr<ANE_Distriqt_AppBilling> weak = weak_from_this();
-      handlerWait_ = frame::g::loop().setInterval(kHandlerWaitMs, [weak] {
-        auto s = weak.lock();
-        if (!s || !frame::g::bridge().getObjByName(keys::kGoogleReceiptHandler, false).asFunction()) return;
-        s->handlerWait_.reset();
-        s->search();
-      });
-    }
-    return;
-  }
-  handlerWait_.reset();
+  std::weak_ptr<ANE_Distriqt_AppBilling> weak = weak_from_this();
+  const auto handler = handlerWait_.find(keys::kGoogleReceiptHandler, [weak] {
+    if (auto s = weak.lock()) s->search();
+  });
+  if (!handler) return;
   sentThisLogin_ = true;
   kept.setSendTimes(kept.sendTimes() + 1);
   neverLog(kept.transactionReceipt());
   neverLog(kept.signature());
-  const rt::Function call = *handler;
-  call.call(rt::Value(kept.getObject()));
+  handler->call(rt::Value(kept.getObject()));
 }
 
 void ANE_Distriqt_AppBilling::print(const sdk::BillingPurchase& p, const std::string& indent) {

@@ -20,6 +20,7 @@
 #include "engine/value/Function.h"
 #include "game/ane/AdapterBridges.h"
 #include "game/ane/AdapterLog.h"
+#include "game/ane/Resubmission.h"
 #include "game/ane/StartGate.h"
 #include "game/ane/sdk/IBilling.h"
 #include "game/model/system_purchase.h"
@@ -31,7 +32,7 @@ class ANE_Distriqt_AppBilling : public ISpeedANE, public std::enable_shared_from
   static constexpr const char* kKind = "ANE_Distriqt_AppBilling";
   static constexpr const char* kSetupTimer = "AppBilling强行绕过";
   static constexpr double kSetupWaitMs = 60000;
-  static constexpr double kHandlerWaitMs = 1000;
+  static constexpr double kHandlerWaitMs = ReceiptHandlerWait::kPollMs;
 
   ANE_Distriqt_AppBilling(std::shared_ptr<sdk::IBilling> billing, std::string publicKey);
   void init(Continuation method) override;
@@ -71,7 +72,7 @@ class ANE_Distriqt_AppBilling : public ISpeedANE, public std::enable_shared_from
   uint32_t accountId_ = 0, gameUserId_ = 0;
   bool sentThisLogin_ = false;
   std::map<std::string, sdk::BillingProduct> productInfo_;
-  rt::Subscription handlerWait_;
+  ReceiptHandlerWait handlerWait_;
 };
 
 }  // namespace ane

@@ -1,8 +1,6 @@
 #include "game/ane/ANE_IOS_APP.h"
 
-#include "engine/app/FrameLoop.h"
 #include "engine/crypto/Base64.h"
-#include "frame/bridge/ObjBridge.h"
 #include "game/ane/AneKeys.h"
 #include "game/ane/Resubmission.h"
 #include "game/model/system/AppStorePurchases.h"
@@ -209,23 +207,9 @@ void ANE_IOS_APP::finished(const std::vector<sdk::AppTransaction>& txs) {
 // --- re-submission ---
 
 void ANE_IOS_APP::checkResubmission() {
-  const auto& info = app::AllData::getInstance().info();
-  const uint32_t account = info.accountID();
-  const uint32_t role = info.user().id();
-  if (account == 0 || role == 0) {
-    accountId_ = gameUserId_ = 0;
-    handlerWait_.reset();
-    return;
-  }
-  log_.user("检测自动补单是否已经启用");
-  if (account != accountId_ && role != gameUserId_) {
-    accountId_ = account;
-    gameUserId_ = role;
-    recordUnrecordedPaid();
-    search();
-  } else {
-    log_.user("未启动 accountId : " + std::to_string(account) + " gameUserId : " + std::to_string(role));
-  }
+  if (!followLogin(accountId_, gameUserId_, handlerWait_, log_)) return;
+  recordUnrecordedPaid();
+  search();
 }
 
 void ANE_IOS_APP::recordUnrecordedPaid() {
@@ -252,28 +236,16 @@ void ANE_IOS_APP::search() {
   if (!candidate) return;
   auto& record = records[*candidate];
   log_.user("客户端自动补单 : " + record.identifier());
-  const rt::Value named = frame::g::bridge().getObjByName(keys::kAppReceiptHandler, false);
-  const rt::Function* handler = named.asFunction();
-  if (!handler) {
-    // The top-up screen publishes its handler when it is first built: send once it is there.
-    if (!handlerWait_.active() && frame::g::loopOrNull()) {
-      std::weak_ptr<ANE_IOS_APP> weak = weak_from_this();
-      handlerWait_ = frame::g::loop().setInterval(kHandlerWaitMs, [weak] {
-        auto s = weak.lock();
-        if (!s || !frame::g::bridge().getObjByName(keys::kAppReceiptHandler, false).asFunction()) return;
-        s->handlerWait_.reset();
-        s->search();
-      });
-    }
-    return;
-  }
-  handlerWait_.reset();
+  std::weak_ptr<ANE_IOS_APP> weak = weak_from_this();
+  const auto handler = handlerWait_.find(keys::kAppReceiptHandler, [weak] {
+    if (auto s = weak.lock()) s->search();
+  });
+  if (!handler) return;
   record.setSendTimes(record.sendTimes() + 1);
   const std::string identifier = record.identifier();
   const std::string base64 = record.base64();
   neverLog(base64);
-  const rt::Function call = *handler;
-  call.call(identifier, base64);
+  handler->call(identifier, base64);
 }
 
 void ANE_IOS_APP::print(const sdk::AppTransaction& tx, const std::string& indent) {

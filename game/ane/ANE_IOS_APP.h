@@ -22,6 +22,7 @@
 #include "engine/value/Function.h"
 #include "game/ane/AdapterBridges.h"
 #include "game/ane/AdapterLog.h"
+#include "game/ane/Resubmission.h"
 #include "game/ane/StartGate.h"
 #include "game/ane/sdk/IAppStore.h"
 
@@ -31,7 +32,7 @@ class ANE_IOS_APP : public ISpeedANE, public std::enable_shared_from_this<ANE_IO
  public:
   static constexpr const char* kKind = "ANE_IOS_APP";
   // How often the re-submission looks for the top-up screen's handler while one record waits for it.
-  static constexpr double kHandlerWaitMs = 1000;
+  static constexpr double kHandlerWaitMs = ReceiptHandlerWait::kPollMs;
 
   explicit ANE_IOS_APP(std::shared_ptr<sdk::IAppStore> store);
   void init(Continuation method) override;
@@ -68,7 +69,7 @@ class ANE_IOS_APP : public ISpeedANE, public std::enable_shared_from_this<ANE_IO
   uint32_t accountId_ = 0, gameUserId_ = 0;
   std::string encodedReceipt_;
   std::map<std::string, sdk::AppProduct> appProductsLib_;
-  rt::Subscription handlerWait_;
+  ReceiptHandlerWait handlerWait_;
 };
 
 }  // namespace ane

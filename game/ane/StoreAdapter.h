@@ -23,6 +23,7 @@
 #include "game/ane/AdapterBridges.h"
 #include "game/ane/AdapterLog.h"
 #include "game/ane/StartGate.h"
+#include "game/ane/sdk/StoreReport.h"
 
 namespace ane {
 
@@ -32,6 +33,11 @@ class StoreAdapter : public app::ISpeedANE, public std::enable_shared_from_this<
   const std::string& kind() const override { return kind_; }
   // Whether the adapter registered that key.
   bool registered(std::string_view key) const { return keys_.count(std::string(key)) != 0; }
+
+  // Arguments read as the handlers take them; a missing one is "" or 0.
+  static std::string textArg(rt::Args args, size_t i);
+  static double numberArg(rt::Args args, size_t i, double fallback = 0);
+  static int64_t intArg(rt::Args args, size_t i, int64_t fallback = 0);
 
  protected:
   // Registers `run` under `key` once; a second registration of the same key is ignored.
@@ -43,6 +49,15 @@ class StoreAdapter : public app::ISpeedANE, public std::enable_shared_from_this<
     });
   }
 
+  // The SDK's reports go to `handler` of this adapter while it lives.
+  template <typename Self, typename Sdk>
+  void listenReports(Sdk& sdk, void (Self::*handler)(const sdk::StoreReport&)) {
+    std::weak_ptr<StoreAdapter> weak = weak_from_this();
+    sdk.setReportSink([weak, handler](const sdk::StoreReport& r) {
+      if (auto s = weak.lock()) (static_cast<Self&>(*s).*handler)(r);
+    });
+  }
+
   // "交易.查询结果": the game server is asked whether the top-up arrived.
   void askTopUp() const;
   // "场景.弹出窗口" with the login window.
@@ -51,11 +66,6 @@ class StoreAdapter : public app::ISpeedANE, public std::enable_shared_from_this<
   void clearAccount() const;
   // A framework alert with a close box and one button that only closes it (none when `button` is "").
   static void closableAlert(const std::string& title, const std::string& text, const std::string& button = "确定");
-
-  // Arguments read as the handlers take them; a missing one is "" or 0.
-  static std::string textArg(rt::Args args, size_t i);
-  static double numberArg(rt::Args args, size_t i, double fallback = 0);
-  static int64_t intArg(rt::Args args, size_t i, int64_t fallback = 0);
 
   AdapterLog log_;
   StartGate gate_;

@@ -40,6 +40,9 @@
 #include "game/model/info_guild.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
+#include "game/model/read/ReadModel.h"
+#include "game/model/system_edition.h"
+#include "game/model/system_root.h"
 #include "game/view/Neighbours.h"
 #include "game/view/ProgramScreenServices.h"
 #include "game/view/ViewTypes.h"
@@ -53,7 +56,10 @@
 #include "game/view/sale/SaleRoleCard.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/NoticeHttp.h"
 #include "tools/devserver/Resolver.h"
+#include "tools/devserver/ShopHttp.h"
+#include "tools/devserver/StoreReceipts.h"
 
 namespace program_testing {
 namespace fs = std::filesystem;
@@ -80,6 +86,13 @@ inline std::string read(const fs::path& p) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// Every `from` in `text` replaced by `to`.
+inline std::string replaced(std::string text, std::string_view from, const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
+  return text;
 }
 
 inline rt::Object& objectAt(const rt::Value& v, std::string_view key) { return *v.asObject()->get(key).asObject(); }
@@ -150,9 +163,16 @@ class ProgramTest : public ::testing::Test {
     server_->setTables(std::move(tables).value());
     const uint16_t port = server_->listen(0);
     ASSERT_NE(port, 0);
-    std::string config = read(root_ / "install/config/config.xml");
-    for (size_t at; (at = config.find(">3000<")) != std::string::npos;)
-      config.replace(at, 6, ">" + std::to_string(port) + "<");
+    std::string config = replaced(read(root_ / "install/config/config.xml"), ">3000<", ">" + std::to_string(port) + "<");
+    if (web_) {
+      // Over the same player: what the web shop books, the game server reports.
+      http_ = std::make_unique<devserver::NoticeHttp>(server_->sample());
+      devserver::addShopHttp(*http_, server_->sample());
+      devserver::addStoreReceiptHttp(*http_, server_->sample());
+      webAddress_ = "127.0.0.1:" + std::to_string(http_->listen(0));
+      ASSERT_NE(webAddress_, "127.0.0.1:0");
+    }
+    if (!edition_.empty()) config = replaced(config, "<platform>dev_local<", "<platform>" + edition_ + "<");
     std::ofstream(root_ / "install/config/config.xml", std::ios::binary) << config;
     startPump();
 
@@ -192,6 +212,19 @@ class ProgramTest : public ::testing::Test {
     shell_->stage().addChild(mainFrame_);
     runUntil([this] { return loginWindow_; }, kRoadFrames);
     ASSERT_TRUE(loginWindow_) << "the start-up did not reach the login window";
+    if (web_) pointAtWebSide();
+  }
+
+  // The tables' web addresses (read by the start-up, and the addresses it copied) name the test's web port.
+  // The start-up's notice still finds none, so the login road stays the one without a notice window.
+  void pointAtWebSide() {
+    auto& all = app::AllData::getInstance();
+    for (const auto& row : all.read().clientVarsConfig().getAll())
+      if (row.vars().find(kWebAddress) != std::string::npos)
+        row.getObject()->set("vars", replaced(row.vars(), kWebAddress, webAddress_));
+    auto web = all.sys().webMessage();
+    web.setWeb_url(replaced(web.web_url(), kWebAddress, webAddress_));
+    web.setGuide_url(replaced(web.guide_url(), kWebAddress, webAddress_));
   }
 
   // From the login window standing to the hand-over: one press on the enter button.
@@ -288,7 +321,10 @@ class ProgramTest : public ::testing::Test {
   void startPump() {
     pumping_ = true;
     pump_ = std::thread([this] {
-      while (pumping_) server_->pump(5);
+      while (pumping_) {
+        server_->pump(5);
+        if (http_) http_->pump(1);
+      }
     });
   }
   void stopPump() {
@@ -351,8 +387,16 @@ class ProgramTest : public ::testing::Test {
   }
   std::shared_ptr<game::control::ControlCopy> campaign() const { return mainFrame_->neighbours().campaign; }
 
+  // Set before start(): the edition key the installed configuration names (the development edition's when
+  // empty), and whether the web side (web shop, store receipts) is answered too, on a port of its own.
+  std::string edition_;
+  bool web_ = false;
+  static constexpr std::string_view kWebAddress = "127.0.0.1:3080";
+
   fs::path root_;
   std::unique_ptr<devserver::DevServer> server_;
+  std::unique_ptr<devserver::NoticeHttp> http_;
+  std::string webAddress_;
   std::mutex mutex_;
   std::vector<std::string> serverLines_;
   std::atomic<bool> pumping_ = false;

@@ -44,6 +44,8 @@ std::string book(rt::Value& sample, const std::string& transaction, const std::s
 
 }  // namespace
 
+std::string storeSignature(std::string_view orderId) { return "signature-of-" + std::string(orderId); }
+
 std::optional<std::string> answerStoreReceipts(rt::Value& sample, std::string_view head, std::string_view body) {
   const size_t start = head.find(' ');
   const size_t end = start == std::string_view::npos ? start : head.find(' ', start + 1);
@@ -60,9 +62,12 @@ std::optional<std::string> answerStoreReceipts(rt::Value& sample, std::string_vi
   if (path == "/pay/googleplay.php") {
     const rt::Value original = parsed(formField(body, "original"));
     if (original.isNullish()) return reply("0");
+    const std::string order = text(original, "orderId");
+    // What the store signed: a purchase whose signature is not the store's books nothing.
+    if (order.empty() || formField(body, "signature") != storeSignature(order)) return reply("0");
     std::string product = text(original, "productId");
     if (product.empty()) product = formField(body, "goodsid");
-    return reply(book(sample, text(original, "orderId"), product));
+    return reply(book(sample, order, product));
   }
   return std::nullopt;
 }

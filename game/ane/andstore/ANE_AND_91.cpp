@@ -1,7 +1,5 @@
 #include "game/ane/andstore/ANE_AND_91.h"
 
-#include <cstdlib>
-
 #include "engine/device/BackKey.h"
 #include "engine/display/Event.h"
 #include "engine/display/Sprite.h"
@@ -10,9 +8,9 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/ane/AneKeys.h"
+#include "game/ane/Nd91Purchase.h"
 #include "game/ane/sdk/SdkError.h"
 #include "game/ane/tables/AndroidStoreRules.h"
-#include "game/ane/tables/OrderSerial.h"
 #include "game/app/AllData.h"
 #include "game/app/Prompts.h"
 #include "game/model/system_root.h"
@@ -29,11 +27,6 @@ tables::NdKind kindOf(std::string_view kind) {
   if (kind == "login") return tables::NdKind::Login;
   if (kind == "pay") return tables::NdKind::Pay;
   return tables::NdKind::Other;
-}
-
-double uniform() {
-  // The serial only has to be unlikely to repeat; it is no secret.
-  return static_cast<double>(std::rand()) / (static_cast<double>(RAND_MAX) + 1.0);
 }
 
 }  // namespace
@@ -62,9 +55,7 @@ void ANE_AND_91::init(app::Continuation method) {
   try {
     log_.user("初始化");
     std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<ANE_AND_91&>(*s).statusHandler(r);
-    });
+    listenReports(*sdk_, &ANE_AND_91::statusHandler);
     if (auto* root = frame::g::bridge().swfRoot().asNative<rt::DisplayObject>()) {
       log_.user("添加切换到后台的监听(为了显示暂停页)");
       if (auto stage = root->stage()) {
@@ -197,18 +188,7 @@ void ANE_AND_91::sdkInfo() {
 }
 
 std::string ANE_AND_91::uniPayAsyn(rt::Args a) {
-  // A purchase needs its order: a call without one (a button that ran the key bare) is refused.
-  if (a.size() < 5 || textArg(a, 4).empty()) {
-    log_.error("异步购买缺少参数");
-    return "";
-  }
-  log_.user("进入91异步购买");
-  const std::string serial = tables::createGUID(uniform, static_cast<int64_t>(frame::g::wallClockMs()));
-  const std::string goodsId = std::to_string(intArg(a, 0));
-  const double money = numberArg(a, 2);
-  frame::g::event().runEventBridge(keys::kStatTopUpAsked, serial, goodsId, money, "CNY", money, "91SDK");
-  sdk_->payAsyn(serial, goodsId, textArg(a, 1), money, money, intArg(a, 3, 1), textArg(a, 4));
-  return serial;
+  return nd91AsyncPurchase(*sdk_, log_, a);
 }
 
 }  // namespace ane

@@ -25,10 +25,7 @@ void ANE_AND_Baidu::init(app::Continuation method) {
   clearAccount();
   using Self = ANE_AND_Baidu;
   try {
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    ane_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<Self&>(*s).statusHandler(r);
-    });
+    listenReports(*ane_, &Self::statusHandler);
     ane_->start(appid_, appkey_, secretkey_);
     bridge<Self>(key(keys::verb::kLogin), [](Self& s, rt::Args) {
       s.log_.user("用户登录");

@@ -45,9 +45,7 @@ void ANE_AND_DJOY::init(app::Continuation method) {
   try {
     log_.user("SDK 初始化");
     std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<Self&>(*s).statusHandler(r);
-    });
+    listenReports(*sdk_, &Self::statusHandler);
     sdk_->start(merchantId_, appId_, serverSeqNum_, appKey_);
     bridge<Self>(key(keys::verb::kUserCenter), [](Self& s, rt::Args) {
       s.log_.user("用户中心");

@@ -32,10 +32,7 @@ void ANE_AND_LANBO::init(app::Continuation method) {
   try {
     log_.user("设置APPID,APPKEY");
     sdk_->create();
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<Self&>(*s).statusHandler(r);
-    });
+    listenReports(*sdk_, &Self::statusHandler);
     bridge<Self>(key(keys::verb::kLogin), [](Self& s, rt::Args) {
       s.log_.user("光宇登录");
       s.sdk_->login(s.clientid_, s.extendId_, s.clientKey_, s.oientation_);

@@ -21,10 +21,7 @@ void ANE_AND_MIUI::init(app::Continuation method) {
   using Self = ANE_AND_MIUI;
   try {
     log_.user("设置APPID,APPKEY");
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<Self&>(*s).statusHandler(r);
-    });
+    listenReports(*sdk_, &Self::statusHandler);
     sdk_->start(appId_, appKey_, "online", "custom", "vertical");
     sdk_->login();
     bridge<Self>(key(keys::verb::kLogin), [](Self& s, rt::Args) {

@@ -35,10 +35,7 @@ void ANE_AND_MyApp::init(app::Continuation method) {
   using Self = ANE_AND_MyApp;
   try {
     log_.user("初始化SDK");
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    ane_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<Self&>(*s).onReport(r);
-    });
+    listenReports(*ane_, &Self::onReport);
     ane_->start(appID_);
     bridge<Self>(key(keys::verb::kLogin), [](Self& s, rt::Args) {
       s.log_.user("用户登录");

@@ -47,9 +47,7 @@ void ANE_AND_UC::init(app::Continuation method) {
     if (!attached_) {
       attached_ = true;
       std::weak_ptr<StoreAdapter> weak = weak_from_this();
-      ucsdk_->setReportSink([weak](const sdk::StoreReport& r) {
-        if (auto s = weak.lock()) static_cast<ANE_AND_UC&>(*s).onCallback(r);
-      });
+      listenReports(*ucsdk_, &ANE_AND_UC::onCallback);
     }
     log_.user("init");
     ucsdk_->setLogLevel(2);

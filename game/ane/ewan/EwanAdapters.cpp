@@ -44,10 +44,7 @@ void ANE_AND_EWAN_WanDJ::init(app::Continuation method) {
   clearAccount();
   initSuccess_ = false;
   try {
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<ANE_AND_EWAN_WanDJ&>(*s).onReport(r);
-    });
+    listenReports(*sdk_, &ANE_AND_EWAN_WanDJ::onReport);
     sdk_->start(appId_, signKey_, debugMode_, packetId_);
     sdk_->toast("亲，SDK正在初始化中...请稍候哦~~~~");
   } catch (const std::exception& e) {
@@ -209,10 +206,7 @@ void ANE_AND_ChangWan::init(app::Continuation method) {
   clearAccount();
   try {
     log_.user("写死的pageId : " + std::to_string(kPageId));
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<ANE_AND_ChangWan&>(*s).statusHandler(r);
-    });
+    listenReports(*sdk_, &ANE_AND_ChangWan::statusHandler);
     sdk_->start(appID_, signKey_, isDebug_, kPageId);
   } catch (const std::exception& e) {
     log_.caught("连接SDK错误 : ", e);

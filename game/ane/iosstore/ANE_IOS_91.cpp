@@ -1,25 +1,18 @@
 #include "game/ane/iosstore/ANE_IOS_91.h"
 
-#include <cstdlib>
-
 #include "engine/display/Event.h"
 #include "engine/display/Stage.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/ane/AneKeys.h"
+#include "game/ane/Nd91Purchase.h"
 #include "game/ane/tables/AndroidStoreRules.h"
-#include "game/ane/tables/OrderSerial.h"
 
 namespace ane {
 namespace {
 
 std::string key(std::string_view verb) { return keys::platformKey(keys::store::k91, verb); }
-
-double uniform() {
-  // The serial only has to be unlikely to repeat; it is no secret.
-  return static_cast<double>(std::rand()) / (static_cast<double>(RAND_MAX) + 1.0);
-}
 
 std::shared_ptr<rt::Stage> rootStage() {
   auto* root = frame::g::existsForTesting() ? frame::g::bridge().swfRoot().asNative<rt::DisplayObject>() : nullptr;
@@ -70,9 +63,7 @@ void ANE_IOS_91::init(app::Continuation method) {
       });
       stage->addEventListener(rt::Event::DEACTIVATE, deactivate_);
     }
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<ANE_IOS_91&>(*s).notification(r);
-    });
+    listenReports(*sdk_, &ANE_IOS_91::notification);
     const int64_t result = sdk_->start(appId_, appKey_, versionCheck_);
     log_.user("NdInitSDK : " + std::to_string(result));
     log_.user("设置屏幕方向");
@@ -162,17 +153,7 @@ void ANE_IOS_91::started() {
 }
 
 std::string ANE_IOS_91::showMeTheMoney(rt::Args a) {
-  if (a.size() < 5 || textArg(a, 4).empty()) {
-    log_.error("异步购买缺少参数");
-    return "";
-  }
-  log_.user("进入91异步购买");
-  const std::string serial = tables::createGUID(uniform, static_cast<int64_t>(frame::g::wallClockMs()));
-  const std::string goodsId = std::to_string(intArg(a, 0));
-  const double money = numberArg(a, 2);
-  frame::g::event().runEventBridge(keys::kStatTopUpAsked, serial, goodsId, money, "CNY", money, "91SDK");
-  sdk_->payAsyn(serial, goodsId, textArg(a, 1), money, money, intArg(a, 3, 1), textArg(a, 4));
-  return serial;
+  return nd91AsyncPurchase(*sdk_, log_, a);
 }
 
 }  // namespace ane

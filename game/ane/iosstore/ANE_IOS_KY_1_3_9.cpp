@@ -21,10 +21,7 @@ void ANE_IOS_KY_1_3_9::init(app::Continuation method) {
   gate_.pass();
   try {
     log_.user("初始化 Init");
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<ANE_IOS_KY_1_3_9&>(*s).delegateCall(r);
-    });
+    listenReports(*sdk_, &ANE_IOS_KY_1_3_9::delegateCall);
     sdk_->start();
     sdk_->setFrame(1);
     sdk_->setUrlScheme(urlScheme_);

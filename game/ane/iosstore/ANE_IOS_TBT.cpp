@@ -27,10 +27,7 @@ void ANE_IOS_TBT::init(app::Continuation method) {
   clearAccount();
   if (gate_.held()) gate_.bound(kStartTimer, kStartWaitMs, [this] { log_.error("SDK启动超时,继续启动"); });
   try {
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<ANE_IOS_TBT&>(*s).notification(r);
-    });
+    listenReports(*sdk_, &ANE_IOS_TBT::notification);
     sdk_->start(appId_, orientation_, false);
     sdk_->setAutoRotation(autoRotation_);
     if (debug_) {

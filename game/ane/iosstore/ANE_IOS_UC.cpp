@@ -23,10 +23,7 @@ void ANE_IOS_UC::init(app::Continuation method) {
   clearAccount();
   try {
     log_.user("初始化SDK");
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<ANE_IOS_UC&>(*s).callback(r);
-    });
+    listenReports(*sdk_, &ANE_IOS_UC::callback);
     log_.user("显示悬浮按钮");
     sdk_->showFloatButton(0, 0, true);
     sdk_->start(app::AllData::getInstance().sys().Debug(), 2, settings_.gameId, settings_.cpId, settings_.serverId,

@@ -55,10 +55,7 @@ void ANE_MilkmanGames_GoViral::init(app::Continuation method) {
     } else {
       log_.user("Warning: Facebook not supported on this device.");
     }
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<Self&>(*s).onEvent(r);
-    });
+    listenReports(*sdk_, &Self::onEvent);
     log_.user("VERSION3.0.12");
     bridge<Self>(facebook(keys::verb::kLogin), [](Self& s, rt::Args) {
       s.loginFacebook();
@@ -225,10 +222,7 @@ ANE_IOS_UM::ANE_IOS_UM(std::shared_ptr<sdk::ShareSdk> sdk, std::string appKey)
 void ANE_IOS_UM::init(app::Continuation) {
   try {
     log_.user("初始化!");
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<ANE_IOS_UM&>(*s).statusHandler(r);
-    });
+    listenReports(*sdk_, &ANE_IOS_UM::statusHandler);
     sdk_->start(appKey_, tables::umTargets());
     registerKeys();
     isSuper_ = true;

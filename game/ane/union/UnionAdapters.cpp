@@ -40,10 +40,7 @@ void ANE_AND_HVT::init(app::Continuation method) {
   using Self = ANE_AND_HVT;
   try {
     log_.user("SDK 初始化 渠道 : " + settings_.channel);
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<Self&>(*s).onReport(r);
-    });
+    listenReports(*sdk_, &Self::onReport);
     sdk_->start(settings_.appId, settings_.appKey, settings_.channel);
     bridge<Self>(hvt(keys::verb::kLogin), [](Self& s, rt::Args) {
       s.login();
@@ -168,10 +165,7 @@ void ANE_IOS_Hvtane::init(app::Continuation method) {
   using Self = ANE_IOS_Hvtane;
   try {
     log_.user("初始化SDK");
-    std::weak_ptr<StoreAdapter> weak = weak_from_this();
-    sdk_->setReportSink([weak](const sdk::StoreReport& r) {
-      if (auto s = weak.lock()) static_cast<Self&>(*s).note(r);
-    });
+    listenReports(*sdk_, &Self::note);
     sdk_->start(settings_.appId, settings_.appKey, settings_.channel);
     bridge<Self>(keys::platformKey(keys::store::kUnionIos, keys::verb::kPay), [](Self& s, rt::Args a) {
       s.pay(a);
