@@ -1,5 +1,7 @@
 #include "frame/g.h"
 
+#include "frame/bridge/ObjBridge.h"
+
 #include <memory>
 
 #include <stdexcept>
@@ -79,7 +81,16 @@ double g::wallClockMs() {
   return services ? services->loop().wallClockMs() : rt::systemEpochMs();
 }
 
-void g::release() { holder().reset(); }
+void g::release() {
+  // The program's root and named objects go first, while the instance stands: their parts drop their
+  // listeners on it as they go. Anything that still reaches the facade while the instance goes makes a
+  // new one; that goes too, so no instance outlives the release.
+  if (holder()) holder()->bridge().releaseHeld();
+  while (holder()) {
+    std::unique_ptr<MuroFrame> going = std::move(holder());
+    going.reset();
+  }
+}
 
 bool g::existsForTesting() { return holder() != nullptr; }
 

@@ -221,4 +221,14 @@ std::vector<std::pair<std::string, rt::Value>> ObjBridge::strongEntries() const 
   return out;
 }
 
+void ObjBridge::releaseHeld() {
+  // Moved out first: what goes may look names up again while it goes.
+  rt::Value root = std::move(swfRoot_);
+  swfRoot_ = rt::Value();
+  std::vector<StrongEntry> strong = std::move(strong_);
+  strong_.clear();
+  strong.clear();
+  root = rt::Value();
+}
+
 }  // namespace frame

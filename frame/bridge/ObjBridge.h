@@ -47,6 +47,10 @@ class ObjBridge {
   bool hasObjName(std::string_view name) const;
   void delObjByName(std::string_view name);
 
+  // Lets go of the root and of every strongly held object. The framework's release calls it first, so
+  // what they own goes while every manager still stands.
+  void releaseHeld();
+
   // Name and value of every live entry, weakly held ones first.
   std::vector<std::pair<std::string, rt::Value>> weakEntries() const;
   std::vector<std::pair<std::string, rt::Value>> strongEntries() const;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <regex>
 
 #include "frame/event/EventManage.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
+#include "frame/bridge/ObjBridge.h"
 #include "frame/time/TimeObj.h"
 #include "tests/support/FrameTest.h"
 
@@ -29,6 +32,32 @@ TEST_F(FacadeTest, DestroyKeepsEverythingWorking) {
   g::destroy();
   g::event().addEventBridge(rt::Object::create(), "k", rt::makeFunction([] { return 1; })).release();
   EXPECT_TRUE(g::existsForTesting());
+}
+
+// What the framework holds may reach the facade as it goes, as a program's root does whose parts drop
+// their listeners. Held by the bridge it goes while the instance still stands; held anywhere, what it
+// reaches is released with the rest, so no instance outlives the release.
+TEST_F(FacadeTest, ReleaseLetsWhatItHoldsGoFirstAndLeavesNoInstance) {
+  struct OnGo {
+    std::function<void()> run;
+    ~OnGo() { run(); }
+  };
+  enum class Holder { Root, StrongName, EventBridge };
+  for (Holder holder : {Holder::Root, Holder::StrongName, Holder::EventBridge}) {
+    SCOPED_TRACE(static_cast<int>(holder));
+    const MuroFrame* standing = &g::instance();
+    const MuroFrame* seen = nullptr;
+    auto goes = std::make_shared<OnGo>(OnGo{[&] { seen = &g::instance(); }});
+    const rt::Function held = rt::makeFunction([goes] { return 1; });
+    goes.reset();
+    if (holder == Holder::Root) g::bridge().setSwfRoot(rt::Value(held));
+    if (holder == Holder::StrongName) g::bridge().setObjByName("root", rt::Value(held), false, true);
+    if (holder == Holder::EventBridge) g::event().addEventBridge(rt::Object::create(), "held", held).release();
+    g::release();
+    EXPECT_FALSE(g::existsForTesting());
+    ASSERT_NE(seen, nullptr);
+    if (holder != Holder::EventBridge) EXPECT_EQ(seen, standing) << "it went while the instance stood";
+  }
 }
 
 TEST_F(FacadeTest, ClockSourcesReadTheWallClockWhileNothingIsStored) {
