@@ -119,10 +119,14 @@ TEST_F(FightingFriendsTest, EmblemsAndTheFormationSkillFollowTheCaptainCardsType
     SCOPED_TRACE(c.id);
     ASSERT_EQ(list[i]->friendId, c.id);
     EXPECT_EQ(list[i]->getChildByName("vocation") != nullptr, c.vocation);
-    if (!c.sect.empty()) EXPECT_NE(list[i]->getChildByName(c.sect), nullptr);
-    for (int sect = 0; sect <= 13; ++sect)
-      if ("img_mp_" + std::to_string(sect) != c.sect)
+    if (!c.sect.empty()) {
+      EXPECT_NE(list[i]->getChildByName(c.sect), nullptr);
+    }
+    for (int sect = 0; sect <= 13; ++sect) {
+      if ("img_mp_" + std::to_string(sect) != c.sect) {
         EXPECT_EQ(list[i]->getChildByName("img_mp_" + std::to_string(sect)), nullptr);
+      }
+    }
     EXPECT_EQ(list[i]->text("skill"), c.skill);
     EXPECT_NE(list[i]->getChildByName("skillMark"), nullptr) << "the skill's mark belongs to every row";
   }

@@ -152,7 +152,9 @@ TEST_F(StoryPanelTest, ThreeLinesRevealInTurnAndOnlyThenTheNextLineMarkPlays) {
       for (size_t j = i + 1; j < after.size(); ++j) EXPECT_EQ(after[j], 1) << "line " << j << " with line " << i;
     }
     EXPECT_LE(grown, 1);
-    if (p->revealing()) EXPECT_EQ(mark(), nullptr) << "the mark before the last line is whole, tick " << ticks;
+    if (p->revealing()) {
+      EXPECT_EQ(mark(), nullptr) << "the mark before the last line is whole, tick " << ticks;
+    }
   }
   ASSERT_FALSE(p->revealing());
   for (double w : p->lineMaskWidths()) EXPECT_GT(w, 1);
