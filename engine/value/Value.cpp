@@ -20,26 +20,26 @@
 
 namespace rt {
 
-Value::Value(const Value& other) = default;
-Value::Value(Value&& other) noexcept = default;
-Value& Value::operator=(const Value& other) = default;
-Value& Value::operator=(Value&& other) noexcept = default;
-Value::~Value() = default;
+void Value::copyOwned(const Value& other) {
+  if (kind_ == Kind::String) new (&string_) std::string(other.string_);
+  else if (kind_ == Kind::Function) new (&function_) Function(other.function_);
+  else new (&ref_) std::shared_ptr<void>(other.ref_);
+}
 
-Value::Value(std::shared_ptr<Object> o) { setRef(std::move(o)); }
-Value::Value(std::shared_ptr<Array> a) { setRef(std::move(a)); }
-Value::Value(std::shared_ptr<Dictionary> d) { setRef(std::move(d)); }
-Value::Value(std::shared_ptr<ByteArray> b) { setRef(std::move(b)); }
-Value::Value(std::shared_ptr<Date> d) { setRef(std::move(d)); }
-Value::Value(std::shared_ptr<Xml> x) { setRef(std::move(x)); }
+void Value::moveOwned(Value& other) noexcept {
+  if (kind_ == Kind::String) new (&string_) std::string(std::move(other.string_));
+  else if (kind_ == Kind::Function) new (&function_) Function(std::move(other.function_));
+  else new (&ref_) std::shared_ptr<void>(std::move(other.ref_));
+}
 
-Object* Value::asObject() const { return getPtr<Object>(); }
-Array* Value::asArray() const { return getPtr<Array>(); }
-Dictionary* Value::asDictionary() const { return getPtr<Dictionary>(); }
-ByteArray* Value::asByteArray() const { return getPtr<ByteArray>(); }
-Date* Value::asDate() const { return getPtr<Date>(); }
-Xml* Value::asXml() const { return getPtr<Xml>(); }
-NativeObject* Value::asNative() const { return getPtr<NativeObject>(); }
+void Value::destroyOwned() noexcept {
+  using std::string;
+  using Ref = std::shared_ptr<void>;
+  if (kind_ == Kind::String) string_.~string();
+  else if (kind_ == Kind::Function) function_.~Function();
+  else ref_.~Ref();
+}
+
 std::shared_ptr<Object> Value::objectRef() const { return getRef<Object>(); }
 std::shared_ptr<Array> Value::arrayRef() const { return getRef<Array>(); }
 std::shared_ptr<Dictionary> Value::dictionaryRef() const { return getRef<Dictionary>(); }
@@ -48,39 +48,22 @@ std::shared_ptr<Date> Value::dateRef() const { return getRef<Date>(); }
 std::shared_ptr<Xml> Value::xmlRef() const { return getRef<Xml>(); }
 std::shared_ptr<NativeObject> Value::nativeRef() const { return getRef<NativeObject>(); }
 
-std::shared_ptr<void> Value::referent() const {
-  switch (kind()) {
-    case Kind::Object: return objectRef();
-    case Kind::Array: return arrayRef();
-    case Kind::Dictionary: return dictionaryRef();
-    case Kind::ByteArray: return byteArrayRef();
-    case Kind::Date: return dateRef();
-    case Kind::Xml: return xmlRef();
-    case Kind::Native: return nativeRef();
-    case Kind::Undefined:
-    case Kind::Null:
-    case Kind::Boolean:
-    case Kind::Int:
-    case Kind::Uint:
-    case Kind::Number:
-    case Kind::String:
-    case Kind::Function: return nullptr;
-  }
-  return nullptr;
-}
+std::shared_ptr<void> Value::referent() const { return holdsRef() ? ref_ : nullptr; }
+
+const void* Value::address() const { return holdsRef() ? ref_.get() : nullptr; }
 
 bool Value::toBoolean() const {
   switch (kind()) {
     case Kind::Undefined:
     case Kind::Null: return false;
-    case Kind::Boolean: return std::get<bool>(storage_);
-    case Kind::Int: return std::get<int32_t>(storage_) != 0;
-    case Kind::Uint: return std::get<uint32_t>(storage_) != 0;
+    case Kind::Boolean: return bool_;
+    case Kind::Int: return int_ != 0;
+    case Kind::Uint: return uint_ != 0;
     case Kind::Number: {
-      const double d = std::get<double>(storage_);
+      const double d = number_;
       return d != 0 && !std::isnan(d);
     }
-    case Kind::String: return !std::get<std::string>(storage_).empty();
+    case Kind::String: return !string_.empty();
     case Kind::Object:
     case Kind::Array:
     case Kind::Dictionary:
@@ -97,11 +80,11 @@ double Value::toNumber() const {
   switch (kind()) {
     case Kind::Undefined: return std::numeric_limits<double>::quiet_NaN();
     case Kind::Null: return 0;
-    case Kind::Boolean: return std::get<bool>(storage_) ? 1 : 0;
-    case Kind::Int: return std::get<int32_t>(storage_);
-    case Kind::Uint: return std::get<uint32_t>(storage_);
-    case Kind::Number: return std::get<double>(storage_);
-    case Kind::String: return stringToNumber(std::get<std::string>(storage_));
+    case Kind::Boolean: return bool_ ? 1 : 0;
+    case Kind::Int: return int_;
+    case Kind::Uint: return uint_;
+    case Kind::Number: return number_;
+    case Kind::String: return stringToNumber(string_);
     case Kind::Date: return asDate()->time();
     case Kind::Object:
     case Kind::Array:
@@ -115,12 +98,12 @@ double Value::toNumber() const {
 }
 
 int32_t Value::toInt32() const {
-  if (kind() == Kind::Int) return std::get<int32_t>(storage_);
+  if (kind() == Kind::Int) return int_;
   return rt::toInt32(toNumber());
 }
 
 uint32_t Value::toUint32() const {
-  if (kind() == Kind::Uint) return std::get<uint32_t>(storage_);
+  if (kind() == Kind::Uint) return uint_;
   return rt::toUint32(toNumber());
 }
 
@@ -165,11 +148,11 @@ std::string Value::toString() const {
   switch (kind()) {
     case Kind::Undefined: return "undefined";
     case Kind::Null: return "null";
-    case Kind::Boolean: return std::get<bool>(storage_) ? "true" : "false";
-    case Kind::Int: return std::to_string(std::get<int32_t>(storage_));
-    case Kind::Uint: return std::to_string(std::get<uint32_t>(storage_));
-    case Kind::Number: return numberToString(std::get<double>(storage_));
-    case Kind::String: return std::get<std::string>(storage_);
+    case Kind::Boolean: return bool_ ? "true" : "false";
+    case Kind::Int: return std::to_string(int_);
+    case Kind::Uint: return std::to_string(uint_);
+    case Kind::Number: return numberToString(number_);
+    case Kind::String: return string_;
     case Kind::Object: return "[object Object]";
     case Kind::Array: return joinArray(*asArray());
     case Kind::Dictionary: return "[object Dictionary]";
@@ -209,10 +192,10 @@ bool Value::strictEquals(const Value& other) const {
   switch (kind()) {
     case Kind::Undefined:
     case Kind::Null: return true;
-    case Kind::Boolean: return std::get<bool>(storage_) == std::get<bool>(other.storage_);
-    case Kind::String: return std::get<std::string>(storage_) == std::get<std::string>(other.storage_);
-    case Kind::Function: return std::get<Function>(storage_) == std::get<Function>(other.storage_);
-    default: return storage_ == other.storage_;  // references: identity
+    case Kind::Boolean: return bool_ == other.bool_;
+    case Kind::String: return string_ == other.string_;
+    case Kind::Function: return function_ == other.function_;
+    default: return address() == other.address();  // references: identity
   }
 }
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
@@ -56,44 +55,78 @@ class Value {
   // The longest text toString() or a stringify makes of one value.
   static constexpr size_t kMaxValueText = size_t{1} << 20;
 
-  Value() = default;
-  // Out of line, so the variant's visitation is compiled once rather than in every unit.
-  Value(const Value& other);
-  Value(Value&& other) noexcept;
-  Value& operator=(const Value& other);
-  Value& operator=(Value&& other) noexcept;
-  ~Value();
-  Value(Undefined) {}
-  Value(Null) : storage_(Null{}) {}
-  Value(std::nullptr_t) : storage_(Null{}) {}
-  Value(bool b) : storage_(b) {}
-  Value(int32_t i) : storage_(i) {}
-  Value(uint32_t u) : storage_(u) {}
-  Value(double d) : storage_(d) {}
+  Value() noexcept : raw_(0), kind_(Kind::Undefined) {}
+  // Scalars copy and free without a branch into the held kinds; the rest go out of line.
+  Value(const Value& other) : kind_(other.kind_) {
+    if (owns()) copyOwned(other);
+    else raw_ = other.raw_;
+  }
+  // A moved-from text stays an empty text, a moved-from reference a null one of its kind.
+  Value(Value&& other) noexcept : kind_(other.kind_) {
+    if (!owns()) raw_ = other.raw_;
+    else if (kind_ == Kind::String) new (&string_) std::string(std::move(other.string_));
+    else if (holdsRef()) new (&ref_) std::shared_ptr<void>(std::move(other.ref_));
+    else moveOwned(other);
+  }
+  Value& operator=(const Value& other) {
+    if (!owns() && !other.owns()) {
+      raw_ = other.raw_;
+      kind_ = other.kind_;
+      return *this;
+    }
+    // Through a copy: other may live inside what this value holds.
+    Value copy(other);
+    return *this = std::move(copy);
+  }
+  Value& operator=(Value&& other) noexcept {
+    if (this == &other) return *this;
+    if (!owns() && !other.owns()) {
+      raw_ = other.raw_;
+      kind_ = other.kind_;
+      return *this;
+    }
+    // Taken out first: other may live inside what this value holds.
+    Value taken(std::move(other));
+    this->~Value();
+    return *new (this) Value(std::move(taken));
+  }
+  ~Value() {
+    using std::string;
+    using Ref = std::shared_ptr<void>;
+    if (kind_ == Kind::String) string_.~string();
+    else if (holdsRef()) ref_.~Ref();
+    else if (owns()) destroyOwned();
+  }
+  Value(Undefined) noexcept : Value() {}
+  Value(Null) noexcept : raw_(0), kind_(Kind::Null) {}
+  Value(std::nullptr_t) noexcept : Value(Null{}) {}
+  Value(bool b) noexcept : raw_(0), kind_(Kind::Boolean) { bool_ = b; }
+  Value(int32_t i) noexcept : raw_(0), kind_(Kind::Int) { int_ = i; }
+  Value(uint32_t u) noexcept : raw_(0), kind_(Kind::Uint) { uint_ = u; }
+  Value(double d) noexcept : number_(d), kind_(Kind::Number) {}
   // Wider integers become numbers, as the platform's arithmetic would.
-  Value(int64_t i) : storage_(static_cast<double>(i)) {}
-  Value(uint64_t u) : storage_(static_cast<double>(u)) {}
-  Value(const char* s) : storage_(std::string(s)) {}
-  Value(std::string s) : storage_(std::move(s)) {}
-  Value(std::string_view s) : storage_(std::string(s)) {}
-  Value(std::shared_ptr<Object> o);
-  Value(std::shared_ptr<Array> a);
-  Value(std::shared_ptr<Dictionary> d);
-  Value(std::shared_ptr<ByteArray> b);
-  Value(std::shared_ptr<Date> d);
-  Value(std::shared_ptr<Xml> x);
-  Value(Function f) : storage_(std::move(f)) {}
+  Value(int64_t i) noexcept : Value(static_cast<double>(i)) {}
+  Value(uint64_t u) noexcept : Value(static_cast<double>(u)) {}
+  Value(const char* s) : Value(std::string(s)) {}
+  Value(std::string s) : kind_(Kind::String) { new (&string_) std::string(std::move(s)); }
+  Value(std::string_view s) : kind_(Kind::String) { new (&string_) std::string(s); }
+  Value(std::shared_ptr<Object> o) { setRef(std::move(o)); }
+  Value(std::shared_ptr<Array> a) { setRef(std::move(a)); }
+  Value(std::shared_ptr<Dictionary> d) { setRef(std::move(d)); }
+  Value(std::shared_ptr<ByteArray> b) { setRef(std::move(b)); }
+  Value(std::shared_ptr<Date> d) { setRef(std::move(d)); }
+  Value(std::shared_ptr<Xml> x) { setRef(std::move(x)); }
+  Value(Function f) : kind_(Kind::Function) { new (&function_) Function(std::move(f)); }
   template <typename T>
     requires std::is_base_of_v<NativeObject, T>
   Value(std::shared_ptr<T> native) {
-    if (native) storage_ = std::static_pointer_cast<NativeObject>(std::move(native));
-    else storage_ = Null{};
+    setRef(std::static_pointer_cast<NativeObject>(std::move(native)));
   }
 
   static Value undefined() { return Value(); }
   static Value null() { return Value(Null{}); }
 
-  Kind kind() const { return static_cast<Kind>(storage_.index()); }
+  Kind kind() const { return kind_; }
   bool isUndefined() const { return kind() == Kind::Undefined; }
   bool isNull() const { return kind() == Kind::Null; }
   // Undefined or null.
@@ -110,15 +143,15 @@ class Value {
   bool isReference() const { return kind() >= Kind::Object; }
 
   // Pointer to the held thing, or null when the Value holds another kind.
-  const std::string* asString() const { return std::get_if<std::string>(&storage_); }
-  Object* asObject() const;
-  Array* asArray() const;
-  Dictionary* asDictionary() const;
-  ByteArray* asByteArray() const;
-  Date* asDate() const;
-  Xml* asXml() const;
-  const Function* asFunction() const { return std::get_if<Function>(&storage_); }
-  NativeObject* asNative() const;
+  const std::string* asString() const { return kind_ == Kind::String ? &string_ : nullptr; }
+  Object* asObject() const { return getPtr<Object>(); }
+  Array* asArray() const { return getPtr<Array>(); }
+  Dictionary* asDictionary() const { return getPtr<Dictionary>(); }
+  ByteArray* asByteArray() const { return getPtr<ByteArray>(); }
+  Date* asDate() const { return getPtr<Date>(); }
+  Xml* asXml() const { return getPtr<Xml>(); }
+  const Function* asFunction() const { return kind_ == Kind::Function ? &function_ : nullptr; }
+  NativeObject* asNative() const { return getPtr<NativeObject>(); }
   template <typename T>
   T* asNative() const {
     NativeObject* n = asNative();
@@ -165,29 +198,59 @@ class Value {
  private:
   static std::string joinArray(const Array& array);
 
-  using Storage = std::variant<Undefined, Null, bool, int32_t, uint32_t, double, std::string,
-                               std::shared_ptr<Object>, std::shared_ptr<Array>, std::shared_ptr<Dictionary>,
-                               std::shared_ptr<ByteArray>, std::shared_ptr<Date>, std::shared_ptr<Xml>, Function,
-                               std::shared_ptr<NativeObject>>;
-  static_assert(std::variant_size_v<Storage> == kKindCount, "Kind and Storage must list the same kinds");
+  // Kinds from String on hold something with a destructor.
+  bool owns() const { return kind_ >= Kind::String; }
+  bool holdsRef() const { return kind_ >= Kind::Object && kind_ != Kind::Function; }
+  void copyOwned(const Value& other);
+  void moveOwned(Value& other) noexcept;
+  void destroyOwned() noexcept;
+  // The referent of a reference kind, for identity; null otherwise.
+  const void* address() const;
 
+  // The kind that holds a reference to T.
+  template <typename T>
+  static constexpr Kind kindOf() {
+    if constexpr (std::is_same_v<T, Object>) return Kind::Object;
+    else if constexpr (std::is_same_v<T, Array>) return Kind::Array;
+    else if constexpr (std::is_same_v<T, Dictionary>) return Kind::Dictionary;
+    else if constexpr (std::is_same_v<T, ByteArray>) return Kind::ByteArray;
+    else if constexpr (std::is_same_v<T, Date>) return Kind::Date;
+    else if constexpr (std::is_same_v<T, Xml>) return Kind::Xml;
+    else return Kind::Native;
+  }
+
+  // A null reference is null, as the platform has no typed null.
   template <typename T>
   void setRef(std::shared_ptr<T> ref) {
-    if (ref) storage_ = std::move(ref);
-    else storage_ = Null{};
+    if (!ref) {
+      raw_ = 0;
+      kind_ = Kind::Null;
+      return;
+    }
+    kind_ = kindOf<T>();
+    new (&ref_) std::shared_ptr<void>(std::move(ref));
   }
   template <typename T>
   std::shared_ptr<T> getRef() const {
-    const auto* p = std::get_if<std::shared_ptr<T>>(&storage_);
-    return p ? *p : nullptr;
+    return kind_ == kindOf<T>() ? std::static_pointer_cast<T>(ref_) : nullptr;
   }
   template <typename T>
   T* getPtr() const {
-    const auto* p = std::get_if<std::shared_ptr<T>>(&storage_);
-    return p ? p->get() : nullptr;
+    return kind_ == kindOf<T>() ? static_cast<T*>(ref_.get()) : nullptr;
   }
 
-  Storage storage_;
+  union {
+    uint64_t raw_;
+    bool bool_;
+    int32_t int_;
+    uint32_t uint_;
+    double number_;
+    std::string string_;
+    // Every reference kind, as the pointer its kind names (a NativeObject* for natives).
+    std::shared_ptr<void> ref_;
+    Function function_;
+  };
+  Kind kind_;
 };
 
 // ToString of a number: "1" for 1.0, "NaN", "Infinity", "-Infinity", the shortest text that reads back.

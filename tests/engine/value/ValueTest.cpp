@@ -205,6 +205,49 @@ TEST(ValueEquality, LooseAndStrictTables) {
   }
 }
 
+// Copies, moves and assignments of every kind, including a value assigned from inside what it holds.
+TEST(ValueLifetime, CopyMoveAndAssignKeepEveryKind) {
+  const std::vector<Value> kinds = {Value(), Value(nullptr), Value(true), Value(-7), Value(7u), Value(2.5),
+                                    Value(std::string(40, 'x')), Value(Object::create({{"n", 1}})),
+                                    Value(Array::create({1})), Value(Dictionary::create()),
+                                    Value(ByteArray::create(std::vector<uint8_t>{1})), Value(Date::create(3)),
+                                    Value(Xml::create("<x/>", Xml::Flavor::Document)),
+                                    Value(makeFunction([](Args) {})), Value(std::shared_ptr<Object>())};
+  for (const Value& original : kinds) {
+    SCOPED_TRACE(original.typeOf());
+    Value copy = original;
+    EXPECT_EQ(copy, original);
+    EXPECT_EQ(copy.kind(), original.kind());
+    Value moved = std::move(copy);
+    EXPECT_EQ(moved, original);
+    for (const Value& other : kinds) {
+      Value target = other;
+      target = original;
+      EXPECT_EQ(target, original);
+      Value source = original;
+      target = other;
+      target = std::move(source);
+      EXPECT_EQ(target, original);
+    }
+    Value self = original;
+    Value& alias = self;
+    self = alias;
+    EXPECT_EQ(self, original);
+    self = std::move(alias);
+    EXPECT_EQ(self, original);
+  }
+  EXPECT_TRUE(Value(std::shared_ptr<Object>()).isNull());
+
+  // The only reference to the holder goes away during the assignment.
+  Value holder = Object::create({{"inner", std::string(40, 'y')}});
+  holder = holder.asObject()->get("inner");
+  EXPECT_EQ(holder, Value(std::string(40, 'y')));
+  Value nested = Object::create({{"inner", Array::create({5})}});
+  nested = std::move(*nested.asObject()->find("inner"));
+  ASSERT_NE(nested.asArray(), nullptr);
+  EXPECT_EQ(nested.asArray()->get(0), Value(5));
+}
+
 TEST(ValueDeepClone, CopiesEveryKindAndKeepsSharingAndCycles) {
   auto shared = Object::create({{"n", 1}});
   auto root = Object::create();
