@@ -346,6 +346,14 @@ class PictureCheck : public InstalledTreeTest {
     if (!entry) return path;
     return entry->width > 0 && entry->height > 0 ? "" : path + " (no size)";
   }
+  // The Chinese language pack of the data pack, loaded into the language service.
+  bool loadChinese() {
+    ui::installLanguage();
+    bool loaded = false;
+    ui::language().loadConfigByte("zh_cn", pack_->getPathObj("config/language/zh_cn.glan"),
+                                  [&](const rt::Status& s) { loaded = s.ok(); });
+    return loaded;
+  }
 };
 
 TEST_F(PictureCheck, EveryPictureTheProgramNamesShips) {
@@ -418,11 +426,7 @@ TEST_F(PictureCheck, EveryPictureTheAssetListNamesIsInstalled) {
 // The language pack's images (the sect emblems) name pictures of the data pack, which the pack's image
 // look-up finds and decodes.
 TEST_F(PictureCheck, TheLanguagePacksImagesArePicturesOfTheDataPack) {
-  ui::installLanguage();
-  bool loaded = false;
-  ui::language().loadConfigByte("zh_cn", pack_->getPathObj("config/language/zh_cn.glan"),
-                                [&](const rt::Status& s) { loaded = s.ok(); });
-  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(loadChinese());
   ui::language().addImgGFile(pack_);
   const auto& images = ui::language().allDefaultInfo()->img;
   for (int sect = 1; sect <= 5; ++sect) EXPECT_TRUE(images.count("img_mp_" + std::to_string(sect))) << sect;
@@ -438,11 +442,7 @@ TEST_F(PictureCheck, TheLanguagePacksImagesArePicturesOfTheDataPack) {
 // The battle's floating numbers draw in three named formats of the language pack: each is packed with a
 // size and a colour, so the battle logs no missing id.
 TEST_F(PictureCheck, TheFloatingNumbersFormatsArePacked) {
-  ui::installLanguage();
-  bool loaded = false;
-  ui::language().loadConfigByte("zh_cn", pack_->getPathObj("config/language/zh_cn.glan"),
-                                [&](const rt::Status& s) { loaded = s.ok(); });
-  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(loadChinese());
   const auto& formats = ui::language().allDefaultInfo()->format;
   for (const char* id : {"flyNumber1", "flyNumber2", "flyNumber3"}) {
     SCOPED_TRACE(id);

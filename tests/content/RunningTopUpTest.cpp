@@ -34,12 +34,12 @@ using view::shop::BuyRmbPanel;
 class RunningTopUpTest : public ProgramTest {
  protected:
   // The edition's program, logged in as the sample player, with the web side answered.
-  void standing(const std::string& edition) {
+  void standing(const std::string& edition, devserver::DevServer::Player player = sample()) {
     edition_ = edition;
     web_ = true;
     // As the program's own start does: the edition's adapters over the stand-in stores.
     ane::installAdapters();
-    homeStanding();
+    homeStanding(std::move(player));
     if (HasFailure()) return;
     logOn();
   }
@@ -179,6 +179,11 @@ class RunningTopUpTest : public ProgramTest {
         EXPECT_EQ(line.find(secret), std::string::npos) << line;
     EXPECT_EQ(errors(), "");
   }
+  // Points the App Store receipts at `url`.
+  static void receiptAddress(const std::string& url) {
+    for (const auto& row : app::AllData::getInstance().read().clientVarsConfig().getAll())
+      if (row.name() == "appPayCallbackUrl") row.getObject()->set("vars", url);
+  }
 };
 
 TEST_F(RunningTopUpTest, AnAppStoreEditionTopsUpFromTheTopUpScreen) {
@@ -235,6 +240,74 @@ TEST_F(RunningTopUpTest, AnAppStoreReceiptTheWebServerNeverGotIsBookedAfterTheNe
   EXPECT_EQ(errors(), "");
 }
 
+
+// One run of the program, whole, for a test that starts it twice.
+struct TopUpRun : RunningTopUpTest {
+  void TestBody() override {}
+  using RunningTopUpTest::appRecords;
+  using RunningTopUpTest::booked;
+  using RunningTopUpTest::errors;
+  using RunningTopUpTest::frames;
+  using RunningTopUpTest::info;
+  using RunningTopUpTest::openTopUp;
+  using RunningTopUpTest::receiptAddress;
+  using RunningTopUpTest::root_;
+  using RunningTopUpTest::row;
+  using RunningTopUpTest::runUntil;
+  using RunningTopUpTest::server_;
+  using RunningTopUpTest::serverIngots;
+  using RunningTopUpTest::standing;
+  using RunningTopUpTest::stopPump;
+  using RunningTopUpTest::storePending;
+  using RunningTopUpTest::tapAt;
+};
+
+// The program is killed after the store took the payment and before the web server heard of it: what it
+// left on disk is a paid purchase. After the next start and login the top-up screen sends it, and it is
+// booked and credited once.
+TEST(RunningTopUpKilledTest, APurchaseLeftPendingByAKilledRunIsBookedAfterTheNextStart) {
+  const fs::path kept = fs::temp_directory_path() / ("killed_run_" + std::to_string(::getpid()));
+  fs::remove_all(kept);
+  devserver::DevServer::Player player = sample();
+  double onServer = 0;
+  {
+    TopUpRun run;
+    run.standing("ios_app");
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    TopUpRun::receiptAddress("http://127.0.0.1:1/pay/appstore.php");
+    auto panel = run.openTopUp();
+    ASSERT_TRUE(panel);
+    onServer = run.serverIngots();
+    run.tapAt(*TopUpRun::row(*panel, "1"), BuyRmbBar::kWidth / 2, BuyRmbBar::kHeight / 2);
+    run.runUntil([&] { return TopUpRun::appRecords().size() == 1; }, kRoadFrames);
+    ASSERT_EQ(TopUpRun::appRecords().size(), 1u) << "paid and recorded";
+    EXPECT_EQ(run.booked(), 0u);
+    // Killed here: the disk as it stands and the server's player are what the next start meets.
+    run.stopPump();
+    fs::copy(run.root_ / "data", kept, fs::copy_options::recursive);
+    player = devserver::DevServer::Player{run.server_->sample()};
+  }
+  {
+    TopUpRun run;
+    fs::create_directories(run.root_ / "data");
+    fs::copy(kept, run.root_ / "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    run.standing("ios_app", std::move(player));
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    // The paid purchase goes out through the top-up screen's receipt handler.
+    ASSERT_TRUE(run.openTopUp());
+    run.runUntil([&] { return run.info().user().rmb() == onServer + 60 && TopUpRun::appRecords().empty(); },
+                 kRoadFrames);
+    EXPECT_EQ(run.serverIngots(), onServer + 60);
+    EXPECT_EQ(run.booked(), 1u) << "booked once";
+    EXPECT_EQ(run.info().user().rmb(), onServer + 60);
+    EXPECT_TRUE(TopUpRun::appRecords().empty());
+    EXPECT_EQ(run.storePending("appStore"), 0u) << "the store's transaction is finished";
+    run.frames(60);
+    EXPECT_EQ(run.info().user().rmb(), onServer + 60) << "credited once";
+    EXPECT_EQ(run.errors(), "");
+  }
+  fs::remove_all(kept);
+}
 
 // Store editions that log in through their SDK and pay a web order through it.
 TEST_F(RunningTopUpTest, TheXiaomiEditionLogsInAndPaysItsWebOrderFromTheTopUpScreen) {

@@ -56,7 +56,9 @@ TEST_F(FacadeTest, ReleaseLetsWhatItHoldsGoFirstAndLeavesNoInstance) {
     g::release();
     EXPECT_FALSE(g::existsForTesting());
     ASSERT_NE(seen, nullptr);
-    if (holder != Holder::EventBridge) EXPECT_EQ(seen, standing) << "it went while the instance stood";
+    if (holder != Holder::EventBridge) {
+      EXPECT_EQ(seen, standing) << "it went while the instance stood";
+    }
   }
 }
 

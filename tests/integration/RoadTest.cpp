@@ -323,7 +323,9 @@ TEST_P(RoadDrillTest, EndsInOneAlertOverAUsableScreenOrIsWaitedFor) {
   // The fight's start changes the player's state: whatever befell it, it was sent once.
   const auto requests = server.requests();
   EXPECT_EQ(std::count(requests.begin(), requests.end(), "218"), 1);
-  if (drill.exit == 0) EXPECT_EQ(std::count(requests.begin(), requests.end(), "29"), drill.rounds);
+  if (drill.exit == 0) {
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "29"), drill.rounds);
+  }
   const auto steps = report(root_ / drill.name / "road.txt");
   ASSERT_FALSE(steps.empty());
   const Reached& last = steps.back();

@@ -81,7 +81,7 @@ void AddPointCardComponent::setServerId(uint32_t id) {
   if (static_cast<uint32_t>(row->Cmenpai()) != sect_ || !sectIcon_) {
     if (sectIcon_ && sectIcon_->parent()) sectIcon_->parent()->removeChild(sectIcon_);
     sect_ = static_cast<uint32_t>(row->Cmenpai());
-    sectIcon_ = languageImage(*this, sectImage(sect_), kSectX, kEmblemY, kEmblemScale);
+    sectIcon_ = kit::languageImage(*this, sectImage(sect_), kSectX, kEmblemY, kEmblemScale);
   }
   if (team_) addChild(team_);  // over the icon
 }

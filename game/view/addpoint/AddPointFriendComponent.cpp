@@ -73,7 +73,7 @@ void AddPointFriendComponent::setInfo(const rt::Value& friendRecord) {
   if (const auto row = cardRow(f.captionCardTypeId())) {
     if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
       vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
-    sect_ = languageImage(*this, sectImage(static_cast<uint32_t>(row->Cmenpai())), kSectX, kEmblemY, kEmblemScale);
+    sect_ = kit::languageImage(*this, sectImage(static_cast<uint32_t>(row->Cmenpai())), kSectX, kEmblemY, kEmblemScale);
     powerLabel_ = kit::label(*this, {.name = "powerLabel", .x = kTextX, .y = kPowerY, .text = keys::kTextFriendPowerLabel});
     power_ = kit::label(*this, {.name = "power", .x = kPowerX, .y = kPowerY, .text = keys::kTextFriendPower,
                                 .values = {rt::Value(static_cast<double>(f.friendPower()))}});

@@ -38,18 +38,6 @@ std::string_view teamMarkOf(int kind) {
   }
 }
 
-std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, const std::string& id, double x,
-                                          double y, double scale) {
-  auto b = rt::Bitmap::create();
-  b->setName(id);
-  b->setX(x);
-  b->setY(y);
-  b->setScaleX(scale);
-  b->setScaleY(scale);
-  parent.addChild(b);
-  ui::language().setBitmap(b, id);
-  return b;
-}
 
 std::string sectImage(uint32_t sect) { return "img_mp_" + std::to_string(sect); }
 

@@ -24,9 +24,6 @@ int teamKindOf(uint32_t serverId);
 // The mark of a line-up kind, empty for 0.
 std::string_view teamMarkOf(int kind);
 
-// The language pack's image `id` in a new bitmap placed on `parent` (redrawn on a change of pack).
-std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, const std::string& id, double x,
-                                          double y, double scale);
 // "img_mp_" + sect.
 std::string sectImage(uint32_t sect);
 

@@ -82,7 +82,7 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
   if (row && (static_cast<uint32_t>(row->Cmenpai()) != sect_ || !sectIcon_)) {
     if (sectIcon_ && sectIcon_->parent()) sectIcon_->parent()->removeChild(sectIcon_);
     sect_ = static_cast<uint32_t>(row->Cmenpai());
-    sectIcon_ = addpoint::languageImage(*this, addpoint::sectImage(sect_), kSectX, kEmblemY, kEmblemScale);
+    sectIcon_ = kit::languageImage(*this, addpoint::sectImage(sect_), kSectX, kEmblemY, kEmblemScale);
   }
   clearIcons();
   const auto ids = EquipChange::slotsOf(id);

@@ -45,6 +45,19 @@ void drop(std::shared_ptr<rt::Bitmap>& picture) {
   picture.reset();
 }
 
+std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, const std::string& id, double x,
+                                          double y, double scale) {
+  auto b = rt::Bitmap::create();
+  b->setName(id);
+  b->setX(x);
+  b->setY(y);
+  b->setScaleX(scale);
+  b->setScaleY(scale);
+  parent.addChild(b);
+  ui::language().setBitmap(b, id);
+  return b;
+}
+
 std::shared_ptr<rt::DisplayObject> frame(rt::DisplayObjectContainer& parent, const Frame& f) {
   std::shared_ptr<rt::DisplayObject> shown = view::services().nineRect(keys::kPicFrame, f.w, f.h);
   if (!shown) {

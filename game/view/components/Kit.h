@@ -51,6 +51,11 @@ struct Picture {
 std::shared_ptr<rt::Bitmap> picture(rt::DisplayObjectContainer& parent, const Picture& p);
 void drop(std::shared_ptr<rt::Bitmap>& picture);
 
+// The language pack's image `id` in a new bitmap named after it, placed on `parent` (redrawn on a change of
+// pack).
+std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, const std::string& id, double x,
+                                          double y, double scale);
+
 // The panel frame of the registered nine-slice art, touches passing through; a plain outline without the art.
 struct Frame {
   std::string_view name = "frame";

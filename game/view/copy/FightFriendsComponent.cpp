@@ -3,6 +3,7 @@
 #include "engine/value/Object.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
 
 namespace view::copy {
@@ -16,18 +17,6 @@ constexpr double kVocationX = 170, kSectX = 200, kEmblemY = 86, kEmblemScale = 0
 constexpr double kSkillMarkX = 240, kSkillX = 270;
 constexpr int32_t kProfessions = 5, kSects = 12;
 
-std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, const std::string& id, double x,
-                                          double y, double scale) {
-  auto b = rt::Bitmap::create();
-  b->setName(id);
-  b->setX(x);
-  b->setY(y);
-  b->setScaleX(scale);
-  b->setScaleY(scale);
-  parent.addChild(b);
-  ui::language().setBitmap(b, id);
-  return b;
-}
 }  // namespace
 
 void FightFriendsComponent::bindMembers(rt::ClassBuilder<FightFriendsComponent>& b) {
@@ -106,7 +95,7 @@ void FightFriendsComponent::drawEmblems() {
                                      .scale = kEmblemScale});
   const int32_t sect = card->Cmenpai();
   if (sect >= 1 && sect <= kSects)
-    sect_ = languageImage(*this, std::string(keys::kImgSectPrefix) + std::to_string(sect), kSectX, kEmblemY,
+    sect_ = kit::languageImage(*this, std::string(keys::kImgSectPrefix) + std::to_string(sect), kSectX, kEmblemY,
                           kEmblemScale);
   // Strangers bring no formation skill: theirs is the fallback text, as is an id without its row.
   const auto skill = read && r.zhenfa ? read->zhengfaxiaoguo().getItem("id", rt::Value(static_cast<double>(*r.zhenfa)))

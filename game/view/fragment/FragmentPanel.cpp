@@ -614,7 +614,11 @@ void FragmentPanel::sendBuyBagRequest() {
   handle::request(
       rq, {.changesState = true, .alertOnFailure = true}, nullptr,
       [notice](game::net::SC_PACK_PLAYER_BOUGHT_RS& rs) {
-        if (rs.miBoughtType != kBagRoomType) return;
+        // An accepted reply for another purchase is the server's fault, shown as one.
+        if (rs.miBoughtType != kBagRoomType) {
+          services().socketError(rs.miResult);
+          return;
+        }
         const auto now = handle::BagNumCount::getCurBuyedRoleCardNum();
         auto user = services().info().user();
         user.setBuyedRoleCardNum(user.buyedRoleCardNum() + 1);

@@ -26,18 +26,6 @@ constexpr double kRelationX = 380, kStatusX = 470, kStateY = 80;
 constexpr double kCooldownX = 380, kCooldownY = 20, kPointIconX = 505, kPriceX = 537, kPriceY = 48;
 constexpr int32_t kProfessions = 5, kSects = 12;
 
-std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, const std::string& id, double x,
-                                          double y, double scale) {
-  auto b = rt::Bitmap::create();
-  b->setName(id);
-  b->setX(x);
-  b->setY(y);
-  b->setScaleX(scale);
-  b->setScaleY(scale);
-  parent.addChild(b);
-  ui::language().setBitmap(b, id);
-  return b;
-}
 
 }  // namespace
 
@@ -103,7 +91,7 @@ void FriendComponent::setFriendId(uint32_t id) {
                                        .scale = kEmblemScale});
     const int32_t sect = card->Cmenpai();
     if (sect >= 1 && sect <= kSects)
-      sect_ = languageImage(*this, std::string(keys::kImgSectPrefix) + std::to_string(sect), kSectX, kEmblemY,
+      sect_ = kit::languageImage(*this, std::string(keys::kImgSectPrefix) + std::to_string(sect), kSectX, kEmblemY,
                             kEmblemScale);
   }
 

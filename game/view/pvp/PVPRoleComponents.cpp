@@ -75,7 +75,7 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
     if (static_cast<int64_t>(row->Cmenpai()) != sect_ || !sectIcon_) {
       if (sectIcon_ && sectIcon_->parent()) sectIcon_->parent()->removeChild(sectIcon_);
       sect_ = row->Cmenpai();
-      sectIcon_ = addpoint::languageImage(*this, addpoint::sectImage(static_cast<uint32_t>(sect_)), kSectX, kEmblemY,
+      sectIcon_ = kit::languageImage(*this, addpoint::sectImage(static_cast<uint32_t>(sect_)), kSectX, kEmblemY,
                                           kEmblemScale);
     }
   }

@@ -65,7 +65,7 @@ void ZhenfaRoleComponent::setServerId(uint32_t id) {
   }
   if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
     vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
-  sect_ = addpoint::languageImage(*this, addpoint::sectImage(static_cast<uint32_t>(row->Cmenpai())), kSectX, kEmblemY, kEmblemScale);
+  sect_ = kit::languageImage(*this, addpoint::sectImage(static_cast<uint32_t>(row->Cmenpai())), kSectX, kEmblemY, kEmblemScale);
 }
 
 void ZhenfaRoleComponent::removeHandler() {

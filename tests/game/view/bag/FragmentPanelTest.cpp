@@ -163,10 +163,17 @@ TEST_F(FragmentPanelTest, TheBagRoomIsBoughtOnlyWhileTheScreenIsShown) {
   rs.miBoughtType = 3;
   answer(rs, 0);
   EXPECT_EQ(view::services().info().user().buyedRoleCardNum(), 1u);
+  // An accepted reply for another purchase buys nothing and is shown as the server's fault.
+  frame::g::event().runEventBridge("BuyRoleCardBag_event");
+  ASSERT_EQ(sendCount(), 2u);
+  rs.miBoughtType = 2;
+  answer(rs, 0);
+  EXPECT_EQ(view::services().info().user().buyedRoleCardNum(), 1u);
+  EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{0}));
   switchTo("view_index");
   settle();
   frame::g::event().runEventBridge("BuyRoleCardBag_event");
-  EXPECT_EQ(sendCount(), 1u);
+  EXPECT_EQ(sendCount(), 2u);
 }
 
 }  // namespace

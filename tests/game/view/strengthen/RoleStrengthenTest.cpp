@@ -203,7 +203,9 @@ TEST_F(RoleStrengthenTest, TheMoviesRatesAndTheValuePulsesPlace) {
   std::shared_ptr<rt::DisplayObject> pulse;
   for (int i = 0; i < 300 && !pulse; ++i) {
     stepFrames(1);
-    if (auto flame = std::dynamic_pointer_cast<ui::BitmapMovie>(child(*w, "flameEff"))) EXPECT_EQ(flame->FPS(), 12);
+    if (auto flame = std::dynamic_pointer_cast<ui::BitmapMovie>(child(*w, "flameEff"))) {
+      EXPECT_EQ(flame->FPS(), 12);
+    }
     pulse = child(*w, "valuePulse");
   }
   ASSERT_TRUE(pulse);
@@ -315,7 +317,9 @@ TEST_F(RoleStrengthenTest, ClosingMidShowEndsItWithoutTrace) {
     close(w);
     EXPECT_FALSE(w->playing());
     for (const auto& n : kShown) EXPECT_FALSE(child(*w, n)) << n;
-    if (icon) EXPECT_EQ(icon->alpha(), 1);
+    if (icon) {
+      EXPECT_EQ(icon->alpha(), 1);
+    }
     const auto shown = playFor(*w, 2000, kShown, [] { return false; });
     EXPECT_TRUE(shown.empty()) << ::testing::PrintToString(whats(shown));
     EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
