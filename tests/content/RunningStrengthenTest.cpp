@@ -103,6 +103,29 @@ TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsI
   EXPECT_EQ(app::AllData::getInstance().sys().asTemp().LastStrengthenRoleCardId(), mainId);
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "11"), 1) << "sent once";
+
+  // Back on the hub, the strengthened card is listed first and its materials are not listed.
+  auto back = named("back");
+  ASSERT_TRUE(back) << "the window's return button";
+  tapMiddle(*back);
+  std::shared_ptr<SimpleRoleCard> first;
+  runUntil([&] {
+    first = nullptr;
+    if (onStage<RoleCardStrengthenPanel>() || !(hub = onStage<StrengthenPanel>()) || !hub->list()) return false;
+    std::vector<uint32_t> listed;
+    for (const auto& c : hub->list()->getAllContent())
+      if (auto r = std::dynamic_pointer_cast<SimpleRoleCard>(c); r && r->parent() && r->serverId() != 0 &&
+                                                                  (!first || r->y() < first->y()))
+        first = r;
+    return static_cast<bool>(first);
+  }, kRoadFrames);
+  ASSERT_TRUE(first) << "the hub's role list again";
+  EXPECT_EQ(first->serverId(), mainId) << "the strengthened card is listed first";
+  for (const auto& c : hub->list()->getAllContent()) {
+    auto r = std::dynamic_pointer_cast<SimpleRoleCard>(c);
+    if (!r || !r->parent()) continue;
+    for (uint32_t m : chosen) EXPECT_NE(r->serverId(), m) << "material " << m << " is not listed";
+  }
   EXPECT_EQ(errors(), "");
 }
 
