@@ -79,17 +79,6 @@ constexpr std::string_view kKnownGaps[] = {
     // server's program, which these tests do not run.
     "[日志]发送失败 : 跳过重发",
     "HTTPBase IO错误 : http://127.0.0.1:3080/client/activity/",
-    // The content's effect table has no rows for the plain hits (11 to 14): each is skipped with these
-    // lines. Rows for them with motions make a lost fight stall; they wait for the replay's mend.
-    "未在skillActive中获取到skillId:11的",
-    "未在skillActive中获取到skillId:12的",
-    "未在skillActive中获取到skillId:13的",
-    "未在skillActive中获取到skillId:14的",
-    "严重BUG:11未找到",
-    "严重BUG:12未找到",
-    "严重BUG:13未找到",
-    "严重BUG:14未找到",
-    "队列移除,直接跳过了 action.miSkillID : 0的播放!",
 };
 
 inline std::string read(const fs::path& p) {

@@ -263,9 +263,11 @@ TEST_F(RoadTest, ALostFightEndsOnTheDefeatScreenWithNothingCredited) {
     for (size_t i = 0; i < enemies.size(); ++i)
       if (rt::Object* enemy = enemies.get(i).asObject(); enemy && enemy->get("miHP").toNumber() > 0)
         enemy->set("miHP", 100000000.0);
+    // Two rounds held out are a lost fight, as thirty are, in a fraction of the frames.
+    if (rt::Object* battle = at(s.sample(), "battle").asObject()) battle->set("maxRounds", 2.0);
   });
   pointAt(server);
-  EXPECT_EQ(play("lost", 480), 4) << read(root_ / "lost.out");
+  EXPECT_EQ(play("lost"), 4) << read(root_ / "lost.out");
   server.stop();
   const auto steps = report(root_ / "lost/road.txt");
   ASSERT_FALSE(steps.empty());
@@ -304,7 +306,7 @@ const Drill kDrills[] = {
     // The rounds are asked again on fresh connections, then the connection's alert offers to retry.
     {"closed", [](devserver::DevServer& s) { s.setFault(29, {.close = true}); }, 4, "battle", "GameFormation",
      "FightingFriends", "Alert", "GameFormation,Alert"},
-    {"late", [](devserver::DevServer& s) { s.setFault(29, {.delayMs = 1500}); }, 0, "", "Index", "", "", ""},
+    {"late", [](devserver::DevServer& s) { s.setFault(29, {.delayMs = 1500}); }, 0, "", "Index", "", "", "", 1, 1440},
     // A round answered after the reply's time-out: the rounds are asked again on a fresh connection, the
     // late answer on the old one never lands, and the fight goes on to its end.
     {"timedOut", [](devserver::DevServer& s) { s.setFault(29, {.delayMs = 20000, .times = 1}); }, 0, "", "Index", "",

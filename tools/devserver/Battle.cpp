@@ -187,7 +187,10 @@ void answerBattle(DevServer& server) {
         rs.moOpposites = recordsOf<net::Stru_OPPOSITE_DISPLAY_INFO>(arrayAt(battle, "enemies"));
         rs.miOppositeCount = static_cast<uint8_t>(rs.moOpposites->size());
         const uint64_t seed = fightSeed(rq.miInstID, rq.miCombatIdx, places) ^ at(battle, "seed").toUint32();
-        Fight fight = resolveFight(lineUp(data, tables, places), enemies(battle, tables), seed);
+        // A stage may end sooner than the resolver's cap (the sample's "maxRounds").
+        const int64_t cap = wholeNumber(at(battle, "maxRounds"), static_cast<int64_t>(kMaxRounds));
+        const size_t maxRounds = static_cast<size_t>(std::clamp<int64_t>(cap, 1, static_cast<int64_t>(kMaxRounds)));
+        Fight fight = resolveFight(lineUp(data, tables, places), enemies(battle, tables), seed, maxRounds);
         rs.miResult = 0;
         rs.miCombatResult = fight.result;
         rs.miTotalRoundCount = static_cast<uint8_t>(fight.rounds.size());

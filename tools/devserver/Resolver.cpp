@@ -56,13 +56,13 @@ bool standing(const std::vector<Fighter>& side) {
 
 }  // namespace
 
-Fight resolveFight(std::vector<Fighter> ours, std::vector<Fighter> theirs, uint64_t seed) {
+Fight resolveFight(std::vector<Fighter> ours, std::vector<Fighter> theirs, uint64_t seed, size_t maxRounds) {
   Fight fight;
   Generator random{seed};
   auto byPlace = [](const Fighter& a, const Fighter& b) { return a.slot < b.slot; };
   std::sort(ours.begin(), ours.end(), byPlace);
   std::sort(theirs.begin(), theirs.end(), byPlace);
-  for (size_t r = 0; r < kMaxRounds && standing(ours) && standing(theirs); ++r) {
+  for (size_t r = 0; r < maxRounds && standing(ours) && standing(theirs); ++r) {
     auto round = std::make_shared<net::Stru_COMBAT_ROUND>();
     for (int side = 0; side < 2; ++side) {
       auto& attackers = side == 0 ? ours : theirs;

@@ -2,7 +2,8 @@
 // The development server's battle resolver: a small deterministic fight between the player's line-up and
 // a stage's enemies. Each round every living fighter, in place order (the player's six places, then the
 // enemy's), strikes a living fighter of the other side picked by the seeded generator, for its attack
-// give or take a tenth. The fight ends when a side has fallen or after kMaxRounds (the player then loses).
+// give or take a tenth. The fight ends when a side has fallen or after kMaxRounds, or the stage's own cap
+// (the player then loses).
 // The same fighters and seed give the same rounds; another line-up gives another fight.
 //
 // EXAMPLE:
@@ -39,7 +40,7 @@ struct Fight {
   std::vector<Fighter> ours;  // as they ended
 };
 
-Fight resolveFight(std::vector<Fighter> ours, std::vector<Fighter> theirs, uint64_t seed);
+Fight resolveFight(std::vector<Fighter> ours, std::vector<Fighter> theirs, uint64_t seed, size_t maxRounds = kMaxRounds);
 
 // The rows of a content table ({"columns": [...], "rows": [[...]]}) as objects by column name; the row whose
 // `key` column equals `value`, or undefined.
