@@ -61,7 +61,7 @@ TEST(StoreReceiptsTest, EachNoticeIsAnsweredByWhatItBooks) {
       {"another purchase's signature", "/pay/googleplay.php", googleForm("GPA.2", "2", "signature-of-GPA.1"), "0", 0},
       {"no signature", "/pay/googleplay.php", googleForm("GPA.3", "2", ""), "0", 0},
       {"no original", "/pay/googleplay.php", "goodsid=2&signature=signature-of-GPA.4", "0", 0},
-      // The store signed it: the product of the form stands in for one the original lacks.
+      // The store signed it: the form's product stands in for one the signed purchase does not name.
       {"the form's goods", "/pay/googleplay.php",
        "goodsid=1&original=" + percent(R"({"orderId":"GPA.5"})") + "&signature=signature-of-GPA.5", "1", 60},
   };
