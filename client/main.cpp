@@ -20,6 +20,8 @@
 //   --log-file PATH   writes the client's log as it grows
 //   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -169,6 +171,9 @@ void runManual(rt::Shell& shell, rt::ManualClock& clock, uint64_t frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The picture decoders' threads hand their pixels to the loop's thread, which frees them: one allocation
+  // arena for all keeps those pages from lingering in per-thread arenas (some 15 MB of resident memory).
+  mallopt(M_ARENA_MAX, 1);
   Arguments args;
   if (!parse(argc, argv, args)) {
     std::fprintf(stderr,

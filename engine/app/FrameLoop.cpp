@@ -101,9 +101,7 @@ void FrameLoop::runPhase(FramePhase phase) {
   const size_t count = list.size();
   ++walking_[index];
   for (size_t i = 0; i < count && i < list.size(); ++i) {
-    if (!list[i].alive) continue;
-    auto callback = list[i].callback;  // the entry may be removed while it runs
-    guard("frame callback", callback);
+    if (list[i].alive) guard("frame callback", list[i].callback);
   }
   if (--walking_[index] == 0) std::erase_if(list, [](const PhaseCallback& c) { return !c.alive; });
 }

@@ -13,6 +13,7 @@
 // on the next frame; one removed during its phase does not run again, even later in the same walk.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,7 +116,9 @@ class FrameLoop {
   FramePhase phase_ = FramePhase::Idle;
   bool quitRequested_ = false;
   uint64_t nextId_ = 1;
-  std::vector<PhaseCallback> phases_[kFramePhaseCount];
+  // A deque keeps each entry in place while later ones are added, so a walk calls the entries where they
+  // stand; removed entries stay, marked, until no walk of their phase is under way.
+  std::deque<PhaseCallback> phases_[kFramePhaseCount];
   int walking_[kFramePhaseCount] = {};
   std::vector<Timer> timers_;  // unsorted; few at a time
   std::vector<std::function<void()>> posted_;

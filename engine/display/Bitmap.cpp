@@ -17,25 +17,19 @@ std::shared_ptr<Bitmap> Bitmap::create(std::shared_ptr<BitmapData> bitmapData, P
                                        bool smoothing) {
   std::shared_ptr<Bitmap> bitmap(new Bitmap(pixelSnapping, smoothing));
   bitmap->bitmapData_ = std::move(bitmapData);
-  bitmap->watch();
+  if (bitmap->bitmapData_) bitmap->bitmapData_->addViewer(bitmap.get());
   return bitmap;
 }
 
-Bitmap::~Bitmap() = default;
-
-void Bitmap::watch() {
-  dataChanged_.reset();
-  if (!bitmapData_) return;
-  std::weak_ptr<NativeObject> weak = weak_from_this();
-  dataChanged_ = bitmapData_->onChange([weak] {
-    if (auto self = weak.lock()) static_cast<Bitmap*>(self.get())->markChanged();
-  });
+Bitmap::~Bitmap() {
+  if (bitmapData_) bitmapData_->removeViewer(this);
 }
 
 void Bitmap::setBitmapData(std::shared_ptr<BitmapData> data) {
   if (data == bitmapData_) return;
+  if (bitmapData_) bitmapData_->removeViewer(this);
   bitmapData_ = std::move(data);
-  watch();
+  if (bitmapData_) bitmapData_->addViewer(this);
   markChanged();
 }
 

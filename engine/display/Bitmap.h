@@ -8,7 +8,6 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/base/Subscription.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObject.h"
 
@@ -47,12 +46,12 @@ class Bitmap : public DisplayObject {
   Bitmap(PixelSnapping pixelSnapping, bool smoothing) : pixelSnapping_(pixelSnapping), smoothing_(smoothing) {}
 
  private:
-  void watch();
+  friend class BitmapData;
+  void dataChanged() { markChanged(); }
 
   std::shared_ptr<BitmapData> bitmapData_;
   PixelSnapping pixelSnapping_;
   bool smoothing_;
-  Subscription dataChanged_;  // last: goes before the members its callback reads
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/base/RuntimeLog.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/BitmapFilter.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/filters/PixelFilter.h"
@@ -268,6 +269,7 @@ void BitmapData::markChanged() {
 }
 
 void BitmapData::notifyObservers() {
+  for (Bitmap* viewer : viewers_) viewer->dataChanged();
   if (observers_.empty()) return;
   // A callback may subscribe or unsubscribe; walk a snapshot of the ids.
   std::vector<uint64_t> ids;

@@ -31,6 +31,7 @@
 
 namespace rt {
 
+class Bitmap;
 class BitmapData;
 class BitmapFilter;
 
@@ -145,17 +146,22 @@ class BitmapData : public NativeObject {
   void markChanged();
   // The cairo_operator_t that draws with `mode` (an int, so this header needs no cairo).
   static int cairoOperator(BlendMode mode);
-  // Called after each change (once per unlock when locked). For Bitmap, which redraws.
+  // Called after each change (once per unlock when locked).
   Subscription onChange(std::function<void()> callback);
 
  protected:
   BitmapData(int width, int height, bool transparent);
 
  private:
+  friend class Bitmap;
   struct Observer {
     uint64_t id;
     std::function<void()> callback;
   };
+  // The bitmaps showing this data redraw on each change. A bitmap holds its data, and leaves this list
+  // before it lets go of it, so the pointers stay good; a movie swapping frames costs no allocation.
+  void addViewer(Bitmap* viewer) { viewers_.push_back(viewer); }
+  void removeViewer(Bitmap* viewer) { std::erase(viewers_, viewer); }
 
   uint32_t& pixelAt(int x, int y) const;
   // Stores a straight colour as this bitmap's pixel (alpha forced opaque when not transparent).
@@ -176,6 +182,7 @@ class BitmapData : public NativeObject {
   uint64_t revision_ = 0;
   uint64_t nextObserverId_ = 1;
   std::vector<Observer> observers_;
+  std::vector<Bitmap*> viewers_;
 };
 
 }  // namespace rt

@@ -3,6 +3,10 @@
 // bytes. The result always arrives through the callback in a Completions phase, never before decode()
 // returns, so callers can finish setting up first.
 //
+// The pixels are decoded by a few worker threads from the moment the bytes arrive, so the pictures a
+// screen asks for in one turn decode side by side; the loop only waits, on the turn that delivers them,
+// for those not done yet. Only pixels cross threads: bitmaps, callbacks and events stay on the loop.
+//
 // EXAMPLE:
 //   rt::decodeBitmapData(bytes, [](rt::Result<std::shared_ptr<rt::BitmapData>> result) {
 //     if (!result.ok()) { ... result.status() ... }
@@ -22,7 +26,17 @@ class FrameLoop;
 
 using BitmapDataCallback = std::function<void(Result<std::shared_ptr<BitmapData>>)>;
 
-// Copies `bytes`, decodes on the next turn of `loop` and calls `done` there.
+// One picture's decoding, started on a worker when made. Only the loop's thread calls its members.
+class DecodeJob {
+ public:
+  virtual ~DecodeJob() = default;
+  // The bitmap, waiting for the worker (or decoding here when no worker has begun it). Call once.
+  virtual Result<std::shared_ptr<BitmapData>> take() = 0;
+};
+
+// Starts decoding a copy of `bytes` on a worker.
+std::shared_ptr<DecodeJob> startDecode(std::vector<uint8_t> bytes);
+// Copies `bytes`, decodes them and calls `done` on the next turn of `loop`.
 void decodeBitmapData(std::vector<uint8_t> bytes, BitmapDataCallback done, FrameLoop& loop);
 // PNG bytes of the bitmap (with alpha when transparent).
 Result<std::vector<uint8_t>> encodePng(const BitmapData& bitmap);

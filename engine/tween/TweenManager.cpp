@@ -201,8 +201,8 @@ double TweenManager::timeScale() const { return timeline_->scale(); }
 
 void TweenManager::fire(const TweenCallback& callback, const char* where) {
   if (!callback) return;
-  TweenCallback copy = callback;  // the tween may be dropped while its callback runs
-  loop_.guard(where, [&copy] { copy(); });
+  // Every caller holds the tween while this runs, and a tween's callbacks are set only when it is made.
+  loop_.guard(where, [&callback] { callback(); });
 }
 
 void TweenManager::prune() {

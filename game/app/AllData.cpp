@@ -139,6 +139,10 @@ std::shared_ptr<rt::BitmapData> AllData::file_bitmapData(const std::string& path
   return nullptr;
 }
 
+void AllData::file_prefetch(const std::string& path) {
+  if (auto holder = holderOf(path)) holder->getPathObj(path);
+}
+
 void AllData::file_disposeObj(const std::string& path) {
   auto holder = holderOf(path);
   if (!holder) {

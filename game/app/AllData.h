@@ -87,6 +87,8 @@ class AllData {
   rt::Value file_pathobj(const std::string& path);
   std::shared_ptr<lib::GFileBase> file_path(const std::string& path);
   std::shared_ptr<rt::BitmapData> file_bitmapData(const std::string& path);
+  // Reads the node at `path` without waiting for its picture, whose decoding starts; quiet when there is none.
+  void file_prefetch(const std::string& path);
   std::shared_ptr<lib::BitmapMovieData> file_bitmapMovie(const std::string& path);
   void file_disposeObj(const std::string& path);
   void file_pathRecover(const std::string& prefix, bool isRecover);

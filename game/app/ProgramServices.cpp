@@ -95,6 +95,10 @@ std::shared_ptr<rt::BitmapData> ProgramServices::picture(std::string_view path) 
   return nullptr;
 }
 
+void ProgramServices::prefetchPicture(std::string_view path) {
+  if (auto* all = root()) all->file_prefetch(std::string(path));
+}
+
 std::shared_ptr<rt::BitmapData> ProgramServices::findPicture(std::string_view path) {
   auto* all = root();
   if (!all || !all->file_path(std::string(path))) return nullptr;

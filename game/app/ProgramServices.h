@@ -54,6 +54,7 @@ class ProgramServices {
 
   std::shared_ptr<rt::BitmapData> picture(std::string_view path);
   std::shared_ptr<rt::BitmapData> findPicture(std::string_view path);
+  void prefetchPicture(std::string_view path);
   std::shared_ptr<rt::BitmapData> assetBitmap(std::string_view item);
   void releasePicture(std::string_view path);
   std::shared_ptr<ui::BitmapSprite> smallHeadImg(uint32_t cardId);

@@ -25,6 +25,9 @@
 namespace app {
 namespace {
 
+// How many steps ahead the big images are read: their decodings run side by side.
+constexpr size_t kStepsAhead = 8;
+
 namespace fs = std::filesystem;
 
 frame::LogSource logSource() { return frame::LogSource::ofClass("SmallIconCache"); }
@@ -64,6 +67,10 @@ SmallIconCache::SmallIconCache(Names names, OnceCallback<> complete, bool rebuil
       hooks_(std::move(hooks)) {
   if (!hooks_.bigImage)
     hooks_.bigImage = [](const std::string& path) { return AllData::getInstance().file_bitmapData(path); };
+  if (!hooks_.prefetchImage)
+    hooks_.prefetchImage = [](const std::string& path) {
+      if (AllData::exists()) AllData::getInstance().file_prefetch(path);  // only a hint: makes no root
+    };
   if (!hooks_.releaseImage)
     hooks_.releaseImage = [](const std::string& path) { AllData::getInstance().file_disposeObj(path); };
   if (!hooks_.saveSettings) hooks_.saveSettings = [] { frame::g::event().runEventBridge("系统.保存SO"); };
@@ -128,6 +135,7 @@ void SmallIconCache::begin() {
   store_ = lib::GFile::create(folder() + names_.head, folder() + names_.body, false, "", location(), true, false);
   lengthAll = static_cast<uint32_t>(listSize());
   position_ = -1;
+  ahead_.clear();
   std::weak_ptr<SmallIconCache> weak = weak_from_this();
   job_ = rt::makeFunction([weak](rt::Args) {
     if (auto s = weak.lock()) s->mackSmallFile();
@@ -156,7 +164,13 @@ void SmallIconCache::step() {
   ++position_;
   lengthRun = static_cast<uint32_t>(position_);
   if (position_ >= static_cast<int64_t>(lengthAll)) return finish();
-  const auto source = sourceAt(static_cast<size_t>(position_));
+  // The images of the next few steps decode on the workers while this one is cut.
+  while (ahead_.size() < kStepsAhead && position_ + static_cast<int64_t>(ahead_.size()) < static_cast<int64_t>(lengthAll)) {
+    ahead_.push_back(sourceAt(static_cast<size_t>(position_) + ahead_.size()));
+    if (ahead_.back()) hooks_.prefetchImage(ahead_.back()->picture);
+  }
+  const auto source = std::move(ahead_.front());
+  ahead_.pop_front();
   const int32_t side = iconSide(sys_.stageScale());
   auto big = source ? hooks_.bigImage(source->picture) : nullptr;
   if (!source || !big || !big->valid() || !sideUsable(side)) {

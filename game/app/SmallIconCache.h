@@ -9,6 +9,7 @@
 // ControlHeadImg and ControlEquipImg say which images, how each icon is cut and where the flag is kept.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ int32_t iconSide(double stageScale);
 // What the caches take from around them; each has a default that reaches the running client.
 struct IconCacheHooks {
   std::function<std::shared_ptr<rt::BitmapData>(const std::string& path)> bigImage;
+  // Starts reading a big image that a later step takes, so several decode side by side.
+  std::function<void(const std::string& path)> prefetchImage;
   std::function<void(const std::string& path)> releaseImage;
   std::function<void()> saveSettings;
   std::function<void(const rt::Function& job)> queue;
@@ -112,6 +115,8 @@ class SmallIconCache : public IconCache, public std::enable_shared_from_this<Sma
   IconCacheHooks hooks_;
   std::shared_ptr<lib::GFile> store_;
   int64_t position_ = -1;
+  // The sources of the next steps, looked up once each, their images already being read.
+  std::deque<std::optional<Source>> ahead_;
   bool ready_ = false;
   bool stepping_ = false;
   bool stepAgain_ = false;

@@ -22,6 +22,7 @@ class ProgramScreenServices final : public ScreenServices {
   std::shared_ptr<rt::BitmapData> findPicture(std::string_view path) override { return shell_.findPicture(path); }
   std::shared_ptr<rt::BitmapData> assetBitmap(std::string_view item) override { return shell_.assetBitmap(item); }
   void releasePicture(std::string_view path) override { shell_.releasePicture(path); }
+  void prefetchPicture(std::string_view path) override { shell_.prefetchPicture(path); }
   std::shared_ptr<ui::BitmapSprite> smallHeadImg(uint32_t cardId) override { return shell_.smallHeadImg(cardId); }
   std::shared_ptr<ui::BitmapSprite> smallEquipImg(uint32_t typeId, int32_t kind) override {
     return shell_.smallEquipImg(typeId, kind);

@@ -79,6 +79,8 @@ class ScreenServices {
   virtual std::shared_ptr<rt::BitmapData> assetBitmap(std::string_view item) = 0;
   // Lets the data-pack cache drop the decoded picture of a path once more.
   virtual void releasePicture(std::string_view path) = 0;
+  // Starts decoding a picture that will be asked for soon, so several decode side by side.
+  virtual void prefetchPicture(std::string_view /*path*/) {}
   // The cached 95-pixel head of a card type, and the thumbnail of an equipment (kind 2) or material (kind 3)
   // type, each a new offset bitmap; null without the cache or the icon.
   virtual std::shared_ptr<ui::BitmapSprite> smallHeadImg(uint32_t cardId) = 0;

@@ -1,8 +1,8 @@
 #include "lib/file/GBitmapData.h"
 
 #include "engine/base/ClassWideState.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/crypto/Md5.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/ImageDecoder.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -74,26 +74,27 @@ void GBitmapData::setBodyUseFile(std::shared_ptr<rt::ByteArray> bytes) {
     bytes->setPosition(0);
     sourceByte = bytes;
   }
-  pendingBytes_ = bytes;
+  // The decoding starts now on a worker; the next turn takes its pixels, unless decodeNow took them first.
+  auto job = rt::startDecode(bytes->bytes());
+  pendingJob_ = job;
   std::weak_ptr<GBitmapData> weak = sharedAs(this);
-  rt::decodeBitmapData(bytes->bytes(), [weak, bytes](rt::Result<std::shared_ptr<rt::BitmapData>> result) {
+  frame::g::loop().post([weak, job] {
     auto self = weak.lock();
     // Decoded already (decodeNow), or given other bytes since.
-    if (!self || self->pendingBytes_ != bytes) return;
-    self->pendingBytes_.reset();
+    if (!self || self->pendingJob_ != job) return;
+    self->pendingJob_.reset();
+    auto result = job->take();
     if (!result.ok()) return;  // an unreadable file keeps the blank bitmap
     self->takeDecoded(result.value());
-  }, frame::g::loop());
+  });
 }
 
 void GBitmapData::decodeNow() {
-  if (!pendingBytes_) return;
-  const auto bytes = std::move(pendingBytes_);
-  pendingBytes_.reset();
-  auto image = rt::decodeImage(bytes->bytes());
-  if (!image.ok()) return;  // an unreadable file keeps the blank bitmap
-  auto decoded = rt::BitmapData::fromPixels(std::move(image).value(), true);
-  if (decoded->valid()) takeDecoded(decoded);
+  if (!pendingJob_) return;
+  const auto job = std::move(pendingJob_);
+  pendingJob_.reset();
+  auto result = job->take();
+  if (result.ok()) takeDecoded(result.value());  // an unreadable file keeps the blank bitmap
 }
 
 void GBitmapData::takeDecoded(const std::shared_ptr<rt::BitmapData>& decoded) {

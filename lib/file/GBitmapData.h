@@ -1,7 +1,7 @@
 #pragma once
 // A bitmap node: one image. Its head adds the image mode, width, height and transparency; its body is the
 // pixels as zlib (mode 0) or LZMA (mode 1), or an encoded image file (modes 2 to 17, PNG or JPEG), which
-// decodes on a later turn of the frame loop into the same bitmap object and then dispatches
+// decodes on a worker and lands on a later turn of the frame loop in the same bitmap object, then dispatches
 // "bitmapComplete". The node is an event source (GFileEventSource).
 
 #include <memory>
@@ -9,6 +9,10 @@
 #include "engine/display/BitmapData.h"
 #include "lib/file/GFileBase.h"
 #include "lib/file/GFileEventSource.h"
+
+namespace rt {
+class DecodeJob;
+}  // namespace rt
 
 namespace lib {
 
@@ -66,11 +70,11 @@ class GBitmapData : public GFileBase, public GFileEventSource {
   // An encoded file decodes on a later turn of the loop; whoever reads its pixels before then (an icon cut
   // from it) decodes it now, and the later turn has nothing left to do.
   void decodeNow();
-  bool decodePending() const { return pendingBytes_ != nullptr; }
+  bool decodePending() const { return pendingJob_ != nullptr; }
 
  private:
   void takeDecoded(const std::shared_ptr<rt::BitmapData>& decoded);
-  std::shared_ptr<rt::ByteArray> pendingBytes_;
+  std::shared_ptr<rt::DecodeJob> pendingJob_;
 };
 
 }  // namespace lib

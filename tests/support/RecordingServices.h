@@ -60,6 +60,7 @@ class RecordingServices : public view::ScreenServices {
   std::vector<std::vector<rt::Value>> toastFills;
   std::vector<app::PromptOptions> alerts;
   std::vector<std::string> releasedPictures;
+  std::vector<std::string> prefetchedPictures;
   std::vector<uint32_t> socketErrors;
   int socketIdErrors = 0;
   std::vector<int32_t> cardBagPurchases;
@@ -92,6 +93,7 @@ class RecordingServices : public view::ScreenServices {
     return frame::g::loader().asset().asset().getAssetBitmapData(std::string(item));
   }
   void releasePicture(std::string_view path) override { releasedPictures.emplace_back(path); }
+  void prefetchPicture(std::string_view path) override { prefetchedPictures.emplace_back(path); }
   std::shared_ptr<ui::BitmapSprite> smallHeadImg(uint32_t cardId) override {
     return icons ? sprite(icons(1, cardId)) : nullptr;
   }

@@ -74,6 +74,15 @@ void BiglHeroIcon::reset() {
   releaseCopy();
 }
 
+std::string bigRolePictureName(const model::ReadModel& tables, int32_t planId) {
+  const auto card = tables.cardRole().getItem("card_id", rt::Value(planId));
+  if (!card) return {};
+  const auto size = tables.cardRoleSize().getItem("id", rt::Value(card->CImage()));
+  return size ? size->name() : std::string();
+}
+
+std::string bigRolePicturePath(const std::string& name) { return std::string(keys::kBigRolePrefix) + name + ".png"; }
+
 void BiglHeroIcon::redraw() {
   const auto& v = values_;
   auto tables = services().read();
@@ -89,13 +98,10 @@ void BiglHeroIcon::redraw() {
   centre(frame_);
   release(picture_);
   picture_ = art("", 0, 0, true, "picture");
-  pictureName_.clear();
-  if (read_ && tables) {
-    if (auto size = tables->cardRoleSize().getItem("id", rt::Value(read_->CImage()))) pictureName_ = size->name();
-  }
+  pictureName_ = tables ? bigRolePictureName(*tables, v.planId) : std::string();
   std::shared_ptr<rt::BitmapData> big;
   if (!pictureName_.empty()) {
-    big = services().findPicture(std::string(keys::kBigRolePrefix) + pictureName_ + ".png");
+    big = services().findPicture(bigRolePicturePath(pictureName_));
     if (!big)
       logCardError(std::string(keys::kLogNoBigRoleArt) + pictureName_ + std::string(keys::kLogNoBigRoleArtEnd));
   }

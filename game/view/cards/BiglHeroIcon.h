@@ -10,10 +10,15 @@
 
 #include "frame/factory/PoolOf.h"
 #include "game/model/ConfigTables.h"
+#include "game/model/read/ReadModel.h"
 #include "game/view/cards/CardImages.h"
 #include "game/view/cards/IconSprite.h"
 
 namespace view::cards {
+
+// The big picture's data-pack name of a card type ("" when its tables name none), and its path.
+std::string bigRolePictureName(const model::ReadModel& tables, int32_t planId);
+std::string bigRolePicturePath(const std::string& name);
 
 class BiglHeroIcon : public IconSprite, public IBigCardImage, public frame::PoolOf<BiglHeroIcon, 6> {
   RT_CLASS(BiglHeroIcon, IconSprite, "view.cards.BiglHeroIcon")

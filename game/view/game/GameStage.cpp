@@ -11,7 +11,9 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/model/BattleModel.h"
+#include "game/model/read/ReadModel.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/BiglHeroIcon.h"
 #include "game/view/game/BattleAssist.h"
 #include "game/view/game/GameKeys.h"
 #include "game/view/game/PlayGame.h"
@@ -221,6 +223,13 @@ void GameStage::clearBg() {
 // ---- Slots
 
 void GameStage::addCard() {
+  // The enemies' pictures decode side by side before the cards take them one by one.
+  if (serverInfo)
+    if (const auto tables = services().read())
+      for (const auto& o : serverInfo->opposites) {
+        const std::string name = cards::bigRolePictureName(*tables, static_cast<int32_t>(o.miCardTypeID));
+        if (!name.empty()) services().prefetchPicture(cards::bigRolePicturePath(name));
+      }
   for (uint32_t slot = 0; slot < 6; ++slot) addSelfCard(slot);
   for (uint32_t slot = 128; slot <= 133; ++slot) {
     const size_t entry = slot - 128;

@@ -48,6 +48,26 @@ TEST_F(FrameLoopTest, CallbackRemovedDuringWalkDoesNotRun) {
   EXPECT_EQ(second, 0);
 }
 
+// A callback that grows its phase's list and removes itself while it runs still runs to its end on its own
+// captures; the ones it added run from the next frame.
+TEST_F(FrameLoopTest, ACallbackGrowingItsListAndRemovingItselfRunsToItsEnd) {
+  std::vector<Subscription> added;
+  int addedRan = 0;
+  std::string seen;
+  Subscription self;
+  const std::string words = "a capture too long for any small buffer of a callback";
+  self = loop().onPhase(FramePhase::EnterFrame, [&, words] {
+    for (int i = 0; i < 200; ++i) added.push_back(loop().onPhase(FramePhase::EnterFrame, [&] { ++addedRan; }));
+    self.reset();
+    seen = words;
+  });
+  loop().runFrame();
+  EXPECT_EQ(seen, words);
+  EXPECT_EQ(addedRan, 0);
+  loop().runFrame();
+  EXPECT_EQ(addedRan, 200);
+}
+
 TEST_F(FrameLoopTest, TimersFollowTheClock) {
   int fired = 0, ticks = 0;
   auto once = loop().setTimeout(100, [&] { ++fired; });

@@ -275,6 +275,28 @@ TEST(BitmapData, BitmapRedrawsWhenItsDataChanges) {
   other->setPixel32(0, 0, 0);
 }
 
+// Bitmaps sharing data all redraw on its change; one moved to other data (as a movie steps its frames, back
+// and forth) hears only its new data, once per change.
+TEST(BitmapData, ABitmapHearsOnlyTheDataItShows) {
+  auto a = BitmapData::create(2, 2), b = BitmapData::create(2, 2);
+  auto first = Bitmap::create(a), second = Bitmap::create(a);
+  for (int swap = 0; swap < 3; ++swap) {
+    second->setBitmapData(b);
+    second->setBitmapData(a);
+  }
+  second->setBitmapData(b);
+  const uint64_t firstBefore = first->revision(), secondBefore = second->revision();
+  a->setPixel32(0, 0, 0);
+  EXPECT_GT(first->revision(), firstBefore);
+  EXPECT_EQ(second->revision(), secondBefore);
+  b->setPixel32(0, 0, 0);
+  EXPECT_GT(second->revision(), secondBefore);
+  second->setBitmapData(nullptr);
+  const uint64_t cleared = second->revision();
+  b->setPixel32(1, 0, 0);
+  EXPECT_EQ(second->revision(), cleared);
+}
+
 TEST(BitmapData, DrawBitmapDataWithMatrixColourAndBlend) {
   auto source = BitmapData::create(2, 2, true, 0xFFFF0000);
   auto dest = BitmapData::create(6, 6, true, 0);

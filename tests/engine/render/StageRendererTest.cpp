@@ -284,5 +284,34 @@ TEST_F(ImageDecoderTest, DecodesOnALaterTurnAndReportsFailures) {
   EXPECT_EQ(encodePng(*source).status().code(), StatusCode::FailedPrecondition);
 }
 
+// The pictures of one turn decode side by side on the workers: each lands on the next turn, in the order
+// asked, with its own pixels; one taken at once (an icon cut before that turn) is the same picture.
+TEST_F(ImageDecoderTest, ManyPicturesOfOneTurnLandOnTheNextInOrder) {
+  constexpr int kPictures = 40;
+  std::vector<std::vector<uint8_t>> files;
+  for (int i = 0; i < kPictures; ++i) {
+    auto png = encodePng(*BitmapData::create(20 + i, 10 + i % 7, true, 0xFF000000u | (0x010203u * (i + 1))));
+    ASSERT_TRUE(png.ok());
+    files.push_back(*png);
+  }
+  std::vector<int> landed;
+  for (int i = 0; i < kPictures; ++i)
+    decodeBitmapData(files[i], [&, i](Result<std::shared_ptr<BitmapData>> r) {
+      ASSERT_TRUE(r.ok()) << r.status().toString();
+      EXPECT_EQ(r.value()->width(), 20 + i);
+      EXPECT_EQ(r.value()->getPixel32(3, 3), 0xFF000000u | (0x010203u * (i + 1)));
+      landed.push_back(i);
+    }, loop());
+  auto early = startDecode(files[7]);
+  auto now = early->take();
+  ASSERT_TRUE(now.ok());
+  EXPECT_EQ(now.value()->getPixel32(0, 0), 0xFF000000u | (0x010203u * 8));
+  EXPECT_TRUE(landed.empty());
+  stepFrames(1);
+  ASSERT_EQ(landed.size(), static_cast<size_t>(kPictures));
+  for (int i = 0; i < kPictures; ++i) EXPECT_EQ(landed[i], i);
+  EXPECT_EQ(startDecode({})->take().status().code(), StatusCode::InvalidArgument);
+}
+
 }  // namespace
 }  // namespace rt

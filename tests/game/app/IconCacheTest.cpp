@@ -221,6 +221,24 @@ TEST_F(IconCacheTest, LookUpsGiveTheIconAtNinetyFiveDesignPixelsOrNullWithTheRea
   EXPECT_TRUE(logged("[通知:策划]在cardEquip表中未找到ID为99信息"));
 }
 
+// The big images of the next steps are read ahead, each once, so their decodings run side by side: every
+// image a step takes was read before that step, the first ones all before the first is taken.
+TEST_F(IconCacheTest, TheNextStepsImagesAreReadAheadOnceEach) {
+  std::vector<std::string> trace;
+  hooks_.prefetchImage = [&trace](const std::string& path) { trace.push_back("read " + path); };
+  const auto taking = hooks_.bigImage;
+  hooks_.bigImage = [&trace, taking](const std::string& path) {
+    trace.push_back("take " + path);
+    return taking(path);
+  };
+  auto equips = equip();
+  drain();
+  EXPECT_EQ(equips->lengthAll, 3u);
+  EXPECT_EQ(trace, (std::vector<std::string>{"read assets/img/equip/big/e1.png", "read assets/img/equip/big/s.png",
+                                             "read assets/img/equip/big/i6.png", "take assets/img/equip/big/e1.png",
+                                             "take assets/img/equip/big/s.png", "take assets/img/equip/big/i6.png"}));
+}
+
 TEST_F(IconCacheTest, CropSidesTheBitmapsCannotHoldMakeNoIcon) {
   auto tree = rt::Object::create();
   tree->set("cardRole", rows({row({{"card_id", 1u}, {"CImage", 10u}}), row({{"card_id", 5u}, {"CImage", 12u}}),

@@ -55,6 +55,35 @@ TEST_F(GameStageTest, BackgroundIsDoubledCentredAndFallsBackToOne) {
   EXPECT_EQ(battleStage->bgId(), -1);
 }
 
+// The enemies' pictures are all asked for ahead, so they decode side by side, before the first card takes
+// its own; a type the tables give no picture is not asked for.
+TEST_F(GameStageTest, TheEnemiesPicturesAreReadAheadBeforeTheCardsTakeThem) {
+  table("cardRole", {row({{"card_id", 1001}, {"CImage", 1}}), row({{"card_id", 2001}, {"CImage", 21}}),
+                     row({{"card_id", 2002}, {"CImage", 22}})});
+  table("cardRoleSize", {row({{"id", 1}, {"name", "own"}}), row({{"id", 21}, {"name", "e21"}}),
+                         row({{"id", 22}, {"name", "e22"}})});
+  size_t readBeforeFirstTaken = 0;
+  bool taken = false;
+  recorder->pictures = [&](std::string_view path) {
+    if (!taken && path.starts_with("assets/img/card/big/")) {
+      taken = true;
+      readBeforeFirstTaken = recorder->prefetchedPictures.size();
+    }
+    return rt::BitmapData::create(4, 4, true, 0xFF102030);
+  };
+  makeStage();
+  GameStage::serverInfo = battle(1, {2001, 2002, 0, 9999, 0, 2001});
+  TeamSize::getInfo(*GameStage::serverInfo);
+  recorder->prefetchedPictures.clear();
+  taken = false;
+  battleStage->addCard();
+  EXPECT_EQ(recorder->prefetchedPictures,
+            (std::vector<std::string>{"assets/img/card/big/e21.png", "assets/img/card/big/e22.png",
+                                      "assets/img/card/big/e21.png"}));
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(readBeforeFirstTaken, 3u);
+}
+
 TEST_F(GameStageTest, AddCardFillsOwnSlotsFromTheWarTeamAndEnemiesFromTheBattle) {
   makeStage();
   GameStage::serverInfo = battle(1, {2001, 2002, 2003, 2004, 0, 2006});
