@@ -9,16 +9,6 @@
 namespace rt {
 namespace {
 
-void dispatchToSubtree(const std::shared_ptr<DisplayObject>& child, std::string_view type, bool needStage) {
-  std::vector<std::shared_ptr<DisplayObject>> subtree;
-  child->collectSubtree(subtree);
-  for (const auto& object : subtree) {
-    // A listener earlier in the walk may have moved this object on or off the stage.
-    if ((object->stage() != nullptr) != needStage) continue;
-    object->dispatchEvent(Event::create(type));
-  }
-}
-
 // Whether `object` or a descendant listens for `type`.
 bool subtreeHears(const DisplayObject& object, std::string_view type) {
   if (object.hasEventListener(type)) return true;
@@ -26,6 +16,23 @@ bool subtreeHears(const DisplayObject& object, std::string_view type) {
   for (const auto& child : static_cast<const DisplayObjectContainer&>(object).children())
     if (subtreeHears(*child, type)) return true;
   return false;
+}
+
+// Sends `type` to the child's branch. Nobody hearing it (an ancestor or a member of the branch) costs no
+// event and no list: a card's numbers and movies come and go many times a round.
+void dispatchToSubtree(const std::shared_ptr<DisplayObject>& child, std::string_view type, bool needStage) {
+  if (!child->willTrigger(type) && !subtreeHears(*child, type)) return;
+  std::vector<std::shared_ptr<DisplayObject>> subtree;
+  child->collectSubtree(subtree);
+  for (const auto& object : subtree) {
+    // A listener earlier in the walk may have moved this object on or off the stage.
+    if ((object->stage() != nullptr) != needStage) continue;
+    if (object->willTrigger(type)) object->dispatchEvent(Event::create(type));
+  }
+}
+
+void dispatchIfHeard(DisplayObject& object, std::string_view type, bool bubbles) {
+  if (object.willTrigger(type)) object.dispatchEvent(Event::create(type, bubbles));
 }
 
 }  // namespace
@@ -98,14 +105,14 @@ bool DisplayObjectContainer::addChildImpl(const std::shared_ptr<DisplayObject>& 
   child->parent_ = std::static_pointer_cast<DisplayObjectContainer>(self());
   child->markChanged();
 
-  child->dispatchEvent(Event::create(Event::ADDED, true));
+  dispatchIfHeard(*child, Event::ADDED, true);
   if (child->parent().get() == this && stage()) dispatchToSubtree(child, Event::ADDED_TO_STAGE, true);
   return true;
 }
 
 void DisplayObjectContainer::detach(const std::shared_ptr<DisplayObject>& child) {
   auto keep = child;
-  child->dispatchEvent(Event::create(Event::REMOVED, true));
+  dispatchIfHeard(*child, Event::REMOVED, true);
   if (child->parent().get() == this && stage()) dispatchToSubtree(child, Event::REMOVED_FROM_STAGE, true);
   // Focus does not stay inside a branch that leaves the stage: FOCUS_OUT arrives while it is still there.
   if (auto s = child->parent().get() == this ? stage() : nullptr) {

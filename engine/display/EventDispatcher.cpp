@@ -107,6 +107,8 @@ bool EventDispatcher::dispatchEvent(std::shared_ptr<Event> event) {
   if (event->target_) event = event->clone();
   auto self = sharedAs(this);
   event->target_ = self;
+  // Nobody on the path listens: nothing runs, so no path is built.
+  if (!willTrigger(event->type_)) return !event->defaultPrevented_;
 
   // Ancestors, parent first; fixed before any listener runs.
   std::vector<std::shared_ptr<EventDispatcher>> path;

@@ -80,6 +80,31 @@ TEST_F(ContainerTest, AddedEventBubblesToTheContainer) {
   EXPECT_EQ(seen, 1);
 }
 
+// Branches nobody listens to send nothing; one listener anywhere that could hear (deep in the branch, or an
+// ancestor capturing) still hears every member, in order.
+TEST_F(ContainerTest, OnlyAListenerThatCouldHearMakesTheBranchSendItsEvents) {
+  auto panel = Sprite::create(), box = Sprite::create(), leaf = Sprite::create();
+  panel->setName("panel");
+  box->setName("box");
+  leaf->setName("leaf");
+  box->addChild(leaf);
+  panel->addChild(box);
+  std::vector<std::string> deep, captured;
+  leaf->addEventListener(Event::ADDED_TO_STAGE, makeFunction([&](Event& e) { deep.push_back(static_cast<DisplayObject&>(*e.target()).name()); }));
+  stage_->addChild(panel);
+  EXPECT_EQ(deep, (std::vector<std::string>{"leaf"}));
+  stage_->removeChild(panel);
+
+  stage_->addEventListener(Event::ADDED_TO_STAGE,
+                           makeFunction([&](Event& e) { captured.push_back(static_cast<DisplayObject&>(*e.target()).name()); }), true);
+  stage_->addChild(panel);
+  EXPECT_EQ(captured, (std::vector<std::string>{"panel", "box", "leaf"}));
+  EXPECT_EQ(deep, (std::vector<std::string>{"leaf", "leaf"}));
+
+  auto quiet = Sprite::create();
+  EXPECT_TRUE(quiet->dispatchEvent(Event::create("nobodyHears", true, true)));
+}
+
 TEST_F(ContainerTest, ListenerThatRemovesASiblingDuringAddedToStage) {
   auto panel = Sprite::create();
   auto first = panel->addChild(named("first"));
