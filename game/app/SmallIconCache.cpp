@@ -165,8 +165,9 @@ void SmallIconCache::step() {
   lengthRun = static_cast<uint32_t>(position_);
   if (position_ >= static_cast<int64_t>(lengthAll)) return finish();
   // The images of the next few steps decode on the workers while this one is cut.
-  while (ahead_.size() < kStepsAhead && position_ + static_cast<int64_t>(ahead_.size()) < static_cast<int64_t>(lengthAll)) {
-    ahead_.push_back(sourceAt(static_cast<size_t>(position_) + ahead_.size()));
+  const size_t first = static_cast<size_t>(position_);
+  for (size_t next = first + ahead_.size(); ahead_.size() < kStepsAhead && next < lengthAll; ++next) {
+    ahead_.push_back(sourceAt(next));
     if (ahead_.back()) hooks_.prefetchImage(ahead_.back()->picture);
   }
   const auto source = std::move(ahead_.front());

@@ -1,7 +1,7 @@
 #include "lib/file/GBitmapData.h"
 
-#include "engine/base/ClassWideState.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/crypto/Md5.h"
 #include "engine/render/ImageDecoder.h"
 #include "frame/event/EventManage.h"
