@@ -68,9 +68,7 @@ SmallIconCache::SmallIconCache(Names names, OnceCallback<> complete, bool rebuil
   if (!hooks_.bigImage)
     hooks_.bigImage = [](const std::string& path) { return AllData::getInstance().file_bitmapData(path); };
   if (!hooks_.prefetchImage)
-    hooks_.prefetchImage = [](const std::string& path) {
-      if (AllData::exists()) AllData::getInstance().file_prefetch(path);  // only a hint: makes no root
-    };
+    hooks_.prefetchImage = [](const std::string& path) { AllData::getInstance().file_prefetch(path); };
   if (!hooks_.releaseImage)
     hooks_.releaseImage = [](const std::string& path) { AllData::getInstance().file_disposeObj(path); };
   if (!hooks_.saveSettings) hooks_.saveSettings = [] { frame::g::event().runEventBridge("系统.保存SO"); };

@@ -107,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<rt::Function> jobs;
   app::IconCacheHooks hooks;
   hooks.bigImage = [](const std::string&) { return rt::BitmapData::create(64, 64, false, 0xFF336699); };
+  hooks.prefetchImage = [](const std::string&) {};
   hooks.releaseImage = [](const std::string&) {};
   hooks.saveSettings = [] {};
   hooks.queue = [&jobs](const rt::Function& job) { jobs.push_back(job); };

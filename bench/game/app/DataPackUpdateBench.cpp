@@ -99,6 +99,7 @@ void BM_Build300Icons(benchmark::State& state) {
     std::vector<rt::Function> jobs;
     app::IconCacheHooks hooks;
     hooks.bigImage = [&](const std::string&) { return big; };
+    hooks.prefetchImage = [](const std::string&) {};
     hooks.releaseImage = [](const std::string&) {};
     hooks.saveSettings = [] {};
     hooks.queue = [&](const rt::Function& job) { jobs.push_back(job); };

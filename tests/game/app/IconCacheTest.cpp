@@ -54,6 +54,7 @@ class IconCacheTest : public frame::testing::FrameTest {
       if (path == "assets/img/equip/big/i6.png") return rt::BitmapData::create(150, 100, false, 0xFF778899);
       return nullptr;
     };
+    hooks_.prefetchImage = [](const std::string&) {};
     hooks_.releaseImage = [this](const std::string& path) { released_.push_back(path); };
     hooks_.saveSettings = [this] { savedFlags_.push_back(sys_.saveHeadImg()); };
     hooks_.queue = [this](const rt::Function& job) { jobs_.push_back(job); };
