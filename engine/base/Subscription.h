@@ -2,15 +2,17 @@
 // A move-only token for a C++ observer: destroying or resetting it unregisters the callback.
 // Declare it as a member after everything the callback uses, so it goes first.
 
-#include <functional>
 #include <utility>
+
+#include "engine/base/InlineFunction.h"
 
 namespace rt {
 
 class [[nodiscard]] Subscription {
  public:
   Subscription() = default;
-  explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
+  using Cancel = InlineFunction<void(), 48>;  // registrations come and go by the dozen each frame
+  explicit Subscription(Cancel cancel) : cancel_(std::move(cancel)) {}
   Subscription(Subscription&& other) noexcept : cancel_(std::exchange(other.cancel_, nullptr)) {}
   Subscription& operator=(Subscription&& other) noexcept {
     if (this != &other) {
@@ -31,7 +33,7 @@ class [[nodiscard]] Subscription {
   void release() { cancel_ = nullptr; }
 
  private:
-  std::function<void()> cancel_;
+  Cancel cancel_;
 };
 
 }  // namespace rt

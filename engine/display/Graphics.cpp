@@ -179,7 +179,7 @@ std::shared_ptr<Graphics> Graphics::create(std::weak_ptr<DisplayObject> owner) {
 
 void Graphics::add(Command command) {
   commands_.push_back(std::move(command));
-  layers_.reset();
+  dropLayers();
   bounds_.reset();
   rect_.reset();
   if (auto owner = owner_.lock()) owner->markChanged();
@@ -192,8 +192,8 @@ void Graphics::beginFill(uint32_t color, double alpha) {
   add(BeginFill{std::move(f)});
 }
 
-void Graphics::beginGradientFill(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
-                                 std::vector<double> ratios, const Matrix& matrix, SpreadMethod spread,
+void Graphics::beginGradientFill(GradientType type, GradientColors colors, GradientValues alphas,
+                                 GradientValues ratios, const Matrix& matrix, SpreadMethod spread,
                                  InterpolationMethod interpolation, double focalPointRatio) {
   FillStyle f;
   f.kind = FillStyle::Kind::Gradient;
@@ -233,8 +233,8 @@ void Graphics::lineStyle(double thickness, uint32_t color, double alpha, bool pi
   add(SetLine{line_});
 }
 
-void Graphics::lineGradientStyle(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
-                                 std::vector<double> ratios, const Matrix& matrix, SpreadMethod spread,
+void Graphics::lineGradientStyle(GradientType type, GradientColors colors, GradientValues alphas,
+                                 GradientValues ratios, const Matrix& matrix, SpreadMethod spread,
                                  InterpolationMethod interpolation, double focalPointRatio) {
   if (!line_) return;
   line_->gradient = GradientStyle{type,   std::move(colors), std::move(alphas), std::move(ratios), matrix,
@@ -302,7 +302,7 @@ void Graphics::clear() {
   const bool had = !commands_.empty() || line_;
   commands_.clear();
   line_.reset();
-  layers_.reset();
+  dropLayers();
   bounds_.reset();
   rect_.reset();
   if (had)
@@ -313,16 +313,51 @@ void Graphics::copyFrom(const Graphics& other) {
   if (&other == this) return;
   commands_ = other.commands_;
   line_ = other.line_;
-  layers_.reset();
+  dropLayers();
   bounds_.reset();
   rect_.reset();
   if (auto owner = owner_.lock()) owner->markChanged();
 }
 
+void Graphics::dropLayers() const {
+  if (!layersBuilt_) return;
+  layersBuilt_ = false;
+  for (Layer& layer : layers_) recycle(std::move(layer));
+  layers_.clear();
+}
+
+void Graphics::recycle(Layer&& layer) const {
+  for (StrokeRun& run : layer.strokes) {
+    run.path.clear();
+    spareRuns_.push_back(std::move(run));
+  }
+  layer.strokes.clear();
+  layer.fill.reset();
+  layer.fillPath.clear();
+  spareLayers_.push_back(std::move(layer));
+}
+
+Graphics::Layer Graphics::takeLayer() const {
+  if (spareLayers_.empty()) return {};
+  Layer layer = std::move(spareLayers_.back());
+  spareLayers_.pop_back();
+  return layer;
+}
+
+Graphics::StrokeRun Graphics::takeRun(const LineStyle& style) const {
+  if (spareRuns_.empty()) return {style, {}};
+  StrokeRun run = std::move(spareRuns_.back());
+  spareRuns_.pop_back();
+  run.style = style;
+  return run;
+}
+
+// Built into the buffers of the last build: a drawing redrawn each frame (a bar, a gauge) allocates nothing.
 const std::vector<Graphics::Layer>& Graphics::layers() const {
-  if (layers_) return *layers_;
-  std::vector<Layer> out;
-  Layer current;
+  if (layersBuilt_) return layers_;
+  std::vector<Layer>& out = layers_;
+  out.clear();
+  Layer current = takeLayer();
   std::optional<LineStyle> line;
   double penX = 0, penY = 0;
   bool fillOpen = false;  // the fill path has a current subpath
@@ -330,14 +365,15 @@ const std::vector<Graphics::Layer>& Graphics::layers() const {
 
   auto flush = [&] {
     if (!current.fillPath.empty() || !current.strokes.empty()) out.push_back(std::move(current));
-    current = Layer();
+    else recycle(std::move(current));
+    current = takeLayer();
     fillOpen = false;
     strokeOpen = false;
   };
   auto startStroke = [&] {
     if (!line) return;
     if (current.strokes.empty() || !strokeOpen) {
-      if (current.strokes.empty()) current.strokes.push_back({*line, {}});
+      if (current.strokes.empty()) current.strokes.push_back(takeRun(*line));
       current.strokes.back().path.push_back({PathOp::Kind::Move, 0, 0, 0, 0, penX, penY});
       strokeOpen = true;
     }
@@ -379,19 +415,42 @@ const std::vector<Graphics::Layer>& Graphics::layers() const {
       flush();
     } else if (const auto* s = std::get_if<SetLine>(&command)) {
       line = s->style;
-      if (line) current.strokes.push_back({*line, {}});
+      if (line) current.strokes.push_back(takeRun(*line));
       strokeOpen = false;
     }
   }
   flush();
-  // Drop stroke runs that never drew anything.
-  for (auto& layer : out)
-    std::erase_if(layer.strokes, [](const StrokeRun& run) {
-      return std::none_of(run.path.begin(), run.path.end(), [](const PathOp& op) { return op.kind != PathOp::Kind::Move; });
-    });
-  std::erase_if(out, [](const Layer& layer) { return layer.fillPath.empty() && layer.strokes.empty(); });
-  layers_ = std::move(out);
-  return *layers_;
+  recycle(std::move(current));
+  // Drop stroke runs that never drew anything, then layers left with nothing.
+  auto drew = [](const StrokeRun& run) {
+    return std::any_of(run.path.begin(), run.path.end(),
+                       [](const PathOp& op) { return op.kind != PathOp::Kind::Move; });
+  };
+  size_t kept = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    Layer& layer = out[i];
+    size_t runs = 0;
+    for (size_t r = 0; r < layer.strokes.size(); ++r) {
+      if (drew(layer.strokes[r])) {
+        if (runs != r) std::swap(layer.strokes[runs], layer.strokes[r]);
+        ++runs;
+      }
+    }
+    while (layer.strokes.size() > runs) {
+      layer.strokes.back().path.clear();
+      spareRuns_.push_back(std::move(layer.strokes.back()));
+      layer.strokes.pop_back();
+    }
+    if (layer.fillPath.empty() && layer.strokes.empty()) continue;
+    if (kept != i) std::swap(out[kept], out[i]);
+    ++kept;
+  }
+  while (out.size() > kept) {
+    recycle(std::move(out.back()));
+    out.pop_back();
+  }
+  layersBuilt_ = true;
+  return out;
 }
 
 Rectangle Graphics::bounds() const {

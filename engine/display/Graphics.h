@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/SmallVector.h"
 #include "engine/display/Matrix.h"
 #include "engine/display/Rectangle.h"
 #include "engine/value/NativeObject.h"
@@ -43,11 +44,15 @@ enum class CapsStyle : uint8_t { None, Round, Square };
 enum class JointStyle : uint8_t { Round, Bevel, Miter };
 enum class LineScaleMode : uint8_t { Normal, None, Vertical, Horizontal };
 
+// A gradient's stops: most have two to four, kept in the style itself (a bar redrawn at every hit).
+using GradientColors = SmallVector<uint32_t, 4>;
+using GradientValues = SmallVector<double, 4>;
+
 struct GradientStyle {
   GradientType type = GradientType::Linear;
-  std::vector<uint32_t> colors;  ///< 0xRRGGBB
-  std::vector<double> alphas;    ///< 0..1
-  std::vector<double> ratios;    ///< 0..255, ascending
+  GradientColors colors;  ///< 0xRRGGBB
+  GradientValues alphas;  ///< 0..1
+  GradientValues ratios;  ///< 0..255, ascending
   Matrix matrix;                 ///< gradient box to shape coordinates
   SpreadMethod spread = SpreadMethod::Pad;
   InterpolationMethod interpolation = InterpolationMethod::Rgb;
@@ -86,9 +91,8 @@ class Graphics : public NativeObject {
   static std::shared_ptr<Graphics> create(std::weak_ptr<DisplayObject> owner = {});
 
   void beginFill(uint32_t color, double alpha = 1);
-  void beginGradientFill(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
-                         std::vector<double> ratios, const Matrix& matrix = Matrix(),
-                         SpreadMethod spread = SpreadMethod::Pad,
+  void beginGradientFill(GradientType type, GradientColors colors, GradientValues alphas, GradientValues ratios,
+                         const Matrix& matrix = Matrix(), SpreadMethod spread = SpreadMethod::Pad,
                          InterpolationMethod interpolation = InterpolationMethod::Rgb, double focalPointRatio = 0);
   void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix = Matrix(), bool repeat = true,
                        bool smooth = false);
@@ -98,9 +102,8 @@ class Graphics : public NativeObject {
                  LineScaleMode scaleMode = LineScaleMode::Normal, CapsStyle caps = CapsStyle::Round,
                  JointStyle joints = JointStyle::Round, double miterLimit = 3);
   // Gives the current line style a gradient; no effect while lines are off.
-  void lineGradientStyle(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
-                         std::vector<double> ratios, const Matrix& matrix = Matrix(),
-                         SpreadMethod spread = SpreadMethod::Pad,
+  void lineGradientStyle(GradientType type, GradientColors colors, GradientValues alphas, GradientValues ratios,
+                         const Matrix& matrix = Matrix(), SpreadMethod spread = SpreadMethod::Pad,
                          InterpolationMethod interpolation = InterpolationMethod::Rgb, double focalPointRatio = 0);
 
   void moveTo(double x, double y);
@@ -178,7 +181,15 @@ class Graphics : public NativeObject {
   std::vector<Command> commands_;
   // Current line style, for lineGradientStyle.
   std::optional<LineStyle> line_;
-  mutable std::optional<std::vector<Layer>> layers_;
+  // The layers once built; after a change, their buffers wait in the spares for the next build.
+  void dropLayers() const;
+  void recycle(Layer&& layer) const;
+  Layer takeLayer() const;
+  StrokeRun takeRun(const LineStyle& style) const;
+  mutable std::vector<Layer> layers_;
+  mutable bool layersBuilt_ = false;
+  mutable std::vector<Layer> spareLayers_;
+  mutable std::vector<StrokeRun> spareRuns_;
   mutable std::optional<Rectangle> bounds_;
   mutable std::optional<Rectangle> rect_;
 };

@@ -19,7 +19,7 @@ void drawDisplayObject(BitmapData& target, const DisplayObject& source, const Dr
   }
   const ColorTransform ct = options.colorTransform != nullptr ? *options.colorTransform : ColorTransform();
   // A painter of its own: rasters cached for the stage never serve a bitmap draw.
-  internal::TreePainter painter;
+  internal::TreePainter painter(internal::TreePainter::Rasters::NotKept);
   painter.paintReplacing(cr, source, options.matrix != nullptr ? *options.matrix : Matrix(), ct, options.blendMode);
   cairo_destroy(cr);
   cairo_surface_flush(surface);

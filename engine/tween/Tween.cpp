@@ -12,22 +12,32 @@ double nonNegative(double seconds) { return std::isfinite(seconds) && seconds > 
 
 }  // namespace
 
-Tween::Tween(TweenTarget target, double duration, TweenVars vars,
-             std::weak_ptr<internal::TweenTimeline> timeline)
-    : target_(std::move(target)),
-      duration_(nonNegative(duration)),
-      delay_(nonNegative(vars.delay)),
-      ease_(std::move(vars.ease)),
-      onStart_(std::move(vars.onStart)),
-      onUpdate_(std::move(vars.onUpdate)),
-      onComplete_(std::move(vars.onComplete)),
-      overwrite_(vars.overwrite),
-      visibilityFollowsAlpha_(vars.visibilityFollowsAlpha),
-      timeline_(std::move(timeline)) {
-  channels_.reserve(vars.properties.size());
-  for (auto& p : vars.properties) channels_.push_back({std::move(p.name), 0, p.value});
+void Tween::begin(TweenTarget target, double duration, std::span<const TweenProperty> properties, TweenVars& vars,
+                  std::weak_ptr<internal::TweenTimeline> timeline) {
+  target_ = std::move(target);
+  duration_ = nonNegative(duration);
+  delay_ = nonNegative(vars.delay);
+  ease_ = std::move(vars.ease);
+  onStart_ = std::move(vars.onStart);
+  onUpdate_ = std::move(vars.onUpdate);
+  onComplete_ = std::move(vars.onComplete);
+  overwrite_ = vars.overwrite;
+  visibilityFollowsAlpha_ = vars.visibilityFollowsAlpha;
+  timeline_ = std::move(timeline);
+  channels_.clear();
+  channels_.reserve(properties.size());
+  for (const auto& p : properties) channels_.push_back({p.name, 0, p.value});
   hadChannels_ = !channels_.empty();
+  initialized_ = started_ = done_ = paused_ = false;
+  accumulated_ = resumedAt_ = 0;
   if (auto tl = timeline_.lock()) resumedAt_ = tl->now();
+}
+
+void Tween::release() {
+  target_ = TweenTarget();
+  onStart_ = onUpdate_ = onComplete_ = TweenCallback();
+  ease_ = Ease();
+  timeline_.reset();
 }
 
 bool Tween::moves(std::string_view name) const {

@@ -3,6 +3,7 @@
 // The manager keeps its tweens alive until they end; dropping the handle does not stop the tween.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,19 +51,25 @@ class Tween {
     double end = 0;
   };
 
-  Tween(TweenTarget target, double duration, TweenVars vars, std::weak_ptr<internal::TweenTimeline> timeline);
+  Tween() = default;
+  // Makes this a new tween (a recycled one keeps only its buffers). The properties come from `properties`;
+  // the rest of `vars` is taken.
+  void begin(TweenTarget target, double duration, std::span<const TweenProperty> properties, TweenVars& vars,
+             std::weak_ptr<internal::TweenTimeline> timeline);
+  // Lets go of the target and the callbacks, and what they hold, once the tween is over.
+  void release();
   // Seconds of tween time since the tween was made, less the time it spent paused.
   double elapsed(double now) const;
 
   TweenTarget target_;
-  double duration_;
-  double delay_;
+  double duration_ = 0;
+  double delay_ = 0;
   Ease ease_;
   TweenCallback onStart_;
   TweenCallback onUpdate_;
   TweenCallback onComplete_;
-  TweenOverwrite overwrite_;
-  bool visibilityFollowsAlpha_;
+  TweenOverwrite overwrite_ = TweenOverwrite::Auto;
+  bool visibilityFollowsAlpha_ = false;
   std::vector<Channel> channels_;
   bool hadChannels_ = false;  // a delayed call has none and is never overwritten
   bool initialized_ = false;  // start values read (from-tweens: at creation)

@@ -2,11 +2,11 @@
 // A tween's start, update or completion callback: either a runtime function with its argument list (the
 // "callback plus parameters" form the framework's code passes), or a plain C++ function.
 
-#include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/base/InlineFunction.h"
 #include "engine/value/Function.h"
 #include "engine/value/Value.h"
 
@@ -31,7 +31,7 @@ class TweenCallback {
   const std::vector<Value>& args() const { return args_; }
 
  private:
-  std::function<void()> native_;
+  InlineFunction<void()> native_;  // a tween step's callback is made with every step: kept off the heap
   Function function_;
   std::vector<Value> args_;
 };

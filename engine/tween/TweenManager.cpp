@@ -17,8 +17,38 @@ TweenManager::TweenManager(FrameLoop& loop)
 
 TweenManager::~TweenManager() { tick_.reset(); }
 
+namespace {
+
+// Ended tweens nobody else holds are kept for the next ones: a battle starts hundreds a round.
+constexpr size_t kSpareTweens = 64;
+
+}  // namespace
+
+std::shared_ptr<Tween> TweenManager::make(TweenTarget target, double seconds,
+                                          std::span<const TweenProperty> properties, TweenVars& vars) {
+  std::shared_ptr<Tween> tween;
+  if (spare_.empty()) {
+    tween = std::shared_ptr<Tween>(new Tween());
+  } else {
+    tween = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  tween->begin(std::move(target), seconds, properties, vars, timeline_);
+  return tween;
+}
+
 std::shared_ptr<Tween> TweenManager::to(TweenTarget target, double seconds, TweenVars vars) {
-  auto tween = add(std::shared_ptr<Tween>(new Tween(std::move(target), seconds, std::move(vars), timeline_)));
+  return start(std::move(target), seconds, vars.properties, vars);
+}
+
+std::shared_ptr<Tween> TweenManager::to(TweenTarget target, double seconds,
+                                        std::span<const TweenProperty> properties, TweenVars vars) {
+  return start(std::move(target), seconds, properties, vars);
+}
+
+std::shared_ptr<Tween> TweenManager::start(TweenTarget target, double seconds,
+                                           std::span<const TweenProperty> properties, TweenVars& vars) {
+  auto tween = add(make(std::move(target), seconds, properties, vars));
   // Without a delay the tween starts now: it moves from the values the target has now, not from where
   // older tweens take it before its first frame.
   if (!tween->done_ && tween->delay_ == 0) initialize(*tween);
@@ -26,7 +56,7 @@ std::shared_ptr<Tween> TweenManager::to(TweenTarget target, double seconds, Twee
 }
 
 std::shared_ptr<Tween> TweenManager::from(TweenTarget target, double seconds, TweenVars vars) {
-  auto tween = std::shared_ptr<Tween>(new Tween(std::move(target), seconds, std::move(vars), timeline_));
+  auto tween = make(std::move(target), seconds, vars.properties, vars);
   // The given values are the start; the values now are the end. They are shown at once, delay or not.
   Tween& t = *tween;
   if (!t.target_.alive()) {
@@ -57,8 +87,7 @@ std::shared_ptr<Tween> TweenManager::delayedCall(double seconds, TweenCallback c
   vars.delay = seconds;
   vars.onComplete = std::move(callback);
   vars.overwrite = TweenOverwrite::None;
-  return add(std::shared_ptr<Tween>(
-      new Tween(TweenTarget::functions(std::move(key), nullptr, nullptr), 0, std::move(vars), timeline_)));
+  return add(make(TweenTarget::functions(std::move(key), nullptr, nullptr), 0, {}, vars));
 }
 
 std::shared_ptr<Tween> TweenManager::add(std::shared_ptr<Tween> tween) {
@@ -206,7 +235,14 @@ void TweenManager::fire(const TweenCallback& callback, const char* where) {
 }
 
 void TweenManager::prune() {
-  if (updating_ == 0) std::erase_if(tweens_, [](const auto& t) { return t->done_; });
+  if (updating_ != 0) return;
+  std::erase_if(tweens_, [this](std::shared_ptr<Tween>& t) {
+    if (!t->done_) return false;
+    t->release();
+    // A tween somebody still holds stays theirs: it reads as ended.
+    if (t.use_count() == 1 && spare_.size() < kSpareTweens) spare_.push_back(std::move(t));
+    return true;
+  });
 }
 
 }  // namespace rt

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/app/FrameLoop.h"
@@ -51,6 +52,9 @@ class TweenManager {
   // Tweens the target's properties from their values when the tween starts (now, without a delay) to the
   // values in `vars`.
   std::shared_ptr<Tween> to(TweenTarget target, double seconds, TweenVars vars);
+  // The same, with the properties read from a list the caller keeps (vars.properties is not read).
+  std::shared_ptr<Tween> to(TweenTarget target, double seconds, std::span<const TweenProperty> properties,
+                            TweenVars vars);
   // Sets the target's properties to the values in `vars` at once and tweens them back to the values they
   // had before.
   std::shared_ptr<Tween> from(TweenTarget target, double seconds, TweenVars vars);
@@ -76,6 +80,10 @@ class TweenManager {
   double timeScale() const;
 
  private:
+  std::shared_ptr<Tween> start(TweenTarget target, double seconds, std::span<const TweenProperty> properties,
+                               TweenVars& vars);
+  std::shared_ptr<Tween> make(TweenTarget target, double seconds, std::span<const TweenProperty> properties,
+                              TweenVars& vars);
   std::shared_ptr<Tween> add(std::shared_ptr<Tween> tween);
   void update();
   void render(Tween& tween, double now);
@@ -89,6 +97,7 @@ class TweenManager {
   FrameLoop& loop_;
   std::shared_ptr<internal::TweenTimeline> timeline_;
   std::vector<std::shared_ptr<Tween>> tweens_;
+  std::vector<std::shared_ptr<Tween>> spare_;  // ended, held by nobody else: made anew by make()
   int updating_ = 0;  // tweens_ is pruned only outside the walk
   Subscription tick_;  // last: goes first, before what its callback uses
 };

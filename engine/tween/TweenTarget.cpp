@@ -37,9 +37,26 @@ bool PropertyFunctions::setTweenProperty(std::string_view name, double value) {
   return true;
 }
 
+const TweenTarget::Access TweenTarget::kFunctionsAccess{
+    [](const TweenTarget& t, std::string_view name) {
+      return static_cast<const Functions*>(t.adapter_.get())->get(name);
+    },
+    [](const TweenTarget& t, std::string_view name, double value) {
+      return static_cast<const Functions*>(t.adapter_.get())->set(name, value);
+    }};
+
+TweenTarget TweenTarget::functions(TweenTargetKey key, Getter get, Setter set) {
+  TweenTarget target;
+  target.key_ = std::move(key);
+  if (!get || !set) return target;
+  target.access_ = &kFunctionsAccess;
+  target.adapter_ = std::make_shared<const Functions>(Functions{std::move(get), std::move(set)});
+  return target;
+}
+
 TweenTarget TweenTarget::functions(TweenTargetKey key, PropertyFunctions properties) {
   auto shared = std::make_shared<PropertyFunctions>(std::move(properties));
-  return TweenTarget(
+  return functions(
       std::move(key), [shared](std::string_view name) { return shared->tweenProperty(name); },
       [shared](std::string_view name, double value) { return shared->setTweenProperty(name, value); });
 }

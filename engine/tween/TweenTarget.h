@@ -33,6 +33,10 @@ namespace rt {
 
 // The identity of a target: the control block of a shared object (so a new object at a dead one's address
 // is another target), or a plain address for targets that are not shared.
+class TweenTarget;
+
+// The identity of a target: the control block of a shared object (so a new object at a dead one's address
+// is another target), or a plain address for targets that are not shared.
 class TweenTargetKey {
  public:
   TweenTargetKey() = default;
@@ -55,6 +59,8 @@ class TweenTargetKey {
   }
 
  private:
+  friend class TweenTarget;
+
   std::weak_ptr<const void> owner_;
   const void* address_ = nullptr;
   bool shared_ = false;
@@ -79,6 +85,8 @@ class PropertyFunctions final : public PropertyAccess {
   std::vector<Entry> entries_;
 };
 
+// Copying a target allocates nothing: a typed target is its key and a table of two functions, and an adapter
+// made of functions is shared by the copies.
 class TweenTarget {
  public:
   using Getter = std::function<std::optional<double>(std::string_view name)>;
@@ -89,63 +97,103 @@ class TweenTarget {
   template <typename T>
   requires std::is_base_of_v<PropertyAccess, T> TweenTarget(
       const std::shared_ptr<T>& object)  // NOLINT: implicit, so `tweens.to(sprite, ...)` reads well
-      : key_(object) {
-    std::weak_ptr<T> weak = object;
-    get_ = [weak](std::string_view name) -> std::optional<double> {
-      auto self = weak.lock();
-      return self ? static_cast<const PropertyAccess&>(*self).tweenProperty(name) : std::nullopt;
-    };
-    set_ = [weak](std::string_view name, double value) {
-      auto self = weak.lock();
-      return self && static_cast<PropertyAccess&>(*self).setTweenProperty(name, value);
-    };
-  }
+      : key_(object), access_(object ? &kPropertyAccess<T> : nullptr) {}
 
   // A display object (or anything with its accessors); held weakly.
   template <typename T>
   requires(TweenableDisplay<T> && !std::is_base_of_v<PropertyAccess, T>)
       TweenTarget(const std::shared_ptr<T>& object)  // NOLINT: implicit, as above
-      : TweenTarget(through<T>(
-            object, [](T& o, std::string_view name) { return internal::displayGet(o, name); },
-            [](T& o, std::string_view name, double v) { return internal::displaySet(o, name, v); })) {}
+      : key_(object), access_(object ? &kDisplayAccess<T> : nullptr) {}
 
   // Any shared object through an adapter; held weakly. The adapter runs only while the object lives.
   template <typename T>
   static TweenTarget through(const std::shared_ptr<T>& object,
                              std::function<std::optional<double>(T& object, std::string_view name)> get,
                              std::function<bool(T& object, std::string_view name, double value)> set) {
-    std::weak_ptr<T> weak = object;
-    return TweenTarget(
-        TweenTargetKey(object),
-        [weak, get = std::move(get)](std::string_view name) -> std::optional<double> {
-          auto self = weak.lock();
-          return self ? get(*self, name) : std::nullopt;
-        },
-        [weak, set = std::move(set)](std::string_view name, double value) {
-          auto self = weak.lock();
-          return self && set(*self, name, value);
-        });
+    TweenTarget target;
+    target.key_ = TweenTargetKey(object);
+    if (!object || !get || !set) return target;
+    target.access_ = &kThroughAccess<T>;
+    target.adapter_ = std::make_shared<const Through<T>>(Through<T>{std::move(get), std::move(set)});
+    return target;
   }
 
   // Plain functions. `key` identifies the target for kill-by-target; when it names a shared object the
   // target dies with it, otherwise it lives until its tweens end. The functions must stay valid that long.
-  static TweenTarget functions(TweenTargetKey key, Getter get, Setter set) {
-    return TweenTarget(std::move(key), std::move(get), std::move(set));
-  }
+  static TweenTarget functions(TweenTargetKey key, Getter get, Setter set);
   static TweenTarget functions(TweenTargetKey key, PropertyFunctions properties);
 
   const TweenTargetKey& key() const { return key_; }
-  bool alive() const { return get_ && set_ && !key_.expired(); }
-  std::optional<double> get(std::string_view name) const { return alive() ? get_(name) : std::nullopt; }
-  bool set(std::string_view name, double value) const { return alive() && set_(name, value); }
+  bool alive() const { return access_ && !key_.expired(); }
+  std::optional<double> get(std::string_view name) const {
+    return alive() ? access_->get(*this, name) : std::nullopt;
+  }
+  bool set(std::string_view name, double value) const { return alive() && access_->set(*this, name, value); }
 
  private:
-  TweenTarget(TweenTargetKey key, Getter get, Setter set)
-      : key_(std::move(key)), get_(std::move(get)), set_(std::move(set)) {}
+  struct Access {
+    std::optional<double> (*get)(const TweenTarget& target, std::string_view name);
+    bool (*set)(const TweenTarget& target, std::string_view name, double value);
+  };
+  template <typename T>
+  struct Through {
+    std::function<std::optional<double>(T&, std::string_view)> get;
+    std::function<bool(T&, std::string_view, double)> set;
+  };
+  struct Functions {
+    Getter get;
+    Setter set;
+  };
+
+  // The object while it is used: held for the call, so an adapter that drops the last other owner is safe.
+  template <typename T>
+  static std::shared_ptr<T> lockAs(const TweenTarget& t) {
+    std::shared_ptr<const void> owner = t.key_.owner_.lock();
+    if (!owner) return nullptr;
+    return std::shared_ptr<T>(owner, static_cast<T*>(const_cast<void*>(t.key_.address_)));
+  }
+
+  template <typename T>
+  static std::optional<double> propertyGet(const TweenTarget& t, std::string_view name) {
+    auto self = lockAs<T>(t);
+    return self ? static_cast<const PropertyAccess&>(*self).tweenProperty(name) : std::nullopt;
+  }
+  template <typename T>
+  static bool propertySet(const TweenTarget& t, std::string_view name, double value) {
+    auto self = lockAs<T>(t);
+    return self && static_cast<PropertyAccess&>(*self).setTweenProperty(name, value);
+  }
+  template <typename T>
+  static std::optional<double> displayGet(const TweenTarget& t, std::string_view name) {
+    auto self = lockAs<T>(t);
+    return self ? internal::displayGet(*self, name) : std::nullopt;
+  }
+  template <typename T>
+  static bool displaySet(const TweenTarget& t, std::string_view name, double value) {
+    auto self = lockAs<T>(t);
+    return self && internal::displaySet(*self, name, value);
+  }
+  template <typename T>
+  static std::optional<double> throughGet(const TweenTarget& t, std::string_view name) {
+    auto self = lockAs<T>(t);
+    return self ? static_cast<const Through<T>*>(t.adapter_.get())->get(*self, name) : std::nullopt;
+  }
+  template <typename T>
+  static bool throughSet(const TweenTarget& t, std::string_view name, double value) {
+    auto self = lockAs<T>(t);
+    return self && static_cast<const Through<T>*>(t.adapter_.get())->set(*self, name, value);
+  }
+  template <typename T>
+  static constexpr Access kPropertyAccess{&propertyGet<T>, &propertySet<T>};
+  template <typename T>
+  static constexpr Access kDisplayAccess{&displayGet<T>, &displaySet<T>};
+  template <typename T>
+  static constexpr Access kThroughAccess{&throughGet<T>, &throughSet<T>};
+  static const Access kFunctionsAccess;
 
   TweenTargetKey key_;
-  Getter get_;
-  Setter set_;
+  const Access* access_ = nullptr;
+  std::shared_ptr<const void> adapter_;  // the functions of `through` and `functions`
 };
 
 }  // namespace rt

@@ -25,18 +25,19 @@ TableListBase::TableListBase(std::shared_ptr<rt::Array> array, const std::vector
 
 std::vector<rt::Value> TableListBase::rows() const { return info_ ? info_->items() : std::vector<rt::Value>{}; }
 
-std::vector<rt::Value> TableListBase::query(std::string_view column, const rt::Value& value, std::string_view op,
-                                            bool firstOnly) const {
-  std::vector<rt::Value> out;
+template <typename Take>
+void TableListBase::scan(std::string_view column, const rt::Value& value, std::string_view op, bool firstOnly,
+                         Take&& take) const {
   const QueryOperator qop = parseQueryOperator(op);
-  if (!info_ || qop == QueryOperator::Invalid) return out;
+  if (!info_ || qop == QueryOperator::Invalid) return;
   if (qop == QueryOperator::Equal && std::find(keyList_->begin(), keyList_->end(), column) != keyList_->end()) {
     if (firstOnly) {
       rt::Value row = lib::ObjectPointer::getArrayItem(info_, column, value);
-      if (!row.isNullish()) out.push_back(std::move(row));
-      return out;
+      if (!row.isNullish()) take(row);
+      return;
     }
-    return lib::ObjectPointer::getArrayList(info_, column, value);
+    for (const rt::Value& row : lib::ObjectPointer::getArrayList(info_, column, value)) take(row);
+    return;
   }
   bool absentMatches = false;
   if (absentDefaults_) {
@@ -48,16 +49,24 @@ std::vector<rt::Value> TableListBase::query(std::string_view column, const rt::V
     const rt::Object* o = row.asObject();
     const rt::Value* v = o ? o->find(column) : nullptr;
     if (v ? queryMatches(v, value, qop) : absentMatches) {
-      out.push_back(row);
+      take(row);
       if (firstOnly) break;
     }
   }
+}
+
+std::vector<rt::Value> TableListBase::query(std::string_view column, const rt::Value& value, std::string_view op,
+                                            bool firstOnly) const {
+  std::vector<rt::Value> out;
+  scan(column, value, op, firstOnly, [&out](const rt::Value& row) { out.push_back(row); });
   return out;
 }
 
+// One row, looked up by the hundred in a fight: no list is made for it.
 rt::Value TableListBase::getItemObj(std::string_view column, const rt::Value& value, std::string_view op) const {
-  auto found = query(column, value, op, true);
-  return found.empty() ? rt::Value() : found.front();
+  rt::Value found;
+  scan(column, value, op, true, [&found](const rt::Value& row) { found = row; });
+  return found;
 }
 
 std::vector<rt::Value> TableListBase::getListObj(std::string_view column, const rt::Value& value,

@@ -37,6 +37,8 @@ class TableListBase {
   std::vector<rt::Value> rows() const;
 
  private:
+  template <typename Take>
+  void scan(std::string_view column, const rt::Value& value, std::string_view op, bool firstOnly, Take&& take) const;
   std::vector<rt::Value> query(std::string_view column, const rt::Value& value, std::string_view op,
                                bool firstOnly) const;
 

@@ -18,19 +18,40 @@ TimeLine::~TimeLine() {
 }
 
 void TimeLine::push(uint32_t time, const rt::Function& method) {
-  auto& list = points_[time];
+  auto it = points_.find(time);
+  if (it == points_.end()) {
+    if (spare_.empty()) {
+      it = points_.try_emplace(time).first;
+    } else {
+      Points::node_type point = std::move(spare_.back());
+      spare_.pop_back();
+      point.key() = time;
+      it = points_.insert(std::move(point)).position;
+    }
+  }
+  auto& list = it->second;
   if (std::find(list.begin(), list.end(), method) == list.end()) list.push_back(method);
+}
+
+void TimeLine::recycle(Points::node_type&& point) {
+  constexpr size_t kSparePoints = 16;
+  point.mapped().clear();
+  if (spare_.size() < kSparePoints) spare_.push_back(std::move(point));
+}
+
+void TimeLine::removeAll() {
+  while (!points_.empty()) recycle(points_.extract(points_.begin()));
 }
 
 void TimeLine::remove(uint32_t time, const rt::Function& method) {
   auto it = points_.find(time);
   if (it == points_.end()) return;
   if (!method) {
-    points_.erase(it);
+    recycle(points_.extract(it));
     return;
   }
   std::erase(it->second, method);
-  if (it->second.empty()) points_.erase(it);
+  if (it->second.empty()) recycle(points_.extract(it));
 }
 
 void TimeLine::start() {
@@ -65,12 +86,17 @@ void TimeLine::tick() {
   elapsed_ += (now - lastReading_) * speed_ * (useGlobalSpeed ? globalSpeed : 1.0);
   lastReading_ = now;
   while (!points_.empty() && points_.begin()->first < elapsed_) {
-    std::vector<rt::Function> due = std::move(points_.begin()->second);
-    points_.erase(points_.begin());
-    for (const rt::Function& f : due) {
+    Points::node_type due = points_.extract(points_.begin());
+    bool ended = false;
+    for (const rt::Function& f : due.mapped()) {
       f();
-      if (generation != generation_) return;  // disposed or restarted by the call
+      if (generation != generation_) {
+        ended = true;  // disposed or restarted by the call
+        break;
+      }
     }
+    recycle(std::move(due));
+    if (ended) return;
   }
   if (!points_.empty()) return;
   const rt::Function complete = std::move(complete_);

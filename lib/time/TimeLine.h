@@ -41,7 +41,7 @@ class TimeLine : public rt::NativeObject {
   void push(uint32_t time, const rt::Function& method);
   // Without a method the whole point goes; a point left empty goes.
   void remove(uint32_t time, const rt::Function& method = rt::Function());
-  void removeAll() { points_.clear(); }
+  void removeAll();
   void onComplete(const rt::Function& method) { complete_ = method; }
   void start();
   void speed(double factor = 1) { speed_ = factor; }
@@ -54,10 +54,16 @@ class TimeLine : public rt::NativeObject {
   bool running() const { return registered_; }
 
  private:
+  using Points = std::map<uint32_t, std::vector<rt::Function>>;
+
   void tick();
   void unregister();
+  // Points run or removed keep their storage for the next ones: an effect fills and plays its sequence anew
+  // for every hit.
+  void recycle(Points::node_type&& point);
 
-  std::map<uint32_t, std::vector<rt::Function>> points_;
+  Points points_;
+  std::vector<Points::node_type> spare_;
   double speed_ = 1;
   double elapsed_ = 0;
   double lastReading_ = 0;

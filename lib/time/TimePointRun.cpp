@@ -1,7 +1,7 @@
 #include "lib/time/TimePointRun.h"
 
-#include <deque>
 #include <map>
+#include <vector>
 
 #include "engine/base/ClassWideState.h"
 #include "engine/value/Bind.h"
@@ -13,7 +13,13 @@ namespace lib {
 namespace {
 
 struct State {
-  std::map<double, std::deque<rt::Function>> waiting;
+  using Waiting = std::map<double, std::vector<rt::Function>>;
+  Waiting waiting;
+  // Times whose calls have run, kept with their storage for the next: a fight adds a few each hit.
+  std::vector<Waiting::node_type> spare;
+  // While the first time's calls run: how many have run (they stay in its list until all have).
+  size_t ran = 0;
+  uint64_t disposals = 0;
   bool registered = false;
   rt::Function check;
 };
@@ -31,22 +37,29 @@ void unregister() {
   s.registered = false;
 }
 
+void recycle(State::Waiting::node_type&& node) {
+  constexpr size_t kSpareTimes = 16;
+  State& s = state();
+  node.mapped().clear();
+  if (s.spare.size() < kSpareTimes) s.spare.push_back(std::move(node));
+}
+
 void check() {
   State& s = state();
   const double now = frame::g::time().getTime();
   while (!s.waiting.empty() && s.waiting.begin()->first < now) {
-    const double time = s.waiting.begin()->first;
-    for (;;) {
-      auto it = s.waiting.find(time);
-      if (it == s.waiting.end()) break;
-      if (it->second.empty()) {
-        s.waiting.erase(it);
-        break;
-      }
-      const rt::Function f = std::move(it->second.front());
-      it->second.pop_front();
+    // Calls added meanwhile run at once (their time has passed) or wait at a later time than this one, so
+    // the first time stays first; calls added at this very time run after the others, in order.
+    const auto first = s.waiting.begin();
+    const uint64_t disposals = s.disposals;
+    s.ran = 0;
+    while (s.ran < first->second.size()) {
+      const rt::Function f = first->second[s.ran++];
       f();
+      if (s.disposals != disposals) break;  // what the dispose dropped does not run
     }
+    s.ran = 0;
+    if (s.disposals == disposals) recycle(s.waiting.extract(first));
   }
   if (s.waiting.empty()) unregister();
 }
@@ -61,7 +74,18 @@ void TimePointRun::add(double time, const rt::Function& method) {
     return;
   }
   State& s = state();
-  s.waiting[time].push_back(method);
+  auto at = s.waiting.find(time);
+  if (at == s.waiting.end()) {
+    if (s.spare.empty()) {
+      at = s.waiting.try_emplace(time).first;
+    } else {
+      State::Waiting::node_type node = std::move(s.spare.back());
+      s.spare.pop_back();
+      node.key() = time;
+      at = s.waiting.insert(std::move(node)).position;
+    }
+  }
+  at->second.push_back(method);
   if (s.registered) return;
   if (!s.check) s.check = rt::makeFunction([](rt::Args) { check(); });
   if (useSuperEnterFrame) frame::g::event().addSuperEnterFrame(s.check).release();
@@ -75,19 +99,22 @@ void TimePointRun::addOffset(double offset, const rt::Function& method) {
 
 void TimePointRun::dispose() {
   state().waiting.clear();
+  ++state().disposals;
   unregister();
 }
 
 size_t TimePointRun::waitingCount() {
   size_t n = 0;
   for (const auto& [time, list] : state().waiting) n += list.size();
-  return n;
+  return n - state().ran;
 }
 
 bool TimePointRun::checking() { return state().registered; }
 
 void TimePointRun::resetForTesting() {
   state().waiting.clear();
+  ++state().disposals;
+  state().ran = 0;
   state().registered = false;
 }
 

@@ -472,8 +472,9 @@ void LanguageApi::drawGradient(rt::Graphics& g, const rt::TextField& field, cons
   while (alphas.size() < colours.size()) alphas.push_back(1);
   g.clear();
   g.lineStyle();
-  g.beginGradientFill(rt::GradientType::Linear, colours, alphas, gradientRatios(colours.size()), box,
-                      rt::SpreadMethod::Pad, rt::InterpolationMethod::Rgb, 0);
+  const std::vector<double> ratios = gradientRatios(colours.size());
+  g.beginGradientFill(rt::GradientType::Linear, {colours.begin(), colours.end()}, {alphas.begin(), alphas.end()},
+                      {ratios.begin(), ratios.end()}, box, rt::SpreadMethod::Pad, rt::InterpolationMethod::Rgb, 0);
   g.drawRect(x, y, w, h);
   g.endFill();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // LiteInfo: the property object of one queued tween step: end values by name, and optionally a delay in
 // seconds, an easing and a completion callback. The queue writes into it (the scaled delay and its own
-// completion handler), as callers of the queues expect.
+// completion handler), as callers of the queues expect. Pooled (64 idle objects held).
 
 #include <memory>
 #include <optional>
@@ -21,7 +21,10 @@ struct LiteInfo {
   std::optional<rt::Ease> ease;
   rt::Function onComplete;
 
-  static std::shared_ptr<LiteInfo> create() { return std::make_shared<LiteInfo>(); }
+  // A fresh object: one given back by recover() when there is one, so a step costs no allocation.
+  static std::shared_ptr<LiteInfo> create();
+  // Takes the object from `info`; it is kept for create() when nobody else holds it.
+  static void recover(std::shared_ptr<LiteInfo>& info);
   LiteInfo& set(std::string_view name, double value) {
     for (auto& p : props)
       if (p.name == name) {

@@ -23,7 +23,60 @@ frame::FactoryLib& listPool() {
 constexpr std::array<std::string_view, 10> kDisplayProps = {"x",      "y",      "z",      "rotation", "alpha",
                                                             "scaleX", "scaleY", "scaleZ", "width",    "height"};
 
+std::vector<std::shared_ptr<LiteInfo>>& infoPool() {
+  static std::vector<std::shared_ptr<LiteInfo>> pool;
+  return pool;
+}
+constexpr size_t kIdleInfos = 64;
+
+// The callbacks of one merged frame, in a list borrowed from a few kept ones: a callback may run another
+// queue's merged steps while this list is being walked.
+class CallbackList {
+ public:
+  CallbackList() {
+    if (!spare().empty()) {
+      list_ = std::move(spare().back());
+      spare().pop_back();
+    }
+  }
+  ~CallbackList() {
+    list_.clear();
+    if (spare().size() < 8) spare().push_back(std::move(list_));
+  }
+  CallbackList(const CallbackList&) = delete;
+  CallbackList& operator=(const CallbackList&) = delete;
+  std::vector<rt::Function>& operator*() { return list_; }
+  std::vector<rt::Function>* operator->() { return &list_; }
+
+ private:
+  static std::vector<std::vector<rt::Function>>& spare() {
+    static std::vector<std::vector<rt::Function>> lists;
+    return lists;
+  }
+  std::vector<rt::Function> list_;
+};
+
 }  // namespace
+
+std::shared_ptr<LiteInfo> LiteInfo::create() {
+  auto& pool = infoPool();
+  if (pool.empty()) return std::make_shared<LiteInfo>();
+  auto info = std::move(pool.back());
+  pool.pop_back();
+  return info;
+}
+
+void LiteInfo::recover(std::shared_ptr<LiteInfo>& info) {
+  auto& pool = infoPool();
+  if (info && info.use_count() == 1 && pool.size() < kIdleInfos) {
+    info->props.clear();  // keeps its room for the next step's values
+    info->delay.reset();
+    info->ease.reset();
+    info->onComplete = rt::Function();
+    pool.push_back(std::move(info));
+  }
+  info.reset();
+}
 
 std::shared_ptr<LiteItem> LiteItem::instance() {
   if (auto i = itemPool().instanceAs<LiteItem>()) return i;
@@ -32,7 +85,7 @@ std::shared_ptr<LiteItem> LiteItem::instance() {
 void LiteItem::clear(const std::shared_ptr<LiteItem>& o) {
   if (!o) return;
   o->t = o->delay = 0;
-  o->info.reset();
+  LiteInfo::recover(o->info);
   o->complete = {};
 }
 void LiteItem::recover(const std::shared_ptr<LiteItem>& o) {
@@ -117,27 +170,26 @@ void LiteList::next() {
       return;
     }
     // Instant path: merge the steps that still fit in the frame and apply them at once.
-    std::vector<rt::Function> callbacks;
-    if (item->complete) callbacks.push_back(item->complete);
+    CallbackList callbacks;
+    if (item->complete) callbacks->push_back(item->complete);
     double total = w + d;
-    std::vector<std::shared_ptr<LiteItem>> applied{item};
     while (!list.empty()) {
-      const auto& f = list.front();
-      const double d2 = f->t / scale, w2 = f->delay / scale;
+      const double d2 = list.front()->t / scale, w2 = list.front()->delay / scale;
       if (!(total + d2 + w2 < frameTime)) break;
       total += d2 + w2;
-      item->info->mergeFrom(*f->info);
-      if (f->complete) callbacks.push_back(f->complete);
-      applied.push_back(f);
+      auto f = std::move(list.front());
       list.pop_front();
+      item->info->mergeFrom(*f->info);
+      if (f->complete) callbacks->push_back(f->complete);
+      LiteItem::recover(f);
     }
     displayDo(o, *item->info);
     if (!list.empty()) list.front()->delay += total * scale;
-    for (auto& s : applied) LiteItem::recover(s);
+    LiteItem::recover(item);
     item.reset();
     const uint64_t generation = generation_;
     isRun = false;
-    for (auto& cb : callbacks) {
+    for (auto& cb : *callbacks) {
       inCallback_ = true;
       cb();
       inCallback_ = false;

@@ -9,16 +9,16 @@ namespace {
 
 class EngineTweenService final : public LiteTweenService {
  public:
-  void to(const rt::TweenTarget& target, double seconds, const LiteInfo& info, std::function<void()> done) override {
+  void to(const rt::TweenTarget& target, double seconds, const LiteInfo& info,
+          rt::InlineFunction<void()> done) override {
     auto* manager = frame::g::tweensOrNull();
     if (!manager) return;
     rt::TweenVars vars;
-    vars.properties = info.props;
     vars.delay = info.delay.value_or(0);
     if (info.ease) vars.ease = *info.ease;
     vars.overwrite = rt::TweenOverwrite::None;
     vars.onComplete = rt::TweenCallback(std::move(done));
-    manager->to(target, seconds, std::move(vars));
+    manager->to(target, seconds, info.props, std::move(vars));
   }
   void killTweensOf(const rt::TweenTargetKey& target, bool complete) override {
     if (auto* manager = frame::g::tweensOrNull())

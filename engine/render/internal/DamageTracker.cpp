@@ -176,6 +176,7 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
       std::vector<const DisplayObject*> children = std::move(n.children);
       forget(&o);
       for (const DisplayObject* child : children) drop(child, &o, false);
+      giveBack(std::move(children));
     }
   }
 
@@ -285,7 +286,7 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
     }
   }
 
-  Node& n = nodes_[&o];
+  Node& n = record(&o);
   n.owner = o.weak_from_this();
   n.parent = parent;
   n.revision = o.revision();
@@ -302,8 +303,7 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
     if (freshLayer(o)) n.drawnWhole = tree;
     else if (!own.empty() && !drawsExactlyWhenCut(o, device)) n.drawnWhole = own;
   }
-  if (!n.drawnWhole.empty()) drawnWhole_[&o] = n.drawnWhole;
-  else drawnWhole_.erase(&o);
+  setDrawnWhole(&o, n.drawnWhole);
   return tree;
 }
 
@@ -314,6 +314,7 @@ void DamageTracker::drop(const DisplayObject* child, const DisplayObject* parent
   std::vector<const DisplayObject*> children = std::move(it->second.children);
   forget(child);
   for (const DisplayObject* c : children) drop(c, child, false);
+  giveBack(std::move(children));
 }
 
 void DamageTracker::damage(const DeviceBox& raw) {
@@ -356,9 +357,53 @@ void DamageTracker::damage(const DeviceBox& raw) {
   }
 }
 
+namespace {
+
+constexpr size_t kSpareRecords = 256;
+
+}  // namespace
+
 void DamageTracker::forget(const DisplayObject* o) {
-  nodes_.erase(o);
-  drawnWhole_.erase(o);
+  if (auto node = nodes_.extract(o)) {
+    giveBack(std::move(node.mapped().children));
+    node.mapped() = Node();
+    if (spareNodes_.size() < kSpareRecords) spareNodes_.push_back(std::move(node));
+  }
+  if (auto box = drawnWhole_.extract(o); box && spareBoxes_.size() < kSpareRecords)
+    spareBoxes_.push_back(std::move(box));
+}
+
+DamageTracker::Node& DamageTracker::record(const DisplayObject* o) {
+  if (auto it = nodes_.find(o); it != nodes_.end()) return it->second;
+  if (spareNodes_.empty()) return nodes_[o];
+  NodeMap::node_type node = std::move(spareNodes_.back());
+  spareNodes_.pop_back();
+  node.key() = o;
+  return nodes_.insert(std::move(node)).position->second;
+}
+
+void DamageTracker::setDrawnWhole(const DisplayObject* o, const DeviceBox& box) {
+  auto it = drawnWhole_.find(o);
+  if (box.empty()) {
+    if (it != drawnWhole_.end() && spareBoxes_.size() < kSpareRecords)
+      spareBoxes_.push_back(drawnWhole_.extract(it));
+    else if (it != drawnWhole_.end())
+      drawnWhole_.erase(it);
+    return;
+  }
+  if (it != drawnWhole_.end()) {
+    it->second = box;
+    return;
+  }
+  if (spareBoxes_.empty()) {
+    drawnWhole_.emplace(o, box);
+    return;
+  }
+  BoxMap::node_type node = std::move(spareBoxes_.back());
+  spareBoxes_.pop_back();
+  node.key() = o;
+  node.mapped() = box;
+  drawnWhole_.insert(std::move(node));
 }
 
 void DamageTracker::finish() {

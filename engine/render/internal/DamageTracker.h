@@ -100,18 +100,26 @@ class DamageTracker {
   void drop(const DisplayObject* child, const DisplayObject* parent, bool damaged);
   void finish();
   void forget(const DisplayObject* o);
+  // The record of `o`, made from a forgotten one's storage when it has none: objects come and go by the
+  // dozen each round (numbers, movies), and a map entry of its own would cost an allocation each time.
+  Node& record(const DisplayObject* o);
+  void setDrawnWhole(const DisplayObject* o, const DeviceBox& box);
   // Lists of children whose storage is kept for the next frame's records, so a changed container costs
   // no allocation for its list.
   std::vector<const DisplayObject*> takeList();
   void giveBack(std::vector<const DisplayObject*>&& list);
 
-  std::unordered_map<const DisplayObject*, Node> nodes_;
+  using NodeMap = std::unordered_map<const DisplayObject*, Node>;
+  using BoxMap = std::unordered_map<const DisplayObject*, DeviceBox>;
+  NodeMap nodes_;
+  std::vector<NodeMap::node_type> spareNodes_;
+  std::vector<BoxMap::node_type> spareBoxes_;
   std::vector<std::vector<const DisplayObject*>> spareLists_;
   // The comparison of a container's children with those it had; not used across a visit of another.
   std::vector<std::pair<const DisplayObject*, size_t>> stay_;
   std::vector<Effect> effects_;
   // Objects with a non-empty drawnWhole.
-  std::unordered_map<const DisplayObject*, DeviceBox> drawnWhole_;
+  BoxMap drawnWhole_;
   std::vector<DeviceBox> regions_;
   DeviceBox device_;
   const DisplayObject* root_ = nullptr;

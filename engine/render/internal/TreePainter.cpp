@@ -257,7 +257,7 @@ void TreePainter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTra
   cairo_matrix_t device;
   cairo_get_matrix(cr, &device);
   const double key[6] = {device.xx, device.yx, device.xy, device.yy, device.x0, device.y0};
-  const bool cacheable = o.cacheAsBitmap() && !o.mask();
+  const bool cacheable = keepsRasters_ && o.cacheAsBitmap() && !o.mask();
   const bool alphaAtComposite = alphaOnly(ct);
 
   int x0 = 0;

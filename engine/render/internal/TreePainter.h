@@ -29,7 +29,9 @@ namespace rt::internal {
 
 class TreePainter {
  public:
-  TreePainter() = default;
+  enum class Rasters : uint8_t { Kept, NotKept };
+  // A painter that draws once (into a bitmap) keeps no rasters: nothing would use them again.
+  explicit TreePainter(Rasters rasters = Rasters::Kept) : keepsRasters_(rasters == Rasters::Kept) {}
   ~TreePainter();
   TreePainter(const TreePainter&) = delete;
   TreePainter& operator=(const TreePainter&) = delete;
@@ -77,6 +79,7 @@ class TreePainter {
   cairo_surface_t* findCached(const DisplayObject& o, const double* device, int& x0, int& y0);
 
   std::unordered_map<const DisplayObject*, CacheEntry> cache_;
+  bool keepsRasters_ = true;
   uint64_t frame_ = 1;
   uint64_t cacheHits_ = 0;
   const DamageTracker* culling_ = nullptr;

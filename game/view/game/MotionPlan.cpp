@@ -15,23 +15,26 @@ int MotionPlan::lengthMs() const {
   return static_cast<int>(std::lround(total * 1000));
 }
 
-void MotionPlan::run(const std::shared_ptr<rt::DisplayObject>& card, std::function<void()> done) const {
+void MotionPlan::run(const std::shared_ptr<rt::DisplayObject>& card, StepDone done) const {
   if (!card) return;
   ui::LiteManage::killTweensOf(rt::TweenTargetKey(card));
   const rt::TweenTarget target(card);
   for (const auto& [name, value] : start) target.set(name, value);
+  // One callback for the steps marked to call back, made only when there is one.
+  rt::Function callback;
   for (const auto& s : steps) {
     auto info = ui::LiteInfo::create();
     for (const auto& [name, value] : s.props) info->set(name, value);
     if (s.pause != 0) info->delay = s.pause;
     if (s.easing == MotionEase::In) info->ease = rt::Ease::circIn();
     if (s.easing == MotionEase::Out) info->ease = rt::Ease::circOut();
-    if (s.callsBack && done) {
-      info->onComplete = rt::makeFunction([done](rt::Args) {
+    if (s.callsBack && !callback && done) {
+      callback = rt::makeFunction([done = std::move(done)](rt::Args) {
         done();
         return rt::Value();
       });
     }
+    if (s.callsBack) info->onComplete = callback;
     ui::LiteManage::append(card, s.seconds, info);
   }
 }

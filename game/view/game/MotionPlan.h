@@ -10,22 +10,25 @@
 //   plan.step(0.125).to("x", 10).ease(MotionEase::In).callsBack = true;
 //   plan.run(card, done);
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
+#include "engine/base/SmallVector.h"
 #include "engine/display/DisplayObject.h"
+#include "game/view/game/StepDone.h"
 
 namespace view::game {
 
 enum class MotionEase { Default, In, Out };
 
+// Values by name; a plan is made for every motion of a fight, so its lists live in the plan.
+using MotionProps = rt::SmallVector<std::pair<std::string, double>, 4>;
+
 struct MotionStep {
   double seconds = 0;
   double pause = 0;  // waited before the step
-  std::vector<std::pair<std::string, double>> props;
+  MotionProps props;
   MotionEase easing = MotionEase::Default;
   bool callsBack = false;
 
@@ -44,9 +47,11 @@ struct MotionStep {
   bool operator==(const MotionStep&) const = default;
 };
 
+using MotionSteps = rt::SmallVector<MotionStep, 6>;
+
 struct MotionPlan {
-  std::vector<std::pair<std::string, double>> start;
-  std::vector<MotionStep> steps;
+  MotionProps start;
+  MotionSteps steps;
 
   MotionStep& step(double seconds, double pause = 0) {
     steps.push_back(MotionStep{seconds, pause, {}, MotionEase::Default, false});
@@ -57,7 +62,7 @@ struct MotionPlan {
 
   // Kills the card's queued steps (their callbacks are dropped), sets the starting state and queues the steps;
   // `done` runs at the end of the step marked for it.
-  void run(const std::shared_ptr<rt::DisplayObject>& card, std::function<void()> done) const;
+  void run(const std::shared_ptr<rt::DisplayObject>& card, StepDone done) const;
 
   bool operator==(const MotionPlan&) const = default;
 };

@@ -206,7 +206,7 @@ void PlayEffect::act(Step step) {
   }
 }
 
-std::function<void()> PlayEffect::motionDone(bool attacker) {
+StepDone PlayEffect::motionDone(bool attacker) {
   std::weak_ptr<PlayEffect> weak = weak_from_this();
   const uint64_t generation = generation_;
   return [weak, generation, attacker] {

@@ -17,7 +17,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +26,7 @@
 #include "game/net/combat.h"
 #include "game/view/game/ActionCut.h"
 #include "game/view/game/RoundBoard.h"
+#include "game/view/game/StepDone.h"
 
 namespace lib {
 class TimeLine;
@@ -55,8 +55,8 @@ class PlayEffect : public std::enable_shared_from_this<PlayEffect> {
   bool isCrit = false;
   bool isMY = false;
   bool isRunHW = true;
-  std::function<void()> complete;
-  std::function<void()> firstComplete;
+  StepDone complete;
+  StepDone firstComplete;
 
   void setInfo(int statusId, int startPropertyId, int endPropertyId, std::shared_ptr<PlayEffect> nextEffect = nullptr,
                bool runAttack = true, bool isAOE = false, double aoeR = 0);
@@ -107,7 +107,7 @@ class PlayEffect : public std::enable_shared_from_this<PlayEffect> {
   void finish();
   void recycleCheck();
   // A motion's completion that is ignored after a recycling or a stop.
-  std::function<void()> motionDone(bool attacker);
+  StepDone motionDone(bool attacker);
   void log(const std::string& text) const;
   void readStretch();
 

@@ -11,7 +11,7 @@ namespace view::game {
 
 uint32_t PlayGameBuff::doneFrames(double speed) { return uint32_t(std::floor(12 / (speed > 0 ? speed : 1))); }
 
-void PlayGameBuff::add(RoundCard& card, std::function<void()> done) {
+void PlayGameBuff::add(RoundCard& card, StepDone done) {
   if (!game_.isPlay()) return;
   auto display = card.display();
   if (display) {

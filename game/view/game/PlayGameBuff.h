@@ -3,9 +3,9 @@
 // tween queue; done comes after ⌊12 ÷ play speed⌋ display frames, independent of the pulse.
 
 #include <cstdint>
-#include <functional>
 
 #include "game/view/game/RoundBoard.h"
+#include "game/view/game/StepDone.h"
 
 namespace view::game {
 
@@ -13,7 +13,7 @@ class PlayGameBuff {
  public:
   explicit PlayGameBuff(RoundBoard& game) : game_(game) {}
   static uint32_t doneFrames(double speed);
-  void add(RoundCard& card, std::function<void()> done = nullptr);
+  void add(RoundCard& card, StepDone done = nullptr);
 
  private:
   RoundBoard& game_;

@@ -16,7 +16,7 @@ rt::Point flyOutPoint(double cardY, double r, double visibleWidth, double stageH
   return {x, y};
 }
 
-void PlayGameDeath::flyOut(RoundCard& card, std::function<void()> done) {
+void PlayGameDeath::flyOut(RoundCard& card, StepDone done) {
   auto display = card.display();
   if (!display) {
     if (done) done();
@@ -42,7 +42,7 @@ void PlayGameDeath::flyOut(RoundCard& card, std::function<void()> done) {
       rt::TweenTargetKey(token));
 }
 
-void PlayGameDeath::feign(RoundCard&, std::function<void()> done) {
+void PlayGameDeath::feign(RoundCard&, StepDone done) {
   if (done) done();
 }
 

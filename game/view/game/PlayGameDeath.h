@@ -2,10 +2,10 @@
 // PlayGameDeath and the fly-out end point: a dead card spins and flies off the screen on its own side at a
 // random width (the spin stops 3 s of real time later), or feigns death without moving.
 
-#include <functional>
 
 #include "engine/display/Point.h"
 #include "game/view/game/RoundBoard.h"
+#include "game/view/game/StepDone.h"
 
 namespace view::game {
 
@@ -15,8 +15,8 @@ rt::Point flyOutPoint(double cardY, double r, double visibleWidth, double stageH
 class PlayGameDeath {
  public:
   explicit PlayGameDeath(RoundBoard& game) : game_(game) {}
-  void flyOut(RoundCard& card, std::function<void()> done = nullptr);
-  void feign(RoundCard& card, std::function<void()> done);
+  void flyOut(RoundCard& card, StepDone done = nullptr);
+  void feign(RoundCard& card, StepDone done);
 
  private:
   RoundBoard& game_;

@@ -1,6 +1,7 @@
 #include "game/view/game/PlayGameGound.h"
 
 #include <string>
+#include <string_view>
 
 #include "frame/g.h"
 #include "frame/log/LogType.h"
@@ -10,7 +11,11 @@ namespace view::game {
 namespace {
 // A slot number the battle data may name: the stage slots and the own bench.
 bool wireSlot(uint32_t slot) { return slot <= 8 || (slot >= 128 && slot <= 133); }
-void logRecord(const std::string& text) { frame::g::log().pushLog(nullptr, frame::LogType::_Record, text); }
+// Lines of every round are only made while the log is kept.
+bool logging() { return frame::g::log().isLog; }
+void logRecord(std::string_view text) {
+  if (logging()) frame::g::log().pushLog(nullptr, frame::LogType::_Record, std::string(text));
+}
 }  // namespace
 
 void PlayGameGound::logError(const std::string& text) const {
@@ -62,7 +67,8 @@ void PlayGameGound::runBuff() {
 
 void PlayGameGound::playBatch() {
   auto keep = shared_from_this();
-  logRecord("[战斗][回合:" + std::to_string(game_.roundId()) + "] 播放 Buff 队列 buffNum : " + std::to_string(running_));
+  if (logging())
+    logRecord("[战斗][回合:" + std::to_string(game_.roundId()) + "] 播放 Buff 队列 buffNum : " + std::to_string(running_));
   runningPlayers_ = std::move(batch_);
   batch_.clear();
   auto players = runningPlayers_;

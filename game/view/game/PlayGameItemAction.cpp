@@ -1,6 +1,7 @@
 #include "game/view/game/PlayGameItemAction.h"
 
 #include <string>
+#include <string_view>
 
 #include "frame/g.h"
 #include "frame/log/LogType.h"
@@ -8,7 +9,11 @@
 namespace view::game {
 
 namespace {
-void logAs(const char* type, const std::string& text) { frame::g::log().pushLog(nullptr, type, text); }
+// Lines of every action are only made while the log is kept.
+bool logging() { return frame::g::log().isLog; }
+void logAs(const char* type, std::string_view text) {
+  if (logging()) frame::g::log().pushLog(nullptr, type, std::string(text));
+}
 }  // namespace
 
 bool stageSlot(uint32_t slot) { return slot <= 5 || (slot >= 128 && slot <= 133); }
@@ -36,7 +41,7 @@ void PlayGameItemAction::build() {
     }
   }
   const int count = int(targets.size());
-  if (count > 1)
+  if (count > 1 && logging())
     logAs(frame::LogType::_Record, "检测到为AOE [回合:" + std::to_string(game_.roundId()) + "][动作:" +
                                        std::to_string(actionId_) + "]");
   CutTables tables;
@@ -92,7 +97,7 @@ void PlayGameItemAction::build() {
 
 void PlayGameItemAction::run() {
   auto keep = shared_from_this();
-  logAs(frame::LogType::_Record, "运行播放队列, 影响目标个数:" + std::to_string(targetList_.size()));
+  if (logging()) logAs(frame::LogType::_Record, "运行播放队列, 影响目标个数:" + std::to_string(targetList_.size()));
   std::weak_ptr<PlayGameItemAction> weak = keep;
   std::vector<std::shared_ptr<PlayEffect>> firsts;
   for (auto& chain : targetList_)

@@ -3,13 +3,13 @@
 // target's list into chained hit effects (ActionCut) and plays them: the first hit of every target at once,
 // then the rest of each target's chain, target after target; `complete` runs once at the end.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "game/net/combat.h"
 #include "game/view/game/PlayEffect.h"
 #include "game/view/game/RoundBoard.h"
+#include "game/view/game/StepDone.h"
 
 namespace view::game {
 
@@ -21,7 +21,7 @@ class PlayGameItemAction : public std::enable_shared_from_this<PlayGameItemActio
   PlayGameItemAction(RoundBoard& game, std::shared_ptr<::game::net::Stru_COMBAT_ACTION> action, int actionId,
                      double random);
 
-  std::function<void()> complete;
+  StepDone complete;
   void run();
   bool isComplete() const { return isComplete_; }
   const std::vector<std::vector<std::shared_ptr<PlayEffect>>>& targetList() const { return targetList_; }

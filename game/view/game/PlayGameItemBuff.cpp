@@ -17,12 +17,12 @@ namespace {
 void logError(const std::string& text) { frame::g::log().pushLog(nullptr, frame::LogType::_ErrorLog, text); }
 }  // namespace
 
-void PlayGameItemBuff::run(std::function<void()> done) {
+void PlayGameItemBuff::run(StepDone done) {
   done_ = std::move(done);
   walk();
 }
 
-std::function<void()> PlayGameItemBuff::resume() {
+StepDone PlayGameItemBuff::resume() {
   std::weak_ptr<PlayGameItemBuff> weak = weak_from_this();
   return [weak] {
     auto self = weak.lock();

@@ -4,12 +4,12 @@
 // shake or the heal pulse, rage and maximum-HP changes and drops. It waits where a change plays something
 // that takes time and reports once, when everything is shown.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "game/net/combat.h"
 #include "game/view/game/RoundBoard.h"
+#include "game/view/game/StepDone.h"
 
 namespace view::game {
 
@@ -18,7 +18,7 @@ class PlayGameItemBuff : public std::enable_shared_from_this<PlayGameItemBuff> {
   PlayGameItemBuff(RoundBoard& game, RoundCard& target, int actionId = 0) : game_(game), target_(target), actionId_(actionId) {}
 
   void pushAttack(std::shared_ptr<::game::net::Stru_COMBAT_ACTION> action) { actions_.push_back(std::move(action)); }
-  void run(std::function<void()> done);
+  void run(StepDone done);
   bool isComplete() const { return isComplete_; }
   RoundCard& target() const { return target_; }
 
@@ -26,7 +26,7 @@ class PlayGameItemBuff : public std::enable_shared_from_this<PlayGameItemBuff> {
   void walk();
   // Handles one change; true when the walk waits for it.
   bool handle(uint32_t kind, int32_t value, size_t targetIndex, size_t entry);
-  std::function<void()> resume();
+  StepDone resume();
 
   RoundBoard& game_;
   RoundCard& target_;
@@ -36,7 +36,7 @@ class PlayGameItemBuff : public std::enable_shared_from_this<PlayGameItemBuff> {
   bool isComplete_ = false;
   bool inWalk_ = false;
   bool resumedInside_ = false;
-  std::function<void()> done_;
+  StepDone done_;
 };
 
 }  // namespace view::game

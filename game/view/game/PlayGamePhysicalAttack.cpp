@@ -22,9 +22,9 @@ double cardHeight(const RoundCard& card) {
 bool below(const RoundCard& o, const RoundCard* enemy) {
   return enemy ? o.home().y > enemy->home().y : o.sizeId() < 10;
 }
-void scaleOne(MotionPlan& plan) { plan.start.insert(plan.start.end(), {{"scaleX", 1}, {"scaleY", 1}}); }
+void scaleOne(MotionPlan& plan) { plan.start.append({{"scaleX", 1}, {"scaleY", 1}}); }
 void atHome(MotionPlan& plan, const RoundCard& card) {
-  plan.start.insert(plan.start.end(), {{"x", card.home().x}, {"y", card.home().y}});
+  plan.start.append({{"x", card.home().x}, {"y", card.home().y}});
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ rt::Point PlayGamePhysicalAttack::getOtherPoint(const RoundCard* o, const RoundC
   return {at.x, std::trunc(at.y + toCentre * 120 * scales)};
 }
 
-int PlayGamePhysicalAttack::play(RoundCard& card, const MotionPlan& plan, std::function<void()> method) {
+int PlayGamePhysicalAttack::play(RoundCard& card, const MotionPlan& plan, StepDone method) {
   if (!game_.isPlay()) return 0;
   plan.run(card.display(), std::move(method));
   return plan.lengthMs();
@@ -102,7 +102,7 @@ MotionPlan PlayGamePhysicalAttack::planOrdinary3_2(const RoundCard& o, const Rou
   const double side = below(o, enemy) ? 1 : -1;
   MotionPlan plan;
   scaleOne(plan);
-  plan.start.insert(plan.start.end(), {{"x", side * ax}, {"y", 0}, {"rotation", 45}});
+  plan.start.append({{"x", side * ax}, {"y", 0}, {"rotation", 45}});
   plan.step(0.17).to("x", -side * ax).to("y", -side * ay).to("rotation", 0).ease(MotionEase::In);
   plan.step(0.001).back();
   return plan;
@@ -115,7 +115,7 @@ MotionPlan PlayGamePhysicalAttack::planOrdinary3_3(const RoundCard& o, const Rou
   const double from = below(o, enemy) ? -edge : edge;
   MotionPlan plan;
   scaleOne(plan);
-  plan.start.insert(plan.start.end(), {{"x", from}, {"y", row}, {"rotation", 90}});
+  plan.start.append({{"x", from}, {"y", row}, {"rotation", 90}});
   plan.step(0.17).to("x", -from).to("y", row).to("rotation", 0).ease(MotionEase::In);
   plan.step(0.001).back();
   return plan;
@@ -191,50 +191,50 @@ MotionPlan PlayGamePhysicalAttack::planOrdinaryBack(const RoundCard& o) const {
 MotionPlan PlayGamePhysicalAttack::planOrdinary_3_Back(const RoundCard& o) const {
   const double edge = std::trunc(game_.stageHeight() / 2);
   MotionPlan plan;
-  plan.start.insert(plan.start.end(), {{"rotation", -30}, {"x", o.home().x}, {"y", o.sizeId() < 10 ? edge : -edge}});
+  plan.start.append({{"rotation", -30}, {"x", o.home().x}, {"y", o.sizeId() < 10 ? edge : -edge}});
   plan.step(0.21).to("x", o.home().x).to("y", o.home().y).to("rotation", 0).ease(MotionEase::In).back();
   return plan;
 }
 
 // ---- Motions
 
-void PlayGamePhysicalAttack::ordinary(RoundCard& o, RoundCard* enemy, std::function<void()> method) {
+void PlayGamePhysicalAttack::ordinary(RoundCard& o, RoundCard* enemy, StepDone method) {
   play(o, planOrdinary(o, enemy), std::move(method));
 }
-int PlayGamePhysicalAttack::ordinarySuffer(RoundCard& enemy, std::function<void()> method) {
+int PlayGamePhysicalAttack::ordinarySuffer(RoundCard& enemy, StepDone method) {
   return play(enemy, planOrdinarySuffer(enemy), std::move(method));
 }
-void PlayGamePhysicalAttack::counter(RoundCard& o, RoundCard*, std::function<void()> method) {
+void PlayGamePhysicalAttack::counter(RoundCard& o, RoundCard*, StepDone method) {
   play(o, planCounter(o), std::move(method));
 }
-void PlayGamePhysicalAttack::counterSuffer(RoundCard& enemy, std::function<void()> method) {
+void PlayGamePhysicalAttack::counterSuffer(RoundCard& enemy, StepDone method) {
   play(enemy, planCounterSuffer(enemy), std::move(method));
 }
-void PlayGamePhysicalAttack::ordinary3_1(RoundCard& o, RoundCard* enemy, std::function<void()> method) {
+void PlayGamePhysicalAttack::ordinary3_1(RoundCard& o, RoundCard* enemy, StepDone method) {
   play(o, planOrdinary3_1(o, enemy), std::move(method));
 }
-void PlayGamePhysicalAttack::ordinarySuffer3_1(RoundCard& enemy, std::function<void()> method) {
+void PlayGamePhysicalAttack::ordinarySuffer3_1(RoundCard& enemy, StepDone method) {
   play(enemy, planOrdinarySuffer3_1(enemy), std::move(method));
 }
-void PlayGamePhysicalAttack::ordinary3_2(RoundCard& o, RoundCard* enemy, std::function<void()> method) {
+void PlayGamePhysicalAttack::ordinary3_2(RoundCard& o, RoundCard* enemy, StepDone method) {
   play(o, planOrdinary3_2(o, enemy), std::move(method));
 }
-void PlayGamePhysicalAttack::ordinarySuffer3_2(RoundCard& enemy, std::function<void()> method) {
+void PlayGamePhysicalAttack::ordinarySuffer3_2(RoundCard& enemy, StepDone method) {
   play(enemy, planOrdinarySuffer3_2(enemy), std::move(method));
 }
-void PlayGamePhysicalAttack::ordinary3_3(RoundCard& o, RoundCard* enemy, std::function<void()> method) {
+void PlayGamePhysicalAttack::ordinary3_3(RoundCard& o, RoundCard* enemy, StepDone method) {
   play(o, planOrdinary3_3(o, enemy), std::move(method));
 }
-int PlayGamePhysicalAttack::ordinarySuffer3_3(RoundCard& enemy, std::function<void()> method) {
+int PlayGamePhysicalAttack::ordinarySuffer3_3(RoundCard& enemy, StepDone method) {
   return play(enemy, planOrdinarySuffer3_3(enemy), std::move(method));
 }
-int PlayGamePhysicalAttack::dodge(RoundCard& o, std::function<void()> method) {
+int PlayGamePhysicalAttack::dodge(RoundCard& o, StepDone method) {
   return play(o, planDodge(o), std::move(method));
 }
-void PlayGamePhysicalAttack::ordinaryBack(RoundCard& o, std::function<void()> method) {
+void PlayGamePhysicalAttack::ordinaryBack(RoundCard& o, StepDone method) {
   play(o, planOrdinaryBack(o), std::move(method));
 }
-void PlayGamePhysicalAttack::ordinary_3_Back(RoundCard& o, std::function<void()> method) {
+void PlayGamePhysicalAttack::ordinary_3_Back(RoundCard& o, StepDone method) {
   play(o, planOrdinary_3_Back(o), std::move(method));
 }
 

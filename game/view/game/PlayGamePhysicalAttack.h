@@ -14,11 +14,11 @@
 //   attack.ordinary(attacker, &target, [] { ... });     // strike, then the callback
 //   const int ms = attack.ordinarySuffer(target, {});   // 538
 
-#include <functional>
 
 #include "engine/display/Point.h"
 #include "game/view/game/MotionPlan.h"
 #include "game/view/game/RoundBoard.h"
+#include "game/view/game/StepDone.h"
 
 namespace view::game {
 
@@ -29,19 +29,19 @@ class PlayGamePhysicalAttack {
   // Where attacker `o` stops to strike `enemy`: in front of the target, toward the centre line.
   static rt::Point getOtherPoint(const RoundCard* o, const RoundCard* enemy);
 
-  void ordinary(RoundCard& o, RoundCard* enemy, std::function<void()> method);
-  int ordinarySuffer(RoundCard& enemy, std::function<void()> method);
-  void counter(RoundCard& o, RoundCard* enemy, std::function<void()> method);
-  void counterSuffer(RoundCard& enemy, std::function<void()> method);
-  void ordinary3_1(RoundCard& o, RoundCard* enemy, std::function<void()> method);
-  void ordinarySuffer3_1(RoundCard& enemy, std::function<void()> method);
-  void ordinary3_2(RoundCard& o, RoundCard* enemy, std::function<void()> method);
-  void ordinarySuffer3_2(RoundCard& enemy, std::function<void()> method);
-  void ordinary3_3(RoundCard& o, RoundCard* enemy, std::function<void()> method);
-  int ordinarySuffer3_3(RoundCard& enemy, std::function<void()> method);
-  int dodge(RoundCard& o, std::function<void()> method);
-  void ordinaryBack(RoundCard& o, std::function<void()> method);
-  void ordinary_3_Back(RoundCard& o, std::function<void()> method);
+  void ordinary(RoundCard& o, RoundCard* enemy, StepDone method);
+  int ordinarySuffer(RoundCard& enemy, StepDone method);
+  void counter(RoundCard& o, RoundCard* enemy, StepDone method);
+  void counterSuffer(RoundCard& enemy, StepDone method);
+  void ordinary3_1(RoundCard& o, RoundCard* enemy, StepDone method);
+  void ordinarySuffer3_1(RoundCard& enemy, StepDone method);
+  void ordinary3_2(RoundCard& o, RoundCard* enemy, StepDone method);
+  void ordinarySuffer3_2(RoundCard& enemy, StepDone method);
+  void ordinary3_3(RoundCard& o, RoundCard* enemy, StepDone method);
+  int ordinarySuffer3_3(RoundCard& enemy, StepDone method);
+  int dodge(RoundCard& o, StepDone method);
+  void ordinaryBack(RoundCard& o, StepDone method);
+  void ordinary_3_Back(RoundCard& o, StepDone method);
 
   // The motions as plans, from the cards as they stand now.
   MotionPlan planOrdinary(const RoundCard& o, const RoundCard* enemy) const;
@@ -62,7 +62,7 @@ class PlayGamePhysicalAttack {
   rt::Point flyThroughExit(const RoundCard& o, const RoundCard* enemy) const;
 
  private:
-  int play(RoundCard& card, const MotionPlan& plan, std::function<void()> method);
+  int play(RoundCard& card, const MotionPlan& plan, StepDone method);
 
   RoundBoard& game_;
 };

@@ -12,7 +12,7 @@ namespace {
 constexpr double kBeat = 0.084;
 
 void homeAndScale(MotionPlan& plan, const RoundCard& o) {
-  plan.start.insert(plan.start.end(), {{"scaleX", 1}, {"scaleY", 1}, {"x", o.home().x}, {"y", o.home().y}});
+  plan.start.append({{"scaleX", 1}, {"scaleY", 1}, {"x", o.home().x}, {"y", o.home().y}});
 }
 
 }  // namespace
@@ -59,19 +59,19 @@ uint32_t PlayGameSkillAttack::buffShakeFrames(double speed) {
   return speed > 0 ? static_cast<uint32_t>(std::floor(15 / speed)) : 15;
 }
 
-void PlayGameSkillAttack::ordinary(RoundCard& o, std::function<void()> method) {
+void PlayGameSkillAttack::ordinary(RoundCard& o, StepDone method) {
   if (!game_.isPlay()) return;
   planOrdinary(o).run(o.display(), std::move(method));
 }
 
-int PlayGameSkillAttack::ordinarySuffer(RoundCard& o, std::function<void()> method, double random) {
+int PlayGameSkillAttack::ordinarySuffer(RoundCard& o, StepDone method, double random) {
   if (!game_.isPlay()) return 0;
   const auto plan = planOrdinarySuffer(o, random == 0 ? game_.random() : random);
   plan.run(o.display(), std::move(method));
   return plan.lengthMs();
 }
 
-int PlayGameSkillAttack::ordinaryBuffSuffer(RoundCard& o, std::function<void()> method) {
+int PlayGameSkillAttack::ordinaryBuffSuffer(RoundCard& o, StepDone method) {
   if (!game_.isPlay()) return 0;
   const auto plan = planOrdinaryBuffSuffer(o);
   plan.run(o.display(), nullptr);

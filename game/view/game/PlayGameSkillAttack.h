@@ -8,10 +8,10 @@
 //   skill.ordinary(caster, done);
 //   const int ms = skill.ordinarySuffer(target, done, 0.3);   // 672: tilted, bouncing eight times
 
-#include <functional>
 
 #include "game/view/game/MotionPlan.h"
 #include "game/view/game/RoundBoard.h"
+#include "game/view/game/StepDone.h"
 
 namespace view::game {
 
@@ -19,11 +19,11 @@ class PlayGameSkillAttack {
  public:
   explicit PlayGameSkillAttack(RoundBoard& game) : game_(game) {}
 
-  void ordinary(RoundCard& o, std::function<void()> method);
+  void ordinary(RoundCard& o, StepDone method);
   // `random` picks the variant; 0 draws a fresh number.
-  int ordinarySuffer(RoundCard& o, std::function<void()> method, double random = 0);
+  int ordinarySuffer(RoundCard& o, StepDone method, double random = 0);
   // The callback comes after floor(15 / speed) display frames, whatever the steps do.
-  int ordinaryBuffSuffer(RoundCard& o, std::function<void()> method);
+  int ordinaryBuffSuffer(RoundCard& o, StepDone method);
 
   static MotionPlan planOrdinary(const RoundCard& o);
   static MotionPlan planOrdinarySuffer(const RoundCard& o, double random);

@@ -5,7 +5,6 @@
 // The stage implements them; tests use a fake board. The board outlives every player it is handed to.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "engine/display/Point.h"
 #include "game/model/read_skill.h"
 #include "game/view/game/ActionCut.h"
+#include "game/view/game/StepDone.h"
 
 namespace lib {
 class BitmapMovieData;
@@ -134,7 +134,7 @@ class RoundBoard {
   virtual std::shared_ptr<rt::BitmapData> missImage() = 0;
 
   // Neighbours.
-  virtual void move(Motion motion, RoundCard& card, RoundCard* other, double random, std::function<void()> done) = 0;
+  virtual void move(Motion motion, RoundCard& card, RoundCard* other, double random, StepDone done) = 0;
   virtual void playSound(const std::string& name) = 0;
   virtual void skillBanner(rt::Point at, uint32_t skillId) = 0;
   // Shakes the battle display for 400 ms by up to `distance` px.
@@ -144,7 +144,7 @@ class RoundBoard {
   // entry itself (the card put into the slot, hidden, then the entry movie; done once it shows).
   virtual std::optional<CardValues> benchCard(uint32_t benchSlot) = 0;
   virtual std::optional<CardValues> opposite(uint32_t index) = 0;
-  virtual void enterCard(uint32_t slot, const CardValues& values, std::function<void()> done) = 0;
+  virtual void enterCard(uint32_t slot, const CardValues& values, StepDone done) = 0;
 
   // The effect players the replay driver owns.
   virtual PlayGameEffect& effect() = 0;

@@ -131,7 +131,7 @@ std::shared_ptr<rt::BitmapData> StageRoundBoard::missImage() {
   return missImage_;
 }
 
-void StageRoundBoard::move(Motion motion, RoundCard& card, RoundCard* other, double random, std::function<void()> done) {
+void StageRoundBoard::move(Motion motion, RoundCard& card, RoundCard* other, double random, StepDone done) {
   switch (motion) {
     case Motion::SkillSwell: skill_.ordinary(card, std::move(done)); return;
     case Motion::SkillHurt: skill_.ordinarySuffer(card, std::move(done), random); return;
@@ -179,7 +179,7 @@ std::optional<CardValues> StageRoundBoard::opposite(uint32_t index) {
   return CardValues{o.miCardTypeID, o.miHP, o.miRage};
 }
 
-void StageRoundBoard::enterCard(uint32_t slot, const CardValues& values, std::function<void()> done) {
+void StageRoundBoard::enterCard(uint32_t slot, const CardValues& values, StepDone done) {
   auto warCard = stage_.card(slot);
   // A slot that is none of the twelve enters nothing, and the round goes on.
   if (!warCard) {

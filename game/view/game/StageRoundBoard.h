@@ -18,6 +18,7 @@
 #include "game/view/game/PlayGameSound.h"
 #include "game/view/game/RoundBoard.h"
 #include "game/view/game/WarCard.h"
+#include "game/view/game/StepDone.h"
 
 namespace view::game {
 
@@ -73,14 +74,14 @@ class StageRoundBoard final : public RoundBoard {
   void drawNumber(rt::DisplayObjectContainer& into, const std::string& text, const std::string& format) override;
   std::shared_ptr<rt::BitmapData> missImage() override;
 
-  void move(Motion motion, RoundCard& card, RoundCard* other, double random, std::function<void()> done) override;
+  void move(Motion motion, RoundCard& card, RoundCard* other, double random, StepDone done) override;
   void playSound(const std::string& name) override { sound_.playSound(name); }
   void skillBanner(rt::Point at, uint32_t skillId) override;
   void shake(double distance) override;
 
   std::optional<CardValues> benchCard(uint32_t benchSlot) override;
   std::optional<CardValues> opposite(uint32_t index) override;
-  void enterCard(uint32_t slot, const CardValues& values, std::function<void()> done) override;
+  void enterCard(uint32_t slot, const CardValues& values, StepDone done) override;
 
   PlayGamePhysicalAttack& physicalAttack() { return physical_; }
   PlayGameSkillAttack& skillAttack() { return skill_; }

@@ -161,6 +161,57 @@ TEST(Graphics, PaintsEachFillThenTheLinesDrawnWithIt) {
   EXPECT_EQ(calls[2].rect, Rectangle(45, 45, 10, 10));
 }
 
+// A drawing redrawn again and again builds into the buffers of its last build: nothing of an earlier drawing
+// may show through.
+TEST(Graphics, ARedrawnDrawingPaintsOnlyItsLatestCommands) {
+  using Kind = RecordingPainter::Call::Kind;
+  auto g = Graphics::create();
+  auto record = [&] {
+    RecordingPainter painter;
+    g->paint(painter);
+    return painter.calls();
+  };
+  Matrix box;
+  box.createGradientBox(40, 10);
+  g->lineStyle(2, 0x00FF00);
+  g->beginGradientFill(GradientType::Linear, {0x000000, 0x808080, 0xFFFFFF}, {1, 1, 1}, {0, 127, 255}, box);
+  g->drawRect(0, 0, 40, 10);
+  g->beginFill(0x0000FF);
+  g->drawCircle(80, 80, 6);
+  g->endFill();
+  ASSERT_EQ(record().size(), 4u);
+
+  g->clear();
+  g->beginFill(0xFF0000);
+  g->drawRect(5, 5, 10, 10);
+  g->endFill();
+  auto calls = record();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].kind, Kind::Fill);
+  EXPECT_EQ(calls[0].fill->kind, FillStyle::Kind::Solid);
+  EXPECT_EQ(calls[0].fill->color, 0xFF0000u);
+  EXPECT_EQ(calls[0].rect, Rectangle(5, 5, 10, 10));
+  EXPECT_EQ(g->bounds(), Rectangle(5, 5, 10, 10));
+
+  g->clear();
+  g->lineStyle(1, 0x123456);
+  g->moveTo(0, 0);
+  g->lineTo(30, 0);
+  calls = record();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].kind, Kind::Stroke);
+  EXPECT_EQ(calls[0].line->color, 0x123456u);
+  EXPECT_EQ(g->rect(), Rectangle(0, 0, 30, 0));
+
+  g->clear();
+  g->beginGradientFill(GradientType::Linear, {0x111111, 0x222222}, {1, 0.5}, {0, 255}, box);
+  g->drawRect(0, 0, 40, 10);
+  calls = record();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].fill->gradient.colors, (GradientColors{0x111111, 0x222222}));
+  EXPECT_EQ(calls[0].fill->gradient.alphas, (GradientValues{1, 0.5}));
+}
+
 TEST(Graphics, LinearGradientRunsAcrossItsBox) {
   auto g = Graphics::create();
   Matrix box;

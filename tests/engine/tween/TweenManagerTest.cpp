@@ -426,6 +426,43 @@ TEST_F(TweenManagerTest, CallbackMayKillItsOwnTarget) {
   EXPECT_EQ(events.size(), 1u);
 }
 
+TEST_F(TweenManagerTest, AnEndedTweenIsMadeAnewOnlyWhenNobodyHoldsIt) {
+  auto token = std::make_shared<int>(0);
+  TweenVars heldVars = linearTo("x", 100);
+  heldVars.onComplete = [token] {};
+  auto held = tweens.to(box, 1, std::move(heldVars));
+  TweenVars freeVars = linearTo("y", 100);
+  freeVars.onComplete = [token] {};
+  const Tween* free = nullptr;
+  {
+    auto handle = tweens.to(box, 1, std::move(freeVars));
+    free = handle.get();
+    handle->pause();
+    handle->kill();
+  }
+  at(1000);
+  EXPECT_EQ(token.use_count(), 1) << "an ended tween lets go of its callbacks";
+  EXPECT_FALSE(held->active());
+
+  // The next tween takes the storage of the one nobody held, and starts clean: not paused, not started,
+  // moving only what it was given.
+  auto other = std::make_shared<Box>();
+  other->values["y"] = 7;
+  TweenVars next = linearTo("x", 50);
+  next.onComplete = [&] { events.push_back("next done"); };
+  auto again = tweens.to(other, 1, std::move(next));
+  EXPECT_EQ(again.get(), free);
+  EXPECT_NE(again.get(), held.get());
+  EXPECT_FALSE(again->paused());
+  EXPECT_FALSE(again->moves("y"));
+  at(1500);
+  EXPECT_DOUBLE_EQ((*other)["x"], 25);
+  EXPECT_DOUBLE_EQ((*other)["y"], 7);
+  at(2000);
+  EXPECT_EQ(events, std::vector<std::string>{"next done"});
+  EXPECT_FALSE(held->active()) << "a held tween is never taken for another";
+}
+
 TEST_F(TweenManagerTest, PlainFunctionTargets) {
   double level = 5;
   auto target = TweenTarget::functions(TweenTargetKey(&level),

@@ -228,9 +228,9 @@ class TweenRecorder : public LiteTweenService {
     rt::TweenTargetKey key;
     double seconds;
     LiteInfo info;
-    std::function<void()> done;
+    rt::InlineFunction<void()> done;
   };
-  void to(const rt::TweenTarget& target, double seconds, const LiteInfo& info, std::function<void()> done) override {
+  void to(const rt::TweenTarget& target, double seconds, const LiteInfo& info, rt::InlineFunction<void()> done) override {
     calls.push_back({target.key(), seconds, info, std::move(done)});
   }
   void killTweensOf(const rt::TweenTargetKey& target, bool) override { kills.push_back(target); }

@@ -23,9 +23,9 @@ class FakeTweens : public LiteTweenService {
     double seconds;
     double delay;
     std::vector<rt::TweenProperty> props;
-    std::function<void()> done;
+    rt::InlineFunction<void()> done;
   };
-  void to(const rt::TweenTarget&, double seconds, const LiteInfo& info, std::function<void()> done) override {
+  void to(const rt::TweenTarget&, double seconds, const LiteInfo& info, rt::InlineFunction<void()> done) override {
     calls.push_back({seconds, info.delay.value_or(0), info.props, std::move(done)});
   }
   void killTweensOf(const rt::TweenTargetKey&, bool complete) override { kills.push_back(complete); }
@@ -100,6 +100,27 @@ TEST_F(TweenQueuesTest, StepsShorterThanAFrameMergeAndCarryTheirTime) {
   EXPECT_EQ(log, (std::vector<std::string>{"a", "long", "b", "c"}));
   ASSERT_EQ(fake.calls.size(), 2u);
   EXPECT_NEAR(fake.calls[1].delay, 0.01, 1e-12);  // the merged steps' time passes first
+}
+
+TEST_F(TweenQueuesTest, AStepsValuesAreTakenForTheNextOnlyWhenNobodyHoldsThem) {
+  auto kept = info("x", 10);
+  LiteManage::append(target, 1, kept);
+  LiteManage::append(target, 1, info("y", 20));
+  fake.finish(0);
+  fake.finish(1);
+  // The caller's object stays as it was; the one only the queue held comes back clean.
+  EXPECT_EQ(kept->get("x"), 10);
+  auto next = LiteInfo::create();
+  EXPECT_NE(next, kept);
+  EXPECT_TRUE(next->props.empty());
+  EXPECT_FALSE(next->delay || next->ease || next->onComplete);
+  // A merged frame's steps go back as well, and their values still land.
+  LiteManage::setStageFPS(30);
+  LiteManage::append(target, 0.001, info("x", 3));
+  LiteManage::append(target, 0.001, info("y", 4));
+  EXPECT_DOUBLE_EQ(target->x(), 3);
+  EXPECT_DOUBLE_EQ(target->y(), 4);
+  EXPECT_TRUE(LiteInfo::create()->props.empty());
 }
 
 TEST_F(TweenQueuesTest, KillWithCompleteAppliesTheLastValuesAndCallsInOrder) {

@@ -17,6 +17,7 @@
 #include "game/view/game/PlayGameDeath.h"
 #include "game/view/game/PlayGameEffect.h"
 #include "game/view/game/RoundBoard.h"
+#include "game/view/game/StepDone.h"
 
 namespace view::game::testing {
 
@@ -137,7 +138,7 @@ class FakeRoundBoard : public RoundBoard {
     }
   }
   std::shared_ptr<rt::BitmapData> missImage() override { return nullptr; }
-  void move(Motion motion, RoundCard& card, RoundCard*, double, std::function<void()> done) override {
+  void move(Motion motion, RoundCard& card, RoundCard*, double, StepDone done) override {
     motions.push_back({motion, card.sizeId()});
     if (holdMotions)
       held.push_back(std::move(done));
@@ -155,7 +156,7 @@ class FakeRoundBoard : public RoundBoard {
     if (index < 6) return CardValues{3003, 500, 0};
     return std::nullopt;
   }
-  void enterCard(uint32_t slot, const CardValues& values, std::function<void()> done) override {
+  void enterCard(uint32_t slot, const CardValues& values, StepDone done) override {
     entered.push_back({slot, values.look});
     done();
   }
@@ -173,7 +174,7 @@ class FakeRoundBoard : public RoundBoard {
   std::map<uint32_t, uint32_t> skills;
   std::map<uint32_t, model::EffectFPSModel> movies;
   std::vector<std::pair<Motion, uint32_t>> motions;
-  std::vector<std::function<void()>> held;
+  std::vector<StepDone> held;
   std::vector<std::string> sounds, shown, movieNames;
   std::vector<uint32_t> banners;
   std::vector<double> shakes;

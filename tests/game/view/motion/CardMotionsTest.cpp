@@ -43,7 +43,7 @@ class Card : public testing::FakeCard {
   double scale_;
 };
 
-using Props = std::vector<std::pair<std::string, double>>;
+using Props = MotionProps;
 
 MotionStep step(double seconds, Props props, MotionEase ease = MotionEase::Default, bool back = false,
                 double pause = 0) {
@@ -95,7 +95,7 @@ TEST_F(CardMotions, TheStrikeIsMirroredForAnEnemyAttacker) {
   const auto s = PlayGamePhysicalAttack::getOtherPoint(&own, &enemy);
   const auto ownPlan = physical.planOrdinary(own, &enemy);
   EXPECT_EQ(ownPlan.start, (Props{{"scaleX", 1}, {"scaleY", 1}}));
-  EXPECT_EQ(ownPlan.steps, (std::vector<MotionStep>{
+  EXPECT_EQ(ownPlan.steps, (MotionSteps{
                                step(0.125, {{"x", s.x}, {"y", s.y}, {"rotation", 25}}, MotionEase::In),
                                step(0.125, {{"rotation", -25}}),
                                step(0.25, {{"x", s.x + 40}, {"y", s.y - 70}, {"rotation", 36}}),
