@@ -183,5 +183,31 @@ TEST_F(TimePointRunTest, OneTimeRunsInOrderAdded) {
   EXPECT_EQ(calls.size(), 5u);
 }
 
+TEST_F(TimePointRunTest, ACallThatDisposesEndsThePassAndLaterTimesStartClean) {
+  const double at = now() + 100;
+  size_t waitingInside = 0;
+  TimePointRun::add(at, rt::makeFunction([&] {
+    waitingInside = TimePointRun::waitingCount();
+    calls.push_back("first");
+  }));
+  TimePointRun::add(at, rt::makeFunction([&] {
+    calls.push_back("disposes");
+    TimePointRun::dispose();
+  }));
+  TimePointRun::add(at, note("dropped"));
+  TimePointRun::add(at + 50, note("dropped later"));
+  tickAfter(200);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "disposes"}));
+  EXPECT_EQ(waitingInside, 3u) << "the calls not yet run";
+  EXPECT_EQ(TimePointRun::waitingCount(), 0u);
+  // Times made afterwards hold only their own calls.
+  TimePointRun::addOffset(10, note("next"));
+  TimePointRun::addOffset(20, note("after"));
+  EXPECT_EQ(TimePointRun::waitingCount(), 2u);
+  tickAfter(30);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "disposes", "next", "after"}));
+  EXPECT_FALSE(TimePointRun::checking());
+}
+
 }  // namespace
 }  // namespace lib
