@@ -13,8 +13,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "bench/AttachedFramework.h"
 #include "engine/app/Clock.h"
@@ -159,8 +161,24 @@ void measureRounds(benchmark::State& state) {
   state.counters["allocations_per_round"] = rounds == 0 ? 0.0 : static_cast<double>(allocated) / static_cast<double>(rounds);
 }
 
+// The recording board, less what it makes anew at every call (movies, glyph shapes), and without the log:
+// what is measured is the interpreter's, as on the real stage.
+class QuietBoard : public FakeRoundBoard {
+ public:
+  std::shared_ptr<lib::BitmapMovieData> movieData(const std::string& name) override {
+    auto& movie = movies_[name];
+    if (!movie) movie = FakeRoundBoard::movieData(name);
+    return movie;
+  }
+  void drawNumber(rt::DisplayObjectContainer&, const std::string&, const std::string&) override {}
+
+ private:
+  std::map<std::string, std::shared_ptr<lib::BitmapMovieData>, std::less<>> movies_;
+};
+
 struct Replay : ReplayLoop {
   Replay() {
+    frame::g::log().isLog = false;
     makeStage();
     view::game::EffectRow row;
     row.id = 11;
@@ -182,7 +200,7 @@ struct Replay : ReplayLoop {
   ~Replay() { interpreter.reset(); }
   double playRound(int& frames) { return ReplayLoop::playRound(frames, 0); }
 
-  FakeRoundBoard board;
+  QuietBoard board;
 };
 
 void BM_RoundReplayFrame(benchmark::State& state) { measureRounds<Replay>(state); }

@@ -76,6 +76,7 @@ void CardBlood::setRage(int64_t v) {
   const int level = rageLevel(v);
   if (level == before) return;
   for (int i = 1; i <= 5; ++i) {
+    if ((i <= level) == (i <= before)) continue;  // a pip that keeps its look keeps its filter
     auto* pip = pips_[size_t(i - 1)].get();
     if (i <= level)
       ui::EasyFilter::cleanFiler(pip);
