@@ -18,25 +18,13 @@ TimeLine::~TimeLine() {
 }
 
 void TimeLine::push(uint32_t time, const rt::Function& method) {
-  auto it = points_.find(time);
-  if (it == points_.end()) {
-    if (spare_.empty()) {
-      it = points_.try_emplace(time).first;
-    } else {
-      Points::node_type point = std::move(spare_.back());
-      spare_.pop_back();
-      point.key() = time;
-      it = points_.insert(std::move(point)).position;
-    }
-  }
-  auto& list = it->second;
+  auto& list = spare_.at(points_, time)->second;
   if (std::find(list.begin(), list.end(), method) == list.end()) list.push_back(method);
 }
 
 void TimeLine::recycle(Points::node_type&& point) {
-  constexpr size_t kSparePoints = 16;
   point.mapped().clear();
-  if (spare_.size() < kSparePoints) spare_.push_back(std::move(point));
+  spare_.keep(std::move(point));
 }
 
 void TimeLine::removeAll() {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/SpareNodes.h"
 #include "engine/value/Function.h"
 #include "engine/value/NativeObject.h"
 
@@ -63,7 +64,7 @@ class TimeLine : public rt::NativeObject {
   void recycle(Points::node_type&& point);
 
   Points points_;
-  std::vector<Points::node_type> spare_;
+  rt::SpareNodes<Points, 16> spare_;
   double speed_ = 1;
   double elapsed_ = 0;
   double lastReading_ = 0;

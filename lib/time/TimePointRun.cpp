@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/ClassWideState.h"
+#include "engine/base/SpareNodes.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -16,7 +17,7 @@ struct State {
   using Waiting = std::map<double, std::vector<rt::Function>>;
   Waiting waiting;
   // Times whose calls have run, kept with their storage for the next: a fight adds a few each hit.
-  std::vector<Waiting::node_type> spare;
+  rt::SpareNodes<Waiting, 16> spare;
   // While the first time's calls run: how many have run (they stay in its list until all have).
   size_t ran = 0;
   uint64_t disposals = 0;
@@ -38,10 +39,8 @@ void unregister() {
 }
 
 void recycle(State::Waiting::node_type&& node) {
-  constexpr size_t kSpareTimes = 16;
-  State& s = state();
   node.mapped().clear();
-  if (s.spare.size() < kSpareTimes) s.spare.push_back(std::move(node));
+  state().spare.keep(std::move(node));
 }
 
 void check() {
@@ -74,17 +73,7 @@ void TimePointRun::add(double time, const rt::Function& method) {
     return;
   }
   State& s = state();
-  auto at = s.waiting.find(time);
-  if (at == s.waiting.end()) {
-    if (s.spare.empty()) {
-      at = s.waiting.try_emplace(time).first;
-    } else {
-      State::Waiting::node_type node = std::move(s.spare.back());
-      s.spare.pop_back();
-      node.key() = time;
-      at = s.waiting.insert(std::move(node)).position;
-    }
-  }
+  auto at = s.spare.at(s.waiting, time);
   at->second.push_back(method);
   if (s.registered) return;
   if (!s.check) s.check = rt::makeFunction([](rt::Args) { check(); });

@@ -286,7 +286,7 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
     }
   }
 
-  Node& n = record(&o);
+  Node& n = spareNodes_.at(nodes_, &o)->second;
   n.owner = o.weak_from_this();
   n.parent = parent;
   n.revision = o.revision();
@@ -357,53 +357,18 @@ void DamageTracker::damage(const DeviceBox& raw) {
   }
 }
 
-namespace {
-
-constexpr size_t kSpareRecords = 256;
-
-}  // namespace
-
 void DamageTracker::forget(const DisplayObject* o) {
   if (auto node = nodes_.extract(o)) {
     giveBack(std::move(node.mapped().children));
     node.mapped() = Node();
-    if (spareNodes_.size() < kSpareRecords) spareNodes_.push_back(std::move(node));
+    spareNodes_.keep(std::move(node));
   }
-  if (auto box = drawnWhole_.extract(o); box && spareBoxes_.size() < kSpareRecords)
-    spareBoxes_.push_back(std::move(box));
-}
-
-DamageTracker::Node& DamageTracker::record(const DisplayObject* o) {
-  if (auto it = nodes_.find(o); it != nodes_.end()) return it->second;
-  if (spareNodes_.empty()) return nodes_[o];
-  NodeMap::node_type node = std::move(spareNodes_.back());
-  spareNodes_.pop_back();
-  node.key() = o;
-  return nodes_.insert(std::move(node)).position->second;
+  spareBoxes_.keep(drawnWhole_.extract(o));
 }
 
 void DamageTracker::setDrawnWhole(const DisplayObject* o, const DeviceBox& box) {
-  auto it = drawnWhole_.find(o);
-  if (box.empty()) {
-    if (it != drawnWhole_.end() && spareBoxes_.size() < kSpareRecords)
-      spareBoxes_.push_back(drawnWhole_.extract(it));
-    else if (it != drawnWhole_.end())
-      drawnWhole_.erase(it);
-    return;
-  }
-  if (it != drawnWhole_.end()) {
-    it->second = box;
-    return;
-  }
-  if (spareBoxes_.empty()) {
-    drawnWhole_.emplace(o, box);
-    return;
-  }
-  BoxMap::node_type node = std::move(spareBoxes_.back());
-  spareBoxes_.pop_back();
-  node.key() = o;
-  node.mapped() = box;
-  drawnWhole_.insert(std::move(node));
+  if (box.empty()) spareBoxes_.keep(drawnWhole_.extract(o));
+  else spareBoxes_.at(drawnWhole_, o)->second = box;
 }
 
 void DamageTracker::finish() {

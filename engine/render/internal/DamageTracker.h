@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/SpareNodes.h"
 #include "engine/display/BlendMode.h"
 #include "engine/display/ColorTransform.h"
 #include "engine/display/Matrix.h"
@@ -100,9 +101,8 @@ class DamageTracker {
   void drop(const DisplayObject* child, const DisplayObject* parent, bool damaged);
   void finish();
   void forget(const DisplayObject* o);
-  // The record of `o`, made from a forgotten one's storage when it has none: objects come and go by the
-  // dozen each round (numbers, movies), and a map entry of its own would cost an allocation each time.
-  Node& record(const DisplayObject* o);
+  // Objects come and go by the dozen each round (numbers, movies): their records are made from forgotten
+  // ones' storage, since a map entry of its own would cost an allocation each time.
   void setDrawnWhole(const DisplayObject* o, const DeviceBox& box);
   // Lists of children whose storage is kept for the next frame's records, so a changed container costs
   // no allocation for its list.
@@ -112,8 +112,8 @@ class DamageTracker {
   using NodeMap = std::unordered_map<const DisplayObject*, Node>;
   using BoxMap = std::unordered_map<const DisplayObject*, DeviceBox>;
   NodeMap nodes_;
-  std::vector<NodeMap::node_type> spareNodes_;
-  std::vector<BoxMap::node_type> spareBoxes_;
+  SpareNodes<NodeMap, 256> spareNodes_;
+  SpareNodes<BoxMap, 256> spareBoxes_;
   std::vector<std::vector<const DisplayObject*>> spareLists_;
   // The comparison of a container's children with those it had; not used across a visit of another.
   std::vector<std::pair<const DisplayObject*, size_t>> stay_;
