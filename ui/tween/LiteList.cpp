@@ -23,11 +23,10 @@ frame::FactoryLib& listPool() {
 constexpr std::array<std::string_view, 10> kDisplayProps = {"x",      "y",      "z",      "rotation", "alpha",
                                                             "scaleX", "scaleY", "scaleZ", "width",    "height"};
 
-std::vector<std::shared_ptr<LiteInfo>>& infoPool() {
-  static std::vector<std::shared_ptr<LiteInfo>> pool;
-  return pool;
+frame::FactoryLib& infoPool() {
+  static frame::FactoryLib lib(64);
+  return lib;
 }
-constexpr size_t kIdleInfos = 64;
 
 // The callbacks of one merged frame, in a list borrowed from a few kept ones: a callback may run another
 // queue's merged steps while this list is being walked.
@@ -59,21 +58,17 @@ class CallbackList {
 }  // namespace
 
 std::shared_ptr<LiteInfo> LiteInfo::create() {
-  auto& pool = infoPool();
-  if (pool.empty()) return std::make_shared<LiteInfo>();
-  auto info = std::move(pool.back());
-  pool.pop_back();
-  return info;
+  if (auto i = infoPool().instanceAs<LiteInfo>()) return i;
+  return std::make_shared<LiteInfo>();
 }
 
 void LiteInfo::recover(std::shared_ptr<LiteInfo>& info) {
-  auto& pool = infoPool();
-  if (info && info.use_count() == 1 && pool.size() < kIdleInfos) {
+  if (info && info.use_count() == 1) {
     info->props.clear();  // keeps its room for the next step's values
     info->delay.reset();
     info->ease.reset();
     info->onComplete = rt::Function();
-    pool.push_back(std::move(info));
+    infoPool().recover(info);
   }
   info.reset();
 }
