@@ -90,6 +90,13 @@ class InlineFunction<R(Args...), Capacity> {
     void (*destroy)(void* storage) noexcept;
   };
 
+  // Calls `f`; for a function returning nothing, what the callable returns is dropped.
+  template <typename Result, typename F, typename... A>
+  static Result invokeAs(F& f, A&&... args) {
+    if constexpr (std::is_void_v<Result>) std::invoke(f, std::forward<A>(args)...);
+    else return std::invoke(f, std::forward<A>(args)...);
+  }
+
   template <typename D>
   static constexpr bool fitsInline() {
     return sizeof(D) <= Capacity && alignof(D) <= alignof(std::max_align_t) &&
@@ -98,7 +105,7 @@ class InlineFunction<R(Args...), Capacity> {
 
   template <typename D>
   static constexpr Ops kInlineOps{
-      [](void* s, Args&&... args) -> R { return std::invoke(*static_cast<D*>(s), std::forward<Args>(args)...); },
+      [](void* s, Args&&... args) -> R { return invokeAs<R>(*static_cast<D*>(s), std::forward<Args>(args)...); },
       [](const void* from, void* to) { ::new (to) D(*static_cast<const D*>(from)); },
       [](void* from, void* to) noexcept {
         ::new (to) D(std::move(*static_cast<D*>(from)));
@@ -107,7 +114,7 @@ class InlineFunction<R(Args...), Capacity> {
       [](void* s) noexcept { static_cast<D*>(s)->~D(); }};
   template <typename D>
   static constexpr Ops kHeapOps{
-      [](void* s, Args&&... args) -> R { return std::invoke(**static_cast<D**>(s), std::forward<Args>(args)...); },
+      [](void* s, Args&&... args) -> R { return invokeAs<R>(**static_cast<D**>(s), std::forward<Args>(args)...); },
       [](const void* from, void* to) { *static_cast<D**>(to) = new D(**static_cast<D* const*>(from)); },
       [](void* from, void* to) noexcept { *static_cast<D**>(to) = *static_cast<D**>(from); },
       [](void* s) noexcept { delete *static_cast<D**>(s); }};

@@ -14,7 +14,7 @@ namespace lib {
 namespace {
 
 struct State {
-  using Waiting = std::map<double, std::vector<rt::Function>>;
+  using Waiting = std::map<double, std::vector<TimePointRun::Call>>;
   Waiting waiting;
   // Times whose calls have run, kept with their storage for the next: a fight adds a few each hit.
   rt::SpareNodes<Waiting, 16> spare;
@@ -53,8 +53,8 @@ void check() {
     const uint64_t disposals = s.disposals;
     s.ran = 0;
     while (s.ran < first->second.size()) {
-      const rt::Function f = first->second[s.ran++];
-      f();
+      const TimePointRun::Call f = first->second[s.ran++];
+      if (f) f();
       if (s.disposals != disposals) break;  // what the dispose dropped does not run
     }
     s.ran = 0;
@@ -67,14 +67,14 @@ void check() {
 
 bool TimePointRun::useSuperEnterFrame = true;
 
-void TimePointRun::add(double time, const rt::Function& method) {
+void TimePointRun::add(double time, Call method) {
   if (time < frame::g::time().getTime()) {
-    method();
+    if (method) method();
     return;
   }
   State& s = state();
   auto at = s.spare.at(s.waiting, time);
-  at->second.push_back(method);
+  at->second.push_back(std::move(method));
   if (s.registered) return;
   if (!s.check) s.check = rt::makeFunction([](rt::Args) { check(); });
   if (useSuperEnterFrame) frame::g::event().addSuperEnterFrame(s.check).release();
@@ -82,8 +82,8 @@ void TimePointRun::add(double time, const rt::Function& method) {
   s.registered = true;
 }
 
-void TimePointRun::addOffset(double offset, const rt::Function& method) {
-  add(frame::g::time().getTime() + offset, method);
+void TimePointRun::addOffset(double offset, Call method) {
+  add(frame::g::time().getTime() + offset, std::move(method));
 }
 
 void TimePointRun::dispose() {

@@ -1,7 +1,8 @@
 #pragma once
 // LiteInfo: the property object of one queued tween step: end values by name, and optionally a delay in
-// seconds, an easing and a completion callback. The queue writes into it (the scaled delay and its own
-// completion handler), as callers of the queues expect. Pooled (64 idle objects held).
+// seconds, an easing and a completion callback: a runtime function, or a plain C++ callable kept inside the
+// object (a motion's or a number's "done" costs no allocation). The queue writes into it (the scaled delay and
+// its own completion handler), as callers of the queues expect. Pooled (64 idle objects held).
 
 #include <memory>
 #include <optional>
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenCallback.h"
 #include "engine/tween/TweenVars.h"
-#include "engine/value/Function.h"
 
 namespace ui {
 
@@ -19,7 +20,7 @@ struct LiteInfo {
   std::vector<rt::TweenProperty> props;
   std::optional<double> delay;
   std::optional<rt::Ease> ease;
-  rt::Function onComplete;
+  rt::TweenCallback onComplete;
 
   // A fresh object: one given back by recover() when there is one, so a step costs no allocation.
   static std::shared_ptr<LiteInfo> create();

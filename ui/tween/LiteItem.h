@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/value/Function.h"
+#include "engine/tween/TweenCallback.h"
 #include "frame/factory/IFactory.h"
 #include "ui/tween/LiteInfo.h"
 
@@ -16,7 +16,7 @@ class LiteItem : public frame::IFactory, public std::enable_shared_from_this<Lit
   double t = 0;
   double delay = 0;
   std::shared_ptr<LiteInfo> info;
-  rt::Function complete;
+  rt::TweenCallback complete;
 
   static std::shared_ptr<LiteItem> instance();
   static void recover(const std::shared_ptr<LiteItem>& o);

@@ -44,15 +44,15 @@ class CallbackList {
   }
   CallbackList(const CallbackList&) = delete;
   CallbackList& operator=(const CallbackList&) = delete;
-  std::vector<rt::Function>& operator*() { return list_; }
-  std::vector<rt::Function>* operator->() { return &list_; }
+  std::vector<rt::TweenCallback>& operator*() { return list_; }
+  std::vector<rt::TweenCallback>* operator->() { return &list_; }
 
  private:
-  static std::vector<std::vector<rt::Function>>& spare() {
-    static std::vector<std::vector<rt::Function>> lists;
+  static std::vector<std::vector<rt::TweenCallback>>& spare() {
+    static std::vector<std::vector<rt::TweenCallback>> lists;
     return lists;
   }
-  std::vector<rt::Function> list_;
+  std::vector<rt::TweenCallback> list_;
 };
 
 }  // namespace
@@ -67,7 +67,7 @@ void LiteInfo::recover(std::shared_ptr<LiteInfo>& info) {
     info->props.clear();  // keeps its room for the next step's values
     info->delay.reset();
     info->ease.reset();
-    info->onComplete = rt::Function();
+    info->onComplete = {};
     infoPool().recover(info);
   }
   info.reset();
@@ -118,7 +118,7 @@ void LiteList::set__m(uint32_t capacity) { listPool().setLength(capacity); }
 void LiteList::releaseSteps() {
   if (item) LiteItem::recover(item);
   item.reset();
-  for (auto& s : list) LiteItem::recover(s);
+  for (size_t i = 0; i < list.size(); ++i) LiteItem::recover(list[i]);
   list.clear();
 }
 
@@ -158,7 +158,7 @@ void LiteList::next() {
     if (!(isDisplay && frameTime > 0 && w + d < frameTime)) {
       const uint64_t generation = generation_;
       std::weak_ptr<LiteList> weak = self;
-      item->info->onComplete = rt::Function();
+      item->info->onComplete = {};
       LiteTweenService::current().to(o, d, *item->info, [weak, generation] {
         if (auto l = weak.lock()) l->onStepComplete(generation);
       });
@@ -199,7 +199,7 @@ void LiteList::onStepComplete(uint64_t generation) {
   auto self = shared_from_this();
   if (item->complete) {
     isRun = false;
-    rt::Function cb = std::move(item->complete);
+    rt::TweenCallback cb = std::move(item->complete);
     item->complete = {};
     inCallback_ = true;
     cb();
@@ -219,15 +219,16 @@ void LiteList::removeAll(bool c) {
   if (isRun) LiteTweenService::current().killTweensOf(key, c);
   // A queue ended from its own callback drops what waits, whatever the flag says.
   if (c && !inCallback_) {
-    std::vector<rt::Function> callbacks;
+    std::vector<rt::TweenCallback> callbacks;
     if (item && item->complete) {
-      rt::Function cb = std::move(item->complete);
+      rt::TweenCallback cb = std::move(item->complete);
       item->complete = {};
       cb();
     }
     std::shared_ptr<LiteInfo> merged;
     if (item) merged = item->info;
-    for (auto& s : list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      const auto& s = list[i];
       if (!merged) merged = s->info;
       else merged->mergeFrom(*s->info);
       if (s->complete) callbacks.push_back(s->complete);

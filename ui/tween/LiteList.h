@@ -4,9 +4,9 @@
 // step's delay. Made and released by LiteManage; pooled (40).
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 
+#include "engine/base/RingQueue.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/tween/TweenTarget.h"
 #include "frame/factory/IFactory.h"
@@ -21,7 +21,7 @@ class LiteList : public frame::IFactory, public std::enable_shared_from_this<Lit
   bool isDisplay = false;
   std::shared_ptr<LiteItem> item;
   bool isRun = false;
-  std::deque<std::shared_ptr<LiteItem>> list;
+  rt::RingQueue<std::shared_ptr<LiteItem>> list;
 
   void push(double time, const std::shared_ptr<LiteInfo>& info, double offset = 0);
   void removeAll(bool c = false);

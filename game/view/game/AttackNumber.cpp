@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/ClassWideState.h"
-#include "engine/value/Bind.h"
+#include "engine/tween/TweenCallback.h"
 #include "frame/factory/PooledDisplay.h"
 #include "game/view/game/CardBlood.h"
 #include "lib/time/TimePointRun.h"
@@ -97,10 +97,10 @@ void AttackNumber::addNumber(RoundBoard& game, int32_t num, bool crit, rt::Point
   }
   std::weak_ptr<AttackNumber> weak = n;
   const uint64_t generation = n->generation_;
-  lib::TimePointRun::addOffset(offset / game.playSpeed(), rt::makeFunction([weak, generation] {
-                                 auto self = weak.lock();
-                                 if (self && self->generation_ == generation) self->begin();
-                               }));
+  lib::TimePointRun::addOffset(offset / game.playSpeed(), [weak, generation] {
+    auto self = weak.lock();
+    if (self && self->generation_ == generation) self->begin();
+  });
 }
 
 void AttackNumber::begin() {
@@ -115,10 +115,10 @@ void AttackNumber::begin() {
   if (auto layer = game_->numberLayer()) layer->addChild(view_);
   std::weak_ptr<AttackNumber> weak = weak_from_this();
   const uint64_t generation = generation_;
-  auto done = rt::makeFunction([weak, generation] {
+  const rt::TweenCallback done = [weak, generation] {
     auto self = weak.lock();
     if (self && self->generation_ == generation) self->remove();
-  });
+  };
   const auto& v = view_;
   if (game_->simpleDisplay()) {
     v->setX(end_.x);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/tween/TweenTarget.h"
-#include "engine/value/Bind.h"
 #include "ui/tween/LiteInfo.h"
 #include "ui/tween/LiteManage.h"
 
@@ -20,21 +19,13 @@ void MotionPlan::run(const std::shared_ptr<rt::DisplayObject>& card, StepDone do
   ui::LiteManage::killTweensOf(rt::TweenTargetKey(card));
   const rt::TweenTarget target(card);
   for (const auto& [name, value] : start) target.set(name, value);
-  // One callback for the steps marked to call back, made only when there is one.
-  rt::Function callback;
   for (const auto& s : steps) {
     auto info = ui::LiteInfo::create();
     for (const auto& [name, value] : s.props) info->set(name, value);
     if (s.pause != 0) info->delay = s.pause;
     if (s.easing == MotionEase::In) info->ease = rt::Ease::circIn();
     if (s.easing == MotionEase::Out) info->ease = rt::Ease::circOut();
-    if (s.callsBack && !callback && done) {
-      callback = rt::makeFunction([done = std::move(done)](rt::Args) {
-        done();
-        return rt::Value();
-      });
-    }
-    if (s.callsBack) info->onComplete = callback;
+    if (s.callsBack && done) info->onComplete = done;
     ui::LiteManage::append(card, s.seconds, info);
   }
 }

@@ -4,7 +4,6 @@
 
 #include "engine/base/ClassWideState.h"
 #include "engine/tween/TweenTarget.h"
-#include "engine/value/Bind.h"
 #include "frame/factory/PooledDisplay.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -55,11 +54,10 @@ std::shared_ptr<SkillStartPlay> SkillStartPlay::playThis(const std::shared_ptr<r
   banner->fill(skillId);
   if (layer) layer->addChild(banner);
   std::weak_ptr<SkillStartPlay> weak = banner;
-  lib::TimePointRun::addOffset(kStandMs / banner->speed_, rt::makeFunction([weak, generation](rt::Args) {
-                                 auto self = weak.lock();
-                                 if (self && self->generation_ == generation) self->exit();
-                                 return rt::Value();
-                               }));
+  lib::TimePointRun::addOffset(kStandMs / banner->speed_, [weak, generation] {
+    auto self = weak.lock();
+    if (self && self->generation_ == generation) self->exit();
+  });
   ui::LiteManage::killTweensOf(rt::TweenTargetKey(banner));
   auto rise = ui::LiteInfo::create();
   rise->set("y", p.y - kRise);
@@ -77,8 +75,8 @@ void SkillStartPlay::fill(uint32_t skillId) {
     return;
   }
   const std::string name = std::to_string(row->Name());
-  const std::string id = kNameImagePrefix + name;
-  auto image = nameImage ? nameImage(id) : ui::language().getBitmapData(id);
+  nameId_.assign(kNameImagePrefix).append(name);  // the banner's own buffer: no new string for each banner
+  auto image = nameImage ? nameImage(nameId_) : ui::language().getBitmapData(nameId_);
   if (!image) {
     warn("[通知:策划/美术] 技能ID : " + std::to_string(skillId) + " 的展示图片 img_skill_name_" + name + "没找到!");
     return;
@@ -102,11 +100,10 @@ void SkillStartPlay::exit() {
   ui::LiteManage::killTweensOf(rt::TweenTargetKey(self));
   const uint64_t generation = generation_;
   std::weak_ptr<SkillStartPlay> weak = self;
-  auto gone = rt::makeFunction([weak, generation](rt::Args) {
+  auto gone = [weak, generation] {
     auto banner = weak.lock();
     if (banner && banner->generation_ == generation) banner->removal();
-    return rt::Value();
-  });
+  };
   auto out = ui::LiteInfo::create();
   out->set("y", y() - kExitRise).set("alpha", 0).set("scaleX", kExitScale).set("scaleY", kExitScale);
   out->onComplete = gone;

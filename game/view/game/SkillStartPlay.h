@@ -63,6 +63,7 @@ class SkillStartPlay : public rt::Sprite {
   bool showing_ = false;
   double speed_ = 1;
   uint64_t generation_ = 0;
+  std::string nameId_;
 };
 
 }  // namespace view::game

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/InlineFunction.h"
+#include "engine/base/RingQueue.h"
 #include "engine/base/SmallVector.h"
 
 namespace rt {
@@ -49,6 +50,35 @@ TEST(InlineFunctionTest, EmptyFunctionsStayEmptyAndRefuseACall) {
   InlineFunction<void()> wrapped = some;
   wrapped();
   EXPECT_EQ(calls, 1);
+}
+
+TEST(InlineFunctionTest, AVoidFunctionTakesACallableThatReturnsAValue) {
+  int calls = 0;
+  InlineFunction<void()> f = [&calls] { return ++calls; };
+  f();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(RingQueueTest, KeepsOrderWhenItGrowsWhileWrappedAndLetsGoOfWhatItPops) {
+  RingQueue<std::shared_ptr<int>> queue;
+  int next = 0, expected = 0;
+  // Six in, four out, over and over: the ring wraps before it grows.
+  for (int round = 0; round < 5; ++round) {
+    for (int i = 0; i < 6; ++i) queue.push_back(std::make_shared<int>(next++));
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_EQ(*queue.front(), expected++);
+      queue.pop_front();
+    }
+  }
+  ASSERT_EQ(queue.size(), 10u);
+  for (size_t i = 0; i < queue.size(); ++i) EXPECT_EQ(*queue[i], expected + int(i));
+  auto held = queue.front();
+  queue.pop_front();
+  EXPECT_EQ(held.use_count(), 1);  // the popped slot no longer holds it
+  queue.clear();
+  EXPECT_TRUE(queue.empty());
+  queue.push_back(std::make_shared<int>(99));
+  EXPECT_EQ(*queue.front(), 99);
 }
 
 TEST(SmallVectorTest, GrowsPastItsOwnRoomKeepingItsValues) {

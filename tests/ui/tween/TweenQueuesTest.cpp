@@ -102,6 +102,25 @@ TEST_F(TweenQueuesTest, StepsShorterThanAFrameMergeAndCarryTheirTime) {
   EXPECT_NEAR(fake.calls[1].delay, 0.01, 1e-12);  // the merged steps' time passes first
 }
 
+TEST_F(TweenQueuesTest, APlainCallableCompletesItsStepOnceWhetherTweenedOrMerged) {
+  std::vector<std::string> log;
+  auto step = [&log](const char* tag, double x) {
+    auto i = LiteInfo::create();
+    i->set("x", x);
+    i->onComplete = [&log, tag] { log.emplace_back(tag); };  // kept inside the step, no function object
+    return i;
+  };
+  LiteManage::setStageFPS(30);
+  LiteManage::append(target, 1, step("tweened", 1));
+  LiteManage::append(target, 0.005, step("merged a", 2));
+  LiteManage::append(target, 0.005, step("merged b", 3));
+  ASSERT_EQ(fake.calls.size(), 1u);
+  fake.finish(0);
+  EXPECT_EQ(log, (std::vector<std::string>{"tweened", "merged a", "merged b"}));
+  EXPECT_DOUBLE_EQ(target->x(), 3);
+  EXPECT_FALSE(LiteManage::hasQueue(target));
+}
+
 TEST_F(TweenQueuesTest, AStepsValuesAreTakenForTheNextOnlyWhenNobodyHoldsThem) {
   auto kept = info("x", 10);
   LiteManage::append(target, 1, kept);
