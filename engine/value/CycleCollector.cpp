@@ -16,6 +16,9 @@ struct NodeList {
   CycleNode* head = nullptr;
   size_t count = 0;
   bool collecting = false;
+  // A pass's working lists, their room kept for the next pass (one runs every few seconds).
+  std::vector<CycleNode*> work;
+  std::vector<CycleNode*> emptying;
 };
 
 NodeList& nodes() {
@@ -132,7 +135,8 @@ size_t CycleCollector::run() {
   for (CycleNode* n = list.head; n; n = n->next_) forEachChild(n, [](CycleNode* child) { ++child->internalRefs_; });
 
   // Roots: containers with holders the containers' values do not account for (or none that share them).
-  std::vector<CycleNode*> work;
+  std::vector<CycleNode*>& work = list.work;
+  work.clear();
   for (CycleNode* n = list.head; n; n = n->next_) {
     const long count = holders(n);
     if (count == 0 || count > static_cast<long>(n->internalRefs_)) {
@@ -152,14 +156,19 @@ size_t CycleCollector::run() {
   }
 
   // Hold the garbage while emptying it, so nothing is freed under the walk; freeing happens at the end.
-  std::vector<std::shared_ptr<void>> garbage;
-  std::vector<CycleNode*> emptying;
-  for (CycleNode* n = list.head; n; n = n->next_) {
-    if (n->reachable_) continue;
-    garbage.push_back(share(n));
-    emptying.push_back(n);
+  std::vector<CycleNode*>& emptying = list.emptying;
+  emptying.clear();
+  for (CycleNode* n = list.head; n; n = n->next_)
+    if (!n->reachable_) emptying.push_back(n);
+  if (emptying.empty()) {
+    list.collecting = false;
+    return 0;
   }
+  std::vector<std::shared_ptr<void>> garbage;
+  garbage.reserve(emptying.size());
+  for (CycleNode* n : emptying) garbage.push_back(share(n));
   for (CycleNode* n : emptying) empty(n);
+  emptying.clear();  // the nodes go with the garbage
   const size_t freed = garbage.size();
   garbage.clear();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/SmallVector.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/Object.h"
 #include "frame/MuroFrame.h"
@@ -22,19 +23,19 @@ const frame::LogSource& source() {
   return s;
 }
 
-// UTF-8 to code points; a broken byte stands for itself.
-std::u32string codePoints(std::string_view text) {
-  std::u32string out;
+// Calls `f` with each code point of UTF-8 `text`, decoded in place (a hit's number makes no string); a broken
+// byte stands for itself.
+template <typename F>
+void forEachCodePoint(std::string_view text, F&& f) {
   for (size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
     int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
     if (i + extra >= text.size() + (extra ? 0 : 1)) extra = 0;
     char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
     for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out.push_back(c);
+    f(c);
     i += 1 + extra;
   }
-  return out;
 }
 
 }  // namespace
@@ -306,17 +307,17 @@ void LanguageManage::containerClear(const std::shared_ptr<rt::DisplayObjectConta
 // --- Glyphs ---
 
 void LanguageManage::cacheChar(std::string_view text, const std::string& formatId, bool smoothing) {
-  for (char32_t c : codePoints(text)) textLib_.getCacheData(c, formatId, smoothing);
+  forEachCodePoint(text, [&](char32_t c) { textLib_.getCacheData(c, formatId, smoothing); });
 }
 
 void LanguageManage::setDisplayCacheChar(std::string_view text, const std::string& formatId,
                                          const std::shared_ptr<rt::DisplayObjectContainer>& container, int align,
                                          uint32_t spacing, bool smoothing) {
   if (!container) return;
-  std::vector<std::shared_ptr<frame::FBitmap>> bitmaps;
+  rt::SmallVector<std::shared_ptr<frame::FBitmap>, 8> bitmaps;  // a number's few glyphs, off the heap
   double pen = 0;
   double tallestHalf = 0;
-  for (char32_t c : codePoints(text)) {
+  forEachCodePoint(text, [&](char32_t c) {
     auto glyph = textLib_.getCacheData(c, formatId, smoothing);
     auto data = glyph->bitmapData();
     const double w = data ? data->width() : 0;
@@ -327,7 +328,7 @@ void LanguageManage::setDisplayCacheChar(std::string_view text, const std::strin
     pen += w + spacing;
     tallestHalf = std::max(tallestHalf, std::ceil(h / 2));
     bitmaps.push_back(std::move(bitmap));
-  }
+  });
   if (bitmaps.empty()) return;
   const auto& last = bitmaps.back();
   const double lastWidth = last->bitmapData() ? last->bitmapData()->width() : 0;

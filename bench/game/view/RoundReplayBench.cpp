@@ -35,6 +35,7 @@
 #include "game/view/game/PlayEffect.h"
 #include "game/view/game/PlayGame.h"
 #include "game/view/game/PlayGameGound.h"
+#include "game/view/game/SkillStartPlay.h"
 #include "game/view/game/StageRoundBoard.h"
 #include "game/view/game/TeamSize.h"
 #include "lib/file/BitmapDataItem.h"
@@ -147,7 +148,9 @@ template <typename Replay>
 void measureRounds(benchmark::State& state) {
   Replay replay;
   int frames = 0;
-  replay.playRound(frames);  // warms the pools
+  // Warms the pools: some reach their working size only over the first rounds (the action players taken up
+  // in turn, the ended tweens and effect items kept for the next).
+  for (int i = 0; i < 3; ++i) replay.playRound(frames);
   double longest = 0;
   size_t allocated = 0, rounds = 0;
   for (auto _ : state) {
@@ -247,6 +250,8 @@ struct StageReplay : ReplayLoop {
     hooks->tables = [this] { return read; };
     hooks->movies = [this](std::string_view) { return frames; };
     view::installServices(std::move(hooks));
+    // The skill banner shows its name as the language pack's image would.
+    view::game::SkillStartPlay::nameImage = [this](const std::string&) { return picture; };
     makeStage();
     container = rt::Sprite::create();
     stage->addChild(container);
@@ -268,6 +273,7 @@ struct StageReplay : ReplayLoop {
     battle.reset();
     stage.reset();
     view::installServices(nullptr);
+    view::game::SkillStartPlay::nameImage = nullptr;
     app::AllData::resetForTesting();
     lib::AdvancedFactory::resetForTesting();
     rt::ClassRegistry::instance().resetForTesting();

@@ -180,12 +180,18 @@ class Cutter {
 
 CutResult cutTarget(const CutInput& in, const CutTables& tables) {
   CutResult out;
-  if (!in.list) return out;
-  Cutter(in, tables, out).run();
+  cutTarget(in, tables, out);
   return out;
 }
 
-std::optional<std::string> leadingMarkerFault(const std::vector<PropertyChange>& list) {
+void cutTarget(const CutInput& in, const CutTables& tables, CutResult& out) {
+  out.effects.clear();
+  out.dropped.clear();
+  out.errors.clear();
+  if (in.list) Cutter(in, tables, out).run();
+}
+
+std::optional<std::string> leadingMarkerFault(std::span<const PropertyChange> list) {
   if (list.empty() || list.front().kind != kMarker) return std::nullopt;
   switch (list.front().value) {
     case 8: return std::string("[通知:后端]首动作不可能为连击 : 8!");

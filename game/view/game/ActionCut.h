@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,11 @@ struct CutResult {
 };
 
 CutResult cutTarget(const CutInput& in, const CutTables& tables);
+// The same into `out`, whose lists keep their room.
+void cutTarget(const CutInput& in, const CutTables& tables, CutResult& out);
 
 // The error line for a list whose first entry is a marker 8, 9 or 11 (which the action removes), else none.
-std::optional<std::string> leadingMarkerFault(const std::vector<PropertyChange>& list);
+std::optional<std::string> leadingMarkerFault(std::span<const PropertyChange> list);
 
 // One floating number of a hit.
 struct HitNumber {

@@ -11,11 +11,36 @@ namespace view::game {
 
 namespace {
 void logError(const std::string& text) { frame::g::log().pushLog(nullptr, frame::LogType::_ErrorLog, text); }
+
+// An ended one that nobody else holds, back to its fresh values; none when there is none.
+template <typename T>
+std::shared_ptr<T> takeSpare(std::vector<std::shared_ptr<T>>& spare) {
+  for (auto it = spare.begin(); it != spare.end(); ++it) {
+    if (it->use_count() != 1) continue;
+    auto kept = std::move(*it);
+    spare.erase(it);
+    kept->reset();
+    return kept;
+  }
+  return nullptr;
+}
+
+// Takes the ended `over` out of what plays, and keeps it for the next while there is room.
+template <typename T>
+void retire(std::vector<std::shared_ptr<T>>& live, std::vector<std::shared_ptr<T>>& spare, size_t room, T& over) {
+  auto it = std::find_if(live.begin(), live.end(), [&](const auto& i) { return i.get() == &over; });
+  if (it == live.end()) return;
+  auto ended = std::move(*it);
+  live.erase(it);
+  if (spare.size() < room) spare.push_back(std::move(ended));
+}
 }  // namespace
 
 PlayGameEffect::~PlayGameEffect() {
   for (auto& item : effectLib_) item->onOver = nullptr;
+  for (auto& item : spareItems_) item->onOver = nullptr;
   for (auto& locus : effectLib2_) locus->onOver = nullptr;
+  for (auto& locus : spareLoci_) locus->onOver = nullptr;
 }
 
 std::optional<model::EffectFPSModel> PlayGameEffect::row(uint32_t id, const char* missing) {
@@ -26,15 +51,34 @@ std::optional<model::EffectFPSModel> PlayGameEffect::row(uint32_t id, const char
 
 std::shared_ptr<ui::BitmapMovie> PlayGameEffect::movieOf(const model::EffectFPSModel& row) {
   if (!model::cards::moviePlayable(row)) return nullptr;
-  const std::string name = "view.game.effect." + row.info();
-  auto data = game_.movieData(name);
+  auto& known = movies_[row.id()];
+  auto data = known.lock();
   if (!data) {
-    logError("[通知:美术]GameEffect 未找到 : " + name + " 动画!");
-    return nullptr;
+    name_.assign("view.game.effect.").append(row.info());
+    data = game_.movieData(name_);
+    if (!data) {
+      logError("[通知:美术]GameEffect 未找到 : " + name_ + " 动画!");
+      return nullptr;
+    }
+    known = data;
   }
   auto movie = ui::BitmapMovie::instance(data, model::cards::movieRate(row, game_.playSpeed()));
-  if (!movie) logError("[通知:美术]GameEffect 解压失败 : " + name + " 动画!");
+  if (!movie) logError("[通知:美术]GameEffect 解压失败 : view.game.effect." + row.info() + " 动画!");
   return movie;
+}
+
+std::shared_ptr<PlayGameEffectItem> PlayGameEffect::freshItem() {
+  if (auto kept = takeSpare(spareItems_)) return kept;
+  auto item = std::make_shared<PlayGameEffectItem>();
+  item->onOver = [this](PlayGameEffectItem& over) { retire(effectLib_, spareItems_, kSpare, over); };
+  return item;
+}
+
+std::shared_ptr<PlayGameEffectLocus> PlayGameEffect::freshLocus() {
+  if (auto kept = takeSpare(spareLoci_)) return kept;
+  auto locus = std::make_shared<PlayGameEffectLocus>();
+  locus->onOver = [this](PlayGameEffectLocus& over) { retire(effectLib2_, spareLoci_, kSpare, over); };
+  return locus;
 }
 
 std::shared_ptr<PlayGameEffectItem> PlayGameEffect::playEffect(uint32_t id, rt::Point point, int loop, bool forward,
@@ -45,12 +89,9 @@ std::shared_ptr<PlayGameEffectItem> PlayGameEffect::playEffect(uint32_t id, rt::
   auto movie = movieOf(*r);
   auto layer = game_.effectLayer();
   if (!movie || !layer) return nullptr;
-  auto item = std::make_shared<PlayGameEffectItem>();
+  auto item = freshItem();
   item->id = id;
   item->fps = int(r->fps());
-  item->onOver = [this](PlayGameEffectItem& over) {
-    std::erase_if(effectLib_, [&](const auto& i) { return i.get() == &over; });
-  };
   effectLib_.push_back(item);
   item->show(point, movie, loop, !forward && r->isRotation() == 1 ? 180 : 0, isBoss, *layer);
   return item->m ? item : nullptr;
@@ -62,13 +103,10 @@ std::shared_ptr<PlayGameEffectItem> PlayGameEffect::playBuff(uint32_t id, rt::Di
   if (!r) return nullptr;
   auto movie = movieOf(*r);
   if (!movie) return nullptr;
-  auto item = std::make_shared<PlayGameEffectItem>();
+  auto item = freshItem();
   item->id = id;
   item->fps = int(r->fps());
   item->isbuff = true;
-  item->onOver = [this](PlayGameEffectItem& over) {
-    std::erase_if(effectLib_, [&](const auto& i) { return i.get() == &over; });
-  };
   effectLib_.push_back(item);
   item->buff(card, movie);
   return item;
@@ -81,12 +119,9 @@ std::shared_ptr<PlayGameEffectLocus> PlayGameEffect::playLocus(uint32_t id, rt::
   auto movie = movieOf(*r);
   auto layer = game_.effectLayer();
   if (!movie || !layer) return nullptr;
-  auto locus = std::make_shared<PlayGameEffectLocus>();
+  auto locus = freshLocus();
   locus->id = id;
   locus->fps = int(r->fps());
-  locus->onOver = [this](PlayGameEffectLocus& over) {
-    std::erase_if(effectLib2_, [&](const auto& i) { return i.get() == &over; });
-  };
   effectLib2_.push_back(locus);
   locus->show(start, end, movie, game_.playSpeed(), *layer);
   return locus->m ? locus : nullptr;
@@ -107,6 +142,7 @@ void PlayGameEffect::stopAll() {
   for (auto& locus : loci) locus->playOver();
   effectLib_.clear();
   effectLib2_.clear();
+  movies_.clear();  // the next replay looks its movies up afresh (the movie setting may have changed)
 }
 
 bool PlayGameEffect::hasLib1Play() const {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/display/Point.h"
@@ -34,10 +36,20 @@ class PlayGameEffect {
  private:
   std::optional<model::EffectFPSModel> row(uint32_t id, const char* missing);
   std::shared_ptr<ui::BitmapMovie> movieOf(const model::EffectFPSModel& row);
+  std::shared_ptr<PlayGameEffectItem> freshItem();
+  std::shared_ptr<PlayGameEffectLocus> freshLocus();
+
+  static constexpr size_t kSpare = 30;
 
   RoundBoard& game_;
   std::vector<std::shared_ptr<PlayGameEffectItem>> effectLib_;
   std::vector<std::shared_ptr<PlayGameEffectLocus>> effectLib2_;
+  // Ended items and projectiles, filled in again once nobody else holds them.
+  std::vector<std::shared_ptr<PlayGameEffectItem>> spareItems_;
+  std::vector<std::shared_ptr<PlayGameEffectLocus>> spareLoci_;
+  // The movie of each row as last found, while its pack keeps it: a hit costs no path and no lookup.
+  std::unordered_map<uint32_t, std::weak_ptr<lib::BitmapMovieData>> movies_;
+  std::string name_;  // the movie name being looked up, its room kept
 };
 
 }  // namespace view::game

@@ -18,10 +18,13 @@ void PlayGameEffectItem::show(rt::Point at, const std::shared_ptr<ui::BitmapMovi
   m->setScaleY(isBoss ? model::cards::kBossScale : 1);
   m->setX(at.x);
   m->setY(at.y);
-  std::weak_ptr<PlayGameEffectItem> weak = weak_from_this();
-  m->gotoPlay(rt::Value(1), loops, rt::makeFunction([weak] {
-                if (auto self = weak.lock()) self->playOver();
-              }));
+  if (!over_) {
+    std::weak_ptr<PlayGameEffectItem> weak = weak_from_this();
+    over_ = rt::makeFunction([weak] {
+      if (auto self = weak.lock()) self->playOver();
+    });
+  }
+  m->gotoPlay(rt::Value(1), loops, over_);
   layer.addChild(m);
 }
 
@@ -43,6 +46,16 @@ void PlayGameEffectItem::playOver() {
   m = nullptr;
   movie->dispose();
   if (onOver) onOver(*this);
+}
+
+void PlayGameEffectItem::reset() {
+  m = nullptr;
+  id = 0;
+  fps = 0;
+  isbuff = false;
+  sort = 0;
+  point = {};
+  loop = 0;
 }
 
 }  // namespace view::game

@@ -8,6 +8,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Point.h"
+#include "engine/value/Function.h"
 #include "ui/display/BitmapMovie.h"
 
 namespace view::game {
@@ -29,6 +30,11 @@ class PlayGameEffectItem : public std::enable_shared_from_this<PlayGameEffectIte
   void buff(rt::DisplayObjectContainer& card, const std::shared_ptr<ui::BitmapMovie>& movie);
   void reSetFPS(double speed);
   void playOver();
+  // Back to a fresh item's values, its end callbacks kept: the player fills in an ended item again.
+  void reset();
+
+ private:
+  rt::Function over_;  // the movie's end callback, made once for the item's every showing
 };
 
 }  // namespace view::game

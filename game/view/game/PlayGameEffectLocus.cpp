@@ -32,14 +32,18 @@ void PlayGameEffectLocus::show(rt::Point start, rt::Point end, const std::shared
   container->setY(start.y);
   container->setRotation(0);
   container->setRotation(locusRotation(start, end));
+  flightEnd_[0].value = end.x;
+  flightEnd_[1].value = end.y;
   rt::TweenVars vars;
-  vars.set("x", end.x).set("y", end.y);
   vars.ease = rt::Ease::linear();
-  flight_ = frame::g::tweens().to(container, 0.33 / (speed > 0 ? speed : 1), std::move(vars));
-  std::weak_ptr<PlayGameEffectLocus> weak = weak_from_this();
-  m->gotoPlay(rt::Value(1), 1, rt::makeFunction([weak] {
-                if (auto self = weak.lock()) self->playOver();
-              }));
+  flight_ = frame::g::tweens().to(container, 0.33 / (speed > 0 ? speed : 1), flightEnd_, std::move(vars));
+  if (!over_) {
+    std::weak_ptr<PlayGameEffectLocus> weak = weak_from_this();
+    over_ = rt::makeFunction([weak] {
+      if (auto self = weak.lock()) self->playOver();
+    });
+  }
+  m->gotoPlay(rt::Value(1), 1, over_);
   container->addChild(m);
   layer.addChild(container);
 }
@@ -58,6 +62,14 @@ void PlayGameEffectLocus::playOver() {
   m = nullptr;
   movie->dispose();
   if (onOver) onOver(*this);
+}
+
+void PlayGameEffectLocus::reset() {
+  m = nullptr;
+  id = 0;
+  fps = 0;
+  sort = 0;
+  flight_.reset();
 }
 
 }  // namespace view::game

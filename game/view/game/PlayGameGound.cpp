@@ -135,7 +135,8 @@ void PlayGameGound::step() {
                      "]动作位置不在场上:" + std::to_string(action->miActionPos));
             break;
           }
-          current_ = std::make_shared<PlayGameItemAction>(game_, action, index_, game_.random());
+          current_ = takeAction();
+          current_->begin(action, index_, game_.random());
           current_->complete = next;
           auto player = current_;
           player->run();
@@ -179,6 +180,15 @@ void PlayGameGound::step() {
     auto call = actionsRunOver;
     call();
   }
+}
+
+std::shared_ptr<PlayGameItemAction> PlayGameGound::takeAction() {
+  // One nobody else holds any more: its last action is over (a late call of it finds a newer action).
+  for (const auto& kept : actions_)
+    if (kept.use_count() == 1) return kept;
+  auto made = std::make_shared<PlayGameItemAction>(game_);
+  if (actions_.size() < kKeptActions) actions_.push_back(made);
+  return made;
 }
 
 void PlayGameGound::benchEntry(const ::game::net::Stru_COMBAT_ACTION& action) {

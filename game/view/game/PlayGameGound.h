@@ -36,6 +36,7 @@ class PlayGameGound : public std::enable_shared_from_this<PlayGameGound> {
   void playBatch();
   void collect(const std::shared_ptr<::game::net::Stru_COMBAT_ACTION>& action);
   void benchEntry(const ::game::net::Stru_COMBAT_ACTION& action);
+  std::shared_ptr<PlayGameItemAction> takeAction();
   size_t actionCount() const;
   std::shared_ptr<::game::net::Stru_COMBAT_ACTION> actionAt(int index) const;
   void logError(const std::string& text) const;
@@ -48,6 +49,9 @@ class PlayGameGound : public std::enable_shared_from_this<PlayGameGound> {
   std::vector<std::pair<RoundCard*, std::shared_ptr<PlayGameItemBuff>>> batch_;
   std::vector<std::pair<RoundCard*, std::shared_ptr<PlayGameItemBuff>>> runningPlayers_;
   std::shared_ptr<PlayGameItemAction> current_;  // the action being played
+  // Action players taken up again for later actions.
+  static constexpr size_t kKeptActions = 4;
+  std::vector<std::shared_ptr<PlayGameItemAction>> actions_;
   int running_ = 0;
   uint64_t generation_ = 0;  // grows with every round, so a report of an earlier one is ignored
   bool inStep_ = false;

@@ -124,11 +124,28 @@ TEST(ActionCut, AoeFirstEffectsPlayTheAttackerOnlyForTheFirstTarget) {
 }
 
 TEST(ActionCut, LeadingComboAndLifestealMarkersAreFaults) {
-  EXPECT_EQ(leadingMarkerFault({m(8), hp(-1)}), "[通知:后端]首动作不可能为连击 : 8!");
-  EXPECT_EQ(leadingMarkerFault({m(9)}), "[通知:后端]首动作不可能为吸血 : 9!");
-  EXPECT_EQ(leadingMarkerFault({m(11)}), "[通知:后端]首动作不可能为反击吸血 : 11!");
-  EXPECT_FALSE(leadingMarkerFault({m(0), m(8)}));
-  EXPECT_FALSE(leadingMarkerFault({}));
+  auto fault = [](std::vector<PropertyChange> list) { return leadingMarkerFault(list); };
+  EXPECT_EQ(fault({m(8), hp(-1)}), "[通知:后端]首动作不可能为连击 : 8!");
+  EXPECT_EQ(fault({m(9)}), "[通知:后端]首动作不可能为吸血 : 9!");
+  EXPECT_EQ(fault({m(11)}), "[通知:后端]首动作不可能为反击吸血 : 11!");
+  EXPECT_FALSE(fault({m(0), m(8)}));
+  EXPECT_FALSE(fault({}));
+}
+
+TEST(ActionCut, AResultCutIntoAgainHoldsOnlyTheNewCut) {
+  std::vector<PropertyChange> faulty{m(2), hp(-1), m(2), hp(-2)};
+  std::vector<PropertyChange> plain{m(2), hp(-9)};
+  CutResult reused;
+  cutTarget({&faulty, 999, 0, 1}, tables(), reused);
+  ASSERT_EQ(reused.errors.size(), 4u);
+  ASSERT_EQ(reused.dropped.size(), 2u);
+  cutTarget({&plain, 9, 0, 1}, tables(), reused);
+  EXPECT_TRUE(reused.errors.empty());
+  EXPECT_TRUE(reused.dropped.empty());
+  ASSERT_EQ(reused.effects.size(), 1u);
+  EXPECT_EQ(reused.effects[0].row, 9u);
+  EXPECT_EQ(reused.effects[0].start, 0);
+  EXPECT_EQ(reused.effects[0].end, 1);
 }
 
 TEST(HitNumbers, ZerosAreSkippedButTheirRageIsStillApplied) {

@@ -334,6 +334,62 @@ TEST_F(RoundPlayers, AMovieEndsAfterItsLoopAndALoopingBuffMovieDoesNot) {
   EXPECT_FALSE(board.effect().hasLib1Play());
 }
 
+TEST_F(RoundPlayers, AnEndedEffectItemIsFilledInAgainOnlyWhenNobodyHoldsItAndAKeptMovieIsNotLookedUp) {
+  auto first = board.effect().playEffect(300, {10, 20}, 1);
+  ASSERT_TRUE(first);
+  advanceWithFrames(1000);
+  ASSERT_TRUE(board.effect().effectLib().empty());
+  auto second = board.effect().playEffect(300, {30, 40}, 1);
+  EXPECT_NE(second, first);  // the ended one is still held here
+  const size_t lookups = board.movieNames.size();
+  const PlayGameEffectItem* firstAt = first.get();
+  first.reset();
+  auto third = board.effect().playEffect(300, {50, 60}, 1);
+  ASSERT_EQ(third.get(), firstAt);
+  EXPECT_EQ(third->id, 300u);
+  EXPECT_FALSE(third->isbuff);
+  ASSERT_TRUE(third->m);
+  EXPECT_EQ(third->m->x(), 50);
+  EXPECT_EQ(board.movieNames.size(), lookups);  // no lookup while the second's movie keeps the data
+  advanceWithFrames(1000);
+  EXPECT_TRUE(board.effect().effectLib().empty());  // the filled-in item ends by its movie as a new one does
+}
+
+TEST_F(RoundPlayers, AnActionPlayerTakenUpAgainIgnoresTheLateCallsOfItsLastAction) {
+  board.holdMotions = true;
+  auto player = std::make_shared<PlayGameItemAction>(board, action(0, 0, 2, {{128, {{kMarker, 2}, {kHp, -1}}}}), 0, 0.5);
+  int firstDone = 0, secondDone = 0;
+  player->complete = [&] { ++firstDone; };
+  player->run();
+  advanceWithFrames(400);
+  auto late = std::move(board.held);  // the first action's motions, left running
+  board.held.clear();
+  ASSERT_FALSE(late.empty());
+  player->begin(action(0, 1, 2, {{129, {{kMarker, 2}, {kHp, -2}}}}), 1, 0.5);
+  player->complete = [&] { ++secondDone; };
+  player->run();
+  advanceWithFrames(400);
+  const auto motionsBefore = board.motions.size();
+  const auto waiting = board.held.size();
+  for (auto& f : late) f();
+  advanceWithFrames(400);
+  EXPECT_EQ(firstDone, 0);
+  EXPECT_EQ(secondDone, 0);
+  for (size_t i = motionsBefore; i < board.motions.size(); ++i) {
+    const uint32_t slot = board.motions[i].second;
+    EXPECT_TRUE(slot != 1 && slot != 129) << "a late call moved the second action's card " << slot;
+  }
+  EXPECT_GE(board.held.size(), waiting);  // the second action still waits for its own motions
+  while (!board.held.empty()) {
+    auto held = std::move(board.held);
+    board.held.clear();
+    for (auto& f : held) f();
+    advanceWithFrames(400);
+  }
+  EXPECT_EQ(secondDone, 1);
+  EXPECT_EQ(firstDone, 0);
+}
+
 TEST_F(RoundPlayers, AMissingMovieRowIsLogged) {
   expectErrorLine("[通知:策划/美术]没有文档 effectFPS 中找到 id:999的配置文件!");
   EXPECT_FALSE(board.effect().playEffect(999, {0, 0}));
