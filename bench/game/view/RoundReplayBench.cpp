@@ -238,6 +238,7 @@ struct StageReplay : ReplayLoop {
     read = std::make_shared<model::ReadModel>(tree);
     app::AllData::getInstance().setRead(read);
     picture = rt::BitmapData::create(200, 280, true, 0xFF886644);
+    skillName = rt::BitmapData::create(120, 30, true, 0xFFE0C040);
     frames = lib::BitmapMovieData::instance();
     for (int i = 0; i < 6; ++i) {
       auto f = lib::BitmapMovieDataFrameItem::instance();
@@ -251,7 +252,7 @@ struct StageReplay : ReplayLoop {
     hooks->movies = [this](std::string_view) { return frames; };
     view::installServices(std::move(hooks));
     // The skill banner shows its name as the language pack's image would.
-    view::game::SkillStartPlay::nameImage = [this](const std::string&) { return picture; };
+    view::game::SkillStartPlay::nameImage = [this](const std::string&) { return skillName; };
     makeStage();
     container = rt::Sprite::create();
     stage->addChild(container);
@@ -284,6 +285,7 @@ struct StageReplay : ReplayLoop {
 
   std::shared_ptr<model::ReadModel> read;
   std::shared_ptr<rt::BitmapData> picture;
+  std::shared_ptr<rt::BitmapData> skillName;
   std::shared_ptr<lib::BitmapMovieData> frames;
   std::shared_ptr<rt::Sprite> container;
   std::shared_ptr<view::game::GameStage> battle;
