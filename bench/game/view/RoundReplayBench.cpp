@@ -3,9 +3,9 @@
 // the frames a round takes, once the effect, number and movie pools are warm, and the allocations a warm
 // round makes (counted by this program's own global operator new; what C libraries take with malloc is not
 // counted). The same round on the real battle stage: the cards dash to their targets and back, the targets
-// recoil, the numbers are cached glyphs, the skill banner shows, and the cards carry their pictures and bars.
-// The fake stage draws its numbers and makes its movies afresh on each call, so its count is the replay's
-// own plus the fake's; the real stage's is the replay's.
+// recoil, the numbers are cached glyphs, the skill banner shows its name, and the cards carry their pictures
+// and bars. The fake stage keeps the movies it made and draws no numbers, so on both stages the count is the
+// replay's own.
 
 #include <benchmark/benchmark.h>
 
