@@ -101,8 +101,6 @@ class DamageTracker {
   void drop(const DisplayObject* child, const DisplayObject* parent, bool damaged);
   void finish();
   void forget(const DisplayObject* o);
-  // Objects come and go by the dozen each round (numbers, movies): their records are made from forgotten
-  // ones' storage, since a map entry of its own would cost an allocation each time.
   void setDrawnWhole(const DisplayObject* o, const DeviceBox& box);
   // Lists of children whose storage is kept for the next frame's records, so a changed container costs
   // no allocation for its list.
@@ -112,6 +110,8 @@ class DamageTracker {
   using NodeMap = std::unordered_map<const DisplayObject*, Node>;
   using BoxMap = std::unordered_map<const DisplayObject*, DeviceBox>;
   NodeMap nodes_;
+  // Objects come and go by the dozen each round (numbers, movies): their records are made from forgotten
+  // ones' storage, since a map entry of its own would cost an allocation each time.
   SpareNodes<NodeMap, 256> spareNodes_;
   SpareNodes<BoxMap, 256> spareBoxes_;
   std::vector<std::vector<const DisplayObject*>> spareLists_;

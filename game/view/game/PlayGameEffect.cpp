@@ -54,10 +54,10 @@ std::shared_ptr<ui::BitmapMovie> PlayGameEffect::movieOf(const model::EffectFPSM
   auto& known = movies_[row.id()];
   auto data = known.lock();
   if (!data) {
-    name_.assign("view.game.effect.").append(row.info());
-    data = game_.movieData(name_);
+    const std::string name = "view.game.effect." + row.info();
+    data = game_.movieData(name);
     if (!data) {
-      logError("[通知:美术]GameEffect 未找到 : " + name_ + " 动画!");
+      logError("[通知:美术]GameEffect 未找到 : " + name + " 动画!");
       return nullptr;
     }
     known = data;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -49,7 +48,6 @@ class PlayGameEffect {
   std::vector<std::shared_ptr<PlayGameEffectLocus>> spareLoci_;
   // The movie of each row as last found, while its pack keeps it: a hit costs no path and no lookup.
   std::unordered_map<uint32_t, std::weak_ptr<lib::BitmapMovieData>> movies_;
-  std::string name_;  // the movie name being looked up, its room kept
 };
 
 }  // namespace view::game
