@@ -70,6 +70,8 @@ class Log {
   // elsewhere (the client's log file) misses nothing when the ring is emptied within a frame.
   using EntrySink = std::function<void(const LogEntry& entry)>;
   rt::Subscription onEntry(EntrySink sink);
+  // Whether a reader hears the entries: like a connected monitor, it keeps the log on.
+  bool heard() const { return !sinks_->empty(); }
 
   int32_t maxItem() const { return maxItem_; }
   void setMaxItem(int32_t maxItem);

@@ -844,7 +844,8 @@ void MainFrame::enterGame() {
   }
   const uint32_t monitors = frame::g::dataManage().connectLength();
   userLog("现在连接的客户端数量 " + std::to_string(monitors));
-  if (monitors == 0) {
+  // A reader of the log (the log file named on the command line) counts as a monitor.
+  if (monitors == 0 && !frame::g::log().heard()) {
     auto& log = frame::g::log();
     log.isLog = false;
     log.isTrace = false;

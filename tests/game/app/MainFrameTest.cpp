@@ -395,6 +395,22 @@ TEST_F(EntryTest, HomeModuleThenLoggingStopsAndTheAutosaveRuns) {
   EXPECT_EQ(stored("music").toNumber(), 6);
 }
 
+// A reader of the log (the client's log file) keeps it on after the entry, as a monitor would.
+TEST_F(EntryTest, AHeardLogStaysOnAfterTheEntry) {
+  // What this bare install lacks stays in the kept log.
+  expectErrorLine("GFile Error");
+  expectErrorLine("getAssetClassObj 并未获取到");
+  install().writeComplete();
+  reachLogin(2);
+  std::vector<std::string> heard;
+  auto reader = frame::g::log().onEntry([&heard](const frame::LogEntry& e) { heard.push_back(e.info); });
+  frame::g::event().runEventBridge("场景.角色数据获取完毕");
+  EXPECT_TRUE(frame::g::log().isLog);
+  frame::g::log().pushMinLog("after the entry");
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), "after the entry");
+}
+
 TEST_F(EntryTest, AnUnfinishedBattleResumesFromItsChapter) {
   struct Case {
     const char* name;
