@@ -319,7 +319,8 @@ void VXStage::clearWin(const std::shared_ptr<rt::DisplayObject>& window) {
   if (auto p = window->parent()) p->removeChild(window);
   auto* v = asView(window);
   if (v) v->delStage();
-  if (v && v->isAlert) return;
+  // An alert leaves the bars as they are, unless it put them away itself: a dead screen would stay behind.
+  if (v && v->isAlert && v->showTop && v->showEnd && v->showCenter) return;
   if (win_->numChildren() > 0)
     speedSet(win_->children().back());
   else if (auto m = module())

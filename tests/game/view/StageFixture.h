@@ -66,6 +66,18 @@ class AlertScreen : public CountingScreen {
   }
 };
 
+// An alert that puts the bars and the centre away while it stands.
+class FullAlertScreen : public CountingScreen {
+  RT_CLASS(FullAlertScreen, CountingScreen, "test.FullAlertScreen")
+ public:
+  static std::shared_ptr<FullAlertScreen> create() {
+    auto s = std::shared_ptr<FullAlertScreen>(new FullAlertScreen());
+    s->isAlert = true;
+    s->showTop = s->showCenter = false;
+    return s;
+  }
+};
+
 class StageFixture : public frame::testing::FrameTest {
  protected:
   StageFixture() : tweens(loop()) {
@@ -80,6 +92,7 @@ class StageFixture : public frame::testing::FrameTest {
     registry.add<CountingScreen>();
     registry.add<BareScreen>();
     registry.add<AlertScreen>();
+    registry.add<FullAlertScreen>();
     ui::installLanguage();
     useTexts({{"GGR00001", "Notice: %s"}});
     frame::g::bridge().setObjByName("allSys", rt::Value(sys));
@@ -90,6 +103,7 @@ class StageFixture : public frame::testing::FrameTest {
     item("toast", "test.CountingScreen", true);
     item("winC", "test.CountingScreen", true);
     item("alert", "test.AlertScreen", true);
+    item("fullAlert", "test.FullAlertScreen", true);
     item("fresh", "test.CountingScreen", false);
     stage = rt::Stage::create(loop(), 640, 960);
     main = VXStage::create();

@@ -145,6 +145,21 @@ TEST_F(VXStageTest, ClosingAnAlertLeavesTheBarsEvenWhenItWasTheFirstWindow) {
   EXPECT_EQ(screen("alert")->departures, 1);
 }
 
+// An alert that put the centre and the top bar away gives them back when it closes, so no empty screen stays.
+TEST_F(VXStageTest, ClosingAnAlertThatPutTheScreenAwayGivesItBack) {
+  switchTo("modA");
+  settle();
+  auto alert = push("fullAlert");
+  settle();
+  ASSERT_FALSE(topShown());
+  ASSERT_NE(main->centreLayer()->parent(), main);
+  close(alert);
+  settle();
+  EXPECT_TRUE(topShown());
+  EXPECT_EQ(main->centreLayer()->parent(), main);
+  EXPECT_EQ(main->centreLayer()->alpha(), 1);
+}
+
 TEST_F(VXStageTest, AWindowAlreadyOnTheStackComesToTheTop) {
   auto a = push("toast");
   auto c = push("winC");
