@@ -231,6 +231,31 @@ TEST_F(InstalledTreeTest, LoginLabelsDrawnAsBitmapsAreAsWideAsTheirText) {
   }
 }
 
+// A text of the pack written with markup is drawn as html: its tags colour it and never show, while a value
+// filled into it (a player's name) shows as it was typed.
+TEST_F(InstalledTreeTest, APackTextWithMarkupShowsItsWordsNotItsTags) {
+  ui::installLanguage();
+  bool loaded = false;
+  ui::language().loadConfigByte("zh_cn", pack_->getPathObj("config/language/zh_cn.glan"),
+                                [&](const rt::Status& s) { loaded = s.ok(); });
+  ASSERT_TRUE(loaded);
+  struct Case {
+    const char* id;
+    const char* value;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"GHZ00116", "12", "12"}, Case{"GHX00026", "35", "35"},
+                        Case{"GHZ00116", "刀客<b>", "刀客<b>"}}) {
+    SCOPED_TRACE(std::string(c.id) + " " + c.value);
+    auto label = ui::language().getBitmapField(c.id, {rt::Value(c.value)});
+    ASSERT_TRUE(label);
+    const ui::ShownText* shown = ui::language().textLib().shownText(label->bitmapData());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, c.shown);
+    ui::language().removeBitmapText(label);
+  }
+}
+
 TEST_F(InstalledTreeTest, TheAssetListReadsIntoTheLoadersItems) {
   auto xml = rt::parseXml(readText(kTree / "config/assets.xml"));
   ASSERT_TRUE(xml.ok()) << xml.status().toString();

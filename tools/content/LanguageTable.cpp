@@ -15,6 +15,13 @@ std::vector<std::string> textList(const rt::Value& v) {
   return out;
 }
 
+// Tags the packs' own texts colour and break with.
+bool hasMarkup(const std::string& text) {
+  for (const char* tag : {"<font", "<b>", "<br", "<i>", "<u>", "</"})
+    if (text.find(tag) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 rt::Result<LanguageTable> LanguageTable::parse(const rt::Value& source) {
@@ -82,9 +89,12 @@ rt::Result<rt::Value> LanguageTable::packFor(const std::string& language) const 
   for (const auto& [id, entry] : entries_) {
     if (entry.texts.empty()) {
       str->set(id, entry.style);
-    } else if (const rt::Object* style = entry.style.asObject()) {
+    } else if (const rt::Object* style = entry.style.asObject(); style || hasMarkup(entry.texts[column])) {
+      // A text written with markup is drawn as html, so its tags colour it rather than show.
       auto record = rt::Object::create();
-      for (const auto& [key, v] : style->entries()) record->set(key, v);
+      if (style)
+        for (const auto& [key, v] : style->entries()) record->set(key, v);
+      if (hasMarkup(entry.texts[column])) record->set("html", true);
       record->set("str", entry.texts[column]);
       str->set(id, rt::Value(record));
     } else {

@@ -559,6 +559,10 @@ std::shared_ptr<BitmapDataItem> LanguageApi::drawField(const std::shared_ptr<rt:
     item = capture();
     box.removeChild(field);
   }
+  manage_.textLib().noteShown(item->bitmapData(),
+                              {.text = field->text(), .textWidth = field->textWidth(), .textHeight = field->textHeight(),
+                               .width = field->width(), .height = field->height(), .wrap = field->wordWrap(),
+                               .outlined = r.hasOutline()});
   return item;
 }
 

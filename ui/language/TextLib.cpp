@@ -26,6 +26,7 @@ void TextLib::prune() {
   pruneMap(skins_);
   pruneMap(masks_);
   pruneMap(waiting_);
+  pruneMap(shown_);
   for (auto it = bitmapTexts_.begin(); it != bitmapTexts_.end();)
     it = it->second.expired() ? bitmapTexts_.erase(it) : std::next(it);
 }
@@ -38,6 +39,17 @@ const TextItem* TextLib::binding(const std::shared_ptr<rt::DisplayObject>& objec
 const StyleRecord* TextLib::skin(const std::shared_ptr<rt::TextField>& field) const {
   auto it = skins_.find(field);
   return it == skins_.end() ? nullptr : &it->second;
+}
+
+void TextLib::noteShown(const std::shared_ptr<rt::BitmapData>& picture, ShownText shown) {
+  if (!picture) return;
+  prune();
+  shown_[picture] = std::move(shown);
+}
+
+const ShownText* TextLib::shownText(const std::shared_ptr<rt::BitmapData>& picture) const {
+  auto it = shown_.find(picture);
+  return it == shown_.end() ? nullptr : &it->second;
 }
 
 void TextLib::forgetBinding(const std::shared_ptr<rt::DisplayObject>& object) { texts_.erase(object); }

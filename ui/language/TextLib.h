@@ -26,6 +26,16 @@ namespace ui {
 
 class LanguageManage;
 
+// What a text picture shows, as it was drawn: the text (markup already read), the size of its lines and of
+// the field that drew it. Readers of the display (the debug monitor, the screen audit) ask it of a picture.
+struct ShownText {
+  std::string text;
+  double textWidth = 0, textHeight = 0;
+  double width = 0, height = 0;
+  bool wrap = false;
+  bool outlined = false;
+};
+
 struct TextItem {
   std::string id;
   std::vector<rt::Value> info;  ///< Values filled into the text; empty when none.
@@ -63,6 +73,10 @@ class TextLib {
   size_t glyphCount() const;
   size_t bitmapTextCacheSize() const { return bitmapTexts_.size(); }
 
+  // Text pictures, held weakly: what each one drawn by the language manager shows.
+  void noteShown(const std::shared_ptr<rt::BitmapData>& picture, ShownText shown);
+  const ShownText* shownText(const std::shared_ptr<rt::BitmapData>& picture) const;
+
  private:
   void prune();
 
@@ -73,6 +87,7 @@ class TextLib {
   std::map<std::weak_ptr<rt::TextField>, std::weak_ptr<rt::Shape>, std::owner_less<>> masks_;
   std::map<std::weak_ptr<rt::TextField>, rt::Function, std::owner_less<>> waiting_;
   std::unordered_map<std::string, std::weak_ptr<rt::BitmapData>> bitmapTexts_;
+  std::map<std::weak_ptr<rt::BitmapData>, ShownText, std::owner_less<>> shown_;
   std::map<std::string, std::map<char32_t, std::shared_ptr<BitmapDataItem>>> glyphs_;
   size_t sincePrune_ = 0;
 };
