@@ -1,6 +1,7 @@
 // The guild war on the running program, tapped as a player taps them, against the development server: the
 // hub opened as the guild hub's war button opens it, a war declared on a nemesis, the enemy strongholds
-// from the server, an attack through the formation into the fight, and the capture shown on return.
+// from the server, an attack through the formation into the fight, and the capture shown on return; the
+// target list's pages of opponents.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/guild.h"
+#include "game/view/bangzhan/BangpaiListView.h"
 #include "game/view/bangzhan/FightJudianListView.h"
 #include "game/view/bangzhan/JudianComponent.h"
 #include "game/view/bangzhan/SudiComponent.h"
@@ -27,7 +29,12 @@
 namespace {
 
 using namespace program_testing;
-using GuildWarRunningTest = ProgramTest;
+class GuildWarRunningTest : public ProgramTest {
+ protected:
+  // The guild's president logs in and opens the war hub as the guild hub's war button opens it: the hub
+  // standing with its ticket view, or null.
+  std::shared_ptr<view::bangzhan::WaiwuPanel> warHub();
+};
 
 // The guild member of the screens' tests as the guild's president, with the lobby's guilds beside.
 devserver::DevServer::Player warLeader() {
@@ -39,21 +46,26 @@ devserver::DevServer::Player warLeader() {
   return player;
 }
 
-TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroughTheFight) {
+std::shared_ptr<view::bangzhan::WaiwuPanel> GuildWarRunningTest::warHub() {
   start(warLeader());
   loginRoad();
   untilRequested(kMailPoll);
   frames(10);
-  ASSERT_NE(info().alliance().id(), 0u);
-
-  // What the guild hub's war button does.
   app::AllData::getInstance().sys().asTemp().setBangzhanDataInvalid(true);
   scene::switchModule("view_bangZhan");
   std::shared_ptr<view::bangzhan::WaiwuPanel> hub;
   runUntil([&] { return (hub = onStage<view::bangzhan::WaiwuPanel>()) && hub->zhandou() && hub->zhandou()->parent(); },
            kRoadFrames);
-  ASSERT_TRUE(hub && hub->zhandou()) << "the ticket view";
+  EXPECT_TRUE(hub && hub->zhandou()) << "the ticket view";
+  if (!hub || !hub->zhandou()) return nullptr;
   settled(*hub);
+  return hub;
+}
+
+TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroughTheFight) {
+  auto hub = warHub();
+  ASSERT_TRUE(hub);
+  ASSERT_NE(info().alliance().id(), 0u);
 
   tapAt(*hub->tabs()[2], 60, 25);
   std::vector<std::shared_ptr<view::bangzhan::SudiComponent>> rows;
@@ -104,6 +116,39 @@ TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroug
   ASSERT_EQ(hub->enemies()->rows().size(), 3u);
   EXPECT_NE(hub->enemies()->rows()[1]->stamp(), nullptr) << "the captured stronghold";
   EXPECT_EQ(std::count(all.begin(), all.end(), "190"), 1) << "the declaration is sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+// The war tab's start button opens the target list; whatever random page each of its pages asks for, the
+// server answers with guilds the own guild can attack.
+TEST_F(GuildWarRunningTest, TheTargetListShowsOpponentsOnEachPage) {
+  auto hub = warHub();
+  ASSERT_TRUE(hub);
+  tapMiddle(*hub->zhandou()->startButton());
+  std::shared_ptr<view::bangzhan::BangpaiListView> targets;
+  runUntil([&] { return (targets = onStage<view::bangzhan::BangpaiListView>()) && !targets->rows().empty(); },
+           kRoadFrames);
+  ASSERT_TRUE(targets) << "the target list";
+  settled(*targets);
+  auto shown = [&] {
+    std::vector<uint32_t> ids;
+    for (const auto& row : targets->rows()) ids.push_back(row->guildId());
+    return ids;
+  };
+  const auto first = shown();
+  ASSERT_FALSE(first.empty()) << "opponents on the first page";
+  // Guild 107 is being dismissed.
+  EXPECT_EQ(std::count(first.begin(), first.end(), 107u), 0);
+  EXPECT_EQ(std::count(first.begin(), first.end(), kGuildId), 0);
+
+  frames(130);  // the page buttons' throttle
+  auto all = requests();
+  const auto asked = std::count(all.begin(), all.end(), "132");
+  tapMiddle(*targets->nextButton());
+  runUntil([&] { return (all = requests(), std::count(all.begin(), all.end(), "132") > asked) && !targets->rows().empty(); },
+           kRoadFrames);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "132"), asked + 1) << "the next page is asked for";
+  EXPECT_FALSE(shown().empty()) << "opponents on the next page";
   EXPECT_EQ(errors(), "");
 }
 

@@ -47,6 +47,13 @@
 #include "game/view/ProgramScreenServices.h"
 #include "game/view/ViewTypes.h"
 #include "game/view/components/GameAlert.h"
+#include "game/view/copy/CopyComponent.h"
+#include "game/view/copy/CopySpriteStart.h"
+#include "game/view/copy/LevelComponent.h"
+#include "game/view/copy/LevelListSprite.h"
+#include "game/view/home/Index.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "game/view/worldboss/WorldBossPanel.h"
 #include "game/view/fragment/FragmentPanel.h"
 #include "game/view/lineup/BarUserTeam.h"
 #include "game/view/lineup/ChangeTeam.h"
@@ -124,6 +131,16 @@ inline devserver::DevServer::Player guildPlayer() {
                                                               {"miUserName", "风中客"},
                                                               {"miUserLV", 20}}))}})));
   return player;
+}
+
+// The rows a list has made and shows, top first.
+template <typename Row>
+std::vector<std::shared_ptr<Row>> shownRows(const ui::ScrollPaneContent& list) {
+  std::vector<std::shared_ptr<Row>> out;
+  for (const auto& cell : list.getAllContent())
+    if (auto r = std::dynamic_pointer_cast<Row>(cell); r && r->parent()) out.push_back(r);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
 }
 
 class ProgramTest : public ::testing::Test {
@@ -386,6 +403,51 @@ class ProgramTest : public ::testing::Test {
     frames(10);
   }
   std::shared_ptr<game::control::ControlCopy> campaign() const { return mainFrame_->neighbours().campaign; }
+  // From the home screen standing: the bottom bar's campaign tab, then a tap on the first open chapter that
+  // passes `pick` (any when empty); the stage list standing with its rows, or null.
+  std::shared_ptr<view::copy::LevelListSprite> openStageList(
+      const std::function<bool(const view::copy::CopyComponent&)>& pick = {}) {
+    auto bar = onStage<view::MenuEnd>();
+    EXPECT_TRUE(bar) << "the bottom bar";
+    if (!bar) return nullptr;
+    tapMiddle(bar->tab(1));
+    std::shared_ptr<view::copy::CopySpriteStart> chapters;
+    runUntil([&] {
+      return (chapters = onStage<view::copy::CopySpriteStart>()) &&
+             !shownRows<view::copy::CopyComponent>(*chapters->list()).empty();
+    }, kRoadFrames);
+    EXPECT_TRUE(chapters) << "the chapter list";
+    if (!chapters) return nullptr;
+    settled(*chapters);
+    std::shared_ptr<view::copy::CopyComponent> chapter;
+    for (const auto& row : shownRows<view::copy::CopyComponent>(*chapters->list()))
+      if (row->isOkFlag && (!pick || pick(*row)) && !chapter) chapter = row;
+    EXPECT_TRUE(chapter) << "an open chapter";
+    if (!chapter) return nullptr;
+    tapAt(*chapter, 300, view::copy::CopyComponent::kHeight / 2);
+    std::shared_ptr<view::copy::LevelListSprite> stages;
+    runUntil([&] {
+      return (stages = onStage<view::copy::LevelListSprite>()) &&
+             !shownRows<view::copy::LevelComponent>(*stages->list()).empty();
+    }, kRoadFrames);
+    EXPECT_TRUE(stages) << "the stage list";
+    if (stages) settled(*stages);
+    return stages;
+  }
+  // From the home screen standing: its world boss entrance, then the boss screen standing with its ranking.
+  std::shared_ptr<view::worldboss::WorldBossPanel> openWorldBoss() {
+    std::shared_ptr<view::home::Index> home;
+    runUntil([&] { return (home = onStage<view::home::Index>()) && home->worldBoss(); }, kRoadFrames);
+    EXPECT_TRUE(home && home->worldBoss()) << "the world boss's entrance";
+    if (!home || !home->worldBoss()) return nullptr;
+    settled(*home);
+    tapMiddle(*home->worldBoss());
+    std::shared_ptr<view::worldboss::WorldBossPanel> boss;
+    runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); }, kRoadFrames);
+    EXPECT_TRUE(boss && !boss->rows().empty()) << "the boss and its ranking";
+    if (boss) settled(*boss);
+    return boss;
+  }
 
   // Set before start(): the edition key the installed configuration names (the development edition's when
   // empty), and whether the web side (web shop, store receipts) is answered too, on a port of its own.

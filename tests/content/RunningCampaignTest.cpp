@@ -33,16 +33,6 @@ namespace {
 using namespace program_testing;
 using RunningCampaignTest = ProgramTest;
 
-// The rows a list has made, top first.
-template <typename Row>
-std::vector<std::shared_ptr<Row>> rowsOf(const ui::ScrollPaneContent& list) {
-  std::vector<std::shared_ptr<Row>> out;
-  for (const auto& cell : list.getAllContent())
-    if (auto r = std::dynamic_pointer_cast<Row>(cell); r && r->parent()) out.push_back(r);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
 // A newcomer: the sample player at level 1 without experience and without a cleared stage.
 devserver::DevServer::Player newcomer() {
   auto player = sample();
@@ -80,12 +70,12 @@ TEST_F(RunningCampaignTest, HomeToTheAssistChoiceWhereAPaidClearChoosesTheRestin
   std::shared_ptr<view::copy::CopySpriteStart> chapters;
   runUntil([&] {
     return (chapters = onStage<view::copy::CopySpriteStart>()) &&
-           !rowsOf<view::copy::CopyComponent>(*chapters->list()).empty();
+           !shownRows<view::copy::CopyComponent>(*chapters->list()).empty();
   }, kRoadFrames);
   ASSERT_TRUE(chapters) << "the chapter list";
   settled(*chapters);
   std::shared_ptr<view::copy::CopyComponent> chapter;
-  for (const auto& row : rowsOf<view::copy::CopyComponent>(*chapters->list()))
+  for (const auto& row : shownRows<view::copy::CopyComponent>(*chapters->list()))
     if (row->isOkFlag && !chapter) chapter = row;
   ASSERT_TRUE(chapter) << "an open chapter";
   const int32_t chapterId = chapter->containerData->chapter_id();
@@ -94,13 +84,13 @@ TEST_F(RunningCampaignTest, HomeToTheAssistChoiceWhereAPaidClearChoosesTheRestin
   std::shared_ptr<view::copy::LevelListSprite> stages;
   runUntil([&] {
     return (stages = onStage<view::copy::LevelListSprite>()) &&
-           !rowsOf<view::copy::LevelComponent>(*stages->list()).empty();
+           !shownRows<view::copy::LevelComponent>(*stages->list()).empty();
   }, kRoadFrames);
   ASSERT_TRUE(stages) << "the stage list";
   settled(*stages);
   EXPECT_EQ(info().copy().big(), static_cast<uint32_t>(chapterId));
   std::shared_ptr<view::copy::LevelComponent> stage;
-  for (const auto& row : rowsOf<view::copy::LevelComponent>(*stages->list()))
+  for (const auto& row : shownRows<view::copy::LevelComponent>(*stages->list()))
     if (row->isOkFlag && !stage) stage = row;
   ASSERT_TRUE(stage) << "an enterable stage";
   const int32_t stageId = stage->containerData->gate_id();
@@ -121,12 +111,12 @@ TEST_F(RunningCampaignTest, HomeToTheAssistChoiceWhereAPaidClearChoosesTheRestin
   std::shared_ptr<view::copy::FightingFriends> assist;
   runUntil([&] {
     return (assist = onStage<view::copy::FightingFriends>()) &&
-           !rowsOf<view::copy::FightFriendsComponent>(*assist->list()).empty();
+           !shownRows<view::copy::FightFriendsComponent>(*assist->list()).empty();
   }, kRoadFrames);
   ASSERT_TRUE(assist) << "the assist choice";
   settled(*assist);
   EXPECT_EQ(info().copy().small(), static_cast<uint32_t>(stageId));
-  auto candidates = rowsOf<view::copy::FightFriendsComponent>(*assist->list());
+  auto candidates = shownRows<view::copy::FightFriendsComponent>(*assist->list());
   // The ready friends, the server's assist player, the resting friend; the friend who is away is left out.
   std::vector<uint32_t> ids;
   for (const auto& row : candidates) ids.push_back(row->friendId);
@@ -208,12 +198,12 @@ TEST_F(RunningCampaignTest, TheFirstFlowGuidesANewcomerFromHomeToTheFormation) {
   std::shared_ptr<view::copy::CopySpriteStart> chapters;
   runUntil([&] {
     return (chapters = onStage<view::copy::CopySpriteStart>()) &&
-           !rowsOf<view::copy::CopyComponent>(*chapters->list()).empty();
+           !shownRows<view::copy::CopyComponent>(*chapters->list()).empty();
   }, kRoadFrames);
   ASSERT_TRUE(chapters) << "the chapter list";
   settled(*chapters);
   ASSERT_TRUE(guidesStep(2)) << "the first chapter is boxed";
-  auto chapterRows = rowsOf<view::copy::CopyComponent>(*chapters->list());
+  auto chapterRows = shownRows<view::copy::CopyComponent>(*chapters->list());
   ASSERT_FALSE(chapterRows.empty()) << "the chapters after the flow's step";
   auto chapter = chapterRows.front();
   ASSERT_TRUE(chapter->isOkFlag);
@@ -222,12 +212,12 @@ TEST_F(RunningCampaignTest, TheFirstFlowGuidesANewcomerFromHomeToTheFormation) {
   std::shared_ptr<view::copy::LevelListSprite> stages;
   runUntil([&] {
     return (stages = onStage<view::copy::LevelListSprite>()) &&
-           !rowsOf<view::copy::LevelComponent>(*stages->list()).empty();
+           !shownRows<view::copy::LevelComponent>(*stages->list()).empty();
   }, kRoadFrames);
   ASSERT_TRUE(stages) << "the stage list";
   settled(*stages);
   ASSERT_TRUE(guidesStep(3)) << "the first stage is boxed";
-  auto first = rowsOf<view::copy::LevelComponent>(*stages->list());
+  auto first = shownRows<view::copy::LevelComponent>(*stages->list());
   ASSERT_EQ(first.size(), 1u) << "a newcomer has one stage open";
   EXPECT_TRUE(first.front()->isNewOpen);
   ASSERT_TRUE(first.front()->isOkFlag);
@@ -237,13 +227,13 @@ TEST_F(RunningCampaignTest, TheFirstFlowGuidesANewcomerFromHomeToTheFormation) {
   std::shared_ptr<view::copy::FightingFriends> assist;
   runUntil([&] {
     return (assist = onStage<view::copy::FightingFriends>()) &&
-           !rowsOf<view::copy::FightFriendsComponent>(*assist->list()).empty();
+           !shownRows<view::copy::FightFriendsComponent>(*assist->list()).empty();
   }, kRoadFrames);
   ASSERT_TRUE(assist) << "the assist choice";
   settled(*assist);
   ASSERT_TRUE(guidesStep(4)) << "the first candidate is boxed";
   EXPECT_EQ(info().copy().small(), static_cast<uint32_t>(first.front()->containerData->gate_id()));
-  auto candidate = rowsOf<view::copy::FightFriendsComponent>(*assist->list()).front();
+  auto candidate = shownRows<view::copy::FightFriendsComponent>(*assist->list()).front();
   tapAt(*candidate, 300, view::copy::FightingFriends::kRowHeight / 2);
 
   std::shared_ptr<view::game::GameFormation> formation;

@@ -66,7 +66,9 @@ TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsI
   tapMiddle(*window->mainButton());  // the automatic choice
   const std::vector<uint32_t> chosen = window->materials();
   ASSERT_FALSE(chosen.empty()) << "the sample has cards to feed";
-  const uint32_t before = levelOf(mainId), skillBefore = cardOf(mainId)->activeSkillLv();
+  const uint32_t skillBefore = cardOf(mainId)->activeSkillLv();
+  const auto preview = window->preview();
+  ASSERT_GT(preview.previewLevel, preview.level) << "the materials raise the card";
   const double silver = info().user().gold();
   tapMiddle(*window->mainButton());  // strengthen
 
@@ -90,9 +92,12 @@ TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsI
   EXPECT_TRUE(burst);
   frames(60);  // the pulses end
 
-  // The server's rule: one level per material.
-  const uint32_t after = before + static_cast<uint32_t>(chosen.size());
+  // The server reckons with the client's tables: the card stands at the level the window previewed, with the
+  // values it previewed.
+  const uint32_t after = preview.previewLevel;
   EXPECT_EQ(levelOf(mainId), after);
+  EXPECT_EQ(cardOf(mainId)->health(), preview.next.health);
+  EXPECT_EQ(cardOf(mainId)->attack(), preview.next.attack);
   EXPECT_EQ(window->preview().level, after) << "the window shows the new level";
   EXPECT_EQ(window->preview().skillLevel, skillBefore + 1);
   EXPECT_TRUE(window->canClick());

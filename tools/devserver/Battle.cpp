@@ -6,6 +6,9 @@
 //
 // The sample's "battle" may also set the fight's "seed", a "dropCard" (a card type each victory brings) and,
 // for the failure drills, "refuse" (the start's result code).
+//
+// A sweep of a stage cleared with three stars gives what a victory over the same enemies gives, for the
+// stage's power, and counts one more clear.
 
 #include <algorithm>
 #include <map>
@@ -34,6 +37,8 @@ constexpr uint8_t kClearedQuality = 3;
 constexpr int64_t kDefaultHp = 500, kDefaultAttack = 60;
 constexpr int32_t kDefaultSilver = 100, kDefaultExp = 20;
 constexpr uint8_t kAwardSilver = 4, kAwardExp = 17;
+// A sweep of a stage not cleared with three stars, past its daily clears, or without the spirit for it.
+constexpr uint32_t kNotSweepable = 0x80002742, kNoClearsLeft = 0x80002743, kNoSpirit = 0x80002744;
 
 double number(const rt::Value& row, std::string_view key, double fallback) {
   const rt::Value v = at(row, key);
@@ -89,25 +94,27 @@ uint32_t highest(const rt::Array& rows, std::string_view key) {
   return out;
 }
 
-// Credits a won fight of `stage` to the player's state and fills the reply's award.
-void credit(rt::Value& data, const rt::Value& tables, uint32_t stage, net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
+// The silver and experience of the stage's enemies, and the card a victory brings, added to the player's
+// state and to `award`: what a won fight and a sweep both give.
+void giveAward(rt::Value& data, const rt::Value& tables, const std::vector<uint32_t>& enemyTypes,
+               net::Stru_AWARD_INFO& award) {
   const rt::Value battle = at(data, "battle");
   int32_t silver = 0, exp = 0;
-  for (const auto& enemy : *rs.moOpposites) {
-    if (enemy->miCardTypeID == 0) continue;
-    const rt::Value row = tableRow(at(tables, "monsterAttribute"), "Card", enemy->miCardTypeID);
+  for (const uint32_t type : enemyTypes) {
+    if (type == 0) continue;
+    const rt::Value row = tableRow(at(tables, "monsterAttribute"), "Card", type);
     silver += static_cast<int32_t>(number(row, "sliver", kDefaultSilver));
     exp += static_cast<int32_t>(number(row, "Exp", kDefaultExp));
   }
-  auto award = [&rs](uint8_t kind, int32_t value) {
+  auto value = [&award](uint8_t kind, int32_t amount) {
     auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
     c->miChgPropertyType = kind;
-    c->miTargetValue = value;
-    rs.moAward->moAwardValueList->push_back(c);
+    c->miTargetValue = amount;
+    award.moAwardValueList->push_back(c);
   };
-  award(kAwardSilver, silver);
-  award(kAwardExp, exp);
-  rs.moAward->miAwardValueCount = static_cast<uint8_t>(rs.moAward->moAwardValueList->size());
+  value(kAwardSilver, silver);
+  value(kAwardExp, exp);
+  award.miAwardValueCount = static_cast<uint8_t>(award.moAwardValueList->size());
   rt::Value player = at(data, "player");
   add(player, "miGold", silver);
   add(player, "miExp", exp);
@@ -128,31 +135,79 @@ void credit(rt::Value& data, const rt::Value& tables, uint32_t stage, net::SC_PA
     cards.push(rt::Value(card));
     auto shown = std::make_shared<net::Stru_CARD_DISPLAY_INFO>();
     shown->readObject(rt::Value(card));
-    rs.moAward->moCardList->push_back(shown);
-    rs.moAward->miCardCount = static_cast<uint8_t>(rs.moAward->moCardList->size());
+    award.moCardList->push_back(shown);
+    award.miCardCount = static_cast<uint8_t>(award.moCardList->size());
   }
+}
+
+// The progress row of `stage`, or null when the player has not cleared it.
+rt::Object* clearedRow(rt::Value& data, uint32_t stage) {
+  const rt::Array& completed = arrayAt(at(data, "progress"), "completed");
+  for (size_t i = 0; i < completed.size(); ++i)
+    if (rt::Object* row = completed.get(i).asObject(); row && row->get("miID").toUint32() == stage) return row;
+  return nullptr;
+}
+
+// Takes the stage's power from the player's spirit; the spirit left.
+double spendSpirit(rt::Value& data, const rt::Value& gate) {
+  rt::Value player = at(data, "player");
+  const double spirit = std::max(0.0, number(player, "miSpirit", 0) - number(gate, "need_power", 0));
+  if (rt::Object* p = player.asObject()) p->set("miSpirit", spirit);
+  return spirit;
+}
+
+// Credits a won fight of `stage` to the player's state and fills the reply's award.
+void credit(rt::Value& data, const rt::Value& tables, uint32_t stage, net::SC_PACK_PLAYER_START_COMBAT_RS1& rs) {
+  std::vector<uint32_t> enemyTypes;
+  for (const auto& enemy : *rs.moOpposites) enemyTypes.push_back(enemy->miCardTypeID);
+  giveAward(data, tables, enemyTypes, *rs.moAward);
 
   // The stage's clears, and the stages it opens.
   rt::Value progress = at(data, "progress");
   rt::Array& completed = arrayIn(progress, "completed");
-  bool found = false;
-  for (size_t i = 0; i < completed.size(); ++i) {
-    rt::Value row = completed.get(i);
-    if (at(row, "miID").toUint32() != stage) continue;
-    add(row, "miCompletedTimes", 1);
-    if (rt::Object* o = row.asObject()) o->set("miQuality", std::max<double>(number(row, "miQuality", 0), kClearedQuality));
-    found = true;
-  }
-  if (!found)
+  if (rt::Object* row = clearedRow(data, stage)) {
+    row->set("miCompletedTimes", row->get("miCompletedTimes").toNumber() + 1);
+    row->set("miQuality", std::max<double>(row->get("miQuality").toNumber(), kClearedQuality));
+  } else {
     completed.push(rt::Value(rt::Object::create({{"miID", static_cast<double>(stage)},
                                                  {"miCompletedTimes", 1},
                                                  {"miQuality", static_cast<double>(kClearedQuality)}})));
+  }
   if (rt::Object* p = progress.asObject()) p->set("mainProgress", std::max<double>(number(progress, "mainProgress", 0), stage));
   const rt::Value gate = tableRow(at(tables, "copySmall"), "gate_id", stage);
   if (const uint32_t next = at(gate, "next_gate").toUint32(); next != 0) {
     rs.moNextInstIDList->push_back(static_cast<uint16_t>(next));
     rs.miNextInstCount = 1;
   }
+}
+
+// A sweep: a stage cleared with three stars, its daily limit not reached, the spirit for it at hand. The
+// player gets what a victory gives, spends the stage's power and counts one more clear.
+void sweep(DevServer& server, uint32_t stage, net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS& rs) {
+  rt::Value& data = server.sample();
+  const rt::Value& tables = server.tables();
+  const rt::Value gate = tableRow(at(tables, "copySmall"), "gate_id", stage);
+  rt::Object* row = clearedRow(data, stage);
+  const double limit = number(gate, "number_of_times", 0);
+  if (gate.isUndefined() || !row || row->get("miQuality").toNumber() < kClearedQuality) {
+    rs.miResult = kNotSweepable;
+    return;
+  }
+  if (limit > 0 && row->get("miCompletedTimes").toNumber() >= limit) {
+    rs.miResult = kNoClearsLeft;
+    return;
+  }
+  if (number(at(data, "player"), "miSpirit", 0) < number(gate, "need_power", 0)) {
+    rs.miResult = kNoSpirit;
+    return;
+  }
+  rs.miCurSpirit = static_cast<uint8_t>(std::min(255.0, spendSpirit(data, gate)));
+  row->set("miCompletedTimes", row->get("miCompletedTimes").toNumber() + 1);
+  std::vector<uint32_t> enemyTypes;
+  const rt::Array& enemies = arrayAt(at(data, "battle"), "enemies");
+  for (size_t i = 0; i < enemies.size(); ++i)
+    if (at(enemies.get(i), "miHP").toNumber() > 0) enemyTypes.push_back(at(enemies.get(i), "miCardTypeID").toUint32());
+  giveAward(data, tables, enemyTypes, *rs.moAward);
 }
 
 // Moves the batch from `from` into the reply's list; how many it holds.
@@ -197,10 +252,7 @@ void answerBattle(DevServer& server) {
         takeRounds(fight.rounds, 0, rs.moRound, rs.miRoundCount);
         (*fights)[rq.miCombatIdx] = std::move(fight.rounds);
         const rt::Value gate = tableRow(at(tables, "copySmall"), "gate_id", rq.miInstID);
-        rt::Value player = at(data, "player");
-        const double spirit = std::max(0.0, number(player, "miSpirit", 0) - number(gate, "need_power", 0));
-        if (rt::Object* p = player.asObject()) p->set("miSpirit", spirit);
-        rs.miCurSpirit = static_cast<uint8_t>(std::min(255.0, spirit));
+        rs.miCurSpirit = static_cast<uint8_t>(std::min(255.0, spendSpirit(data, gate)));
         if (fight.result != kFightVictory) return;
         rs.miCurInstQuality = kClearedQuality;
         credit(data, tables, rq.miInstID, rs);
@@ -214,6 +266,8 @@ void answerBattle(DevServer& server) {
         rs.miTotalRoundCount = static_cast<uint8_t>(fight->second.size());
         takeRounds(fight->second, rq.miGetedRoundCount, rs.moRound, rs.miRoundCount);
       });
+  server.answer<net::CS_PACK_PLAYER_CLEAN_OUT_INST_RQ, net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS>(
+      [&server](const auto& rq, auto& rs) { sweep(server, rq.miInstID, rs); });
 }
 
 }  // namespace devserver

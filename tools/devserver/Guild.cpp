@@ -35,6 +35,10 @@ constexpr uint32_t kMembersLeft = 0x80004E7B;  // a dismissal while others are m
 constexpr uint32_t kPresident = 7, kVicePresident = 6, kTrainee = 1;
 constexpr size_t kPage = 10, kApplyMax = 5;
 constexpr uint32_t kQuitCdDefault = 28800;
+// The kinds of guild list asked for: a ranking page, a batch to join, a batch of war targets.
+constexpr uint8_t kJoinBatch = 1, kWarTargets = 2;
+// A dissolution clock below the dismissal period: a dismissal runs.
+constexpr double kDismissSeconds = 259200;
 constexpr double kSilverPrice = 5000000, kPremiumPrice = 400;
 
 rt::Object* guildOf(DevServer& server) {
@@ -361,12 +365,20 @@ void answerGuild(DevServer& server) {
         rs.miApplicationCount = static_cast<uint8_t>(rs.miApplicationGuildList->size());
       });
 
-  // A random batch (the guilds not applied to, from the drawn number on) or a ranking page.
+  // A random batch from the drawn number on, of guilds to join (type 1) or of guilds the own guild can attack
+  // (type 2: not itself, none under attack or being dismissed), or a ranking page (type 0).
   server.answer<net::CS_PACK_PLAYER_GUILD_RANK_RQ, net::SC_PACK_PLAYER_GUILD_RANK_RS>([s](const auto& rq, auto& rs) {
     rt::Object* guild = guildOf(*s);
     if (!guild) return;
     auto order = ranked(arrayIn(*guild, "guilds"));
-    if (rq.miType == 1) {
+    if (rq.miType == kWarTargets) {
+      const uint32_t own = ownGuildId(*guild);
+      std::erase_if(order, [&](rt::Object* g) {
+        return field(*g, "miGuildid") == own || field(*g, "miHitAttackGuildId") != 0 ||
+               g->get("miGuildDissolutionTime").toNumber() < kDismissSeconds;
+      });
+    }
+    if (rq.miType == kJoinBatch || rq.miType == kWarTargets) {
       for (size_t k = 0; k < order.size() && rs.miGuildRankDataList->size() < kPage; ++k) {
         rt::Object* g = order[(k + rq.miPag) % order.size()];
         rs.miGuildRankDataList->push_back(record(*g));

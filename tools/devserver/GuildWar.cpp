@@ -77,7 +77,7 @@ Membership membership(DevServer& server) {
   m.guildId = at(own, "miGuildid").toUint32();
   m.level = std::max<uint32_t>(1, at(own, "miGuildLv").toUint32());
   m.post = at(member, "miUserPost").toUint32();
-  m.name = at(member, "miUserName").isNullish() ? std::string("me") : at(member, "miUserName").toString();
+  m.name = at(member, "miUserName").isNullish() ? std::string("我") : at(member, "miUserName").toString();
   m.headId = at(member, "miUserHeadID").toUint32();
   return m;
 }

@@ -1,16 +1,22 @@
 // The development server's card strengthening: a role card fed other cards and an equipment piece raised
-// by one or ten levels, priced as the client prices them. The sample player keeps the changes: the card gains levels, the materials leave
-// the card list, and the silver is charged. The server's own rules stand under the sample's "strengthen"
-// key: levels a material gives, the level caps, the equipment's silver per level, and the active skill levels a
+// by one or ten levels. A card's price, the experience its materials give and the level it reaches follow the
+// client's own card rules over the content's tables, so the server makes what the client previewed. The
+// sample player keeps the changes: the card's level and experience, the materials leave the card list, and
+// the silver is charged. The server's own rules stand under the sample's "strengthen" key: the level cap of a
+// card type without one, the equipment's cap and silver per level, and the active skill levels a
 // strengthening gives up to the skill's cap.
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <memory>
+#include <optional>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/read_card.h"
+#include "game/model/read_vars.h"
+#include "game/model/rules/cards/CardRules.h"
+#include "game/model/rules/progression/ClientVars.h"
 #include "game/net/card.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Features.h"
@@ -53,30 +59,55 @@ bool charge(rt::Value& sample, int64_t silver) {
   return true;
 }
 
-// The content's client variable as an integer, or the fallback when it is missing or not a number.
-int64_t clientVar(const rt::Value& tables, std::string_view name, int64_t fallback) {
-  const rt::Array* vars = at(tables, "clientVarsConfig").asArray();
-  for (size_t i = 0; vars && i < vars->size(); ++i) {
-    const rt::Value row = vars->get(i);
-    if (at(row, "name").toString() != name) continue;
-    const double v = rt::stringToNumber(at(row, "vars").toString());
-    return std::isfinite(v) ? static_cast<int64_t>(v) : fallback;
+// A content table ({"columns", "rows"}, or already a list of row objects) as the client's table list reads
+// it: one object per row.
+std::shared_ptr<rt::Array> rowObjects(const rt::Value& table) {
+  if (table.asArray()) return table.arrayRef();
+  auto out = rt::Array::create();
+  const rt::Array& columns = arrayAt(table, "columns");
+  const rt::Array& rows = arrayAt(table, "rows");
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const rt::Array* row = rows.get(r).asArray();
+    if (!row) continue;
+    auto object = rt::Object::create();
+    for (size_t i = 0; i < columns.size() && i < row->size(); ++i) object->set(columns.get(i).toString(), row->get(i));
+    out->push(rt::Value(object));
   }
-  return fallback;
+  return out;
 }
 
-// The price the client shows: level x 10 x materials x the factor of the card's quality.
-int64_t strengthenSilver(const rt::Value& tables, const rt::Value& cardRow, uint32_t level, size_t materials) {
-  int64_t factor = 1;
-  switch (std::abs(static_cast<int32_t>(at(cardRow, "Cquality").toNumber()) % 10)) {
-    case 1: case 2: factor = clientVar(tables, "wCardupgradeFactor", 2); break;
-    case 3: factor = clientVar(tables, "gCardupgradeFactor", 3); break;
-    case 4: factor = clientVar(tables, "bCardupgradeFactor", 8); break;
-    case 5: factor = clientVar(tables, "pCardupgradeFactor", 10); break;
-    case 6: factor = clientVar(tables, "oCardupgradeFactor", 10); break;
-    default: break;
+// The client's tables of a strengthening: card types, experience and client variables.
+struct CardTables {
+  explicit CardTables(const rt::Value& tables)
+      : cards(rowObjects(at(tables, "cardRole"))),
+        exp(rowObjects(at(tables, "cardExp"))),
+        varsTable(rowObjects(at(tables, "clientVarsConfig"))),
+        vars(varsTable) {}
+  std::optional<model::RoleCardModel> type(const rt::Object& card) const {
+    return cards.getItem("card_id", rt::Value(card.get("miCardTypeID").toNumber()));
   }
-  return int64_t{level} * 10 * static_cast<int64_t>(materials) * factor;
+  model::RoleCardModel_ArrayLib cards;
+  model::CardExpModel_ArrayLib exp;
+  model::ClientVarsConfigModel_ArrayLib varsTable;
+  model::progression::ClientVars vars;
+};
+
+// The level and the experience within it that `main` reaches fed `offered` experience, by the experience
+// table and the cap the client previews with; the experience past the cap is lost.
+struct Reached {
+  uint32_t level = 0;
+  int64_t exp = 0;
+};
+Reached strengthened(const CardTables& t, const model::RoleCardModel& type, uint32_t level, int64_t exp, int64_t offered,
+                     uint32_t cap) {
+  const auto column = model::cards::cardExpColumn(type.Cexpclass());
+  if (!column) return {level, exp};
+  const auto reached = model::cards::previewLevel(t.exp, *column, level, exp, offered, cap);
+  const auto base = model::cards::expAt(t.exp, *column, level);
+  const auto floor = model::cards::expAt(t.exp, *column, reached.level);
+  if (!base || !floor) return {level, exp};
+  if (reached.level >= cap) return {reached.level, 0};
+  return {reached.level, std::max<int64_t>(0, *base + exp + offered - *floor)};
 }
 
 template <typename T>
@@ -108,17 +139,29 @@ void answerStrengthen(DevServer& server) {
         }
         const uint32_t level = main->get("miCardLv").toUint32();
         // The card's own cap where its row gives one, as the client's preview reads it.
-        const rt::Value cardRow = tableRow(at(server.tables(), "cardRole"), "card_id", main->get("miCardTypeID").toNumber());
-        const uint32_t rowCap = at(cardRow, "Clvcap").toUint32();
-        const uint32_t cap = rowCap > 0 ? rowCap : rule(sample, "levelCap", 60);
-        const int64_t silver = level >= cap ? 0 : strengthenSilver(server.tables(), cardRow, level, materials.size());
+        const CardTables t(server.tables());
+        const auto type = t.type(*main);
+        const uint32_t cap = type && type->Clvcap() > 0 ? type->Clvcap() : rule(sample, "levelCap", 60);
+        const int32_t factor = type ? model::cards::strengthenFactor(type->Cquality(), t.vars) : 1;
+        const int64_t silver = model::cards::cardStrengthenCost(level, cap, static_cast<uint32_t>(materials.size()), factor);
         if (!charge(sample, silver)) {
           rs.miResult = kMalformed;
           return;
         }
-        const uint32_t gained = rule(sample, "levelsPerMaterial", 1) * static_cast<uint32_t>(materials.size());
-        main->set("miCardLv", std::min(level + gained, std::max(level, cap)));
-        main->set("miCardExp", 0);
+        // The experience the materials give, and what it makes of the main card, as the client previews it.
+        int64_t offered = 0;
+        for (uint32_t m : materials) {
+          const rt::Object* material = rowWith(*cards, "miCardID", m);
+          if (const auto mtype = t.type(*material))
+            offered += model::cards::cardMaterialExp(t.exp, *mtype, material->get("miCardLv").toUint32(),
+                                                     wholeNumber(material->get("miCardExp")), t.vars);
+        }
+        if (type) {
+          const Reached reached =
+              strengthened(t, *type, level, wholeNumber(main->get("miCardExp")), offered, std::max(level, cap));
+          main->set("miCardLv", reached.level);
+          main->set("miCardExp", static_cast<double>(reached.exp));
+        }
         const uint32_t skill = main->get("miAdvSkillLv").toUint32();
         const uint32_t skillCap = rule(sample, "skillLevelCap", 10);
         if (skill < skillCap) main->set("miAdvSkillLv", std::min(skill + rule(sample, "skillLevelsPerStrengthen", 0), skillCap));

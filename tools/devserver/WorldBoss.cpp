@@ -5,6 +5,9 @@
 // ranking and the steps for the run, and takes from the player what the client takes: the gate's power for a
 // fight, the paid restart's ingots, and each step's honour or ingots at the client variables' prices (the
 // sample's "stepPercent", "stepHonour", "stepIngots" and "stepIngotsBig", by default the content's).
+//
+// The sample's "lose" makes every fight a defeat (the strike still counts) that earns its "loseSilver" and
+// "losePrestige", as a lost fight's result screen shows and credits them.
 
 #include <algorithm>
 #include <chrono>
@@ -29,7 +32,9 @@ namespace net = game::net;
 constexpr uint32_t kCoolDownRunning = 2147543665u;
 // No boss at that gate, or the steps are all bought.
 constexpr uint32_t kNoSuchBoss = 0x80002740, kNoMoreSteps = 0x80002741;
-constexpr uint8_t kVictory = 3, kHpChange = 3, kMarker = 0, kBossSlot = 128;
+constexpr uint8_t kVictory = 3, kDefeat = 1, kHpChange = 3, kMarker = 0, kBossSlot = 128;
+constexpr uint8_t kAwardSilver = 4, kAwardPrestige = 11;
+constexpr int64_t kDefaultLoseSilver = 500, kDefaultLosePrestige = 10;
 constexpr int64_t kDefaultCoolDown = 60, kDefaultFightDamage = 25000;
 constexpr uint32_t kActivityRefresh = 600;
 constexpr int64_t kRestartIngots = 30;
@@ -200,7 +205,21 @@ void answerWorldBoss(DevServer& server) {
     boss->set("hp", static_cast<double>(hp - damage));
     boss->set("lastFight", static_cast<double>(nowSeconds()));
     credit(server, *boss, damage);
-    rs.miCombatResult = kVictory;
+    const bool lost = boss->get("lose").toBoolean();
+    rs.miCombatResult = lost ? kDefeat : kVictory;
+    if (rt::Object* player = playerOf(server); player && lost) {
+      const int64_t silver = number(*boss, "loseSilver", kDefaultLoseSilver);
+      const int64_t prestige = number(*boss, "losePrestige", kDefaultLosePrestige);
+      for (const auto& [kind, amount] : {std::pair{kAwardSilver, silver}, std::pair{kAwardPrestige, prestige}}) {
+        auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
+        c->miChgPropertyType = kind;
+        c->miTargetValue = static_cast<int32_t>(amount);
+        rs.moAward->moAwardValueList->push_back(c);
+      }
+      rs.moAward->miAwardValueCount = static_cast<uint8_t>(rs.moAward->moAwardValueList->size());
+      player->set("miGold", static_cast<double>(wholeNumber(player->get("miGold")) + silver));
+      player->set("miReputation", static_cast<double>(wholeNumber(player->get("miReputation")) + prestige));
+    }
     auto enemy = std::make_shared<net::Stru_OPPOSITE_DISPLAY_INFO1>();
     enemy->miCardTypeID = static_cast<uint16_t>(number(*boss, "cardType", 1007));
     enemy->miMaxHP = static_cast<uint32_t>(std::max<int64_t>(total, 0));
@@ -211,7 +230,7 @@ void answerWorldBoss(DevServer& server) {
     for (int32_t i = 0; i < kRounds; ++i) rs.moRound->push_back(strike(static_cast<int32_t>(damage / kRounds)));
     rs.miRoundCount = static_cast<uint8_t>(rs.moRound->size());
     rs.miTotalRoundCount = rs.miRoundCount;
-    rs.miCurInstQuality = 3;
+    rs.miCurInstQuality = lost ? 0 : 3;
     // The fight costs the gate's power, the paid restart its ingots too.
     if (rt::Object* player = playerOf(server)) {
       if (rq.miStartType == 1) charge(*player, "miMoney", kRestartIngots);

@@ -200,3 +200,70 @@ TEST(DevServerStateTest, TheStateIsKeptInItsFileAndAServerOnItContinues) {
 
 }  // namespace
 }  // namespace devserver
+
+namespace devserver {
+namespace {
+
+class SweepAnswerTest : public BattleAnswerTest {
+ protected:
+  net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS sweep(uint16_t stage) {
+    net::CS_PACK_PLAYER_CLEAN_OUT_INST_RQ rq;
+    rq.miInstID = stage;
+    return ask<net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS>(server_, rq);
+  }
+  rt::Value player() { return at(server_.sample(), "player"); }
+  uint32_t clears(uint32_t stage) {
+    const rt::Array& completed = arrayAt(at(server_.sample(), "progress"), "completed");
+    for (size_t i = 0; i < completed.size(); ++i)
+      if (at(completed.get(i), "miID").toUint32() == stage) return at(completed.get(i), "miCompletedTimes").toUint32();
+    return 0;
+  }
+};
+
+TEST_F(SweepAnswerTest, AThreeStarStageIsSweptForItsPowerAndGivesAVictorysAward) {
+  const double spirit = at(player(), "miSpirit").toNumber(), gold = at(player(), "miGold").toNumber();
+  const double exp = at(player(), "miExp").toNumber();
+  const size_t cards = arrayAt(server_.sample(), "cards").size();
+  const uint32_t before = clears(103);
+  const auto rs = sweep(103);
+  ASSERT_EQ(rs.miResult, 0u);
+  // Stage 103 costs 2 power.
+  EXPECT_EQ(rs.miCurSpirit, spirit - 2);
+  EXPECT_EQ(at(player(), "miSpirit").toNumber(), spirit - 2);
+  std::map<uint8_t, int32_t> values;
+  for (const auto& change : *rs.moAward->moAwardValueList) values[change->miChgPropertyType] = change->miTargetValue;
+  EXPECT_EQ(rs.moAward->miAwardValueCount, 2);
+  ASSERT_GT(values[4], 0) << "silver";
+  ASSERT_GT(values[17], 0) << "experience";
+  EXPECT_EQ(at(player(), "miGold").toNumber(), gold + values[4]);
+  EXPECT_EQ(at(player(), "miExp").toNumber(), exp + values[17]);
+  ASSERT_EQ(rs.moAward->miCardCount, 1);
+  EXPECT_EQ((*rs.moAward->moCardList)[0]->miCardTypeID, 1002);
+  EXPECT_EQ(arrayAt(server_.sample(), "cards").size(), cards + 1);
+  EXPECT_EQ(clears(103), before + 1);
+}
+
+TEST_F(SweepAnswerTest, WhatCannotBeSweptIsRefusedAndTakesNothing) {
+  struct Case {
+    const char* what;
+    uint16_t stage;
+    double spirit;
+    uint32_t result;
+  };
+  for (const Case& c : {Case{"two stars", 201, 70, 0x80002742}, Case{"never cleared", 301, 70, 0x80002742},
+                        Case{"no such stage", 999, 70, 0x80002742}, Case{"short of power", 103, 1, 0x80002744}}) {
+    SCOPED_TRACE(c.what);
+    player().asObject()->set("miSpirit", c.spirit);
+    const double gold = at(player(), "miGold").toNumber();
+    const uint32_t before = clears(c.stage);
+    const auto rs = sweep(c.stage);
+    EXPECT_EQ(rs.miResult, c.result);
+    EXPECT_EQ(at(player(), "miSpirit").toNumber(), c.spirit);
+    EXPECT_EQ(at(player(), "miGold").toNumber(), gold);
+    EXPECT_EQ(clears(c.stage), before);
+    EXPECT_TRUE(rs.moAward->moAwardValueList->empty());
+  }
+}
+
+}  // namespace
+}  // namespace devserver

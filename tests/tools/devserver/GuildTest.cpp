@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/net/guild.h"
 #include "lib/data/CustomByteArray.h"
@@ -118,6 +119,30 @@ class OwnGuildTest : public testing::ServerTest {
     return ask<net::SC_PACK_PLAYER_GUILD_APPLICATION_LIST_RS>(net::CS_PACK_PLAYER_GUILD_APPLICATION_LIST_RQ{});
   }
 };
+
+// The guild war's target list asks for a random page from 0 to 49: every page is a batch of the guilds that
+// can be attacked, neither the own guild nor one under attack or being dismissed.
+TEST_F(OwnGuildTest, EveryPageOfWarTargetsIsABatchOfGuildsThatCanBeAttacked) {
+  rt::Object& guild = *server_.sample().asObject()->get("guild").asObject();
+  guild.get("guild").asObject()->set("miGuildid", 103);
+  guild.get("guilds").asArray()->get(3).asObject()->set("miHitAttackGuildId", 110);  // 104, under attack
+  for (uint16_t page : {0, 1, 7, 49}) {
+    SCOPED_TRACE(page);
+    net::CS_PACK_PLAYER_GUILD_RANK_RQ rq;
+    rq.miType = 2;
+    rq.miPag = page;
+    const auto rs = ask<net::SC_PACK_PLAYER_GUILD_RANK_RS>(rq);
+    EXPECT_EQ(rs.miResult, 0u);
+    // Twelve guilds less the own one, the one under attack and 107, whose dismissal runs.
+    EXPECT_EQ(rs.miRankCount, 9u);
+    ASSERT_EQ(rs.miGuildRankDataList->size(), rs.miRankCount);
+    for (const auto& g : *rs.miGuildRankDataList) {
+      EXPECT_NE(g->miGuildid, 103u);
+      EXPECT_NE(g->miGuildid, 104u);
+      EXPECT_NE(g->miGuildid, 107u);
+    }
+  }
+}
 
 TEST_F(OwnGuildTest, TheStandingMembersAndApplicationsOfTheSampleGuild) {
   auto s = standing();

@@ -52,11 +52,13 @@ TEST_F(StrengthenServerTest, ARoleCardGainsLevelsAndItsMaterialsLeaveTheSample) 
   auto rs = ask<net::SC_PACK_PLAYER_UPGRADE_CARD_RS>(rq);
   EXPECT_EQ(rs.miResult, 0u);
   EXPECT_EQ(rs.moCard->miCardID, 50001u);
-  EXPECT_EQ(rs.moCard->miCardLv, 7u);  // level 5 and two materials
+  // Level 5 of a type capped at 30 fed 4084 and 6632 experience: the cap, the rest lost.
+  EXPECT_EQ(rs.moCard->miCardLv, 30u);
+  EXPECT_EQ(rs.moCard->miCardExp, 0u);
   EXPECT_EQ(rs.moCard->miAdvSkillLv, 1u);  // the sample's one skill level a strengthening
   EXPECT_EQ(card(50009), nullptr);
   EXPECT_EQ(card(50010), nullptr);
-  EXPECT_EQ(at(rt::Value(card(50001)->shared_from_this()), "miCardLv").toUint32(), 7u);
+  EXPECT_EQ(at(rt::Value(card(50001)->shared_from_this()), "miCardLv").toUint32(), 30u);
   // Level 5 x 10 x two materials x the factor 2 of the card's quality 1, as the client prices it.
   EXPECT_EQ(silver(), before - 5 * 10 * 2 * 2);
 
@@ -68,6 +70,28 @@ TEST_F(StrengthenServerTest, ARoleCardGainsLevelsAndItsMaterialsLeaveTheSample) 
     EXPECT_EQ(ask<net::SC_PACK_PLAYER_UPGRADE_CARD_RS>(rq).miResult, kMalformed);
   }
   EXPECT_EQ(silver(), before - 5 * 10 * 2 * 2);
+}
+
+// The level and the experience within it come from the client's experience table and material rule: a
+// material's experience is its quality's start plus 70 % of its total plus its level times its offer.
+TEST_F(StrengthenServerTest, TheLevelReachedAndTheExperienceLeftFollowTheExperienceTable) {
+  struct Case {
+    uint32_t material;
+    uint32_t level, exp;
+  };
+  for (const Case& c : {Case{50007, 25, 60}, Case{50009, 21, 84}, Case{50008, 30, 0}}) {
+    SCOPED_TRACE(c.material);
+    DevServer fresh{sample()};
+    fresh.setTables(server.tables());
+    net::CS_PACK_PLAYER_UPGRADE_CARD_RQ rq;
+    rq.miCardID = 50001;
+    rq.miConsumCardCount = 1;
+    *rq.miConsumCards = {c.material};
+    const auto rs = testing::ask<net::SC_PACK_PLAYER_UPGRADE_CARD_RS>(fresh, rq);
+    ASSERT_EQ(rs.miResult, 0u);
+    EXPECT_EQ(rs.moCard->miCardLv, c.level);
+    EXPECT_EQ(rs.moCard->miCardExp, c.exp);
+  }
 }
 
 TEST_F(StrengthenServerTest, AnEquipmentPieceRisesByItsStepUpToTheCap) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/net/arena.h"
 #include "game/net/combat.h"
 #include "game/net/login.h"
@@ -103,6 +105,28 @@ TEST_F(WorldBossExamTest, StepsAndThePaidRestartAreChargedAsTheClientChargesThem
   fight.miStartType = 0;
   ASSERT_EQ(ask<net::SC_PACK_PLAYER_BOSS_INST_START_RS>(fight).miResult, 0u);
   EXPECT_EQ(held("miMoney"), 250) << "an ordinary fight costs no ingots";
+}
+
+TEST_F(WorldBossExamTest, ALosingScenarioLosesTheFightWhichStillStrikesAndEarnsSilverAndPrestige) {
+  rt::Object& player = *at(server_.sample(), "player").asObject();
+  rt::Object& boss = *at(server_.sample(), "worldBoss").asObject();
+  boss.set("lose", true);
+  boss.set("loseSilver", 700);
+  boss.set("losePrestige", 15);
+  const int64_t gold = wholeNumber(player.get("miGold")), prestige = wholeNumber(player.get("miReputation"));
+  const int64_t hp = wholeNumber(boss.get("hp"));
+  net::CS_PACK_PLAYER_BOSS_INST_START_RQ fight;
+  fight.miInstID = 20201;
+  const auto rs = ask<net::SC_PACK_PLAYER_BOSS_INST_START_RS>(fight);
+  ASSERT_EQ(rs.miResult, 0u);
+  EXPECT_EQ(rs.miCombatResult, 1);
+  EXPECT_FALSE(rs.moRound->empty());
+  EXPECT_LT(wholeNumber(boss.get("hp")), hp) << "the strike counts";
+  std::map<uint8_t, int32_t> award;
+  for (const auto& c : *rs.moAward->moAwardValueList) award[c->miChgPropertyType] = c->miTargetValue;
+  EXPECT_EQ(award, (std::map<uint8_t, int32_t>{{4, 700}, {11, 15}}));
+  EXPECT_EQ(wholeNumber(player.get("miGold")), gold + 700);
+  EXPECT_EQ(wholeNumber(player.get("miReputation")), prestige + 15);
 }
 
 TEST_F(WorldBossExamTest, AnExamAttemptIsStartedResumedSettledAndItsTryCounted) {

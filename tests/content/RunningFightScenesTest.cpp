@@ -1,0 +1,142 @@
+// What a fight may bring on the running program, against the development server: the story of a stage not
+// yet cleared, played over the battle screen and tapped through before the fight runs to its victory; and a
+// world-boss fight the server's scenario loses, which ends on the defeat screen with the silver and prestige
+// the server gave and leads back to the boss screen.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "game/app/AllData.h"
+#include "game/model/info_copy.h"
+#include "game/model/info_user.h"
+#include "game/view/copy/FightFriendsComponent.h"
+#include "game/view/copy/FightingFriends.h"
+#include "game/view/copy/LevelComponent.h"
+#include "game/view/copy/LevelListSprite.h"
+#include "game/view/copy/StoryPanel.h"
+#include "game/view/worldboss/WorldBossPanel.h"
+#include "tests/content/ProgramFixture.h"
+#include "tools/devserver/Sample.h"
+// Last: the battle folder's namespace view::game would hide ::game from the headers above.
+#include "game/view/game/GameFormation.h"
+#include "game/view/game/GameHome.h"
+#include "game/view/game/GameOverLose.h"
+#include "game/view/game/GameOverWin.h"
+
+namespace {
+
+using namespace program_testing;
+
+class RunningFightScenesTest : public ProgramTest {
+ protected:
+  // The formation comes up; its start button is tapped.
+  void startFromTheFormation() {
+    std::shared_ptr<view::game::GameFormation> formation;
+    runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
+    ASSERT_TRUE(formation) << "the formation";
+    settled(*formation);
+    tapAt(*formation->startButton(), 20, 10);
+  }
+};
+
+// The sample player before his first stage: nothing cleared, so the first stage's story comes with its fight.
+devserver::DevServer::Player beforeTheFirstStage() {
+  auto player = sample();
+  auto& progress = objectAt(player.data, "progress");
+  progress.set("completed", rt::Value(rt::Array::create()));
+  progress.set("mainProgress", 0);
+  return player;
+}
+
+TEST_F(RunningFightScenesTest, TheStoryOfAStageNotYetClearedIsTappedThroughBeforeItsFightRuns) {
+  homeStanding(beforeTheFirstStage());
+  auto stages = openStageList();
+  ASSERT_TRUE(stages);
+  auto first = shownRows<view::copy::LevelComponent>(*stages->list()).front();
+  ASSERT_EQ(first->containerData->gate_id(), 101);
+  ASSERT_TRUE(first->isNewOpen);
+  tapAt(*first, 300, view::copy::LevelListSprite::kRowHeight / 2);
+  std::shared_ptr<view::copy::FightingFriends> assist;
+  runUntil([&] {
+    return (assist = onStage<view::copy::FightingFriends>()) &&
+           !shownRows<view::copy::FightFriendsComponent>(*assist->list()).empty();
+  }, kRoadFrames);
+  ASSERT_TRUE(assist) << "the assist choice";
+  settled(*assist);
+  tapAt(*shownRows<view::copy::FightFriendsComponent>(*assist->list()).front(), 300, view::copy::FightingFriends::kRowHeight / 2);
+  startFromTheFormation();
+
+  // The battle screen stands and the story comes over it; the fight waits for its end.
+  std::shared_ptr<view::copy::StoryPanel> story;
+  runUntil([&] { return (story = onStage<view::copy::StoryPanel>()) && story->parent(); }, 4 * kRoadFrames);
+  ASSERT_TRUE(story) << "the stage's story";
+  EXPECT_TRUE(onStage<view::game::GameHome>()) << "over the battle screen";
+  std::vector<size_t> lines;
+  for (int taps = 0; taps < 20 && story->parent() && !story->finished(); ++taps) {
+    if (lines.empty() || lines.back() != story->stepIndex()) lines.push_back(story->stepIndex());
+    EXPECT_EQ(onStage<view::battle::GameOverWin>(), nullptr) << "the fight waits for the story";
+    frames(10);
+    tapMiddle(*story);
+  }
+  // The content's four lines of stage 101, the first wave.
+  EXPECT_EQ(lines, (std::vector<size_t>{0, 1, 2, 3}));
+  EXPECT_TRUE(story->finished());
+  frames(5);
+  EXPECT_FALSE(story->parent()) << "the story closes after its last line";
+
+  std::shared_ptr<view::battle::GameOverWin> won;
+  runUntil([&] { return (won = onStage<view::battle::GameOverWin>()) && won->exitButton() && won->exitButton()->parent(); },
+           4 * kRoadFrames);
+  ASSERT_TRUE(won) << "the fight ran after the story";
+  EXPECT_EQ(onStage<view::copy::StoryPanel>(), nullptr) << "no story again";
+  EXPECT_EQ(errors(), "");
+}
+
+TEST_F(RunningFightScenesTest, AWorldBossFightTheServerLosesEndsOnTheDefeatWithWhatItEarned) {
+  // The world boss's entrance shows from level 30.
+  auto player = sample();
+  player.data.asObject()->get("roles").asArray()->get(0).asObject()->set("miUserLv", 30);
+  objectAt(player.data, "player").set("miLv", 30);
+  objectAt(player.data, "worldBoss").set("lose", true);
+  objectAt(player.data, "worldBoss").set("loseSilver", 700);
+  objectAt(player.data, "worldBoss").set("losePrestige", 15);
+  homeStanding(std::move(player));
+  auto boss = openWorldBoss();
+  ASSERT_TRUE(boss);
+  const double silver = info().user().gold();
+  const int32_t prestige = info().user().prestige();
+  ASSERT_TRUE(boss->fightButton() && boss->fightButton()->enabled());
+  tapMiddle(*boss->fightButton());
+  startFromTheFormation();
+
+  std::shared_ptr<view::battle::GameOverLose> lost;
+  bool fought = false;
+  runUntil([&] {
+    fought = fought || static_cast<bool>(onStage<view::game::GameHome>());
+    return (lost = onStage<view::battle::GameOverLose>()) && lost->exitButton() && lost->exitButton()->parent();
+  }, 4 * kRoadFrames);
+  ASSERT_TRUE(lost) << "the defeat screen";
+  EXPECT_TRUE(fought) << "the battle screen replayed the fight";
+  EXPECT_EQ(onStage<view::battle::GameOverWin>(), nullptr);
+  // Two lines, each a label and its amount: the silver and the prestige.
+  EXPECT_EQ(lost->awardTexts().size(), 4u);
+  EXPECT_EQ(info().user().gold(), silver + 700);
+  EXPECT_EQ(info().user().prestige(), prestige + 15);
+  stopPump();
+  const rt::Value held = devserver::at(server_->sample(), "player");
+  EXPECT_EQ(info().user().gold(), devserver::at(held, "miGold").toNumber());
+  EXPECT_EQ(info().user().prestige(), devserver::at(held, "miReputation").toInt32());
+  startPump();
+  settled(*lost);
+  tapMiddle(*lost->exitButton());
+  runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); }, kRoadFrames);
+  EXPECT_TRUE(boss) << "back on the boss screen";
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "216"), 1) << "the fight is sent once";
+  EXPECT_EQ(errors(), "");
+}
+
+}  // namespace
