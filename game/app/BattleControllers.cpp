@@ -1,10 +1,13 @@
 #include "game/app/BattleControllers.h"
 
+#include "game/app/ASLanguage.h"
 #include "game/app/AllData.h"
 #include "game/app/HeldController.h"
 #include "game/app/MainFrame.h"
+#include "game/app/Prompts.h"
 #include "game/control/ControlBangZhan.h"
 #include "game/control/ControlCopy.h"
+#include "game/control/ControlKeys.h"
 #include "game/control/ControlTips.h"
 #include "game/control/ControlPK.h"
 #include "game/control/ControlRepeatTimer.h"
@@ -24,6 +27,14 @@ game::control::FetchHooks fetchHooks() {
   hooks.socketError = [](uint32_t code) { AllData::getInstance().socketError(code); };
   hooks.socketIdError = [] { AllData::getInstance().socketIdError(); };
   hooks.read = tables;
+  hooks.unusableReplyAlert = [] {
+    PromptOptions dialog;
+    dialog.title = ASLanguage::o().getStr(game::control::keys::kSendFailTitle);
+    dialog.content = ASLanguage::o().getStr(game::control::keys::kSendFailContent);
+    dialog.canClose = true;
+    dialog.yes = PromptButton{ASLanguage::o().getStr(game::control::keys::kSendFailExit), nullptr};
+    showPrompt(dialog);
+  };
   return hooks;
 }
 

@@ -1,7 +1,9 @@
 #include "game/control/BattleFetch.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "engine/base/Status.h"
 #include "engine/value/Bind.h"
 #include "engine/value/ByteArray.h"
 #include "frame/bridge/ObjBridge.h"
@@ -24,6 +26,25 @@ template <typename T>
 const std::vector<T>& items(const net::List<T>& list) {
   static const std::vector<T> kNone;
   return list ? *list : kNone;
+}
+
+// A round's wire form: two rounds are the same round when they read alike. Empty when it cannot be written.
+std::vector<uint8_t> wireOf(const std::shared_ptr<net::Stru_COMBAT_ROUND>& round) {
+  if (!round) return {};
+  auto bytes = round->getByte();
+  return bytes.ok() ? (*bytes)->bytes() : std::vector<uint8_t>();
+}
+
+// True when `brought` is, round for round, what `held` holds from `first` on.
+bool sameRounds(const std::vector<std::shared_ptr<net::Stru_COMBAT_ROUND>>& held, size_t first, size_t count,
+                const std::vector<std::shared_ptr<net::Stru_COMBAT_ROUND>>& brought) {
+  if (count == 0 || count != brought.size() || first + count > held.size()) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (held[first + i] == brought[i]) continue;
+    const auto a = wireOf(held[first + i]);
+    if (a.empty() || a != wireOf(brought[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -73,6 +94,34 @@ size_t addRounds(model::BattleModel& battle, const net::SC_PACK_PLAYER_COMBAT_RO
   const auto& added = items(rs.moRound);
   battle.round.insert(battle.round.end(), added.begin(), added.end());
   return added.size();
+}
+
+RoundsTaken addMissingRounds(const std::shared_ptr<model::BattleModel>& battle,
+                             const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs, RoundReplies& replies,
+                             const rt::NativeObject* source) {
+  RoundsTaken out;
+  if (!battle) return out;
+  const auto& brought = items(rs.moRound);
+  const size_t held = battle->round.size();
+  if (replies.fight.lock() != battle) replies = RoundReplies{battle, {}};
+  const bool stale = std::any_of(replies.taken.begin(), replies.taken.end(), [&](const auto& taken) {
+    return sameRounds(battle->round, taken.first, taken.second, brought);
+  });
+  if (!stale) {
+    battle->totalRoundCount = rs.miTotalRoundCount;
+    const size_t room = battle->totalRoundCount > held ? battle->totalRoundCount - held : 0;
+    out.added = std::min(room, brought.size());
+    battle->round.insert(battle->round.end(), brought.begin(), brought.begin() + static_cast<ptrdiff_t>(out.added));
+    if (out.added > 0) replies.taken.emplace_back(held, out.added);
+  }
+  out.dropped = brought.size() - out.added;
+  if (out.dropped > 0) {
+    frame::g::log().pushLog(source, frame::LogType::_Warning,
+                            std::string(stale ? "获取战斗小包重复了先前的回复, 丢弃" : "获取战斗小包超出总回合数, 丢弃") +
+                                std::to_string(out.dropped) + "个回合, 已有" + std::to_string(battle->round.size()) + "/" +
+                                std::to_string(battle->totalRoundCount));
+  }
+  return out;
 }
 
 void logBattleJson(const rt::NativeObject* source, model::BattleModel& battle) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/value/NativeObject.h"
@@ -67,8 +68,28 @@ std::shared_ptr<model::BattleModel> battleOfCampaignStart(const net::SC_PACK_PLA
 std::shared_ptr<model::BattleModel> battleOfDuel(const net::SC_PACK_PLAYER_PVP_DUEL_RS& rs);
 std::shared_ptr<model::BattleModel> battleOfStronghold(const net::SC_PACK_PLAYER_ATTACK_GUILD_STRONGHOLD_RS& rs);
 std::shared_ptr<model::BattleModel> battleOfWorldBoss(const net::SC_PACK_PLAYER_BOSS_INST_START_RS& rs);
-// A round reply: the new total, then its rounds appended in order. Returns the rounds added.
+
+// A round reply: the new total, then its rounds appended in order. Returns the rounds added. The duel and
+// the stronghold take their one round reply whole, whatever its counts.
 size_t addRounds(model::BattleModel& battle, const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs);
+
+// Where the rounds each round reply of a fight brought stand among its rounds. A copy of one of those
+// replies reaching a later round request carries the same rounds again: it is known by them.
+struct RoundReplies {
+  std::weak_ptr<const model::BattleModel> fight;
+  std::vector<std::pair<size_t, size_t>> taken;  // first round, count
+};
+// What one round reply brought to a download that runs to the total.
+struct RoundsTaken {
+  size_t added = 0;
+  size_t dropped = 0;
+};
+// A round reply of a download that runs to the fight's total: the rounds held never pass the total, and a
+// reply that repeats the rounds of one taken before for the same fight (`replies`) is stale and changes
+// nothing. The rounds dropped are logged.
+RoundsTaken addMissingRounds(const std::shared_ptr<model::BattleModel>& battle,
+                             const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs, RoundReplies& replies,
+                             const rt::NativeObject* source);
 
 // The three "操作记录" lines around the fight's JSON form; also stores the rounds held into roundCount.
 void logBattleJson(const rt::NativeObject* source, model::BattleModel& battle);

@@ -69,6 +69,11 @@ void BattleFetcher::refuseStart(uint32_t code) {
   failed();
 }
 
+void BattleFetcher::unusableReply() {
+  if (hooks_.unusableReplyAlert) hooks_.unusableReplyAlert();
+  failed();
+}
+
 void BattleFetcher::fetchFault(const RequestFault& fault, std::string_view wrongIdLine, std::string_view replyName,
                                const std::function<void(uint32_t)>& onRefused) {
   switch (fault.why) {
@@ -86,9 +91,9 @@ void BattleFetcher::fetchFault(const RequestFault& fault, std::string_view wrong
       return;
     case RequestFailure::ShortBody:
       frame::g::log().pushLog(this, frame::LogType::_ErrorLog, "战斗回复不完整: " + std::string(replyName));
-      failed();
+      unusableReply();
       return;
-    case RequestFailure::NoReply: failed(); return;
+    case RequestFailure::NoReply: failed(); return;  // the connection has shown its alert
   }
 }
 

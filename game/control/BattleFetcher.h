@@ -3,7 +3,7 @@
 // share: the bridge key it registers, the caller's completion and failure callbacks, and the endings.
 // Every run ends in exactly one of its callbacks, or, where the game shows something else instead (a
 // stronghold taken without a fight), with the in-battle flag cleared: nothing waits for a battle that never
-// comes.
+// comes. Every failure says so in one alert, the caller's screen stays as it was.
 //
 // EXAMPLE (a kind):
 //   class ControlWorldBoss : public BattleFetcher {
@@ -40,6 +40,9 @@ struct FetchHooks {
   std::function<void(uint32_t code)> socketError;  // AllData.socketError
   std::function<void()> socketIdError;             // AllData.socketIdError
   std::function<const ::model::ReadModel*()> read;   // the configuration tables, null before they load
+  // The alert of a fetch whose server answered what the client cannot take (a reply cut off, a download
+  // that goes no further): the other endings have the alerts of the code, the login window or the connection.
+  std::function<void()> unusableReplyAlert;
 };
 
 class BattleFetcher : public rt::NativeObject {
@@ -69,11 +72,13 @@ class BattleFetcher : public rt::NativeObject {
   void socketError(uint32_t code);
   // The refusal of a fight's start: the result-code alert, then the failure path.
   void refuseStart(uint32_t code);
+  // A reply the fetch cannot go on from: its alert, then the failure path.
+  void unusableReply();
 
   // Sends one request of the fetch; the accepted reply goes to `onAccepted`. A refusal goes to `onRefused`
   // with the server's code; a reply of another id logs `wrongIdLine` with both ids and reopens the login
-  // window; a short body is logged; each of those and a lost request end in the failure path. Nothing
-  // reaches a fetcher that has gone.
+  // window; a short body is logged and alerted; each of those and a lost request end in the failure path.
+  // Nothing reaches a fetcher that has gone.
   template <typename Rq>
   void fetch(std::shared_ptr<Rq> rq, RequestOptions options, std::string_view wrongIdLine,
              std::function<void(typename Rq::Reply&)> onAccepted, std::function<void(uint32_t code)> onRefused);

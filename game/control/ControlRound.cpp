@@ -198,16 +198,16 @@ void ControlRound::onRoundReply(net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) {
     start();
     return;
   }
-  const size_t added = addRounds(*battle, rs);
+  const RoundsTaken taken = addMissingRounds(battle, rs, replies_, this);
   if (battle->round.size() >= battle->totalRoundCount) {
     finish();
     return;
   }
-  if (added == 0) {
+  if (taken.added == 0) {
     frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
                             "获取战斗小包没有新的回合, 已有" + std::to_string(battle->round.size()) + "/" +
                                 std::to_string(battle->totalRoundCount));
-    failed();
+    unusableReply();
     return;
   }
   downloadRounds();

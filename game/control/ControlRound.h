@@ -5,8 +5,9 @@
 // rounds one request at a time, publishes the fight as "PlayGameInfo" and calls the completion callback.
 // While "PlayGameInfo" holds a fight, a run continues that fight's round download instead of starting.
 //
-// Every run ends in one callback: a round reply that brings nothing new while rounds are missing fails the
-// fetch (the server would be asked the same question for ever).
+// Every run ends in one callback: a round reply that brings nothing new while rounds are missing (a stale
+// copy of an earlier reply among them) fails the fetch with its alert, as the server would be asked the same
+// question for ever.
 //
 // EXAMPLE:
 //   auto round = ControlRound::create(loop, info, sys, hooks);
@@ -60,6 +61,7 @@ class ControlRound : public BattleFetcher {
 
   rt::FrameLoop& loop_;
   std::function<void(uint32_t)> openGate_;
+  RoundReplies replies_;
 };
 
 }  // namespace game::control

@@ -26,6 +26,24 @@ inline net::List<std::shared_ptr<net::Stru_COMBAT_ROUND>> rounds(size_t n) {
   return out;
 }
 
+// n rounds that read apart: round k's one action stands at position `first` + k.
+inline net::List<std::shared_ptr<net::Stru_COMBAT_ROUND>> numberedRounds(uint32_t first, size_t n) {
+  auto out = rounds(n);
+  for (size_t k = 0; k < n; ++k) {
+    auto action = std::make_shared<net::Stru_COMBAT_ACTION>();
+    action->miActionPos = first + static_cast<uint32_t>(k);
+    (*out)[k]->moActions->push_back(action);
+    (*out)[k]->miActionCount = 1;
+  }
+  return out;
+}
+// The positions of the rounds' first actions, in order; 0 for a round without one.
+inline std::vector<uint32_t> positionsOf(const std::vector<std::shared_ptr<net::Stru_COMBAT_ROUND>>& held) {
+  std::vector<uint32_t> out;
+  for (const auto& r : held) out.push_back(r->moActions->empty() ? 0 : r->moActions->front()->miActionPos);
+  return out;
+}
+
 class BattleFixture : public testing::SocketFixture {
  protected:
   BattleFixture() {
@@ -64,6 +82,7 @@ class BattleFixture : public testing::SocketFixture {
     h.socketError = [this](uint32_t code) { socketErrors.push_back(code); };
     h.socketIdError = [this] { ++idErrors; };
     h.read = [this] { return &tables.read(); };
+    h.unusableReplyAlert = [this] { ++unusableAlerts; };
     return h;
   }
   template <typename T>
@@ -101,6 +120,7 @@ class BattleFixture : public testing::SocketFixture {
   std::vector<uint32_t> opened;
   int completions = 0;
   int failures = 0;
+  int unusableAlerts = 0;
 };
 
 }  // namespace game::control::testing

@@ -15,6 +15,7 @@ namespace game::control {
 namespace {
 
 using ControlRoundTest = testing::BattleFixture;
+using testing::numberedRounds;
 using testing::rounds;
 
 TEST_F(ControlRoundTest, ARoundDownloadAsksForWhatIsMissingAndTheWaveCounterFollowsTheReply) {
@@ -92,7 +93,64 @@ TEST_F(ControlRoundTest, ARoundReplyThatBringsNothingNewFailsInsteadOfAskingForE
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(roundRequests, 2);
+  EXPECT_EQ(unusableAlerts, 1) << "the player is told";
   EXPECT_FALSE(info.game().inGame()) << "nothing waits for a battle that never comes";
+}
+
+// A fight of 6: the start brings rounds 1 and 2, the first round reply 3 to 5. A copy of that reply reaching
+// the next round request brings rounds already held; a reply with more rounds than the fight lacks brings a
+// surplus. Neither is taken.
+TEST_F(ControlRoundTest, RoundsAlreadyHeldOrPastTheTotalAreDroppedAndLogged) {
+  round();
+  struct Case {
+    const char* name;
+    std::function<void(net::SC_PACK_PLAYER_COMBAT_ROUND_RS&)> second;  // the answer to the second round request
+    std::vector<uint32_t> held;
+    int completions;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a stale copy of the reply before",
+       [](auto& rs) {
+         rs.miTotalRoundCount = 6;
+         rs.moRound = numberedRounds(3, 3);
+       },
+       {1, 2, 3, 4, 5}, 0, "获取战斗小包重复了先前的回复, 丢弃3个回合, 已有5/6"},
+      {"the last round and two more",
+       [](auto& rs) {
+         rs.miTotalRoundCount = 6;
+         rs.moRound = numberedRounds(6, 3);
+       },
+       {1, 2, 3, 4, 5, 6}, 1, "获取战斗小包超出总回合数, 丢弃2个回合, 已有6/6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.completions == 0) expectErrorLine("获取战斗小包没有新的回合, 已有5/6");
+    frame::g::bridge().delObjByName(keys::kPlayGameInfo);
+    completions = failures = unusableAlerts = 0;
+    int asked = 0;
+    server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>([](const auto&, auto& rs) {
+      rs.moRound = numberedRounds(1, 2);
+      rs.miTotalRoundCount = 6;
+    });
+    server.on<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>([&](const auto&, auto& rs) {
+      if (++asked == 1) {
+        rs.miTotalRoundCount = 6;
+        rs.moRound = numberedRounds(3, 3);
+      } else {
+        c.second(rs);
+      }
+    });
+    fetch(keys::kRoundKey);
+    EXPECT_EQ(asked, 2);
+    auto battle = publishedBattle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(testing::positionsOf(battle->round), c.held);
+    EXPECT_LE(battle->round.size(), battle->totalRoundCount);
+    EXPECT_EQ(completions, c.completions);
+    EXPECT_EQ(failures + unusableAlerts, 2 * (1 - c.completions)) << "a failure with its alert";
+    EXPECT_TRUE(logged(c.logged));
+  }
 }
 
 TEST_F(ControlRoundTest, AVictoryCountsTheClearTakesTheCostsAndRunsTheQuestHooks) {
@@ -197,15 +255,29 @@ TEST_F(ControlRoundTest, RunningTheKeyWhileAFightIsPublishedContinuesItsDownload
   for (const auto& frame : server.received()) EXPECT_NE(frame.id, net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID);
 }
 
-TEST_F(ControlRoundTest, EveryFailureEndsInTheFailureCallbackAndClearsTheBattleFlag) {
+// The failure table of a fight's fetch: a refusal, a reply of another id, a reply cut off, a download that
+// goes no further, a connection closed under a round request. Each ends in the failure callback (the
+// formation stands again) and in one alert: the code's, the unusable reply's or the connection's (whose
+// give-up runs the callback).
+TEST_F(ControlRoundTest, EveryFailureEndsInOneAlertAndTheFailureCallbackAndClearsTheBattleFlag) {
   expectErrorLine("战斗回复不完整");
   expectErrorLine("解二进制包readByte出错");
+  expectErrorLine("获取战斗小包没有新的回合");
   round();
+  enum class Alert { Code, Unusable, Connection };
   struct Case {
     const char* name;
     std::function<void()> script;
-    std::vector<uint32_t> errors;
-    int idErrors;
+    Alert alert;
+    std::vector<uint32_t> errors = {};
+  };
+  auto startWithMissingRounds = [&] {
+    server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>(
+        [](const auto&, auto& rs) { rs.miTotalRoundCount = 2; });
+  };
+  auto cutOff = [&](uint16_t request, uint16_t reply) {
+    server.forget(request);
+    server.onRaw(request, [this, reply](const auto&) { return server.frameOf(reply, std::vector<uint8_t>(6, 0)); });
   };
   const Case cases[] = {
       {"start result code",
@@ -213,35 +285,70 @@ TEST_F(ControlRoundTest, EveryFailureEndsInTheFailureCallbackAndClearsTheBattleF
          server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>(
              [](const auto&, auto& rs) { rs.miResult = 60015; });
        },
-       {60015}, 0},
+       Alert::Code, {60015}},
       {"round result code",
        [&] {
-         server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>(
-             [](const auto&, auto& rs) { rs.miTotalRoundCount = 2; });
+         startWithMissingRounds();
          server.on<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(
              [](const auto&, auto& rs) { rs.miResult = 7; });
        },
-       {7}, 0},
-      {"a reply that stops short",
+       Alert::Code, {7}},
+      // The connection drops it as no answer to the request in hand; the start is never sent again.
+      {"a start reply of another id",
        [&] {
-         server.forget(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID);
          server.onRaw(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID,
-                      [&](const auto&) { return server.frameOf(219, std::vector<uint8_t>(6, 0)); });
+                      [this](const auto&) { return server.frameOf(30, std::vector<uint8_t>(6, 0)); });
        },
-       {}, 0},
+       Alert::Connection},
+      {"a start reply that stops short", [&] { cutOff(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID, 219); },
+       Alert::Unusable},
+      {"a round reply that stops short",
+       [&] {
+         startWithMissingRounds();
+         cutOff(net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID, 30);
+       },
+       Alert::Unusable},
+      {"a round reply without rounds",
+       [&] {
+         startWithMissingRounds();
+         server.on<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(
+             [](const auto&, auto& rs) { rs.miTotalRoundCount = 2; });
+       },
+       Alert::Unusable},
+      {"the connection closed under a round request",
+       [&] {
+         startWithMissingRounds();
+         server.forget(net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID);
+         server.onRaw(net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID, [this](const auto&) {
+           server.closeClient();
+           return std::vector<uint8_t>();
+         });
+       },
+       Alert::Connection},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     frame::g::bridge().delObjByName(keys::kPlayGameInfo);
+    server.forget(net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID);
+    server.forget(net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID);
     socketErrors.clear();
-    idErrors = completions = failures = 0;
+    idErrors = completions = failures = unusableAlerts = 0;
     c.script();
     info.game().setInGame(true);
     fetch(keys::kRoundKey);
+    // The connection asks again, each time after its reply time-out, before its alert offers to retry.
+    for (int step = 0; step < 60 && failures == 0 && !alertShown(); ++step) later(5000);
+    const bool connectionAlert = alertShown() != nullptr;
+    if (connectionAlert) press(false);  // the player gives up
+    settle();
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(socketErrors, c.errors);
-    EXPECT_EQ(idErrors, c.idErrors);
+    EXPECT_EQ(static_cast<int>(socketErrors.size()) + idErrors + unusableAlerts + (connectionAlert ? 1 : 0), 1)
+        << "one alert";
+    EXPECT_EQ(idErrors, 0);
+    EXPECT_EQ(unusableAlerts, c.alert == Alert::Unusable ? 1 : 0);
+    EXPECT_EQ(connectionAlert, c.alert == Alert::Connection);
     EXPECT_FALSE(info.game().inGame());
   }
 }
