@@ -166,8 +166,10 @@ ExpText expToCapText(int64_t need) {
 
 int64_t levelSpan(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level,
                   uint32_t levelCap) {
-  const int64_t next = expAt(table, column, std::min(level + 1, levelCap)).value_or(0);
-  return std::max<int64_t>(0, next - expAt(table, column, level).value_or(0));
+  const auto now = expAt(table, column, level);
+  const auto next = expAt(table, column, level >= levelCap ? levelCap : level + 1);
+  if (!now || !next) return 0;
+  return std::max<int64_t>(0, *next - *now);
 }
 
 LevelPreview previewLevel(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level,

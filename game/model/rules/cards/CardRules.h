@@ -73,7 +73,7 @@ struct ExpText {
   bool tenThousands = false;
 };
 ExpText expToCapText(int64_t need);
-// The span of the level's progress bar (0 when negative).
+// The span of the level's progress bar: 0 at the cap, when a row is missing and when negative.
 int64_t levelSpan(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level,
                   uint32_t levelCap);
 struct LevelPreview {

@@ -77,6 +77,9 @@ TEST_F(ExpTableTest, ExperienceToCapProgressAndPreviewLevel) {
   EXPECT_EQ(expToCap(table, "jexp1", 2, 40, 6), 0);  // cap row missing
   EXPECT_EQ(levelSpan(table, "jexp1", 2, 5), 200);
   EXPECT_EQ(levelSpan(table, "jexp1", 5, 5), 0);
+  // A level without its own row has an empty bar, even when the next level has one.
+  CardExpModel_ArrayLib gap(rows({row({{"card_lv", 2}, {"jexp1", 100}})}));
+  EXPECT_EQ(levelSpan(gap, "jexp1", 1, 5), 0);
   EXPECT_EQ(expToCapText(250000).number, 25);
   EXPECT_TRUE(expToCapText(250000).tenThousands);
   EXPECT_FALSE(expToCapText(100000).tenThousands);
