@@ -42,6 +42,8 @@ class UrlVariables {
 
 // Escapes every byte outside A-Z a-z 0-9 - _ . ~ as %XX (upper-case hex).
 std::string percentEncode(std::string_view text);
+// Decodes %XX escapes; a malformed escape is kept as it is.
+std::string percentDecode(std::string_view text);
 
 using HttpBytes = std::vector<uint8_t>;
 

@@ -1,5 +1,7 @@
 #include "engine/http/HttpRequest.h"
 
+#include "engine/crypto/Hex.h"
+
 namespace rt {
 
 std::string percentEncode(std::string_view text) {
@@ -16,6 +18,22 @@ std::string percentEncode(std::string_view text) {
       out.push_back(kHex[c >> 4]);
       out.push_back(kHex[c & 0x0F]);
     }
+  }
+  return out;
+}
+
+std::string percentDecode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      if (auto byte = hexDecode(text.substr(i + 1, 2)); byte.ok()) {
+        out.push_back(static_cast<char>(byte.value()[0]));
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(text[i]);
   }
   return out;
 }

@@ -4,15 +4,10 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/http/HttpRequest.h"
+
 namespace rt::internal {
 namespace {
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -61,24 +56,6 @@ Result<ResolvedAddress> relativeFile(std::string_view address, std::string_view 
 }
 
 }  // namespace
-
-std::string percentDecode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      const int high = hexValue(text[i + 1]);
-      const int low = hexValue(text[i + 2]);
-      if (high >= 0 && low >= 0) {
-        out.push_back(static_cast<char>(high * 16 + low));
-        i += 2;
-        continue;
-      }
-    }
-    out.push_back(text[i]);
-  }
-  return out;
-}
 
 Result<ResolvedAddress> resolveAddress(std::string_view address, const std::filesystem::path& baseDirectory) {
   const std::string scheme = lower(schemeOf(address));

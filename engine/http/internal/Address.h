@@ -21,7 +21,4 @@ struct ResolvedAddress {
 // malformed addresses are InvalidArgument.
 Result<ResolvedAddress> resolveAddress(std::string_view address, const std::filesystem::path& baseDirectory);
 
-// Decodes %XX escapes; a malformed escape is kept as it is.
-std::string percentDecode(std::string_view text);
-
 }  // namespace rt::internal

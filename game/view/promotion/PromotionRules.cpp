@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/http/HttpRequest.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "frame/g.h"
@@ -67,6 +68,22 @@ std::string itemName(const model::ReadModel& read, uint32_t kind, int32_t typeId
 std::string number(double v) {
   if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
   return std::to_string(v);
+}
+
+// Whether a link, as written or as the web server reads it, names a path under the base.
+bool relativeUnderBase(std::string_view link) {
+  if (link.empty() || link.front() == '/' || link.find("://") != std::string_view::npos) return false;
+  for (char c : link)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || c == '\\') return false;
+  // No path segment may climb out of the base.
+  size_t start = 0;
+  while (start <= link.size()) {
+    size_t end = link.find('/', start);
+    if (end == std::string_view::npos) end = link.size();
+    if (link.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 }  // namespace
@@ -134,17 +151,8 @@ std::optional<std::vector<Activity>> parseActivities(std::string_view body) {
 }
 
 std::optional<std::string> bannerAddress(std::string_view base, std::string_view link) {
-  if (base.empty() || link.empty() || link.front() == '/' || link.find("://") != std::string_view::npos) return std::nullopt;
-  for (char c : link)
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || c == '\\') return std::nullopt;
-  // No path segment may climb out of the base.
-  size_t start = 0;
-  while (start <= link.size()) {
-    size_t end = link.find('/', start);
-    if (end == std::string_view::npos) end = link.size();
-    if (link.substr(start, end - start) == "..") return std::nullopt;
-    start = end + 1;
-  }
+  // The server decodes escapes: "%2e%2e/" climbs as "../" does.
+  if (base.empty() || !relativeUnderBase(link) || !relativeUnderBase(rt::percentDecode(link))) return std::nullopt;
   return std::string(base) + std::string(link);
 }
 

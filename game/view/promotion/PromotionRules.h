@@ -74,7 +74,8 @@ struct Activity {
 std::optional<std::vector<Activity>> parseActivities(std::string_view body);
 inline bool shownActivity(const Activity& a) { return a.id > 1000; }
 // The banner's address: base + image_link, or nothing when the link is no relative path under the base (empty,
-// an address of its own, rooted, climbing with "..", or holding spaces, backslashes or control characters).
+// an address of its own, rooted, climbing with "..", or holding spaces, backslashes or control characters), as
+// written or once its %XX escapes are decoded.
 std::optional<std::string> bannerAddress(std::string_view base, std::string_view imageLink);
 // The stored banners to delete: the folder is the last activity's banner address up to its last "/", and only
 // under the base; entries in it that no activity of the list names go. Nothing for an empty list or a last

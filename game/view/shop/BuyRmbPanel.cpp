@@ -1,5 +1,6 @@
 #include "game/view/shop/BuyRmbPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/value/Array.h"
@@ -124,6 +125,7 @@ void BuyRmbPanel::moduleAddStage() {
                           static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
   }
   goods_.clear();
+  listArrived_ = false;
   auto web = sys.webMessage();
   ed_ = {};
   ed_.goodsUrl = web.web_url();
@@ -204,6 +206,10 @@ void BuyRmbPanel::showGoods(const std::string& xml) {
   }
   list_->fastAddListContent(rows);
   list_->reLoadConfig();
+  listArrived_ = true;
+  std::vector<std::string> waiting;
+  waiting.swap(unlisted_);
+  for (const auto& id : waiting) googleReceipt(id);
 }
 
 void BuyRmbPanel::rowClicked(const rt::Value& event) {
@@ -436,9 +442,17 @@ void BuyRmbPanel::googleReceipt(const std::string& transactionId) {
   for (const auto& p : pendings)
     if (p.transactionId() == transactionId) found = &p;
   if (!found) return;
-  BuyRmbGoods goods;
+  // The ingots come from the goods list: a purchase handed over before the list has arrived, or one that the
+  // list does not sell, waits for the next list and stays pending with the adapter meanwhile.
+  const BuyRmbGoods* listed = nullptr;
   for (const auto& g : goods_)
-    if (g.goodsId == found->productId()) goods = g;
+    if (g.goodsId == found->productId()) listed = &g;
+  if (!listed) {
+    if (std::find(unlisted_.begin(), unlisted_.end(), transactionId) == unlisted_.end()) unlisted_.push_back(transactionId);
+    if (listArrived_) log(LogType::_UserAction, std::string(keys::kLogGoodsUnlisted) + found->productId());
+    return;
+  }
+  const BuyRmbGoods goods = *listed;
   Receipt r;
   r.google = true;
   r.url = services().clientVarText(keys::kVarGoogleCallback).value_or("");

@@ -102,6 +102,8 @@ class BuyRmbPanel : public BgViewSprite {
   Edition ed_;
   std::string payPt_, goodsUrl_, orderUrl_;
   std::vector<BuyRmbGoods> goods_;
+  bool listArrived_ = false;
+  std::vector<std::string> unlisted_;  // Google Play purchases waiting for goods of their product
   std::optional<BuyRmbGoods> current_;
   std::map<std::string, Receipt> receipts_;
   std::map<std::string, bool> awaitingCredit_;  // booked, by transaction id: whether Google Play

@@ -160,5 +160,6 @@ inline constexpr std::string_view kLogCardFailed = "充值卡请求失败";
 inline constexpr std::string_view kLogTStoreFailed = "T store 验证请求失败";
 inline constexpr std::string_view kLogNoAppCallback = "客户端配置中没有app官方回调地址,无法通知后台支付状态";
 inline constexpr std::string_view kLogNoGoogleCallback = "客户端配置中没有google回调地址,无法通知后台支付状态";
+inline constexpr std::string_view kLogGoodsUnlisted = "商品列表中没有这个产品,谷歌收据等待下一次列表: ";
 
 }  // namespace view::shop::keys

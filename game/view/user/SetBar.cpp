@@ -27,6 +27,10 @@ std::string_view nameOf(uint32_t row) {
   }
 }
 
+// A switch's value text. Built whole and moved in: assigning the literal itself trips GCC 12's -Wrestrict
+// in optimised builds.
+std::string flag(bool on) { return std::string(1, on ? '1' : '0'); }
+
 }  // namespace
 
 SetBar::SetBar() { skinAlignCenter = false; }
@@ -50,10 +54,10 @@ void SetBar::setData(uint32_t row) {
   row_ = row;
   auto sys = services().settings();
   switch (row) {
-    case 1: value_ = sys.music() > 0 ? "1" : "0"; break;
-    case 2: value_ = sys.sound() > 0 ? "1" : "0"; break;
-    case 9: value_ = sys.playMovie() ? "1" : "0"; break;
-    case 10: value_ = sys.pushNotify() ? "1" : "0"; break;
+    case 1: value_ = flag(sys.music() > 0); break;
+    case 2: value_ = flag(sys.sound() > 0); break;
+    case 9: value_ = flag(sys.playMovie()); break;
+    case 10: value_ = flag(sys.pushNotify()); break;
     default: value_.clear(); break;
   }
   draw();
@@ -92,8 +96,8 @@ void SetBar::draw() {
 
 void SetBar::onChange() {
   if (!isSwitch()) return;
-  value_ = value_ == "1" ? "0" : "1";
-  const bool on = value_ == "1";
+  const bool on = value_ != "1";
+  value_ = flag(on);
   auto sys = services().settings();
   switch (row_) {
     case 1: sys.setMusic(on ? 100 : 0); break;

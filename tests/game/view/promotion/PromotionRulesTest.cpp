@@ -136,7 +136,11 @@ TEST(PromotionActivitiesTest, ABannerIsARelativePathUnderTheBase) {
   } cases[] = {{"b/1.png", "http://h/act/b/1.png"}, {"1.png", "http://h/act/1.png"}, {"", ""},
                {"/etc/passwd", ""},                 {"http://evil/x.png", ""},          {"../x.png", ""},
                {"b/../../x.png", ""},               {"b/..", ""},                       {"a b.png", ""},
-               {"a\\b.png", ""},                    {"a\nb.png", ""},                   {"b/..x.png", "http://h/act/b/..x.png"}};
+               {"a\\b.png", ""},                    {"a\nb.png", ""},                   {"b/..x.png", "http://h/act/b/..x.png"},
+               // Escapes count as the server decodes them.
+               {"%2e%2e/x.png", ""},                {"b/%2E%2E/%2e%2e/x.png", ""},      {"b%2f..%2fx.png", ""},
+               {"b/%2e%2e", ""},                    {"a%20b.png", ""},                  {"a%5cb.png", ""},
+               {"%2fetc/passwd", ""},               {"b%2fc.png", "http://h/act/b%2fc.png"}, {"%.png", "http://h/act/%.png"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.link);
     EXPECT_EQ(bannerAddress(base, c.link).value_or(""), c.address);

@@ -30,9 +30,10 @@ class ReceiptsTest : public view::testing::ComponentFixture {
  protected:
   ReceiptsTest()
       : server_([this](const TestHttpServer::Request& r, TestHttpServer::Connection& c) {
-          std::string answer = r.target.rfind("/goods", 0) == 0 ? "<list/>" : "0";
+          std::string answer = "0";
           {
             std::lock_guard lock(mutex_);
+            if (r.target.rfind("/goods", 0) == 0) answer = goodsXml;
             seen_.push_back(r);
             for (const auto& [receipt, a] : answers)
               if (r.body.find("receipt=" + receipt) != std::string::npos) answer = a;
@@ -42,6 +43,7 @@ class ReceiptsTest : public view::testing::ComponentFixture {
     vars["appPayCallbackUrl"] = server_.url("/app");
     vars["googlePayCallbackUrl"] = server_.url("/google");
     vars["payReceiptSalt"] = "00112233445566778899aabbccddeeff";
+    vars["changeWindowShop"] = "banner_shop_1.png";  // the shop hub's billboard
     auto& events = frame::g::event();
     for (const char* key : {"平台.app.购买消耗产品成功", "平台.app.清理订单", "Varnel.AppBilling.清理订单",
                             "交易.查询结果", "PartyTrack.Payment"}) {
@@ -81,6 +83,28 @@ class ReceiptsTest : public view::testing::ComponentFixture {
     answers[receipt] = a;
   }
   bool pump(const std::function<bool()>& done) { return rt::testing::pumpUntil(loop(), done); }
+  // A Google Play purchase as the billing adapter keeps it, and its hand-over to the screen.
+  static void pending(const std::string& id, const std::string& product, const std::string& receipt) {
+    model::GoogleTransactionInfo p;
+    p.setTransactionId(id);
+    p.setProductId(product);
+    p.setPrice(4.99);
+    p.setQuantity(1);
+    p.setTransactionReceipt(receipt);
+    p.setSignature("sig");
+    view::services().settings().GoogleTransaction().addItem(p);
+  }
+  static void google(const std::string& id) {
+    auto handler = frame::g::bridge().getObjByName("平台.googlePlay.回调函数", false);
+    ASSERT_TRUE(handler.asFunction());
+    handler.asFunction()->call(rt::Value(id));
+  }
+  std::vector<std::string> googleForms() {
+    std::vector<std::string> out;
+    for (const auto& r : seen())
+      if (r.target.rfind("/google", 0) == 0) out.push_back(r.body);
+    return out;
+  }
   void app(const std::string& id, const std::string& receipt) {
     auto handler = frame::g::bridge().getObjByName("平台.app.回调函数", false);
     ASSERT_TRUE(handler.asFunction());
@@ -88,6 +112,9 @@ class ReceiptsTest : public view::testing::ComponentFixture {
   }
 
   std::map<std::string, std::string> answers;
+  std::string goodsXml =
+      "<list><goods><goodsId>7</goodsId><goodsName>Pack</goodsName><gameMoney>60</gameMoney><money>4.99</money></goods>"
+      "</list>";
   std::vector<std::string> calls;
   std::shared_ptr<rt::Object> probe = rt::Object::create();
   std::mutex mutex_;
@@ -136,19 +163,9 @@ TEST_F(ReceiptsTest, BookedBeforeCleansWithoutToastOrQuery) {
 }
 
 TEST_F(ReceiptsTest, GoogleFormComesFromThePendingRecordAndIsSigned) {
-  auto s = view::services().settings();
-  model::GoogleTransactionInfo p;
-  p.setTransactionId("G1");
-  p.setProductId("7");
-  p.setPrice(4.99);
-  p.setQuantity(1);
-  p.setTransactionReceipt("RG");
-  p.setSignature("sig");
-  s.GoogleTransaction().addItem(p);
+  pending("G1", "7", "RG");
   answer("RG", "1");
-  auto handler = frame::g::bridge().getObjByName("平台.googlePlay.回调函数", false);
-  ASSERT_TRUE(handler.asFunction());
-  handler.asFunction()->call(rt::Value("G1"));
+  google("G1");
   ASSERT_TRUE(pump([&] { return calls.size() == 2; }));
   EXPECT_EQ(calls, (std::vector<std::string>{"交易.查询结果", "PartyTrack.Payment 7"}));
   // The form of the receipt's request (the goods list the screen asked for may arrive after it).
@@ -156,10 +173,43 @@ TEST_F(ReceiptsTest, GoogleFormComesFromThePendingRecordAndIsSigned) {
   for (const auto& r : seen())
     if (r.target.rfind("/google", 0) == 0) form = r.body;
   EXPECT_NE(form.find("goodsid=7"), std::string::npos) << form;
+  EXPECT_NE(form.find("gold=60"), std::string::npos) << form;
   EXPECT_NE(form.find("price=499"), std::string::npos) << form;
   EXPECT_NE(form.find("sign="), std::string::npos) << form;
   frame::g::event().runEventBridge("数据.充值总元宝变化");
   EXPECT_EQ(calls.back(), "Varnel.AppBilling.清理订单 G1");
+}
+
+TEST_F(ReceiptsTest, AGooglePurchaseHandedOverBeforeTheGoodsListWaitsForItsIngots) {
+  pending("G2", "7", "RH");
+  answer("RH", "1");
+  // A new activation asks for the list again and starts it empty: the purchase comes back meanwhile.
+  switchTo("view_myShopPanel");
+  settle();
+  switchTo("view_buyRmbPanel");
+  google("G2");
+  EXPECT_TRUE(googleForms().empty());
+  ASSERT_TRUE(pump([&] { return googleForms().size() == 1; }));
+  EXPECT_NE(googleForms()[0].find("gold=60"), std::string::npos) << googleForms()[0];
+  ASSERT_TRUE(pump([&] { return !calls.empty(); }));
+
+  // A product the list does not sell waits for a list that does, and nothing goes out with 0 ingots.
+  pending("G3", "8", "RI");
+  answer("RI", "1");
+  google("G3");
+  advanceWithFrames(1000);
+  ASSERT_TRUE(pump([] { return !rt::awaitingNetwork(); }));
+  EXPECT_EQ(googleForms().size(), 1u);
+  {
+    std::lock_guard lock(mutex_);
+    goodsXml = "<list><goods><goodsId>8</goodsId><goodsName>Big</goodsName><gameMoney>600</gameMoney>"
+               "<money>49</money></goods></list>";
+  }
+  switchTo("view_myShopPanel");
+  settle();
+  switchTo("view_buyRmbPanel");
+  ASSERT_TRUE(pump([&] { return googleForms().size() == 2; }));
+  EXPECT_NE(googleForms()[1].find("gold=600"), std::string::npos) << googleForms()[1];
 }
 
 }  // namespace
