@@ -150,8 +150,9 @@ void FriendFlow::fetchLineUp(uint32_t friendId) {
   net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ rq;
   rq.miDestPlayerID = friendId;
   std::weak_ptr<FriendFlow> weak = weak_from_this();
+  // A lost connection offers the retry alert, or the tap would show nothing at all.
   handle::request(
-      rq, {.repeat = 1}, weak,
+      rq, {.repeat = 1, .alertOnFailure = true}, weak,
       [weak, friendId](net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
         if (rs.miDestPlayerID != friendId) {
           errorLog(std::string(keys::kLogLineUpWrongId) + std::to_string(rs.miDestPlayerID) + "!=" +

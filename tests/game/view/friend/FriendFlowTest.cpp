@@ -247,6 +247,7 @@ TEST_F(FriendFlowTest, ALineUpIsFetchedOnceAndShownFromTheCacheWithinTheInterval
   flow->showLineUp(20001, true);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].repeat, 1u);
+  EXPECT_TRUE(sent[0].alert);  // a lost connection offers the retry
   EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>()->miDestPlayerID, 20001u);
   net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS rs;
   rs.miDestPlayerID = 20001;
