@@ -196,6 +196,16 @@ void FriendPanel::askClearing(model::rules::ClearingKind kind, int64_t price) {
   alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction([self] {
                       if (auto s = self.lock()) s->flow_->cancelClearing(s->box_ && s->box_->checked());
                     }));
+  // Its own cross closes it without a button: the clearing ends there too, the box unread.
+  if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(alert_)) {
+    std::weak_ptr<app::IGameAlert> asked = alert_;
+    shown->addEventListener(rt::Event::REMOVED_FROM_STAGE, rt::makeFunction([self, asked] {
+                              auto s = self.lock();
+                              if (!s || !s->alert_ || s->alert_ != asked.lock()) return;
+                              s->alert_.reset();
+                              s->flow_->dropClearing();
+                            }));
+  }
 }
 
 void FriendPanel::closeClearing() {
