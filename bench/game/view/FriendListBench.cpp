@@ -21,9 +21,7 @@ struct Friends {
     scene.useTables(tree);
     for (uint32_t i = 0; i < friends; ++i) add(20000 + i, i % 2, i / 2 % 2);
   }
-  ~Friends() {
-    if (panel) close();
-  }
+  ~Friends() { close(); }
   static void add(uint32_t id, uint32_t relation, uint32_t status) {
     model::FriendModel f;
     f.setId(id);
@@ -35,15 +33,8 @@ struct Friends {
     f.setCaptionCardLv(5);
     app::AllData::getInstance().info().friendList().addItem(f);
   }
-  void open() {
-    panel = view::friends::FriendPanel::create();
-    scene.stage->addChild(panel);
-  }
-  void close() {
-    panel->delStage();
-    scene.stage->removeChild(panel);
-    panel.reset();
-  }
+  void open() { scene.show(panel = view::friends::FriendPanel::create()); }
+  void close() { scene.hide(panel); }
 
   bench::ListScene scene;
   std::shared_ptr<view::friends::FriendPanel> panel;
@@ -51,14 +42,9 @@ struct Friends {
 
 void BM_FriendListOpen(benchmark::State& state) {
   Friends friends(static_cast<uint32_t>(state.range(0)));
-  for (auto _ : state) {
-    friends.open();
-    state.PauseTiming();
-    friends.close();
-    state.ResumeTiming();
-  }
+  bench::timeOpening(state, [&] { friends.open(); }, [&] { friends.close(); });
 }
-BENCHMARK(BM_FriendListOpen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FriendListOpen)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
 
 void BM_FriendAdded(benchmark::State& state) {
   Friends friends(static_cast<uint32_t>(state.range(0)));
@@ -74,6 +60,6 @@ void BM_FriendAdded(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FriendAdded)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FriendAdded)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

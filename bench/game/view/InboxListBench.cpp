@@ -33,9 +33,7 @@ struct Inbox {
     model::InfoModel::getThis(scene.info).user().setLevel(25);
     for (int i = 0; i < mails; ++i) add(static_cast<uint32_t>(i + 1));
   }
-  ~Inbox() {
-    if (panel) close();
-  }
+  ~Inbox() { close(); }
 
   model::MessageModel add(uint32_t id) {
     const uint32_t kind = kKinds[id % std::size(kKinds)];
@@ -59,15 +57,8 @@ struct Inbox {
     return m;
   }
 
-  void open() {
-    panel = view::user::MessagePanel::create();
-    scene.stage->addChild(panel);  // the first addition runs the set-up and the opening
-  }
-  void close() {
-    panel->delStage();
-    scene.stage->removeChild(panel);
-    panel.reset();
-  }
+  void open() { scene.show(panel = view::user::MessagePanel::create()); }
+  void close() { scene.hide(panel); }
   std::shared_ptr<ui::MoveRunSprite> content() const {
     auto pane = std::dynamic_pointer_cast<ui::ScrollPaneContent>(panel->getChildByName("messages"));
     return pane ? pane->content() : nullptr;
@@ -79,14 +70,9 @@ struct Inbox {
 
 void BM_InboxOpen(benchmark::State& state) {
   Inbox inbox(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    inbox.open();
-    state.PauseTiming();
-    inbox.close();
-    state.ResumeTiming();
-  }
+  bench::timeOpening(state, [&] { inbox.open(); }, [&] { inbox.close(); });
 }
-BENCHMARK(BM_InboxOpen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxOpen)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
 
 void BM_InboxTabTap(benchmark::State& state) {
   Inbox inbox(static_cast<int>(state.range(0)));
@@ -97,7 +83,7 @@ void BM_InboxTabTap(benchmark::State& state) {
     inbox.panel->tabButton(tab)->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
   }
 }
-BENCHMARK(BM_InboxTabTap)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxTabTap)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
 
 void BM_InboxDragFrame(benchmark::State& state) {
   const int mails = static_cast<int>(state.range(0));
@@ -112,7 +98,7 @@ void BM_InboxDragFrame(benchmark::State& state) {
     inbox.scene.frame();
   }
 }
-BENCHMARK(BM_InboxDragFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxDragFrame)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
 
 // A poll that brings one mail: the lists are grouped again, the rows stay.
 void BM_InboxNewMail(benchmark::State& state) {
@@ -131,7 +117,7 @@ void BM_InboxNewMail(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_InboxNewMail)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InboxNewMail)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
 
 // The claim button of the first row that has one and its success reply, which takes the button off the
 // row shown.
@@ -155,6 +141,6 @@ void BM_InboxClaim(benchmark::State& state) {
     inbox.scene.answer(game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS{});
   }
 }
-BENCHMARK(BM_InboxClaim)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InboxClaim)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

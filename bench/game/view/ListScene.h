@@ -3,6 +3,8 @@
 // trees published, small tables, a language pack of plain texts, pictures and card heads as shared solid
 // blocks, and "Socket.发送" caught so that a benchmark answers the last request as the connection would.
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -95,7 +97,7 @@ struct ListScene {
 
   // Answers the last request sent with `rs`.
   template <typename Rs>
-  void answer(const Rs& rs) {
+  void answer(Rs rs) {
     auto bytes = lib::CustomByteArray::create();
     bytes->setEndian(rt::Endian::Little);
     if (!game::net::mirror::writeReply(rs, *bytes).ok() || !reply.asFunction()) return;
@@ -109,6 +111,19 @@ struct ListScene {
     renderer.render(*stage);
   }
 
+  // Puts a screen on the stage (its first addition runs its set-up and its opening), and takes it off.
+  template <typename T>
+  void show(const std::shared_ptr<T>& screen) {
+    stage->addChild(screen);
+  }
+  template <typename T>
+  void hide(std::shared_ptr<T>& screen) {
+    if (!screen) return;
+    screen->delStage();
+    stage->removeChild(screen);
+    screen.reset();
+  }
+
   std::shared_ptr<rt::ManualClock> clock;
   rt::FrameLoop loop;
   rt::Services services;
@@ -120,5 +135,26 @@ struct ListScene {
   std::shared_ptr<rt::Stage> stage;
   rt::Value reply;
 };
+
+// The list sizes measured: 100, 1,000 and 10,000 entries; in the sanitizer build, whose suite only runs
+// every benchmark once, 100 alone.
+inline void listSizes(benchmark::internal::Benchmark* b) {
+#if defined(__SANITIZE_ADDRESS__)
+  b->Arg(100);
+#else
+  b->Arg(100)->Arg(1000)->Arg(10000);
+#endif
+}
+
+// Times `open` again and again, `close` after each untimed.
+template <typename Open, typename Close>
+void timeOpening(benchmark::State& state, Open open, Close close) {
+  for (auto _ : state) {
+    open();
+    state.PauseTiming();
+    close();
+    state.ResumeTiming();
+  }
+}
 
 }  // namespace bench

@@ -33,13 +33,9 @@ struct Sale {
     auto info = model::InfoModel::getThis(scene.info);
     info.user().setLevel(30);
     for (uint32_t c = 1; c <= cards; ++c) own(c);
-    screen = view::sale::SaleRoleCard::create();
-    scene.stage->addChild(screen);
+    scene.show(screen = view::sale::SaleRoleCard::create());
   }
-  ~Sale() {
-    screen->delStage();
-    scene.stage->removeChild(screen);
-  }
+  ~Sale() { scene.hide(screen); }
   void own(uint32_t serverId) {
     model::InfoRoleCardModel card;
     card.setServerId(serverId);
@@ -73,6 +69,6 @@ void BM_SellCards(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * sale.sold);
 }
-BENCHMARK(BM_SellCards)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SellCards)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
