@@ -1,6 +1,6 @@
 // The inbox over 100, 1,000 and 10,000 mails of every kind in the three lists: opening it, a tap on each
 // tab in turn, one drag frame over the list (the content moved by a row, the stage drawn), the arrival of
-// one new mail (the lists grouped again) and a claim answered while its row is shown.
+// one new mail (the lists grouped again) and a claim answered while its row is shown, with its frame.
 
 #include <benchmark/benchmark.h>
 
@@ -119,9 +119,9 @@ void BM_InboxNewMail(benchmark::State& state) {
 }
 BENCHMARK(BM_InboxNewMail)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
 
-// The claim button of the first row that has one and its success reply, which takes the button off the
-// row shown.
-void BM_InboxClaim(benchmark::State& state) {
+// A small change: the claim button of the first row that has one, its success reply, which takes the
+// button off the row shown, and the frame that shows it (only the changed region is drawn).
+void BM_InboxClaimFrame(benchmark::State& state) {
   Inbox inbox(static_cast<int>(state.range(0)));
   inbox.open();
   std::shared_ptr<view::user::MessageBar> row;
@@ -136,11 +136,13 @@ void BM_InboxClaim(benchmark::State& state) {
     auto message = *row->data();
     message.setFinshState(0);
     row->updateView(message);
+    inbox.scene.frame();
     state.ResumeTiming();
     row->button()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
     inbox.scene.answer(game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS{});
+    inbox.scene.renderer.render(*inbox.scene.stage);
   }
 }
-BENCHMARK(BM_InboxClaim)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InboxClaimFrame)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
