@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <utility>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/ClassWideState.h"
 #include "engine/value/Object.h"
@@ -19,6 +20,7 @@ struct ValueMap {
 
 // What createArrayKeyList indexed: the keys with their defaults, and row by row in list order each row and
 // its key values. A later build over the same rows holding the same values would make the same index.
+// Rows removed since through removeRow stay as gaps until the gaps are half the rows.
 struct Snapshot {
   bool valid = false;
   std::vector<std::string> keys;
@@ -27,24 +29,83 @@ struct Snapshot {
   // keys.size() per row; absent fields as not present.
   std::vector<rt::Value> values;
   std::vector<uint8_t> present;
+  // Per row: taken out by removeRow.
+  std::vector<uint8_t> gone;
+  size_t gaps = 0;
+  // Row identity -> its place, made at the first removal; null while not made or when a row is held twice.
+  std::unique_ptr<std::unordered_map<const void*, size_t>> places;
+  bool repeated = false;
 
+  void reset(const std::vector<std::string>& k, const std::vector<rt::Value>& d, size_t reserve) {
+    *this = Snapshot{};
+    valid = true;
+    keys = k;
+    for (size_t i = 0; i < k.size(); ++i) defaults.push_back(i < d.size() ? d[i] : rt::Value::null());
+    rows.reserve(reserve);
+    values.reserve(reserve * k.size());
+    present.reserve(reserve * k.size());
+    gone.reserve(reserve);
+  }
+  size_t live() const { return rows.size() - gaps; }
   void add(const rt::Value& row) {
-    rows.push_back(referenceIdentity(row));
+    const void* id = referenceIdentity(row);
+    if (places && !places->try_emplace(id, rows.size()).second) repeated = true;
+    rows.push_back(id);
+    gone.push_back(0);
     for (const auto& key : keys) {
       const rt::Value* v = rowField(row, key);
       values.push_back(v ? *v : rt::Value());
       present.push_back(v != nullptr);
     }
   }
+  // Marks the row's place as a gap; false when the place cannot be told (a row without identity or held
+  // twice), the snapshot then being of no more use.
+  bool take(const void* id) {
+    if (!id || repeated) return false;
+    if (!places) {
+      places = std::make_unique<std::unordered_map<const void*, size_t>>();
+      places->reserve(rows.size());
+      for (size_t i = 0; i < rows.size(); ++i)
+        if (!gone[i] && !places->try_emplace(rows[i], i).second) repeated = true;
+      if (repeated) return false;
+    }
+    auto at = places->find(id);
+    if (at == places->end()) return false;
+    gone[at->second] = 1;
+    places->erase(at);
+    if (++gaps * 2 > rows.size()) closeGaps();
+    return true;
+  }
+  void closeGaps() {
+    const size_t k = keys.size();
+    size_t to = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (gone[i]) continue;
+      rows[to] = rows[i];
+      for (size_t j = 0; j < k; ++j) {
+        values[to * k + j] = std::move(values[i * k + j]);
+        present[to * k + j] = present[i * k + j];
+      }
+      ++to;
+    }
+    rows.resize(to);
+    values.resize(to * k);
+    present.resize(to * k);
+    gone.assign(to, 0);
+    gaps = 0;
+    places.reset();
+  }
   bool matches(const std::vector<rt::Value>& items) const {
-    if (items.size() != rows.size()) return false;
-    size_t at = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (referenceIdentity(items[i]) != rows[i]) return false;
-      for (const auto& key : keys) {
-        const rt::Value* v = rowField(items[i], key);
+    if (items.size() != live()) return false;
+    size_t item = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (gone[i]) continue;
+      const rt::Value& row = items[item++];
+      if (referenceIdentity(row) != rows[i]) return false;
+      for (size_t j = 0; j < keys.size(); ++j) {
+        const size_t at = i * keys.size() + j;
+        const rt::Value* v = rowField(row, keys[j]);
         if ((v != nullptr) != (present[at] != 0) || (v && !v->strictEquals(values[at]))) return false;
-        ++at;
       }
     }
     return true;
@@ -56,7 +117,7 @@ struct IndexRecord {
   std::unordered_map<std::string, ValueMap> keys;
   // Rows the index holds: the list's length when built, kept by appendRow and removeRow.
   size_t length = 0;
-  // Kept by appendRow; any other change of the index drops it.
+  // Kept by appendRow and removeRow; any other change of the index drops it.
   Snapshot snapshot;
   // The list's version and the count of writes to watched rows when the snapshot was last known to match:
   // while both stand, the rows are the snapshot's (and rows appended since), with no compare.
@@ -72,6 +133,8 @@ void stamp(IndexRecord& record, const rt::Array& list) {
 bool stampCurrent(const IndexRecord& record, const rt::Array& list) {
   return record.version == list.version() && record.rowWrites == rt::Object::watchedWrites();
 }
+
+size_t fullBuilds = 0;
 
 void watch(const rt::Value& row) {
   if (rt::Object* o = row.asObject()) o->watch();
@@ -164,16 +227,13 @@ void ObjectPointer::createArrayKeyList(const List& list, const std::vector<std::
     maps.emplace_back(&keys[i], &map);
   }
   const auto& items = std::as_const(*list).items();
+  ++fullBuilds;
   for (const auto& row : items)
     for (const auto& [key, map] : maps)
       if (const rt::Value* v = keyValueOf(*map, row, *key)) index(*map, row, *v);
   record->length = items.size();
   Snapshot& seen = record->snapshot;
-  seen = Snapshot{true, keys, {}, {}, {}, {}};
-  for (size_t i = 0; i < keys.size(); ++i) seen.defaults.push_back(i < defaults.size() ? defaults[i] : rt::Value::null());
-  seen.rows.reserve(items.size());
-  seen.values.reserve(items.size() * keys.size());
-  seen.present.reserve(items.size() * keys.size());
+  seen.reset(keys, defaults, items.size());
   for (const auto& row : items) {
     watch(row);
     seen.add(row);
@@ -192,12 +252,15 @@ void ObjectPointer::refreshArrayKeyList(const List& list, const std::vector<std:
       return true;
     };
     if (seen.valid && seen.keys == keys && sameDefaults()) {
-      const auto& items = std::as_const(*list).items();
-      if (stampCurrent(*record, *list) && items.size() >= seen.rows.size()) {
+      // The size alone, so that places freed by a run of removals are closed up once, not at each look.
+      if (stampCurrent(*record, *list) && list->size() >= seen.live()) {
+        if (list->size() == seen.live()) return;
         // Nothing but appends since: the rows appended by other means are entered as a rebuild would.
-        for (size_t i = seen.rows.size(); i < items.size(); ++i) appendRow(list, items[i]);
+        const auto& items = std::as_const(*list).items();
+        for (size_t i = seen.live(); i < items.size(); ++i) appendRow(list, items[i]);
         return;
       }
+      const auto& items = std::as_const(*list).items();
       if (seen.matches(items)) {
         for (const auto& row : items) watch(row);
         stamp(*record, *list);
@@ -239,7 +302,14 @@ bool ObjectPointer::removeRow(const List& list, const rt::Value& row) {
   }
   for (auto& [held, at] : found) held->erase(held->begin() + static_cast<std::ptrdiff_t>(at));
   if (record->length > 0) --record->length;
-  record->snapshot.valid = false;
+  // When taking the row out was the list's one change since the index last matched, the index matches
+  // the list again: a later refresh keeps it instead of indexing every row anew.
+  Snapshot& seen = record->snapshot;
+  const rt::Array& array = *list;
+  const bool onlyThis = seen.valid && record->version + 1 == array.version() &&
+                        record->rowWrites == rt::Object::watchedWrites() && array.size() + 1 == seen.live();
+  if (onlyThis && seen.take(id)) stamp(*record, array);
+  else seen.valid = false;
   return true;
 }
 
@@ -283,6 +353,8 @@ std::vector<rt::Value> ObjectPointer::getArrayList(const List& list, std::string
   auto rows = k->second.rows.find(indexKeyOf(value));
   return rows == k->second.rows.end() ? std::vector<rt::Value>{} : rows->second;
 }
+
+size_t ObjectPointer::fullBuildsForTesting() { return fullBuilds; }
 
 void ObjectPointer::resetForTesting() {
   table().records.clear();

@@ -35,8 +35,10 @@ class ObjectPointer {
   static bool hasArrayKey(const List& list, std::string_view key);
   // Enters a row just appended to the list under every indexed key (with each key's default).
   static void appendRow(const List& list, const rt::Value& row);
-  // Takes a row out of every indexed key. False, changing nothing, when some key does not hold the row
-  // under its present value (the index is stale): the owner rebuilds then.
+  // Takes a row out of every indexed key, called once the list no longer holds it. False, changing
+  // nothing, when some key does not hold the row under its present value (the index is stale): the owner
+  // rebuilds then. When that removal was the list's one change since the index last matched, the index
+  // stays matched, so a run of removals with refreshes between indexes no row again.
   static bool removeRow(const List& list, const rt::Value& row);
   // The row count the index was built with, kept by appendRow and removeRow; 0 without an index.
   static size_t indexedLength(const List& list);
@@ -45,6 +47,8 @@ class ObjectPointer {
   // Every row under the value, in list order.
   static std::vector<rt::Value> getArrayList(const List& list, std::string_view key, const rt::Value& value);
 
+  // How many times every row of a list was indexed (createArray aside), for the tests.
+  static size_t fullBuildsForTesting();
   static void resetForTesting();
 };
 

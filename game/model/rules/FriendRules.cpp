@@ -8,14 +8,38 @@ namespace {
 
 double asId(uint32_t v) { return static_cast<double>(v); }
 
+// Close, online first.
+bool before(const FriendKey& a, const FriendKey& b) {
+  if (a.relation != b.relation) return a.relation > b.relation;
+  return a.status > b.status;
+}
+
 }  // namespace
 
-std::vector<FriendModel> sortFriends(std::vector<FriendModel> friends) {
-  std::stable_sort(friends.begin(), friends.end(), [](const FriendModel& a, const FriendModel& b) {
-    if (a.relation() != b.relation()) return a.relation() > b.relation();
-    return a.status() > b.status();
-  });
-  return friends;
+FriendKey friendKey(const FriendModel& f) { return {f.relation(), f.status()}; }
+
+std::vector<size_t> friendOrder(const std::vector<FriendKey>& keys) {
+  std::vector<size_t> order(keys.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  // The keys are read once each: a comparison reads two plain numbers.
+  std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return before(keys[a], keys[b]); });
+  return order;
+}
+
+size_t friendPlace(const std::vector<FriendKey>& rows, FriendKey added) {
+  // Rows are in order, so those not below the added key come first.
+  const auto at = std::partition_point(rows.begin(), rows.end(), [&added](const FriendKey& k) { return !before(added, k); });
+  return static_cast<size_t>(at - rows.begin());
+}
+
+std::vector<FriendModel> sortFriends(const std::vector<FriendModel>& friends) {
+  std::vector<FriendKey> keys;
+  keys.reserve(friends.size());
+  for (const auto& f : friends) keys.push_back(friendKey(f));
+  std::vector<FriendModel> out;
+  out.reserve(friends.size());
+  for (size_t i : friendOrder(keys)) out.push_back(friends[i]);
+  return out;
 }
 
 uint32_t collectionSecondsLeft(uint32_t swapPropTime) {

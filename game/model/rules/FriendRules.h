@@ -23,8 +23,21 @@ inline constexpr uint32_t kGoodsFragment = 7;
 inline constexpr int32_t kRecipeRole = 1;
 inline constexpr int32_t kRecipeEquip = 2;
 
-// Close friends before followed ones, online before offline; equal friends keep their list order.
-std::vector<FriendModel> sortFriends(std::vector<FriendModel> friends);
+// What orders a friend's row: `relation` (1 close, 0 followed), then `status` (1 online, 0 offline), both
+// from high to low.
+struct FriendKey {
+  uint32_t relation = 0, status = 0;
+  bool operator==(const FriendKey&) const = default;
+};
+FriendKey friendKey(const FriendModel& f);
+// The list positions of the friends of `keys` (in list order) in row order: close friends before followed
+// ones, online before offline; equal friends keep their list order.
+std::vector<size_t> friendOrder(const std::vector<FriendKey>& keys);
+// The row at which a friend appended to the list stands, given the keys of the rows in row order: after
+// every row whose key is not below its own.
+size_t friendPlace(const std::vector<FriendKey>& rows, FriendKey added);
+// The friends in row order.
+std::vector<FriendModel> sortFriends(const std::vector<FriendModel>& friends);
 
 // The daily collection opens this many seconds after the last one.
 inline constexpr uint32_t kCollectionPeriod = 86400;

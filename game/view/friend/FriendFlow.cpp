@@ -83,14 +83,55 @@ int64_t FriendFlow::limit() const {
 void FriendFlow::build() {
   auto s = screens();
   if (!s) return;
-  auto info = services().info();
-  const auto sorted = model::rules::sortFriends(info.friendList().getAll());
+  auto list = services().info().friendList();
+  const auto friends = list.getAll();
+  std::vector<model::rules::FriendKey> keys;
+  keys.reserve(friends.size());
+  for (const auto& f : friends) keys.push_back(model::rules::friendKey(f));
+  const auto order = model::rules::friendOrder(keys);
   std::vector<uint32_t> ids;
-  ids.reserve(sorted.size());
-  for (const auto& f : sorted) ids.push_back(f.id());
+  ids.reserve(order.size());
+  shown_ = {};
+  shown_.keys.reserve(order.size());
+  for (size_t i : order) {
+    ids.push_back(friends[i].id());
+    shown_.keys.push_back(keys[i]);
+  }
+  if (const auto& array = list.getArray()) {
+    shown_.list = array;
+    shown_.version = array->version();
+    shown_.rowWrites = rt::Object::watchedWrites();
+    shown_.count = array->size();
+  }
   s->showFriends(ids);
-  s->showCount(ids.size(), limit());
-  s->showCollection(model::rules::collectionSecondsLeft(info.friendGift().swapPropTime()));
+  showCountAndCollection(ids.size());
+}
+
+void FriendFlow::added() {
+  auto s = screens();
+  if (!s) return;
+  const auto array = services().info().friendList().getArray();
+  // Rows appended alone leave the version; any other change of the list or of a row builds anew.
+  const bool grown = array && shown_.list.lock() == array && shown_.version == array->version() &&
+                     shown_.rowWrites == rt::Object::watchedWrites() && array->size() >= shown_.count;
+  if (!grown) return build();
+  const auto& rows = std::as_const(*array).items();
+  for (size_t i = shown_.count; i < rows.size(); ++i) {
+    const auto f = model::FriendModel::fromRow(rows[i].objectRef());
+    const auto key = model::rules::friendKey(f);
+    const size_t at = model::rules::friendPlace(shown_.keys, key);
+    shown_.keys.insert(shown_.keys.begin() + static_cast<std::ptrdiff_t>(at), key);
+    s->insertFriend(at, f.id());
+  }
+  shown_.count = rows.size();
+  showCountAndCollection(rows.size());
+}
+
+void FriendFlow::showCountAndCollection(size_t friends) {
+  auto s = screens();
+  if (!s) return;
+  s->showCount(friends, limit());
+  s->showCollection(model::rules::collectionSecondsLeft(services().info().friendGift().swapPropTime()));
 }
 
 void FriendFlow::collect() {
@@ -150,8 +191,9 @@ void FriendFlow::fetchLineUp(uint32_t friendId) {
   net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ rq;
   rq.miDestPlayerID = friendId;
   std::weak_ptr<FriendFlow> weak = weak_from_this();
+  // A lost connection offers the retry alert, or the tap would show nothing at all.
   handle::request(
-      rq, {.repeat = 1}, weak,
+      rq, {.repeat = 1, .alertOnFailure = true}, weak,
       [weak, friendId](net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
         if (rs.miDestPlayerID != friendId) {
           errorLog(std::string(keys::kLogLineUpWrongId) + std::to_string(rs.miDestPlayerID) + "!=" +

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/value/Array.h"
 #include "game/handle/Request.h"
 #include "game/model/rules/FriendRules.h"
 
@@ -29,6 +30,8 @@ class FriendScreens {
   virtual ~FriendScreens() = default;
   // The friends' ids in the order of their rows.
   virtual void showFriends(const std::vector<uint32_t>& ids) = 0;
+  // One friend's row put in at that place, the rows from there on moving down one.
+  virtual void insertFriend(size_t at, uint32_t id) = 0;
   virtual void showCount(size_t friends, int64_t limit) = 0;
   // Seconds until the next collection; 0 opens it.
   virtual void showCollection(uint32_t secondsLeft) = 0;
@@ -47,6 +50,9 @@ class FriendFlow : public std::enable_shared_from_this<FriendFlow> {
 
   // The rows, the count and the collection state from the models.
   void build();
+  // The same after friends were added: when the list only grew since the rows were shown, the new friends'
+  // rows are put in place; otherwise the rows are built anew.
+  void added();
   // The friend limit: the VIP level's friend_limit plus the level's friend_max (a missing row counts 0).
   int64_t limit() const;
 
@@ -61,6 +67,8 @@ class FriendFlow : public std::enable_shared_from_this<FriendFlow> {
   void confirmClearing(bool ticked);
   // The confirmation closed by its own cross: the clearing ends without reading the box.
   void dropClearing();
+  // A clearing waits for its confirmation.
+  bool clearingPending() const { return pending_.has_value(); }
   // Any other tap on a row.
   void openDetails(uint32_t friendId);
 
@@ -83,9 +91,20 @@ class FriendFlow : public std::enable_shared_from_this<FriendFlow> {
   void popLineUp(uint32_t userId);
   std::shared_ptr<FriendScreens> screens() const { return screens_.lock(); }
 
+  // What the rows show: the list they were built from, whose version, row count and the count of writes
+  // to watched rows then tell that it has only grown since, and the rows' keys in row order.
+  struct Shown {
+    std::weak_ptr<rt::Array> list;
+    uint64_t version = 0, rowWrites = 0;
+    size_t count = 0;
+    std::vector<model::rules::FriendKey> keys;
+  };
+  void showCountAndCollection(size_t friends);
+
   std::weak_ptr<FriendScreens> screens_;
   int64_t pointPrice_ = 0, premiumPrice_ = 0;
   std::optional<Clearing> pending_;
+  Shown shown_;
 };
 
 }  // namespace view::friends

@@ -37,6 +37,14 @@ constexpr int kGlowFps = 8;
 
 std::string lang(std::string_view id) { return ui::language().getString(std::string(id)); }
 
+// The record of the i-th row: the friend and the row's place.
+std::shared_ptr<lib::ClassParameter> rowOf(uint32_t friendId, size_t i) {
+  auto row = lib::ClassParameter::create();
+  row->push("friendId", static_cast<double>(friendId));
+  row->push("y", static_cast<double>(i) * FriendComponent::kHeight);
+  return row;
+}
+
 }  // namespace
 
 std::shared_ptr<FriendPanel> FriendPanel::create() {
@@ -66,7 +74,9 @@ void FriendPanel::moduleAddStage() {
   add_ = kit::button(*this, {.name = "btAddFriend", .x = kAddX, .y = panelBottom + kButtonsBelow,
                              .text = keys::kTextAddFriend, .skin = kit::Skin::YELLOW_2,
                              .onTap = [] { scene::openWindow(keys::kItemAddFriends); }});
-  onBridge(keys::kAddFriendsEvent, &FriendPanel::rebuild);
+  onBridge(keys::kAddFriendsEvent, [self] {
+    if (auto s = self.lock(); s && s->flow_) s->flow_->added();
+  });
   onBridge(keys::kDeleteFriendsEvent, &FriendPanel::rebuild);
   list_ = kit::pane(*this, {.name = "friends", .x = kListX, .y = kListY, .w = FriendComponent::kWidth,
                             .h = centreHeight() - kListHeightLess});
@@ -99,14 +109,22 @@ void FriendPanel::showFriends(const std::vector<uint32_t>& ids) {
   list_->reLoadConfig();
   std::vector<ui::ScrollPaneContent::Row> rows;
   rows.reserve(ids.size());
-  for (size_t i = 0; i < ids.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("friendId", static_cast<double>(ids[i]));
-    row->push("y", static_cast<double>(i) * FriendComponent::kHeight);
-    rows.push_back(std::move(row));
-  }
+  for (size_t i = 0; i < ids.size(); ++i) rows.push_back(rowOf(ids[i], i));
   list_->fastAddListContent(rows);
   list_->reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
+}
+
+void FriendPanel::insertFriend(size_t at, uint32_t friendId) {
+  if (!list_) return;
+  auto& rows = list_->fast_Lib;
+  at = std::min(at, rows.size());
+  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), rowOf(friendId, at));
+  for (size_t i = at + 1; i < rows.size(); ++i)
+    if (auto y = rows[i] ? rows[i]->find("y") : nullptr) y->set(0, rt::Value(static_cast<double>(i) * FriendComponent::kHeight));
+  list_->fastReSet();
+  // Rows in view that moved down keep their cells: drawn again, they take their new places.
+  list_->fastInfoChange();
+  list_->reLoadConfig();
 }
 
 std::vector<std::shared_ptr<FriendComponent>> FriendPanel::rows() const {
@@ -196,6 +214,16 @@ void FriendPanel::askClearing(model::rules::ClearingKind kind, int64_t price) {
   alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction([self] {
                       if (auto s = self.lock()) s->flow_->cancelClearing(s->box_ && s->box_->checked());
                     }));
+  // Its own cross closes it without a button: the clearing ends there too, the box unread.
+  if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(alert_)) {
+    std::weak_ptr<app::IGameAlert> asked = alert_;
+    shown->addEventListener(rt::Event::REMOVED_FROM_STAGE, rt::makeFunction([self, asked] {
+                              auto s = self.lock();
+                              if (!s || !s->alert_ || s->alert_ != asked.lock()) return;
+                              s->alert_.reset();
+                              s->flow_->dropClearing();
+                            }));
+  }
 }
 
 void FriendPanel::closeClearing() {

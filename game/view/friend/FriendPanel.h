@@ -6,8 +6,9 @@
 // panel draws them and hands the taps over.
 //
 // One object serves the run (the item is held by the loader): each activation builds the widgets anew and
-// rebuilds the list on "AddFriends_event" and "DeleteFriends_event"; each departure drops them. The glow
-// stays over the button until the collection closes.
+// rebuilds the list on "DeleteFriends_event"; on "AddFriends_event" a list that only grew takes the new
+// friends' rows in place. Each departure drops the widgets. The glow stays over the button until the
+// collection closes.
 
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ class FriendPanel : public BgViewSprite, public FriendScreens {
   static constexpr double kListX = 15, kListY = 80;
 
   void showFriends(const std::vector<uint32_t>& ids) override;
+  void insertFriend(size_t at, uint32_t friendId) override;
   void showCount(size_t friends, int64_t limit) override;
   void showCollection(uint32_t secondsLeft) override;
   void askClearing(model::rules::ClearingKind kind, int64_t price) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
@@ -577,15 +578,22 @@ void SaleRoleCard::send(uint32_t type, std::vector<uint32_t> ids, uint32_t total
 void SaleRoleCard::sold(SaleRoleCard* screen, uint32_t type, const std::vector<uint32_t>& ids, uint32_t total) {
   frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestSell);
   auto info = services().info();
+  // One view of each list for the whole batch: each removal keeps the key index, which is not built anew.
+  auto props = info.props();
   if (type == 1) {
+    auto cards = info.roleCard();
+    // The items the sold cards wear, found in one pass over the bag.
+    std::unordered_map<uint32_t, std::vector<model::PropsModel>> worn;
+    for (uint32_t sid : ids) worn.try_emplace(sid);
+    for (const auto& item : props.getAll())
+      if (auto at = worn.find(item.ownerId()); item.ownerId() != 0 && at != worn.end()) at->second.push_back(item);
     for (uint32_t sid : ids) {
-      const auto card = info.roleCard().getItem("serverId", id(sid));
-      if (!card) continue;
-      for (const auto& item : info.props().getList("ownerId", id(sid))) handle::EquipCount::takeOff(item);
-      info.roleCard().delItem("serverId", id(sid));
+      if (!cards.getItem("serverId", id(sid))) continue;
+      for (const auto& item : worn[sid]) handle::EquipCount::takeOff(item);
+      cards.delItem("serverId", id(sid));
     }
   } else {
-    for (uint32_t sid : ids) info.props().delItem("serverId", id(sid));
+    for (uint32_t sid : ids) props.delItem("serverId", id(sid));
   }
   auto user = info.user();
   user.setGold(user.gold() + total);

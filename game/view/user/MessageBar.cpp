@@ -24,6 +24,7 @@ constexpr double kPortraitX = 14, kPortraitY = 36, kPortraitScale = 0.6;
 constexpr double kTextX = 100, kContentY = 40, kTextWidth = 360, kAgeGap = 4;
 constexpr double kButtonX = 530, kButtonFromBottom = 50;
 constexpr uint32_t kContentColour = 0xFFFFFF, kAgeColour = 0xC0C0C0;
+constexpr size_t kKnownTexts = 16384;
 
 std::string esc(std::string_view s) { return rt::HtmlText::escape(s); }
 
@@ -39,56 +40,99 @@ std::shared_ptr<rt::TextField> textField(rt::DisplayObjectContainer& parent, std
 
 std::shared_ptr<MessageBar> MessageBar::create() { return std::shared_ptr<MessageBar>(new MessageBar()); }
 
-void MessageBar::updateView(const std::optional<model::MessageModel>& message) {
-  if (!message) return;
-  removeHandler();
-  data_ = message;
-  const auto look = lookOf(message->message_type());
-  if (!look) return;
+std::optional<MessageBar::Texts> MessageBar::textsOf(const model::MessageModel& message) {
+  const auto look = lookOf(message.message_type());
+  if (!look) return std::nullopt;
   auto& lang = ui::language();
-  const std::string name = esc(message->sender_name());
-  const rt::Value sender(static_cast<double>(message->sender_id()));
-  std::string content;
-  bool friendAlready = false;
-  switch (message->message_type()) {
+  const std::string name = esc(message.sender_name());
+  const rt::Value sender(static_cast<double>(message.sender_id()));
+  Texts texts;
+  switch (message.message_type()) {
     case 0:
     case 1:
     case 8:
     case 9:
-    case 10: content = lang.getString(look->content, {rt::Value(esc(message->msg()))}); break;
-    case 11: content = lang.getString(look->content, {}); break;
+    case 10: texts.content = lang.getString(look->content, {rt::Value(esc(message.msg()))}); break;
+    case 11: texts.content = lang.getString(look->content, {}); break;
     case 12: {
       auto read = services().read();
-      auto gate = gateContent(message->msg(), [&read](uint32_t id) -> std::optional<std::string> {
+      auto gate = gateContent(message.msg(), [&read](uint32_t id) -> std::optional<std::string> {
         if (!read) return std::nullopt;
         auto row = read->copySmall().getItem("gate_id", rt::Value(static_cast<double>(id)));
         if (!row) return std::nullopt;
         return std::to_string(row->gate_name());
       });
-      if (gate) content = lang.getString(gate->id, {rt::Value(esc(lang.getString(gate->gateNameId, {}))),
-                                                    rt::Value(esc(gate->value))});
+      if (gate) texts.content = lang.getString(gate->id, {rt::Value(esc(lang.getString(gate->gateNameId, {}))),
+                                                          rt::Value(esc(gate->value))});
       break;
     }
-    case 2: content = lang.getString(look->content, {rt::Value(name), sender, rt::Value(esc(message->msg()))}); break;
+    case 2:
+      texts.content = lang.getString(look->content, {rt::Value(name), sender, rt::Value(esc(message.msg()))});
+      break;
     case 3: {
       auto known = services().info().friendList().getItem("id", sender);
-      friendAlready = known.has_value();
-      content = known ? lang.getString("GGM40003", {rt::Value(name), sender,
-                                                    rt::Value(static_cast<double>(known->friendLv()))})
-                      : lang.getString(look->content, {rt::Value(name), sender});
+      texts.friendAlready = known.has_value();
+      texts.content = known ? lang.getString("GGM40003", {rt::Value(name), sender,
+                                                          rt::Value(static_cast<double>(known->friendLv()))})
+                            : lang.getString(look->content, {rt::Value(name), sender});
       break;
     }
-    default: content = lang.getString(look->content, {rt::Value(name), sender}); break;
+    default: texts.content = lang.getString(look->content, {rt::Value(name), sender}); break;
   }
+  const auto age = model::rules::ageText(static_cast<uint32_t>(message.send_time()));
+  texts.age = age.value > 0 ? lang.getString(age.id, {rt::Value(static_cast<double>(age.value))})
+                            : lang.getString(age.id, {});
+  return texts;
+}
+
+namespace {
+
+// Both texts laid out: the content field and, under it, the age field. Returns the row's height.
+double layOut(rt::TextField& content, rt::TextField& age, const MessageBar::Texts& texts) {
+  content.setHtmlText(texts.content);
+  age.setY(kContentY + content.height() + kAgeGap);
+  age.setText(texts.age);
+  const double both = content.height() + kAgeGap + age.height();
+  return both < MessageBar::kTextsSmall ? MessageBar::kMinHeight : both + MessageBar::kTextsExtra;
+}
+
+}  // namespace
+
+MessageBar::Measure::Measure() : scratch_(rt::Sprite::create()) {
+  content_ = textField(*scratch_, "content", kContentY, kContentColour);
+  age_ = textField(*scratch_, "age", kContentY, kAgeColour);
+}
+
+double MessageBar::Measure::height(const std::optional<Texts>& texts) {
+  if (!texts) return kMinHeight;
+  std::string key = texts->content;
+  key += '\x1f';
+  key += texts->age;
+  if (auto it = known_.find(key); it != known_.end()) return it->second;
+  const double h = layOut(*content_, *age_, *texts);
+  // Bounded: an inbox of many different texts lays some out again rather than keeping them all.
+  if (known_.size() >= kKnownTexts) known_.clear();
+  known_.emplace(std::move(key), h);
+  return h;
+}
+
+void MessageBar::updateView(const std::optional<model::MessageModel>& message) {
+  if (!message) return;
+  const model::MessageModel kept = *message;
+  updateView(kept, textsOf(kept));
+}
+
+void MessageBar::updateView(const model::MessageModel& message, const std::optional<Texts>& texts) {
+  removeHandler();
+  data_ = message;
+  height_ = kMinHeight;
+  const auto look = lookOf(message.message_type());
+  if (!look || !texts) return;
+  const bool friendAlready = texts->friendAlready;
 
   content_ = textField(*this, "content", kContentY, kContentColour);
-  content_->setHtmlText(content);
-  const auto age = model::rules::ageText(static_cast<uint32_t>(message->send_time()));
-  age_ = textField(*this, "age", kContentY + content_->height() + kAgeGap, kAgeColour);
-  age_->setText(age.value > 0 ? lang.getString(age.id, {rt::Value(static_cast<double>(age.value))})
-                              : lang.getString(age.id, {}));
-  const double texts = content_->height() + kAgeGap + age_->height();
-  height_ = texts < kTextsSmall ? kMinHeight : texts + kTextsExtra;
+  age_ = textField(*this, "age", kContentY, kAgeColour);
+  height_ = layOut(*content_, *age_, *texts);
 
   background_ = services().nineRect(look->system ? keys::kArtSystemBg : keys::kArtPlayerBg, kWidth, height_);
   if (!background_) {
@@ -112,7 +156,7 @@ void MessageBar::updateView(const std::optional<model::MessageModel>& message) {
     pooledPortrait_ = false;
   } else {
     portrait_ = services().createSmallRoleIcon(
-        {.planId = rt::wholeNumberOr<int32_t>(message->head_id(), 0), .lv = message->captain_card_lv(), .showLv = true});
+        {.planId = rt::wholeNumberOr<int32_t>(message.head_id(), 0), .lv = message.captain_card_lv(), .showLv = true});
     pooledPortrait_ = true;
     if (portrait_) {
       portrait_->setName("portrait");
@@ -123,7 +167,7 @@ void MessageBar::updateView(const std::optional<model::MessageModel>& message) {
       addChild(portrait_);
     }
   }
-  if (!look->button.empty() && message->finshState() == 0 && !friendAlready) {
+  if (!look->button.empty() && message.finshState() == 0 && !friendAlready) {
     std::weak_ptr<MessageBar> self = std::static_pointer_cast<MessageBar>(shared_from_this());
     button_ = kit::button(*this, {.name = "action", .x = kButtonX, .y = height_ - kButtonFromBottom,
                                   .text = look->button, .skin = look->skin, .onTap = [self] {

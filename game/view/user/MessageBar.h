@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
@@ -28,8 +30,32 @@ class MessageBar : public rt::Sprite {
   static std::shared_ptr<MessageBar> create();
   static constexpr double kWidth = 600, kMinHeight = 130, kTextsSmall = 48, kTextsExtra = 58;
 
-  // Draws the row of the message; nothing for none.
+  // What a row of the message writes: the content (html) and the age, and whether a friend request's
+  // sender is a friend already. None for a kind without a look.
+  struct Texts {
+    std::string content, age;
+    bool friendAlready = false;
+  };
+  static std::optional<Texts> textsOf(const model::MessageModel& message);
+
+  // Lays out the texts of rows without making them, as the rows lay them out, so that a list can place
+  // rows it has not made; texts met before are not laid out again.
+  class Measure {
+   public:
+    Measure();
+    // The height of the row that shows these texts (none: a row without a look).
+    double height(const std::optional<Texts>& texts);
+
+   private:
+    std::shared_ptr<rt::Sprite> scratch_;
+    std::shared_ptr<rt::TextField> content_, age_;
+    std::unordered_map<std::string, double> known_;
+  };
+
+  // Draws the row of the message; nothing for none. The texts, when given, are those it was measured
+  // with (see textsOf).
   void updateView(const std::optional<model::MessageModel>& message);
+  void updateView(const model::MessageModel& message, const std::optional<Texts>& texts);
   const std::optional<model::MessageModel>& data() const { return data_; }
   // 1 marks the message done and takes the button off.
   void setFinshState(int32_t state);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/display/Rectangle.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -93,10 +94,15 @@ void MessagePanel::moduleAddStage() {
   if (!pane_) {
     content_ = rt::Sprite::create();
     content_->setName("rows");
-    pane_ = kit::pane(*this, {.name = "messages", .x = kListX, .y = kListY, .w = kListWidth,
-                              .h = std::max(0.0, services().settings().heightCenter() - kListLess),
+    viewHeight_ = std::max(0.0, services().settings().heightCenter() - kListLess);
+    pane_ = kit::pane(*this, {.name = "messages", .x = kListX, .y = kListY, .w = kListWidth, .h = viewHeight_,
                               .content = content_});
+    std::weak_ptr<MessagePanel> weak = sharedAs(this);
+    pane_->content()->setYRun(rt::makeFunction([weak] {
+      if (auto s = weak.lock()) s->fillWindow();
+    }));
   }
+  if (!measure_) measure_ = std::make_unique<MessageBar::Measure>();
   tab_ = 0;
   group_->selectObj(tabs_[0]);
   group();
@@ -107,6 +113,9 @@ void MessagePanel::moduleAddStage() {
 void MessagePanel::moduleDelStage() {
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
   clearRows();
+  pool_.clear();
+  slots_.clear();
+  shown_.reset();
   kit::drop(pane_);
   content_.reset();
   if (reply_) reply_->dispose();
@@ -115,41 +124,94 @@ void MessagePanel::moduleDelStage() {
 void MessagePanel::group() {
   auto info = services().info();
   const int64_t level = info.user().level();
-  lists_[1] = sortMessages(info.friMessageList().getAll());
-  lists_[2] = level >= static_cast<int64_t>(keys::kFightListLevel) ? sortMessages(info.pvpMessageList().getAll())
-                                             : std::vector<model::MessageModel>{};
+  auto friends = std::make_shared<const std::vector<model::MessageModel>>(sortMessages(info.friMessageList().getAll()));
+  auto fights = std::make_shared<const std::vector<model::MessageModel>>(
+      level >= static_cast<int64_t>(keys::kFightListLevel) ? sortMessages(info.pvpMessageList().getAll())
+                                                          : std::vector<model::MessageModel>{});
   std::vector<model::MessageModel> all = info.sysMessageList().getAll();
-  all.insert(all.end(), lists_[1].begin(), lists_[1].end());
-  all.insert(all.end(), lists_[2].begin(), lists_[2].end());
-  lists_[0] = sortMessages(all);
+  all.insert(all.end(), friends->begin(), friends->end());
+  all.insert(all.end(), fights->begin(), fights->end());
+  lists_[0] = std::make_shared<const std::vector<model::MessageModel>>(sortMessages(all));
+  lists_[1] = std::move(friends);
+  lists_[2] = std::move(fights);
+}
+
+void MessagePanel::release(const std::shared_ptr<MessageBar>& row) {
+  row->removeHandler();
+  if (auto p = row->parent()) p->removeChild(row);
+  pool_.push_back(row);
 }
 
 void MessagePanel::clearRows() {
   auto rows = std::move(rows_);
   rows_.clear();
-  for (const auto& row : rows) {
-    row->removeHandler();
-    if (auto p = row->parent()) p->removeChild(row);
-  }
+  first_ = 0;
+  for (const auto& row : rows) release(row);
 }
 
 void MessagePanel::rebuild() {
   clearRows();
   for (int i = 0; i < 3; ++i) tabs_[static_cast<size_t>(i)]->setText(std::string(kTabTexts[i]));
-  if (!content_) return;
-  const std::vector<model::MessageModel>* list = &lists_[static_cast<size_t>(tab_)];
-  static const std::vector<model::MessageModel> none;
-  if (tab_ == 2 && services().info().user().level() < static_cast<int64_t>(keys::kFightTabLevel)) list = &none;
+  slots_.clear();
+  shown_ = lists_[static_cast<size_t>(tab_)];
+  if (tab_ == 2 && services().info().user().level() < static_cast<int64_t>(keys::kFightTabLevel)) shown_.reset();
+  if (!content_ || !pane_) return;
+  // The list's last entry stands on top.
+  const size_t count = shown_ ? shown_->size() : 0;
+  slots_.reserve(count);
   double y = 0;
-  for (auto it = list->rbegin(); it != list->rend(); ++it) {
-    auto row = MessageBar::create();
-    row->updateView(*it);
-    row->setY(y);
-    content_->addChild(row);
-    rows_.push_back(row);
-    y += row->rowHeight() + kGap;
+  for (size_t i = 0; i < count; ++i) {
+    Slot slot;
+    slot.texts = MessageBar::textsOf((*shown_)[count - 1 - i]);
+    slot.height = measure_->height(slot.texts);
+    slot.y = y;
+    y += slot.height + kGap;
+    slots_.push_back(std::move(slot));
   }
-  kit::refill(pane_, content_);
+  const double height = slots_.empty() ? 0 : slots_.back().y + slots_.back().height;
+  pane_->config.lockContentRect(rt::Rectangle(0, 0, kListWidth, height));
+  pane_->content()->setY(0);  // makes the rows at the top
+  pane_->reLoadConfig();
+}
+
+void MessagePanel::fillWindow() {
+  if (filling_ || !content_ || !pane_) return;
+  filling_ = true;
+  const double top = std::max(0.0, -pane_->content()->y());
+  // The first row reaching below the top of the view, to the first row starting below its bottom, and one more.
+  const auto from = std::partition_point(slots_.begin(), slots_.end(),
+                                         [top](const Slot& s) { return s.y + s.height <= top; });
+  auto to = std::partition_point(from, slots_.end(), [this, top](const Slot& s) { return s.y < top + viewHeight_; });
+  if (to != slots_.end()) ++to;
+  const size_t first = static_cast<size_t>(from - slots_.begin()), last = static_cast<size_t>(to - slots_.begin());
+  if (first != first_ || last != first_ + rows_.size()) {
+    std::vector<std::shared_ptr<MessageBar>> next(last - first);
+    for (size_t k = 0; k < rows_.size(); ++k) {
+      const size_t i = first_ + k;
+      if (i >= first && i < last) next[i - first] = std::move(rows_[k]);
+      else release(rows_[k]);
+    }
+    for (size_t i = first; i < last; ++i)
+      if (!next[i - first]) next[i - first] = makeRow(i);
+    rows_ = std::move(next);
+    first_ = first;
+  }
+  filling_ = false;
+}
+
+std::shared_ptr<MessageBar> MessagePanel::makeRow(size_t index) {
+  std::shared_ptr<MessageBar> row;
+  if (pool_.empty()) {
+    row = MessageBar::create();
+  } else {
+    row = std::move(pool_.back());
+    pool_.pop_back();
+  }
+  const Slot& slot = slots_[index];
+  row->updateView((*shown_)[shown_->size() - 1 - index], slot.texts);
+  row->setY(slot.y);
+  content_->addChild(row);
+  return row;
 }
 
 void MessagePanel::tapTab(int tab) {

@@ -4,9 +4,14 @@
 // claiming an award, accepting a friend, answering in the reply box, answering a challenge with a duel. A
 // claim's reply marks the message it was sent for and applies its award even when the rows were rebuilt
 // meanwhile; a friend request is finished only once the friend was added.
+//
+// Rows have the heights of their texts. A rebuild measures every message's texts and places the rows, but
+// makes only the rows in view (and one more), from a pool; rows that scroll out go back to the pool and
+// rows that scroll in are drawn then, with the texts they were measured with.
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/value/Value.h"
@@ -15,6 +20,7 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
+#include "game/view/user/MessageBar.h"
 
 namespace ui {
 class ScrollPaneContent;
@@ -22,7 +28,6 @@ class ScrollPaneContent;
 
 namespace view::user {
 
-class MessageBar;
 class ReplyMessagePanel;
 
 class MessagePanel : public BgViewSprite {
@@ -33,9 +38,10 @@ class MessagePanel : public BgViewSprite {
   static constexpr double kListX = 15, kListY = 101, kListWidth = 610, kGap = 15;
 
   int currentTab() const { return tab_; }
-  // The rows shown, top first.
+  // The rows made now (those in view and one more), top first.
   const std::vector<std::shared_ptr<MessageBar>>& rows() const { return rows_; }
-  const std::vector<model::MessageModel>& allList() const { return lists_[0]; }
+  // The messages of the current tab's rows, top first.
+  size_t rowCount() const { return slots_.size(); }
   const std::shared_ptr<ReplyMessagePanel>& replyBox() const { return reply_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[static_cast<size_t>(i)]; }
 
@@ -46,9 +52,20 @@ class MessagePanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
+  using List = std::shared_ptr<const std::vector<model::MessageModel>>;
+  // A row's place, and what it shows.
+  struct Slot {
+    double y = 0, height = 0;
+    std::optional<MessageBar::Texts> texts;
+  };
+
   void group();
   void rebuild();
   void clearRows();
+  // Makes the rows that came into view and gives back those that left it.
+  void fillWindow();
+  std::shared_ptr<MessageBar> makeRow(size_t index);
+  void release(const std::shared_ptr<MessageBar>& row);
   void tapTab(int tab);
   void onButton(rt::Args args);
   void onNewMessage(rt::Args args);
@@ -56,7 +73,15 @@ class MessagePanel : public BgViewSprite {
   void addFriendThenFinish(const model::MessageModel& message, const std::shared_ptr<MessageBar>& row);
 
   int tab_ = 0;
-  std::array<std::vector<model::MessageModel>, 3> lists_;
+  // Grouped anew on new mail; the rows keep the list they were placed from.
+  std::array<List, 3> lists_;
+  List shown_;
+  std::vector<Slot> slots_;
+  size_t first_ = 0;
+  bool filling_ = false;
+  double viewHeight_ = 0;
+  std::vector<std::shared_ptr<MessageBar>> pool_;
+  std::unique_ptr<MessageBar::Measure> measure_;
   std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_;
   std::shared_ptr<components::SelectGroup> group_;
   std::shared_ptr<components::DisplayButton> back_;

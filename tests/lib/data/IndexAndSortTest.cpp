@@ -60,6 +60,41 @@ TEST(ObjectPointer, AppendAndRemoveKeepTheIndex) {
   EXPECT_FALSE(ObjectPointer::removeRow(rt::Array::create(), third)) << "no index";
 }
 
+TEST(ObjectPointer, RemovalsWithRefreshesBetweenIndexNoRowAgain) {
+  ObjectPointer::resetForTesting();
+  auto list = rt::Array::create();
+  for (int i = 0; i < 40; ++i) list->push(row({{"id", i}, {"kind", i % 3}}));
+  ObjectPointer::createArrayKeyList(list, {"id", "kind"});
+  const size_t builds = ObjectPointer::fullBuildsForTesting();
+  // Three rows in four, as a sale takes the sold cards out one by one with a look-up between.
+  for (int i = 0; i < 40; ++i) {
+    if (i % 4 == 1) continue;
+    rt::Value gone = ObjectPointer::getArrayItem(list, "id", i);
+    ASSERT_TRUE(list->removeObject(gone.asObject()));
+    ASSERT_TRUE(ObjectPointer::removeRow(list, gone));
+    ObjectPointer::refreshArrayKeyList(list, {"id", "kind"});
+  }
+  EXPECT_EQ(ObjectPointer::fullBuildsForTesting(), builds);
+  EXPECT_EQ(ObjectPointer::indexedLength(list), 10u);
+  EXPECT_TRUE(ObjectPointer::getArrayItem(list, "id", 4).isNull());
+  EXPECT_EQ(ids(ObjectPointer::getArrayList(list, "kind", 1)), (std::vector<int>{1, 13, 25, 37}));
+  // An append after the gaps is entered alone; the index still matches the rows in their order.
+  rt::Value late = row({{"id", 99}, {"kind", 1}});
+  list->push(late);
+  ObjectPointer::refreshArrayKeyList(list, {"id", "kind"});
+  EXPECT_EQ(ObjectPointer::getArrayItem(list, "id", 99), late);
+  EXPECT_EQ(ObjectPointer::fullBuildsForTesting(), builds);
+
+  // Another change of the list beside the removal: the next refresh compares and builds again.
+  rt::Value first = list->items()[0];
+  list->items()[1].asObject()->set("kind", 1);
+  ASSERT_TRUE(list->removeObject(first.asObject()));
+  ASSERT_TRUE(ObjectPointer::removeRow(list, first));
+  ObjectPointer::refreshArrayKeyList(list, {"id", "kind"});
+  EXPECT_EQ(ObjectPointer::fullBuildsForTesting(), builds + 1);
+  EXPECT_EQ(ids(ObjectPointer::getArrayList(list, "kind", 1)), (std::vector<int>{5, 13, 25, 37, 99}));
+}
+
 TEST(ObjectPointer, IndexesOfGoneListsAreDropped) {
   ObjectPointer::resetForTesting();
   auto kept = rt::Array::create({row({{"id", 5}})});

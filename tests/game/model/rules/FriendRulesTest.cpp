@@ -33,6 +33,14 @@ TEST_F(FriendRulesTest, CloseFriendsOnlineComeFirstAndEqualFriendsKeepTheirOrder
   for (const auto& f : sorted) ids.push_back(f.id());
   EXPECT_EQ(ids, (std::vector<uint32_t>{3, 5, 2, 1, 4}));
   EXPECT_TRUE(sortFriends({}).empty());
+  // A friend appended to the list goes where the whole order would put it: after every row not below it.
+  const std::vector<FriendKey> rows = {{1, 1}, {1, 1}, {1, 0}, {0, 1}, {0, 0}};
+  struct Case {
+    FriendKey added;
+    size_t at;
+  } cases[] = {{{1, 1}, 2}, {{1, 0}, 3}, {{0, 1}, 4}, {{0, 0}, 5}, {{2, 0}, 0}};
+  for (const auto& c : cases) EXPECT_EQ(friendPlace(rows, c.added), c.at) << c.added.relation << c.added.status;
+  EXPECT_EQ(friendPlace({}, {1, 1}), 0u);
 }
 
 TEST(FriendRules, TheCollectionOpensADayAfterTheLastAndShowsWholeHoursRaised) {

@@ -53,7 +53,7 @@ class FriendFixture : public view::cards::testing::CardFixture {
     }
     frame::g::event().addEventBridge(rt::Value(probe), "Socket.发送", rt::makeFunction([this](rt::Args a) {
       sent.push_back({a[0].asNative<game::control::SocketPacket>()->request, a[1], a[2],
-                      a.size() > 3 ? a[3].toUint32() : 0u});
+                      a.size() > 3 ? a[3].toUint32() : 0u, a.size() > 5 && a[5].toBoolean()});
       return rt::Value(true);
     })).release();
   }
@@ -87,6 +87,8 @@ class FriendFixture : public view::cards::testing::CardFixture {
     std::shared_ptr<game::net::SocketRequest> request;
     rt::Value reply, fail;
     uint32_t repeat = 0;
+    // The connection's retry alert on final failure.
+    bool alert = false;
     template <typename Rq>
     std::shared_ptr<Rq> as() const {
       return std::dynamic_pointer_cast<Rq>(request);

@@ -23,7 +23,14 @@ namespace net = game::net;
 
 class RecordingScreens : public FriendScreens {
  public:
-  void showFriends(const std::vector<uint32_t>& list) override { ids = list; }
+  void showFriends(const std::vector<uint32_t>& list) override {
+    ids = list;
+    ++builds;
+  }
+  void insertFriend(size_t at, uint32_t id) override {
+    ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(at), id);
+    inserted.push_back(id);
+  }
   void showCount(size_t n, int64_t l) override {
     friends = n;
     limit = l;
@@ -35,6 +42,8 @@ class RecordingScreens : public FriendScreens {
   void showGains(const std::string& text) override { gains.push_back(text); }
 
   std::vector<uint32_t> ids;
+  int builds = 0;
+  std::vector<uint32_t> inserted;
   size_t friends = 99;
   int64_t limit = -1;
   std::vector<uint32_t> collection;
@@ -84,6 +93,34 @@ TEST_F(FriendFlowTest, RowsFollowRelationThenStatusAndTheCountShowsTheLimit) {
   view::services().info().user().setVip(7);
   flow->build();
   EXPECT_EQ(screens->limit, 15);
+}
+
+TEST_F(FriendFlowTest, AFriendAddedToAListThatOnlyGrewIsPutInPlace) {
+  addFriend({.id = 1, .relation = 1, .status = 1});
+  addFriend({.id = 2, .relation = 1, .status = 0});
+  addFriend({.id = 3, .relation = 0, .status = 1});
+  auto flow = makeFlow();
+  flow->build();
+  // Each new friend stands after every row not below it, as the whole order would put it.
+  addFriend({.id = 4, .relation = 1, .status = 0});
+  addFriend({.id = 5, .relation = 1, .status = 1});
+  flow->added();
+  EXPECT_EQ(screens->ids, (std::vector<uint32_t>{1, 5, 2, 4, 3}));
+  EXPECT_EQ(screens->inserted, (std::vector<uint32_t>{4, 5}));
+  EXPECT_EQ(screens->builds, 1);
+  EXPECT_EQ(screens->friends, 5u);
+  // A row changed meanwhile (here a key): the rows are built anew, in the order of the models.
+  friendOf(3)->setRelation(1);
+  addFriend({.id = 6, .relation = 0, .status = 0});
+  flow->added();
+  EXPECT_EQ(screens->builds, 2);
+  EXPECT_EQ(screens->ids, (std::vector<uint32_t>{1, 3, 5, 2, 4, 6}));
+  // A friend taken out: built anew too.
+  view::services().info().friendList().delItem("id", rt::Value(5.0));
+  addFriend({.id = 7, .relation = 1, .status = 1});
+  flow->added();
+  EXPECT_EQ(screens->builds, 3);
+  EXPECT_EQ(screens->ids, (std::vector<uint32_t>{1, 3, 7, 2, 4, 6}));
 }
 
 TEST_F(FriendFlowTest, TheCollectionOpensADayAfterTheLast) {
@@ -247,6 +284,7 @@ TEST_F(FriendFlowTest, ALineUpIsFetchedOnceAndShownFromTheCacheWithinTheInterval
   flow->showLineUp(20001, true);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].repeat, 1u);
+  EXPECT_TRUE(sent[0].alert);  // a lost connection offers the retry
   EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>()->miDestPlayerID, 20001u);
   net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS rs;
   rs.miDestPlayerID = 20001;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/net/friend.h"
+#include "game/view/components/GameAlert.h"
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "tests/game/view/friend/FriendFixture.h"
@@ -101,6 +102,20 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
   tapRow(*panel, 20001, 550);
   ASSERT_NE(panel->clearingAlert(), nullptr);
   EXPECT_FALSE(panel->clearingBox()->checked());
+  EXPECT_TRUE(panel->flow()->clearingPending());
+  // Its own cross ends the clearing with it, the box unread and nothing sent.
+  auto alert = std::dynamic_pointer_cast<components::GameAlert>(panel->clearingAlert());
+  ASSERT_NE(alert, nullptr);
+  panel->clearingBox()->setChecked(true);
+  tapOn(*alert->closeButton());
+  settle();
+  EXPECT_FALSE(panel->flow()->clearingPending());
+  EXPECT_EQ(panel->clearingAlert(), nullptr);
+  EXPECT_TRUE(view::services().settings().asTemp().ShowPointClrFriendHint());
+  EXPECT_TRUE(sent.empty());
+  // Asked again, closed by the screen.
+  tapRow(*panel, 20001, 550);
+  ASSERT_NE(panel->clearingAlert(), nullptr);
   panel->closeClearing();
   settle();
   // The price zone of a row without cool-down, and the middle of a row: the details.

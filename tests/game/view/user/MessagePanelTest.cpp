@@ -13,6 +13,7 @@
 #include "game/view/user/MessageBar.h"
 #include "game/view/user/ReplyMessagePanel.h"
 #include "tests/game/view/user/UserFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 // fontconfig keeps its configuration for the life of the process (the rows lay out text).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -81,6 +82,45 @@ TEST_F(MessagePanelTest, TabsShowTheListsInInboxOrderWithTheSystemMailOnTop) {
   EXPECT_EQ(shownIds(*panel), (std::vector<uint32_t>{4, 3}));
   // Kinds 0 and 4 and done mail have no button.
   EXPECT_EQ(rowOf(*panel, 3)->button(), nullptr);
+}
+
+TEST_F(MessagePanelTest, ManyMailsMakeOnlyTheRowsInViewPlacedAsIfAllWereMade) {
+  // Open claims of one and of several lines, the later entry on top.
+  std::string longNote;
+  for (int i = 0; i < 30; ++i) longNote += "a long note ";
+  for (uint32_t id = 1; id <= 40; ++id)
+    mail(id, 1, 0, id % 4 == 0 ? longNote : "gift");
+  auto panel = open();
+  EXPECT_EQ(panel->rowCount(), 40u);
+  EXPECT_LE(panel->rows().size(), 6u);  // 615 high: rows of 130 and more, plus one
+  EXPECT_EQ(shownIds(*panel).front(), 40u);
+  auto pane = std::dynamic_pointer_cast<ui::ScrollPaneContent>(panel->getChildByName("messages"));
+  ASSERT_NE(pane, nullptr);
+  // Scrolled down a row at a time to the end: every message comes into view once, in the inbox order,
+  // each row under the one before with the gap, drawn for its own message with its button.
+  std::vector<uint32_t> seen;
+  double previousBottom = -15;
+  for (double y = 0; y > -20000 && (seen.empty() || seen.back() != 1); y -= 60) {
+    pane->content()->setY(y);
+    for (const auto& row : panel->rows()) {
+      const uint32_t id = row->data()->message_id();
+      if (!seen.empty() && id >= seen.back()) continue;
+      seen.push_back(id);
+      EXPECT_DOUBLE_EQ(row->y(), previousBottom + 15) << id;
+      previousBottom = row->y() + row->rowHeight();
+      EXPECT_NE(row->button(), nullptr) << id;
+      EXPECT_EQ(row->rowHeight() > MessageBar::kMinHeight, id % 4 == 0) << id;
+    }
+    EXPECT_LE(panel->rows().size(), 6u);
+  }
+  ASSERT_EQ(seen.size(), 40u);
+  for (uint32_t i = 0; i < 40; ++i) EXPECT_EQ(seen[i], 40 - i);
+  // The pane is as tall as the rows with their gaps, so the last row ends at the bottom of the view.
+  EXPECT_DOUBLE_EQ(pane->config.lockContentRect()->height, previousBottom);
+  // A tab tap starts again at the top.
+  tapOn(*panel->tabButton(0));
+  EXPECT_EQ(shownIds(*panel).front(), 40u);
+  EXPECT_EQ(panel->rows().front()->y(), 0);
 }
 
 TEST_F(MessagePanelTest, FightMailNeedsLevelEighteenAndTheFightTabTwentyOne) {

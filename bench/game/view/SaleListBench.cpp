@@ -1,0 +1,74 @@
+// The sale window over a bag of 100, 1,000 and 10,000 role cards: selling 255 of them (all of the 100),
+// from the sell command to the reply applied (the cards taken out of the player state, the list built again).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "bench/game/view/ListScene.h"
+#include "engine/value/Array.h"
+#include "game/model/info_user.h"
+#include "game/net/card.h"
+#include "game/view/sale/SaleRoleCard.h"
+
+namespace {
+
+constexpr uint32_t kTypes = 50;
+
+std::shared_ptr<rt::Object> tables() {
+  auto types = rt::Array::create();
+  // Qualities 0 to 3 only: the sale goes without the confirmation.
+  for (uint32_t t = 0; t < kTypes; ++t)
+    types->push(rt::Object::create({{"card_id", 1000 + t}, {"Cquality", t % 4}, {"CtupoLV", t % 3}, {"Csell", 5}}));
+  auto tree = rt::Object::create();
+  tree->set("cardRole", rt::Value(types));
+  return tree;
+}
+
+struct Sale {
+  explicit Sale(uint32_t cards) : sold(std::min<uint32_t>(cards, 255)), scene({{"GZB00001", "Cards"}, {"GZB00002", "Equipment"}, {"GZB00020", "Items"}}) {
+    scene.useTables(tables());
+    auto info = model::InfoModel::getThis(scene.info);
+    info.user().setLevel(30);
+    for (uint32_t c = 1; c <= cards; ++c) own(c);
+    scene.show(screen = view::sale::SaleRoleCard::create());
+  }
+  ~Sale() { scene.hide(screen); }
+  void own(uint32_t serverId) {
+    model::InfoRoleCardModel card;
+    card.setServerId(serverId);
+    card.setPlanId(1000 + serverId * 7 % kTypes);
+    card.setLevel(1 + serverId * 13 % 60);
+    model::InfoModel::getThis(scene.info).roleCard().addItem(card);
+  }
+  // Ticks the cards 1 to `sold`, as the rows would.
+  void tick() {
+    auto ids = rt::Array::create();
+    for (uint32_t c = 1; c <= sold; ++c) ids->push(static_cast<double>(c));
+    model::InfoModel::getThis(scene.info).sessionVars().setCurrentSaleRoleCardArr(ids);
+  }
+
+  const uint32_t sold;
+  bench::ListScene scene;
+  std::shared_ptr<view::sale::SaleRoleCard> screen;
+};
+
+void BM_SellCards(benchmark::State& state) {
+  Sale sale(static_cast<uint32_t>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    sale.tick();
+    state.ResumeTiming();
+    frame::g::event().runEventBridge("ClickSaleBtn_event");
+    sale.scene.answer(game::net::SC_PACK_PLAYER_SELL_CARD_RS{});
+    state.PauseTiming();
+    for (uint32_t c = 1; c <= sale.sold; ++c) sale.own(c);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * sale.sold);
+}
+BENCHMARK(BM_SellCards)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
