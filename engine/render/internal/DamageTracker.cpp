@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/Numbers.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapFilter.h"
 #include "engine/display/DisplayObject.h"
@@ -11,7 +12,12 @@
 #include "engine/display/Graphics.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
-#include "engine/display/filters/PixelFilter.h"
+#include "engine/display/filters/BevelFilter.h"
+#include "engine/display/filters/BlurFilter.h"
+#include "engine/display/filters/ColorMatrixFilter.h"
+#include "engine/display/filters/ConvolutionFilter.h"
+#include "engine/display/filters/DropShadowFilter.h"
+#include "engine/display/filters/GlowFilter.h"
 #include "engine/display/text/TextField.h"
 
 namespace rt::internal {
@@ -23,6 +29,10 @@ constexpr int kPad = 2;
 constexpr size_t kMaxRegions = 8;
 // Above this share of the device a full redraw is cheaper than clipping.
 constexpr double kFullShare = 0.55;
+// How far a filter that reads anywhere in its image widens a box: past any device.
+constexpr int kEverywhere = 1 << 22;
+// Boxes stay within this, however many such filters widen them.
+constexpr DeviceBox kFar{-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
 
 bool hiddenByColor(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
 
@@ -37,13 +47,59 @@ bool alphaOnly(const ColorTransform& ct) {
 
 // Whether painting `o` makes a layer that is not kept between frames (as the tree painter decides).
 bool freshLayer(const DisplayObject& o) {
-  const BlendMode blend = o.blendMode();
-  const ColorTransform& ct = o.colorTransform();
-  const bool layer = !o.filters().empty() || o.mask() || o.cacheAsBitmap() ||
-                     (blend != BlendMode::Normal && blend != BlendMode::Layer) ||
-                     (blend == BlendMode::Layer && asContainer(o) != nullptr) || !alphaOnly(ct) ||
-                     (ct.alphaMultiplier < 1 && !o.is<Bitmap>());
-  return layer && !(o.cacheAsBitmap() && !o.mask());
+  return needsLayer(o, o.colorTransform(), o.blendMode()) && !(o.cacheAsBitmap() && !o.mask());
+}
+
+void add(PixelOutset& to, const PixelOutset& p) {
+  to.left += p.left;
+  to.top += p.top;
+  to.right += p.right;
+  to.bottom += p.bottom;
+}
+
+// Pixels a blur of `blur` repeated for `quality` passes reaches each side.
+int blurReach(double blur, int quality) { return blurRadius(blur) * std::clamp(quality, 0, 15); }
+
+// Whole pixels a shift by `distance` in any direction moves at most.
+int shiftReach(double distance) { return clampedWholeNumber<int>(std::ceil(std::min(std::abs(distance), 4096.0))); }
+
+// A filter's reach as a square box: what a pixel reads and where a source pixel shows both lie within it.
+std::optional<PixelOutset> reachOf(const BitmapFilter& f) {
+  auto even = [](int x, int y) { return PixelOutset{x, y, x, y}; };
+  if (const auto* blur = dynamic_cast<const BlurFilter*>(&f))
+    return even(blurReach(blur->blurX(), blur->quality()), blurReach(blur->blurY(), blur->quality()));
+  // An inner glow reads as far as an outer one reaches, though it shows nothing outside.
+  if (const auto* glow = dynamic_cast<const GlowFilter*>(&f))
+    return even(blurReach(glow->blurX(), glow->quality()), blurReach(glow->blurY(), glow->quality()));
+  if (const auto* shadow = dynamic_cast<const DropShadowFilter*>(&f)) {
+    const int shift = shiftReach(shadow->distance());
+    return even(blurReach(shadow->blurX(), shadow->quality()) + shift,
+                blurReach(shadow->blurY(), shadow->quality()) + shift);
+  }
+  if (const auto* bevel = dynamic_cast<const BevelFilter*>(&f)) {
+    const BevelParams& p = bevel->params();
+    const int shift = shiftReach(p.distance);
+    return even(blurReach(p.blurX, p.quality) + shift, blurReach(p.blurY, p.quality) + shift);
+  }
+  if (const auto* matrix = dynamic_cast<const ConvolutionFilter*>(&f))
+    return even(std::max(matrix->matrixX(), 0), std::max(matrix->matrixY(), 0));
+  if (dynamic_cast<const ColorMatrixFilter*>(&f) != nullptr) return PixelOutset{};
+  // Others of ours (a displacement map) read anywhere; a filter not of ours leaves the image alone.
+  if (dynamic_cast<const PixelFilter*>(&f) != nullptr) return std::nullopt;
+  return PixelOutset{};
+}
+
+// Whether `o` drawn under `device` as part of a mask draws exactly when cut, and all its children too.
+bool maskDrawsExactly(const DisplayObject& o, const Matrix& device) {
+  if (!drawsExactlyWhenCut(o, device) && (o.opaqueBackground() || !o.contentBounds().isEmpty())) return false;
+  const auto* container = asContainer(o);
+  if (container == nullptr) return true;
+  for (const auto& child : container->children()) {
+    if (!child || !child->visible() || child->isMask()) continue;
+    if (needsLayer(*child, child->colorTransform(), child->blendMode()) || child->scrollRect()) return false;
+    if (!maskDrawsExactly(*child, child->contentMatrix().then(device))) return false;
+  }
+  return true;
 }
 
 // Whether every fill is made of axis-parallel lines and there are no strokes.
@@ -80,6 +136,63 @@ bool rectilinear(const Graphics* graphics) {
 }
 
 }  // namespace
+
+bool needsLayer(const DisplayObject& o, const ColorTransform& ct, BlendMode blend) {
+  return !o.filters().empty() || o.mask() || o.cacheAsBitmap() ||
+         (blend != BlendMode::Normal && blend != BlendMode::Layer) ||
+         (blend == BlendMode::Layer && asContainer(o) != nullptr) || !alphaOnly(ct) ||
+         (ct.alphaMultiplier < 1 && !o.is<Bitmap>());
+}
+
+PixelOutset filterOutset(const DisplayObject& o) {
+  PixelOutset total;
+  for (const auto& f : o.filters())
+    if (f) add(total, pixelOutset(*f));
+  return total;
+}
+
+std::optional<PixelOutset> filterReach(const DisplayObject& o) {
+  PixelOutset total;
+  for (const auto& f : o.filters()) {
+    if (!f) continue;
+    const std::optional<PixelOutset> p = reachOf(*f);
+    if (!p) return std::nullopt;
+    add(total, *p);
+  }
+  return total;
+}
+
+bool layerCuts(const DisplayObject& o, const Matrix& device) {
+  if (!filterReach(o)) return false;
+  const std::shared_ptr<DisplayObject>& mask = o.mask();
+  return !mask || maskDrawsExactly(*mask, maskDevice(o, device));
+}
+
+Matrix maskDevice(const DisplayObject& o, const Matrix& device) {
+  return o.mask()->concatenatedMatrix().then(o.concatenatedMatrix().inverted()).then(device);
+}
+
+Rectangle deviceBounds(const DisplayObject& o, const Matrix& toDevice) {
+  Rectangle r = maskBounds(o, toDevice);
+  if (o.scrollRect()) r = r.intersection(toDevice.transformRect(*o.scrollRect()));
+  if (!o.filters().empty() && !r.isEmpty()) {
+    const PixelOutset p = filterOutset(o);
+    r = {r.x - p.left, r.y - p.top, r.width + p.left + p.right, r.height + p.top + p.bottom};
+  }
+  return r;
+}
+
+Rectangle maskBounds(const DisplayObject& o, const Matrix& toDevice) {
+  Rectangle r = toDevice.transformRect(o.contentBounds());
+  if (o.opaqueBackground()) r = r.unionWith(toDevice.transformRect(o.boundsIn(Matrix(), true)));
+  if (const auto* container = asContainer(o)) {
+    for (const auto& child : container->children()) {
+      if (!child || !child->visible() || child->isMask()) continue;
+      r = r.unionWith(deviceBounds(*child, child->contentMatrix().then(toDevice)));
+    }
+  }
+  return r;
+}
 
 bool drawsExactlyWhenCut(const DisplayObject& o, const Matrix& device) {
   if (device.b != 0 || device.c != 0) return false;
@@ -140,9 +253,9 @@ DeviceBox DamageTracker::boxOf(const Rectangle& r) const {
 
 DeviceBox DamageTracker::lift(DeviceBox box) const {
   for (auto it = effects_.rbegin(); it != effects_.rend() && !box.empty(); ++it) {
+    const PixelOutset& r = it->reach;
+    box = DeviceBox{box.x0 - r.left, box.y0 - r.top, box.x1 + r.right, box.y1 + r.bottom}.intersect(kFar);
     if (it->clip) box = box.intersect(*it->clip);
-    if (box.empty()) return {};
-    box = {box.x0 - it->left, box.y0 - it->top, box.x1 + it->right, box.y1 + it->bottom};
   }
   return box.empty() ? DeviceBox{} : box;
 }
@@ -226,16 +339,15 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
   DeviceBox own, tree;
   std::vector<const DisplayObject*> children = takeList();
   if (look.shown) {
+    // The layer is filtered first, then cut by the scroll rectangle as it is composited and by the mask.
     Effect effect;
     if (look.scroll) effect.clip = boxOf(device.transformRect(*look.scroll));
-    for (const auto& f : o.filters()) {
-      if (!f) continue;
-      const PixelOutset p = pixelOutset(*f);
-      effect.left += p.left;
-      effect.top += p.top;
-      effect.right += p.right;
-      effect.bottom += p.bottom;
+    if (mask) {
+      const DeviceBox shape = boxOf(maskBounds(*mask, maskDevice(o, device)));
+      effect.clip = effect.clip ? effect.clip->intersect(shape) : shape;
     }
+    const std::optional<PixelOutset> reach = filterReach(o);
+    effect.reach = reach.value_or(PixelOutset{kEverywhere, kEverywhere, kEverywhere, kEverywhere});
     effects_.push_back(effect);
     own = lift(boxOf(device.transformRect(look.background ? o.boundsIn(Matrix(), true) : o.contentBounds())));
     tree = own;
@@ -300,7 +412,9 @@ DeviceBox DamageTracker::visit(const DisplayObject& o, const DisplayObject* pare
   n.seen = frame_;
   n.drawnWhole = {};
   if (look.shown) {
-    if (freshLayer(o)) n.drawnWhole = tree;
+    // A layer that cannot be cut is drawn whole for any region it touches; one that can costs what the
+    // region covers, and the whole of what it holds that a cut would alter.
+    if (freshLayer(o) && !layerCuts(o, device)) n.drawnWhole = tree;
     else if (!own.empty() && !drawsExactlyWhenCut(o, device)) n.drawnWhole = own;
   }
   setDrawnWhole(&o, n.drawnWhole);

@@ -4,7 +4,8 @@
 // whose tree revision moved and collects, for every object whose drawing changed, its place before and
 // after: the whole subtree when its transform, colour, visibility, blend, clip, mask or filters changed,
 // else its own content and the children that left, came or changed. Boxes are widened by the filters of
-// every ancestor and clipped by their scroll rectangles, so they bound every pixel a change can touch.
+// every ancestor and clipped by their scroll rectangles and masks, so they bound every pixel a change can
+// touch.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/display/ColorTransform.h"
 #include "engine/display/Matrix.h"
 #include "engine/display/Rectangle.h"
+#include "engine/display/filters/PixelFilter.h"
 
 namespace rt {
 class DisplayObject;
@@ -28,6 +30,24 @@ namespace rt::internal {
 // Whether `o`'s own drawing under `device` comes out the same when cut by a clip: boxes, pictures and texts
 // drawn without rotation or skew. cairo clips other paths' edges and rasterises them a little differently.
 bool drawsExactlyWhenCut(const DisplayObject& o, const Matrix& device);
+// Whether painting `o` with `ct` and `blend` goes through a layer: an image of its own, processed and then
+// composited.
+bool needsLayer(const DisplayObject& o, const ColorTransform& ct, BlendMode blend);
+// How far `o`'s filtered image reaches past its source, in device pixels each side.
+PixelOutset filterOutset(const DisplayObject& o);
+// How far `o`'s filters make a pixel of its image depend on the pixels around it, in device pixels each
+// side (so also how far the image reaches past its source); nullopt when a filter reads pixels anywhere in
+// the image (a displacement map).
+std::optional<PixelOutset> filterReach(const DisplayObject& o);
+// Whether any piece of `o`'s layer, drawn alone under `device` with what its pixels read, comes out as that
+// piece of the whole layer: its filters read only nearby pixels and its mask draws exactly when cut.
+bool layerCuts(const DisplayObject& o, const Matrix& device);
+// Where `o`'s mask is drawn when `o`'s content is drawn under `device`: the mask keeps its place on stage.
+Matrix maskDevice(const DisplayObject& o, const Matrix& device);
+// Device bounds of what painting `o` covers, filters of descendants included. `toDevice` maps o's content.
+Rectangle deviceBounds(const DisplayObject& o, const Matrix& toDevice);
+// The same for `o` drawn as a mask: its content and children, without its own clip and filters.
+Rectangle maskBounds(const DisplayObject& mask, const Matrix& toDevice);
 
 struct DeviceBox {
   int x0 = 0;
@@ -87,9 +107,11 @@ class DamageTracker {
     // clip would alter it, its whole subtree when it is drawn through a layer made anew each time.
     DeviceBox drawnWhole;
   };
+  // What an ancestor does to a box drawn inside it: its filters widen it, then its scroll rectangle and
+  // mask cut it.
   struct Effect {
     std::optional<DeviceBox> clip;
-    int left = 0, top = 0, right = 0, bottom = 0;
+    PixelOutset reach;
   };
 
   DeviceBox visit(const DisplayObject& o, const DisplayObject* parent, const Matrix& device, bool covered);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/display/Bitmap.h"
@@ -62,39 +63,22 @@ IntBox intersect(const IntBox& a, const IntBox& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
-// How far, in device pixels, filters on `o` reach beyond its content on each side.
-PixelOutset totalOutset(const DisplayObject& o) {
-  PixelOutset total;
-  for (const auto& f : o.filters()) {
-    if (!f) continue;
-    const PixelOutset p = pixelOutset(*f);
-    total.left += p.left;
-    total.top += p.top;
-    total.right += p.right;
-    total.bottom += p.bottom;
-  }
-  return total;
+int64_t area(const IntBox& b) { return b.empty() ? 0 : int64_t{b.width()} * b.height(); }
+
+DeviceBox widened(const DeviceBox& b, const PixelOutset& by) {
+  return {b.x0 - by.left, b.y0 - by.top, b.x1 + by.right, b.y1 + by.bottom};
+}
+
+// Device pixels a drawing of `r` may touch: antialiased edges and stroke joins reach a little past it.
+DeviceBox touchedBy(const Rectangle& r) {
+  constexpr int kPad = 2;
+  const IntBox b = roundOut(r);
+  if (b.empty()) return {};
+  return {b.x0 - kPad, b.y0 - kPad, b.x1 + kPad, b.y1 + kPad};
 }
 
 const DisplayObjectContainer* asContainer(const DisplayObject& o) {
   return o.is<DisplayObjectContainer>() ? static_cast<const DisplayObjectContainer*>(&o) : nullptr;
-}
-
-// Device bounds of what painting `o` covers, filters of descendants included. `toDevice` maps o's content.
-Rectangle deviceBounds(const DisplayObject& o, const Matrix& toDevice) {
-  Rectangle r = toDevice.transformRect(o.contentBounds());
-  if (const auto* container = asContainer(o)) {
-    for (const auto& child : container->children()) {
-      if (!child || !child->visible() || child->isMask()) continue;
-      r = r.unionWith(deviceBounds(*child, child->contentMatrix().then(toDevice)));
-    }
-  }
-  if (o.scrollRect()) r = r.intersection(toDevice.transformRect(*o.scrollRect()));
-  if (!o.filters().empty() && !r.isEmpty()) {
-    const PixelOutset p = totalOutset(o);
-    r = {r.x - p.left, r.y - p.top, r.width + p.left + p.right, r.height + p.top + p.bottom};
-  }
-  return r;
 }
 
 PixelView viewOf(cairo_surface_t* surface) {
@@ -140,6 +124,48 @@ void TreePainter::clipToRegion(cairo_t* cr) const {
   cairo_set_matrix(cr, &m);
 }
 
+DeviceBox TreePainter::partOf(const DisplayObject& o, const Matrix& device, const DeviceBox& need) const {
+  DeviceBox keep = need;
+  keepUncut(o, device, need, keep);
+  return keep;
+}
+
+void TreePainter::keepUncut(const DisplayObject& o, const Matrix& device, const DeviceBox& need,
+                            DeviceBox& keep) const {
+  // What `o` draws itself is cut where the layer ends: it keeps its shape only when drawn whole.
+  if (!drawsExactlyWhenCut(o, device)) {
+    Rectangle own = o.contentBounds();
+    if (o.opaqueBackground()) own = own.unionWith(o.boundsIn(Matrix(), true));
+    keep = keep.unite(touchedBy(device.transformRect(own)));
+  }
+  const auto* container = asContainer(o);
+  if (container == nullptr) return;
+  for (const auto& child : container->children()) {
+    if (!child || !child->visible() || child->isMask() || invisibleByColor(child->colorTransform()) ||
+        !culling_->touches(*child, region_)) {
+      continue;
+    }
+    const Matrix m = child->contentMatrix().then(device);
+    if (!needsLayer(*child, child->colorTransform(), child->blendMode())) {
+      keepUncut(*child, m, need, keep);
+    } else if (layerCuts(*child, m)) {
+      // A layer inside is sized by this one's clip: it must hold what its own part needs.
+      const DeviceBox inner = widened(need, *filterReach(*child));
+      keep = keep.unite(inner);
+      keepUncut(*child, m, inner, keep);
+    } else {
+      keep = keep.unite(touchedBy(deviceBounds(*child, m)));
+    }
+  }
+}
+
+void TreePainter::dropCached(const DisplayObject& o) {
+  auto it = cache_.find(&o);
+  if (it == cache_.end()) return;
+  cairo_surface_destroy(it->second.surface);
+  cache_.erase(it);
+}
+
 TreePainter::~TreePainter() {
   for (auto& [key, entry] : cache_) cairo_surface_destroy(entry.surface);
 }
@@ -177,10 +203,7 @@ void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix&
   // `forced`: drawn even when invisible or serving as a mask (mask rendering, drawing into bitmaps).
   if (!forced && (!o.visible() || o.isMask())) return;
   if (invisibleByColor(ct)) return;
-  const bool needsLayer = !o.filters().empty() || o.mask() || o.cacheAsBitmap() ||
-                          (blend != BlendMode::Normal && blend != BlendMode::Layer) ||
-                          (blend == BlendMode::Layer && asContainer(o) != nullptr) ||
-                          (!alphaOnly(ct)) || (ct.alphaMultiplier < 1 && !o.is<Bitmap>());
+  const bool layered = needsLayer(o, ct, blend);
   cairo_save(cr);
   const cairo_matrix_t cm = toCairo(contentMatrix);
   cairo_transform(cr, &cm);
@@ -189,7 +212,7 @@ void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix&
     cairo_rectangle(cr, s.x, s.y, s.width, s.height);
     cairo_clip(cr);
   }
-  if (needsLayer) {
+  if (layered) {
     paintLayer(cr, o, ct, blend);
   } else if (ct.alphaMultiplier < 1) {
     // A lone bitmap at partial alpha: one paint with alpha, no layer.
@@ -227,9 +250,8 @@ void TreePainter::paintContents(cairo_t* cr, const DisplayObject& o) {
   cairo_restore(cr);
   if (cut) cairo_restore(cr);
   if (const auto* container = asContainer(o)) {
-    const bool cull = culling_ != nullptr && layers_ == 0;
     for (const auto& child : container->children()) {
-      if (!child || (cull && !culling_->touches(*child, region_))) continue;
+      if (!child || (culling_ != nullptr && !culling_->touches(*child, region_))) continue;
       paintObject(cr, *child, child->contentMatrix(), child->colorTransform(), child->blendMode(), false);
     }
   }
@@ -265,15 +287,31 @@ void TreePainter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTra
   cairo_surface_t* layer = cacheable ? findCached(o, key, x0, y0) : nullptr;
   bool ownLayer = false;
   if (layer == nullptr) {
-    const Rectangle bounds = deviceBounds(o, fromCairo(device));
-    IntBox box = roundOut(bounds);
+    const Matrix toDevice = fromCairo(device);
+    IntBox box = roundOut(deviceBounds(o, toDevice));
     const bool fits = box.width() <= kMaxCachedSide && box.height() <= kMaxCachedSide;
     if (!(cacheable && fits)) {
       // Only what can show matters, plus the filters' reach so edge pixels filter correctly.
-      const PixelOutset reach = totalOutset(o);
+      const PixelOutset reach = filterOutset(o);
       IntBox clip = deviceClip(cr);
       clip = {clip.x0 - reach.left, clip.y0 - reach.top, clip.x1 + reach.right, clip.y1 + reach.bottom};
       box = intersect(box, clip);
+    }
+    // A region's pass draws only the part of the layer that the region's pixels read, when a part comes
+    // out as the whole would; a raster to keep is drawn whole unless the part is much smaller.
+    const DamageTracker* culling = culling_;
+    bool whole = culling_ == nullptr;
+    std::optional<PixelOutset> reach;
+    if (!whole) reach = filterReach(o);
+    if (!whole && layerCuts(o, toDevice)) {
+      const DeviceBox need = widened(need_, *reach);
+      const DeviceBox keep = partOf(o, toDevice, {need.x0 - originX_, need.y0 - originY_, need.x1 - originX_,
+                                                  need.y1 - originY_});
+      const IntBox part = intersect(box, {keep.x0, keep.y0, keep.x1, keep.y1});
+      whole = cacheable && fits && area(part) * 4 >= area(box);
+      if (!whole) box = part;
+    } else {
+      whole = true;
     }
     if (box.empty()) return;
     layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width(), box.height());
@@ -288,9 +326,18 @@ void TreePainter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTra
     shifted.x0 -= x0;
     shifted.y0 -= y0;
     cairo_set_matrix(lc, &shifted);
+    const DeviceBox outerNeed = need_;
+    if (whole) culling_ = nullptr;
+    else need_ = widened(need_, *reach);
+    originX_ += x0;
+    originY_ += y0;
     ++layers_;
     paintContents(lc, o);
     --layers_;
+    originX_ -= x0;
+    originY_ -= y0;
+    need_ = outerNeed;
+    culling_ = culling;
     cairo_destroy(lc);
 
     PixelView pixels = viewOf(layer);
@@ -301,7 +348,7 @@ void TreePainter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTra
     cairo_surface_mark_dirty(layer);
     if (o.mask()) applyMask(layer, x0, y0, o, cr);
 
-    if (cacheable && fits) {
+    if (cacheable && fits && whole) {
       CacheEntry& e = cache_[&o];
       if (e.surface != nullptr) cairo_surface_destroy(e.surface);
       e.owner = o.weak_from_this();
@@ -318,6 +365,8 @@ void TreePainter::paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTra
       e.lastUsed = frame_;
     } else {
       ownLayer = true;
+      // A part drawn in place of a kept raster leaves the old raster of no further use.
+      if (cacheable) dropCached(o);
     }
   }
 
@@ -342,7 +391,7 @@ void TreePainter::applyMask(cairo_surface_t* layer, int x0, int y0, const Displa
   cairo_matrix_t device;
   cairo_get_matrix(cr, &device);
   // The mask sits where it is on stage; relative to this object that is mask-to-stage then stage-to-object.
-  const Matrix toDevice = mask.concatenatedMatrix().then(o.concatenatedMatrix().inverted()).then(fromCairo(device));
+  const Matrix toDevice = maskDevice(o, fromCairo(device));
   const int width = cairo_image_surface_get_width(layer);
   const int height = cairo_image_surface_get_height(layer);
   cairo_surface_t* shape = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -350,9 +399,13 @@ void TreePainter::applyMask(cairo_surface_t* layer, int x0, int y0, const Displa
   const Matrix shifted = toDevice.then(Matrix(1, 0, 0, 1, -x0, -y0));
   const cairo_matrix_t sm = toCairo(shifted);
   cairo_set_matrix(mc, &sm);
+  // The mask is drawn whole over the layer; it draws exactly when cut wherever only a part is drawn.
+  const DamageTracker* culling = culling_;
+  culling_ = nullptr;
   ++layers_;
   paintContents(mc, mask);
   --layers_;
+  culling_ = culling;
   cairo_destroy(mc);
   cairo_surface_flush(shape);
 

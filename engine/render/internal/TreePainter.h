@@ -7,6 +7,10 @@
 // cacheAsBitmap) is painted into an image surface sized to its device bounds, processed there and
 // composited. Rasters of cacheAsBitmap objects (filtered ones included) are kept while the object's tree
 // revision and its transform, apart from whole-pixel moves, stay the same.
+//
+// Drawing one region of a frame, a layer holds only what the region's pixels read (the region widened by
+// the filters' reach) and the whole of each drawing inside that a cut would alter, so the region comes
+// out as in the whole frame while the layer costs about the region's size.
 
 #include <cstdint>
 #include <memory>
@@ -42,12 +46,14 @@ class TreePainter {
   // bitmap).
   void paintReplacing(cairo_t* cr, const DisplayObject& object, const Matrix& matrix, const ColorTransform& ct,
                       BlendMode blend);
-  // While set, only `region` of the device is being drawn: objects drawn straight onto the device that
-  // `damage` knows to lie outside it are left out, and those whose drawing a clip does not alter are cut
-  // to it. Others are drawn whole, so the pixels around the region are not kept. Null draws everything.
+  // While set, only `region` of the device is being drawn: objects that `damage` knows to lie outside it
+  // are left out, those drawn straight onto the device whose drawing a clip does not alter are cut to it,
+  // and layers are made only as large as the region needs. Others are drawn whole, so the pixels around
+  // the region are not kept. Null draws everything.
   void setCulling(const DamageTracker* damage, const DeviceBox& region) {
     culling_ = damage;
     region_ = region;
+    need_ = region;
   }
   // Drops cached rasters that were not used since the previous call, except, when `onStage` is given, those
   // of objects it still tracks (a partial frame leaves most of them undrawn).
@@ -77,6 +83,12 @@ class TreePainter {
   bool clipsExactly(cairo_t* cr, const DisplayObject& o) const;
   void clipToRegion(cairo_t* cr) const;
   cairo_surface_t* findCached(const DisplayObject& o, const double* device, int& x0, int& y0);
+  void dropCached(const DisplayObject& o);
+  // The part of `o`'s layer, drawn under `device` (the layer's own coordinates), that holds `need` and
+  // every drawing inside that must not be cut: what it draws itself when a clip would alter it, the needs
+  // of layers inside and the whole of those that cannot be cut.
+  DeviceBox partOf(const DisplayObject& o, const Matrix& device, const DeviceBox& need) const;
+  void keepUncut(const DisplayObject& o, const Matrix& device, const DeviceBox& need, DeviceBox& keep) const;
 
   std::unordered_map<const DisplayObject*, CacheEntry> cache_;
   bool keepsRasters_ = true;
@@ -84,7 +96,12 @@ class TreePainter {
   uint64_t cacheHits_ = 0;
   const DamageTracker* culling_ = nullptr;
   DeviceBox region_;
-  int layers_ = 0;  // depth of layers being painted: inside one there is no culling
+  // While culling: what of the surface being painted the region reads, and where that surface's origin
+  // lies on the device.
+  DeviceBox need_;
+  int originX_ = 0;
+  int originY_ = 0;
+  int layers_ = 0;  // depth of layers being painted: inside one, drawings are cut by the layer's bounds
 };
 
 }  // namespace rt::internal

@@ -193,6 +193,14 @@ TEST_F(StageRendererTest, OpaqueBackgroundFillsBehindContent) {
   sprite->setOpaqueBackground(0x00FF00);
   draw();
   EXPECT_EQ(at(5, 5), 0xFF00FF00u);
+
+  // Behind a scroll rectangle it fills the rectangle, in a layer of its own as without one.
+  sprite->setScrollRect(Rectangle(0, 0, 30, 30));
+  draw();
+  EXPECT_EQ(at(25, 25), 0xFF00FF00u);
+  sprite->setFilters({ColorMatrixFilter::create()});
+  draw();
+  EXPECT_EQ(at(25, 25), 0xFF00FF00u);
 }
 
 TEST_F(StageRendererTest, DrawingIntoABitmapPaintsChildren) {
