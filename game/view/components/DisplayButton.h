@@ -33,6 +33,8 @@ class DisplayButton : public BaseButton {
   const std::shared_ptr<ui::BitmapTextField>& label() const { return label_; }
   const std::shared_ptr<rt::TextField>& labelField() const { return field_; }
   int32_t skinId() const { return skinId_; }
+  // Whether a tap does anything: a click, press or release callback is set.
+  bool answersTaps() const { return static_cast<bool>(click_) || static_cast<bool>(down_) || static_cast<bool>(up_); }
   std::string tipId;
 
  protected:

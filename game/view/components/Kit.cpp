@@ -141,9 +141,8 @@ std::shared_ptr<components::DisplayButton> button(rt::DisplayObjectContainer& pa
   shown->setName(!b.name.empty() ? std::string(b.name) : text.empty() ? "button" + std::to_string(b.skin) : text);
   shown->setX(b.x);
   shown->setY(b.y);
-  shown->mouseListener(rt::makeFunction([onTap = b.onTap](rt::Args) {
-    if (onTap) onTap();
-  }));
+  // A button without an action gets no listener, so it shows as one that answers no taps.
+  if (b.onTap) shown->mouseListener(rt::makeFunction([onTap = b.onTap](rt::Args) { onTap(); }));
   parent.addChild(shown);
   return shown;
 }
