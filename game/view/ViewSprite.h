@@ -53,9 +53,9 @@ namespace view {
 class ViewSprite;
 // The catalogue's prompts, their arguments by name: prompt(prompts::IngotsShort{}) returns the alert the
 // prompt opened, or undefined; closePrompt(alert) closes it.
-namespace prompts = game::control::prompts;
-using game::control::closePrompt;
-using game::control::prompt;
+namespace prompts = ::game::control::prompts;
+using ::game::control::closePrompt;
+using ::game::control::prompt;
 
 // A call of the screen with one argument (or none): a member function of any screen class, or a callable.
 // It runs only through send(), which hands it the screen while the screen lives.
