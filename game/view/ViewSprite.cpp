@@ -6,6 +6,9 @@
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
+#include "ui/language/LanguageManage.h"
 
 namespace view {
 
@@ -91,6 +94,28 @@ rt::Subscription ViewSprite::afterNow(double ms, const rt::Function& handler) {
   rt::FrameLoop* loop = frame::g::loopOrNull();
   if (!loop) return {};
   return loop->setTimeout(ms, [handler] { handler(); });
+}
+
+handle::FaultHandler ViewSprite::faults(std::string_view logText) {
+  return [text = std::string(logText)](const handle::RequestFault& fault) {
+    switch (fault.why) {
+      case handle::RequestFailure::Refused: services().socketError(fault.result); return;
+      case handle::RequestFailure::WrongId:
+        frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, text + fault.idText());
+        services().socketIdError();
+        return;
+      // The decoder has logged the body; the connection shows its own alert when one was asked for.
+      case handle::RequestFailure::ShortBody:
+      case handle::RequestFailure::NoReply: return;
+    }
+  };
+}
+
+void ViewSprite::alertOk(std::string_view titleId, std::string_view textId, std::string_view buttonId) {
+  auto& language = ui::language();
+  services().alert({.title = language.getString(std::string(titleId)),
+                    .content = language.getString(std::string(textId)),
+                    .exit = app::PromptButton{language.getString(std::string(buttonId)), {}}});
 }
 
 void ViewSprite::onPress(const rt::Value&) {

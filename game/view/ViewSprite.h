@@ -40,10 +40,67 @@
 #include "engine/display/Sprite.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Function.h"
+#include "game/app/Prompts.h"
+#include "game/control/Prompts.h"
+#include "game/handle/Request.h"
 #include "game/view/IView.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/TextIds.h"
+#include "game/view/components/Kit.h"
 
 namespace view {
+
+class ViewSprite;
+// The catalogue's prompts, their arguments by name: prompt(prompts::IngotsShort{}) returns the alert the
+// prompt opened, or undefined; closePrompt(alert) closes it.
+namespace prompts = ::game::control::prompts;
+using ::game::control::closePrompt;
+using ::game::control::prompt;
+
+// A call of the screen with one argument (or none): a member function of any screen class, or a callable.
+// It runs only through send(), which hands it the screen while the screen lives.
+template <typename Arg>
+class ScreenCall {
+ public:
+  ScreenCall() = default;
+  template <typename C, typename R, typename P>
+    requires std::is_base_of_v<ViewSprite, C> && std::is_convertible_v<Arg, P>
+  ScreenCall(R (C::*member)(P))  // NOLINT(google-explicit-constructor): `.show = &Panel::onDone`
+      : run_([member](ViewSprite& screen, Arg a) { (static_cast<C&>(screen).*member)(a); }) {}
+  template <typename C, typename R>
+    requires std::is_base_of_v<ViewSprite, C>
+  ScreenCall(R (C::*member)())  // NOLINT(google-explicit-constructor)
+      : run_([member](ViewSprite& screen, Arg) { (static_cast<C&>(screen).*member)(); }) {}
+  template <typename F>
+    requires(!std::is_member_function_pointer_v<std::remove_cvref_t<F>> &&
+             (std::is_invocable_v<F&, Arg> || std::is_invocable_v<F&>))
+  ScreenCall(F f)  // NOLINT(google-explicit-constructor)
+      : run_([f = std::move(f)](ViewSprite&, Arg a) mutable {
+          if constexpr (std::is_invocable_v<F&, Arg>) f(a);
+          else f();
+        }) {}
+
+  explicit operator bool() const { return static_cast<bool>(run_); }
+  void operator()(ViewSprite& screen, Arg a) const { run_(screen, a); }
+
+ private:
+  std::function<void(ViewSprite&, Arg)> run_;
+};
+
+// The endings of a request a screen sends, in two parts: what the reply changes in the models, and what the
+// screen shows of it.
+template <typename Reply>
+struct Ending {
+  // Every accepted reply, whether the screen still lives or not: the models change here only.
+  std::function<void(Reply&)> apply = {};
+  // After apply, only while the screen lives: the redraw.
+  ScreenCall<Reply&> show = {};
+  // Every other ending, whether the screen lives or not; left out, the default reaction (faults) without
+  // a log line of its own. A screen that reacts otherwise says why where it passes its own.
+  handle::FaultHandler fault = {};
+  // After fault, only while the screen lives: what the screen undoes (unlocks its buttons).
+  ScreenCall<const handle::RequestFault&> failed = {};
+};
 
 class ViewSprite : public rt::Sprite, public IView {
   RT_CLASS(ViewSprite, rt::Sprite, "view.ViewSprite")
@@ -107,6 +164,95 @@ class ViewSprite : public rt::Sprite, public IView {
   }
   // Ends every registration of the bag (delStage does).
   void emptyBag();
+
+  // A press handler for a button, an alert's or a prompt's button: `tap(&Panel::onBuy)`, with values bound
+  // after the member (`tap(&Panel::onWash, attr)`), or a callable. It does nothing once the screen has gone.
+  template <typename H, typename... A>
+  std::function<void()> tap(H&& handler, A&&... bound) {
+    using F = std::remove_cvref_t<H>;
+    std::weak_ptr<rt::NativeObject> alive = weak_from_this();
+    if constexpr (std::is_member_function_pointer_v<F>) {
+      using Class = typename MemberClass<F>::type;
+      return [alive, handler, ... values = std::forward<A>(bound)] {
+        auto self = alive.lock();
+        if (!self) return;
+        (static_cast<Class&>(static_cast<ViewSprite&>(*self)).*handler)(values...);
+      };
+    } else {
+      static_assert(sizeof...(A) == 0, "values are bound to member functions only");
+      return [alive, f = F(std::forward<H>(handler))] {
+        if (!alive.expired()) f();
+      };
+    }
+  }
+
+  // --- Requests ---
+  // Sends `rq` through the request road; exactly one of the endings' parts runs as `Ending` says. The
+  // request has no owner: an accepted reply is applied even after the screen has gone.
+  //   send(rq, {.changesState = true, .alertOnFailure = true},
+  //        {.apply = applyWash, .show = &WashPointPanel::onWashed, .fault = faults(keys::kLogWashWrongId)});
+  template <typename Rq>
+  void send(std::shared_ptr<Rq> rq, handle::RequestOptions options, Ending<typename Rq::Reply> ending) {
+    using Reply = typename Rq::Reply;
+    std::weak_ptr<rt::NativeObject> alive = weak_from_this();
+    handle::FaultHandler fault = ending.fault ? std::move(ending.fault) : faults({});
+    handle::request(
+        std::move(rq), options, nullptr,
+        [alive, apply = std::move(ending.apply), show = std::move(ending.show)](Reply& reply) {
+          if (apply) apply(reply);
+          if (!show) return;
+          if (auto self = alive.lock()) show(static_cast<ViewSprite&>(*self), reply);
+        },
+        [alive, fault = std::move(fault), failed = std::move(ending.failed)](const handle::RequestFault& f) {
+          fault(f);
+          if (!failed) return;
+          if (auto self = alive.lock()) failed(static_cast<ViewSprite&>(*self), f);
+        });
+  }
+  template <typename Rq>
+  void send(const Rq& rq, handle::RequestOptions options, std::type_identity_t<Ending<typename Rq::Reply>> ending) {
+    send(std::make_shared<Rq>(rq), options, std::move(ending));
+  }
+  // The one default reaction to a request that did not end accepted: a refusal shows the server's text; a
+  // reply of another id logs `logText` with both ids and reopens the login window; a body cut off or no
+  // reply shows the connection's own alert (asked for with alertOnFailure) and nothing more.
+  static handle::FaultHandler faults(std::string_view logText);
+
+  // --- Alerts ---
+  // The shell's alert, texts looked up already.
+  static void alert(const app::PromptOptions& dialog) { services().alert(dialog); }
+  // Title, text and one button that only closes it (ids of the language pack).
+  static void alertOk(std::string_view titleId, std::string_view textId, std::string_view buttonId = texts::kGZD00009);
+  // A prompt of the catalogue is `prompt(prompts::X{...})` and `closePrompt(alert)` (below the class): free
+  // functions, so that a screen's own helpers of those names still stand.
+
+  // --- Widgets made per showing ---
+  // Keeps `widget` until the screen leaves the stage, then drops it as the kit does; returns it. A widget
+  // the screen took off earlier is left alone.
+  template <typename T>
+  std::shared_ptr<T> shown(std::shared_ptr<T> widget) {
+    if (!widget) return widget;
+    std::weak_ptr<T> held = widget;
+    keep(rt::Subscription([held] {
+      if (auto w = held.lock(); w && w->parent()) kit::drop(w);
+    }));
+    return widget;
+  }
+  // The same for a widget the screen also holds in `member`: it is set now and dropped (and emptied) when
+  // the screen leaves, unless it holds another widget by then.
+  template <typename T, typename U>
+  std::shared_ptr<T>& shown(std::shared_ptr<T>& member, std::shared_ptr<U> widget) {
+    member = std::move(widget);
+    if (!member) return member;
+    std::weak_ptr<rt::NativeObject> alive = weak_from_this();
+    std::weak_ptr<T> held = member;
+    keep(rt::Subscription([alive, held, slot = &member] {
+      // Gone while the screen is destroyed: the member is no more.
+      if (alive.expired()) return;
+      if (auto w = held.lock(); w && *slot == w) kit::drop(*slot);
+    }));
+    return member;
+  }
 
  private:
   // A member function of the screen, weakly; a ready rt::Function as it is (its identity kept); any other

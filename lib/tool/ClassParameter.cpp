@@ -26,6 +26,7 @@ void ClassParameter::run(const rt::Value& target, const std::shared_ptr<ClassPar
   if (!parameter) return;
   // A step may change the list (a setter that pushes); replay what was recorded when the run began.
   const std::vector<Step> steps = parameter->lib;
+  const auto fill = parameter->fill;
   if (rt::NativeObject* native = target.asNative()) {
     // Views: their registered members; a method is called, a property assigned.
     const auto& registry = rt::ClassRegistry::instance();
@@ -35,6 +36,7 @@ void ClassParameter::run(const rt::Value& target, const std::shared_ptr<ClassPar
       if (m->call) registry.call(*native, step.m, rt::Args(step.a->items()));
       else if (m->set && !step.a->empty()) registry.set(*native, step.m, step.a->get(0));
     }
+    if (fill) fill(target);
     return;
   }
   std::shared_ptr<rt::Object> object = target.objectRef();
@@ -49,6 +51,7 @@ void ClassParameter::run(const rt::Value& target, const std::shared_ptr<ClassPar
       object->set(step.m, step.a->get(0));
     }
   }
+  if (fill) fill(target);
 }
 
 }  // namespace lib

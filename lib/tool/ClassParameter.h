@@ -12,6 +12,7 @@
 // Targets are plain records (rt::Object); members of native objects are reached once they bind members
 // by name.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class ClassParameter {
   std::string classObj;
   // A method the pane calls on the cell's view when it takes the view off the cell; empty: none.
   std::string destroyName;
+  // A typed step, replayed after the recorded ones: lists built in code fill their cells without names.
+  std::function<void(const rt::Value& target)> fill;
 
   template <typename... A>
   void push(std::string_view member, A&&... args) {

@@ -8,8 +8,6 @@
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/addpoint/TrainingParts.h"
 #include "game/view/components/Kit.h"
-#include "lib/tool/ClassParameter.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::addpoint {
@@ -22,9 +20,8 @@ void AddPointCardListPanel::moduleInit() {
   setShowTopBg(true);
   setShowMiddleBg(true);
   setBannerType(PanelBanner::TWO);
-  std::weak_ptr<AddPointCardListPanel> weak = std::static_pointer_cast<AddPointCardListPanel>(shared_from_this());
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+                              .onTap = tap(&AddPointCardListPanel::doReturn)});
   group_ = components::SelectGroup::create();
 }
 
@@ -39,27 +36,19 @@ std::shared_ptr<components::TabBtnComponent> AddPointCardListPanel::makeTab(doub
   t->setY(kTabY);
   t->setGroup(group_);
   group_->addObj(t);
-  std::weak_ptr<AddPointCardListPanel> weak = std::static_pointer_cast<AddPointCardListPanel>(shared_from_this());
-  t->setOnMouseClick(rt::makeFunction([weak, tab](rt::Args) -> rt::Value {
-    if (auto s = weak.lock()) {
-      s->curTab_ = tab;
-      s->setContent();
-    }
-    return {};
-  }));
+  t->setOnMouseClick(rt::makeFunction(tap(&AddPointCardListPanel::showTab, tab)));
   addChild(t);
   return t;
 }
 
 void AddPointCardListPanel::moduleAddStage() {
-  std::weak_ptr<AddPointCardListPanel> weak = std::static_pointer_cast<AddPointCardListPanel>(shared_from_this());
   onBridge(keys::kRoleCardChanged, &AddPointCardListPanel::setContent);
   if (!list_) {
     const double height = services().settings().stageHeight() - kListLess;
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height});
-    list_->fastSetContent(ui::CellClass::of<AddPointCardComponent>(), static_cast<uint32_t>(kListWidth),
-                          static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(weak.lock(), &AddPointCardListPanel::contentClick));
+    shown(list_, kit::list<AddPointCardComponent>(
+                     *this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
+    list_->addEventListener(ui::ScrollPaneContentEvent::Click,
+                            rt::bindWeak(sharedAs(this), &AddPointCardListPanel::contentClick));
   }
   if (!group_) group_ = components::SelectGroup::create();
   if (!addTab_) addTab_ = makeTab(kAddTabX, keys::kTextTabAdd, 1);
@@ -69,7 +58,6 @@ void AddPointCardListPanel::moduleAddStage() {
 }
 
 void AddPointCardListPanel::moduleDelStage() {
-  kit::drop(list_);
   if (group_) group_->clearAll();
   for (auto* tab : {&addTab_, &washTab_}) {
     if (!*tab) continue;
@@ -81,26 +69,21 @@ void AddPointCardListPanel::moduleDelStage() {
 
 void AddPointCardListPanel::setContent() {
   if (!list_) return;
-  const auto ids = trainingCards();
-  list_->removeAllContent();
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  rows.reserve(ids.size());
-  for (size_t i = 0; i < ids.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("serverId", static_cast<double>(ids[i]));
-    row->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(row));
-  }
-  list_->fastAddListContent(rows);
+  rows_ = trainingCards();
+  kit::fill(list_, rows_, &AddPointCardComponent::setServerId);
   list_->reLoadConfig();
 }
 
+void AddPointCardListPanel::showTab(int tab) {
+  curTab_ = tab;
+  setContent();
+}
+
 void AddPointCardListPanel::contentClick(const rt::Value& event) {
+  const uint32_t* row = kit::clicked(rows_, event);
+  if (!row) return;
+  const uint32_t id = *row;
   auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!e || !e->parameter) return;
-  const auto args = e->parameter->find("serverId");
-  if (!args || args->size() == 0) return;
-  const uint32_t id = args->get(0).toUint32();
   const double x = e->point ? e->point->x : -1;
   auto temp = services().settings().asTemp();
   if (x >= kIconFrom && x <= kIconTo) {

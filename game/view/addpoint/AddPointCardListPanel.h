@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
@@ -30,6 +31,8 @@ class AddPointCardListPanel : public BgViewSprite {
 
   int curTab() const { return curTab_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  // The cards of the list's rows, in order.
+  const std::vector<uint32_t>& rows() const { return rows_; }
   const std::shared_ptr<components::TabBtnComponent>& addTab() const { return addTab_; }
   const std::shared_ptr<components::TabBtnComponent>& washTab() const { return washTab_; }
   void setContent();
@@ -43,9 +46,11 @@ class AddPointCardListPanel : public BgViewSprite {
  private:
   void contentClick(const rt::Value& event);
   void doReturn();
+  void showTab(int tab);
   std::shared_ptr<components::TabBtnComponent> makeTab(double x, std::string_view text, int tab);
 
   int curTab_ = 1;
+  std::vector<uint32_t> rows_;
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<components::TabBtnComponent> addTab_, washTab_;
   std::shared_ptr<components::SelectGroup> group_;

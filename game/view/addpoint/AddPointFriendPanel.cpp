@@ -15,8 +15,6 @@
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
-#include "lib/tool/ClassParameter.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
@@ -39,9 +37,8 @@ AddPointFriendPanel::AddPointFriendPanel() {
 void AddPointFriendPanel::moduleInit() {
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
-  std::weak_ptr<AddPointFriendPanel> weak = std::static_pointer_cast<AddPointFriendPanel>(shared_from_this());
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->leave(); }});
+                              .onTap = tap(&AddPointFriendPanel::leave)});
   kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextFriendTitle, .centred = true});
   pointCost_ = services().clientVarInteger(keys::kVarClearPoint).value_or(2000);
   rmbCost_ = services().clientVarInteger(keys::kVarClearGold).value_or(20);
@@ -51,13 +48,12 @@ void AddPointFriendPanel::moduleAddStage() {
   if (auto banner = panelBanner()) banner->setY(kBannerY);
   redrawMidbg(services().settings().stageHeight() - kMiddleLess);
   if (auto mid = middleBg()) mid->setY(kMiddleY);
-  std::weak_ptr<AddPointFriendPanel> weak = std::static_pointer_cast<AddPointFriendPanel>(shared_from_this());
   if (!list_) {
     const double height = services().settings().stageHeight() - kListLess;
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height});
-    list_->fastSetContent(ui::CellClass::of<AddPointFriendComponent>(), static_cast<uint32_t>(kListWidth),
-                          static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(weak.lock(), &AddPointFriendPanel::contentClick));
+    list_ = kit::list<AddPointFriendComponent>(
+        *this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight, .release = "reomoveIcon"});
+    list_->addEventListener(ui::ScrollPaneContentEvent::Click,
+                            rt::bindWeak(sharedAs(this), &AddPointFriendPanel::contentClick));
   }
   setContent();
 }
@@ -68,26 +64,20 @@ void AddPointFriendPanel::moduleDelStage() {
 
 void AddPointFriendPanel::setContent() {
   if (!list_) return;
-  list_->removeAllContent();
-  const auto friends = rules::pickerOrder(services().info().friendList().getAll(), now());
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  for (size_t i = 0; i < friends.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("setInfo", rt::Value(friends[i].getObject()));
-    row->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(row));
-  }
-  list_->fastAddListContent(rows);
+  rows_.clear();
+  for (const auto& f : rules::pickerOrder(services().info().friendList().getAll(), now()))
+    rows_.emplace_back(f.getObject());
+  kit::fill(list_, rows_, &AddPointFriendComponent::setInfo);
   list_->reLoadConfig();
 }
 
 void AddPointFriendPanel::contentClick(const rt::Value& event) {
+  const rt::Value* row = kit::clicked(rows_, event);
+  if (!row) return;
   auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!e || !e->parameter) return;
   const double x = e->point ? e->point->x : -1;
   if (x >= kIconFrom && x <= kIconTo) return;
-  const auto args = e->parameter->find("setInfo");
-  const auto object = args && args->size() ? args->get(0).objectRef() : nullptr;
+  const auto object = row->objectRef();
   if (!object) return;
   const model::FriendModel f(object);
   // The cool-down is judged at the tap, not when the row was drawn.
@@ -117,15 +107,8 @@ void AddPointFriendPanel::clrCDAlart() {
   }
   box_->setChecked(false);
   alert->addDisplay(box_);
-  std::weak_ptr<AddPointFriendPanel> weak = std::static_pointer_cast<AddPointFriendPanel>(shared_from_this());
-  alert->addButton(std::string(keys::kTextConfirm), rt::makeFunction([weak](rt::Args) -> rt::Value {
-    if (auto s = weak.lock()) s->okFun(true);
-    return {};
-  }));
-  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction([weak](rt::Args) -> rt::Value {
-    if (auto s = weak.lock()) s->onCancel();
-    return {};
-  }));
+  alert->addButton(std::string(keys::kTextConfirm), rt::makeFunction(tap(&AddPointFriendPanel::okFun, true)));
+  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&AddPointFriendPanel::onCancel)));
 }
 
 void AddPointFriendPanel::onCancel() {
@@ -134,22 +117,21 @@ void AddPointFriendPanel::onCancel() {
     if (kind_ == 0) temp.setShowPointClrFriendHint(false);
     else temp.setShowRmbClrFriendHint(false);
   }
-  if (auto a = std::exchange(alert_, nullptr))
-    frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptCancel), rt::Value(a));
+  if (auto a = std::exchange(alert_, nullptr)) closePrompt(rt::Value(a));
 }
 
 void AddPointFriendPanel::okFun(bool asked) {
   if (asked) onCancel();
   auto user = services().info().user();
   if (kind_ == 0 ? user.friendship() < static_cast<double>(pointCost_) : user.rmb() < static_cast<double>(rmbCost_)) {
-    frame::g::event().runEventBridge(keys::kBuyPrompt,
-                                     std::string(kind_ == 0 ? keys::kPromptFriendPointShort : keys::kPromptRmbShort));
+    if (kind_ == 0) prompt(prompts::FriendPointsShort{});
+    else prompt(prompts::IngotsShort{});
     return;
   }
-  send();
+  sendClear();
 }
 
-void AddPointFriendPanel::send() {
+void AddPointFriendPanel::sendClear() {
   frame::g::mlog(std::string(keys::kLogSend));
   auto rq = std::make_shared<game::net::CS_PACK_RESET_FIREND_CD_RQ>();
   rq->miFirendID = clearing_;
@@ -157,33 +139,34 @@ void AddPointFriendPanel::send() {
   const uint32_t sentId = clearing_;
   const uint8_t kind = kind_;
   const int64_t cost = kind == 0 ? pointCost_ : rmbCost_;
-  std::weak_ptr<AddPointFriendPanel> weak = std::static_pointer_cast<AddPointFriendPanel>(shared_from_this());
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-      [weak, sentId, kind, cost](game::net::SC_PACK_RESET_FIREND_CD_RS& rs) {
-        // The reply names its friend: it clears only the one asked about.
-        if (rs.miFirendID != sentId) return;
-        auto user = services().info().user();
-        if (kind == 0) {
-          user.setFriendship(rules::paid(user.friendship(), cost));
-          services().tips(keys::kTextClearedPoint, {rt::Value(static_cast<double>(cost))});
-        } else {
-          user.setRmb(rules::paid(user.rmb(), cost));
-          services().tips(keys::kTextClearedRmb, {rt::Value(static_cast<double>(cost))});
-        }
-        if (auto f = services().info().friendList().getItem("id", rt::Value(static_cast<double>(sentId))))
-          f->setFriendBlessing(static_cast<uint32_t>(std::max<int64_t>(0, now())));
-        if (auto self = weak.lock(); self && self->stage()) self->setContent();
-      },
-      [](const handle::RequestFault& fault) {
-        if (fault.why == handle::RequestFailure::WrongId) {
-          frame::g::mlog(std::string(keys::kLogClearWrongId) + fault.idText());
-          return;
-        }
-        if (!fault.refused()) return;
-        frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed));
-        services().socketError(fault.result);
-      });
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply =
+            [sentId, kind, cost](game::net::SC_PACK_RESET_FIREND_CD_RS& rs) {
+              // The reply names its friend: it clears only the one asked about.
+              if (rs.miFirendID != sentId) return;
+              auto user = services().info().user();
+              if (kind == 0) {
+                user.setFriendship(rules::paid(user.friendship(), cost));
+                services().tips(keys::kTextClearedPoint, {rt::Value(static_cast<double>(cost))});
+              } else {
+                user.setRmb(rules::paid(user.rmb(), cost));
+                services().tips(keys::kTextClearedRmb, {rt::Value(static_cast<double>(cost))});
+              }
+              if (auto f = services().info().friendList().getItem("id", rt::Value(static_cast<double>(sentId))))
+                f->setFriendBlessing(static_cast<uint32_t>(std::max<int64_t>(0, now())));
+            },
+        .show = &AddPointFriendPanel::onCleared,
+        // A refusal also leaves its own error line before the server's text.
+        .fault =
+            [](const handle::RequestFault& fault) {
+              if (fault.refused())
+                frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed));
+              faults(keys::kLogClearWrongId)(fault);
+            }});
+}
+
+void AddPointFriendPanel::onCleared() {
+  if (stage()) setContent();
 }
 
 void AddPointFriendPanel::leave() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/CheckBox.h"
@@ -27,6 +28,8 @@ class AddPointFriendPanel : public BgViewSprite {
   static constexpr double kIconFrom = 20, kIconTo = 120;
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  // The friends' records of the list's rows, in order.
+  const std::vector<rt::Value>& rows() const { return rows_; }
   uint8_t clearanceKind() const { return kind_; }
   const std::shared_ptr<components::CheckBox>& dontAsk() const { return box_; }
   void setContent();
@@ -42,10 +45,12 @@ class AddPointFriendPanel : public BgViewSprite {
   void clrCDAlart();
   void onCancel();
   void okFun(bool asked);
-  void send();
+  void sendClear();
+  void onCleared();
   void leave();
 
   uint8_t kind_ = 0;
+  std::vector<rt::Value> rows_;
   uint32_t clearing_ = 0;
   int64_t pointCost_ = 2000, rmbCost_ = 20;
   std::shared_ptr<rt::DisplayObject> alert_;

@@ -66,6 +66,8 @@ inline constexpr std::string_view kLogNoBlessingHours = "[通知:策划]客户�
 inline constexpr std::string_view kLogSend = "向服务器端 发送消息";
 inline constexpr std::string_view kLogClearWrongId = "请求好友列表返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogClearFailed = "请求清理好友CD失败啦！";
+inline constexpr std::string_view kLogAddWrongId = "加点返回错误，包ID没有对应上";
+inline constexpr std::string_view kLogWashWrongId = "洗点返回错误，包ID没有对应上";
 
 // Texts: the card list.
 inline constexpr std::string_view kTextTabAdd = "GHX00001";

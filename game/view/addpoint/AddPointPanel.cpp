@@ -7,7 +7,6 @@
 #include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/handle/Request.h"
-#include "game/handle/RoleCardCount.h"
 #include "game/handle/TweenManager.h"
 #include "game/model/rules/Training.h"
 #include "game/model/system_temp.h"
@@ -29,8 +28,6 @@ constexpr double kCentreX = 320, kBigX = 60, kBigY = 150, kLabelX = 60, kValueX 
 constexpr double kRangeY = 700, kBlessingX = 40, kBlessingY = 730, kBlessingW = 560, kBlessingH = 160;
 constexpr double kFriendTabX = 200, kRmbTabX = 400, kToggleY = 760, kPriceDX = 30, kPriceDY = 60;
 constexpr double kPulseSeconds = 0.4, kPulseScale = 3;
-
-std::string lang(std::string_view id) { return strengthen::lang(id); }
 
 std::vector<model::FriendModel> friends() { return services().info().friendList().getAll(); }
 std::optional<model::FriendModel> friendOf(uint32_t id) {
@@ -63,9 +60,8 @@ AddPointPanel::AddPointPanel() {
 void AddPointPanel::moduleInit() {
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
-  std::weak_ptr<AddPointPanel> weak = std::static_pointer_cast<AddPointPanel>(shared_from_this());
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+                              .onTap = tap(&AddPointPanel::doReturn)});
   kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextAddTitle, .centred = true});
   for (size_t i = 0; i < 4; ++i) {
     const double y = kRowsY + kRowGap * static_cast<double>(i);
@@ -78,10 +74,7 @@ void AddPointPanel::moduleInit() {
     b->setX(kButtonX);
     b->setY(y);
     const uint8_t attr = static_cast<uint8_t>(i + 1);
-    b->mouseListener(rt::makeFunction([weak, attr](rt::Args) -> rt::Value {
-      if (auto s = weak.lock()) s->sendAdd(attr);
-      return {};
-    }));
+    b->mouseListener(rt::makeFunction(tap(&AddPointPanel::sendAdd, attr)));
     addChild(b);
     buttons_[i] = b;
   }
@@ -96,19 +89,13 @@ void AddPointPanel::moduleInit() {
   }
   friendTab_ = toggle(*this, "friendToggle", keys::kTextFriendToggle, keys::kPicFriendUp, keys::kPicFriendOn, kFriendTabX,
                       kToggleY);
-  friendTab_->setOnMouseClick(rt::makeFunction([weak](rt::Args) -> rt::Value {
-    if (auto s = weak.lock()) s->onFriendZFBtnClick();
-    return {};
-  }));
+  friendTab_->setOnMouseClick(rt::makeFunction(tap(&AddPointPanel::onFriendZFBtnClick)));
   kit::picture(*this, {.name = "friendPicture", .x = kFriendTabX - 40, .y = kToggleY, .art = keys::kPicFriend});
   friendSlot_ = rt::Sprite::create();
   friendSlot_->setName("friendSlot");
   friendSlot_->setX(kFriendSlotX);
   friendSlot_->setY(kFriendSlotY);
-  friendSlot_->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak](rt::Args) -> rt::Value {
-    if (auto s = weak.lock()) s->onClickFriend();
-    return {};
-  }));
+  friendSlot_->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&AddPointPanel::onClickFriend)));
   addChild(friendSlot_);
   // A price the client cannot read would be charged by the server unseen: no premium blessing then.
   costRmb_ = services().clientVarInteger(keys::kVarCostRmb);
@@ -125,19 +112,15 @@ void AddPointPanel::moduleAddStage() {
   if (auto mid = middleBg()) mid->setY(kMiddleY);
   onBridge(keys::kRefreshFriend, &AddPointPanel::setFriendIco);
   if (!background_) {
-    background_ = kit::picture(*this, {.name = "background", .x = 0, .y = kMiddleY, .art = keys::kPicWindowBg, .scale = 2});
+    shown(background_, kit::picture(*this, {.name = "background", .x = 0, .y = kMiddleY, .art = keys::kPicWindowBg, .scale = 2}));
     if (background_) addChildAt(background_, 0);
   }
-  std::weak_ptr<AddPointPanel> weak = std::static_pointer_cast<AddPointPanel>(shared_from_this());
   const bool premium = services().info().user().vip() >= 2 && costRmb_.has_value();
   if (premium) {
     kit::drop(taiji_);
     if (!rmbTab_) {
       rmbTab_ = toggle(*this, "premiumToggle", keys::kTextPremiumToggle, keys::kPicRmbUp, keys::kPicRmbOn, kRmbTabX, kToggleY);
-      rmbTab_->setOnMouseClick(rt::makeFunction([weak](rt::Args) -> rt::Value {
-        if (auto s = weak.lock()) s->cacleRange();
-        return {};
-      }));
+      rmbTab_->setOnMouseClick(rt::makeFunction(tap(&AddPointPanel::cacleRange)));
       kit::picture(*this, {.name = "premiumPicture", .x = kRmbTabX - 40, .y = kToggleY, .art = keys::kPicRmb});
       rmbIcon_ = kit::picture(*this, {.name = "premiumIcon", .x = kRmbTabX, .y = kToggleY + kPriceDY, .art = keys::kPicRmbIcon});
       priceText_ = kit::label(*this, {.name = "price", .x = kRmbTabX + kPriceDX, .y = kToggleY + kPriceDY,
@@ -169,7 +152,6 @@ void AddPointPanel::moduleDelStage() {
     if (big_->parent()) big_->parent()->removeChild(big_);
     big_.reset();
   }
-  kit::drop(background_);
 }
 
 void AddPointPanel::setInfo(uint32_t serverId) {
@@ -256,8 +238,7 @@ void AddPointPanel::setFriendIco() {
 
 void AddPointPanel::onFriendZFBtnClick() {
   if (friendTab_->selected()) {
-    std::weak_ptr<AddPointPanel> weak = std::static_pointer_cast<AddPointPanel>(shared_from_this());
-    services().refreshFriends([weak] { if (auto s = weak.lock(); s && s->stage()) s->setFriendIco(); }, [] {});
+    services().refreshFriends(tap(&AddPointPanel::onFriendsFresh), [] {});
     if (services().settings().asTemp().AddPointFriendID() != 0) cacleRange();
     return;
   }
@@ -268,15 +249,17 @@ void AddPointPanel::onFriendZFBtnClick() {
 
 void AddPointPanel::onClickFriend() {
   if (locked_) return;
-  std::weak_ptr<AddPointPanel> weak = std::static_pointer_cast<AddPointPanel>(shared_from_this());
-  services().refreshFriends(
-      [weak] {
-        auto s = weak.lock();
-        if (!s || !s->stage()) return;
-        scene::closeWindow(s);
-        scene::openWindow(keys::kItemFriendList);
-      },
-      [] {});
+  services().refreshFriends(tap(&AddPointPanel::openFriendPicker), [] {});
+}
+
+void AddPointPanel::onFriendsFresh() {
+  if (stage()) setFriendIco();
+}
+
+void AddPointPanel::openFriendPicker() {
+  if (!stage()) return;
+  scene::closeWindow(shared_from_this());
+  scene::openWindow(keys::kItemFriendList);
 }
 
 void AddPointPanel::setBtnStatus(bool on) {
@@ -292,10 +275,7 @@ void AddPointPanel::setBtnStatus(bool on) {
   friendSlot_->setMouseChildren(on);
 }
 
-void AddPointPanel::alert(std::string_view text) {
-  services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(text),
-                    .exit = app::PromptButton{lang(keys::kTextAlertOk), {}}});
-}
+void AddPointPanel::refused(std::string_view text) { alertOk(keys::kTextAlertTitle, text, keys::kTextAlertOk); }
 
 void AddPointPanel::sendAdd(uint8_t attr) {
   if (locked_) return;
@@ -311,11 +291,11 @@ void AddPointPanel::sendAdd(uint8_t attr) {
   switch (rules::checkAdd(card->potential(), user.honor(), rules::totalOf(*card, attr), premium, user.rmb(),
                           costRmb_.value_or(0))) {
     case rules::AddCheck::NoPotential:
-      alert(keys::kTextNoPotential);
+      refused(keys::kTextNoPotential);
       setBtnStatus(true);
       return;
     case rules::AddCheck::ShortHonour:
-      alert(keys::kTextShortHonour);
+      refused(keys::kTextShortHonour);
       setBtnStatus(true);
       return;
     default: break;
@@ -332,7 +312,7 @@ void AddPointPanel::sendAdd(uint8_t attr) {
     }
   }
   if (premium && user.rmb() < static_cast<double>(costRmb_.value_or(0))) {
-    frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptRmbShort));
+    prompt(prompts::IngotsShort{});
     setBtnStatus(true);
     return;
   }
@@ -345,51 +325,44 @@ void AddPointPanel::sendAdd(uint8_t attr) {
   const uint32_t cardId = serverId_, friendId = rq->miFriendID;
   const int64_t price = premium ? costRmb_.value_or(0) : 0;
   const int64_t hours = blessingHours_.value_or(0);
-  std::weak_ptr<AddPointPanel> weak = std::static_pointer_cast<AddPointPanel>(shared_from_this());
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-      [weak, cardId, friendId, price, hours](game::net::SC_PACK_PLAYER_CARD_CULTIVATE_RS& rs) {
-        auto card = ownedCard(cardId);
-        std::array<bool, 4> changed{};
-        if (card) {
-          for (uint8_t attr : rules::kApplyOrder) {
-            const int32_t v = rules::trainedIn(*rs.moCardCambatBaseInfo, attr);
-            if (v == rules::trainedOf(*card, attr)) continue;
-            rules::setTrained(*card, attr, v);
-            changed[attr - 1] = true;
-          }
-          card->setPotential(static_cast<uint32_t>(std::max<int32_t>(0, rs.moCardCambatBaseInfo->miPotential)));
-          handle::RoleCardCount::updateCard(*card);
-        }
-        auto user = services().info().user();
-        user.setHonor(static_cast<int32_t>(std::min<uint32_t>(rs.miHonour, INT32_MAX)));
-        if (friendId != 0) {
-          if (auto f = friendOf(friendId)) f->setFriendBlessing(rules::blessingEnd(nowSeconds(), hours));
-          services().settings().asTemp().setAddPointFriendID(0);
-        }
-        if (price > 0) user.setRmb(user.rmb() - static_cast<double>(price));
-        frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestAddPoint);
-        auto self = weak.lock();
-        if (!self || !self->stage()) return;
-        if (self->serverId_ == cardId) self->applied(changed);
-        if (friendId != 0) self->setFriendIco();
-        self->cacleRange();
-        self->setBtnStatus(true);
-      },
-      [weak](const handle::RequestFault& fault) {
-        if (fault.refused()) services().socketError(fault.result);
-        if (auto self = weak.lock()) self->setBtnStatus(true);
-      });
+  sentCard_ = cardId;
+  sentFriend_ = friendId;
+  sentParts_ = trainedParts(cardId);
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply =
+            [cardId, friendId, price, hours](game::net::SC_PACK_PLAYER_CARD_CULTIVATE_RS& rs) {
+              applyTrained(cardId, *rs.moCardCambatBaseInfo);
+              auto user = services().info().user();
+              user.setHonor(static_cast<int32_t>(std::min<uint32_t>(rs.miHonour, INT32_MAX)));
+              if (friendId != 0) {
+                if (auto f = friendOf(friendId)) f->setFriendBlessing(rules::blessingEnd(nowSeconds(), hours));
+                services().settings().asTemp().setAddPointFriendID(0);
+              }
+              if (price > 0) user.setRmb(user.rmb() - static_cast<double>(price));
+              frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestAddPoint);
+            },
+        .show = &AddPointPanel::onAdded,
+        .fault = faults(keys::kLogAddWrongId),
+        .failed = &AddPointPanel::unlock});
 }
 
-void AddPointPanel::applied(const std::array<bool, 4>& changed) {
-  int last = 0;
-  for (uint8_t attr : rules::kApplyOrder)
-    if (changed[attr - 1]) last = attr;
-  highlight_ = last;
-  drawValues(last, true);
-  for (uint8_t attr : rules::kApplyOrder)
-    if (changed[attr - 1] && values_[attr - 1]) handle::TweenManager::runTween(values_[attr - 1], kPulseSeconds, kPulseScale);
+void AddPointPanel::onAdded(game::net::SC_PACK_PLAYER_CARD_CULTIVATE_RS& rs) {
+  // Off the stage the next showing draws afresh.
+  if (!stage()) return;
+  if (serverId_ == sentCard_ && ownedCard(sentCard_)) {
+    const auto moved = movedParts(sentParts_, *rs.moCardCambatBaseInfo);
+    int last = 0;
+    for (uint8_t attr : rules::kApplyOrder)
+      if (moved[attr - 1]) last = attr;
+    highlight_ = last;
+    drawValues(last, true);
+    for (uint8_t attr : rules::kApplyOrder)
+      if (moved[attr - 1] && values_[attr - 1])
+        handle::TweenManager::runTween(values_[attr - 1], kPulseSeconds, kPulseScale);
+  }
+  if (sentFriend_ != 0) setFriendIco();
+  cacleRange();
+  setBtnStatus(true);
 }
 
 void AddPointPanel::doReturn() {

@@ -11,7 +11,9 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "game/net/card.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/addpoint/TrainingParts.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/TabBtnComponent.h"
@@ -58,11 +60,17 @@ class AddPointPanel : public BgViewSprite {
   void showFriendIcon(uint32_t planId, uint32_t level);
   void setBtnStatus(bool on);
   void doReturn();
-  void alert(std::string_view text);
+  void refused(std::string_view text);
   bool premiumOn() const;
-  void applied(const std::array<bool, 4>& changed);
+  void onAdded(game::net::SC_PACK_PLAYER_CARD_CULTIVATE_RS& rs);
+  void unlock() { setBtnStatus(true); }
+  void onFriendsFresh();
+  void openFriendPicker();
 
   uint32_t serverId_ = 0;
+  // The card and friend of the request under way, and the card's trained parts when it was sent.
+  uint32_t sentCard_ = 0, sentFriend_ = 0;
+  TrainedParts sentParts_{};
   std::optional<int64_t> costRmb_, blessingHours_;
   bool locked_ = false;
   int highlight_ = 0;

@@ -1,6 +1,10 @@
 #include "game/view/addpoint/TrainingParts.h"
 
+#include <algorithm>
+
+#include "game/handle/RoleCardCount.h"
 #include "game/handle/RoleCardSort.h"
+#include "game/model/rules/Training.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "ui/language/LanguageManage.h"
@@ -55,6 +59,32 @@ std::vector<uint32_t> trainingCards() {
     out.push_back(o->get("serverId").toUint32());
   }
   return out;
+}
+
+namespace rules = model::rules::training;
+
+TrainedParts trainedParts(uint32_t serverId) {
+  TrainedParts parts{};
+  if (const auto card = ownedCard(serverId))
+    for (uint8_t attr = 1; attr <= 4; ++attr) parts[attr - 1] = rules::trainedOf(*card, attr);
+  return parts;
+}
+
+std::array<bool, 4> movedParts(const TrainedParts& before, const game::net::Stru_CARD_COMBAT_BASE_INFO& after) {
+  std::array<bool, 4> moved{};
+  for (uint8_t attr = 1; attr <= 4; ++attr) moved[attr - 1] = rules::trainedIn(after, attr) != before[attr - 1];
+  return moved;
+}
+
+void applyTrained(uint32_t serverId, const game::net::Stru_CARD_COMBAT_BASE_INFO& after) {
+  auto card = ownedCard(serverId);
+  if (!card) return;
+  for (uint8_t attr : rules::kApplyOrder) {
+    const int32_t v = rules::trainedIn(after, attr);
+    if (v != rules::trainedOf(*card, attr)) rules::setTrained(*card, attr, v);
+  }
+  card->setPotential(static_cast<uint32_t>(std::max<int32_t>(0, after.miPotential)));
+  handle::RoleCardCount::updateCard(*card);
 }
 
 }  // namespace view::addpoint

@@ -3,6 +3,7 @@
 // mark, a sect emblem of the language pack, and the lines of a card row (name, emblems) that the two card
 // lists and the slots window share.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
+#include "game/net/card.h"
 
 namespace view::addpoint {
 
@@ -31,5 +33,13 @@ std::string sectImage(uint32_t sect);
 // breakthrough, level and power, each highest first; types missing from cardRole and of quality 13, 14 and
 // 15 left out.
 std::vector<uint32_t> trainingCards();
+
+// The trained parts of the owned card by attribute (1 to 4 at 0 to 3); zeros for a card not owned.
+using TrainedParts = std::array<int32_t, 4>;
+TrainedParts trainedParts(uint32_t serverId);
+// The attributes whose trained part differs between `before` and a reply's card.
+std::array<bool, 4> movedParts(const TrainedParts& before, const game::net::Stru_CARD_COMBAT_BASE_INFO& after);
+// Puts a reply's trained parts and potential on the owned card, in the order the server applies them.
+void applyTrained(uint32_t serverId, const game::net::Stru_CARD_COMBAT_BASE_INFO& after);
 
 }  // namespace view::addpoint

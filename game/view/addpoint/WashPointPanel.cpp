@@ -4,7 +4,6 @@
 #include "frame/g.h"
 #include "game/control/Scene.h"
 #include "game/handle/Request.h"
-#include "game/handle/RoleCardCount.h"
 #include "game/handle/TweenManager.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
@@ -41,9 +40,8 @@ WashPointPanel::WashPointPanel() {
 void WashPointPanel::moduleInit() {
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
-  std::weak_ptr<WashPointPanel> weak = std::static_pointer_cast<WashPointPanel>(shared_from_this());
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+                              .onTap = tap(&WashPointPanel::doReturn)});
   kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextWashTitle, .centred = true});
   for (size_t i = 0; i < 4; ++i) {
     const double y = kRowsY + kRowGap * static_cast<double>(i);
@@ -54,10 +52,7 @@ void WashPointPanel::moduleInit() {
     b->setX(kButtonX);
     b->setY(y);
     const uint8_t attr = static_cast<uint8_t>(i + 1);
-    b->mouseListener(rt::makeFunction([weak, attr](rt::Args) -> rt::Value {
-      if (auto s = weak.lock()) s->onWash(attr);
-      return {};
-    }));
+    b->mouseListener(rt::makeFunction(tap(&WashPointPanel::onWash, attr)));
     addChild(b);
     buttons_[i] = b;
   }
@@ -82,10 +77,7 @@ void WashPointPanel::moduleInit() {
     t->setY(kTabY);
     t->setGroup(group_);
     group_->addObj(t);
-    t->setOnMouseClick(rt::makeFunction([weak](rt::Args) -> rt::Value {
-      if (auto s = weak.lock()) s->calcCost();
-      return {};
-    }));
+    t->setOnMouseClick(rt::makeFunction(tap(&WashPointPanel::calcCost)));
     addChild(t);
     return t;
   };
@@ -103,11 +95,12 @@ void WashPointPanel::moduleAddStage() {
   redrawMidbg(services().settings().stageHeight() - kMiddleLess);
   if (auto mid = middleBg()) mid->setY(kMiddleY);
   if (!background_) {
-    background_ = kit::picture(*this, {.name = "background", .y = kMiddleY, .art = keys::kPicWindowBg, .scale = 2});
+    shown(background_, kit::picture(*this, {.name = "background", .y = kMiddleY, .art = keys::kPicWindowBg, .scale = 2}));
     if (background_) addChildAt(background_, 0);
   }
   kit::drop(caption_);
-  caption_ = kit::label(*this, {.name = "caption", .x = kCentreX, .y = kCaptionY, .text = keys::kTextWashCaption, .centred = true});
+  shown(caption_, kit::label(*this, {.name = "caption", .x = kCentreX, .y = kCaptionY, .text = keys::kTextWashCaption,
+                                     .centred = true}));
   setInfo(services().settings().asTemp().AddPointServerID());
   setBtnStatus(true);
   lightIncense();
@@ -115,7 +108,7 @@ void WashPointPanel::moduleAddStage() {
 
 void WashPointPanel::lightIncense() {
   putOutIncense();
-  burner_ = kit::picture(*this, {.name = "burner", .x = kBurnerX, .y = kBurnerY, .art = keys::kPicBurner});
+  shown(burner_, kit::picture(*this, {.name = "burner", .x = kBurnerX, .y = kBurnerY, .art = keys::kPicBurner}));
   if (auto data = services().bitmapMovie(keys::kMovieSmoke)) {
     smoke_ = ui::BitmapMovie::instance(data, kSmokeFps);
     smoke_->setName("smoke");
@@ -140,7 +133,6 @@ void WashPointPanel::moduleDelStage() {
     if (big_->parent()) big_->parent()->removeChild(big_);
     big_.reset();
   }
-  kit::drop(background_);
   putOutIncense();
 }
 
@@ -234,20 +226,17 @@ void WashPointPanel::onWash(uint8_t attr) {
 
 void WashPointPanel::callAlert(uint8_t attr) {
   const auto c = costs_[attr - 1];
-  std::weak_ptr<WashPointPanel> weak = std::static_pointer_cast<WashPointPanel>(shared_from_this());
-  services().alert({.title = lang(keys::kTextAlertTitle),
-                    .content = ui::language().getString(keys::kTextWashConfirm, {rt::Value(std::to_string(c.price))}),
-                    .yes = app::PromptButton{lang(keys::kTextAlertOk),
-                                             [weak, attr, c] { if (auto s = weak.lock()) s->sendWash(attr, c.price, c.points); }},
-                    .no = app::PromptButton{lang(keys::kTextWashCancel), {}}});
+  alert({.title = lang(keys::kTextAlertTitle),
+         .content = ui::language().getString(keys::kTextWashConfirm, {rt::Value(std::to_string(c.price))}),
+         .yes = app::PromptButton{lang(keys::kTextAlertOk), tap(&WashPointPanel::sendWash, attr, c.price, c.points)},
+         .no = app::PromptButton{lang(keys::kTextWashCancel), {}}});
 }
 
 void WashPointPanel::sendWash(uint8_t attr, int64_t price, uint32_t points) {
   if (locked_) return;
   setBtnStatus(false);
   if (services().info().user().rmb() < static_cast<double>(price)) {
-    services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextWashShort),
-                      .exit = app::PromptButton{lang(keys::kTextAlertOk), {}}});
+    alertOk(keys::kTextAlertTitle, keys::kTextWashShort, keys::kTextAlertOk);
     setBtnStatus(true);
     return;
   }
@@ -256,44 +245,37 @@ void WashPointPanel::sendWash(uint8_t attr, int64_t price, uint32_t points) {
   rq->miType = attr;
   rq->miPointCount = static_cast<uint16_t>(points);
   if (points == 1 && group_) group_->selectObj(oneTab_);
+  sentCard_ = serverId_;
+  sentParts_ = trainedParts(serverId_);
   const uint32_t cardId = serverId_;
-  std::weak_ptr<WashPointPanel> weak = std::static_pointer_cast<WashPointPanel>(shared_from_this());
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-      [weak, cardId, price](game::net::SC_PACK_PLAYER_WASH_POINT_RS& rs) {
-        auto card = ownedCard(cardId);
-        std::array<bool, 4> changed{};
-        if (card) {
-          for (uint8_t attr : rules::kApplyOrder) {
-            const int32_t v = rules::trainedIn(*rs.moCardCambatBaseInfo, attr);
-            if (v == rules::trainedOf(*card, attr)) continue;
-            rules::setTrained(*card, attr, v);
-            changed[attr - 1] = true;
-          }
-          card->setPotential(static_cast<uint32_t>(std::max<int32_t>(0, rs.moCardCambatBaseInfo->miPotential)));
-          handle::RoleCardCount::updateCard(*card);
-        }
-        auto user = services().info().user();
-        user.setRmb(user.rmb() - static_cast<double>(price));
-        auto self = weak.lock();
-        if (!self || !self->stage()) return;
-        self->locked_ = false;
-        if (self->serverId_ == cardId) {
-          int last = 0;
-          for (uint8_t attr : rules::kApplyOrder)
-            if (changed[attr - 1]) last = attr;
-          self->drawValues(last, true);
-          for (uint8_t attr : rules::kApplyOrder)
-            if (changed[attr - 1] && self->values_[attr - 1])
-              handle::TweenManager::runTween(self->values_[attr - 1], kPulseSeconds, kPulseScale);
-        }
-        self->calcCost();
-        self->setBtnStatus(true);
-      },
-      [weak](const handle::RequestFault& fault) {
-        if (fault.refused()) services().socketError(fault.result);
-        if (auto self = weak.lock()) self->setBtnStatus(true);
-      });
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply =
+            [cardId, price](game::net::SC_PACK_PLAYER_WASH_POINT_RS& rs) {
+              applyTrained(cardId, *rs.moCardCambatBaseInfo);
+              auto user = services().info().user();
+              user.setRmb(user.rmb() - static_cast<double>(price));
+            },
+        .show = &WashPointPanel::onWashed,
+        .fault = faults(keys::kLogWashWrongId),
+        .failed = &WashPointPanel::unlock});
+}
+
+void WashPointPanel::onWashed(game::net::SC_PACK_PLAYER_WASH_POINT_RS& rs) {
+  // Off the stage the next showing draws afresh.
+  if (!stage()) return;
+  locked_ = false;
+  if (serverId_ == sentCard_ && ownedCard(sentCard_)) {
+    const auto moved = movedParts(sentParts_, *rs.moCardCambatBaseInfo);
+    int last = 0;
+    for (uint8_t attr : rules::kApplyOrder)
+      if (moved[attr - 1]) last = attr;
+    drawValues(last, true);
+    for (uint8_t attr : rules::kApplyOrder)
+      if (moved[attr - 1] && values_[attr - 1])
+        handle::TweenManager::runTween(values_[attr - 1], kPulseSeconds, kPulseScale);
+  }
+  calcCost();
+  setBtnStatus(true);
 }
 
 void WashPointPanel::setBtnStatus(bool on) {

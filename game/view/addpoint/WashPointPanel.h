@@ -10,7 +10,9 @@
 
 #include "engine/display/Bitmap.h"
 #include "game/model/rules/Training.h"
+#include "game/net/card.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/addpoint/TrainingParts.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/SelectGroup.h"
@@ -52,12 +54,17 @@ class WashPointPanel : public BgViewSprite {
   void drawValues(int highlight, bool honourPlain);
   void callAlert(uint8_t attr);
   void sendWash(uint8_t attr, int64_t price, uint32_t points);
+  void onWashed(game::net::SC_PACK_PLAYER_WASH_POINT_RS& rs);
+  void unlock() { setBtnStatus(true); }
   void setBtnStatus(bool on);
   void doReturn();
   void lightIncense();
   void putOutIncense();
 
   uint32_t serverId_ = 0;
+  // The card of the wash under way and its trained parts when it was sent.
+  uint32_t sentCard_ = 0;
+  TrainedParts sentParts_{};
   model::rules::training::WashPrices prices_;
   bool locked_ = false;
   std::array<model::rules::training::WashCost, 4> costs_{};

@@ -149,7 +149,7 @@ void EquipSelectPanel::moduleDelStage() {
 void EquipSelectPanel::changeEquipRq() {
   if (!change_ || change_->unchanged()) return;
   if (offNet()) return;  // the local change stands
-  send(*change_);
+  changeEquip::send(*change_);  // the file's own, not the screen base's
 }
 
 void EquipSelectPanel::reSetIcon() {

@@ -13,7 +13,6 @@
 #include "game/view/chuancheng/ChuanchengMaterialCard.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -63,18 +62,17 @@ void ChuanchengFukaPanel::moduleInit() {
   }
   band->setY(height - kBand);
   addChild(band);
-  std::weak_ptr<ChuanchengFukaPanel> weak = std::static_pointer_cast<ChuanchengFukaPanel>(shared_from_this());
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->handBack(); }});
+                              .onTap = tap(&ChuanchengFukaPanel::handBack)});
 }
 
 void ChuanchengFukaPanel::moduleAddStage() {
   const double height = services().settings().stageHeight();
   chosen_ = 0;
-  confirm_ = kit::button(*this, {.name = "confirm", .x = 320, .y = height - kBand / 2, .text = keys::kTextConfirm,
-                                 .skin = kit::Skin::YELLOW_2});
+  shown(confirm_, kit::button(*this, {.name = "confirm", .x = 320, .y = height - kBand / 2, .text = keys::kTextConfirm,
+                                      .skin = kit::Skin::YELLOW_2}));
   if (confirm_) confirm_->setEnabled(false);
-  title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true}));
   const uint32_t mainId = static_cast<uint32_t>(std::max(0, services().info().chuancheng().main_server_id()));
   const auto main = services().info().roleCard().getItem("serverId", id(mainId));
   auto read = services().read();
@@ -85,9 +83,9 @@ void ChuanchengFukaPanel::moduleAddStage() {
                    std::to_string(mainId));
     return handBack();
   }
-  if (!list_) {
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height - kListLess});
-  }
+  if (!list_)
+    shown(list_, kit::list<ChuanchengMaterialCard>(
+                     *this, {.rect = {kListX, kListY, kListWidth, height - kListLess}, .rowHeight = kRowHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &ChuanchengFukaPanel::contentClick);
   mainIcon_ = services().createSmallRoleIcon({.serverId = mainId, .planId = static_cast<int32_t>(main->planId()), .lv = main->level(),
                                               .showLv = true, .showTupo = true, .showTopLock = main->protect()});
@@ -96,7 +94,7 @@ void ChuanchengFukaPanel::moduleAddStage() {
     mainIcon_->setY(kHeaderY);
     addChild(mainIcon_);
   }
-  mainName_ = strengthen::nameLabel(*this, kHeaderX + 120, kHeaderY + 10, type->Cquality(), type->Cname());
+  shown(mainName_, strengthen::nameLabel(*this, kHeaderX + 120, kHeaderY + 10, type->Cquality(), type->Cname()));
   if (!emptySlot_) {
     emptySlot_ = services().createSmallRoleIcon({.showAdd = true});
     if (emptySlot_) {
@@ -114,34 +112,22 @@ void ChuanchengFukaPanel::moduleAddStage() {
 }
 
 void ChuanchengFukaPanel::moduleDelStage() {
-  kit::drop(confirm_);
-  kit::drop(list_);
   if (mainIcon_) mainIcon_ = services().disposeSmallRoleIcon(mainIcon_);
-  kit::drop(mainName_);
-  kit::drop(title_);
 }
 
 void ChuanchengFukaPanel::fill() {
   auto read = services().read();
   if (!list_ || !read) return;
   handle::RoleCardCount::reSetCunique();
-  list_->removeAllContent();
-  list_->fastSetContent(ui::CellClass::of<ChuanchengMaterialCard>(), static_cast<uint32_t>(kListWidth),
-                        static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
   const auto info = services().info();
   const auto ids = candidates(info, *read, static_cast<uint32_t>(std::max(0, info.chuancheng().main_server_id())));
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  for (size_t i = 0; i < ids.size(); ++i) {
-    const bool locked = info.roleCard().getItem("serverId", id(ids[i]))->protect();
-    auto r = lib::ClassParameter::create();
-    r->push("serverId", static_cast<double>(ids[i]));
-    r->push("isLock", locked);
-    r->push("canSelect", !locked);
-    r->push("isSelect", false);
-    r->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(r));
+  std::vector<ChuanchengMaterialCard::Row> rows;
+  rows.reserve(ids.size());
+  for (uint32_t card : ids) {
+    const bool locked = info.roleCard().getItem("serverId", id(card))->protect();
+    rows.push_back({.serverId = card, .isLock = locked, .canSelect = !locked});
   }
-  list_->fastAddListContent(rows);
+  kit::fill(list_, rows, &ChuanchengMaterialCard::setRow, {.fromTop = true});
   list_->reLoadConfig();
 }
 

@@ -50,6 +50,7 @@ inline constexpr std::string_view kLogMaterial = " 材料卡ID:";
 inline constexpr std::string_view kLogKind = " 保留方式:";
 inline constexpr std::string_view kLogReply = "传承回应, 结果码:";
 inline constexpr std::string_view kLogFailed = "传承失败了！";
+inline constexpr std::string_view kLogWrongId = "传承返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogMissingCard = "没有找到卡牌：planId=";
 inline constexpr std::string_view kLogMissingCardError = "【错误】没有找到卡牌：planId=";
 inline constexpr std::string_view kLogServerIdPart = ", serverID为";

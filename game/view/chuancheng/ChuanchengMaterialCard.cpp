@@ -31,6 +31,13 @@ void ChuanchengMaterialCard::bindMembers(rt::ClassBuilder<ChuanchengMaterialCard
   b.property("y", &ChuanchengMaterialCard::rowY, &ChuanchengMaterialCard::setRowY);
 }
 
+void ChuanchengMaterialCard::setRow(const Row& row) {
+  setServerId(row.serverId);
+  setIsLock(row.isLock);
+  setCanSelect(row.canSelect);
+  setIsSelect(row.isSelect);
+}
+
 void ChuanchengMaterialCard::drawLook() {
   const bool normal = canSelect_;
   setSkinbyPath(std::string(normal ? keys::kPicRowUp : keys::kPicRowGrey), std::string(normal ? keys::kPicRowUp : keys::kPicRowGrey),

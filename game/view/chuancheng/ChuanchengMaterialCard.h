@@ -24,6 +24,13 @@ class ChuanchengMaterialCard : public components::ComponentBar {
   static void bindMembers(rt::ClassBuilder<ChuanchengMaterialCard>& b);
   static constexpr double kWidth = 610, kHeight = 115;
 
+  // What one row of the picker shows: the card and whether it may be picked.
+  struct Row {
+    uint32_t serverId = 0;
+    bool isLock = false, canSelect = true, isSelect = false;
+  };
+  void setRow(const Row& row);
+
   uint32_t serverId() const { return serverId_; }
   void setServerId(uint32_t id);
   bool isLock() const { return isLock_; }

@@ -96,8 +96,6 @@ size_t ChuanchengPanel::afterTexts() const {
 void ChuanchengPanel::moduleInit() {
   setShowTopBg(true);
   setBannerType(PanelBanner::ONE);
-  auto self = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
-  std::weak_ptr<ChuanchengPanel> weak = self;
   if (auto bg = kit::picture(*this, {.name = "topBg", .art = keys::kPicTopBg, .scale = 2})) setChildIndex(bg, 0);
   kit::picture(*this, {.name = "mainMark", .x = kBigX, .y = kBigY - 30, .art = keys::kPicMainMark});
   kit::picture(*this, {.name = "materialMark", .x = kSlotX, .y = kSlotY - 30, .art = keys::kPicMaterialMark});
@@ -139,7 +137,7 @@ void ChuanchengPanel::moduleInit() {
     t->setUplanguageID(std::string(text));
     t->setX(x);
     t->setY(y);
-    t->setOnMouseClick(rt::bindWeak(self, flip));
+    t->setOnMouseClick(rt::makeFunction(tap(flip)));
     addChild(t);
     return t;
   };
@@ -154,12 +152,10 @@ void ChuanchengPanel::moduleInit() {
   inherit_->setNum(std::string(keys::kTextPrice), 0);
   inherit_->setX(320);
   inherit_->setY(services().settings().stageHeight() - kButtonY);
-  inherit_->mouseListener(rt::makeFunction([weak] {
-    if (auto s = weak.lock()) s->pressInherit();
-  }));
+  inherit_->mouseListener(rt::makeFunction(tap(&ChuanchengPanel::pressInherit)));
   addChild(inherit_);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+                              .onTap = tap(&ChuanchengPanel::doReturn)});
 }
 
 void ChuanchengPanel::moduleAddStage() {
@@ -409,10 +405,9 @@ void ChuanchengPanel::ask(std::string_view textId) {
     alert->addButton(std::string(keys::kTextOk), rt::makeFunction(close));
     return;
   }
-  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
-  alert->addButton(std::string(keys::kTextSend), rt::makeFunction([weak, close] {
+  alert->addButton(std::string(keys::kTextSend), rt::makeFunction([close, go = tap(&ChuanchengPanel::sendInherit)] {
                      close();
-                     if (auto s = weak.lock()) s->send();
+                     go();
                    }));
   alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(close));
 }
@@ -426,13 +421,13 @@ void ChuanchengPanel::pressInherit() {
                                              main->zhenFaSkillsId() > 0, material->zhenFaSkillsId() > 0, r.zhenfa());
   if (what == model::rules::InheritAsk::Nothing) return;
   if (what == model::rules::InheritAsk::Send) {
-    send();
+    sendInherit();
     return;
   }
   ask(model::rules::inheritAskText(what));
 }
 
-void ChuanchengPanel::send() {
+void ChuanchengPanel::sendInherit() {
   auto r = record();
   const uint32_t mainId = static_cast<uint32_t>(r.main_server_id());
   const uint32_t materialId = static_cast<uint32_t>(r.material_server_id());
@@ -441,24 +436,23 @@ void ChuanchengPanel::send() {
   rq.miCardId = mainId;
   rq.miMatCardId = materialId;
   rq.miInheritanceType = static_cast<int8_t>(model::cards::inheritChoice(r.shentong(), r.zhenfa()));
-  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-      [weak, mainId, materialId, cost](game::net::SC_PACK_CARD_CULTURAL_RS& rs) {
-        logAs(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + "0");
-        if (auto s = weak.lock()) s->onReply(mainId, materialId, cost, rs);
-        else ChuanchengPanel::applyResult(mainId, materialId, cost, rs);
-      },
-      [](const handle::RequestFault& fault) {
-        if (fault.why == handle::RequestFailure::WrongId) {
-          services().socketIdError();
-        } else if (fault.refused()) {
-          logAs(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + std::to_string(fault.result));
-          services().socketError(fault.result);
-        } else {
-          logAs(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
-        }
-      });
+  sentMain_ = mainId;
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply =
+            [mainId, materialId, cost](game::net::SC_PACK_CARD_CULTURAL_RS& rs) {
+              logAs(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + "0");
+              ChuanchengPanel::applyResult(mainId, materialId, cost, rs);
+            },
+        .show = &ChuanchengPanel::onInherited,
+        // The inheritance's own lines stand beside the default: the server's code, or the lost request.
+        .fault =
+            [](const handle::RequestFault& fault) {
+              if (fault.refused())
+                logAs(frame::LogType::_SocketInfo, std::string(keys::kLogReply) + std::to_string(fault.result));
+              else if (fault.why != handle::RequestFailure::WrongId)
+                logAs(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
+              faults(keys::kLogWrongId)(fault);
+            }});
   logAs(frame::LogType::_UserAction, std::string(keys::kLogSent) + std::string(keys::kLogMain) + std::to_string(mainId) +
                                          std::string(keys::kLogMaterial) + std::to_string(materialId) +
                                          std::string(keys::kLogKind) + std::to_string(rq.miInheritanceType));
@@ -489,8 +483,10 @@ bool ChuanchengPanel::applyResult(uint32_t mainId, uint32_t materialId, uint32_t
   return true;
 }
 
-void ChuanchengPanel::onReply(uint32_t mainId, uint32_t materialId, uint32_t cost, game::net::SC_PACK_CARD_CULTURAL_RS& rs) {
-  if (!applyResult(mainId, materialId, cost, rs)) return;
+void ChuanchengPanel::onInherited() {
+  // The reply was applied only to a main card still owned and known.
+  const auto main = owned(static_cast<int32_t>(sentMain_));
+  if (!main || !typeOf(main->planId())) return;
   playEffect();
   inherit_->setNum(std::string(keys::kTextPrice), 0);
   preview_ = {};

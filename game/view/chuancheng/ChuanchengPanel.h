@@ -75,8 +75,8 @@ class ChuanchengPanel : public BgViewSprite {
   void toggleFormation();
   void pressInherit();
   void ask(std::string_view textId);
-  void send();
-  void onReply(uint32_t mainId, uint32_t materialId, uint32_t price, game::net::SC_PACK_CARD_CULTURAL_RS& rs);
+  void sendInherit();
+  void onInherited();
   void openPicker();
   void doReturn();
   void startMotions();
@@ -89,6 +89,7 @@ class ChuanchengPanel : public BgViewSprite {
   std::shared_ptr<ui::BitmapText> formationText(uint32_t formation, bool changedWhenNone, double x, double y);
 
   model::rules::InheritPreview preview_;
+  uint32_t sentMain_ = 0;  // the main card of the inheritance under way
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<components::DisplayIcoButton> inherit_;
   std::shared_ptr<components::TabBtnComponent> passiveToggle_, formationToggle_;

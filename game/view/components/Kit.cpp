@@ -196,6 +196,20 @@ void drop(std::shared_ptr<ui::ScrollPaneContent>& pane) {
   pane.reset();
 }
 
+std::shared_ptr<ui::ScrollPaneContent> makeList(rt::DisplayObjectContainer& parent, const List& l, ui::CellClass cells) {
+  auto made = pane(parent, {.name = l.name, .x = l.rect.x, .y = l.rect.y, .w = l.rect.w, .h = l.rect.h});
+  setCells(*made, l, cells);
+  return made;
+}
+
+void setCells(ui::ScrollPaneContent& list, const List& l, ui::CellClass cells) {
+  list.removeAllContent();
+  // One cell a row across the list's width, placed by the list itself.
+  list.fastSetContent(cells, static_cast<uint32_t>(l.rect.w), static_cast<uint32_t>(l.rowHeight), std::string(l.release),
+                      /*autoPoolLength=*/true, /*autoDestroy=*/true, /*useOld=*/l.recycle,
+                      /*destroyClearFactory=*/true, /*autoXY=*/true);
+}
+
 void drawTopBand(rt::Sprite& panel, double width) {
   constexpr double kBandHeight = 61, kLineY = 62, kLineHeight = 2;
   auto& g = panel.graphics();

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/display/Bitmap.h"
@@ -26,10 +27,13 @@
 #include "engine/value/Value.h"
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/components/DisplayButton.h"
+#include "lib/tool/ClassParameter.h"
+#include "ui/kit/CellClass.h"
+#include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace ui {
 class BitmapText;
-class ScrollPaneContent;
 }  // namespace ui
 
 namespace rt {
@@ -123,6 +127,79 @@ std::shared_ptr<ui::ScrollPaneContent> makePane(const Pane& p);
 void refill(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::shared_ptr<rt::DisplayObject>& content);
 // Empties and frees the pane.
 void drop(std::shared_ptr<ui::ScrollPaneContent>& pane);
+
+// A virtual list of pooled rows of the cell class `Cell`: only the rows in view and one more have a cell,
+// each filled by the cell's own member with its row, and placed by its index.
+//   friends_ = kit::list<FriendComponent>(*this, {.name = "friends", .rect = {0, 101, 640, 700}, .rowHeight = 120},
+//                                         rows_, &FriendComponent::setInfo);
+//   ...
+//   kit::fill(friends_, rows_, &FriendComponent::setInfo);   // again, after a change
+//   if (const auto* row = kit::clicked(rows_, event)) ...      // a tap on a row
+struct Rect {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+struct List {
+  std::string_view name = "list";
+  Rect rect;
+  double rowHeight = 0;
+  // The cell's method the list calls when it takes a cell back into the pool.
+  std::string_view release = "removeHandler";
+  // Cells of rows that leave the view go to rows that enter it; off, a cell stays with its row once made.
+  bool recycle = true;
+};
+std::shared_ptr<ui::ScrollPaneContent> makeList(rt::DisplayObjectContainer& parent, const List& l, ui::CellClass cells);
+void setCells(ui::ScrollPaneContent& list, const List& l, ui::CellClass cells);
+// Turns a list over to rows of another cell class (a screen whose tabs list different things), empty and
+// from the top; `l` as for list() (its rect gives the width).
+template <typename Cell>
+void cells(const std::shared_ptr<ui::ScrollPaneContent>& list, const List& l) {
+  if (list) setCells(*list, l, ui::CellClass::of<Cell>());
+}
+
+struct Fill {
+  // Scrolled back to the first row; otherwise the list stays where the player left it.
+  bool fromTop = false;
+};
+// The rows of a list, each filled by `fill` on whatever cell shows it; the list empties first.
+template <typename Cell, typename Row, typename R, typename P>
+void fill(const std::shared_ptr<ui::ScrollPaneContent>& list, const std::vector<Row>& rows, R (Cell::*fill)(P),
+          const Fill& how = {}) {
+  if (!list) return;
+  list->removeAllContent();
+  std::vector<ui::ScrollPaneContent::Row> records;
+  records.reserve(rows.size());
+  for (const Row& row : rows) {
+    auto record = lib::ClassParameter::create();
+    record->fill = [row, fill](const rt::Value& target) {
+      if (auto* cell = target.asNative<Cell>()) (cell->*fill)(row);
+    };
+    records.push_back(std::move(record));
+  }
+  list->fastAddListContent(records);
+  if (how.fromTop) list->fastMoveIndex(0);
+}
+
+template <typename Cell, typename Row, typename Member>
+  requires std::is_member_function_pointer_v<Member>
+std::shared_ptr<ui::ScrollPaneContent> list(rt::DisplayObjectContainer& parent, const List& l,
+                                            const std::vector<Row>& rows, Member fillRow) {
+  auto made = makeList(parent, l, ui::CellClass::of<Cell>());
+  fill(made, rows, fillRow);
+  return made;
+}
+// An empty list, filled later.
+template <typename Cell>
+std::shared_ptr<ui::ScrollPaneContent> list(rt::DisplayObjectContainer& parent, const List& l) {
+  return makeList(parent, l, ui::CellClass::of<Cell>());
+}
+
+// The row of `rows` a list event (ScrollPaneContentEvent) names, or null.
+template <typename Row>
+const Row* clicked(const std::vector<Row>& rows, const rt::Value& event) {
+  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
+  if (!e || e->index < 0 || static_cast<size_t>(e->index) >= rows.size()) return nullptr;
+  return &rows[static_cast<size_t>(e->index)];
+}
 
 // The half-transparent black band across the top of a panel, with its 2-unit line at y 62.
 void drawTopBand(rt::Sprite& panel, double width);

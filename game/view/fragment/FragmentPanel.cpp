@@ -22,7 +22,6 @@
 #include "game/view/fragment/FragmentComponent.h"
 #include "game/view/fragment/FragmentKeys.h"
 #include "game/view/strengthen/RowParts.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -152,22 +151,17 @@ void FragmentPanel::dropTabs() {
 
 void FragmentPanel::moduleAddStage() {
   onBridge(keys::kBuyBagEvent, &FragmentPanel::sendBuyBagRequest);
-  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
   const double height = services().settings().stageHeight();
   if (!list_) {
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height - kRoleLess});
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(weak.lock(), &FragmentPanel::contentClick));
+    shown(list_, kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height - kRoleLess}));
+    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(sharedAs(this), &FragmentPanel::contentClick));
   }
   if (!back_)
-    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
-                                  if (auto s = weak.lock()) {
-                                    scene::closeWindow(s);
-                                    scene::switchModule(keys::kHomeModule);
-                                  }
-                                }});
+    shown(back_, kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                     .onTap = tap(&FragmentPanel::doReturn)}));
   makeTabs();
   const double bottomY = height - kRoleLess + kListY + kBottomGap;
-  bottom_ = kit::picture(*this, {.name = "bottom", .x = kListX, .y = bottomY, .art = keys::kPicBottom});
+  shown(bottom_, kit::picture(*this, {.name = "bottom", .x = kListX, .y = bottomY, .art = keys::kPicBottom}));
   auto holder = rt::Sprite::create();
   holder->setName("boxHolder");
   holder->setX(kBoxX);
@@ -175,7 +169,7 @@ void FragmentPanel::moduleAddStage() {
   addChild(holder);
   box_ = kit::picture(*holder, {.name = "box", .art = useFrage_ ? keys::kPicBoxOn : keys::kPicBoxOff});
   listen(holder, rt::MouseEvent::CLICK, &FragmentPanel::toggleBox);
-  boxLabel_ = kit::label(*this, {.name = "boxLabel", .x = kBoxLabelX, .y = bottomY + 12, .text = keys::kTextUseUniversal});
+  shown(boxLabel_, kit::label(*this, {.name = "boxLabel", .x = kBoxLabelX, .y = bottomY + 12, .text = keys::kTextUseUniversal}));
   group_->selectObj(tabs_[0]);
   cardFragment();
   onBridge(keys::kRoleCardChanged, &FragmentPanel::updateData);
@@ -186,17 +180,18 @@ void FragmentPanel::moduleDelStage() {
   contentType_ = 0;
   closeAlert();
   dropTabs();
-  kit::drop(back_);
-  kit::drop(bottom_);
   if (box_) {
     auto holder = box_->parent();
     kit::drop(box_);
     if (holder && holder->parent()) holder->parent()->removeChild(holder);
   }
-  kit::drop(boxLabel_);
   kit::drop(universalText_);
   kit::drop(stripText_);
-  kit::drop(list_);
+}
+
+void FragmentPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kHomeModule);
 }
 
 void FragmentPanel::showBottom(bool roleTab, bool decompose) {
@@ -215,13 +210,12 @@ void FragmentPanel::showBottom(bool roleTab, bool decompose) {
   if (stripText_) stripText_->setX(kUniversalX - stripText_->width());
 }
 
-void FragmentPanel::fill(const std::vector<std::shared_ptr<lib::ClassParameter>>& rows, ui::CellClass cells, double less) {
+template <typename Cell, typename Row, typename Member>
+void FragmentPanel::fill(const std::vector<Row>& rows, Member fillRow, double less) {
   if (!list_) return;
-  list_->removeAllContent();
   list_->config.contentHeight(services().settings().stageHeight() - less);
-  list_->fastSetContent(cells, static_cast<uint32_t>(kListWidth), static_cast<uint32_t>(kRowHeight), "removeHandler",
-                        true, true, true);
-  list_->fastAddListContent(rows);
+  kit::cells<Cell>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::fill(list_, rows, fillRow);
   list_->reLoadConfig();
 }
 
@@ -232,15 +226,9 @@ void FragmentPanel::cardFragment() {
   const auto info = services().info();
   omnipotentNum_ = universalHeld(info);
   showBottom(true, false);
-  std::vector<std::shared_ptr<lib::ClassParameter>> rows;
-  const auto entries = roleEntries(info, *read);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    auto r = lib::ClassParameter::create();
-    r->push("setInfo", rowInfo(entries[i], 1, omnipotentNum_).toValue());
-    r->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(r));
-  }
-  fill(rows, ui::CellClass::of<FragmentComponent>(), kRoleLess);
+  rows_.clear();
+  for (const auto& e : roleEntries(info, *read)) rows_.push_back(rowInfo(e, 1, omnipotentNum_).toValue());
+  fill<FragmentComponent>(rows_, &FragmentComponent::setInfo, kRoleLess);
 }
 
 void FragmentPanel::equipFragment() {
@@ -248,15 +236,9 @@ void FragmentPanel::equipFragment() {
   auto read = services().read();
   if (!read) return;
   showBottom(false, false);
-  std::vector<std::shared_ptr<lib::ClassParameter>> rows;
-  const auto entries = equipEntries(services().info(), *read);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    auto r = lib::ClassParameter::create();
-    r->push("setInfo", rowInfo(entries[i], 2, 0).toValue());
-    r->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(r));
-  }
-  fill(rows, ui::CellClass::of<FragmentEquipComponent>(), kOtherLess);
+  rows_.clear();
+  for (const auto& e : equipEntries(services().info(), *read)) rows_.push_back(rowInfo(e, 2, 0).toValue());
+  fill<FragmentEquipComponent>(rows_, &FragmentComponent::setInfo, kOtherLess);
 }
 
 void FragmentPanel::cardDecompose() {
@@ -271,14 +253,11 @@ void FragmentPanel::cardDecompose() {
     const auto row = read->cardRole().getItem("card_id", id(card.planId()));
     if (row && row->Cfenjie() != 0) plain.emplace_back(card.getObject());
   }
-  std::vector<std::shared_ptr<lib::ClassParameter>> rows;
-  for (const auto& v : handle::RoleCardSort::sortQualitySale(plain)) {
-    auto r = lib::ClassParameter::create();
-    r->push("serverId", static_cast<double>(model::InfoRoleCardModel::fromRow(v.objectRef()).serverId()));
-    r->push("y", static_cast<double>(rows.size()) * kRowHeight);
-    rows.push_back(std::move(r));
-  }
-  fill(rows, ui::CellClass::of<DecomposeComponent>(), kOtherLess);
+  rows_.clear();
+  std::vector<uint32_t> cards;
+  for (const auto& v : handle::RoleCardSort::sortQualitySale(plain))
+    cards.push_back(model::InfoRoleCardModel::fromRow(v.objectRef()).serverId());
+  fill<DecomposeComponent>(cards, &DecomposeComponent::setServerId, kOtherLess);
 }
 
 void FragmentPanel::updateData() {
@@ -316,22 +295,9 @@ void FragmentPanel::contentClick(const rt::Value& value) {
     const auto type = read ? read->cardRole().getItem("card_id", id(row->planId())) : std::nullopt;
     if (!type) return;
     decomposeId_ = row->serverId();
-    std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
-    auto close = [weak] {
-      auto s = weak.lock();
-      if (!s || s->decomposeAlert_.isNullish()) return;
-      frame::g::event().runEventBridge(keys::kBuyPrompt, std::string("onCancel"), s->decomposeAlert_);
-      s->decomposeAlert_ = rt::Value();
-    };
-    const std::vector<rt::Value> args = {rt::Value(std::string(keys::kPromptDecompose)),
-                                         rt::Value(lang(std::to_string(type->Cfenjiewu()))),
-                                         rt::Value(rt::makeFunction([weak, close] {
-                                           close();
-                                           if (auto s = weak.lock()) s->sendDecompose();
-                                         })),
-                                         rt::Value(rt::makeFunction(close))};
-    const auto shown = frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Args(args.data(), args.size()));
-    decomposeAlert_ = shown.empty() ? rt::Value() : shown[0];
+    decomposeAlert_ = prompt(prompts::Decompose{.text = lang(std::to_string(type->Cfenjiewu())),
+                                                .onConfirm = tap(&FragmentPanel::confirmDecompose),
+                                                .onCancel = tap(&FragmentPanel::closeDecompose)});
     return;
   }
   auto row = std::dynamic_pointer_cast<FragmentComponent>(event->mouseDisplay);
@@ -363,6 +329,37 @@ void FragmentPanel::contentClick(const rt::Value& value) {
   askEquip(info);
 }
 
+void FragmentPanel::closeDecompose() {
+  if (decomposeAlert_.isNullish()) return;
+  closePrompt(std::exchange(decomposeAlert_, rt::Value()));
+}
+
+void FragmentPanel::confirmDecompose() {
+  closeDecompose();
+  sendDecompose();
+}
+
+void FragmentPanel::composeRole() {
+  closeAlert();
+  if (!sending_) sendCardFragmentRq();
+}
+
+void FragmentPanel::composeEquip() {
+  closeAlert();
+  if (!sending_) sendEquipFragmentRq();
+}
+
+void FragmentPanel::toStrengthen() {
+  closeAlert();
+  scene::switchModule(keys::kItemStrengthen);
+}
+
+void FragmentPanel::toSale() {
+  closeAlert();
+  services().info().sessionVars().setSaleCardSelectType(2);
+  scene::openWindow(keys::kItemSale);
+}
+
 std::shared_ptr<app::IGameAlert> FragmentPanel::openAlert(std::string_view title, const std::string& text) {
   closeAlert();
   auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
@@ -392,21 +389,12 @@ void FragmentPanel::askRole(const FragmentRowInfo& row) {
                       : langWith(textId, {rt::Value(name), id(row.needNum), rt::Value(name), id(1)});
   auto alert = openAlert(keys::kTextComposeTitle, text);
   if (!alert) return;
-  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
-  alert->addButton(std::string(keys::kTextCompose), rt::makeFunction([weak] {
-                     if (auto s = weak.lock()) {
-                       s->closeAlert();
-                       if (!s->sending_) s->sendCardFragmentRq();
-                     }
-                   }));
-  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction([weak] {
-                     if (auto s = weak.lock()) s->closeAlert();
-                   }));
+  alert->addButton(std::string(keys::kTextCompose), rt::makeFunction(tap(&FragmentPanel::composeRole)));
+  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&FragmentPanel::closeAlert)));
 }
 
 void FragmentPanel::askEquip(const FragmentRowInfo& row) {
   picked_ = row;
-  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
   const auto info = services().info();
   size_t equips = 0;
   for (const auto& p : info.props().getAll())
@@ -415,15 +403,8 @@ void FragmentPanel::askEquip(const FragmentRowInfo& row) {
     auto alert = openAlert(keys::kTextBagFullTitle, lang(keys::kTextBagFull));
     if (!alert) return;
     alert->setCloseBtnVisible(false);
-    alert->addButton(std::string(keys::kTextToStrengthen), rt::makeFunction([weak] {
-                       if (auto s = weak.lock()) s->closeAlert();
-                       scene::switchModule(keys::kItemStrengthen);
-                     }));
-    alert->addButton(std::string(keys::kTextToSale), rt::makeFunction([weak] {
-                       if (auto s = weak.lock()) s->closeAlert();
-                       services().info().sessionVars().setSaleCardSelectType(2);
-                       scene::openWindow(keys::kItemSale);
-                     }));
+    alert->addButton(std::string(keys::kTextToStrengthen), rt::makeFunction(tap(&FragmentPanel::toStrengthen)));
+    alert->addButton(std::string(keys::kTextToSale), rt::makeFunction(tap(&FragmentPanel::toSale)));
     return;
   }
   const std::string name = lang(std::to_string(row.name));
@@ -432,15 +413,8 @@ void FragmentPanel::askEquip(const FragmentRowInfo& row) {
                          textId.empty() ? std::string()
                                         : langWith(textId, {rt::Value(name), id(row.needNum), rt::Value(name), id(1)}));
   if (!alert) return;
-  alert->addButton(std::string(keys::kTextCompose), rt::makeFunction([weak] {
-                     if (auto s = weak.lock()) {
-                       s->closeAlert();
-                       if (!s->sending_) s->sendEquipFragmentRq();
-                     }
-                   }));
-  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction([weak] {
-                     if (auto s = weak.lock()) s->closeAlert();
-                   }));
+  alert->addButton(std::string(keys::kTextCompose), rt::makeFunction(tap(&FragmentPanel::composeEquip)));
+  alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&FragmentPanel::closeAlert)));
 }
 
 namespace {
@@ -463,96 +437,91 @@ void FragmentPanel::sendCardFragmentRq() {
   rq.miPropsID = stackId;
   rq.miPropsCount = static_cast<uint16_t>(shares.own);
   rq.miUniversalPropsCount = static_cast<uint16_t>(shares.universal);
-  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
-  // No owner: a composed card reaches the player's state even when the screen has gone.
-  handle::request(
-      rq, {.changesState = true}, nullptr,
-      [weak, stackId, shares](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS1& rs) {
-        auto self = weak.lock();
-        if (self) self->sending_ = false;
-        frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestCompose);
-        handle::AwardDataManager::getAwardData(self, *rs.moAward);
-        auto info = services().info();
-        takeFromStack(info, info.props().getItem("serverId", id(stackId)), shares.own);
-        std::optional<model::PropsModel> universal;
-        for (const auto& p : info.props().getAll())
-          if (p.type() == kFragmentKind && static_cast<int32_t>(p.planId()) == kUniversalId) universal = p;
-        takeFromStack(info, universal, shares.universal);
-        frame::g::event().runEventBridge(keys::kRoleCardChanged);
-      },
-      [weak](const handle::RequestFault& fault) {
-        if (auto self = weak.lock()) self->sending_ = false;
-        switch (fault.why) {
-          case handle::RequestFailure::WrongId:
-            errorLog(std::string(keys::kLogRoleWrongId) + fault.idText());
-            services().socketIdError();
-            return;
-          case handle::RequestFailure::Refused: services().socketError(fault.result); return;
-          default: composeFailed(); return;
-        }
-      });
+  // The gains panel stands on the screen while it lives; the award reaches the player's state either way.
+  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  send(rq, {.changesState = true},
+       {.apply =
+            [where, stackId, shares](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS1& rs) {
+              frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestCompose);
+              handle::AwardDataManager::getAwardData(where.lock(), *rs.moAward);
+              auto info = services().info();
+              takeFromStack(info, info.props().getItem("serverId", id(stackId)), shares.own);
+              std::optional<model::PropsModel> universal;
+              for (const auto& p : info.props().getAll())
+                if (p.type() == kFragmentKind && static_cast<int32_t>(p.planId()) == kUniversalId) universal = p;
+              takeFromStack(info, universal, shares.universal);
+              frame::g::event().runEventBridge(keys::kRoleCardChanged);
+            },
+        .show = &FragmentPanel::sent,
+        // Sent without the connection's alert: a lost composition shows the screen's own.
+        .fault =
+            [](const handle::RequestFault& fault) {
+              faults(keys::kLogRoleWrongId)(fault);
+              if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply)
+                composeFailed();
+            },
+        .failed = &FragmentPanel::sent});
 }
+
+void FragmentPanel::sent() { sending_ = false; }
 
 void FragmentPanel::sendEquipFragmentRq() {
   sending_ = true;
   game::net::CS_PACK_PLAYER_PATCH_COMBINING_RQ rq;
   rq.miPropsID = static_cast<int32_t>(picked_.serverId);
-  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-      [weak](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS& rs) {
-        auto self = weak.lock();
-        if (self) self->sending_ = false;
-        if (rs.miType != 2) {
-          errorLog(std::string(keys::kLogEquipFailed));
-          services().socketError(rs.miResult);
-          return;
-        }
-        auto info = services().info();
-        const auto& patch = *rs.miPatchProps;
-        if (auto stack = info.props().getItem("serverId", id(patch.miPropsID))) {
-          if (patch.miCount == 0) info.props().delItem("serverId", id(patch.miPropsID));
-          else stack->setCount(patch.miCount);
-        }
-        const auto& e = *rs.miEquipInfo;
-        model::PropsModel item;
-        item.setServerId(e.miPropsID);
-        item.setPlanId(e.miPropsTypeID);
-        item.setLevel(e.miPropsLv);
-        item.setType(e.miPropsType);
-        item.setCount(e.miCount);
-        item.setProtect(e.miProtect != 0);
-        item.setExp(e.miPropsExp);
-        info.props().addItem(item);
-        auto read = services().read();
-        const auto equip = read ? read->cardEquip().getItem("Id", id(e.miPropsTypeID)) : std::nullopt;
-        const auto textId = model::rules::equipComposedText(equip ? static_cast<int32_t>(equip->quality()) : 0);
-        auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
-        if (!alert) return;
-        alert->setTitle(lang(keys::kTextComposedTitle));
-        alert->setContent(textId.empty() ? std::string()
-                                         : langWith(textId, {rt::Value(lang(std::to_string(equip->Name()))), id(1)}));
-        alert->setClickClose(false);
-        std::weak_ptr<app::IGameAlert> box = alert;
-        alert->addButton(std::string(keys::kTextOk), rt::makeFunction([weak, box] {
-                           if (auto b = box.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(b));
-                           if (auto s = weak.lock(); s && s->contentType_ == 2) s->equipFragment();
-                         }));
-      },
-      [weak](const handle::RequestFault& fault) {
-        if (auto self = weak.lock()) self->sending_ = false;
-        switch (fault.why) {
-          case handle::RequestFailure::WrongId:
-            errorLog(std::string(keys::kLogEquipWrongId) + fault.idText());
-            services().socketIdError();
-            return;
-          case handle::RequestFailure::Refused:
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [refresh = tap(&FragmentPanel::refreshEquips)](game::net::SC_PACK_PLAYER_PATCH_COMBINING_RS& rs) {
+          if (rs.miType != 2) {
             errorLog(std::string(keys::kLogEquipFailed));
-            services().socketError(fault.result);
+            services().socketError(rs.miResult);
             return;
-          default: composeFailed(); return;
-        }
-      });
+          }
+          auto info = services().info();
+          const auto& patch = *rs.miPatchProps;
+          if (auto stack = info.props().getItem("serverId", id(patch.miPropsID))) {
+            if (patch.miCount == 0) info.props().delItem("serverId", id(patch.miPropsID));
+            else stack->setCount(patch.miCount);
+          }
+          const auto& e = *rs.miEquipInfo;
+          model::PropsModel item;
+          item.setServerId(e.miPropsID);
+          item.setPlanId(e.miPropsTypeID);
+          item.setLevel(e.miPropsLv);
+          item.setType(e.miPropsType);
+          item.setCount(e.miCount);
+          item.setProtect(e.miProtect != 0);
+          item.setExp(e.miPropsExp);
+          info.props().addItem(item);
+          // The item made is told even when the screen has gone; its button redraws the tab while it stands.
+          auto read = services().read();
+          const auto equip = read ? read->cardEquip().getItem("Id", id(e.miPropsTypeID)) : std::nullopt;
+          const auto textId = model::rules::equipComposedText(equip ? static_cast<int32_t>(equip->quality()) : 0);
+          auto alert = scene::openWindowAs<app::IGameAlert>(keys::kGameAlert);
+          if (!alert) return;
+          alert->setTitle(lang(keys::kTextComposedTitle));
+          alert->setContent(textId.empty() ? std::string()
+                                           : langWith(textId, {rt::Value(lang(std::to_string(equip->Name()))), id(1)}));
+          alert->setClickClose(false);
+          std::weak_ptr<app::IGameAlert> box = alert;
+          alert->addButton(std::string(keys::kTextOk), rt::makeFunction([box, refresh] {
+                             if (auto b = box.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(b));
+                             refresh();
+                           }));
+        },
+        .show = &FragmentPanel::sent,
+        // A refusal leaves its line; a lost composition also shows the screen's own alert.
+        .fault =
+            [](const handle::RequestFault& fault) {
+              if (fault.refused()) errorLog(std::string(keys::kLogEquipFailed));
+              faults(keys::kLogEquipWrongId)(fault);
+              if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply)
+                composeFailed();
+            },
+        .failed = &FragmentPanel::sent});
+}
+
+void FragmentPanel::refreshEquips() {
+  if (contentType_ == 2) equipFragment();
 }
 
 void FragmentPanel::sendDecompose() {
@@ -561,32 +530,28 @@ void FragmentPanel::sendDecompose() {
   game::net::CS_PACK_PLAYER_RESOLVE_RQ rq;
   rq.miCardid = cardId;
   rq.miEqiupid = 0;
-  std::weak_ptr<FragmentPanel> weak = std::static_pointer_cast<FragmentPanel>(shared_from_this());
-  handle::request(
-      rq, {.changesState = true}, nullptr,
-      [weak, cardId](game::net::SC_PACK_PLAYER_RESOLVE_RS& rs) {
-        auto self = weak.lock();
-        if (self) self->sending_ = false;
-        handle::AwardDataManager::getAwardData(self, *rs.moAward);
-        auto info = services().info();
-        if (self) self->omnipotentNum_ = universalHeld(info);
-        info.roleCard().delItem("serverId", id(cardId));
-        frame::g::event().runEventBridge(keys::kRoleCardChanged);
-      },
-      [weak](const handle::RequestFault& fault) {
-        if (auto self = weak.lock()) self->sending_ = false;
-        switch (fault.why) {
-          case handle::RequestFailure::WrongId:
-            errorLog(std::string(keys::kLogDecomposeWrongId) + fault.idText());
-            services().socketIdError();
-            return;
-          case handle::RequestFailure::Refused:
-            errorLog(std::string(keys::kLogDecomposeFailed));
-            services().socketError(fault.result);
-            return;
-          default: return;
-        }
-      });
+  // The gains panel stands on the screen while it lives; the award reaches the player's state either way.
+  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  send(rq, {.changesState = true},
+       {.apply =
+            [where, cardId](game::net::SC_PACK_PLAYER_RESOLVE_RS& rs) {
+              handle::AwardDataManager::getAwardData(where.lock(), *rs.moAward);
+              services().info().roleCard().delItem("serverId", id(cardId));
+              frame::g::event().runEventBridge(keys::kRoleCardChanged);
+            },
+        .show = &FragmentPanel::decomposed,
+        // A refusal leaves its own line before the server's text.
+        .fault =
+            [](const handle::RequestFault& fault) {
+              if (fault.refused()) errorLog(std::string(keys::kLogDecomposeFailed));
+              faults(keys::kLogDecomposeWrongId)(fault);
+            },
+        .failed = &FragmentPanel::sent});
+}
+
+void FragmentPanel::decomposed() {
+  sending_ = false;
+  omnipotentNum_ = universalHeld(services().info());
 }
 
 void FragmentPanel::sendBuyBagRequest() {
@@ -611,33 +576,28 @@ void FragmentPanel::sendBuyBagRequest() {
   };
   game::net::CS_PACK_PLAYER_BOUGHT_RQ rq;
   rq.miBoughtType = kBagRoomType;
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-      [notice](game::net::SC_PACK_PLAYER_BOUGHT_RS& rs) {
-        // An accepted reply for another purchase is the server's fault, shown as one.
-        if (rs.miBoughtType != kBagRoomType) {
-          services().socketError(rs.miResult);
-          return;
-        }
-        const auto now = handle::BagNumCount::getCurBuyedRoleCardNum();
-        auto user = services().info().user();
-        user.setBuyedRoleCardNum(user.buyedRoleCardNum() + 1);
-        user.setRmb(user.rmb() - (now.size() > 1 ? now[1] : 0));
-        notice(keys::kTextBagBought);
-      },
-      [notice](const handle::RequestFault& fault) {
-        switch (fault.why) {
-          case handle::RequestFailure::WrongId:
-            errorLog(std::string(keys::kLogBagWrongId) + fault.idText());
-            services().socketIdError();
-            return;
-          case handle::RequestFailure::Refused: services().socketError(fault.result); return;
-          default:
-            errorLog(std::string(keys::kLogBagFailed));
-            notice(keys::kTextBagFailed);
-            return;
-        }
-      });
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply =
+            [notice](game::net::SC_PACK_PLAYER_BOUGHT_RS& rs) {
+              // An accepted reply for another purchase is the server's fault, shown as one.
+              if (rs.miBoughtType != kBagRoomType) {
+                services().socketError(rs.miResult);
+                return;
+              }
+              const auto now = handle::BagNumCount::getCurBuyedRoleCardNum();
+              auto user = services().info().user();
+              user.setBuyedRoleCardNum(user.buyedRoleCardNum() + 1);
+              user.setRmb(user.rmb() - (now.size() > 1 ? now[1] : 0));
+              notice(keys::kTextBagBought);
+            },
+        // A purchase that got no answer says so in its own words, after the connection's alert.
+        .fault =
+            [notice](const handle::RequestFault& fault) {
+              faults(keys::kLogBagWrongId)(fault);
+              if (fault.refused() || fault.why == handle::RequestFailure::WrongId) return;
+              errorLog(std::string(keys::kLogBagFailed));
+              notice(keys::kTextBagFailed);
+            }});
 }
 
 }  // namespace view::fragment

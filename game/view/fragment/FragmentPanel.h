@@ -17,8 +17,6 @@
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 #include "game/view/fragment/FragmentRowInfo.h"
-#include "lib/tool/ClassParameter.h"
-#include "ui/kit/CellClass.h"
 
 namespace ui {
 class BitmapText;
@@ -46,6 +44,8 @@ class FragmentPanel : public BgViewSprite {
   bool useFrage() const { return useFrage_; }
   bool sending() const { return sending_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
+  // The rows of the fragment tabs (FragmentRowInfo records), in order; empty on the decomposition tab.
+  const std::vector<rt::Value>& rows() const { return rows_; }
   const std::shared_ptr<components::TabBtnComponent>& tab(int i) const { return tabs_[i]; }
   const std::shared_ptr<rt::Bitmap>& box() const { return box_; }
   const std::shared_ptr<ui::BitmapText>& universalText() const { return universalText_; }
@@ -63,7 +63,8 @@ class FragmentPanel : public BgViewSprite {
  private:
   void makeTabs();
   void dropTabs();
-  void fill(const std::vector<std::shared_ptr<lib::ClassParameter>>& rows, ui::CellClass cells, double less);
+  template <typename Cell, typename Row, typename Member>
+  void fill(const std::vector<Row>& rows, Member fillRow, double less);
   void showBottom(bool roleTab, bool decompose);
   void updateData();
   void toggleBox();
@@ -71,6 +72,16 @@ class FragmentPanel : public BgViewSprite {
   void askRole(const FragmentRowInfo& row);
   void askEquip(const FragmentRowInfo& row);
   void sendCardFragmentRq();
+  void sent();
+  void refreshEquips();
+  void decomposed();
+  void closeDecompose();
+  void confirmDecompose();
+  void composeRole();
+  void composeEquip();
+  void toStrengthen();
+  void toSale();
+  void doReturn();
   void sendEquipFragmentRq();
   void sendDecompose();
   void sendBuyBagRequest();
@@ -80,6 +91,7 @@ class FragmentPanel : public BgViewSprite {
   int32_t contentType_ = 0;
   bool useFrage_ = false;
   bool sending_ = false;
+  std::vector<rt::Value> rows_;
   uint32_t omnipotentNum_ = 0;
   FragmentRowInfo picked_;
   model::rules::FragmentShares shares_;

@@ -9,7 +9,6 @@
 #include "game/view/components/Kit.h"
 #include "game/view/material/MaterialComponent.h"
 #include "game/view/material/MaterialKeys.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -35,13 +34,11 @@ void MaterialPanel::moduleInit() {
   setBannerType(PanelBanner::ONE);
   const double centre = services().settings().stageHeight() - kCentreTop - kCentreLess;
   redrawMidbg(centre - 43);
-  std::weak_ptr<MaterialPanel> weak = std::static_pointer_cast<MaterialPanel>(shared_from_this());
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+                              .onTap = tap(&MaterialPanel::doReturn)});
   title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextBagTitle, .centred = true});
-  list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = centre - 66});
-  list_->fastSetContent(ui::CellClass::of<MaterialComponent>(), static_cast<uint32_t>(kListWidth),
-                        static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
+  list_ = kit::list<MaterialComponent>(
+      *this, {.rect = {kListX, kListY, kListWidth, centre - 66}, .rowHeight = kRowHeight, .release = "reomoveIcon"});
 }
 
 void MaterialPanel::moduleAddStage() {
@@ -55,20 +52,12 @@ void MaterialPanel::moduleDelStage() {
 
 void MaterialPanel::build() {
   if (!list_) return;
-  list_->removeAllContent();
-  list_->fastSetContent(ui::CellClass::of<MaterialComponent>(), static_cast<uint32_t>(kListWidth),
-                        static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
   auto read = services().read();
-  if (!read) return;
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  const auto types = listedTypes(*read);
-  for (size_t i = 0; i < types.size(); ++i) {
-    auto r = lib::ClassParameter::create();
-    r->push("setInfo", static_cast<double>(types[i]));
-    r->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(r));
+  if (!read) {
+    list_->removeAllContent();
+    return;
   }
-  list_->fastAddListContent(rows);
+  kit::fill(list_, listedTypes(*read), &MaterialComponent::setInfo, {.fromTop = true});
   list_->reLoadConfig();
 }
 

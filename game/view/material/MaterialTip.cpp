@@ -34,11 +34,10 @@ void MaterialTip::moduleInit() {
   addChild(veil_);
   kit::registerFrameArt();
   frame_ = kit::frame(*this, {.x = kLeft, .y = top_, .w = kWidth, .h = kFrameHeight});
-  std::weak_ptr<MaterialTip> weak = std::static_pointer_cast<MaterialTip>(shared_from_this());
   go_ = kit::button(*this, {.name = "goGet", .x = kLeft + kGoX, .y = top_ + kButtonsY, .text = keys::kTextGoGet,
-                            .skin = kit::Skin::YELLOW_2, .onTap = [weak] { if (auto s = weak.lock()) s->goGet(); }});
+                            .skin = kit::Skin::YELLOW_2, .onTap = tap(&MaterialTip::goGet)});
   close_ = kit::button(*this, {.name = "close", .x = kLeft + kCloseX, .y = top_ + kButtonsY, .text = keys::kTextClose,
-                               .skin = kit::Skin::YELLOW_2, .onTap = [weak] { if (auto s = weak.lock()) s->doClose(); }});
+                               .skin = kit::Skin::YELLOW_2, .onTap = tap(&MaterialTip::doClose)});
 }
 
 void MaterialTip::clearTexts() {
@@ -52,7 +51,7 @@ void MaterialTip::clearTexts() {
 void MaterialTip::moduleAddStage() {
   clearTexts();
   itemId_ = services().settings().asTemp().MaterialTipID();
-  title_ = kit::label(*this, {.name = "title", .x = 320, .y = top_ + kTitleY, .text = keys::kTextTipTitle, .centred = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = top_ + kTitleY, .text = keys::kTextTipTitle, .centred = true}));
   auto read = services().read();
   const auto row = itemId_ != 0 && read ? read->itemData().getItem("Itemid", rt::Value(static_cast<double>(itemId_)))
                                          : std::nullopt;
@@ -71,16 +70,16 @@ void MaterialTip::moduleAddStage() {
     icon_->setY(top_ + kIconY);
     addChild(icon_);
   }
-  name_ = kit::label(*this, {.name = "name", .x = kLeft + kTextX, .y = top_ + kNameY, .text = keys::kTextTipName,
-                             .values = {rt::Value(lang(std::to_string(row->Name())))}});
+  shown(name_, kit::label(*this, {.name = "name", .x = kLeft + kTextX, .y = top_ + kNameY, .text = keys::kTextTipName,
+                             .values = {rt::Value(lang(std::to_string(row->Name())))}}));
   loot1_ = row->loot1();
   loot2_ = row->loot2();
   loot3_ = row->loot3();
-  description_ = kit::label(*this, {.name = "description", .x = kLeft + kTextX, .y = top_ + kDescriptionY,
-                                    .text = keys::kTextTipBody, .values = {rt::Value(lang(std::to_string(row->describe())))}});
-  sourceTitle_ = kit::label(*this, {.name = "sourceTitle", .x = kLeft + 30, .y = top_ + kSourceTitleY, .text = keys::kTextSourceTitle});
-  source_ = kit::label(*this, {.name = "source", .x = kLeft + 30, .y = top_ + kSourceY, .text = keys::kTextTipBody,
-                               .values = {rt::Value(lang(std::to_string(row->describe1())))}});
+  shown(description_, kit::label(*this, {.name = "description", .x = kLeft + kTextX, .y = top_ + kDescriptionY,
+                                    .text = keys::kTextTipBody, .values = {rt::Value(lang(std::to_string(row->describe())))}}));
+  shown(sourceTitle_, kit::label(*this, {.name = "sourceTitle", .x = kLeft + 30, .y = top_ + kSourceTitleY, .text = keys::kTextSourceTitle}));
+  shown(source_, kit::label(*this, {.name = "source", .x = kLeft + 30, .y = top_ + kSourceY, .text = keys::kTextTipBody,
+                               .values = {rt::Value(lang(std::to_string(row->describe1())))}}));
   if (loot1_ == 0) {
     if (go_ && go_->parent()) removeChild(go_);
     close_->setEnabled(true);
@@ -100,7 +99,6 @@ void MaterialTip::moduleDelStage() {
   loot1_ = loot2_ = loot3_ = 0;
   itemId_ = 0;
   if (icon_) icon_ = services().disposeBigEquipIcon(icon_);
-  clearTexts();
 }
 
 void MaterialTip::goGet() {

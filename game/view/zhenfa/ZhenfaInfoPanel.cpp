@@ -42,13 +42,8 @@ void ZhenfaInfoPanel::moduleInit() {
     backdrop->setAlpha(kBackdropAlpha);
     addChildAt(backdrop, middleBg() ? getChildIndex(middleBg()) + 1 : 0);
   }
-  std::weak_ptr<ZhenfaInfoPanel> weak = std::static_pointer_cast<ZhenfaInfoPanel>(shared_from_this());
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
-                                auto s = weak.lock();
-                                if (!s) return;
-                                scene::closeWindow(s);
-                                scene::switchModule(keys::kItemList);
-                              }});
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = tap(&ZhenfaInfoPanel::doReturn)});
   kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextInfoTitle, .centred = true});
   kit::picture(*this, {.name = "nowBg", .x = kNowX, .y = kPanelY, .art = keys::kPicNowBg});
   kit::picture(*this, {.name = "nextBg", .x = kNextX, .y = kPanelY, .art = keys::kPicNextBg});
@@ -58,13 +53,10 @@ void ZhenfaInfoPanel::moduleInit() {
   reroll_->setName("reroll");
   reroll_->setX(kRerollX);
   reroll_->setY(kButtonsY);
-  reroll_->mouseListener(rt::makeFunction([weak](rt::Args) -> rt::Value {
-    if (auto s = weak.lock()) s->onReroll();
-    return {};
-  }));
+  reroll_->mouseListener(rt::makeFunction(tap(&ZhenfaInfoPanel::onReroll)));
   addChild(reroll_);
   learn_ = kit::button(*this, {.name = "learn", .x = kLearnX, .y = kButtonsY, .text = keys::kTextLearn, .skin = kit::Skin::GREEN_1,
-                               .onTap = [weak] { if (auto s = weak.lock()) s->onLearn(); }});
+                               .onTap = tap(&ZhenfaInfoPanel::onLearn)});
   kit::label(*this, {.name = "freeNote", .x = kTitleX, .y = kNoteY, .text = keys::kTextFreeNote,
                      .values = {rt::Value(std::to_string(rules::kFreeRerolls))}, .centred = true});
   prices_.points = services().clientVarInteger(keys::kVarPointUse);
@@ -168,6 +160,11 @@ void ZhenfaInfoPanel::setRerollState() {
   reroll_->setEnabled(true);
 }
 
+void ZhenfaInfoPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemList);
+}
+
 void ZhenfaInfoPanel::closeAlert() {
   if (auto a = std::exchange(alert_, nullptr)) scene::closeWindow(a);
 }
@@ -192,34 +189,31 @@ void ZhenfaInfoPanel::onReroll() {
       }
       box_->setChecked(false);
       alert->addDisplay(box_);
-      std::weak_ptr<ZhenfaInfoPanel> weak = std::static_pointer_cast<ZhenfaInfoPanel>(shared_from_this());
-      alert->addButton(std::string(keys::kTextPay), rt::makeFunction([weak](rt::Args) -> rt::Value {
-        auto s = weak.lock();
-        if (!s) return {};
-        s->closeAlert();
-        if (static_cast<double>(*s->prices_.money) > services().info().user().rmb()) {
-          frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptTopUp));
-          return {};
-        }
-        if (s->box_ && s->box_->checked()) services().info().setShowZhenFaAlert(1);
-        s->rerollChecked();
-        return {};
-      }));
-      alert->addButton(std::string(keys::kTextCancel), rt::makeFunction([weak](rt::Args) -> rt::Value {
-        auto s = weak.lock();
-        if (!s) return {};
-        if (s->box_ && s->box_->checked()) services().info().setShowZhenFaAlert(1);
-        s->closeAlert();
-        return {};
-      }));
+      alert->addButton(std::string(keys::kTextPay), rt::makeFunction(tap(&ZhenfaInfoPanel::onPayAsked)));
+      alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&ZhenfaInfoPanel::onPayDeclined)));
       return;
     }
     if (static_cast<double>(*prices_.money) > user.rmb()) {
-      frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptTopUp));
+      prompt(prompts::TopUp{});
       return;
     }
   }
   rerollChecked();
+}
+
+void ZhenfaInfoPanel::onPayAsked() {
+  closeAlert();
+  if (static_cast<double>(*prices_.money) > services().info().user().rmb()) {
+    prompt(prompts::TopUp{});
+    return;
+  }
+  if (box_ && box_->checked()) services().info().setShowZhenFaAlert(1);
+  rerollChecked();
+}
+
+void ZhenfaInfoPanel::onPayDeclined() {
+  if (box_ && box_->checked()) services().info().setShowZhenFaAlert(1);
+  closeAlert();
 }
 
 void ZhenfaInfoPanel::rerollChecked() {
@@ -227,13 +221,12 @@ void ZhenfaInfoPanel::rerollChecked() {
   if (!card) return;
   const auto next = skillRow(card->zhenFaSkillCanStudysId());
   if (next && next->quality() > 4) {
-    std::weak_ptr<ZhenfaInfoPanel> weak = std::static_pointer_cast<ZhenfaInfoPanel>(shared_from_this());
-    services().alert({.title = lang(keys::kTextValuableTitle), .content = lang(keys::kTextValuableText),
-                      .yes = app::PromptButton{lang(keys::kTextPay), [weak] { if (auto s = weak.lock()) s->send(0); }},
-                      .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+    alert({.title = lang(keys::kTextValuableTitle), .content = lang(keys::kTextValuableText),
+           .yes = app::PromptButton{lang(keys::kTextPay), tap(&ZhenfaInfoPanel::sendSkill, uint8_t{0})},
+           .no = app::PromptButton{lang(keys::kTextCancel), {}}});
     return;
   }
-  send(0);
+  sendSkill(0);
 }
 
 void ZhenfaInfoPanel::onLearn() {
@@ -242,57 +235,59 @@ void ZhenfaInfoPanel::onLearn() {
   const auto now = skillRow(card->zhenFaSkillsId());
   const auto next = skillRow(card->zhenFaSkillCanStudysId());
   if (now && next && now->quality() > next->quality()) {
-    std::weak_ptr<ZhenfaInfoPanel> weak = std::static_pointer_cast<ZhenfaInfoPanel>(shared_from_this());
-    services().alert({.title = lang(keys::kTextLowerTitle), .content = lang(keys::kTextLowerText),
-                      .yes = app::PromptButton{lang(keys::kTextLearn), [weak] { if (auto s = weak.lock()) s->send(1); }},
-                      .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+    alert({.title = lang(keys::kTextLowerTitle), .content = lang(keys::kTextLowerText),
+           .yes = app::PromptButton{lang(keys::kTextLearn), tap(&ZhenfaInfoPanel::sendSkill, uint8_t{1})},
+           .no = app::PromptButton{lang(keys::kTextCancel), {}}});
     return;
   }
-  send(1);
+  sendSkill(1);
 }
 
-void ZhenfaInfoPanel::send(uint8_t type) {
+void ZhenfaInfoPanel::sendSkill(uint8_t type) {
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>();
   rq->miCardID = serverId_;
   rq->miType = type;
   const uint32_t cardId = serverId_;
   const auto prices = prices_;
-  std::weak_ptr<ZhenfaInfoPanel> weak = std::static_pointer_cast<ZhenfaInfoPanel>(shared_from_this());
-  handle::request(
-      rq, {.changesState = true}, nullptr,
-      [weak, cardId, type, prices](game::net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS& rs) {
-        // The reply names its card: it is applied to the card asked about only.
-        if (rs.miCardID != cardId) return;
-        auto card = addpoint::ownedCard(cardId);
-        if (!card) return;
-        auto user = services().info().user();
-        if (type == 0) {
-          card->setZhenFaSkillCanStudysId(rs.miAdvancedSkillLv);
-          const auto charge = rules::rerollCharge(user.FreeResetArmySkillCount(), user.skillPT(), prices);
-          const auto after = rules::chargeReroll({user.FreeResetArmySkillCount(), user.skillPT(), user.rmb()}, charge, prices);
-          if (after.usedFree != user.FreeResetArmySkillCount()) user.setFreeResetArmySkillCount(after.usedFree);
-          if (after.skillPT != user.skillPT()) user.setSkillPT(after.skillPT);
-          if (after.rmb != user.rmb()) user.setRmb(after.rmb);
-          frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestReroll);
-        } else {
-          card->setZhenFaSkillsId(rs.miArmySkillID);
-          card->setZhenFaSkillCanStudysId(rs.miAdvancedSkillLv);
-        }
-        auto self = weak.lock();
-        if (!self || !self->stage() || self->serverId_ != cardId) return;
-        self->drawSkill(false);
-        if (type == 1) self->drawSkill(true);
-        self->setRerollState();
-      },
-      [](const handle::RequestFault& fault) {
-        if (fault.refused()) {
-          services().socketError(fault.result);
-          return;
-        }
-        if (fault.why == handle::RequestFailure::WrongId) return;
-        frame::g::mlog(std::string(keys::kLogFailed));
-        frame::g::event().runEventBridge(game::control::keys::kCloseWaiting);
-      });
+  sentType_ = type;
+  send(rq, {.changesState = true},
+       {.apply =
+            [cardId, type, prices](game::net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS& rs) {
+              // The reply names its card: it is applied to the card asked about only.
+              if (rs.miCardID != cardId) return;
+              auto card = addpoint::ownedCard(cardId);
+              if (!card) return;
+              auto user = services().info().user();
+              if (type == 0) {
+                card->setZhenFaSkillCanStudysId(rs.miAdvancedSkillLv);
+                const auto charge = rules::rerollCharge(user.FreeResetArmySkillCount(), user.skillPT(), prices);
+                const auto after =
+                    rules::chargeReroll({user.FreeResetArmySkillCount(), user.skillPT(), user.rmb()}, charge, prices);
+                if (after.usedFree != user.FreeResetArmySkillCount()) user.setFreeResetArmySkillCount(after.usedFree);
+                if (after.skillPT != user.skillPT()) user.setSkillPT(after.skillPT);
+                if (after.rmb != user.rmb()) user.setRmb(after.rmb);
+                frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestReroll);
+              } else {
+                card->setZhenFaSkillsId(rs.miArmySkillID);
+                card->setZhenFaSkillCanStudysId(rs.miAdvancedSkillLv);
+              }
+            },
+        .show = &ZhenfaInfoPanel::onSkillChanged,
+        // Sent without the connection's alert: a lost request leaves its line and hides the waiting overlay.
+        .fault =
+            [](const handle::RequestFault& fault) {
+              faults(keys::kLogWrongId)(fault);
+              if (fault.refused() || fault.why == handle::RequestFailure::WrongId) return;
+              frame::g::mlog(std::string(keys::kLogFailed));
+              frame::g::event().runEventBridge(game::control::keys::kCloseWaiting);
+            }});
+}
+
+void ZhenfaInfoPanel::onSkillChanged(game::net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS& rs) {
+  if (!stage() || rs.miCardID != serverId_ || !addpoint::ownedCard(serverId_)) return;
+  drawSkill(false);
+  if (sentType_ == 1) drawSkill(true);
+  setRerollState();
 }
 
 }  // namespace view::zhenfa

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/model/rules/Training.h"
+#include "game/net/card.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/CheckBox.h"
 #include "game/view/components/DisplayButton.h"
@@ -42,11 +43,16 @@ class ZhenfaInfoPanel : public BgViewSprite {
   void drawSkill(bool current);
   void setRerollState();
   void rerollChecked();
-  void send(uint8_t type);
+  void sendSkill(uint8_t type);
+  void onSkillChanged(game::net::SC_PACK_PLAYER_CARD_ARMY_SKILL_RS& rs);
+  void onPayAsked();
+  void onPayDeclined();
+  void doReturn();
   void closeAlert();
   std::optional<model::ZhenfaModel> skillRow(uint32_t id) const;
 
   uint32_t serverId_ = 0;
+  uint8_t sentType_ = 0;  // of the request under way: 0 reroll, 1 learn
   model::rules::training::RerollPrices prices_;
   std::shared_ptr<components::DisplayIcoButton> reroll_;
   std::shared_ptr<components::DisplayButton> learn_, back_;

@@ -32,6 +32,7 @@ inline constexpr std::string_view kVarPointUse = "ResetArmySkillPointUse";
 inline constexpr std::string_view kVarMoneyUse = "ResetArmySkillMoneyUse";
 
 inline constexpr std::string_view kLogFailed = "发送阵法学习/重置请求失败";
+inline constexpr std::string_view kLogWrongId = "阵法学习/重置返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogNoPrice = "[通知:策划]客户端变量缺少 ResetArmySkillPointUse 或 ResetArmySkillMoneyUse, 不提供付费重置";
 
 // Texts.

@@ -3,6 +3,7 @@
 // the card; elsewhere it opens the card's formation skill detail as the module.
 
 #include <memory>
+#include <vector>
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
@@ -28,13 +29,14 @@ class ZhenfaListPanel : public BgViewSprite {
   ZhenfaListPanel() = default;
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   void contentClick(const rt::Value& event);
+  void doReturn();
 
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::vector<uint32_t> rows_;
 };
 
 }  // namespace view::zhenfa

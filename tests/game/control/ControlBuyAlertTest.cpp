@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/control/ControlBuyAlert.h"
+#include "game/control/Prompts.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_user.h"
 #include "game/net/mirror/MessageMirror.h"
@@ -260,6 +262,75 @@ TEST_F(ControlBuyAlertTest, EveryTablePromptShowsItsTextsValuesAndButtons) {
   EXPECT_EQ(calls, 0);
   // Each call took the in-game browser off the screen first.
   EXPECT_EQ(browser.size(), cases.size());
+}
+
+// Every typed prompt of the table puts its actions where the row calls them and its values where the row
+// reads them; together they cover the whole table.
+template <typename... P>
+struct TypedPrompts {
+  static std::vector<std::string> check() {
+    std::vector<std::string> names;
+    (checkOne<P>(names), ...);
+    return names;
+  }
+  template <typename Q>
+  static void checkOne(std::vector<std::string>& names) {
+    const prompts::Action act = [] {};
+    Q q{};
+    if constexpr (requires { q.onOk; }) q.onOk = act;
+    if constexpr (requires { q.onCancel; }) q.onCancel = act;
+    if constexpr (requires { q.onConfirm; }) q.onConfirm = act;
+    const auto args = q.args();
+    const PromptRow* row = findPrompt(Q::kName);
+    ASSERT_NE(row, nullptr) << Q::kName;
+    names.emplace_back(Q::kName);
+    size_t used = 0;
+    for (const auto& b : row->buttons) {
+      if (b.action != ButtonAction::CallArgument) continue;
+      ASSERT_LT(static_cast<size_t>(b.argument), args.size()) << Q::kName;
+      EXPECT_TRUE(args[b.argument].asFunction()) << Q::kName << " button " << b.label;
+      ++used;
+    }
+    for (int v : row->values) {
+      ASSERT_LT(static_cast<size_t>(v), args.size()) << Q::kName;
+      EXPECT_FALSE(args[v].asFunction()) << Q::kName << " value " << v;
+      ++used;
+    }
+    if (row->contentArgument >= 0) {
+      ASSERT_LT(static_cast<size_t>(row->contentArgument), args.size()) << Q::kName;
+      ++used;
+    }
+    EXPECT_EQ(used, args.size()) << Q::kName << ": an argument the row never reads";
+  }
+};
+
+TEST_F(ControlBuyAlertTest, TypedPromptsPutTheirArgumentsWhereTheirRowsReadThem) {
+  namespace p = prompts;
+  const auto names = TypedPrompts<
+      p::PowerFull, p::EnergyFull, p::TopUp, p::IngotsShort, p::PaidDuel, p::FriendPointsShort, p::SilverShort,
+      p::GoodsBagFull, p::NotOpen, p::BannedWord, p::SharePrize, p::Decompose, p::StrengthenNoSkill,
+      p::StrengthenHasSuperCards, p::StrengthenNoMaterial, p::StrengthenForbid, p::EvolutionOverLead,
+      p::EvolutionProtect, p::FriendAdded, p::SwapOk, p::SwapNotFriend, p::SwapsUsedUp, p::GiftOk, p::ClearCooldown,
+      p::ClearCooldownByIngots, p::CantViewUser, p::GuildApplied, p::GuildWithdraw, p::GuildWithdrawn,
+      p::GuildApplyFull, p::GuildApplyCooldown, p::GuildDismissed, p::GuildApplyHandled, p::GuildUpgraded,
+      p::GuildAssigned, p::GuildAssignFailed, p::GuildPostChanged, p::GuildLeaderChanged, p::GuildKick, p::GuildQuit,
+      p::GuildWarNotice, p::GuildNoticeChanged, p::GuildCreated, p::GuildDestroyStarted, p::GuildDestroyCancelled,
+      p::GuildNoRight, p::GuildGoldShort, p::GuildLevelMax, p::GuildPostFull, p::GuildPostSame, p::GuildNameTooLong,
+      p::GuildLeaderQuit, p::GuildApplicantGone, p::GuildDestroyRefused, p::GuildGoldSendCooldown,
+      p::GuildCreateLevelLow, p::GuildNameEmpty, p::FirstBlessHint, p::BlessHint, p::RobotCalled, p::GuildKicked,
+      p::GuildAccepted>::check();
+  for (const auto& row : promptCatalogue())
+    EXPECT_NE(std::find(names.begin(), names.end(), row.name), names.end()) << row.name << " has no typed record";
+
+  // End to end: the named values land in the text's order and the action runs from its button.
+  int ok = 0;
+  const rt::Value alert = game::control::prompt(p::GiftOk{.left = 3, .prestige = 40, .points = 100, .onOk = [&ok] { ++ok; }});
+  EXPECT_FALSE(alert.isNullish());
+  EXPECT_EQ(last().layout.content, "GVFTIP00003(40,100,3)");
+  last().press(0);
+  EXPECT_EQ(ok, 1);
+  closePrompt(alert);
+  EXPECT_FALSE(last().open);
 }
 
 TEST_F(ControlBuyAlertTest, CallerButtonsCallTheirFunctionAndLeaveThePromptOpen) {

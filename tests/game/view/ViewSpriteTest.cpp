@@ -9,7 +9,10 @@
 #include "frame/factory/PooledDisplay.h"
 #include "frame/g.h"
 #include "game/model/system_root.h"
+#include "game/net/card.h"
+#include "game/net/mirror/MessageMirror.h"
 #include "game/view/BgViewSprite.h"
+#include "lib/data/CustomByteArray.h"
 #include "tests/game/view/StageFixture.h"
 
 namespace view::testing {
@@ -202,5 +205,117 @@ TEST_F(ViewSpriteTest, BannerIsReplacedNotStacked) {
   EXPECT_EQ(s->numChildren(), 0);
 }
 
+
+// A screen that sends a wash and counts what of its endings reached it.
+class SendingScreen : public ViewSprite {
+  RT_CLASS(SendingScreen, ViewSprite, "test.SendingScreen")
+
+ public:
+  static std::shared_ptr<SendingScreen> create() { return std::shared_ptr<SendingScreen>(new SendingScreen()); }
+  std::shared_ptr<Heard> heard = std::make_shared<Heard>();
+  int shownCount = 0, failedCount = 0, taps = 0;
+  std::shared_ptr<rt::TextField> caption;
+
+  void wash(handle::FaultHandler fault = {}) {
+    send(game::net::CS_PACK_PLAYER_WASH_POINT_RQ{}, {.changesState = true},
+         {.apply = [h = heard](game::net::SC_PACK_PLAYER_WASH_POINT_RS&) { ++h->watched; },
+          .show = &SendingScreen::onWashed,
+          .fault = std::move(fault),
+          .failed = &SendingScreen::onFailed});
+  }
+  std::function<void()> tapper() { return tap(&SendingScreen::onTap); }
+  void showCaption() { shown(caption, kit::field(*this, {.name = "caption", .w = 100, .h = 20})); }
+
+ private:
+  void onWashed() { ++shownCount; }
+  void onFailed() { ++failedCount; }
+  void onTap() { ++taps; }
+};
+
+class SendTest : public StageFixture {
+ protected:
+  SendTest() {
+    frame::g::event().addEventBridge(rt::Value(owner), "Socket.发送", rt::makeFunction([this](rt::Args a) {
+      reply = a[1].asFunction() ? *a[1].asFunction() : rt::Function();
+      failed = a[2].asFunction() ? *a[2].asFunction() : rt::Function();
+      return rt::Value(true);
+    })).release();
+  }
+  void answer(uint32_t id, uint32_t result = 0) {
+    game::net::SC_PACK_PLAYER_WASH_POINT_RS rs;
+    rs.miResult = result;
+    lib::CustomByteArray encoded;
+    encoded.setEndian(rt::Endian::Little);
+    ASSERT_TRUE(game::net::mirror::writeReply(rs, encoded).ok());
+    auto body = lib::CustomByteArray::create();
+    body->assign(encoded.bytes(), 0);
+    reply.call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
+  }
+  std::shared_ptr<rt::Object> owner = rt::Object::create();
+  rt::Function reply, failed;
+};
+
+TEST_F(SendTest, TheModelPartRunsWithoutTheScreenAndTheScreenPartOnlyWithIt) {
+  auto s = SendingScreen::create();
+  stage->addChild(s);
+  auto heard = s->heard;
+  s->wash();
+  answer(game::net::SC_PACK_PLAYER_WASH_POINT_RS::ID);
+  EXPECT_EQ(heard->watched, 1);
+  EXPECT_EQ(s->shownCount, 1);
+
+  s->wash();
+  stage->removeChild(s);
+  s.reset();
+  answer(game::net::SC_PACK_PLAYER_WASH_POINT_RS::ID);
+  EXPECT_EQ(heard->watched, 2) << "the reply is applied after the screen has gone";
+}
+
+TEST_F(SendTest, TheDefaultReactionAndTheScreensUndoing) {
+  auto s = SendingScreen::create();
+  stage->addChild(s);
+  const uint32_t id = game::net::SC_PACK_PLAYER_WASH_POINT_RS::ID;
+  s->wash();
+  answer(id, 7);  // refused: the server's text
+  EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{7}));
+  s->wash();
+  answer(id + 1);  // another id: the login window
+  EXPECT_EQ(recorder->socketIdErrors, 1);
+  s->wash();
+  failed.call();  // no reply: the connection's own alert only
+  EXPECT_EQ(recorder->socketErrors.size(), 1u);
+  EXPECT_EQ(recorder->socketIdErrors, 1);
+  EXPECT_EQ(s->failedCount, 3);
+  EXPECT_EQ(s->shownCount, 0);
+
+  // A reaction of the screen's own replaces the default; the undoing stays with the screen.
+  int own = 0;
+  s->wash([&own](const handle::RequestFault&) { ++own; });
+  answer(id, 7);
+  EXPECT_EQ(own, 1);
+  EXPECT_EQ(recorder->socketErrors.size(), 1u);
+  auto heard = s->heard;
+  s->wash([&own](const handle::RequestFault&) { ++own; });
+  stage->removeChild(s);
+  s.reset();
+  failed.call();
+  EXPECT_EQ(own, 2) << "the reaction runs after the screen has gone";
+}
+
+TEST_F(SendTest, TapsAndPerShowingWidgetsGoWithTheScreen) {
+  auto s = SendingScreen::create();
+  stage->addChild(s);
+  auto press = s->tapper();
+  press();
+  EXPECT_EQ(s->taps, 1);
+  s->showCaption();
+  ASSERT_TRUE(s->caption);
+  EXPECT_EQ(s->caption->parent().get(), s.get());
+  s->delStage();
+  EXPECT_FALSE(s->caption) << "dropped and emptied when the screen left";
+  stage->removeChild(s);
+  s.reset();
+  press();  // the screen has gone: nothing
+}
 }  // namespace
 }  // namespace view::testing

@@ -45,7 +45,8 @@ class FragmentPanelTest : public BagFixture {
   }
   static std::vector<uint32_t> stacks(const FragmentPanel& p) {
     std::vector<uint32_t> out;
-    for (const auto& row : p.list()->fast_Lib) out.push_back(fragment::FragmentRowInfo::from(row->find("setInfo")->get(0)).serverId);
+    EXPECT_EQ(p.list()->fast_Lib.size(), p.rows().size());
+    for (const auto& row : p.rows()) out.push_back(fragment::FragmentRowInfo::from(row).serverId);
     return out;
   }
 };

@@ -61,9 +61,8 @@ TEST_F(AddPointTest, TheCardListOrdersFiltersAndOpensByTab) {
   auto list = std::dynamic_pointer_cast<AddPointCardListPanel>(
       frame::g::loader().asset().asset().getAssetClassObj("view_addpoint_card_list").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(list);
-  std::vector<uint32_t> ids;
-  for (const auto& row : list->list()->fast_Lib) ids.push_back(row->find("serverId")->get(0).toUint32());
-  EXPECT_EQ(ids, (std::vector<uint32_t>{103, 101, 100}));  // the bench first; quality 13 never
+  ASSERT_EQ(list->list()->fast_Lib.size(), 3u);
+  EXPECT_EQ(list->rows(), (std::vector<uint32_t>{103, 101, 100}));  // the bench first; quality 13 never
   temp().setAddPointFriendID(77);
   for (double x : {20.0, 120.0, 121.0}) {
     opened.clear();

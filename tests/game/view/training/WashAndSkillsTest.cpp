@@ -158,7 +158,8 @@ TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   auto w = window<addpoint::AddPointFriendPanel>("view_addpoint_friend_list");
   ASSERT_TRUE(w);
   std::vector<uint32_t> ids;
-  for (const auto& row : w->list()->fast_Lib) ids.push_back(static_cast<uint32_t>(row->find("setInfo")->get(0).asObject()->get("id").toNumber()));
+  ASSERT_EQ(w->list()->fast_Lib.size(), w->rows().size());
+  for (const auto& row : w->rows()) ids.push_back(static_cast<uint32_t>(row.asObject()->get("id").toNumber()));
   EXPECT_EQ(ids, (std::vector<uint32_t>{2, 4, 1}));
   auto tap = [&](size_t row, double x = 300) {
     const double y = static_cast<double>(row) * 115 + 40;
@@ -187,7 +188,8 @@ TEST_F(WashAndSkillsTest, ThePickerListsFreeFriendsFirstAndClearsACoolDown) {
   answer(rs);
   EXPECT_EQ(view::services().info().user().rmb(), 0);  // exactly the cost leaves 0
   ids.clear();
-  for (const auto& row : w->list()->fast_Lib) ids.push_back(static_cast<uint32_t>(row->find("setInfo")->get(0).asObject()->get("id").toNumber()));
+  ASSERT_EQ(w->list()->fast_Lib.size(), w->rows().size());
+  for (const auto& row : w->rows()) ids.push_back(static_cast<uint32_t>(row.asObject()->get("id").toNumber()));
   EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 4}));  // free now, at its list place
   opened.clear();
   tap(0);
