@@ -279,6 +279,7 @@ TEST_F(SendTest, TheDefaultReactionAndTheScreensUndoing) {
   answer(id, 7);  // refused: the server's text
   EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{7}));
   s->wash();
+  expectErrorLine(std::to_string(id + 1) + "!=" + std::to_string(id));  // both ids in the line
   answer(id + 1);  // another id: the login window
   EXPECT_EQ(recorder->socketIdErrors, 1);
   s->wash();
