@@ -18,6 +18,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/DailyRecords.h"
+#include "game/model/rules/progression/QuestClaim.h"
 #include "game/net/combat.h"
 #include "game/net/player.h"
 
@@ -147,6 +148,10 @@ void ControlTask::registerHandlers() {
   const Kind O = Kind::Open, F = Kind::Finish;
 
   watch("roleCard", {evaluators({{O, 1}, {F, 1}})});
+  // A card that joins or leaves the line-up changes what an exchange quest may take.
+  for (const char* slot : {"team.item1", "team.item2", "team.item3", "team.item4", "team.item5", "team.item6",
+                           "team.item7", "team.item8", "team.item9"})
+    watch(slot, {evaluators({{F, 1}})});
   bridge(keys::kQuestGoodsChanged, bridgeOf(evaluators({{O, 2}, {O, 3}, {F, 2}, {F, 3}, {O, 7}, {F, 7}})));
   watch("user.gold", {evaluators({{O, 4}}), call(&ControlTask::sectFinish4), call(&ControlTask::allianceFinish4)});
   watch("user.rmb", {evaluators({{O, 10}, {F, 10}})});
@@ -212,6 +217,12 @@ void ControlTask::createTaskList() {
 void ControlTask::buildQuestRecords() {
   buildRecords(m_openList, m_openIdObj, m_openCdObj);
   buildRecords(m_finishList, m_finishIdObj, m_finishCdObj);
+  // An exchange quest's card and fragment rows count what its hand-in would take.
+  for (auto& [task, record] : m_finishIdObj) {
+    auto quest = read_->questInfo().getItem("task_id", rt::Value(task));
+    if (!quest || !model::progression::exchangeQuest(*quest)) continue;
+    for (auto& e : record.lib) e.values.exchange = true;
+  }
   m_canOpenVector->clear();
   for (const auto& row : m_openList) m_canOpenVector->add(row.task_id());
   m_allCanFinishVector->clear();
@@ -299,18 +310,24 @@ PlayerFacts ControlTask::factsFor(int32_t type) const {
   PlayerFacts p;
   // Read through an unbound view of the record the root holds now: reads need no path look-up.
   const model::UserModel user(info_.get("user").objectRef(), info_.bridgeName(), "");
+  auto handInHeld = [info = info_](const model::progression::ConditionValues& row) {
+    using namespace model::progression;
+    return !exchangeNeed(row, heldCards(info), heldStacks(info)).isShort;
+  };
   switch (type) {
     case 1:
       p.firstCardLevel = [&cards = cards_.over(info_.get("roleCard").arrayRef())](int32_t plan) -> int64_t {
         auto card = cards.getItem("planId", rt::Value(plan));
         return card ? static_cast<int32_t>(card->level()) : -1;
       };
+      p.handInHeld = handInHeld;
       break;
     case 2: case 3: case 7:
       p.firstStackCount = [&props = props_.over(info_.get("props").arrayRef())](int32_t plan) -> int64_t {
         auto item = props.getItem("planId", rt::Value(plan));
         return item ? static_cast<int32_t>(item->count()) : -1;
       };
+      if (type == 7) p.handInHeld = handInHeld;
       break;
     case 4: p.silver = rt::toInt32(user.gold()); break;
     case 10: p.premium = rt::toInt32(user.rmb()); break;

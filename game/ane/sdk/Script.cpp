@@ -1,5 +1,6 @@
 #include "game/ane/sdk/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,11 @@ double finiteOr(const rt::Value& v, double fallback) {
   if (!v.isNumber()) return fallback;
   const double d = v.toNumber();
   return std::isfinite(d) ? d : fallback;
+}
+
+int64_t heldWhole(const rt::Value& v) {
+  constexpr double kMost = 9e15;
+  return static_cast<int64_t>(std::clamp(finiteOr(v, 0), -kMost, kMost));
 }
 
 Outcome outcomeOf(const rt::Value& v) {
@@ -72,6 +78,8 @@ std::string Answer::text(std::string_view name) const {
 
 double Answer::number(std::string_view name, double fallback) const { return finiteOr(fields->get(name), fallback); }
 
+int64_t Answer::wholeNumber(std::string_view name) const { return heldWhole(fields->get(name)); }
+
 Answer& Answer::with(std::string_view name, rt::Value value) {
   fields->set(name, std::move(value));
   return *this;
@@ -82,7 +90,7 @@ Answer Script::answerOf(const rt::Value& value) {
   const rt::Object* o = value.asObject();
   if (!o) return a;
   a.outcome = outcomeOf(o->get("outcome"));
-  a.code = static_cast<int64_t>(std::clamp(finiteOr(o->get("code"), 0), -9e15, 9e15));
+  a.code = heldWhole(o->get("code"));
   a.message = o->get("message").isString() ? *o->get("message").asString() : "";
   a.delayMs = std::clamp(finiteOr(o->get("delay"), 0), 0.0, 86400000.0);
   for (const auto& [name, v] : o->entries())

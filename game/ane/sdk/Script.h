@@ -44,6 +44,9 @@ struct Answer {
   // "" when the field is missing or nullish.
   std::string text(std::string_view name) const;
   double number(std::string_view name, double fallback = 0) const;
+  // The field's whole part held to ±9e15, where a double still carries every whole number; 0 when the
+  // field is missing or no finite number. Codes are read so.
+  int64_t wholeNumber(std::string_view name) const;
   // Returns *this with the field set, for building answers in code.
   Answer& with(std::string_view name, rt::Value value);
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Array.h"
 #include "frame/g.h"
 #include "game/ane/sdk/SdkError.h"
@@ -13,7 +14,7 @@ void throwScriptedError(const Script& script, std::string_view option) {
   if (!o) return;
   const double id = o->get("id").toNumber();
   throw SdkError(o->get("name").isString() ? o->get("name").toString() : "Error",
-                 std::isfinite(id) ? static_cast<int64_t>(id) : 0,
+                 std::isfinite(id) ? rt::clampedWholeNumber<int64_t>(id) : 0,
                  o->get("message").isString() ? o->get("message").toString() : "");
 }
 

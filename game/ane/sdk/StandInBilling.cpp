@@ -1,6 +1,6 @@
 #include "game/ane/sdk/StandInBilling.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/value/Array.h"
 #include "frame/g.h"
@@ -111,8 +111,7 @@ bool StandInBilling::purchase(const std::string& productId, int32_t quantity) {
   if (!script().flag("purchaseAccepted", true)) return false;
   answerLater("purchase", [this, productId, quantity](const Answer& a) {
     if (a.ok()) {
-      const double n = a.number("count", 1);
-      const int count = std::isfinite(n) ? std::clamp(static_cast<int>(n), 0, 20) : 1;
+      const int count = static_cast<int>(std::clamp(a.number("count", 1), 0.0, 20.0));
       const rt::Array* ids = a.value("transactionIds").asArray();
       std::vector<BillingPurchase> purchases;
       for (int i = 0; i < count; ++i) {

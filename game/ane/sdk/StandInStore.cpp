@@ -10,7 +10,7 @@ void StandInStore::sinkReports(StoreReportSink sink) {
   sink_ = std::move(sink);
   setEventSink([this](const std::string& name, const Answer& fields) {
     StoreReport r = reportOf(name, fields, 0);
-    if (fields.fields->has("code")) r.code = static_cast<int64_t>(fields.number("code"));
+    if (fields.fields->has("code")) r.code = fields.wholeNumber("code");
     if (!fields.fields->has("level")) r.level = std::to_string(r.code);
     if (sink_) sink_(r);
   });

@@ -1,5 +1,8 @@
 #include "game/view/alliance/ChatBar.h"
 
+#include <charconv>
+#include <optional>
+
 #include "engine/display/Graphics.h"
 #include "engine/value/Object.h"
 #include "game/model/read/ReadModel.h"
@@ -24,6 +27,16 @@ std::string postName(const std::string& code) {
   if (end == code.c_str()) return "";
   auto row = tables->bangpaizhiwei().getItem("id", static_cast<int32_t>(v));
   return row ? ui::language().getString(std::to_string(row->zhiwei()), {}) : "";
+}
+
+// The card type of a line's head: another player's text, so anything but a whole card type id in range
+// counts as no head.
+std::optional<int32_t> headPlanOf(const std::string& text) {
+  int32_t plan = 0;
+  const char* end = text.data() + text.size();
+  auto [at, ec] = std::from_chars(text.data(), end, plan);
+  if (ec != std::errc() || at != end || plan <= 0) return std::nullopt;
+  return plan;
 }
 
 }  // namespace
@@ -59,12 +72,13 @@ void ChatBar::updateView(const rt::Value& line) {
   const uint32_t kind = type();
   const std::string content = o.get("content").toString();
   const bool hasContent = !o.get("content").isNullish() && !content.empty();
-  const std::string headId = o.get("headId").isNullish() ? "" : o.get("headId").toString();
+  const std::optional<int32_t> headPlan =
+      o.get("headId").isNullish() ? std::nullopt : headPlanOf(o.get("headId").toString());
   text_ = kit::field(*this, {.name = "text", .w = kTextW, .h = kTextH, .wrap = true});
   double iconX = 0, textX = kLeftTextX, timeX = 0;
   auto placeIcon = [&](double x) {
-    if (headId.empty() || headId == "0") return;
-    icon_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(o.get("headId").toNumber())});
+    if (!headPlan) return;
+    icon_ = services().createSmallRoleIcon({.planId = *headPlan});
     if (!icon_) return;
     icon_->setScaleX(kIconScale);
     icon_->setScaleY(kIconScale);

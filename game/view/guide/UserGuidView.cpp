@@ -7,6 +7,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/view/components/Kit.h"
+#include "game/view/guide/GuideArrow.h"
 #include "game/view/guide/GuideKeys.h"
 #include "game/view/guide/UserGuideData.h"
 #include "ui/language/LanguageManage.h"
@@ -30,7 +31,7 @@ constexpr double kAdvanceCheckMs = 500;
 constexpr double kBlinkAfterAdvanceMs = 2000;
 constexpr double kBlinkMs = 80;
 constexpr double kBlinkPauseMs = 3000;
-constexpr double kArrowSize = 40;
+constexpr int kArrowFps = 12;
 
 std::string arg(rt::Args a, size_t i) { return a.size() > i && !a[i].isUndefined() && !a[i].isNull() ? a[i].toString() : ""; }
 
@@ -91,37 +92,35 @@ void UserGuidView::buildDialog() {
   say_ = kit::field(*dialog_, {.name = "say", .x = kSayX, .y = kSayY, .w = kSayW, .h = kSayH, .wrap = true});
 }
 
-std::shared_ptr<rt::Sprite> UserGuidView::arrow(int32_t dir) {
+std::shared_ptr<ui::BitmapMovie> UserGuidView::arrow(int32_t dir) {
   auto& a = arrows_[static_cast<size_t>(dir - 1)];
-  if (a) return a;
-  // A stand-in for the arrow clips: a triangle pointing along its direction.
-  a = rt::Sprite::create();
-  a->setName("arrow" + std::to_string(dir));
-  auto& g = a->graphics();
-  g.beginFill(0xFF3020);
-  const double s = kArrowSize;
-  switch (dir) {
-    case 1:  // left-down: the tip at the top-left corner
-      g.moveTo(0, 0), g.lineTo(s, s / 2), g.lineTo(s / 2, s);
-      break;
-    case 2:  // right-down
-      g.moveTo(s, 0), g.lineTo(0, s / 2), g.lineTo(s / 2, s);
-      break;
-    case 3:  // right-up
-      g.moveTo(0, 0), g.lineTo(s, 0), g.lineTo(s / 2, s);
-      break;
-    default:  // left-up
-      g.moveTo(s / 2, 0), g.lineTo(s, s), g.lineTo(0, s);
-      break;
+  if (!a) {
+    a = ui::BitmapMovie::create(GuideArrow::source(dir), kArrowFps);
+    if (a) a->setName("arrow" + std::to_string(dir));
   }
-  g.endFill();
   return a;
+}
+
+void UserGuidView::clearDrawing() {
+  box_->graphics().clear();
+  boxCorner_.reset();
+  drawnStep_.reset();
+  for (auto& a : arrows_) {
+    if (!a) continue;
+    a->stop();
+    if (a->parent()) a->parent()->removeChild(a);
+  }
 }
 
 int32_t UserGuidView::arrowShown() const {
   for (size_t i = 0; i < arrows_.size(); ++i)
     if (arrows_[i] && arrows_[i]->parent().get() == this) return static_cast<int32_t>(i + 1);
   return 0;
+}
+
+std::shared_ptr<ui::BitmapMovie> UserGuidView::shownArrow() const {
+  const int32_t dir = arrowShown();
+  return dir ? arrows_[static_cast<size_t>(dir - 1)] : nullptr;
 }
 
 void UserGuidView::setFlow(const std::string& key, const std::string& view) {
@@ -145,10 +144,7 @@ void UserGuidView::closeGuide() {
   if (eyes_) eyes_->setVisible(false);
   periodic_.reset();
   delayed_.clear();
-  box_->graphics().clear();
-  boxCorner_.reset();
-  for (auto& a : arrows_)
-    if (a && a->parent()) a->parent()->removeChild(a);
+  clearDrawing();
   if (dialog_->parent()) removeChild(dialog_);
   remembered_.reset();
   stillCount_ = 0;
@@ -184,6 +180,8 @@ void UserGuidView::checkLater(double ms) {
 }
 
 void UserGuidView::check() {
+  // A pointer stands only for the step that is on: another step's drawing goes first.
+  if (drawnStep_ && *drawnStep_ != std::pair{flow_, step_}) forgetAnchor();
   if (flow_ == 0 || step_ == 0) return;
   auto anchor = model::GuideAnchors::the().find(static_cast<uint32_t>(flow_), static_cast<uint32_t>(step_));
   if (!anchor) return;
@@ -196,8 +194,13 @@ void UserGuidView::check() {
     }
   }
   auto disp = anchor->disp.lock();
-  if (!disp) return;
-  dialog_->setY(anchor->guanyiny);
+  // A target gone, off the stage or hidden (its screen has left, a fight has taken the stage) is pointed at
+  // once it is back and has stood still again.
+  if (disp) dialog_->setY(anchor->guanyiny);
+  if (!disp || !onShow(*disp)) {
+    forgetAnchor();
+    return;
+  }
   const rt::Point p = disp->localToGlobal({0, 0});
   if (!remembered_ || remembered_->x != p.x || remembered_->y != p.y) {
     remembered_ = p;
@@ -231,12 +234,31 @@ void UserGuidView::draw(const model::GuideAnchor& anchor, rt::Point corner) {
   const int32_t dir = anchor.arrdir >= 1 && anchor.arrdir <= 4 ? anchor.arrdir : 1;
   for (int32_t d = 1; d <= 4; ++d) {
     auto& other = arrows_[static_cast<size_t>(d - 1)];
-    if (d != dir && other && other->parent()) other->parent()->removeChild(other);
+    if (d == dir || !other) continue;
+    other->stop();
+    if (other->parent()) other->parent()->removeChild(other);
   }
+  drawnStep_ = std::pair{flow_, step_};
   auto shown = arrow(dir);
+  if (!shown) return;
   shown->setX(corner.x + anchor.arrx);
   shown->setY(corner.y + anchor.arry);
   addChild(shown);  // above the dialog
+  shown->gotoAndPlay(rt::Value(1));
+}
+
+void UserGuidView::forgetAnchor() {
+  clearDrawing();
+  remembered_.reset();
+  stillCount_ = 0;
+}
+
+bool UserGuidView::onShow(const rt::DisplayObject& target) {
+  if (!target.stage()) return false;
+  if (!target.visible()) return false;
+  for (auto p = target.parent(); p; p = p->parent())
+    if (!p->visible()) return false;
+  return true;
 }
 
 void UserGuidView::startBlink() {

@@ -2,7 +2,8 @@
 // UserGuidView: the tutorial overlay, the topmost layer of the main stage. It follows every module switch
 // and pop-up: opening the screen the current flow waits for moves the flow one step on, opening any other
 // ends it. A shown step boxes the anchor the screens published under its key, once that anchor has stood at
-// the same place on four checks 100 ms apart, points an arrow at it and has the guide say the step's text.
+// the same place on four checks 100 ms apart, points a looping arrow movie at it and has the guide say the
+// step's text. A drawing stands only for the step that is on and while its target is on the stage and shown.
 //
 // Its view-change handlers are registered after the stage's, so a change is judged once the new screen is
 // active: a flow that the new screen's own activation sets and that waits for another screen ends at once.
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Subscription.h"
@@ -24,6 +26,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ViewSprite.h"
+#include "ui/display/BitmapMovie.h"
 
 namespace view::guide {
 
@@ -38,12 +41,16 @@ class UserGuidView : public ViewSprite {
   int32_t step() const { return step_; }
   const std::string& awaited() const { return awaited_; }
   bool checking() const { return periodic_.active(); }
-  // What is drawn now: the box's top-left corner in overlay coordinates, the arrow shown (1 to 4, 0 none).
+  // What is drawn now: the box's top-left corner in overlay coordinates, the arrow shown (1 to 4, 0 none)
+  // and its movie.
   std::optional<rt::Point> boxCorner() const { return boxCorner_; }
   int32_t arrowShown() const;
+  std::shared_ptr<ui::BitmapMovie> shownArrow() const;
   const std::shared_ptr<rt::Sprite>& dialog() const { return dialog_; }
   const std::shared_ptr<rt::Bitmap>& eyes() const { return eyes_; }
   const std::shared_ptr<rt::TextField>& sayText() const { return say_; }
+  // One check of the current step, as the periodic check runs it.
+  void check();
 
  protected:
   UserGuidView();
@@ -55,13 +62,18 @@ class UserGuidView : public ViewSprite {
   void showGuide();
   void closeGuide();
   void viewChanged(const std::string& item);
-  void check();
   void checkLater(double ms);
   void draw(const model::GuideAnchor& anchor, rt::Point corner);
+  // The box and the arrow go; the remembered place stays.
+  void clearDrawing();
+  // The drawing goes and the target must stand still again before it is drawn.
+  void forgetAnchor();
+  // On the stage, and neither it nor a container of it hidden.
+  static bool onShow(const rt::DisplayObject& target);
   void startBlink();
   void blinkStep(int phase);
   void buildDialog();
-  std::shared_ptr<rt::Sprite> arrow(int32_t dir);
+  std::shared_ptr<ui::BitmapMovie> arrow(int32_t dir);
 
   int32_t flow_ = 0;
   int32_t step_ = 0;
@@ -70,13 +82,14 @@ class UserGuidView : public ViewSprite {
   int stillCount_ = 0;
   bool voicePlayed_ = false;
   std::optional<rt::Point> boxCorner_;
+  std::optional<std::pair<int32_t, int32_t>> drawnStep_;  // the flow and step the drawing is for
 
   std::shared_ptr<rt::Shape> box_;
   std::shared_ptr<rt::Sprite> dialog_;
   std::shared_ptr<rt::Bitmap> eyes_;
   std::shared_ptr<rt::TextField> name_;
   std::shared_ptr<rt::TextField> say_;
-  std::array<std::shared_ptr<rt::Sprite>, 4> arrows_{};
+  std::array<std::shared_ptr<ui::BitmapMovie>, 4> arrows_{};
 
   // Last: they end first, while what the handlers use still stands.
   rt::Subscription periodic_;

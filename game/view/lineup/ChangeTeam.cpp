@@ -265,7 +265,8 @@ void ChangeTeam::onListTap(const rt::Value& event) {
     dropHeader();
     refresh();
   }
-  if (!showHint_) {
+  // The captain view has no submit button to point at.
+  if (v != TeamView::Captain && !showHint_) {
     showHint_ = true;
     if (panel_) panel_->showHint();
   }

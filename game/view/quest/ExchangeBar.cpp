@@ -28,27 +28,6 @@ constexpr double kGrey[20] = {0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0,
 
 std::string textOf(int32_t id) { return id == 0 ? std::string() : ui::language().getString(std::to_string(id)); }
 
-std::vector<model::progression::HeldCard> heldCards() {
-  auto info = services().info();
-  auto team = info.team();
-  std::vector<uint32_t> inTeam;
-  for (int i = 1; i <= 9; ++i)
-    if (uint32_t id = team.get("item" + std::to_string(i)).toUint32()) inTeam.push_back(id);
-  std::vector<model::progression::HeldCard> out;
-  for (const auto& c : info.roleCard().getAll())
-    out.push_back({.serverId = c.serverId(), .planId = static_cast<int32_t>(c.planId()), .level = c.level(),
-                   .inTeam = std::find(inTeam.begin(), inTeam.end(), c.serverId()) != inTeam.end(),
-                   .locked = c.protect()});
-  return out;
-}
-
-std::vector<model::progression::HeldStack> heldStacks() {
-  std::vector<model::progression::HeldStack> out;
-  for (const auto& p : services().info().props().getAll())
-    out.push_back({p.serverId(), static_cast<int32_t>(p.planId()), p.type(), static_cast<int64_t>(p.count())});
-  return out;
-}
-
 }  // namespace
 
 std::shared_ptr<ExchangeBar> ExchangeBar::create() { return std::shared_ptr<ExchangeBar>(new ExchangeBar()); }
@@ -114,8 +93,8 @@ void ExchangeBar::updateView(double taskId) {
   }
 
   // The requirements, one per finish condition in table order.
-  const auto cards = heldCards();
-  const auto stacks = heldStacks();
+  const auto cards = model::progression::heldCards(services().info());
+  const auto stacks = model::progression::heldStacks(services().info());
   double x = kNeedX;
   ready_ = true;
   for (const auto& c : model::progression::completionConditions(read->questCondition(), row->task_id())) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/Numbers.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Shape.h"
 #include "engine/tween/TweenManager.h"
@@ -99,11 +100,14 @@ bool awardHolds(const net::Stru_AWARD_INFO& award) {
   return award.miAwardValueCount > 0 || award.miCardCount > 0 || award.miPropsCount > 0;
 }
 
+// The clock's milliseconds since 1970 pass 32 bits: the seed takes their low half.
+uint32_t seedOf(double nowMs) { return static_cast<uint32_t>(rt::wholeNumberOr<uint64_t>(nowMs, 0)); }
+
 }  // namespace
 
 std::shared_ptr<SectTaskPanel> SectTaskPanel::create() { return std::shared_ptr<SectTaskPanel>(new SectTaskPanel()); }
 
-SectTaskPanel::SectTaskPanel() : random_(static_cast<uint32_t>(services().nowMs())) {}
+SectTaskPanel::SectTaskPanel() : random_(seedOf(services().nowMs())) {}
 
 int64_t SectTaskPanel::currentTask() const {
   auto info = services().info();

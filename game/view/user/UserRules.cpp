@@ -135,7 +135,8 @@ std::optional<GateContent> gateContent(std::string_view msg,
 
 RenameVerdict checkRename(const RenameFacts& f) {
   const std::string trimmed = login::trimSpaces(f.typed);
-  if (trimmed.empty() || f.typed == f.placeholder || trimmed == f.name || trimmed == f.nick)
+  // Spaces alone are a name typed: they meet the ingot check first and then the name rules.
+  if (f.typed.empty() || f.typed == f.placeholder || (!trimmed.empty() && (trimmed == f.name || trimmed == f.nick)))
     return {RenameVerdict::Kind::SameOrEmpty, std::string(keys::kTextRenameSame), ""};
   if (f.ingots < f.cost) return {RenameVerdict::Kind::IngotsShort, "", ""};
   // The role-creation check on the whole name; Korean names skip the character test.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "game/ane/sdk/PendingList.h"
 #include "game/ane/sdk/StandInSdk.h"
+#include "game/ane/sdk/StandInStores.h"
 #include "tests/game/ane/AneFixture.h"
 
 namespace ane::sdk {
@@ -110,6 +112,23 @@ TEST_F(StandInSdkTest, ScriptedEventsStartOnceAndTestsRaiseMore) {
   EXPECT_EQ(events, (std::vector<std::string>{"sessionInvalid"}));
   advanceWithFrames(300);
   EXPECT_EQ(events, (std::vector<std::string>{"sessionInvalid", "logout"}));
+}
+
+TEST_F(StandInSdkTest, AnEventsCodeIsHeldToWhatADoubleCarriesAsAnAnswersIs) {
+  auto script = Script::parse(R"({
+    "answers": {"start": {"outcome": "failure", "code": 1e300}},
+    "events": [{"event": "up", "code": 1e300}, {"event": "down", "code": -1e300}, {"event": "plain", "code": 7.9},
+               {"event": "text", "code": "12"}]})");
+  ASSERT_TRUE(script.ok());
+  StandInNd91 sdk(*script);
+  std::map<std::string, int64_t> codes;
+  sdk.setReportSink([&](const StoreReport& r) { codes[r.kind] = r.code; });
+  sdk.start(1, "key", 0);
+  stepFrames(2);
+  const std::map<std::string, int64_t> expected{
+      {"init", 9'000'000'000'000'000}, {"up", 9'000'000'000'000'000}, {"down", -9'000'000'000'000'000},
+      {"plain", 7}, {"text", 0}};
+  EXPECT_EQ(codes, expected);
 }
 
 TEST_F(StandInSdkTest, PendingRecordsOutliveTheListAndADamagedFileReadsEmpty) {

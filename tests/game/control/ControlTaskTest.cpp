@@ -357,6 +357,64 @@ TEST_F(ControlTaskTest, EveryConditionType) {
   }
 }
 
+TEST_F(ControlTaskTest, AnExchangeQuestIsFinishableOnlyWithWhatItsHandInWouldTake) {
+  auto lock = [this](uint32_t serverId) { info.roleCard().getItem("serverId", rt::Value(serverId))->setProtect(true); };
+  auto fragments = [this](uint32_t serverId, uint32_t planId, uint32_t count) {
+    addItem(serverId, planId, 0, 7).setCount(count);
+  };
+  struct Case {
+    const char* name;
+    int type, plan, max;
+    std::function<void()> setUp;
+    bool met;
+  };
+  const Case cases[] = {
+      {"one card, of a level past the count", 1, 2001, 3, [&] { addCardOf(1, 2001, 10); }, false},
+      {"as many cards as asked", 1, 2001, 3, [&] { addCardOf(1, 2001, 1), addCardOf(2, 2001, 1), addCardOf(3, 2001, 1); },
+       true},
+      {"a count stored negative", 1, 2001, -2, [&] { addCardOf(1, 2001, 1), addCardOf(2, 2001, 1); }, true},
+      {"a card of the line-up is not handed in", 1, 2001, 2,
+       [&] { addCardOf(1, 2001, 1), addCardOf(2, 2001, 1), info.team().setItem2(2); }, false},
+      {"nor a locked one", 1, 2001, 2, [&] { addCardOf(1, 2001, 1), addCardOf(2, 2001, 1), lock(2); }, false},
+      {"the last fragment stack holds enough", 7, 3001, -5, [&] { fragments(1, 3001, 9), fragments(2, 3001, 5); }, true},
+      {"the last fragment stack is short", 7, 3001, -5, [&] { fragments(1, 3001, 9), fragments(2, 3001, 4); }, false},
+      {"a stack of other goods is no fragments", 7, 3001, 2, [&] { addStack(1, 3001, 9); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rows.clear("questInfo");
+    rows.clear("questCondition");
+    model::PlayerDataClear::clear(info);
+    quest(1, {{"play_id", 3}});
+    openRow(1, 45);
+    finishRow(1, c.type, c.plan, c.max);
+    makeEngine();
+    c.setUp();
+    engine->m_alreadyOpenVector->add(1);
+    setState(1, 1);
+    engine->finish(c.type);
+    EXPECT_EQ(state(1), c.met ? 2 : 1);
+    expectConsistent();
+  }
+
+  // A card that leaves the line-up may be handed in: the quest is judged again at once.
+  rows.clear("questInfo");
+  rows.clear("questCondition");
+  model::PlayerDataClear::clear(info);
+  quest(1, {{"play_id", 3}});
+  openRow(1, 45);
+  finishRow(1, 1, 2001, 2);
+  makeEngine();
+  addCardOf(1, 2001, 1), addCardOf(2, 2001, 1), info.team().setItem2(2);
+  engine->m_alreadyOpenVector->add(1);
+  setState(1, 1);
+  engine->finish(1);
+  EXPECT_EQ(state(1), 1);
+  info.team().setItem2(0);
+  EXPECT_EQ(state(1), 2);
+  expectConsistent();
+}
+
 TEST_F(ControlTaskTest, HandFinishedTypesMarkEveryFinishConditionUntilRetested) {
   quest(1);
   quest(2);

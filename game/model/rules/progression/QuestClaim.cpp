@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/model/rules/progression/QuestRules.h"
+#include "game/model/rules/LineUp.h"
 
 namespace model::progression {
 
@@ -52,10 +52,15 @@ std::vector<uint32_t> exchangeCards(const std::vector<HeldCard>& cards, int32_t 
 
 ExchangeNeed exchangeNeed(const QuestConditionModel& condition, const std::vector<HeldCard>& cards,
                           const std::vector<HeldStack>& stacks) {
+  return exchangeNeed(valuesOf(condition), cards, stacks);
+}
+
+ExchangeNeed exchangeNeed(const ConditionValues& condition, const std::vector<HeldCard>& cards,
+                          const std::vector<HeldStack>& stacks) {
   ExchangeNeed n;
-  n.code = condition.condition_type();
-  n.planId = condition.condition_value_min();
-  const int64_t max = condition.condition_value_max();
+  n.code = condition.type;
+  n.planId = static_cast<int32_t>(condition.min);
+  const int64_t max = condition.max;
   n.needed = max < 0 ? -max : max;
   if (n.code == 1) {
     for (const auto& c : cards)
@@ -74,6 +79,27 @@ ExchangeNeed exchangeNeed(const QuestConditionModel& condition, const std::vecto
     n.isShort = !stack || stack->count < n.needed;
   }
   return n;
+}
+
+
+std::vector<HeldCard> heldCards(InfoModel info) {
+  auto team = info.team();
+  std::vector<uint32_t> inTeam;
+  for (uint32_t k = 1; k <= rules::kSlots; ++k)
+    if (uint32_t id = rules::slotCard(team, k)) inTeam.push_back(id);
+  std::vector<HeldCard> out;
+  for (const auto& c : info.roleCard().getAll())
+    out.push_back({.serverId = c.serverId(), .planId = static_cast<int32_t>(c.planId()), .level = c.level(),
+                   .inTeam = std::find(inTeam.begin(), inTeam.end(), c.serverId()) != inTeam.end(),
+                   .locked = c.protect()});
+  return out;
+}
+
+std::vector<HeldStack> heldStacks(InfoModel info) {
+  std::vector<HeldStack> out;
+  for (const auto& p : info.props().getAll())
+    out.push_back({p.serverId(), static_cast<int32_t>(p.planId()), p.type(), static_cast<int64_t>(p.count())});
+  return out;
 }
 
 }  // namespace model::progression

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/QuestRules.h"
 
 namespace model::progression {
 
@@ -57,5 +59,10 @@ struct ExchangeNeed {
 };
 ExchangeNeed exchangeNeed(const QuestConditionModel& condition, const std::vector<HeldCard>& cards,
                           const std::vector<HeldStack>& stacks);
+ExchangeNeed exchangeNeed(const ConditionValues& condition, const std::vector<HeldCard>& cards,
+                          const std::vector<HeldStack>& stacks);
+// The player's role cards (with their line-up place and lock) and item stacks, as the hand-in sees them.
+std::vector<HeldCard> heldCards(InfoModel info);
+std::vector<HeldStack> heldStacks(InfoModel info);
 
 }  // namespace model::progression

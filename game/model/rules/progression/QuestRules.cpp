@@ -61,6 +61,7 @@ bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const Play
 bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFacts& p, double nowMs) {
   const int64_t min = c.min, max = c.max;
   const bool open = role == ConditionRole::Open;
+  if (c.exchange && !open && (c.type == 1 || c.type == 7)) return p.handInHeld && p.handInHeld(c);
   switch (c.type) {
     case 1: {
       const int64_t level = p.firstCardLevel ? p.firstCardLevel(static_cast<int32_t>(min)) : -1;
@@ -171,25 +172,6 @@ bool completableOnOpen(int32_t taskId) {
   return between(taskId, 43, 45) || between(taskId, 47, 53) || taskId == 55 || between(taskId, 57, 59);
 }
 
-std::vector<HandIn> handIns(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
-  std::vector<HandIn> out;
-  for (const auto& c : completionConditions(table, taskId)) {
-    const int32_t code = c.condition_type();
-    if (code != 1 && code != 7) continue;
-    const int64_t max = c.condition_value_max();
-    out.push_back({code, c.condition_value_min(), max < 0 ? -max : max});
-  }
-  return out;
-}
-
-int32_t exchangeState(const std::vector<HandIn>& handIns, const PlayerFacts& p) {
-  for (const auto& h : handIns) {
-    if (h.code == 1 && !(p.holdsCard && p.holdsCard(h.planId))) return 1;
-    if (h.code == 7 && !(p.fragmentCount && p.fragmentCount(h.planId) >= h.count)) return 1;
-  }
-  return 2;
-}
-
 ConditionText conditionText(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t completeConditionDes,
                             const PlayerFacts& p) {
   ConditionText t;
@@ -233,7 +215,7 @@ std::vector<int32_t> taskListEntries(const QuestInfoModel_Table& info, const Que
 }
 
 bool inClaimAll(const QuestInfoModel& quest, const QuestConditionModel_ArrayLib& conditions) {
-  if (quest.play_id() == 3) return false;
+  if (exchangeQuest(quest)) return false;
   for (const auto& c : completionConditions(conditions, quest.task_id()))
     if (c.condition_type() == 10) return false;
   return true;

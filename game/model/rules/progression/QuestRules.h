@@ -17,6 +17,8 @@ namespace model::progression {
 
 enum class ConditionRole { Open, Completion };
 
+struct ConditionValues;
+
 // What the evaluation needs of the player; a missing callback answers no.
 struct PlayerFacts {
   int64_t silver = 0, premium = 0, prestige = 0, honour = 0, friendship = 0, power = 0, energy = 0, exp = 0;
@@ -28,8 +30,8 @@ struct PlayerFacts {
   std::function<int32_t(int32_t questId)> questState;      // 3: claimed
   int64_t monthCardDays = 0;
   std::function<bool(int32_t taskId, int32_t code)> reportedMet;  // a report marked that completion row
-  std::function<bool(int32_t planId)> holdsCard;                 // any role card of the plan id
-  std::function<int64_t(int32_t planId)> fragmentCount;          // card-fragment stack (goods kind 7); 0 when none
+  // A card or fragment row of an exchange quest: the player holds what its hand-in takes.
+  std::function<bool(const ConditionValues& row)> handInHeld;
 };
 
 // Whether the code is met by a report rather than by evaluation.
@@ -61,16 +63,6 @@ bool stageReportCounts(const QuestConditionModel_ArrayLib& table, int32_t taskId
 // Quests counted completable as soon as they open.
 bool completableOnOpen(int32_t taskId);
 
-// The hand-in of an exchange quest: its completion rows with code 1 (a role card) or 7 (fragments).
-struct HandIn {
-  int32_t code = 0;
-  int32_t planId = 0;
-  int64_t count = 0;  // shown count, |max| (stored negative in some rows)
-};
-std::vector<HandIn> handIns(const QuestConditionModel_ArrayLib& table, int32_t taskId);
-// Task state the exchange row sets: 2 when the player holds everything named, else 1.
-int32_t exchangeState(const std::vector<HandIn>& handIns, const PlayerFacts& p);
-
 // Sect and guild tasks: code 4 (silver) and the reported codes 44, 47 and 56 are conditions; code 19 rows
 // carry the reward class and hold trivially.
 bool sectConditionHolds(const QuestConditionModel& c, const PlayerFacts& p);
@@ -90,6 +82,8 @@ bool listedKind(int32_t playId);
 // The player's task list: one entry per open-condition row (`action_type` 1), in table order, whose quest
 // has a quest row of a listed kind.
 std::vector<int32_t> taskListEntries(const QuestInfoModel_Table& info, const QuestConditionModel_ArrayLib& conditions);
+// A quest whose completion is handing in cards or fragments.
+inline bool exchangeQuest(const QuestInfoModel& quest) { return quest.play_id() == 3; }
 // Whether a claim of all completable quests takes this one: not an exchange quest and not a paid one.
 bool inClaimAll(const QuestInfoModel& quest, const QuestConditionModel_ArrayLib& conditions);
 // Whether the quest is reset at the day change.
@@ -135,10 +129,12 @@ std::vector<QuestConditionModel> openConditions(const QuestConditionModel_ArrayL
 std::vector<QuestConditionModel> completionConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 std::vector<QuestConditionModel> sectTaskConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 
-// A condition row's columns, read once.
+// A condition row's columns, read once. A completion row of an exchange quest with code 1 or 7 is met by
+// what its hand-in takes (PlayerFacts::handInHeld), not by the first card's level or stack's count.
 struct ConditionValues {
   int32_t taskId = 0, type = 0;
   int64_t min = 0, max = 0;
+  bool exchange = false;
 };
 ConditionValues valuesOf(const QuestConditionModel& c);
 // Whether the condition holds in that role; `nowMs` (device time, milliseconds since 1970) is for the time

@@ -1,8 +1,10 @@
 // The tutorial overlay on the main stage: built from the program's asset list, the flow moved on by the
-// awaited view and ended by any other, the stand-still test on a moving anchor, the voice played once and
-// the close that keeps the flow.
+// awaited view and ended by any other, the stand-still test on a moving anchor, the looping arrow, the
+// pointer kept to its step and to a shown target, the voice played once and the close that keeps the flow.
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "engine/display/Sprite.h"
 #include "engine/value/Array.h"
@@ -13,6 +15,7 @@
 #include "game/view/guide/UserGuidView.h"
 #include "tests/game/model/read/ConfigRows.h"
 #include "tests/game/view/StageFixture.h"
+#include "ui/display/BitmapMovie.h"
 
 namespace view::testing {
 namespace {
@@ -103,6 +106,18 @@ TEST_F(UserGuidViewTest, TheAwaitedViewMovesTheFlowAndBoxesTheAnchorOnceItStands
   EXPECT_EQ(o->boxCorner()->x, 120 - 97);
   EXPECT_EQ(o->boxCorner()->y, 400 - 34);
   EXPECT_EQ(o->arrowShown(), 2);
+  // The arrow is a looping movie, from the box corner plus its offset.
+  auto arrow = o->shownArrow();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(arrow->isPlaying());
+  EXPECT_GT(arrow->totalFrames(), 1);
+  EXPECT_EQ(arrow->x(), 120 - 97);
+  std::set<int> frames;
+  for (int i = 0; i < 10; ++i) {
+    advanceWithFrames(50);
+    frames.insert(arrow->currentFrame());
+  }
+  EXPECT_GT(frames.size(), 2u);
   EXPECT_EQ(o->sayText()->text(), "Start the fight");
   // Redrawn each second, the voice plays once.
   advanceWithFrames(3000);
@@ -143,6 +158,53 @@ TEST_F(UserGuidViewTest, CloseKeepsTheFlowSoTheAwaitedViewStillMovesItOn) {
   EXPECT_EQ(o->dialog()->y(), 450);
   // A step without a voice plays none.
   EXPECT_TRUE(recorder->voiceLines.empty());
+}
+
+TEST_F(UserGuidViewTest, APointerStandsOnlyForItsStepAndWhileItsTargetIsShown) {
+  auto o = overlay();
+  model::GuideAnchors::the().put("1_5", {.disp = target, .width = 66, .height = 66, .arrdir = 3, .guanyiny = 450});
+  run("场景.设置引导流程", {rt::Value("1_4")});
+  run("场景.弹出窗口", {rt::Value("view_gameFormation")});
+  advanceWithFrames(1200);
+  ASSERT_TRUE(o->boxCorner());
+  auto arrow = o->shownArrow();
+  ASSERT_NE(arrow, nullptr);
+
+  // Hidden, or inside a hidden container: neither box nor arrow, the movie stopped.
+  target->setVisible(false);
+  o->check();
+  EXPECT_FALSE(o->boxCorner());
+  EXPECT_EQ(o->arrowShown(), 0);
+  EXPECT_FALSE(arrow->isPlaying());
+  target->setVisible(true);
+  o->check();
+  advanceWithFrames(600);  // stands still again
+  EXPECT_TRUE(o->boxCorner());
+  auto holder = rt::Sprite::create();
+  stage->addChild(holder);
+  holder->addChild(target);
+  holder->setVisible(false);
+  o->check();
+  EXPECT_FALSE(o->boxCorner());
+  // Off the stage: the old place is pointed at no longer.
+  holder->setVisible(true);
+  o->check();
+  advanceWithFrames(600);
+  EXPECT_TRUE(o->boxCorner());
+  holder->removeChild(target);
+  o->check();
+  EXPECT_FALSE(o->boxCorner());
+  EXPECT_EQ(o->arrowShown(), 0);
+
+  // Another step set while one is drawn: its pointer goes, though the new step has no anchor yet.
+  holder->addChild(target);
+  o->check();
+  advanceWithFrames(600);
+  ASSERT_TRUE(o->boxCorner());
+  run("场景.设置引导流程", {rt::Value("1_6")});
+  o->check();
+  EXPECT_FALSE(o->boxCorner());
+  EXPECT_EQ(o->arrowShown(), 0);
 }
 
 TEST_F(UserGuidViewTest, AStepWithoutAnchorDrawsNothingUntilOneIsPublished) {

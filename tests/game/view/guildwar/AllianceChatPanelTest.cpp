@@ -181,6 +181,26 @@ TEST_F(AllianceChatPanelTest, RowActionsBefriendTheSenderOrLeadToTheBlessing) {
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_allianceBless");
 }
 
+TEST_F(AllianceChatPanelTest, AHeadIdThatIsNoCardTypeShowsNoIconAndKeepsTheWords) {
+  struct Case {
+    const char* headId;
+    bool icon;
+  };
+  const Case cases[] = {{"1001", true}, {"1e20", false}, {"x", false}, {"0", false}, {"-3", false},
+                        {"99999999999", false}, {"12x", false}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.headId);
+    auto l = line(102, "hello", 77);
+    l.asObject()->set("headId", c.headId);
+    auto row = ChatBar::create();
+    row->updateView(l);
+    EXPECT_EQ(row->icon() != nullptr, c.icon);
+    ASSERT_TRUE(row->text());
+    EXPECT_NE(row->text()->text().find("Mate: hello"), std::string::npos);
+    row->dispose();
+  }
+}
+
 TEST_F(AllianceChatPanelTest, PngOfEventAndMemberLinesWithAButton) {
   store({line(4, "joined"), line(102, "hello", 77)});
   auto chat = open();

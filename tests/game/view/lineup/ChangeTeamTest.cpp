@@ -183,6 +183,11 @@ TEST_F(ChangeTeamTest, TheCaptainChoiceSwapsWithTheServersNewCaptain) {
   ASSERT_TRUE(shown(editor));
   EXPECT_EQ(editor->panel()->submitButton()->parent(), nullptr);
   EXPECT_TRUE(rowOf(*editor, 11)->isSelect());
+  // A bench card cannot lead: its tap sends nothing and lights no glow.
+  ASSERT_FALSE(rowOf(*editor, 31)->canSelect());
+  tapRow(*editor, 31);
+  EXPECT_EQ(sendCount(), 0);
+  EXPECT_FALSE(editor->panel()->hintShown());
   tapRow(*editor, 22);
   auto rq = sent<net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ>();
   ASSERT_TRUE(rq);

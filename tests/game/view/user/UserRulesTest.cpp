@@ -88,7 +88,9 @@ TEST(RenameCheck, LocalChecksInOrder) {
       {"云中剑", 300, RenameVerdict::Kind::SameOrEmpty, "GGC20005"},
       // The same name with spaces around it is still the same name.
       {"  云中剑 ", 300, RenameVerdict::Kind::SameOrEmpty, "GGC20005"},
-      {"   ", 300, RenameVerdict::Kind::SameOrEmpty, "GGC20005"},
+      // Spaces alone: short of ingots first, else an empty name.
+      {"   ", 287, RenameVerdict::Kind::IngotsShort, ""},
+      {"   ", 300, RenameVerdict::Kind::Refused, "GGC20008"},
       // Ingots come before the name rules.
       {"a!b", 287, RenameVerdict::Kind::IngotsShort, ""},
       // The whole name is tested, not only its last character.

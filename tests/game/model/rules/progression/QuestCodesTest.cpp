@@ -75,26 +75,32 @@ TEST(QuestCodesTest, MonthCardQuestAndStageReports) {
   for (int id : {42, 46, 54, 56, 60, 999}) EXPECT_FALSE(progression::completableOnOpen(id)) << id;
 }
 
-TEST(QuestCodesTest, ExchangeHandIn) {
-  auto tree = O::create();
-  tree->set("questCondition", rt::Value(rows({cond(5, 1, 71, 1, 99), cond(5, 2, 1, 2001, 1), cond(5, 2, 7, 3001, -3),
-                                              cond(5, 2, 10, 50)})));
-  ReadModel read(tree);
-  auto in = progression::handIns(read.questCondition(), 5);
-  ASSERT_EQ(in.size(), 2u);
-  EXPECT_EQ(in[0].planId, 2001);
-  EXPECT_EQ(in[0].count, 1);
-  EXPECT_EQ(in[1].count, 3);  // stored as -3
-
-  struct Case { bool card; int64_t fragments; int32_t state; };
-  for (auto c : {Case{true, 3, 2}, Case{true, 2, 1}, Case{false, 9, 1}, Case{true, 10, 2}}) {
-    progression::PlayerFacts p;
-    p.holdsCard = [&](int32_t plan) { return c.card && plan == 2001; };
-    p.fragmentCount = [&](int32_t plan) { return plan == 3001 ? c.fragments : 0; };
-    EXPECT_EQ(progression::exchangeState(in, p), c.state) << c.card << " " << c.fragments;
+TEST(QuestCodesTest, AnExchangeRowIsMetByItsHandInAndAnOrdinaryOneByTheFirstCard) {
+  progression::PlayerFacts p;
+  p.firstCardLevel = [](int32_t) -> int64_t { return 10; };
+  p.firstStackCount = [](int32_t) -> int64_t { return 10; };
+  std::vector<int32_t> asked;
+  bool held = false;
+  p.handInHeld = [&](const progression::ConditionValues& row) {
+    asked.push_back(row.type);
+    return held;
+  };
+  const double now = 0;
+  for (int32_t code : {1, 7}) {
+    SCOPED_TRACE(code);
+    const progression::ConditionValues ordinary{.taskId = 5, .type = code, .min = 2001, .max = 3};
+    progression::ConditionValues exchange = ordinary;
+    exchange.exchange = true;
+    asked.clear();
+    held = false;
+    EXPECT_TRUE(progression::conditionHolds(ordinary, Role::Completion, p, now));
+    EXPECT_FALSE(progression::conditionHolds(exchange, Role::Completion, p, now));
+    held = true;
+    EXPECT_TRUE(progression::conditionHolds(exchange, Role::Completion, p, now));
+    EXPECT_EQ(asked, (std::vector<int32_t>{code, code}));
+    // Without the fact nothing is held.
+    EXPECT_FALSE(progression::conditionHolds(exchange, Role::Completion, progression::PlayerFacts{}, now));
   }
-  EXPECT_EQ(progression::exchangeState(in, progression::PlayerFacts{}), 1);  // no facts: holds nothing
-  EXPECT_EQ(progression::exchangeState({}, progression::PlayerFacts{}), 2);
 }
 
 TEST(QuestCodesTest, ConditionTextFromLastCompletionRow) {
