@@ -23,6 +23,7 @@
 #include "frame/loader/Load.h"
 #include "frame/loader/LoadXMLConfig.h"
 #include "frame/loader/Team.h"
+#include "game/app/EditionTable.h"
 #include "game/model/read/ReadModel.h"
 #include "game/view/ViewTypes.h"
 #include "game/view/cards/CardKeys.h"
@@ -151,6 +152,25 @@ TEST_F(InstalledTreeTest, TheConfigurationNamesTheDevelopmentServerAndEveryLangu
   ASSERT_NE(hints, nullptr);
   ASSERT_GT(hints->size(), 0u);
   EXPECT_FALSE(member(hints->get(0), {"str"}).toString().empty());
+}
+
+// A platform row serves an edition the program can be: the installed one or a key of the edition table,
+// once each; a row of no edition is a key that nothing starts.
+TEST_F(InstalledTreeTest, EveryPlatformRowIsOneEditionsRow) {
+  const rt::Value rowsValue = member(amfFileObject(kTree / "config/config_platform.amf"), {"data", "webMessage", "item"});
+  const rt::Array* rows = rowsValue.asArray();
+  ASSERT_NE(rows, nullptr);
+  auto config = rt::parseXml(readText(kTree / "config/config.xml"));
+  ASSERT_TRUE(config.ok()) << config.status().toString();
+  const std::string installed = config.value().child("platform")->text();
+  std::set<std::string> seen;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    const std::string name = member(rows->get(i), {"name"}).toString();
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(seen.insert(name).second);
+    EXPECT_TRUE(name == installed || app::editionRow(name).key == name);
+  }
+  EXPECT_TRUE(seen.count(installed));
 }
 
 TEST_F(InstalledTreeTest, TheRegistryFindsEveryTableNonEmpty) {

@@ -58,8 +58,11 @@ std::shared_ptr<MoveRunSprite> ScrollPaneContentSkin::content() const {
 }
 
 std::shared_ptr<rt::DisplayObject> ScrollPaneContentSkin::root() const {
-  if (auto r = frame::g::bridge().swfRoot().nativeRef<rt::DisplayObject>()) return r;
-  return MuroSkin::root();
+  // A root off the stage reads the pointer as 0, 0 and never hears the release: every tap would land on the
+  // first row. Without a root on the stage, the pane's own top display stands in.
+  if (auto r = frame::g::bridge().swfRoot().nativeRef<rt::DisplayObject>(); r && r->stage()) return r;
+  if (auto r = MuroSkin::root(); r && r->stage()) return r;
+  return rt::DisplayObject::root();
 }
 
 rt::Point ScrollPaneContentSkin::pointer() const {

@@ -37,7 +37,7 @@ namespace view::shop {
 
 namespace {
 
-constexpr double kBackX = 40, kBackY = 170, kTitleY = 120;
+constexpr double kBackX = 40, kBackY = 105, kTitleY = 120;
 using frame::LogType;
 
 void log(const char* kind, std::string_view line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
@@ -113,9 +113,6 @@ void BuyRmbPanel::moduleInit() {
 
 void BuyRmbPanel::moduleAddStage() {
   std::weak_ptr<BuyRmbPanel> weak = self();
-  if (!back_)
-    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
   auto& s = services();
   auto sys = s.settings();
   if (!list_) {
@@ -124,6 +121,10 @@ void BuyRmbPanel::moduleAddStage() {
     list_->fastSetContent(ui::CellClass::of<BuyRmbBar>(), static_cast<uint32_t>(kListWidth),
                           static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
   }
+  // Clear of the list and over it: its taps are its own, never a row's.
+  if (!back_)
+    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
   goods_.clear();
   listArrived_ = false;
   auto web = sys.webMessage();

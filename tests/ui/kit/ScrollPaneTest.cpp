@@ -71,6 +71,19 @@ class ScrollPaneTest : public testing::KitStage {
     }
   }
 
+  // Twenty grid rows of 610 x 115 in a 610 x 575 view; the pane takes presses.
+  void fillGrid() {
+    lib::AdvancedFactory::resetForTesting();
+    CellClass::resetForTesting();
+    rt::ClassRegistry::instance().add<RowCell>();
+    pane->config.contentWidth(610).contentHeight(575);
+    pane->fastSetContent(CellClass::of<RowCell>(), 610, 115, "", true, true, false, true, true);
+    std::vector<ScrollPaneContent::Row> rows;
+    for (int i = 0; i < 20; ++i) rows.push_back(lib::ClassParameter::create());
+    pane->fastAddListContent(rows);
+    pane->reLoadConfig();  // the pass that sees the cells and takes presses
+  }
+
   std::shared_ptr<ScrollPaneContent> pane;
   std::shared_ptr<ScrollPaneContentSkin> skin;
 };
@@ -267,15 +280,7 @@ TEST_F(ScrollPaneTest, ClickReachesTheRowOnlyWithoutADrag) {
 }
 
 TEST_F(ScrollPaneTest, GridRowsGetClicksThroughTheSkin) {
-  lib::AdvancedFactory::resetForTesting();
-  CellClass::resetForTesting();
-  rt::ClassRegistry::instance().add<RowCell>();
-  pane->config.contentWidth(610).contentHeight(575);
-  pane->fastSetContent(CellClass::of<RowCell>(), 610, 115, "", true, true, false, true, true);
-  std::vector<ScrollPaneContent::Row> rows;
-  for (int i = 0; i < 20; ++i) rows.push_back(lib::ClassParameter::create());
-  pane->fastAddListContent(rows);
-  pane->reLoadConfig();  // the pass that sees the cells and takes presses
+  fillGrid();
   std::vector<std::pair<std::string, int>> seen;
   for (auto type : {ScrollPaneContentEvent::MouseDown, ScrollPaneContentEvent::MouseUp,
                     ScrollPaneContentEvent::Click}) {
@@ -301,6 +306,31 @@ TEST_F(ScrollPaneTest, GridRowsGetClicksThroughTheSkin) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], std::make_pair(down, 2));
   EXPECT_EQ(seen[1].first, up);
+  pane->destroy();
+  lib::AdvancedFactory::resetForTesting();
+  CellClass::resetForTesting();
+}
+
+// A root the stage no longer shows reads the pointer as 0, 0 and hears no release: the pane follows the
+// pointer through its own top display instead, so a tap is the row's under it and a drag stays a drag.
+TEST_F(ScrollPaneTest, ARootOffTheStageLeavesTapsToTheRowUnderThem) {
+  stage->removeChild(root);  // the bridge's and the kit's root
+  stage->addChild(pane);
+  fillGrid();
+  std::vector<int> clicked;
+  pane->addEventListener(ScrollPaneContentEvent::Click, rt::makeFunction([&](rt::Event& e) {
+    clicked.push_back(static_cast<ScrollPaneContentEvent&>(e).index);
+  }));
+  stage->injectMouseDown(100, 400);  // row 2
+  stepFrames(1);
+  stage->injectMouseUp(100, 400);
+  EXPECT_EQ(clicked, (std::vector<int>{2}));
+  stage->injectMouseDown(100, 400);
+  drag(100, 400, 0, 10, 3);
+  drag(100, 430, 0, -10, 3);  // back where it began, 60 pixels later
+  stage->injectMouseUp(100, 400);
+  stepFrames(30);
+  EXPECT_EQ(clicked, (std::vector<int>{2}));
   pane->destroy();
   lib::AdvancedFactory::resetForTesting();
   CellClass::resetForTesting();

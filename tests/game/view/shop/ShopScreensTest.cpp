@@ -241,6 +241,56 @@ TEST_F(ShopScreensTest, GoodsListThenAWebOrderHandedToTheStore) {
   EXPECT_EQ(handed[2].toNumber(), 499);  // the exact price in minor units
 }
 
+// Taps as the stage delivers them: the return arrow is the arrow's alone, and a row buys on a tap that went
+// down and up on it, not on a press, a drag or a release elsewhere.
+TEST_F(ShopScreensTest, OnlyACompletedTapOnARowBuys) {
+  account();
+  auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
+  ASSERT_TRUE(pump([&] { return panel->goods().size() == 2; }));
+  settle();
+  auto orders = [&] {
+    size_t n = 0;
+    for (const auto& r : seen()) n += r.target == "/order";
+    return n;
+  };
+  auto pack = row(*panel->list(), "1");
+  auto month = row(*panel->list(), "100");
+  ASSERT_TRUE(pack && month);
+  const rt::Rectangle packBox = pack->getBounds(stage.get());
+  const rt::Rectangle monthBox = month->getBounds(stage.get());
+  const double x = packBox.x + 300, y = packBox.y + 50;
+
+  // A press held, then released over another row; a press dragged 60 pixels and released where it began.
+  stage->injectMouseDown(x, y);
+  advanceWithFrames(300);
+  stage->injectMouseUp(x, monthBox.y + 50);
+  settle();
+  stage->injectMouseDown(x, y);
+  for (double dy : {10, 20, 30, 20, 10, 0}) {
+    stage->injectMouseMove(x, y + dy);
+    advanceWithFrames(50);
+  }
+  stage->injectMouseUp(x, y);
+  settle();
+  runUntilIdle();
+  EXPECT_EQ(orders(), 0u);
+
+  // A tap on the row buys it, once.
+  tapAt(x, y);
+  ASSERT_TRUE(pump([&] { return !handed.empty(); }));
+  EXPECT_EQ(orders(), 1u);
+
+  // The return arrow takes its own taps: back to the shop, nothing bought.
+  auto back = panel->getChildByName("back");
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->getBounds(stage.get()).intersects(panel->list()->getBounds(stage.get())));
+  calls.clear();
+  tapOn(*back);
+  runUntilIdle();
+  EXPECT_EQ(calls, (std::vector<std::string>{"场景.切换模块 view_myShopPanel"}));
+  EXPECT_EQ(orders(), 1u);
+}
+
 TEST_F(ShopScreensTest, RefusedOrdersToastAndHandNothing) {
   account();
   auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
