@@ -491,6 +491,71 @@ std::vector<Bytes> battleReplies() {
   return out;
 }
 
+// Fights to replay: a start reply with two enemies and its first rounds, then round replies behind their
+// lengths; one fight whose second round reply is a copy of its first.
+std::vector<Bytes> fightReplay() {
+  auto action = [](uint32_t from, uint32_t to, uint32_t skill, std::vector<std::pair<uint32_t, int32_t>> changes) {
+    auto a = std::make_shared<game::net::Stru_COMBAT_ACTION>();
+    a->miActionPos = from;
+    a->miSkillID = skill;
+    auto target = std::make_shared<game::net::Stru_ACTION_TARGET_STATUS>();
+    target->miTargetPos = to;
+    for (auto [kind, value] : changes) {
+      auto c = std::make_shared<game::net::Stru_ACTION_PROPERTY_CHG>();
+      c->miChgPropertyType = kind;
+      c->miTargetValue = value;
+      target->moChgPropertyList->push_back(c);
+    }
+    target->miChgPropertyCount = static_cast<uint32_t>(target->moChgPropertyList->size());
+    a->moTargets->push_back(target);
+    a->miTargetCount = 1;
+    return a;
+  };
+  auto rounds = [&](uint32_t first, size_t n) {
+    auto out = std::make_shared<std::vector<std::shared_ptr<game::net::Stru_COMBAT_ROUND>>>();
+    for (size_t i = 0; i < n; ++i) {
+      auto r = std::make_shared<game::net::Stru_COMBAT_ROUND>();
+      const int32_t hit = -100 * static_cast<int32_t>(first + i);
+      r->moActions->push_back(action(0, 128, 500, {{0, 0}, {3, hit}, {4, 10}}));
+      r->moActions->push_back(action(128, 1, 501, {{2, 0}, {3, hit / 2}, {4, 5}}));
+      r->miActionCount = 2;
+      out->push_back(r);
+    }
+    return out;
+  };
+  auto body = [](auto& r) {
+    Bytes b = reply(r);
+    b.erase(b.begin(), b.begin() + 2);  // the id: the place in the input names the reply
+    Bytes out = {uint8_t(b.size()), uint8_t(b.size() >> 8)};
+    out.insert(out.end(), b.begin(), b.end());
+    return out;
+  };
+  game::net::SC_PACK_PLAYER_START_COMBAT_RS1 start;
+  for (uint32_t type : {2001u, 2002u}) {
+    auto enemy = std::make_shared<game::net::Stru_OPPOSITE_DISPLAY_INFO>();
+    enemy->miCardTypeID = type;
+    enemy->miHP = 3000;
+    enemy->miRage = 20;
+    start.moOpposites->push_back(enemy);
+  }
+  start.miOppositeCount = 2;
+  start.moRound = rounds(1, 2);
+  start.miRoundCount = 2;
+  start.miTotalRoundCount = 4;
+  game::net::SC_PACK_PLAYER_COMBAT_ROUND_RS more;
+  more.miTotalRoundCount = 4;
+  more.moRound = rounds(3, 1);
+  more.miRoundCount = 1;
+  game::net::SC_PACK_PLAYER_COMBAT_ROUND_RS last;
+  last.miTotalRoundCount = 4;
+  last.moRound = rounds(4, 2);
+  last.miRoundCount = 2;
+  Bytes whole = body(start), stale = body(start);
+  for (Bytes b : {body(more), body(last)}) whole.insert(whole.end(), b.begin(), b.end());
+  for (Bytes b : {body(more), body(more), body(last)}) stale.insert(stale.end(), b.begin(), b.end());
+  return {whole, stale};
+}
+
 // Page arrow descriptions as the packer writes them, and one at its size limits.
 std::vector<Bytes> arrowMovie() {
   return {bytesOf(R"({"arrow": "right", "frames": 8, "width": 36, "height": 56})"),
@@ -560,6 +625,7 @@ std::vector<Bytes> seedsFor(std::string_view target) {
       {"HandlerReplies", handlerReplies},
       {"CardReplies", cardReplies},
       {"BattleReplies", battleReplies},
+      {"FightReplay", fightReplay},
       {"ArrowMovie", arrowMovie},
       {"AdapterScript", adapterScript},
       {"StoreReplies", storeReplies},

@@ -12,7 +12,8 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 // SDL keeps one small record per thread for its error text, made at the first failed decode and never freed.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2\n"; }
+// The replay program of every target takes this list, so it names fontconfig too, for the fight replay's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2\nleak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quietRuntimeLog();

@@ -28,6 +28,7 @@
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
+#include "game/net/combat.h"
 #include "tests/integration/RoadFixture.h"
 #include "tools/devserver/Sample.h"
 
@@ -306,6 +307,13 @@ const Drill kDrills[] = {
     // The rounds are asked again on fresh connections, then the connection's alert offers to retry.
     {"closed", [](devserver::DevServer& s) { s.setFault(29, {.close = true}); }, 4, "battle", "GameFormation",
      "FightingFriends", "Alert", "GameFormation,Alert"},
+    // Round replies that never bring a round: the download stops with its alert; the formation stands.
+    {"stalled",
+     [](devserver::DevServer& s) {
+       s.answer<game::net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, game::net::SC_PACK_PLAYER_COMBAT_ROUND_RS>(
+           [](const auto&, auto& rs) { rs.miTotalRoundCount = 255; });
+     },
+     4, "battle", "GameFormation", "FightingFriends", "Alert", "GameFormation,Alert"},
     {"late", [](devserver::DevServer& s) { s.setFault(29, {.delayMs = 1500}); }, 0, "", "Index", "", "", "", 1, 1440},
     // A round answered after the reply's time-out: the rounds are asked again on a fresh connection, the
     // late answer on the old one never lands, and the fight goes on to its end.

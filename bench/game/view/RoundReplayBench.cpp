@@ -35,15 +35,12 @@
 #include "game/view/game/PlayEffect.h"
 #include "game/view/game/PlayGame.h"
 #include "game/view/game/PlayGameGound.h"
-#include "game/view/game/SkillStartPlay.h"
 #include "game/view/game/StageRoundBoard.h"
 #include "game/view/game/TeamSize.h"
-#include "lib/file/BitmapDataItem.h"
 #include "lib/file/BitmapMovieData.h"
-#include "lib/file/BitmapMovieDataFrameItem.h"
 #include "lib/tool/AdvancedFactory.h"
 #include "tests/game/view/game/FakeRoundBoard.h"
-#include "tests/support/RecordingServices.h"
+#include "tests/game/view/game/PlainBattleStage.h"
 #include "ui/language/LanguageManage.h"
 
 namespace {
@@ -215,44 +212,16 @@ struct StageReplay : ReplayLoop {
   StageReplay() {
     frame::g::log().isLog = false;
     view::registerViewTypes(rt::ClassRegistry::instance());
-    auto sys = rt::Object::create(), info = rt::Object::create();
-    frame::g::bridge().setObjByName("allSys", rt::Value(sys));
-    frame::g::bridge().setObjByName("allInfo", rt::Value(info));
-    app::AllData::resetForTesting();
-    model::SystemModel::getThis(sys).setDefault();
-    sys->set("stageWidth", 640);
-    sys->set("stageHeight", 960);
-    ui::installLanguage();
-    auto tree = rt::Object::create();
-    auto rows = [&](const char* name, std::vector<std::shared_ptr<rt::Object>> list) {
-      auto array = rt::Array::create();
-      for (auto& r : list) array->push(rt::Value(r));
-      tree->set(name, rt::Value(array));
-    };
-    rows("effectDisplay", {rt::Object::create({{"id", 11}, {"zsSkillOpenType", 1}, {"attackMoveType", 2},
-                                               {"attackSkillId", 300}, {"showNumber", 300}, {"enemyMoveTime", 300},
-                                               {"enemySkillId", 301}, {"enemySkillTime", 300}})});
-    rows("skillActive", {rt::Object::create({{"id", 500}, {"Effect_id", 11}, {"Name", 7}})});
-    rows("effectFPS", {rt::Object::create({{"id", 300}, {"info", "a"}, {"type", 1}, {"fps", 12.0}}),
-                       rt::Object::create({{"id", 301}, {"info", "b"}, {"type", 1}, {"fps", 12.0}})});
-    read = std::make_shared<model::ReadModel>(tree);
+    view::game::testing::publishBattleModels(rt::Object::create());
+    read = view::game::testing::tablesOf(
+        {{"effectDisplay", {rt::Object::create({{"id", 11}, {"zsSkillOpenType", 1}, {"attackMoveType", 2},
+                                                {"attackSkillId", 300}, {"showNumber", 300}, {"enemyMoveTime", 300},
+                                                {"enemySkillId", 301}, {"enemySkillTime", 300}})}},
+         {"skillActive", {rt::Object::create({{"id", 500}, {"Effect_id", 11}, {"Name", 7}})}},
+         {"effectFPS", {rt::Object::create({{"id", 300}, {"info", "a"}, {"type", 1}, {"fps", 12.0}}),
+                        rt::Object::create({{"id", 301}, {"info", "b"}, {"type", 1}, {"fps", 12.0}})}}});
     app::AllData::getInstance().setRead(read);
-    picture = rt::BitmapData::create(200, 280, true, 0xFF886644);
-    skillName = rt::BitmapData::create(120, 30, true, 0xFFE0C040);
-    frames = lib::BitmapMovieData::instance();
-    for (int i = 0; i < 6; ++i) {
-      auto f = lib::BitmapMovieDataFrameItem::instance();
-      f->data = lib::BitmapDataItem::instance();
-      f->data->setBitmapData(rt::BitmapData::create(120, 120, true, 0x80FF4020));
-      frames->data.push_back(f);
-    }
-    auto hooks = std::make_shared<view::testing::RecordingServices>();
-    hooks->pictures = [this](std::string_view) { return picture; };
-    hooks->tables = [this] { return read; };
-    hooks->movies = [this](std::string_view) { return frames; };
-    view::installServices(std::move(hooks));
-    // The skill banner shows its name as the language pack's image would.
-    view::game::SkillStartPlay::nameImage = [this](const std::string&) { return skillName; };
+    art.install(read);
     makeStage();
     container = rt::Sprite::create();
     stage->addChild(container);
@@ -273,8 +242,6 @@ struct StageReplay : ReplayLoop {
     board.reset();
     battle.reset();
     stage.reset();
-    view::installServices(nullptr);
-    view::game::SkillStartPlay::nameImage = nullptr;
     app::AllData::resetForTesting();
     lib::AdvancedFactory::resetForTesting();
     rt::ClassRegistry::instance().resetForTesting();
@@ -284,9 +251,7 @@ struct StageReplay : ReplayLoop {
   double playRound(int& frames) { return ReplayLoop::playRound(frames, 40); }
 
   std::shared_ptr<model::ReadModel> read;
-  std::shared_ptr<rt::BitmapData> picture;
-  std::shared_ptr<rt::BitmapData> skillName;
-  std::shared_ptr<lib::BitmapMovieData> frames;
+  view::game::testing::PlainStageArt art{{.pictureWidth = 200, .pictureHeight = 280, .frameSize = 120, .frames = 6}};
   std::shared_ptr<rt::Sprite> container;
   std::shared_ptr<view::game::GameStage> battle;
   std::unique_ptr<view::game::StageRoundBoard> board;

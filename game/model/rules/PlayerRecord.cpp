@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Numbers.h"
+
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
@@ -80,21 +82,21 @@ ExperienceCarry carryExperience(int32_t level, int32_t exp, const ReadModel& rea
 }
 
 bool applyAward(UserModel& user, uint32_t kind, double amount, const ReadModel& read) {
+  // An award's amount is the server's: a sum past an int32 field holds at its end.
+  auto plus = [amount](int32_t current) { return rt::clampedWholeNumber<int32_t>(static_cast<double>(current) + amount); };
+  auto upToCap = [amount](int32_t current, int64_t cap) {
+    return rt::clampedWholeNumber<int32_t>(
+        static_cast<double>(addUpToCap(current, rt::clampedWholeNumber<int32_t>(amount), cap)));
+  };
   switch (kind) {
     case 4: user.setGold(user.gold() + amount); return true;
     case 10: user.setRmb(user.rmb() + amount); return true;
-    case 11: user.setPrestige(user.prestige() + static_cast<int32_t>(amount)); return true;
-    case 12: user.setHonor(user.honor() + static_cast<int32_t>(amount)); return true;
+    case 11: user.setPrestige(plus(user.prestige())); return true;
+    case 12: user.setHonor(plus(user.honor())); return true;
     case 14: user.setFriendship(user.friendship() + amount); return true;
-    case 15:
-      user.setPower(static_cast<int32_t>(
-          addUpToCap(user.power(), static_cast<int64_t>(amount), var(read, "powerMax"))));
-      return true;
-    case 16:
-      user.setEnergy(static_cast<int32_t>(
-          addUpToCap(user.energy(), static_cast<int64_t>(amount), var(read, "energyMax"))));
-      return true;
-    case 17: user.setExp(user.exp() + static_cast<int32_t>(amount)); return true;
+    case 15: user.setPower(upToCap(user.power(), var(read, "powerMax"))); return true;
+    case 16: user.setEnergy(upToCap(user.energy(), var(read, "energyMax"))); return true;
+    case 17: user.setExp(plus(user.exp())); return true;
     default: return false;
   }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Numbers.h"
+
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/PlayerRecord.h"
 #include "game/model/rules/progression/WheelRules.h"
@@ -21,11 +23,12 @@ int32_t requirement(const ReadModel& read, int32_t level) {
 }
 
 // The fill for `exp` of a level needing `need`; a level without a requirement shows full.
-double fill(int32_t exp, int32_t need) {
+// Both take doubles: a difference of two server numbers may not fit an int32.
+double fill(double exp, int32_t need) {
   if (need <= 0) return kExpBarWidth;
   return std::clamp(std::trunc(kExpBarWidth * exp / need), 0.0, kExpBarWidth);
 }
-double seconds(int32_t exp, int32_t need) { return need <= 0 ? 0 : kExpBarSeconds * exp / need; }
+double seconds(double exp, int32_t need) { return need <= 0 ? 0 : kExpBarSeconds * exp / need; }
 
 int32_t dropKey(const VictoryDrop& drop, const ReadModel& read) {
   if (drop.isCard) {
@@ -91,7 +94,8 @@ VictoryAward planVictory(const game::net::Stru_AWARD_INFO& award, int32_t level,
     if (kind == kAwardSilver) out.silverShown = change->miTargetValue;
     if (kind == kAwardExp) {
       out.expShown = change->miTargetValue;
-      const auto walk = walkExperience(out.nowLV, out.nowExp + change->miTargetValue, read);
+      const auto walk = walkExperience(
+          out.nowLV, rt::clampedWholeNumber<int32_t>(static_cast<double>(out.nowExp) + change->miTargetValue), read);
       out.nowLV = walk.level;
       out.nowExp = walk.exp;
     }
@@ -150,11 +154,12 @@ std::vector<BarSegment> expBarSegments(const VictoryAward& award, const ReadMode
   const int32_t d = award.nowLV - award.oldLV;
   if (d <= 0) {
     const int32_t need = requirement(read, award.oldLV);
-    return {{.to = fill(award.nowExp, need), .seconds = seconds(award.nowExp - award.oldExp, need)}};
+    return {{.to = fill(award.nowExp, need),
+             .seconds = seconds(static_cast<double>(award.nowExp) - award.oldExp, need)}};
   }
   std::vector<BarSegment> out;
   const int32_t first = requirement(read, award.oldLV);
-  out.push_back({.to = kExpBarWidth, .seconds = seconds(first - award.oldExp, first)});
+  out.push_back({.to = kExpBarWidth, .seconds = seconds(static_cast<double>(first) - award.oldExp, first)});
   for (int32_t s = 1; s < d; ++s) out.push_back({.to = kExpBarWidth, .seconds = kExpBarSeconds, .burst = true});
   const int32_t last = requirement(read, award.nowLV);
   if (award.nowExp == 0) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Numbers.h"
+
 namespace view::game {
 
 namespace {
@@ -234,7 +236,8 @@ void hitNumbers(const std::vector<PropertyChange>& list, int start, int end, boo
         paired = true;
         break;
       }
-    if (!paired) out.unshownRage += c.value;
+    // A server's rage can be anything: the sum holds at the ends of its range.
+    if (!paired) out.unshownRage = rt::clampedWholeNumber<int32_t>(static_cast<double>(out.unshownRage) + c.value);
   }
   // Lifesteal: each HP change inside an open run sets the amount; any other entry closes the run.
   bool run = false;

@@ -4,7 +4,10 @@
 
 #include "game/model/rules/PlayerRecord.h"
 
+#include <functional>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "game/model/rules/FromServer.h"
 #include "tests/game/model/rules/PlayerFixture.h"
@@ -53,6 +56,38 @@ TEST_F(PlayerRecordTest, AwardsStopAtTheCapAndNeverLowerAValueAboveIt) {
   EXPECT_EQ(user.rmb(), 7);
   EXPECT_EQ(user.friendship(), 5000);
   EXPECT_FALSE(applyAward(user, 99, 1, read()));
+}
+
+TEST_F(PlayerRecordTest, AnAwardPastTheRangeOfItsFieldHoldsAtTheEnd) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  rows.var("powerMax", "99999999999");
+  struct Case {
+    uint32_t kind;
+    int32_t before;
+    double amount;
+    int32_t after;
+  } cases[] = {
+      {11, kMost, kMost, kMost}, {12, kMost, kMost, kMost},  {17, kMost, kMost, kMost},
+      {17, kLeast, kLeast, kLeast}, {11, 5, -7, -2},         {15, kMost, 1e12, kMost},
+      {16, kLeast, -1e12, kLeast},
+  };
+  auto field = [this](uint32_t kind) -> std::pair<std::function<int32_t()>, std::function<void(int32_t)>> {
+    switch (kind) {
+      case 11: return {[this] { return user.prestige(); }, [this](int32_t v) { user.setPrestige(v); }};
+      case 12: return {[this] { return user.honor(); }, [this](int32_t v) { user.setHonor(v); }};
+      case 15: return {[this] { return user.power(); }, [this](int32_t v) { user.setPower(v); }};
+      case 16: return {[this] { return user.energy(); }, [this](int32_t v) { user.setEnergy(v); }};
+      default: return {[this] { return user.exp(); }, [this](int32_t v) { user.setExp(v); }};
+    }
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.before << " + " << c.amount);
+    auto [get, set] = field(c.kind);
+    set(c.before);
+    EXPECT_TRUE(applyAward(user, c.kind, c.amount, read()));
+    EXPECT_EQ(get(), c.after);
+  }
 }
 
 TEST_F(PlayerRecordTest, LevelUpSetsLimitsAndAddsEnergyUpToTheCap) {

@@ -3,6 +3,8 @@
 
 #include "game/model/rules/VictoryAward.h"
 
+#include <limits>
+
 #include "game/model/info_guild.h"
 #include "game/model/rules/ResultAwards.h"
 #include "tests/game/model/rules/PlayerFixture.h"
@@ -100,6 +102,14 @@ TEST_F(VictoryAwardTest, PlanAppliesValuesInOrderAndSkipsUnknownAndEmptyOnes) {
   EXPECT_EQ(none.expShown, 0);
   EXPECT_EQ(none.silverShown, 0);
   EXPECT_FALSE(none.levelRose());
+}
+
+TEST_F(VictoryAwardTest, AnExpAwardPastTheRangeOfExpHoldsAtItsEnd) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  const auto plan = planVictory(award({{17, kMost}, {17, kMost}}), 5, 1, read());
+  EXPECT_EQ(plan.nowLV, 5);
+  EXPECT_EQ(plan.nowExp, kMost);
+  EXPECT_EQ(expBarSegments(plan, read()).size(), 1u);
 }
 
 TEST_F(VictoryAwardTest, DropsMergeSortAndOnlyTheFirstTenGetCells) {

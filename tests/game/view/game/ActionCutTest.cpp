@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace view::game {
@@ -163,6 +164,16 @@ TEST(HitNumbers, ZerosAreSkippedButTheirRageIsStillApplied) {
   // The rage paired with the 0 and the one beyond the HP changes keep the bar with the server.
   EXPECT_EQ(out.unshownRage, 60);
   EXPECT_FALSE(out.crit);
+}
+
+TEST(HitNumbers, UnshownRageHoldsAtTheEndsOfItsRange) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  HitNumbers out;
+  hitNumbers({m(0), rage(kMost), rage(kMost)}, 0, 2, false, out);
+  EXPECT_EQ(out.unshownRage, kMost);
+  hitNumbers({m(0), rage(kLeast), rage(kLeast)}, 0, 2, false, out);
+  EXPECT_EQ(out.unshownRage, kLeast);
 }
 
 TEST(HitNumbers, LifestealCutsTheTargetsListAndGoesToTheAttacker) {
