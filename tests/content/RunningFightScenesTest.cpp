@@ -1,5 +1,6 @@
 // What a fight may bring on the running program, against the development server: the story of a stage not
-// yet cleared, played over the battle screen and tapped through before the fight runs to its victory; and a
+// yet cleared, played over the battle screen and tapped through before the fight runs through its two waves
+// to the victory; and a
 // world-boss fight the server's scenario loses, which ends on the defeat screen with the silver and prestige
 // the server gave and leads back to the boss screen.
 
@@ -18,6 +19,7 @@
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/copy/StoryPanel.h"
 #include "game/view/worldboss/WorldBossPanel.h"
+#include "lib/data/ObjectPointer.h"
 #include "tests/content/ProgramFixture.h"
 #include "tools/devserver/Sample.h"
 // Last: the battle folder's namespace view::game would hide ::game from the headers above.
@@ -42,7 +44,7 @@ class RunningFightScenesTest : public ProgramTest {
   }
 };
 
-// The sample player before his first stage: nothing cleared, so the first stage's story comes with its fight.
+// The sample player before his first stage.
 devserver::DevServer::Player beforeTheFirstStage() {
   auto player = sample();
   auto& progress = objectAt(player.data, "progress");
@@ -53,6 +55,14 @@ devserver::DevServer::Player beforeTheFirstStage() {
 
 TEST_F(RunningFightScenesTest, TheStoryOfAStageNotYetClearedIsTappedThroughBeforeItsFightRuns) {
   homeStanding(beforeTheFirstStage());
+  // Stage 101 in two waves, for the client's tables and the server's: it stays uncleared until its last wave
+  // is won, so the story of its first wave comes with its fight.
+  const auto waves = app::AllData::getInstance().read().copyToBattle().getArray();
+  const rt::Value wave(rt::Object::create({{"gate_id", 101}, {"battle_id", 1011}}));
+  waves->push(wave);
+  lib::ObjectPointer::appendRow(waves, wave);
+  devserver::at(devserver::at(server_->tables(), "copyToBattle"), "rows").asArray()->push(
+      rt::Value(rt::Array::create({101, 1011})));
   auto stages = openStageList();
   ASSERT_TRUE(stages);
   auto first = shownRows<view::copy::LevelComponent>(*stages->list()).front();
@@ -92,7 +102,15 @@ TEST_F(RunningFightScenesTest, TheStoryOfAStageNotYetClearedIsTappedThroughBefor
            4 * kRoadFrames);
   ASSERT_TRUE(won) << "the fight ran after the story";
   EXPECT_EQ(onStage<view::copy::StoryPanel>(), nullptr) << "no story again";
-  EXPECT_EQ(errors(), "");
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "218"), 2) << "each wave is asked for once";
+  EXPECT_EQ(info().copy().serverInfo().getItem("id", 101.0)->quality(), 3u);
+  // The content's story names portraits (1001 to 1003) that its pictures do not hold: the scene shows its
+  // stand-in picture and logs so.
+  std::string others;
+  for (const auto& e : errors_)
+    if (e.find("assets/img/card/big/100") == std::string::npos) others += e + "\n";
+  EXPECT_EQ(others, "");
 }
 
 TEST_F(RunningFightScenesTest, AWorldBossFightTheServerLosesEndsOnTheDefeatWithWhatItEarned) {

@@ -24,7 +24,7 @@ using RunningSweepTest = ProgramTest;
 
 // The stage's clears as the client and as the server hold them.
 uint32_t clientClears(int32_t stage) {
-  auto row = info().copy().serverInfo().getItem("id", static_cast<double>(stage));
+  auto row = app::AllData::getInstance().info().copy().serverInfo().getItem("id", static_cast<double>(stage));
   return row ? row->times() : 0;
 }
 uint32_t serverClears(devserver::DevServer& server, int32_t stage) {

@@ -4,8 +4,10 @@
 // credited to the player's state at once (silver, experience, the drops, the stage's clears, the spirit
 // spent), so the next login hands it back whether or not the client saw the end of the replay.
 //
-// The sample's "battle" may also set the fight's "seed", a "dropCard" (a card type each victory brings) and,
-// for the failure drills, "refuse" (the start's result code).
+// A stage has the waves the content's copyToBattle lists for it (one at least), each fought against the same
+// enemies: its power is spent at the first, a won wave before the last goes on, the victory is credited at the
+// last. The sample's "battle" may also set the fight's "seed", a "dropCard" (a card type each victory brings)
+// and, for the failure drills, "refuse" (the start's result code).
 //
 // A sweep of a stage cleared with three stars gives what a victory over the same enemies gives, for the
 // stage's power, and counts one more clear.
@@ -14,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/net/card.h"
@@ -33,6 +36,8 @@ namespace net = game::net;
 constexpr size_t kRoundsPerReply = 3;
 constexpr size_t kBattlePlaces = 6;
 constexpr uint8_t kClearedQuality = 3;
+// A wave won with more to come.
+constexpr uint8_t kWaveWon = 0;
 // Strength of a card or monster the tables do not know.
 constexpr int64_t kDefaultHp = 500, kDefaultAttack = 60;
 constexpr int32_t kDefaultSilver = 100, kDefaultExp = 20;
@@ -201,13 +206,27 @@ void sweep(DevServer& server, uint32_t stage, net::SC_PACK_PLAYER_CLEAN_OUT_INST
     rs.miResult = kNoSpirit;
     return;
   }
-  rs.miCurSpirit = static_cast<uint8_t>(std::min(255.0, spendSpirit(data, gate)));
+  rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spendSpirit(data, gate));
   row->set("miCompletedTimes", row->get("miCompletedTimes").toNumber() + 1);
   std::vector<uint32_t> enemyTypes;
   const rt::Array& enemies = arrayAt(at(data, "battle"), "enemies");
   for (size_t i = 0; i < enemies.size(); ++i)
     if (at(enemies.get(i), "miHP").toNumber() > 0) enemyTypes.push_back(at(enemies.get(i), "miCardTypeID").toUint32());
   giveAward(data, tables, enemyTypes, *rs.moAward);
+}
+
+// The waves of `stage`: its rows in the content's copyToBattle, one when it has none.
+int64_t wavesOf(const rt::Value& tables, uint32_t stage) {
+  const rt::Value table = at(tables, "copyToBattle");
+  const rt::Array& columns = arrayAt(table, "columns");
+  const rt::Array& rows = arrayAt(table, "rows");
+  size_t gate = columns.size();
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns.get(i).toString() == "gate_id") gate = i;
+  int64_t waves = 0;
+  for (size_t r = 0; r < rows.size() && gate < columns.size(); ++r)
+    if (const rt::Array* row = rows.get(r).asArray(); row && row->size() > gate && row->get(gate).toUint32() == stage) ++waves;
+  return std::max<int64_t>(waves, 1);
 }
 
 // Moves the batch from `from` into the reply's list; how many it holds.
@@ -252,8 +271,16 @@ void answerBattle(DevServer& server) {
         takeRounds(fight.rounds, 0, rs.moRound, rs.miRoundCount);
         (*fights)[rq.miCombatIdx] = std::move(fight.rounds);
         const rt::Value gate = tableRow(at(tables, "copySmall"), "gate_id", rq.miInstID);
-        rs.miCurSpirit = static_cast<uint8_t>(std::min(255.0, spendSpirit(data, gate)));
+        // A stage of several waves costs its power once, at its first wave; a won wave before the last goes on.
+        const int64_t waves = wavesOf(tables, rq.miInstID);
+        const bool laterWave = waves > 1 && rq.miCombatIdx > 0;
+        const double spirit = laterWave ? number(at(data, "player"), "miSpirit", 0) : spendSpirit(data, gate);
+        rs.miCurSpirit = rt::clampedWholeNumber<uint8_t>(spirit);
         if (fight.result != kFightVictory) return;
+        if (rq.miCombatIdx + 1 < waves) {
+          rs.miCombatResult = kWaveWon;
+          return;
+        }
         rs.miCurInstQuality = kClearedQuality;
         credit(data, tables, rq.miInstID, rs);
       });

@@ -208,8 +208,8 @@ void answerWorldBoss(DevServer& server) {
     const bool lost = boss->get("lose").toBoolean();
     rs.miCombatResult = lost ? kDefeat : kVictory;
     if (rt::Object* player = playerOf(server); player && lost) {
-      const int64_t silver = number(*boss, "loseSilver", kDefaultLoseSilver);
-      const int64_t prestige = number(*boss, "losePrestige", kDefaultLosePrestige);
+      const int64_t silver = std::clamp<int64_t>(number(*boss, "loseSilver", kDefaultLoseSilver), 0, INT32_MAX);
+      const int64_t prestige = std::clamp<int64_t>(number(*boss, "losePrestige", kDefaultLosePrestige), 0, INT32_MAX);
       for (const auto& [kind, amount] : {std::pair{kAwardSilver, silver}, std::pair{kAwardPrestige, prestige}}) {
         auto c = std::make_shared<net::Stru_ACTION_PROPERTY_CHG>();
         c->miChgPropertyType = kind;

@@ -159,6 +159,32 @@ TEST_F(BattleAnswerTest, AVictoryIsCreditedToThePlayersStateOnce) {
   EXPECT_EQ(arrayAt(data, "cards").size(), cards + 1);
 }
 
+TEST_F(BattleAnswerTest, AStageOfTwoWavesGoesOnAfterTheFirstAndIsCreditedAfterTheLast) {
+  rt::Value& data = server_.sample();
+  // A second wave of stage 101 in the content's table.
+  const rt::Value tables = server_.tables();
+  at(at(tables, "copyToBattle"), "rows").asArray()->push(rt::Value(rt::Array::create({101, 1012})));
+  const size_t cards = arrayAt(data, "cards").size();
+  const double spirit = at(at(data, "player"), "miSpirit").toNumber();
+  net::CS_PACK_PLAYER_START_COMBAT_RQ1 rq;
+  rq.miInstID = 101;
+  rq.miPosCount = 9;
+  *rq.moPosSet = std::vector<uint32_t>(9, 0);
+  const auto first = ask<net::SC_PACK_PLAYER_START_COMBAT_RS1>(server_, rq);
+  EXPECT_EQ(first.miCombatResult, 0) << "the wave is won, the stage goes on";
+  EXPECT_TRUE(first.moAward->moAwardValueList->empty());
+  EXPECT_EQ(arrayAt(data, "cards").size(), cards);
+  EXPECT_EQ(at(at(data, "player"), "miSpirit").toNumber(), spirit - 2) << "the stage's power, once";
+  rq.miCombatIdx = 1;
+  const auto last = ask<net::SC_PACK_PLAYER_START_COMBAT_RS1>(server_, rq);
+  EXPECT_EQ(last.miCombatIdx, 1);
+  EXPECT_EQ(last.miCombatResult, kFightVictory);
+  EXPECT_EQ(last.miCurInstQuality, 3);
+  EXPECT_EQ(arrayAt(data, "cards").size(), cards + 1);
+  EXPECT_EQ(at(at(data, "player"), "miSpirit").toNumber(), spirit - 2);
+  EXPECT_EQ(last.miCurSpirit, spirit - 2);
+}
+
 TEST_F(BattleAnswerTest, ARefusedStartCreditsNothing) {
   rt::Value& data = server_.sample();
   if (rt::Object* battle = at(data, "battle").asObject()) battle->set("refuse", 0x80002730);
