@@ -84,9 +84,10 @@ class TreePainter {
   void clipToRegion(cairo_t* cr) const;
   cairo_surface_t* findCached(const DisplayObject& o, const double* device, int& x0, int& y0);
   void dropCached(const DisplayObject& o);
-  // The part of `o`'s layer, drawn under `device` (the layer's own coordinates), that holds `need` and
-  // every drawing inside that must not be cut: what it draws itself when a clip would alter it, the needs
-  // of layers inside and the whole of those that cannot be cut.
+  // The part of `o`'s layer that holds `need` and every drawing inside that must not be cut: what it draws
+  // itself when a clip would alter it, the needs of layers inside and the whole of those that cannot be
+  // cut. `device` maps o's content onto the surface the layer is composited on, whose coordinates `need`
+  // and the part are in.
   DeviceBox partOf(const DisplayObject& o, const Matrix& device, const DeviceBox& need) const;
   void keepUncut(const DisplayObject& o, const Matrix& device, const DeviceBox& need, DeviceBox& keep) const;
 
@@ -96,8 +97,8 @@ class TreePainter {
   uint64_t cacheHits_ = 0;
   const DamageTracker* culling_ = nullptr;
   DeviceBox region_;
-  // While culling: what of the surface being painted the region reads, and where that surface's origin
-  // lies on the device.
+  // While culling: the device pixels of the surface being painted that the region reads, and where that
+  // surface's origin lies on the device.
   DeviceBox need_;
   int originX_ = 0;
   int originY_ = 0;
