@@ -1,0 +1,235 @@
+#include "tests/screens/ScreenAudit.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/InteractiveObject.h"
+#include "engine/display/MouseEvent.h"
+#include "engine/display/text/TextField.h"
+#include "game/enums/ButtonSkinType.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "ui/language/LanguageManage.h"
+
+namespace screen_audit {
+namespace {
+
+// Flash's text fields keep two pixels of gutter on each side of their lines.
+constexpr double kGutter = 2;
+// Letters may reach this far past their box before they count as cut or overlapping.
+constexpr double kSlack = 1.5;
+constexpr double kMinimumContrast = 3;
+
+constexpr std::array<std::string_view, 6> kMarkup = {"<font", "<b>", "</", "%s", "%d", "{0}"};
+// Names and label ids of the widgets that take a player back or close a window.
+constexpr std::array<std::string_view, 9> kWayBackNames = {"back", "return", "close", "cancel", "ok",
+                                                           "confirm", "GLT0000031", "fanhui", "guanbi"};
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string nameOf(const rt::DisplayObject& o) {
+  if (!o.name().empty()) return o.name();
+  return std::string(o.classInfo().shortName());
+}
+
+rt::Rectangle toStage(const rt::DisplayObject& o, const rt::Rectangle& local) {
+  const rt::Point a = o.localToGlobal({local.x, local.y});
+  const rt::Point b = o.localToGlobal({local.right(), local.bottom()});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+std::shared_ptr<rt::DisplayObject> holder(const rt::DisplayObject& o) {
+  return std::const_pointer_cast<rt::DisplayObject>(std::static_pointer_cast<const rt::DisplayObject>(o.shared_from_this()));
+}
+
+bool shows(const rt::DisplayObject& o) { return o.visible() && o.alpha() > 0.05 && !o.isMask(); }
+
+// Walks the visible tree under `root` with the clip its masks and scroll rectangles leave, in stage space.
+void walk(const rt::DisplayObject& o, const std::string& path, rt::Rectangle clip,
+          const std::function<void(const rt::DisplayObject&, const std::string&, const rt::Rectangle&)>& visit) {
+  if (!shows(o)) return;
+  if (o.mask()) clip = clip.intersection(o.mask()->getBounds(nullptr));
+  if (o.scrollRect()) {
+    const rt::Rectangle r = *o.scrollRect();
+    clip = clip.intersection(toStage(o, {r.x, r.y, r.width, r.height}));
+  }
+  if (clip.isEmpty()) return;
+  visit(o, path, clip);
+  if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+    for (int i = 0; i < c->numChildren(); ++i)
+      if (auto child = c->getChildAt(i)) walk(*child, path + "/" + nameOf(*child), clip, visit);
+}
+
+rt::Rectangle letters(const rt::TextField& f) {
+  const double w = f.textWidth(), h = f.textHeight();
+  const std::string align = f.defaultTextFormat().align.value_or("left");
+  double x = kGutter;
+  if (align == "center") x = (f.width() - w) / 2;
+  else if (align == "right") x = f.width() - kGutter - w;
+  return toStage(f, {x, kGutter, w, h});
+}
+
+const char* markupIn(const std::string& text) {
+  for (auto m : kMarkup)
+    if (text.find(m) != std::string::npos) return m.data();
+  return nullptr;
+}
+
+bool within(const rt::DisplayObject& o, const rt::DisplayObject& root) {
+  for (const rt::DisplayObject* p = &o; p; p = p->parent().get())
+    if (p == &root) return true;
+  return false;
+}
+
+bool isWayBack(const rt::DisplayObject& o) {
+  const std::string name = lower(o.name());
+  for (auto n : kWayBackNames)
+    if (name.find(lower(n)) != std::string::npos) return true;
+  if (auto* b = dynamic_cast<const view::components::DisplayButton*>(&o)) {
+    using S = enums::ButtonSkinType;
+    for (int32_t skin : {S::BTN_CLOSE, S::BTN_CLOSE_1, S::RETURN_BUTTON, S::BTN_CLOSE_BLUE, S::BTN_CLOSE_RED,
+                         S::YELLOW_RETURN_BTN})
+      if (b->skinId() == skin) return true;
+  }
+  return false;
+}
+
+double luminance(uint32_t argb) {
+  auto channel = [](uint32_t v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(argb >> 16 & 0xFF) + 0.7152 * channel(argb >> 8 & 0xFF) + 0.0722 * channel(argb & 0xFF);
+}
+
+}  // namespace
+
+std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& root) {
+  std::vector<ShownText> out;
+  const rt::Rectangle whole{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  auto& lib = ui::language().textLib();
+  walk(root, nameOf(root), {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o, const std::string& path,
+                                                       const rt::Rectangle& clip) {
+    (void)whole;
+    if (auto* f = dynamic_cast<const rt::TextField*>(&o)) {
+      if (f->text().empty()) return;
+      const bool input = f->type() == "input";
+      const bool cut = !input && !f->wordWrap() && f->autoSize() == "none" &&
+                       f->textWidth() > f->width() - 2 * kGutter + kSlack;
+      out.push_back({holder(o), path, f->text(), letters(*f),
+                     clip, cut});
+      return;
+    }
+    auto* b = dynamic_cast<const rt::Bitmap*>(&o);
+    if (!b || !b->bitmapData() || !b->bitmapData()->valid()) return;
+    const ui::ShownText* shown = lib.shownText(b->bitmapData());
+    if (!shown || shown->text.empty()) return;
+    const rt::Rectangle ink = b->bitmapData()->getColorBoundsRect(0xFF000000, 0, false);
+    if (ink.isEmpty()) return;
+    const bool cut = !shown->wrap && shown->textWidth > shown->width - 2 * kGutter + kSlack;
+    out.push_back({holder(o), path, shown->text,
+                   toStage(o, ink), clip, cut});
+  });
+  return out;
+}
+
+std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
+  std::vector<Finding> out;
+  const rt::Rectangle whole{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  const auto texts = textsOf(stage, *screen.root);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const ShownText& t = texts[i];
+    const rt::Rectangle seen = t.drawn.intersection(t.clip);
+    if (seen.isEmpty()) continue;
+    if (const char* m = markupIn(t.text)) out.push_back({t.path, "shows markup " + std::string(m), t.text});
+    if (t.cut) out.push_back({t.path, "cut by its field", t.text});
+    // Letters outside the stage, unless a pane keeps them in.
+    if (!whole.containsRect({seen.x + kSlack, seen.y + kSlack, seen.width - 2 * kSlack, seen.height - 2 * kSlack}))
+      out.push_back({t.path, "outside the stage", t.text});
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const rt::Rectangle other = texts[j].drawn.intersection(texts[j].clip);
+      const rt::Rectangle both = seen.intersection(other);
+      if (both.width > 2 * kSlack && both.height > 2 * kSlack)
+        out.push_back({t.path, "drawn over " + texts[j].path, "\"" + t.text + "\" and \"" + texts[j].text + "\""});
+    }
+  }
+
+  // A tab's own screen is left by the other tabs; any other screen needs its way back.
+  bool wayBack = screen.isTab && screen.barShown;
+  if (auto* root = dynamic_cast<const rt::InteractiveObject*>(screen.root.get());
+      root && (root->hasEventListener(rt::MouseEvent::CLICK) || root->hasEventListener(rt::MouseEvent::MOUSE_UP)))
+    wayBack = true;  // a tap anywhere closes it
+  walk(*screen.root, nameOf(*screen.root), whole, [&](const rt::DisplayObject& o, const std::string& path,
+                                                      const rt::Rectangle& clip) {
+    auto* button = dynamic_cast<const view::components::DisplayButton*>(&o);
+    if (!button) return;
+    if (!button->answersTaps()) out.push_back({path, "a button that answers no taps", ""});
+    if (isWayBack(o)) wayBack = true;
+    // The widget a finger on the button's middle reaches.
+    const rt::Rectangle box = o.getBounds(nullptr).intersection(clip).intersection(whole);
+    if (box.isEmpty()) return;
+    const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+    auto target = stage.mouseTargetAt(x, y);
+    if (!target || within(*target, o)) return;
+    if (within(*target, *screen.root))
+      out.push_back({path, "covered at its middle by " + nameOf(*target) + " of the same screen", ""});
+  });
+  if (!wayBack) out.push_back({nameOf(*screen.root), "no way back", "no back or close widget, not a tab of the bar"});
+
+  // A shown bottom bar answers on every tab.
+  if (screen.barShown && screen.bar) {
+    auto* bar = dynamic_cast<const view::MenuEnd*>(screen.bar.get());
+    for (int i = 0; bar && i < view::MenuEnd::kTabs; ++i) {
+      const auto& tab = bar->tab(i);
+      const rt::Rectangle box = tab.getBounds(nullptr);
+      const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+      auto target = stage.mouseTargetAt(x, y);
+      if (target && !within(*target, *screen.bar))
+        out.push_back({"MenuEnd/tab" + std::to_string(i), "covered by " + nameOf(*target), "the bottom bar answers no tap there"});
+    }
+  }
+  return out;
+}
+
+std::vector<Finding> contrastFindings(const std::vector<ShownText>& texts, const std::vector<uint32_t>& shown,
+                                      const std::vector<uint32_t>& bare, int width, int height) {
+  std::vector<Finding> out;
+  for (const ShownText& t : texts) {
+    const rt::Rectangle seen = t.drawn.intersection(t.clip).intersection({0, 0, double(width), double(height)});
+    if (seen.isEmpty()) continue;
+    std::vector<double> ratios;
+    const int x0 = int(std::floor(seen.x)), y0 = int(std::floor(seen.y));
+    const int x1 = int(std::ceil(seen.right())), y1 = int(std::ceil(seen.bottom()));
+    for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+        const uint32_t a = shown[size_t(y) * width + x], b = bare[size_t(y) * width + x];
+        if ((a & 0xFFFFFF) == (b & 0xFFFFFF)) continue;
+        const double la = luminance(a), lb = luminance(b);
+        ratios.push_back((std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05));
+      }
+    // Too few letters drawn to judge (a dot, a space).
+    if (ratios.size() < 12) continue;
+    // The strongest tenth of the letters' pixels: the cores of the strokes, not their soft edges.
+    const size_t at = ratios.size() * 9 / 10;
+    std::nth_element(ratios.begin(), ratios.begin() + at, ratios.end());
+    if (ratios[at] < kMinimumContrast) {
+      char ratio[16];
+      std::snprintf(ratio, sizeof(ratio), "%.1f", ratios[at]);
+      out.push_back({t.path, "low contrast against what is behind it", std::string(ratio) + ":1, " + t.text});
+    }
+  }
+  return out;
+}
+
+}  // namespace screen_audit

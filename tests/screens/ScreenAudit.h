@@ -1,0 +1,57 @@
+#pragma once
+// The screen audit: what a player would see wrong on a screen standing on the stage, found from its display
+// tree and from its pixels. One screen at a time; the caller opens it, lets it settle and reads the findings.
+//
+// A finding names the widget (its path of names from the screen down) and what is wrong with it:
+// markup or a format code shown, a text cut by its field, two texts drawn over each other, a text off the
+// stage, a text that does not stand out from what is behind it, a button that answers no taps, no way back,
+// a bottom bar under the screen, a tap that lands on another widget than the one under the finger.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Stage.h"
+#include "engine/display/Rectangle.h"
+
+namespace screen_audit {
+
+struct Finding {
+  std::string widget;
+  std::string what;    // the kind of fault, the same from run to run
+  std::string detail;  // what the player sees: the text, the measure
+};
+
+// A text as drawn on the stage: what it says, where its letters are, where it may show (its panes' clip).
+struct ShownText {
+  std::shared_ptr<rt::DisplayObject> object;
+  std::string path;
+  std::string text;
+  rt::Rectangle drawn;  // stage coordinates of the letters
+  rt::Rectangle clip;   // stage coordinates of what its masks and scroll rectangles let show
+  bool cut = false;
+};
+
+struct Screen {
+  std::string item;
+  std::shared_ptr<rt::DisplayObject> root;
+  // Whether the screen leaves the bottom bar shown, and is itself reached from one of its tabs.
+  bool barShown = false;
+  bool isTab = false;
+  std::shared_ptr<rt::DisplayObject> bar;
+};
+
+// Every text of the screen that a player can see.
+std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& root);
+
+// The findings of the display tree (markup, cut, overlap, off the stage, dead buttons, no way back, the bar,
+// taps reaching another widget).
+std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen);
+
+// The texts whose letters do not stand out from what is behind them: `shown` is the frame as drawn,
+// `bare` the same frame drawn with the screen's texts hidden.
+std::vector<Finding> contrastFindings(const std::vector<ShownText>& texts, const std::vector<uint32_t>& shown,
+                                      const std::vector<uint32_t>& bare, int width, int height);
+
+}  // namespace screen_audit

@@ -1,0 +1,266 @@
+// Every screen of the asset list as a player meets it: opened on the running program against the
+// development server, for a rich player (level 35, a guild he leads, friends, mail, cards and fragments),
+// let settle, pictured under build/screens/<item>.png (with a contact sheet, index.png) and audited: what
+// a player would see wrong fails the test, naming the screen and the widget.
+//
+// The screens are audited in groups, each on a program of its own, so that the groups run side by side.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/ImageCodec.h"
+#include "engine/render/StageRenderer.h"
+#include "game/control/Scene.h"
+#include "game/view/ViewSprite.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "game/view/mainstage/VXStage.h"
+#include "tests/content/ProgramFixture.h"
+#include "tests/screens/ScreenAudit.h"
+
+// Fontconfig keeps its configuration until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace {
+
+using namespace program_testing;
+namespace audit = screen_audit;
+
+constexpr int kGroups = 10;
+constexpr int kOpenFrames = 60;
+const std::string kLoginView = "view_loginview";
+
+// Screens put in the centre by "场景.切换模块"; every other screen is a window.
+const std::set<std::string> kModules = {
+    "view_imperialPanel", "view_imperialExamPanel", "view_worldboss", "view_MyAllianceMainPanel",
+    "view_MyAllianceMember", "view_bangZhan", "view_bangpailist", "view_MyAllianceEvent", "view_MyAllianceBuilding",
+    "view_allianceBless", "view_pvp_panel", "view_AllianceMainPanel", "view_AllianceJoin", "view_AllianceRank",
+    "view_AllianceMyApplication", "view_sectTaskPanel", "view_materialPanel", "view_evolutionPanel",
+    "view_getRewardPanel", "view_showTenRewardPanel", "view_showBangPaiRewardPanel", "view_messagePanel", "view_gm",
+    "view_setPanel", "view_morePanel", "view_strategyPanel", "view_strategyContentPanel", "view_addpoint_card_list",
+    "view_zhenfa_list", "view_zhenfa_info", "view_changeEquipPanel", "view_myShopPanel", "view_buyRmbPanel",
+    "view_friendPanel", "view_strengthenPanel", "view_index", "view_CopyModule", "view_LevelListSprite",
+    "view_FightingFriends"};
+// Items that are rows or parts of another screen, audited where they stand, and the main stage itself.
+const std::set<std::string> kParts = {"view_fragmentComponent", "view_fragmentEquipComponent",
+                                      "view_DecomposeComponent", "view_saleComponents", "view_materialComponent",
+                                      "view_chuanchengMaterialCard", "view_friendComponent", "view_mainStart"};
+
+std::vector<std::string> screenItems() {
+  const std::string list = read(fs::path(CONTENT_SOURCE) / "assets.xml");
+  std::vector<std::string> out;
+  const std::regex item(R"re(<item name="(view_\w+)")re");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), item); it != std::sregex_iterator(); ++it)
+    if (!kParts.count((*it)[1]) && std::find(out.begin(), out.end(), (*it)[1]) == out.end()) out.push_back((*it)[1]);
+  return out;
+}
+
+fs::path screensDir() { return fs::path(SCREENS_DIR); }
+
+// The sample player grown rich: level 35 in the guild he leads.
+devserver::DevServer::Player richPlayer() {
+  auto player = sample();
+  objectAt(player.data, "player").set("miLv", 35);
+  auto& role = *player.data.asObject()->get("roles").asArray()->get(0).asObject();
+  role.set("miUserLv", 35);
+  if (auto* guild = player.data.asObject()->get("guild").asObject())
+    if (auto* member = guild->get("member").asObject()) member->set("miUserLV", 35);
+  return player;
+}
+
+// Every picture of the folder, small, in rows: one sheet for a person to look over.
+void writeContactSheet() {
+  constexpr int kColumns = 10, kThumbWidth = 160, kThumbHeight = 284;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(screensDir()))
+    if (e.path().extension() == ".png" && e.path().filename() != "index.png") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  if (files.empty()) return;
+  const int rows = (static_cast<int>(files.size()) + kColumns - 1) / kColumns;
+  rt::PixelImage sheet(kColumns * kThumbWidth, rows * kThumbHeight, 0xFF202020);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string bytes = read(files[i]);
+    auto image = rt::decodeImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (!image.ok() || image->width == 0 || image->height == 0) continue;
+    const int left = int(i % kColumns) * kThumbWidth, top = int(i / kColumns) * kThumbHeight;
+    for (int y = 0; y < kThumbHeight; ++y)
+      for (int x = 0; x < kThumbWidth; ++x) {
+        const int sx = x * image->width / kThumbWidth, sy = y * image->height / kThumbHeight;
+        sheet.at(left + x, top + y) = image->at(sx, sy) | 0xFF000000;
+      }
+  }
+  auto png = rt::encodePng(sheet.view());
+  if (!png.ok()) return;
+  // Groups finish side by side: each writes the whole sheet anew and puts it in place at once.
+  const fs::path part = screensDir() / ("index.png." + std::to_string(::getpid()));
+  std::ofstream(part, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), png->size());
+  fs::rename(part, screensDir() / "index.png");
+}
+
+class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int> {
+ protected:
+  std::shared_ptr<view::VXStage> mainStage() { return onStage<view::VXStage>(); }
+
+  // Back to the home screen with no window open.
+  void home() {
+    scene::closeAllWindows();
+    scene::switchModule("view_index");
+    frames(20);
+  }
+
+  // The screen shown for `item`: opened as its callers open it and let settle.
+  std::shared_ptr<rt::DisplayObject> open(const std::string& item) {
+    std::shared_ptr<rt::DisplayObject> screen;
+    if (kModules.count(item)) {
+      scene::switchModule(item);
+      frames(kOpenFrames);
+      if (auto s = mainStage()) screen = s->module();
+    } else {
+      screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow(item));
+      frames(kOpenFrames);
+    }
+    if (screen && screen->stage()) settled(*screen);
+    return screen;
+  }
+
+  // Whether the bottom bar stands in view.
+  bool barShown() {
+    auto s = mainStage();
+    if (!s || !s->endBar()) return false;
+    const auto& bar = *s->endBar();
+    return bar.visible() && bar.stage() && bar.localToGlobal({0, 0}).y < shell_->stage().stageHeight() - 10;
+  }
+
+  std::vector<audit::Finding> auditScreen(const std::string& item, const std::shared_ptr<rt::DisplayObject>& root) {
+    // A window over the stage may hold the bar under its veil; a module must leave it usable.
+    audit::Screen screen{.item = item, .root = root, .barShown = kModules.count(item) > 0 && barShown()};
+    for (int i = 0; i < view::MenuEnd::kTabs; ++i) screen.isTab = screen.isTab || view::MenuEnd::moduleOfTab(i) == item;
+    if (auto s = mainStage()) screen.bar = s->endBar();
+    auto& stage = shell_->stage();
+    auto findings = audit::treeFindings(stage, screen);
+
+    // The frame as shown, and again with the screen's texts hidden: the letters are where the two differ.
+    auto& renderer = shell_->renderer();
+    renderer.invalidate();
+    renderer.render(stage);
+    const int w = renderer.width(), h = renderer.height();
+    auto copy = [&] {
+      std::vector<uint32_t> out(size_t(w) * h);
+      const rt::PixelView v = renderer.pixels();
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out[size_t(y) * w + x] = v.at(x, y);
+      return out;
+    };
+    const auto shown = copy();
+    (void)renderer.writePng((screensDir() / (item + ".png")).string());
+    const auto texts = audit::textsOf(stage, *root);
+    for (const auto& t : texts) t.object->setVisible(false);
+    renderer.invalidate();
+    renderer.render(stage);
+    const auto bare = copy();
+    for (const auto& t : texts) t.object->setVisible(true);
+    renderer.invalidate();
+    renderer.render(stage);
+    // The stage is drawn at the renderer's size: its texts are measured in stage points.
+    const double scale = w / stage.stageWidth();
+    std::vector<audit::ShownText> scaled = texts;
+    for (auto& t : scaled) {
+      t.drawn = {t.drawn.x * scale, t.drawn.y * scale, t.drawn.width * scale, t.drawn.height * scale};
+      t.clip = {t.clip.x * scale, t.clip.y * scale, t.clip.width * scale, t.clip.height * scale};
+    }
+    for (auto& f : audit::contrastFindings(scaled, shown, bare, w, h)) findings.push_back(std::move(f));
+    return findings;
+  }
+};
+
+// Findings not mended yet, one "item | widget | what" a line: they are printed, not failed, so that the audit
+// guards every screen against new faults while the known ones are mended. A mended one is taken off the list.
+std::set<std::string> knownFindings() {
+  std::set<std::string> out;
+  std::istringstream in(read(fs::path(SCREENS_SOURCE) / "known-findings.txt"));
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') out.insert(line);
+  return out;
+}
+
+std::string keyOf(const std::string& item, const audit::Finding& f) { return item + " | " + f.widget + " | " + f.what; }
+
+TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
+  fs::create_directories(screensDir() / "findings");
+  web_ = true;  // the shop's goods, the notices and the guides are answered too
+  const auto known = knownFindings();
+  const auto items = screenItems();
+  std::string report;
+  auto audited = [&](const std::string& item, std::vector<audit::Finding> findings) {
+    std::set<std::string> seen;
+    std::string lines;
+    size_t fresh = 0;
+    for (const auto& f : findings) {
+      const std::string key = keyOf(item, f);
+      if (!seen.insert(key).second) continue;
+      const bool isKnown = known.count(key) > 0;
+      lines += std::string(isKnown ? "  known " : "  NEW   ") + f.widget + ": " + f.what +
+               (f.detail.empty() ? "" : ": " + f.detail) + "\n";
+      if (!isKnown) {
+        ++fresh;
+        report += key + "\n";
+      }
+    }
+    // Every finding's line, for the list of known ones (build/screens/findings/<item>.txt).
+    std::ofstream(screensDir() / "findings" / (item + ".txt"), std::ios::binary) << [&] {
+      std::string keys;
+      for (const auto& k : seen) keys += k + "\n";
+      return keys;
+    }();
+    std::printf("audit: %s %s\n%s", item.c_str(),
+                findings.empty() ? "ok" : fresh == 0 ? "known findings only" : "findings:", lines.c_str());
+  };
+  auto errorsSince = [&](const std::string& item, size_t before, std::vector<audit::Finding>& findings) {
+    for (size_t e = before; e < errors_.size(); ++e) findings.push_back({item, "error in the log", errors_[e]});
+  };
+
+  // The login window stands before the login: audited there, in the group it falls to.
+  start(richPlayer());
+  for (size_t i = static_cast<size_t>(GetParam()); i < items.size(); i += kGroups)
+    if (items[i] == kLoginView) {
+      frames(kPanelFrames);
+      std::vector<audit::Finding> findings;
+      if (auto s = mainStage(); s && s->windowLayer()->numChildren() > 0)
+        findings = auditScreen(kLoginView, s->windowLayer()->getChildAt(s->windowLayer()->numChildren() - 1));
+      else
+        findings.push_back({kLoginView, "does not open", ""});
+      errorsSince(kLoginView, 0, findings);
+      audited(kLoginView, std::move(findings));
+    }
+  loginRoad();
+  untilRequested(kMailPoll);
+  frames(20);
+
+  for (size_t i = static_cast<size_t>(GetParam()); i < items.size(); i += kGroups) {
+    const std::string& item = items[i];
+    if (item == kLoginView) continue;
+    const size_t errorsBefore = errors_.size();
+    auto screen = open(item);
+    std::vector<audit::Finding> findings;
+    if (!screen || !screen->stage()) findings.push_back({item, "does not open", ""});
+    else findings = auditScreen(item, screen);
+    errorsSince(item, errorsBefore, findings);
+    audited(item, std::move(findings));
+    home();
+  }
+  writeContactSheet();
+  EXPECT_EQ(report, "") << "what a player would see wrong, not known before (pictures under " << screensDir().string()
+                        << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenAudit, ::testing::Range(0, kGroups));
+
+}  // namespace
