@@ -1,8 +1,17 @@
 #include "engine/http/HttpRequest.h"
 
-#include "engine/crypto/Hex.h"
-
 namespace rt {
+namespace {
+
+// The value of one hexadecimal digit, or -1.
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
 
 std::string percentEncode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -27,8 +36,9 @@ std::string percentDecode(std::string_view text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 2 < text.size()) {
-      if (auto byte = hexDecode(text.substr(i + 1, 2)); byte.ok()) {
-        out.push_back(static_cast<char>(byte.value()[0]));
+      const int high = hexDigit(text[i + 1]), low = hexDigit(text[i + 2]);
+      if (high >= 0 && low >= 0) {
+        out.push_back(static_cast<char>(high * 16 + low));
         i += 2;
         continue;
       }
