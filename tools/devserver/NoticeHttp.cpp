@@ -59,6 +59,9 @@ std::string NoticeHttp::answer(std::string_view head) const {
     return reply("200 OK", "application/json; charset=utf-8", text.ok() ? text.value() : "[]");
   }
   if (path.rfind("/api/card.php", 0) == 0) return reply("200 OK", "text/plain", "1");
+  // The client's log uploads and error reports are taken and kept nowhere.
+  if (path.rfind("/api/clientdata.php", 0) == 0 || path.rfind("/client/log/", 0) == 0)
+    return reply("200 OK", "text/plain", "1");
   if (path.rfind("/notice/", 0) != 0) return reply("404 Not Found", "text/plain", "not found");
   const rt::Value notices = at(sample_, "notices");
   auto text = rt::jsonStringify(notices.asArray() ? notices : rt::Value(rt::Array::create()));

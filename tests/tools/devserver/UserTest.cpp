@@ -67,5 +67,12 @@ TEST(UserWebTest, TheGuideListAndTheInvitationCodeAreAnswered) {
   EXPECT_EQ(code.substr(code.size() - 5), "\r\n\r\n1");
 }
 
+// The client's log uploads and error reports are taken, so a normal run logs no failed send.
+TEST(UserWebTest, TheClientsLogUploadsAreTaken) {
+  NoticeHttp http(rt::jsonParse("{}").value());
+  for (const char* head : {"POST /api/clientdata.php HTTP/1.1\r\n\r\n", "POST /client/log/ HTTP/1.1\r\n\r\n"})
+    EXPECT_EQ(http.answer(head).rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << head;
+}
+
 }  // namespace
 }  // namespace devserver
