@@ -141,6 +141,9 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginToTheHomeScreen) {
   if (!waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); }, 10) || !xvfb.running())
     GTEST_SKIP() << "Xvfb did not start: " << read(root / "xvfb.out");
   const std::string env = "DISPLAY=" + display + " ";
+  // The socket stands before the server takes clients; on a busy machine the client would find no display.
+  if (!waitFor([&] { return std::system((env + "xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0; }, 30))
+    GTEST_SKIP() << "Xvfb takes no clients: " << read(root / "xvfb.out");
 
   Server server(road_testing::samplePlayer(), root / "player-state.json");
   road_testing::install(root, server);
