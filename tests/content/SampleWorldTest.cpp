@@ -84,7 +84,9 @@ TEST(SampleWorldTest, EveryPassiveSkillTheSampleCardsHaveIsInItsTable) {
       if (key != "moSkillIDList" || !value.asArray()) return;
       for (size_t i = 0; i < value.asArray()->size(); ++i) {
         const uint32_t id = value.asArray()->get(i).toUint32();
-        if (id != 0) EXPECT_TRUE(rows.count(id)) << "passive skill " << id;
+        if (id != 0) {
+          EXPECT_TRUE(rows.count(id)) << "passive skill " << id;
+        }
       }
     });
   }
