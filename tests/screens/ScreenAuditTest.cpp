@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -54,12 +55,17 @@ const std::set<std::string> kParts = {"view_fragmentComponent", "view_fragmentEq
                                       "view_DecomposeComponent", "view_saleComponents", "view_materialComponent",
                                       "view_chuanchengMaterialCard", "view_friendComponent", "view_mainStart"};
 
+// SCREEN_AUDIT_ONLY=<regex> audits only the items it matches (a folder's screens while they are mended).
 std::vector<std::string> screenItems() {
   const std::string list = read(fs::path(CONTENT_SOURCE) / "assets.xml");
   std::vector<std::string> out;
   const std::regex item(R"re(<item name="(view_\w+)")re");
+  const char* only = std::getenv("SCREEN_AUDIT_ONLY");
+  const std::regex wanted(only && *only ? only : ".*");
   for (auto it = std::sregex_iterator(list.begin(), list.end(), item); it != std::sregex_iterator(); ++it)
-    if (!kParts.count((*it)[1]) && std::find(out.begin(), out.end(), (*it)[1]) == out.end()) out.push_back((*it)[1]);
+    if (!kParts.count((*it)[1]) && std::find(out.begin(), out.end(), (*it)[1]) == out.end() &&
+        std::regex_search((*it)[1].str(), wanted))
+      out.push_back((*it)[1]);
   return out;
 }
 
