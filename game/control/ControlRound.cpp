@@ -43,11 +43,17 @@ ControlRound::ControlRound(rt::FrameLoop& loop, ::model::InfoModel info, ::model
       openGate_(std::move(hooks.openGate)) {}
 
 void ControlRound::start() {
+  auto copy = info_.copy();
+  // The stage's rating before this fight, taken before its first wave is asked for: the start reply of a
+  // one-wave victory already counts the clear, and the story and the tutorial ask whether it had been cleared.
+  if (info_.game().field() == 0) {
+    const auto record = copy.serverInfo().getItem("id", copy.small());
+    copy.setOldQuality(record ? static_cast<int32_t>(record->quality()) : 0);
+  }
   if (publishedBattle()) {
     downloadRounds();
     return;
   }
-  auto copy = info_.copy();
   auto rq = std::make_shared<net::CS_PACK_PLAYER_START_COMBAT_RQ1>();
   rq->miInstID = copy.small();
   rq->miCombatIdx = byteOf(info_.game().field());

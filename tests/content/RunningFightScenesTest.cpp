@@ -1,6 +1,5 @@
 // What a fight may bring on the running program, against the development server: the story of a stage not
-// yet cleared, played over the battle screen and tapped through before the fight runs through its two waves
-// to the victory; and a
+// yet cleared, played over the battle screen and tapped through before the fight runs to the victory; and a
 // world-boss fight the server's scenario loses, which ends on the defeat screen with the silver and prestige
 // the server gave and leads back to the boss screen.
 
@@ -10,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/app/AllData.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/view/copy/FightFriendsComponent.h"
@@ -19,7 +17,6 @@
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/copy/StoryPanel.h"
 #include "game/view/worldboss/WorldBossPanel.h"
-#include "lib/data/ObjectPointer.h"
 #include "tests/content/ProgramFixture.h"
 #include "tools/devserver/Sample.h"
 // Last: the battle folder's namespace view::game would hide ::game from the headers above.
@@ -54,15 +51,9 @@ devserver::DevServer::Player beforeTheFirstStage() {
 }
 
 TEST_F(RunningFightScenesTest, TheStoryOfAStageNotYetClearedIsTappedThroughBeforeItsFightRuns) {
+  // Stage 101 is fought in one wave: its start reply counts the clear before the replay, and the story comes all
+  // the same.
   homeStanding(beforeTheFirstStage());
-  // Stage 101 in two waves, for the client's tables and the server's: it stays uncleared until its last wave
-  // is won, so the story of its first wave comes with its fight.
-  const auto waves = app::AllData::getInstance().read().copyToBattle().getArray();
-  const rt::Value wave(rt::Object::create({{"gate_id", 101}, {"battle_id", 1011}}));
-  waves->push(wave);
-  lib::ObjectPointer::appendRow(waves, wave);
-  devserver::at(devserver::at(server_->tables(), "copyToBattle"), "rows").asArray()->push(
-      rt::Value(rt::Array::create({101, 1011})));
   auto stages = openStageList();
   ASSERT_TRUE(stages);
   auto first = shownRows<view::copy::LevelComponent>(*stages->list()).front();
@@ -103,7 +94,7 @@ TEST_F(RunningFightScenesTest, TheStoryOfAStageNotYetClearedIsTappedThroughBefor
   ASSERT_TRUE(won) << "the fight ran after the story";
   EXPECT_EQ(onStage<view::copy::StoryPanel>(), nullptr) << "no story again";
   auto all = requests();
-  EXPECT_EQ(std::count(all.begin(), all.end(), "218"), 2) << "each wave is asked for once";
+  EXPECT_EQ(std::count(all.begin(), all.end(), "218"), 1) << "the wave is asked for once";
   EXPECT_EQ(info().copy().serverInfo().getItem("id", 101.0)->quality(), 3u);
   // The content's story names portraits (1001 to 1003) that its pictures do not hold: the scene shows its
   // stand-in picture and logs so.

@@ -29,6 +29,8 @@ constexpr double kMinimumContrast = 3;
 
 constexpr std::array<std::string_view, 6> kMarkup = {"<font", "<b>", "</", "%s", "%d", "{0}"};
 // Names and label ids of the widgets that take a player back or close a window.
+// The words back, cancel, confirm and close (返回, 取消, 确定, 关闭) in the language shown.
+constexpr std::array<std::string_view, 4> kWayBackLabels = {"GLT0000031", "GZD00007", "GZD00009", "GVABT1002"};
 constexpr std::array<std::string_view, 9> kWayBackNames = {"back", "return", "close", "cancel", "ok",
                                                            "confirm", "GLT0000031", "fanhui", "guanbi"};
 
@@ -97,6 +99,11 @@ bool isWayBack(const rt::DisplayObject& o) {
   for (auto n : kWayBackNames)
     if (name.find(lower(n)) != std::string::npos) return true;
   if (auto* b = dynamic_cast<const view::components::DisplayButton*>(&o)) {
+    // A button labelled back, cancel, close or confirm, in the language shown.
+    if (const auto& label = b->label(); label && label->bitmapData())
+      if (const ui::ShownText* shown = ui::language().textLib().shownText(label->bitmapData()))
+        for (auto id : kWayBackLabels)
+          if (shown->text == ui::language().getString(id, {})) return true;
     using S = enums::ButtonSkinType;
     for (int32_t skin : {S::BTN_CLOSE, S::BTN_CLOSE_1, S::RETURN_BUTTON, S::BTN_CLOSE_BLUE, S::BTN_CLOSE_RED,
                          S::YELLOW_RETURN_BTN})
@@ -166,7 +173,7 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
   }
 
   // A tab's own screen is left by the other tabs; any other screen needs its way back.
-  bool wayBack = screen.isTab && screen.barShown;
+  bool wayBack = screen.first || (screen.isTab && screen.barShown);
   if (auto* root = dynamic_cast<const rt::InteractiveObject*>(screen.root.get());
       root && (root->hasEventListener(rt::MouseEvent::CLICK) || root->hasEventListener(rt::MouseEvent::MOUSE_UP)))
     wayBack = true;  // a tap anywhere closes it

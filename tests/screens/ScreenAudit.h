@@ -39,6 +39,8 @@ struct Screen {
   // Whether the screen leaves the bottom bar shown, and is itself reached from one of its tabs.
   bool barShown = false;
   bool isTab = false;
+  // The first screen a player meets (the login window): there is nothing to go back to.
+  bool first = false;
   std::shared_ptr<rt::DisplayObject> bar;
 };
 

@@ -147,7 +147,8 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
 
   std::vector<audit::Finding> auditScreen(const std::string& item, const std::shared_ptr<rt::DisplayObject>& root) {
     // A window over the stage may hold the bar under its veil; a module must leave it usable.
-    audit::Screen screen{.item = item, .root = root, .barShown = kModules.count(item) > 0 && barShown()};
+    audit::Screen screen{.item = item, .root = root, .barShown = kModules.count(item) > 0 && barShown(),
+                         .first = item == kLoginView};
     for (int i = 0; i < view::MenuEnd::kTabs; ++i) screen.isTab = screen.isTab || view::MenuEnd::moduleOfTab(i) == item;
     if (auto s = mainStage()) screen.bar = s->endBar();
     auto& stage = shell_->stage();

@@ -356,10 +356,9 @@ void GameHome::startReplay() {
   if (fightType == 0) {
     auto copy = info.copy();
     const uint32_t gate = copy.small();
-    auto progress = copy.serverInfo().getItem("id", double(gate));
-    if (progress) copy.setOldQuality(static_cast<int32_t>(progress->quality()));
-    if (!progress || progress->quality() == 0) {
-      copy.setOldQuality(0);
+    // The rating before the fight was noted when its first wave was asked for: by now the start reply of a
+    // one-wave victory has counted the clear.
+    if (copy.oldQuality() == 0) {
       auto read = services().read();
       bool story = false;
       if (read)

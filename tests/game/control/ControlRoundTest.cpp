@@ -169,6 +169,7 @@ TEST_F(ControlRoundTest, AVictoryCountsTheClearTakesTheCostsAndRunsTheQuestHooks
   // A friend assists and is spent.
   copy.setHelpFriendId(55);
   copy.setHelpFriendType(1);
+  copy.setOldQuality(3);  // left by an earlier fight
   ::model::FriendModel helper;
   helper.setId(55);
   info.friendList().addItem(helper);
@@ -193,6 +194,7 @@ TEST_F(ControlRoundTest, AVictoryCountsTheClearTakesTheCostsAndRunsTheQuestHooks
   ASSERT_TRUE(cleared);
   EXPECT_EQ(cleared->times(), 1u);
   EXPECT_EQ(cleared->quality(), 3u);
+  EXPECT_EQ(info.copy().oldQuality(), 0) << "the rating before the fight: the stories and the tutorial ask for it";
   EXPECT_EQ(user.energy(), 3);
   EXPECT_EQ(user.gold(), 50);
   EXPECT_EQ(user.rmb(), -1) << "no lower bound: the server's next record says what is right";

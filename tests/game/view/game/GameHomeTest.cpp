@@ -172,9 +172,11 @@ TEST_F(GameHomeTest, AnUnclearedStageWithAFirstStoryPlaysItBeforeTheReplay) {
   const Case cases[] = {{"never cleared", 0, 0, true}, {"cleared", 0, 2, false}, {"arena", 1, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // The rating the fight's start noted: the stage's progress already counts a one-wave victory.
     auto progress = rt::Array::create();
-    progress->push(rt::Value(row({{"id", 101}, {"quality", c.quality}})));
+    progress->push(rt::Value(row({{"id", 101}, {"quality", 3}})));
     services().info().copy().getObject()->set("serverInfo", rt::Value(progress));
+    services().info().copy().setOldQuality(int32_t(c.quality));
     services().info().setFightType(c.fightType);
     int stories = 0;
     std::function<void()> storyEnd;
@@ -186,7 +188,7 @@ TEST_F(GameHomeTest, AnUnclearedStageWithAFirstStoryPlaysItBeforeTheReplay) {
     };
     advanceWithFrames(2500);
     EXPECT_EQ(stories, c.story ? 1 : 0);
-    EXPECT_EQ(services().info().copy().oldQuality(), c.fightType == 0 ? int32_t(c.quality) : 3);
+    EXPECT_EQ(services().info().copy().oldQuality(), int32_t(c.quality));
     const bool ran = screen->gameStage()->playGame->phase() != game::PlayGame::Phase::Idle;
     EXPECT_EQ(ran, !c.story);
     if (storyEnd) storyEnd();
