@@ -40,6 +40,8 @@ inline Rgb hsv(double h, double s, double v) {
 
 inline constexpr Rgb kGold{0.88, 0.70, 0.32};
 inline constexpr Rgb kLacquer{0.20, 0.13, 0.09};
+// The ground of the windows' sheets: the pack's texts are dark unless styled, and read on it.
+inline constexpr Rgb kParchment{0.93, 0.86, 0.71};
 
 inline void paint(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 

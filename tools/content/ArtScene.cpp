@@ -160,7 +160,8 @@ void panel(cairo_t* cr, const Subject& s, const std::string& n, uint64_t hash) {
   }
   // A lacquered panel: plain in its middle, so nine slices stretch it cleanly, with a gold rim.
   static constexpr Rgb kGrounds[] = {{0.22, 0.13, 0.09}, {0.28, 0.08, 0.07}, {0.09, 0.12, 0.20}, {0.10, 0.16, 0.13}};
-  const Rgb ground = kGrounds[hash % std::size(kGrounds)];
+  // A pop-up's or an information sheet's ground is parchment: the pack's texts are dark unless styled.
+  const Rgb ground = hasAny(n, {"tanchu", "info"}) ? kParchment : kGrounds[hash % std::size(kGrounds)];
   const double r = std::min(side * 0.06, 14.0);
   roundedRect(cr, 0, 0, w, h, r);
   Gradient::linear(0, 0, 0, h).stop(0, lighter(ground, 0.12)).stop(0.15, ground).stop(0.85, ground).stop(1, darker(ground, 0.35)).use(cr);

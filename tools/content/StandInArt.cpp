@@ -64,7 +64,8 @@ enum class BarLook { Button, Tab, Plate, Parchment, Fill, Track, Input };
 
 BarLook barLookOf(const std::string& n, double height) {
   if (has(n, "input")) return BarLook::Input;
-  if (has(n, "barbg")) return BarLook::Track;
+  // A list row's ground is parchment, as the pack's dark texts on it ask; a thin one is a bar's track.
+  if (has(n, "barbg")) return height >= 40 ? BarLook::Parchment : BarLook::Track;
   if ((has(n, "bar") && height <= 20) || n == "line") return BarLook::Fill;
   if (has(n, "tab_")) return BarLook::Tab;
   if (has(n, "gonggao")) return BarLook::Parchment;
@@ -178,7 +179,8 @@ void drawBar(cairo_t* cr, const Subject& s, const std::string& n, uint64_t hash)
       cairo_stroke(cr);
       return;
     }
-    case BarLook::Plate: return plate(cr, w, h, kLacquer, kGold, s.sliced);
+    // A title plate carries a dark title.
+    case BarLook::Plate: return plate(cr, w, h, has(n, "_tt") ? kParchment : kLacquer, kGold, s.sliced);
     case BarLook::Parchment: return plate(cr, w, h, {0.90, 0.82, 0.64}, {0.55, 0.36, 0.18}, s.sliced);
     case BarLook::Button: break;
   }
@@ -210,15 +212,51 @@ void ring(cairo_t* cr, double w, double h, double t, double r, Rgb c) {
   cairo_stroke(cr);
 }
 
+// A piece of the windows' stretched sheet (top, centre or end): parchment between lacquered sides with a gold
+// edge; the centre is plain along its height, so stretching it keeps it.
+void sheetPiece(cairo_t* cr, double w, double h, bool top, bool end) {
+  constexpr double kSide = 14, kRim = 3;
+  const double y0 = top ? kSide : 0, y1 = end ? h - kSide : h;
+  cairo_rectangle(cr, 0, y0, w, y1 - y0);
+  paint(cr, kLacquer);
+  cairo_fill(cr);
+  if (top || end) {
+    const double y = top ? 0 : h - 2 * kSide;
+    roundedRect(cr, 0, y, w, 2 * kSide, kSide);
+    paint(cr, kLacquer);
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, kSide, top ? kSide : 0, w - 2 * kSide, (end ? h - kSide : h) - (top ? kSide : 0));
+  paint(cr, kParchment);
+  cairo_fill(cr);
+  paint(cr, kGold);
+  cairo_set_line_width(cr, kRim);
+  for (double x : {kSide - kRim / 2, w - kSide + kRim / 2}) {
+    cairo_move_to(cr, x, top ? kSide : 0);
+    cairo_line_to(cr, x, end ? h - kSide : h);
+  }
+  for (double y : {top ? kSide - kRim / 2 : -1.0, end ? h - kSide + kRim / 2 : -1.0})
+    if (y >= 0) {
+      cairo_move_to(cr, kSide - kRim, y);
+      cairo_line_to(cr, w - kSide + kRim, y);
+    }
+  cairo_stroke(cr);
+}
+
 void drawFrame(cairo_t* cr, const Subject& s, const std::string& n) {
   const double w = s.width, h = s.height, side = std::min(w, h);
+  if (has(n, "component")) return sheetPiece(cr, w, h, has(n, "top"), has(n, "end"));
   const int quality = qualityOfName(s.name);
   const Rgb c = quality > 0 ? qualityColour(quality) : kGold;
   if (s.sliced) {
     // The ring stays inside the corners the slicing keeps; the middle is one flat colour.
     const double t = std::max(2.0, side * 0.1);
     roundedRect(cr, t, t, w - 2 * t, h - 2 * t, t * 0.5);
-    paint(cr, {0.07, 0.05, 0.04}, 0.62);
+    // A sheet's frame holds a ground the pack's dark texts read on; a highlight's middle lets through.
+    if (has(n, "bg"))
+      paint(cr, kParchment);
+    else
+      paint(cr, {0.07, 0.05, 0.04}, 0.62);
     cairo_fill(cr);
     ring(cr, w, h, t, t * 1.4, c);
     return;

@@ -13,7 +13,7 @@ class GameAlertBg : public rt::Sprite {
 
  public:
   static std::shared_ptr<GameAlertBg> create() { return std::shared_ptr<GameAlertBg>(new GameAlertBg()); }
-  static constexpr uint32_t kFill = 0x2B1A0E, kBorder = 0xC89B4B;
+  static constexpr uint32_t kFill = 0xEDDCB5, kBorder = 0xC89B4B;
 
   // Draws the box at that size.
   void drawBox(double width, double height);

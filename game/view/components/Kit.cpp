@@ -11,6 +11,7 @@
 #include "game/app/ASLanguage.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
+#include "game/view/components/GameAlertBg.h"
 #include "game/view/components/MakeControl.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/MuroSkin.h"
@@ -73,6 +74,16 @@ std::shared_ptr<rt::DisplayObject> frame(rt::DisplayObjectContainer& parent, con
   shown->setX(f.x);
   shown->setY(f.y);
   if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(shown)) interactive->setMouseEnabled(false);
+  parent.addChild(shown);
+  return shown;
+}
+
+std::shared_ptr<rt::DisplayObject> sheet(rt::DisplayObjectContainer& parent, const Frame& f) {
+  auto shown = components::GameAlertBg::create();
+  shown->drawBox(f.w, f.h);
+  shown->setName(std::string(f.name));
+  shown->setX(f.x);
+  shown->setY(f.y);
   parent.addChild(shown);
   return shown;
 }

@@ -66,6 +66,8 @@ struct Frame {
   double x = 0, y = 0, w = 0, h = 0;
 };
 std::shared_ptr<rt::DisplayObject> frame(rt::DisplayObjectContainer& parent, const Frame& f);
+// A window's sheet: the alerts' light framed box, which the pack's dark texts read on; touches pass through.
+std::shared_ptr<rt::DisplayObject> sheet(rt::DisplayObjectContainer& parent, const Frame& f);
 // Registers the cuts of the frame art; once, before the first frame.
 void registerFrameArt();
 

@@ -106,7 +106,7 @@ void FriendInfoWin::moduleAddStage() {
              sys.stageEndY() - sys.stageStartY());
   g.endFill();
   kit::registerFrameArt();
-  frameBox_ = kit::frame(*this, {.name = "frame", .w = kWidth, .h = kHeight});
+  frameBox_ = kit::sheet(*this, {.name = "frame", .w = kWidth, .h = kHeight});
   title_ = kit::label(*this, {.x = kWidth / 2, .y = kTitleY, .text = keys::kTextInfoTitle, .centred = true});
 
   const uint32_t id = sys.asTemp().FriendID();

@@ -33,7 +33,7 @@ void MaterialTip::moduleInit() {
   veil_->graphics().endFill();
   addChild(veil_);
   kit::registerFrameArt();
-  frame_ = kit::frame(*this, {.x = kLeft, .y = top_, .w = kWidth, .h = kFrameHeight});
+  frame_ = kit::sheet(*this, {.x = kLeft, .y = top_, .w = kWidth, .h = kFrameHeight});
   go_ = kit::button(*this, {.name = "goGet", .x = kLeft + kGoX, .y = top_ + kButtonsY, .text = keys::kTextGoGet,
                             .skin = kit::Skin::YELLOW_2, .onTap = tap(&MaterialTip::goGet)});
   close_ = kit::button(*this, {.name = "close", .x = kLeft + kCloseX, .y = top_ + kButtonsY, .text = keys::kTextClose,

@@ -57,7 +57,7 @@ void PersonalInfo::moduleInit() {
   setX(kLeft);
   setY(top_);
   kit::registerFrameArt();
-  frame_ = kit::frame(*this, {.name = "frame", .w = kWidth, .h = kHeight});
+  frame_ = kit::sheet(*this, {.name = "frame", .w = kWidth, .h = kHeight});
   std::weak_ptr<PersonalInfo> weak = sharedAs(this);
   rename_ = kit::button(*this, {.name = "rename", .x = kButtonsX, .y = rowY(1), .text = keys::kTextRename,
                                 .skin = kit::Skin::ORANGE_1, .onTap = [] { scene::openWindow(keys::kItemChangeName); }});
