@@ -1,6 +1,7 @@
 #include "game/view/quest/GoPrizeBar.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "frame/g.h"
@@ -76,7 +77,8 @@ void GoPrizeBar::updateView() {
   }
   flag_ = kit::picture(*this, {.name = "flag", .art = row_.open ? keys::kPicFlagOpen : keys::kPicFlagDone});
   // "GZA9000n" while open, "GZA9001n" when done.
-  const std::string id = "GZA900" + std::to_string(row_.open ? kind_ : 10 + kind_);
+  char id[16];
+  std::snprintf(id, sizeof id, "GZA9%04d", row_.open ? kind_ : 10 + kind_);
   std::vector<rt::Value> values;
   if (row_.open && kind_ <= 6) values.push_back(rt::Value(static_cast<double>(row_.value)));
   text_ = kit::label(*this, {.name = "text", .x = kTextX, .y = 20, .text = id, .values = values});

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "game/control/Scene.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_copy.h"
@@ -14,6 +20,7 @@
 #include "game/view/quest/GoPrizeBar.h"
 #include "game/view/quest/WeekBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
+#include "ui/language/LanguageManage.h"
 
 namespace view::quest::testing {
 namespace {
@@ -200,6 +207,20 @@ TEST_F(EverydayPanelTest, SnapshotOfThePanel) {
   EXPECT_EQ(rgb(current.x + 40, current.y + 80), kCurrentColour & 0xFFFFFF);
   EXPECT_EQ(rgb(open.x + 30, open.y + 25), kOpenFlag & 0xFFFFFF);
   EXPECT_EQ(rgb(done.x + 30, done.y + 25), kDoneFlag & 0xFFFFFF);
+  // What each row says: an open row its open text with what is left, a done row its done text.
+  auto said = [](const rt::DisplayObjectContainer& row) {
+    std::string out;
+    std::function<void(const rt::DisplayObject&)> look = [&](const rt::DisplayObject& o) {
+      if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && b->bitmapData())
+        if (const auto* shown = ui::language().textLib().shownText(b->bitmapData())) out += shown->text;
+      if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+        for (size_t i = 0; i < c->numChildren(); ++i) look(*c->getChildAt(i));
+    };
+    if (auto text = row.getChildByName("text")) look(*text);
+    return out;
+  };
+  EXPECT_EQ(said(*p->shownRows()[0]), "open 3");
+  EXPECT_EQ(said(*p->shownRows()[2]), "done");
 }
 
 }  // namespace
