@@ -121,7 +121,8 @@ std::shared_ptr<rt::Sprite> TurnTablePanel::sectorIcon(const Sector& s) {
     return p;
   };
   centred(keys::kPicSectorBack);
-  centred(prizePicture(s.type, s.value));
+  // A kind the wheel has no picture for shows its frame alone.
+  if (const auto prize = prizePicture(s.type, s.value); !prize.empty()) centred(prize);
   auto front = centred(keys::kPicSectorFront);
   if (showsAmount(s.type) && s.value > 0) {
     const auto [id, n] = amountText(s.value);
