@@ -214,7 +214,7 @@ TEST_F(EverydayPanelTest, SnapshotOfThePanel) {
       if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && b->bitmapData())
         if (const auto* shown = ui::language().textLib().shownText(b->bitmapData())) out += shown->text;
       if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
-        for (size_t i = 0; i < c->numChildren(); ++i) look(*c->getChildAt(i));
+        for (int i = 0; i < c->numChildren(); ++i) look(*c->getChildAt(i));
     };
     if (auto text = row.getChildByName("text")) look(*text);
     return out;
