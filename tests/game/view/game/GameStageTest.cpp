@@ -151,6 +151,17 @@ TEST_F(GameStageTest, AddCardFillsOwnSlotsFromTheWarTeamAndEnemiesFromTheBattle)
   EXPECT_EQ(boss->mcBlood->bitmap()->x(), -80);
   ASSERT_TRUE(boss->card());
   EXPECT_DOUBLE_EQ(boss->card()->scaleX(), 0.8);
+  // Shown scaled once, where the source would draw, not scaled again at every frame.
+  const auto& picture = boss->picture();
+  ASSERT_TRUE(picture && picture->bitmapData());
+  EXPECT_EQ(picture->parent().get(), boss.get());
+  EXPECT_EQ(boss->card()->parent(), nullptr);
+  EXPECT_EQ(picture->scaleX(), 1);
+  const rt::DisplayObject& source = *boss->card();
+  EXPECT_EQ(picture->x(), std::floor(source.x()));
+  EXPECT_EQ(picture->y(), std::floor(source.y()));
+  EXPECT_EQ(picture->bitmapData()->width(),
+            std::ceil(source.x() - std::floor(source.x()) + boss->card()->bitmapData()->width() * 0.8));
   EXPECT_EQ(battleStage->card(128)->mcBlood->width(), 110u);
   EXPECT_EQ(battleStage->card(133)->x(), 180);
   EXPECT_EQ(battleStage->card(133)->initY, battleStage->card(133)->y());
@@ -234,12 +245,14 @@ TEST_F(GameStageTest, DeathLaysAGreyCopyAndANewOccupantTakesItAway) {
   enemy->mcBlood->setHp(0);
   EXPECT_TRUE(enemy->die());
   ASSERT_TRUE(enemy->dieDisplay());
-  EXPECT_EQ(enemy->getChildIndex(enemy->dieDisplay()), enemy->getChildIndex(enemy->card()) + 1);
+  EXPECT_EQ(enemy->getChildIndex(enemy->dieDisplay()), enemy->getChildIndex(enemy->picture()) + 1);
+  EXPECT_EQ(enemy->dieDisplay()->x(), enemy->picture()->x());
   enemy->setInfo(128, 0, false, 0, 0);
   EXPECT_FALSE(enemy->die());
   EXPECT_EQ(enemy->dieDisplay(), nullptr);
   EXPECT_EQ(enemy->parent(), nullptr);
   EXPECT_EQ(enemy->card(), nullptr);
+  EXPECT_EQ(enemy->picture(), nullptr);
 }
 
 TEST_F(GameStageTest, BuffsShareAnIconPerDisplayAndStealthFadesTheCard) {
@@ -260,11 +273,11 @@ TEST_F(GameStageTest, BuffsShareAnIconPerDisplayAndStealthFadesTheCard) {
   card->addBuff(3);
   card->addBuff(3);
   card->delBuff(3);
-  EXPECT_EQ(card->card()->alpha(), 0.5);
+  EXPECT_EQ(card->picture()->alpha(), 0.5);
   // The larger sort stands on top.
   EXPECT_GT(card->getChildIndex(card->getChildByName("buff500")), card->getChildIndex(card->getChildByName("buff700")));
   card->delBuff(3);
-  EXPECT_EQ(card->card()->alpha(), 1);
+  EXPECT_EQ(card->picture()->alpha(), 1);
   EXPECT_EQ(card->getChildByName("buff700"), nullptr);
   card->delBuff(2);
   EXPECT_EQ(card->getChildByName("buff500"), nullptr);
