@@ -81,8 +81,11 @@ run_road() {
   wait "$client" 2>/dev/null || true
   kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
-  step() { awk -v s="$1" '$1 == "road:" && $2 == s { for (i = 3; i <= NF; ++i) if ($i ~ /^rssMb=/) { sub("rssMb=", "", $i); print $i } }' \
-             "$dir/shots/road.txt" 2>/dev/null | head -1; }
+  # The rssMb field of a step's line in the road's report.
+  step() {
+    awk -v s="$1" '$1 == "road:" && $2 == s { for (i = 3; i <= NF; ++i) if (sub("^rssMb=", "", $i)) print $i }' \
+      "$dir/shots/road.txt" 2>/dev/null | head -1
+  }
   printf '%-8s home=%s battle=%s home-again=%s peak=%d last=%d seconds=%d%s\n' "$mode" "$(step home)" \
     "$(step battle)" "$(step home-again)" $((peak / 1024)) $((last / 1024)) "$seconds" \
     "$(grep -q '^road: home-idle' "$dir/shots/road.txt" 2>/dev/null && echo '' || echo ' (the road did not end)')"

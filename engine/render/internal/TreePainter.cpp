@@ -210,7 +210,8 @@ void TreePainter::findCover(const DisplayObject& o, const Matrix& device, const 
   // reaches are left out of the area, whose pixels it covers whole.
   double tx = device.tx, ty = device.ty;
   const bool translationOnly = device.a == 1 && device.d == 1;
-  if (bitmap.pixelSnapping() == PixelSnapping::Always || (bitmap.pixelSnapping() == PixelSnapping::Auto && translationOnly)) {
+  const PixelSnapping snapping = bitmap.pixelSnapping();
+  if (snapping == PixelSnapping::Always || (snapping == PixelSnapping::Auto && translationOnly)) {
     tx = std::round(tx);
     ty = std::round(ty);
   }

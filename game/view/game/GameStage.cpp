@@ -243,8 +243,10 @@ rt::Rectangle GameStage::shownPart(double width, double height, double left, dou
   const double stageWidth = sys.stageWidth(), stageHeight = sys.stageHeight();
   const double x0 = std::min(0.0, double(sys.stageStartX())) - kBgShakeReach;
   const double y0 = std::min(0.0, double(sys.stageStartY())) - kBgShakeReach;
-  const double x1 = std::max({stageWidth, double(sys.stageEndX()), double(sys.stageStartX() + sys.stageEndX())}) + kBgShakeReach;
-  const double y1 = std::max({stageHeight, double(sys.stageEndY()), double(sys.stageStartY() + sys.stageEndY())}) + kBgShakeReach;
+  const double x1 =
+      std::max({stageWidth, double(sys.stageEndX()), double(sys.stageStartX() + sys.stageEndX())}) + kBgShakeReach;
+  const double y1 =
+      std::max({stageHeight, double(sys.stageEndY()), double(sys.stageStartY() + sys.stageEndY())}) + kBgShakeReach;
   // In the picture's coordinates: the stage's display stands at its centre, the picture at left, top of it.
   const double atX = display_->x() + left, atY = display_->y() + top;
   const double px0 = std::max(0.0, std::floor(x0 - atX)), py0 = std::max(0.0, std::floor(y0 - atY));

@@ -296,7 +296,8 @@ void WarCard::setDie(bool on) {
     if (!picture_ || !picture_->bitmapData()) return;
     // The grey copy of the picture as shown: a fraction of the source's pixels to filter.
     const rt::DisplayObject& shown = *picture_;
-    dieDisplay_ = rt::Bitmap::create(ui::ImagesFilters::grayFilter(*picture_->bitmapData()), rt::PixelSnapping::Auto, true);
+    dieDisplay_ =
+        rt::Bitmap::create(ui::ImagesFilters::grayFilter(*picture_->bitmapData()), rt::PixelSnapping::Auto, true);
     dieDisplay_->setScaleX(shown.scaleX());
     dieDisplay_->setScaleY(shown.scaleY());
     dieDisplay_->setX(shown.x());

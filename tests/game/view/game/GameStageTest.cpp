@@ -76,7 +76,9 @@ TEST_F(GameStageTest, TheBackgroundDoubledOnceShowsWhatTheSmoothedPictureShowed)
   for (int y = 0; y < 480; y += 6) picture->fillRect({0, double(y), 640, 3}, 0xFFC08040);
   for (int x = 0; x < 640; x += 10) picture->fillRect({double(x), 0, 4, 480}, 0xFF40A0E0);
   auto plain = recorder->pictures;
-  recorder->pictures = [&](std::string_view path) { return path == "assets/img/gameStage/3.jpg" ? picture : plain(path); };
+  recorder->pictures = [&](std::string_view path) {
+    return path == "assets/img/gameStage/3.jpg" ? picture : plain(path);
+  };
   makeStage();
   battleStage->setBg(3);
   const auto& bg = battleStage->bg();
