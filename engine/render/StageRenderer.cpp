@@ -126,6 +126,8 @@ uint32_t StageRenderer::pixel(int x, int y) const {
 
 size_t StageRenderer::cachedRasters() const { return painter_->cachedRasters(); }
 
+uint64_t StageRenderer::objectsCovered() const { return painter_->coveredSkips(); }
+
 Result<std::vector<uint8_t>> StageRenderer::encodePng() const {
   if (surface_ == nullptr) return failedPrecondition("nothing rendered yet");
   return rt::encodePng(pixels());

@@ -67,6 +67,8 @@ class StageRenderer final {
   // Frames of framesDrawn() that redrew only the changed regions.
   uint64_t framesDrawnInPart() const { return framesInPart_; }
   size_t cachedRasters() const;
+  // Objects left out of the frames drawn: an opaque picture drawn after them covered all they could show.
+  uint64_t objectsCovered() const;
 
  private:
   void ensureSurface();

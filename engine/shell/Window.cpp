@@ -13,12 +13,21 @@
 namespace rt {
 namespace {
 
+// The stage's frame as a texture: opaque, so copied without blending.
+SDL_Texture* createTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return texture;
+}
+
 class SdlWindow final : public Window {
  public:
-  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, int stageWidth, int stageHeight)
+  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, int stageWidth,
+            int stageHeight)
       : window_(window),
         renderer_(renderer),
         texture_(texture),
+        format_(format),
         stageWidth_(stageWidth),
         stageHeight_(stageHeight) {}
 
@@ -33,8 +42,7 @@ class SdlWindow final : public Window {
   void present(const uint8_t* pixels, int width, int height, int stride) override {
     if (width != stageWidth_ || height != stageHeight_) {
       // The stage changed size: a new texture, and the letterbox follows.
-      SDL_Texture* texture =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+      SDL_Texture* texture = createTexture(renderer_, format_, width, height);
       if (!texture) return;
       SDL_DestroyTexture(texture_);
       texture_ = texture;
@@ -190,6 +198,7 @@ class SdlWindow final : public Window {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
+  Uint32 format_;
   int stageWidth_;
   int stageHeight_;
   std::map<SDL_FingerID, Finger> fingers_;
@@ -202,6 +211,10 @@ class SdlWindow final : public Window {
 Result<std::unique_ptr<Window>> Window::openSdl(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The frame is drawn on the CPU and only copied, scaled, to the window: the software renderer into the
+  // window's own surface does that without a GL context, which on a display without a GPU brings a whole
+  // software GL stack (some 80 MB resident). The surface must not be a GL texture itself either.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return unavailable("no window: {}", SDL_GetError());
   // Without a display SDL falls back to drivers that draw nowhere; that is no window, unless asked for.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -219,12 +232,13 @@ Result<std::unique_ptr<Window>> Window::openSdl(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return status;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_Texture* texture =
-      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   options.stageWidth, options.stageHeight)
-               : nullptr;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  // The frame's words (premultiplied ARGB, opaque) read as the window's own 32-bit RGB format, so the scaled
+  // copy goes straight into the window without a conversion.
+  const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+  const Uint32 format = windowFormat == SDL_PIXELFORMAT_RGB888 ? windowFormat : SDL_PIXELFORMAT_ARGB8888;
+  SDL_Texture* texture = renderer ? createTexture(renderer, format, options.stageWidth, options.stageHeight) : nullptr;
   if (!texture) {
     Status status = unavailable("no window renderer: {}", SDL_GetError());
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -235,7 +249,7 @@ Result<std::unique_ptr<Window>> Window::openSdl(const WindowOptions& options) {
   SDL_RenderSetLogicalSize(renderer, options.stageWidth, options.stageHeight);
   SDL_StopTextInput();  // off until a text field takes the focus
   return std::unique_ptr<Window>(
-      std::make_unique<SdlWindow>(window, renderer, texture, options.stageWidth, options.stageHeight));
+      std::make_unique<SdlWindow>(window, renderer, texture, format, options.stageWidth, options.stageHeight));
 }
 
 }  // namespace rt

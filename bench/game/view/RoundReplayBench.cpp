@@ -1,13 +1,15 @@
 // A 6-against-6 round replayed on a fake stage: every own card strikes the enemy across with a skill movie,
-// a number and a rage change, two buff movies loop, and every frame is drawn. Reports the longest frame and
-// the frames a round takes, once the effect, number and movie pools are warm, and the allocations a warm
-// round makes (counted by this program's own global operator new; what C libraries take with malloc is not
-// counted). The same round on the real battle stage: the cards dash to their targets and back, the targets
-// recoil, the numbers are cached glyphs, the skill banner shows its name, and the cards carry their pictures
-// and bars. The fake stage keeps the movies it made and draws no numbers, so on both stages the count is the
+// a number and a rage change, two buff movies loop, and every frame is drawn. Reports the longest frame (in
+// wall time and in processor time) and the frames a round takes, once the effect, number and movie pools
+// are warm, and the allocations a warm round makes (counted by this program's own global operator new; what
+// C libraries take with malloc is not counted). The same round on the real battle stage: the cards dash to
+// their targets and back, the targets recoil, the numbers are cached glyphs, the skill banner shows its
+// name, the cards carry their pictures and bars, and the background is one of the shipped size, so
+// doubled. The fake stage keeps the movies it made and draws no numbers, so on both stages the count is the
 // replay's own.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "bench/AttachedFramework.h"
 #include "engine/app/Clock.h"
@@ -31,6 +34,7 @@
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewTypes.h"
+#include "game/view/game/GameKeys.h"
 #include "game/view/game/GameStage.h"
 #include "game/view/game/PlayEffect.h"
 #include "game/view/game/PlayGame.h"
@@ -41,6 +45,7 @@
 #include "lib/tool/AdvancedFactory.h"
 #include "tests/game/view/game/FakeRoundBoard.h"
 #include "tests/game/view/game/PlainBattleStage.h"
+#include "tests/support/RecordingServices.h"
 #include "ui/language/LanguageManage.h"
 
 namespace {
@@ -94,6 +99,19 @@ std::shared_ptr<game::net::Stru_COMBAT_ROUND> sixAgainstSix() {
   return round;
 }
 
+double threadCpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// An opaque picture of horizontal bands, so that its smoothing is not all one colour.
+std::shared_ptr<rt::BitmapData> stripes(int width, int height) {
+  auto picture = rt::BitmapData::create(width, height, false, 0xFF203040);
+  for (int y = 0; y < height; y += 16) picture->fillRect({0, double(y), double(width), 8}, 0xFF605040);
+  return picture;
+}
+
 // What both stages share: the manual clock's loop with its framework, the stage, the interpreter of the
 // round and its renderer. A stage's own setup makes `interpreter` once its board stands.
 struct ReplayLoop {
@@ -108,8 +126,10 @@ struct ReplayLoop {
     interpreter->actionsRunOver = [this] { over = true; };
   }
 
-  // Plays one round to its end, every frame drawn, then `settle` frames more undrawn; the longest frame in ms.
-  double playRound(int& frames, int settle) {
+  // Plays one round to its end, every frame drawn, then `settle` frames more undrawn; the longest frame in ms
+  // of wall time, and in `longestCpu` of this thread's processor time, which a busy machine's other work
+  // does not lengthen.
+  double playRound(int& frames, int settle, double& longestCpu) {
     over = false;
     interpreter->setItem(round);
     interpreter->runAction();
@@ -117,10 +137,12 @@ struct ReplayLoop {
     frames = 0;
     while ((!over || view::game::PlayEffect::playNum() > 0) && frames < 2000) {
       const auto start = std::chrono::steady_clock::now();
+      const double startCpu = threadCpuMs();
       clock->advance(loop.frameIntervalMs());
       loop.runFrame();
       renderer.render(*stage);
       longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      longestCpu = std::max(longestCpu, threadCpuMs() - startCpu);
       ++frames;
     }
     for (int i = 0; i < settle; ++i) {
@@ -147,17 +169,20 @@ void measureRounds(benchmark::State& state) {
   int frames = 0;
   // Warms the pools: some reach their working size only over the first rounds (the action players taken up
   // in turn, the ended tweens and effect items kept for the next).
-  for (int i = 0; i < 3; ++i) replay.playRound(frames);
+  double longestCpu = 0;
+  for (int i = 0; i < 3; ++i) replay.playRound(frames, longestCpu);
   double longest = 0;
+  longestCpu = 0;
   size_t allocated = 0, rounds = 0;
   for (auto _ : state) {
     const size_t before = allocations.load(std::memory_order_relaxed);
-    longest = std::max(longest, replay.playRound(frames));
+    longest = std::max(longest, replay.playRound(frames, longestCpu));
     allocated += allocations.load(std::memory_order_relaxed) - before;
     ++rounds;
   }
   state.counters["frames_per_round"] = frames;
   state.counters["longest_frame_ms"] = longest;
+  state.counters["longest_frame_cpu_ms"] = longestCpu;
   state.counters["allocations_per_round"] = rounds == 0 ? 0.0 : static_cast<double>(allocated) / static_cast<double>(rounds);
 }
 
@@ -198,7 +223,7 @@ struct Replay : ReplayLoop {
   }
   // The interpreter holds the board.
   ~Replay() { interpreter.reset(); }
-  double playRound(int& frames) { return ReplayLoop::playRound(frames, 0); }
+  double playRound(int& frames, double& longestCpu) { return ReplayLoop::playRound(frames, 0, longestCpu); }
 
   QuietBoard board;
 };
@@ -222,6 +247,11 @@ struct StageReplay : ReplayLoop {
                         rt::Object::create({{"id", 301}, {"info", "b"}, {"type", 1}, {"fps", 12.0}})}}});
     app::AllData::getInstance().setRead(read);
     art.install(read);
+    // The fight's background at the size the content ships (640 x 1136, so doubled), the rest plain blocks.
+    auto& recorder = dynamic_cast<view::testing::RecordingServices&>(view::services());
+    recorder.pictures = [this, plain = recorder.pictures](std::string_view path) {
+      return path.starts_with(view::game::keys::kStageArtPrefix) ? background : plain(path);
+    };
     makeStage();
     container = rt::Sprite::create();
     stage->addChild(container);
@@ -248,10 +278,11 @@ struct StageReplay : ReplayLoop {
   }
 
   // The last recoils and returns settle before the next round.
-  double playRound(int& frames) { return ReplayLoop::playRound(frames, 40); }
+  double playRound(int& frames, double& longestCpu) { return ReplayLoop::playRound(frames, 40, longestCpu); }
 
   std::shared_ptr<model::ReadModel> read;
   view::game::testing::PlainStageArt art{{.pictureWidth = 200, .pictureHeight = 280, .frameSize = 120, .frames = 6}};
+  std::shared_ptr<rt::BitmapData> background = stripes(640, 1136);
   std::shared_ptr<rt::Sprite> container;
   std::shared_ptr<view::game::GameStage> battle;
   std::unique_ptr<view::game::StageRoundBoard> board;

@@ -172,7 +172,53 @@ TreePainter::~TreePainter() {
 
 void TreePainter::paint(cairo_t* cr, const DisplayObject& object) {
   if (culling_ != nullptr && !culling_->touches(object, region_)) return;
+  // The area whose pixels are kept: the region being drawn, or everything the clip lets through.
+  const IntBox clip = deviceClip(cr);
+  const DeviceBox area = culling_ != nullptr ? region_ : DeviceBox{clip.x0, clip.y0, clip.x1, clip.y1};
+  cairo_matrix_t device;
+  cairo_get_matrix(cr, &device);
+  cover_ = nullptr;
+  coverPath_.clear();
+  searchPath_.clear();
+  if (!area.empty()) findCover(object, object.contentMatrix().then(fromCairo(device)), area, searchPath_);
   paintObject(cr, object, object.contentMatrix(), object.colorTransform(), object.blendMode(), false);
+  cover_ = nullptr;
+  coverPath_.clear();
+}
+
+void TreePainter::findCover(const DisplayObject& o, const Matrix& device, const DeviceBox& area,
+                            std::vector<const DisplayObject*>& path) {
+  // As paintObject draws: what it leaves out covers nothing, and nothing inside a layer, a clip or a
+  // partial alpha covers what lies outside it.
+  const ColorTransform& ct = o.colorTransform();
+  if (!o.visible() || o.isMask() || invisibleByColor(ct)) return;
+  if (culling_ != nullptr && !culling_->touches(o, region_)) return;
+  if (needsLayer(o, ct, o.blendMode()) || o.scrollRect() || ct.alphaMultiplier < 1) return;
+  if (const auto* container = asContainer(o)) {
+    path.push_back(&o);
+    for (const auto& child : container->children())
+      if (child) findCover(*child, child->contentMatrix().then(device), area, path);
+    path.pop_back();
+    return;
+  }
+  if (!o.is<Bitmap>() || o.blendMode() != BlendMode::Normal) return;
+  const auto& bitmap = static_cast<const Bitmap&>(o);
+  const auto& data = bitmap.bitmapData();
+  if (!data || !data->valid() || data->transparent()) return;
+  if (device.b != 0 || device.c != 0 || !(device.a > 0) || !(device.d > 0)) return;
+  // Placed as the bitmap draws itself, snapped to whole pixels where it snaps; the pixels a fraction of it
+  // reaches are left out of the area, whose pixels it covers whole.
+  double tx = device.tx, ty = device.ty;
+  const bool translationOnly = device.a == 1 && device.d == 1;
+  const PixelSnapping snapping = bitmap.pixelSnapping();
+  if (snapping == PixelSnapping::Always || (snapping == PixelSnapping::Auto && translationOnly)) {
+    tx = std::round(tx);
+    ty = std::round(ty);
+  }
+  const double x1 = tx + device.a * data->width(), y1 = ty + device.d * data->height();
+  if (tx > area.x0 || ty > area.y0 || x1 < area.x1 || y1 < area.y1) return;
+  cover_ = &o;
+  coverPath_ = path;
 }
 
 void TreePainter::paintReplacing(cairo_t* cr, const DisplayObject& object, const Matrix& matrix,
@@ -202,6 +248,14 @@ void TreePainter::paintObject(cairo_t* cr, const DisplayObject& o, const Matrix&
                           const ColorTransform& ct, BlendMode blend, bool forced) {
   // `forced`: drawn even when invisible or serving as a mask (mask rendering, drawing into bitmaps).
   if (!forced && (!o.visible() || o.isMask())) return;
+  if (cover_ != nullptr) {
+    if (&o == cover_) {
+      cover_ = nullptr;  // it and all after it are drawn
+    } else if (std::find(coverPath_.begin(), coverPath_.end(), &o) == coverPath_.end()) {
+      ++coveredSkips_;
+      return;
+    }
+  }
   if (invisibleByColor(ct)) return;
   const bool layered = needsLayer(o, ct, blend);
   cairo_save(cr);
@@ -233,7 +287,9 @@ void TreePainter::paintContents(cairo_t* cr, const DisplayObject& o) {
     cairo_save(cr);
     clipToRegion(cr);
   }
-  if (const auto& background = o.opaqueBackground()) {
+  // An ancestor of the cover: its own drawing lies under it.
+  const bool covered = cover_ != nullptr;
+  if (const auto& background = o.opaqueBackground(); background && !covered) {
     const Rectangle r = o.boundsIn(Matrix(), true);
     if (!r.isEmpty()) {
       const uint32_t rgb = *background;
@@ -244,10 +300,12 @@ void TreePainter::paintContents(cairo_t* cr, const DisplayObject& o) {
       cairo_restore(cr);
     }
   }
-  cairo_save(cr);
-  CairoPainter painter(cr);
-  o.paintContent(painter);
-  cairo_restore(cr);
+  if (!covered) {
+    cairo_save(cr);
+    CairoPainter painter(cr);
+    o.paintContent(painter);
+    cairo_restore(cr);
+  }
   if (cut) cairo_restore(cr);
   if (const auto* container = asContainer(o)) {
     for (const auto& child : container->children()) {

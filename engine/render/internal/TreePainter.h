@@ -11,10 +11,14 @@
 // Drawing one region of a frame, a layer holds only what the region's pixels read (the region widened by
 // the filters' reach) and the whole of each drawing inside that a cut would alter, so the region comes
 // out as in the whole frame while the layer costs about the region's size.
+//
+// What an opaque picture drawn later covers entirely (a screen's full background over the one beneath it)
+// is not drawn at all.
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/display/BlendMode.h"
 #include "engine/display/ColorTransform.h"
@@ -61,6 +65,8 @@ class TreePainter {
 
   size_t cachedRasters() const { return cache_.size(); }
   uint64_t cacheHits() const { return cacheHits_; }
+  // Objects left out because an opaque picture drawn after them covers all they could show.
+  uint64_t coveredSkips() const { return coveredSkips_; }
 
  private:
   struct CacheEntry {
@@ -75,6 +81,11 @@ class TreePainter {
 
   void paintObject(cairo_t* cr, const DisplayObject& o, const Matrix& contentMatrix, const ColorTransform& ct,
                    BlendMode blend, bool forced);
+  // Finds the last picture in drawing order that covers `area` of the device with opaque pixels, drawn
+  // straight onto it (no layer, clip or partial alpha on its way); what is drawn before it cannot show.
+  // `device` maps `o`'s content.
+  void findCover(const DisplayObject& o, const Matrix& device, const DeviceBox& area,
+                 std::vector<const DisplayObject*>& path);
   // Background, own content and children, in content coordinates.
   void paintContents(cairo_t* cr, const DisplayObject& o);
   void paintLayer(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct, BlendMode blend);
@@ -103,6 +114,12 @@ class TreePainter {
   int originX_ = 0;
   int originY_ = 0;
   int layers_ = 0;  // depth of layers being painted: inside one, drawings are cut by the layer's bounds
+  // While painting up to the cover: the cover and its ancestors, root first. Objects drawn before the
+  // cover that are not on this path are left out, and so is the ancestors' own drawing.
+  const DisplayObject* cover_ = nullptr;
+  std::vector<const DisplayObject*> coverPath_;
+  std::vector<const DisplayObject*> searchPath_;
+  uint64_t coveredSkips_ = 0;
 };
 
 }  // namespace rt::internal

@@ -1,11 +1,14 @@
 #include "game/view/game/GameStage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/display/Painter.h"
+#include "engine/render/BitmapDrawing.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -198,16 +201,58 @@ void GameStage::setBg(int32_t id) {
     bg_ = rt::Bitmap::create();
     bg_->setName("bg");
   }
-  bg_->setBitmapData(picture);
   const double w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
-  const bool twice = picture && w < kBgDoubleBelow;
+  const bool twice = picture && picture->valid() && w < kBgDoubleBelow;
   const double scale = twice ? 2 : 1;
-  bg_->setScaleX(scale);
-  bg_->setScaleY(scale);
-  bg_->setSmoothing(twice || services().settings().stageScale() != 1);
-  bg_->setX(std::floor(-w * scale / 2));
-  bg_->setY(std::floor(-h * scale / 2));
+  const double left = std::floor(-w * scale / 2), top = std::floor(-h * scale / 2);
+  const auto sys = services().settings();
+  bg_->setScaleX(1);
+  bg_->setScaleY(1);
+  bg_->setSmoothing(sys.stageScale() != 1);
+  const rt::Rectangle shown = twice ? shownPart(w * scale, h * scale, left, top) : rt::Rectangle();
+  if (shown.isEmpty()) {
+    // Drawn as it is: a picture shown at its own size, or a doubled one the stage does not show.
+    bg_->setBitmapData(picture);
+    bg_->setScaleX(scale);
+    bg_->setScaleY(scale);
+    bg_->setSmoothing(twice || sys.stageScale() != 1);
+    bg_->setX(left);
+    bg_->setY(top);
+  } else {
+    // Doubled once here, smoothed, and only the part the stage can show: a frame then copies its pixels
+    // instead of scaling the whole picture again. The picture itself is of no further use. A JPEG has no
+    // transparent pixel: the copy is opaque, so the renderer leaves out what lies beneath it.
+    auto doubled = rt::BitmapData::create(static_cast<int>(shown.width), static_cast<int>(shown.height), false,
+                                          0xFF000000);
+    rt::paintBitmap(*doubled, [&](rt::Painter& p) {
+      p.setMatrix(rt::Matrix(scale, 0, 0, scale, -shown.x, -shown.y));
+      p.drawBitmap(*picture, true);
+    });
+    picture.reset();
+    services().releasePicture(bgPath(bgId_));
+    bg_->setBitmapData(doubled);
+    bg_->setX(left + shown.x);
+    bg_->setY(top + shown.y);
+  }
   display_->addChildAt(bg_, 0);
+}
+
+rt::Rectangle GameStage::shownPart(double width, double height, double left, double top) const {
+  // What the display shows of the screen, letterbox included, and the reach of a shake of the stage.
+  const auto sys = services().settings();
+  const double stageWidth = sys.stageWidth(), stageHeight = sys.stageHeight();
+  const double x0 = std::min(0.0, double(sys.stageStartX())) - kBgShakeReach;
+  const double y0 = std::min(0.0, double(sys.stageStartY())) - kBgShakeReach;
+  const double x1 =
+      std::max({stageWidth, double(sys.stageEndX()), double(sys.stageStartX() + sys.stageEndX())}) + kBgShakeReach;
+  const double y1 =
+      std::max({stageHeight, double(sys.stageEndY()), double(sys.stageStartY() + sys.stageEndY())}) + kBgShakeReach;
+  // In the picture's coordinates: the stage's display stands at its centre, the picture at left, top of it.
+  const double atX = display_->x() + left, atY = display_->y() + top;
+  const double px0 = std::max(0.0, std::floor(x0 - atX)), py0 = std::max(0.0, std::floor(y0 - atY));
+  const double px1 = std::min(width, std::ceil(x1 - atX)), py1 = std::min(height, std::ceil(y1 - atY));
+  if (px1 <= px0 || py1 <= py0 || stageWidth <= 0 || stageHeight <= 0) return {};
+  return {px0, py0, px1 - px0, py1 - py0};
 }
 
 void GameStage::clearBg() {

@@ -23,6 +23,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Rectangle.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/NativeObject.h"
 #include "game/view/game/PlayGameHost.h"
@@ -96,12 +97,17 @@ class GameStage : public rt::NativeObject {
   std::shared_ptr<PlayGame> playGame;
 
   static constexpr double kBgDoubleBelow = 788;
+  // How far a shake moves the stage: the doubled background is kept that far past what the display shows.
+  static constexpr double kBgShakeReach = 24;
 
  protected:
   GameStage() = default;
 
  private:
   void build(const std::shared_ptr<rt::Sprite>& container);
+  // The part of a picture `width` x `height` placed at `left`, `top` of the display that the stage can
+  // show, in the picture's pixels; empty when none (or the stage has no size yet).
+  rt::Rectangle shownPart(double width, double height, double left, double top) const;
 
   static double playSpeed_;
 

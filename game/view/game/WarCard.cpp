@@ -6,7 +6,9 @@
 
 #include "engine/display/Event.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Painter.h"
 #include "engine/display/Stage.h"
+#include "engine/render/BitmapDrawing.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -89,6 +91,7 @@ void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp
   if (!cardObj_) cardObj_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(painId)});
   else services().changeBigRoleIcon(cardObj_, {.planId = static_cast<int32_t>(painId)});
   if (card_ && card_->parent()) card_->parent()->removeChild(card_);
+  dropPicture();
   card_ = cardObj_ ? services().getBigRoleBitmap(cardObj_) : nullptr;
 
   const Sizes& s = isBoss ? kBoss : kOrdinary;
@@ -105,7 +108,7 @@ void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp
     card_->setX(0);
     card_->setY(0);
     card_->setSmoothing(true);
-    addChild(card_);
+    showPicture();
   }
   setHasBlood(hasBlood_);
   if (auto layer = cardDisplay_.lock()) layer->addChild(sharedAs(this));
@@ -114,12 +117,45 @@ void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp
 void WarCard::remove() {
   stopXiXie();
   rotateIng(false);
+  dropPicture();
   if (card_) {
     if (auto p = card_->parent()) p->removeChild(card_);
     card_.reset();
   }
   if (cardObj_) cardObj_ = services().disposeBigRoleIcon(cardObj_), cardObj_.reset();
   if (mcBlood->bitmap()->parent()) removeChild(mcBlood->bitmap());
+}
+
+void WarCard::showPicture() {
+  // The sprite's own accessors speak of its registration point; the display object's give where it draws.
+  const rt::DisplayObject& placed = *card_;
+  const auto& source = card_->bitmapData();
+  const double x = placed.x(), y = placed.y(), sx = placed.scaleX(), sy = placed.scaleY();
+  if (!source || !source->valid() || !(sx > 0) || !(sy > 0)) {
+    picture_ = card_;
+  } else {
+    // Drawn at the same fraction of a pixel as the source was, so the pixels come out as they did.
+    const double left = std::floor(x), top = std::floor(y);
+    const int width = static_cast<int>(std::ceil(x - left + source->width() * sx));
+    const int height = static_cast<int>(std::ceil(y - top + source->height() * sy));
+    auto scaled = rt::BitmapData::create(width, height, true, 0);
+    rt::paintBitmap(*scaled, [&](rt::Painter& p) {
+      p.setMatrix(rt::Matrix(sx, 0, 0, sy, x - left, y - top));
+      p.drawBitmap(*source, true);
+    });
+    picture_ = rt::Bitmap::create(scaled, rt::PixelSnapping::Auto, true);
+    picture_->setName("picture");
+    picture_->setX(left);
+    picture_->setY(top);
+  }
+  picture_->setAlpha(card_->alpha());
+  addChild(picture_);
+}
+
+void WarCard::dropPicture() {
+  if (!picture_) return;
+  if (auto p = picture_->parent()) p->removeChild(picture_);
+  picture_.reset();
 }
 
 void WarCard::setHasBlood(bool on) {
@@ -156,7 +192,7 @@ void WarCard::addBuff(uint32_t buffId) {
   ++hasBuffNum_[show->skillId];
   if (show->ys) {
     ++ys_;
-    if (card_) card_->setAlpha(kStealthAlpha);
+    if (picture_) picture_->setAlpha(kStealthAlpha);
   }
   for (const auto& b : buffList_)
     if (b.skillId == show->skillId) return;
@@ -192,7 +228,7 @@ void WarCard::delBuff(uint32_t buffId) {
   --it->second;
   if (show->ys && ys_ > 0) {
     --ys_;
-    if (ys_ == 0 && card_) card_->setAlpha(1);
+    if (ys_ == 0 && picture_) picture_->setAlpha(1);
   }
   if (it->second == 0) {
     hasBuffNum_.erase(it);
@@ -204,7 +240,7 @@ void WarCard::removeAllBuff() {
   for (const auto& b : std::vector(buffList_)) dropBuffIcon(b.skillId);
   hasBuffNum_.clear();
   ys_ = 0;
-  if (card_) card_->setAlpha(1);
+  if (picture_) picture_->setAlpha(1);
 }
 
 uint32_t WarCard::buffCount(uint32_t skillId) const {
@@ -257,13 +293,16 @@ void WarCard::setDie(bool on) {
   if (on == die_) return;
   die_ = on;
   if (on) {
-    if (!card_ || !card_->bitmapData()) return;
-    dieDisplay_ = rt::Bitmap::create(ui::ImagesFilters::grayFilter(*card_->bitmapData()), rt::PixelSnapping::Auto, true);
-    dieDisplay_->setScaleX(card_->scaleX());
-    dieDisplay_->setScaleY(card_->scaleY());
-    dieDisplay_->setX(card_->x() + card_->shiftingX() * card_->scaleX());
-    dieDisplay_->setY(card_->y() + card_->shiftingY() * card_->scaleY());
-    addChildAt(dieDisplay_, getChildIndex(card_) + 1);
+    if (!picture_ || !picture_->bitmapData()) return;
+    // The grey copy of the picture as shown: a fraction of the source's pixels to filter.
+    const rt::DisplayObject& shown = *picture_;
+    dieDisplay_ =
+        rt::Bitmap::create(ui::ImagesFilters::grayFilter(*picture_->bitmapData()), rt::PixelSnapping::Auto, true);
+    dieDisplay_->setScaleX(shown.scaleX());
+    dieDisplay_->setScaleY(shown.scaleY());
+    dieDisplay_->setX(shown.x());
+    dieDisplay_->setY(shown.y());
+    addChildAt(dieDisplay_, getChildIndex(picture_) + 1);
     return;
   }
   stopXiXie();

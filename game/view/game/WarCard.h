@@ -87,8 +87,12 @@ class WarCard : public rt::Sprite {
   int32_t initX = 0;
   int32_t initY = 0;
 
-  // The picture, null while the slot is empty; the icon it was flattened from.
+  // The picture's source at the card's scale (0.6, a boss's 0.8), null while the slot is empty; the icon it
+  // was flattened from.
   const std::shared_ptr<ui::BitmapSprite>& card() const { return card_; }
+  // The picture as the card shows it: the source scaled once to the card's size (the source itself when it
+  // has no pixels to scale).
+  const std::shared_ptr<rt::Bitmap>& picture() const { return picture_; }
   const std::shared_ptr<rt::DisplayObject>& cardObj() const { return cardObj_; }
   const std::shared_ptr<rt::Bitmap>& dieDisplay() const { return dieDisplay_; }
   // The bar; its bitmap stands on the card while hasBlood holds.
@@ -117,10 +121,14 @@ class WarCard : public rt::Sprite {
   void follow();
   void stopXiXie();
   void layBloodOnTop();
+  // Shows card_ as picture_, scaled once: a frame then copies its pixels instead of scaling the source.
+  void showPicture();
+  void dropPicture();
 
   std::weak_ptr<rt::Sprite> cardDisplay_;
   std::function<void(uint32_t)> refill_;
   std::shared_ptr<ui::BitmapSprite> card_;
+  std::shared_ptr<rt::Bitmap> picture_;
   std::shared_ptr<rt::DisplayObject> cardObj_;
   std::shared_ptr<rt::Bitmap> dieDisplay_;
   std::shared_ptr<rt::DisplayObject> openAdd_;

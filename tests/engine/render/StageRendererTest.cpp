@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -201,6 +202,55 @@ TEST_F(StageRendererTest, OpaqueBackgroundFillsBehindContent) {
   sprite->setFilters({ColorMatrixFilter::create()});
   draw();
   EXPECT_EQ(at(25, 25), 0xFF00FF00u);
+}
+
+// What an opaque picture drawn later covers whole is left out, as long as nothing on the picture's way
+// (a layer, a clip, a partial alpha, a transparent or too small picture) could let it show.
+TEST_F(StageRendererTest, WhatAnOpaquePictureCoversIsNotDrawn) {
+  const auto picture = BitmapData::create(50, 50, false, 0xFF00FF00);
+  struct Case {
+    const char* name;
+    std::function<void(Sprite& screen, Bitmap& back)> change;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"a picture over the stage", [](Sprite&, Bitmap&) {}, true},
+      {"too small", [](Sprite&, Bitmap& back) { back.setScaleX(1); }, false},
+      {"with a partial alpha", [](Sprite&, Bitmap& back) { back.setAlpha(0.5); }, false},
+      {"its parent at a partial alpha", [](Sprite& screen, Bitmap&) { screen.setAlpha(0.99); }, false},
+      {"its parent filtered", [](Sprite& screen, Bitmap&) { screen.setFilters({GlowFilter::create()}); }, false},
+      {"its parent clipped", [](Sprite& screen, Bitmap&) { screen.setScrollRect(Rectangle{0, 0, 100, 100}); }, false},
+      {"moved off an edge", [](Sprite&, Bitmap& back) { back.setX(1); }, false},
+      {"rotated", [](Sprite&, Bitmap& back) { back.setRotation(90), back.setX(100); }, false},
+      {"blended", [](Sprite&, Bitmap& back) { back.setBlendMode(BlendMode::Multiply); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto stage = Stage::create(loop(), 100, 100);
+    StageRenderer renderer(100, 100);
+    stage->addChild(box(10, 10, 20, 20, 0xFF0000));
+    auto screen = stage->addChild(Sprite::create());
+    screen->addChild(box(0, 0, 5, 5, 0x0000FF));
+    auto back = screen->addChild(Bitmap::create(picture));
+    back->setScaleX(2);
+    back->setScaleY(2);
+    screen->addChild(box(40, 40, 10, 10, 0x0000FF));
+    stage->addChild(box(60, 60, 10, 10, 0x0000FF));
+    c.change(*screen, *back);
+    renderer.render(*stage);
+    // The two boxes before the picture are left out; those after it are drawn.
+    EXPECT_EQ(renderer.objectsCovered(), c.covers ? 2u : 0u);
+    EXPECT_EQ(renderer.pixel(65, 65), kBlue);
+    if (!c.covers) continue;
+    EXPECT_EQ(renderer.pixel(15, 15), 0xFF00FF00u);
+    EXPECT_EQ(renderer.pixel(2, 2), 0xFF00FF00u);
+    // A change beneath it redraws that region in part, and still leaves out what lies beneath.
+    stage->getChildAt(0)->setX(12);
+    EXPECT_TRUE(renderer.render(*stage));
+    EXPECT_EQ(renderer.framesDrawnInPart(), 1u);
+    EXPECT_GT(renderer.objectsCovered(), 2u);
+    EXPECT_EQ(renderer.pixel(15, 15), 0xFF00FF00u);
+  }
 }
 
 TEST_F(StageRendererTest, DrawingIntoABitmapPaintsChildren) {

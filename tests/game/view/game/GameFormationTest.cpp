@@ -292,7 +292,8 @@ TEST_F(GameFormationTest, TheBattleBackgroundIsDecodedWhileTheFormationStands) {
   screen->launch();
   done.call();
   screen->delStage();
-  EXPECT_EQ(released(), 1) << "the battle's stage holds it";
+  // The formation leaves it to the battle's stage, which lets it go once it has doubled it.
+  EXPECT_EQ(released(), 2) << "the formation released it again";
 
   asked.clear();
   open();

@@ -4,6 +4,11 @@
 
 #include "tests/game/view/game/BattleFixture.h"
 
+#include <cmath>
+
+#include "engine/display/Bitmap.h"
+#include "engine/render/BitmapDrawing.h"
+
 namespace view::testing {
 namespace {
 
@@ -39,20 +44,58 @@ TEST_F(GameStageTest, BackgroundIsDoubledCentredAndFallsBackToOne) {
   makeStage();
   battleStage->setBg(3);
   ASSERT_TRUE(battleStage->bg());
-  EXPECT_EQ(battleStage->bg()->width(), 1280);
-  EXPECT_EQ(battleStage->bg()->x(), -640);
-  EXPECT_EQ(battleStage->bg()->y(), -480);
-  EXPECT_EQ(battleStage->display()->getChildIndex(battleStage->bg()), 0);
+  // Doubled once, at its own size on the stage: the 1280 x 960 picture centred on the display, kept only
+  // as far as the 640 x 960 stage and a shake's reach past it show.
+  const auto& bg = battleStage->bg();
+  const double reach = GameStage::kBgShakeReach;
+  EXPECT_EQ(bg->scaleX(), 1);
+  EXPECT_FALSE(bg->smoothing());
+  EXPECT_EQ(bg->x(), -640 + 320 - reach);
+  EXPECT_EQ(bg->width(), 640 + 2 * reach);
+  EXPECT_EQ(bg->y(), -480);
+  EXPECT_EQ(bg->height(), 960);
+  EXPECT_EQ(bg->bitmapData()->getPixel32(10, 10), 0xFF204060u);
+  EXPECT_EQ(battleStage->display()->getChildIndex(bg), 0);
+  EXPECT_NE(std::find(recorder->releasedPictures.begin(), recorder->releasedPictures.end(),
+                      "assets/img/gameStage/3.jpg"),
+            recorder->releasedPictures.end())
+      << "the picture goes once doubled";
   battleStage->setBg(9);
   EXPECT_EQ(battleStage->bgId(), 1);
   EXPECT_EQ(battleStage->bg()->width(), 800);
   EXPECT_EQ(battleStage->bg()->x(), -400);
-  EXPECT_NE(std::find(recorder->releasedPictures.begin(), recorder->releasedPictures.end(),
-                      "assets/img/gameStage/3.jpg"),
-            recorder->releasedPictures.end());
   battleStage->setBg(-1);
   EXPECT_EQ(battleStage->bg()->parent(), nullptr);
   EXPECT_EQ(battleStage->bgId(), -1);
+}
+
+// The doubled background drawn once shows, pixel for pixel, what the picture drawn doubled and smoothed at
+// every frame showed.
+TEST_F(GameStageTest, TheBackgroundDoubledOnceShowsWhatTheSmoothedPictureShowed) {
+  auto picture = rt::BitmapData::create(640, 480, false, 0xFF102030);
+  for (int y = 0; y < 480; y += 6) picture->fillRect({0, double(y), 640, 3}, 0xFFC08040);
+  for (int x = 0; x < 640; x += 10) picture->fillRect({double(x), 0, 4, 480}, 0xFF40A0E0);
+  auto plain = recorder->pictures;
+  recorder->pictures = [&](std::string_view path) {
+    return path == "assets/img/gameStage/3.jpg" ? picture : plain(path);
+  };
+  makeStage();
+  battleStage->setBg(3);
+  const auto& bg = battleStage->bg();
+  ASSERT_TRUE(bg && bg->bitmapData());
+  auto reference = rt::Bitmap::create();
+  reference->setBitmapData(picture);
+  reference->setSmoothing(true);
+  const double atX = battleStage->display()->x(), atY = battleStage->display()->y();
+  auto now = rt::BitmapData::create(640, 960, false, 0xFF000000);
+  auto before = rt::BitmapData::create(640, 960, false, 0xFF000000);
+  const rt::Matrix placed(1, 0, 0, 1, atX + bg->x(), atY + bg->y()), doubled(2, 0, 0, 2, atX - 640, atY - 480);
+  rt::drawDisplayObject(*now, *bg, {.matrix = &placed});
+  rt::drawDisplayObject(*before, *reference, {.matrix = &doubled});
+  int differing = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 640; ++x) differing += now->getPixel32(x, y) != before->getPixel32(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 // The enemies' pictures are all asked for ahead, so they decode side by side, before the first card takes
@@ -110,6 +153,17 @@ TEST_F(GameStageTest, AddCardFillsOwnSlotsFromTheWarTeamAndEnemiesFromTheBattle)
   EXPECT_EQ(boss->mcBlood->bitmap()->x(), -80);
   ASSERT_TRUE(boss->card());
   EXPECT_DOUBLE_EQ(boss->card()->scaleX(), 0.8);
+  // Shown scaled once, where the source would draw, not scaled again at every frame.
+  const auto& picture = boss->picture();
+  ASSERT_TRUE(picture && picture->bitmapData());
+  EXPECT_EQ(picture->parent().get(), boss.get());
+  EXPECT_EQ(boss->card()->parent(), nullptr);
+  EXPECT_EQ(picture->scaleX(), 1);
+  const rt::DisplayObject& source = *boss->card();
+  EXPECT_EQ(picture->x(), std::floor(source.x()));
+  EXPECT_EQ(picture->y(), std::floor(source.y()));
+  EXPECT_EQ(picture->bitmapData()->width(),
+            std::ceil(source.x() - std::floor(source.x()) + boss->card()->bitmapData()->width() * 0.8));
   EXPECT_EQ(battleStage->card(128)->mcBlood->width(), 110u);
   EXPECT_EQ(battleStage->card(133)->x(), 180);
   EXPECT_EQ(battleStage->card(133)->initY, battleStage->card(133)->y());
@@ -193,12 +247,14 @@ TEST_F(GameStageTest, DeathLaysAGreyCopyAndANewOccupantTakesItAway) {
   enemy->mcBlood->setHp(0);
   EXPECT_TRUE(enemy->die());
   ASSERT_TRUE(enemy->dieDisplay());
-  EXPECT_EQ(enemy->getChildIndex(enemy->dieDisplay()), enemy->getChildIndex(enemy->card()) + 1);
+  EXPECT_EQ(enemy->getChildIndex(enemy->dieDisplay()), enemy->getChildIndex(enemy->picture()) + 1);
+  EXPECT_EQ(enemy->dieDisplay()->x(), enemy->picture()->x());
   enemy->setInfo(128, 0, false, 0, 0);
   EXPECT_FALSE(enemy->die());
   EXPECT_EQ(enemy->dieDisplay(), nullptr);
   EXPECT_EQ(enemy->parent(), nullptr);
   EXPECT_EQ(enemy->card(), nullptr);
+  EXPECT_EQ(enemy->picture(), nullptr);
 }
 
 TEST_F(GameStageTest, BuffsShareAnIconPerDisplayAndStealthFadesTheCard) {
@@ -219,11 +275,11 @@ TEST_F(GameStageTest, BuffsShareAnIconPerDisplayAndStealthFadesTheCard) {
   card->addBuff(3);
   card->addBuff(3);
   card->delBuff(3);
-  EXPECT_EQ(card->card()->alpha(), 0.5);
+  EXPECT_EQ(card->picture()->alpha(), 0.5);
   // The larger sort stands on top.
   EXPECT_GT(card->getChildIndex(card->getChildByName("buff500")), card->getChildIndex(card->getChildByName("buff700")));
   card->delBuff(3);
-  EXPECT_EQ(card->card()->alpha(), 1);
+  EXPECT_EQ(card->picture()->alpha(), 1);
   EXPECT_EQ(card->getChildByName("buff700"), nullptr);
   card->delBuff(2);
   EXPECT_EQ(card->getChildByName("buff500"), nullptr);
