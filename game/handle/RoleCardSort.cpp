@@ -1,6 +1,10 @@
 #include "game/handle/RoleCardSort.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
@@ -66,7 +70,131 @@ S::SortItem sortItem(const KeyRule& rule) {
   return {};
 }
 
+// The orders above on keys read once per card, the same order the multi-key sorter gives: the card team
+// (by slot) ahead of or behind the others, the material qualities dropped from the others, then a stable
+// sort on the number keys. Nothing when a card holds what only the sorter's general rules order the same
+// (a key that is neither a number nor a yes/no, both kinds under one key, a server id held twice): the
+// sorter then runs as before.
+std::optional<std::vector<rt::Value>> sortOnKeys(const std::vector<rt::Value>& cards,
+                                                 const std::vector<KeyRule>& rules) {
+  if (cards.empty()) return cards;
+  size_t first = 0;
+  const bool team = rules.front().key == Key::Team;
+  if (team) ++first;
+  const bool drop = first < rules.size() && rules[first].key == Key::DropMaterial;
+  if (drop) ++first;
+  for (size_t k = first; k < rules.size(); ++k)
+    if (rules[k].key == Key::Team || rules[k].key == Key::DropMaterial) return std::nullopt;
+
+  const auto read = all().readPointer();
+  // A card's type row, looked up once per type.
+  std::unordered_map<double, rt::Value> rows;
+  auto typeRow = [&](const rt::Object& card) {
+    const rt::Value* plan = card.find("planId");
+    const rt::Value search = plan ? *plan : rt::Value(0);
+    if (!search.isNumber()) return read->cardRole().getItemObj("card_id", search);
+    auto [it, fresh] = rows.try_emplace(search.toNumber());
+    if (fresh) it->second = read->cardRole().getItemObj("card_id", search);
+    return it->second;
+  };
+  auto field = [](const rt::Value& row, const char* name, const rt::Value& absent) {
+    const rt::Object* o = row.asObject();
+    const rt::Value* v = o ? o->find(name) : nullptr;
+    return v ? *v : absent;
+  };
+
+  struct Number {
+    bool nan = false;
+    double x = 0;
+  };
+  const size_t keys = rules.size() - first;
+  std::vector<Number> numbers(cards.size() * keys);
+  std::vector<size_t> slotOf(cards.size(), SIZE_MAX);  // place in the team list, for team cards
+  std::vector<bool> dropped(cards.size(), false);
+  std::vector<int> kinds(keys, 0);  // 1 numbers, 2 yes/no
+  const auto teamIds = team ? RoleCardSort::getTeamArr() : std::vector<uint32_t>{};
+  std::unordered_set<double> seen;
+  const rt::Value none(0), no(false);
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const rt::Object* card = cards[i].asObject();
+    if (team) {
+      const rt::Value id = card ? field(cards[i], "serverId", none) : none;
+      if (!id.isNumber() || std::isnan(id.toNumber())) return std::nullopt;
+      const double sid = id.toNumber() == 0 ? 0 : id.toNumber();
+      if (!seen.insert(sid).second) return std::nullopt;
+      for (size_t t = 0; t < teamIds.size(); ++t)
+        if (teamIds[t] == sid) {
+          slotOf[i] = t;
+          break;
+        }
+    }
+    rt::Value row;
+    bool looked = false;
+    auto typed = [&](const char* column) {
+      if (!looked) row = card ? typeRow(*card) : read->cardRole().getItemObj("card_id", none);
+      looked = true;
+      return row.isNullish() ? none : field(row, column, none);
+    };
+    if (drop && slotOf[i] == SIZE_MAX) {
+      const rt::Value quality = typed("Cquality");
+      for (double m : {13.0, 14.0, 15.0})
+        if (quality.strictEquals(rt::Value(m))) dropped[i] = true;
+    }
+    for (size_t k = 0; k < keys; ++k) {
+      rt::Value v;
+      switch (rules[first + k].key) {
+        case Key::Quality: v = typed("Cquality"); break;
+        case Key::Breakthrough: v = typed("CtupoLV"); break;
+        case Key::Level: v = field(cards[i], "level", none); break;
+        case Key::Protect: v = field(cards[i], "protect", no); break;
+        case Key::Power: v = rt::Value(model::rules::combatPowerObj(cards[i])); break;
+        default: return std::nullopt;
+      }
+      const int kind = v.isNumber() ? 1 : v.isBoolean() ? 2 : 0;
+      if (kind == 0 || (kinds[k] != 0 && kinds[k] != kind)) return std::nullopt;
+      kinds[k] = kind;
+      Number& n = numbers[i * keys + k];
+      n.x = kind == 2 ? (v.toBoolean() ? 1 : 0) : v.toNumber();
+      n.nan = std::isnan(n.x);
+      if (n.nan || n.x == 0) n.x = 0;
+    }
+  }
+
+  std::vector<size_t> others, members;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (slotOf[i] != SIZE_MAX) members.push_back(i);
+    else if (!dropped[i]) others.push_back(i);
+  }
+  // Each key: numbers low first, the not-a-number ones after them; a high-first key reverses the whole.
+  std::stable_sort(others.begin(), others.end(), [&](size_t a, size_t b) {
+    for (size_t k = 0; k < keys; ++k) {
+      const Number& x = numbers[a * keys + k];
+      const Number& y = numbers[b * keys + k];
+      if (x.nan == y.nan && x.x == y.x) continue;
+      const bool less = x.nan != y.nan ? y.nan : x.x < y.x;
+      return rules[first + k].order ? less : !less;
+    }
+    return false;
+  });
+  std::sort(members.begin(), members.end(), [&](size_t a, size_t b) { return slotOf[a] < slotOf[b]; });
+  std::vector<rt::Value> out;
+  out.reserve(others.size() + members.size());
+  auto emit = [&](const std::vector<size_t>& at) {
+    for (size_t i : at) out.push_back(cards[i]);
+  };
+  if (team && rules.front().order) {
+    emit(members);
+    emit(others);
+  } else {
+    emit(others);
+    std::reverse(members.begin(), members.end());
+    emit(members);
+  }
+  return out;
+}
+
 std::vector<rt::Value> sortBy(const std::vector<rt::Value>& cards, const std::vector<KeyRule>& rules) {
+  if (auto sorted = sortOnKeys(cards, rules)) return std::move(*sorted);
   const auto read = all().readPointer();
   auto table = [read](const std::string& column, const rt::Value& value) {
     return read->cardRole().getItemObj(column, value);
