@@ -124,16 +124,12 @@ void MessagePanel::moduleDelStage() {
 void MessagePanel::group() {
   auto info = services().info();
   const int64_t level = info.user().level();
-  auto friends = std::make_shared<const std::vector<model::MessageModel>>(sortMessages(info.friMessageList().getAll()));
-  auto fights = std::make_shared<const std::vector<model::MessageModel>>(
-      level >= static_cast<int64_t>(keys::kFightListLevel) ? sortMessages(info.pvpMessageList().getAll())
-                                                          : std::vector<model::MessageModel>{});
-  std::vector<model::MessageModel> all = info.sysMessageList().getAll();
-  all.insert(all.end(), friends->begin(), friends->end());
-  all.insert(all.end(), fights->begin(), fights->end());
-  lists_[0] = std::make_shared<const std::vector<model::MessageModel>>(sortMessages(all));
-  lists_[1] = std::move(friends);
-  lists_[2] = std::move(fights);
+  auto lists = groupMessages(info.sysMessageList().getAll(), info.friMessageList().getAll(),
+                             level >= static_cast<int64_t>(keys::kFightListLevel) ? info.pvpMessageList().getAll()
+                                                                                 : std::vector<model::MessageModel>{});
+  lists_[0] = std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.all));
+  lists_[1] = std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.friends));
+  lists_[2] = std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.fights));
 }
 
 void MessagePanel::release(const std::shared_ptr<MessageBar>& row) {

@@ -1,6 +1,6 @@
 #include "game/view/user/UserRules.h"
 
-#include <array>
+#include <cstdint>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
@@ -94,11 +94,39 @@ rt::Value convertBreaks(const rt::Value& v) {
 }  // namespace
 
 std::vector<model::MessageModel> sortMessages(const std::vector<model::MessageModel>& messages) {
-  std::array<std::vector<model::MessageModel>, 5> buckets;
-  for (const auto& m : messages)
-    if (const int b = bucketOf(m); b >= 0) buckets[static_cast<size_t>(b)].push_back(m);
-  std::vector<model::MessageModel> out;
-  for (auto& b : buckets) out.insert(out.end(), b.begin(), b.end());
+  return groupMessages(messages, {}, {}).all;
+}
+
+InboxLists groupMessages(std::vector<model::MessageModel> others, std::vector<model::MessageModel> friends,
+                         std::vector<model::MessageModel> fights) {
+  constexpr int kBuckets = 5;
+  // Each message's kind and state are read once: the lists are walked again only over these bytes.
+  auto bucketsOf = [](const std::vector<model::MessageModel>& list) {
+    std::vector<int8_t> out(list.size());
+    for (size_t i = 0; i < list.size(); ++i) out[i] = static_cast<int8_t>(bucketOf(list[i]));
+    return out;
+  };
+  const auto o = bucketsOf(others), f = bucketsOf(friends), g = bucketsOf(fights);
+  InboxLists out;
+  out.all.reserve(others.size() + friends.size() + fights.size());
+  for (int b = 0; b < kBuckets; ++b) {
+    for (size_t i = 0; i < others.size(); ++i)
+      if (o[i] == b) out.all.push_back(std::move(others[i]));
+    for (size_t i = 0; i < friends.size(); ++i)
+      if (f[i] == b) out.all.push_back(friends[i]);
+    for (size_t i = 0; i < fights.size(); ++i)
+      if (g[i] == b) out.all.push_back(fights[i]);
+  }
+  auto ordered = [](std::vector<model::MessageModel>& list, const std::vector<int8_t>& buckets) {
+    std::vector<model::MessageModel> sorted;
+    sorted.reserve(list.size());
+    for (int b = 0; b < kBuckets; ++b)
+      for (size_t i = 0; i < list.size(); ++i)
+        if (buckets[i] == b) sorted.push_back(std::move(list[i]));
+    return sorted;
+  };
+  out.friends = ordered(friends, f);
+  out.fights = ordered(fights, g);
   return out;
 }
 
