@@ -1,13 +1,15 @@
 #include "game/handle/RoleCardSort.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
+#include "engine/value/Object.h"
 #include "game/app/AllData.h"
 #include "game/model/info_root.h"
 #include "game/model/rules/CardStats.h"
@@ -103,17 +105,22 @@ std::optional<std::vector<rt::Value>> sortOnKeys(const std::vector<rt::Value>& c
     return v ? *v : absent;
   };
 
-  struct Number {
-    bool nan = false;
-    double x = 0;
+  // Each number key as a word that orders as the sorter's buckets do: numbers low first (0 and -0 one
+  // bucket), then the not-a-number ones as one bucket; equal words are one bucket.
+  auto word = [](double x) -> uint64_t {
+    if (std::isnan(x)) return UINT64_MAX;
+    const auto bits = std::bit_cast<uint64_t>(x == 0 ? 0.0 : x);
+    return bits >> 63 ? ~bits : bits | (uint64_t{1} << 63);
   };
   const size_t keys = rules.size() - first;
-  std::vector<Number> numbers(cards.size() * keys);
-  std::vector<size_t> slotOf(cards.size(), SIZE_MAX);  // place in the team list, for team cards
+  std::vector<uint64_t> numbers(cards.size() * keys);
+  constexpr uint32_t kOutside = UINT32_MAX;
+  std::vector<uint32_t> slotOf(cards.size(), kOutside);  // place in the team list, for team cards
   std::vector<bool> dropped(cards.size(), false);
   std::vector<int> kinds(keys, 0);  // 1 numbers, 2 yes/no
   const auto teamIds = team ? RoleCardSort::getTeamArr() : std::vector<uint32_t>{};
-  std::unordered_set<double> seen;
+  std::vector<double> ids;  // the server ids, to tell one held twice
+  if (team) ids.reserve(cards.size());
   const rt::Value none(0), no(false);
   for (size_t i = 0; i < cards.size(); ++i) {
     const rt::Object* card = cards[i].asObject();
@@ -121,10 +128,10 @@ std::optional<std::vector<rt::Value>> sortOnKeys(const std::vector<rt::Value>& c
       const rt::Value id = card ? field(cards[i], "serverId", none) : none;
       if (!id.isNumber() || std::isnan(id.toNumber())) return std::nullopt;
       const double sid = id.toNumber() == 0 ? 0 : id.toNumber();
-      if (!seen.insert(sid).second) return std::nullopt;
+      ids.push_back(sid);
       for (size_t t = 0; t < teamIds.size(); ++t)
         if (teamIds[t] == sid) {
-          slotOf[i] = t;
+          slotOf[i] = static_cast<uint32_t>(t);
           break;
         }
     }
@@ -135,7 +142,7 @@ std::optional<std::vector<rt::Value>> sortOnKeys(const std::vector<rt::Value>& c
       looked = true;
       return row.isNullish() ? none : field(row, column, none);
     };
-    if (drop && slotOf[i] == SIZE_MAX) {
+    if (drop && slotOf[i] == kOutside) {
       const rt::Value quality = typed("Cquality");
       for (double m : {13.0, 14.0, 15.0})
         if (quality.strictEquals(rt::Value(m))) dropped[i] = true;
@@ -153,34 +160,33 @@ std::optional<std::vector<rt::Value>> sortOnKeys(const std::vector<rt::Value>& c
       const int kind = v.isNumber() ? 1 : v.isBoolean() ? 2 : 0;
       if (kind == 0 || (kinds[k] != 0 && kinds[k] != kind)) return std::nullopt;
       kinds[k] = kind;
-      Number& n = numbers[i * keys + k];
-      n.x = kind == 2 ? (v.toBoolean() ? 1 : 0) : v.toNumber();
-      n.nan = std::isnan(n.x);
-      if (n.nan || n.x == 0) n.x = 0;
+      numbers[i * keys + k] = word(kind == 2 ? (v.toBoolean() ? 1 : 0) : v.toNumber());
     }
   }
 
-  std::vector<size_t> others, members;
+  std::sort(ids.begin(), ids.end());
+  if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return std::nullopt;
+
+  std::vector<uint32_t> others, members;
   for (size_t i = 0; i < cards.size(); ++i) {
-    if (slotOf[i] != SIZE_MAX) members.push_back(i);
-    else if (!dropped[i]) others.push_back(i);
+    if (slotOf[i] != kOutside) members.push_back(static_cast<uint32_t>(i));
+    else if (!dropped[i]) others.push_back(static_cast<uint32_t>(i));
   }
   // Each key: numbers low first, the not-a-number ones after them; a high-first key reverses the whole.
-  std::stable_sort(others.begin(), others.end(), [&](size_t a, size_t b) {
+  std::stable_sort(others.begin(), others.end(), [&](uint32_t a, uint32_t b) {
     for (size_t k = 0; k < keys; ++k) {
-      const Number& x = numbers[a * keys + k];
-      const Number& y = numbers[b * keys + k];
-      if (x.nan == y.nan && x.x == y.x) continue;
-      const bool less = x.nan != y.nan ? y.nan : x.x < y.x;
+      const uint64_t x = numbers[a * keys + k], y = numbers[b * keys + k];
+      if (x == y) continue;
+      const bool less = x < y;
       return rules[first + k].order ? less : !less;
     }
     return false;
   });
-  std::sort(members.begin(), members.end(), [&](size_t a, size_t b) { return slotOf[a] < slotOf[b]; });
+  std::sort(members.begin(), members.end(), [&](uint32_t a, uint32_t b) { return slotOf[a] < slotOf[b]; });
   std::vector<rt::Value> out;
   out.reserve(others.size() + members.size());
-  auto emit = [&](const std::vector<size_t>& at) {
-    for (size_t i : at) out.push_back(cards[i]);
+  auto emit = [&](const std::vector<uint32_t>& at) {
+    for (uint32_t i : at) out.push_back(cards[i]);
   };
   if (team && rules.front().order) {
     emit(members);
@@ -208,6 +214,14 @@ std::vector<rt::Value> sortBy(const std::vector<rt::Value>& cards, const std::ve
 }
 
 }  // namespace
+
+std::vector<rt::Value> RoleCardSort::plainCards(const model::InfoRoleCardModel_ArrayLib& cards) {
+  const auto& rows = std::as_const(*cards.getArray()).items();
+  std::vector<rt::Value> out;
+  out.reserve(rows.size());
+  for (const auto& row : rows) out.push_back(row.isObject() ? row : rt::Value(rt::Object::create()));
+  return out;
+}
 
 std::vector<rt::Value> RoleCardSort::sortQualityObj(const std::vector<rt::Value>& c) { return sortBy(c, kQualityObj); }
 std::vector<rt::Value> RoleCardSort::sortQualityTeamObj(const std::vector<rt::Value>& c) {

@@ -14,6 +14,9 @@ namespace handle {
 
 class RoleCardSort {
  public:
+  // The plain objects of a card list's rows, as the orders below take them, without a view of each card;
+  // a row that is not an object stands as a new empty one, as its view would.
+  static std::vector<rt::Value> plainCards(const model::InfoRoleCardModel_ArrayLib& cards);
   // Each takes the plain objects of cards and returns a new array; the input is not changed.
   // Card-team cards first in slot order, then quality, breakthrough, level, power, each high first.
   static std::vector<rt::Value> sortQualityObj(const std::vector<rt::Value>& cards);

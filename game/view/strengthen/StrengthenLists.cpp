@@ -18,8 +18,7 @@ std::vector<uint32_t> StrengthenLists::roleOrder(const model::InfoModel& info, c
   } else if (last != 0) {
     temp.setLastStrengthenRoleCardId(0);
   }
-  std::vector<rt::Value> plain;
-  for (const auto& card : cards.getAll()) plain.emplace_back(card.getObject());
+  const std::vector<rt::Value> plain = handle::RoleCardSort::plainCards(cards);
   // Whether a type is listed, looked up once per type.
   std::unordered_map<uint32_t, bool> listedType;
   for (const auto& v : handle::RoleCardSort::sortQualityObj(plain)) {

@@ -4,6 +4,7 @@
 #include "game/handle/RoleCardSort.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "engine/value/Function.h"
@@ -128,9 +129,12 @@ TEST_F(RoleCardSortTest, OrdersMatchTheMultiKeySorterOnManyTies) {
     return cards;
   };
   // Odd cards the sorter orders by its general rules: a protect flag given as a number, a server id held
-  // twice, a level given as text, cards with none of the fields.
+  // twice, a level given as text, cards with none of the fields; and odd numbers the keys order alike.
   const auto cards = many();
-  auto numberProtect = many(), twice = many(), textLevel = many(), bare = many();
+  auto numberProtect = many(), twice = many(), textLevel = many(), bare = many(), oddNumbers = many();
+  // Number keys the sorter buckets by their text: not-a-number ones together, 0 with -0, infinities.
+  const double odd[] = {std::nan(""), -0.0, 0, std::nan(""), INFINITY, -INFINITY, -5, 2.5, -0.0, INFINITY};
+  for (size_t i = 0; i < std::size(odd); ++i) oddNumbers[10 + i * 7].asObject()->set("level", odd[i]);
   numberProtect[5].asObject()->set("protect", 1);
   twice.push_back(card(twice[3].asObject()->get("serverId").toUint32(), 102, 2, 10));
   textLevel[7].asObject()->set("level", "02");
@@ -148,7 +152,7 @@ TEST_F(RoleCardSortTest, OrdersMatchTheMultiKeySorterOnManyTies) {
   };
   const std::pair<const char*, const std::vector<rt::Value>*> lists[] = {
       {"plain", &cards}, {"number protect", &numberProtect}, {"id twice", &twice}, {"text level", &textLevel},
-      {"bare cards", &bare}};
+      {"bare cards", &bare}, {"odd numbers", &oddNumbers}};
   for (const auto& [name, sort] : orders) {
     for (const auto& [list, input] : lists) {
       SCOPED_TRACE(std::string(name) + ", " + list);
