@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
+#include <utility>
 
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -273,21 +274,24 @@ std::vector<MaterialRow> roleMaterialRows(const InfoModel& info, const ReadModel
       if (const uint32_t id = slotCard(team, k); id != 0) lineUp.push_back(id);
   }
 
-  // The sort keys and what the filters ask, read once per card: a comparison reads no model.
+  // The sort keys and what the filters ask, read once per card from the list's rows (no view of every
+  // card is kept): a comparison reads no model.
   struct Entry {
-    uint32_t serverId = 0, planId = 0;
-    bool protect = false, typed = false;
+    uint32_t row = 0, serverId = 0, planId = 0, level = 0;
     int32_t quality = 0;
     uint32_t sect = 0, typeId = 0;
-    bool gray = false;
-    int64_t level = 0;
+    bool typed = false, gray = false;
   };
+  // A copy of the rows: the logging below may run other code.
+  const std::vector<rt::Value> items = std::as_const(*info.roleCard().getArray()).items();
   std::vector<Entry> sorted;
-  for (const auto& card : info.roleCard().getAll()) {
+  sorted.reserve(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    const auto card = InfoRoleCardModel::fromRow(items[i].objectRef());
     Entry e;
+    e.row = static_cast<uint32_t>(i);
     e.serverId = card.serverId();
     e.planId = card.planId();
-    e.protect = card.protect();
     e.level = card.level();
     if (const auto& row = typeRow(e.planId)) {
       e.typed = true;
@@ -328,7 +332,10 @@ std::vector<MaterialRow> roleMaterialRows(const InfoModel& info, const ReadModel
     return !contains(kNeverOffered, e.typeId);
   };
   auto sameSect = [&](const Entry& e) { return e.typed && e.sect == mainSect; };
-  auto add = [&](const Entry& e) { out.push_back({e.serverId, false, room, e.protect, e.gray}); };
+  auto add = [&](const Entry& e) {
+    const bool locked = InfoRoleCardModel::fromRow(items[e.row].objectRef()).protect();
+    out.push_back({e.serverId, false, room, locked, e.gray});
+  };
   if (sortType == 1) {
     for (const auto& e : sorted)
       if (sameSect(e) && offered(e)) add(e);
