@@ -94,39 +94,52 @@ rt::Value convertBreaks(const rt::Value& v) {
 }  // namespace
 
 std::vector<model::MessageModel> sortMessages(const std::vector<model::MessageModel>& messages) {
-  return groupMessages(messages, {}, {}).all;
+  std::vector<rt::Value> rows;
+  rows.reserve(messages.size());
+  for (const auto& m : messages) rows.emplace_back(m.getObject());
+  return groupMessages(rows, {}, {}).all;
 }
 
-InboxLists groupMessages(std::vector<model::MessageModel> others, std::vector<model::MessageModel> friends,
-                         std::vector<model::MessageModel> fights) {
+InboxLists groupMessages(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
+                         const std::vector<rt::Value>& fights) {
   constexpr int kBuckets = 5;
-  // Each message's kind and state are read once: the lists are walked again only over these bytes.
-  auto bucketsOf = [](const std::vector<model::MessageModel>& list) {
-    std::vector<int8_t> out(list.size());
-    for (size_t i = 0; i < list.size(); ++i) out[i] = static_cast<int8_t>(bucketOf(list[i]));
+  // Each row's view is made and its kind and state read in one pass, so a long list is walked in memory
+  // once; the groups are then gathered over these bytes.
+  struct Read {
+    std::vector<model::MessageModel> views;
+    std::vector<int8_t> buckets;
+  };
+  auto read = [](const std::vector<rt::Value>& rows) {
+    Read out;
+    out.views.reserve(rows.size());
+    out.buckets.reserve(rows.size());
+    for (const auto& row : rows) {
+      out.views.push_back(model::MessageModel::fromRow(row.objectRef()));
+      out.buckets.push_back(static_cast<int8_t>(bucketOf(out.views.back())));
+    }
     return out;
   };
-  const auto o = bucketsOf(others), f = bucketsOf(friends), g = bucketsOf(fights);
+  Read o = read(others), f = read(friends), g = read(fights);
   InboxLists out;
-  out.all.reserve(others.size() + friends.size() + fights.size());
+  out.all.reserve(o.views.size() + f.views.size() + g.views.size());
   for (int b = 0; b < kBuckets; ++b) {
-    for (size_t i = 0; i < others.size(); ++i)
-      if (o[i] == b) out.all.push_back(std::move(others[i]));
-    for (size_t i = 0; i < friends.size(); ++i)
-      if (f[i] == b) out.all.push_back(friends[i]);
-    for (size_t i = 0; i < fights.size(); ++i)
-      if (g[i] == b) out.all.push_back(fights[i]);
+    for (size_t i = 0; i < o.views.size(); ++i)
+      if (o.buckets[i] == b) out.all.push_back(std::move(o.views[i]));
+    for (size_t i = 0; i < f.views.size(); ++i)
+      if (f.buckets[i] == b) out.all.push_back(f.views[i]);
+    for (size_t i = 0; i < g.views.size(); ++i)
+      if (g.buckets[i] == b) out.all.push_back(g.views[i]);
   }
-  auto ordered = [](std::vector<model::MessageModel>& list, const std::vector<int8_t>& buckets) {
+  auto ordered = [](Read& list) {
     std::vector<model::MessageModel> sorted;
-    sorted.reserve(list.size());
+    sorted.reserve(list.views.size());
     for (int b = 0; b < kBuckets; ++b)
-      for (size_t i = 0; i < list.size(); ++i)
-        if (buckets[i] == b) sorted.push_back(std::move(list[i]));
+      for (size_t i = 0; i < list.views.size(); ++i)
+        if (list.buckets[i] == b) sorted.push_back(std::move(list.views[i]));
     return sorted;
   };
-  out.friends = ordered(friends, f);
-  out.fights = ordered(fights, g);
+  out.friends = ordered(f);
+  out.fights = ordered(g);
   return out;
 }
 

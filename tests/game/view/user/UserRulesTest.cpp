@@ -47,7 +47,12 @@ TEST(InboxOrder, TheThreeTabsAtOnceAreEachListSortedAndTheListsJoinedSorted) {
     const auto sorted = sortMessages(*list);
     joined.insert(joined.end(), sorted.begin(), sorted.end());
   }
-  const auto lists = groupMessages(others, friends, fights);
+  auto rows = [](const std::vector<model::MessageModel>& list) {
+    std::vector<rt::Value> out;
+    for (const auto& m : list) out.emplace_back(m.getObject());
+    return out;
+  };
+  const auto lists = groupMessages(rows(others), rows(friends), rows(fights));
   EXPECT_EQ(ids(lists.friends), ids(sortMessages(friends)));
   EXPECT_EQ(ids(lists.fights), ids(sortMessages(fights)));
   EXPECT_EQ(ids(lists.all), ids(sortMessages(joined)));
