@@ -15,6 +15,7 @@
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/LineUp.h"
 #include "lib/data/ObjectArraySort.h"
+#include "lib/data/ObjectPointer.h"
 
 namespace handle {
 namespace {
@@ -76,10 +77,11 @@ S::SortItem sortItem(const KeyRule& rule) {
 // (by slot) ahead of or behind the others, the material qualities dropped from the others, then a stable
 // sort on the number keys. Nothing when a card holds what only the sorter's general rules order the same
 // (a key that is neither a number nor a yes/no, both kinds under one key, a server id held twice): the
-// sorter then runs as before.
-std::optional<std::vector<rt::Value>> sortOnKeys(const std::vector<rt::Value>& cards,
-                                                 const std::vector<KeyRule>& rules) {
-  if (cards.empty()) return cards;
+// sorter then runs as before. The order is given as the cards' places in `cards`.
+std::optional<std::vector<uint32_t>> sortOnKeys(const std::vector<rt::Value>& cards,
+                                                const std::vector<KeyRule>& rules) {
+  if (cards.empty()) return std::vector<uint32_t>{};
+  if (cards.size() > UINT32_MAX) return std::nullopt;
   size_t first = 0;
   const bool team = rules.front().key == Key::Team;
   if (team) ++first;
@@ -183,24 +185,16 @@ std::optional<std::vector<rt::Value>> sortOnKeys(const std::vector<rt::Value>& c
     return false;
   });
   std::sort(members.begin(), members.end(), [&](uint32_t a, uint32_t b) { return slotOf[a] < slotOf[b]; });
-  std::vector<rt::Value> out;
-  out.reserve(others.size() + members.size());
-  auto emit = [&](const std::vector<uint32_t>& at) {
-    for (uint32_t i : at) out.push_back(cards[i]);
-  };
-  if (team && rules.front().order) {
-    emit(members);
-    emit(others);
-  } else {
-    emit(others);
+  if (!(team && rules.front().order)) {
     std::reverse(members.begin(), members.end());
-    emit(members);
+    std::swap(members, others);
   }
-  return out;
+  members.insert(members.end(), others.begin(), others.end());
+  return members;
 }
 
-std::vector<rt::Value> sortBy(const std::vector<rt::Value>& cards, const std::vector<KeyRule>& rules) {
-  if (auto sorted = sortOnKeys(cards, rules)) return std::move(*sorted);
+// The multi-key sorter on the orders' keys.
+std::vector<rt::Value> sorterOrder(const std::vector<rt::Value>& cards, const std::vector<KeyRule>& rules) {
   const auto read = all().readPointer();
   auto table = [read](const std::string& column, const rt::Value& value) {
     return read->cardRole().getItemObj(column, value);
@@ -211,6 +205,31 @@ std::vector<rt::Value> sortBy(const std::vector<rt::Value>& cards, const std::ve
   for (const auto& rule : rules) items.push_back(sortItem(rule));
   return S::sort(cards, items, {S::getSortShining(kCardModel, table, "planId", 0, "card_id")},
                  {S::getSortFunction(kCombatPower, power, {{"this", ""}})});
+}
+
+std::vector<rt::Value> sortBy(const std::vector<rt::Value>& cards, const std::vector<KeyRule>& rules) {
+  const auto order = sortOnKeys(cards, rules);
+  if (!order) return sorterOrder(cards, rules);
+  std::vector<rt::Value> out;
+  out.reserve(order->size());
+  for (uint32_t i : *order) out.push_back(cards[i]);
+  return out;
+}
+
+std::vector<size_t> placesBy(const std::vector<rt::Value>& cards, const std::vector<KeyRule>& rules) {
+  if (auto order = sortOnKeys(cards, rules)) return {order->begin(), order->end()};
+  // The sorter hands back the cards themselves: each is found at its place, a card held twice at its
+  // places in order (the sorter keeps equal cards in their order).
+  std::unordered_map<const void*, std::vector<size_t>> places;
+  for (size_t i = cards.size(); i-- > 0;) places[lib::referenceIdentity(cards[i])].push_back(i);
+  std::vector<size_t> out;
+  for (const auto& card : sorterOrder(cards, rules)) {
+    auto& at = places[lib::referenceIdentity(card)];
+    if (at.empty()) continue;
+    out.push_back(at.back());
+    at.pop_back();
+  }
+  return out;
 }
 
 }  // namespace
@@ -224,6 +243,9 @@ std::vector<rt::Value> RoleCardSort::plainCards(const model::InfoRoleCardModel_A
 }
 
 std::vector<rt::Value> RoleCardSort::sortQualityObj(const std::vector<rt::Value>& c) { return sortBy(c, kQualityObj); }
+std::vector<size_t> RoleCardSort::sortQualityObjPlaces(const std::vector<rt::Value>& c) {
+  return placesBy(c, kQualityObj);
+}
 std::vector<rt::Value> RoleCardSort::sortQualityTeamObj(const std::vector<rt::Value>& c) {
   return sortBy(c, kQualityTeamObj);
 }

@@ -20,6 +20,9 @@ class RoleCardSort {
   // Each takes the plain objects of cards and returns a new array; the input is not changed.
   // Card-team cards first in slot order, then quality, breakthrough, level, power, each high first.
   static std::vector<rt::Value> sortQualityObj(const std::vector<rt::Value>& cards);
+  // The same order as the cards' places in `cards`, for a caller that read what it needs of each card in
+  // list order.
+  static std::vector<size_t> sortQualityObjPlaces(const std::vector<rt::Value>& cards);
   // As sortQualityObj, but cards of quality 13, 14 or 15 outside the card team are left out.
   static std::vector<rt::Value> sortQualityTeamObj(const std::vector<rt::Value>& cards);
   // Cards outside the card team first, each key low first; then the card team in reverse slot order.

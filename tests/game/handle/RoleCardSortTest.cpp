@@ -159,6 +159,10 @@ TEST_F(RoleCardSortTest, OrdersMatchTheMultiKeySorterOnManyTies) {
       const auto got = sort(*input), want = sorterOrder(*input, name);
       ASSERT_EQ(got.size(), want.size());
       for (size_t i = 0; i < got.size(); ++i) ASSERT_TRUE(got[i].strictEquals(want[i])) << "at " << i;
+      if (sort != RoleCardSort::sortQualityObj) continue;
+      const auto places = RoleCardSort::sortQualityObjPlaces(*input);
+      ASSERT_EQ(places.size(), want.size());
+      for (size_t i = 0; i < places.size(); ++i) ASSERT_TRUE((*input)[places[i]].strictEquals(want[i])) << "place " << i;
     }
   }
 }
