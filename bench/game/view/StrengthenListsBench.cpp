@@ -1,5 +1,5 @@
-// The strengthening hub's role tab rebuilt over 1,000 and 10,000 owned cards (its order and its row records),
-// the role picker's rows over as many (both of its orders), the automatic choice over 1,000 cards, and the
+// The strengthening hub's role tab rebuilt over 1,000 and 10,000 owned cards (its order and its row records,
+// and its order alone), the role picker's rows over as many (both of its orders), the automatic choice over 1,000 cards, and the
 // role preview of six materials.
 
 #include <benchmark/benchmark.h>
@@ -87,6 +87,17 @@ void BM_HubRoleTabRebuild(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * cards);
 }
 BENCHMARK(BM_HubRoleTabRebuild)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The role tab's order alone: the cards sorted and filtered, no row records.
+void BM_HubRoleOrder(benchmark::State& state) {
+  const auto cards = static_cast<uint32_t>(state.range(0));
+  World w(cards);
+  auto& all = app::AllData::getInstance();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(view::strengthen::StrengthenLists::roleOrder(all.info(), all.read(), all.sys().asTemp()));
+  state.SetItemsProcessed(state.iterations() * cards);
+}
+BENCHMARK(BM_HubRoleOrder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The role picker's rows for card 100, in its default order and (`sortType` 1) its same-sect order.
 void rolePickerRows(benchmark::State& state, int32_t sortType) {
