@@ -1,6 +1,6 @@
 // The strengthening hub's role tab rebuilt over 1,000 and 10,000 owned cards (its order and its row records,
-// and its order alone), the role picker's rows over as many (both of its orders), the automatic choice over 1,000 cards, and the
-// role preview of six materials.
+// and its order alone), the role picker's rows over as many (both of its orders), the automatic choice over
+// 1,000 cards, and the role preview of six materials.
 
 #include <benchmark/benchmark.h>
 
