@@ -380,7 +380,7 @@ void ControlGFile::writeNewFile(const std::shared_ptr<lib::GFileBase>& entry) {
       errorLog("[GFile]条目无法加入 : " + entry->path);
     }
     ++uncommitted_;
-    const uint32_t batch = std::max<uint32_t>(commitEntries, static_cast<uint32_t>(gfile_->childCount() / 8));
+    const uint32_t batch = std::max<uint32_t>(commitEntries, static_cast<uint32_t>(gfile_->childCount() / 2));
     if (uncommitted_ >= batch || loop_.wallClockMs() - committedAtMs_ >= commitIntervalMs) commit();
   } catch (const std::exception& e) {
     gfile_->ver = ver;

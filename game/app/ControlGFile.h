@@ -63,9 +63,10 @@ class ControlGFile : public DataPackUpdate, public std::enable_shared_from_this<
   double decodeTimeoutMs = 10000;
   // The folder of the shipped set in the installation.
   std::string shippedFolder = "assets";
-  // A batch of written entries is committed at this many entries or an eighth of the store's, whichever
-  // is more (so the head bytes written stay proportional to the entries), or once this long has passed
-  // since the last commit.
+  // A batch of written entries is committed at this many entries or half the store's, whichever is more,
+  // or once this long has passed since the last commit. A commit writes the whole head, so batches that
+  // grow with the store keep the head bytes proportional to the entries: about three entry heads are
+  // written for each entry fetched, however large the store (an eighth of it wrote nine).
   uint32_t commitEntries = 256;
   double commitIntervalMs = 2000;
 

@@ -1,14 +1,21 @@
 #include "game/handle/RoleCardSort.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
+#include "engine/value/Object.h"
 #include "game/app/AllData.h"
 #include "game/model/info_root.h"
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/LineUp.h"
 #include "lib/data/ObjectArraySort.h"
+#include "lib/data/ObjectPointer.h"
 
 namespace handle {
 namespace {
@@ -66,7 +73,128 @@ S::SortItem sortItem(const KeyRule& rule) {
   return {};
 }
 
-std::vector<rt::Value> sortBy(const std::vector<rt::Value>& cards, const std::vector<KeyRule>& rules) {
+// The orders above on keys read once per card, the same order the multi-key sorter gives: the card team
+// (by slot) ahead of or behind the others, the material qualities dropped from the others, then a stable
+// sort on the number keys. Nothing when a card holds what only the sorter's general rules order the same
+// (a key that is neither a number nor a yes/no, both kinds under one key, a server id held twice): the
+// sorter then runs as before. The order is given as the cards' places in `cards`.
+std::optional<std::vector<uint32_t>> sortOnKeys(const std::vector<rt::Value>& cards,
+                                                const std::vector<KeyRule>& rules) {
+  if (cards.empty()) return std::vector<uint32_t>{};
+  if (cards.size() > UINT32_MAX) return std::nullopt;
+  size_t first = 0;
+  const bool team = rules.front().key == Key::Team;
+  if (team) ++first;
+  const bool drop = first < rules.size() && rules[first].key == Key::DropMaterial;
+  if (drop) ++first;
+  for (size_t k = first; k < rules.size(); ++k)
+    if (rules[k].key == Key::Team || rules[k].key == Key::DropMaterial) return std::nullopt;
+
+  const auto read = all().readPointer();
+  // A card's type row, looked up once per type.
+  std::unordered_map<double, rt::Value> rows;
+  auto typeRow = [&](const rt::Object& card) {
+    const rt::Value* plan = card.find("planId");
+    const rt::Value search = plan ? *plan : rt::Value(0);
+    if (!search.isNumber()) return read->cardRole().getItemObj("card_id", search);
+    auto [it, fresh] = rows.try_emplace(search.toNumber());
+    if (fresh) it->second = read->cardRole().getItemObj("card_id", search);
+    return it->second;
+  };
+  auto field = [](const rt::Value& row, const char* name, const rt::Value& absent) {
+    const rt::Object* o = row.asObject();
+    const rt::Value* v = o ? o->find(name) : nullptr;
+    return v ? *v : absent;
+  };
+
+  // Each number key as a word that orders as the sorter's buckets do: numbers low first (0 and -0 one
+  // bucket), then the not-a-number ones as one bucket; equal words are one bucket.
+  auto word = [](double x) -> uint64_t {
+    if (std::isnan(x)) return UINT64_MAX;
+    const auto bits = std::bit_cast<uint64_t>(x == 0 ? 0.0 : x);
+    return bits >> 63 ? ~bits : bits | (uint64_t{1} << 63);
+  };
+  const size_t keys = rules.size() - first;
+  std::vector<uint64_t> numbers(cards.size() * keys);
+  constexpr uint32_t kOutside = UINT32_MAX;
+  std::vector<uint32_t> slotOf(cards.size(), kOutside);  // place in the team list, for team cards
+  std::vector<bool> dropped(cards.size(), false);
+  std::vector<int> kinds(keys, 0);  // 1 numbers, 2 yes/no
+  const auto teamIds = team ? RoleCardSort::getTeamArr() : std::vector<uint32_t>{};
+  std::vector<double> ids;  // the server ids, to tell one held twice
+  if (team) ids.reserve(cards.size());
+  const rt::Value none(0), no(false);
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const rt::Object* card = cards[i].asObject();
+    if (team) {
+      const rt::Value id = card ? field(cards[i], "serverId", none) : none;
+      if (!id.isNumber() || std::isnan(id.toNumber())) return std::nullopt;
+      const double sid = id.toNumber() == 0 ? 0 : id.toNumber();
+      ids.push_back(sid);
+      for (size_t t = 0; t < teamIds.size(); ++t)
+        if (teamIds[t] == sid) {
+          slotOf[i] = static_cast<uint32_t>(t);
+          break;
+        }
+    }
+    rt::Value row;
+    bool looked = false;
+    auto typed = [&](const char* column) {
+      if (!looked) row = card ? typeRow(*card) : read->cardRole().getItemObj("card_id", none);
+      looked = true;
+      return row.isNullish() ? none : field(row, column, none);
+    };
+    if (drop && slotOf[i] == kOutside) {
+      const rt::Value quality = typed("Cquality");
+      for (double m : {13.0, 14.0, 15.0})
+        if (quality.strictEquals(rt::Value(m))) dropped[i] = true;
+    }
+    for (size_t k = 0; k < keys; ++k) {
+      rt::Value v;
+      switch (rules[first + k].key) {
+        case Key::Quality: v = typed("Cquality"); break;
+        case Key::Breakthrough: v = typed("CtupoLV"); break;
+        case Key::Level: v = field(cards[i], "level", none); break;
+        case Key::Protect: v = field(cards[i], "protect", no); break;
+        case Key::Power: v = rt::Value(model::rules::combatPowerObj(cards[i])); break;
+        default: return std::nullopt;
+      }
+      const int kind = v.isNumber() ? 1 : v.isBoolean() ? 2 : 0;
+      if (kind == 0 || (kinds[k] != 0 && kinds[k] != kind)) return std::nullopt;
+      kinds[k] = kind;
+      numbers[i * keys + k] = word(kind == 2 ? (v.toBoolean() ? 1 : 0) : v.toNumber());
+    }
+  }
+
+  std::sort(ids.begin(), ids.end());
+  if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return std::nullopt;
+
+  std::vector<uint32_t> others, members;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (slotOf[i] != kOutside) members.push_back(static_cast<uint32_t>(i));
+    else if (!dropped[i]) others.push_back(static_cast<uint32_t>(i));
+  }
+  // Each key: numbers low first, the not-a-number ones after them; a high-first key reverses the whole.
+  std::stable_sort(others.begin(), others.end(), [&](uint32_t a, uint32_t b) {
+    for (size_t k = 0; k < keys; ++k) {
+      const uint64_t x = numbers[a * keys + k], y = numbers[b * keys + k];
+      if (x == y) continue;
+      const bool less = x < y;
+      return rules[first + k].order ? less : !less;
+    }
+    return false;
+  });
+  std::sort(members.begin(), members.end(), [&](uint32_t a, uint32_t b) { return slotOf[a] < slotOf[b]; });
+  if (!(team && rules.front().order)) {
+    std::reverse(members.begin(), members.end());
+    std::swap(members, others);
+  }
+  members.insert(members.end(), others.begin(), others.end());
+  return members;
+}
+
+// The multi-key sorter on the orders' keys.
+std::vector<rt::Value> sorterOrder(const std::vector<rt::Value>& cards, const std::vector<KeyRule>& rules) {
   const auto read = all().readPointer();
   auto table = [read](const std::string& column, const rt::Value& value) {
     return read->cardRole().getItemObj(column, value);
@@ -79,9 +207,45 @@ std::vector<rt::Value> sortBy(const std::vector<rt::Value>& cards, const std::ve
                  {S::getSortFunction(kCombatPower, power, {{"this", ""}})});
 }
 
+std::vector<rt::Value> sortBy(const std::vector<rt::Value>& cards, const std::vector<KeyRule>& rules) {
+  const auto order = sortOnKeys(cards, rules);
+  if (!order) return sorterOrder(cards, rules);
+  std::vector<rt::Value> out;
+  out.reserve(order->size());
+  for (uint32_t i : *order) out.push_back(cards[i]);
+  return out;
+}
+
+std::vector<size_t> placesBy(const std::vector<rt::Value>& cards, const std::vector<KeyRule>& rules) {
+  if (auto order = sortOnKeys(cards, rules)) return {order->begin(), order->end()};
+  // The sorter hands back the cards themselves: each is found at its place, a card held twice at its
+  // places in order (the sorter keeps equal cards in their order).
+  std::unordered_map<const void*, std::vector<size_t>> places;
+  for (size_t i = cards.size(); i-- > 0;) places[lib::referenceIdentity(cards[i])].push_back(i);
+  std::vector<size_t> out;
+  for (const auto& card : sorterOrder(cards, rules)) {
+    auto& at = places[lib::referenceIdentity(card)];
+    if (at.empty()) continue;
+    out.push_back(at.back());
+    at.pop_back();
+  }
+  return out;
+}
+
 }  // namespace
 
+std::vector<rt::Value> RoleCardSort::plainCards(const model::InfoRoleCardModel_ArrayLib& cards) {
+  const auto& rows = std::as_const(*cards.getArray()).items();
+  std::vector<rt::Value> out;
+  out.reserve(rows.size());
+  for (const auto& row : rows) out.push_back(row.isObject() ? row : rt::Value(rt::Object::create()));
+  return out;
+}
+
 std::vector<rt::Value> RoleCardSort::sortQualityObj(const std::vector<rt::Value>& c) { return sortBy(c, kQualityObj); }
+std::vector<size_t> RoleCardSort::sortQualityObjPlaces(const std::vector<rt::Value>& c) {
+  return placesBy(c, kQualityObj);
+}
 std::vector<rt::Value> RoleCardSort::sortQualityTeamObj(const std::vector<rt::Value>& c) {
   return sortBy(c, kQualityTeamObj);
 }

@@ -14,9 +14,15 @@ namespace handle {
 
 class RoleCardSort {
  public:
+  // The plain objects of a card list's rows, as the orders below take them, without a view of each card;
+  // a row that is not an object stands as a new empty one, as its view would.
+  static std::vector<rt::Value> plainCards(const model::InfoRoleCardModel_ArrayLib& cards);
   // Each takes the plain objects of cards and returns a new array; the input is not changed.
   // Card-team cards first in slot order, then quality, breakthrough, level, power, each high first.
   static std::vector<rt::Value> sortQualityObj(const std::vector<rt::Value>& cards);
+  // The same order as the cards' places in `cards`, for a caller that read what it needs of each card in
+  // list order.
+  static std::vector<size_t> sortQualityObjPlaces(const std::vector<rt::Value>& cards);
   // As sortQualityObj, but cards of quality 13, 14 or 15 outside the card team are left out.
   static std::vector<rt::Value> sortQualityTeamObj(const std::vector<rt::Value>& cards);
   // Cards outside the card team first, each key low first; then the card team in reverse slot order.

@@ -349,16 +349,15 @@ void GFile::getWritePosition(const std::shared_ptr<GFileBase>& node) {
     // The smallest block that holds the record; space freed since the last committed head is still what
     // that head points at, so it is not among them.
     auto& blocks = fitting();
-    auto fit = blocks.lower_bound(static_cast<uint32_t>(need));
-    if (fit != blocks.end()) {
-      auto blank = fit->second;
+    if (const auto* fit = blocks.fit(static_cast<uint32_t>(need))) {
+      auto blank = *fit;
       const uint32_t at = blank->start;
       writeRecord(at, stored);
-      blocks.erase(fit);
+      blocks.takeFit(blank->length);
       if (blank->length > need) {
         blank->start += static_cast<uint32_t>(need);
         blank->length -= static_cast<uint32_t>(need);
-        blocks.emplace(blank->length, blank);
+        blocks.add(blank);
       } else {
         blankList->remove(blank);
         blanksSeen_ = blankList->childCount();
@@ -442,11 +441,43 @@ void GFile::writeHeadFile() {
   }
   // The committed head no longer names the freed records: their space may now be reused.
   auto& blocks = fitting();
-  for (auto& blank : pending_) blocks.emplace(blank->length, std::move(blank));
+  for (auto& blank : pending_) blocks.add(std::move(blank));
   pending_.clear();
 }
 
-std::multimap<uint32_t, std::shared_ptr<GBlank>>& GFile::fitting() {
+void GFile::FreeBlocks::add(std::shared_ptr<GBlank> blank) {
+  const uint32_t length = blank->length;
+  byLength_[length].blocks.push_back(std::move(blank));
+  ++count_;
+}
+
+const std::shared_ptr<GBlank>* GFile::FreeBlocks::fit(uint32_t need) const {
+  auto it = byLength_.lower_bound(need);
+  return it == byLength_.end() ? nullptr : &it->second.blocks[it->second.head];
+}
+
+void GFile::FreeBlocks::takeFit(uint32_t length) {
+  auto it = byLength_.find(length);
+  if (it == byLength_.end()) return;
+  Queue& queue = it->second;
+  queue.blocks[queue.head++].reset();
+  --count_;
+  if (queue.head == queue.blocks.size()) {
+    byLength_.erase(it);
+  } else if (queue.head * 2 > queue.blocks.size()) {
+    // The taken places are closed up once they are half the queue, so a long queue holds no more than twice
+    // its blocks.
+    queue.blocks.erase(queue.blocks.begin(), queue.blocks.begin() + static_cast<std::ptrdiff_t>(queue.head));
+    queue.head = 0;
+  }
+}
+
+void GFile::FreeBlocks::clear() {
+  byLength_.clear();
+  count_ = 0;
+}
+
+GFile::FreeBlocks& GFile::fitting() {
   if (blankList->childCount() == blanksSeen_) return fitting_;
   fitting_.clear();
   std::unordered_set<const GBlank*> pending;
@@ -456,7 +487,7 @@ std::multimap<uint32_t, std::shared_ptr<GBlank>>& GFile::fitting() {
     auto blank = std::dynamic_pointer_cast<GBlank>(node);
     if (!blank) continue;
     if (pending.count(blank.get())) stillPending.push_back(blank);
-    else fitting_.emplace(blank->length, blank);
+    else fitting_.add(blank);
   }
   pending_ = std::move(stillPending);
   blanksSeen_ = blankList->childCount();

@@ -77,7 +77,7 @@ class GFile : public GListBase, public IGFile {
   // Eager load: decodes the entries with an asset name or autoLoader and publishes the named ones.
   void getBodyInfo(bool useAsync = true);
   // Writes the node's body as a record: into the smallest free block it fits (useBlank), else at the end.
-  // Blocks are found by size in logarithmic time.
+  // Among blocks of one length the first freed is used first.
   void getWritePosition(const std::shared_ptr<GFileBase>& node);
   // Frees the entry's space (reusable once the next head is committed) and removes the entry.
   void clear(const std::shared_ptr<GFileBase>& node);
@@ -114,15 +114,37 @@ class GFile : public GListBase, public IGFile {
   // Reads the record at the node's offset; null (logged and reported) when damaged.
   std::shared_ptr<CustomByteArray> readRecord(const GFileBase& node, bool raise);
   void writeRecord(uint32_t offset, std::span<const uint8_t> stored);
+  // Reusable free blocks by length, blocks of one length in the order they were added. The shortest that
+  // holds a record is found in the logarithm of the number of distinct lengths, and a store's records are
+  // mostly of few lengths, so freeing and reusing many blocks stays linear in their number.
+  class FreeBlocks {
+   public:
+    void add(std::shared_ptr<GBlank> blank);
+    // The first added of the shortest blocks of at least `need` bytes, left in place; null when none.
+    const std::shared_ptr<GBlank>* fit(uint32_t need) const;
+    // Takes out the block fit() gave, its length unchanged since.
+    void takeFit(uint32_t length);
+    size_t size() const { return count_; }
+    void clear();
+
+   private:
+    struct Queue {
+      std::vector<std::shared_ptr<GBlank>> blocks;
+      size_t head = 0;  // blocks before it were taken
+    };
+    std::map<uint32_t, Queue> byLength_;
+    size_t count_ = 0;
+  };
+
   // The blocks of blankList that are not pending, by length; built again when blankList was changed
   // other than through this store.
-  std::multimap<uint32_t, std::shared_ptr<GBlank>>& fitting();
+  FreeBlocks& fitting();
 
   internal::BodyFile body_;
   Resolved bodyFile_;
   std::string nativePath_;
   std::vector<std::shared_ptr<GBlank>> pending_;
-  std::multimap<uint32_t, std::shared_ptr<GBlank>> fitting_;  // by length
+  FreeBlocks fitting_;
   // blankList's child count when fitting_ was last brought in line with it.
   size_t blanksSeen_ = static_cast<size_t>(-1);
 };

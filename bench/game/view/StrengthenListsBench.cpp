@@ -1,5 +1,6 @@
-// The strengthening hub's role tab rebuilt over 1,000 owned cards (its order and its row records), the
-// automatic choice over the same cards, and the role preview of six materials.
+// The strengthening hub's role tab rebuilt over 1,000 and 10,000 owned cards (its order and its row records,
+// and its order alone), the role picker's rows over as many (both of its orders), the automatic choice over
+// 1,000 cards, and the role preview of six materials.
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +40,7 @@ std::shared_ptr<rt::Object> tables() {
 }
 
 struct World {
-  World() : clock(std::make_shared<rt::ManualClock>()), loop(clock), services(loop) {
+  explicit World(uint32_t owned = kCards) : clock(std::make_shared<rt::ManualClock>()), loop(clock), services(loop) {
     frame::g::resetForTesting();
     frame::g::attach(&services);
     app::AllData::resetForTesting();
@@ -47,7 +48,7 @@ struct World {
     all.setRead(std::make_shared<model::ReadModel>(tables()));
     auto cards = all.info().roleCard();
     auto team = all.info().team();
-    for (uint32_t c = 1; c <= kCards; ++c) {
+    for (uint32_t c = 1; c <= owned; ++c) {
       model::InfoRoleCardModel card;
       card.setServerId(c);
       card.setPlanId(1000 + (c * 7) % kTypes);
@@ -67,13 +68,9 @@ struct World {
   rt::Services services;
 };
 
-World& world() {
-  static World w;
-  return w;
-}
-
 void BM_HubRoleTabRebuild(benchmark::State& state) {
-  world();
+  const auto cards = static_cast<uint32_t>(state.range(0));
+  World w(cards);
   auto& all = app::AllData::getInstance();
   for (auto _ : state) {
     const auto order = view::strengthen::StrengthenLists::roleOrder(all.info(), all.read(), all.sys().asTemp());
@@ -87,19 +84,44 @@ void BM_HubRoleTabRebuild(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(records);
   }
-  state.SetItemsProcessed(state.iterations() * kCards);
+  state.SetItemsProcessed(state.iterations() * cards);
 }
-BENCHMARK(BM_HubRoleTabRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubRoleTabRebuild)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The role tab's order alone: the cards sorted and filtered, no row records.
+void BM_HubRoleOrder(benchmark::State& state) {
+  const auto cards = static_cast<uint32_t>(state.range(0));
+  World w(cards);
+  auto& all = app::AllData::getInstance();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(view::strengthen::StrengthenLists::roleOrder(all.info(), all.read(), all.sys().asTemp()));
+  state.SetItemsProcessed(state.iterations() * cards);
+}
+BENCHMARK(BM_HubRoleOrder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The role picker's rows for card 100, in its default order and (`sortType` 1) its same-sect order.
+void rolePickerRows(benchmark::State& state, int32_t sortType) {
+  const auto cards = static_cast<uint32_t>(state.range(0));
+  World w(cards);
+  auto& all = app::AllData::getInstance();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(model::rules::roleMaterialRows(all.info(), all.read(), 100, {}, sortType));
+  state.SetItemsProcessed(state.iterations() * cards);
+}
+void BM_RolePickerRows(benchmark::State& state) { rolePickerRows(state, 0); }
+BENCHMARK(BM_RolePickerRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+void BM_RolePickerRowsBySect(benchmark::State& state) { rolePickerRows(state, 1); }
+BENCHMARK(BM_RolePickerRowsBySect)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_AutomaticChoice(benchmark::State& state) {
-  world();
+  World w;
   auto& all = app::AllData::getInstance();
   for (auto _ : state) benchmark::DoNotOptimize(model::rules::selectMaterial(all.info(), all.read(), 100, true));
 }
 BENCHMARK(BM_AutomaticChoice)->Unit(benchmark::kMillisecond);
 
 void BM_RolePreviewOfSixMaterials(benchmark::State& state) {
-  world();
+  World w;
   auto& all = app::AllData::getInstance();
   const std::vector<uint32_t> materials = {1, 2, 3, 4, 5, 6};
   for (auto _ : state) benchmark::DoNotOptimize(model::rules::previewRoleStrengthen(all.info(), all.read(), 100, materials));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
+#include <utility>
 
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -245,22 +247,64 @@ std::vector<MaterialRow> roleMaterialRows(const InfoModel& info, const ReadModel
   const auto mainRow = cardRow(read, main->planId());
   if (!mainRow) return out;
   const auto mainSkill = read.skillActive().getItem("id", rt::Value(static_cast<double>(mainRow->CHskill())));
+  const uint32_t mainFamily = mainSkill ? mainSkill->lvuptype() : 0;
+  const uint32_t mainSect = mainRow->Cmenpai();
+  // Type rows and skill families looked up once per type, the line-up read once: the list reads each card
+  // once, whatever its length.
+  std::unordered_map<uint32_t, std::optional<RoleCardModel>> rows;
+  auto typeRow = [&](uint32_t planId) -> const std::optional<RoleCardModel>& {
+    auto [it, fresh] = rows.try_emplace(planId);
+    if (fresh) it->second = cardRow(read, planId);
+    return it->second;
+  };
+  std::unordered_map<uint32_t, bool> grayBySkill;
   auto skillGray = [&](const RoleCardModel& row) {
-    const auto skill = read.skillActive().getItem("id", rt::Value(static_cast<double>(row.CHskill())));
-    const uint32_t mine = mainSkill ? mainSkill->lvuptype() : 0;
-    return (skill ? skill->lvuptype() : 0) != mine;
+    const uint32_t skillId = row.CHskill();
+    auto [it, fresh] = grayBySkill.try_emplace(skillId);
+    if (fresh) {
+      const auto skill = read.skillActive().getItem("id", rt::Value(static_cast<double>(skillId)));
+      it->second = (skill ? skill->lvuptype() : 0) != mainFamily;
+    }
+    return it->second;
   };
+  std::vector<uint32_t> lineUp;
+  {
+    const auto team = info.team();
+    for (uint32_t k = 1; k <= kSlots; ++k)
+      if (const uint32_t id = slotCard(team, k); id != 0) lineUp.push_back(id);
+  }
 
+  // The sort keys and what the filters ask, read once per card from the list's rows (no view of every
+  // card is kept): a comparison reads no model.
   struct Entry {
-    InfoRoleCardModel card;
-    std::optional<RoleCardModel> row;
+    uint32_t row = 0, serverId = 0, planId = 0, level = 0;
+    int32_t quality = 0;
+    uint32_t sect = 0, typeId = 0;
+    bool typed = false, gray = false;
   };
+  // A copy of the rows: the logging below may run other code.
+  const std::vector<rt::Value> items = std::as_const(*info.roleCard().getArray()).items();
   std::vector<Entry> sorted;
-  for (const auto& card : info.roleCard().getAll()) sorted.push_back({card, cardRow(read, card.planId())});
+  sorted.reserve(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    const auto card = InfoRoleCardModel::fromRow(items[i].objectRef());
+    Entry e;
+    e.row = static_cast<uint32_t>(i);
+    e.serverId = card.serverId();
+    e.planId = card.planId();
+    e.level = card.level();
+    if (const auto& row = typeRow(e.planId)) {
+      e.typed = true;
+      e.quality = row->Cquality();
+      e.sect = row->Cmenpai();
+      e.typeId = row->card_id();
+      e.gray = skillGray(*row);
+    }
+    sorted.push_back(e);
+  }
   std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
-    const int32_t qa = a.row ? a.row->Cquality() : 0, qb = b.row ? b.row->Cquality() : 0;
-    if (qa != qb) return qa < qb;
-    return a.card.level() > b.card.level();
+    if (a.quality != b.quality) return a.quality < b.quality;
+    return a.level > b.level;
   });
 
   // The chosen cards, in slot order.
@@ -278,17 +322,20 @@ std::vector<MaterialRow> roleMaterialRows(const InfoModel& info, const ReadModel
   const bool room = out.size() < kMaterialSlots;
   const bool capped = main->level() >= mainRow->Clvcap();
   auto offered = [&](const Entry& e) {
-    const uint32_t id = e.card.serverId();
-    if (id == mainId || contains(slots, id) || inLineUp(info, id)) return false;
-    if (!e.row) {
-      logMissingCard(e.card.planId(), id);
+    const uint32_t id = e.serverId;
+    if (id == mainId || contains(slots, id) || contains(lineUp, id)) return false;
+    if (!e.typed) {
+      logMissingCard(e.planId, id);
       return false;
     }
-    if (capped && e.row->Cmenpai() != mainRow->Cmenpai()) return false;
-    return !contains(kNeverOffered, e.row->card_id());
+    if (capped && e.sect != mainSect) return false;
+    return !contains(kNeverOffered, e.typeId);
   };
-  auto sameSect = [&](const Entry& e) { return e.row && e.row->Cmenpai() == mainRow->Cmenpai(); };
-  auto add = [&](const Entry& e) { out.push_back({e.card.serverId(), false, room, e.card.protect(), skillGray(*e.row)}); };
+  auto sameSect = [&](const Entry& e) { return e.typed && e.sect == mainSect; };
+  auto add = [&](const Entry& e) {
+    const bool locked = InfoRoleCardModel::fromRow(items[e.row].objectRef()).protect();
+    out.push_back({e.serverId, false, room, locked, e.gray});
+  };
   if (sortType == 1) {
     for (const auto& e : sorted)
       if (sameSect(e) && offered(e)) add(e);
@@ -303,16 +350,16 @@ std::vector<MaterialRow> equipMaterialRows(const InfoModel& info, const ReadMode
   std::vector<MaterialRow> out;
   struct Entry {
     PropsModel item;
-    EquipCardModel row;
+    int64_t quality = 0, level = 0;  // read once per item, as the role picker's keys
   };
   std::vector<Entry> sorted;
   for (const auto& item : info.props().getAll()) {
     if (item.type() != 2) continue;
-    if (auto row = equipRow(read, item.planId())) sorted.push_back({item, *row});
+    if (auto row = equipRow(read, item.planId())) sorted.push_back({item, row->quality(), item.level()});
   }
   std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
-    if (a.row.quality() != b.row.quality()) return a.row.quality() < b.row.quality();
-    return a.item.level() > b.item.level();
+    if (a.quality != b.quality) return a.quality < b.quality;
+    return a.level > b.level;
   });
   for (uint32_t id : slots) {
     if (id == 0) continue;

@@ -79,8 +79,7 @@ SaleRoleCard::SaleRoleCard() {
 uint32_t SaleRoleCard::tab() const { return services().info().sessionVars().SaleCardSelectType(); }
 
 std::vector<std::shared_ptr<rt::Object>> SaleRoleCard::roleRecords(const model::InfoModel& info, const model::ReadModel&) {
-  std::vector<rt::Value> plain;
-  for (const auto& card : info.roleCard().getAll()) plain.emplace_back(card.getObject());
+  const std::vector<rt::Value> plain = handle::RoleCardSort::plainCards(info.roleCard());
   const auto team = handle::RoleCardSort::getTeamArr();
   std::vector<std::shared_ptr<rt::Object>> out;
   for (const auto& v : handle::RoleCardSort::sortQualitySale(plain)) {

@@ -18,19 +18,24 @@ std::vector<uint32_t> StrengthenLists::roleOrder(const model::InfoModel& info, c
   } else if (last != 0) {
     temp.setLastStrengthenRoleCardId(0);
   }
-  std::vector<rt::Value> plain;
-  for (const auto& card : cards.getAll()) plain.emplace_back(card.getObject());
+  const std::vector<rt::Value> plain = handle::RoleCardSort::plainCards(cards);
+  // Each card's id and type read once, in list order; the order then only picks among them.
+  std::vector<uint32_t> ids(plain.size()), types(plain.size());
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const auto card = model::InfoRoleCardModel::fromRow(plain[i].objectRef());
+    ids[i] = card.serverId();
+    types[i] = card.planId();
+  }
   // Whether a type is listed, looked up once per type.
   std::unordered_map<uint32_t, bool> listedType;
-  for (const auto& v : handle::RoleCardSort::sortQualityObj(plain)) {
-    const auto card = model::InfoRoleCardModel::fromRow(v.objectRef());
-    if (card.serverId() == last && last != 0) continue;
-    auto [it, fresh] = listedType.try_emplace(card.planId(), false);
+  for (size_t i : handle::RoleCardSort::sortQualityObjPlaces(plain)) {
+    if (ids[i] == last && last != 0) continue;
+    auto [it, fresh] = listedType.try_emplace(types[i], false);
     if (fresh) {
-      const auto row = read.cardRole().getItem("card_id", rt::Value(static_cast<double>(card.planId())));
+      const auto row = read.cardRole().getItem("card_id", rt::Value(static_cast<double>(types[i])));
       it->second = row && !model::cards::isMaterialQuality(row->Cquality());
     }
-    if (it->second) out.push_back(card.serverId());
+    if (it->second) out.push_back(ids[i]);
   }
   return out;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/display/Rectangle.h"
+#include "engine/value/Array.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -124,16 +126,15 @@ void MessagePanel::moduleDelStage() {
 void MessagePanel::group() {
   auto info = services().info();
   const int64_t level = info.user().level();
-  auto friends = std::make_shared<const std::vector<model::MessageModel>>(sortMessages(info.friMessageList().getAll()));
-  auto fights = std::make_shared<const std::vector<model::MessageModel>>(
-      level >= static_cast<int64_t>(keys::kFightListLevel) ? sortMessages(info.pvpMessageList().getAll())
-                                                          : std::vector<model::MessageModel>{});
-  std::vector<model::MessageModel> all = info.sysMessageList().getAll();
-  all.insert(all.end(), friends->begin(), friends->end());
-  all.insert(all.end(), fights->begin(), fights->end());
-  lists_[0] = std::make_shared<const std::vector<model::MessageModel>>(sortMessages(all));
-  lists_[1] = std::move(friends);
-  lists_[2] = std::move(fights);
+  // The lists' own rows, held while they are read: no view of each is made first.
+  const auto others = info.sysMessageList().getArray(), friends = info.friMessageList().getArray();
+  const auto fights = level >= static_cast<int64_t>(keys::kFightListLevel) ? info.pvpMessageList().getArray()
+                                                                          : rt::Array::create();
+  auto lists = groupMessages(std::as_const(*others).items(), std::as_const(*friends).items(),
+                             std::as_const(*fights).items());
+  lists_[0] = std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.all));
+  lists_[1] = std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.friends));
+  lists_[2] = std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.fights));
 }
 
 void MessagePanel::release(const std::shared_ptr<MessageBar>& row) {

@@ -1,6 +1,6 @@
 #include "game/view/user/UserRules.h"
 
-#include <array>
+#include <cstdint>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
@@ -94,11 +94,52 @@ rt::Value convertBreaks(const rt::Value& v) {
 }  // namespace
 
 std::vector<model::MessageModel> sortMessages(const std::vector<model::MessageModel>& messages) {
-  std::array<std::vector<model::MessageModel>, 5> buckets;
-  for (const auto& m : messages)
-    if (const int b = bucketOf(m); b >= 0) buckets[static_cast<size_t>(b)].push_back(m);
-  std::vector<model::MessageModel> out;
-  for (auto& b : buckets) out.insert(out.end(), b.begin(), b.end());
+  std::vector<rt::Value> rows;
+  rows.reserve(messages.size());
+  for (const auto& m : messages) rows.emplace_back(m.getObject());
+  return groupMessages(rows, {}, {}).all;
+}
+
+InboxLists groupMessages(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
+                         const std::vector<rt::Value>& fights) {
+  constexpr int kBuckets = 5;
+  // Each row's view is made and its kind and state read in one pass, so a long list is walked in memory
+  // once; the groups are then gathered over these bytes.
+  struct Read {
+    std::vector<model::MessageModel> views;
+    std::vector<int8_t> buckets;
+  };
+  auto read = [](const std::vector<rt::Value>& rows) {
+    Read out;
+    out.views.reserve(rows.size());
+    out.buckets.reserve(rows.size());
+    for (const auto& row : rows) {
+      out.views.push_back(model::MessageModel::fromRow(row.objectRef()));
+      out.buckets.push_back(static_cast<int8_t>(bucketOf(out.views.back())));
+    }
+    return out;
+  };
+  Read o = read(others), f = read(friends), g = read(fights);
+  InboxLists out;
+  out.all.reserve(o.views.size() + f.views.size() + g.views.size());
+  for (int b = 0; b < kBuckets; ++b) {
+    for (size_t i = 0; i < o.views.size(); ++i)
+      if (o.buckets[i] == b) out.all.push_back(std::move(o.views[i]));
+    for (size_t i = 0; i < f.views.size(); ++i)
+      if (f.buckets[i] == b) out.all.push_back(f.views[i]);
+    for (size_t i = 0; i < g.views.size(); ++i)
+      if (g.buckets[i] == b) out.all.push_back(g.views[i]);
+  }
+  auto ordered = [](Read& list) {
+    std::vector<model::MessageModel> sorted;
+    sorted.reserve(list.views.size());
+    for (int b = 0; b < kBuckets; ++b)
+      for (size_t i = 0; i < list.views.size(); ++i)
+        if (list.buckets[i] == b) sorted.push_back(std::move(list.views[i]));
+    return sorted;
+  };
+  out.friends = ordered(f);
+  out.fights = ordered(g);
   return out;
 }
 

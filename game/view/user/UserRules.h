@@ -22,6 +22,16 @@ namespace view::user {
 // top.
 std::vector<model::MessageModel> sortMessages(const std::vector<model::MessageModel>& messages);
 
+// The inbox's three tabs at once, from the rows of the three lists: the friend and fight lists each in that
+// order, and all the messages of the three lists in that order, the other messages ahead of the friends'
+// and those ahead of the fights' within each group (what sortMessages gives on the lists joined). Each row
+// is read once.
+struct InboxLists {
+  std::vector<model::MessageModel> all, friends, fights;
+};
+InboxLists groupMessages(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
+                         const std::vector<rt::Value>& fights);
+
 struct MessageLook {
   std::string_view title;
   std::string_view content;

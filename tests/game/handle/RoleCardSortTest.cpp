@@ -1,7 +1,15 @@
-// The seven multi-key card orders on one card list, the two in-place orders and the card-team ids.
+// The seven multi-key card orders on one card list, the same orders against the multi-key sorter on a
+// large list full of ties, the two in-place orders and the card-team ids.
 
 #include "game/handle/RoleCardSort.h"
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/value/Function.h"
+#include "game/model/rules/CardStats.h"
+#include "lib/data/ObjectArraySort.h"
 #include "tests/game/handle/CardFixture.h"
 
 namespace handle {
@@ -70,6 +78,93 @@ TEST_F(RoleCardSortTest, SevenOrders) {
   }
   EXPECT_EQ(order(cards), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "the input is not changed";
   EXPECT_EQ(RoleCardSort::getTeamArr(), (std::vector<uint32_t>{1, 2, 3, 8}));
+}
+
+// The orders as the multi-key sorter gives them, key by key as each order documents.
+std::vector<rt::Value> sorterOrder(const std::vector<rt::Value>& cards, const std::string& order) {
+  using S = lib::ObjectArraySort;
+  auto ids = rt::Array::create();
+  for (uint32_t id : RoleCardSort::getTeamArr()) ids->push(rt::Value(static_cast<double>(id)));
+  auto team = [&](bool first) {
+    return S::getSortItem_p("serverId", 0, S::SORT_REVERSE_VER_ON_ARRAY, first, rt::Value(ids));
+  };
+  auto typed = [](const char* column, bool low) {
+    return S::getSortItem_shining("CardModel", column, 0, S::SORT_NUMBER_SMAILL_BIG, low);
+  };
+  auto level = [](bool low) { return S::getSortItem_p("level", 0, S::SORT_NUMBER_SMAILL_BIG, low); };
+  auto power = [](bool low) { return S::getSortItem_function("CombatPower", S::SORT_NUMBER_SMAILL_BIG, low); };
+  std::vector<S::SortItem> keys;
+  if (order == "sortQualityObj") keys = {team(true), typed("Cquality", false), typed("CtupoLV", false), level(false), power(false)};
+  if (order == "sortQualityTeamObj")
+    keys = {team(true),
+            S::getSortItem_shining("CardModel", "Cquality", 0, S::SORT_VER_DEL_ARRAY, true,
+                                   rt::Value(rt::Array::create({13, 14, 15}))),
+            typed("Cquality", false), typed("CtupoLV", false), level(false), power(false)};
+  if (order == "sortQualityObjReverse") keys = {team(false), typed("Cquality", true), typed("CtupoLV", true), level(true), power(true)};
+  if (order == "sortQualitySale")
+    keys = {team(false), S::getSortItem_p("protect", false, S::SORT_NUMBER_SMAILL_BIG, true), typed("Cquality", true),
+            typed("CtupoLV", true), level(true), power(true)};
+  if (order == "sortQualityObjReverseNoTeam") keys = {typed("Cquality", true), typed("CtupoLV", true), level(true), power(true)};
+  if (order == "sortQualityObjNoTeam") keys = {typed("Cquality", false), typed("CtupoLV", false), level(false), power(false)};
+  if (order == "sortLvObj") keys = {level(false), typed("Cquality", false), typed("CtupoLV", false), power(false)};
+  const auto read = app::AllData::getInstance().readPointer();
+  auto table = [read](const std::string& column, const rt::Value& value) { return read->cardRole().getItemObj(column, value); };
+  auto combat = rt::makeFunction([](rt::Args a) { return rt::Value(model::rules::combatPowerObj(a[0])); });
+  return S::sort(cards, keys, {S::getSortShining("CardModel", table, "planId", 0, "card_id")},
+                 {S::getSortFunction("CombatPower", combat, {{"this", ""}})});
+}
+
+TEST_F(RoleCardSortTest, OrdersMatchTheMultiKeySorterOnManyTies) {
+  // 400 cards over few values of every key, in a shuffled id order: most keys tie, many cards tie on all,
+  // some have no type row, some are of a material quality, four are in the card team. Each list is made
+  // anew, as the cards are shared objects.
+  auto many = [] {
+    std::mt19937 random(11);
+    std::vector<uint32_t> ids(400);
+    for (uint32_t i = 0; i < ids.size(); ++i) ids[i] = i + 1;
+    std::shuffle(ids.begin(), ids.end(), random);
+    std::vector<rt::Value> cards;
+    for (uint32_t id : ids)
+      cards.push_back(card(id, 101 + random() % 5, 1 + random() % 3, 10 * (random() % 3), random() % 4 == 0));
+    return cards;
+  };
+  // Odd cards the sorter orders by its general rules: a protect flag given as a number, a server id held
+  // twice, a level given as text, cards with none of the fields; and odd numbers the keys order alike.
+  const auto cards = many();
+  auto numberProtect = many(), twice = many(), textLevel = many(), bare = many(), oddNumbers = many();
+  // Number keys the sorter buckets by their text: not-a-number ones together, 0 with -0, infinities.
+  const double odd[] = {std::nan(""), -0.0, 0, std::nan(""), INFINITY, -INFINITY, -5, 2.5, -0.0, INFINITY};
+  for (size_t i = 0; i < std::size(odd); ++i) oddNumbers[10 + i * 7].asObject()->set("level", odd[i]);
+  numberProtect[5].asObject()->set("protect", 1);
+  twice.push_back(card(twice[3].asObject()->get("serverId").toUint32(), 102, 2, 10));
+  textLevel[7].asObject()->set("level", "02");
+  bare.insert(bare.begin() + 20, rt::Value(rt::Object::create()));
+  bare.insert(bare.begin() + 40, rt::Value(rt::Object::create()));
+  using Sort = std::vector<rt::Value> (*)(const std::vector<rt::Value>&);
+  const std::pair<const char*, Sort> orders[] = {
+      {"sortQualityObj", RoleCardSort::sortQualityObj},
+      {"sortQualityTeamObj", RoleCardSort::sortQualityTeamObj},
+      {"sortQualityObjReverse", RoleCardSort::sortQualityObjReverse},
+      {"sortQualitySale", RoleCardSort::sortQualitySale},
+      {"sortQualityObjReverseNoTeam", RoleCardSort::sortQualityObjReverseNoTeam},
+      {"sortQualityObjNoTeam", RoleCardSort::sortQualityObjNoTeam},
+      {"sortLvObj", RoleCardSort::sortLvObj},
+  };
+  const std::pair<const char*, const std::vector<rt::Value>*> lists[] = {
+      {"plain", &cards}, {"number protect", &numberProtect}, {"id twice", &twice}, {"text level", &textLevel},
+      {"bare cards", &bare}, {"odd numbers", &oddNumbers}};
+  for (const auto& [name, sort] : orders) {
+    for (const auto& [list, input] : lists) {
+      SCOPED_TRACE(std::string(name) + ", " + list);
+      const auto got = sort(*input), want = sorterOrder(*input, name);
+      ASSERT_EQ(got.size(), want.size());
+      for (size_t i = 0; i < got.size(); ++i) ASSERT_TRUE(got[i].strictEquals(want[i])) << "at " << i;
+      if (sort != RoleCardSort::sortQualityObj) continue;
+      const auto places = RoleCardSort::sortQualityObjPlaces(*input);
+      ASSERT_EQ(places.size(), want.size());
+      for (size_t i = 0; i < places.size(); ++i) ASSERT_TRUE((*input)[places[i]].strictEquals(want[i])) << "place " << i;
+    }
+  }
 }
 
 TEST_F(RoleCardSortTest, InPlaceOrders) {

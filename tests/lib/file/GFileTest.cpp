@@ -188,10 +188,17 @@ TEST_F(GFileTest, RecordsOfTheFreedSizeFillTheFreedBlocks) {
     s->writeBlank();
     s->writeHeadFile();
     const uint32_t length = s->bodyLength;
+    std::vector<uint32_t> offsets;
+    for (const auto& n : old) offsets.push_back(*s->offsetOf(*n));
     for (const auto& n : old) s->clear(n);
     s->writeBlank();
     s->writeHeadFile();
-    for (int i = 0; i < 10; ++i) store(*s, entry("new" + std::to_string(i), Bytes(64, static_cast<uint8_t>(i))));
+    for (int i = 0; i < 10; ++i) {
+      auto n = entry("new" + std::to_string(i), Bytes(64, static_cast<uint8_t>(i)));
+      store(*s, n);
+      // Blocks of one length are used in the order they were freed.
+      EXPECT_EQ(s->offsetOf(*n), offsets[static_cast<size_t>(i)]);
+    }
     EXPECT_EQ(s->bodyLength, length);
     EXPECT_TRUE(s->blankList->list().empty());
   }

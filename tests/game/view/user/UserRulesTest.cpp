@@ -36,6 +36,30 @@ TEST(InboxOrder, DoneFirstThenFightsFriendsAndSystemKeepingInputOrderInEachBucke
   EXPECT_EQ(ids(sortMessages(in)), (std::vector<uint32_t>{4, 11, 2, 8, 5, 10, 3, 7, 1, 6}));
 }
 
+TEST(InboxOrder, TheThreeTabsAtOnceAreEachListSortedAndTheListsJoinedSorted) {
+  const std::vector<model::MessageModel> others = {message(1, 1), message(2, 4), message(3, 8, 1), message(4, 6),
+                                                   message(5, 0), message(6, 3, 1)};
+  const std::vector<model::MessageModel> friends = {message(11, 2), message(12, 3, 1), message(13, 7), message(14, 3),
+                                                    message(15, 9)};
+  const std::vector<model::MessageModel> fights = {message(21, 5), message(22, 4, 1), message(23, 4), message(24, 5)};
+  auto joined = others;
+  for (const auto* list : {&friends, &fights}) {
+    const auto sorted = sortMessages(*list);
+    joined.insert(joined.end(), sorted.begin(), sorted.end());
+  }
+  auto rows = [](const std::vector<model::MessageModel>& list) {
+    std::vector<rt::Value> out;
+    for (const auto& m : list) out.emplace_back(m.getObject());
+    return out;
+  };
+  const auto lists = groupMessages(rows(others), rows(friends), rows(fights));
+  EXPECT_EQ(ids(lists.friends), ids(sortMessages(friends)));
+  EXPECT_EQ(ids(lists.fights), ids(sortMessages(fights)));
+  EXPECT_EQ(ids(lists.all), ids(sortMessages(joined)));
+  EXPECT_EQ(ids(lists.all), (std::vector<uint32_t>{3, 6, 12, 22, 2, 23, 14, 21, 24, 11, 13, 1, 5, 15}));
+  EXPECT_TRUE(groupMessages({}, {}, {}).all.empty());
+}
+
 TEST(InboxAges, HoursAndMinutesUseSixtyNotTheOldDivisors) {
   struct Case {
     uint32_t seconds;
