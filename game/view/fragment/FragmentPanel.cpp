@@ -555,10 +555,10 @@ void FragmentPanel::decomposed() {
 }
 
 void FragmentPanel::sendBuyBagRequest() {
+#ifndef NDEBUG
   auto info = services().info();
   const auto offer = handle::BagNumCount::getCurBuyedRoleCardNum();
   const uint32_t price = offer.size() > 1 ? offer[1] : 0;
-#ifndef NDEBUG
   // Offline only in a debug build and while the debug switch is on.
   if (services().settings().Debug() && services().settings().DebugOffNet()) {
     auto user = info.user();
