@@ -50,6 +50,7 @@ class FightJudianListView : public WarTabView {
   void attack(uint32_t stronghold, const std::string& name, uint32_t userId);
   void stopPressed();
   void countdownEnded();
+  void showParked(bool came);
   void showResult(std::optional<model::AllianceEvent> event);
 
   bool isCounting_ = false;
