@@ -34,7 +34,7 @@ constexpr double kTitleArtY = -20, kTitleY = 4, kCloseInset = 30;
 constexpr double kInnerX = 20, kInnerY = 60, kInnerW = 520, kInnerH = 470;
 constexpr double kBoxX = 30, kNameY = 80, kBoxW = 500, kNameH = 55;
 constexpr double kAnnouncementY = 200, kAnnouncementH = 170, kCounterY = 165, kCounterRight = 530;
-constexpr double kBoxToLabel = 36, kLabelToIcon = 180, kIconToPrice = 40, kCreateBelow = 50;
+constexpr double kBoxToLabel = 36, kLabelToIcon = 180, kLabelGap = 12, kIconToPrice = 40, kCreateBelow = 50;
 constexpr uint32_t kEnterKey = 13;
 
 std::string lang(std::string_view id) { return ui::language().getString(id, {}); }
@@ -152,9 +152,11 @@ void AllianceCreate::drawChoices() {
     made->setX(kChoiceX);
     made->setY(y);
     kit::picture(*made, {.name = "box", .art = payType_ == type ? keys::kArtChosen : keys::kArtNotChosen});
-    kit::label(*made, {.name = "label", .x = kBoxToLabel, .text = type == 0 ? keys::kTextPaySilver : keys::kTextPayPremium});
-    kit::picture(*made, {.name = "icon", .x = kBoxToLabel + kLabelToIcon, .art = type == 0 ? keys::kArtSilver : keys::kArtPremium});
-    kit::label(*made, {.name = "price", .x = kBoxToLabel + kLabelToIcon + kIconToPrice, .text = keys::kTextPrice,
+    auto label = kit::label(*made, {.name = "label", .x = kBoxToLabel, .text = type == 0 ? keys::kTextPaySilver : keys::kTextPayPremium});
+    // The icon and the price follow a label longer than the design's room for it.
+    const double iconX = std::max(kBoxToLabel + kLabelToIcon, label ? label->x() + label->width() + kLabelGap : 0.0);
+    kit::picture(*made, {.name = "icon", .x = iconX, .art = type == 0 ? keys::kArtSilver : keys::kArtPremium});
+    kit::label(*made, {.name = "price", .x = iconX + kIconToPrice, .text = keys::kTextPrice,
                        .values = {rt::Value(static_cast<double>(type == 0 ? silverPrice_ : premiumPrice_))}});
     made->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction(tap(&AllianceCreate::choose, type)));
     addChild(made);

@@ -1,5 +1,6 @@
 #include "game/view/alliance/AllianceGoldSend.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/value/Function.h"
@@ -19,7 +20,7 @@ namespace {
 namespace pg = model::progression;
 
 constexpr double kHeadlineY = 60, kTop = 110, kLine = 62, kLabelX = 40, kFieldX = 200, kFieldW = 150, kFieldH = 46;
-constexpr double kUnitX = 360, kHoldersX = 420, kSendBelow = 50;
+constexpr double kUnitX = 360, kHoldersX = 420, kGap = 6, kSendBelow = 50;
 constexpr int kDigits = 7;
 // The rows top to bottom by post code, and their labels.
 constexpr uint32_t kRowPosts[] = {7, 6, 5, 4, 3, 2, 1};
@@ -49,8 +50,10 @@ void AllianceGoldSend::moduleAddStage() {
     field->setText("0");
     listen(field, rt::Event::CHANGE, &AllianceGoldSend::inputChange);
     fields_[post] = field;
-    kit::label(layer, {.name = "unit" + std::to_string(post), .x = kUnitX, .y = y + 10, .text = keys::kTextCoinUnit});
-    kit::label(layer, {.name = "holders" + std::to_string(post), .x = kHoldersX, .y = y + 10, .text = keys::kTextHolders,
+    auto unit = kit::label(layer, {.name = "unit" + std::to_string(post), .x = kUnitX, .y = y + 10, .text = keys::kTextCoinUnit});
+    // The holders follow the unit, however long the unit's word is.
+    const double holdersX = unit ? std::max(kHoldersX, unit->x() + unit->width() + kGap) : kHoldersX;
+    kit::label(layer, {.name = "holders" + std::to_string(post), .x = holdersX, .y = y + 10, .text = keys::kTextHolders,
                        .values = {rt::Value(static_cast<double>(holders_[post]))}});
   }
   kit::button(layer, {.name = "send", .x = kWidth / 2, .y = kHeight + kSendBelow, .text = keys::kTextSendGold,

@@ -19,7 +19,8 @@
 namespace view::alliance {
 namespace {
 
-constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32, kListLess = 395, kCounterX = 30, kStripGap = 10;
+// The list, the strip and the count under it end above the bottom bar.
+constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32, kListBelow = 80, kCounterX = 30, kStripGap = 10;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void AllianceMyApplication::moduleAddStage() {
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = [] { scene::switchModule(keys::kItemMain); }}));
   shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextApplicationsTitle, .centred = true}));
-  const double height = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kListLess);
+  const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
   shown(list_, kit::list<AllianceRankBar>(*this, {.name = "applications", .rect = {kListX, kListY, AllianceRankBar::kWidth, height},
                                                   .rowHeight = AllianceRankBar::kHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &AllianceMyApplication::onRow);

@@ -34,7 +34,8 @@ void MyAllianceBuilding::moduleAddStage() {
   shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBuildingTitle, .centred = true}));
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = [] { scene::switchModule(blesskeys::kItemHub); }}));
-  const double height = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kListLess);
+  // The list ends above the bottom bar, which stays usable.
+  const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
   rows_.clear();
   if (auto tables = services().read())
     for (const auto& row : tables->bangpaijianzhu().getAll())

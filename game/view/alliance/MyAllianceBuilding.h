@@ -23,7 +23,7 @@ class MyAllianceBuilding : public BgViewSprite {
 
  public:
   static std::shared_ptr<MyAllianceBuilding> create();
-  static constexpr double kListX = 15, kListY = 120, kListLess = 395;
+  static constexpr double kListX = 15, kListY = 120, kListBelow = 20;
 
   std::vector<std::shared_ptr<AllianceBuildingBar>> rows() const;
 

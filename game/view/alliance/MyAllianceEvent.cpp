@@ -54,7 +54,8 @@ void MyAllianceEvent::moduleAddStage() {
     addChild(tab);
     tabs_[i] = tab;
   }
-  const double height = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kListLess);
+  // The list ends above the bottom bar, which stays usable.
+  const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
   shown(list_, kit::list<AllianceEventBar>(*this, {.name = "events", .rect = {kListX, kListY, AllianceEventBar::kWidth, height},
                                                    .rowHeight = AllianceEventBar::kHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceEvent::onRow);

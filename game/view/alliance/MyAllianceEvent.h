@@ -25,7 +25,7 @@ class MyAllianceEvent : public BgViewSprite {
 
  public:
   static std::shared_ptr<MyAllianceEvent> create();
-  static constexpr double kListX = 15, kListY = 130, kListLess = 395, kTabY = 62;
+  static constexpr double kListX = 15, kListY = 130, kListBelow = 20, kTabY = 62;
 
   events::Tab tab() const { return tab_; }
   // The tabs from left to right: all, outer, inner.

@@ -32,9 +32,16 @@ namespace {
 
 namespace pg = model::progression;
 
-constexpr double kTitleY = 8, kBackX = 66, kBackY = 32, kTabsY = 60, kMembersTabX = 200, kAppsTabX = 335;
+// The two tabs side by side, centred, neither covering the other.
+constexpr double kTitleY = 8, kBackX = 66, kBackY = 32, kTabsY = 60, kMembersTabX = 100, kAppsTabX = 330;
 constexpr double kFieldX = 30, kFieldY = 115, kFieldW = 380, kFieldH = 50, kSearchX = 520, kSearchY = 140;
-constexpr double kMemListY = 175, kAppListY = 115, kMemListLess = 460, kAppListLess = 395, kCountRight = 625;
+// The lists end above the bottom bar (the member list leaves room for its count line under it), so the bar
+// stays usable on every screen height.
+constexpr double kMemListY = 175, kAppListY = 115, kMemListBelow = 70, kAppListBelow = 20, kCountRight = 625;
+
+double listHeight(double top, double below) {
+  return std::max(0.0, services().settings().heightCenter() - top - below);
+}
 
 }  // namespace
 
@@ -88,7 +95,7 @@ void MyAllianceMember::moduleAddStage() {
   shown(search_->parent());  // the field's box
   shown(searchButton_, kit::button(*this, {.name = "searchButton", .x = kSearchX, .y = kSearchY, .text = keys::kTextSearch,
                                            .skin = kit::Skin::YELLOW_1, .onTap = tap(&MyAllianceMember::doSearch)}));
-  const double height = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kMemListLess);
+  const double height = listHeight(kMemListY, kMemListBelow);
   shown(list_, kit::list<AllianceMemberBar>(*this, {.name = "members", .rect = {kListX, kMemListY, AllianceMemberBar::kWidth, height},
                                                     .rowHeight = AllianceMemberBar::kHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceMember::onRow);
@@ -132,8 +139,7 @@ void MyAllianceMember::showSearch(bool on) {
   if (search_ && search_->parent()) search_->parent()->setVisible(on);
   if (searchButton_) searchButton_->setVisible(on);
   if (!list_) return;
-  const double height = static_cast<double>(services().settings().stageHeight()) - (on ? kMemListLess : kAppListLess);
-  listHeight_ = std::max(0.0, height);
+  listHeight_ = on ? listHeight(kMemListY, kMemListBelow) : listHeight(kAppListY, kAppListBelow);
   list_->setY(on ? kMemListY : kAppListY);
   list_->config.width(AllianceMemberBar::kWidth).height(listHeight_);
   list_->reLoadConfig();

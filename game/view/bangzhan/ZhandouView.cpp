@@ -21,7 +21,8 @@
 namespace view::bangzhan {
 namespace {
 
-constexpr double kLineX = 30, kTicketY = 20, kScoreY = 60, kRulesY = 110, kRuleGap = 70, kRuleTextX = 170;
+// A rule's text stands under its title, across the view: the longer languages need the whole width for it.
+constexpr double kLineX = 30, kTicketY = 20, kScoreY = 60, kRulesY = 110, kRuleGap = 70, kRuleTextX = 50, kRuleTextBelow = 30;
 constexpr double kStartX = 200, kBuyX = 460, kButtonsY = 560;
 
 uint32_t bangzhanMax() {
@@ -45,7 +46,8 @@ void ZhandouView::build() {
   for (int i = 0; i < 5; ++i) {
     const double y = kRulesY + 40 + kRuleGap * i;
     kit::label(*this, {.name = "ruleTitle" + std::to_string(i), .x = kLineX, .y = y, .text = keys::kTextRuleTitles[i]});
-    kit::label(*this, {.name = "ruleText" + std::to_string(i), .x = kRuleTextX, .y = y, .text = keys::kTextRuleTexts[i]});
+    kit::label(*this, {.name = "ruleText" + std::to_string(i), .x = kRuleTextX, .y = y + kRuleTextBelow,
+                       .text = keys::kTextRuleTexts[i]});
   }
   auto self = sharedAs(this);
   start_ = kit::button(*this, {.name = "start", .x = kStartX, .y = kButtonsY, .text = keys::kTextStart, .skin = kit::Skin::YELLOW_4,
