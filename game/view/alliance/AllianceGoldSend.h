@@ -27,7 +27,6 @@ class AllianceGoldSend : public ViewSprite {
 
   // The amount field of a post code (1 to 7).
   const std::shared_ptr<rt::TextField>& amountField(uint32_t post) const { return fields_.at(post); }
-  const std::shared_ptr<ui::BitmapText>& headline() const { return headline_; }
   int64_t remaining() const { return remaining_; }
 
  protected:

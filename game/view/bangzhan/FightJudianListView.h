@@ -35,8 +35,6 @@ class FightJudianListView : public WarTabView {
   bool isCounting() const { return isCounting_; }
   const std::shared_ptr<rt::TextField>& countdown() const { return countdown_; }
   const std::shared_ptr<components::DisplayButton>& stopButton() const { return stop_; }
-  const std::shared_ptr<ui::BitmapText>& enemyText() const { return enemy_; }
-  const std::shared_ptr<ui::BitmapText>& capturedText() const { return captured_; }
   // The header as drawn: the enemy's name, the strongholds captured and the capture list's length.
   const std::string& enemyName() const { return enemyName_; }
   std::pair<uint32_t, uint32_t> captured() const { return capturedShown_; }

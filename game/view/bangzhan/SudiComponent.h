@@ -35,7 +35,6 @@ class SudiComponent : public components::ComponentBar {
 
   uint32_t guildId() const { return bid_; }
   const std::shared_ptr<components::DisplayButton>& attackButton() const { return attack_; }
-  const std::shared_ptr<ui::BitmapText>& lootText() const { return loot_; }
 
  protected:
   SudiComponent();
