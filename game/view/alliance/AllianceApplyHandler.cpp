@@ -79,27 +79,18 @@ void AllianceApplyHandler::decide(bool accept) {
                     },
                     apps);
   };
-  if (accept) {
-    auto rq = std::make_shared<game::net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>();
+  auto sendDecision = [&](auto rq, std::string_view logText) {
     rq->miUserID = id;
     send(rq, kGuildChange,
          {.apply = keep,
           .show = &AllianceApplyHandler::decided,
-          .fault = [refused, shown = guildFaults(faults(keys::kLogAcceptReply))](const handle::RequestFault& fault) {
+          .fault = [refused, shown = guildFaults(faults(logText))](const handle::RequestFault& fault) {
             refused(fault);
             shown(fault);
           }});
-  } else {
-    auto rq = std::make_shared<game::net::CS_PACK_PRESIDENT_DEL_GUILD_RQ>();
-    rq->miUserID = id;
-    send(rq, kGuildChange,
-         {.apply = keep,
-          .show = &AllianceApplyHandler::decided,
-          .fault = [refused, shown = guildFaults(faults(keys::kLogRefuseReply))](const handle::RequestFault& fault) {
-            refused(fault);
-            shown(fault);
-          }});
-  }
+  };
+  if (accept) sendDecision(std::make_shared<game::net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>(), keys::kLogAcceptReply);
+  else sendDecision(std::make_shared<game::net::CS_PACK_PRESIDENT_DEL_GUILD_RQ>(), keys::kLogRefuseReply);
 }
 
 void AllianceApplyHandler::decided() { alert_ = prompt(prompts::GuildApplyHandled{{.onOk = tap(&AllianceApplyHandler::handled)}}); }

@@ -65,14 +65,7 @@ void AllianceMyApplication::drawList() {
                                                 rt::Value(static_cast<double>(model::rules::kGuildApplyMax))}}));
 }
 
-std::vector<std::shared_ptr<AllianceRankBar>> AllianceMyApplication::rows() const {
-  std::vector<std::shared_ptr<AllianceRankBar>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<AllianceRankBar>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
+std::vector<std::shared_ptr<AllianceRankBar>> AllianceMyApplication::rows() const { return rankBars(list_.get()); }
 
 void AllianceMyApplication::onRow(const rt::Value& value) {
   auto event = value.nativeRef<ui::ScrollPaneContentEvent>();

@@ -1,5 +1,7 @@
 #include "game/view/alliance/AllianceRankBar.h"
 
+#include <algorithm>
+
 #include "engine/display/Graphics.h"
 #include "engine/value/Object.h"
 #include "game/model/info_root.h"
@@ -8,6 +10,7 @@
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::alliance {
 namespace {
@@ -92,6 +95,15 @@ void AllianceRankBar::removeHandler() {
   for (auto* picture : {&divider_, &rankArt_, &appliedArt_}) kit::drop(*picture);
   applied_ = false;
   id_ = 0;
+}
+
+std::vector<std::shared_ptr<AllianceRankBar>> rankBars(const ui::ScrollPaneContent* list) {
+  std::vector<std::shared_ptr<AllianceRankBar>> out;
+  if (!list) return out;
+  for (const auto& cell : list->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<AllianceRankBar>(cell); row && row->parent()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
 }
 
 }  // namespace view::alliance

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/Bitmap.h"
 #include "engine/value/ClassRegistry.h"
@@ -15,7 +16,8 @@
 
 namespace ui {
 class BitmapText;
-}
+class ScrollPaneContent;
+}  // namespace ui
 
 namespace view::alliance {
 
@@ -58,5 +60,8 @@ class AllianceRankBar : public components::ComponentBar {
   std::shared_ptr<rt::Bitmap> end_, divider_, rankArt_, appliedArt_;
   std::shared_ptr<ui::BitmapText> name_, level_, details_, leader_, members_, rank_;
 };
+
+// The guild rows a list has made, top first.
+std::vector<std::shared_ptr<AllianceRankBar>> rankBars(const ui::ScrollPaneContent* list);
 
 }  // namespace view::alliance

@@ -92,14 +92,7 @@ void GuildListPanel::showAlone(const model::AllianceModel& guild) {
   showRows({{.guild = guild, .showRank = true, .showApply = true}});
 }
 
-std::vector<std::shared_ptr<AllianceRankBar>> GuildListPanel::rows() const {
-  std::vector<std::shared_ptr<AllianceRankBar>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<AllianceRankBar>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
+std::vector<std::shared_ptr<AllianceRankBar>> GuildListPanel::rows() const { return rankBars(list_.get()); }
 
 std::optional<std::pair<model::AllianceModel, uint32_t>> GuildListPanel::recordOf(uint32_t id) const {
   const Lobby l = lobby();
