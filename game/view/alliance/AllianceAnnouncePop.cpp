@@ -35,11 +35,9 @@ std::shared_ptr<AllianceAnnouncePop> AllianceAnnouncePop::create() {
 AllianceAnnouncePop::AllianceAnnouncePop() = default;
 
 void AllianceAnnouncePop::moduleAddStage() {
-  std::weak_ptr<AllianceAnnouncePop> weak = sharedAs(this);
-  if (!close_) {
-    close_ = popupFrame(*this, kWidth, kHeight, keys::kTextAnnounceTitle, [weak] {
-      if (auto s = weak.lock()) s->doReturn();
-    });
+  if (!framed_) {
+    popupFrame(*this, kWidth, kHeight, keys::kTextAnnounceTitle, tap(&AllianceAnnouncePop::doReturn));
+    framed_ = true;
   }
   auto& layer = freshLayer(*this, layer_);
   auto own = services().info().alliance();
@@ -49,20 +47,15 @@ void AllianceAnnouncePop::moduleAddStage() {
   input_->setName("announcement");
   input_->setText(std::string(model::rules::cutToCodeUnits(own.announcement(), kMax)));  // empty stays empty
   limitGuildInput(input_, kMax);
-  input_->addEventListener(rt::Event::CHANGE, rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->inputChange();
-  }));
-  ok_ = kit::button(layer, {.name = "ok", .x = kWidth / 2, .y = kHeight + kOkBelow, .text = keys::kTextAnnounceOk,
-                            .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                              if (auto s = weak.lock()) s->doOk();
-                            }});
+  listen(input_, rt::Event::CHANGE, &AllianceAnnouncePop::inputChange);
+  kit::button(layer, {.name = "ok", .x = kWidth / 2, .y = kHeight + kOkBelow, .text = keys::kTextAnnounceOk,
+                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceAnnouncePop::doOk)});
   inputChange();
 }
 
 void AllianceAnnouncePop::moduleDelStage() {
   input_.reset();
   counter_.reset();
-  ok_.reset();
   dropLayer(*this, layer_);
 }
 
@@ -83,36 +76,40 @@ void AllianceAnnouncePop::inputChange() {
 
 void AllianceAnnouncePop::doOk() {
   const std::string raw = input_ ? input_->text() : std::string();
-  std::weak_ptr<AllianceAnnouncePop> weak = sharedAs(this);
   // A courtesy to the player: the server filters the words too.
   if (lib::RegExpStr::PingBi(raw)) {
-    alert_ = runPrompt(keys::kPromptBanned, {rt::makeFunction([weak](rt::Args) {
-                         if (auto s = weak.lock()) closePrompt(s->alert_);
-                       })});
+    alert_ = prompt(prompts::BannedWord{{.onOk = tap(&AllianceAnnouncePop::closeAlert)}});
     return;
   }
   const std::string text = typed();
   auto rq = std::make_shared<game::net::CS_PACK_MODIFY_GUILD_ANNOUNCEMENT_RQ>();
   rq->miStr = text;
-  guildRequest(rq, kGuildChange, keys::kLogAnnounceReply, [weak, text](game::net::SC_PACK_MODIFY_GUILD_ANNOUNCEMENT_RS&) {
-    // The text sent is the text stored: the waiting overlay kept the input as it was.
-    services().info().alliance().setAnnouncement(text);
-    auto s = weak.lock();
-    if (s) {
-      s->alert_ = runPrompt(keys::kPromptAnnounced, {rt::makeFunction([weak](rt::Args) {
-                              auto s = weak.lock();
-                              if (!s) return;
-                              closePrompt(s->alert_);
-                              s->doReturn();
-                            })});
-    }
-    frame::g::event().runEventBridge(keys::kAnnouncementChanged);
-    if (s) s->doReturn();
-  });
+  send(rq, kGuildChange,
+       {.apply =
+            [text](game::net::SC_PACK_MODIFY_GUILD_ANNOUNCEMENT_RS&) {
+              // The text sent is the text stored: the waiting overlay kept the input as it was.
+              services().info().alliance().setAnnouncement(text);
+              frame::g::event().runEventBridge(keys::kAnnouncementChanged);
+            },
+        .show = &AllianceAnnouncePop::announced,
+        .fault = guildFaults(faults(keys::kLogAnnounceReply))});
 }
 
+// The window goes at once; the prompt stays until the player confirms it.
+void AllianceAnnouncePop::announced() {
+  alert_ = prompt(prompts::GuildNoticeChanged{{.onOk = tap(&AllianceAnnouncePop::confirmed)}});
+  doReturn();
+}
+
+void AllianceAnnouncePop::confirmed() {
+  closeAlert();
+  doReturn();
+}
+
+void AllianceAnnouncePop::closeAlert() { closePrompt(alert_); }
+
 void AllianceAnnouncePop::doReturn() {
-  if (parent()) scene::closeWindow(sharedAs(this));
+  if (parent()) scene::closeWindow(shared_from_this());
 }
 
 }  // namespace view::alliance

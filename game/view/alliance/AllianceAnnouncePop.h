@@ -8,7 +8,6 @@
 
 #include "engine/display/text/TextField.h"
 #include "game/view/ViewSprite.h"
-#include "game/view/components/DisplayButton.h"
 
 namespace ui {
 class BitmapText;
@@ -25,7 +24,6 @@ class AllianceAnnouncePop : public ViewSprite {
 
   const std::shared_ptr<rt::TextField>& input() const { return input_; }
   const std::shared_ptr<ui::BitmapText>& counter() const { return counter_; }
-  const std::shared_ptr<components::DisplayButton>& okButton() const { return ok_; }
 
  protected:
   AllianceAnnouncePop();
@@ -35,11 +33,14 @@ class AllianceAnnouncePop : public ViewSprite {
  private:
   void inputChange();
   void doOk();
+  void announced();
+  void confirmed();
+  void closeAlert();
   void doReturn();
   std::string typed() const;
 
   std::string placeholder_;
-  std::shared_ptr<components::DisplayButton> close_, ok_;
+  bool framed_ = false;
   std::shared_ptr<rt::Sprite> layer_;
   std::shared_ptr<rt::TextField> input_;
   std::shared_ptr<ui::BitmapText> counter_;

@@ -6,6 +6,7 @@
 #include "engine/value/Function.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "game/control/Prompts.h"
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/rules/GuildLobby.h"
@@ -35,10 +36,7 @@ AllianceApply::AllianceApply() = default;
 
 void AllianceApply::moduleInit() {
   default_ = ui::language().getString(keys::kTextDefaultDeclaration, {});
-  std::weak_ptr<AllianceApply> weak = sharedAs(this);
-  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextApplyTitle, [weak] {
-    if (auto s = weak.lock()) scene::closeWindow(s);
-  });
+  popupFrame(*this, kWidth, kHeight, keys::kTextApplyTitle, tap(&AllianceApply::close));
 }
 
 void AllianceApply::moduleAddStage() {
@@ -57,23 +55,19 @@ void AllianceApply::moduleAddStage() {
                                  default_, true);
   input_->setName("declaration");
   limitGuildInput(input_, model::rules::kGuildDeclarationMax);
-  std::weak_ptr<AllianceApply> weak = sharedAs(this);
-  input_->addEventListener(rt::Event::CHANGE, rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->drawCounter();
-  }));
-  send_ = kit::button(layer, {.name = "send", .x = kWidth / 2, .y = kHeight + kSendBelow, .text = keys::kTextSendApplication,
-                              .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                                if (auto s = weak.lock()) s->send();
-                              }});
+  listen(input_, rt::Event::CHANGE, &AllianceApply::drawCounter);
+  kit::button(layer, {.name = "send", .x = kWidth / 2, .y = kHeight + kSendBelow, .text = keys::kTextSendApplication,
+                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceApply::sendApplication)});
   drawCounter();
 }
 
 void AllianceApply::moduleDelStage() {
   counter_.reset();
   input_.reset();
-  send_.reset();
   dropLayer(*this, layer_);
 }
+
+void AllianceApply::close() { scene::closeWindow(shared_from_this()); }
 
 void AllianceApply::drawCounter() {
   if (!layer_) return;
@@ -86,43 +80,44 @@ void AllianceApply::drawCounter() {
   if (counter_) counter_->setX(kBoxX + kBoxW - counter_->width());
 }
 
-void AllianceApply::send() {
+void AllianceApply::sendApplication() {
   const std::string text = input_ ? input_->text() : std::string();
   // A courtesy to the player: the server filters the words too.
   if (lib::RegExpStr::PingBi(text)) {
-    runPrompt(keys::kPromptBanned);
+    prompt(prompts::BannedWord{});
     return;
   }
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_GUILD_RQ>();
   rq->miGuildId = services().settings().asTemp().SelectAllianceId();
   rq->miStr = text == default_ ? std::string() : text;
   // The record the window shows, copied when the reply comes: the waiting overlay keeps it the same.
-  std::weak_ptr<AllianceApply> weak = sharedAs(this);
-  guildRequest(rq, kGuildChange, keys::kLogApplyReply, [weak](game::net::SC_PACK_PLAYER_ADD_GUILD_RS&) {
-    auto applys = services().info().allianceApplys();
-    if (const auto shown = selectedGuild(); shown && !applys.getItem("id", rt::Value(static_cast<double>(shown->id())))) {
-      model::AllianceModel copy;
-      copy.setAnnouncement(shown->announcement());
-      copy.setCount(shown->count());
-      copy.setId(shown->id());
-      copy.setLeaderCardId(shown->leaderCardId());
-      copy.setLeaderId(shown->leaderId());
-      copy.setLeaderName(shown->leaderName());
-      copy.setLevel(shown->level());
-      copy.setName(shown->name());
-      copy.setRank(shown->rank());
-      applys.addItem(copy);
-    }
-    if (auto s = weak.lock()) {
-      s->prompt_ = runPrompt(keys::kPromptApplied, {rt::makeFunction([weak](rt::Args) {
-                               auto s = weak.lock();
-                               if (!s) return;
-                               closePrompt(s->prompt_);
-                               scene::closeWindow(s);
-                             })});
-    }
-    frame::g::event().runEventBridge(keys::kApplicationsChanged);
-  });
+  send(rq, kGuildChange,
+       {.apply = [](game::net::SC_PACK_PLAYER_ADD_GUILD_RS&) { keepApplication(); },
+        .show = [this] { prompt_ = prompt(prompts::GuildApplied{{.onOk = tap(&AllianceApply::applied)}}); },
+        .fault = guildFaults(faults(keys::kLogApplyReply))});
+}
+
+void AllianceApply::applied() {
+  closePrompt(prompt_);
+  close();
+}
+
+void keepApplication() {
+  auto applys = services().info().allianceApplys();
+  if (const auto shown = selectedGuild(); shown && !applys.getItem("id", rt::Value(static_cast<double>(shown->id())))) {
+    model::AllianceModel copy;
+    copy.setAnnouncement(shown->announcement());
+    copy.setCount(shown->count());
+    copy.setId(shown->id());
+    copy.setLeaderCardId(shown->leaderCardId());
+    copy.setLeaderId(shown->leaderId());
+    copy.setLeaderName(shown->leaderName());
+    copy.setLevel(shown->level());
+    copy.setName(shown->name());
+    copy.setRank(shown->rank());
+    applys.addItem(copy);
+  }
+  frame::g::event().runEventBridge(keys::kApplicationsChanged);
 }
 
 }  // namespace view::alliance

@@ -24,9 +24,7 @@ class AllianceApply : public ViewSprite {
   static std::shared_ptr<AllianceApply> create();
   static constexpr double kWidth = 560, kHeight = 480;
 
-  const std::shared_ptr<rt::TextField>& declarationInput() const { return input_; }
   const std::shared_ptr<ui::BitmapText>& counter() const { return counter_; }
-  const std::shared_ptr<components::DisplayButton>& sendButton() const { return send_; }
 
  protected:
   AllianceApply();
@@ -35,16 +33,20 @@ class AllianceApply : public ViewSprite {
   void moduleDelStage() override;
 
  private:
-  void edited();
   void drawCounter();
-  void send();
+  void sendApplication();
+  void applied();
+  void close();
 
   std::string default_;
-  std::shared_ptr<components::DisplayButton> close_, send_;
   std::shared_ptr<rt::Sprite> layer_;
   std::shared_ptr<rt::TextField> input_;
   std::shared_ptr<ui::BitmapText> counter_;
   rt::Value prompt_;
 };
+
+// An accepted application: a copy of the guild the window shows joins the player's applications (once),
+// and the lists that show them are told.
+void keepApplication();
 
 }  // namespace view::alliance

@@ -24,25 +24,6 @@ constexpr double kAcceptX = 170, kRefuseX = 390;
 
 void applicationsChanged() { frame::g::event().runEventBridge(keys::kAppsChanged); }
 
-// The list as the server holds it, after a decision it refused.
-void refetchApplications() {
-  lobbyRequest(std::make_shared<game::net::CS_PACK_GUILD_APPLICATION_LIST_RQ>(), keys::kLogAppsReply,
-               [](game::net::SC_PACK_GUILD_APPLICATION_LIST_RS& rs) {
-                 auto applys = services().info().alliance().applys();
-                 applys.delAll();
-                 for (const auto& r : *rs.miAppList) {
-                   model::AllianceAppModel a;
-                   a.setStr(r->miStr);
-                   a.setTime(r->miTime);
-                   a.setHeadId(r->miUserHaderId);
-                   a.setId(r->miUserId);
-                   a.setName(r->miUserName);
-                   applys.addItem(a);
-                 }
-                 applicationsChanged();
-               });
-}
-
 }  // namespace
 
 std::shared_ptr<AllianceApplyHandler> AllianceApplyHandler::create() {
@@ -52,10 +33,7 @@ std::shared_ptr<AllianceApplyHandler> AllianceApplyHandler::create() {
 AllianceApplyHandler::AllianceApplyHandler() = default;
 
 void AllianceApplyHandler::moduleInit() {
-  std::weak_ptr<AllianceApplyHandler> weak = sharedAs(this);
-  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextAppTitle, [weak] {
-    if (auto s = weak.lock()) scene::closeWindow(s);
-  });
+  popupFrame(*this, kWidth, kHeight, keys::kTextAppTitle, tap(&AllianceApplyHandler::close));
 }
 
 void AllianceApplyHandler::moduleAddStage() {
@@ -71,53 +49,55 @@ void AllianceApplyHandler::moduleAddStage() {
   // Another player's text: a plain field, never markup.
   const std::string said = apply->str().empty() ? ui::language().getString(keys::kTextNoDeclaration, {}) : apply->str();
   text->setText(ui::language().getString(keys::kTextDeclaration, {rt::Value(said)}));
-  std::weak_ptr<AllianceApplyHandler> weak = sharedAs(this);
-  accept_ = kit::button(layer, {.name = "accept", .x = kAcceptX, .y = kHeight + kButtonsBelow, .text = keys::kTextAccept,
-                                .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                                  if (auto s = weak.lock()) s->decide(true);
-                                }});
-  refuse_ = kit::button(layer, {.name = "refuse", .x = kRefuseX, .y = kHeight + kButtonsBelow, .text = keys::kTextRefuse,
-                                .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                                  if (auto s = weak.lock()) s->decide(false);
-                                }});
+  kit::button(layer, {.name = "accept", .x = kAcceptX, .y = kHeight + kButtonsBelow, .text = keys::kTextAccept,
+                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceApplyHandler::decide, true)});
+  kit::button(layer, {.name = "refuse", .x = kRefuseX, .y = kHeight + kButtonsBelow, .text = keys::kTextRefuse,
+                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceApplyHandler::decide, false)});
 }
 
-void AllianceApplyHandler::moduleDelStage() {
-  accept_.reset();
-  refuse_.reset();
-  dropLayer(*this, layer_);
-}
+void AllianceApplyHandler::moduleDelStage() { dropLayer(*this, layer_); }
+
+void AllianceApplyHandler::close() { scene::closeWindow(shared_from_this()); }
 
 void AllianceApplyHandler::decide(bool accept) {
   const uint32_t id = applyId_;
-  std::weak_ptr<AllianceApplyHandler> weak = sharedAs(this);
-  auto decided = [weak, id, accept](auto&) {
+  // The decision stands on the server whatever the window does: the list and, for a new member, the member
+  // list with its count follow it.
+  auto keep = [id, accept, members = guildFaults(faults(keys::kLogMembersReply))](auto&) {
     services().info().alliance().applys().delItem("id", rt::Value(static_cast<double>(id)));
-    if (auto s = weak.lock()) {
-      s->alert_ = runPrompt(keys::kPromptAppHandled, {rt::makeFunction([weak](rt::Args) {
-                              auto s = weak.lock();
-                              if (!s) return;
-                              closePrompt(s->alert_);
-                              scene::closeWindow(s);
-                            })});
-    }
     applicationsChanged();
-    // The new member and the count come with the member list.
-    if (accept) fetchMembers(true, [] { frame::g::event().runEventBridge(keys::kMembersChanged); });
+    if (accept) fetchMembers(true, [] { frame::g::event().runEventBridge(keys::kMembersChanged); }, members);
   };
-  // A player no longer in the guild (or newly in another) has no list to fetch.
-  auto refused = [](const handle::RequestFault& fault) {
-    if (fault.result != keys::kBeKicked && fault.result != keys::kBeAccepted) refetchApplications();
+  // A refused decision shows the list as the server holds it; a player no longer in the guild (or newly in
+  // another) has no list to fetch.
+  auto refused = [apps = guildFaults(faults(keys::kLogAppsReply))](const handle::RequestFault& fault) {
+    if (!fault.refused() || fault.result == keys::kBeKicked || fault.result == keys::kBeAccepted) return;
+    handle::request(std::make_shared<game::net::CS_PACK_GUILD_APPLICATION_LIST_RQ>(), kLobbySend, nullptr,
+                    [](game::net::SC_PACK_GUILD_APPLICATION_LIST_RS& rs) {
+                      keepApplications(rs);
+                      applicationsChanged();
+                    },
+                    apps);
   };
-  if (accept) {
-    auto rq = std::make_shared<game::net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>();
+  auto sendDecision = [&](auto rq, std::string_view logText) {
     rq->miUserID = id;
-    guildRequest(rq, kGuildChange, keys::kLogAcceptReply, decided, refused);
-  } else {
-    auto rq = std::make_shared<game::net::CS_PACK_PRESIDENT_DEL_GUILD_RQ>();
-    rq->miUserID = id;
-    guildRequest(rq, kGuildChange, keys::kLogRefuseReply, decided, refused);
-  }
+    send(rq, kGuildChange,
+         {.apply = keep,
+          .show = &AllianceApplyHandler::decided,
+          .fault = [refused, shown = guildFaults(faults(logText))](const handle::RequestFault& fault) {
+            refused(fault);
+            shown(fault);
+          }});
+  };
+  if (accept) sendDecision(std::make_shared<game::net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>(), keys::kLogAcceptReply);
+  else sendDecision(std::make_shared<game::net::CS_PACK_PRESIDENT_DEL_GUILD_RQ>(), keys::kLogRefuseReply);
+}
+
+void AllianceApplyHandler::decided() { alert_ = prompt(prompts::GuildApplyHandled{{.onOk = tap(&AllianceApplyHandler::handled)}}); }
+
+void AllianceApplyHandler::handled() {
+  closePrompt(alert_);
+  close();
 }
 
 }  // namespace view::alliance

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "game/view/ViewSprite.h"
-#include "game/view/components/DisplayButton.h"
 
 namespace view::alliance {
 
@@ -19,8 +18,6 @@ class AllianceApplyHandler : public ViewSprite {
   static std::shared_ptr<AllianceApplyHandler> create();
   static constexpr double kWidth = 560, kHeight = 520;
 
-  const std::shared_ptr<components::DisplayButton>& acceptButton() const { return accept_; }
-  const std::shared_ptr<components::DisplayButton>& refuseButton() const { return refuse_; }
   const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
 
  protected:
@@ -31,9 +28,11 @@ class AllianceApplyHandler : public ViewSprite {
 
  private:
   void decide(bool accept);
+  void decided();
+  void handled();
+  void close();
 
   uint32_t applyId_ = 0;
-  std::shared_ptr<components::DisplayButton> close_, accept_, refuse_;
   std::shared_ptr<rt::Sprite> layer_;
   rt::Value alert_;
 };

@@ -38,10 +38,7 @@ std::shared_ptr<AllianceChangePosition> AllianceChangePosition::create() {
 AllianceChangePosition::AllianceChangePosition() = default;
 
 void AllianceChangePosition::moduleInit() {
-  std::weak_ptr<AllianceChangePosition> weak = sharedAs(this);
-  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextPostTitle, [weak] {
-    if (auto s = weak.lock()) s->doReturn();
-  });
+  popupFrame(*this, kWidth, kHeight, keys::kTextPostTitle, tap(&AllianceChangePosition::doReturn));
 }
 
 void AllianceChangePosition::moduleAddStage() {
@@ -52,7 +49,6 @@ void AllianceChangePosition::moduleAddStage() {
   if (member_)
     kit::label(layer, {.name = "name", .x = kWidth / 2, .y = kNameY, .text = keys::kTextNameLine,
                        .values = {rt::Value(memberNameLine(*member_))}, .centred = true});
-  std::weak_ptr<AllianceChangePosition> weak = sharedAs(this);
   for (uint32_t post = 1; post <= 7; ++post) {
     const uint32_t slot = post - 1;
     const double x = slot % 2 == 0 ? kLeftX : kRightX, y = kTop + kLine * static_cast<double>(slot / 2);
@@ -62,22 +58,17 @@ void AllianceChangePosition::moduleAddStage() {
     box->setY(y);
     layer.addChild(box);
     // The box's own tap flips it first; the choice then sets every mark.
-    box->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak, post](rt::Args) {
-      if (auto s = weak.lock()) s->choose(post);
-    }));
+    box->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&AllianceChangePosition::choose, post)));
     boxes_[post] = box;
     kit::label(layer, {.name = "label" + std::to_string(post), .x = x + kLabelGap, .y = y, .text = keys::kTextPostChoice[post]});
   }
-  ok_ = kit::button(layer, {.name = "ok", .x = kWidth / 2, .y = kHeight + kOkBelow, .text = keys::kTextPostOk,
-                            .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                              if (auto s = weak.lock()) s->doSend();
-                            }});
+  kit::button(layer, {.name = "ok", .x = kWidth / 2, .y = kHeight + kOkBelow, .text = keys::kTextPostOk,
+                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceChangePosition::doSend)});
   choose(1);
 }
 
 void AllianceChangePosition::moduleDelStage() {
   boxes_ = {};
-  ok_.reset();
   dropLayer(*this, layer_);
 }
 
@@ -96,61 +87,58 @@ void AllianceChangePosition::doSend() {
   const auto decision = pg::postChange(tables->bangpaidengji(), static_cast<int32_t>(own.level()),
                                        static_cast<int32_t>(own.me().post()), static_cast<int32_t>(member_->post()),
                                        static_cast<int32_t>(chosen), counts_[chosen]);
-  std::weak_ptr<AllianceChangePosition> weak = sharedAs(this);
   const uint32_t id = id_;
   const model::AllianceMemModel member = *member_;
   switch (decision) {
-    case pg::PostChange::Same: runPrompt(keys::kPromptPostSame); return;
-    case pg::PostChange::Full: runPrompt(keys::kPromptPostFull); return;
-    case pg::PostChange::NotAllowed: runPrompt(keys::kPromptNoRight); return;
+    case pg::PostChange::Same: prompt(prompts::GuildPostSame{}); return;
+    case pg::PostChange::Full: prompt(prompts::GuildPostFull{}); return;
+    case pg::PostChange::NotAllowed: prompt(prompts::GuildNoRight{}); return;
     case pg::PostChange::Send: {
       auto rq = std::make_shared<game::net::CS_PACK_GUILD_ADJUST_POSITION_RQ>();
       rq->miUserId = id;
       rq->miUserPost = static_cast<uint8_t>(chosen);
-      guildRequest(
-          rq, kGuildChange, keys::kLogPostReply,
-          [weak, id, chosen, member](game::net::SC_PACK_GUILD_ADJUST_POSITION_RS&) {
-            auto own = services().info().alliance();
-            if (auto row = memberOf(id)) {
-              if (row->post() == pg::kPostVicePresident) own.setViceLeaderName("");
-              row->setPost(chosen);
-            }
-            if (chosen == pg::kPostVicePresident) own.setViceLeaderName(member.name());
-            if (auto s = weak.lock())
-              s->postAlert_ = runPrompt(keys::kPromptPostChanged, {rt::makeFunction([weak](rt::Args) {
-                                          if (auto s = weak.lock()) s->okFun();
-                                        })});
-            frame::g::event().runEventBridge(keys::kMembersChanged);
-          },
-          [id](const handle::RequestFault& fault) {
-            if (fault.result == keys::kBeKicked || fault.result == keys::kBeAccepted) return;
-            // The posts as the server holds them, before its text.
-            if (auto rs = fault.refusedReply<game::net::SC_PACK_GUILD_ADJUST_POSITION_RS>()) {
-              services().info().alliance().me().setPost(rs->miOnselfPost);
-              if (auto row = memberOf(id)) row->setPost(rs->miTargetPost);
-            }
-          });
+      send(rq, kGuildChange,
+           {.apply =
+                [id, chosen, member](game::net::SC_PACK_GUILD_ADJUST_POSITION_RS&) {
+                  auto own = services().info().alliance();
+                  if (auto row = memberOf(id)) {
+                    if (row->post() == pg::kPostVicePresident) own.setViceLeaderName("");
+                    row->setPost(chosen);
+                  }
+                  if (chosen == pg::kPostVicePresident) own.setViceLeaderName(member.name());
+                  frame::g::event().runEventBridge(keys::kMembersChanged);
+                },
+            .show = [this] { postAlert_ = prompt(prompts::GuildPostChanged{{.onOk = tap(&AllianceChangePosition::okFun)}}); },
+            // A refusal carries the posts as the server holds them, kept before its text shows.
+            .fault = [id, shown = guildFaults(faults(keys::kLogPostReply))](const handle::RequestFault& fault) {
+              if (fault.result != keys::kBeKicked && fault.result != keys::kBeAccepted)
+                if (auto rs = fault.refusedReply<game::net::SC_PACK_GUILD_ADJUST_POSITION_RS>()) {
+                  services().info().alliance().me().setPost(rs->miOnselfPost);
+                  if (auto row = memberOf(id)) row->setPost(rs->miTargetPost);
+                }
+              shown(fault);
+            }});
       return;
     }
     case pg::PostChange::Abdicate: {
       auto rq = std::make_shared<game::net::CS_PACK_GUILD_ABDICATE_RQ>();
       rq->miUserId = id;
-      guildRequest(rq, kGuildChange, keys::kLogPostReply, [weak, id, member](game::net::SC_PACK_GUILD_ABDICATE_RS& rs) {
-        auto own = services().info().alliance();
-        auto me = own.me();
-        me.setPost(rs.miPost);
-        if (auto mine = memberOf(me.id())) mine->setPost(rs.miPost);
-        if (auto row = memberOf(id)) row->setPost(pg::kPostPresident);
-        own.setLeaderId(member.id());
-        own.setLeaderName(member.name());
-        own.setLeaderCardId(member.headId());
-        own.setViceLeaderName(me.name());
-        frame::g::event().runEventBridge(keys::kMembersChanged);
-        if (auto s = weak.lock())
-          s->leaderAlert_ = runPrompt(keys::kPromptLeaderChanged, {rt::makeFunction([weak](rt::Args) {
-                                        if (auto s = weak.lock()) s->okFun();
-                                      })});
-      });
+      send(rq, kGuildChange,
+           {.apply =
+                [id, member](game::net::SC_PACK_GUILD_ABDICATE_RS& rs) {
+                  auto own = services().info().alliance();
+                  auto me = own.me();
+                  me.setPost(rs.miPost);
+                  if (auto mine = memberOf(me.id())) mine->setPost(rs.miPost);
+                  if (auto row = memberOf(id)) row->setPost(pg::kPostPresident);
+                  own.setLeaderId(member.id());
+                  own.setLeaderName(member.name());
+                  own.setLeaderCardId(member.headId());
+                  own.setViceLeaderName(me.name());
+                  frame::g::event().runEventBridge(keys::kMembersChanged);
+                },
+            .show = [this] { leaderAlert_ = prompt(prompts::GuildLeaderChanged{{.onOk = tap(&AllianceChangePosition::okFun)}}); },
+            .fault = guildFaults(faults(keys::kLogPostReply))});
       return;
     }
   }
@@ -163,7 +151,7 @@ void AllianceChangePosition::okFun() {
 }
 
 void AllianceChangePosition::doReturn() {
-  scene::closeWindow(sharedAs(this));
+  scene::closeWindow(shared_from_this());
   scene::openWindow(keys::kItemMemberDetail);
 }
 

@@ -13,7 +13,6 @@
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/components/CheckBox.h"
-#include "game/view/components/DisplayButton.h"
 
 namespace view::alliance {
 
@@ -27,7 +26,6 @@ class AllianceChangePosition : public ViewSprite {
   uint32_t position() const { return position_; }
   // The choice box of a post code (1 to 7).
   const std::shared_ptr<components::CheckBox>& choice(uint32_t post) const { return boxes_.at(post); }
-  const std::shared_ptr<components::DisplayButton>& okButton() const { return ok_; }
   const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
 
  protected:
@@ -46,7 +44,6 @@ class AllianceChangePosition : public ViewSprite {
   std::optional<model::AllianceMemModel> member_;
   model::progression::PostCounts counts_{};
   std::array<std::shared_ptr<components::CheckBox>, 8> boxes_{};
-  std::shared_ptr<components::DisplayButton> close_, ok_;
   std::shared_ptr<rt::Sprite> layer_;
   rt::Value postAlert_, leaderAlert_;
 };

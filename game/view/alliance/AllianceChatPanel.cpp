@@ -24,10 +24,8 @@
 #include "game/view/components/AddFriends.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/InputField.h"
-#include "lib/tool/ClassParameter.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -65,24 +63,18 @@ void AllianceChatPanel::moduleInit() {
   g.endFill();
   kit::picture(*this, {.name = "window", .art = chatkeys::kArtWindow});
   input_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, static_cast<int>(chat::kMaxLines), placeholder_);
-  std::weak_ptr<AllianceChatPanel> weak = sharedAs(this);
-  send_ = kit::button(*this, {.name = "send", .x = kSendX, .y = kSendY, .text = chatkeys::kTextSend,
-                              .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                                if (auto s = weak.lock()) s->sendPressed();
-                              }});
+  kit::button(*this, {.name = "send", .x = kSendX, .y = kSendY, .text = chatkeys::kTextSend, .skin = kit::Skin::YELLOW_2,
+                      .onTap = tap(&AllianceChatPanel::sendPressed)});
 }
 
 void AllianceChatPanel::moduleAddStage() {
-  std::weak_ptr<AllianceChatPanel> weak = sharedAs(this);
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = chatkeys::kTextTitle, .centred = true});
-  close_ = kit::button(*this, {.name = "close", .x = kWidth - 30, .y = 30, .skin = kit::Skin::BTN_CLOSE_RED, .onTap = [weak] {
-                                 if (auto s = weak.lock()) scene::closeWindow(s);
-                               }});
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = chatkeys::kTextTitle, .centred = true}));
+  shown(kit::button(*this, {.name = "close", .x = kWidth - 30, .y = 30, .skin = kit::Skin::BTN_CLOSE_RED,
+                            .onTap = tap(&AllianceChatPanel::close)}));
   auto alliance = services().info().alliance();
   alliance.setUsingChat(true);
-  list_ = kit::pane(*this, {.name = "chat", .x = kListX, .y = kListY, .w = kListW, .h = kListH});
-  list_->fastSetContent(ui::CellClass::of<ChatBar>(), static_cast<uint32_t>(ChatBar::kWidth),
-                        static_cast<uint32_t>(ChatBar::kPitch), "dispose", true, true, true);
+  shown(list_, kit::list<ChatBar>(*this, {.name = "chat", .rect = {kListX, kListY, kListW, kListH},
+                                          .rowHeight = ChatBar::kPitch, .release = "dispose"}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &AllianceChatPanel::onRow);
   clock_.resetDelay();
   armPoll(clock_.delay());
@@ -98,10 +90,9 @@ void AllianceChatPanel::moduleDelStage() {
   clock_.resetDelay();
   selected_.reset();
   lines_.clear();
-  kit::drop(list_);
-  kit::drop(close_);
-  kit::drop(title_);
 }
+
+void AllianceChatPanel::close() { scene::closeWindow(shared_from_this()); }
 
 void AllianceChatPanel::drawAll() {
   if (input_) input_->setText(placeholder_);
@@ -114,17 +105,7 @@ void AllianceChatPanel::drawAll() {
 void AllianceChatPanel::redraw() {
   if (!list_) return;
   selected_.reset();
-  list_->removeAllContent();
-  list_->reLoadConfig();
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  cells.reserve(lines_.size());
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("updateView", lines_[i]);
-    cell->push("y", static_cast<double>(i) * ChatBar::kPitch);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
+  kit::fill(list_, lines_, &ChatBar::updateView, {.fromTop = true});
   list_->reLoadConfig();
 }
 
@@ -158,10 +139,7 @@ void AllianceChatPanel::sendPressed() {
 void AllianceChatPanel::armPoll(double delay) {
   rt::FrameLoop* loop = frame::g::loopOrNull();
   if (!loop) return;
-  std::weak_ptr<AllianceChatPanel> weak = sharedAs(this);
-  poll_ = loop->setTimeout(delay, [weak] {
-    if (auto s = weak.lock()) s->onPoll();
-  });
+  poll_ = loop->setTimeout(delay, tap(&AllianceChatPanel::onPoll));
 }
 
 void AllianceChatPanel::onPoll() {
@@ -215,32 +193,28 @@ void AllianceChatPanel::addFriend(const std::shared_ptr<ChatBar>& row) {
   if (end == id.c_str() || *end != '\0' || v > 0xFFFFFFFFull) return;
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>();
   rq->miFriendID = static_cast<uint32_t>(v);
-  std::weak_ptr<AllianceChatPanel> weak = sharedAs(this);
   // A friend request changes the server's lists: never sent again on its own.
-  handle::request(
-      rq, {.changesState = true}, weak,
-      [weak](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
-        if (auto s = weak.lock()) s->clearSelection();
-        services().info().friendList().addItem(
-            model::FriendModel(components::AddFriends::friendOf(*rs.miFirendData, services().nowMs())));
-        frame::g::event().runEventBridge(chatkeys::kAddFriendsEvent);
-        services().tips(chatkeys::kTipAdded);
-        log(frame::LogType::_UserAction, chatkeys::kLogAdded);
-      },
-      [weak](const handle::RequestFault& fault) {
-        switch (fault.why) {
-          case handle::RequestFailure::Refused:
-            if (auto s = weak.lock()) s->clearSelection();
-            return services().socketError(fault.result);
-          case handle::RequestFailure::WrongId:
-            log(frame::LogType::_ErrorLog, std::string(chatkeys::kLogAddWrongId) + fault.idText());
-            return services().socketIdError();
-          case handle::RequestFailure::ShortBody:
-          case handle::RequestFailure::NoReply:
-            log(frame::LogType::_UserAction, chatkeys::kLogAddFailed);
-            return services().tips(chatkeys::kTipAddFailed);
-        }
-      });
+  send(rq, {.changesState = true},
+       {.apply =
+            [](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
+              services().info().friendList().addItem(
+                  model::FriendModel(components::AddFriends::friendOf(*rs.miFirendData, services().nowMs())));
+              frame::g::event().runEventBridge(chatkeys::kAddFriendsEvent);
+              services().tips(chatkeys::kTipAdded);
+              log(frame::LogType::_UserAction, chatkeys::kLogAdded);
+            },
+        .show = &AllianceChatPanel::clearSelection,
+        // Sent without the connection's alert: a lost request says so in a toast of its own.
+        .fault =
+            [](const handle::RequestFault& fault) {
+              faults(chatkeys::kLogAddWrongId)(fault);
+              if (fault.why != handle::RequestFailure::ShortBody && fault.why != handle::RequestFailure::NoReply) return;
+              log(frame::LogType::_UserAction, chatkeys::kLogAddFailed);
+              services().tips(chatkeys::kTipAddFailed);
+            },
+        .failed = [this](const handle::RequestFault& fault) {
+          if (fault.refused()) clearSelection();
+        }});
 }
 
 }  // namespace view::alliance

@@ -17,7 +17,6 @@
 #include "engine/value/Value.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/alliance/ChatRules.h"
-#include "game/view/components/DisplayButton.h"
 
 namespace ui {
 class BitmapText;
@@ -36,9 +35,6 @@ class AllianceChatPanel : public ViewSprite {
   static constexpr double kWidth = 520, kHeight = 700, kListX = 20, kListY = 70, kListW = 480, kListH = 500;
 
   const std::shared_ptr<rt::TextField>& input() const { return input_; }
-  const std::shared_ptr<components::DisplayButton>& sendButton() const { return send_; }
-  const std::shared_ptr<components::DisplayButton>& closeButton() const { return close_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The lines shown, top first.
   const std::vector<rt::Value>& lines() const { return lines_; }
   std::vector<std::shared_ptr<ChatBar>> rows() const;
@@ -60,14 +56,13 @@ class AllianceChatPanel : public ViewSprite {
   void onRow(const rt::Value& event);
   void addFriend(const std::shared_ptr<ChatBar>& row);
   void clearSelection();
+  void close();
 
   chat::ChatClock clock_;
   std::string placeholder_;
   std::vector<rt::Value> lines_;
   std::weak_ptr<ChatBar> selected_;
   std::shared_ptr<rt::TextField> input_;
-  std::shared_ptr<components::DisplayButton> send_, close_;
-  std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
   rt::Subscription poll_;
 };

@@ -5,6 +5,7 @@
 
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "game/control/Prompts.h"
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
@@ -41,10 +42,7 @@ AllianceDetail::AllianceDetail() = default;
 void AllianceDetail::moduleInit() {
   joinCd_ = services().clientVarInteger(keys::kVarJoinCd).value_or(model::rules::kGuildJoinCdDefault);
   dismissPeriod_ = services().clientVarInteger(keys::kVarDismissTime).value_or(model::rules::kGuildDismissDefault);
-  std::weak_ptr<AllianceDetail> weak = sharedAs(this);
-  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextDetailTitle, [weak] {
-    if (auto s = weak.lock()) scene::closeWindow(s);
-  });
+  popupFrame(*this, kWidth, kHeight, keys::kTextDetailTitle, tap(&AllianceDetail::close));
 }
 
 void AllianceDetail::moduleAddStage() {
@@ -89,34 +87,19 @@ void AllianceDetail::moduleAddStage() {
     text->setText(lang(keys::kTextAnnouncement, {rt::Value(guild->announcement())}));
   }
   const std::string_view label = inGuild_ ? keys::kTextActionInGuild : applied_ ? keys::kTextActionWithdraw : keys::kTextActionApply;
-  std::weak_ptr<AllianceDetail> weak = sharedAs(this);
-  action_ = kit::button(layer, {.name = "action", .x = kWidth / 2, .y = kHeight + kActionBelow, .text = label,
-                                .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                                  if (auto s = weak.lock()) s->act();
-                                }});
+  kit::button(layer, {.name = "action", .x = kWidth / 2, .y = kHeight + kActionBelow, .text = label,
+                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceDetail::act)});
 }
 
-void AllianceDetail::moduleDelStage() {
-  action_.reset();
-  dropLayer(*this, layer_);
-}
+void AllianceDetail::moduleDelStage() { dropLayer(*this, layer_); }
+
+void AllianceDetail::close() { scene::closeWindow(shared_from_this()); }
 
 void AllianceDetail::act() {
-  auto self = sharedAs(this);
-  if (inGuild_) return scene::closeWindow(self);
+  if (inGuild_) return close();
   auto info = services().info();
-  const uint32_t id = services().settings().asTemp().SelectAllianceId();
-  std::weak_ptr<AllianceDetail> weak = self;
   if (applied_) {
-    prompt_ = runPrompt(keys::kPromptWithdraw, {rt::makeFunction([weak, id](rt::Args) {
-                                                  auto s = weak.lock();
-                                                  if (!s) return;
-                                                  closePrompt(s->prompt_);
-                                                  s->withdraw(id);
-                                                }),
-                                                rt::makeFunction([weak](rt::Args) {
-                                                  if (auto s = weak.lock()) closePrompt(s->prompt_);
-                                                })});
+    prompt_ = prompt(prompts::GuildWithdraw{{.onOk = tap(&AllianceDetail::withdraw), .onCancel = tap(&AllianceDetail::closePrompted)}});
     return;
   }
   const auto guild = selectedGuild();
@@ -129,35 +112,38 @@ void AllianceDetail::act() {
       .dismissSetting = dismissPeriod_};
   using model::rules::ApplyCheck;
   switch (model::rules::applyCheck(facts)) {
-    case ApplyCheck::Full: runPrompt(keys::kPromptApplyFull); return;
+    case ApplyCheck::Full: prompt(prompts::GuildApplyFull{}); return;
     case ApplyCheck::Cooldown:
-      runPrompt(keys::kPromptApplyCd, {rt::Value(static_cast<double>(model::rules::joinCdHours(joinCd_)))});
+      prompt(prompts::GuildApplyCooldown{.hours = static_cast<int32_t>(model::rules::joinCdHours(joinCd_))});
       return;
-    case ApplyCheck::Dismissing: runPrompt(keys::kPromptDismiss); return;
+    case ApplyCheck::Dismissing: prompt(prompts::GuildDismissed{}); return;
     case ApplyCheck::Applied:
     case ApplyCheck::Pass: break;
   }
-  scene::closeWindow(self);
+  close();
   scene::openWindow(keys::kItemApply);
 }
 
-void AllianceDetail::withdraw(uint32_t id) {
+void AllianceDetail::closePrompted() { closePrompt(prompt_); }
+
+void AllianceDetail::withdraw() {
+  closePrompted();
+  const uint32_t id = services().settings().asTemp().SelectAllianceId();
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_DEL_GUILD_RQ>();
   rq->miGuildId = id;
-  std::weak_ptr<AllianceDetail> weak = sharedAs(this);
-  guildRequest(rq, kGuildChange, keys::kLogWithdrawReply, [weak, id](game::net::SC_PACK_PLAYER_DEL_GUILD_RS&) {
-    services().info().allianceApplys().delItem("id", rt::Value(num(id)));
-    auto s = weak.lock();
-    if (s) {
-      s->prompt_ = runPrompt(keys::kPromptWithdrawn, {rt::makeFunction([weak](rt::Args) {
-                               auto s = weak.lock();
-                               if (!s) return;
-                               closePrompt(s->prompt_);
-                               scene::closeWindow(s);
-                             })});
-    }
-    frame::g::event().runEventBridge(keys::kApplicationsChanged);
-  });
+  send(rq, kGuildChange,
+       {.apply =
+            [id](game::net::SC_PACK_PLAYER_DEL_GUILD_RS&) {
+              services().info().allianceApplys().delItem("id", rt::Value(num(id)));
+              frame::g::event().runEventBridge(keys::kApplicationsChanged);
+            },
+        .show = [this] { prompt_ = prompt(prompts::GuildWithdrawn{{.onOk = tap(&AllianceDetail::withdrawn)}}); },
+        .fault = guildFaults(faults(keys::kLogWithdrawReply))});
+}
+
+void AllianceDetail::withdrawn() {
+  closePrompted();
+  close();
 }
 
 }  // namespace view::alliance

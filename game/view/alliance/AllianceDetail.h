@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "game/view/ViewSprite.h"
-#include "game/view/components/DisplayButton.h"
 
 namespace view::alliance {
 
@@ -19,7 +18,6 @@ class AllianceDetail : public ViewSprite {
   static std::shared_ptr<AllianceDetail> create();
   static constexpr double kWidth = 560, kHeight = 600;
 
-  const std::shared_ptr<components::DisplayButton>& actionButton() const { return action_; }
   const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
 
  protected:
@@ -30,11 +28,13 @@ class AllianceDetail : public ViewSprite {
 
  private:
   void act();
-  void withdraw(uint32_t id);
+  void close();
+  void closePrompted();
+  void withdraw();
+  void withdrawn();
 
   int64_t joinCd_ = 0, dismissPeriod_ = 0;
   bool inGuild_ = false, applied_ = false;
-  std::shared_ptr<components::DisplayButton> close_, action_;
   std::shared_ptr<rt::Sprite> layer_;
   rt::Value prompt_;
 };

@@ -34,7 +34,6 @@ class AllianceEventBar : public components::ComponentBar {
   uint32_t type() const { return type_; }
   const std::string& rowText() const { return text_; }
   const std::shared_ptr<rt::TextField>& textField() const { return field_; }
-  const std::shared_ptr<ui::BitmapText>& ageText() const { return age_; }
 
  protected:
   AllianceEventBar();

@@ -1,5 +1,6 @@
 #include "game/view/alliance/AllianceGoldSend.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/value/Function.h"
@@ -19,7 +20,7 @@ namespace {
 namespace pg = model::progression;
 
 constexpr double kHeadlineY = 60, kTop = 110, kLine = 62, kLabelX = 40, kFieldX = 200, kFieldW = 150, kFieldH = 46;
-constexpr double kUnitX = 360, kHoldersX = 420, kSendBelow = 50;
+constexpr double kUnitX = 360, kHoldersX = 420, kGap = 6, kSendBelow = 50;
 constexpr int kDigits = 7;
 // The rows top to bottom by post code, and their labels.
 constexpr uint32_t kRowPosts[] = {7, 6, 5, 4, 3, 2, 1};
@@ -33,16 +34,12 @@ std::shared_ptr<AllianceGoldSend> AllianceGoldSend::create() { return std::share
 AllianceGoldSend::AllianceGoldSend() = default;
 
 void AllianceGoldSend::moduleInit() {
-  std::weak_ptr<AllianceGoldSend> weak = sharedAs(this);
-  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextGoldSendTitle, [weak] {
-    if (auto s = weak.lock()) s->doReturn();
-  }, 120);
+  popupFrame(*this, kWidth, kHeight, keys::kTextGoldSendTitle, tap(&AllianceGoldSend::doReturn), 120);
 }
 
 void AllianceGoldSend::moduleAddStage() {
   auto& layer = freshLayer(*this, layer_);
   holders_ = pg::postCounts(services().info().alliance().members().getAll());
-  std::weak_ptr<AllianceGoldSend> weak = sharedAs(this);
   for (size_t i = 0; i < std::size(kRowPosts); ++i) {
     const uint32_t post = kRowPosts[i];
     const double y = kTop + kLine * static_cast<double>(i);
@@ -51,25 +48,22 @@ void AllianceGoldSend::moduleAddStage() {
     field->setName("amount" + std::to_string(post));
     field->setRestrict(std::string("0-9"));
     field->setText("0");
-    field->addEventListener(rt::Event::CHANGE, rt::makeFunction([weak](rt::Args) {
-      if (auto s = weak.lock()) s->inputChange();
-    }));
+    listen(field, rt::Event::CHANGE, &AllianceGoldSend::inputChange);
     fields_[post] = field;
-    kit::label(layer, {.name = "unit" + std::to_string(post), .x = kUnitX, .y = y + 10, .text = keys::kTextCoinUnit});
-    kit::label(layer, {.name = "holders" + std::to_string(post), .x = kHoldersX, .y = y + 10, .text = keys::kTextHolders,
+    auto unit = kit::label(layer, {.name = "unit" + std::to_string(post), .x = kUnitX, .y = y + 10, .text = keys::kTextCoinUnit});
+    // The holders follow the unit, however long the unit's word is.
+    const double holdersX = unit ? std::max(kHoldersX, unit->x() + unit->width() + kGap) : kHoldersX;
+    kit::label(layer, {.name = "holders" + std::to_string(post), .x = holdersX, .y = y + 10, .text = keys::kTextHolders,
                        .values = {rt::Value(static_cast<double>(holders_[post]))}});
   }
-  send_ = kit::button(layer, {.name = "send", .x = kWidth / 2, .y = kHeight + kSendBelow, .text = keys::kTextSendGold,
-                              .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                                if (auto s = weak.lock()) s->doSend();
-                              }});
+  kit::button(layer, {.name = "send", .x = kWidth / 2, .y = kHeight + kSendBelow, .text = keys::kTextSendGold,
+                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceGoldSend::doSend)});
   inputChange();
 }
 
 void AllianceGoldSend::moduleDelStage() {
   fields_ = {};
   headline_.reset();
-  send_.reset();
   dropLayer(*this, layer_);
 }
 
@@ -90,11 +84,8 @@ void AllianceGoldSend::inputChange() {
 
 void AllianceGoldSend::doSend() {
   inputChange();
-  std::weak_ptr<AllianceGoldSend> weak = sharedAs(this);
   if (remaining_ < 0) {
-    alert_ = runPrompt(keys::kPromptAssignErr, {rt::makeFunction([weak](rt::Args) {
-                         if (auto s = weak.lock()) closePrompt(s->alert_);
-                       })});
+    alert_ = prompt(prompts::GuildAssignFailed{{.onOk = tap(&AllianceGoldSend::closeAlert)}});
     return;
   }
   const auto sent = amounts();
@@ -103,29 +94,31 @@ void AllianceGoldSend::doSend() {
   rq->miCount = static_cast<uint8_t>(sent.size());
   // The funds of the reply are the guild's after the request, refused or not.
   auto keepFunds = [](uint32_t gold) { services().info().alliance().setGold(gold); };
-  guildRequest(
-      rq, {.changesState = true, .alertOnFailure = false}, keys::kLogGoldSendReply,
-      [weak, sent, keepFunds](game::net::SC_PACK_GUILD_MONEY_DISTRIBUTION_RS& rs) {
-        keepFunds(rs.miGuildMoney);
-        auto own = services().info().alliance();
-        if (const uint32_t post = own.me().post(); post >= 1 && post <= 7) own.me().setMoney(own.me().money() + sent[post]);
-        own.setGoldCD(0);
-        auto s = weak.lock();
-        if (!s) return;
-        s->alert_ = runPrompt(keys::kPromptAssigned, {rt::makeFunction([weak](rt::Args) {
-                                auto s = weak.lock();
-                                if (!s) return;
-                                closePrompt(s->alert_);
-                                s->doReturn();
-                              })});
-      },
-      [keepFunds](const handle::RequestFault& fault) {
-        if (auto rs = fault.refusedReply<game::net::SC_PACK_GUILD_MONEY_DISTRIBUTION_RS>()) keepFunds(rs->miGuildMoney);
-      });
+  send(rq, {.changesState = true, .alertOnFailure = false},
+       {.apply =
+            [sent, keepFunds](game::net::SC_PACK_GUILD_MONEY_DISTRIBUTION_RS& rs) {
+              keepFunds(rs.miGuildMoney);
+              auto own = services().info().alliance();
+              if (const uint32_t post = own.me().post(); post >= 1 && post <= 7) own.me().setMoney(own.me().money() + sent[post]);
+              own.setGoldCD(0);
+            },
+        .show = [this] { alert_ = prompt(prompts::GuildAssigned{{.onOk = tap(&AllianceGoldSend::assigned)}}); },
+        // A refusal still carries the guild's funds.
+        .fault = [keepFunds, shown = guildFaults(faults(keys::kLogGoldSendReply))](const handle::RequestFault& fault) {
+          if (auto rs = fault.refusedReply<game::net::SC_PACK_GUILD_MONEY_DISTRIBUTION_RS>()) keepFunds(rs->miGuildMoney);
+          shown(fault);
+        }});
+}
+
+void AllianceGoldSend::closeAlert() { closePrompt(alert_); }
+
+void AllianceGoldSend::assigned() {
+  closeAlert();
+  doReturn();
 }
 
 void AllianceGoldSend::doReturn() {
-  scene::closeWindow(sharedAs(this));
+  scene::closeWindow(shared_from_this());
   scene::openWindow(keys::kItemInfoPop);
 }
 

@@ -27,8 +27,6 @@ class AllianceGoldSend : public ViewSprite {
 
   // The amount field of a post code (1 to 7).
   const std::shared_ptr<rt::TextField>& amountField(uint32_t post) const { return fields_.at(post); }
-  const std::shared_ptr<ui::BitmapText>& headline() const { return headline_; }
-  const std::shared_ptr<components::DisplayButton>& sendButton() const { return send_; }
   int64_t remaining() const { return remaining_; }
 
  protected:
@@ -41,12 +39,13 @@ class AllianceGoldSend : public ViewSprite {
   model::progression::PostAmounts amounts() const;
   void inputChange();
   void doSend();
+  void closeAlert();
+  void assigned();
   void doReturn();
 
   model::progression::PostCounts holders_{};
   int64_t remaining_ = 0;
   std::array<std::shared_ptr<rt::TextField>, 8> fields_{};
-  std::shared_ptr<components::DisplayButton> close_, send_;
   std::shared_ptr<rt::Sprite> layer_;
   std::shared_ptr<ui::BitmapText> headline_;
   rt::Value alert_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/control/Prompts.h"
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
@@ -42,10 +43,7 @@ std::shared_ptr<components::DisplayButton> AllianceInfoPop::button(std::string_v
 void AllianceInfoPop::moduleInit() {
   sendGoldCd_ = services().clientVarInteger(keys::kVarSendGoldCd).value_or(pg::kSendGoldCdDefault);
   dismissPeriod_ = services().clientVarInteger(keys::kVarDismissTime).value_or(pg::kDismissPeriodDefault);
-  std::weak_ptr<AllianceInfoPop> weak = sharedAs(this);
-  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextDetailTitle, [weak] {
-    if (auto s = weak.lock()) scene::closeWindow(s);
-  }, 100);
+  popupFrame(*this, kWidth, kHeight, keys::kTextDetailTitle, tap(&AllianceInfoPop::close), 100);
 }
 
 void AllianceInfoPop::moduleAddStage() {
@@ -77,12 +75,6 @@ void AllianceInfoPop::moduleAddStage() {
   line("trainees", kLeftX, 6, keys::kTextTrainees, {rt::Value(num(counts[1]))});
   line("tickets", kLeftX, 8, keys::kTextTickets, {rt::Value(num(own.fightCount())), rt::Value(num(fightMax))});
   line("ticketLine", kLeftX, 9, keys::kTextTicketLine, {});
-  std::weak_ptr<AllianceInfoPop> weak = sharedAs(this);
-  auto tap = [weak](void (AllianceInfoPop::*method)()) {
-    return [weak, method] {
-      if (auto s = weak.lock()) ((*s).*method)();
-    };
-  };
   kit::button(layer, {.name = "upgrade", .x = 100, .y = kButtonsY, .text = keys::kTextUpgrade, .skin = kit::Skin::YELLOW_2,
                       .onTap = tap(&AllianceInfoPop::doUpgrade)});
   kit::button(layer, {.name = "distribute", .x = 280, .y = kButtonsY, .text = keys::kTextDistribute,
@@ -93,15 +85,14 @@ void AllianceInfoPop::moduleAddStage() {
 
 void AllianceInfoPop::moduleDelStage() { dropLayer(*this, layer_); }
 
+void AllianceInfoPop::close() { scene::closeWindow(shared_from_this()); }
+
 void AllianceInfoPop::drawDismissButton() {
   if (!layer_) return;
   if (auto old = button("dismiss")) old->dispose();
   const bool pending = pg::isDismissing(services().info().alliance().dismissTime(), dismissPeriod_);
-  std::weak_ptr<AllianceInfoPop> weak = sharedAs(this);
   kit::button(*layer_, {.name = "dismiss", .x = 460, .y = kButtonsY, .text = pending ? keys::kTextCancelDismiss : keys::kTextDismiss,
-                        .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                          if (auto s = weak.lock()) s->doDestroy();
-                        }});
+                        .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceInfoPop::doDestroy)});
 }
 
 void AllianceInfoPop::drawCountDown() {
@@ -126,8 +117,8 @@ void AllianceInfoPop::doUpgrade() {
   switch (pg::upgradeOpen(tables->bangpaidengji(), tables->bangpaizhiwei(),
                           static_cast<int32_t>(services().info().alliance().level()),
                           rt::Value(num(services().info().alliance().me().post())))) {
-    case pg::UpgradeOpen::NoRight: runPrompt(keys::kPromptNoRight); return;
-    case pg::UpgradeOpen::AtMaxLevel: runPrompt(keys::kPromptLevelMax); return;
+    case pg::UpgradeOpen::NoRight: prompt(prompts::GuildNoRight{}); return;
+    case pg::UpgradeOpen::AtMaxLevel: prompt(prompts::GuildLevelMax{}); return;
     case pg::UpgradeOpen::Open: break;
   }
   scene::closeWindow(sharedAs(this));
@@ -136,11 +127,11 @@ void AllianceInfoPop::doUpgrade() {
 
 void AllianceInfoPop::doSendGold() {
   if (!pg::granted(ownRights(), pg::PostRight::ShareFunds)) {
-    runPrompt(keys::kPromptNoRight);
+    prompt(prompts::GuildNoRight{});
     return;
   }
   if (!pg::distributionOpen(services().info().alliance().goldCD(), sendGoldCd_)) {
-    runPrompt(keys::kPromptGoldSendCd);
+    prompt(prompts::GuildGoldSendCooldown{});
     return;
   }
   scene::closeWindow(sharedAs(this));
@@ -149,41 +140,47 @@ void AllianceInfoPop::doSendGold() {
 
 void AllianceInfoPop::doDestroy() {
   if (!pg::granted(ownRights(), pg::PostRight::Dismiss)) {
-    runPrompt(keys::kPromptNoRight);
+    prompt(prompts::GuildNoRight{});
     return;
   }
   auto own = services().info().alliance();
-  std::weak_ptr<AllianceInfoPop> weak = sharedAs(this);
   switch (pg::dismissAction(own.dismissTime(), dismissPeriod_, own.count())) {
-    case pg::DismissAction::TooManyMembers: runPrompt(keys::kPromptDestroyRefused); return;
+    case pg::DismissAction::TooManyMembers: prompt(prompts::GuildDestroyRefused{}); return;
     case pg::DismissAction::Cancel:
-      guildRequest(std::make_shared<game::net::CS_PACK_GUILD_DISMISS_CANCEL_RQ>(), kGuildChange,
-                   keys::kLogDismissCancelReply, [weak, period = dismissPeriod_](game::net::SC_PACK_GUILD_DISMISS_CANCEL_RS&) {
-                     services().info().alliance().setDismissTime(static_cast<uint32_t>(period));
-                     if (auto s = weak.lock()) s->dismissed(false);
-                   });
+      send(std::make_shared<game::net::CS_PACK_GUILD_DISMISS_CANCEL_RQ>(), kGuildChange,
+           {.apply = [period = dismissPeriod_](game::net::SC_PACK_GUILD_DISMISS_CANCEL_RS&) {
+              services().info().alliance().setDismissTime(static_cast<uint32_t>(period));
+            },
+            .show = &AllianceInfoPop::dismissCancelled,
+            .fault = guildFaults(faults(keys::kLogDismissCancelReply))});
       return;
     case pg::DismissAction::Start:
-      guildRequest(std::make_shared<game::net::CS_PACK_GUILD_DISMISS_RQ>(), kGuildChange, keys::kLogDismissReply,
-                   [weak](game::net::SC_PACK_GUILD_DISMISS_RS&) {
-                     services().info().alliance().setDismissTime(0);
-                     if (auto s = weak.lock()) s->dismissed(true);
-                   });
+      send(std::make_shared<game::net::CS_PACK_GUILD_DISMISS_RQ>(), kGuildChange,
+           {.apply = [](game::net::SC_PACK_GUILD_DISMISS_RS&) { services().info().alliance().setDismissTime(0); },
+            .show = &AllianceInfoPop::dismissStarted,
+            .fault = guildFaults(faults(keys::kLogDismissReply))});
       return;
   }
 }
 
 // The server has started or cancelled the dismissal and the model follows its reply at once, whether or
 // not the player confirms the alert.
-void AllianceInfoPop::dismissed(bool started) {
+void AllianceInfoPop::dismissStarted() {
+  redrawDismissal();
+  alert_ = prompt(prompts::GuildDestroyStarted{.hours = static_cast<int32_t>(dismissPeriod_ / 3600),
+                                               .onOk = tap(&AllianceInfoPop::closeAlert)});
+}
+
+void AllianceInfoPop::dismissCancelled() {
+  redrawDismissal();
+  alert_ = prompt(prompts::GuildDestroyCancelled{{.onOk = tap(&AllianceInfoPop::closeAlert)}});
+}
+
+void AllianceInfoPop::redrawDismissal() {
   drawCountDown();
   drawDismissButton();
-  std::weak_ptr<AllianceInfoPop> weak = sharedAs(this);
-  auto ok = rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) closePrompt(s->alert_);
-  });
-  alert_ = started ? runPrompt(keys::kPromptDestroyed, {rt::Value(num(dismissPeriod_ / 3600)), ok})
-                   : runPrompt(keys::kPromptDestroyCancelled, {ok});
 }
+
+void AllianceInfoPop::closeAlert() { closePrompt(alert_); }
 
 }  // namespace view::alliance

@@ -34,10 +34,13 @@ class AllianceInfoPop : public ViewSprite {
   void doUpgrade();
   void doSendGold();
   void doDestroy();
-  void dismissed(bool started);
+  void dismissStarted();
+  void dismissCancelled();
+  void redrawDismissal();
+  void closeAlert();
+  void close();
 
   int64_t sendGoldCd_ = 0, dismissPeriod_ = 0;
-  std::shared_ptr<components::DisplayButton> close_;
   std::shared_ptr<rt::Sprite> layer_;
   rt::Value alert_;
 };

@@ -5,16 +5,11 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
-#include "game/handle/HandleKeys.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 
 namespace view::alliance::keys {
-
-using game::control::keys::kBuyPrompt;
-using handle::keys::kAllianceBeAccept;
-using handle::keys::kAllianceBeKick;
 
 inline constexpr std::string_view kItemMain = ::view::items::kAllianceMainPanel;
 inline constexpr std::string_view kItemJoin = "view_AllianceJoin";
@@ -55,14 +50,6 @@ inline constexpr std::string_view kVarCreatePremium = "AllianceCreateGold";
 inline constexpr std::string_view kVarCreateReward = "AllianceGoldReward";
 inline constexpr int64_t kCreateLevelDefault = 15, kCreateSilverDefault = 5000000, kCreatePremiumDefault = 400;
 inline constexpr int64_t kCreateRewardDefault = 1000;
-inline constexpr std::string_view kPromptLevelLow = "createLvNotEnough";
-inline constexpr std::string_view kPromptSilverShort = "silverNotEnoughAlert";
-inline constexpr std::string_view kPromptPremiumShort = "RmbNotEnoughAlert";
-inline constexpr std::string_view kPromptNameTooLong = "allianceNameTooLong";
-inline constexpr std::string_view kPromptNameEmpty = "alliacneNameEmpty";
-inline constexpr std::string_view kPromptBanned = "pngbizi";
-inline constexpr std::string_view kPromptCreated = "createAllianceOk";
-inline constexpr std::string_view kPromptClose = "onCancel";
 using game::control::keys::kQuestHandFinish;
 inline constexpr int32_t kFoundedCondition = 162;
 inline constexpr std::string_view kLogCreateReply = "创建帮派返回错误，包ID没有对应上";
@@ -101,9 +88,6 @@ inline constexpr std::string_view kArtRankOther = "art/keju_num_2.png";
 inline constexpr std::string_view kArtApplied = "art/yishenqing.png";
 inline constexpr std::string_view kVarJoinCd = "AllianceJionCD";
 inline constexpr std::string_view kVarDismissTime = "AllianceDismissTime";
-inline constexpr std::string_view kPromptApplyFull = "allianceApplyFull";
-inline constexpr std::string_view kPromptApplyCd = "allianceApplyCD";
-inline constexpr std::string_view kPromptDismiss = "allianceDismiss";
 inline constexpr std::string_view kLogSearchReply = "搜索帮派返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogAnnouncementReply = "请求帮派公告返回错误，包ID没有对应上";
 inline constexpr uint32_t kSelectRanks = 0, kSelectJoins = 1, kSelectApplys = 2, kSelectSearch = 3;

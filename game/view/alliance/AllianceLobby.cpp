@@ -1,8 +1,11 @@
 #include "game/view/alliance/AllianceLobby.h"
 
+#include <random>
 #include <utility>
 
 #include "frame/event/EventManage.h"
+#include "game/control/Prompts.h"
+#include "game/handle/AllianceManager.h"
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -11,37 +14,22 @@
 
 namespace view::alliance {
 
-void lobbyFault(const handle::RequestFault& fault, std::string_view logText) {
-  using handle::RequestFailure;
-  switch (fault.why) {
-    case RequestFailure::NoReply: return;  // the connection's alert has offered the retry
-    case RequestFailure::WrongId:
-    case RequestFailure::ShortBody:
-      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(logText) + fault.idText());
-      services().socketIdError();
-      return;
-    case RequestFailure::Refused:
-      if (fault.result == keys::kBeKicked) {
-        frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kAllianceBeKick));
-      } else if (fault.result == keys::kBeAccepted) {
-        frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kAllianceBeAccept));
-      } else {
-        services().socketError(fault.result);
-      }
-      return;
-  }
+namespace prompts = ::game::control::prompts;
+using ::game::control::prompt;
+
+handle::FaultHandler guildFaults(handle::FaultHandler otherwise) {
+  return [otherwise = std::move(otherwise)](const handle::RequestFault& fault) {
+    if (fault.refused() && fault.result == keys::kBeKicked) {
+      prompt(prompts::GuildKicked{});
+    } else if (fault.refused() && fault.result == keys::kBeAccepted) {
+      prompt(prompts::GuildAccepted{});
+    } else if (otherwise) {
+      otherwise(fault);
+    }
+  };
 }
 
-rt::Value runPrompt(std::string_view name, std::vector<rt::Value> args) {
-  args.insert(args.begin(), rt::Value(std::string(name)));
-  auto shown = frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Args(args.data(), args.size()));
-  return shown.empty() ? rt::Value() : shown.front();
-}
-
-void closePrompt(rt::Value& alert) {
-  rt::Value held = std::exchange(alert, rt::Value());
-  if (!held.isNullish()) frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptClose), held);
-}
+void closePrompt(rt::Value& alert) { ::game::control::closePrompt(std::exchange(alert, rt::Value())); }
 
 std::optional<model::AllianceModel> selectedGuild() {
   auto temp = services().settings().asTemp();
@@ -59,5 +47,45 @@ std::optional<model::AllianceModel> selectedGuild() {
 model::AllianceModel listingCopy(const game::net::Stru_CL_GUILD_DATA& record) {
   return handle::AllianceManager::guildFromRecord(record, handle::GuildForm::Found);
 }
+
+namespace {
+
+constexpr uint32_t kBatchDraws = 5000;
+constexpr uint8_t kRankingType = 0, kBatchType = 1;
+
+void append(model::AllianceModel_ArrayLib list, const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
+  for (const auto& record : *rs.miGuildRankDataList) list.addItem(listingCopy(*record));
+}
+
+}  // namespace
+
+std::shared_ptr<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ> joinBatchRequest() {
+  static std::mt19937 engine{std::random_device{}()};
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  rq->miType = kBatchType;
+  rq->miPag = static_cast<uint16_t>(std::uniform_int_distribution<uint32_t>(0, kBatchDraws - 1)(engine));
+  return rq;
+}
+
+std::shared_ptr<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ> rankPageRequest(uint32_t page) {
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
+  rq->miType = kRankingType;
+  rq->miPag = static_cast<uint16_t>(page);
+  return rq;
+}
+
+void keepJoinBatch(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
+  auto joins = services().info().allianceJoins();
+  joins.delAll();
+  append(joins, rs);
+}
+
+void keepFirstRankPage(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
+  auto ranks = services().info().allianceRanks();
+  ranks.delAll();
+  append(ranks, rs);
+}
+
+void appendRankPage(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) { append(services().info().allianceRanks(), rs); }
 
 }  // namespace view::alliance

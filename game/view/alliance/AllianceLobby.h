@@ -1,21 +1,14 @@
 #pragma once
-// The road every lobby request takes: sent with the lobby's options, its reply handled by the lobby reply
-// rule (another id logs the request's text with the two ids and reopens the login window; the expelled and
-// accepted codes show their guild prompts; any other refusal shows the server's text), and the listing
-// copy that turns a guild record of a reply into the client's guild record.
+// What the guild screens share of the request road: the lobby's options, the guild's reaction to a reply
+// that is not accepted (the expelled and accepted codes show their guild prompts, anything else the screen's
+// default), the listing copy that turns a guild record of a reply into the client's guild record, and the
+// lobby lists' requests and what their replies keep.
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
-#include "frame/g.h"
-#include "frame/log/Log.h"
-#include "frame/log/LogType.h"
-#include "game/handle/AllianceManager.h"
+#include "engine/value/Value.h"
 #include "game/handle/Request.h"
 #include "game/model/info_guild.h"
 #include "game/net/guild.h"
@@ -27,33 +20,13 @@ inline constexpr handle::RequestOptions kLobbySend{.repeat = 2, .alertOnFailure 
 // connection fails its retry alert lets the player decide.
 inline constexpr handle::RequestOptions kGuildChange{.changesState = true, .alertOnFailure = true};
 
-// The shared reaction to a lobby reply that is not accepted; `logText` names the request in the log line.
-void lobbyFault(const handle::RequestFault& fault, std::string_view logText);
+// The guild's reaction to a reply that is not accepted: the expelled and accepted codes mean that the
+// player's standing changed on the server meanwhile and show their guild prompts, whose button leads home;
+// every other ending takes `otherwise`, the screen's own default (faults(logText)).
+//   send(rq, kLobbySend, {.apply = keepJoinBatch, .fault = guildFaults(faults(keys::kLogJoinReply))});
+handle::FaultHandler guildFaults(handle::FaultHandler otherwise);
 
-// Sends `rq`; `onAccepted` runs on an accepted reply (also when the screen has gone meanwhile).
-template <typename Rq>
-void lobbyRequest(std::shared_ptr<Rq> rq, std::string_view logText, handle::AcceptedHandler<Rq> onAccepted) {
-  handle::request(std::move(rq), kLobbySend, nullptr, std::move(onAccepted),
-                  [text = std::string(logText)](const handle::RequestFault& fault) { lobbyFault(fault, text); });
-}
-
-// Sends `rq` with `options` under the guild reply handling; `onRefused`, when given, runs first on a
-// refusal, for the fields a refusing reply still carries.
-template <typename Rq>
-void guildRequest(std::shared_ptr<Rq> rq, handle::RequestOptions options, std::string_view logText,
-                  handle::AcceptedHandler<Rq> onAccepted,
-                  std::function<void(const handle::RequestFault&)> onRefused = {}) {
-  handle::request(std::move(rq), options, nullptr, std::move(onAccepted),
-                  [text = std::string(logText), onRefused = std::move(onRefused)](const handle::RequestFault& fault) {
-                    if (fault.refused() && onRefused) onRefused(fault);
-                    lobbyFault(fault, text);
-                  });
-}
-
-// Runs a prompt of the catalogue ("场景.购买提示") with its values and handlers; the alert it returns, or
-// nothing.
-rt::Value runPrompt(std::string_view name, std::vector<rt::Value> args = {});
-// Closes an alert a prompt returned (the catalogue's "onCancel"); the held value is emptied first.
+// Closes an alert a prompt returned and empties the value that held it first.
 void closePrompt(rt::Value& alert);
 
 // The guild the lobby lists picked for the details and application windows (`SelectAllianceId` in the list
@@ -63,5 +36,14 @@ std::optional<model::AllianceModel> selectedGuild();
 // The client's guild record of a lobby reply's record: the listed fields, the dissolution time as received
 // and the announcement not yet fetched.
 model::AllianceModel listingCopy(const game::net::Stru_CL_GUILD_DATA& record);
+
+// A random batch of guilds to join (page 0 to 4,999 drawn anew each time), and a page of the ranking.
+std::shared_ptr<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ> joinBatchRequest();
+std::shared_ptr<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ> rankPageRequest(uint32_t page);
+// A batch reply replaces info.allianceJoins whole, a first-page reply info.allianceRanks; a later page is
+// appended to the kept ranking. Each list keeps the reply's order.
+void keepJoinBatch(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs);
+void keepFirstRankPage(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs);
+void appendRankPage(const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs);
 
 }  // namespace view::alliance

@@ -1,8 +1,6 @@
 #include "game/view/alliance/AllianceMainPanel.h"
 
 #include <algorithm>
-#include <cmath>
-#include <random>
 #include <string>
 
 #include "engine/display/Graphics.h"
@@ -12,9 +10,7 @@
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/components/Kit.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -23,42 +19,10 @@ namespace view::alliance {
 namespace {
 
 constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32, kListLess = 105, kRowX = 5;
-constexpr uint32_t kBatchDraws = 5000;
 
 enum Entry : int32_t { Found = 0, Join = 1, Ranking = 2, Applications = 3 };
 
-uint16_t randomBatchPage() {
-  static std::mt19937 engine{std::random_device{}()};
-  return static_cast<uint16_t>(std::uniform_int_distribution<uint32_t>(0, kBatchDraws - 1)(engine));
-}
-
-void fill(model::AllianceModel_ArrayLib list, const game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
-  list.delAll();
-  for (const auto& record : *rs.miGuildRankDataList) list.addItem(listingCopy(*record));
-}
-
 }  // namespace
-
-void openJoinList() {
-  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
-  rq->miType = 1;
-  rq->miPag = randomBatchPage();
-  lobbyRequest(rq, keys::kLogJoinReply, [](game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
-    fill(services().info().allianceJoins(), rs);
-    scene::switchModule(keys::kItemJoin);
-  });
-}
-
-void openRanking() {
-  if (!services().info().allianceRanks().getAll().empty()) return scene::switchModule(keys::kItemRank);
-  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
-  rq->miType = 0;
-  rq->miPag = 0;
-  lobbyRequest(rq, keys::kLogRankReply, [](game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
-    fill(services().info().allianceRanks(), rs);
-    scene::switchModule(keys::kItemRank);
-  });
-}
 
 AllianceItemBar::AllianceItemBar() { skinAlignCenter = false; }
 
@@ -97,43 +61,28 @@ std::shared_ptr<AllianceMainPanel> AllianceMainPanel::create() {
 
 AllianceMainPanel::AllianceMainPanel() = default;
 
-void AllianceMainPanel::moduleInit() {}
-
 void AllianceMainPanel::moduleAddStage() {
-  std::weak_ptr<AllianceMainPanel> weak = sharedAs(this);
-  kit::drop(back_);
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                auto s = weak.lock();
-                                if (!s) return;
-                                scene::closeWindow(s);
-                                scene::switchModule(keys::kItemHome);
-                              }});
-  kit::drop(title_);
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextHubTitle, .centred = true});
-  kit::drop(list_);
-  list_ = kit::pane(*this, {.name = "entries", .x = kListX, .y = kListY, .w = AllianceItemBar::kWidth,
-                            .h = std::max(0.0, services().settings().heightCenter() - kListLess)});
-  list_->fastSetContent(ui::CellClass::of<AllianceItemBar>(), static_cast<uint32_t>(AllianceItemBar::kWidth),
-                        static_cast<uint32_t>(AllianceItemBar::kHeight), "removeHandler", true, true, true);
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = tap(&AllianceMainPanel::doReturn)}));
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextHubTitle, .centred = true}));
+  // Each row stands at the top of its own slot, so a tap anywhere in a slot acts on that slot's row.
+  const std::vector<int32_t> entries = {Found, Join, Ranking, Applications};
+  shown(list_, kit::list<AllianceItemBar>(*this, {.name = "entries",
+                                                   .rect = {kListX + kRowX, kListY, AllianceItemBar::kWidth,
+                                                            std::max(0.0, services().settings().heightCenter() - kListLess)},
+                                                   .rowHeight = AllianceItemBar::kHeight},
+                                          entries, &AllianceItemBar::setInfo));
   listen(list_, ui::ScrollPaneContentEvent::Click, &AllianceMainPanel::onRow);
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (int32_t i = 0; i < kEntries; ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("setInfo", static_cast<double>(i));
-    cell->push("x", kRowX);
-    cell->push("y", static_cast<double>(i) * AllianceItemBar::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
   list_->reLoadConfig();
 }
 
 void AllianceMainPanel::moduleDelStage() {
-  kit::drop(back_);
-  kit::drop(title_);
-  kit::drop(list_);
   ui::language().containerClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
+}
+
+void AllianceMainPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemHome);
 }
 
 std::vector<std::shared_ptr<AllianceItemBar>> AllianceMainPanel::rows() const {
@@ -157,6 +106,27 @@ void AllianceMainPanel::onRow(const rt::Value& value) {
     case Applications: scene::switchModule(keys::kItemMyApplication); break;
     default: break;
   }
+}
+
+// The list is stored and the join list opens even when the hub has been left meanwhile.
+void AllianceMainPanel::openJoinList() {
+  send(joinBatchRequest(), kLobbySend,
+       {.apply =
+            [](game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
+              keepJoinBatch(rs);
+              scene::switchModule(keys::kItemJoin);
+            },
+        .fault = guildFaults(faults(keys::kLogJoinReply))});
+}
+
+void AllianceMainPanel::openRanking() {
+  if (!services().info().allianceRanks().getAll().empty()) return scene::switchModule(keys::kItemRank);
+  send(rankPageRequest(0), kLobbySend, {.apply = openFirstRankPage, .fault = guildFaults(faults(keys::kLogRankReply))});
+}
+
+void openFirstRankPage(game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs) {
+  keepFirstRankPage(rs);
+  scene::switchModule(keys::kItemRank);
 }
 
 }  // namespace view::alliance

@@ -13,6 +13,7 @@
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/ComponentBar.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/net/guild.h"
 
 namespace ui {
 class BitmapText;
@@ -54,28 +55,25 @@ class AllianceMainPanel : public BgViewSprite {
 
  public:
   static std::shared_ptr<AllianceMainPanel> create();
-  static constexpr double kListX = 15, kListY = 50, kEntries = 4;
+  static constexpr double kListX = 15, kListY = 50;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   std::vector<std::shared_ptr<AllianceItemBar>> rows() const;
-  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
 
  protected:
   AllianceMainPanel();
-  void moduleInit() override;
   void moduleAddStage() override;
   void moduleDelStage() override;
 
  private:
   void onRow(const rt::Value& event);
+  void doReturn();
+  void openJoinList();
+  void openRanking();
 
-  std::shared_ptr<components::DisplayButton> back_;
-  std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
 };
 
-// The entries' taps, shared with the own guild's screens that open the same lists.
-void openJoinList();
-void openRanking();
+// A first page of the ranking kept, the ranking opens (the own guild's hub opens it the same way).
+void openFirstRankPage(game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs);
 
 }  // namespace view::alliance

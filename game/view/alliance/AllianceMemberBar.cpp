@@ -18,8 +18,10 @@ namespace {
 
 namespace pg = model::progression;
 
-constexpr double kBgY = 6, kEndX = 555, kHeadX = 15, kHeadY = 14, kNameX = 125, kNameY = 20, kInfoY = 66;
-constexpr double kPowerX = 260, kContributionX = 400, kActionX = 560, kActionY = 50;
+constexpr double kBgY = 6, kEndX = 555, kHeadX = 15, kHeadY = 14, kNameX = 125, kNameY = 12, kInfoY = 46;
+// Level and power share a line, the contribution has one of its own: the three do not fit one line beside
+// the action end in the longer languages.
+constexpr double kPowerX = 235, kContributionY = 80, kActionX = 560, kActionY = 50;
 
 void drawRowBack(components::ComponentBar& row, double w, double h) {
   auto& g = row.graphics();
@@ -88,7 +90,7 @@ void AllianceMemberBar::setInfo(const rt::Value& value) {
                                   .values = {rt::Value(static_cast<double>(lv_))}});
   powerText_ = kit::label(*this, {.name = "power", .x = kPowerX, .y = kInfoY, .text = keys::kTextMemberPower,
                                   .values = {rt::Value(static_cast<double>(power_))}});
-  contributionLabel_ = kit::label(*this, {.name = "contribution", .x = kContributionX, .y = kInfoY,
+  contributionLabel_ = kit::label(*this, {.name = "contribution", .x = kNameX, .y = kContributionY,
                                           .text = keys::kTextMemberContribution, .values = {rt::Value(contribution_)}});
   action_ = kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY,
                                .text = isMe_ ? keys::kTextOwnRowAction : keys::kTextMemberRowAction, .centred = true});

@@ -45,15 +45,6 @@ std::optional<model::AlliancePositionModel> ownRights() {
   return tables ? pg::rightsRow(tables->bangpaizhiwei(), services().info().alliance().me().post()) : std::nullopt;
 }
 
-// A reply of the friend road: another id logs and reopens the login window; every refusal shows the
-// server's text, the guild codes included.
-void friendFault(const handle::RequestFault& fault, std::string_view logText) {
-  if (fault.refused()) return services().socketError(fault.result);
-  if (fault.why == handle::RequestFailure::NoReply) return;
-  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(logText) + fault.idText());
-  services().socketIdError();
-}
-
 }  // namespace
 
 std::shared_ptr<AllianceMemberDetail> AllianceMemberDetail::create() {
@@ -69,10 +60,7 @@ std::shared_ptr<components::DisplayButton> AllianceMemberDetail::button(std::str
 }
 
 void AllianceMemberDetail::moduleInit() {
-  std::weak_ptr<AllianceMemberDetail> weak = sharedAs(this);
-  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextMemberTitle, [weak] {
-    if (auto s = weak.lock()) scene::closeWindow(s);
-  });
+  popupFrame(*this, kWidth, kHeight, keys::kTextMemberTitle, tap(&AllianceMemberDetail::close));
 }
 
 void AllianceMemberDetail::moduleAddStage() {
@@ -82,12 +70,6 @@ void AllianceMemberDetail::moduleAddStage() {
   if (member)
     kit::label(layer, {.name = "name", .x = kWidth / 2, .y = kNameY, .text = keys::kTextNameLine,
                        .values = {rt::Value(memberNameLine(*member))}, .centred = true});
-  std::weak_ptr<AllianceMemberDetail> weak = sharedAs(this);
-  auto tap = [weak](void (AllianceMemberDetail::*method)()) {
-    return [weak, method] {
-      if (auto s = weak.lock()) ((*s).*method)();
-    };
-  };
   const bool officer = pg::officerButtons(services().info().alliance().me().post()) && member.has_value();
   auto change = kit::button(layer, {.name = "change", .x = kLeftX, .y = kRow1, .text = keys::kTextChangePost,
                                     .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceMemberDetail::doChange)});
@@ -101,13 +83,11 @@ void AllianceMemberDetail::moduleAddStage() {
                       .onTap = tap(&AllianceMemberDetail::doCompare)});
   input_ = user::makeHintedInput(layer, kBoxX, kBoxY, kBoxW, kBoxH, static_cast<int>(kMessageMax), placeholder_);
   input_->setName("message");
-  input_->addEventListener(rt::Event::CHANGE, rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->drawCounter();
-  }));
-  auto send = kit::button(layer, {.name = "send", .x = kSendX, .y = kSendY, .skin = kit::Skin::BTN_ALLIANCE_CHAT,
-                                  .onTap = tap(&AllianceMemberDetail::doSend)});
-  send->setScaleX(0.5);
-  send->setScaleY(0.5);
+  listen(input_, rt::Event::CHANGE, &AllianceMemberDetail::drawCounter);
+  auto sendButton = kit::button(layer, {.name = "send", .x = kSendX, .y = kSendY, .skin = kit::Skin::BTN_ALLIANCE_CHAT,
+                                        .onTap = tap(&AllianceMemberDetail::doSend)});
+  sendButton->setScaleX(0.5);
+  sendButton->setScaleY(0.5);
   drawCounter();
 }
 
@@ -116,6 +96,8 @@ void AllianceMemberDetail::moduleDelStage() {
   counter_.reset();
   dropLayer(*this, layer_);
 }
+
+void AllianceMemberDetail::close() { scene::closeWindow(shared_from_this()); }
 
 std::string AllianceMemberDetail::typed() const {
   const std::string t = input_ ? input_->text() : std::string();
@@ -133,101 +115,99 @@ void AllianceMemberDetail::drawCounter() {
 
 void AllianceMemberDetail::doChange() {
   if (!pg::granted(ownRights(), pg::PostRight::ChangePosts)) {
-    runPrompt(keys::kPromptNoRight);
+    prompt(prompts::GuildNoRight{});
     return;
   }
-  scene::closeWindow(sharedAs(this));
+  close();
   scene::openWindow(keys::kItemChangePosition);
 }
 
 void AllianceMemberDetail::doKick() {
   const auto member = memberOf(userId_);
   if (!member || !pg::mayExpel(ownRights(), member->post())) {
-    runPrompt(keys::kPromptNoRight);
+    prompt(prompts::GuildNoRight{});
     return;
   }
-  std::weak_ptr<AllianceMemberDetail> weak = sharedAs(this);
-  kickAlert_ = runPrompt(keys::kPromptKick, {rt::makeFunction([weak](rt::Args) {
-                                               auto s = weak.lock();
-                                               if (!s) return;
-                                               closePrompt(s->kickAlert_);
-                                               s->kick();
-                                             }),
-                                             rt::makeFunction([weak](rt::Args) {
-                                               if (auto s = weak.lock()) closePrompt(s->kickAlert_);
-                                             })});
+  kickAlert_ = prompt(prompts::GuildKick{{.onOk = tap(&AllianceMemberDetail::kick), .onCancel = tap(&AllianceMemberDetail::closeKick)}});
 }
 
+void AllianceMemberDetail::closeKick() { closePrompt(kickAlert_); }
+
 void AllianceMemberDetail::kick() {
+  closeKick();
   const uint32_t id = userId_;
   auto rq = std::make_shared<game::net::CS_PACK_KICKED_OUT_GUILD_RQ>();
   rq->miUserId = id;
-  std::weak_ptr<AllianceMemberDetail> weak = sharedAs(this);
-  guildRequest(rq, kGuildChange, keys::kLogKickReply, [weak, id](game::net::SC_PACK_KICKED_OUT_GUILD_RS&) {
-    auto own = services().info().alliance();
-    // The count stays with the list.
-    if (own.members().getItem("id", rt::Value(static_cast<double>(id)))) {
-      own.members().delItem("id", rt::Value(static_cast<double>(id)));
-      if (own.count() > 0) own.setCount(own.count() - 1);
-    }
-    frame::g::event().runEventBridge(keys::kMembersChanged);
-    if (auto s = weak.lock()) scene::closeWindow(s);
-  });
+  send(rq, kGuildChange,
+       {.apply =
+            [id](game::net::SC_PACK_KICKED_OUT_GUILD_RS&) {
+              auto own = services().info().alliance();
+              // The count stays with the list.
+              if (own.members().getItem("id", rt::Value(static_cast<double>(id)))) {
+                own.members().delItem("id", rt::Value(static_cast<double>(id)));
+                if (own.count() > 0) own.setCount(own.count() - 1);
+              }
+              frame::g::event().runEventBridge(keys::kMembersChanged);
+            },
+        .show = &AllianceMemberDetail::close,
+        .fault = guildFaults(faults(keys::kLogKickReply))});
 }
 
+// A friend request and a message take the friend road: every refusal shows the server's text, the guild
+// codes included.
 void AllianceMemberDetail::doAdd() {
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>();
   rq->miFriendID = userId_;
-  std::weak_ptr<AllianceMemberDetail> weak = sharedAs(this);
-  handle::request(rq, kGuildChange, nullptr,
-                  [weak](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
-                    if (rs.miFirendData)
-                      services().info().friendList().addItem(
-                          handle::GetFriendListCout::friendFromRecord(*rs.miFirendData, services().nowMs()));
-                    frame::g::event().runEventBridge(keys::kFriendAdded);
-                    auto s = weak.lock();
-                    if (!s) return;
-                    s->friendAlert_ = runPrompt(keys::kPromptFriendAdded, {rt::makeFunction([weak](rt::Args) {
-                                                  if (auto s = weak.lock()) closePrompt(s->friendAlert_);
-                                                })});
-                  },
-                  [](const handle::RequestFault& fault) { friendFault(fault, keys::kLogFriendReply); });
+  send(rq, kGuildChange,
+       {.apply =
+            [](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
+              if (rs.miFirendData)
+                services().info().friendList().addItem(
+                    handle::GetFriendListCout::friendFromRecord(*rs.miFirendData, services().nowMs()));
+              frame::g::event().runEventBridge(keys::kFriendAdded);
+            },
+        .show = [this] { friendAlert_ = prompt(prompts::FriendAdded{{.onOk = tap(&AllianceMemberDetail::closeFriendAlert)}}); },
+        .fault = faults(keys::kLogFriendReply)});
 }
+
+void AllianceMemberDetail::closeFriendAlert() { closePrompt(friendAlert_); }
 
 void AllianceMemberDetail::doSend() {
   const std::string text = typed();
-  std::weak_ptr<AllianceMemberDetail> weak = sharedAs(this);
   // A courtesy to the player: the server filters the words too.
   if (lib::RegExpStr::PingBi(text)) {
-    bannedAlert_ = runPrompt(keys::kPromptBanned, {rt::makeFunction([weak](rt::Args) {
-                               if (auto s = weak.lock()) closePrompt(s->bannedAlert_);
-                             })});
+    bannedAlert_ = prompt(prompts::BannedWord{{.onOk = tap(&AllianceMemberDetail::closeBanned)}});
     return;
   }
   if (text.empty() || services().settings().DebugOffNet()) return;
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
   rq->miReceiverID = userId_;
   rq->mstrMessage = text;
-  auto emptied = [weak] {
-    if (auto s = weak.lock(); s && s->input_) {
-      s->input_->setText("");
-      s->drawCounter();
-    }
-  };
-  handle::request(rq, kGuildChange, nullptr,
-                  [emptied](game::net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS&) {
-                    services().tips(keys::kTipMessageSent);
-                    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogMessageSent));
-                    emptied();
-                  },
-                  [emptied](const handle::RequestFault& fault) {
-                    friendFault(fault, keys::kLogMessageReply);
-                    if (fault.refused()) {
-                      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction,
-                                              std::string(keys::kLogMessageFailed));
-                      emptied();
-                    }
-                  });
+  send(rq, kGuildChange,
+       {.apply =
+            [](game::net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS&) {
+              services().tips(keys::kTipMessageSent);
+              frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogMessageSent));
+            },
+        .show = &AllianceMemberDetail::clearMessage,
+        .fault =
+            [](const handle::RequestFault& fault) {
+              faults(keys::kLogMessageReply)(fault);
+              if (fault.refused())
+                frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogMessageFailed));
+            },
+        // A refused message is gone too.
+        .failed = [this](const handle::RequestFault& fault) {
+          if (fault.refused()) clearMessage();
+        }});
+}
+
+void AllianceMemberDetail::closeBanned() { closePrompt(bannedAlert_); }
+
+void AllianceMemberDetail::clearMessage() {
+  if (!input_) return;
+  input_->setText("");
+  drawCounter();
 }
 
 void AllianceMemberDetail::doCompare() {

@@ -40,15 +40,19 @@ class AllianceMemberDetail : public ViewSprite {
   void drawCounter();
   void doChange();
   void doKick();
+  void closeKick();
   void kick();
   void doAdd();
+  void closeFriendAlert();
   void doSend();
+  void closeBanned();
+  void clearMessage();
   void doCompare();
+  void close();
   std::string typed() const;
 
   uint32_t userId_ = 0;
   std::string placeholder_;
-  std::shared_ptr<components::DisplayButton> close_;
   std::shared_ptr<rt::Sprite> layer_;
   std::shared_ptr<rt::TextField> input_;
   std::shared_ptr<ui::BitmapText> counter_;

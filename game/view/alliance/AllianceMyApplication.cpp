@@ -11,9 +11,7 @@
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/alliance/AllianceRankBar.h"
 #include "game/view/components/Kit.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -21,7 +19,8 @@
 namespace view::alliance {
 namespace {
 
-constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32, kListLess = 395, kCounterX = 30, kStripGap = 10;
+// The list, the strip and the count under it end above the bottom bar.
+constexpr double kWidth = 640, kTitleY = 8, kBackX = 66, kBackY = 32, kListBelow = 80, kCounterX = 30, kStripGap = 10;
 
 }  // namespace
 
@@ -35,69 +34,47 @@ std::shared_ptr<AllianceMyApplication> AllianceMyApplication::create() {
 AllianceMyApplication::AllianceMyApplication() = default;
 
 void AllianceMyApplication::moduleAddStage() {
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [] { scene::switchModule(keys::kItemMain); }});
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextApplicationsTitle, .centred = true});
-  const double height = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kListLess);
-  list_ = kit::pane(*this, {.name = "applications", .x = kListX, .y = kListY, .w = AllianceRankBar::kWidth, .h = height});
-  list_->fastSetContent(ui::CellClass::of<AllianceRankBar>(), static_cast<uint32_t>(AllianceRankBar::kWidth),
-                        static_cast<uint32_t>(AllianceRankBar::kHeight), "removeHandler", true, true, true);
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = [] { scene::switchModule(keys::kItemMain); }}));
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextApplicationsTitle, .centred = true}));
+  const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
+  shown(list_, kit::list<AllianceRankBar>(*this, {.name = "applications", .rect = {kListX, kListY, AllianceRankBar::kWidth, height},
+                                                  .rowHeight = AllianceRankBar::kHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &AllianceMyApplication::onRow);
-  strip_ = kit::picture(*this, {.name = "countStrip", .x = kPanelX, .y = kListY + height + kStripGap, .art = keys::kArtCountStrip});
+  shown(strip_, kit::picture(*this, {.name = "countStrip", .x = kPanelX, .y = kListY + height + kStripGap,
+                                     .art = keys::kArtCountStrip}));
   drawList();
   onBridge(keys::kApplicationsChanged, &AllianceMyApplication::drawList);
 }
 
 void AllianceMyApplication::moduleDelStage() {
-  kit::drop(back_);
-  kit::drop(title_);
-  kit::drop(counter_);
-  kit::drop(strip_);
-  kit::drop(list_);
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
 }
 
 void AllianceMyApplication::drawList() {
   if (!list_) return;
-  list_->removeAllContent();
-  list_->reLoadConfig();
   const auto applys = services().info().allianceApplys().getAll();
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < applys.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("showRank", false);
-    cell->push("showApply", false);
-    cell->push("setInfo", rt::Value(applys[i].getObject()));
-    cell->push("y", static_cast<double>(i) * AllianceRankBar::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
+  rows_.clear();
+  for (const auto& guild : applys) rows_.push_back({.guild = guild});
+  kit::fill(list_, rows_, &AllianceRankBar::setRow, {.fromTop = true});
   list_->reLoadConfig();
   kit::drop(counter_);
   const double y = strip_ ? strip_->y() + 8 : kListY + list_->height() + 18;
-  counter_ = kit::label(*this, {.name = "counter", .x = kCounterX, .y = y, .text = keys::kTextApplicationsCount,
-                                .values = {rt::Value(static_cast<double>(applys.size())),
-                                           rt::Value(static_cast<double>(model::rules::kGuildApplyMax))}});
+  shown(counter_, kit::label(*this, {.name = "counter", .x = kCounterX, .y = y, .text = keys::kTextApplicationsCount,
+                                     .values = {rt::Value(static_cast<double>(applys.size())),
+                                                rt::Value(static_cast<double>(model::rules::kGuildApplyMax))}}));
 }
 
-std::vector<std::shared_ptr<AllianceRankBar>> AllianceMyApplication::rows() const {
-  std::vector<std::shared_ptr<AllianceRankBar>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<AllianceRankBar>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
+std::vector<std::shared_ptr<AllianceRankBar>> AllianceMyApplication::rows() const { return rankBars(list_.get()); }
 
 void AllianceMyApplication::onRow(const rt::Value& value) {
   auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event || !event->point) return;
-  auto row = std::dynamic_pointer_cast<AllianceRankBar>(event->mouseDisplay);
-  if (!row || row->getAllianceId() == 0) return;
+  const AllianceRankBar::Row* row = kit::clicked(rows_, value);
+  if (!event || !event->point || !row || row->guild.id() == 0) return;
   const double x = event->point->x;
   if (x < AllianceRankBar::kDetailsLeft || x > AllianceRankBar::kDetailsRight) return;
   auto temp = services().settings().asTemp();
-  temp.setSelectAllianceId(row->getAllianceId());
+  temp.setSelectAllianceId(row->guild.id());
   temp.setSelectAllianceType(keys::kSelectApplys);
   scene::openWindow(keys::kItemDetail);
 }

@@ -8,7 +8,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "game/view/BgViewSprite.h"
-#include "game/view/components/DisplayButton.h"
+#include "game/view/alliance/AllianceRankBar.h"
 
 namespace ui {
 class BitmapText;
@@ -16,8 +16,6 @@ class ScrollPaneContent;
 }  // namespace ui
 
 namespace view::alliance {
-
-class AllianceRankBar;
 
 class AllianceMyApplication : public BgViewSprite {
   RT_CLASS(AllianceMyApplication, BgViewSprite, "view.alliance.AllianceMyApplication")
@@ -27,8 +25,6 @@ class AllianceMyApplication : public BgViewSprite {
   static constexpr double kListX = 15, kListY = 50;
 
   std::vector<std::shared_ptr<AllianceRankBar>> rows() const;
-  const std::shared_ptr<ui::BitmapText>& counter() const { return counter_; }
-  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
 
  protected:
   AllianceMyApplication();
@@ -39,10 +35,10 @@ class AllianceMyApplication : public BgViewSprite {
   void drawList();
   void onRow(const rt::Value& event);
 
-  std::shared_ptr<components::DisplayButton> back_;
-  std::shared_ptr<ui::BitmapText> title_, counter_;
+  std::shared_ptr<ui::BitmapText> counter_;
   std::shared_ptr<rt::Bitmap> strip_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::vector<AllianceRankBar::Row> rows_;
 };
 
 }  // namespace view::alliance

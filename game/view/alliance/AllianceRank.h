@@ -6,58 +6,34 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "engine/display/text/TextField.h"
-#include "game/model/info_guild.h"
-#include "game/view/BgViewSprite.h"
-#include "game/view/components/DisplayButton.h"
-
-namespace ui {
-class BitmapText;
-class ScrollPaneContent;
-}  // namespace ui
+#include "game/net/guild.h"
+#include "game/view/alliance/GuildListPanel.h"
 
 namespace view::alliance {
 
-class AllianceRankBar;
-
-class AllianceRank : public BgViewSprite {
-  RT_CLASS(AllianceRank, BgViewSprite, "view.alliance.AllianceRank")
+class AllianceRank : public GuildListPanel {
+  RT_CLASS(AllianceRank, GuildListPanel, "view.alliance.AllianceRank")
 
  public:
   static std::shared_ptr<AllianceRank> create();
-  static constexpr double kListX = 15, kListY = 120;
 
   uint32_t page() const { return page_; }
-  std::vector<std::shared_ptr<AllianceRankBar>> rows() const;
-  const std::shared_ptr<rt::TextField>& searchField() const { return search_; }
-  const std::shared_ptr<components::DisplayButton>& searchButton() const { return searchButton_; }
-  const std::shared_ptr<components::DisplayButton>& previousButton() const { return previous_; }
-  const std::shared_ptr<components::DisplayButton>& nextButton() const { return next_; }
-  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
 
  protected:
   AllianceRank();
-  void moduleInit() override;
   void moduleAddStage() override;
   void moduleDelStage() override;
+  Lobby lobby() const override;
+  void drawNormal() override;
+  void doReturn() override;
 
  private:
-  void drawPage();
-  void showAlone(const model::AllianceModel& guild);
   void previousPage();
   void nextPage();
-  void searchPressed();
-  void onRow(const rt::Value& event);
+  void pageCame(game::net::SC_PACK_PLAYER_GUILD_RANK_RS& rs);
 
-  uint32_t page_ = 0;
-  std::string hint_;
-  std::shared_ptr<components::DisplayButton> back_, searchButton_, previous_, next_;
-  std::shared_ptr<ui::BitmapText> title_;
-  std::shared_ptr<rt::TextField> search_;
-  std::shared_ptr<ui::ScrollPaneContent> list_;
+  uint32_t page_ = 0, wanted_ = 0;
 };
 
 }  // namespace view::alliance

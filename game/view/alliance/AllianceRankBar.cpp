@@ -1,15 +1,16 @@
 #include "game/view/alliance/AllianceRankBar.h"
 
+#include <algorithm>
+
 #include "engine/display/Graphics.h"
 #include "engine/value/Object.h"
 #include "game/model/info_root.h"
 #include "game/model/read/ReadModel.h"
-#include "game/model/system_root.h"
-#include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::alliance {
 namespace {
@@ -36,18 +37,21 @@ void AllianceRankBar::onCreated() {
 }
 
 void AllianceRankBar::bindMembers(rt::ClassBuilder<AllianceRankBar>& b) {
-  b.property("showRank", &AllianceRankBar::showRank, &AllianceRankBar::setShowRank);
-  b.property("showApply", &AllianceRankBar::showApply, &AllianceRankBar::setShowApply);
   b.method("setInfo", &AllianceRankBar::setInfo);
   b.property("y", &AllianceRankBar::rowY, &AllianceRankBar::setRowY);
   b.method("removeHandler", &AllianceRankBar::removeHandler);
+}
+
+void AllianceRankBar::setRow(const Row& row) {
+  showRank_ = row.showRank;
+  showApply_ = row.showApply;
+  setInfo(rt::Value(row.guild.getObject()));
 }
 
 void AllianceRankBar::setInfo(const rt::Value& value) {
   removeHandler();
   const auto guild = model::AllianceModel::fromRow(value.objectRef());
   id_ = guild.id();
-  announcement_ = guild.announcement();
   head_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(guild.leaderCardId())});
   if (head_) {
     head_->setX(kHeadX);
@@ -81,26 +85,6 @@ void AllianceRankBar::setInfo(const rt::Value& value) {
     appliedArt_ = kit::picture(*this, {.name = "appliedBadge", .x = kAppliedX, .y = kAppliedY, .art = keys::kArtApplied});
 }
 
-void AllianceRankBar::setAnnounce(const std::string& text) {
-  announcement_ = text;
-  auto info = services().info();
-  const uint32_t type = services().settings().asTemp().SelectAllianceType();
-  auto mark = [&](model::AllianceModel guild) {
-    guild.setAnnouncement(text);
-    guild.setIsCD(true);
-  };
-  auto inList = [&](model::AllianceModel_ArrayLib list) {
-    if (auto g = list.getItem("id", asId(id_))) mark(*g);
-  };
-  switch (type) {
-    case keys::kSelectRanks: inList(info.allianceRanks()); break;
-    case keys::kSelectJoins: inList(info.allianceJoins()); break;
-    case keys::kSelectApplys: inList(info.allianceApplys()); break;
-    case keys::kSelectSearch: mark(info.allianceSearch()); break;
-    default: break;
-  }
-}
-
 void AllianceRankBar::removeHandler() {
   if (head_) head_ = services().disposeSmallRoleIcon(head_);
   if (head_) {
@@ -111,6 +95,15 @@ void AllianceRankBar::removeHandler() {
   for (auto* picture : {&divider_, &rankArt_, &appliedArt_}) kit::drop(*picture);
   applied_ = false;
   id_ = 0;
+}
+
+std::vector<std::shared_ptr<AllianceRankBar>> rankBars(const ui::ScrollPaneContent* list) {
+  std::vector<std::shared_ptr<AllianceRankBar>> out;
+  if (!list) return out;
+  for (const auto& cell : list->getAllContent())
+    if (auto row = std::dynamic_pointer_cast<AllianceRankBar>(cell); row && row->parent()) out.push_back(row);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+  return out;
 }
 
 }  // namespace view::alliance

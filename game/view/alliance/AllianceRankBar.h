@@ -1,12 +1,13 @@
 #pragma once
 // AllianceRankBar: the guild row of the lobby lists ("allianceRankBar", 610 x 115): the leader's head, the
 // guild's name and level, the leader, the members against the level's quota, the details end on the right
-// and, by the list's flags, the rank badge and the applied badge. A list sets both flags before setInfo,
-// which draws.
+// and, by the list's flags, the rank badge and the applied badge. A list hands each row its guild with both
+// flags (setRow), which draws.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/Bitmap.h"
 #include "engine/value/ClassRegistry.h"
@@ -15,7 +16,8 @@
 
 namespace ui {
 class BitmapText;
-}
+class ScrollPaneContent;
+}  // namespace ui
 
 namespace view::alliance {
 
@@ -29,21 +31,20 @@ class AllianceRankBar : public components::ComponentBar {
   // The details end, in list positions across the row.
   static constexpr double kDetailsLeft = 505, kDetailsRight = 595;
 
-  // The guild record's row object, as the lists hand it over.
+  // A row of a list: the guild and the list's flags.
+  struct Row {
+    model::AllianceModel guild;
+    bool showRank = false, showApply = false;
+  };
+  void setRow(const Row& row);
+  // The guild record's row object, drawn with the flags as they stand.
   void setInfo(const rt::Value& guild);
-  // Keeps the announcement and marks the selected guild's record as known (by the current selection type).
-  void setAnnounce(const std::string& text);
   bool getApplyed() const { return applied_; }
   uint32_t getAllianceId() const { return id_; }
   void removeHandler();
 
-  bool showRank() const { return showRank_; }
-  void setShowRank(bool on) { showRank_ = on; }
-  bool showApply() const { return showApply_; }
-  void setShowApply(bool on) { showApply_ = on; }
   const std::shared_ptr<rt::Bitmap>& rankBadge() const { return rankArt_; }
   const std::shared_ptr<rt::Bitmap>& appliedBadge() const { return appliedArt_; }
-  const std::shared_ptr<ui::BitmapText>& nameText() const { return name_; }
 
  protected:
   AllianceRankBar();
@@ -55,10 +56,12 @@ class AllianceRankBar : public components::ComponentBar {
 
   bool showRank_ = false, showApply_ = false, applied_ = false;
   uint32_t id_ = 0;
-  std::string announcement_;
   std::shared_ptr<rt::DisplayObject> head_;
   std::shared_ptr<rt::Bitmap> end_, divider_, rankArt_, appliedArt_;
   std::shared_ptr<ui::BitmapText> name_, level_, details_, leader_, members_, rank_;
 };
+
+// The guild rows a list has made, top first.
+std::vector<std::shared_ptr<AllianceRankBar>> rankBars(const ui::ScrollPaneContent* list);
 
 }  // namespace view::alliance

@@ -31,10 +31,7 @@ std::shared_ptr<AllianceUpgradePop> AllianceUpgradePop::create() {
 AllianceUpgradePop::AllianceUpgradePop() = default;
 
 void AllianceUpgradePop::moduleInit() {
-  std::weak_ptr<AllianceUpgradePop> weak = sharedAs(this);
-  close_ = popupFrame(*this, kWidth, kHeight, keys::kTextUpgradeTitle, [weak] {
-    if (auto s = weak.lock()) s->doReturn();
-  });
+  popupFrame(*this, kWidth, kHeight, keys::kTextUpgradeTitle, tap(&AllianceUpgradePop::doReturn));
 }
 
 void AllianceUpgradePop::moduleAddStage() {
@@ -67,46 +64,39 @@ void AllianceUpgradePop::moduleAddStage() {
   }
   if (view_.lotteryLine)
     kit::label(layer, {.name = "lottery", .x = kLabelX, .y = kTop + 9 * kLine, .text = keys::kTextLotteryLine});
-  std::weak_ptr<AllianceUpgradePop> weak = sharedAs(this);
-  upgrade_ = kit::button(layer, {.name = "upgrade", .x = kWidth / 2, .y = kHeight + kUpgradeBelow, .text = keys::kTextUpgradeButton,
-                                 .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                                   if (auto s = weak.lock()) s->doUpgrade();
-                                 }});
+  kit::button(layer, {.name = "upgrade", .x = kWidth / 2, .y = kHeight + kUpgradeBelow, .text = keys::kTextUpgradeButton,
+                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&AllianceUpgradePop::doUpgrade)});
 }
 
-void AllianceUpgradePop::moduleDelStage() {
-  upgrade_.reset();
-  dropLayer(*this, layer_);
-}
+void AllianceUpgradePop::moduleDelStage() { dropLayer(*this, layer_); }
 
 void AllianceUpgradePop::doUpgrade() {
   switch (pg::upgradeCheck(view_, services().info().alliance().gold())) {
     case pg::UpgradeCheck::CannotRaise: return;
-    case pg::UpgradeCheck::FundsShort: runPrompt(keys::kPromptGoldShort); return;
+    case pg::UpgradeCheck::FundsShort: prompt(prompts::GuildGoldShort{}); return;
     case pg::UpgradeCheck::Send: break;
   }
-  std::weak_ptr<AllianceUpgradePop> weak = sharedAs(this);
   const pg::UpgradeView shown = view_;  // the cost of the level being left
-  guildRequest(std::make_shared<game::net::CS_PACK_GUILD_UPGRADE_RQ>(), kGuildChange, keys::kLogUpgradeReply,
-               [weak, shown](game::net::SC_PACK_GUILD_UPGRADE_RS&) {
-                 auto own = services().info().alliance();
-                 const auto after = pg::afterUpgrade(shown, static_cast<int32_t>(own.level()), own.gold());
-                 own.setLevel(static_cast<uint32_t>(after.level));
-                 own.setGold(static_cast<uint32_t>(std::max<int64_t>(0, after.funds)));
-                 frame::g::event().runEventBridge(keys::kGuildChanged);
-                 auto s = weak.lock();
-                 if (!s) return;
-                 s->alert_ = runPrompt(keys::kPromptUpgraded, {rt::makeFunction([weak](rt::Args) {
-                                         auto s = weak.lock();
-                                         if (!s) return;
-                                         closePrompt(s->alert_);
-                                         s->doReturn();
-                                       })});
-               });
+  send(std::make_shared<game::net::CS_PACK_GUILD_UPGRADE_RQ>(), kGuildChange,
+       {.apply =
+            [shown](game::net::SC_PACK_GUILD_UPGRADE_RS&) {
+              auto own = services().info().alliance();
+              const auto after = pg::afterUpgrade(shown, static_cast<int32_t>(own.level()), own.gold());
+              own.setLevel(static_cast<uint32_t>(after.level));
+              own.setGold(static_cast<uint32_t>(std::max<int64_t>(0, after.funds)));
+              frame::g::event().runEventBridge(keys::kGuildChanged);
+            },
+        .show = [this] { alert_ = prompt(prompts::GuildUpgraded{{.onOk = tap(&AllianceUpgradePop::upgraded)}}); },
+        .fault = guildFaults(faults(keys::kLogUpgradeReply))});
+}
+
+void AllianceUpgradePop::upgraded() {
+  closePrompt(alert_);
+  doReturn();
 }
 
 void AllianceUpgradePop::doReturn() {
-  scene::closeWindow(sharedAs(this));
+  scene::closeWindow(shared_from_this());
   scene::openWindow(keys::kItemInfoPop);
 }
 

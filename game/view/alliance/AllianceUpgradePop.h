@@ -19,7 +19,6 @@ class AllianceUpgradePop : public ViewSprite {
   static constexpr double kWidth = 560, kHeight = 600;
 
   const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
-  const std::shared_ptr<components::DisplayButton>& upgradeButton() const { return upgrade_; }
 
  protected:
   AllianceUpgradePop();
@@ -29,10 +28,10 @@ class AllianceUpgradePop : public ViewSprite {
 
  private:
   void doUpgrade();
+  void upgraded();
   void doReturn();
 
   model::progression::UpgradeView view_;
-  std::shared_ptr<components::DisplayButton> close_, upgrade_;
   std::shared_ptr<rt::Sprite> layer_;
   rt::Value alert_;
 };

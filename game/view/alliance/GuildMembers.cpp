@@ -33,16 +33,35 @@ std::string memberNameLine(const model::AllianceMemModel& m) {
   return model::progression::bracketedName(post, m.name());
 }
 
-void fetchMembers(bool keepCount, std::function<void()> done) {
-  lobbyRequest(std::make_shared<game::net::CS_PACK_MEMBER_GUILD_RQ>(), keys::kLogMembersReply,
-               [keepCount, done = std::move(done)](game::net::SC_PACK_MEMBER_GUILD_RS& rs) {
-                 auto own = services().info().alliance();
-                 auto members = own.members();
-                 members.delAll();
-                 for (const auto& record : *rs.miMemberList) members.addItem(memberFromRecord(*record));
-                 if (keepCount) own.setCount(rs.miMemberCount);
-                 if (done) done();
-               });
+void keepMembers(const game::net::SC_PACK_MEMBER_GUILD_RS& rs, bool keepCount) {
+  auto own = services().info().alliance();
+  auto members = own.members();
+  members.delAll();
+  for (const auto& record : *rs.miMemberList) members.addItem(memberFromRecord(*record));
+  if (keepCount) own.setCount(rs.miMemberCount);
+}
+
+void fetchMembers(bool keepCount, std::function<void()> done, handle::FaultHandler fault) {
+  handle::request(std::make_shared<game::net::CS_PACK_MEMBER_GUILD_RQ>(), kLobbySend, nullptr,
+                  [keepCount, done = std::move(done)](game::net::SC_PACK_MEMBER_GUILD_RS& rs) {
+                    keepMembers(rs, keepCount);
+                    if (done) done();
+                  },
+                  std::move(fault));
+}
+
+void keepApplications(const game::net::SC_PACK_GUILD_APPLICATION_LIST_RS& rs) {
+  auto applys = services().info().alliance().applys();
+  applys.delAll();
+  for (const auto& r : *rs.miAppList) {
+    model::AllianceAppModel a;
+    a.setStr(r->miStr);
+    a.setTime(r->miTime);
+    a.setHeadId(r->miUserHaderId);
+    a.setId(r->miUserId);
+    a.setName(r->miUserName);
+    applys.addItem(a);
+  }
 }
 
 }  // namespace view::alliance

@@ -1,6 +1,7 @@
 #include "game/view/alliance/MyAllianceBless.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/display/MouseEvent.h"
@@ -46,8 +47,12 @@ std::string lang(std::string_view id, std::vector<rt::Value> fill = {}) {
   return ui::language().getString(std::string(id), fill);
 }
 
-void prompt(std::string_view name) {
-  frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(name));
+// The player's own blessing, as a reply's ring holds it.
+void keepOwnBlessing(const std::vector<std::shared_ptr<net::Stru_CL_GUILD_BENEDICTION_DATA>>& list) {
+  const uint32_t me = services().info().user().id();
+  for (const auto& e : list)
+    if (e && e->miMemberData && e->miMemberData->miUserID == me)
+      services().info().alliance().me().setBlessed(e->miBenediction != 0);
 }
 
 }  // namespace
@@ -66,41 +71,31 @@ void MyAllianceBless::moduleInit() {
 }
 
 void MyAllianceBless::moduleAddStage() {
-  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
-  bg_ = kit::picture(*this, {.name = "blessBg", .x = 20, .y = 100, .art = blesskeys::kArtBlessBg});
-  ringArt_ = kit::picture(*this, {.name = "blessRing", .x = 120, .y = 240, .art = blesskeys::kArtBlessRing});
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [] { scene::switchModule(blesskeys::kItemBuilding); }});
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBlessTitle, .centred = true});
-  call_ = kit::button(*this, {.name = "call", .x = kCallX, .y = kButtonsY, .text = blesskeys::kTextCall, .skin = kit::Skin::YELLOW_2,
-                              .onTap = [weak] {
-                                if (auto s = weak.lock()) s->callPressed();
-                              }});
-  pray_ = kit::button(*this, {.name = "pray", .x = kPrayX, .y = kButtonsY, .text = blesskeys::kTextPray, .skin = kit::Skin::YELLOW_2,
-                              .onTap = [weak] {
-                                if (auto s = weak.lock()) s->prayPressed();
-                              }});
+  shown(kit::picture(*this, {.name = "blessBg", .x = 20, .y = 100, .art = blesskeys::kArtBlessBg}));
+  shown(kit::picture(*this, {.name = "blessRing", .x = 120, .y = 240, .art = blesskeys::kArtBlessRing}));
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = [] { scene::switchModule(blesskeys::kItemBuilding); }}));
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBlessTitle, .centred = true}));
+  shown(call_, kit::button(*this, {.name = "call", .x = kCallX, .y = kButtonsY, .text = blesskeys::kTextCall,
+                                   .skin = kit::Skin::YELLOW_2, .onTap = tap(&MyAllianceBless::callPressed)}));
+  shown(pray_, kit::button(*this, {.name = "pray", .x = kPrayX, .y = kButtonsY, .text = blesskeys::kTextPray,
+                                   .skin = kit::Skin::YELLOW_2, .onTap = tap(&MyAllianceBless::prayPressed)}));
   if (auto st = stage()) listen(st, rt::MouseEvent::MOUSE_UP, &MyAllianceBless::hideHint);
   ring_.clear();
   isBlessing_ = false;
   drawRing();
-  handle::request(std::make_shared<net::CS_PACK_GUILD_BENEDICTION_LIST_RQ>(), kRead, weak,
-                  [weak](net::SC_PACK_GUILD_BENEDICTION_LIST_RS& rs) {
-                    if (auto s = weak.lock()) {
-                      s->takeList(*rs.miBenedictionList);
-                      s->drawRing();
-                    }
-                  },
-                  [](const handle::RequestFault& fault) { lobbyFault(fault, "请求祈福列表返回错误，包ID没有对应上"); });
+  send(std::make_shared<net::CS_PACK_GUILD_BENEDICTION_LIST_RQ>(), kRead,
+       {.show = &MyAllianceBless::listCame, .fault = guildFaults(faults(blesskeys::kLogListReply))});
 }
 
 void MyAllianceBless::moduleDelStage() {
   hideHint();
   clearRing();
-  for (auto* b : {&pray_, &call_, &back_}) kit::drop(*b);
-  kit::drop(title_);
-  kit::drop(bg_);
-  kit::drop(ringArt_);
+}
+
+void MyAllianceBless::listCame(net::SC_PACK_GUILD_BENEDICTION_LIST_RS& rs) {
+  takeList(*rs.miBenedictionList);
+  drawRing();
 }
 
 void MyAllianceBless::takeList(const std::vector<std::shared_ptr<net::Stru_CL_GUILD_BENEDICTION_DATA>>& list) {
@@ -137,7 +132,6 @@ void MyAllianceBless::clearRing() {
 
 void MyAllianceBless::drawRing() {
   clearRing();
-  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
   for (size_t p = 0; p < kPlaces; ++p) {
     auto place = rt::Sprite::create();
     place->setName("place" + std::to_string(p));
@@ -160,17 +154,8 @@ void MyAllianceBless::drawRing() {
       callArt_[p] = kit::picture(*place, {.name = "callPlace", .art = blesskeys::kArtCallPlace});
     }
     if (icons_[p]) place->addChildAt(icons_[p], 0);
-    if (taken) {
-      place->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction([weak, p](rt::Args) -> rt::Value {
-        if (auto s = weak.lock()) s->showHint(p);
-        return {};
-      }));
-    } else {
-      place->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak](rt::Args) -> rt::Value {
-        if (auto s = weak.lock()) s->hire();
-        return {};
-      }));
-    }
+    if (taken) place->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction(tap(&MyAllianceBless::showHint, p)));
+    else place->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&MyAllianceBless::hire)));
   }
   if (pray_) {
     pray_->setButtonByType(kit::Skin::YELLOW_2, std::string(isBlessing_ ? blesskeys::kTextPrayed : blesskeys::kTextPray));
@@ -193,19 +178,17 @@ void MyAllianceBless::showHint(size_t place) {
 void MyAllianceBless::hideHint() { kit::drop(hintBox_); }
 
 void MyAllianceBless::prayPressed() {
-  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
-  handle::request(std::make_shared<net::CS_PACK_GUILD_BENEDICTION_RQ>(), kChange, weak,
-                  [weak](net::SC_PACK_GUILD_BENEDICTION_RS& rs) {
-                    auto s = weak.lock();
-                    if (!s) return;
-                    s->takeList(*rs.miBenedictionList);
-                    auto me = services().info().alliance().me();
-                    for (const auto& m : s->ring_)
-                      if (m.id() == services().info().user().id()) me.setBlessed(m.blessed());
-                    prompt(me.blessed() ? blesskeys::kPromptBlessed : blesskeys::kPromptFirstBless);
-                    s->drawRing();
-                  },
-                  [](const handle::RequestFault& fault) { lobbyFault(fault, "祈福返回错误，包ID没有对应上"); });
+  send(std::make_shared<net::CS_PACK_GUILD_BENEDICTION_RQ>(), kChange,
+       {.apply = [](net::SC_PACK_GUILD_BENEDICTION_RS& rs) { keepOwnBlessing(*rs.miBenedictionList); },
+        .show = &MyAllianceBless::prayed,
+        .fault = guildFaults(faults(blesskeys::kLogPrayReply))});
+}
+
+void MyAllianceBless::prayed(net::SC_PACK_GUILD_BENEDICTION_RS& rs) {
+  takeList(*rs.miBenedictionList);
+  if (services().info().alliance().me().blessed()) prompt(prompts::BlessHint{});
+  else prompt(prompts::FirstBlessHint{});
+  drawRing();
 }
 
 void MyAllianceBless::callPressed() {
@@ -215,14 +198,14 @@ void MyAllianceBless::callPressed() {
   if (lastTime_ != 0 && lastTime_ + blesskeys::kCallCoolDownMs >= now) return services().tips(blesskeys::kTipCooling);
   auto rq = std::make_shared<net::CS_PACK_GUILD_BENEDICTION_CALL_RQ>();
   rq->miCallType = 0;
-  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
-  handle::request(rq, kChange, weak,
-                  [weak](net::SC_PACK_GUILD_BENEDICTION_CALL_RS&) {
-                    if (auto s = weak.lock()) s->lastTime_ = monotonicNow();
-                    services().tips(blesskeys::kTipCalled);
-                    frame::g::event().runEventBridge(blesskeys::kNewsPoll);
-                  },
-                  [](const handle::RequestFault& fault) { lobbyFault(fault, "祈福召唤返回错误，包ID没有对应上"); });
+  send(rq, kChange,
+       {.apply =
+            [](net::SC_PACK_GUILD_BENEDICTION_CALL_RS&) {
+              services().tips(blesskeys::kTipCalled);
+              frame::g::event().runEventBridge(blesskeys::kNewsPoll);
+            },
+        .show = [this] { lastTime_ = monotonicNow(); },
+        .fault = guildFaults(faults(blesskeys::kLogCallReply))});
 }
 
 void MyAllianceBless::hire() {
@@ -240,42 +223,40 @@ void MyAllianceBless::hire() {
   }
   box_->setChecked(false);
   alert->addDisplay(box_);
-  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
-  std::weak_ptr<app::IGameAlert> weakAlert = alert;
-  auto closeFirst = [weak, weakAlert](bool confirm) {
-    auto s = weak.lock();
-    if (!s) return;
-    // Both buttons keep the box's choice, a cancel too.
-    if (s->box_ && s->box_->checked()) services().settings().asTemp().setShowBlessCallRobotHint(false);
-    if (auto a = weakAlert.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(a));
-    if (confirm) s->hireConfirmed();
-  };
-  alert->addButton(std::string(blesskeys::kTextConfirm), rt::makeFunction([closeFirst](rt::Args) -> rt::Value {
-    closeFirst(true);
-    return {};
-  }));
-  alert->addButton(std::string(blesskeys::kTextCancel), rt::makeFunction([closeFirst](rt::Args) -> rt::Value {
-    closeFirst(false);
-    return {};
-  }));
+  robotAlert_ = alert;
+  alert->addButton(std::string(blesskeys::kTextConfirm), rt::makeFunction(tap(&MyAllianceBless::robotAnswered, true)));
+  alert->addButton(std::string(blesskeys::kTextCancel), rt::makeFunction(tap(&MyAllianceBless::robotAnswered, false)));
+}
+
+void MyAllianceBless::robotAnswered(bool confirm) {
+  // Both buttons keep the box's choice, a cancel too.
+  if (box_ && box_->checked()) services().settings().asTemp().setShowBlessCallRobotHint(false);
+  if (auto a = std::exchange(robotAlert_, {}).lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(a));
+  if (confirm) hireConfirmed();
 }
 
 void MyAllianceBless::hireConfirmed() {
-  if (services().info().user().rmb() < cost_) return prompt(blesskeys::kPromptNoPremium);
+  if (services().info().user().rmb() < cost_) {
+    prompt(prompts::IngotsShort{});
+    return;
+  }
   auto rq = std::make_shared<net::CS_PACK_GUILD_BENEDICTION_CALL_RQ>();
   rq->miCallType = 1;
-  std::weak_ptr<MyAllianceBless> weak = sharedAs(this);
-  handle::request(rq, kChange, weak,
-                  [weak](net::SC_PACK_GUILD_BENEDICTION_CALL_RS& rs) {
-                    prompt(blesskeys::kPromptRobotOk);
-                    auto s = weak.lock();
-                    if (!s) return;
-                    auto user = services().info().user();
-                    user.setRmb(user.rmb() < s->cost_ ? 0 : user.rmb() - s->cost_);
-                    s->takeList(*rs.miBenedictionList);
-                    s->drawRing();
-                  },
-                  [](const handle::RequestFault& fault) { lobbyFault(fault, "祈福召唤返回错误，包ID没有对应上"); });
+  // The robot is paid for whatever the screen does meanwhile.
+  send(rq, kChange,
+       {.apply =
+            [cost = cost_](net::SC_PACK_GUILD_BENEDICTION_CALL_RS&) {
+              prompt(prompts::RobotCalled{});
+              auto user = services().info().user();
+              user.setRmb(user.rmb() < cost ? 0 : user.rmb() - cost);
+            },
+        .show = &MyAllianceBless::robotCame,
+        .fault = guildFaults(faults(blesskeys::kLogCallReply))});
+}
+
+void MyAllianceBless::robotCame(net::SC_PACK_GUILD_BENEDICTION_CALL_RS& rs) {
+  takeList(*rs.miBenedictionList);
+  drawRing();
 }
 
 }  // namespace view::alliance

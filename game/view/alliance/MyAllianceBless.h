@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "game/app/IGameAlert.h"
 #include "game/model/info_guild.h"
+#include "game/net/guild.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/CheckBox.h"
 #include "game/view/components/DisplayButton.h"
 
-namespace game::net {
-class Stru_CL_GUILD_BENEDICTION_DATA;
-}
 
 namespace ui {
 class BitmapText;
@@ -39,7 +38,6 @@ class MyAllianceBless : public BgViewSprite {
   const std::array<std::string, kPlaces>& hints() const { return hints_; }
   const std::shared_ptr<components::DisplayButton>& prayButton() const { return pray_; }
   const std::shared_ptr<components::DisplayButton>& callButton() const { return call_; }
-  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
   int64_t cost() const { return cost_; }
 
  protected:
@@ -49,6 +47,10 @@ class MyAllianceBless : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
+  void listCame(game::net::SC_PACK_GUILD_BENEDICTION_LIST_RS& rs);
+  void prayed(game::net::SC_PACK_GUILD_BENEDICTION_RS& rs);
+  void robotCame(game::net::SC_PACK_GUILD_BENEDICTION_CALL_RS& rs);
+  void robotAnswered(bool confirm);
   void takeList(const std::vector<std::shared_ptr<game::net::Stru_CL_GUILD_BENEDICTION_DATA>>& list);
   void drawRing();
   void clearRing();
@@ -67,11 +69,10 @@ class MyAllianceBless : public BgViewSprite {
   std::array<std::shared_ptr<rt::DisplayObject>, kPlaces> icons_;
   std::array<std::shared_ptr<rt::Bitmap>, kPlaces> callArt_;
   std::array<std::string, kPlaces> hints_;
-  std::shared_ptr<components::DisplayButton> pray_, call_, back_;
-  std::shared_ptr<ui::BitmapText> title_;
-  std::shared_ptr<rt::Bitmap> bg_, ringArt_;
+  std::shared_ptr<components::DisplayButton> pray_, call_;
   std::shared_ptr<rt::Sprite> hintBox_;
   std::shared_ptr<components::CheckBox> box_;
+  std::weak_ptr<app::IGameAlert> robotAlert_;
 };
 
 }  // namespace view::alliance

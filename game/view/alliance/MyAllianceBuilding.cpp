@@ -9,9 +9,7 @@
 #include "game/view/alliance/AllianceBuildingBar.h"
 #include "game/view/alliance/MyAllianceBlessKeys.h"
 #include "game/view/components/Kit.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -33,32 +31,23 @@ std::shared_ptr<MyAllianceBuilding> MyAllianceBuilding::create() {
 MyAllianceBuilding::MyAllianceBuilding() = default;
 
 void MyAllianceBuilding::moduleAddStage() {
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBuildingTitle, .centred = true});
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [] { scene::switchModule(blesskeys::kItemHub); }});
-  const double height = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kListLess);
-  list_ = kit::pane(*this, {.name = "buildings", .x = kListX, .y = kListY, .w = AllianceBuildingBar::kWidth, .h = height});
-  list_->fastSetContent(ui::CellClass::of<AllianceBuildingBar>(), static_cast<uint32_t>(AllianceBuildingBar::kWidth),
-                        static_cast<uint32_t>(AllianceBuildingBar::kHeight), "removeHandler", true, true, true);
-  listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceBuilding::onRow);
-  list_->removeAllContent();
-  std::vector<ui::ScrollPaneContent::Row> cells;
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = blesskeys::kTextBuildingTitle, .centred = true}));
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = [] { scene::switchModule(blesskeys::kItemHub); }}));
+  // The list ends above the bottom bar, which stays usable.
+  const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
+  rows_.clear();
   if (auto tables = services().read())
-    for (const auto& row : tables->bangpaijianzhu().getAll()) {
-      if (row.display() != 1) continue;
-      auto cell = lib::ClassParameter::create();
-      cell->push("setInfo", rt::Value(row.getObject()));
-      cell->push("y", static_cast<double>(cells.size()) * AllianceBuildingBar::kHeight);
-      cells.push_back(std::move(cell));
-    }
-  list_->fastAddListContent(cells);
+    for (const auto& row : tables->bangpaijianzhu().getAll())
+      if (row.display() == 1) rows_.emplace_back(row.getObject());
+  shown(list_, kit::list<AllianceBuildingBar>(*this, {.name = "buildings", .rect = {kListX, kListY, AllianceBuildingBar::kWidth, height},
+                                                      .rowHeight = AllianceBuildingBar::kHeight},
+                                              rows_, &AllianceBuildingBar::setInfo));
+  listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceBuilding::onRow);
   list_->reLoadConfig();
 }
 
 void MyAllianceBuilding::moduleDelStage() {
-  kit::drop(back_);
-  kit::drop(title_);
-  kit::drop(list_);
   ui::language().containerClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
 }
 

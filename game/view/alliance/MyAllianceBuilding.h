@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/view/BgViewSprite.h"
-#include "game/view/components/DisplayButton.h"
+#include "engine/value/Value.h"
 
 namespace ui {
 class BitmapText;
@@ -23,10 +23,9 @@ class MyAllianceBuilding : public BgViewSprite {
 
  public:
   static std::shared_ptr<MyAllianceBuilding> create();
-  static constexpr double kListX = 15, kListY = 120, kListLess = 395;
+  static constexpr double kListX = 15, kListY = 120, kListBelow = 20;
 
   std::vector<std::shared_ptr<AllianceBuildingBar>> rows() const;
-  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
 
  protected:
   MyAllianceBuilding();
@@ -36,9 +35,8 @@ class MyAllianceBuilding : public BgViewSprite {
  private:
   void onRow(const rt::Value& event);
 
-  std::shared_ptr<components::DisplayButton> back_;
-  std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::vector<rt::Value> rows_;
 };
 
 }  // namespace view::alliance

@@ -10,8 +10,6 @@
 #include "game/view/alliance/AllianceEventBar.h"
 #include "game/view/alliance/MyAllianceEventKeys.h"
 #include "game/view/components/Kit.h"
-#include "lib/tool/ClassParameter.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
@@ -35,11 +33,10 @@ std::shared_ptr<MyAllianceEvent> MyAllianceEvent::create() {
 MyAllianceEvent::MyAllianceEvent() = default;
 
 void MyAllianceEvent::moduleAddStage() {
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [] { scene::switchModule(eventkeys::kItemHub); }});
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = [] { scene::switchModule(eventkeys::kItemHub); }}));
   if (!group_) group_ = components::SelectGroup::create();
   group_->clearAll();
-  std::weak_ptr<MyAllianceEvent> weak = sharedAs(this);
   for (size_t i = 0; i < 3; ++i) {
     auto tab = components::TabBtnComponent::create();
     tab->setName("tab" + std::to_string(i));
@@ -53,30 +50,25 @@ void MyAllianceEvent::moduleAddStage() {
     tab->setGroup(group_);
     group_->addObj(tab);
     const events::Tab which = kTabOrder[i];
-    tab->setOnMouseClick(rt::makeFunction([weak, which](rt::Args) {
-      if (auto s = weak.lock()) s->fill(which);
-      return rt::Value();
-    }));
+    tab->setOnMouseClick(rt::makeFunction(tap(&MyAllianceEvent::fill, which)));
     addChild(tab);
     tabs_[i] = tab;
   }
-  const double height = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kListLess);
-  list_ = kit::pane(*this, {.name = "events", .x = kListX, .y = kListY, .w = AllianceEventBar::kWidth, .h = height});
-  list_->fastSetContent(ui::CellClass::of<AllianceEventBar>(), static_cast<uint32_t>(AllianceEventBar::kWidth),
-                        static_cast<uint32_t>(AllianceEventBar::kHeight), "removeHandler", true, true, true);
+  // The list ends above the bottom bar, which stays usable.
+  const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
+  shown(list_, kit::list<AllianceEventBar>(*this, {.name = "events", .rect = {kListX, kListY, AllianceEventBar::kWidth, height},
+                                                   .rowHeight = AllianceEventBar::kHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceEvent::onRow);
   fill(events::Tab::All);
 }
 
 void MyAllianceEvent::moduleDelStage() {
-  kit::drop(back_);
   if (group_) group_->clearAll();
   for (auto& tab : tabs_) {
     if (!tab) continue;
     tab->dispose();
     kit::drop(tab);
   }
-  kit::drop(list_);
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
 }
 
@@ -85,17 +77,9 @@ void MyAllianceEvent::fill(events::Tab tab) {
   for (size_t i = 0; i < 3; ++i)
     if (kTabOrder[i] == tab && tabs_[i] && group_) group_->selectObj(tabs_[i]);
   if (!list_) return;
-  list_->removeAllContent();
-  list_->reLoadConfig();
-  const auto shown = events::listed(services().info().alliance().aEvents().getAll(), tab);
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < shown.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("setInfo", rt::Value(shown[i].getObject()));
-    cell->push("y", static_cast<double>(i) * AllianceEventBar::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
+  rows_.clear();
+  for (const auto& e : events::listed(services().info().alliance().aEvents().getAll(), tab)) rows_.emplace_back(e.getObject());
+  kit::fill(list_, rows_, &AllianceEventBar::setInfo, {.fromTop = true});
   list_->reLoadConfig();
 }
 

@@ -9,7 +9,6 @@
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/alliance/MyAllianceEventText.h"
-#include "game/view/components/DisplayButton.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 
@@ -26,12 +25,11 @@ class MyAllianceEvent : public BgViewSprite {
 
  public:
   static std::shared_ptr<MyAllianceEvent> create();
-  static constexpr double kListX = 15, kListY = 130, kListLess = 395, kTabY = 62;
+  static constexpr double kListX = 15, kListY = 130, kListBelow = 20, kTabY = 62;
 
   events::Tab tab() const { return tab_; }
   // The tabs from left to right: all, outer, inner.
   const std::array<std::shared_ptr<components::TabBtnComponent>, 3>& tabs() const { return tabs_; }
-  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
   std::vector<std::shared_ptr<AllianceEventBar>> rows() const;
 
  protected:
@@ -46,8 +44,8 @@ class MyAllianceEvent : public BgViewSprite {
   events::Tab tab_ = events::Tab::All;
   std::shared_ptr<components::SelectGroup> group_;
   std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_;
-  std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::vector<rt::Value> rows_;
 };
 
 }  // namespace view::alliance

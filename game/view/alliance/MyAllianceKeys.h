@@ -29,13 +29,10 @@ inline constexpr std::string_view kTextActionWithdraw = "GVABT0007";
 inline constexpr std::string_view kTextActionApply = "GVABT0006";
 inline constexpr std::string_view kArtTitleStrip = "art/tanchu_title_bg.png";
 inline constexpr std::string_view kArtDottedRule = "art/tanchu_line.png";
-inline constexpr std::string_view kPromptWithdraw = "allianceApplyCancel";
-inline constexpr std::string_view kPromptWithdrawn = "allianceApplyCancelOk";
 inline constexpr std::string_view kLogWithdrawReply = "取消申请帮派返回错误，包ID没有对应上";
 inline constexpr std::string_view kTextApplyTitle = "GVATI0006";
 inline constexpr std::string_view kTextDefaultDeclaration = "GVATXT0018";
 inline constexpr std::string_view kTextSendApplication = "GVABT0008";
-inline constexpr std::string_view kPromptApplied = "allianceApplyOk";
 inline constexpr std::string_view kLogApplyReply = "申请加入帮派返回错误，包ID没有对应上";
 
 // The own guild's items.
@@ -68,30 +65,6 @@ inline constexpr std::string_view kFriendAdded = "AddFriends_event";
 inline constexpr std::string_view kVarSendGoldCd = "AllianceSendGoldCD";
 inline constexpr std::string_view kVarFightMax = "AllianceFightMax";
 inline constexpr int64_t kFightMaxDefault = 3;
-
-// Prompts.
-inline constexpr std::string_view kPromptNoRight = "alliancePowerNotEnough";
-inline constexpr std::string_view kPromptWarNotice = "allianceFight";
-inline constexpr std::string_view kPromptLevelMax = "allianceLvMax";
-inline constexpr std::string_view kPromptGoldSendCd = "allianceGoldSendCD";
-inline constexpr std::string_view kPromptDestroyRefused = "allianceDestroy";
-inline constexpr std::string_view kPromptDestroyed = "destroyAllianceOk";
-inline constexpr std::string_view kPromptDestroyCancelled = "cancelDestroyAllianceOk";
-inline constexpr std::string_view kPromptGoldShort = "allianceGoldNotEnough";
-inline constexpr std::string_view kPromptUpgraded = "allianceUpgradeOk";
-inline constexpr std::string_view kPromptAssignErr = "allianceAssignErr";
-inline constexpr std::string_view kPromptAssigned = "allianceAssignOk";
-inline constexpr std::string_view kPromptAnnounced = "annChangeOk";
-inline constexpr std::string_view kPromptAppCantOp = "allianceAppCantOp";
-inline constexpr std::string_view kPromptLeaderQuit = "allianceLeaderQuit";
-inline constexpr std::string_view kPromptQuit = "allianceQuit";
-inline constexpr std::string_view kPromptAppHandled = "allianceApplyHandle";
-inline constexpr std::string_view kPromptKick = "allianceKick";
-inline constexpr std::string_view kPromptFriendAdded = "addFriendOk";
-inline constexpr std::string_view kPromptPostSame = "alliancePostSame";
-inline constexpr std::string_view kPromptPostFull = "alliancePostFull";
-inline constexpr std::string_view kPromptPostChanged = "alliancePostChangeOk";
-inline constexpr std::string_view kPromptLeaderChanged = "allianceLeaderChangeOk";
 
 // Log texts of the replies.
 inline constexpr std::string_view kLogMembersReply = "请求帮派成员返回错误，包ID没有对应上";

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/display/Graphics.h"
 #include "engine/display/MouseEvent.h"
-#include "engine/value/Function.h"
-#include "frame/event/EventManage.h"
-#include "frame/g.h"
+#include "engine/display/Event.h"
 #include "game/control/Scene.h"
 #include "game/handle/AllianceManager.h"
 #include "game/model/info_arena.h"
@@ -21,6 +20,7 @@
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceMainPanel.h"
 #include "game/view/alliance/GuildMembers.h"
+#include "game/view/alliance/GuildPopup.h"
 #include "game/view/alliance/MyAllianceKeys.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapMovie.h"
@@ -73,29 +73,14 @@ std::shared_ptr<components::DisplayButton> MyAllianceMainPanel::button(std::stri
 void MyAllianceMainPanel::moduleAddStage() {
   dropEffect(warEffect_);
   dropEffect(taskEffect_);
-  if (layer_) {
-    removeChild(layer_);
-    ui::language().bitmapFieldClear(layer_);
-  }
-  layer_ = rt::Sprite::create();
-  layer_->setName("layer");
-  addChild(layer_);
-  auto& layer = *layer_;
+  auto& layer = freshLayer(*this, layer_);
   auto info = services().info();
   auto own = info.alliance();
   auto tables = services().read();
   const int32_t max = tables ? pg::memberMax(tables->bangpaidengji(), own.level()) : 0;
-  std::weak_ptr<MyAllianceMainPanel> weak = sharedAs(this);
-  auto tap = [weak](void (MyAllianceMainPanel::*method)()) {
-    return [weak, method] {
-      if (auto s = weak.lock()) ((*s).*method)();
-    };
-  };
 
-  kit::button(layer, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
-                        if (auto s = weak.lock()) scene::closeWindow(s);
-                        scene::switchModule(keys::kItemHome);
-                      }});
+  kit::button(layer, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                      .onTap = tap(&MyAllianceMainPanel::doReturn)});
   kit::label(layer, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextHubTitle, .centred = true});
   kit::label(layer, {.name = "name", .x = kWidth / 2, .y = kNameY, .text = keys::kTextHubName,
                      .values = {rt::Value(own.name())}, .centred = true});
@@ -111,38 +96,30 @@ void MyAllianceMainPanel::moduleAddStage() {
   kit::label(*info_, {.name = "rank", .x = kRightX, .y = kRow2, .text = keys::kTextHubRank, .values = {rank}});
   kit::label(*info_, {.name = "level", .x = kRightX + 170, .y = kRow1, .text = keys::kTextHubLevel,
                       .values = {rt::Value(num(own.level()))}});
-  listen(info_, rt::MouseEvent::CLICK, [weak] {
-    if (auto s = weak.lock()) s->popInfo();
-  });
+  listen(info_, rt::MouseEvent::CLICK, &MyAllianceMainPanel::popInfo);
 
   ann_ = area(layer, "announcementArea", kAnnY, kAnnH);
   annText_ = kit::field(*ann_, {.name = "announcement", .x = kAnnPad, .y = kAnnPad, .w = kAreaW - 2 * kAnnPad,
                                 .h = kAnnH - 2 * kAnnPad, .wrap = true});
   annText_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 22, kAnnColour));
   resetAnn();
-  // The marker is part of the area: its click reaches the area's listener.
-  kit::button(*ann_, {.name = "marker", .x = kAreaW - kMarkerInset, .y = kAnnH - kMarkerInset,
-                      .skin = kit::Skin::ALLIACN_ANN});
-  listen(ann_, rt::MouseEvent::CLICK, [weak] {
-    if (auto s = weak.lock()) s->doAnn();
-  });
+  marker_ = kit::button(*ann_, {.name = "marker", .x = kAreaW - kMarkerInset, .y = kAnnH - kMarkerInset,
+                                .skin = kit::Skin::ALLIACN_ANN, .onTap = tap(&MyAllianceMainPanel::doAnn)});
+  listen(ann_, rt::MouseEvent::CLICK, &MyAllianceMainPanel::onAnnArea);
 
   // Two columns of three, spread over the height left above the bottom bar.
   const double bottom = std::max(kButtonsTop + 150, services().settings().heightCenter() - kCoinsAbove - 20);
   const double step = (bottom - kButtonsTop) / 3;
-  auto place = [&](std::string_view name, std::string_view text, double x, int row, std::function<void()> onTap) {
+  auto place = [&](std::string_view name, std::string_view text, double x, int row, void (MyAllianceMainPanel::*onTap)()) {
     kit::button(layer, {.name = name, .x = x, .y = kButtonsTop + step * (row + 0.5), .text = text,
-                        .skin = kit::Skin::YELLOW_2, .onTap = std::move(onTap)});
+                        .skin = kit::Skin::YELLOW_2, .onTap = tap(onTap)});
   };
-  place("task", keys::kTextTask, kLeftColumn, 0, [] {
-    services().info().indexTemp().setCur_task_view(1);
-    scene::switchModule(keys::kItemSectTask);
-  });
-  place("war", keys::kTextWar, kLeftColumn, 1, tap(&MyAllianceMainPanel::doBattle));
-  place("events", keys::kTextEvents, kLeftColumn, 2, tap(&MyAllianceMainPanel::doEvent));
-  place("buildings", keys::kTextBuildings, kRightColumn, 0, [] { scene::switchModule(keys::kItemBuildings); });
-  place("members", keys::kTextMembers, kRightColumn, 1, [] { scene::switchModule(keys::kItemMembers); });
-  place("rank", keys::kTextRank, kRightColumn, 2, [] { openRanking(); });
+  place("task", keys::kTextTask, kLeftColumn, 0, &MyAllianceMainPanel::doTask);
+  place("war", keys::kTextWar, kLeftColumn, 1, &MyAllianceMainPanel::doBattle);
+  place("events", keys::kTextEvents, kLeftColumn, 2, &MyAllianceMainPanel::doEvent);
+  place("buildings", keys::kTextBuildings, kRightColumn, 0, &MyAllianceMainPanel::doBuilding);
+  place("members", keys::kTextMembers, kRightColumn, 1, &MyAllianceMainPanel::doMember);
+  place("rank", keys::kTextRank, kRightColumn, 2, &MyAllianceMainPanel::doRank);
 
   const auto coins = pg::shortNumber(own.me().money());
   const std::string coinText = std::to_string(coins.value) +
@@ -159,13 +136,7 @@ void MyAllianceMainPanel::moduleAddStage() {
   if (user.BangZhanIng()) {
     user.setBangZhanIng(false);
     warEffect_ = effectOver(button("war"));
-    warAlert_ = runPrompt(keys::kPromptWarNotice, {rt::makeFunction([weak](rt::Args) {
-                            auto s = weak.lock();
-                            if (!s) return;
-                            rt::Value alert = std::exchange(s->warAlert_, rt::Value());
-                            if (auto window = alert.nativeRef<rt::NativeObject>()) scene::closeWindow(window);
-                            s->doBattle();
-                          })});
+    warAlert_ = prompt(prompts::GuildWarNotice{{.onOk = tap(&MyAllianceMainPanel::warNoticeOk)}});
   }
 }
 
@@ -175,18 +146,19 @@ void MyAllianceMainPanel::moduleDelStage() {
   info_.reset();
   ann_.reset();
   annText_.reset();
-  if (!layer_) return;
-  std::function<void(rt::DisplayObjectContainer&)> dispose = [&](rt::DisplayObjectContainer& c) {
-    for (int i = c.numChildren() - 1; i >= 0; --i) {
-      auto child = c.getChildAt(i);
-      if (auto b = std::dynamic_pointer_cast<components::DisplayButton>(child)) b->dispose();
-      else if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child)) dispose(*inner);
-    }
-  };
-  dispose(*layer_);
-  removeChild(layer_);
-  ui::language().bitmapFieldClear(layer_);
-  layer_.reset();
+  marker_.reset();
+  dropLayer(*this, layer_);
+}
+
+void MyAllianceMainPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemHome);
+}
+
+void MyAllianceMainPanel::warNoticeOk() {
+  const rt::Value alert = std::exchange(warAlert_, rt::Value());
+  if (auto window = alert.nativeRef<rt::NativeObject>()) scene::closeWindow(window);
+  doBattle();
 }
 
 void MyAllianceMainPanel::resetAnn() {
@@ -197,17 +169,42 @@ void MyAllianceMainPanel::resetAnn() {
 }
 
 void MyAllianceMainPanel::popInfo() {
-  fetchMembers(false, [] { scene::openWindow(keys::kItemInfoPop); });
+  send(std::make_shared<game::net::CS_PACK_MEMBER_GUILD_RQ>(), kLobbySend,
+       {.apply = [](game::net::SC_PACK_MEMBER_GUILD_RS& rs) { keepMembers(rs, false); },
+        .show = [] { scene::openWindow(keys::kItemInfoPop); },
+        .fault = guildFaults(faults(keys::kLogMembersReply))});
+}
+
+void MyAllianceMainPanel::onAnnArea(const rt::Value& value) {
+  // The marker answers its own taps; they reach the area too.
+  if (auto event = value.nativeRef<rt::Event>(); event && marker_)
+    for (auto at = std::dynamic_pointer_cast<rt::DisplayObject>(event->target()); at; at = at->parent())
+      if (at == marker_) return;
+  doAnn();
 }
 
 void MyAllianceMainPanel::doAnn() {
   auto tables = services().read();
   const auto row = tables ? pg::rightsRow(tables->bangpaizhiwei(), services().info().alliance().me().post()) : std::nullopt;
   if (!pg::granted(row, pg::PostRight::Announcement)) {
-    runPrompt(keys::kPromptNoRight);
+    prompt(prompts::GuildNoRight{});
     return;
   }
   scene::openWindow(keys::kItemAnnouncePop);
+}
+
+void MyAllianceMainPanel::doTask() {
+  services().info().indexTemp().setCur_task_view(1);
+  scene::switchModule(keys::kItemSectTask);
+}
+
+void MyAllianceMainPanel::doBuilding() { scene::switchModule(keys::kItemBuildings); }
+
+void MyAllianceMainPanel::doMember() { scene::switchModule(keys::kItemMembers); }
+
+void MyAllianceMainPanel::doRank() {
+  if (!services().info().allianceRanks().getAll().empty()) return scene::switchModule(keys::kItemRank);
+  send(rankPageRequest(0), kLobbySend, {.apply = openFirstRankPage, .fault = guildFaults(faults(keys::kLogRankReply))});
 }
 
 void MyAllianceMainPanel::doBattle() {

@@ -43,14 +43,22 @@ class MyAllianceMainPanel : public BgViewSprite {
  private:
   void resetAnn();
   void popInfo();
+  void onAnnArea(const rt::Value& event);
+  void doReturn();
   void doAnn();
+  void doTask();
   void doBattle();
   void doEvent();
+  void doBuilding();
+  void doMember();
+  void doRank();
+  void warNoticeOk();
   std::shared_ptr<ui::BitmapMovie> effectOver(const std::shared_ptr<components::DisplayButton>& button);
   void dropEffect(std::shared_ptr<ui::BitmapMovie>& effect);
 
   std::shared_ptr<rt::Sprite> layer_, info_, ann_;
   std::shared_ptr<rt::TextField> annText_;
+  std::shared_ptr<components::DisplayButton> marker_;
   std::shared_ptr<ui::BitmapMovie> warEffect_, taskEffect_;
   rt::Value warAlert_;
 };

@@ -22,9 +22,7 @@
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/InputField.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -34,9 +32,16 @@ namespace {
 
 namespace pg = model::progression;
 
-constexpr double kTitleY = 8, kBackX = 66, kBackY = 32, kTabsY = 60, kMembersTabX = 200, kAppsTabX = 335;
+// The two tabs side by side, centred, neither covering the other.
+constexpr double kTitleY = 8, kBackX = 66, kBackY = 32, kTabsY = 60, kMembersTabX = 100, kAppsTabX = 330;
 constexpr double kFieldX = 30, kFieldY = 115, kFieldW = 380, kFieldH = 50, kSearchX = 520, kSearchY = 140;
-constexpr double kMemListY = 175, kAppListY = 115, kMemListLess = 460, kAppListLess = 395, kCountRight = 625;
+// The lists end above the bottom bar (the member list leaves room for its count line under it), so the bar
+// stays usable on every screen height.
+constexpr double kMemListY = 175, kAppListY = 115, kMemListBelow = 70, kAppListBelow = 20, kCountRight = 625;
+
+double listHeight(double top, double below) {
+  return std::max(0.0, services().settings().heightCenter() - top - below);
+}
 
 }  // namespace
 
@@ -55,7 +60,6 @@ MyAllianceMember::MyAllianceMember() {
 void MyAllianceMember::moduleInit() {
   hint_ = ui::language().getString(keys::kTextMemberSearchHint, {});
   group_ = components::SelectGroup::create();
-  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
   auto tab = [&](std::string_view name, std::string_view text, double x, void (MyAllianceMember::*method)()) {
     auto t = components::TabBtnComponent::create();
     t->setName(std::string(name));
@@ -69,9 +73,7 @@ void MyAllianceMember::moduleInit() {
     t->setGroup(group_);
     group_->addObj(t);
     // A tap on the shown tab fetches its list again.
-    t->setOnMouseClick(rt::makeFunction([weak, method](rt::Args) {
-      if (auto s = weak.lock()) ((*s).*method)();
-    }));
+    t->setOnMouseClick(rt::makeFunction(tap(method)));
     addChild(t);
     return t;
   };
@@ -82,24 +84,20 @@ void MyAllianceMember::moduleInit() {
 void MyAllianceMember::moduleAddStage() {
   auto tables = services().read();
   rights_ = tables ? pg::rightsRow(tables->bangpaizhiwei(), services().info().alliance().me().post()) : std::nullopt;
-  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
-  auto tap = [weak](void (MyAllianceMember::*method)()) {
-    return [weak, method] {
-      if (auto s = weak.lock()) ((*s).*method)();
-    };
-  };
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [] { scene::switchModule(keys::kItemMyGuild); }});
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextMembersTab, .centred = true});
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = [] { scene::switchModule(keys::kItemMyGuild); }}));
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextMembersTab, .centred = true}));
   membersTab_->setText(std::string(keys::kTextMembersTab));
   appsTab_->setText(std::string(keys::kTextAppsTab));
   search_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, 0, hint_);
   search_->setName("search");
   search_->setRestrict(std::string("0-9"));
-  searchButton_ = kit::button(*this, {.name = "searchButton", .x = kSearchX, .y = kSearchY, .text = keys::kTextSearch,
-                                      .skin = kit::Skin::YELLOW_1, .onTap = tap(&MyAllianceMember::doSearch)});
-  list_ = kit::pane(*this, {.name = "members", .x = kListX, .y = kMemListY, .w = AllianceMemberBar::kWidth,
-                            .h = std::max(0.0, static_cast<double>(services().settings().stageHeight()) - kMemListLess)});
+  shown(search_->parent());  // the field's box
+  shown(searchButton_, kit::button(*this, {.name = "searchButton", .x = kSearchX, .y = kSearchY, .text = keys::kTextSearch,
+                                           .skin = kit::Skin::YELLOW_1, .onTap = tap(&MyAllianceMember::doSearch)}));
+  const double height = listHeight(kMemListY, kMemListBelow);
+  shown(list_, kit::list<AllianceMemberBar>(*this, {.name = "members", .rect = {kListX, kMemListY, AllianceMemberBar::kWidth, height},
+                                                    .rowHeight = AllianceMemberBar::kHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &MyAllianceMember::onRow);
   onBridge(keys::kAppsChanged, &MyAllianceMember::resetContent);
   onBridge(keys::kMembersChanged, &MyAllianceMember::resetContent);
@@ -108,50 +106,28 @@ void MyAllianceMember::moduleAddStage() {
 }
 
 void MyAllianceMember::moduleDelStage() {
-  for (auto* b : {&back_, &searchButton_}) kit::drop(*b);
-  kit::drop(title_);
-  kit::drop(count_);
-  if (search_) {
-    if (auto box = search_->parent())
-      if (auto p = box->parent()) p->removeChild(box);
-    search_.reset();
-  }
-  kit::drop(list_);
+  search_.reset();
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
 }
 
 void MyAllianceMember::getMember() {
   contentType_ = 1;
-  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
-  fetchMembers(true, [weak] {
-    if (auto s = weak.lock()) s->setMemContent();
-  });
+  send(std::make_shared<game::net::CS_PACK_MEMBER_GUILD_RQ>(), kLobbySend,
+       {.apply = [](game::net::SC_PACK_MEMBER_GUILD_RS& rs) { keepMembers(rs, true); },
+        .show = &MyAllianceMember::setMemContent,
+        .fault = guildFaults(faults(keys::kLogMembersReply))});
 }
 
 void MyAllianceMember::getApply() {
   if (!pg::granted(rights_, pg::PostRight::Applications)) {
-    runPrompt(keys::kPromptNoRight);
+    prompt(prompts::GuildNoRight{});
     getMember();
     group_->selectObj(membersTab_);
     return;
   }
   contentType_ = 2;
-  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
-  lobbyRequest(std::make_shared<game::net::CS_PACK_GUILD_APPLICATION_LIST_RQ>(), keys::kLogAppsReply,
-               [weak](game::net::SC_PACK_GUILD_APPLICATION_LIST_RS& rs) {
-                 auto applys = services().info().alliance().applys();
-                 applys.delAll();
-                 for (const auto& r : *rs.miAppList) {
-                   model::AllianceAppModel a;
-                   a.setStr(r->miStr);
-                   a.setTime(r->miTime);
-                   a.setHeadId(r->miUserHaderId);
-                   a.setId(r->miUserId);
-                   a.setName(r->miUserName);
-                   applys.addItem(a);
-                 }
-                 if (auto s = weak.lock()) s->setAppContent();
-               });
+  send(std::make_shared<game::net::CS_PACK_GUILD_APPLICATION_LIST_RQ>(), kLobbySend,
+       {.apply = keepApplications, .show = &MyAllianceMember::setAppContent, .fault = guildFaults(faults(keys::kLogAppsReply))});
 }
 
 void MyAllianceMember::resetContent() {
@@ -163,8 +139,7 @@ void MyAllianceMember::showSearch(bool on) {
   if (search_ && search_->parent()) search_->parent()->setVisible(on);
   if (searchButton_) searchButton_->setVisible(on);
   if (!list_) return;
-  const double height = static_cast<double>(services().settings().stageHeight()) - (on ? kMemListLess : kAppListLess);
-  listHeight_ = std::max(0.0, height);
+  listHeight_ = on ? listHeight(kMemListY, kMemListBelow) : listHeight(kAppListY, kAppListBelow);
   list_->setY(on ? kMemListY : kAppListY);
   list_->config.width(AllianceMemberBar::kWidth).height(listHeight_);
   list_->reLoadConfig();
@@ -173,28 +148,20 @@ void MyAllianceMember::showSearch(bool on) {
 void MyAllianceMember::setMemContent() {
   if (!list_) return;
   showSearch(true);
-  list_->removeAllContent();
-  list_->fastSetContent(ui::CellClass::of<AllianceMemberBar>(), static_cast<uint32_t>(AllianceMemberBar::kWidth),
-                        static_cast<uint32_t>(AllianceMemberBar::kHeight), "removeHandler", true, true, true);
   auto own = services().info().alliance();
   const auto me = own.me();
-  std::vector<model::AllianceMemModel> shown{me};
+  std::vector<rt::Value> shownRows{rt::Value(me.getObject())};
   for (const auto& m : pg::byPost(own.members().getAll()))
-    if (m.id() != me.id()) shown.push_back(m);
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < shown.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("setInfo", rt::Value(shown[i].getObject()));
-    cell->push("y", static_cast<double>(i) * AllianceMemberBar::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
+    if (m.id() != me.id()) shownRows.emplace_back(m.getObject());
+  kit::cells<AllianceMemberBar>(list_, {.rect = {.w = AllianceMemberBar::kWidth}, .rowHeight = AllianceMemberBar::kHeight});
+  rows_ = std::move(shownRows);
+  kit::fill(list_, rows_, &AllianceMemberBar::setInfo);
   list_->reLoadConfig();
   kit::drop(count_);
   auto tables = services().read();
   const int32_t max = tables ? pg::memberMax(tables->bangpaidengji(), own.level()) : 0;
-  count_ = kit::label(*this, {.name = "count", .y = list_->y() + listHeight_ + 10, .text = keys::kTextMemberCount,
-                              .values = {rt::Value(static_cast<double>(own.count())), rt::Value(static_cast<double>(max))}});
+  shown(count_, kit::label(*this, {.name = "count", .y = list_->y() + listHeight_ + 10, .text = keys::kTextMemberCount,
+                                   .values = {rt::Value(static_cast<double>(own.count())), rt::Value(static_cast<double>(max))}}));
   if (count_) count_->setX(kCountRight - count_->width());
 }
 
@@ -202,18 +169,10 @@ void MyAllianceMember::setAppContent() {
   if (!list_) return;
   showSearch(false);
   kit::drop(count_);
-  list_->removeAllContent();
-  list_->fastSetContent(ui::CellClass::of<AllianceApplyBar>(), static_cast<uint32_t>(AllianceApplyBar::kWidth),
-                        static_cast<uint32_t>(AllianceApplyBar::kHeight), "removeHandler", true, true, true);
-  const auto applys = services().info().alliance().applys().getAll();
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < applys.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("setInfo", rt::Value(applys[i].getObject()));
-    cell->push("y", static_cast<double>(i) * AllianceApplyBar::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
+  kit::cells<AllianceApplyBar>(list_, {.rect = {.w = AllianceApplyBar::kWidth}, .rowHeight = AllianceApplyBar::kHeight});
+  rows_.clear();
+  for (const auto& a : services().info().alliance().applys().getAll()) rows_.emplace_back(a.getObject());
+  kit::fill(list_, rows_, &AllianceApplyBar::setInfo);
   list_->reLoadConfig();
 }
 
@@ -226,17 +185,12 @@ void MyAllianceMember::doSearch() {
 }
 
 void MyAllianceMember::setSearchMem(std::optional<uint32_t> id) {
-  list_->removeAllContent();
-  list_->fastSetContent(ui::CellClass::of<AllianceMemberBar>(), static_cast<uint32_t>(AllianceMemberBar::kWidth),
-                        static_cast<uint32_t>(AllianceMemberBar::kHeight), "removeHandler", true, true, true);
-  if (id) {
-    if (auto m = services().info().alliance().members().getItem("id", rt::Value(static_cast<double>(*id)))) {
-      auto cell = lib::ClassParameter::create();
-      cell->push("setInfo", rt::Value(m->getObject()));
-      cell->push("y", 0.0);
-      list_->fastAddListContent({cell});
-    }
-  }
+  kit::cells<AllianceMemberBar>(list_, {.rect = {.w = AllianceMemberBar::kWidth}, .rowHeight = AllianceMemberBar::kHeight});
+  rows_.clear();
+  if (id)
+    if (auto m = services().info().alliance().members().getItem("id", rt::Value(static_cast<double>(*id))))
+      rows_.emplace_back(m->getObject());
+  kit::fill(list_, rows_, &AllianceMemberBar::setInfo);
   list_->reLoadConfig();
 }
 
@@ -258,7 +212,7 @@ void MyAllianceMember::onRow(const rt::Value& value) {
   auto temp = services().settings().asTemp();
   if (auto app = std::dynamic_pointer_cast<AllianceApplyBar>(event->mouseDisplay)) {
     if (pg::isDismissing(own.dismissTime(), dismissPeriod_)) {
-      runPrompt(keys::kPromptAppCantOp);
+      prompt(prompts::GuildApplicantGone{});
       return;
     }
     temp.setSelectAllianceApplyId(app->getId());
@@ -269,39 +223,30 @@ void MyAllianceMember::onRow(const rt::Value& value) {
   if (!row) return;
   if (row->isMe()) {
     if (!pg::mayQuit(own.me().post())) {
-      runPrompt(keys::kPromptLeaderQuit);
+      prompt(prompts::GuildLeaderQuit{});
       return;
     }
-    std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
-    quitAlert_ = runPrompt(keys::kPromptQuit, {rt::Value(static_cast<double>(model::rules::joinCdHours(joinCd_))),
-                                               rt::makeFunction([weak](rt::Args) {
-                                                 auto s = weak.lock();
-                                                 if (!s) return;
-                                                 closePrompt(s->quitAlert_);
-                                                 s->quit();
-                                               }),
-                                               rt::makeFunction([weak](rt::Args) {
-                                                 if (auto s = weak.lock()) closePrompt(s->quitAlert_);
-                                               })});
+    quitAlert_ = prompt(prompts::GuildQuit{.hours = static_cast<int32_t>(model::rules::joinCdHours(joinCd_)),
+                                           .onOk = tap(&MyAllianceMember::quit),
+                                           .onCancel = tap(&MyAllianceMember::closeQuit)});
     return;
   }
   temp.setSelectAllianceMemId(row->getId());
   scene::openWindow(keys::kItemMemberDetail);
 }
 
+void MyAllianceMember::closeQuit() { closePrompt(quitAlert_); }
+
 void MyAllianceMember::quit() {
-  std::weak_ptr<MyAllianceMember> weak = sharedAs(this);
+  closeQuit();
   // Leaving shows the server's text for every refusal, the guild codes included.
-  handle::request(std::make_shared<game::net::CS_PACK_PLAYER_QUIT_GUILD_RQ>(), kGuildChange, nullptr,
-                  [weak](game::net::SC_PACK_PLAYER_QUIT_GUILD_RS&) {
-                    if (auto s = weak.lock()) scene::closeWindow(s);
-                    services().info().alliance().setDefault();
-                    scene::switchModule(keys::kItemHome);
-                  },
-                  [](const handle::RequestFault& fault) {
-                    if (fault.refused()) return services().socketError(fault.result);
-                    lobbyFault(fault, keys::kLogQuitReply);
-                  });
+  send(std::make_shared<game::net::CS_PACK_PLAYER_QUIT_GUILD_RQ>(), kGuildChange,
+       {.apply =
+            [](game::net::SC_PACK_PLAYER_QUIT_GUILD_RS&) {
+              services().info().alliance().setDefault();
+              scene::switchModule(keys::kItemHome);
+            },
+        .fault = faults(keys::kLogQuitReply)});
 }
 
 }  // namespace view::alliance

@@ -31,7 +31,6 @@ class MyAllianceMember : public BgViewSprite {
   static constexpr double kWidth = 640, kListX = 15;
 
   int contentType() const { return contentType_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The rows made, top first.
   std::vector<std::shared_ptr<rt::DisplayObject>> rows() const;
   const std::shared_ptr<rt::TextField>& searchField() const { return search_; }
@@ -57,18 +56,20 @@ class MyAllianceMember : public BgViewSprite {
   void showSearch(bool on);
   void onRow(const rt::Value& event);
   void quit();
+  void closeQuit();
 
   int contentType_ = 1;
   std::string hint_;
   int64_t dismissPeriod_ = 0, joinCd_ = 0;
   double listHeight_ = 0;
   std::optional<model::AlliancePositionModel> rights_;
-  std::shared_ptr<components::DisplayButton> back_, searchButton_;
+  std::shared_ptr<components::DisplayButton> searchButton_;
   std::shared_ptr<components::SelectGroup> group_;
   std::shared_ptr<components::TabBtnComponent> membersTab_, appsTab_;
   std::shared_ptr<rt::TextField> search_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
-  std::shared_ptr<ui::BitmapText> title_, count_;
+  std::shared_ptr<ui::BitmapText> count_;
+  std::vector<rt::Value> rows_;
   rt::Value quitAlert_;
 };
 

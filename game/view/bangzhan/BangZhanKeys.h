@@ -11,9 +11,7 @@
 
 namespace view::bangzhan::keys {
 
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kJuDianView;
-using game::control::keys::kPromptBuyGuildWar;
 inline constexpr std::string_view kItemHub = game::control::keys::kBangZhanView;
 inline constexpr std::string_view kItemTargets = "view_bangpailist";
 inline constexpr std::string_view kItemDefenderChoice = "view_fangshouPlayer";

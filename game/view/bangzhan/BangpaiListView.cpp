@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "game/control/Scene.h"
 #include "game/handle/AllianceManager.h"
@@ -15,7 +16,6 @@
 #include "game/view/components/Kit.h"
 #include "game/view/user/InputField.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
@@ -44,39 +44,25 @@ BangpaiListView::BangpaiListView() = default;
 
 void BangpaiListView::moduleInit() {
   hint_ = ui::language().getString(std::string(keys::kTextSearchHint), {});
-  std::weak_ptr<BangpaiListView> weak = sharedAs(this);
   const double listHeight = std::max(0.0, services().settings().heightCenter() - kListLess);
   const double pagesY = kListY + listHeight + kPagesBelow;
   previous_ = kit::button(*this, {.name = "previous", .x = kPreviousX, .y = pagesY, .text = keys::kTextPrevious,
-                                  .skin = kit::Skin::YELLOW_1, .onTap = [weak] {
-                                    if (auto s = weak.lock()) s->previousPage();
-                                  }});
-  next_ = kit::button(*this, {.name = "next", .x = kNextX, .y = pagesY, .text = keys::kTextNext, .skin = kit::Skin::YELLOW_1,
-                              .onTap = [weak] {
-                                if (auto s = weak.lock()) s->nextPage();
-                              }});
+                                  .skin = kit::Skin::YELLOW_1, .onTap = tap(&BangpaiListView::previousPage)});
+  kit::button(*this, {.name = "next", .x = kNextX, .y = pagesY, .text = keys::kTextNext, .skin = kit::Skin::YELLOW_1,
+                      .onTap = tap(&BangpaiListView::nextPage)});
   search_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, kIdDigits, hint_);
   search_->setName("search");
   search_->setRestrict(std::string("0-9"));
-  searchButton_ = kit::button(*this, {.name = "searchButton", .x = kSearchX, .y = kButtonsY, .skin = kit::Skin::BTN_SEARCH,
-                                      .onTap = [weak] {
-                                        if (auto s = weak.lock()) s->searchPressed();
-                                      }});
-  list_ = kit::pane(*this, {.name = "targets", .x = kListX, .y = kListY, .w = SudiComponent::kWidth, .h = listHeight});
-  list_->fastSetContent(ui::CellClass::of<SudiComponent>(), static_cast<uint32_t>(SudiComponent::kWidth),
-                        static_cast<uint32_t>(SudiComponent::kHeight), "removeHandler", true, true, true);
+  kit::button(*this, {.name = "searchButton", .x = kSearchX, .y = kButtonsY, .skin = kit::Skin::BTN_SEARCH,
+                      .onTap = tap(&BangpaiListView::searchPressed)});
+  list_ = guildList(*this, "targets", kListX, kListY, listHeight);
 }
 
 void BangpaiListView::moduleAddStage() {
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [] { scene::switchModule(keys::kItemHub); }});
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextTargetsTitle, .centred = true});
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = [] { scene::switchModule(keys::kItemHub); }}));
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextTargetsTitle, .centred = true}));
   setContent();
-}
-
-void BangpaiListView::moduleDelStage() {
-  kit::drop(back_);
-  kit::drop(title_);
 }
 
 void BangpaiListView::setContent() {
@@ -96,26 +82,31 @@ bool BangpaiListView::throttled() {
 void BangpaiListView::load(uint32_t page) {
   const auto cached = handle::AllianceManager::getBangPaiListByPage(page);
   if (!cached.empty()) return showPage(cached);
-  std::weak_ptr<BangpaiListView> weak = sharedAs(this);
-  handle::AllianceManager::getfightBangPaiList(page, [weak](uint32_t, const handle::AllianceManager::Guilds& list) {
-    if (auto s = weak.lock()) s->showPage(list);
-  });
+  // The fetched page is kept with the others before the callback runs.
+  handle::AllianceManager::getfightBangPaiList(
+      page, [show = rt::bindWeak(sharedAs(this), &BangpaiListView::showKeptPage)](uint32_t fetched, const handle::AllianceManager::Guilds&) {
+        show.call(fetched);
+      });
 }
 
+void BangpaiListView::showKeptPage(uint32_t page) { showPage(handle::AllianceManager::getBangPaiListByPage(page)); }
+
 void BangpaiListView::showPage(const std::vector<model::AllianceModel>& guilds) {
-  if (!list_) return;
   const uint32_t own = services().info().alliance().id();
   std::vector<model::AllianceModel> shown;
   // A page guild keeps the time left before its dismissal: none left means none under way (its record's
   // dissolution field at least the dismissal period, as the other guild screens read it).
   for (const auto& g : guilds)
     if (g.beAttackId() == 0 && g.dismissTime() == 0 && g.id() != own) shown.push_back(g);
-  fillGuildRows(*list_, shown);
+  fillGuildRows(list_, shown);
 }
 
 void BangpaiListView::showOnly(const model::AllianceModel& guild) {
-  if (!list_) return;
-  fillGuildRows(*list_, guild.id() == 0 ? std::vector<model::AllianceModel>{} : std::vector<model::AllianceModel>{guild});
+  fillGuildRows(list_, guild.id() == 0 ? std::vector<model::AllianceModel>{} : std::vector<model::AllianceModel>{guild});
+}
+
+void BangpaiListView::showFound(const rt::Value& guild) {
+  if (auto row = guild.objectRef()) showOnly(model::AllianceModel::fromRow(row));
 }
 
 void BangpaiListView::nextPage() {
@@ -150,10 +141,8 @@ void BangpaiListView::searchPressed() {
     search_->setText(hint_);
     return;
   }
-  std::weak_ptr<BangpaiListView> weak = sharedAs(this);
-  handle::AllianceManager::searchBangPai(id, [weak](const model::AllianceModel& guild) {
-    if (auto s = weak.lock()) s->showOnly(guild);
-  });
+  handle::AllianceManager::searchBangPai(id, [show = rt::bindWeak(sharedAs(this), &BangpaiListView::showFound)](
+                                                  const model::AllianceModel& guild) { show.call(rt::Value(guild.getObject())); });
 }
 
 std::vector<std::shared_ptr<SudiComponent>> BangpaiListView::rows() const { return guildRows(list_.get()); }

@@ -34,23 +34,19 @@ class BangpaiListView : public BgViewSprite {
   void setContent();
   uint32_t page() const { return page_; }
   std::vector<std::shared_ptr<SudiComponent>> rows() const;
-  const std::shared_ptr<components::DisplayButton>& previousButton() const { return previous_; }
-  const std::shared_ptr<components::DisplayButton>& nextButton() const { return next_; }
-  const std::shared_ptr<components::DisplayButton>& searchButton() const { return searchButton_; }
-  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
-  const std::shared_ptr<rt::TextField>& searchField() const { return search_; }
 
  protected:
   BangpaiListView();
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   bool throttled();
   void load(uint32_t page);
   void showPage(const std::vector<model::AllianceModel>& guilds);
+  void showKeptPage(uint32_t page);
   void showOnly(const model::AllianceModel& guild);
+  void showFound(const rt::Value& guild);
   void previousPage();
   void nextPage();
   void searchPressed();
@@ -58,8 +54,7 @@ class BangpaiListView : public BgViewSprite {
   uint32_t page_ = 0;
   double lastAction_ = -1e18;
   std::string hint_;
-  std::shared_ptr<components::DisplayButton> back_, previous_, next_, searchButton_;
-  std::shared_ptr<ui::BitmapText> title_;
+  std::shared_ptr<components::DisplayButton> previous_;
   std::shared_ptr<rt::TextField> search_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
 };

@@ -14,9 +14,7 @@
 #include "game/view/bangzhan/FangShouPlayerComponent.h"
 #include "game/view/bangzhan/FangshouView.h"
 #include "game/view/components/Kit.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -47,39 +45,22 @@ FangshouPlayerView::FangshouPlayerView() {
 }
 
 void FangshouPlayerView::moduleAddStage() {
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextChooseTitle, .centred = true});
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = backToDefence});
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextChooseTitle, .centred = true}));
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = backToDefence}));
   const double height = std::max(0.0, services().settings().heightCenter() - kListLess);
-  list_ = kit::pane(*this, {.name = "members", .x = kListX, .y = kListY, .w = FangShouPlayerComponent::kWidth, .h = height});
-  list_->fastSetContent(ui::CellClass::of<FangShouPlayerComponent>(), static_cast<uint32_t>(FangShouPlayerComponent::kWidth),
-                        static_cast<uint32_t>(FangShouPlayerComponent::kHeight), "removeHandler", true, true, true);
+  shown(list_, kit::list<FangShouPlayerComponent>(*this, {.name = "members", .rect = {kListX, kListY, FangShouPlayerComponent::kWidth, height},
+                                                          .rowHeight = FangShouPlayerComponent::kHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &FangshouPlayerView::onRow);
-  std::weak_ptr<FangshouPlayerView> weak = sharedAs(this);
-  handle::AllianceManager::getAllianceMember([weak] {
-    if (auto s = weak.lock()) s->build();
-  });
-}
-
-void FangshouPlayerView::moduleDelStage() {
-  kit::drop(title_);
-  kit::drop(back_);
-  kit::drop(list_);
+  handle::AllianceManager::getAllianceMember(tap(&FangshouPlayerView::build));
 }
 
 void FangshouPlayerView::build() {
   if (!list_) return;
-  list_->removeAllContent();
-  list_->reLoadConfig();
-  const auto order = rules::choiceOrder(services().info().alliance().members().getAll(), workingDefenders(),
-                                        services().settings().asTemp().curJuDianPlayerID());
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < order.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("setInfo", rt::Value(order[i].getObject()));
-    cell->push("y", static_cast<double>(i) * FangShouPlayerComponent::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
+  rows_.clear();
+  for (const auto& m : rules::choiceOrder(services().info().alliance().members().getAll(), workingDefenders(),
+                                          services().settings().asTemp().curJuDianPlayerID()))
+    rows_.emplace_back(m.getObject());
+  kit::fill(list_, rows_, &FangShouPlayerComponent::setInfo, {.fromTop = true});
   list_->reLoadConfig();
 }
 

@@ -27,20 +27,17 @@ class FangshouPlayerView : public BgViewSprite {
   static constexpr double kListX = 20, kListY = 110, kListLess = 200;
 
   std::vector<std::shared_ptr<FangShouPlayerComponent>> rows() const;
-  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
 
  protected:
   FangshouPlayerView();
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   void build();
   void onRow(const rt::Value& event);
 
-  std::shared_ptr<components::DisplayButton> back_;
-  std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
+  std::vector<rt::Value> rows_;
 };
 
 }  // namespace view::bangzhan

@@ -19,8 +19,6 @@
 #include "game/view/bangzhan/JudianComponent.h"
 #include "game/view/bangzhan/WarAlerts.h"
 #include "game/view/components/Kit.h"
-#include "lib/tool/ClassParameter.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::bangzhan {
@@ -41,31 +39,22 @@ void setWorkingDefenders(const std::vector<uint32_t>& ids) {
 std::shared_ptr<FangshouView> FangshouView::create() {
   auto p = std::shared_ptr<FangshouView>(new FangshouView());
   p->setName("fangshou");
-  p->list_ = kit::pane(*p, {.name = "ownStrongholds", .w = JudianComponent::kWidth, .h = kListH});
-  p->list_->fastSetContent(ui::CellClass::of<JudianComponent>(), static_cast<uint32_t>(JudianComponent::kWidth),
-                           static_cast<uint32_t>(JudianComponent::kHeight), "removeHandler", true, true, true);
+  p->list_ = kit::list<JudianComponent>(*p, {.name = "ownStrongholds", .rect = {0, 0, JudianComponent::kWidth, kListH},
+                                             .rowHeight = JudianComponent::kHeight});
   return p;
 }
 
 void FangshouView::setContent() {
-  std::weak_ptr<FangshouView> weak = std::static_pointer_cast<FangshouView>(shared_from_this());
+  auto self = sharedAs(this);
   auto members = services().info().alliance().members();
   if (members.getAll().empty()) {
-    handle::AllianceManager::getAllianceMember([weak] {
-      // A fetch that brings nobody stops here instead of asking again.
-      if (auto s = weak.lock(); s && !services().info().alliance().members().getAll().empty()) s->setContent();
-    });
+    handle::AllianceManager::getAllianceMember(rt::bindWeak(self, &FangshouView::membersCame));
     return;
   }
   if (!list_) return;
-  list_->removeAllContent();
-  list_->reLoadConfig();
-  const rt::Value handler(rt::makeFunction([weak](rt::Args a) -> rt::Value {
-    if (auto s = weak.lock(); s && a.size() >= 3) s->change(a[0].toUint32(), a[2].toUint32());
-    return {};
-  }));
+  const rt::Function onPress = rt::bindWeak(self, &FangshouView::changePressed);
   const auto ids = workingDefenders();
-  std::vector<ui::ScrollPaneContent::Row> cells;
+  std::vector<JudianComponent::Row> rows;
   for (size_t i = 0; i < ids.size(); ++i) {
     auto record = rt::Object::create({{"jdid", static_cast<double>(i + 1)}, {"playerid", 0}, {"playername", ""},
                                       {"post", 0}, {"zhanli", 0}, {"ismine", 1}});
@@ -78,15 +67,18 @@ void FangshouView::setContent() {
         record->set("zhanli", static_cast<double>(m->power()));
       }
     }
-    auto cell = lib::ClassParameter::create();
-    cell->push("callback", handler);
-    cell->push("setInfo", rt::Value(record));
-    cell->push("y", static_cast<double>(i) * JudianComponent::kHeight);
-    cells.push_back(std::move(cell));
+    rows.push_back({rt::Value(record), onPress});
   }
-  list_->fastAddListContent(cells);
+  kit::fill(list_, rows, &JudianComponent::setRow, {.fromTop = true});
   list_->reLoadConfig();
 }
+
+// A fetch that brings nobody stops here instead of asking again.
+void FangshouView::membersCame() {
+  if (!services().info().alliance().members().getAll().empty()) setContent();
+}
+
+void FangshouView::changePressed(uint32_t stronghold, const std::string&, uint32_t userId) { change(stronghold, userId); }
 
 void FangshouView::change(uint32_t stronghold, uint32_t userId) {
   if (!rules::isLeader(services().info().alliance().me().post())) {
@@ -106,10 +98,7 @@ void FangshouView::changeFangShouPosition() {
   for (const auto& m : *state->miOneselfDefensiveList) server.push_back(m ? m->miUserID : 0);
   const auto working = workingDefenders();
   if (!rules::defendersDiffer(server, working)) return;
-  std::weak_ptr<FangshouView> weak = std::static_pointer_cast<FangshouView>(shared_from_this());
-  handle::BangZhanManager::changeDefensive(working, [weak] {
-    if (auto s = weak.lock()) s->changeFangshouOK();
-  });
+  handle::BangZhanManager::changeDefensive(working, rt::bindWeak(sharedAs(this), &FangshouView::changeFangshouOK));
 }
 
 void FangshouView::changeFangshouOK() { handle::BangZhanManager::getBangZhanInfo(); }

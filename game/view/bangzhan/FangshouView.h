@@ -4,7 +4,9 @@
 // choice from a row's change button; changed defenders reach the server (one list) when the tab or the hub
 // is left while a war state is held.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/view/bangzhan/WarTabView.h"
@@ -39,6 +41,8 @@ class FangshouView : public WarTabView {
 
  private:
   void change(uint32_t stronghold, uint32_t userId);
+  void changePressed(uint32_t stronghold, const std::string& name, uint32_t userId);
+  void membersCame();
   std::shared_ptr<ui::ScrollPaneContent> list_;
 };
 

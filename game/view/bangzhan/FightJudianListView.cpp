@@ -24,10 +24,8 @@
 #include "game/view/bangzhan/JudianComponent.h"
 #include "game/view/bangzhan/WarAlerts.h"
 #include "game/view/components/Kit.h"
-#include "lib/tool/ClassParameter.h"
 #include "lib/util/TimeToString.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::bangzhan {
@@ -53,39 +51,33 @@ std::shared_ptr<FightJudianListView> FightJudianListView::create() {
 
 void FightJudianListView::build() {
   setName("judianList");
-  std::weak_ptr<FightJudianListView> weak = std::static_pointer_cast<FightJudianListView>(shared_from_this());
+  auto self = sharedAs(this);
   stop_ = kit::button(*this, {.name = "stop", .x = kStopX, .y = kStopY, .text = keys::kTextStop, .skin = kit::Skin::BTN_ROUND,
-                              .onTap = [weak] {
-                                if (auto s = weak.lock()) s->stopPressed();
-                              }});
+                              .onTap = rt::bindWeak(self, &FightJudianListView::stopPressed)});
   countdown_ = kit::field(*this, {.name = "countdown", .x = kCountX, .y = kCountY, .w = kCountW, .h = kCountH});
-  list_ = kit::pane(*this, {.name = "strongholds", .y = kListY, .w = JudianComponent::kWidth, .h = kListH});
-  list_->fastSetContent(ui::CellClass::of<JudianComponent>(), static_cast<uint32_t>(JudianComponent::kWidth),
-                        static_cast<uint32_t>(JudianComponent::kHeight), "removeHandler", true, true, true);
+  list_ = kit::list<JudianComponent>(*this, {.name = "strongholds", .rect = {0, kListY, JudianComponent::kWidth, kListH},
+                                             .rowHeight = JudianComponent::kHeight});
   frame::g::bridge().setObjByName(keys::kJuDianView, rt::Value(std::static_pointer_cast<rt::DisplayObject>(shared_from_this())),
                                   true, true);
   if (!handle::BangZhanManager::bangzhanInfo())
-    handle::BangZhanManager::getBangZhanInfo([weak] {
-      if (auto s = weak.lock()) s->setContent();
-    });
+    handle::BangZhanManager::getBangZhanInfo(rt::bindWeak(self, &FightJudianListView::setContent));
 }
 
 void FightJudianListView::setContent() {
   kit::drop(enemy_);
   kit::drop(captured_);
   if (!list_) return;
-  list_->removeAllContent();
-  list_->reLoadConfig();
   const auto state = handle::BangZhanManager::bangzhanInfo();
-  if (!state) return;
-  std::weak_ptr<FightJudianListView> weak = std::static_pointer_cast<FightJudianListView>(shared_from_this());
-  const rt::Value handler(rt::makeFunction([weak](rt::Args a) -> rt::Value {
-    if (auto s = weak.lock(); s && a.size() >= 3) s->attack(a[0].toUint32(), a[1].toString(), a[2].toUint32());
-    return {};
-  }));
+  if (!state) {
+    kit::fill(list_, std::vector<JudianComponent::Row>{}, &JudianComponent::setRow);
+    list_->reLoadConfig();
+    return;
+  }
+  auto self = sharedAs(this);
+  const rt::Function onPress = rt::bindWeak(self, &FightJudianListView::attack);
   const auto& defenders = *state->miHitDefensiveList;
   const auto& captures = *state->miHitAttackDefensiveList;
-  std::vector<ui::ScrollPaneContent::Row> cells;
+  std::vector<JudianComponent::Row> rows;
   for (size_t i = 0; i < state->miHitDefensiveCont && i < defenders.size(); ++i) {
     const auto& d = defenders[i];
     auto record = rt::Object::create({{"jdid", static_cast<double>(i + 1)},
@@ -96,13 +88,9 @@ void FightJudianListView::setContent() {
     // A capture list shorter than the strongholds' leaves the rest uncaptured.
     if (i < captures.size() && captures[i]) record->set("attackplayer", captureRecord(*captures[i]));
     else record->set("attackplayer", captureRecord(net::Stru_CL_GUILD_FIGHTING_DATA{}));
-    auto cell = lib::ClassParameter::create();
-    cell->push("callback", handler);
-    cell->push("setInfo", rt::Value(record));
-    cell->push("y", static_cast<double>(i) * JudianComponent::kHeight);
-    cells.push_back(std::move(cell));
+    rows.push_back({rt::Value(record), onPress});
   }
-  list_->fastAddListContent(cells);
+  kit::fill(list_, rows, &JudianComponent::setRow, {.fromTop = true});
   list_->reLoadConfig();
   enemyName_ = state->miAttackGuildName;
   capturedShown_ = {rules::capturedCount(*state), static_cast<uint32_t>(captures.size())};
@@ -118,10 +106,7 @@ void FightJudianListView::setContent() {
   if (left > 0) {
     isCounting_ = true;
     time.addAutoForPoint(countdown_, now + left, [](double ms) { return lib::TimeToString::NumberToBaseString(ms); },
-                         rt::makeFunction([weak](rt::Args) -> rt::Value {
-                           if (auto s = weak.lock()) s->countdownEnded();
-                           return {};
-                         }));
+                         rt::bindWeak(self, &FightJudianListView::countdownEnded));
   } else {
     isCounting_ = false;
     if (countdown_) countdown_->setText("");
@@ -160,12 +145,12 @@ void FightJudianListView::stopPressed() {
     warNotice(keys::kTextNotLeaderTitle, keys::kTextNotLeader);
     return;
   }
-  std::weak_ptr<FightJudianListView> weak = std::static_pointer_cast<FightJudianListView>(shared_from_this());
+  // The award plays over the list while it stands; the war ends either way.
+  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
   // The confirmation stays open while the request runs: a refusal leaves it to be confirmed again.
   warAlert(keys::kTextStopTitle, keys::kTextStopAsk, {},
            {WarButton{keys::kTextOk,
-                      [weak] {
-                        auto s = weak.lock();
+                      [where] {
                         handle::BangZhanManager::stopBangZhan(
                             [] {
                               auto temp = services().settings().asTemp();
@@ -173,7 +158,7 @@ void FightJudianListView::stopPressed() {
                               temp.setWaiwuCurTab(keys::kTabWar);
                               scene::switchModule(keys::kItemHub);
                             },
-                            s ? std::static_pointer_cast<rt::DisplayObject>(s) : nullptr);
+                            where.lock());
                       },
                       true},
             WarButton{keys::kTextCancel}},
@@ -186,13 +171,17 @@ void FightJudianListView::countdownEnded() {
   handle::BangZhanManager::bangzhanInfo() = nullptr;
   services().settings().asTemp().setBangzhanDataInvalid(true);
   if (!stage()) return;
-  std::weak_ptr<FightJudianListView> weak = std::static_pointer_cast<FightJudianListView>(shared_from_this());
-  handle::AllianceManager::getAllianceEvent([weak](std::optional<model::AllianceEvent> event) {
-    auto s = weak.lock();
-    if (s && s->stage()) return s->showResult(std::move(event));
-    // Gone meanwhile: the hub shows it at its next war tab.
-    if (event) handle::BangZhanManager::bangZhanEvent() = *event;
-  });
+  // The result is parked first: a list gone meanwhile leaves it for the hub's next war tab.
+  handle::AllianceManager::getAllianceEvent(
+      [show = rt::bindWeak(sharedAs(this), &FightJudianListView::showParked)](std::optional<model::AllianceEvent> event) {
+        if (event) handle::BangZhanManager::bangZhanEvent() = *event;
+        show.call(event.has_value());
+      });
+}
+
+void FightJudianListView::showParked(bool came) {
+  if (!stage()) return;
+  showResult(came ? handle::BangZhanManager::bangZhanEvent() : std::optional<model::AllianceEvent>());
 }
 
 void FightJudianListView::showResult(std::optional<model::AllianceEvent> event) {

@@ -35,8 +35,6 @@ class FightJudianListView : public WarTabView {
   bool isCounting() const { return isCounting_; }
   const std::shared_ptr<rt::TextField>& countdown() const { return countdown_; }
   const std::shared_ptr<components::DisplayButton>& stopButton() const { return stop_; }
-  const std::shared_ptr<ui::BitmapText>& enemyText() const { return enemy_; }
-  const std::shared_ptr<ui::BitmapText>& capturedText() const { return captured_; }
   // The header as drawn: the enemy's name, the strongholds captured and the capture list's length.
   const std::string& enemyName() const { return enemyName_; }
   std::pair<uint32_t, uint32_t> captured() const { return capturedShown_; }
@@ -50,6 +48,7 @@ class FightJudianListView : public WarTabView {
   void attack(uint32_t stronghold, const std::string& name, uint32_t userId);
   void stopPressed();
   void countdownEnded();
+  void showParked(bool came);
   void showResult(std::optional<model::AllianceEvent> event);
 
   bool isCounting_ = false;

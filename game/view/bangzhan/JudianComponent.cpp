@@ -1,6 +1,7 @@
 #include "game/view/bangzhan/JudianComponent.h"
 
 #include "engine/display/Graphics.h"
+#include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "game/model/read/ReadModel.h"
 #include "game/view/ScreenServices.h"
@@ -36,6 +37,11 @@ void JudianComponent::bindMembers(rt::ClassBuilder<JudianComponent>& b) {
   b.method("removeHandler", &JudianComponent::removeHandler);
 }
 
+void JudianComponent::setRow(const Row& row) {
+  handler_ = row.onPress;
+  setInfo(row.record);
+}
+
 void JudianComponent::setInfo(const rt::Value& value) {
   removeHandler();
   const rt::Object* o = value.asObject();
@@ -64,10 +70,7 @@ void JudianComponent::setInfo(const rt::Value& value) {
   }
   name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextStrongholdName, .values = {rt::Value(name)}});
   line_ = kit::label(*this, {.name = "status", .x = kTextX, .y = kLineY, .text = status_.outer, .values = {rt::Value(innerText())}});
-  std::weak_ptr<JudianComponent> weak = std::static_pointer_cast<JudianComponent>(shared_from_this());
-  auto onTap = [weak] {
-    if (auto s = weak.lock()) s->pressed();
-  };
+  const std::function<void()> onTap = rt::bindWeak(sharedAs(this), &JudianComponent::pressed);
   switch (rules::strongholdButton(capture)) {
     case rules::RowButton::Attack:
       button_ = kit::button(*this, {.name = "attack", .x = kButtonX, .y = kButtonY, .skin = kit::Skin::BTN_GONGZHAN, .onTap = onTap});

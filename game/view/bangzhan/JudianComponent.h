@@ -28,6 +28,13 @@ class JudianComponent : public components::ComponentBar {
   static void bindMembers(rt::ClassBuilder<JudianComponent>& b);
   static constexpr double kWidth = 600, kHeight = 128;
 
+  // A row of a list: the stronghold's record and what a press on its button runs (with the stronghold, the
+  // player's name and id).
+  struct Row {
+    rt::Value record;
+    rt::Function onPress;
+  };
+  void setRow(const Row& row);
   void setInfo(const rt::Value& record);
   void callback(const rt::Value& handler);
   void removeHandler();

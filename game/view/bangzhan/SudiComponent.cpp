@@ -1,9 +1,11 @@
 #include "game/view/bangzhan/SudiComponent.h"
 
 #include "engine/display/Graphics.h"
+#include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
+#include "game/control/Prompts.h"
 #include "game/handle/AllianceManager.h"
 #include "game/handle/BangZhanManager.h"
 #include "game/model/info_guild.h"
@@ -42,10 +44,8 @@ void SudiComponent::onCreated() {
   g.drawRect(0, 0, kWidth, kHeight);
   g.endFill();
   if (auto bg = kit::picture(*this, {.name = "rowBg", .y = 4, .art = keys::kArtRowBg})) setChildIndex(bg, 0);
-  std::weak_ptr<SudiComponent> weak = std::static_pointer_cast<SudiComponent>(shared_from_this());
-  attack_ = kit::button(*this, {.name = "attack", .x = kAttackX, .y = kAttackY, .skin = kit::Skin::BTN_JINGONG, .onTap = [weak] {
-                                  if (auto s = weak.lock()) s->attackPressed();
-                                }});
+  attack_ = kit::button(*this, {.name = "attack", .x = kAttackX, .y = kAttackY, .skin = kit::Skin::BTN_JINGONG,
+                                .onTap = rt::bindWeak(sharedAs(this), &SudiComponent::attackPressed)});
 }
 
 void SudiComponent::bindMembers(rt::ClassBuilder<SudiComponent>& b) {
@@ -86,11 +86,8 @@ void SudiComponent::attackPressed() {
     return;
   }
   const uint32_t loot = handle::AllianceManager::calcFightResultByID(bid_);
-  std::weak_ptr<SudiComponent> weak = std::static_pointer_cast<SudiComponent>(shared_from_this());
   auto alert = warAlert(keys::kTextAttackTitle, keys::kTextAttackAsk, {""},
-                        {WarButton{keys::kTextAttack, [weak] {
-                           if (auto s = weak.lock()) s->confirmAttack();
-                         }},
+                        {WarButton{keys::kTextAttack, rt::bindWeak(sharedAs(this), &SudiComponent::confirmAttack)},
                          WarButton{keys::kTextCancel}},
                         false);
   if (!alert) return;
@@ -98,6 +95,10 @@ void SudiComponent::attackPressed() {
   line->setName("loot");
   kit::label(*line, {.name = "lootLine", .y = kLootSpacing, .text = keys::kTextAttackLoot, .values = {rt::Value(static_cast<double>(loot))}});
   alert->addDisplay(line);
+}
+
+void SudiComponent::attackAgain(uint32_t target) {
+  if (bid_ == target) confirmAttack();
 }
 
 void SudiComponent::confirmAttack() {
@@ -110,19 +111,17 @@ void SudiComponent::confirmAttack() {
     if (auto row = tables->bangpaidengji().getItem("lv", static_cast<int32_t>(own.level())))
       buysMax = static_cast<uint32_t>(row->bangzhan_max());
   const auto state = handle::BangZhanManager::bangzhanInfo();
-  std::weak_ptr<SudiComponent> weak = std::static_pointer_cast<SudiComponent>(shared_from_this());
   switch (rules::attackTest(own.me().post(), state.get(), buysMax)) {
     case rules::Attack::NotLeader: warNotice(keys::kTextNotLeaderTitle, keys::kTextNotLeader); return;
     case rules::Attack::FetchState:
       // No war state held (the hub dropped a stale one): fetch it, then test again on the same guild.
-      handle::BangZhanManager::getBangZhanInfo([weak, target] {
-        if (auto s = weak.lock(); s && s->bid_ == target) s->confirmAttack();
-      });
+      handle::BangZhanManager::getBangZhanInfo(
+          [again = rt::bindWeak(sharedAs(this), &SudiComponent::attackAgain), target] { again.call(target); });
       return;
     case rules::Attack::NoMoreBuys: warNotice(keys::kTextNoticeTitle, keys::kTextNoMoreBuys); return;
     case rules::Attack::BuyTicket:
       // A purchase made here applies no award: the prompt runs without a completion.
-      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptBuyGuildWar));
+      ::game::control::prompt(::game::control::prompts::BuyGuildWarFight{});
       return;
     case rules::Attack::WarRunning: warNotice(keys::kTextNoticeTitle, keys::kTextWarRunning); return;
     case rules::Attack::Go:

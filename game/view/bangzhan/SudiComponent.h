@@ -31,10 +31,10 @@ class SudiComponent : public components::ComponentBar {
   void attackPressed();
   // After the confirmation: the tests, then the declaration. A missing war state is fetched first.
   void confirmAttack();
+  void attackAgain(uint32_t target);
 
   uint32_t guildId() const { return bid_; }
   const std::shared_ptr<components::DisplayButton>& attackButton() const { return attack_; }
-  const std::shared_ptr<ui::BitmapText>& lootText() const { return loot_; }
 
  protected:
   SudiComponent();

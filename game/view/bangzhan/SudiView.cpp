@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "game/handle/BangZhanManager.h"
 #include "game/model/info_root.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/bangzhan/SudiComponent.h"
 #include "game/view/components/Kit.h"
-#include "lib/tool/ClassParameter.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::bangzhan {
@@ -22,18 +21,17 @@ rt::Value sudiRow(const model::AllianceModel& guild) {
                                        {"member", static_cast<double>(guild.count())}}));
 }
 
-void fillGuildRows(ui::ScrollPaneContent& pane, const std::vector<model::AllianceModel>& guilds) {
-  pane.removeAllContent();
-  pane.reLoadConfig();
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < guilds.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("setInfo", sudiRow(guilds[i]));
-    cell->push("y", static_cast<double>(i) * SudiComponent::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  pane.fastAddListContent(cells);
-  pane.reLoadConfig();
+std::shared_ptr<ui::ScrollPaneContent> guildList(rt::DisplayObjectContainer& parent, std::string_view name, double x, double y,
+                                                 double height) {
+  return kit::list<SudiComponent>(parent, {.name = name, .rect = {x, y, SudiComponent::kWidth, height}, .rowHeight = SudiComponent::kHeight});
+}
+
+void fillGuildRows(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::vector<model::AllianceModel>& guilds) {
+  if (!pane) return;
+  std::vector<rt::Value> rows;
+  for (const auto& guild : guilds) rows.push_back(sudiRow(guild));
+  kit::fill(pane, rows, &SudiComponent::setInfo, {.fromTop = true});
+  pane->reLoadConfig();
 }
 
 std::vector<std::shared_ptr<SudiComponent>> guildRows(const ui::ScrollPaneContent* pane) {
@@ -48,22 +46,17 @@ std::vector<std::shared_ptr<SudiComponent>> guildRows(const ui::ScrollPaneConten
 std::shared_ptr<SudiView> SudiView::create() {
   auto p = std::shared_ptr<SudiView>(new SudiView());
   p->setName("sudi");
-  p->list_ = kit::pane(*p, {.name = "nemeses", .w = SudiComponent::kWidth, .h = kListH});
-  p->list_->fastSetContent(ui::CellClass::of<SudiComponent>(), static_cast<uint32_t>(SudiComponent::kWidth),
-                           static_cast<uint32_t>(SudiComponent::kHeight), "removeHandler", true, true, true);
+  p->list_ = guildList(*p, "nemeses", 0, 0, kListH);
   return p;
 }
 
 void SudiView::setContent() {
   if (!services().info().allianceEnemy().getAll().empty()) return show();
-  std::weak_ptr<SudiView> weak = std::static_pointer_cast<SudiView>(shared_from_this());
-  handle::BangZhanManager::getSudiList([weak] {
-    if (auto s = weak.lock()) s->show();
-  });
+  handle::BangZhanManager::getSudiList(rt::bindWeak(sharedAs(this), &SudiView::show));
 }
 
 void SudiView::show() {
-  if (list_) fillGuildRows(*list_, services().info().allianceEnemy().getAll());
+  fillGuildRows(list_, services().info().allianceEnemy().getAll());
 }
 
 std::vector<std::shared_ptr<SudiComponent>> SudiView::rows() const { return guildRows(list_.get()); }

@@ -3,6 +3,7 @@
 // list is empty, each with the attack row of the target list.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/model/info_guild.h"
@@ -37,7 +38,11 @@ class SudiView : public WarTabView {
 };
 
 // Fills a pane of SudiComponent rows with the guilds, in their order.
-void fillGuildRows(ui::ScrollPaneContent& pane, const std::vector<model::AllianceModel>& guilds);
+// The list of guild rows the nemesis tab and the target list share, and its rows drawn from the guilds, top
+// first.
+std::shared_ptr<ui::ScrollPaneContent> guildList(rt::DisplayObjectContainer& parent, std::string_view name, double x, double y,
+                                                 double height);
+void fillGuildRows(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::vector<model::AllianceModel>& guilds);
 std::vector<std::shared_ptr<SudiComponent>> guildRows(const ui::ScrollPaneContent* pane);
 
 }  // namespace view::bangzhan

@@ -58,7 +58,6 @@ void WaiwuPanel::moduleInit() {
 void WaiwuPanel::moduleAddStage() {
   if (!group_) group_ = components::SelectGroup::create();
   group_->clearAll();
-  std::weak_ptr<WaiwuPanel> weak = sharedAs(this);
   for (size_t i = 0; i < 3; ++i) {
     auto tab = components::TabBtnComponent::create();
     tab->setName("tab" + std::to_string(i + 1));
@@ -71,19 +70,12 @@ void WaiwuPanel::moduleAddStage() {
     tab->setY(kTabY);
     tab->setGroup(group_);
     group_->addObj(tab);
-    tab->setOnMouseClick(rt::makeFunction([weak, i](rt::Args) -> rt::Value {
-      auto s = weak.lock();
-      if (!s) return {};
-      if (i == 0) s->showWarTab();
-      else if (i == 1) s->showDefence();
-      else s->showNemeses();
-      return {};
-    }));
+    tab->setOnMouseClick(rt::makeFunction(tap(&WaiwuPanel::showTab, i)));
     addChild(tab);
     tabs_[i] = tab;
   }
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [] { scene::switchModule(keys::kItemGuildHub); }});
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = [] { scene::switchModule(keys::kItemGuildHub); }}));
   auto temp = services().settings().asTemp();
   if (temp.bangzhanDataInvalid()) {
     handle::BangZhanManager::bangzhanInfo() = nullptr;
@@ -105,14 +97,19 @@ void WaiwuPanel::moduleDelStage() {
     tab->dispose();
     kit::drop(tab);
   }
-  kit::drop(back_);
+}
+
+void WaiwuPanel::showTab(size_t tab) {
+  if (tab == 0) showWarTab();
+  else if (tab == 1) showDefence();
+  else showNemeses();
 }
 
 void WaiwuPanel::select(size_t tab) {
   if (group_ && tab < tabs_.size() && tabs_[tab]) group_->selectObj(tabs_[tab]);
 }
 
-std::shared_ptr<WarTabView> WaiwuPanel::shown() const {
+std::shared_ptr<WarTabView> WaiwuPanel::current() const {
   for (const auto& v : made_)
     if (v->parent().get() == this) return v;
   return nullptr;
@@ -133,10 +130,7 @@ void WaiwuPanel::showWarTab() {
   select(0);
   services().settings().asTemp().setWaiwuCurTab(keys::kTabWar);
   if (!handle::BangZhanManager::bangzhanInfo()) {
-    std::weak_ptr<WaiwuPanel> weak = sharedAs(this);
-    handle::BangZhanManager::getBangZhanInfo([weak] {
-      if (auto s = weak.lock()) s->fetched();
-    });
+    handle::BangZhanManager::getBangZhanInfo(tap(&WaiwuPanel::fetched));
     return;
   }
   showWarState();
@@ -195,11 +189,9 @@ void WaiwuPanel::showNemeses() {
 }
 
 void WaiwuPanel::declare(const rt::Value& guildId) {
-  std::weak_ptr<WaiwuPanel> weak = sharedAs(this);
-  handle::BangZhanManager::startBangZhan(guildId.toUint32(), [weak] {
-    handle::BangZhanManager::getBangZhanInfo([weak] {
-      if (auto s = weak.lock()) s->fetched();
-    });
+  // The war state is fetched again once the war is declared, and shown while the hub stands.
+  handle::BangZhanManager::startBangZhan(guildId.toUint32(), [fetched = tap(&WaiwuPanel::fetched)] {
+    handle::BangZhanManager::getBangZhanInfo(fetched);
   });
 }
 

@@ -34,9 +34,8 @@ class WaiwuPanel : public BgViewSprite {
   static constexpr double kContentX = 20, kContentY = 130;
 
   const std::array<std::shared_ptr<components::TabBtnComponent>, 3>& tabs() const { return tabs_; }
-  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
   // The tab view displayed now, or null.
-  std::shared_ptr<WarTabView> shown() const;
+  std::shared_ptr<WarTabView> current() const;
   const std::shared_ptr<ZhandouView>& zhandou() const { return zhandou_; }
   const std::shared_ptr<FightJudianListView>& enemies() const { return enemies_; }
   const std::shared_ptr<FangshouView>& defence() const { return defence_; }
@@ -49,6 +48,7 @@ class WaiwuPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
+  void showTab(size_t tab);
   void showWarTab();
   void showWarState();
   void fetched();
@@ -61,7 +61,6 @@ class WaiwuPanel : public BgViewSprite {
 
   std::shared_ptr<components::SelectGroup> group_;
   std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_;
-  std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<ZhandouView> zhandou_;
   std::shared_ptr<FightJudianListView> enemies_;
   std::shared_ptr<FangshouView> defence_;

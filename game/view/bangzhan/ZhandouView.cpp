@@ -2,8 +2,7 @@
 
 #include "engine/display/Graphics.h"
 #include "engine/value/Bind.h"
-#include "frame/event/EventManage.h"
-#include "frame/g.h"
+#include "game/control/Prompts.h"
 #include "game/control/Scene.h"
 #include "game/handle/AwardDataManager.h"
 #include "game/handle/BangZhanManager.h"
@@ -22,7 +21,8 @@
 namespace view::bangzhan {
 namespace {
 
-constexpr double kLineX = 30, kTicketY = 20, kScoreY = 60, kRulesY = 110, kRuleGap = 70, kRuleTextX = 170;
+// A rule's text stands under its title, across the view: the longer languages need the whole width for it.
+constexpr double kLineX = 30, kTicketY = 20, kScoreY = 60, kRulesY = 110, kRuleGap = 70, kRuleTextX = 50, kRuleTextBelow = 30;
 constexpr double kStartX = 200, kBuyX = 460, kButtonsY = 560;
 
 uint32_t bangzhanMax() {
@@ -46,16 +46,14 @@ void ZhandouView::build() {
   for (int i = 0; i < 5; ++i) {
     const double y = kRulesY + 40 + kRuleGap * i;
     kit::label(*this, {.name = "ruleTitle" + std::to_string(i), .x = kLineX, .y = y, .text = keys::kTextRuleTitles[i]});
-    kit::label(*this, {.name = "ruleText" + std::to_string(i), .x = kRuleTextX, .y = y, .text = keys::kTextRuleTexts[i]});
+    kit::label(*this, {.name = "ruleText" + std::to_string(i), .x = kRuleTextX, .y = y + kRuleTextBelow,
+                       .text = keys::kTextRuleTexts[i]});
   }
-  std::weak_ptr<ZhandouView> weak = std::static_pointer_cast<ZhandouView>(shared_from_this());
+  auto self = sharedAs(this);
   start_ = kit::button(*this, {.name = "start", .x = kStartX, .y = kButtonsY, .text = keys::kTextStart, .skin = kit::Skin::YELLOW_4,
-                               .onTap = [weak] {
-                                 if (auto s = weak.lock()) s->startPressed();
-                               }});
-  buy_ = kit::button(*this, {.name = "buy", .x = kBuyX, .y = kButtonsY, .skin = kit::Skin::GOUMAI_BTN, .onTap = [weak] {
-                               if (auto s = weak.lock()) s->buy();
-                             }});
+                               .onTap = rt::bindWeak(self, &ZhandouView::startPressed)});
+  buy_ = kit::button(*this, {.name = "buy", .x = kBuyX, .y = kButtonsY, .skin = kit::Skin::GOUMAI_BTN,
+                             .onTap = rt::bindWeak(self, &ZhandouView::buy)});
   drawLines(0, 0, 0);
 }
 
@@ -76,12 +74,7 @@ void ZhandouView::setContent() {
 }
 
 void ZhandouView::buy() {
-  std::weak_ptr<ZhandouView> weak = std::static_pointer_cast<ZhandouView>(shared_from_this());
-  frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptBuyGuildWar),
-                                   rt::Value(rt::makeFunction([weak](rt::Args a) -> rt::Value {
-                                     if (auto s = weak.lock()) s->purchased(a.empty() ? rt::Value() : a[0]);
-                                     return {};
-                                   })));
+  ::game::control::prompt(::game::control::prompts::BuyGuildWarFight{.onBought = rt::bindWeak(sharedAs(this), &ZhandouView::purchased)});
 }
 
 void ZhandouView::purchased(const rt::Value& award) {

@@ -27,8 +27,6 @@ class ZhandouView : public WarTabView {
 
   const std::shared_ptr<components::DisplayButton>& startButton() const { return start_; }
   const std::shared_ptr<components::DisplayButton>& buyButton() const { return buy_; }
-  const std::shared_ptr<ui::BitmapText>& ticketText() const { return tickets_; }
-  const std::shared_ptr<ui::BitmapText>& scoreText() const { return score_; }
   // The tickets, wins and losses the two lines show.
   std::array<uint32_t, 3> shownLines() const { return shown_; }
 

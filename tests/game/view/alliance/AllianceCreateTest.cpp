@@ -8,6 +8,7 @@
 #include "game/model/info_arena.h"
 #include "game/net/guild.h"
 #include "lib/util/StringReplace.h"
+#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/friend/FriendFixture.h"
 #include "ui/display/BitmapText.h"
 
@@ -15,6 +16,7 @@ namespace view::alliance {
 namespace {
 
 namespace net = game::net;
+using testing::named;
 
 constexpr uint32_t kWindowColour = 0xFF603020, kChosenColour = 0xFF20C020, kFreeColour = 0xFF808080;
 
@@ -49,7 +51,7 @@ class AllianceCreateTest : public friends::testing::FriendFixture {
     return w;
   }
   bool saw(const std::string& b) const { return std::find(bridges.begin(), bridges.end(), b) != bridges.end(); }
-  void create(const AllianceCreate& w) { tapOn(*w.createButton()); }
+  void create(const AllianceCreate& w) { tapOn(*named(w, "create")); }
   rt::Value lastPromptCall;
 };
 
@@ -58,13 +60,13 @@ TEST_F(AllianceCreateTest, ChecksStopThePressInOrder) {
   ASSERT_NE(w, nullptr);
   create(*w);  // an untouched name counts as empty, after the level and balance checks
   EXPECT_TRUE(saw("场景.购买提示:alliacneNameEmpty"));
-  w->nameInput()->setText("六个字的名称");
+  named<rt::TextField>(*w, "name")->setText("六个字的名称");
   create(*w);
   EXPECT_TRUE(saw("场景.购买提示:allianceNameTooLong"));
   view::services().info().user().setGold(4999999);
   create(*w);
   EXPECT_TRUE(saw("场景.购买提示:silverNotEnoughAlert"));
-  stage->injectMouseDown(w->premiumChoice()->getBounds(stage.get()).x + 5, w->premiumChoice()->getBounds(stage.get()).y + 5);
+  stage->injectMouseDown(named(*w, "premiumChoice")->getBounds(stage.get()).x + 5, named(*w, "premiumChoice")->getBounds(stage.get()).y + 5);
   EXPECT_EQ(w->payType(), 1u);
   create(*w);
   EXPECT_TRUE(saw("场景.购买提示:RmbNotEnoughAlert"));
@@ -77,7 +79,7 @@ TEST_F(AllianceCreateTest, ChecksStopThePressInOrder) {
 TEST_F(AllianceCreateTest, ASuccessStoresTheGuildChargesAndGoesHomeOnConfirm) {
   view::services().info().indexTemp().setAlliance_already_buy(1);
   auto w = open();
-  w->nameInput()->setText("青云门");
+  named<rt::TextField>(*w, "name")->setText("青云门");
   create(*w);
   ASSERT_EQ(sent.size(), 1u);
   auto rq = sent.back().as<net::CS_PACK_PLAYER_CREATE_GUILD_RQ>();
@@ -109,7 +111,7 @@ TEST_F(AllianceCreateTest, ASuccessStoresTheGuildChargesAndGoesHomeOnConfirm) {
 
 TEST_F(AllianceCreateTest, ARefusalChargesNothing) {
   auto w = open();
-  w->nameInput()->setText("青云");
+  named<rt::TextField>(*w, "name")->setText("青云");
   create(*w);
   answer(refusal<net::SC_PACK_PLAYER_CREATE_GUILD_RS>(0x80004E79u));
   EXPECT_TRUE(saw("场景.购买提示:allianceBeAccept"));
@@ -121,8 +123,8 @@ TEST_F(AllianceCreateTest, PngOfTheWindowWithSilverChosen) {
   auto w = open();
   auto& r = snap("guild_create.png");
   auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
-  const rt::Rectangle silver = w->silverChoice()->getBounds(stage.get());
-  const rt::Rectangle premium = w->premiumChoice()->getBounds(stage.get());
+  const rt::Rectangle silver = named(*w, "silverChoice")->getBounds(stage.get());
+  const rt::Rectangle premium = named(*w, "premiumChoice")->getBounds(stage.get());
   EXPECT_EQ(rgb(silver.x + 12, silver.y + 12), kChosenColour & 0xFFFFFF);
   EXPECT_EQ(rgb(premium.x + 12, premium.y + 12), kFreeColour & 0xFFFFFF);
   EXPECT_EQ(rgb(w->x() + 8, w->y() + 300), kWindowColour & 0xFFFFFF);  // the panel's left edge

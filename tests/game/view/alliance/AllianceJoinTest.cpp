@@ -9,12 +9,14 @@
 #include "game/net/guild.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceRankBar.h"
+#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/friend/FriendFixture.h"
 
 namespace view::alliance {
 namespace {
 
 namespace net = game::net;
+using testing::named;
 
 class AllianceJoinTest : public friends::testing::FriendFixture {
  protected:
@@ -45,8 +47,8 @@ class AllianceJoinTest : public friends::testing::FriendFixture {
     return frame::g::loader().asset().asset().getAssetClassObj("view_AllianceJoin").nativeRef<AllianceJoin>();
   }
   void search(AllianceJoin& join, const std::string& text) {
-    join.searchField()->setText(text);
-    tapOn(*join.searchButton());
+    named<rt::TextField>(join, "search")->setText(text);
+    tapOn(*named(join, "searchButton"));
   }
   void tapRow(const AllianceJoin& join, size_t index, double x) {
     auto rows = join.rows();
@@ -66,7 +68,7 @@ TEST_F(AllianceJoinTest, TheBatchIsDrawnAndReplacedByAnotherBatch) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->getAllianceId(), 101u);
   EXPECT_EQ(rows[0]->rankBadge(), nullptr);  // the batch shows no rank
-  tapOn(*join->changeButton());
+  tapOn(*named(*join, "change"));
   ASSERT_EQ(sent.size(), 1u);
   auto rq = sent.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
   ASSERT_NE(rq, nullptr);
@@ -89,7 +91,7 @@ TEST_F(AllianceJoinTest, SearchShowsAKeptGuildAloneAsksForOthersAndRefusesIdsBey
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->getAllianceId(), 102u);
   EXPECT_NE(rows[0]->rankBadge(), nullptr);  // a search result shows its rank badge
-  EXPECT_EQ(join->searchField()->text(), "guild id");
+  EXPECT_EQ(named<rt::TextField>(*join, "search")->text(), "guild id");
 
   search(*join, "4294967296");
   EXPECT_TRUE(sent.empty());

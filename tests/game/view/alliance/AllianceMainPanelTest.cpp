@@ -7,6 +7,7 @@
 
 #include "game/net/guild.h"
 #include "game/view/alliance/AllianceLobby.h"
+#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/friend/FriendFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -184,7 +185,7 @@ TEST_F(AllianceMainPanelTest, FoundingApplicationsAndReturnSendNothing) {
 
 TEST_F(AllianceMainPanelTest, ReturnGoesHome) {
   auto hub = open();
-  tapOn(*hub->backButton());
+  tapOn(*testing::named(*hub, "back"));
   EXPECT_TRUE(saw("场景.切换模块:view_index"));
 }
 

@@ -45,8 +45,7 @@ TEST_F(AllianceMyApplicationTest, RowsCountAndDetailsTapSelectTheApplication) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->rankBadge(), nullptr);
   EXPECT_EQ(rows[0]->appliedBadge(), nullptr);
-  ASSERT_NE(mine->counter(), nullptr);
-  EXPECT_EQ(mine->counter()->name(), "counter");
+  EXPECT_NE(mine->getChildByName("counter"), nullptr);
 
   const rt::Rectangle box = rows[1]->getBounds(stage.get());
   stage->injectMouseDown(box.x + 200, box.y + 57);  // not the details end: nothing
@@ -64,7 +63,7 @@ TEST_F(AllianceMyApplicationTest, TheApplicationsNoticeRedrawsTheList) {
   view::services().info().allianceApplys().delItem("id", rt::Value(101.0));
   frame::g::event().runEventBridge("我的申请列表数据更新");
   EXPECT_TRUE(mine->rows().empty());
-  EXPECT_NE(mine->counter(), nullptr);
+  EXPECT_NE(mine->getChildByName("counter"), nullptr);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "game/net/guild.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceRankBar.h"
+#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/friend/FriendFixture.h"
 
 namespace view::alliance {
 namespace {
 
 namespace net = game::net;
+using testing::named;
 
 constexpr uint32_t kRowColour = 0xFF7A4A22, kEndColour = 0xFFE0B030, kTopBadge = 0xFFD0D020, kOtherBadge = 0xFF20D0D0;
 
@@ -72,17 +74,17 @@ TEST_F(AllianceRankTest, PagesComeFromTheKeptRankingUntilItsEndThenFromTheServer
   auto rank = open();
   ASSERT_NE(rank, nullptr);
   EXPECT_EQ(firstId(*rank), 1u);
-  tapOn(*rank->previousButton());
+  tapOn(*named(*rank, "previous"));
   ASSERT_FALSE(recorder->toasts.empty());
   EXPECT_EQ(recorder->toasts.back(), "GVATIP00031");
   EXPECT_EQ(rank->page(), 0u);
 
-  tapOn(*rank->nextButton());  // the second page is kept
+  tapOn(*named(*rank, "next"));  // the second page is kept
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(rank->page(), 1u);
   EXPECT_EQ(firstId(*rank), 11u);
 
-  tapOn(*rank->nextButton());  // the third is fetched; the index moves when it has come
+  tapOn(*named(*rank, "next"));  // the third is fetched; the index moves when it has come
   ASSERT_EQ(sent.size(), 1u);
   auto rq = sent.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
   ASSERT_NE(rq, nullptr);
@@ -95,7 +97,7 @@ TEST_F(AllianceRankTest, PagesComeFromTheKeptRankingUntilItsEndThenFromTheServer
   EXPECT_EQ(rank->rows().size(), 4u);
   EXPECT_EQ(view::services().info().allianceRanks().getAll().size(), 24u);
 
-  tapOn(*rank->nextButton());  // the ranking ends inside this page: no request
+  tapOn(*named(*rank, "next"));  // the ranking ends inside this page: no request
   EXPECT_EQ(sent.size(), 1u);
   EXPECT_EQ(recorder->toasts.back(), "GVATIP00032");
 }
@@ -103,19 +105,19 @@ TEST_F(AllianceRankTest, PagesComeFromTheKeptRankingUntilItsEndThenFromTheServer
 TEST_F(AllianceRankTest, AnEmptyOrFailedPageLeavesTheIndexOnThePageShown) {
   keep(10);
   auto rank = open();
-  tapOn(*rank->nextButton());
+  tapOn(*named(*rank, "next"));
   ASSERT_EQ(sent.size(), 1u);
   answer(page(11, 0));
   EXPECT_EQ(rank->page(), 0u);
   EXPECT_EQ(recorder->toasts.back(), "GVATIP00032");
   EXPECT_EQ(firstId(*rank), 1u);
 
-  tapOn(*rank->nextButton());
+  tapOn(*named(*rank, "next"));
   ASSERT_EQ(sent.size(), 2u);
   answer(refusal<net::SC_PACK_PLAYER_GUILD_RANK_RS>(9));
   EXPECT_EQ(rank->page(), 0u);
   ASSERT_EQ(recorder->socketErrors.size(), 1u);
-  tapOn(*rank->nextButton());  // asks for the same page again, not "no more pages"
+  tapOn(*named(*rank, "next"));  // asks for the same page again, not "no more pages"
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>()->miPag, 1);
 }
@@ -123,15 +125,15 @@ TEST_F(AllianceRankTest, AnEmptyOrFailedPageLeavesTheIndexOnThePageShown) {
 TEST_F(AllianceRankTest, SearchAndReturnByStanding) {
   keep(12);
   auto rank = open();
-  rank->searchField()->setText("12");
-  tapOn(*rank->searchButton());
+  named<rt::TextField>(*rank, "search")->setText("12");
+  tapOn(*named(*rank, "searchButton"));
   EXPECT_TRUE(sent.empty());
   ASSERT_EQ(rank->rows().size(), 1u);
-  rank->searchField()->setText("");
-  tapOn(*rank->searchButton());
+  named<rt::TextField>(*rank, "search")->setText("");
+  tapOn(*named(*rank, "searchButton"));
   EXPECT_EQ(firstId(*rank), 1u);
   EXPECT_GT(rank->rows().size(), 1u);
-  tapOn(*rank->backButton());
+  tapOn(*named(*rank, "back"));
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_AllianceMainPanel");
 }
 

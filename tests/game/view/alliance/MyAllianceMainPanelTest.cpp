@@ -80,6 +80,10 @@ TEST_F(MyAllianceMainPanelTest, TheAnnouncementNeedsTheRightAndFollowsItsNotice)
   tapOn(*hub->announcementArea());
   EXPECT_TRUE(saw("场景.弹出窗口:view_allianceAnnouncePop"));
   EXPECT_TRUE(prompts.empty());
+  // The marker answers for itself and opens the editor once, not once more through the area.
+  scenes.clear();
+  tapOn(*hub->announcementArea()->getChildByName("marker"));
+  EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "场景.弹出窗口:view_allianceAnnouncePop"), 1);
   view::services().info().alliance().setAnnouncement("new words");
   frame::g::event().runEventBridge("公会公告数据更新");
   EXPECT_EQ(hub->announcementText()->text(), "new words");

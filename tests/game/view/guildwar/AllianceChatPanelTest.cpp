@@ -12,6 +12,7 @@
 #include "game/model/info_friend.h"
 #include "game/net/friend.h"
 #include "game/view/alliance/ChatBar.h"
+#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -85,7 +86,7 @@ class AllianceChatPanelTest : public guildwar::testing::GuildFixture {
   }
   void send(AllianceChatPanel& chat, const std::string& text) {
     chat.input()->setText(text);
-    tapOn(*chat.sendButton());
+    tapOn(*alliance::testing::named(chat, "send"));
   }
 };
 

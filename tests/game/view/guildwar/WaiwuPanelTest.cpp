@@ -22,6 +22,7 @@
 #include "game/view/bangzhan/SudiComponent.h"
 #include "game/view/bangzhan/SudiView.h"
 #include "game/view/bangzhan/ZhandouView.h"
+#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
 
 namespace view::bangzhan {
@@ -105,7 +106,7 @@ TEST_F(WaiwuPanelTest, OpensOnTheTicketViewAfterOneFetchAndTheStartButtonTestsTh
   answer(state(false));
   settle();
   ASSERT_NE(hub->zhandou(), nullptr);
-  EXPECT_EQ(hub->shown(), hub->zhandou());
+  EXPECT_EQ(hub->current(), hub->zhandou());
   EXPECT_EQ(hub->zhandou()->shownLines(), (std::array<uint32_t, 3>{2, 4, 1}));
   tapOn(*hub->tabs()[0]);  // a held state: nothing is sent
   EXPECT_EQ(sent.size(), 1u);
@@ -150,7 +151,7 @@ TEST_F(WaiwuPanelTest, ADeclarationFromTheTargetListReturnsToTheEnemyStrongholds
   settle();
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_bangZhan");
   ASSERT_NE(hub->enemies(), nullptr);
-  EXPECT_EQ(hub->shown(), hub->enemies());
+  EXPECT_EQ(hub->current(), hub->enemies());
   EXPECT_TRUE(hub->tabs()[0]->selected());
   EXPECT_EQ(hub->enemies()->enemyName(), "Foes");
   EXPECT_EQ(hub->enemies()->captured(), (std::pair<uint32_t, uint32_t>{1, 3}));
@@ -232,7 +233,7 @@ TEST_F(WaiwuPanelTest, TheCountdownEndsOnceAndAResultLeftForTheHubStaysUntilSeen
   settle();
   answer(state(false));
   settle();
-  EXPECT_EQ(hub->shown(), hub->zhandou());
+  EXPECT_EQ(hub->current(), hub->zhandou());
   EXPECT_TRUE(handle::BangZhanManager::bangZhanEvent().has_value());
 }
 
@@ -261,7 +262,7 @@ TEST_F(WaiwuPanelTest, DefendersChangeInTheChoiceAndReachTheServerOnceWhenTheTab
   answer(state(false));
   settle();
   tapOn(*hub->tabs()[1]);
-  ASSERT_EQ(hub->shown(), hub->defence());
+  ASSERT_EQ(hub->current(), hub->defence());
   auto rows = hub->defence()->rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(statuses(rows)[1], "free nobody");
@@ -331,7 +332,7 @@ TEST_F(WaiwuPanelTest, PngOfTheTicketViewUnderItsTabs) {
   answer(state(false));
   settle();
   ASSERT_TRUE(hub->zhandou());
-  ASSERT_EQ(hub->shown(), hub->zhandou());
+  ASSERT_EQ(hub->current(), hub->zhandou());
   auto& r = snap("guild_war_hub.png");
   auto at = [&](const rt::DisplayObject& d, double x, double y) {
     const rt::Point p = d.localToGlobal({x, y});
@@ -382,7 +383,7 @@ TEST_F(WaiwuPanelTest, TargetPagesMoveOnceWithinTheThrottleAndComeBackFromTheCac
   settle();
   auto targets = item<BangpaiListView>("view_bangpailist");
   ASSERT_NE(targets, nullptr);
-  EXPECT_FALSE(targets->previousButton()->enabled());
+  EXPECT_FALSE(alliance::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
   auto page = [](uint32_t id) {
     net::SC_PACK_PLAYER_GUILD_RANK_RS rs;
     auto g = std::make_shared<net::Stru_CL_GUILD_DATA>();
@@ -394,23 +395,23 @@ TEST_F(WaiwuPanelTest, TargetPagesMoveOnceWithinTheThrottleAndComeBackFromTheCac
   answer(page(70));
   const size_t asked = sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
   advanceWithFrames(2100);
-  tapOn(*targets->nextButton());
-  tapOn(*targets->nextButton());  // within 2 s: ignored
+  tapOn(*alliance::testing::named(*targets, "next"));
+  tapOn(*alliance::testing::named(*targets, "next"));  // within 2 s: ignored
   EXPECT_EQ(targets->page(), 1u);
   EXPECT_EQ(sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
   answer(page(71));
   EXPECT_EQ(targets->rows().front()->guildId(), 71u);
-  EXPECT_TRUE(targets->previousButton()->enabled());
+  EXPECT_TRUE(alliance::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
   advanceWithFrames(2100);
-  tapOn(*targets->previousButton());  // page 0 is kept: no request
+  tapOn(*alliance::testing::named<components::DisplayButton>(*targets, "previous"));  // page 0 is kept: no request
   EXPECT_EQ(targets->page(), 0u);
   EXPECT_EQ(sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
   EXPECT_EQ(targets->rows().front()->guildId(), 70u);
-  EXPECT_FALSE(targets->previousButton()->enabled());
+  EXPECT_FALSE(alliance::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
   // A kept guild is found without a request; the field shows its hint again.
   advanceWithFrames(2100);
-  targets->searchField()->setText("71");
-  tapOn(*targets->searchButton());
+  alliance::testing::named<rt::TextField>(*targets, "search")->setText("71");
+  tapOn(*alliance::testing::named(*targets, "searchButton"));
   EXPECT_EQ(targets->rows().front()->guildId(), 71u);
   EXPECT_EQ(sentOf<net::CS_PACK_FIND_GUILD_RQ>(), 0u);
 }
