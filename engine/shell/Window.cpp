@@ -237,7 +237,8 @@ Result<std::unique_ptr<Window>> Window::openSdl(const WindowOptions& options) {
   // The frame's words (premultiplied ARGB, opaque) read as the window's own 32-bit RGB format, so the scaled
   // copy goes straight into the window without a conversion.
   const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
-  const Uint32 format = windowFormat == SDL_PIXELFORMAT_RGB888 ? windowFormat : SDL_PIXELFORMAT_ARGB8888;
+  const Uint32 format =
+      windowFormat == SDL_PIXELFORMAT_RGB888 ? windowFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* texture = renderer ? createTexture(renderer, format, options.stageWidth, options.stageHeight) : nullptr;
   if (!texture) {
     Status status = unavailable("no window renderer: {}", SDL_GetError());
