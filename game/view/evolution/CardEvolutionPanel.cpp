@@ -61,15 +61,6 @@ model::rules::Stock stockOf(const model::InfoModel& info, const model::ReadModel
 }
 }  // namespace
 
-bool CardEvolutionPanel::offline() {
-#ifndef NDEBUG
-  auto sys = view::services().settings();
-  return sys.Debug() && sys.DebugOffNet();
-#else
-  return false;
-#endif
-}
-
 double CardEvolutionPanel::slotRowTop(double h) { return std::trunc(418 + (h - 523) * 0.775) - 85; }
 double CardEvolutionPanel::rowY(size_t i) { return kRowsY + kRowGap * static_cast<double>(i); }
 

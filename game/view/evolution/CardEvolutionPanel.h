@@ -104,8 +104,6 @@ class CardEvolutionPanel : public BgViewSprite {
   // A failure: the confirm button again.
   void socketBug();
   bool ready() const;
-  // The debug build's offline switch: the window makes up the record of a success itself.
-  static bool offline();
 
   static constexpr double kLabelX = 60, kOldX = 200, kNewX = 420, kCentreX = 320, kHintY = 385;
 

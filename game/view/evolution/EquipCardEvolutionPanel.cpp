@@ -107,7 +107,7 @@ void EquipCardEvolutionPanel::blankCurrentValues() {
 
 void EquipCardEvolutionPanel::evolve(const std::shared_ptr<PendingEvolution>& pending) {
   frame::g::mlog(std::string(keys::kLogEquipRequest));
-  if (offline()) {
+  if (strengthen::offNet()) {
     const auto item = services().info().props().getItem("serverId", num(serverId_));
     auto& r = pending->equip;
     r.miPropsID = serverId_;

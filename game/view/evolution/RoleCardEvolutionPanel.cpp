@@ -108,7 +108,7 @@ bool RoleCardEvolutionPanel::overLead() const {
 
 void RoleCardEvolutionPanel::evolve(const std::shared_ptr<PendingEvolution>& pending) {
   frame::g::mlog(std::string(keys::kLogRoleRequest));
-  if (offline()) {
+  if (strengthen::offNet()) {
     const auto card = services().info().roleCard().getItem("serverId", num(serverId_));
     auto& r = pending->card;
     r.miCardTypeID = static_cast<uint32_t>(targetType_);

@@ -35,14 +35,6 @@ constexpr double kBarX = 82, kBarY = 400, kBarWidth = 475, kMainButtonY = kCostY
 constexpr double kSlotScale = 1, kSlotCentre = 50, kSkillGap = 10;
 
 std::string slash(int64_t a, int64_t b) { return std::to_string(a) + "/" + std::to_string(b); }
-bool offNet() {
-#ifndef NDEBUG
-  auto sys = view::services().settings();
-  return sys.Debug() && sys.DebugOffNet();
-#else
-  return false;
-#endif
-}
 }  // namespace
 
 RoleCardStrengthenPanel::RoleCardStrengthenPanel() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/model/rules/cards/CardRules.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "ui/display/BitmapText.h"
@@ -66,6 +67,15 @@ std::shared_ptr<rt::Array> arrayOf(const std::vector<uint32_t>& ids) {
   auto a = rt::Array::create();
   for (uint32_t id : ids) a->push(rt::Value(static_cast<double>(id)));
   return a;
+}
+
+bool offNet() {
+#ifndef NDEBUG
+  auto sys = services().settings();
+  return sys.Debug() && sys.DebugOffNet();
+#else
+  return false;
+#endif
 }
 
 std::string amountText(const model::rules::Amount& amount, std::string_view unitId) {

@@ -1,7 +1,7 @@
 #pragma once
 // RowParts: the pieces the strengthening and evolution rows and screens share: a language text, a card name
 // in its quality's style, the profession emblem, a hub's tab, a big card picture fitted to its area, the
-// shortened amounts, and the id lists the scratch record carries.
+// shortened amounts, the id lists the scratch record carries and the debug build's offline switch.
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +41,8 @@ std::shared_ptr<components::TabBtnComponent> hubTab(rt::DisplayObjectContainer& 
 // The ids of a scratch record's list, and a list of ids for it.
 std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& list);
 std::shared_ptr<rt::Array> arrayOf(const std::vector<uint32_t>& ids);
+// The debug build's offline switch (Debug and DebugOffNet): a window makes up the record of a success itself.
+bool offNet();
 // An amount as text: the number, or its whole ten-thousands followed by the text of `unitId`.
 std::string amountText(const model::rules::Amount& amount, std::string_view unitId);
 
