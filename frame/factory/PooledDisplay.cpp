@@ -213,7 +213,8 @@ void FTextField::clear(rt::TextField& o) {
   o.setUseRichTextClipboard(false);
   o.setWordWrap(false);
   resetLook(o);
-  o.setDefaultTextFormat(rt::TextFormat());
+  // Every field set: a pooled field starts from the defaults, not from the look of its last text.
+  o.setDefaultTextFormat(rt::TextFormat::defaults());
 }
 
 void FTextField::recover(const std::shared_ptr<FTextField>& o) {

@@ -45,6 +45,10 @@ TEST_F(PooledDisplayTest, TextFieldComesBackClean) {
   t->setBorder(true);
   t->setWordWrap(true);
   t->setWidth(300);
+  rt::TextFormat big;
+  big.size = 30;
+  big.bold = true;
+  t->setDefaultTextFormat(big);
   t->recover();
   auto back = FTextField::instance();
   ASSERT_EQ(back, t);
@@ -53,6 +57,9 @@ TEST_F(PooledDisplayTest, TextFieldComesBackClean) {
   EXPECT_FALSE(back->wordWrap());
   EXPECT_DOUBLE_EQ(back->width(), 100);
   EXPECT_DOUBLE_EQ(back->height(), 100);
+  // The next text takes the defaults, not the last text's size and weight.
+  EXPECT_EQ(back->defaultTextFormat().size, rt::TextFormat::defaults().size);
+  EXPECT_EQ(back->defaultTextFormat().bold, rt::TextFormat::defaults().bold);
 }
 
 TEST_F(PooledDisplayTest, DisposeOfAPlainObjectChangesNothing) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -20,10 +21,15 @@
 
 #include "engine/render/ImageCodec.h"
 #include "engine/render/StageRenderer.h"
+#include "engine/value/Array.h"
+#include "game/app/AllData.h"
 #include "game/control/Scene.h"
+#include "game/model/system_temp.h"
 #include "game/view/ViewSprite.h"
+#include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/VXStage.h"
+#include "game/view/strengthen/StrengthenLists.h"
 #include "tests/content/ProgramFixture.h"
 #include "tests/screens/ScreenAudit.h"
 
@@ -54,6 +60,37 @@ const std::set<std::string> kModules = {
 const std::set<std::string> kParts = {"view_fragmentComponent", "view_fragmentEquipComponent",
                                       "view_DecomposeComponent", "view_saleComponents", "view_materialComponent",
                                       "view_chuanchengMaterialCard", "view_friendComponent", "view_mainStart"};
+
+// Windows that show the card their caller put in the scratch record: the route writes what that caller
+// writes (the first row of the hub that opens them) before the window opens.
+using Route = void (*)(model::AS3TempModel);
+uint32_t firstOf(const std::vector<uint32_t>& ids) { return ids.empty() ? 0 : ids.front(); }
+template <typename Row>
+uint32_t firstOf(const std::vector<Row>& rows) { return rows.empty() ? 0 : rows.front().serverId; }
+void roleStrengthen(model::AS3TempModel temp) {
+  auto& all = app::AllData::getInstance();
+  temp.setStrengthenRoleCardId(firstOf(view::strengthen::StrengthenLists::roleOrder(all.info(), all.read(), temp)));
+  temp.setStrengthenRoleMaterialList(rt::Array::create());
+}
+void equipStrengthen(model::AS3TempModel temp) {
+  auto& all = app::AllData::getInstance();
+  temp.setStrengthenEquipCardId(firstOf(view::strengthen::StrengthenLists::equipOrder(all.info(), all.read(), temp)));
+  temp.setStrengthenEquipMaterialList(rt::Array::create());
+}
+template <bool Equipment>
+void evolve(model::AS3TempModel temp) {
+  using view::evolution::EvolutionPanel;
+  auto& all = app::AllData::getInstance();
+  temp.setEvolveRoleCardId(Equipment ? firstOf(EvolutionPanel::equipRows(all.info(), all.read()))
+                                     : firstOf(EvolutionPanel::roleRows(all.info(), all.read())));
+  temp.setEvolveRoleMaterialList(rt::Array::create());
+  temp.setEvolveRoleMaterialIndex(0);
+}
+const std::map<std::string, Route> kRoutes = {
+    {"view_roleCardStrengthenPanel", roleStrengthen}, {"view_roleCardsSelectPanel", roleStrengthen},
+    {"view_equipCardStrengthenPanel", equipStrengthen}, {"view_equipCardsSelectPanel", equipStrengthen},
+    {"view_roleCardEvolutionPanel", evolve<false>},     {"view_roleEvolutionSelectPanel", evolve<false>},
+    {"view_equipCardEvolutionPanel", evolve<true>},     {"view_equipEvolutionSelectPanel", evolve<true>}};
 
 // SCREEN_AUDIT_ONLY=<regex> audits only the items it matches (a folder's screens while they are mended).
 std::vector<std::string> screenItems() {
@@ -130,6 +167,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
       frames(kOpenFrames);
       if (auto s = mainStage()) screen = s->module();
     } else {
+      if (auto route = kRoutes.find(item); route != kRoutes.end()) route->second(app::AllData::getInstance().sys().asTemp());
       screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow(item));
       frames(kOpenFrames);
     }

@@ -110,7 +110,7 @@ rt::Result<rt::Value> readFightTables(const std::string& folder) {
   auto tables = rt::Object::create();
   for (const char* name :
        {"cardRole", "monsterAttribute", "copySmall", "bangpaidengji", "questInfo", "questCondition", "kejutiku",
-        "lotteryTypeData", "clientVarsConfig", "vipLevel", "chuanchengduiying", "cardExp", "copyToBattle"}) {
+        "lotteryTypeData", "clientVarsConfig", "vipLevel", "chuanchengduiying", "cardExp", "copyToBattle", "cardEquip"}) {
     const std::string path = folder + "/" + name + ".json";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

@@ -49,7 +49,8 @@ rt::Value tableRow(const rt::Value& table, std::string_view key, double value);
 // The content tables the answers read (cardRole, monsterAttribute, copySmall; bangpaidengji for the guild;
 // questInfo, questCondition and kejutiku, the quests' and the exams' question bank; lotteryTypeData, the draws'
 // prices; vipLevel and chuanchengduiying, the prices of bag room and of an inheritance; cardExp and
-// clientVarsConfig, the strengthening's experience; copyToBattle, a stage's waves) from `folder`, by name.
+// clientVarsConfig, the strengthening's experience; copyToBattle, a stage's waves; cardEquip, a piece's cap and price)
+// from `folder`, by name.
 rt::Result<rt::Value> readFightTables(const std::string& folder);
 
 // A seed from the things that make a fight what it is (the stage, the fight's index, the line-up).

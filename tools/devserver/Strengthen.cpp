@@ -1,9 +1,9 @@
 // The development server's card strengthening: a role card fed other cards and an equipment piece raised
-// by one or ten levels. A card's price, the experience its materials give and the level it reaches follow the
-// client's own card rules over the content's tables, so the server makes what the client previewed. The
-// sample player keeps the changes: the card's level and experience, the materials leave the card list, and
-// the silver is charged. The server's own rules stand under the sample's "strengthen" key: the level cap of a
-// card type without one, the equipment's cap and silver per level, and the active skill levels a
+// by one or ten levels. A card's price, the experience its materials give and the level it reaches, and a
+// piece's cap and price, follow the client's own card rules over the content's tables, so the server makes
+// what the client previewed. The sample player keeps the changes: the card's level and experience, the
+// materials leave the card list, and the silver is charged. The server's own rules stand under the sample's
+// "strengthen" key: the level cap of a card or piece type without a row, and the active skill levels a
 // strengthening gives up to the skill's cap.
 
 #include <algorithm>
@@ -76,17 +76,22 @@ std::shared_ptr<rt::Array> rowObjects(const rt::Value& table) {
   return out;
 }
 
-// The client's tables of a strengthening: card types, experience and client variables.
+// The client's tables of a strengthening: card and equipment types, experience and client variables.
 struct CardTables {
   explicit CardTables(const rt::Value& tables)
       : cards(rowObjects(at(tables, "cardRole"))),
+        equips(rowObjects(at(tables, "cardEquip"))),
         exp(rowObjects(at(tables, "cardExp"))),
         varsTable(rowObjects(at(tables, "clientVarsConfig"))),
         vars(varsTable) {}
   std::optional<model::RoleCardModel> type(const rt::Object& card) const {
     return cards.getItem("card_id", rt::Value(card.get("miCardTypeID").toNumber()));
   }
+  std::optional<model::EquipCardModel> equip(const rt::Object& item) const {
+    return equips.getItem("Id", rt::Value(item.get("miPropsTypeID").toNumber()));
+  }
   model::RoleCardModel_ArrayLib cards;
+  model::EquipCardModel_ArrayLib equips;
   model::CardExpModel_ArrayLib exp;
   model::ClientVarsConfigModel_ArrayLib varsTable;
   model::progression::ClientVars vars;
@@ -174,7 +179,10 @@ void answerStrengthen(DevServer& server) {
         rt::Value& sample = server.sample();
         rt::Array* props = at(sample, "props").asArray();
         rt::Object* item = props ? rowWith(*props, "miPropsID", rq.miEquipID) : nullptr;
-        const uint32_t cap = rule(sample, "equipLevelCap", 60);
+        const CardTables t(server.tables());
+        const auto type = item ? t.equip(*item) : std::nullopt;
+        // The piece's own cap where its row gives one, as the client's preview reads it.
+        const uint32_t cap = type ? type->Lvcap() : rule(sample, "equipLevelCap", 60);
         if (!item || item->get("miPropsType").toUint32() != 2 || (rq.miUpgradeLv != 1 && rq.miUpgradeLv != 10) ||
             item->get("miPropsLv").toUint32() >= cap) {
           rs.miResult = kMalformed;
@@ -182,7 +190,8 @@ void answerStrengthen(DevServer& server) {
         }
         const uint32_t level = item->get("miPropsLv").toUint32();
         const uint32_t target = std::min(level + rq.miUpgradeLv, cap);
-        if (!charge(sample, int64_t{target - level} * rule(sample, "equipSilverPerLevel", 100))) {
+        const int64_t silver = type ? model::cards::equipStrengthenCost(t.exp, *type, level, rq.miUpgradeLv).silver : 0;
+        if (!charge(sample, silver)) {
           rs.miResult = kMalformed;
           return;
         }

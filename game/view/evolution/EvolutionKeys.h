@@ -7,14 +7,15 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/handle/HandleKeys.h"
+#include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/cards/CardKeys.h"
+#include "game/view/getreward/GetRewardKeys.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
 
 namespace view::evolution::keys {
 
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kQuestHandFinish;
 using handle::keys::kCardCountChanged;
 using view::cards::keys::kEquipCardChanged;
@@ -42,11 +43,6 @@ inline constexpr std::string_view kItemRoleRow = "evolveRoleCard";
 inline constexpr std::string_view kItemEquipRow = "evolveEquipCard";
 inline constexpr std::string_view kItemRoleMaterialRow = "evolveRoleMaterial";
 inline constexpr std::string_view kItemEquipMaterialRow = "evolveEquipMaterial";
-
-// Prompts of the shared catalogue.
-inline constexpr std::string_view kPromptProtect = "evolutionProtect";
-inline constexpr std::string_view kPromptOverLead = "evolutionOverLead";
-using view::strengthen::keys::kPromptCancel;
 
 // The quest condition a role card evolution fulfils.
 inline constexpr int kQuestCondition = 48;
@@ -78,6 +74,8 @@ inline constexpr std::string_view kTextPickerTitle = ::view::texts::kGVSTI0003;
 inline constexpr std::string_view kTextReady = "GVEBA0001";
 inline constexpr std::string_view kTextLacking = "GVEBA0002";
 inline constexpr std::string_view kTextLevelShort = "GVEBA0003";
+using view::addpoint::keys::kTextShortHonour;
+using view::getreward::keys::kTextPrestigeShort;
 inline constexpr std::string_view kTextConfirm = "GVEBT0001";
 inline constexpr std::string_view kTextPickerOk = ::view::texts::kGWB02004;
 inline constexpr std::string_view kTextShort = "GVETX0001";

@@ -1,7 +1,8 @@
 #include "game/view/evolution/EvolutionPanel.h"
 
+#include <algorithm>
+
 #include "engine/value/Array.h"
-#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "game/control/Scene.h"
@@ -15,8 +16,7 @@
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/evolution/EvolveEquipCard.h"
 #include "game/view/evolution/EvolveRoleCard.h"
-#include "lib/tool/ClassParameter.h"
-#include "ui/kit/CellClass.h"
+#include "game/view/strengthen/RowParts.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 
@@ -25,6 +25,8 @@ namespace view::evolution {
 namespace {
 constexpr double kBackX = 40, kBackY = 170, kJumpX = 590, kJumpY = 170, kTabY = 205;
 constexpr double kRoleTabX = 110, kEquipTabX = 270, kInheritTabX = 430;
+// How far the bottom bar's round buttons rise above the end of the centre.
+constexpr double kBarRise = 55, kPanelBelowList = 10;
 
 rt::Value key(uint32_t v) { return rt::Value(static_cast<double>(v)); }
 
@@ -123,88 +125,45 @@ void EvolutionPanel::moduleInit() {
   setBannerType(PanelBanner::THREE);
 }
 
-std::shared_ptr<components::TabBtnComponent> EvolutionPanel::makeTab(double x, std::string_view text,
-                                                                     void (EvolutionPanel::*tap)()) {
-  auto tab = components::TabBtnComponent::create();
-  tab->setName(std::string(text));
-  tab->setUpImg(std::string(keys::kPicTabUp));
-  tab->setSelectImg(std::string(keys::kPicTabOn));
-  tab->setText(std::string(text));
-  tab->setSelectlanguageID(std::string(text));
-  tab->setX(x);
-  tab->setY(kTabY);
-  tab->setGroup(group_);
-  group_->addObj(tab);
-  tab->setOnMouseClick(rt::bindWeak(std::static_pointer_cast<EvolutionPanel>(shared_from_this()), tap));
-  addChild(tab);
-  return tab;
-}
-
 void EvolutionPanel::moduleAddStage() {
-  std::weak_ptr<EvolutionPanel> weak = std::static_pointer_cast<EvolutionPanel>(shared_from_this());
-  if (!back_)
-    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
-  if (!jump_)
-    jump_ = kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump,
-                                .skin = kit::Skin::BTN_ROUND, .onTap = [weak] { if (auto s = weak.lock()) s->doJump(); }});
-  if (!group_) group_ = components::SelectGroup::create();
-  if (!roleTab_) roleTab_ = makeTab(kRoleTabX, keys::kTextTabRoles, &EvolutionPanel::roleTabTapped);
-  if (!equipTab_) equipTab_ = makeTab(kEquipTabX, keys::kTextTabEquips, &EvolutionPanel::equipTabTapped);
-  if (!inheritTab_) inheritTab_ = makeTab(kInheritTabX, keys::kTextTabInherit, &EvolutionPanel::setChuanchengContent);
-  if (!list_) {
-    const double height = services().settings().stageHeight() - kListLess;
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height});
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(weak.lock(), &EvolutionPanel::contentClick));
-  }
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = tap(&EvolutionPanel::doReturn)}));
+  shown(kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump,
+                            .skin = kit::Skin::BTN_ROUND, .onTap = tap(&EvolutionPanel::doJump)}));
+  group_ = components::SelectGroup::create();
+  shown(roleTab_, strengthen::hubTab(*this, kRoleTabX, kTabY, keys::kTextTabRoles, group_,
+                                     rt::makeFunction(tap(&EvolutionPanel::roleTabTapped))));
+  shown(equipTab_, strengthen::hubTab(*this, kEquipTabX, kTabY, keys::kTextTabEquips, group_,
+                                      rt::makeFunction(tap(&EvolutionPanel::equipTabTapped))));
+  shown(inheritTab_, strengthen::hubTab(*this, kInheritTabX, kTabY, keys::kTextTabInherit, group_,
+                                        rt::makeFunction(tap(&EvolutionPanel::setChuanchengContent))));
+  // The module stands under the top bar: the list ends where the bottom bar's buttons begin.
+  const double height = std::max(kRowHeight, services().settings().heightCenter() - kListY - kBarRise);
+  // The panel behind the list ends with it, clear of the bar too.
+  if (auto mid = middleBg()) redrawMidbg(kListY + height + kPanelBelowList - mid->y());
+  shown(list_, kit::list<EvolveRoleCard>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
+  listen(list_, ui::ScrollPaneContentEvent::Click, &EvolutionPanel::contentClick);
   setCardsContent();
   onBridge(keys::kRoleCardChanged, &EvolutionPanel::updateData);
   onBridge(keys::kEquipCardChanged, &EvolutionPanel::updateData);
 }
 
-void EvolutionPanel::moduleDelStage() {
-  kit::drop(back_);
-  kit::drop(jump_);
-  for (auto* tab : {&roleTab_, &equipTab_, &inheritTab_}) {
-    if (!*tab) continue;
-    if (auto p = (*tab)->parent()) p->removeChild(*tab);
-    tab->reset();
-  }
-  group_.reset();
-  kit::drop(list_);
+std::vector<EvolutionRow> EvolutionPanel::listed() const {
+  if (isRoleData_ != 3) return rows_;
+  std::vector<EvolutionRow> out;
+  for (uint32_t id : inheritRows_) out.push_back({.serverId = id});
+  return out;
 }
-
-namespace {
-
-template <typename Row>
-void fillEvolution(ui::ScrollPaneContent& list, const std::vector<EvolutionRow>& rows) {
-  list.removeAllContent();
-  list.fastSetContent(ui::CellClass::of<Row>(), static_cast<uint32_t>(EvolutionPanel::kListWidth),
-                      static_cast<uint32_t>(EvolutionPanel::kRowHeight), "removeHandler", true, true, true);
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  cells.reserve(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    const double y = static_cast<double>(i) * EvolutionPanel::kRowHeight;
-    cell->push("serverId", static_cast<double>(rows[i].serverId));
-    if (rows[i].status == 0) cell->push("y", y);
-    cell->push("lv", static_cast<double>(rows[i].lv));
-    cell->push("status", static_cast<double>(rows[i].status));
-    if (rows[i].status != 0) cell->push("y", y);
-    cells.push_back(std::move(cell));
-  }
-  list.fastAddListContent(cells);
-  list.reLoadConfig();
-}
-
-}  // namespace
 
 void EvolutionPanel::setCardsContent() {
   if (group_ && roleTab_) group_->selectObj(roleTab_);
   isRoleData_ = 1;
   auto read = services().read();
   if (!list_ || !read) return;
-  fillEvolution<EvolveRoleCard>(*list_, roleRows(services().info(), *read));
+  rows_ = roleRows(services().info(), *read);
+  kit::cells<EvolveRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::fill(list_, rows_, &EvolveRoleCard::setRow);
+  list_->reLoadConfig();
 }
 
 void EvolutionPanel::setEquipsContent() {
@@ -212,25 +171,19 @@ void EvolutionPanel::setEquipsContent() {
   isRoleData_ = 2;
   auto read = services().read();
   if (!list_ || !read) return;
-  fillEvolution<EvolveEquipCard>(*list_, equipRows(services().info(), *read));
+  rows_ = equipRows(services().info(), *read);
+  kit::cells<EvolveEquipCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::fill(list_, rows_, &EvolveEquipCard::setRow);
+  list_->reLoadConfig();
 }
 
 void EvolutionPanel::setChuanchengContent() {
   isRoleData_ = 3;
   auto read = services().read();
   if (!list_ || !read) return;
-  const auto ids = inheritanceRows(services().info(), *read);
-  list_->removeAllContent();
-  list_->fastSetContent(ui::CellClass::of<ChuanchengRoleCard>(), static_cast<uint32_t>(kListWidth),
-                        static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < ids.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("serverId", static_cast<double>(ids[i]));
-    cell->push("y", static_cast<double>(i) * kRowHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
+  inheritRows_ = inheritanceRows(services().info(), *read);
+  kit::cells<ChuanchengRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::fill(list_, inheritRows_, &ChuanchengRoleCard::setServerId);
   list_->reLoadConfig();
 }
 
@@ -256,12 +209,12 @@ void EvolutionPanel::updateData() {
 void EvolutionPanel::contentClick(const rt::Value& event) {
   auto temp = services().settings().asTemp();
   temp.setEvolveRoleMaterialList(rt::Array::create());
+  const uint32_t* inherit = isRoleData_ == 3 ? kit::clicked(inheritRows_, event) : nullptr;
+  const EvolutionRow* row = isRoleData_ == 3 ? nullptr : kit::clicked(rows_, event);
+  if (!inherit && !row) return;
+  const uint32_t id = inherit ? *inherit : row->serverId;
   auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!e || !e->parameter) return;
-  const auto args = e->parameter->find("serverId");
-  if (!args || args->size() == 0) return;
-  const uint32_t id = args->get(0).toUint32();
-  const double x = e->point ? e->point->x : -1;
+  const double x = e && e->point ? e->point->x : -1;
   const bool icon = x >= kIconFrom && x <= kIconTo;
   if (isRoleData_ == 2) {
     if (icon) {

@@ -11,9 +11,9 @@
 
 #include "game/model/rules/Evolution.h"
 #include "game/view/BgViewSprite.h"
-#include "game/view/components/DisplayButton.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
+#include "game/view/evolution/TileParts.h"
 
 namespace ui {
 class ScrollPaneContent;
@@ -21,18 +21,13 @@ class ScrollPaneContent;
 
 namespace view::evolution {
 
-// One evolution row: the instance, the recipe's level and its status (0 ready, 1 lacking, 2 level short).
-struct EvolutionRow {
-  uint32_t serverId = 0, lv = 0, status = 0;
-};
-
 class EvolutionPanel : public BgViewSprite {
   RT_CLASS(EvolutionPanel, BgViewSprite, "view.evolution.EvolutionPanel")
 
  public:
   static std::shared_ptr<EvolutionPanel> create() { return std::shared_ptr<EvolutionPanel>(new EvolutionPanel()); }
 
-  static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115, kListLess = 395;
+  static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115;
   static constexpr double kIconFrom = 20, kIconTo = 120;
 
   // The rows of the two evolution tabs, ready ones first (the hub's lists, worked out from the models).
@@ -42,7 +37,8 @@ class EvolutionPanel : public BgViewSprite {
 
   int32_t tab() const { return isRoleData_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  const std::shared_ptr<components::TabBtnComponent>& roleTab() const { return roleTab_; }
+  // The tab's rows in list order (on the inheritance tab, the cards alone).
+  std::vector<EvolutionRow> listed() const;
   const std::shared_ptr<components::TabBtnComponent>& equipTab() const { return equipTab_; }
   const std::shared_ptr<components::TabBtnComponent>& inheritTab() const { return inheritTab_; }
 
@@ -50,7 +46,6 @@ class EvolutionPanel : public BgViewSprite {
   EvolutionPanel();
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   void setCardsContent();
@@ -62,10 +57,10 @@ class EvolutionPanel : public BgViewSprite {
   void contentClick(const rt::Value& event);
   void doReturn();
   void doJump();
-  std::shared_ptr<components::TabBtnComponent> makeTab(double x, std::string_view text, void (EvolutionPanel::*tap)());
 
   int32_t isRoleData_ = 0;
-  std::shared_ptr<components::DisplayButton> back_, jump_;
+  std::vector<EvolutionRow> rows_;           // the evolution tab shown
+  std::vector<uint32_t> inheritRows_;        // the inheritance tab
   std::shared_ptr<components::TabBtnComponent> roleTab_, equipTab_, inheritTab_;
   std::shared_ptr<components::SelectGroup> group_;
   std::shared_ptr<ui::ScrollPaneContent> list_;

@@ -66,11 +66,18 @@ void EvolutionResults::takeOffConsumed(const PendingEvolution& p) {
   }
 }
 
-bool EvolutionResults::applyRole(PendingEvolution& p) {
-  if (p.applied) return false;
+void EvolutionResults::roleEvolved(PendingEvolution& p, Record record) {
+  if (p.applied) return;
   p.applied = true;
-  consume(p.slots);
   auto info = services().info();
+  if (record == Record::Reply) {
+    frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestCondition);
+    if (auto main = info.roleCard().getItem("serverId", key(p.mainId)))
+      main->setPotential(static_cast<uint32_t>(std::max<int32_t>(0, p.card.moCardCambatBaseInfo->miPotential)));
+    takeOffConsumed(p);
+  }
+  charge(p);
+  consume(p.slots);
   if (auto main = info.roleCard().getItem("serverId", key(p.mainId))) handle::RoleCardCount::updateCard(*main, &p.card);
   auto team = info.team();
   for (uint32_t k = 1; k <= model::rules::kSlots; ++k) {
@@ -80,12 +87,13 @@ bool EvolutionResults::applyRole(PendingEvolution& p) {
     break;
   }
   notify();
-  return true;
 }
 
-bool EvolutionResults::applyEquip(PendingEvolution& p) {
-  if (p.applied) return false;
+void EvolutionResults::equipEvolved(PendingEvolution& p, Record record) {
+  if (p.applied) return;
   p.applied = true;
+  if (record == Record::Reply) takeOffConsumed(p);
+  charge(p);
   consume(p.slots);
   auto info = services().info();
   if (auto item = info.props().getItem("serverId", key(p.mainId))) handle::EquipCount::updateCard(*item, &p.equip);
@@ -93,7 +101,6 @@ bool EvolutionResults::applyEquip(PendingEvolution& p) {
   if (again && again->ownerId() != 0)
     if (auto wearer = info.roleCard().getItem("serverId", key(again->ownerId()))) handle::RoleCardCount::updateCard(*wearer);
   notify();
-  return true;
 }
 
 void EvolutionResults::notify() {

@@ -1,9 +1,8 @@
 #pragma once
 // EvolutionResults: what a successful evolution does to the player's state, whatever happens to the window
-// that asked. At the success the costs are charged and the consumed cards' equipment goes back to the bag;
-// the model update (materials removed, the record applied, the line-up place, the notices) runs exactly once,
-// by whichever comes first of the end of the animation, the window leaving, or a success that finds the
-// window gone.
+// that asked: the consumed cards' equipment goes back to the bag, the costs are charged, the materials leave,
+// the record is applied (with the line-up place of an evolved card) and the notices run. It runs once, when
+// the reply comes; the window only plays the success.
 
 #include <cstdint>
 #include <memory>
@@ -20,18 +19,22 @@ struct PendingEvolution {
   int64_t tael = 0, honour = 0, prestige = 0;
   game::net::Stru_CARD_DISPLAY_INFO card;   // the role side's record
   game::net::Stru_PROPS_INST_INFO equip;    // the equipment side's record
-  bool applied = false;
+  bool applied = false;                     // the success is in the player's state
 };
 
 class EvolutionResults {
  public:
-  // At the success: the costs, and the equipment worn by consumed role cards taken off.
+  // Where the record of a success comes from: the server's reply, or the window itself under the offline
+  // switch (no quest credit, the consumed cards keep their equipment).
+  enum class Record { Reply, MadeUp };
+  // A success with its record in `p`: the quest credit and the evolved card's potential (role side), the
+  // equipment of consumed role cards taken off, the costs, then the model update and the notices.
+  static void roleEvolved(PendingEvolution& p, Record record = Record::Reply);
+  static void equipEvolved(PendingEvolution& p, Record record = Record::Reply);
+
+ private:
   static void charge(const PendingEvolution& p);
   static void takeOffConsumed(const PendingEvolution& p);
-  // The model update; false (nothing done) when it already ran.
-  static bool applyRole(PendingEvolution& p);
-  static bool applyEquip(PendingEvolution& p);
-  // The five notices, in order.
   static void notify();
 };
 

@@ -13,16 +13,7 @@ namespace {
 constexpr double kIconX = 20, kIconY = 10, kTextX = 135, kNameY = 14, kLowerY = 78, kStripX = 125, kStripY = 72;
 }  // namespace
 
-void EvolveEquipMaterial::bindMembers(rt::ClassBuilder<EvolveEquipMaterial>& b) {
-  b.property("serverId", &EvolveEquipMaterial::serverId, &EvolveEquipMaterial::setServerId);
-  b.property("isLock", &EvolveEquipMaterial::isLock, &EvolveEquipMaterial::setIsLock);
-  b.property("isSelect", &EvolveEquipMaterial::isSelect, &EvolveEquipMaterial::setIsSelect);
-  b.property("canSelect", &EvolveEquipMaterial::canSelect, &EvolveEquipMaterial::setCanSelect);
-  b.method("removeHandler", &EvolveEquipMaterial::removeHandler);
-  b.method("setBgStatus", &EvolveEquipMaterial::setBgStatus);
-  b.method("clickIcon", &EvolveEquipMaterial::clickIcon);
-  b.property("y", &EvolveEquipMaterial::rowY, &EvolveEquipMaterial::setRowY);
-}
+void EvolveEquipMaterial::bindMembers(rt::ClassBuilder<EvolveEquipMaterial>& b) { b.method("removeHandler", &EvolveEquipMaterial::removeHandler); }
 
 void EvolveEquipMaterial::draw() {
   auto& s = services();

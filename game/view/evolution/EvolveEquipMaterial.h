@@ -20,8 +20,6 @@ class EvolveEquipMaterial : public strengthen::MaterialCard {
 
   // 1 and 2 give the normal look, any other status the disabled one.
   void setBgStatus(uint32_t status) { materialLook(*this, strip_.get(), status); }
-  // Flips the selection and redraws the check box (nothing shows while the lock stands in its place).
-  void clickIcon() { setIsSelect(!isSelect_); }
 
  protected:
   EvolveEquipMaterial() = default;

@@ -22,21 +22,15 @@ void EvolveRoleCard::onCreated() {
 }
 
 void EvolveRoleCard::bindMembers(rt::ClassBuilder<EvolveRoleCard>& b) {
-  b.property("serverId", &EvolveRoleCard::serverId, &EvolveRoleCard::setServerId);
-  b.property("lv", &EvolveRoleCard::lv, &EvolveRoleCard::setLv);
-  b.property("status", &EvolveRoleCard::status, &EvolveRoleCard::setStatus);
   b.method("removeHandler", &EvolveRoleCard::removeHandler);
-  b.property("y", &EvolveRoleCard::rowY, &EvolveRoleCard::setRowY);
 }
 
-void EvolveRoleCard::setStatus(uint32_t v) {
-  status_ = v;
-  texts_.draw(*this, status_, lv_);
-}
-
-void EvolveRoleCard::setServerId(uint32_t id) {
+void EvolveRoleCard::setRow(const EvolutionRow& r) {
   clear();
+  const uint32_t id = r.serverId;
   serverId_ = id;
+  status_ = r.status;
+  texts_.draw(*this, r.status, r.lv);
   auto& s = services();
   const auto card = s.info().roleCard().getItem("serverId", rt::Value(static_cast<double>(id)));
   auto read = s.read();

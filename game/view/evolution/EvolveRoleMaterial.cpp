@@ -15,16 +15,7 @@ constexpr double kIconX = 20, kIconY = 10, kTextX = 135, kNameY = 14, kLowerY = 
 constexpr double kStripX = 125, kStripY = 72, kVocationX = 420, kSectX = 448, kEmblemY = 12, kEmblemScale = 0.6;
 }  // namespace
 
-void EvolveRoleMaterial::bindMembers(rt::ClassBuilder<EvolveRoleMaterial>& b) {
-  b.property("serverId", &EvolveRoleMaterial::serverId, &EvolveRoleMaterial::setServerId);
-  b.property("isLock", &EvolveRoleMaterial::isLock, &EvolveRoleMaterial::setIsLock);
-  b.property("isSelect", &EvolveRoleMaterial::isSelect, &EvolveRoleMaterial::setIsSelect);
-  b.property("canSelect", &EvolveRoleMaterial::canSelect, &EvolveRoleMaterial::setCanSelect);
-  b.method("removeHandler", &EvolveRoleMaterial::removeHandler);
-  b.method("setBgStatus", &EvolveRoleMaterial::setBgStatus);
-  b.method("clickIcon", &EvolveRoleMaterial::clickIcon);
-  b.property("y", &EvolveRoleMaterial::rowY, &EvolveRoleMaterial::setRowY);
-}
+void EvolveRoleMaterial::bindMembers(rt::ClassBuilder<EvolveRoleMaterial>& b) { b.method("removeHandler", &EvolveRoleMaterial::removeHandler); }
 
 void EvolveRoleMaterial::draw() {
   auto& s = services();

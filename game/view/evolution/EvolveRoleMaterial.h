@@ -23,8 +23,6 @@ class EvolveRoleMaterial : public strengthen::MaterialCard {
 
   // 1 and 2 give the normal look, any other status the disabled one.
   void setBgStatus(uint32_t status) { materialLook(*this, strip_.get(), status); }
-  // Flips the selection and redraws the check box (nothing shows while the lock stands in its place).
-  void clickIcon() { setIsSelect(!isSelect_); }
 
   const std::shared_ptr<rt::Bitmap>& vocation() const { return vocation_; }
   const std::shared_ptr<rt::Bitmap>& sect() const { return sect_; }

@@ -4,7 +4,6 @@
 
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Array.h"
-#include "engine/value/Bind.h"
 #include "game/control/Scene.h"
 #include "game/handle/EquipCount.h"
 #include "game/handle/RoleCardSort.h"
@@ -32,12 +31,6 @@ constexpr size_t kPositions = 5;
 
 rt::Value key(uint32_t v) { return rt::Value(static_cast<double>(v)); }
 
-std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& a) {
-  std::vector<uint32_t> out;
-  if (!a) return out;
-  for (const auto& v : a->items()) out.push_back(v.toUint32());
-  return out;
-}
 }  // namespace
 
 RoleEvolutionSelectPanel::RoleEvolutionSelectPanel()
@@ -53,6 +46,17 @@ void RoleEvolutionSelectPanel::moduleInit() {
   setShowTopBg(true);
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
+  const double h = services().settings().stageHeight();
+  if (auto band = kit::picture(*this, {.name = "band", .y = h - kBandHeight, .art = keys::kPicGreyCover})) {
+    band->setWidth(640);
+    band->setHeight(kBandHeight);
+  }
+  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                      .onTap = tap(&RoleEvolutionSelectPanel::doReturn)});
+  ok_ = kit::button(*this, {.name = "ok", .x = kCentreX, .y = h - kBandHeight / 2, .text = keys::kTextPickerOk,
+                            .skin = kit::Skin::YELLOW_2, .onTap = tap(&RoleEvolutionSelectPanel::doOK)});
+  kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true});
+  list_ = kit::list<EvolveRoleMaterial>(*this, {.rect = {kListX, kListY, kListWidth, h - kListLess}, .rowHeight = kRowHeight});
 }
 
 std::optional<std::vector<model::cards::RecipeSlot>> RoleEvolutionSelectPanel::recipe() const {
@@ -88,30 +92,13 @@ model::rules::Stock RoleEvolutionSelectPanel::stock() const {
   return model::rules::stockOf(s.info(), *s.read(), cards, equips);
 }
 
+bool RoleEvolutionSelectPanel::editsEquipment() const { return index_ < slots_.size() && slots_[index_].type() == 2; }
+
 void RoleEvolutionSelectPanel::moduleAddStage() {
   auto& s = services();
-  std::weak_ptr<RoleEvolutionSelectPanel> weak = std::static_pointer_cast<RoleEvolutionSelectPanel>(shared_from_this());
-  const double h = s.settings().stageHeight();
-  redrawMidbg(h - kMiddleLess);
+  redrawMidbg(s.settings().stageHeight() - kMiddleLess);
   if (auto mid = middleBg()) mid->setY(kMiddleY);
-  if (!band_) {
-    band_ = kit::picture(*this, {.name = "band", .y = h - kBandHeight, .art = keys::kPicGreyCover});
-    if (band_) {
-      band_->setWidth(640);
-      band_->setHeight(kBandHeight);
-    }
-  }
-  if (!back_)
-    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [weak] { if (auto p = weak.lock()) p->doReturn(); }});
-  if (!ok_)
-    ok_ = kit::button(*this, {.name = "ok", .x = kCentreX, .y = h - kBandHeight / 2, .text = keys::kTextPickerOk,
-                              .skin = kit::Skin::YELLOW_2, .onTap = [weak] { if (auto p = weak.lock()) p->doOK(); }});
-  if (!title_) title_ = kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true});
-  if (!list_) {
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = h - kListLess});
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(weak.lock(), &RoleEvolutionSelectPanel::contentClick));
-  }
+  listen(list_, ui::ScrollPaneContentEvent::Click, &RoleEvolutionSelectPanel::contentClick);
   listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::CLICK,
          &RoleEvolutionSelectPanel::onClick);
 
@@ -119,7 +106,7 @@ void RoleEvolutionSelectPanel::moduleAddStage() {
   mainId_ = temp.EvolveRoleCardId();
   const auto r = recipe();
   slots_ = r ? model::rules::orderMInfo(*r) : std::vector<model::rules::MaterialInfo>{};
-  working_ = idsOf(temp.EvolveRoleMaterialList());
+  working_ = strengthen::idsOf(temp.EvolveRoleMaterialList());
   index_ = temp.EvolveRoleMaterialIndex();
   reSetIcon();
   setContent();
@@ -134,27 +121,17 @@ void RoleEvolutionSelectPanel::rebuild() {
 
 void RoleEvolutionSelectPanel::setContent() {
   if (!list_) return;
-  list_->removeAllContent();
   // A hand-over that does not hold (no recipe, an index outside the slots) lists nothing.
-  const bool equipment = index_ < slots_.size() && slots_[index_].type() == 2;
-  if (equipment)
-    list_->fastSetContent(ui::CellClass::of<EvolveEquipMaterial>(), static_cast<uint32_t>(kListWidth),
-                          static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
-  else
-    list_->fastSetContent(ui::CellClass::of<EvolveRoleMaterial>(), static_cast<uint32_t>(kListWidth),
-                          static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
-  const auto rows = model::rules::pickerRows(stock(), slots_, working_, index_, mainId_, policy_.listProtected);
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("serverId", static_cast<double>(rows[i].serverId));
-    cell->push("isLock", rows[i].isLock);
-    cell->push("isSelect", rows[i].isSelect);
-    cell->push("canSelect", rows[i].canSelect);
-    cell->push("y", static_cast<double>(i) * kRowHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
+  if (editsEquipment()) kit::cells<EvolveEquipMaterial>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  else kit::cells<EvolveRoleMaterial>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  // One slot is edited: its choice, if any, is the one row that may be chosen.
+  const uint32_t current = index_ < working_.size() ? working_[index_] : 0;
+  choice_->chosen = current ? std::vector<uint32_t>{current} : std::vector<uint32_t>{};
+  choice_->room = 1;
+  rows_.clear();
+  for (const auto& row : model::rules::pickerRows(stock(), slots_, working_, index_, mainId_, policy_.listProtected))
+    rows_.push_back({.serverId = row.serverId, .isLock = row.isLock, .choice = choice_});
+  kit::fill(list_, rows_, &strengthen::MaterialCard::setRow, {.fromTop = true});
   list_->reLoadConfig();
 }
 
@@ -233,17 +210,14 @@ void RoleEvolutionSelectPanel::reSetIcon() {
 }
 
 void RoleEvolutionSelectPanel::contentClick(const rt::Value& event) {
+  const auto* row = kit::clicked(rows_, event);
   auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!e || !e->parameter) return;
-  auto tile = std::dynamic_pointer_cast<strengthen::MaterialCard>(e->mouseDisplay);
-  const auto args = e->parameter->find("serverId");
-  if (!args || args->size() == 0) return;
-  const uint32_t id = args->get(0).toUint32();
+  if (!row || !e) return;
+  const uint32_t id = row->serverId;
   const double x = e->point ? e->point->x : -1;
   auto temp = services().settings().asTemp();
-  const bool equipment = index_ < slots_.size() && slots_[index_].type() == 2;
   if (x >= kIconFrom && x <= kIconTo) {
-    if (equipment) {
+    if (editsEquipment()) {
       temp.setDisplayBigEquipServerId(id);
       temp.setDisplayBigEquipPlanOrSvr(false);
       scene::openWindow(keys::kItemPropsCard);
@@ -253,29 +227,16 @@ void RoleEvolutionSelectPanel::contentClick(const rt::Value& event) {
     }
     return;
   }
-  const auto canArgs = e->parameter->find("canSelect");
-  const bool can = canArgs && canArgs->size() > 0 && canArgs->get(0).toBoolean();
-  if (!can || index_ >= slots_.size()) return;
-  const auto selArgs = e->parameter->find("isSelect");
-  const bool selected = selArgs && selArgs->size() > 0 && selArgs->get(0).toBoolean();
+  const bool selected = choice_->holds(id);
+  if (!(selected || choice_->chosen.empty()) || index_ >= slots_.size()) return;
   if (working_.size() <= index_) working_.resize(index_ + 1, 0);
   working_[index_] = selected ? 0 : id;
+  choice_->chosen = working_[index_] ? std::vector<uint32_t>{working_[index_]} : std::vector<uint32_t>{};
   reSetIcon();
-  // The row records are the truth: a tile made later for a row reads them.
-  const bool free = working_[index_] == 0;
-  e->parameter->changeVars("isSelect", !selected);
-  for (auto& row : list_->fast_Lib) {
-    const auto s = row->find("isSelect");
-    const bool rowSelected = s && s->size() > 0 && s->get(0).toBoolean();
-    row->changeVars("canSelect", free || rowSelected);
-  }
+  // The rows read the choice: those shown follow it now, those made later as they are made.
   list_->fastRemoveOther();
-  if (auto role = std::dynamic_pointer_cast<EvolveRoleMaterial>(tile)) role->clickIcon();
-  else if (auto equip = std::dynamic_pointer_cast<EvolveEquipMaterial>(tile)) equip->clickIcon();
-  for (const auto& shown : list_->getAllContent()) {
-    auto t = std::dynamic_pointer_cast<strengthen::MaterialCard>(shown);
-    if (t) t->setCanSelect(free || t->isSelect());
-  }
+  for (const auto& shown : list_->getAllContent())
+    if (auto t = std::dynamic_pointer_cast<strengthen::MaterialCard>(shown)) t->follow();
 }
 
 void RoleEvolutionSelectPanel::onClick(const rt::Value& event) {
@@ -287,9 +248,7 @@ void RoleEvolutionSelectPanel::onClick(const rt::Value& event) {
 }
 
 void RoleEvolutionSelectPanel::doOK() {
-  auto list = rt::Array::create();
-  for (uint32_t id : working_) list->push(key(id));
-  services().settings().asTemp().setEvolveRoleMaterialList(list);
+  services().settings().asTemp().setEvolveRoleMaterialList(strengthen::arrayOf(working_));
   scene::closeWindow(shared_from_this());
   scene::openWindow(policy_.screen);
 }
@@ -300,11 +259,7 @@ void RoleEvolutionSelectPanel::doReturn() {
 }
 
 void RoleEvolutionSelectPanel::moduleDelStage() {
-  kit::drop(ok_);
-  kit::drop(back_);
-  kit::drop(title_);
-  kit::drop(band_);
-  kit::drop(list_);
+  if (list_) list_->removeAllContent();
   clearHeader();
 }
 

@@ -14,6 +14,7 @@
 #include "game/model/rules/Evolution.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/strengthen/MaterialCard.h"
 
 namespace ui {
 class BitmapText;
@@ -36,7 +37,8 @@ class RoleEvolutionSelectPanel : public BgViewSprite {
   const std::vector<uint32_t>& working() const { return working_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::shared_ptr<components::DisplayButton>& okButton() const { return ok_; }
-  const std::shared_ptr<components::DisplayButton>& returnButton() const { return back_; }
+  // The rows of the list, in list order.
+  const std::vector<strengthen::MaterialCard::Row>& listed() const { return rows_; }
 
  protected:
   // What differs between the role and the equipment side.
@@ -55,6 +57,7 @@ class RoleEvolutionSelectPanel : public BgViewSprite {
  private:
   std::optional<std::vector<model::cards::RecipeSlot>> recipe() const;
   model::rules::Stock stock() const;
+  bool editsEquipment() const;
   void setContent();
   void reSetIcon();
   void rebuild();
@@ -69,10 +72,11 @@ class RoleEvolutionSelectPanel : public BgViewSprite {
   size_t index_ = 0;
   std::vector<model::rules::MaterialInfo> slots_;
   std::vector<uint32_t> working_;
-  std::shared_ptr<components::DisplayButton> ok_, back_;
+  std::vector<strengthen::MaterialCard::Row> rows_;
+  std::shared_ptr<strengthen::MaterialCard::Choice> choice_ = std::make_shared<strengthen::MaterialCard::Choice>();
+  std::shared_ptr<components::DisplayButton> ok_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
-  std::shared_ptr<ui::BitmapText> title_, name_;
-  std::shared_ptr<rt::Bitmap> band_;
+  std::shared_ptr<ui::BitmapText> name_;
   struct Icon {
     int kind = 0;  // 1 card, 2 equipment
     std::shared_ptr<rt::DisplayObject> icon;

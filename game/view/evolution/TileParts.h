@@ -33,6 +33,12 @@ void dropEmblem(std::shared_ptr<rt::Bitmap>& emblem);
 // Only the picture changes: the row's click still reaches the picker, which decides by the row's record.
 void materialLook(components::ComponentBar& tile, rt::Bitmap* strip, uint32_t status);
 
+// One row of the evolution hub's two evolution tabs: the instance, the recipe's level and its status (0
+// ready, 1 lacking, 2 level short).
+struct EvolutionRow {
+  uint32_t serverId = 0, lv = 0, status = 0;
+};
+
 // The right-hand texts of an evolution row: status 0 ready, 1 materials lacking, 2 level below `lv`, 3
 // both of the last two.
 struct StatusTexts {

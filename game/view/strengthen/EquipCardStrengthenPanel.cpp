@@ -2,7 +2,6 @@
 
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Array.h"
-#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "game/control/Scene.h"
@@ -21,9 +20,10 @@ namespace view::strengthen {
 
 namespace {
 constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 240, kCentreX = 320, kTitleY = 88;
-constexpr double kBackX = 40, kBackY = 130, kJumpX = 590, kJumpY = 130, kBigX = 220, kBigY = 145;
+constexpr double kBackX = 40, kBackY = 130, kJumpX = 590, kJumpY = 130;
 constexpr double kBadgeX = 225, kBadgeY = 190, kRowsY = 483, kRowGap = 40, kLabelX = 70, kOldX = 200, kNewX = 420;
-constexpr double kCostY = kRowsY + 4 * kRowGap, kToggleY = kCostY + 50, kConfirmY = kToggleY + 70;
+// The toggles stand by their top, 60 high; the button by its centre, clear below them.
+constexpr double kCostY = kRowsY + 4 * kRowGap, kToggleY = kCostY + 50, kConfirmY = kToggleY + 100;
 constexpr double kUp1X = 150, kUp10X = 380;
 rt::Value idValue(uint32_t id) { return rt::Value(static_cast<double>(id)); }
 std::string slash(int64_t a, int64_t b) { return std::to_string(a) + "/" + std::to_string(b); }
@@ -46,7 +46,7 @@ void EquipCardStrengthenPanel::text(std::shared_ptr<ui::BitmapText>& slot, std::
                                     std::string_view id, std::vector<rt::Value> values) {
   kit::drop(slot);
   if (id.empty()) return;
-  slot = kit::label(*this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)});
+  slot = shown(kit::label(*this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)}));
 }
 
 void EquipCardStrengthenPanel::moduleAddStage() {
@@ -55,14 +55,12 @@ void EquipCardStrengthenPanel::moduleAddStage() {
   if (auto banner = panelBanner()) banner->setY(kBannerY);
   redrawMidbg(services().settings().stageHeight() - kMiddleLess);
   if (auto mid = middleBg()) mid->setY(kMiddleY);
-  auto self = std::static_pointer_cast<EquipCardStrengthenPanel>(shared_from_this());
-  std::weak_ptr<EquipCardStrengthenPanel> weak = self;
-  confirm_ = kit::button(*this, {.name = "confirm", .x = kCentreX, .y = kConfirmY, .text = keys::kTextStrengthen,
-                                 .onTap = [weak] { if (auto s = weak.lock()) s->doOK(); }});
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
-  jump_ = kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->doJump(); }});
+  shown(confirm_, kit::button(*this, {.name = "confirm", .x = kCentreX, .y = kConfirmY, .text = keys::kTextStrengthen,
+                                      .onTap = tap(&EquipCardStrengthenPanel::doOK)}));
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = tap(&EquipCardStrengthenPanel::doReturn)}));
+  shown(jump_, kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump,
+                                   .skin = kit::Skin::BTN_ROUND, .onTap = tap(&EquipCardStrengthenPanel::doJump)}));
   if (jump_) jump_->setTextPosition(-23, -17);
   auto toggle = [&](double x, std::string_view up, std::string_view on, std::string_view label, void (EquipCardStrengthenPanel::*f)()) {
     auto t = components::TabBtnComponent::create();
@@ -73,21 +71,22 @@ void EquipCardStrengthenPanel::moduleAddStage() {
     t->setSelectlanguageID(std::string(label));
     t->setX(x);
     t->setY(kToggleY);
-    t->setOnMouseClick(rt::bindWeak(self, f));
+    t->setOnMouseClick(rt::makeFunction(tap(f)));
     addChild(t);
     return t;
   };
-  up1_ = toggle(kUp1X, keys::kPicPlusOneUp, keys::kPicPlusOneOn, keys::kTextPlusOne, &EquipCardStrengthenPanel::up1Lv);
-  up10_ = toggle(kUp10X, keys::kPicPlusTenUp, keys::kPicPlusTenOn, keys::kTextPlusTen, &EquipCardStrengthenPanel::up10Lv);
-  title_ = kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextEquipTitle, .centred = true});
-  lvLabel_ = kit::label(*this, {.name = "LvTxt", .x = kLabelX, .y = kRowsY, .text = keys::kTextRowLabels[0]});
-  costLabel_ = kit::label(*this, {.name = "needGold", .x = kLabelX, .y = kCostY, .text = keys::kTextCostLabel});
+  shown(up1_, toggle(kUp1X, keys::kPicPlusOneUp, keys::kPicPlusOneOn, keys::kTextPlusOne, &EquipCardStrengthenPanel::up1Lv));
+  shown(up10_, toggle(kUp10X, keys::kPicPlusTenUp, keys::kPicPlusTenOn, keys::kTextPlusTen, &EquipCardStrengthenPanel::up10Lv));
+  shown(kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextEquipTitle, .centred = true}));
+  shown(kit::label(*this, {.name = "LvTxt", .x = kLabelX, .y = kRowsY, .text = keys::kTextRowLabels[0]}));
+  shown(kit::label(*this, {.name = "needGold", .x = kLabelX, .y = kCostY, .text = keys::kTextCostLabel}));
   if (!arrow_ && (arrow_ = ArrowEff::create())) {
     arrow_->setX(kOldX + 130);
     arrow_->setY(kRowsY + kRowGap);
     addChild(arrow_);
   }
-  listen(std::static_pointer_cast<rt::EventDispatcher>(self), rt::MouseEvent::MOUSE_DOWN, &EquipCardStrengthenPanel::onMouse);
+  listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::MOUSE_DOWN,
+         &EquipCardStrengthenPanel::onMouse);
 
   if (!setServerId(services().settings().asTemp().StrengthenEquipCardId())) return;
   up1_->setSelected(true);
@@ -112,18 +111,18 @@ bool EquipCardStrengthenPanel::setServerId(uint32_t id) {
     big_ = s.creatBigEquipIcon({.serverId = 0, .serverType = 2, .planId = static_cast<int32_t>(item->planId())});
     if (big_) {
       big_->setName("big");
-      big_->setX(kBigX);
-      big_->setY(kBigY);
       addChildAt(big_, std::min(numChildren(), 3));
     }
   } else {
     s.changeBigEquipIcon(big_, {.serverId = 0, .serverType = 2, .planId = static_cast<int32_t>(item->planId())});
   }
+  // Drawn around its centre on the card's art; scaled down to the art's square when larger.
+  if (big_) fitBig(*big_, kFlameX, kFlameY, kArtRight - kArtLeft, kArtBottom - kArtTop);
   if (jump_) jump_->setEnabled(row->jinhua() == 1);
   if (item->level() >= row->Lvcap()) {
     if (!badge_)
-      badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
-                                    .art = row->jinhua() == 0 ? keys::kPicMaxBig : keys::kPicEvolveBig});
+      shown(badge_, kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY,
+                                         .art = row->jinhua() == 0 ? keys::kPicMaxBig : keys::kPicEvolveBig}));
   } else {
     kit::drop(badge_);
   }
@@ -190,37 +189,31 @@ void EquipCardStrengthenPanel::doOK() {
   if (confirm_) confirm_->setEnabled(false);
   const uint32_t itemId = serverId_;
   const int64_t silver = preview_.needGold;
-  std::weak_ptr<EquipCardStrengthenPanel> weak = std::static_pointer_cast<EquipCardStrengthenPanel>(shared_from_this());
+  // What the success is compared with when it comes: the piece's level now.
+  sentPiece_ = itemId;
+  sentLevel_ = preview_.level;
   game::net::CS_PACK_PLAYER_UPGRADE_EQUIP_EX_RQ rq;
   rq.miEquipID = itemId;
   rq.miUpgradeLv = upLv_;  // the step itself, not the levels left below the cap
-  // No owner: a success must reach the player's state even when the window has gone.
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-      [weak, itemId, silver](game::net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS& rs) {
-        StrengthenResults::creditQuests();
-        auto self = weak.lock();
-        // Played only by the window that sent it, still showing that card.
-        const bool shown = self && self->stage() && self->serverId_ == itemId;
-        const auto before = services().info().props().getItem("serverId", idValue(itemId));
-        const bool levelUp = before && before->level() != rs.miEquipInfo->miPropsLv;
-        StrengthenResults::applyEquip(itemId, silver, *rs.miEquipInfo);
-        if (shown && self->stage()) self->succeeded(levelUp);
-      },
-      [weak](const handle::RequestFault& fault) {
-        auto self = weak.lock();
-        if (fault.why == handle::RequestFailure::WrongId) {
-          frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                                  std::string(keys::kLogEquipWrongId) + fault.idText());
-          services().socketIdError();
-          return;  // the window stays locked
-        }
-        if (self) {
-          self->canClick_ = true;
-          self->setTempMainCard();
-        }
-        if (fault.refused()) services().socketError(fault.result);
-      });
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply =
+            [itemId, silver](game::net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS& rs) {
+              StrengthenResults::creditQuests();
+              StrengthenResults::applyEquip(itemId, silver, *rs.miEquipInfo);
+            },
+        .show = &EquipCardStrengthenPanel::onStrengthened,
+        .fault = faults(keys::kLogEquipWrongId),
+        .failed = &EquipCardStrengthenPanel::unlock});
+}
+
+void EquipCardStrengthenPanel::unlock() {
+  canClick_ = true;
+  setTempMainCard();
+}
+
+void EquipCardStrengthenPanel::onStrengthened(game::net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS& rs) {
+  // Played only by the window that sent it, still showing that piece.
+  if (stage() && serverId_ == sentPiece_) succeeded(rs.miEquipInfo->miPropsLv != sentLevel_);
 }
 
 void EquipCardStrengthenPanel::succeeded(bool levelUp) {
@@ -231,13 +224,11 @@ void EquipCardStrengthenPanel::succeeded(bool levelUp) {
   reached_ = {slash(p.target, p.levelCap)};
   for (size_t i = 0; i < 2 && i < p.attributes.size(); ++i) reached_.push_back(p.attributes[i].newValue);
   const uint64_t run = ++run_;
-  std::weak_ptr<EquipCardStrengthenPanel> weak = std::static_pointer_cast<EquipCardStrengthenPanel>(shared_from_this());
   services().playSound(keys::kSoundStrengthen, keys::kSoundTeam);
   // The record goes on screen on the turn after the flame's end.
-  auto next = [weak, run] {
-    if (auto self = weak.lock(); self && self->current(run))
-      self->after(0, [raw = self.get(), run] { raw->updateMainCardInfo(run); });
-  };
+  auto next = tap([this, run] {
+    if (current(run)) after(0, [this, run] { updateMainCardInfo(run); });
+  });
   flame_ = playOnce(*this, keys::kMovieFlame, kFlameFps, kFlameX, kFlameY, "flameEff", next);
   if (!flame_) next();
 }
@@ -268,13 +259,12 @@ void EquipCardStrengthenPanel::pulseValues() {
   pulse_->setY(at.y + at.height / 2);
   addChild(pulse_);
   showOldValues(false);
-  std::weak_ptr<EquipCardStrengthenPanel> weak = std::static_pointer_cast<EquipCardStrengthenPanel>(shared_from_this());
-  pulse_->play([weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->pulse_.reset();
-    self->showOldValues(true);
-  });
+  pulse_->play(tap(&EquipCardStrengthenPanel::pulseEnded));
+}
+
+void EquipCardStrengthenPanel::pulseEnded() {
+  pulse_.reset();
+  showOldValues(true);
 }
 
 void EquipCardStrengthenPanel::endEffects() {
@@ -311,18 +301,11 @@ void EquipCardStrengthenPanel::moduleDelStage() {
   ++run_;
   endEffects();
   playing_ = false;
-  kit::drop(confirm_);
-  kit::drop(back_);
-  kit::drop(jump_);
-  for (auto* t : {&up1_, &up10_}) {
-    if (*t && (*t)->parent()) (*t)->parent()->removeChild(*t);
-    t->reset();
+  if (big_) {
+    services().disposeBigEquipIcon(big_);
+    if (big_->parent()) big_->parent()->removeChild(big_);
+    big_.reset();
   }
-  if (big_) big_ = services().disposeBigEquipIcon(big_);
-  kit::drop(badge_);
-  for (auto* t : {&title_, &lvLabel_, &oldLv_, &newLv_, &costLabel_, &cost_, &silver_}) kit::drop(*t);
-  for (auto& a : {&labels_, &olds_, &news_})
-    for (auto& t : *a) kit::drop(t);
 }
 
 }  // namespace view::strengthen

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/model/rules/Strengthening.h"
+#include "game/net/card.h"
 #include "game/view/BgViewSprite.h"
 #include "ui/display/BitmapMovie.h"
 #include "game/view/components/DisplayButton.h"
@@ -43,9 +44,6 @@ class EquipCardStrengthenPanel : public BgViewSprite {
   uint32_t upLv() const { return upLv_; }
   const model::rules::EquipStrengthenPreview& preview() const { return preview_; }
   const std::shared_ptr<components::DisplayButton>& confirmButton() const { return confirm_; }
-  const std::shared_ptr<components::TabBtnComponent>& plusOne() const { return up1_; }
-  const std::shared_ptr<components::TabBtnComponent>& plusTen() const { return up10_; }
-  const std::shared_ptr<components::DisplayButton>& jumpButton() const { return jump_; }
   bool playing() const { return playing_; }
 
  protected:
@@ -63,10 +61,13 @@ class EquipCardStrengthenPanel : public BgViewSprite {
   void setTempMainCard();
   void onMouse(const rt::Value& event);
   void doOK();
+  void unlock();
+  void onStrengthened(game::net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS& rs);
   void succeeded(bool levelUp);
   bool current(uint64_t run) const { return run == run_ && stage(); }
   void updateMainCardInfo(uint64_t run);
   void pulseValues();
+  void pulseEnded();
   void showOldValues(bool shown);
   void endEffects();
   void doReturn();
@@ -79,16 +80,17 @@ class EquipCardStrengthenPanel : public BgViewSprite {
   bool canClick_ = true;
   bool playing_ = false;
   uint64_t run_ = 0;  // the success being played; a departure ends it
+  uint32_t sentPiece_ = 0, sentLevel_ = 0;  // the piece as it stood when the request went
   bool levelUp_ = false;
   std::vector<std::string> reached_;  // the target level and first two values, as shown
   model::rules::EquipStrengthenPreview preview_;
 
-  std::shared_ptr<components::DisplayButton> confirm_, back_, jump_;
+  std::shared_ptr<components::DisplayButton> confirm_, jump_;
   std::shared_ptr<components::TabBtnComponent> up1_, up10_;
   std::shared_ptr<rt::DisplayObject> big_;
   std::shared_ptr<ui::BitmapMovie> arrow_;
   std::shared_ptr<rt::Bitmap> badge_;
-  std::shared_ptr<ui::BitmapText> title_, lvLabel_, oldLv_, newLv_, costLabel_, cost_, silver_;
+  std::shared_ptr<ui::BitmapText> oldLv_, newLv_, cost_, silver_;
   std::array<std::shared_ptr<ui::BitmapText>, 3> labels_{}, olds_{}, news_{};
   std::shared_ptr<ui::BitmapMovie> flame_;
   std::shared_ptr<ValuePulse> pulse_;

@@ -8,37 +8,20 @@
 #include "game/view/strengthen/EquipMaterialCard.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::strengthen {
 
 namespace {
 rt::Value idValue(uint32_t id) { return rt::Value(static_cast<double>(id)); }
-std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& a) {
-  std::vector<uint32_t> out;
-  if (a)
-    for (const auto& v : a->items()) out.push_back(v.toUint32());
-  return out;
-}
 }  // namespace
 
 EquipCardsSelectPanel::EquipCardsSelectPanel()
     : MaterialPicker({.middleLess = 345, .backY = 160, .titleY = 172, .listY = 230, .listLess = 370, .confirmX = 320,
-                      .sortButton = false}) {}
-
-uint32_t EquipCardsSelectPanel::mainId() { return services().settings().asTemp().StrengthenEquipCardId(); }
-std::vector<uint32_t> EquipCardsSelectPanel::handedOver() {
-  return idsOf(services().settings().asTemp().StrengthenEquipMaterialList());
-}
-void EquipCardsSelectPanel::handBack(const std::vector<uint32_t>& ids) {
-  auto a = rt::Array::create();
-  for (uint32_t id : ids) a->push(idValue(id));
-  services().settings().asTemp().setStrengthenEquipMaterialList(a);
-}
-std::string_view EquipCardsSelectPanel::windowItem() const { return keys::kItemEquipWindow; }
-std::string_view EquipCardsSelectPanel::changeBridge() const { return keys::kEquipCardChanged; }
-ui::CellClass EquipCardsSelectPanel::cellClass() const { return ui::CellClass::of<EquipMaterialCard>(); }
+                      .sortButton = false, .mainId = &model::AS3TempModel::StrengthenEquipCardId,
+                      .materials = &model::AS3TempModel::StrengthenEquipMaterialList,
+                      .setMaterials = &model::AS3TempModel::setStrengthenEquipMaterialList, .window = keys::kItemEquipWindow,
+                      .changeBridge = keys::kEquipCardChanged, .cells = ui::CellClass::of<EquipMaterialCard>()}) {}
 
 bool EquipCardsSelectPanel::mainFound() {
   const uint32_t id = mainId();
@@ -84,16 +67,6 @@ void EquipCardsSelectPanel::showCard(uint32_t id) {
   temp.setDisplayBigEquipServerId(id);
   temp.setDisplayBigEquipPlanOrSvr(false);
   scene::openWindow(keys::kItemPropsCard);
-}
-
-std::shared_ptr<lib::ClassParameter> EquipCardsSelectPanel::record(const model::rules::MaterialRow& row, size_t index) {
-  auto r = lib::ClassParameter::create();
-  r->push("serverId", static_cast<double>(row.serverId));
-  r->push("isSelect", row.isSelect);
-  r->push("canSelect", row.canSelect);
-  r->push("isLock", row.isLock);
-  r->push("y", static_cast<double>(index) * kRowHeight);
-  return r;
 }
 
 }  // namespace view::strengthen

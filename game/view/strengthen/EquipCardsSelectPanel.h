@@ -19,12 +19,6 @@ class EquipCardsSelectPanel : public MaterialPicker {
 
  protected:
   EquipCardsSelectPanel();
-  uint32_t mainId() override;
-  std::vector<uint32_t> handedOver() override;
-  void handBack(const std::vector<uint32_t>& ids) override;
-  std::string_view windowItem() const override;
-  std::string_view changeBridge() const override;
-  ui::CellClass cellClass() const override;
   bool mainFound() override;
   std::vector<model::rules::MaterialRow> rows() override;
   model::rules::PickerSummary summaryValues() override;
@@ -32,7 +26,6 @@ class EquipCardsSelectPanel : public MaterialPicker {
   void dropIcon(std::shared_ptr<rt::DisplayObject>& icon) override;
   std::shared_ptr<ui::BitmapText> mainName() override;
   void showCard(uint32_t id) override;
-  std::shared_ptr<lib::ClassParameter> record(const model::rules::MaterialRow& row, size_t index) override;
 };
 
 }  // namespace view::strengthen

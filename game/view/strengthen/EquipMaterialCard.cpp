@@ -21,14 +21,7 @@ void logMissing(uint32_t planId, uint32_t id) {
 }
 }  // namespace
 
-void EquipMaterialCard::bindMembers(rt::ClassBuilder<EquipMaterialCard>& b) {
-  b.property("serverId", &EquipMaterialCard::serverId, &EquipMaterialCard::setServerId);
-  b.property("isSelect", &EquipMaterialCard::isSelect, &EquipMaterialCard::setIsSelect);
-  b.property("canSelect", &EquipMaterialCard::canSelect, &EquipMaterialCard::setCanSelect);
-  b.property("isLock", &EquipMaterialCard::isLock, &EquipMaterialCard::setIsLock);
-  b.method("removeHandler", &EquipMaterialCard::removeHandler);
-  b.property("y", &EquipMaterialCard::rowY, &EquipMaterialCard::setRowY);
-}
+void EquipMaterialCard::bindMembers(rt::ClassBuilder<EquipMaterialCard>& b) { b.method("removeHandler", &EquipMaterialCard::removeHandler); }
 
 void EquipMaterialCard::draw() {
   auto& s = services();

@@ -1,5 +1,7 @@
 #include "game/view/strengthen/MaterialCard.h"
 
+#include <algorithm>
+
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/StrengthenKeys.h"
@@ -14,23 +16,23 @@ void MaterialCard::onCreated() {
   setRightImage(std::string(keys::kPicEndBlue), std::string(keys::kPicEndGrey));
 }
 
-void MaterialCard::setServerId(uint32_t id) {
-  clearDrawing();
-  serverId_ = id;
-  draw();
-  showState();
+bool MaterialCard::Choice::holds(uint32_t id) const {
+  return id != 0 && std::find(chosen.begin(), chosen.end(), id) != chosen.end();
 }
 
-void MaterialCard::setIsSelect(bool v) {
-  isSelect_ = v;
-  showState();
+void MaterialCard::setRow(const Row& row) {
+  clearDrawing();
+  serverId_ = row.serverId;
+  isLock_ = row.isLock;
+  skillGray_ = row.skillGray;
+  choice_ = row.choice;
+  draw();
+  follow();
 }
-void MaterialCard::setCanSelect(bool v) {
-  canSelect_ = v;
-  showState();
-}
-void MaterialCard::setIsLock(bool v) {
-  isLock_ = v;
+
+void MaterialCard::follow() {
+  isSelect_ = choice_ && choice_->holds(serverId_);
+  canSelect_ = isSelect_ || (choice_ && choice_->chosen.size() < choice_->room);
   showState();
 }
 
@@ -64,6 +66,7 @@ void MaterialCard::clearDrawing() {
 void MaterialCard::removeHandler() {
   clearDrawing();
   serverId_ = 0;
+  choice_.reset();
 }
 
 }  // namespace view::strengthen

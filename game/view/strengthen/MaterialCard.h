@@ -1,11 +1,13 @@
 #pragma once
-// MaterialCard: a row of the material pickers (610 x 115): the material's icon and texts, drawn by the two
-// kinds (RoleMaterialCard, EquipMaterialCard), and the right-hand square with the check box or, for a
-// locked material, the lock. A locked or unselectable row is greyed and takes no taps. Rows are cells of a
-// virtual list: the settings arrive in any order and the square always shows the row's current state.
+// MaterialCard: a row of the material pickers (610 x 115): the material's icon and texts, drawn by the kinds
+// (RoleMaterialCard, EquipMaterialCard and the evolution pickers' rows), and the right-hand square with the
+// check box or, for a locked material, the lock. A locked or unselectable row is greyed and takes no taps.
+// Rows are cells of a virtual list: each reads its check box from the picker's choice, which every row of
+// the list shares, so a row made after a tap agrees with the rows shown.
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/display/Bitmap.h"
 #include "engine/value/ClassRegistry.h"
@@ -23,14 +25,27 @@ class MaterialCard : public components::ComponentBar {
  public:
   static constexpr double kSquareX = 485, kSquareY = 8, kSquare = 100;
 
+  // The picker's choice: the chosen ids and how many may be chosen at once.
+  struct Choice {
+    std::vector<uint32_t> chosen;  // zeros left out
+    size_t room = 0;
+    bool holds(uint32_t id) const;
+  };
+  // One row: the material, its lock, (role rows) whether its skill is of another family than the main card's,
+  // and the choice it reads its check box from.
+  struct Row {
+    uint32_t serverId = 0;
+    bool isLock = false, skillGray = false;
+    std::shared_ptr<const Choice> choice;
+  };
+  void setRow(const Row& row);
+  // The check box and the look again, after the choice changed.
+  void follow();
+
   uint32_t serverId() const { return serverId_; }
-  void setServerId(uint32_t id);
   bool isSelect() const { return isSelect_; }
-  void setIsSelect(bool v);
   bool canSelect() const { return canSelect_; }
-  void setCanSelect(bool v);
   bool isLock() const { return isLock_; }
-  void setIsLock(bool v);
   void removeHandler();
 
   const std::shared_ptr<rt::Bitmap>& square() const { return square_; }
@@ -39,8 +54,6 @@ class MaterialCard : public components::ComponentBar {
  protected:
   MaterialCard() = default;
   void onCreated() override;
-  double rowY() const { return y(); }
-  void setRowY(double v) { setY(v); }
   // Draws the kind's icon and texts for serverId_.
   virtual void draw() = 0;
   virtual void clearDrawing();
@@ -48,7 +61,8 @@ class MaterialCard : public components::ComponentBar {
   void showState();
 
   uint32_t serverId_ = 0;
-  bool isSelect_ = false, canSelect_ = true, isLock_ = false;
+  bool isSelect_ = false, canSelect_ = true, isLock_ = false, skillGray_ = false;
+  std::shared_ptr<const Choice> choice_;
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<rt::Bitmap> square_, strip_;
   std::shared_ptr<ui::BitmapText> name_, exp_;

@@ -2,15 +2,15 @@
 
 #include "engine/display/Graphics.h"
 #include "engine/display/MouseEvent.h"
-#include "engine/value/Bind.h"
+#include "engine/display/Shape.h"
 #include "game/control/Scene.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
-#include "game/view/strengthen/MaterialCard.h"
+#include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::strengthen {
 
@@ -19,66 +19,64 @@ constexpr double kBackX = 40, kCentreX = 320, kBandHeight = 120, kSummaryLess = 
 constexpr double kPortraitFrom = 20, kPortraitTo = 120, kSlotScale = 0.6;
 }  // namespace
 
-MaterialPicker::MaterialPicker(Layout layout) : layout_(layout) {
+MaterialPicker::MaterialPicker(Kind kind) : kind_(kind) {
   showTop = false;
   showCenter = false;
   showEnd = false;
 }
+
+MaterialPicker::~MaterialPicker() = default;
+
+uint32_t MaterialPicker::mainId() const { return (services().settings().asTemp().*kind_.mainId)(); }
 
 void MaterialPicker::moduleInit() {
   // The backgrounds join the display: the screen is held by then.
   setShowTopBg(true);
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
+  const double height = services().settings().stageHeight();
+  auto band = rt::Shape::create();
+  band->setName("band");
+  band->graphics().beginFill(0x000000, 0.55);
+  band->graphics().drawRect(0, 0, 640, kBandHeight);
+  band->graphics().endFill();
+  band->setY(height - kBandHeight);
+  addChild(band);
+  kit::button(*this, {.name = "back", .x = kBackX, .y = kind_.backY, .skin = kit::Skin::RETURN_BUTTON,
+                      .onTap = tap(&MaterialPicker::leave)});
+  kit::label(*this, {.name = "title", .x = kCentreX, .y = kind_.titleY, .text = keys::kTextPickerTitle, .centred = true});
+  list_ = kit::makeList(*this, {.rect = {kListX, kind_.listY, kListWidth, height - kind_.listLess}, .rowHeight = kRowHeight},
+                        kind_.cells);
+  auto holder = rt::Sprite::create();
+  std::vector<std::shared_ptr<rt::DisplayObject>> buttons;
+  if (kind_.sortButton) {
+    sort_ = kit::button(*holder, {.name = "sort", .x = kSortX, .y = kButtonY, .text = keys::kTextSortDefault,
+                                  .onTap = tap(&MaterialPicker::sort)});
+    buttons.push_back(sort_);
+  }
+  buttons.push_back(kit::button(*holder, {.name = "confirm", .x = kind_.confirmX, .y = kButtonY, .text = keys::kTextConfirm,
+                                          .onTap = tap(&MaterialPicker::doOK)}));
+  summary_ = SelectedInfo::create(buttons);
+  summary_->setY(height - kSummaryLess);
+  addChild(summary_);
 }
 
-MaterialPicker::~MaterialPicker() = default;
-
 void MaterialPicker::moduleAddStage() {
-  auto self = std::static_pointer_cast<MaterialPicker>(shared_from_this());
-  std::weak_ptr<MaterialPicker> weak = self;
-  const double height = services().settings().stageHeight();
-  redrawMidbg(height - layout_.middleLess);
-  if (!back_) {
-    band_ = rt::Shape::create();
-    band_->setName("band");
-    band_->graphics().beginFill(0x000000, 0.55);
-    band_->graphics().drawRect(0, 0, 640, kBandHeight);
-    band_->graphics().endFill();
-    band_->setY(height - kBandHeight);
-    addChild(band_);
-    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = layout_.backY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
-    title_ = kit::label(*this, {.name = "title", .x = kCentreX, .y = layout_.titleY, .text = keys::kTextPickerTitle, .centred = true});
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = layout_.listY, .w = kListWidth, .h = height - layout_.listLess});
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(self, &MaterialPicker::contentClick));
-    auto holder = rt::Sprite::create();
-    confirm_ = kit::button(*holder, {.name = "confirm", .x = layout_.confirmX, .y = kButtonY, .text = keys::kTextConfirm,
-                                     .onTap = [weak] { if (auto s = weak.lock()) s->doOK(); }});
-    std::vector<std::shared_ptr<rt::DisplayObject>> buttons;
-    if (layout_.sortButton) {
-      sort_ = kit::button(*holder, {.name = "sort", .x = kSortX, .y = kButtonY, .text = keys::kTextSortDefault,
-                                    .onTap = [weak] { if (auto s = weak.lock()) s->sort(); }});
-      buttons.push_back(sort_);
-    }
-    buttons.push_back(confirm_);
-    summary_ = SelectedInfo::create(buttons);
-    summary_->setY(height - kSummaryLess);
-    addChild(summary_);
-  }
+  redrawMidbg(services().settings().stageHeight() - kind_.middleLess);
   sortType_ = 0;
   if (sort_) sort_->setButtonByType(kit::Skin::YELLOW_2, std::string(keys::kTextSortDefault));
-  listen(std::static_pointer_cast<rt::EventDispatcher>(self), rt::MouseEvent::CLICK, &MaterialPicker::onTap);
+  listen(list_, ui::ScrollPaneContentEvent::Click, &MaterialPicker::contentClick);
+  listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::CLICK, &MaterialPicker::onTap);
   if (!mainFound()) {
     leave();
     return;
   }
-  slots_ = model::rules::slotsFrom(handedOver());
+  slots_ = model::rules::slotsFrom(idsOf((services().settings().asTemp().*kind_.materials)()));
   reSetIcon();
   reSetInfo();
   setCardsContent();
-  onBridge(changeBridge(), &MaterialPicker::setCardsContent);
-  onBridge(changeBridge(), &MaterialPicker::reSetIcon);
+  onBridge(kind_.changeBridge, &MaterialPicker::setCardsContent);
+  onBridge(kind_.changeBridge, &MaterialPicker::reSetIcon);
 }
 
 void MaterialPicker::moduleDelStage() {
@@ -91,14 +89,11 @@ void MaterialPicker::moduleDelStage() {
 
 void MaterialPicker::setCardsContent() {
   if (!list_) return;
-  const auto all = rows();
-  list_->removeAllContent();
-  list_->fastSetContent(cellClass(), static_cast<uint32_t>(kListWidth), static_cast<uint32_t>(kRowHeight),
-                        "removeHandler", true, true, true);
-  std::vector<ui::ScrollPaneContent::Row> records;
-  records.reserve(all.size());
-  for (size_t i = 0; i < all.size(); ++i) records.push_back(record(all[i], i));
-  list_->fastAddListContent(records);
+  choice_->chosen = model::rules::chosenOf(slots_);
+  choice_->room = model::rules::kMaterialSlots;
+  rows_.clear();
+  for (const auto& row : rows()) rows_.push_back({row.serverId, row.isLock, row.skillGray, choice_});
+  kit::fill(list_, rows_, &MaterialCard::setRow, {.fromTop = true});
   list_->reLoadConfig();
 }
 
@@ -135,41 +130,31 @@ void MaterialPicker::reSetInfo() {
 }
 
 void MaterialPicker::contentClick(const rt::Value& event) {
+  const MaterialCard::Row* row = kit::clicked(rows_, event);
   auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!e || !e->parameter || !e->point) return;
-  auto setting = [&](std::string_view name) {
-    const auto args = e->parameter->find(name);
-    return args && args->size() ? args->get(0) : rt::Value();
-  };
-  const uint32_t id = setting("serverId").toUint32();
+  if (!row || !e || !e->point) return;
   if (e->point->x >= kPortraitFrom && e->point->x <= kPortraitTo) {
-    showCard(id);
+    showCard(row->serverId);
     return;
   }
-  const bool chosen = setting("isSelect").toBoolean();
-  if (!setting("canSelect").toBoolean() || setting("isLock").toBoolean()) return;
-  if (!model::rules::toggleMaterial(slots_, id, chosen)) return;
-  e->parameter->changeVars("isSelect", !chosen);
-  if (auto row = std::dynamic_pointer_cast<MaterialCard>(e->mouseDisplay)) row->setIsSelect(!chosen);
+  const bool chosen = choice_->holds(row->serverId);
+  const bool room = choice_->chosen.size() < choice_->room;
+  if (row->isLock || !(chosen || room)) return;
+  if (!model::rules::toggleMaterial(slots_, row->serverId, chosen)) return;
+  // The rows read the choice: those shown follow it now, those made later as they are made.
+  choice_->chosen = model::rules::chosenOf(slots_);
   reSetIcon();
   reSetInfo();
-  // Availability follows the count of chosen materials, on the shown rows and on every record.
-  const bool room = model::rules::chosenCount(slots_) < model::rules::kMaterialSlots;
   list_->fastRemoveOther();
   for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<MaterialCard>(cell)) row->setCanSelect(room || row->isSelect());
-  for (const auto& r : list_->fast_Lib) {
-    if (!r) continue;
-    const auto selected = r->find("isSelect");
-    r->changeVars("canSelect", room || (selected && selected->size() && selected->get(0).toBoolean()));
-  }
+    if (auto card = std::dynamic_pointer_cast<MaterialCard>(cell)) card->follow();
 }
 
 void MaterialPicker::onTap(const rt::Value& event) {
   auto* e = event.asNative<rt::MouseEvent>();
   if (!e) return;
   const auto at = globalToLocal({e->stageX(), e->stageY()});
-  if (at.x >= kIconX && at.x < kIconX + kIconSize && at.y >= kIconY && at.y < kIconY + kIconSize) doReturn();
+  if (at.x >= kIconX && at.x < kIconX + kIconSize && at.y >= kIconY && at.y < kIconY + kIconSize) leave();
 }
 
 void MaterialPicker::sort() {
@@ -179,15 +164,14 @@ void MaterialPicker::sort() {
 }
 
 void MaterialPicker::doOK() {
-  handBack(model::rules::chosenOf(slots_));
+  auto temp = services().settings().asTemp();
+  (temp.*kind_.setMaterials)(arrayOf(model::rules::chosenOf(slots_)));
   leave();
 }
 
-void MaterialPicker::doReturn() { leave(); }
-
 void MaterialPicker::leave() {
   scene::closeWindow(shared_from_this());
-  scene::openWindow(windowItem());
+  scene::openWindow(kind_.window);
 }
 
 }  // namespace view::strengthen

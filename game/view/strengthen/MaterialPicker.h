@@ -11,12 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/display/Shape.h"
+#include "engine/value/Array.h"
 #include "game/model/rules/Strengthening.h"
+#include "game/model/system_temp.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/strengthen/MaterialCard.h"
 #include "game/view/strengthen/SelectedInfo.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/kit/CellClass.h"
 
 namespace ui {
@@ -39,22 +40,25 @@ class MaterialPicker : public BgViewSprite {
   int32_t sortType() const { return sortType_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::shared_ptr<SelectedInfo>& summary() const { return summary_; }
-  const std::shared_ptr<components::DisplayButton>& sortButton() const { return sort_; }
+  // The rows of the list, in list order.
+  const std::vector<MaterialCard::Row>& listed() const { return rows_; }
 
  protected:
-  // What a kind of picker differs in.
-  struct Layout {
+  // What a kind of picker differs in, besides its hooks: the layout, the scratch record's main card and
+  // material list (read at the opening, the list written on confirm), the window it goes back to, the
+  // bridge that rebuilds it and its rows' class.
+  struct Kind {
     double middleLess, backY, titleY, listY, listLess, confirmX;
     bool sortButton;
+    uint32_t (model::AS3TempModel::*mainId)() const;
+    std::shared_ptr<rt::Array> (model::AS3TempModel::*materials)() const;
+    void (model::AS3TempModel::*setMaterials)(std::shared_ptr<rt::Array>);
+    std::string_view window, changeBridge;
+    ui::CellClass cells;
   };
-  explicit MaterialPicker(Layout layout);
+  explicit MaterialPicker(Kind kind);
 
-  virtual uint32_t mainId() = 0;
-  virtual std::vector<uint32_t> handedOver() = 0;
-  virtual void handBack(const std::vector<uint32_t>& ids) = 0;
-  virtual std::string_view windowItem() const = 0;
-  virtual std::string_view changeBridge() const = 0;
-  virtual ui::CellClass cellClass() const = 0;
+  uint32_t mainId() const;
   // False when the main card or its type row is missing (logged by the kind).
   virtual bool mainFound() = 0;
   virtual std::vector<model::rules::MaterialRow> rows() = 0;
@@ -63,8 +67,6 @@ class MaterialPicker : public BgViewSprite {
   virtual void dropIcon(std::shared_ptr<rt::DisplayObject>& icon) = 0;
   virtual std::shared_ptr<ui::BitmapText> mainName() = 0;
   virtual void showCard(uint32_t id) = 0;
-  // The settings of one row record, in the order the kind's row takes them.
-  virtual std::shared_ptr<lib::ClassParameter> record(const model::rules::MaterialRow& row, size_t index) = 0;
 
   void moduleInit() override;
   void moduleAddStage() override;
@@ -81,14 +83,14 @@ class MaterialPicker : public BgViewSprite {
   void onTap(const rt::Value& event);
   void sort();
   void doOK();
-  void doReturn();
   void leave();
 
-  Layout layout_;
-  std::shared_ptr<components::DisplayButton> back_, confirm_, sort_;
+  Kind kind_;
+  std::vector<MaterialCard::Row> rows_;
+  std::shared_ptr<MaterialCard::Choice> choice_ = std::make_shared<MaterialCard::Choice>();
+  std::shared_ptr<components::DisplayButton> sort_;
   std::shared_ptr<SelectedInfo> summary_;
-  std::shared_ptr<ui::BitmapText> title_, name_;
-  std::shared_ptr<rt::Shape> band_;
+  std::shared_ptr<ui::BitmapText> name_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
   std::shared_ptr<rt::DisplayObject> mainIcon_;
   std::array<std::shared_ptr<rt::DisplayObject>, model::rules::kMaterialSlots> slotIcons_{};

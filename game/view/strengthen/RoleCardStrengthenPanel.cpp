@@ -1,5 +1,6 @@
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,28 +32,9 @@ constexpr double kBackX = 40, kBackY = 130, kJumpX = 590, kJumpY = 130, kTitleY 
 constexpr double kLabelX = 60, kOldX = 190, kNewX = 400, kRowsY = 440, kRowGap = 34, kCapMarkDX = 90;
 constexpr double kSkillY = kRowsY + 5 * kRowGap, kExpY = kSkillY + kRowGap, kCostY = kExpY + kRowGap;
 constexpr double kBarX = 82, kBarY = 400, kBarWidth = 475, kMainButtonY = kCostY + 60;
-constexpr double kSlotScale = 1, kSlotCentre = 50;
+constexpr double kSlotScale = 1, kSlotCentre = 50, kSkillGap = 10;
 
-std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& a) {
-  std::vector<uint32_t> out;
-  if (!a) return out;
-  for (const auto& v : a->items()) out.push_back(v.toUint32());
-  return out;
-}
-std::shared_ptr<rt::Array> arrayOf(const std::vector<uint32_t>& ids) {
-  auto a = rt::Array::create();
-  for (uint32_t id : ids) a->push(rt::Value(static_cast<double>(id)));
-  return a;
-}
 std::string slash(int64_t a, int64_t b) { return std::to_string(a) + "/" + std::to_string(b); }
-bool offNet() {
-#ifndef NDEBUG
-  auto sys = view::services().settings();
-  return sys.Debug() && sys.DebugOffNet();
-#else
-  return false;
-#endif
-}
 }  // namespace
 
 RoleCardStrengthenPanel::RoleCardStrengthenPanel() {
@@ -64,6 +46,22 @@ void RoleCardStrengthenPanel::moduleInit() {
   // The backgrounds join the display: the screen is held by then.
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = tap(&RoleCardStrengthenPanel::doReturn)});
+  jump_ = kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
+                              .onTap = tap(&RoleCardStrengthenPanel::doJump)});
+  if (jump_) jump_->setTextPosition(-23, -17);
+  main_ = kit::button(*this, {.name = "main", .x = kCentreX, .y = kMainButtonY, .text = keys::kTextAutoChoose,
+                              .onTap = tap(&RoleCardStrengthenPanel::onMainButton)});
+  kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextRoleTitle, .centred = true});
+  for (size_t i = 0; i < std::size(keys::kTextRowLabels); ++i)
+    kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * static_cast<double>(i), .text = keys::kTextRowLabels[i]});
+  bar_ = components::PreviewGreenBar::create();
+  bar_->setName("bar");
+  bar_->setBarWidth(kBarWidth);
+  bar_->setX(kBarX);
+  bar_->setY(kBarY);
+  addChild(bar_);
 }
 
 RoleCardStrengthenPanel::~RoleCardStrengthenPanel() = default;
@@ -73,7 +71,7 @@ void RoleCardStrengthenPanel::text(std::shared_ptr<ui::BitmapText>& slot, std::s
                                    rt::DisplayObjectContainer* parent) {
   kit::drop(slot);
   if (id.empty()) return;
-  slot = kit::label(parent ? *parent : *this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)});
+  slot = shown(kit::label(parent ? *parent : *this, {.name = name, .x = x, .y = y, .text = id, .values = std::move(values)}));
 }
 
 void RoleCardStrengthenPanel::moduleAddStage() {
@@ -82,25 +80,6 @@ void RoleCardStrengthenPanel::moduleAddStage() {
   if (auto banner = panelBanner()) banner->setY(kBannerY);
   redrawMidbg(services().settings().stageHeight() - kMiddleLess);
   if (auto mid = middleBg()) mid->setY(kMiddleY);
-  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
-  if (!back_) {
-    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
-    jump_ = kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
-                                .onTap = [weak] { if (auto s = weak.lock()) s->doJump(); }});
-    if (jump_) jump_->setTextPosition(-23, -17);
-    main_ = kit::button(*this, {.name = "main", .x = kCentreX, .y = kMainButtonY, .text = keys::kTextAutoChoose,
-                                .onTap = [weak] { if (auto s = weak.lock()) s->onMainButton(); }});
-    title_ = kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextRoleTitle, .centred = true});
-    for (size_t i = 0; i < std::size(keys::kTextRowLabels); ++i)
-      labels_.push_back(kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * static_cast<double>(i), .text = keys::kTextRowLabels[i]}));
-    bar_ = components::PreviewGreenBar::create();
-    bar_->setName("bar");
-    bar_->setBarWidth(kBarWidth);
-    bar_->setX(kBarX);
-    bar_->setY(kBarY);
-    addChild(bar_);
-  }
   if (!arrow_ && (arrow_ = ArrowEff::create())) {
     arrow_->setX(kOldX + 120);
     arrow_->setY(kRowsY + kRowGap * 2);
@@ -168,17 +147,19 @@ void RoleCardStrengthenPanel::redraw() {
   if (!big_) {
     big_ = s.createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())});
     if (big_) {
-      big_->setX(kMainX);
-      big_->setY(kMainY);
-      addChildAt(big_, std::min(numChildren(), 3));
+      big_->setName("big");
+      // Under the buttons: the card's area reaches the return button.
+      addChildAt(big_, back_ ? getChildIndex(back_) : std::min(numChildren(), 3));
     }
   } else {
     s.changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
   }
+  // Drawn around its centre, the card's point; its art scaled down to the card's area when larger.
+  if (big_) fitBig(*big_, kCardX, kCardY, kMainW, kMainH);
   kit::drop(badge_);
   if (p.atCap)
-    badge_ = kit::picture(*this, {.name = "badge", .x = kMainX + 40, .y = kMainY + 90,
-                                  .art = row->Cjinhua() == 0 ? keys::kPicMaxBig : keys::kPicEvolveBig});
+    shown(badge_, kit::picture(*this, {.name = "badge", .x = kMainX + 40, .y = kMainY + 90,
+                                       .art = row->Cjinhua() == 0 ? keys::kPicMaxBig : keys::kPicEvolveBig}));
 
   // Six slots: the materials' icons, else the add sign.
   clearSlots();
@@ -213,7 +194,8 @@ void RoleCardStrengthenPanel::redraw() {
   text(oldLv_, "oldLv", kOldX, row0, keys::kTextOld, {rt::Value(slash(p.level, p.levelCap))});
   text(newLv_, "newLv", kNewX, row0, keys::kTextNew, {rt::Value(slash(p.previewLevel, p.levelCap))});
   kit::drop(capMark_);
-  if (p.capMark) capMark_ = kit::picture(*this, {.name = "capMark", .x = kNewX + kCapMarkDX, .y = row0, .art = keys::kPicMaxSmall});
+  if (p.capMark)
+    shown(capMark_, kit::picture(*this, {.name = "capMark", .x = kNewX + kCapMarkDX, .y = row0, .art = keys::kPicMaxSmall}));
   const int64_t olds[] = {p.now.health, p.now.attack, p.now.mAttack, p.now.speed};
   const int64_t news[] = {p.next.health, p.next.attack, p.next.mAttack, p.next.speed};
   std::shared_ptr<ui::BitmapText>* oldSlots[] = {&oldHp_, &oldAtt_, &oldMAtt_, &oldSpeed_};
@@ -238,11 +220,12 @@ void RoleCardStrengthenPanel::redraw() {
     text(oldSkill_, "oldSkill", 0, 0, keys::kTextSkillLevel,
          {rt::Value(static_cast<double>(p.skillLevel)), rt::Value(static_cast<double>(p.skillMax))}, lvText_.get());
     if (oldSkill_) {
-      // The clip's origin is the text's centre, so that it grows in place.
+      // The clip's origin is the text's centre, so that it grows in place; a long skill name pushes it right.
       const double w = oldSkill_->width(), h = oldSkill_->height();
+      const double left = std::max(kOldX, skill_ ? skill_->x() + skill_->width() + kSkillGap : kOldX);
       oldSkill_->setX(-w / 2);
       oldSkill_->setY(-h / 2);
-      lvText_->setX(kOldX + w / 2);
+      lvText_->setX(left + w / 2);
       lvText_->setY(kSkillY + h / 2);
     }
     if (p.skill.atMax) text(newSkill_, "newSkill", kNewX, kSkillY, keys::kTextSkillAtMax, {});
@@ -301,23 +284,7 @@ void RoleCardStrengthenPanel::onMouse(const rt::Value& event) {
   if (at.x >= kMainX && at.x < kMainX + kMainW && at.y >= kMainY && at.y < kMainY + kMainH) doReturn();
 }
 
-rt::Value RoleCardStrengthenPanel::prompt(std::string_view name, std::function<void()> ok, std::function<void()> cancel) {
-  std::vector<rt::Value> args = {rt::Value(std::string(name)), rt::Value(rt::makeFunction([ok](rt::Args) { if (ok) ok(); }))};
-  if (cancel) args.emplace_back(rt::makeFunction([cancel](rt::Args) { cancel(); }));
-  for (const auto& r : frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Args(args.data(), args.size())))
-    if (!r.isNullish()) return r;
-  return {};
-}
-
-void RoleCardStrengthenPanel::closePrompt(rt::Value& alert) {
-  if (alert.isNullish()) return;
-  rt::Value a = alert;
-  alert = {};
-  frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptCancel), a);
-}
-
 void RoleCardStrengthenPanel::onMainButton() {
-  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
   auto read = services().read();
   if (!read || !preview_.found) return;
   if (materials_.empty()) {
@@ -325,7 +292,7 @@ void RoleCardStrengthenPanel::onMainButton() {
                                                  model::progression::ClientVars(read->clientVarsConfig()));
     materials_ = model::rules::selectMaterial(services().info(), *read, serverId_, spare);
     if (materials_.empty()) {
-      noMaterialAlert_ = prompt(keys::kPromptNoMaterial, [weak] { if (auto s = weak.lock()) s->noMaterialConfirmed(); });
+      noMaterialAlert_ = prompt(prompts::StrengthenNoMaterial{{.onOk = tap(&RoleCardStrengthenPanel::noMaterialConfirmed)}});
       return;
     }
     services().settings().asTemp().setStrengthenRoleMaterialList(arrayOf(materials_));
@@ -334,30 +301,34 @@ void RoleCardStrengthenPanel::onMainButton() {
   }
   if (!canClick_ || services().info().user().gold() < preview_.needGold) return;
   if (preview_.noSkillChance) {
-    skillAlert_ = prompt(keys::kPromptNoSkill, [weak] { if (auto s = weak.lock()) s->closePrompt(s->skillAlert_); });
+    skillAlert_ = prompt(prompts::StrengthenNoSkill{{.onOk = tap(&RoleCardStrengthenPanel::closePrompts)}});
     return;
   }
   if (preview_.hasSuperCards) {
-    alert_ = prompt(
-        keys::kPromptSuperCards,
-        [weak] {
-          if (auto s = weak.lock()) {
-            s->closePrompt(s->alert_);
-            s->send();
-          }
-        },
-        [weak] { if (auto s = weak.lock()) s->closePrompt(s->alert_); });
+    alert_ = prompt(prompts::StrengthenHasSuperCards{{.onOk = tap(&RoleCardStrengthenPanel::superCardsConfirmed),
+                                                      .onCancel = tap(&RoleCardStrengthenPanel::closePrompts)}});
     return;
   }
-  send();
+  sendStrengthen();
+}
+
+void RoleCardStrengthenPanel::superCardsConfirmed() {
+  closePrompts();
+  sendStrengthen();
+}
+
+void RoleCardStrengthenPanel::closePrompts() {
+  for (auto* a : {&alert_, &skillAlert_, &noMaterialAlert_, &forbidAlert_}) {
+    closePrompt(*a);
+    *a = {};
+  }
 }
 
 void RoleCardStrengthenPanel::noMaterialConfirmed() {
   if (!canClick_ || playing_) return;
-  closePrompt(noMaterialAlert_);
+  closePrompts();
   if (preview_.gainsNothing) {
-    std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
-    forbidAlert_ = prompt(keys::kPromptForbid, [weak] { if (auto s = weak.lock()) s->closePrompt(s->forbidAlert_); });
+    forbidAlert_ = prompt(prompts::StrengthenForbid{{.onOk = tap(&RoleCardStrengthenPanel::closePrompts)}});
     return;
   }
   openPicker();
@@ -369,14 +340,13 @@ void RoleCardStrengthenPanel::openPicker() {
   scene::openWindow(keys::kItemRolePicker);
 }
 
-void RoleCardStrengthenPanel::send() {
+void RoleCardStrengthenPanel::sendStrengthen() {
   if (!canClick_ || materials_.empty()) return;
   canClick_ = false;
   if (main_) main_->setEnabled(false);
   const std::vector<uint32_t> sent = materials_;
   const uint32_t mainId = serverId_;
   const int64_t silver = preview_.needGold;
-  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
   frame::g::mlog(std::string(keys::kLogRoleRequest));
   if (offNet()) {
     const auto card = services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(mainId)));
@@ -391,47 +361,48 @@ void RoleCardStrengthenPanel::send() {
     succeeded(std::move(outcome));
     return;
   }
+  // What the success is compared with when it comes: the card as it stands now.
+  const auto card = services().info().roleCard().getItem("serverId", rt::Value(static_cast<double>(mainId)));
+  sentCard_ = mainId;
+  sentLevel_ = card ? card->level() : 0;
+  sentSkill_ = card ? card->activeSkillLv() : 0;
   game::net::CS_PACK_PLAYER_UPGRADE_CARD_RQ rq;
   rq.miCardID = mainId;
   rq.miConsumCardCount = static_cast<uint32_t>(sent.size());
   *rq.miConsumCards = sent;
-  // No owner: a success must reach the player's state even when the window has gone.
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-      [weak, sent, mainId, silver](game::net::SC_PACK_PLAYER_UPGRADE_CARD_RS& rs) {
-        StrengthenResults::creditQuests();
-        auto self = weak.lock();
-        // Played only by the window that sent it, still showing that card.
-        const bool shown = self && self->stage() && self->serverId_ == mainId;
-        Outcome outcome = shown ? self->outcomeOf(*rs.moCard) : Outcome{};
-        StrengthenResults::applyRole(mainId, sent, silver, *rs.moCard);
-        if (shown && self->stage()) self->succeeded(std::move(outcome));
-      },
-      [weak, sent](const handle::RequestFault& fault) {
-        auto self = weak.lock();
-        switch (fault.why) {
-          case handle::RequestFailure::WrongId:
-            frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                                    std::string(keys::kLogRoleWrongId) + fault.idText());
-            services().socketIdError();
-            return;  // the window stays locked
-          case handle::RequestFailure::Refused:
-            for (size_t i = 0; i < sent.size(); ++i)
-              frame::g::mlog(std::string(keys::kLogMaterial) + std::to_string(i) + "] serverId=" + std::to_string(sent[i]));
-            if (self) {
-              self->canClick_ = true;
-              if (self->main_) self->main_->setEnabled(true);
-            }
-            services().socketError(fault.result);
-            return;
-          default:
-            if (self) {
-              self->canClick_ = true;
-              if (self->main_) self->main_->setEnabled(true);
-            }
-            return;
-        }
-      });
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply =
+            [sent, mainId, silver](game::net::SC_PACK_PLAYER_UPGRADE_CARD_RS& rs) {
+              StrengthenResults::creditQuests();
+              StrengthenResults::applyRole(mainId, sent, silver, *rs.moCard);
+            },
+        .show = &RoleCardStrengthenPanel::onStrengthened,
+        // A refusal also names the materials it was sent with, beside the server's text.
+        .fault =
+            [sent](const handle::RequestFault& fault) {
+              if (fault.refused())
+                for (size_t i = 0; i < sent.size(); ++i)
+                  frame::g::mlog(std::string(keys::kLogMaterial) + std::to_string(i) + "] serverId=" + std::to_string(sent[i]));
+              faults(keys::kLogRoleWrongId)(fault);
+            },
+        .failed = &RoleCardStrengthenPanel::unlock});
+}
+
+void RoleCardStrengthenPanel::unlock() {
+  canClick_ = true;
+  if (main_) main_->setEnabled(true);
+}
+
+void RoleCardStrengthenPanel::onStrengthened(game::net::SC_PACK_PLAYER_UPGRADE_CARD_RS& rs) {
+  // Played only by the window that sent it, still showing that card.
+  if (!stage() || serverId_ != sentCard_) return;
+  Outcome o;
+  o.levelUp = rs.moCard->miCardLv != sentLevel_;
+  o.skillUp = rs.moCard->miAdvSkillLv > sentSkill_;
+  const auto& p = preview_;
+  o.reached = {slash(p.previewLevel, p.levelCap), std::to_string(p.next.health), std::to_string(p.next.attack),
+               std::to_string(p.next.mAttack), std::to_string(p.next.speed)};
+  succeeded(std::move(o));
 }
 
 RoleCardStrengthenPanel::Outcome RoleCardStrengthenPanel::outcomeOf(const game::net::Stru_CARD_DISPLAY_INFO& record) const {
@@ -460,7 +431,6 @@ void RoleCardStrengthenPanel::playMaterial(uint64_t run, size_t index) {
     playFlame(run);
     return;
   }
-  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
   const auto icon = slotIcons_[index];
   const rt::Rectangle box = icon->getBounds(this);
   const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
@@ -471,10 +441,11 @@ void RoleCardStrengthenPanel::playMaterial(uint64_t run, size_t index) {
   holder->setName("fireball");
   holder->setMouseEnabled(false);
   std::weak_ptr<rt::Sprite> weakHolder = holder;
-  if (auto fire = playOnce(*holder, keys::kMovieFireball, kEffectFps, 0, 0, "fireballEff", [weak, weakHolder, run] {
-        if (auto h = weakHolder.lock(); h && h->parent()) h->parent()->removeChild(h);
-        if (auto self = weak.lock(); self && self->current(run)) self->playBubble(run);
-      })) {
+  if (auto fire = playOnce(*holder, keys::kMovieFireball, kEffectFps, 0, 0, "fireballEff",
+                           [weakHolder, bubble = tap(&RoleCardStrengthenPanel::playBubble, run)] {
+                             if (auto h = weakHolder.lock(); h && h->parent()) h->parent()->removeChild(h);
+                             bubble();
+                           })) {
     const double w = fire->width();
     holder->setRotation(dx != 0 ? std::atan(dy / dx) * 180 / std::numbers::pi : 0);
     holder->setX(length > 0 ? cx - dx / length * w : cx);
@@ -491,9 +462,7 @@ void RoleCardStrengthenPanel::playMaterial(uint64_t run, size_t index) {
   // The icon slides its centre onto the main card's point, fading out; then the next material.
   rt::TweenVars slide;
   slide.set("x", icon->x() + kCardX - cx).set("y", icon->y() + kCardY - cy).set("alpha", 0);
-  slide.onComplete = [weak, run, index] {
-    if (auto self = weak.lock()) self->playMaterial(run, index + 1);
-  };
+  slide.onComplete = tap(&RoleCardStrengthenPanel::playMaterial, run, index + 1);
   motions_.push_back(ui::tweenSubscription(frame::g::tweens().to(icon, kSlideSeconds, std::move(slide))));
 }
 
@@ -504,12 +473,10 @@ void RoleCardStrengthenPanel::playBubble(uint64_t run) {
 
 void RoleCardStrengthenPanel::playFlame(uint64_t run) {
   services().playSound(keys::kSoundStrengthen, keys::kSoundTeam);
-  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
   // The record goes on screen on the turn after the flame's end.
-  auto next = [weak, run] {
-    if (auto self = weak.lock(); self && self->current(run))
-      self->after(0, [raw = self.get(), run] { raw->updateMainCardInfo(run); });
-  };
+  auto next = tap([this, run] {
+    if (current(run)) after(0, [this, run] { updateMainCardInfo(run); });
+  });
   if (auto flame = playOnce(*this, keys::kMovieFlame, kEffectFps, kCardX, kCardY, "flameEff", next)) movies_.push_back(flame);
   else next();
 }
@@ -547,40 +514,41 @@ void RoleCardStrengthenPanel::pulseValues() {
   pulse_->setY(at.y + at.height / 2);
   addChild(pulse_);
   showOldValues(false);
-  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
-  pulse_->play([weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->pulse_.reset();
-    self->showOldValues(true);
-  });
+  pulse_->play(tap(&RoleCardStrengthenPanel::pulseEnded));
+}
+
+void RoleCardStrengthenPanel::pulseEnded() {
+  pulse_.reset();
+  showOldValues(true);
 }
 
 void RoleCardStrengthenPanel::pulseSkill(uint64_t run) {
   if (!lvText_) return;
-  std::weak_ptr<RoleCardStrengthenPanel> weak = std::static_pointer_cast<RoleCardStrengthenPanel>(shared_from_this());
-  auto clip = std::static_pointer_cast<rt::DisplayObject>(lvText_);
   rt::TweenVars grow;
   grow.set("scaleX", kSkillGrow).set("scaleY", kSkillGrow);
-  grow.onComplete = [weak, run] {
-    auto self = weak.lock();
-    if (!self || !self->current(run) || !self->lvText_) return;
-    self->levelUp_ = playOnce(*self, keys::kMovieLevelUp, kLevelUpFps, self->lvText_->x(), self->lvText_->y(), "lvEff");
-    rt::TweenVars dip;
-    dip.set("scaleX", kSkillDip).set("scaleY", kSkillDip);
-    dip.onComplete = [weak, run] {
-      auto self = weak.lock();
-      if (!self || !self->current(run) || !self->lvText_) return;
-      dropMovie(self->levelUp_);
-      rt::TweenVars back;
-      back.set("scaleX", 1).set("scaleY", 1);
-      self->skillTween_ = ui::tweenSubscription(frame::g::tweens().to(
-          std::static_pointer_cast<rt::DisplayObject>(self->lvText_), kSkillBackSeconds, std::move(back)));
-    };
-    self->skillTween_ = ui::tweenSubscription(frame::g::tweens().to(
-        std::static_pointer_cast<rt::DisplayObject>(self->lvText_), kSkillDipSeconds, std::move(dip)));
-  };
-  skillTween_ = ui::tweenSubscription(frame::g::tweens().to(clip, kSkillGrowSeconds, std::move(grow)));
+  grow.onComplete = tap(&RoleCardStrengthenPanel::skillGrown, run);
+  skillTween_ = ui::tweenSubscription(
+      frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(lvText_), kSkillGrowSeconds, std::move(grow)));
+}
+
+// Grown: the level-up burst over it while it dips.
+void RoleCardStrengthenPanel::skillGrown(uint64_t run) {
+  if (!current(run) || !lvText_) return;
+  levelUp_ = playOnce(*this, keys::kMovieLevelUp, kLevelUpFps, lvText_->x(), lvText_->y(), "lvEff");
+  rt::TweenVars dip;
+  dip.set("scaleX", kSkillDip).set("scaleY", kSkillDip);
+  dip.onComplete = tap(&RoleCardStrengthenPanel::skillDipped, run);
+  skillTween_ = ui::tweenSubscription(
+      frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(lvText_), kSkillDipSeconds, std::move(dip)));
+}
+
+void RoleCardStrengthenPanel::skillDipped(uint64_t run) {
+  if (!current(run) || !lvText_) return;
+  dropMovie(levelUp_);
+  rt::TweenVars back;
+  back.set("scaleX", 1).set("scaleY", 1);
+  skillTween_ = ui::tweenSubscription(
+      frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(lvText_), kSkillBackSeconds, std::move(back)));
 }
 
 void RoleCardStrengthenPanel::endEffects() {
@@ -632,11 +600,6 @@ void RoleCardStrengthenPanel::moduleDelStage() {
   if (big_) big_ = services().disposeBigRoleIcon(big_);
   if (big_ && big_->parent()) big_->parent()->removeChild(big_);
   big_.reset();
-  for (auto* t : {&oldLv_, &newLv_, &oldHp_, &newHp_, &oldAtt_, &newAtt_, &oldMAtt_, &newMAtt_, &oldSpeed_, &newSpeed_,
-                  &skill_, &oldSkill_, &newSkill_, &offerExp_, &needExp_, &costLabel_, &cost_, &silver_})
-    kit::drop(*t);
-  kit::drop(capMark_);
-  kit::drop(badge_);
 }
 
 }  // namespace view::strengthen

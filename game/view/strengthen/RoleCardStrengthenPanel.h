@@ -57,7 +57,6 @@ class RoleCardStrengthenPanel : public BgViewSprite {
   const model::rules::RoleStrengthenPreview& preview() const { return preview_; }
   const std::vector<uint32_t>& materials() const { return materials_; }
   const std::shared_ptr<components::DisplayButton>& mainButton() const { return main_; }
-  const std::shared_ptr<components::DisplayButton>& jumpButton() const { return jump_; }
   bool canClick() const { return canClick_; }
   bool playing() const { return playing_; }
 
@@ -75,8 +74,12 @@ class RoleCardStrengthenPanel : public BgViewSprite {
   void onMouse(const rt::Value& event);
   void onMainButton();
   void noMaterialConfirmed();
+  void superCardsConfirmed();
+  void closePrompts();
   void openPicker();
-  void send();
+  void sendStrengthen();
+  void unlock();
+  void onStrengthened(game::net::SC_PACK_PLAYER_UPGRADE_CARD_RS& rs);
   // What a success changes on the screen, taken before the record is applied.
   struct Outcome {
     bool levelUp = false, skillUp = false;
@@ -90,13 +93,14 @@ class RoleCardStrengthenPanel : public BgViewSprite {
   void playFlame(uint64_t run);
   void updateMainCardInfo(uint64_t run);
   void pulseValues();
+  void pulseEnded();
   void pulseSkill(uint64_t run);
+  void skillGrown(uint64_t run);
+  void skillDipped(uint64_t run);
   void showOldValues(bool shown);
   void endEffects();
   void doReturn();
   void doJump();
-  rt::Value prompt(std::string_view name, std::function<void()> ok, std::function<void()> cancel = {});
-  void closePrompt(rt::Value& alert);
   void text(std::shared_ptr<ui::BitmapText>& slot, std::string_view name, double x, double y, std::string_view id,
             std::vector<rt::Value> values, rt::DisplayObjectContainer* parent = nullptr);
   void clearSlots();
@@ -107,6 +111,7 @@ class RoleCardStrengthenPanel : public BgViewSprite {
   bool canClick_ = true;
   bool playing_ = false;
   uint64_t run_ = 0;  // the success being played; a departure ends it
+  uint32_t sentCard_ = 0, sentLevel_ = 0, sentSkill_ = 0;  // the card as it stood when the request went
   Outcome outcome_;
   rt::Value alert_, skillAlert_, noMaterialAlert_, forbidAlert_;
 
@@ -116,8 +121,7 @@ class RoleCardStrengthenPanel : public BgViewSprite {
   std::array<std::shared_ptr<rt::DisplayObject>, model::rules::kMaterialSlots> slotIcons_{};
   std::array<std::shared_ptr<Plus>, model::rules::kMaterialSlots> plus_{};
   std::shared_ptr<components::PreviewGreenBar> bar_;
-  std::vector<std::shared_ptr<ui::BitmapText>> labels_;
-  std::shared_ptr<ui::BitmapText> title_, oldLv_, newLv_, oldHp_, newHp_, oldAtt_, newAtt_, oldMAtt_, newMAtt_,
+  std::shared_ptr<ui::BitmapText> oldLv_, newLv_, oldHp_, newHp_, oldAtt_, newAtt_, oldMAtt_, newMAtt_,
       oldSpeed_, newSpeed_, skill_, oldSkill_, newSkill_, offerExp_, needExp_, costLabel_, cost_, silver_;
   std::shared_ptr<rt::Bitmap> capMark_, badge_;
   std::shared_ptr<rt::Sprite> lvText_;  // the skill level, scaled about its centre

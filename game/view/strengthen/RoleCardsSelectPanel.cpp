@@ -10,37 +10,20 @@
 #include "game/view/strengthen/RoleMaterialCard.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::strengthen {
 
 namespace {
 rt::Value idValue(uint32_t id) { return rt::Value(static_cast<double>(id)); }
-std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& a) {
-  std::vector<uint32_t> out;
-  if (a)
-    for (const auto& v : a->items()) out.push_back(v.toUint32());
-  return out;
-}
 }  // namespace
 
 RoleCardsSelectPanel::RoleCardsSelectPanel()
     : MaterialPicker({.middleLess = 370, .backY = 170, .titleY = 197, .listY = 260, .listLess = 395, .confirmX = 440,
-                      .sortButton = true}) {}
-
-uint32_t RoleCardsSelectPanel::mainId() { return services().settings().asTemp().StrengthenRoleCardId(); }
-std::vector<uint32_t> RoleCardsSelectPanel::handedOver() {
-  return idsOf(services().settings().asTemp().StrengthenRoleMaterialList());
-}
-void RoleCardsSelectPanel::handBack(const std::vector<uint32_t>& ids) {
-  auto a = rt::Array::create();
-  for (uint32_t id : ids) a->push(idValue(id));
-  services().settings().asTemp().setStrengthenRoleMaterialList(a);
-}
-std::string_view RoleCardsSelectPanel::windowItem() const { return keys::kItemRoleWindow; }
-std::string_view RoleCardsSelectPanel::changeBridge() const { return keys::kRoleCardChanged; }
-ui::CellClass RoleCardsSelectPanel::cellClass() const { return ui::CellClass::of<RoleMaterialCard>(); }
+                      .sortButton = true, .mainId = &model::AS3TempModel::StrengthenRoleCardId,
+                      .materials = &model::AS3TempModel::StrengthenRoleMaterialList,
+                      .setMaterials = &model::AS3TempModel::setStrengthenRoleMaterialList, .window = keys::kItemRoleWindow,
+                      .changeBridge = keys::kRoleCardChanged, .cells = ui::CellClass::of<RoleMaterialCard>()}) {}
 
 bool RoleCardsSelectPanel::mainFound() {
   const uint32_t id = mainId();
@@ -90,17 +73,6 @@ std::shared_ptr<ui::BitmapText> RoleCardsSelectPanel::mainName() {
 void RoleCardsSelectPanel::showCard(uint32_t id) {
   services().settings().asTemp().setDisplayBigHeroServerId(id);
   scene::openWindow(keys::kItemSelfCard);
-}
-
-std::shared_ptr<lib::ClassParameter> RoleCardsSelectPanel::record(const model::rules::MaterialRow& row, size_t index) {
-  auto r = lib::ClassParameter::create();
-  r->push("skillGray", row.skillGray);
-  r->push("serverId", static_cast<double>(row.serverId));
-  r->push("isLock", row.isLock);
-  r->push("canSelect", row.canSelect);
-  r->push("isSelect", row.isSelect);
-  r->push("y", static_cast<double>(index) * kRowHeight);
-  return r;
 }
 
 }  // namespace view::strengthen

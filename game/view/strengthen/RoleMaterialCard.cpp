@@ -22,16 +22,7 @@ void logMissing(uint32_t planId, uint32_t id) {
 }
 }  // namespace
 
-void RoleMaterialCard::bindMembers(rt::ClassBuilder<RoleMaterialCard>& b) {
-  // skillGray comes before serverId: drawing the row draws the skill text.
-  b.property("skillGray", &RoleMaterialCard::skillGray, &RoleMaterialCard::setSkillGray);
-  b.property("serverId", &RoleMaterialCard::serverId, &RoleMaterialCard::setServerId);
-  b.property("isLock", &RoleMaterialCard::isLock, &RoleMaterialCard::setIsLock);
-  b.property("canSelect", &RoleMaterialCard::canSelect, &RoleMaterialCard::setCanSelect);
-  b.property("isSelect", &RoleMaterialCard::isSelect, &RoleMaterialCard::setIsSelect);
-  b.method("removeHandler", &RoleMaterialCard::removeHandler);
-  b.property("y", &RoleMaterialCard::rowY, &RoleMaterialCard::setRowY);
-}
+void RoleMaterialCard::bindMembers(rt::ClassBuilder<RoleMaterialCard>& b) { b.method("removeHandler", &RoleMaterialCard::removeHandler); }
 
 void RoleMaterialCard::draw() {
   auto& s = services();

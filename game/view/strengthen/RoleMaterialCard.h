@@ -21,9 +21,6 @@ class RoleMaterialCard : public MaterialCard {
   static std::shared_ptr<RoleMaterialCard> create() { return made(new RoleMaterialCard()); }
   static void bindMembers(rt::ClassBuilder<RoleMaterialCard>& b);
 
-  bool skillGray() const { return skillGray_; }
-  void setSkillGray(bool v) { skillGray_ = v; }
-
  protected:
   RoleMaterialCard() = default;
   void draw() override;
@@ -31,7 +28,6 @@ class RoleMaterialCard : public MaterialCard {
   void disposeIcon() override;
 
  private:
-  bool skillGray_ = false;
   std::shared_ptr<ui::BitmapText> skill_;
   std::shared_ptr<rt::Bitmap> vocation_, skillIcon_;
 };

@@ -1,7 +1,11 @@
 #include "game/view/strengthen/RowParts.h"
 
+#include <algorithm>
+
 #include "game/model/rules/cards/CardRules.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
+#include "game/view/strengthen/StrengthenKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -19,6 +23,59 @@ std::shared_ptr<ui::BitmapText> nameLabel(rt::DisplayObjectContainer& parent, do
 std::string vocationPicture(uint32_t profession) {
   if (profession < 1 || profession > 5) return {};
   return "art/vocation" + std::to_string(profession) + ".png";
+}
+
+double fitBig(rt::DisplayObject& picture, double x, double y, double w, double h) {
+  const rt::Rectangle own = picture.getBounds(&picture);
+  double scale = 1;
+  if (own.width > w) scale = w / own.width;
+  if (own.height > h) scale = std::min(scale, h / own.height);
+  picture.setScaleX(scale);
+  picture.setScaleY(scale);
+  picture.setX(x);
+  picture.setY(y);
+  return scale;
+}
+
+std::shared_ptr<components::TabBtnComponent> hubTab(rt::DisplayObjectContainer& parent, double x, double y,
+                                                    std::string_view text,
+                                                    const std::shared_ptr<components::SelectGroup>& group,
+                                                    rt::Function onTap) {
+  auto tab = components::TabBtnComponent::create();
+  tab->setName(std::string(text));
+  tab->setUpImg(std::string(keys::kPicTabUp));
+  tab->setSelectImg(std::string(keys::kPicTabOn));
+  tab->setText(std::string(text));
+  tab->setSelectlanguageID(std::string(text));
+  tab->setX(x);
+  tab->setY(y);
+  tab->setGroup(group);
+  group->addObj(tab);
+  tab->setOnMouseClick(std::move(onTap));
+  parent.addChild(tab);
+  return tab;
+}
+
+std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& list) {
+  std::vector<uint32_t> out;
+  if (list)
+    for (const auto& v : list->items()) out.push_back(v.toUint32());
+  return out;
+}
+
+std::shared_ptr<rt::Array> arrayOf(const std::vector<uint32_t>& ids) {
+  auto a = rt::Array::create();
+  for (uint32_t id : ids) a->push(rt::Value(static_cast<double>(id)));
+  return a;
+}
+
+bool offNet() {
+#ifndef NDEBUG
+  auto sys = services().settings();
+  return sys.Debug() && sys.DebugOffNet();
+#else
+  return false;
+#endif
 }
 
 std::string amountText(const model::rules::Amount& amount, std::string_view unitId) {

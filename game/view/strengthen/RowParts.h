@@ -1,13 +1,19 @@
 #pragma once
-// RowParts: the pieces the strengthening rows and windows draw alike: a language text, a card name in its
-// quality's style, the profession and sect emblems, and the shortened amounts.
+// RowParts: the pieces the strengthening and evolution rows and screens share: a language text, a card name
+// in its quality's style, the profession emblem, a hub's tab, a big card picture fitted to its area, the
+// shortened amounts, the id lists the scratch record carries and the debug build's offline switch.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/value/Array.h"
+#include "engine/value/Function.h"
+#include "game/view/components/SelectGroup.h"
+#include "game/view/components/TabBtnComponent.h"
 #include "game/model/rules/Strengthening.h"
 
 namespace ui {
@@ -23,6 +29,20 @@ std::shared_ptr<ui::BitmapText> nameLabel(rt::DisplayObjectContainer& parent, do
                                           uint32_t nameId);
 // "art/vocation1.png" to "art/vocation5.png"; empty for any other profession.
 std::string vocationPicture(uint32_t profession);
+// A big card picture (drawn around its origin) centred on (x, y), made small enough for a box of w x h
+// (never larger than drawn); the scale it took.
+double fitBig(rt::DisplayObject& picture, double x, double y, double w, double h);
+// A hub's tab ("art/yellowbtnup.png", "art/yellowbtnon.png"), labelled `text` and named by it, one of
+// `group`; `onTap` runs on a tap.
+std::shared_ptr<components::TabBtnComponent> hubTab(rt::DisplayObjectContainer& parent, double x, double y,
+                                                    std::string_view text,
+                                                    const std::shared_ptr<components::SelectGroup>& group,
+                                                    rt::Function onTap);
+// The ids of a scratch record's list, and a list of ids for it.
+std::vector<uint32_t> idsOf(const std::shared_ptr<rt::Array>& list);
+std::shared_ptr<rt::Array> arrayOf(const std::vector<uint32_t>& ids);
+// The debug build's offline switch (Debug and DebugOffNet): a window makes up the record of a success itself.
+bool offNet();
 // An amount as text: the number, or its whole ten-thousands followed by the text of `unitId`.
 std::string amountText(const model::rules::Amount& amount, std::string_view unitId);
 

@@ -29,6 +29,7 @@ class SelectedInfo : public rt::Sprite {
 
  private:
   SelectedInfo() = default;
+  void layOut();
 
   std::shared_ptr<rt::Bitmap> silverIcon_;
   std::shared_ptr<ui::BitmapText> expLabel_, goldLabel_, exp_, gold_;

@@ -28,9 +28,6 @@ class SimpleRoleCard : public components::ComponentBar {
   void setServerId(uint32_t id);
   void removeHandler();
 
-  const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
-  const std::shared_ptr<rt::Bitmap>& teamMark() const { return team_; }
-
  protected:
   SimpleRoleCard() = default;
   void onCreated() override;

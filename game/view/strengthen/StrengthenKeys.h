@@ -12,7 +12,6 @@
 
 namespace view::strengthen::keys {
 
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kQuestAllianceHandFinish;
 using game::control::keys::kQuestHandFinish;
 using game::control::keys::kQuestSectHandFinish;
@@ -37,13 +36,6 @@ inline constexpr std::string_view kItemRoleEvolution = "view_roleCardEvolutionPa
 inline constexpr std::string_view kItemEquipEvolution = "view_equipCardEvolutionPanel";
 inline constexpr std::string_view kItemSelfCard = "displaySelfHeroCard";
 inline constexpr std::string_view kItemPropsCard = "PropsCards";
-
-// Prompts of the shared catalogue.
-inline constexpr std::string_view kPromptNoMaterial = "strengthenNoMaterial";
-inline constexpr std::string_view kPromptNoSkill = "strengthenNoSkill";
-inline constexpr std::string_view kPromptSuperCards = "strengthenHasSuperCards";
-inline constexpr std::string_view kPromptForbid = "strengthenForbid";
-inline constexpr std::string_view kPromptCancel = "onCancel";
 
 // The quest condition every strengthening fulfils.
 inline constexpr int kQuestCondition = 47;

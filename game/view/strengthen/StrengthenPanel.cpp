@@ -1,26 +1,29 @@
 #include "game/view/strengthen/StrengthenPanel.h"
 
-#include "engine/value/Bind.h"
+#include <algorithm>
+
+#include "engine/value/Array.h"
 #include "game/control/Scene.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/SimpleEquipCard.h"
+#include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/model/system_temp.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "game/view/strengthen/StrengthenLists.h"
-#include "lib/tool/ClassParameter.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
+#include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::strengthen {
 
 namespace {
 constexpr double kBackX = 40, kBackY = 170, kJumpX = 590, kJumpY = 170, kTabY = 205, kRoleTabX = 150, kEquipTabX = 330;
+// How far the bottom bar's round buttons rise above the end of the centre.
+constexpr double kBarRise = 55, kPanelBelowList = 10;
 }  // namespace
 
-StrengthenPanel::StrengthenPanel() {
-}
+StrengthenPanel::StrengthenPanel() = default;
 
 void StrengthenPanel::moduleInit() {
   // The backgrounds join the display: the screen is held by then.
@@ -29,92 +32,47 @@ void StrengthenPanel::moduleInit() {
   setBannerType(PanelBanner::TWO);
 }
 
-std::shared_ptr<components::TabBtnComponent> StrengthenPanel::makeTab(double x, std::string_view text,
-                                                                      void (StrengthenPanel::*fill)()) {
-  auto tab = components::TabBtnComponent::create();
-  tab->setName(std::string(text));
-  tab->setUpImg(std::string(keys::kPicTabUp));
-  tab->setSelectImg(std::string(keys::kPicTabOn));
-  tab->setText(std::string(text));
-  tab->setSelectlanguageID(std::string(text));
-  tab->setX(x);
-  tab->setY(kTabY);
-  tab->setGroup(group_);
-  group_->addObj(tab);
-  tab->setOnMouseClick(rt::bindWeak(std::static_pointer_cast<StrengthenPanel>(shared_from_this()), fill));
-  addChild(tab);
-  return tab;
-}
-
 void StrengthenPanel::moduleAddStage() {
-  std::weak_ptr<StrengthenPanel> weak = std::static_pointer_cast<StrengthenPanel>(shared_from_this());
-  if (!back_) {
-    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
-  }
-  if (!jump_) {
-    jump_ = kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump,
-                                .skin = kit::Skin::BTN_ROUND, .onTap = [weak] { if (auto s = weak.lock()) s->doJump(); }});
-  }
-  if (!group_) group_ = components::SelectGroup::create();
-  if (!roleTab_) roleTab_ = makeTab(kRoleTabX, keys::kTextTabRoles, &StrengthenPanel::setCardsContent);
-  if (!equipTab_) equipTab_ = makeTab(kEquipTabX, keys::kTextTabEquips, &StrengthenPanel::setEquipsContent);
-  if (!list_) {
-    const double height = services().settings().stageHeight() - kListLess;
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height});
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(weak.lock(), &StrengthenPanel::contentClick));
-  }
-  group_->selectObj(roleTab_);
+  shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = tap(&StrengthenPanel::doReturn)}));
+  shown(kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump,
+                            .skin = kit::Skin::BTN_ROUND, .onTap = tap(&StrengthenPanel::doJump)}));
+  group_ = components::SelectGroup::create();
+  shown(roleTab_, hubTab(*this, kRoleTabX, kTabY, keys::kTextTabRoles, group_,
+                         rt::makeFunction(tap(&StrengthenPanel::setCardsContent))));
+  shown(equipTab_, hubTab(*this, kEquipTabX, kTabY, keys::kTextTabEquips, group_,
+                          rt::makeFunction(tap(&StrengthenPanel::setEquipsContent))));
+  // The module stands under the top bar: the list ends where the bottom bar's buttons begin.
+  const double height = std::max(kRowHeight, services().settings().heightCenter() - kListY - kBarRise);
+  // The panel behind the list ends with it, clear of the bar too.
+  if (auto mid = middleBg()) redrawMidbg(kListY + height + kPanelBelowList - mid->y());
+  shown(list_, kit::list<SimpleRoleCard>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
+  listen(list_, ui::ScrollPaneContentEvent::Click, &StrengthenPanel::contentClick);
   setCardsContent();
   onBridge(keys::kRoleCardChanged, &StrengthenPanel::updateData);
   onBridge(keys::kEquipCardChanged, &StrengthenPanel::updateData);
 }
 
-void StrengthenPanel::moduleDelStage() {
-  kit::drop(back_);
-  kit::drop(jump_);
-  for (auto* tab : {&roleTab_, &equipTab_}) {
-    if (!*tab) continue;
-    if (auto p = (*tab)->parent()) p->removeChild(*tab);
-    tab->reset();
-  }
-  group_.reset();
-  kit::drop(list_);
-}
-
-namespace {
-
-template <typename Row>
-void fill(ui::ScrollPaneContent& list, const std::vector<uint32_t>& ids) {
-  list.removeAllContent();
-  list.fastSetContent(ui::CellClass::of<Row>(), static_cast<uint32_t>(StrengthenPanel::kListWidth),
-                      static_cast<uint32_t>(StrengthenPanel::kRowHeight), "removeHandler", true, true, true);
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  rows.reserve(ids.size());
-  for (size_t i = 0; i < ids.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("serverId", static_cast<double>(ids[i]));
-    row->push("y", static_cast<double>(i) * StrengthenPanel::kRowHeight);
-    rows.push_back(std::move(row));
-  }
-  list.fastAddListContent(rows);
-  list.reLoadConfig();
-}
-
-}  // namespace
-
 void StrengthenPanel::setCardsContent() {
+  if (group_ && roleTab_) group_->selectObj(roleTab_);
   isRoleData_ = 1;
   auto read = services().read();
   if (!list_ || !read) return;
-  fill<SimpleRoleCard>(*list_, StrengthenLists::roleOrder(services().info(), *read, services().settings().asTemp()));
+  rows_ = StrengthenLists::roleOrder(services().info(), *read, services().settings().asTemp());
+  kit::cells<SimpleRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::fill(list_, rows_, &SimpleRoleCard::setServerId);
+  list_->reLoadConfig();
 }
 
 void StrengthenPanel::setEquipsContent() {
+  if (group_ && equipTab_) group_->selectObj(equipTab_);
   isRoleData_ = 2;
   auto read = services().read();
   if (!list_ || !read) return;
-  fill<SimpleEquipCard>(*list_, StrengthenLists::equipOrder(services().info(), *read, services().settings().asTemp()));
+  rows_ = StrengthenLists::equipOrder(services().info(), *read, services().settings().asTemp());
+  kit::cells<SimpleEquipCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
+  kit::fill(list_, rows_, &SimpleEquipCard::setServerId);
+  list_->reLoadConfig();
 }
 
 void StrengthenPanel::updateData() {
@@ -123,12 +81,11 @@ void StrengthenPanel::updateData() {
 }
 
 void StrengthenPanel::contentClick(const rt::Value& event) {
+  const uint32_t* row = kit::clicked(rows_, event);
+  if (!row) return;
+  const uint32_t id = *row;
   auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!e || !e->parameter) return;
-  const auto args = e->parameter->find("serverId");
-  if (!args || args->size() == 0) return;
-  const uint32_t id = args->get(0).toUint32();
-  const double x = e->point ? e->point->x : -1;
+  const double x = e && e->point ? e->point->x : -1;
   const bool portrait = x >= kPortraitFrom && x <= kPortraitTo;
   auto temp = services().settings().asTemp();
   if (isRoleData_ == 1) {

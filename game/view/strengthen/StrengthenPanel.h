@@ -6,15 +6,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/view/BgViewSprite.h"
-#include "game/view/components/DisplayButton.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 
 namespace ui {
 class ScrollPaneContent;
-class ScrollPaneContentEvent;
 }  // namespace ui
 
 namespace view::strengthen {
@@ -25,32 +24,29 @@ class StrengthenPanel : public BgViewSprite {
  public:
   static std::shared_ptr<StrengthenPanel> create() { return std::shared_ptr<StrengthenPanel>(new StrengthenPanel()); }
 
-  static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115, kListLess = 395;
+  static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115;
   static constexpr double kPortraitFrom = 20, kPortraitTo = 120;
 
   int32_t tab() const { return isRoleData_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  const std::shared_ptr<components::TabBtnComponent>& roleTab() const { return roleTab_; }
-  const std::shared_ptr<components::TabBtnComponent>& equipTab() const { return equipTab_; }
-
-  void setCardsContent();
-  void setEquipsContent();
+  // The tab's rows (instance ids), in list order.
+  const std::vector<uint32_t>& listed() const { return rows_; }
 
  protected:
   StrengthenPanel();
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
+  void setCardsContent();
+  void setEquipsContent();
   void updateData();
   void contentClick(const rt::Value& event);
   void doReturn();
   void doJump();
-  std::shared_ptr<components::TabBtnComponent> makeTab(double x, std::string_view text, void (StrengthenPanel::*fill)());
 
   int32_t isRoleData_ = 1;
-  std::shared_ptr<components::DisplayButton> back_, jump_;
+  std::vector<uint32_t> rows_;  // the tab shown
   std::shared_ptr<components::TabBtnComponent> roleTab_, equipTab_;
   std::shared_ptr<components::SelectGroup> group_;
   std::shared_ptr<ui::ScrollPaneContent> list_;

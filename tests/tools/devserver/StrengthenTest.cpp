@@ -94,7 +94,7 @@ TEST_F(StrengthenServerTest, TheLevelReachedAndTheExperienceLeftFollowTheExperie
   }
 }
 
-TEST_F(StrengthenServerTest, AnEquipmentPieceRisesByItsStepUpToTheCap) {
+TEST_F(StrengthenServerTest, AnEquipmentPieceRisesByItsStepUpToItsRowsCapAtTheClientsPrice) {
   const double before = silver();
   net::CS_PACK_PLAYER_UPGRADE_EQUIP_EX_RQ rq;
   rq.miEquipID = 60001;
@@ -103,7 +103,13 @@ TEST_F(StrengthenServerTest, AnEquipmentPieceRisesByItsStepUpToTheCap) {
   EXPECT_EQ(rs.miResult, 0u);
   EXPECT_EQ(rs.miEquipInfo->miPropsID, 60001u);
   EXPECT_EQ(rs.miEquipInfo->miPropsLv, 13u);
-  EXPECT_EQ(silver(), before - 10 * 100);
+  // The content's row of this piece names no cost column: the client previews it free, and so it is.
+  EXPECT_EQ(silver(), before);
+  // The row's cap of 30, as the client previews it, not the sample's rule for rowless pieces.
+  rs = ask<net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS>(rq);
+  rs = ask<net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS>(rq);
+  EXPECT_EQ(rs.miEquipInfo->miPropsLv, 30u);
+  EXPECT_EQ(ask<net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS>(rq).miResult, kMalformed) << "at its cap";
   rq.miUpgradeLv = 3;  // only 1 or 10
   EXPECT_EQ(ask<net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS>(rq).miResult, kMalformed);
   rq.miEquipID = 70001;  // not equipment

@@ -66,12 +66,7 @@ class EvolutionHubTest : public view::strengthen::testing::StrengthenFixture {
   };
   static std::vector<Listed> listed(const EvolutionPanel& hub) {
     std::vector<Listed> out;
-    for (const auto& row : hub.list()->fast_Lib) {
-      Listed l{row->find("serverId")->get(0).toUint32()};
-      if (auto s = row->find("status")) l.status = s->get(0).toUint32();
-      if (auto v = row->find("lv")) l.lv = v->get(0).toUint32();
-      out.push_back(l);
-    }
+    for (const auto& row : hub.listed()) out.push_back({row.serverId, row.status, row.lv});
     return out;
   }
   std::vector<std::string> errorLines() {
@@ -92,7 +87,7 @@ TEST_F(EvolutionHubTest, ReadyFirstWithStatusesAndTheLeftOut) {
   EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& l) { return l.find("[通知:策划]没有找到卡牌5的进化数据") != std::string::npos; }));
 
   // The equipment tab: the level is not compared; quality 14 silent, no recipe logged.
-  tapOn(*hub->equipTab());
+  tapOn(*named(*hub, "GVETI0002"));  // the equipment tab
   settle();
   EXPECT_EQ(hub->tab(), 2);
   EXPECT_EQ(listed(*hub), (std::vector<Listed>{{30, 0, 50}}));
@@ -107,7 +102,7 @@ TEST_F(EvolutionHubTest, ReadyFirstWithStatusesAndTheLeftOut) {
 
   // A notice rebuilds the tab shown; the material gone, the card lacks.
   view::services().info().roleCard().delItem("serverId", rt::Value(14.0));
-  tapOn(*hub->roleTab());
+  tapOn(*named(*hub, "GVETI0001"));  // the role tab
   settle();
   frame::g::event().runEventBridge("数据.人物卡牌信息变化");
   EXPECT_EQ(listed(*hub), (std::vector<Listed>{{16, 1, 30}, {12, 1, 10}, {10, 1, 30}, {11, 2, 30}}));

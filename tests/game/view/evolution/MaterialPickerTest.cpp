@@ -1,5 +1,5 @@
 // The evolution material pickers: the slot's current choice first, the greying of the other rows in the
-// row records and the shown tiles alike, a reused tile, OK writing the working list (zeros included) and
+// shown tiles and those made later alike, a reused tile, OK writing the working list (zeros included) and
 // return writing nothing; the equipment side's policy.
 
 #include <gtest/gtest.h>
@@ -60,11 +60,15 @@ class MaterialPickerTest : public view::strengthen::testing::StrengthenFixture {
     bool lock, select, can;
     bool operator==(const Row&) const = default;
   };
+  // Each row as the tile that shows it does, the row brought into view first.
   static std::vector<Row> listed(const RoleEvolutionSelectPanel& p) {
     std::vector<Row> out;
-    for (const auto& r : p.list()->fast_Lib)
-      out.push_back({r->find("serverId")->get(0).toUint32(), r->find("isLock")->get(0).toBoolean(),
-                     r->find("isSelect")->get(0).toBoolean(), r->find("canSelect")->get(0).toBoolean()});
+    for (size_t i = 0; i < p.listed().size(); ++i) {
+      p.list()->fastMoveIndex(static_cast<uint32_t>(i));
+      for (const auto& c : p.list()->getAllContent())
+        if (auto t = std::dynamic_pointer_cast<strengthen::MaterialCard>(c); t && t->serverId() == p.listed()[i].serverId)
+          out.push_back({t->serverId(), t->isLock(), t->isSelect(), t->canSelect()});
+    }
     return out;
   }
   void tap(const RoleEvolutionSelectPanel& p, double x, double y) {
@@ -84,16 +88,14 @@ TEST_F(MaterialPickerTest, TheChoiceComesFirstAndGreysTheRestInRecordsAndTiles) 
   // A greyed row outside its icon does nothing.
   tap(*p, 300, 115 + 40);
   EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 102, 101}));
-  // Deselecting frees every row, records and tiles alike.
+  // Deselecting frees every row.
+  p->list()->fastMoveIndex(0);
   tap(*p, 300, 40);
   EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 0, 101}));
   EXPECT_EQ(listed(*p), (std::vector<Row>{{102, false, false, true}, {103, false, false, true}, {104, false, false, true},
                                           {105, true, false, true}}));
-  for (const auto& shown : p->list()->getAllContent())
-    if (auto t = std::dynamic_pointer_cast<EvolveRoleMaterial>(shown)) {
-      EXPECT_TRUE(t->canSelect());
-    }
   // Another choice greys the rest again; the locked card may be chosen while nothing else is.
+  p->list()->fastMoveIndex(0);
   tap(*p, 300, 3 * 115 + 40);
   EXPECT_EQ(p->working(), (std::vector<uint32_t>{70, 105, 101}));
   EXPECT_EQ(listed(*p)[0], (Row{102, false, false, false}));
@@ -101,7 +103,7 @@ TEST_F(MaterialPickerTest, TheChoiceComesFirstAndGreysTheRestInRecordsAndTiles) 
 
   // Return writes nothing; OK writes the whole working list.
   closed = false;
-  tapOn(*p->returnButton());
+  tapOn(*named(*p, "back"));
   advanceWithFrames(20);
   EXPECT_EQ(handedOver, (std::vector<uint32_t>{70, 102, 101}));
   p = open("view_roleEvolutionSelectPanel", {70, 102, 101}, 1);
@@ -118,35 +120,39 @@ TEST_F(MaterialPickerTest, AReusedTileShowsItsNewRow) {
   p->list()->removeAllContent();
   EXPECT_TRUE(p->list()->getAllContent().empty());
   auto tile = EvolveRoleMaterial::create();
-  tile->setServerId(105);
-  tile->setIsLock(true);
-  tile->setIsSelect(true);
-  tile->setServerId(103);
-  tile->setIsLock(false);
-  tile->setIsSelect(false);
-  tile->setCanSelect(true);
-  EXPECT_EQ(tile->square()->name(), "art/select_false.png");
-  tile->setIsLock(true);
+  auto choice = std::make_shared<strengthen::MaterialCard::Choice>();
+  choice->chosen = {105};
+  choice->room = 1;
+  tile->setRow({.serverId = 105, .isLock = true, .choice = choice});
   EXPECT_EQ(tile->square()->name(), "art/icon_lock.png");
+  tile->setRow({.serverId = 103, .choice = choice});
+  EXPECT_FALSE(tile->canSelect());
+  choice->chosen.clear();
+  tile->follow();
+  EXPECT_TRUE(tile->canSelect());
+  EXPECT_EQ(tile->square()->name(), "art/select_false.png");
+  choice->chosen = {103};
+  tile->follow();
+  EXPECT_EQ(tile->square()->name(), "art/select_true.png");
 
   // The sect emblem follows the row's card, and is kept while the sect stays.
   ASSERT_TRUE(tile->sect());
   EXPECT_EQ(tile->sect()->name(), "img_mp_2");
   const auto emblem = tile->sect();
-  tile->setServerId(104);
+  tile->setRow({.serverId = 104, .choice = choice});
   EXPECT_EQ(tile->sect(), emblem);
-  tile->setServerId(107);
+  tile->setRow({.serverId = 107, .choice = choice});
   ASSERT_TRUE(tile->sect() && tile->vocation());
   EXPECT_EQ(tile->sect()->name(), "img_mp_4");
   EXPECT_EQ(tile->sect()->parent(), tile);
   EXPECT_FALSE(emblem->parent());
   EXPECT_DOUBLE_EQ(tile->sect()->scaleX(), 0.6);
-  tile->setServerId(100);  // a type of no sect and no profession
+  tile->setRow({.serverId = 100, .choice = choice});  // a type of no sect and no profession
   EXPECT_FALSE(tile->sect());
   EXPECT_FALSE(tile->vocation());
 }
 
-TEST_F(MaterialPickerTest, AStatusNumberSetsTheTileLookAndTheIconClickFlipsTheCheckBox) {
+TEST_F(MaterialPickerTest, AStatusNumberSetsTheTileLookAndATapFlipsTheCheckBox) {
   // Each picture its own colour, so the look is read off what the tile shows.
   const std::map<std::string, uint32_t> colours = {{"art/barbg_1.png", 0xFF000001}, {"art/barbg_2.png", 0xFF000002},
                                                    {"art/bar_blue_end.png", 0xFF000003}, {"art/bar_gray_end.png", 0xFF000004},
@@ -158,10 +164,12 @@ TEST_F(MaterialPickerTest, AStatusNumberSetsTheTileLookAndTheIconClickFlipsTheCh
   auto colour = [](const std::shared_ptr<rt::Bitmap>& b) {
     return b && b->bitmapData() ? b->bitmapData()->getPixel32(0, 0) : 0u;
   };
+  auto choice = std::make_shared<strengthen::MaterialCard::Choice>();
+  choice->room = 1;
   auto role = EvolveRoleMaterial::create();
-  role->setServerId(103);
+  role->setRow({.serverId = 103, .choice = choice});
   auto equip = EvolveEquipMaterial::create();
-  equip->setServerId(60);
+  equip->setRow({.serverId = 60, .choice = choice});
   struct Case {
     uint32_t status;
     bool normal;
@@ -180,21 +188,15 @@ TEST_F(MaterialPickerTest, AStatusNumberSetsTheTileLookAndTheIconClickFlipsTheCh
     }
   }
 
-  role->clickIcon();
-  EXPECT_TRUE(role->isSelect());
-  EXPECT_EQ(role->square()->name(), "art/select_true.png");
-  role->clickIcon();
-  EXPECT_FALSE(role->isSelect());
-  EXPECT_EQ(role->square()->name(), "art/select_false.png");
-  // Under the lock the selection still flips, and the check box shows it once the lock goes.
-  equip->setIsLock(true);
-  equip->clickIcon();
+  // Under the lock the choice still shows once the lock goes.
+  choice->chosen = {60};
+  equip->setRow({.serverId = 60, .isLock = true, .choice = choice});
   EXPECT_TRUE(equip->isSelect());
   EXPECT_EQ(equip->square()->name(), "art/icon_lock.png");
-  equip->setIsLock(false);
+  equip->setRow({.serverId = 60, .choice = choice});
   EXPECT_EQ(equip->square()->name(), "art/select_true.png");
 
-  // The picker flips the tapped tile through the same click.
+  // The picker flips the tapped tile.
   auto p = open("view_roleEvolutionSelectPanel", {70, 0, 101}, 1);
   ASSERT_TRUE(p);
   tap(*p, 300, 115 + 40);
@@ -235,7 +237,7 @@ TEST_F(MaterialPickerTest, TheEquipmentSideListsNoProtectedCandidatesButItsChoic
     opened.push_back(a.empty() ? "" : a[0].toString());
   })).release();
   closed = false;
-  tapOn(*p->returnButton());
+  tapOn(*named(*p, "back"));
   advanceWithFrames(20);
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.back(), "view_equipCardEvolutionPanel");

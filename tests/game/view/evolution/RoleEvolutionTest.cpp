@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "game/model/rules/Evolution.h"
 #include "game/model/rules/LineUp.h"
 #include "game/view/evolution/EvolutionKeys.h"
@@ -183,17 +186,16 @@ TEST_F(RoleEvolutionTest, ASuccessPlaysFiveGhostsAndUpdatesTheModelsOnce) {
   rs.moCard->miCardID = 555;  // the server may hand the card a new id
   answer(rs);
   EXPECT_EQ(w->state(), State::Evolving);
-  // Charged and unequipped at once; the materials stay until the animation ends.
+  // The reply is in the player's state at once: charged, unequipped, the materials gone; the window plays it.
   EXPECT_EQ(view::services().info().user().gold(), 900);
   EXPECT_EQ(view::services().info().props().getItem("serverId", rt::Value(60.0))->ownerId(), 0u);
-  EXPECT_TRUE(owns(101));
+  EXPECT_FALSE(owns(101));
   // Presses while playing do nothing.
   press(w, 60, 150);
   EXPECT_TRUE(w->parent());
   advanceWithFrames(4000);
   EXPECT_EQ(w->ghostsShown(), 5);
   EXPECT_EQ(w->state(), State::Done);
-  EXPECT_FALSE(owns(101));
   EXPECT_EQ(view::services().info().props().getItem("serverId", rt::Value(70.0))->count(), 2u);
   EXPECT_EQ(model::rules::slotCard(view::services().info().team(), 9), 555u);
   const std::vector<std::string> notices = {"数据.人物卡牌信息变化", "数据.人物卡牌数量变化", "数据.装备卡牌信息变化",
@@ -218,14 +220,15 @@ TEST_F(RoleEvolutionTest, LeavingDuringTheAnimationOrBeforeTheReplyAppliesOnceAn
   view::services().info().props().getItem("serverId", rt::Value(70.0))->setCount(10);
   auto w = open();
   tapOn(*w->confirmButton());
+  const size_t mark = bridges.size();
   auto ok = success();
   answer(ok);
-  const size_t mark = bridges.size();
   close(w);  // through a bottom-bar tab, say
   advanceWithFrames(4000);
   EXPECT_FALSE(owns(101));
   EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(70.0)));
-  EXPECT_EQ(since(mark).size(), 5u);
+  const auto heard = since(mark);
+  EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const auto& b) { return b.rfind("数据.", 0) == 0; }), 5);
   EXPECT_FALSE(w->plus());
 
   // A reply that finds the window gone applies at once.
@@ -285,11 +288,46 @@ TEST_F(RoleEvolutionTest, RefusalsShortBodiesAndWrongIds) {
   EXPECT_EQ(view::services().info().roleCard().getItem("serverId", rt::Value(100.0))->planId(), 1u);
   EXPECT_TRUE(w->confirmButton()->enabled());
 
+  // A reply of another id: the login window comes back and nothing changes.
   tapOn(*w->confirmButton());
   auto rs = success();
   answer(rs, SIZE_MAX, 99);
-  EXPECT_FALSE(w->confirmButton()->enabled());
+  EXPECT_EQ(recorder->socketIdErrors, 1);
   EXPECT_TRUE(owns(101));
+}
+
+TEST_F(RoleEvolutionTest, TheGreyedConfirmButtonSaysWhatIsMissing) {
+  useTexts({{"GVEBA0002", "materials short"}, {"GVEBA0003", "level %s"}});
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string said;  // the alert's text, or the catalogue's prompt
+  };
+  const Case cases[] = {
+      {"a stack short of its ten", [] { view::services().info().props().getItem("serverId", rt::Value(70.0))->setCount(3); },
+       "materials short"},
+      {"below the recipe's level", [] { view::services().info().roleCard().getItem("serverId", rt::Value(100.0))->setLevel(9); },
+       "level 10"},
+      {"silver short", [] { view::services().info().user().setGold(99); }, "silverNotEnoughAlert"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    auto w = open();
+    ASSERT_FALSE(w->confirmButton()->enabled());
+    recorder->alerts.clear();
+    prompts.clear();
+    tapOn(*w->confirmButton());
+    advanceWithFrames(5);
+    EXPECT_TRUE(sends.empty());
+    const std::string said = !recorder->alerts.empty() ? recorder->alerts.back().content : prompts.empty() ? "" : prompts.back();
+    EXPECT_EQ(said, c.said);
+    close(w);
+    advanceWithFrames(20);
+    view::services().info().props().getItem("serverId", rt::Value(70.0))->setCount(12);
+    view::services().info().roleCard().getItem("serverId", rt::Value(100.0))->setLevel(10);
+    view::services().info().user().setGold(1000);
+  }
 }
 
 TEST_F(RoleEvolutionTest, AMissingRecipeClosesTheWindow) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/view/components/TabBtnComponent.h"
 #include "game/view/strengthen/EquipCardStrengthenPanel.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
@@ -42,24 +43,24 @@ TEST_F(EquipStrengthenTest, TheStepsPreviewTheCostAndTheTargetUpToTheCap) {
   EXPECT_EQ(w->preview().target, 36u);
   EXPECT_EQ(w->preview().needGold, 100);
   EXPECT_TRUE(w->confirmButton()->enabled());
-  click(*w->plusTen());
+  click(*named(*w, keys::kTextPlusTen));
   EXPECT_EQ(w->upLv(), 10u);
   EXPECT_EQ(w->preview().target, 40u);  // 35/40 with +10
   EXPECT_EQ(w->preview().needGold, 500);
   EXPECT_TRUE(w->confirmButton()->enabled());  // silver equal to the cost
   view::services().info().user().setGold(499);
-  click(*w->plusTen());  // a second click leaves no step
+  click(*named(*w, keys::kTextPlusTen));  // a second click leaves no step
   EXPECT_EQ(w->upLv(), 0u);
   EXPECT_EQ(w->preview().target, 35u);
   EXPECT_FALSE(w->confirmButton()->enabled());
-  click(*w->plusTen());
+  click(*named(*w, keys::kTextPlusTen));
   EXPECT_FALSE(w->confirmButton()->enabled());  // one short
-  EXPECT_TRUE(w->jumpButton()->enabled());
+  EXPECT_TRUE(named<components::DisplayButton>(*w, "jump")->enabled());
 }
 
 TEST_F(EquipStrengthenTest, ASuccessIsAppliedOnceWithTheWearerFirst) {
   auto w = open();
-  click(*w->plusTen());
+  click(*named(*w, keys::kTextPlusTen));
   tapOn(*w->confirmButton());
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sent<CS_PACK_PLAYER_UPGRADE_EQUIP_EX_RQ>()->miUpgradeLv, 10u);  // the step, not the levels left
@@ -167,7 +168,7 @@ TEST_F(EquipStrengthenTest, ASuccessPlaysTheFlameThenPulsesTheReachedValues) {
     }
     EXPECT_TRUE(child(*w, "oldLvTxt")->visible());
     EXPECT_EQ(w->preview().level, c.level);
-    EXPECT_TRUE(w->plusOne()->selected());  // the step stays
+    EXPECT_TRUE(named<components::TabBtnComponent>(*w, keys::kTextPlusOne)->selected());  // the step stays
     EXPECT_EQ(w->confirmButton()->enabled(), c.level < 40);
     close(w);
     advanceWithFrames(50);

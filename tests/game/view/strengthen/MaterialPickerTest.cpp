@@ -35,11 +35,16 @@ class MaterialPickerTest : public StrengthenFixture {
   }
   static std::vector<uint32_t> listed(const MaterialPicker& p) {
     std::vector<uint32_t> out;
-    for (const auto& row : p.list()->fast_Lib) out.push_back(row->find("serverId")->get(0).toUint32());
+    for (const auto& row : p.listed()) out.push_back(row.serverId);
     return out;
   }
-  static bool setting(const MaterialPicker& p, size_t row, std::string_view name) {
-    return p.list()->fast_Lib.at(row)->find(name)->get(0).toBoolean();
+  // The cell that shows row `index`, brought into view: whatever cell it is, it shows the row's state.
+  static std::shared_ptr<MaterialCard> cellOf(const MaterialPicker& p, size_t index) {
+    p.list()->fastMoveIndex(static_cast<uint32_t>(index));
+    for (const auto& c : p.list()->getAllContent())
+      if (auto card = std::dynamic_pointer_cast<MaterialCard>(c); card && card->serverId() == p.listed().at(index).serverId)
+        return card;
+    return nullptr;
   }
   // A tap on row `index` at x, as the pane's skin reports it.
   static void tapRow(MaterialPicker& p, size_t index, double x = 300) {
@@ -58,8 +63,8 @@ TEST_F(MaterialPickerTest, ChoosesUpToSixAndHandsThemBackOnConfirm) {
   ASSERT_TRUE(p);
   // The chosen card first, then quality up and level down; neither the main card nor the team card 7.
   EXPECT_EQ(listed(*p), (std::vector<uint32_t>{3, 8, 6, 5, 4, 2, 1}));
-  EXPECT_TRUE(setting(*p, 0, "isSelect"));
-  EXPECT_TRUE(setting(*p, 1, "isLock"));
+  EXPECT_TRUE(cellOf(*p, 0)->isSelect());
+  EXPECT_TRUE(cellOf(*p, 1)->isLock());
 
   tapRow(*p, 1);  // locked: nothing
   EXPECT_EQ(model::rules::chosenOf(p->slots()), std::vector<uint32_t>{3});
@@ -73,9 +78,10 @@ TEST_F(MaterialPickerTest, ChoosesUpToSixAndHandsThemBackOnConfirm) {
   EXPECT_EQ(model::rules::chosenOf(p->slots()), (std::vector<uint32_t>{6, 5, 4, 2, 1}));
   tapRow(*p, 0);
   EXPECT_EQ(model::rules::chosenCount(p->slots()), 6u);
-  for (size_t row = 0; row < 7; ++row) {
+  // The rows shown and the rows made when scrolled to agree.
+  for (size_t row = 7; row-- > 0;) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(setting(*p, row, "canSelect"), row != 1);
+    EXPECT_EQ(cellOf(*p, row)->canSelect(), row != 1);
   }
   EXPECT_TRUE(p->summary()->goldShort());
 
@@ -96,7 +102,7 @@ TEST_F(MaterialPickerTest, SortModeListsTheSectFirstAndReturnKeepsTheList) {
   auto p = open<RoleCardsSelectPanel>("view_roleCardsSelectPanel");
   EXPECT_EQ(listed(*p).front(), 9u);
   snap("strengthen_role_picker.png");
-  tapOn(*p->sortButton());
+  tapOn(*named(*p, "sort"));
   EXPECT_EQ(p->sortType(), 1);
   EXPECT_EQ(listed(*p).back(), 9u);
   tapRow(*p, 0);
@@ -122,7 +128,7 @@ TEST_F(MaterialPickerTest, TheEquipmentPickerOffersUnwornPiecesAndPricesByLevel)
   tapRow(*p, 0);
   tapRow(*p, 1);
   EXPECT_EQ(model::rules::equipMaterialSummary(view::services().info(), rows.read(), 30, p->slots()).silver, 2400);
-  EXPECT_EQ(p->sortButton(), nullptr);
+  EXPECT_EQ(named(*p, "sort"), nullptr);
 }
 
 }  // namespace

@@ -372,7 +372,7 @@ TEST_F(RoleStrengthenTest, AReplyAfterTheWindowLeftIsStillApplied) {
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
 }
 
-TEST_F(RoleStrengthenTest, ARefusalKeepsEverythingAndAWrongReplyKeepsTheWindowLocked) {
+TEST_F(RoleStrengthenTest, ARefusalKeepsEverythingAndAWrongReplyBringsBackTheLogin) {
   auto w = open({1});
   pressMain(w);
   SC_PACK_PLAYER_UPGRADE_CARD_RS refused;
@@ -391,8 +391,8 @@ TEST_F(RoleStrengthenTest, ARefusalKeepsEverythingAndAWrongReplyKeepsTheWindowLo
   auto rs = success(12);
   answer(rs, SIZE_MAX, 99);
   EXPECT_EQ(recorder->socketIdErrors, 1);
-  EXPECT_FALSE(w->mainButton()->enabled());
   EXPECT_TRUE(owns(1));
+  EXPECT_EQ(level(100), 10u);
 }
 
 TEST_F(RoleStrengthenTest, AHandedOverCardThatMayNotBeConsumedIsDropped) {

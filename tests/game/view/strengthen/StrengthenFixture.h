@@ -26,6 +26,8 @@ class StrengthenFixture : public view::cards::testing::CardFixture {
  protected:
   StrengthenFixture() {
     sys->set("stageHeight", 960);
+    // The centre below the top bar and above the bottom bar, as the main stage publishes it.
+    sys->set("heightCenter", 960 - 210 - 95);
     app::AllData::resetForTesting();
     // Made over the published trees now: making it later would reset the player's tree.
     app::AllData::getInstance();
@@ -108,6 +110,18 @@ class StrengthenFixture : public view::cards::testing::CardFixture {
       return false;
     };
     return find(*stage);
+  }
+  // The first display named `name` under `in`, depth first, as T; null when there is none.
+  template <typename T = rt::DisplayObject>
+  static std::shared_ptr<T> named(const rt::DisplayObjectContainer& in, std::string_view name) {
+    for (int i = 0; i < in.numChildren(); ++i) {
+      auto child = in.getChildAt(i);
+      if (child->name() == name)
+        if (auto t = std::dynamic_pointer_cast<T>(child)) return t;
+      if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child))
+        if (auto found = named<T>(*inner, name)) return found;
+    }
+    return nullptr;
   }
   std::vector<std::string> since(size_t from) { return {bridges.begin() + static_cast<long>(from), bridges.end()}; }
 

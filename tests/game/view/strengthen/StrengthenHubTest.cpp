@@ -44,14 +44,7 @@ class StrengthenHubTest : public StrengthenFixture {
     settle();
     return std::dynamic_pointer_cast<StrengthenPanel>(frame::g::loader().asset().asset().getAssetClassObj("view_strengthenPanel").nativeRef<rt::DisplayObject>());
   }
-  static std::vector<uint32_t> listed(const StrengthenPanel& hub) {
-    std::vector<uint32_t> out;
-    for (const auto& row : hub.list()->fast_Lib) {
-      const auto args = row->find("serverId");
-      out.push_back(args->get(0).toUint32());
-    }
-    return out;
-  }
+  static std::vector<uint32_t> listed(const StrengthenPanel& hub) { return hub.listed(); }
 };
 
 TEST_F(StrengthenHubTest, ListsInOrderHeadedByTheLastStrengthened) {
@@ -68,7 +61,7 @@ TEST_F(StrengthenHubTest, ListsInOrderHeadedByTheLastStrengthened) {
   frame::g::event().runEventBridge("数据.人物卡牌信息变化");
   EXPECT_EQ(temp().LastStrengthenRoleCardId(), 0u);
 
-  hub->setEquipsContent();
+  tapOn(*named(*hub, "GVSTI0002"));  // the equipment tab
   // Worn by the line-up first; the capped piece never shows.
   EXPECT_EQ(listed(*hub), (std::vector<uint32_t>{33, 31, 30}));
   temp().setLastStrengthenEquipCardId(30);
