@@ -24,6 +24,9 @@
 #include "engine/value/Array.h"
 #include "game/app/AllData.h"
 #include "game/control/Scene.h"
+#include "game/model/info_friend.h"
+#include "game/model/system_edition.h"
+#include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/evolution/EvolutionPanel.h"
@@ -159,8 +162,28 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     frames(20);
   }
 
+  // What a caller writes before it opens `item`, and the web side the player's notices come from.
+  void prepare(const std::string& item) {
+    // The bar's friends tab fetches the friend list first; the list writes the friend picked before it opens
+    // the details, and the swap follows the details.
+    if (item == "view_friendPanel" || item == "view_friendInfoWin" || item == "view_friendSwapWin") {
+      bool fetched = false;
+      view::services().refreshFriends([&fetched] { fetched = true; }, [&fetched] { fetched = true; });
+      runUntil([&fetched] { return fetched; }, kRoadFrames);
+      const auto friends = view::services().info().friendList().getAll();
+      if (!friends.empty()) view::services().settings().asTemp().setFriendID(friends.front().id());
+    }
+    // The start-up's notice stays unanswered (the login road without a notice window); the in-game board is
+    // answered by the test's web side.
+    if (item == "view_noticePanel") {
+      auto web = view::services().settings().webMessage();
+      web.setNotice_url(replaced(web.notice_url(), kWebAddress, webAddress_));
+    }
+  }
+
   // The screen shown for `item`: opened as its callers open it and let settle.
   std::shared_ptr<rt::DisplayObject> open(const std::string& item) {
+    prepare(item);
     std::shared_ptr<rt::DisplayObject> screen;
     if (kModules.count(item)) {
       scene::switchModule(item);

@@ -6,8 +6,6 @@
 #include "engine/display/Graphics.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/log/Log.h"
-#include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/handle/UserGuideManager.h"
 #include "game/model/info_copy.h"
@@ -61,27 +59,24 @@ void FriendAddPanel::moduleInit() {
 }
 
 void FriendAddPanel::moduleAddStage() {
-  title_ = kit::label(*this, {.x = 320, .y = kTitleY, .text = keys::kTextAddTitle, .centred = true});
-  std::weak_ptr<FriendAddPanel> self = sharedAs(this);
+  shown(kit::label(*this, {.x = 320, .y = kTitleY, .text = keys::kTextAddTitle, .centred = true}));
   if (!add_) {
     add_ = kit::button(*this, {.name = "btAdd", .x = kAddX, .y = kButtonsY, .text = keys::kTextAddYes,
-                               .skin = kit::Skin::YELLOW_2, .onTap = [self] {
-                                 if (auto s = self.lock()) s->add();
-                               }});
-    decline_ = kit::button(*this, {.name = "btDecline", .x = kDeclineX, .y = kButtonsY, .text = keys::kTextAddNo,
-                                   .skin = kit::Skin::YELLOW_2, .onTap = [self] {
-                                     if (auto s = self.lock()) s->decline();
-                                   }});
+                               .skin = kit::Skin::YELLOW_2, .onTap = tap(&FriendAddPanel::add)});
+    // Declining is the panel's way back: it closes it and returns to the stage list.
+    decline_ = kit::button(*this, {.name = "btCancel", .x = kDeclineX, .y = kButtonsY, .text = keys::kTextAddNo,
+                                   .skin = kit::Skin::YELLOW_2, .onTap = tap(&FriendAddPanel::decline)});
   }
   add_->setButtonByType(kit::Skin::YELLOW_2, std::string(keys::kTextAddYes));
   decline_->setButtonByType(kit::Skin::YELLOW_2, std::string(keys::kTextAddNo));
   auto info = services().info();
   auto stranger = info.strangerList().getItem("id", asId(info.copy().helpFriendId()));
   if (!stranger) return;
-  line_ = kit::label(*this, {.x = 320, .y = kLineY, .text = keys::kTextAddLine, .centred = true});
-  name_ = kit::label(*this, {.name = "name", .x = 320, .y = kNameY, .text = keys::kTextAddName,
-                             .values = {rt::Value(stranger->name()), rt::Value(std::to_string(stranger->captionCardLv()))},
-                             .centred = true});
+  shown(kit::label(*this, {.x = 320, .y = kLineY, .text = keys::kTextAddLine, .centred = true}));
+  shown(name_, kit::label(*this, {.name = "name", .x = 320, .y = kNameY, .text = keys::kTextAddName,
+                                  .values = {rt::Value(stranger->name()),
+                                             rt::Value(std::to_string(stranger->captionCardLv()))},
+                                  .centred = true}));
   cardArt_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(stranger->card().planId())});
   cardCopy_ = services().getBigRoleBitmap(cardArt_);
   if (cardCopy_) {
@@ -93,9 +88,6 @@ void FriendAddPanel::moduleAddStage() {
 }
 
 void FriendAddPanel::moduleDelStage() {
-  kit::drop(title_);
-  kit::drop(name_);
-  kit::drop(line_);
   if (cardCopy_) {
     if (auto p = cardCopy_->parent()) p->removeChild(cardCopy_);
     cardCopy_.reset();
@@ -121,14 +113,9 @@ void FriendAddPanel::leave() {
 void FriendAddPanel::add() {
   game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ rq;
   rq.miFriendID = services().info().copy().helpFriendId();
-  std::weak_ptr<FriendAddPanel> self = sharedAs(this);
-  // A friend request changes the server's lists: never sent again on its own.
-  handle::request(
-      rq, {.changesState = true}, self,
-      [self](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
-        if (auto s = self.lock()) s->onAdded(rs);
-      },
-      &FriendAddPanel::onNotAdded);
+  // A friend request changes the server's lists: never sent again on its own. The reply comes after the
+  // panel has closed; the friend is added all the same.
+  send(rq, {.changesState = true}, {.apply = &FriendAddPanel::onAdded, .fault = faults(keys::kLogAddWrongId)});
   removeStranger();
   scene::closeWindow(sharedAs(this));
   leave();
@@ -146,15 +133,6 @@ void FriendAddPanel::onAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
       model::FriendModel(components::AddFriends::friendOf(*rs.miFirendData, services().nowMs())));
   frame::g::event().runEventBridge(keys::kAddFriendsEvent);
   frame::g::mlog(std::string(keys::kLogAdded));
-}
-
-void FriendAddPanel::onNotAdded(const handle::RequestFault& fault) {
-  if (fault.refused()) return services().socketError(fault.result);
-  if (fault.why == handle::RequestFailure::WrongId) {
-    frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                            std::string(keys::kLogAddWrongId) + fault.idText());
-    services().socketIdError();
-  }
 }
 
 }  // namespace view::friends

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "game/net/friend.h"
-#include "game/handle/Request.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/components/DisplayButton.h"
 
@@ -42,11 +41,10 @@ class FriendAddPanel : public ViewSprite {
   void decline();
   void leave();
   void removeStranger();
-  void onAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs);
-  static void onNotAdded(const handle::RequestFault& fault);
+  static void onAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs);
 
   std::shared_ptr<rt::Sprite> veil_, titleBar_;
-  std::shared_ptr<ui::BitmapText> title_, name_, line_;
+  std::shared_ptr<ui::BitmapText> name_;
   std::shared_ptr<components::DisplayButton> add_, decline_;
   std::shared_ptr<rt::DisplayObject> cardArt_;
   std::shared_ptr<ui::BitmapSprite> cardCopy_;

@@ -16,7 +16,9 @@
 #include "game/model/system_temp.h"
 #include "game/net/friend.h"
 #include "game/net/login.h"
+#include "game/control/Prompts.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/ViewSprite.h"
 #include "game/view/components/AddFriends.h"
 #include "game/view/friend/FriendKeys.h"
 #include "ui/language/LanguageManage.h"
@@ -26,6 +28,8 @@ namespace {
 
 using model::rules::ClearingKind;
 namespace net = game::net;
+namespace prompts = game::control::prompts;
+using game::control::prompt;
 
 void errorLog(const std::string& line) {
   frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
@@ -33,11 +37,12 @@ void errorLog(const std::string& line) {
 std::string lang(std::string_view id) { return ui::language().getString(std::string(id)); }
 double asId(uint32_t id) { return static_cast<double>(id); }
 
-// The waiting overlay closes before the server's text shows.
-void refusedWithText(std::string_view logLine, const handle::RequestFault& fault) {
-  frame::g::event().runEventBridge(keys::kCloseWaiting);
-  errorLog(std::string(logLine));
-  services().socketError(fault.result);
+// The default reaction to a request that did not end accepted, a refusal also leaving its error line.
+handle::FaultHandler faultsLogged(std::string_view line) {
+  return [line = std::string(line)](const handle::RequestFault& fault) {
+    if (fault.refused()) errorLog(line);
+    ViewSprite::faults(line)(fault);
+  };
 }
 
 // The gains line of one collected item, or nothing for a kind or a row that names no good.
@@ -134,38 +139,43 @@ void FriendFlow::showCountAndCollection(size_t friends) {
   s->showCollection(model::rules::collectionSecondsLeft(services().info().friendGift().swapPropTime()));
 }
 
+// What a collection brings: the goods into the bag, the collection closed; the gains as html lines.
+std::string FriendFlow::applyCollected(net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS& rs) {
+  auto info = services().info();
+  auto props = info.props();
+  auto read = services().read();
+  std::string gains;
+  for (const auto& record : *rs.miPropsList) {
+    if (!record) continue;
+    auto held = props.getItem("serverId", asId(record->miPropsID));
+    const int64_t before = held ? static_cast<int64_t>(held->count()) : 0;
+    model::rules::updateItem(props, *record);
+    auto now = props.getItem("serverId", asId(record->miPropsID));
+    if (!now || !read) continue;
+    if (auto line = gainOf(*read, *now, static_cast<int64_t>(now->count()) - before)) gains += *line;
+  }
+  frame::g::event().runEventBridge(keys::kQuestGoodsChanged);
+  info.friendGift().setSwapPropTime(0);
+  return gains;
+}
+
+void FriendFlow::tell(const std::weak_ptr<FriendScreens>& screens, const std::function<void(FriendScreens&)>& what) {
+  if (auto s = screens.lock()) what(*s);
+}
+
 void FriendFlow::collect() {
-  std::weak_ptr<FriendFlow> weak = weak_from_this();
-  // Goods go into the bag on the server: never sent again on its own.
+  // Goods go into the bag on the server: never sent again on its own. The bag takes them even when the
+  // list has gone.
   handle::request(
-      net::CS_PACK_PLAYER_GET_UPDATE_SWAP_RQ{}, {.changesState = true, .alertOnFailure = true}, weak,
-      [weak](net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS& rs) {
-        auto self = weak.lock();
-        auto info = services().info();
-        auto props = info.props();
-        auto read = services().read();
-        std::string gains;
-        for (const auto& record : *rs.miPropsList) {
-          if (!record) continue;
-          auto held = props.getItem("serverId", asId(record->miPropsID));
-          const int64_t before = held ? static_cast<int64_t>(held->count()) : 0;
-          model::rules::updateItem(props, *record);
-          auto now = props.getItem("serverId", asId(record->miPropsID));
-          if (!now || !read) continue;
-          if (auto line = gainOf(*read, *now, static_cast<int64_t>(now->count()) - before)) gains += *line;
-        }
-        frame::g::event().runEventBridge(keys::kQuestGoodsChanged);
-        info.friendGift().setSwapPropTime(0);
-        if (!self) return;
-        if (auto s = self->screens()) {
-          if (!gains.empty()) s->showGains(gains);
-          s->showCollection(model::rules::collectionSecondsLeft(0));
-        }
+      net::CS_PACK_PLAYER_GET_UPDATE_SWAP_RQ{}, {.changesState = true, .alertOnFailure = true}, nullptr,
+      [screens = screens_](net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS& rs) {
+        const std::string gains = applyCollected(rs);
+        tell(screens, [&gains](FriendScreens& s) {
+          if (!gains.empty()) s.showGains(gains);
+          s.showCollection(model::rules::collectionSecondsLeft(0));
+        });
       },
-      [](const handle::RequestFault& fault) {
-        if (fault.refused()) return refusedWithText(keys::kLogCollectFailed, fault);
-        if (fault.why == handle::RequestFailure::WrongId) errorLog(std::string(keys::kLogCollectFailed) + fault.idText());
-      });
+      faultsLogged(keys::kLogCollectFailed));
 }
 
 void FriendFlow::showLineUp(uint32_t friendId, bool onLine) {
@@ -190,28 +200,21 @@ void FriendFlow::showLineUp(uint32_t friendId, bool onLine) {
 void FriendFlow::fetchLineUp(uint32_t friendId) {
   net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ rq;
   rq.miDestPlayerID = friendId;
-  std::weak_ptr<FriendFlow> weak = weak_from_this();
-  // A lost connection offers the retry alert, or the tap would show nothing at all.
+  // A lost connection offers the retry alert, or the tap would show nothing at all. The line-up pops only
+  // while the list stands.
   handle::request(
-      rq, {.repeat = 1, .alertOnFailure = true}, weak,
-      [weak, friendId](net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
+      rq, {.repeat = 1, .alertOnFailure = true}, nullptr,
+      [screens = screens_, friendId](net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
         if (rs.miDestPlayerID != friendId) {
           errorLog(std::string(keys::kLogLineUpWrongId) + std::to_string(rs.miDestPlayerID) + "!=" +
                    std::to_string(friendId));
           return;
         }
-        auto self = weak.lock();
         services().settings().asTemp().setGetFriendInfoLastTime(services().nowMs());
         services().storeArmy(rs.miDestPlayerID, rs.mstrName, rs.moDetailArmy);
-        if (self) self->popLineUp(rs.miDestPlayerID);
+        tell(screens, [&rs](FriendScreens&) { popLineUp(rs.miDestPlayerID); });
       },
-      [](const handle::RequestFault& fault) {
-        if (fault.refused()) return services().socketError(fault.result);
-        if (fault.why == handle::RequestFailure::WrongId) {
-          frame::g::mlog(std::string(keys::kLogLineUpWrongId), fault.replyId, fault.expectedId);
-          services().socketIdError();
-        }
-      });
+      ViewSprite::faults(keys::kLogLineUpWrongId));
 }
 
 void FriendFlow::popLineUp(uint32_t userId) {
@@ -256,9 +259,8 @@ void FriendFlow::confirmClearing(bool ticked) {
   auto user = services().info().user();
   const double balance = clearing.kind == ClearingKind::Points ? user.friendship() : user.rmb();
   if (balance < static_cast<double>(clearing.price)) {
-    frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(clearing.kind == ClearingKind::Points
-                                                                       ? keys::kPromptPointsShort
-                                                                       : keys::kPromptPremiumShort));
+    if (clearing.kind == ClearingKind::Points) prompt(prompts::FriendPointsShort{});
+    else prompt(prompts::IngotsShort{});
     return;
   }
   sendClearing(clearing);
@@ -271,33 +273,33 @@ void FriendFlow::sendClearing(const Clearing& clearing) {
   rq.miFirendID = clearing.friendId;
   rq.miType = static_cast<uint8_t>(clearing.kind);
   frame::g::mlog(std::string(keys::kLogSend));
-  std::weak_ptr<FriendFlow> weak = weak_from_this();
-  // The reply charges what this request asked for, whatever was tapped since.
+  // The reply charges what this request asked for, whatever was tapped since, and whether the list still
+  // stands or not.
   handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, weak,
-      [weak, clearing](net::SC_PACK_RESET_FIREND_CD_RS& rs) {
-        if (rs.miFirendID != clearing.friendId) {
-          // Another friend's answer would charge this clearing for that one.
-          errorLog(std::string(keys::kLogClearFailed) + std::to_string(rs.miFirendID) + "!=" +
-                   std::to_string(clearing.friendId));
-          return;
-        }
-        auto user = services().info().user();
-        const double price = static_cast<double>(clearing.price);
-        if (clearing.kind == ClearingKind::Points) user.setFriendship(std::max(0.0, user.friendship() - price));
-        else user.setRmb(std::max(0.0, user.rmb() - price));
-        services().tips(clearing.kind == ClearingKind::Points ? keys::kTextClearedByPoints : keys::kTextClearedByPremium,
-                        {rt::Value(price)});
-        if (auto f = services().info().friendList().getItem("id", asId(rs.miFirendID)))
-          f->setFriendBlessing(static_cast<uint32_t>(std::trunc(services().nowMs() / 1000)));
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto s = self->screens()) s->redrawFriend(rs.miFirendID);
+      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
+      [screens = screens_, clearing](net::SC_PACK_RESET_FIREND_CD_RS& rs) {
+        if (!applyCleared(clearing, rs)) return;
+        tell(screens, [&rs](FriendScreens& s) { s.redrawFriend(rs.miFirendID); });
       },
-      [](const handle::RequestFault& fault) {
-        if (fault.refused()) return refusedWithText(keys::kLogClearFailed, fault);
-        if (fault.why == handle::RequestFailure::WrongId) errorLog(std::string(keys::kLogClearFailed) + fault.idText());
-      });
+      faultsLogged(keys::kLogClearFailed));
+}
+
+bool FriendFlow::applyCleared(const Clearing& clearing, const net::SC_PACK_RESET_FIREND_CD_RS& rs) {
+  if (rs.miFirendID != clearing.friendId) {
+    // Another friend's answer would charge this clearing for that one.
+    errorLog(std::string(keys::kLogClearFailed) + std::to_string(rs.miFirendID) + "!=" +
+             std::to_string(clearing.friendId));
+    return false;
+  }
+  auto user = services().info().user();
+  const double price = static_cast<double>(clearing.price);
+  if (clearing.kind == ClearingKind::Points) user.setFriendship(std::max(0.0, user.friendship() - price));
+  else user.setRmb(std::max(0.0, user.rmb() - price));
+  services().tips(clearing.kind == ClearingKind::Points ? keys::kTextClearedByPoints : keys::kTextClearedByPremium,
+                  {rt::Value(price)});
+  if (auto f = services().info().friendList().getItem("id", asId(rs.miFirendID)))
+    f->setFriendBlessing(static_cast<uint32_t>(std::trunc(services().nowMs() / 1000)));
+  return true;
 }
 
 void FriendFlow::openDetails(uint32_t friendId) {

@@ -13,6 +13,7 @@
 //   flow->clearCooldown(friendId);          // asks, or sends at once when the reminder is off
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@
 #include "engine/value/Array.h"
 #include "game/handle/Request.h"
 #include "game/model/rules/FriendRules.h"
+
+namespace game::net {
+class SC_PACK_PLAYER_GET_UPDATE_SWAP_RS;
+class SC_PACK_RESET_FIREND_CD_RS;
+}  // namespace game::net
 
 namespace view::friends {
 
@@ -88,8 +94,14 @@ class FriendFlow : public std::enable_shared_from_this<FriendFlow> {
 
   void sendClearing(const Clearing& clearing);
   void fetchLineUp(uint32_t friendId);
-  void popLineUp(uint32_t userId);
+  static void popLineUp(uint32_t userId);
   std::shared_ptr<FriendScreens> screens() const { return screens_.lock(); }
+  // What the replies change in the models, whatever became of the list; a clearing answered for another
+  // friend changes nothing (false).
+  static std::string applyCollected(game::net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS& rs);
+  static bool applyCleared(const Clearing& clearing, const game::net::SC_PACK_RESET_FIREND_CD_RS& rs);
+  // Tells the list, while it stands.
+  static void tell(const std::weak_ptr<FriendScreens>& screens, const std::function<void(FriendScreens&)>& what);
 
   // What the rows show: the list they were built from, whose version, row count and the count of writes
   // to watched rows then tell that it has only grown since, and the rows' keys in row order.

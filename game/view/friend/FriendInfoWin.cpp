@@ -1,5 +1,7 @@
 #include "game/view/friend/FriendInfoWin.h"
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -15,7 +17,6 @@
 #include "game/app/ASLanguage.h"
 #include "game/app/IGameAlert.h"
 #include "game/control/Scene.h"
-#include "game/handle/Request.h"
 #include "game/model/rules/FriendRules.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -51,11 +52,20 @@ void errorLog(const std::string& line) {
 double asId(uint32_t id) { return static_cast<double>(id); }
 int64_t var(std::string_view key, int64_t fallback) { return services().clientVarInteger(key).value_or(fallback); }
 
-// A named prompt with its arguments; the alert it shows, or nothing.
-rt::Value prompt(std::string_view name, std::vector<rt::Value> args) {
-  args.insert(args.begin(), rt::Value(std::string(name)));
-  const auto shown = frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Args(args.data(), args.size()));
-  return shown.empty() ? rt::Value() : shown[0];
+// Shows a prompt whose ok closes it, whatever became of the window that asked (a gift's reply shows its
+// prompt even after the window has closed); `then` runs after, while the window lives.
+template <typename P>
+void promptClosingItself(P p, std::function<void()> then = {}) {
+  auto shown = std::make_shared<std::weak_ptr<rt::NativeObject>>();
+  auto close = [shown] {
+    if (auto alert = shown->lock()) closePrompt(rt::Value(alert));
+  };
+  p.onOk = [close, then] {
+    close();
+    if (then) then();
+  };
+  if constexpr (requires { p.onCancel; }) p.onCancel = close;
+  *shown = prompt(p).template nativeRef<rt::NativeObject>();
 }
 
 std::mt19937& randomEngine() {
@@ -79,14 +89,14 @@ void FriendInfoWin::moduleInit() {
   else if (app::ASLanguage::o().defaultName != "zh_cn") font = "MSYH_Bold";
   input_->setDefaultTextFormat(rt::TextFormat(font, kFontSize, 0xFFFFFF, true));
   placeholder_ = lang(keys::kTextPlaceholder);
-  std::weak_ptr<FriendInfoWin> self = sharedAs(this);
-  // The placeholder goes when the field takes focus and comes back when it is left empty.
-  input_->addEventListener(rt::FocusEvent::FOCUS_IN, rt::makeFunction([self] {
-                             if (auto s = self.lock(); s && s->input_->text() == s->placeholder_) s->input_->setText("");
+  // The placeholder goes when the field takes focus and comes back when it is left empty. The field's own
+  // listeners: they run only while it stands.
+  rt::TextField* field = input_.get();
+  input_->addEventListener(rt::FocusEvent::FOCUS_IN, rt::makeFunction([field, hint = placeholder_] {
+                             if (field->text() == hint) field->setText("");
                            }));
-  input_->addEventListener(rt::FocusEvent::FOCUS_OUT, rt::makeFunction([self] {
-                             if (auto s = self.lock(); s && s->input_->text().empty())
-                               s->input_->setText(s->placeholder_);
+  input_->addEventListener(rt::FocusEvent::FOCUS_OUT, rt::makeFunction([field, hint = placeholder_] {
+                             if (field->text().empty()) field->setText(hint);
                            }));
   addEventListener(rt::MouseEvent::CLICK, rt::bindWeak(sharedAs(this), &FriendInfoWin::onClick));
 }
@@ -106,8 +116,8 @@ void FriendInfoWin::moduleAddStage() {
              sys.stageEndY() - sys.stageStartY());
   g.endFill();
   kit::registerFrameArt();
-  frameBox_ = kit::sheet(*this, {.name = "frame", .w = kWidth, .h = kHeight});
-  title_ = kit::label(*this, {.x = kWidth / 2, .y = kTitleY, .text = keys::kTextInfoTitle, .centred = true});
+  shown(kit::sheet(*this, {.name = "frame", .w = kWidth, .h = kHeight}));
+  shown(kit::label(*this, {.x = kWidth / 2, .y = kTitleY, .text = keys::kTextInfoTitle, .centred = true}));
 
   const uint32_t id = sys.asTemp().FriendID();
   friend_ = services().info().friendList().getItem("id", asId(id));
@@ -119,8 +129,8 @@ void FriendInfoWin::moduleAddStage() {
     return;
   }
   const model::FriendModel f = *friend_;
-  background_ = kit::picture(*this, {.name = "infoBg", .x = kBackgroundX, .y = kBackgroundY, .art = keys::kPicInfoBg,
-                                     .scale = kBackgroundScale});
+  shown(kit::picture(*this, {.name = "infoBg", .x = kBackgroundX, .y = kBackgroundY, .art = keys::kPicInfoBg,
+                             .scale = kBackgroundScale}));
   bigCard_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId())});
   if (bigCard_) {
     bigCard_->setX(kCardX);
@@ -130,12 +140,11 @@ void FriendInfoWin::moduleAddStage() {
   auto read = services().read();
   if (auto card = read ? read->cardRole().getItem("card_id", asId(f.captionCardTypeId())) : std::nullopt) {
     if (card->Cprofession() >= 1 && card->Cprofession() <= kProfessions)
-      vocation_ = kit::picture(*this, {.name = "vocation", .x = kCardX, .y = kCardY,
-                                       .art = std::string(keys::kPicVocationPrefix) +
-                                              std::to_string(card->Cprofession()) + ".png",
-                                       .scale = kEmblemScale});
+      shown(kit::picture(*this, {.name = "vocation", .x = kCardX, .y = kCardY,
+                                 .art = std::string(keys::kPicVocationPrefix) + std::to_string(card->Cprofession()) + ".png",
+                                 .scale = kEmblemScale}));
     if (card->Cmenpai() >= 1 && card->Cmenpai() <= kSects) {
-      sect_ = rt::Bitmap::create();
+      shown(sect_, rt::Bitmap::create());
       sect_->setName("sect");
       sect_->setX(kSectX);
       sect_->setY(kCardY);
@@ -145,19 +154,14 @@ void FriendInfoWin::moduleAddStage() {
       ui::language().setBitmap(sect_, std::string(keys::kImgSectPrefix) + std::to_string(card->Cmenpai()));
     }
   }
-  name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextInfoName,
-                             .values = {rt::Value(f.name())}});
-  id_ = kit::label(*this, {.name = "id", .x = kTextX, .y = kIdY, .text = keys::kTextInfoId,
-                           .values = {rt::Value(f.id())}});
+  shown(kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextInfoName,
+                           .values = {rt::Value(f.name())}}));
+  shown(kit::label(*this, {.name = "id", .x = kTextX, .y = kIdY, .text = keys::kTextInfoId, .values = {rt::Value(f.id())}}));
 
-  std::weak_ptr<FriendInfoWin> self = sharedAs(this);
-  delete_ = kit::button(*this, {.name = "btDelete", .x = kButtonX, .y = kDeleteY, .text = keys::kTextDelete,
-                                .onTap = [self] {
-                                  if (auto s = self.lock()) s->askDelete();
-                                }});
-  gift_ = kit::button(*this, {.name = "btGift", .x = kButtonX, .y = kGiftY, .text = keys::kTextGift, .onTap = [self] {
-                                if (auto s = self.lock()) s->sendGift();
-                              }});
+  shown(delete_, kit::button(*this, {.name = "btDelete", .x = kButtonX, .y = kDeleteY, .text = keys::kTextDelete,
+                                     .onTap = tap(&FriendInfoWin::askDelete)}));
+  shown(gift_, kit::button(*this, {.name = "btGift", .x = kButtonX, .y = kGiftY, .text = keys::kTextGift,
+                                   .onTap = tap(&FriendInfoWin::sendGift)}));
   auto given = services().info().friendGift().giftFriendIdList();
   bool already = false;
   for (const auto& v : given->items()) already = already || v.toUint32() == f.id();
@@ -169,35 +173,25 @@ void FriendInfoWin::moduleAddStage() {
   frame_->setY(kFrameY);
   frame_->setWidth(kFrameWidth);
   addChild(frame_);
-  goodsTitle_ = kit::label(*this, {.x = kWidth / 2, .y = kGoodsTitleY, .text = keys::kTextGoodsTitle, .centred = true});
+  shown(kit::label(*this, {.x = kWidth / 2, .y = kGoodsTitleY, .text = keys::kTextGoodsTitle, .centred = true}));
   const int64_t left = var(keys::kVarSwapLimit, keys::kDefaultSwapLimit) -
                        static_cast<int64_t>(services().info().friendGift().swapCount());
-  swapsLeft_ = kit::label(*this, {.name = "swapsLeft", .y = kGoodsTitleY, .text = keys::kTextSwapsLeft,
-                                  .values = {rt::Value(static_cast<double>(left))}});
-  if (swapsLeft_) swapsLeft_->setX(kFrameX + kFrameWidth - swapsLeft_->width());
+  auto swapsLeft = shown(kit::label(*this, {.name = "swapsLeft", .y = kGoodsTitleY, .text = keys::kTextSwapsLeft,
+                                            .values = {rt::Value(static_cast<double>(left))}}));
+  if (swapsLeft) swapsLeft->setX(kFrameX + kFrameWidth - swapsLeft->width());
   setGoods();
 
-  inputBg_ = kit::picture(*this, {.name = "inputBg", .x = kInputBgX, .y = kInputBgY, .art = keys::kPicInputBg});
+  shown(kit::picture(*this, {.name = "inputBg", .x = kInputBgX, .y = kInputBgY, .art = keys::kPicInputBg}));
   if (input_->parent()) removeChild(input_);
   addChild(input_);
   input_->setText(placeholder_);
-  send_ = kit::button(*this, {.name = "btSend", .x = kSendX, .y = kSendY, .text = keys::kTextSend, .onTap = [self] {
-                                if (auto s = self.lock()) s->sendMessage();
-                              }});
-  close_ = kit::button(*this, {.name = "btClose", .x = kCloseX, .y = kCloseY, .text = keys::kTextClose,
-                               .onTap = [self] {
-                                 if (auto s = self.lock()) s->closeUp();
-                               }});
+  shown(send_, kit::button(*this, {.name = "btSend", .x = kSendX, .y = kSendY, .text = keys::kTextSend,
+                                   .onTap = tap(&FriendInfoWin::sendMessage)}));
+  shown(close_, kit::button(*this, {.name = "btClose", .x = kCloseX, .y = kCloseY, .text = keys::kTextClose,
+                                    .onTap = tap(&FriendInfoWin::closeUp)}));
 }
 
 void FriendInfoWin::moduleDelStage() {
-  for (auto* text : {&title_, &name_, &id_, &goodsTitle_, &swapsLeft_}) kit::drop(*text);
-  for (auto* picture : {&background_, &vocation_, &inputBg_}) kit::drop(*picture);
-  kit::drop(frameBox_);
-  if (sect_) {
-    removeChild(sect_);
-    sect_.reset();
-  }
   if (bigCard_) {
     services().disposeBigRoleIcon(bigCard_);
     if (auto p = bigCard_->parent()) p->removeChild(bigCard_);
@@ -208,7 +202,6 @@ void FriendInfoWin::moduleDelStage() {
     frame_.reset();
   }
   dropGoods();
-  for (auto* button : {&delete_, &gift_, &send_, &close_}) kit::drop(*button);
 }
 
 void FriendInfoWin::dropGoods() {
@@ -274,26 +267,9 @@ void FriendInfoWin::onClick(const rt::Value&) {
   }
 }
 
-void FriendInfoWin::closePrompt(rt::Value& shown) {
-  if (shown.isNullish()) return;
-  frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptClose), shown);
-  shown = rt::Value();
-}
-
 void FriendInfoWin::chooseGood(size_t slot) {
-  std::weak_ptr<FriendInfoWin> self = sharedAs(this);
   if (friend_->relation() != 1) {
-    const uint32_t friendId = friend_->id();
-    auto ok = rt::makeFunction([self, friendId] {
-      auto s = self.lock();
-      if (!s) return;
-      s->closePrompt(s->swapPrompt_);
-      s->sendText(friendId, lang(keys::kTextSwapRequest));
-    });
-    auto cancel = rt::makeFunction([self] {
-      if (auto s = self.lock()) s->closePrompt(s->swapPrompt_);
-    });
-    swapPrompt_ = prompt(keys::kPromptSwapNotOk, {rt::Value(ok), rt::Value(cancel)});
+    promptClosingItself(prompts::SwapNotFriend{}, tap(&FriendInfoWin::askForSwap, friend_->id()));
     return;
   }
   const int64_t limit = var(keys::kVarSwapLimit, keys::kDefaultSwapLimit);
@@ -303,52 +279,48 @@ void FriendInfoWin::chooseGood(size_t slot) {
     scene::openWindow(keys::kItemFriendSwapWin);
     return;
   }
-  swapPrompt_ = prompt(keys::kPromptSwapOver, {rt::Value(rt::makeFunction([self] {
-                         if (auto s = self.lock()) s->closePrompt(s->swapPrompt_);
-                       }))});
+  promptClosingItself(prompts::SwapsUsedUp{});
 }
+
+void FriendInfoWin::askForSwap(uint32_t friendId) { sendText(friendId, lang(keys::kTextSwapRequest)); }
 
 void FriendInfoWin::sendGift() {
   if (!friend_) return;
   const uint32_t friendId = friend_->id();
   net::CS_PACK_PLAYER_FIREND_GIVING_GIFT_RQ rq;
   rq.miFriendID = friendId;
-  std::weak_ptr<FriendInfoWin> self = sharedAs(this);
-  // The gift is recorded by its reply even when the window has closed meanwhile.
-  handle::request(
-      rq, {.changesState = true}, nullptr,
-      [self, friendId](net::SC_PACK_PLAYER_FIREND_GIVING_GIFT_RS&) {
-        frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestGift);
-        auto gift = services().info().friendGift();
-        auto given = gift.giftFriendIdList();
-        given->push(rt::Value(asId(friendId)));
-        gift.setGiftFriendIdList(given);
-        auto user = services().info().user();
-        const int64_t prestige = var(keys::kVarGiftPrestige, keys::kDefaultGiftPrestige);
-        const int64_t points = var(keys::kVarGiftPoints, keys::kDefaultGiftPoints);
-        user.setPrestige(static_cast<int32_t>(user.prestige() + prestige));
-        user.setFriendship(user.friendship() + static_cast<double>(points));
-        auto s = self.lock();
-        if (s && s->gift_ && s->parent()) s->gift_->setEnabled(false);
-        const double left = static_cast<double>(kMaxGifts) - static_cast<double>(given->size());
-        auto ok = rt::makeFunction([self] {
-          if (auto w = self.lock()) w->closePrompt(w->giftPrompt_);
-        });
-        rt::Value shown = prompt(
-            keys::kPromptGiftOk, {rt::Value(ok), rt::Value(left), rt::Value(static_cast<double>(prestige)),
-                                  rt::Value(static_cast<double>(points))});
-        if (s) s->giftPrompt_ = shown;
-      },
-      [](const handle::RequestFault& fault) {
-        if (fault.refused()) {
-          frame::g::event().runEventBridge(keys::kCloseWaiting);
-          errorLog(std::string(keys::kLogGiftFailed));
-          services().socketError(fault.result);
-        } else if (fault.why == handle::RequestFailure::WrongId) {
-          errorLog(std::string(keys::kLogGiftFailed) + fault.idText());
-        }
-      });
+  // The gift, its rewards and its prompt follow the reply even when the window has closed meanwhile.
+  send(rq, {.changesState = true},
+       {.apply = [friendId](net::SC_PACK_PLAYER_FIREND_GIVING_GIFT_RS&) { giftGiven(friendId); },
+        .show = &FriendInfoWin::giftShown,
+        // A refusal leaves its line too.
+        .fault = [](const handle::RequestFault& fault) {
+          if (fault.refused()) errorLog(std::string(keys::kLogGiftFailed));
+          faults(keys::kLogGiftFailed)(fault);
+        }});
+  // The overlay the request opens, with the gift's own words.
   frame::g::event().runEventBridge(keys::kOpenWaiting, std::string(keys::kWaitingGift), 5000, false);
+}
+
+void FriendInfoWin::giftGiven(uint32_t friendId) {
+  frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestGift);
+  auto gift = services().info().friendGift();
+  auto given = gift.giftFriendIdList();
+  given->push(rt::Value(asId(friendId)));
+  gift.setGiftFriendIdList(given);
+  auto user = services().info().user();
+  const int64_t prestige = var(keys::kVarGiftPrestige, keys::kDefaultGiftPrestige);
+  const int64_t points = var(keys::kVarGiftPoints, keys::kDefaultGiftPoints);
+  user.setPrestige(static_cast<int32_t>(user.prestige() + prestige));
+  user.setFriendship(user.friendship() + static_cast<double>(points));
+  const int64_t left = std::max<int64_t>(0, kMaxGifts - static_cast<int64_t>(given->size()));
+  promptClosingItself(prompts::GiftOk{.left = static_cast<uint32_t>(left),
+                                      .prestige = static_cast<uint32_t>(prestige),
+                                      .points = static_cast<uint32_t>(points)});
+}
+
+void FriendInfoWin::giftShown() {
+  if (gift_ && parent()) gift_->setEnabled(false);
 }
 
 void FriendInfoWin::askDelete() {
@@ -360,14 +332,13 @@ void FriendInfoWin::askDelete() {
   alert->setContent(ui::language().getString(
       std::string(friend_->relation() == 1 ? keys::kTextDeleteClose : keys::kTextDeleteFollowed),
       {rt::Value(friend_->name())}));
-  std::weak_ptr<FriendInfoWin> self = sharedAs(this);
   std::weak_ptr<app::IGameAlert> box = alert;
   auto closeBox = [box] {
     if (auto b = box.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(b));
   };
-  alert->addButton(std::string(keys::kTextConfirm), rt::makeFunction([self, closeBox] {
+  alert->addButton(std::string(keys::kTextConfirm), rt::makeFunction([closeBox, remove = tap(&FriendInfoWin::deleteFriend)] {
                      closeBox();
-                     if (auto s = self.lock()) s->deleteFriend();
+                     remove();
                    }));
   alert->addButton(std::string(keys::kTextCancel), rt::makeFunction(closeBox));
 }
@@ -387,25 +358,18 @@ void FriendInfoWin::deleteFriend() {
   }
   net::CS_PACK_PLAYER_DEL_FRIEND_RQ rq;
   rq.miDelFirendID = id;
-  std::weak_ptr<FriendInfoWin> self = sharedAs(this);
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-      [self, id](net::SC_PACK_PLAYER_DEL_FRIEND_RS&) {
-        frame::g::mlog(std::string(keys::kLogDeleted));
-        // The friend goes even when the window has closed meanwhile.
-        services().info().friendList().delItem("id", asId(id));
-        frame::g::event().runEventBridge(keys::kDeleteFriendsEvent);
-        if (auto s = self.lock()) s->closeUp();
-      },
-      [](const handle::RequestFault& fault) {
-        if (fault.refused()) {
-          errorLog(std::string(keys::kLogDeleteFailed));
-          services().socketError(fault.result);
-        } else if (fault.why == handle::RequestFailure::WrongId) {
-          errorLog(std::string(keys::kLogDeleteFailed) + fault.idText());
-          services().socketIdError();
-        }
-      });
+  // The friend goes even when the window has closed meanwhile.
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [id](net::SC_PACK_PLAYER_DEL_FRIEND_RS&) {
+          frame::g::mlog(std::string(keys::kLogDeleted));
+          removeFriend(id);
+        },
+        .show = &FriendInfoWin::closeUp,
+        // A refusal leaves its line too.
+        .fault = [](const handle::RequestFault& fault) {
+          if (fault.refused()) errorLog(std::string(keys::kLogDeleteFailed));
+          faults(keys::kLogDeleteFailed)(fault);
+        }});
 }
 
 void FriendInfoWin::sendMessage() {
@@ -413,10 +377,7 @@ void FriendInfoWin::sendMessage() {
   const std::string text = input_->text();
   if (text == placeholder_) return;
   if (lib::RegExpStr::PingBi(text)) {
-    std::weak_ptr<FriendInfoWin> self = sharedAs(this);
-    wordPrompt_ = prompt(keys::kPromptBannedWord, {rt::Value(rt::makeFunction([self] {
-                           if (auto s = self.lock()) s->closePrompt(s->wordPrompt_);
-                         }))});
+    promptClosingItself(prompts::BannedWord{});
     return;
   }
   if (text.empty() || services().settings().DebugOffNet()) return;
@@ -427,27 +388,20 @@ void FriendInfoWin::sendText(uint32_t friendId, const std::string& text) {
   net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ rq;
   rq.miReceiverID = friendId;
   rq.mstrMessage = text;
-  std::weak_ptr<FriendInfoWin> self = sharedAs(this);
-  auto empty = [self] {
-    if (auto s = self.lock()) s->input_->setText("");
-  };
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, self,
-      [empty](net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS&) {
-        services().tips(keys::kTextMessageSent);
-        frame::g::mlog(std::string(keys::kLogMessageSent));
-        empty();
-      },
-      [empty](const handle::RequestFault& fault) {
-        if (fault.refused()) {
-          services().socketError(fault.result);
-          frame::g::mlog(std::string(keys::kLogMessageFailed));
-          empty();
-        } else if (fault.why == handle::RequestFailure::WrongId) {
-          errorLog(std::string(keys::kLogMessageWrongId) + fault.idText());
-          services().socketIdError();
-        }
-      });
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.show = [this](net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS&) {
+          services().tips(keys::kTextMessageSent);
+          frame::g::mlog(std::string(keys::kLogMessageSent));
+          input_->setText("");
+        },
+        // A refusal leaves its line too.
+        .fault = [](const handle::RequestFault& fault) {
+          if (fault.refused()) frame::g::mlog(std::string(keys::kLogMessageFailed));
+          faults(keys::kLogMessageWrongId)(fault);
+        },
+        .failed = [this](const handle::RequestFault& fault) {
+          if (fault.refused()) input_->setText("");
+        }});
 }
 
 void FriendInfoWin::closeUp() { scene::closeWindow(sharedAs(this)); }

@@ -20,10 +20,6 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/friend/BgFrame.h"
 
-namespace ui {
-class BitmapText;
-}
-
 namespace view::friends {
 
 class FriendInfoWin : public ViewSprite {
@@ -36,13 +32,11 @@ class FriendInfoWin : public ViewSprite {
   static constexpr int kMaxGifts = 5, kMaxGoods = 3, kMaxMessage = 50;
   static constexpr double kGoodsX = 60, kGoodsY = 560, kGoodsStep = 160;
 
-  const std::optional<model::FriendModel>& shownFriend() const { return friend_; }
   const std::shared_ptr<components::DisplayButton>& giftButton() const { return gift_; }
   const std::shared_ptr<components::DisplayButton>& deleteButton() const { return delete_; }
   const std::shared_ptr<components::DisplayButton>& sendButton() const { return send_; }
   const std::shared_ptr<components::DisplayButton>& closeButton() const { return close_; }
   const std::shared_ptr<rt::TextField>& input() const { return input_; }
-  const std::string& placeholder() const { return placeholder_; }
   const std::array<std::shared_ptr<rt::DisplayObject>, kMaxGoods>& goods() const { return icons_; }
   const std::shared_ptr<BgFrame>& goodsFrame() const { return frame_; }
 
@@ -57,27 +51,26 @@ class FriendInfoWin : public ViewSprite {
   void dropGoods();
   void onClick(const rt::Value& event);
   void chooseGood(size_t slot);
+  void askForSwap(uint32_t friendId);
   void sendGift();
+  static void giftGiven(uint32_t friendId);
+  void giftShown();
   void askDelete();
   void deleteFriend();
-  void removeFriend(uint32_t id);
+  static void removeFriend(uint32_t id);
   void sendMessage();
   void sendText(uint32_t friendId, const std::string& text);
   void closeUp();
-  static void closePrompt(rt::Value& shown);
 
   std::optional<model::FriendModel> friend_;
   std::string placeholder_;
   std::shared_ptr<rt::TextField> input_;
   std::shared_ptr<rt::Sprite> veil_;
-  std::shared_ptr<rt::DisplayObject> frameBox_, bigCard_;
-  std::shared_ptr<rt::Bitmap> background_, vocation_, sect_, inputBg_;
-  std::shared_ptr<ui::BitmapText> title_, name_, id_, goodsTitle_, swapsLeft_;
+  std::shared_ptr<rt::DisplayObject> bigCard_;
+  std::shared_ptr<rt::Bitmap> sect_;
   std::shared_ptr<components::DisplayButton> delete_, gift_, send_, close_;
   std::shared_ptr<BgFrame> frame_;
   std::array<std::shared_ptr<rt::DisplayObject>, kMaxGoods> icons_{};
-  // The prompts this window opened, so that their buttons close them.
-  rt::Value giftPrompt_, wordPrompt_, swapPrompt_;
 };
 
 }  // namespace view::friends

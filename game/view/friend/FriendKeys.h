@@ -28,21 +28,9 @@ using game::control::keys::kGameAlert;
 // Bridges.
 using view::components::keys::kAddFriendsEvent;
 inline constexpr std::string_view kDeleteFriendsEvent = "DeleteFriends_event";
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kQuestGoodsChanged;
 using game::control::keys::kQuestHandFinish;
 using game::control::keys::kOpenWaiting;
-using game::control::keys::kCloseWaiting;
-
-// Named prompts.
-inline constexpr std::string_view kPromptPointsShort = "friendPointNotEnoughAlert";
-inline constexpr std::string_view kPromptPremiumShort = "RmbNotEnoughAlert";
-inline constexpr std::string_view kPromptClose = "onCancel";
-inline constexpr std::string_view kPromptGiftOk = "giftOkAlert";
-inline constexpr std::string_view kPromptBannedWord = "pngbizi";
-inline constexpr std::string_view kPromptSwapNotOk = "swapNotOkAlert";
-inline constexpr std::string_view kPromptSwapOver = "swapOverAlert";
-inline constexpr std::string_view kPromptSwapOk = "swapOkAlert";
 
 // Client variables and their defaults.
 inline constexpr std::string_view kVarClearPointPrice = "clrFriendCDPoint";

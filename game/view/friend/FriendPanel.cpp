@@ -14,10 +14,8 @@
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/friend/FriendKeys.h"
 #include "lib/file/BitmapMovieData.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -36,14 +34,6 @@ constexpr double kTimeX = 40, kCountRight = 600;
 constexpr int kGlowFps = 8;
 
 std::string lang(std::string_view id) { return ui::language().getString(std::string(id)); }
-
-// The record of the i-th row: the friend and the row's place.
-std::shared_ptr<lib::ClassParameter> rowOf(uint32_t friendId, size_t i) {
-  auto row = lib::ClassParameter::create();
-  row->push("friendId", static_cast<double>(friendId));
-  row->push("y", static_cast<double>(i) * FriendComponent::kHeight);
-  return row;
-}
 
 }  // namespace
 
@@ -64,66 +54,50 @@ void FriendPanel::moduleInit() {
 }
 
 void FriendPanel::moduleAddStage() {
-  std::weak_ptr<FriendPanel> self = sharedAs(this);
   const double panelBottom = kPanelTop + centreHeight() - kPanelHeightLess;
-  title_ = kit::label(*this, {.x = kWidth / 2, .y = kTitleY, .text = keys::kTextListTitle, .centred = true});
-  getGoods_ = kit::button(*this, {.name = "btGetGoods", .x = kGetGoodsX, .y = panelBottom + kButtonsBelow,
-                                  .text = keys::kTextGetGoods, .skin = kit::Skin::YELLOW_2, .onTap = [self] {
-                                    if (auto s = self.lock()) s->flow_->collect();
-                                  }});
-  add_ = kit::button(*this, {.name = "btAddFriend", .x = kAddX, .y = panelBottom + kButtonsBelow,
-                             .text = keys::kTextAddFriend, .skin = kit::Skin::YELLOW_2,
-                             .onTap = [] { scene::openWindow(keys::kItemAddFriends); }});
-  onBridge(keys::kAddFriendsEvent, [self] {
-    if (auto s = self.lock(); s && s->flow_) s->flow_->added();
-  });
+  shown(kit::label(*this, {.x = kWidth / 2, .y = kTitleY, .text = keys::kTextListTitle, .centred = true}));
+  shown(getGoods_, kit::button(*this, {.name = "btGetGoods", .x = kGetGoodsX, .y = panelBottom + kButtonsBelow,
+                                       .text = keys::kTextGetGoods, .skin = kit::Skin::YELLOW_2,
+                                       .onTap = tap(&FriendPanel::collect)}));
+  shown(kit::button(*this, {.name = "btAddFriend", .x = kAddX, .y = panelBottom + kButtonsBelow,
+                            .text = keys::kTextAddFriend, .skin = kit::Skin::YELLOW_2,
+                            .onTap = [] { scene::openWindow(keys::kItemAddFriends); }}));
+  onBridge(keys::kAddFriendsEvent, &FriendPanel::added);
   onBridge(keys::kDeleteFriendsEvent, &FriendPanel::rebuild);
-  list_ = kit::pane(*this, {.name = "friends", .x = kListX, .y = kListY, .w = FriendComponent::kWidth,
-                            .h = centreHeight() - kListHeightLess});
-  list_->fastSetContent(ui::CellClass::of<FriendComponent>(), static_cast<uint32_t>(FriendComponent::kWidth),
-                        static_cast<uint32_t>(FriendComponent::kHeight), "reomoveIcon", true, true,
-                        /*useOld=*/true);
+  shown(list_, kit::list<FriendComponent>(*this, {.name = "friends",
+                                                  .rect = {kListX, kListY, FriendComponent::kWidth,
+                                                           centreHeight() - kListHeightLess},
+                                                  .rowHeight = FriendComponent::kHeight,
+                                                  .release = "reomoveIcon"}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &FriendPanel::onRow);
-  strip_ = kit::picture(*this, {.name = "detailStrip", .x = kPanelX, .y = panelBottom - 2 * kTextsAbove + 20,
-                                .art = keys::kPicDetailStrip});
+  shown(kit::picture(*this, {.name = "detailStrip", .x = kPanelX, .y = panelBottom - 2 * kTextsAbove + 20,
+                             .art = keys::kPicDetailStrip}));
   flow_->build();
 }
 
-void FriendPanel::moduleDelStage() {
-  kit::drop(getGoods_);
-  kit::drop(add_);
-  kit::drop(strip_);
-  kit::drop(title_);
-  kit::drop(count_);
-  kit::drop(time_);
-  kit::drop(list_);
-}
+void FriendPanel::collect() { flow_->collect(); }
 
-void FriendPanel::rebuild() {
-  if (flow_) flow_->build();
-}
+void FriendPanel::added() { flow_->added(); }
+
+void FriendPanel::rebuild() { flow_->build(); }
 
 void FriendPanel::showFriends(const std::vector<uint32_t>& ids) {
   if (!list_) return;
-  list_->removeAllContent();
-  list_->reLoadConfig();
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  rows.reserve(ids.size());
-  for (size_t i = 0; i < ids.size(); ++i) rows.push_back(rowOf(ids[i], i));
-  list_->fastAddListContent(rows);
-  list_->reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
+  rows_ = ids;
+  fill();
 }
 
 void FriendPanel::insertFriend(size_t at, uint32_t friendId) {
   if (!list_) return;
-  auto& rows = list_->fast_Lib;
-  at = std::min(at, rows.size());
-  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), rowOf(friendId, at));
-  for (size_t i = at + 1; i < rows.size(); ++i)
-    if (auto y = rows[i] ? rows[i]->find("y") : nullptr) y->set(0, rt::Value(static_cast<double>(i) * FriendComponent::kHeight));
-  list_->fastReSet();
-  // Rows in view that moved down keep their cells: drawn again, they take their new places.
-  list_->fastInfoChange();
+  at = std::min(at, rows_.size());
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), friendId);
+  fill();
+}
+
+// The list stays where the player left it; the pass after the fill sees the new cells, so the pane takes
+// presses.
+void FriendPanel::fill() {
+  kit::fill(list_, rows_, &FriendComponent::setFriendId);
   list_->reLoadConfig();
 }
 
@@ -141,8 +115,9 @@ void FriendPanel::showCount(size_t friends, int64_t limit) {
   limit_ = limit;
   kit::drop(count_);
   const double panelBottom = kPanelTop + centreHeight() - kPanelHeightLess;
-  count_ = kit::label(*this, {.name = "count", .y = panelBottom - kTextsAbove, .text = keys::kTextCount,
-                              .values = {rt::Value(static_cast<double>(friends)), rt::Value(static_cast<double>(limit))}});
+  shown(count_, kit::label(*this, {.name = "count", .y = panelBottom - kTextsAbove, .text = keys::kTextCount,
+                                   .values = {rt::Value(static_cast<double>(friends)),
+                                              rt::Value(static_cast<double>(limit))}}));
   if (count_) count_->setX(kCountRight - count_->width());
 }
 
@@ -164,9 +139,9 @@ void FriendPanel::showCollection(uint32_t secondsLeft) {
     return;
   }
   const double panelBottom = kPanelTop + centreHeight() - kPanelHeightLess;
-  time_ = kit::label(*this, {.name = "collectTime", .x = kTimeX, .y = panelBottom - kTextsAbove,
-                             .text = keys::kTextCollectHours,
-                             .values = {rt::Value(static_cast<double>(model::rules::hoursUp(secondsLeft)))}});
+  shown(time_, kit::label(*this, {.name = "collectTime", .x = kTimeX, .y = panelBottom - kTextsAbove,
+                                  .text = keys::kTextCollectHours,
+                                  .values = {rt::Value(static_cast<double>(model::rules::hoursUp(secondsLeft)))}}));
   getGoods_->setEnabled(false);
   dropGlow();
 }
@@ -207,23 +182,24 @@ void FriendPanel::askClearing(model::rules::ClearingKind kind, int64_t price) {
   }
   box_->setChecked(false);
   alert_->addDisplay(boxWithLabel_);
-  std::weak_ptr<FriendPanel> self = sharedAs(this);
-  alert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction([self] {
-                      if (auto s = self.lock()) s->flow_->confirmClearing(s->box_ && s->box_->checked());
-                    }));
-  alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction([self] {
-                      if (auto s = self.lock()) s->flow_->cancelClearing(s->box_ && s->box_->checked());
-                    }));
+  alert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction(tap(&FriendPanel::answerClearing, true)));
+  alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&FriendPanel::answerClearing, false)));
   // Its own cross closes it without a button: the clearing ends there too, the box unread.
-  if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(alert_)) {
-    std::weak_ptr<app::IGameAlert> asked = alert_;
-    shown->addEventListener(rt::Event::REMOVED_FROM_STAGE, rt::makeFunction([self, asked] {
-                              auto s = self.lock();
-                              if (!s || !s->alert_ || s->alert_ != asked.lock()) return;
-                              s->alert_.reset();
-                              s->flow_->dropClearing();
-                            }));
-  }
+  if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(alert_))
+    shown->addEventListener(rt::Event::REMOVED_FROM_STAGE,
+                            rt::makeFunction(tap(&FriendPanel::clearingGone, std::weak_ptr<app::IGameAlert>(alert_))));
+}
+
+void FriendPanel::answerClearing(bool confirm) {
+  const bool ticked = box_ && box_->checked();
+  if (confirm) flow_->confirmClearing(ticked);
+  else flow_->cancelClearing(ticked);
+}
+
+void FriendPanel::clearingGone(const std::weak_ptr<app::IGameAlert>& asked) {
+  if (!alert_ || alert_ != asked.lock()) return;
+  alert_.reset();
+  flow_->dropClearing();
 }
 
 void FriendPanel::closeClearing() {

@@ -52,11 +52,9 @@ class FriendPanel : public BgViewSprite, public FriendScreens {
   void showGains(const std::string& text) override;
 
   const std::shared_ptr<FriendFlow>& flow() const { return flow_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The rows made now, top first.
   std::vector<std::shared_ptr<FriendComponent>> rows() const;
   const std::shared_ptr<components::DisplayButton>& getGoodsButton() const { return getGoods_; }
-  const std::shared_ptr<components::DisplayButton>& addButton() const { return add_; }
   const std::shared_ptr<ui::BitmapText>& countText() const { return count_; }
   const std::shared_ptr<ui::BitmapText>& timeText() const { return time_; }
   const std::shared_ptr<ui::BitmapMovie>& glow() const { return glow_; }
@@ -67,19 +65,24 @@ class FriendPanel : public BgViewSprite, public FriendScreens {
   FriendPanel();
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
+  void collect();
+  void added();
   void rebuild();
+  void fill();
   void onRow(const rt::Value& event);
+  void answerClearing(bool confirm);
+  void clearingGone(const std::weak_ptr<app::IGameAlert>& asked);
   void dropGlow();
   double centreHeight() const;
 
   std::shared_ptr<FriendFlow> flow_;
+  // The friends' ids in row order.
+  std::vector<uint32_t> rows_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
-  std::shared_ptr<components::DisplayButton> getGoods_, add_;
-  std::shared_ptr<ui::BitmapText> title_, count_, time_;
-  std::shared_ptr<rt::Bitmap> strip_;
+  std::shared_ptr<components::DisplayButton> getGoods_;
+  std::shared_ptr<ui::BitmapText> count_, time_;
   std::shared_ptr<ui::BitmapMovie> glow_;
   // The clearing confirmation and its box, made on first use and reused.
   std::shared_ptr<app::IGameAlert> alert_;

@@ -1,6 +1,7 @@
 #include "game/view/friend/FriendSwapWin.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -18,9 +19,7 @@
 #include "game/view/friend/SmallIcons.h"
 #include "game/view/friend/SwapGood.h"
 #include "game/view/friend/SwapSelectedInfo.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -54,46 +53,34 @@ FriendSwapWin::FriendSwapWin() {
 }
 
 void FriendSwapWin::moduleAddStage() {
-  std::weak_ptr<FriendSwapWin> self = sharedAs(this);
-  title_ = kit::label(*this, {.x = 320, .y = kTitleY, .text = keys::kTextSwapTitle, .centred = true});
-  change_ = kit::picture(*this, {.name = "change", .art = keys::kPicChange});
-  if (change_) {
-    change_->setX(std::floor((640 - change_->width()) / 2));
-    change_->setY(kChangeY);
+  shown(kit::label(*this, {.x = 320, .y = kTitleY, .text = keys::kTextSwapTitle, .centred = true}));
+  if (auto change = shown(kit::picture(*this, {.name = "change", .art = keys::kPicChange}))) {
+    change->setX(std::floor((640 - change->width()) / 2));
+    change->setY(kChangeY);
   }
-  return_ = kit::button(*this, {.name = "btReturn", .x = kReturnX, .y = kReturnY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [self] {
-                                  if (auto s = self.lock()) s->back();
-                                }});
+  shown(kit::button(*this, {.name = "btReturn", .x = kReturnX, .y = kReturnY, .skin = kit::Skin::RETURN_BUTTON,
+                            .onTap = tap(&FriendSwapWin::back)}));
   readOffer();
   const double stageHeight = services().settings().stageHeight();
-  list_ = kit::pane(*this, {.name = "goods", .x = kListX, .y = kListY, .w = 610, .h = stageHeight - kListHeightLess});
-  list_->fastSetContent(ui::CellClass::of<SwapGood>(), 610, static_cast<uint32_t>(kRowHeight), "removeHandler", true,
-                        true, /*useOld=*/true);
+  shown(list_, kit::list<SwapGood>(*this, {.name = "goods",
+                                           .rect = {kListX, kListY, 610, stageHeight - kListHeightLess},
+                                           .rowHeight = kRowHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &FriendSwapWin::onRow);
-  strip_ = kit::picture(*this, {.name = "detailStrip", .x = kPanelX, .y = kListY + stageHeight - kListHeightLess,
-                                .art = keys::kPicDetailStrip});
+  shown(strip_, kit::picture(*this, {.name = "detailStrip", .x = kPanelX, .y = kListY + stageHeight - kListHeightLess,
+                                     .art = keys::kPicDetailStrip}));
   drawOffer();
   buildList();
   names_ = SwapSelectedInfo::create();
   names_->setX(kNamesX);
   names_->setY(stageHeight - kNamesBelow);
   addChild(names_);
-  names_->OKBtn()->mouseListener(rt::makeFunction([self] {
-    if (auto s = self.lock()) s->send();
-  }));
+  names_->OKBtn()->mouseListener(rt::makeFunction(tap(&FriendSwapWin::sendSwap)));
   drawChosen();
 }
 
 void FriendSwapWin::moduleDelStage() {
-  kit::drop(title_);
-  kit::drop(swapsLeft_);
-  kit::drop(change_);
-  kit::drop(strip_);
-  kit::drop(return_);
   dropIcon(offerIcon_);
   dropIcon(chosenIcon_);
-  kit::drop(list_);
   if (names_) {
     names_->dispose();
     names_.reset();
@@ -163,18 +150,16 @@ void FriendSwapWin::drawOffer() {
   kit::drop(swapsLeft_);
   const int64_t left = services().clientVarInteger(keys::kVarSwapLimit).value_or(keys::kDefaultSwapLimit) -
                        static_cast<int64_t>(services().info().friendGift().swapCount());
-  swapsLeft_ = kit::label(*this, {.name = "swapsLeft", .y = strip_ ? strip_->y() + 10 : 0,
-                                  .text = keys::kTextSwapsLeftShort, .values = {rt::Value(static_cast<double>(left))}});
+  shown(swapsLeft_, kit::label(*this, {.name = "swapsLeft", .y = strip_ ? strip_->y() + 10 : 0,
+                                       .text = keys::kTextSwapsLeftShort,
+                                       .values = {rt::Value(static_cast<double>(left))}}));
   if (swapsLeft_) swapsLeft_->setX(kStripRight - swapsLeft_->width() - 10);
 }
 
 void FriendSwapWin::buildList() {
   if (!list_) return;
-  list_->removeAllContent();
-  list_->reLoadConfig();
-  auto read = services().read();
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  if (read) {
+  rows_.clear();
+  if (auto read = services().read()) {
     const auto found = model::rules::swapCandidates(*read, services().info().props(), value_.value_or(0));
     for (const auto& c : found) {
       std::string barType = "swapMaterialGood";
@@ -184,17 +169,10 @@ void FriendSwapWin::buildList() {
           continue;  // a fragment of neither kind has no tile
         barType = recipe->Type() == model::rules::kRecipeRole ? "swapRoleFragGood" : "swapEquipFragGood";
       }
-      auto row = lib::ClassParameter::create();
-      row->push("barType", barType);
-      row->push("serverId", asId(c.serverId));
-      row->push("canSelect", true);
-      row->push("isSelect", false);
-      row->push("num", static_cast<double>(c.give));
-      row->push("y", static_cast<double>(rows.size()) * kRowHeight);
-      rows.push_back(std::move(row));
+      rows_.push_back({.barType = barType, .serverId = c.serverId, .num = static_cast<int32_t>(c.give)});
     }
   }
-  list_->fastAddListContent(rows);
+  kit::fill(list_, rows_, &SwapGood::fill);
   list_->reLoadConfig();
 }
 
@@ -238,20 +216,16 @@ void FriendSwapWin::onRow(const rt::Value& value) {
   }
   cell->setIsSelect(choosing);
   drawChosen();
-  // The cells out of view go back to the pool; the records keep the state for when they come back.
-  list_->fastRemoveOther();
-  for (auto& row : list_->fast_Lib) {
-    if (!row) continue;
-    auto args = row->find("serverId");
-    const uint32_t id = args && args->size() > 0 ? args->get(0).toUint32() : 0;
-    row->changeVars("isSelect", chosen_ != 0 && id == chosen_);
-    row->changeVars("canSelect", chosen_ == 0 || id == chosen_);
+  // The rows keep the state for the cells that come into view later.
+  for (auto& row : rows_) {
+    row.isSelect = chosen_ != 0 && row.serverId == chosen_;
+    row.canSelect = chosen_ == 0 || row.serverId == chosen_;
   }
   for (const auto& shown : list_->getAllContent())
     if (auto c = std::dynamic_pointer_cast<SwapGood>(shown)) c->setCanSelect(chosen_ == 0 || c->serverId() == chosen_);
 }
 
-void FriendSwapWin::send() {
+void FriendSwapWin::sendSwap() {
   if (chosen_ == 0) return;
   net::CS_PACK_PLAYER_FIREND_SWAP_RQ rq;
   rq.miPropsID = chosen_;
@@ -259,67 +233,68 @@ void FriendSwapWin::send() {
   rq.miFriendID = friendId_;
   rq.miFriendSwapPropsIndext = static_cast<uint8_t>(slot_);
   rq.miFriendSwapPropsTypeID = static_cast<uint16_t>(offer_.planId);
-  std::weak_ptr<FriendSwapWin> self = sharedAs(this);
-  const uint32_t given = chosen_, count = give_;
-  handle::request(
-      rq, {.changesState = true}, self,
-      [self, given, count](net::SC_PACK_PLAYER_FIREND_SWAP_RS& rs) {
-        frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestSwap);
-        auto info = services().info();
-        auto props = info.props();
-        if (auto item = props.getItem("serverId", asId(given))) {
-          if (item->count() > count) item->setCount(item->count() - count);
-          else props.delItem("serverId", asId(given));
-        }
-        // The gained good is the instance the server names, added when the bag has none of that id.
-        if (rs.miAddProps && rs.miAddProps->miPropsID != 0) model::rules::updateItem(props, *rs.miAddProps);
-        info.friendGift().setSwapCount(info.friendGift().swapCount() + 1);
-        frame::g::event().runEventBridge(keys::kQuestGoodsChanged);
-        if (auto s = self.lock()) s->onReply(rs, true);
-      },
-      [self](const handle::RequestFault& fault) {
-        if (fault.why == handle::RequestFailure::WrongId) {
-          frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                                  std::string(keys::kLogSwapWrongId) + fault.idText());
-          services().socketIdError();
-          return;
-        }
-        if (!fault.refused()) return;
-        services().socketError(fault.result);
-        auto reply = fault.refusedReply<net::SC_PACK_PLAYER_FIREND_SWAP_RS>();
-        auto s = self.lock();
-        if (s && reply) s->onReply(*reply, false);
-      });
+  const uint32_t given = chosen_, count = give_, friendId = friendId_;
+  // The bag, the swap count and the friend's offer follow the reply whether the window still stands or not.
+  send(rq, {.changesState = true},
+       {.apply = [given, count, friendId](net::SC_PACK_PLAYER_FIREND_SWAP_RS& rs) {
+          applySwapped(given, count, rs);
+          applyOffer(friendId, rs);
+        },
+        .show = &FriendSwapWin::swapped,
+        // A refusal still brings the friend's offer up to date.
+        .fault = [friendId](const handle::RequestFault& fault) {
+          faults(keys::kLogSwapWrongId)(fault);
+          if (auto reply = fault.refusedReply<net::SC_PACK_PLAYER_FIREND_SWAP_RS>()) applyOffer(friendId, *reply);
+        },
+        .failed = [this](const handle::RequestFault& fault) {
+          if (fault.refused()) redraw();
+        }});
 }
 
-void FriendSwapWin::onReply(const net::SC_PACK_PLAYER_FIREND_SWAP_RS& rs, bool accepted) {
-  if (rs.miFriendSwapProps && !rs.miFriendSwapProps->empty()) {
-    if (auto f = services().info().friendList().getItem("id", asId(friendId_))) {
-      auto goods = rt::Array::create();
-      for (const auto& g : *rs.miFriendSwapProps)
-        if (g)
-          goods->push(rt::Value(rt::Object::create({{"type", static_cast<double>(g->miPropsType)},
-                                                    {"planId", static_cast<double>(g->miPropsTypeID)},
-                                                    {"count", static_cast<double>(g->miPropsCount)}})));
-      f->setSwapItemList(goods);
-    }
+void FriendSwapWin::applySwapped(uint32_t given, uint32_t count, net::SC_PACK_PLAYER_FIREND_SWAP_RS& rs) {
+  frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestSwap);
+  auto info = services().info();
+  auto props = info.props();
+  if (auto item = props.getItem("serverId", asId(given))) {
+    if (item->count() > count) item->setCount(item->count() - count);
+    else props.delItem("serverId", asId(given));
   }
+  // The gained good is the instance the server names, added when the bag has none of that id.
+  if (rs.miAddProps && rs.miAddProps->miPropsID != 0) model::rules::updateItem(props, *rs.miAddProps);
+  info.friendGift().setSwapCount(info.friendGift().swapCount() + 1);
+  frame::g::event().runEventBridge(keys::kQuestGoodsChanged);
+}
+
+void FriendSwapWin::applyOffer(uint32_t friendId, const net::SC_PACK_PLAYER_FIREND_SWAP_RS& rs) {
+  if (!rs.miFriendSwapProps || rs.miFriendSwapProps->empty()) return;
+  auto f = services().info().friendList().getItem("id", asId(friendId));
+  if (!f) return;
+  auto goods = rt::Array::create();
+  for (const auto& g : *rs.miFriendSwapProps)
+    if (g)
+      goods->push(rt::Value(rt::Object::create({{"type", static_cast<double>(g->miPropsType)},
+                                                {"planId", static_cast<double>(g->miPropsTypeID)},
+                                                {"count", static_cast<double>(g->miPropsCount)}})));
+  f->setSwapItemList(goods);
+}
+
+void FriendSwapWin::redraw() {
   readOffer();
   drawOffer();
   buildList();
   drawChosen();
-  if (!accepted) return;
-  std::weak_ptr<FriendSwapWin> self = sharedAs(this);
-  auto ok = rt::makeFunction([self] {
-    auto s = self.lock();
-    if (!s) return;
-    if (!s->okPrompt_.isNullish())
-      frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptClose), s->okPrompt_);
-    s->okPrompt_ = rt::Value();
-    s->back();
-  });
-  const auto shown = frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(keys::kPromptSwapOk), rt::Value(ok));
-  okPrompt_ = shown.empty() ? rt::Value() : shown[0];
+}
+
+void FriendSwapWin::swapped() {
+  redraw();
+  prompts::SwapOk ok;
+  ok.onOk = tap(&FriendSwapWin::closeSwapOk);
+  swapOk_ = prompt(ok);
+}
+
+void FriendSwapWin::closeSwapOk() {
+  if (!swapOk_.isNullish()) closePrompt(std::exchange(swapOk_, rt::Value()));
+  back();
 }
 
 void FriendSwapWin::back() {

@@ -9,12 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "game/handle/Request.h"
 #include "game/model/rules/FriendRules.h"
 #include "game/net/friend.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/friend/SwapGood.h"
 
 namespace ui {
 class BitmapText;
@@ -50,10 +51,16 @@ class FriendSwapWin : public BgViewSprite {
   void drawOffer();
   void buildList();
   void drawChosen();
+  void redraw();
   void onRow(const rt::Value& event);
-  void send();
-  void onReply(const game::net::SC_PACK_PLAYER_FIREND_SWAP_RS& rs, bool accepted);
+  void sendSwap();
+  void swapped();
+  void closeSwapOk();
   void back();
+  // What a swap's reply changes in the models: the pieces given and the good gained, the day's count; the
+  // friend's offer, which a refusal brings too.
+  static void applySwapped(uint32_t given, uint32_t count, game::net::SC_PACK_PLAYER_FIREND_SWAP_RS& rs);
+  static void applyOffer(uint32_t friendId, const game::net::SC_PACK_PLAYER_FIREND_SWAP_RS& rs);
   std::shared_ptr<rt::DisplayObject> iconOf(uint32_t kind, uint32_t planId, int32_t count, std::string* name);
   static void dropIcon(std::shared_ptr<rt::DisplayObject>& icon);
 
@@ -64,13 +71,13 @@ class FriendSwapWin : public BgViewSprite {
   uint32_t chosen_ = 0;
   uint32_t give_ = 0;
   std::string chosenName_;
+  std::vector<SwapGood::Row> rows_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
-  std::shared_ptr<rt::Bitmap> change_, strip_;
-  std::shared_ptr<ui::BitmapText> title_, swapsLeft_;
-  std::shared_ptr<components::DisplayButton> return_;
+  std::shared_ptr<rt::Bitmap> strip_;
+  std::shared_ptr<ui::BitmapText> swapsLeft_;
   std::shared_ptr<rt::DisplayObject> offerIcon_, chosenIcon_;
   std::shared_ptr<SwapSelectedInfo> names_;
-  rt::Value okPrompt_;
+  rt::Value swapOk_;
 };
 
 }  // namespace view::friends

@@ -23,6 +23,14 @@ void SwapGood::bindMembers(rt::ClassBuilder<SwapGood>& b) {
   b.method("removeHandler", &SwapGood::removeHandler);
 }
 
+void SwapGood::fill(const Row& row) {
+  setBarType(row.barType);
+  setServerId(row.serverId);
+  setCanSelect(row.canSelect);
+  setIsSelect(row.isSelect);
+  setNum(row.num);
+}
+
 void SwapGood::setBarType(const std::string& item) {
   removeHandler();
   barType_ = item;

@@ -1,7 +1,7 @@
 #pragma once
 // SwapGood: a cell of the goods swap's list ("swapGood"), holding one tile taken from the tile pools by its
-// item name. The list replays a row's record on the cell: barType, serverId, canSelect, isSelect, num, y;
-// removeHandler gives the tile back when the cell leaves the view.
+// item name. The list fills it with its row (fill); removeHandler gives the tile back when the cell leaves
+// the view.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +19,16 @@ class SwapGood : public rt::Sprite {
  public:
   static std::shared_ptr<SwapGood> create() { return std::shared_ptr<SwapGood>(new SwapGood()); }
   static void bindMembers(rt::ClassBuilder<SwapGood>& b);
+
+  // One candidate of the list: the tile's item name, the owned instance, whether it can be and is chosen,
+  // and the count to give.
+  struct Row {
+    std::string barType;
+    uint32_t serverId = 0;
+    bool canSelect = true, isSelect = false;
+    int32_t num = 0;
+  };
+  void fill(const Row& row);
 
   const std::string& barType() const { return barType_; }
   void setBarType(const std::string& item);

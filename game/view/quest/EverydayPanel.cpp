@@ -35,11 +35,8 @@ EverydayPanel::EverydayPanel() {
 }
 
 void EverydayPanel::moduleInit() {
-  std::weak_ptr<EverydayPanel> weak = sharedAs(this);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kButtonY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                if (auto s = weak.lock()) scene::closeWindow(s);
-                              }});
+                              .onTap = tap(&EverydayPanel::close)});
   group_ = components::SelectGroup::create();
   tab_ = components::TabBtnComponent::create();
   tab_->setName("tab");
@@ -47,7 +44,7 @@ void EverydayPanel::moduleInit() {
   tab_->setSelectImg(std::string(keys::kPicTabOn));
   tab_->setUplanguageID(std::string(keys::kTextEverydayTab));
   tab_->setSelectlanguageID(std::string(keys::kTextEverydayTabOn));
-  tab_->setText(std::string(keys::kTextEverydayTab));
+  tab_->setText(std::string(keys::kTextEverydayTabLabel));
   tab_->setX(kTabX);
   tab_->setY(kTabY);
   tab_->setGroup(group_);
@@ -101,6 +98,8 @@ void EverydayPanel::moduleAddStage() {
   }
   kit::refill(pane_, content_);
 }
+
+void EverydayPanel::close() { scene::closeWindow(shared_from_this()); }
 
 void EverydayPanel::moduleDelStage() {
   if (strip_) strip_->hide();

@@ -41,6 +41,8 @@ class EverydayPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
+  void close();
+
   model::progression::DailyUnlocks unlocks_;
   std::array<std::shared_ptr<GoPrizeBar>, 9> rows_;
   std::vector<std::shared_ptr<GoPrizeBar>> shown_;

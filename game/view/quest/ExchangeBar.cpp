@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/filters/ColorMatrixFilter.h"
+#include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/control/Scene.h"
@@ -129,11 +130,8 @@ void ExchangeBar::updateView(double taskId) {
   }
 
   if (!button_) {
-    std::weak_ptr<ExchangeBar> weak = std::static_pointer_cast<ExchangeBar>(shared_from_this());
     button_ = kit::button(*this, {.name = "exchange", .x = kButtonX, .y = kButtonY, .skin = kit::Skin::BTN_DUIHUAN,
-                                  .onTap = [weak] {
-                                    if (auto s = weak.lock()) s->handIn();
-                                  }});
+                                  .onTap = [f = rt::bindWeak(sharedAs(this), &ExchangeBar::handIn)] { f(); }});
   } else {
     addChild(button_);
   }

@@ -33,6 +33,7 @@ class ExchangeBar : public rt::Sprite {
   static constexpr double kWidth = 610, kHeight = 230;
   static constexpr double kNeedX = 130, kNeedY = 110, kNeedScale = 0.65, kNeedGap = 5, kButtonX = 540, kButtonY = 140;
 
+  void fill(int32_t taskId) { updateView(taskId); }
   void updateView(double taskId);
   void removeHandler();
   // A touch at a point of the row, which the list hands over: on a requirement icon. The exchange button

@@ -36,9 +36,8 @@ void ExchangeSelectPanel::moduleInit() {
   }
   addChild(band);
   kit::field(*this, {.name = "mainName", .x = kNameX, .y = kNameY, .w = kNameW, .h = kNameH});
-  std::weak_ptr<ExchangeSelectPanel> weak = std::static_pointer_cast<ExchangeSelectPanel>(shared_from_this());
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+                              .onTap = tap(&ExchangeSelectPanel::doReturn)});
 }
 
 void ExchangeSelectPanel::doReturn() {

@@ -25,8 +25,6 @@
 #include "game/view/quest/ExchangeBar.h"
 #include "game/view/quest/PrizeBar.h"
 #include "game/view/quest/QuestKeys.h"
-#include "lib/tool/ClassParameter.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -64,15 +62,10 @@ GetPrizePanel::GetPrizePanel() {
 }
 
 void GetPrizePanel::moduleInit() {
-  std::weak_ptr<GetPrizePanel> weak = sharedAs(this);
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kButtonY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                if (auto s = weak.lock()) scene::closeWindow(s);
-                              }});
+  kit::button(*this, {.name = "back", .x = kBackX, .y = kButtonY, .skin = kit::Skin::RETURN_BUTTON,
+                      .onTap = tap(&GetPrizePanel::close)});
   claimAll_ = kit::button(*this, {.name = "claimAll", .x = kClaimAllX, .y = kButtonY, .text = keys::kTextClaimAll,
-                                  .skin = kit::Skin::BTN_ROUND, .onTap = [weak] {
-                                    if (auto s = weak.lock(); s && s->flow_) s->flow_->claimAll();
-                                  }});
+                                  .skin = kit::Skin::BTN_ROUND, .onTap = tap(&GetPrizePanel::claimAll)});
   model::GuideAnchors::the().put(kAnchorClaimAll, {.disp = claimAll_, .x = -33, .y = -33, .width = 66, .height = 66,
                                                    .arrx = 0, .arry = 66, .arrdir = 3, .guanyiny = 450});
   group_ = components::SelectGroup::create();
@@ -88,9 +81,7 @@ void GetPrizePanel::moduleInit() {
     tab->setY(kTabY);
     tab->setGroup(group_);
     group_->addObj(tab);
-    tab->setOnMouseClick(rt::makeFunction([weak, i](rt::Args) {
-      if (auto s = weak.lock()) s->tapTab(i);
-    }));
+    tab->setOnMouseClick(rt::makeFunction(tap(&GetPrizePanel::tapTab, i)));
     addChild(tab);
     tabs_[static_cast<size_t>(i)] = tab;
   }
@@ -118,9 +109,11 @@ void GetPrizePanel::moduleAddStage() {
     billboard_->play();
     bannerHeight = billboard_->height() + kListGap;
   }
-  list_ = kit::pane(*this, {.name = "quests", .x = kListX, .y = kListTop + bannerHeight, .w = PrizeBar::kWidth,
-                            .h = std::max(0.0, height - kListLess - bannerHeight)});
-  cells_ = -1;
+  shown(list_, kit::list<PrizeBar>(*this, {.name = "quests",
+                                           .rect = {kListX, kListTop + bannerHeight, PrizeBar::kWidth,
+                                                    std::max(0.0, height - kListLess - bannerHeight)},
+                                           .rowHeight = PrizeBar::kHeight}));
+  cells_ = 0;
   listen(list_, ui::ScrollPaneContentEvent::Click, &GetPrizePanel::onClick);
   listen(list_, ui::ScrollPaneContentEvent::MouseDown, &GetPrizePanel::onPress);
   onBridge(keys::kBridgeExchange, [this](rt::Args args) { onExchange(args); });
@@ -134,9 +127,13 @@ void GetPrizePanel::moduleAddStage() {
 void GetPrizePanel::moduleDelStage() {
   if (billboard_) billboard_->stop();
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
-  kit::drop(list_);
-  for (auto& b : badges_) kit::drop(b);
   shown_.clear();
+}
+
+void GetPrizePanel::close() { scene::closeWindow(shared_from_this()); }
+
+void GetPrizePanel::claimAll() {
+  if (flow_) flow_->claimAll();
 }
 
 void GetPrizePanel::tapTab(int tab) {
@@ -149,22 +146,15 @@ void GetPrizePanel::redraw() {
   if (!flow_) return;
   showBadges();
   if (!list_) return;
-  list_->removeAllContent();
   // The exchange tab lists its own rows, twice as tall.
   const int kind = tab_ == 2 ? 2 : 0;
   if (kind != cells_) {
-    if (kind == 2)
-      list_->fastSetContent(ui::CellClass::of<ExchangeBar>(), static_cast<uint32_t>(ExchangeBar::kWidth),
-                            static_cast<uint32_t>(ExchangeBar::kHeight), "removeHandler", true, true, true);
-    else
-      list_->fastSetContent(ui::CellClass::of<PrizeBar>(), static_cast<uint32_t>(PrizeBar::kWidth),
-                            static_cast<uint32_t>(PrizeBar::kHeight), "removeHandler", true, true, true);
+    if (kind == 2) kit::cells<ExchangeBar>(list_, {.rect = {.w = ExchangeBar::kWidth}, .rowHeight = ExchangeBar::kHeight});
+    else kit::cells<PrizeBar>(list_, {.rect = {.w = PrizeBar::kWidth}, .rowHeight = PrizeBar::kHeight});
     cells_ = kind;
   }
-  list_->reLoadConfig();
   shown_.clear();
-  const double rowHeight = tab_ == 2 ? ExchangeBar::kHeight : PrizeBar::kHeight;
-  std::vector<ui::ScrollPaneContent::Row> cells;
+  std::vector<PrizeBar::Row> rows;
   auto add = [&](const std::vector<model::QuestInfoModel>& quests, bool claimable) {
     for (const auto& q : quests) {
       if (!inTab(q, tab_)) continue;
@@ -173,19 +163,14 @@ void GetPrizePanel::redraw() {
         auto task = services().info().allTaskList().getItem("id", rt::Value(q.task_id()));
         if (task && task->model() == 3) continue;
       }
-      auto cell = lib::ClassParameter::create();
-      if (tab_ == 2)
-        cell->push("updateView", static_cast<double>(q.task_id()));
-      else
-        cell->push("updateView", static_cast<double>(q.task_id()), claimable);
-      cell->push("y", static_cast<double>(cells.size()) * rowHeight);
-      cells.push_back(std::move(cell));
+      rows.push_back({q.task_id(), claimable});
       shown_.push_back(q.task_id());
     }
   };
   add(flow_->finished(), true);
   add(flow_->opened(), false);
-  list_->fastAddListContent(cells);
+  if (tab_ == 2) kit::fill(list_, shown_, &ExchangeBar::fill);
+  else kit::fill(list_, rows, &PrizeBar::fill);
   list_->reLoadConfig();
 }
 
@@ -198,7 +183,7 @@ void GetPrizePanel::showBadges() {
     auto& b = badges_[static_cast<size_t>(t)];
     kit::drop(b);
     if (!on[static_cast<size_t>(t)]) continue;
-    b = kit::picture(*this, {.name = "badge" + std::to_string(t), .art = keys::kPicBadge});
+    shown(b, kit::picture(*this, {.name = "badge" + std::to_string(t), .art = keys::kPicBadge}));
     if (b) {
       b->setX(kTabX + kTabSpacing * t + kBadgeRight - b->width() / 2);
       b->setY(kTabY + kBadgeY);
@@ -282,24 +267,24 @@ void GetPrizePanel::claimRow(const model::QuestInfoModel& quest) {
   const bool enough = services().info().user().rmb() >= static_cast<double>(cost);
   costAlert_->setContent(
       lang(enough ? keys::kTextPaidAsk : keys::kTextPaidShort, {rt::Value(static_cast<double>(cost))}));
-  std::weak_ptr<GetPrizePanel> weak = sharedAs(this);
-  const int32_t id = quest.task_id();
-  auto close = [weak] {
-    auto s = weak.lock();
-    if (!s || !s->costAlert_) return;
-    auto alert = std::move(s->costAlert_);
-    s->costAlert_.reset();
-    scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(alert));
-  };
   if (!enough) {
-    costAlert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction(close));
+    costAlert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction(tap(&GetPrizePanel::closeCost)));
     return;
   }
-  costAlert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction([weak, id, close] {
-                          close();
-                          if (auto s = weak.lock()) s->flow_->claim(id);
-                        }));
-  costAlert_->addButton(std::string(keys::kTextCancel), rt::makeFunction(close));
+  costAlert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction(tap(&GetPrizePanel::claimPaid, quest.task_id())));
+  costAlert_->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&GetPrizePanel::closeCost)));
+}
+
+void GetPrizePanel::closeCost() {
+  if (!costAlert_) return;
+  auto alert = std::move(costAlert_);
+  costAlert_.reset();
+  scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(alert));
+}
+
+void GetPrizePanel::claimPaid(int32_t taskId) {
+  closeCost();
+  flow_->claim(taskId);
 }
 
 void GetPrizePanel::jump(int32_t skip) {

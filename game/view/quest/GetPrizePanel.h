@@ -60,6 +60,10 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
 
  private:
   void tapTab(int tab);
+  void close();
+  void claimAll();
+  void closeCost();
+  void claimPaid(int32_t taskId);
   void onClick(const rt::Value& event);
   void onPress(const rt::Value& event);
   void claimRow(const model::QuestInfoModel& quest);
@@ -73,7 +77,7 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   std::shared_ptr<ui::ScrollPaneContent> list_;
   int cells_ = -1;  // the cell class the list is set to: 0 task rows, 2 exchange rows
   std::shared_ptr<components::ChangeWindow> billboard_;
-  std::shared_ptr<components::DisplayButton> back_, claimAll_;
+  std::shared_ptr<components::DisplayButton> claimAll_;
   std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_;
   std::array<std::shared_ptr<rt::Bitmap>, 3> badges_;
   std::shared_ptr<components::SelectGroup> group_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
@@ -84,11 +85,8 @@ void GoPrizeBar::updateView() {
   text_ = kit::label(*this, {.name = "text", .x = kTextX, .y = 20, .text = id, .values = values});
   if (row_.open) {
     if (!go_) {
-      std::weak_ptr<GoPrizeBar> weak = std::static_pointer_cast<GoPrizeBar>(shared_from_this());
       go_ = kit::button(*this, {.name = "go", .x = kGoX, .y = kGoY, .text = keys::kTextGoButton, .skin = kit::Skin::ORANGE_1,
-                                .onTap = [weak] {
-                                  if (auto s = weak.lock()) s->onGoClick();
-                                }});
+                                .onTap = [f = rt::bindWeak(sharedAs(this), &GoPrizeBar::onGoClick)] { f(); }});
     } else if (!go_->parent()) {
       addChild(go_);
     }

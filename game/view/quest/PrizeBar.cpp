@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
@@ -186,13 +187,8 @@ void PrizeBar::playTxt() {
   target->setX(baseX_ - w * (scale - 1) / 2);
   target->setY(baseY_ - h * (scale - 1) / 2);
   pulse_ = std::make_shared<int>(0);
-  std::weak_ptr<PrizeBar> self = std::static_pointer_cast<PrizeBar>(shared_from_this());
   frame::g::tweens().delayedCall(
-      kPulseSeconds,
-      [self] {
-        if (auto s = self.lock()) s->endPulse();
-      },
-      rt::TweenTargetKey(pulse_));
+      kPulseSeconds, [f = rt::bindWeak(sharedAs(this), &PrizeBar::endPulse)] { f(); }, rt::TweenTargetKey(pulse_));
 }
 
 void PrizeBar::endPulse() {

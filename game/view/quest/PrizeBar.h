@@ -1,8 +1,8 @@
 #pragma once
 // PrizeBar: one row of the first two tabs of the task reward screen: an ordinary quest with its icon, name,
 // description and condition line, claimable (finished, the claim label at the right end) or in progress
-// (the go picture when the quest has a jump). A cell of the screen's virtual list: filled by replaying its
-// row record (updateView with the quest id and the claimable flag, then y), released by removeHandler.
+// (the go picture when the quest has a jump). A cell of the screen's virtual list: filled with its row (the
+// quest and whether it is claimable), released by removeHandler.
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +31,11 @@ class PrizeBar : public components::ComponentBar {
   // The icon and the go areas, in row coordinates (left and top edges excluded).
   static constexpr double kIconLeft = 10, kIconRight = 120, kGoLeft = 460, kGoRight = 600, kAreaBottom = 110;
 
+  struct Row {
+    int32_t taskId = 0;
+    bool claimable = false;
+  };
+  void fill(const Row& row) { updateView(row.taskId, row.claimable); }
   void updateView(double taskId, bool claimable);
   void removeHandler();
   // The press pulse of the claim label or the go picture, back after 300 ms.

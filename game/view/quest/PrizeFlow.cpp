@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -22,6 +23,7 @@
 #include "game/model/rules/progression/QuestClaim.h"
 #include "game/net/task.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/ViewSprite.h"
 #include "game/view/quest/QuestKeys.h"
 
 namespace view::quest {
@@ -138,61 +140,69 @@ void PrizeFlow::send(std::vector<int32_t> ids, std::vector<HandIn> items) {
     rq->miNeedPropsList->push_back(r);
   }
   sent_ = std::move(ids);
-  std::weak_ptr<PrizeFlow> weak = weak_from_this();
+  // The claim reaches the task records and the engine's lists whatever became of the screen; the flow then
+  // goes on while it stands.
+  Claim claim{lists_, sent_, curId_, std::move(handIns_)};
+  handIns_.clear();
+  auto self = shared_from_this();
+  auto next = rt::bindWeak(self, &PrizeFlow::finishRound);
+  std::weak_ptr<rt::DisplayObject> where = std::dynamic_pointer_cast<rt::DisplayObject>(screens_.lock());
   handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-                  [weak](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
-                    if (auto self = weak.lock()) self->onReply(rs);
+                  [claim = std::move(claim), next, where](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
+                    applyClaim(claim, rs, where.lock());
+                    next();
                   },
-                  [weak](const handle::RequestFault& fault) {
-                    auto self = weak.lock();
+                  // A refusal also leaves its line and ends the round; a lost claim says so in a toast.
+                  [next](const handle::RequestFault& fault) {
+                    ViewSprite::faults(keys::kLogFailed)(fault);
                     if (fault.refused()) {
                       log(frame::LogType::_SocketInfo, std::string(keys::kLogResult) + std::to_string(fault.result));
-                      services().socketError(fault.result);
-                      if (self) self->finishRound();
-                    } else if (fault.why == handle::RequestFailure::WrongId) {
-                      services().socketIdError();
-                    } else {
+                      next();
+                    } else if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply) {
                       log(frame::LogType::_ErrorLog, std::string(keys::kLogFailed));
                       services().tips(keys::kTextFailed);
                     }
                   });
 }
 
-void PrizeFlow::markDone(int32_t taskId) {
+namespace {
+
+void markDone(const QuestLists& lists, int32_t taskId) {
   auto task = services().info().allTaskList().getItem("id", rt::Value(taskId));
   if (!task) return;
   task->setModel(3);
   log(frame::LogType::_UserAction, std::string(keys::kLogDone) + std::to_string(taskId));
-  lists_.alreadyFinish->add(taskId);
-  lists_.finish->remove(taskId);
-  lists_.alreadyOpen->remove(taskId);
+  lists.alreadyFinish->add(taskId);
+  lists.finish->remove(taskId);
+  lists.alreadyOpen->remove(taskId);
 }
 
-void PrizeFlow::onReply(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
+}  // namespace
+
+void PrizeFlow::applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs,
+                           const std::shared_ptr<rt::DisplayObject>& where) {
+  const QuestLists& lists = claim.lists;
   log(frame::LogType::_SocketInfo, std::string(keys::kLogResult) + std::to_string(rs.miResult));
-  if (rs.moAward) {
-    auto screen = std::dynamic_pointer_cast<rt::DisplayObject>(screens_.lock());
-    handle::AwardDataManager::getAwardData(screen, *rs.moAward);
-  }
+  if (rs.moAward) handle::AwardDataManager::getAwardData(where, *rs.moAward);
   const std::vector<int32_t> refused = toIds(*rs.miCompleteFailTaskIDList);
   if (!refused.empty()) {
-    lists_.blackList->clear();
-    for (int32_t id : refused) lists_.blackList->add(id);
+    lists.blackList->clear();
+    for (int32_t id : refused) lists.blackList->add(id);
     log(frame::LogType::_UserAction, std::string(keys::kLogRefused) + std::to_string(refused.size()));
     for (int32_t id : refused) {
       auto task = services().info().allTaskList().getItem("id", rt::Value(id));
       if (!task) continue;
       task->setModel(0);
-      lists_.finish->remove(id);
-      lists_.alreadyFinish->remove(id);
+      lists.finish->remove(id);
+      lists.alreadyFinish->remove(id);
     }
   }
   // Exactly the quests sent and not refused are claimed.
-  for (int32_t id : model::progression::claimedIds(sent_, refused)) markDone(id);
+  for (int32_t id : model::progression::claimedIds(claim.sent, refused)) markDone(lists, id);
   bool cardsGone = false;
-  if (curId_ > 0 && !handIns_.empty() && !lists_.blackList->has(curId_)) {
+  if (claim.current > 0 && !claim.handIns.empty() && !lists.blackList->has(claim.current)) {
     auto info = services().info();
-    for (const auto& item : handIns_) {
+    for (const auto& item : claim.handIns) {
       if (item.type == 1) {
         cardsGone = info.roleCard().delItem("serverId", rt::Value(item.serverId)).has_value() || cardsGone;
       } else if (item.type == 7) {
@@ -206,7 +216,6 @@ void PrizeFlow::onReply(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
       }
     }
   }
-  handIns_.clear();
   // Screens that count the cards hear of the hand-in.
   if (cardsGone) frame::g::event().runEventBridge(handle::keys::kCardCountChanged);
   frame::g::event().runEventBridge(game::control::keys::kQuestTaskChanged);
@@ -214,11 +223,11 @@ void PrizeFlow::onReply(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
     const auto id = static_cast<int32_t>(raw);
     auto task = services().info().allTaskList().getItem("id", rt::Value(id));
     if (!task || (task->model() != 0 && task->model() != 3)) continue;
-    lists_.alreadyOpen->add(id);
-    if (lists_.evaluate) lists_.evaluate(id);
-    if (lists_.allCanFinish->has(id)) {
+    lists.alreadyOpen->add(id);
+    if (lists.evaluate) lists.evaluate(id);
+    if (lists.allCanFinish->has(id)) {
       task->setModel(2);
-      lists_.finish->add(id);
+      lists.finish->add(id);
       log(frame::LogType::_UserAction, std::string(keys::kLogOpenedDone) + std::to_string(id));
     } else {
       task->setModel(1);
@@ -226,8 +235,7 @@ void PrizeFlow::onReply(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs) {
     }
   }
   frame::g::event().runEventBridge(game::control::keys::kQuestTaskChanged);
-  services().info().setCanFinishTasks(static_cast<uint32_t>(lists_.finish->size()));
-  finishRound();
+  services().info().setCanFinishTasks(static_cast<uint32_t>(lists.finish->size()));
 }
 
 void PrizeFlow::finishRound() {

@@ -19,6 +19,9 @@
 namespace game::control {
 class ControlTask;
 }
+namespace rt {
+class DisplayObject;
+}
 namespace game::net {
 class SC_PACK_PLAYER_COMPLETE_TASK_RS1;
 }
@@ -71,9 +74,18 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
 
  private:
   PrizeFlow(std::weak_ptr<PrizeScreens> screens, QuestLists lists);
+  // One claim as it was sent: the lists it changes, the ids, the quest claimed (0 all) and its hand-ins.
+  struct Claim {
+    QuestLists lists;
+    std::vector<int32_t> sent;
+    int32_t current = -1;
+    std::vector<HandIn> handIns;
+  };
   void send(std::vector<int32_t> ids, std::vector<HandIn> items);
-  void onReply(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs);
-  void markDone(int32_t taskId);
+  // What a claim's reply changes in the task records, the engine's lists and the bag (the gains panel over
+  // `where` while it stands).
+  static void applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs,
+                         const std::shared_ptr<rt::DisplayObject>& where);
   void setState(int32_t taskId, uint32_t state);
   std::optional<model::QuestInfoModel> questRow(int32_t taskId) const;
   void finishRound();

@@ -138,6 +138,8 @@ inline constexpr std::string_view kLogSentClaim = "已经发送[完成]普通帮
 using view::home::keys::kItemEveryday;
 inline constexpr std::string_view kTextEverydayTab = "GGQ00016";
 inline constexpr std::string_view kTextEverydayTabOn = "GGQ00020";
+// The tab's label, filled into the two formats above.
+inline constexpr std::string_view kTextEverydayTabLabel = "GGQ00027";
 inline constexpr std::string_view kTextGoButton = "GZA99999";
 inline constexpr std::string_view kPicFlagOpen = "art/flag_1.png";
 inline constexpr std::string_view kPicFlagDone = "art/flag_2.png";

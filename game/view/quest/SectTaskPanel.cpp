@@ -31,6 +31,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/quest/PrizeFlow.h"
 #include "game/view/quest/QuestKeys.h"
+#include "game/view/quest/TaskChainState.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -44,19 +45,16 @@ constexpr double kPadding = 20, kTitleX = 130, kTitleY = 18, kLineY = 52, kConte
 constexpr double kAnswerX = 50, kButtonsBelow = 45, kButtonSpacing = 150, kFigureRise = 10;
 constexpr double kWrongLeft = 180, kWrongAbove = 200, kWrongRise = 30, kWrong2Above = 320, kWrong2Sink = 20;
 constexpr double kCoinsX = 120, kBuyRight = 80;
-constexpr double kPowerTop = 234;
+constexpr double kPowerTop = 234, kTextSize = 16;
 
 void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 
-// A refused task request shows the server's text and changes nothing; a lost one is only logged (the
+// A refused task request shows the server's text and changes nothing; a lost one is also logged (the
 // connection has offered its retry).
 void taskFault(const handle::RequestFault& fault) {
-  if (fault.why == handle::RequestFailure::Refused)
-    services().socketError(fault.result);
-  else if (fault.why == handle::RequestFailure::WrongId)
-    services().socketIdError();
-  else
+  if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply)
     log(frame::LogType::_UserAction, std::string(keys::kLogTaskFailed));
+  ViewSprite::faults(keys::kLogTaskFailed)(fault);
 }
 std::string textOf(int32_t id) { return id == 0 ? std::string() : ui::language().getString(std::to_string(id)); }
 std::string lang(std::string_view id, const std::vector<rt::Value>& values = {}) {
@@ -86,6 +84,20 @@ bool gainsShow(const rt::Object& gains) {
   return false;
 }
 
+// The task's text: lines that wrap inside the panel, 10 px apart.
+std::shared_ptr<rt::TextField> contentText(rt::DisplayObjectContainer& panel, double y, const std::string& text) {
+  auto field = kit::field(panel, {.name = "content", .x = kPadding, .y = y,
+                                  .w = SectTaskPanel::kPanelWidth - 2 * kPadding, .h = 20, .wrap = true});
+  field->setAutoSize("left");
+  ui::language().setField(field, std::string(keys::kTextTaskContent), {rt::Value(text)});
+  // The size of the panel's other texts; the pack's format names none.
+  rt::TextFormat look;
+  look.leading = 10;
+  look.size = kTextSize;
+  field->setTextFormat(look);
+  return field;
+}
+
 // The panel's picture stretched to the size the content needs, under everything else.
 std::shared_ptr<rt::DisplayObject> panelPicture(rt::DisplayObjectContainer& panel, double w, double h) {
   auto bg = kit::picture(panel, {.name = "panelBg", .art = keys::kPicSectBg});
@@ -96,10 +108,6 @@ std::shared_ptr<rt::DisplayObject> panelPicture(rt::DisplayObjectContainer& pane
   return bg;
 }
 
-bool awardHolds(const net::Stru_AWARD_INFO& award) {
-  return award.miAwardValueCount > 0 || award.miCardCount > 0 || award.miPropsCount > 0;
-}
-
 // The clock's milliseconds since 1970 pass 32 bits: the seed takes their low half.
 uint32_t seedOf(double nowMs) { return static_cast<uint32_t>(rt::wholeNumberOr<uint64_t>(nowMs, 0)); }
 
@@ -108,37 +116,6 @@ uint32_t seedOf(double nowMs) { return static_cast<uint32_t>(rt::wholeNumberOr<u
 std::shared_ptr<SectTaskPanel> SectTaskPanel::create() { return std::shared_ptr<SectTaskPanel>(new SectTaskPanel()); }
 
 SectTaskPanel::SectTaskPanel() : random_(seedOf(services().nowMs())) {}
-
-int64_t SectTaskPanel::currentTask() const {
-  auto info = services().info();
-  return view_ == View::Sect ? static_cast<int64_t>(info.sect().cur_task_id()) : info.indexTemp().alliance_task_id();
-}
-
-int32_t SectTaskPanel::currentState() const {
-  auto info = services().info();
-  return view_ == View::Sect ? info.sect().cur_task_state() : info.indexTemp().alliance_task_state();
-}
-
-void SectTaskPanel::setCurrent(int64_t id, int32_t state) {
-  auto info = services().info();
-  if (view_ == View::Sect) {
-    info.sect().setCur_task_id(static_cast<uint32_t>(std::max<int64_t>(0, id)));
-    info.sect().setCur_task_state(state);
-  } else {
-    info.indexTemp().setAlliance_task_id(static_cast<int32_t>(id));
-    info.indexTemp().setAlliance_task_state(state);
-  }
-}
-
-int64_t SectTaskPanel::ended() const {
-  auto info = services().info();
-  return view_ == View::Sect ? static_cast<int64_t>(info.sect().sect_task_num()) : info.indexTemp().alliance_task_num();
-}
-
-int64_t SectTaskPanel::cap() const {
-  if (view_ == View::Guild) return services().info().indexTemp().max_alliance_task_num();
-  return std::max<int64_t>(0, services().clientVarInteger(keys::kVarSectCount).value_or(20));
-}
 
 void SectTaskPanel::moduleInit() {
   const double h = services().settings().stageHeight();
@@ -168,11 +145,8 @@ void SectTaskPanel::moduleInit() {
   g.drawRect(0, kBarHeight + 1, w, 1);
   g.endFill();
   bar_->setY(h - kBarLess);
-  std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
   buy_ = kit::button(*bar_, {.name = "buy", .x = w - kBuyRight, .y = kBarHeight / 2, .text = " ",
-                             .skin = kit::Skin::BTN_GOUMAI, .onTap = [weak] {
-                               if (auto s = weak.lock()) s->buyTasks();
-                             }});
+                             .skin = kit::Skin::BTN_GOUMAI, .onTap = tap(&SectTaskPanel::buyTasks)});
   coinIcon_ = kit::picture(*bar_, {.name = "coin", .x = kCoinsX - 40, .y = kBarHeight / 2 - 15, .art = keys::kPicGuildCoin});
 }
 
@@ -230,8 +204,6 @@ void SectTaskPanel::moduleDelStage() {
   closeAlert();
   clearContent();
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
-  kit::drop(coins_);
-  kit::drop(barText_);
   isPlaying_ = false;
 }
 
@@ -243,61 +215,43 @@ void SectTaskPanel::sendTask(int32_t taskId, uint32_t params, uint32_t giveUp) {
   rq->miTaskID = taskId;
   rq->miParams = params;
   rq->miGiveUp = giveUp;
-  std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
-  handle::request(rq, {.changesState = true, .alertOnFailure = true}, weak,
-                  [weak](net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs) {
-                    if (auto s = weak.lock()) s->onTaskReply(rs);
-                  },
-                  taskFault);
+  // The chain's models follow the reply whether the screen still stands or not; the screen then shows the
+  // outcome.
+  auto outcome = std::make_shared<ChainOutcome>();
+  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [view = view_, current = currentTask(), outcome, where](net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs) {
+          *outcome = applyTaskReply(view, current, rs, where.lock());
+        },
+        .show = [this, outcome] { showOutcome(*outcome); },
+        .fault = taskFault});
 }
 
-void SectTaskPanel::onTaskReply(net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs) {
-  const uint32_t next = rs.miNextTaskID;
-  const int64_t current = currentTask();
-  log(frame::LogType::_SocketInfo, "next " + std::to_string(next));
-  if (current <= 0) {
-    // The reply to a start or a fetch: nothing ended.
-    setCurrent(next, 0);
-    return nextStep(next);
+void SectTaskPanel::showOutcome(const ChainOutcome& outcome) {
+  switch (outcome.kind) {
+    case ChainOutcome::Kind::Started: return nextStep(outcome.nextId);
+    case ChainOutcome::Kind::Wrong:
+      isPlaying_ = true;
+      return playWrong();
+    case ChainOutcome::Kind::Ended: return playGains(outcome.gains, outcome.nextId);
   }
-  auto read = services().read();
-  std::optional<model::QuestInfoModel> endedRow =
-      read ? read->questInfo().getItem("task_id", rt::Value(static_cast<int32_t>(current))) : std::nullopt;
-  auto info = services().info();
-  if (view_ == View::Sect) {
-    frame::g::event().runEventBridge(game::control::keys::kQuestHandFinish, rt::Value(keys::kHandFinishSect));
-    info.sect().setSect_task_num(static_cast<uint32_t>(model::progression::countEnded(ended(), cap())));
-  } else {
-    info.indexTemp().setAlliance_task_num(static_cast<int32_t>(model::progression::countEnded(ended(), cap())));
-    frame::g::event().runEventBridge(game::control::keys::kQuestHandFinish, rt::Value(keys::kHandFinishGuild));
-  }
-  setCurrent(next, 0);
-  auto self = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
-  const net::Stru_AWARD_INFO award = rs.moAward ? *rs.moAward : net::Stru_AWARD_INFO{};
-  if (endedRow && endedRow->answer_type() > 0 && !awardHolds(award)) {
-    // An empty award answers a wrong answer.
-    isPlaying_ = true;
-    return playWrong();
-  }
-  auto gains = handle::AwardDataManager::getAwardData(self, award, false);
-  playGains(gains, next);
 }
 
 void SectTaskPanel::playGains(const std::shared_ptr<rt::Object>& gains, uint32_t nextId) {
   if (!gains || !gainsShow(*gains)) return nextStep(nextId);
-  std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
   auto& all = app::AllData::getInstance();
-  auto done = std::make_shared<bool>(false);
-  all.playGetPrizeResult(rt::Value(sharedAs(this)), rt::Value(gains), 0, {}, rt::makeFunction([weak, nextId, done] {
-                           if (*done) return;
-                           *done = true;
-                           if (auto s = weak.lock()) s->nextStep(nextId);
-                         }));
+  awaitingGains_ = true;
+  nextAfterGains_ = nextId;
+  all.playGetPrizeResult(rt::Value(sharedAs(this)), rt::Value(gains), 0, {},
+                         rt::bindWeak(sharedAs(this), &SectTaskPanel::gainsDone));
   // Without a gain panel to wait for, the chain goes on at once.
-  if (!*done && !all.getPrizePlaying()) {
-    *done = true;
-    nextStep(nextId);
-  }
+  if (awaitingGains_ && !all.getPrizePlaying()) gainsDone();
+}
+
+void SectTaskPanel::gainsDone() {
+  if (!awaitingGains_) return;
+  awaitingGains_ = false;
+  nextStep(nextAfterGains_);
 }
 
 void SectTaskPanel::nextStep(uint32_t nextId) {
@@ -337,6 +291,7 @@ void SectTaskPanel::clearContent() {
   kit::drop(back_);
   answerList_.reset();
   panelBg_.reset();
+  if (panel_) ui::language().containerClear(panel_);
   panel_.reset();
   content_->removeChildren();
   if (bar_->parent()) bar_->parent()->removeChild(bar_);
@@ -349,11 +304,11 @@ void SectTaskPanel::showBar(bool allDoneView) {
   kit::drop(coins_);
   const bool left = cap() > ended();
   barTextId_ = left ? keys::kTextQuotaLeft : keys::kTextQuotaUsed;
-  barText_ = kit::label(*bar_, {.name = "barText", .x = kPadding, .y = 12, .text = barTextId_});
+  shown(barText_, kit::label(*bar_, {.name = "barText", .x = kPadding, .y = 12, .text = barTextId_}));
   const auto c = model::progression::guildCoinsText(services().info().alliance().me().money(), allDoneView);
   coinsShown_ = c;
-  coins_ = kit::label(*bar_, {.name = "coins", .x = kCoinsX, .y = kBarHeight / 2,
-                              .text = c.textId, .values = {rt::Value(static_cast<double>(c.value))}});
+  shown(coins_, kit::label(*bar_, {.name = "coins", .x = kCoinsX, .y = kBarHeight / 2,
+                                   .text = c.textId, .values = {rt::Value(static_cast<double>(c.value))}}));
   addChild(bar_);
 }
 
@@ -368,10 +323,7 @@ void SectTaskPanel::bounce(bool up) {
   const double bottom = h - bounceBase_ - (up ? kFigureRise : 0);
   rt::TweenVars vars;
   vars.set("y", bottom - figure_->height());
-  std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
-  vars.onComplete = [weak, up] {
-    if (auto s = weak.lock()) s->bounce(!up);
-  };
+  vars.onComplete = tap(&SectTaskPanel::bounce, !up);
   frame::g::tweens().to(figure_, 1, std::move(vars));
 }
 
@@ -431,7 +383,6 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
   panel_->setName("panel");
   content_->addChild(panel_);
   addFigure();
-  std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
 
   auto label = [&](rt::DisplayObjectContainer& parent, std::string_view name, double x, double y,
                    std::string_view text, std::vector<rt::Value> values) {
@@ -454,13 +405,12 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
   panel_->addChild(line);
 
   double y = kContentY;
-  auto advance = [&y](const std::shared_ptr<ui::BitmapText>& t) {
+  auto advance = [&y](const auto& t) {
     if (t) y += t->height();
   };
   if (questionId > 0) {
     auto question = read->kejutiku().getItem("question_id", rt::Value(questionId));
-    advance(label(*panel_, "content", kPadding, y, keys::kTextTaskContent,
-                  {rt::Value(question ? textOf(question->question_des()) : std::string())}));
+    advance(contentText(*panel_, y, question ? textOf(question->question_des()) : std::string()));
     y += kBlockGap;
     answerList_ = rt::Sprite::create();
     answerList_->setName("answers");
@@ -480,12 +430,10 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
             {rt::Value(textOf(answers_[static_cast<size_t>(i)]))});
     }
     answerList_->setMouseChildren(false);
-    answerList_->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction([weak](rt::Args a) {
-                                    if (auto s = weak.lock(); s && !a.empty()) s->onChooseResult(a[0]);
-                                  }));
+    answerList_->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::bindWeak(sharedAs(this), &SectTaskPanel::onChooseResult));
     y += 3 * kMarkerHeight + 2 * kAnswerGap;
   } else {
-    advance(label(*panel_, "content", kPadding, y, keys::kTextTaskContent, {rt::Value(textOf(quest.task_dec()))}));
+    advance(contentText(*panel_, y, textOf(quest.task_dec())));
     y += kBlockGap;
     for (const auto& c : model::progression::sectTaskConditions(read->questCondition(), quest.task_id())) {
       std::string_view id;
@@ -560,24 +508,17 @@ void SectTaskPanel::createTaskView(int32_t questionId, const model::QuestInfoMod
   // The buttons stand under the panel; the return button at its top left.
   const double by = bottom + kButtonsBelow, cx = panel_->x() + kPanelWidth / 2;
   if (questionId > 0) {
-    main_ = kit::button(*content_, {.name = "answer", .x = cx, .y = by, .text = keys::kTextOk, .onTap = [weak] {
-                                      if (auto s = weak.lock()) s->setAnswer();
-                                    }});
+    main_ = kit::button(*content_, {.name = "answer", .x = cx, .y = by, .text = keys::kTextOk,
+                                    .onTap = tap(&SectTaskPanel::setAnswer)});
   } else {
     main_ = kit::button(*content_, {.name = "complete", .x = cx - kButtonSpacing / 2, .y = by,
                                     .text = currentState() == 1 ? keys::kTextClaimTask : keys::kTextGo,
-                                    .onTap = [weak] {
-                                      if (auto s = weak.lock()) s->setComplete();
-                                    }});
+                                    .onTap = tap(&SectTaskPanel::setComplete)});
     giveUp_ = kit::button(*content_, {.name = "giveUp", .x = cx + kButtonSpacing / 2, .y = by, .text = keys::kTextGiveUp,
-                                      .onTap = [weak] {
-                                        if (auto s = weak.lock()) s->setFail();
-                                      }});
+                                      .onTap = tap(&SectTaskPanel::setFail)});
   }
   back_ = kit::button(*content_, {.name = "back", .x = panel_->x() + 10, .y = panel_->y() + 10,
-                                  .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
-                                    if (auto s = weak.lock()) s->goBack();
-                                  }});
+                                  .skin = kit::Skin::RETURN_BUTTON, .onTap = tap(&SectTaskPanel::goBack)});
 }
 
 void SectTaskPanel::showAllDone() {
@@ -602,11 +543,8 @@ void SectTaskPanel::showAllDone() {
                                     .values = {rt::Value(lang(keys::kTextAllDone))}}))
     texts_.push_back(t);
   addFigure();
-  std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
   main_ = kit::button(*content_, {.name = "backToGuild", .x = panel_->x() + kW / 2, .y = panel_->y() + kH + kButtonsBelow,
-                                  .text = keys::kTextBackToGuild, .onTap = [weak] {
-                                    if (auto s = weak.lock()) s->goBack();
-                                  }});
+                                  .text = keys::kTextBackToGuild, .onTap = tap(&SectTaskPanel::goBack)});
 }
 
 // ---- the player's choices ----
@@ -693,38 +631,37 @@ void SectTaskPanel::playWrong() {
   wrong1_->setX(w / 2 - kWrongLeft);
   wrong1_->setY(h / 2 - kWrongAbove);
   addChild(wrong1_);
-  std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
   rt::TweenVars rise;
   rise.set("y", wrong1_->y() - kWrongRise);
-  rise.onComplete = [weak] {
-    auto s = weak.lock();
-    if (!s) return;
-    const double sw = services().settings().stageWidth(), sh = services().settings().stageHeight();
-    s->wrong2_->setBitmapData(services().picture(keys::kPicWrong2));
-    s->wrong2_->setX((sw - s->wrong2_->width()) / 2);
-    s->wrong2_->setY(sh / 2 - kWrong2Above);
-    s->addChild(s->wrong2_);
-    rt::TweenVars sink;
-    sink.set("y", s->wrong2_->y() + kWrong2Sink);
-    sink.onComplete = [weak] {
-      auto t = weak.lock();
-      if (!t) return;
-      for (auto* pic : {&t->wrong1_, &t->wrong2_})
-        if ((*pic)->parent()) (*pic)->parent()->removeChild(*pic);
-      t->isPlaying_ = false;
-      // The chain goes on while the sect's count is below its allowance (the guild view always rebuilds).
-      if (services().info().sect().sect_task_num() < t->cap() || t->view_ == View::Guild)
-        t->createTask();
-      else
-        t->overTask();
-      t->wrong1_->setBitmapData(nullptr);
-      t->wrong2_->setBitmapData(nullptr);
-      services().releasePicture(keys::kPicWrong1);
-      services().releasePicture(keys::kPicWrong2);
-    };
-    frame::g::tweens().to(s->wrong2_, 0.5, std::move(sink));
-  };
+  rise.onComplete = tap(&SectTaskPanel::wrongRisen);
   frame::g::tweens().to(wrong1_, 0.2, std::move(rise));
+}
+
+void SectTaskPanel::wrongRisen() {
+  const double w = services().settings().stageWidth(), h = services().settings().stageHeight();
+  wrong2_->setBitmapData(services().picture(keys::kPicWrong2));
+  wrong2_->setX((w - wrong2_->width()) / 2);
+  wrong2_->setY(h / 2 - kWrong2Above);
+  addChild(wrong2_);
+  rt::TweenVars sink;
+  sink.set("y", wrong2_->y() + kWrong2Sink);
+  sink.onComplete = tap(&SectTaskPanel::wrongSunk);
+  frame::g::tweens().to(wrong2_, 0.5, std::move(sink));
+}
+
+void SectTaskPanel::wrongSunk() {
+  for (auto* pic : {&wrong1_, &wrong2_})
+    if ((*pic)->parent()) (*pic)->parent()->removeChild(*pic);
+  isPlaying_ = false;
+  // The chain goes on while the sect's count is below its allowance (the guild view always rebuilds).
+  if (services().info().sect().sect_task_num() < cap() || view_ == View::Guild)
+    createTask();
+  else
+    overTask();
+  wrong1_->setBitmapData(nullptr);
+  wrong2_->setBitmapData(nullptr);
+  services().releasePicture(keys::kPicWrong1);
+  services().releasePicture(keys::kPicWrong2);
 }
 
 // ---- buying guild tasks ----
@@ -734,18 +671,6 @@ void SectTaskPanel::buyTasks() {
   if (!read) return;
   auto info = services().info();
   auto post = read->bangpaizhiwei().getItem("id", rt::Value(static_cast<int32_t>(info.alliance().me().post())));
-  auto notice = [this](std::string_view text) {
-    closeAlert();
-    alert_ = handle::AlertManager::getAlert();
-    if (!alert_) return;
-    alert_->setClickClose(false);
-    alert_->setTitle(lang(keys::kTextPaidTitle));
-    alert_->setContent(lang(text));
-    std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
-    alert_->addButton(std::string(keys::kTextOk), rt::makeFunction([weak] {
-                        if (auto s = weak.lock()) s->closeAlert();
-                      }));
-  };
   switch (model::progression::guildBuyGate(post, quota_)) {
     case model::progression::BuyGate::Nothing: return;
     case model::progression::BuyGate::PostMayNot: return notice(keys::kTextPostMayNot);
@@ -757,20 +682,26 @@ void SectTaskPanel::buyTasks() {
   if (price_ && (price_->type() == model::progression::kPriceSilver || price_->type() == model::progression::kPriceIngots))
     priceText = std::to_string(std::abs(static_cast<int64_t>(price_->price1()))) +
                 lang(price_->type() == model::progression::kPriceSilver ? keys::kTextPriceSilver : keys::kTextPriceIngots);
+  if (!openAlert(lang(keys::kTextBuyAsk, {rt::Value(priceText), rt::Value(static_cast<double>(quota_->row.renwu_max())),
+                                           rt::Value(static_cast<double>(model::progression::purchasesLeft(*quota_)))})))
+    return;
+  alert_->addButton(std::string(keys::kTextOk), rt::makeFunction(tap(&SectTaskPanel::confirmBuy)));
+  alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&SectTaskPanel::closeAlert)));
+}
+
+// The purchase's game alert, which a tap beside it does not close; false when none could open.
+bool SectTaskPanel::openAlert(const std::string& text) {
   closeAlert();
   alert_ = handle::AlertManager::getAlert();
-  if (!alert_) return;
+  if (!alert_) return false;
   alert_->setClickClose(false);
   alert_->setTitle(lang(keys::kTextPaidTitle));
-  alert_->setContent(lang(keys::kTextBuyAsk, {rt::Value(priceText), rt::Value(static_cast<double>(quota_->row.renwu_max())),
-                                              rt::Value(static_cast<double>(model::progression::purchasesLeft(*quota_)))}));
-  std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
-  alert_->addButton(std::string(keys::kTextOk), rt::makeFunction([weak] {
-                      if (auto s = weak.lock()) s->confirmBuy();
-                    }));
-  alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction([weak] {
-                      if (auto s = weak.lock()) s->closeAlert();
-                    }));
+  alert_->setContent(text);
+  return true;
+}
+
+void SectTaskPanel::notice(std::string_view textId) {
+  if (openAlert(lang(textId))) alert_->addButton(std::string(keys::kTextOk), rt::makeFunction(tap(&SectTaskPanel::closeAlert)));
 }
 
 void SectTaskPanel::closeAlert() {
@@ -784,22 +715,10 @@ void SectTaskPanel::confirmBuy() {
   auto user = services().info().user();
   switch (model::progression::guildBuyStep(price_, user.gold(), user.rmb())) {
     case model::progression::BuyStep::Nothing: return;
-    case model::progression::BuyStep::ShortSilver: {
-      closeAlert();
-      alert_ = handle::AlertManager::getAlert();
-      if (!alert_) return;
-      alert_->setClickClose(false);
-      alert_->setTitle(lang(keys::kTextPaidTitle));
-      alert_->setContent(lang(keys::kTextShortSilver));
-      std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
-      alert_->addButton(std::string(keys::kTextOk), rt::makeFunction([weak] {
-                          if (auto s = weak.lock()) s->closeAlert();
-                        }));
-      return;
-    }
+    case model::progression::BuyStep::ShortSilver: return notice(keys::kTextShortSilver);
     case model::progression::BuyStep::ShortIngots:
       closeAlert();
-      frame::g::event().runEventBridge(game::control::keys::kBuyPrompt, rt::Value(std::string(keys::kPromptRmbShort)));
+      prompt(prompts::IngotsShort{});
       return;
     case model::progression::BuyStep::Send: break;
   }
@@ -807,53 +726,35 @@ void SectTaskPanel::confirmBuy() {
   rq->miType = 5;
   rq->miBuyCount = static_cast<uint8_t>(std::clamp(services().info().indexTemp().alliance_already_buy(), 0, 255));
   log(frame::LogType::_UserAction, std::string(keys::kLogSentBuy));
-  std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
-  // The confirmation stays open while the purchase travels, and after it fails.
-  handle::request(rq, {.changesState = true}, weak,
-                  [weak](net::SC_PACK_GUILD_BUY_TASK_RS& rs) {
-                    if (auto s = weak.lock()) s->onBought(rs);
-                  },
-                  [](const handle::RequestFault& fault) {
-                    if (fault.why == handle::RequestFailure::Refused) {
-                      log(frame::LogType::_UserAction, std::string(keys::kLogBuyRefused) + std::to_string(fault.result));
-                      services().socketError(fault.result);
-                    } else if (fault.why == handle::RequestFailure::WrongId) {
-                      log(frame::LogType::_UserAction, std::string(keys::kLogBuyWrongId));
-                      services().socketIdError();
-                    } else {
-                      log(frame::LogType::_Warning, std::string(keys::kLogBuyFailed));
-                    }
-                  });
+  // The confirmation stays open while the purchase travels, and after it fails; the purchase reaches the
+  // player's state even when the screen has gone.
+  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  send(rq, {.changesState = true},
+       {.apply = [price = price_, where](net::SC_PACK_GUILD_BUY_TASK_RS& rs) { applyTasksBought(rs, price, where.lock()); },
+        .show = &SectTaskPanel::onBought,
+        // Each ending leaves its line in the user log as well.
+        .fault = [](const handle::RequestFault& fault) {
+          if (fault.refused())
+            log(frame::LogType::_UserAction, std::string(keys::kLogBuyRefused) + std::to_string(fault.result));
+          else if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply)
+            log(frame::LogType::_Warning, std::string(keys::kLogBuyFailed));
+          faults(keys::kLogBuyWrongId)(fault);
+        }});
 }
 
 void SectTaskPanel::onBought(net::SC_PACK_GUILD_BUY_TASK_RS& rs) {
   closeAlert();
-  auto info = services().info();
-  info.indexTemp().setMax_alliance_task_num(rs.miMaxCount);
-  info.indexTemp().setAlliance_already_buy(rs.miBuyCount);
   if (quota_) quota_->purchases = rs.miBuyCount;
-  services().tips(keys::kTextBought);
-  if (rs.moAward) handle::AwardDataManager::getAwardData(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), *rs.moAward);
-  if (price_) {
-    auto user = info.user();
-    if (price_->type() == model::progression::kPriceSilver) user.setGold(user.gold() + price_->price1());
-    if (price_->type() == model::progression::kPriceIngots) user.setRmb(user.rmb() + price_->price1());
-  }
   if (currentTask() > 0) return createTask();
   log(frame::LogType::_UserAction, std::string(keys::kLogFetchAfterBuy));
   // The fetch of the first bought task: a refusal keeps the chain as it was.
   auto rq = std::make_shared<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ>();
   rq->miTaskType = static_cast<uint8_t>(model::progression::kGuildTaskType);
   rq->miTaskID = 0;
-  std::weak_ptr<SectTaskPanel> weak = sharedAs(this);
-  handle::request(rq, {.changesState = true, .alertOnFailure = true}, weak,
-                  [weak](net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& r) {
-                    auto s = weak.lock();
-                    if (!s) return;
-                    s->setCurrent(r.miNextTaskID, 0);
-                    s->createTask();
-                  },
-                  taskFault);
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [](net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& r) { setChainTask(View::Guild, r.miNextTaskID, 0); },
+        .show = &SectTaskPanel::createTask,
+        .fault = taskFault});
 }
 
 }  // namespace view::quest

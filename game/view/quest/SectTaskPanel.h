@@ -21,9 +21,9 @@
 #include "game/model/rules/progression/TaskChain.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/quest/TaskChainState.h"
 
 namespace game::net {
-class SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS;
 class SC_PACK_GUILD_BUY_TASK_RS;
 }  // namespace game::net
 namespace ui {
@@ -77,18 +77,21 @@ class SectTaskPanel : public ViewSprite {
 
  private:
   // The chain's models for the view shown.
-  int64_t currentTask() const;
-  int32_t currentState() const;
-  void setCurrent(int64_t id, int32_t state);
-  int64_t ended() const;
-  int64_t cap() const;
+  int64_t currentTask() const { return chainTask(view_); }
+  int32_t currentState() const { return chainState(view_); }
+  void setCurrent(int64_t id, int32_t state) { setChainTask(view_, id, state); }
+  int64_t ended() const { return chainEnded(view_); }
+  int64_t cap() const { return chainCap(view_); }
 
   void sendTask(int32_t taskId, uint32_t params, uint32_t giveUp);
-  void onTaskReply(game::net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS& rs);
+  void showOutcome(const ChainOutcome& outcome);
   void nextStep(uint32_t nextId);
   void overTask();
   void playWrong();
+  void wrongRisen();
+  void wrongSunk();
   void playGains(const std::shared_ptr<rt::Object>& gains, uint32_t nextId);
+  void gainsDone();
 
   void createTask();
   void createTaskView(int32_t questionId, const model::QuestInfoModel& quest);
@@ -107,6 +110,8 @@ class SectTaskPanel : public ViewSprite {
   void goBack();
 
   void buyTasks();
+  bool openAlert(const std::string& text);
+  void notice(std::string_view textId);
   void confirmBuy();
   void closeAlert();
   void onBought(game::net::SC_PACK_GUILD_BUY_TASK_RS& rs);
@@ -115,6 +120,9 @@ class SectTaskPanel : public ViewSprite {
   bool viewKnown_ = false;
   bool isPlaying_ = false;
   bool allDone_ = false;
+  // A gains panel the chain waits for, and the next task after it.
+  bool awaitingGains_ = false;
+  uint32_t nextAfterGains_ = 0;
   double bounceBase_ = 480;
   std::optional<model::progression::GuildQuota> quota_;
   std::optional<model::BangpaiRenwuJiageModel> price_;

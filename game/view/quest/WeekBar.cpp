@@ -19,9 +19,20 @@ constexpr std::string_view kWeekdays[7] = {"art/xinqi7.png", "art/xinqi1.png", "
                                            "art/xinqi4.png", "art/xinqi5.png", "art/xinqi6.png"};
 constexpr double kGrey[20] = {0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0, 0, 0, 1, 0};
 constexpr double kBarWidth = 560, kCurrentLift = 7, kLabelsY = 150, kGoX = 480, kGoY = 100;
-constexpr double kSpecialHeight = 130;
+constexpr double kSpecialHeight = 130, kTextWidth = 350, kTextSize = 16;
 
 std::string textOf(int32_t id) { return ui::language().getString(std::to_string(id)); }
+
+// A showcase text: a field of its own width whose lines wrap, so a long text of any language stays whole.
+void detailText(rt::DisplayObjectContainer& parent, std::string_view name, double x, double y, const std::string& text) {
+  auto field = kit::field(parent, {.name = name, .x = x, .y = y, .w = kTextWidth, .h = 20, .wrap = true});
+  field->setAutoSize("left");
+  ui::language().setField(field, std::string(keys::kTextStripDetail), {rt::Value(text)});
+  // The size of the strip's other texts; the pack's format names none.
+  rt::TextFormat size;
+  size.size = kTextSize;
+  field->setTextFormat(size);
+}
 
 }  // namespace
 
@@ -64,7 +75,7 @@ void WeekBar::show(const std::vector<model::MeiRiZhanShiModel>& group, const mod
   kit::label(*this, {.name = "title", .x = kBoxWidth / 2, .y = kBoxY + 14, .text = keys::kTextStripTitle,
                                   .values = {rt::Value(static_cast<double>(days))}, .centred = true});
   const std::string detail = strip_.todayShown ? textOf(today.show_des()) : ui::language().getString(std::string(keys::kTextNotToday));
-  kit::label(*this, {.name = "detail", .x = 20, .y = kBoxY + 60, .text = keys::kTextStripDetail, .values = {rt::Value(detail)}});
+  detailText(*this, "detail", 20, kBoxY + 60, detail);
   // The go button follows today's task while its award is not claimed.
   auto task = info.allTaskList().getItem("id", rt::Value(today.task_Id()));
   if (task && task->model() != 3)
@@ -100,8 +111,7 @@ void WeekBar::show(const std::vector<model::MeiRiZhanShiModel>& group, const mod
                        .values = {rt::Value(static_cast<double>(strip_.highlighted[k]))}});
     for (const auto& row : group)
       if (row.day() == strip_.highlighted[k])
-        kit::label(*this, {.name = "specialText" + std::to_string(k), .x = 30, .y = top + 46,
-                           .text = keys::kTextStripDetail, .values = {rt::Value(textOf(row.show_des()))}});
+        detailText(*this, "specialText" + std::to_string(k), 30, top + 46, textOf(row.show_des()));
   }
 }
 

@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/app/ASLanguage.h"
 #include "game/app/IGameAlert.h"
 #include "game/control/Scene.h"
-#include "game/handle/Request.h"
 #include "game/net/login.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/InputField.h"
 #include "game/view/user/UserKeys.h"
+#include "game/view/user/UserReplies.h"
 #include "game/view/user/UserRules.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
@@ -46,12 +45,8 @@ void ChangeName::moduleInit() {
   }
   if (auto art = kit::picture(*this, {.name = "titleArt", .y = kTitleArtY, .art = keys::kArtWindowTitle}))
     art->setX((kWidth - art->width()) / 2);
-  std::weak_ptr<ChangeName> weak = sharedAs(this);
-  auto closeMe = [weak] {
-    if (auto s = weak.lock()) scene::closeWindow(s);
-  };
   close_ = kit::button(*this, {.name = "close", .x = kWidth - kCloseInset, .y = kCloseInset,
-                               .skin = kit::Skin::BTN_CLOSE_RED, .onTap = closeMe});
+                               .skin = kit::Skin::BTN_CLOSE_RED, .onTap = tap(&ChangeName::close)});
   confirm_ = components::DisplayIcoButton::create();
   confirm_->setName("confirm");
   confirm_->setText(std::string(keys::kTextRenameConfirm), kit::Skin::YELLOW_4);
@@ -59,22 +54,20 @@ void ChangeName::moduleInit() {
   confirm_->setIco("art/icon_s_rmb.png");
   confirm_->setX(kConfirmX);
   confirm_->setY(kButtonsY);
-  confirm_->mouseListener(rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->confirm();
-  }));
+  confirm_->mouseListener(rt::makeFunction(tap(&ChangeName::confirm)));
   addChild(confirm_);
   cancel_ = kit::button(*this, {.name = "cancel", .x = kCancelX, .y = kButtonsY, .text = keys::kTextCancel,
-                                .skin = kit::Skin::YELLOW_1, .onTap = closeMe});
+                                .skin = kit::Skin::YELLOW_1, .onTap = tap(&ChangeName::close)});
   input_ = makeHintedInput(*this, kBoxX, kBoxY, kBoxW, kBoxH, kMaxChars, hint_);
 }
 
 void ChangeName::moduleAddStage() {
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextRenameTitle,
-                              .centred = true});
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextRenameTitle,
+                           .centred = true}));
   enableButtons(true);
 }
 
-void ChangeName::moduleDelStage() { kit::drop(title_); }
+void ChangeName::close() { scene::closeWindow(shared_from_this()); }
 
 void ChangeName::enableButtons(bool on) {
   if (confirm_) confirm_->setEnabled(on);
@@ -94,54 +87,44 @@ void ChangeName::confirm() {
   const RenameVerdict verdict = checkRename(facts);
   switch (verdict.kind) {
     case RenameVerdict::Kind::SameOrEmpty: {
+      // The game alert, which a tap beside it does not close.
       auto alert = scene::openWindowAs<app::IGameAlert>(game::control::keys::kGameAlert);
       if (!alert) return;
       alert->setTitle(lang(keys::kTextRenameAlertTitle));
       alert->setContent(lang(keys::kTextRenameSame));
-      std::weak_ptr<app::IGameAlert> weakAlert = alert;
-      alert->addButton(std::string(keys::kTextRenameAlertOk), rt::makeFunction([weakAlert] {
-                         if (auto a = weakAlert.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(a));
+      std::weak_ptr<app::IGameAlert> shown = alert;
+      alert->addButton(std::string(keys::kTextRenameAlertOk), rt::makeFunction([shown] {
+                         if (auto a = shown.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(a));
                        }));
       return;
     }
-    case RenameVerdict::Kind::IngotsShort:
-      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptIngotsShort));
-      return;
+    case RenameVerdict::Kind::IngotsShort: prompt(prompts::IngotsShort{}); return;
     case RenameVerdict::Kind::Refused:
-      services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(verdict.textId), .canClose = true,
-                        .exit = app::PromptButton{lang(keys::kTextAlertExit), {}}});
+      alert({.title = lang(keys::kTextAlertTitle), .content = lang(verdict.textId), .canClose = true,
+             .exit = app::PromptButton{lang(keys::kTextAlertExit), {}}});
       return;
     case RenameVerdict::Kind::Send: break;
   }
   auto rq = std::make_shared<game::net::CS_PACK_CHANGE_NAME_RQ>();
   rq->miStr = verdict.name;
   enableButtons(false);
-  std::weak_ptr<ChangeName> weak = sharedAs(this);
-  const std::string name = verdict.name;
-  const int64_t cost = cost_;
-  handle::request(rq, {.changesState = true}, nullptr,
-                  [weak, name, cost](game::net::SC_PACK_CHANGE_NAME_RS&) {
-                    auto user = view::services().info().user();
-                    user.setNick(name);
-                    user.setName(name);
-                    user.setRmb(user.rmb() - static_cast<double>(cost));
-                    auto s = weak.lock();
-                    if (!s) return;
-                    if (s->input_) s->input_->setText(s->hint_);
-                    scene::closeWindow(s);
-                    view::services().tips(keys::kTipRenamed);
-                  },
-                  [](const handle::RequestFault& fault) {
-                    if (fault.refused()) {
-                      view::services().socketError(fault.result);
-                    } else if (fault.why == handle::RequestFailure::WrongId) {
-                      view::services().socketIdError();
-                    } else {
-                      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction,
-                                              std::string(keys::kLogRenameFailed));
-                      view::services().tips(keys::kTipSendFailed);
-                    }
-                  });
+  // Confirm and cancel stay locked after a failure until the window is opened again.
+  send(rq, {.changesState = true},
+       {.apply = [name = verdict.name, cost = cost_](game::net::SC_PACK_CHANGE_NAME_RS&) { applyRenamed(name, cost); },
+        .show = &ChangeName::renamed,
+        // A lost rename says so in a toast.
+        .fault = [](const handle::RequestFault& fault) {
+          faults(keys::kLogRenameFailed)(fault);
+          if (fault.why != handle::RequestFailure::ShortBody && fault.why != handle::RequestFailure::NoReply) return;
+          frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogRenameFailed));
+          view::services().tips(keys::kTipSendFailed);
+        }});
+}
+
+void ChangeName::renamed() {
+  if (input_) input_->setText(hint_);
+  scene::closeWindow(shared_from_this());
+  services().tips(keys::kTipRenamed);
 }
 
 }  // namespace view::user

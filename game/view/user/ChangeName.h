@@ -13,10 +13,6 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/DisplayIcoButton.h"
 
-namespace ui {
-class BitmapText;
-}
-
 namespace view::user {
 
 class ChangeName : public ViewSprite {
@@ -35,10 +31,11 @@ class ChangeName : public ViewSprite {
   ChangeName();
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   void confirm();
+  void close();
+  void renamed();
   void enableButtons(bool on);
 
   int64_t cost_ = 0;
@@ -46,7 +43,6 @@ class ChangeName : public ViewSprite {
   std::shared_ptr<rt::TextField> input_;
   std::shared_ptr<components::DisplayIcoButton> confirm_;
   std::shared_ptr<components::DisplayButton> cancel_, close_;
-  std::shared_ptr<ui::BitmapText> title_;
 };
 
 }  // namespace view::user

@@ -13,9 +13,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
 #include "game/view/user/UserRules.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -69,25 +67,10 @@ std::string GMPanel::contactId() const {
 }
 
 void GMPanel::moduleAddStage() {
-  kit::drop(title_);
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGmTitle, .centred = true});
-  if (!list_) {
-    list_ = kit::pane(*this, {.name = "entries", .x = kListX, .y = kListY, .w = GMComponent::kWidth,
-                              .h = std::max(0.0, services().settings().heightCenter() - kListLess)});
-    list_->fastSetContent(ui::CellClass::of<GMComponent>(), static_cast<uint32_t>(GMComponent::kWidth),
-                          static_cast<uint32_t>(GMComponent::kHeight), "dispose", true, true, /*useOld=*/true);
-  }
-  list_->removeAllContent();
-  listen(list_, ui::ScrollPaneContentEvent::Click, &GMPanel::onRow);
-  std::weak_ptr<GMPanel> weak = sharedAs(this);
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGmTitle, .centred = true}));
   if (!back_)
     back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [weak] {
-                                  auto s = weak.lock();
-                                  if (!s) return;
-                                  scene::closeWindow(s);
-                                  scene::switchModule(keys::kItemMore);
-                                }});
+                                .onTap = tap(&GMPanel::doReturn)});
   auto sys = services().settings();
   const std::string id = contactId();
   frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogGmContact) + id);
@@ -97,39 +80,29 @@ void GMPanel::moduleAddStage() {
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogGmNoQuit));
   entries_.clear();
   for (auto e : gmEntries(edition, sys.webMessage().paypt(), sys.webMessage().pt(), contact)) entries_.emplace_back(e);
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("updateView", entries_[i]);
-    cell->push("y", static_cast<double>(i) * GMComponent::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
-  list_->reLoadConfig();
+  auto list = shown(kit::list<GMComponent>(*this,
+                                           {.name = "entries",
+                                            .rect = {kListX, kListY, GMComponent::kWidth,
+                                                     std::max(0.0, services().settings().heightCenter() - kListLess)},
+                                            .rowHeight = GMComponent::kHeight,
+                                            .release = "dispose"},
+                                           entries_, &GMComponent::updateView));
+  list->reLoadConfig();
+  listen(list, ui::ScrollPaneContentEvent::Click, &GMPanel::onRow);
 }
 
 void GMPanel::moduleDelStage() {
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
-  kit::drop(title_);
-  kit::drop(list_);
 }
 
-std::vector<std::shared_ptr<GMComponent>> GMPanel::rows() const {
-  std::vector<std::shared_ptr<GMComponent>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<GMComponent>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
+void GMPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemMore);
 }
 
-void GMPanel::onRow(const rt::Value& value) {
+void GMPanel::onRow(const rt::Value& event) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  auto row = std::dynamic_pointer_cast<GMComponent>(event->mouseDisplay);
-  if (!row) return;
-  act(row->id());
+  if (const std::string* id = kit::clicked(entries_, event)) act(*id);
 }
 
 void GMPanel::act(const std::string& id) {

@@ -51,7 +51,6 @@ class GMPanel : public BgViewSprite {
   static std::shared_ptr<GMPanel> create();
   static constexpr double kListX = 15, kListY = 80;
 
-  std::vector<std::shared_ptr<GMComponent>> rows() const;
   const std::vector<std::string>& entries() const { return entries_; }
 
  protected:
@@ -61,13 +60,12 @@ class GMPanel : public BgViewSprite {
 
  private:
   void onRow(const rt::Value& event);
+  void doReturn();
   void act(const std::string& id);
   std::string contactId() const;
   void showContact();
 
   std::shared_ptr<components::DisplayButton> back_;
-  std::shared_ptr<ui::ScrollPaneContent> list_;
-  std::shared_ptr<ui::BitmapText> title_;
   std::vector<std::string> entries_;
 };
 

@@ -43,12 +43,13 @@ std::shared_ptr<rt::TextField> makeHintedInput(rt::DisplayObjectContainer& paren
   field->setText(hint);
   box->addChild(field);
   if (!hint.empty()) {
-    std::weak_ptr<rt::TextField> weak = field;
-    field->addEventListener(rt::FocusEvent::FOCUS_IN, rt::makeFunction([weak, hint](rt::Args) {
-      if (auto f = weak.lock(); f && f->text() == hint) f->setText("");
+    // The field's own listeners: they run only while it stands.
+    rt::TextField* f = field.get();
+    field->addEventListener(rt::FocusEvent::FOCUS_IN, rt::makeFunction([f, hint](rt::Args) {
+      if (f->text() == hint) f->setText("");
     }));
-    field->addEventListener(rt::FocusEvent::FOCUS_OUT, rt::makeFunction([weak, hint](rt::Args) {
-      if (auto f = weak.lock(); f && f->text().empty()) f->setText(hint);
+    field->addEventListener(rt::FocusEvent::FOCUS_OUT, rt::makeFunction([f, hint](rt::Args) {
+      if (f->text().empty()) f->setText(hint);
     }));
   }
   return field;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/display/text/HtmlText.h"
+#include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/model/info_friend.h"
@@ -167,16 +168,15 @@ void MessageBar::updateView(const model::MessageModel& message, const std::optio
       addChild(portrait_);
     }
   }
-  if (!look->button.empty() && message.finshState() == 0 && !friendAlready) {
-    std::weak_ptr<MessageBar> self = std::static_pointer_cast<MessageBar>(shared_from_this());
+  if (!look->button.empty() && message.finshState() == 0 && !friendAlready)
     button_ = kit::button(*this, {.name = "action", .x = kButtonX, .y = height_ - kButtonFromBottom,
-                                  .text = look->button, .skin = look->skin, .onTap = [self] {
-                                    auto s = self.lock();
-                                    if (!s) return;
-                                    frame::g::event().runEventBridge(std::string(keys::kMessageButtonClick),
-                                                                     rt::Value(std::static_pointer_cast<rt::NativeObject>(s)));
-                                  }});
-  }
+                                  .text = look->button, .skin = look->skin,
+                                  .onTap = [f = rt::bindWeak(sharedAs(this), &MessageBar::tapAction)] { f(); }});
+}
+
+void MessageBar::tapAction() {
+  frame::g::event().runEventBridge(std::string(keys::kMessageButtonClick),
+                                   rt::Value(std::static_pointer_cast<rt::NativeObject>(shared_from_this())));
 }
 
 void MessageBar::setFinshState(int32_t state) {

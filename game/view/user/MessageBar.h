@@ -68,6 +68,7 @@ class MessageBar : public rt::Sprite {
 
  private:
   MessageBar() = default;
+  void tapAction();
 
   std::optional<model::MessageModel> data_;
   double height_ = kMinHeight;

@@ -11,9 +11,6 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
-#include "game/handle/AwardDataManager.h"
-#include "game/handle/GetFriendListCout.h"
-#include "game/handle/Request.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_friend.h"
 #include "game/model/system_temp.h"
@@ -23,6 +20,7 @@
 #include "game/view/user/MessageBar.h"
 #include "game/view/user/ReplyMessagePanel.h"
 #include "game/view/user/UserKeys.h"
+#include "game/view/user/UserReplies.h"
 #include "game/view/user/UserRules.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
@@ -37,6 +35,11 @@ constexpr std::string_view kTabTexts[3] = {keys::kTextTabAll, keys::kTextTabFrie
 
 void log(std::string_view kind, const std::string& line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
 
+// A row that still shows the message takes its done state (its button goes).
+void markRow(const std::shared_ptr<MessageBar>& row, uint32_t messageId) {
+  if (row && row->data() && row->data()->message_id() == messageId) row->setFinshState(1);
+}
+
 }  // namespace
 
 std::shared_ptr<MessagePanel> MessagePanel::create() {
@@ -50,15 +53,8 @@ MessagePanel::MessagePanel() = default;
 
 void MessagePanel::moduleInit() {
   group_ = components::SelectGroup::create();
-  std::weak_ptr<MessagePanel> weak = sharedAs(this);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                auto s = weak.lock();
-                                if (!s) return;
-                                services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-                                scene::closeWindow(s);
-                                scene::switchModule(keys::kHomeModule);
-                              }});
+                              .onTap = tap(&MessagePanel::doReturn)});
   for (int i = 0; i < 3; ++i) {
     auto tab = components::TabBtnComponent::create();
     tab->setName("tab" + std::to_string(i));
@@ -71,22 +67,18 @@ void MessagePanel::moduleInit() {
     tab->setY(kTabY);
     tab->setGroup(group_);
     group_->addObj(tab);
-    tab->setOnMouseClick(rt::makeFunction([weak, i](rt::Args) {
-      if (auto s = weak.lock()) s->tapTab(i);
-    }));
+    tab->setOnMouseClick(rt::makeFunction(tap(&MessagePanel::tapTab, i)));
     addChild(tab);
     tabs_[static_cast<size_t>(i)] = tab;
   }
   group_->selectObj(tabs_[0]);
-  reply_ = ReplyMessagePanel::create();
+  reply_ = ReplyMessagePanel::create(tap(&MessagePanel::sendReply));
   reply_->setX((services().settings().stageWidth() - ReplyMessagePanel::kWidth) / 2);
   reply_->setY(kReplyY);
   // For the life of the screen: new mail regroups the lists even while the inbox is away.
   frame::g::event()
       .addEventBridge(rt::Value(std::static_pointer_cast<rt::NativeObject>(shared_from_this())),
-                      std::string(keys::kNewMessage), rt::makeFunction([weak](rt::Args a) {
-                        if (auto s = weak.lock()) s->onNewMessage(a);
-                      }))
+                      std::string(keys::kNewMessage), rt::bindWeak(sharedAs(this), &MessagePanel::onNewMessage))
       .release();
   group();
 }
@@ -97,19 +89,22 @@ void MessagePanel::moduleAddStage() {
     content_ = rt::Sprite::create();
     content_->setName("rows");
     viewHeight_ = std::max(0.0, services().settings().heightCenter() - kListLess);
-    pane_ = kit::pane(*this, {.name = "messages", .x = kListX, .y = kListY, .w = kListWidth, .h = viewHeight_,
-                              .content = content_});
-    std::weak_ptr<MessagePanel> weak = sharedAs(this);
-    pane_->content()->setYRun(rt::makeFunction([weak] {
-      if (auto s = weak.lock()) s->fillWindow();
-    }));
+    shown(pane_, kit::pane(*this, {.name = "messages", .x = kListX, .y = kListY, .w = kListWidth, .h = viewHeight_,
+                                   .content = content_}));
+    pane_->content()->setYRun(rt::bindWeak(sharedAs(this), &MessagePanel::fillWindow));
   }
   if (!measure_) measure_ = std::make_unique<MessageBar::Measure>();
   tab_ = 0;
   group_->selectObj(tabs_[0]);
   group();
   rebuild();
-  onBridge(keys::kMessageButtonClick, [this](rt::Args a) { onButton(a); });
+  onBridge(keys::kMessageButtonClick, &MessagePanel::onButton);
+}
+
+void MessagePanel::doReturn() {
+  services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kHomeModule);
 }
 
 void MessagePanel::moduleDelStage() {
@@ -118,7 +113,6 @@ void MessagePanel::moduleDelStage() {
   pool_.clear();
   slots_.clear();
   shown_.reset();
-  kit::drop(pane_);
   content_.reset();
   if (reply_) reply_->dispose();
 }
@@ -221,14 +215,13 @@ void MessagePanel::tapTab(int tab) {
   rebuild();
 }
 
-void MessagePanel::onNewMessage(rt::Args args) {
-  if (!args.empty() && args[0].toNumber() > 0) group();
+void MessagePanel::onNewMessage(const rt::Value& id) {
+  if (id.toNumber() > 0) group();
 }
 
-void MessagePanel::onButton(rt::Args args) {
+void MessagePanel::onButton(const rt::Value& tapped) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-  if (args.empty()) return;
-  auto row = args[0].nativeRef<MessageBar>();
+  auto row = tapped.nativeRef<MessageBar>();
   if (!row || !row->data()) return;
   const model::MessageModel message = *row->data();
   if (message.finshState() != 0) return;
@@ -270,67 +263,62 @@ void MessagePanel::finish(const model::MessageModel& message, const std::shared_
   const uint32_t id = message.message_id();
   rq->miMessageID = id;
   log(frame::LogType::_UserAction, std::string(keys::kLogFinishSent) + std::to_string(id));
-  std::weak_ptr<MessagePanel> weak = sharedAs(this);
   std::weak_ptr<MessageBar> weakRow = row;
-  model::MessageModel stored = message;
+  // The gains panel stands on the screen while it lives; the award reaches the player's state either way.
+  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
   // The reply acts on the message it was sent for, whatever the rows show by then.
-  handle::request(rq, {.changesState = true}, nullptr,
-                  [weak, weakRow, stored](game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS& rs) mutable {
-                    model::MessageModel& message = stored;
-                    log(frame::LogType::_UserAction, std::string(keys::kLogFinishDone) + std::to_string(rs.miResult));
-                    if (message.finshState() == 1) return;  // claimed already
-                    message.setFinshState(1);
-                    auto row = weakRow.lock();
-                    if (row && row->data() && row->data()->message_id() == message.message_id())
-                      row->setFinshState(1);
-                    const auto look = lookOf(message.message_type());
-                    if (!look || !look->award || !rs.moAward) return;
-                    auto self = weak.lock();
-                    handle::AwardDataManager::getAwardData(self ? std::static_pointer_cast<rt::DisplayObject>(self)
-                                                                : nullptr,
-                                                           *rs.moAward);
-                  },
-                  [](const handle::RequestFault& fault) {
-                    if (fault.refused()) {
-                      log(frame::LogType::_UserAction, std::string(keys::kLogFinishRefused) + std::to_string(fault.result));
-                      services().socketError(fault.result);
-                    } else if (fault.why == handle::RequestFailure::WrongId) {
-                      services().socketIdError();
-                    } else {
-                      log(frame::LogType::_UserAction, std::string(keys::kLogFinishFailed));
-                    }
-                  });
+  send(rq, {.changesState = true},
+       {.apply = [stored = message, where](game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS& rs) mutable {
+          log(frame::LogType::_UserAction, std::string(keys::kLogFinishDone) + std::to_string(rs.miResult));
+          applyFinished(stored, rs, where.lock());
+        },
+        .show = [weakRow, id](game::net::SC_PACK_PLAYER_FINISH_MESSAGE_RS&) { markRow(weakRow.lock(), id); },
+        // Each ending also leaves its line in the user log.
+        .fault = [](const handle::RequestFault& fault) {
+          if (fault.refused())
+            log(frame::LogType::_UserAction, std::string(keys::kLogFinishRefused) + std::to_string(fault.result));
+          else if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply)
+            log(frame::LogType::_UserAction, std::string(keys::kLogFinishFailed));
+          faults(keys::kLogFinishFailed)(fault);
+        }});
 }
 
 void MessagePanel::addFriendThenFinish(const model::MessageModel& message, const std::shared_ptr<MessageBar>& row) {
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>();
   rq->miFriendID = message.sender_id();
-  std::weak_ptr<MessagePanel> weak = sharedAs(this);
   std::weak_ptr<MessageBar> weakRow = row;
-  handle::request(rq, {.changesState = true}, nullptr,
-                  [weak, weakRow, message](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
-                    if (rs.miFirendData) {
-                      auto info = services().info();
-                      info.friendList().addItem(handle::GetFriendListCout::friendFromRecord(*rs.miFirendData,
-                                                                                             services().nowMs()));
-                    }
-                    frame::g::event().runEventBridge(std::string(keys::kAddFriendsEvent));
-                    services().tips(keys::kTipFriendAdded);
-                    log(frame::LogType::_UserAction, std::string(keys::kLogAddFriendDone));
-                    // Only an added friend consumes the request.
-                    if (auto self = weak.lock()) self->finish(message, weakRow.lock());
-                  },
-                  [](const handle::RequestFault& fault) {
-                    if (fault.why == handle::RequestFailure::WrongId) {
-                      log(frame::LogType::_ErrorLog, std::string(keys::kLogAddFriendWrongId) + fault.idText());
-                      services().socketIdError();
-                    } else if (fault.refused()) {
-                      services().socketError(fault.result);
-                    } else {
-                      log(frame::LogType::_UserAction, std::string(keys::kLogAddFriendFailed));
-                      services().tips(keys::kTipSendFailed);
-                    }
-                  });
+  send(rq, {.changesState = true},
+       {.apply = [](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) { applyFriendAdded(rs); },
+        // Only an added friend consumes the request.
+        .show = [this, message, weakRow](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS&) { finish(message, weakRow.lock()); },
+        // A lost request also says so in a toast.
+        .fault = [](const handle::RequestFault& fault) {
+          faults(keys::kLogAddFriendWrongId)(fault);
+          if (fault.why != handle::RequestFailure::ShortBody && fault.why != handle::RequestFailure::NoReply) return;
+          log(frame::LogType::_UserAction, std::string(keys::kLogAddFriendFailed));
+          services().tips(keys::kTipSendFailed);
+        }});
+}
+
+void MessagePanel::sendReply() {
+  if (!reply_) return;
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
+  rq->miReceiverID = reply_->receiver();
+  rq->mstrMessage = reply_->text();
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.show = [this](game::net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS&) {
+          reply_->sent();
+          services().tips(keys::kTipReplySent);
+          log(frame::LogType::_UserAction, std::string(keys::kLogReplyDone));
+        },
+        // A refusal also leaves its line in the user log.
+        .fault = [](const handle::RequestFault& fault) {
+          faults(keys::kLogReplyWrongId)(fault);
+          if (fault.refused()) log(frame::LogType::_UserAction, std::string(keys::kLogReplyFailed));
+        },
+        .failed = [this](const handle::RequestFault& fault) {
+          if (fault.refused()) reply_->refused();
+        }});
 }
 
 }  // namespace view::user

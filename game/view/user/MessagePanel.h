@@ -67,10 +67,13 @@ class MessagePanel : public BgViewSprite {
   std::shared_ptr<MessageBar> makeRow(size_t index);
   void release(const std::shared_ptr<MessageBar>& row);
   void tapTab(int tab);
-  void onButton(rt::Args args);
-  void onNewMessage(rt::Args args);
+  void doReturn();
+  void onButton(const rt::Value& row);
+  void onNewMessage(const rt::Value& id);
   void finish(const model::MessageModel& message, const std::shared_ptr<MessageBar>& row);
   void addFriendThenFinish(const model::MessageModel& message, const std::shared_ptr<MessageBar>& row);
+  // The reply box's text to its receiver.
+  void sendReply();
 
   int tab_ = 0;
   // Grouped anew on new mail; the rows keep the list they were placed from.

@@ -14,16 +14,14 @@
 #include "game/model/system_edition.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::user {
 namespace {
 
-constexpr double kIconX = 67, kIconY = -7, kLabelX = 240, kLabelY = 40, kListLess = 10, kListWidth = 640;
+constexpr double kIconX = 67, kIconY = -7, kLabelX = 240, kLabelY = 40, kListLess = 10;
 
 struct Entry {
   std::string_view icon;
@@ -120,44 +118,31 @@ MoreFacts MorePanel::facts() {
 }
 
 void MorePanel::moduleAddStage() {
-  if (!moreList_) {
-    moreList_ = kit::pane(*this, {.name = "moreList", .x = kListX, .y = kListY, .w = kListWidth,
-                                  .h = std::max(0.0, services().settings().heightCenter() - kListLess)});
-  }
-  moreList_->fastSetContent(ui::CellClass::of<MorePanelComponent>(), static_cast<uint32_t>(MorePanelComponent::kWidth),
-                            static_cast<uint32_t>(MorePanelComponent::kHeight), "", true, true, /*useOld=*/true);
-  listen(moreList_, ui::ScrollPaneContentEvent::Click, &MorePanel::onRow);
   entries_ = moreEntries(facts());
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("setInfo", static_cast<double>(entries_[i]));
-    cell->push("x", kRowX);
-    cell->push("y", static_cast<double>(i) * MorePanelComponent::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  moreList_->fastAddListContent(cells);
-  moreList_->reLoadConfig();
+  auto list = shown(kit::list<MorePanelComponent>(
+      *this,
+      {.name = "moreList",
+       .rect = {kRowX, kListY, MorePanelComponent::kWidth, std::max(0.0, services().settings().heightCenter() - kListLess)},
+       .rowHeight = MorePanelComponent::kHeight,
+       .release = ""},
+      entries_, &MorePanelComponent::setInfo));
+  list->reLoadConfig();
+  listen(list, ui::ScrollPaneContentEvent::Click, &MorePanel::onRow);
 }
-
-void MorePanel::moduleDelStage() { kit::drop(moreList_); }
 
 std::vector<std::shared_ptr<MorePanelComponent>> MorePanel::rows() const {
   std::vector<std::shared_ptr<MorePanelComponent>> out;
-  if (!moreList_) return out;
-  for (const auto& cell : moreList_->getAllContent())
+  auto list = std::dynamic_pointer_cast<ui::ScrollPaneContent>(getChildByName("moreList"));
+  if (!list) return out;
+  for (const auto& cell : list->getAllContent())
     if (auto row = std::dynamic_pointer_cast<MorePanelComponent>(cell); row && row->parent()) out.push_back(row);
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
   return out;
 }
 
-void MorePanel::onRow(const rt::Value& value) {
+void MorePanel::onRow(const rt::Value& event) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  auto row = std::dynamic_pointer_cast<MorePanelComponent>(event->mouseDisplay);
-  if (!row) return;
-  act(row->mcpType());
+  if (const uint32_t* entry = kit::clicked(entries_, event)) act(*entry);
 }
 
 void MorePanel::act(uint32_t entry) {

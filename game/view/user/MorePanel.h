@@ -18,7 +18,6 @@
 
 namespace ui {
 class BitmapText;
-class ScrollPaneContent;
 }  // namespace ui
 
 namespace view::user {
@@ -58,20 +57,18 @@ class MorePanel : public ViewSprite {
   // The facts the entries depend on, read from the settings, the client variables and the store adapters.
   static MoreFacts facts();
 
-  const std::shared_ptr<ui::ScrollPaneContent>& moreList() const { return moreList_; }
-  std::vector<std::shared_ptr<MorePanelComponent>> rows() const;
   const std::vector<uint32_t>& entries() const { return entries_; }
+  // The rows made now, top first.
+  std::vector<std::shared_ptr<MorePanelComponent>> rows() const;
 
  protected:
   MorePanel();
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   void onRow(const rt::Value& event);
   void act(uint32_t entry);
 
-  std::shared_ptr<ui::ScrollPaneContent> moreList_;
   std::vector<uint32_t> entries_;
 };
 

@@ -77,13 +77,10 @@ void NoticeBoard::run(const std::shared_ptr<rt::DisplayObjectContainer>& contain
   closing_ = false;
   catchTouches(*container);
   const rt::Value self(sharedAs(this));
-  std::weak_ptr<NoticeBoard> weak = sharedAs(this);
   hideBrowser_ = frame::g::event().addEventBridge(self, std::string(keys::kHideBrowser),
                                                   rt::makeFunction([] { browser(lk::kBrowserRemove); }));
-  showBrowser_ = frame::g::event().addEventBridge(self, std::string(keys::kShowBrowser), rt::makeFunction([weak] {
-    if (auto s = weak.lock(); s && s->webWanted_)
-      browser(lk::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)));
-  }));
+  showBrowser_ = frame::g::event().addEventBridge(self, std::string(keys::kShowBrowser),
+                                                  rt::bindWeak(sharedAs(this), &NoticeBoard::showBrowser));
   if (mode_ == lk::kNoticeHtml)
     makeImages(Art{lk::kPicNoticeTopHtml, lk::kPicNoticeMiddleHtml, lk::kPicNoticeBottomHtml});
   else if (mode_ == lk::kNoticeJson)
@@ -93,25 +90,43 @@ void NoticeBoard::run(const std::shared_ptr<rt::DisplayObjectContainer>& contain
   if (!divider_) divider_ = kit::picture(*this, {.x = right - 50, .y = topY + 53, .art = "art/line.png"});
   if (!closeBtn_)
     closeBtn_ = kit::button(*this, {.name = "close", .x = right - 40, .y = topY + 100, .skin = kit::Skin::BTN_CLOSE_1,
-                                    .onTap = [weak] {
-                                      if (auto s = weak.lock()) s->close();
-                                    }});
+                                    .onTap = later(&NoticeBoard::close)});
   if (!refreshBtn_)
     refreshBtn_ = kit::button(*this, {.name = "refresh", .x = right - 40, .y = topY + 220,
-                                      .skin = kit::Skin::BTN_REFRESH, .onTap = [weak] {
-                                        if (auto s = weak.lock()) s->refresh();
-                                      }});
+                                      .skin = kit::Skin::BTN_REFRESH, .onTap = later(&NoticeBoard::refresh)});
   for (auto* b : {&closeBtn_, &refreshBtn_}) {
     addChild(*b);
     (*b)->setEnabled(true);
   }
   freeRows();
-  unroll([weak] {
-    if (auto s = weak.lock()) s->fetchNotice();
-  });
+  unroll(later(&NoticeBoard::fetchNotice));
 }
 
 void NoticeBoard::refresh() { fetchNotice(); }
+
+std::function<void()> NoticeBoard::later(void (NoticeBoard::*step)()) {
+  return [f = rt::bindWeak(sharedAs(this), step)] { f(); };
+}
+
+void NoticeBoard::showBrowser() {
+  if (webWanted_) browser(lk::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+}
+
+void NoticeBoard::openForum() {
+  if (!forumAddress_.empty()) openAddress(forumAddress_);
+}
+
+void NoticeBoard::pageFailed() {
+  webWanted_ = false;
+  browser(lk::kBrowserRemove);
+  loadFailedAlert(later(&NoticeBoard::reloadPage));
+}
+
+void NoticeBoard::reloadPage() {
+  webWanted_ = true;
+  browser(lk::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+  browser(lk::kBrowserLoadUrl, rt::Value(lastAddress_));
+}
 
 void NoticeBoard::fetchNotice() {
   if (mode_ != lk::kNoticeJson && mode_ != lk::kNoticeHtml) return;
@@ -123,24 +138,14 @@ void NoticeBoard::fetchNotice() {
       waiting_ = kit::label(*this, {.name = "waiting", .x = sys.stageWidth() / 2.0, .y = sys.stageHeight() / 2.0,
                                     .text = keys::kTextNoticeWaiting, .centred = true});
     }
-    std::weak_ptr<NoticeBoard> weak = sharedAs(this);
-    fetch_(
-        url,
-        [weak](const std::string& body) {
-          if (auto s = weak.lock()) s->onReply(body);
-        },
-        [weak] {
-          if (auto s = weak.lock()) s->onFetchFailed();
-        });
+    fetch_(url, [reply = rt::bindWeak(sharedAs(this), &NoticeBoard::onReply)](const std::string& body) { reply.call(body); },
+           later(&NoticeBoard::onFetchFailed));
     return;
   }
-  std::weak_ptr<NoticeBoard> weak = sharedAs(this);
   if (forumWanted_ && !forumBtn_ && middle_ && bottom_) {
     forumBtn_ = kit::button(*this, {.name = "forum", .x = middle_->x() + middle_->width() / 2, .y = bottom_->y() - 30,
-                                    .text = keys::kTextForum, .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                                      if (auto s = weak.lock(); s && !s->forumAddress_.empty())
-                                        openAddress(s->forumAddress_);
-                                    }});
+                                    .text = keys::kTextForum, .skin = kit::Skin::YELLOW_2,
+                                    .onTap = later(&NoticeBoard::openForum)});
   }
   lastAddress_ = url;
   showPage();
@@ -153,20 +158,8 @@ void NoticeBoard::showPage() {
     browser(lk::kBrowserCreate, webViewRectangle(forumWanted_ ? kContentHeight - 80 : kContentHeight));
     webWanted_ = true;
     browser(lk::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
-    std::weak_ptr<NoticeBoard> weak = sharedAs(this);
-    loadFailed_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), lk::kBrowserFailed, rt::makeFunction([weak] {
-      auto s = weak.lock();
-      if (!s) return;
-      s->webWanted_ = false;
-      browser(lk::kBrowserRemove);
-      s->loadFailedAlert([weak] {
-        if (auto again = weak.lock()) {
-          again->webWanted_ = true;
-          browser(lk::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(again)));
-          browser(lk::kBrowserLoadUrl, rt::Value(again->lastAddress_));
-        }
-      });
-    }));
+    loadFailed_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), lk::kBrowserFailed,
+                                                   rt::bindWeak(sharedAs(this), &NoticeBoard::pageFailed));
   }
   browser(lk::kBrowserLoadUrl, rt::Value(lastAddress_));
 }
@@ -251,10 +244,7 @@ void NoticeBoard::close() {
     if ((*b)->parent()) removeChild(*b);
   }
   if (divider_ && divider_->parent()) removeChild(divider_);
-  std::weak_ptr<NoticeBoard> weak = sharedAs(this);
-  rollUp([weak] {
-    if (auto s = weak.lock()) s->endClose();
-  });
+  rollUp(later(&NoticeBoard::endClose));
 }
 
 void NoticeBoard::endClose() {
@@ -291,11 +281,10 @@ NoticePanel::NoticePanel() = default;
 void NoticePanel::moduleAddStage() {
   if (board_) board_->dispose();
   board_ = NoticeBoard::create();
-  std::weak_ptr<NoticePanel> weak = sharedAs(this);
-  board_->run(std::static_pointer_cast<rt::DisplayObjectContainer>(sharedAs(this)), [weak] {
-    if (auto s = weak.lock()) scene::closeWindow(s);
-  });
+  board_->run(std::static_pointer_cast<rt::DisplayObjectContainer>(sharedAs(this)), tap(&NoticePanel::close));
 }
+
+void NoticePanel::close() { scene::closeWindow(shared_from_this()); }
 
 void NoticePanel::moduleDelStage() {
   if (board_) board_->dispose();

@@ -50,7 +50,13 @@ class NoticeBoard : public login::NoticeSheet {
 
  private:
   explicit NoticeBoard(Fetch fetch);
+  // A step of the board, bound weakly: it does nothing once the board has gone.
+  std::function<void()> later(void (NoticeBoard::*step)());
   void fetchNotice();
+  void showBrowser();
+  void openForum();
+  void pageFailed();
+  void reloadPage();
   void showPage();
   void freeRows();
   void endClose();
@@ -81,6 +87,8 @@ class NoticePanel : public ViewSprite {
   void moduleDelStage() override;
 
  private:
+  void close();
+
   std::shared_ptr<NoticeBoard> board_;
 };
 

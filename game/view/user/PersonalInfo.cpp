@@ -5,18 +5,17 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/display/Graphics.h"
-#include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/handle/AllianceManager.h"
 #include "game/handle/OfficialCount.h"
-#include "game/handle/Request.h"
 #include "game/model/info_guild.h"
 #include "game/net/login.h"
 #include "game/view/components/Kit.h"
 #include "game/view/user/UserKeys.h"
+#include "game/view/user/UserReplies.h"
 #include "game/view/user/UserRules.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -58,7 +57,6 @@ void PersonalInfo::moduleInit() {
   setY(top_);
   kit::registerFrameArt();
   frame_ = kit::sheet(*this, {.name = "frame", .w = kWidth, .h = kHeight});
-  std::weak_ptr<PersonalInfo> weak = sharedAs(this);
   rename_ = kit::button(*this, {.name = "rename", .x = kButtonsX, .y = rowY(1), .text = keys::kTextRename,
                                 .skin = kit::Skin::ORANGE_1, .onTap = [] { scene::openWindow(keys::kItemChangeName); }});
   requestPlayerInfo();
@@ -67,51 +65,40 @@ void PersonalInfo::moduleInit() {
 
 void PersonalInfo::moduleAddStage() {
   if (frame::g::log().isLog) log(frame::LogType::_UserAction, std::string(keys::kLogSheetEnter));
+  dropValues();
   auto sys = services().settings();
-  veil_ = rt::Shape::create();
+  shown(veil_, rt::Shape::create());
   veil_->setName("veil");
   auto& g = veil_->graphics();
   g.beginFill(0x000000, kVeilAlpha);
   g.drawRect(-kLeft, -top_, sys.stageWidth(), sys.stageHeight());
   g.endFill();
   addChildAt(veil_, 0);
-  for (int i = 0; i < 10; ++i)
-    if (auto p = kit::picture(*this, {.x = kPictureX, .y = rowY(3 + i) - 4, .art = kPictures[i]})) pictures_.push_back(p);
-  labels_.push_back(kit::label(*this, {.name = "heading", .x = kWidth / 2, .y = 20, .text = keys::kTextSheetTitle,
-                                       .centred = true}));
+  for (int i = 0; i < 10; ++i) shown(kit::picture(*this, {.x = kPictureX, .y = rowY(3 + i) - 4, .art = kPictures[i]}));
+  shown(kit::label(*this, {.name = "heading", .x = kWidth / 2, .y = 20, .text = keys::kTextSheetTitle, .centred = true}));
   handle::OfficialCount::setRoleOfficial();
   drawValues();
   for (auto path : kWatched) watch(services().allInfo(), path, &PersonalInfo::drawValues);
 
-  std::weak_ptr<PersonalInfo> weak = sharedAs(this);
-  auto make = [this](std::string_view name, double x, double y, std::string_view text, int32_t skin,
-                     std::function<void()> tap) {
-    buttons_[std::string(name)] = kit::button(*this, {.name = name, .x = x, .y = y, .text = text, .skin = skin,
-                                                       .onTap = std::move(tap)});
+  auto make = [this](std::string_view name, double x, double y, std::string_view text, std::function<void()> onTap) {
+    buttons_[std::string(name)] = shown(kit::button(
+        *this, {.name = name, .x = x, .y = y, .text = text, .skin = kit::Skin::ORANGE_1, .onTap = std::move(onTap)}));
   };
-  make("close", kCloseX, kBottomButtonsY, keys::kTextClose, kit::Skin::YELLOW_2, [weak] {
-    if (auto s = weak.lock()) scene::closeWindow(s);
-  });
-  make("guild", kButtonsX, rowY(2), keys::kTextGuild, kit::Skin::ORANGE_1, [weak] {
-    if (auto s = weak.lock()) s->guildJump();
-  });
-  make("topUp", kButtonsX, rowY(8), keys::kTextTopUp, kit::Skin::ORANGE_1,
-       [] { scene::switchModule(keys::kTopUpModule); });
-  make("lottery", kButtonsX, rowY(9), keys::kTextLottery, kit::Skin::ORANGE_1,
-       [] { scene::switchModule(keys::kItemLottery); });
-  make("buyPower", kButtonsX, rowY(11), keys::kTextBuy, kit::Skin::ORANGE_1, [] {
+  buttons_["close"] = shown(kit::button(*this, {.name = "close", .x = kCloseX, .y = kBottomButtonsY,
+                                                .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2,
+                                                .onTap = tap(&PersonalInfo::close)}));
+  make("guild", kButtonsX, rowY(2), keys::kTextGuild, tap(&PersonalInfo::guildJump));
+  make("topUp", kButtonsX, rowY(8), keys::kTextTopUp, [] { scene::switchModule(keys::kTopUpModule); });
+  make("lottery", kButtonsX, rowY(9), keys::kTextLottery, [] { scene::switchModule(keys::kItemLottery); });
+  make("buyPower", kButtonsX, rowY(11), keys::kTextBuy, [] {
     auto user = view::services().info().user();
-    if (user.power() < user.powerMax())
-      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptBuyPower), 1);
-    else
-      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptPowerFull));
+    if (user.power() < user.powerMax()) prompt(prompts::BuyPower{.type = 1});
+    else prompt(prompts::PowerFull{});
   });
-  make("buyEnergy", kButtonsX, rowY(13), keys::kTextBuy, kit::Skin::ORANGE_1, [] {
+  make("buyEnergy", kButtonsX, rowY(13), keys::kTextBuy, [] {
     auto user = view::services().info().user();
-    if (user.energy() < user.energyMax())
-      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptBuyEnergy));
-    else
-      frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptEnergyFull));
+    if (user.energy() < user.energyMax()) prompt(prompts::BuyEnergy{});
+    else prompt(prompts::EnergyFull{});
   });
   if (rename_) rename_->setEnabled(true);
   drawValues();
@@ -125,19 +112,19 @@ void PersonalInfo::moduleAddStage() {
 }
 
 void PersonalInfo::moduleDelStage() {
-  kit::drop(veil_);
-  for (auto& p : pictures_) kit::drop(p);
-  pictures_.clear();
-  for (auto& l : labels_) kit::drop(l);
-  labels_.clear();
-  for (auto& [id, v] : values_) kit::drop(v);
-  values_.clear();
-  shown_.clear();
-  kit::drop(expBar_);
-  for (auto& [name, b] : buttons_) kit::drop(b);
+  dropValues();
   buttons_.clear();
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
 }
+
+// The value texts are the pack's bitmap fields; their labels are made with them, at the first drawing.
+void PersonalInfo::dropValues() {
+  for (auto& [id, v] : values_) kit::drop(v);
+  values_.clear();
+  shown_.clear();
+}
+
+void PersonalInfo::close() { scene::closeWindow(shared_from_this()); }
 
 void PersonalInfo::setValue(std::string_view labelId, std::string_view valueId, std::vector<rt::Value> values, double y) {
   setPlainValue(labelId, ui::language().getString(valueId, values), y);
@@ -146,7 +133,7 @@ void PersonalInfo::setValue(std::string_view labelId, std::string_view valueId, 
 void PersonalInfo::setPlainValue(std::string_view labelId, const std::string& text, double y) {
   auto it = values_.find(labelId);
   if (it == values_.end()) {
-    labels_.push_back(kit::label(*this, {.name = labelId, .x = kLabelX, .y = y, .text = labelId}));
+    shown(kit::label(*this, {.name = labelId, .x = kLabelX, .y = y, .text = labelId}));
     it = values_.emplace(std::string(labelId), nullptr).first;
   }
   auto sit = shown_.find(labelId);
@@ -173,7 +160,7 @@ void PersonalInfo::drawValues() {
   setValue("GZA00023", "GZA00024", {num(user.level())}, rowY(3));
   setValue("GZA00025", "GZA00026", {num(user.exp()), num(user.expMax())}, rowY(4));
   if (!expBar_) {
-    expBar_ = components::GreenBar::create();
+    shown(expBar_, components::GreenBar::create());
     expBar_->setName("expBar");
     expBar_->setBarWidth(kBarWidth);
     expBar_->setX(kBarX + 130);
@@ -219,22 +206,16 @@ const std::shared_ptr<components::DisplayButton>& PersonalInfo::button(std::stri
 void PersonalInfo::requestPlayerInfo() {
   if (services().info().user().id() == 0) return;
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_UPDATE_INFO_RQ>();
-  handle::request(rq, {.repeat = 2, .alertOnFailure = true}, nullptr,
-                  [](game::net::SC_PACK_PLAYER_UPDATE_INFO_RS& rs) {
-                    log(frame::LogType::_SocketInfo, std::string(keys::kLogStatusReply) + std::to_string(rs.miResult));
-                    frame::g::event().runEventBridge(keys::kPlayerRecord, rs.miPlayerInfoData->getObj());
-                    log(frame::LogType::_UserAction, std::string(keys::kLogStatusDone));
-                  },
-                  [](const handle::RequestFault& fault) {
-                    if (fault.refused()) {
-                      log(frame::LogType::_SocketInfo, std::string(keys::kLogStatusReply) + std::to_string(fault.result));
-                      services().socketError(fault.result);
-                    } else if (fault.why == handle::RequestFailure::WrongId) {
-                      services().socketIdError();
-                    } else {
-                      log(frame::LogType::_ErrorLog, std::string(keys::kLogStatusFailed));
-                    }
-                  });
+  send(rq, {.repeat = 2, .alertOnFailure = true},
+       {.apply = applyPlayerRecord,
+        // A refusal and a lost request leave their lines too; the sheet keeps its values.
+        .fault = [](const handle::RequestFault& fault) {
+          if (fault.refused())
+            log(frame::LogType::_SocketInfo, std::string(keys::kLogStatusReply) + std::to_string(fault.result));
+          else if (fault.why == handle::RequestFailure::ShortBody || fault.why == handle::RequestFailure::NoReply)
+            log(frame::LogType::_ErrorLog, std::string(keys::kLogStatusFailed));
+          faults(keys::kLogStatusFailed)(fault);
+        }});
   log(frame::LogType::_UserAction, std::string(keys::kLogStatusSent));
 }
 

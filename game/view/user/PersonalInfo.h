@@ -46,13 +46,13 @@ class PersonalInfo : public ViewSprite {
   void setValue(std::string_view labelId, std::string_view valueId, std::vector<rt::Value> values, double y);
   void setPlainValue(std::string_view labelId, const std::string& text, double y);
   void guildJump();
+  void close();
+  void dropValues();
 
   double top_ = 0;
   double lastRequest_ = -1;
   std::shared_ptr<rt::Shape> veil_;
   std::shared_ptr<rt::DisplayObject> frame_;
-  std::vector<std::shared_ptr<rt::Bitmap>> pictures_;
-  std::vector<std::shared_ptr<ui::BitmapText>> labels_;
   std::map<std::string, std::shared_ptr<ui::BitmapText>, std::less<>> values_;
   std::map<std::string, std::string, std::less<>> shown_;
   std::shared_ptr<components::GreenBar> expBar_;

@@ -10,11 +10,6 @@
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
 
-namespace ui {
-class BitmapText;
-class ScrollPaneContent;
-}  // namespace ui
-
 namespace view::user {
 
 class SetBar;
@@ -26,22 +21,18 @@ class SetPanel : public BgViewSprite {
   static std::shared_ptr<SetPanel> create();
   static constexpr double kListX = 35, kListY = 80;
   static const std::vector<uint32_t>& rowList();
-
-  const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The rows made now, top first.
   std::vector<std::shared_ptr<SetBar>> rows() const;
 
  protected:
   SetPanel();
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   void onRow(const rt::Value& event);
+  void doReturn();
 
   std::shared_ptr<components::DisplayButton> back_;
-  std::shared_ptr<ui::ScrollPaneContent> list_;
-  std::shared_ptr<ui::BitmapText> title_;
 };
 
 }  // namespace view::user

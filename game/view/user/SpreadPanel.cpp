@@ -59,18 +59,12 @@ void SpreadPanel::moduleInit() {
   }
   if (auto art = kit::picture(*this, {.name = "titleArt", .y = kTitleArtY, .art = keys::kArtWindowTitle}))
     art->setX((kWidth - art->width()) / 2);
-  std::weak_ptr<SpreadPanel> weak = sharedAs(this);
-  auto closeMe = [weak] {
-    if (auto s = weak.lock()) scene::closeWindow(s);
-  };
   close_ = kit::button(*this, {.name = "close", .x = kWidth - kCloseInset, .y = kCloseInset + 25,
-                               .skin = kit::Skin::BTN_CLOSE_RED, .onTap = closeMe});
+                               .skin = kit::Skin::BTN_CLOSE_RED, .onTap = tap(&SpreadPanel::close)});
   ok_ = kit::button(*this, {.name = "ok", .x = kOkX, .y = kButtonsY, .text = keys::kTextOk, .skin = kit::Skin::YELLOW_1,
-                            .onTap = [weak] {
-                              if (auto s = weak.lock()) s->onOk();
-                            }});
+                            .onTap = tap(&SpreadPanel::onOk)});
   cancel_ = kit::button(*this, {.name = "cancel", .x = kCancelX, .y = kButtonsY, .text = keys::kTextCancel,
-                                .skin = kit::Skin::YELLOW_1, .onTap = closeMe});
+                                .skin = kit::Skin::YELLOW_1, .onTap = tap(&SpreadPanel::close)});
   title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextSpreadTitle, .centred = true});
   description_ = kit::label(*this, {.name = "description", .x = kBoxX, .y = kDescriptionY, .text = keys::kTextSpreadDescription});
   input_ = makeHintedInput(*this, kBoxX, kBoxY, kBoxW, kBoxH, kMaxChars, "");
@@ -81,14 +75,14 @@ void SpreadPanel::moduleAddStage() {
   if (input_) input_->setText("");
 }
 
-void SpreadPanel::moduleDelStage() { kit::drop(result_); }
+void SpreadPanel::close() { scene::closeWindow(shared_from_this()); }
 
 void SpreadPanel::showResult(std::string_view format, const std::string& text) {
   resultFormat_ = std::string(format);
   resultText_ = text;
   kit::drop(result_);
-  result_ = kit::label(*this, {.name = "result", .x = kWidth / 2, .y = kResultY, .text = format,
-                               .values = {rt::Value(text)}, .centred = true});
+  shown(result_, kit::label(*this, {.name = "result", .x = kWidth / 2, .y = kResultY, .text = format,
+                                    .values = {rt::Value(text)}, .centred = true}));
 }
 
 void SpreadPanel::onOk() {
@@ -119,16 +113,12 @@ void SpreadPanel::sendMessage(const std::string& code) {
   frame::g::event().runEventBridge(keys::kOpenWaiting, std::string(" "), 0, false);
   // The code and the player's ids stay out of the log.
   logLine(frame::LogType::_UserAction, "已经向" + url + "发送邀请码");
-  std::weak_ptr<SpreadPanel> weak = sharedAs(this);
-  lib::HTTPBase::create(
-      url,
-      rt::makeFunction([weak](lib::HTTPBase& r) {
-        if (auto s = weak.lock()) s->onSendComplete(r.data);
-      }),
-      false, form, true, true, rt::makeFunction([weak](rt::Args) {
-        if (auto s = weak.lock()) s->onSendFail();
-      }));
+  auto self = sharedAs(this);
+  lib::HTTPBase::create(url, rt::bindWeak(self, &SpreadPanel::onSent), false, form, true, true,
+                        rt::bindWeak(self, &SpreadPanel::onSendFail));
 }
+
+void SpreadPanel::onSent(lib::HTTPBase& reply) { onSendComplete(reply.data); }
 
 void SpreadPanel::onSendComplete(const std::string& body) {
   if (body.empty()) return;

@@ -15,6 +15,10 @@ namespace ui {
 class BitmapText;
 }
 
+namespace lib {
+class HTTPBase;
+}
+
 namespace view::user {
 
 class SpreadPanel : public ViewSprite {
@@ -40,10 +44,11 @@ class SpreadPanel : public ViewSprite {
   SpreadPanel();
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   void onOk();
+  void close();
+  void onSent(lib::HTTPBase& reply);
   void showResult(std::string_view format, const std::string& text);
   void onSendComplete(const std::string& body);
   void onSendFail();

@@ -18,9 +18,7 @@
 #include "game/view/user/UserKeys.h"
 #include "game/view/user/UserRules.h"
 #include "lib/http/HTTPBase.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -75,25 +73,22 @@ std::shared_ptr<StrategyPanel> StrategyPanel::create() {
 StrategyPanel::StrategyPanel() = default;
 
 void StrategyPanel::moduleInit() {
-  std::weak_ptr<StrategyPanel> weak = sharedAs(this);
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                auto s = weak.lock();
-                                if (!s) return;
-                                scene::closeWindow(s);
-                                scene::switchModule(keys::kItemMore);
-                              }});
+  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                      .onTap = tap(&StrategyPanel::doReturn)});
+}
+
+void StrategyPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemMore);
 }
 
 void StrategyPanel::moduleAddStage() {
-  kit::drop(title_);
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGuideTitle, .centred = true});
-  if (!list_) {
-    list_ = kit::pane(*this, {.name = "guides", .x = kListX, .y = kListY, .w = StrategyComponent::kWidth,
-                              .h = std::max(0.0, services().settings().heightCenter() - kListLess)});
-    list_->fastSetContent(ui::CellClass::of<StrategyComponent>(), static_cast<uint32_t>(StrategyComponent::kWidth),
-                          static_cast<uint32_t>(StrategyComponent::kHeight), "removeHandler", true, true, true);
-  }
+  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGuideTitle, .centred = true}));
+  shown(list_, kit::list<StrategyComponent>(
+                   *this, {.name = "guides",
+                           .rect = {kListX, kListY, StrategyComponent::kWidth,
+                                    std::max(0.0, services().settings().heightCenter() - kListLess)},
+                           .rowHeight = StrategyComponent::kHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &StrategyPanel::onPanelClick);
   url = services().settings().webMessage().guide_url();
   // An edition without a guide server has nothing to ask.
@@ -101,40 +96,25 @@ void StrategyPanel::moduleAddStage() {
     frame::g::event().runEventBridge(keys::kOpenWaiting, std::string(" "), 0, false);
     frame::g::mlog("已经向 " + url +
                    "发送请求攻略列表, 攻略列表如果没获取到,会在下次打开界面时判断数据是否存在,决定是否重新获取");
-    std::weak_ptr<StrategyPanel> weak = sharedAs(this);
+    auto self = sharedAs(this);
     auto query = rt::Object::create();
-    lib::HTTPBase::create(
-        url,
-        rt::makeFunction([weak](lib::HTTPBase& r) {
-          if (auto s = weak.lock()) s->onGetMessageComplete(r.data);
-        }),
-        false, query, false, true, rt::makeFunction([weak](rt::Args) {
-          if (auto s = weak.lock()) s->onGetMessageFailed();
-        }));
+    lib::HTTPBase::create(url, rt::bindWeak(self, &StrategyPanel::onFetched), false, query, false, true,
+                          rt::bindWeak(self, &StrategyPanel::onGetMessageFailed));
   }
   updateView();
 }
 
 void StrategyPanel::moduleDelStage() {
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
-  kit::drop(list_);
-  kit::drop(title_);
 }
 
 void StrategyPanel::updateView() {
   if (articles_.empty() || !list_) return;
-  list_->removeAllContent();
-  list_->reLoadConfig();
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < articles_.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("updateView", articles_[i]);
-    cell->push("y", static_cast<double>(i) * StrategyComponent::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
+  kit::fill(list_, articles_, &StrategyComponent::updateView);
   list_->reLoadConfig();
 }
+
+void StrategyPanel::onFetched(lib::HTTPBase& reply) { onGetMessageComplete(reply.data); }
 
 void StrategyPanel::onGetMessageComplete(const std::string& body) {
   frame::g::event().runEventBridge(keys::kCloseWaiting);
@@ -157,21 +137,10 @@ void StrategyPanel::onGetMessageFailed() {
   frame::g::mlog(std::string(keys::kLogGuideFailed));
 }
 
-std::vector<std::shared_ptr<StrategyComponent>> StrategyPanel::rows() const {
-  std::vector<std::shared_ptr<StrategyComponent>> out;
-  if (!list_) return out;
-  for (const auto& cell : list_->getAllContent())
-    if (auto row = std::dynamic_pointer_cast<StrategyComponent>(cell); row && row->parent()) out.push_back(row);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-  return out;
-}
-
-void StrategyPanel::onPanelClick(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  if (!event) return;
-  auto row = std::dynamic_pointer_cast<StrategyComponent>(event->mouseDisplay);
-  if (!row || row->data().isNullish()) return;
-  const rt::Value article = row->data();
+void StrategyPanel::onPanelClick(const rt::Value& event) {
+  const rt::Value* picked = kit::clicked(articles_, event);
+  if (!picked) return;
+  const rt::Value article = *picked;
   scene::closeWindow(sharedAs(this));
   scene::switchModule(keys::kItemStrategyContent);
   frame::g::event().runEventBridge(std::string(keys::kStrategyEvent), article);
@@ -182,12 +151,9 @@ std::shared_ptr<StrategyContentPanel> StrategyContentPanel::create() {
   p->setBannerType(PanelBanner::ONE);
   p->setShowMiddleBg(true);
   // From its making, so an article handed over right after the module switch is not lost.
-  std::weak_ptr<StrategyContentPanel> weak = p;
   frame::g::event()
       .addEventBridge(rt::Value(std::static_pointer_cast<rt::NativeObject>(p)), std::string(keys::kStrategyEvent),
-                      rt::makeFunction([weak](rt::Args a) {
-                        if (auto s = weak.lock(); s && !a.empty()) s->myMethord(a[0]);
-                      }))
+                      rt::bindWeak(p, &StrategyContentPanel::myMethord))
       .release();
   return p;
 }
@@ -195,14 +161,13 @@ std::shared_ptr<StrategyContentPanel> StrategyContentPanel::create() {
 StrategyContentPanel::StrategyContentPanel() = default;
 
 void StrategyContentPanel::moduleInit() {
-  std::weak_ptr<StrategyContentPanel> weak = sharedAs(this);
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                auto s = weak.lock();
-                                if (!s) return;
-                                scene::closeWindow(s);
-                                scene::switchModule(keys::kItemStrategy);
-                              }});
+  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                      .onTap = tap(&StrategyContentPanel::doReturn)});
+}
+
+void StrategyContentPanel::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemStrategy);
 }
 
 void StrategyContentPanel::myMethord(const rt::Value& article) {
@@ -211,13 +176,14 @@ void StrategyContentPanel::myMethord(const rt::Value& article) {
   if (!pane_) {
     holder_ = rt::Sprite::create();
     holder_->setName("article");
-    pane_ = kit::pane(*this, {.name = "articlePane", .x = kPaneX, .y = kPaneY, .w = kPaneWidth,
-                              .h = std::max(0.0, services().settings().heightCenter() - kPaneLess), .content = holder_});
+    shown(pane_, kit::pane(*this, {.name = "articlePane", .x = kPaneX, .y = kPaneY, .w = kPaneWidth,
+                                   .h = std::max(0.0, services().settings().heightCenter() - kPaneLess),
+                                   .content = holder_}));
   }
   data_ = article;
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGuideArticleTitle,
-                              .values = {rt::Value(text(article, "title"))}, .centred = true});
-  content_ = kit::field(*holder_, {.name = "content", .w = kContentWidth, .h = 20, .wrap = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGuideArticleTitle,
+                                   .values = {rt::Value(text(article, "title"))}, .centred = true}));
+  shown(content_, kit::field(*holder_, {.name = "content", .w = kContentWidth, .h = 20, .wrap = true}));
   content_->setCondenseWhite(true);
   content_->setTextColor(0xFFFFFF);
   content_->setHtmlText(ui::language().getString(keys::kTextGuideArticle, {rt::Value(text(article, "content"))}));
@@ -226,9 +192,6 @@ void StrategyContentPanel::myMethord(const rt::Value& article) {
 }
 
 void StrategyContentPanel::moduleDelStage() {
-  kit::drop(title_);
-  kit::drop(content_);
-  kit::drop(pane_);
   holder_.reset();
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
 }

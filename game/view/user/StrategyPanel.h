@@ -21,6 +21,10 @@ class BitmapText;
 class ScrollPaneContent;
 }  // namespace ui
 
+namespace lib {
+class HTTPBase;
+}
+
 namespace view::user {
 
 class StrategyComponent : public components::ComponentBar {
@@ -56,7 +60,6 @@ class StrategyPanel : public BgViewSprite {
 
   std::string url;
   const std::vector<rt::Value>& articles() const { return articles_; }
-  std::vector<std::shared_ptr<StrategyComponent>> rows() const;
   void onGetMessageComplete(const std::string& body);
   void onGetMessageFailed();
 
@@ -68,12 +71,12 @@ class StrategyPanel : public BgViewSprite {
 
  private:
   void updateView();
+  void doReturn();
+  void onFetched(lib::HTTPBase& reply);
   void onPanelClick(const rt::Value& event);
 
   std::vector<rt::Value> articles_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
-  std::shared_ptr<components::DisplayButton> back_;
-  std::shared_ptr<ui::BitmapText> title_;
 };
 
 class StrategyContentPanel : public BgViewSprite {
@@ -93,12 +96,13 @@ class StrategyContentPanel : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
+  void doReturn();
+
   rt::Value data_;
   std::shared_ptr<ui::ScrollPaneContent> pane_;
   std::shared_ptr<rt::Sprite> holder_;
   std::shared_ptr<rt::TextField> content_;
   std::shared_ptr<ui::BitmapText> title_;
-  std::shared_ptr<components::DisplayButton> back_;
 };
 
 }  // namespace view::user

@@ -40,7 +40,6 @@ using game::control::keys::kHomeModule;
 // Bridges.
 inline constexpr std::string_view kMessageButtonClick = "message_button_click";
 using game::control::keys::kNewMessage;
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kPlayerRecord;
 using game::control::keys::kOpenWaiting;
 using game::control::keys::kCloseWaiting;
@@ -65,15 +64,6 @@ inline constexpr std::string_view kFacebookLogin = "平台.Facebook.登录";
 inline constexpr std::string_view kFacebookLogout = "平台.Facebook.注销";
 using view::keys::kSoundTap;
 using view::keys::kSoundTeamEffects;
-
-// Named prompts.
-inline constexpr std::string_view kPromptBannedWord = "pngbizi";
-inline constexpr std::string_view kPromptClose = "onCancel";
-inline constexpr std::string_view kPromptIngotsShort = "RmbNotEnoughAlert";
-using game::control::keys::kPromptBuyPower;
-using game::control::keys::kPromptBuyEnergy;
-inline constexpr std::string_view kPromptPowerFull = "powerFullAlertTip";
-inline constexpr std::string_view kPromptEnergyFull = "energyFullAlertTip";
 
 // Client variables.
 inline constexpr std::string_view kVarRenameCost = "changeNameRmb";

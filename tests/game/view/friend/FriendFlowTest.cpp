@@ -177,7 +177,8 @@ TEST_F(FriendFlowTest, ARefusedCollectionChangesNothing) {
   EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{7}));
   EXPECT_EQ(view::services().info().friendGift().swapPropTime(), 90000u);
   EXPECT_TRUE(screens->collection.empty());
-  EXPECT_EQ(bridges, (std::vector<std::string>{"场景.关闭提示"}));
+  // The waiting overlay is the connection's to close; the flow runs no bridge of its own.
+  EXPECT_TRUE(bridges.empty());
 }
 
 TEST_F(FriendFlowTest, TheKindOfPaymentFollowsVipAndPoints) {

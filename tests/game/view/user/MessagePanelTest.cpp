@@ -222,10 +222,12 @@ TEST_F(MessagePanelTest, TheReplyBoxSendsToTheSenderAndLeavesOnSuccess) {
   ASSERT_NE(box->parent(), nullptr);
   EXPECT_EQ(box->receiver(), 30001u);
   EXPECT_EQ(box->input()->text(), "hint");
-  tapOn(*box->sendButton());
+  auto send = box->getChildByName("send");
+  ASSERT_NE(send, nullptr);
+  tapOn(*send);
   EXPECT_TRUE(sent.empty());  // the hint is not sent
   box->input()->setText("see you");
-  tapOn(*box->sendButton());
+  tapOn(*send);
   ASSERT_EQ(sent.size(), 1u);
   auto rq = sent[0].as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
   EXPECT_EQ(rq->miReceiverID, 30001u);

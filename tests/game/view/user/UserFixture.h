@@ -3,13 +3,16 @@
 // recorded) with the player hub's texts, a player of level 25 in a guild, and helpers that fill the three
 // mail lists and open the hub's screens.
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/loader/AssetManage.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_user.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::user::testing {
 
@@ -84,6 +87,17 @@ class UserFixture : public view::friends::testing::FriendFixture {
     switchTo(item);
     settle();
     return frame::g::loader().asset().asset().getAssetClassObj(item).template nativeRef<T>();
+  }
+  // The cells of the screen's list of that name made now (those in view and one more), top first.
+  template <typename Cell>
+  static std::vector<std::shared_ptr<Cell>> cells(const rt::DisplayObjectContainer& screen, const std::string& list) {
+    std::vector<std::shared_ptr<Cell>> out;
+    auto pane = std::dynamic_pointer_cast<ui::ScrollPaneContent>(screen.getChildByName(list));
+    if (!pane) return out;
+    for (const auto& cell : pane->getAllContent())
+      if (auto c = std::dynamic_pointer_cast<Cell>(cell); c && c->parent()) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+    return out;
   }
   template <typename T>
   std::shared_ptr<T> window(const std::string& item) {

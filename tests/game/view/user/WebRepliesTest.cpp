@@ -135,12 +135,12 @@ TEST_F(WebRepliesTest, TheGuideListIsFetchedOnceAndAnArticleOpens) {
   serve("[\n {\"title\": \"Start\", \"content\": \"line<br>next\"},\n {\"title\": \"More\", \"content\": \"x\"}\n]");
   auto list = module<StrategyPanel>("view_strategyPanel");
   ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(pump([&] { return list->rows().size() == 2; }));
+  ASSERT_TRUE(pump([&] { return cells<StrategyComponent>(*list, "guides").size() == 2; }));
   EXPECT_EQ(served(), 1u);
   EXPECT_EQ(targets_.front().rfind("/guide", 0), 0u);
   auto content = frame::g::loader().asset().asset().getAssetClassObj("view_strategyContentPanel").nativeRef<StrategyContentPanel>();
   ASSERT_NE(content, nullptr);
-  const rt::Rectangle row = list->rows()[0]->getBounds(stage.get());
+  const rt::Rectangle row = cells<StrategyComponent>(*list, "guides")[0]->getBounds(stage.get());
   stage->injectMouseDown(row.x + 300, row.y + 57);
   loop().runFrame();
   stage->injectMouseUp(row.x + 300, row.y + 57);
@@ -151,7 +151,7 @@ TEST_F(WebRepliesTest, TheGuideListIsFetchedOnceAndAnArticleOpens) {
   // Back to the list: the same object lists its articles without a new request.
   switchTo("view_strategyPanel");
   settle();
-  EXPECT_EQ(list->rows().size(), 2u);
+  EXPECT_EQ(cells<StrategyComponent>(*list, "guides").size(), 2u);
   EXPECT_EQ(served(), 1u);
 }
 
