@@ -547,21 +547,10 @@ bool fitsInteger(double d, int32_t* out) {
 
 }  // namespace
 
-namespace {
-
-bool sameShape(const Object& a, const Object& b) {
-  if (a.className() != b.className() || a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a.entries()[i].first != b.entries()[i].first) return false;
-  return true;
-}
-
-}  // namespace
-
 void Amf3Writer::writeObject(const Object& object) {
   const bool typed = !object.className().empty();
   // Rows of one shape come in runs: reuse the last typed object's traits without building a key.
-  if (typed && tables_->lastTyped && sameShape(*tables_->lastTyped, object)) {
+  if (typed && tables_->lastTyped && tables_->lastTyped->sameShape(object)) {
     writeU29((tables_->lastTypedTraits << 2) | 1);
     for (const auto& [name, v] : object.entries()) writeValue(v);
     return;
