@@ -107,27 +107,18 @@ class Decoder:
             return None
         if marker == 0x09:
             return self.array()
-        if marker in (0x07, 0x0B):
+        if marker in (0x07, 0x08, 0x0B, 0x0C):  # XML document, date, XML, byte array
             header = self.u29()
             if not header & 1:
                 return self.object_ref(header)
-            xml = self.take(header >> 1).decode("utf-8", "replace")
-            self.objects.append(xml)
-            return xml
-        if marker == 0x08:
-            header = self.u29()
-            if not header & 1:
-                return self.object_ref(header)
-            date = {"date": self.double()}
-            self.objects.append(date)
-            return date
-        if marker == 0x0C:
-            header = self.u29()
-            if not header & 1:
-                return self.object_ref(header)
-            raw = bytes(self.take(header >> 1))
-            self.objects.append(raw)
-            return raw
+            if marker == 0x08:
+                made = {"date": self.double()}
+            elif marker == 0x0C:
+                made = bytes(self.take(header >> 1))
+            else:
+                made = self.take(header >> 1).decode("utf-8", "replace")
+            self.objects.append(made)
+            return made
         if 0x0D <= marker <= 0x10:
             return self.vector(marker)
         if marker == 0x11:
