@@ -205,8 +205,9 @@ class Object : public std::enable_shared_from_this<Object>, public internal::Cyc
   void append(std::string_view key, Value value);
 
   static inline std::atomic<uint64_t> watchedWrites_{0};
-  Entries entries_;
+  // First, so it fills the room the cycle node's flags leave: an object takes 72 bytes, not 80.
   bool watched_ = false;
+  Entries entries_;
 };
 
 inline bool Object::ShapeRef::unique() const { return shape_ && shape_->refs == 1; }
