@@ -1,8 +1,15 @@
-// AMF3 decode and encode of a table-like value: 10,000 rows of 12 fields mixing integers, doubles and
+// AMF3 decode and encode of table-like values: 10,000 rows of 12 fields mixing integers, doubles and
 // strings that repeat (the shape of the configuration tables the client loads).
+//
+// `table` decodes and frees a mixed table of 12 fields a row: small, large and negative integers, doubles,
+// time stamps in milliseconds (above the 29-bit integer range, so they travel as doubles), repeating and
+// unique ASCII and Chinese texts, a boolean and a small nested object. With AMF3_TABLE_OUT naming a file,
+// its bytes are written there for bench/value/amf3_reference.py, the script decoder it is compared with.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/value/Amf3.h"
@@ -11,14 +18,16 @@
 
 namespace {
 
+constexpr int kRows = 10000;
+
 rt::Value makeTable(int64_t kind) {
   const bool typed = kind == 1;
   static const char* kNames[] = {"火焰战士", "冰霜法师", "大地守护", "疾风刺客", "圣光牧师", "暗影术士"};
   static const char* kKinds[] = {"fire", "water", "earth", "wind", "light", "dark"};
   static const char* kRarity[] = {"common", "rare", "epic", "legend"};
   auto rows = rt::Array::create();
-  rows->items().reserve(10000);
-  for (int i = 0; i < 10000; ++i) {
+  rows->items().reserve(kRows);
+  for (int i = 0; i < kRows; ++i) {
     auto row = rt::Object::create();
     if (typed) row->setClassName("game.CardRow");
     row->set("id", 100000 + i);
@@ -43,6 +52,34 @@ rt::Value makeTable(int64_t kind) {
   return rows;
 }
 
+// Argument 0: anonymous rows and nested object; 1: typed rows (sealed traits) around an anonymous one.
+rt::Value makeMixedTable(int64_t kind) {
+  static const char* kTitles[] = {"火焰战士", "冰霜法师", "大地守护", "疾风刺客", "圣光牧师", "暗影术士"};
+  static const char* kKinds[] = {"fire", "water", "earth", "wind", "light", "dark"};
+  static const char* kTags[] = {"甲", "乙", "丙"};
+  constexpr double kEpochMs = 1.7e12;
+  auto rows = rt::Array::create();
+  rows->items().reserve(kRows);
+  for (int i = 0; i < kRows; ++i) {
+    auto row = rt::Object::create();
+    if (kind == 1) row->setClassName("game.CardRecord");
+    row->set("id", 100000 + i);
+    row->set("level", i % 60);
+    row->set("delta", -((i * 7919) % 200000) - 1);
+    row->set("rate", (i % 1000) / 7.0 - 50.0);
+    row->set("createdAt", static_cast<int64_t>(kEpochMs) + int64_t{i} * 61000);
+    row->set("updatedAt", static_cast<int64_t>(kEpochMs) + int64_t{i} * 61000 + 86400000);
+    row->set("kind", kKinds[i % 6]);
+    row->set("name", "card_" + std::to_string(i));
+    row->set("title", kTitles[i % 6]);
+    row->set("story", std::string(kTitles[(i / 6) % 6]) + "的第" + std::to_string(i) + "张卡牌");
+    row->set("enabled", i % 3 != 0);
+    row->set("extra", rt::Object::create({{"slot", i % 5}, {"tag", kTags[i % 3]}, {"seen", i % 2 == 0}}));
+    rows->push(row);
+  }
+  return rows;
+}
+
 void encode(benchmark::State& state) {
   const rt::Value table = makeTable(state.range(0));
   size_t bytes = 0;
@@ -55,8 +92,8 @@ void encode(benchmark::State& state) {
   state.counters["encoded_bytes"] = static_cast<double>(bytes);
 }
 
-void decode(benchmark::State& state) {
-  const auto bytes = rt::amf3Encode(makeTable(state.range(0)));
+// Each round decodes and frees the whole graph.
+void decodeBytes(benchmark::State& state, const std::vector<uint8_t>& bytes) {
   for (auto _ : state) {
     auto value = rt::amf3Decode(bytes);
     if (!value.ok()) state.SkipWithError(value.status().toString().c_str());
@@ -66,9 +103,23 @@ void decode(benchmark::State& state) {
   state.counters["encoded_bytes"] = static_cast<double>(bytes.size());
 }
 
+void decode(benchmark::State& state) { decodeBytes(state, rt::amf3Encode(makeTable(state.range(0)))); }
+
+void table(benchmark::State& state) {
+  const auto bytes = rt::amf3Encode(makeMixedTable(state.range(0)));
+  if (const char* path = std::getenv("AMF3_TABLE_OUT"); path && state.range(0) == 0) {
+    if (std::FILE* f = std::fopen(path, "wb")) {
+      std::fwrite(bytes.data(), 1, bytes.size(), f);
+      std::fclose(f);
+    }
+  }
+  decodeBytes(state, bytes);
+}
+
 }  // namespace
 
 // Argument 0: anonymous rows (dynamic traits); 1: typed rows (sealed traits); 2: anonymous rows with two
 // more fields, a short Chinese text and a nested object.
 BENCHMARK(encode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(decode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(table)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

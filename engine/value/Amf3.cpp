@@ -74,27 +74,31 @@ uint32_t loadBig32(const uint8_t* p) {
 
 struct Amf3Reader::Traits {
   std::string className;
-  std::vector<std::string> sealed;
+  // Views into the input, which outlives the reader.
+  std::vector<std::string_view> sealed;
   bool dynamic = false;
   bool externalizable = false;
-  // No sealed name repeats, so the sealed members go in without a search.
+  // No sealed name repeats, so the sealed members go in on the shape below without a search.
   bool sealedUnique = true;
-  // Per depth, the dynamic keys of the last object of this shape read there, in stream order, when they
-  // and the sealed names were all distinct: a later object whose keys repeat them in order needs no
-  // search either. By depth, as a row and the record nested in it share the anonymous shape. Views into
-  // the input, which outlives the reader.
-  std::vector<std::pair<size_t, std::vector<std::string_view>>> lastKeys;
-  // The keys taken down at that depth (empty when none), and the place to take them down.
-  const std::vector<std::string_view>& keysAt(size_t depth) const {
-    static const std::vector<std::string_view> none;
-    for (const auto& [at, keys] : lastKeys)
-      if (at == depth) return keys;
-    return none;
-  }
-  std::vector<std::string_view>& keysFor(size_t depth) {
-    for (auto& [at, keys] : lastKeys)
-      if (at == depth) return keys;
-    return lastKeys.emplace_back(depth, std::vector<std::string_view>{}).second;
+  // The class name and sealed names, shared by every object of these traits; null for anonymous ones.
+  Object::ShapeRef shape;
+  // Per depth, the shape of the last dynamic object of these traits read there: the next one there starts
+  // on it, and while its keys follow that shape's names they are shared, not copied or searched. By depth,
+  // as a row and the record nested in it share the anonymous traits.
+  struct Last {
+    size_t depth = 0;
+    Object::ShapeRef shape;
+    // Members of that object: the room the next one starts with.
+    size_t count = 0;
+    // Its member names as the input spelled them, while they match the shape's names one for one: a
+    // key that is the same string reference is the same name, without comparing the text.
+    std::vector<std::string_view> spelled;
+  };
+  std::deque<Last> last;
+  Last& lastAt(size_t depth) {
+    for (Last& l : last)
+      if (l.depth == depth) return l;
+    return last.emplace_back(Last{depth, shape, sealed.size(), sealedUnique ? sealed : std::vector<std::string_view>{}});
   }
 };
 
@@ -107,30 +111,29 @@ void Amf3Reader::fail(std::string_view what) const {
   throw DecodeFailure{dataLoss("AMF3 {} at offset {}", what, pos_)};
 }
 
-void Amf3Reader::need(size_t count) const {
-  if (count > data_.size() - pos_)
-    throw DecodeFailure{
-        dataLoss("AMF3 data truncated: {} bytes needed at offset {}, {} left", count, pos_, data_.size() - pos_)};
+void Amf3Reader::truncated(size_t count) const {
+  throw DecodeFailure{
+      dataLoss("AMF3 data truncated: {} bytes needed at offset {}, {} left", count, pos_, data_.size() - pos_)};
 }
 
-void Amf3Reader::spend(size_t bytes) {
-  copied_ += bytes;
-  if (copied_ > copyBudget_)
-    fail(fmt::format("references expand to more than {} bytes of text", copyBudget_));
+void Amf3Reader::overspent() const {
+  fail(fmt::format("references expand to more than {} bytes of text", copyBudget_));
 }
 
-void Amf3Reader::checkCount(uint64_t count, size_t bytesEach, const char* what) const {
-  // Each element takes at least bytesEach bytes, so a larger count cannot be honest.
-  if (count * bytesEach > data_.size() - pos_)
-    throw DecodeFailure{dataLoss("AMF3 {} count {} exceeds the {} bytes left at offset {}", what, count,
-                                 data_.size() - pos_, pos_)};
+void Amf3Reader::tooMany(uint64_t count, const char* what) const {
+  throw DecodeFailure{
+      dataLoss("AMF3 {} count {} exceeds the {} bytes left at offset {}", what, count, data_.size() - pos_, pos_)};
+}
+
+void Amf3Reader::badReference(const char* table, uint32_t index, size_t size) const {
+  fail(fmt::format("{} reference {} of {}", table, index, size));
 }
 
 Result<Value> Amf3Reader::read() {
   strings_.clear();
   objects_.clear();
   traits_.clear();
-  lastCounts_.clear();
+  keys_.clear();
   // Tables of rows hold about one object per 30 bytes: room for that many up front saves regrowing the
   // reference table, whose moves cost more than its slack.
   objects_.reserve(std::min<size_t>((data_.size() - pos_) / 32, size_t{1} << 16));
@@ -159,14 +162,7 @@ void Amf3Reader::releasePartialGraph() {
   objects_.clear();
 }
 
-uint8_t Amf3Reader::readU8() {
-  need(1);
-  return data_[pos_++];
-}
-
-uint32_t Amf3Reader::readU29() {
-  // Most headers, lengths and references fit in one byte.
-  if (pos_ < data_.size() && !(data_[pos_] & 0x80)) return data_[pos_++];
+uint32_t Amf3Reader::readLongU29() {
   uint32_t value = 0;
   for (int i = 0; i < 3; ++i) {
     const uint8_t b = readU8();
@@ -199,28 +195,39 @@ std::string_view Amf3Reader::readBytes(size_t count) {
   return out;
 }
 
-std::string_view Amf3Reader::readStringView() {
+inline std::string_view Amf3Reader::readStringView() {
   const uint32_t header = readU29();
-  if (!(header & 1)) {
-    const uint32_t index = header >> 1;
-    if (index >= strings_.size()) fail(fmt::format("string reference {} of {}", index, strings_.size()));
-    const std::string_view s = strings_[index];
-    spend(s.size());
-    return s;
-  }
-  const std::string_view s = readBytes(header >> 1);
+  if (header & 1) return readInlineString(header >> 1);
+  const uint32_t index = header >> 1;
+  if (index >= strings_.size()) badReference("string", index, strings_.size());
+  return strings_[index];
+}
+
+std::string_view Amf3Reader::readInlineString(uint32_t length) {
+  const std::string_view s = readBytes(length);
   if (!s.empty()) strings_.push_back(s);
   return s;
 }
 
-std::string Amf3Reader::readString() { return std::string(readStringView()); }
-
-const Value& Amf3Reader::objectRef(uint32_t index) const {
-  if (index >= objects_.size()) fail(fmt::format("object reference {} of {}", index, objects_.size()));
-  return objects_[index];
+std::string Amf3Reader::readString() {
+  const std::string_view s = readStringView();
+  spend(s.size());
+  return std::string(s);
 }
 
-Value Amf3Reader::readValue() { return readMarker(readU8()); }
+void Amf3Reader::setMember(Object& object, std::string_view key, Value value) {
+  const Object::Shape* before = object.shape();
+  object.set(key, std::move(value));
+  spend(key.size());
+  // Off a shared shape the object took its own copy of the names.
+  if (const Object::Shape* after = object.shape(); before && after != before)
+    for (const std::string& name : after->names) spend(name.size());
+}
+
+const Value& Amf3Reader::objectRef(uint32_t index) const {
+  if (index >= objects_.size()) badReference("object", index, objects_.size());
+  return objects_[index];
+}
 
 Value Amf3Reader::readMarker(uint8_t marker) {
   switch (marker) {
@@ -234,7 +241,11 @@ Value Amf3Reader::readMarker(uint8_t marker) {
       return Value(static_cast<int32_t>(u << 3) >> 3);
     }
     case kDouble: return Value(readDouble());
-    case kString: return Value(std::string(readStringView()));
+    case kString: {
+      const std::string_view s = readStringView();
+      spend(s.size());
+      return Value(s);
+    }
     case kXmlDocument: return readXml(true);
     case kDate: return readDate();
     case kXml: return readXml(false);
@@ -258,6 +269,32 @@ Value Amf3Reader::readMarker(uint8_t marker) {
       return v;
     }
     default: --pos_; fail(fmt::format("unknown marker 0x{:02X}", marker));
+  }
+}
+
+template <typename Values>
+bool Amf3Reader::readScalarInto(Values& out) {
+  need(1);
+  switch (data_[pos_]) {
+    case kUndefined: ++pos_; out.emplace_back(); return true;
+    case kNull: ++pos_; out.emplace_back(nullptr); return true;
+    case kFalse: ++pos_; out.emplace_back(false); return true;
+    case kTrue: ++pos_; out.emplace_back(true); return true;
+    case kInteger: {
+      ++pos_;
+      const uint32_t u = readU29();
+      out.emplace_back(static_cast<int32_t>(u << 3) >> 3);
+      return true;
+    }
+    case kDouble: ++pos_; out.emplace_back(readDouble()); return true;
+    case kString: {
+      ++pos_;
+      const std::string_view s = readStringView();
+      spend(s.size());
+      out.emplace_back(s);
+      return true;
+    }
+    default: return false;
   }
 }
 
@@ -296,22 +333,24 @@ Value Amf3Reader::readArray() {
   for (;;) {
     const std::string_view key = readStringView();
     if (key.empty()) break;
-    array->ensureAssociative().set(key, readValue());
+    Value v = readValue();
+    setMember(array->ensureAssociative(), key, std::move(v));
   }
   checkCount(dense, 1, "array");
   auto& items = array->items();
   items.reserve(dense);
-  for (uint32_t i = 0; i < dense; ++i) items.push_back(readValue());
+  for (uint32_t i = 0; i < dense; ++i)
+    if (!readScalarInto(items)) items.push_back(readValue());
   return array;
 }
 
 Value Amf3Reader::readObject() {
   const uint32_t header = readU29();
   if (!(header & 1)) return objectRef(header >> 1);
-  const Traits* traits;
+  Traits* traits;
   if (!(header & 2)) {
     const uint32_t index = header >> 2;
-    if (index >= traits_.size()) fail(fmt::format("traits reference {} of {}", index, traits_.size()));
+    if (index >= traits_.size()) badReference("traits", index, traits_.size());
     traits = &traits_[index];
   } else {
     Traits t;
@@ -322,13 +361,21 @@ Value Amf3Reader::readObject() {
       const uint32_t sealed = header >> 4;
       checkCount(sealed, 1, "sealed member");
       t.sealed.reserve(sealed);
-      for (uint32_t i = 0; i < sealed; ++i) t.sealed.emplace_back(readStringView());
-      std::vector<std::string_view> names(t.sealed.begin(), t.sealed.end());
-      std::sort(names.begin(), names.end());
-      t.sealedUnique = std::adjacent_find(names.begin(), names.end()) == names.end();
+      for (uint32_t i = 0; i < sealed; ++i) t.sealed.push_back(readStringView());
+      std::vector<std::string_view> sorted = t.sealed;
+      std::sort(sorted.begin(), sorted.end());
+      t.sealedUnique = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+      std::vector<std::string> names;
+      if (t.sealedUnique) {
+        names.reserve(sealed);
+        for (std::string_view name : t.sealed) {
+          spend(name.size());
+          names.emplace_back(name);
+        }
+      }
+      if (!t.className.empty() || !names.empty()) t.shape = Object::makeShape(t.className, std::move(names));
     }
-    traits_.push_back(std::move(t));
-    traits = &traits_.back();
+    traits = &traits_.emplace_back(std::move(t));
   }
   if (traits->externalizable) {
     auto it = options_.externals.find(traits->className);
@@ -341,59 +388,75 @@ Value Amf3Reader::readObject() {
     objects_[slot] = v;
     return v;
   }
-  auto object = Object::create();
-  objects_.push_back(object);
-  // Copied out: nested reads may add traits and move the table.
-  const size_t traitsIndex = static_cast<size_t>(traits - traits_.data());
-  object->setClassName(traits->className);
+  // The traits stay where they are while nested reads add more (a deque), and so do their Last entries.
   const size_t sealedCount = traits->sealed.size();
   checkCount(sealedCount, 1, "sealed value");
-  object->reserve(sealedCount);
-  const bool sealedUnique = traits->sealedUnique;
-  for (size_t i = 0; i < sealedCount; ++i) {
-    Value v = readValue();
-    const std::string& name = traits_[traitsIndex].sealed[i];
-    spend(name.size());
-    if (sealedUnique) object->setNew(name, std::move(v));
-    else object->set(name, std::move(v));
+  Traits::Last* last = traits->dynamic ? &traits->lastAt(depth_) : nullptr;
+  const Object::ShapeRef& start = last ? last->shape : traits->shape;
+  const Object::Shape* on = start.get();
+  auto object = Object::createOn(start, last ? std::max(sealedCount, last->count) : sealedCount);
+  objects_.push_back(object);
+  if (traits->sealedUnique) {
+    for (size_t i = 0; i < sealedCount; ++i) {
+      if (object->nextOn(on, i) && readScalarInto(object->values())) continue;
+      Value v = readValue();
+      // A nested read could have reached this object (an external reader given a back-reference).
+      if (object->nextOn(on, i)) object->appendNext(std::move(v));
+      else setMember(*object, traits->sealed[i], std::move(v));
+    }
+  } else {
+    for (size_t i = 0; i < sealedCount; ++i) {
+      Value v = readValue();
+      setMember(*object, traits->sealed[i], std::move(v));
+    }
   }
-  if (traits_[traitsIndex].dynamic) {
-    // Rows of one shape come in runs: make room for as many members as the last object read at this
-    // depth. Anonymous objects share one traits entry, so a row and the record nested in it would
-    // otherwise take each other's counts, the record reserving a row's room and the row regrowing.
-    if (lastCounts_.size() <= depth_) lastCounts_.resize(depth_ + 1, 0);
-    object->reserve(std::max(sealedCount, lastCounts_[depth_]));
-    // While the keys repeat the last object's of this shape, in order, they are distinct; from the first
-    // that does not, each is searched for and the sequence taken down as this shape's new one.
-    size_t matched = 0;
-    bool diverged = !sealedUnique;
-    bool unique = sealedUnique;
-    std::vector<std::string_view> keys;
-    for (;;) {
-      const std::string_view key = readStringView();
-      if (key.empty()) break;
-      if (!diverged) {
-        const auto& last = traits_[traitsIndex].keysAt(depth_);
-        if (matched < last.size() && (key.data() == last[matched].data() ? key.size() == last[matched].size()
-                                                                          : key == last[matched])) {
-          ++matched;
-          object->setNew(key, readValue());
+  if (!last) return object;
+  // While the keys follow the start shape's names, in order, they are distinct and shared; from the first
+  // that does not, the object makes its own shape and each key is searched for.
+  bool onStart = traits->sealedUnique;
+  const size_t keysFrom = keys_.size();
+  for (;;) {
+    const std::string_view key = readStringView();
+    if (key.empty()) break;
+    keys_.push_back(key);
+    const size_t at = object->size();
+    if (onStart && object->nextOn(on, at)) {
+      const auto& spelled = last->spelled;
+      if ((at < spelled.size() && spelled[at].data() == key.data() && spelled[at].size() == key.size()) ||
+          on->names[at] == key) {
+        if (readScalarInto(object->values())) continue;
+        Value v = readValue();
+        if (object->nextOn(on, at)) {
+          object->appendNext(std::move(v));
           continue;
         }
-        diverged = true;
-        keys.assign(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(matched));
+        onStart = false;
+        setMember(*object, key, std::move(v));
+        continue;
       }
-      keys.push_back(key);
-      if (object->has(key)) unique = false;
-      object->set(key, readValue());
     }
-    if (diverged) {
-      auto& lastKeys = traits_[traitsIndex].keysFor(depth_);
-      if (unique) lastKeys = std::move(keys);
-      else lastKeys.clear();
-    }
-    lastCounts_[depth_] = std::min<size_t>(object->size(), 64);
+    onStart = false;
+    Value v = readValue();
+    setMember(*object, key, std::move(v));
   }
+  // A shape of its own (the keys changed) is the one the next object here starts on, when it still begins
+  // with the sealed names in order.
+  const Object::Shape* made = object->shape();
+  if (made != on && made && made->names.size() >= sealedCount &&
+      std::equal(traits->sealed.begin(), traits->sealed.end(), made->names.begin())) {
+    last->shape = object->shapeRef();
+    auto& spelled = last->spelled;
+    spelled.clear();
+    // Spelled names only while they are the shape's, one for one: a name given twice is not.
+    if (keys_.size() - keysFrom == made->names.size() - sealedCount &&
+        std::equal(keys_.begin() + static_cast<std::ptrdiff_t>(keysFrom), keys_.end(),
+                   made->names.begin() + static_cast<std::ptrdiff_t>(sealedCount))) {
+      spelled.assign(traits->sealed.begin(), traits->sealed.end());
+      spelled.insert(spelled.end(), keys_.begin() + static_cast<std::ptrdiff_t>(keysFrom), keys_.end());
+    }
+  }
+  keys_.resize(keysFrom);
+  last->count = std::min<size_t>(object->size(), 64);
   return object;
 }
 
@@ -428,7 +491,8 @@ Value Amf3Reader::readVector(uint8_t marker) {
       array->setVector(Array::VectorKind::Object, fixed, readString());
       checkCount(count, 1, "object vector");
       items.reserve(count);
-      for (uint32_t i = 0; i < count; ++i) items.push_back(readValue());
+      for (uint32_t i = 0; i < count; ++i)
+        if (!readScalarInto(items)) items.push_back(readValue());
       break;
     }
   }
@@ -547,21 +611,10 @@ bool fitsInteger(double d, int32_t* out) {
 
 }  // namespace
 
-namespace {
-
-bool sameShape(const Object& a, const Object& b) {
-  if (a.className() != b.className() || a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a.entries()[i].first != b.entries()[i].first) return false;
-  return true;
-}
-
-}  // namespace
-
 void Amf3Writer::writeObject(const Object& object) {
   const bool typed = !object.className().empty();
   // Rows of one shape come in runs: reuse the last typed object's traits without building a key.
-  if (typed && tables_->lastTyped && sameShape(*tables_->lastTyped, object)) {
+  if (typed && tables_->lastTyped && tables_->lastTyped->sameShape(object)) {
     writeU29((tables_->lastTypedTraits << 2) | 1);
     for (const auto& [name, v] : object.entries()) writeValue(v);
     return;

@@ -10,10 +10,15 @@
 // 29-bit range are written as integers whatever their kind, everything else numeric as a double.
 //
 // Decoding never trusts the input: truncated or malformed data, unknown markers, bad references, counts
-// larger than the remaining bytes could hold, nesting deeper than the limit and string references that
-// would copy more than 64 times the input (plus 1 MiB) all give DataLoss naming the offset.
+// larger than the remaining bytes could hold, nesting deeper than the limit and strings or member names
+// that would copy more than 64 times the input (plus 1 MiB) all give DataLoss naming the offset.
+//
+// Decoded objects of one traits share their class name and keys (see Object): the rows of a table hold
+// only their values, and while a row's keys follow the last row's in order they are neither copied nor
+// searched.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -62,8 +67,15 @@ class Amf3Reader {
   bool atEnd() const { return pos_ == data_.size(); }
 
   // Primitives for externalizable readers; a failure ends the surrounding read() with DataLoss.
-  uint8_t readU8();
-  uint32_t readU29();
+  uint8_t readU8() {
+    need(1);
+    return data_[pos_++];
+  }
+  uint32_t readU29() {
+    // Most headers, lengths and references fit in one byte.
+    if (pos_ < data_.size() && !(data_[pos_] & 0x80)) return data_[pos_++];
+    return readLongU29();
+  }
   int32_t readI32();  // big-endian
   uint32_t readU32();  // big-endian
   double readDouble();  // big-endian
@@ -71,17 +83,35 @@ class Amf3Reader {
   // A string with the AMF3 string reference table.
   std::string readString();
   // One full value (nested in the current read, sharing its tables).
-  Value readValue();
+  Value readValue() { return readMarker(readU8()); }
 
  private:
   struct Traits;
   [[noreturn]] void fail(std::string_view what) const;
-  void need(size_t count) const;
+  void need(size_t count) const {
+    if (count > data_.size() - pos_) truncated(count);
+  }
+  [[noreturn]] void truncated(size_t count) const;
+  uint32_t readLongU29();
+  [[noreturn]] void badReference(const char* table, uint32_t index, size_t size) const;
   std::string_view readStringView();
-  void checkCount(uint64_t count, size_t bytesEach, const char* what) const;
-  // Accounts for text copied from the tables; fails past the budget.
-  void spend(size_t bytes);
+  std::string_view readInlineString(uint32_t length);
+  void checkCount(uint64_t count, size_t bytesEach, const char* what) const {
+    // Each element takes at least bytesEach bytes, so a larger count cannot be honest.
+    if (count * bytesEach > data_.size() - pos_) tooMany(count, what);
+  }
+  [[noreturn]] void tooMany(uint64_t count, const char* what) const;
+  // Accounts for text copied out of the input; fails past the budget.
+  void spend(size_t bytes) {
+    copied_ += bytes;
+    if (copied_ > copyBudget_) overspent();
+  }
+  [[noreturn]] void overspent() const;
   Value readMarker(uint8_t marker);
+  // Builds a value that nests nothing (a scalar or a string) in place at the end of out; false, having
+  // read nothing, for any other.
+  template <typename Values>
+  bool readScalarInto(Values& out);
   Value readXml(bool document);
   Value readDate();
   Value readArray();
@@ -90,6 +120,8 @@ class Amf3Reader {
   Value readVector(uint8_t marker);
   Value readDictionary();
   const Value& objectRef(uint32_t index) const;
+  // Sets a member off its shape's order, charging the text it copies.
+  void setMember(Object& object, std::string_view key, Value value);
   void releasePartialGraph();
 
   std::span<const uint8_t> data_;
@@ -100,9 +132,10 @@ class Amf3Reader {
   size_t copyBudget_;
   std::vector<std::string_view> strings_;
   std::vector<Value> objects_;
-  std::vector<Traits> traits_;
-  // Members of the last dynamic object read at each depth: the room the next one there starts with.
-  std::vector<size_t> lastCounts_;
+  // Dynamic member names of the objects being read, as the input spells them, innermost last.
+  std::vector<std::string_view> keys_;
+  // A deque: an object being read keeps its traits while nested reads add more.
+  std::deque<Traits> traits_;
 };
 
 // Builds the bytes of AMF3 values. Each write() starts fresh reference tables, as each writeObject() call

@@ -74,7 +74,7 @@ class CycleCollector {
     };
     switch (node->kind_) {
       case CycleNode::Kind::Object:
-        for (const auto& entry : static_cast<Object*>(node)->entries_) value(entry.second);
+        for (const Value& item : static_cast<Object*>(node)->entries_.values_) value(item);
         break;
       case CycleNode::Kind::Array: {
         auto* array = static_cast<Array*>(node);

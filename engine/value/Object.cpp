@@ -1,14 +1,84 @@
 #include "engine/value/Object.h"
 
-#include <tuple>
-
-
 namespace rt {
+
+namespace {
+
+const std::string& emptyText() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+void Object::Shape::indexLast() {
+  if (!index.empty()) {
+    index.emplace(names.back(), static_cast<uint32_t>(names.size() - 1));
+  } else if (names.size() > kLinearLimit) {
+    rebuildIndex();
+  }
+}
+
+void Object::Shape::rebuildIndex() {
+  index.clear();
+  if (names.size() <= kLinearLimit) return;
+  index.reserve(names.size() * 2);
+  for (size_t i = 0; i < names.size(); ++i) index.emplace(names[i], static_cast<uint32_t>(i));
+}
+
+Object::ShapeRef Object::makeShape(std::string className, std::vector<std::string> names) {
+  auto* shape = new Shape;
+  shape->className = std::move(className);
+  shape->names = std::move(names);
+  shape->rebuildIndex();
+  return ShapeRef(shape);
+}
+
+std::shared_ptr<Object> Object::createOn(const ShapeRef& shape, size_t room) {
+  auto object = create();
+  object->entries_.shape_ = shape;
+  object->entries_.values_.reserve(room);
+  return object;
+}
 
 std::shared_ptr<Object> Object::create(std::initializer_list<Entry> entries) {
   auto object = create();
+  object->reserve(entries.size());
   for (const auto& [key, value] : entries) object->set(key, value);
   return object;
+}
+
+std::shared_ptr<Object> Object::createLike(const Object& model) {
+  return createOn(model.entries_.shape_, model.size());
+}
+
+Object::Shape& Object::ownShape() {
+  ShapeRef& shape = entries_.shape_;
+  const size_t used = entries_.values_.size();
+  if (!shape) {
+    shape = ShapeRef(new Shape);
+  } else if (!shape.unique()) {
+    // Copied out of the shared shape, which stays alive meanwhile: a key being set may view its names.
+    auto* own = new Shape;
+    own->className = shape->className;
+    own->names.reserve(used + 1);
+    own->names.assign(shape->names.begin(), shape->names.begin() + static_cast<std::ptrdiff_t>(used));
+    own->rebuildIndex();
+    shape = ShapeRef(own);
+  } else if (shape->names.size() > used) {
+    // Names past this object's keys were left by objects that shared the shape and are gone.
+    for (size_t i = used; i < shape->names.size() && !shape->index.empty(); ++i) shape->index.erase(shape->names[i]);
+    shape->names.resize(used);
+    if (used <= kLinearLimit) shape->index.clear();
+  }
+  return *shape.get();
+}
+
+void Object::append(std::string_view key, Value value) {
+  Shape& shape = ownShape();
+  shape.names.emplace_back(key);
+  shape.indexLast();
+  entries_.values_.push_back(std::move(value));
 }
 
 Value Object::get(std::string_view key) const {
@@ -18,78 +88,116 @@ Value Object::get(std::string_view key) const {
 
 void Object::set(std::string_view key, Value value) {
   written();
+  const size_t used = entries_.values_.size();
+  const Shape* shape = entries_.shape_.get();
+  // The shape's next name is none of the keys before it: no search.
+  if (shape && used < shape->names.size() && shape->names[used] == key) {
+    entries_.values_.push_back(std::move(value));
+    return;
+  }
   if (Value* v = find(key)) {
     *v = std::move(value);
     return;
   }
-  entries_.emplace_back(std::string(key), std::move(value));
-  enterLast();
+  append(key, std::move(value));
 }
 
 void Object::setNew(std::string_view key, Value value) {
   written();
-  entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::move(value)));
-  enterLast();
-}
-
-void Object::enterLast() {
-  if (!index_.empty()) {
-    index_.emplace(entries_.back().first, entries_.size() - 1);
-  } else if (entries_.size() > kLinearLimit) {
-    index_.reserve(entries_.size() * 2);
-    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+  const size_t used = entries_.values_.size();
+  const Shape* shape = entries_.shape_.get();
+  if (shape && used < shape->names.size() && shape->names[used] == key) {
+    entries_.values_.push_back(std::move(value));
+    return;
   }
+  append(key, std::move(value));
 }
 
 bool Object::remove(std::string_view key) {
   const size_t at = indexOf(key);
   if (at == kNotFound) return false;
   written();
-  // The index entry goes first: key may view the text of the entry being removed.
-  if (!index_.empty()) index_.erase(index_.find(key));
-  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-  if (index_.empty()) return true;
+  // A shared shape is copied and stays with its other holders, so key, which may view one of its names,
+  // stays valid; an own one loses the name only after the last use of key.
+  Shape& shape = ownShape();
+  if (!shape.index.empty()) shape.index.erase(shape.index.find(key));
+  shape.names.erase(shape.names.begin() + static_cast<std::ptrdiff_t>(at));
+  entries_.values_.erase(entries_.values_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (shape.index.empty()) return true;
+  if (shape.names.size() <= kLinearLimit) {
+    shape.index.clear();
+    return true;
+  }
   // Only the entries after the removed one move; removing the last key is constant time.
-  for (size_t i = at; i < entries_.size(); ++i) index_.find(entries_[i].first)->second = i;
+  for (size_t i = at; i < shape.names.size(); ++i) shape.index.find(shape.names[i])->second = static_cast<uint32_t>(i);
   return true;
 }
 
-void Object::reserve(size_t count) { entries_.reserve(count); }
+void Object::reserve(size_t count) { entries_.values_.reserve(count); }
 
 void Object::clear() {
   written();
-  entries_.clear();
-  index_.clear();
+  entries_.values_.clear();
+  if (!entries_.shape_) return;
+  if (entries_.shape_->className.empty()) {
+    entries_.shape_ = ShapeRef();
+  } else {
+    ownShape();
+  }
 }
 
 std::vector<std::string> Object::keys() const {
   std::vector<std::string> out;
-  out.reserve(entries_.size());
-  for (const auto& e : entries_) out.push_back(e.first);
+  out.reserve(size());
+  for (size_t i = 0; i < size(); ++i) out.push_back(entries_.shape_->names[i]);
   return out;
 }
 
+const std::string& Object::className() const {
+  return entries_.shape_ ? entries_.shape_->className : emptyText();
+}
+
+void Object::setClassName(std::string name) {
+  if (name == className()) return;
+  ownShape().className = std::move(name);
+}
+
+bool Object::sameShape(const Object& other) const {
+  if (size() != other.size()) return false;
+  const Shape* a = entries_.shape_.get();
+  const Shape* b = other.entries_.shape_.get();
+  if (a == b) return true;
+  if (className() != other.className()) return false;
+  for (size_t i = 0; i < size(); ++i)
+    if (a->names[i] != b->names[i]) return false;
+  return true;
+}
+
 size_t Object::indexOf(std::string_view key) const {
-  if (index_.empty()) {
+  const Shape* shape = entries_.shape_.get();
+  if (!shape) return kNotFound;
+  const size_t used = entries_.values_.size();
+  if (shape->index.empty()) {
     // Length and first byte before the full compare: most keys of a row differ in one of them.
-    for (size_t i = 0; i < entries_.size(); ++i) {
-      const std::string& k = entries_[i].first;
+    const std::string* names = shape->names.data();
+    for (size_t i = 0; i < used; ++i) {
+      const std::string& k = names[i];
       if (k.size() == key.size() && (key.empty() || k[0] == key[0]) && k == key) return i;
     }
     return kNotFound;
   }
-  auto it = index_.find(key);
-  return it == index_.end() ? kNotFound : it->second;
+  auto it = shape->index.find(key);
+  return it == shape->index.end() || it->second >= used ? kNotFound : it->second;
 }
 
 Value* Object::find(std::string_view key) {
   const size_t at = indexOf(key);
-  return at == kNotFound ? nullptr : &entries_[at].second;
+  return at == kNotFound ? nullptr : &entries_.values_[at];
 }
 
 const Value* Object::find(std::string_view key) const {
   const size_t at = indexOf(key);
-  return at == kNotFound ? nullptr : &entries_[at].second;
+  return at == kNotFound ? nullptr : &entries_.values_[at];
 }
 
 std::shared_ptr<Object> Object::clone() const { return std::make_shared<Object>(*this); }

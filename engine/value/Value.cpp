@@ -232,9 +232,9 @@ class Cloner {
     const void* key = identity(v);
     if (auto it = done_.find(key); it != done_.end()) return it->second;
     if (const Object* o = v.asObject()) {
-      auto copy = Object::create();
+      // On the original's shape: the keys are shared, not copied.
+      auto copy = Object::createLike(*o);
       done_.emplace(key, copy);
-      copy->setClassName(o->className());
       for (const auto& [k, item] : o->entries()) copy->set(k, clone(item));
       return copy;
     }

@@ -208,6 +208,52 @@ TEST(Amf3, RepeatedShapesAndRepeatedKeysDecodeAsEachObjectStands) {
   EXPECT_EQ(text(two[0].asObject()->get("n")), "a=2 ");
 }
 
+// Decoded rows share their class name and keys; each must still change on its own, as a lone object would.
+TEST(Amf3, DecodedRowsShareTheirKeysYetChangeAlone) {
+  const auto text = [](const Value& v) {
+    std::string out = v.asObject()->className() + "{";
+    for (const auto& [key, value] : v.asObject()->entries()) out += key + "=" + value.toString() + " ";
+    return out + "}";
+  };
+  auto rows = Array::create();
+  const char* keys[][3] = {{"a", "b", "c"}, {"a", nullptr, nullptr}, {"a", "b", "c"}, {"a", "b", "d"}, {"a", "b", "c"}};
+  for (int i = 0; i < 5; ++i) {
+    auto row = Object::create();
+    for (const char* key : keys[i])
+      if (key) row->set(key, i);
+    row->set("n", Object::create({{"x", i}}));
+    rows->push(row);
+  }
+  for (int i = 0; i < 2; ++i) {
+    auto typed = Object::create({{"id", i}, {"hp", 2.5}});
+    typed->setClassName("game.Row");
+    rows->push(typed);
+  }
+  const Value back = decodeOk(amf3Encode(rows));
+  ASSERT_NE(back.asArray(), nullptr);
+  const auto& got = back.asArray()->items();
+  ASSERT_EQ(got.size(), 7u);
+  EXPECT_EQ(text(got[0]), "{a=0 b=0 c=0 n=[object Object] }");
+  EXPECT_EQ(text(got[1]), "{a=1 n=[object Object] }");
+  EXPECT_EQ(text(got[3]), "{a=3 b=3 d=3 n=[object Object] }");
+  EXPECT_EQ(text(got[4]), "{a=4 b=4 c=4 n=[object Object] }");
+  EXPECT_EQ(text(got[4].asObject()->get("n")), "{x=4 }");
+  EXPECT_TRUE(got[0].asObject()->sameShape(*got[2].asObject()));
+  EXPECT_EQ(text(got[6]), "game.Row{id=1 hp=2.5 }");
+
+  got[0].asObject()->set("e", 9);
+  got[2].asObject()->remove("b");
+  got[4].asObject()->get("n").asObject()->set("y", 1);
+  got[5].asObject()->setClassName("game.Other");
+  got[6].asObject()->set("id", 7);
+  EXPECT_EQ(text(got[0]), "{a=0 b=0 c=0 n=[object Object] e=9 }");
+  EXPECT_EQ(text(got[2]), "{a=2 c=2 n=[object Object] }");
+  EXPECT_EQ(text(got[4]), "{a=4 b=4 c=4 n=[object Object] }");
+  EXPECT_EQ(text(got[3].asObject()->get("n")), "{x=3 }");
+  EXPECT_EQ(text(got[5]), "game.Other{id=0 hp=2.5 }");
+  EXPECT_EQ(text(got[6]), "game.Row{id=7 hp=2.5 }");
+}
+
 TEST(Amf3, CyclesDecodeToTheSameObject) {
   auto o = Object::create();
   o->set("self", o);
@@ -244,6 +290,13 @@ TEST(Amf3, HostileInputGivesDataLossWithTheOffset) {
   Bytes bomb = {0x09, 0xCE, 0x13, 0x01, 0x06, 0x8F, 0x51};
   bomb.resize(bomb.size() + 1000, 'x');
   for (int i = 0; i < 5000; ++i) bomb.insert(bomb.end(), {0x06, 0x00});
+  // 5,000 objects under a 1,000-byte member name whose second key changes each time, so each one copies
+  // the name into keys of its own.
+  Bytes names = {0x09, 0xCE, 0x11, 0x01, 0x0A, 0x0B, 0x01, 0x8F, 0x51};
+  names.resize(names.size() + 1000, 'x');
+  names.insert(names.end(), {0x04, 0x01, 0x03, 'b', 0x04, 0x01, 0x01});
+  names.insert(names.end(), {0x0A, 0x01, 0x00, 0x04, 0x01, 0x03, 'c', 0x04, 0x01, 0x01});
+  for (int i = 2; i < 5000; ++i) names.insert(names.end(), {0x0A, 0x01, 0x00, 0x04, 0x01, uint8_t(i % 2 ? 0x04 : 0x02), 0x04, 0x01, 0x01});
   struct Case {
     const char* name;
     Bytes bytes;
@@ -265,6 +318,7 @@ TEST(Amf3, HostileInputGivesDataLossWithTheOffset) {
       {"unterminated dynamic members", {0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01}, "truncated"},
       {"nesting too deep", deep, "nesting deeper than 1024"},
       {"string reference bomb", bomb, "references expand"},
+      {"member name bomb", names, "references expand"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
