@@ -232,7 +232,7 @@ class Cloner {
     const void* key = identity(v);
     if (auto it = done_.find(key); it != done_.end()) return it->second;
     if (const Object* o = v.asObject()) {
-      // On the original's shape: the keys are shared, not copied.
+      // On the source object's shape: the keys are shared, not copied.
       auto copy = Object::createLike(*o);
       done_.emplace(key, copy);
       for (const auto& [k, item] : o->entries()) copy->set(k, clone(item));
