@@ -134,8 +134,8 @@ std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& 
       const bool input = f->type() == "input";
       const bool cut = !input && !f->wordWrap() && f->autoSize() == "none" &&
                        f->textWidth() > f->width() - 2 * kGutter + kSlack;
-      out.push_back({holder(o), path, f->text(), letters(*f),
-                     clip, cut});
+      const ui::TextItem* bound = lib.binding(holder(o));
+      out.push_back({holder(o), path, f->text(), bound ? bound->id : "", letters(*f), clip, cut});
       return;
     }
     auto* b = dynamic_cast<const rt::Bitmap*>(&o);
@@ -145,8 +145,7 @@ std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& 
     const rt::Rectangle ink = b->bitmapData()->getColorBoundsRect(0xFF000000, 0, false);
     if (ink.isEmpty()) return;
     const bool cut = !shown->wrap && shown->textWidth > shown->width - 2 * kGutter + kSlack;
-    out.push_back({holder(o), path, shown->text,
-                   toStage(o, ink), clip, cut});
+    out.push_back({holder(o), path, shown->text, shown->id, toStage(o, ink), clip, cut});
   });
   return out;
 }
@@ -233,7 +232,7 @@ std::vector<Finding> contrastFindings(const std::vector<ShownText>& texts, const
     if (ratios[at] < kMinimumContrast) {
       char ratio[16];
       std::snprintf(ratio, sizeof(ratio), "%.1f", ratios[at]);
-      out.push_back({t.path, "low contrast against what is behind it", std::string(ratio) + ":1, " + t.text});
+      out.push_back({t.path, "low contrast against what is behind it", std::string(ratio) + ":1, " + t.text + (t.id.empty() ? "" : " (" + t.id + ")")});
     }
   }
   return out;

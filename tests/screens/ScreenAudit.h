@@ -28,6 +28,7 @@ struct ShownText {
   std::shared_ptr<rt::DisplayObject> object;
   std::string path;
   std::string text;
+  std::string id;  // the language id, when known
   rt::Rectangle drawn;  // stage coordinates of the letters
   rt::Rectangle clip;   // stage coordinates of what its masks and scroll rectangles let show
   bool cut = false;

@@ -52,6 +52,10 @@ const ShownText* TextLib::shownText(const std::shared_ptr<rt::BitmapData>& pictu
   return it == shown_.end() ? nullptr : &it->second;
 }
 
+void TextLib::noteShownId(const std::shared_ptr<rt::BitmapData>& picture, const std::string& id) {
+  if (auto it = shown_.find(picture); it != shown_.end()) it->second.id = id;
+}
+
 void TextLib::forgetBinding(const std::shared_ptr<rt::DisplayObject>& object) { texts_.erase(object); }
 
 void TextLib::setField(const std::shared_ptr<rt::TextField>& field, const std::string& id, const Values& values) {
@@ -73,6 +77,7 @@ void TextLib::setBitmapField(const std::shared_ptr<BitmapTextField>& bitmapField
   }
   auto record = manage_.api().CopyIdToSetText(manage_.allDefaultInfo().get(), id);
   manage_.api().SetBitmapField(bitmapField, record, values);
+  noteShownId(bitmapField->bitmapData(), id);
 }
 
 std::shared_ptr<BitmapText> TextLib::getBitmapField(const std::string& id, const Values& values) {
@@ -85,6 +90,7 @@ std::shared_ptr<BitmapText> TextLib::getBitmapField(const std::string& id, const
     prune();
     data = api.getTextBitmap(record, values);
     bitmapTexts_[key] = data;
+    noteShownId(data, id);
   }
   auto text = BitmapText::instance(data);
   if (record.x) text->setX(*record.x);

@@ -30,6 +30,7 @@ class LanguageManage;
 // the field that drew it. Readers of the display (the debug monitor, the screen audit) ask it of a picture.
 struct ShownText {
   std::string text;
+  std::string id;  ///< The language id it was made from; empty for a field's own text.
   double textWidth = 0, textHeight = 0;
   double width = 0, height = 0;
   bool wrap = false;
@@ -76,6 +77,7 @@ class TextLib {
   // Text pictures, held weakly: what each one drawn by the language manager shows.
   void noteShown(const std::shared_ptr<rt::BitmapData>& picture, ShownText shown);
   const ShownText* shownText(const std::shared_ptr<rt::BitmapData>& picture) const;
+  void noteShownId(const std::shared_ptr<rt::BitmapData>& picture, const std::string& id);
 
  private:
   void prune();
