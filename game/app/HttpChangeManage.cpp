@@ -29,11 +29,6 @@ namespace {
 
 frame::LogSource logSource() { return frame::LogSource::ofClass("system.HttpChangeManage"); }
 
-HttpChangeManage::PromptShow& promptHook() {
-  static HttpChangeManage::PromptShow hook;
-  return hook;
-}
-
 std::string lang(const char* id) { return ui::language().getString(id); }
 
 PromptOptions alert(const char* title, const char* content) {
@@ -48,15 +43,14 @@ PromptOptions alert(const char* title, const char* content) {
 
 }  // namespace
 
-void HttpChangeManage::setPromptForTesting(PromptShow show) { promptHook() = std::move(show); }
-
-void HttpChangeManage::show(const PromptOptions& options) {
-  if (promptHook()) promptHook()(options);
+void HttpChangeManage::show(const PromptOptions& options) const {
+  if (show_) show_(options);
   else showPrompt(options);
 }
 
-std::shared_ptr<HttpChangeManage> HttpChangeManage::create() {
+std::shared_ptr<HttpChangeManage> HttpChangeManage::create(PromptShow show) {
   std::shared_ptr<HttpChangeManage> self(new HttpChangeManage());
+  self->show_ = std::move(show);
   self->bridgeOwner_ = rt::Object::create();
   std::weak_ptr<HttpChangeManage> weak = self;
   self->bridge_ = rt::makeFunction([weak](rt::Args) {

@@ -29,7 +29,8 @@ class HttpChangeManage : public Controller, public std::enable_shared_from_this<
  public:
   using PromptShow = std::function<void(const PromptOptions&)>;
 
-  static std::shared_ptr<HttpChangeManage> create();
+  // `show` opens its prompts; the shell's prompt window unless given.
+  static std::shared_ptr<HttpChangeManage> create(PromptShow show = {});
   ~HttpChangeManage() override;
 
   void isDo();
@@ -43,8 +44,6 @@ class HttpChangeManage : public Controller, public std::enable_shared_from_this<
   const std::optional<std::vector<std::string>>& answer() const { return answer_; }
   bool requesting() const { return request_.active(); }
 
-  static void setPromptForTesting(PromptShow show);
-
  private:
   HttpChangeManage() = default;
   void send();
@@ -52,8 +51,9 @@ class HttpChangeManage : public Controller, public std::enable_shared_from_this<
   void failed(const rt::HttpError& error);
   void changeMacGo();
   void saveUserId(size_t i);
-  static void show(const PromptOptions& options);
+  void show(const PromptOptions& options) const;
 
+  PromptShow show_;
   std::string endpoint_;
   bool addressesRead_ = false;
   std::vector<std::string> clientMacs_;

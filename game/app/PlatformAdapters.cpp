@@ -29,11 +29,6 @@ constexpr double kBillingWaitMs = 60000;
 frame::LogSource logSource() { return frame::LogSource::ofClass("ane.StandIn"); }
 void userLog(const std::string& text) { frame::g::log().pushLog(logSource(), frame::LogType::_UserAction, text); }
 
-bool& billingService() {
-  static bool available = false;
-  return available;
-}
-
 struct Makers {
   AdapterMaker adapters;
   TrackerMaker trackers;
@@ -60,15 +55,13 @@ ContinueAt continueAtOf(std::string_view kind) {
   return ContinueAt::Never;
 }
 
-StandInAdapter::StandInAdapter(std::string kind, AdapterArgs args, ContinueAt when)
-    : kind_(std::move(kind)), args_(std::move(args)), when_(when) {}
+StandInAdapter::StandInAdapter(std::string kind, AdapterArgs args, ContinueAt when, bool billingService)
+    : kind_(std::move(kind)), args_(std::move(args)), when_(when), billingService_(billingService) {}
 
 StandInAdapter::~StandInAdapter() {
   if (when_ == ContinueAt::BillingSetUp && frame::g::existsForTesting() && continuation_)
     frame::g::time().delRunTimer(kBillingTimer);
 }
-
-void StandInAdapter::setBillingServiceForTesting(bool available) { billingService() = available; }
 
 void StandInAdapter::continueOnce() {
   if (auto run = std::exchange(continuation_, nullptr)) run();
@@ -98,7 +91,7 @@ void StandInAdapter::init(Continuation continuation) {
       break;
     }
     case ContinueAt::BillingSetUp: {
-      if (!billingService()) {
+      if (!billingService_) {
         userLog(kind_ + " : 没有支付服务");
         continueOnce();
         break;

@@ -47,7 +47,8 @@ using AdapterArgs = std::vector<std::pair<std::string, std::string>>;
 
 class StandInAdapter : public ISpeedANE, public std::enable_shared_from_this<StandInAdapter> {
  public:
-  StandInAdapter(std::string kind, AdapterArgs args, ContinueAt when);
+  // `billingService`: whether the platform can start a billing service (none here: the set-up fails at once).
+  StandInAdapter(std::string kind, AdapterArgs args, ContinueAt when, bool billingService = false);
   ~StandInAdapter() override;
   void init(Continuation continuation) override;
   const std::string& kind() const override { return kind_; }
@@ -58,8 +59,6 @@ class StandInAdapter : public ISpeedANE, public std::enable_shared_from_this<Sta
 
   // The billing set-up answered (success or failure): the start-up goes on if it has not yet.
   void billingAnswered(bool ok);
-  // Whether this platform can start a billing service (none here: the set-up fails at once).
-  static void setBillingServiceForTesting(bool available);
 
  private:
   void continueOnce();
@@ -67,6 +66,7 @@ class StandInAdapter : public ISpeedANE, public std::enable_shared_from_this<Sta
   std::string kind_;
   AdapterArgs args_;
   ContinueAt when_;
+  bool billingService_;
   bool initialised_ = false;
   bool givenContinuation_ = false;
   Continuation continuation_;

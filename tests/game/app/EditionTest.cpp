@@ -21,7 +21,15 @@ using testing::AppTest;
 
 class EditionTest : public AppTest {
  protected:
-  ~EditionTest() override { StandInAdapter::setBillingServiceForTesting(false); }
+  // A platform whose billing service starts: its set-up answers, or the start-up goes on after a minute.
+  static void withBillingService() {
+    installAdapterMakers(
+        [](const std::string& kind, const AdapterArgs& args) -> std::shared_ptr<ISpeedANE> {
+          if (continueAtOf(kind) != ContinueAt::BillingSetUp) return nullptr;
+          return std::make_shared<StandInAdapter>(kind, args, ContinueAt::BillingSetUp, true);
+        },
+        nullptr);
+  }
   static StartupOptions noMac() {
     StartupOptions o;
     o.deviceMac = [] { return std::string(); };
@@ -117,7 +125,7 @@ TEST_F(EditionTest, WhereEachRowHandsOver) {
 }
 
 TEST_F(EditionTest, BillingContinuesOnItsAnswerOrAfterAMinute) {
-  StandInAdapter::setBillingServiceForTesting(true);
+  withBillingService();
   auto r = run(editionRow("and_id_id_google"));
   EXPECT_EQ(r->continued, 0);
   advanceWithFrames(59000);

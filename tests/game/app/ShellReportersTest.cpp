@@ -324,7 +324,6 @@ TEST_F(ReportersTest, OfferWallWithoutSaltOrAccountIsGivenUp) {
 class AccountSwitchTest : public ReportersTest {
  protected:
   AccountSwitchTest() {
-    HttpChangeManage::setPromptForTesting([this](const PromptOptions& o) { prompts.push_back(o); });
     auto platform = AllData::getInstance().sys().platform();
     platform.setLoginMode(9);
     platform.setPlatformID(9);
@@ -333,7 +332,9 @@ class AccountSwitchTest : public ReportersTest {
     macBridge_ = rt::makeFunction([this](rt::Args) { return rt::Value(macs_); });
     frame::g::event().addEventBridge(rt::Value(owner_), keys::kShortMacList, macBridge_).release();
   }
-  ~AccountSwitchTest() override { HttpChangeManage::setPromptForTesting(nullptr); }
+  std::shared_ptr<HttpChangeManage> make() {
+    return HttpChangeManage::create([this](const PromptOptions& o) { prompts.push_back(o); });
+  }
   static std::string id(const std::string& mac) { return HttpChangeManage::getServerId(mac, 9, 9); }
 
   std::vector<PromptOptions> prompts;
@@ -357,7 +358,7 @@ TEST_F(AccountSwitchTest, ChoiceOffersTheOtherAccountsAndSwitches) {
   sys.setMAC("0xB1B2C3D4E5F6");
   saveAccount(2);
   AllData::getInstance().info().setAccountID(77);
-  auto change = HttpChangeManage::create();
+  auto change = make();
   frame::g::event().runEventBridge(keys::kAccountSwitch);
   ASSERT_TRUE(rt::testing::pumpUntil(loop(), [&] { return !prompts.empty(); }));
   EXPECT_EQ(change->clientMacs().size(), 3u) << "the fake address is left out";
@@ -386,7 +387,7 @@ TEST_F(AccountSwitchTest, ChoiceOffersTheOtherAccountsAndSwitches) {
 }
 
 TEST_F(AccountSwitchTest, RefusalsAndTheNetworkAlert) {
-  auto change = HttpChangeManage::create();
+  auto change = make();
   change->isDo();
   EXPECT_TRUE(prompts.empty()) << "no address configured: off";
   vars({{"useMacChangeUrl", server_.url("/check")}});
@@ -400,7 +401,7 @@ TEST_F(AccountSwitchTest, RefusalsAndTheNetworkAlert) {
   change->isDo();
   EXPECT_EQ(prompts.back().title, "SWG00104") << "one good address only";
 
-  auto second = HttpChangeManage::create();
+  auto second = make();
   macs_->push(rt::Value("B1B2C3D4E5F6"));
   fail_ = true;
   expectErrorLine("框架 Error IO错误");
@@ -418,7 +419,7 @@ TEST_F(AccountSwitchTest, RefusalsAndTheNetworkAlert) {
 
   // A security failure (a redirect to a file address) writes its own line, then the same alert.
   redirectOut_ = true;
-  auto third = HttpChangeManage::create();
+  auto third = make();
   expectErrorLine("框架 Error 沙箱错误 : ");
   third->isDo();
   ASSERT_TRUE(rt::testing::pumpUntil(loop(), [&] { return prompts.back().title == "网络错误"; }));
