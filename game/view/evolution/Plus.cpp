@@ -1,51 +1,17 @@
 #include "game/view/evolution/Plus.h"
 
-#include "frame/factory/PooledDisplay.h"
-#include "frame/g.h"
-#include "engine/tween/TweenManager.h"
-#include "game/view/ScreenServices.h"
-#include "game/view/evolution/EvolutionKeys.h"
-#include "ui/tween/TweenSubscription.h"
-
 namespace view::evolution {
 
 namespace {
-constexpr double kPulseSeconds = 0.6, kPulseScale = 2.4, kRestScale = 2;
+constexpr double kRestScale = 2, kPulseScale = 2.4;
 }  // namespace
+
+Plus::Plus() : strengthen::Plus(kRestScale, kPulseScale) {}
 
 std::shared_ptr<Plus> Plus::create() {
   auto p = std::shared_ptr<Plus>(new Plus());
-  p->setName("plus");
-  if (auto bmp = services().picture(keys::kPicPlus)) {
-    p->picture_ = rt::Bitmap::create(bmp);
-    p->picture_->setX(-bmp->width() / 2.0);
-    p->picture_->setY(-bmp->height() / 2.0);
-    p->addChild(p->picture_);
-  }
+  fill(*p);
   return p;
-}
-
-Plus::~Plus() = default;
-
-void Plus::pulse(bool on) {
-  on_ = on;
-  tween_ = {};
-  setScaleX(kRestScale);
-  setScaleY(kRestScale);
-  if (on) grow(true);
-}
-
-void Plus::grow(bool up) {
-  if (!on_) return;
-  rt::TweenVars vars;
-  vars.set("scaleX", up ? kPulseScale : kRestScale);
-  vars.set("scaleY", up ? kPulseScale : kRestScale);
-  std::weak_ptr<Plus> weak = std::static_pointer_cast<Plus>(shared_from_this());
-  vars.onComplete = [weak, up] {
-    auto self = weak.lock();
-    if (self && self->stage()) self->grow(!up);
-  };
-  tween_ = ui::tweenSubscription(frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), kPulseSeconds, std::move(vars)));
 }
 
 }  // namespace view::evolution

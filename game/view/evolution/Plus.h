@@ -4,30 +4,18 @@
 
 #include <memory>
 
-#include "engine/base/Subscription.h"
-#include "engine/display/Bitmap.h"
-#include "engine/display/Sprite.h"
+#include "game/view/strengthen/Plus.h"
 
 namespace view::evolution {
 
-class Plus : public rt::Sprite {
-  RT_CLASS(Plus, rt::Sprite, "view.evolution.Plus")
+class Plus : public strengthen::Plus {
+  RT_CLASS(Plus, strengthen::Plus, "view.evolution.Plus")
 
  public:
   static std::shared_ptr<Plus> create();
-  ~Plus() override;
-
-  // Starts or stops the pulse (a sign taken off the display stops it).
-  void pulse(bool on);
 
  private:
-  Plus() = default;
-  void grow(bool up);
-
-  std::shared_ptr<rt::Bitmap> picture_;
-  rt::Subscription pictureGoesBack_;
-  rt::Subscription tween_;
-  bool on_ = false;
+  Plus();
 };
 
 }  // namespace view::evolution

@@ -1,8 +1,7 @@
 #include "game/view/strengthen/Plus.h"
 
-#include "frame/factory/PooledDisplay.h"
-#include "frame/g.h"
 #include "engine/tween/TweenManager.h"
+#include "frame/g.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "ui/tween/TweenSubscription.h"
@@ -14,15 +13,19 @@ constexpr double kPulseSeconds = 0.6, kPulseScale = 1.2;
 }  // namespace
 
 std::shared_ptr<Plus> Plus::create() {
-  auto p = std::shared_ptr<Plus>(new Plus());
-  p->setName("plus");
-  if (auto bmp = services().picture(keys::kPicPlus)) {
-    p->picture_ = rt::Bitmap::create(bmp);
-    p->picture_->setX(-bmp->width() / 2.0);
-    p->picture_->setY(-bmp->height() / 2.0);
-    p->addChild(p->picture_);
-  }
+  auto p = std::shared_ptr<Plus>(new Plus(1, kPulseScale));
+  fill(*p);
   return p;
+}
+
+void Plus::fill(Plus& p) {
+  p.setName("plus");
+  if (auto bmp = services().picture(keys::kPicPlus)) {
+    p.picture_ = rt::Bitmap::create(bmp);
+    p.picture_->setX(-bmp->width() / 2.0);
+    p.picture_->setY(-bmp->height() / 2.0);
+    p.addChild(p.picture_);
+  }
 }
 
 Plus::~Plus() = default;
@@ -30,22 +33,23 @@ Plus::~Plus() = default;
 void Plus::pulse(bool on) {
   on_ = on;
   tween_ = {};
-  setScaleX(1);
-  setScaleY(1);
+  setScaleX(restScale_);
+  setScaleY(restScale_);
   if (on) grow(true);
 }
 
 void Plus::grow(bool up) {
   if (!on_) return;
   rt::TweenVars vars;
-  vars.set("scaleX", up ? kPulseScale : 1.0);
-  vars.set("scaleY", up ? kPulseScale : 1.0);
+  vars.set("scaleX", up ? pulseScale_ : restScale_);
+  vars.set("scaleY", up ? pulseScale_ : restScale_);
   std::weak_ptr<Plus> weak = std::static_pointer_cast<Plus>(shared_from_this());
   vars.onComplete = [weak, up] {
     auto self = weak.lock();
     if (self && self->stage()) self->grow(!up);
   };
-  tween_ = ui::tweenSubscription(frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), kPulseSeconds, std::move(vars)));
+  tween_ = ui::tweenSubscription(frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()),
+                                                       kPulseSeconds, std::move(vars)));
 }
 
 }  // namespace view::strengthen

@@ -1,10 +1,10 @@
 #pragma once
 // Plus: the add sign of an empty material slot, "art/plusIcon.png" centred on the sign's origin, pulsing
-// to 1.2 times and back (0.6 s each way) while it is on the display.
+// to 1.2 times and back (0.6 s each way) while it is on the display. The evolution window's sign is the
+// same one at other sizes.
 
 #include <memory>
 
-#include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 
@@ -20,10 +20,16 @@ class Plus : public rt::Sprite {
   // Starts or stops the pulse (a sign taken off the display stops it).
   void pulse(bool on);
 
+ protected:
+  // Resting at `restScale`, growing to `pulseScale`.
+  Plus(double restScale, double pulseScale) : restScale_(restScale), pulseScale_(pulseScale) {}
+  static void fill(Plus& plus);
+
  private:
-  Plus() = default;
   void grow(bool up);
 
+  double restScale_;
+  double pulseScale_;
   std::shared_ptr<rt::Bitmap> picture_;
   rt::Subscription pictureGoesBack_;
   rt::Subscription tween_;
