@@ -15,6 +15,8 @@
 #include "engine/display/text/TextField.h"
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/GameAlert.h"
+#include "ui/kit/Alert.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "ui/language/LanguageManage.h"
 
@@ -112,6 +114,13 @@ bool isWayBack(const rt::DisplayObject& o) {
   return false;
 }
 
+// An alert's ground stops every tap until it is answered, the bottom bar's too.
+bool inAlert(const rt::DisplayObject& o) {
+  for (const rt::DisplayObject* p = &o; p; p = p->parent().get())
+    if (dynamic_cast<const view::components::GameAlert*>(p) || dynamic_cast<const ui::Alert*>(p)) return true;
+  return false;
+}
+
 double luminance(uint32_t argb) {
   auto channel = [](uint32_t v) {
     const double c = v / 255.0;
@@ -201,7 +210,7 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
       const rt::Rectangle box = tab.getBounds(nullptr);
       const double x = box.x + box.width / 2, y = box.y + box.height / 2;
       auto target = stage.mouseTargetAt(x, y);
-      if (target && !within(*target, *screen.bar))
+      if (target && !within(*target, *screen.bar) && !inAlert(*target))
         out.push_back({"MenuEnd/tab" + std::to_string(i), "covered by " + nameOf(*target), "the bottom bar answers no tap there"});
     }
   }

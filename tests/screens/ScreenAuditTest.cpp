@@ -58,7 +58,7 @@ const std::set<std::string> kModules = {
     "view_setPanel", "view_morePanel", "view_strategyPanel", "view_strategyContentPanel", "view_addpoint_card_list",
     "view_zhenfa_list", "view_zhenfa_info", "view_changeEquipPanel", "view_myShopPanel", "view_buyRmbPanel",
     "view_friendPanel", "view_strengthenPanel", "view_index", "view_CopyModule", "view_LevelListSprite",
-    "view_FightingFriends"};
+    "view_FightingFriends", "view_fragmentPanel"};
 // Items that are rows or parts of another screen, audited where they stand, and the main stage itself.
 const std::set<std::string> kParts = {"view_fragmentComponent", "view_fragmentEquipComponent",
                                       "view_DecomposeComponent", "view_saleComponents", "view_materialComponent",

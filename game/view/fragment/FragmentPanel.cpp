@@ -42,6 +42,14 @@ std::string langWith(std::string_view key, std::vector<rt::Value> values) {
 }
 void errorLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line); }
 
+// The list's height on a tab whose height is the stage's less `less`: the centre area's, so that the list and the
+// box row under it end above the bottom bar (the stage's height would run them under it); the role tab keeps its
+// 50 px for the box row.
+double listHeight(double less) {
+  constexpr double kAboveBar = 10;
+  return std::max(0.0, services().settings().heightCenter() - FragmentPanel::kListY - (less - kOtherLess) - kAboveBar);
+}
+
 // Takes `used` off a stack; a stack used whole leaves the list.
 void takeFromStack(model::InfoModel info, std::optional<model::PropsModel> stack, uint32_t used) {
   if (!stack || used == 0) return;
@@ -151,16 +159,15 @@ void FragmentPanel::dropTabs() {
 
 void FragmentPanel::moduleAddStage() {
   onBridge(keys::kBuyBagEvent, &FragmentPanel::sendBuyBagRequest);
-  const double height = services().settings().stageHeight();
   if (!list_) {
-    shown(list_, kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height - kRoleLess}));
+    shown(list_, kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = listHeight(kRoleLess)}));
     list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(sharedAs(this), &FragmentPanel::contentClick));
   }
   if (!back_)
     shown(back_, kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                                      .onTap = tap(&FragmentPanel::doReturn)}));
   makeTabs();
-  const double bottomY = height - kRoleLess + kListY + kBottomGap;
+  const double bottomY = listHeight(kRoleLess) + kListY + kBottomGap;
   shown(bottom_, kit::picture(*this, {.name = "bottom", .x = kListX, .y = bottomY, .art = keys::kPicBottom}));
   auto holder = rt::Sprite::create();
   holder->setName("boxHolder");
@@ -213,7 +220,7 @@ void FragmentPanel::showBottom(bool roleTab, bool decompose) {
 template <typename Cell, typename Row, typename Member>
 void FragmentPanel::fill(const std::vector<Row>& rows, Member fillRow, double less) {
   if (!list_) return;
-  list_->config.contentHeight(services().settings().stageHeight() - less);
+  list_->config.contentHeight(listHeight(less));
   kit::cells<Cell>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows, fillRow);
   list_->reLoadConfig();
