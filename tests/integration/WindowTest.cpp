@@ -1,6 +1,7 @@
 // The window as a player meets it: the client in its window on a virtual display (Xvfb), clicked with
-// xdotool at the on-screen places of the notice's close button, the login window's enter button and a home
-// building, checked by pixel probes of the display's picture (xwd) and by the development server's log.
+// xdotool at the on-screen places of the notice's close button, the login window's enter button, then every
+// entrance of home (buildings, top bar, corner buttons, bottom bar) and each screen's way back, checked by pixel
+// probes of the display's picture (xwd), the client's log of what opened and the development server's log.
 // Without Xvfb, xdotool or xwd (scripts/setup installs them) the test is skipped.
 
 #include <gtest/gtest.h>
@@ -16,9 +17,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/integration/RoadFixture.h"
@@ -128,96 +131,224 @@ struct Picture {
   }
 };
 
-TEST(WindowTest, TheWindowIsClickedThroughTheLoginToTheHomeScreen) {
-  for (const char* tool : {"Xvfb", "xdotool", "xwd"})
-    if (!installed(tool)) GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
+// The client in its window on a fresh virtual display, against the development server, logged in and at home.
+class WindowRun {
+ public:
+  // Empty when a tool is missing or the display never takes clients: the test is then skipped.
+  std::string skipped;
 
-  const fs::path root = fs::temp_directory_path() / ("window_" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root);
-  const int number = 90 + ::getpid() % 400;
-  const std::string display = ":" + std::to_string(number);
-  Child xvfb({"Xvfb", display, "-screen", "0", "720x1200x24", "-nolisten", "tcp"}, {}, root / "xvfb.out");
-  if (!waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); }, 10) || !xvfb.running())
-    GTEST_SKIP() << "Xvfb did not start: " << read(root / "xvfb.out");
-  const std::string env = "DISPLAY=" + display + " ";
-  // The socket stands before the server takes clients; on a busy machine the client would find no display.
-  if (!waitFor([&] { return std::system((env + "xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0; }, 30))
-    GTEST_SKIP() << "Xvfb takes no clients: " << read(root / "xvfb.out");
+  WindowRun() : root_(fs::temp_directory_path() / ("window_" + std::to_string(::getpid()))) {
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+      if (!installed(tool)) {
+        skipped = std::string(tool) + " is not installed (scripts/setup installs it)";
+        return;
+      }
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    const int number = 90 + ::getpid() % 400;
+    const std::string display = ":" + std::to_string(number);
+    xvfb_.emplace(std::vector<std::string>{"Xvfb", display, "-screen", "0", "720x1200x24", "-nolisten", "tcp"},
+                  std::vector<std::string>{}, root_ / "xvfb.out");
+    if (!waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); }, 10) || !xvfb_->running()) {
+      skipped = "Xvfb did not start: " + read(root_ / "xvfb.out");
+      return;
+    }
+    env_ = "DISPLAY=" + display + " ";
+    // The socket stands before the server takes clients; on a busy machine the client would find no display.
+    if (!waitFor([&] { return std::system((env_ + "xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0; }, 30)) {
+      skipped = "Xvfb takes no clients: " + read(root_ / "xvfb.out");
+      return;
+    }
+    server_.emplace(road_testing::samplePlayer(), root_ / "player-state.json");
+    road_testing::install(root_, *server_);
+    client_.emplace(std::vector<std::string>{CLIENT_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
+                                             (root_ / "data").string(), "--log-file", (root_ / "client.log").string()},
+                    std::vector<std::string>{"DISPLAY=" + display}, root_ / "client.out");
+  }
 
-  Server server(road_testing::samplePlayer(), root / "player-state.json");
-  road_testing::install(root, server);
-  Child client({CLIENT_BINARY, "--install-dir", (root / "install").string(), "--data-dir", (root / "data").string(),
-                "--log-file", (root / "client.log").string()},
-               {"DISPLAY=" + display}, root / "client.out");
+  ~WindowRun() {
+    if (client_) client_->stop();
+    if (server_) server_->stop();
+    if (xvfb_) xvfb_->stop();
+    if (!skipped.empty() || !::testing::Test::HasFailure()) fs::remove_all(root_);
+  }
 
-  // The window, and where the stage's points are on the display.
-  std::string window;
-  ASSERT_TRUE(waitFor([&] {
-    window = output(env + "xdotool search --onlyvisible --name '^client$' 2>/dev/null | head -1");
-    return !window.empty();
-  }, 30)) << read(root / "client.out");
-  window.erase(window.find_last_not_of("\n") + 1);
-  const std::string geometry = output(env + "xdotool getwindowgeometry --shell " + window);
-  auto value = [&geometry](const std::string& key) {
-    const size_t at = geometry.find(key + "=");
-    return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + key.size() + 1);
-  };
-  const int left = value("X"), top = value("Y"), width = value("WIDTH"), height = value("HEIGHT");
-  ASSERT_GT(width, 0) << geometry;
-  const double scale = std::min(width / kStageWidth, height / kStageHeight);
-  const double insetX = (width - kStageWidth * scale) / 2, insetY = (height - kStageHeight * scale) / 2;
-  const double offsetX = left + insetX, offsetY = top + insetY;
-  auto click = [&](double x, double y) {
-    const std::string at = std::to_string(int(offsetX + x * scale)) + " " + std::to_string(int(offsetY + y * scale));
-    EXPECT_EQ(std::system((env + "xdotool mousemove --sync " + at + " click 1").c_str()), 0);
-  };
-  // The window's own picture: its points are the stage's, scaled.
-  auto picture = [&](const std::string& name) {
-    const fs::path file = root / (name + ".xwd");
-    std::system((env + "xwd -id " + window + " -silent -out " + file.string()).c_str());
-    return Picture::read(file);
-  };
-  auto requested = [&server](const std::string& id) {
-    const auto all = server.requests();
-    return std::find(all.begin(), all.end(), id) != all.end();
-  };
+  // Finds the window and where the stage's points are on the display.
+  void findWindow() {
+    ASSERT_TRUE(waitFor([&] {
+      window_ = output(env_ + "xdotool search --onlyvisible --name '^client$' 2>/dev/null | head -1");
+      return !window_.empty();
+    }, 30)) << read(root_ / "client.out");
+    window_.erase(window_.find_last_not_of("\n") + 1);
+    geometry = output(env_ + "xdotool getwindowgeometry --shell " + window_);
+    auto value = [this](const std::string& key) {
+      const size_t at = geometry.find(key + "=");
+      return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + key.size() + 1);
+    };
+    left_ = value("X");
+    top_ = value("Y");
+    width = value("WIDTH");
+    height = value("HEIGHT");
+    ASSERT_GT(width, 0) << geometry;
+    scale_ = std::min(width / kStageWidth, height / kStageHeight);
+    insetX_ = (width - kStageWidth * scale_) / 2;
+    insetY_ = (height - kStageHeight * scale_) / 2;
+  }
 
   // The start-up notice comes over the login window; its close button, then the enter button.
-  ASSERT_TRUE(waitFor([&] { return read(root / "client.log").find("获取了") != std::string::npos; }, 60))
-      << read(root / "client.log");
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  click(580, 265);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  click(182, 925);
-  ASSERT_TRUE(waitFor([&] { return requested("61"); }, 60)) << "the home screen's mail poll never came";
-  EXPECT_TRUE(requested("1")) << "the login";
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  void logIn() {
+    ASSERT_TRUE(waitFor([&] { return log().find("获取了") != std::string::npos; }, 60)) << log();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    click(580, 265);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    click(182, 925);
+    ASSERT_TRUE(waitFor([&] { return requested("61"); }, 60)) << "the home screen's mail poll never came";
+    EXPECT_TRUE(requested("1")) << "the login";
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+
+  void click(double x, double y) {
+    const std::string at = std::to_string(int(left_ + insetX_ + x * scale_)) + " " +
+                           std::to_string(int(top_ + insetY_ + y * scale_));
+    EXPECT_EQ(std::system((env_ + "xdotool mousemove --sync " + at + " click 1").c_str()), 0);
+  }
+  // The window's own picture: its points are the stage's, scaled.
+  std::optional<Picture> picture(std::string name) {
+    std::replace(name.begin(), name.end(), ' ', '_');
+    const fs::path file = root_ / (name + ".xwd");
+    std::system((env_ + "xwd -id " + window_ + " -silent -out " + file.string()).c_str());
+    return Picture::read(file);
+  }
+  std::array<int, 3> probe(const Picture& p, double x, double y) const {
+    return p.at(int(insetX_ + x * scale_), int(insetY_ + y * scale_));
+  }
+  // How many of a grid of points over the stage differ between two pictures, of how many.
+  std::pair<int, int> differing(const Picture& a, const Picture& b, double fromY = 0, double toY = kStageHeight) const {
+    int changed = 0, all = 0;
+    for (double y = fromY + 10; y < toY; y += 20)
+      for (double x = 10; x < kStageWidth; x += 20, ++all)
+        if (probe(a, x, y) != probe(b, x, y)) ++changed;
+    return {changed, all};
+  }
+  bool requested(const std::string& id) {
+    const auto all = server_->requests();
+    return std::find(all.begin(), all.end(), id) != all.end();
+  }
+  std::string log() const { return read(root_ / "client.log"); }
+  std::string out() const { return read(root_ / "client.out"); }
+  bool running() const { return client_ && client_->running(); }
+
+  std::string geometry;
+  int width = 0, height = 0;
+
+ private:
+  fs::path root_;
+  std::optional<Child> xvfb_, client_;
+  std::optional<Server> server_;
+  std::string env_, window_;
+  int left_ = 0, top_ = 0;
+  double scale_ = 1, insetX_ = 0, insetY_ = 0;
+};
+
+TEST(WindowTest, TheWindowIsClickedThroughTheLoginToTheHomeScreen) {
+  WindowRun run;
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  ASSERT_NO_FATAL_FAILURE(run.findWindow());
+  ASSERT_NO_FATAL_FAILURE(run.logIn());
 
   // The home screen fills the window: the player's level globe top left, the bottom bar's buttons.
-  const auto home = picture("home");
+  const auto home = run.picture("home");
   ASSERT_TRUE(home);
-  ASSERT_EQ(home->width, uint32_t(width)) << geometry;
-  auto probe = [&](const Picture& p, double x, double y) { return p.at(int(insetX + x * scale), int(insetY + y * scale)); };
-  const auto globe = probe(*home, 75, 100);
+  ASSERT_EQ(home->width, uint32_t(run.width)) << run.geometry;
+  const auto globe = run.probe(*home, 75, 100);
   EXPECT_GT(globe[2], globe[0] + 40) << "the level globe is blue: " << globe[0] << "," << globe[1] << "," << globe[2]
-                                     << " " << geometry;
+                                     << " " << run.geometry;
   // A building (the strengthening hall): the home screen gives way to the screen it opens.
-  click(157, 735);
+  run.click(157, 735);
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  const auto after = picture("after");
+  const auto after = run.picture("after");
   ASSERT_TRUE(after);
-  int changed = 0;
-  for (int y = 380; y < 880; y += 20)
-    for (int x = 20; x < 620; x += 20)
-      if (probe(*after, x, y) != probe(*home, x, y)) ++changed;
-  EXPECT_GT(changed, 100) << "the building's tap changed the screen";
-  EXPECT_TRUE(client.running()) << read(root / "client.out");
+  EXPECT_GT(run.differing(*home, *after, 380, 880).first, 100) << "the building's tap changed the screen";
+  EXPECT_TRUE(run.running()) << run.out();
+}
 
-  client.stop();
-  server.stop();
-  xvfb.stop();
-  if (!::testing::Test::HasFailure()) fs::remove_all(root);
+// What the log says opened since `from`: the last module switched to or window popped up.
+std::string openedSince(const std::string& log, size_t from) {
+  std::string opened;
+  for (const std::string mark : {"[事件桥:切换模块]", "[事件桥:弹出窗口]"}) {
+    for (size_t at = log.find(mark, from); at != std::string::npos; at = log.find(mark, at + 1)) {
+      const size_t begin = at + mark.size(), end = log.find('\n', begin);
+      std::string item = log.substr(begin, end - begin);
+      if (item.rfind("已存在:", 0) == 0) item = item.substr(std::string("已存在:").size());
+      opened = item;
+    }
+  }
+  return opened;
+}
+
+TEST(WindowTest, EveryEntranceOfHomeOpensItsScreenWhichLeadsBack) {
+  WindowRun run;
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  ASSERT_NO_FATAL_FAILURE(run.findWindow());
+  ASSERT_NO_FATAL_FAILURE(run.logIn());
+  const auto home = run.picture("home");
+  ASSERT_TRUE(home);
+
+  // Where a player taps, what opens (a building above the sample player's level says so in a tip that goes by
+  // itself), and where its way back stands; a tab of the bottom bar is left by the home tab.
+  constexpr double kHomeTabX = 52, kHomeTabY = 1085;
+  constexpr const char* kTip = "tipsSprite";
+  struct Entrance {
+    const char* what;
+    double x, y;
+    const char* opens;
+    double backX = 0, backY = 0;
+  };
+  const Entrance entrances[] = {
+      {"album", 160, 445, "view_home", 580, 44},
+      {"building 2", 367, 445, kTip},
+      {"fragments", 57, 520, "view_fragmentPanel", 40, 380},
+      {"building 4", 470, 520, kTip},
+      {"building 5", 265, 585, kTip},
+      {"bag", 30, 655, "view_saleRoleCard", 40, 50},
+      {"equipment", 515, 655, "view_changeEquipPanel", 40, 380},
+      {"strengthening", 157, 740, "view_strengthenPanel", 40, 380},
+      {"evolution", 372, 740, "view_evolutionPanel", 40, 380},
+      {"activities", 180, 200, "view_PromotionPanel", 66, 32},
+      {"daily rewards", 273, 200, "view_everydayPanel", 47, 37},
+      {"sect tasks", 370, 200, kTip},
+      {"mail", 468, 200, "view_messagePanel", 560, 270},
+      {"quests", 513, 90, "view_quest_getPrizePanel", 47, 37},
+      {"ranking", 595, 90, kTip},
+      {"own record", 75, 100, "view_PersonalInfo", 320, 933},
+      {"line-up", 70, 295, "view_changeTeam", 66, 228},
+      {"campaign tab", 157, 1085, "view_CopyModule", kHomeTabX, kHomeTabY},
+      {"arena tab", 262, 1085, kTip},
+      {"friends tab", 367, 1085, "view_friendPanel", kHomeTabX, kHomeTabY},
+      {"shop tab", 472, 1085, "view_myShopPanel", kHomeTabX, kHomeTabY},
+      {"more tab", 577, 1085, "view_morePanel", kHomeTabX, kHomeTabY},
+  };
+  for (const auto& e : entrances) {
+    SCOPED_TRACE(e.what);
+    const size_t before = run.log().size();
+    run.click(e.x, e.y);
+    ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == e.opens; }, 10))
+        << "opened: " << openedSince(run.log(), before);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    if (e.opens != std::string(kTip)) {
+      const auto shown = run.picture(e.what);
+      ASSERT_TRUE(shown);
+      EXPECT_GT(run.differing(*home, *shown).first, 300) << "the screen stands in the window";
+      run.click(e.backX, e.backY);
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    // Home again, as it was (its lights and numbers may move a little).
+    const auto back = run.picture(std::string(e.what) + " back");
+    ASSERT_TRUE(back);
+    const auto [changed, all] = run.differing(*home, *back);
+    ASSERT_LT(changed, all / 20) << "home again after its way back";
+  }
+  EXPECT_TRUE(run.running()) << run.out();
 }
 
 }  // namespace
