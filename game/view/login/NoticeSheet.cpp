@@ -20,16 +20,7 @@
 
 namespace view::login {
 
-namespace {
-std::function<void(const std::string&)>& opener() {
-  static std::function<void(const std::string&)> f;
-  return f;
-}
-}  // namespace
-
 NoticeSheet::~NoticeSheet() = default;
-
-void NoticeSheet::setOpenerForTesting(std::function<void(const std::string&)> f) { opener() = std::move(f); }
 
 bool NoticeSheet::openAddress(const std::string& url) {
   if (!rt::WebView::isWebAddress(url)) {
@@ -37,12 +28,7 @@ bool NoticeSheet::openAddress(const std::string& url) {
                             std::string(keys::kLogNotWebAddress) + url);
     return false;
   }
-  if (opener()) {
-    opener()(url);
-    return true;
-  }
-  const rt::Status started = rt::WebView::openInSystemBrowser(frame::g::loop(), url);
-  return started.ok();
+  return services().openAddress(url);
 }
 
 rt::Value NoticeSheet::webViewRectangle(double height) const {

@@ -42,8 +42,6 @@ class NoticeSheet : public rt::Sprite {
 
   // Opens an address in the device's browser when it is an http or https address; false otherwise.
   static bool openAddress(const std::string& url);
-  // Tests take the addresses instead of the device's browser.
-  static void setOpenerForTesting(std::function<void(const std::string& url)> opener);
   // The web view's rectangle in device pixels for a content height.
   rt::Value webViewRectangle(double height) const;
 
