@@ -17,17 +17,6 @@
 
 namespace view::login {
 
-namespace {
-std::function<void(const app::PromptOptions&)>& alertHook() {
-  static std::function<void(const app::PromptOptions&)> hook;
-  return hook;
-}
-}  // namespace
-
-void CreateRolePanel::setAlertForTesting(std::function<void(const app::PromptOptions&)> alert) {
-  alertHook() = std::move(alert);
-}
-
 std::shared_ptr<CreateRolePanel> CreateRolePanel::create() {
   return std::shared_ptr<CreateRolePanel>(new CreateRolePanel());
 }
@@ -44,7 +33,7 @@ void CreateRolePanel::moduleAddStage() {
   setX(0);
   setY(0);
   RoleCreation::Hooks hooks;
-  hooks.alert = alertHook();
+  hooks.alert = [](const app::PromptOptions& dialog) { services().alert(dialog); };
   std::weak_ptr<CreateRolePanel> self = sharedAs(this);
   creation_ = RoleCreation::create(
       [self] {

@@ -15,10 +15,6 @@
 #include "game/view/login/RoleCreation.h"
 #include "game/view/login/RolePicBig.h"
 
-namespace app {
-struct PromptOptions;
-}
-
 namespace view::login {
 
 class CreateRolePanel : public ViewSprite {
@@ -44,8 +40,6 @@ class CreateRolePanel : public ViewSprite {
   const std::array<std::shared_ptr<DisplaySeleteBt>, 4>& selectors() const { return selectors_; }
   const std::shared_ptr<ButtonEffectSprite>& highlight() const { return highlight_; }
   const std::shared_ptr<components::DisplayButton>& createButton() const { return createBtn_; }
-
-  static void setAlertForTesting(std::function<void(const app::PromptOptions&)> alert);
 
  protected:
   CreateRolePanel();
