@@ -46,7 +46,9 @@ std::shared_ptr<UserGuidView> UserGuidView::create() {
 
 UserGuidView::UserGuidView() {
   setName(std::string(keys::kItemUserGuide));
+  // It handles no touch: a tap on the arrow or the dialog reaches the screen beneath.
   setMouseEnabled(false);
+  setMouseChildren(false);
   isAlert = true;
 }
 
