@@ -72,6 +72,10 @@ class LoginView : public ViewSprite, public LoginScreens {
   void buildCarrierButtons();
   void manageChildView(const std::shared_ptr<rt::DisplayObject>& panel);
   void centre(rt::DisplayObject& panel, double width, double y);
+  void pressNotice();
+  void releaseNotice();
+  void leaveNotice();
+  void onCarrierButton(size_t which);
 
   std::shared_ptr<LoginFlow> flow_;
   std::vector<std::shared_ptr<rt::DisplayObject>> childDispArr_;
