@@ -153,6 +153,10 @@ bool NoticeSheet::browser(std::string_view verb, const rt::Value& arg) {
   return !frame::g::event().runEventBridge(keys::kBrowser, verb, arg).empty();
 }
 
+void NoticeSheet::addBrowser() {
+  browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+}
+
 void NoticeSheet::loadFailedAlert(std::function<void()> retry) {
   app::PromptOptions dialog;
   dialog.title = ui::language().getString(keys::kLoadFailedTitle);

@@ -58,6 +58,8 @@ class NoticeSheet : public rt::Sprite {
   void leaveDisplay();
   // The browser's bridge; false when nothing answers it (no browser on this device).
   static bool browser(std::string_view verb, const rt::Value& arg = rt::Value());
+  // Lays the browser over this sheet.
+  void addBrowser();
   // The framework alert of a page that failed to load; its yes button runs `retry`.
   void loadFailedAlert(std::function<void()> retry);
 

@@ -71,7 +71,7 @@ void RuleNotice::showPage() {
     embedded = browser(keys::kBrowserCreate, webViewRectangle(kContentHeight - 80));
     if (embedded) {
       webWanted_ = true;
-      browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(self)));
+      addBrowser();
       if (!loaded_.active()) {
         loaded_ = frame::g::event().addEventBridge(rt::Value(self), keys::kBrowserLoaded,
                                                    rt::bindWeak(self, &RuleNotice::onPageLoaded));
@@ -91,7 +91,7 @@ void RuleNotice::showPage() {
 }
 
 void RuleNotice::showBrowserAgain() {
-  if (webWanted_) browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+  if (webWanted_) addBrowser();
 }
 
 void RuleNotice::onPageLoaded() {
@@ -107,7 +107,7 @@ void RuleNotice::onPageFailed() {
 
 void RuleNotice::retryPage() {
   webWanted_ = true;
-  browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+  addBrowser();
   loadPage();
 }
 

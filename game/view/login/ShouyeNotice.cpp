@@ -121,7 +121,7 @@ void ShouyeNotice::showPage() {
   if (stage()) {
     browser(keys::kBrowserCreate, webViewRectangle(forumWanted_ ? kContentHeight - 80 : kContentHeight));
     webWanted_ = true;
-    browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+    addBrowser();
     // A token member: a second page replaces the first one's handler rather than adding one.
     loadFailed_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed,
                                                    rt::bindWeak(sharedAs(this), &ShouyeNotice::onPageFailed));
@@ -130,7 +130,7 @@ void ShouyeNotice::showPage() {
 }
 
 void ShouyeNotice::showBrowserAgain() {
-  if (webWanted_) browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+  if (webWanted_) addBrowser();
 }
 
 void ShouyeNotice::openForum() {
@@ -145,7 +145,7 @@ void ShouyeNotice::onPageFailed() {
 
 void ShouyeNotice::retryPage() {
   webWanted_ = true;
-  browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+  addBrowser();
   browser(keys::kBrowserLoadUrl, rt::Value(lastAddress_));
 }
 
