@@ -217,12 +217,6 @@ void LoginView::manageChildView(const std::shared_ptr<rt::DisplayObject>& panel)
     if (sheet && sheet->parent().get() == this) addChild(sheet);
 }
 
-std::shared_ptr<rt::DisplayObject> LoginView::shownPanel() const {
-  for (auto it = childDispArr_.rbegin(); it != childDispArr_.rend(); ++it)
-    if ((*it)->parent().get() == this) return *it;
-  return nullptr;
-}
-
 void LoginView::newEnterPanel(const EnterPanelSetup& setup) {
   if (enterGameView_) {
     std::erase(childDispArr_, std::static_pointer_cast<rt::DisplayObject>(enterGameView_));

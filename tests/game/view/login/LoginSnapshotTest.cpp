@@ -163,7 +163,9 @@ TEST_F(LoginSnapshotTest, ZoneChoice) {
     useLanguage(l);
     openLoginWindow();
     view->showZoneChoice();
-    EXPECT_EQ(view->zoneView()->recentButtons().size(), 2u);  // at most two recent zones
+    auto zones = std::dynamic_pointer_cast<ZoneView>(view->getChildByName("zoneView"));
+    ASSERT_NE(zones, nullptr);
+    EXPECT_EQ(zones->recentButtons().size(), 2u);  // at most two recent zones
     auto& r = snap(std::string("login_zone_choice_") + l.name + ".png");
     // group buttons at 28 + (i mod 3) * 210 in a pane at (2, 101), rows 80 apart from y 24
     EXPECT_EQ(rgb(r, 2 + 28 + 6, 101 + 24 + 6), kGroup);
