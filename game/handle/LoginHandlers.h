@@ -9,7 +9,7 @@
 // on their own (tests, tools), which the framework's reset drops.
 //
 // EXAMPLE (the shell):
-//   auto handlers = handle::LoginHandlers::create(needs, {.sweepCheckBox = makeTickBox});
+//   auto handlers = handle::LoginHandlers::create(needs, {.sweepCheckBox = makeTickBox, .alert = showAlert});
 //   handlers->storeOpponentArmy(userId, army);    // what ControlPK's reply gives
 //   handlers.reset();                            // the next login: every handler starts empty
 
@@ -20,12 +20,18 @@
 #include "game/control/HandlerSlots.h"
 #include "game/handle/FastFightManager.h"
 
+namespace app {
+struct PromptOptions;
+}
+
 namespace handle {
 
 // The controls of the screen layer the handlers show.
 struct ScreenParts {
   // The sweep confirmation's "don't ask again" box, made on first use.
   std::function<SweepCheckBox()> sweepCheckBox;
+  // The login road's alerts (the kit's prompt when none is given).
+  std::function<void(const app::PromptOptions&)> alert;
 };
 
 class LoginHandlers final : public game::control::LoginHandlers {

@@ -43,15 +43,6 @@ namespace {
 using namespace game::net;
 using Callback = LoginManager::Callback;
 
-struct State {
-  std::function<void(const app::PromptOptions&)> alertForTesting;
-};
-
-State& state() {
-  static State s;
-  return s;
-}
-
 void run(const Callback& callback) {
   if (callback) callback();
 }
@@ -70,11 +61,8 @@ void roadAlert(std::string_view title, const std::string& text, std::string_view
   dialog.title = lang(title);
   dialog.content = text;
   dialog.exit = app::PromptButton{lang(button), std::move(retry)};
-  if (state().alertForTesting) {
-    state().alertForTesting(dialog);
-    return;
-  }
-  app::showPrompt(dialog);
+  if (const auto& alert = LoginHandlers::current().parts().alert) alert(dialog);
+  else app::showPrompt(dialog);
 }
 void roadAlert(std::string_view text, std::function<void()> retry = {}) {
   roadAlert(keys::kAlertTitle, lang(text), keys::kAlertExit, std::move(retry));
@@ -485,10 +473,7 @@ void LoginManager::sendDelRole(uint32_t userId, Callback success, Callback failu
 
 std::optional<model::UserAccount> LoginManager::getLocalAccount() { return model::localAccount(all().sys()); }
 
-void LoginManager::resetForTesting() { state() = State(); }
-
-void LoginManager::setAlertForTesting(std::function<void(const app::PromptOptions&)> show) {
-  state().alertForTesting = std::move(show);
-}
+// The road keeps nothing of its own: what it holds lives in the login's handlers.
+void LoginManager::resetForTesting() {}
 
 }  // namespace handle

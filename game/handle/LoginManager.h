@@ -53,8 +53,6 @@ class LoginManager {
   static std::optional<model::UserAccount> getLocalAccount();
 
   static void resetForTesting();
-  // The road's framework alerts go here instead of the kit.
-  static void setAlertForTesting(std::function<void(const app::PromptOptions&)> show);
 };
 
 }  // namespace handle

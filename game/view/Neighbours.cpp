@@ -1,10 +1,12 @@
 #include "game/view/Neighbours.h"
 
 #include "game/app/HeldController.h"
+#include "game/app/Prompts.h"
 #include "game/handle/FastFightManager.h"
 #include "game/handle/LoginHandlers.h"
 #include "game/handle/RoleCardCount.h"
 #include "game/view/components/CheckBox.h"
+#include "game/view/ScreenServices.h"
 #include "game/view/components/ControlRectUtils.h"
 
 namespace view {
@@ -27,6 +29,7 @@ handle::SweepCheckBox sweepCheckBox() {
 std::shared_ptr<game::control::LoginHandlers> makeLoginHandlers(const game::control::HandlerNeeds& needs) {
   handle::ScreenParts parts;
   parts.sweepCheckBox = sweepCheckBox;
+  parts.alert = [](const app::PromptOptions& dialog) { services().alert(dialog); };
   return handle::LoginHandlers::create(needs, std::move(parts));
 }
 

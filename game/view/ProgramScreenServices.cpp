@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/media/WebView.h"
+#include "frame/g.h"
 #include "game/app/AllData.h"
 #include "lib/file/GFileBase.h"
 #include "game/handle/GetFriendListCout.h"
@@ -10,6 +12,10 @@
 namespace view {
 
 ProgramScreenServices::ProgramScreenServices(std::shared_ptr<app::SoundPort> sounds) : shell_(std::move(sounds)) {}
+
+bool ProgramScreenServices::openAddress(const std::string& url) {
+  return rt::WebView::openInSystemBrowser(frame::g::loop(), url).ok();
+}
 
 std::shared_ptr<rt::BitmapData> ProgramScreenServices::scratchPicture(std::string_view address) {
   return app::AllData::getInstance().fileTemp_get_bitmap(std::string(address));

@@ -42,6 +42,7 @@ class ProgramScreenServices final : public ScreenServices {
 
   void tips(std::string_view textId, const std::vector<rt::Value>& fill) override { shell_.tips(textId, fill); }
   void alert(const app::PromptOptions& dialog) override { app::showPrompt(dialog); }
+  bool openAddress(const std::string& url) override;
 
   std::shared_ptr<model::ReadModel> read() override { return shell_.read(); }
   std::optional<std::string> clientVarText(std::string_view key) override { return shell_.clientVarText(key); }

@@ -84,6 +84,10 @@ class UnwiredServices final : public ScreenServices {
   std::string voiceLine() override { return {}; }
   void tips(std::string_view textId, const std::vector<rt::Value>&) override { unwired("tips ", textId); }
   void alert(const app::PromptOptions& dialog) override { unwired("alert ", dialog.content); }
+  bool openAddress(const std::string& url) override {
+    unwired("openAddress ", url);
+    return false;
+  }
   std::shared_ptr<model::ReadModel> read() override {
     unwired("read");
     return nullptr;

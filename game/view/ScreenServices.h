@@ -109,6 +109,8 @@ class ScreenServices {
   virtual void tips(std::string_view textId, const std::vector<rt::Value>& fill = {}) = 0;
   // The shell's prompt, texts already looked up.
   virtual void alert(const app::PromptOptions& dialog) = 0;
+  // Opens an http or https address (checked by the caller) outside the program; false when it did not start.
+  virtual bool openAddress(const std::string& url) = 0;
 
   // --- Tables, client variables, models ---
   // The configuration tables, or null before they are built.

@@ -9,6 +9,7 @@
 
 #include "game/app/AllData.h"
 #include "game/app/Prompts.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/Request.h"
 #include "game/handle/ZoneGroupManager.h"
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   app::AllData::resetForTesting();
   handle::LoginManager::resetForTesting();
   handle::ZoneGroupManager::resetForTesting();
-  handle::LoginManager::setAlertForTesting([](const app::PromptOptions&) {});
+  // The road's alerts go nowhere, as a shell with no screens would hand them.
+  auto handlers = handle::LoginHandlers::create({}, {.alert = [](const app::PromptOptions&) {}});
 
   fuzz::CapturedRequest request;
   handle::ZoneVO zone;

@@ -185,6 +185,9 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
   if (auto* root = dynamic_cast<const rt::InteractiveObject*>(screen.root.get());
       root && (root->hasEventListener(rt::MouseEvent::CLICK) || root->hasEventListener(rt::MouseEvent::MOUSE_UP)))
     wayBack = true;  // a tap anywhere closes it
+  if (auto* root = dynamic_cast<const rt::DisplayObjectContainer*>(screen.root.get());
+      root && !root->mouseEnabled() && !root->mouseChildren())
+    wayBack = true;  // an overlay that takes no tap: every tap, the way back too, reaches the screen beneath
   walk(*screen.root, nameOf(*screen.root), whole, [&](const rt::DisplayObject& o, const std::string& path,
                                                       const rt::Rectangle& clip) {
     auto* button = dynamic_cast<const view::components::DisplayButton*>(&o);

@@ -30,6 +30,8 @@
 #include "game/model/system_temp.h"
 #include "game/view/ViewSprite.h"
 #include "game/view/evolution/EvolutionPanel.h"
+#include "game/view/guide/GuideKeys.h"
+#include "game/view/guide/UserGuidView.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/strengthen/StrengthenLists.h"
@@ -47,6 +49,7 @@ namespace audit = screen_audit;
 constexpr int kGroups = 10;
 constexpr int kOpenFrames = 60;
 const std::string kLoginView = "view_loginview";
+const std::string kGuide = "view_user_guide";
 
 // Screens put in the centre by "场景.切换模块"; every other screen is a window.
 const std::set<std::string> kModules = {
@@ -181,11 +184,26 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     }
   }
 
+  // The tutorial overlay the stage keeps in its guide layer, showing the first step as the bottom bar starts
+  // it for a new role: boxing the campaign tab.
+  std::shared_ptr<rt::DisplayObject> showGuide() {
+    auto s = mainStage();
+    if (!s || s->guideLayer()->numChildren() == 0) return nullptr;
+    auto overlay = std::dynamic_pointer_cast<view::guide::UserGuidView>(s->guideLayer()->getChildAt(0));
+    if (!overlay) return nullptr;
+    frame::g::event().runEventBridge(view::guide::keys::kSetGuideFlow, std::string("1_1"));
+    frame::g::event().runEventBridge(view::guide::keys::kShowGuide);
+    runUntil([&overlay] { return overlay->boxCorner().has_value(); }, kRoadFrames);
+    return overlay;
+  }
+
   // The screen shown for `item`: opened as its callers open it and let settle.
   std::shared_ptr<rt::DisplayObject> open(const std::string& item) {
     prepare(item);
     std::shared_ptr<rt::DisplayObject> screen;
-    if (kModules.count(item)) {
+    if (item == kGuide) {
+      screen = showGuide();
+    } else if (kModules.count(item)) {
       scene::switchModule(item);
       frames(kOpenFrames);
       if (auto s = mainStage()) screen = s->module();

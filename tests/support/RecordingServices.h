@@ -59,6 +59,7 @@ class RecordingServices : public view::ScreenServices {
   std::vector<std::string> toasts;
   std::vector<std::vector<rt::Value>> toastFills;
   std::vector<app::PromptOptions> alerts;
+  std::vector<std::string> openedAddresses;  // what the device's browser was asked to open
   std::vector<std::string> releasedPictures;
   std::vector<std::string> prefetchedPictures;
   std::vector<uint32_t> socketErrors;
@@ -124,6 +125,10 @@ class RecordingServices : public view::ScreenServices {
   }
 
   void alert(const app::PromptOptions& dialog) override { alerts.push_back(dialog); }
+  bool openAddress(const std::string& url) override {
+    openedAddresses.push_back(url);
+    return true;
+  }
 
   std::shared_ptr<model::ReadModel> read() override { return tables ? tables() : nullptr; }
   std::optional<std::string> clientVarText(std::string_view key) override {

@@ -4,6 +4,7 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/display/Point.h"
+#include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/view/components/Kit.h"
@@ -33,8 +34,6 @@ constexpr double kBlinkMs = 80;
 constexpr double kBlinkPauseMs = 3000;
 constexpr int kArrowFps = 12;
 
-std::string arg(rt::Args a, size_t i) { return a.size() > i && !a[i].isUndefined() && !a[i].isNull() ? a[i].toString() : ""; }
-
 std::string stepKey(int32_t flow, int32_t step) { return std::to_string(flow) + "_" + std::to_string(step); }
 
 }  // namespace
@@ -47,27 +46,27 @@ std::shared_ptr<UserGuidView> UserGuidView::create() {
 
 UserGuidView::UserGuidView() {
   setName(std::string(keys::kItemUserGuide));
+  // It handles no touch: a tap on the arrow or the dialog reaches the screen beneath.
   setMouseEnabled(false);
+  setMouseChildren(false);
   isAlert = true;
 }
 
 UserGuidView::~UserGuidView() = default;
 
 void UserGuidView::registerBridges() {
+  // Made before the stage adds the overlay and kept for its whole life, so not in the screen's bag.
   auto self = std::static_pointer_cast<UserGuidView>(shared_from_this());
-  std::weak_ptr<UserGuidView> weak = self;
   rt::Value owner(self);
   auto& event = frame::g::event();
-  auto on = [&](std::string_view key, auto body) {
-    bridges_.push_back(event.addEventBridge(owner, key, rt::makeFunction([weak, body](rt::Args a) {
-                         if (auto s = weak.lock()) body(*s, a);
-                       })));
+  auto on = [&](std::string_view key, auto member) {
+    bridges_.push_back(event.addEventBridge(owner, key, rt::bindWeak(self, member)));
   };
-  on(keys::kSetGuideFlow, [](UserGuidView& s, rt::Args a) { s.setFlow(arg(a, 0), arg(a, 1)); });
-  on(keys::kShowGuide, [](UserGuidView& s, rt::Args) { s.showGuide(); });
-  on(keys::kCloseGuide, [](UserGuidView& s, rt::Args) { s.closeGuide(); });
-  on(keys::kSwitchModule, [](UserGuidView& s, rt::Args a) { s.viewChanged(arg(a, 0)); });
-  on(keys::kPopWindow, [](UserGuidView& s, rt::Args a) { s.viewChanged(arg(a, 0)); });
+  on(keys::kSetGuideFlow, &UserGuidView::setFlow);
+  on(keys::kShowGuide, &UserGuidView::showGuide);
+  on(keys::kCloseGuide, &UserGuidView::closeGuide);
+  on(keys::kSwitchModule, &UserGuidView::viewChanged);
+  on(keys::kPopWindow, &UserGuidView::viewChanged);
   // The box is drawn whether or not the stage has added the overlay yet.
   buildDialog();
 }
@@ -132,10 +131,7 @@ void UserGuidView::setFlow(const std::string& key, const std::string& view) {
 
 void UserGuidView::showGuide() {
   if (periodic_.active()) return;
-  std::weak_ptr<UserGuidView> weak = std::static_pointer_cast<UserGuidView>(shared_from_this());
-  periodic_ = frame::g::event().addFPSEnterFrame(1, rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->check();
-  }));
+  periodic_ = frame::g::event().addFPSEnterFrame(1, rt::bindWeak(sharedAs(this), &UserGuidView::check));
 }
 
 void UserGuidView::closeGuide() {
@@ -173,10 +169,7 @@ void UserGuidView::checkLater(double ms) {
   rt::FrameLoop* loop = frame::g::loopOrNull();
   if (!loop) return;
   // Each delayed check only reads the current flow; closing drops them all.
-  std::weak_ptr<UserGuidView> weak = std::static_pointer_cast<UserGuidView>(shared_from_this());
-  delayed_.push_back(loop->setTimeout(ms, [weak] {
-    if (auto s = weak.lock()) s->check();
-  }));
+  delayed_.push_back(loop->setTimeout(ms, [check = rt::bindWeak(sharedAs(this), &UserGuidView::check)] { check.call(); }));
 }
 
 void UserGuidView::check() {

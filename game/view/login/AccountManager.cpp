@@ -11,6 +11,7 @@
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
@@ -43,16 +44,10 @@ void AccountManager::build() {
   txtAccount->setName("txtAccount");
   txtPwd = kit::input(*this, {.x = 200, .y = 196, .masked = true});
   txtPwd->setName("txtPwd");
-  std::weak_ptr<AccountManager> weak = sharedAs(this);
-  auto call = [weak](std::function<void()> AccountManager::*member) {
-    return [weak, member] {
-      if (auto s = weak.lock(); s && (*s).*member) ((*s).*member)();
-    };
-  };
-  btnLogin = kit::button(
-      *this, {.x = kWidth / 2, .y = 320, .text = keys::kBtnLogin, .skin = kit::Skin::RED_2, .onTap = [weak] {
-                if (auto s = weak.lock()) s->onLoginClick();
-              }});
+  auto self = sharedAs(this);
+  auto call = [&self](std::function<void()> AccountManager::*member) { return weakRelay(self, member); };
+  btnLogin = kit::button(*this, {.x = kWidth / 2, .y = 320, .text = keys::kBtnLogin, .skin = kit::Skin::RED_2,
+                                 .onTap = weakTap(self, &AccountManager::onLoginClick)});
   btnCreatAccount = kit::button(*this, {.x = kWidth / 2,
                                         .y = 410,
                                         .text = keys::kBtnRegister,

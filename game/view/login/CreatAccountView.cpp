@@ -5,6 +5,7 @@
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
@@ -33,15 +34,11 @@ void CreatAccountView::build() {
   txtPwd = kit::input(*this, {.x = 200, .y = 236, .masked = true});
   kit::label(*this, {.x = 200, .y = 282, .text = keys::kPasswordLength});
   txtConfirmPwd = kit::input(*this, {.x = 200, .y = 326, .masked = true});
-  std::weak_ptr<CreatAccountView> weak = sharedAs(this);
-  creatBtn = kit::button(
-      *this, {.x = kWidth / 2, .y = 480, .text = keys::kBtnRegister, .skin = kit::Skin::RED_2, .onTap = [weak] {
-                if (auto s = weak.lock()) s->onCreatClick();
-              }});
-  returnBtn = kit::button(
-      *this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN, .onTap = [weak] {
-                if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
-              }});
+  auto self = sharedAs(this);
+  creatBtn = kit::button(*this, {.x = kWidth / 2, .y = 480, .text = keys::kBtnRegister, .skin = kit::Skin::RED_2,
+                                 .onTap = weakTap(self, &CreatAccountView::onCreatClick)});
+  returnBtn = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
+                                  .onTap = weakRelay(self, &CreatAccountView::returnCall)});
   returnBtn->setTextPosition(-18, -19);
   clearText();
 }

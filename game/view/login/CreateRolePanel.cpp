@@ -17,17 +17,6 @@
 
 namespace view::login {
 
-namespace {
-std::function<void(const app::PromptOptions&)>& alertHook() {
-  static std::function<void(const app::PromptOptions&)> hook;
-  return hook;
-}
-}  // namespace
-
-void CreateRolePanel::setAlertForTesting(std::function<void(const app::PromptOptions&)> alert) {
-  alertHook() = std::move(alert);
-}
-
 std::shared_ptr<CreateRolePanel> CreateRolePanel::create() {
   return std::shared_ptr<CreateRolePanel>(new CreateRolePanel());
 }
@@ -44,7 +33,7 @@ void CreateRolePanel::moduleAddStage() {
   setX(0);
   setY(0);
   RoleCreation::Hooks hooks;
-  hooks.alert = alertHook();
+  hooks.alert = [](const app::PromptOptions& dialog) { services().alert(dialog); };
   std::weak_ptr<CreateRolePanel> self = sharedAs(this);
   creation_ = RoleCreation::create(
       [self] {
@@ -68,24 +57,22 @@ void CreateRolePanel::moduleAddStage() {
     g.endFill();
   }
   addChild(gradient_);
-  background_ = kit::picture(*this, {.art = keys::kPicCreateBg});
+  shown(background_, kit::picture(*this, {.art = keys::kPicCreateBg}));
   if (background_) {
     background_->setSmoothing(sys.stageScale() != 1);
     background_->setX(std::floor((width - background_->width()) / 2));
   }
-  std::weak_ptr<CreateRolePanel> weak = sharedAs(this);
-  returnBtn_ = kit::button(*this, {.x = 49, .y = 35, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
-                                     if (auto s = weak.lock()) s->doretun();
-                                   }});
+  shown(returnBtn_, kit::button(*this, {.x = 49, .y = 35, .skin = kit::Skin::RETURN_BUTTON,
+                                   .onTap = tap(&CreateRolePanel::doretun)}));
   portrait_ = RolePicBig::create();
   portrait_->setX(kPortraitX);
   portrait_->setY(kPortraitY);
   portrait_->setPic(0);
   addChild(portrait_);
-  corner_ = kit::picture(*this, {.art = keys::kPicCreateCorner});
+  shown(corner_, kit::picture(*this, {.art = keys::kPicCreateCorner}));
   if (corner_) corner_->setX(width - corner_->width());
-  marker_ = kit::picture(*this, {.art = keys::kPicCreateMarker});
-  row_ = kit::picture(*this, {.art = keys::kPicCreateRow});
+  shown(marker_, kit::picture(*this, {.art = keys::kPicCreateMarker}));
+  shown(row_, kit::picture(*this, {.art = keys::kPicCreateRow}));
   if (row_) {
     row_->setX(std::floor((width - row_->width()) / 2));
     row_->setY(kSelectorY - row_->height() / 2);
@@ -96,9 +83,7 @@ void CreateRolePanel::moduleAddStage() {
     s->setButton(i);
     s->setX(selectorX(i));
     s->setY(kSelectorY);
-    s->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak, i] {
-                          if (auto p = weak.lock()) p->mouseDo(i);
-                        }));
+    s->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&CreateRolePanel::mouseDo, i)));
     addChild(s);
     selectors_[static_cast<size_t>(i)] = s;
   }
@@ -113,11 +98,8 @@ void CreateRolePanel::moduleAddStage() {
   name_ = NickNameText::create(creation_);
   name_->setY(kNameY);
   addChild(name_);
-  createBtn_ = kit::button(
-      *this,
-      {.x = width / 2, .y = kCreateY, .text = keys::kBtnEnter, .skin = kit::Skin::YELLOW_CLOUD_2, .onTap = [weak] {
-         if (auto s = weak.lock()) s->createClick();
-       }});
+  shown(createBtn_, kit::button(*this, {.x = width / 2, .y = kCreateY, .text = keys::kBtnEnter,
+                                   .skin = kit::Skin::YELLOW_CLOUD_2, .onTap = tap(&CreateRolePanel::createClick)}));
   services().playSound(voiceOf(0), keys::kSoundTeamEffects);
 }
 
@@ -141,7 +123,9 @@ void CreateRolePanel::createClick() {
 
 void CreateRolePanel::doretun() {
   scene::openWindow(keys::kLoginView);
+  // The window stays open under the login window, bare, as on leaving.
   moduleDelStage();
+  emptyBag();
 }
 
 void CreateRolePanel::moduleDelStage() {
@@ -151,7 +135,6 @@ void CreateRolePanel::moduleDelStage() {
     if (gradient_->parent()) removeChild(gradient_);
     gradient_.reset();
   }
-  kit::drop(background_);
   services().releasePicture(keys::kPicCreateBg);
   for (auto& s : selectors_)
     if (s) {
@@ -166,17 +149,11 @@ void CreateRolePanel::moduleDelStage() {
     name_->dispose();
     name_.reset();
   }
-  for (auto* b : {&returnBtn_, &createBtn_})
-    if (*b) {
-      (*b)->dispose();
-      b->reset();
-    }
   if (highlight_) {
     frame::g::tweens().killTweensOf(highlight_, rt::KillMode::Stop);
     if (highlight_->parent()) removeChild(highlight_);
     highlight_.reset();
   }
-  for (auto* p : {&marker_, &corner_, &row_}) kit::drop(*p);
 }
 
 }  // namespace view::login

@@ -15,10 +15,6 @@
 #include "game/view/login/RoleCreation.h"
 #include "game/view/login/RolePicBig.h"
 
-namespace app {
-struct PromptOptions;
-}
-
 namespace view::login {
 
 class CreateRolePanel : public ViewSprite {
@@ -34,18 +30,9 @@ class CreateRolePanel : public ViewSprite {
   // The voice clip of a role (0 to 3).
   static std::string voiceOf(int role);
 
-  void mouseDo(int role);
-  void createClick();
-  void doretun();
-
   int selection() const { return selection_; }
-  const std::shared_ptr<RoleCreation>& creation() const { return creation_; }
-  const std::shared_ptr<NickNameText>& nameEntry() const { return name_; }
-  const std::array<std::shared_ptr<DisplaySeleteBt>, 4>& selectors() const { return selectors_; }
-  const std::shared_ptr<ButtonEffectSprite>& highlight() const { return highlight_; }
+  // For the road driver, which creates a role as a player would.
   const std::shared_ptr<components::DisplayButton>& createButton() const { return createBtn_; }
-
-  static void setAlertForTesting(std::function<void(const app::PromptOptions&)> alert);
 
  protected:
   CreateRolePanel();
@@ -54,6 +41,9 @@ class CreateRolePanel : public ViewSprite {
 
  private:
   double selectorX(int role) const;
+  void mouseDo(int role);
+  void createClick();
+  void doretun();
 
   int selection_ = 0;
   std::shared_ptr<RoleCreation> creation_;

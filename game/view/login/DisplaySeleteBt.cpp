@@ -5,6 +5,7 @@
 #include "engine/value/Bind.h"
 #include "game/model/system_root.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/login/WeakCall.h"
 
 namespace view::login {
 
@@ -17,15 +18,9 @@ std::string DisplaySeleteBt::pictureOf(int role) { return "art/js0" + std::to_st
 
 std::shared_ptr<DisplaySeleteBt> DisplaySeleteBt::create() {
   auto p = std::shared_ptr<DisplaySeleteBt>(new DisplaySeleteBt());
-  std::weak_ptr<DisplaySeleteBt> weak = p;
-  auto on = [weak](std::function<void()> DisplaySeleteBt::*member) {
-    return rt::makeFunction([weak, member] {
-      if (auto s = weak.lock(); s && (*s).*member) ((*s).*member)();
-    });
-  };
-  p->addEventListener(rt::MouseEvent::CLICK, on(&DisplaySeleteBt::click_));
-  p->addEventListener(rt::MouseEvent::MOUSE_DOWN, on(&DisplaySeleteBt::down_));
-  p->addEventListener(rt::MouseEvent::MOUSE_UP, on(&DisplaySeleteBt::up_));
+  p->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(weakRelay(p, &DisplaySeleteBt::click_)));
+  p->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction(weakRelay(p, &DisplaySeleteBt::down_)));
+  p->addEventListener(rt::MouseEvent::MOUSE_UP, rt::makeFunction(weakRelay(p, &DisplaySeleteBt::up_)));
   p->setMouseChildren(false);
   return p;
 }

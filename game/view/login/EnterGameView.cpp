@@ -6,6 +6,7 @@
 #include "frame/g.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -40,10 +41,8 @@ void EnterGameView::build() {
   g.beginFill(0, 0);
   g.drawRect(0, 0, kWidth, kLineHeight);
   g.endFill();
-  std::weak_ptr<EnterGameView> weak = sharedAs(this);
-  auto tapZone = rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->tapZone();
-  });
+  auto self = sharedAs(this);
+  auto tapZone = rt::bindWeak(self, &EnterGameView::tapZone);
   zoneComtainer_->addEventListener(rt::MouseEvent::CLICK, tapZone);
   txtXuanQu_ = rt::TextField::create();
   txtXuanQu_->setName("txtXuanQu");
@@ -54,15 +53,10 @@ void EnterGameView::build() {
   ui::language().setField(txtXuanQu_, std::string(keys::kZoneChoice));
   txtXuanQu_->addEventListener(rt::MouseEvent::CLICK, tapZone);
   addChild(txtXuanQu_);
-  btnEnterGame_ = kit::button(
-      *this, {.x = kLeftButtonX, .y = kButtonsTop, .text = keys::kBtnStart, .skin = kit::Skin::RED_1, .onTap = [weak] {
-                if (auto s = weak.lock()) s->tapEnter();
-              }});
-  btnAccountLogin_ = kit::button(
-      *this,
-      {.x = kRightButtonX, .y = kButtonsTop, .text = keys::kBtnAccount, .skin = kit::Skin::RED_1, .onTap = [weak] {
-         if (auto s = weak.lock()) s->tapAccount();
-       }});
+  btnEnterGame_ = kit::button(*this, {.x = kLeftButtonX, .y = kButtonsTop, .text = keys::kBtnStart,
+                                      .skin = kit::Skin::RED_1, .onTap = weakTap(self, &EnterGameView::tapEnter)});
+  btnAccountLogin_ = kit::button(*this, {.x = kRightButtonX, .y = kButtonsTop, .text = keys::kBtnAccount,
+                                         .skin = kit::Skin::RED_1, .onTap = weakTap(self, &EnterGameView::tapAccount)});
 }
 
 void EnterGameView::setShowAccount(bool on) {

@@ -30,6 +30,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginNotice.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
@@ -63,12 +64,7 @@ void LoginFlow::destroy() {
   for (auto* bridge : {&loginDone_, &termsDone_, &getZones_}) bridge->reset();
 }
 
-std::function<void()> LoginFlow::guarded(void (LoginFlow::*step)()) {
-  std::weak_ptr<LoginFlow> weak = sharedAs(this);
-  return [weak, step] {
-    if (auto s = weak.lock()) ((*s).*step)();
-  };
-}
+std::function<void()> LoginFlow::guarded(void (LoginFlow::*step)()) { return weakTap(sharedAs(this), step); }
 
 std::function<void()> LoginFlow::stopWith(std::string_view line) {
   return [text = std::string(line)] { logLine(frame::LogType::_ErrorLog, text); };
@@ -213,13 +209,8 @@ void LoginFlow::enterGameClick() {
     dialog.title = lang(keys::kAlertTitle);
     dialog.content = lang(appleLike(facts) ? keys::kGuestNoticeApple : keys::kGuestNotice);
     dialog.canClose = true;
-    std::weak_ptr<LoginFlow> weak = sharedAs(this);
-    dialog.no = app::PromptButton{lang(keys::kGuestNo), [weak] {
-                                    if (auto s = weak.lock()) s->fastLoginNoticeNo();
-                                  }};
-    dialog.yes = app::PromptButton{lang(keys::kGuestYes), [weak] {
-                                     if (auto s = weak.lock()) s->fastLoginNoticeYes();
-                                   }};
+    dialog.no = app::PromptButton{lang(keys::kGuestNo), guarded(&LoginFlow::fastLoginNoticeNo)};
+    dialog.yes = app::PromptButton{lang(keys::kGuestYes), guarded(&LoginFlow::fastLoginNoticeYes)};
     if (hooks_.alert) hooks_.alert(dialog);
     else app::showPrompt(dialog);
     return;
@@ -254,12 +245,7 @@ void LoginFlow::loginOK() {
 
 void LoginFlow::getEntryAccessOK() {
   state_ = State::ListingRoles;
-  std::weak_ptr<LoginFlow> weak = sharedAs(this);
-  handle::LoginManager::getRolelist(
-      [weak](const game::net::SC_PACK_ACCOUNT_USER_LIST_RS& reply) {
-        if (auto s = weak.lock()) s->getRoleListOK(reply);
-      },
-      {});
+  handle::LoginManager::getRolelist(weakCall(sharedAs(this), &LoginFlow::getRoleListOK), {});
 }
 
 void LoginFlow::getRoleListOK(const game::net::SC_PACK_ACCOUNT_USER_LIST_RS& reply) {
@@ -315,19 +301,16 @@ void LoginFlow::copyOK() {
   const int64_t guildLevel = services().clientVarInteger(keys::kVarGuildLevel).value_or(keys::kGuildLevelDefault);
   if (all().info().user().level() >= guildLevel && hooks_.guildInfo) {
     state_ = State::Guild;
-    std::weak_ptr<LoginFlow> weak = sharedAs(this);
-    hooks_.guildInfo(
-        [weak] {
-          auto s = weak.lock();
-          if (!s) return;
-          auto info = all().info();
-          info.alliance().aEvents().delAll();
-          info.allianceRanks().delAll();
-          s->handOver();
-        },
-        stopWith(keys::kLogGuildFailed));
+    hooks_.guildInfo(guarded(&LoginFlow::guildInfoOK), stopWith(keys::kLogGuildFailed));
     return;
   }
+  handOver();
+}
+
+void LoginFlow::guildInfoOK() {
+  auto info = all().info();
+  info.alliance().aEvents().delAll();
+  info.allianceRanks().delAll();
   handOver();
 }
 

@@ -154,6 +154,7 @@ class LoginFlow : public rt::NativeObject {
   void getGoodsOK();
   void getRoleCardOK();
   void copyOK();
+  void guildInfoOK();
   void handOver();
   void creatAccountOK();
   void modifyPwdOK();

@@ -15,6 +15,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/login/EnterGameViewOther.h"
 #include "game/view/login/LoginKeys.h"
+#include "game/view/login/WeakCall.h"
 #include "game/view/components/Kit.h"
 
 namespace view::login {
@@ -95,30 +96,26 @@ void LoginView::buildDecorations() {
   noticeButton_->setY(18);
   noticeButton_->setButtonMode(true);
   noticeButton_->setMouseChildren(false);
-  std::weak_ptr<LoginView> weak = sharedAs(this);
-  auto press = rt::makeFunction([weak] {
-    auto s = weak.lock();
-    if (!s) return;
-    services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-    s->noticeButton_->setScaleX(1.4);
-    s->noticeButton_->setScaleY(1.4);
-  });
-  auto release = rt::makeFunction([weak] {
-    auto s = weak.lock();
-    if (!s || s->noticeButton_->scaleX() == 1) return;
-    s->noticeButton_->setScaleX(1);
-    s->noticeButton_->setScaleY(1);
-    s->runNotice();
-  });
-  auto leave = rt::makeFunction([weak] {
-    if (auto s = weak.lock()) {
-      s->noticeButton_->setScaleX(1);
-      s->noticeButton_->setScaleY(1);
-    }
-  });
-  noticeButton_->addEventListener(rt::MouseEvent::MOUSE_DOWN, press);
-  noticeButton_->addEventListener(rt::MouseEvent::MOUSE_UP, release);
-  noticeButton_->addEventListener(rt::MouseEvent::ROLL_OUT, leave);
+  noticeButton_->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction(tap(&LoginView::pressNotice)));
+  noticeButton_->addEventListener(rt::MouseEvent::MOUSE_UP, rt::makeFunction(tap(&LoginView::releaseNotice)));
+  noticeButton_->addEventListener(rt::MouseEvent::ROLL_OUT, rt::makeFunction(tap(&LoginView::leaveNotice)));
+}
+
+void LoginView::pressNotice() {
+  services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+  noticeButton_->setScaleX(1.4);
+  noticeButton_->setScaleY(1.4);
+}
+
+void LoginView::releaseNotice() {
+  if (noticeButton_->scaleX() == 1) return;
+  leaveNotice();
+  runNotice();
+}
+
+void LoginView::leaveNotice() {
+  noticeButton_->setScaleX(1);
+  noticeButton_->setScaleY(1);
 }
 
 void LoginView::putNoticeButton() {
@@ -137,7 +134,6 @@ void LoginView::putNoticeButton() {
 void LoginView::buildCarrierButtons() {
   if (services().settings().platformType() != keys::kEditionCarrier || !carrierButtons_.empty()) return;
   const std::pair<std::string_view, double> buttons[] = {{keys::kPicCarrierMore, 120}, {keys::kPicCarrierAbout, 190}};
-  std::weak_ptr<LoginView> weak = sharedAs(this);
   for (size_t i = 0; i < 2; ++i) {
     auto b = rt::Sprite::create();
     b->setX(73);
@@ -147,17 +143,17 @@ void LoginView::buildCarrierButtons() {
       p->setX(-p->width() / 2);
       p->setY(-p->height() / 2);
     }
-    b->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak, i] {
-                          auto s = weak.lock();
-                          if (!s) return;
-                          services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-                          services().settings().setRuleReaded(false);
-                          if (i == 0) NoticeSheet::openAddress(services().clientVarText(keys::kVarCarrierPortal).value_or(""));
-                          else s->runTerms();
-                        }));
+    b->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&LoginView::onCarrierButton, i)));
     addChild(b);
     carrierButtons_.push_back(b);
   }
+}
+
+void LoginView::onCarrierButton(size_t which) {
+  services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
+  services().settings().setRuleReaded(false);
+  if (which == 0) NoticeSheet::openAddress(services().clientVarText(keys::kVarCarrierPortal).value_or(""));
+  else runTerms();
 }
 
 void LoginView::moduleAddStage() {
@@ -221,12 +217,6 @@ void LoginView::manageChildView(const std::shared_ptr<rt::DisplayObject>& panel)
     if (sheet && sheet->parent().get() == this) addChild(sheet);
 }
 
-std::shared_ptr<rt::DisplayObject> LoginView::shownPanel() const {
-  for (auto it = childDispArr_.rbegin(); it != childDispArr_.rend(); ++it)
-    if ((*it)->parent().get() == this) return *it;
-  return nullptr;
-}
-
 void LoginView::newEnterPanel(const EnterPanelSetup& setup) {
   if (enterGameView_) {
     std::erase(childDispArr_, std::static_pointer_cast<rt::DisplayObject>(enterGameView_));
@@ -238,20 +228,14 @@ void LoginView::newEnterPanel(const EnterPanelSetup& setup) {
   enterGameView_->setAccount(std::nullopt);
   centre(*enterGameView_, EnterGameView::kWidth, services().settings().stageHeight() - kEnterPanelAboveBottom);
   enterGameView_->addOtherAccount(setup.otherKeys);
-  std::weak_ptr<LoginFlow> flow = flow_;
-  auto call = [flow](void (LoginFlow::*op)()) {
-    return [flow, op] {
-      if (auto f = flow.lock()) ((*f).*op)();
-    };
-  };
-  enterGameView_->setCallBack(call(&LoginFlow::showSelectZone));
-  if (setup.zone) enterGameView_->setZone(*setup.zone, call(&LoginFlow::showSelectZone));
+  enterGameView_->setCallBack(weakCall(flow_, &LoginFlow::showSelectZone));
+  if (setup.zone) enterGameView_->setZone(*setup.zone, weakCall(flow_, &LoginFlow::showSelectZone));
   enterGameView_->setShowAccount(setup.showAccount);
   if (setup.account) enterGameView_->setAccount(setup.account);
-  if (setup.accountLabel.empty()) enterGameView_->showButtons(setup.enterLabel, call(&LoginFlow::enterGameClick));
+  if (setup.accountLabel.empty()) enterGameView_->showButtons(setup.enterLabel, weakCall(flow_, &LoginFlow::enterGameClick));
   else
-    enterGameView_->showButtons(setup.enterLabel, call(&LoginFlow::enterGameClick), setup.accountLabel,
-                                call(&LoginFlow::accountLoginClick));
+    enterGameView_->showButtons(setup.enterLabel, weakCall(flow_, &LoginFlow::enterGameClick), setup.accountLabel,
+                                weakCall(flow_, &LoginFlow::accountLoginClick));
   manageChildView(enterGameView_);
 }
 
@@ -261,10 +245,7 @@ void LoginView::showEnterPanel() {
 
 void LoginView::setPanelZone(const handle::ZoneVO& zone) {
   if (!enterGameView_) return;
-  std::weak_ptr<LoginFlow> flow = flow_;
-  enterGameView_->setZone(zone, [flow] {
-    if (auto f = flow.lock()) f->showSelectZone();
-  });
+  enterGameView_->setZone(zone, weakCall(flow_, &LoginFlow::showSelectZone));
 }
 
 void LoginView::setPanelAccount(bool shown, const std::optional<PanelAccount>& account) {
@@ -277,16 +258,9 @@ void LoginView::showZoneChoice() {
   if (!zoneView_) {
     zoneView_ = ZoneView::create(services().settings().stageHeight());
     zoneView_->setName("zoneView");
-    std::weak_ptr<LoginFlow> flow = flow_;
-    zoneView_->returnCall = [flow] {
-      if (auto f = flow.lock()) f->showEnterGameView();
-    };
-    zoneView_->zoneClickCall = [flow](uint32_t group) {
-      if (auto f = flow.lock()) f->selectZone(group);
-    };
-    zoneView_->serverClickCall = [flow](uint32_t group, uint32_t zone, const std::string& name, uint32_t status) {
-      if (auto f = flow.lock()) f->selectServer(group, zone, name, status);
-    };
+    zoneView_->returnCall = weakCall(flow_, &LoginFlow::showEnterGameView);
+    zoneView_->zoneClickCall = weakCall(flow_, &LoginFlow::selectZone);
+    zoneView_->serverClickCall = weakCall(flow_, &LoginFlow::selectServer);
   }
   zoneView_->setZoneData();
   manageChildView(zoneView_);
@@ -296,12 +270,10 @@ void LoginView::showServerChoice(uint32_t groupId) {
   if (!serverView_) {
     serverView_ = ServerView::create(services().settings().stageHeight());
     serverView_->setName("serverView");
-    std::weak_ptr<LoginFlow> flow = flow_;
-    serverView_->returnCall = [flow] {
-      if (auto f = flow.lock()) f->showSelectZone();
-    };
-    serverView_->serverSelectCall = [flow](uint32_t group, uint32_t zone, const std::string& name) {
-      if (auto f = flow.lock()) f->selectServer(group, zone, name, 1);
+    serverView_->returnCall = weakCall(flow_, &LoginFlow::showSelectZone);
+    serverView_->serverSelectCall = [select = weakCall(flow_, &LoginFlow::selectServer)](uint32_t group, uint32_t zone,
+                                                                               const std::string& name) {
+      select(group, zone, name, 1);
     };
   }
   manageChildView(serverView_);
@@ -314,19 +286,10 @@ void LoginView::showAccountForm(const std::optional<std::string>& accountName, b
     accountManagerView_->setName("accountForm");
     accountManagerView_->alert = serviceAlert;
     centre(*accountManagerView_, AccountManager::kWidth, kPanelTop);
-    std::weak_ptr<LoginFlow> flow = flow_;
-    accountManagerView_->returnCall = [flow] {
-      if (auto f = flow.lock()) f->showEnterGameView();
-    };
-    accountManagerView_->loginCall = [flow](const std::string& account, const std::string& digest) {
-      if (auto f = flow.lock()) f->onFillAccountPwd(account, digest);
-    };
-    accountManagerView_->creatAccountCall = [flow] {
-      if (auto f = flow.lock()) f->showCreatAccountView();
-    };
-    accountManagerView_->modifyPwdCall = [flow] {
-      if (auto f = flow.lock()) f->showModifyPwdView();
-    };
+    accountManagerView_->returnCall = weakCall(flow_, &LoginFlow::showEnterGameView);
+    accountManagerView_->loginCall = weakCall(flow_, &LoginFlow::onFillAccountPwd);
+    accountManagerView_->creatAccountCall = weakCall(flow_, &LoginFlow::showCreatAccountView);
+    accountManagerView_->modifyPwdCall = weakCall(flow_, &LoginFlow::showModifyPwdView);
   }
   manageChildView(accountManagerView_);
   if (accountName) {
@@ -344,13 +307,8 @@ void LoginView::showRegisterForm() {
     creatAccount_->setName("registerForm");
     creatAccount_->alert = serviceAlert;
     centre(*creatAccount_, CreatAccountView::kWidth, kPanelTop);
-    std::weak_ptr<LoginFlow> flow = flow_;
-    creatAccount_->returnCall = [flow] {
-      if (auto f = flow.lock()) f->accountLoginClick();
-    };
-    creatAccount_->creatCall = [flow](const std::string& account, const std::string& digest, int32_t mode) {
-      if (auto f = flow.lock()) f->onCreatAccount(account, digest, mode);
-    };
+    creatAccount_->returnCall = weakCall(flow_, &LoginFlow::accountLoginClick);
+    creatAccount_->creatCall = weakCall(flow_, &LoginFlow::onCreatAccount);
   }
   manageChildView(creatAccount_);
   creatAccount_->clearText();
@@ -362,14 +320,8 @@ void LoginView::showPasswordForm() {
     modifyPwd_->setName("passwordForm");
     modifyPwd_->alert = serviceAlert;
     centre(*modifyPwd_, ModifyPwdView::kWidth, kPanelTop);
-    std::weak_ptr<LoginFlow> flow = flow_;
-    modifyPwd_->returnCall = [flow] {
-      if (auto f = flow.lock()) f->accountLoginClick();
-    };
-    modifyPwd_->modifyCall = [flow](const std::string& account, const std::string& oldDigest,
-                                    const std::string& newDigest) {
-      if (auto f = flow.lock()) f->onModifyPwd(account, oldDigest, newDigest);
-    };
+    modifyPwd_->returnCall = weakCall(flow_, &LoginFlow::accountLoginClick);
+    modifyPwd_->modifyCall = weakCall(flow_, &LoginFlow::onModifyPwd);
   }
   manageChildView(modifyPwd_);
   modifyPwd_->clearText();
@@ -382,10 +334,7 @@ void LoginView::showRoleList(const std::vector<RoleRow>& roles) {
     centre(*roleList_, RoleList::kWidth, kPanelTop);
   }
   manageChildView(roleList_);
-  std::weak_ptr<LoginFlow> flow = flow_;
-  roleList_->setRoleList(roles, [flow](uint32_t id) {
-    if (auto f = flow.lock()) f->loginTheRole(id);
-  });
+  roleList_->setRoleList(roles, weakCall(flow_, &LoginFlow::loginTheRole));
 }
 
 }  // namespace view::login

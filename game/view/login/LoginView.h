@@ -47,18 +47,9 @@ class LoginView : public ViewSprite, public LoginScreens {
   void showRoleList(const std::vector<RoleRow>& roles) override;
 
   const std::shared_ptr<LoginFlow>& flow() const { return flow_; }
+  // For the road driver, which presses through the login as a player would.
   const std::shared_ptr<EnterGameView>& enterGameView() const { return enterGameView_; }
-  const std::shared_ptr<ZoneView>& zoneView() const { return zoneView_; }
-  const std::shared_ptr<ServerView>& serverView() const { return serverView_; }
-  const std::shared_ptr<AccountManager>& accountForm() const { return accountManagerView_; }
-  const std::shared_ptr<CreatAccountView>& registerForm() const { return creatAccount_; }
-  const std::shared_ptr<ModifyPwdView>& passwordForm() const { return modifyPwd_; }
-  const std::shared_ptr<RoleList>& roleList() const { return roleList_; }
-  const std::shared_ptr<RuleNotice>& ruleNotice() const { return ruleNotice_; }
   const std::shared_ptr<ShouyeNotice>& shouyeNotice() const { return shouyeNotice_; }
-  const std::shared_ptr<rt::TextField>& versionText() const { return version_; }
-  // The panel shown last, if any.
-  std::shared_ptr<rt::DisplayObject> shownPanel() const;
 
  protected:
   LoginView();
@@ -72,6 +63,10 @@ class LoginView : public ViewSprite, public LoginScreens {
   void buildCarrierButtons();
   void manageChildView(const std::shared_ptr<rt::DisplayObject>& panel);
   void centre(rt::DisplayObject& panel, double width, double y);
+  void pressNotice();
+  void releaseNotice();
+  void leaveNotice();
+  void onCarrierButton(size_t which);
 
   std::shared_ptr<LoginFlow> flow_;
   std::vector<std::shared_ptr<rt::DisplayObject>> childDispArr_;

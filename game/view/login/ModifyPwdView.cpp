@@ -4,6 +4,7 @@
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
+#include "game/view/login/WeakCall.h"
 
 namespace view::login {
 
@@ -26,15 +27,11 @@ void ModifyPwdView::build() {
     kit::label(*this, {.x = 32, .y = kRows[i] - 4, .text = labels[i]});
     *fields[i] = kit::input(*this, {.x = 200, .y = kRows[i], .masked = i > 0});
   }
-  std::weak_ptr<ModifyPwdView> weak = sharedAs(this);
-  modifyBtn =
-      kit::button(*this, {.x = 240, .y = 500, .text = keys::kBtnModify, .skin = kit::Skin::RED_1, .onTap = [weak] {
-                            if (auto s = weak.lock()) s->onModifyClick();
-                          }});
-  returnBtn = kit::button(
-      *this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN, .onTap = [weak] {
-                if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
-              }});
+  auto self = sharedAs(this);
+  modifyBtn = kit::button(*this, {.x = 240, .y = 500, .text = keys::kBtnModify, .skin = kit::Skin::RED_1,
+                                  .onTap = weakTap(self, &ModifyPwdView::onModifyClick)});
+  returnBtn = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
+                                  .onTap = weakRelay(self, &ModifyPwdView::returnCall)});
   returnBtn->setTextPosition(-18, -19);
 }
 

@@ -15,6 +15,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::login {
@@ -58,14 +59,10 @@ void NickNameText::build() {
   changName->setButtonMode(true);
   kit::picture(*changName, {.art = keys::kPicRollName});
   addChild(changName);
-  std::weak_ptr<NickNameText> weak = sharedAs(this);
-  rollClick_ = rt::makeFunction([weak] {
-    if (auto s = weak.lock()) s->changeTxt();
-  });
+  auto self = sharedAs(this);
+  rollClick_ = rt::bindWeak(self, &NickNameText::changeTxt);
   changName->addEventListener(rt::MouseEvent::CLICK, rollClick_);
-  added_ = rt::makeFunction([weak] {
-    if (auto s = weak.lock()) s->onFirstAdded();
-  });
+  added_ = rt::bindWeak(self, &NickNameText::onFirstAdded);
   addEventListener(rt::Event::ADDED_TO_STAGE, added_);
 }
 
@@ -77,24 +74,18 @@ void NickNameText::onFirstAdded() {
     userLog("键盘监听未添加事件 : " + facts.os);
     return;
   }
-  std::weak_ptr<NickNameText> weak = sharedAs(this);
-  keyboardOpen_ = rt::makeFunction([weak] {
-    if (auto s = weak.lock()) s->keyboardOpened();
-  });
-  keyboardClose_ = rt::makeFunction([weak] {
-    if (auto s = weak.lock()) s->keyboardClosed();
-  });
+  keyboardOpen_ = rt::bindWeak(sharedAs(this), &NickNameText::keyboardOpened);
+  keyboardClose_ = rt::bindWeak(sharedAs(this), &NickNameText::keyboardClosed);
   userName->addEventListener(rt::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, keyboardOpen_);
   addEventListener(rt::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, keyboardClose_);  // from anywhere within
   userLog("键盘监听添加事件");
 }
 
 void NickNameText::changeTxt() {
-  std::weak_ptr<rt::TextField> field = userName;
-  creation_->rollName([field](const std::string& name) {
-    if (auto f = field.lock()) f->setText(name);
-  });
+  creation_->rollName(weakCall(sharedAs(this), &NickNameText::showRolledName));
 }
+
+void NickNameText::showRolledName(const std::string& name) { userName->setText(name); }
 
 void NickNameText::keyboardOpened() {
   userLog("显示软键盘");

@@ -31,6 +31,7 @@ class NickNameText : public rt::Sprite {
   explicit NickNameText(std::shared_ptr<RoleCreation> creation) : creation_(std::move(creation)) {}
   void build();
   void onFirstAdded();
+  void showRolledName(const std::string& name);
 
   std::shared_ptr<RoleCreation> creation_;
   rt::Function added_, rollClick_, keyboardOpen_, keyboardClose_;

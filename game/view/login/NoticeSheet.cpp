@@ -20,16 +20,7 @@
 
 namespace view::login {
 
-namespace {
-std::function<void(const std::string&)>& opener() {
-  static std::function<void(const std::string&)> f;
-  return f;
-}
-}  // namespace
-
 NoticeSheet::~NoticeSheet() = default;
-
-void NoticeSheet::setOpenerForTesting(std::function<void(const std::string&)> f) { opener() = std::move(f); }
 
 bool NoticeSheet::openAddress(const std::string& url) {
   if (!rt::WebView::isWebAddress(url)) {
@@ -37,12 +28,7 @@ bool NoticeSheet::openAddress(const std::string& url) {
                             std::string(keys::kLogNotWebAddress) + url);
     return false;
   }
-  if (opener()) {
-    opener()(url);
-    return true;
-  }
-  const rt::Status started = rt::WebView::openInSystemBrowser(frame::g::loop(), url);
-  return started.ok();
+  return services().openAddress(url);
 }
 
 rt::Value NoticeSheet::webViewRectangle(double height) const {
@@ -165,6 +151,10 @@ void NoticeSheet::leaveDisplay() {
 
 bool NoticeSheet::browser(std::string_view verb, const rt::Value& arg) {
   return !frame::g::event().runEventBridge(keys::kBrowser, verb, arg).empty();
+}
+
+void NoticeSheet::addBrowser() {
+  browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
 }
 
 void NoticeSheet::loadFailedAlert(std::function<void()> retry) {

@@ -42,8 +42,6 @@ class NoticeSheet : public rt::Sprite {
 
   // Opens an address in the device's browser when it is an http or https address; false otherwise.
   static bool openAddress(const std::string& url);
-  // Tests take the addresses instead of the device's browser.
-  static void setOpenerForTesting(std::function<void(const std::string& url)> opener);
   // The web view's rectangle in device pixels for a content height.
   rt::Value webViewRectangle(double height) const;
 
@@ -60,6 +58,8 @@ class NoticeSheet : public rt::Sprite {
   void leaveDisplay();
   // The browser's bridge; false when nothing answers it (no browser on this device).
   static bool browser(std::string_view verb, const rt::Value& arg = rt::Value());
+  // Lays the browser over this sheet.
+  void addBrowser();
   // The framework alert of a page that failed to load; its yes button runs `retry`.
   void loadFailedAlert(std::function<void()> retry);
 

@@ -9,10 +9,7 @@ namespace view::login {
 
 std::shared_ptr<QudaoRender> QudaoRender::create() {
   auto p = std::shared_ptr<QudaoRender>(new QudaoRender());
-  std::weak_ptr<QudaoRender> weak = p;
-  p->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak](rt::Args) {
-                        if (auto s = weak.lock()) s->tap();
-                      }));
+  p->addEventListener(rt::MouseEvent::CLICK, rt::bindWeak(p, &QudaoRender::tap));
   return p;
 }
 

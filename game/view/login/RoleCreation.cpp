@@ -19,10 +19,12 @@
 #include "game/net/card.h"
 #include "game/net/login.h"
 #include "game/net/combat.h"
+#include "game/view/ViewSprite.h"
 #include "game/view/login/LoginFlow.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/login/LoginNotice.h"
 #include "game/view/login/LoginRules.h"
+#include "game/view/login/WeakCall.h"
 #include "lib/data/CustomByteArray.h"
 #include "lib/util/StringReplace.h"
 #include "ui/language/LanguageManage.h"
@@ -62,13 +64,9 @@ void RoleCreation::rollName(std::function<void(const std::string&)> fill) {
         if (fill) fill(rs.miRollName);
       },
       [](const handle::RequestFault& fault) {
-        if (fault.why == handle::RequestFailure::WrongId) {
-          errorLog(std::string(keys::kLogRollWrongId) + fault.idText());
-          all().socketIdError();
-        } else if (fault.refused()) {
-          errorLog(std::string(keys::kLogRollFailed));
-          all().socketError(fault.result);
-        }
+        // A refusal also leaves the roll's own line in the log.
+        if (fault.refused()) errorLog(std::string(keys::kLogRollFailed));
+        ViewSprite::faults(keys::kLogRollWrongId)(fault);
       });
 }
 
@@ -91,15 +89,15 @@ bool RoleCreation::create(const std::string& typedName, uint16_t selection) {
   rq->miSelectCardID = selection;
   rq->miAccountID = all().info().accountID();
   rq->mstrPlayerName = name;
-  std::weak_ptr<RoleCreation> weak = sharedAs(this);
-  handle::request(
-      rq, kCreate, weak, [weak](SC_PACK_PLAYER_CREATE_RS& rs) { weak.lock()->onCreated(rs); },
-      [weak](const handle::RequestFault& fault) { weak.lock()->onCreateRefused(fault); });
+  auto self = sharedAs(this);
+  handle::request(rq, kCreate, self, weakCall(self, &RoleCreation::onCreated),
+                  weakCall(self, &RoleCreation::onCreateRefused));
   return true;
 }
 
 void RoleCreation::onCreateRefused(const handle::RequestFault& fault) {
-  // The create button works again whatever the ending; a lost request has had the connection's alert.
+  // The create button works again whatever the ending; a lost request has had the connection's alert. A
+  // reply of another id leaves the player on this window under its own alert rather than the login window.
   state_ = State::Choosing;
   switch (fault.why) {
     case handle::RequestFailure::WrongId:
@@ -181,18 +179,13 @@ void RoleCreation::onCreated(SC_PACK_PLAYER_CREATE_RS& rs) {
 
 void RoleCreation::sendCopy() {
   state_ = State::Progress;
-  std::weak_ptr<RoleCreation> weak = sharedAs(this);
-  handle::request(
-      std::make_shared<CS_PACK_PLAYER_PROGRESS_DATA_RQ1>(), kProgress, weak,
-      [weak](SC_PACK_PLAYER_PROGRESS_DATA_RS1& rs) { weak.lock()->onProgress(rs); },
-      [weak](const handle::RequestFault& fault) { weak.lock()->onProgressRefused(fault); });
+  auto self = sharedAs(this);
+  handle::request(std::make_shared<CS_PACK_PLAYER_PROGRESS_DATA_RQ1>(), kProgress, self,
+                  weakCall(self, &RoleCreation::onProgress), weakCall(self, &RoleCreation::onProgressRefused));
 }
 
 void RoleCreation::progressFailed(const std::string& text) {
-  std::weak_ptr<RoleCreation> weak = sharedAs(this);
-  lockedAlert(text, [weak] {
-    if (auto s = weak.lock()) s->sendCopy();
-  });
+  lockedAlert(text, weakTap(sharedAs(this), &RoleCreation::sendCopy));
 }
 
 void RoleCreation::onProgressRefused(const handle::RequestFault& fault) {

@@ -4,8 +4,6 @@
 
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
-#include "lib/tool/ClassParameter.h"
-#include "ui/kit/CellClass.h"
 
 namespace view::login {
 
@@ -19,28 +17,16 @@ void RoleList::build() {
   kit::registerFrameArt();
   kit::frame(*this, {.w = kWidth, .h = kHeight});
   kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kRoleListTitle, .centred = true});
-  pane_ = kit::makePane({.w = RoleRender::kWidth, .h = kPaneHeight});
-  pane_->setName("roles");
-  pane_->setX(kPaneX);
-  pane_->setY(kPaneY);
-  pane_->fastSetContent(ui::CellClass::of<RoleRender>(), static_cast<uint32_t>(RoleRender::kWidth),
-                        static_cast<uint32_t>(RoleRender::kHeight), "removeHandler", true, true,
-                        /*useOld=*/true);  // rows leaving the view hand their cells to rows entering it
-  addChild(pane_);
+  pane_ = kit::list<RoleRender>(
+      *this, {.name = "roles", .rect = {kPaneX, kPaneY, RoleRender::kWidth, kPaneHeight}, .rowHeight = RoleRender::kHeight});
 }
 
 void RoleList::setRoleList(const std::vector<RoleRow>& roles, std::function<void(uint32_t)> pick) {
-  pane_->removeAllContent();
-  pane_->reLoadConfig();
-  std::vector<ui::ScrollPaneContent::Row> rows;
+  std::vector<RoleRender::Row> rows;
   rows.reserve(roles.size());
-  for (size_t i = 0; i < roles.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("setInfo", RoleRender::rowData(roles[i], pick));
-    row->push("y", static_cast<double>(i) * RoleRender::kHeight);
-    rows.push_back(std::move(row));
-  }
-  pane_->fastAddListContent(rows);
+  for (const auto& role : roles) rows.push_back({role, pick});
+  pane_->reLoadConfig();
+  kit::fill(pane_, rows, &RoleRender::setRow, {.fromTop = true});
   pane_->reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
 }
 

@@ -12,39 +12,18 @@ namespace view::login {
 
 std::shared_ptr<RoleRender> RoleRender::create() {
   auto p = std::shared_ptr<RoleRender>(new RoleRender());
-  std::weak_ptr<RoleRender> weak = p;
-  p->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak](rt::Args) {
-                        if (auto s = weak.lock()) s->tap();
-                      }));
+  p->addEventListener(rt::MouseEvent::CLICK, rt::bindWeak(p, &RoleRender::tap));
   p->setMouseChildren(false);
   return p;
 }
 
 void RoleRender::bindMembers(rt::ClassBuilder<RoleRender>& b) {
-  b.method("setInfo", &RoleRender::setInfo);
   b.method("removeHandler", &RoleRender::removeHandler);
-  b.property("y", &RoleRender::rowY, &RoleRender::setRowY);
 }
 
-rt::Value RoleRender::rowData(const RoleRow& row, std::function<void(uint32_t)> logincall) {
-  auto o = rt::Object::create();
-  o->set("planid", row.headId);
-  o->set("lv", row.level);
-  o->set("username", row.name);
-  o->set("id", row.id);
-  o->set("logincall", rt::Value(rt::makeFunction([logincall = std::move(logincall)](rt::Args a) {
-           if (logincall) logincall(a.empty() ? 0 : a[0].toUint32());
-         })));
-  return rt::Value(o);
-}
-
-void RoleRender::setInfo(const rt::Value& data) {
-  const rt::Object* o = data.asObject();
-  if (!o) return;
-  data_ = RoleRow{o->get("id").toUint32(), o->get("lv").toUint32(), o->get("planid").toUint32(),
-                  o->get("username").toString()};
-  const rt::Value call = o->get("logincall");
-  logincall_ = call.asFunction() ? *call.asFunction() : rt::Function();
+void RoleRender::setRow(const Row& row) {
+  data_ = row.role;
+  pick_ = row.pick;
   if (!background_) background_ = kit::picture(*this, {.art = keys::kPicRoleRow});
   dropHead();
   head_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(data_.headId), .lv = data_.level, .showLv = true});
@@ -62,7 +41,7 @@ void RoleRender::setInfo(const rt::Value& data) {
 }
 
 void RoleRender::tap() {
-  if (logincall_) logincall_.call(data_.id);
+  if (pick_) pick_(data_.id);
 }
 
 void RoleRender::dropHead() {
@@ -73,7 +52,7 @@ void RoleRender::removeHandler() {
   dropHead();
   kit::drop(name_);
   kit::drop(id_);
-  logincall_ = {};
+  pick_ = {};
 }
 
 }  // namespace view::login

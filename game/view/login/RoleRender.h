@@ -1,7 +1,7 @@
 #pragma once
 // RoleRender: one row of the role list: the row background, the role's small card icon, its name and its
-// user id; a tap picks the role. Rows are cells of the list's virtual pane: each is filled by replaying its
-// row record (setInfo with the row data, then y) and cleaned by removeHandler when it leaves.
+// user id; a tap picks the role. Rows are cells of the list's virtual list: each is filled by setRow with its
+// row, placed by the list, and cleaned by removeHandler when it leaves.
 
 #include <cstdint>
 #include <functional>
@@ -28,10 +28,13 @@ class RoleRender : public rt::Sprite {
   static void bindMembers(rt::ClassBuilder<RoleRender>& b);
   static constexpr double kWidth = 308, kHeight = 133;
 
-  // The row data a row is filled from: planid, lv, username, id and logincall (called with the user id).
-  static rt::Value rowData(const RoleRow& row, std::function<void(uint32_t userId)> logincall);
+  // A row of the list: the role and what a tap on it calls with the user id.
+  struct Row {
+    RoleRow role;
+    std::function<void(uint32_t userId)> pick;
+  };
 
-  void setInfo(const rt::Value& data);
+  void setRow(const Row& row);
   void removeHandler();
   void tap();
 
@@ -40,12 +43,10 @@ class RoleRender : public rt::Sprite {
 
  private:
   RoleRender() = default;
-  double rowY() const { return y(); }
-  void setRowY(double v) { setY(v); }
   void dropHead();
 
   RoleRow data_;
-  rt::Function logincall_;
+  std::function<void(uint32_t userId)> pick_;
   std::shared_ptr<rt::Bitmap> background_;
   std::shared_ptr<rt::DisplayObject> head_;
   std::shared_ptr<ui::BitmapText> name_, id_;

@@ -12,6 +12,7 @@
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
+#include "game/view/login/WeakCall.h"
 
 namespace view::login {
 
@@ -35,24 +36,19 @@ void RuleNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& containe
   if (!container) return;
   container_ = container;
   catchTouches(*container);
-  const rt::Value self(sharedAs(this));
-  std::weak_ptr<RuleNotice> weak = sharedAs(this);
+  auto self = sharedAs(this);
   if (!hideBrowser_.active()) {
-    hideBrowser_ = frame::g::event().addEventBridge(self, keys::kHideBrowser,
+    hideBrowser_ = frame::g::event().addEventBridge(rt::Value(self), keys::kHideBrowser,
                                                     rt::makeFunction([] { browser(keys::kBrowserRemove); }));
-    showBrowser_ = frame::g::event().addEventBridge(self, keys::kShowBrowser, rt::makeFunction([weak] {
-      if (auto s = weak.lock(); s && s->webWanted_)
-        browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)));
-    }));
+    showBrowser_ = frame::g::event().addEventBridge(rt::Value(self), keys::kShowBrowser,
+                                                    rt::bindWeak(self, &RuleNotice::showBrowserAgain));
   }
   const std::string& language = app::ASLanguage::o().defaultName;
   const bool termsLanguage = language == keys::kLanguageKo || language == keys::kLanguageZh;
   if (!services().settings().ruleReaded() && termsLanguage && !pages_.empty()) {
     makeImages({keys::kPicTermsTop, keys::kPicNoticeMiddleHtml, keys::kPicNoticeBottomHtml});
     if (hasImages() && middle_->height() < kContentHeight) {
-      unroll([weak] {
-        if (auto s = weak.lock()) s->showPage();
-      });
+      unroll(weakTap(self, &RuleNotice::showPage));
     } else {
       showPage();
     }
@@ -62,14 +58,12 @@ void RuleNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& containe
 }
 
 void RuleNotice::showPage() {
-  std::weak_ptr<RuleNotice> weak = sharedAs(this);
+  auto self = sharedAs(this);
   if (!agreeBtn_) {
     const double x = middle_ ? middle_->x() + middle_->width() / 2 : services().settings().stageWidth() / 2;
     const double y = bottom_ ? bottom_->y() - 30 : services().settings().stageHeight() - 100;
-    agreeBtn_ =
-        kit::button(*this, {.x = x, .y = y, .text = keys::kBtnAgree, .skin = kit::Skin::YELLOW_2, .onTap = [weak] {
-                              if (auto s = weak.lock()) s->agree();
-                            }});
+    agreeBtn_ = kit::button(*this, {.x = x, .y = y, .text = keys::kBtnAgree, .skin = kit::Skin::YELLOW_2,
+                                    .onTap = weakTap(self, &RuleNotice::agree)});
   }
   agreeBtn_->setEnabled(false);
   bool embedded = false;
@@ -77,25 +71,12 @@ void RuleNotice::showPage() {
     embedded = browser(keys::kBrowserCreate, webViewRectangle(kContentHeight - 80));
     if (embedded) {
       webWanted_ = true;
-      browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
+      addBrowser();
       if (!loaded_.active()) {
-        loaded_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserLoaded, rt::makeFunction([weak] {
-          if (auto s = weak.lock(); s && !s->loadFailed_ && s->agreeBtn_) s->agreeBtn_->setEnabled(true);
-        }));
-        failed_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, rt::makeFunction([weak] {
-          auto s = weak.lock();
-          if (!s) return;
-          s->webWanted_ = false;
-          s->loadFailed_ = true;
-          browser(keys::kBrowserRemove);
-          s->loadFailedAlert([weak] {
-            auto again = weak.lock();
-            if (!again) return;
-            again->webWanted_ = true;
-            browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(again)));
-            again->loadPage();
-          });
-        }));
+        loaded_ = frame::g::event().addEventBridge(rt::Value(self), keys::kBrowserLoaded,
+                                                   rt::bindWeak(self, &RuleNotice::onPageLoaded));
+        failed_ = frame::g::event().addEventBridge(rt::Value(self), keys::kBrowserFailed,
+                                                   rt::bindWeak(self, &RuleNotice::onPageFailed));
       }
     }
   }
@@ -107,6 +88,27 @@ void RuleNotice::showPage() {
   userLog(std::string(keys::kLogNoticeAsked) + pages_.front() + std::string(keys::kLogTermsAskedTail));
   openAddress(pages_.front());
   agreeBtn_->setEnabled(true);
+}
+
+void RuleNotice::showBrowserAgain() {
+  if (webWanted_) addBrowser();
+}
+
+void RuleNotice::onPageLoaded() {
+  if (!loadFailed_ && agreeBtn_) agreeBtn_->setEnabled(true);
+}
+
+void RuleNotice::onPageFailed() {
+  webWanted_ = false;
+  loadFailed_ = true;
+  browser(keys::kBrowserRemove);
+  loadFailedAlert(weakTap(sharedAs(this), &RuleNotice::retryPage));
+}
+
+void RuleNotice::retryPage() {
+  webWanted_ = true;
+  addBrowser();
+  loadPage();
 }
 
 void RuleNotice::loadPage() {
@@ -138,10 +140,7 @@ void RuleNotice::closeSheet() {
   browser(keys::kBrowserDispose);
   webWanted_ = false;
   if (hasImages()) {
-    std::weak_ptr<RuleNotice> weak = sharedAs(this);
-    rollUp([weak] {
-      if (auto s = weak.lock()) s->endSheet();
-    });
+    rollUp(weakTap(sharedAs(this), &RuleNotice::endSheet));
     return;
   }
   endSheet();

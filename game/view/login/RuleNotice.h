@@ -33,6 +33,10 @@ class RuleNotice : public NoticeSheet {
   RuleNotice() = default;
   void showPage();
   void loadPage();
+  void showBrowserAgain();
+  void onPageLoaded();
+  void onPageFailed();
+  void retryPage();
   void closeSheet();
   void endSheet();
   void dropBridges();

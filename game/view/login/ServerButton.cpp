@@ -19,10 +19,7 @@ std::shared_ptr<ServerButton> ServerButton::create() {
   auto p = std::shared_ptr<ServerButton>(new ServerButton());
   p->setMouseChildren(false);
   p->setButtonMode(true);
-  std::weak_ptr<ServerButton> weak = p;
-  p->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak](rt::Args) {
-                        if (auto s = weak.lock()) s->tap();
-                      }));
+  p->addEventListener(rt::MouseEvent::CLICK, rt::bindWeak(p, &ServerButton::tap));
   return p;
 }
 

@@ -10,6 +10,7 @@
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
+#include "game/view/login/WeakCall.h"
 
 namespace view::login {
 
@@ -25,11 +26,8 @@ void ServerView::build() {
   kit::drawTopBand(*this, kWidth);
   kit::frame(*this, {.w = kWidth, .h = height_});
   kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kServerTitle, .centred = true});
-  std::weak_ptr<ServerView> weak = sharedAs(this);
-  auto back = kit::button(
-      *this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN, .onTap = [weak] {
-                if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
-              }});
+  auto back = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
+                                  .onTap = weakTap(sharedAs(this), &ServerView::goBack)});
   back->setTextPosition(-18, -19);
   if (auto h = services().nineRect(keys::kPicHeader, 636, 31)) {
     h->setX(2);
@@ -45,12 +43,7 @@ void ServerView::setServerData(uint32_t groupId) {
   auto group = handle::ZoneGroupManager::getZoneGroupByID(groupId);
   if (!group) return;
   if (group->zoneList.empty()) {
-    std::weak_ptr<ServerView> weak = sharedAs(this);
-    handle::LoginManager::getZoneList(
-        [weak](uint32_t asked) {
-          if (auto s = weak.lock()) s->showGroup(asked);
-        },
-        {}, groupId);
+    handle::LoginManager::getZoneList(weakCall(sharedAs(this), &ServerView::showGroup), {}, groupId);
     return;
   }
   showGroup(groupId);
@@ -69,12 +62,17 @@ void ServerView::showGroup(uint32_t groupId) {
                        .zoneID = groupId,
                        .serverName = zone.zoneName});
   }
-  std::weak_ptr<ServerView> weak = sharedAs(this);
-  ServerButton::fillGrid(*pane_, zones, kZoneTop, [weak](const ServerButton::Row& row) {
-    return [weak, row] {
-      if (auto s = weak.lock(); s && s->serverSelectCall) s->serverSelectCall(row.zoneID, row.id, row.serverName);
-    };
-  });
+  auto self = sharedAs(this);
+  ServerButton::fillGrid(*pane_, zones, kZoneTop,
+                         [self](const ServerButton::Row& row) { return weakTap(self, &ServerView::pick, row); });
+}
+
+void ServerView::goBack() {
+  if (returnCall) returnCall();
+}
+
+void ServerView::pick(const ServerButton::Row& row) {
+  if (serverSelectCall) serverSelectCall(row.zoneID, row.id, row.serverName);
 }
 
 std::vector<std::shared_ptr<ServerButton>> ServerView::zoneButtons() const {

@@ -38,6 +38,8 @@ class ServerView : public rt::Sprite {
   explicit ServerView(double stageHeight) : height_(stageHeight) {}
   void build();
   void showGroup(uint32_t groupId);
+  void goBack();
+  void pick(const ServerButton::Row& row);
 
   double height_;
   uint32_t shownGroup_ = 0;

@@ -12,6 +12,7 @@
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
+#include "game/view/login/WeakCall.h"
 #include "lib/http/HTTPBase.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -64,13 +65,11 @@ std::string ShouyeNotice::address() const {
 void ShouyeNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& container) {
   if (!container) return;
   catchTouches(*container);
-  const rt::Value self(sharedAs(this));
-  std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
-  hideBrowser_ =
-      frame::g::event().addEventBridge(self, keys::kHideBrowser, rt::makeFunction([] { browser(keys::kBrowserRemove); }));
-  showBrowser_ = frame::g::event().addEventBridge(self, keys::kShowBrowser, rt::makeFunction([weak] {
-    if (auto s = weak.lock(); s && s->webWanted_) browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)));
-  }));
+  auto self = sharedAs(this);
+  hideBrowser_ = frame::g::event().addEventBridge(rt::Value(self), keys::kHideBrowser,
+                                                  rt::makeFunction([] { browser(keys::kBrowserRemove); }));
+  showBrowser_ = frame::g::event().addEventBridge(rt::Value(self), keys::kShowBrowser,
+                                                  rt::bindWeak(self, &ShouyeNotice::showBrowserAgain));
   const bool html = mode_ == keys::kNoticeHtml;
   makeImages(html ? Art{keys::kPicNoticeTopHtml, keys::kPicNoticeMiddleHtml, keys::kPicNoticeBottomHtml}
                   : Art{keys::kPicNoticeTop, keys::kPicNoticeMiddle, keys::kPicNoticeBottom});
@@ -78,22 +77,17 @@ void ShouyeNotice::run(const std::shared_ptr<rt::DisplayObjectContainer>& contai
   const double topY = top_ ? top_->y() : 0;
   if (!divider_) divider_ = kit::picture(*this, {.x = right - 50, .y = topY + 53, .art = keys::kPicNoticeLine});
   if (!closeBtn_)
-    closeBtn_ = kit::button(*this, {.x = right - 40, .y = topY + 100, .skin = kit::Skin::BTN_CLOSE_1, .onTap = [weak] {
-                                      if (auto s = weak.lock()) s->close();
-                                    }});
+    closeBtn_ = kit::button(*this, {.x = right - 40, .y = topY + 100, .skin = kit::Skin::BTN_CLOSE_1,
+                                    .onTap = weakTap(self, &ShouyeNotice::close)});
   if (!refreshBtn_)
-    refreshBtn_ =
-        kit::button(*this, {.x = right - 40, .y = topY + 220, .skin = kit::Skin::BTN_REFRESH, .onTap = [weak] {
-                              if (auto s = weak.lock()) s->refresh();
-                            }});
+    refreshBtn_ = kit::button(*this, {.x = right - 40, .y = topY + 220, .skin = kit::Skin::BTN_REFRESH,
+                                      .onTap = weakTap(self, &ShouyeNotice::refresh)});
   for (auto* b : {&closeBtn_, &refreshBtn_}) {
     addChild(*b);
     (*b)->setEnabled(true);
   }
   freeRows();
-  unroll([weak] {
-    if (auto s = weak.lock()) s->fetchNotice();
-  });
+  unroll(weakTap(self, &ShouyeNotice::fetchNotice));
 }
 
 void ShouyeNotice::refresh() { fetchNotice(); }
@@ -108,28 +102,16 @@ void ShouyeNotice::fetchNotice() {
           *this,
           {.x = sys.stageWidth() / 2.0, .y = sys.stageHeight() / 2.0, .text = keys::kNoticeWaiting, .centred = true});
     }
-    std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
-    fetch_(
-        url,
-        [weak](const std::string& text) {
-          if (auto s = weak.lock()) s->onReply(text);
-        },
-        [weak] {
-          if (auto s = weak.lock()) s->onFetchFailed();
-        });
+    fetch_(url, weakCall(sharedAs(this), &ShouyeNotice::onReply), weakTap(sharedAs(this), &ShouyeNotice::onFetchFailed));
     return;
   }
   if (mode_ != keys::kNoticeHtml) return;
-  std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
   if (forumWanted_ && !forumBtn_ && middle_) {
     forumBtn_ = kit::button(*this, {.x = middle_->x() + middle_->width() / 2,
                                     .y = bottom_->y() - 30,
                                     .text = keys::kBtnForum,
                                     .skin = kit::Skin::YELLOW_2,
-                                    .onTap = [weak] {
-                                      if (auto s = weak.lock(); s && !s->forumAddress_.empty())
-                                        openAddress(s->forumAddress_);
-                                    }});
+                                    .onTap = weakTap(sharedAs(this), &ShouyeNotice::openForum)});
   }
   lastAddress_ = url;
   showPage();
@@ -139,23 +121,31 @@ void ShouyeNotice::showPage() {
   if (stage()) {
     browser(keys::kBrowserCreate, webViewRectangle(forumWanted_ ? kContentHeight - 80 : kContentHeight));
     webWanted_ = true;
-    browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(sharedAs(this))));
-    std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
+    addBrowser();
     // A token member: a second page replaces the first one's handler rather than adding one.
-    loadFailed_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed, rt::makeFunction([weak] {
-      auto s = weak.lock();
-      if (!s) return;
-      s->webWanted_ = false;
-      browser(keys::kBrowserRemove);
-      s->loadFailedAlert([weak] {
-        if (auto again = weak.lock()) {
-          again->webWanted_ = true;
-          browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(again)));
-          browser(keys::kBrowserLoadUrl, rt::Value(again->lastAddress_));
-        }
-      });
-    }));
+    loadFailed_ = frame::g::event().addEventBridge(rt::Value(sharedAs(this)), keys::kBrowserFailed,
+                                                   rt::bindWeak(sharedAs(this), &ShouyeNotice::onPageFailed));
   }
+  browser(keys::kBrowserLoadUrl, rt::Value(lastAddress_));
+}
+
+void ShouyeNotice::showBrowserAgain() {
+  if (webWanted_) addBrowser();
+}
+
+void ShouyeNotice::openForum() {
+  if (!forumAddress_.empty()) openAddress(forumAddress_);
+}
+
+void ShouyeNotice::onPageFailed() {
+  webWanted_ = false;
+  browser(keys::kBrowserRemove);
+  loadFailedAlert(weakTap(sharedAs(this), &ShouyeNotice::retryPage));
+}
+
+void ShouyeNotice::retryPage() {
+  webWanted_ = true;
+  addBrowser();
   browser(keys::kBrowserLoadUrl, rt::Value(lastAddress_));
 }
 
@@ -242,10 +232,7 @@ void ShouyeNotice::close() {
     if ((*b)->parent()) removeChild(*b);
   }
   if (divider_ && divider_->parent()) removeChild(divider_);
-  std::weak_ptr<ShouyeNotice> weak = sharedAs(this);
-  rollUp([weak] {
-    if (auto s = weak.lock()) s->endClose();
-  });
+  rollUp(weakTap(sharedAs(this), &ShouyeNotice::endClose));
 }
 
 void ShouyeNotice::endClose() {

@@ -60,6 +60,10 @@ class ShouyeNotice : public NoticeSheet {
   void freeRows();
   void dropShownBridges();
   void endClose();
+  void showBrowserAgain();
+  void openForum();
+  void onPageFailed();
+  void retryPage();
 
   Fetch fetch_;
   std::string mode_, forumAddress_, lastAddress_;

@@ -11,6 +11,7 @@
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::login {
@@ -27,11 +28,8 @@ void ZoneView::build() {
   kit::drawTopBand(*this, kWidth);
   kit::frame(*this, {.w = kWidth, .h = height_});
   texts_.push_back(kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kZoneTitle, .centred = true}));
-  std::weak_ptr<ZoneView> weak = sharedAs(this);
-  auto back = kit::button(
-      *this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN, .onTap = [weak] {
-                if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
-              }});
+  auto back = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
+                                  .onTap = weakTap(sharedAs(this), &ZoneView::goBack)});
   back->setTextPosition(-18, -19);
   if (auto h = services().nineRect(keys::kPicHeader, 633, 31)) {
     h->setX(2);
@@ -64,17 +62,18 @@ void ZoneView::build() {
   addChild(recentArea_);
 }
 
-std::function<void()> ZoneView::tapOf(const ServerButton::Row& row) {
-  std::weak_ptr<ZoneView> weak = sharedAs(this);
-  return [weak, row] {
-    auto s = weak.lock();
-    if (!s) return;
-    if (row.state == ServerButton::ZONE) {
-      if (s->zoneClickCall) s->zoneClickCall(row.id);
-    } else if (s->serverClickCall) {
-      s->serverClickCall(row.zoneID, row.id, row.serverName, row.status);
-    }
-  };
+std::function<void()> ZoneView::tapOf(const ServerButton::Row& row) { return weakTap(sharedAs(this), &ZoneView::pick, row); }
+
+void ZoneView::goBack() {
+  if (returnCall) returnCall();
+}
+
+void ZoneView::pick(const ServerButton::Row& row) {
+  if (row.state == ServerButton::ZONE) {
+    if (zoneClickCall) zoneClickCall(row.id);
+  } else if (serverClickCall) {
+    serverClickCall(row.zoneID, row.id, row.serverName, row.status);
+  }
 }
 
 std::shared_ptr<ServerButton> ZoneView::button(rt::Sprite& area, const ServerButton::Row& row, double x, double y) {

@@ -42,6 +42,8 @@ class ZoneView : public rt::Sprite {
   void build();
   // The tap of a button: a group asks for its zones, a zone is picked.
   std::function<void()> tapOf(const ServerButton::Row& row);
+  void goBack();
+  void pick(const ServerButton::Row& row);
   std::shared_ptr<ServerButton> button(rt::Sprite& area, const ServerButton::Row& row, double x, double y);
   static void clear(rt::Sprite& area, std::vector<std::shared_ptr<ServerButton>>& buttons);
 

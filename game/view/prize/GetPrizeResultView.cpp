@@ -68,12 +68,19 @@ void GetPrizeResultView::makeParts() {
   bottomBar_ = rt::Bitmap::create(topBar_->bitmapData());
   itemsField_ = textField();
   resetItems();
+  // A tap on the panel itself: its own listener.
+  tap_ = rt::makeFunction([this](rt::Args) { flyIfHolding(); });
+}
+
+std::function<void()> GetPrizeResultView::ofThisPlay(void (GetPrizeResultView::*step)()) {
   std::weak_ptr<GetPrizeResultView> weak = sharedAs(this);
-  tap_ = rt::makeFunction([weak](rt::Args) {
-    auto self = weak.lock();
-    if (!self || self->phase_ != Phase::Holding) return;
-    self->fly();
-  });
+  return [weak, step, play = play_] {
+    if (auto self = weak.lock(); self && self->play_ == play) ((*self).*step)();
+  };
+}
+
+void GetPrizeResultView::flyIfHolding() {
+  if (phase_ == Phase::Holding) fly();
 }
 
 void GetPrizeResultView::resetNumber(const std::shared_ptr<rt::TextField>& field) {
@@ -206,11 +213,7 @@ void GetPrizeResultView::build(const rt::Value& gains) {
   rt::TweenVars grow;
   grow.set("height", height() + kBackdropExtra);
   grow.ease = rt::Ease::quadOut();
-  std::weak_ptr<GetPrizeResultView> weak = sharedAs(this);
-  grow.onComplete = [weak, play = play_] {
-    auto self = weak.lock();
-    if (self && self->play_ == play) self->hold();
-  };
+  grow.onComplete = ofThisPlay(&GetPrizeResultView::hold);
   frame::g::tweens().to(backdrop_, kGrowSecondsPerIcon * static_cast<double>(icons_.size()), std::move(grow));
 }
 
@@ -223,11 +226,8 @@ void GetPrizeResultView::hold() {
   addChild(topBar_);
   addChild(bottomBar_);
   listenForTap(true);
-  std::weak_ptr<GetPrizeResultView> weak = sharedAs(this);
-  hold_ = ui::tweenSubscription(frame::g::tweens().delayedCall(kHoldSeconds, [weak, play = play_] {
-    auto self = weak.lock();
-    if (self && self->play_ == play && self->phase_ == Phase::Holding) self->fly();
-  }));
+  hold_ = ui::tweenSubscription(
+      frame::g::tweens().delayedCall(kHoldSeconds, ofThisPlay(&GetPrizeResultView::flyIfHolding)));
 }
 
 void GetPrizeResultView::fly() {
@@ -241,18 +241,12 @@ void GetPrizeResultView::fly() {
   auto sys = services().settings();
   const double stageX = globalX + (static_cast<double>(sys.stageEndX()) - sys.stageStartX() - sys.stageWidth()) / 2;
   const rt::Point target = globalToLocal(rt::Point{stageX, globalY});
-  std::weak_ptr<GetPrizeResultView> weak = sharedAs(this);
   for (size_t i = 0; i < icons_.size(); ++i) {
     rt::TweenVars vars;
     vars.set("x", target.x).set("y", target.y).set("alpha", 0);
     vars.delay = kFlightStagger * static_cast<double>(i);
     vars.ease = rt::Ease::quadOut();
-    if (i + 1 == icons_.size()) {
-      vars.onComplete = [weak, play = play_] {
-        auto self = weak.lock();
-        if (self && self->play_ == play) self->end();
-      };
-    }
+    if (i + 1 == icons_.size()) vars.onComplete = ofThisPlay(&GetPrizeResultView::end);
     icons_[i]->setAlpha(1);
     frame::g::tweens().to(icons_[i], kFlightSeconds, std::move(vars));
   }

@@ -13,6 +13,7 @@
 // tweens are doing. As the flight starts it sets the speed factor of the queued display tweens
 // (ui::LiteManage) to 10; the tween service's own speed is left alone.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -77,7 +78,11 @@ class GetPrizeResultView : public rt::Sprite, public game::control::IGainPanel {
   void cleanUp();
   void build(const rt::Value& gains);
   void hold();
+  // The tap and the hold's end: the icons fly unless they fly already.
+  void flyIfHolding();
   void fly();
+  // A tween's end for the play running now: nothing once the panel has gone or another play has begun.
+  std::function<void()> ofThisPlay(void (GetPrizeResultView::*step)());
   void end();
   void listenForTap(bool on);
   void cancelHold();

@@ -20,6 +20,7 @@
 #include "game/app/Prompts.h"
 #include "game/control/SocketItem.h"
 #include "tests/game/app/FakeGameAlert.h"
+#include "game/handle/LoginHandlers.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/Request.h"
 #include "game/handle/UserInfoManager.h"
@@ -127,7 +128,8 @@ class HandleTest : public frame::testing::FrameTest {
     ui::language().loadConfigPack("test", pack);
     runUntilIdle();
     socket = FakeSocket::install();
-    LoginManager::setAlertForTesting([this](const app::PromptOptions& dialog) { alerts.push_back(dialog); });
+    // The login road's alerts come here, as the shell hands its own to the login's handlers.
+    handlers_ = LoginHandlers::create({}, {.alert = [this](const app::PromptOptions& dialog) { alerts.push_back(dialog); }});
     useTables();
   }
   ~HandleTest() override { resetAll(); }
@@ -175,6 +177,7 @@ class HandleTest : public frame::testing::FrameTest {
  private:
   std::shared_ptr<rt::Object> tables_ = rt::Object::create();
   std::shared_ptr<ui::LanguagePack> pack_;
+  std::shared_ptr<LoginHandlers> handlers_;
 };
 
 }  // namespace handle::testing

@@ -112,6 +112,14 @@ TEST_F(UserGuidViewTest, TheAwaitedViewMovesTheFlowAndBoxesTheAnchorOnceItStands
   EXPECT_TRUE(arrow->isPlaying());
   EXPECT_GT(arrow->totalFrames(), 1);
   EXPECT_EQ(arrow->x(), 120 - 97);
+  // The overlay handles no touch: a finger on the arrow lying over the target reaches the target.
+  auto& g = target->graphics();
+  g.beginFill(0xFF0000);
+  g.drawRect(-97, -34, 194, 69);
+  g.endFill();
+  const rt::Point onArrow = arrow->localToGlobal({arrow->width() / 2, arrow->height() / 2});
+  ASSERT_TRUE(arrow->hitTestPoint(onArrow.x, onArrow.y));
+  EXPECT_EQ(stage->mouseTargetAt(onArrow.x, onArrow.y), target);
   std::set<int> frames;
   for (int i = 0; i < 10; ++i) {
     advanceWithFrames(50);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/value/Array.h"
+#include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "game/app/ASLanguage.h"
 #include "game/app/AllData.h"
 #include "game/handle/LoginManager.h"
 #include "game/handle/ZoneGroupManager.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "game/model/system_root.h"
 #include "game/view/login/CreateRolePanel.h"
 #include "game/view/login/LoginView.h"
@@ -160,7 +163,9 @@ TEST_F(LoginSnapshotTest, ZoneChoice) {
     useLanguage(l);
     openLoginWindow();
     view->showZoneChoice();
-    EXPECT_EQ(view->zoneView()->recentButtons().size(), 2u);  // at most two recent zones
+    auto zones = std::dynamic_pointer_cast<ZoneView>(view->getChildByName("zoneView"));
+    ASSERT_NE(zones, nullptr);
+    EXPECT_EQ(zones->recentButtons().size(), 2u);  // at most two recent zones
     auto& r = snap(std::string("login_zone_choice_") + l.name + ".png");
     // group buttons at 28 + (i mod 3) * 210 in a pane at (2, 101), rows 80 apart from y 24
     EXPECT_EQ(rgb(r, 2 + 28 + 6, 101 + 24 + 6), kGroup);
@@ -199,6 +204,27 @@ TEST_F(LoginSnapshotTest, RoleCreation) {
     stage->removeChild(panel);
     runUntilIdle();
   }
+}
+
+TEST_F(LoginSnapshotTest, TheReturnLeavesTheRoleWindowBareUnderTheLoginWindow) {
+  art["art/xuanrenBg.png"] = {640, 1136, 0xFF302028};
+  std::vector<std::string> opened;
+  frame::g::event()
+      .addEventBridge(rt::Value(stage), "场景.弹出窗口", rt::makeFunction([&](rt::Args a) {
+                        opened.push_back(a[0].toString());
+                        return rt::Value();
+                      }))
+      .release();
+  auto panel = CreateRolePanel::create();
+  stage->addChild(panel);
+  runUntilIdle();
+  ASSERT_GT(panel->numChildren(), 8);
+  tapAt(49, 35);  // the return button
+  EXPECT_EQ(opened, std::vector<std::string>{"view_loginview"});
+  EXPECT_EQ(panel->numChildren(), 0);
+  EXPECT_EQ(panel->bagSize(), 0u);
+  stage->removeChild(panel);
+  runUntilIdle();
 }
 
 }  // namespace

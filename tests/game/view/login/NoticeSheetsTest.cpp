@@ -34,10 +34,8 @@ class NoticeSheetsTest : public view::testing::ComponentFixture {
     stage->addChild(container);
     frame::g::event().addEventBridge(rt::Value(owner), keys::kGetZoneGroups, rt::makeFunction([this] { ++zoneAsks; })).release();
     frame::g::event().addEventBridge(rt::Value(owner), keys::kTermsDone, rt::makeFunction([this] { ++termsDone; })).release();
-    NoticeSheet::setOpenerForTesting([this](const std::string& url) { opened.push_back(url); });
   }
   ~NoticeSheetsTest() override {
-    NoticeSheet::setOpenerForTesting({});
     frame::g::event().removeEventBridge(rt::Value(owner));
     app::ASLanguage::o().defaultName = "zh_cn";
   }
@@ -55,7 +53,9 @@ class NoticeSheetsTest : public view::testing::ComponentFixture {
   std::shared_ptr<rt::Object> owner = rt::Object::create();
   std::shared_ptr<rt::Sprite> container;
   int zoneAsks = 0, termsDone = 0;
-  std::vector<std::string> urls, opened;
+  std::vector<std::string> urls;
+  // What the device's browser was asked to open.
+  std::vector<std::string>& opened = recorder->openedAddresses;
   std::vector<std::function<void(const std::string&)>> replies;
   std::vector<std::function<void()>> failures;
   std::vector<app::PromptOptions> alerts;

@@ -16,6 +16,7 @@
 #include "game/view/login/LoginKeys.h"
 #include "lib/util/StringReplace.h"
 #include "tests/game/handle/HandleFixture.h"
+#include "tests/support/RecordingServices.h"
 
 namespace view::login {
 namespace {
@@ -185,6 +186,9 @@ TEST_F(RoleCreationTest, CreationReplyOfAnotherIdOrRefused) {
 }
 
 TEST_F(RoleCreationTest, RandomNames) {
+  // The roll's refusals and replies of another id take the screens' one reaction.
+  auto recorder = std::make_shared<testing::RecordingServices>();
+  view::installServices(recorder);
   std::vector<std::string> names;
   creation->rollName([&](const std::string& n) { names.push_back(n); });
   ASSERT_EQ(frontId(), 89u);
@@ -200,13 +204,15 @@ TEST_F(RoleCreationTest, RandomNames) {
   socket->answer(rs);
   EXPECT_TRUE(logged("[通知:后端]随机角色名失败！"));
   EXPECT_FALSE(logged("[通知:后端]创建角色失败啦！"));
+  EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{3});
   EXPECT_EQ(names.size(), 1u);
-  // another id: back to the login window
+  // another id: the reaction that reopens the login window
   creation->rollName([&](const std::string& n) { names.push_back(n); });
   expectErrorLine("随机角色名服务器返回错误");
-  socket->windows.clear();
   socket->answer(rs, 4);
-  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_loginview"}));  // the shared handler reopens the login window
+  EXPECT_EQ(recorder->socketIdErrors, 1);
+  EXPECT_TRUE(logged("随机角色名服务器返回错误，包ID没有对应上4!=90"));
+  view::installServices(nullptr);
 }
 
 }  // namespace

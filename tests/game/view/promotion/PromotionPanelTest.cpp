@@ -79,10 +79,8 @@ class PromotionPanelTest : public view::user::testing::UserFixture {
           return rt::Value();
         }))
         .release();
-    login::NoticeSheet::setOpenerForTesting([this](const std::string& url) { opened.push_back(url); });
   }
   ~PromotionPanelTest() override {
-    login::NoticeSheet::setOpenerForTesting(nullptr);
     lib::HTTPBitmapData::resetForTesting();
     rt::platformFacts().os = savedOs_;
   }
@@ -146,7 +144,8 @@ class PromotionPanelTest : public view::user::testing::UserFixture {
   model::ActivityModel activity() { return view::services().info().activity(); }
 
   std::string base;
-  std::vector<std::string> shares, prompts, opened;
+  std::vector<std::string> shares, prompts;
+  std::vector<std::string>& opened = recorder->openedAddresses;
   rt::Function shareDone;
 
  private:
