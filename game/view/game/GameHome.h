@@ -52,7 +52,6 @@ class GameHome : public ViewSprite {
   static std::optional<int32_t> battleBackground(bool& missing);
 
   const std::shared_ptr<GameStage>& gameStage() const { return gameStage_; }
-  const std::shared_ptr<rt::Sprite>& speedButton() const { return speedButton_; }
   // The slot the opening charges from, -1 when the war team has no leader.
   int32_t leaderSlot() const { return leaderSlot_; }
   bool replayStarted() const { return replayStarted_; }
