@@ -47,14 +47,11 @@ void PVPOver::moduleInit() {
   banner_->setX(kBannerX);
   banner_->setY(kBannerY);
   area_->addChild(banner_);
-  std::weak_ptr<PVPOver> weak = sharedAs(this);
   const std::string_view texts[3] = {keys::kPvpReplay, keys::kPvpCompare, keys::kPvpReturn};
   void (PVPOver::*actions[3])() = {&PVPOver::replay, &PVPOver::compare, &PVPOver::back};
   for (size_t i = 0; i < 3; ++i)
     buttons_[i] = kit::button(*area_, {.x = kButtonX[i], .y = kButtonY, .text = texts[i], .skin = kit::Skin::GREEN_2,
-                                       .onTap = [weak, action = actions[i]] {
-                                         if (auto self = weak.lock()) ((*self).*action)();
-                                       }});
+                                       .onTap = tap(actions[i])});
 }
 
 std::shared_ptr<ui::BitmapText> PVPOver::text(std::string_view name) const {
