@@ -62,9 +62,6 @@ class GameFormation : public BgViewSprite {
   // The skill texts drawn at this opening, by name.
   std::vector<std::string> skillTexts() const;
 
-  // The fight's launch and the return, as the buttons run them.
-  void launch();
-  void goBack();
   // The module a return leads to.
   std::string returnModule() const;
 
@@ -83,6 +80,9 @@ class GameFormation : public BgViewSprite {
   void startFetch(const char* key, bool closeGuide);
   void onFetched();
   void fetchFailed();
+  // The fight's launch and the return, as the buttons run them.
+  void launch();
+  void goBack();
   // The paid duel, the confirm of the arena cool-down prompt.
   void paidDuel();
   void turnRing();

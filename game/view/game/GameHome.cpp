@@ -159,7 +159,7 @@ void GameHome::moduleAddStage() {
   showDropOther();
   showRoundId();
   kit::drop(txHuiHe_);
-  txHuiHe_ = kit::label(*this, {.name = "txHuiHe", .x = kRoundCaptionX, .y = kCounterY, .text = keys::kRoundCaption});
+  shown(txHuiHe_, kit::label(*this, {.name = "txHuiHe", .x = kRoundCaptionX, .y = kCounterY, .text = keys::kRoundCaption}));
 
   const uint32_t fightType = info.FightType();
   const uint32_t gate = info.copy().small();
@@ -195,10 +195,6 @@ void GameHome::moduleDelStage() {
   sound.stopTeam(keys::kMusicGroup);
   if (services().settings().music() == 0) sound.changeTeamVolume(keys::kMusicGroup, 0);
   services().playSound(keys::kHomeMusic, keys::kMusicGroup, 0, -1, 0);
-  if (speedPicture_) {
-    if (auto p = speedPicture_->parent()) p->removeChild(speedPicture_);
-    speedPicture_.reset();
-  }
   if (light_) {
     if (auto p = light_->parent()) p->removeChild(light_);
     light_.reset();
@@ -399,12 +395,9 @@ void GameHome::onSpeed() {
 }
 
 void GameHome::drawSpeed() {
-  if (speedPicture_) {
-    if (auto p = speedPicture_->parent()) p->removeChild(speedPicture_);
-    speedPicture_.reset();
-  }
-  speedPicture_ = kit::picture(*speedButton_, {.name = "speed", .art = speedArt(GameStage::playSpeed(), GameStage::isAuto),
-                                               .scale = kSpeedPictureScale});
+  kit::drop(speedPicture_);  // back to its pool
+  shown(speedPicture_, kit::picture(*speedButton_, {.name = "speed", .art = speedArt(GameStage::playSpeed(), GameStage::isAuto),
+                                                    .scale = kSpeedPictureScale}));
   setChildIndex(speedButton_, numChildren() - 1);
 }
 
