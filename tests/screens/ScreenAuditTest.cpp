@@ -195,8 +195,9 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
       const auto open = campaign()->getTypeList(1).value_or(std::vector<model::CopyBigModel>{});
       if (!open.empty()) copy.setBig(static_cast<uint32_t>(open.front().chapter_id()));
     }
-    // The formation fetches the battle of its stage and opens the battle screen once every round is in.
-    if (item == "view_game") {
+    // The formation fetches the battle of its stage and opens the battle screen once every round is in; the
+    // battle's end opens the victory over it.
+    if (item == "view_game" || item == "view_gameOverWin") {
       campaignStage(101);
       auto game = view::services().info().game();
       frame::g::bridge().delObjByName(game::control::keys::kPlayGameInfo);
