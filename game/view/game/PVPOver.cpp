@@ -4,6 +4,7 @@
 
 #include "frame/g.h"
 #include "game/control/BattleFetch.h"
+#include "game/model/BattleModel.h"
 #include "game/model/info_copy.h"
 #include "game/model/system_temp.h"
 #include "game/control/Scene.h"
@@ -129,7 +130,7 @@ void PVPOver::fill() {
   label("opponent", kOpponentX, y, side(keys::kPvpOpponent), {rt::Value(opponent_)});
   y += kRowStep;
   label("rounds", kLabelX, y, side(keys::kPvpRounds));
-  label("roundsValue", kValueX, y, side(keys::kPvpAmount), {rt::Value(battle->totalRoundCount)});
+  label("roundsValue", kValueX, y, side(keys::kPvpAmount), {rt::Value(roundsOf(*battle))});
   y += kRowStep;
   if (victory_) {
     label("rating", kLabelX, y, keys::kPvpRating);
@@ -160,6 +161,12 @@ void PVPOver::fill() {
     if (fightType == kArena) temp.setPvPDataInvalid(true);
     if (fightType == kGuildWar) temp.setBangzhanDataInvalid(true);
   }
+}
+
+uint32_t PVPOver::roundsOf(const ::game::model::BattleModel& battle) {
+  // A duel's or a stronghold's reply brings every round with it and no round download names a total.
+  if (battle.totalRoundCount > 0) return battle.totalRoundCount;
+  return static_cast<uint32_t>(battle.round.size());
 }
 
 void PVPOver::replay() {

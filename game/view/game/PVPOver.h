@@ -23,6 +23,9 @@
 namespace ui {
 class BitmapText;
 }
+namespace game::model {
+class BattleModel;
+}
 
 namespace view::battle {
 
@@ -40,6 +43,9 @@ class PVPOver : public ViewSprite {
   static constexpr double kRowTop = 290, kRowStep = 50, kLabelX = 130, kValueX = 360, kOpponentX = 330;
   static constexpr double kStarX = 360, kStarStep = 50, kBadgeX = 520, kStarDrop = -8;
   static constexpr double kButtonY = 830, kButtonX[3] = {130, 320, 510};
+
+  // The rounds the result names: the fight's total, or the rounds it holds when its reply named none.
+  static uint32_t roundsOf(const ::game::model::BattleModel& battle);
 
   bool victory() const { return victory_; }
   const std::string& opponentName() const { return opponent_; }
