@@ -186,6 +186,21 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     info.setFightType(0);
   }
 
+  // As the formation's start: the fetch of the fight `key` names, until every round is in.
+  void fetchBattle(const char* key) {
+    auto game = view::services().info().game();
+    frame::g::bridge().delObjByName(game::control::keys::kPlayGameInfo);
+    game.setInGame(true);
+    game.setInGameReplay(false);
+    bool fetched = false;
+    auto end = rt::makeFunction([&fetched](rt::Args) {
+      fetched = true;
+      return rt::Value();
+    });
+    frame::g::event().runEventBridge(key, rt::Value(end), rt::Value(end));
+    runUntil([&fetched] { return fetched; }, kRoadFrames);
+  }
+
   // What a caller writes before it opens `item`, and the web side the player's notices come from.
   void prepare(const std::string& item) {
     // The chapter list writes the line and the chapter a player taps before it switches to the stage list.
@@ -199,17 +214,37 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     // battle's end opens the victory over it.
     if (item == "view_game" || item == "view_gameOverWin") {
       campaignStage(101);
-      auto game = view::services().info().game();
-      frame::g::bridge().delObjByName(game::control::keys::kPlayGameInfo);
-      game.setInGame(true);
-      game.setInGameReplay(false);
-      bool fetched = false;
-      auto end = rt::makeFunction([&fetched](rt::Args) {
-        fetched = true;
-        return rt::Value();
-      });
-      frame::g::event().runEventBridge(game::control::keys::kRoundKey, rt::Value(end), rt::Value(end));
-      runUntil([&fetched] { return fetched; }, kRoadFrames);
+      fetchBattle(game::control::keys::kRoundKey);
+    }
+    // The arena's formation, for a duel with the first challenger of the list: its end opens the duel's result.
+    if (item == "view_pkover") {
+      stopPump();
+      const rt::Value challenger =
+          objectAt(server_->sample(), "ranked").get("arena").asObject()->get("duel").asArray()->get(0);
+      startPump();
+      auto temp = view::services().settings().asTemp();
+      temp.setPvPFightID(challenger.asObject()->get("miUserID").toUint32());
+      temp.setPvPFightName(challenger.asObject()->get("mstrName").toString());
+      temp.setPvPUseGoldFight(0);
+      view::services().info().copy().setHelpFriendId(0);
+      view::services().info().setFightType(1);
+      fetchBattle(game::control::keys::kPKKey);
+    }
+    // The world boss's formation, for a fight the server makes a defeat: its end opens the defeat.
+    if (item == "view_gameOverLose") {
+      stopPump();
+      auto& boss = objectAt(server_->sample(), "worldBoss");
+      boss.set("lose", true);
+      const uint32_t gate = boss.get("gate").toUint32();
+      startPump();
+      auto info = view::services().info();
+      view::services().settings().asTemp().setWorldBossID(gate);
+      info.copy().setSmall(gate);
+      info.copy().setHelpFriendType(0);
+      info.copy().setHelpFriendId(0);
+      info.setFightType(3);
+      info.game().setField(0);
+      fetchBattle(game::control::keys::kWorldBossKey);
     }
     // The bar's friends tab fetches the friend list first; the list writes the friend picked before it opens
     // the details, and the swap follows the details.
