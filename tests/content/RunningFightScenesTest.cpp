@@ -96,12 +96,10 @@ TEST_F(RunningFightScenesTest, TheStoryOfAStageNotYetClearedIsTappedThroughBefor
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "218"), 1) << "the wave is asked for once";
   EXPECT_EQ(info().copy().serverInfo().getItem("id", 101.0)->quality(), 3u);
-  // The content's story names portraits (1001 to 1003) that its pictures do not hold: the scene shows its
-  // stand-in picture and logs so.
-  std::string others;
-  for (const auto& e : errors_)
-    if (e.find("assets/img/card/big/100") == std::string::npos) others += e + "\n";
-  EXPECT_EQ(others, "");
+  // The content's pictures hold the story's portraits (1001 to 1003): nothing is missing.
+  std::string errors;
+  for (const auto& e : errors_) errors += e + "\n";
+  EXPECT_EQ(errors, "");
 }
 
 TEST_F(RunningFightScenesTest, AWorldBossFightTheServerLosesEndsOnTheDefeatWithWhatItEarned) {

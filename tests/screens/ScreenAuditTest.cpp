@@ -22,14 +22,26 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/StageRenderer.h"
 #include "engine/value/Array.h"
+#include "engine/value/Bind.h"
+#include "frame/bridge/ObjBridge.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "game/app/AllData.h"
+#include "game/control/ControlCopy.h"
+#include "game/control/ControlKeys.h"
 #include "game/control/Scene.h"
+#include "game/model/info_copy.h"
 #include "game/model/info_friend.h"
+#include "game/model/info_root.h"
+#include "game/model/read_copy.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ViewSprite.h"
+#include "game/view/copy/StoryPanel.h"
 #include "game/view/evolution/EvolutionPanel.h"
+#include "game/view/game/GameOverLose.h"
+#include "game/view/game/GameOverWin.h"
 #include "game/view/guide/GuideKeys.h"
 #include "game/view/guide/UserGuidView.h"
 #include "game/view/mainstage/MenuEnd.h"
@@ -165,8 +177,78 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     frames(20);
   }
 
+  // The campaign's first stage as the stage list hands it over: a campaign fight with no assist.
+  static void campaignStage(uint32_t gate) {
+    auto info = view::services().info();
+    auto copy = info.copy();
+    copy.setSeleteType(1);
+    copy.setBig(gate / 100 * 100);
+    copy.setSmall(gate);
+    copy.setHelpFriendType(0);
+    copy.setHelpFriendId(0);
+    info.setFightType(0);
+  }
+
+  // As the formation's start: the fetch of the fight `key` names, until every round is in.
+  void fetchBattle(const char* key) {
+    auto game = view::services().info().game();
+    frame::g::bridge().delObjByName(game::control::keys::kPlayGameInfo);
+    game.setInGame(true);
+    game.setInGameReplay(false);
+    bool fetched = false;
+    auto end = rt::makeFunction([&fetched](rt::Args) {
+      fetched = true;
+      return rt::Value();
+    });
+    frame::g::event().runEventBridge(key, rt::Value(end), rt::Value(end));
+    runUntil([&fetched] { return fetched; }, kRoadFrames);
+  }
+
   // What a caller writes before it opens `item`, and the web side the player's notices come from.
   void prepare(const std::string& item) {
+    // The chapter list writes the line and the chapter a player taps before it switches to the stage list.
+    if (item == "view_LevelListSprite") {
+      auto copy = view::services().info().copy();
+      copy.setSeleteType(1);
+      const auto open = campaign()->getTypeList(1).value_or(std::vector<model::CopyBigModel>{});
+      if (!open.empty()) copy.setBig(static_cast<uint32_t>(open.front().chapter_id()));
+    }
+    // The formation fetches the battle of its stage and opens the battle screen once every round is in; the
+    // battle's end opens the victory over it.
+    if (item == "view_game" || item == "view_gameOverWin") {
+      campaignStage(101);
+      fetchBattle(game::control::keys::kRoundKey);
+    }
+    // The arena's formation, for a duel with the first challenger of the list: its end opens the duel's result.
+    if (item == "view_pkover") {
+      stopPump();
+      const rt::Value challenger =
+          objectAt(server_->sample(), "ranked").get("arena").asObject()->get("duel").asArray()->get(0);
+      startPump();
+      auto temp = view::services().settings().asTemp();
+      temp.setPvPFightID(challenger.asObject()->get("miUserID").toUint32());
+      temp.setPvPFightName(challenger.asObject()->get("mstrName").toString());
+      temp.setPvPUseGoldFight(0);
+      view::services().info().copy().setHelpFriendId(0);
+      view::services().info().setFightType(1);
+      fetchBattle(game::control::keys::kPKKey);
+    }
+    // The world boss's formation, for a fight the server makes a defeat: its end opens the defeat.
+    if (item == "view_gameOverLose") {
+      stopPump();
+      auto& boss = objectAt(server_->sample(), "worldBoss");
+      boss.set("lose", true);
+      const uint32_t gate = boss.get("gate").toUint32();
+      startPump();
+      auto info = view::services().info();
+      view::services().settings().asTemp().setWorldBossID(gate);
+      info.copy().setSmall(gate);
+      info.copy().setHelpFriendType(0);
+      info.copy().setHelpFriendId(0);
+      info.setFightType(3);
+      info.game().setField(0);
+      fetchBattle(game::control::keys::kWorldBossKey);
+    }
     // The bar's friends tab fetches the friend list first; the list writes the friend picked before it opens
     // the details, and the swap follows the details.
     if (item == "view_friendPanel" || item == "view_friendInfoWin" || item == "view_friendSwapWin") {
@@ -203,6 +285,12 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     std::shared_ptr<rt::DisplayObject> screen;
     if (item == kGuide) {
       screen = showGuide();
+    } else if (item == "view_storyPanel") {
+      // The battle screen opens the story of its stage's wave through the program's call, which pops the
+      // scene and hands it the lines.
+      app::AllData::getInstance().openStory(101, 1);
+      screen = onStage<view::copy::StoryPanel>();
+      frames(kOpenFrames);
     } else if (kModules.count(item)) {
       scene::switchModule(item);
       frames(kOpenFrames);
@@ -222,6 +310,34 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     if (!s || !s->endBar()) return false;
     const auto& bar = *s->endBar();
     return bar.visible() && bar.stage() && bar.localToGlobal({0, 0}).y < shell_->stage().stageHeight() - 10;
+  }
+
+  // Screens with no way back of their own that give way by themselves, played on: the story taps through
+  // its lines and closes, the battle plays to its result, which has the way back. Whether it did.
+  bool leadsOn(const std::string& item, const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto tapStory = [this] {
+      auto story = onStage<view::copy::StoryPanel>();
+      if (!story || !story->parent()) return false;
+      frames(10);
+      tapMiddle(*story);
+      return true;
+    };
+    if (item == "view_storyPanel") {
+      for (int taps = 0; taps < 40 && screen->stage(); ++taps) tapStory();
+      frames(5);
+      return !screen->stage();
+    }
+    if (item == "view_game") {
+      auto result = [this] {
+        auto won = onStage<view::battle::GameOverWin>();
+        auto lost = onStage<view::battle::GameOverLose>();
+        return (won && won->exitButton() && won->exitButton()->parent()) ||
+               (lost && lost->exitButton() && lost->exitButton()->parent());
+      };
+      runUntil([&] { return tapStory() ? false : result(); }, 4 * kRoadFrames);
+      return result();
+    }
+    return false;
   }
 
   std::vector<audit::Finding> auditScreen(const std::string& item, const std::shared_ptr<rt::DisplayObject>& root) {
@@ -338,6 +454,9 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
     std::vector<audit::Finding> findings;
     if (!screen || !screen->stage()) findings.push_back({item, "does not open", ""});
     else findings = auditScreen(item, screen);
+    const auto noWayBack = std::find_if(findings.begin(), findings.end(),
+                                        [](const audit::Finding& f) { return f.what == "no way back"; });
+    if (noWayBack != findings.end() && leadsOn(item, screen)) findings.erase(noWayBack);
     errorsSince(item, errorsBefore, findings);
     audited(item, std::move(findings));
     home();

@@ -118,18 +118,13 @@ void GameFormation::moduleInit() {
     frame->setY(kFrameYs[p / 3]);
     frames_[p] = addChild(frame);
   }
-  std::weak_ptr<GameFormation> weak = std::static_pointer_cast<GameFormation>(sharedAs(this));
   return_ = kit::button(*this, {.name = "return", .x = kReturnX, .y = kReturnY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [weak] {
-                                  if (auto s = weak.lock()) s->goBack();
-                                }});
+                                .onTap = tap(&GameFormation::goBack)});
   title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kFormationTitle, .centred = true});
   auto self = std::static_pointer_cast<GameFormation>(sharedAs(this));
   for (uint32_t k = 1; k <= 9; ++k) bigIcons_[k - 1] = MoveCard::create(k, self);
   start_ = kit::button(*this, {.name = "start", .x = kStartX, .y = kStartY, .text = keys::kStartText,
-                               .skin = kit::Skin::GREEN_2, .onTap = [weak] {
-                                 if (auto s = weak.lock()) s->launch();
-                               }});
+                               .skin = kit::Skin::GREEN_2, .onTap = tap(&GameFormation::launch)});
   model::GuideAnchors::the().put("1_5", {.disp = start_, .x = -97, .y = -34, .width = 194, .height = 69, .arrx = 0,
                                          .arry = 0, .arrdir = 2, .guanyiny = 300});
   if (!indonesian()) {
@@ -171,10 +166,7 @@ void GameFormation::moduleAddStage() {
     setChildIndex(middleBg(), 0);
   }
   ring_->setRotation(0);
-  ringTurn_ = frame::g::event().addFPSEnterFrame(kRingTicks, rt::makeFunction([weak = std::weak_ptr<rt::Sprite>(ring_)](rt::Args) {
-    if (auto r = weak.lock()) r->setRotation(r->rotation() + 1);
-    return rt::Value();
-  }));
+  keep(frame::g::event().addFPSEnterFrame(kRingTicks, fn(tap(&GameFormation::turnRing))));
   if (hastb()) makeBenchIcons();
   userDataToCard();
   if (!indonesian()) drawSkillTexts();
@@ -183,6 +175,10 @@ void GameFormation::moduleAddStage() {
     setChildIndex(start_, numChildren() - 1);
   }
   after(kDecodeAheadMs, &GameFormation::decodeBattleAhead);
+}
+
+void GameFormation::turnRing() {
+  if (ring_) ring_->setRotation(ring_->rotation() + 1);
 }
 
 void GameFormation::decodeBattleAhead() {
@@ -201,7 +197,6 @@ void GameFormation::moduleDelStage() {
   if (!aheadPicture_.empty() && !battleReady_) services().releasePicture(aheadPicture_);
   aheadPicture_.clear();
   fetching_ = false;
-  ringTurn_.reset();
   if (ring_) {
     if (auto p = ring_->parent()) p->removeChild(ring_);
     ring_.reset();
@@ -213,7 +208,7 @@ void GameFormation::moduleDelStage() {
     services().releasePicture(keys::kFloorArt);
   }
   dropBenchIcons();
-  clearSkillTexts();
+  skillTexts_.clear();  // dropped by the bag
   for (const auto& card : bigIcons_) card->remove();
 }
 
@@ -240,10 +235,9 @@ void GameFormation::makeBenchIcons() {
     icon->setY(kBenchIconY);
     addChild(icon);
     benchIcons_[i] = icon;
-    std::weak_ptr<GameFormation> weak = std::static_pointer_cast<GameFormation>(sharedAs(this));
-    benchPress_[i] = frame::g::event().addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN, fn([weak, i] {
-      if (auto s = weak.lock()) s->onBenchPress(i + 1);
-    }));
+    // Held here rather than in the bag: the icons are made anew at every drop while the screen stands.
+    benchPress_[i] = frame::g::event().addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN,
+                                                   fn(tap(&GameFormation::onBenchPress, i + 1)));
   }
 }
 
@@ -389,14 +383,14 @@ void GameFormation::drawSkillTexts() {
   auto put = [&](const char* nameText, const std::optional<::model::ZhenfaModel>& skill, const char* missingText,
                  double y) {
     if (skill) {
-      skillTexts_.push_back(kit::label(*this, {.x = kSkillNameX, .y = y, .text = nameText,
-                                               .values = {rt::Value(ui::language().getString(std::to_string(skill->name())))}}));
-      skillTexts_.push_back(kit::label(*this, {.name = std::string(keys::kSkillDescribeText) + "@" + std::to_string(int(y)),
-                                               .x = kSkillTextX, .y = y, .text = keys::kSkillDescribeText,
-                                               .values = {rt::Value(ui::language().getString(std::to_string(skill->describe())))}}));
+      skillTexts_.push_back(shown(kit::label(*this, {.x = kSkillNameX, .y = y, .text = nameText,
+                                                     .values = {rt::Value(ui::language().getString(std::to_string(skill->name())))}})));
+      skillTexts_.push_back(shown(kit::label(*this, {.name = std::string(keys::kSkillDescribeText) + "@" + std::to_string(int(y)),
+                                                     .x = kSkillTextX, .y = y, .text = keys::kSkillDescribeText,
+                                                     .values = {rt::Value(ui::language().getString(std::to_string(skill->describe())))}})));
       return;
     }
-    skillTexts_.push_back(kit::label(*this, {.x = kSkillNameX, .y = y, .text = missingText, .values = {rt::Value("")}}));
+    skillTexts_.push_back(shown(kit::label(*this, {.x = kSkillNameX, .y = y, .text = missingText, .values = {rt::Value("")}})));
   };
   auto leader = info.roleCard().getItem("serverId", double(info.team().item1()));
   put(keys::kLeaderSkillText, row(leader ? leader->zhenFaSkillsId() : 0), keys::kNoLeaderSkillText, kLeaderSkillY - lift);
@@ -418,7 +412,7 @@ bool GameFormation::campaignTests(uint32_t gateId) {
   auto gate = read ? read->copySmall().getItem("gate_id", double(gateId)) : std::nullopt;
   const int32_t needPower = gate ? gate->need_power() : 0;
   if (user.power() < needPower) {
-    frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kPromptBuyPower);
+    prompt(prompts::BuyPower{});
     return false;
   }
   if (info.roleCard().getAll().size() >= handle::BagNumCount::cardBagNumSum()) {
@@ -426,8 +420,8 @@ bool GameFormation::campaignTests(uint32_t gateId) {
     return false;
   }
   if (user.consumption() > user.consumptionMax()) {
-    services().alert({.title = ui::language().getString(keys::kLeadershipTitle),
-                      .content = ui::language().getString(keys::kLeadershipText), .canClose = true});
+    alert({.title = ui::language().getString(keys::kLeadershipTitle),
+           .content = ui::language().getString(keys::kLeadershipText), .canClose = true});
     return false;
   }
   return true;
@@ -454,14 +448,11 @@ void GameFormation::launch() {
       return;
     case 1: {
       if (info.user().energy() < 2) {
-        frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kPromptBuyEnergy);
+        prompt(prompts::BuyEnergy{});
         return;
       }
       if (services().nowMs() - temp.PvPCDLastTime() < 0) {
-        std::weak_ptr<GameFormation> weak = std::static_pointer_cast<GameFormation>(sharedAs(this));
-        frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kBuyPKCDAlert, rt::Value(fn([weak] {
-                                           if (auto s = weak.lock()) s->paidDuel();
-                                         })));
+        prompt(prompts::PaidDuel{.onConfirm = tap(&GameFormation::paidDuel)});
         return;
       }
       temp.setPvPUseGoldFight(0);
@@ -470,7 +461,7 @@ void GameFormation::launch() {
     }
     case 2:
       if (info.user().energy() < 2) {
-        frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kPromptBuyEnergy);
+        prompt(prompts::BuyEnergy{});
         return;
       }
       startFetch(keys::kBangZhanKey, false);
@@ -496,19 +487,16 @@ void GameFormation::startFetch(const char* key, bool closeGuide) {
   game.setInGame(true);
   game.setInGameReplay(false);
   fetching_ = true;
-  std::weak_ptr<GameFormation> weak = std::static_pointer_cast<GameFormation>(sharedAs(this));
-  auto done = fn([weak] {
-    if (auto s = weak.lock()) s->onFetched();
+  // A failed fetch leaves no battle to wait for, whatever became of the screen.
+  auto failed = fn([unlock = tap(&GameFormation::fetchFailed)] {
+    services().info().game().setInGame(false);
+    unlock();
   });
-  auto failed = fn([weak] {
-    if (auto s = weak.lock()) {
-      s->fetching_ = false;
-      services().info().game().setInGame(false);
-    }
-  });
-  frame::g::event().runEventBridge(key, rt::Value(done), rt::Value(failed));
+  frame::g::event().runEventBridge(key, rt::Value(fn(tap(&GameFormation::onFetched))), rt::Value(failed));
   if (closeGuide) frame::g::event().runEventBridge(keys::kCloseGuide);
 }
+
+void GameFormation::fetchFailed() { fetching_ = false; }
 
 void GameFormation::onFetched() {
   if (!fetching_) return;

@@ -59,15 +59,9 @@ class GameFormation : public BgViewSprite {
   const std::shared_ptr<rt::DisplayObject>& frameAt(uint32_t position) const { return frames_[position]; }
   const std::shared_ptr<rt::DisplayObject>& benchIcon(uint32_t icon) const { return benchIcons_[icon - 1]; }
   const std::shared_ptr<components::DisplayButton>& startButton() const { return start_; }
-  const std::shared_ptr<components::DisplayButton>& returnButton() const { return return_; }
   // The skill texts drawn at this opening, by name.
   std::vector<std::string> skillTexts() const;
 
-  // The fight's launch and the return, as the buttons run them.
-  void launch();
-  void goBack();
-  // The paid duel, the confirm of the arena cool-down prompt.
-  void paidDuel();
   // The module a return leads to.
   std::string returnModule() const;
 
@@ -85,6 +79,13 @@ class GameFormation : public BgViewSprite {
   void onBenchPress(uint32_t icon);
   void startFetch(const char* key, bool closeGuide);
   void onFetched();
+  void fetchFailed();
+  // The fight's launch and the return, as the buttons run them.
+  void launch();
+  void goBack();
+  // The paid duel, the confirm of the arena cool-down prompt.
+  void paidDuel();
+  void turnRing();
   bool campaignTests(uint32_t gateId);
 
   std::array<std::shared_ptr<MoveCard>, 9> bigIcons_;
@@ -108,7 +109,6 @@ class GameFormation : public BgViewSprite {
   // it; released when the player leaves without a battle.
   std::string aheadPicture_;
   // Last: they end first.
-  rt::Subscription ringTurn_;
   std::array<rt::Subscription, 3> benchPress_;
 };
 

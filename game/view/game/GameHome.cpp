@@ -123,8 +123,9 @@ void GameHome::moduleInit() {
   TeamSize::getP0_5(sys.stageHeight());
   gameStage_ = GameStage::create(std::static_pointer_cast<rt::Sprite>(sharedAs(this)));
   waveBanner_ = battle::PlayGameStart::create(gameStage_->host());
-  gameStage_->playGame->gameStart = [banner = std::weak_ptr(waveBanner_)](int32_t wave, std::function<void()> done) {
-    if (auto b = banner.lock()) b->play(wave, std::move(done));
+  // The banner holds nothing of the replay driver, so the driver may hold it.
+  gameStage_->playGame->gameStart = [banner = waveBanner_](int32_t wave, std::function<void()> done) {
+    banner->play(wave, std::move(done));
   };
   kit::picture(*this, {.name = "cardIcon", .x = kCardIconX, .y = kCardIconY, .art = keys::kDropCardIcon});
   kit::picture(*this, {.name = "boxIcon", .x = kBoxIconX, .y = kBoxIconY, .art = keys::kBoxIcon});
@@ -132,17 +133,10 @@ void GameHome::moduleInit() {
   for (const char* format : {AttackNumber::kDamageFormat, AttackNumber::kHealFormat, AttackNumber::kCritFormat})
     ui::language().cacheChar(AttackNumber::kGlyphs, format, true);
   if (sys.Debug()) {
-    auto self = std::static_pointer_cast<GameHome>(sharedAs(this));
-    std::weak_ptr<GameHome> weak = self;
-    auto button = [&](const char* name, double x, std::function<void(GameHome&)> run) {
-      kit::button(*this, {.name = name, .x = x, .y = 120, .onTap = [weak, run] {
-                            if (auto s = weak.lock()) run(*s);
-                          }});
-    };
-    button("btAdd", 60, [](GameHome& s) { s.debugSpeed(true); });
-    button("btDel", 180, [](GameHome& s) { s.debugSpeed(false); });
-    button("btNext", 300, [](GameHome& s) { s.debugNext(); });
-    button("btRePlay", 420, [](GameHome& s) { s.debugReplay(); });
+    kit::button(*this, {.name = "btAdd", .x = 60, .y = 120, .onTap = tap(&GameHome::debugSpeed, true)});
+    kit::button(*this, {.name = "btDel", .x = 180, .y = 120, .onTap = tap(&GameHome::debugSpeed, false)});
+    kit::button(*this, {.name = "btNext", .x = 300, .y = 120, .onTap = tap(&GameHome::debugNext)});
+    kit::button(*this, {.name = "btRePlay", .x = 420, .y = 120, .onTap = tap(&GameHome::debugReplay)});
   }
 }
 
@@ -165,7 +159,7 @@ void GameHome::moduleAddStage() {
   showDropOther();
   showRoundId();
   kit::drop(txHuiHe_);
-  txHuiHe_ = kit::label(*this, {.name = "txHuiHe", .x = kRoundCaptionX, .y = kCounterY, .text = keys::kRoundCaption});
+  shown(txHuiHe_, kit::label(*this, {.name = "txHuiHe", .x = kRoundCaptionX, .y = kCounterY, .text = keys::kRoundCaption}));
 
   const uint32_t fightType = info.FightType();
   const uint32_t gate = info.copy().small();
@@ -201,10 +195,6 @@ void GameHome::moduleDelStage() {
   sound.stopTeam(keys::kMusicGroup);
   if (services().settings().music() == 0) sound.changeTeamVolume(keys::kMusicGroup, 0);
   services().playSound(keys::kHomeMusic, keys::kMusicGroup, 0, -1, 0);
-  if (speedPicture_) {
-    if (auto p = speedPicture_->parent()) p->removeChild(speedPicture_);
-    speedPicture_.reset();
-  }
   if (light_) {
     if (auto p = light_->parent()) p->removeChild(light_);
     light_.reset();
@@ -368,11 +358,8 @@ void GameHome::startReplay() {
         const double twoFrames = 2 * frame::g::loop().frameIntervalMs();
         after(twoFrames, [this, gate] {
           try {
-            std::weak_ptr<rt::NativeObject> alive = weak_from_this();
             gameStage_->playGame->playStory(static_cast<int32_t>(gate), services().info().game().field(),
-                                            [alive, this] {
-                                              if (!alive.expired()) runReplay();
-                                            });
+                                            tap(&GameHome::runReplay));
           } catch (const std::exception& e) {
             logError(std::string(keys::kStoryErrorLog) + e.what());
             runReplay();
@@ -408,12 +395,9 @@ void GameHome::onSpeed() {
 }
 
 void GameHome::drawSpeed() {
-  if (speedPicture_) {
-    if (auto p = speedPicture_->parent()) p->removeChild(speedPicture_);
-    speedPicture_.reset();
-  }
-  speedPicture_ = kit::picture(*speedButton_, {.name = "speed", .art = speedArt(GameStage::playSpeed(), GameStage::isAuto),
-                                               .scale = kSpeedPictureScale});
+  kit::drop(speedPicture_);  // back to its pool
+  shown(speedPicture_, kit::picture(*speedButton_, {.name = "speed", .art = speedArt(GameStage::playSpeed(), GameStage::isAuto),
+                                                    .scale = kSpeedPictureScale}));
   setChildIndex(speedButton_, numChildren() - 1);
 }
 

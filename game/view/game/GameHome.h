@@ -12,6 +12,7 @@
 #include <optional>
 #include <memory>
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
 #include "game/view/ViewSprite.h"
 
@@ -52,7 +53,6 @@ class GameHome : public ViewSprite {
   static std::optional<int32_t> battleBackground(bool& missing);
 
   const std::shared_ptr<GameStage>& gameStage() const { return gameStage_; }
-  const std::shared_ptr<rt::Sprite>& speedButton() const { return speedButton_; }
   // The slot the opening charges from, -1 when the war team has no leader.
   int32_t leaderSlot() const { return leaderSlot_; }
   bool replayStarted() const { return replayStarted_; }
@@ -89,7 +89,7 @@ class GameHome : public ViewSprite {
   std::shared_ptr<GameStage> gameStage_;
   std::shared_ptr<battle::PlayGameStart> waveBanner_;
   std::shared_ptr<rt::Sprite> speedButton_;
-  std::shared_ptr<rt::DisplayObject> speedPicture_;
+  std::shared_ptr<rt::Bitmap> speedPicture_;
   std::shared_ptr<ui::BitmapText> txCard_, txGold_, txHuiHe_, txRoundId_, tx_;
   std::shared_ptr<rt::DisplayObject> light_;
   int32_t leaderSlot_ = 0;

@@ -7,15 +7,11 @@
 namespace view::game::keys {
 
 using ::game::control::keys::kBangZhanKey;
-using ::game::control::keys::kBuyPKCDAlert;
-using ::game::control::keys::kBuyPrompt;
 using ::game::control::keys::kCloseGuide;
 using ::game::control::keys::kHomeModule;
 using ::game::control::keys::kPKKey;
 using ::game::control::keys::kPlayGameEvent;
 using ::game::control::keys::kPlayGameInfo;
-using ::game::control::keys::kPromptBuyEnergy;
-using ::game::control::keys::kPromptBuyPower;
 using ::game::control::keys::kRoundKey;
 using ::game::control::keys::kWorldBossKey;
 

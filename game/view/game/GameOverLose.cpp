@@ -50,11 +50,8 @@ void GameOverLose::moduleInit() {
   banner_->setX(kBannerX);
   banner_->setY(kBannerY);
   area_->addChild(banner_);
-  std::weak_ptr<GameOverLose> weak = sharedAs(this);
   exit_ = kit::button(*area_, {.x = kWidth / 2, .y = kExitY, .text = keys::kTextExit, .skin = kit::Skin::YELLOW_2,
-                               .onTap = [weak] {
-                                 if (auto self = weak.lock()) self->thisExit();
-                               }});
+                               .onTap = tap(&GameOverLose::thisExit)});
   area_->removeChild(exit_);
 }
 

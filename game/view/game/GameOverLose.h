@@ -44,7 +44,6 @@ class GameOverLose : public ViewSprite {
   const std::shared_ptr<components::DisplayButton>& exitButton() const { return exit_; }
   // The award lines on show: label and amount, silver first.
   const std::vector<std::shared_ptr<ui::BitmapText>>& awardTexts() const { return awardTexts_; }
-  const std::shared_ptr<rt::Sprite>& area() const { return area_; }
 
  protected:
   GameOverLose();

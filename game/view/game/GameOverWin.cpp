@@ -108,11 +108,8 @@ void GameOverWin::moduleInit() {
     sign_ = rt::Bitmap::create(data);
     sign_->setName("levelUpSign");
   }
-  std::weak_ptr<GameOverWin> weak = sharedAs(this);
   exit_ = kit::button(*area_, {.x = kWidth / 2, .y = kExitY, .text = keys::kTextExit, .skin = kit::Skin::YELLOW_2,
-                               .onTap = [weak] {
-                                 if (auto self = weak.lock()) self->thisExit();
-                               }});
+                               .onTap = tap(&GameOverWin::thisExit)});
   area_->removeChild(exit_);
 }
 
@@ -272,10 +269,7 @@ void GameOverWin::playThis() {
   const auto read = services().read();
   fill_->setFillWidth(rules::expBarStart(award, *read));
   fadeIn(fill_, 5 * kRowSpacing);
-  std::weak_ptr<GameOverWin> weak = sharedAs(this);
-  frame::g::tweens().delayedCall(5 * kRowSpacing + kFadeSeconds, [weak, showing] {
-    if (auto self = weak.lock(); self && self->showing_ == showing) self->startExpBar();
-  }, fill_);
+  frame::g::tweens().delayedCall(5 * kRowSpacing + kFadeSeconds, tap(&GameOverWin::startExpBarOf, showing), fill_);
 
   if (!award.levelRose()) {
     isIcoShow = true;
@@ -347,22 +341,23 @@ void GameOverWin::flashIn(size_t index, double delay) {
   icon->setX(cell.x);
   icon->setY(cell.y);
   setBrightness(*icon, 1);
-  const unsigned showing = showing_;
-  std::weak_ptr<GameOverWin> weak = sharedAs(this);
-  frame::g::tweens().delayedCall(delay, [weak, showing, index] {
-    auto self = weak.lock();
-    if (!self || self->showing_ != showing || index >= self->icons_list_.size()) return;
-    auto shown = self->icons_list_[index].icon;
-    shown->setVisible(true);
-    auto brightness = std::make_shared<double>(1);
-    std::weak_ptr<rt::DisplayObject> weakIcon = shown;
-    self->flashes_.push_back(frame::g::event().addEnterFrame(rt::makeFunction([weakIcon, brightness] {
-      auto i = weakIcon.lock();
-      if (!i || *brightness <= 0) return;
-      *brightness = std::max(0.0, *brightness - kBrightnessStep);
-      setBrightness(*i, *brightness);
-    })));
-  }, icon);
+  frame::g::tweens().delayedCall(delay, tap(&GameOverWin::flashShow, showing_, index), icon);
+}
+
+void GameOverWin::flashShow(unsigned showing, size_t index) {
+  if (showing_ != showing || index >= icons_list_.size()) return;
+  icons_list_[index].icon->setVisible(true);
+  // Ends with the showing (clearShowing), before the icon goes back to its pool.
+  flashes_.push_back(frame::g::event().addEnterFrame(
+      rt::makeFunction([icon = icons_list_[index].icon, brightness = std::make_shared<double>(1)] {
+        if (*brightness <= 0) return;
+        *brightness = std::max(0.0, *brightness - kBrightnessStep);
+        setBrightness(*icon, *brightness);
+      })));
+}
+
+void GameOverWin::startExpBarOf(unsigned showing) {
+  if (showing == showing_) startExpBar();
 }
 
 void GameOverWin::startExpBar() {
@@ -393,18 +388,20 @@ void GameOverWin::playSegment(size_t index) {
     endExpBar();
     return;
   }
-  const unsigned showing = showing_;
-  std::weak_ptr<GameOverWin> weak = sharedAs(this);
   rt::TweenVars vars;
   vars.set("fillWidth", segment.to);
   vars.ease = rt::Ease::linear();
-  vars.onUpdate = [weak] {
-    if (auto self = weak.lock(); self && self->flame_) self->flame_->setX(self->fill_->x() + self->fill_->fillWidth());
-  };
-  vars.onComplete = [weak, showing, index] {
-    if (auto self = weak.lock(); self && self->showing_ == showing) self->playSegment(index + 1);
-  };
+  vars.onUpdate = tap(&GameOverWin::followFill);
+  vars.onComplete = tap(&GameOverWin::playSegmentOf, showing_, index + 1);
   frame::g::tweens().to(fillTarget(fill_), segment.seconds, std::move(vars));
+}
+
+void GameOverWin::followFill() {
+  if (flame_) flame_->setX(fill_->x() + fill_->fillWidth());
+}
+
+void GameOverWin::playSegmentOf(unsigned showing, size_t index) {
+  if (showing == showing_) playSegment(index);
 }
 
 void GameOverWin::endExpBar() {
@@ -423,11 +420,12 @@ void GameOverWin::playBurst() {
   burst_->setX(fill_->x() - kBurstLeft);
   burst_->setY(fill_->y() - kBurstUp);
   area_->addChild(burst_);
-  std::weak_ptr<ui::BitmapMovie> weak = burst_;
-  burst_->gotoPlay(rt::Value(1), 1, rt::makeFunction([weak] {
-    if (auto b = weak.lock())
-      if (auto p = b->parent()) p->removeChild(b);
-  }));
+  burst_->gotoPlay(rt::Value(1), 1, rt::makeFunction([burstEnded = tap(&GameOverWin::burstEnded)] { burstEnded(); }));
+}
+
+void GameOverWin::burstEnded() {
+  if (burst_)
+    if (auto p = burst_->parent()) p->removeChild(burst_);
 }
 
 void GameOverWin::playGongXi() {
@@ -448,16 +446,15 @@ void GameOverWin::playGongXi() {
   ui::LiteManage::append(sign_, kSignStepSeconds, place(kSignScale));
   ui::LiteManage::append(sign_, kSignStepSeconds, place(kSignScale));
   auto back = place(1);
-  const unsigned showing = showing_;
-  std::weak_ptr<GameOverWin> weak = sharedAs(this);
-  back->onComplete = rt::makeFunction([weak, showing] {
-    auto self = weak.lock();
-    if (!self || self->showing_ != showing) return;
-    self->after(kSignStaysMs, [raw = self.get()] {
-      if (raw->sign_ && raw->sign_->parent()) raw->sign_->parent()->removeChild(raw->sign_);
-    });
-  });
+  back->onComplete = rt::makeFunction([signShrunk = tap(&GameOverWin::signShrunk, showing_)] { signShrunk(); });
   ui::LiteManage::append(sign_, kSignStepSeconds, back);
+}
+
+void GameOverWin::signShrunk(unsigned showing) {
+  if (showing != showing_) return;
+  after(kSignStaysMs, [this] {
+    if (sign_ && sign_->parent()) sign_->parent()->removeChild(sign_);
+  });
 }
 
 void GameOverWin::onTap() {

@@ -64,7 +64,6 @@ class GameOverWin : public ViewSprite {
   const std::shared_ptr<components::DisplayButton>& exitButton() const { return exit_; }
   const std::shared_ptr<ExpGreenBar>& expFill() const { return fill_; }
   const std::vector<std::shared_ptr<rt::DisplayObject>>& dropIcons() const { return icons_; }
-  const std::shared_ptr<rt::Sprite>& area() const { return area_; }
 
  protected:
   GameOverWin();
@@ -86,7 +85,13 @@ class GameOverWin : public ViewSprite {
   void fadeIn(const std::shared_ptr<rt::DisplayObject>& object, double delay);
   void flashIn(size_t index, double delay);
   void startExpBar();
+  void startExpBarOf(unsigned showing);
   void playSegment(size_t index);
+  void playSegmentOf(unsigned showing, size_t index);
+  void followFill();
+  void burstEnded();
+  void signShrunk(unsigned showing);
+  void flashShow(unsigned showing, size_t index);
   void endExpBar();
   void playBurst();
   void playGongXi();

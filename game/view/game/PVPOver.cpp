@@ -4,6 +4,7 @@
 
 #include "frame/g.h"
 #include "game/control/BattleFetch.h"
+#include "game/model/BattleModel.h"
 #include "game/model/info_copy.h"
 #include "game/model/system_temp.h"
 #include "game/control/Scene.h"
@@ -47,14 +48,11 @@ void PVPOver::moduleInit() {
   banner_->setX(kBannerX);
   banner_->setY(kBannerY);
   area_->addChild(banner_);
-  std::weak_ptr<PVPOver> weak = sharedAs(this);
   const std::string_view texts[3] = {keys::kPvpReplay, keys::kPvpCompare, keys::kPvpReturn};
   void (PVPOver::*actions[3])() = {&PVPOver::replay, &PVPOver::compare, &PVPOver::back};
   for (size_t i = 0; i < 3; ++i)
     buttons_[i] = kit::button(*area_, {.x = kButtonX[i], .y = kButtonY, .text = texts[i], .skin = kit::Skin::GREEN_2,
-                                       .onTap = [weak, action = actions[i]] {
-                                         if (auto self = weak.lock()) ((*self).*action)();
-                                       }});
+                                       .onTap = tap(actions[i])});
 }
 
 std::shared_ptr<ui::BitmapText> PVPOver::text(std::string_view name) const {
@@ -132,7 +130,7 @@ void PVPOver::fill() {
   label("opponent", kOpponentX, y, side(keys::kPvpOpponent), {rt::Value(opponent_)});
   y += kRowStep;
   label("rounds", kLabelX, y, side(keys::kPvpRounds));
-  label("roundsValue", kValueX, y, side(keys::kPvpAmount), {rt::Value(battle->totalRoundCount)});
+  label("roundsValue", kValueX, y, side(keys::kPvpAmount), {rt::Value(roundsOf(*battle))});
   y += kRowStep;
   if (victory_) {
     label("rating", kLabelX, y, keys::kPvpRating);
@@ -163,6 +161,12 @@ void PVPOver::fill() {
     if (fightType == kArena) temp.setPvPDataInvalid(true);
     if (fightType == kGuildWar) temp.setBangzhanDataInvalid(true);
   }
+}
+
+uint32_t PVPOver::roundsOf(const ::game::model::BattleModel& battle) {
+  // A duel's or a stronghold's reply brings every round with it and no round download names a total.
+  if (battle.totalRoundCount > 0) return battle.totalRoundCount;
+  return static_cast<uint32_t>(battle.round.size());
 }
 
 void PVPOver::replay() {

@@ -23,6 +23,9 @@
 namespace ui {
 class BitmapText;
 }
+namespace game::model {
+class BattleModel;
+}
 
 namespace view::battle {
 
@@ -41,6 +44,9 @@ class PVPOver : public ViewSprite {
   static constexpr double kStarX = 360, kStarStep = 50, kBadgeX = 520, kStarDrop = -8;
   static constexpr double kButtonY = 830, kButtonX[3] = {130, 320, 510};
 
+  // The rounds the result names: the fight's total, or the rounds it holds when its reply named none.
+  static uint32_t roundsOf(const ::game::model::BattleModel& battle);
+
   bool victory() const { return victory_; }
   const std::string& opponentName() const { return opponent_; }
   // The texts on show, by name ("title", "opponent", "rounds", "roundsValue", "rating", "row0" … "row5",
@@ -48,7 +54,6 @@ class PVPOver : public ViewSprite {
   std::shared_ptr<ui::BitmapText> text(std::string_view name) const;
   const std::vector<std::shared_ptr<rt::Bitmap>>& stars() const { return stars_; }
   const std::shared_ptr<rt::Bitmap>& badge() const { return badge_; }
-  const std::shared_ptr<rt::Sprite>& area() const { return area_; }
   const std::array<std::shared_ptr<components::DisplayButton>, 3>& buttons() const { return buttons_; }
 
  protected:

@@ -182,7 +182,7 @@ TEST_F(GameFormationTest, DropRulesKeepTheBenchAndTheAssistApart) {
 
 TEST_F(GameFormationTest, TheCampaignLaunchTestsPowerBagAndLeadershipAtTheirBoundaries) {
   open();
-  screen->launch();  // power 5 of 5, 2 cards of 3, leadership 20 of 20
+  tapOn(*screen->startButton());  // power 5 of 5, 2 cards of 3, leadership 20 of 20
   EXPECT_EQ(launched, (std::vector<std::string>{"Socket包.战斗数据"}));
   EXPECT_TRUE(services().info().game().inGame());
   EXPECT_EQ(services().info().game().field(), 0);
@@ -191,15 +191,15 @@ TEST_F(GameFormationTest, TheCampaignLaunchTestsPowerBagAndLeadershipAtTheirBoun
   EXPECT_FALSE(services().info().game().inGame());
 
   services().info().user().setPower(4);
-  screen->launch();
+  tapOn(*screen->startButton());
   EXPECT_EQ(prompts, (std::vector<std::string>{"buyPowerAlert"}));
   services().info().user().setPower(5);
   table("userExp", {row({{"lv", 10}, {"role_max", 2}})});
-  screen->launch();
+  tapOn(*screen->startButton());
   EXPECT_EQ(launched.size(), 1u);  // the bag is full: its window opens instead
   table("userExp", {row({{"lv", 10}, {"role_max", 3}})});
   services().info().user().setConsumption(21);
-  screen->launch();
+  tapOn(*screen->startButton());
   ASSERT_EQ(recorder->alerts.size(), 1u);
   EXPECT_EQ(launched.size(), 1u);
 }
@@ -210,12 +210,12 @@ TEST_F(GameFormationTest, TheOtherFightsTestEnergyAndTheCoolDown) {
   open();
   model.setFightType(1);
   temp.setPvPCDLastTime(services().nowMs());
-  screen->launch();  // energy 2, cool-down ending now
+  tapOn(*screen->startButton());  // energy 2, cool-down ending now
   EXPECT_EQ(launched.back(), "Socket包.PK数据");
   EXPECT_EQ(temp.PvPUseGoldFight(), 0u);
   failed.call();
   temp.setPvPCDLastTime(services().nowMs() + 60000);
-  screen->launch();
+  tapOn(*screen->startButton());
   ASSERT_EQ(prompts, (std::vector<std::string>{"buyPKCDAlert"}));
   promptConfirm.call();
   EXPECT_EQ(temp.PvPUseGoldFight(), 1u);
@@ -224,29 +224,29 @@ TEST_F(GameFormationTest, TheOtherFightsTestEnergyAndTheCoolDown) {
 
   model.user().setEnergy(1);
   model.setFightType(2);
-  screen->launch();
+  tapOn(*screen->startButton());
   EXPECT_EQ(prompts.back(), "buyEnergyAlert");
   model.user().setEnergy(2);
-  screen->launch();
+  tapOn(*screen->startButton());
   EXPECT_EQ(launched.back(), "Socket包.帮战数据");
   failed.call();
 
   model.setFightType(3);
   temp.setWorldBossID(7001);
   model.user().setPower(3);
-  screen->launch();
+  tapOn(*screen->startButton());
   EXPECT_EQ(launched.back(), "Socket包.世界BOSS数据");
   failed.call();
 
   model.setFightType(4);
   const size_t before = launched.size();
-  screen->launch();
+  tapOn(*screen->startButton());
   EXPECT_EQ(launched.size(), before);
 }
 
 TEST_F(GameFormationTest, ACompletedFetchOpensTheBattleAndLeavingWithoutOneClearsTheFlag) {
   open();
-  screen->launch();
+  tapOn(*screen->startButton());
   done.call();
   EXPECT_TRUE(logged("准备进入战斗view_game"));
   EXPECT_TRUE(services().info().game().inGame());
@@ -254,7 +254,7 @@ TEST_F(GameFormationTest, ACompletedFetchOpensTheBattleAndLeavingWithoutOneClear
   EXPECT_TRUE(services().info().game().inGame());
 
   open();
-  screen->launch();
+  tapOn(*screen->startButton());
   screen->delStage();  // closed while the fetch ran
   EXPECT_FALSE(services().info().game().inGame());
   done.call();  // a late completion opens nothing
@@ -289,7 +289,7 @@ TEST_F(GameFormationTest, TheBattleBackgroundIsDecodedWhileTheFormationStands) {
   open();
   stepFrames(8);
   EXPECT_GE(askedFor(), 1);
-  screen->launch();
+  tapOn(*screen->startButton());
   done.call();
   screen->delStage();
   // The formation leaves it to the battle's stage, which lets it go once it has doubled it.
@@ -334,7 +334,7 @@ TEST_F(GameFormationTest, TheReturnGoesToTheFightsModule) {
   }
   expectErrorLine("没有取出来内容");  // the campaign's modules are not in this test's asset list
   expectErrorLine("ID   : 8888");
-  screen->goBack();
+  tapOn(*screen->getChildByName("return"));
   EXPECT_EQ(switched, (std::vector<std::string>{"view_LevelListSprite"}));
   EXPECT_FALSE(services().info().game().inGame());
 }

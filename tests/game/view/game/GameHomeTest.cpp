@@ -101,7 +101,7 @@ TEST_F(GameHomeTest, ASpeedLastsForTheAccountAndAnotherAccountStartsAtOne) {
   services().info().user().setLevel(8);
   openToReplay();
   ASSERT_TRUE(screen->replayStarted());
-  tapOn(*screen->speedButton());
+  tapOn(*screen->getChildByName("speedButton"));
   EXPECT_EQ(GameStage::playSpeed(), 2);
   EXPECT_EQ(ui::LiteManage::timeScale(), 2);
   screen->delStage();
@@ -117,7 +117,7 @@ TEST_F(GameHomeTest, ASpeedLastsForTheAccountAndAnotherAccountStartsAtOne) {
 TEST_F(GameHomeTest, BelowTheLevelGateTheSpeedButtonRefuses) {
   services().info().user().setLevel(7);
   openToReplay();
-  tapOn(*screen->speedButton());
+  tapOn(*screen->getChildByName("speedButton"));
   EXPECT_EQ(toasts, (std::vector<std::string>{"GGTIP0002"}));
   EXPECT_EQ(GameStage::playSpeed(), 1);
 }
@@ -243,7 +243,7 @@ TEST_F(GameHomeTest, SnapshotAtTheFirstRound) {
   auto& shot = snap("game_home.png");
   // The background of stage row 2 at a corner, the speed button's picture, a leader card at its slot.
   EXPECT_EQ(shot.pixel(5, 300) & 0xFFFFFF, 0x203850u);
-  const auto button = screen->speedButton()->getBounds(stage.get());
+  const auto button = screen->getChildByName("speedButton")->getBounds(stage.get());
   EXPECT_EQ(shot.pixel(int(button.x + 10), int(button.y + 10)) & 0xFFFFFF, 0xE0A020u);
   EXPECT_EQ(screen->gameStage()->card(0)->x(), game::TeamSize::p0.x);
   EXPECT_EQ(screen->gameStage()->card(0)->y(), game::TeamSize::p0.y);

@@ -363,6 +363,18 @@ TEST_F(ResultScreensTest, GuildWarDefeatMovesRowsUpAndAnOpponentWithoutArmyRecor
   EXPECT_EQ(currentModule(), "view_bangZhan");
 }
 
+// A duel's and a stronghold's replies carry their rounds and name no total: the result counts what it holds.
+TEST_F(ResultScreensTest, TheDuelResultNamesTheRoundsOfAFightWithoutATotal) {
+  ::game::model::BattleModel downloaded;
+  downloaded.totalRoundCount = 7;
+  downloaded.round.resize(3);
+  EXPECT_EQ(PVPOver::roundsOf(downloaded), 7u);
+  ::game::model::BattleModel inline_;
+  inline_.round.resize(4);
+  EXPECT_EQ(PVPOver::roundsOf(inline_), 4u);
+  EXPECT_EQ(PVPOver::roundsOf(::game::model::BattleModel{}), 0u);
+}
+
 TEST_F(ResultScreensTest, BannerStarsFollowTheCountAndDisposeStopsEverything) {
   struct Case {
     int32_t stars;
