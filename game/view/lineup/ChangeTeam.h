@@ -51,6 +51,10 @@ class ChangeTeam : public BgViewSprite {
   void closeKeepingEdits();
   // A request the server accepted: the line-up is the server's now.
   void markSubmitted() { keep_ = true; }
+  // The submit button: the changed line-up sent (offline or unchanged: closed at once).
+  void submit();
+  // A tap on a card in the captain view: the choice sent (offline: swapped at once).
+  void chooseCaptain(uint32_t cardId);
 
   // What tests and the tutorial look at.
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
@@ -69,6 +73,8 @@ class ChangeTeam : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
+  void accepted();
+  void captainChosen();
   void opening(bool fresh);
   void makeChrome();
   void fillList();
