@@ -75,9 +75,11 @@ class SaleRoleCard : public BgViewSprite {
   void changeGold();
   void reSetCardList();
   void doSale();
-  void send(uint32_t type, std::vector<uint32_t> ids, uint32_t total);
+  void sell(uint32_t type, std::vector<uint32_t> ids, uint32_t total);
   // Applies a sale the server made; the screen, when it is still there, shows it.
-  static void sold(SaleRoleCard* screen, uint32_t type, const std::vector<uint32_t>& ids, uint32_t total);
+  // What a sale the server made changes in the player's state, whatever became of the window.
+  static void sold(uint32_t type, const std::vector<uint32_t>& ids, uint32_t total);
+  void onSold(uint32_t type);
   void doClose();
 
   std::vector<std::shared_ptr<rt::Object>> records_;
