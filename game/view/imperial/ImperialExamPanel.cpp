@@ -129,8 +129,8 @@ void ImperialExamPanel::moduleInit() {
 void ImperialExamPanel::moduleAddStage() {
   if (backdrop_) addChildAt(backdrop_, 0);
   select(0);
-  title_ = kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
-                              .text = keys::kTextQuizTitle, .centred = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
+                              .text = keys::kTextQuizTitle, .centred = true}));
   reqExam();
 }
 
@@ -138,7 +138,7 @@ void ImperialExamPanel::moduleDelStage() {
   ++activation_;  // nothing scheduled before this runs after it
   clockOn_ = false;
   clearTransient();
-  for (auto* t : {&number_, &time_, &rightText_, &wrongText_, &surePrice_, &title_}) kit::drop(*t);
+  for (auto* t : {&number_, &time_, &rightText_, &wrongText_, &surePrice_}) kit::drop(*t);
   for (auto& t : answerTexts_) kit::drop(t);
   if (question_) question_->setText("");
   if (backdrop_ && backdrop_->parent()) backdrop_->parent()->removeChild(backdrop_);

@@ -86,23 +86,21 @@ void ImperialPanel::moduleInit() {
 
 void ImperialPanel::moduleAddStage() {
   quits_ = 0;
-  title_ = kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
-                              .text = keys::kTextLobbyTitle, .centred = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
+                              .text = keys::kTextLobbyTitle, .centred = true}));
   // The pane ends where the bottom bar's buttons begin, so the bar's tabs stay usable (the centre's height
   // less 105, below the title, ran under them).
   const double height =
       std::max(kHeaderHeight, std::min(services().settings().heightCenter() - kPaneLess,
                                        services().settings().heightCenter() - kPaneY - kTitleY - kBarRise));
-  pane_ = kit::pane(*this, {.name = "lobby", .x = kPaneX, .y = kPaneY + kTitleY, .w = kPaneWidth, .h = height});
+  shown(pane_, kit::pane(*this, {.name = "lobby", .x = kPaneX, .y = kPaneY + kTitleY, .w = kPaneWidth, .h = height}));
   if (!services().info().exam().isReqExamRanking()) return fetchRanking();
   dataStep();
 }
 
 void ImperialPanel::moduleDelStage() {
   clearRows();
-  kit::drop(pane_);
   content_.reset();
-  kit::drop(title_);
 }
 
 void ImperialPanel::leaveTo(std::string_view item) {

@@ -38,15 +38,15 @@ void ImperialSelectPanel::moduleInit() {
 }
 
 void ImperialSelectPanel::moduleAddStage() {
-  title_ = kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
-                              .text = keys::kTextSelectTitle, .centred = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
+                              .text = keys::kTextSelectTitle, .centred = true}));
   const double height = std::max(ImperialSelectBar::kHeight, services().settings().heightCenter() - kPaneLess);
   // The kinds 1 to 3, one row each.
   std::vector<uint32_t> kinds;
   for (uint32_t n = 1; n <= kKinds; ++n) kinds.push_back(n);
-  pane_ = kit::list<ImperialSelectBar>(*this, {.name = "kinds", .rect = {kPaneX, kPaneY, ImperialSelectBar::kWidth, height},
+  shown(pane_, kit::list<ImperialSelectBar>(*this, {.name = "kinds", .rect = {kPaneX, kPaneY, ImperialSelectBar::kWidth, height},
                                                .rowHeight = ImperialSelectBar::kHeight},
-                                       kinds, &ImperialSelectBar::updateView);
+                                       kinds, &ImperialSelectBar::updateView));
   pane_->reLoadConfig();  // the pass after the fill sees the new cells, so the pane takes presses
   // The pane is the screen's own child: its listener may hold the screen.
   pane_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([this](const rt::Value& e) { onRow(e); }));
@@ -54,8 +54,6 @@ void ImperialSelectPanel::moduleAddStage() {
 
 void ImperialSelectPanel::moduleDelStage() {
   for (const auto& row : rows()) row->removeHandler();
-  kit::drop(pane_);
-  kit::drop(title_);
 }
 
 std::vector<std::shared_ptr<ImperialSelectBar>> ImperialSelectPanel::rows() const {

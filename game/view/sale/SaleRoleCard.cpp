@@ -207,15 +207,13 @@ void SaleRoleCard::moduleAddStage() {
   listen(list_, ui::ScrollPaneContentEvent::Click, &SaleRoleCard::contentClick);
   watch(services().allInfo(), keys::kGoldPath, &SaleRoleCard::changeGold);
   const double height = services().settings().stageHeight();
-  counterBox_ = kit::picture(*this, {.name = "counterBox", .x = kCounterX, .y = height - kCounterLess, .art = keys::kPicCounter});
-  coin_ = kit::picture(*this, {.name = "silverIcon", .x = kCounterX + 10, .y = height - kCounterLess + 40, .art = keys::kPicCoin});
+  shown(counterBox_, kit::picture(*this, {.name = "counterBox", .x = kCounterX, .y = height - kCounterLess, .art = keys::kPicCounter}));
+  shown(coin_, kit::picture(*this, {.name = "silverIcon", .x = kCounterX + 10, .y = height - kCounterLess + 40, .art = keys::kPicCoin}));
   updateBagCount();
   changeGold();
 }
 
 void SaleRoleCard::moduleDelStage() {
-  kit::drop(counterBox_);
-  kit::drop(coin_);
   kit::drop(counter_);
   kit::drop(silver_);
   if (otherButtons_ && otherButtons_->parent()) removeChild(otherButtons_);

@@ -127,14 +127,14 @@ void WorldBossPanel::moduleAddStage() {
   if (gate_ != 0) showGate(gate_);
   else if (!rows.empty()) showGate(firstGate(static_cast<uint32_t>(rows.front().chapter_id())));
 
-  border_ = kit::picture(*this, {.name = "border", .x = kBorderX, .y = kBorderY, .art = keys::kPicBorder});
-  hpText_ = kit::label(*this, {.name = "hp", .x = kTextX, .y = kHpY, .text = keys::kTextHp, .values = {rt::Value("0"), rt::Value("0")}});
-  fight_ = kit::button(*this, {.name = "fight", .x = kFightX, .y = kButtonsY, .text = keys::kTextFight, .skin = kit::Skin::YELLOW_3,
-                               .onTap = tap(&WorldBossPanel::onFight)});
-  rankTitleBg_ = kit::picture(*this, {.name = "rankTitleBg", .x = kListX, .y = kRankTitleY, .art = keys::kPicRankTitle});
+  shown(border_, kit::picture(*this, {.name = "border", .x = kBorderX, .y = kBorderY, .art = keys::kPicBorder}));
+  shown(hpText_, kit::label(*this, {.name = "hp", .x = kTextX, .y = kHpY, .text = keys::kTextHp, .values = {rt::Value("0"), rt::Value("0")}}));
+  shown(fight_, kit::button(*this, {.name = "fight", .x = kFightX, .y = kButtonsY, .text = keys::kTextFight, .skin = kit::Skin::YELLOW_3,
+                               .onTap = tap(&WorldBossPanel::onFight)}));
+  shown(rankTitleBg_, kit::picture(*this, {.name = "rankTitleBg", .x = kListX, .y = kRankTitleY, .art = keys::kPicRankTitle}));
   if (rankTitleBg_) rankTitleBg_->setWidth(kListWidth);
-  rankTitle_ = kit::label(*this, {.name = "rankTitle", .x = kListX + kListWidth / 2, .y = kRankTitleTextY,
-                                  .text = keys::kTextRankTitle, .centred = true});
+  shown(rankTitle_, kit::label(*this, {.name = "rankTitle", .x = kListX + kListWidth / 2, .y = kRankTitleTextY,
+                                  .text = keys::kTextRankTitle, .centred = true}));
   bar_ = components::PreviewGreenBar::create();
   bar_->setName("hpBar");
   bar_->setX(kBarX);
@@ -144,7 +144,7 @@ void WorldBossPanel::moduleAddStage() {
   bar_->setVars(0);
   bar_->setPrevars(0);
   addChild(bar_);
-  rewardLabel_ = kit::label(*this, {.name = "rewardLabel", .x = kRewardLabelX, .y = kRewardLabelY, .text = keys::kTextReward});
+  shown(rewardLabel_, kit::label(*this, {.name = "rewardLabel", .x = kRewardLabelX, .y = kRewardLabelY, .text = keys::kTextReward}));
   if (WorldBossManager::bossInfo()) showEncourageLabel();
 
   auto temp = services().settings().asTemp();
@@ -159,18 +159,6 @@ void WorldBossPanel::moduleAddStage() {
 }
 
 void WorldBossPanel::moduleDelStage() {
-  kit::drop(fight_);
-  kit::drop(rankTitle_);
-  kit::drop(rankTitleBg_);
-  kit::drop(title_);
-  kit::drop(stamp_);
-  kit::drop(power_);
-  kit::drop(hpText_);
-  kit::drop(percent_);
-  kit::drop(time_);
-  kit::drop(coolText_);
-  kit::drop(rewardLabel_);
-  kit::drop(border_);
   if (bar_ && bar_->parent()) bar_->parent()->removeChild(bar_);
   bar_.reset();
   // The cool-down's ticks were in the bag; it emptied with the departure.
@@ -194,11 +182,11 @@ void WorldBossPanel::showGate(uint32_t gate) {
     // Under the return button, which stands over the boss's picture.
     addChildAt(bossIcon_, back_ && back_->parent().get() == this ? getChildIndex(back_) : numChildren());
   }
-  title_ = kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
+  shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
                               .text = keys::kTextTitle, .values = {rt::Value(lang(std::to_string(row->gate_name())))},
-                              .centred = true});
-  power_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
-                              .values = {number(row->need_power())}});
+                              .centred = true}));
+  shown(power_, kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
+                              .values = {number(row->need_power())}}));
 }
 
 void WorldBossPanel::chooseActivity() {
@@ -241,22 +229,22 @@ void WorldBossPanel::showBoss() {
     const double now = services().nowMs();
     switch (rules::bossPhase(*activity, now)) {
       case rules::BossPhase::NotBegun:
-        time_ = kit::label(*this, {.name = "opensIn", .x = kTextX, .y = kTimeY, .text = keys::kTextOpensIn,
+        shown(time_, kit::label(*this, {.name = "opensIn", .x = kTextX, .y = kTimeY, .text = keys::kTextOpensIn,
                                    .values = {rt::Value(lib::TimeToString::NumberToFromNow(
                                        activity->startSeconds * 1000 - now, lang(keys::kTextDays), lang(keys::kTextHours),
-                                       lang(keys::kTextMinutes)))}});
+                                       lang(keys::kTextMinutes)))}}));
         if (fight_) fight_->setEnabled(false);
         break;
       case rules::BossPhase::Running:
         if (boss->miBosCurHP <= 0) {
           if (fight_) fight_->setEnabled(false);
-          stamp_ = kit::picture(*this, {.x = kStampX, .y = kStampY, .art = keys::kPicKilled});
+          shown(stamp_, kit::picture(*this, {.x = kStampX, .y = kStampY, .art = keys::kPicKilled}));
         } else if (fight_) {
           fight_->setEnabled(true);
         }
         break;
       case rules::BossPhase::Over:
-        stamp_ = kit::picture(*this, {.x = kStampX, .y = kStampY, .art = keys::kPicOver});
+        shown(stamp_, kit::picture(*this, {.x = kStampX, .y = kStampY, .art = keys::kPicOver}));
         if (fight_) fight_->setEnabled(false);
         break;
     }
@@ -264,10 +252,10 @@ void WorldBossPanel::showBoss() {
   showEncourageLabel();
   bar_->setMax(static_cast<double>(total));
   bar_->setVars(static_cast<double>(done));
-  hpText_ = kit::label(*this, {.name = "hp", .x = kTextX, .y = kHpY, .text = keys::kTextHp, .values = {hpValue(done), hpValue(total)}});
+  shown(hpText_, kit::label(*this, {.name = "hp", .x = kTextX, .y = kHpY, .text = keys::kTextHp, .values = {hpValue(done), hpValue(total)}}));
   kit::drop(percent_);
-  percent_ = kit::label(*this, {.name = "percent", .x = kTextX, .y = kPercentY, .text = keys::kTextPercent,
-                                .values = {number(static_cast<double>(rules::bossPercent(done, total)))}});
+  shown(percent_, kit::label(*this, {.name = "percent", .x = kTextX, .y = kPercentY, .text = keys::kTextPercent,
+                                .values = {number(static_cast<double>(rules::bossPercent(done, total)))}}));
   showRanking();
 }
 
@@ -306,8 +294,8 @@ void WorldBossPanel::startCoolDown(uint32_t seconds) {
   ++coolGeneration_;
   coolLeft_ = seconds;
   if (seconds == 0) return;
-  coolText_ = kit::label(*this, {.name = "coolDown", .x = kTextX, .y = kCoolY, .text = keys::kTextCoolDown,
-                                 .values = {number(seconds)}});
+  shown(coolText_, kit::label(*this, {.name = "coolDown", .x = kTextX, .y = kCoolY, .text = keys::kTextCoolDown,
+                                 .values = {number(seconds)}}));
   const uint32_t generation = coolGeneration_;
   after(1000, [this, generation] { tickCoolDown(generation); });
 }
@@ -317,8 +305,8 @@ void WorldBossPanel::tickCoolDown(uint32_t generation) {
   --coolLeft_;
   kit::drop(coolText_);
   if (coolLeft_ == 0) return;
-  coolText_ = kit::label(*this, {.name = "coolDown", .x = kTextX, .y = kCoolY, .text = keys::kTextCoolDown,
-                                 .values = {number(coolLeft_)}});
+  shown(coolText_, kit::label(*this, {.name = "coolDown", .x = kTextX, .y = kCoolY, .text = keys::kTextCoolDown,
+                                 .values = {number(coolLeft_)}}));
   after(1000, [this, generation] { tickCoolDown(generation); });
 }
 
