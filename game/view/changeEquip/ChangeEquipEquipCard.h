@@ -48,7 +48,6 @@ class ChangeEquipEquipCard : public components::ComponentBar {
   void removeHandler();
 
   const std::shared_ptr<rt::Bitmap>& button() const { return button_; }
-  const std::shared_ptr<rt::DisplayObject>& wearer() const { return wearer_; }
   const std::shared_ptr<ui::BitmapText>& line1() const { return line1_; }
   const std::shared_ptr<ui::BitmapText>& line2() const { return line2_; }
 

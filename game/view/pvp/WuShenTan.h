@@ -51,7 +51,6 @@ class WuShenTan : public rt::Sprite {
   const std::shared_ptr<ui::BitmapText>& groupText() const { return group_; }
   const std::shared_ptr<ui::BitmapText>& rankText() const { return rank_; }
   const std::shared_ptr<ui::BitmapText>& streakText() const { return streak_; }
-  bool noticeShown() const { return noticeShown_; }
 
   // What the screen sends for the view: the list's fetch and the reward's claim.
   std::function<void()> onFetch, onClaim;

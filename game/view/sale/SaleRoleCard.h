@@ -53,7 +53,6 @@ class SaleRoleCard : public BgViewSprite {
   const std::shared_ptr<SaleOtherButtons>& otherButtons() const { return otherButtons_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[i]; }
   const std::vector<std::shared_ptr<SaleIcon>>& valuableIcons() const { return icons_; }
-  const std::shared_ptr<ui::BitmapText>& counterText() const { return counter_; }
   const std::shared_ptr<ui::BitmapText>& silverText() const { return silver_; }
 
  protected:
