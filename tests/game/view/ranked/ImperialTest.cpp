@@ -130,6 +130,9 @@ TEST_F(ImperialTest, TheFirstOpeningOfTheDayFetchesRankingThenDataAndTheNextDraw
   answer(data(0, 0, 75));
   EXPECT_EQ(exam().answerType(), 2u);
   EXPECT_DOUBLE_EQ(exam().Time(), 75);
+  // The pane ends above the bottom bar's buttons: the centre's 720 less their 55.
+  const rt::Point bar = lobby->localToGlobal({320, 720 - 20});
+  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, child(*lobby, "lobby"));
 
   // Free try left: the start row says so, with the prize of the level's two packs times 12.
   ASSERT_NE(lobby->startRow(), nullptr);
