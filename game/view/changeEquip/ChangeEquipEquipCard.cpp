@@ -26,11 +26,14 @@ void ChangeEquipEquipCard::onCreated() {
 }
 
 void ChangeEquipEquipCard::bindMembers(rt::ClassBuilder<ChangeEquipEquipCard>& b) {
-  b.property("serverId", &ChangeEquipEquipCard::serverId, &ChangeEquipEquipCard::setServerId);
-  b.property("y", &ChangeEquipEquipCard::rowY, &ChangeEquipEquipCard::setRowY);
-  b.property("isMine", &ChangeEquipEquipCard::isMine, &ChangeEquipEquipCard::setIsMine);
-  b.property("isSelect", &ChangeEquipEquipCard::isSelect, &ChangeEquipEquipCard::setIsSelect);
   b.method("removeHandler", &ChangeEquipEquipCard::removeHandler);
+}
+
+void ChangeEquipEquipCard::fill(const std::shared_ptr<Row>& row) {
+  if (!row) return;
+  setServerId(row->serverId);
+  setIsMine(row->mine);
+  setIsSelect(row->select);
 }
 
 void ChangeEquipEquipCard::setServerId(uint32_t id) {

@@ -26,6 +26,14 @@ class ChangeEquipEquipCard : public components::ComponentBar {
   static void bindMembers(rt::ClassBuilder<ChangeEquipEquipCard>& b);
   static constexpr double kWidth = 610, kHeight = 115;
 
+  // A row of the list as the screen keeps it: shared, so that what a tap changes on it reaches whatever
+  // cell shows it later.
+  struct Row {
+    uint32_t serverId = 0;
+    bool mine = false, select = false;
+  };
+  void fill(const std::shared_ptr<Row>& row);
+
   uint32_t serverId() const { return serverId_; }
   void setServerId(uint32_t id);
   uint32_t planId() const { return planId_; }
@@ -40,7 +48,6 @@ class ChangeEquipEquipCard : public components::ComponentBar {
   void removeHandler();
 
   const std::shared_ptr<rt::Bitmap>& button() const { return button_; }
-  const std::shared_ptr<rt::DisplayObject>& wearer() const { return wearer_; }
   const std::shared_ptr<ui::BitmapText>& line1() const { return line1_; }
   const std::shared_ptr<ui::BitmapText>& line2() const { return line2_; }
 
@@ -49,8 +56,6 @@ class ChangeEquipEquipCard : public components::ComponentBar {
   void onCreated() override;
 
  private:
-  double rowY() const { return y(); }
-  void setRowY(double v) { setY(v); }
   void showButton();
 
   uint32_t serverId_ = 0, planId_ = 0;

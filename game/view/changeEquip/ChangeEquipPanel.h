@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
@@ -32,13 +34,14 @@ class ChangeEquipPanel : public BgViewSprite {
   ChangeEquipPanel() = default;
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   void contentClick(const rt::Value& event);
+  void leaveTo(std::string_view item);
 
   std::shared_ptr<components::DisplayButton> back_, jump_;
   std::shared_ptr<ui::BitmapText> title_;
+  std::vector<uint32_t> rows_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
 };
 

@@ -30,9 +30,7 @@ void ChangeEquipRoleCard::onCreated() {
 }
 
 void ChangeEquipRoleCard::bindMembers(rt::ClassBuilder<ChangeEquipRoleCard>& b) {
-  b.property("serverId", &ChangeEquipRoleCard::serverId, &ChangeEquipRoleCard::setServerId);
   b.method("removeHandler", &ChangeEquipRoleCard::removeHandler);
-  b.property("y", &ChangeEquipRoleCard::rowY, &ChangeEquipRoleCard::setRowY);
 }
 
 void ChangeEquipRoleCard::clearIcons() {

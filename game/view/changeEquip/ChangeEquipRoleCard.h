@@ -1,7 +1,7 @@
 #pragma once
 // ChangeEquipRoleCard: one row of the equipment change card list (610 x 115): the card's icon with its
 // marks, name, combat power, line-up mark, emblems and its six slots as small equipment icons. A cell of the
-// virtual list: filled by writing serverId and released by removeHandler.
+// virtual list: filled with its card's server id and released by removeHandler.
 
 #include <array>
 #include <cstdint>
@@ -38,8 +38,6 @@ class ChangeEquipRoleCard : public components::ComponentBar {
   void onCreated() override;
 
  private:
-  double rowY() const { return y(); }
-  void setRowY(double v) { setY(v); }
   void clearIcons();
 
   uint32_t serverId_ = 0, planId_ = 0, profession_ = 0, sect_ = 0;

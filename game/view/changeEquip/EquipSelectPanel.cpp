@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/display/MouseEvent.h"
-#include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/handle/EquipCount.h"
-#include "game/handle/Request.h"
 #include "game/model/rules/Training.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
@@ -19,9 +17,7 @@
 #include "game/view/changeEquip/ChangeEquipKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::changeEquip {
@@ -46,32 +42,6 @@ void notify() {
   frame::g::event().runEventBridge(keys::kEquipCardChanged);
 }
 
-// Sends the card's slots; the reply confirms or rolls back the opening held in `change`.
-void send(const EquipChange& change) {
-  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>();
-  const auto ids = change.currentList();
-  rq->miCardID = static_cast<int32_t>(change.cardId());
-  rq->miEquipCount = static_cast<uint8_t>(ids.size());
-  *rq->miEquipIDList = ids;
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-      [](game::net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS&) {
-        frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestChange);
-        notify();
-      },
-      [change](const handle::RequestFault& fault) {
-        if (fault.why == handle::RequestFailure::WrongId) {
-          log(frame::LogType::_ErrorLog, std::string(keys::kLogWrongId) + fault.idText());
-          services().socketIdError();
-          return;
-        }
-        // A refused change and one the server never answered both leave the server's slots as they were.
-        if (fault.refused()) services().socketError(fault.result);
-        change.rollBack();
-        notify();
-      });
-}
-
 }  // namespace
 
 EquipSelectPanel::EquipSelectPanel() {
@@ -88,22 +58,16 @@ void EquipSelectPanel::moduleInit() {
 void EquipSelectPanel::moduleAddStage() {
   if (auto banner = panelBanner()) banner->setY(kBannerY);
   redrawMidbg(services().settings().stageHeight() - kMiddleLess);
-  std::weak_ptr<EquipSelectPanel> weak = std::static_pointer_cast<EquipSelectPanel>(shared_from_this());
   listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::MOUSE_DOWN,
          &EquipSelectPanel::doMouse);
-  if (!back_)
-    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
-                                  if (auto s = weak.lock()) scene::closeWindow(s);
-                                }});
-  if (!jump_)
-    jump_ = kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
-                                .onTap = [weak] {
-                                  auto s = weak.lock();
-                                  if (!s) return;
-                                  scene::closeWindow(s);
-                                  scene::switchModule(keys::kItemLottery);
-                                }});
-  if (!title_) title_ = kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextSlotsTitle, .centred = true});
+  shown(back_, kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                   .onTap = tap([this] { scene::closeWindow(sharedAs(this)); })}));
+  shown(jump_, kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
+                                   .onTap = tap([this] {
+                                     scene::closeWindow(sharedAs(this));
+                                     scene::switchModule(keys::kItemLottery);
+                                   })}));
+  shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextSlotsTitle, .centred = true}));
   if (!strip_) {
     strip_ = rt::Sprite::create();
     strip_->setName("strip");
@@ -114,13 +78,11 @@ void EquipSelectPanel::moduleAddStage() {
     addChild(strip_);
   }
   change_ = std::make_shared<EquipChange>(services().settings().asTemp().ChangeEquipRoleCardId());
-  if (!list_) {
-    const double height = services().settings().stageHeight() - kListLess;
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height});
-    list_->fastSetContent(ui::CellClass::of<ChangeEquipEquipCard>(), static_cast<uint32_t>(kListWidth),
-                          static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
-    list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(weak.lock(), &EquipSelectPanel::contentClick));
-  }
+  const double height = services().settings().stageHeight() - kListLess;
+  shown(list_, kit::list<ChangeEquipEquipCard>(*this, {.name = "list", .rect = {kListX, kListY, kListWidth, height},
+                                                       .rowHeight = kRowHeight}));
+  // The list is the screen's own child: its listener may hold the screen.
+  list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([this](const rt::Value& e) { contentClick(e); }));
   reSetIcon();
   setContent();
   onBridge(keys::kRoleCardChanged, &EquipSelectPanel::refresh);
@@ -133,11 +95,7 @@ void EquipSelectPanel::refresh() {
 }
 
 void EquipSelectPanel::moduleDelStage() {
-  kit::drop(back_);
-  kit::drop(jump_);
-  kit::drop(title_);
   kit::drop(name_);
-  kit::drop(list_);
   if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
   for (auto& s : slots_)
     if (s) s = services().disposeSmallEquipIcon(s);
@@ -149,7 +107,28 @@ void EquipSelectPanel::moduleDelStage() {
 void EquipSelectPanel::changeEquipRq() {
   if (!change_ || change_->unchanged()) return;
   if (offNet()) return;  // the local change stands
-  changeEquip::send(*change_);  // the file's own, not the screen base's
+  auto rq = std::make_shared<game::net::CS_PACK_PLAYER_CARD_CHANGE_EQUIP_RQ>();
+  const auto ids = change_->currentList();
+  rq->miCardID = static_cast<int32_t>(change_->cardId());
+  rq->miEquipCount = static_cast<uint8_t>(ids.size());
+  *rq->miEquipIDList = ids;
+  // Sent as the window leaves: the reply confirms the change or rolls the opening held in `change` back,
+  // with no window to show it.
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [](game::net::SC_PACK_PLAYER_CARD_CHANGE_EQUIP_RS&) {
+          frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestChange);
+          notify();
+        },
+        // A refused change and one the server never answered both leave the server's slots as they were; a
+        // reply of another id reopens the login window, which reads them anew.
+        .fault = [change = *change_](const handle::RequestFault& fault) {
+          faults(keys::kLogWrongId)(fault);
+          if (!fault.refused() && fault.why != handle::RequestFailure::NoReply &&
+              fault.why != handle::RequestFailure::ShortBody)
+            return;
+          change.rollBack();
+          notify();
+        }});
 }
 
 void EquipSelectPanel::reSetIcon() {
@@ -211,17 +190,11 @@ void EquipSelectPanel::setContent() {
     if (q == 13 || q == 14 || q == 15) continue;
     result.push_back({o->get("serverId").toUint32(), row->Type()});
   }
-  list_->removeAllContent();
   groups_.fill(-1);
   const auto worn = EquipChange::slotsOf(change_->cardId());
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  auto cell = [&](uint32_t id, bool mine) {
-    auto row = lib::ClassParameter::create();
-    row->push("serverId", static_cast<double>(id));
-    row->push("y", static_cast<double>(rows.size()) * kRowHeight);
-    row->push("isMine", mine);
-    row->push("isSelect", false);
-    rows.push_back(std::move(row));
+  std::vector<std::shared_ptr<ChangeEquipEquipCard::Row>> rows;
+  auto cell = [&rows](uint32_t id, bool mine) {
+    rows.push_back(std::make_shared<ChangeEquipEquipCard::Row>(ChangeEquipEquipCard::Row{id, mine, false}));
   };
   for (uint32_t type = 0; type < kSlots; ++type) {
     const bool any = std::any_of(result.begin(), result.end(), [type](const Entry& e) { return e.type == type; });
@@ -238,8 +211,9 @@ void EquipSelectPanel::setContent() {
       cell(e.id, false);
     }
   }
-  list_->fastAddListContent(rows);
-  list_->reLoadConfig();
+  rows_ = std::move(rows);
+  kit::fill(list_, rows_, &ChangeEquipEquipCard::fill);
+  list_->reLoadConfig();  // the pass after the fill sees the new cells, so the pane takes presses
 }
 
 void EquipSelectPanel::doMouse(const rt::Value& event) {
@@ -258,7 +232,7 @@ void EquipSelectPanel::unSelectAll() {
   if (!list_) return;
   for (const auto& d : list_->getAllContent())
     if (auto tile = std::dynamic_pointer_cast<ChangeEquipEquipCard>(d)) tile->setIsSelect(false);
-  for (auto& row : list_->fast_Lib) row->changeVars("isSelect", false);
+  for (auto& row : rows_) row->select = false;
 }
 
 void EquipSelectPanel::addWhiteFrame(int slot) {
@@ -284,11 +258,11 @@ void EquipSelectPanel::removeWhiteFrame() {
 
 void EquipSelectPanel::contentClick(const rt::Value& event) {
   auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!e || !e->parameter) return;
+  const auto* row = kit::clicked(rows_, event);
+  if (!e || !row) return;
   log(frame::LogType::_UserAction, std::string(keys::kLogStart));
   const double x = e->point ? e->point->x : -1;
-  const auto args = e->parameter->find("serverId");
-  const uint32_t id = args && args->size() ? args->get(0).toUint32() : 0;
+  const uint32_t id = (*row)->serverId;
   if (x >= kIconFrom && x <= kIconTo) {
     auto temp = services().settings().asTemp();
     temp.setDisplayBigEquipServerId(id);
@@ -305,14 +279,14 @@ void EquipSelectPanel::contentClick(const rt::Value& event) {
         changeSlot(*tile);
       } else {
         tile->setIsSelect(false);
-        e->parameter->changeVars("isSelect", false);
+        (*row)->select = false;
       }
     } else {
       const int type = EquipChange::typeOf(tile->serverId());
       if (type >= 0) addWhiteFrame(type);
       unSelectAll();
       tile->setIsSelect(true);
-      e->parameter->changeVars("isSelect", true);
+      (*row)->select = true;
       const uint32_t wearer = EquipChange::wearerOf(tile->serverId());
       if (wearer != 0 && change_ && wearer != change_->cardId()) {
         const auto card = addpoint::ownedCard(wearer);
@@ -341,11 +315,10 @@ void EquipSelectPanel::updateContent(const EquipChange::Moved& moved) {
         tile->setIsSelect(false);
         tile->setIsMine(mine);
       }
-    for (auto& row : list_->fast_Lib) {
-      const auto a = row->find("serverId");
-      if (!a || !a->size() || a->get(0).toUint32() != id) continue;
-      row->changeVars("isSelect", false);
-      row->changeVars("isMine", mine);
+    for (auto& row : rows_) {
+      if (row->serverId != id) continue;
+      row->select = false;
+      row->mine = mine;
     }
   };
   if (moved.takenOff) {

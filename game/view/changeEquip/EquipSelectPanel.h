@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/display/Sprite.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/changeEquip/ChangeEquipEquipCard.h"
 #include "game/view/changeEquip/EquipChange.h"
 #include "game/view/changeEquip/WhiteFrame.h"
 #include "game/view/components/DisplayButton.h"
@@ -22,7 +24,6 @@ class ScrollPaneContent;
 
 namespace view::changeEquip {
 
-class ChangeEquipEquipCard;
 
 class EquipSelectPanel : public BgViewSprite {
   RT_CLASS(EquipSelectPanel, BgViewSprite, "view.changeEquip.EquipSelectPanel")
@@ -64,6 +65,7 @@ class EquipSelectPanel : public BgViewSprite {
   std::array<int, 6> groups_{-1, -1, -1, -1, -1, -1};
   std::shared_ptr<components::DisplayButton> back_, jump_;
   std::shared_ptr<ui::BitmapText> title_, name_;
+  std::vector<std::shared_ptr<ChangeEquipEquipCard::Row>> rows_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
   std::shared_ptr<rt::DisplayObject> icon_;
   std::array<std::shared_ptr<rt::DisplayObject>, 6> slots_;

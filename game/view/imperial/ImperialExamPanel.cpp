@@ -52,11 +52,12 @@ void log(const char* kind, const std::string& line) { frame::g::log().pushLog(fr
 void action(const std::string& line) { log(frame::LogType::_UserAction, line); }
 void socketLog(const std::string& line) { log(frame::LogType::_SocketInfo, line); }
 
-// A refused reply shows the server's text, another id the shared reaction; the attempt takes no further step.
-void showFault(const handle::RequestFault& fault, const char* failedLine) {
-  if (fault.refused()) return services().socketError(fault.result);
-  if (fault.why == handle::RequestFailure::WrongId) return services().socketIdError();
-  if (fault.why == handle::RequestFailure::NoReply) log(frame::LogType::_ErrorLog, failedLine);
+// The shared reaction, and a lost request's own line; the attempt takes no further step.
+handle::FaultHandler showFault(std::string failedLine) {
+  return [failedLine](const handle::RequestFault& fault) {
+    ViewSprite::faults({})(fault);
+    if (fault.why == handle::RequestFailure::NoReply && !failedLine.empty()) log(frame::LogType::_ErrorLog, failedLine);
+  };
 }
 
 std::shared_ptr<rt::Bitmap> centredPicture(rt::DisplayObjectContainer& parent, std::string_view art, double y) {
@@ -79,16 +80,17 @@ void ImperialExamPanel::moduleInit() {
   auto& s = services();
   vars_ = rules::examVars([&s](std::string_view n) { return s.clientVarInteger(n); });
   auto sys = s.settings();
-  backdrop_ = rt::Shape::create();
+  // The shade takes no touches: the top and bottom bars stay usable under it, and the player may leave by them.
+  backdrop_ = rt::Sprite::create();
   backdrop_->setName("backdrop");
+  backdrop_->setMouseEnabled(false);
+  backdrop_->setMouseChildren(false);
   auto& g = backdrop_->graphics();
   g.beginFill(0x000000, 0.5);
   g.drawRect(sys.stageStartX(), sys.stageStartY(), sys.stageEndX() - sys.stageStartX(), sys.stageEndY() - sys.stageStartY());
   g.endFill();
-  std::weak_ptr<ImperialExamPanel> weak = sharedAs(this);
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
-                                if (auto p = weak.lock()) p->doReturn();
-                              }});
+  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                              .onTap = tap(&ImperialExamPanel::doReturn)});
   box_ = kit::picture(*this, {.name = "box", .x = kBoxX, .y = kBoxY, .art = keys::kPicBox});
   if (box_) {
     box_->setWidth(kBoxW);
@@ -104,10 +106,7 @@ void ImperialExamPanel::moduleInit() {
     rg.beginFill(0x000000, 0.01);
     rg.drawRect(0, 0, kRowW, kRowH);
     rg.endFill();
-    row->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([weak, i](rt::Args) -> rt::Value {
-                            if (auto p = weak.lock()) p->select(i);
-                            return {};
-                          }));
+    row->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(tap(&ImperialExamPanel::select, i)));
     addChild(row);
     rows_[i] = row;
   }
@@ -120,13 +119,9 @@ void ImperialExamPanel::moduleInit() {
     question_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kQuestionSize, 0xFFFFFF));
   }
   commit_ = kit::button(*this, {.name = "commit", .x = kCommitX, .y = kButtonsY, .text = keys::kTextCommit, .skin = kit::Skin::GREEN_2,
-                                .onTap = [weak] {
-                                  if (auto p = weak.lock()) p->onCommitClick();
-                                }});
+                                .onTap = tap(&ImperialExamPanel::onCommitClick)});
   sure_ = kit::button(*this, {.name = "sure", .x = kSureX, .y = kButtonsY, .text = keys::kTextSure, .skin = kit::Skin::GREEN_3,
-                              .onTap = [weak] {
-                                if (auto p = weak.lock()) p->onUseRmbClick();
-                              }});
+                              .onTap = tap(&ImperialExamPanel::onUseRmbClick)});
   setButtons(false);
   showQuiz(false);
 }
@@ -134,8 +129,8 @@ void ImperialExamPanel::moduleInit() {
 void ImperialExamPanel::moduleAddStage() {
   if (backdrop_) addChildAt(backdrop_, 0);
   select(0);
-  title_ = kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
-                              .text = keys::kTextQuizTitle, .centred = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
+                              .text = keys::kTextQuizTitle, .centred = true}));
   reqExam();
 }
 
@@ -143,7 +138,7 @@ void ImperialExamPanel::moduleDelStage() {
   ++activation_;  // nothing scheduled before this runs after it
   clockOn_ = false;
   clearTransient();
-  for (auto* t : {&number_, &time_, &rightText_, &wrongText_, &surePrice_, &title_}) kit::drop(*t);
+  for (auto* t : {&number_, &time_, &rightText_, &wrongText_, &surePrice_}) kit::drop(*t);
   for (auto& t : answerTexts_) kit::drop(t);
   if (question_) question_->setText("");
   if (backdrop_ && backdrop_->parent()) backdrop_->parent()->removeChild(backdrop_);
@@ -186,20 +181,18 @@ void ImperialExamPanel::reqExam() {
   rq->miWay = static_cast<uint8_t>(exam.ExamType());
   rq->miAnswerType = static_cast<uint8_t>(exam.answerType());
   rq->miCount = 0;
-  std::weak_ptr<ImperialExamPanel> weak = sharedAs(this);
   action("已经发送请求开始科举请求");
-  handle::request(rq, {.changesState = true, .alertOnFailure = true}, weak,
-                  [weak](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
-                    socketLog("请求开始科举回应, 结果码:" + std::to_string(rs.miResult));
-                    if (auto p = weak.lock()) p->onStart(rs);
-                  },
-                  [weak](const handle::RequestFault& fault) {
-                    if (auto p = weak.lock()) p->state_ = State::Empty;
-                    showFault(fault, "请求开始科举失败");
-                  });
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
+          socketLog("请求开始科举回应, 结果码:" + std::to_string(rs.miResult));
+        },
+        .show = &ImperialExamPanel::onStart,
+        .fault = showFault("请求开始科举失败"),
+        .failed = [this] { state_ = State::Empty; }});
 }
 
 void ImperialExamPanel::onStart(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
+  if (!stage()) return;  // left while the reply was on its way: the next showing starts afresh
   socketLog("科举回应题目列表数量:" + std::to_string(rs.miTitleIDList->size()));
   questions_.clear();
   auto read = services().read();
@@ -401,61 +394,76 @@ void ImperialExamPanel::settle() {
   rq->miAnswerType = static_cast<uint8_t>(exam.answerType());
   *rq->miQuestion = answers_;
   rq->miCount = static_cast<uint8_t>(answers_.size());
-  std::weak_ptr<ImperialExamPanel> weak = sharedAs(this);
   action("已经发送请求结算科举");
-  handle::request(rq, {.changesState = true, .alertOnFailure = true}, weak,
-                  [weak](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
-                    socketLog("请求结算科举回应, 结果码:" + std::to_string(rs.miResult));
-                    if (auto p = weak.lock()) p->onSettled(rs);
-                  },
-                  [](const handle::RequestFault& fault) { showFault(fault, "请求结算科举失败"); });
+  // The settled attempt is charged, counted and its award taken whatever became of the screen (the player
+  // may leave while the reply is on its way); the award plays on the screen while it lives, and only its end
+  // in this same showing goes on to the progress.
+  std::weak_ptr<rt::DisplayObject> where = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
+  awardOver_ = false;
+  auto over = tap(&ImperialExamPanel::prizeOverIn, activation_);
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [vars = vars_, sure = sureBought_, where, over](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
+          socketLog("请求结算科举回应, 结果码:" + std::to_string(rs.miResult));
+          applySettled(rs, vars, sure, where.lock(), over);
+        },
+        .show = &ImperialExamPanel::onSettled,
+        .fault = showFault("请求结算科举失败")});
 }
 
-void ImperialExamPanel::onSettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
-  state_ = State::Award;
+bool ImperialExamPanel::applySettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs, const rules::ExamVars& vars,
+                                     uint32_t sureBought, const std::shared_ptr<rt::DisplayObject>& where,
+                                     const std::function<void()>& onAwardOver) {
   frame::g::event().runEventBridge(keys::kFinishTask, static_cast<double>(kFinishTaskType));
   auto info = services().info();
   auto exam = info.exam();
   auto user = info.user();
   const bool paid = exam.ExamType() == 1;
-  if (!paid && exam.FreeNum() + 1 >= vars_.freeTries) user.setExamFinished(false);
-  if (paid && exam.MoneyNum() + 1 >= vars_.paidTries) user.setExamGoldFinished(false);
-  auto fee = vars_;
+  if (!paid && exam.FreeNum() + 1 >= vars.freeTries) user.setExamFinished(false);
+  if (paid && exam.MoneyNum() + 1 >= vars.paidTries) user.setExamGoldFinished(false);
+  auto fee = vars;
   fee.fee = services().clientVarInteger("ImperialRmbNum").value_or(100);
-  user.setRmb(user.rmb() - static_cast<double>(rules::settledCharge(paid, sureBought_, fee)));
+  user.setRmb(user.rmb() - static_cast<double>(rules::settledCharge(paid, sureBought, fee)));
   const auto& award = rs.moAward;
-  if (award && (award->miAwardValueCount > 0 || award->miCardCount > 0 || award->miPropsCount > 0)) {
-    action("领奖更新本地数据完成并播放动画...");
-    std::weak_ptr<ImperialExamPanel> weak = sharedAs(this);
-    const uint32_t activation = activation_;
-    handle::AwardDataManager::getAwardData(sharedAs(this), *award, true, 0, {},
-                                           rt::makeFunction([weak, activation](rt::Args) -> rt::Value {
-                                             auto p = weak.lock();
-                                             if (p && activation == p->activation_) p->onPrizeOver();
-                                             return {};
-                                           }));
-    return;
-  }
+  if (!award || (award->miAwardValueCount == 0 && award->miCardCount == 0 && award->miPropsCount == 0)) return false;
+  action("领奖更新本地数据完成并播放动画...");
+  handle::AwardDataManager::getAwardData(where, *award, true, 0, {}, rt::makeFunction([onAwardOver](rt::Args) -> rt::Value {
+                                           onAwardOver();
+                                           return {};
+                                         }));
+  return true;
+}
+
+void ImperialExamPanel::onSettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs) {
+  // Off the stage (the player left while the reply was on its way) the attempt takes no further step.
+  if (!stage()) return;
+  state_ = State::Award;
+  const auto& award = rs.moAward;
+  // An award plays first and its end goes on, unless it has ended already.
+  if (!awardOver_ && award && (award->miAwardValueCount > 0 || award->miCardCount > 0 || award->miPropsCount > 0)) return;
   onPrizeOver();
+}
+
+void ImperialExamPanel::prizeOverIn(uint32_t activation) {
+  if (activation != activation_) return;
+  awardOver_ = true;
+  if (state_ == State::Award) onPrizeOver();
 }
 
 void ImperialExamPanel::onPrizeOver() {
   if (state_ != State::Award) return;
   state_ = State::Progress;
-  std::weak_ptr<ImperialExamPanel> weak = sharedAs(this);
   action("已经发送获取科举进度数据的请求");
-  handle::request(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), {.repeat = 2, .alertOnFailure = true}, weak,
-                  [weak](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs) {
-                    socketLog("请求科举进度回应, 结果码:" + std::to_string(rs.miResult));
-                    if (auto p = weak.lock()) p->onProgress(rs);
-                  },
-                  [](const handle::RequestFault& fault) {
-                    if (fault.why == handle::RequestFailure::NoReply) return action("连接服务器失败,请求科举进度数据失败");
-                    showFault(fault, "");
-                  });
+  send(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), {.repeat = 2, .alertOnFailure = true},
+       {.apply = [vars = vars_](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs) { applyProgress(rs, vars); },
+        .show = &ImperialExamPanel::onProgress,
+        .fault = [](const handle::RequestFault& fault) {
+          if (fault.why == handle::RequestFailure::NoReply) return action("连接服务器失败,请求科举进度数据失败");
+          faults({})(fault);
+        }});
 }
 
-void ImperialExamPanel::onProgress(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs) {
+void ImperialExamPanel::applyProgress(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs, const rules::ExamVars& vars) {
+  socketLog("请求科举进度回应, 结果码:" + std::to_string(rs.miResult));
   const auto& d = rs.moData ? *rs.moData : net::Stru_PLAYER_IMPERIAL_EXAM_CL_DATA_EX();
   auto info = services().info();
   auto exam = info.exam();
@@ -464,15 +472,19 @@ void ImperialExamPanel::onProgress(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs
   exam.setTime(d.miTime);
   exam.setResult(d.miResult);
   auto user = info.user();
-  if (exam.FreeNum() >= vars_.freeTries) user.setExamFinished(false);
-  if (exam.MoneyNum() >= vars_.paidTries) user.setExamGoldFinished(false);
-  scene::switchModule(keys::kItemLobby);
+  if (exam.FreeNum() >= vars.freeTries) user.setExamFinished(false);
+  if (exam.MoneyNum() >= vars.paidTries) user.setExamGoldFinished(false);
+}
+
+void ImperialExamPanel::onProgress() {
+  // The player who has gone elsewhere meanwhile is not taken back to the lobby.
+  if (stage()) scene::switchModule(keys::kItemLobby);
 }
 
 void ImperialExamPanel::doReturn() {
-  services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextLeave),
-                    .yes = app::PromptButton{lang(keys::kTextOk), [] { scene::switchModule(keys::kItemLobby); }},
-                    .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+  alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextLeave),
+         .yes = app::PromptButton{lang(keys::kTextOk), [] { scene::switchModule(keys::kItemLobby); }},
+         .no = app::PromptButton{lang(keys::kTextCancel), {}}});
 }
 
 }  // namespace view::imperial

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -75,9 +76,15 @@ class ImperialExamPanel : public BgViewSprite {
   void answer(uint32_t flag, bool right);
   void playFeedback(bool right);
   void settle();
+  // What a settled attempt changes in the models; whether an award plays (its end calls `onAwardOver`).
+  static bool applySettled(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs, const model::rules::ExamVars& vars,
+                           uint32_t sureBought, const std::shared_ptr<rt::DisplayObject>& where,
+                           const std::function<void()>& onAwardOver);
+  static void applyProgress(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs, const model::rules::ExamVars& vars);
   void onSettled(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs);
+  void prizeOverIn(uint32_t activation);
   void onPrizeOver();
-  void onProgress(game::net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs);
+  void onProgress();
   void startClock();
   void scheduleTick();
   void onFps();
@@ -99,9 +106,10 @@ class ImperialExamPanel : public BgViewSprite {
   double clockDue_ = 0;
   // Bumped at each departure: a step scheduled before it does nothing after.
   uint32_t activation_ = 0;
+  bool awardOver_ = false;
   std::mt19937 random_{20140718};
 
-  std::shared_ptr<rt::Shape> backdrop_;
+  std::shared_ptr<rt::Sprite> backdrop_;
   std::shared_ptr<components::DisplayButton> back_, commit_, sure_;
   std::shared_ptr<rt::Bitmap> box_, rightIcon_, wrongIcon_, surePriceIcon_;
   std::array<std::shared_ptr<rt::Sprite>, 3> rows_;

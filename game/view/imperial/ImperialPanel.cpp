@@ -34,6 +34,8 @@ namespace rules = model::rules;
 constexpr double kMiddleLess = 143, kBackX = 50, kBackY = 130, kTitleY = 88, kPaneWidth = 610;
 constexpr double kHeaderHeight = 40, kHeaderTextY = 10, kGap = 6;
 constexpr handle::RequestOptions kExamRead{.repeat = 2, .alertOnFailure = true};
+// How far the bottom bar's round buttons rise above the end of the centre.
+constexpr double kBarRise = 55;
 
 std::string lang(std::string_view id, const std::vector<rt::Value>& fill = {}) {
   return ui::language().getString(std::string(id), fill);
@@ -43,18 +45,6 @@ void log(const char* kind, const std::string& line) { frame::g::log().pushLog(fr
 void action(const std::string& line) { log(frame::LogType::_UserAction, line); }
 void socketLog(const std::string& line) { log(frame::LogType::_SocketInfo, line); }
 
-// The shared endings of a refused reply and a reply of another id.
-bool shownFault(const handle::RequestFault& fault) {
-  if (fault.refused()) {
-    services().socketError(fault.result);
-    return true;
-  }
-  if (fault.why == handle::RequestFailure::WrongId) {
-    services().socketIdError();
-    return true;
-  }
-  return fault.why == handle::RequestFailure::ShortBody;
-}
 
 // The prize packs of the player's level.
 std::vector<rules::PackItem> prizeItems(const rules::ExamVars& vars) {
@@ -83,38 +73,34 @@ std::shared_ptr<ImperialPanel> ImperialPanel::create() {
 void ImperialPanel::moduleInit() {
   auto& s = services();
   vars_ = rules::examVars([&s](std::string_view n) { return s.clientVarInteger(n); });
-  std::weak_ptr<ImperialPanel> weak = sharedAs(this);
-  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
-                        if (auto p = weak.lock()) p->leaveTo(keys::kItemIndex);
-                      }});
+  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                      .onTap = tap(&ImperialPanel::leaveTo, keys::kItemIndex)});
   start_ = StartExamBar::create();
-  start_->onTap = [weak] {
-    if (auto p = weak.lock()) p->decideStart();
-  };
+  start_->onTap = tap(&ImperialPanel::decideStart);
   today_ = MyRankingBar::create();
   today_->setName("today");
   own_ = MyRankingBar::create();
   own_->setName("own");
-  own_->onClaim = [weak] {
-    if (auto p = weak.lock()) p->claim();
-  };
+  own_->onClaim = tap(&ImperialPanel::claim);
 }
 
 void ImperialPanel::moduleAddStage() {
   quits_ = 0;
-  title_ = kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
-                              .text = keys::kTextLobbyTitle, .centred = true});
-  const double height = std::max(kHeaderHeight, services().settings().heightCenter() - kPaneLess);
-  pane_ = kit::pane(*this, {.name = "lobby", .x = kPaneX, .y = kPaneY + kTitleY, .w = kPaneWidth, .h = height});
+  shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
+                              .text = keys::kTextLobbyTitle, .centred = true}));
+  // The pane ends where the bottom bar's buttons begin, so the bar's tabs stay usable (the centre's height
+  // less 105, below the title, ran under them).
+  const double height =
+      std::max(kHeaderHeight, std::min(services().settings().heightCenter() - kPaneLess,
+                                       services().settings().heightCenter() - kPaneY - kTitleY - kBarRise));
+  shown(pane_, kit::pane(*this, {.name = "lobby", .x = kPaneX, .y = kPaneY + kTitleY, .w = kPaneWidth, .h = height}));
   if (!services().info().exam().isReqExamRanking()) return fetchRanking();
   dataStep();
 }
 
 void ImperialPanel::moduleDelStage() {
   clearRows();
-  kit::drop(pane_);
   content_.reset();
-  kit::drop(title_);
 }
 
 void ImperialPanel::leaveTo(std::string_view item) {
@@ -123,27 +109,26 @@ void ImperialPanel::leaveTo(std::string_view item) {
 }
 
 void ImperialPanel::failureAlert(std::string_view content, void (ImperialPanel::*retry)()) {
-  std::weak_ptr<ImperialPanel> weak = sharedAs(this);
   // The button says to try again: it does.
-  services().alert({.title = lang(keys::kTextFailTitle), .content = std::string(content),
-                    .exit = app::PromptButton{lang(keys::kTextFailButton), [weak, retry] {
-                                                if (auto p = weak.lock()) ((*p).*retry)();
-                                              }}});
+  alert({.title = lang(keys::kTextFailTitle), .content = std::string(content),
+         .exit = app::PromptButton{lang(keys::kTextFailButton), tap(retry)}});
 }
 
 void ImperialPanel::fetchRanking() {
-  std::weak_ptr<ImperialPanel> weak = sharedAs(this);
   action("已经发送获取科举排名的请求");
-  handle::request(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_RANK_RQ>(), kExamRead, weak,
-                  [weak](net::SC_PACK_PLAYER_IMPERIAL_EXAM_RANK_RS& rs) {
-                    socketLog("请求科举排名回应, 结果码:" + std::to_string(rs.miResult));
-                    if (auto p = weak.lock()) p->onRanking(rs);
-                  },
-                  [weak](const handle::RequestFault& fault) {
-                    if (shownFault(fault)) return;
-                    action("连接服务器失败,请求科举排名失败");
-                    if (auto p = weak.lock()) p->failureAlert(keys::kFailRanking, &ImperialPanel::fetchRanking);
-                  });
+  // The ranking lives on the lobby: a reply for a lobby that has gone changes nothing, and the next opening
+  // asks again. A lost request shows the lobby's own alert that asks again.
+  send(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_RANK_RQ>(), kExamRead,
+       {.apply = [](net::SC_PACK_PLAYER_IMPERIAL_EXAM_RANK_RS& rs) {
+          socketLog("请求科举排名回应, 结果码:" + std::to_string(rs.miResult));
+        },
+        .show = &ImperialPanel::onRanking,
+        .fault = faults({}),
+        .failed = [this](const handle::RequestFault& fault) {
+          if (fault.why != handle::RequestFailure::NoReply) return;
+          action("连接服务器失败,请求科举排名失败");
+          failureAlert(keys::kFailRanking, &ImperialPanel::fetchRanking);
+        }});
 }
 
 void ImperialPanel::onRanking(net::SC_PACK_PLAYER_IMPERIAL_EXAM_RANK_RS& rs) {
@@ -165,18 +150,20 @@ void ImperialPanel::dataStep() {
 }
 
 void ImperialPanel::fetchData() {
-  std::weak_ptr<ImperialPanel> weak = sharedAs(this);
   action("已经发送获取科举进度数据的请求");
-  handle::request(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), kExamRead, weak,
-                  [weak](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs) {
-                    socketLog("请求科举进度回应, 结果码:" + std::to_string(rs.miResult));
-                    if (auto p = weak.lock()) p->onData(rs);
-                  },
-                  [weak](const handle::RequestFault& fault) {
-                    if (shownFault(fault)) return;
-                    action("连接服务器失败,请求科举进度数据失败");
-                    if (auto p = weak.lock()) p->failureAlert(keys::kFailData, &ImperialPanel::fetchData);
-                  });
+  // What the progress means is decided by the lobby that asked (a stale attempt is given up, a running one
+  // resumed): a reply for a lobby that has gone changes nothing, and the next opening asks again.
+  send(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), kExamRead,
+       {.apply = [](net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs) {
+          socketLog("请求科举进度回应, 结果码:" + std::to_string(rs.miResult));
+        },
+        .show = &ImperialPanel::onData,
+        .fault = faults({}),
+        .failed = [this](const handle::RequestFault& fault) {
+          if (fault.why != handle::RequestFailure::NoReply) return;
+          action("连接服务器失败,请求科举进度数据失败");
+          failureAlert(keys::kFailData, &ImperialPanel::fetchData);
+        }});
 }
 
 void ImperialPanel::onData(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs) {
@@ -196,8 +183,8 @@ void ImperialPanel::onData(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs) {
     case rules::ExamData::Abandon:
       if (quits_ >= kMaxQuits) {
         // The server keeps reporting the attempt it was told to end: no more rounds of quit and fetch.
-        services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextStale),
-                          .exit = app::PromptButton{lang(keys::kTextOk), {}}});
+        alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextStale),
+               .exit = app::PromptButton{lang(keys::kTextOk), {}}});
         return;
       }
       return quit();
@@ -210,25 +197,27 @@ void ImperialPanel::onData(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_RS& rs) {
 
 void ImperialPanel::quit() {
   ++quits_;
-  std::weak_ptr<ImperialPanel> weak = sharedAs(this);
-  auto again = [weak] {
+  action("进度数据超过2小时, 已经发送放弃科举答题的请求");
+  auto forget = [] {
     auto exam = services().info().exam();
     exam.setIsReqExamData(false);
     exam.setIsExaming(false);
-    if (auto p = weak.lock()) p->fetchData();
   };
-  action("进度数据超过2小时, 已经发送放弃科举答题的请求");
-  handle::request(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RQ>(),
-                  {.changesState = true, .alertOnFailure = true}, weak,
-                  [again](net::SC_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RS&) {
-                    action("由于超过2小时,成功结束科举答题");
-                    again();
-                  },
-                  [again](const handle::RequestFault& fault) {
-                    // Whatever the reply holds, the attempt is fetched again; only a lost request stops here.
-                    if (fault.why == handle::RequestFailure::NoReply) return action("没有成功结束科举答题");
-                    again();
-                  });
+  // Whatever the reply holds, the attempt is fetched again; only a lost request stops here. A refusal shows
+  // nothing: the next fetch tells where the attempt stands.
+  send(std::make_shared<net::CS_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RQ>(), {.changesState = true, .alertOnFailure = true},
+       {.apply = [forget](net::SC_PACK_PLAYER_IMPERIAL_EXAM_BEGIN_ANSWER_QUIT_RS&) {
+          action("由于超过2小时,成功结束科举答题");
+          forget();
+        },
+        .show = &ImperialPanel::fetchData,
+        .fault = [forget](const handle::RequestFault& fault) {
+          if (fault.why == handle::RequestFailure::NoReply) return action("没有成功结束科举答题");
+          forget();
+        },
+        .failed = [this](const handle::RequestFault& fault) {
+          if (fault.why != handle::RequestFailure::NoReply) fetchData();
+        }});
 }
 
 rules::ExamStart ImperialPanel::startState() const {
@@ -320,19 +309,15 @@ void ImperialPanel::decideStart() {
       return leaveTo(keys::kItemSelect);
     case rules::ExamStart::PaidShort: {
       action("人民币不够,不能用元宝答题");
-      std::weak_ptr<ImperialPanel> weak = sharedAs(this);
-      services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextShortAlert),
-                        .yes = app::PromptButton{lang(keys::kTextTopUp),
-                                                 [weak] {
-                                                   if (auto p = weak.lock()) p->leaveTo(keys::kItemTopUp);
-                                                 }},
-                        .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+      alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextShortAlert),
+             .yes = app::PromptButton{lang(keys::kTextTopUp), tap(&ImperialPanel::leaveTo, keys::kItemTopUp)},
+             .no = app::PromptButton{lang(keys::kTextCancel), {}}});
       return;
     }
     case rules::ExamStart::None:
       action("本日答题次数已经用尽");
-      services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextNoTry),
-                        .exit = app::PromptButton{lang(keys::kTextOk), {}}});
+      alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextNoTry),
+             .exit = app::PromptButton{lang(keys::kTextOk), {}}});
       return;
   }
 }
@@ -340,24 +325,30 @@ void ImperialPanel::decideStart() {
 void ImperialPanel::claim() {
   if (claiming_) return;
   claiming_ = true;
-  std::weak_ptr<ImperialPanel> weak = sharedAs(this);
   action("已经发送科举答题的领奖请求");
-  handle::request(std::make_shared<net::CS_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RQ>(), {.changesState = true, .alertOnFailure = true},
-                  weak,
-                  [weak](net::SC_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RS& rs) {
-                    socketLog("科举答题领奖回应, 结果码:" + std::to_string(rs.miResult));
-                    services().info().exam().setIsGettedPrize(true);
-                    services().info().user().setExamRewarded(false);
-                    auto p = weak.lock();
-                    if (!p) return;
-                    p->claiming_ = false;
-                    if (p->own_) p->own_->dropClaim();
-                    if (rs.moAward) handle::AwardDataManager::getAwardData(p->own_, *rs.moAward);
-                  },
-                  [weak](const handle::RequestFault& fault) {
-                    if (auto p = weak.lock()) p->claiming_ = false;
-                    if (!shownFault(fault)) action("科举答题的领奖请求失败");
-                  });
+  // The gains panel stands on the own row while the lobby lives; the award reaches the player's state
+  // either way.
+  std::weak_ptr<rt::DisplayObject> where = own_;
+  send(std::make_shared<net::CS_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RQ>(), {.changesState = true, .alertOnFailure = true},
+       {.apply =
+            [where](net::SC_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RS& rs) {
+              socketLog("科举答题领奖回应, 结果码:" + std::to_string(rs.miResult));
+              services().info().exam().setIsGettedPrize(true);
+              services().info().user().setExamRewarded(false);
+              if (rs.moAward) handle::AwardDataManager::getAwardData(where.lock(), *rs.moAward);
+            },
+        .show = &ImperialPanel::onClaimed,
+        .fault =
+            [](const handle::RequestFault& fault) {
+              faults({})(fault);
+              if (fault.why == handle::RequestFailure::NoReply) action("科举答题的领奖请求失败");
+            },
+        .failed = [this] { claiming_ = false; }});
+}
+
+void ImperialPanel::onClaimed() {
+  claiming_ = false;
+  if (own_) own_->dropClaim();
 }
 
 }  // namespace view::imperial

@@ -65,6 +65,7 @@ class ImperialPanel : public BgViewSprite {
   void clearRows();
   void decideStart();
   void claim();
+  void onClaimed();
   void leaveTo(std::string_view item);
   model::rules::ExamStart startState() const;
   void failureAlert(std::string_view content, void (ImperialPanel::*retry)());

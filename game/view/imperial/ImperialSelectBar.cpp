@@ -17,9 +17,7 @@ void ImperialSelectBar::onCreated() {
 }
 
 void ImperialSelectBar::bindMembers(rt::ClassBuilder<ImperialSelectBar>& b) {
-  b.method("updateView", &ImperialSelectBar::updateView);
   b.method("removeHandler", &ImperialSelectBar::removeHandler);
-  b.property("y", &ImperialSelectBar::rowY, &ImperialSelectBar::setRowY);
 }
 
 void ImperialSelectBar::updateView(uint32_t index) {

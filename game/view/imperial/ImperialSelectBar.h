@@ -33,9 +33,6 @@ class ImperialSelectBar : public components::ComponentBar {
   void onCreated() override;
 
  private:
-  double rowY() const { return y(); }
-  void setRowY(double v) { setY(v); }
-
   uint32_t index_ = 0;
   std::shared_ptr<rt::Bitmap> picture_;
   std::shared_ptr<ui::BitmapText> name_;

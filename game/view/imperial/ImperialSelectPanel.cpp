@@ -14,9 +14,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/imperial/ImperialKeys.h"
 #include "game/view/imperial/ImperialSelectBar.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 
@@ -35,38 +33,27 @@ std::shared_ptr<ImperialSelectPanel> ImperialSelectPanel::create() {
 }
 
 void ImperialSelectPanel::moduleInit() {
-  std::weak_ptr<ImperialSelectPanel> weak = sharedAs(this);
-  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
-                        if (auto p = weak.lock()) p->leaveTo(keys::kItemLobby);
-                      }});
+  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                      .onTap = tap(&ImperialSelectPanel::leaveTo, keys::kItemLobby)});
 }
 
 void ImperialSelectPanel::moduleAddStage() {
-  title_ = kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
-                              .text = keys::kTextSelectTitle, .centred = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
+                              .text = keys::kTextSelectTitle, .centred = true}));
   const double height = std::max(ImperialSelectBar::kHeight, services().settings().heightCenter() - kPaneLess);
-  pane_ = kit::pane(*this, {.name = "kinds", .x = kPaneX, .y = kPaneY, .w = ImperialSelectBar::kWidth, .h = height});
-  pane_->fastSetContent(ui::CellClass::of<ImperialSelectBar>(), static_cast<uint32_t>(ImperialSelectBar::kWidth),
-                        static_cast<uint32_t>(ImperialSelectBar::kHeight), "", true, true, /*useOld=*/true);
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (uint32_t n = 0; n < kKinds; ++n) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("updateView", static_cast<double>(n + 1));
-    cell->push("y", static_cast<double>(n) * ImperialSelectBar::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  pane_->fastAddListContent(cells);
-  pane_->reLoadConfig();
-  std::weak_ptr<ImperialSelectPanel> weak = sharedAs(this);
-  pane_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([weak](const rt::Value& e) {
-                            if (auto p = weak.lock()) p->onRow(e);
-                          }));
+  // The kinds 1 to 3, one row each.
+  std::vector<uint32_t> kinds;
+  for (uint32_t n = 1; n <= kKinds; ++n) kinds.push_back(n);
+  shown(pane_, kit::list<ImperialSelectBar>(*this, {.name = "kinds", .rect = {kPaneX, kPaneY, ImperialSelectBar::kWidth, height},
+                                               .rowHeight = ImperialSelectBar::kHeight},
+                                       kinds, &ImperialSelectBar::updateView));
+  pane_->reLoadConfig();  // the pass after the fill sees the new cells, so the pane takes presses
+  // The pane is the screen's own child: its listener may hold the screen.
+  pane_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([this](const rt::Value& e) { onRow(e); }));
 }
 
 void ImperialSelectPanel::moduleDelStage() {
   for (const auto& row : rows()) row->removeHandler();
-  kit::drop(pane_);
-  kit::drop(title_);
 }
 
 std::vector<std::shared_ptr<ImperialSelectBar>> ImperialSelectPanel::rows() const {

@@ -40,11 +40,10 @@ void MyRankingBar::updateView(uint32_t rank, uint32_t rightAnswers, uint32_t sec
   right_ = kit::label(*this, {.name = "right", .x = kTextX, .y = kLineY, .text = keys::kTextRight, .values = {right}});
   time_ = kit::label(*this, {.name = "time", .x = kTimeX, .y = kLineY, .text = keys::kTextTime, .values = {time}});
   if (!ownEntry) return;
-  std::weak_ptr<MyRankingBar> weak = sharedAs(this);
+  // The button is the row's own child: its handler may hold the row.
   claim_ = kit::button(*this, {.name = "claim", .x = kClaimX, .y = kClaimY, .text = keys::kTextClaim, .skin = kit::Skin::YELLOW_2,
-                               .onTap = [weak] {
-                                 auto s = weak.lock();
-                                 if (s && s->onClaim) s->onClaim();
+                               .onTap = [this] {
+                                 if (onClaim) onClaim();
                                }});
 }
 

@@ -57,15 +57,11 @@ void CardHome::moduleInit() {
   if (panelBanner()) panelBanner()->setY(kBannerY);
   redrawMidbg(static_cast<double>(sys.stageHeight()) - kMiddleHeightLess);
   if (middleBg()) middleBg()->setY(kMiddleY);
-  std::weak_ptr<CardHome> weak = std::static_pointer_cast<CardHome>(shared_from_this());
   back_ = kit::button(*this, {.name = "return", .x = kReturnX, .y = kReturnY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                if (auto self = weak.lock()) scene::closeWindow(self);
-                              }});
+                              .onTap = tap([this] { scene::closeWindow(sharedAs(this)); })});
   group_ = makeControl<components::SelectGroup>(components::keys::kItemSelectGroup);
-  gridTap_ = rt::makeFunction([weak](rt::Args a) {
-    if (auto self = weak.lock()) self->onGridTap(a.empty() ? rt::Value() : a[0]);
-  });
+  // It goes on the window's own grid: it may hold the window.
+  gridTap_ = rt::makeFunction([this](rt::Args a) { onGridTap(a.empty() ? rt::Value() : a[0]); });
 }
 
 std::shared_ptr<components::TabBtnComponent> CardHome::makeTab(std::string_view label, double x, Tab tab) {
@@ -76,10 +72,7 @@ std::shared_ptr<components::TabBtnComponent> CardHome::makeTab(std::string_view 
   t->setText(std::string(label));
   t->setX(x);
   t->setY(kTabY);
-  std::weak_ptr<CardHome> weak = std::static_pointer_cast<CardHome>(shared_from_this());
-  t->setOnMouseClick(rt::makeFunction([weak, tab](rt::Args) {
-    if (auto self = weak.lock()) self->showTab(tab);
-  }));
+  t->setOnMouseClick(rt::makeFunction(tap(&CardHome::showTab, tab)));
   group_->addObj(t);
   addChild(t);
   return t;

@@ -13,16 +13,17 @@
 #include "game/control/Scene.h"
 #include "game/handle/RoleCardCount.h"
 #include "game/handle/RoleCardSort.h"
+#include "game/model/rules/LineUp.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_temp.h"
+#include "game/net/card.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/components/Kit.h"
 #include "game/view/lineup/BarUserTeam.h"
 #include "game/view/lineup/ChangeTeamInfo.h"
 #include "game/view/lineup/LineUpKeys.h"
-#include "lib/tool/ClassParameter.h"
+#include "game/view/lineup/LineUpRules.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
 
@@ -61,17 +62,11 @@ void ChangeTeam::moduleInit() {
   setShowTopBg(true);
   redrawMidbg(static_cast<double>(services().settings().stageHeight()) - kMiddleHeightLess);
   setBannerType(PanelBanner::ONE);
-  std::weak_ptr<ChangeTeam> weak = std::static_pointer_cast<ChangeTeam>(shared_from_this());
   back_ = kit::button(*this, {.name = "return", .x = kReturnX, .y = kReturnY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                if (auto self = weak.lock()) self->closingSteps();
-                              }});
-  listTap_ = rt::makeFunction([weak](rt::Args a) {
-    if (auto self = weak.lock()) self->onListTap(a.empty() ? rt::Value() : a[0]);
-  });
-  switchTap_ = rt::makeFunction([weak](rt::Args) {
-    if (auto self = weak.lock()) self->onSwitchTap();
-  });
+                              .onTap = tap(&ChangeTeam::closingSteps)});
+  // Both go on the window's own children: they may hold the window.
+  listTap_ = rt::makeFunction([this](rt::Args a) { onListTap(a.empty() ? rt::Value() : a[0]); });
+  switchTap_ = rt::makeFunction([this](rt::Args) { onSwitchTap(); });
 }
 
 void ChangeTeam::moduleAddStage() {
@@ -90,17 +85,17 @@ void ChangeTeam::opening(bool fresh) {
   if (fresh) oldTeam_ = takeSnapshot(services().info().team());
 
   const double stageHeight = services().settings().stageHeight();
+  const kit::List cards{.name = "cards", .rect = {kListX, kListY, kListWidth, stageHeight - kListHeightLess},
+                        .rowHeight = BarUserTeam::kHeight};
   if (!list_) {
-    list_ = kit::pane(*this, {.name = "cards", .x = kListX, .y = kListY, .w = kListWidth,
-                              .h = stageHeight - kListHeightLess});
+    list_ = kit::list<BarUserTeam>(*this, cards);
     auto anchor = kThirdRowAnchor;
     anchor.disp = list_;
     model::GuideAnchors::the().put(kThirdRowStep, anchor);
     list_->addEventListener(ui::ScrollPaneContentEvent::Click, listTap_);
+  } else {
+    kit::cells<BarUserTeam>(list_, cards);  // each opening starts from the top with fresh cells
   }
-  list_->fastSetContent(ui::CellClass::of<BarUserTeam>(), static_cast<uint32_t>(BarUserTeam::kWidth),
-                        static_cast<uint32_t>(BarUserTeam::kHeight), "removeHandler", true, true,
-                        /*useOld=*/true, true, /*autoXY=*/true);
 
   kit::drop(title_);
   const TeamView v = view();
@@ -150,7 +145,7 @@ void ChangeTeam::makeChrome() {
     addChild(band_);
   }
   if (!panel_) {
-    panel_ = ChangeTeamInfo::create(std::static_pointer_cast<ChangeTeam>(shared_from_this()));
+    panel_ = ChangeTeamInfo::create(tap(&ChangeTeam::submit));
     panel_->setY(stageHeight - kPanelAbove);
   }
 }
@@ -206,17 +201,11 @@ void ChangeTeam::fillList() {
   std::vector<rt::Value> cards;
   for (const auto& card : services().info().roleCard().getAll()) cards.emplace_back(card.getObject());
   const std::vector<rt::Value> sorted = handle::RoleCardSort::sortQualityTeamObj(cards);
-  list_->removeAllContent();
-  std::vector<ui::ScrollPaneContent::Row> rows;
+  std::vector<uint32_t> rows;
   rows.reserve(sorted.size());
-  for (const auto& card : sorted) {
-    const rt::Object* o = card.asObject();
-    if (!o) continue;
-    auto row = lib::ClassParameter::create();
-    row->push("serverId", o->get("serverId").toNumber());
-    rows.push_back(std::move(row));
-  }
-  list_->fastAddListContent(rows);
+  for (const auto& card : sorted)
+    if (const rt::Object* o = card.asObject()) rows.push_back(o->get("serverId").toUint32());
+  kit::fill(list_, rows, &BarUserTeam::setServerId);
   list_->reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
 }
 
@@ -257,7 +246,7 @@ void ChangeTeam::onListTap(const rt::Value& event) {
     const uint32_t cardId = row->serverId();
     if (v == TeamView::Captain) {
       if (cardId == services().info().team().item1()) closingSteps();
-      else if (panel_) panel_->chooseCaptain(cardId);
+      else chooseCaptain(cardId);
       return;
     }
     auto team = services().info().team();
@@ -290,6 +279,57 @@ void ChangeTeam::onSwitchTap() {
     return;
   }
   opening(false);
+}
+
+void ChangeTeam::submit() {
+  auto team = services().info().team();
+  // Offline, or nothing to tell the server: the editor closes with the line-up as the player left it.
+  if (services().settings().DebugOffNet() || compareWithSnapshot(oldTeam_, team) == LineUpChange::None) {
+    closeKeepingEdits();
+    return;
+  }
+  game::net::CS_PACK_PLAYER_SELECT_ARMY_RQ rq;
+  const auto entries = model::rules::selectArmyEntries(team);
+  rq.miMembers->assign(entries.begin(), entries.end());
+  send(rq, {.changesState = true, .alertOnFailure = true, .showWaiting = true},
+       {.apply = [](game::net::SC_PACK_PLAYER_SELECT_ARMY_RS&) {
+          frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestLineUpChanged);
+        },
+        .show = &ChangeTeam::accepted,
+        .fault = faults(keys::kLogArmyWrongId)});
+}
+
+void ChangeTeam::accepted() {
+  markSubmitted();
+  closeKeepingEdits();
+}
+
+void ChangeTeam::chooseCaptain(uint32_t cardId) {
+  if (cardId == 0) return;
+  if (services().settings().DebugOffNet()) {
+    auto team = services().info().team();
+    model::rules::changeCaptain(team, cardId);
+    markSubmitted();
+    closingSteps();
+    return;
+  }
+  game::net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ rq;
+  rq.miCardID = cardId;
+  send(rq, {.changesState = true, .alertOnFailure = true, .showWaiting = true},
+       {.apply =
+            [cardId](game::net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS& rs) {
+              frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestLineUpChanged);
+              auto team = services().info().team();
+              // A reply naming no captain would put the old captain into every empty slot: the card asked for.
+              model::rules::changeCaptain(team, rs.miNewCaptainID != 0 ? rs.miNewCaptainID : cardId);
+            },
+        .show = &ChangeTeam::captainChosen,
+        .fault = faults(keys::kLogCaptainWrongId)});
+}
+
+void ChangeTeam::captainChosen() {
+  markSubmitted();
+  closingSteps();
 }
 
 void ChangeTeam::closingSteps() {

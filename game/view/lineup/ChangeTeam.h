@@ -42,8 +42,6 @@ class ChangeTeam : public BgViewSprite {
   static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kListHeightLess = 400;
   static constexpr double kPanelAbove = 110, kBandHeight = 115, kMiddleHeightLess = 370;
 
-  // item2 to item9 as they were when the window opened.
-  const Snapshot& oldTeam() const { return oldTeam_; }
   // The return button's steps (and a tap on the captain in the captain view): the edits undone except in
   // the captain view, the totals recomputed, the guide and the window closed.
   void closingSteps();
@@ -51,6 +49,10 @@ class ChangeTeam : public BgViewSprite {
   void closeKeepingEdits();
   // A request the server accepted: the line-up is the server's now.
   void markSubmitted() { keep_ = true; }
+  // The submit button: the changed line-up sent (offline or unchanged: closed at once).
+  void submit();
+  // A tap on a card in the captain view: the choice sent (offline: swapped at once).
+  void chooseCaptain(uint32_t cardId);
 
   // What tests and the tutorial look at.
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
@@ -59,7 +61,6 @@ class ChangeTeam : public BgViewSprite {
   const std::array<std::shared_ptr<rt::DisplayObject>, 5>& headerIcons() const { return header_; }
   const std::shared_ptr<rt::Sprite>& switchHolder() const { return switchHolder_; }
   const std::shared_ptr<components::DisplayButton>& returnButton() const { return back_; }
-  bool hintOn() const { return showHint_; }
   TeamView view() const;
 
  protected:
@@ -69,6 +70,8 @@ class ChangeTeam : public BgViewSprite {
   void moduleDelStage() override;
 
  private:
+  void accepted();
+  void captainChosen();
   void opening(bool fresh);
   void makeChrome();
   void fillList();

@@ -2,18 +2,10 @@
 
 #include <string>
 
-#include "frame/event/EventManage.h"
-#include "frame/g.h"
-#include "frame/log/Log.h"
-#include "frame/log/LogType.h"
-#include "game/handle/Request.h"
 #include "game/handle/RoleCardCount.h"
-#include "game/model/rules/LineUp.h"
 #include "game/model/system_temp.h"
-#include "game/net/card.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
-#include "game/view/lineup/ChangeTeam.h"
 #include "game/view/lineup/LineUpKeys.h"
 #include "game/view/lineup/LineUpRules.h"
 #include "ui/display/BitmapMovie.h"
@@ -28,29 +20,10 @@ constexpr double kSubmitX = 540, kSubmitY = 55;
 constexpr double kGlowLeft = 10, kGlowUp = 6;
 constexpr int kGlowFps = 8;
 
-// The quest condition, the guide closed, then the editor: the ending of an accepted change.
-void finishAccepted(const std::shared_ptr<ChangeTeam>& editor) {
-  frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestLineUpChanged);
-  if (editor) editor->closeKeepingEdits();
-}
-
-// A refusal shows the server's text; a reply of another id is logged and handed to the shared handling.
-void showFault(const handle::RequestFault& fault, std::string_view wrongIdLine) {
-  switch (verdictOf(&fault)) {
-    case ReplyVerdict::ShowError: services().socketError(fault.result); break;
-    case ReplyVerdict::WrongId:
-      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, std::string(wrongIdLine) + fault.idText());
-      services().socketIdError();
-      break;
-    case ReplyVerdict::Close:
-    case ReplyVerdict::Stay: break;
-  }
-}
-
 }  // namespace
 
-std::shared_ptr<ChangeTeamInfo> ChangeTeamInfo::create(std::weak_ptr<ChangeTeam> editor) {
-  auto p = std::shared_ptr<ChangeTeamInfo>(new ChangeTeamInfo(std::move(editor)));
+std::shared_ptr<ChangeTeamInfo> ChangeTeamInfo::create(std::function<void()> onSubmit) {
+  auto p = std::shared_ptr<ChangeTeamInfo>(new ChangeTeamInfo(std::move(onSubmit)));
   p->build();
   return p;
 }
@@ -59,11 +32,8 @@ ChangeTeamInfo::~ChangeTeamInfo() = default;
 
 void ChangeTeamInfo::build() {
   setName("changeTeamInfo");
-  std::weak_ptr<ChangeTeamInfo> weak = std::static_pointer_cast<ChangeTeamInfo>(shared_from_this());
   submit_ = kit::button(*this, {.x = kSubmitX, .y = kSubmitY, .text = keys::kSubmit, .skin = kit::Skin::YELLOW_2,
-                                .onTap = [weak] {
-                                  if (auto self = weak.lock()) self->submit();
-                                }});
+                                .onTap = onSubmit_});
   if (submit_) submit_->setEnabled(true);
   if (auto frames = services().bitmapMovie(keys::kMovieButtonGlow)) {
     glow_ = ui::BitmapMovie::create(frames, kGlowFps);
@@ -120,58 +90,6 @@ void ChangeTeamInfo::hideHint() {
 }
 
 bool ChangeTeamInfo::hintShown() const { return glow_ && glow_->parent() != nullptr; }
-
-void ChangeTeamInfo::submit() {
-  auto editor = editor_.lock();
-  if (!editor) return;
-  auto info = services().info();
-  auto team = info.team();
-  // Offline, or nothing to tell the server: the editor closes with the line-up as the player left it.
-  if (services().settings().DebugOffNet() || compareWithSnapshot(editor->oldTeam(), team) == LineUpChange::None) {
-    editor->closeKeepingEdits();
-    return;
-  }
-  game::net::CS_PACK_PLAYER_SELECT_ARMY_RQ rq;
-  const auto entries = model::rules::selectArmyEntries(team);
-  rq.miMembers->assign(entries.begin(), entries.end());
-  std::weak_ptr<ChangeTeam> weakEditor = editor;
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true, .showWaiting = true}, editor,
-      [weakEditor](game::net::SC_PACK_PLAYER_SELECT_ARMY_RS&) {
-        auto e = weakEditor.lock();
-        if (e) e->markSubmitted();
-        finishAccepted(e);
-      },
-      [](const handle::RequestFault& fault) { showFault(fault, keys::kLogArmyWrongId); });
-}
-
-void ChangeTeamInfo::chooseCaptain(uint32_t cardId) {
-  auto editor = editor_.lock();
-  if (!editor || cardId == 0) return;
-  if (services().settings().DebugOffNet()) {
-    auto team = services().info().team();
-    model::rules::changeCaptain(team, cardId);
-    editor->markSubmitted();
-    editor->closingSteps();
-    return;
-  }
-  game::net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ rq;
-  rq.miCardID = cardId;
-  std::weak_ptr<ChangeTeam> weakEditor = editor;
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true, .showWaiting = true}, editor,
-      [weakEditor, cardId](game::net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS& rs) {
-        frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestLineUpChanged);
-        auto team = services().info().team();
-        // A reply naming no captain would put the old captain into every empty slot: the card asked for.
-        model::rules::changeCaptain(team, rs.miNewCaptainID != 0 ? rs.miNewCaptainID : cardId);
-        if (auto e = weakEditor.lock()) {
-          e->markSubmitted();
-          e->closingSteps();
-        }
-      },
-      [](const handle::RequestFault& fault) { showFault(fault, keys::kLogCaptainWrongId); });
-}
 
 void ChangeTeamInfo::dispose() {
   hideHint();

@@ -7,6 +7,7 @@
 // treat a reply of another id as the connection's fault.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/display/Sprite.h"
@@ -19,13 +20,12 @@ class BitmapText;
 
 namespace view::lineup {
 
-class ChangeTeam;
-
 class ChangeTeamInfo : public rt::Sprite {
   RT_CLASS(ChangeTeamInfo, rt::Sprite, "view.lineup.ChangeTeamInfo")
 
  public:
-  static std::shared_ptr<ChangeTeamInfo> create(std::weak_ptr<ChangeTeam> editor);
+  // `onSubmit` is what the submit button asks of the editor.
+  static std::shared_ptr<ChangeTeamInfo> create(std::function<void()> onSubmit);
   ~ChangeTeamInfo() override;
 
   static constexpr double kWidth = 640, kHeight = 110;
@@ -36,8 +36,6 @@ class ChangeTeamInfo : public rt::Sprite {
   void reGetInfo();
   void showHint();
   void hideHint();
-  // Sends the captain choice (offline: swaps at once) and closes the editor on success.
-  void chooseCaptain(uint32_t cardId);
   void dispose();
 
   const std::shared_ptr<components::DisplayButton>& submitButton() const { return submit_; }
@@ -45,13 +43,12 @@ class ChangeTeamInfo : public rt::Sprite {
   bool hintShown() const;
 
  private:
-  explicit ChangeTeamInfo(std::weak_ptr<ChangeTeam> editor) : editor_(std::move(editor)) {}
+  explicit ChangeTeamInfo(std::function<void()> onSubmit) : onSubmit_(std::move(onSubmit)) {}
   void build();
-  void submit();
   void setField(std::shared_ptr<ui::BitmapText>& field, std::string_view name, double x, double y,
                 std::string_view text, std::vector<rt::Value> values);
 
-  std::weak_ptr<ChangeTeam> editor_;
+  std::function<void()> onSubmit_;
   std::shared_ptr<components::DisplayButton> submit_;
   std::shared_ptr<ui::BitmapMovie> glow_;
   std::shared_ptr<ui::BitmapText> fixed_, leadLabel_, power_, lead_;

@@ -135,15 +135,4 @@ EmptySlotLook emptySlotLook(TeamView view, uint32_t number, const PlayerLimits& 
   return static_cast<int64_t>(number) <= limit ? EmptySlotLook::Add : EmptySlotLook::Lock;
 }
 
-ReplyVerdict verdictOf(const game::control::RequestFault* fault) {
-  if (!fault) return ReplyVerdict::Close;
-  switch (fault->why) {
-    case game::control::RequestFailure::Refused: return ReplyVerdict::ShowError;
-    case game::control::RequestFailure::WrongId: return ReplyVerdict::WrongId;
-    case game::control::RequestFailure::ShortBody:
-    case game::control::RequestFailure::NoReply: return ReplyVerdict::Stay;
-  }
-  return ReplyVerdict::Stay;
-}
-
 }  // namespace view::lineup

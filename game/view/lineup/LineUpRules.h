@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/control/Request.h"
 #include "game/model/info_root.h"
 
 namespace view::lineup {
@@ -90,14 +89,5 @@ enum class EmptySlotLook : uint8_t { Add, Lock };
 // `number` is the slot's number in the header (1 the captain; 2 to 5 the members; 1 to 4 the bench).
 EmptySlotLook emptySlotLook(TeamView view, uint32_t number, const PlayerLimits& limits);
 
-// --- Replies ---
-// What a submission's or a captain choice's ending leads to.
-enum class ReplyVerdict : uint8_t {
-  Close,      ///< accepted: quest condition, guide closed, editor closed
-  ShowError,  ///< refused: the server's text for the code; the editor stays
-  WrongId,    ///< another message id: logged, then the shared wrong-id handling
-  Stay,       ///< cut off or no reply: the decoder or the connection has told the player
-};
-ReplyVerdict verdictOf(const game::control::RequestFault* fault);
 
 }  // namespace view::lineup

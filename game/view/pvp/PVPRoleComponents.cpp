@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/model/info_root.h"
+#include "game/model/info_user.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/TrainingParts.h"
 #include "game/view/components/Kit.h"
@@ -23,16 +24,13 @@ void PVPRoleComponents::onCreated() {
 }
 
 void PVPRoleComponents::bindMembers(rt::ClassBuilder<PVPRoleComponents>& b) {
-  b.property("kind", &PVPRoleComponents::kind, &PVPRoleComponents::setKind);
-  b.property("userID", &PVPRoleComponents::userId, &PVPRoleComponents::setUserId);
-  b.property("y", &PVPRoleComponents::rowY, &PVPRoleComponents::setRowY);
   b.method("removeHandler", &PVPRoleComponents::removeHandler);
 }
 
-void PVPRoleComponents::setUserId(uint32_t id) {
+void PVPRoleComponents::fill(const model::rules::ArenaRow& row) {
   auto info = services().info();
-  auto list = type_ == TOP_PLAYER ? info.pvpTopList() : info.pvpFightList();
-  if (auto entry = list.getItem("userID", rt::Value(static_cast<double>(id)))) setData(*entry, type_);
+  auto list = row.kind == TOP_PLAYER ? info.pvpTopList() : info.pvpFightList();
+  if (auto entry = list.getItem("userID", rt::Value(static_cast<double>(row.userID)))) setData(*entry, row.kind);
 }
 
 void PVPRoleComponents::clearTexts() {
@@ -57,9 +55,12 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
     icon_->setY(kIconY);
     addChild(icon_);
   }
-  // A bitmap text draws the name as it stands: no markup is read from it.
+  // A bitmap text draws the name as it stands: no markup is read from it. The player's own entry shows the
+  // name the player has now: a rename since the last fetch does not wait for the next one.
+  auto user = s.info().user();
+  const std::string name = entry.userID() == user.id() && !user.name().empty() ? user.name() : entry.strName();
   name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextRowName,
-                             .values = {rt::Value(entry.strName())}});
+                             .values = {rt::Value(name)}});
   rank_ = kit::label(*this, {.name = "rank", .x = kTextX, .y = kRankY, .text = keys::kTextRowRank,
                              .values = {rt::Value(static_cast<double>(entry.rank()))}});
   level_ = kit::label(*this, {.name = "level", .x = kTextX, .y = kLevelY, .text = keys::kTextRowLevel,

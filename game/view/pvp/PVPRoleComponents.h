@@ -1,8 +1,8 @@
 #pragma once
 // PVPRoleComponents: one row of the arena list (610 x 115): the player's portrait, name, rank and level,
 // vocation and sect emblems, and the action text of its kind (compare a top player, duel a challenger, or
-// the player's own disabled entry). A cell of the list's virtual pane: filled by replaying its record
-// (kind, then userID, then y) and cleaned by removeHandler, which gives the portrait back to its pool.
+// the player's own disabled entry). A cell of the list's virtual pane: filled with its row (kind and user
+// id) and cleaned by removeHandler, which gives the portrait back to its pool.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/value/ClassRegistry.h"
 #include "game/model/info_arena.h"
+#include "game/model/rules/ArenaRules.h"
 #include "game/view/components/ComponentBar.h"
 
 namespace ui {
@@ -30,6 +31,8 @@ class PVPRoleComponents : public components::ComponentBar {
 
   // Fills the row from an arena entry and a row kind.
   void setData(const model::InfoPlayerPVPModel& entry, uint32_t kind);
+  // Fills the row of the list: its entry looked up in the arena lists the last reply left.
+  void fill(const model::rules::ArenaRow& row);
   void removeHandler();
 
   uint32_t type() const { return type_; }
@@ -43,13 +46,6 @@ class PVPRoleComponents : public components::ComponentBar {
   void onCreated() override;
 
  private:
-  double rowY() const { return y(); }
-  void setRowY(double v) { setY(v); }
-  uint32_t kind() const { return type_; }
-  void setKind(uint32_t k) { type_ = k; }
-  uint32_t userId() const { return data_.userID(); }
-  // Looks the entry up in the arena lists the last reply left.
-  void setUserId(uint32_t id);
   void clearTexts();
 
   uint32_t type_ = TOP_PLAYER;

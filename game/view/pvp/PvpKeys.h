@@ -8,6 +8,7 @@
 namespace view::pvp::keys {
 
 inline constexpr std::string_view kItemPvpPanel = ::view::items::kPvpPanel;
+inline constexpr std::string_view kItemIndex = ::view::items::kIndex;
 inline constexpr std::string_view kItemCompare = ::view::items::kZhenRongCompare;
 inline constexpr std::string_view kItemFormation = ::view::items::kGameFormation;
 

@@ -1,6 +1,10 @@
 #include "game/view/pvp/PvpPanel.h"
 
+#include "game/control/Scene.h"
+#include "game/handle/AwardDataManager.h"
+#include "game/model/info_root.h"
 #include "game/model/system_root.h"
+#include "game/net/arena.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
@@ -10,7 +14,10 @@
 
 namespace view::pvp {
 namespace {
+namespace net = game::net;
 constexpr double kMiddleLess = 143, kTabLabelDy = 6;
+// The return button right of the tab, clear of the own record's line and the reward button.
+constexpr double kBackX = 135, kBackY = 55;
 }  // namespace
 
 std::shared_ptr<PvpPanel> PvpPanel::create() {
@@ -26,14 +33,53 @@ void PvpPanel::moduleInit() {
   const double tabWidth = tab_ ? tab_->width() : 0;
   tabLabel_ = kit::label(*this, {.name = "tabLabel", .x = kTabX + tabWidth / 2, .y = kTabY + kTabLabelDy,
                                  .text = keys::kTextTab, .centred = true});
+  // Reached also from a duel's end and the daily panel, not only by the bar's tab: it names its way home.
+  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                      .onTap = [] { scene::switchModule(keys::kItemIndex); }});
   arena_ = WuShenTan::create();
   arena_->setName("arena");
   addChild(arena_);
-  arena_->build(static_cast<double>(services().settings().stageHeight()));
+  arena_->onFetch = tap(&PvpPanel::fetch);
+  arena_->onClaim = tap(&PvpPanel::claim);
+  arena_->build(static_cast<double>(services().settings().stageHeight()),
+                static_cast<double>(services().settings().heightCenter()));
 }
 
 void PvpPanel::moduleAddStage() {
   if (arena_) arena_->setData();
+}
+
+void PvpPanel::fetch() {
+  send(std::make_shared<net::CS_PACK_PLAYER_PVP_LIST_RQ>(), {.repeat = 1, .alertOnFailure = true},
+       {.apply = &WuShenTan::applyList, .show = &PvpPanel::onList, .fault = faults(keys::kLogListWrongId)});
+}
+
+void PvpPanel::onList() {
+  if (arena_) arena_->onList();
+}
+
+void PvpPanel::claim() {
+  auto rq = std::make_shared<net::CS_PACK_PVP_RANK_AWARD_RQ>();
+  rq->miRank = services().info().userPVPData().rank();
+  // The gains panel stands on the arena view while it lives; the award reaches the player's state either way.
+  std::weak_ptr<rt::DisplayObject> where = arena_;
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply =
+            [where](net::SC_PACK_PVP_RANK_AWARD_RS& rs) {
+              WuShenTan::applyAward();
+              if (rs.moAward) handle::AwardDataManager::getAwardData(where.lock(), *rs.moAward);
+            },
+        .show = &PvpPanel::onClaimed,
+        .fault = faults(keys::kLogAwardWrongId),
+        .failed = &PvpPanel::onClaimFailed});
+}
+
+void PvpPanel::onClaimed() {
+  if (arena_) arena_->onClaimed();
+}
+
+void PvpPanel::onClaimFailed() {
+  if (arena_) arena_->onClaimFailed();
 }
 
 }  // namespace view::pvp

@@ -30,6 +30,12 @@ class PvpPanel : public BgViewSprite {
   void moduleAddStage() override;
 
  private:
+  void fetch();
+  void onList();
+  void claim();
+  void onClaimed();
+  void onClaimFailed();
+
   std::shared_ptr<WuShenTan> arena_;
   std::shared_ptr<rt::Bitmap> tab_;
   std::shared_ptr<ui::BitmapText> tabLabel_;

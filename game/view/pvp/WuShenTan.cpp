@@ -9,7 +9,6 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "frame/time/TimeObj.h"
-#include "game/handle/Request.h"
 #include "game/control/Scene.h"
 #include "game/handle/AwardDataManager.h"
 #include "game/handle/PVPDataManager.h"
@@ -25,10 +24,8 @@
 #include "game/view/components/Kit.h"
 #include "game/view/pvp/PVPRoleComponents.h"
 #include "game/view/pvp/PvpKeys.h"
-#include "lib/tool/ClassParameter.h"
 #include "lib/util/TimeToString.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 #include "ui/language/LanguageManage.h"
@@ -42,6 +39,8 @@ constexpr double kTextsY = 112, kTextsX = 20, kTextGap = 20;
 constexpr double kRewardButtonX = 540, kRewardButtonY = 80, kRewardLabelDx = -26;
 constexpr double kStripHeight = 44, kRewardTextX = 12, kStripTextY = 12, kStripEndRight = 600;
 constexpr double kCoolDownX = 470, kCoolDownY = 60, kCoolDownW = 150, kCoolDownH = 30, kCoolDownSize = 20;
+// How far the bottom bar's round buttons rise above the end of the centre.
+constexpr double kBarRise = 55;
 
 std::string lang(std::string_view id, const std::vector<rt::Value>& fill = {}) {
   return ui::language().getString(std::string(id), fill);
@@ -85,16 +84,15 @@ model::InfoPlayerPVPModel_ArrayLib listOf(const std::vector<model::InfoPlayerPVP
 
 std::shared_ptr<WuShenTan> WuShenTan::create() { return std::shared_ptr<WuShenTan>(new WuShenTan()); }
 
-void WuShenTan::build(double stageHeight) {
-  std::weak_ptr<WuShenTan> self = sharedAs(this);
-  const double listHeight = std::max(kStripHeight, stageHeight - kListHeightLess);
-  list_ = kit::pane(*this, {.name = "arenaList", .x = kListX, .y = kListY, .w = kListWidth, .h = listHeight});
-  list_->fastSetContent(ui::CellClass::of<PVPRoleComponents>(), static_cast<uint32_t>(PVPRoleComponents::kWidth),
-                        static_cast<uint32_t>(PVPRoleComponents::kHeight), "removeHandler", true, true,
-                        /*useOld=*/true);
-  list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([self](const rt::Value& e) {
-                            if (auto s = self.lock()) s->onRow(e);
-                          }));
+void WuShenTan::build(double stageHeight, double centreHeight) {
+  // The list and its reward strip end where the bottom bar's buttons begin, so the bar's tabs stay usable
+  // (the full stage height less 435 ran under them).
+  const double listHeight = std::max(kStripHeight, std::min(stageHeight - kListHeightLess,
+                                                            centreHeight - kListY - kStripHeight - kBarRise));
+  list_ = kit::list<PVPRoleComponents>(*this, {.name = "arenaList", .rect = {kListX, kListY, kListWidth, listHeight},
+                                               .rowHeight = PVPRoleComponents::kHeight});
+  // The list is the view's own child: its listener may hold the view.
+  list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::makeFunction([this](const rt::Value& e) { onRow(e); }));
   strip_ = kit::picture(*this, {.name = "rewardStrip", .x = kListX, .y = kListY + listHeight, .art = keys::kPicRewardStrip});
   rewardEnd_ = kit::label(*this, {.name = "rewardEnd", .y = kListY + listHeight + kStripTextY, .text = keys::kTextRewardEnd});
   if (rewardEnd_) rewardEnd_->setX(kListX + kStripEndRight - rewardEnd_->width());
@@ -114,11 +112,14 @@ void WuShenTan::setData() {
     if (end > services().nowMs()) startCoolDown(end);
   }
   if (temp.PvPDataInvalid()) {
+    rows_.clear();
     if (list_) list_->removeAllContent();
-    fetch();
+    if (onFetch) onFetch();
   } else {
-    // The rows stay, but the own record may have moved since: a lost duel ends the streak.
+    // The rows stay, but the own record may have moved since (a lost duel ends the streak) and the player
+    // may have been renamed: the texts and the rows are drawn again from the models.
     showOwnTexts();
+    fillRows();
   }
   showRewardButton(services().info().userPVPData().awarded() == 0);
 }
@@ -128,22 +129,7 @@ void WuShenTan::startCoolDown(double endMs) {
   frame::g::time().addAutoForPoint(coolDown_, endMs, [](double ms) { return lib::TimeToString::NumberToBaseString(ms); });
 }
 
-void WuShenTan::fetch() {
-  std::weak_ptr<WuShenTan> weak = sharedAs(this);
-  handle::request(std::make_shared<net::CS_PACK_PLAYER_PVP_LIST_RQ>(), {.repeat = 1, .alertOnFailure = true}, weak,
-                  [weak](net::SC_PACK_PLAYER_PVP_LIST_RS& rs) {
-                    if (auto s = weak.lock()) s->onList(rs);
-                  },
-                  [](const handle::RequestFault& fault) {
-                    if (fault.refused()) return services().socketError(fault.result);
-                    if (fault.why == handle::RequestFailure::WrongId) {
-                      errorLog(std::string(keys::kLogListWrongId) + fault.idText());
-                      services().socketIdError();
-                    }
-                  });
-}
-
-void WuShenTan::onList(net::SC_PACK_PLAYER_PVP_LIST_RS& rs) {
+void WuShenTan::applyList(net::SC_PACK_PLAYER_PVP_LIST_RS& rs) {
   auto info = services().info();
   auto temp = services().settings().asTemp();
   const double now = services().nowMs();
@@ -153,21 +139,38 @@ void WuShenTan::onList(net::SC_PACK_PLAYER_PVP_LIST_RS& rs) {
   const double elapsed = own.miCD();
   own.setMiCD(now - elapsed * 1000);
   info.setUserPVPData(own);
-  showRewardButton(own.awarded() == 0);
 
   const auto coolDown = services().clientVarInteger(keys::kVarPkFailCD);
   if (!coolDown) errorLog(std::string(keys::kLogNoCoolDownVar));
-  const double end = model::rules::arenaCoolDownEnd(now, elapsed, coolDown);
-  temp.setPvPCDLastTime(end);
-  if (end > now) startCoolDown(end);
+  temp.setPvPCDLastTime(model::rules::arenaCoolDownEnd(now, elapsed, coolDown));
 
   const auto top = entriesOf(*rs.moTopShowList);
   const auto fight = entriesOf(*rs.moDueledList);
   info.setPvpTopList(listOf(top));
   info.setPvpFightList(listOf(fight));
-  const auto rows = model::rules::arenaRows(top, fight, info.user().id());
-  showRows(rows);
-  if (!rows.empty()) temp.setPvPDataInvalid(false);
+  if (!model::rules::arenaRows(top, fight, info.user().id()).empty()) temp.setPvPDataInvalid(false);
+}
+
+void WuShenTan::applyAward() {
+  auto info = services().info();
+  auto own = info.userPVPData();
+  own.setAwarded(1);
+  info.setUserPVPData(own);
+  info.user().setPVPRewarded(false);
+}
+
+void WuShenTan::onList() {
+  auto info = services().info();
+  const auto own = info.userPVPData();
+  showRewardButton(own.awarded() == 0);
+  const double end = services().settings().asTemp().PvPCDLastTime();
+  if (end > services().nowMs()) startCoolDown(end);
+
+  std::vector<model::InfoPlayerPVPModel> top, fight;
+  for (const auto& e : info.pvpTopList().getAll()) top.push_back(e);
+  for (const auto& e : info.pvpFightList().getAll()) fight.push_back(e);
+  rows_ = model::rules::arenaRows(top, fight, info.user().id());
+  fillRows();
 
   showOwnTexts();
   auto read = services().read();
@@ -212,20 +215,10 @@ void WuShenTan::showOwnTexts() {
                                .values = {rt::Value(static_cast<double>(own.winningStreak()))}});
 }
 
-void WuShenTan::showRows(const std::vector<model::rules::ArenaRow>& rows) {
+// The pass after the fill sees the new cells, so the pane takes presses.
+void WuShenTan::fillRows() {
   if (!list_) return;
-  list_->removeAllContent();
-  list_->reLoadConfig();
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  cells.reserve(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("kind", static_cast<double>(rows[i].kind));
-    cell->push("userID", static_cast<double>(rows[i].userID));
-    cell->push("y", static_cast<double>(i) * PVPRoleComponents::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  list_->fastAddListContent(cells);
+  kit::fill(list_, rows_, &PVPRoleComponents::fill);
   list_->reLoadConfig();
 }
 
@@ -244,11 +237,9 @@ void WuShenTan::showRewardButton(bool open) {
     return;
   }
   if (!reward_) {
-    std::weak_ptr<WuShenTan> self = sharedAs(this);
     reward_ = kit::button(*this, {.name = "rewardButton", .x = kRewardButtonX, .y = kRewardButtonY,
-                                  .text = keys::kTextRewardButton, .skin = kit::Skin::FISH_GET_BTN, .onTap = [self] {
-                                    if (auto s = self.lock()) s->claim();
-                                  }});
+                                  .text = keys::kTextRewardButton, .skin = kit::Skin::FISH_GET_BTN,
+                                  .onTap = [this] { claim(); }});
     if (!reward_) return;
     reward_->setButtonByType(kit::Skin::FISH_GET_BTN, std::string(keys::kTextRewardButton), "", "0");
     reward_->setTextPosition(static_cast<int32_t>(kRewardLabelDx), 0);
@@ -257,33 +248,17 @@ void WuShenTan::showRewardButton(bool open) {
 }
 
 void WuShenTan::claim() {
-  if (claiming_) return;
+  if (claiming_ || !onClaim) return;
   claiming_ = true;
-  auto rq = std::make_shared<net::CS_PACK_PVP_RANK_AWARD_RQ>();
-  rq->miRank = services().info().userPVPData().rank();
-  std::weak_ptr<WuShenTan> weak = sharedAs(this);
-  handle::request(rq, {.changesState = true, .alertOnFailure = true}, weak,
-                  [weak](net::SC_PACK_PVP_RANK_AWARD_RS& rs) {
-                    auto info = services().info();
-                    auto own = info.userPVPData();
-                    own.setAwarded(1);
-                    info.setUserPVPData(own);
-                    info.user().setPVPRewarded(false);
-                    auto s = weak.lock();
-                    if (!s) return;
-                    s->claiming_ = false;
-                    s->showRewardButton(false);
-                    if (rs.moAward) handle::AwardDataManager::getAwardData(s, *rs.moAward);
-                  },
-                  [weak](const handle::RequestFault& fault) {
-                    if (auto s = weak.lock()) s->claiming_ = false;
-                    if (fault.refused()) return services().socketError(fault.result);
-                    if (fault.why == handle::RequestFailure::WrongId) {
-                      errorLog(std::string(keys::kLogAwardWrongId) + fault.idText());
-                      services().socketIdError();
-                    }
-                  });
+  onClaim();
 }
+
+void WuShenTan::onClaimed() {
+  claiming_ = false;
+  showRewardButton(false);
+}
+
+void WuShenTan::onClaimFailed() { claiming_ = false; }
 
 void WuShenTan::onRow(const rt::Value& value) {
   auto event = value.nativeRef<ui::ScrollPaneContentEvent>();

@@ -9,6 +9,7 @@
 // notice once per view.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,8 +37,8 @@ class WuShenTan : public rt::Sprite {
   static std::shared_ptr<WuShenTan> create();
   static constexpr double kListX = 15, kListY = 150, kListWidth = 610, kListHeightLess = 435;
 
-  // Builds the widgets once; `stageHeight` sizes the list.
-  void build(double stageHeight);
+  // Builds the widgets once; the stage's and the centre's heights size the list.
+  void build(double stageHeight, double centreHeight);
   // Each activation: the cool-down, the fetch while the list is invalid (else the own record's texts from
   // the model, which a duel changes), the reward button.
   void setData();
@@ -50,19 +51,27 @@ class WuShenTan : public rt::Sprite {
   const std::shared_ptr<ui::BitmapText>& groupText() const { return group_; }
   const std::shared_ptr<ui::BitmapText>& rankText() const { return rank_; }
   const std::shared_ptr<ui::BitmapText>& streakText() const { return streak_; }
-  bool noticeShown() const { return noticeShown_; }
+
+  // What the screen sends for the view: the list's fetch and the reward's claim.
+  std::function<void()> onFetch, onClaim;
+  // The model changes of the replies, whatever became of the screen.
+  static void applyList(game::net::SC_PACK_PLAYER_PVP_LIST_RS& rs);
+  static void applyAward();
+  // The redraws, while the screen lives.
+  void onList();
+  void onClaimed();
+  void onClaimFailed();
 
  private:
   WuShenTan() = default;
-  void fetch();
-  void onList(game::net::SC_PACK_PLAYER_PVP_LIST_RS& rs);
   void showRewardButton(bool open);
   void startCoolDown(double endMs);
-  void showRows(const std::vector<model::rules::ArenaRow>& rows);
   void showOwnTexts();
+  void fillRows();
   void claim();
   void onRow(const rt::Value& event);
 
+  std::vector<model::rules::ArenaRow> rows_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
   std::shared_ptr<components::DisplayButton> reward_;
   std::shared_ptr<rt::TextField> coolDown_;

@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/g.h"
-#include "frame/log/Log.h"
-#include "frame/log/LogType.h"
 #include "game/control/Scene.h"
 #include "game/handle/PVPDataManager.h"
-#include "game/handle/Request.h"
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/system_root.h"
@@ -19,9 +15,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/pvp/PvpKeys.h"
 #include "game/view/pvp/ZhenRongComponent.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::pvp {
@@ -49,14 +43,9 @@ std::vector<model::InfoRoleCardModel> ownLineUp() {
 void fillColumn(const std::shared_ptr<ui::ScrollPaneContent>& column, const std::vector<model::InfoRoleCardModel>& cards,
                 uint32_t style) {
   if (!column) return;
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("setData", rt::Value(cards[i].getObject()), static_cast<double>(style));
-    cell->push("y", static_cast<double>(i) * ZhenRongComponent::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  column->fastAddListContent(cells);
+  std::vector<ZhenRongComponent::Row> rows;
+  for (const auto& card : cards) rows.push_back({card, style});
+  kit::fill(column, rows, &ZhenRongComponent::fill);
   column->reLoadConfig();
 }
 
@@ -86,21 +75,17 @@ void ZhenRongCompare::moduleInit() {
   if (auto banner = panelBanner()) banner->setY(kBannerY);
   if (auto middle = middleBg()) middle->setY(kMiddleY);
 
-  std::weak_ptr<ZhenRongCompare> weak = sharedAs(this);
-  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON, .onTap = [weak] {
-                        if (auto s = weak.lock()) scene::closeWindow(s);
-                      }});
+  kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                      .onTap = tap([this] { scene::closeWindow(sharedAs(this)); })});
   kit::label(*this, {.name = "title", .x = width / 2, .y = kTitleY, .text = keys::kTextCompareTitle, .centred = true});
   if (auto versus = kit::picture(*this, {.name = "versus", .y = kVersusY, .art = keys::kPicVersus}))
     versus->setX((width - versus->width()) / 2);
   const double columnHeight = std::max(ZhenRongComponent::kHeight, height - kColumnHeightLess);
   for (auto* column : {&own_, &other_}) {
     const bool own = column == &own_;
-    *column = kit::pane(*this, {.name = own ? "ownColumn" : "otherColumn", .x = own ? kOwnX : kOtherX, .y = kColumnsY,
-                                .w = kColumnWidth, .h = columnHeight});
-    (*column)->fastSetContent(ui::CellClass::of<ZhenRongComponent>(), static_cast<uint32_t>(kColumnWidth),
-                              static_cast<uint32_t>(ZhenRongComponent::kHeight), "removeHandler", true, true,
-                              /*useOld=*/true);
+    *column = kit::list<ZhenRongComponent>(*this, {.name = own ? "ownColumn" : "otherColumn",
+                                                   .rect = {own ? kOwnX : kOtherX, kColumnsY, kColumnWidth, columnHeight},
+                                                   .rowHeight = ZhenRongComponent::kHeight});
   }
 }
 
@@ -121,22 +106,11 @@ void ZhenRongCompare::moduleAddStage() {
 void ZhenRongCompare::fetch(uint32_t userId) {
   auto rq = std::make_shared<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>();
   rq->miDestPlayerID = userId;
-  std::weak_ptr<ZhenRongCompare> weak = sharedAs(this);
-  handle::request(rq, {.repeat = 1, .alertOnFailure = true}, weak,
-                  [weak](net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
-                    if (auto s = weak.lock()) s->onDetail(rs);
-                  },
-                  [](const handle::RequestFault& fault) {
-                    if (fault.refused()) return services().socketError(fault.result);
-                    if (fault.why == handle::RequestFailure::WrongId) {
-                      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                                              std::string(keys::kLogDetailWrongId) + fault.idText());
-                      services().socketIdError();
-                    }
-                  });
+  send(rq, {.repeat = 1, .alertOnFailure = true},
+       {.apply = &ZhenRongCompare::cacheArmy, .show = &ZhenRongCompare::onDetail, .fault = faults(keys::kLogDetailWrongId)});
 }
 
-void ZhenRongCompare::onDetail(net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
+void ZhenRongCompare::cacheArmy(net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
   auto entry = std::make_shared<handle::ArmyData>();
   entry->userID = rs.miDestPlayerID;
   model::InfoPlayerPVPModel arena;
@@ -146,7 +120,10 @@ void ZhenRongCompare::onDetail(net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
   entry->army = rs.moDetailArmy ? rs.moDetailArmy : std::make_shared<net::Stru_PLAYER_DETAIL_ARMY>();
   entry->fetchedMs = services().nowMs();
   handle::PVPDataManager::addArmyData(entry);
-  fill(*entry);
+}
+
+void ZhenRongCompare::onDetail(net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
+  if (auto entry = handle::PVPDataManager::getArmyDataByID(rs.miDestPlayerID)) fill(*entry);
 }
 
 void ZhenRongCompare::fill(const handle::ArmyData& other) {

@@ -52,6 +52,7 @@ class ZhenRongCompare : public BgViewSprite {
  private:
   void clear();
   void fetch(uint32_t userId);
+  static void cacheArmy(game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs);
   void onDetail(game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs);
   void fill(const handle::ArmyData& other);
 

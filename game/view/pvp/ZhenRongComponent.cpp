@@ -17,13 +17,7 @@ constexpr double kMarkGap = 4;
 }  // namespace
 
 void ZhenRongComponent::bindMembers(rt::ClassBuilder<ZhenRongComponent>& b) {
-  b.method("setData", &ZhenRongComponent::setCell);
   b.method("removeHandler", &ZhenRongComponent::removeHandler);
-  b.property("y", &ZhenRongComponent::rowY, &ZhenRongComponent::setRowY);
-}
-
-void ZhenRongComponent::setCell(const rt::Value& card, uint32_t style) {
-  setData(model::InfoRoleCardModel::fromRow(card.objectRef()), style);
 }
 
 void ZhenRongComponent::setData(const model::InfoRoleCardModel& card, uint32_t style) {

@@ -30,6 +30,12 @@ class ZhenRongComponent : public rt::Sprite {
   static void bindMembers(rt::ClassBuilder<ZhenRongComponent>& b);
 
   void setData(const model::InfoRoleCardModel& card, uint32_t style);
+  // A row of a column: its card and the column's style.
+  struct Row {
+    model::InfoRoleCardModel card;
+    uint32_t style = LEFT_STYLE;
+  };
+  void fill(const Row& row) { setData(row.card, row.style); }
   void removeHandler();
 
   uint32_t style() const { return style_; }
@@ -42,10 +48,6 @@ class ZhenRongComponent : public rt::Sprite {
   ZhenRongComponent() = default;
 
  private:
-  void setCell(const rt::Value& card, uint32_t style);
-  double rowY() const { return y(); }
-  void setRowY(double v) { setY(v); }
-
   uint32_t style_ = LEFT_STYLE, planId_ = 0;
   std::shared_ptr<rt::DisplayObject> icon_;
   std::shared_ptr<rt::Bitmap> formation_;

@@ -30,11 +30,11 @@ std::shared_ptr<SaleCardButtons> SaleCardButtons::create() {
 }
 
 void SaleCardButtons::build() {
-  std::weak_ptr<SaleCardButtons> weak = std::static_pointer_cast<SaleCardButtons>(shared_from_this());
+  // The buttons are the strip's own children: their handlers may hold the strip.
   left_ = kit::button(*this, {.name = "left", .x = kLeftX, .y = kButtonsY, .text = "GZB00016", .skin = kit::Skin::YELLOW_1,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->runQuick(true); }});
+                              .onTap = [this] { runQuick(true); }});
   right_ = kit::button(*this, {.name = "right", .x = kRightX, .y = kButtonsY, .text = "GZB00017", .skin = kit::Skin::YELLOW_1,
-                               .onTap = [weak] { if (auto s = weak.lock()) s->runQuick(false); }});
+                               .onTap = [this] { runQuick(false); }});
   sell_ = kit::button(*this, {.name = "sell", .x = kSellX, .y = kButtonsY, .text = keys::kTextSellButton,
                               .skin = kit::Skin::YELLOW_1, .onTap = [] { sell(); }});
   updateView("0", "0", 1);

@@ -28,10 +28,6 @@ class SaleCardButtons : public rt::Sprite {
   const std::string& shownTotal() const { return shownTotal_; }
   const std::string& shownCount() const { return shownCount_; }
 
-  const std::shared_ptr<components::DisplayButton>& leftButton() const { return left_; }
-  const std::shared_ptr<components::DisplayButton>& rightButton() const { return right_; }
-  const std::shared_ptr<components::DisplayButton>& sellButton() const { return sell_; }
-  const std::shared_ptr<ui::BitmapText>& totalText() const { return total_; }
   const std::shared_ptr<ui::BitmapText>& countText() const { return count_; }
 
  protected:
@@ -57,8 +53,6 @@ class SaleOtherButtons : public rt::Sprite {
   void clear() { updateView("0", "0", kind_); }
   uint32_t kind() const { return kind_; }
 
-  const std::shared_ptr<components::DisplayButton>& sellButton() const { return sell_; }
-  const std::shared_ptr<ui::BitmapText>& totalText() const { return total_; }
   const std::shared_ptr<ui::BitmapText>& countText() const { return count_; }
 
  protected:

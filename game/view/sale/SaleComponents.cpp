@@ -60,7 +60,6 @@ void SaleComponents::bindMembers(rt::ClassBuilder<SaleComponents>& b) {
   b.method("reomoveIcon", &SaleComponents::reomoveIcon);
   b.method("getNowSelected", &SaleComponents::getNowSelected);
   b.property("selected", &SaleComponents::selected, &SaleComponents::setSelected);
-  b.property("y", &SaleComponents::rowY, &SaleComponents::setRowY);
 }
 
 void SaleComponents::clearFill() {

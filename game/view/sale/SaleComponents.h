@@ -40,6 +40,8 @@ class SaleComponents : public components::ComponentBar {
   static constexpr double kWidth = 610, kHeight = 115;
 
   void setInfo(const rt::Value& record);
+  // A row of the list: its record, shared with the window, which reads the selection from it.
+  void fill(const std::shared_ptr<rt::Object>& record) { setInfo(rt::Value(record)); }
   bool selected() const { return selected_; }
   void setSelected(bool value);
   void getNowSelected();
@@ -61,8 +63,6 @@ class SaleComponents : public components::ComponentBar {
   void onCreated() override;
 
  private:
-  double rowY() const { return y(); }
-  void setRowY(double v) { setY(v); }
   void clearFill();
   void drawBox();
   void fillRole(const rt::Object& item);

@@ -13,7 +13,6 @@
 #include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/handle/EquipCount.h"
-#include "game/handle/Request.h"
 #include "game/handle/RoleCardSort.h"
 #include "game/model/rules/progression/TableRules.h"
 #include "game/model/system_temp.h"
@@ -25,9 +24,7 @@
 #include "game/view/sale/SaleIcon.h"
 #include "game/view/sale/SaleKeys.h"
 #include "game/view/strengthen/RowParts.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::sale {
@@ -51,7 +48,6 @@ std::shared_ptr<rt::Array> arrayOf(const std::vector<uint32_t>& ids) {
   return a;
 }
 void userLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_UserAction, line); }
-void errorLog(const std::string& line) { frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line); }
 // The bag limits from the player's record and the tables, the title taken from the prestige as the
 // shared bag count does.
 int32_t title(const model::InfoModel& info, const model::ReadModel& read) {
@@ -176,14 +172,12 @@ void SaleRoleCard::moduleInit() {
     tab->setGroup(group_);
     group_->addObj(tab);
     const uint32_t type = static_cast<uint32_t>(i + 1);
-    tab->setOnMouseClick(rt::makeFunction([weak, type] {
-      if (auto s = weak.lock()) s->tapTab(type);
-    }));
+    tab->setOnMouseClick(rt::makeFunction(tap(&SaleRoleCard::tapTab, type)));
     addChild(tab);
     tabs_[i] = tab;
   }
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->doClose(); }});
+                              .onTap = tap(&SaleRoleCard::doClose)});
 }
 
 void SaleRoleCard::moduleAddStage() {
@@ -193,18 +187,19 @@ void SaleRoleCard::moduleAddStage() {
     type = 1;
     sessionVars.setSaleCardSelectType(1);
   }
-  if (!list_) {
-    std::weak_ptr<SaleRoleCard> weak = std::static_pointer_cast<SaleRoleCard>(shared_from_this());
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth,
-                              .h = services().settings().stageHeight() - kListLess - kListY + 110});
-  }
+  // The list ends above the counter box, which stood over its last rows (and their buttons).
+  const double listHeight = std::min(services().settings().stageHeight() - kListLess - kListY + 110,
+                                     services().settings().stageHeight() - kCounterLess - kListY);
+  if (!list_)
+    list_ = kit::list<SaleComponents>(*this, {.name = "list", .rect = {kListX, kListY, kListWidth, listHeight},
+                                              .rowHeight = kRowHeight, .release = "reomoveIcon"});
   showTab(type);
   onBridge(keys::kClickSale, &SaleRoleCard::doSale);
-  std::weak_ptr<SaleRoleCard> weak = std::static_pointer_cast<SaleRoleCard>(shared_from_this());
-  onBridge(keys::kClickWhite, [weak] { if (auto s = weak.lock()) s->quick(model::rules::QuickSelect::White); });
-  onBridge(keys::kClickGreen, [weak] { if (auto s = weak.lock()) s->quick(model::rules::QuickSelect::Green); });
-  onBridge(keys::kClickEquipGreen, [weak] { if (auto s = weak.lock()) s->quick(model::rules::QuickSelect::EquipGreen); });
-  onBridge(keys::kClickEquipBlue, [weak] { if (auto s = weak.lock()) s->quick(model::rules::QuickSelect::EquipBlue); });
+  // The bag binds the handlers to the window.
+  onBridge(keys::kClickWhite, [this] { quick(model::rules::QuickSelect::White); });
+  onBridge(keys::kClickGreen, [this] { quick(model::rules::QuickSelect::Green); });
+  onBridge(keys::kClickEquipGreen, [this] { quick(model::rules::QuickSelect::EquipGreen); });
+  onBridge(keys::kClickEquipBlue, [this] { quick(model::rules::QuickSelect::EquipBlue); });
   onBridge(keys::kCardCountChanged, &SaleRoleCard::updateBagCount);
   onBridge(keys::kQuestGoodsChanged, &SaleRoleCard::updateBagCount);
   onBridge(keys::kRoleCardChanged, &SaleRoleCard::reSetCardList);
@@ -212,15 +207,13 @@ void SaleRoleCard::moduleAddStage() {
   listen(list_, ui::ScrollPaneContentEvent::Click, &SaleRoleCard::contentClick);
   watch(services().allInfo(), keys::kGoldPath, &SaleRoleCard::changeGold);
   const double height = services().settings().stageHeight();
-  counterBox_ = kit::picture(*this, {.name = "counterBox", .x = kCounterX, .y = height - kCounterLess, .art = keys::kPicCounter});
-  coin_ = kit::picture(*this, {.name = "silverIcon", .x = kCounterX + 10, .y = height - kCounterLess + 40, .art = keys::kPicCoin});
+  shown(counterBox_, kit::picture(*this, {.name = "counterBox", .x = kCounterX, .y = height - kCounterLess, .art = keys::kPicCounter}));
+  shown(coin_, kit::picture(*this, {.name = "silverIcon", .x = kCounterX + 10, .y = height - kCounterLess + 40, .art = keys::kPicCoin}));
   updateBagCount();
   changeGold();
 }
 
 void SaleRoleCard::moduleDelStage() {
-  kit::drop(counterBox_);
-  kit::drop(coin_);
   kit::drop(counter_);
   kit::drop(silver_);
   if (otherButtons_ && otherButtons_->parent()) removeChild(otherButtons_);
@@ -284,19 +277,11 @@ void SaleRoleCard::buildList(uint32_t type) {
              : type == 2 ? equipRecords(info, *read)
                          : materialRecords(info);
   if (list_) {
-    list_->removeAllContent();
-    list_->fastSetContent(ui::CellClass::of<SaleComponents>(), static_cast<uint32_t>(kListWidth),
-                          static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
-    std::vector<ui::ScrollPaneContent::Row> rows;
-    rows.reserve(records_.size());
-    for (size_t i = 0; i < records_.size(); ++i) {
-      auto r = lib::ClassParameter::create();
-      r->push("setInfo", rt::Value(records_[i]));
-      r->push("y", static_cast<double>(i) * kRowHeight);
-      rows.push_back(std::move(r));
-    }
-    list_->fastAddListContent(rows);
-    list_->reLoadConfig();
+    // A kind's list starts from the top with fresh cells.
+    kit::cells<SaleComponents>(list_, {.rect = {kListX, kListY, kListWidth, 0}, .rowHeight = kRowHeight,
+                                       .release = "reomoveIcon"});
+    kit::fill(list_, records_, &SaleComponents::fill);
+    list_->reLoadConfig();  // the pass after the fill sees the new cells, so the pane takes presses
   }
   changeNumAndPrice();
 }
@@ -480,7 +465,7 @@ void SaleRoleCard::doSale() {
   uint32_t total = 0;
   for (uint32_t sid : ids) total += priceOf(info, *read, type, sid);
   if (valuables.empty()) {
-    send(type, ids, total);
+    sell(type, ids, total);
     return;
   }
   model::rules::sortValuables(valuables);
@@ -507,19 +492,18 @@ void SaleRoleCard::doSale() {
     icons_.push_back(icon);
   }
   alert->addDisplay(iconStrip_);
-  std::weak_ptr<SaleRoleCard> weak = std::static_pointer_cast<SaleRoleCard>(shared_from_this());
   std::weak_ptr<app::IGameAlert> box = alert;
   auto close = [box] {
     if (auto b = box.lock()) scene::closeWindow(std::dynamic_pointer_cast<rt::NativeObject>(b));
   };
-  alert->addButton(std::string(keys::kTextSell), rt::makeFunction([weak, close, type, ids, total] {
-                     if (auto s = weak.lock()) s->send(type, ids, total);
+  alert->addButton(std::string(keys::kTextSell), rt::makeFunction([go = tap(&SaleRoleCard::sell, type, ids, total), close] {
+                     go();
                      close();
                    }));
   alert->addButton(std::string(keys::kTextKeep), rt::makeFunction(close));
 }
 
-void SaleRoleCard::send(uint32_t type, std::vector<uint32_t> ids, uint32_t total) {
+void SaleRoleCard::sell(uint32_t type, std::vector<uint32_t> ids, uint32_t total) {
   if (ids.empty()) return;
   // A request carries at most 255 ids; the selection never holds more.
   if (ids.size() > model::rules::kSaleLimit) ids.resize(model::rules::kSaleLimit);
@@ -534,47 +518,42 @@ void SaleRoleCard::send(uint32_t type, std::vector<uint32_t> ids, uint32_t total
     return;
   }
 #endif
-  std::weak_ptr<SaleRoleCard> weak = std::static_pointer_cast<SaleRoleCard>(shared_from_this());
-  auto onFault = [type](const handle::RequestFault& fault) {
-    if (fault.why == handle::RequestFailure::WrongId) {
-      if (type != 3) errorLog(std::string(type == 1 ? keys::kLogRoleWrongId : keys::kLogEquipWrongId) + fault.idText());
-      services().socketIdError();
-    } else if (fault.refused()) {
-      services().socketError(fault.result);
-    }
-  };
-  // No owner: a sale the server made reaches the player's state even after the window has closed.
+  // A sale the server made reaches the player's state even after the window has closed; the list redraws
+  // only while it lives.
+  const auto shown = [this, type] { onSold(type); };
   if (type == 1) {
     game::net::CS_PACK_PLAYER_SELL_CARD_RQ rq;
     rq.miCardCount = static_cast<uint8_t>(ids.size());
     *rq.moCards = ids;
-    handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-                    [weak, ids, total](game::net::SC_PACK_PLAYER_SELL_CARD_RS&) {
-                      sold(weak.lock().get(), 1, ids, total);
-                    },
-                    onFault);
+    send(rq, {.changesState = true, .alertOnFailure = true},
+         {.apply = [ids, total](game::net::SC_PACK_PLAYER_SELL_CARD_RS&) { sold(1, ids, total); },
+          .show = shown,
+          .fault = faults(keys::kLogRoleWrongId)});
   } else if (type == 2) {
     game::net::CS_PACK_PLAYER_SELL_EQUIP_RQ rq;
     rq.miCount = static_cast<uint8_t>(ids.size());
     *rq.miEquipList = ids;
-    handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-                    [weak, ids, total](game::net::SC_PACK_PLAYER_SELL_EQUIP_RS&) {
-                      sold(weak.lock().get(), 2, ids, total);
-                    },
-                    onFault);
+    send(rq, {.changesState = true, .alertOnFailure = true},
+         {.apply = [ids, total](game::net::SC_PACK_PLAYER_SELL_EQUIP_RS&) { sold(2, ids, total); },
+          .show = shown,
+          .fault = faults(keys::kLogEquipWrongId)});
   } else {
     game::net::CS_PACK_PLAYER_SELL_MATERIAL_RQ rq;
     rq.miCount = static_cast<uint8_t>(ids.size());
     *rq.miMaterialList = ids;
-    handle::request(rq, {.changesState = true, .alertOnFailure = true}, nullptr,
-                    [weak, ids, total](game::net::SC_PACK_PLAYER_SELL_MATERIAL_RS&) {
-                      sold(weak.lock().get(), 3, ids, total);
-                    },
-                    onFault);
+    send(rq, {.changesState = true, .alertOnFailure = true},
+         {.apply = [ids, total](game::net::SC_PACK_PLAYER_SELL_MATERIAL_RS&) { sold(3, ids, total); },
+          .show = shown,
+          .fault = faults({})});
   }
 }
 
-void SaleRoleCard::sold(SaleRoleCard* screen, uint32_t type, const std::vector<uint32_t>& ids, uint32_t total) {
+void SaleRoleCard::onSold(uint32_t type) {
+  if (list_) buildList(type);
+  if (cardButtons_) changeNumAndPrice();
+}
+
+void SaleRoleCard::sold(uint32_t type, const std::vector<uint32_t>& ids, uint32_t total) {
   frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kQuestSell);
   auto info = services().info();
   // One view of each list for the whole batch: each removal keeps the key index, which is not built anew.
@@ -596,11 +575,9 @@ void SaleRoleCard::sold(SaleRoleCard* screen, uint32_t type, const std::vector<u
   }
   auto user = info.user();
   user.setGold(user.gold() + total);
-  if (screen && screen->list_) screen->buildList(type);
   services().tips(keys::kTextSold);
   frame::g::mlog(std::string(type == 1 ? keys::kLogRoleSold : type == 2 ? keys::kLogEquipSold : keys::kLogMaterialSold));
   frame::g::event().runEventBridge(type == 1 ? keys::kCardCountChanged : std::string_view(keys::kQuestGoodsChanged));
-  if (screen && screen->cardButtons_) screen->changeNumAndPrice();
 }
 
 void SaleRoleCard::doClose() {

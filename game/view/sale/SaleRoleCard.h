@@ -53,7 +53,6 @@ class SaleRoleCard : public BgViewSprite {
   const std::shared_ptr<SaleOtherButtons>& otherButtons() const { return otherButtons_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[i]; }
   const std::vector<std::shared_ptr<SaleIcon>>& valuableIcons() const { return icons_; }
-  const std::shared_ptr<ui::BitmapText>& counterText() const { return counter_; }
   const std::shared_ptr<ui::BitmapText>& silverText() const { return silver_; }
 
  protected:
@@ -75,9 +74,11 @@ class SaleRoleCard : public BgViewSprite {
   void changeGold();
   void reSetCardList();
   void doSale();
-  void send(uint32_t type, std::vector<uint32_t> ids, uint32_t total);
+  void sell(uint32_t type, std::vector<uint32_t> ids, uint32_t total);
   // Applies a sale the server made; the screen, when it is still there, shows it.
-  static void sold(SaleRoleCard* screen, uint32_t type, const std::vector<uint32_t>& ids, uint32_t total);
+  // What a sale the server made changes in the player's state, whatever became of the window.
+  static void sold(uint32_t type, const std::vector<uint32_t>& ids, uint32_t total);
+  void onSold(uint32_t type);
   void doClose();
 
   std::vector<std::shared_ptr<rt::Object>> records_;

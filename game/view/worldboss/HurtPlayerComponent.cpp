@@ -15,7 +15,6 @@ HurtPlayerComponent::HurtPlayerComponent() { setMouseChildren(false); }
 void HurtPlayerComponent::bindMembers(rt::ClassBuilder<HurtPlayerComponent>& b) {
   b.method("setData", &HurtPlayerComponent::setData);
   b.method("removeHandler", &HurtPlayerComponent::removeHandler);
-  b.property("y", &HurtPlayerComponent::rowY, &HurtPlayerComponent::setRowY);
 }
 
 void HurtPlayerComponent::setData(uint32_t kind, uint32_t place, const std::string& name, uint32_t userId, double damage) {

@@ -29,7 +29,15 @@ class HurtPlayerComponent : public rt::Sprite {
   }
   static void bindMembers(rt::ClassBuilder<HurtPlayerComponent>& b);
 
+  // One line of the ranking as the list keeps it.
+  struct Row {
+    uint32_t kind = OWN, place = 0;
+    std::string name;
+    uint32_t userId = 0;
+    double damage = 0;
+  };
   void setData(uint32_t kind, uint32_t place, const std::string& name, uint32_t userId, double damage);
+  void fill(const Row& row) { setData(row.kind, row.place, row.name, row.userId, row.damage); }
   void removeHandler();
 
   uint32_t kind() const { return kind_; }
@@ -43,9 +51,6 @@ class HurtPlayerComponent : public rt::Sprite {
   HurtPlayerComponent();
 
  private:
-  double rowY() const { return y(); }
-  void setRowY(double v) { setY(v); }
-
   uint32_t kind_ = OWN, place_ = 0;
   std::shared_ptr<rt::Bitmap> back_, badge_;
   std::shared_ptr<ui::BitmapText> placeText_, name_, damage_;

@@ -21,10 +21,8 @@
 #include "game/view/components/PreviewGreenBar.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossKeys.h"
-#include "lib/tool/ClassParameter.h"
 #include "lib/util/TimeToString.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
@@ -43,6 +41,8 @@ constexpr double kEncourageX = 400, kFightX = 540, kButtonsY = 440;
 constexpr int32_t kEncourageLabelDx = -21, kEncourageLabelDy = -25;
 constexpr double kRewardX = 40, kRewardY = 410, kRewardLabelX = 100, kRewardLabelY = 420;
 constexpr double kRankTitleY = 540, kRankTitleTextY = 552;
+// How far the bottom bar's round buttons rise above the end of the centre.
+constexpr double kBarRise = 55;
 
 std::string lang(std::string_view id, const std::vector<rt::Value>& fill = {}) {
   return ui::language().getString(std::string(id), fill);
@@ -95,19 +95,18 @@ std::shared_ptr<WorldBossPanel> WorldBossPanel::create() {
 WorldBossPanel::WorldBossPanel() = default;
 
 void WorldBossPanel::moduleInit() {
-  std::weak_ptr<WorldBossPanel> weak = sharedAs(this);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = [] { scene::switchModule(keys::kItemIndex); }});
   encourage_ = kit::button(*this, {.name = "encourage", .x = kEncourageX, .y = kButtonsY, .text = keys::kTextEncourage,
-                                   .skin = kit::Skin::BTN_ROUND, .onTap = [weak] {
-                                     if (auto s = weak.lock()) s->onEncourage();
-                                   }});
+                                   .skin = kit::Skin::BTN_ROUND, .onTap = tap(&WorldBossPanel::onEncourage)});
   showEncourageLabel();
+  // The module stands under the top bar: the ranking ends where the bottom bar's buttons begin, so the
+  // bar's tabs stay usable (the full stage height less 730 ran under them).
   const double height = std::max(HurtPlayerComponent::kHeight,
-                                 static_cast<double>(services().settings().stageHeight()) - kListHeightLess);
-  list_ = kit::pane(*this, {.name = "ranking", .x = kListX, .y = kListY, .w = kListWidth, .h = height});
-  list_->fastSetContent(ui::CellClass::of<HurtPlayerComponent>(), static_cast<uint32_t>(kListWidth),
-                        static_cast<uint32_t>(HurtPlayerComponent::kHeight), "removeHandler", true, true, /*useOld=*/true);
+                                 std::min(static_cast<double>(services().settings().stageHeight()) - kListHeightLess,
+                                          static_cast<double>(services().settings().heightCenter()) - kListY - kBarRise));
+  list_ = kit::list<HurtPlayerComponent>(
+      *this, {.name = "ranking", .rect = {kListX, kListY, kListWidth, height}, .rowHeight = HurtPlayerComponent::kHeight});
   // The reward-information spot: its picture in a sprite of its own, which takes the touch.
   rewardSpot_ = rt::Sprite::create();
   rewardSpot_->setName("rewardSpot");
@@ -116,8 +115,8 @@ void WorldBossPanel::moduleInit() {
   kit::picture(*rewardSpot_, {.name = "rewardPicture", .art = keys::kPicRewardSpot});
   addChild(rewardSpot_);
   rewardSpot_->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([](rt::Args) -> rt::Value {
-                                  services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextRewardInfo),
-                                                    .canClose = true, .exit = app::PromptButton{lang(keys::kTextOk), {}}});
+                                  alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextRewardInfo),
+                                         .canClose = true, .exit = app::PromptButton{lang(keys::kTextOk), {}}});
                                   return {};
                                 }));
 }
@@ -128,17 +127,14 @@ void WorldBossPanel::moduleAddStage() {
   if (gate_ != 0) showGate(gate_);
   else if (!rows.empty()) showGate(firstGate(static_cast<uint32_t>(rows.front().chapter_id())));
 
-  std::weak_ptr<WorldBossPanel> weak = sharedAs(this);
-  border_ = kit::picture(*this, {.name = "border", .x = kBorderX, .y = kBorderY, .art = keys::kPicBorder});
-  hpText_ = kit::label(*this, {.name = "hp", .x = kTextX, .y = kHpY, .text = keys::kTextHp, .values = {rt::Value("0"), rt::Value("0")}});
-  fight_ = kit::button(*this, {.name = "fight", .x = kFightX, .y = kButtonsY, .text = keys::kTextFight, .skin = kit::Skin::YELLOW_3,
-                               .onTap = [weak] {
-                                 if (auto s = weak.lock()) s->onFight();
-                               }});
-  rankTitleBg_ = kit::picture(*this, {.name = "rankTitleBg", .x = kListX, .y = kRankTitleY, .art = keys::kPicRankTitle});
+  shown(border_, kit::picture(*this, {.name = "border", .x = kBorderX, .y = kBorderY, .art = keys::kPicBorder}));
+  shown(hpText_, kit::label(*this, {.name = "hp", .x = kTextX, .y = kHpY, .text = keys::kTextHp, .values = {rt::Value("0"), rt::Value("0")}}));
+  shown(fight_, kit::button(*this, {.name = "fight", .x = kFightX, .y = kButtonsY, .text = keys::kTextFight, .skin = kit::Skin::YELLOW_3,
+                               .onTap = tap(&WorldBossPanel::onFight)}));
+  shown(rankTitleBg_, kit::picture(*this, {.name = "rankTitleBg", .x = kListX, .y = kRankTitleY, .art = keys::kPicRankTitle}));
   if (rankTitleBg_) rankTitleBg_->setWidth(kListWidth);
-  rankTitle_ = kit::label(*this, {.name = "rankTitle", .x = kListX + kListWidth / 2, .y = kRankTitleTextY,
-                                  .text = keys::kTextRankTitle, .centred = true});
+  shown(rankTitle_, kit::label(*this, {.name = "rankTitle", .x = kListX + kListWidth / 2, .y = kRankTitleTextY,
+                                  .text = keys::kTextRankTitle, .centred = true}));
   bar_ = components::PreviewGreenBar::create();
   bar_->setName("hpBar");
   bar_->setX(kBarX);
@@ -148,17 +144,13 @@ void WorldBossPanel::moduleAddStage() {
   bar_->setVars(0);
   bar_->setPrevars(0);
   addChild(bar_);
-  rewardLabel_ = kit::label(*this, {.name = "rewardLabel", .x = kRewardLabelX, .y = kRewardLabelY, .text = keys::kTextReward});
+  shown(rewardLabel_, kit::label(*this, {.name = "rewardLabel", .x = kRewardLabelX, .y = kRewardLabelY, .text = keys::kTextReward}));
   if (WorldBossManager::bossInfo()) showEncourageLabel();
 
   auto temp = services().settings().asTemp();
   const double next = temp.getActiveInfoNextTime();
   if (next == 0 || next < services().nowMs()) {
-    WorldBossManager::getActivityInfo(
-        [weak] {
-          if (auto s = weak.lock()) s->chooseActivity();
-        },
-        {});
+    WorldBossManager::getActivityInfo(tap(&WorldBossPanel::chooseActivity), {});
   } else if (gate_ == 0) {
     chooseActivity();
   } else {
@@ -167,18 +159,6 @@ void WorldBossPanel::moduleAddStage() {
 }
 
 void WorldBossPanel::moduleDelStage() {
-  kit::drop(fight_);
-  kit::drop(rankTitle_);
-  kit::drop(rankTitleBg_);
-  kit::drop(title_);
-  kit::drop(stamp_);
-  kit::drop(power_);
-  kit::drop(hpText_);
-  kit::drop(percent_);
-  kit::drop(time_);
-  kit::drop(coolText_);
-  kit::drop(rewardLabel_);
-  kit::drop(border_);
   if (bar_ && bar_->parent()) bar_->parent()->removeChild(bar_);
   bar_.reset();
   // The cool-down's ticks were in the bag; it emptied with the departure.
@@ -199,13 +179,14 @@ void WorldBossPanel::showGate(uint32_t gate) {
     bossIcon_->setName("boss");
     bossIcon_->setX(kBossX);
     bossIcon_->setY(kBossY);
-    addChild(bossIcon_);
+    // Under the return button, which stands over the boss's picture.
+    addChildAt(bossIcon_, back_ && back_->parent().get() == this ? getChildIndex(back_) : numChildren());
   }
-  title_ = kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
+  shown(title_, kit::label(*this, {.name = "title", .x = services().settings().stageWidth() / 2.0, .y = kTitleY,
                               .text = keys::kTextTitle, .values = {rt::Value(lang(std::to_string(row->gate_name())))},
-                              .centred = true});
-  power_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
-                              .values = {number(row->need_power())}});
+                              .centred = true}));
+  shown(power_, kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
+                              .values = {number(row->need_power())}}));
 }
 
 void WorldBossPanel::chooseActivity() {
@@ -224,13 +205,7 @@ void WorldBossPanel::chooseActivity() {
 
 void WorldBossPanel::fetchBoss() {
   if (gate_ == 0) return;
-  std::weak_ptr<WorldBossPanel> weak = sharedAs(this);
-  WorldBossManager::getWorldBossInfo(
-      gate_,
-      [weak] {
-        if (auto s = weak.lock()) s->showBoss();
-      },
-      {});
+  WorldBossManager::getWorldBossInfo(gate_, tap(&WorldBossPanel::showBoss), {});
 }
 
 std::optional<rules::BossActivity> WorldBossPanel::chosenActivity() const {
@@ -254,22 +229,22 @@ void WorldBossPanel::showBoss() {
     const double now = services().nowMs();
     switch (rules::bossPhase(*activity, now)) {
       case rules::BossPhase::NotBegun:
-        time_ = kit::label(*this, {.name = "opensIn", .x = kTextX, .y = kTimeY, .text = keys::kTextOpensIn,
+        shown(time_, kit::label(*this, {.name = "opensIn", .x = kTextX, .y = kTimeY, .text = keys::kTextOpensIn,
                                    .values = {rt::Value(lib::TimeToString::NumberToFromNow(
                                        activity->startSeconds * 1000 - now, lang(keys::kTextDays), lang(keys::kTextHours),
-                                       lang(keys::kTextMinutes)))}});
+                                       lang(keys::kTextMinutes)))}}));
         if (fight_) fight_->setEnabled(false);
         break;
       case rules::BossPhase::Running:
         if (boss->miBosCurHP <= 0) {
           if (fight_) fight_->setEnabled(false);
-          stamp_ = kit::picture(*this, {.x = kStampX, .y = kStampY, .art = keys::kPicKilled});
+          shown(stamp_, kit::picture(*this, {.x = kStampX, .y = kStampY, .art = keys::kPicKilled}));
         } else if (fight_) {
           fight_->setEnabled(true);
         }
         break;
       case rules::BossPhase::Over:
-        stamp_ = kit::picture(*this, {.x = kStampX, .y = kStampY, .art = keys::kPicOver});
+        shown(stamp_, kit::picture(*this, {.x = kStampX, .y = kStampY, .art = keys::kPicOver}));
         if (fight_) fight_->setEnabled(false);
         break;
     }
@@ -277,17 +252,16 @@ void WorldBossPanel::showBoss() {
   showEncourageLabel();
   bar_->setMax(static_cast<double>(total));
   bar_->setVars(static_cast<double>(done));
-  hpText_ = kit::label(*this, {.name = "hp", .x = kTextX, .y = kHpY, .text = keys::kTextHp, .values = {hpValue(done), hpValue(total)}});
+  shown(hpText_, kit::label(*this, {.name = "hp", .x = kTextX, .y = kHpY, .text = keys::kTextHp, .values = {hpValue(done), hpValue(total)}}));
   kit::drop(percent_);
-  percent_ = kit::label(*this, {.name = "percent", .x = kTextX, .y = kPercentY, .text = keys::kTextPercent,
-                                .values = {number(static_cast<double>(rules::bossPercent(done, total)))}});
+  shown(percent_, kit::label(*this, {.name = "percent", .x = kTextX, .y = kPercentY, .text = keys::kTextPercent,
+                                .values = {number(static_cast<double>(rules::bossPercent(done, total)))}}));
   showRanking();
 }
 
 void WorldBossPanel::showRanking() {
   const auto boss = WorldBossManager::bossInfo();
   if (!list_ || !boss) return;
-  list_->removeAllContent();
   auto user = services().info().user();
   const auto& entries = *boss->moBossInstRankData;
   place_ = 0;
@@ -296,19 +270,12 @@ void WorldBossPanel::showRanking() {
       place_ = static_cast<uint32_t>(i + 1);
       break;
     }
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  auto row = [&cells](uint32_t kind, uint32_t place, const std::string& name, uint32_t id, double damage) {
-    auto cell = lib::ClassParameter::create();
-    cell->push("setData", static_cast<double>(kind), static_cast<double>(place), name, static_cast<double>(id), damage);
-    cell->push("y", static_cast<double>(cells.size()) * HurtPlayerComponent::kHeight);
-    cells.push_back(std::move(cell));
-  };
-  row(HurtPlayerComponent::OWN, place_, user.name(), user.id(), boss->miTotalDamage);
+  std::vector<HurtPlayerComponent::Row> rows{{HurtPlayerComponent::OWN, place_, user.name(), user.id(), double(boss->miTotalDamage)}};
   for (size_t i = 0; i < entries.size(); ++i)
     if (const auto& e = entries[i])
-      row(HurtPlayerComponent::ENTRY, static_cast<uint32_t>(i + 1), e->mstrName, e->miUserID, e->miDamage);
-  list_->fastAddListContent(cells);
-  list_->reLoadConfig();
+      rows.push_back({HurtPlayerComponent::ENTRY, static_cast<uint32_t>(i + 1), e->mstrName, e->miUserID, double(e->miDamage)});
+  kit::fill(list_, rows, &HurtPlayerComponent::fill);
+  list_->reLoadConfig();  // the pass after the fill sees the new cells, so the ranking scrolls
 }
 
 std::vector<std::shared_ptr<HurtPlayerComponent>> WorldBossPanel::rows() const {
@@ -327,8 +294,8 @@ void WorldBossPanel::startCoolDown(uint32_t seconds) {
   ++coolGeneration_;
   coolLeft_ = seconds;
   if (seconds == 0) return;
-  coolText_ = kit::label(*this, {.name = "coolDown", .x = kTextX, .y = kCoolY, .text = keys::kTextCoolDown,
-                                 .values = {number(seconds)}});
+  shown(coolText_, kit::label(*this, {.name = "coolDown", .x = kTextX, .y = kCoolY, .text = keys::kTextCoolDown,
+                                 .values = {number(seconds)}}));
   const uint32_t generation = coolGeneration_;
   after(1000, [this, generation] { tickCoolDown(generation); });
 }
@@ -338,8 +305,8 @@ void WorldBossPanel::tickCoolDown(uint32_t generation) {
   --coolLeft_;
   kit::drop(coolText_);
   if (coolLeft_ == 0) return;
-  coolText_ = kit::label(*this, {.name = "coolDown", .x = kTextX, .y = kCoolY, .text = keys::kTextCoolDown,
-                                 .values = {number(coolLeft_)}});
+  shown(coolText_, kit::label(*this, {.name = "coolDown", .x = kTextX, .y = kCoolY, .text = keys::kTextCoolDown,
+                                 .values = {number(coolLeft_)}}));
   after(1000, [this, generation] { tickCoolDown(generation); });
 }
 
@@ -347,23 +314,20 @@ void WorldBossPanel::onFight() {
   if (gate_ == 0) return;  // no activity chosen yet: nothing to fight
   services().settings().asTemp().setWorldBossMoneyFight(false);
   if (rules::bossFight(coolDownRunning()) == rules::BossFight::Fight) return goFight();
-  std::weak_ptr<WorldBossPanel> weak = sharedAs(this);
-  services().alert({.title = lang(keys::kTextAlertTitle),
-                    .content = lang(keys::kTextSkip, {number(rules::kBossSkipPrice)}),
-                    .yes = app::PromptButton{lang(keys::kTextOk),
-                                             [weak] {
-                                               auto s = weak.lock();
-                                               if (!s) return;
-                                               if (services().info().user().rmb() < rules::kBossSkipPrice) {
-                                                 services().alert({.title = lang(keys::kTextAlertTitle),
-                                                                   .content = lang(keys::kTextSkipShort), .canClose = true,
-                                                                   .exit = app::PromptButton{lang(keys::kTextOk), {}}});
-                                                 return;
-                                               }
-                                               services().settings().asTemp().setWorldBossMoneyFight(true);
-                                               s->goFight();
-                                             }},
-                    .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+  alert({.title = lang(keys::kTextAlertTitle),
+         .content = lang(keys::kTextSkip, {number(rules::kBossSkipPrice)}),
+         .yes = app::PromptButton{lang(keys::kTextOk), tap(&WorldBossPanel::skipCoolDown)},
+         .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+}
+
+void WorldBossPanel::skipCoolDown() {
+  if (services().info().user().rmb() < rules::kBossSkipPrice) {
+    alert({.title = lang(keys::kTextAlertTitle), .content = lang(keys::kTextSkipShort), .canClose = true,
+           .exit = app::PromptButton{lang(keys::kTextOk), {}}});
+    return;
+  }
+  services().settings().asTemp().setWorldBossMoneyFight(true);
+  goFight();
 }
 
 void WorldBossPanel::goFight() {
@@ -405,8 +369,8 @@ void WorldBossPanel::onEncourage() {
   if (!boss || gate_ == 0) {
     // Before the first boss data there is nothing to buy a step for.
     warn(std::string(keys::kLogNoBossData));
-    services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(rules::encourageStep({}, {}).text),
-                      .canClose = true, .exit = app::PromptButton{lang(keys::kTextOk), {}}});
+    alert({.title = lang(keys::kTextAlertTitle), .content = lang(rules::encourageStep({}, {}).text), .canClose = true,
+           .exit = app::PromptButton{lang(keys::kTextOk), {}}});
     return;
   }
   auto user = services().info().user();
@@ -428,31 +392,27 @@ void WorldBossPanel::onEncourage() {
     default: break;
   }
   if (!step.paid()) {
-    services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(step.text), .canClose = true,
-                      .exit = app::PromptButton{lang(keys::kTextOk), {}}});
+    alert({.title = lang(keys::kTextAlertTitle), .content = lang(step.text), .canClose = true,
+           .exit = app::PromptButton{lang(keys::kTextOk), {}}});
     return;
   }
-  std::weak_ptr<WorldBossPanel> weak = sharedAs(this);
-  services().alert({.title = lang(keys::kTextAlertTitle), .content = lang(step.text, values),
-                    .yes = app::PromptButton{lang(keys::kTextOk),
-                                             [weak, step] {
-                                               if (auto s = weak.lock()) s->buyStep(step);
-                                             }},
-                    .no = app::PromptButton{lang(keys::kTextCancel), {}}});
+  alert({.title = lang(keys::kTextAlertTitle), .content = lang(step.text, values),
+         .yes = app::PromptButton{lang(keys::kTextOk), tap(&WorldBossPanel::buyStep, step)},
+         .no = app::PromptButton{lang(keys::kTextCancel), {}}});
 }
 
-void WorldBossPanel::buyStep(const rules::EncourageStep& step) {
-  std::weak_ptr<WorldBossPanel> weak = sharedAs(this);
-  WorldBossManager::sendGuWu(
-      gate_,
-      [weak, step] {
-        // The step is paid once the server has taken it.
-        auto user = services().info().user();
-        if (step.goods == rules::kGoodsHonour) user.setHonor(static_cast<int32_t>(user.honor() - step.price));
-        else user.setRmb(user.rmb() - static_cast<double>(step.price));
-        if (auto s = weak.lock()) s->showEncourageLabel();
-      },
-      {});
+void WorldBossPanel::buyStep(rules::EncourageStep step) {
+  // The step is paid once the server has taken it, whatever became of the screen; the label redraws only
+  // while it lives.
+  WorldBossManager::sendGuWu(gate_,
+                             [step, redraw = tap(&WorldBossPanel::showEncourageLabel)] {
+                               auto user = services().info().user();
+                               if (step.goods == rules::kGoodsHonour)
+                                 user.setHonor(static_cast<int32_t>(user.honor() - step.price));
+                               else user.setRmb(user.rmb() - static_cast<double>(step.price));
+                               redraw();
+                             },
+                             {});
 }
 
 }  // namespace view::worldboss

@@ -66,9 +66,10 @@ class WorldBossPanel : public BgViewSprite {
   void startCoolDown(uint32_t seconds);
   void tickCoolDown(uint32_t generation);
   void onFight();
+  void skipCoolDown();
   void goFight();
   void onEncourage();
-  void buyStep(const model::rules::EncourageStep& step);
+  void buyStep(model::rules::EncourageStep step);
   void showEncourageLabel();
   void showRanking();
   std::optional<model::rules::BossActivity> chosenActivity() const;

@@ -202,17 +202,6 @@ TEST_F(LineUpRulesTest, TotalsLineHeaderLooksAndVerdicts) {
   EXPECT_EQ(emptySlotLook(TeamView::Bench, 4, three), EmptySlotLook::Add);
   EXPECT_EQ(emptySlotLook(TeamView::Bench, 1, {.scardMax = 0}), EmptySlotLook::Lock);
 
-  using game::control::RequestFailure;
-  using game::control::RequestFault;
-  EXPECT_EQ(verdictOf(nullptr), ReplyVerdict::Close);
-  const std::pair<RequestFailure, ReplyVerdict> endings[] = {{RequestFailure::Refused, ReplyVerdict::ShowError},
-                                                             {RequestFailure::WrongId, ReplyVerdict::WrongId},
-                                                             {RequestFailure::ShortBody, ReplyVerdict::Stay},
-                                                             {RequestFailure::NoReply, ReplyVerdict::Stay}};
-  for (const auto& [why, verdict] : endings) {
-    RequestFault fault{why};
-    EXPECT_EQ(verdictOf(&fault), verdict);
-  }
   EXPECT_EQ(viewOf(1), TeamView::Captain);
   EXPECT_EQ(viewOf(5), TeamView::Members);
   EXPECT_EQ(viewOf(9), TeamView::Bench);

@@ -130,6 +130,9 @@ TEST_F(ImperialTest, TheFirstOpeningOfTheDayFetchesRankingThenDataAndTheNextDraw
   answer(data(0, 0, 75));
   EXPECT_EQ(exam().answerType(), 2u);
   EXPECT_DOUBLE_EQ(exam().Time(), 75);
+  // The pane ends above the bottom bar's buttons: the centre's 720 less their 55.
+  const rt::Point bar = lobby->localToGlobal({320, 720 - 20});
+  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, child(*lobby, "lobby"));
 
   // Free try left: the start row says so, with the prize of the level's two packs times 12.
   ASSERT_NE(lobby->startRow(), nullptr);
@@ -454,6 +457,30 @@ TEST_F(QuizTest, SureAnswersCountRightAndAreChargedAtTheSettle) {
   // The fee and two sure answers: 100 + 2 × 5.
   EXPECT_DOUBLE_EQ(view::services().info().user().rmb(), 0);
   EXPECT_FALSE(view::services().info().user().examGoldFinished());
+}
+
+TEST_F(QuizTest, TheShadeLeavesTheBarsToTouchesAndALeftAttemptIsStillCharged) {
+  view::services().info().user().setRmb(100);
+  exam().setMoneyNum(1);
+  auto quiz = openQuiz(1);
+  answer(started(twelve()));
+  advanceWithFrames(3300);
+  // Below every widget of the quiz the shade lies alone: a touch there passes to what is under it.
+  for (auto t = stage->mouseTargetAt(320, 950); t; t = t->parent()) EXPECT_NE(t, quiz);
+  answerAll(*quiz, true);
+  ASSERT_EQ(quiz->state(), ImperialExamPanel::State::Settling);
+  const size_t settling = sent.size() - 1;
+  // The player leaves while the settle is on its way: the server has settled it all the same.
+  tap(quiz->backButton());
+  ASSERT_FALSE(recorder->alerts.empty());
+  recorder->alerts.back().yes->run();
+  settle();
+  const size_t progress = countSent<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>();
+  // The lobby asks for its own since; the settle's reply comes after.
+  std::swap(sent[settling], sent.back());
+  answer(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS());
+  EXPECT_DOUBLE_EQ(view::services().info().user().rmb(), 0);
+  EXPECT_EQ(countSent<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), progress) << "no progress for a quiz that has gone";
 }
 
 TEST_F(QuizTest, TheClockAndLeavingDuringTheFeedback) {

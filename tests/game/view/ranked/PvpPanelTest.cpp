@@ -257,6 +257,36 @@ TEST_F(PvpPanelTest, WithoutAFetchTheOwnTextsFollowTheRecordADuelChanged) {
   EXPECT_TRUE(shows(arena.groupText(), "PVP00028", {rt::Value("Novices")}));
 }
 
+TEST_F(PvpPanelTest, TheOwnRowTakesARenameWithoutAFetch) {
+  view::services().info().user().setName("me");
+  auto panel = open();
+  answer(ladder(1));
+  EXPECT_TRUE(shows(panel->arena()->rows()[3]->nameText(), "GZE00007", {rt::Value("me")}));
+  view::services().info().user().setName("renamed");
+  switchTo("modA");
+  settle();
+  open();
+  EXPECT_EQ(sent.size(), 1u) << "no second fetch";
+  const auto list = panel->arena()->rows();
+  ASSERT_GE(list.size(), 4u);
+  EXPECT_TRUE(shows(list[3]->nameText(), "GZE00007", {rt::Value("renamed")}));
+  EXPECT_TRUE(shows(list[2]->nameText(), "GZE00007", {rt::Value("above")}));
+}
+
+TEST_F(PvpPanelTest, TheListEndsAboveTheBottomBarAndTheReturnGoesHome) {
+  item("view_index", "test.CountingScreen", true);
+  auto panel = open();
+  answer(ladder(1));
+  // The centre's 720 less the bar's 55: no row of the list there.
+  const rt::Point bar = panel->localToGlobal({320, 720 - 20});
+  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, panel->arena()->list());
+  auto back = std::dynamic_pointer_cast<components::DisplayButton>(child(*panel, "back"));
+  ASSERT_NE(back, nullptr);
+  tapOn(*back);
+  settle();
+  EXPECT_EQ(openings("view_index"), 1);
+}
+
 TEST_F(PvpPanelTest, AnElapsedCoolDownStartsNoCountDown) {
   auto panel = open();
   const double now = view::services().nowMs();

@@ -16,6 +16,7 @@
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "tests/game/view/ranked/RankedFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
+#include "ui/language/LanguageManage.h"
 
 namespace view::worldboss::testing {
 namespace {
@@ -97,7 +98,7 @@ class WorldBossPanelTest : public view::ranked::testing::RankedFixture {
     rs.miTotalDamage = 4200;
     rs.miBosCurHP = current;
     rs.miBossTotalHP = 1000000;
-    *rs.moBossInstRankData = {entry(30001, "first", 90000), entry(kSelf, "me", 4200), entry(30003, "third", 800),
+    *rs.moBossInstRankData = {entry(30001, "first", 90000), entry(kSelf, "me", 4200), entry(30003, "third <b>", 800),
                               entry(30004, "fourth", 10)};
     rs.miRankCount = 4;
     return rs;
@@ -109,8 +110,26 @@ class WorldBossPanelTest : public view::ranked::testing::RankedFixture {
   std::map<std::string, std::string> vars;
 };
 
+TEST_F(WorldBossPanelTest, TheRankingEndsAboveTheBottomBar) {
+  activities({{kChapter, -10, 3600}});
+  auto panel = open();
+  ASSERT_NE(panel, nullptr);
+  answer(boss());
+  // The centre's 720 leave one row under the ranking's title; the bar's buttons rise 55 above its end.
+  ASSERT_NE(panel->ranking(), nullptr);
+  const rt::Point bar = panel->localToGlobal({320, 720 - 20});
+  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, panel->ranking());
+  // The return button stands over the boss's picture.
+  auto back = child(*panel, "back"), boss = child(*panel, "boss");
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(boss, nullptr);
+  EXPECT_GT(panel->getChildIndex(back), panel->getChildIndex(boss));
+}
+
 TEST_F(WorldBossPanelTest, TheRunningActivityIsShownWithItsHitPointsAndRanking) {
   activities({{kOtherChapter, -10, 3600}, {kChapter, -10, 3600}});
+  // A centre tall enough for the whole ranking.
+  sys->set("heightCenter", WorldBossPanel::kListY + 5 * HurtPlayerComponent::kHeight + 55);
   auto panel = open();
   ASSERT_NE(panel, nullptr);
   // Both run: the first in the activity table.
@@ -148,6 +167,11 @@ TEST_F(WorldBossPanelTest, TheRunningActivityIsShownWithItsHitPointsAndRanking) 
   }
   EXPECT_TRUE(shows(list[0]->nameText(), "WBS00003", {rt::Value("me"), rt::Value(static_cast<double>(kSelf))}));
   EXPECT_TRUE(shows(list[1]->damageText(), "WBS00004", {rt::Value("90000")}));
+  // A name as the player typed it, markup and all.
+  EXPECT_TRUE(shows(list[3]->nameText(), "WBS00002", {rt::Value("third <b>"), rt::Value(30003.0)}));
+  const ui::ShownText* typed = ui::language().textLib().shownText(list[3]->nameText()->bitmapData());
+  ASSERT_NE(typed, nullptr);
+  EXPECT_EQ(typed->text, "third <b> (30003)");
 
   auto border = child(*panel, "border");
   auto title = child(*panel, "rankTitleBg");

@@ -2,14 +2,16 @@
 // sends, the roll-back after a refusal, after a send that never got its answer and for a late reply, the
 // list's order and groups, the slot strip, and the PNG of the window.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/model/rules/Strengthening.h"
 #include "game/view/changeEquip/ChangeEquipEquipCard.h"
 #include "game/view/changeEquip/ChangeEquipPanel.h"
+#include "game/view/changeEquip/ChangeEquipRoleCard.h"
 #include "game/view/changeEquip/EquipChange.h"
 #include "game/view/changeEquip/EquipSelectPanel.h"
-#include "lib/tool/ClassParameter.h"
 #include "tests/game/view/training/TrainingFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -60,11 +62,21 @@ class EquipChangeTest : public TrainingFixture {
     settle();
     return w;
   }
-  static std::vector<uint32_t> listed(const EquipSelectPanel& w) {
-    std::vector<uint32_t> out;
-    for (const auto& row : w.list()->fast_Lib) out.push_back(row->find("serverId")->get(0).toUint32());
+  // The tiles the list shows, top first.
+  template <typename Tile>
+  static std::vector<std::shared_ptr<Tile>> tiles(const ui::ScrollPaneContent& list) {
+    std::vector<std::shared_ptr<Tile>> out;
+    for (const auto& cell : list.getAllContent())
+      if (auto t = std::dynamic_pointer_cast<Tile>(cell); t && t->parent()) out.push_back(t);
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
     return out;
   }
+  static std::vector<uint32_t> listed(const EquipSelectPanel& w) {
+    std::vector<uint32_t> out;
+    for (const auto& t : tiles<ChangeEquipEquipCard>(*w.list())) out.push_back(t->serverId());
+    return out;
+  }
+  static bool mine(const EquipSelectPanel& w, size_t row) { return tiles<ChangeEquipEquipCard>(*w.list()).at(row)->isMine(); }
   // A tap on the list at the content point of row `row`.
   void tapRow(EquipSelectPanel& w, size_t row, double x = 300) {
     const double y = static_cast<double>(row) * EquipSelectPanel::kRowHeight + 60;
@@ -132,8 +144,8 @@ TEST_F(EquipChangeTest, TheListGroupsBySlotWithTheCardsOwnItemFirst) {
   // Slot 0: the own item, then quality low to high and power low to high; slot 1 after it.
   EXPECT_EQ(listed(*w), (std::vector<uint32_t>{30, 32, 31, 33}));
   EXPECT_EQ(w->groupIndexes(), (std::array<int, 6>{0, 3, -1, -1, -1, -1}));
-  EXPECT_TRUE(w->list()->fast_Lib[0]->find("isMine")->get(0).toBoolean());
-  EXPECT_FALSE(w->list()->fast_Lib[2]->find("isMine")->get(0).toBoolean());
+  EXPECT_TRUE(mine(*w, 0));
+  EXPECT_FALSE(mine(*w, 2));
   // A press on the strip's slot 2 (nothing listed) highlights it without scrolling; on slot 1 it scrolls.
   const auto origin = w->localToGlobal({0, 0});
   tapAt(origin.x + 150 + 75 * 2 + 10, origin.y + 52);
@@ -153,8 +165,8 @@ TEST_F(EquipChangeTest, LeavingSendsTheSixSlotsOnceAndASuccessRunsTheNotices) {
   EXPECT_EQ(EquipChange::slotsOf(101), s(0));
   // The list is not rebuilt: the tile stays where it stood, now marked own.
   EXPECT_EQ(listed(*w), (std::vector<uint32_t>{30, 32, 31, 33}));
-  EXPECT_TRUE(w->list()->fast_Lib[2]->find("isMine")->get(0).toBoolean());
-  EXPECT_FALSE(w->list()->fast_Lib[0]->find("isMine")->get(0).toBoolean());
+  EXPECT_TRUE(mine(*w, 2));
+  EXPECT_FALSE(mine(*w, 0));
   changeRow(*w, 3);  // D's item onto slot 1
   EXPECT_TRUE(sends.empty());
   const size_t before = bridges.size();
@@ -237,7 +249,7 @@ TEST_F(EquipChangeTest, TheCardListOpensTheSlotsWindowOrTheCard) {
       frame::g::loader().asset().asset().getAssetClassObj("view_changeEquipPanel").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(panel);
   std::vector<uint32_t> ids;
-  for (const auto& row : panel->list()->fast_Lib) ids.push_back(row->find("serverId")->get(0).toUint32());
+  for (const auto& t : tiles<changeEquip::ChangeEquipRoleCard>(*panel->list())) ids.push_back(t->serverId());
   EXPECT_EQ(ids, (std::vector<uint32_t>{100, 101, 102}));
   for (double x : {20.0, 120.0, 121.0}) {
     opened.clear();
