@@ -69,9 +69,9 @@ void ChuanchengFukaPanel::moduleInit() {
 void ChuanchengFukaPanel::moduleAddStage() {
   const double height = services().settings().stageHeight();
   chosen_ = 0;
+  // A row's tap picks its card at once; the confirm says so instead of lying dead under the finger.
   shown(confirm_, kit::button(*this, {.name = "confirm", .x = 320, .y = height - kBand / 2, .text = keys::kTextConfirm,
-                                      .skin = kit::Skin::YELLOW_2}));
-  if (confirm_) confirm_->setEnabled(false);
+                                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&ChuanchengFukaPanel::askForRow)}));
   shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true}));
   const uint32_t mainId = static_cast<uint32_t>(std::max(0, services().info().chuancheng().main_server_id()));
   const auto main = services().info().roleCard().getItem("serverId", id(mainId));
@@ -146,6 +146,8 @@ void ChuanchengFukaPanel::contentClick(const rt::Value& value) {
   chosen_ = row->serverId();
   handBack();
 }
+
+void ChuanchengFukaPanel::askForRow() { services().tips(keys::kTextPickerTitle); }
 
 void ChuanchengFukaPanel::handBack() {
   auto r = services().info().chuancheng();
