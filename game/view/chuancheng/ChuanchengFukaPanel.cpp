@@ -9,6 +9,7 @@
 #include "game/model/info_arena.h"
 #include "game/model/system_temp.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/chuancheng/ChuanchengKeys.h"
 #include "game/view/chuancheng/ChuanchengMaterialCard.h"
 #include "game/view/components/Kit.h"
@@ -87,7 +88,7 @@ void ChuanchengFukaPanel::moduleAddStage() {
     shown(list_, kit::list<ChuanchengMaterialCard>(
                      *this, {.rect = {kListX, kListY, kListWidth, height - kListLess}, .rowHeight = kRowHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &ChuanchengFukaPanel::contentClick);
-  mainIcon_ = services().createSmallRoleIcon({.serverId = mainId, .planId = static_cast<int32_t>(main->planId()), .lv = main->level(),
+  mainIcon_ = cards::createSmallRoleIcon({.serverId = mainId, .planId = static_cast<int32_t>(main->planId()), .lv = main->level(),
                                               .showLv = true, .showTupo = true, .showTopLock = main->protect()});
   if (mainIcon_) {
     mainIcon_->setX(kHeaderX);
@@ -96,7 +97,7 @@ void ChuanchengFukaPanel::moduleAddStage() {
   }
   shown(mainName_, strengthen::nameLabel(*this, kHeaderX + 120, kHeaderY + 10, type->Cquality(), type->Cname()));
   if (!emptySlot_) {
-    emptySlot_ = services().createSmallRoleIcon({.showAdd = true});
+    emptySlot_ = cards::createSmallRoleIcon({.showAdd = true});
     if (emptySlot_) {
       emptySlot_->setScaleX(0.6);
       emptySlot_->setScaleY(0.6);
@@ -112,7 +113,7 @@ void ChuanchengFukaPanel::moduleAddStage() {
 }
 
 void ChuanchengFukaPanel::moduleDelStage() {
-  if (mainIcon_) mainIcon_ = services().disposeSmallRoleIcon(mainIcon_);
+  if (mainIcon_) mainIcon_ = cards::disposeSmallRoleIcon(mainIcon_);
 }
 
 void ChuanchengFukaPanel::fill() {

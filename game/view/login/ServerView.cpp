@@ -7,6 +7,7 @@
 #include "game/handle/LoginManager.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
@@ -31,7 +32,7 @@ void ServerView::build() {
                 if (auto s = weak.lock(); s && s->returnCall) s->returnCall();
               }});
   back->setTextPosition(-18, -19);
-  if (auto h = services().nineRect(keys::kPicHeader, 636, 31)) {
+  if (auto h = components::nineRect(keys::kPicHeader, 636, 31)) {
     h->setX(2);
     h->setY(65);
     addChild(h);
