@@ -3,6 +3,7 @@
 #include "frame/factory/PooledDisplay.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/components/NineRects.h"
 
 namespace view {
 
@@ -39,8 +40,8 @@ void PanelBanner::build() {
   roof_ = roof;
 
   const Plate& p = kPlates[(kind_ >= ONE && kind_ <= THREE ? kind_ : THREE) - 1];
-  services().registerNineRect(keys::kPicBanner, kCutLeft, kCutRight, kCutTop, kCutBottom);
-  plate_ = services().nineRect(keys::kPicBanner, p.width, p.height);
+  components::registerNineRect(keys::kPicBanner, kCutLeft, kCutRight, kCutTop, kCutBottom);
+  plate_ = components::nineRect(keys::kPicBanner, p.width, p.height);
   if (!plate_) return;
   plate_->setName("plate");
   plate_->setX(p.x);

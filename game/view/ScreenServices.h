@@ -6,8 +6,8 @@
 // (view::ProgramScreenServices over app::ProgramServices); tests hand in a recording one
 // (tests/support/RecordingServices.h). Nothing here answers differently because a test is running.
 //
-// The card icons and the nine-slice pictures are built here once, on top of the pictures, so that every
-// implementation draws them alike.
+// The card icons (game/view/cards/CardFactory.h) and the nine-slice pictures
+// (game/view/components/NineRects.h) are built on top of these pictures, in the folders that draw them.
 //
 // Screens reach the services as `ViewSprite::services()`; other view code (controls, icons, helpers that are
 // no screen) calls `view::services()`, the same object. The shell installs it before the main stage is
@@ -15,7 +15,7 @@
 //
 // EXAMPLE:
 //   services().tips("GWE00010", {rt::Value(3)});
-//   auto head = services().createSmallRoleIcon({.planId = 1001, .lv = 12, .showLv = true});
+//   auto picture = services().picture("art/tanchu_bg.png");
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +32,6 @@
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/system_root.h"
-#include "game/view/cards/CardImages.h"
 
 namespace lib {
 class BitmapMovieData;
@@ -52,10 +51,6 @@ class Stru_PLAYER_DETAIL_ARMY;
 }
 
 namespace view {
-
-namespace components {
-class ControlRectUtils;
-}
 
 // Slots and price in ingots of the next card-bag purchase.
 struct CardBagOffer {
@@ -160,60 +155,6 @@ class ScreenServices {
   std::optional<int64_t> clientVarInteger(std::string_view key);
   // The next card-bag purchase from the VIP row of the player's VIP level, or nothing without tables or row.
   std::optional<CardBagOffer> cardBagOffer();
-
-  // The card icons of the six families, made from the classes the asset list names for their items and
-  // taken from their pools. A create gives the icon drawn and unplaced, or null when the asset list has no
-  // class for the item. A change clears the icon (not the big role-card picture), sets the values and
-  // redraws it; a dispose resets it, takes it off its parent and gives it back, returning null. An object of
-  // another family is refused with the family's log line (a dispose then returns it unchanged).
-  std::shared_ptr<rt::DisplayObject> createSmallRoleIcon(const cards::SmallRoleValues& values = {});
-  void changeSmallRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon, const cards::SmallRoleValues& values = {});
-  std::shared_ptr<rt::DisplayObject> disposeSmallRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon);
-
-  std::shared_ptr<rt::DisplayObject> createBigRoleIcon(const cards::BigRoleValues& values = {});
-  void changeBigRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon, const cards::BigRoleValues& values = {});
-  // Resets the picture, which goes into no pool; returns the argument.
-  std::shared_ptr<rt::DisplayObject> disposeBigRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon);
-  // The flattened copy of a big role-card picture, or null.
-  std::shared_ptr<ui::BitmapSprite> getBigRoleBitmap(const std::shared_ptr<rt::DisplayObject>& icon);
-
-  std::shared_ptr<rt::DisplayObject> creatSmallEquipIcon(const cards::SmallEquipValues& values = {.serverType = 2});
-  void changeSmallEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon,
-                            const cards::SmallEquipValues& values = {.serverType = 2});
-  std::shared_ptr<rt::DisplayObject> disposeSmallEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon);
-
-  std::shared_ptr<rt::DisplayObject> creatBigEquipIcon(const cards::BigEquipValues& values = {.serverType = 2});
-  void changeBigEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon,
-                          const cards::BigEquipValues& values = {.serverType = 2});
-  std::shared_ptr<rt::DisplayObject> disposeBigEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon);
-
-  std::shared_ptr<rt::DisplayObject> createSmallMenpaiIcon(const cards::MenpaiValues& values = {});
-  void changeSmallMenpaiIcon(const std::shared_ptr<rt::DisplayObject>& icon, const cards::MenpaiValues& values = {});
-  std::shared_ptr<rt::DisplayObject> disposeSmallMenpaipIcon(const std::shared_ptr<rt::DisplayObject>& icon);
-
-  // The big emblem has no lock: `showTopLock` is not read.
-  std::shared_ptr<rt::DisplayObject> createBigMenpaiIcon(const cards::MenpaiValues& values = {});
-  void changeBigMenpaiIcon(const std::shared_ptr<rt::DisplayObject>& icon, const cards::MenpaiValues& values = {});
-  std::shared_ptr<rt::DisplayObject> disposBigMenpaipIcon(const std::shared_ptr<rt::DisplayObject>& icon);
-
-  // The nine-slice pictures, cut from picture(). Registers the cuts of a path once; a missing picture is not
-  // registered.
-  void registerNineRect(std::string_view path, double a, double b, double c, double d);
-  // A nine-slice picture of that size, or null when the path is not registered.
-  std::shared_ptr<rt::DisplayObject> nineRect(std::string_view path, double width, double height);
-  std::shared_ptr<rt::DisplayObject> getNineRect(std::string_view path, double width, double height,
-                                                 bool transparent = false);
-  // Clears a picture made by nineRect (nothing for other objects).
-  void clearNineRect(const std::shared_ptr<rt::DisplayObject>& picture);
-  // Frees a registration: its pieces are destroyed, so the pictures made for it show nothing any more.
-  void disposeRect(std::string_view path);
-  // Registers the shared frame pictures once each and lets their sources go; later calls change nothing.
-  void registerDefaultRect();
-  // The registry behind the nine-slice calls.
-  components::ControlRectUtils& nineRects();
-
- private:
-  std::shared_ptr<components::ControlRectUtils> nineRects_;
 };
 
 // The services in use: the installed ones, else the stand-in that logs each call.

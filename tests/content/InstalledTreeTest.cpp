@@ -454,6 +454,19 @@ TEST_F(PictureCheck, EveryPictureATableRowNamesShips) {
   for (const auto& path : paths) EXPECT_EQ(missing(path), "") << "not shipped";
 }
 
+// The album lists the card types its column marks, in table order, and pages through them by number: each
+// number is one type's, so no card shows twice and the numbers run in the table's order.
+TEST_F(PictureCheck, TheAlbumNumbersItsCardsOnceInTableOrder) {
+  auto read = registry();
+  ASSERT_NE(read, nullptr);
+  std::vector<int64_t> numbers;
+  for (const auto& row : read->cardRole().getAll())
+    if (row.Ctujian() > 0) numbers.push_back(row.Ctujianno());
+  ASSERT_FALSE(numbers.empty());
+  EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+  EXPECT_EQ(std::set<int64_t>(numbers.begin(), numbers.end()).size(), numbers.size());
+}
+
 TEST_F(PictureCheck, EveryPictureTheAssetListNamesIsInstalled) {
   auto xml = rt::parseXml(readText(kTree / "config/assets.xml"));
   ASSERT_TRUE(xml.ok()) << xml.status().toString();
@@ -551,6 +564,37 @@ TEST(StandInPictures, NamesAreWrittenOnlyWhenAskedAndDrawingsAreSteady) {
     EXPECT_EQ(plain.value(), again.value());
     EXPECT_NE(plain.value(), named.value());
   }
+}
+
+// A caption is the word the real picture carries: it is written (in the CJK face) and changes the drawing,
+// and two captions draw two pictures, so a name plate is never left empty.
+TEST(StandInPictures, CaptionsAreWrittenAcrossPlatesAndEmblems) {
+  for (const auto& [kind, w, h] : {std::tuple{"bar", 96, 30}, std::tuple{"icon", 88, 88}}) {
+    SCOPED_TRACE(kind);
+    auto plain = drawStandIn(w, h, kind, "main_c_tx0");
+    auto guild = drawStandIn(w, h, kind, "main_c_tx0", NameText::Hidden, "帮派");
+    auto album = drawStandIn(w, h, kind, "main_c_tx0", NameText::Hidden, "图鉴");
+    ASSERT_TRUE(plain.ok() && guild.ok() && album.ok());
+    EXPECT_NE(plain.value(), guild.value());
+    EXPECT_NE(guild.value(), album.value());
+  }
+}
+
+// A highlight movie's frame is a ring lit around its centre that points nowhere: its left and right halves
+// mirror each other, where an arrow's do not.
+TEST(StandInPictures, AHighlightIsSymmetricAndAnArrowIsNot) {
+  auto mirrored = [](const std::shared_ptr<rt::BitmapData>& frame) {
+    for (int y = 0; y < frame->height(); ++y)
+      for (int x = 0; x < frame->width() / 2; ++x)
+        // Edges are smoothed a little unevenly: a few steps of cover apart still mirror.
+        if (std::abs(static_cast<int>(frame->getPixel32(x, y) >> 24) -
+                     static_cast<int>(frame->getPixel32(frame->width() - 1 - x, y) >> 24)) > 12)
+          return false;
+    return true;
+  };
+  EXPECT_TRUE(mirrored(drawGlowFrame(100, 100, 0.5)));
+  EXPECT_FALSE(mirrored(drawArrowFrame(100, 100, true, 0.5)));
+  EXPECT_GT(drawGlowFrame(100, 100, 0)->getPixel32(50, 20) >> 24, 0u);
 }
 
 // Icons and portraits tell their names apart; frames and grounds show their quality's colour.

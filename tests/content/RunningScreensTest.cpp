@@ -4,6 +4,7 @@
 #include "tests/content/ProgramFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "game/view/getreward/RewardResultPanel.h"
 #include "game/view/home/Index.h"
 #include "game/view/mainstage/MenuEnd.h"
+#include "game/view/mainstage/MenuTop.h"
+#include "game/view/quest/GetPrizePanel.h"
 #include "game/view/promotion/PromotionPanel.h"
 #include "game/view/user/MessageBar.h"
 #include "game/view/user/MessagePanel.h"
@@ -208,6 +211,49 @@ TEST_F(RunningScreensTest, TheActivitiesButtonOpensThePanelWithItsOwnRows) {
   tapMiddle(*panel->returnButton());
   runUntil([&] { return !panel->parent(); }, kRoadFrames);
   EXPECT_FALSE(panel->parent()) << "the return closes it";
+  EXPECT_EQ(errors(), "");
+}
+
+
+// Each button along the top of home opens its screen; the screen's way back brings the home screen back in
+// view, answering taps, with the top bar over it.
+TEST_F(RunningScreensTest, EveryTopButtonsScreenLeadsBackToHomeStanding) {
+  // Level 35, so the sect tasks are open too.
+  auto player = sample();
+  objectAt(player.data, "player").set("miLv", 35);
+  homeStanding(std::move(player));
+  struct Route {
+    const char* what;
+    std::function<void()> open;
+  };
+  auto home = onStage<view::home::Index>();
+  auto bar = onStage<view::MenuTop>();
+  ASSERT_TRUE(home && bar);
+  const std::vector<Route> routes = {
+      {"the top bar's tasks", [&] { tapAt(*bar, 470 + 44, 47 + 44); }},
+      {"the activities", [&] { tapMiddle(*home->topButton(1)); }},
+      {"the daily rewards", [&] { tapMiddle(*home->topButton(2)); }},
+      {"the sect tasks", [&] { tapMiddle(*home->topButton(3)); }},
+      {"the messages", [&] { tapMiddle(*home->topButton(4)); }},
+  };
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.what);
+    route.open();
+    frames(40);
+    auto back = onStage<rt::DisplayObject>([](const rt::DisplayObject& o) {
+      const auto& n = o.name();
+      return (n == "back" || n == "return" || n == "close" || n == "returnBtn") && o.visible() && o.stage();
+    });
+    ASSERT_TRUE(back) << "a way back";
+    tapMiddle(*back);
+    frames(60);
+    auto again = onStage<view::home::Index>();
+    ASSERT_TRUE(again) << "home is on the stage again";
+    settled(*again);
+    EXPECT_TRUE(again->visible());
+    EXPECT_GE(again->localToGlobal({0, 0}).x, 0) << "in view";
+    EXPECT_TRUE(bar->parent() && bar->visible()) << "the top bar stays";
+  }
   EXPECT_EQ(errors(), "");
 }
 

@@ -30,9 +30,11 @@
 #include "game/control/ControlCopy.h"
 #include "game/control/ControlKeys.h"
 #include "game/control/Scene.h"
+#include "game/model/info_arena.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_friend.h"
 #include "game/model/info_root.h"
+#include "game/model/read_card.h"
 #include "game/model/read_copy.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
@@ -104,7 +106,26 @@ void evolve(model::AS3TempModel temp) {
   temp.setEvolveRoleMaterialList(rt::Array::create());
   temp.setEvolveRoleMaterialIndex(0);
 }
+// The evolution hub opens the inheritance with its first card as the main one, and the inheritance opens
+// its material picker with that main card still set.
+void inherit(model::AS3TempModel) {
+  using view::evolution::EvolutionPanel;
+  auto& all = app::AllData::getInstance();
+  auto c = all.info().chuancheng();
+  c.setMain_server_id(static_cast<int32_t>(firstOf(EvolutionPanel::roleRows(all.info(), all.read()))));
+  c.setState(1);
+  c.setMaterial_server_id(0);
+  c.setMaterial_plan_id(0);
+  c.setShentong(true);
+  c.setZhenfa(true);
+}
+// The card pop-up of a type shows the type its caller names: the album's first.
+void heroCard(model::AS3TempModel temp) {
+  for (const auto& row : app::AllData::getInstance().read().cardRole().getAll())
+    if (row.Ctujian() > 0) return temp.setDisplayBigHeroCardId(static_cast<uint32_t>(row.card_id()));
+}
 const std::map<std::string, Route> kRoutes = {
+    {"view_chuanchengPanel", inherit}, {"view_chuanchengFukaPanel", inherit}, {"view_displayHeroCard", heroCard},
     {"view_roleCardStrengthenPanel", roleStrengthen}, {"view_roleCardsSelectPanel", roleStrengthen},
     {"view_equipCardStrengthenPanel", equipStrengthen}, {"view_equipCardsSelectPanel", equipStrengthen},
     {"view_roleCardEvolutionPanel", evolve<false>},     {"view_roleEvolutionSelectPanel", evolve<false>},

@@ -107,15 +107,18 @@ std::shared_ptr<lib::GListBase> arrowPackage(const std::vector<uint8_t>& bytes, 
   const auto frames = rt::wholeNumberOf<int>(o->get("frames").toNumber());
   const auto width = rt::wholeNumberOf<int>(o->get("width").toNumber());
   const auto height = rt::wholeNumberOf<int>(o->get("height").toNumber());
-  const bool right = o->get("arrow").toString() == "right";
+  const std::string shape = o->get("arrow").toString();
+  const bool right = shape == "right", glow = shape == "glow";
   if (!frames || !width || !height || !movieSizeFits(*frames, *width, *height))
     throw std::runtime_error("movie size out of range");
   auto movie = lib::BitmapMovieData::instance();
   for (int i = 0; i < *frames; ++i) {
     auto item = lib::BitmapDataItem::instance();
-    item->x = right ? -*width / 2.0 : 0;
+    const double swing = std::sin(std::numbers::pi * i / *frames);
+    // A highlight is drawn around its centre, over what it lights.
+    item->x = right || glow ? -*width / 2.0 : 0;
     item->y = -*height / 2.0;
-    item->setBitmapData(drawArrowFrame(*width, *height, right, std::sin(std::numbers::pi * i / *frames)));
+    item->setBitmapData(glow ? drawGlowFrame(*width, *height, swing) : drawArrowFrame(*width, *height, right, swing));
     auto frame = lib::BitmapMovieDataFrameItem::instance();
     frame->data = item;
     movie->data.push_back(frame);
@@ -205,7 +208,8 @@ void packPicture(const fs::path& out, const PictureSource& source) {
       return writeBytes(out, bytes);
     }
   }
-  auto png = drawStandIn(source.width, source.height, source.kind, source.path.stem().string(), source.names);
+  auto png = drawStandIn(source.width, source.height, source.kind, source.path.stem().string(), source.names,
+                         source.caption);
   if (!png.ok()) throw std::runtime_error(out.string() + ": " + png.status().message());
   writeBytes(out, png.value());
 }
@@ -222,9 +226,10 @@ void packSound(const fs::path& out, double milliseconds) {
   writeBytes(out, mp3.value());
 }
 
-void packArrowMovie(const fs::path& out, int frames, int width, int height, bool right) {
+void packArrowMovie(const fs::path& out, int frames, int width, int height, const std::string& shape) {
   if (!movieSizeFits(frames, width, height)) throw std::runtime_error(out.string() + ": movie size out of range");
-  const std::string description = std::string("{\"arrow\": \"") + (right ? "right" : "left") +
+  if (shape != "right" && shape != "left" && shape != "glow") throw std::runtime_error(out.string() + ": unknown shape");
+  const std::string description = std::string("{\"arrow\": \"") + shape +
                                   "\", \"frames\": " + std::to_string(frames) + ", \"width\": " +
                                   std::to_string(width) + ", \"height\": " + std::to_string(height) + "}\n";
   writeBytes(out, std::span(reinterpret_cast<const uint8_t*>(description.data()), description.size()));

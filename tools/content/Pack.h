@@ -33,6 +33,7 @@ struct PictureSource {
   int width = 0, height = 0;
   std::string kind;
   NameText names = NameText::Hidden;
+  std::string caption;  // the word the real picture carries, "" for none
   std::filesystem::path artFolder;  // empty: no real art
 };
 // The picture: the real one of the art folder with the same path, or else the same file name, as it is;
@@ -44,7 +45,8 @@ void packVideo(const std::filesystem::path& out, const VideoShape& shape);
 void packSound(const std::filesystem::path& out, double milliseconds);
 // The description of a stand-in page arrow movie (a small JSON text); the store draws its frames and packs
 // it as a package holding the movie named after the file.
-void packArrowMovie(const std::filesystem::path& out, int frames, int width, int height, bool right);
+// `shape` is "right", "left" or "glow" (a highlight that points nowhere).
+void packArrowMovie(const std::filesystem::path& out, int frames, int width, int height, const std::string& shape);
 // The shipped data pack of the named files below `folder`, typed by extension (.amf tables, .glan
 // language packs, .mbin the table list, .png and .jpg bitmaps, .mp3 sounds, .as3Movie arrow descriptions as
 // movie packages, anything else plain bytes); the entry count.

@@ -52,10 +52,59 @@ void writeLabel(cairo_t* cr, int width, int height, const std::string& label) {
   cairo_fill(cr);
 }
 
+// The word the game's picture carries: across a plate wider than twice its height, else on a dark band along
+// an emblem's foot, as large as fits in the installed font, white on a dark edge.
+void writeCaption(cairo_t* cr, int width, int height, const std::string& caption) {
+  const bool plate = width > 2 * height;
+  const double band = plate ? height : std::max(14.0, height * 0.26);
+  const double top = height - band;
+  if (!plate) {
+    cairo_rectangle(cr, 0, top, width, band);
+    cairo_set_source_rgba(cr, 0.08, 0.05, 0.03, 0.72);
+    cairo_fill(cr);
+  }
+  // Cairo's own text takes one face with no fallback: the CJK face the setup installs (scripts/setup).
+  cairo_select_font_face(cr, "WenQuanYi Micro Hei", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  double size = band * 0.72;
+  cairo_text_extents_t ext;
+  for (;; size *= 0.92) {
+    cairo_set_font_size(cr, size);
+    cairo_text_extents(cr, caption.c_str(), &ext);
+    if ((ext.width <= width * 0.9 && ext.height <= band * 0.86) || size < 6) break;
+  }
+  cairo_move_to(cr, (width - ext.width) / 2 - ext.x_bearing, top + (band - ext.height) / 2 - ext.y_bearing);
+  cairo_text_path(cr, caption.c_str());
+  cairo_set_source_rgb(cr, 0.12, 0.07, 0.02);
+  cairo_set_line_width(cr, std::max(1.5, size / 7));
+  cairo_stroke_preserve(cr);
+  cairo_set_source_rgb(cr, 1, 0.96, 0.84);
+  cairo_fill(cr);
+}
+
+// Cairo keeps premultiplied native-endian words; the bitmap takes straight ARGB.
+std::shared_ptr<rt::BitmapData> straightBitmap(cairo_surface_t* surface, int width, int height) {
+  cairo_surface_flush(surface);
+  auto bitmap = rt::BitmapData::create(width, height, true, 0);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = row[x];
+      const uint32_t a = p >> 24;
+      if (a == 0) continue;
+      auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+      bitmap->setPixel32(x, y, a << 24 | straight(p >> 16 & 0xFF) << 16 | straight(p >> 8 & 0xFF) << 8 |
+                                   straight(p & 0xFF));
+    }
+  }
+  return bitmap;
+}
+
 }  // namespace
 
 rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label,
-                                             NameText name) {
+                                             NameText name, const std::string& caption) {
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
     return rt::invalidArgument("picture size out of range: {}x{}", width, height);
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
@@ -67,6 +116,7 @@ rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::s
                        static_cast<double>(width), static_cast<double>(height)});
   // Never on nine-slice art, whose stretched middle would smear the name across a whole panel.
   if (name == NameText::Shown && !sliced) writeLabel(cr.get(), width, height, label);
+  else if (!caption.empty()) writeCaption(cr.get(), width, height, caption);
   return png(surface.get());
 }
 
@@ -92,22 +142,7 @@ std::shared_ptr<rt::BitmapData> drawArrowFrame(int width, int height, bool right
   cairo_stroke(cr.get());
   cairo_surface_flush(surface.get());
 
-  // Cairo keeps premultiplied native-endian words; the bitmap takes straight ARGB.
-  auto bitmap = rt::BitmapData::create(width, height, true, 0);
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < width; ++x) {
-      const uint32_t p = row[x];
-      const uint32_t a = p >> 24;
-      if (a == 0) continue;
-      auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-      bitmap->setPixel32(x, y, a << 24 | straight(p >> 16 & 0xFF) << 16 | straight(p >> 8 & 0xFF) << 8 |
-                                   straight(p & 0xFF));
-    }
-  }
-  return bitmap;
+  return straightBitmap(surface.get(), width, height);
 }
 
 std::optional<std::pair<uint32_t, uint32_t>> imageSize(const std::vector<uint8_t>& b) {
@@ -125,6 +160,23 @@ std::optional<std::pair<uint32_t, uint32_t>> imageSize(const std::vector<uint8_t
     at += 2 + length;
   }
   return std::nullopt;
+}
+
+std::shared_ptr<rt::BitmapData> drawGlowFrame(int width, int height, double swing) {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+  const double cx = width / 2.0, cy = height / 2.0, outer = std::min(width, height) / 2.0;
+  const double inner = outer * (0.55 + 0.25 * swing);
+  cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy, inner * 0.6, cx, cy, outer);
+  cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.95, 0.70, 0);
+  cairo_pattern_add_color_stop_rgba(light, 0.6, 1, 0.90, 0.55, 0.25 + 0.3 * swing);
+  cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.85, 0.40, 0);
+  cairo_set_source(cr.get(), light);
+  cairo_pattern_destroy(light);
+  cairo_arc(cr.get(), cx, cy, outer, 0, 2 * 3.14159265358979323846);
+  cairo_fill(cr.get());
+  return straightBitmap(surface.get(), width, height);
 }
 
 }  // namespace content

@@ -23,12 +23,18 @@ enum class NameText { Hidden, Shown };
 // equipment or item picture), "lock" (a padlock) and "plate" (a dark band under a value); any other kind is
 // drawn as an icon. A kind ending in "/sliced" is nine-sliced art, plain where the slicing stretches it, and
 // never carries the name. One name always draws the same picture.
+// A `caption` is the text the game's own picture carries (a building's name plate, a tab's word), written
+// across it in the installed language as the real art has it.
 rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label,
-                                             NameText name = NameText::Hidden);
+                                             NameText name = NameText::Hidden, const std::string& caption = "");
 
 // One frame of a stand-in page arrow: a chevron pointing right or left, pushed out towards its point by
 // `swing` (0 to 1) of a quarter of its width, on a transparent ground.
 std::shared_ptr<rt::BitmapData> drawArrowFrame(int width, int height, bool right, double swing);
+
+// One frame of a stand-in highlight movie: a soft ring that swells by `swing` (0 to 1), pointing nowhere, so
+// that a button's shine is never read as a tutorial's pointer.
+std::shared_ptr<rt::BitmapData> drawGlowFrame(int width, int height, double swing);
 
 // Width and height read from a PNG or JPEG file's header; none when the bytes are neither.
 std::optional<std::pair<uint32_t, uint32_t>> imageSize(const std::vector<uint8_t>& bytes);

@@ -5,11 +5,11 @@
 //   contentpack body <in.json> <out.amf>                      a table: its rows as one AMF3 value
 //   contentpack glan <texts.json> <language> <out.glan>       the language pack of one language
 //   contentpack mbin <out.mbin> <table>...                    the configuration pack's table list
-//   contentpack picture <out.png> <width> <height> <kind> <path> [--names] [--art <folder>]
+//   contentpack picture <out.png> <width> <height> <kind> <path> [--names] [--art <folder>] [--caption <text>]
 //                                                             a picture: the real one of <folder> with the
 //                                                             same path or file name, else a stand-in (with
 //                                                             its name written on it under --names)
-//   contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left>   a page arrow movie
+//   contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left|glow>   a page arrow or highlight movie
 //   contentpack video <out.flv> <width> <height> <frames> <per second>        the opening video
 //   contentpack sound <out.mp3> <milliseconds>                a short tune named after the file
 //   contentpack store <head> <body> <folder> <file>...        the shipped data pack of those files
@@ -34,8 +34,8 @@ int usage() {
                "       contentpack body <in.json> <out.amf>\n"
                "       contentpack glan <texts.json> <language> <out.glan>\n"
                "       contentpack mbin <out.mbin> <table>...\n"
-               "       contentpack picture <out.png> <width> <height> <kind> <path> [--names] [--art <folder>]\n"
-               "       contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left>\n"
+               "       contentpack picture <out.png> <width> <height> <kind> <path> [--names] [--art <folder>] [--caption <text>]\n"
+               "       contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left|glow>\n"
                "       contentpack video <out.flv> <width> <height> <frames> <per second>\n"
                "       contentpack sound <out.mp3> <milliseconds>\n"
                "       contentpack store <head> <body> <folder> <file>...\n");
@@ -60,11 +60,12 @@ int run(const std::string& command, const std::vector<std::string>& a) {
     for (size_t i = 5; i < a.size(); ++i) {
       if (a[i] == "--names") source.names = content::NameText::Shown;
       else if (a[i] == "--art" && i + 1 < a.size()) source.artFolder = a[++i];
+      else if (a[i] == "--caption" && i + 1 < a.size()) source.caption = a[++i];
       else return usage();
     }
     content::packPicture(a[0], source);
-  } else if (command == "arrow" && a.size() == 5 && (a[4] == "right" || a[4] == "left")) {
-    content::packArrowMovie(a[0], std::stoi(a[1]), std::stoi(a[2]), std::stoi(a[3]), a[4] == "right");
+  } else if (command == "arrow" && a.size() == 5 && (a[4] == "right" || a[4] == "left" || a[4] == "glow")) {
+    content::packArrowMovie(a[0], std::stoi(a[1]), std::stoi(a[2]), std::stoi(a[3]), a[4]);
   } else if (command == "video" && a.size() == 5) {
     content::packVideo(a[0], {std::stoi(a[1]), std::stoi(a[2]), std::stoi(a[3]), std::stoi(a[4])});
   } else if (command == "sound" && a.size() == 2) {

@@ -24,6 +24,7 @@
 #include "frame/log/Log.h"
 #include "game/model/read/ReadModel.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "tests/support/RecordingServices.h"
 #include "game/view/ViewTypes.h"
 #include "lib/tool/AdvancedFactory.h"
@@ -92,7 +93,7 @@ struct IconScene {
     std::vector<std::shared_ptr<rt::DisplayObject>> icons;
     icons.reserve(kIcons);
     for (int i = 0; i < kIcons; ++i) {
-      auto icon = view::services().createSmallRoleIcon({.planId = 1000 + i, .lv = static_cast<uint32_t>(1 + i), .showLv = true, .showName = true});
+      auto icon = view::cards::createSmallRoleIcon({.planId = 1000 + i, .lv = static_cast<uint32_t>(1 + i), .showLv = true, .showName = true});
       icon->setX((i % 6) * 105);
       icon->setY((i / 6) * 66);
       shelf->addChild(icon);
@@ -102,7 +103,7 @@ struct IconScene {
       renderer.invalidate();
       renderer.render(*stage);
     }
-    for (auto& icon : icons) view::services().disposeSmallRoleIcon(icon);
+    for (auto& icon : icons) view::cards::disposeSmallRoleIcon(icon);
   }
 
   std::shared_ptr<rt::ManualClock> clock;

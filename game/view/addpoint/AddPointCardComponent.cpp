@@ -6,6 +6,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
@@ -41,7 +42,6 @@ void AddPointCardComponent::clearTexts() {
 void AddPointCardComponent::setServerId(uint32_t id) {
   serverId_ = id;
   clearTexts();
-  auto& s = services();
   const auto card = ownedCard(id);
   if (!card) return;
   // The mark follows the card: a pooled row loses the mark of the card it showed before.
@@ -66,8 +66,8 @@ void AddPointCardComponent::setServerId(uint32_t id) {
   const cards::SmallRoleValues values{.serverId = id, .planId = static_cast<int32_t>(planId_), .lv = 0, .showLv = true,
                                       .showTupo = true, .showTopLock = card->protect()};
   if (icon_) {
-    s.changeSmallRoleIcon(icon_, values);
-  } else if ((icon_ = s.createSmallRoleIcon(values))) {
+    cards::changeSmallRoleIcon(icon_, values);
+  } else if ((icon_ = cards::createSmallRoleIcon(values))) {
     icon_->setX(kIconX);
     icon_->setY(kIconY);
     addChild(icon_);
@@ -87,7 +87,7 @@ void AddPointCardComponent::setServerId(uint32_t id) {
 }
 
 void AddPointCardComponent::removeHandler() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   clearTexts();
   kit::drop(team_);
   kit::drop(vocation_);

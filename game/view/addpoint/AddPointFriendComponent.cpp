@@ -6,6 +6,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
@@ -59,7 +60,7 @@ void AddPointFriendComponent::setInfo(const rt::Value& friendRecord) {
     lower_ = kit::picture(*this, {.name = "lower", .x = kLowerX, .y = kLowerY, .art = keys::kPicLowerBar});
   }
   if (lower_) lower_->setWidth(kLowerWidth);
-  if (!icon_ && (icon_ = s.createSmallRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId()), .lv = f.captionCardLv(),
+  if (!icon_ && (icon_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId()), .lv = f.captionCardLv(),
                                                 .showLv = true, .showTupo = true}))) {
     icon_->setX(kIconX);
     icon_->setY(kIconY);
@@ -91,7 +92,7 @@ void AddPointFriendComponent::setInfo(const rt::Value& friendRecord) {
 
 void AddPointFriendComponent::reomoveIcon() {
   clear();
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   friendId_ = 0;
   cooling_ = false;
 }

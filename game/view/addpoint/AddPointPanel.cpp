@@ -14,7 +14,9 @@
 #include "game/view/PanelBanner.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
 
@@ -80,8 +82,8 @@ void AddPointPanel::moduleInit() {
   }
   kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 4, .text = keys::kTextPotential});
   kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 5, .text = keys::kTextHonour});
-  services().registerNineRect(keys::kPicBlessingBg, 9, 14, 22, 23);
-  if ((blessingBg_ = services().getNineRect(keys::kPicBlessingBg, kBlessingW, kBlessingH))) {
+  components::registerNineRect(keys::kPicBlessingBg, 9, 14, 22, 23);
+  if ((blessingBg_ = components::getNineRect(keys::kPicBlessingBg, kBlessingW, kBlessingH))) {
     blessingBg_->setName("blessingBg");
     blessingBg_->setX(kBlessingX);
     blessingBg_->setY(kBlessingY);
@@ -146,9 +148,9 @@ void AddPointPanel::moduleAddStage() {
 }
 
 void AddPointPanel::moduleDelStage() {
-  if (friendIcon_) friendIcon_ = services().disposeSmallRoleIcon(friendIcon_);
+  if (friendIcon_) friendIcon_ = cards::disposeSmallRoleIcon(friendIcon_);
   if (big_) {
-    services().disposeBigRoleIcon(big_);
+    cards::disposeBigRoleIcon(big_);
     if (big_->parent()) big_->parent()->removeChild(big_);
     big_.reset();
   }
@@ -159,14 +161,14 @@ void AddPointPanel::setInfo(uint32_t serverId) {
   const auto card = ownedCard(serverId);
   if (!card) return;
   if (!big_) {
-    if ((big_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())}))) {
+    if ((big_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())}))) {
       big_->setName("big");
       big_->setX(kBigX);
       big_->setY(kBigY);
       addChild(big_);
     }
   } else {
-    services().changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
+    cards::changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
   }
   highlight_ = 0;
   drawValues(0, false);
@@ -204,13 +206,13 @@ void AddPointPanel::cacleRange() {
 }
 
 void AddPointPanel::emptyFriendSlot() {
-  if (friendIcon_) friendIcon_ = services().disposeSmallRoleIcon(friendIcon_);
-  if ((friendIcon_ = services().createSmallRoleIcon({}))) friendSlot_->addChild(friendIcon_);
+  if (friendIcon_) friendIcon_ = cards::disposeSmallRoleIcon(friendIcon_);
+  if ((friendIcon_ = cards::createSmallRoleIcon({}))) friendSlot_->addChild(friendIcon_);
 }
 
 void AddPointPanel::showFriendIcon(uint32_t planId, uint32_t level) {
-  if (friendIcon_) friendIcon_ = services().disposeSmallRoleIcon(friendIcon_);
-  if ((friendIcon_ = services().createSmallRoleIcon(
+  if (friendIcon_) friendIcon_ = cards::disposeSmallRoleIcon(friendIcon_);
+  if ((friendIcon_ = cards::createSmallRoleIcon(
            {.planId = static_cast<int32_t>(planId), .lv = level, .showLv = true, .showTupo = true})))
     friendSlot_->addChild(friendIcon_);
 }

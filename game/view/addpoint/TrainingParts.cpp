@@ -7,6 +7,7 @@
 #include "game/model/rules/Training.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/AddPointKeys.h"
+#include "game/view/components/Looks.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::addpoint {
@@ -43,7 +44,7 @@ std::string_view teamMarkOf(int kind) {
 }
 
 
-std::string sectImage(uint32_t sect) { return "img_mp_" + std::to_string(sect); }
+std::string sectImage(uint32_t sect) { return components::looks::sectEmblem(sect); }
 
 std::vector<uint32_t> trainingCards() {
   std::vector<rt::Value> cards;

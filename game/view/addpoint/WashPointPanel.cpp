@@ -10,7 +10,9 @@
 #include "game/view/PanelBanner.h"
 #include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
@@ -58,8 +60,8 @@ void WashPointPanel::moduleInit() {
   }
   kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 4, .text = keys::kTextPotential});
   kit::label(*this, {.x = kLabelX, .y = kRowsY + kRowGap * 5, .text = keys::kTextHonour});
-  services().registerNineRect(keys::kPicBlessingBg, 9, 14, 22, 23);
-  if (auto panel = services().getNineRect(keys::kPicBlessingBg, kTabsW, kTabsH)) {
+  components::registerNineRect(keys::kPicBlessingBg, 9, 14, 22, 23);
+  if (auto panel = components::getNineRect(keys::kPicBlessingBg, kTabsW, kTabsH)) {
     panel->setName("tabsBg");
     panel->setX(kTabsX);
     panel->setY(kTabsY);
@@ -129,7 +131,7 @@ void WashPointPanel::putOutIncense() {
 
 void WashPointPanel::moduleDelStage() {
   if (big_) {
-    services().disposeBigRoleIcon(big_);
+    cards::disposeBigRoleIcon(big_);
     if (big_->parent()) big_->parent()->removeChild(big_);
     big_.reset();
   }
@@ -141,14 +143,14 @@ void WashPointPanel::setInfo(uint32_t serverId) {
   const auto card = ownedCard(serverId);
   if (!card) return;
   if (!big_) {
-    if ((big_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())}))) {
+    if ((big_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())}))) {
       big_->setName("big");
       big_->setX(kBigX);
       big_->setY(kBigY);
       addChild(big_);
     }
   } else {
-    services().changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
+    cards::changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
   }
   drawValues(0, false);
   calcCost();

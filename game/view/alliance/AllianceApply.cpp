@@ -17,6 +17,7 @@
 #include "game/view/alliance/GuildPopup.h"
 #include "game/view/alliance/MyAllianceKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/user/InputField.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
@@ -41,7 +42,7 @@ void AllianceApply::moduleInit() {
 
 void AllianceApply::moduleAddStage() {
   auto& layer = freshLayer(*this, layer_);
-  if (auto inner = services().nineRect(keys::kArtInner, kInnerW, kInnerH)) {
+  if (auto inner = components::nineRect(keys::kArtInner, kInnerW, kInnerH)) {
     inner->setX(kInnerX);
     inner->setY(kInnerY);
     layer.addChild(inner);

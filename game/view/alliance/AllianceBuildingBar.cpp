@@ -6,6 +6,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/MyAllianceBlessKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -56,8 +57,8 @@ void AllianceBuildingBar::setInfo(const rt::Value& value) {
   removeHandler();
   const auto row = model::AllianceBuildingModel::fromRow(value.objectRef());
   id_ = static_cast<uint32_t>(row.id());
-  services().registerNineRect(blesskeys::kArtBuildingFrame, 19, 38, 19, 38);
-  frame_ = services().nineRect(blesskeys::kArtBuildingFrame, kFrameW, kFrameH);
+  components::registerNineRect(blesskeys::kArtBuildingFrame, 19, 38, 19, 38);
+  frame_ = components::nineRect(blesskeys::kArtBuildingFrame, kFrameW, kFrameH);
   if (frame_) {
     frame_->setName("frame");
     frame_->setX(kFrameX);
@@ -85,7 +86,7 @@ void AllianceBuildingBar::setInfo(const rt::Value& value) {
 
 void AllianceBuildingBar::removeHandler() {
   if (frame_) {
-    services().clearNineRect(frame_);
+    components::clearNineRect(frame_);
     if (auto p = frame_->parent()) p->removeChild(frame_);
     frame_.reset();
   }

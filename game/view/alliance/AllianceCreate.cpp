@@ -22,6 +22,7 @@
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/user/InputField.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
@@ -79,12 +80,12 @@ void AllianceCreate::moduleInit() {
              sys.stageEndY() - sys.stageStartY());
   g.endFill();
   addChild(veil);
-  services().registerDefaultRect();
-  if (auto background = services().nineRect(keys::kArtWindow, kWidth, kHeight)) {
+  components::registerDefaultRect();
+  if (auto background = components::nineRect(keys::kArtWindow, kWidth, kHeight)) {
     background->setName("background");
     addChild(background);
   }
-  if (auto inner = services().nineRect(keys::kArtInner, kInnerW, kInnerH)) {
+  if (auto inner = components::nineRect(keys::kArtInner, kInnerW, kInnerH)) {
     inner->setName("inner");
     inner->setX(kInnerX);
     inner->setY(kInnerY);

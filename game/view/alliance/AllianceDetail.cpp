@@ -18,6 +18,7 @@
 #include "game/view/alliance/GuildPopup.h"
 #include "game/view/alliance/MyAllianceKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
@@ -53,7 +54,7 @@ void AllianceDetail::moduleAddStage() {
   inGuild_ = info.alliance().id() != 0;
   applied_ = info.allianceApplys().getItem("id", rt::Value(num(id))).has_value();
   for (double y : {kUpperY, kLowerY}) {
-    if (auto inner = services().nineRect(keys::kArtInner, kInnerW, y == kUpperY ? kUpperH : kLowerH)) {
+    if (auto inner = components::nineRect(keys::kArtInner, kInnerW, y == kUpperY ? kUpperH : kLowerH)) {
       inner->setX(kInnerX);
       inner->setY(y);
       layer.addChild(inner);

@@ -12,6 +12,7 @@
 #include "game/view/alliance/MyAllianceEventKeys.h"
 #include "game/view/alliance/MyAllianceEventText.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -60,8 +61,8 @@ void AllianceEventBar::setInfo(const rt::Value& value) {
   }
   const bool outer = events::outerLook(type_);
   const std::string_view frameArt = outer ? eventkeys::kArtOuterFrame : eventkeys::kArtInnerFrame;
-  services().registerNineRect(frameArt, 20, 80, 20, 80);  // the 100 x 100 art less 20 each side
-  frame_ = services().nineRect(frameArt, kFrameW, kFrameH);
+  components::registerNineRect(frameArt, 20, 80, 20, 80);  // the 100 x 100 art less 20 each side
+  frame_ = components::nineRect(frameArt, kFrameW, kFrameH);
   if (frame_) {
     frame_->setName("frame");
     frame_->setX(kFrameX);
@@ -95,7 +96,7 @@ bool AllianceEventBar::openWar() const {
 
 void AllianceEventBar::removeHandler() {
   if (frame_) {
-    services().clearNineRect(frame_);
+    components::clearNineRect(frame_);
     if (auto p = frame_->parent()) p->removeChild(frame_);
     frame_.reset();
   }

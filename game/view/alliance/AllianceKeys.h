@@ -8,6 +8,7 @@
 #include "game/view/ViewKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::alliance::keys {
 
@@ -80,9 +81,9 @@ inline constexpr std::string_view kTextRowLeader = "GVABA0001";
 inline constexpr std::string_view kTextRowMembers = "GVABA0002";
 inline constexpr std::string_view kTextRankTop = ::view::texts::kGGI10010;
 inline constexpr std::string_view kTextRankOther = ::view::texts::kGGI10011;
-inline constexpr std::string_view kArtRowBg = "art/barbg_3.png";
-inline constexpr std::string_view kArtRowEnd = "art/bar_yellow_end.png";
-inline constexpr std::string_view kArtRowDivider = "art/bar_2_bg1.png";
+inline constexpr std::string_view kArtRowBg = ::view::components::looks::kRowBgLit;
+inline constexpr std::string_view kArtRowEnd = ::view::components::looks::kRowEndYellow;
+inline constexpr std::string_view kArtRowDivider = ::view::components::looks::kRowBandLit;
 inline constexpr std::string_view kArtRankTop = "art/keju_num_1.png";
 inline constexpr std::string_view kArtRankOther = "art/keju_num_2.png";
 inline constexpr std::string_view kArtApplied = "art/yishenqing.png";

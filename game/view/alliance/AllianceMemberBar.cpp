@@ -9,6 +9,7 @@
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/MyAllianceKeys.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -33,7 +34,7 @@ void drawRowBack(components::ComponentBar& row, double w, double h) {
 }
 
 std::shared_ptr<rt::DisplayObject> headIcon(rt::DisplayObjectContainer& row, uint32_t headId) {
-  auto head = services().createSmallRoleIcon({.planId = static_cast<int32_t>(headId)});
+  auto head = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(headId)});
   if (head) {
     head->setX(kHeadX);
     head->setY(kHeadY);
@@ -43,7 +44,7 @@ std::shared_ptr<rt::DisplayObject> headIcon(rt::DisplayObjectContainer& row, uin
 }
 
 void dropHead(std::shared_ptr<rt::DisplayObject>& head) {
-  if (head) head = services().disposeSmallRoleIcon(head);
+  if (head) head = cards::disposeSmallRoleIcon(head);
   if (head) {
     if (auto p = head->parent()) p->removeChild(head);
     head.reset();

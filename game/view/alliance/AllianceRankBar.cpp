@@ -8,6 +8,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceKeys.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -52,7 +53,7 @@ void AllianceRankBar::setInfo(const rt::Value& value) {
   removeHandler();
   const auto guild = model::AllianceModel::fromRow(value.objectRef());
   id_ = guild.id();
-  head_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(guild.leaderCardId())});
+  head_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(guild.leaderCardId())});
   if (head_) {
     head_->setX(kHeadX);
     head_->setY(kHeadY);
@@ -86,7 +87,7 @@ void AllianceRankBar::setInfo(const rt::Value& value) {
 }
 
 void AllianceRankBar::removeHandler() {
-  if (head_) head_ = services().disposeSmallRoleIcon(head_);
+  if (head_) head_ = cards::disposeSmallRoleIcon(head_);
   if (head_) {
     if (auto p = head_->parent()) p->removeChild(head_);
     head_.reset();

@@ -8,6 +8,7 @@
 #include "game/model/read/ReadModel.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceChatKeys.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -78,7 +79,7 @@ void ChatBar::updateView(const rt::Value& line) {
   double iconX = 0, textX = kLeftTextX, timeX = 0;
   auto placeIcon = [&](double x) {
     if (!headPlan) return;
-    icon_ = services().createSmallRoleIcon({.planId = *headPlan});
+    icon_ = cards::createSmallRoleIcon({.planId = *headPlan});
     if (!icon_) return;
     icon_->setScaleX(kIconScale);
     icon_->setScaleY(kIconScale);
@@ -129,7 +130,7 @@ void ChatBar::setState(int32_t state) {
 }
 
 void ChatBar::dispose() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   kit::drop(icon_);
   kit::drop(text_);
   kit::drop(time_);

@@ -8,6 +8,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/alliance/AllianceKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::alliance {
@@ -42,8 +43,8 @@ std::shared_ptr<components::DisplayButton> popupFrame(ViewSprite& pop, double w,
              sys.stageEndY() - sys.stageStartY());
   g.endFill();
   pop.addChild(veil);
-  services().registerDefaultRect();
-  if (auto background = services().nineRect(keys::kArtWindow, w, h)) {
+  components::registerDefaultRect();
+  if (auto background = components::nineRect(keys::kArtWindow, w, h)) {
     background->setName("background");
     pop.addChild(background);
   }

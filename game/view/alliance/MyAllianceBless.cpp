@@ -22,6 +22,7 @@
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/MyAllianceBlessKeys.h"
 #include "game/view/bangzhan/WarNames.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -122,7 +123,7 @@ void MyAllianceBless::takeList(const std::vector<std::shared_ptr<net::Stru_CL_GU
 
 void MyAllianceBless::clearRing() {
   for (size_t p = 0; p < kPlaces; ++p) {
-    if (icons_[p]) icons_[p] = services().disposeSmallRoleIcon(icons_[p]);
+    if (icons_[p]) icons_[p] = cards::disposeSmallRoleIcon(icons_[p]);
     kit::drop(icons_[p]);
     kit::drop(callArt_[p]);
     kit::drop(places_[p]);
@@ -142,15 +143,15 @@ void MyAllianceBless::drawRing() {
     const bool taken = p < ring_.size();
     if (taken && ring_[p].id() != 0) {
       const auto& m = ring_[p];
-      icons_[p] = services().createSmallRoleIcon({.planId = static_cast<int32_t>(m.headId()), .lv = static_cast<uint32_t>(std::max<int64_t>(0, m.lv())), .showLv = true});
+      icons_[p] = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(m.headId()), .lv = static_cast<uint32_t>(std::max<int64_t>(0, m.lv())), .showLv = true});
       hints_[p] = lang(blesskeys::kTextMemberHint, {rt::Value(bangzhan::postName(m.post())), rt::Value(m.name()),
                                                     rt::Value(static_cast<double>(m.lv()))});
       if (m.blessed()) hints_[p] += lang(blesskeys::kTextBlessedHint);
     } else if (taken) {
-      icons_[p] = services().createSmallRoleIcon({.planId = blesskeys::kRobotPlanId});
+      icons_[p] = cards::createSmallRoleIcon({.planId = blesskeys::kRobotPlanId});
       hints_[p] = lang(blesskeys::kTextRobotHint);
     } else {
-      icons_[p] = services().createSmallRoleIcon({});
+      icons_[p] = cards::createSmallRoleIcon({});
       callArt_[p] = kit::picture(*place, {.name = "callPlace", .art = blesskeys::kArtCallPlace});
     }
     if (icons_[p]) place->addChildAt(icons_[p], 0);

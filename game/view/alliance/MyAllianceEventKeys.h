@@ -6,6 +6,7 @@
 
 #include "game/control/ControlKeys.h"
 #include "game/view/ItemNames.h"
+#include "game/view/components/Looks.h"
 
 namespace view::alliance::eventkeys {
 
@@ -23,8 +24,8 @@ inline constexpr std::string_view kTextTabOuter = "GVATI0017";
 inline constexpr std::string_view kTextInnerBadge = "GVABA0014";
 inline constexpr std::string_view kTextOuterBadge = "GVABA0015";
 
-inline constexpr std::string_view kArtTabUp = "art/yellowbtnup.png";
-inline constexpr std::string_view kArtTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kArtTabUp = ::view::components::looks::kTabUp;
+inline constexpr std::string_view kArtTabOn = ::view::components::looks::kTabOn;
 inline constexpr std::string_view kArtOuterFrame = "art/xiaoxi_hy_02.png";
 inline constexpr std::string_view kArtInnerFrame = "art/xiaoxi_xitong_02.png";
 inline constexpr std::string_view kArtOuterBadge = "art/xiaoxi_hy_01.png";

@@ -8,6 +8,7 @@
 #include "game/view/ItemNames.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::bangzhan::keys {
 
@@ -61,7 +62,7 @@ inline constexpr std::string_view kTextMemberPower = ::view::texts::kGVABA0009;
 inline constexpr std::string_view kArtCapturedStamp = "art/yigongzhan.png";
 inline constexpr std::string_view kArtStrongholdPrefix = "art/";
 inline constexpr std::string_view kArtStrongholdSuffix = ".jpg";
-inline constexpr std::string_view kArtRowBg = "art/barbg_3.png";
+inline constexpr std::string_view kArtRowBg = ::view::components::looks::kRowBgLit;
 
 // Targets and nemeses.
 inline constexpr std::string_view kTextTargetsTitle = "GZF00037";

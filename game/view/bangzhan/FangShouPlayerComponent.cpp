@@ -10,6 +10,7 @@
 #include "game/view/bangzhan/BangZhanKeys.h"
 #include "game/view/bangzhan/FangshouView.h"
 #include "game/view/bangzhan/WarNames.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -56,7 +57,7 @@ void FangShouPlayerComponent::setInfo(const rt::Value& value) {
   current_ = id_ != 0 && id_ == services().settings().asTemp().curJuDianPlayerID();
   bg_ = kit::picture(*this, {.name = "rowBg", .y = 4, .art = defends ? kArtRowBlue : keys::kArtRowBg});
   if (bg_) setChildIndex(bg_, 0);
-  icon_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(m.headId())});
+  icon_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(m.headId())});
   if (icon_) {
     icon_->setX(kIconX);
     icon_->setY(kIconY);
@@ -88,7 +89,7 @@ void FangShouPlayerComponent::setInfo(const rt::Value& value) {
 }
 
 void FangShouPlayerComponent::removeHandler() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   kit::drop(icon_);
   kit::drop(bg_);
   for (auto* t : {&name_, &level_, &power_, &place_, &currentLabel_}) kit::drop(*t);

@@ -17,6 +17,7 @@
 #include "game/view/bangzhan/WarAlerts.h"
 #include "game/view/bangzhan/ZhandouView.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/Looks.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::bangzhan {
@@ -61,8 +62,8 @@ void WaiwuPanel::moduleAddStage() {
   for (size_t i = 0; i < 3; ++i) {
     auto tab = components::TabBtnComponent::create();
     tab->setName("tab" + std::to_string(i + 1));
-    tab->setUpImg("art/yellowbtnup.png");
-    tab->setSelectImg("art/yellowbtnon.png");
+    tab->setUpImg(std::string(components::looks::kTabUp));
+    tab->setSelectImg(std::string(components::looks::kTabOn));
     tab->setUplanguageID(std::string(kTabTexts[i]));
     tab->setSelectlanguageID(std::string(kTabTexts[i]));
     tab->setText(std::string(kTabTexts[i]));

@@ -8,6 +8,7 @@
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::cards::keys {
 
@@ -48,7 +49,7 @@ inline constexpr std::string_view kArtSkillBg = "art/skillbg.png";
 inline constexpr std::string_view kArtEquipInfoBg = "art/equipInfo_bg.png";
 inline constexpr std::string_view kArtEquipPlate = "art/cp_equip.png";
 inline constexpr std::string_view kArtQuestion = "art/question.png";
-inline constexpr std::string_view kArtVocationPrefix = "art/vocation";   // + 1…5 + ".png"
+inline constexpr std::string_view kArtVocationPrefix = ::view::components::looks::kProfessionPrefix;   // + 1…5 + ".png"
 inline constexpr std::string_view kArtEquipSlotPrefix = "art/equip";     // + typeId + ".png"
 inline constexpr std::string_view kBigRolePrefix = "assets/img/card/big/";
 inline constexpr std::string_view kBigEquipPrefix = "assets/img/equip/big/";
@@ -57,7 +58,7 @@ inline constexpr std::string_view kArrowRight = "assets/movie/com.components.rig
 inline constexpr std::string_view kArrowLeft = "assets/movie/com.components.leftarrow.as3Movie";
 
 // Language images.
-inline constexpr std::string_view kImgSect = "img_mp_";
+inline constexpr std::string_view kImgSect = ::view::components::looks::kSectPrefix;
 inline constexpr std::string_view kImgBreakthrough = "img_tpLvB_";
 
 // Text ids of the icons.

@@ -7,6 +7,7 @@
 #include "game/handle/Request.h"
 #include "game/net/card.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/ViewSprite.h"
 #include "game/view/cards/CardKeys.h"
 #include "lib/data/CustomByteArray.h"
 
@@ -26,13 +27,7 @@ bool sendLock(uint32_t serverId, bool lock, uint8_t kind, std::weak_ptr<void> ow
         // The state asked for, not a flip: a repeated reply cannot undo it.
         if (onLocked) onLocked(lock);
       },
-      [wrongReplyLine](const handle::RequestFault& fault) {
-        if (fault.why == handle::RequestFailure::WrongId) {
-          frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, wrongReplyLine + fault.idText());
-        } else if (fault.refused()) {
-          services().socketError(fault.result);
-        }
-      });
+      ViewSprite::faults(wrongReplyLine));
   return true;
 }
 

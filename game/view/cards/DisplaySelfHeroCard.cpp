@@ -61,19 +61,18 @@ void DisplaySelfHeroCard::moduleInit() {
     self->equipDisplay_->setInfo(serverId, items);
     self->addChild(self->equipDisplay_);
   };
-  mcInfo_->hideEquip = [weak] {
-    if (auto self = weak.lock()) self->takePanelOff();
-  };
-  mcInfo_->emptySlotPressed = [weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    const uint32_t id = services().settings().asTemp().DisplayBigHeroServerId();
-    if (!services().info().roleCard().getItem("serverId", rt::Value(id))) return;
-    self->closeSelf();
-    scene::switchModule(keys::kItemChangeEquipPanel);
-    services().settings().asTemp().setChangeEquipRoleCardId(id);
-    scene::openWindow(keys::kItemEquipSelectPanel);
-  };
+  mcInfo_->hideEquip = tap(&DisplaySelfHeroCard::takePanelOff);
+  mcInfo_->emptySlotPressed = tap(&DisplaySelfHeroCard::openEquipPicker);
+}
+
+// An empty equipment slot of an own card leads to the equipment screen with its picker open.
+void DisplaySelfHeroCard::openEquipPicker() {
+  const uint32_t id = services().settings().asTemp().DisplayBigHeroServerId();
+  if (!services().info().roleCard().getItem("serverId", rt::Value(id))) return;
+  closeSelf();
+  scene::switchModule(keys::kItemChangeEquipPanel);
+  services().settings().asTemp().setChangeEquipRoleCardId(id);
+  scene::openWindow(keys::kItemEquipSelectPanel);
 }
 
 void DisplaySelfHeroCard::hideLock(bool hide) {

@@ -53,6 +53,7 @@ class DisplaySelfHeroCard : public CardWindow {
   void showFriendCard(uint32_t userId);
   void setLockLabel(bool locked);
   void takePanelOff();
+  void openEquipPicker();
   void makeArrows();
   // The arrow pointing to the page not shown, played from its first frame; the other one off.
   void showArrow(bool right);

@@ -4,6 +4,7 @@
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/cards/CardWindow.h"
@@ -64,10 +65,10 @@ bool DisplaySelfHeroCardContent::setInfo(int32_t planId, bool isSp) {
   if (!row) return false;
   read_ = row;
   makeBackgrounds();
-  if (!cardImgObj_) cardImgObj_ = services().createBigRoleIcon();
-  services().changeBigRoleIcon(cardImgObj_, {.planId = static_cast<int32_t>(row->card_id()), .isSp = isSp});
+  if (!cardImgObj_) cardImgObj_ = cards::createBigRoleIcon();
+  cards::changeBigRoleIcon(cardImgObj_, {.planId = static_cast<int32_t>(row->card_id()), .isSp = isSp});
   if (cardImg_ && cardImg_->parent()) cardImg_->parent()->removeChild(cardImg_);
-  cardImg_ = services().getBigRoleBitmap(cardImgObj_);
+  cardImg_ = cards::getBigRoleBitmap(cardImgObj_);
   if (cardImg_) {
     cardImg_->setName("cardImg");
     cardImg_->setScaleX(1);
@@ -112,7 +113,7 @@ void DisplaySelfHeroCardContent::dispose() {
     b->setBitmapData(nullptr);
     b.reset();
   }
-  if (cardImgObj_) services().disposeBigRoleIcon(cardImgObj_);
+  if (cardImgObj_) cards::disposeBigRoleIcon(cardImgObj_);
   cardImgObj_.reset();
   if (cardImg_ && cardImg_->parent()) cardImg_->parent()->removeChild(cardImg_);
   cardImg_.reset();

@@ -9,6 +9,7 @@
 #include "game/model/rules/cards/CardRules.h"
 #include "game/model/rules/cards/SkillRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardImages.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/Kit.h"
@@ -89,7 +90,7 @@ void DisplaySelfHeroCardInfo::build() {
   makeField("GWD004071", 840, 625, 200);
   makeField("GWD004072", 700, 660, 560, 60, true);
   for (size_t i = 0; i < slots_.size(); ++i) {
-    slots_[i] = services().creatSmallEquipIcon({.serverType = 2, .typeId = static_cast<int32_t>(i)});
+    slots_[i] = cards::creatSmallEquipIcon({.serverType = 2, .typeId = static_cast<int32_t>(i)});
     if (!slots_[i]) continue;
     slots_[i]->setX(slotX(i));
     slots_[i]->setY(slotY(i));
@@ -123,7 +124,7 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
   if (!read) return;
   equips_ = items;
   for (size_t i = 0; i < slots_.size(); ++i) {
-    if (!slots_[i]) slots_[i] = services().creatSmallEquipIcon({.serverType = 2, .typeId = static_cast<int32_t>(i)});
+    if (!slots_[i]) slots_[i] = cards::creatSmallEquipIcon({.serverType = 2, .typeId = static_cast<int32_t>(i)});
     if (!slots_[i]) continue;
     slots_[i]->setX(slotX(i));
     slots_[i]->setY(slotY(i));
@@ -131,10 +132,10 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
   }
   for (size_t i = 0; i < 5; ++i) bind("title" + std::to_string(i + 1), kSectionTitles[i]);
 
-  if (!cardImgObj_) cardImgObj_ = services().createBigRoleIcon();
-  services().changeBigRoleIcon(cardImgObj_, {.planId = static_cast<int32_t>(card.planId())});
+  if (!cardImgObj_) cardImgObj_ = cards::createBigRoleIcon();
+  cards::changeBigRoleIcon(cardImgObj_, {.planId = static_cast<int32_t>(card.planId())});
   if (cardImg_ && cardImg_->parent()) cardImg_->parent()->removeChild(cardImg_);
-  cardImg_ = services().getBigRoleBitmap(cardImgObj_);
+  cardImg_ = cards::getBigRoleBitmap(cardImgObj_);
   if (cardImg_) {
     cardImg_->setName("cardImg");
     addChildAt(cardImg_, static_cast<int>(sections_.size()));
@@ -166,13 +167,13 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
   for (size_t i = 0; i < forms_.size(); ++i) {
     const auto id = static_cast<int32_t>(formIds[i]);
     if (!forms_[i]) {
-      forms_[i] = services().createSmallRoleIcon({.planId = id, .showNO = true});
+      forms_[i] = cards::createSmallRoleIcon({.planId = id, .showNO = true});
       if (!forms_[i]) continue;
       forms_[i]->setX(kFormX + kFormStep * static_cast<double>(i));
       forms_[i]->setY(kFormY);
       addChild(forms_[i]);
     } else {
-      services().changeSmallRoleIcon(forms_[i], {.planId = id, .showNO = true});
+      cards::changeSmallRoleIcon(forms_[i], {.planId = id, .showNO = true});
     }
     forms_[i]->setAlpha(static_cast<int32_t>(i) == full ? 1 : 0.5);
   }
@@ -198,11 +199,11 @@ void DisplaySelfHeroCardInfo::fillSlots(const model::InfoRoleCardModel& card) {
     const uint32_t id = ids && i < ids->items().size() ? ids->items()[i].toUint32() : 0;
     const auto typeId = static_cast<int32_t>(i);
     if (id == 0) {
-      services().changeSmallEquipIcon(icon, {.serverType = 2, .typeId = typeId});
+      cards::changeSmallEquipIcon(icon, {.serverType = 2, .typeId = typeId});
     } else if (!equips_) {
-      services().changeSmallEquipIcon(icon, {.serverId = id, .serverType = 2, .typeId = typeId});
+      cards::changeSmallEquipIcon(icon, {.serverId = id, .serverType = 2, .typeId = typeId});
     } else if (auto item = itemOf(id)) {
-      services().changeSmallEquipIcon(icon, {.serverId = id, .serverType = 2, .planId = static_cast<int32_t>(item->planId()), .typeId = typeId});
+      cards::changeSmallEquipIcon(icon, {.serverId = id, .serverType = 2, .planId = static_cast<int32_t>(item->planId()), .typeId = typeId});
     }
     slotDown_[i].reset();
     slotUp_[i].reset();
@@ -337,7 +338,7 @@ void DisplaySelfHeroCardInfo::fillPassives(const model::InfoRoleCardModel& card,
 }
 
 void DisplaySelfHeroCardInfo::delInfo() {
-  if (cardImgObj_) services().disposeBigRoleIcon(cardImgObj_);
+  if (cardImgObj_) cards::disposeBigRoleIcon(cardImgObj_);
   cardImgObj_.reset();
   if (cardImg_ && cardImg_->parent()) cardImg_->parent()->removeChild(cardImg_);
   cardImg_.reset();
@@ -350,7 +351,7 @@ void DisplaySelfHeroCardInfo::delInfo() {
     if (!slots_[i]) continue;
     slotDown_[i].reset();  // before the icon goes back to its pool
     slotUp_[i].reset();
-    services().disposeSmallEquipIcon(slots_[i]);
+    cards::disposeSmallEquipIcon(slots_[i]);
     slots_[i].reset();
   }
   equips_.reset();

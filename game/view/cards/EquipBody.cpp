@@ -3,6 +3,7 @@
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardWindow.h"
 #include "game/view/components/Kit.h"
 #include "ui/language/LanguageManage.h"
@@ -65,7 +66,7 @@ bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
   auto row = read ? read->cardEquip().getItem("Id", rt::Value(planId)) : std::nullopt;
   if (!row) return false;
   if (!picture_) {
-    picture_ = services().creatBigEquipIcon({.serverType = 2});
+    picture_ = cards::creatBigEquipIcon({.serverType = 2});
     if (picture_) {
       picture_->setName("picture");
       picture_->setX(layout_.pictureX);
@@ -73,7 +74,7 @@ bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
       addChildAt(picture_, 0);
     }
   }
-  services().changeBigEquipIcon(picture_, {.serverType = 2, .planId = planId, .isSp = isSp});
+  cards::changeBigEquipIcon(picture_, {.serverType = 2, .planId = planId, .isSp = isSp});
   bindText(name_, texts_.name, {rt::Value(tableText(row->Name()))});
   number_->setX(name_->x() + name_->width() + kNumberGap);
   bindText(number_, texts_.number, {rt::Value(row->tujianno())});
@@ -101,7 +102,7 @@ bool EquipBody::show(int32_t planId, uint32_t level, bool isSp) {
 }
 
 void EquipBody::release() {
-  if (picture_) services().disposeBigEquipIcon(picture_);
+  if (picture_) cards::disposeBigEquipIcon(picture_);
   picture_.reset();
   ui::language().bitmapFieldClear(sharedAs(this));
 }

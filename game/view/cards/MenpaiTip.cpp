@@ -3,6 +3,7 @@
 #include "game/model/rules/cards/CardRules.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/cards/CardRules.h"
@@ -37,8 +38,8 @@ void MenpaiTip::moduleAddStage() {
   auto temp = services().settings().asTemp();
   const auto menpai = static_cast<int32_t>(temp.DisplayBigMenpaiMenpaiId());
   const auto quality = static_cast<int32_t>(temp.DisplayBigMenpaiQualityId());
-  if (emblem_) services().disposBigMenpaipIcon(emblem_);
-  emblem_ = services().createBigMenpaiIcon({.menpai = static_cast<uint32_t>(menpai), .quality = quality});
+  if (emblem_) cards::disposBigMenpaipIcon(emblem_);
+  emblem_ = cards::createBigMenpaiIcon({.menpai = static_cast<uint32_t>(menpai), .quality = quality});
   if (emblem_) {
     emblem_->setName("emblem");
     emblem_->setX(kEmblemX);
@@ -64,7 +65,7 @@ void MenpaiTip::moduleAddStage() {
 }
 
 void MenpaiTip::moduleDelStage() {
-  if (emblem_) services().disposBigMenpaipIcon(emblem_);
+  if (emblem_) cards::disposBigMenpaipIcon(emblem_);
   emblem_.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "game/model/rules/Strengthening.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/changeEquip/ChangeEquipKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
@@ -67,8 +68,8 @@ void ChangeEquipEquipCard::setServerId(uint32_t id) {
   name_ = strengthen::nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name());
   const cards::SmallEquipValues values{.serverId = id, .serverType = 2, .showLv = true, .showTopLock = item->protect()};
   if (icon_) {
-    s.changeSmallEquipIcon(icon_, values);
-  } else if ((icon_ = s.creatSmallEquipIcon(values))) {
+    cards::changeSmallEquipIcon(icon_, values);
+  } else if ((icon_ = cards::creatSmallEquipIcon(values))) {
     icon_->setX(kIconX);
     icon_->setY(kIconY);
     addChild(icon_);
@@ -78,9 +79,9 @@ void ChangeEquipEquipCard::setServerId(uint32_t id) {
     const cards::SmallRoleValues w{.serverId = wearer->serverId(), .planId = static_cast<int32_t>(wearer->planId()),
                                    .showTupo = true, .showTopLock = wearer->protect()};
     if (wearer_) {
-      s.changeSmallRoleIcon(wearer_, w);
+      cards::changeSmallRoleIcon(wearer_, w);
       if (!wearer_->parent()) addChild(wearer_);
-    } else if ((wearer_ = s.createSmallRoleIcon(w))) {
+    } else if ((wearer_ = cards::createSmallRoleIcon(w))) {
       wearer_->setName("wearer");
       wearer_->setX(kWearerX);
       wearer_->setY(kWearerY);
@@ -116,8 +117,8 @@ void ChangeEquipEquipCard::showButton() {
 std::optional<std::pair<double, double>> ChangeEquipEquipCard::getBtnBound() const { return bound_; }
 
 void ChangeEquipEquipCard::removeHandler() {
-  if (icon_) icon_ = services().disposeSmallEquipIcon(icon_);
-  if (wearer_) wearer_ = services().disposeSmallRoleIcon(wearer_);
+  if (icon_) icon_ = cards::disposeSmallEquipIcon(icon_);
+  if (wearer_) wearer_ = cards::disposeSmallRoleIcon(wearer_);
   kit::drop(button_);
   kit::drop(name_);
   kit::drop(line1_);

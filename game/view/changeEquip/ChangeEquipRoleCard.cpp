@@ -4,6 +4,7 @@
 #include "game/model/rules/cards/CardRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/changeEquip/ChangeEquipKeys.h"
 #include "game/view/changeEquip/EquipChange.h"
 #include "game/view/components/Kit.h"
@@ -35,12 +36,11 @@ void ChangeEquipRoleCard::bindMembers(rt::ClassBuilder<ChangeEquipRoleCard>& b) 
 
 void ChangeEquipRoleCard::clearIcons() {
   for (auto& s : slots_)
-    if (s) s = services().disposeSmallEquipIcon(s);
+    if (s) s = cards::disposeSmallEquipIcon(s);
 }
 
 void ChangeEquipRoleCard::setServerId(uint32_t id) {
   serverId_ = id;
-  auto& s = services();
   kit::drop(label_);
   kit::drop(name_);
   kit::drop(power_);
@@ -65,8 +65,8 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
   const cards::SmallRoleValues values{.serverId = id, .planId = static_cast<int32_t>(planId_), .lv = 0, .showLv = true,
                                       .showTupo = true, .showTopLock = card->protect()};
   if (icon_) {
-    s.changeSmallRoleIcon(icon_, values);
-  } else if ((icon_ = s.createSmallRoleIcon(values))) {
+    cards::changeSmallRoleIcon(icon_, values);
+  } else if ((icon_ = cards::createSmallRoleIcon(values))) {
     icon_->setX(kIconX);
     icon_->setY(kIconY);
     addChild(icon_);
@@ -85,7 +85,7 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
   clearIcons();
   const auto ids = EquipChange::slotsOf(id);
   for (size_t i = 0; i < kSlots; ++i) {
-    slots_[i] = s.creatSmallEquipIcon({.serverId = ids[i], .serverType = 2, .typeId = static_cast<int32_t>(i)});
+    slots_[i] = cards::creatSmallEquipIcon({.serverId = ids[i], .serverType = 2, .typeId = static_cast<int32_t>(i)});
     if (!slots_[i]) continue;
     slots_[i]->setName("slot" + std::to_string(i));
     slots_[i]->setX(kSlotX + kSlotGap * static_cast<double>(i));
@@ -98,7 +98,7 @@ void ChangeEquipRoleCard::setServerId(uint32_t id) {
 }
 
 void ChangeEquipRoleCard::removeHandler() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   clearIcons();
   kit::drop(label_);
   kit::drop(name_);

@@ -13,6 +13,7 @@
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/changeEquip/ChangeEquipEquipCard.h"
 #include "game/view/changeEquip/ChangeEquipKeys.h"
 #include "game/view/components/Kit.h"
@@ -96,9 +97,9 @@ void EquipSelectPanel::refresh() {
 
 void EquipSelectPanel::moduleDelStage() {
   kit::drop(name_);
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   for (auto& s : slots_)
-    if (s) s = services().disposeSmallEquipIcon(s);
+    if (s) s = cards::disposeSmallEquipIcon(s);
   removeWhiteFrame();
   changeEquipRq();
   change_.reset();
@@ -140,8 +141,8 @@ void EquipSelectPanel::reSetIcon() {
   const cards::SmallRoleValues values{.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = 0, .showLv = true,
                                       .showTupo = true, .showTopLock = card->protect()};
   if (icon_) {
-    s.changeSmallRoleIcon(icon_, values);
-  } else if ((icon_ = s.createSmallRoleIcon(values))) {
+    cards::changeSmallRoleIcon(icon_, values);
+  } else if ((icon_ = cards::createSmallRoleIcon(values))) {
     icon_->setName("card");
     icon_->setX(kCardX);
     icon_->setY(kCardY);
@@ -150,12 +151,12 @@ void EquipSelectPanel::reSetIcon() {
   if (const auto row = addpoint::cardRow(card->planId()))
     name_ = strengthen::nameLabel(*this, kNameX, kNameY, row->Cquality(), row->Cname());
   for (auto& slot : slots_)
-    if (slot) slot = s.disposeSmallEquipIcon(slot);
+    if (slot) slot = cards::disposeSmallEquipIcon(slot);
   const auto ids = EquipChange::slotsOf(id);
   for (size_t i = 0; i < kSlots; ++i) {
     const auto item = ids[i] ? s.info().props().getItem("serverId", rt::Value(static_cast<double>(ids[i]))) : std::nullopt;
-    slots_[i] = item ? s.creatSmallEquipIcon({.serverId = ids[i], .serverType = 2, .showLv = true, .showTopLock = item->protect()})
-                     : s.creatSmallEquipIcon({.serverType = 2, .typeId = static_cast<int32_t>(i), .showAdd = true});
+    slots_[i] = item ? cards::creatSmallEquipIcon({.serverId = ids[i], .serverType = 2, .showLv = true, .showTopLock = item->protect()})
+                     : cards::creatSmallEquipIcon({.serverType = 2, .typeId = static_cast<int32_t>(i), .showAdd = true});
     if (!slots_[i]) continue;
     slots_[i]->setName("slot" + std::to_string(i));
     slots_[i]->setX(kStripX + kSlotGap * static_cast<double>(i));

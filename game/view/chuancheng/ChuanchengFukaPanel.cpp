@@ -9,6 +9,7 @@
 #include "game/model/info_arena.h"
 #include "game/model/system_temp.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/chuancheng/ChuanchengKeys.h"
 #include "game/view/chuancheng/ChuanchengMaterialCard.h"
 #include "game/view/components/Kit.h"
@@ -69,9 +70,9 @@ void ChuanchengFukaPanel::moduleInit() {
 void ChuanchengFukaPanel::moduleAddStage() {
   const double height = services().settings().stageHeight();
   chosen_ = 0;
+  // A row's tap picks its card at once; the confirm says so instead of lying dead under the finger.
   shown(confirm_, kit::button(*this, {.name = "confirm", .x = 320, .y = height - kBand / 2, .text = keys::kTextConfirm,
-                                      .skin = kit::Skin::YELLOW_2}));
-  if (confirm_) confirm_->setEnabled(false);
+                                      .skin = kit::Skin::YELLOW_2, .onTap = tap(&ChuanchengFukaPanel::askForRow)}));
   shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextPickerTitle, .centred = true}));
   const uint32_t mainId = static_cast<uint32_t>(std::max(0, services().info().chuancheng().main_server_id()));
   const auto main = services().info().roleCard().getItem("serverId", id(mainId));
@@ -87,7 +88,7 @@ void ChuanchengFukaPanel::moduleAddStage() {
     shown(list_, kit::list<ChuanchengMaterialCard>(
                      *this, {.rect = {kListX, kListY, kListWidth, height - kListLess}, .rowHeight = kRowHeight}));
   listen(list_, ui::ScrollPaneContentEvent::Click, &ChuanchengFukaPanel::contentClick);
-  mainIcon_ = services().createSmallRoleIcon({.serverId = mainId, .planId = static_cast<int32_t>(main->planId()), .lv = main->level(),
+  mainIcon_ = cards::createSmallRoleIcon({.serverId = mainId, .planId = static_cast<int32_t>(main->planId()), .lv = main->level(),
                                               .showLv = true, .showTupo = true, .showTopLock = main->protect()});
   if (mainIcon_) {
     mainIcon_->setX(kHeaderX);
@@ -96,7 +97,7 @@ void ChuanchengFukaPanel::moduleAddStage() {
   }
   shown(mainName_, strengthen::nameLabel(*this, kHeaderX + 120, kHeaderY + 10, type->Cquality(), type->Cname()));
   if (!emptySlot_) {
-    emptySlot_ = services().createSmallRoleIcon({.showAdd = true});
+    emptySlot_ = cards::createSmallRoleIcon({.showAdd = true});
     if (emptySlot_) {
       emptySlot_->setScaleX(0.6);
       emptySlot_->setScaleY(0.6);
@@ -112,7 +113,7 @@ void ChuanchengFukaPanel::moduleAddStage() {
 }
 
 void ChuanchengFukaPanel::moduleDelStage() {
-  if (mainIcon_) mainIcon_ = services().disposeSmallRoleIcon(mainIcon_);
+  if (mainIcon_) mainIcon_ = cards::disposeSmallRoleIcon(mainIcon_);
 }
 
 void ChuanchengFukaPanel::fill() {
@@ -146,6 +147,8 @@ void ChuanchengFukaPanel::contentClick(const rt::Value& value) {
   chosen_ = row->serverId();
   handBack();
 }
+
+void ChuanchengFukaPanel::askForRow() { services().tips(keys::kTextPickerTitle); }
 
 void ChuanchengFukaPanel::handBack() {
   auto r = services().info().chuancheng();

@@ -42,6 +42,7 @@ class ChuanchengFukaPanel : public BgViewSprite {
   void fill();
   void contentClick(const rt::Value& event);
   void handBack();
+  void askForRow();
 
   uint32_t chosen_ = 0;
   std::shared_ptr<components::DisplayButton> back_, confirm_;

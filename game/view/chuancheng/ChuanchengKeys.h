@@ -7,6 +7,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::chuancheng::keys {
 
@@ -72,12 +73,12 @@ inline constexpr std::string_view kPicEmptySkill = "assets/img/skill/500000.png"
 inline constexpr std::string_view kPicSkillPrefix = "assets/img/skill/";
 inline constexpr std::string_view kPicOpenSlot = "art/card_add.png";
 inline constexpr std::string_view kPicLock = "art/icon_lock.png";
-inline constexpr std::string_view kPicRowUp = "art/barbg_1.png";
-inline constexpr std::string_view kPicRowGrey = "art/barbg_2.png";
-inline constexpr std::string_view kPicEndBlue = "art/bar_blue_end.png";
-inline constexpr std::string_view kPicEndGrey = "art/bar_gray_end.png";
-inline constexpr std::string_view kPicTextBar = "art/bar_2_bg3.png";
-inline constexpr std::string_view kPicTextBarGrey = "art/bar_2_bg4.png";
+inline constexpr std::string_view kPicRowUp = ::view::components::looks::kRowBg;
+inline constexpr std::string_view kPicRowGrey = ::view::components::looks::kRowBgGrey;
+inline constexpr std::string_view kPicEndBlue = ::view::components::looks::kRowEndBlue;
+inline constexpr std::string_view kPicEndGrey = ::view::components::looks::kRowEndGrey;
+inline constexpr std::string_view kPicTextBar = ::view::components::looks::kRowBandPlain;
+inline constexpr std::string_view kPicTextBarGrey = ::view::components::looks::kRowBandGrey;
 inline constexpr std::string_view kPicTicked = "art/select_true.png";
 inline constexpr std::string_view kPicClear = "art/select_false.png";
 inline constexpr std::string_view kMovieFireball = "assets/movie/view.strengthen.FireballEff.as3Movie";

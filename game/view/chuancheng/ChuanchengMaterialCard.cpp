@@ -4,6 +4,7 @@
 #include "game/handle/RoleCardCount.h"
 #include "game/model/rules/cards/SkillRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/chuancheng/ChuanchengKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
@@ -105,7 +106,7 @@ void ChuanchengMaterialCard::setServerId(uint32_t sid) {
     skill_ = kit::label(*this, {.name = "skill", .x = kTextX + 30, .y = kSkillY, .text = model::cards::skillNameStyle(skill->skillquality()),
                                 .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())))}});
   name_ = strengthen::nameLabel(*this, kTextX, kNameY, type->Cquality(), type->Cname());
-  icon_ = s.createSmallRoleIcon({.serverId = sid, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+  icon_ = cards::createSmallRoleIcon({.serverId = sid, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
     icon_->setName("icon");
@@ -118,7 +119,7 @@ void ChuanchengMaterialCard::setServerId(uint32_t sid) {
 }
 
 void ChuanchengMaterialCard::removeHandler() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   kit::drop(name_);
   kit::drop(exp_);
   kit::drop(skill_);

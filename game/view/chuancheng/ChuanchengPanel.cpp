@@ -18,6 +18,7 @@
 #include "game/model/rules/cards/EvolutionRules.h"
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/chuancheng/ChuanchengKeys.h"
 #include "game/view/components/IconTip.h"
 #include "game/view/components/Kit.h"
@@ -168,7 +169,7 @@ void ChuanchengPanel::moduleAddStage() {
     updateShentong();
   }
   if (r.material_server_id() > 0) computePreview();
-  else if (materialIcon_) materialIcon_ = services().disposeSmallRoleIcon(materialIcon_);
+  else if (materialIcon_) materialIcon_ = cards::disposeSmallRoleIcon(materialIcon_);
   passiveToggle_->setSelected(r.shentong());
   formationToggle_->setSelected(r.zhenfa());
   auto movie = [this](std::shared_ptr<ui::BitmapMovie>& m, std::string_view path, std::string_view name) {
@@ -216,8 +217,8 @@ void ChuanchengPanel::moduleDelStage() {
   for (auto& p : passives_)
     if (p && p->parent()) p->parent()->removeChild(p);
   passives_.clear();
-  if (materialIcon_) materialIcon_ = services().disposeSmallRoleIcon(materialIcon_);
-  if (bigPicture_) bigPicture_ = services().disposeBigRoleIcon(bigPicture_);
+  if (materialIcon_) materialIcon_ = cards::disposeSmallRoleIcon(materialIcon_);
+  if (bigPicture_) bigPicture_ = cards::disposeBigRoleIcon(bigPicture_);
   if (auto title = getChildByName("title")) removeChild(title);
 }
 
@@ -241,8 +242,8 @@ void ChuanchengPanel::beforeColumn() {
   before_.clear();
   kit::drop(changeLine_);
   kit::drop(passiveLine_);
-  if (!bigPicture_) bigPicture_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(main->planId())});
-  else services().changeBigRoleIcon(bigPicture_, {.planId = static_cast<int32_t>(main->planId())});
+  if (!bigPicture_) bigPicture_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(main->planId())});
+  else cards::changeBigRoleIcon(bigPicture_, {.planId = static_cast<int32_t>(main->planId())});
   if (bigPicture_) {
     bigPicture_->setName("bigPicture");
     bigPicture_->setX(kBigX);
@@ -288,8 +289,8 @@ void ChuanchengPanel::computePreview() {
   const auto tt = typeOf(material->planId());
   auto read = services().read();
   if (!mt || !tt || !read) return;
-  if (materialIcon_) materialIcon_ = services().disposeSmallRoleIcon(materialIcon_);
-  materialIcon_ = services().createSmallRoleIcon({.serverId = material->serverId(), .planId = static_cast<int32_t>(material->planId()),
+  if (materialIcon_) materialIcon_ = cards::disposeSmallRoleIcon(materialIcon_);
+  materialIcon_ = cards::createSmallRoleIcon({.serverId = material->serverId(), .planId = static_cast<int32_t>(material->planId()),
                                                   .lv = material->level(), .showLv = true, .showTupo = true,
                                                   .showTopLock = material->protect()});
   if (materialIcon_) {
@@ -491,7 +492,7 @@ void ChuanchengPanel::onInherited() {
   inherit_->setNum(std::string(keys::kTextPrice), 0);
   preview_ = {};
   clearAfter();
-  if (materialIcon_) materialIcon_ = services().disposeSmallRoleIcon(materialIcon_);
+  if (materialIcon_) materialIcon_ = cards::disposeSmallRoleIcon(materialIcon_);
   beforeColumn();
   updateShentong();
   passiveToggle_->setSelected(true);

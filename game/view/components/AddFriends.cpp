@@ -109,31 +109,23 @@ void AddFriends::moduleInit() {
   input_->setSelectable(true);
   input_->setMaxChars(kMaxChars);
   input_->setText("");
-  std::weak_ptr<AddFriends> self = sharedAs(this);
   btAdd_ = kit::button(*this, {.name = "btAdd",
                                .x = SmallPopup::sideX(0),
                                .y = kButtonsY,
                                .text = keys::kTextFriendsAdd,
                                .skin = kit::Skin::YELLOW_2,
-                               .onTap = [self] {
-                                 if (auto s = self.lock()) s->add();
-                               }});
+                               .onTap = tap(&AddFriends::add)});
   btClose_ = kit::button(*this, {.name = "btClose",
                                  .x = SmallPopup::sideX(1),
                                  .y = kButtonsY,
                                  .text = keys::kTextFriendsClose,
                                  .skin = kit::Skin::YELLOW_2,
-                                 .onTap = [self] {
-                                   if (auto s = self.lock()) s->closeUp();
-                                 }});
+                                 .onTap = tap(&AddFriends::closeUp)});
 }
 
 void AddFriends::moduleAddStage() {
-  std::weak_ptr<AddFriends> self = sharedAs(this);
-  cross_ = kit::button(
-      *this, {.name = "btCross", .x = kWidth - 20, .y = 20, .skin = kit::Skin::BTN_CLOSE_RED, .onTap = [self] {
-                if (auto s = self.lock()) s->closeUp();
-              }});
+  shown(cross_, kit::button(*this, {.name = "btCross", .x = kWidth - 20, .y = 20, .skin = kit::Skin::BTN_CLOSE_RED,
+                                    .onTap = tap(&AddFriends::closeUp)}));
   setHint(keys::kTextFriendsHint);
   input_->setRestrict("0-9");
   focusInput();
@@ -142,8 +134,6 @@ void AddFriends::moduleAddStage() {
 void AddFriends::focusInput() {
   if (auto s = stage()) s->setFocus(input_);
 }
-
-void AddFriends::moduleDelStage() { kit::drop(cross_); }
 
 void AddFriends::setHint(std::string_view id) {
   hintId_ = std::string(id);
@@ -176,41 +166,28 @@ void AddFriends::add() {
   scene::closeWindow(sharedAs(this));
   auto rq = std::make_shared<game::net::CS_PACK_PLAYER_ADD_FRIEND_RQ>();
   rq->miFriendID = *id;
-  std::weak_ptr<AddFriends> self = sharedAs(this);
-  // A friend request is a change on the server: never sent again on its own.
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, self,
-      [self](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) { self.lock()->onAdded(rs); },
-      [self](const handle::RequestFault& fault) { self.lock()->onNotAdded(fault); });
+  // A friend request is a change on the server: never sent again on its own. The friend joins the list
+  // whatever became of the window.
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [](game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) { applyAdded(rs); },
+        .show = &AddFriends::onAdded,
+        .fault = faults(keys::kLogAddFriendWrongId),
+        .failed = &AddFriends::onNotAdded});
 }
 
-void AddFriends::onAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
-  input_->setText("");
+void AddFriends::applyAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs) {
   auto list = services().info().friendList();
   list.addItem(model::FriendModel(friendOf(*rs.miFirendData, services().nowMs())));
   frame::g::event().runEventBridge(keys::kAddFriendsEvent);
   services().tips(keys::kTextFriendAdded);
 }
 
-void AddFriends::onNotAdded(const handle::RequestFault& fault) {
-  switch (fault.why) {
-    case handle::RequestFailure::WrongId:
-      frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
-                              "添加好友返回错误，包ID没有对应上" + fault.idText());
-      services().socketIdError();
-      return;
-    case handle::RequestFailure::Refused:
-      input_->setText("");
-      setHint(keys::kTextFriendsRefused);
-      services().socketError(fault.result);
-      return;
-    case handle::RequestFailure::ShortBody:
-      // A cut-off reply adds nobody: the friend record it should carry is missing.
-      input_->setText("");
-      setHint(keys::kTextFriendsRefused);
-      return;
-    case handle::RequestFailure::NoReply: return;
-  }
+void AddFriends::onAdded() { input_->setText(""); }
+
+// Nobody was added: the typed id goes and the hint says so.
+void AddFriends::onNotAdded() {
+  input_->setText("");
+  setHint(keys::kTextFriendsRefused);
 }
 
 }  // namespace view::components

@@ -40,8 +40,9 @@ class AddFriends : public ViewSprite {
   void add();
   void closeUp();
   // The endings of the add request: the friend added, or the hint and the shared reactions.
-  void onAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs);
-  void onNotAdded(const handle::RequestFault& fault);
+  static void applyAdded(game::net::SC_PACK_PLAYER_ADD_FRIEND_RS& rs);
+  void onAdded();
+  void onNotAdded();
 
   const std::shared_ptr<rt::TextField>& input() const { return input_; }
   const std::shared_ptr<rt::TextField>& hint() const { return hint_; }
@@ -54,7 +55,6 @@ class AddFriends : public ViewSprite {
   AddFriends();
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   void build();

@@ -72,6 +72,7 @@ inline constexpr std::string_view kTextFriendsInput = "GZE01000";
 inline constexpr std::string_view kTextFriendsAdd = "GZE00002";
 inline constexpr std::string_view kTextFriendsClose = "GZE00006";
 inline constexpr std::string_view kTextFriendAdded = "GVFTIP00009";
+inline constexpr std::string_view kLogAddFriendWrongId = "添加好友返回错误，包ID没有对应上";
 
 // Pictures.
 inline constexpr std::string_view kPicAlertTitle = "art/tanchu_tt.png";

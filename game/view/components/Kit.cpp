@@ -13,6 +13,7 @@
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/components/GameAlertBg.h"
 #include "game/view/components/MakeControl.h"
+#include "game/view/components/NineRects.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -24,7 +25,7 @@ namespace view::kit {
 
 namespace keys = components::keys;
 
-void registerFrameArt() { view::services().registerNineRect(keys::kPicFrame, 28, 44, 28, 44); }
+void registerFrameArt() { components::registerNineRect(keys::kPicFrame, 28, 44, 28, 44); }
 
 std::shared_ptr<rt::Bitmap> picture(rt::DisplayObjectContainer& parent, const Picture& p) {
   auto data = view::services().picture(p.art);
@@ -60,7 +61,7 @@ std::shared_ptr<rt::Bitmap> languageImage(rt::DisplayObjectContainer& parent, co
 }
 
 std::shared_ptr<rt::DisplayObject> frame(rt::DisplayObjectContainer& parent, const Frame& f) {
-  std::shared_ptr<rt::DisplayObject> shown = view::services().nineRect(keys::kPicFrame, f.w, f.h);
+  std::shared_ptr<rt::DisplayObject> shown = components::nineRect(keys::kPicFrame, f.w, f.h);
   if (!shown) {
     auto outline = rt::Sprite::create();
     auto& g = outline->graphics();

@@ -1,7 +1,5 @@
 #include "game/view/components/RoleCardNumOut.h"
 
-#include "frame/event/EventManage.h"
-#include "frame/g.h"
 #include "game/control/Scene.h"
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/ScreenServices.h"
@@ -18,7 +16,7 @@ void RoleCardNumOut::fillTexts() {
 void RoleCardNumOut::makeButtons() {
   constexpr double kRow1 = 230, kRow2 = 310;
   addButton("GZD00004", enums::ButtonSkinType::GREEN_1, sideX(0), kRow1,
-            [] { frame::g::event().runEventBridge(keys::kBuyPrompt, keys::kPromptBuyBag); });
+            [] { prompt(prompts::BuyBag{}); });
   addButton("GZD00005", enums::ButtonSkinType::GREEN_1, sideX(1), kRow1, [this] {
     close();
     scene::switchModule(keys::kItemStrengthen);

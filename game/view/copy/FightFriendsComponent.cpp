@@ -3,6 +3,7 @@
 #include "engine/value/Object.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/copy/CopyKeys.h"
 
@@ -60,7 +61,7 @@ void FightFriendsComponent::setInfo(const rt::Value& value) {
                               .art = resting ? keys::kPicAssistBarOff : keys::kPicAssistBar});
   end_ = kit::picture(*this, {.name = "endPiece", .art = resting ? keys::kPicAssistEndOff : keys::kPicAssistEnd});
   if (end_) end_->setX(kRowWidth - end_->width());
-  icon_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(r.planId), .lv = r.lv, .showLv = true});
+  icon_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(r.planId), .lv = r.lv, .showLv = true});
   if (icon_) {
     icon_->setX(kIconX);
     icon_->setY(kIconY);
@@ -108,7 +109,7 @@ void FightFriendsComponent::drawEmblems() {
 }
 
 void FightFriendsComponent::reomoveIcon() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   shown_.clear();
   kit::drop(name_);
   kit::drop(points_);

@@ -4,6 +4,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/copy/CampaignSource.h"
 #include "game/view/copy/CopyKeys.h"
 #include "ui/language/LanguageManage.h"
@@ -41,7 +42,7 @@ void LevelComponent::setInfo(const rt::Value& row) {
   setSkinbyPath(std::string(keys::kPicStageRow), std::string(keys::kPicStageRow), std::string(keys::kPicStageRowOff));
   setEnabled(state_.enabled);
 
-  icon_ = services().createSmallRoleIcon({.planId = containerData->gate_ico()});
+  icon_ = cards::createSmallRoleIcon({.planId = containerData->gate_ico()});
   if (icon_) {
     icon_->setX(kIconX);
     icon_->setY(kIconY);
@@ -70,7 +71,7 @@ int LevelComponent::starsShown() const {
 }
 
 void LevelComponent::dropParts() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   for (auto& s : stars_) kit::drop(s);
   kit::drop(right_);
   shown_.clear();

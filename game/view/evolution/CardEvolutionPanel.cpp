@@ -15,6 +15,7 @@
 #include "game/handle/RoleCardSort.h"
 #include "game/model/system_temp.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/strengthen/ArrowEff.h"
@@ -191,12 +192,11 @@ bool CardEvolutionPanel::setServerId(uint32_t id) {
 }
 
 void CardEvolutionPanel::clearMaterialIcons() {
-  auto& s = services();
   for (auto& p : slotIcons_) {
     if (!p.icon) continue;
-    if (p.kind == 1) s.disposeSmallRoleIcon(p.icon);
-    else if (p.kind == 2) s.disposeSmallEquipIcon(p.icon);
-    else s.disposeSmallMenpaipIcon(p.icon);
+    if (p.kind == 1) cards::disposeSmallRoleIcon(p.icon);
+    else if (p.kind == 2) cards::disposeSmallEquipIcon(p.icon);
+    else cards::disposeSmallMenpaipIcon(p.icon);
     if (p.icon->parent()) p.icon->parent()->removeChild(p.icon);
   }
   slotIcons_.clear();
@@ -229,7 +229,7 @@ void CardEvolutionPanel::setMaterial() {
 }
 
 void CardEvolutionPanel::drawEmpty(size_t i) {
-  auto icon = services().creatSmallEquipIcon({.serverType = 2, .showTopLock = true});
+  auto icon = cards::creatSmallEquipIcon({.serverType = 2, .showTopLock = true});
   if (!icon) return;
   icon->setName("slot" + std::to_string(i));
   icon->setX(kSlotX + kSlotDX * static_cast<double>(i));
@@ -249,12 +249,12 @@ void CardEvolutionPanel::drawMaterial(size_t i, const model::rules::SlotCount& c
   switch (slot.type()) {
     case 1:
       if (slot.id() <= model::cards::kSectPlaceholder) {
-        pic = {1, s.createSmallRoleIcon({.planId = slot.id(), .showTupo = true, .showTopLock = locked})};
+        pic = {1, cards::createSmallRoleIcon({.planId = slot.id(), .showTupo = true, .showTopLock = locked})};
         cover = !slot.ok;
       } else if (slot.card.miPropsID != 0) {
-        pic = {1, s.createSmallRoleIcon({.planId = static_cast<int32_t>(slot.card.miPropsTypeID), .showTupo = true, .showTopLock = locked})};
+        pic = {1, cards::createSmallRoleIcon({.planId = static_cast<int32_t>(slot.card.miPropsTypeID), .showTupo = true, .showTopLock = locked})};
       } else {
-        pic = {3, s.createSmallMenpaiIcon({.menpai = static_cast<uint32_t>(slot.id() - model::cards::kSectPlaceholder),
+        pic = {3, cards::createSmallMenpaiIcon({.menpai = static_cast<uint32_t>(slot.id() - model::cards::kSectPlaceholder),
                                            .quality = slot.num()})};
         countTexts_.push_back(kit::label(*this, {.name = "count" + std::to_string(i), .x = x + kCountCentre,
                                                  .y = slotTop_ + kCountBelow, .text = keys::kTextShort,
@@ -262,21 +262,21 @@ void CardEvolutionPanel::drawMaterial(size_t i, const model::rules::SlotCount& c
       }
       break;
     case 2:
-      pic = {2, s.creatSmallEquipIcon({.serverType = 2, .planId = slot.id(), .showTopLock = locked})};
+      pic = {2, cards::creatSmallEquipIcon({.serverType = 2, .planId = slot.id(), .showTopLock = locked})};
       cover = !slot.ok;
       break;
     case 3:
-      pic = {2, s.creatSmallEquipIcon({.serverType = 3, .planId = slot.id(), .showTopLock = !slot.ok})};
+      pic = {2, cards::creatSmallEquipIcon({.serverType = 3, .planId = slot.id(), .showTopLock = !slot.ok})};
       counts = true;
       break;
     case 7: {
       const auto row = read->fragmentCompose().getItem("Itemid", num(slot.id()));
       const int32_t kind = model::rules::fragmentKind(*read, slot.id());
       if (kind == 1)
-        pic = {1, s.createSmallRoleIcon({.planId = static_cast<int32_t>(row->Cardid()), .showTupo = true, .isSp = true,
+        pic = {1, cards::createSmallRoleIcon({.planId = static_cast<int32_t>(row->Cardid()), .showTupo = true, .isSp = true,
                                          .showTopLock = !slot.ok})};
       else if (kind == 2)
-        pic = {2, s.creatSmallEquipIcon({.serverType = 2, .planId = static_cast<int32_t>(row->Cardid()), .isSp = true,
+        pic = {2, cards::creatSmallEquipIcon({.serverType = 2, .planId = static_cast<int32_t>(row->Cardid()), .isSp = true,
                                          .showTopLock = !slot.ok})};
       counts = kind != 0;
       break;

@@ -3,6 +3,7 @@
 #include "game/handle/RoleCardCount.h"
 #include "game/model/rules/cards/SkillRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/evolution/TileParts.h"
@@ -52,7 +53,7 @@ void ChuanchengRoleCard::setServerId(uint32_t id) {
     skill_ = kit::label(*this, {.name = "skill", .x = kTextX + 30, .y = kSkillY,
                                 .text = model::cards::skillNameStyle(skill->skillquality()),
                                 .values = {rt::Value(strengthen::lang(std::to_string(skill->Name())))}});
-  icon_ = s.createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+  icon_ = cards::createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
     icon_->setX(kIconX);
@@ -66,7 +67,7 @@ void ChuanchengRoleCard::setServerId(uint32_t id) {
 }
 
 void ChuanchengRoleCard::clear() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   kit::drop(name_);
   kit::drop(power_);
   kit::drop(skill_);

@@ -8,6 +8,7 @@
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/strengthen/RowParts.h"
@@ -55,13 +56,13 @@ void EquipCardEvolutionPanel::bigIcon(std::shared_ptr<rt::DisplayObject>& slot, 
     if (slot) slot->setVisible(false);
     return;
   }
-  if (!slot) slot = services().creatBigEquipIcon({.serverType = 2, .planId = planId});
-  else services().changeBigEquipIcon(slot, {.serverType = 2, .planId = planId});
+  if (!slot) slot = cards::creatBigEquipIcon({.serverType = 2, .planId = planId});
+  else cards::changeBigEquipIcon(slot, {.serverType = 2, .planId = planId});
   if (slot) slot->setVisible(true);
 }
 
 void EquipCardEvolutionPanel::disposeBig(const std::shared_ptr<rt::DisplayObject>& picture) {
-  services().disposeBigEquipIcon(picture);
+  cards::disposeBigEquipIcon(picture);
 }
 
 void EquipCardEvolutionPanel::drawLabels() { rowLabel(0, "levelLabel", keys::kTextLevel); }

@@ -2,6 +2,7 @@
 
 #include "game/handle/EquipCount.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/strengthen/RowParts.h"
@@ -26,7 +27,7 @@ void EvolveEquipMaterial::draw() {
   exp_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kLowerY, .text = keys::kTextPower,
                             .values = {rt::Value(static_cast<double>(handle::EquipCount::combatPower(*item)))}});
   name_ = strengthen::nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name());
-  icon_ = s.creatSmallEquipIcon({.serverId = serverId_, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
+  icon_ = cards::creatSmallEquipIcon({.serverId = serverId_, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
                                  .lv = item->level(), .showLv = true, .showTopLock = item->protect()});
   if (icon_) {
     icon_->setX(kIconX);
@@ -36,7 +37,7 @@ void EvolveEquipMaterial::draw() {
 }
 
 void EvolveEquipMaterial::disposeIcon() {
-  if (icon_) icon_ = services().disposeSmallEquipIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallEquipIcon(icon_);
 }
 
 }  // namespace view::evolution

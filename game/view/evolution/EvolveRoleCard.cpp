@@ -2,6 +2,7 @@
 
 #include "game/handle/RoleCardCount.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/strengthen/RowParts.h"
@@ -42,7 +43,7 @@ void EvolveRoleCard::setRow(const EvolutionRow& r) {
   name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
   power_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kPowerY, .text = keys::kTextPower,
                               .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}});
-  icon_ = s.createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+  icon_ = cards::createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
     icon_->setX(kIconX);
@@ -57,7 +58,7 @@ void EvolveRoleCard::setRow(const EvolutionRow& r) {
 }
 
 void EvolveRoleCard::clear() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   kit::drop(name_);
   kit::drop(power_);
   kit::drop(lower_);

@@ -2,6 +2,7 @@
 
 #include "game/handle/RoleCardCount.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/evolution/TileParts.h"
@@ -31,7 +32,7 @@ void EvolveRoleMaterial::draw() {
   exp_ = kit::label(*this, {.name = "power", .x = kTextX, .y = kLowerY, .text = keys::kTextPower,
                             .values = {rt::Value(handle::RoleCardCount::combatPower(*card))}});
   name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
-  icon_ = s.createSmallRoleIcon({.serverId = serverId_, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+  icon_ = cards::createSmallRoleIcon({.serverId = serverId_, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
     icon_->setX(kIconX);
@@ -56,7 +57,7 @@ void EvolveRoleMaterial::drawBadges(uint32_t profession, uint32_t sect) {
 }
 
 void EvolveRoleMaterial::disposeIcon() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
 }
 
 }  // namespace view::evolution

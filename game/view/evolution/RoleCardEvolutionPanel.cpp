@@ -10,6 +10,7 @@
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/strengthen/RowParts.h"
 #include "ui/display/BitmapText.h"
@@ -54,12 +55,12 @@ uint32_t RoleCardEvolutionPanel::mainLevel() const {
 }
 
 void RoleCardEvolutionPanel::bigIcon(std::shared_ptr<rt::DisplayObject>& slot, int32_t planId) {
-  if (!slot) slot = services().createBigRoleIcon({.planId = planId});
-  else services().changeBigRoleIcon(slot, {.planId = planId});
+  if (!slot) slot = cards::createBigRoleIcon({.planId = planId});
+  else cards::changeBigRoleIcon(slot, {.planId = planId});
 }
 
 void RoleCardEvolutionPanel::disposeBig(const std::shared_ptr<rt::DisplayObject>& picture) {
-  services().disposeBigRoleIcon(picture);
+  cards::disposeBigRoleIcon(picture);
 }
 
 void RoleCardEvolutionPanel::drawLabels() {

@@ -9,6 +9,7 @@
 #include "game/handle/RoleCardSort.h"
 #include "game/model/system_temp.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/evolution/EvolveEquipMaterial.h"
@@ -136,11 +137,10 @@ void RoleEvolutionSelectPanel::setContent() {
 }
 
 void RoleEvolutionSelectPanel::clearHeader() {
-  auto& s = services();
   auto give = [&](Icon& i) {
     if (!i.icon) return;
-    if (i.kind == 1) s.disposeSmallRoleIcon(i.icon);
-    else s.disposeSmallEquipIcon(i.icon);
+    if (i.kind == 1) cards::disposeSmallRoleIcon(i.icon);
+    else cards::disposeSmallEquipIcon(i.icon);
     if (i.icon->parent()) i.icon->parent()->removeChild(i.icon);
     i.icon.reset();
   };
@@ -157,13 +157,13 @@ void RoleEvolutionSelectPanel::reSetIcon() {
   if (!read) return;
   if (policy_.mainIsEquipment) {
     if (const auto item = s.info().props().getItem("serverId", key(mainId_))) {
-      mainIcon_ = {2, s.creatSmallEquipIcon({.serverId = mainId_, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
+      mainIcon_ = {2, cards::creatSmallEquipIcon({.serverId = mainId_, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
                                               .lv = item->level(), .showLv = true})};
       if (const auto row = read->cardEquip().getItem("Id", key(item->planId())))
         name_ = strengthen::nameLabel(*this, kNameX, kNameY, static_cast<int32_t>(row->quality()), row->Name());
     }
   } else if (const auto card = s.info().roleCard().getItem("serverId", key(mainId_))) {
-    mainIcon_ = {1, s.createSmallRoleIcon({.serverId = mainId_, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+    mainIcon_ = {1, cards::createSmallRoleIcon({.serverId = mainId_, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                            .showLv = true, .showTupo = true})};
     if (const auto row = read->cardRole().getItem("card_id", key(card->planId())))
       name_ = strengthen::nameLabel(*this, kNameX, kNameY, row->Cquality(), row->Cname());
@@ -180,23 +180,23 @@ void RoleEvolutionSelectPanel::reSetIcon() {
     const bool past = i >= slots_.size();
     Icon icon;
     if (id == 0) {
-      icon = {1, s.createSmallRoleIcon({.showTopLock = !edited || past})};
+      icon = {1, cards::createSmallRoleIcon({.showTopLock = !edited || past})};
     } else if (const auto card = s.info().roleCard().getItem("serverId", key(id))) {
-      icon = {1, s.createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .showTupo = true,
+      icon = {1, cards::createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .showTupo = true,
                                         .showTopLock = !edited || card->protect()})};
     } else if (const auto item = s.info().props().getItem("serverId", key(id))) {
       const int32_t kind = item->type() == 7 ? model::rules::fragmentKind(*read, static_cast<int32_t>(item->planId())) : 0;
       if (item->type() == 7 && kind == 1) {
         const auto row = read->fragmentCompose().getItem("Itemid", key(item->planId()));
-        icon = {1, s.createSmallRoleIcon({.planId = static_cast<int32_t>(row->Cardid()), .showTupo = true, .isSp = true,
+        icon = {1, cards::createSmallRoleIcon({.planId = static_cast<int32_t>(row->Cardid()), .showTupo = true, .isSp = true,
                                           .showTopLock = !edited})};
       } else {
-        icon = {2, s.creatSmallEquipIcon({.serverId = id, .serverType = static_cast<int32_t>(item->type()),
+        icon = {2, cards::creatSmallEquipIcon({.serverId = id, .serverType = static_cast<int32_t>(item->type()),
                                           .planId = static_cast<int32_t>(item->planId()), .isSp = item->type() == 7,
                                           .showTopLock = !edited || (item->type() != 7 && item->protect())})};
       }
     } else {
-      icon = {1, s.createSmallRoleIcon({.showTopLock = true})};
+      icon = {1, cards::createSmallRoleIcon({.showTopLock = true})};
     }
     if (!icon.icon) continue;
     icon.icon->setName("slotIcon" + std::to_string(i));

@@ -4,6 +4,7 @@
 #include "frame/log/Log.h"
 #include "game/model/rules/cards/SkillRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/fragment/FragmentKeys.h"
 #include "game/view/strengthen/RowParts.h"
@@ -92,7 +93,7 @@ void DecomposeComponent::setServerId(uint32_t sid) {
                                                      std::to_string(card->activeSkillLv()))}});
   }
   name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
-  icon_ = s.createSmallRoleIcon({.serverId = sid, .planId = static_cast<int32_t>(planId_), .lv = card->level(),
+  icon_ = cards::createSmallRoleIcon({.serverId = sid, .planId = static_cast<int32_t>(planId_), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = locked});
   if (icon_) {
     icon_->setName("icon");
@@ -102,7 +103,7 @@ void DecomposeComponent::setServerId(uint32_t sid) {
   }
   if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
     vocation_ = kit::picture(*this, {.name = "vocation", .x = kVocationX, .y = kEmblemY, .art = voc, .scale = kEmblemScale});
-  emblem_ = s.createSmallMenpaiIcon({.menpai = row->Cmenpai()});
+  emblem_ = cards::createSmallMenpaiIcon({.menpai = row->Cmenpai()});
   if (emblem_) {
     emblem_->setScaleX(kEmblemScale);
     emblem_->setScaleY(kEmblemScale);
@@ -114,9 +115,8 @@ void DecomposeComponent::setServerId(uint32_t sid) {
 }
 
 void DecomposeComponent::clear() {
-  auto& s = services();
-  if (icon_) icon_ = s.disposeSmallRoleIcon(icon_);
-  if (emblem_) emblem_ = s.disposeSmallMenpaipIcon(emblem_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
+  if (emblem_) emblem_ = cards::disposeSmallMenpaipIcon(emblem_);
   kit::drop(name_);
   kit::drop(skill_);
   kit::drop(formation_);

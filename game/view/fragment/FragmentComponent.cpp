@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/GreenBar.h"
 #include "game/view/components/Kit.h"
 #include "game/view/fragment/FragmentKeys.h"
@@ -66,7 +67,7 @@ void FragmentComponent::firstInit() {
   bar_->setY(kBarY);
   addChild(bar_);
   if (role) {
-    icon_ = s.createSmallRoleIcon({.planId = d.planCardImgId, .num = static_cast<int32_t>(d.getedNum), .isSp = true,
+    icon_ = cards::createSmallRoleIcon({.planId = d.planCardImgId, .num = static_cast<int32_t>(d.getedNum), .isSp = true,
                                    .showNum = true});
     maxLine_ = kit::label(*this, {.name = "maxLine", .x = kTextX, .y = kMaxY, .text = keys::kTextMaxUniversal,
                                   .values = {rt::Value(static_cast<double>(d.max_num))}});
@@ -76,7 +77,7 @@ void FragmentComponent::firstInit() {
     if (row) {
       if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
         vocation_ = kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY, .art = voc, .scale = kBadgeScale});
-      emblem_ = s.createSmallMenpaiIcon({.menpai = row->Cmenpai()});
+      emblem_ = cards::createSmallMenpaiIcon({.menpai = row->Cmenpai()});
       if (emblem_) {
         emblem_->setScaleX(kBadgeScale);
         emblem_->setScaleY(kBadgeScale);
@@ -86,7 +87,7 @@ void FragmentComponent::firstInit() {
       }
     }
   } else {
-    icon_ = s.creatSmallEquipIcon({.serverType = 2, .planId = d.planCardImgId, .num = static_cast<int32_t>(d.getedNum),
+    icon_ = cards::creatSmallEquipIcon({.serverType = 2, .planId = d.planCardImgId, .num = static_cast<int32_t>(d.getedNum),
                                    .isSp = true, .showNum = true});
   }
   if (icon_) {
@@ -98,9 +99,8 @@ void FragmentComponent::firstInit() {
 }
 
 void FragmentComponent::removeHandler() {
-  auto& s = services();
-  if (icon_) icon_ = roleRow() ? s.disposeSmallRoleIcon(icon_) : s.disposeSmallEquipIcon(icon_);
-  if (emblem_) emblem_ = s.disposeSmallMenpaipIcon(emblem_);
+  if (icon_) icon_ = roleRow() ? cards::disposeSmallRoleIcon(icon_) : cards::disposeSmallEquipIcon(icon_);
+  if (emblem_) emblem_ = cards::disposeSmallMenpaipIcon(emblem_);
   kit::drop(name_);
   kit::drop(label_);
   kit::drop(state_);

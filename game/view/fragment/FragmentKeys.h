@@ -9,6 +9,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::fragment::keys {
 
@@ -80,21 +81,21 @@ inline constexpr std::string_view kLogMissingCard = "没有找到卡牌：planId
 inline constexpr std::string_view kLogServerIdPart = ", serverID为";
 
 // Pictures.
-inline constexpr std::string_view kPicRow = "art/barbg_3.png";
-inline constexpr std::string_view kPicRowGrey = "art/barbg_2.png";
-inline constexpr std::string_view kPicEndYellow = "art/bar_yellow_end.png";
-inline constexpr std::string_view kPicEndGrey = "art/bar_gray_end.png";
-inline constexpr std::string_view kPicStrip = "art/bar_2_bg1.png";
-inline constexpr std::string_view kPicStripGrey = "art/bar_2_bg4.png";
-inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
-inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicRow = ::view::components::looks::kRowBgLit;
+inline constexpr std::string_view kPicRowGrey = ::view::components::looks::kRowBgGrey;
+inline constexpr std::string_view kPicEndYellow = ::view::components::looks::kRowEndYellow;
+inline constexpr std::string_view kPicEndGrey = ::view::components::looks::kRowEndGrey;
+inline constexpr std::string_view kPicStrip = ::view::components::looks::kRowBandLit;
+inline constexpr std::string_view kPicStripGrey = ::view::components::looks::kRowBandGrey;
+inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
+inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
 inline constexpr std::string_view kPicBottom = "art/detailBg.png";
 inline constexpr std::string_view kPicBoxOn = "art/select_true.png";
 inline constexpr std::string_view kPicBoxOff = "art/select_false.png";
 inline constexpr std::string_view kPicLock = "art/icon_lock.png";
-inline constexpr std::string_view kPicLeader = "art/card_leader.png";
-inline constexpr std::string_view kPicMember = "art/card_member.png";
-inline constexpr std::string_view kPicReserve = "art/card_tb.png";
+inline constexpr std::string_view kPicLeader = ::view::components::looks::kLineUpLeader;
+inline constexpr std::string_view kPicMember = ::view::components::looks::kLineUpMember;
+inline constexpr std::string_view kPicReserve = ::view::components::looks::kLineUpBench;
 inline constexpr std::string_view kPicFormation = "art/zhenfa.png";
 
 }  // namespace view::fragment::keys

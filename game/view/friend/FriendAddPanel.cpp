@@ -11,6 +11,7 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_friend.h"
 #include "game/model/system_root.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/AddFriends.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
@@ -77,8 +78,8 @@ void FriendAddPanel::moduleAddStage() {
                                   .values = {rt::Value(stranger->name()),
                                              rt::Value(std::to_string(stranger->captionCardLv()))},
                                   .centred = true}));
-  cardArt_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(stranger->card().planId())});
-  cardCopy_ = services().getBigRoleBitmap(cardArt_);
+  cardArt_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(stranger->card().planId())});
+  cardCopy_ = cards::getBigRoleBitmap(cardArt_);
   if (cardCopy_) {
     cardCopy_->setName("card");
     cardCopy_->setX(std::floor((640 - cardCopy_->width()) / 2));
@@ -93,7 +94,7 @@ void FriendAddPanel::moduleDelStage() {
     cardCopy_.reset();
   }
   if (cardArt_) {
-    services().disposeBigRoleIcon(cardArt_);
+    cards::disposeBigRoleIcon(cardArt_);
     cardArt_.reset();
   }
 }

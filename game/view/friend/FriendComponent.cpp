@@ -9,6 +9,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/rules/FriendRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
 #include "ui/display/BitmapText.h"
@@ -64,7 +65,7 @@ void FriendComponent::setFriendId(uint32_t id) {
   }
   const model::FriendModel& f = *found;
   reomoveIcon();
-  head_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId()),
+  head_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId()),
                                           .lv = f.captionCardLv(),
                                           .showLv = true,
                                           .showTupo = true});
@@ -124,7 +125,7 @@ void FriendComponent::setFriendId(uint32_t id) {
 }
 
 void FriendComponent::reomoveIcon() {
-  if (head_) head_ = services().disposeSmallRoleIcon(head_);
+  if (head_) head_ = cards::disposeSmallRoleIcon(head_);
   if (head_) {
     if (auto p = head_->parent()) p->removeChild(head_);
     head_.reset();

@@ -21,6 +21,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/net/friend.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
 #include "game/view/friend/SmallIcons.h"
@@ -131,7 +132,7 @@ void FriendInfoWin::moduleAddStage() {
   const model::FriendModel f = *friend_;
   shown(kit::picture(*this, {.name = "infoBg", .x = kBackgroundX, .y = kBackgroundY, .art = keys::kPicInfoBg,
                              .scale = kBackgroundScale}));
-  bigCard_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId())});
+  bigCard_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId())});
   if (bigCard_) {
     bigCard_->setX(kCardX);
     bigCard_->setY(kCardY);
@@ -193,7 +194,7 @@ void FriendInfoWin::moduleAddStage() {
 
 void FriendInfoWin::moduleDelStage() {
   if (bigCard_) {
-    services().disposeBigRoleIcon(bigCard_);
+    cards::disposeBigRoleIcon(bigCard_);
     if (auto p = bigCard_->parent()) p->removeChild(bigCard_);
     bigCard_.reset();
   }
@@ -237,14 +238,14 @@ void FriendInfoWin::setGoods() {
     const int32_t count = o->get("count").toInt32();
     std::shared_ptr<rt::DisplayObject> icon;
     if (kind == model::rules::kGoodsMaterial) {
-      icon = services().creatSmallEquipIcon(
+      icon = cards::creatSmallEquipIcon(
           {.serverType = 3, .planId = static_cast<int32_t>(typeId), .num = count, .showNum = true});
     } else if (kind == model::rules::kGoodsFragment && read) {
       if (auto recipe = read->fragmentCompose().getItem("Itemid", asId(typeId))) {
         if (recipe->Type() == model::rules::kRecipeRole)
-          icon = services().createSmallRoleIcon({.planId = recipe->Cardid(), .num = count, .isSp = true, .showNum = true});
+          icon = cards::createSmallRoleIcon({.planId = recipe->Cardid(), .num = count, .isSp = true, .showNum = true});
         else if (recipe->Type() == model::rules::kRecipeEquip)
-          icon = services().creatSmallEquipIcon(
+          icon = cards::creatSmallEquipIcon(
               {.serverType = 2, .planId = recipe->Cardid(), .num = count, .isSp = true, .showNum = true});
       }
     }

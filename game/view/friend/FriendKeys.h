@@ -10,6 +10,7 @@
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::friends::keys {
 
@@ -132,11 +133,11 @@ inline constexpr std::string_view kLogAddWrongId = "添加好友返回错误，�
 inline constexpr std::string_view kLogAdded = "添加好友成功!";
 
 // Pictures.
-inline constexpr std::string_view kPicRowBg = "art/barbg_3.png";
-inline constexpr std::string_view kPicRowBgOff = "art/barbg_2.png";
-inline constexpr std::string_view kPicRowEnd = "art/bar_yellow_end.png";
-inline constexpr std::string_view kPicRowEndOff = "art/bar_gray_end.png";
-inline constexpr std::string_view kPicRowStrip = "art/bar_2_bg1.png";
+inline constexpr std::string_view kPicRowBg = ::view::components::looks::kRowBgLit;
+inline constexpr std::string_view kPicRowBgOff = ::view::components::looks::kRowBgGrey;
+inline constexpr std::string_view kPicRowEnd = ::view::components::looks::kRowEndYellow;
+inline constexpr std::string_view kPicRowEndOff = ::view::components::looks::kRowEndGrey;
+inline constexpr std::string_view kPicRowStrip = ::view::components::looks::kRowBandLit;
 inline constexpr std::string_view kPicCloseBadge = "art/zz_miyou.png";
 inline constexpr std::string_view kPicFollowBadge = "art/zz_guanzhu.png";
 inline constexpr std::string_view kPicPower = "art/icon_s_fightpower.png";
@@ -147,13 +148,13 @@ inline constexpr std::string_view kPicInputBg = "art/haoyou_fasong1.png";
 inline constexpr std::string_view kPicFrameLeft = "art/jiaohuan_bg_1.png";
 inline constexpr std::string_view kPicFrameMiddle = "art/jiaohuan_bg_2.png";
 inline constexpr std::string_view kPicChange = "art/change.png";
-inline constexpr std::string_view kPicTileBg = "art/barbg_1.png";
-inline constexpr std::string_view kPicTileEnd = "art/bar_blue_end.png";
+inline constexpr std::string_view kPicTileBg = ::view::components::looks::kRowBg;
+inline constexpr std::string_view kPicTileEnd = ::view::components::looks::kRowEndBlue;
 inline constexpr std::string_view kPicSelectOn = "art/select_true.png";
 inline constexpr std::string_view kPicSelectOff = "art/select_false.png";
 // "art/vocation1.png" to "art/vocation5.png" and the sect emblem image "img_mp_" + sect.
-inline constexpr std::string_view kPicVocationPrefix = "art/vocation";
-inline constexpr std::string_view kImgSectPrefix = "img_mp_";
+inline constexpr std::string_view kPicVocationPrefix = ::view::components::looks::kProfessionPrefix;
+inline constexpr std::string_view kImgSectPrefix = ::view::components::looks::kSectPrefix;
 // The glow over the get-goods button, a data-pack movie.
 inline constexpr std::string_view kMovieGlow = "assets/movie/view.alliance.btnEff.as3Movie";
 

@@ -14,6 +14,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
 #include "game/view/friend/SmallIcons.h"
@@ -112,7 +113,7 @@ std::shared_ptr<rt::DisplayObject> FriendSwapWin::iconOf(uint32_t kind, uint32_t
   if (!read) return nullptr;
   if (kind == model::rules::kGoodsMaterial) {
     if (auto row = read->itemData().getItem("Itemid", asId(planId)); row && name) *name = lang(row->Name());
-    return services().creatSmallEquipIcon(
+    return cards::creatSmallEquipIcon(
         {.serverType = 3, .planId = static_cast<int32_t>(planId), .num = count, .showNum = true});
   }
   if (kind != model::rules::kGoodsFragment) return nullptr;
@@ -122,13 +123,13 @@ std::shared_ptr<rt::DisplayObject> FriendSwapWin::iconOf(uint32_t kind, uint32_t
     auto card = read->cardRole().getItem("card_id", rt::Value(recipe->Cardid()));
     if (!card) return nullptr;
     if (name) *name = lang(card->Cname());
-    return services().createSmallRoleIcon({.planId = recipe->Cardid(), .num = count, .isSp = true, .showNum = true});
+    return cards::createSmallRoleIcon({.planId = recipe->Cardid(), .num = count, .isSp = true, .showNum = true});
   }
   if (recipe->Type() == model::rules::kRecipeEquip) {
     auto equip = read->cardEquip().getItem("Id", rt::Value(recipe->Cardid()));
     if (!equip) return nullptr;
     if (name) *name = lang(equip->Name());
-    return services().creatSmallEquipIcon(
+    return cards::creatSmallEquipIcon(
         {.serverType = 2, .planId = recipe->Cardid(), .num = count, .isSp = true, .showNum = true});
   }
   return nullptr;
@@ -179,7 +180,7 @@ void FriendSwapWin::buildList() {
 void FriendSwapWin::drawChosen() {
   dropIcon(chosenIcon_);
   if (chosen_ == 0) {
-    chosenIcon_ = services().creatSmallEquipIcon({.serverType = 0});
+    chosenIcon_ = cards::creatSmallEquipIcon({.serverType = 0});
     if (names_) names_->OKBtn()->setEnabled(false);
   } else if (auto item = services().info().props().getItem("serverId", asId(chosen_))) {
     chosenIcon_ = iconOf(item->type(), item->planId(), static_cast<int32_t>(give_), nullptr);

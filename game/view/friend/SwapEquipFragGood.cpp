@@ -1,6 +1,7 @@
 #include "game/view/friend/SwapEquipFragGood.h"
 
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 
 namespace view::friends {
 
@@ -17,7 +18,7 @@ std::optional<std::pair<int64_t, int64_t>> SwapEquipFragGood::fill(const model::
     return std::nullopt;
   }
   if (!icon_)
-    placeIcon(services().creatSmallEquipIcon({.serverType = 2, .planId = recipe->Cardid(),
+    placeIcon(cards::creatSmallEquipIcon({.serverType = 2, .planId = recipe->Cardid(),
                                               .num = static_cast<int32_t>(item.count()), .isSp = true,
                                               .showNum = true}));
   return std::pair<int64_t, int64_t>{static_cast<int64_t>(equip->quality()), static_cast<int64_t>(equip->Name())};

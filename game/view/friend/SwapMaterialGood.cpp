@@ -1,6 +1,7 @@
 #include "game/view/friend/SwapMaterialGood.h"
 
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 
 namespace view::friends {
 
@@ -12,7 +13,7 @@ std::optional<std::pair<int64_t, int64_t>> SwapMaterialGood::fill(const model::P
     return std::nullopt;
   }
   if (!icon_)
-    placeIcon(services().creatSmallEquipIcon({.serverType = 3,
+    placeIcon(cards::creatSmallEquipIcon({.serverType = 3,
                                               .planId = static_cast<int32_t>(item.planId()),
                                               .num = static_cast<int32_t>(item.count()),
                                               .showNum = true}));

@@ -1,6 +1,7 @@
 #include "game/view/friend/SwapRoleFragGood.h"
 
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/friend/FriendKeys.h"
 #include "ui/language/LanguageManage.h"
@@ -22,8 +23,8 @@ std::optional<std::pair<int64_t, int64_t>> SwapRoleFragGood::fill(const model::P
   const cards::SmallRoleValues values{.planId = recipe->Cardid(), .num = static_cast<int32_t>(item.count()),
                                       .isSp = true, .showNum = true};
   // A tile that already holds an icon sets it to the new card.
-  if (icon_) services().changeSmallRoleIcon(icon_, values);
-  else placeIcon(services().createSmallRoleIcon(values));
+  if (icon_) cards::changeSmallRoleIcon(icon_, values);
+  else placeIcon(cards::createSmallRoleIcon(values));
   badges(card->Cprofession(), card->Cmenpai());
   return std::pair<int64_t, int64_t>{card->Cquality(), card->Cname()};
 }

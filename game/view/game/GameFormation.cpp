@@ -20,6 +20,7 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_temp.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
 #include "game/view/game/BattleAssist.h"
@@ -222,7 +223,7 @@ void GameFormation::makeBenchIcons() {
     const uint32_t entry = info.teamWar().get(sizeKey(6 + i)).toUint32();
     const uint32_t serverId = entry ? info.team().get("item" + std::to_string(entry)).toUint32() : 0;
     auto card = info.roleCard().getItem("serverId", double(serverId));
-    auto icon = services().createSmallRoleIcon({.serverId = serverId,
+    auto icon = cards::createSmallRoleIcon({.serverId = serverId,
                                                 .planId = card ? static_cast<int32_t>(card->planId()) : 0,
                                                 .lv = card ? card->level() : 0,
                                                 .showLv = true,
@@ -244,7 +245,7 @@ void GameFormation::makeBenchIcons() {
 void GameFormation::dropBenchIcons() {
   for (uint32_t i = 0; i < 3; ++i) {
     benchPress_[i].reset();
-    if (benchIcons_[i]) benchIcons_[i] = services().disposeSmallRoleIcon(benchIcons_[i]), benchIcons_[i].reset();
+    if (benchIcons_[i]) benchIcons_[i] = cards::disposeSmallRoleIcon(benchIcons_[i]), benchIcons_[i].reset();
     benchIds_[i] = 0;
   }
 }

@@ -15,6 +15,7 @@
 #include "game/model/system_temp.h"
 #include "game/control/Scene.h"
 #include "game/handle/UserGuideManager.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/game/ExpBrownBar.h"
 #include "game/view/game/ExpGreenArr.h"
@@ -193,7 +194,7 @@ void GameOverWin::makeIcons(const rules::VictoryAward& award) {
     const auto& drop = award.drops[i];
     DropIcon made{.drop = drop};
     if (drop.isCard) {
-      made.icon = services().createSmallRoleIcon({.planId = static_cast<int32_t>(drop.card.miCardTypeID),
+      made.icon = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(drop.card.miCardTypeID),
                                                   .lv = drop.card.miCardLv, .showLv = true, .showName = names});
       made.role = true;
     } else {
@@ -203,11 +204,11 @@ void GameOverWin::makeIcons(const rules::VictoryAward& award) {
       if (item.miPropsType == 7 && read) fragment = read->fragmentCompose().getItem("Itemid", static_cast<double>(type));
       const auto count = static_cast<int32_t>(item.miCount);
       if (item.miPropsType == 7 && fragment && fragment->Type() == 1) {
-        made.icon = services().createSmallRoleIcon(
+        made.icon = cards::createSmallRoleIcon(
             {.planId = type, .num = count, .isSp = true, .showName = names, .showNum = true});
         made.role = true;
       } else {
-        made.icon = services().creatSmallEquipIcon({.serverId = item.miPropsID,
+        made.icon = cards::creatSmallEquipIcon({.serverId = item.miPropsID,
                                                     .serverType = static_cast<int32_t>(item.miPropsType),
                                                     .planId = type,
                                                     .num = item.miPropsType == 7 ? count : std::max(count, 1),
@@ -553,8 +554,8 @@ void GameOverWin::clearShowing() {
     icon->setAlpha(1);
     icon->setVisible(true);
     if (auto p = icon->parent()) p->removeChild(icon);
-    if (made.role) services().disposeSmallRoleIcon(icon);
-    else services().disposeSmallEquipIcon(icon);
+    if (made.role) cards::disposeSmallRoleIcon(icon);
+    else cards::disposeSmallEquipIcon(icon);
   }
   icons_list_.clear();
   icons_.clear();

@@ -9,6 +9,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/game/GameFormation.h"
 #include "ui/display/BitmapSprite.h"
 
@@ -33,10 +34,10 @@ void MoveCard::setInfo(const std::optional<::model::InfoRoleCardModel>& info) {
     return;
   }
   const int32_t planId = static_cast<int32_t>(info->planId());
-  if (!icon_) icon_ = services().createBigRoleIcon({.planId = planId});
-  else services().changeBigRoleIcon(icon_, {.planId = planId});
+  if (!icon_) icon_ = cards::createBigRoleIcon({.planId = planId});
+  else cards::changeBigRoleIcon(icon_, {.planId = planId});
   if (card_ && card_->parent()) card_->parent()->removeChild(card_);
-  card_ = icon_ ? services().getBigRoleBitmap(icon_) : nullptr;
+  card_ = icon_ ? cards::getBigRoleBitmap(icon_) : nullptr;
   if (card_) {
     card_->setScaleX(kPictureScale);
     card_->setScaleY(kPictureScale);
@@ -61,7 +62,7 @@ void MoveCard::remove() {
     card_.reset();
   }
   if (icon_) {
-    services().disposeBigRoleIcon(icon_);
+    cards::disposeBigRoleIcon(icon_);
     icon_.reset();
   }
 }

@@ -15,6 +15,7 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/game/GameKeys.h"
 #include "game/view/game/TeamSize.h"
 #include "ui/display/BitmapSprite.h"
@@ -88,11 +89,11 @@ void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp
   initX = point.x;
   initY = point.y;
 
-  if (!cardObj_) cardObj_ = services().createBigRoleIcon({.planId = static_cast<int32_t>(painId)});
-  else services().changeBigRoleIcon(cardObj_, {.planId = static_cast<int32_t>(painId)});
+  if (!cardObj_) cardObj_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(painId)});
+  else cards::changeBigRoleIcon(cardObj_, {.planId = static_cast<int32_t>(painId)});
   if (card_ && card_->parent()) card_->parent()->removeChild(card_);
   dropPicture();
-  card_ = cardObj_ ? services().getBigRoleBitmap(cardObj_) : nullptr;
+  card_ = cardObj_ ? cards::getBigRoleBitmap(cardObj_) : nullptr;
 
   const Sizes& s = isBoss ? kBoss : kOrdinary;
   mcBlood->setWidth(s.barWidth);
@@ -122,7 +123,7 @@ void WarCard::remove() {
     if (auto p = card_->parent()) p->removeChild(card_);
     card_.reset();
   }
-  if (cardObj_) cardObj_ = services().disposeBigRoleIcon(cardObj_), cardObj_.reset();
+  if (cardObj_) cardObj_ = cards::disposeBigRoleIcon(cardObj_), cardObj_.reset();
   if (mcBlood->bitmap()->parent()) removeChild(mcBlood->bitmap());
 }
 

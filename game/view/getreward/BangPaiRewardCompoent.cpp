@@ -4,6 +4,7 @@
 
 #include "game/enums/GoodsType.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/GetRewardKeys.h"
 #include "ui/display/BitmapText.h"
@@ -62,8 +63,8 @@ void BangPaiRewardCompoent::setInfo(const Kind& k, int32_t guildLevel, double co
   for (const auto& [goods, id] : k.prizes) {
     if (id == 0) continue;
     std::shared_ptr<rt::DisplayObject> icon;
-    if (goods == enums::GoodsType::CARD) icon = services().createSmallRoleIcon({.planId = id});
-    else if (goods == enums::GoodsType::EQUIPMENT) icon = services().creatSmallEquipIcon({.serverType = 2, .planId = id});
+    if (goods == enums::GoodsType::CARD) icon = cards::createSmallRoleIcon({.planId = id});
+    else if (goods == enums::GoodsType::EQUIPMENT) icon = cards::creatSmallEquipIcon({.serverType = 2, .planId = id});
     if (!icon) continue;
     icon->setScaleX(kIconScale);
     icon->setScaleY(kIconScale);
@@ -80,8 +81,8 @@ void BangPaiRewardCompoent::releaseIcons() {
   for (size_t i = 0; i < icons_.size(); ++i) {
     icons_[i]->setScaleX(1);
     icons_[i]->setScaleY(1);
-    if (iconIsRole_[i]) services().disposeSmallRoleIcon(icons_[i]);
-    else services().disposeSmallEquipIcon(icons_[i]);
+    if (iconIsRole_[i]) cards::disposeSmallRoleIcon(icons_[i]);
+    else cards::disposeSmallEquipIcon(icons_[i]);
   }
   icons_.clear();
   iconIsRole_.clear();

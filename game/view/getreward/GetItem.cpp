@@ -7,6 +7,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/getreward/GetRewardKeys.h"
 
 namespace view::getreward {
@@ -15,8 +16,8 @@ std::shared_ptr<GetItem> GetItem::create(int32_t goods, int32_t planId) {
   auto g = std::shared_ptr<GetItem>(new GetItem());
   g->goods_ = goods;
   g->planId_ = planId;
-  if (goods == enums::GoodsType::CARD) g->icon_ = services().createSmallRoleIcon({.planId = planId});
-  else if (goods == enums::GoodsType::EQUIPMENT) g->icon_ = services().creatSmallEquipIcon({.serverType = 2, .planId = planId});
+  if (goods == enums::GoodsType::CARD) g->icon_ = cards::createSmallRoleIcon({.planId = planId});
+  else if (goods == enums::GoodsType::EQUIPMENT) g->icon_ = cards::creatSmallEquipIcon({.serverType = 2, .planId = planId});
   if (g->icon_) g->addChild(g->icon_);
   std::weak_ptr<GetItem> weak = g;
   g->tap_ = rt::makeFunction([weak](rt::Args) {
@@ -40,8 +41,8 @@ void GetItem::onTap() {
 void GetItem::reomoveIcon() {
   removeEventListener(rt::MouseEvent::CLICK, tap_);
   if (!icon_) return;
-  if (goods_ == enums::GoodsType::CARD) services().disposeSmallRoleIcon(icon_);
-  else services().disposeSmallEquipIcon(icon_);
+  if (goods_ == enums::GoodsType::CARD) cards::disposeSmallRoleIcon(icon_);
+  else cards::disposeSmallEquipIcon(icon_);
   icon_.reset();
 }
 

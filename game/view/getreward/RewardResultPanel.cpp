@@ -19,6 +19,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/GetRewardKeys.h"
 #include "game/view/getreward/MoreButtonGroup.h"
@@ -123,8 +124,8 @@ void RewardResultPanel::dropMovie(std::shared_ptr<ui::BitmapMovie>& movie) {
 
 RewardResultPanel::Shown RewardResultPanel::makeBig(const Entry& e) {
   Shown s{.entry = e, .big = true, .role = e.kind == EntryKind::Card};
-  s.display = s.role ? services().createBigRoleIcon({.planId = e.planId})
-                     : services().creatBigEquipIcon({.serverId = 0, .serverType = e.goods, .planId = e.planId});
+  s.display = s.role ? cards::createBigRoleIcon({.planId = e.planId})
+                     : cards::creatBigEquipIcon({.serverId = 0, .serverType = e.goods, .planId = e.planId});
   if (s.display) s.display->setName("big" + std::to_string(e.index));
   return s;
 }
@@ -136,9 +137,9 @@ std::optional<RewardResultPanel::Shown> RewardResultPanel::makeFragment(const En
   if (!row) return std::nullopt;
   Shown s{.entry = e, .big = false, .role = row->Type() == 1, .makes = row->Cardid()};
   const auto count = static_cast<int32_t>(e.count);
-  s.display = s.role ? services().createSmallRoleIcon(
+  s.display = s.role ? cards::createSmallRoleIcon(
                            {.planId = row->Cardid(), .num = count, .isSp = true, .showNum = true})
-                     : services().creatSmallEquipIcon({.serverId = e.instanceId, .serverType = 2,
+                     : cards::creatSmallEquipIcon({.serverId = e.instanceId, .serverType = 2,
                                                        .planId = row->Cardid(), .num = count, .isSp = true,
                                                        .showNum = true});
   if (!s.display) return std::nullopt;
@@ -221,8 +222,8 @@ void RewardResultPanel::give(Shown& s) {
   frame::g::tweens().killTweensOf(s.display);
   for (const auto& tap : taps_) s.display->removeEventListener(rt::MouseEvent::CLICK, tap);
   if (auto p = s.display->parent()) p->removeChild(s.display);
-  if (s.big) s.role ? services().disposeBigRoleIcon(s.display) : services().disposeBigEquipIcon(s.display);
-  else s.role ? services().disposeSmallRoleIcon(s.display) : services().disposeSmallEquipIcon(s.display);
+  if (s.big) s.role ? cards::disposeBigRoleIcon(s.display) : cards::disposeBigEquipIcon(s.display);
+  else s.role ? cards::disposeSmallRoleIcon(s.display) : cards::disposeSmallEquipIcon(s.display);
   s.display.reset();
 }
 

@@ -16,6 +16,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/GetRewardKeys.h"
 #include "ui/display/BitmapText.h"
@@ -105,7 +106,7 @@ std::shared_ptr<rt::Sprite> TurnTablePanel::sectorIcon(const Sector& s) {
   // The icon's centre is the sprite's origin, so it turns about its own middle.
   auto icon = rt::Sprite::create();
   if (s.type == enums::GoodsType::CARD) {
-    if (auto head = services().createSmallRoleIcon({.planId = s.awardId})) {
+    if (auto head = cards::createSmallRoleIcon({.planId = s.awardId})) {
       head->setX(-head->width() / 2);
       head->setY(-head->height() / 2);
       icon->addChild(head);
@@ -248,7 +249,7 @@ void TurnTablePanel::moduleDelStage() {
   hideTip();
   for (auto& p : pictures_) kit::drop(p);
   pictures_.clear();
-  for (auto& icon : cardIcons_) services().disposeSmallRoleIcon(icon);
+  for (auto& icon : cardIcons_) cards::disposeSmallRoleIcon(icon);
   cardIcons_.clear();
   if (wheel_) {
     frame::g::tweens().killTweensOf(wheel_);

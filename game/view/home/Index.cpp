@@ -30,6 +30,7 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/model/system_temp.h"
 #include "game/view/components/ITipNumber.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/home/HomeKeys.h"
 #include "lib/file/BitmapMovieData.h"
 #include "ui/display/BitmapMovie.h"
@@ -129,7 +130,7 @@ std::shared_ptr<Index> Index::create() { return std::shared_ptr<Index>(new Index
 // ---- first build ----
 
 void Index::moduleInit() {
-  services().registerDefaultRect();
+  components::registerDefaultRect();
   auto self = sharedAs(this);
   std::weak_ptr<Index> weak = self;
   auto& event = frame::g::event();

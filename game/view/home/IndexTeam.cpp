@@ -10,6 +10,7 @@
 #include "engine/value/Bind.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/home/HomeKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -124,8 +125,8 @@ void IndexTeam::reSetIcon(int slot) {
       values.lv = static_cast<uint32_t>(card->level());
     }
   auto& icon = icons_[at];
-  if (!icon) icon = services().createSmallRoleIcon(values);
-  else services().changeSmallRoleIcon(icon, values);
+  if (!icon) icon = cards::createSmallRoleIcon(values);
+  else cards::changeSmallRoleIcon(icon, values);
   if (!icon) return;
   icon->setName("team" + std::to_string(slot));
   if (auto* io = dynamic_cast<rt::InteractiveObject*>(icon.get())) io->setMouseEnabled(state.open);
@@ -179,7 +180,7 @@ void IndexTeam::remove() {
     if (!icons_[at]) continue;
     if (listening_[at]) icons_[at]->removeEventListener(rt::MouseEvent::CLICK, taps_[at]);
     listening_[at] = false;
-    services().disposeSmallRoleIcon(icons_[at]);
+    cards::disposeSmallRoleIcon(icons_[at]);
     icons_[at].reset();
   }
   for (auto* picture : {&bg_, &bt1_, &bt2_}) {

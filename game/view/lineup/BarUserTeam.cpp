@@ -11,6 +11,7 @@
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/lineup/LineUpKeys.h"
 #include "ui/display/BitmapText.h"
@@ -227,9 +228,9 @@ void BarUserTeam::showPortrait() {
   const cards::SmallRoleValues values{.serverId = serverId_, .planId = asI32(planId_), .lv = card->level(),
                                       .showLv = true, .showTupo = true, .showTopLock = card->protect()};
   if (portrait_) {
-    services().changeSmallRoleIcon(portrait_, values);
+    cards::changeSmallRoleIcon(portrait_, values);
   } else {
-    portrait_ = services().createSmallRoleIcon(values);
+    portrait_ = cards::createSmallRoleIcon(values);
     if (!portrait_) return;
     portrait_->setName("portrait");
     portrait_->setX(kPortraitX);
@@ -247,13 +248,13 @@ void BarUserTeam::setPlanId(uint32_t planId) {
     return;
   }
   if (!portrait_) {
-    portrait_ = services().createSmallRoleIcon({.planId = asI32(planId)});
+    portrait_ = cards::createSmallRoleIcon({.planId = asI32(planId)});
     if (!portrait_) return;
     portrait_->setName("portrait");
     portrait_->setX(kPortraitX);
     portrait_->setY(kPortraitY);
   } else {
-    services().changeSmallRoleIcon(portrait_, {.planId = asI32(planId)});
+    cards::changeSmallRoleIcon(portrait_, {.planId = asI32(planId)});
   }
   addChild(portrait_);
 }
@@ -267,7 +268,7 @@ void BarUserTeam::dropTexts() {
 
 void BarUserTeam::removeHandler() {
   planId_ = 0;
-  if (portrait_) portrait_ = services().disposeSmallRoleIcon(portrait_);
+  if (portrait_) portrait_ = cards::disposeSmallRoleIcon(portrait_);
   portrait_.reset();
   dropTexts();
   kit::drop(messageText_);

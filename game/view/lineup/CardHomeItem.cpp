@@ -2,6 +2,7 @@
 
 #include "engine/display/Graphics.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 
 namespace view::lineup {
 
@@ -29,10 +30,10 @@ void CardHomeItem::setPlanId(int32_t planId) {
   // One icon per cell, also when the cell is filled again without a clean-up.
   removeHandle();
   if (type_ == kRoleType) {
-    icon_ = services().createSmallRoleIcon({.planId = planId, .showNO = true});
+    icon_ = cards::createSmallRoleIcon({.planId = planId, .showNO = true});
     iconIsEquip_ = false;
   } else {
-    icon_ = services().creatSmallEquipIcon({.serverType = 2, .planId = planId, .showNO = true});
+    icon_ = cards::creatSmallEquipIcon({.serverType = 2, .planId = planId, .showNO = true});
     iconIsEquip_ = true;
   }
   if (!icon_) return;
@@ -44,8 +45,8 @@ void CardHomeItem::setPlanId(int32_t planId) {
 
 void CardHomeItem::removeHandle() {
   if (!icon_) return;
-  if (iconIsEquip_) services().disposeSmallEquipIcon(icon_);
-  else services().disposeSmallRoleIcon(icon_);
+  if (iconIsEquip_) cards::disposeSmallEquipIcon(icon_);
+  else cards::disposeSmallRoleIcon(icon_);
   if (icon_->parent()) icon_->parent()->removeChild(icon_);
   icon_.reset();
 }

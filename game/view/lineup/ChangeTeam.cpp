@@ -18,6 +18,7 @@
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/lineup/BarUserTeam.h"
 #include "game/view/lineup/ChangeTeamInfo.h"
@@ -177,7 +178,7 @@ void ChangeTeam::showHeader() {
     } else {
       values = {.showCenterLock = true};
     }
-    auto icon = services().createSmallRoleIcon(values);
+    auto icon = cards::createSmallRoleIcon(values);
     if (!icon) continue;
     icon->setName("slot" + std::to_string(i + 1));
     const double scale = captainSlot ? 1 : kSmallSlotScale;
@@ -192,7 +193,7 @@ void ChangeTeam::showHeader() {
 
 void ChangeTeam::dropHeader() {
   for (auto& icon : header_)
-    if (icon) icon = services().disposeSmallRoleIcon(icon);
+    if (icon) icon = cards::disposeSmallRoleIcon(icon);
   header_ = {};
 }
 

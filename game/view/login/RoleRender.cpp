@@ -4,6 +4,7 @@
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "ui/display/BitmapText.h"
@@ -26,7 +27,7 @@ void RoleRender::setRow(const Row& row) {
   pick_ = row.pick;
   if (!background_) background_ = kit::picture(*this, {.art = keys::kPicRoleRow});
   dropHead();
-  head_ = services().createSmallRoleIcon({.planId = static_cast<int32_t>(data_.headId), .lv = data_.level, .showLv = true});
+  head_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(data_.headId), .lv = data_.level, .showLv = true});
   if (head_) {
     head_->setX(10);
     head_->setY(10);
@@ -45,7 +46,7 @@ void RoleRender::tap() {
 }
 
 void RoleRender::dropHead() {
-  if (head_) head_ = services().disposeSmallRoleIcon(head_);
+  if (head_) head_ = cards::disposeSmallRoleIcon(head_);
 }
 
 void RoleRender::removeHandler() {

@@ -5,6 +5,7 @@
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
@@ -107,20 +108,20 @@ std::string_view ServerButton::backgroundOf(int32_t state) {
 }
 
 void ServerButton::registerArt() {
-  services().registerNineRect(keys::kPicGroup, 42, 47, 29, 37);
+  components::registerNineRect(keys::kPicGroup, 42, 47, 29, 37);
   for (auto path : {keys::kPicZoneOffline, keys::kPicZoneFast, keys::kPicZoneBusy, keys::kPicZoneHot})
-    services().registerNineRect(path, 23, 35, 25, 42);
-  services().registerNineRect(keys::kPicHeader, 1, 2, 20, 20);
-  services().registerNineRect(keys::kPicHeaderLeft, 1, 2, 20, 20);
-  services().registerNineRect(keys::kPicHeaderRecommend, 34, 35, 20, 20);
-  services().registerNineRect(keys::kPicHeaderRecent, 34, 35, 20, 20);
+    components::registerNineRect(path, 23, 35, 25, 42);
+  components::registerNineRect(keys::kPicHeader, 1, 2, 20, 20);
+  components::registerNineRect(keys::kPicHeaderLeft, 1, 2, 20, 20);
+  components::registerNineRect(keys::kPicHeaderRecommend, 34, 35, 20, 20);
+  components::registerNineRect(keys::kPicHeaderRecent, 34, 35, 20, 20);
 }
 
 void ServerButton::setButtonData(int32_t state, const std::string& label, double width, uint32_t id) {
   type = state;
   serverID = id;
   const auto art = backgroundOf(state);
-  background_ = art.empty() ? nullptr : services().nineRect(art, width, kHeight);
+  background_ = art.empty() ? nullptr : components::nineRect(art, width, kHeight);
   if (!background_) {
     // a state without art, or art not shipped: a plain plate keeps the button visible and tappable
     auto plate = rt::Sprite::create();
@@ -141,7 +142,7 @@ void ServerButton::setButtonData(int32_t state, const std::string& label, double
 void ServerButton::dispose() {
   kit::drop(label_);
   if (background_) {
-    services().clearNineRect(background_);
+    components::clearNineRect(background_);
     if (background_->parent()) removeChild(background_);
     background_.reset();
   }

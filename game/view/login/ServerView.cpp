@@ -7,6 +7,7 @@
 #include "game/handle/LoginManager.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
@@ -29,7 +30,7 @@ void ServerView::build() {
   auto back = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
                                   .onTap = weakTap(sharedAs(this), &ServerView::goBack)});
   back->setTextPosition(-18, -19);
-  if (auto h = services().nineRect(keys::kPicHeader, 636, 31)) {
+  if (auto h = components::nineRect(keys::kPicHeader, 636, 31)) {
     h->setX(2);
     h->setY(65);
     addChild(h);

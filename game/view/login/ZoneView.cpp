@@ -8,6 +8,7 @@
 #include "engine/value/Object.h"
 #include "game/handle/ZoneGroupManager.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/LoginRules.h"
@@ -31,7 +32,7 @@ void ZoneView::build() {
   auto back = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
                                   .onTap = weakTap(sharedAs(this), &ZoneView::goBack)});
   back->setTextPosition(-18, -19);
-  if (auto h = services().nineRect(keys::kPicHeader, 633, 31)) {
+  if (auto h = components::nineRect(keys::kPicHeader, 633, 31)) {
     h->setX(2);
     h->setY(65);
     addChild(h);
@@ -44,7 +45,7 @@ void ZoneView::build() {
                                std::tuple{keys::kPicHeaderRecommend, 192.0, 443.0, recommendTop},
                                std::tuple{keys::kPicHeaderLeft, 2.0, 211.0, recentTop},
                                std::tuple{keys::kPicHeaderRecent, 192.0, 443.0, recentTop}}) {
-    if (auto h = services().nineRect(path, w, 31)) {
+    if (auto h = components::nineRect(path, w, 31)) {
       h->setX(x);
       h->setY(y);
       addChild(h);

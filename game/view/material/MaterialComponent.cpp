@@ -1,6 +1,7 @@
 #include "game/view/material/MaterialComponent.h"
 
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/material/MaterialKeys.h"
 #include "game/view/strengthen/RowParts.h"
@@ -44,7 +45,7 @@ void MaterialComponent::setInfo(uint32_t planId) {
     description_ = kit::label(*this, {.name = "description", .x = kTextX, .y = kDescriptionY, .text = keys::kTextRowDescription,
                                       .values = {rt::Value(strengthen::lang(std::to_string(row->describe())))}});
   }
-  icon_ = s.creatSmallEquipIcon({.serverType = static_cast<int32_t>(kMaterialKind), .planId = static_cast<int32_t>(planId),
+  icon_ = cards::creatSmallEquipIcon({.serverType = static_cast<int32_t>(kMaterialKind), .planId = static_cast<int32_t>(planId),
                                  .num = static_cast<int32_t>(ownedCount(planId)), .showNum = true});
   if (icon_) {
     icon_->setName("icon");
@@ -55,7 +56,7 @@ void MaterialComponent::setInfo(uint32_t planId) {
 }
 
 void MaterialComponent::reomoveIcon() {
-  if (icon_) icon_ = services().disposeSmallEquipIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallEquipIcon(icon_);
   kit::drop(name_);
   kit::drop(description_);
 }

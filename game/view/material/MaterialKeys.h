@@ -7,6 +7,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::material::keys {
 
@@ -33,6 +34,6 @@ inline constexpr std::string_view kTextOk = ::view::texts::kGZD00009;
 
 inline constexpr std::string_view kLogRowTapped = "点击了MaterialComponent对象";
 
-inline constexpr std::string_view kPicRow = "art/barbg_3.png";
+inline constexpr std::string_view kPicRow = ::view::components::looks::kRowBgLit;
 
 }  // namespace view::material::keys

@@ -7,6 +7,7 @@
 #include "game/control/Scene.h"
 #include "game/model/info_copy.h"
 #include "game/model/system_temp.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/material/MaterialKeys.h"
 #include "game/view/strengthen/RowParts.h"
@@ -63,8 +64,8 @@ void MaterialTip::moduleAddStage() {
     close_->setX(320);
     return;
   }
-  if (!icon_) icon_ = services().creatBigEquipIcon({.serverType = 3, .planId = static_cast<int32_t>(itemId_)});
-  else services().changeBigEquipIcon(icon_, {.serverType = 3, .planId = static_cast<int32_t>(itemId_)});
+  if (!icon_) icon_ = cards::creatBigEquipIcon({.serverType = 3, .planId = static_cast<int32_t>(itemId_)});
+  else cards::changeBigEquipIcon(icon_, {.serverType = 3, .planId = static_cast<int32_t>(itemId_)});
   if (icon_) {
     icon_->setX(kLeft + kIconX);
     icon_->setY(top_ + kIconY);
@@ -98,7 +99,7 @@ void MaterialTip::moduleAddStage() {
 void MaterialTip::moduleDelStage() {
   loot1_ = loot2_ = loot3_ = 0;
   itemId_ = 0;
-  if (icon_) icon_ = services().disposeBigEquipIcon(icon_);
+  if (icon_) icon_ = cards::disposeBigEquipIcon(icon_);
 }
 
 void MaterialTip::goGet() {

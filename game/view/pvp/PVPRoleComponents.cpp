@@ -6,6 +6,7 @@
 #include "game/model/info_user.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/pvp/PvpKeys.h"
 #include "game/view/strengthen/RowParts.h"
@@ -45,12 +46,11 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
   data_ = entry;
   type_ = kind;
   clearTexts();
-  auto& s = services();
   const cards::SmallRoleValues values{.planId = static_cast<int32_t>(entry.headID()),
                                       .lv = entry.lv(), .showLv = false, .showTupo = true};
   if (icon_) {
-    s.changeSmallRoleIcon(icon_, values);
-  } else if ((icon_ = s.createSmallRoleIcon(values))) {
+    cards::changeSmallRoleIcon(icon_, values);
+  } else if ((icon_ = cards::createSmallRoleIcon(values))) {
     icon_->setX(kIconX);
     icon_->setY(kIconY);
     addChild(icon_);
@@ -99,7 +99,7 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
 }
 
 void PVPRoleComponents::removeHandler() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   if (icon_) {
     if (auto p = icon_->parent()) p->removeChild(icon_);
     icon_.reset();

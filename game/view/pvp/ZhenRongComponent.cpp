@@ -5,6 +5,7 @@
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/read/ReadModel.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/pvp/PvpKeys.h"
 #include "game/view/strengthen/RowParts.h"
@@ -27,7 +28,7 @@ void ZhenRongComponent::setData(const model::InfoRoleCardModel& card, uint32_t s
   auto& s = services();
   const bool right = style == RIGHT_STYLE;
   const double iconX = right ? kWidth - kIconX - kIconSize : kIconX;
-  if ((icon_ = s.createSmallRoleIcon({.planId = static_cast<int32_t>(card.planId()), .lv = card.level(), .showLv = true}))) {
+  if ((icon_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(card.planId()), .lv = card.level(), .showLv = true}))) {
     icon_->setX(iconX);
     icon_->setY(kIconY);
     addChild(icon_);
@@ -59,7 +60,7 @@ void ZhenRongComponent::setData(const model::InfoRoleCardModel& card, uint32_t s
 }
 
 void ZhenRongComponent::removeHandler() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   kit::drop(name_);
   kit::drop(skill_);
   kit::drop(formation_);

@@ -13,7 +13,9 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/quest/QuestKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -43,7 +45,7 @@ void ExchangeBar::dropNeeds() {
   for (auto& icon : icons_) {
     if (!icon) continue;
     if (icon->parent()) icon->parent()->removeChild(icon);
-    services().disposeSmallRoleIcon(icon);
+    cards::disposeSmallRoleIcon(icon);
   }
   for (auto& c : counts_) kit::drop(c);
   icons_.clear();
@@ -58,7 +60,7 @@ void ExchangeBar::updateView(double taskId) {
   dropNeeds();
   data_ = *row;
   if (!background_) {
-    background_ = services().getNineRect(keys::kPicExchangeBg, kBgW, kBgH, true);
+    background_ = components::getNineRect(keys::kPicExchangeBg, kBgW, kBgH, true);
     if (background_) {
       background_->setName("rowBg");
       background_->setX(kBgX);
@@ -79,9 +81,9 @@ void ExchangeBar::updateView(double taskId) {
   const int32_t ico = row->task_ico();
   if (ico >= 0) {
     if (!cardIcon_)
-      cardIcon_ = services().createSmallRoleIcon({.planId = ico});
+      cardIcon_ = cards::createSmallRoleIcon({.planId = ico});
     else
-      services().changeSmallRoleIcon(cardIcon_, {.planId = ico});
+      cards::changeSmallRoleIcon(cardIcon_, {.planId = ico});
     if (cardIcon_) {
       cardIcon_->setX(kIconX);
       cardIcon_->setY(kIconY);
@@ -104,7 +106,7 @@ void ExchangeBar::updateView(double taskId) {
     std::shared_ptr<rt::DisplayObject> icon;
     std::shared_ptr<ui::BitmapText> count;
     if (need.code == 1 || need.code == 7) {
-      icon = services().createSmallRoleIcon(
+      icon = cards::createSmallRoleIcon(
           {.planId = need.planId, .showJinjie = need.code == 1, .isSp = need.code == 7});
       if (icon) {
         icon->setName("need" + std::to_string(icons_.size()));
@@ -198,7 +200,7 @@ void ExchangeBar::removeHandler() {
   background_.reset();
   if (cardIcon_) {
     if (cardIcon_->parent()) cardIcon_->parent()->removeChild(cardIcon_);
-    services().disposeSmallRoleIcon(cardIcon_);
+    cards::disposeSmallRoleIcon(cardIcon_);
     cardIcon_.reset();
   }
   kit::drop(button_);

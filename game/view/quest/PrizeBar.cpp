@@ -13,6 +13,7 @@
 #include "game/model/info_user.h"
 #include "game/model/rules/progression/QuestRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/quest/CircleProgress.h"
 #include "game/view/quest/QuestKeys.h"
@@ -132,9 +133,9 @@ void PrizeBar::updateView(double taskId, bool claimable) {
     picIcon_ = kit::picture(*this, {.name = "icon", .x = kIconX, .y = kIconY, .art = *pic});
   } else if (planId_ >= 0) {
     if (!cardIcon_)
-      cardIcon_ = services().createSmallRoleIcon({.planId = planId_});
+      cardIcon_ = cards::createSmallRoleIcon({.planId = planId_});
     else
-      services().changeSmallRoleIcon(cardIcon_, {.planId = planId_});
+      cards::changeSmallRoleIcon(cardIcon_, {.planId = planId_});
     if (cardIcon_) {
       cardIcon_->setX(kIconX);
       cardIcon_->setY(kIconY);
@@ -212,7 +213,7 @@ void PrizeBar::removeHandler() {
   kit::drop(end_);
   if (cardIcon_) {
     if (cardIcon_->parent()) cardIcon_->parent()->removeChild(cardIcon_);
-    services().disposeSmallRoleIcon(cardIcon_);
+    cards::disposeSmallRoleIcon(cardIcon_);
     cardIcon_.reset();
   }
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));

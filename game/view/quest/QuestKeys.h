@@ -6,6 +6,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/components/Looks.h"
 #include "game/view/home/HomeKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/TextIds.h"
@@ -34,13 +35,13 @@ inline constexpr std::string_view kTextPaidShort = "GGI70015";
 inline constexpr std::string_view kTextConfirm = ::view::texts::kGZD00009;
 inline constexpr std::string_view kTextCancel = ::view::texts::kGZD00007;
 
-inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
-inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
+inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
 inline constexpr std::string_view kPicBadge = "art/num_g.png";
-inline constexpr std::string_view kPicRowClaimable = "art/barbg_3.png";
-inline constexpr std::string_view kPicRowOpen = "art/barbg_2.png";
-inline constexpr std::string_view kPicEndClaimable = "art/bar_yellow_end.png";
-inline constexpr std::string_view kPicEndOpen = "art/bar_gray_end.png";
+inline constexpr std::string_view kPicRowClaimable = ::view::components::looks::kRowBgLit;
+inline constexpr std::string_view kPicRowOpen = ::view::components::looks::kRowBgGrey;
+inline constexpr std::string_view kPicEndClaimable = ::view::components::looks::kRowEndYellow;
+inline constexpr std::string_view kPicEndOpen = ::view::components::looks::kRowEndGrey;
 inline constexpr std::string_view kPicGo = "art/go.png";
 
 inline constexpr std::string_view kLogSent = "已经发送领奖请求,任务ID为:";

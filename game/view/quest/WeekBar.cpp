@@ -8,6 +8,7 @@
 #include "game/model/info_user.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/quest/QuestKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -63,8 +64,8 @@ void WeekBar::show(const std::vector<model::MeiRiZhanShiModel>& group, const mod
   }
   // The detail box, stretched for the highlighted days.
   const double boxHeight = strip_.highlighted.empty() ? kBoxHeight : kBoxHeight + kSpecialHeight * strip_.highlighted.size();
-  services().registerNineRect(keys::kPicStripBox, 20, 20, 20, 20);
-  box_ = services().nineRect(keys::kPicStripBox, kBoxWidth, boxHeight);
+  components::registerNineRect(keys::kPicStripBox, 20, 20, 20, 20);
+  box_ = components::nineRect(keys::kPicStripBox, kBoxWidth, boxHeight);
   if (box_) {
     box_->setName("box");
     box_->setY(kBoxY);

@@ -9,6 +9,7 @@
 #include "game/model/info_user.h"
 #include "game/model/rules/BagRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/sale/SaleKeys.h"
 #include "game/view/strengthen/RowParts.h"
@@ -63,9 +64,8 @@ void SaleComponents::bindMembers(rt::ClassBuilder<SaleComponents>& b) {
 }
 
 void SaleComponents::clearFill() {
-  auto& s = services();
-  if (icon_) icon_ = type == 1 ? s.disposeSmallRoleIcon(icon_) : s.disposeSmallEquipIcon(icon_);
-  if (emblem_) emblem_ = s.disposeSmallMenpaipIcon(emblem_);
+  if (icon_) icon_ = type == 1 ? cards::disposeSmallRoleIcon(icon_) : cards::disposeSmallEquipIcon(icon_);
+  if (emblem_) emblem_ = cards::disposeSmallMenpaipIcon(emblem_);
   kit::drop(name_);
   kit::drop(label_);
   kit::drop(value_);
@@ -119,14 +119,14 @@ void SaleComponents::fillRole(const rt::Object& itemObj) {
   selected_ = listed(s.info().sessionVars().currentSaleRoleCardArr(), card.serverId());
   auto read = s.read();
   const auto row = read ? read->cardRole().getItem("card_id", id(card.planId())) : std::nullopt;
-  icon_ = s.createSmallRoleIcon({.serverId = card.serverId(), .planId = static_cast<int32_t>(card.planId()),
+  icon_ = cards::createSmallRoleIcon({.serverId = card.serverId(), .planId = static_cast<int32_t>(card.planId()),
                                  .lv = card.level(), .showLv = true, .showTupo = true, .showTopLock = card.protect()});
   if (row) {
     cardPrice = model::rules::roleSalePrice(*row, card.level());
     name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
     if (const auto voc = strengthen::vocationPicture(row->Cprofession()); !voc.empty())
       vocation_ = kit::picture(*this, {.name = "vocation", .x = kBadgeX, .y = kBadgeY, .art = voc, .scale = kBadgeScale});
-    emblem_ = s.createSmallMenpaiIcon({.menpai = row->Cmenpai()});
+    emblem_ = cards::createSmallMenpaiIcon({.menpai = row->Cmenpai()});
     if (emblem_) {
       emblem_->setScaleX(kBadgeScale);
       emblem_->setScaleY(kBadgeScale);
@@ -163,7 +163,7 @@ void SaleComponents::fillEquip(const rt::Object& itemObj) {
   auto read = s.read();
   const auto row = read ? read->cardEquip().getItem("Id", id(item.planId())) : std::nullopt;
   cardPrice = row ? model::rules::equipSalePrice(*row, item.level()) : 0;
-  icon_ = s.creatSmallEquipIcon({.serverId = item.serverId(), .serverType = 2, .planId = static_cast<int32_t>(item.planId()),
+  icon_ = cards::creatSmallEquipIcon({.serverId = item.serverId(), .serverType = 2, .planId = static_cast<int32_t>(item.planId()),
                                  .lv = item.level(), .showLv = true, .showTopLock = item.protect()});
   const int32_t state = SaleRecord::state(*data);
   if (item.protect() && state != model::rules::kSaleWorn) {
@@ -193,7 +193,7 @@ void SaleComponents::fillMaterial(const rt::Object& itemObj) {
   selected_ = listed(s.info().sessionVars().currentSalePropsArr(), item.serverId());
   auto read = s.read();
   const auto row = read ? read->itemData().getItem("Itemid", id(item.planId())) : std::nullopt;
-  icon_ = s.creatSmallEquipIcon({.serverId = item.serverId(), .serverType = 3, .planId = static_cast<int32_t>(item.planId()),
+  icon_ = cards::creatSmallEquipIcon({.serverId = item.serverId(), .serverType = 3, .planId = static_cast<int32_t>(item.planId()),
                                  .num = static_cast<int32_t>(item.count()), .showNum = true});
   if (row) {
     cardPrice = model::rules::materialSalePrice(*row, item.count());

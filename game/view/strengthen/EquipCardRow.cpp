@@ -4,6 +4,7 @@
 #include "frame/log/Log.h"
 #include "game/model/rules/Strengthening.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
@@ -56,7 +57,7 @@ void EquipCardRow::setServerId(uint32_t id) {
   line1_ = line(lines.lines[0], kLine1Y, "line1");
   line2_ = line(lines.lines[1], kLine2Y, "line2");
   name_ = nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name());
-  icon_ = s.creatSmallEquipIcon({.serverId = id, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
+  icon_ = cards::creatSmallEquipIcon({.serverId = id, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
                                  .lv = item->level(), .showLv = true, .showTopLock = item->protect()});
   if (icon_) {
     icon_->setX(kIconX);
@@ -65,7 +66,7 @@ void EquipCardRow::setServerId(uint32_t id) {
   }
   const auto owner = item->ownerId() ? s.info().roleCard().getItem("serverId", idValue(item->ownerId())) : std::nullopt;
   if (owner) {
-    wearer_ = s.createSmallRoleIcon({.serverId = owner->serverId(), .planId = static_cast<int32_t>(owner->planId()),
+    wearer_ = cards::createSmallRoleIcon({.serverId = owner->serverId(), .planId = static_cast<int32_t>(owner->planId()),
                                      .showTupo = true});
     if (wearer_) {
       wearer_->setScaleX(look_.wearerScale);
@@ -80,8 +81,8 @@ void EquipCardRow::setServerId(uint32_t id) {
 }
 
 void EquipCardRow::clear() {
-  if (icon_) icon_ = services().disposeSmallEquipIcon(icon_);
-  if (wearer_) wearer_ = services().disposeSmallRoleIcon(wearer_);
+  if (icon_) icon_ = cards::disposeSmallEquipIcon(icon_);
+  if (wearer_) wearer_ = cards::disposeSmallRoleIcon(wearer_);
   kit::drop(name_);
   kit::drop(line1_);
   kit::drop(line2_);

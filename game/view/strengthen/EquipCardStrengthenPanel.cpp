@@ -9,6 +9,7 @@
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/ArrowEff.h"
 #include "game/view/strengthen/RowParts.h"
@@ -108,13 +109,13 @@ bool EquipCardStrengthenPanel::setServerId(uint32_t id) {
     return false;
   }
   if (!big_) {
-    big_ = s.creatBigEquipIcon({.serverId = 0, .serverType = 2, .planId = static_cast<int32_t>(item->planId())});
+    big_ = cards::creatBigEquipIcon({.serverId = 0, .serverType = 2, .planId = static_cast<int32_t>(item->planId())});
     if (big_) {
       big_->setName("big");
       addChildAt(big_, std::min(numChildren(), 3));
     }
   } else {
-    s.changeBigEquipIcon(big_, {.serverId = 0, .serverType = 2, .planId = static_cast<int32_t>(item->planId())});
+    cards::changeBigEquipIcon(big_, {.serverId = 0, .serverType = 2, .planId = static_cast<int32_t>(item->planId())});
   }
   // Drawn around its centre on the card's art; scaled down to the art's square when larger.
   if (big_) fitBig(*big_, kFlameX, kFlameY, kArtRight - kArtLeft, kArtBottom - kArtTop);
@@ -302,7 +303,7 @@ void EquipCardStrengthenPanel::moduleDelStage() {
   endEffects();
   playing_ = false;
   if (big_) {
-    services().disposeBigEquipIcon(big_);
+    cards::disposeBigEquipIcon(big_);
     if (big_->parent()) big_->parent()->removeChild(big_);
     big_.reset();
   }

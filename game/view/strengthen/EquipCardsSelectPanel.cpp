@@ -5,6 +5,7 @@
 #include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/strengthen/EquipMaterialCard.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
@@ -45,13 +46,13 @@ model::rules::PickerSummary EquipCardsSelectPanel::summaryValues() {
 
 std::shared_ptr<rt::DisplayObject> EquipCardsSelectPanel::makeIcon(uint32_t id, bool empty) {
   const auto item = empty ? std::nullopt : services().info().props().getItem("serverId", idValue(id));
-  if (!item) return services().creatSmallEquipIcon({.serverType = 2, .showAdd = true});
-  return services().creatSmallEquipIcon({.serverId = id, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
+  if (!item) return cards::creatSmallEquipIcon({.serverType = 2, .showAdd = true});
+  return cards::creatSmallEquipIcon({.serverId = id, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
                                          .lv = item->level(), .showLv = true, .showTopLock = item->protect()});
 }
 
 void EquipCardsSelectPanel::dropIcon(std::shared_ptr<rt::DisplayObject>& icon) {
-  icon = services().disposeSmallEquipIcon(icon);
+  icon = cards::disposeSmallEquipIcon(icon);
 }
 
 std::shared_ptr<ui::BitmapText> EquipCardsSelectPanel::mainName() {

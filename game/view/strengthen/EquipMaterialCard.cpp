@@ -5,6 +5,7 @@
 #include "game/model/rules/Strengthening.h"
 #include "game/model/rules/cards/SkillRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
@@ -36,7 +37,7 @@ void EquipMaterialCard::draw() {
   exp_ = kit::label(*this, {.name = "exp", .x = kTextX, .y = kLowerY, .text = keys::kTextOfferExp,
                             .values = {rt::Value(static_cast<double>(model::rules::equipOfferExp(s.info(), *read, serverId_)))}});
   name_ = nameLabel(*this, kTextX, kNameY, static_cast<int32_t>(row->quality()), row->Name());
-  icon_ = s.creatSmallEquipIcon({.serverId = serverId_, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
+  icon_ = cards::creatSmallEquipIcon({.serverId = serverId_, .serverType = 2, .planId = static_cast<int32_t>(item->planId()),
                                  .lv = item->level(), .showLv = true, .showTopLock = item->protect()});
   if (icon_) {
     icon_->setX(kIconX);
@@ -46,7 +47,7 @@ void EquipMaterialCard::draw() {
 }
 
 void EquipMaterialCard::disposeIcon() {
-  if (icon_) icon_ = services().disposeSmallEquipIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallEquipIcon(icon_);
 }
 
 }  // namespace view::strengthen

@@ -15,6 +15,7 @@
 #include "game/handle/Request.h"
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/ArrowEff.h"
 #include "game/view/strengthen/RowParts.h"
@@ -126,7 +127,7 @@ void RoleCardStrengthenPanel::clearSlots() {
     if (!icon) continue;
     // A slide of the success leaves it moved and faded; the pool hands it out as it gets it.
     icon->setAlpha(1);
-    icon = services().disposeSmallRoleIcon(icon);
+    icon = cards::disposeSmallRoleIcon(icon);
   }
   for (auto& p : plus_) {
     if (!p) continue;
@@ -145,14 +146,14 @@ void RoleCardStrengthenPanel::redraw() {
 
   // The main card and the badge at its cap.
   if (!big_) {
-    big_ = s.createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())});
+    big_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(card->planId())});
     if (big_) {
       big_->setName("big");
       // Under the buttons: the card's area reaches the return button.
       addChildAt(big_, back_ ? getChildIndex(back_) : std::min(numChildren(), 3));
     }
   } else {
-    s.changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
+    cards::changeBigRoleIcon(big_, {.planId = static_cast<int32_t>(card->planId())});
   }
   // Drawn around its centre, the card's point; its art scaled down to the card's area when larger.
   if (big_) fitBig(*big_, kCardX, kCardY, kMainW, kMainH);
@@ -168,7 +169,7 @@ void RoleCardStrengthenPanel::redraw() {
     const uint32_t m = i < materials_.size() ? materials_[i] : 0;
     const auto mc = m ? s.info().roleCard().getItem("serverId", rt::Value(static_cast<double>(m))) : std::nullopt;
     if (mc) {
-      slotIcons_[i] = s.createSmallRoleIcon({.serverId = m, .planId = static_cast<int32_t>(mc->planId()), .lv = mc->level(),
+      slotIcons_[i] = cards::createSmallRoleIcon({.serverId = m, .planId = static_cast<int32_t>(mc->planId()), .lv = mc->level(),
                                              .showLv = true, .showTupo = true, .showTopLock = mc->protect()});
       if (slotIcons_[i]) {
         slotIcons_[i]->setName("slot" + std::to_string(i));
@@ -597,7 +598,7 @@ void RoleCardStrengthenPanel::moduleDelStage() {
   endEffects();
   playing_ = false;
   clearSlots();
-  if (big_) big_ = services().disposeBigRoleIcon(big_);
+  if (big_) big_ = cards::disposeBigRoleIcon(big_);
   if (big_ && big_->parent()) big_->parent()->removeChild(big_);
   big_.reset();
 }

@@ -7,6 +7,7 @@
 #include "frame/log/Log.h"
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/strengthen/RoleMaterialCard.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
@@ -51,15 +52,15 @@ model::rules::PickerSummary RoleCardsSelectPanel::summaryValues() {
 }
 
 std::shared_ptr<rt::DisplayObject> RoleCardsSelectPanel::makeIcon(uint32_t id, bool empty) {
-  if (empty) return services().createSmallRoleIcon({.showAdd = true});
+  if (empty) return cards::createSmallRoleIcon({.showAdd = true});
   const auto card = services().info().roleCard().getItem("serverId", idValue(id));
-  if (!card) return services().createSmallRoleIcon({.showAdd = true});
-  return services().createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+  if (!card) return cards::createSmallRoleIcon({.showAdd = true});
+  return cards::createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                          .showLv = true, .showTupo = true, .showTopLock = card->protect()});
 }
 
 void RoleCardsSelectPanel::dropIcon(std::shared_ptr<rt::DisplayObject>& icon) {
-  icon = services().disposeSmallRoleIcon(icon);
+  icon = cards::disposeSmallRoleIcon(icon);
 }
 
 std::shared_ptr<ui::BitmapText> RoleCardsSelectPanel::mainName() {

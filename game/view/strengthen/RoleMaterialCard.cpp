@@ -5,6 +5,7 @@
 #include "game/model/rules/Strengthening.h"
 #include "game/model/rules/cards/SkillRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
@@ -49,7 +50,7 @@ void RoleMaterialCard::draw() {
                                 .values = {rt::Value(lang(std::to_string(skill->Name())))}});
   }
   name_ = nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
-  icon_ = s.createSmallRoleIcon({.serverId = serverId_, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+  icon_ = cards::createSmallRoleIcon({.serverId = serverId_, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
     icon_->setX(kIconX);
@@ -68,7 +69,7 @@ void RoleMaterialCard::clearDrawing() {
 }
 
 void RoleMaterialCard::disposeIcon() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
 }
 
 }  // namespace view::strengthen

@@ -5,6 +5,7 @@
 #include "game/model/rules/cards/CardRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/Looks.h"
 #include "game/view/strengthen/StrengthenKeys.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -22,7 +23,7 @@ std::shared_ptr<ui::BitmapText> nameLabel(rt::DisplayObjectContainer& parent, do
 
 std::string vocationPicture(uint32_t profession) {
   if (profession < 1 || profession > 5) return {};
-  return "art/vocation" + std::to_string(profession) + ".png";
+  return components::looks::professionEmblem(profession);
 }
 
 double fitBig(rt::DisplayObject& picture, double x, double y, double w, double h) {

@@ -6,6 +6,7 @@
 #include "game/handle/RoleCardCount.h"
 #include "game/model/rules/cards/SkillRules.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenKeys.h"
@@ -66,7 +67,7 @@ void SimpleRoleCard::setServerId(uint32_t id) {
                                 .values = {rt::Value(lang(std::to_string(skill->Name())))}});
   }
   name_ = nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
-  icon_ = s.createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
+  icon_ = cards::createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .lv = card->level(),
                                  .showLv = true, .showTupo = true, .showTopLock = card->protect()});
   if (icon_) {
     icon_->setX(kIconX);
@@ -80,7 +81,7 @@ void SimpleRoleCard::setServerId(uint32_t id) {
 }
 
 void SimpleRoleCard::clear() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   kit::drop(name_);
   kit::drop(skill_);
   kit::drop(power_);

@@ -9,6 +9,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::strengthen::keys {
 
@@ -91,20 +92,20 @@ inline constexpr std::string_view kTextTenThousand = ::view::texts::kGVSTX0026;
 inline constexpr std::string_view kTextHundredThousand = "GVSTX1020";
 
 // Pictures.
-inline constexpr std::string_view kPicRowUp = "art/barbg_3.png";
-inline constexpr std::string_view kPicRowGrey = "art/barbg_2.png";
-inline constexpr std::string_view kPicMaterialRowUp = "art/barbg_1.png";
-inline constexpr std::string_view kPicLowerBar = "art/bar_2_bg1.png";
-inline constexpr std::string_view kPicLowerBarMaterial = "art/bar_2_bg3.png";
-inline constexpr std::string_view kPicLowerBarMaterialGrey = "art/bar_2_bg4.png";
-inline constexpr std::string_view kPicEndYellow = "art/bar_yellow_end.png";
-inline constexpr std::string_view kPicEndBlue = "art/bar_blue_end.png";
-inline constexpr std::string_view kPicEndGrey = "art/bar_gray_end.png";
-inline constexpr std::string_view kPicLeader = "art/card_leader.png";
-inline constexpr std::string_view kPicMember = "art/card_member.png";
-inline constexpr std::string_view kPicReserve = "art/card_tb.png";
-inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
-inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicRowUp = ::view::components::looks::kRowBgLit;
+inline constexpr std::string_view kPicRowGrey = ::view::components::looks::kRowBgGrey;
+inline constexpr std::string_view kPicMaterialRowUp = ::view::components::looks::kRowBg;
+inline constexpr std::string_view kPicLowerBar = ::view::components::looks::kRowBandLit;
+inline constexpr std::string_view kPicLowerBarMaterial = ::view::components::looks::kRowBandPlain;
+inline constexpr std::string_view kPicLowerBarMaterialGrey = ::view::components::looks::kRowBandGrey;
+inline constexpr std::string_view kPicEndYellow = ::view::components::looks::kRowEndYellow;
+inline constexpr std::string_view kPicEndBlue = ::view::components::looks::kRowEndBlue;
+inline constexpr std::string_view kPicEndGrey = ::view::components::looks::kRowEndGrey;
+inline constexpr std::string_view kPicLeader = ::view::components::looks::kLineUpLeader;
+inline constexpr std::string_view kPicMember = ::view::components::looks::kLineUpMember;
+inline constexpr std::string_view kPicReserve = ::view::components::looks::kLineUpBench;
+inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
+inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
 inline constexpr std::string_view kPicSelectTrue = "art/select_true.png";
 inline constexpr std::string_view kPicSelectFalse = "art/select_false.png";
 inline constexpr std::string_view kPicLock = "art/icon_lock.png";

@@ -10,6 +10,7 @@
 #include "game/control/Scene.h"
 #include "game/net/login.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/user/InputField.h"
 #include "game/view/user/UserKeys.h"
 #include "game/view/user/UserReplies.h"
@@ -38,8 +39,8 @@ void ChangeName::moduleInit() {
   hint_ = lang(keys::kTextRenameHint);
   setX((services().settings().stageWidth() - kWidth) / 2);
   setY(kTop);
-  services().registerNineRect(keys::kArtWindowBg, 30, 30, 30, 30);
-  if (auto bg = services().nineRect(keys::kArtWindowBg, kWidth, kHeight)) {
+  components::registerNineRect(keys::kArtWindowBg, 30, 30, 30, 30);
+  if (auto bg = components::nineRect(keys::kArtWindowBg, kWidth, kHeight)) {
     bg->setName("background");
     addChild(bg);
   }

@@ -11,7 +11,9 @@
 #include "game/model/info_friend.h"
 #include "game/model/rules/Inbox.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/user/UserKeys.h"
 #include "game/view/user/UserRules.h"
 #include "ui/display/BitmapText.h"
@@ -135,7 +137,7 @@ void MessageBar::updateView(const model::MessageModel& message, const std::optio
   age_ = textField(*this, "age", kContentY, kAgeColour);
   height_ = layOut(*content_, *age_, *texts);
 
-  background_ = services().nineRect(look->system ? keys::kArtSystemBg : keys::kArtPlayerBg, kWidth, height_);
+  background_ = components::nineRect(look->system ? keys::kArtSystemBg : keys::kArtPlayerBg, kWidth, height_);
   if (!background_) {
     if (auto bd = services().picture(look->system ? keys::kArtSystemBg : keys::kArtPlayerBg)) {
       auto b = rt::Bitmap::create(bd);
@@ -156,7 +158,7 @@ void MessageBar::updateView(const model::MessageModel& message, const std::optio
                                      .art = keys::kArtSystemHead, .scale = kPortraitScale});
     pooledPortrait_ = false;
   } else {
-    portrait_ = services().createSmallRoleIcon(
+    portrait_ = cards::createSmallRoleIcon(
         {.planId = rt::wholeNumberOr<int32_t>(message.head_id(), 0), .lv = message.captain_card_lv(), .showLv = true});
     pooledPortrait_ = true;
     if (portrait_) {
@@ -191,11 +193,11 @@ void MessageBar::removeHandler() {
   kit::drop(badge_);
   kit::drop(button_);
   if (background_) {
-    services().clearNineRect(background_);
+    components::clearNineRect(background_);
     kit::drop(background_);
   }
   if (portrait_) {
-    if (pooledPortrait_) services().disposeSmallRoleIcon(portrait_);
+    if (pooledPortrait_) cards::disposeSmallRoleIcon(portrait_);
     kit::drop(portrait_);
   }
   data_.reset();

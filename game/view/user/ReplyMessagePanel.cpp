@@ -7,6 +7,7 @@
 #include "game/control/Prompts.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/user/InputField.h"
 #include "game/view/user/UserKeys.h"
 #include "lib/util/StringReplace.h"
@@ -31,8 +32,8 @@ std::shared_ptr<ReplyMessagePanel> ReplyMessagePanel::create(std::function<void(
 void ReplyMessagePanel::build() {
   setName("replyBox");
   hint_ = ui::language().getString(keys::kTextReplyHint, {});
-  services().registerNineRect(keys::kArtWindowBg, 30, 30, 30, 30);
-  background_ = services().nineRect(keys::kArtWindowBg, kWidth, kHeight);
+  components::registerNineRect(keys::kArtWindowBg, 30, 30, 30, 30);
+  background_ = components::nineRect(keys::kArtWindowBg, kWidth, kHeight);
   if (background_) {
     background_->setName("background");
     addChild(background_);

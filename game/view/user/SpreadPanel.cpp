@@ -11,6 +11,7 @@
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/user/InputField.h"
 #include "game/view/user/UserKeys.h"
 #include "game/view/user/UserRules.h"
@@ -51,8 +52,8 @@ std::string SpreadPanel::address() {
 void SpreadPanel::moduleInit() {
   setX((services().settings().stageWidth() - kWidth) / 2);
   setY(kTop);
-  services().registerNineRect(keys::kArtWindowBg, 30, 30, 30, 30);
-  if (auto bg = services().nineRect(keys::kArtWindowBg, kWidth, kHeight)) {
+  components::registerNineRect(keys::kArtWindowBg, 30, 30, 30, 30);
+  if (auto bg = components::nineRect(keys::kArtWindowBg, kWidth, kHeight)) {
     bg->setName("background");
     bg->setY(25);
     addChild(bg);

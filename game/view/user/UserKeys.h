@@ -10,6 +10,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/components/ComponentKeys.h"
+#include "game/view/components/Looks.h"
 #include "game/view/home/HomeKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
@@ -126,8 +127,8 @@ inline constexpr std::string_view kLogFinishDone = "请求处理消息成功,结
 inline constexpr std::string_view kLogAddFriendWrongId = "添加好友返回错误，包ID没有对应上";
 inline constexpr std::string_view kLogAddFriendFailed = "添加好友失败";
 inline constexpr std::string_view kLogAddFriendDone = "添加好友成功!";
-inline constexpr std::string_view kArtTabUp = "art/yellowbtnup.png";
-inline constexpr std::string_view kArtTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kArtTabUp = ::view::components::looks::kTabUp;
+inline constexpr std::string_view kArtTabOn = ::view::components::looks::kTabOn;
 inline constexpr std::string_view kArtSystemBadge = "art/xiaoxi_xitong_01.png";
 inline constexpr std::string_view kArtSystemBg = "art/xiaoxi_xitong_02.png";
 inline constexpr std::string_view kArtSystemHead = "art/icon_m_bg_lb.png";
@@ -159,7 +160,7 @@ inline constexpr std::string_view kGmContactTitle = "GM_CS_title";
 inline constexpr std::string_view kTextAlertYes = "GUH00001";
 inline constexpr std::string_view kLogGmContact = "客服联系方式 : ";
 inline constexpr std::string_view kLogGmNoQuit = "IOS系统不显示退出按钮";
-inline constexpr std::string_view kArtRow = "art/barbg_3.png";
+inline constexpr std::string_view kArtRow = ::view::components::looks::kRowBgLit;
 
 // Settings.
 inline constexpr std::string_view kTextSetTitle = "GZA00107";

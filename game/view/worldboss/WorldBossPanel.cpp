@@ -17,6 +17,7 @@
 #include "game/model/system_temp.h"
 #include "game/net/combat.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/components/PreviewGreenBar.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
@@ -169,13 +170,13 @@ void WorldBossPanel::moduleDelStage() {
 void WorldBossPanel::showGate(uint32_t gate) {
   auto read = services().read();
   const auto row = read && gate != 0 ? read->copySmall().getItem("gate_id", number(gate)) : std::nullopt;
-  if (bossIcon_) bossIcon_ = services().disposeBigRoleIcon(bossIcon_);
+  if (bossIcon_) bossIcon_ = cards::disposeBigRoleIcon(bossIcon_);
   kit::drop(hpText_);
   kit::drop(time_);
   kit::drop(title_);
   kit::drop(power_);
   if (!row) return;
-  if ((bossIcon_ = services().createBigRoleIcon({.planId = row->gate_ico()}))) {
+  if ((bossIcon_ = cards::createBigRoleIcon({.planId = row->gate_ico()}))) {
     bossIcon_->setName("boss");
     bossIcon_->setX(kBossX);
     bossIcon_->setY(kBossY);

@@ -13,6 +13,7 @@
 #include "game/net/card.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/zhenfa/ZhenfaKeys.h"
@@ -80,7 +81,7 @@ void ZhenfaInfoPanel::moduleAddStage() {
   if (!card) return;
   const cards::BigRoleValues big{.planId = static_cast<int32_t>(card->planId())};
   if (!big_) {
-    if ((big_ = services().createBigRoleIcon(big))) {
+    if ((big_ = cards::createBigRoleIcon(big))) {
       big_->setName("big");
       big_->setX(kBigX);
       big_->setY(kBigY);
@@ -89,7 +90,7 @@ void ZhenfaInfoPanel::moduleAddStage() {
       addChild(big_);
     }
   } else {
-    services().changeBigRoleIcon(big_, big);
+    cards::changeBigRoleIcon(big_, big);
     if (!big_->parent()) addChild(big_);
   }
   if (const auto row = addpoint::cardRow(card->planId())) name_ = strengthen::nameLabel(*this, kNameX, kNameY, row->Cquality(), row->Cname());
@@ -103,7 +104,7 @@ void ZhenfaInfoPanel::moduleAddStage() {
 void ZhenfaInfoPanel::moduleDelStage() {
   if (big_) {
     if (big_->parent()) big_->parent()->removeChild(big_);
-    services().disposeBigRoleIcon(big_);
+    cards::disposeBigRoleIcon(big_);
     big_.reset();
   }
 }

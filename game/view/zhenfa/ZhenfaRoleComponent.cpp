@@ -5,6 +5,7 @@
 #include "game/handle/RoleCardCount.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/addpoint/TrainingParts.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/zhenfa/ZhenfaKeys.h"
@@ -57,7 +58,7 @@ void ZhenfaRoleComponent::setServerId(uint32_t id) {
     return;
   }
   name_ = strengthen::nameLabel(*this, kTextX, kNameY, row->Cquality(), row->Cname());
-  if ((icon_ = s.createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .showLv = true,
+  if ((icon_ = cards::createSmallRoleIcon({.serverId = id, .planId = static_cast<int32_t>(card->planId()), .showLv = true,
                                       .showTupo = true, .showTopLock = card->protect()}))) {
     icon_->setX(kIconX);
     icon_->setY(kIconY);
@@ -69,7 +70,7 @@ void ZhenfaRoleComponent::setServerId(uint32_t id) {
 }
 
 void ZhenfaRoleComponent::removeHandler() {
-  if (icon_) icon_ = services().disposeSmallRoleIcon(icon_);
+  if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   for (auto* t : {&name_, &power_, &skill_}) kit::drop(*t);
   for (auto* p : {&lower_, &team_, &vocation_}) kit::drop(*p);
   if (sect_) {

@@ -64,7 +64,11 @@ TEST_F(ChuanchengTest, ThePickerListsTheSameQualityOutsideTheLineUpAndHandsBack)
   auto picker = std::dynamic_pointer_cast<ChuanchengFukaPanel>(push("view_chuanchengFukaPanel"));
   advanceWithFrames(10);
   ASSERT_TRUE(picker);
-  EXPECT_FALSE(picker->confirmButton()->enabled());
+  // A row's tap picks: the confirm says so and picks nothing.
+  tapOn(*picker->confirmButton());
+  ASSERT_FALSE(recorder->toasts.empty());
+  EXPECT_EQ(recorder->toasts.back(), "GVSTI0005");
+  EXPECT_EQ(record().material_server_id(), 0);
   // The locked row does nothing outside its icon; its icon shows the card.
   tapList(*picker->list(), 300, 115 + 40);
   EXPECT_EQ(record().state(), 1);

@@ -5,6 +5,7 @@
 #include "engine/display/Sprite.h"
 #include "game/view/cards/BigEquipIcon.h"
 #include "game/view/cards/BiglHeroIcon.h"
+#include "game/view/cards/CardFactory.h"
 #include "tests/game/view/cards/CardFixture.h"
 #include "ui/display/BitmapSprite.h"
 
@@ -24,7 +25,7 @@ class BigPicturesTest : public CardFixture {
 TEST_F(BigPicturesTest, TheRolePictureStacksItsPartsAroundTheOrigin) {
   cardType(7, {{"Cquality", 5}, {"CImage", 70}, {"Cprofession", 6}, {"Cmenpai", 2}, {"CtupoLV", 0}});
   rows.add("cardRoleSize", {{"id", 70}, {"name", "hero7"}});
-  auto icon = std::dynamic_pointer_cast<BiglHeroIcon>(view::services().createBigRoleIcon({.planId = 7, .isSp = true, .isBed = true}));
+  auto icon = std::dynamic_pointer_cast<BiglHeroIcon>(view::cards::createBigRoleIcon({.planId = 7, .isSp = true, .isBed = true}));
   ASSERT_TRUE(icon);
   // No profession sign for 6, no breakthrough badge for 0; the sect badge stays.
   EXPECT_EQ(names(*icon), (std::vector<std::string>{"backing", "frame", "picture", "sp", "menpai"}));
@@ -38,7 +39,7 @@ TEST_F(BigPicturesTest, TheRolePictureStacksItsPartsAroundTheOrigin) {
   missing.insert("assets/img/card/big/gone.png");
   rows.add("cardRoleSize", {{"id", 71}, {"name", "gone"}});
   cardType(8, {{"Cquality", 3}, {"CImage", 71}, {"Cprofession", 2}, {"CtupoLV", 3}});
-  view::services().changeBigRoleIcon(icon, {.planId = 8});
+  view::cards::changeBigRoleIcon(icon, {.planId = 8});
   EXPECT_EQ(icon->pictureName(), "");
   EXPECT_TRUE(asked("art/nobody.png"));
   EXPECT_EQ(names(*icon), (std::vector<std::string>{"frame", "picture", "vocation", "menpai", "tupo"}));
@@ -46,15 +47,15 @@ TEST_F(BigPicturesTest, TheRolePictureStacksItsPartsAroundTheOrigin) {
 
   // Plan id 0: the lowest frame with the fallback picture, no signs.
   requested.clear();
-  view::services().changeBigRoleIcon(icon, {});
+  view::cards::changeBigRoleIcon(icon, {});
   EXPECT_TRUE(asked("art/card_big_kuang_1.png"));
   EXPECT_EQ(names(*icon), (std::vector<std::string>{"frame", "picture"}));
 }
 
 TEST_F(BigPicturesTest, TheCopyIsOneObjectShowingTheCurrentCard) {
   cardType(7, {{"Cquality", 5}});
-  auto icon = view::services().createBigRoleIcon({.planId = 7});
-  auto first = view::services().getBigRoleBitmap(icon);
+  auto icon = view::cards::createBigRoleIcon({.planId = 7});
+  auto first = view::cards::getBigRoleBitmap(icon);
   ASSERT_TRUE(first);
   auto firstPixels = first->bitmapData();
   ASSERT_TRUE(firstPixels);
@@ -65,18 +66,18 @@ TEST_F(BigPicturesTest, TheCopyIsOneObjectShowingTheCurrentCard) {
   auto shelf = rt::Sprite::create();
   shelf->addChild(first);
 
-  view::services().changeBigRoleIcon(icon, {});
-  auto second = view::services().getBigRoleBitmap(icon);
+  view::cards::changeBigRoleIcon(icon, {});
+  auto second = view::cards::getBigRoleBitmap(icon);
   EXPECT_EQ(second, first);
   EXPECT_DOUBLE_EQ(second->x(), 300);
   EXPECT_NE(second->bitmapData(), firstPixels);
   EXPECT_EQ(firstPixels->width(), 0);  // the first copy's pixels are freed
 
   // Disposing the picture takes its copy off whatever shows it; the picture goes into no pool.
-  EXPECT_EQ(view::services().disposeBigRoleIcon(icon), icon);
+  EXPECT_EQ(view::cards::disposeBigRoleIcon(icon), icon);
   EXPECT_EQ(second->parent(), nullptr);
   EXPECT_EQ(BiglHeroIcon::pool().stackCount(), 0u);
-  EXPECT_EQ(view::services().getBigRoleBitmap(icon)->parent(), nullptr);
+  EXPECT_EQ(view::cards::getBigRoleBitmap(icon)->parent(), nullptr);
 }
 
 TEST_F(BigPicturesTest, TheRolePictureHasItsOwnPoolOfSix) {
@@ -92,7 +93,7 @@ TEST_F(BigPicturesTest, TheRolePictureHasItsOwnPoolOfSix) {
   auto again = BiglHeroIcon::instance();
   EXPECT_EQ(again->numChildren(), 0);
   EXPECT_EQ(again->values().planId, 0);
-  auto fresh = view::services().createBigRoleIcon({.planId = 7});
+  auto fresh = view::cards::createBigRoleIcon({.planId = 7});
   EXPECT_TRUE(child(*dynamic_cast<rt::DisplayObjectContainer*>(fresh.get()), "menpai"));
   EXPECT_EQ(BiglHeroIcon::pool().stackCount(), 4u);
 }
@@ -105,7 +106,7 @@ TEST_F(BigPicturesTest, TheEquipmentPictureResolvesByKind) {
   rows.upsert("fragmentCompose", "Itemid", rt::Value(500), {{"Type", 2}, {"Cardid", 300}});
   auto big = [](const std::shared_ptr<rt::DisplayObject>& o) { return std::dynamic_pointer_cast<BigEquipIcon>(o); };
 
-  auto fragment = big(view::services().creatBigEquipIcon({.serverType = 7, .planId = 500}));
+  auto fragment = big(view::cards::creatBigEquipIcon({.serverType = 7, .planId = 500}));
   EXPECT_EQ(names(*fragment), (std::vector<std::string>{"bg", "picture", "sp"}));
   EXPECT_TRUE(asked("art/equip_big_bg_5.png"));
   EXPECT_TRUE(asked("assets/img/equip/big/sword.png"));
@@ -115,14 +116,14 @@ TEST_F(BigPicturesTest, TheEquipmentPictureResolvesByKind) {
   EXPECT_EQ(child(*fragment, "sp")->y(), -42);
 
   requested.clear();
-  view::services().changeBigEquipIcon(fragment, {.serverType = 3, .planId = 400, .typeId = 4});
+  view::cards::changeBigEquipIcon(fragment, {.serverType = 3, .planId = 400, .typeId = 4});
   EXPECT_TRUE(asked("assets/img/equip/big/ore.png"));  // materials draw from the equipment folder
   EXPECT_FALSE(child(*fragment, "sp"));
 
-  view::services().changeBigEquipIcon(fragment, {.serverType = 1, .planId = 300});
+  view::cards::changeBigEquipIcon(fragment, {.serverType = 1, .planId = 300});
   EXPECT_EQ(fragment->numChildren(), 0);
   requested.clear();
-  view::services().changeBigEquipIcon(fragment, {.serverType = 0});
+  view::cards::changeBigEquipIcon(fragment, {.serverType = 0});
   EXPECT_TRUE(asked("art/equip_big_bg_0.png"));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/view/cards/DisplayHeroCard.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/cards/DisplaySelfHeroCard.h"
 #include "tests/game/view/cards/CardFixture.h"
 #include "ui/display/BitmapMovie.h"
@@ -55,14 +56,14 @@ TEST_F(CardSnapshotsTest, ARowOfSmallIconsOfEveryTier) {
   std::vector<std::shared_ptr<rt::DisplayObject>> row;
   for (int i = 0; i < 5; ++i) {
     cardType(100 + i, {{"Cquality", qualities[i]}});
-    auto icon = view::services().createSmallRoleIcon({.planId = 100 + i, .lv = static_cast<uint32_t>(10 * (i + 1)), .showLv = true});
+    auto icon = view::cards::createSmallRoleIcon({.planId = 100 + i, .lv = static_cast<uint32_t>(10 * (i + 1)), .showLv = true});
     icon->setX(20 + 120 * i);
     icon->setY(200);
     stage->addChild(icon);
     row.push_back(icon);
   }
   // An empty slot with the add sign below.
-  auto empty = view::services().createSmallRoleIcon({.showAdd = true});
+  auto empty = view::cards::createSmallRoleIcon({.showAdd = true});
   empty->setX(20);
   empty->setY(360);
   stage->addChild(empty);
@@ -71,11 +72,11 @@ TEST_F(CardSnapshotsTest, ARowOfSmallIconsOfEveryTier) {
   art["imageTopLock"] = {26, 32, kTopLock};
   art["imageTeamLock"] = {56, 66, kCellLock};
   cardType(110, {{"Cquality", 4}});
-  auto locked = view::services().createSmallRoleIcon({.planId = 110, .lv = 1, .showTopLock = true});
+  auto locked = view::cards::createSmallRoleIcon({.planId = 110, .lv = 1, .showTopLock = true});
   locked->setX(140);
   locked->setY(360);
   stage->addChild(locked);
-  auto cell = view::services().createSmallRoleIcon({.planId = 110, .lv = 1, .showCenterLock = true});
+  auto cell = view::cards::createSmallRoleIcon({.planId = 110, .lv = 1, .showCenterLock = true});
   cell->setX(260);
   cell->setY(360);
   stage->addChild(cell);

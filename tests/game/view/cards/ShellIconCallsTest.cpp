@@ -5,7 +5,9 @@
 #include "engine/display/Sprite.h"
 #include "game/view/ProgramScreenServices.h"
 #include "game/view/cards/BiglHeroIcon.h"
+#include "game/view/cards/CardFactory.h"
 #include "game/view/cards/SmallHeroIcon.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/components/ScaleRect.h"
 #include "lib/tool/AdvancedFactory.h"
 #include "tests/game/view/cards/CardFixture.h"
@@ -18,20 +20,20 @@ class ShellIconCallsTest : public CardFixture {};
 TEST_F(ShellIconCallsTest, IconsGoBackToTheirPoolsAndComeBackReset) {
   cardType(10, {{"Cquality", 3}});
   auto shelf = rt::Sprite::create();
-  auto icon = view::services().createSmallRoleIcon();
+  auto icon = view::cards::createSmallRoleIcon();
   auto* role = dynamic_cast<SmallHeroIcon*>(icon.get());
   ASSERT_TRUE(role);
   // Made with no arguments every flag is off but the cap mark's switch.
   EXPECT_TRUE(role->values().showJinjie);
   EXPECT_FALSE(role->values().showLv || role->values().showNO || role->values().isSp || role->values().showAdd);
-  view::services().changeSmallRoleIcon(icon, {.planId = 10, .lv = 4, .showLv = true});
+  view::cards::changeSmallRoleIcon(icon, {.planId = 10, .lv = 4, .showLv = true});
   shelf->addChild(icon);
   icon->setScaleX(3);
   role->setMouseEnabled(true);
-  EXPECT_EQ(view::services().disposeSmallRoleIcon(icon), nullptr);
+  EXPECT_EQ(view::cards::disposeSmallRoleIcon(icon), nullptr);
   EXPECT_EQ(icon->parent(), nullptr);
   EXPECT_EQ(lib::AdvancedFactory::firmCount<SmallHeroIcon>(), 1u);
-  auto again = view::services().createSmallRoleIcon({.planId = 10});
+  auto again = view::cards::createSmallRoleIcon({.planId = 10});
   EXPECT_EQ(again, icon);
   EXPECT_EQ(again->scaleX(), 1);
   EXPECT_FALSE(role->mouseEnabled());
@@ -40,12 +42,12 @@ TEST_F(ShellIconCallsTest, IconsGoBackToTheirPoolsAndComeBackReset) {
 
   // The other families pool alike; the asset list's class is used when it names one.
   item("smallEquipIcon", "view.cards.SmallEquipIcon", false);
-  auto equip = view::services().creatSmallEquipIcon({.serverType = 2});
-  view::services().disposeSmallEquipIcon(equip);
-  EXPECT_EQ(view::services().creatSmallEquipIcon({.serverType = 2}), equip);
-  auto emblem = view::services().createBigMenpaiIcon({.menpai = 2, .quality = 3});
-  view::services().disposBigMenpaipIcon(emblem);
-  EXPECT_EQ(view::services().createBigMenpaiIcon(), emblem);
+  auto equip = view::cards::creatSmallEquipIcon({.serverType = 2});
+  view::cards::disposeSmallEquipIcon(equip);
+  EXPECT_EQ(view::cards::creatSmallEquipIcon({.serverType = 2}), equip);
+  auto emblem = view::cards::createBigMenpaiIcon({.menpai = 2, .quality = 3});
+  view::cards::disposBigMenpaipIcon(emblem);
+  EXPECT_EQ(view::cards::createBigMenpaiIcon(), emblem);
 }
 
 TEST_F(ShellIconCallsTest, ObjectsOfAnotherFamilyAreRefusedWithTheFamilysLine) {
@@ -56,17 +58,17 @@ TEST_F(ShellIconCallsTest, ObjectsOfAnotherFamilyAreRefusedWithTheFamilysLine) {
     const char *disposeLine, *changeLine;
   };
   const Case cases[] = {
-      {[&] { return view::services().disposeSmallRoleIcon(stranger); }, [&] { view::services().changeSmallRoleIcon(stranger, {}); },
+      {[&] { return view::cards::disposeSmallRoleIcon(stranger); }, [&] { view::cards::changeSmallRoleIcon(stranger, {}); },
        "【错误】不是卡牌小头像，回收出错！", "【错误】不是卡牌小头像,改变属性失败"},
-      {[&] { return view::services().disposeBigRoleIcon(stranger); }, [&] { view::services().changeBigRoleIcon(stranger, {}); },
+      {[&] { return view::cards::disposeBigRoleIcon(stranger); }, [&] { view::cards::changeBigRoleIcon(stranger, {}); },
        "[通知前端]不是角色大头像，回收出错", "【错误】不是卡牌大头像,改变属性失败"},
-      {[&] { return view::services().disposeSmallEquipIcon(stranger); }, [&] { view::services().changeSmallEquipIcon(stranger, {.serverType = 2}); },
+      {[&] { return view::cards::disposeSmallEquipIcon(stranger); }, [&] { view::cards::changeSmallEquipIcon(stranger, {.serverType = 2}); },
        "【错误】不是装备小头像，回收出错！", "【错误】不是装备小头像,改变属性失败"},
-      {[&] { return view::services().disposeBigEquipIcon(stranger); }, [&] { view::services().changeBigEquipIcon(stranger, {.serverType = 2}); },
+      {[&] { return view::cards::disposeBigEquipIcon(stranger); }, [&] { view::cards::changeBigEquipIcon(stranger, {.serverType = 2}); },
        "【错误】不是装备大头像，回收出错！", "【错误】不是装备大头像,改变属性失败"},
-      {[&] { return view::services().disposeSmallMenpaipIcon(stranger); }, [&] { view::services().changeSmallMenpaiIcon(stranger, {}); },
+      {[&] { return view::cards::disposeSmallMenpaipIcon(stranger); }, [&] { view::cards::changeSmallMenpaiIcon(stranger, {}); },
        "【错误】不是门派小头像，回收出错！", "【错误】不是门派小头像,改变属性失败"},
-      {[&] { return view::services().disposBigMenpaipIcon(stranger); }, [&] { view::services().changeBigMenpaiIcon(stranger, {}); },
+      {[&] { return view::cards::disposBigMenpaipIcon(stranger); }, [&] { view::cards::changeBigMenpaiIcon(stranger, {}); },
        "【错误】不是门派大头像，回收出错！", "【错误】不是门派大头像,改变属性失败"},
   };
   for (const auto& c : cases) {
@@ -78,10 +80,10 @@ TEST_F(ShellIconCallsTest, ObjectsOfAnotherFamilyAreRefusedWithTheFamilysLine) {
     EXPECT_TRUE(logged(c.changeLine)) << c.changeLine;
   }
   // A small role icon is no sect emblem either.
-  auto role = view::services().createSmallRoleIcon();
-  EXPECT_EQ(view::services().disposeSmallMenpaipIcon(role), role);
+  auto role = view::cards::createSmallRoleIcon();
+  EXPECT_EQ(view::cards::disposeSmallMenpaipIcon(role), role);
   expectErrorLine("[通知前端]无大头像的bitmap");
-  EXPECT_EQ(view::services().getBigRoleBitmap(role), nullptr);
+  EXPECT_EQ(view::cards::getBigRoleBitmap(role), nullptr);
 }
 
 // A sound service that records what it is asked.
@@ -149,19 +151,19 @@ TEST_F(ShellIconCallsTest, AVoiceLineLowersTheMusicUntilItEndsWithoutTouchingThe
 TEST_F(ShellIconCallsTest, TheFirstRegistrationOfANineSliceWins) {
   art["art/tanchu_bg.png"] = {170, 170, 0xFF336699};
   art["art/keju_c.png"] = {570, 90, 0xFF996633};
-  EXPECT_EQ(view::services().getNineRect("art/tanchu_bg.png", 300, 300), nullptr);
-  view::services().registerDefaultRect();
-  view::services().registerNineRect("art/tanchu_bg.png", 10, 20, 10, 20);
-  auto rect = std::dynamic_pointer_cast<components::ScaleRect>(view::services().getNineRect("art/tanchu_bg.png", 400, 300));
+  EXPECT_EQ(view::components::getNineRect("art/tanchu_bg.png", 300, 300), nullptr);
+  view::components::registerDefaultRect();
+  view::components::registerNineRect("art/tanchu_bg.png", 10, 20, 10, 20);
+  auto rect = std::dynamic_pointer_cast<components::ScaleRect>(view::components::getNineRect("art/tanchu_bg.png", 400, 300));
   ASSERT_TRUE(rect);
   EXPECT_EQ(rect->data()->a, 80);
   EXPECT_EQ(rect->data()->d, 85);
   // Without a middle column the sprite does not widen beyond its source.
-  auto bar = std::dynamic_pointer_cast<components::ScaleRect>(view::services().getNineRect("art/keju_c.png", 900, 90));
+  auto bar = std::dynamic_pointer_cast<components::ScaleRect>(view::components::getNineRect("art/keju_c.png", 900, 90));
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->data()->mt, nullptr);
-  view::services().disposeRect("art/tanchu_bg.png");
-  EXPECT_EQ(view::services().getNineRect("art/tanchu_bg.png", 300, 300), nullptr);
+  view::components::disposeRect("art/tanchu_bg.png");
+  EXPECT_EQ(view::components::getNineRect("art/tanchu_bg.png", 300, 300), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/view/components/ControlRectUtils.h"
 #include "game/view/components/CopyContentBg.h"
 #include "game/view/components/GreenBar.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/components/PreviewGreenBar.h"
 #include "game/view/components/ScaleRect.h"
 #include "game/view/components/TipNumber.h"
@@ -132,15 +133,15 @@ TEST_F(IndicatorsTest, SlicesFollowAPictureThatDecodesAfterItsRegistration) {
 TEST_F(IndicatorsTest, PlatesOfAFreedRegistrationShowNothing) {
   stage->setColor(0x101010);
   art["art/plate.png"] = {40, 40, 0xFFC08030};
-  view::services().registerNineRect("art/plate.png", 10, 30, 10, 30);
-  auto plate = view::services().nineRect("art/plate.png", 200, 120);
+  view::components::registerNineRect("art/plate.png", 10, 30, 10, 30);
+  auto plate = view::components::nineRect("art/plate.png", 200, 120);
   ASSERT_NE(plate, nullptr);
   plate->setX(100);
   plate->setY(300);
   stage->addChild(plate);
   EXPECT_EQ(snap("nine_slice_before_dispose.png").pixel(200, 360) & 0xFFFFFF, 0xC08030u);
-  view::services().disposeRect("art/plate.png");
-  EXPECT_EQ(view::services().nineRect("art/plate.png", 200, 120), nullptr);
+  view::components::disposeRect("art/plate.png");
+  EXPECT_EQ(view::components::nineRect("art/plate.png", 200, 120), nullptr);
   EXPECT_EQ(snap("nine_slice_after_dispose.png").pixel(200, 360) & 0xFFFFFF, 0x101010u);
 }
 
@@ -154,8 +155,8 @@ TEST_F(IndicatorsTest, ACutWithoutMiddleColumnDoesNotWiden) {
 
 TEST_F(IndicatorsTest, TheServicesForwardNineSlicesToTheRegistry) {
   art["art/goldbanner.png"] = {100, 74};
-  view::services().registerNineRect("art/goldbanner.png", 33, 64, 27, 50);
-  auto plate = view::services().nineRect("art/goldbanner.png", 280, 74);
+  view::components::registerNineRect("art/goldbanner.png", 33, 64, 27, 50);
+  auto plate = view::components::nineRect("art/goldbanner.png", 280, 74);
   ASSERT_NE(plate, nullptr);
   EXPECT_EQ(plate->width(), 279);  // a middle of 211 made even
 }
