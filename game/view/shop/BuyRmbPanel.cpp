@@ -37,7 +37,8 @@ namespace view::shop {
 
 namespace {
 
-constexpr double kBackX = 40, kBackY = 105, kTitleY = 120;
+// The title sits on the banner's plate; the list ends above the bottom bar.
+constexpr double kBackX = 40, kBackY = 105, kTitleY = 5, kListBelow = 12;
 using frame::LogType;
 
 void log(const char* kind, std::string_view line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
@@ -112,19 +113,18 @@ void BuyRmbPanel::moduleInit() {
 }
 
 void BuyRmbPanel::moduleAddStage() {
-  std::weak_ptr<BuyRmbPanel> weak = self();
   auto& s = services();
   auto sys = s.settings();
   if (!list_) {
-    const double height = static_cast<double>(sys.heightCenter()) - kListLess;
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height});
-    list_->fastSetContent(ui::CellClass::of<BuyRmbBar>(), static_cast<uint32_t>(kListWidth),
-                          static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
+    // The centre area less the list's top and a margin: the list leaves the bottom bar its taps (the
+    // centre's height less 105 would run 55 units over it).
+    const double height = std::max(0.0, static_cast<double>(sys.heightCenter()) - kListY - kListBelow);
+    shown(list_, kit::list<BuyRmbBar>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
   }
   // Clear of the list and over it: its taps are its own, never a row's.
   if (!back_)
-    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+    shown(back_, kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                     .onTap = tap(&BuyRmbPanel::doReturn)}));
   goods_.clear();
   listArrived_ = false;
   auto web = sys.webMessage();
@@ -151,13 +151,8 @@ void BuyRmbPanel::moduleAddStage() {
   if (mode_ == PayPtMode::ChooseFirst) askPayPoint(false);
   else getGoodsList(goodsListTag(mode_, ed_.editionPt, ed_.language, payPt_));
   listen(list_, ui::ScrollPaneContentEvent::Click, &BuyRmbPanel::rowClicked);
-  if (!title_) title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true});
-}
-
-void BuyRmbPanel::moduleDelStage() {
-  kit::drop(back_);
-  kit::drop(title_);
-  kit::drop(list_);
+  if (!title_)
+    shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true}));
 }
 
 bool BuyRmbPanel::allowed(const std::string& url) const {
@@ -195,17 +190,8 @@ void BuyRmbPanel::showGoods(const std::string& xml) {
     return;
   }
   goods_ = std::move(parsed).value();
-  list_->removeAllContent();
-  list_->fastSetContent(ui::CellClass::of<BuyRmbBar>(), static_cast<uint32_t>(kListWidth),
-                        static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  for (size_t i = 0; i < goods_.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("goods", goodsValue(goods_[i]));
-    row->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(row));
-  }
-  list_->fastAddListContent(rows);
+  kit::fill(list_, goods_, &BuyRmbBar::updateView);
+  // Measured again: a list filled after it was made takes taps only once its skin knows the rows.
   list_->reLoadConfig();
   listArrived_ = true;
   std::vector<std::string> waiting;
@@ -214,13 +200,12 @@ void BuyRmbPanel::showGoods(const std::string& xml) {
 }
 
 void BuyRmbPanel::rowClicked(const rt::Value& event) {
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  const auto args = e && e->parameter ? e->parameter->find("goods") : nullptr;
-  if (!args || args->size() == 0) {
+  const BuyRmbGoods* goods = kit::clicked(goods_, event);
+  if (!goods) {
     log(LogType::_ErrorLog, keys::kLogRowEmpty);
     return;
   }
-  current_ = goodsOf(args->get(0));
+  current_ = *goods;
   if (current_->monthCard()) {
     auto card = services().info().monthCard();
     if (card.monthCardDays() > 0) {
@@ -243,33 +228,24 @@ void BuyRmbPanel::afterChecks() {
 }
 
 void BuyRmbPanel::confirm(std::string_view text, bool textIsId) {
-  std::weak_ptr<BuyRmbPanel> weak = self();
-  services().alert({.title = lang(keys::kAlertTitle), .content = textIsId ? lang(text) : std::string(text),
-                    .yes = app::PromptButton{lang(keys::kAlertBuy), [weak] { if (auto s = weak.lock()) s->buyRmb(); }},
+  alert({.title = lang(keys::kAlertTitle), .content = textIsId ? lang(text) : std::string(text),
+                    .yes = app::PromptButton{lang(keys::kAlertBuy), tap(&BuyRmbPanel::buyRmb)},
                     .exit = app::PromptButton{lang(keys::kAlertClose), {}}});
 }
 
 void BuyRmbPanel::askPayPoint(bool buyAfter) {
-  auto points = rt::Array::create();
-  auto handlers = rt::Array::create();
-  std::weak_ptr<BuyRmbPanel> weak = self();
-  for (const std::string& pt : ed_.payPts) {
-    points->push(rt::Value(pt));
-    handlers->push(rt::Value(rt::makeFunction([weak, pt, buyAfter] {
-      auto s = weak.lock();
-      if (!s) return;
-      s->payPt_ = pt;
-      if (!buyAfter && !s->switches_.oneGoodsList) s->getGoodsList(s->ed_.language + "_" + pt);
-      if (!s->ptAlert_.isNullish())
-        frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Value(keys::kPromptCancel), s->ptAlert_);
-      s->ptAlert_ = rt::Value();
-      log(LogType::_Ordinary, "payPtStr : " + pt);
-      if (buyAfter) s->buyRmb();
-    })));
-  }
-  auto answers = frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Value(keys::kPromptPayPt), rt::Value(points),
-                                                  rt::Value(handlers));
-  ptAlert_ = answers.empty() ? rt::Value() : answers.front();
+  prompts::PayPoints ask{.points = ed_.payPts};
+  for (const std::string& pt : ed_.payPts) ask.onPick.push_back(tap(&BuyRmbPanel::pickPayPoint, pt, buyAfter));
+  ptAlert_ = prompt(ask);
+}
+
+void BuyRmbPanel::pickPayPoint(const std::string& pt, bool buyAfter) {
+  payPt_ = pt;
+  if (!buyAfter && !switches_.oneGoodsList) getGoodsList(ed_.language + "_" + pt);
+  const rt::Value shown = std::exchange(ptAlert_, rt::Value());
+  closePrompt(shown);
+  log(LogType::_Ordinary, "payPtStr : " + pt);
+  if (buyAfter) buyRmb();
 }
 
 void BuyRmbPanel::doReturn() {

@@ -37,7 +37,7 @@ class BuyRmbPanel : public BgViewSprite {
  public:
   static std::shared_ptr<BuyRmbPanel> create() { return std::shared_ptr<BuyRmbPanel>(new BuyRmbPanel()); }
 
-  static constexpr double kListX = 15, kListY = 160, kListWidth = 610, kRowHeight = 115, kListLess = 105;
+  static constexpr double kListX = 15, kListY = 160, kListWidth = 610, kRowHeight = 115;
   static constexpr int kMaxResends = 3;
   static constexpr double kResendMs = 10000;
 
@@ -62,7 +62,6 @@ class BuyRmbPanel : public BgViewSprite {
   BuyRmbPanel();
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   struct Edition {
@@ -81,6 +80,7 @@ class BuyRmbPanel : public BgViewSprite {
   void rowClicked(const rt::Value& event);
   void afterChecks();
   void askPayPoint(bool buyAfter);
+  void pickPayPoint(const std::string& pt, bool buyAfter);
   void confirm(std::string_view text, bool textIsId);
   void doReturn();
   void showGoods(const std::string& xml);
