@@ -54,7 +54,7 @@ const std::set<std::string> kModules = {
     "view_MyAllianceMember", "view_bangZhan", "view_bangpailist", "view_MyAllianceEvent", "view_MyAllianceBuilding",
     "view_allianceBless", "view_pvp_panel", "view_AllianceMainPanel", "view_AllianceJoin", "view_AllianceRank",
     "view_AllianceMyApplication", "view_sectTaskPanel", "view_materialPanel", "view_evolutionPanel",
-    "view_getRewardPanel", "view_showTenRewardPanel", "view_showBangPaiRewardPanel", "view_messagePanel", "view_gm",
+    "view_getRewardPanel", "view_showBangPaiRewardPanel", "view_messagePanel", "view_gm",
     "view_setPanel", "view_morePanel", "view_strategyPanel", "view_strategyContentPanel", "view_addpoint_card_list",
     "view_zhenfa_list", "view_zhenfa_info", "view_changeEquipPanel", "view_myShopPanel", "view_buyRmbPanel",
     "view_friendPanel", "view_strengthenPanel", "view_index", "view_CopyModule", "view_LevelListSprite",
