@@ -24,11 +24,14 @@
 #include "engine/value/Array.h"
 #include "game/app/AllData.h"
 #include "game/control/Scene.h"
+#include "game/model/info_copy.h"
 #include "game/model/info_friend.h"
+#include "game/model/read_copy.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ViewSprite.h"
+#include "game/view/copy/CampaignSource.h"
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/VXStage.h"
@@ -64,8 +67,8 @@ const std::set<std::string> kParts = {"view_fragmentComponent", "view_fragmentEq
                                       "view_DecomposeComponent", "view_saleComponents", "view_materialComponent",
                                       "view_chuanchengMaterialCard", "view_friendComponent", "view_mainStart"};
 
-// Windows that show the card their caller put in the scratch record: the route writes what that caller
-// writes (the first row of the hub that opens them) before the window opens.
+// Screens that show what their caller put in the scratch record or the models: the route writes what that
+// caller writes (the first row of the hub that opens them) before the window opens.
 using Route = void (*)(model::AS3TempModel);
 uint32_t firstOf(const std::vector<uint32_t>& ids) { return ids.empty() ? 0 : ids.front(); }
 template <typename Row>
@@ -89,7 +92,15 @@ void evolve(model::AS3TempModel temp) {
   temp.setEvolveRoleMaterialList(rt::Array::create());
   temp.setEvolveRoleMaterialIndex(0);
 }
+// The stage list opens on the chapter the campaign screen's first tab names, as a tap there leaves it.
+void firstChapter(model::AS3TempModel) {
+  auto copy = app::AllData::getInstance().info().copy();
+  const auto chapters = view::copy::CampaignSource::current().chapters(1);
+  copy.setSeleteType(1);
+  if (!chapters.empty()) copy.setBig(static_cast<uint32_t>(chapters.front().chapter_id()));
+}
 const std::map<std::string, Route> kRoutes = {
+    {"view_LevelListSprite", firstChapter},
     {"view_roleCardStrengthenPanel", roleStrengthen}, {"view_roleCardsSelectPanel", roleStrengthen},
     {"view_equipCardStrengthenPanel", equipStrengthen}, {"view_equipCardsSelectPanel", equipStrengthen},
     {"view_roleCardEvolutionPanel", evolve<false>},     {"view_roleEvolutionSelectPanel", evolve<false>},
@@ -185,12 +196,12 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   std::shared_ptr<rt::DisplayObject> open(const std::string& item) {
     prepare(item);
     std::shared_ptr<rt::DisplayObject> screen;
+    if (auto route = kRoutes.find(item); route != kRoutes.end()) route->second(app::AllData::getInstance().sys().asTemp());
     if (kModules.count(item)) {
       scene::switchModule(item);
       frames(kOpenFrames);
       if (auto s = mainStage()) screen = s->module();
     } else {
-      if (auto route = kRoutes.find(item); route != kRoutes.end()) route->second(app::AllData::getInstance().sys().asTemp());
       screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow(item));
       frames(kOpenFrames);
     }
