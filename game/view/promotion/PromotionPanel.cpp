@@ -75,11 +75,8 @@ void PromotionPanel::moduleInit() {
   for (const auto& a : ane) answers += a.toString() + " ";
   aneOk_ = !ane.empty() && ane.front().toBoolean();
   logLine(frame::LogType::_UserAction, std::string(keys::kLogAne) + answers);
-  std::weak_ptr<PromotionPanel> weak = sharedAs(this);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                if (auto self = weak.lock()) self->doReturn();
-                              }});
+                              .onTap = tap(&PromotionPanel::doReturn)});
 }
 
 void PromotionPanel::moduleAddStage() {
@@ -202,11 +199,9 @@ void PromotionPanel::contentClick(const rt::Value& value) {
       if (!share) return;
       shareId_ = row->id;
       shareRow_ = row;
-      std::weak_ptr<PromotionPanel> weak = sharedAs(this);
       frame::g::event().runEventBridge(std::string(keys::kShareUrlPicture), lang(std::to_string(share->share())),
-                                       lang(std::to_string(share->share_pic())), rt::makeFunction([weak] {
-                                         if (auto self = weak.lock()) self->shareCallBack();
-                                       }));
+                                       lang(std::to_string(share->share_pic())),
+                                       rt::makeFunction(tap(&PromotionPanel::shareCallBack)));
       return;
     }
     case RowKind::Exam: {
