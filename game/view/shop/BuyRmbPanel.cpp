@@ -465,16 +465,19 @@ void BuyRmbPanel::openPaymentPage() {
   web_ = web;
   addChild(web);
   const std::string base = services().clientVarText(keys::kVarMiddlewareUrl).value_or("");
-  std::weak_ptr<BuyRmbPanel> weak = self();
   const std::string page = base + std::string(keys::kMiddlewarePage);
+  // The result query runs once the page closes, whatever became of the screen.
+  auto closed = tap(&BuyRmbPanel::pageClosed);
   web->run(
       page + rt::percentEncode(token_) + "/",
-      [weak] {
+      [closed] {
         frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
-        if (auto s = weak.lock()) s->web_.reset();
+        closed();
       },
       page + redact(token_) + "/");
 }
+
+void BuyRmbPanel::pageClosed() { web_.reset(); }
 
 void BuyRmbPanel::cardPay(const std::string& number, const std::string& pin, const std::string& order,
                           const std::string& code) {
@@ -548,7 +551,7 @@ void BuyRmbPanel::postReceipt(const std::string& id) {
   std::weak_ptr<BuyRmbPanel> weak = self();
   post(it->second.url, it->second.form,
        [weak, id](const std::string& a) { if (auto s = weak.lock()) s->receiptAnswered(id, bookAnswer(a)); },
-       [weak, id] { if (auto s = weak.lock()) s->receiptAnswered(id, BookAnswer::NotBooked); });
+       tap(&BuyRmbPanel::receiptAnswered, id, BookAnswer::NotBooked));
 }
 
 void BuyRmbPanel::receiptAnswered(const std::string& id, BookAnswer answer) {
@@ -581,10 +584,9 @@ void BuyRmbPanel::receiptAnswered(const std::string& id, BookAnswer answer) {
     }
     case BookAnswer::NotBooked:
       if (it->second.sends <= kMaxResends) {
-        std::weak_ptr<BuyRmbPanel> weak = self();
         frame::g::time().delIntervalTimer(timer);
         frame::g::time().addIntervalTimer(timer)->setIntervalTime(
-            rt::makeFunction([weak, id] { if (auto s = weak.lock()) s->postReceipt(id); }), kResendMs, 1, true, true);
+            rt::makeFunction(tap(&BuyRmbPanel::postReceipt, id)), kResendMs, 1, true, true);
       } else {
         // Kept for the adapter's later re-submission; the form goes with the screen's count.
         receipts_.erase(it);

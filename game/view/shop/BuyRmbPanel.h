@@ -93,6 +93,7 @@ class BuyRmbPanel : public BgViewSprite {
   void cardPay(const std::string& number, const std::string& pin, const std::string& order, const std::string& code);
   void tstoreVerify(const std::string& txid, const std::string& appid, const std::string& signdata);
   void openPaymentPage();
+  void pageClosed();
   std::shared_ptr<rt::Object> baseForm() const;
   bool allowed(const std::string& url) const;
   std::shared_ptr<BuyRmbPanel> self() { return std::static_pointer_cast<BuyRmbPanel>(shared_from_this()); }
