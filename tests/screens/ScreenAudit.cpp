@@ -175,9 +175,8 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
   // A tab's own screen is left by the other tabs; any other screen needs its way back.
   bool wayBack = screen.first || (screen.isTab && screen.barShown);
   if (auto* root = dynamic_cast<const rt::InteractiveObject*>(screen.root.get());
-      root && (root->hasEventListener(rt::MouseEvent::CLICK) || root->hasEventListener(rt::MouseEvent::MOUSE_UP) ||
-               root->hasEventListener(rt::MouseEvent::MOUSE_DOWN)))
-    wayBack = true;  // a tap (or a press) anywhere closes it
+      root && (root->hasEventListener(rt::MouseEvent::CLICK) || root->hasEventListener(rt::MouseEvent::MOUSE_UP)))
+    wayBack = true;  // a tap anywhere closes it
   walk(*screen.root, nameOf(*screen.root), whole, [&](const rt::DisplayObject& o, const std::string& path,
                                                       const rt::Rectangle& clip) {
     auto* button = dynamic_cast<const view::components::DisplayButton*>(&o);

@@ -101,8 +101,9 @@ void StoryPanel::moduleAddStage() {
   addChild(nameMask_);
   addChild(textMasks_);
   keep(frame::g::event().addFPSEnterFrame(kRate, rt::makeFunction(ViewSprite::tap(&StoryPanel::tick))));
-  // A press anywhere on the scene is its one input, and after the last line its way out.
-  listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::MOUSE_DOWN, &StoryPanel::tap);
+  // A tap anywhere on the scene is its one input, and after the last line its way out. A tap, not a bare
+  // press: the release of a press that began before the scene opened moves on no line.
+  listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::CLICK, &StoryPanel::tap);
 }
 
 void StoryPanel::moduleDelStage() {
