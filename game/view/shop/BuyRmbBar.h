@@ -30,10 +30,6 @@ class BuyRmbBar : public rt::Sprite {
   bool filled() const { return filled_; }
   void removeHandler();
 
-  const std::shared_ptr<rt::Bitmap>& pricePicture() const { return price_; }
-  const std::shared_ptr<rt::Bitmap>& detailStrip() const { return strip_; }
-  const std::shared_ptr<ui::BitmapText>& daysText() const { return days_; }
-
  private:
   BuyRmbBar() = default;
   void build();

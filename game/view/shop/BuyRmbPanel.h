@@ -50,7 +50,6 @@ class BuyRmbPanel : public BgViewSprite {
   const std::vector<BuyRmbGoods>& goods() const { return goods_; }
   const std::optional<BuyRmbGoods>& current() const { return current_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  const std::string& lastGoodsUrl() const { return goodsUrl_; }
   // Receipts waiting for the web server, by transaction id.
   size_t pendingReceipts() const { return receipts_.size(); }
 
