@@ -170,11 +170,10 @@ void BuyRmbPanel::getGoodsList(const std::string& tag) {
   log(LogType::_UserAction, goodsUrl_);
   if (!allowed(goodsUrl_)) return;
   waiting();
-  std::weak_ptr<BuyRmbPanel> weak = self();
   post(goodsUrl_, rt::Object::create(),
-       [weak](const std::string& text) {
+       [take = answerTo(&BuyRmbPanel::showGoods)](const std::string& text) {
          doneWaiting();
-         if (auto s = weak.lock(); s && !text.empty()) s->showGoods(text);
+         take(text);
        },
        [] {
          doneWaiting();
@@ -183,7 +182,7 @@ void BuyRmbPanel::getGoodsList(const std::string& tag) {
 }
 
 void BuyRmbPanel::showGoods(const std::string& xml) {
-  if (!list_) return;  // the screen has left meanwhile
+  if (!list_ || xml.empty()) return;  // the screen has left meanwhile, or the answer holds nothing
   auto parsed = parseGoodsList(xml, ed_.edition, commaList(services().clientVarText(keys::kVarMonthCardIds)));
   if (!parsed.ok()) {
     log(LogType::_ErrorLog, std::string(keys::kLogListBad) + xml.substr(0, 200) + " message : " + parsed.status().message());
@@ -298,21 +297,10 @@ void BuyRmbPanel::buyRmb() {
     tokenForm->set("email", services().clientVarText(keys::kVarMiddlewareEmail).value_or(""));
     tokenForm->set("user_id", std::to_string(ed_.roleId));
     waiting();
-    std::weak_ptr<BuyRmbPanel> weak = self();
     post(url, tokenForm,
-         [weak, form](const std::string& answer) {
+         [take = answerTo(&BuyRmbPanel::tokenAnswered, form)](const std::string& answer) {
            doneWaiting();
-           auto s = weak.lock();
-           if (!s) return;
-           const auto token = middlewareToken(answer);
-           if (!token) {
-             s->services().tips(keys::kTipOrderFailed);
-             log(LogType::_UserAction, keys::kLogNoToken);
-             return;
-           }
-           s->token_ = *token;
-           form->set("token", *token);
-           s->postOrder(form);
+           take(answer);
          },
          [] {
            doneWaiting();
@@ -323,6 +311,18 @@ void BuyRmbPanel::buyRmb() {
   postOrder(form);
 }
 
+void BuyRmbPanel::tokenAnswered(const std::string& answer, const std::shared_ptr<rt::Object>& form) {
+  const auto token = middlewareToken(answer);
+  if (!token) {
+    services().tips(keys::kTipOrderFailed);
+    log(LogType::_UserAction, keys::kLogNoToken);
+    return;
+  }
+  token_ = *token;
+  form->set("token", *token);
+  postOrder(form);
+}
+
 void BuyRmbPanel::postOrder(std::shared_ptr<rt::Object> form) {
   if (!allowed(orderUrl_) || !current_) {
     services().tips(keys::kTipOrderFailed);
@@ -330,11 +330,10 @@ void BuyRmbPanel::postOrder(std::shared_ptr<rt::Object> form) {
   }
   waiting();
   log(LogType::_UserAction, current_->goodsName + " " + orderUrl_);
-  std::weak_ptr<BuyRmbPanel> weak = self();
   post(orderUrl_, form,
-       [weak](const std::string& answer) {
+       [take = answerTo(&BuyRmbPanel::orderAnswered)](const std::string& answer) {
          doneWaiting();
-         if (auto s = weak.lock()) s->orderAnswered(answer);
+         take(answer);
        },
        [] {
          doneWaiting();
@@ -490,9 +489,8 @@ void BuyRmbPanel::cardPay(const std::string& number, const std::string& pin, con
   form->set("code", code);
   const std::string channel = services().settings().channelID();
   form->set("channelid", channel.empty() ? std::string("0") : channel);
-  std::weak_ptr<BuyRmbPanel> weak = self();
   post(url, form,
-       [weak](const std::string& answer) {
+       [](const std::string& answer) {
          const BookAnswer a = bookAnswer(answer);
          if (a == BookAnswer::Booked) frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
          if (a == BookAnswer::NotBooked) {
@@ -548,11 +546,11 @@ void BuyRmbPanel::postReceipt(const std::string& id) {
   auto it = receipts_.find(id);
   if (it == receipts_.end()) return;
   ++it->second.sends;
-  std::weak_ptr<BuyRmbPanel> weak = self();
-  post(it->second.url, it->second.form,
-       [weak, id](const std::string& a) { if (auto s = weak.lock()) s->receiptAnswered(id, bookAnswer(a)); },
+  post(it->second.url, it->second.form, answerTo(&BuyRmbPanel::receiptText, id),
        tap(&BuyRmbPanel::receiptAnswered, id, BookAnswer::NotBooked));
 }
+
+void BuyRmbPanel::receiptText(const std::string& answer, const std::string& id) { receiptAnswered(id, bookAnswer(answer)); }
 
 void BuyRmbPanel::receiptAnswered(const std::string& id, BookAnswer answer) {
   auto it = receipts_.find(id);

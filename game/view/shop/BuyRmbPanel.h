@@ -11,6 +11,7 @@
 // top-up (the result query's credit), not on the web server's answer alone.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,6 +97,17 @@ class BuyRmbPanel : public BgViewSprite {
   std::shared_ptr<rt::Object> baseForm() const;
   bool allowed(const std::string& url) const;
   std::shared_ptr<BuyRmbPanel> self() { return std::static_pointer_cast<BuyRmbPanel>(shared_from_this()); }
+  // A web answer for `take` (with `values` after the answer), taken only while the screen lives: the web
+  // request itself holds no screen.
+  template <typename... P, typename... A>
+  std::function<void(const std::string&)> answerTo(void (BuyRmbPanel::*take)(const std::string&, P...), A... values) {
+    std::weak_ptr<BuyRmbPanel> weak = self();
+    return [weak, take, values...](const std::string& answer) {
+      if (auto screen = weak.lock()) ((*screen).*take)(answer, values...);
+    };
+  }
+  void tokenAnswered(const std::string& answer, const std::shared_ptr<rt::Object>& form);
+  void receiptText(const std::string& answer, const std::string& id);
 
   PayPtSwitches switches_;
   PayPtMode mode_ = PayPtMode::Single;
