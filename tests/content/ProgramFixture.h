@@ -64,6 +64,7 @@
 #include "ui/kit/ScrollPaneContent.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/NoticeHttp.h"
+#include "tools/devserver/Promotion.h"
 #include "tools/devserver/Resolver.h"
 #include "tools/devserver/ShopHttp.h"
 #include "tools/devserver/StoreReceipts.h"
@@ -186,6 +187,8 @@ class ProgramTest : public ::testing::Test {
       http_ = std::make_unique<devserver::NoticeHttp>(server_->sample());
       devserver::addShopHttp(*http_, server_->sample());
       devserver::addStoreReceiptHttp(*http_, server_->sample());
+      // The activities panel's list and banners, as the development server's program serves them.
+      devserver::addPromotionHttp(*http_, server_->sample());
       webAddress_ = "127.0.0.1:" + std::to_string(http_->listen(0));
       ASSERT_NE(webAddress_, "127.0.0.1:0");
     }

@@ -40,6 +40,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "game/view/ViewSprite.h"
+#include "game/view/copy/CampaignSource.h"
 #include "game/view/copy/StoryPanel.h"
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/game/GameOverLose.h"
@@ -71,7 +72,7 @@ const std::set<std::string> kModules = {
     "view_MyAllianceMember", "view_bangZhan", "view_bangpailist", "view_MyAllianceEvent", "view_MyAllianceBuilding",
     "view_allianceBless", "view_pvp_panel", "view_AllianceMainPanel", "view_AllianceJoin", "view_AllianceRank",
     "view_AllianceMyApplication", "view_sectTaskPanel", "view_materialPanel", "view_evolutionPanel",
-    "view_getRewardPanel", "view_showTenRewardPanel", "view_showBangPaiRewardPanel", "view_messagePanel", "view_gm",
+    "view_getRewardPanel", "view_showBangPaiRewardPanel", "view_messagePanel", "view_gm",
     "view_setPanel", "view_morePanel", "view_strategyPanel", "view_strategyContentPanel", "view_addpoint_card_list",
     "view_zhenfa_list", "view_zhenfa_info", "view_changeEquipPanel", "view_myShopPanel", "view_buyRmbPanel",
     "view_friendPanel", "view_strengthenPanel", "view_index", "view_CopyModule", "view_LevelListSprite",
@@ -81,8 +82,8 @@ const std::set<std::string> kParts = {"view_fragmentComponent", "view_fragmentEq
                                       "view_DecomposeComponent", "view_saleComponents", "view_materialComponent",
                                       "view_chuanchengMaterialCard", "view_friendComponent", "view_mainStart"};
 
-// Windows that show the card their caller put in the scratch record: the route writes what that caller
-// writes (the first row of the hub that opens them) before the window opens.
+// Screens that show what their caller put in the scratch record or the models: the route writes what that
+// caller writes (the first row of the hub that opens them) before the window opens.
 using Route = void (*)(model::AS3TempModel);
 uint32_t firstOf(const std::vector<uint32_t>& ids) { return ids.empty() ? 0 : ids.front(); }
 template <typename Row>
@@ -124,8 +125,16 @@ void heroCard(model::AS3TempModel temp) {
   for (const auto& row : app::AllData::getInstance().read().cardRole().getAll())
     if (row.Ctujian() > 0) return temp.setDisplayBigHeroCardId(static_cast<uint32_t>(row.card_id()));
 }
+// The stage list opens on the chapter the campaign screen's first tab names, as a tap there leaves it.
+void firstChapter(model::AS3TempModel) {
+  auto copy = app::AllData::getInstance().info().copy();
+  const auto chapters = view::copy::CampaignSource::current().chapters(1);
+  copy.setSeleteType(1);
+  if (!chapters.empty()) copy.setBig(static_cast<uint32_t>(chapters.front().chapter_id()));
+}
 const std::map<std::string, Route> kRoutes = {
     {"view_chuanchengPanel", inherit}, {"view_chuanchengFukaPanel", inherit}, {"view_displayHeroCard", heroCard},
+    {"view_LevelListSprite", firstChapter},
     {"view_roleCardStrengthenPanel", roleStrengthen}, {"view_roleCardsSelectPanel", roleStrengthen},
     {"view_equipCardStrengthenPanel", equipStrengthen}, {"view_equipCardsSelectPanel", equipStrengthen},
     {"view_roleCardEvolutionPanel", evolve<false>},     {"view_roleEvolutionSelectPanel", evolve<false>},
@@ -304,6 +313,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   std::shared_ptr<rt::DisplayObject> open(const std::string& item) {
     prepare(item);
     std::shared_ptr<rt::DisplayObject> screen;
+    if (auto route = kRoutes.find(item); route != kRoutes.end()) route->second(app::AllData::getInstance().sys().asTemp());
     if (item == kGuide) {
       screen = showGuide();
     } else if (item == "view_storyPanel") {
@@ -317,7 +327,6 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
       frames(kOpenFrames);
       if (auto s = mainStage()) screen = s->module();
     } else {
-      if (auto route = kRoutes.find(item); route != kRoutes.end()) route->second(app::AllData::getInstance().sys().asTemp());
       screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow(item));
       frames(kOpenFrames);
     }

@@ -56,6 +56,7 @@ void ActivityList::open(handle::RequestOwner owner, std::function<void()> show) 
         (*shared)();
       },
       [shared](const handle::RequestFault& fault) {
+        // A reply of another id is logged only: the held list and its next time stay as they were.
         if (fault.why == handle::RequestFailure::WrongId) {
           log(std::string(keys::kLogActivityError) + fault.idText());
           return;

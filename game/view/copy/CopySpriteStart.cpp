@@ -42,7 +42,6 @@ void CopySpriteStart::moduleInit() {
   list_ = kit::pane(*this, {.name = "chapters", .x = kListX, .y = kListY, .w = kListWidth, .h = listHeight});
   group_ = components::SelectGroup::create();
   const std::string_view texts[3] = {keys::kTextTabMain, keys::kTextTabFengyao, keys::kTextTabActivity};
-  std::weak_ptr<CopySpriteStart> weak = std::static_pointer_cast<CopySpriteStart>(shared_from_this());
   for (int i = 0; i < 3; ++i) {
     auto tab = components::TabBtnComponent::create();
     tab->setName("tab" + std::to_string(i + 1));
@@ -56,9 +55,7 @@ void CopySpriteStart::moduleInit() {
     tab->setGroup(group_);
     group_->addObj(tab);
     const int32_t kind = i + 1;
-    tab->setOnMouseClick(rt::makeFunction([weak, kind](rt::Args) {
-      if (auto s = weak.lock()) s->tapTab(kind);
-    }));
+    tab->setOnMouseClick(rt::makeFunction(tap(&CopySpriteStart::tapTab, kind)));
     addChild(tab);
     tabs_[static_cast<size_t>(i)] = tab;
   }
@@ -88,29 +85,19 @@ void CopySpriteStart::moduleDelStage() {
 void CopySpriteStart::useRows(int32_t kind) {
   const int32_t rows = kind == 3 ? 3 : 1;
   if (rowKind_ == rows) return;
-  list_->removeAllContent();
-  if (rows == 3)
-    list_->fastSetContent(ui::CellClass::of<ActivityComponent>(), static_cast<uint32_t>(kListWidth),
-                          static_cast<uint32_t>(kRowHeight), "dispose", true, true, true);
-  else
-    list_->fastSetContent(ui::CellClass::of<CopyComponent>(), static_cast<uint32_t>(kListWidth),
-                          static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
+  const kit::List cells{.rect = {kListX, kListY, kListWidth, 0}, .rowHeight = kRowHeight,
+                        .release = rows == 3 ? "dispose" : "reomoveIcon"};
+  if (rows == 3) kit::cells<ActivityComponent>(list_, cells);
+  else kit::cells<CopyComponent>(list_, cells);
   rowKind_ = rows;
 }
 
 void CopySpriteStart::showKind(int32_t kind) {
   services().info().copy().setSeleteType(static_cast<uint32_t>(kind));
   useRows(kind);
-  list_->removeAllContent();
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  auto chapters = CampaignSource::current().chapters(kind);
-  for (size_t i = 0; i < chapters.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("setInfo", rt::Value(chapters[i].getObject()));
-    row->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(row));
-  }
-  list_->fastAddListContent(rows);
+  std::vector<rt::Value> rows;
+  for (const auto& chapter : CampaignSource::current().chapters(kind)) rows.emplace_back(chapter.getObject());
+  kit::fill(list_, rows, &CopyComponent::setInfo);
   list_->reLoadConfig();
   group_->selectObj(tabs_[static_cast<size_t>(kind - 1)]);
   shownKind_ = kind;
@@ -119,16 +106,9 @@ void CopySpriteStart::showKind(int32_t kind) {
 void CopySpriteStart::showActivities() {
   services().info().copy().setSeleteType(3);
   useRows(3);
-  list_->removeAllContent();
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  auto activities = CampaignSource::current().activities();
-  for (size_t i = 0; i < activities.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("setInfo", rt::Value(activities[i].getObject()));
-    row->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(row));
-  }
-  list_->fastAddListContent(rows);
+  std::vector<rt::Value> rows;
+  for (const auto& activity : CampaignSource::current().activities()) rows.emplace_back(activity.getObject());
+  kit::fill(list_, rows, &ActivityComponent::setInfo);
   list_->reLoadConfig();
   group_->selectObj(tabs_[2]);
   shownKind_ = 3;
@@ -140,9 +120,7 @@ void CopySpriteStart::tapTab(int32_t kind) {
     group_->selectObj(tabs_[2]);
     if (now != 3) {
       std::weak_ptr<CopySpriteStart> weak = std::static_pointer_cast<CopySpriteStart>(shared_from_this());
-      ActivityList::open(weak, [weak] {
-        if (auto s = weak.lock()) s->showActivities();
-      });
+      ActivityList::open(weak, tap(&CopySpriteStart::showActivities));
     }
   } else if (now != kind) {
     showKind(kind);

@@ -71,9 +71,8 @@ void FightingFriends::moduleInit() {
   redrawMidbg(std::max(0.0, sys.stageHeight() - kPanelLess));
   kit::label(*this, {.x = sys.stageWidth() / 2.0, .y = kTitleY, .text = keys::kTextAssistTitle, .centred = true});
   const double listHeight = std::max(0.0, sys.heightCenter() - kListLess);
-  list_ = kit::pane(*this, {.name = "friends", .x = kListX, .y = kListY, .w = kListWidth, .h = listHeight});
-  list_->fastSetContent(ui::CellClass::of<FightFriendsComponent>(), static_cast<uint32_t>(kListWidth),
-                        static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
+  list_ = kit::list<FightFriendsComponent>(*this, {.name = "friends", .rect = {kListX, kListY, kListWidth, listHeight},
+                                                   .rowHeight = kRowHeight, .release = "reomoveIcon"});
   pointPrice_ = services().clientVarInteger(keys::kVarPointPrice).value_or(model::cards::kDefaultPointPrice);
   premiumPrice_ = services().clientVarInteger(keys::kVarPremiumPrice).value_or(model::cards::kDefaultPremiumPrice);
   const model::GuideAnchor first{.disp = list_, .width = 596, .height = 109, .arrx = 500, .arry = 80, .arrdir = 4,
@@ -83,26 +82,21 @@ void FightingFriends::moduleInit() {
 }
 
 void FightingFriends::moduleAddStage() {
-  std::weak_ptr<FightingFriends> weak = std::static_pointer_cast<FightingFriends>(shared_from_this());
-  back_ = kit::button(*this, {.name = "return", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                auto s = weak.lock();
-                                if (!s) return;
-                                scene::closeWindow(s);
-                                scene::switchModule(keys::kItemStages);
-                              }});
-  skip_ = kit::button(*this, {.name = "skip", .x = kSkipX, .y = kSkipY, .text = keys::kTextAssistSkip,
-                              .onTap = [weak] {
-                                if (auto s = weak.lock()) s->choose(0, 0);
-                              }});
+  shown(back_, kit::button(*this, {.name = "return", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                   .onTap = tap(&FightingFriends::doReturn)}));
+  shown(skip_, kit::button(*this, {.name = "skip", .x = kSkipX, .y = kSkipY, .text = keys::kTextAssistSkip,
+                                   .onTap = tap(&FightingFriends::choose, 0, 0u)}));
   if (list_->parent().get() != this) addChild(list_);
   initFriendsList();
   listen(list_, ui::ScrollPaneContentEvent::Click, &FightingFriends::onRow);
 }
 
+void FightingFriends::doReturn() {
+  scene::closeWindow(shared_from_this());
+  scene::switchModule(keys::kItemStages);
+}
+
 void FightingFriends::moduleDelStage() {
-  kit::drop(back_);
-  kit::drop(skip_);
   if (list_) {
     list_->removeAllContent();
     if (list_->parent()) list_->parent()->removeChild(list_);
@@ -123,16 +117,10 @@ void FightingFriends::initFriendsList() {
   std::vector<model::cards::AssistStranger> strangers;
   for (const auto& s : info.strangerList().getAll())
     strangers.push_back({s.id(), s.name(), s.captionCardTypeId(), s.captionCardLv()});
-  list_->removeAllContent();
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  const auto all = model::cards::assistRows(friends, strangers, nowSeconds());
-  for (size_t i = 0; i < all.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("setInfo", FightFriendsComponent::record(all[i]));
-    row->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(row));
-  }
-  list_->fastAddListContent(rows);
+  std::vector<rt::Value> rows;
+  for (const auto& row : model::cards::assistRows(friends, strangers, nowSeconds()))
+    rows.push_back(FightFriendsComponent::record(row));
+  kit::fill(list_, rows, &FightFriendsComponent::setInfo);
   list_->reLoadConfig();
 }
 
@@ -179,37 +167,33 @@ void FightingFriends::detail(uint32_t id) {
   }
   auto rq = std::make_shared<CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>();
   rq->miDestPlayerID = id;
-  std::weak_ptr<FightingFriends> weak = std::static_pointer_cast<FightingFriends>(shared_from_this());
-  handle::request(
-      rq, {.repeat = 1, .alertOnFailure = true}, weak,
-      [weak, id](SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
-        // A reply about another player than the one asked for is refused, not cached.
-        if (rs.miDestPlayerID != id) {
-          logLine(frame::LogType::_ErrorLog, std::string(keys::kLogDetailWrongId) + " " +
-                                                 std::to_string(rs.miDestPlayerID) + "!=" + std::to_string(id));
-          return;
-        }
-        const double now = services().nowMs();
-        services().settings().asTemp().setGetFriendInfoLastTime(now);
-        auto entry = std::make_shared<handle::ArmyData>();
-        entry->userID = rs.miDestPlayerID;
-        model::InfoPlayerPVPModel pvp;
-        pvp.setUserID(rs.miDestPlayerID);
-        pvp.setStrName(rs.mstrName);
-        entry->pvpdata = pvp;
-        entry->army = rs.moDetailArmy;
-        entry->fetchedMs = now;
-        handle::PVPDataManager::addArmyData(entry);
-        if (auto s = weak.lock()) s->popDisplay(id);
-      },
-      [](const handle::RequestFault& fault) {
-        if (fault.why == handle::RequestFailure::WrongId) {
-          logLine(frame::LogType::_Warning, std::string(keys::kLogDetailWrongId) + " " + fault.idText());
-          services().socketIdError();
-        } else if (fault.refused()) {
-          services().socketError(fault.result);
-        }
-      });
+  // The army is cached whatever became of the screen; the card shows only while it stands.
+  send(rq, {.repeat = 1, .alertOnFailure = true},
+       {.apply = [id](SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) { cacheArmy(id, rs); },
+        .show = [this, id](SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
+          if (rs.miDestPlayerID == id) popDisplay(id);
+        },
+        .fault = faults(keys::kLogDetailWrongId)});
+}
+
+void FightingFriends::cacheArmy(uint32_t id, SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs) {
+  // A reply about another player than the one asked for is refused, not cached.
+  if (rs.miDestPlayerID != id) {
+    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogDetailWrongId) + " " + std::to_string(rs.miDestPlayerID) +
+                                           "!=" + std::to_string(id));
+    return;
+  }
+  const double now = services().nowMs();
+  services().settings().asTemp().setGetFriendInfoLastTime(now);
+  auto entry = std::make_shared<handle::ArmyData>();
+  entry->userID = rs.miDestPlayerID;
+  model::InfoPlayerPVPModel pvp;
+  pvp.setUserID(rs.miDestPlayerID);
+  pvp.setStrName(rs.mstrName);
+  entry->pvpdata = pvp;
+  entry->army = rs.moDetailArmy;
+  entry->fetchedMs = now;
+  handle::PVPDataManager::addArmyData(entry);
 }
 
 void FightingFriends::popDisplay(uint32_t id) {
@@ -251,13 +235,8 @@ void FightingFriends::clrCDAlart() {
   }
   box_->setChecked(false);
   alert_->addDisplay(boxWithLabel_);
-  std::weak_ptr<FightingFriends> weak = std::static_pointer_cast<FightingFriends>(shared_from_this());
-  alert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction([weak] {
-                      if (auto s = weak.lock()) s->answerAlert(true);
-                    }));
-  alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction([weak] {
-                      if (auto s = weak.lock()) s->answerAlert(false);
-                    }));
+  alert_->addButton(std::string(keys::kTextConfirm), rt::makeFunction(tap(&FightingFriends::answerAlert, true)));
+  alert_->addButton(std::string(keys::kTextCancel), rt::makeFunction(tap(&FightingFriends::answerAlert, false)));
 }
 
 void FightingFriends::answerAlert(bool confirmed) {
@@ -269,9 +248,7 @@ void FightingFriends::answerAlert(bool confirmed) {
   }
   auto alert = std::move(alert_);
   alert_.reset();
-  if (alert)
-    frame::g::event().runEventBridge(game::control::keys::kBuyPrompt, std::string(keys::kPromptClose),
-                                     rt::Value(std::dynamic_pointer_cast<rt::NativeObject>(alert)));
+  if (alert) closePrompt(rt::Value(std::dynamic_pointer_cast<rt::NativeObject>(alert)));
   if (confirmed) okFun();
 }
 
@@ -279,8 +256,8 @@ void FightingFriends::okFun() {
   auto user = services().info().user();
   const bool points = clearType_ == model::cards::ClearCurrency::Points;
   if (points ? user.friendship() < static_cast<double>(pointPrice_) : user.rmb() < static_cast<double>(premiumPrice_)) {
-    frame::g::event().runEventBridge(game::control::keys::kBuyPrompt,
-                                     std::string(points ? keys::kPromptPointsShort : keys::kPromptRmbShort));
+    if (points) prompt(prompts::FriendPointsShort{});
+    else prompt(prompts::IngotsShort{});
     return;
   }
   auto rq = std::make_shared<CS_PACK_RESET_FIREND_CD_RQ>();
@@ -289,38 +266,36 @@ void FightingFriends::okFun() {
   const uint32_t asked = selectFriendId_;
   const int32_t type = selectFriendType_;
   const int64_t price = points ? pointPrice_ : premiumPrice_;
-  std::weak_ptr<FightingFriends> weak = std::static_pointer_cast<FightingFriends>(shared_from_this());
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, weak,
-      [weak, asked, type, points, price](SC_PACK_RESET_FIREND_CD_RS& rs) {
-        // The reply must name the friend asked for; another one changes nobody.
-        if (rs.miFirendID != asked) {
-          logLine(frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed) + " " + std::to_string(rs.miFirendID) +
-                                                 "!=" + std::to_string(asked));
-          return;
-        }
-        auto info = services().info();
-        auto user = info.user();
-        if (points) user.setFriendship(model::cards::afterClear(user.friendship(), price));
-        else user.setRmb(model::cards::afterClear(user.rmb(), price));
-        if (auto f = info.friendList().getItem("id", asked)) f->setFriendBlessing(static_cast<uint32_t>(nowSeconds()));
-        if (auto s = weak.lock()) {
-          info.copy().setHelpFriendType(type);
-          info.copy().setHelpFriendId(asked);
-          s->empty();
+  // A clear is paid: its reply reaches the balance and the friend's cool-down whatever became of the screen.
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [asked, points, price](SC_PACK_RESET_FIREND_CD_RS& rs) { applyClear(asked, points, price, rs); },
+        .show = [this, asked, type](SC_PACK_RESET_FIREND_CD_RS& rs) {
+          if (rs.miFirendID != asked) return;
+          auto copy = services().info().copy();
+          copy.setHelpFriendType(type);
+          copy.setHelpFriendId(asked);
+          empty();
           scene::openWindow(keys::kItemFormation);
-        }
-      },
-      [](const handle::RequestFault& fault) {
-        if (fault.why == handle::RequestFailure::WrongId) {
-          logLine(frame::LogType::_Warning, std::string(keys::kLogClearFailed) + " " + fault.idText());
-          return;
-        }
-        if (!fault.refused()) return;
-        frame::g::event().runEventBridge(game::control::keys::kCloseWaiting);
-        logLine(frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed));
-        services().socketError(fault.result);
-      });
+        },
+        // A refused clear is logged as the clear's failure beside the server's text.
+        .fault = [](const handle::RequestFault& fault) {
+          if (fault.refused()) logLine(frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed));
+          faults(keys::kLogClearFailed)(fault);
+        }});
+}
+
+void FightingFriends::applyClear(uint32_t asked, bool points, int64_t price, SC_PACK_RESET_FIREND_CD_RS& rs) {
+  // The reply must name the friend asked for; another one changes nobody.
+  if (rs.miFirendID != asked) {
+    logLine(frame::LogType::_ErrorLog, std::string(keys::kLogClearFailed) + " " + std::to_string(rs.miFirendID) +
+                                           "!=" + std::to_string(asked));
+    return;
+  }
+  auto info = services().info();
+  auto user = info.user();
+  if (points) user.setFriendship(model::cards::afterClear(user.friendship(), price));
+  else user.setRmb(model::cards::afterClear(user.rmb(), price));
+  if (auto f = info.friendList().getItem("id", asked)) f->setFriendBlessing(static_cast<uint32_t>(nowSeconds()));
 }
 
 }  // namespace view::copy

@@ -10,6 +10,8 @@
 
 #include "engine/value/Value.h"
 #include "game/model/rules/cards/CampaignChoiceRules.h"
+#include "game/net/friend.h"
+#include "game/net/login.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/CheckBox.h"
 #include "game/view/components/DisplayButton.h"
@@ -56,6 +58,9 @@ class FightingFriends : public BgViewSprite {
   void clrCDAlart();
   void answerAlert(bool confirmed);
   void okFun();
+  void doReturn();
+  static void cacheArmy(uint32_t id, game::net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS& rs);
+  static void applyClear(uint32_t asked, bool points, int64_t price, game::net::SC_PACK_RESET_FIREND_CD_RS& rs);
   void empty();
 
   std::shared_ptr<ui::ScrollPaneContent> list_;

@@ -27,7 +27,6 @@ class IntroductionPanel : public ViewSprite, public IIntroduction {
   void setInfo(const model::CopySmallModel& stage) override;
 
   double panelHeight() const { return height_; }
-  bool hasDrops() const { return hasDrops_; }
   const std::vector<std::shared_ptr<AwardItem>>& cells() const { return cells_; }
   std::string text(std::string_view slot) const {
     auto it = shown_.find(slot);

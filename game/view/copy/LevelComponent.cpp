@@ -18,8 +18,6 @@ constexpr double kStarX = 380, kStarY = 72, kStarSpacing = 40;
 }  // namespace
 
 void LevelComponent::bindMembers(rt::ClassBuilder<LevelComponent>& b) {
-  b.method("setType", &LevelComponent::typeOf);
-  b.method("setInfo", &LevelComponent::setInfo);
   b.method("reomoveIcon", &LevelComponent::reomoveIcon);
   b.property("y", &LevelComponent::rowY, &LevelComponent::setRowY);
 }

@@ -29,6 +29,15 @@ class LevelComponent : public components::ComponentBar {
   void setType(int32_t kind) { kind_ = kind; }
   // A copySmall row, as an object; called again on a shown row it refills it.
   void setInfo(const rt::Value& row);
+  // A row of the stage list: the chapter kind and the stage.
+  struct Row {
+    int32_t kind = 1;
+    rt::Value stage;
+  };
+  void setRow(const Row& row) {
+    setType(row.kind);
+    setInfo(row.stage);
+  }
   void reomoveIcon();
 
   bool isOkFlag = false;
@@ -50,7 +59,6 @@ class LevelComponent : public components::ComponentBar {
  private:
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
-  void typeOf(const rt::Value& kind) { setType(kind.toInt32()); }
   void dropParts();
 
   int32_t kind_ = 1;

@@ -70,9 +70,8 @@ void LevelListSprite::moduleInit() {
   setShowMiddleBg(true);
   redrawMidbg(std::max(0.0, sys.stageHeight() - kPanelLess));
   const double listHeight = std::max(0.0, sys.heightCenter() - kListLess);
-  list_ = kit::pane(*this, {.name = "stages", .x = kListX, .y = kListY, .w = kListWidth, .h = listHeight});
-  list_->fastSetContent(ui::CellClass::of<LevelComponent>(), static_cast<uint32_t>(kListWidth),
-                        static_cast<uint32_t>(kRowHeight), "reomoveIcon", true, true, true);
+  list_ = kit::list<LevelComponent>(*this, {.name = "stages", .rect = {kListX, kListY, kListWidth, listHeight},
+                                            .rowHeight = kRowHeight, .release = "reomoveIcon"});
   strip_ = rt::Sprite::create();
   strip_->setName("tabStrip");
   strip_->setX(kStripX);
@@ -96,18 +95,11 @@ void LevelListSprite::moduleAddStage() {
   listen(list_, ui::ScrollPaneContentEvent::Click, &LevelListSprite::onRow);
   listen(list_, ui::ScrollPaneContentEvent::MouseDown, &LevelListSprite::onPress);
   copyType_ = static_cast<int32_t>(copy.seleteType());
-  std::weak_ptr<LevelListSprite> weak = std::static_pointer_cast<LevelListSprite>(shared_from_this());
-  back_ = kit::button(*this, {.name = "return", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                if (!weak.lock()) return;
-                                services().info().sessionVars().setCopyIsFastMoveFlag(0);
-                                scene::switchModule(keys::kItemChapters);
-                              }});
+  shown(back_, kit::button(*this, {.name = "return", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                   .onTap = tap(&LevelListSprite::doReturn)}));
   buildTabs();
   buildList(static_cast<int32_t>(copy.big()));
-  if (auto s = stage()) listen(s, rt::MouseEvent::MOUSE_UP, [weak] {
-    if (auto self = weak.lock()) self->closeIntro();
-  });
+  if (auto s = stage()) listen(s, rt::MouseEvent::MOUSE_UP, &LevelListSprite::closeIntro);
 }
 
 void LevelListSprite::onPress(const rt::Value& value) {
@@ -142,7 +134,11 @@ void LevelListSprite::moduleDelStage() {
     if (tab->parent()) tab->parent()->removeChild(tab);
   }
   tabs_.clear();
-  kit::drop(back_);
+}
+
+void LevelListSprite::doReturn() {
+  services().info().sessionVars().setCopyIsFastMoveFlag(0);
+  scene::switchModule(keys::kItemChapters);
 }
 
 std::vector<model::CopySmallModel> LevelListSprite::stagesOf(int32_t chapterId) const {
@@ -166,7 +162,6 @@ void LevelListSprite::buildTabs() {
     for (const auto& c : CampaignSource::current().chapters(copyType_)) chapters.push_back({c.chapter_id(), c.chapter_name_sim()});
   }
   const int32_t entry = static_cast<int32_t>(services().info().copy().big());
-  std::weak_ptr<LevelListSprite> weak = std::static_pointer_cast<LevelListSprite>(shared_from_this());
   for (size_t i = 0; i < chapters.size(); ++i) {
     auto tab = components::TabBtnComponent::create();
     tab->setName(std::to_string(chapters[i].id));
@@ -179,9 +174,7 @@ void LevelListSprite::buildTabs() {
     tab->setGroup(group_);
     group_->addObj(tab);
     const int32_t id = chapters[i].id;
-    tab->setOnMouseClick(rt::makeFunction([weak, id](rt::Args) {
-      if (auto s = weak.lock()) s->tapTab(id);
-    }));
+    tab->setOnMouseClick(rt::makeFunction(tap(&LevelListSprite::tapTab, id)));
     strip_->addChild(tab);
     tabs_.push_back(tab);
     if (id == entry) {
@@ -200,17 +193,9 @@ void LevelListSprite::tapTab(int32_t chapterId) {
 }
 
 void LevelListSprite::buildList(int32_t chapterId) {
-  list_->removeAllContent();
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  const auto stages = stagesOf(chapterId);
-  for (size_t i = 0; i < stages.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("setType", copyType_);
-    row->push("setInfo", rt::Value(stages[i].getObject()));
-    row->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(row));
-  }
-  list_->fastAddListContent(rows);
+  std::vector<LevelComponent::Row> rows;
+  for (const auto& stage : stagesOf(chapterId)) rows.push_back({.kind = copyType_, .stage = rt::Value(stage.getObject())});
+  kit::fill(list_, rows, &LevelComponent::setRow);
   list_->reLoadConfig();
   if (services().info().sessionVars().copyIsFastMoveFlag() == 1) moveToChosen();
 }
@@ -240,7 +225,7 @@ void LevelListSprite::onRow(const rt::Value& value) {
       sweep(row);
       return;
     case model::cards::StageTap::BuyPower:
-      frame::g::event().runEventBridge(game::control::keys::kBuyPrompt, std::string(game::control::keys::kPromptBuyPower));
+      prompt(prompts::BuyPower{});
       return;
     case model::cards::StageTap::Enter:
       handOver(stage, row->isNewOpen);
@@ -256,20 +241,20 @@ void LevelListSprite::sweep(const std::shared_ptr<LevelComponent>& row) {
   oldLevel_ = services().info().user().level();
   const int32_t gate = row->containerData->gate_id();
   services().info().copy().setSmall(static_cast<uint32_t>(gate));
-  std::weak_ptr<LevelListSprite> weak = std::static_pointer_cast<LevelListSprite>(shared_from_this());
-  handle::FastFightManager::fastfight(static_cast<uint32_t>(gate), std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), [weak, gate] {
-    auto s = weak.lock();
-    if (!s) return;
-    auto info = services().info();
-    if (static_cast<uint32_t>(info.user().level()) != s->oldLevel_ && s->copyType_ != 3) {
-      s->buildList(static_cast<int32_t>(info.copy().big()));
-    } else if (auto shown = s->curLevelComponent_.lock(); shown && shown->containerData) {
-      shown->setInfo(rt::Value(shown->containerData->getObject()));
-    }
-    auto record = rt::Object::create({{"copyId", gate}});
-    frame::g::event().runEventBridge("sect_hand_finish_task", kTaskSweep, rt::Value(record));
-    frame::g::event().runEventBridge("alliance_hand_finish_task", kTaskSweep, rt::Value(record));
-  });
+  handle::FastFightManager::fastfight(static_cast<uint32_t>(gate), std::static_pointer_cast<rt::DisplayObject>(shared_from_this()),
+                                      tap(&LevelListSprite::swept, gate));
+}
+
+void LevelListSprite::swept(int32_t gate) {
+  auto info = services().info();
+  if (static_cast<uint32_t>(info.user().level()) != oldLevel_ && copyType_ != 3) {
+    buildList(static_cast<int32_t>(info.copy().big()));
+  } else if (auto shown = curLevelComponent_.lock(); shown && shown->containerData) {
+    shown->setInfo(rt::Value(shown->containerData->getObject()));
+  }
+  auto record = rt::Object::create({{"copyId", gate}});
+  frame::g::event().runEventBridge("sect_hand_finish_task", kTaskSweep, rt::Value(record));
+  frame::g::event().runEventBridge("alliance_hand_finish_task", kTaskSweep, rt::Value(record));
 }
 
 void LevelListSprite::handOver(const model::CopySmallModel& stage, bool isNew) {
@@ -280,10 +265,7 @@ void LevelListSprite::handOver(const model::CopySmallModel& stage, bool isNew) {
     decide();
     return;
   }
-  std::weak_ptr<LevelListSprite> weak = std::static_pointer_cast<LevelListSprite>(shared_from_this());
-  handle::GetFriendListCout::friendList([weak] {
-    if (auto s = weak.lock()) s->afterFriends();
-  });
+  handle::GetFriendListCout::friendList(tap(&LevelListSprite::afterFriends));
 }
 
 void LevelListSprite::afterFriends() {
@@ -297,10 +279,7 @@ void LevelListSprite::afterFriends() {
     decide();
     return;
   }
-  std::weak_ptr<LevelListSprite> weak = std::static_pointer_cast<LevelListSprite>(shared_from_this());
-  handle::GetStrangerListCount::strangerList([weak] {
-    if (auto s = weak.lock()) s->decide();
-  });
+  handle::GetStrangerListCount::strangerList(tap(&LevelListSprite::decide));
 }
 
 void LevelListSprite::decide() {

@@ -52,6 +52,8 @@ class LevelListSprite : public BgViewSprite {
   void onPress(const rt::Value& event);
   void closeIntro();
   void sweep(const std::shared_ptr<LevelComponent>& row);
+  void swept(int32_t gate);
+  void doReturn();
   void handOver(const model::CopySmallModel& stage, bool isNew);
   void afterFriends();
   void decide();

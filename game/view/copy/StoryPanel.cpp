@@ -100,14 +100,10 @@ void StoryPanel::moduleAddStage() {
   addChild(text_);
   addChild(nameMask_);
   addChild(textMasks_);
-  std::weak_ptr<StoryPanel> weak = std::static_pointer_cast<StoryPanel>(shared_from_this());
-  keep(frame::g::event().addFPSEnterFrame(kRate, rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->tick();
-  })));
-  std::weak_ptr<rt::EventDispatcher> self = std::static_pointer_cast<rt::EventDispatcher>(shared_from_this());
-  listen(self.lock(), rt::MouseEvent::MOUSE_DOWN, [weak] {
-    if (auto s = weak.lock()) s->tap();
-  });
+  keep(frame::g::event().addFPSEnterFrame(kRate, rt::makeFunction(ViewSprite::tap(&StoryPanel::tick))));
+  // A tap anywhere on the scene is its one input, and after the last line its way out. A tap, not a bare
+  // press: the release of a press that began before the scene opened moves on no line.
+  listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::CLICK, &StoryPanel::tap);
 }
 
 void StoryPanel::moduleDelStage() {

@@ -48,10 +48,11 @@ void BangPaiGetReward::moduleAddStage() {
                               .centred = true});
   // Only the reply of this activation fills the list.
   const unsigned fetch = ++fetch_;
-  std::weak_ptr<BangPaiGetReward> weak = sharedAs(this);
-  handle::GetRewardMsgCount::getBangpaiRewardCdTime([weak, fetch] {
-    if (auto s = weak.lock(); s && s->fetch_ == fetch && s->back_) s->fill();
-  });
+  handle::GetRewardMsgCount::getBangpaiRewardCdTime(tap(&BangPaiGetReward::fetched, fetch));
+}
+
+void BangPaiGetReward::fetched(unsigned fetch) {
+  if (fetch_ == fetch && back_) fill();
 }
 
 void BangPaiGetReward::moduleDelStage() {

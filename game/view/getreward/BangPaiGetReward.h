@@ -39,6 +39,7 @@ class BangPaiGetReward : public BgViewSprite {
 
  private:
   void fill();
+  void fetched(unsigned fetch);
   void emptyList();
   void draw(const Kind& k);
   double coolDownEnd(int32_t kind) const;

@@ -3,6 +3,7 @@
 #include "engine/value/Bind.h"
 #include "engine//value/Function.h"
 #include "frame/event/EventManage.h"
+#include "game/control/Prompts.h"
 #include "frame/g.h"
 #include "game/app/IGameAlert.h"
 #include "game/control/Scene.h"
@@ -33,6 +34,16 @@ void alert(std::string_view title, std::string_view content, std::string_view bu
   a->addButton(std::string(button), rt::makeFunction([weak] {
                  if (auto w = std::dynamic_pointer_cast<rt::NativeObject>(weak.lock())) scene::closeWindow(w);
                }));
+}
+
+void showPrompt(std::string_view name) {
+  namespace prompts = game::control::prompts;
+  using game::control::prompt;
+  if (name == prompts::GoodsBagFull::kName) prompt(prompts::GoodsBagFull{});
+  else if (name == prompts::SilverShort::kName) prompt(prompts::SilverShort{});
+  else if (name == prompts::IngotsShort::kName) prompt(prompts::IngotsShort{});
+  else if (name == prompts::FriendPointsShort::kName) prompt(prompts::FriendPointsShort{});
+  else if (name == prompts::TopUp::kName) prompt(prompts::TopUp{});
 }
 
 }  // namespace
@@ -71,12 +82,13 @@ Holdings holdings() {
 
 void showRefusal(const Check& check) {
   switch (check.refusal) {
-    case Refusal::None:
-    case Refusal::Unsendable: return;
+    case Refusal::None: return;
+    // A price in a currency the client cannot read would be charged unseen: the draw is not offered.
+    case Refusal::Unsendable: game::control::prompt(game::control::prompts::NotOpen{}); return;
     case Refusal::LevelToast: return services().tips(keys::kTextLevelToast);
     case Refusal::PrestigeAlert: return alert(keys::kTextPrestigeTitle, keys::kTextPrestigeShort, keys::kTextPrestigeOk);
     case Refusal::CardBagFull: scene::openWindow(keys::kCardBagFull); return;
-    case Refusal::Prompt: frame::g::event().runEventBridge(keys::kBuyPrompt, std::string(check.prompt)); return;
+    case Refusal::Prompt: return showPrompt(check.prompt);
     case Refusal::GuildCoolDown: return alert(keys::kTextGuildAlertTitle, keys::kTextGuildCooling, keys::kTextGuildOk);
     case Refusal::GuildLevel: return alert(keys::kTextGuildAlertTitle, keys::kTextGuildLevelShort, keys::kTextGuildOk);
     case Refusal::GuildCoins: return alert(keys::kTextGuildAlertTitle, keys::kTextGuildCoinsShort, keys::kTextGuildOk);

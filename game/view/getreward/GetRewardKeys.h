@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/control/ControlKeys.h"
+#include "game/control/Prompts.h"
 #include "game/handle/HandleKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
@@ -29,16 +30,15 @@ using view::cards::keys::kItemSelfHeroCard;
 using view::cards::keys::kItemHeroCard;
 
 // Bridges.
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kCloseGuide;
 using game::control::keys::kPlayerRecord;
 
-// Named prompts of "场景.购买提示".
-inline constexpr std::string_view kPromptBagFull = "goodsBagFull";
-inline constexpr std::string_view kPromptSilverShort = "silverNotEnoughAlert";
-inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";
-inline constexpr std::string_view kPromptPointsShort = "friendPointNotEnoughAlert";
-inline constexpr std::string_view kPromptTopUp = "alertChongZhiTip";
+// The catalogue's prompts a refused draw shows, by name.
+inline constexpr std::string_view kPromptBagFull = game::control::prompts::GoodsBagFull::kName;
+inline constexpr std::string_view kPromptSilverShort = game::control::prompts::SilverShort::kName;
+inline constexpr std::string_view kPromptRmbShort = game::control::prompts::IngotsShort::kName;
+inline constexpr std::string_view kPromptPointsShort = game::control::prompts::FriendPointsShort::kName;
+inline constexpr std::string_view kPromptTopUp = game::control::prompts::TopUp::kName;
 
 // Texts of the draw counter.
 inline constexpr std::string_view kTextTabCards = "GZF00001";

@@ -48,9 +48,8 @@ void GetRewardPanel::moduleInit() {
   setShowMiddleBg(true);
   setBannerType(PanelBanner::TWO);
   redrawMidbg(centreHeight() - kPanelLess);
-  std::weak_ptr<GetRewardPanel> weak = sharedAs(this);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+                              .onTap = tap(&GetRewardPanel::doReturn)});
   group_ = components::SelectGroup::create();
   cardTab_ = makeTab(kCardTabX, keys::kTextTabCards, 1);
   otherTab_ = makeTab(kOtherTabX, keys::kTextTabOther, 2);
@@ -77,10 +76,7 @@ std::shared_ptr<components::TabBtnComponent> GetRewardPanel::makeTab(double x, s
   t->setY(kTabY);
   t->setGroup(group_);
   group_->addObj(t);
-  std::weak_ptr<GetRewardPanel> weak = sharedAs(this);
-  t->setOnMouseClick(rt::makeFunction([weak, tab](rt::Args) {
-    if (auto s = weak.lock()) s->onTab(tab);
-  }));
+  t->setOnMouseClick(rt::makeFunction(tap(&GetRewardPanel::onTab, tab)));
   addChild(t);
   return t;
 }
@@ -147,19 +143,19 @@ void GetRewardPanel::drawStrip() {
 void GetRewardPanel::refreshBaseData() {
   if (services().info().user().id() == 0) return;
   logAs(frame::LogType::_UserAction, keys::kLogRefreshSent);
-  handle::request(
-      std::make_shared<game::net::CS_PACK_PLAYER_UPDATE_INFO_RQ>(), {.repeat = 2, .alertOnFailure = true},
-      weak_from_this(),
-      [](game::net::SC_PACK_PLAYER_UPDATE_INFO_RS& rs) {
-        frame::g::log().pushLog(frame::LogSource(), frame::LogType::_SocketInfo, std::string(keys::kLogRefreshResult),
-                                rs.miResult);
-        frame::g::event().runEventBridge(keys::kPlayerRecord, rs.miPlayerInfoData->getObj());
-        logAs(frame::LogType::_UserAction, keys::kLogRefreshed);
-      },
-      [](const handle::RequestFault& fault) {
-        if (fault.why == handle::RequestFailure::NoReply) return logAs(frame::LogType::_ErrorLog, keys::kLogRefreshFailed);
-        handle::showFault(fault);
-      });
+  // The player record reaches the models whatever became of the screen.
+  send(game::net::CS_PACK_PLAYER_UPDATE_INFO_RQ{}, {.repeat = 2, .alertOnFailure = true},
+       {.apply = [](game::net::SC_PACK_PLAYER_UPDATE_INFO_RS& rs) {
+          frame::g::log().pushLog(frame::LogSource(), frame::LogType::_SocketInfo, std::string(keys::kLogRefreshResult),
+                                  rs.miResult);
+          frame::g::event().runEventBridge(keys::kPlayerRecord, rs.miPlayerInfoData->getObj());
+          logAs(frame::LogType::_UserAction, keys::kLogRefreshed);
+        },
+        // A refresh the connection gave up on is logged: its retry alert has already spoken.
+        .fault = [](const handle::RequestFault& fault) {
+          if (fault.why == handle::RequestFailure::NoReply) return logAs(frame::LogType::_ErrorLog, keys::kLogRefreshFailed);
+          faults({})(fault);
+        }});
 }
 
 void GetRewardPanel::doReturn() {

@@ -58,7 +58,7 @@ enum class Refusal {
   GuildCoolDown,  ///< the alert "GZF00031" / "GZF00035"
   GuildLevel,     ///< the alert "GZF00031" / "GZF00032"
   GuildCoins,     ///< the alert "GZF00031" / "GZF00034"
-  Unsendable,     ///< a currency no check knows: nothing is sent and nothing shown
+  Unsendable,     ///< a currency no check knows: nothing is sent; the prompt "notOpen" says why
 };
 struct Check {
   Refusal refusal = Refusal::None;

@@ -160,7 +160,6 @@ void RewardComponent::draw(int32_t times) {
     }
     return;
   }
-  if (check.refusal == Refusal::Unsendable) return;
   if (check.refusal != Refusal::None) {
     setButtons(true);
     return showRefusal(check);

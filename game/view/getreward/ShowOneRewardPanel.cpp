@@ -34,12 +34,11 @@ void ShowOneRewardPanel::play(const std::vector<Entry>& award) {
       break;
     }
   const unsigned run = run_;
-  std::weak_ptr<ShowOneRewardPanel> weak = sharedAs(this);
-  playOnce(movieA_, keys::kMovieRedbox, 0, 0, 0, [weak, run] {
-    auto s = weak.lock();
-    if (!s || s->run_ != run) return;
-    s->dropMovie(s->movieA_);
-    s->flyCard();
+  // A movie's end reaches the screen only while it lives.
+  playOnce(movieA_, keys::kMovieRedbox, 0, 0, 0, [this, run] {
+    if (run_ != run) return;
+    dropMovie(movieA_);
+    flyCard();
   });
 }
 
@@ -71,13 +70,11 @@ void ShowOneRewardPanel::cardSmall() {
   rt::TweenVars v;
   v.set("x", kBackSmall.x).set("y", kBackSmall.y).set("scaleX", 1.5).set("scaleY", 1.5);
   frame::g::tweens().to(back_, kStepSeconds, std::move(v));
-  after(kShowBigMs, [weak, run] {
-    auto s = weak.lock();
-    if (s && s->run_ == run && !s->bigCards_.empty() && s->bigCards_.front().display)
-      s->bigCards_.front().display->setVisible(true);
+  after(kShowBigMs, [this, run] {
+    if (run_ == run && !bigCards_.empty() && bigCards_.front().display) bigCards_.front().display->setVisible(true);
   });
-  playOnce(movieB_, keys::kMovieYellowFire, kFire.x, kFire.y, 0, [weak, run] {
-    if (auto s = weak.lock(); s && s->run_ == run) s->showSpIco();
+  playOnce(movieB_, keys::kMovieYellowFire, kFire.x, kFire.y, 0, [this, run] {
+    if (run_ == run) showSpIco();
   });
 }
 
@@ -102,9 +99,8 @@ void ShowOneRewardPanel::showSpIco() {
   }
   showCurrencies(award_, kCurrencyY);
   const unsigned run = run_;
-  std::weak_ptr<ShowOneRewardPanel> weak = sharedAs(this);
-  after(kBarMs, [weak, run] {
-    if (auto s = weak.lock(); s && s->run_ == run) s->finish();
+  after(kBarMs, [this, run] {
+    if (run_ == run) finish();
   });
 }
 

@@ -50,12 +50,11 @@ void ShowTenRewardPanel::play(const std::vector<Entry>& award) {
   }
   services().playSound(keys::kSoundDeal, keys::kSoundTeam);
   const unsigned run = run_;
-  std::weak_ptr<ShowTenRewardPanel> weak = sharedAs(this);
-  playOnce(movieA_, keys::kMovieRedbox, 0, 0, 0, [weak, run] {
-    auto s = weak.lock();
-    if (!s || s->run_ != run) return;
-    s->dropMovie(s->movieA_);
-    s->flyCard();
+  // A movie's end reaches the screen only while it lives.
+  playOnce(movieA_, keys::kMovieRedbox, 0, 0, 0, [this, run] {
+    if (run_ != run) return;
+    dropMovie(movieA_);
+    flyCard();
   });
 }
 
@@ -115,8 +114,8 @@ void ShowTenRewardPanel::godown() {
     if (k == 0)
       v.onComplete = [weak, run] {
         // One frame later the big cards go on.
-        if (auto s = weak.lock(); s && s->run_ == run) s->after(1000.0 / 60, [weak, run] {
-            if (auto t = weak.lock(); t && t->run_ == run) t->turnOver();
+        if (auto s = weak.lock(); s && s->run_ == run) s->after(1000.0 / 60, [t = s.get(), run] {
+            if (t->run_ == run) t->turnOver();
           });
       };
     frame::g::tweens().to(backs_[k], kDealSeconds, std::move(v));
@@ -145,18 +144,17 @@ void ShowTenRewardPanel::turn(size_t i) {
 
 void ShowTenRewardPanel::turnRow(bool top) {
   const unsigned run = run_;
-  std::weak_ptr<ShowTenRewardPanel> weak = sharedAs(this);
   const Point at = top ? kTopLight : kBottomLight;
+  // Timed calls and a movie's end reach the screen only while it lives.
   for (size_t i = top ? 0 : 5; i < (top ? 5u : 10u); ++i)
-    after(turnDelayMs(i), [weak, run, i] {
-      if (auto s = weak.lock(); s && s->run_ == run) s->turn(i);
+    after(turnDelayMs(i), [this, run, i] {
+      if (run_ == run) turn(i);
     });
-  playOnce(movieB_, keys::kMovieYellowLight, at.x, at.y, top ? 180 : 0, [weak, run, top] {
-    auto s = weak.lock();
-    if (!s || s->run_ != run) return;
-    if (top) return s->turnRow(false);
-    s->dropMovie(s->movieB_);
-    s->moveUp();
+  playOnce(movieB_, keys::kMovieYellowLight, at.x, at.y, top ? 180 : 0, [this, run, top] {
+    if (run_ != run) return;
+    if (top) return turnRow(false);
+    dropMovie(movieB_);
+    moveUp();
   });
 }
 
@@ -168,9 +166,8 @@ void ShowTenRewardPanel::moveUp() {
     frame::g::tweens().to(s.display, kUpSeconds, std::move(v));
   }
   const unsigned run = run_;
-  std::weak_ptr<ShowTenRewardPanel> weak = sharedAs(this);
-  after(kStepMs, [weak, run] {
-    if (auto s = weak.lock(); s && s->run_ == run) s->showSmallico();
+  after(kStepMs, [this, run] {
+    if (run_ == run) showSmallico();
   });
 }
 
@@ -190,9 +187,8 @@ void ShowTenRewardPanel::showSmallico() {
   }
   showCurrencies(award_, kCurrencyY);
   const unsigned run = run_;
-  std::weak_ptr<ShowTenRewardPanel> weak = sharedAs(this);
-  after(kStepMs, [weak, run] {
-    if (auto s = weak.lock(); s && s->run_ == run) s->finish();
+  after(kStepMs, [this, run] {
+    if (run_ == run) finish();
   });
 }
 

@@ -30,6 +30,8 @@ constexpr double kFrameX = 10, kFrameY = 20, kTitleY = 30, kHeadingY = 640, kSta
 constexpr double kBandWidth = 548, kBandHeight = 50, kBandY = 690, kTipY = 702, kTextY = 780;
 constexpr double kAmountAbove = 2;
 constexpr int32_t kTopPrize = 99;
+// The close button in the frame's top right corner.
+constexpr double kCloseX = 590, kCloseY = 60;
 
 }  // namespace
 
@@ -69,12 +71,12 @@ void TurnTablePanel::moduleAddStage() {
     start_->setY(kStartY);
   }
   start_->setButtonMode(true);
-  std::weak_ptr<TurnTablePanel> weak = sharedAs(this);
-  startTap_ = rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->spin();
-  });
+  startTap_ = rt::makeFunction(tap(&TurnTablePanel::spin));
   start_->addEventListener(rt::MouseEvent::CLICK, startTap_);
   addChild(start_);
+  // A way out before a spin: the spins left stay the server's. Away while a spin is asked for and turns.
+  shown(close_, kit::button(*this, {.name = "close", .x = kCloseX, .y = kCloseY, .skin = kit::Skin::BTN_CLOSE,
+                                    .onTap = tap(&TurnTablePanel::closeSelf)}));
   showTip(topTips_, false);
   add(keys::kPicWheelText, 70, kTextY);
 }
@@ -175,15 +177,9 @@ void TurnTablePanel::spin() {
   state_ = State::Waiting;
   hideTip();
   if (start_->parent()) removeChild(start_);
-  std::weak_ptr<TurnTablePanel> weak = sharedAs(this);
-  handle::GetRewardMsgCount::sendGetRewardReq(
-      2, handle::keys::kPrizeWheelKind, 1,
-      [weak] {
-        if (auto s = weak.lock()) s->onSpun();
-      },
-      [weak] {
-        if (auto s = weak.lock()) s->closeSelf();
-      });
+  if (close_) close_->setVisible(false);
+  handle::GetRewardMsgCount::sendGetRewardReq(2, handle::keys::kPrizeWheelKind, 1, tap(&TurnTablePanel::onSpun),
+                                              tap(&TurnTablePanel::closeSelf));
 }
 
 void TurnTablePanel::onSpun() {
@@ -221,16 +217,14 @@ void TurnTablePanel::onSpinEnded() {
   int32_t& left = handle::GetRewardMsgCount::turnTableRemain();
   if (left <= 0) {
     state_ = State::Closing;
-    std::weak_ptr<TurnTablePanel> weak = sharedAs(this);
-    closeTap_ = rt::makeFunction([weak](rt::Args) {
-      if (auto s = weak.lock()) s->closeSelf();
-    });
+    closeTap_ = rt::makeFunction(tap(&TurnTablePanel::closeSelf));
     addEventListener(rt::MouseEvent::CLICK, closeTap_);
     return;
   }
   --left;  // the spin the server confirmed
   state_ = State::Ready;
   addChild(start_);
+  if (close_) close_->setVisible(true);
 }
 
 void TurnTablePanel::closeSelf() {

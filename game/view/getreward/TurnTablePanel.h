@@ -16,6 +16,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/value/Function.h"
 #include "game/view/ViewSprite.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/getreward/GetRewardRules.h"
 
 namespace ui {
@@ -63,6 +64,7 @@ class TurnTablePanel : public ViewSprite {
   int32_t topTips_ = 0;
   std::shared_ptr<rt::Shape> dark_, band_;
   std::shared_ptr<rt::Sprite> wheel_, start_;
+  std::shared_ptr<components::DisplayButton> close_;
   std::vector<std::shared_ptr<rt::Bitmap>> pictures_;
   std::shared_ptr<rt::Bitmap> heading_;
   std::shared_ptr<ui::BitmapText> tip_;

@@ -1,5 +1,7 @@
 #include "game/view/promotion/PromotionBar.h"
 
+#include "engine/display/Event.h"
+#include "engine/display/MouseEvent.h"
 #include "engine/value/Object.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -21,19 +23,28 @@ std::string activityBase() {
 
 std::shared_ptr<PromotionBar> PromotionBar::create() {
   auto p = std::shared_ptr<PromotionBar>(new PromotionBar());
-  // The pane reports the row tapped; the button only shows the row's state.
-  p->setMouseChildren(false);
+  // A tap on the banner or on the button opens the row, once: each asks its screen through one bubbling
+  // event, and the button, on top, takes its own taps.
+  std::weak_ptr<PromotionBar> weak = p;
+  auto open = [weak] {
+    if (auto row = weak.lock()) row->dispatchEvent(rt::Event::create(kOpen, true));
+  };
+  p->bannerArea_ = rt::Sprite::create();
+  p->bannerArea_->setName("bannerArea");
   p->banner_ = rt::Bitmap::create();
   p->banner_->setName("banner");
-  p->addChild(p->banner_);
+  p->bannerArea_->addChild(p->banner_);
+  p->bannerArea_->graphics().beginFill(0, 0);
+  p->bannerArea_->graphics().drawRect(0, 0, kWidth, kHeight);
+  p->bannerArea_->graphics().endFill();
+  p->bannerArea_->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction(open));
+  p->addChild(p->bannerArea_);
   p->button_ = kit::button(*p, {.name = "button", .x = kButtonX, .y = kButtonY, .text = keys::kTextOpen,
-                                .skin = kit::Skin::YELLOW_1});
+                                .skin = kit::Skin::YELLOW_1, .onTap = open});
   return p;
 }
 
 void PromotionBar::bindMembers(rt::ClassBuilder<PromotionBar>& b) {
-  b.method("setRow", &PromotionBar::setRow);
-  b.method("setData", &PromotionBar::setData);
   b.method("removeHandler", &PromotionBar::removeHandler);
   b.property("y", &PromotionBar::rowY, &PromotionBar::setRowY);
 }
@@ -58,6 +69,11 @@ rt::Value PromotionBar::activityData(const Activity& a) {
   return rt::Value(o);
 }
 
+void PromotionBar::setInfo(const Row& row) {
+  if (row.local) setRow(rowData(*row.local));
+  else setData(activityData(row.activity));
+}
+
 void PromotionBar::setRow(const rt::Value& row) {
   const rt::Object* o = row.asObject();
   if (!o) return;
@@ -74,8 +90,9 @@ void PromotionBar::setData(const rt::Value& activity) {
   if (!o) return;
   kind = RowKind::Server;
   id = o->get("hd_id").toUint32();
-  setBtn(keys::kTextOpen, true);
   setLink(o->get("remark").isString() ? o->get("remark").toString() : std::string());
+  // An activity without an address has nothing to open: its button is greyed.
+  setBtn(keys::kTextOpen, !link.empty());
   const auto address = promotion::bannerAddress(activityBase(), o->get("image_link").toString());
   setBg(nullptr);
   address_ = address.value_or("");

@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "engine/display/Bitmap.h"
+#include <optional>
+
 #include "engine/display/BitmapData.h"
 #include "engine/display/Sprite.h"
 #include "engine/value/ClassRegistry.h"
@@ -35,11 +37,19 @@ class PromotionBar : public rt::Sprite {
   static void bindMembers(rt::ClassBuilder<PromotionBar>& b);
   static constexpr double kWidth = 600, kHeight = 200;
   static constexpr double kButtonX = 500, kButtonY = 160;
+  // The bubbling event a row dispatches when the player opens it.
+  static constexpr std::string_view kOpen = "promotionRowOpen";
 
   // The row record of a local row, and the one of a server activity.
   static rt::Value rowData(const LocalRow& row);
   static rt::Value activityData(const Activity& activity);
 
+  // A row of the list: a local row, or else a server activity.
+  struct Row {
+    std::optional<LocalRow> local;
+    Activity activity;
+  };
+  void setInfo(const Row& row);
   void setRow(const rt::Value& row);
   void setData(const rt::Value& activity);
   void setBg(const std::shared_ptr<rt::BitmapData>& picture);
@@ -67,6 +77,7 @@ class PromotionBar : public rt::Sprite {
 
   std::string address_;
   std::string label_;
+  std::shared_ptr<rt::Sprite> bannerArea_;
   std::shared_ptr<rt::Bitmap> banner_;
   std::shared_ptr<components::DisplayButton> button_;
 };

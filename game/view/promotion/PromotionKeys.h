@@ -21,11 +21,8 @@ inline constexpr std::string_view kItemImperial = ::view::items::kImperialPanel;
 // --- Bridges ---
 using view::home::keys::kShareAdapter;  // "友盟.isSuper"
 inline constexpr std::string_view kShareUrlPicture = "友盟.分享URL图片";
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kQuestGoodsChanged;  // "数据.背包材料数量变化"
 using handle::keys::kCardCountChanged;          // "数据.人物卡牌数量变化"
-inline constexpr std::string_view kPromptSharePrize = "sharePrize";
-inline constexpr std::string_view kPromptCancel = "onCancel";
 
 // --- Row ids ---
 inline constexpr uint32_t COMMENT_ID = 989;
@@ -91,6 +88,7 @@ inline constexpr std::string_view kLogAne = "友盟.isSuper : ane=";
 inline constexpr std::string_view kLogClaimSent = "已经发送领奖请求,";
 inline constexpr std::string_view kLogClaimTask = "任务ID为:";
 inline constexpr std::string_view kLogClaimReply = "交任务回应, 结果码:";
+inline constexpr std::string_view kLogClaimWrongId = "交任务回应ID错误";
 inline constexpr std::string_view kLogBadBanner = "[通知平台]活动图片地址不可用: ";
 
 }  // namespace view::promotion::keys

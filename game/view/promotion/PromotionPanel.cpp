@@ -75,11 +75,8 @@ void PromotionPanel::moduleInit() {
   for (const auto& a : ane) answers += a.toString() + " ";
   aneOk_ = !ane.empty() && ane.front().toBoolean();
   logLine(frame::LogType::_UserAction, std::string(keys::kLogAne) + answers);
-  std::weak_ptr<PromotionPanel> weak = sharedAs(this);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [weak] {
-                                if (auto self = weak.lock()) self->doReturn();
-                              }});
+                              .onTap = tap(&PromotionPanel::doReturn)});
 }
 
 void PromotionPanel::moduleAddStage() {
@@ -89,11 +86,10 @@ void PromotionPanel::moduleAddStage() {
   title_ = kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextTitle, .centred = true});
   if (!pane_) {
     const double height = std::max(0.0, services().settings().stageHeight() - kPaneLess);
-    pane_ = kit::pane(*this, {.name = "activities", .x = kPaneX, .y = kPaneY, .w = kPaneWidth, .h = height});
-    pane_->fastSetContent(ui::CellClass::of<PromotionBar>(), static_cast<uint32_t>(PromotionBar::kWidth),
-                          static_cast<uint32_t>(PromotionBar::kHeight), "removeHandler", true, true, true);
+    pane_ = kit::list<PromotionBar>(*this, {.name = "activities", .rect = {kPaneX, kPaneY, kPaneWidth, height},
+                                            .rowHeight = PromotionBar::kHeight});
   }
-  listen(pane_, ui::ScrollPaneContentEvent::Click, &PromotionPanel::contentClick);
+  listen(pane_, PromotionBar::kOpen, &PromotionPanel::contentClick);
   setContent();
   requestPromotion();
 }
@@ -144,7 +140,7 @@ void PromotionPanel::responsePromotion(uint64_t opening, const std::string& body
   setContent();
 }
 
-void PromotionPanel::addLocalRows(std::vector<rt::Value>& records) {
+void PromotionPanel::addLocalRows(std::vector<PromotionBar::Row>& records) {
   auto info = services().info();
   LocalFacts facts;
   facts.runMs = frame::g::loop().now();
@@ -157,30 +153,22 @@ void PromotionPanel::addLocalRows(std::vector<rt::Value>& records) {
   const LocalRows local = localRows(facts);
   // Editions without the share adapter are normal: a warning, not an error.
   if (local.shareOff) logLine(frame::LogType::_Warning, std::string(keys::kLogShareOff));
-  for (const auto& row : local.rows) records.push_back(PromotionBar::rowData(row));
+  for (const auto& row : local.rows) records.push_back({.local = row});
 }
 
 void PromotionPanel::setContent() {
   if (!pane_) return;
-  pane_->removeAllContent();
-  std::vector<rt::Value> records;
+  std::vector<PromotionBar::Row> records;
   addLocalRows(records);
-  const size_t local = records.size();
   bool renew = false;
   for (const auto& a : list_) {
     if (!shownActivity(a)) continue;
-    records.push_back(PromotionBar::activityData(a));
+    records.push_back({.activity = a});
     const auto address = bannerAddress(mainUrl_, a.imageLink);
     if (address && !services().scratchPicture(*address)) renew = true;
   }
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  for (size_t i = 0; i < records.size(); ++i) {
-    auto cell = lib::ClassParameter::create();
-    cell->push(i < local ? "setRow" : "setData", records[i]);
-    cell->push("y", static_cast<double>(i) * PromotionBar::kHeight);
-    cells.push_back(std::move(cell));
-  }
-  pane_->fastAddListContent(cells);
+  kit::fill(pane_, records, &PromotionBar::setInfo);
+  // Measured again: the pane takes taps on rows it knows the extent of.
   pane_->reLoadConfig();
   if (!renew) return;
   // A new banner is on its way: the stored ones the list no longer names leave the banner folder.
@@ -199,8 +187,8 @@ std::vector<std::shared_ptr<PromotionBar>> PromotionPanel::rows() const {
 }
 
 void PromotionPanel::contentClick(const rt::Value& value) {
-  auto event = value.nativeRef<ui::ScrollPaneContentEvent>();
-  auto row = event ? std::dynamic_pointer_cast<PromotionBar>(event->mouseDisplay) : nullptr;
+  auto* event = value.asNative<rt::Event>();
+  auto row = event ? std::dynamic_pointer_cast<PromotionBar>(event->target()) : nullptr;
   if (!row) return;
   pId_ = row->id;
   auto info = services().info();
@@ -211,11 +199,9 @@ void PromotionPanel::contentClick(const rt::Value& value) {
       if (!share) return;
       shareId_ = row->id;
       shareRow_ = row;
-      std::weak_ptr<PromotionPanel> weak = sharedAs(this);
       frame::g::event().runEventBridge(std::string(keys::kShareUrlPicture), lang(std::to_string(share->share())),
-                                       lang(std::to_string(share->share_pic())), rt::makeFunction([weak] {
-                                         if (auto self = weak.lock()) self->shareCallBack();
-                                       }));
+                                       lang(std::to_string(share->share_pic())),
+                                       rt::makeFunction(tap(&PromotionPanel::shareCallBack)));
       return;
     }
     case RowKind::Exam: {
@@ -262,59 +248,49 @@ void PromotionPanel::sendClaim(uint32_t taskId, std::optional<ShareBefore> resto
   rq->miCompleteTaskIDList->push_back(static_cast<uint16_t>(taskId));
   logLine(frame::LogType::_UserAction, std::string(keys::kLogClaimSent) + std::string(keys::kLogClaimTask) +
                                            std::to_string(taskId));
-  std::weak_ptr<PromotionPanel> weak = sharedAs(this);
-  // A claim changes the player's state: never sent again on its own.
-  handle::request(
-      rq, {.changesState = true, .alertOnFailure = true}, weak,
-      [weak, taskId](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS& rs) {
-        if (auto self = weak.lock()) self->sendMessageComplete(taskId, rs);
-      },
-      [weak, restore](const handle::RequestFault& fault) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (fault.refused())
-          logLine(frame::LogType::_SocketInfo, std::string(keys::kLogClaimReply) + std::to_string(fault.result));
-        if (restore) {
-          auto activity = services().info().activity();
-          activity.setShare_task_num(restore->num);
-          activity.setShare_task_state(restore->state);
-          self->rebuildIfShown();
-        }
-        if (fault.refused()) services().socketError(fault.result);
-        else if (fault.why == handle::RequestFailure::WrongId) services().socketIdError();
-      });
+  // A claim changes the player's state: never sent again on its own. Its award reaches the models whatever
+  // became of the screen; a claim that does not go through gives the share back.
+  auto summary = std::make_shared<std::string>();
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [taskId, summary](game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS& rs) { *summary = applyClaim(taskId, rs); },
+        .show = [this, summary] { showPrize(*summary); },
+        .fault = [restore](const handle::RequestFault& fault) {
+          if (fault.refused())
+            logLine(frame::LogType::_SocketInfo, std::string(keys::kLogClaimReply) + std::to_string(fault.result));
+          if (restore) {
+            auto activity = services().info().activity();
+            activity.setShare_task_num(restore->num);
+            activity.setShare_task_state(restore->state);
+          }
+          faults(keys::kLogClaimWrongId)(fault);
+        },
+        .failed = &PromotionPanel::rebuildIfShown});
 }
 
-void PromotionPanel::sendMessageComplete(uint32_t taskId, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS& rs) {
+std::string PromotionPanel::applyClaim(uint32_t taskId, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS& rs) {
   logLine(frame::LogType::_SocketInfo, std::string(keys::kLogClaimReply) + std::to_string(rs.miResult));
   auto activity = services().info().activity();
   if (taskId == keys::COMMENT_ID) activity.setComment_task_state(3);
   else activity.setShare_task_state(3);
-  updatePrize(*rs.moAward);
-  rebuildIfShown();
+  auto read = services().read();
+  if (!read) return {};
+  auto info = services().info();
+  const AwardResult result = applyActivityAward(info, *read, *rs.moAward, [](std::string_view id) { return lang(id); });
+  for (size_t i = 0; i < result.cardsAdded; ++i) frame::g::event().runEventBridge(std::string(keys::kCardCountChanged));
+  for (size_t i = 0; i < result.itemsAdded; ++i) frame::g::event().runEventBridge(std::string(keys::kQuestGoodsChanged));
+  return result.summary;
 }
 
 void PromotionPanel::rebuildIfShown() {
   if (pane_ && parent()) setContent();
 }
 
-void PromotionPanel::updatePrize(const game::net::Stru_AWARD_INFO& award) {
-  auto read = services().read();
-  if (!read) return;
-  auto info = services().info();
-  const AwardResult result = applyActivityAward(info, *read, award, [](std::string_view id) { return lang(id); });
-  for (size_t i = 0; i < result.cardsAdded; ++i) frame::g::event().runEventBridge(std::string(keys::kCardCountChanged));
-  for (size_t i = 0; i < result.itemsAdded; ++i) frame::g::event().runEventBridge(std::string(keys::kQuestGoodsChanged));
-  if (result.summary.empty()) return;
-  std::weak_ptr<PromotionPanel> weak = sharedAs(this);
-  frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptSharePrize), result.summary,
-                                   rt::makeFunction([weak] {
-                                     if (auto self = weak.lock()) self->okFun();
-                                   }));
+void PromotionPanel::showPrize(const std::string& summary) {
+  rebuildIfShown();
+  if (summary.empty()) return;
+  prizeAlert_ = prompt(prompts::SharePrize{.text = summary, .onOk = tap(&PromotionPanel::okFun)});
 }
 
-void PromotionPanel::okFun() {
-  frame::g::event().runEventBridge(std::string(keys::kBuyPrompt), std::string(keys::kPromptCancel));
-}
+void PromotionPanel::okFun() { closePrompt(std::exchange(prizeAlert_, rt::Value())); }
 
 }  // namespace view::promotion

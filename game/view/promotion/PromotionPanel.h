@@ -37,7 +37,6 @@ class PromotionPanel : public BgViewSprite {
   static constexpr double kPaneX = 25, kPaneY = 120, kPaneWidth = 600, kPaneLess = 230, kMiddleLess = 200;
   static constexpr double kTitleX = 320, kTitleY = 8, kBackX = 66, kBackY = 32;
 
-  const PromotionSettings& promotionSettings() const { return settings_; }
   // The rows the pane shows, top first.
   std::vector<std::shared_ptr<PromotionBar>> rows() const;
   const std::vector<Activity>& activities() const { return list_; }
@@ -55,7 +54,7 @@ class PromotionPanel : public BgViewSprite {
   void requestPromotion();
   void responsePromotion(uint64_t opening, const std::string& body);
   void setContent();
-  void addLocalRows(std::vector<rt::Value>& records);
+  void addLocalRows(std::vector<PromotionBar::Row>& records);
   void contentClick(const rt::Value& event);
   void shareCallBack();
   // Sends the claim of one task; `restore` gives a share back when the claim does not go through.
@@ -63,8 +62,9 @@ class PromotionPanel : public BgViewSprite {
     uint32_t num = 0, state = 1;
   };
   void sendClaim(uint32_t taskId, std::optional<ShareBefore> restore);
-  void sendMessageComplete(uint32_t taskId, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS& rs);
-  void updatePrize(const game::net::Stru_AWARD_INFO& award);
+  // The models a claim's reply changes; the award's summary for the prompt.
+  static std::string applyClaim(uint32_t taskId, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS& rs);
+  void showPrize(const std::string& summary);
   void okFun();
   void rebuildIfShown();
 
@@ -76,6 +76,7 @@ class PromotionPanel : public BgViewSprite {
   uint32_t pId_ = 0;
   uint32_t shareId_ = 0;
   std::weak_ptr<PromotionBar> shareRow_;
+  rt::Value prizeAlert_;
   std::shared_ptr<ui::BitmapText> title_;
   std::shared_ptr<ui::ScrollPaneContent> pane_;
   std::shared_ptr<components::DisplayButton> back_;

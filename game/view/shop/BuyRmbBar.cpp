@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "engine/base/Numbers.h"
 #include "engine/display/Graphics.h"
-#include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/app/ASLanguage.h"
@@ -20,43 +18,6 @@ constexpr double kEndX = 560, kPriceX = 12, kPriceY = 18, kNameX = 120, kNameY =
 constexpr double kDetailX = 130, kDetailY = 68, kDaysX = 440, kAmountX = 540, kUpperY = 30, kLowerY = 62;
 }  // namespace
 
-rt::Value goodsValue(const BuyRmbGoods& g) {
-  auto o = rt::Object::create();
-  o->set("goodsId", g.goodsId);
-  o->set("goodsType", g.goodsType);
-  o->set("goodsName", g.goodsName);
-  o->set("gameMoney", static_cast<double>(g.gameMoney));
-  o->set("extraGameMoney", static_cast<double>(g.extraGameMoney));
-  o->set("money", static_cast<double>(g.money));
-  o->set("priceMinor", static_cast<double>(g.priceMinor));
-  o->set("moneyShow", g.moneyShow);
-  o->set("createTime", g.createTime);
-  o->set("platformType", g.platformType);
-  o->set("goodsDetail", g.goodsDetail);
-  return rt::Value(o);
-}
-
-BuyRmbGoods goodsOf(const rt::Value& v) {
-  BuyRmbGoods g;
-  const rt::Object* o = v.asObject();
-  if (!o) return g;
-  auto text = [o](std::string_view k) { const rt::Value x = o->get(k); return x.isString() ? x.toString() : std::string(); };
-  // The goods come from the web server: a value that is no whole number in range reads as 0.
-  auto number = [o](std::string_view k) { return rt::wholeNumberOr<int64_t>(o->get(k).toNumber(), 0); };
-  g.goodsId = text("goodsId");
-  g.goodsType = text("goodsType");
-  g.goodsName = text("goodsName");
-  g.gameMoney = number("gameMoney");
-  g.extraGameMoney = number("extraGameMoney");
-  g.money = number("money");
-  g.priceMinor = number("priceMinor");
-  g.moneyShow = text("moneyShow");
-  g.createTime = text("createTime");
-  g.platformType = text("platformType");
-  g.goodsDetail = text("goodsDetail");
-  return g;
-}
-
 std::shared_ptr<BuyRmbBar> BuyRmbBar::create() {
   auto p = std::shared_ptr<BuyRmbBar>(new BuyRmbBar());
   p->build();
@@ -64,7 +25,6 @@ std::shared_ptr<BuyRmbBar> BuyRmbBar::create() {
 }
 
 void BuyRmbBar::bindMembers(rt::ClassBuilder<BuyRmbBar>& b) {
-  b.property("goods", &BuyRmbBar::goodsRecord, &BuyRmbBar::setGoodsRecord);
   b.property("y", &BuyRmbBar::rowY, &BuyRmbBar::setRowY);
   b.method("removeHandler", &BuyRmbBar::removeHandler);
 }

@@ -17,10 +17,6 @@ class BitmapText;
 
 namespace view::shop {
 
-// The goods record as a row record's value, and back.
-rt::Value goodsValue(const BuyRmbGoods& g);
-BuyRmbGoods goodsOf(const rt::Value& v);
-
 class BuyRmbBar : public rt::Sprite {
   RT_CLASS(BuyRmbBar, rt::Sprite, "view.shop.BuyRmbBar")
 
@@ -34,15 +30,9 @@ class BuyRmbBar : public rt::Sprite {
   bool filled() const { return filled_; }
   void removeHandler();
 
-  const std::shared_ptr<rt::Bitmap>& pricePicture() const { return price_; }
-  const std::shared_ptr<rt::Bitmap>& detailStrip() const { return strip_; }
-  const std::shared_ptr<ui::BitmapText>& daysText() const { return days_; }
-
  private:
   BuyRmbBar() = default;
   void build();
-  rt::Value goodsRecord() const { return goodsValue(goods_); }
-  void setGoodsRecord(rt::Value v) { updateView(goodsOf(v)); }
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
 

@@ -37,7 +37,8 @@ namespace view::shop {
 
 namespace {
 
-constexpr double kBackX = 40, kBackY = 105, kTitleY = 120;
+// The title sits on the banner's plate; the list ends above the bottom bar.
+constexpr double kBackX = 40, kBackY = 105, kTitleY = 5, kListBelow = 12;
 using frame::LogType;
 
 void log(const char* kind, std::string_view line) { frame::g::log().pushLog(frame::LogSource(), kind, line); }
@@ -112,19 +113,18 @@ void BuyRmbPanel::moduleInit() {
 }
 
 void BuyRmbPanel::moduleAddStage() {
-  std::weak_ptr<BuyRmbPanel> weak = self();
   auto& s = services();
   auto sys = s.settings();
   if (!list_) {
-    const double height = static_cast<double>(sys.heightCenter()) - kListLess;
-    list_ = kit::pane(*this, {.name = "list", .x = kListX, .y = kListY, .w = kListWidth, .h = height});
-    list_->fastSetContent(ui::CellClass::of<BuyRmbBar>(), static_cast<uint32_t>(kListWidth),
-                          static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
+    // The centre area less the list's top and a margin: the list leaves the bottom bar its taps (the
+    // centre's height less 105 would run 55 units over it).
+    const double height = std::max(0.0, static_cast<double>(sys.heightCenter()) - kListY - kListBelow);
+    shown(list_, kit::list<BuyRmbBar>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
   }
   // Clear of the list and over it: its taps are its own, never a row's.
   if (!back_)
-    back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                                .onTap = [weak] { if (auto s = weak.lock()) s->doReturn(); }});
+    shown(back_, kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                     .onTap = tap(&BuyRmbPanel::doReturn)}));
   goods_.clear();
   listArrived_ = false;
   auto web = sys.webMessage();
@@ -151,13 +151,8 @@ void BuyRmbPanel::moduleAddStage() {
   if (mode_ == PayPtMode::ChooseFirst) askPayPoint(false);
   else getGoodsList(goodsListTag(mode_, ed_.editionPt, ed_.language, payPt_));
   listen(list_, ui::ScrollPaneContentEvent::Click, &BuyRmbPanel::rowClicked);
-  if (!title_) title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true});
-}
-
-void BuyRmbPanel::moduleDelStage() {
-  kit::drop(back_);
-  kit::drop(title_);
-  kit::drop(list_);
+  if (!title_)
+    shown(title_, kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextTitle, .centred = true}));
 }
 
 bool BuyRmbPanel::allowed(const std::string& url) const {
@@ -175,11 +170,10 @@ void BuyRmbPanel::getGoodsList(const std::string& tag) {
   log(LogType::_UserAction, goodsUrl_);
   if (!allowed(goodsUrl_)) return;
   waiting();
-  std::weak_ptr<BuyRmbPanel> weak = self();
   post(goodsUrl_, rt::Object::create(),
-       [weak](const std::string& text) {
+       [take = answerTo(&BuyRmbPanel::showGoods)](const std::string& text) {
          doneWaiting();
-         if (auto s = weak.lock(); s && !text.empty()) s->showGoods(text);
+         take(text);
        },
        [] {
          doneWaiting();
@@ -188,24 +182,15 @@ void BuyRmbPanel::getGoodsList(const std::string& tag) {
 }
 
 void BuyRmbPanel::showGoods(const std::string& xml) {
-  if (!list_) return;  // the screen has left meanwhile
+  if (!list_ || xml.empty()) return;  // the screen has left meanwhile, or the answer holds nothing
   auto parsed = parseGoodsList(xml, ed_.edition, commaList(services().clientVarText(keys::kVarMonthCardIds)));
   if (!parsed.ok()) {
     log(LogType::_ErrorLog, std::string(keys::kLogListBad) + xml.substr(0, 200) + " message : " + parsed.status().message());
     return;
   }
   goods_ = std::move(parsed).value();
-  list_->removeAllContent();
-  list_->fastSetContent(ui::CellClass::of<BuyRmbBar>(), static_cast<uint32_t>(kListWidth),
-                        static_cast<uint32_t>(kRowHeight), "removeHandler", true, true, true);
-  std::vector<ui::ScrollPaneContent::Row> rows;
-  for (size_t i = 0; i < goods_.size(); ++i) {
-    auto row = lib::ClassParameter::create();
-    row->push("goods", goodsValue(goods_[i]));
-    row->push("y", static_cast<double>(i) * kRowHeight);
-    rows.push_back(std::move(row));
-  }
-  list_->fastAddListContent(rows);
+  kit::fill(list_, goods_, &BuyRmbBar::updateView);
+  // Measured again: a list filled after it was made takes taps only once its skin knows the rows.
   list_->reLoadConfig();
   listArrived_ = true;
   std::vector<std::string> waiting;
@@ -214,13 +199,12 @@ void BuyRmbPanel::showGoods(const std::string& xml) {
 }
 
 void BuyRmbPanel::rowClicked(const rt::Value& event) {
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  const auto args = e && e->parameter ? e->parameter->find("goods") : nullptr;
-  if (!args || args->size() == 0) {
+  const BuyRmbGoods* goods = kit::clicked(goods_, event);
+  if (!goods) {
     log(LogType::_ErrorLog, keys::kLogRowEmpty);
     return;
   }
-  current_ = goodsOf(args->get(0));
+  current_ = *goods;
   if (current_->monthCard()) {
     auto card = services().info().monthCard();
     if (card.monthCardDays() > 0) {
@@ -243,33 +227,24 @@ void BuyRmbPanel::afterChecks() {
 }
 
 void BuyRmbPanel::confirm(std::string_view text, bool textIsId) {
-  std::weak_ptr<BuyRmbPanel> weak = self();
-  services().alert({.title = lang(keys::kAlertTitle), .content = textIsId ? lang(text) : std::string(text),
-                    .yes = app::PromptButton{lang(keys::kAlertBuy), [weak] { if (auto s = weak.lock()) s->buyRmb(); }},
+  alert({.title = lang(keys::kAlertTitle), .content = textIsId ? lang(text) : std::string(text),
+                    .yes = app::PromptButton{lang(keys::kAlertBuy), tap(&BuyRmbPanel::buyRmb)},
                     .exit = app::PromptButton{lang(keys::kAlertClose), {}}});
 }
 
 void BuyRmbPanel::askPayPoint(bool buyAfter) {
-  auto points = rt::Array::create();
-  auto handlers = rt::Array::create();
-  std::weak_ptr<BuyRmbPanel> weak = self();
-  for (const std::string& pt : ed_.payPts) {
-    points->push(rt::Value(pt));
-    handlers->push(rt::Value(rt::makeFunction([weak, pt, buyAfter] {
-      auto s = weak.lock();
-      if (!s) return;
-      s->payPt_ = pt;
-      if (!buyAfter && !s->switches_.oneGoodsList) s->getGoodsList(s->ed_.language + "_" + pt);
-      if (!s->ptAlert_.isNullish())
-        frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Value(keys::kPromptCancel), s->ptAlert_);
-      s->ptAlert_ = rt::Value();
-      log(LogType::_Ordinary, "payPtStr : " + pt);
-      if (buyAfter) s->buyRmb();
-    })));
-  }
-  auto answers = frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Value(keys::kPromptPayPt), rt::Value(points),
-                                                  rt::Value(handlers));
-  ptAlert_ = answers.empty() ? rt::Value() : answers.front();
+  prompts::PayPoints ask{.points = ed_.payPts};
+  for (const std::string& pt : ed_.payPts) ask.onPick.push_back(tap(&BuyRmbPanel::pickPayPoint, pt, buyAfter));
+  ptAlert_ = prompt(ask);
+}
+
+void BuyRmbPanel::pickPayPoint(const std::string& pt, bool buyAfter) {
+  payPt_ = pt;
+  if (!buyAfter && !switches_.oneGoodsList) getGoodsList(ed_.language + "_" + pt);
+  const rt::Value shown = std::exchange(ptAlert_, rt::Value());
+  closePrompt(shown);
+  log(LogType::_Ordinary, "payPtStr : " + pt);
+  if (buyAfter) buyRmb();
 }
 
 void BuyRmbPanel::doReturn() {
@@ -322,21 +297,10 @@ void BuyRmbPanel::buyRmb() {
     tokenForm->set("email", services().clientVarText(keys::kVarMiddlewareEmail).value_or(""));
     tokenForm->set("user_id", std::to_string(ed_.roleId));
     waiting();
-    std::weak_ptr<BuyRmbPanel> weak = self();
     post(url, tokenForm,
-         [weak, form](const std::string& answer) {
+         [take = answerTo(&BuyRmbPanel::tokenAnswered, form)](const std::string& answer) {
            doneWaiting();
-           auto s = weak.lock();
-           if (!s) return;
-           const auto token = middlewareToken(answer);
-           if (!token) {
-             s->services().tips(keys::kTipOrderFailed);
-             log(LogType::_UserAction, keys::kLogNoToken);
-             return;
-           }
-           s->token_ = *token;
-           form->set("token", *token);
-           s->postOrder(form);
+           take(answer);
          },
          [] {
            doneWaiting();
@@ -347,6 +311,18 @@ void BuyRmbPanel::buyRmb() {
   postOrder(form);
 }
 
+void BuyRmbPanel::tokenAnswered(const std::string& answer, const std::shared_ptr<rt::Object>& form) {
+  const auto token = middlewareToken(answer);
+  if (!token) {
+    services().tips(keys::kTipOrderFailed);
+    log(LogType::_UserAction, keys::kLogNoToken);
+    return;
+  }
+  token_ = *token;
+  form->set("token", *token);
+  postOrder(form);
+}
+
 void BuyRmbPanel::postOrder(std::shared_ptr<rt::Object> form) {
   if (!allowed(orderUrl_) || !current_) {
     services().tips(keys::kTipOrderFailed);
@@ -354,11 +330,10 @@ void BuyRmbPanel::postOrder(std::shared_ptr<rt::Object> form) {
   }
   waiting();
   log(LogType::_UserAction, current_->goodsName + " " + orderUrl_);
-  std::weak_ptr<BuyRmbPanel> weak = self();
   post(orderUrl_, form,
-       [weak](const std::string& answer) {
+       [take = answerTo(&BuyRmbPanel::orderAnswered)](const std::string& answer) {
          doneWaiting();
-         if (auto s = weak.lock()) s->orderAnswered(answer);
+         take(answer);
        },
        [] {
          doneWaiting();
@@ -489,16 +464,19 @@ void BuyRmbPanel::openPaymentPage() {
   web_ = web;
   addChild(web);
   const std::string base = services().clientVarText(keys::kVarMiddlewareUrl).value_or("");
-  std::weak_ptr<BuyRmbPanel> weak = self();
   const std::string page = base + std::string(keys::kMiddlewarePage);
+  // The result query runs once the page closes, whatever became of the screen.
+  auto closed = tap(&BuyRmbPanel::pageClosed);
   web->run(
       page + rt::percentEncode(token_) + "/",
-      [weak] {
+      [closed] {
         frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
-        if (auto s = weak.lock()) s->web_.reset();
+        closed();
       },
       page + redact(token_) + "/");
 }
+
+void BuyRmbPanel::pageClosed() { web_.reset(); }
 
 void BuyRmbPanel::cardPay(const std::string& number, const std::string& pin, const std::string& order,
                           const std::string& code) {
@@ -511,9 +489,8 @@ void BuyRmbPanel::cardPay(const std::string& number, const std::string& pin, con
   form->set("code", code);
   const std::string channel = services().settings().channelID();
   form->set("channelid", channel.empty() ? std::string("0") : channel);
-  std::weak_ptr<BuyRmbPanel> weak = self();
   post(url, form,
-       [weak](const std::string& answer) {
+       [](const std::string& answer) {
          const BookAnswer a = bookAnswer(answer);
          if (a == BookAnswer::Booked) frame::g::event().runEventBridge(keys::kTopUpQueryTimer);
          if (a == BookAnswer::NotBooked) {
@@ -569,11 +546,11 @@ void BuyRmbPanel::postReceipt(const std::string& id) {
   auto it = receipts_.find(id);
   if (it == receipts_.end()) return;
   ++it->second.sends;
-  std::weak_ptr<BuyRmbPanel> weak = self();
-  post(it->second.url, it->second.form,
-       [weak, id](const std::string& a) { if (auto s = weak.lock()) s->receiptAnswered(id, bookAnswer(a)); },
-       [weak, id] { if (auto s = weak.lock()) s->receiptAnswered(id, BookAnswer::NotBooked); });
+  post(it->second.url, it->second.form, answerTo(&BuyRmbPanel::receiptText, id),
+       tap(&BuyRmbPanel::receiptAnswered, id, BookAnswer::NotBooked));
 }
+
+void BuyRmbPanel::receiptText(const std::string& answer, const std::string& id) { receiptAnswered(id, bookAnswer(answer)); }
 
 void BuyRmbPanel::receiptAnswered(const std::string& id, BookAnswer answer) {
   auto it = receipts_.find(id);
@@ -605,10 +582,9 @@ void BuyRmbPanel::receiptAnswered(const std::string& id, BookAnswer answer) {
     }
     case BookAnswer::NotBooked:
       if (it->second.sends <= kMaxResends) {
-        std::weak_ptr<BuyRmbPanel> weak = self();
         frame::g::time().delIntervalTimer(timer);
         frame::g::time().addIntervalTimer(timer)->setIntervalTime(
-            rt::makeFunction([weak, id] { if (auto s = weak.lock()) s->postReceipt(id); }), kResendMs, 1, true, true);
+            rt::makeFunction(tap(&BuyRmbPanel::postReceipt, id)), kResendMs, 1, true, true);
       } else {
         // Kept for the adapter's later re-submission; the form goes with the screen's count.
         receipts_.erase(it);

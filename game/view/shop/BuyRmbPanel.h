@@ -11,6 +11,7 @@
 // top-up (the result query's credit), not on the web server's answer alone.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,7 +38,7 @@ class BuyRmbPanel : public BgViewSprite {
  public:
   static std::shared_ptr<BuyRmbPanel> create() { return std::shared_ptr<BuyRmbPanel>(new BuyRmbPanel()); }
 
-  static constexpr double kListX = 15, kListY = 160, kListWidth = 610, kRowHeight = 115, kListLess = 105;
+  static constexpr double kListX = 15, kListY = 160, kListWidth = 610, kRowHeight = 115;
   static constexpr int kMaxResends = 3;
   static constexpr double kResendMs = 10000;
 
@@ -50,7 +51,6 @@ class BuyRmbPanel : public BgViewSprite {
   const std::vector<BuyRmbGoods>& goods() const { return goods_; }
   const std::optional<BuyRmbGoods>& current() const { return current_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  const std::string& lastGoodsUrl() const { return goodsUrl_; }
   // Receipts waiting for the web server, by transaction id.
   size_t pendingReceipts() const { return receipts_.size(); }
 
@@ -62,7 +62,6 @@ class BuyRmbPanel : public BgViewSprite {
   BuyRmbPanel();
   void moduleInit() override;
   void moduleAddStage() override;
-  void moduleDelStage() override;
 
  private:
   struct Edition {
@@ -81,6 +80,7 @@ class BuyRmbPanel : public BgViewSprite {
   void rowClicked(const rt::Value& event);
   void afterChecks();
   void askPayPoint(bool buyAfter);
+  void pickPayPoint(const std::string& pt, bool buyAfter);
   void confirm(std::string_view text, bool textIsId);
   void doReturn();
   void showGoods(const std::string& xml);
@@ -93,9 +93,21 @@ class BuyRmbPanel : public BgViewSprite {
   void cardPay(const std::string& number, const std::string& pin, const std::string& order, const std::string& code);
   void tstoreVerify(const std::string& txid, const std::string& appid, const std::string& signdata);
   void openPaymentPage();
+  void pageClosed();
   std::shared_ptr<rt::Object> baseForm() const;
   bool allowed(const std::string& url) const;
   std::shared_ptr<BuyRmbPanel> self() { return std::static_pointer_cast<BuyRmbPanel>(shared_from_this()); }
+  // A web answer for `take` (with `values` after the answer), taken only while the screen lives: the web
+  // request itself holds no screen.
+  template <typename... P, typename... A>
+  std::function<void(const std::string&)> answerTo(void (BuyRmbPanel::*take)(const std::string&, P...), A... values) {
+    std::weak_ptr<BuyRmbPanel> weak = self();
+    return [weak, take, values...](const std::string& answer) {
+      if (auto screen = weak.lock()) ((*screen).*take)(answer, values...);
+    };
+  }
+  void tokenAnswered(const std::string& answer, const std::shared_ptr<rt::Object>& form);
+  void receiptText(const std::string& answer, const std::string& id);
 
   PayPtSwitches switches_;
   PayPtMode mode_ = PayPtMode::Single;

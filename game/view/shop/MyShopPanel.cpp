@@ -66,11 +66,8 @@ void MyShopPanel::moduleAddStage() {
   entry(topUp_, keys::kImgTopUp, smooth);
   entry(bag_, keys::kImgBag, smooth);
   entry(power_, keys::kImgPower, smooth);
-  std::weak_ptr<MyShopPanel> weak = std::static_pointer_cast<MyShopPanel>(shared_from_this());
   auto on = [&](const std::shared_ptr<rt::Sprite>& sprite, std::string_view which) {
-    listen(sprite, rt::MouseEvent::CLICK, [weak, which] {
-      if (auto self = weak.lock()) self->clicked(which);
-    });
+    listen(sprite, rt::MouseEvent::CLICK, tap(&MyShopPanel::clicked, which));
   };
   on(lottery_, keys::kImgLottery);
   on(topUp_, keys::kImgTopUp);
@@ -106,11 +103,6 @@ void MyShopPanel::moduleDelStage() {
 void MyShopPanel::clicked(std::string_view which) {
   services().playSound(keys::kSoundButton, keys::kSoundGroup);
   auto log = [this](std::string_view line) { frame::g::log().pushLog(this, frame::LogType::_Ordinary, line); };
-  auto prompt = [](std::string_view name, std::vector<rt::Value> more = {}) {
-    std::vector<rt::Value> args{rt::Value(name)};
-    args.insert(args.end(), more.begin(), more.end());
-    frame::g::event().runEventBridge(keys::kBuyPrompt, rt::Args(args.data(), args.size()));
-  };
   if (which == keys::kImgLottery) {
     log(keys::kLogLottery);
     scene::switchModule(keys::kItemLottery);
@@ -119,12 +111,12 @@ void MyShopPanel::clicked(std::string_view which) {
     scene::switchModule(keys::kItemTopUp);
   } else if (which == keys::kImgBag) {
     log(keys::kLogBag);
-    prompt(keys::kPromptBuyBag);
+    prompt(prompts::BuyBag{});
   } else {
     log(keys::kLogPower);
     auto user = services().info().user();
-    if (user.power() < user.powerMax()) prompt(keys::kPromptBuyPower, {rt::Value(1)});
-    else prompt(keys::kPromptPowerFull);
+    if (user.power() < user.powerMax()) prompt(prompts::BuyPower{.type = 1});
+    else prompt(prompts::PowerFull{});
   }
 }
 

@@ -12,11 +12,8 @@ namespace view::shop::keys {
 
 using game::control::keys::kBrowser;
 using game::control::keys::kBrowserFailed;
-using game::control::keys::kBuyPrompt;
 using game::control::keys::kCloseWaiting;
 using game::control::keys::kOpenWaiting;
-using game::control::keys::kPromptBuyBag;
-using game::control::keys::kPromptBuyPower;
 using game::control::keys::kTopUpModule;
 using game::control::keys::kTopUpQueryTimer;
 // Run by the top-up result query once the game server has credited a top-up.
@@ -40,9 +37,6 @@ inline constexpr std::string_view kItemTopUp = kTopUpModule;
 inline constexpr std::string_view kItemBar = "buyRmbBar";
 
 // Prompts of the shared catalogue.
-inline constexpr std::string_view kPromptPowerFull = "powerFullAlertTip";
-inline constexpr std::string_view kPromptPayPt = "buyRmbPt";
-inline constexpr std::string_view kPromptCancel = "onCancel";
 
 // Tutorial steps that point at the lottery entry.
 inline constexpr std::string_view kGuideLottery = "4_2";

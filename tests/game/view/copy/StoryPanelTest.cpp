@@ -54,7 +54,7 @@ class StoryPanelTest : public CampaignFixture {
     args->push(rt::Value(7));
     app::AllData::getInstance().openStory(gate, wave, rt::Value(done), rt::Value(args));
   }
-  void press() { panel()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN)); }
+  void press() { panel()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK)); }
   // One step of the reveal's 24-a-second clock.
   void tick() {
     advance(1000.0 / 24);

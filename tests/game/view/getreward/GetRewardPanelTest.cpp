@@ -105,6 +105,17 @@ TEST_F(GetRewardPanelTest, RefusalsSendNothingAndFreeTheButtons) {
   EXPECT_EQ(toasts, (std::vector<std::string>{"GZF00023"}));
   EXPECT_TRUE(r->oneButton()->enabled()) << "the level toast leaves the buttons alone";
   EXPECT_EQ(lotterySends(), 1u);
+
+  // A price in a currency the client cannot read: not sent, and the player is told the draw is not open.
+  rows.upsert("lotteryTypeData", "Lottery_typeid", rt::Value(102), {{"lv_need", 1}, {"costtype", 2}});
+  tapOn(*p->otherTab());
+  tapOn(*p->cardTab());
+  r = row(*p, 102);
+  prompts.clear();
+  tapOn(*r->tenButton());
+  EXPECT_EQ(prompts, (std::vector<std::string>{"notOpen"}));
+  EXPECT_TRUE(r->tenButton()->enabled());
+  EXPECT_EQ(lotterySends(), 1u);
 }
 
 TEST_F(GetRewardPanelTest, BaseDataRefreshesOnlyAfterMoreThanFiveMinutes) {

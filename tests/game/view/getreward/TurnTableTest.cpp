@@ -101,6 +101,24 @@ TEST_F(TurnTableTest, AFailedSpinClosesTheWheel) {
   EXPECT_EQ(handle::GetRewardMsgCount::turnTableRemain(), 1);
 }
 
+// Its close button leaves the wheel before a spin, sending nothing; it is away while a spin is out.
+TEST_F(TurnTableTest, TheCloseButtonLeavesBeforeASpinOnly) {
+  auto wheel = open();
+  auto close = wheel->getChildByName("close");
+  ASSERT_TRUE(close);
+  tapOn(*wheel->startButton());
+  EXPECT_FALSE(close->visible()) << "no way out while the server decides";
+  auto rs = won(10, 50);
+  answer(rs);
+  advanceWithFrames(10100);
+  ASSERT_EQ(wheel->state(), TurnTablePanel::State::Ready);
+  EXPECT_TRUE(close->visible());
+  const size_t spins = sends.size();
+  tapOn(*close);
+  EXPECT_FALSE(wheel->parent());
+  EXPECT_EQ(sends.size(), spins);
+}
+
 TEST_F(TurnTableTest, Snapshot) {
   art["art/choujiangkuang_2.png"] = {96, 96, 0xFF6D4C41};
   art["art/choujiangkuang_1.png"] = {96, 96, 0x00000000};  // the front frame is open in its middle

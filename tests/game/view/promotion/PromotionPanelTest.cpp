@@ -370,6 +370,11 @@ TEST_F(PromotionPanelTest, TheExamOpensFromItsLevelAndOnlyWebAddressesOpen) {
   EXPECT_EQ(toasts.back(), "GGTIP0013");
   for (size_t i : {2u, 3u}) tapRow(*panel->rows()[i]);
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a"}));
+  // The button on the banner takes its own taps and opens the row once; one with nothing to open is greyed.
+  tapOn(*panel->rows()[2]->button());
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a", "https://example.com/a"}));
+  EXPECT_TRUE(panel->rows()[2]->button()->enabled());
+  EXPECT_FALSE(panel->rows()[4]->button()->enabled());
   view::services().info().user().setLevel(25);
   tapRow(*panel->rows()[1]);
   EXPECT_EQ(sounds.back(), "s_bt@音效");

@@ -172,12 +172,13 @@ TEST_F(ShopScreensTest, HubEntriesOpenTheirScreensAndPrompts) {
     EXPECT_EQ(anchor->width, 523);
     EXPECT_EQ(anchor->arrdir, 4);
   }
-  click(*hub->bag());
+  settle();
+  tapOn(*hub->bag());
   view::services().info().user().setPower(3);
-  click(*hub->power());
+  tapOn(*hub->power());
   view::services().info().user().setPower(view::services().info().user().powerMax());
-  click(*hub->power());
-  click(*hub->lottery());
+  tapOn(*hub->power());
+  tapOn(*hub->lottery());
   EXPECT_EQ(calls, (std::vector<std::string>{"场景.切换模块 view_myShopPanel", "场景.购买提示 buyBag", "场景.购买提示 buyPowerAlert",
                                              "场景.购买提示 powerFullAlertTip", "场景.切换模块 view_getRewardPanel"}));
   EXPECT_EQ(recorder->sounds.size(), 4u);
