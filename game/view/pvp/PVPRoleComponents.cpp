@@ -57,7 +57,7 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
   }
   // A bitmap text draws the name as it stands: no markup is read from it. The player's own entry shows the
   // name the player has now: a rename since the last fetch does not wait for the next one.
-  auto user = s.info().user();
+  auto user = services().info().user();
   const std::string name = entry.userID() == user.id() && !user.name().empty() ? user.name() : entry.strName();
   name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextRowName,
                              .values = {rt::Value(name)}});
