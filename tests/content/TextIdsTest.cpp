@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/value/Json.h"
@@ -74,6 +75,19 @@ TEST(TextIdsTest, EveryTextIdTheProgramShowsHasTextsInEveryLanguage) {
 }
 
 // The result-code alert shows the text whose id is the code in decimal.
+// A JSON reader keeps one of two entries of an id and drops the other without a word (a merge can leave both).
+TEST(TextIdsTest, EveryIdStandsOnceInThePacksSource) {
+  std::ifstream in(testing::sourceRoot() / "content/language/texts.json");
+  const std::regex entry(R"re(^    "([^"]+)": )re");
+  std::set<std::string> seen;
+  std::smatch m;
+  for (std::string line; std::getline(in, line);)
+    if (std::regex_search(line, m, entry)) {
+      EXPECT_TRUE(seen.insert(m[1]).second) << "twice: " << m[1];
+    }
+  EXPECT_GT(seen.size(), 1000u);
+}
+
 TEST(TextIdsTest, EveryResultCodeOfTheDevelopmentServerHasAText) {
   const LanguageTable table = shippedTable();
   for (uint32_t code : {devserver::kMalformed, devserver::kWrongPassword, devserver::kBadRoleName,
