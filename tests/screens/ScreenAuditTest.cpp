@@ -50,6 +50,7 @@
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/VXStage.h"
 #include "game/view/strengthen/StrengthenLists.h"
+#include "ui/kit/Alert.h"
 #include "tests/content/ProgramFixture.h"
 #include "tests/screens/ScreenAudit.h"
 
@@ -203,6 +204,10 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   // Back to the home screen with no window open.
   void home() {
     scene::closeAllWindows();
+    // A notice the last screen raised (the arena's reward waiting, say) is not this screen's.
+    while (auto alert = onStage<ui::Alert>())
+      if (auto parent = alert->parent()) parent->removeChild(alert);
+      else break;
     scene::switchModule("view_index");
     frames(20);
   }

@@ -1,5 +1,7 @@
 #include "game/view/addpoint/AddPointCardListPanel.h"
 
+#include <algorithm>
+
 #include "engine/value/Bind.h"
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
@@ -44,7 +46,9 @@ std::shared_ptr<components::TabBtnComponent> AddPointCardListPanel::makeTab(doub
 void AddPointCardListPanel::moduleAddStage() {
   onBridge(keys::kRoleCardChanged, &AddPointCardListPanel::setContent);
   if (!list_) {
-    const double height = services().settings().stageHeight() - kListLess;
+    // Ends above the bottom bar: the centre area's height (the stage's would run the list under the bar).
+    constexpr double kAboveBar = 10;
+    const double height = std::max(0.0, services().settings().heightCenter() - kListY - kAboveBar);
     shown(list_, kit::list<AddPointCardComponent>(
                      *this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
     list_->addEventListener(ui::ScrollPaneContentEvent::Click,

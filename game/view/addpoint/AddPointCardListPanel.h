@@ -26,7 +26,7 @@ class AddPointCardListPanel : public BgViewSprite {
     return std::shared_ptr<AddPointCardListPanel>(new AddPointCardListPanel());
   }
 
-  static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115, kListLess = 395;
+  static constexpr double kListX = 15, kListY = 260, kListWidth = 610, kRowHeight = 115;
   static constexpr double kIconFrom = 20, kIconTo = 120;
 
   int curTab() const { return curTab_; }

@@ -1,5 +1,7 @@
 #include "game/view/zhenfa/ZhenfaListPanel.h"
 
+#include <algorithm>
+
 #include "engine/value/Bind.h"
 #include "game/control/Scene.h"
 #include "game/handle/RoleCardCount.h"
@@ -30,7 +32,9 @@ void ZhenfaListPanel::moduleInit() {
 void ZhenfaListPanel::moduleAddStage() {
   onBridge(keys::kRoleCardChanged, &ZhenfaListPanel::setContent);
   if (!list_) {
-    const double height = services().settings().stageHeight() - kListLess;
+    // Ends above the bottom bar: the centre area's height (the stage's would run the list under the bar).
+    constexpr double kAboveBar = 10;
+    const double height = std::max(0.0, services().settings().heightCenter() - kListY - kAboveBar);
     shown(list_, kit::list<ZhenfaRoleComponent>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
     list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(sharedAs(this), &ZhenfaListPanel::contentClick));
   }

@@ -19,7 +19,7 @@ class ZhenfaListPanel : public BgViewSprite {
 
  public:
   static std::shared_ptr<ZhenfaListPanel> create() { return std::shared_ptr<ZhenfaListPanel>(new ZhenfaListPanel()); }
-  static constexpr double kListX = 15, kListY = 230, kListWidth = 610, kRowHeight = 115, kListLess = 395;
+  static constexpr double kListX = 15, kListY = 230, kListWidth = 610, kRowHeight = 115;
   static constexpr double kIconFrom = 20, kIconTo = 120;
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
