@@ -60,9 +60,8 @@ void BgViewSprite::redrawMidbg(double height) { drawPanel(height); }
 
 void BgViewSprite::drawPanel(double height) {
   if (!middle_) {
-    middle_ = rt::Sprite::create();
+    middle_ = rt::Shape::create();
     middle_->setName("middleBg");
-    middle_->setMouseEnabled(false);
   }
   auto& g = middle_->graphics();
   g.clear();

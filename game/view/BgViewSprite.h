@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/display/Bitmap.h"
-#include "engine/display/Sprite.h"
+#include "engine/display/Shape.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/ViewSprite.h"
 
@@ -29,7 +29,7 @@ class BgViewSprite : public ViewSprite {
   void setShowMiddleBg(bool on);
   void redrawMidbg(double height);
   void setBannerType(int32_t kind);
-  const std::shared_ptr<rt::Sprite>& middleBg() const { return middle_; }
+  const std::shared_ptr<rt::Shape>& middleBg() const { return middle_; }
   const std::shared_ptr<PanelBanner>& panelBanner() const { return banner_; }
   const std::shared_ptr<rt::Bitmap>& topBg() const { return top_; }
 
@@ -41,8 +41,7 @@ class BgViewSprite : public ViewSprite {
 
   std::shared_ptr<rt::Bitmap> top_;
   rt::Subscription topPooled_;  // gives top_ back to its pool
-  // Drawn only: taps pass through it to what lies under the screen (the bottom bar where it runs under it).
-  std::shared_ptr<rt::Sprite> middle_;
+  std::shared_ptr<rt::Shape> middle_;
   std::shared_ptr<PanelBanner> banner_;
 };
 

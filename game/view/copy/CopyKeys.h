@@ -8,6 +8,7 @@
 #include "game/view/ViewKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::copy::keys {
 
@@ -42,8 +43,8 @@ inline constexpr std::string_view kTextMinutes = "GZA000993";
 inline constexpr std::string_view kTextTabFormat = "GZA01168";
 
 // Pictures.
-inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
-inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
+inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
 inline constexpr std::string_view kPicChapterRow = "art/barbg_6.png";
 inline constexpr std::string_view kPicStarLight = "art/starlight.png";
 inline constexpr std::string_view kPicNewChapter = "art/newchapter.png";
@@ -77,16 +78,16 @@ inline constexpr std::string_view kItemHeroCard = ::view::items::kDisplayHeroCar
 inline constexpr std::string_view kItemSelfHeroCard = "displaySelfHeroCard";
 inline constexpr std::string_view kPromptPointsShort = "friendPointNotEnoughAlert";
 inline constexpr std::string_view kPromptRmbShort = "RmbNotEnoughAlert";
-inline constexpr std::string_view kPicAssistRow = "art/barbg_3.png";
-inline constexpr std::string_view kPicAssistRowOff = "art/barbg_2.png";
+inline constexpr std::string_view kPicAssistRow = ::view::components::looks::kRowBgLit;
+inline constexpr std::string_view kPicAssistRowOff = ::view::components::looks::kRowBgGrey;
 inline constexpr std::string_view kPicFollow = "art/zz_guanzhu.png";
 inline constexpr std::string_view kPicClose = "art/zz_miyou.png";
 inline constexpr std::string_view kPicStranger = "art/zz_moshengren.png";
 inline constexpr std::string_view kPicFriendship = "art/icon_s_friendship.png";
-inline constexpr std::string_view kPicAssistEnd = "art/bar_yellow_end.png";
-inline constexpr std::string_view kPicAssistEndOff = "art/bar_gray_end.png";
-inline constexpr std::string_view kPicAssistBar = "art/bar_2_bg1.png";
-inline constexpr std::string_view kPicAssistBarOff = "art/bar_2_bg4.png";
+inline constexpr std::string_view kPicAssistEnd = ::view::components::looks::kRowEndYellow;
+inline constexpr std::string_view kPicAssistEndOff = ::view::components::looks::kRowEndGrey;
+inline constexpr std::string_view kPicAssistBar = ::view::components::looks::kRowBandLit;
+inline constexpr std::string_view kPicAssistBarOff = ::view::components::looks::kRowBandGrey;
 // The captain card's emblems: "art/vocation1.png" to "art/vocation5.png" by profession, the language image
 // "img_mp_" + sect, and the formation skill's mark.
 inline constexpr std::string_view kPicVocationPrefix = "art/vocation";

@@ -11,6 +11,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::getreward::keys {
 
@@ -104,8 +105,8 @@ inline constexpr std::string_view kSoundDeal = "s_chouka";
 inline constexpr std::string_view kSoundTeam = "音效";
 
 // Pictures.
-inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
-inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
+inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
 inline constexpr std::string_view kPicDetailBg = "art/detailBg.png";
 inline constexpr std::string_view kPicRowBg = "art/choujiangbarbg.png";
 inline constexpr std::string_view kPicCardKind = "art/chongzhizika.png";

@@ -7,6 +7,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::imperial::keys {
 
@@ -65,9 +66,9 @@ inline constexpr std::string_view kTextSure = "GGI70008";
 inline constexpr std::string_view kTextLeave = "GGI70010";
 inline constexpr std::string_view kTextSureShort = "GGI00014";
 
-inline constexpr std::string_view kPicRow = "art/barbg_3.png";
+inline constexpr std::string_view kPicRow = ::view::components::looks::kRowBgLit;
 inline constexpr std::string_view kPicExam = "art/keju_icon.png";
-inline constexpr std::string_view kPicPrizeBand = "art/bar_2_bg1.png";
+inline constexpr std::string_view kPicPrizeBand = ::view::components::looks::kRowBandLit;
 inline constexpr std::string_view kPicSilver = "art/icon_s_gold.png";
 inline constexpr std::string_view kPicIngot = "art/icon_s_rmb.png";
 inline constexpr std::string_view kPicHeader = "art/keju_title_bg.png";

@@ -9,6 +9,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::lineup::keys {
 
@@ -59,23 +60,23 @@ inline constexpr std::string_view kImgSwitchToBench = "img_home_team_zl2";
 inline constexpr std::string_view kImgSwitchToMembers = "img_home_team_tb2";
 
 // Data-pack pictures of the rows.
-inline constexpr std::string_view kArtRowBg = "art/barbg_1.png";
-inline constexpr std::string_view kArtRowBgDisabled = "art/barbg_2.png";
-inline constexpr std::string_view kArtRowEnd = "art/bar_blue_end.png";
-inline constexpr std::string_view kArtRowEndDisabled = "art/bar_gray_end.png";
-inline constexpr std::string_view kArtStripOn = "art/bar_2_bg3.png";
-inline constexpr std::string_view kArtStripOff = "art/bar_2_bg4.png";
-inline constexpr std::string_view kArtBadgeCaptain = "art/card_leader.png";
-inline constexpr std::string_view kArtBadgeMember = "art/card_member.png";
-inline constexpr std::string_view kArtBadgeBench = "art/card_tb.png";
+inline constexpr std::string_view kArtRowBg = ::view::components::looks::kRowBg;
+inline constexpr std::string_view kArtRowBgDisabled = ::view::components::looks::kRowBgGrey;
+inline constexpr std::string_view kArtRowEnd = ::view::components::looks::kRowEndBlue;
+inline constexpr std::string_view kArtRowEndDisabled = ::view::components::looks::kRowEndGrey;
+inline constexpr std::string_view kArtStripOn = ::view::components::looks::kRowBandPlain;
+inline constexpr std::string_view kArtStripOff = ::view::components::looks::kRowBandGrey;
+inline constexpr std::string_view kArtBadgeCaptain = ::view::components::looks::kLineUpLeader;
+inline constexpr std::string_view kArtBadgeMember = ::view::components::looks::kLineUpMember;
+inline constexpr std::string_view kArtBadgeBench = ::view::components::looks::kLineUpBench;
 inline constexpr std::string_view kArtSelectOn = "art/select_true.png";
 inline constexpr std::string_view kArtSelectOff = "art/select_false.png";
 inline constexpr std::string_view kArtIconPower = "art/icon_s_fightpower.png";
 inline constexpr std::string_view kArtIconLead = "art/icon_s_lead.png";
 inline constexpr std::string_view kArtIconSkill = "art/zhenfa.png";
 // Data-pack pictures of the album's tabs.
-inline constexpr std::string_view kArtTabUp = "art/yellowbtnup.png";
-inline constexpr std::string_view kArtTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kArtTabUp = ::view::components::looks::kTabUp;
+inline constexpr std::string_view kArtTabOn = ::view::components::looks::kTabOn;
 // The shared button glow of the data pack.
 inline constexpr std::string_view kMovieButtonGlow = "assets/movie/view.alliance.btnEff.as3Movie";
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::pvp::keys {
 
@@ -34,15 +35,15 @@ inline constexpr std::string_view kTextActFight = "PVP00033";
 inline constexpr std::string_view kTextActCompare = "PVP00037";
 inline constexpr std::string_view kTextActSelf = "PVP00035";
 
-inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
-inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
+inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
 inline constexpr std::string_view kPicRewardStrip = "art/detailBg.png";
-inline constexpr std::string_view kPicFightRow = "art/barbg_3.png";
-inline constexpr std::string_view kPicFightRowGrey = "art/barbg_2.png";
-inline constexpr std::string_view kPicTopRow = "art/barbg_1.png";
-inline constexpr std::string_view kPicFightBar = "art/bar_2_bg1.png";
-inline constexpr std::string_view kPicTopBar = "art/bar_2_bg3.png";
-inline constexpr std::string_view kPicSelfBar = "art/bar_2_bg4.png";
+inline constexpr std::string_view kPicFightRow = ::view::components::looks::kRowBgLit;
+inline constexpr std::string_view kPicFightRowGrey = ::view::components::looks::kRowBgGrey;
+inline constexpr std::string_view kPicTopRow = ::view::components::looks::kRowBg;
+inline constexpr std::string_view kPicFightBar = ::view::components::looks::kRowBandLit;
+inline constexpr std::string_view kPicTopBar = ::view::components::looks::kRowBandPlain;
+inline constexpr std::string_view kPicSelfBar = ::view::components::looks::kRowBandGrey;
 inline constexpr std::string_view kImgSectPrefix = "img_mp_";
 
 inline constexpr std::string_view kLogListWrongId = "[通知:后端]获得武神坛数据出错，包ID没有对应上";

@@ -8,6 +8,7 @@
 #include "game/view/cards/CardKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::sale::keys {
 
@@ -71,17 +72,17 @@ inline constexpr std::string_view kLogTabEquips = "点击出售 装备卡牌按�
 inline constexpr std::string_view kLogTabMaterials = "点击出售 材料按钮";
 
 // Pictures.
-inline constexpr std::string_view kPicRow = "art/barbg_1.png";
-inline constexpr std::string_view kPicRowGrey = "art/barbg_2.png";
-inline constexpr std::string_view kPicEndBlue = "art/bar_blue_end.png";
-inline constexpr std::string_view kPicEndGrey = "art/bar_gray_end.png";
-inline constexpr std::string_view kPicStrip = "art/bar_2_bg3.png";
+inline constexpr std::string_view kPicRow = ::view::components::looks::kRowBg;
+inline constexpr std::string_view kPicRowGrey = ::view::components::looks::kRowBgGrey;
+inline constexpr std::string_view kPicEndBlue = ::view::components::looks::kRowEndBlue;
+inline constexpr std::string_view kPicEndGrey = ::view::components::looks::kRowEndGrey;
+inline constexpr std::string_view kPicStrip = ::view::components::looks::kRowBandPlain;
 inline constexpr std::string_view kPicCoin = "art/icon_s_gold.png";
 inline constexpr std::string_view kPicTicked = "art/select_true.png";
 inline constexpr std::string_view kPicClear = "art/select_false.png";
 inline constexpr std::string_view kPicLock = "art/icon_lock.png";
-inline constexpr std::string_view kPicTabUp = "art/yellowbtnup.png";
-inline constexpr std::string_view kPicTabOn = "art/yellowbtnon.png";
+inline constexpr std::string_view kPicTabUp = ::view::components::looks::kTabUp;
+inline constexpr std::string_view kPicTabOn = ::view::components::looks::kTabOn;
 inline constexpr std::string_view kPicCounter = "art/detailBg.png";
 
 }  // namespace view::sale::keys

@@ -7,6 +7,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::shop::keys {
 
@@ -132,9 +133,9 @@ inline constexpr std::string_view kPicWebTop = "art/gonggao_top2_new.png";
 inline constexpr std::string_view kPicWebMiddle = "art/gonggao_bg_new.png";
 inline constexpr std::string_view kPicWebBottom = "art/gonggao_bot_new.png";
 inline constexpr std::string_view kPicWebDivider = "art/line.png";
-inline constexpr std::string_view kPicRowBg = "art/barbg_3.png";
-inline constexpr std::string_view kPicRowEnd = "art/bar_yellow_end.png";
-inline constexpr std::string_view kPicDetail = "art/bar_2_bg1.png";
+inline constexpr std::string_view kPicRowBg = ::view::components::looks::kRowBgLit;
+inline constexpr std::string_view kPicRowEnd = ::view::components::looks::kRowEndYellow;
+inline constexpr std::string_view kPicDetail = ::view::components::looks::kRowBandLit;
 
 // Log lines.
 inline constexpr std::string_view kLogLottery = "点击了抽奖";

@@ -6,6 +6,7 @@
 #include "game/handle/HandleKeys.h"
 #include "game/view/ItemNames.h"
 #include "game/view/TextIds.h"
+#include "game/view/components/Looks.h"
 
 namespace view::worldboss::keys {
 
@@ -54,7 +55,7 @@ inline constexpr std::string_view kPicOver = "art/bossover.png";
 inline constexpr std::string_view kPicNoRank = "art/ranknone.png";
 inline constexpr std::string_view kPicBadgeTop = "art/keju_num_1.png";
 inline constexpr std::string_view kPicBadgeOther = "art/keju_num_2.png";
-inline constexpr std::string_view kPicRankRow = "art/barbg_3.png";
+inline constexpr std::string_view kPicRankRow = ::view::components::looks::kRowBgLit;
 
 inline constexpr std::string_view kLogNoEncourageVar = "[世界BOSS]缺少鼓舞客户端变量:";
 inline constexpr std::string_view kLogNoBossData = "[世界BOSS]尚无BOSS数据,鼓舞不可用";

@@ -23,6 +23,11 @@ constexpr double kBackX = 40, kBackY = 170, kTitleX = 320, kTitleY = 140;
 void ZhenfaListPanel::moduleInit() {
   setShowTopBg(true);
   setShowMiddleBg(true);
+  // The panel ends above the bottom bar, as the list on it does: under the stage's height it would cover the bar.
+  if (auto panel = middleBg()) {
+    constexpr double kAboveBar = 10;
+    redrawMidbg(std::max(0.0, services().settings().heightCenter() - panel->y() - kAboveBar));
+  }
   setBannerType(PanelBanner::ONE);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&ZhenfaListPanel::doReturn)});
