@@ -66,6 +66,7 @@ struct World {
   ~World() {
     app::AllData::resetForTesting();
     frame::g::resetForTesting();
+    frame::g::attach(nullptr);  // the services go with the world
   }
   std::shared_ptr<rt::ManualClock> clock;
   rt::FrameLoop loop;
