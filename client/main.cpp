@@ -20,8 +20,6 @@
 //   --log-file PATH   writes the client's log as it grows
 //   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,6 +38,7 @@
 #include "client/Road.h"
 #include "engine/app/NetworkWait.h"
 #include "engine/app/PlatformFacts.h"
+#include "engine/app/ProcessMemory.h"
 #include "engine/base/RuntimeLog.h"
 #include "engine/device/ApplicationExit.h"
 #include "engine/fs/Directories.h"
@@ -171,9 +170,9 @@ void runManual(rt::Shell& shell, rt::ManualClock& clock, uint64_t frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The picture decoders' threads hand their pixels to the loop's thread, which frees them: one allocation
-  // arena for all keeps those pages from lingering in per-thread arenas (some 15 MB of resident memory).
-  mallopt(M_ARENA_MAX, 1);
+  // One allocation arena for all threads keeps the decoders' pixels from lingering in per-thread arenas
+  // (some 15 MB of resident memory); freed tables and rows keep their pages for the next.
+  rt::tuneProcessMemory();
   Arguments args;
   if (!parse(argc, argv, args)) {
     std::fprintf(stderr,

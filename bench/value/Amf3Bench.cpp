@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/app/ProcessMemory.h"
 #include "engine/value/Amf3.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -19,6 +20,9 @@
 namespace {
 
 constexpr int kRows = 10000;
+
+// Measured as the client runs: its allocator keeps the pages a round frees for the next round.
+[[maybe_unused]] const bool kAsTheClient = (rt::tuneProcessMemory(), true);
 
 rt::Value makeTable(int64_t kind) {
   const bool typed = kind == 1;

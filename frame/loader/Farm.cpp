@@ -77,7 +77,7 @@ bool Farm::isRuning() const {
 
 void Farm::enqueue(const std::shared_ptr<Item>& item) {
   if (!item || inQueue(*item)) return;
-  queued_[item.get()] = taskList_.size();
+  queued_[item.get()] = base_ + taskList_.size();
   taskList_.push_back(item);
   ++generation_;
 }
@@ -85,16 +85,25 @@ void Farm::enqueue(const std::shared_ptr<Item>& item) {
 void Farm::delInFarmList(const Item& item) {
   auto it = queued_.find(&item);
   if (it == queued_.end()) return;
-  taskList_[it->second] = nullptr;
+  taskList_[it->second - base_] = nullptr;
   queued_.erase(it);
+  while (firstLive_ < taskList_.size() && !taskList_[firstLive_]) ++firstLive_;
   if (++holes_ * 2 > taskList_.size()) compactQueue();
 }
 
 void Farm::compactQueue() const {
   if (holes_ == 0) return;
-  std::erase(taskList_, nullptr);
-  for (size_t i = 0; i < taskList_.size(); ++i) queued_[taskList_[i].get()] = i;
+  if (holes_ == firstLive_) {
+    // Taken from the front, as the workers take them: the places move by one base, not one by one.
+    taskList_.erase(taskList_.begin(), taskList_.begin() + static_cast<std::ptrdiff_t>(firstLive_));
+    base_ += firstLive_;
+  } else {
+    std::erase(taskList_, nullptr);
+    base_ = 0;
+    for (size_t i = 0; i < taskList_.size(); ++i) queued_[taskList_[i].get()] = i;
+  }
   holes_ = 0;
+  firstLive_ = 0;
   ++generation_;
 }
 

@@ -81,8 +81,12 @@ class Farm {
   std::vector<std::shared_ptr<Team>> teamList_;
   // Waiting items in queue order; a taken item leaves a null place, closed up when half are empty.
   mutable std::vector<std::shared_ptr<Item>> taskList_;
+  // Each waiting item's place plus base_.
   mutable std::unordered_map<const Item*, size_t> queued_;
   mutable size_t holes_ = 0;
+  // The null places before the first waiting item.
+  mutable size_t firstLive_ = 0;
+  mutable size_t base_ = 0;
   // Bumped when the queue grows or is closed up: the pick cursors then start over.
   mutable uint64_t generation_ = 1;
   mutable Cursor required_;

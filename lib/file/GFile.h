@@ -60,7 +60,8 @@ class GFile : public GListBase, public IGFile {
   const bool autoBackHead;
 
   bool useBlank = false;
-  std::shared_ptr<GListBase> blankList = GListBase::create();
+  // Blocks are found by length; their md5s are never looked up.
+  std::shared_ptr<GListBase> blankList = GListBase::createPathIndexed();
   uint32_t bodyLength = 0;
 
   // The decoded object of the entry at that path, read from the body file when not held; null for an

@@ -48,10 +48,17 @@ struct ListFold {
 GListBase::GListBase() { type = GFileType::listBase; }
 GListBase::~GListBase() = default;
 
+std::shared_ptr<GListBase> GListBase::createPathIndexed() {
+  auto list = create();
+  list->indexed_ = false;
+  return list;
+}
+
 void GListBase::append(const std::shared_ptr<GFileBase>& node) {
-  places_[node.get()] = {list_.size(), VersionCompare::parts(node->ver)};
+  places_[node.get()] = {base_ + list_.size(), VersionCompare::parts(node->ver)};
   list_.push_back(node);
   byPath_[node->path] = node;
+  if (!indexed_) return;
   if (!node->md5.empty()) byMd5_[node->md5] = node;
   if (!node->name.empty()) byName_[node->name] = node;
 }
@@ -62,7 +69,7 @@ bool GListBase::push(const std::shared_ptr<GFileBase>& node) {
     frame::g::log().pushLog(this, frame::LogType::_ErrorLog, kDuplicatePathLog);
     return false;
   }
-  if (auto it = byMd5_.find(node->md5); it != byMd5_.end()) {
+  if (auto it = indexed_ ? byMd5_.find(node->md5) : byMd5_.end(); it != byMd5_.end()) {
     frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
                             "文件" + node->path + "已有MD5相同的文件" + it->second->path + ",但是已经添加这个文件!");
   }
@@ -106,8 +113,8 @@ void GListBase::refreshSummary() {
 void GListBase::remove(const std::shared_ptr<GFileBase>& node) {
   if (!node) return;
   auto place = places_.find(node.get());
-  if (place == places_.end() || list_[place->second.at] != node) return;
-  const size_t at = place->second.at;
+  if (place == places_.end() || list_[place->second.at - base_] != node) return;
+  const size_t at = place->second.at - base_;
   if (fold_) {
     for (size_t i = 0; i < 3; ++i) fold_->sum[i] -= place->second.verParts[i];
     md5Stale_ = true;
@@ -121,8 +128,10 @@ void GListBase::remove(const std::shared_ptr<GFileBase>& node) {
     if (found != index.end() && found->second == node) index.erase(found);
   };
   drop(byPath_, node->path);
-  drop(byMd5_, node->md5);
-  drop(byName_, node->name);
+  if (indexed_) {
+    drop(byMd5_, node->md5);
+    drop(byName_, node->name);
+  }
   offsets_.erase(node.get());
   // Closing up when half the places are empty keeps removes constant time on average.
   if (holes_ * 2 > list_.size()) compact();
@@ -130,6 +139,16 @@ void GListBase::remove(const std::shared_ptr<GFileBase>& node) {
 
 void GListBase::compact() const {
   if (holes_ == 0) return;
+  if (holes_ == firstLive_) {
+    // Only the front was taken (the free blocks are reused first freed, first used): the places move by
+    // one base, without touching each child's.
+    list_.erase(list_.begin(), list_.begin() + static_cast<std::ptrdiff_t>(firstLive_));
+    base_ += firstLive_;
+    holes_ = 0;
+    firstLive_ = 0;
+    return;
+  }
+  base_ = 0;
   size_t out = 0;
   for (size_t i = 0; i < list_.size(); ++i) {
     if (!list_[i]) continue;
@@ -147,17 +166,32 @@ const std::vector<std::shared_ptr<GFileBase>>& GListBase::list() const {
   return list_;
 }
 
+namespace {
+
+// As an index answers: the child entered last with that key.
+template <typename Key>
+std::shared_ptr<GFileBase> lastWith(const std::vector<std::shared_ptr<GFileBase>>& children, const std::string& want,
+                                    Key key) {
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (*it && (**it).*key == want) return *it;
+  return nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<GFileBase> GListBase::getPath(const std::string& p) const {
   auto it = byPath_.find(p);
   return it == byPath_.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<GFileBase> GListBase::getMD5(const std::string& m) const {
+  if (!indexed_) return m.empty() ? nullptr : lastWith(list_, m, &GFileBase::md5);
   auto it = byMd5_.find(m);
   return it == byMd5_.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<GFileBase> GListBase::getName(const std::string& n) const {
+  if (!indexed_) return n.empty() ? nullptr : lastWith(list_, n, &GFileBase::name);
   auto it = byName_.find(n);
   return it == byName_.end() ? nullptr : it->second;
 }
@@ -297,6 +331,7 @@ void GListBase::clearChildren() {
   places_.clear();
   holes_ = 0;
   firstLive_ = 0;
+  base_ = 0;
   byPath_.clear();
   byMd5_.clear();
   byName_.clear();

@@ -28,6 +28,10 @@ class GListBase : public GFileBase {
 
  public:
   static std::shared_ptr<GListBase> create() { return std::make_shared<GListBase>(); }
+  // A list whose children are looked up by path alone (a store's free blocks): it keeps no md5 or name
+  // index, so pushes and removes touch one hashed key, and an md5 held already is not logged. The md5 and
+  // name look-ups walk the list.
+  static std::shared_ptr<GListBase> createPathIndexed();
   GListBase();
   ~GListBase() override;
 
@@ -99,7 +103,7 @@ class GListBase : public GFileBase {
 
  private:
   struct Place {
-    size_t at;                        // index in list_
+    size_t at;                        // index in list_ plus base_
     std::array<uint32_t, 3> verParts;  // the ver counted in the running sums
   };
   void compact() const;
@@ -107,6 +111,10 @@ class GListBase : public GFileBase {
   mutable std::unordered_map<const GFileBase*, Place> places_;
   mutable size_t holes_ = 0;
   mutable size_t firstLive_ = 0;
+  // What the places count from: closing up a front taken in order moves it instead of every place.
+  mutable size_t base_ = 0;
+  // False: byPath_ alone is kept.
+  bool indexed_ = true;
   // Part sums and the md5 fold over the children; null until the first push after a head read.
   std::unique_ptr<internal::ListFold> fold_;
   bool md5Stale_ = false;

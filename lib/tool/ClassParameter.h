@@ -31,6 +31,7 @@ class ClassParameter {
   };
 
   static std::shared_ptr<ClassParameter> create() { return std::make_shared<ClassParameter>(); }
+  static constexpr size_t kFirstRoom = 4;
 
   // The recorded steps in push order.
   std::vector<Step> lib;
@@ -43,6 +44,8 @@ class ClassParameter {
 
   template <typename... A>
   void push(std::string_view member, A&&... args) {
+    // A list's cell records a few steps: room for them at the first, not a regrowth at each.
+    if (lib.empty()) lib.reserve(kFirstRoom);
     lib.push_back({std::string(member), rt::Array::create({rt::Value(std::forward<A>(args))...})});
   }
   void pushArgs(std::string_view member, std::shared_ptr<rt::Array> args);

@@ -71,9 +71,50 @@ std::vector<rt::Value> sampleValues(bool withCycles) {
   return out;
 }
 
+// Tables as the configuration files hold them: rows that share traits, keys and strings by reference, so
+// the decoder's shortcuts for repeated shapes are where mutations start.
+std::vector<Bytes> amf3Tables() {
+  std::vector<Bytes> out;
+  // Anonymous rows of one shape, then rows with fewer, reordered and new keys, each with a nested record.
+  auto anonymous = rt::Array::create();
+  const char* keys[][4] = {{"id", "lv", "name", "kind"}, {"id", "lv", "name", "kind"}, {"id", "lv", nullptr, nullptr},
+                           {"lv", "id", "name", "kind"},  {"id", "lv", "name", "hp"},   {"id", "lv", "name", "kind"}};
+  for (int i = 0; i < 6; ++i) {
+    auto row = rt::Object::create();
+    for (const char* key : keys[i])
+      if (key) row->set(key, i % 2 ? rt::Value("火焰") : rt::Value(i - 3));
+    row->set("extra", rt::Object::create({{"slot", i}, {"tag", i % 2 ? "甲" : "fire"}}));
+    anonymous->push(row);
+  }
+  anonymous->push(anonymous->get(1));  // an earlier row again, by reference
+  out.push_back(rt::amf3Encode(anonymous));
+  // Typed rows: one sealed traits referenced by the rows after the first, then the same class with fewer
+  // keys (new traits), and a second class between runs of the first.
+  auto typed = rt::Array::create();
+  for (int i = 0; i < 6; ++i) {
+    auto row = i == 3 ? rt::Object::create({{"id", i}}) : rt::Object::create({{"id", i}, {"hp", 1.5 * i}, {"big", 3e9 + i}});
+    row->setClassName(i == 4 ? "game.Other" : "game.Row");
+    typed->push(row);
+  }
+  out.push_back(rt::amf3Encode(typed));
+  // Written by hand, as the encoder never writes them: traits with sealed and dynamic members referenced by
+  // later rows whose dynamic keys come by string reference, drop off, change order and add one; a sealed
+  // name given twice; a dynamic key that repeats a sealed one. Strings: "R" 0, "id" 1, "a" 2, "b" 3, "c" 4.
+  out.push_back({0x09, 0x0D, 0x01,                                                  // array of 6
+                 0x0A, 0x1B, 0x03, 'R', 0x05, 'i', 'd', 0x04, 1,                    // R{id:1, sealed
+                 0x03, 'a', 0x06, 0x03, 'b', 0x03, 'c', 0x04, 2, 0x01,              //   a:"b", c:2}
+                 0x0A, 0x01, 0x04, 3, 0x04, 0x06, 0x06, 0x08, 0x04, 4, 0x01,        // traits 0: id, a:"b", c
+                 0x0A, 0x01, 0x04, 5, 0x08, 0x04, 6, 0x04, 0x06, 0x04, 0x01,        // c, then a
+                 0x0A, 0x01, 0x04, 7, 0x01,                                         // no dynamic keys
+                 0x0A, 0x2B, 0x00, 0x02, 0x02, 0x04, 8, 0x04, 9, 0x02, 0x04, 10, 0x01,  // sealed id id, id
+                 0x0A, 0x01, 0x04, 11, 0x02, 0x06, 0x02, 0x01});                    // traits 0, key "id" again
+  return out;
+}
+
 std::vector<Bytes> amf3() {
   std::vector<Bytes> out;
   for (const auto& v : sampleValues(true)) out.push_back(rt::amf3Encode(v));
+  for (auto& table : amf3Tables()) out.push_back(std::move(table));
   rt::collectCycles();
   return out;
 }

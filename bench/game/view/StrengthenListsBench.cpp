@@ -6,6 +6,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/app/ProcessMemory.h"
 #include "engine/services/Services.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -21,6 +22,9 @@
 namespace {
 
 constexpr uint32_t kCards = 1000, kTypes = 40;
+
+// Measured as the client runs: its allocator keeps the pages a round frees for the next round.
+[[maybe_unused]] const bool kAsTheClient = (rt::tuneProcessMemory(), true);
 
 std::shared_ptr<rt::Object> tables() {
   auto types = rt::Array::create();
@@ -62,6 +66,7 @@ struct World {
   ~World() {
     app::AllData::resetForTesting();
     frame::g::resetForTesting();
+    frame::g::attach(nullptr);  // the services go with the world
   }
   std::shared_ptr<rt::ManualClock> clock;
   rt::FrameLoop loop;

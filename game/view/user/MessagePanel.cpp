@@ -124,11 +124,7 @@ void MessagePanel::group() {
   const auto others = info.sysMessageList().getArray(), friends = info.friMessageList().getArray();
   const auto fights = level >= static_cast<int64_t>(keys::kFightListLevel) ? info.pvpMessageList().getArray()
                                                                           : rt::Array::create();
-  auto lists = groupMessages(std::as_const(*others).items(), std::as_const(*friends).items(),
-                             std::as_const(*fights).items());
-  lists_[0] = std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.all));
-  lists_[1] = std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.friends));
-  lists_[2] = std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.fights));
+  order_.update(std::as_const(*others).items(), std::as_const(*friends).items(), std::as_const(*fights).items());
 }
 
 void MessagePanel::release(const std::shared_ptr<MessageBar>& row) {
@@ -148,7 +144,7 @@ void MessagePanel::rebuild() {
   clearRows();
   for (int i = 0; i < 3; ++i) tabs_[static_cast<size_t>(i)]->setText(std::string(kTabTexts[i]));
   slots_.clear();
-  shown_ = lists_[static_cast<size_t>(tab_)];
+  shown_ = order_.list(tab_);
   if (tab_ == 2 && services().info().user().level() < static_cast<int64_t>(keys::kFightTabLevel)) shown_.reset();
   if (!content_ || !pane_) return;
   // The list's last entry stands on top.

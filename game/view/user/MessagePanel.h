@@ -21,6 +21,7 @@
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
 #include "game/view/user/MessageBar.h"
+#include "game/view/user/UserRules.h"
 
 namespace ui {
 class ScrollPaneContent;
@@ -76,8 +77,8 @@ class MessagePanel : public BgViewSprite {
   void sendReply();
 
   int tab_ = 0;
-  // Grouped anew on new mail; the rows keep the list they were placed from.
-  std::array<List, 3> lists_;
+  // Brought up to the lists on new mail; the rows keep the list they were placed from.
+  InboxOrder order_;
   List shown_;
   std::vector<Slot> slots_;
   size_t first_ = 0;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -100,47 +101,101 @@ std::vector<model::MessageModel> sortMessages(const std::vector<model::MessageMo
   return groupMessages(rows, {}, {}).all;
 }
 
+namespace {
+
+constexpr int kGroups = 5;
+
+// The messages of the lists, given as views and their groups, gathered as groupMessages orders them.
+template <typename View>
+InboxLists gather(const std::array<const std::vector<View>*, 3>& views,
+                  const std::array<const std::vector<int8_t>*, 3>& groups) {
+  auto make = [](const View& v) {
+    if constexpr (std::is_same_v<View, model::MessageModel>) return v;
+    else return model::MessageModel::fromRow(v);
+  };
+  InboxLists out;
+  out.all.reserve(views[0]->size() + views[1]->size() + views[2]->size());
+  for (int g = 0; g < kGroups; ++g)
+    for (size_t l = 0; l < 3; ++l)
+      for (size_t i = 0; i < views[l]->size(); ++i)
+        if ((*groups[l])[i] == g) out.all.push_back(make((*views[l])[i]));
+  auto ordered = [&](size_t l) {
+    std::vector<model::MessageModel> sorted;
+    sorted.reserve(views[l]->size());
+    for (int g = 0; g < kGroups; ++g)
+      for (size_t i = 0; i < views[l]->size(); ++i)
+        if ((*groups[l])[i] == g) sorted.push_back(make((*views[l])[i]));
+    return sorted;
+  };
+  out.friends = ordered(1);
+  out.fights = ordered(2);
+  return out;
+}
+
+}  // namespace
+
 InboxLists groupMessages(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
                          const std::vector<rt::Value>& fights) {
-  constexpr int kBuckets = 5;
   // Each row's view is made and its kind and state read in one pass, so a long list is walked in memory
   // once; the groups are then gathered over these bytes.
   struct Read {
     std::vector<model::MessageModel> views;
-    std::vector<int8_t> buckets;
+    std::vector<int8_t> groups;
   };
   auto read = [](const std::vector<rt::Value>& rows) {
     Read out;
     out.views.reserve(rows.size());
-    out.buckets.reserve(rows.size());
+    out.groups.reserve(rows.size());
     for (const auto& row : rows) {
       out.views.push_back(model::MessageModel::fromRow(row.objectRef()));
-      out.buckets.push_back(static_cast<int8_t>(bucketOf(out.views.back())));
+      out.groups.push_back(static_cast<int8_t>(bucketOf(out.views.back())));
     }
     return out;
   };
-  Read o = read(others), f = read(friends), g = read(fights);
-  InboxLists out;
-  out.all.reserve(o.views.size() + f.views.size() + g.views.size());
-  for (int b = 0; b < kBuckets; ++b) {
-    for (size_t i = 0; i < o.views.size(); ++i)
-      if (o.buckets[i] == b) out.all.push_back(std::move(o.views[i]));
-    for (size_t i = 0; i < f.views.size(); ++i)
-      if (f.buckets[i] == b) out.all.push_back(f.views[i]);
-    for (size_t i = 0; i < g.views.size(); ++i)
-      if (g.buckets[i] == b) out.all.push_back(g.views[i]);
+  const Read o = read(others), f = read(friends), g = read(fights);
+  return gather<model::MessageModel>({&o.views, &f.views, &g.views}, {&o.groups, &f.groups, &g.groups});
+}
+
+void InboxOrder::update(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
+                        const std::vector<rt::Value>& fights) {
+  const bool written = read_ && rt::Object::watchedWrites() != writes_;
+  bool changed = !read_ || written;
+  const std::array<const std::vector<rt::Value>*, 3> lists = {&others, &friends, &fights};
+  for (size_t l = 0; l < 3; ++l) {
+    const auto& items = *lists[l];
+    Kept& kept = kept_[l];
+    // The rows still in their places keep their groups; those past them are read.
+    size_t same = 0;
+    if (!written)
+      while (same < items.size() && same < kept.rows.size() && items[same].asObject() == kept.rows[same].get()) ++same;
+    if (same == items.size() && same == kept.rows.size()) continue;
+    changed = true;
+    kept.rows.resize(same);
+    kept.groups.resize(same);
+    for (size_t i = same; i < items.size(); ++i) {
+      auto row = items[i].objectRef();
+      if (row) row->watch();
+      kept.groups.push_back(static_cast<int8_t>(bucketOf(model::MessageModel::fromRow(row))));
+      kept.rows.push_back(std::move(row));
+    }
   }
-  auto ordered = [](Read& list) {
-    std::vector<model::MessageModel> sorted;
-    sorted.reserve(list.views.size());
-    for (int b = 0; b < kBuckets; ++b)
-      for (size_t i = 0; i < list.views.size(); ++i)
-        if (list.buckets[i] == b) sorted.push_back(std::move(list.views[i]));
-    return sorted;
-  };
-  out.friends = ordered(f);
-  out.fights = ordered(g);
-  return out;
+  writes_ = rt::Object::watchedWrites();
+  read_ = true;
+  if (changed) made_ = {};
+}
+
+std::shared_ptr<const std::vector<model::MessageModel>> InboxOrder::list(int tab) {
+  const auto t = static_cast<size_t>(tab);
+  if (t >= made_.size()) return nullptr;
+  if (!made_[t]) {
+    auto lists = gather<std::shared_ptr<rt::Object>>({&kept_[0].rows, &kept_[1].rows, &kept_[2].rows},
+                                                     {&kept_[0].groups, &kept_[1].groups, &kept_[2].groups});
+    // One gathering makes the three tabs; those not asked for yet are kept for their turn.
+    made_ = {std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.all)),
+             std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.friends)),
+             std::make_shared<const std::vector<model::MessageModel>>(std::move(lists.fights))};
+  }
+  return made_[t];
 }
 
 std::optional<MessageLook> lookOf(uint32_t kind) {

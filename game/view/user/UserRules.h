@@ -3,8 +3,10 @@
 // does, the rename check, the refill time text, the more menu's and the service menu's entries by edition,
 // the invitation result and the JSON replies of the notice and guide servers.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,28 @@ struct InboxLists {
 };
 InboxLists groupMessages(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
                          const std::vector<rt::Value>& fights);
+
+// groupMessages kept between calls: each row's group is read once and kept with the row, so new mail reads
+// only the rows past the longest run each list still begins with. A done state changes without a notice,
+// so the rows read are watched, and a write to any watched object since the last update reads every row
+// again. The tabs' lists are made from what was kept, when asked for.
+class InboxOrder {
+ public:
+  void update(const std::vector<rt::Value>& others, const std::vector<rt::Value>& friends,
+              const std::vector<rt::Value>& fights);
+  // 0 all, 1 friends, 2 fights, as the last update found them, whenever asked.
+  std::shared_ptr<const std::vector<model::MessageModel>> list(int tab);
+
+ private:
+  struct Kept {
+    std::vector<std::shared_ptr<rt::Object>> rows;
+    std::vector<int8_t> groups;
+  };
+  std::array<Kept, 3> kept_;
+  std::array<std::shared_ptr<const std::vector<model::MessageModel>>, 3> made_;
+  uint64_t writes_ = 0;
+  bool read_ = false;
+};
 
 struct MessageLook {
   std::string_view title;

@@ -95,6 +95,31 @@ TEST_F(FarmTest, OutsideStartsReadPrioritiesAndFlagsAgain) {
   EXPECT_TRUE(g::loader().farm().taskList().empty());
 }
 
+// The queue closes up a front taken in order by moving where its places count from; removes after that,
+// from the front or anywhere, must still take out the item named and keep the others in order.
+TEST_F(FarmTest, QueueKeepsEveryPlaceAfterFrontAndMiddleRemoves) {
+  auto& farm = g::loader().farm();
+  std::vector<std::shared_ptr<Item>> items;
+  auto add = [&] {
+    items.push_back(g::loader().addItem("q" + std::to_string(items.size()) + ".xml"));
+    farm.enqueue(items.back());
+  };
+  for (int i = 0; i < 10; ++i) add();
+  for (size_t i = 0; i < 6; ++i) farm.delInFarmList(*items[i]);  // closed up from the front
+  for (int i = 0; i < 4; ++i) add();
+  for (size_t i : {6u, 11u, 8u, 11u, 13u}) farm.delInFarmList(*items[i]);
+  std::vector<std::string> left;
+  for (const auto& item : farm.taskList()) left.push_back(item->url());
+  EXPECT_EQ(left, (std::vector<std::string>{"q7.xml", "q9.xml", "q10.xml", "q12.xml"}));
+  EXPECT_FALSE(farm.inQueue(*items[8]));
+  EXPECT_TRUE(farm.inQueue(*items[12]));
+  for (const auto& item : items) farm.delInFarmList(*item);
+  EXPECT_TRUE(farm.taskList().empty());
+  add();
+  farm.delInFarmList(*items.back());
+  EXPECT_TRUE(farm.taskList().empty());
+}
+
 TEST_F(FarmTest, RequiredItemsFinalErrorFailsItsTeamAfterElevenRetries) {
   expectErrorLine("IO错误 URL:bad.xml MSG : refused");
   auto team = g::loader().addTeam("t");

@@ -232,6 +232,49 @@ TEST_F(GFileNodeTest, ManyRemovesKeepOrderLookupsAndSummary) {
   EXPECT_EQ(read->list().size(), 6u);
 }
 
+// Removes from the front, in order, close up by moving where the places count from; removes elsewhere
+// after that, and pushes in between, must still find each child in its place. A list indexed by path alone
+// (a store's free blocks) finds the others by walking.
+TEST_F(GFileNodeTest, RemovesFromTheFrontThenAnywhereKeepEveryPlace) {
+  expectErrorLine(GListBase::kDuplicatePathLog);
+  for (bool full : {true, false}) {
+    SCOPED_TRACE(full ? "every index" : "paths only");
+    auto list = full ? GListBase::create() : GListBase::createPathIndexed();
+    std::vector<std::shared_ptr<GFileBase>> nodes;
+    auto add = [&](const std::string& path) {
+      auto n = GFileBase::create();
+      n->path = path;
+      n->md5 = "m" + std::to_string(nodes.size());
+      n->ver = "0.0.1";
+      nodes.push_back(n);
+      return list->push(n);
+    };
+    for (int i = 0; i < 20; ++i) add("p" + std::to_string(i));
+    for (int round = 0; round < 3; ++round) {
+      for (int i = 0; i < 12; ++i) list->remove(nodes[static_cast<size_t>(round * 12 + i)]);
+      for (int i = 0; i < 12; ++i) add("p" + std::to_string(nodes.size()));
+    }
+    for (size_t i : {40u, 50u, 55u, 40u}) list->remove(nodes[i]);
+    std::vector<std::string> want, got;
+    for (size_t i = 36; i < nodes.size(); ++i)
+      if (i != 40 && i != 50 && i != 55) want.push_back(nodes[i]->path);
+    for (const auto& c : list->list()) got.push_back(c->path);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(list->childCount(), want.size());
+    EXPECT_EQ(list->getPath("p41"), nodes[41]);
+    EXPECT_EQ(list->getPath("p40"), nullptr);
+    EXPECT_EQ(list->getMD5("m55"), nullptr);
+    EXPECT_EQ(list->getMD5("m37"), nodes[37]);
+    // A path held already is refused either way.
+    EXPECT_FALSE(add("p41"));
+    EXPECT_EQ(list->getPath("p41"), nodes[41]);
+    const auto all = list->list();
+    for (const auto& c : all) list->remove(c);
+    EXPECT_TRUE(list->list().empty());
+    EXPECT_EQ(list->childCount(), 0u);
+  }
+}
+
 TEST_F(GFileNodeTest, ListRecordLongerThanBodyIsRefused) {
   auto list = GListBase::create();
   list->setIsRecover(false);

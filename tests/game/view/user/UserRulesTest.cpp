@@ -60,6 +60,41 @@ TEST(InboxOrder, TheThreeTabsAtOnceAreEachListSortedAndTheListsJoinedSorted) {
   EXPECT_TRUE(groupMessages({}, {}, {}).all.empty());
 }
 
+// The kept order must give what grouping the lists afresh gives after each change: mail added and removed
+// at the ends, a row taken out of the middle, and a done state written without a notice.
+TEST(InboxOrder, KeptOrderFollowsEveryChangeAsAFreshGrouping) {
+  std::vector<rt::Value> others, friends, fights;
+  for (uint32_t i = 0; i < 12; ++i) others.emplace_back(message(i, i % 3 ? 1 : 4, i % 5 == 0).getObject());
+  for (uint32_t i = 20; i < 26; ++i) friends.emplace_back(message(i, i % 2 ? 2 : 3, i % 4 == 0).getObject());
+  for (uint32_t i = 30; i < 34; ++i) fights.emplace_back(message(i, 5).getObject());
+  InboxOrder order;
+  auto same = [&](const char* step) {
+    SCOPED_TRACE(step);
+    order.update(others, friends, fights);
+    const auto fresh = groupMessages(others, friends, fights);
+    EXPECT_EQ(ids(*order.list(0)), ids(fresh.all));
+    EXPECT_EQ(ids(*order.list(1)), ids(fresh.friends));
+    EXPECT_EQ(ids(*order.list(2)), ids(fresh.fights));
+  };
+  same("first");
+  const auto shown = order.list(0);
+  others.emplace_back(message(40, 4).getObject());
+  friends.emplace_back(message(41, 7, 1).getObject());
+  same("added");
+  EXPECT_EQ(shown->size(), 22u) << "a list handed out stays as it was";
+  others.pop_back();
+  fights.emplace_back(message(42, 4).getObject());
+  same("one gone at the end, one added");
+  others.erase(others.begin() + 3);
+  same("one gone from the middle");
+  model::MessageModel::fromRow(friends[1].objectRef()).setFinshState(1);
+  same("done without a notice");
+  model::MessageModel::fromRow(fights[0].objectRef()).setMessage_type(4);
+  same("kind changed");
+  fights.clear();
+  same("fights away");
+}
+
 TEST(InboxAges, HoursAndMinutesUseSixtyNotTheOldDivisors) {
   struct Case {
     uint32_t seconds;
