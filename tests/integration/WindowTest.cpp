@@ -250,49 +250,34 @@ class WindowRun {
   double scale_ = 1, insetX_ = 0, insetY_ = 0;
 };
 
-TEST(WindowTest, TheWindowIsClickedThroughTheLoginToTheHomeScreen) {
+// What the log says opened since `from`: the last module switched to or window popped up.
+std::string openedSince(const std::string& log, size_t from) {
+  std::string opened;
+  size_t last = 0;
+  for (const std::string mark : {"[事件桥:切换模块]", "[事件桥:弹出窗口]"}) {
+    for (size_t at = log.find(mark, from); at != std::string::npos; at = log.find(mark, at + 1)) {
+      if (at < last) continue;
+      last = at;
+      const size_t begin = at + mark.size(), end = log.find('\n', begin);
+      opened = log.substr(begin, end - begin);
+      if (opened.rfind("已存在:", 0) == 0) opened = opened.substr(std::string("已存在:").size());
+    }
+  }
+  return opened;
+}
+
+TEST(WindowTest, TheWindowIsClickedThroughTheLoginAndEveryEntranceOfHomeAndBack) {
   WindowRun run;
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   ASSERT_NO_FATAL_FAILURE(run.findWindow());
   ASSERT_NO_FATAL_FAILURE(run.logIn());
-
-  // The home screen fills the window: the player's level globe top left, the bottom bar's buttons.
+  // The home screen fills the window: the player's level globe top left.
   const auto home = run.picture("home");
   ASSERT_TRUE(home);
   ASSERT_EQ(home->width, uint32_t(run.width)) << run.geometry;
   const auto globe = run.probe(*home, 75, 100);
   EXPECT_GT(globe[2], globe[0] + 40) << "the level globe is blue: " << globe[0] << "," << globe[1] << "," << globe[2]
                                      << " " << run.geometry;
-  // A building (the strengthening hall): the home screen gives way to the screen it opens.
-  run.click(157, 735);
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  const auto after = run.picture("after");
-  ASSERT_TRUE(after);
-  EXPECT_GT(run.differing(*home, *after, 380, 880).first, 100) << "the building's tap changed the screen";
-  EXPECT_TRUE(run.running()) << run.out();
-}
-
-// What the log says opened since `from`: the last module switched to or window popped up.
-std::string openedSince(const std::string& log, size_t from) {
-  std::string opened;
-  for (const std::string mark : {"[事件桥:切换模块]", "[事件桥:弹出窗口]"}) {
-    for (size_t at = log.find(mark, from); at != std::string::npos; at = log.find(mark, at + 1)) {
-      const size_t begin = at + mark.size(), end = log.find('\n', begin);
-      std::string item = log.substr(begin, end - begin);
-      if (item.rfind("已存在:", 0) == 0) item = item.substr(std::string("已存在:").size());
-      opened = item;
-    }
-  }
-  return opened;
-}
-
-TEST(WindowTest, EveryEntranceOfHomeOpensItsScreenWhichLeadsBack) {
-  WindowRun run;
-  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-  ASSERT_NO_FATAL_FAILURE(run.findWindow());
-  ASSERT_NO_FATAL_FAILURE(run.logIn());
-  const auto home = run.picture("home");
-  ASSERT_TRUE(home);
 
   // Where a player taps, what opens (a building above the sample player's level says so in a tip that goes by
   // itself), and where its way back stands; a tab of the bottom bar is left by the home tab.
