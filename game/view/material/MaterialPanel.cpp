@@ -1,5 +1,7 @@
 #include "game/view/material/MaterialPanel.h"
 
+#include <algorithm>
+
 #include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -16,7 +18,7 @@
 namespace view::material {
 
 namespace {
-constexpr double kBackX = 40, kBackY = 170, kTitleY = 160, kCentreTop = 110, kCentreLess = 160;
+constexpr double kBackX = 40, kBackY = 170, kTitleY = 160;
 constexpr int32_t kMaterialType = 3;
 }  // namespace
 
@@ -32,13 +34,16 @@ std::vector<uint32_t> MaterialPanel::listedTypes(const model::ReadModel& read) {
 void MaterialPanel::moduleInit() {
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
-  const double centre = services().settings().stageHeight() - kCentreTop - kCentreLess;
-  redrawMidbg(centre - 43);
+  // The panel and its list end above the bottom bar: sized from the centre area, since the stage's height ran
+  // the list some 200 px under the bar.
+  constexpr double kAboveBar = 10;
+  const double centre = services().settings().heightCenter();
+  if (auto panel = middleBg()) redrawMidbg(std::max(0.0, centre - panel->y() - kAboveBar));
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&MaterialPanel::doReturn)});
   title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextBagTitle, .centred = true});
   list_ = kit::list<MaterialComponent>(
-      *this, {.rect = {kListX, kListY, kListWidth, centre - 66}, .rowHeight = kRowHeight, .release = "reomoveIcon"});
+      *this, {.rect = {kListX, kListY, kListWidth, std::max(0.0, centre - kListY - kAboveBar)}, .rowHeight = kRowHeight, .release = "reomoveIcon"});
 }
 
 void MaterialPanel::moduleAddStage() {
