@@ -46,7 +46,7 @@
 #include "game/view/IView.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/TextIds.h"
-#include "game/view/components/Kit.h"
+#include "game/view/WidgetDrop.h"
 
 namespace view {
 

@@ -11,7 +11,7 @@
 //   kit::drop(title_);
 //   kit::drop(back_);
 //
-// Every drop accepts a null widget and leaves it null.
+// Every drop (game/view/WidgetDrop.h) accepts a null widget and leaves it null.
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +26,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/value/Value.h"
 #include "game/enums/ButtonSkinType.h"
+#include "game/view/WidgetDrop.h"
 #include "game/view/components/DisplayButton.h"
 #include "lib/tool/ClassParameter.h"
 #include "ui/kit/CellClass.h"
@@ -53,7 +54,6 @@ struct Picture {
 };
 // Null when the path is missing from the pack.
 std::shared_ptr<rt::Bitmap> picture(rt::DisplayObjectContainer& parent, const Picture& p);
-void drop(std::shared_ptr<rt::Bitmap>& picture);
 
 // The language pack's image `id` in a new bitmap named after it, placed on `parent` (redrawn on a change of
 // pack).
@@ -82,7 +82,6 @@ struct Label {
 };
 // Null when the id has no text.
 std::shared_ptr<ui::BitmapText> label(rt::DisplayObjectContainer& parent, const Label& l);
-void drop(std::shared_ptr<ui::BitmapText>& label);
 
 // A text field made in code that takes no touches.
 struct Field {
@@ -110,8 +109,6 @@ struct Button {
   std::function<void()> onTap = {};
 };
 std::shared_ptr<components::DisplayButton> button(rt::DisplayObjectContainer& parent, const Button& b);
-// Disposes the button and takes it off its parent.
-void drop(std::shared_ptr<components::DisplayButton>& button);
 
 // A scroll pane of the component kit scrolling one axis, its bar shown only while the content is longer
 // than the view. The content is measured from its origin, so the margins a panel lays out stay in place.
@@ -127,8 +124,6 @@ std::shared_ptr<ui::ScrollPaneContent> pane(rt::DisplayObjectContainer& parent, 
 std::shared_ptr<ui::ScrollPaneContent> makePane(const Pane& p);
 // Puts `content` back into its pane after a rebuild: measured again and scrolled to the top.
 void refill(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std::shared_ptr<rt::DisplayObject>& content);
-// Empties and frees the pane.
-void drop(std::shared_ptr<ui::ScrollPaneContent>& pane);
 
 // A virtual list of pooled rows of the cell class `Cell`: only the rows in view and one more have a cell,
 // each filled by the cell's own member with its row, and placed by its index.
@@ -205,13 +200,5 @@ const Row* clicked(const std::vector<Row>& rows, const rt::Value& event) {
 
 // The half-transparent black band across the top of a panel, with its 2-unit line at y 62.
 void drawTopBand(rt::Sprite& panel, double width);
-
-// Any other widget the kit made (frames, fields, inputs): taken off its parent.
-template <typename T>
-void drop(std::shared_ptr<T>& widget) {
-  if (!widget) return;
-  if (auto p = widget->parent()) p->removeChild(widget);
-  widget.reset();
-}
 
 }  // namespace view::kit

@@ -12,6 +12,7 @@
 #include "game/net/card.h"
 #include "game/net/mirror/MessageMirror.h"
 #include "game/view/BgViewSprite.h"
+#include "game/view/components/Kit.h"
 #include "lib/data/CustomByteArray.h"
 #include "tests/game/view/StageFixture.h"
 
