@@ -1,5 +1,6 @@
 #include "game/view/BgViewSprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/BitmapData.h"
@@ -57,6 +58,15 @@ void BgViewSprite::setShowMiddleBg(bool on) {
 }
 
 void BgViewSprite::redrawMidbg(double height) { drawPanel(height); }
+
+double BgViewSprite::heightAboveBar(double top) {
+  constexpr double kAboveBar = 10;
+  return std::max(0.0, services().settings().heightCenter() - top - kAboveBar);
+}
+
+void BgViewSprite::endMiddleAboveBar() {
+  if (middle_) drawPanel(heightAboveBar(middle_->y()));
+}
 
 void BgViewSprite::drawPanel(double height) {
   if (!middle_) {

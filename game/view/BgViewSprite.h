@@ -30,6 +30,11 @@ class BgViewSprite : public ViewSprite {
   void redrawMidbg(double height);
   void setBannerType(int32_t kind);
   const std::shared_ptr<rt::Shape>& middleBg() const { return middle_; }
+  // The height from `top` (the screen's own y) to a little above the bottom bar: a module sized by the stage's
+  // height would run under the bar.
+  static double heightAboveBar(double top);
+  // The middle panel, drawn to end there.
+  void endMiddleAboveBar();
   const std::shared_ptr<PanelBanner>& panelBanner() const { return banner_; }
   const std::shared_ptr<rt::Bitmap>& topBg() const { return top_; }
 

@@ -1,7 +1,5 @@
 #include "game/view/addpoint/AddPointCardListPanel.h"
 
-#include <algorithm>
-
 #include "engine/value/Bind.h"
 #include "game/control/Scene.h"
 #include "game/model/system_temp.h"
@@ -21,11 +19,8 @@ constexpr double kBackX = 40, kBackY = 170, kTabY = 205, kAddTabX = 150, kWashTa
 void AddPointCardListPanel::moduleInit() {
   setShowTopBg(true);
   setShowMiddleBg(true);
-  // The panel ends above the bottom bar, as the list on it does: under the stage's height it would cover the bar.
-  if (auto panel = middleBg()) {
-    constexpr double kAboveBar = 10;
-    redrawMidbg(std::max(0.0, services().settings().heightCenter() - panel->y() - kAboveBar));
-  }
+  // The panel ends above the bottom bar, as the list on it does.
+  endMiddleAboveBar();
   setBannerType(PanelBanner::TWO);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&AddPointCardListPanel::doReturn)});
@@ -51,9 +46,7 @@ std::shared_ptr<components::TabBtnComponent> AddPointCardListPanel::makeTab(doub
 void AddPointCardListPanel::moduleAddStage() {
   onBridge(keys::kRoleCardChanged, &AddPointCardListPanel::setContent);
   if (!list_) {
-    // Ends above the bottom bar: the centre area's height (the stage's would run the list under the bar).
-    constexpr double kAboveBar = 10;
-    const double height = std::max(0.0, services().settings().heightCenter() - kListY - kAboveBar);
+    const double height = heightAboveBar(kListY);
     shown(list_, kit::list<AddPointCardComponent>(
                      *this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
     list_->addEventListener(ui::ScrollPaneContentEvent::Click,

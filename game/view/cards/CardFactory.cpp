@@ -98,8 +98,7 @@ std::shared_ptr<rt::DisplayObject> createSmallRoleIcon(const SmallRoleValues& va
   return createFamily<ICardImage>(kItemSmallHero, "view.cards.SmallHeroIcon", values);
 }
 
-void changeSmallRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon,
-                                         const SmallRoleValues& values) {
+void changeSmallRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon, const SmallRoleValues& values) {
   changeFamily<ICardImage>(icon, values, keys::kLogChangeSmallHero);
 }
 
@@ -111,8 +110,7 @@ std::shared_ptr<rt::DisplayObject> createBigRoleIcon(const BigRoleValues& values
   return createFamily<IBigCardImage>(kItemBigHero, "view.cards.BiglHeroIcon", values);
 }
 
-void changeBigRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon,
-                                       const BigRoleValues& values) {
+void changeBigRoleIcon(const std::shared_ptr<rt::DisplayObject>& icon, const BigRoleValues& values) {
   auto* i = family<IBigCardImage>(icon);
   if (!i) return logError(keys::kLogChangeBigHero);
   i->values() = values;
@@ -139,13 +137,11 @@ std::shared_ptr<rt::DisplayObject> creatSmallEquipIcon(const SmallEquipValues& v
   return createFamily<IEquipCardImage>(kItemSmallEquip, "view.cards.SmallEquipIcon", values);
 }
 
-void changeSmallEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon,
-                                          const SmallEquipValues& values) {
+void changeSmallEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon, const SmallEquipValues& values) {
   changeFamily<IEquipCardImage>(icon, values, keys::kLogChangeSmallEquip);
 }
 
-std::shared_ptr<rt::DisplayObject> disposeSmallEquipIcon(
-    const std::shared_ptr<rt::DisplayObject>& icon) {
+std::shared_ptr<rt::DisplayObject> disposeSmallEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon) {
   return disposeFamily<IEquipCardImage>(icon, keys::kLogDisposeSmallEquip);
 }
 
@@ -153,8 +149,7 @@ std::shared_ptr<rt::DisplayObject> creatBigEquipIcon(const BigEquipValues& value
   return createFamily<IBigEquipCardImage>(kItemBigEquip, "view.cards.BigEquipIcon", values);
 }
 
-void changeBigEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon,
-                                        const BigEquipValues& values) {
+void changeBigEquipIcon(const std::shared_ptr<rt::DisplayObject>& icon, const BigEquipValues& values) {
   changeFamily<IBigEquipCardImage>(icon, values, keys::kLogChangeBigEquip);
 }
 
@@ -166,13 +161,11 @@ std::shared_ptr<rt::DisplayObject> createSmallMenpaiIcon(const MenpaiValues& val
   return createFamily<IMenpaiImage>(kItemSmallMenpai, "view.cards.SmallMenpaiIcon", values);
 }
 
-void changeSmallMenpaiIcon(const std::shared_ptr<rt::DisplayObject>& icon,
-                                           const MenpaiValues& values) {
+void changeSmallMenpaiIcon(const std::shared_ptr<rt::DisplayObject>& icon, const MenpaiValues& values) {
   changeFamily<IMenpaiImage>(icon, values, keys::kLogChangeSmallMenpai);
 }
 
-std::shared_ptr<rt::DisplayObject> disposeSmallMenpaipIcon(
-    const std::shared_ptr<rt::DisplayObject>& icon) {
+std::shared_ptr<rt::DisplayObject> disposeSmallMenpaipIcon(const std::shared_ptr<rt::DisplayObject>& icon) {
   return disposeFamily<IMenpaiImage>(icon, keys::kLogDisposeSmallMenpai);
 }
 
@@ -180,8 +173,7 @@ std::shared_ptr<rt::DisplayObject> createBigMenpaiIcon(const MenpaiValues& value
   return createFamily<IBigMenpaiIcon>(kItemBigMenpai, "view.cards.BigMenpaiIcon", withoutLock(values));
 }
 
-void changeBigMenpaiIcon(const std::shared_ptr<rt::DisplayObject>& icon,
-                                         const MenpaiValues& values) {
+void changeBigMenpaiIcon(const std::shared_ptr<rt::DisplayObject>& icon, const MenpaiValues& values) {
   changeFamily<IBigMenpaiIcon>(icon, withoutLock(values), keys::kLogChangeBigMenpai);
 }
 

@@ -46,8 +46,7 @@ void errorLog(const std::string& line) { frame::g::log().pushLog(frame::LogSourc
 // box row under it end above the bottom bar (the stage's height would run them under it); the role tab keeps its
 // 50 px for the box row.
 double listHeight(double less) {
-  constexpr double kAboveBar = 10;
-  return std::max(0.0, services().settings().heightCenter() - FragmentPanel::kListY - (less - kOtherLess) - kAboveBar);
+  return std::max(0.0, BgViewSprite::heightAboveBar(FragmentPanel::kListY) - (less - kOtherLess));
 }
 
 // Takes `used` off a stack; a stack used whole leaves the list.

@@ -1,7 +1,5 @@
 #include "game/view/material/MaterialPanel.h"
 
-#include <algorithm>
-
 #include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
@@ -34,16 +32,13 @@ std::vector<uint32_t> MaterialPanel::listedTypes(const model::ReadModel& read) {
 void MaterialPanel::moduleInit() {
   setShowMiddleBg(true);
   setBannerType(PanelBanner::ONE);
-  // The panel and its list end above the bottom bar: sized from the centre area, since the stage's height ran
-  // the list some 200 px under the bar.
-  constexpr double kAboveBar = 10;
-  const double centre = services().settings().heightCenter();
-  if (auto panel = middleBg()) redrawMidbg(std::max(0.0, centre - panel->y() - kAboveBar));
+  // The panel and its list end above the bottom bar (the stage's height ran the list some 200 px under it).
+  endMiddleAboveBar();
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&MaterialPanel::doReturn)});
   title_ = kit::label(*this, {.name = "title", .x = 320, .y = kTitleY, .text = keys::kTextBagTitle, .centred = true});
   list_ = kit::list<MaterialComponent>(
-      *this, {.rect = {kListX, kListY, kListWidth, std::max(0.0, centre - kListY - kAboveBar)}, .rowHeight = kRowHeight, .release = "reomoveIcon"});
+      *this, {.rect = {kListX, kListY, kListWidth, heightAboveBar(kListY)}, .rowHeight = kRowHeight, .release = "reomoveIcon"});
 }
 
 void MaterialPanel::moduleAddStage() {

@@ -1,7 +1,5 @@
 #include "game/view/zhenfa/ZhenfaListPanel.h"
 
-#include <algorithm>
-
 #include "engine/value/Bind.h"
 #include "game/control/Scene.h"
 #include "game/handle/RoleCardCount.h"
@@ -23,11 +21,8 @@ constexpr double kBackX = 40, kBackY = 170, kTitleX = 320, kTitleY = 140;
 void ZhenfaListPanel::moduleInit() {
   setShowTopBg(true);
   setShowMiddleBg(true);
-  // The panel ends above the bottom bar, as the list on it does: under the stage's height it would cover the bar.
-  if (auto panel = middleBg()) {
-    constexpr double kAboveBar = 10;
-    redrawMidbg(std::max(0.0, services().settings().heightCenter() - panel->y() - kAboveBar));
-  }
+  // The panel ends above the bottom bar, as the list on it does.
+  endMiddleAboveBar();
   setBannerType(PanelBanner::ONE);
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap(&ZhenfaListPanel::doReturn)});
@@ -37,9 +32,7 @@ void ZhenfaListPanel::moduleInit() {
 void ZhenfaListPanel::moduleAddStage() {
   onBridge(keys::kRoleCardChanged, &ZhenfaListPanel::setContent);
   if (!list_) {
-    // Ends above the bottom bar: the centre area's height (the stage's would run the list under the bar).
-    constexpr double kAboveBar = 10;
-    const double height = std::max(0.0, services().settings().heightCenter() - kListY - kAboveBar);
+    const double height = heightAboveBar(kListY);
     shown(list_, kit::list<ZhenfaRoleComponent>(*this, {.rect = {kListX, kListY, kListWidth, height}, .rowHeight = kRowHeight}));
     list_->addEventListener(ui::ScrollPaneContentEvent::Click, rt::bindWeak(sharedAs(this), &ZhenfaListPanel::contentClick));
   }
