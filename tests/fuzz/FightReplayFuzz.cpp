@@ -39,10 +39,8 @@
 #include "game/net/combat.h"
 #include "game/view/ViewTypes.h"
 #include "game/view/game/GameStage.h"
-#include "game/view/game/PlayEffect.h"
 #include "game/view/game/PlayGame.h"
-#include "game/view/game/PlayGameGound.h"
-#include "game/view/game/StageRoundBoard.h"
+#include "game/view/game/RoundInterpreter.h"
 #include "game/view/game/TeamSize.h"
 #include "lib/data/CustomByteArray.h"
 #include "lib/tool/AdvancedFactory.h"
@@ -145,20 +143,19 @@ struct Replay {
     fight->setBg(1);
     fight->addCard();
     for (uint32_t slot = 0; slot < 6; ++slot) fight->addSizeCard(slot, 1001 + slot, false, 5000, 20);
-    view::game::StageRoundBoard board(*fight);
-    auto interpreter = std::make_shared<view::game::PlayGameGound>(board);
+    // The program's interpreter, driven as the replay driver drives it: both phases' callbacks handed anew
+    // each round (a round's own buff batch borrows the phase callback).
+    auto interpreter = view::game::makeRoundInterpreter(*fight);
     bool over = false;
-    interpreter->buffRunOver = [&] { interpreter->runAction(); };
-    interpreter->actionsRunOver = [&] { over = true; };
     view::game::PlayGame::isPlay = true;
     view::game::GameStage::setPlaySpeed(4);
     const size_t rounds = std::min(battle->round.size(), kRoundsPlayed);
     for (size_t r = 0; r < rounds; ++r) {
       over = false;
       interpreter->setItem(battle->round[r]);
-      interpreter->runBuff();
+      interpreter->runBuff([&] { interpreter->runAction([&] { over = true; }); });
       int frames = 0;
-      while ((!over || view::game::PlayEffect::playNum() > 0) && frames < kFramesPerRound) {
+      while ((!over || interpreter->liveEffects() > 0) && frames < kFramesPerRound) {
         frame();
         ++frames;
       }

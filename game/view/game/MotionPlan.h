@@ -60,9 +60,12 @@ struct MotionPlan {
   // The nominal length in milliseconds: every step and pause.
   int lengthMs() const;
 
-  // Kills the card's queued steps (their callbacks are dropped), sets the starting state and queues the steps;
-  // `done` runs at the end of the step marked for it.
+  // Kills the card's queued steps, sets the starting state and queues the steps; `done` runs at the end of
+  // the step marked for it, at once if there is no card. A motion this one cuts short reports its end then.
   void run(const std::shared_ptr<rt::DisplayObject>& card, StepDone done) const;
+
+  // The fight stopped with its tweens: the motions cut then owe nobody a report.
+  static void forgetReports();
 
   bool operator==(const MotionPlan&) const = default;
 };

@@ -26,6 +26,7 @@
 #include "game/view/game/DJS.h"
 #include "game/view/game/GameKeys.h"
 #include "game/view/game/GameStage.h"
+#include "game/view/game/MotionPlan.h"
 #include "game/view/game/Other_No4.h"
 #include "game/view/game/RoundInterpreter.h"
 #include "game/view/game/TeamSize.h"
@@ -429,6 +430,7 @@ void PlayGame::halt() {
   interpreter_->stopEffects();
   GameStage::resetTimeBases();
   ui::LiteManage::killAll();
+  MotionPlan::forgetReports();
   if (auto stage = game())
     if (auto* tweens = frame::g::tweensOrNull())
       for (uint32_t slot : GameStage::kSlots) tweens->killTweensOf(rt::TweenTargetKey(stage->card(slot)));

@@ -230,13 +230,18 @@ TEST_F(CardMotions, ARecoilAtSpeedTwoTakesHalfItsTimeAndCallsBackOnce) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(CardMotions, AStrikeEndsAtTheStrikePointAndANewMotionDropsTheOldCallback) {
+TEST_F(CardMotions, AStrikeEndsAtTheStrikePointAndAMotionCutShortStillReports) {
   int strikes = 0, backs = 0;
   physical.ordinary(own, &enemy, [&] { ++strikes; });
   advanceWithFrames(300);
-  physical.ordinaryBack(own, [&] { ++backs; });  // kills the strike before its end
+  // The return kills the strike before its end: whoever waits on the strike hears of it then, once.
+  physical.ordinaryBack(own, [&] {
+    EXPECT_EQ(strikes, 1);
+    ++backs;
+  });
+  EXPECT_EQ(strikes, 1);
   advanceWithFrames(400);
-  EXPECT_EQ(strikes, 0);
+  EXPECT_EQ(strikes, 1);
   EXPECT_EQ(backs, 1);
   EXPECT_EQ(own.display()->x(), 0);
   EXPECT_EQ(own.display()->y(), 140);
@@ -244,10 +249,22 @@ TEST_F(CardMotions, AStrikeEndsAtTheStrikePointAndANewMotionDropsTheOldCallback)
 
   physical.ordinary(own, &enemy, [&] { ++strikes; });
   advanceWithFrames(700);
-  EXPECT_EQ(strikes, 1);
+  EXPECT_EQ(strikes, 2);
   const auto s = PlayGamePhysicalAttack::getOtherPoint(&own, &enemy);
   EXPECT_EQ(own.display()->y(), s.y);
   EXPECT_EQ(own.display()->rotation(), 0);
+}
+
+TEST_F(CardMotions, ACardThatStrikesAndTakesTheBlowAtOnceEndsBothMotions) {
+  // An effect whose striker is its own target waits on both motions of the one card.
+  int strikes = 0, recoils = 0;
+  physical.ordinary(own, &own, [&] { ++strikes; });
+  physical.ordinarySuffer(own, [&] { ++recoils; });
+  advanceWithFrames(1000);
+  EXPECT_EQ(strikes, 1);
+  EXPECT_EQ(recoils, 1);
+  EXPECT_EQ(own.display()->x(), 0);
+  EXPECT_EQ(own.display()->y(), 140);
 }
 
 TEST_F(CardMotions, TheBuffShakeCallsBackAfterFramesCountedByTheSpeed) {
