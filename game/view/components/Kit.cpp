@@ -216,8 +216,9 @@ std::shared_ptr<ui::ScrollPaneContent> makeList(rt::DisplayObjectContainer& pare
 
 void setCells(ui::ScrollPaneContent& list, const List& l, ui::CellClass cells) {
   list.removeAllContent();
-  // One cell a row across the list's width, placed by the list itself.
-  list.fastSetContent(cells, static_cast<uint32_t>(l.rect.w), static_cast<uint32_t>(l.rowHeight), std::string(l.release),
+  // Cells placed by the list itself: one a row across its width, or a grid's columns.
+  const double cellWidth = l.cellWidth > 0 ? l.cellWidth : l.rect.w;
+  list.fastSetContent(cells, static_cast<uint32_t>(cellWidth), static_cast<uint32_t>(l.rowHeight), std::string(l.release),
                       /*autoPoolLength=*/true, /*autoDestroy=*/true, /*useOld=*/l.recycle,
                       /*destroyClearFactory=*/true, /*autoXY=*/true);
 }

@@ -139,6 +139,8 @@ struct List {
   std::string_view name = "list";
   Rect rect;
   double rowHeight = 0;
+  // A grid's cell width: as many cells a row as fit the list's width. Zero: one cell a row, as wide as the list.
+  double cellWidth = 0;
   // The cell's method the list calls when it takes a cell back into the pool.
   std::string_view release = "removeHandler";
   // Cells of rows that leave the view go to rows that enter it; off, a cell stays with its row once made.
