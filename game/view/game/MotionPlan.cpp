@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/base/ClassWideState.h"
-
 #include "engine/tween/TweenTarget.h"
 #include "ui/tween/LiteInfo.h"
 #include "ui/tween/LiteManage.h"
@@ -53,6 +52,8 @@ StepDone takeOwed(uint64_t id) {
 
 }  // namespace
 
+StepDone MotionPlan::takeReport(const rt::DisplayObject& card) { return takeOwed(card); }
+
 void MotionPlan::forgetReports() { owed().motions.clear(); }
 
 int MotionPlan::lengthMs() const {
@@ -66,7 +67,7 @@ void MotionPlan::run(const std::shared_ptr<rt::DisplayObject>& card, StepDone do
     if (done) done();  // nothing to move: over at once
     return;
   }
-  StepDone cut = takeOwed(*card);
+  StepDone cut = takeReport(*card);
   ui::LiteManage::killTweensOf(rt::TweenTargetKey(card));
   const rt::TweenTarget target(card);
   for (const auto& [name, value] : start) target.set(name, value);

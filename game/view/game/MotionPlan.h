@@ -64,6 +64,8 @@ struct MotionPlan {
   // the step marked for it, at once if there is no card. A motion this one cuts short reports its end then.
   void run(const std::shared_ptr<rt::DisplayObject>& card, StepDone done) const;
 
+  // Takes the report the card's running motion owes, for one who kills its tweens to call once its own are set.
+  static StepDone takeReport(const rt::DisplayObject& card);
   // The fight stopped with its tweens: the motions cut then owe nobody a report.
   static void forgetReports();
 

@@ -4,6 +4,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/value/Bind.h"
+#include "game/view/game/MotionPlan.h"
 #include "ui/tween/FrameManage.h"
 #include "ui/tween/LiteManage.h"
 
@@ -14,7 +15,9 @@ uint32_t PlayGameBuff::doneFrames(double speed) { return uint32_t(std::floor(12 
 void PlayGameBuff::add(RoundCard& card, StepDone done) {
   if (!game_.isPlay()) return;
   auto display = card.display();
+  StepDone cut;  // the card's motion this cuts short, which still reports
   if (display) {
+    cut = MotionPlan::takeReport(*display);
     ui::LiteManage::killTweensOf(display);
     if (auto parent = display->parent()) parent->setChildIndex(display, parent->numChildren() - 1);
     display->setScaleX(1);
@@ -31,6 +34,7 @@ void PlayGameBuff::add(RoundCard& card, StepDone done) {
     ui::LiteManage::append(display, 0.14, back);
   }
   if (done) ui::FrameManage::append(rt::makeFunction([done = std::move(done)] { done(); }), doneFrames(game_.playSpeed()));
+  if (cut) cut();
 }
 
 }  // namespace view::game
