@@ -28,6 +28,7 @@
 #include "game/view/worldboss/HurtPlayerComponent.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/Widgets.h"
 #include "tools/devserver/Sample.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/Alert.h"
@@ -319,8 +320,8 @@ TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheS
   EXPECT_FALSE(boss->coolDownRunning());
   const int32_t powerBefore = info().user().power();
 
-  ASSERT_TRUE(boss->fightButton() && boss->fightButton()->enabled());
-  tapMiddle(*boss->fightButton());
+  ASSERT_TRUE(view::testing::named<view::components::DisplayButton>(*boss, "fight") && view::testing::named<view::components::DisplayButton>(*boss, "fight")->enabled());
+  tapMiddle(*view::testing::named<view::components::DisplayButton>(*boss, "fight"));
   std::shared_ptr<view::game::GameFormation> formation;
   runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
   ASSERT_TRUE(formation) << "the formation";
@@ -363,7 +364,7 @@ TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheS
   ASSERT_EQ(info214->moBossInstRankData->size(), 5u);
   EXPECT_EQ((*info214->moBossInstRankData)[3]->miUserID, info().user().id());
   EXPECT_TRUE(boss->coolDownRunning()) << "the server's cool-down after a fight";
-  EXPECT_TRUE(boss->coolDownText()) << "the cool-down's text";
+  EXPECT_TRUE(view::testing::named(*boss, "coolDown")) << "the cool-down's text";
   EXPECT_EQ(info().user().power(), devserver::at(devserver::at(server_->sample(), "player"), "miSpirit").toInt32());
   EXPECT_LT(info().user().power(), powerBefore) << "the fight costs power";
   all = requests();
@@ -394,7 +395,7 @@ TEST_F(RunningRanked, WorldBossStepIsBoughtAndTheCoolDownSkippedForIngots) {
 
   // One encourage step, paid in honour.
   const int32_t honour = info().user().honor();
-  tapMiddle(*boss->encourageButton());
+  tapMiddle(*view::testing::named<view::components::DisplayButton>(*boss, "encourage"));
   auto offer = alertSkin();
   ASSERT_TRUE(offer && offer->btYes() && offer->btYes()->parent()) << "the step's offer";
   tapMiddle(*offer->btYes());
@@ -406,7 +407,7 @@ TEST_F(RunningRanked, WorldBossStepIsBoughtAndTheCoolDownSkippedForIngots) {
 
   // During the cool-down the fight button offers the 30-ingot skip; paying fights at once.
   const double ingots = info().user().rmb();
-  tapMiddle(*boss->fightButton());
+  tapMiddle(*view::testing::named<view::components::DisplayButton>(*boss, "fight"));
   auto skip = alertSkin();
   ASSERT_TRUE(skip && skip->btYes() && skip->btYes()->parent()) << "the paid skip's offer";
   tapMiddle(*skip->btYes());

@@ -18,6 +18,7 @@
 #include "game/view/copy/StoryPanel.h"
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/Widgets.h"
 #include "tools/devserver/Sample.h"
 // Last: the battle folder's namespace view::game would hide ::game from the headers above.
 #include "game/view/game/GameFormation.h"
@@ -115,8 +116,8 @@ TEST_F(RunningFightScenesTest, AWorldBossFightTheServerLosesEndsOnTheDefeatWithW
   ASSERT_TRUE(boss);
   const double silver = info().user().gold();
   const int32_t prestige = info().user().prestige();
-  ASSERT_TRUE(boss->fightButton() && boss->fightButton()->enabled());
-  tapMiddle(*boss->fightButton());
+  ASSERT_TRUE(view::testing::named<view::components::DisplayButton>(*boss, "fight") && view::testing::named<view::components::DisplayButton>(*boss, "fight")->enabled());
+  tapMiddle(*view::testing::named<view::components::DisplayButton>(*boss, "fight"));
   startFromTheFormation();
 
   std::shared_ptr<view::battle::GameOverLose> lost;

@@ -43,9 +43,6 @@ class HurtPlayerComponent : public rt::Sprite {
   uint32_t kind() const { return kind_; }
   uint32_t place() const { return place_; }
   const std::shared_ptr<rt::Bitmap>& badge() const { return badge_; }
-  const std::shared_ptr<ui::BitmapText>& placeText() const { return placeText_; }
-  const std::shared_ptr<ui::BitmapText>& nameText() const { return name_; }
-  const std::shared_ptr<ui::BitmapText>& damageText() const { return damage_; }
 
  protected:
   HurtPlayerComponent();

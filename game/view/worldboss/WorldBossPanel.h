@@ -42,15 +42,6 @@ class WorldBossPanel : public BgViewSprite {
   bool coolDownRunning() const { return coolLeft_ > 0; }
   const std::shared_ptr<ui::ScrollPaneContent>& ranking() const { return list_; }
   std::vector<std::shared_ptr<HurtPlayerComponent>> rows() const;
-  const std::shared_ptr<components::DisplayButton>& fightButton() const { return fight_; }
-  const std::shared_ptr<components::DisplayButton>& encourageButton() const { return encourage_; }
-  const std::shared_ptr<components::PreviewGreenBar>& hpBar() const { return bar_; }
-  const std::shared_ptr<ui::BitmapText>& titleText() const { return title_; }
-  const std::shared_ptr<ui::BitmapText>& hpText() const { return hpText_; }
-  const std::shared_ptr<ui::BitmapText>& percentText() const { return percent_; }
-  const std::shared_ptr<ui::BitmapText>& timeText() const { return time_; }
-  const std::shared_ptr<ui::BitmapText>& coolDownText() const { return coolText_; }
-  const std::shared_ptr<rt::Bitmap>& stamp() const { return stamp_; }
 
  protected:
   WorldBossPanel();

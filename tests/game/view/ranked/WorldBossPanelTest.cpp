@@ -14,7 +14,9 @@
 #include "game/net/combat.h"
 #include "game/view/components/PreviewGreenBar.h"
 #include "game/view/worldboss/HurtPlayerComponent.h"
+#include "game/view/worldboss/WorldBossKeys.h"
 #include "tests/game/view/ranked/RankedFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
 
@@ -22,6 +24,7 @@ namespace view::worldboss::testing {
 namespace {
 
 namespace net = game::net;
+using view::testing::named;
 
 constexpr uint32_t kSelf = 20001, kChapter = 20200, kGate = 20201, kOtherChapter = 20300, kOtherGate = 20301;
 constexpr uint32_t kBorderColour = 0xFF3A5A8A, kRowColour = 0xFF7A4A22, kTitleColour = 0xFF8A2A2A;
@@ -104,8 +107,21 @@ class WorldBossPanelTest : public view::ranked::testing::RankedFixture {
     return rs;
   }
   std::string encourageLabel(const WorldBossPanel& panel) {
-    auto field = panel.encourageButton() ? panel.encourageButton()->labelField() : nullptr;
+    auto field = button(panel, "encourage") ? button(panel, "encourage")->labelField() : nullptr;
     return field ? field->text() : std::string();
+  }
+  // What the player sees, found by its name.
+  static std::shared_ptr<components::DisplayButton> button(const rt::DisplayObjectContainer& in, std::string_view name) {
+    return named<components::DisplayButton>(in, name);
+  }
+  static std::shared_ptr<ui::BitmapText> text(const rt::DisplayObjectContainer& in, std::string_view name) {
+    return named<ui::BitmapText>(in, name);
+  }
+  // The stamp over a boss killed or a fight over, a picture named by its art.
+  static std::shared_ptr<rt::Bitmap> stampOf(const WorldBossPanel& panel) {
+    for (auto art : {keys::kPicKilled, keys::kPicOver})
+      if (auto stamp = named<rt::Bitmap>(panel, art)) return stamp;
+    return nullptr;
   }
   std::map<std::string, std::string> vars;
 };
@@ -139,15 +155,15 @@ TEST_F(WorldBossPanelTest, TheRunningActivityIsShownWithItsHitPointsAndRanking) 
   EXPECT_EQ(rq->miInstID, kGate);
   answer(boss());
   EXPECT_EQ(panel->gate(), kGate);
-  EXPECT_TRUE(shows(panel->titleText(), "WBS00001", {rt::Value("Dragon")}));
+  EXPECT_TRUE(shows(text(*panel, "title"), "WBS00001", {rt::Value("Dragon")}));
   // 150,000 of 1,000,000 done.
-  EXPECT_TRUE(shows(panel->hpText(), "WBS00013", {rt::Value("150k"), rt::Value("1000k")}));
-  EXPECT_TRUE(shows(panel->percentText(), "WBS00008", {rt::Value(15.0)}));
-  ASSERT_NE(panel->hpBar(), nullptr);
-  EXPECT_EQ(panel->hpBar()->max(), 1000000);
-  EXPECT_EQ(panel->hpBar()->vars(), 150000);
-  EXPECT_TRUE(panel->fightButton()->enabled());
-  EXPECT_EQ(panel->stamp(), nullptr);
+  EXPECT_TRUE(shows(text(*panel, "hp"), "WBS00013", {rt::Value("150k"), rt::Value("1000k")}));
+  EXPECT_TRUE(shows(text(*panel, "percent"), "WBS00008", {rt::Value(15.0)}));
+  ASSERT_NE(named<components::PreviewGreenBar>(*panel, "hpBar"), nullptr);
+  EXPECT_EQ(named<components::PreviewGreenBar>(*panel, "hpBar")->max(), 1000000);
+  EXPECT_EQ(named<components::PreviewGreenBar>(*panel, "hpBar")->vars(), 150000);
+  EXPECT_TRUE(button(*panel, "fight")->enabled());
+  EXPECT_EQ(stampOf(*panel), nullptr);
   // Two steps at the table's 5 % a step.
   EXPECT_EQ(encourageLabel(*panel), "Boost 10");
 
@@ -165,11 +181,11 @@ TEST_F(WorldBossPanelTest, TheRunningActivityIsShownWithItsHitPointsAndRanking) 
     EXPECT_EQ(list[i]->badge()->name(), std::get<2>(expected[i]));
     EXPECT_DOUBLE_EQ(list[i]->y(), static_cast<double>(i) * HurtPlayerComponent::kHeight);
   }
-  EXPECT_TRUE(shows(list[0]->nameText(), "WBS00003", {rt::Value("me"), rt::Value(static_cast<double>(kSelf))}));
-  EXPECT_TRUE(shows(list[1]->damageText(), "WBS00004", {rt::Value("90000")}));
+  EXPECT_TRUE(shows(text(*list[0], "name"), "WBS00003", {rt::Value("me"), rt::Value(static_cast<double>(kSelf))}));
+  EXPECT_TRUE(shows(text(*list[1], "damage"), "WBS00004", {rt::Value("90000")}));
   // A name as the player typed it, markup and all.
-  EXPECT_TRUE(shows(list[3]->nameText(), "WBS00002", {rt::Value("third <b>"), rt::Value(30003.0)}));
-  const ui::ShownText* typed = ui::language().textLib().shownText(list[3]->nameText()->bitmapData());
+  EXPECT_TRUE(shows(text(*list[3], "name"), "WBS00002", {rt::Value("third <b>"), rt::Value(30003.0)}));
+  const ui::ShownText* typed = ui::language().textLib().shownText(text(*list[3], "name")->bitmapData());
   ASSERT_NE(typed, nullptr);
   EXPECT_EQ(typed->text, "third <b> (30003)");
 
@@ -205,18 +221,18 @@ TEST_F(WorldBossPanelTest, AnOutsiderAndTheStatesOfTheActivity) {
     auto rs = boss(c.current);
     rs.moBossInstRankData->erase(rs.moBossInstRankData->begin() + 1);  // the player is outside the ranking
     answer(rs);
-    ASSERT_NE(panel->fightButton(), nullptr);
-    EXPECT_EQ(panel->fightButton()->enabled(), c.fight);
-    EXPECT_EQ(panel->stamp() ? panel->stamp()->name() : "", c.stamp ? c.stamp : "");
-    EXPECT_EQ(panel->timeText() != nullptr, c.opensIn);
+    ASSERT_NE(button(*panel, "fight"), nullptr);
+    EXPECT_EQ(button(*panel, "fight")->enabled(), c.fight);
+    EXPECT_EQ(stampOf(*panel) ? stampOf(*panel)->name() : "", c.stamp ? c.stamp : "");
+    EXPECT_EQ(text(*panel, "opensIn") != nullptr, c.opensIn);
     if (c.current < 0) {
-      EXPECT_EQ(panel->hpBar()->vars(), 1000000);  // never past the total
+      EXPECT_EQ(named<components::PreviewGreenBar>(*panel, "hpBar")->vars(), 1000000);  // never past the total
     }
     const auto list = panel->rows();
     ASSERT_FALSE(list.empty());
     ASSERT_NE(list[0]->badge(), nullptr);
     EXPECT_EQ(list[0]->badge()->name(), "art/ranknone.png");
-    EXPECT_EQ(list[0]->placeText(), nullptr);
+    EXPECT_EQ(text(*list[0], "place"), nullptr);
     switchTo("view_index");
     settle();
   }
@@ -235,14 +251,14 @@ TEST_F(WorldBossPanelTest, TheCoolDownCountsDownAndItsSkipCostsThirtyIngots) {
   activities({{kChapter, -10, 3600}});
   auto panel = open();
   answer(boss(850000, 3));
-  EXPECT_TRUE(shows(panel->coolDownText(), "WBS00020", {rt::Value(3.0)}));
+  EXPECT_TRUE(shows(text(*panel, "coolDown"), "WBS00020", {rt::Value(3.0)}));
   EXPECT_DOUBLE_EQ(temp().worldBossFightNextTime(), view::services().nowMs() + 3000);
   advanceWithFrames(1000);
-  EXPECT_TRUE(shows(panel->coolDownText(), "WBS00020", {rt::Value(2.0)}));
+  EXPECT_TRUE(shows(text(*panel, "coolDown"), "WBS00020", {rt::Value(2.0)}));
 
   // During it the fight offers the skip; short of ingots a second alert says so.
   view::services().info().user().setRmb(29);
-  tap(panel->fightButton());
+  tap(button(*panel, "fight"));
   ASSERT_EQ(recorder->alerts.size(), 1u);
   EXPECT_EQ(recorder->alerts[0].content, "skip for 30?");
   ASSERT_TRUE(recorder->alerts[0].yes && recorder->alerts[0].yes->run);
@@ -253,7 +269,7 @@ TEST_F(WorldBossPanelTest, TheCoolDownCountsDownAndItsSkipCostsThirtyIngots) {
   EXPECT_EQ(screen("view_gameFormation")->activations, 0);
 
   view::services().info().user().setRmb(30);
-  tap(panel->fightButton());
+  tap(button(*panel, "fight"));
   ASSERT_EQ(recorder->alerts.size(), 3u);
   recorder->alerts[2].yes->run();
   EXPECT_TRUE(temp().worldBossMoneyFight());
@@ -266,9 +282,9 @@ TEST_F(WorldBossPanelTest, TheCoolDownCountsDownAndItsSkipCostsThirtyIngots) {
 
   // After the last tick the text is gone and the fight starts at once, unpaid.
   advanceWithFrames(2500);
-  EXPECT_EQ(panel->coolDownText(), nullptr);
+  EXPECT_EQ(text(*panel, "coolDown"), nullptr);
   recorder->alerts.clear();
-  tap(panel->fightButton());
+  tap(button(*panel, "fight"));
   EXPECT_TRUE(recorder->alerts.empty());
   EXPECT_FALSE(temp().worldBossMoneyFight());
   EXPECT_EQ(screen("view_gameFormation")->activations, 2);
@@ -278,7 +294,7 @@ TEST_F(WorldBossPanelTest, AnEncourageStepIsPaidOnlyOnceTheServerTookIt) {
   activities({{kChapter, -10, 3600}});
   auto panel = open();
   answer(boss(850000, 0, 3));
-  tap(panel->encourageButton());
+  tap(button(*panel, "encourage"));
   ASSERT_EQ(recorder->alerts.size(), 1u);
   EXPECT_EQ(recorder->alerts[0].content, "honour 15 20");
   recorder->alerts[0].yes->run();
@@ -292,7 +308,7 @@ TEST_F(WorldBossPanelTest, AnEncourageStepIsPaidOnlyOnceTheServerTookIt) {
   EXPECT_EQ(encourageLabel(*panel), "Boost 20");
 
   // A refused step takes nothing.
-  tap(panel->encourageButton());
+  tap(button(*panel, "encourage"));
   recorder->alerts.back().yes->run();
   net::SC_PACK_PLAYER_BOSS_INST_BUFFER_RS refused;
   refused.miResult = 0x80000011u;
@@ -304,7 +320,7 @@ TEST_F(WorldBossPanelTest, AnEncourageStepIsPaidOnlyOnceTheServerTookIt) {
 
   // At the cap nothing is for sale, whatever the VIP level.
   vars["encouragepercent"] = "40";
-  tap(panel->encourageButton());
+  tap(button(*panel, "encourage"));
   EXPECT_EQ(recorder->alerts.back().content, "no more");
   EXPECT_FALSE(recorder->alerts.back().yes.has_value());
 }
