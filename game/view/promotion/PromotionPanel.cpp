@@ -83,11 +83,11 @@ void PromotionPanel::moduleAddStage() {
   ++opening_;
   list_.clear();
   kit::drop(title_);
-  title_ = kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextTitle, .centred = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextTitle, .centred = true}));
   if (!pane_) {
     const double height = std::max(0.0, services().settings().stageHeight() - kPaneLess);
-    pane_ = kit::list<PromotionBar>(*this, {.name = "activities", .rect = {kPaneX, kPaneY, kPaneWidth, height},
-                                            .rowHeight = PromotionBar::kHeight});
+    shown(pane_, kit::list<PromotionBar>(*this, {.name = "activities", .rect = {kPaneX, kPaneY, kPaneWidth, height},
+                                                 .rowHeight = PromotionBar::kHeight}));
   }
   listen(pane_, PromotionBar::kOpen, &PromotionPanel::contentClick);
   setContent();
@@ -95,10 +95,8 @@ void PromotionPanel::moduleAddStage() {
 }
 
 void PromotionPanel::moduleDelStage() {
-  kit::drop(title_);
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
   if (pane_) pane_->removeAllContent();
-  kit::drop(pane_);
   shareRow_.reset();
 }
 
