@@ -56,6 +56,7 @@ class BuyRmbPanel : public BgViewSprite {
 
   // The store adapters' receipt hand-overs (published as the named objects).
   void appReceipt(const std::string& transactionId, const std::string& base64Receipt);
+  void googleRecord(const rt::Value& record);
   void googleReceipt(const std::string& transactionId);
 
  protected:
