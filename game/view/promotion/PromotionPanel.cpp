@@ -21,6 +21,7 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/NoticeSheet.h"
+#include "game/view/login/WeakCall.h"
 #include "game/view/promotion/PromotionKeys.h"
 #include "lib/http/HTTPBase.h"
 #include "lib/tool/ClassParameter.h"
@@ -114,11 +115,9 @@ void PromotionPanel::requestPromotion() {
   const uint32_t zone = accounts.empty() ? 0 : accounts.front().zoneId();
   const std::string url = mainUrl_ + listPath_ + std::to_string(zone);
   const uint64_t opening = opening_;
-  std::weak_ptr<PromotionPanel> weak = sharedAs(this);
   // A failed fetch is logged by the request; the local rows stay until the next opening.
-  lib::HTTPBase::create(url, rt::makeFunction([weak, opening](lib::HTTPBase& r) {
-                          if (auto self = weak.lock()) self->responsePromotion(opening, r.data);
-                        }),
+  lib::HTTPBase::create(url, rt::makeFunction([take = login::weakCall(sharedAs(this), &PromotionPanel::responsePromotion),
+                                               opening](lib::HTTPBase& r) { take(opening, r.data); }),
                         false, nullptr, true, true);
 }
 
