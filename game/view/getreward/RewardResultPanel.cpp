@@ -108,10 +108,7 @@ void RewardResultPanel::playOnce(std::shared_ptr<ui::BitmapMovie>& slot, std::st
   slot->setY(y);
   slot->setRotation(rotation);
   addChild(slot);
-  std::weak_ptr<rt::NativeObject> alive = weak_from_this();
-  slot->gotoPlay(rt::Value(1), 1, rt::makeFunction([alive, next = std::move(next)](rt::Args) {
-                   if (!alive.expired()) next();
-                 }));
+  slot->gotoPlay(rt::Value(1), 1, rt::makeFunction([next = tap(std::move(next))](rt::Args) { next(); }));
 }
 
 void RewardResultPanel::dropMovie(std::shared_ptr<ui::BitmapMovie>& movie) {
