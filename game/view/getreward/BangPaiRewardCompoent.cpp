@@ -29,7 +29,8 @@ std::shared_ptr<BangPaiRewardCompoent> BangPaiRewardCompoent::create() {
     r->bg_->setHeight(kHeight);
   }
   r->button_ = kit::button(*r, {.name = "draw", .x = kButtonX, .y = kButtonY, .text = keys::kTextGuildDraw,
-                                .skin = kit::Skin::GREEN_3, .onTap = login::weakTap(r, &BangPaiRewardCompoent::onDraw)});
+                                .skin = kit::Skin::GREEN_3,
+                                .onTap = login::weakTap(r, &BangPaiRewardCompoent::onDraw)});
   r->coin_ = kit::picture(*r, {.name = "coin", .x = kCoinX, .y = kCoinY, .art = keys::kPicGuildCoin});
   return r;
 }

@@ -111,8 +111,8 @@ void PromotionBar::setData(const rt::Value& activity) {
 void PromotionBar::fetchBanner() {
   const std::string address = address_;
   // The download keeps itself alive until it ends; the row is only told when it still shows that banner.
-  lib::HTTPBitmapData::create(address, rt::makeFunction([take = login::weakCall(sharedAs(this), &PromotionBar::fetched),
-                                                         address](lib::HTTPBitmapData& r) {
+  auto take = login::weakCall(sharedAs(this), &PromotionBar::fetched);
+  lib::HTTPBitmapData::create(address, rt::makeFunction([take, address](lib::HTTPBitmapData& r) {
                                 if (!r.bitmapData) return;
                                 services().storeScratchPicture(address, r.bitmapData);
                                 take(address, r.bitmapData);

@@ -84,7 +84,8 @@ void PromotionPanel::moduleAddStage() {
   ++opening_;
   list_.clear();
   kit::drop(title_);
-  shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextTitle, .centred = true}));
+  shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextTitle,
+                                   .centred = true}));
   if (!pane_) {
     const double height = std::max(0.0, services().settings().stageHeight() - kPaneLess);
     shown(pane_, kit::list<PromotionBar>(*this, {.name = "activities", .rect = {kPaneX, kPaneY, kPaneWidth, height},
@@ -116,8 +117,8 @@ void PromotionPanel::requestPromotion() {
   const std::string url = mainUrl_ + listPath_ + std::to_string(zone);
   const uint64_t opening = opening_;
   // A failed fetch is logged by the request; the local rows stay until the next opening.
-  lib::HTTPBase::create(url, rt::makeFunction([take = login::weakCall(sharedAs(this), &PromotionPanel::responsePromotion),
-                                               opening](lib::HTTPBase& r) { take(opening, r.data); }),
+  auto take = login::weakCall(sharedAs(this), &PromotionPanel::responsePromotion);
+  lib::HTTPBase::create(url, rt::makeFunction([take, opening](lib::HTTPBase& r) { take(opening, r.data); }),
                         false, nullptr, true, true);
 }
 

@@ -41,8 +41,10 @@ void BuyResultWeb::run(std::string url, std::function<void()> callback, std::str
   logged_ = logged.empty() ? url_ : std::move(logged);
   callback_ = std::move(callback);
   auto& events = frame::g::event();
-  hide_ = events.addEventBridge(rt::Value(self()), keys::kHideBrowser, rt::bindWeak(self(), &BuyResultWeb::hideBrowser));
-  show_ = events.addEventBridge(rt::Value(self()), keys::kShowBrowser, rt::bindWeak(self(), &BuyResultWeb::showBrowser));
+  hide_ = events.addEventBridge(rt::Value(self()), keys::kHideBrowser,
+                                rt::bindWeak(self(), &BuyResultWeb::hideBrowser));
+  show_ = events.addEventBridge(rt::Value(self()), keys::kShowBrowser,
+                                rt::bindWeak(self(), &BuyResultWeb::showBrowser));
   if (const auto* root = frame::g::bridge().getObjByName(keys::kAllDisplay, false).asNative<rt::DisplayObject>()) {
     sx_ = root->scaleX();
     sy_ = root->scaleY();

@@ -367,7 +367,8 @@ void BuyRmbPanel::handOrder(const std::string& order) {
       return;
     case HandOver::Kind::PrepaidCard:
       if (!card_.active())
-        card_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kCardPay, rt::bindWeak(self(), &BuyRmbPanel::cardPay));
+        card_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kCardPay,
+                                                 rt::bindWeak(self(), &BuyRmbPanel::cardPay));
       PayByCard::o().show(order);
       break;
     case HandOver::Kind::MiddlewarePage:
