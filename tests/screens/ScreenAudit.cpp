@@ -47,10 +47,18 @@ std::string nameOf(const rt::DisplayObject& o) {
   return std::string(o.classInfo().shortName());
 }
 
+// All four corners: two opposite ones span a turned rectangle's box only while it is not turned.
 rt::Rectangle toStage(const rt::DisplayObject& o, const rt::Rectangle& local) {
-  const rt::Point a = o.localToGlobal({local.x, local.y});
-  const rt::Point b = o.localToGlobal({local.right(), local.bottom()});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  const rt::Point c[] = {o.localToGlobal({local.x, local.y}), o.localToGlobal({local.right(), local.y}),
+                         o.localToGlobal({local.x, local.bottom()}), o.localToGlobal({local.right(), local.bottom()})};
+  double left = c[0].x, top = c[0].y, right = c[0].x, bottom = c[0].y;
+  for (const rt::Point& p : c) {
+    left = std::min(left, p.x);
+    top = std::min(top, p.y);
+    right = std::max(right, p.x);
+    bottom = std::max(bottom, p.y);
+  }
+  return {left, top, right - left, bottom - top};
 }
 
 std::shared_ptr<rt::DisplayObject> holder(const rt::DisplayObject& o) {

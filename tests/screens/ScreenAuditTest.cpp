@@ -45,6 +45,8 @@
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/game/GameOverLose.h"
 #include "game/view/game/GameOverWin.h"
+#include "game/view/getreward/ShowOneRewardPanel.h"
+#include "game/view/getreward/ShowTenRewardPanel.h"
 #include "game/view/guide/GuideKeys.h"
 #include "game/view/guide/UserGuidView.h"
 #include "game/view/mainstage/MenuEnd.h"
@@ -327,6 +329,19 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
       app::AllData::getInstance().openStory(101, 1);
       screen = onStage<view::copy::StoryPanel>();
       frames(kOpenFrames);
+    } else if (item == "view_showOneRewardPanel" || item == "view_showTenRewardPanel") {
+      // A draw's result opens on the reply to the lottery's draw button and reveals the award first; its
+      // draw-again bar, with the way back, comes on at the end.
+      const bool ten = item == "view_showTenRewardPanel";
+      scene::switchModule("view_getRewardPanel");
+      frames(kOpenFrames);
+      if (auto button = named(ten ? "tenDraws" : "oneDraw")) tapMiddle(*button);
+      runUntil([this] {
+        auto bar = named("moreButtonGroup");
+        return bar && bar->parent();
+      }, kRoadFrames);
+      if (ten) screen = onStage<view::getreward::ShowTenRewardPanel>();
+      else screen = onStage<view::getreward::ShowOneRewardPanel>();
     } else if (kModules.count(item)) {
       scene::switchModule(item);
       frames(kOpenFrames);

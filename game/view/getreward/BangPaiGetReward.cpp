@@ -12,6 +12,7 @@
 #include "game/view/getreward/BangPaiRewardCompoent.h"
 #include "game/view/getreward/DrawRoad.h"
 #include "game/view/getreward/GetRewardKeys.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -42,10 +43,10 @@ void BangPaiGetReward::moduleInit() {
 }
 
 void BangPaiGetReward::moduleAddStage() {
-  back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
-                              .onTap = [] { scene::switchModule(keys::kItemAllianceBuilding); }});
-  title_ = kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGuildTitle,
-                              .centred = true});
+  shown(back_, kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+                                    .onTap = [] { scene::switchModule(keys::kItemAllianceBuilding); }}));
+  shown(title_, kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextGuildTitle,
+                                   .centred = true}));
   // Only the reply of this activation fills the list.
   const unsigned fetch = ++fetch_;
   handle::GetRewardMsgCount::getBangpaiRewardCdTime(tap(&BangPaiGetReward::fetched, fetch));
@@ -57,8 +58,6 @@ void BangPaiGetReward::fetched(unsigned fetch) {
 
 void BangPaiGetReward::moduleDelStage() {
   ++fetch_;
-  kit::drop(back_);
-  kit::drop(title_);
   emptyList();
 }
 
@@ -80,15 +79,12 @@ void BangPaiGetReward::fill() {
   emptyList();
   const Holdings h = holdings();
   const auto kinds = listedGuildKinds(allKinds(), h.guildLevel);
-  std::weak_ptr<BangPaiGetReward> weak = sharedAs(this);
   for (size_t i = 0; i < kinds.size(); ++i) {
     auto row = BangPaiRewardCompoent::create();
     row->setName("row" + std::to_string(kinds[i].id));
     row->setInfo(kinds[i], h.guildLevel, coolDownEnd(kinds[i].id), now());
     row->setY(static_cast<double>(i) * BangPaiRewardCompoent::kCellHeight);
-    row->setCallBack([weak](const Kind& k) {
-      if (auto s = weak.lock()) s->draw(k);
-    });
+    row->setCallBack(login::weakCall(sharedAs(this), &BangPaiGetReward::draw));
     content_->addChild(row);
     rows_.push_back(row);
   }

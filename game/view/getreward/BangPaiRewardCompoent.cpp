@@ -7,6 +7,7 @@
 #include "game/view/cards/CardFactory.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/GetRewardKeys.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -27,14 +28,15 @@ std::shared_ptr<BangPaiRewardCompoent> BangPaiRewardCompoent::create() {
     r->bg_->setWidth(kWidth);
     r->bg_->setHeight(kHeight);
   }
-  std::weak_ptr<BangPaiRewardCompoent> weak = r;
   r->button_ = kit::button(*r, {.name = "draw", .x = kButtonX, .y = kButtonY, .text = keys::kTextGuildDraw,
-                                .skin = kit::Skin::GREEN_3, .onTap = [weak] {
-                                  auto s = weak.lock();
-                                  if (s && s->draw_) s->draw_(s->kind_);
-                                }});
+                                .skin = kit::Skin::GREEN_3,
+                                .onTap = login::weakTap(r, &BangPaiRewardCompoent::onDraw)});
   r->coin_ = kit::picture(*r, {.name = "coin", .x = kCoinX, .y = kCoinY, .art = keys::kPicGuildCoin});
   return r;
+}
+
+void BangPaiRewardCompoent::onDraw() {
+  if (draw_) draw_(kind_);
 }
 
 void BangPaiRewardCompoent::setInfo(const Kind& k, int32_t guildLevel, double coolDownEnd, double now) {

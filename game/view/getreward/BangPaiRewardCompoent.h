@@ -38,6 +38,7 @@ class BangPaiRewardCompoent : public rt::Sprite {
 
  private:
   BangPaiRewardCompoent() = default;
+  void onDraw();
   void releaseIcons();
 
   Kind kind_;

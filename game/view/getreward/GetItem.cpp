@@ -19,10 +19,7 @@ std::shared_ptr<GetItem> GetItem::create(int32_t goods, int32_t planId) {
   if (goods == enums::GoodsType::CARD) g->icon_ = cards::createSmallRoleIcon({.planId = planId});
   else if (goods == enums::GoodsType::EQUIPMENT) g->icon_ = cards::creatSmallEquipIcon({.serverType = 2, .planId = planId});
   if (g->icon_) g->addChild(g->icon_);
-  std::weak_ptr<GetItem> weak = g;
-  g->tap_ = rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->onTap();
-  });
+  g->tap_ = rt::bindWeak(g, &GetItem::onTap);
   g->addEventListener(rt::MouseEvent::CLICK, g->tap_);
   return g;
 }

@@ -16,10 +16,7 @@ constexpr double kLabelY = 6, kPriceY = 32, kIconX = 14, kIconY = 30;
 
 std::shared_ptr<GetRewardBtn> GetRewardBtn::create() {
   auto b = std::shared_ptr<GetRewardBtn>(new GetRewardBtn());
-  std::weak_ptr<GetRewardBtn> weak = b;
-  b->click_ = rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->onClick();
-  });
+  b->click_ = rt::bindWeak(b, &GetRewardBtn::onClick);
   return b;
 }
 

@@ -9,6 +9,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/DrawRoad.h"
 #include "game/view/getreward/GetRewardKeys.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::getreward {
@@ -25,15 +26,15 @@ std::shared_ptr<MoreButtonGroup> MoreButtonGroup::create() {
 }
 
 void MoreButtonGroup::build() {
-  std::weak_ptr<MoreButtonGroup> weak = std::static_pointer_cast<MoreButtonGroup>(shared_from_this());
+  const auto self = std::static_pointer_cast<MoreButtonGroup>(shared_from_this());
   notice_ = kit::label(*this, {.name = "notice", .x = kWidth / 2, .y = kNoticeY, .text = keys::kTextAgainNotice,
                                .centred = true});
   once_ = kit::button(*this, {.name = "onceMore", .x = kOnceX, .y = kButtonsY, .text = keys::kTextOnceMore,
-                              .skin = kit::Skin::GREEN_2, .onTap = [weak] { if (auto s = weak.lock()) s->again(1); }});
+                              .skin = kit::Skin::GREEN_2, .onTap = login::weakTap(self, &MoreButtonGroup::again, 1)});
   ten_ = kit::button(*this, {.name = "tenMore", .x = kTenX, .y = kButtonsY, .text = keys::kTextTenMore,
-                             .skin = kit::Skin::GREEN_2, .onTap = [weak] { if (auto s = weak.lock()) s->again(10); }});
+                             .skin = kit::Skin::GREEN_2, .onTap = login::weakTap(self, &MoreButtonGroup::again, 10)});
   back_ = kit::button(*this, {.name = "back", .x = kBackX, .y = kButtonsY, .text = keys::kTextReturn,
-                              .skin = kit::Skin::GREEN_2, .onTap = [weak] { if (auto s = weak.lock()) s->goBack(); }});
+                              .skin = kit::Skin::GREEN_2, .onTap = login::weakTap(self, &MoreButtonGroup::goBack)});
 }
 
 void MoreButtonGroup::setTypeMode(int32_t kindId) {

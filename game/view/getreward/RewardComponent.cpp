@@ -15,6 +15,7 @@
 #include "game/view/getreward/GetItem.h"
 #include "game/view/getreward/GetRewardBtn.h"
 #include "game/view/getreward/GetRewardKeys.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -113,7 +114,7 @@ void RewardComponent::build(const Kind& k) {
       x += GetItem::kSlotWidth * kPreviewScale + kPreviewGap;
     }
   }
-  std::weak_ptr<RewardComponent> weak = std::static_pointer_cast<RewardComponent>(shared_from_this());
+  const auto self = std::static_pointer_cast<RewardComponent>(shared_from_this());
   const double buttonY = height - kButtonHeight - kButtonsBelow;
   const auto makeButton = [&](std::string_view label, int64_t price, double x, int32_t times) {
     auto b = GetRewardBtn::create();
@@ -121,9 +122,7 @@ void RewardComponent::build(const Kind& k) {
     b->commonGetReward(label, price, k.costtype);
     b->setX(x);
     b->setY(buttonY);
-    b->mouseListener([weak, times] {
-      if (auto s = weak.lock()) s->draw(times);
-    });
+    b->mouseListener(login::weakTap(self, &RewardComponent::draw, times));
     addChild(b);
     return b;
   };

@@ -108,10 +108,7 @@ void RewardResultPanel::playOnce(std::shared_ptr<ui::BitmapMovie>& slot, std::st
   slot->setY(y);
   slot->setRotation(rotation);
   addChild(slot);
-  std::weak_ptr<rt::NativeObject> alive = weak_from_this();
-  slot->gotoPlay(rt::Value(1), 1, rt::makeFunction([alive, next = std::move(next)](rt::Args) {
-                   if (!alive.expired()) next();
-                 }));
+  slot->gotoPlay(rt::Value(1), 1, rt::makeFunction([next = tap(std::move(next))](rt::Args) { next(); }));
 }
 
 void RewardResultPanel::dropMovie(std::shared_ptr<ui::BitmapMovie>& movie) {
@@ -168,22 +165,22 @@ void RewardResultPanel::finish() {
   bar_->setY(h - kBarAbove);
   bar_->setTypeMode(handle::GetRewardMsgCount::idReward());
   addChild(bar_);
-  std::weak_ptr<RewardResultPanel> weak = sharedAs(this);
+  // The listener lives on each card itself: the tapped card is the event's current target.
+  const rt::Function tap = rt::bindWeak(sharedAs(this), &RewardResultPanel::onCardTap);
   for (auto* list : {&bigCards_, &fragments_})
     for (auto& s : *list) {
       if (!s.display) continue;
-      auto target = s.display;
       // The card pictures take taps only while told to.
-      if (auto io = std::dynamic_pointer_cast<rt::InteractiveObject>(target)) io->setMouseEnabled(true);
-      std::weak_ptr<rt::DisplayObject> tapped = target;  // the listener lives on the target itself
-      auto tap = rt::makeFunction([weak, tapped](rt::Args) {
-        auto self = weak.lock();
-        auto t = tapped.lock();
-        if (self && t && self->revealed_) self->onTap(t);
-      });
+      if (auto io = std::dynamic_pointer_cast<rt::InteractiveObject>(s.display)) io->setMouseEnabled(true);
       s.display->addEventListener(rt::MouseEvent::CLICK, tap);
       taps_.push_back(tap);
     }
+}
+
+void RewardResultPanel::onCardTap(const rt::Value& event) {
+  const auto* e = event.asNative<rt::Event>();
+  if (!revealed_ || !e) return;
+  if (auto target = std::dynamic_pointer_cast<rt::DisplayObject>(e->currentTarget())) onTap(target);
 }
 
 void RewardResultPanel::onTap(const std::shared_ptr<rt::DisplayObject>& target) {

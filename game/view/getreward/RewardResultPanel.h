@@ -75,6 +75,7 @@ class RewardResultPanel : public ViewSprite {
 
  private:
   void clear();
+  void onCardTap(const rt::Value& event);
   void onTap(const std::shared_ptr<rt::DisplayObject>& target);
   void give(Shown& s);
 

@@ -1,6 +1,7 @@
 #include "game/view/getreward/ShowOneRewardPanel.h"
 
 #include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "game/view/components/Kit.h"
 #include "game/view/getreward/GetRewardKeys.h"
@@ -54,19 +55,15 @@ void ShowOneRewardPanel::flyCard() {
     d->setVisible(false);
     addChild(d);
   }
-  const unsigned run = run_;
-  std::weak_ptr<ShowOneRewardPanel> weak = sharedAs(this);
   rt::TweenVars v;
   v.set("x", kBackTo.x).set("y", kBackTo.y).set("scaleX", 2).set("scaleY", 2).set("rotation", 0);
-  v.onComplete = [weak, run] {
-    if (auto s = weak.lock(); s && s->run_ == run) s->cardSmall();
-  };
+  v.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &ShowOneRewardPanel::cardSmall), {rt::Value(run_)});
   frame::g::tweens().to(back_, kStepSeconds, std::move(v));
 }
 
-void ShowOneRewardPanel::cardSmall() {
-  const unsigned run = run_;
-  std::weak_ptr<ShowOneRewardPanel> weak = sharedAs(this);
+void ShowOneRewardPanel::cardSmall(unsigned run) {
+  // The fly of an earlier showing ends here too: only this showing's goes on.
+  if (run != run_) return;
   rt::TweenVars v;
   v.set("x", kBackSmall.x).set("y", kBackSmall.y).set("scaleX", 1.5).set("scaleY", 1.5);
   frame::g::tweens().to(back_, kStepSeconds, std::move(v));

@@ -25,7 +25,7 @@ class ShowOneRewardPanel : public RewardResultPanel {
 
  private:
   void flyCard();
-  void cardSmall();
+  void cardSmall(unsigned run);
   void showSpIco();
 
   std::vector<Entry> award_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
@@ -13,7 +14,9 @@ namespace view::getreward {
 namespace {
 constexpr Point kFlyFrom{312, 182};
 constexpr double kFlySeconds = 0.416, kFanSeconds = 0.33, kDealSeconds = 0.4, kUpSeconds = 0.5;
-constexpr double kFanScale = 1.3, kBigScale = 0.5;
+constexpr double kFanScale = 1.3;
+// A big card picture is 320 by 460: at a half it would overlap its neighbours in the rows' 110 by 168 slots.
+constexpr double kBigScale = 0.33;
 constexpr Point kTopLight{325, 570}, kBottomLight{325, 740};
 constexpr double kStepMs = 500, kFadeSeconds = 0.5;
 constexpr double kCurrencyY = 460;
@@ -69,19 +72,19 @@ void ShowTenRewardPanel::flyCard() {
   }
   auto last = backs_.back();
   last->setRotation(90);
-  const unsigned run = run_;
-  std::weak_ptr<ShowTenRewardPanel> weak = sharedAs(this);
   rt::TweenVars v;
   v.set("x", kBackStart.x).set("y", kBackStart.y).set("scaleX", kFanScale).set("scaleY", kFanScale).set("rotation", 0);
-  v.onComplete = [weak, run] {
-    if (auto s = weak.lock(); s && s->run_ == run) s->zhankai();
-  };
+  v.onComplete = stepOf(&ShowTenRewardPanel::zhankai);
   frame::g::tweens().to(last, kFlySeconds, std::move(v));
 }
 
-void ShowTenRewardPanel::zhankai() {
-  const unsigned run = run_;
-  std::weak_ptr<ShowTenRewardPanel> weak = sharedAs(this);
+rt::TweenCallback ShowTenRewardPanel::stepOf(void (ShowTenRewardPanel::*step)(unsigned)) {
+  return rt::TweenCallback(rt::bindWeak(sharedAs(this), step), {rt::Value(run_)});
+}
+
+void ShowTenRewardPanel::zhankai(unsigned run) {
+  // A tween of an earlier showing ends here too: only this showing's goes on.
+  if (run != run_) return;
   for (size_t i = 0; i < backs_.size(); ++i) {
     auto& b = backs_[i];
     b->setVisible(true);
@@ -94,32 +97,30 @@ void ShowTenRewardPanel::zhankai() {
     const Pose p = fanPose(i);
     rt::TweenVars v;
     v.set("x", p.x).set("y", p.y).set("rotation", p.rotation);
-    if (i == 3)
-      v.onComplete = [weak, run] {
-        if (auto s = weak.lock(); s && s->run_ == run) s->godown();
-      };
+    if (i == 3) v.onComplete = stepOf(&ShowTenRewardPanel::godown);
     frame::g::tweens().to(b, kFanSeconds, std::move(v));
   }
 }
 
-void ShowTenRewardPanel::godown() {
-  const unsigned run = run_;
-  std::weak_ptr<ShowTenRewardPanel> weak = sharedAs(this);
+void ShowTenRewardPanel::godown(unsigned run) {
+  if (run != run_) return;
   for (size_t k = 0; k < backs_.size(); ++k) {
     const Point slot = dealSlot(dealSlotOf(k));
     rt::TweenVars v;
     v.set("x", slot.x).set("y", slot.y).set("scaleX", 1).set("scaleY", 1).set("rotation", 0);
     v.delay = dealDelay(k);
     v.overwrite = rt::TweenOverwrite::All;
-    if (k == 0)
-      v.onComplete = [weak, run] {
-        // One frame later the big cards go on.
-        if (auto s = weak.lock(); s && s->run_ == run) s->after(1000.0 / 60, [t = s.get(), run] {
-            if (t->run_ == run) t->turnOver();
-          });
-      };
+    if (k == 0) v.onComplete = stepOf(&ShowTenRewardPanel::dealt);
     frame::g::tweens().to(backs_[k], kDealSeconds, std::move(v));
   }
+}
+
+void ShowTenRewardPanel::dealt(unsigned run) {
+  if (run != run_) return;
+  // One frame later the big cards go on.
+  after(1000.0 / 60, [this, run] {
+    if (run_ == run) turnOver();
+  });
 }
 
 void ShowTenRewardPanel::turnOver() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/display/Bitmap.h"
+#include "engine/tween/TweenCallback.h"
 #include "game/view/getreward/RewardResultPanel.h"
 
 namespace view::getreward {
@@ -31,8 +32,11 @@ class ShowTenRewardPanel : public RewardResultPanel {
 
  private:
   void flyCard();
-  void zhankai();
-  void godown();
+  // The tween end that goes on to `step` of this showing, while the screen lives.
+  rt::TweenCallback stepOf(void (ShowTenRewardPanel::*step)(unsigned));
+  void zhankai(unsigned run);
+  void godown(unsigned run);
+  void dealt(unsigned run);
   void turnOver();
   void turnRow(bool top);
   void moveUp();

@@ -53,7 +53,7 @@ void TurnTablePanel::moduleAddStage() {
   dark_->graphics().endFill();
   addChild(dark_);
   auto add = [this](std::string_view art, double x, double y) {
-    if (auto p = kit::picture(*this, {.x = x, .y = y, .art = art})) pictures_.push_back(p);
+    shown(kit::picture(*this, {.x = x, .y = y, .art = art}));
   };
   add(keys::kPicWheelFrame, kFrameX, kFrameY);
   add(keys::kPicWheelTitle, 170, kTitleY);
@@ -203,12 +203,9 @@ void TurnTablePanel::onSpun() {
   target_ = targetAngle(wholeTurns(r(random_)), *stop_);
   state_ = State::Spinning;
   wheel_->setRotation(0);
-  std::weak_ptr<TurnTablePanel> weak = sharedAs(this);
   rt::TweenVars v;
   v.set("rotation", target_);
-  v.onComplete = [weak] {
-    if (auto s = weak.lock()) s->onSpinEnded();
-  };
+  v.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &TurnTablePanel::onSpinEnded));
   frame::g::tweens().to(wheel_, kSpinSeconds, std::move(v));
 }
 
@@ -241,8 +238,6 @@ void TurnTablePanel::moduleDelStage() {
     start_.reset();
   }
   hideTip();
-  for (auto& p : pictures_) kit::drop(p);
-  pictures_.clear();
   for (auto& icon : cardIcons_) cards::disposeSmallRoleIcon(icon);
   cardIcons_.clear();
   if (wheel_) {

@@ -65,7 +65,6 @@ class TurnTablePanel : public ViewSprite {
   std::shared_ptr<rt::Shape> dark_, band_;
   std::shared_ptr<rt::Sprite> wheel_, start_;
   std::shared_ptr<components::DisplayButton> close_;
-  std::vector<std::shared_ptr<rt::Bitmap>> pictures_;
   std::shared_ptr<rt::Bitmap> heading_;
   std::shared_ptr<ui::BitmapText> tip_;
   std::vector<std::shared_ptr<rt::DisplayObject>> cardIcons_;

@@ -9,6 +9,7 @@
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/login/WeakCall.h"
 #include "game/view/prize/PrizeKeys.h"
 #include "ui/language/LanguageManage.h"
 #include "ui/tween/LiteManage.h"
@@ -73,10 +74,11 @@ void GetPrizeResultView::makeParts() {
 }
 
 std::function<void()> GetPrizeResultView::ofThisPlay(void (GetPrizeResultView::*step)()) {
-  std::weak_ptr<GetPrizeResultView> weak = sharedAs(this);
-  return [weak, step, play = play_] {
-    if (auto self = weak.lock(); self && self->play_ == play) ((*self).*step)();
-  };
+  return login::weakTap(sharedAs(this), &GetPrizeResultView::stepOf, step, play_);
+}
+
+void GetPrizeResultView::stepOf(void (GetPrizeResultView::*step)(), unsigned play) {
+  if (play_ == play) (this->*step)();
 }
 
 void GetPrizeResultView::flyIfHolding() {

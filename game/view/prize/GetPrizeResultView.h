@@ -83,6 +83,7 @@ class GetPrizeResultView : public rt::Sprite, public game::control::IGainPanel {
   void fly();
   // A tween's end for the play running now: nothing once the panel has gone or another play has begun.
   std::function<void()> ofThisPlay(void (GetPrizeResultView::*step)());
+  void stepOf(void (GetPrizeResultView::*step)(), unsigned play);
   void end();
   void listenForTap(bool on);
   void cancelHold();

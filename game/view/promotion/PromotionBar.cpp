@@ -10,6 +10,7 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
+#include "game/view/login/WeakCall.h"
 #include "game/view/promotion/PromotionKeys.h"
 #include "lib/http/HTTPBitmapData.h"
 
@@ -25,10 +26,7 @@ std::shared_ptr<PromotionBar> PromotionBar::create() {
   auto p = std::shared_ptr<PromotionBar>(new PromotionBar());
   // A tap on the banner or on the button opens the row, once: each asks its screen through one bubbling
   // event, and the button, on top, takes its own taps.
-  std::weak_ptr<PromotionBar> weak = p;
-  auto open = [weak] {
-    if (auto row = weak.lock()) row->dispatchEvent(rt::Event::create(kOpen, true));
-  };
+  const auto open = login::weakTap(p, &PromotionBar::askOpen);
   p->bannerArea_ = rt::Sprite::create();
   p->bannerArea_->setName("bannerArea");
   p->banner_ = rt::Bitmap::create();
@@ -43,6 +41,8 @@ std::shared_ptr<PromotionBar> PromotionBar::create() {
                                 .skin = kit::Skin::YELLOW_1, .onTap = open});
   return p;
 }
+
+void PromotionBar::askOpen() { dispatchEvent(rt::Event::create(kOpen, true)); }
 
 void PromotionBar::bindMembers(rt::ClassBuilder<PromotionBar>& b) {
   b.method("removeHandler", &PromotionBar::removeHandler);
@@ -109,14 +109,18 @@ void PromotionBar::setData(const rt::Value& activity) {
 }
 
 void PromotionBar::fetchBanner() {
-  std::weak_ptr<PromotionBar> weak = sharedAs(this);
   const std::string address = address_;
   // The download keeps itself alive until it ends; the row is only told when it still shows that banner.
-  lib::HTTPBitmapData::create(address, rt::makeFunction([weak, address](lib::HTTPBitmapData& r) {
+  auto take = login::weakCall(sharedAs(this), &PromotionBar::fetched);
+  lib::HTTPBitmapData::create(address, rt::makeFunction([take, address](lib::HTTPBitmapData& r) {
                                 if (!r.bitmapData) return;
                                 services().storeScratchPicture(address, r.bitmapData);
-                                if (auto self = weak.lock(); self && self->address_ == address) self->setBg(r.bitmapData);
+                                take(address, r.bitmapData);
                               }));
+}
+
+void PromotionBar::fetched(const std::string& address, const std::shared_ptr<rt::BitmapData>& picture) {
+  if (address_ == address) setBg(picture);
 }
 
 void PromotionBar::setBg(const std::shared_ptr<rt::BitmapData>& picture) {

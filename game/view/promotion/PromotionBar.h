@@ -74,6 +74,8 @@ class PromotionBar : public rt::Sprite {
   double rowY() const { return y(); }
   void setRowY(double v) { setY(v); }
   void fetchBanner();
+  void fetched(const std::string& address, const std::shared_ptr<rt::BitmapData>& picture);
+  void askOpen();
 
   std::string address_;
   std::string label_;

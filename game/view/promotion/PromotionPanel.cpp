@@ -21,6 +21,7 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/Kit.h"
 #include "game/view/login/NoticeSheet.h"
+#include "game/view/login/WeakCall.h"
 #include "game/view/promotion/PromotionKeys.h"
 #include "lib/http/HTTPBase.h"
 #include "lib/tool/ClassParameter.h"
@@ -83,11 +84,12 @@ void PromotionPanel::moduleAddStage() {
   ++opening_;
   list_.clear();
   kit::drop(title_);
-  title_ = kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextTitle, .centred = true});
+  shown(title_, kit::label(*this, {.name = "title", .x = kTitleX, .y = kTitleY, .text = keys::kTextTitle,
+                                   .centred = true}));
   if (!pane_) {
     const double height = std::max(0.0, services().settings().stageHeight() - kPaneLess);
-    pane_ = kit::list<PromotionBar>(*this, {.name = "activities", .rect = {kPaneX, kPaneY, kPaneWidth, height},
-                                            .rowHeight = PromotionBar::kHeight});
+    shown(pane_, kit::list<PromotionBar>(*this, {.name = "activities", .rect = {kPaneX, kPaneY, kPaneWidth, height},
+                                                 .rowHeight = PromotionBar::kHeight}));
   }
   listen(pane_, PromotionBar::kOpen, &PromotionPanel::contentClick);
   setContent();
@@ -95,10 +97,8 @@ void PromotionPanel::moduleAddStage() {
 }
 
 void PromotionPanel::moduleDelStage() {
-  kit::drop(title_);
   ui::language().bitmapFieldClear(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
   if (pane_) pane_->removeAllContent();
-  kit::drop(pane_);
   shareRow_.reset();
 }
 
@@ -116,11 +116,9 @@ void PromotionPanel::requestPromotion() {
   const uint32_t zone = accounts.empty() ? 0 : accounts.front().zoneId();
   const std::string url = mainUrl_ + listPath_ + std::to_string(zone);
   const uint64_t opening = opening_;
-  std::weak_ptr<PromotionPanel> weak = sharedAs(this);
   // A failed fetch is logged by the request; the local rows stay until the next opening.
-  lib::HTTPBase::create(url, rt::makeFunction([weak, opening](lib::HTTPBase& r) {
-                          if (auto self = weak.lock()) self->responsePromotion(opening, r.data);
-                        }),
+  auto take = login::weakCall(sharedAs(this), &PromotionPanel::responsePromotion);
+  lib::HTTPBase::create(url, rt::makeFunction([take, opening](lib::HTTPBase& r) { take(opening, r.data); }),
                         false, nullptr, true, true);
 }
 

@@ -46,7 +46,6 @@ class ExchangeBar : public rt::Sprite {
   // The requirement icons, in the needs' order (null for a need that shows none).
   const std::vector<std::shared_ptr<rt::DisplayObject>>& needIcons() const { return icons_; }
   const std::shared_ptr<components::DisplayButton>& button() const { return button_; }
-  const std::shared_ptr<ui::BitmapText>& conditionLine() const { return condition_; }
 
  protected:
   ExchangeBar() = default;

@@ -54,12 +54,9 @@ class SectTaskPanel : public ViewSprite {
   const std::vector<std::shared_ptr<ui::BitmapText>>& conditionLines() const { return conditions_; }
   const std::vector<std::shared_ptr<ui::BitmapText>>& rewardLines() const { return rewards_; }
   const std::shared_ptr<ui::BitmapText>& countText() const { return count_; }
-  const std::shared_ptr<ui::BitmapText>& coinsText() const { return coins_; }
-  const std::shared_ptr<ui::BitmapText>& barText() const { return barText_; }
   const std::shared_ptr<components::DisplayButton>& mainButton() const { return main_; }
   const std::shared_ptr<components::DisplayButton>& giveUpButton() const { return giveUp_; }
   const std::shared_ptr<components::DisplayButton>& buyButton() const { return buy_; }
-  const std::shared_ptr<rt::Bitmap>& guideFigure() const { return figure_; }
   bool allDoneShown() const { return allDone_; }
   // The count's two values, the purchase bar's text id and the coins' text as last drawn.
   std::pair<int64_t, int64_t> countShown() const { return countShown_; }

@@ -11,6 +11,7 @@
 #include "frame/log/LogType.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/Kit.h"
+#include "game/view/login/WeakCall.h"
 #include "game/view/shop/ShopKeys.h"
 #include "ui/language/LanguageManage.h"
 
@@ -28,19 +29,22 @@ void BuyResultWeb::browser(const char* verb, rt::Value arg) {
   frame::g::event().runEventBridge(keys::kBrowser, rt::Value(verb), std::move(arg));
 }
 
+void BuyResultWeb::hideBrowser() { browser(keys::kBrowserRemove); }
+
+// The page goes back over the panel only while it is meant to show.
+void BuyResultWeb::showBrowser() {
+  if (needWeb_) browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(shared_from_this())));
+}
+
 void BuyResultWeb::run(std::string url, std::function<void()> callback, std::string logged) {
   url_ = std::move(url);
   logged_ = logged.empty() ? url_ : std::move(logged);
   callback_ = std::move(callback);
-  auto self = std::static_pointer_cast<BuyResultWeb>(shared_from_this());
-  std::weak_ptr<BuyResultWeb> weak = self;
   auto& events = frame::g::event();
-  hide_ = events.addEventBridge(rt::Value(self), keys::kHideBrowser, rt::makeFunction([weak] {
-    if (auto s = weak.lock()) s->browser(keys::kBrowserRemove);
-  }));
-  show_ = events.addEventBridge(rt::Value(self), keys::kShowBrowser, rt::makeFunction([weak] {
-    if (auto s = weak.lock(); s && s->needWeb_) s->browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(s)));
-  }));
+  hide_ = events.addEventBridge(rt::Value(self()), keys::kHideBrowser,
+                                rt::bindWeak(self(), &BuyResultWeb::hideBrowser));
+  show_ = events.addEventBridge(rt::Value(self()), keys::kShowBrowser,
+                                rt::bindWeak(self(), &BuyResultWeb::showBrowser));
   if (const auto* root = frame::g::bridge().getObjByName(keys::kAllDisplay, false).asNative<rt::DisplayObject>()) {
     sx_ = root->scaleX();
     sy_ = root->scaleY();
@@ -65,12 +69,12 @@ void BuyResultWeb::run(std::string url, std::function<void()> callback, std::str
   bottom_->setX(top_->x());
   bottom_->setY(top_->y() + top_->height());
   const double right = top_->x() + top_->width();
-  if (!close_) close_ = kit::button(*this, {.name = "close", .skin = kit::Skin::BTN_CLOSE_1, .onTap = [weak] {
-                                      if (auto s = weak.lock()) s->close();
-                                    }});
-  if (!refresh_) refresh_ = kit::button(*this, {.name = "refresh", .skin = kit::Skin::BTN_REFRESH, .onTap = [weak] {
-                                          if (auto s = weak.lock()) s->reload();
-                                        }});
+  if (!close_)
+    close_ = kit::button(*this, {.name = "close", .skin = kit::Skin::BTN_CLOSE_1,
+                                 .onTap = login::weakTap(self(), &BuyResultWeb::close)});
+  if (!refresh_)
+    refresh_ = kit::button(*this, {.name = "refresh", .skin = kit::Skin::BTN_REFRESH,
+                                   .onTap = login::weakTap(self(), &BuyResultWeb::reload)});
   close_->setX(right - kButtonInset);
   close_->setY(top_->y() + kCloseY);
   refresh_->setX(right - kButtonInset);
@@ -89,7 +93,8 @@ void BuyResultWeb::run(std::string url, std::function<void()> callback, std::str
   down.set("y", top_->y() + top_->height() + kContentHeight - 10);
   tweens.to(bottom_, kOpenSeconds, std::move(down));
   timer_ = std::make_shared<int>(0);
-  tweens.delayedCall(kOpenSeconds, [weak] { if (auto s = weak.lock()) s->showContent(); }, rt::TweenTargetKey(timer_));
+  tweens.delayedCall(kOpenSeconds, rt::TweenCallback(rt::bindWeak(self(), &BuyResultWeb::showContent)),
+                     rt::TweenTargetKey(timer_));
 }
 
 void BuyResultWeb::showContent() {
@@ -109,10 +114,9 @@ void BuyResultWeb::showContent() {
     rect->set("height", std::trunc(sy_ * kContentHeight));
     browser(keys::kBrowserCreate, rt::Value(rect));
     needWeb_ = true;
-    browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(shared_from_this())));
-    std::weak_ptr<BuyResultWeb> weak = std::static_pointer_cast<BuyResultWeb>(shared_from_this());
+    showBrowser();
     failed_ = frame::g::event().addEventBridge(rt::Value(shared_from_this()), keys::kBrowserFailed,
-                                               rt::makeFunction([weak] { if (auto s = weak.lock()) s->loadFailed(); }));
+                                               rt::bindWeak(self(), &BuyResultWeb::loadFailed));
   }
   browser(keys::kBrowserLoadUrl, rt::Value(url_));
 }
@@ -121,7 +125,7 @@ void BuyResultWeb::reload() {
   if (state_ != State::Open && state_ != State::Failed) return;
   state_ = State::Open;
   needWeb_ = true;
-  browser(keys::kBrowserAdd, rt::Value(std::static_pointer_cast<rt::DisplayObject>(shared_from_this())));
+  showBrowser();
   browser(keys::kBrowserLoadUrl, rt::Value(url_));
 }
 
@@ -129,9 +133,8 @@ void BuyResultWeb::loadFailed() {
   state_ = State::Failed;
   needWeb_ = false;
   browser(keys::kBrowserRemove);
-  std::weak_ptr<BuyResultWeb> weak = std::static_pointer_cast<BuyResultWeb>(shared_from_this());
   services().alert({.title = lang(keys::kTextLoadFailedTitle), .content = lang(keys::kTextLoadFailed), .canClose = true,
-                    .yes = app::PromptButton{lang(keys::kTextRetry), [weak] { if (auto s = weak.lock()) s->reload(); }},
+                    .yes = app::PromptButton{lang(keys::kTextRetry), login::weakTap(self(), &BuyResultWeb::reload)},
                     .exit = app::PromptButton{lang(keys::kTextExit), {}}});
 }
 
@@ -148,7 +151,6 @@ void BuyResultWeb::close() {
   kit::drop(divider_);
   auto& tweens = frame::g::tweens();
   if (timer_) tweens.killTweensOf(rt::TweenTargetKey(timer_));
-  std::weak_ptr<BuyResultWeb> weak = std::static_pointer_cast<BuyResultWeb>(shared_from_this());
   if (middle_ && bottom_ && top_) {
     rt::TweenVars shrink;
     shrink.set("height", 10);
@@ -158,7 +160,8 @@ void BuyResultWeb::close() {
     tweens.to(bottom_, kOpenSeconds, std::move(up));
   }
   timer_ = std::make_shared<int>(0);
-  tweens.delayedCall(kOpenSeconds, [weak] { if (auto s = weak.lock()) s->finished(); }, rt::TweenTargetKey(timer_));
+  tweens.delayedCall(kOpenSeconds, rt::TweenCallback(rt::bindWeak(self(), &BuyResultWeb::finished)),
+                     rt::TweenTargetKey(timer_));
 }
 
 void BuyResultWeb::finished() {

@@ -50,6 +50,9 @@ class BuyResultWeb : public rt::Sprite {
   void loadFailed();
   void finished();
   void browser(const char* verb, rt::Value arg = rt::Value());
+  void hideBrowser();
+  void showBrowser();
+  std::shared_ptr<BuyResultWeb> self() { return std::static_pointer_cast<BuyResultWeb>(shared_from_this()); }
 
   std::string url_, logged_;
   std::function<void()> callback_;

@@ -83,17 +83,9 @@ BuyRmbPanel::BuyRmbPanel() {
 void BuyRmbPanel::moduleInit() {
   setBannerType(PanelBanner::ONE);
   setShowMiddleBg(true);
-  std::weak_ptr<BuyRmbPanel> weak = self();
   // The store adapters hand purchases to these, also from a later screen object: the first stays.
-  appHandler_ = rt::makeFunction([weak](rt::Args a) {
-    if (auto s = weak.lock()) s->appReceipt(a.size() > 0 ? a[0].toString() : "", a.size() > 1 ? a[1].toString() : "");
-  });
-  googleHandler_ = rt::makeFunction([weak](rt::Args a) {
-    // The billing adapter hands over its purchase record; its transaction id finds the kept copy.
-    const rt::Object* record = a.size() > 0 ? a[0].asObject() : nullptr;
-    const std::string id = record ? record->get("transactionId").toString() : a.size() > 0 ? a[0].toString() : "";
-    if (auto s = weak.lock()) s->googleReceipt(id);
-  });
+  appHandler_ = rt::bindWeak(self(), &BuyRmbPanel::appReceipt);
+  googleHandler_ = rt::bindWeak(self(), &BuyRmbPanel::googleRecord);
   auto& bridge = frame::g::bridge();
   if (bridge.getObjByName(keys::kAppReceiptHandler, false).isNullish())
     bridge.setObjByName(keys::kAppReceiptHandler, rt::Value(appHandler_));
@@ -359,14 +351,10 @@ void BuyRmbPanel::handOrder(const std::string& order) {
                    .roleId = ed_.roleId, .roleName = user.name(), .roleLevel = user.level(), .gameId = ed_.gameId,
                    .cid = ed_.cid, .zone = ed_.zone, .channel = services().settings().channelID()};
   const HandOver h = handOver(facts);
-  std::weak_ptr<BuyRmbPanel> weak = self();
   // The T store adapter answers through this once the store purchase succeeded.
   if (h.kind == HandOver::Kind::TStore && !tstore_.active())
-    tstore_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kTStoreVerify, rt::makeFunction([weak = std::weak_ptr<BuyRmbPanel>(self())](rt::Args a) {
-      auto s = weak.lock();
-      auto text = [&a](size_t i) { return i < a.size() ? a[i].toString() : std::string(); };
-      if (s) s->tstoreVerify(text(0), text(1), text(2));
-    }));
+    tstore_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kTStoreVerify,
+                                               rt::bindWeak(self(), &BuyRmbPanel::tstoreVerify));
   switch (h.kind) {
     case HandOver::Kind::Bridge:
     case HandOver::Kind::Sms:
@@ -379,11 +367,8 @@ void BuyRmbPanel::handOrder(const std::string& order) {
       return;
     case HandOver::Kind::PrepaidCard:
       if (!card_.active())
-        card_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kCardPay, rt::makeFunction([weak = std::weak_ptr<BuyRmbPanel>(self())](rt::Args a) {
-          auto s = weak.lock();
-          auto text = [&a](size_t i) { return i < a.size() ? a[i].toString() : std::string(); };
-          if (s) s->cardPay(text(0), text(1), text(2), text(3));
-        }));
+        card_ = frame::g::event().addEventBridge(rt::Value(self()), keys::kCardPay,
+                                                 rt::bindWeak(self(), &BuyRmbPanel::cardPay));
       PayByCard::o().show(order);
       break;
     case HandOver::Kind::MiddlewarePage:
@@ -409,6 +394,12 @@ void BuyRmbPanel::appReceipt(const std::string& transactionId, const std::string
   receipts_[transactionId] = std::move(r);
   waiting();
   postReceipt(transactionId);
+}
+
+// The billing adapter hands over its purchase record; its transaction id finds the kept copy.
+void BuyRmbPanel::googleRecord(const rt::Value& record) {
+  const rt::Object* o = record.asObject();
+  googleReceipt(o ? o->get("transactionId").toString() : record.isNullish() ? std::string() : record.toString());
 }
 
 void BuyRmbPanel::googleReceipt(const std::string& transactionId) {

@@ -23,6 +23,7 @@
 #include "engine/value/Object.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/login/WeakCall.h"
 #include "game/view/shop/ShopRules.h"
 
 namespace ui {
@@ -56,6 +57,7 @@ class BuyRmbPanel : public BgViewSprite {
 
   // The store adapters' receipt hand-overs (published as the named objects).
   void appReceipt(const std::string& transactionId, const std::string& base64Receipt);
+  void googleRecord(const rt::Value& record);
   void googleReceipt(const std::string& transactionId);
 
  protected:
@@ -101,10 +103,7 @@ class BuyRmbPanel : public BgViewSprite {
   // request itself holds no screen.
   template <typename... P, typename... A>
   std::function<void(const std::string&)> answerTo(void (BuyRmbPanel::*take)(const std::string&, P...), A... values) {
-    std::weak_ptr<BuyRmbPanel> weak = self();
-    return [weak, take, values...](const std::string& answer) {
-      if (auto screen = weak.lock()) ((*screen).*take)(answer, values...);
-    };
+    return [call = login::weakCall(self(), take), values...](const std::string& answer) { call(answer, values...); };
   }
   void tokenAnswered(const std::string& answer, const std::shared_ptr<rt::Object>& form);
   void receiptText(const std::string& answer, const std::string& id);

@@ -8,6 +8,7 @@
 
 #include "engine/app/NetworkWait.h"
 #include "engine/value/Bind.h"
+#include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "game/model/system_account.h"
@@ -178,6 +179,17 @@ TEST_F(ReceiptsTest, GoogleFormComesFromThePendingRecordAndIsSigned) {
   EXPECT_NE(form.find("sign="), std::string::npos) << form;
   frame::g::event().runEventBridge("数据.充值总元宝变化");
   EXPECT_EQ(calls.back(), "Varnel.AppBilling.清理订单 G1");
+}
+
+// The billing adapter hands over its purchase record rather than the bare id.
+TEST_F(ReceiptsTest, TheBillingAdaptersRecordNamesItsTransaction) {
+  pending("G4", "7", "RJ");
+  answer("RJ", "1");
+  auto record = rt::Object::create();
+  record->set("transactionId", "G4");
+  frame::g::bridge().getObjByName("平台.googlePlay.回调函数", false).asFunction()->call(rt::Value(record));
+  ASSERT_TRUE(pump([&] { return googleForms().size() == 1; }));
+  EXPECT_NE(googleForms()[0].find("receipt=RJ"), std::string::npos) << googleForms()[0];
 }
 
 TEST_F(ReceiptsTest, AGooglePurchaseHandedOverBeforeTheGoodsListWaitsForItsIngots) {
