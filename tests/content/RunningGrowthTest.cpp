@@ -2,6 +2,7 @@
 // card evolves from the evolution hub of the home screen, and a card is trained from the attribute-point
 // list; the models and the screens show the new values.
 
+#include "game/view/addpoint/AddPointKeys.h"
 #include "tests/content/ProgramFixture.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "game/view/evolution/RoleEvolutionSelectPanel.h"
 #include "game/view/evolution/RoleCardEvolutionPanel.h"
 #include "game/view/home/Index.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
 
@@ -271,8 +273,9 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   frame::g::event().runEventBridge("场景.切换模块", "view_addpoint_card_list");
   runUntil([&] { return list->stage() && list->localToGlobal({0, 0}).x > -0.5; }, kRoadFrames);
   settled(*list);
-  ASSERT_TRUE(list->washTab());
-  tapMiddle(*list->washTab());
+  auto washTab = view::testing::named(*list, view::addpoint::keys::kTextTabWash);
+  ASSERT_TRUE(washTab);
+  tapMiddle(*washTab);
   tapAt(*list->list(), 300, view::addpoint::AddPointCardListPanel::kRowHeight / 2);
   std::shared_ptr<view::addpoint::WashPointPanel> wash;
   runUntil([&] { return static_cast<bool>(wash = onStage<view::addpoint::WashPointPanel>()); }, kRoadFrames);

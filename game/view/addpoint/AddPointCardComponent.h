@@ -29,7 +29,6 @@ class AddPointCardComponent : public components::ComponentBar {
   void removeHandler();
 
   int teamKind() const { return teamKind_; }
-  const std::shared_ptr<rt::Bitmap>& teamMark() const { return team_; }
   const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
 
  protected:

@@ -33,8 +33,6 @@ class AddPointCardListPanel : public BgViewSprite {
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The cards of the list's rows, in order.
   const std::vector<uint32_t>& rows() const { return rows_; }
-  const std::shared_ptr<components::TabBtnComponent>& addTab() const { return addTab_; }
-  const std::shared_ptr<components::TabBtnComponent>& washTab() const { return washTab_; }
   void setContent();
 
  protected:

@@ -37,7 +37,6 @@ class AddPointPanel : public BgViewSprite {
   const std::shared_ptr<components::TabBtnComponent>& friendToggle() const { return friendTab_; }
   const std::shared_ptr<components::TabBtnComponent>& premiumToggle() const { return rmbTab_; }
   const std::shared_ptr<rt::Sprite>& friendSlot() const { return friendSlot_; }
-  const std::shared_ptr<rt::DisplayObject>& friendIcon() const { return friendIcon_; }
   bool locked() const { return locked_; }
   std::optional<int64_t> price() const { return costRmb_; }
 

@@ -32,8 +32,6 @@ class WashPointPanel : public BgViewSprite {
   static std::shared_ptr<WashPointPanel> create() { return std::shared_ptr<WashPointPanel>(new WashPointPanel()); }
 
   const std::shared_ptr<components::DisplayIcoButton>& washButton(int attr) const { return buttons_.at(attr - 1); }
-  const std::shared_ptr<components::TabBtnComponent>& oneTab() const { return oneTab_; }
-  const std::shared_ptr<components::TabBtnComponent>& tenTab() const { return tenTab_; }
   const model::rules::training::WashCost& cost(int attr) const { return costs_.at(attr - 1); }
   bool locked() const { return locked_; }
   const std::shared_ptr<rt::Bitmap>& burner() const { return burner_; }

@@ -95,6 +95,7 @@ void GameOverWin::moduleInit() {
   secondPlate_->setX((kWidth - NameBg::kWidth) / 2);
   barGround_ = ExpBrownBar::create();
   fill_ = ExpGreenBar::create();
+  fill_->setName("expFill");
   for (int i = 0; i < 4; ++i) {
     auto arrow = ExpGreenArr::create();
     arrow->setX(kArrowX);

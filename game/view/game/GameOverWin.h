@@ -62,7 +62,6 @@ class GameOverWin : public ViewSprite {
   const std::optional<model::rules::VictoryAward>& award() const { return award_; }
   bool finished() const { return finished_; }
   const std::shared_ptr<components::DisplayButton>& exitButton() const { return exit_; }
-  const std::shared_ptr<ExpGreenBar>& expFill() const { return fill_; }
   const std::vector<std::shared_ptr<rt::DisplayObject>>& dropIcons() const { return icons_; }
 
  protected:

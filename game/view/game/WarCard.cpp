@@ -299,6 +299,7 @@ void WarCard::setDie(bool on) {
     const rt::DisplayObject& shown = *picture_;
     dieDisplay_ =
         rt::Bitmap::create(ui::ImagesFilters::grayFilter(*picture_->bitmapData()), rt::PixelSnapping::Auto, true);
+    dieDisplay_->setName("dead");
     dieDisplay_->setScaleX(shown.scaleX());
     dieDisplay_->setScaleY(shown.scaleY());
     dieDisplay_->setX(shown.x());

@@ -93,8 +93,6 @@ class WarCard : public rt::Sprite {
   // The picture as the card shows it: the source scaled once to the card's size (the source itself when it
   // has no pixels to scale).
   const std::shared_ptr<rt::Bitmap>& picture() const { return picture_; }
-  const std::shared_ptr<rt::DisplayObject>& cardObj() const { return cardObj_; }
-  const std::shared_ptr<rt::Bitmap>& dieDisplay() const { return dieDisplay_; }
   // The bar; its bitmap stands on the card while hasBlood holds.
   std::unique_ptr<CardBlood> mcBlood;
 

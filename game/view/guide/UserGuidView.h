@@ -47,7 +47,6 @@ class UserGuidView : public ViewSprite {
   int32_t arrowShown() const;
   std::shared_ptr<ui::BitmapMovie> shownArrow() const;
   const std::shared_ptr<rt::Sprite>& dialog() const { return dialog_; }
-  const std::shared_ptr<rt::TextField>& sayText() const { return say_; }
   // One check of the current step, as the periodic check runs it.
   void check();
 

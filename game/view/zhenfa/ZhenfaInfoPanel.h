@@ -26,8 +26,6 @@ class ZhenfaInfoPanel : public BgViewSprite {
  public:
   static std::shared_ptr<ZhenfaInfoPanel> create() { return std::shared_ptr<ZhenfaInfoPanel>(new ZhenfaInfoPanel()); }
 
-  const std::shared_ptr<components::DisplayIcoButton>& rerollButton() const { return reroll_; }
-  const std::shared_ptr<components::DisplayButton>& learnButton() const { return learn_; }
   const model::rules::training::RerollPrices& prices() const { return prices_; }
 
   void onReroll();

@@ -26,7 +26,6 @@ class ZhenfaRoleComponent : public components::ComponentBar {
   void setServerId(uint32_t id);
   void removeHandler();
   const std::shared_ptr<ui::BitmapText>& skill() const { return skill_; }
-  const std::shared_ptr<rt::Bitmap>& teamMark() const { return team_; }
 
  protected:
   ZhenfaRoleComponent() = default;

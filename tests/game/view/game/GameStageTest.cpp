@@ -8,6 +8,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/render/BitmapDrawing.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
@@ -246,12 +247,13 @@ TEST_F(GameStageTest, DeathLaysAGreyCopyAndANewOccupantTakesItAway) {
   auto enemy = battleStage->card(128);
   enemy->mcBlood->setHp(0);
   EXPECT_TRUE(enemy->die());
-  ASSERT_TRUE(enemy->dieDisplay());
-  EXPECT_EQ(enemy->getChildIndex(enemy->dieDisplay()), enemy->getChildIndex(enemy->picture()) + 1);
-  EXPECT_EQ(enemy->dieDisplay()->x(), enemy->picture()->x());
+  auto dead = view::testing::named(*enemy, "dead");  // the grey copy over the picture
+  ASSERT_TRUE(dead);
+  EXPECT_EQ(enemy->getChildIndex(dead), enemy->getChildIndex(enemy->picture()) + 1);
+  EXPECT_EQ(dead->x(), enemy->picture()->x());
   enemy->setInfo(128, 0, false, 0, 0);
   EXPECT_FALSE(enemy->die());
-  EXPECT_EQ(enemy->dieDisplay(), nullptr);
+  EXPECT_EQ(view::testing::named(*enemy, "dead"), nullptr);
   EXPECT_EQ(enemy->parent(), nullptr);
   EXPECT_EQ(enemy->card(), nullptr);
   EXPECT_EQ(enemy->picture(), nullptr);

@@ -17,6 +17,7 @@
 #include "game/view/game/PVPOver.h"
 #include "tests/game/model/read/ConfigRows.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 #include "ui/tween/LiteManage.h"
 
@@ -211,7 +212,7 @@ TEST_F(ResultScreensTest, VictoryLevelUpFillsTheBarIgnoresTapsAndOffersTheWheel)
   tapAt(320, 20);
   EXPECT_FALSE(win->finished());  // taps do not finish a level-up
   advanceWithFrames(3000);        // 4.0 s: the bar has run its three segments
-  EXPECT_EQ(win->expFill()->fillWidth(), 73);  // 366 × 60 / 300
+  EXPECT_EQ(view::testing::named<ExpGreenBar>(*win, "expFill")->fillWidth(), 73);  // 366 × 60 / 300
   EXPECT_FALSE(win->exitButton()->parent());
   advanceWithFrames(2000);  // past 5.8 s
   EXPECT_TRUE(win->finished());

@@ -15,6 +15,7 @@
 #include "game/view/guide/UserGuidView.h"
 #include "tests/game/model/read/ConfigRows.h"
 #include "tests/game/view/StageFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 
 namespace view::testing {
@@ -126,7 +127,7 @@ TEST_F(UserGuidViewTest, TheAwaitedViewMovesTheFlowAndBoxesTheAnchorOnceItStands
     frames.insert(arrow->currentFrame());
   }
   EXPECT_GT(frames.size(), 2u);
-  EXPECT_EQ(o->sayText()->text(), "Start the fight");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*o, "say")->text(), "Start the fight");
   // Redrawn each second, the voice plays once.
   advanceWithFrames(3000);
   EXPECT_EQ(recorder->voiceLines, std::vector<std::string>{"guide_1_5.mp3"});

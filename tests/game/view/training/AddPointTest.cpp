@@ -112,8 +112,8 @@ TEST_F(AddPointTest, AFriendBlessedPressIsSentAndItsReplyApplied) {
   auto w = open();
   click(*w->friendToggle());
   EXPECT_EQ(temp().AddPointFriendID(), 22u);
-  ASSERT_TRUE(w->friendIcon());
-  EXPECT_EQ(w->friendIcon()->parent(), w->friendSlot());
+  // The friend's icon stands in the friend slot.
+  ASSERT_EQ(w->friendSlot()->numChildren(), 1);
   const uint32_t magic = card().magic();
   w->sendAdd(2);
   ASSERT_EQ(sends.size(), 1u);

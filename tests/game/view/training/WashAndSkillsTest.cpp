@@ -11,12 +11,14 @@
 #include "game/model/info_root.h"
 #include "game/view/addpoint/AddPointFriendComponent.h"
 #include "game/view/addpoint/AddPointFriendPanel.h"
+#include "game/view/addpoint/AddPointKeys.h"
 #include "game/view/addpoint/WashPointPanel.h"
 #include "game/view/quest/ExchangeSelectPanel.h"
 #include "game/view/zhenfa/ZhenfaInfoPanel.h"
 #include "game/view/zhenfa/ZhenfaListPanel.h"
 #include "lib/tool/ClassParameter.h"
 #include "tests/game/view/training/TrainingFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -65,7 +67,7 @@ TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
   EXPECT_EQ(w->cost(2).kind, WashKind::Special);                                     // 30 over 30
   EXPECT_EQ(w->cost(3).kind, WashKind::None);                                        // 20 over 30
   EXPECT_FALSE(w->washButton(3)->enabled());
-  click(*w->tenTab());
+  click(*view::testing::named(*w, addpoint::keys::kTextWashTen));
   EXPECT_EQ(w->cost(1), (model::rules::training::WashCost{WashKind::Normal, 3, 15}));
   w->onWash(1);
   ASSERT_EQ(sends.size(), 1u);
@@ -87,7 +89,7 @@ TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
   recorder->alerts.back().yes->run();
   ASSERT_EQ(sends.size(), 2u);
   EXPECT_EQ(sent<net::CS_PACK_PLAYER_WASH_POINT_RQ>()->miPointCount, 1);
-  EXPECT_TRUE(w->oneTab()->selected());
+  EXPECT_TRUE(view::testing::named<components::TabBtnComponent>(*w, addpoint::keys::kTextWashOne)->selected());
 }
 
 // The burner stands while the window shows, its smoke playing on from its first frame at six frames a
@@ -207,7 +209,7 @@ TEST_F(WashAndSkillsTest, AFreeRerollIsChargedOnceItsCardAnswers) {
   auto w = std::dynamic_pointer_cast<zhenfa::ZhenfaInfoPanel>(
       frame::g::loader().asset().asset().getAssetClassObj("view_zhenfa_info").nativeRef<rt::DisplayObject>());
   ASSERT_TRUE(w);
-  EXPECT_TRUE(w->learnButton()->enabled());
+  EXPECT_TRUE(view::testing::named<components::DisplayButton>(*w, "learn")->enabled());
   w->onReroll();
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentBytes<net::CS_PACK_PLAYER_CARD_ARMY_SKILL_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 0}));
