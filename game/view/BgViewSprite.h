@@ -36,7 +36,6 @@ class BgViewSprite : public ViewSprite {
   // The middle panel, drawn to end there.
   void endMiddleAboveBar();
   const std::shared_ptr<PanelBanner>& panelBanner() const { return banner_; }
-  const std::shared_ptr<rt::Bitmap>& topBg() const { return top_; }
 
  protected:
   BgViewSprite();

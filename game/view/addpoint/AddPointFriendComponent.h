@@ -30,7 +30,6 @@ class AddPointFriendComponent : public components::ComponentBar {
 
   uint32_t friendId() const { return friendId_; }
   bool cooling() const { return cooling_; }
-  const std::shared_ptr<ui::BitmapText>& hours() const { return hours_; }
   const std::shared_ptr<ui::BitmapText>& name() const { return name_; }
 
  protected:

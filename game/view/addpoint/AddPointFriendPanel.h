@@ -31,7 +31,6 @@ class AddPointFriendPanel : public BgViewSprite {
   // The friends' records of the list's rows, in order.
   const std::vector<rt::Value>& rows() const { return rows_; }
   uint8_t clearanceKind() const { return kind_; }
-  const std::shared_ptr<components::CheckBox>& dontAsk() const { return box_; }
   void setContent();
 
  protected:

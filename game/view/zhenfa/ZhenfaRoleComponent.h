@@ -25,7 +25,6 @@ class ZhenfaRoleComponent : public components::ComponentBar {
   uint32_t serverId() const { return serverId_; }
   void setServerId(uint32_t id);
   void removeHandler();
-  const std::shared_ptr<ui::BitmapText>& skill() const { return skill_; }
 
  protected:
   ZhenfaRoleComponent() = default;
