@@ -257,8 +257,8 @@ void ChuanchengPanel::beforeColumn() {
   }
   addChild(returnZone_);
   const std::string name = lang(std::to_string(type->Cname()));
-  shown(changeLine_, kit::label(*this, {.name = "changeLine", .x = kLabelX, .y = kChangeY, .text = keys::kTextChangeLine,
-                                         .values = {rt::Value(name)}}));
+  shown(changeLine_, kit::label(*this, {.name = "changeLine", .x = kLabelX, .y = kChangeY,
+                                        .text = keys::kTextChangeLine, .values = {rt::Value(name)}}));
   shown(passiveLine_, kit::label(*this, {.name = "passiveLine", .x = kLabelX, .y = rowsY_ - 10 + 4 * spacing_ + 25,
                                           .text = keys::kTextPassiveLine, .values = {rt::Value(name)}}));
   before_.push_back(shown(kit::label(*this, {.name = "levelBefore", .x = kBeforeX, .y = rowsY_, .text = keys::kTextSame,

@@ -78,7 +78,8 @@ void ChangeWindow::play() {
 
 void ChangeWindow::schedule() {
   timer_ = std::make_shared<int>(0);
-  frame::g::tweens().delayedCall(delay_ / 1000, rt::TweenCallback(rt::bindWeak(sharedAs(this), &ChangeWindow::startFade)),
+  frame::g::tweens().delayedCall(delay_ / 1000,
+                                 rt::TweenCallback(rt::bindWeak(sharedAs(this), &ChangeWindow::startFade)),
                                  rt::TweenTargetKey(timer_));
 }
 

@@ -133,7 +133,8 @@ void Index::moduleInit() {
   components::registerDefaultRect();
   auto self = sharedAs(this);
   auto& event = frame::g::event();
-  bridges_.push_back(event.addEventBridge(rt::Value(self), keys::kStopNewIcon, rt::bindWeak(self, &Index::stopNewIcon)));
+  bridges_.push_back(
+      event.addEventBridge(rt::Value(self), keys::kStopNewIcon, rt::bindWeak(self, &Index::stopNewIcon)));
   bridges_.push_back(event.addEventBridge(rt::Value(self), keys::kNewMessage, rt::bindWeak(self, &Index::newMessage)));
 
   top_ = IndexTeam::create();
@@ -487,7 +488,8 @@ void Index::addZhuanpan() {
   addChildAt(zhuanpanPoint_, 0);
   addChildAt(zhuanpan_, 0);
   if (!zhuanpanTurn_.active()) {
-    zhuanpanTurn_ = frame::g::event().addFPSEnterFrame(kWheelStepsPerSecond, rt::bindWeak(sharedAs(this), &Index::turnWheel));
+    zhuanpanTurn_ =
+        frame::g::event().addFPSEnterFrame(kWheelStepsPerSecond, rt::bindWeak(sharedAs(this), &Index::turnWheel));
   }
 }
 

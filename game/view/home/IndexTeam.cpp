@@ -75,8 +75,10 @@ void IndexTeam::show() {
                                                      {"team.item3", 3}, {"team.item7", 3}, {"team.item4", 4},
                                                      {"team.item8", 4}, {"team.item5", 5}};
   for (const auto& [path, slot] : slotWatches)
-    watches_.push_back(event.addEventData(info, path, rt::makeFunction(login::weakTap(self, &IndexTeam::iconIfLive, slot))));
-  for (const char* path : {"user.bcard_max", "user.scard_max"}) watches_.push_back(event.addEventData(info, path, redraw));
+    watches_.push_back(
+        event.addEventData(info, path, rt::makeFunction(login::weakTap(self, &IndexTeam::iconIfLive, slot))));
+  for (const char* path : {"user.bcard_max", "user.scard_max"})
+    watches_.push_back(event.addEventData(info, path, redraw));
   watches_.push_back(event.addEventData(sys, "asTemp.TeamChangeMode", redraw));
   for (const char* path : {"user.consumption", "user.consumptionMax", "user.TB_consumption", "user.TB_consumptionMax",
                            "user.combatPower"})
