@@ -73,7 +73,7 @@ void WaiwuPanel::moduleAddStage() {
     group_->addObj(tab);
     tab->setOnMouseClick(rt::makeFunction(tap(&WaiwuPanel::showTab, i)));
     addChild(tab);
-    tabs_[i] = tab;
+    shown(tabs_[i], tab);
   }
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = [] { scene::switchModule(keys::kItemGuildHub); }}));
@@ -93,11 +93,8 @@ void WaiwuPanel::moduleAddStage() {
 void WaiwuPanel::moduleDelStage() {
   if (defence_ && handle::BangZhanManager::bangzhanInfo()) defence_->changeFangShouPosition();
   if (group_) group_->clearAll();
-  for (auto& tab : tabs_) {
-    if (!tab) continue;
-    tab->dispose();
-    kit::drop(tab);
-  }
+  for (auto& tab : tabs_)
+    if (tab) tab->dispose();
 }
 
 void WaiwuPanel::showTab(size_t tab) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
 #include "game/model/rules/cards/ScreenRules.h"
 #include "game/model/system_temp.h"
 #include "frame/g.h"
@@ -99,10 +100,7 @@ void CardReviewer::onRelease(rt::Event& e) {
   rt::TweenVars vars;
   vars.set("x", position_ == 3 ? -640 : position_ == 1 ? 640 : 0);
   vars.ease = rt::Ease::quintOut();
-  std::weak_ptr<CardReviewer> weak = sharedAs(this);
-  vars.onComplete = rt::TweenCallback([weak, changed] {
-    if (auto self = weak.lock()) self->settled(changed);
-  });
+  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &CardReviewer::settled), {rt::Value(changed)});
   frame::g::tweens().to(strip_, kSettleSeconds, std::move(vars));
 }
 

@@ -50,43 +50,41 @@ void CardWindow::closeSelf() {
     return;
   }
   // Asked while the stage is still opening the window again: once it stands on the stack.
-  std::weak_ptr<CardWindow> weak = sharedAs(this);
-  frame::g::tweens().delayedCall(
-      0,
-      [weak] {
-        if (auto self = weak.lock(); self && self->parent()) self->closeSelf();
-      },
-      rt::TweenTargetKey(this));
+  frame::g::tweens().delayedCall(0, rt::TweenCallback(rt::bindWeak(sharedAs(this), &CardWindow::closeOnceShown)),
+                                 rt::TweenTargetKey(this));
 }
 
-void CardWindow::attach(std::string_view type, StageListening& listening, bool on,
-                        void (CardWindow::*handler)(rt::Event&)) {
+void CardWindow::closeOnceShown() {
+  if (parent()) closeSelf();
+}
+
+void CardWindow::attach(std::string_view type, StageListening& listening, bool on) {
   listening.capture.reset();
   listening.atStage.reset();
   auto s = stage();
   if (!on || !s) return;
-  std::weak_ptr<CardWindow> weak = sharedAs(this);
+  auto self = sharedAs(this);
   auto& events = frame::g::event();
-  listening.capture = events.addListener(rt::Value(s), type, rt::makeFunction([weak, handler](rt::Args a) {
-    auto self = weak.lock();
-    auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
-    if (self && e) ((*self).*handler)(*e);
-  }), true);
-  listening.atStage = events.addListener(rt::Value(s), type, rt::makeFunction([weak, handler](rt::Args a) {
-    auto self = weak.lock();
-    auto* e = a.size() > 0 ? a[0].asNative<rt::Event>() : nullptr;
-    auto st = self ? self->stage() : nullptr;
-    if (e && st && e->target().get() == static_cast<rt::EventDispatcher*>(st.get())) ((*self).*handler)(*e);
-  }));
+  listening.capture = events.addListener(rt::Value(s), type, rt::bindWeak(self, &CardWindow::heard), true);
+  listening.atStage = events.addListener(rt::Value(s), type, rt::bindWeak(self, &CardWindow::heardAtStage));
 }
 
-void CardWindow::listenPress(bool on) {
-  attach(rt::MouseEvent::MOUSE_DOWN, press_, on, &CardWindow::onPress);
+void CardWindow::heard(rt::Event& e) {
+  if (e.type() == rt::MouseEvent::MOUSE_DOWN) onPress(e);
+  else if (e.type() == rt::MouseEvent::MOUSE_UP) onRelease(e);
+  else if (e.type() == rt::MouseEvent::ROLL_OUT) onRollOut(e);
 }
+
+void CardWindow::heardAtStage(rt::Event& e) {
+  auto st = stage();
+  if (st && e.target().get() == static_cast<rt::EventDispatcher*>(st.get())) heard(e);
+}
+
+void CardWindow::listenPress(bool on) { attach(rt::MouseEvent::MOUSE_DOWN, press_, on); }
 
 void CardWindow::listenRelease(bool on) {
-  attach(rt::MouseEvent::MOUSE_UP, release_, on, &CardWindow::onRelease);
-  attach(rt::MouseEvent::ROLL_OUT, rollOut_, on, &CardWindow::onRollOut);
+  attach(rt::MouseEvent::MOUSE_UP, release_, on);
+  attach(rt::MouseEvent::ROLL_OUT, rollOut_, on);
 }
 
 void CardWindow::onRollOut(rt::Event& e) {

@@ -53,7 +53,11 @@ class CardWindow : public ViewSprite {
   struct StageListening {
     rt::Subscription capture, atStage;
   };
-  void attach(std::string_view type, StageListening& listening, bool on, void (CardWindow::*handler)(rt::Event&));
+  void attach(std::string_view type, StageListening& listening, bool on);
+  // The handler of the event's type (press, release, roll-out).
+  void heard(rt::Event& e);
+  void heardAtStage(rt::Event& e);
+  void closeOnceShown();
   // A roll-out counts only when the pointer leaves the stage itself, not one of its children.
   void onRollOut(rt::Event& e);
   StageListening press_, release_, rollOut_;

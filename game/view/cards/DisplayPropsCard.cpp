@@ -6,12 +6,13 @@
 #include "game/control/Scene.h"
 #include "game/enums/ButtonSkinType.h"
 #include "game/model/system_temp.h"
+#include "game/net/card.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
-#include "game/view/components/Kit.h"
 #include "game/view/cards/CardLock.h"
 #include "game/view/cards/DisplayHeroCard.h"
+#include "game/view/components/Kit.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::cards {
@@ -115,14 +116,17 @@ void DisplayPropsCard::tapLock() {
   if (isPlanOrSvr) return;
   auto item = services().info().props().getItem("serverId", rt::Value(serverId_));
   if (!item) return;
-  std::weak_ptr<DisplayPropsCard> self = sharedAs(this);
   const uint32_t id = serverId_;
-  sendLock(id, !item->protect(), kLockEquipment, self, "保护装备卡牌返回错误，包ID没有对应上", [self, id](bool locked) {
-    auto again = services().info().props().getItem("serverId", rt::Value(id));
-    if (again) again->setProtect(locked);
-    if (auto s = self.lock(); s && s->serverId_ == id) s->setLockLabel(locked);
-    frame::g::event().runEventBridge(keys::kEquipCardChanged);
-  });
+  const bool lock = !item->protect();
+  auto rq = lockRequest(id, lock, kLockEquipment);
+  if (!rq) return;
+  // A lock changes the card on the server: never sent again on its own. A cut-off reply changes nothing.
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [id, lock](game::net::SC_PACK_PLAYER_CARD_PROTECT_RS&) { applyLock(id, lock, kLockEquipment); },
+        .show = [this, id, lock] {
+          if (serverId_ == id) setLockLabel(lock);
+        },
+        .fault = faults(keys::kLogEquipLockWrongId)});
 }
 
 void DisplayPropsCard::tapJump() {

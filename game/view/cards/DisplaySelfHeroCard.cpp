@@ -12,11 +12,13 @@
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/ItemRules.h"
 #include "game/model/system_temp.h"
+#include "game/net/card.h"
 #include "game/net/combat.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
 #include "game/view/cards/CardKeys.h"
 #include "game/view/components/Kit.h"
+#include "game/view/login/WeakCall.h"
 #include "game/view/cards/CardLock.h"
 #include "game/view/cards/CardRules.h"
 #include "game/view/cards/DisplayHeroCard.h"
@@ -44,25 +46,22 @@ void DisplaySelfHeroCard::moduleInit() {
   addChild(mask_);
   mcInfo_->setMask(mask_);
   txName_ = kit::field(*this, {.name = "txName", .x = 220, .y = 20, .w = 200, .h = 36});
-  btClose_ = kit::button(
-      *this, {.x = kCloseX, .y = kButtonY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_1, .onTap = [this] {
-                tapClose();
-              }});
-  btLock_ = kit::button(
-      *this, {.x = kLockX, .y = kButtonY, .text = kLock, .skin = kit::Skin::YELLOW_1, .onTap = [this] { tapLock(); }});
+  btClose_ = kit::button(*this, {.x = kCloseX, .y = kButtonY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_1,
+                                 .onTap = tap(&DisplaySelfHeroCard::tapClose)});
+  btLock_ = kit::button(*this, {.x = kLockX, .y = kButtonY, .text = kLock, .skin = kit::Skin::YELLOW_1,
+                                .onTap = tap(&DisplaySelfHeroCard::tapLock)});
   equipDisplay_ = DisplaySelfHeroCardEquip::create();
   equipDisplay_->setName("equipDisplay");
   equipDisplay_->setX(kPanelX);
   equipDisplay_->setY(kPanelY);
-  std::weak_ptr<DisplaySelfHeroCard> weak = sharedAs(this);
-  mcInfo_->showEquip = [weak](uint32_t serverId, const std::optional<std::vector<model::PropsModel>>& items) {
-    auto self = weak.lock();
-    if (!self) return;
-    self->equipDisplay_->setInfo(serverId, items);
-    self->addChild(self->equipDisplay_);
-  };
+  mcInfo_->showEquip = login::weakCall(sharedAs(this), &DisplaySelfHeroCard::showEquipPanel);
   mcInfo_->hideEquip = tap(&DisplaySelfHeroCard::takePanelOff);
   mcInfo_->emptySlotPressed = tap(&DisplaySelfHeroCard::openEquipPicker);
+}
+
+void DisplaySelfHeroCard::showEquipPanel(uint32_t serverId, const std::optional<std::vector<model::PropsModel>>& items) {
+  equipDisplay_->setInfo(serverId, items);
+  addChild(equipDisplay_);
 }
 
 // An empty equipment slot of an own card leads to the equipment screen with its picker open.
@@ -224,12 +223,14 @@ void DisplaySelfHeroCard::tapLock() {
   const uint32_t id = services().settings().asTemp().DisplayBigHeroServerId();
   auto card = services().info().roleCard().getItem("serverId", rt::Value(id));
   if (!card || hideLock_) return;
-  std::weak_ptr<DisplaySelfHeroCard> self = sharedAs(this);
-  sendLock(id, !card->protect(), kLockRoleCard, self, "保护人物卡牌返回错误，包ID没有对应上", [self, id](bool locked) {
-    if (auto again = services().info().roleCard().getItem("serverId", rt::Value(id))) again->setProtect(locked);
-    if (auto s = self.lock()) s->setLockLabel(locked);
-    frame::g::event().runEventBridge(keys::kRoleCardChanged);
-  });
+  const bool lock = !card->protect();
+  auto rq = lockRequest(id, lock, kLockRoleCard);
+  if (!rq) return;
+  // A lock changes the card on the server: never sent again on its own. A cut-off reply changes nothing.
+  send(rq, {.changesState = true, .alertOnFailure = true},
+       {.apply = [id, lock](game::net::SC_PACK_PLAYER_CARD_PROTECT_RS&) { applyLock(id, lock, kLockRoleCard); },
+        .show = [this, lock] { setLockLabel(lock); },
+        .fault = faults(keys::kLogRoleLockWrongId)});
 }
 
 void DisplaySelfHeroCard::tapClose() {

@@ -53,6 +53,7 @@ class DisplaySelfHeroCard : public CardWindow {
   void showFriendCard(uint32_t userId);
   void setLockLabel(bool locked);
   void takePanelOff();
+  void showEquipPanel(uint32_t serverId, const std::optional<std::vector<model::PropsModel>>& items);
   void openEquipPicker();
   void makeArrows();
   // The arrow pointing to the page not shown, played from its first frame; the other one off.

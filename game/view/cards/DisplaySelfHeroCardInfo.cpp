@@ -15,6 +15,7 @@
 #include "game/view/components/Kit.h"
 #include "game/view/cards/CardWindow.h"
 #include "game/view/components/IconTip.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapSprite.h"
 #include "ui/language/LanguageManage.h"
 
@@ -192,7 +193,7 @@ void DisplaySelfHeroCardInfo::setInfo(const model::InfoRoleCardModel& card, cons
 
 void DisplaySelfHeroCardInfo::fillSlots(const model::InfoRoleCardModel& card) {
   auto ids = card.equipIDList();
-  std::weak_ptr<DisplaySelfHeroCardInfo> weak = sharedAs(this);
+  auto self = sharedAs(this);
   for (size_t i = 0; i < slots_.size(); ++i) {
     auto& icon = slots_[i];
     if (!icon) continue;
@@ -210,18 +211,27 @@ void DisplaySelfHeroCardInfo::fillSlots(const model::InfoRoleCardModel& card) {
     auto& events = frame::g::event();
     if (auto* i2 = dynamic_cast<rt::InteractiveObject*>(icon.get())) i2->setMouseEnabled(true);
     if (id == 0) {
-      slotDown_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN, rt::makeFunction([weak](rt::Args) {
-        if (auto self = weak.lock(); self && !self->equips_ && self->emptySlotPressed) self->emptySlotPressed();
-      }));
+      slotDown_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN,
+                                        rt::bindWeak(self, &DisplaySelfHeroCardInfo::emptySlotDown));
     } else {
-      slotDown_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN, rt::makeFunction([weak, id](rt::Args) {
-        if (auto self = weak.lock(); self && self->showEquip) self->showEquip(id, self->equips_);
-      }));
-      slotUp_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_UP, rt::makeFunction([weak](rt::Args) {
-        if (auto self = weak.lock(); self && self->hideEquip) self->hideEquip();
-      }));
+      slotDown_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_DOWN,
+                                        rt::makeFunction(login::weakTap(self, &DisplaySelfHeroCardInfo::slotDown, id)));
+      slotUp_[i] = events.addListener(rt::Value(icon), rt::MouseEvent::MOUSE_UP,
+                                      rt::bindWeak(self, &DisplaySelfHeroCardInfo::slotUp));
     }
   }
+}
+
+void DisplaySelfHeroCardInfo::emptySlotDown() {
+  if (!equips_ && emptySlotPressed) emptySlotPressed();
+}
+
+void DisplaySelfHeroCardInfo::slotDown(uint32_t id) {
+  if (showEquip) showEquip(id, equips_);
+}
+
+void DisplaySelfHeroCardInfo::slotUp() {
+  if (hideEquip) hideEquip();
 }
 
 void DisplaySelfHeroCardInfo::fillSkills(const model::InfoRoleCardModel& card, const model::RoleCardModel& row,

@@ -64,6 +64,9 @@ class DisplaySelfHeroCardInfo : public rt::Sprite {
                                            double height = 32, bool wrap = false);
   void bind(const std::string& field, const std::string& id, const std::vector<rt::Value>& values = {});
   void fillSlots(const model::InfoRoleCardModel& card);
+  void emptySlotDown();
+  void slotDown(uint32_t id);
+  void slotUp();
   void fillSkills(const model::InfoRoleCardModel& card, const model::RoleCardModel& row, const model::ReadModel& read);
   void fillRelations(const model::InfoRoleCardModel& card, const model::RoleCardModel& row,
                      const model::ReadModel& read);

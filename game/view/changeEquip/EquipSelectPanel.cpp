@@ -96,7 +96,6 @@ void EquipSelectPanel::refresh() {
 }
 
 void EquipSelectPanel::moduleDelStage() {
-  kit::drop(name_);
   if (icon_) icon_ = cards::disposeSmallRoleIcon(icon_);
   for (auto& s : slots_)
     if (s) s = cards::disposeSmallEquipIcon(s);
@@ -149,7 +148,7 @@ void EquipSelectPanel::reSetIcon() {
     addChild(icon_);
   }
   if (const auto row = addpoint::cardRow(card->planId()))
-    name_ = strengthen::nameLabel(*this, kNameX, kNameY, row->Cquality(), row->Cname());
+    shown(name_, strengthen::nameLabel(*this, kNameX, kNameY, row->Cquality(), row->Cname()));
   for (auto& slot : slots_)
     if (slot) slot = cards::disposeSmallEquipIcon(slot);
   const auto ids = EquipChange::slotsOf(id);

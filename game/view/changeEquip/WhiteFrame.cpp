@@ -1,10 +1,11 @@
 #include "game/view/changeEquip/WhiteFrame.h"
 
+#include "engine/tween/TweenManager.h"
+#include "engine/value/Bind.h"
 #include "frame/g.h"
 #include "game/view/changeEquip/ChangeEquipKeys.h"
 #include "game/view/components/Kit.h"
 #include "ui/tween/TweenSubscription.h"
-#include "engine/tween/TweenManager.h"
 
 namespace view::changeEquip {
 
@@ -29,10 +30,8 @@ void WhiteFrame::pulse() {
 void WhiteFrame::fade(bool in) {
   rt::TweenVars vars;
   vars.set("alpha", in ? 1.0 : 0.0);
-  std::weak_ptr<WhiteFrame> weak = std::static_pointer_cast<WhiteFrame>(shared_from_this());
-  vars.onComplete = [weak, in] {
-    if (auto self = weak.lock()) self->fade(!in);
-  };
+  vars.onComplete = rt::TweenCallback(
+      rt::bindWeak(std::static_pointer_cast<WhiteFrame>(shared_from_this()), &WhiteFrame::fade), {rt::Value(!in)});
   tween_ = ui::tweenSubscription(frame::g::tweens().to(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()),
                                                        in ? kInSeconds : kOutSeconds, std::move(vars)));
 }

@@ -209,11 +209,8 @@ void ChuanchengPanel::moduleDelStage() {
     if (*m) (*m)->dispose();
     m->reset();
   }
-  for (auto& t : before_) kit::drop(t);
   before_.clear();
   clearAfter();
-  kit::drop(changeLine_);
-  kit::drop(passiveLine_);
   for (auto& p : passives_)
     if (p && p->parent()) p->parent()->removeChild(p);
   passives_.clear();
@@ -260,19 +257,20 @@ void ChuanchengPanel::beforeColumn() {
   }
   addChild(returnZone_);
   const std::string name = lang(std::to_string(type->Cname()));
-  changeLine_ = kit::label(*this, {.name = "changeLine", .x = kLabelX, .y = kChangeY, .text = keys::kTextChangeLine,
-                                   .values = {rt::Value(name)}});
-  passiveLine_ = kit::label(*this, {.name = "passiveLine", .x = kLabelX, .y = rowsY_ - 10 + 4 * spacing_ + 25,
-                                    .text = keys::kTextPassiveLine, .values = {rt::Value(name)}});
-  before_.push_back(kit::label(*this, {.name = "levelBefore", .x = kBeforeX, .y = rowsY_, .text = keys::kTextSame,
-                                       .values = {id(main->level())}}));
-  before_.push_back(kit::label(*this, {.name = "stageBefore", .x = kBeforeX, .y = rowsY_ + spacing_, .text = keys::kTextSame,
-                                       .values = {id(type->CtupoLV())}}));
+  shown(changeLine_, kit::label(*this, {.name = "changeLine", .x = kLabelX, .y = kChangeY,
+                                        .text = keys::kTextChangeLine, .values = {rt::Value(name)}}));
+  shown(passiveLine_, kit::label(*this, {.name = "passiveLine", .x = kLabelX, .y = rowsY_ - 10 + 4 * spacing_ + 25,
+                                          .text = keys::kTextPassiveLine, .values = {rt::Value(name)}}));
+  before_.push_back(shown(kit::label(*this, {.name = "levelBefore", .x = kBeforeX, .y = rowsY_, .text = keys::kTextSame,
+                                             .values = {id(main->level())}})));
+  before_.push_back(shown(kit::label(*this, {.name = "stageBefore", .x = kBeforeX, .y = rowsY_ + spacing_,
+                                             .text = keys::kTextSame, .values = {id(type->CtupoLV())}})));
   auto read = services().read();
   if (const auto skill = read ? read->skillActive().getItem("id", id(type->CHskill())) : std::nullopt)
-    before_.push_back(coloured(*this, kBeforeX + 40, rowsY_ + 2 * spacing_,
-                               lang(std::to_string(skill->Name())) + "LV" + std::to_string(main->activeSkillLv()), kGreyText));
-  before_.push_back(formationText(main->zhenFaSkillsId(), false, kBeforeX, rowsY_ + 3 * spacing_));
+    before_.push_back(shown(coloured(*this, kBeforeX + 40, rowsY_ + 2 * spacing_,
+                                     lang(std::to_string(skill->Name())) + "LV" + std::to_string(main->activeSkillLv()),
+                                     kGreyText)));
+  before_.push_back(shown(formationText(main->zhenFaSkillsId(), false, kBeforeX, rowsY_ + 3 * spacing_)));
 }
 
 void ChuanchengPanel::clearAfter() {
@@ -507,10 +505,7 @@ void ChuanchengPanel::startMotions() {
 void ChuanchengPanel::pulse(bool grow) {
   rt::TweenVars vars;
   vars.set("scaleX", grow ? kPulseScale : 1).set("scaleY", grow ? kPulseScale : 1);
-  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
-  vars.onComplete = [weak, grow] {
-    if (auto s = weak.lock(); s && s->stage()) s->pulse(!grow);
-  };
+  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &ChuanchengPanel::pulseOn), {rt::Value(!grow)});
   pulseTween_ = ui::tweenSubscription(frame::g::tweens().to(plus_, kPulseSeconds, std::move(vars)));
 }
 
@@ -520,10 +515,7 @@ void ChuanchengPanel::turnRing() {
   rt::TweenVars vars;
   vars.set("rotation", kRingTurn);
   vars.ease = rt::Ease::linear();
-  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
-  vars.onComplete = [weak] {
-    if (auto s = weak.lock(); s && s->stage()) s->turnRing();
-  };
+  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &ChuanchengPanel::ringOn));
   ringTween_ = ui::tweenSubscription(frame::g::tweens().to(ring_, kRingSeconds, std::move(vars)));
 }
 
@@ -543,10 +535,7 @@ void ChuanchengPanel::playEffect() {
   effect_->gotoPlay(rt::Value(1), 0);
   rt::TweenVars move;
   move.set("x", kFireballToX);
-  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
-  move.onComplete = [weak] {
-    if (auto s = weak.lock(); s && s->fireball_) s->bubbleStep();
-  };
+  move.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &ChuanchengPanel::fireballLanded));
   effectTween_ = ui::tweenSubscription(frame::g::tweens().to(effect_, kFireballSeconds, std::move(move)));
 }
 
@@ -560,10 +549,7 @@ void ChuanchengPanel::bubbleStep() {
   effect_->setX(kBurstX);
   effect_->setY(kBurstY);
   addChild(effect_);
-  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
-  effect_->gotoPlay(rt::Value(1), 1, rt::makeFunction([weak] {
-    if (auto s = weak.lock(); s && s->bubble_ && s->effect_ == s->bubble_) s->flameStep();
-  }));
+  effect_->gotoPlay(rt::Value(1), 1, rt::bindWeak(sharedAs(this), &ChuanchengPanel::bubbleBurst));
 }
 
 void ChuanchengPanel::flameStep() {
@@ -574,12 +560,29 @@ void ChuanchengPanel::flameStep() {
   effect_->setX(kBurstX);
   effect_->setY(kBurstY);
   addChild(effect_);
-  std::weak_ptr<ChuanchengPanel> weak = std::static_pointer_cast<ChuanchengPanel>(shared_from_this());
-  effect_->gotoPlay(rt::Value(1), 1, rt::makeFunction([weak] {
-    auto s = weak.lock();
-    if (!s || !s->flame_ || s->effect_ != s->flame_) return;
-    s->takeOffEffect();
-  }));
+  effect_->gotoPlay(rt::Value(1), 1, rt::bindWeak(sharedAs(this), &ChuanchengPanel::flameBurnt));
+}
+
+// The effect's steps go on only while their own movie still shows: a later step or a departure ends them.
+void ChuanchengPanel::fireballLanded() {
+  if (fireball_) bubbleStep();
+}
+
+void ChuanchengPanel::bubbleBurst() {
+  if (bubble_ && effect_ == bubble_) flameStep();
+}
+
+void ChuanchengPanel::flameBurnt() {
+  if (flame_ && effect_ == flame_) takeOffEffect();
+}
+
+// The pulse and the ring turn again only while the screen stands on the stage.
+void ChuanchengPanel::pulseOn(bool grow) {
+  if (stage()) pulse(grow);
+}
+
+void ChuanchengPanel::ringOn() {
+  if (stage()) turnRing();
 }
 
 void ChuanchengPanel::takeOffEffect() {

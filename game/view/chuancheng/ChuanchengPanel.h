@@ -81,6 +81,11 @@ class ChuanchengPanel : public BgViewSprite {
   void doReturn();
   void startMotions();
   void pulse(bool grow);
+  void pulseOn(bool grow);
+  void ringOn();
+  void fireballLanded();
+  void bubbleBurst();
+  void flameBurnt();
   void turnRing();
   void playEffect();
   void bubbleStep();

@@ -13,12 +13,15 @@
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
+#include "game/view/login/WeakCall.h"
 
 namespace view::components {
 
 namespace {
 constexpr const char* kNames[] = {"bt1", "bt2", "bt3", "bt4", "btGo", "btGo2"};
 constexpr double kFieldWidth = 360, kFieldHeight = 40;
+// The close cross in the dialog's top right corner, beside the address field.
+constexpr double kCloseX = 212, kCloseY = -272;
 }  // namespace
 
 std::shared_ptr<ChangeServer> ChangeServer::create() {
@@ -64,20 +67,24 @@ void ChangeServer::build() {
   txIp_ = field("txIp", -270);
   txPort_ = field("txPort", -215);
   txMac_ = field("txMac", -160);
-  std::weak_ptr<ChangeServer> self = sharedAs(this);
+  auto self = sharedAs(this);
   for (int i = 0; i < 6; ++i) {
     auto b = DisplayButton::create();
     b->setName(kNames[i]);
     b->setSkin(enums::ButtonSkinType::GREEN_1);
     b->setX(i < 4 ? (i % 2 == 0 ? -110 : 110) : (i == 4 ? -110 : 110));
     b->setY(i < 4 ? -60 + 80 * (i / 2) : 200);
-    std::string name = kNames[i];
-    b->mouseListener(rt::makeFunction([self, name](rt::Args) {
-      if (auto s = self.lock()) s->press(name);
-    }));
+    b->mouseListener(rt::makeFunction(login::weakTap(self, &ChangeServer::press, std::string(kNames[i]))));
     addChild(b);
     buttons_[i] = b;
   }
+  close_ = DisplayButton::create();
+  close_->setName("close");
+  close_->setButtonByType(enums::ButtonSkinType::BTN_CLOSE_RED, "");
+  close_->setX(kCloseX);
+  close_->setY(kCloseY);
+  close_->mouseListener(rt::makeFunction(login::weakTap(self, &ChangeServer::close)));
+  addChild(close_);
   added_ = rt::makeFunction([this](rt::Args) { onAdded(); });
   addEventListener(rt::Event::ADDED_TO_STAGE, added_);
 }
@@ -128,6 +135,15 @@ void ChangeServer::go(bool offline) {
     sys.setInpotID(txMac_->text().empty() ? 0 : toUint32(txMac_->text()));
     if (offline) sys.setDebugOffNet(true);
   }
+  leave();
+}
+
+void ChangeServer::close() {
+  if (!listening_) return;
+  leave();
+}
+
+void ChangeServer::leave() {
   listen(false);
   if (parent()) parent()->removeChild(sharedAs(this));
   frame::g::event().runEventBridge(keys::kServerChosen);

@@ -1,7 +1,8 @@
 #pragma once
 // ChangeServer: the debug dialog that picks the game server before the game starts ("view_changeServer").
 // Start-up adds it to the root display only while the debug setting is on and goes on at the bridge
-// "选择完毕服务器". Preset buttons only fill the fields; the go buttons store them.
+// "选择完毕服务器". Preset buttons only fill the fields; the go buttons store them; the close cross goes on
+// with the settings as they stand.
 
 #include <array>
 #include <cstdint>
@@ -33,6 +34,8 @@ class ChangeServer : public rt::Sprite {
   const std::shared_ptr<rt::TextField>& txPort() const { return txPort_; }
   const std::shared_ptr<rt::TextField>& txMac() const { return txMac_; }
   const std::shared_ptr<DisplayButton>& button(const std::string& name) const;
+  // Goes on without storing the fields: start-up waits for the chooser either way.
+  void close();
 
  protected:
   ChangeServer() = default;
@@ -41,10 +44,12 @@ class ChangeServer : public rt::Sprite {
   void build();
   void onAdded();
   void go(bool offline);
+  void leave();
   void listen(bool on);
 
   std::shared_ptr<rt::TextField> txIp_, txPort_, txMac_;
   std::array<std::shared_ptr<DisplayButton>, 6> buttons_;
+  std::shared_ptr<DisplayButton> close_;
   rt::Function added_;
   bool listening_ = false;
 };

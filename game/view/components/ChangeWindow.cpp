@@ -78,13 +78,9 @@ void ChangeWindow::play() {
 
 void ChangeWindow::schedule() {
   timer_ = std::make_shared<int>(0);
-  std::weak_ptr<ChangeWindow> self = sharedAs(this);
-  frame::g::tweens().delayedCall(
-      delay_ / 1000,
-      [self] {
-        if (auto s = self.lock()) s->startFade();
-      },
-      rt::TweenTargetKey(timer_));
+  frame::g::tweens().delayedCall(delay_ / 1000,
+                                 rt::TweenCallback(rt::bindWeak(sharedAs(this), &ChangeWindow::startFade)),
+                                 rt::TweenTargetKey(timer_));
 }
 
 void ChangeWindow::reLoadConfig() {

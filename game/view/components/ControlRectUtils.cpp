@@ -62,13 +62,9 @@ void ControlRectUtils::registerNineRect(std::string_view path, double a, double 
   records_.emplace(std::string(path), record);
   // A packed picture decodes on a later turn into the same bitmap: its slices, and every picture made of
   // them, follow it.
-  std::weak_ptr<const NineRectData> weakRecord = record;
-  std::weak_ptr<rt::BitmapData> weakSource = source;
-  watches_[std::string(path)] = source->onChange([weakRecord, weakSource] {
-    auto r = weakRecord.lock();
-    auto s = weakSource.lock();
-    if (r && s) recut(*r, *s);
-  });
+  // The bitmap runs the watch itself, so it stands while the watch runs; it is not held, or it would hold
+  // itself through its own watch.
+  watches_[std::string(path)] = source->onChange([record, changed = source.get()] { recut(*record, *changed); });
 }
 
 std::shared_ptr<ScaleRect> ControlRectUtils::getNineRect(std::string_view path, double width, double height,

@@ -115,14 +115,11 @@ void DefaultTips::keeping() {
   vars.set("alpha", 1);
   tweens.to(sharedAs(this), kFadeSeconds, std::move(vars));
   timer_ = std::make_shared<int>(0);
-  std::weak_ptr<DefaultTips> self = sharedAs(this);
-  tweens.delayedCall(
-      kShowSeconds,
-      [self] {
-        if (auto s = self.lock()) endThroughController(s);
-      },
-      rt::TweenTargetKey(timer_));
+  tweens.delayedCall(kShowSeconds, rt::TweenCallback(rt::bindWeak(sharedAs(this), &DefaultTips::timeUp)),
+                     rt::TweenTargetKey(timer_));
 }
+
+void DefaultTips::timeUp() { endThroughController(sharedAs(this)); }
 
 void DefaultTips::exit() {
   auto& tweens = frame::g::tweens();

@@ -40,6 +40,7 @@ class DefaultTips : public rt::Sprite, public game::control::ITips {
   DefaultTips();
 
  private:
+  void timeUp();
   void build();
   void drawBand();
   void listenPress(bool on);

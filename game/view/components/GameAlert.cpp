@@ -69,13 +69,7 @@ void GameAlert::moduleAddStage() {
   btnClose_ = makeDisplayButton();
   btnClose_->setName("btnClose");
   btnClose_->setButtonByType(enums::ButtonSkinType::BTN_CLOSE_RED, "");
-  std::weak_ptr<GameAlert> self = sharedAs(this);
-  btnClose_->mouseListener(rt::makeFunction([self](rt::Args) {
-    if (auto s = self.lock()) {
-      s->close(false);
-      services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
-    }
-  }));
+  btnClose_->mouseListener(rt::makeFunction(tap(&GameAlert::close, true)));
   btnClose_->setX(kCloseX);
   btnClose_->setY(kCloseY);
   addChild(btnClose_);

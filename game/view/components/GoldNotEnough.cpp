@@ -12,8 +12,8 @@ void GoldNotEnough::fillTexts() {
 
 void GoldNotEnough::makeButtons() {
   constexpr double kRow = 260;
-  addButton("GZD00016", enums::ButtonSkinType::YELLOW_2, sideX(0), kRow, [this] { close(); });
-  addButton("GZD00007", enums::ButtonSkinType::YELLOW_2, sideX(1), kRow, [this] { close(); });
+  addButton("GZD00016", enums::ButtonSkinType::YELLOW_2, sideX(0), kRow, tap(&GoldNotEnough::close));
+  addButton("GZD00007", enums::ButtonSkinType::YELLOW_2, sideX(1), kRow, tap(&GoldNotEnough::close));
 }
 
 }  // namespace view::components

@@ -13,7 +13,8 @@ void RoleCardExpandFailed::fillTexts() {
 }
 
 void RoleCardExpandFailed::makeButtons() {
-  addButton("GZD00009", enums::ButtonSkinType::YELLOW_2, std::trunc(width_ / 2), 260, [this] { close(); });
+  addButton("GZD00009", enums::ButtonSkinType::YELLOW_2, std::trunc(width_ / 2), 260,
+            tap(&RoleCardExpandFailed::close));
 }
 
 }  // namespace view::components

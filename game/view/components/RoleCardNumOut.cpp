@@ -27,7 +27,7 @@ void RoleCardNumOut::makeButtons() {
     close();
     openWindow(keys::kSaleWindow);
   });
-  addButton("GZD00007", enums::ButtonSkinType::GREEN_1, sideX(1), kRow2, [this] { close(); });
+  addButton("GZD00007", enums::ButtonSkinType::GREEN_1, sideX(1), kRow2, tap(&RoleCardNumOut::close));
 }
 
 }  // namespace view::components

@@ -35,10 +35,8 @@ void SmallPopup::moduleInit() {
 void SmallPopup::moduleAddStage() { makeButtons(); }
 
 void SmallPopup::moduleDelStage() {
-  auto old = std::move(buttons_);
   buttons_.clear();
   buttonIds_.clear();
-  for (auto& b : old) kit::drop(b);
 }
 
 void SmallPopup::addText(const std::string& id, const std::vector<rt::Value>& values) {
@@ -61,7 +59,7 @@ void SmallPopup::setText(size_t line, const std::string& id, const std::vector<r
 void SmallPopup::addButton(const std::string& languageId, int32_t skinType, double x, double y,
                            std::function<void()> onTap) {
   buttons_.push_back(
-      kit::button(*this, {.x = x, .y = y, .text = languageId, .skin = skinType, .onTap = std::move(onTap)}));
+      shown(kit::button(*this, {.x = x, .y = y, .text = languageId, .skin = skinType, .onTap = std::move(onTap)})));
   buttonIds_.push_back(languageId);
 }
 

@@ -103,10 +103,10 @@ void HomeBt::watchLevel(bool on) {
   }
   if (levelWatch_.active()) return;
   levelWatch_ = frame::g::event().addEventData(services().allInfo(), "user.level",
-                                               rt::makeFunction([weak = std::weak_ptr<HomeBt>(sharedAs(this))](rt::Args) {
-                                                 if (auto s = weak.lock()) s->lvChange(true);
-                                               }));
+                                               rt::bindWeak(sharedAs(this), &HomeBt::levelChanged));
 }
+
+void HomeBt::levelChanged() { lvChange(true); }
 
 void HomeBt::lvChange(bool byWatch) {
   const bool open = isOpen();
@@ -149,10 +149,7 @@ void HomeBt::squash(bool down) {
   rt::TweenVars vars;
   vars.set("scaleY", down ? kSquashScale : 1).set("y", kIconRestY);
   vars.ease = rt::Ease::backIn();
-  std::weak_ptr<HomeBt> weak = sharedAs(this);
-  vars.onComplete = [weak, down] {
-    if (auto s = weak.lock()) s->squash(!down);
-  };
+  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &HomeBt::squash), {rt::Value(!down)});
   frame::g::tweens().to(icon_, kSquashSeconds, std::move(vars));
 }
 
@@ -179,24 +176,23 @@ void HomeBt::mouseEff() {
 
 void HomeBt::hopStep(int step) {
   if (!icon_) return;
-  std::weak_ptr<HomeBt> weak = sharedAs(this);
+  auto self = sharedAs(this);
   if (step == static_cast<int>(std::size(kHop))) {
-    frame::g::tweens().delayedCall(
-        kHopPauseSeconds,
-        [weak] {
-          if (auto s = weak.lock(); s && s->playEff_) s->hopStep(0);
-        },
-        rt::TweenTargetKey(icon_));
+    frame::g::tweens().delayedCall(kHopPauseSeconds, rt::TweenCallback(rt::bindWeak(self, &HomeBt::hopAgain)),
+                                   rt::TweenTargetKey(icon_));
     return;
   }
   const HopStep& h = kHop[step];
   rt::TweenVars vars;
   vars.set("y", h.y).set("scaleY", h.scaleY);
   vars.ease = rt::Ease::backIn();
-  vars.onComplete = [weak, step] {
-    if (auto s = weak.lock()) s->hopStep(step + 1);
-  };
+  vars.onComplete = rt::TweenCallback(rt::bindWeak(self, &HomeBt::hopStep), {rt::Value(step + 1)});
   frame::g::tweens().to(icon_, h.seconds, std::move(vars));
+}
+
+// After the pause, only while the effect still plays.
+void HomeBt::hopAgain() {
+  if (playEff_) hopStep(0);
 }
 
 }  // namespace view::home

@@ -53,10 +53,12 @@ class HomeBt : public rt::Sprite {
  private:
   void lvChange(bool byWatch);
   void watchLevel(bool on);
+  void levelChanged();
   void drawLabel();
   void stopIcon();
   void squash(bool down);
   void hopStep(int step);
+  void hopAgain();
   std::shared_ptr<frame::FBitmap> take(const std::string& path);
 
   uint32_t id_;

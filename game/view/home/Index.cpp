@@ -132,15 +132,10 @@ std::shared_ptr<Index> Index::create() { return std::shared_ptr<Index>(new Index
 void Index::moduleInit() {
   components::registerDefaultRect();
   auto self = sharedAs(this);
-  std::weak_ptr<Index> weak = self;
   auto& event = frame::g::event();
-  bridges_.push_back(event.addEventBridge(rt::Value(self), keys::kStopNewIcon, rt::makeFunction([weak](rt::Args) {
-                                            if (auto s = weak.lock()) s->stopNewIcon();
-                                          })));
-  bridges_.push_back(event.addEventBridge(rt::Value(self), keys::kNewMessage, rt::makeFunction([weak](rt::Args a) {
-                                            auto s = weak.lock();
-                                            if (s && !a.empty()) s->showNewIcon(a[0].toUint32());
-                                          })));
+  bridges_.push_back(
+      event.addEventBridge(rt::Value(self), keys::kStopNewIcon, rt::bindWeak(self, &Index::stopNewIcon)));
+  bridges_.push_back(event.addEventBridge(rt::Value(self), keys::kNewMessage, rt::bindWeak(self, &Index::newMessage)));
 
   top_ = IndexTeam::create();
   top_->setY(kStripY);
@@ -493,11 +488,8 @@ void Index::addZhuanpan() {
   addChildAt(zhuanpanPoint_, 0);
   addChildAt(zhuanpan_, 0);
   if (!zhuanpanTurn_.active()) {
-    std::weak_ptr<rt::Sprite> wheel = zhuanpan_;
-    zhuanpanTurn_ = frame::g::event().addFPSEnterFrame(kWheelStepsPerSecond, rt::makeFunction([wheel](rt::Args) {
-                                                         if (auto w = wheel.lock())
-                                                           w->setRotation(w->rotation() + kWheelStepDegrees);
-                                                       }));
+    zhuanpanTurn_ =
+        frame::g::event().addFPSEnterFrame(kWheelStepsPerSecond, rt::bindWeak(sharedAs(this), &Index::turnWheel));
   }
 }
 
@@ -612,37 +604,46 @@ void Index::playNewIcon() {
 }
 
 void Index::bounce() {
-  std::weak_ptr<Index> weak = sharedAs(this);
+  auto self = sharedAs(this);
   auto& tweens = frame::g::tweens();
   if (count_ <= 0) {
-    tweens.delayedCall(
-        kBounceRestSeconds,
-        [weak] {
-          auto s = weak.lock();
-          if (!s || !s->hasNewMsg_ || !s->isAdded_) return;
-          s->count_ = kBounces;
-          s->bounce();
-        },
-        rt::TweenTargetKey(msgNum_));
+    tweens.delayedCall(kBounceRestSeconds, rt::TweenCallback(rt::bindWeak(self, &Index::bounceAgain)),
+                       rt::TweenTargetKey(msgNum_));
     return;
   }
   const double seconds = bounceSeconds(count_);
   rt::TweenVars up;
   up.set("y", msgNumBottom_ - bounceHeight(count_));
-  up.onComplete = [weak, seconds] {
-    auto s = weak.lock();
-    if (!s) return;
-    rt::TweenVars down;
-    down.set("y", s->msgNumBottom_);
-    down.onComplete = [weak] {
-      auto t = weak.lock();
-      if (!t) return;
-      --t->count_;
-      t->bounce();
-    };
-    frame::g::tweens().to(s->msgNum_, seconds, std::move(down));
-  };
+  up.onComplete = rt::TweenCallback(rt::bindWeak(self, &Index::bounceDown), {rt::Value(seconds)});
   tweens.to(msgNum_, seconds, std::move(up));
+}
+
+void Index::bounceDown(double seconds) {
+  rt::TweenVars down;
+  down.set("y", msgNumBottom_);
+  down.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &Index::bounceLanded));
+  frame::g::tweens().to(msgNum_, seconds, std::move(down));
+}
+
+void Index::bounceLanded() {
+  --count_;
+  bounce();
+}
+
+// After the rest, only while a message waits and the screen shows.
+void Index::bounceAgain() {
+  if (!hasNewMsg_ || !isAdded_) return;
+  count_ = kBounces;
+  bounce();
+}
+
+// The bridge's count; a call without one changes nothing.
+void Index::newMessage(const rt::Value& count) {
+  if (!count.isUndefined()) showNewIcon(count.toUint32());
+}
+
+void Index::turnWheel() {
+  if (zhuanpan_) zhuanpan_->setRotation(zhuanpan_->rotation() + kWheelStepDegrees);
 }
 
 void Index::hideMailBadge() {

@@ -91,6 +91,11 @@ class Index : public ViewSprite {
   void stopNewIcon();
   void playNewIcon();
   void bounce();
+  void bounceDown(double seconds);
+  void bounceLanded();
+  void bounceAgain();
+  void newMessage(const rt::Value& count);
+  void turnWheel();
   void hideMailBadge();
 
   // Settings read at construction.

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "engine/display/MouseEvent.h"
+#include "engine/value/Bind.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/control/Scene.h"
-#include "engine/value/Bind.h"
 #include "game/model/system_temp.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/CardFactory.h"
 #include "game/view/home/HomeKeys.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -42,12 +43,20 @@ IndexTeam::~IndexTeam() = default;
 
 std::shared_ptr<IndexTeam> IndexTeam::create() {
   auto strip = std::shared_ptr<IndexTeam>(new IndexTeam());
-  std::weak_ptr<IndexTeam> weak = strip;
   for (int slot = 1; slot <= kStripSlots; ++slot)
-    strip->taps_[static_cast<size_t>(slot - 1)] = rt::makeFunction([weak, slot](rt::Args) {
-      if (auto s = weak.lock()) s->mouseDo(slot);
-    });
+    strip->taps_[static_cast<size_t>(slot - 1)] = rt::makeFunction(login::weakTap(strip, &IndexTeam::mouseDo, slot));
   return strip;
+}
+
+// A watch draws only while the strip shows.
+void IndexTeam::redrawIfLive() {
+  if (live_) redrawAll();
+}
+void IndexTeam::iconIfLive(int slot) {
+  if (live_) reSetIcon(slot);
+}
+void IndexTeam::textsIfLive() {
+  if (live_) setUIFontText();
 }
 
 void IndexTeam::show() {
@@ -55,28 +64,25 @@ void IndexTeam::show() {
   live_ = true;
   watches_.clear();  // a second showing without a removal registers each once
   redrawAll();
-  std::weak_ptr<IndexTeam> weak = sharedAs(this);
-  auto on = [weak](auto step) {
-    return rt::makeFunction([weak, step](rt::Args) {
-      if (auto s = weak.lock(); s && s->live_) step(*s);
-    });
-  };
+  auto self = sharedAs(this);
+  const rt::Function redraw = rt::bindWeak(self, &IndexTeam::redrawIfLive);
+  const rt::Function texts = rt::bindWeak(self, &IndexTeam::textsIfLive);
   auto& event = frame::g::event();
-  watches_.push_back(event.addEventBridge(rt::Value(sharedAs(this)), keys::kRoleCardChanged,
-                                          on([](IndexTeam& s) { s.redrawAll(); })));
+  watches_.push_back(event.addEventBridge(rt::Value(self), keys::kRoleCardChanged, redraw));
   const rt::Value info = services().allInfo();
   const rt::Value sys = frame::g::bridge().getObjByName("allSys");
   const std::pair<const char*, int> slotWatches[] = {{"team.item1", 1}, {"team.item2", 2}, {"team.item6", 2},
                                                      {"team.item3", 3}, {"team.item7", 3}, {"team.item4", 4},
                                                      {"team.item8", 4}, {"team.item5", 5}};
   for (const auto& [path, slot] : slotWatches)
-    watches_.push_back(event.addEventData(info, path, on([slot = slot](IndexTeam& s) { s.reSetIcon(slot); })));
+    watches_.push_back(
+        event.addEventData(info, path, rt::makeFunction(login::weakTap(self, &IndexTeam::iconIfLive, slot))));
   for (const char* path : {"user.bcard_max", "user.scard_max"})
-    watches_.push_back(event.addEventData(info, path, on([](IndexTeam& s) { s.redrawAll(); })));
-  watches_.push_back(event.addEventData(sys, "asTemp.TeamChangeMode", on([](IndexTeam& s) { s.redrawAll(); })));
+    watches_.push_back(event.addEventData(info, path, redraw));
+  watches_.push_back(event.addEventData(sys, "asTemp.TeamChangeMode", redraw));
   for (const char* path : {"user.consumption", "user.consumptionMax", "user.TB_consumption", "user.TB_consumptionMax",
                            "user.combatPower"})
-    watches_.push_back(event.addEventData(info, path, on([](IndexTeam& s) { s.setUIFontText(); })));
+    watches_.push_back(event.addEventData(info, path, texts));
   setUIFontText();
 
   const bool smooth = services().settings().stageScale() != 1;

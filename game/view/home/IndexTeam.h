@@ -52,6 +52,9 @@ class IndexTeam : public rt::Sprite {
   void reSetIcon(int slot);
   void redrawAll();
   void mouseDo(int slot);
+  void redrawIfLive();
+  void iconIfLive(int slot);
+  void textsIfLive();
 
   std::array<std::shared_ptr<rt::DisplayObject>, kStripSlots> icons_{};
   std::array<rt::Function, kStripSlots> taps_{};

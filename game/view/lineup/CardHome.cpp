@@ -16,7 +16,6 @@
 #include "game/view/components/Kit.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "game/view/lineup/LineUpKeys.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContentEvent.h"
 
 namespace view::lineup {
@@ -27,7 +26,6 @@ constexpr double kDesignWidth = 640;
 constexpr double kBannerY = 70, kMiddleY = 98, kMiddleHeightLess = 200;
 constexpr double kTabY = 24, kRoleTabX = 170, kEquipTabX = 330;
 constexpr double kReturnX = 580, kReturnY = 44;
-constexpr int kColumns = 4;
 
 // A shared control by its item name, or the class itself when the asset list lacks it.
 template <typename T>
@@ -60,8 +58,6 @@ void CardHome::moduleInit() {
   back_ = kit::button(*this, {.name = "return", .x = kReturnX, .y = kReturnY, .skin = kit::Skin::RETURN_BUTTON,
                               .onTap = tap([this] { scene::closeWindow(sharedAs(this)); })});
   group_ = makeControl<components::SelectGroup>(components::keys::kItemSelectGroup);
-  // It goes on the window's own grid: it may hold the window.
-  gridTap_ = rt::makeFunction([this](rt::Args a) { onGridTap(a.empty() ? rt::Value() : a[0]); });
 }
 
 std::shared_ptr<components::TabBtnComponent> CardHome::makeTab(std::string_view label, double x, Tab tab) {
@@ -81,35 +77,25 @@ std::shared_ptr<components::TabBtnComponent> CardHome::makeTab(std::string_view 
 void CardHome::moduleAddStage() {
   if (!roleTab_) roleTab_ = makeTab(keys::kTabRoles, kRoleTabX, Tab::Roles);
   if (!equipTab_) equipTab_ = makeTab(keys::kTabEquips, kEquipTabX, Tab::Equips);
-  if (!grid_) {
-    grid_ = kit::pane(*this, {.name = "album", .x = kGridX, .y = kGridY, .w = kGridWidth,
-                              .h = static_cast<double>(services().settings().stageHeight()) - kGridHeightLess});
-  }
+  const double height = static_cast<double>(services().settings().stageHeight()) - kGridHeightLess;
+  shown(grid_, kit::list<CardHomeItem>(*this, {.name = "album", .rect = {kGridX, kGridY, kGridWidth, height},
+                                               .rowHeight = CardHomeItem::kHeight, .cellWidth = CardHomeItem::kWidth,
+                                               .release = "removeHandle", .recycle = false}));
+  listen(grid_, ui::ScrollPaneContentEvent::Click, &CardHome::onGridTap);
   tab_ = Tab::None;
   showTab(Tab::Roles);
-  grid_->removeEventListener(ui::ScrollPaneContentEvent::Click, gridTap_);
-  grid_->addEventListener(ui::ScrollPaneContentEvent::Click, gridTap_);
 }
 
-std::vector<std::shared_ptr<lib::ClassParameter>> CardHome::cellRecords(Tab tab) {
-  std::vector<std::shared_ptr<lib::ClassParameter>> out;
+std::vector<CardHomeItem::Row> CardHome::rows(Tab tab) {
+  std::vector<CardHomeItem::Row> out;
   auto read = services().read();
   if (!read || tab == Tab::None) return out;
-  auto add = [&out](int32_t type, uint32_t planId, double xOffset) {
-    const size_t i = out.size();
-    auto r = lib::ClassParameter::create();
-    r->push("type", type);
-    r->push("planId", static_cast<double>(planId));
-    r->push("y", static_cast<double>(i / kColumns) * CardHomeItem::kHeight);
-    r->push("x", xOffset + static_cast<double>(i % kColumns) * CardHomeItem::kWidth);
-    out.push_back(std::move(r));
-  };
   if (tab == Tab::Roles) {
     for (const auto& row : read->cardRole().getAll())
-      if (row.Ctujian() > 0) add(CardHomeItem::kRoleType, row.card_id(), kRoleCellX);
+      if (row.Ctujian() > 0) out.push_back({CardHomeItem::kRoleType, static_cast<int32_t>(row.card_id())});
   } else {
     for (const auto& row : read->cardEquip().getAll())
-      if (row.display() == 1) add(CardHomeItem::kEquipType, row.Id(), 0);
+      if (row.display() == 1) out.push_back({CardHomeItem::kEquipType, static_cast<int32_t>(row.Id())});
   }
   return out;
 }
@@ -118,27 +104,22 @@ void CardHome::showTab(Tab tab) {
   if (tab == tab_ || !grid_) return;
   tab_ = tab;
   ++rebuilds_;
-  grid_->removeAllContent();
-  grid_->fastSetContent(ui::CellClass::of<CardHomeItem>(), static_cast<uint32_t>(CardHomeItem::kWidth),
-                        static_cast<uint32_t>(CardHomeItem::kHeight), "removeHandle");
-  grid_->fastAddListContent(cellRecords(tab));
-  grid_->fastMoveIndex(0);
+  rows_ = rows(tab);
+  kit::fill(grid_, rows_, &CardHomeItem::setRow, {.fromTop = true});
   grid_->reLoadConfig();
   group_->selectObj(tab == Tab::Roles ? roleTab_ : equipTab_);
 }
 
 void CardHome::onGridTap(const rt::Value& event) {
-  auto* e = event.asNative<ui::ScrollPaneContentEvent>();
-  if (!e) return;
-  auto cell = std::dynamic_pointer_cast<CardHomeItem>(e->mouseDisplay);
-  if (!cell) return;
-  const auto planId = static_cast<uint32_t>(cell->planId());
+  const CardHomeItem::Row* row = kit::clicked(rows_, event);
+  if (!row) return;
+  const auto planId = static_cast<uint32_t>(row->planId);
   auto temp = services().settings().asTemp();
   if (tab_ == Tab::Roles) {
     temp.setDisplayBigHeroCardId(planId);
     auto read = services().read();
-    auto row = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(planId))) : std::nullopt;
-    if (row && row->Ctujian() == 1) scene::openWindow(keys::kItemRoleReviewer);
+    auto type = read ? read->cardRole().getItem("card_id", rt::Value(static_cast<double>(planId))) : std::nullopt;
+    if (type && type->Ctujian() == 1) scene::openWindow(keys::kItemRoleReviewer);
     auto& log = frame::g::log();
     if (log.isLog)
       log.pushLog(frame::LogSource(), frame::LogType::_UserAction, std::string(keys::kLogAlbumTap) + std::to_string(planId));
@@ -150,10 +131,7 @@ void CardHome::onGridTap(const rt::Value& event) {
 }
 
 void CardHome::moduleDelStage() {
-  if (grid_) {
-    grid_->removeEventListener(ui::ScrollPaneContentEvent::Click, gridTap_);
-    kit::drop(grid_);
-  }
+  rows_.clear();
   if (group_) group_->clearAll();
   for (auto* t : {&roleTab_, &equipTab_}) {
     if (!*t) continue;

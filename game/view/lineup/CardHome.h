@@ -7,12 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/value/Function.h"
 #include "game/view/BgViewSprite.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
-#include "lib/tool/ClassParameter.h"
+#include "game/view/lineup/CardHomeItem.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::lineup {
@@ -27,10 +26,9 @@ class CardHome : public BgViewSprite {
   enum class Tab : uint8_t { None, Roles, Equips };
 
   static constexpr double kGridX = 40, kGridY = 120, kGridWidth = 585, kGridHeightLess = 235;
-  static constexpr double kRoleCellX = 10;
 
-  // The records of a tab's cells in grid order: type, planId, y and x.
-  static std::vector<std::shared_ptr<lib::ClassParameter>> cellRecords(Tab tab);
+  // The rows of a tab's cells in grid order.
+  static std::vector<CardHomeItem::Row> rows(Tab tab);
   void showTab(Tab tab);
 
   Tab tab() const { return tab_; }
@@ -54,8 +52,8 @@ class CardHome : public BgViewSprite {
   std::shared_ptr<components::DisplayButton> back_;
   std::shared_ptr<components::SelectGroup> group_;
   std::shared_ptr<components::TabBtnComponent> roleTab_, equipTab_;
+  std::vector<CardHomeItem::Row> rows_;
   std::shared_ptr<ui::ScrollPaneContent> grid_;
-  rt::Function gridTap_;
 };
 
 }  // namespace view::lineup

@@ -20,9 +20,12 @@ std::shared_ptr<CardHomeItem> CardHomeItem::create() {
 void CardHomeItem::bindMembers(rt::ClassBuilder<CardHomeItem>& b) {
   b.property("type", &CardHomeItem::type, &CardHomeItem::setType);
   b.property("planId", &CardHomeItem::planId, &CardHomeItem::setPlanId);
-  b.property("x", &CardHomeItem::cellX, &CardHomeItem::setCellX);
-  b.property("y", &CardHomeItem::cellY, &CardHomeItem::setCellY);
   b.method("removeHandle", &CardHomeItem::removeHandle);
+}
+
+void CardHomeItem::setRow(const Row& row) {
+  type_ = row.type;
+  setPlanId(row.planId);
 }
 
 void CardHomeItem::setPlanId(int32_t planId) {
@@ -38,7 +41,7 @@ void CardHomeItem::setPlanId(int32_t planId) {
   }
   if (!icon_) return;
   icon_->setName("icon");
-  icon_->setX(0);
+  icon_->setX(iconIsEquip_ ? 0 : kRoleIconX);
   icon_->setY(0);
   addChild(icon_);
 }

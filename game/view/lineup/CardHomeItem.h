@@ -1,7 +1,7 @@
 #pragma once
 // CardHomeItem: one cell of the card album: the small icon of a role card type (type 0) or an equipment
-// type (type 1) with its album number. A cell of the album's virtual grid: its record sets type, then
-// planId (which draws the icon), then y and x; removeHandle gives the icon back to its pool.
+// type (type 1) with its album number. A cell of the album's virtual grid, filled by setRow and placed by
+// the grid; removeHandle gives the icon back to its pool.
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +20,14 @@ class CardHomeItem : public rt::Sprite {
 
   static constexpr int32_t kRoleType = 0, kEquipType = 1;
   static constexpr double kWidth = 146, kHeight = 125;
+  // A role icon stands this far into its cell; an equipment icon at the cell's edge.
+  static constexpr double kRoleIconX = 10;
+
+  struct Row {
+    int32_t type = kRoleType;
+    int32_t planId = 0;
+  };
+  void setRow(const Row& row);
 
   int32_t type() const { return type_; }
   void setType(int32_t type) { type_ = type; }
@@ -30,10 +38,6 @@ class CardHomeItem : public rt::Sprite {
 
  private:
   CardHomeItem() = default;
-  double cellX() const { return x(); }
-  void setCellX(double v) { setX(v); }
-  double cellY() const { return y(); }
-  void setCellY(double v) { setY(v); }
 
   int32_t type_ = kRoleType;
   int32_t planId_ = 0;

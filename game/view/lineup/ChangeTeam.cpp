@@ -89,7 +89,7 @@ void ChangeTeam::opening(bool fresh) {
   const kit::List cards{.name = "cards", .rect = {kListX, kListY, kListWidth, stageHeight - kListHeightLess},
                         .rowHeight = BarUserTeam::kHeight};
   if (!list_) {
-    list_ = kit::list<BarUserTeam>(*this, cards);
+    shown(list_, kit::list<BarUserTeam>(*this, cards));
     auto anchor = kThirdRowAnchor;
     anchor.disp = list_;
     model::GuideAnchors::the().put(kThirdRowStep, anchor);
@@ -361,10 +361,6 @@ void ChangeTeam::moduleDelStage() {
   showHint_ = false;
   dropChrome();
   dropHeader();
-  if (list_) {
-    list_->removeEventListener(ui::ScrollPaneContentEvent::Click, listTap_);
-    kit::drop(list_);
-  }
 }
 
 void ChangeTeam::dropChrome() {

@@ -14,6 +14,7 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
+#include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapMovie.h"
 
 namespace view {
@@ -100,21 +101,25 @@ void MenuEnd::build() {
   switchBridge_ = event.addEventBridge(owner, keys::kSwitchModule, rt::bindWeak(self, &MenuEnd::mark));
   guideStartBridge_ = event.addEventBridge(owner, keys::kGuideStart, rt::bindWeak(self, &MenuEnd::onGuideStart));
 
-  std::weak_ptr<MenuEnd> weak = self;
-  auto on = [weak](void (MenuEnd::*step)(double, double)) {
-    return rt::makeFunction([weak, step](rt::Args a) {
-      auto s = weak.lock();
-      if (!s) return;
-      rt::Point p = localPoint(*s, a.empty() ? rt::Value() : a[0]);
-      ((*s).*step)(p.x, p.y);
-    });
-  };
-  onDown_ = on(&MenuEnd::press);
-  onUp_ = on(&MenuEnd::release);
-  onMove_ = on(&MenuEnd::move);
-  onOut_ = rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->leave();
-  });
+  onDown_ = rt::bindWeak(self, &MenuEnd::pressEvent);
+  onUp_ = rt::bindWeak(self, &MenuEnd::releaseEvent);
+  onMove_ = rt::bindWeak(self, &MenuEnd::moveEvent);
+  onOut_ = rt::bindWeak(self, &MenuEnd::leave);
+}
+
+void MenuEnd::pressEvent(const rt::Value& event) {
+  const rt::Point p = localPoint(*this, event);
+  press(p.x, p.y);
+}
+
+void MenuEnd::moveEvent(const rt::Value& event) {
+  const rt::Point p = localPoint(*this, event);
+  move(p.x, p.y);
+}
+
+void MenuEnd::releaseEvent(const rt::Value& event) {
+  const rt::Point p = localPoint(*this, event);
+  release(p.x, p.y);
 }
 
 void MenuEnd::showDo() {
@@ -196,10 +201,7 @@ void MenuEnd::runTab(int index) {
   select(index);
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
 
-  std::weak_ptr<MenuEnd> weak = sharedAs(this);
-  auto restore = [weak, previous, index] {
-    if (auto s = weak.lock(); s && s->selected_ == index) s->select(previous);
-  };
+  auto restore = login::weakTap(sharedAs(this), &MenuEnd::giveBack, previous, index);
   if (auto gate = services().clientVarInteger("endBtOpen" + std::to_string(index + 1))) {
     if (services().info().user().level() < *gate) {
       services().tips(keys::kTextTabLocked, {rt::Value(static_cast<double>(*gate))});
@@ -214,6 +216,11 @@ void MenuEnd::runTab(int index) {
     return;
   }
   go();
+}
+
+// Only while the refused tab still holds the mark: a later tap has moved it on.
+void MenuEnd::giveBack(std::optional<int> previous, int index) {
+  if (selected_ == index) select(previous);
 }
 
 void MenuEnd::mark(const std::string& item) {

@@ -68,6 +68,11 @@ class MenuEnd : public rt::Sprite, public ISpeed {
   void build();
   void select(std::optional<int> index);
   void runTab(int index);
+  void giveBack(std::optional<int> previous, int index);
+  // The bar's pointer listeners: the event's point in bar coordinates.
+  void pressEvent(const rt::Value& event);
+  void moveEvent(const rt::Value& event);
+  void releaseEvent(const rt::Value& event);
   void registerAnchors();
   void updateHints();
   void showHint(std::shared_ptr<ui::BitmapMovie>& hint, double x, double y, bool show);

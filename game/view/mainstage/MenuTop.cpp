@@ -122,20 +122,9 @@ void MenuTop::build() {
   energyPicture_ = services().picture("art/energyBar.png");
 
   auto self = sharedAs(this);
-  std::weak_ptr<MenuTop> weak = self;
-  auto on = [weak](void (MenuTop::*step)(double, double)) {
-    return rt::makeFunction([weak, step](rt::Args a) {
-      auto s = weak.lock();
-      if (!s) return;
-      rt::Point p = localPoint(*s, a.empty() ? rt::Value() : a[0]);
-      ((*s).*step)(p.x, p.y);
-    });
-  };
-  onDown_ = on(&MenuTop::press);
-  onClick_ = on(&MenuTop::click);
-  onUp_ = rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->lightButtons(std::nullopt);
-  });
+  onDown_ = rt::bindWeak(self, &MenuTop::pressEvent);
+  onClick_ = rt::bindWeak(self, &MenuTop::clickEvent);
+  onUp_ = rt::bindWeak(self, &MenuTop::unlight);
   for (const char* path : kBarWatches) {
     auto redraw = std::string_view(path);
     rt::Function f;
@@ -398,35 +387,46 @@ void MenuTop::stopChatBadge() {
   if (chatBadge_->parent()) removeChild(chatBadge_);
 }
 
+void MenuTop::pressEvent(const rt::Value& event) {
+  const rt::Point p = localPoint(*this, event);
+  press(p.x, p.y);
+}
+
+void MenuTop::clickEvent(const rt::Value& event) {
+  const rt::Point p = localPoint(*this, event);
+  click(p.x, p.y);
+}
+
+void MenuTop::unlight() { lightButtons(std::nullopt); }
+
 // Hop k rises by kHopHeights[k] in 0.3 s / 2^(k+1) and falls back as fast; after the third, a rest.
 void MenuTop::hop(int step) {
-  std::weak_ptr<MenuTop> weak = sharedAs(this);
+  auto self = sharedAs(this);
   auto& tweens = frame::g::tweens();
   const double restY = kChatRect.y + kChatBadgeY;
   if (step == 3) {
-    tweens.delayedCall(
-        kHopRestSeconds,
-        [weak] {
-          auto s = weak.lock();
-          if (s && s->shown_ && s->chatFlag_) s->hop(0);
-        },
-        rt::TweenTargetKey(chatBadge_));
+    tweens.delayedCall(kHopRestSeconds, rt::TweenCallback(rt::bindWeak(self, &MenuTop::hopAgain)),
+                       rt::TweenTargetKey(chatBadge_));
     return;
   }
   const double seconds = kHopSeconds / std::pow(2, step + 1);
   rt::TweenVars up;
   up.set("y", restY - kHopHeights[step]);
-  up.onComplete = [weak, step, restY, seconds] {
-    auto s = weak.lock();
-    if (!s || !s->chatBadge_) return;
-    rt::TweenVars down;
-    down.set("y", restY);
-    down.onComplete = [weak, step] {
-      if (auto t = weak.lock()) t->hop(step + 1);
-    };
-    frame::g::tweens().to(s->chatBadge_, seconds, std::move(down));
-  };
+  up.onComplete = rt::TweenCallback(rt::bindWeak(self, &MenuTop::hopDown), {rt::Value(step)});
   tweens.to(chatBadge_, seconds, std::move(up));
+}
+
+void MenuTop::hopDown(int step) {
+  if (!chatBadge_) return;
+  rt::TweenVars down;
+  down.set("y", kChatRect.y + kChatBadgeY);
+  down.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &MenuTop::hop), {rt::Value(step + 1)});
+  frame::g::tweens().to(chatBadge_, kHopSeconds / std::pow(2, step + 1), std::move(down));
+}
+
+// After the rest, only while the bar shows and a chat message waits.
+void MenuTop::hopAgain() {
+  if (shown_ && chatFlag_) hop(0);
 }
 
 }  // namespace view

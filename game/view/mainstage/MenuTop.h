@@ -90,6 +90,12 @@ class MenuTop : public rt::Sprite, public rt::PropertyAccess {
   void startChatBadge();
   void stopChatBadge();
   void hop(int step);
+  void hopDown(int step);
+  void hopAgain();
+  // The bar's pointer listeners: the event's point in bar coordinates.
+  void pressEvent(const rt::Value& event);
+  void clickEvent(const rt::Value& event);
+  void unlight();
   std::shared_ptr<rt::Bitmap> takePicture(const char* path, double x, double y);
 
   bool shown_ = false;

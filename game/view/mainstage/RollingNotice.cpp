@@ -141,16 +141,13 @@ void RollingNotice::onShown() {
   if (strip_->parent()) removeChild(strip_);
   state_ = kPausing;
   pauseKey_ = std::make_shared<int>(0);
-  std::weak_ptr<RollingNotice> weak = sharedAs(this);
-  frame::g::tweens().delayedCall(
-      delay / 1000,
-      [weak] {
-        if (auto s = weak.lock()) {
-          s->pauseKey_.reset();
-          s->run();
-        }
-      },
-      rt::TweenTargetKey(pauseKey_));
+  frame::g::tweens().delayedCall(delay / 1000, rt::TweenCallback(rt::bindWeak(sharedAs(this), &RollingNotice::paused)),
+                                 rt::TweenTargetKey(pauseKey_));
+}
+
+void RollingNotice::paused() {
+  pauseKey_.reset();
+  run();
 }
 
 void RollingNotice::cancelPause() {

@@ -57,6 +57,7 @@ class RollingNotice : public rt::Sprite {
   void show(const std::shared_ptr<rt::Object>& entry, State state);
   void onShown();
   void cancelPause();
+  void paused();
   // The index of the earliest-starting timed entry that is due, after dropping spent ones.
   std::optional<size_t> dueTimed(double nowSeconds);
 

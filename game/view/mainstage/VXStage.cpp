@@ -74,22 +74,10 @@ void VXStage::build() {
   auto self = sharedAs(this);
   auto& event = frame::g::event();
   rt::Value owner(self);
-  std::weak_ptr<VXStage> weak = self;
-  bridges_.push_back(event.addEventBridge(owner, keys::kSwitchModule, rt::makeFunction([weak](rt::Args a) {
-    if (auto s = weak.lock()) s->modleChooes(a.size() > 0 ? a[0].toString() : "", a.size() > 1 && a[1].toBoolean());
-  })));
-  bridges_.push_back(event.addEventBridge(owner, keys::kPopWindow, rt::makeFunction([weak](rt::Args a) -> rt::Value {
-                         auto s = weak.lock();
-                         if (!s) return rt::Value();
-                         auto window = s->modleWindow(a.size() > 0 ? a[0].toString() : "");
-                         return window ? rt::Value(window) : rt::Value::null();
-                       })));
-  bridges_.push_back(event.addEventBridge(owner, keys::kCloseWindow, rt::makeFunction([weak](rt::Args a) {
-    if (auto s = weak.lock()) s->clearWin(a.size() > 0 ? a[0].nativeRef<rt::DisplayObject>() : nullptr);
-  })));
-  bridges_.push_back(event.addEventBridge(owner, keys::kCloseAllWindows, rt::makeFunction([weak](rt::Args) {
-    if (auto s = weak.lock()) s->clearAllWin();
-  })));
+  bridges_.push_back(event.addEventBridge(owner, keys::kSwitchModule, rt::bindWeak(self, &VXStage::modleChooes)));
+  bridges_.push_back(event.addEventBridge(owner, keys::kPopWindow, rt::bindWeak(self, &VXStage::modleWindow)));
+  bridges_.push_back(event.addEventBridge(owner, keys::kCloseWindow, rt::bindWeak(self, &VXStage::clearWin)));
+  bridges_.push_back(event.addEventBridge(owner, keys::kCloseAllWindows, rt::bindWeak(self, &VXStage::clearAllWin)));
 
   child_ = rt::Sprite::create();
   child_->setName("child");
@@ -139,6 +127,11 @@ void VXStage::onRemovedFromStage() {
 
 // ---- bar flags ----
 
+// A hidden bar's slide has ended: off the stage unless it was shown again meanwhile.
+void VXStage::takeOffBar(const std::shared_ptr<rt::DisplayObject>& bar) {
+  if (bar && bar->parent().get() == this) removeChild(bar);
+}
+
 void VXStage::showBar(const std::shared_ptr<rt::DisplayObject>& bar, double restY, double hiddenY, bool show) {
   auto& tw = tweens();
   if (show) {
@@ -151,13 +144,7 @@ void VXStage::showBar(const std::shared_ptr<rt::DisplayObject>& bar, double rest
     tw.killTweensOf(bar, rt::KillMode::Stop);
     rt::TweenVars vars;
     vars.set("y", hiddenY).set("alpha", 0);
-    std::weak_ptr<rt::DisplayObject> weakBar = bar;
-    std::weak_ptr<VXStage> self = sharedAs(this);
-    vars.onComplete = [weakBar, self] {
-      auto b = weakBar.lock();
-      auto s = self.lock();
-      if (b && s && b->parent() == s) s->removeChild(b);
-    };
+    vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &VXStage::takeOffBar), {rt::Value(bar)});
     tw.to(bar == top_ ? rt::TweenTarget(top_) : rt::TweenTarget(bar), kSlideSeconds, std::move(vars));
   }
 }
@@ -192,14 +179,14 @@ void VXStage::finishCentreSlide() {
 void VXStage::slideCentre(double toX, double toAlpha, bool takeOffAfter, rt::Function then) {
   rt::TweenVars vars;
   vars.set("x", toX).set("alpha", toAlpha);
-  std::weak_ptr<VXStage> self = sharedAs(this);
-  vars.onComplete = [self, takeOffAfter, then] {
-    auto s = self.lock();
-    if (!s) return;
-    if (takeOffAfter && s->child_->parent() == s) s->removeChild(s->child_);
-    if (then) then.call();
-  };
+  vars.onComplete = rt::TweenCallback(rt::bindWeak(sharedAs(this), &VXStage::centreSlid),
+                                      {rt::Value(takeOffAfter), rt::Value(std::move(then))});
   tweens().to(child_, kSlideSeconds, std::move(vars));
+}
+
+void VXStage::centreSlid(bool takeOffAfter, const rt::Function& then) {
+  if (takeOffAfter && child_->parent().get() == this) removeChild(child_);
+  if (then) then.call();
 }
 
 // ---- module switch ----

@@ -77,8 +77,10 @@ class VXStage : public rt::Sprite {
   // Applies the screen's bar flags; nothing for an object that is not a display object.
   void speedSet(const std::shared_ptr<rt::DisplayObject>& screen);
   void showBar(const std::shared_ptr<rt::DisplayObject>& bar, double restY, double hiddenY, bool show);
+  void takeOffBar(const std::shared_ptr<rt::DisplayObject>& bar);
   void finishCentreSlide();
   void slideCentre(double toX, double toAlpha, bool takeOffAfter, rt::Function then);
+  void centreSlid(bool takeOffAfter, const rt::Function& then);
   void swap();
   void scheduleCleanUp();
   void cleanUpFrame();

@@ -56,6 +56,22 @@ TEST_F(ServerTest, GoStoresTheValuesAndTheOfflineGoAlsoSetsTheFlag) {
   EXPECT_EQ(chosen, 1);
 }
 
+TEST_F(ServerTest, TheCloseCrossGoesOnWithTheSettingsAsTheyStand) {
+  dialog->txIp()->setText("game.test");
+  dialog->txMac()->setText("77");
+  auto cross = std::dynamic_pointer_cast<components::DisplayButton>(dialog->getChildByName("close"));
+  ASSERT_TRUE(cross);
+  click(*cross);
+  EXPECT_EQ(settings().serverIp(), "10.0.0.5");
+  EXPECT_EQ(settings().serverPort(), 8888u);
+  EXPECT_EQ(settings().inpotID(), 0u);
+  EXPECT_TRUE(settings().DebugOffNet());
+  EXPECT_EQ(dialog->parent(), nullptr);
+  EXPECT_EQ(chosen, 1);
+  click(*cross);  // once only
+  EXPECT_EQ(chosen, 1);
+}
+
 TEST_F(ServerTest, WithoutTheDebugSettingNothingIsStored) {
   sys->set("Debug", false);
   dialog->txMac()->setText("77");

@@ -62,12 +62,17 @@ TEST_F(CardHomeTest, ListedTypesInTableOrderAtTheirCells) {
   EXPECT_TRUE(album->showEnd);
   auto shown = cells(*album);
   ASSERT_EQ(shown.size(), 9u);  // three rows: 4, 4 and 1
+  // Where each icon stands on the grid's content: role icons 10 into their 146-wide cells.
+  auto iconAt = [](const CardHomeItem& cell) {
+    return rt::Point{cell.x() + cell.icon()->x(), cell.y() + cell.icon()->y()};
+  };
   const double xs[] = {10, 156, 302, 448};
   for (size_t i = 0; i < shown.size(); ++i) {
     EXPECT_EQ(shown[i]->planId(), static_cast<int32_t>(2001 + i));
     EXPECT_EQ(shown[i]->type(), CardHomeItem::kRoleType);
-    EXPECT_EQ(shown[i]->x(), xs[i % 4]) << i;
-    EXPECT_EQ(shown[i]->y(), 125.0 * static_cast<double>(i / 4)) << i;
+    ASSERT_TRUE(shown[i]->icon()) << i;
+    EXPECT_EQ(iconAt(*shown[i]).x, xs[i % 4]) << i;
+    EXPECT_EQ(iconAt(*shown[i]).y, 125.0 * static_cast<double>(i / 4)) << i;
   }
   // The grid maps a content point to its cell.
   EXPECT_EQ(album->grid()->indexAt({300, 130}), 6);
@@ -84,8 +89,8 @@ TEST_F(CardHomeTest, ListedTypesInTableOrderAtTheirCells) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0]->planId(), 601);
   EXPECT_EQ(shown[1]->planId(), 603);
-  EXPECT_EQ(shown[0]->x(), 0);
-  EXPECT_EQ(shown[1]->x(), 146);
+  EXPECT_EQ(iconAt(*shown[0]).x, 0);
+  EXPECT_EQ(iconAt(*shown[1]).x, 146);
 
   // Back and forth: every cell shows one icon.
   tapOn(*album->roleTab());
