@@ -102,13 +102,11 @@ void StoryPanel::moduleAddStage() {
   text_->setX(kNameX);
   text_->setY(top + kNameY + kTextGap);
   // The speaking portrait reaches down over the dialogue's ground.
-  const double visible = sys.stageEndX() - sys.stageStartX();
-  const double ground = background_ ? background_->height() : kBackgroundLift;
   auto panel = shown(rt::Shape::create());
   panel->setName("linesPanel");
   panel->graphics().beginFill(kPanelColour, kPanelAlpha);
-  panel->graphics().drawRoundRect(sys.stageStartX() + kPanelInset, top + kPanelInset, visible - 2 * kPanelInset,
-                                  ground - 2 * kPanelInset, kPanelCorner);
+  panel->graphics().drawRoundRect(kNameX - kPanelInset, top + kNameY - kPanelInset, kTextWidth + 2 * kPanelInset,
+                                  kTextGap + kTextHeight + 2 * kPanelInset, kPanelCorner);
   panel->graphics().endFill();
   addChild(panel);
   addChild(nameText_);
