@@ -85,7 +85,7 @@ void StoryPanel::moduleAddStage() {
   rightPic_.clear();
   kit::drop(background_);
   if (auto picture = services().picture(kPicBackground)) {
-    background_ = rt::Bitmap::create(picture);
+    shown(background_, rt::Bitmap::create(picture));
     background_->setName("background");
     background_->setX(sys.stageStartX());
     background_->setWidth(sys.stageEndX() - sys.stageStartX());
@@ -125,7 +125,6 @@ void StoryPanel::moduleDelStage() {
   if (rightPortrait_ && rightPortrait_->parent()) removeChild(rightPortrait_);
   leftPortrait_.reset();
   rightPortrait_.reset();
-  kit::drop(background_);
   revealing_ = false;
 }
 
