@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/ColorTransform.h"
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -34,6 +35,7 @@ namespace pg = model::progression;
 
 // The two tabs side by side, centred, neither covering the other.
 constexpr double kTitleY = 8, kBackX = 66, kBackY = 32, kTabsY = 60, kMembersTabX = 100, kAppsTabX = 330;
+constexpr uint32_t kTitleColour = 0xF5E6C4;
 constexpr double kFieldX = 30, kFieldY = 115, kFieldW = 380, kFieldH = 50, kSearchX = 520, kSearchY = 140;
 // The lists end above the bottom bar (the member list leaves room for its count line under it), so the bar
 // stays usable on every screen height.
@@ -86,7 +88,13 @@ void MyAllianceMember::moduleAddStage() {
   rights_ = tables ? pg::rightsRow(tables->bangpaizhiwei(), services().info().alliance().me().post()) : std::nullopt;
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = [] { scene::switchModule(keys::kItemMyGuild); }}));
-  shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextMembersTab, .centred = true}));
+  // The tab's id is drawn dark for the lit tab; on the banner's dark plate the title is cream.
+  if (auto title = shown(kit::label(*this, {.name = "title", .x = kWidth / 2, .y = kTitleY, .text = keys::kTextMembersTab,
+                                            .centred = true}))) {
+    rt::ColorTransform cream;
+    cream.setColor(kTitleColour);
+    title->setColorTransform(cream);
+  }
   membersTab_->setText(std::string(keys::kTextMembersTab));
   appsTab_->setText(std::string(keys::kTextAppsTab));
   search_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, 0, hint_);

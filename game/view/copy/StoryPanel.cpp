@@ -29,6 +29,9 @@ constexpr std::string_view kBigCards = "assets/img/card/big/";
 constexpr double kVeilAlpha = 0.6;
 constexpr double kBackgroundLift = 120;
 constexpr double kNameX = 30, kNameY = 20, kTextGap = 40;
+// The dark panel under the name and the lines, and their light colour on it.
+constexpr double kPanelInset = 15, kPanelCorner = 10, kPanelAlpha = 0.8;
+constexpr uint32_t kPanelColour = 0x180B04, kTextColour = 0xF5E6C4;
 constexpr double kTextWidth = 560, kTextHeight = 90, kNameWidth = 300, kNameHeight = 30;
 constexpr double kSpeakScale = 1.2, kSpeakLift = 100, kListenLift = 86, kRightMargin = 15;
 constexpr double kLineExtra = 4, kNarrow = 10;
@@ -69,6 +72,8 @@ void StoryPanel::moduleInit() {
   text_->setMultiline(true);
   text_->setWordWrap(true);
   text_->setMouseEnabled(false);
+  nameText_->setTextColor(kTextColour);
+  text_->setTextColor(kTextColour);
   nameMask_ = rt::Shape::create();
   textMasks_ = rt::Sprite::create();
 }
@@ -80,7 +85,7 @@ void StoryPanel::moduleAddStage() {
   rightPic_.clear();
   kit::drop(background_);
   if (auto picture = services().picture(kPicBackground)) {
-    background_ = rt::Bitmap::create(picture);
+    shown(background_, rt::Bitmap::create(picture));
     background_->setName("background");
     background_->setX(sys.stageStartX());
     background_->setWidth(sys.stageEndX() - sys.stageStartX());
@@ -96,6 +101,14 @@ void StoryPanel::moduleAddStage() {
   nameText_->setY(top + kNameY);
   text_->setX(kNameX);
   text_->setY(top + kNameY + kTextGap);
+  // The speaking portrait reaches down over the dialogue's ground.
+  auto panel = shown(rt::Shape::create());
+  panel->setName("linesPanel");
+  panel->graphics().beginFill(kPanelColour, kPanelAlpha);
+  panel->graphics().drawRoundRect(kNameX - kPanelInset, top + kNameY - kPanelInset, kTextWidth + 2 * kPanelInset,
+                                  kTextGap + kTextHeight + 2 * kPanelInset, kPanelCorner);
+  panel->graphics().endFill();
+  addChild(panel);
   addChild(nameText_);
   addChild(text_);
   addChild(nameMask_);
@@ -112,7 +125,6 @@ void StoryPanel::moduleDelStage() {
   if (rightPortrait_ && rightPortrait_->parent()) removeChild(rightPortrait_);
   leftPortrait_.reset();
   rightPortrait_.reset();
-  kit::drop(background_);
   revealing_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Array.h"
@@ -31,6 +32,7 @@ constexpr double kBannerY = 75, kMiddleY = 110, kMiddleLess = 240;
 constexpr double kBackX = 40, kBackY = 130, kJumpX = 590, kJumpY = 130, kTitleY = 88;
 constexpr double kTargetX = 400, kBigArrowX = 270, kBigArrowY = 230;
 constexpr double kRowsY = 420, kRowGap = 36, kRows = 6;
+constexpr double kShadeX = 40, kShadeW = 560, kShadeMargin = 8;
 constexpr double kBoxOldX = 180, kBoxNewX = 400, kBoxW = 180, kConfirmBelow = 150;
 constexpr double kCountBelow = 85, kCountCentre = 50, kCoverInset = 3;
 // The cost line stands beside the confirm button: between the slots' count texts and the button there is no
@@ -119,6 +121,14 @@ void CardEvolutionPanel::moduleAddStage() {
   if (auto bg = shown(kit::picture(*this, {.name = "evolutionBg", .x = 0, .y = kMiddleY, .art = keys::kPicWindowBg, .scale = 2}))) {
     bg->setSmoothing(s.settings().stageScale() != 1);
     addChildAt(bg, std::min(numChildren(), 2));
+    // The landscape is light where the rows stand: a dark panel as the middle one keeps them readable.
+    auto shade = shown(rt::Shape::create());
+    shade->setName("rowsShade");
+    auto& g = shade->graphics();
+    g.beginFill(kPanelColour, kPanelAlpha);
+    g.drawRoundRect(kShadeX, kRowsY - kShadeMargin, kShadeW, kRowGap * kRows + 2 * kShadeMargin, kPanelCorner);
+    g.endFill();
+    addChildAt(shade, getChildIndex(bg) + 1);
   }
   labels_.clear();
   drawLabels();

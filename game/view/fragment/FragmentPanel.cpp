@@ -191,8 +191,6 @@ void FragmentPanel::moduleDelStage() {
     kit::drop(box_);
     if (holder && holder->parent()) holder->parent()->removeChild(holder);
   }
-  kit::drop(universalText_);
-  kit::drop(stripText_);
 }
 
 void FragmentPanel::doReturn() {
@@ -207,11 +205,11 @@ void FragmentPanel::showBottom(bool roleTab, bool decompose) {
   kit::drop(stripText_);
   const double y = (bottom_ ? bottom_->y() : 0) + 12;
   if (roleTab)
-    universalText_ = kit::label(*this, {.name = "universal", .x = kUniversalX, .y = y, .text = keys::kTextUniversalCount,
-                                        .values = {id(omnipotentNum_)}});
+    shown(universalText_, kit::label(*this, {.name = "universal", .x = kUniversalX, .y = y, .text = keys::kTextUniversalCount,
+                                             .values = {id(omnipotentNum_)}}));
   if (decompose)
-    stripText_ = kit::label(*this, {.name = "strip", .x = kUniversalX, .y = y, .text = keys::kTextUniversalStrip,
-                                    .values = {id(omnipotentNum_)}});
+    shown(stripText_, kit::label(*this, {.name = "strip", .x = kUniversalX, .y = y, .text = keys::kTextUniversalStrip,
+                                         .values = {id(omnipotentNum_)}}));
   if (universalText_) universalText_->setX(kUniversalX - universalText_->width());
   if (stripText_) stripText_->setX(kUniversalX - stripText_->width());
 }

@@ -138,8 +138,8 @@ void ImperialExamPanel::moduleDelStage() {
   ++activation_;  // nothing scheduled before this runs after it
   clockOn_ = false;
   clearTransient();
-  for (auto* t : {&number_, &time_, &rightText_, &wrongText_, &surePrice_}) kit::drop(*t);
-  for (auto& t : answerTexts_) kit::drop(t);
+  // The clock is drawn anew every second: it is dropped here rather than held once per drawing.
+  kit::drop(time_);
   if (question_) question_->setText("");
   if (backdrop_ && backdrop_->parent()) backdrop_->parent()->removeChild(backdrop_);
   for (std::string_view path : keys::kPicCount) services().releasePicture(path);
@@ -291,20 +291,20 @@ void ImperialExamPanel::updateView() {
   const auto& q = questions_[answered_];
   for (auto* t : {&number_, &rightText_, &wrongText_, &surePrice_}) kit::drop(*t);
   for (auto& t : answerTexts_) kit::drop(t);
-  number_ = kit::label(*this, {.name = "number", .x = kNumberX, .y = kHeaderY, .text = keys::kTextQuestionNo,
-                               .values = {number(answered_ + 1), number(static_cast<double>(questions_.size()))}});
-  rightText_ = kit::label(*this, {.name = "rights", .x = kRightIconX + kCountDx, .y = kHeaderY, .text = keys::kTextRightCount,
-                                  .values = {number(right_)}});
-  wrongText_ = kit::label(*this, {.name = "wrongs", .x = kWrongIconX + kCountDx, .y = kHeaderY, .text = keys::kTextWrongCount,
-                                  .values = {number(wrong_)}});
+  shown(number_, kit::label(*this, {.name = "number", .x = kNumberX, .y = kHeaderY, .text = keys::kTextQuestionNo,
+                               .values = {number(answered_ + 1), number(static_cast<double>(questions_.size()))}}));
+  shown(rightText_, kit::label(*this, {.name = "rights", .x = kRightIconX + kCountDx, .y = kHeaderY, .text = keys::kTextRightCount,
+                                  .values = {number(right_)}}));
+  shown(wrongText_, kit::label(*this, {.name = "wrongs", .x = kWrongIconX + kCountDx, .y = kHeaderY, .text = keys::kTextWrongCount,
+                                  .values = {number(wrong_)}}));
   if (question_) question_->setText(lang(keys::kTextQuestion, {rt::Value(textOf(q.question_des()))}));
   const uint32_t ids[] = {static_cast<uint32_t>(q.answer_right()), static_cast<uint32_t>(q.answer_wrong1()),
                           static_cast<uint32_t>(q.answer_wrong2())};
   const auto order = rules::answerOrder(std::uniform_real_distribution<double>(0.0, 1.0)(random_));
   for (size_t i = 0; i < 3; ++i) {
     shown_[i] = ids[order[i]];
-    answerTexts_[i] = kit::label(*rows_[i], {.name = "text", .x = kAnswerDx, .y = kAnswerDy, .text = keys::kTextAnswer,
-                                             .values = {rt::Value(textOf(shown_[i]))}});
+    shown(answerTexts_[i], kit::label(*rows_[i], {.name = "text", .x = kAnswerDx, .y = kAnswerDy, .text = keys::kTextAnswer,
+                                             .values = {rt::Value(textOf(shown_[i]))}}));
   }
   showQuiz(true);
   select(0);
@@ -316,8 +316,8 @@ void ImperialExamPanel::updateView() {
     if (commit_) commit_->setX(kCommitX);
     if (sure_) {
       sure_->setVisible(true);
-      surePrice_ = kit::label(*this, {.name = "surePrice", .x = kSureX + kSurePriceDx, .y = kButtonsY + kSurePriceDy,
-                                      .text = keys::kTextCost, .values = {number(static_cast<double>(vars_.surePrice))}});
+      shown(surePrice_, kit::label(*this, {.name = "surePrice", .x = kSureX + kSurePriceDx, .y = kButtonsY + kSurePriceDy,
+                                      .text = keys::kTextCost, .values = {number(static_cast<double>(vars_.surePrice))}}));
     }
   } else {
     if (sure_) sure_->setVisible(false);

@@ -120,7 +120,7 @@ void LoginView::leaveNotice() {
 
 void LoginView::putNoticeButton() {
   if (!noticePicture_) {
-    noticePicture_ = kit::picture(*noticeButton_, {.art = keys::kPicNoticeButton});
+    shown(noticePicture_, kit::picture(*noticeButton_, {.art = keys::kPicNoticeButton}));
     if (noticePicture_) {
       noticePicture_->setX(-noticePicture_->width() / 2);
       noticePicture_->setY(-noticePicture_->height() / 2);
@@ -176,10 +176,7 @@ void LoginView::moduleDelStage() {
     shouyeNotice_.reset();
   }
   flow_->leave();
-  if (noticePicture_) {
-    kit::drop(noticePicture_);
-    services().releasePicture(keys::kPicNoticeButton);
-  }
+  if (noticePicture_) services().releasePicture(keys::kPicNoticeButton);
   if (noticeButton_->parent()) removeChild(noticeButton_);
   for (auto& b : carrierButtons_) {
     b->removeChildren();

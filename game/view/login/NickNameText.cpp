@@ -4,6 +4,7 @@
 #include "engine/display/Event.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Shape.h"
 #include "engine/display/SoftKeyboardEvent.h"
 #include "engine/display/text/TextFormat.h"
 #include "engine/tween/TweenManager.h"
@@ -34,7 +35,14 @@ std::shared_ptr<NickNameText> NickNameText::create(std::shared_ptr<RoleCreation>
 
 void NickNameText::build() {
   constexpr double kFieldX = 150, kFieldWidth = 300, kFieldHeight = 44;
-  kit::picture(*this, {.x = kFieldX - 20, .y = -6, .art = keys::kPicInput});
+  auto input = kit::picture(*this, {.x = kFieldX - 20, .y = -6, .art = keys::kPicInput});
+  // The hint stands over the landscape's light sky: a dark plate as the middle panels keeps it readable.
+  auto plate = rt::Shape::create();
+  plate->setName("tipPlate");
+  plate->graphics().beginFill(0x180B04, 0.8);
+  plate->graphics().drawRoundRect(kFieldX - 20, -44, input ? input->width() : kFieldWidth + 40, 36, 10);
+  plate->graphics().endFill();
+  addChild(plate);
   tipTxt = rt::TextField::create();
   tipTxt->setName("tipTxt");
   tipTxt->setX(kFieldX);

@@ -8,10 +8,7 @@
 #include "game/view/components/NineRects.h"
 #include "game/view/login/LoginKeys.h"
 #include "game/view/components/Kit.h"
-#include "game/view/login/LoginRules.h"
-#include "lib/tool/ClassParameter.h"
 #include "ui/display/BitmapText.h"
-#include "ui/kit/CellClass.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::login {
@@ -27,8 +24,6 @@ std::shared_ptr<ServerButton> ServerButton::create() {
 void ServerButton::bindMembers(rt::ClassBuilder<ServerButton>& b) {
   b.method("setInfo", &ServerButton::setInfo);
   b.method("removeHandler", &ServerButton::removeHandler);
-  b.property("x", &ServerButton::cellX, &ServerButton::setCellX);
-  b.property("y", &ServerButton::cellY, &ServerButton::setCellY);
 }
 
 rt::Value ServerButton::rowData(const Row& row, std::function<void()> tapcall) {
@@ -46,32 +41,26 @@ rt::Value ServerButton::rowData(const Row& row, std::function<void()> tapcall) {
   return rt::Value(o);
 }
 
-void ServerButton::makeGrid(ui::ScrollPaneContent& pane) {
-  // rows leaving the view hand their buttons to rows entering it
-  pane.fastSetContent(ui::CellClass::of<ServerButton>(), kCellWidth, kCellHeight, "removeHandler", true, true,
-                      /*useOld=*/true);
+std::shared_ptr<ui::ScrollPaneContent> ServerButton::grid(rt::DisplayObjectContainer& parent, std::string_view name,
+                                                          const kit::Rect& area, double top) {
+  // The list lays the cells out from its own corner, so it starts where the first button stands.
+  return kit::list<ServerButton>(parent, {.name = name,
+                                          .rect = {area.x + kGridLeft, area.y + top, kCellWidth * kPerRow, area.h - top},
+                                          .rowHeight = kCellHeight,
+                                          .cellWidth = kCellWidth});
 }
 
-void ServerButton::fillGrid(ui::ScrollPaneContent& pane, const std::vector<Row>& rows, double top,
+void ServerButton::fillGrid(const std::shared_ptr<ui::ScrollPaneContent>& grid, const std::vector<Row>& rows,
                             const std::function<std::function<void()>(const Row&)>& tapOf) {
-  pane.removeAllContent();
-  pane.reLoadConfig();
-  std::vector<ui::ScrollPaneContent::Row> cells;
-  cells.reserve(rows.size() + 2 * kPerRow);
-  for (const auto& data : rows) {
-    const Point p = zoneGridPosition(cells.size(), top);
-    auto cell = lib::ClassParameter::create();
-    cell->push("setInfo", rowData(data, tapOf(data)));
-    cell->push("x", p.x);
-    cell->push("y", p.y);
-    cells.push_back(std::move(cell));
-  }
-  // The buttons stand below the top margin, so the grid gets one row of empty cells more: the last buttons
-  // scroll fully into view.
-  if (!cells.empty()) cells.insert(cells.end(), kPerRow + (kPerRow - cells.size() % kPerRow) % kPerRow, nullptr);
-  pane.fastAddListContent(cells);
-  pane.reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
+  if (!grid) return;
+  std::vector<Cell> cells;
+  cells.reserve(rows.size());
+  for (const auto& row : rows) cells.push_back({row, tapOf(row)});
+  kit::fill(grid, cells, &ServerButton::fillCell, {.fromTop = true});
+  grid->reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
 }
+
+void ServerButton::fillCell(const Cell& cell) { setInfo(rowData(cell.row, cell.tapcall)); }
 
 void ServerButton::setInfo(const rt::Value& data) {
   const rt::Object* o = data.asObject();

@@ -21,6 +21,9 @@ namespace ui {
 class BitmapText;
 class ScrollPaneContent;
 }  // namespace ui
+namespace view::kit {
+struct Rect;
+}  // namespace view::kit
 
 namespace view::login {
 
@@ -50,13 +53,14 @@ class ServerButton : public rt::Sprite {
     std::string serverName;
   };
   static rt::Value rowData(const Row& row, std::function<void()> tapcall);
-  // Makes `pane` a virtual grid of these buttons, 210 x 80 a cell and three to a row, the first row `top`
-  // below the pane's top.
-  static constexpr uint32_t kCellWidth = 210, kCellHeight = 80;
+  // A virtual grid of these buttons on `parent`, 210 x 80 a cell and three to a row: the first button stands
+  // `top` below the area's top and 28 in from its left, the list's view ends where the area does.
+  static constexpr double kCellWidth = 210, kCellHeight = 80, kGridLeft = 28;
   static constexpr size_t kPerRow = 3;
-  static void makeGrid(ui::ScrollPaneContent& pane);
+  static std::shared_ptr<ui::ScrollPaneContent> grid(rt::DisplayObjectContainer& parent, std::string_view name,
+                                                     const kit::Rect& area, double top);
   // Fills the grid with one button per row, each tapping through `tapOf(row)`; scrolled to the top.
-  static void fillGrid(ui::ScrollPaneContent& pane, const std::vector<Row>& rows, double top,
+  static void fillGrid(const std::shared_ptr<ui::ScrollPaneContent>& grid, const std::vector<Row>& rows,
                        const std::function<std::function<void()>(const Row&)>& tapOf);
   void setInfo(const rt::Value& data);
   void removeHandler();
@@ -70,10 +74,12 @@ class ServerButton : public rt::Sprite {
 
  private:
   ServerButton() = default;
-  double cellX() const { return x(); }
-  void setCellX(double v) { setX(v); }
-  double cellY() const { return y(); }
-  void setCellY(double v) { setY(v); }
+  // A grid cell's row with the tap it runs.
+  struct Cell {
+    Row row;
+    std::function<void()> tapcall;
+  };
+  void fillCell(const Cell& cell);
 
   rt::Function tapcall_;
   std::shared_ptr<rt::DisplayObject> background_;

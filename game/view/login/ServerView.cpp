@@ -36,8 +36,7 @@ void ServerView::build() {
     addChild(h);
   }
   kit::label(*this, {.x = 20, .y = 68, .text = keys::kServerHeader});
-  pane_ = kit::pane(*this, {.name = "zones", .x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 130});
-  ServerButton::makeGrid(*pane_);
+  pane_ = ServerButton::grid(*this, "zones", {.x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 130}, kZoneTop);
 }
 
 void ServerView::setServerData(uint32_t groupId) {
@@ -64,8 +63,7 @@ void ServerView::showGroup(uint32_t groupId) {
                        .serverName = zone.zoneName});
   }
   auto self = sharedAs(this);
-  ServerButton::fillGrid(*pane_, zones, kZoneTop,
-                         [self](const ServerButton::Row& row) { return weakTap(self, &ServerView::pick, row); });
+  ServerButton::fillGrid(pane_, zones, [self](const ServerButton::Row& row) { return weakTap(self, &ServerView::pick, row); });
 }
 
 void ServerView::goBack() {

@@ -32,7 +32,8 @@ void ShouyeNoticeBar::updateView(const NoticeEntry& entry) {
   body_->setMultiline(true);
   body_->setWordWrap(true);
   body_->setMouseEnabled(false);
-  body_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 20, 0xFFFFFF));
+  // No colour of its own: the field's dark default reads on the sheet's parchment.
+  body_->setDefaultTextFormat(rt::TextFormat(std::nullopt, 20));
   body_->setText(ui::language().getString(keys::kNoticeBody, rt::Value(noticePlainText(entry.content))));
   body_->setHeight(body_->textHeight() + 10);
   addChild(body_);

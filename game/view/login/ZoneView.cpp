@@ -38,8 +38,7 @@ void ZoneView::build() {
     addChild(h);
   }
   texts_.push_back(kit::label(*this, {.x = 20, .y = 68, .text = keys::kGroupHeader}));
-  groupPane_ = kit::pane(*this, {.name = "groups", .x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 451});
-  ServerButton::makeGrid(*groupPane_);
+  groupPane_ = ServerButton::grid(*this, "groups", {.x = 2, .y = 101, .w = kPaneWidth, .h = height_ - 451}, kGroupTop);
   const double recommendTop = height_ - 350, recentTop = height_ - 150;
   for (auto [path, x, w, y] : {std::tuple{keys::kPicHeaderLeft, 2.0, 211.0, recommendTop},
                                std::tuple{keys::kPicHeaderRecommend, 192.0, 443.0, recommendTop},
@@ -111,7 +110,7 @@ void ZoneView::setZoneData() {
       groups.push_back(
           {.state = ServerButton::ZONE, .label = group->zoneGroupName, .width = kGroupWidth, .id = group->zoneGroupID});
   }
-  ServerButton::fillGrid(*groupPane_, groups, kGroupTop, [this](const ServerButton::Row& row) { return tapOf(row); });
+  ServerButton::fillGrid(groupPane_, groups, [this](const ServerButton::Row& row) { return tapOf(row); });
   clear(*recommendArea_, recommended_);
   size_t j = 0;
   if (const auto& list = handle::ZoneGroupManager::recommendZoneList())

@@ -191,8 +191,8 @@ void SaleRoleCard::moduleAddStage() {
   const double listHeight = std::min(services().settings().stageHeight() - kListLess - kListY + 110,
                                      services().settings().stageHeight() - kCounterLess - kListY);
   if (!list_)
-    list_ = kit::list<SaleComponents>(*this, {.name = "list", .rect = {kListX, kListY, kListWidth, listHeight},
-                                              .rowHeight = kRowHeight, .release = "reomoveIcon"});
+    shown(list_, kit::list<SaleComponents>(*this, {.name = "list", .rect = {kListX, kListY, kListWidth, listHeight},
+                                                   .rowHeight = kRowHeight, .release = "reomoveIcon"}));
   showTab(type);
   onBridge(keys::kClickSale, &SaleRoleCard::doSale);
   // The bag binds the handlers to the window.
@@ -214,10 +214,7 @@ void SaleRoleCard::moduleAddStage() {
 }
 
 void SaleRoleCard::moduleDelStage() {
-  kit::drop(counter_);
-  kit::drop(silver_);
   if (otherButtons_ && otherButtons_->parent()) removeChild(otherButtons_);
-  kit::drop(list_);
   records_.clear();
   for (auto& icon : icons_) icon->reomoveIcon();
   icons_.clear();
@@ -416,15 +413,16 @@ void SaleRoleCard::updateBagCount() {
       if (p.type() == kEquipKind) ++n;
     text = std::to_string(n) + "/" + std::to_string(equipLimit(info, *read));
   }
-  counter_ = kit::label(*this, {.name = "counter", .x = counterBox_->x() + 20, .y = counterBox_->y() + 8,
-                                .text = keys::kTextCounter, .values = {rt::Value(text)}});
+  shown(counter_, kit::label(*this, {.name = "counter", .x = counterBox_->x() + 20, .y = counterBox_->y() + 8,
+                                     .text = keys::kTextCounter, .values = {rt::Value(text)}}));
 }
 
 void SaleRoleCard::changeGold() {
   kit::drop(silver_);
   if (!counterBox_) return;
-  silver_ = kit::label(*this, {.name = "silver", .x = counterBox_->x() + 50, .y = counterBox_->y() + 48, .text = keys::kTextCounter,
-                               .values = {rt::Value(static_cast<double>(services().info().user().gold()))}});
+  shown(silver_, kit::label(*this, {.name = "silver", .x = counterBox_->x() + 50, .y = counterBox_->y() + 48,
+                                    .text = keys::kTextCounter,
+                                    .values = {rt::Value(static_cast<double>(services().info().user().gold()))}}));
 }
 
 void SaleRoleCard::reSetCardList() {

@@ -83,7 +83,6 @@ void MaterialPicker::moduleDelStage() {
   if (mainIcon_) dropIcon(mainIcon_);
   for (auto& icon : slotIcons_)
     if (icon) dropIcon(icon);
-  kit::drop(name_);
   if (list_) list_->removeAllContent();
 }
 
@@ -108,7 +107,7 @@ void MaterialPicker::reSetIcon() {
     addChild(mainIcon_);
   }
   kit::drop(name_);
-  name_ = mainName();
+  shown(name_, mainName());
   for (size_t i = 0; i < slotIcons_.size(); ++i) {
     if (slotIcons_[i]) dropIcon(slotIcons_[i]);
     slotIcons_[i] = makeIcon(slots_[i], slots_[i] == 0);

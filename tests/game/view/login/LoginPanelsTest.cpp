@@ -128,10 +128,10 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   stage->addChild(zones);
   zones->setZoneData();
   const double recommendY = zones->recommendButtons()[0]->localToGlobal({0, 0}).y;
-  // ten rows of groups, 80 apart, and a row of empty cells under them in a view 509 high (960 - 451): a long
-  // drag stops where the last row stands whole in view
+  // ten rows of groups, 80 apart, in a view 485 high (960 - 451, less the 24 above the first row): a long drag
+  // stops where the last row stands whole in view
   drag(*stage, loop(), 300, 400, -2000);
-  EXPECT_EQ(zones->groupPane()->content()->y(), 509 - 11 * 80);
+  EXPECT_EQ(zones->groupPane()->content()->y(), 485 - 10 * 80);
   const auto shown = zones->groupButtons();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back()->serverID, 30u);
@@ -298,8 +298,10 @@ TEST_F(LoginPanelsTest, AnEmptyGroupIsAskedForEachTime) {
   view->setServerData(1);
   EXPECT_EQ(asked, 2);  // held zones are shown without asking
   ASSERT_EQ(view->zoneButtons().size(), 1u);
-  EXPECT_EQ(view->zoneButtons()[0]->x(), 28);
-  EXPECT_EQ(view->zoneButtons()[0]->y(), 50);
+  // the first zone stands 28 in and 50 below the top of the area under the header (2, 101)
+  const rt::Point at = view->zoneButtons()[0]->localToGlobal({0, 0}), area = view->localToGlobal({2, 101});
+  EXPECT_EQ(at.x - area.x, 28);
+  EXPECT_EQ(at.y - area.y, 50);
   click(*view->zoneButtons()[0]);  // an offline zone can be picked
   EXPECT_EQ(picks, (std::vector<std::string>{"1/5/Five"}));
 }
