@@ -203,13 +203,19 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
  protected:
   std::shared_ptr<view::VXStage> mainStage() { return onStage<view::VXStage>(); }
 
+  // Takes the notices off the stage, as a player answering them would, but for one that is `screen` itself.
+  void answerNotices(const rt::DisplayObject* screen) {
+    auto notice = [screen](const ui::Alert& a) { return &a != screen; };
+    while (auto alert = onStage<ui::Alert>(notice))
+      if (auto parent = alert->parent()) parent->removeChild(alert);
+      else break;
+  }
+
   // Back to the home screen with no window open.
   void home() {
     scene::closeAllWindows();
     // A notice the last screen raised (the arena's reward waiting, say) is not this screen's.
-    while (auto alert = onStage<ui::Alert>())
-      if (auto parent = alert->parent()) parent->removeChild(alert);
-      else break;
+    answerNotices(nullptr);
     scene::switchModule("view_index");
     frames(20);
   }
@@ -502,8 +508,15 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
     const size_t errorsBefore = errors_.size();
     auto screen = open(item);
     std::vector<audit::Finding> findings;
-    if (!screen || !screen->stage()) findings.push_back({item, "does not open", ""});
-    else findings = auditScreen(item, screen);
+    if (!screen || !screen->stage()) {
+      findings.push_back({item, "does not open", ""});
+    } else {
+      // A notice the screen raises on arrival (the arena's first-rank notice) is answered first, as the player
+      // does: its veil dims the screen on purpose until then.
+      answerNotices(screen.get());
+      frames(2);
+      findings = auditScreen(item, screen);
+    }
     const auto noWayBack = std::find_if(findings.begin(), findings.end(),
                                         [](const audit::Finding& f) { return f.what == "no way back"; });
     if (noWayBack != findings.end() && leadsOn(item, screen)) findings.erase(noWayBack);
