@@ -214,7 +214,10 @@ class WindowRun {
   void click(double x, double y) {
     const std::string at = std::to_string(int(left_ + insetX_ + x * scale_)) + " " +
                            std::to_string(int(top_ + insetY_ + y * scale_));
-    EXPECT_EQ(std::system((env_ + "xdotool mousemove --sync " + at + " click 1").c_str()), 0);
+    // A synchronous move to where the pointer already is waits for a motion that never comes.
+    const std::string move = at == pointer_ ? "" : "mousemove --sync " + at + " ";
+    pointer_ = at;
+    EXPECT_EQ(std::system((env_ + "xdotool " + move + "click 1").c_str()), 0);
   }
   // The window's own picture: its points are the stage's, scaled.
   std::optional<Picture> picture(std::string name) {
@@ -250,7 +253,7 @@ class WindowRun {
   fs::path root_;
   std::optional<Child> xvfb_, client_;
   std::optional<Server> server_;
-  std::string env_, window_;
+  std::string env_, window_, pointer_;
   int left_ = 0, top_ = 0;
   double scale_ = 1, insetX_ = 0, insetY_ = 0;
 };
@@ -377,11 +380,17 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
     run.click(e.x, e.y);
     ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == e.opens; }, 10))
         << "opened: " << openedSince(run.log(), before);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // A tip holds the taps while it shows.
+    if (e.opens == std::string(kTip)) std::this_thread::sleep_for(std::chrono::seconds(2));
     if (e.opens != std::string(kTip)) {
-      const auto shown = run.picture(e.what);
-      ASSERT_TRUE(shown);
-      EXPECT_GT(run.differing(*home, *shown).first, 300) << "the screen stands in the window";
+      int changed = 0;
+      EXPECT_TRUE(waitFor([&] {
+        const auto shown = run.picture(e.what);
+        if (shown) changed = run.differing(*home, *shown).first;
+        return changed > 300;
+      }, 10)) << "the screen stands in the window: " << changed << " points differ from home";
+      // The screen comes in with its motion; its buttons take taps once it stands.
+      std::this_thread::sleep_for(std::chrono::seconds(1));
       for (size_t i = 0; i < e.action.size(); ++i) {
         const Tap& tap = e.action[i];
         SCOPED_TRACE("main action, tap " + std::to_string(i + 1));
@@ -395,7 +404,7 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
           }, 10)) << "opened: " << openedSince(run.log(), at) << "; the log since the tap:\n" << run.log().substr(at);
         }
         // What it opened comes in with its motion; the next tap aims at it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         run.picture(std::string(e.what) + " action " + std::to_string(i + 1));
       }
       for (const Tap& close : e.closes) {
@@ -409,7 +418,7 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
         if (close.opens) {
           ASSERT_EQ(openedSince(run.log(), at), close.opens) << "closing what the main action opened";
         }
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
       }
       if (e.backX != 0 || e.backY != 0) run.click(e.backX, e.backY);
     }
@@ -420,7 +429,8 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
       if (back) changed = run.differing(*home, *back);
       return back && changed.first < changed.second / 20;
     }, 10)) << "home again after its way back: " << changed.first << " of " << changed.second << " points differ";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Home stands before the screen that left has let go of the taps.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   }
   EXPECT_TRUE(run.running()) << run.out();
 }
