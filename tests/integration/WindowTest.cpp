@@ -316,9 +316,9 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
   // answered; the bag sells its first ticked card; a card's equipment, strengthening or evolution opens its
   // picker; the exam of the activities is above the player's level (a tip); the daily login reward leads to the
   // task rewards; the mail and the tasks claim their first reward; the own record opens the renaming; the
-  // line-up (once left by its way back) makes its second card the leader and closes; the campaign's chapter opens its stages; a friend's row
-  // opens the friend, whose gift is answered and told; the shop's lottery draws once and reveals the card; the
-  // more screen opens the settings.
+  // line-up (once left by its way back) makes its second card the leader and closes; the campaign's chapter
+  // opens its stages; a friend's row opens the friend, whose gift is answered and told; the shop's lottery draws
+  // once and reveals the card; the more screen opens the settings.
   constexpr double kHomeTabX = 52, kHomeTabY = 1085;
   constexpr const char* kTip = "tipsSprite";
   struct Entrance {
