@@ -1,7 +1,8 @@
 // The window as a player meets it: the client in its window on a virtual display (Xvfb), clicked with
 // xdotool at the on-screen places of the notice's close button, the login window's enter button, then every
-// entrance of home (buildings, top bar, corner buttons, bottom bar) and each screen's way back, checked by pixel
-// probes of the display's picture (xwd), the client's log of what opened and the development server's log.
+// entrance of home (buildings, top bar, corner buttons, bottom bar), each screen's main action and its way back,
+// checked by pixel probes of the display's picture (xwd), the client's log of what opened and of the requests
+// sent and answered, and the development server's log.
 // Without Xvfb, xdotool or xwd (scripts/setup installs them) the test is skipped.
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/net/card.h"
+#include "game/net/friend.h"
+#include "game/net/task.h"
 #include "tests/integration/RoadFixture.h"
 
 extern char** environ;
@@ -210,7 +214,10 @@ class WindowRun {
   void click(double x, double y) {
     const std::string at = std::to_string(int(left_ + insetX_ + x * scale_)) + " " +
                            std::to_string(int(top_ + insetY_ + y * scale_));
-    EXPECT_EQ(std::system((env_ + "xdotool mousemove --sync " + at + " click 1").c_str()), 0);
+    // A synchronous move to where the pointer already is waits for a motion that never comes.
+    const std::string move = at == pointer_ ? "" : "mousemove --sync " + at + " ";
+    pointer_ = at;
+    EXPECT_EQ(std::system((env_ + "xdotool " + move + "click 1").c_str()), 0);
   }
   // The window's own picture: its points are the stage's, scaled.
   std::optional<Picture> picture(std::string name) {
@@ -235,6 +242,7 @@ class WindowRun {
     return std::find(all.begin(), all.end(), id) != all.end();
   }
   std::string log() const { return read(root_ / "client.log"); }
+  const fs::path& folder() const { return root_; }
   std::string out() const { return read(root_ / "client.out"); }
   bool running() const { return client_ && client_->running(); }
 
@@ -245,7 +253,7 @@ class WindowRun {
   fs::path root_;
   std::optional<Child> xvfb_, client_;
   std::optional<Server> server_;
-  std::string env_, window_;
+  std::string env_, window_, pointer_;
   int left_ = 0, top_ = 0;
   double scale_ = 1, insetX_ = 0, insetY_ = 0;
 };
@@ -266,7 +274,29 @@ std::string openedSince(const std::string& log, size_t from) {
   return opened;
 }
 
-TEST(WindowTest, TheWindowIsClickedThroughTheLoginAndEveryEntranceOfHomeAndBack) {
+// Whether request `sent` went out after `from` and its answer `answered` came back after it (the request road's
+// log lines of the connection).
+bool answeredSince(const std::string& log, size_t from, int sent, int answered) {
+  const size_t out = log.find("↑ ID : " + std::to_string(sent) + " ", from);
+  return out != std::string::npos && log.find("↓ ID : " + std::to_string(answered) + " ", out) != std::string::npos;
+}
+
+// One tap of a screen's main action and what shows that it worked: the item it opens, or the request it sends
+// and the answer that comes back; a tap with neither (a tick) only changes the screen.
+struct Tap {
+  double x, y;
+  const char* opens = nullptr;
+  int sent = 0, answered = 0;
+};
+
+// A request and its answer, by their messages.
+template <typename Request, typename Reply>
+Tap requesting(double x, double y, const char* opens = nullptr) {
+  return {x, y, opens, int(Request::ID), int(Reply::ID)};
+}
+namespace net = game::net;
+
+TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreensMainActionAndBack) {
   WindowRun run;
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   ASSERT_NO_FATAL_FAILURE(run.findWindow());
@@ -280,58 +310,127 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginAndEveryEntranceOfHomeAndBack)
                                      << " " << run.geometry;
 
   // Where a player taps, what opens (a building above the sample player's level says so in a tip that goes by
-  // itself), and where its way back stands; a tab of the bottom bar is left by the home tab.
+  // itself), the screen's main action, the taps that close what the action opened, and where the screen's way
+  // back stands (none when the action itself leaves the screen); a tab of the bottom bar is left by the home tab.
+  // The main actions: the album's first card opens its reviewer; the first whole fragment asks, and composing it is
+  // answered; the bag sells its first ticked card; a card's equipment, strengthening or evolution opens its
+  // picker; the exam of the activities is above the player's level (a tip); the daily login reward leads to the
+  // task rewards; the mail and the tasks claim their first reward; the own record opens the renaming; the
+  // line-up (once left by its way back) makes its second card the leader and closes; the campaign's chapter
+  // opens its stages; a friend's row opens the friend, whose gift is answered and told; the shop's lottery draws
+  // once and reveals the card; the more screen opens the settings.
   constexpr double kHomeTabX = 52, kHomeTabY = 1085;
   constexpr const char* kTip = "tipsSprite";
   struct Entrance {
     const char* what;
     double x, y;
     const char* opens;
+    std::vector<Tap> action = {};
+    std::vector<Tap> closes = {};
     double backX = 0, backY = 0;
   };
   const Entrance entrances[] = {
-      {"album", 160, 445, "view_home", 580, 44},
+      {"album", 160, 445, "view_home", {{100, 170, "view_roleCardReviewer"}}, {{320, 900}}, 580, 44},
       {"building 2", 367, 445, kTip},
-      {"fragments", 57, 520, "view_fragmentPanel", 40, 380},
+      {"fragments", 57, 520, "view_fragmentPanel",
+       {{518, 535, "view_gameAlert"},
+        requesting<net::CS_PACK_PLAYER_PATCH_COMBINING_RQ1, net::SC_PACK_PLAYER_PATCH_COMBINING_RS1>(225, 615)},
+       {}, 40, 380},
       {"building 4", 470, 520, kTip},
       {"building 5", 265, 585, kTip},
-      {"bag", 30, 655, "view_saleRoleCard", 40, 50},
-      {"equipment", 515, 655, "view_changeEquipPanel", 40, 380},
-      {"strengthening", 157, 740, "view_strengthenPanel", 40, 380},
-      {"evolution", 372, 740, "view_evolutionPanel", 40, 380},
-      {"activities", 180, 200, "view_PromotionPanel", 66, 32},
-      {"daily rewards", 273, 200, "view_everydayPanel", 47, 37},
+      {"bag", 30, 655, "view_saleRoleCard",
+       {{547, 247}, requesting<net::CS_PACK_PLAYER_SELL_CARD_RQ, net::SC_PACK_PLAYER_SELL_CARD_RS>(510, 1070)}, {}, 40,
+       50},
+      {"equipment", 515, 655, "view_changeEquipPanel", {{518, 510, "view_equipSelectPanel"}}, {{40, 18}}, 40, 380},
+      {"strengthening", 157, 740, "view_strengthenPanel", {{350, 530, "view_roleCardStrengthenPanel"}}, {{40, 130}},
+       40, 380},
+      {"evolution", 372, 740, "view_evolutionPanel", {{518, 530, "view_roleCardEvolutionPanel"}}, {{40, 130}}, 40, 380},
+      {"activities", 180, 200, "view_PromotionPanel", {{525, 280, kTip}}, {}, 66, 32},
+      {"daily rewards", 273, 200, "view_everydayPanel", {{494, 392, "view_quest_getPrizePanel"}}, {{47, 37}}, 47, 37},
       {"sect tasks", 370, 200, kTip},
-      {"mail", 468, 200, "view_messagePanel", 560, 270},
-      {"quests", 513, 90, "view_quest_getPrizePanel", 47, 37},
+      {"mail", 468, 200, "view_messagePanel",
+       {requesting<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ, net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(545, 390)}, {}, 560,
+       270},
+      {"quests", 513, 90, "view_quest_getPrizePanel",
+       {requesting<net::CS_PACK_PLAYER_COMPLETE_TASK_RQ1, net::SC_PACK_PLAYER_COMPLETE_TASK_RS1>(545, 337)}, {}, 47,
+       37},
       {"ranking", 595, 90, kTip},
-      {"own record", 75, 100, "view_PersonalInfo", 320, 933},
-      {"line-up", 70, 295, "view_changeTeam", 66, 228},
-      {"campaign tab", 157, 1085, "view_CopyModule", kHomeTabX, kHomeTabY},
+      {"own record", 75, 100, "view_PersonalInfo", {{527, 262, "view_changeNamePanel"}}, {{435, 450}}, 320, 933},
+      {"line-up", 70, 295, "view_changeTeam", {}, {}, 66, 228},
+      {"line-up leader", 70, 295, "view_changeTeam",
+       {requesting<net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ, net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS>(553, 432)}},
+      {"campaign tab", 157, 1085, "view_CopyModule", {{320, 340, "view_LevelListSprite"}}, {}, kHomeTabX, kHomeTabY},
       {"arena tab", 262, 1085, kTip},
-      {"friends tab", 367, 1085, "view_friendPanel", kHomeTabX, kHomeTabY},
-      {"shop tab", 472, 1085, "view_myShopPanel", kHomeTabX, kHomeTabY},
-      {"more tab", 577, 1085, "view_morePanel", kHomeTabX, kHomeTabY},
+      {"friends tab", 367, 1085, "view_friendPanel",
+       {{300, 340, "view_friendInfoWin"},
+        requesting<net::CS_PACK_PLAYER_FIREND_GIVING_GIFT_RQ, net::SC_PACK_PLAYER_FIREND_GIVING_GIFT_RS>(
+            470, 477, "view_gameAlert")},
+       {{320, 615}, {310, 955}}, kHomeTabX, kHomeTabY},
+      {"shop tab", 472, 1085, "view_myShopPanel",
+       {{320, 625, "view_getRewardPanel"},
+        requesting<net::CS_PACK_PLAYER_LOTTERY_RQ1, net::SC_PACK_PLAYER_LOTTERY_RS1>(160, 420,
+                                                                                    "view_showOneRewardPanel")},
+       {{520, 1105, "view_getRewardPanel"}}, kHomeTabX, kHomeTabY},
+      {"more tab", 577, 1085, "view_morePanel", {{320, 810, "view_setPanel"}}, {}, kHomeTabX, kHomeTabY},
   };
+
   for (const auto& e : entrances) {
-    SCOPED_TRACE(e.what);
+    SCOPED_TRACE(std::string(e.what) + " (pictures and logs in " + run.folder().string() + ")");
     const size_t before = run.log().size();
     run.click(e.x, e.y);
     ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == e.opens; }, 10))
         << "opened: " << openedSince(run.log(), before);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // A tip holds the taps while it shows.
+    if (e.opens == std::string(kTip)) std::this_thread::sleep_for(std::chrono::seconds(2));
     if (e.opens != std::string(kTip)) {
-      const auto shown = run.picture(e.what);
-      ASSERT_TRUE(shown);
-      EXPECT_GT(run.differing(*home, *shown).first, 300) << "the screen stands in the window";
-      run.click(e.backX, e.backY);
-      std::this_thread::sleep_for(std::chrono::seconds(2));
+      int changed = 0;
+      EXPECT_TRUE(waitFor([&] {
+        const auto shown = run.picture(e.what);
+        if (shown) changed = run.differing(*home, *shown).first;
+        return changed > 300;
+      }, 10)) << "the screen stands in the window: " << changed << " points differ from home";
+      // The screen comes in with its motion; its buttons take taps once it stands.
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      for (size_t i = 0; i < e.action.size(); ++i) {
+        const Tap& tap = e.action[i];
+        SCOPED_TRACE("main action, tap " + std::to_string(i + 1));
+        const size_t at = run.log().size();
+        run.click(tap.x, tap.y);
+        if (tap.opens || tap.sent) {
+          ASSERT_TRUE(waitFor([&] {
+            const std::string log = run.log();
+            return (!tap.opens || openedSince(log, at) == tap.opens) &&
+                   (!tap.sent || answeredSince(log, at, tap.sent, tap.answered));
+          }, 10)) << "opened: " << openedSince(run.log(), at) << "; the log since the tap:\n" << run.log().substr(at);
+        }
+        // What it opened comes in with its motion; the next tap aims at it.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        run.picture(std::string(e.what) + " action " + std::to_string(i + 1));
+      }
+      for (const Tap& close : e.closes) {
+        const size_t at = run.log().size();
+        // A close that opens the screen behind it is tapped until it does: a reveal's buttons come only at its end,
+        // and a tap before then lands on nothing.
+        for (int tries = 0; tries < 8; ++tries) {
+          run.click(close.x, close.y);
+          if (!close.opens || waitFor([&] { return openedSince(run.log(), at) == close.opens; }, 1.5)) break;
+        }
+        if (close.opens) {
+          ASSERT_EQ(openedSince(run.log(), at), close.opens) << "closing what the main action opened";
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+      }
+      if (e.backX != 0 || e.backY != 0) run.click(e.backX, e.backY);
     }
-    // Home again, as it was (its lights and numbers may move a little).
-    const auto back = run.picture(std::string(e.what) + " back");
-    ASSERT_TRUE(back);
-    const auto [changed, all] = run.differing(*home, *back);
-    ASSERT_LT(changed, all / 20) << "home again after its way back";
+    // Home again, as it was (its lights and numbers may move a little), once the way back has played out.
+    std::pair<int, int> changed{0, 0};
+    ASSERT_TRUE(waitFor([&] {
+      const auto back = run.picture(std::string(e.what) + " back");
+      if (back) changed = run.differing(*home, *back);
+      return back && changed.first < changed.second / 20;
+    }, 10)) << "home again after its way back: " << changed.first << " of " << changed.second << " points differ";
+    // Home stands before the screen that left has let go of the taps.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   }
   EXPECT_TRUE(run.running()) << run.out();
 }
