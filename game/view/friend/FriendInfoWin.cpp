@@ -37,7 +37,7 @@ namespace net = game::net;
 
 constexpr double kTitleY = 14;
 constexpr double kBackgroundX = 10, kBackgroundY = 60, kBackgroundScale = 2;
-constexpr double kCardX = 40, kCardY = 90, kEmblemScale = 0.6, kSectX = 84;
+constexpr double kCardX = 40, kCardY = 90, kCardWidth = 300, kCardHeight = 390, kEmblemScale = 0.6, kSectX = 84;
 constexpr double kTextX = 360, kNameY = 120, kIdY = 170;
 constexpr double kButtonX = 470, kDeleteY = 270, kGiftY = 350;
 constexpr double kFrameX = 32, kFrameY = 530, kFrameWidth = 555, kGoodsTitleY = 496;
@@ -134,8 +134,14 @@ void FriendInfoWin::moduleAddStage() {
                              .scale = kBackgroundScale}));
   bigCard_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId())});
   if (bigCard_) {
-    bigCard_->setX(kCardX);
-    bigCard_->setY(kCardY);
+    // The big card is drawn about its centre: fitted into the space left of the texts, its corner at the
+    // emblems' corner.
+    const rt::Rectangle box = bigCard_->getBounds(bigCard_.get());
+    const double scale = box.isEmpty() ? 1 : std::min({1.0, kCardWidth / box.width, kCardHeight / box.height});
+    bigCard_->setScaleX(scale);
+    bigCard_->setScaleY(scale);
+    bigCard_->setX(kCardX - box.x * scale);
+    bigCard_->setY(kCardY - box.y * scale);
     addChild(bigCard_);
   }
   auto read = services().read();
