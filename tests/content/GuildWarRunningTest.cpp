@@ -22,10 +22,10 @@
 #include "game/view/bangzhan/ZhandouView.h"
 #include "game/view/components/GameAlert.h"
 #include "tests/content/ProgramFixture.h"
-#include "tests/game/view/alliance/Named.h"
 // Last: the battle folder's namespace view::game would hide ::game from the headers above.
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/PVPOver.h"
+#include "tests/support/Widgets.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST_F(GuildWarRunningTest, TheTargetListShowsOpponentsOnEachPage) {
   frames(130);  // the page buttons' throttle
   auto all = requests();
   const auto asked = std::count(all.begin(), all.end(), "132");
-  tapMiddle(*view::alliance::testing::named(*targets, "next"));
+  tapMiddle(*view::testing::named(*targets, "next"));
   runUntil([&] { return (all = requests(), std::count(all.begin(), all.end(), "132") > asked) && !targets->rows().empty(); },
            kRoadFrames);
   EXPECT_EQ(std::count(all.begin(), all.end(), "132"), asked + 1) << "the next page is asked for";

@@ -23,7 +23,7 @@
 #include "game/view/alliance/MyAllianceMainPanel.h"
 #include "game/view/home/HomeBt.h"
 #include "game/view/home/Index.h"
-#include "tests/game/view/alliance/Named.h"
+#include "tests/support/Widgets.h"
 #include "tools/devserver/Sample.h"
 
 namespace {
@@ -67,12 +67,12 @@ class RunningGuildLobbyTest : public ProgramTest {
   // The application window as the row or the details opened it, a declaration typed and sent.
   void sendApplication(const std::string& declaration) {
     std::shared_ptr<view::alliance::AllianceApply> apply;
-    runUntil([&] { return (apply = onStage<view::alliance::AllianceApply>()) && view::alliance::testing::named(*apply, "send"); }, kRoadFrames);
+    runUntil([&] { return (apply = onStage<view::alliance::AllianceApply>()) && view::testing::named(*apply, "send"); }, kRoadFrames);
     ASSERT_TRUE(apply) << "the application window";
     settled(*apply);
-    view::alliance::testing::named<rt::TextField>(*apply, "declaration")->setText(declaration);
-    view::alliance::testing::named<rt::TextField>(*apply, "declaration")->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
-    tapMiddle(*view::alliance::testing::named(*apply, "send"));
+    view::testing::named<rt::TextField>(*apply, "declaration")->setText(declaration);
+    view::testing::named<rt::TextField>(*apply, "declaration")->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
+    tapMiddle(*view::testing::named(*apply, "send"));
     confirmAlert();
     runUntil([&] { return !onStage<view::alliance::AllianceApply>(); }, kRoadFrames);
     EXPECT_FALSE(onStage<view::alliance::AllianceApply>()) << "the confirmed application closes its window";
@@ -138,8 +138,8 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
 
   // A guild outside the batch is found by its id and applied to through its details.
   const uint32_t searched = *unlisted.begin() == kDissolving ? *unlisted.rbegin() : *unlisted.begin();
-  view::alliance::testing::named<rt::TextField>(*join, "search")->setText(std::to_string(searched));
-  tapMiddle(*view::alliance::testing::named(*join, "searchButton"));
+  view::testing::named<rt::TextField>(*join, "search")->setText(std::to_string(searched));
+  tapMiddle(*view::testing::named(*join, "searchButton"));
   runUntil([&] { return join->rows().size() == 1 && join->rows()[0]->getAllianceId() == searched; }, kRoadFrames);
   ASSERT_EQ(join->rows().size(), 1u) << "the search result alone";
   EXPECT_EQ(join->rows()[0]->getAllianceId(), searched);
@@ -148,11 +148,11 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   tapAt(*join->rows()[0], (AllianceRankBar::kDetailsLeft + AllianceRankBar::kDetailsRight) / 2,
         AllianceRankBar::kHeight / 2);
   std::shared_ptr<view::alliance::AllianceDetail> detail;
-  runUntil([&] { return (detail = onStage<view::alliance::AllianceDetail>()) && view::alliance::testing::named(*detail, "action"); }, kRoadFrames);
+  runUntil([&] { return (detail = onStage<view::alliance::AllianceDetail>()) && view::testing::named(*detail, "action"); }, kRoadFrames);
   ASSERT_TRUE(detail) << "the details, their announcement fetched first";
   EXPECT_EQ(sent("138"), 1u);
   settled(*detail);
-  tapMiddle(*view::alliance::testing::named(*detail, "action"));
+  tapMiddle(*view::testing::named(*detail, "action"));
   sendApplication("");
   EXPECT_EQ(info().allianceApplys().getAll().size(), 2u);
   ASSERT_TRUE(serverApplys());
@@ -167,7 +167,7 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
     if (hub) settled(*hub);
     return static_cast<bool>(hub);
   };
-  ASSERT_TRUE(backToHub(*view::alliance::testing::named(*join, "back"))) << "the hub again";
+  ASSERT_TRUE(backToHub(*view::testing::named(*join, "back"))) << "the hub again";
   tapMiddle(*hub->rows()[3]);
   std::shared_ptr<view::alliance::AllianceMyApplication> mine;
   runUntil([&] { return (mine = onStage<view::alliance::AllianceMyApplication>()) && mine->rows().size() == 2; },
@@ -180,7 +180,7 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
 
   // The ranking: the first page of ten, the second with the last two guilds fetched past its end, and no
   // request for a third.
-  ASSERT_TRUE(backToHub(*view::alliance::testing::named(*mine, "back"))) << "the hub from the applications";
+  ASSERT_TRUE(backToHub(*view::testing::named(*mine, "back"))) << "the hub from the applications";
   tapMiddle(*hub->rows()[2]);
   std::shared_ptr<view::alliance::AllianceRank> ranking;
   runUntil([&] { return (ranking = onStage<view::alliance::AllianceRank>()) && !ranking->rows().empty(); },
@@ -189,27 +189,27 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   settled(*ranking);
   ASSERT_EQ(info().allianceRanks().getAll().size(), 10u);
   EXPECT_EQ(ranking->rows()[0]->getAllianceId(), 101u) << "the first place first";
-  tapMiddle(*view::alliance::testing::named(*ranking, "next"));
+  tapMiddle(*view::testing::named(*ranking, "next"));
   runUntil([&] { return ranking->page() == 1 && info().allianceRanks().getAll().size() == 12; }, kRoadFrames);
   EXPECT_EQ(ranking->page(), 1u);
   EXPECT_EQ(info().allianceRanks().getAll().size(), 12u);
   EXPECT_EQ(ranking->rows().size(), 2u);
-  tapMiddle(*view::alliance::testing::named(*ranking, "next"));
+  tapMiddle(*view::testing::named(*ranking, "next"));
   frames(20);
   EXPECT_EQ(ranking->page(), 1u);
   EXPECT_EQ(sent("132"), 3u) << "one batch and two pages";
 
   // The founding window: a name typed, silver chosen as it stands.
-  ASSERT_TRUE(backToHub(*view::alliance::testing::named(*ranking, "back"))) << "the hub from the ranking";
+  ASSERT_TRUE(backToHub(*view::testing::named(*ranking, "back"))) << "the hub from the ranking";
   tapMiddle(*hub->rows()[0]);
   std::shared_ptr<view::alliance::AllianceCreate> create;
-  runUntil([&] { return (create = onStage<view::alliance::AllianceCreate>()) && view::alliance::testing::named<rt::TextField>(*create, "name"); }, kRoadFrames);
+  runUntil([&] { return (create = onStage<view::alliance::AllianceCreate>()) && view::testing::named<rt::TextField>(*create, "name"); }, kRoadFrames);
   ASSERT_TRUE(create) << "the founding window";
   settled(*create);
   EXPECT_EQ(create->payType(), 0u);
   const std::string name = "青龙会";
-  view::alliance::testing::named<rt::TextField>(*create, "name")->setText(name);
-  tapMiddle(*view::alliance::testing::named(*create, "create"));
+  view::testing::named<rt::TextField>(*create, "name")->setText(name);
+  tapMiddle(*view::testing::named(*create, "create"));
   confirmAlert();
   EXPECT_EQ(sent("130"), 1u) << "the founding is sent once";
   EXPECT_NE(info().alliance().id(), 0u);

@@ -20,7 +20,7 @@
 #include "game/view/bangzhan/ZhandouView.h"
 #include "game/view/home/HomeBt.h"
 #include "game/view/home/Index.h"
-#include "tests/game/view/alliance/Named.h"
+#include "tests/support/Widgets.h"
 #include "tools/devserver/Sample.h"
 
 namespace {
@@ -70,11 +70,11 @@ TEST_F(RunningGuildTest, TheGuildBuildingOpensTheHubAndTheMembersWhereAnApplicat
   ASSERT_EQ(screen->rows().size(), 2u) << "the sample's applications";
   tapAt(*screen->rows().front(), 550, view::alliance::AllianceApplyBar::kHeight / 2);
   std::shared_ptr<view::alliance::AllianceApplyHandler> decision;
-  runUntil([&] { return (decision = onStage<view::alliance::AllianceApplyHandler>()) && view::alliance::testing::named(*decision, "accept"); },
+  runUntil([&] { return (decision = onStage<view::alliance::AllianceApplyHandler>()) && view::testing::named(*decision, "accept"); },
            kRoadFrames);
   ASSERT_TRUE(decision) << "the application";
   settled(*decision);
-  tapAt(*view::alliance::testing::named(*decision, "accept"), 0, 0);
+  tapAt(*view::testing::named(*decision, "accept"), 0, 0);
   runUntil([&] { return info().alliance().count() == 8; }, kRoadFrames);
   EXPECT_EQ(info().alliance().count(), 8u) << "the accepted member comes with the member list";
   EXPECT_EQ(info().alliance().applys().getAll().size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(RunningGuildTest, TheAnnouncementEditedOnTheHubIsKeptByTheServer) {
   const std::string text = "今晚八点帮战，全员到齐！";
   editor->input()->setText(text);
   editor->input()->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
-  tapMiddle(*view::alliance::testing::named(*editor, "ok"));
+  tapMiddle(*view::testing::named(*editor, "ok"));
   runUntil([&] { return info().alliance().announcement() == text; }, kRoadFrames);
   EXPECT_EQ(info().alliance().announcement(), text);
   frames(20);
@@ -155,7 +155,7 @@ TEST_F(RunningGuildTest, TheWarButtonAndTheDeclaredWarsEventOpenTheWarHub) {
   ASSERT_TRUE(war) << "the war hub from the war button";
   EXPECT_EQ(fetches(), before + 1) << "the war state is fetched";
   settled(*war);
-  tapMiddle(*view::alliance::testing::named(*war, "back"));
+  tapMiddle(*view::testing::named(*war, "back"));
   runUntil([&] { return static_cast<bool>(hub = onStage<view::alliance::MyAllianceMainPanel>()); }, kRoadFrames);
   ASSERT_TRUE(hub) << "back on the guild hub";
   settled(*hub);

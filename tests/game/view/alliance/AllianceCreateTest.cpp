@@ -8,15 +8,15 @@
 #include "game/model/info_arena.h"
 #include "game/net/guild.h"
 #include "lib/util/StringReplace.h"
-#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::alliance {
 namespace {
 
 namespace net = game::net;
-using testing::named;
+using view::testing::named;
 
 constexpr uint32_t kWindowColour = 0xFF603020, kChosenColour = 0xFF20C020, kFreeColour = 0xFF808080;
 

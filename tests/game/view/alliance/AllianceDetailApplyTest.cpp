@@ -11,7 +11,7 @@
 #include "game/view/alliance/AllianceLobby.h"
 #include "lib/util/StringReplace.h"
 #include "tests/game/view/alliance/GuildFixture.h"
-#include "tests/game/view/alliance/Named.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::alliance {
@@ -68,7 +68,7 @@ TEST_F(AllianceDetailApplyTest, DetailsShowTheFieldsAndTheActionThatFitsTheStand
   auto note = std::dynamic_pointer_cast<rt::TextField>(w->layer()->getChildByName("announcement"));
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->text(), "<font color='#ff0000'>hi</font>");  // another player's text, shown as typed
-  EXPECT_EQ(testing::named<components::DisplayButton>(*w, "action")->name(), "action");
+  EXPECT_EQ(view::testing::named<components::DisplayButton>(*w, "action")->name(), "action");
 
   struct Case {
     bool inGuild, applied;
@@ -82,10 +82,10 @@ TEST_F(AllianceDetailApplyTest, DetailsShowTheFieldsAndTheActionThatFitsTheStand
     if (c.applied) applyTo(102);
     w = pop<AllianceDetail>("view_AllianceDetail");
     EXPECT_TRUE(shows(*w->layer(), "name", "GVATXT0010", {rt::Value("G<b>102")}));
-    ASSERT_NE(testing::named<components::DisplayButton>(*w, "action")->label(), nullptr);
-    EXPECT_EQ(testing::named<components::DisplayButton>(*w, "action")->label()->textField()->text(), c.label);
+    ASSERT_NE(view::testing::named<components::DisplayButton>(*w, "action")->label(), nullptr);
+    EXPECT_EQ(view::testing::named<components::DisplayButton>(*w, "action")->label()->textField()->text(), c.label);
   }
-  tapOn(*testing::named<components::DisplayButton>(*w, "action"));  // the apply action for a player free to apply
+  tapOn(*view::testing::named<components::DisplayButton>(*w, "action"));  // the apply action for a player free to apply
   EXPECT_TRUE(wasClosed(w));
   EXPECT_TRUE(saw("场景.弹出窗口:view_AllianceApply"));
 }
@@ -95,14 +95,14 @@ TEST_F(AllianceDetailApplyTest, ApplyChecksRunInOrderAndAGuildMemberOnlyCloses) 
   for (uint32_t id = 1; id <= 5; ++id) applyTo(900 + id);
   view::services().info().alliance().me().setJoinCD(10);
   auto w = pop<AllianceDetail>("view_AllianceDetail");
-  tapOn(*testing::named<components::DisplayButton>(*w, "action"));
+  tapOn(*view::testing::named<components::DisplayButton>(*w, "action"));
   EXPECT_TRUE(prompted("allianceApplyFull"));
   view::services().info().allianceApplys().delItem("id", rt::Value(905.0));
-  tapOn(*testing::named<components::DisplayButton>(*w, "action"));
+  tapOn(*view::testing::named<components::DisplayButton>(*w, "action"));
   ASSERT_TRUE(prompted("allianceApplyCD"));
   EXPECT_EQ(prompts.back().second.at(0).toNumber(), 8);  // the whole period in hours
   view::services().info().alliance().me().setJoinCD(28800);
-  tapOn(*testing::named<components::DisplayButton>(*w, "action"));
+  tapOn(*view::testing::named<components::DisplayButton>(*w, "action"));
   EXPECT_TRUE(prompted("allianceDismiss"));
   EXPECT_FALSE(wasClosed(w));
   EXPECT_TRUE(sent.empty());
@@ -110,7 +110,7 @@ TEST_F(AllianceDetailApplyTest, ApplyChecksRunInOrderAndAGuildMemberOnlyCloses) 
   close(w);
   view::services().info().alliance().setId(7);
   w = pop<AllianceDetail>("view_AllianceDetail");
-  tapOn(*testing::named<components::DisplayButton>(*w, "action"));
+  tapOn(*view::testing::named<components::DisplayButton>(*w, "action"));
   EXPECT_TRUE(wasClosed(w));
   EXPECT_TRUE(sent.empty());
   EXPECT_TRUE(prompts.empty());
@@ -125,7 +125,7 @@ TEST_F(AllianceDetailApplyTest, AWithdrawalIsConfirmedSentOnceAndRemovesTheAppli
     return rt::Value();
   })).release();
   auto w = pop<AllianceDetail>("view_AllianceDetail");
-  tapOn(*testing::named<components::DisplayButton>(*w, "action"));
+  tapOn(*view::testing::named<components::DisplayButton>(*w, "action"));
   ASSERT_TRUE(prompted("allianceApplyCancel"));
   EXPECT_TRUE(sent.empty());
   confirm("allianceApplyCancel", 0);
@@ -152,7 +152,7 @@ TEST_F(AllianceDetailApplyTest, TheApplicationSendsTheDeclarationAndKeepsOneCopy
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(counts(*w, 100));
   EXPECT_FALSE(counts(*w, 99));
-  tapOn(*testing::named(*w, "send"));
+  tapOn(*view::testing::named(*w, "send"));
   ASSERT_EQ(sent.size(), 1u);
   auto rq = sent.back().as<net::CS_PACK_PLAYER_ADD_GUILD_RQ>();
   EXPECT_EQ(rq->miGuildId, 101u);
@@ -170,27 +170,27 @@ TEST_F(AllianceDetailApplyTest, TheApplicationSendsTheDeclarationAndKeepsOneCopy
 
   lib::RegExpStr::addPingBiLib("坏词");
   w = pop<AllianceApply>("view_AllianceApply");
-  testing::named<rt::TextField>(*w, "declaration")->setText("有坏词");
-  tapOn(*testing::named(*w, "send"));
+  view::testing::named<rt::TextField>(*w, "declaration")->setText("有坏词");
+  tapOn(*view::testing::named(*w, "send"));
   EXPECT_TRUE(prompted("pngbizi"));
   EXPECT_EQ(sent.size(), 1u);
-  EXPECT_EQ(testing::named<rt::TextField>(*w, "declaration")->text(), "有坏词");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "declaration")->text(), "有坏词");
 }
 
 TEST_F(AllianceDetailApplyTest, TheDeclarationHoldsAtMostOneHundredCodeUnits) {
   pick(101);
   auto w = pop<AllianceApply>("view_AllianceApply");
-  stage->setFocus(testing::named<rt::TextField>(*w, "declaration"));
-  EXPECT_EQ(testing::named<rt::TextField>(*w, "declaration")->text(), "");  // the default goes on focus
+  stage->setFocus(view::testing::named<rt::TextField>(*w, "declaration"));
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "declaration")->text(), "");  // the default goes on focus
   std::string wide;
   for (int i = 0; i < 98; ++i) wide += "帮";
   stage->injectTextInput(wide);
   EXPECT_TRUE(counts(*w, 2));
   stage->injectTextInput("😀😀");  // two units each: only the first fits
-  EXPECT_EQ(testing::named<rt::TextField>(*w, "declaration")->text(), wide + "😀");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "declaration")->text(), wide + "😀");
   EXPECT_TRUE(counts(*w, 0));
   stage->injectKeyDown(13);  // Enter adds no line
-  EXPECT_EQ(testing::named<rt::TextField>(*w, "declaration")->text(), wide + "😀");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "declaration")->text(), wide + "😀");
 }
 
 }  // namespace

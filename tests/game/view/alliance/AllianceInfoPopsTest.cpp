@@ -13,7 +13,7 @@
 #include "game/net/guild.h"
 #include "lib/util/StringReplace.h"
 #include "tests/game/view/alliance/GuildFixture.h"
-#include "tests/game/view/alliance/Named.h"
+#include "tests/support/Widgets.h"
 
 namespace view::alliance {
 namespace {
@@ -143,11 +143,11 @@ TEST_F(AllianceInfoPopsTest, TheUpgradeCostsTheLevelLeftAndReturnsToTheInformati
   EXPECT_TRUE(shows(*w->layer(), "compare0Next", "GVATXT0047", {rt::Value(40.0)}));  // members change
   EXPECT_TRUE(shows(*w->layer(), "compare2Next", "GVATXT0046", {rt::Value(2.0)}));   // elites stay
   EXPECT_NE(w->layer()->getChildByName("lottery"), nullptr);
-  tapOn(*testing::named(*w, "upgrade"));
+  tapOn(*view::testing::named(*w, "upgrade"));
   EXPECT_TRUE(prompted("allianceGoldNotEnough"));
   EXPECT_TRUE(sent.empty());
   own.setGold(1000);  // exactly the cost
-  tapOn(*testing::named(*w, "upgrade"));
+  tapOn(*view::testing::named(*w, "upgrade"));
   ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_UPGRADE_RQ>(), nullptr);
   EXPECT_EQ(sent.back().repeat, 0u);
   int changed = 0;
@@ -179,12 +179,12 @@ TEST_F(AllianceInfoPopsTest, TheDistributionSpendsNoMoreThanTheFundsAndSendsEigh
   w->amountField(2)->setText("55");  // no holders: costs nothing, still sent
   w->amountField(1)->setText("");    // empty counts 0
   w->amountField(3)->setText("301");
-  tapOn(*testing::named(*w, "send"));
+  tapOn(*view::testing::named(*w, "send"));
   EXPECT_EQ(w->remaining(), -1);
   EXPECT_TRUE(prompted("allianceAssignErr"));
   EXPECT_TRUE(sent.empty());
   w->amountField(3)->setText("300");
-  tapOn(*testing::named(*w, "send"));
+  tapOn(*view::testing::named(*w, "send"));
   EXPECT_EQ(w->remaining(), 0);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.back().repeat, 0u);
@@ -203,10 +203,10 @@ TEST_F(AllianceInfoPopsTest, TheDistributionSpendsNoMoreThanTheFundsAndSendsEigh
   answer(refused);
   EXPECT_EQ(own.gold(), 800u);  // the funds follow the reply, refused or not
   EXPECT_EQ(own.me().money(), 5u);
-  tapOn(*testing::named(*w, "send"));  // the remaining funds are computed anew
+  tapOn(*view::testing::named(*w, "send"));  // the remaining funds are computed anew
   EXPECT_TRUE(prompted("allianceAssignErr"));
   w->amountField(3)->setText("100");
-  tapOn(*testing::named(*w, "send"));
+  tapOn(*view::testing::named(*w, "send"));
   net::SC_PACK_GUILD_MONEY_DISTRIBUTION_RS ok;
   ok.miGuildMoney = 0;
   own.setGoldCD(400000);
@@ -233,18 +233,18 @@ TEST_F(AllianceInfoPopsTest, TheAnnouncementEditorSendsThePlainTextAndTellsTheHu
   stage->setFocus(w->input());
   stage->setFocus(nullptr);
   EXPECT_EQ(w->input()->text(), "say something");  // the placeholder, sent as nothing
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.back().as<net::CS_PACK_MODIFY_GUILD_ANNOUNCEMENT_RQ>()->miStr, "");
   EXPECT_EQ(sent.back().repeat, 0u);
 
   lib::RegExpStr::addPingBiLib("坏");
   w->input()->setText("好<b>坏</b>");
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   EXPECT_TRUE(prompted("pngbizi"));
   EXPECT_EQ(sent.size(), 1u);
   w->input()->setText("<b>All</b> 帮众 😀");
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   ASSERT_EQ(sent.size(), 2u);
   answer(net::SC_PACK_MODIFY_GUILD_ANNOUNCEMENT_RS{});
   EXPECT_EQ(own.announcement(), "<b>All</b> 帮众 😀");

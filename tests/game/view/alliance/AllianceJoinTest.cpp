@@ -9,14 +9,14 @@
 #include "game/net/guild.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceRankBar.h"
-#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::alliance {
 namespace {
 
 namespace net = game::net;
-using testing::named;
+using view::testing::named;
 
 class AllianceJoinTest : public friends::testing::FriendFixture {
  protected:

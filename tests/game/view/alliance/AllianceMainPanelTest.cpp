@@ -7,8 +7,8 @@
 
 #include "game/net/guild.h"
 #include "game/view/alliance/AllianceLobby.h"
-#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 // fontconfig keeps its configuration for the life of the process (the screens lay out text); one
@@ -185,7 +185,7 @@ TEST_F(AllianceMainPanelTest, FoundingApplicationsAndReturnSendNothing) {
 
 TEST_F(AllianceMainPanelTest, ReturnGoesHome) {
   auto hub = open();
-  tapOn(*testing::named(*hub, "back"));
+  tapOn(*view::testing::named(*hub, "back"));
   EXPECT_TRUE(saw("场景.切换模块:view_index"));
 }
 

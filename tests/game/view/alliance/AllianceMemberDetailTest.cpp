@@ -13,7 +13,7 @@
 #include "game/net/guild.h"
 #include "lib/util/StringReplace.h"
 #include "tests/game/view/alliance/GuildFixture.h"
-#include "tests/game/view/alliance/Named.h"
+#include "tests/support/Widgets.h"
 
 namespace view::alliance {
 namespace {
@@ -146,7 +146,7 @@ TEST_F(AllianceMemberDetailTest, AMemberWhoLeftCannotBeActedOn) {
   EXPECT_FALSE(w->button("expel")->enabled());
   close(w);
   auto c = change(99);
-  tapOn(*testing::named(*c, "ok"));
+  tapOn(*view::testing::named(*c, "ok"));
   EXPECT_TRUE(sent.empty());
   EXPECT_TRUE(prompts.empty());
 }
@@ -157,20 +157,20 @@ TEST_F(AllianceMemberDetailTest, ThePostChangeTestsSameQuotaAndSeniorityInOrder)
   auto w = change(40);
   EXPECT_EQ(w->position(), 1u);
   EXPECT_TRUE(w->choice(1)->checked());
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   EXPECT_TRUE(prompted("alliancePostSame"));  // the trainee's own post, chosen at first
   choose(*w, 3);
   EXPECT_FALSE(w->choice(1)->checked());
   EXPECT_TRUE(w->choice(3)->checked());
   EXPECT_EQ(w->position(), 3u);
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   EXPECT_TRUE(prompted("alliancePostFull"));  // two elites of two
   choose(*w, 7);
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   EXPECT_TRUE(prompted("alliancePowerNotEnough"));  // the presidency is the president's to give
   EXPECT_TRUE(sent.empty());
   choose(*w, 6);
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   ASSERT_EQ(sent.size(), 1u);
   auto rq = sent.back().as<net::CS_PACK_GUILD_ADJUST_POSITION_RQ>();
   EXPECT_EQ(rq->miUserId, 40u);
@@ -185,13 +185,13 @@ TEST_F(AllianceMemberDetailTest, ThePostChangeTestsSameQuotaAndSeniorityInOrder)
 
   w = change(43);  // a controller like the player
   choose(*w, 2);
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   EXPECT_TRUE(prompted("alliancePowerNotEnough"));
 
   view::services().info().alliance().me().setPost(7);
   w = change(40);  // moving the vice-president away empties the name
   choose(*w, 2);
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   answer(net::SC_PACK_GUILD_ADJUST_POSITION_RS{});
   EXPECT_EQ(view::services().info().alliance().viceLeaderName(), "");
 }
@@ -202,7 +202,7 @@ TEST_F(AllianceMemberDetailTest, AbdicationAndARefusalsPosts) {
   own.members().getItem("id", rt::Value(40.0))->setHeadId(1234);
   auto w = change(40);
   choose(*w, 2);
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   net::SC_PACK_GUILD_ADJUST_POSITION_RS refused;
   refused.miResult = 0x80003333u;
   refused.miOnselfPost = 2;
@@ -215,7 +215,7 @@ TEST_F(AllianceMemberDetailTest, AbdicationAndARefusalsPosts) {
 
   own.me().setPost(7);
   choose(*w, 7);
-  tapOn(*testing::named(*w, "ok"));
+  tapOn(*view::testing::named(*w, "ok"));
   ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_ABDICATE_RQ>(), nullptr);
   EXPECT_EQ(sent.back().repeat, 0u);
   net::SC_PACK_GUILD_ABDICATE_RS rs;

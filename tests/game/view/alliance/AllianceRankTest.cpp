@@ -9,14 +9,14 @@
 #include "game/net/guild.h"
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceRankBar.h"
-#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::alliance {
 namespace {
 
 namespace net = game::net;
-using testing::named;
+using view::testing::named;
 
 constexpr uint32_t kRowColour = 0xFF7A4A22, kEndColour = 0xFFE0B030, kTopBadge = 0xFFD0D020, kOtherBadge = 0xFF20D0D0;
 

@@ -11,7 +11,7 @@
 
 #include "game/net/guild.h"
 #include "tests/game/view/alliance/GuildFixture.h"
-#include "tests/game/view/alliance/Named.h"
+#include "tests/support/Widgets.h"
 
 namespace view::alliance {
 namespace {
@@ -214,11 +214,11 @@ TEST_F(MyAllianceMemberTest, ADecisionRemovesTheApplicationOnlyWhenTheServerTook
   })).release();
   view::services().settings().asTemp().setSelectAllianceApplyId(88);
   auto w = pop<AllianceApplyHandler>("view_AllianceAppHandler");
-  ASSERT_NE(testing::named(*w, "accept"), nullptr);
+  ASSERT_NE(view::testing::named(*w, "accept"), nullptr);
   auto said = std::dynamic_pointer_cast<rt::TextField>(w->layer()->getChildByName("declaration"));
   EXPECT_EQ(said->text(), "(nothing)");
 
-  tapOn(*testing::named(*w, "accept"));
+  tapOn(*view::testing::named(*w, "accept"));
   ASSERT_NE(sent.back().as<net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>(), nullptr);
   EXPECT_EQ(sent.back().as<net::CS_PACK_PRESIDENT_ADD_GUILD_RQ>()->miUserID, 88u);
   EXPECT_EQ(sent.back().repeat, 0u);
@@ -233,7 +233,7 @@ TEST_F(MyAllianceMemberTest, ADecisionRemovesTheApplicationOnlyWhenTheServerTook
   answer(list);
   EXPECT_EQ(notices, std::vector<size_t>{1});
 
-  tapOn(*testing::named(*w, "accept"));
+  tapOn(*view::testing::named(*w, "accept"));
   answer(net::SC_PACK_PRESIDENT_ADD_GUILD_RS{});
   EXPECT_TRUE(view::services().info().alliance().applys().getAll().empty());
   EXPECT_EQ(notices.back(), 0u);
@@ -251,8 +251,8 @@ TEST_F(MyAllianceMemberTest, ADecisionRemovesTheApplicationOnlyWhenTheServerTook
 
   view::services().settings().asTemp().setSelectAllianceApplyId(88);  // decided meanwhile
   w = pop<AllianceApplyHandler>("view_AllianceAppHandler");
-  EXPECT_EQ(testing::named(*w, "accept"), nullptr);
-  EXPECT_EQ(testing::named(*w, "refuse"), nullptr);
+  EXPECT_EQ(view::testing::named(*w, "accept"), nullptr);
+  EXPECT_EQ(view::testing::named(*w, "refuse"), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 namespace view::evolution::testing {
 namespace {
 
+using view::testing::named;
+
 class EvolutionHubTest : public view::strengthen::testing::StrengthenFixture {
  protected:
   EvolutionHubTest() {

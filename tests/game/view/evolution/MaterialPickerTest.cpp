@@ -19,6 +19,8 @@
 namespace view::evolution::testing {
 namespace {
 
+using view::testing::named;
+
 class MaterialPickerTest : public view::strengthen::testing::StrengthenFixture {
  protected:
   MaterialPickerTest() {

@@ -12,8 +12,8 @@
 #include "game/model/info_friend.h"
 #include "game/net/friend.h"
 #include "game/view/alliance/ChatBar.h"
-#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 // fontconfig keeps its configuration for the life of the process (the screens lay out text); one
@@ -86,7 +86,7 @@ class AllianceChatPanelTest : public guildwar::testing::GuildFixture {
   }
   void send(AllianceChatPanel& chat, const std::string& text) {
     chat.input()->setText(text);
-    tapOn(*alliance::testing::named(chat, "send"));
+    tapOn(*view::testing::named(chat, "send"));
   }
 };
 

@@ -12,8 +12,8 @@
 #include "game/net/guild.h"
 #include "game/view/alliance/AllianceEventBar.h"
 #include "game/view/bangzhan/WaiwuPanel.h"
-#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::alliance {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(MyAllianceEventTest, TabsListNewestFirstAndAVisitAfterAnotherFetchListsEa
   tapOn(*log->tabs()[2]);  // inner
   EXPECT_EQ(types(*log), (std::vector<uint32_t>{0, 2}));
   expectErrorLine("框架 Error 模块");  // the hub is another screen's item
-  tapOn(*alliance::testing::named(*log, "back"));
+  tapOn(*view::testing::named(*log, "back"));
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_MyAllianceMainPanel");
 
   fetch({{0, 3600, {"Ann", "Bob"}}, {101, 59, {"Foes"}}});

@@ -22,8 +22,8 @@
 #include "game/view/bangzhan/SudiComponent.h"
 #include "game/view/bangzhan/SudiView.h"
 #include "game/view/bangzhan/ZhandouView.h"
-#include "tests/game/view/alliance/Named.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::bangzhan {
 namespace {
@@ -383,7 +383,7 @@ TEST_F(WaiwuPanelTest, TargetPagesMoveOnceWithinTheThrottleAndComeBackFromTheCac
   settle();
   auto targets = item<BangpaiListView>("view_bangpailist");
   ASSERT_NE(targets, nullptr);
-  EXPECT_FALSE(alliance::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
+  EXPECT_FALSE(view::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
   auto page = [](uint32_t id) {
     net::SC_PACK_PLAYER_GUILD_RANK_RS rs;
     auto g = std::make_shared<net::Stru_CL_GUILD_DATA>();
@@ -395,23 +395,23 @@ TEST_F(WaiwuPanelTest, TargetPagesMoveOnceWithinTheThrottleAndComeBackFromTheCac
   answer(page(70));
   const size_t asked = sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
   advanceWithFrames(2100);
-  tapOn(*alliance::testing::named(*targets, "next"));
-  tapOn(*alliance::testing::named(*targets, "next"));  // within 2 s: ignored
+  tapOn(*view::testing::named(*targets, "next"));
+  tapOn(*view::testing::named(*targets, "next"));  // within 2 s: ignored
   EXPECT_EQ(targets->page(), 1u);
   EXPECT_EQ(sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
   answer(page(71));
   EXPECT_EQ(targets->rows().front()->guildId(), 71u);
-  EXPECT_TRUE(alliance::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
+  EXPECT_TRUE(view::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
   advanceWithFrames(2100);
-  tapOn(*alliance::testing::named<components::DisplayButton>(*targets, "previous"));  // page 0 is kept: no request
+  tapOn(*view::testing::named<components::DisplayButton>(*targets, "previous"));  // page 0 is kept: no request
   EXPECT_EQ(targets->page(), 0u);
   EXPECT_EQ(sentOf<net::CS_PACK_PLAYER_GUILD_RANK_RQ>(), asked + 1);
   EXPECT_EQ(targets->rows().front()->guildId(), 70u);
-  EXPECT_FALSE(alliance::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
+  EXPECT_FALSE(view::testing::named<components::DisplayButton>(*targets, "previous")->enabled());
   // A kept guild is found without a request; the field shows its hint again.
   advanceWithFrames(2100);
-  alliance::testing::named<rt::TextField>(*targets, "search")->setText("71");
-  tapOn(*alliance::testing::named(*targets, "searchButton"));
+  view::testing::named<rt::TextField>(*targets, "search")->setText("71");
+  tapOn(*view::testing::named(*targets, "searchButton"));
   EXPECT_EQ(targets->rows().front()->guildId(), 71u);
   EXPECT_EQ(sentOf<net::CS_PACK_FIND_GUILD_RQ>(), 0u);
 }

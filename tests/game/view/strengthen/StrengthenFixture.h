@@ -19,8 +19,11 @@
 #include "game/net/mirror/MessageMirror.h"
 #include "lib/data/CustomByteArray.h"
 #include "tests/game/view/cards/CardFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::strengthen::testing {
+
+using view::testing::named;
 
 class StrengthenFixture : public view::cards::testing::CardFixture {
  protected:
@@ -110,18 +113,6 @@ class StrengthenFixture : public view::cards::testing::CardFixture {
       return false;
     };
     return find(*stage);
-  }
-  // The first display named `name` under `in`, depth first, as T; null when there is none.
-  template <typename T = rt::DisplayObject>
-  static std::shared_ptr<T> named(const rt::DisplayObjectContainer& in, std::string_view name) {
-    for (int i = 0; i < in.numChildren(); ++i) {
-      auto child = in.getChildAt(i);
-      if (child->name() == name)
-        if (auto t = std::dynamic_pointer_cast<T>(child)) return t;
-      if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child))
-        if (auto found = named<T>(*inner, name)) return found;
-    }
-    return nullptr;
   }
   std::vector<std::string> since(size_t from) { return {bridges.begin() + static_cast<long>(from), bridges.end()}; }
 
