@@ -32,6 +32,7 @@ class CreateRolePanel : public ViewSprite {
 
   int selection() const { return selection_; }
   // For the road driver, which creates a role as a player would.
+  const std::shared_ptr<components::DisplayButton>& createButton() const { return createBtn_; }
 
  protected:
   CreateRolePanel();

@@ -48,6 +48,8 @@ class LoginView : public ViewSprite, public LoginScreens {
 
   const std::shared_ptr<LoginFlow>& flow() const { return flow_; }
   // For the road driver, which presses through the login as a player would.
+  const std::shared_ptr<EnterGameView>& enterGameView() const { return enterGameView_; }
+  const std::shared_ptr<ShouyeNotice>& shouyeNotice() const { return shouyeNotice_; }
 
  protected:
   LoginView();

@@ -43,6 +43,7 @@ class ShouyeNotice : public NoticeSheet {
   const std::string& forumAddress() const { return forumAddress_; }
   const std::vector<std::shared_ptr<ShouyeNoticeBar>>& rows() const { return rows_; }
   bool waiting() const { return waiting_ != nullptr; }
+  const std::shared_ptr<components::DisplayButton>& closeButton() const { return closeBtn_; }
 
   // The reply of a JSON fetch, public for the tests that feed it.
   void onReply(const std::string& text);
