@@ -76,7 +76,6 @@ class NoticePanel : public ViewSprite {
 
  public:
   static std::shared_ptr<NoticePanel> create();
-  const std::shared_ptr<NoticeBoard>& board() const { return board_; }
 
  protected:
   NoticePanel();

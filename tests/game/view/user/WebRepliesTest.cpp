@@ -77,7 +77,8 @@ TEST_F(WebRepliesTest, APrettyPrintedNoticeListShowsItsRows) {
         "  {\"title\": \"\", \"content\": \"hidden\"}\n]\n");
   auto panel = window<NoticePanel>("view_noticePanel");
   ASSERT_NE(panel, nullptr);
-  auto board = panel->board();
+  auto board = view::testing::named<NoticeBoard>(*panel, "board");
+  ASSERT_NE(board, nullptr);
   ASSERT_TRUE(pump([&] { return !board->rows().empty(); }));
   EXPECT_EQ(targets_.front(), "/notice/os/linux/pt/dev/gid/3/gameid/1/type/json/");
   ASSERT_EQ(board->rows().size(), 1u);
