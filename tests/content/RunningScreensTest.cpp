@@ -34,6 +34,7 @@
 #include "game/view/user/SetBar.h"
 #include "game/view/user/SetPanel.h"
 #include "game/view/shop/MyShopPanel.h"
+#include "tests/support/Widgets.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(RunningScreensTest, TheFriendsTabListsFriendsAndAGoodsSwapRoundTrips) {
   tapAt(*cells.front(), 300, view::friends::FriendSwapWin::kRowHeight / 2);
   ASSERT_NE(swap->chosen(), 0u);
   const uint32_t swapsBefore = info().friendGift().swapCount();
-  tapAt(*swap->names()->OKBtn(), 20, 10);
+  tapAt(*view::testing::named<view::friends::SwapSelectedInfo>(*swap, "names")->OKBtn(), 20, 10);
   runUntil([&] { return info().friendGift().swapCount() > swapsBefore; }, kRoadFrames);
   EXPECT_EQ(info().friendGift().swapCount(), swapsBefore + 1);
   auto all = requests();

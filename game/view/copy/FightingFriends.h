@@ -34,13 +34,10 @@ class FightingFriends : public BgViewSprite {
   static constexpr double kPortraitLeft = 50, kPortraitRight = 150;
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  const std::shared_ptr<components::DisplayButton>& skipButton() const { return skip_; }
-  const std::shared_ptr<components::DisplayButton>& returnButton() const { return back_; }
   int64_t pointPrice() const { return pointPrice_; }
   int64_t premiumPrice() const { return premiumPrice_; }
   // The confirmation of a paid clear while it stands, and its "do not ask again" box.
   const std::shared_ptr<app::IGameAlert>& clearAlert() const { return alert_; }
-  const std::shared_ptr<components::CheckBox>& dontAskBox() const { return box_; }
 
  protected:
   FightingFriends();

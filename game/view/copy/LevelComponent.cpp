@@ -59,7 +59,7 @@ void LevelComponent::setInfo(const rt::Value& row) {
   std::string_view art;
   if (state_.mark == model::cards::RowMark::NewMark) art = state_.enabled ? keys::kPicNewStage : keys::kPicNewStageOff;
   if (state_.mark == model::cards::RowMark::Sweep) art = state_.enabled ? keys::kPicSweep : keys::kPicSweepOff;
-  if (!art.empty()) right_ = kit::picture(*this, {.x = kRightX, .y = kRightY, .art = art});
+  if (!art.empty()) right_ = kit::picture(*this, {.name = "right", .x = kRightX, .y = kRightY, .art = art});
 }
 
 int LevelComponent::starsShown() const {

@@ -50,7 +50,6 @@ class LevelComponent : public components::ComponentBar {
     return it == shown_.end() ? std::string() : it->second;
   }
   int starsShown() const;
-  const std::shared_ptr<rt::Bitmap>& rightImage() const { return right_; }
   const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
 
  protected:

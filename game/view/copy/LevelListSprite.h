@@ -32,7 +32,6 @@ class LevelListSprite : public BgViewSprite {
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   const std::vector<std::shared_ptr<components::TabBtnComponent>>& tabs() const { return tabs_; }
-  const std::shared_ptr<components::DisplayButton>& returnButton() const { return back_; }
   int32_t copyType() const { return copyType_; }
 
  protected:

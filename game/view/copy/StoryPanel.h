@@ -39,9 +39,7 @@ class StoryPanel : public ViewSprite {
   bool leftSpeaks() const { return lastLeft_; }
   double nameMaskWidth() const { return nameMask_ ? nameMask_->width() : 0; }
   std::vector<double> lineMaskWidths() const;
-  const std::shared_ptr<rt::TextField>& nameText() const { return nameText_; }
   // The movie that shows the player may tap on to the next line; null while a line is being revealed.
-  const std::shared_ptr<ui::BitmapMovie>& nextMark() const { return next_; }
 
  protected:
   StoryPanel();

@@ -30,8 +30,6 @@ class BgFrame : public rt::Sprite {
   void draw();
   void dispose();
 
-  const std::shared_ptr<rt::Bitmap>& middle() const { return middle_; }
-  const std::shared_ptr<rt::Bitmap>& rightCap() const { return right_; }
 
  private:
   BgFrame(int32_t type, int32_t skin) : type_(type), skin_(skin) {}

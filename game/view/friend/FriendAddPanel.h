@@ -25,9 +25,6 @@ class FriendAddPanel : public ViewSprite {
   static std::shared_ptr<FriendAddPanel> create();
   static constexpr double kWidth = 600, kHeight = 900;
 
-  const std::shared_ptr<components::DisplayButton>& addButton() const { return add_; }
-  const std::shared_ptr<components::DisplayButton>& declineButton() const { return decline_; }
-  const std::shared_ptr<ui::BitmapText>& nameText() const { return name_; }
   const std::shared_ptr<ui::BitmapSprite>& card() const { return cardCopy_; }
 
  protected:

@@ -36,8 +36,6 @@ class FriendComponent : public rt::Sprite {
   void reomoveIcon();
 
   const std::shared_ptr<rt::DisplayObject>& head() const { return head_; }
-  const std::shared_ptr<ui::BitmapText>& priceText() const { return price_; }
-  const std::shared_ptr<rt::Bitmap>& badge() const { return badge_; }
 
  private:
   FriendComponent() = default;

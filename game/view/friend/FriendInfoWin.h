@@ -32,13 +32,7 @@ class FriendInfoWin : public ViewSprite {
   static constexpr int kMaxGifts = 5, kMaxGoods = 3, kMaxMessage = 50;
   static constexpr double kGoodsX = 60, kGoodsY = 560, kGoodsStep = 160;
 
-  const std::shared_ptr<components::DisplayButton>& giftButton() const { return gift_; }
-  const std::shared_ptr<components::DisplayButton>& deleteButton() const { return delete_; }
-  const std::shared_ptr<components::DisplayButton>& sendButton() const { return send_; }
-  const std::shared_ptr<components::DisplayButton>& closeButton() const { return close_; }
-  const std::shared_ptr<rt::TextField>& input() const { return input_; }
   const std::array<std::shared_ptr<rt::DisplayObject>, kMaxGoods>& goods() const { return icons_; }
-  const std::shared_ptr<BgFrame>& goodsFrame() const { return frame_; }
 
  protected:
   FriendInfoWin();

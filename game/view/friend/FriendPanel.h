@@ -54,11 +54,6 @@ class FriendPanel : public BgViewSprite, public FriendScreens {
   const std::shared_ptr<FriendFlow>& flow() const { return flow_; }
   // The rows made now, top first.
   std::vector<std::shared_ptr<FriendComponent>> rows() const;
-  const std::shared_ptr<components::DisplayButton>& getGoodsButton() const { return getGoods_; }
-  const std::shared_ptr<ui::BitmapText>& countText() const { return count_; }
-  const std::shared_ptr<ui::BitmapText>& timeText() const { return time_; }
-  const std::shared_ptr<ui::BitmapMovie>& glow() const { return glow_; }
-  const std::shared_ptr<components::CheckBox>& clearingBox() const { return box_; }
   const std::shared_ptr<app::IGameAlert>& clearingAlert() const { return alert_; }
 
  protected:

@@ -72,6 +72,7 @@ void FriendSwapWin::moduleAddStage() {
   drawOffer();
   buildList();
   names_ = SwapSelectedInfo::create();
+  names_->setName("names");
   names_->setX(kNamesX);
   names_->setY(stageHeight - kNamesBelow);
   addChild(names_);

@@ -39,7 +39,6 @@ class FriendSwapWin : public BgViewSprite {
   std::optional<int64_t> value() const { return value_; }
   uint32_t chosen() const { return chosen_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  const std::shared_ptr<SwapSelectedInfo>& names() const { return names_; }
 
  protected:
   FriendSwapWin();

@@ -49,7 +49,6 @@ class SwapGood : public rt::Sprite {
     if (tile_) tile_->setNum(v);
   }
   std::string itemName() const { return tile_ ? tile_->itemName() : std::string(); }
-  const std::shared_ptr<SwapTile>& tile() const { return tile_; }
   void removeHandler();
 
  private:

@@ -43,10 +43,7 @@ class EnterGameView : public rt::Sprite {
   virtual void dispose();
 
   const std::optional<handle::ZoneVO>& zone() const { return zone_; }
-  const std::shared_ptr<rt::TextField>& accountLine() const { return txtAccount_; }
   const std::shared_ptr<components::DisplayButton>& enterButton() const { return btnEnterGame_; }
-  const std::shared_ptr<components::DisplayButton>& accountButton() const { return btnAccountLogin_; }
-  const std::shared_ptr<rt::Sprite>& zoneLine() const { return zoneComtainer_; }
   // The taps, as the buttons and the zone line make them.
   void tapEnter() { if (enterGameCallBack_) enterGameCallBack_(); }
   void tapAccount() { onAccountLoginClick(); }

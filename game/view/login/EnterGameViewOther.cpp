@@ -20,7 +20,8 @@ void EnterGameViewOther::build() {
   kit::frame(*this, {.y = kStripTop, .w = kWidth, .h = kLineHeight});
   strip_ = rt::Sprite::create();
   strip_->setName("strip");
-  stripPane_ = kit::pane(*this, {.x = (kWidth - kStripWidth) / 2,
+  stripPane_ = kit::pane(*this, {.name = "stripPane",
+                                 .x = (kWidth - kStripWidth) / 2,
                                  .y = kStripTop + (kLineHeight - QudaoRender::kHeight) / 2,
                                  .w = kStripWidth,
                                  .h = QudaoRender::kHeight,

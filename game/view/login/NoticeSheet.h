@@ -35,10 +35,6 @@ class NoticeSheet : public rt::Sprite {
 
   bool hasImages() const { return top_ != nullptr; }
   bool catching() const { return catcher_ && catcher_->parent(); }
-  const std::shared_ptr<rt::Bitmap>& top() const { return top_; }
-  const std::shared_ptr<rt::Bitmap>& middle() const { return middle_; }
-  const std::shared_ptr<rt::Bitmap>& bottom() const { return bottom_; }
-  const std::shared_ptr<rt::Sprite>& catcher() const { return catcher_; }
 
   // Opens an address in the device's browser when it is an http or https address; false otherwise.
   static bool openAddress(const std::string& url);

@@ -23,7 +23,6 @@ class RoleList : public rt::Sprite {
   void setRoleList(const std::vector<RoleRow>& roles, std::function<void(uint32_t userId)> pick);
   // The rows on show, in row order.
   std::vector<std::shared_ptr<RoleRender>> rows() const;
-  const std::shared_ptr<ui::ScrollPaneContent>& pane() const { return pane_; }
 
  private:
   RoleList() = default;

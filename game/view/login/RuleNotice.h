@@ -26,7 +26,6 @@ class RuleNotice : public NoticeSheet {
   void agree();
 
   const std::vector<std::string>& pages() const { return pages_; }
-  const std::shared_ptr<components::DisplayButton>& agreeButton() const { return agreeBtn_; }
   bool loadFailed() const { return loadFailed_; }
 
  private:

@@ -31,8 +31,6 @@ class ServerView : public rt::Sprite {
   // The zone buttons on show, in row order.
   std::vector<std::shared_ptr<ServerButton>> zoneButtons() const;
   uint32_t shownGroup() const { return shownGroup_; }
-  // The pane the zone buttons scroll in.
-  const std::shared_ptr<ui::ScrollPaneContent>& pane() const { return pane_; }
 
  private:
   explicit ServerView(double stageHeight) : height_(stageHeight) {}

@@ -44,9 +44,6 @@ class ShouyeNotice : public NoticeSheet {
   const std::vector<std::shared_ptr<ShouyeNoticeBar>>& rows() const { return rows_; }
   bool waiting() const { return waiting_ != nullptr; }
   const std::shared_ptr<components::DisplayButton>& closeButton() const { return closeBtn_; }
-  const std::shared_ptr<components::DisplayButton>& forumButton() const { return forumBtn_; }
-  const std::shared_ptr<rt::Sprite>& pane() const { return pane_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& scrollPane() const { return scroll_; }
 
   // The reply of a JSON fetch, public for the tests that feed it.
   void onReply(const std::string& text);

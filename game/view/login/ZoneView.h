@@ -32,8 +32,6 @@ class ZoneView : public rt::Sprite {
 
   // The group buttons on show, in row order.
   std::vector<std::shared_ptr<ServerButton>> groupButtons() const;
-  // The pane the group buttons scroll in.
-  const std::shared_ptr<ui::ScrollPaneContent>& groupPane() const { return groupPane_; }
   const std::vector<std::shared_ptr<ServerButton>>& recommendButtons() const { return recommended_; }
   const std::vector<std::shared_ptr<ServerButton>>& recentButtons() const { return recent_; }
 

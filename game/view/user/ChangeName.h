@@ -22,9 +22,6 @@ class ChangeName : public ViewSprite {
   static std::shared_ptr<ChangeName> create();
   static constexpr double kWidth = 570, kHeight = 310, kTop = 200;
 
-  const std::shared_ptr<rt::TextField>& input() const { return input_; }
-  const std::shared_ptr<components::DisplayIcoButton>& confirmButton() const { return confirm_; }
-  const std::shared_ptr<components::DisplayButton>& cancelButton() const { return cancel_; }
   int64_t cost() const { return cost_; }
 
  protected:

@@ -64,7 +64,6 @@ class MessageBar : public rt::Sprite {
   double rowHeight() const { return height_; }
   const std::shared_ptr<components::DisplayButton>& button() const { return button_; }
   const std::shared_ptr<rt::TextField>& content() const { return content_; }
-  const std::shared_ptr<rt::TextField>& age() const { return age_; }
 
  private:
   MessageBar() = default;

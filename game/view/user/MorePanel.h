@@ -32,7 +32,6 @@ class MorePanelComponent : public rt::Sprite {
 
   void setInfo(uint32_t entry);
   uint32_t mcpType() const { return mcpType_; }
-  const std::shared_ptr<ui::BitmapText>& txt() const { return txt_; }
 
  private:
   MorePanelComponent() = default;

@@ -281,6 +281,7 @@ NoticePanel::NoticePanel() = default;
 void NoticePanel::moduleAddStage() {
   if (board_) board_->dispose();
   board_ = NoticeBoard::create();
+  board_->setName("board");
   board_->run(std::static_pointer_cast<rt::DisplayObjectContainer>(sharedAs(this)), tap(&NoticePanel::close));
 }
 

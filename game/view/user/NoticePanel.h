@@ -41,9 +41,6 @@ class NoticeBoard : public login::NoticeSheet {
   const std::string& mode() const { return mode_; }
   const std::vector<std::shared_ptr<login::ShouyeNoticeBar>>& rows() const { return rows_; }
   bool waiting() const { return waiting_ != nullptr; }
-  const std::shared_ptr<components::DisplayButton>& closeButton() const { return closeBtn_; }
-  const std::shared_ptr<components::DisplayButton>& refreshButton() const { return refreshBtn_; }
-  const std::shared_ptr<components::DisplayButton>& forumButton() const { return forumBtn_; }
 
   void onReply(const std::string& text);
   void onFetchFailed();
@@ -79,7 +76,6 @@ class NoticePanel : public ViewSprite {
 
  public:
   static std::shared_ptr<NoticePanel> create();
-  const std::shared_ptr<NoticeBoard>& board() const { return board_; }
 
  protected:
   NoticePanel();

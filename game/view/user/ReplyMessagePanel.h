@@ -40,7 +40,6 @@ class ReplyMessagePanel : public rt::Sprite {
 
   uint32_t receiver() const { return receiver_; }
   std::string text() const { return input_ ? input_->text() : std::string(); }
-  const std::shared_ptr<rt::TextField>& input() const { return input_; }
 
  private:
   explicit ReplyMessagePanel(std::function<void()> onSend) : onSend_(std::move(onSend)) {}

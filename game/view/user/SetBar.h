@@ -34,7 +34,6 @@ class SetBar : public components::ComponentBar {
   bool isSwitch() const { return row_ == 1 || row_ == 2 || row_ == 9 || row_ == 10; }
   // "1" on, "0" off, for a switch.
   const std::string& value() const { return value_; }
-  const std::shared_ptr<rt::Bitmap>& switchPicture() const { return switch_; }
   const std::shared_ptr<ui::BitmapText>& info() const { return info_; }
 
  protected:

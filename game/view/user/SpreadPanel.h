@@ -34,8 +34,6 @@ class SpreadPanel : public ViewSprite {
   static std::string address();
   void sendMessage(const std::string& code);
 
-  const std::shared_ptr<rt::TextField>& input() const { return input_; }
-  const std::shared_ptr<components::DisplayButton>& okButton() const { return ok_; }
   // The text of the result line and whether it is the accepted form.
   const std::string& resultText() const { return resultText_; }
   const std::string& resultFormat() const { return resultFormat_; }

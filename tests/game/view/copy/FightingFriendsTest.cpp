@@ -18,6 +18,7 @@
 #include "game/net/login.h"
 #include "tests/game/handle/HandleFixture.h"
 #include "tests/game/view/copy/CampaignFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::testing {
@@ -202,7 +203,7 @@ TEST_F(FightingFriendsTest, ChoosingAStrangerHandsItToTheFormation) {
 
 TEST_F(FightingFriendsTest, SkipClearsTheChoice) {
   auto screen = open();
-  tapOn(*screen->skipButton());
+  tapOn(*view::testing::named(*screen, "skip"));
   EXPECT_EQ(copyRecord().get("helpFriendType").toInt32(), 0);
   EXPECT_EQ(copyRecord().get("helpFriendId").toUint32(), 0u);
 }
@@ -241,9 +242,10 @@ TEST_F(FightingFriendsTest, TheConfirmationNamesTheCurrencyAndItsBoxTurnsOnlyTha
     ASSERT_NE(alert, nullptr);
     ASSERT_NE(alert->parent(), nullptr);
     EXPECT_EQ(alert->content(), c.content);
-    ASSERT_NE(screen->dontAskBox(), nullptr);
-    EXPECT_FALSE(screen->dontAskBox()->checked()) << "unticked at each opening";
-    if (c.tick) tapOn(*screen->dontAskBox());
+    auto box = view::testing::named<components::CheckBox>(*alert, "dontAsk");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->checked()) << "unticked at each opening";
+    if (c.tick) tapOn(*box);
     tapOn(*alert->button(c.confirm ? 0 : 1));
     EXPECT_EQ(alert->parent(), nullptr) << "closed by either button";
     EXPECT_EQ(prompts, c.prompt.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.prompt});

@@ -12,6 +12,7 @@
 #include "game/view/copy/LevelComponent.h"
 #include "game/view/guide/UserGuidView.h"
 #include "tests/game/view/copy/CampaignFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::testing {
@@ -83,8 +84,9 @@ TEST_F(LevelListSpriteTest, OpenStagesHighestFirstWithTheirFlags) {
   EXPECT_FALSE(list[2]->canFastFight);
   EXPECT_EQ(list[3]->text("txt1"), "Gate 1");
   EXPECT_TRUE(list[3]->canFastFight);
-  ASSERT_NE(list[3]->rightImage(), nullptr);
-  EXPECT_EQ(list[3]->rightImage()->x(), 509);
+  auto right = view::testing::named(*list[3], "right");
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->x(), 509);
   ASSERT_EQ(screen->tabs().size(), 2u);
   EXPECT_TRUE(screen->tabs()[1]->selected());  // chapter 100, after 200
   EXPECT_EQ(copyRecord().get("helpFriendType").toInt32(), 0);
@@ -146,7 +148,7 @@ TEST_F(LevelListSpriteTest, TheSavedOfflineSettingAloneDoesNotSkipTheFriendList)
 TEST_F(LevelListSpriteTest, TheReturnButtonGoesBackToTheChapters) {
   info->set("sessionVars", rt::Value(rt::Object::create({{"copyIsFastMoveFlag", 1}})));
   auto screen = open();
-  tapOn(*screen->returnButton());
+  tapOn(*view::testing::named(*screen, "return"));
   settle();
   EXPECT_EQ(info->get("sessionVars").objectRef()->get("copyIsFastMoveFlag").toUint32(), 0u);
   EXPECT_NE(frame::g::loader().asset().asset().getAssetClassObj("view_CopyModule").nativeRef<rt::DisplayObject>()->parent(),

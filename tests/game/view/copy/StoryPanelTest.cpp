@@ -11,6 +11,7 @@
 #include "game/app/AllData.h"
 #include "lib/file/BitmapMovieData.h"
 #include "tests/game/view/copy/CampaignFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
@@ -62,7 +63,7 @@ class StoryPanelTest : public CampaignFixture {
   }
   // The mark that invites the next tap, when it stands on the scene.
   std::shared_ptr<ui::BitmapMovie> mark() {
-    auto m = panel()->nextMark();
+    auto m = view::testing::named<ui::BitmapMovie>(*panel(), "nextEff");
     return m && m->parent() == panel() ? m : nullptr;
   }
 
@@ -147,7 +148,7 @@ TEST_F(StoryPanelTest, ThreeLinesRevealInTurnAndOnlyThenTheNextLineMarkPlays) {
       if (after[i] == before[i]) continue;
       ++grown;
       EXPECT_EQ(after[i] - before[i], StoryPanel::kRevealStep);
-      EXPECT_GE(p->nameMaskWidth(), p->nameText()->width()) << "line " << i << " before the name is whole";
+      EXPECT_GE(p->nameMaskWidth(), view::testing::named(*p, "_nameText")->width()) << "line " << i << " before the name is whole";
       for (size_t j = 0; j < i; ++j) EXPECT_GT(after[j], 1) << "line " << i << " before line " << j;
       for (size_t j = i + 1; j < after.size(); ++j) EXPECT_EQ(after[j], 1) << "line " << j << " with line " << i;
     }
@@ -173,7 +174,7 @@ TEST_F(StoryPanelTest, ThreeLinesRevealInTurnAndOnlyThenTheNextLineMarkPlays) {
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(m->isPlaying());
   EXPECT_EQ(m->parent(), nullptr);
-  EXPECT_EQ(p->nextMark(), nullptr);
+  EXPECT_EQ(view::testing::named(*p, "nextEff"), nullptr);
 }
 
 TEST_F(StoryPanelTest, ATapShowsTheLineWholeWithTheMarkAndTheNextLineHidesIt) {

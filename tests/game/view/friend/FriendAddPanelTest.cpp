@@ -8,6 +8,7 @@
 #include "game/model/info_copy.h"
 #include "game/net/friend.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::friends::testing {
 namespace {
@@ -48,10 +49,10 @@ class FriendAddPanelTest : public FriendFixture {
 TEST_F(FriendAddPanelTest, AddingSendsTheRequestAndTheReplyMakesTheFriend) {
   auto panel = open();
   ASSERT_NE(panel, nullptr);
-  EXPECT_NE(panel->nameText(), nullptr);
+  EXPECT_NE(view::testing::named(*panel, "name"), nullptr);
   EXPECT_FALSE(panel->showEnd);
   EXPECT_FALSE(panel->showCenter);
-  tapOn(*panel->addButton());
+  tapOn(*view::testing::named(*panel, "btAdd"));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 20021u);
   EXPECT_EQ(sent[0].repeat, 0u);
@@ -80,7 +81,7 @@ TEST_F(FriendAddPanelTest, AddingSendsTheRequestAndTheReplyMakesTheFriend) {
 
 TEST_F(FriendAddPanelTest, ARefusedAddAddsNobodyAndTheStrangerStaysGone) {
   auto panel = open();
-  tapOn(*panel->addButton());
+  tapOn(*view::testing::named(*panel, "btAdd"));
   answer(refusal<net::SC_PACK_PLAYER_ADD_FRIEND_RS>(4));
   EXPECT_FALSE(friendOf(20021).has_value());
   EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{4}));
@@ -89,15 +90,15 @@ TEST_F(FriendAddPanelTest, ARefusedAddAddsNobodyAndTheStrangerStaysGone) {
 
 TEST_F(FriendAddPanelTest, DecliningSendsNothingAndAStrangerNoLongerListedShowsOnlyTheButtons) {
   auto panel = open();
-  tapOn(*panel->declineButton());
+  tapOn(*view::testing::named(*panel, "btCancel"));
   EXPECT_TRUE(sent.empty());
   EXPECT_FALSE(strangerLeft());
   EXPECT_EQ(panel->parent(), nullptr);
   panel = open();
   view::services().info().copy().setHelpFriendId(20021);  // the stage list shown meanwhile starts over
-  EXPECT_EQ(panel->nameText(), nullptr);
-  ASSERT_NE(panel->addButton(), nullptr);
-  tapOn(*panel->addButton());
+  EXPECT_EQ(view::testing::named(*panel, "name"), nullptr);
+  ASSERT_NE(view::testing::named(*panel, "btAdd"), nullptr);
+  tapOn(*view::testing::named(*panel, "btAdd"));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_ADD_FRIEND_RQ>()->miFriendID, 20021u);
 }
@@ -107,14 +108,14 @@ TEST_F(FriendAddPanelTest, TheGatesEndTutorialRunsOnlyForAGateNotClearedBefore) 
   frame::g::event().addEventBridge(rt::Value(probe), "场景.设置引导流程", rt::makeFunction([&](rt::Args a) {
     flows.push_back(a.empty() ? "" : a[0].toString());
   })).release();
-  tapOn(*open()->declineButton());
+  tapOn(*view::testing::named(*open(), "btCancel"));
   EXPECT_TRUE(flows.empty());  // cleared before: rating 3
   auto again = open();
   auto copy = view::services().info().copy();  // the stage list shown meanwhile starts over
   copy.setHelpFriendId(20021);
   copy.setSmall(101);
   copy.setOldQuality(0);
-  tapOn(*again->addButton());
+  tapOn(*view::testing::named(*again, "btAdd"));
   EXPECT_EQ(flows, (std::vector<std::string>{"16_0"}));  // the end of gate 101
 }
 

@@ -7,8 +7,10 @@
 
 #include "game/net/friend.h"
 #include "game/view/components/GameAlert.h"
+#include "game/view/friend/BgFrame.h"
 #include "lib/util/StringReplace.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::friends::testing {
 namespace {
@@ -19,6 +21,9 @@ constexpr uint32_t kFrameLeft = 0xFF8040C0, kFrameMiddle = 0xFF40C080, kInfoBg =
 
 class FriendInfoWinTest : public FriendFixture {
  protected:
+  static std::shared_ptr<components::DisplayButton> giftButton(const FriendInfoWin& w) {
+    return view::testing::named<components::DisplayButton>(w, "btGift");
+  }
   FriendInfoWinTest() {
     stage->setColor(0x000000);
     art["art/jiaohuan_bg_1.png"] = {40, 150, kFrameLeft};
@@ -77,14 +82,14 @@ TEST_F(FriendInfoWinTest, TheGiftIsOncePerFriendAndFiveADay) {
   auto gift = view::services().info().friendGift();
   auto given = rt::Array::create({rt::Value(20002)});
   gift.setGiftFriendIdList(given);
-  EXPECT_FALSE(open(20002)->giftButton()->enabled());
+  EXPECT_FALSE(giftButton(*open(20002))->enabled());
   auto w = open(20001);
-  ASSERT_TRUE(w->giftButton()->enabled());
-  tapOn(*w->giftButton());
+  ASSERT_TRUE(giftButton(*w)->enabled());
+  tapOn(*giftButton(*w));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].as<net::CS_PACK_PLAYER_FIREND_GIVING_GIFT_RQ>()->miFriendID, 20001u);
   answer(net::SC_PACK_PLAYER_FIREND_GIVING_GIFT_RS{});
-  EXPECT_FALSE(w->giftButton()->enabled());
+  EXPECT_FALSE(giftButton(*w)->enabled());
   EXPECT_EQ(view::services().info().friendGift().giftFriendIdList()->size(), 2u);
   EXPECT_EQ(view::services().info().user().prestige(), 40);
   EXPECT_EQ(view::services().info().user().friendship(), 5100);
@@ -93,16 +98,16 @@ TEST_F(FriendInfoWinTest, TheGiftIsOncePerFriendAndFiveADay) {
   // Five ids: no gift for anyone.
   for (int id : {1, 2, 3}) given->push(rt::Value(id));
   addFriend({.id = 20003});
-  EXPECT_FALSE(open(20003)->giftButton()->enabled());
+  EXPECT_FALSE(giftButton(*open(20003))->enabled());
 }
 
 TEST_F(FriendInfoWinTest, ARefusedGiftRecordsNothing) {
   expectErrorLine("请求赠送礼物失败啦！");
   addFriend({.id = 20001});
   auto w = open(20001);
-  tapOn(*w->giftButton());
+  tapOn(*giftButton(*w));
   answer(refusal<net::SC_PACK_PLAYER_FIREND_GIVING_GIFT_RS>(9));
-  EXPECT_TRUE(w->giftButton()->enabled());
+  EXPECT_TRUE(giftButton(*w)->enabled());
   EXPECT_EQ(view::services().info().friendGift().giftFriendIdList()->size(), 0u);
   EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{9}));
 }
@@ -110,7 +115,7 @@ TEST_F(FriendInfoWinTest, ARefusedGiftRecordsNothing) {
 TEST_F(FriendInfoWinTest, DeletingAsksThenRemovesTheFriendOnTheReply) {
   addFriend({.id = 20001, .relation = 0, .name = "Zed"});
   auto w = open(20001);
-  tapOn(*w->deleteButton());
+  tapOn(*view::testing::named(*w, "btDelete"));
   settle();
   EXPECT_TRUE(sent.empty());  // the confirmation asks first
   // The confirmation's first button deletes.
@@ -129,25 +134,25 @@ TEST_F(FriendInfoWinTest, DeletingAsksThenRemovesTheFriendOnTheReply) {
 TEST_F(FriendInfoWinTest, MessagesSkipThePlaceholderRefuseBannedWordsAndGoWhole) {
   addFriend({.id = 20001});
   auto w = open(20001);
-  EXPECT_EQ(w->input()->text(), "Say something");
-  tapOn(*w->sendButton());
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "message")->text(), "Say something");
+  tapOn(*view::testing::named(*w, "btSend"));
   EXPECT_TRUE(sent.empty());
-  w->input()->setText("no cheat here");
-  tapOn(*w->sendButton());
+  view::testing::named<rt::TextField>(*w, "message")->setText("no cheat here");
+  tapOn(*view::testing::named(*w, "btSend"));
   EXPECT_EQ(prompts(), (std::vector<std::string>{"pngbizi"}));
   EXPECT_TRUE(sent.empty());
-  EXPECT_EQ(w->input()->text(), "no cheat here");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "message")->text(), "no cheat here");
   const std::string fifty(50, 'a');
-  w->input()->setText(fifty);
-  tapOn(*w->sendButton());
+  view::testing::named<rt::TextField>(*w, "message")->setText(fifty);
+  tapOn(*view::testing::named(*w, "btSend"));
   ASSERT_EQ(sent.size(), 1u);
   auto rq = sent[0].as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
   EXPECT_EQ(rq->mstrMessage, fifty);
   EXPECT_EQ(rq->miReceiverID, 20001u);
   answer(net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS{});
   EXPECT_EQ(recorder->toasts, (std::vector<std::string>{"GGTIP0017"}));
-  EXPECT_EQ(w->input()->text(), "");
-  EXPECT_EQ(w->input()->maxChars(), 50);
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "message")->text(), "");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "message")->maxChars(), 50);
 }
 
 TEST_F(FriendInfoWinTest, TheGamesHelpersOfferThreeRandomGoodsWrittenIntoTheirRecord) {
@@ -197,11 +202,12 @@ TEST_F(FriendInfoWinTest, SnapshotOfTheDetailsWithTwoGoodsOnTheirFrame) {
     const rt::Rectangle box = d.getBounds(stage.get());
     return r.pixel(static_cast<int>(box.x + dx), static_cast<int>(box.y + dy)) & 0xFFFFFF;
   };
-  const auto& frame = *w->goodsFrame();
-  EXPECT_EQ(rgb(frame, 5, 140), kFrameLeft & 0xFFFFFF);           // the left cap, below the icons
-  EXPECT_EQ(rgb(frame, 300, 140), kFrameMiddle & 0xFFFFFF);       // the stretched middle
-  EXPECT_EQ(rgb(frame, 555 - 5, 140), kFrameLeft & 0xFFFFFF);     // the mirrored right cap
-  EXPECT_EQ(frame.middle()->width(), 555 - 80);
+  const auto frame = view::testing::named<BgFrame>(*w, "goodsFrame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(rgb(*frame, 5, 140), kFrameLeft & 0xFFFFFF);           // the left cap, below the icons
+  EXPECT_EQ(rgb(*frame, 300, 140), kFrameMiddle & 0xFFFFFF);       // the stretched middle
+  EXPECT_EQ(rgb(*frame, 555 - 5, 140), kFrameLeft & 0xFFFFFF);     // the mirrored right cap
+  EXPECT_EQ(view::testing::named(*frame, "middle")->width(), 555 - 80);
   EXPECT_EQ(rgb(*w->goods()[0], 50, 50), 0x2222AAu);  // the material's cached icon
 }
 

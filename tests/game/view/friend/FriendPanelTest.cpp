@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "game/net/friend.h"
+#include "game/view/components/CheckBox.h"
 #include "game/view/components/GameAlert.h"
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -68,7 +70,7 @@ TEST_F(FriendPanelTest, TheFriendsTabOpensTheListWithItsRowsInOrder) {
   EXPECT_EQ(rows[1]->friendId(), 20001u);
   EXPECT_EQ(rows[1]->y() - rows[0]->y(), 115);
   EXPECT_TRUE(rows[0]->onLine());
-  EXPECT_NE(panel->countText(), nullptr);
+  EXPECT_NE(view::testing::named(*panel, "count"), nullptr);
   // A new friend run through the bridge comes into the list.
   addFriend({.id = 20003, .relation = 1, .status = 0});
   frame::g::event().runEventBridge("AddFriends_event");
@@ -98,15 +100,17 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
   const auto cooling = panel->rows()[1];
   EXPECT_EQ(cooling->friendId(), 20001u);
   EXPECT_GT(cooling->time(), 3600);
-  EXPECT_NE(cooling->priceText(), nullptr);
+  EXPECT_NE(view::testing::named(*cooling, "price"), nullptr);
   tapRow(*panel, 20001, 550);
   ASSERT_NE(panel->clearingAlert(), nullptr);
-  EXPECT_FALSE(panel->clearingBox()->checked());
-  EXPECT_TRUE(panel->flow()->clearingPending());
-  // Its own cross ends the clearing with it, the box unread and nothing sent.
   auto alert = std::dynamic_pointer_cast<components::GameAlert>(panel->clearingAlert());
   ASSERT_NE(alert, nullptr);
-  panel->clearingBox()->setChecked(true);
+  auto box = view::testing::named<components::CheckBox>(*alert, "dontAsk");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->checked());
+  EXPECT_TRUE(panel->flow()->clearingPending());
+  // Its own cross ends the clearing with it, the box unread and nothing sent.
+  box->setChecked(true);
   tapOn(*alert->closeButton());
   settle();
   EXPECT_FALSE(panel->flow()->clearingPending());
@@ -131,21 +135,21 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
 TEST_F(FriendPanelTest, TheGetGoodsButtonGlowsOnlyWhileTheCollectionIsOpen) {
   view::services().info().friendGift().setSwapPropTime(86399);
   auto panel = open();
-  EXPECT_FALSE(panel->getGoodsButton()->enabled());
-  EXPECT_NE(panel->timeText(), nullptr);
-  EXPECT_EQ(panel->glow(), nullptr);
+  EXPECT_FALSE(view::testing::named<components::DisplayButton>(*panel, "btGetGoods")->enabled());
+  EXPECT_NE(view::testing::named(*panel, "collectTime"), nullptr);
+  EXPECT_EQ(view::testing::named(*panel, "glow"), nullptr);
   // Fetched again a second later: open, and the glow plays.
   view::services().info().friendGift().setSwapPropTime(86400);
   frame::g::event().runEventBridge("AddFriends_event");
-  EXPECT_TRUE(panel->getGoodsButton()->enabled());
-  EXPECT_EQ(panel->timeText(), nullptr);
-  ASSERT_NE(panel->glow(), nullptr);
-  tapOn(*panel->getGoodsButton());
+  EXPECT_TRUE(view::testing::named<components::DisplayButton>(*panel, "btGetGoods")->enabled());
+  EXPECT_EQ(view::testing::named(*panel, "collectTime"), nullptr);
+  ASSERT_NE(view::testing::named(*panel, "glow"), nullptr);
+  tapOn(*view::testing::named<components::DisplayButton>(*panel, "btGetGoods"));
   ASSERT_EQ(sent.size(), 1u);
   answer(net::SC_PACK_PLAYER_GET_UPDATE_SWAP_RS{});
-  EXPECT_FALSE(panel->getGoodsButton()->enabled());
-  EXPECT_EQ(panel->glow(), nullptr);
-  EXPECT_NE(panel->timeText(), nullptr);
+  EXPECT_FALSE(view::testing::named<components::DisplayButton>(*panel, "btGetGoods")->enabled());
+  EXPECT_EQ(view::testing::named(*panel, "glow"), nullptr);
+  EXPECT_NE(view::testing::named(*panel, "collectTime"), nullptr);
 }
 
 TEST_F(FriendPanelTest, SnapshotOfTheListWithAClosedAndAFollowedFriend) {

@@ -11,6 +11,7 @@
 #include "game/view/friend/SwapSelectedInfo.h"
 #include "lib/tool/AdvancedFactory.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::friends::testing {
@@ -91,7 +92,7 @@ TEST_F(FriendSwapWinTest, OnlyGoodsOfExactlyTheOffersValueAreListedMaterialsFirs
   EXPECT_EQ(shown[1]->serverId(), 70003u);
   EXPECT_EQ(shown[1]->num(), 4);
   EXPECT_EQ(shown[1]->barType(), "swapRoleFragGood");
-  EXPECT_FALSE(w->names()->OKBtn()->enabled());
+  EXPECT_FALSE(view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn()->enabled());
 }
 
 TEST_F(FriendSwapWinTest, OneChoiceAtATimeAndTheIconAreaChoosesNothing) {
@@ -101,7 +102,7 @@ TEST_F(FriendSwapWinTest, OneChoiceAtATimeAndTheIconAreaChoosesNothing) {
   EXPECT_EQ(w->chosen(), 0u);
   tapCell(*shown[0], 300);
   EXPECT_EQ(w->chosen(), 70001u);
-  EXPECT_TRUE(w->names()->OKBtn()->enabled());
+  EXPECT_TRUE(view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn()->enabled());
   shown = cells(*w);
   EXPECT_TRUE(shown[0]->isSelect());
   EXPECT_FALSE(shown[1]->canSelect());
@@ -109,14 +110,14 @@ TEST_F(FriendSwapWinTest, OneChoiceAtATimeAndTheIconAreaChoosesNothing) {
   EXPECT_EQ(w->chosen(), 70001u);
   tapCell(*shown[0], 300);  // the chosen row again: cleared
   EXPECT_EQ(w->chosen(), 0u);
-  EXPECT_FALSE(w->names()->OKBtn()->enabled());
+  EXPECT_FALSE(view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn()->enabled());
   EXPECT_TRUE(cells(*w)[1]->canSelect());
 }
 
 TEST_F(FriendSwapWinTest, TheReplyGoesIntoTheInstanceItNamesAndTheGivenPiecesGo) {
   auto w = open();
   tapCell(*cells(*w)[0], 300);
-  tapOn(*w->names()->OKBtn());
+  tapOn(*view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn());
   ASSERT_EQ(sent.size(), 1u);
   auto rq = sent[0].as<net::CS_PACK_PLAYER_FIREND_SWAP_RQ>();
   ASSERT_NE(rq, nullptr);
@@ -151,7 +152,7 @@ TEST_F(FriendSwapWinTest, TheReplyGoesIntoTheInstanceItNamesAndTheGivenPiecesGo)
 TEST_F(FriendSwapWinTest, AGainedGoodNotHeldYetIsAddedAndARefusalChangesNoGoods) {
   auto w = open();
   tapCell(*cells(*w)[1], 300);
-  tapOn(*w->names()->OKBtn());
+  tapOn(*view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn());
   net::SC_PACK_PLAYER_FIREND_SWAP_RS rs;
   rs.miAddProps->miPropsID = 71000;
   rs.miAddProps->miPropsType = 3;
@@ -162,7 +163,7 @@ TEST_F(FriendSwapWinTest, AGainedGoodNotHeldYetIsAddedAndARefusalChangesNoGoods)
   EXPECT_EQ(countOf(71000), 5u);
   // A refusal: the server's text, nothing else changes.
   tapCell(*cells(*w)[0], 300);
-  tapOn(*w->names()->OKBtn());
+  tapOn(*view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn());
   answer(refusal<net::SC_PACK_PLAYER_FIREND_SWAP_RS>(3));
   EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{3}));
   EXPECT_EQ(countOf(70001), 12u);

@@ -24,10 +24,19 @@
 #include "game/view/login/ServerView.h"
 #include "game/view/login/ZoneView.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/ScrollPaneContent.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::login {
 namespace {
+
+using view::testing::named;
+
+// The pane a panel scrolls its rows in, found by its name.
+std::shared_ptr<ui::ScrollPaneContent> pane(const rt::DisplayObjectContainer& panel, std::string_view name) {
+  return named<ui::ScrollPaneContent>(panel, name);
+}
 
 class LoginPanelsTest : public view::testing::ComponentFixture {
  protected:
@@ -51,26 +60,29 @@ TEST_F(LoginPanelsTest, EnterPanelButtonsAndZoneLine) {
   int enters = 0, accounts = 0, choices = 0;
   panel->showButtons("GLA00107", [&] { ++enters; });
   EXPECT_EQ(panel->enterButton()->x(), 286);  // alone, in the middle
-  EXPECT_FALSE(panel->accountButton()->parent());
+  EXPECT_EQ(named(*panel, keys::kBtnAccount), nullptr);
   panel->showButtons("GLA00107", [&] { ++enters; }, "GLA00106", [&] { ++accounts; });
   EXPECT_EQ(panel->enterButton()->x(), 150);
-  EXPECT_EQ(panel->accountButton()->x(), 440);
-  EXPECT_TRUE(panel->accountButton()->parent());
+  auto account = named(*panel, keys::kBtnAccount);
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->x(), 440);
   click(*panel->enterButton());
-  click(*panel->accountButton());
+  click(*account);
   handle::ZoneVO zone;
   zone.zoneName = "Z4";
   zone.status = 4;
   panel->setZone(zone, [&] { ++choices; });
-  ASSERT_EQ(panel->zoneLine()->numChildren(), 1);
-  EXPECT_EQ(panel->zoneLine()->getChildAt(0)->name(), "GLD000004");  // the zone line's id by its status
-  click(*panel->zoneLine());
+  auto zoneLine = named<rt::DisplayObjectContainer>(*panel, "zoneLine");
+  ASSERT_TRUE(zoneLine);
+  ASSERT_EQ(zoneLine->numChildren(), 1);
+  EXPECT_EQ(zoneLine->getChildAt(0)->name(), "GLD000004");  // the zone line's id by its status
+  click(*zoneLine);
   EXPECT_EQ((std::vector<int>{enters, accounts, choices}), (std::vector<int>{1, 1, 1}));
   panel->setShowAccount(true);
   panel->setAccount(PanelAccount{"ann", "", ""});
-  EXPECT_TRUE(panel->accountLine()->parent());
+  EXPECT_TRUE(named(*panel, "txtAccount"));
   panel->setShowAccount(false);
-  EXPECT_FALSE(panel->accountLine()->parent());
+  EXPECT_FALSE(named(*panel, "txtAccount"));
   panel->dispose();
   click(*panel->enterButton());
   EXPECT_EQ(enters, 1);  // disposed: the operations are gone
@@ -96,11 +108,14 @@ TEST_F(LoginPanelsTest, OtherLoginsAndAPlatformAccount) {
   ASSERT_TRUE(panel->platformIcon());
   EXPECT_EQ(panel->platformIcon()->name(), "art/facebook_small.png");
   EXPECT_EQ(panel->playerName()->text(), "Rin");
-  EXPECT_EQ(panel->accountButton()->name(), "GLA00110");  // log out
-  click(*panel->accountButton());
+  auto logOut = named(*panel, "GLA00110");
+  ASSERT_TRUE(logOut);
+  EXPECT_EQ(named(*panel, keys::kBtnAccount), nullptr);
+  click(*logOut);
   EXPECT_EQ(ran.back(), "平台.Facebook.注销");
   EXPECT_FALSE(panel->platformIcon());
-  EXPECT_EQ(panel->accountButton()->name(), "GLA00106");
+  EXPECT_TRUE(named(*panel, keys::kBtnAccount));
+  EXPECT_EQ(named(*panel, "GLA00110"), nullptr);
   EXPECT_EQ(forms, 1);
 }
 
@@ -131,24 +146,24 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   // ten rows of groups, 80 apart, in a view 485 high (960 - 451, less the 24 above the first row): a long drag
   // stops where the last row stands whole in view
   drag(*stage, loop(), 300, 400, -2000);
-  EXPECT_EQ(zones->groupPane()->content()->y(), 485 - 10 * 80);
+  EXPECT_EQ(pane(*zones, "groups")->content()->y(), 485 - 10 * 80);
   const auto shown = zones->groupButtons();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back()->serverID, 30u);
-  EXPECT_LE(shown.back()->localToGlobal({0, ServerButton::kHeight}).y, zones->groupPane()->localToGlobal({0, 509}).y);
+  EXPECT_LE(shown.back()->localToGlobal({0, ServerButton::kHeight}).y, pane(*zones, "groups")->localToGlobal({0, 509}).y);
   EXPECT_EQ(zones->recommendButtons()[0]->localToGlobal({0, 0}).y, recommendY);  // the recommended area is fixed
   // the rebuild shown at every opening starts at the top again
   zones->setZoneData();
-  EXPECT_EQ(zones->groupPane()->content()->y(), 0);
+  EXPECT_EQ(pane(*zones, "groups")->content()->y(), 0);
   stage->removeChild(zones);
 
   // five other logins, 140 apart, in a strip 400 wide: it scrolls sideways only
   auto other = EnterGameViewOther::create();
   stage->addChild(other);
   other->addOtherAccount({"平台.a.登录", "平台.b.登录", "平台.c.登录", "平台.d.登录", "平台.e.登录"});
-  const rt::Point stripAt = other->stripPane()->localToGlobal({200, 20});
+  const rt::Point stripAt = pane(*other, "stripPane")->localToGlobal({200, 20});
   drag(*stage, loop(), stripAt.x, stripAt.y, 0, -1000);
-  const auto& strip = other->stripPane()->content();
+  const auto& strip = pane(*other, "stripPane")->content();
   EXPECT_EQ(strip->y(), 0);
   EXPECT_EQ(strip->x(), 400 - std::ceil(strip->width()));
   EXPECT_LT(strip->x(), 0);
@@ -162,9 +177,9 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   roles->setRoleList(rows, [&](uint32_t id) { picked.push_back(id); });
   // only the rows in view and one more are made: 550 / 133 rounds up to 5
   EXPECT_EQ(roles->rows().size(), 6u);
-  const rt::Point paneAt = roles->pane()->localToGlobal({100, 300});
+  const rt::Point paneAt = pane(*roles, "roles")->localToGlobal({100, 300});
   drag(*stage, loop(), paneAt.x, paneAt.y, -1000);
-  EXPECT_EQ(roles->pane()->content()->y(), 550 - 12 * 133);
+  EXPECT_EQ(pane(*roles, "roles")->content()->y(), 550 - 12 * 133);
   ASSERT_FALSE(roles->rows().empty());
   EXPECT_EQ(roles->rows().back()->data().name, "R12");
   EXPECT_LE(roles->rows().size(), 6u);
@@ -177,7 +192,7 @@ TEST_F(LoginPanelsTest, LongListsScrollInTheirPanesAndShortOnesStayPut) {
   // two roles fit: a drag leaves them where they are
   roles->setRoleList({rows[0], rows[1]}, [&](uint32_t id) { picked.push_back(id); });
   drag(*stage, loop(), paneAt.x, paneAt.y, -300);
-  EXPECT_EQ(roles->pane()->content()->y(), 0);
+  EXPECT_EQ(pane(*roles, "roles")->content()->y(), 0);
   EXPECT_EQ(roles->rows().size(), 2u);
   ui::MuroSkin::resetForTesting();
 }
@@ -207,9 +222,9 @@ TEST_F(LoginPanelsTest, TenThousandZonesMakeOnlyTheButtonsInView) {
   std::vector<uint32_t> asked;
   zones->zoneClickCall = [&](uint32_t id) { asked.push_back(id); };
   zones->setZoneData();
-  EXPECT_LE(zones->groupPane()->content()->numChildren(), kMostButtons);
+  EXPECT_LE(pane(*zones, "groups")->content()->numChildren(), kMostButtons);
   drag(*stage, loop(), 300, 400, -400);
-  EXPECT_LE(zones->groupPane()->content()->numChildren(), kMostButtons);
+  EXPECT_LE(pane(*zones, "groups")->content()->numChildren(), kMostButtons);
   const auto shown = zones->groupButtons();
   ASSERT_FALSE(shown.empty());
   EXPECT_GT(shown.front()->serverID, 1u);  // the first rows left the view
@@ -226,9 +241,9 @@ TEST_F(LoginPanelsTest, TenThousandZonesMakeOnlyTheButtonsInView) {
   stage->addChild(servers);
   servers->setServerData(kGroups + 1);
   // 830 / 80 rounds up to 11 rows in view, and one more
-  EXPECT_LE(servers->pane()->content()->numChildren(), 12u * 3);
+  EXPECT_LE(pane(*servers, "zones")->content()->numChildren(), 12u * 3);
   drag(*stage, loop(), 300, 400, -1000);
-  EXPECT_LE(servers->pane()->content()->numChildren(), 12u * 3);
+  EXPECT_LE(pane(*servers, "zones")->content()->numChildren(), 12u * 3);
   EXPECT_GT(servers->zoneButtons().front()->serverID, 1u);
   ui::MuroSkin::resetForTesting();
 }

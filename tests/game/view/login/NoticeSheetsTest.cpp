@@ -14,12 +14,16 @@
 #include "game/view/login/RuleNotice.h"
 #include "game/view/login/ShouyeNotice.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::login {
 namespace {
 
 class NoticeSheetsTest : public view::testing::ComponentFixture {
  protected:
+  static std::shared_ptr<components::DisplayButton> agree(const RuleNotice& terms) {
+    return view::testing::named<components::DisplayButton>(terms, keys::kBtnAgree);
+  }
   NoticeSheetsTest() {
     expectErrorLine("语言包中未获取到ID");
     auto sys = view::services().settings();
@@ -112,8 +116,8 @@ TEST_F(NoticeSheetsTest, TermsWithoutAWebViewOpenInTheBrowserAndCanBeAgreed) {
   terms->run(container);
   roll();
   EXPECT_EQ(opened, (std::vector<std::string>{"http://t/1"}));
-  ASSERT_TRUE(terms->agreeButton());
-  EXPECT_TRUE(terms->agreeButton()->enabled());
+  ASSERT_TRUE(agree(*terms));
+  EXPECT_TRUE(agree(*terms)->enabled());
   terms->agree();
   EXPECT_EQ(opened.back(), "http://t/2");
   EXPECT_TRUE(terms->parent());  // the second page under the same sheet
@@ -140,14 +144,14 @@ TEST_F(NoticeSheetsTest, TermsInTheWebViewWaitForThePage) {
   roll();
   EXPECT_EQ(verbs, (std::vector<std::string>{"createWebView", "add", "loadUrl"}));
   EXPECT_TRUE(opened.empty());
-  EXPECT_FALSE(terms->agreeButton()->enabled());
+  EXPECT_FALSE(agree(*terms)->enabled());
   frame::g::event().runEventBridge(keys::kBrowserFailed);
   ASSERT_FALSE(alerts.empty());
-  EXPECT_FALSE(terms->agreeButton()->enabled());
+  EXPECT_FALSE(agree(*terms)->enabled());
   alerts.back().yes->run();  // load again
   EXPECT_EQ(verbs.back(), "loadUrl");
   frame::g::event().runEventBridge(keys::kBrowserLoaded);
-  EXPECT_TRUE(terms->agreeButton()->enabled());
+  EXPECT_TRUE(agree(*terms)->enabled());
 }
 
 TEST_F(NoticeSheetsTest, OtherLanguagesHaveNoTerms) {

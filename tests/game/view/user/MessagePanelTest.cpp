@@ -13,6 +13,7 @@
 #include "game/view/user/MessageBar.h"
 #include "game/view/user/ReplyMessagePanel.h"
 #include "tests/game/view/user/UserFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 // fontconfig keeps its configuration for the life of the process (the rows lay out text).
@@ -218,15 +219,15 @@ TEST_F(MessagePanelTest, TheReplyBoxSendsToTheSenderAndLeavesOnSuccess) {
   // The sender's text is escaped in the row: shown as it was written, not as markup.
   EXPECT_NE(rowOf(*panel, 2)->content()->text().find("hi <b>there</b>"), std::string::npos);
   tapOn(*rowOf(*panel, 2)->button());
-  auto box = panel->replyBox();
-  ASSERT_NE(box->parent(), nullptr);
+  auto box = view::testing::named<ReplyMessagePanel>(*panel, "replyBox");
+  ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->receiver(), 30001u);
-  EXPECT_EQ(box->input()->text(), "hint");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*box, "input")->text(), "hint");
   auto send = box->getChildByName("send");
   ASSERT_NE(send, nullptr);
   tapOn(*send);
   EXPECT_TRUE(sent.empty());  // the hint is not sent
-  box->input()->setText("see you");
+  view::testing::named<rt::TextField>(*box, "input")->setText("see you");
   tapOn(*send);
   ASSERT_EQ(sent.size(), 1u);
   auto rq = sent[0].as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();

@@ -11,6 +11,7 @@
 #include "game/net/login.h"
 #include "game/view/user/ChangeName.h"
 #include "tests/game/view/user/UserFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::user::testing {
 namespace {
@@ -98,13 +99,13 @@ TEST_F(PersonalInfoTest, ARenameIsCheckedSentAndChargedLocally) {
   auto rename = frame::g::loader().asset().asset().getAssetClassObj("view_changeNamePanel").nativeRef<ChangeName>();
   ASSERT_NE(rename, nullptr);
   ASSERT_NE(rename->parent(), nullptr);
-  EXPECT_EQ(rename->input()->text(), "type a name");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*rename, "input")->text(), "type a name");
   sent.clear();
-  rename->input()->setText(" NewName ");
-  tapOn(*rename->confirmButton());
+  view::testing::named<rt::TextField>(*rename, "input")->setText(" NewName ");
+  tapOn(*view::testing::named<components::DisplayIcoButton>(*rename, "confirm"));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].as<net::CS_PACK_CHANGE_NAME_RQ>()->miStr, "NewName");
-  EXPECT_FALSE(rename->confirmButton()->enabled());
+  EXPECT_FALSE(view::testing::named<components::DisplayIcoButton>(*rename, "confirm")->enabled());
   answer(net::SC_PACK_CHANGE_NAME_RS{});
   settle();
   auto user = view::services().info().user();
@@ -121,8 +122,8 @@ TEST_F(PersonalInfoTest, ShortIngotsOfferTheTopUpBeforeTheNameRules) {
   auto rename = window<ChangeName>("view_changeNamePanel");
   ASSERT_NE(rename, nullptr);
   bridges.clear();
-  rename->input()->setText("a!b");
-  tapOn(*rename->confirmButton());
+  view::testing::named<rt::TextField>(*rename, "input")->setText("a!b");
+  tapOn(*view::testing::named<components::DisplayIcoButton>(*rename, "confirm"));
   EXPECT_EQ(bridges, (std::vector<std::string>{"场景.购买提示:RmbNotEnoughAlert"}));
   EXPECT_TRUE(sent.empty());
 }

@@ -11,6 +11,7 @@
 #include "game/view/user/SetBar.h"
 #include "game/view/user/SetPanel.h"
 #include "tests/game/view/user/UserFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::user::testing {
@@ -83,8 +84,8 @@ TEST_F(SettingsAndMenusTest, SnapshotOfTheSettingsWithOnAndOffSwitches) {
   sys.setMusic(100);
   sys.setSound(0);
   auto panel = module<SetPanel>("view_setPanel");
-  const rt::Rectangle music = rowOf(*panel, 1)->switchPicture()->getBounds(stage.get());
-  const rt::Rectangle sound = rowOf(*panel, 2)->switchPicture()->getBounds(stage.get());
+  const rt::Rectangle music = view::testing::named(*rowOf(*panel, 1), "switch")->getBounds(stage.get());
+  const rt::Rectangle sound = view::testing::named(*rowOf(*panel, 2), "switch")->getBounds(stage.get());
   auto& r = snap("settings.png");
   auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
   EXPECT_EQ(rgb(music.x + music.width / 2, music.y + music.height / 2), kOnColour & 0xFFFFFF);

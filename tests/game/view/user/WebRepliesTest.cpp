@@ -15,6 +15,7 @@
 #include "tests/engine/http/TestHttpServer.h"
 #include "tests/engine/net/Loopback.h"
 #include "tests/game/view/user/UserFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::user::testing {
 namespace {
@@ -76,7 +77,8 @@ TEST_F(WebRepliesTest, APrettyPrintedNoticeListShowsItsRows) {
         "  {\"title\": \"\", \"content\": \"hidden\"}\n]\n");
   auto panel = window<NoticePanel>("view_noticePanel");
   ASSERT_NE(panel, nullptr);
-  auto board = panel->board();
+  auto board = view::testing::named<NoticeBoard>(*panel, "board");
+  ASSERT_NE(board, nullptr);
   ASSERT_TRUE(pump([&] { return !board->rows().empty(); }));
   EXPECT_EQ(targets_.front(), "/notice/os/linux/pt/dev/gid/3/gameid/1/type/json/");
   ASSERT_EQ(board->rows().size(), 1u);
@@ -112,9 +114,9 @@ TEST_F(WebRepliesTest, TheInvitationPostsItsFormAndShowsTheTrimmedResult) {
   auto panel = window<SpreadPanel>("view_spreadPanel");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->resultText(), "not sent");
-  panel->input()->setText(" AB 12 ");
-  tapOn(*panel->okButton());
-  EXPECT_EQ(panel->input()->text(), "");
+  view::testing::named<rt::TextField>(*panel, "input")->setText(" AB 12 ");
+  tapOn(*view::testing::named(*panel, "ok"));
+  EXPECT_EQ(view::testing::named<rt::TextField>(*panel, "input")->text(), "");
   ASSERT_TRUE(pump([&] { return panel->resultText() != "not sent"; }));
   EXPECT_EQ(panel->resultText(), "accepted");
   EXPECT_EQ(panel->resultFormat(), "GGS90003");
@@ -124,8 +126,8 @@ TEST_F(WebRepliesTest, TheInvitationPostsItsFormAndShowsTheTrimmedResult) {
   EXPECT_NE(form.find("userid=777"), std::string::npos) << form;
   // A body that is no plain code is a network error, not a text id made of it.
   serve("<html>oops</html>");
-  panel->input()->setText("X");
-  tapOn(*panel->okButton());
+  view::testing::named<rt::TextField>(*panel, "input")->setText("X");
+  tapOn(*view::testing::named(*panel, "ok"));
   ASSERT_TRUE(pump([&] { return panel->resultText() == "network"; }));
   EXPECT_EQ(panel->resultFormat(), "GGS90004");
 }
