@@ -44,7 +44,6 @@ class RewardResultPanel : public ViewSprite {
   const std::vector<Shown>& bigCards() const { return bigCards_; }
   const std::vector<Shown>& fragments() const { return fragments_; }
   const std::shared_ptr<MoreButtonGroup>& bar() const { return bar_; }
-  const std::shared_ptr<ui::BitmapText>& currencyLine() const { return currency_; }
 
  protected:
   RewardResultPanel();

@@ -10,16 +10,20 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/getreward/GetItem.h"
 #include "game/view/getreward/GetRewardBtn.h"
+#include "game/view/getreward/GetRewardKeys.h"
 #include "game/view/getreward/GetRewardPanel.h"
 #include "game/view/getreward/RewardComponent.h"
 #include "game/net/login.h"
 #include "tests/game/view/getreward/GetRewardFixture.h"
+#include "tests/support/Widgets.h"
 
 // Text layout keeps fontconfig's process-wide cache until exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace view::getreward::testing {
 namespace {
+
+using view::testing::named;
 
 class GetRewardPanelTest : public GetRewardFixture {
  protected:
@@ -59,7 +63,7 @@ TEST_F(GetRewardPanelTest, TabsListTheirKindsWithTheirButtonsAndPreviews) {
   EXPECT_TRUE(model::GuideAnchors::the().find("4_3"));
   EXPECT_TRUE(model::GuideAnchors::the().find("10_3"));
 
-  tapOn(*p->otherTab());
+  tapOn(*named(*p, keys::kTextTabOther));
   EXPECT_EQ(p->curTab(), 2);
   EXPECT_EQ(kinds(*p), (std::vector<int32_t>{201})) << "a kind above the player's level is not listed";
   EXPECT_NE(std::find(bridges.begin(), bridges.end(), "场景.关闭新手引导"), bridges.end());
@@ -99,7 +103,7 @@ TEST_F(GetRewardPanelTest, RefusalsSendNothingAndFreeTheButtons) {
   EXPECT_EQ(lotterySends(), 1u);
 
   rows.upsert("lotteryTypeData", "Lottery_typeid", rt::Value(102), {{"lv_need", 30}});  // above the player's 20
-  tapOn(*p->cardTab());
+  tapOn(*named(*p, keys::kTextTabCards));
   r = row(*p, 102);
   tapOn(*r->oneButton());
   EXPECT_EQ(toasts, (std::vector<std::string>{"GZF00023"}));
@@ -108,8 +112,8 @@ TEST_F(GetRewardPanelTest, RefusalsSendNothingAndFreeTheButtons) {
 
   // A price in a currency the client cannot read: not sent, and the player is told the draw is not open.
   rows.upsert("lotteryTypeData", "Lottery_typeid", rt::Value(102), {{"lv_need", 1}, {"costtype", 2}});
-  tapOn(*p->otherTab());
-  tapOn(*p->cardTab());
+  tapOn(*named(*p, keys::kTextTabOther));
+  tapOn(*named(*p, keys::kTextTabCards));
   r = row(*p, 102);
   prompts.clear();
   tapOn(*r->tenButton());
