@@ -18,6 +18,7 @@
 #include "game/view/pvp/WuShenTan.h"
 #include "game/view/pvp/ZhenRongCompare.h"
 #include "game/view/pvp/ZhenRongComponent.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/Alert.h"
 
 namespace {
@@ -72,7 +73,9 @@ TEST_F(RankedScreensTest, AnExamIsSatFromTheLobbyToItsAwardAndBack) {
   runUntil([&] { return (lobby = onStage<view::imperial::ImperialPanel>()) && !lobby->rankingRows().empty(); }, kRoadFrames);
   ASSERT_TRUE(lobby && !lobby->rankingRows().empty()) << "the lobby with the ranking";
   settled(*lobby);
-  tapAt(*lobby->startRow(), 300, 40);
+  auto start = view::testing::named(*lobby, "startExam");
+  ASSERT_TRUE(start) << "the start row";
+  tapAt(*start, 300, 40);
   std::shared_ptr<view::imperial::ImperialSelectPanel> kinds;
   runUntil([&] { return (kinds = onStage<view::imperial::ImperialSelectPanel>()) && kinds->rows().size() == 3; }, kRoadFrames);
   ASSERT_TRUE(kinds) << "the kind choice";
@@ -86,7 +89,9 @@ TEST_F(RankedScreensTest, AnExamIsSatFromTheLobbyToItsAwardAndBack) {
   for (uint32_t q = 0; q < 12; ++q) {
     runUntil([&] { return quiz->state() == State::Question && quiz->answered() == q; }, kRoadFrames);
     ASSERT_EQ(quiz->answered(), q);
-    const auto& button = *quiz->commitButton();
+    auto commit = view::testing::named(*quiz, "commit");
+    ASSERT_TRUE(commit) << "the commit button";
+    const auto& button = *commit;
     const rt::Rectangle b = button.getBounds(&button);
     tapAt(button, b.x + b.width / 2, b.y + b.height / 2);
     ASSERT_EQ(quiz->answered(), q + 1) << "question " << q + 1;
