@@ -24,6 +24,15 @@
 namespace {
 
 using namespace program_testing;
+
+// The ladder, found by the name the screen gives it.
+std::shared_ptr<view::pvp::WuShenTan> arenaOf(const view::pvp::PvpPanel& panel) {
+  return view::testing::named<view::pvp::WuShenTan>(panel, "arena");
+}
+// A column of the line-up comparison, found by its name.
+std::shared_ptr<ui::ScrollPaneContent> columnOf(const view::pvp::ZhenRongCompare& compare, std::string_view name) {
+  return view::testing::named<ui::ScrollPaneContent>(compare, name);
+}
 using RankedScreensTest = ProgramTest;
 
 
@@ -32,8 +41,8 @@ TEST_F(RankedScreensTest, ATopPlayerOfTheArenaIsComparedWithTheOwnLineUp) {
   // The sample player is below the arena tab's level; the daily panel's go-to row opens it the same way.
   frame::g::event().runEventBridge("场景.切换模块", std::string("view_pvp_panel"), false);
   std::shared_ptr<view::pvp::PvpPanel> panel;
-  runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !panel->arena()->rows().empty(); }, kRoadFrames);
-  ASSERT_TRUE(panel && !panel->arena()->rows().empty()) << "the ladder " << (panel != nullptr) << " " << [this] {
+  runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !arenaOf(*panel)->rows().empty(); }, kRoadFrames);
+  ASSERT_TRUE(panel && !arenaOf(*panel)->rows().empty()) << "the ladder " << (panel != nullptr) << " " << [this] {
     std::string out;
     for (const auto& r : requests()) out += r + " ";
     return out;
@@ -45,22 +54,22 @@ TEST_F(RankedScreensTest, ATopPlayerOfTheArenaIsComparedWithTheOwnLineUp) {
     if (notice->parent()) notice->parent()->removeChild(notice);
   frames(10);
   std::shared_ptr<view::pvp::PVPRoleComponents> top;
-  for (const auto& r : panel->arena()->rows())
+  for (const auto& r : arenaOf(*panel)->rows())
     if (r->type() == view::pvp::PVPRoleComponents::TOP_PLAYER && !top) top = r;
   ASSERT_TRUE(top) << "a top player";
   tapAt(*top, 300, 40);
   std::shared_ptr<view::pvp::ZhenRongCompare> compare;
   runUntil([&] {
     compare = onStage<view::pvp::ZhenRongCompare>();
-    return compare && !view::pvp::ZhenRongCompare::rowsOf(compare->otherColumn()).empty();
+    return compare && !view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "otherColumn")).empty();
   }, kRoadFrames);
   ASSERT_TRUE(compare) << "the comparison " << [this] {
     std::string out;
     for (const auto& r : requests()) out += r + " ";
     return out;
   }();
-  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(compare->ownColumn()).empty());
-  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(compare->otherColumn()).empty());
+  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "ownColumn")).empty());
+  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "otherColumn")).empty());
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "110"), 1) << "the army is fetched once";
   EXPECT_EQ(errors(), "");
