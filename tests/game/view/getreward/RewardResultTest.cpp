@@ -86,7 +86,7 @@ TEST_F(RewardResultTest, TenDrawRevealsInOrderAndKeepsBacksOfEmptyPlaces) {
   EXPECT_DOUBLE_EQ(ten->fragments()[0].display->x(), 490);
   EXPECT_DOUBLE_EQ(ten->fragments()[1].display->x(), 380);
   EXPECT_DOUBLE_EQ(ten->fragments()[1].display->alpha(), 1);
-  ASSERT_TRUE(ten->bar()->parent());
+  ASSERT_TRUE(named<MoreButtonGroup>(*ten, "moreButtonGroup"));
   EXPECT_TRUE(named(*ten, "tenMore"));
 
   tapOn(*ten->bigCards()[3].display);
@@ -143,7 +143,7 @@ TEST_F(RewardResultTest, AGuildDrawOffersOnlyTheReturn) {
   ASSERT_TRUE(one->revealed());
   EXPECT_FALSE(named(*one, "onceMore"));
   EXPECT_FALSE(named(*one, "tenMore"));
-  EXPECT_DOUBLE_EQ(one->bar()->back()->x(), MoreButtonGroup::kWidth / 2);
+  EXPECT_DOUBLE_EQ(named<MoreButtonGroup>(*one, "moreButtonGroup")->back()->x(), MoreButtonGroup::kWidth / 2);
 }
 
 TEST_F(RewardResultTest, SnapshotMidReveal) {
