@@ -51,7 +51,6 @@ class SectTaskPanel : public ViewSprite {
   const std::vector<std::shared_ptr<rt::Bitmap>>& markers() const { return markers_; }
   const std::vector<std::shared_ptr<ui::BitmapText>>& conditionLines() const { return conditions_; }
   const std::vector<std::shared_ptr<ui::BitmapText>>& rewardLines() const { return rewards_; }
-  const std::shared_ptr<components::DisplayButton>& mainButton() const { return main_; }
   bool allDoneShown() const { return allDone_; }
   // The count's two values, the purchase bar's text id and the coins' text as last drawn.
   std::pair<int64_t, int64_t> countShown() const { return countShown_; }

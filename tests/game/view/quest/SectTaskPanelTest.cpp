@@ -182,7 +182,7 @@ TEST_F(SectTaskPanelTest, TheDaysChainStartsAndARightAnswerShowsTheNextTask) {
   const rt::Rectangle list = named(*panel, "answers")->getBounds(stage.get());
   tapAt(list.x + 100, list.y + 90);
   EXPECT_EQ(panel->choice(), 2);
-  tapOn(*panel->mainButton());
+  tapOn(*named(*panel, "answer"));
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(taskRq(1)->miTaskID, 501);
   EXPECT_EQ(taskRq(1)->miParams, static_cast<uint32_t>(panel->answers()[1]));
@@ -202,11 +202,11 @@ TEST_F(SectTaskPanelTest, AWrongAnswerPlaysItsAnimationThenTheChainGoesOn) {
   sect().setSect_task_num(3);
   auto panel = open();
   ASSERT_TRUE(sent.empty());
-  tapOn(*panel->mainButton());
+  tapOn(*named(*panel, "answer"));
   ASSERT_EQ(sent.size(), 1u);
   answer(taskRs(502));  // an empty award: wrong
   EXPECT_TRUE(panel->playingWrong());
-  tapOn(*panel->mainButton());  // the buttons wait for the animation
+  tapOn(*named(*panel, "answer"));  // the buttons wait for the animation
   EXPECT_EQ(sent.size(), 1u);
   advanceWithFrames(1000);
   EXPECT_FALSE(panel->playingWrong());
@@ -224,7 +224,7 @@ TEST_F(SectTaskPanelTest, TheChainEndsAtNextIdZeroAndTheCountStopsAtTheAllowance
   EXPECT_EQ(panel->countShown(), (std::pair<int64_t, int64_t>{4, 3}));
   sect().setCur_task_state(1);
   auto again = open();  // the label follows the state at the next build
-  tapOn(*again->mainButton());
+  tapOn(*named(*again, "complete"));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(taskRq(0)->miParams, 0u);
   EXPECT_EQ(taskRq(0)->miGiveUp, 0u);
@@ -246,7 +246,7 @@ TEST_F(SectTaskPanelTest, APowerRewardAboveTheCapRefusesTheClaim) {
     recorder->alerts.clear();
     sent.clear();
     auto panel = open();
-    tapOn(*panel->mainButton());
+    tapOn(*named(*panel, "complete"));
     EXPECT_EQ(sent.size(), power > 234 ? 0u : 1u);
     EXPECT_EQ(recorder->alerts.size(), power > 234 ? 1u : 0u);
   }
