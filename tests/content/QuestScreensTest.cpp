@@ -2,6 +2,7 @@
 // a finished quest claimed from the top bar's reward screen, and a sect task answered from the home screen.
 
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/Widgets.h"
 
 #include <algorithm>
 #include <memory>
@@ -56,10 +57,10 @@ TEST_F(QuestScreensTest, ASectTaskIsAnsweredFromTheHomeScreen) {
   ASSERT_NE(current, 0u) << "the sample is on a sect task";
   tapMiddle(*index->topButton(3));
   std::shared_ptr<view::quest::SectTaskPanel> sect;
-  runUntil([&] { return (sect = onStage<view::quest::SectTaskPanel>()) && sect->mainButton(); }, kRoadFrames);
-  ASSERT_TRUE(sect && sect->mainButton()) << "the sect task screen";
+  runUntil([&] { return (sect = onStage<view::quest::SectTaskPanel>()) && view::testing::named(*sect, "answer"); }, kRoadFrames);
+  ASSERT_TRUE(sect && view::testing::named(*sect, "answer")) << "the sect task's question";
   settled(*sect);
-  tapMiddle(*sect->mainButton());
+  tapMiddle(*view::testing::named(*sect, "answer"));
   runUntil([&] { return info().sect().sect_task_num() > ended; }, kRoadFrames);
   EXPECT_EQ(info().sect().sect_task_num(), ended + 1);
   EXPECT_NE(info().sect().cur_task_id(), current);

@@ -18,11 +18,21 @@
 #include "game/view/pvp/WuShenTan.h"
 #include "game/view/pvp/ZhenRongCompare.h"
 #include "game/view/pvp/ZhenRongComponent.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/Alert.h"
 
 namespace {
 
 using namespace program_testing;
+
+// The ladder, found by the name the screen gives it.
+std::shared_ptr<view::pvp::WuShenTan> arenaOf(const view::pvp::PvpPanel& panel) {
+  return view::testing::named<view::pvp::WuShenTan>(panel, "arena");
+}
+// A column of the line-up comparison, found by its name.
+std::shared_ptr<ui::ScrollPaneContent> columnOf(const view::pvp::ZhenRongCompare& compare, std::string_view name) {
+  return view::testing::named<ui::ScrollPaneContent>(compare, name);
+}
 using RankedScreensTest = ProgramTest;
 
 
@@ -31,8 +41,8 @@ TEST_F(RankedScreensTest, ATopPlayerOfTheArenaIsComparedWithTheOwnLineUp) {
   // The sample player is below the arena tab's level; the daily panel's go-to row opens it the same way.
   frame::g::event().runEventBridge("场景.切换模块", std::string("view_pvp_panel"), false);
   std::shared_ptr<view::pvp::PvpPanel> panel;
-  runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !panel->arena()->rows().empty(); }, kRoadFrames);
-  ASSERT_TRUE(panel && !panel->arena()->rows().empty()) << "the ladder " << (panel != nullptr) << " " << [this] {
+  runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !arenaOf(*panel)->rows().empty(); }, kRoadFrames);
+  ASSERT_TRUE(panel && !arenaOf(*panel)->rows().empty()) << "the ladder " << (panel != nullptr) << " " << [this] {
     std::string out;
     for (const auto& r : requests()) out += r + " ";
     return out;
@@ -44,22 +54,22 @@ TEST_F(RankedScreensTest, ATopPlayerOfTheArenaIsComparedWithTheOwnLineUp) {
     if (notice->parent()) notice->parent()->removeChild(notice);
   frames(10);
   std::shared_ptr<view::pvp::PVPRoleComponents> top;
-  for (const auto& r : panel->arena()->rows())
+  for (const auto& r : arenaOf(*panel)->rows())
     if (r->type() == view::pvp::PVPRoleComponents::TOP_PLAYER && !top) top = r;
   ASSERT_TRUE(top) << "a top player";
   tapAt(*top, 300, 40);
   std::shared_ptr<view::pvp::ZhenRongCompare> compare;
   runUntil([&] {
     compare = onStage<view::pvp::ZhenRongCompare>();
-    return compare && !view::pvp::ZhenRongCompare::rowsOf(compare->otherColumn()).empty();
+    return compare && !view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "otherColumn")).empty();
   }, kRoadFrames);
   ASSERT_TRUE(compare) << "the comparison " << [this] {
     std::string out;
     for (const auto& r : requests()) out += r + " ";
     return out;
   }();
-  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(compare->ownColumn()).empty());
-  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(compare->otherColumn()).empty());
+  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "ownColumn")).empty());
+  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "otherColumn")).empty());
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "110"), 1) << "the army is fetched once";
   EXPECT_EQ(errors(), "");
@@ -72,7 +82,9 @@ TEST_F(RankedScreensTest, AnExamIsSatFromTheLobbyToItsAwardAndBack) {
   runUntil([&] { return (lobby = onStage<view::imperial::ImperialPanel>()) && !lobby->rankingRows().empty(); }, kRoadFrames);
   ASSERT_TRUE(lobby && !lobby->rankingRows().empty()) << "the lobby with the ranking";
   settled(*lobby);
-  tapAt(*lobby->startRow(), 300, 40);
+  auto start = view::testing::named(*lobby, "startExam");
+  ASSERT_TRUE(start) << "the start row";
+  tapAt(*start, 300, 40);
   std::shared_ptr<view::imperial::ImperialSelectPanel> kinds;
   runUntil([&] { return (kinds = onStage<view::imperial::ImperialSelectPanel>()) && kinds->rows().size() == 3; }, kRoadFrames);
   ASSERT_TRUE(kinds) << "the kind choice";
@@ -86,7 +98,9 @@ TEST_F(RankedScreensTest, AnExamIsSatFromTheLobbyToItsAwardAndBack) {
   for (uint32_t q = 0; q < 12; ++q) {
     runUntil([&] { return quiz->state() == State::Question && quiz->answered() == q; }, kRoadFrames);
     ASSERT_EQ(quiz->answered(), q);
-    const auto& button = *quiz->commitButton();
+    auto commit = view::testing::named(*quiz, "commit");
+    ASSERT_TRUE(commit) << "the commit button";
+    const auto& button = *commit;
     const rt::Rectangle b = button.getBounds(&button);
     tapAt(button, b.x + b.width / 2, b.y + b.height / 2);
     ASSERT_EQ(quiz->answered(), q + 1) << "question " << q + 1;

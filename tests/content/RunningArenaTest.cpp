@@ -44,6 +44,15 @@ namespace {
 
 using namespace program_testing;
 
+// The ladder, found by the name the screen gives it.
+std::shared_ptr<view::pvp::WuShenTan> arenaOf(const view::pvp::PvpPanel& panel) {
+  return view::testing::named<view::pvp::WuShenTan>(panel, "arena");
+}
+// A column of the line-up comparison, found by its name.
+std::shared_ptr<ui::ScrollPaneContent> columnOf(const view::pvp::ZhenRongCompare& compare, std::string_view name) {
+  return view::testing::named<ui::ScrollPaneContent>(compare, name);
+}
+
 // The sample player raised to `level`: the arena tab opens at 18, the world boss's entrance shows from 30.
 devserver::DevServer::Player sampleAt(int level) {
   auto player = sample();
@@ -96,7 +105,7 @@ class RunningRanked : public ProgramTest {
   std::shared_ptr<view::pvp::PvpPanel> backToArena(const view::battle::PVPOver& result) {
     tapAt(*result.buttons()[2], 20, 10);
     std::shared_ptr<view::pvp::PvpPanel> panel;
-    runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !panel->arena()->rows().empty(); }, kRoadFrames);
+    runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !arenaOf(*panel)->rows().empty(); }, kRoadFrames);
     EXPECT_TRUE(panel) << "the arena again";
     if (panel) settled(*panel);
     return panel;
@@ -108,8 +117,8 @@ class RunningRanked : public ProgramTest {
     if (!bar) return nullptr;
     tapAt(*bar, view::MenuEnd::kTabSpacing * 2 + view::MenuEnd::kTabSpacing / 2, 60);
     std::shared_ptr<view::pvp::PvpPanel> panel;
-    runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !panel->arena()->rows().empty(); }, kRoadFrames);
-    EXPECT_TRUE(panel && !panel->arena()->rows().empty()) << "the ladder";
+    runUntil([&] { return (panel = onStage<view::pvp::PvpPanel>()) && !arenaOf(*panel)->rows().empty(); }, kRoadFrames);
+    EXPECT_TRUE(panel && !arenaOf(*panel)->rows().empty()) << "the ladder";
     if (!panel) return nullptr;
     settled(*panel);
     return panel;
@@ -138,7 +147,7 @@ class RunningRanked : public ProgramTest {
     return std::dynamic_pointer_cast<ui::AlertSkin>(alert->skin());
   }
   std::shared_ptr<view::pvp::PVPRoleComponents> rowOf(const view::pvp::PvpPanel& panel, uint32_t user) {
-    for (const auto& r : panel.arena()->rows())
+    for (const auto& r : arenaOf(panel)->rows())
       if (r->data().userID() == user) return r;
     return nullptr;
   }
@@ -172,8 +181,8 @@ TEST_F(RunningRanked, ArenaDuelAChallengerIsFoughtThroughTheBattleAndTheArenaSho
   runUntil([&] { return static_cast<bool>(compare = onStage<view::pvp::ZhenRongCompare>()); }, kRoadFrames);
   ASSERT_TRUE(compare) << "the comparison";
   settled(*compare);
-  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(compare->ownColumn()).empty());
-  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(compare->otherColumn()).empty());
+  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "ownColumn")).empty());
+  EXPECT_FALSE(view::pvp::ZhenRongCompare::rowsOf(columnOf(*compare, "otherColumn")).empty());
   all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "110"), 0) << "the army came with the duel";
   auto back = compare->getChildByName("back");
@@ -206,8 +215,8 @@ TEST_F(RunningRanked, ArenaDuelAChallengerIsFoughtThroughTheBattleAndTheArenaSho
   EXPECT_EQ(serverRank, 8u) << "the server's 0-based rank";
   EXPECT_EQ(info().userPVPData().rank(), serverRank + 1);
   EXPECT_EQ(info().userPVPData().winningStreak(), 3u);
-  EXPECT_TRUE(shows(panel->arena()->rankText(), "PVP00128", {rt::Value(9.0)})) << "the rank shown";
-  EXPECT_TRUE(shows(panel->arena()->streakText(), "PVP00029", {rt::Value(3.0)})) << "the streak shown";
+  EXPECT_TRUE(shows(view::testing::named<ui::BitmapText>(*arenaOf(*panel), "ownRank"), "PVP00128", {rt::Value(9.0)})) << "the rank shown";
+  EXPECT_TRUE(shows(view::testing::named<ui::BitmapText>(*arenaOf(*panel), "streak"), "PVP00029", {rt::Value(3.0)})) << "the streak shown";
   auto beaten = rowOf(*panel, kChallenger);
   ASSERT_TRUE(beaten);
   EXPECT_EQ(beaten->data().rank(), 12u) << "the beaten challenger takes the old rank";
@@ -230,13 +239,13 @@ TEST_F(RunningRanked, ArenaRankRewardIsClaimedOnceAndKeptByTheServer) {
   ASSERT_TRUE(panel);
   runUntil([&] { return static_cast<bool>(onStage<ui::Alert>()); }, 60);
   dismissNotices();
-  auto button = panel->arena()->rewardButton();
+  auto button = view::testing::named(*arenaOf(*panel), "rewardButton");
   ASSERT_TRUE(button && button->parent()) << "the reward button";
   tapMiddle(*button);
   runUntil([&] { return info().userPVPData().awarded() == 1; }, kRoadFrames);
   EXPECT_EQ(info().userPVPData().awarded(), 1u);
   EXPECT_FALSE(info().user().PVPRewarded());
-  EXPECT_FALSE(panel->arena()->rewardButton() && panel->arena()->rewardButton()->parent()) << "the button goes";
+  EXPECT_FALSE(view::testing::named(*arenaOf(*panel), "rewardButton")) << "the button goes";
   frames(60);
   dismissNotices();
   const rt::Value player = devserver::at(server_->sample(), "player");
@@ -254,8 +263,8 @@ TEST_F(RunningRanked, ArenaDuelALostDuelStartsTheCoolDownAndThePaidDuelSkipsIt) 
   ASSERT_TRUE(panel);
   runUntil([&] { return static_cast<bool>(onStage<ui::Alert>()); }, 60);
   dismissNotices();
-  ASSERT_TRUE(panel->arena()->coolDownText());
-  EXPECT_EQ(panel->arena()->coolDownText()->text(), "") << "never lost: no count-down";
+  ASSERT_TRUE(view::testing::named<rt::TextField>(*arenaOf(*panel), "coolDown"));
+  EXPECT_EQ(view::testing::named<rt::TextField>(*arenaOf(*panel), "coolDown")->text(), "") << "never lost: no count-down";
 
   // The sample's strong challenger wins.
   challenge(*panel, 30012);
@@ -266,10 +275,10 @@ TEST_F(RunningRanked, ArenaDuelALostDuelStartsTheCoolDownAndThePaidDuelSkipsIt) 
   panel = backToArena(*result);
   ASSERT_TRUE(panel);
   frames(40);
-  EXPECT_NE(panel->arena()->coolDownText()->text(), "") << "the cool-down counts down";
+  EXPECT_NE(view::testing::named<rt::TextField>(*arenaOf(*panel), "coolDown")->text(), "") << "the cool-down counts down";
   EXPECT_EQ(info().userPVPData().winningStreak(), 0u);
   EXPECT_EQ(info().userPVPData().rank(), 12u);
-  EXPECT_TRUE(shows(panel->arena()->streakText(), "PVP00029", {rt::Value(0.0)})) << "the streak ended";
+  EXPECT_TRUE(shows(view::testing::named<ui::BitmapText>(*arenaOf(*panel), "streak"), "PVP00029", {rt::Value(0.0)})) << "the streak ended";
 
   // During the cool-down the formation offers the paid duel; agreeing fights it.
   const double ingots = info().user().rmb();
@@ -294,7 +303,7 @@ TEST_F(RunningRanked, ArenaDuelALostDuelStartsTheCoolDownAndThePaidDuelSkipsIt) 
   EXPECT_EQ(info().userPVPData().rank(), 9u);
   EXPECT_EQ(info().userPVPData().winningStreak(), 1u);
   frames(40);
-  EXPECT_EQ(panel->arena()->coolDownText()->text(), "") << "the win ended the cool-down";
+  EXPECT_EQ(view::testing::named<rt::TextField>(*arenaOf(*panel), "coolDown")->text(), "") << "the win ended the cool-down";
   all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "83"), 2) << "the lost duel and the paid one";
   EXPECT_EQ(errors(), "");

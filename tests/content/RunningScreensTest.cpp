@@ -2,6 +2,7 @@
 // keeps what they change.
 
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/Widgets.h"
 
 #include <algorithm>
 #include <functional>
@@ -109,10 +110,12 @@ TEST_F(RunningScreensTest, ASingleAndATenDrawShowTheirResultsAndCreditTheCardsOn
     // The ingot draw with cards (the sample holds ingots for one of each, not friendship points).
     std::shared_ptr<view::getreward::RewardComponent> row;
     for (const auto& r : lottery->rows())
-      if (r->kind().uitype == 2 && r->tenButton()) row = r;
+      if (r->kind().uitype == 2 && view::testing::named(*r, "tenDraws")) row = r;
     ASSERT_TRUE(row) << "the ingot row";
     const size_t cards = info().roleCard().getAll().size();
-    tapMiddle(*(ten ? row->tenButton() : row->oneButton()));
+    auto draw = view::testing::named(*row, ten ? "tenDraws" : "oneDraw");
+    ASSERT_TRUE(draw) << "the draw button";
+    tapMiddle(*draw);
     std::shared_ptr<view::getreward::RewardResultPanel> result;
     runUntil([&] { return (result = onStage<view::getreward::RewardResultPanel>()) && result->revealed(); },
              kRoadFrames);
@@ -125,8 +128,9 @@ TEST_F(RunningScreensTest, ASingleAndATenDrawShowTheirResultsAndCreditTheCardsOn
     frames(30);
     EXPECT_EQ(info().roleCard().getAll().size(), cards + roles) << "credited once";
     // Back to the lottery for the next draw.
-    ASSERT_TRUE(result->bar() && result->bar()->back());
-    tapMiddle(*result->bar()->back());
+    auto bar = view::testing::named<view::getreward::MoreButtonGroup>(*result, "moreButtonGroup");
+    ASSERT_TRUE(bar && bar->back());
+    tapMiddle(*bar->back());
     runUntil([&] { return !result->parent(); }, kRoadFrames);
     ASSERT_FALSE(result->parent()) << "the result's return";
     settled(*lottery);

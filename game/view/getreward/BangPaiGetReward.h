@@ -29,7 +29,6 @@ class BangPaiGetReward : public BgViewSprite {
   static constexpr double kListX = 20, kListY = 80, kListWidth = 600;
 
   const std::vector<std::shared_ptr<BangPaiRewardCompoent>>& rows() const { return rows_; }
-  const std::shared_ptr<ui::BitmapText>& coins() const { return coins_; }
 
  protected:
   BangPaiGetReward();

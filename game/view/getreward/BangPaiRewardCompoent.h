@@ -31,9 +31,6 @@ class BangPaiRewardCompoent : public rt::Sprite {
   void removeHandler();
 
   const Kind& kind() const { return kind_; }
-  const std::shared_ptr<components::DisplayButton>& drawButton() const { return button_; }
-  const std::shared_ptr<ui::BitmapText>& gate() const { return gate_; }
-  const std::shared_ptr<ui::BitmapText>& coolDown() const { return coolDown_; }
   const std::vector<std::shared_ptr<rt::DisplayObject>>& icons() const { return icons_; }
 
  private:

@@ -23,8 +23,6 @@ class MoreButtonGroup : public rt::Sprite {
   static std::shared_ptr<MoreButtonGroup> create();
 
   void setTypeMode(int32_t kindId);
-  const std::shared_ptr<components::DisplayButton>& onceMore() const { return once_; }
-  const std::shared_ptr<components::DisplayButton>& tenMore() const { return ten_; }
   const std::shared_ptr<components::DisplayButton>& back() const { return back_; }
 
  private:

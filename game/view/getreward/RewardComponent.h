@@ -31,8 +31,6 @@ class RewardComponent : public rt::Sprite {
 
   void removeIcon();
   const Kind& kind() const { return kind_; }
-  const std::shared_ptr<GetRewardBtn>& oneButton() const { return one_; }
-  const std::shared_ptr<GetRewardBtn>& tenButton() const { return ten_; }
   const std::vector<std::shared_ptr<GetItem>>& previews() const { return previews_; }
   double rowHeight() const;
   // The truth of the prestige requirement; shows the prestige alert when short (rows of kind 3).

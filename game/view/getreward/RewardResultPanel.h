@@ -43,8 +43,6 @@ class RewardResultPanel : public ViewSprite {
   bool revealed() const { return revealed_; }
   const std::vector<Shown>& bigCards() const { return bigCards_; }
   const std::vector<Shown>& fragments() const { return fragments_; }
-  const std::shared_ptr<MoreButtonGroup>& bar() const { return bar_; }
-  const std::shared_ptr<ui::BitmapText>& currencyLine() const { return currency_; }
 
  protected:
   RewardResultPanel();

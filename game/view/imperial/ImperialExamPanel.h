@@ -51,12 +51,6 @@ class ImperialExamPanel : public BgViewSprite {
   const std::vector<uint32_t>& answerRecord() const { return answers_; }
   const std::array<uint32_t, 3>& shownAnswers() const { return shown_; }
   const std::shared_ptr<rt::Sprite>& row(size_t i) const { return rows_[i]; }
-  const std::shared_ptr<components::DisplayButton>& commitButton() const { return commit_; }
-  const std::shared_ptr<components::DisplayButton>& sureButton() const { return sure_; }
-  const std::shared_ptr<components::DisplayButton>& backButton() const { return back_; }
-  const std::shared_ptr<rt::TextField>& questionField() const { return question_; }
-  const std::shared_ptr<ui::BitmapText>& timeText() const { return time_; }
-  const std::shared_ptr<ui::BitmapText>& numberText() const { return number_; }
 
  protected:
   ImperialExamPanel() = default;

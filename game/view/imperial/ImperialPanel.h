@@ -40,13 +40,8 @@ class ImperialPanel : public BgViewSprite {
   // Quits in a row after which a server that keeps reporting the old attempt is told to the player.
   static constexpr uint32_t kMaxQuits = 2;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& pane() const { return pane_; }
-  const std::shared_ptr<StartExamBar>& startRow() const { return start_; }
-  const std::shared_ptr<MyRankingBar>& todayRow() const { return today_; }
-  const std::shared_ptr<MyRankingBar>& ownRow() const { return own_; }
   const std::vector<std::shared_ptr<OtherRankingBar>>& rankingRows() const { return others_; }
   const std::vector<ExamRankRow>& ranking() const { return ranking_; }
-  const std::shared_ptr<ui::BitmapText>& header() const { return header_; }
 
  protected:
   ImperialPanel() = default;

@@ -26,7 +26,6 @@ class ImperialSelectBar : public components::ComponentBar {
   void updateView(uint32_t index);
   void removeHandler();
   uint32_t index() const { return index_; }
-  const std::shared_ptr<ui::BitmapText>& nameText() const { return name_; }
 
  protected:
   ImperialSelectBar() = default;

@@ -24,7 +24,6 @@ class ImperialSelectPanel : public BgViewSprite {
   static std::shared_ptr<ImperialSelectPanel> create();
   static constexpr double kPaneX = 15, kPaneY = 193;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& pane() const { return pane_; }
   std::vector<std::shared_ptr<ImperialSelectBar>> rows() const;
 
  protected:

@@ -32,8 +32,6 @@ class MyRankingBar : public rt::Sprite {
   std::function<void()> onClaim;
 
   double rowHeight() const { return rank_ == 0 ? kTodayHeight : kOwnHeight; }
-  const std::shared_ptr<components::DisplayButton>& claimButton() const { return claim_; }
-  const std::shared_ptr<ui::BitmapText>& titleText() const { return title_; }
 
  protected:
   MyRankingBar() = default;

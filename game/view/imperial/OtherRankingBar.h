@@ -34,8 +34,6 @@ class OtherRankingBar : public rt::Sprite {
   void removeHandler();
 
   uint32_t rank() const { return rank_; }
-  const std::shared_ptr<rt::Bitmap>& badge() const { return badge_; }
-  const std::shared_ptr<ui::BitmapText>& nameText() const { return name_; }
 
  protected:
   OtherRankingBar();

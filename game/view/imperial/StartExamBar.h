@@ -31,11 +31,6 @@ class StartExamBar : public components::ComponentBar {
   void removeHandler();
   std::function<void()> onTap;
 
-  const std::shared_ptr<ui::BitmapText>& statusText() const { return status_; }
-  const std::shared_ptr<ui::BitmapText>& costText() const { return cost_; }
-  const std::shared_ptr<ui::BitmapText>& honourText() const { return honour_; }
-  const std::shared_ptr<ui::BitmapText>& silverText() const { return silver_; }
-  const std::shared_ptr<ui::BitmapText>& todayText() const { return today_; }
 
  protected:
   StartExamBar() = default;

@@ -37,9 +37,6 @@ class PVPRoleComponents : public components::ComponentBar {
 
   uint32_t type() const { return type_; }
   const model::InfoPlayerPVPModel& data() const { return data_; }
-  const std::shared_ptr<ui::BitmapText>& actionText() const { return action_; }
-  const std::shared_ptr<ui::BitmapText>& nameText() const { return name_; }
-  const std::shared_ptr<rt::DisplayObject>& portrait() const { return icon_; }
 
  protected:
   PVPRoleComponents() = default;

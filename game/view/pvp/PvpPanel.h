@@ -22,7 +22,6 @@ class PvpPanel : public BgViewSprite {
   static std::shared_ptr<PvpPanel> create();
   static constexpr double kTabX = 20, kTabY = 40;
 
-  const std::shared_ptr<WuShenTan>& arena() const { return arena_; }
 
  protected:
   PvpPanel() = default;

@@ -208,7 +208,7 @@ void WuShenTan::showOwnTexts() {
     group_ = kit::label(*this, {.name = "group", .x = x, .y = kTextsY, .text = keys::kTextGroup, .values = {rt::Value(name)}});
     if (group_) x = group_->x() + group_->width() + kTextGap;
   }
-  rank_ = kit::label(*this, {.name = "rank", .x = x, .y = kTextsY, .text = keys::kTextRank,
+  rank_ = kit::label(*this, {.name = "ownRank", .x = x, .y = kTextsY, .text = keys::kTextRank,
                              .values = {rt::Value(static_cast<double>(own.rank()))}});
   if (rank_) x = rank_->x() + rank_->width() + kTextGap;
   streak_ = kit::label(*this, {.name = "streak", .x = x, .y = kTextsY, .text = keys::kTextStreak,

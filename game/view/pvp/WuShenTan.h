@@ -45,12 +45,6 @@ class WuShenTan : public rt::Sprite {
 
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   std::vector<std::shared_ptr<PVPRoleComponents>> rows() const;
-  const std::shared_ptr<components::DisplayButton>& rewardButton() const { return reward_; }
-  const std::shared_ptr<rt::TextField>& coolDownText() const { return coolDown_; }
-  const std::shared_ptr<ui::BitmapText>& rewardText() const { return rewardText_; }
-  const std::shared_ptr<ui::BitmapText>& groupText() const { return group_; }
-  const std::shared_ptr<ui::BitmapText>& rankText() const { return rank_; }
-  const std::shared_ptr<ui::BitmapText>& streakText() const { return streak_; }
 
   // What the screen sends for the view: the list's fetch and the reward's claim.
   std::function<void()> onFetch, onClaim;

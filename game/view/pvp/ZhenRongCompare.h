@@ -35,14 +35,8 @@ class ZhenRongCompare : public BgViewSprite {
   static constexpr double kColumnWidth = 300, kColumnsY = 260, kColumnHeightLess = 345;
   static constexpr double kOwnX = 20, kOtherX = 320;
 
-  const std::shared_ptr<ui::ScrollPaneContent>& ownColumn() const { return own_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& otherColumn() const { return other_; }
   // The rows on display of a column, top first.
   static std::vector<std::shared_ptr<ZhenRongComponent>> rowsOf(const std::shared_ptr<ui::ScrollPaneContent>& column);
-  const std::shared_ptr<ui::BitmapText>& ownName() const { return ownName_; }
-  const std::shared_ptr<ui::BitmapText>& ownId() const { return ownId_; }
-  const std::shared_ptr<ui::BitmapText>& otherName() const { return otherName_; }
-  const std::shared_ptr<ui::BitmapText>& otherId() const { return otherId_; }
 
  protected:
   ZhenRongCompare();

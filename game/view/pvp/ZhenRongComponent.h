@@ -41,8 +41,6 @@ class ZhenRongComponent : public rt::Sprite {
   uint32_t style() const { return style_; }
   uint32_t planId() const { return planId_; }
   const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
-  const std::shared_ptr<ui::BitmapText>& nameText() const { return name_; }
-  const std::shared_ptr<ui::BitmapText>& skillText() const { return skill_; }
 
  protected:
   ZhenRongComponent() = default;

@@ -25,7 +25,6 @@ class CircleProgress : public rt::Sprite {
   void setProgress(double p);
   // The percentage shown, or -1 while nothing is drawn.
   int percent() const { return percent_; }
-  const std::shared_ptr<rt::Shape>& overlay() const { return overlay_; }
 
  protected:
   CircleProgress(double progress, double size) : progress_(progress), size_(size) {}

@@ -31,7 +31,6 @@ class EverydayPanel : public BgViewSprite {
 
   // The rows shown this time, top first.
   const std::vector<std::shared_ptr<GoPrizeBar>>& shownRows() const { return shown_; }
-  const std::shared_ptr<WeekBar>& strip() const { return strip_; }
   bool stripShown() const { return stripShown_; }
 
  protected:

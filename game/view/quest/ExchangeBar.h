@@ -45,7 +45,6 @@ class ExchangeBar : public rt::Sprite {
   const std::vector<model::progression::ExchangeNeed>& needs() const { return needs_; }
   // The requirement icons, in the needs' order (null for a need that shows none).
   const std::vector<std::shared_ptr<rt::DisplayObject>>& needIcons() const { return icons_; }
-  const std::shared_ptr<components::DisplayButton>& button() const { return button_; }
 
  protected:
   ExchangeBar() = default;

@@ -45,7 +45,6 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   std::vector<std::shared_ptr<PrizeBar>> rows() const;
   std::vector<std::shared_ptr<ExchangeBar>> exchangeRows() const;
-  const std::shared_ptr<components::ChangeWindow>& billboard() const { return billboard_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[static_cast<size_t>(i)]; }
   const std::shared_ptr<rt::Bitmap>& badge(int i) const { return badges_[static_cast<size_t>(i)]; }
   // The task ids of the rows of the selected tab, top first.

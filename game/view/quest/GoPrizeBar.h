@@ -28,7 +28,6 @@ class GoPrizeBar : public rt::Sprite {
   const model::progression::DailyRow& row() const { return row_; }
   void updateView();
   void removeHandler();
-  const std::shared_ptr<components::DisplayButton>& goButton() const { return go_; }
   // The facts the rows read, from the models and the client variables.
   static model::progression::DailyFacts facts();
 

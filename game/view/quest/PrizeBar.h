@@ -45,9 +45,6 @@ class PrizeBar : public components::ComponentBar {
   bool isOpen() const { return isOpen_; }
   int32_t planId() const { return planId_; }
   int32_t skipNumber() const { return skipNumber_; }
-  const std::shared_ptr<rt::Bitmap>& goPicture() const { return go_; }
-  const std::shared_ptr<ui::BitmapText>& claimLabel() const { return claim_; }
-  const std::shared_ptr<CircleProgress>& ring() const { return ring_; }
 
  protected:
   PrizeBar();

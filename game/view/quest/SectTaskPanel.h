@@ -48,15 +48,9 @@ class SectTaskPanel : public ViewSprite {
   const std::array<int32_t, 3>& answers() const { return answers_; }
   int choice() const { return choice_; }
   // What the panel shows, for the tests' look.
-  const std::shared_ptr<rt::Sprite>& panel() const { return panel_; }
-  const std::shared_ptr<rt::Sprite>& answerList() const { return answerList_; }
   const std::vector<std::shared_ptr<rt::Bitmap>>& markers() const { return markers_; }
   const std::vector<std::shared_ptr<ui::BitmapText>>& conditionLines() const { return conditions_; }
   const std::vector<std::shared_ptr<ui::BitmapText>>& rewardLines() const { return rewards_; }
-  const std::shared_ptr<ui::BitmapText>& countText() const { return count_; }
-  const std::shared_ptr<components::DisplayButton>& mainButton() const { return main_; }
-  const std::shared_ptr<components::DisplayButton>& giveUpButton() const { return giveUp_; }
-  const std::shared_ptr<components::DisplayButton>& buyButton() const { return buy_; }
   bool allDoneShown() const { return allDone_; }
   // The count's two values, the purchase bar's text id and the coins' text as last drawn.
   std::pair<int64_t, int64_t> countShown() const { return countShown_; }

@@ -32,9 +32,6 @@ class WeekBar : public rt::Sprite {
   // The weekday pictures (seven) and the tiles (one per reached column).
   const std::vector<std::shared_ptr<rt::Bitmap>>& weekdays() const { return weekdays_; }
   const std::vector<std::shared_ptr<rt::Bitmap>>& tiles() const { return tiles_; }
-  const std::shared_ptr<components::DisplayButton>& goButton() const { return go_; }
-  const std::shared_ptr<components::GreenBar>& bar() const { return bar_; }
-  const std::shared_ptr<rt::DisplayObject>& box() const { return box_; }
 
  protected:
   WeekBar() = default;

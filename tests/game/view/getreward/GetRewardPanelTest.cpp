@@ -10,16 +10,24 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/getreward/GetItem.h"
 #include "game/view/getreward/GetRewardBtn.h"
+#include "game/view/getreward/GetRewardKeys.h"
 #include "game/view/getreward/GetRewardPanel.h"
 #include "game/view/getreward/RewardComponent.h"
 #include "game/net/login.h"
 #include "tests/game/view/getreward/GetRewardFixture.h"
+#include "tests/support/Widgets.h"
 
 // Text layout keeps fontconfig's process-wide cache until exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace view::getreward::testing {
 namespace {
+
+using view::testing::named;
+
+// A row's draw buttons, found by the names the row gives them.
+std::shared_ptr<GetRewardBtn> oneDraw(const RewardComponent& r) { return named<GetRewardBtn>(r, "oneDraw"); }
+std::shared_ptr<GetRewardBtn> tenDraws(const RewardComponent& r) { return named<GetRewardBtn>(r, "tenDraws"); }
 
 class GetRewardPanelTest : public GetRewardFixture {
  protected:
@@ -50,16 +58,16 @@ TEST_F(GetRewardPanelTest, TabsListTheirKindsWithTheirButtonsAndPreviews) {
   ASSERT_TRUE(p);
   EXPECT_EQ(p->curTab(), 1);
   EXPECT_EQ(kinds(*p), (std::vector<int32_t>{101, 102, 103}));
-  EXPECT_TRUE(row(*p, 101)->tenButton()) << "two prices, two buttons";
+  EXPECT_TRUE(tenDraws(*row(*p, 101))) << "two prices, two buttons";
   auto single = row(*p, 103);
-  EXPECT_FALSE(single->tenButton());
-  EXPECT_DOUBLE_EQ(single->oneButton()->x(), (RewardComponent::kWidth - 160) / 2) << "one button in the middle";
+  EXPECT_FALSE(tenDraws(*single));
+  EXPECT_DOUBLE_EQ(oneDraw(*single)->x(), (RewardComponent::kWidth - 160) / 2) << "one button in the middle";
   ASSERT_EQ(single->previews().size(), 2u) << "a pair with a zero id is skipped";
   EXPECT_LT(single->previews()[0]->x(), single->previews()[1]->x());
   EXPECT_TRUE(model::GuideAnchors::the().find("4_3"));
   EXPECT_TRUE(model::GuideAnchors::the().find("10_3"));
 
-  tapOn(*p->otherTab());
+  tapOn(*named(*p, keys::kTextTabOther));
   EXPECT_EQ(p->curTab(), 2);
   EXPECT_EQ(kinds(*p), (std::vector<int32_t>{201})) << "a kind above the player's level is not listed";
   EXPECT_NE(std::find(bridges.begin(), bridges.end(), "场景.关闭新手引导"), bridges.end());
@@ -69,15 +77,15 @@ TEST_F(GetRewardPanelTest, TabsListTheirKindsWithTheirButtonsAndPreviews) {
 TEST_F(GetRewardPanelTest, ADrawPassesItsChecksAndTheAwardIsAppliedOnce) {
   auto p = open();
   auto r = row(*p, 102);
-  tapOn(*r->tenButton());
+  tapOn(*tenDraws(*r));
   ASSERT_EQ(lotterySends(), 1u);
   auto rq = sent<game::net::CS_PACK_PLAYER_LOTTERY_RQ1>();
   EXPECT_EQ(rq->miLotteryType, 1u);
   EXPECT_EQ(rq->miLotteryTypeID, 102u);
   EXPECT_EQ(rq->miLotteryTimes, 10u);
-  EXPECT_FALSE(r->oneButton()->enabled());
-  EXPECT_FALSE(r->tenButton()->enabled()) << "both stay disabled while the draw is out";
-  tapOn(*r->tenButton());
+  EXPECT_FALSE(oneDraw(*r)->enabled());
+  EXPECT_FALSE(tenDraws(*r)->enabled()) << "both stay disabled while the draw is out";
+  tapOn(*tenDraws(*r));
   EXPECT_EQ(lotterySends(), 1u) << "no second draw from a pressed row";
 
   const size_t before = view::services().info().roleCard().getAll().size();
@@ -92,29 +100,29 @@ TEST_F(GetRewardPanelTest, RefusalsSendNothingAndFreeTheButtons) {
   user().setFriendship(89);
   auto p = open();
   auto r = row(*p, 101);
-  tapOn(*r->tenButton());
+  tapOn(*tenDraws(*r));
   EXPECT_EQ(prompts, (std::vector<std::string>{"friendPointNotEnoughAlert"}));
-  EXPECT_TRUE(r->tenButton()->enabled());
-  tapOn(*r->oneButton());  // 10 of 89 passes
+  EXPECT_TRUE(tenDraws(*r)->enabled());
+  tapOn(*oneDraw(*r));  // 10 of 89 passes
   EXPECT_EQ(lotterySends(), 1u);
 
   rows.upsert("lotteryTypeData", "Lottery_typeid", rt::Value(102), {{"lv_need", 30}});  // above the player's 20
-  tapOn(*p->cardTab());
+  tapOn(*named(*p, keys::kTextTabCards));
   r = row(*p, 102);
-  tapOn(*r->oneButton());
+  tapOn(*oneDraw(*r));
   EXPECT_EQ(toasts, (std::vector<std::string>{"GZF00023"}));
-  EXPECT_TRUE(r->oneButton()->enabled()) << "the level toast leaves the buttons alone";
+  EXPECT_TRUE(oneDraw(*r)->enabled()) << "the level toast leaves the buttons alone";
   EXPECT_EQ(lotterySends(), 1u);
 
   // A price in a currency the client cannot read: not sent, and the player is told the draw is not open.
   rows.upsert("lotteryTypeData", "Lottery_typeid", rt::Value(102), {{"lv_need", 1}, {"costtype", 2}});
-  tapOn(*p->otherTab());
-  tapOn(*p->cardTab());
+  tapOn(*named(*p, keys::kTextTabOther));
+  tapOn(*named(*p, keys::kTextTabCards));
   r = row(*p, 102);
   prompts.clear();
-  tapOn(*r->tenButton());
+  tapOn(*tenDraws(*r));
   EXPECT_EQ(prompts, (std::vector<std::string>{"notOpen"}));
-  EXPECT_TRUE(r->tenButton()->enabled());
+  EXPECT_TRUE(tenDraws(*r)->enabled());
   EXPECT_EQ(lotterySends(), 1u);
 }
 
@@ -156,7 +164,7 @@ TEST_F(GetRewardPanelTest, Snapshot) {
   };
   auto first = row(*p, 101), second = row(*p, 102);
   EXPECT_EQ(at(*first, 300, 40), 0xFF806040u);                  // the row's background
-  EXPECT_EQ(at(*first->oneButton(), 4, 4), 0xFF2E7D32u);         // its one-draw button
+  EXPECT_EQ(at(*oneDraw(*first), 4, 4), 0xFF2E7D32u);         // its one-draw button
   EXPECT_EQ(at(*second, 470 + 50, 8 + 45), 0xFFC62828u);        // the card-draw picture of a kind-2 row
   EXPECT_NE(at(*first, 470 + 50, 8 + 45), 0xFFC62828u);         // none on a kind-1 row
 }

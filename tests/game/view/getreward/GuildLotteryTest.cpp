@@ -11,10 +11,13 @@
 #include "game/view/getreward/BangPaiGetReward.h"
 #include "game/view/getreward/BangPaiRewardCompoent.h"
 #include "tests/game/view/getreward/GetRewardFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::getreward::testing {
 namespace {
+
+using view::testing::named;
 
 class GuildLotteryTest : public GetRewardFixture {
  protected:
@@ -56,15 +59,15 @@ TEST_F(GuildLotteryTest, ListsAfterTheCoolDownsAndChecksEachDraw) {
   coolDowns({{41, 7200}});
   ASSERT_EQ(p->rows().size(), 2u) << "a kind above the guild level is not listed";
   auto cooling = p->rows()[0], gated = p->rows()[1];
-  EXPECT_TRUE(cooling->coolDown());
-  EXPECT_FALSE(cooling->gate());
-  EXPECT_TRUE(gated->gate());
-  EXPECT_FALSE(gated->coolDown());
+  EXPECT_TRUE(named(*cooling, "coolDown"));
+  EXPECT_FALSE(named(*cooling, "gate"));
+  EXPECT_TRUE(named(*gated, "gate"));
+  EXPECT_FALSE(named(*gated, "coolDown"));
   EXPECT_EQ(cooling->icons().size(), 1u);
-  ASSERT_TRUE(p->coins());
+  ASSERT_TRUE(named(*p, "coins"));
 
   opened.clear();
-  tapOn(*cooling->drawButton());
+  tapOn(*named(*cooling, "draw"));
   EXPECT_EQ(opened, (std::vector<std::string>{"view_gameAlert"})) << "the cool-down answers first";
   EXPECT_FALSE(sent<game::net::CS_PACK_PLAYER_LOTTERY_RQ1>());
 
@@ -74,8 +77,8 @@ TEST_F(GuildLotteryTest, ListsAfterTheCoolDownsAndChecksEachDraw) {
   switchTo("view_showBangPaiRewardPanel");
   coolDowns({});
   ASSERT_EQ(p->rows().size(), 2u);
-  EXPECT_FALSE(p->rows()[0]->coolDown()) << "refilling leaves no cool-down text behind";
-  tapOn(*p->rows()[0]->drawButton());
+  EXPECT_FALSE(named(*p->rows()[0], "coolDown")) << "refilling leaves no cool-down text behind";
+  tapOn(*named(*p->rows()[0], "draw"));
   auto rq = sent<game::net::CS_PACK_PLAYER_LOTTERY_RQ1>();
   ASSERT_TRUE(rq);
   EXPECT_EQ(rq->miLotteryType, 1u);
@@ -95,7 +98,7 @@ TEST_F(GuildLotteryTest, AFetchThatFailsLeavesTheListEmpty) {
   refused.miResult = 0x80000001u;
   answer(refused);
   EXPECT_TRUE(p->rows().empty());
-  EXPECT_FALSE(p->coins());
+  EXPECT_FALSE(named(*p, "coins"));
 }
 
 }  // namespace

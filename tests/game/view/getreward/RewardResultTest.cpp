@@ -9,10 +9,13 @@
 #include "game/view/getreward/ShowOneRewardPanel.h"
 #include "game/view/getreward/ShowTenRewardPanel.h"
 #include "tests/game/view/getreward/GetRewardFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::getreward::testing {
 namespace {
+
+using view::testing::named;
 
 class RewardResultTest : public GetRewardFixture {
  protected:
@@ -83,8 +86,8 @@ TEST_F(RewardResultTest, TenDrawRevealsInOrderAndKeepsBacksOfEmptyPlaces) {
   EXPECT_DOUBLE_EQ(ten->fragments()[0].display->x(), 490);
   EXPECT_DOUBLE_EQ(ten->fragments()[1].display->x(), 380);
   EXPECT_DOUBLE_EQ(ten->fragments()[1].display->alpha(), 1);
-  ASSERT_TRUE(ten->bar()->parent());
-  EXPECT_TRUE(ten->bar()->tenMore()->parent());
+  ASSERT_TRUE(named<MoreButtonGroup>(*ten, "moreButtonGroup"));
+  EXPECT_TRUE(named(*ten, "tenMore"));
 
   tapOn(*ten->bigCards()[3].display);
   EXPECT_EQ(opened, (std::vector<std::string>{"displaySelfHeroCard"}));
@@ -100,7 +103,7 @@ TEST_F(RewardResultTest, AnAwardPastTenShowsTenAndItsCurrenciesAsALine) {
   EXPECT_EQ(ten->bigCards().size(), 10u);
   EXPECT_EQ(shownBig(*ten), 10u);
   EXPECT_EQ(backsLeft(*ten), 0u);
-  EXPECT_TRUE(ten->currencyLine()) << "the currency is a line, no big card";
+  EXPECT_TRUE(named(*ten, "currencies")) << "the currency is a line, no big card";
   EXPECT_EQ(view::services().info().roleCard().getAll().size(), 11u) << "every card is credited all the same";
 }
 
@@ -123,7 +126,7 @@ TEST_F(RewardResultTest, OneDrawShowsTheCardAndItsFragmentEachWithItsPopUp) {
   // Drawing ten from it opens the ten-draw screen and closes this one.
   opened.clear();
   user().setRmb(1000);
-  tapOn(*one->bar()->tenMore());
+  tapOn(*named(*one, "tenMore"));
   auto again = award(10);
   answer(again);
   EXPECT_EQ(opened, (std::vector<std::string>{"view_showTenRewardPanel"}));
@@ -138,9 +141,9 @@ TEST_F(RewardResultTest, AGuildDrawOffersOnlyTheReturn) {
   auto one = item<ShowOneRewardPanel>("view_showOneRewardPanel");
   advanceWithFrames(3000);
   ASSERT_TRUE(one->revealed());
-  EXPECT_FALSE(one->bar()->onceMore()->parent());
-  EXPECT_FALSE(one->bar()->tenMore()->parent());
-  EXPECT_DOUBLE_EQ(one->bar()->back()->x(), MoreButtonGroup::kWidth / 2);
+  EXPECT_FALSE(named(*one, "onceMore"));
+  EXPECT_FALSE(named(*one, "tenMore"));
+  EXPECT_DOUBLE_EQ(named<MoreButtonGroup>(*one, "moreButtonGroup")->back()->x(), MoreButtonGroup::kWidth / 2);
 }
 
 TEST_F(RewardResultTest, SnapshotMidReveal) {

@@ -9,10 +9,13 @@
 #include "game/handle/GetRewardMsgCount.h"
 #include "game/view/getreward/TurnTablePanel.h"
 #include "tests/game/view/getreward/GetRewardFixture.h"
+#include "tests/support/Widgets.h"
 
 
 namespace view::getreward::testing {
 namespace {
+
+using view::testing::named;
 
 class TurnTableTest : public GetRewardFixture {
  protected:
@@ -44,21 +47,21 @@ TEST_F(TurnTableTest, SectorsStandOnTheCircleAndTheSpinStopsUnderThePointer) {
   ASSERT_TRUE(wheel && wheel->parent());
   EXPECT_DOUBLE_EQ(wheel->y(), (960 - 900) / 2.0);
   EXPECT_EQ(wheel->sectors().size(), 10u) << "the top prize row is no sector";
-  EXPECT_DOUBLE_EQ(wheel->wheel()->x(), 320);
-  EXPECT_DOUBLE_EQ(wheel->wheel()->y(), 390);
-  ASSERT_EQ(wheel->wheel()->numChildren(), 10);
-  auto s1 = wheel->wheel()->getChildAt(1);
+  EXPECT_DOUBLE_EQ(named<rt::Sprite>(*wheel, "wheel")->x(), 320);
+  EXPECT_DOUBLE_EQ(named<rt::Sprite>(*wheel, "wheel")->y(), 390);
+  ASSERT_EQ(named<rt::Sprite>(*wheel, "wheel")->numChildren(), 10);
+  auto s1 = named<rt::Sprite>(*wheel, "wheel")->getChildAt(1);
   EXPECT_NEAR(s1->x(), -210 * std::sin(36 * M_PI / 180), 1e-9);
   EXPECT_NEAR(upright(s1->rotation()), 324, 1e-9) << "turned 36 degrees counter-clockwise";
-  EXPECT_TRUE(wheel->wheel()->cacheAsBitmap());
+  EXPECT_TRUE(named<rt::Sprite>(*wheel, "wheel")->cacheAsBitmap());
 
-  tapOn(*wheel->startButton());
+  tapOn(*named(*wheel, "start"));
   auto rq = sent<game::net::CS_PACK_PLAYER_LOTTERY_RQ1>();
   ASSERT_TRUE(rq);
   EXPECT_EQ(rq->miLotteryType, 2u);
   EXPECT_EQ(rq->miLotteryTypeID, 106u);
   EXPECT_EQ(rq->miLotteryTimes, 1u);
-  EXPECT_FALSE(wheel->startButton()->parent()) << "no second spin while one is out";
+  EXPECT_FALSE(named(*wheel, "start")) << "no second spin while one is out";
   EXPECT_EQ(wheel->state(), TurnTablePanel::State::Waiting);
 
   auto rs = won(10, 50);
@@ -71,29 +74,29 @@ TEST_F(TurnTableTest, SectorsStandOnTheCircleAndTheSpinStopsUnderThePointer) {
   advanceWithFrames(5000);
   EXPECT_EQ(wheel->state(), TurnTablePanel::State::Spinning);
   advanceWithFrames(5100);
-  EXPECT_NEAR(upright(wheel->wheel()->rotation()), 0, 1e-6);
+  EXPECT_NEAR(upright(named<rt::Sprite>(*wheel, "wheel")->rotation()), 0, 1e-6);
   EXPECT_EQ(wheel->state(), TurnTablePanel::State::Ready);
   EXPECT_EQ(handle::GetRewardMsgCount::turnTableRemain(), 0);
-  ASSERT_TRUE(wheel->startButton()->parent()) << "a spin left: the button is back";
+  ASSERT_TRUE(named(*wheel, "start")) << "a spin left: the button is back";
 
   // The second spin starts upright and stops on the card's sector.
-  tapOn(*wheel->startButton());
-  EXPECT_NEAR(wheel->wheel()->rotation(), 0, 1e-9);
+  tapOn(*named(*wheel, "start"));
+  EXPECT_NEAR(named<rt::Sprite>(*wheel, "wheel")->rotation(), 0, 1e-9);
   auto card = award(1);
   card.moAward->moCardList->front()->miCardTypeID = 1021;
   answer(card);
   EXPECT_EQ(wheel->stop(), 9u);
   advanceWithFrames(10100);
-  EXPECT_NEAR(upright(wheel->wheel()->rotation() + 36 * 9 - 360 * 9), upright(36 * 9 + 36 * 9), 1e-6);
+  EXPECT_NEAR(upright(named<rt::Sprite>(*wheel, "wheel")->rotation() + 36 * 9 - 360 * 9), upright(36 * 9 + 36 * 9), 1e-6);
   EXPECT_EQ(wheel->state(), TurnTablePanel::State::Closing) << "no spin left";
-  EXPECT_FALSE(wheel->startButton()->parent());
+  EXPECT_FALSE(named(*wheel, "start"));
   tapAt(20, 20);
   EXPECT_FALSE(wheel->parent()) << "the next press closes it";
 }
 
 TEST_F(TurnTableTest, AFailedSpinClosesTheWheel) {
   auto wheel = open();
-  tapOn(*wheel->startButton());
+  tapOn(*named(*wheel, "start"));
   auto refused = won(10, 50);
   refused.miResult = 0x80000001u;
   answer(refused);
@@ -106,7 +109,7 @@ TEST_F(TurnTableTest, TheCloseButtonLeavesBeforeASpinOnly) {
   auto wheel = open();
   auto close = wheel->getChildByName("close");
   ASSERT_TRUE(close);
-  tapOn(*wheel->startButton());
+  tapOn(*named(*wheel, "start"));
   EXPECT_FALSE(close->visible()) << "no way out while the server decides";
   auto rs = won(10, 50);
   answer(rs);

@@ -20,6 +20,7 @@
 #include "game/view/quest/GoPrizeBar.h"
 #include "game/view/quest/WeekBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::quest::testing {
@@ -27,6 +28,10 @@ namespace {
 
 using model::progression::DailyFacts;
 using model::progression::DailyRow;
+using view::testing::named;
+
+// The week strip, found by the name the screen gives it.
+std::shared_ptr<WeekBar> stripOf(const EverydayPanel& p) { return named<WeekBar>(p, "strip"); }
 
 constexpr uint32_t kOpenFlag = 0xFF20C040, kDoneFlag = 0xFF808080, kTileColour = 0xFFC08020, kCurrentColour = 0xFFE0E020;
 
@@ -137,14 +142,14 @@ TEST_F(EverydayPanelTest, TheStripsColumnsAtTheFirstDayBeforeItAndPastTheWeek) {
     view::services().info().user().setWholeLoginDays(c.login);
     auto p = open();
     ASSERT_TRUE(p->stripShown());
-    const auto& s = p->strip()->strip();
+    const auto& s = stripOf(*p)->strip();
     EXPECT_EQ(s.current, c.current);
-    EXPECT_EQ(p->strip()->tiles().size(), c.tiles);
+    EXPECT_EQ(stripOf(*p)->tiles().size(), c.tiles);
     EXPECT_EQ(s.barValue, c.barValue);
     EXPECT_EQ(s.todayShown, c.todayShown);
-    ASSERT_EQ(p->strip()->weekdays().size(), 7u);
+    ASSERT_EQ(stripOf(*p)->weekdays().size(), 7u);
     for (int col = 0; col < 7; ++col)
-      EXPECT_EQ(p->strip()->weekdays()[static_cast<size_t>(col)]->filters().empty(), col <= c.current) << col;
+      EXPECT_EQ(stripOf(*p)->weekdays()[static_cast<size_t>(col)]->filters().empty(), col <= c.current) << col;
     ::scene::closeWindow(p);
     settle();
   }
@@ -158,10 +163,10 @@ TEST_F(EverydayPanelTest, RowsFollowTheLevelAndTheGoButtonOnlyWhileOpen) {
   view::services().info().user().setEnergy(1);
   auto p = open();
   EXPECT_EQ(kinds(*p), (std::vector<int>{1, 5, 6, 7, 8, 9}));
-  EXPECT_FALSE(p->strip()->goButton());
+  EXPECT_FALSE(named(*stripOf(*p), "go"));
   auto arena = p->shownRows().back();
   EXPECT_FALSE(arena->row().open);
-  EXPECT_FALSE(arena->goButton() && arena->goButton()->parent());
+  EXPECT_FALSE(named(*arena, "go"));
   ::scene::closeWindow(p);
   settle();
   view::services().info().user().setLevel(20);
@@ -170,9 +175,9 @@ TEST_F(EverydayPanelTest, RowsFollowTheLevelAndTheGoButtonOnlyWhileOpen) {
   view::services().info().user().setWholeLoginDays(3);
   p = open();
   EXPECT_EQ(kinds(*p), (std::vector<int>{1, 5, 6, 7, 8, 2, 9}));
-  EXPECT_TRUE(p->strip()->goButton());
+  EXPECT_TRUE(named(*stripOf(*p), "go"));
   arena = p->shownRows().back();
-  ASSERT_TRUE(arena->goButton() && arena->goButton()->parent());
+  ASSERT_TRUE(named(*arena, "go"));
 }
 
 TEST_F(EverydayPanelTest, WithoutAStripTheRowsStartAtTheTopAndTheDataFaultIsLogged) {
@@ -185,7 +190,7 @@ TEST_F(EverydayPanelTest, WithoutAStripTheRowsStartAtTheTopAndTheDataFaultIsLogg
   EXPECT_EQ(p->shownRows()[0]->y(), EverydayPanel::kFirstGap);
   // The sect row's go button opens the sect view.
   view::services().info().indexTemp().setCur_task_view(1);
-  tapOn(*p->shownRows()[5]->goButton());
+  tapOn(*named(*p->shownRows()[5], "go"));
   EXPECT_EQ(view::services().info().indexTemp().cur_task_view(), 0);
 }
 
@@ -196,9 +201,9 @@ TEST_F(EverydayPanelTest, SnapshotOfThePanel) {
   view::services().info().user().setLevel(18);
   view::services().info().friendGift().setSwapCount(5);
   auto p = open();
-  ASSERT_EQ(p->strip()->tiles().size(), 3u);
-  const rt::Rectangle reached = p->strip()->tiles()[0]->getBounds(stage.get());
-  const rt::Rectangle current = p->strip()->tiles()[2]->getBounds(stage.get());
+  ASSERT_EQ(stripOf(*p)->tiles().size(), 3u);
+  const rt::Rectangle reached = stripOf(*p)->tiles()[0]->getBounds(stage.get());
+  const rt::Rectangle current = stripOf(*p)->tiles()[2]->getBounds(stage.get());
   const rt::Rectangle open = p->shownRows()[0]->getBounds(stage.get());  // power: none of three bought
   const rt::Rectangle done = p->shownRows()[2]->getBounds(stage.get());  // swaps at the cap
   auto& r = snap("quest_everyday.png");

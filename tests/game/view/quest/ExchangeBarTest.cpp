@@ -11,9 +11,12 @@
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::quest::testing {
 namespace {
+using view::testing::named;
+
 
 class ExchangeBarTest : public QuestFixture {
  protected:
@@ -51,7 +54,7 @@ class ExchangeBarTest : public QuestFixture {
   }
   // On the button's left part, inside the list's width.
   void tapButton(const ExchangeBar& row) {
-    const rt::Rectangle b = row.button()->getBounds(stage.get());
+    const rt::Rectangle b = named(row, "exchange")->getBounds(stage.get());
     tapAt(b.x + 20, b.y + b.height / 2);
   }
   std::shared_ptr<GetPrizePanel> panel;
@@ -81,8 +84,8 @@ TEST_F(ExchangeBarTest, TheStockDecidesReadinessAndTheQuestsState) {
     auto row = openExchangeTab();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->ready(), c.ready);
-    EXPECT_EQ(row->button()->enabled(), c.ready);
-    EXPECT_EQ(row->button()->filters().empty(), c.ready);  // greyed while short
+    EXPECT_EQ(named<components::DisplayButton>(*row, "exchange")->enabled(), c.ready);
+    EXPECT_EQ(named<components::DisplayButton>(*row, "exchange")->filters().empty(), c.ready);  // greyed while short
     EXPECT_EQ(stateOf(20), c.ready ? 2u : 1u);
     ASSERT_EQ(row->needs().size(), 3u);
     EXPECT_FALSE(row->needs()[2].isShort);
@@ -144,11 +147,11 @@ TEST(CircleProgressTest, ThePercentageAndWhenNothingShows) {
   for (const auto& c : cases) {
     auto ring = CircleProgress::create(c.p);
     EXPECT_EQ(ring->percent(), c.percent) << c.p;
-    EXPECT_EQ(ring->overlay() != nullptr, c.percent >= 0) << c.p;
+    EXPECT_EQ(named(*ring, "overlay") != nullptr, c.percent >= 0) << c.p;
   }
   auto ring = CircleProgress::create(0.2);
   ring->setProgress(1);
-  EXPECT_FALSE(ring->overlay());
+  EXPECT_FALSE(named(*ring, "overlay"));
   EXPECT_FALSE(ring->mouseEnabled());
 }
 
@@ -163,10 +166,10 @@ TEST_F(ExchangeBarTest, ALevelGoalShowsItsRingUntilReached) {
     auto rows = p->rows();
     ASSERT_EQ(rows.size(), 1u);
     if (level < 10) {
-      ASSERT_TRUE(rows[0]->ring());
-      EXPECT_EQ(rows[0]->ring()->percent(), 70);
+      ASSERT_TRUE(named<CircleProgress>(*rows[0], "ring"));
+      EXPECT_EQ(named<CircleProgress>(*rows[0], "ring")->percent(), 70);
     } else {
-      EXPECT_FALSE(rows[0]->ring());
+      EXPECT_FALSE(named<CircleProgress>(*rows[0], "ring"));
     }
     ::scene::closeWindow(p);
     settle();

@@ -8,10 +8,13 @@
 
 #include "game/view/quest/PrizeBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::quest::testing {
 namespace {
+using view::testing::named;
+
 
 constexpr uint32_t kClaimableColour = 0xFF7A4A22, kOpenColour = 0xFF405060, kBadgeColour = 0xFFE02020,
                    kGoColour = 0xFF20C040;
@@ -61,8 +64,8 @@ TEST_F(GetPrizePanelTest, TabsShowTheirQuestsAndBadges) {
   EXPECT_EQ(panel->shownIds(), std::vector<int32_t>{9});
   auto rows = panel->rows();
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_TRUE(rows[0]->goPicture());
-  EXPECT_FALSE(rows[0]->claimLabel());
+  EXPECT_TRUE(named(*rows[0], "go"));
+  EXPECT_FALSE(named(*rows[0], "claim"));
   EXPECT_EQ(rows[0]->skipNumber(), 1012);
 }
 

@@ -12,11 +12,13 @@
 #include "game/net/guild.h"
 #include "game/view/components/GameAlert.h"
 #include "tests/game/view/quest/QuestFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::quest::testing {
 namespace {
 
 namespace net = game::net;
+using view::testing::named;
 using model::progression::ChainView;
 
 constexpr uint32_t kPanelColour = 0xFF603020, kChosenColour = 0xFF20C020, kNotChosenColour = 0xFF202080;
@@ -177,10 +179,10 @@ TEST_F(SectTaskPanelTest, TheDaysChainStartsAndARightAnswerShowsTheNextTask) {
   EXPECT_EQ(panel->choice(), 1);
   EXPECT_EQ(panel->countShown(), (std::pair<int64_t, int64_t>{1, 20}));
   // Pressing the second answer's band picks it; the answer button sends its id.
-  const rt::Rectangle list = panel->answerList()->getBounds(stage.get());
+  const rt::Rectangle list = named(*panel, "answers")->getBounds(stage.get());
   tapAt(list.x + 100, list.y + 90);
   EXPECT_EQ(panel->choice(), 2);
-  tapOn(*panel->mainButton());
+  tapOn(*named(*panel, "answer"));
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(taskRq(1)->miTaskID, 501);
   EXPECT_EQ(taskRq(1)->miParams, static_cast<uint32_t>(panel->answers()[1]));
@@ -191,7 +193,7 @@ TEST_F(SectTaskPanelTest, TheDaysChainStartsAndARightAnswerShowsTheNextTask) {
   EXPECT_EQ(sect().cur_task_id(), 502u);
   EXPECT_EQ(sect().cur_task_state(), 0);
   EXPECT_NE(std::find(bridges.begin(), bridges.end(), "hand_finish_task"), bridges.end());
-  EXPECT_FALSE(panel->answerList());
+  EXPECT_FALSE(named(*panel, "answers"));
   ASSERT_EQ(panel->conditionLines().size(), 1u);  // the silver condition; the reward row shows no line
 }
 
@@ -200,11 +202,11 @@ TEST_F(SectTaskPanelTest, AWrongAnswerPlaysItsAnimationThenTheChainGoesOn) {
   sect().setSect_task_num(3);
   auto panel = open();
   ASSERT_TRUE(sent.empty());
-  tapOn(*panel->mainButton());
+  tapOn(*named(*panel, "answer"));
   ASSERT_EQ(sent.size(), 1u);
   answer(taskRs(502));  // an empty award: wrong
   EXPECT_TRUE(panel->playingWrong());
-  tapOn(*panel->mainButton());  // the buttons wait for the animation
+  tapOn(*named(*panel, "answer"));  // the buttons wait for the animation
   EXPECT_EQ(sent.size(), 1u);
   advanceWithFrames(1000);
   EXPECT_FALSE(panel->playingWrong());
@@ -222,7 +224,7 @@ TEST_F(SectTaskPanelTest, TheChainEndsAtNextIdZeroAndTheCountStopsAtTheAllowance
   EXPECT_EQ(panel->countShown(), (std::pair<int64_t, int64_t>{4, 3}));
   sect().setCur_task_state(1);
   auto again = open();  // the label follows the state at the next build
-  tapOn(*again->mainButton());
+  tapOn(*named(*again, "complete"));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(taskRq(0)->miParams, 0u);
   EXPECT_EQ(taskRq(0)->miGiveUp, 0u);
@@ -244,7 +246,7 @@ TEST_F(SectTaskPanelTest, APowerRewardAboveTheCapRefusesTheClaim) {
     recorder->alerts.clear();
     sent.clear();
     auto panel = open();
-    tapOn(*panel->mainButton());
+    tapOn(*named(*panel, "complete"));
     EXPECT_EQ(sent.size(), power > 234 ? 0u : 1u);
     EXPECT_EQ(recorder->alerts.size(), power > 234 ? 1u : 0u);
   }
@@ -257,7 +259,7 @@ TEST_F(SectTaskPanelTest, GivingUpEndsTheTaskAndTheRewardListLeavesOutMaterials)
   auto panel = open();
   // Power and silver are listed in the sect view; materials never.
   EXPECT_EQ(panel->rewardLines().size(), 2u);
-  tapOn(*panel->giveUpButton());
+  tapOn(*named(*panel, "giveUp"));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(taskRq(0)->miGiveUp, 1u);
   answer(taskRs(501));
@@ -284,7 +286,7 @@ TEST_F(SectTaskPanelTest, GuildPurchaseStoresTheQuotaOnlyOnSuccessAndAFetchRefus
   EXPECT_EQ(info.indexTemp().alliance_already_buy(), 0);
 
   auto confirm = [&] {
-    tapOn(*panel->buyButton());
+    tapOn(*named(*panel, "buy"));
     auto alert = std::dynamic_pointer_cast<components::GameAlert>(panel->purchaseAlert());
     ASSERT_TRUE(alert);
     tapOn(*alert->button(0));
@@ -322,11 +324,11 @@ TEST_F(SectTaskPanelTest, GuildPurchaseStoresTheQuotaOnlyOnSuccessAndAFetchRefus
 TEST_F(SectTaskPanelTest, SnapshotOfTheQuizView) {
   sect().setCur_task_id(501);
   auto panel = open();
-  ASSERT_TRUE(panel->answerList());
+  ASSERT_TRUE(named(*panel, "answers"));
   ASSERT_EQ(panel->markers().size(), 3u);
   const rt::Rectangle chosen = panel->markers()[0]->getBounds(stage.get());
   const rt::Rectangle other = panel->markers()[2]->getBounds(stage.get());
-  const rt::Rectangle box = panel->panel()->getBounds(stage.get());
+  const rt::Rectangle box = named(*panel, "panel")->getBounds(stage.get());
   auto& r = snap("quest_sect_quiz.png");
   auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
   EXPECT_EQ(rgb(chosen.x + 20, chosen.y + 20), kChosenColour & 0xFFFFFF);     // the first answer is picked

@@ -11,11 +11,22 @@
 #include "game/net/login.h"
 #include "game/view/pvp/ZhenRongComponent.h"
 #include "tests/game/view/ranked/RankedFixture.h"
+#include "tests/support/Widgets.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::pvp::testing {
 namespace {
 
 namespace net = game::net;
+using view::testing::named;
+
+// The window's columns and texts, found by the names it gives them.
+std::shared_ptr<ui::ScrollPaneContent> column(const ZhenRongCompare& window, std::string_view name) {
+  return named<ui::ScrollPaneContent>(window, name);
+}
+std::shared_ptr<ui::BitmapText> text(const rt::DisplayObjectContainer& in, std::string_view name) {
+  return named<ui::BitmapText>(in, name);
+}
 
 constexpr uint32_t kOther = 30001;
 
@@ -85,26 +96,26 @@ TEST_F(CompareTest, ACachedArmyShowsAtOnceBesideTheOwnLineUpWithoutGaps) {
   auto window = open();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(sent.empty());
-  EXPECT_EQ(plans(window->ownColumn()), (std::vector<uint32_t>{1001, 1004}));
-  EXPECT_EQ(plans(window->otherColumn()), (std::vector<uint32_t>{1007, 1004}));
-  const auto own = ZhenRongCompare::rowsOf(window->ownColumn());
+  EXPECT_EQ(plans(column(*window, "ownColumn")), (std::vector<uint32_t>{1001, 1004}));
+  EXPECT_EQ(plans(column(*window, "otherColumn")), (std::vector<uint32_t>{1007, 1004}));
+  const auto own = ZhenRongCompare::rowsOf(column(*window, "ownColumn"));
   ASSERT_EQ(own.size(), 2u);
   EXPECT_DOUBLE_EQ(own[1]->y(), ZhenRongComponent::kHeight);
   // A formation skill in its grade's style; a card without one says so in the grade-1 style.
-  EXPECT_TRUE(shows(own[0]->skillText(), "GWD004204", {rt::Value("Wall")}));
-  EXPECT_TRUE(shows(own[1]->skillText(), "GWD004201", {rt::Value("none")}));
-  EXPECT_TRUE(shows(own[0]->nameText(), "GWD006013", {rt::Value("A")}));
-  EXPECT_TRUE(shows(window->ownName(), "PVP00026", {rt::Value("me")}));
-  EXPECT_TRUE(shows(window->ownId(), "PVP00126", {rt::Value(20001.0)}));
-  EXPECT_TRUE(shows(window->otherName(), "PVP00027", {rt::Value("rival")}));
-  EXPECT_TRUE(shows(window->otherId(), "PVP00127", {rt::Value(static_cast<double>(kOther))}));
+  EXPECT_TRUE(shows(text(*own[0], "skill"), "GWD004204", {rt::Value("Wall")}));
+  EXPECT_TRUE(shows(text(*own[1], "skill"), "GWD004201", {rt::Value("none")}));
+  EXPECT_TRUE(shows(text(*own[0], "name"), "GWD006013", {rt::Value("A")}));
+  EXPECT_TRUE(shows(text(*window, "ownName"), "PVP00026", {rt::Value("me")}));
+  EXPECT_TRUE(shows(text(*window, "ownId"), "PVP00126", {rt::Value(20001.0)}));
+  EXPECT_TRUE(shows(text(*window, "otherName"), "PVP00027", {rt::Value("rival")}));
+  EXPECT_TRUE(shows(text(*window, "otherId"), "PVP00127", {rt::Value(static_cast<double>(kOther))}));
   // The other column's texts stand right-aligned against the icon at its right.
-  const auto theirs = ZhenRongCompare::rowsOf(window->otherColumn());
+  const auto theirs = ZhenRongCompare::rowsOf(column(*window, "otherColumn"));
   ASSERT_FALSE(theirs.empty());
   ASSERT_NE(theirs[0]->icon(), nullptr);
-  ASSERT_NE(theirs[0]->nameText(), nullptr);
-  EXPECT_GT(theirs[0]->icon()->x(), theirs[0]->nameText()->x());
-  EXPECT_LE(theirs[0]->nameText()->x() + theirs[0]->nameText()->width(), theirs[0]->icon()->x());
+  ASSERT_NE(text(*theirs[0], "name"), nullptr);
+  EXPECT_GT(theirs[0]->icon()->x(), text(*theirs[0], "name")->x());
+  EXPECT_LE(text(*theirs[0], "name")->x() + text(*theirs[0], "name")->width(), theirs[0]->icon()->x());
 }
 
 TEST_F(CompareTest, AnEntryWithoutArmyIsFetchedAndTheReplyReplacesIt) {
@@ -123,14 +134,14 @@ TEST_F(CompareTest, AnEntryWithoutArmyIsFetchedAndTheReplyReplacesIt) {
   auto rq = sent[0].as<net::CS_PACK_PLAYER_DETAIL_DISPLAY_INFO_RQ>();
   ASSERT_NE(rq, nullptr);
   EXPECT_EQ(rq->miDestPlayerID, kOther);
-  EXPECT_TRUE(ZhenRongCompare::rowsOf(window->otherColumn()).empty());
+  EXPECT_TRUE(ZhenRongCompare::rowsOf(column(*window, "otherColumn")).empty());
 
   net::SC_PACK_PLAYER_DETAIL_DISPLAY_INFO_RS rs;
   rs.miDestPlayerID = kOther;
   rs.mstrName = "rival";
   rs.moDetailArmy = army({shownCard(1009, 50)});
   answer(rs);
-  EXPECT_EQ(plans(window->otherColumn()), (std::vector<uint32_t>{1009}));
+  EXPECT_EQ(plans(column(*window, "otherColumn")), (std::vector<uint32_t>{1009}));
   auto cached = handle::PVPDataManager::getArmyDataByID(kOther);
   ASSERT_NE(cached, nullptr);
   ASSERT_TRUE(cached->pvpdata.has_value());
@@ -153,9 +164,9 @@ TEST_F(CompareTest, AnArmyWithoutCardsShowsTheNameOverAnEmptyColumnAndARefusalSh
   empty.miDestPlayerID = kOther;
   empty.mstrName = "bare";
   answer(empty);
-  EXPECT_TRUE(ZhenRongCompare::rowsOf(window->otherColumn()).empty());
-  EXPECT_TRUE(shows(window->otherName(), "PVP00027", {rt::Value("bare")}));
-  EXPECT_EQ(ZhenRongCompare::rowsOf(window->ownColumn()).size(), 2u);
+  EXPECT_TRUE(ZhenRongCompare::rowsOf(column(*window, "otherColumn")).empty());
+  EXPECT_TRUE(shows(text(*window, "otherName"), "PVP00027", {rt::Value("bare")}));
+  EXPECT_EQ(ZhenRongCompare::rowsOf(column(*window, "ownColumn")).size(), 2u);
 
   temp().setComparePlayerID(kOther + 1);
   close(window);
@@ -166,9 +177,9 @@ TEST_F(CompareTest, AnArmyWithoutCardsShowsTheNameOverAnEmptyColumnAndARefusalSh
   refused.miResult = 0x80002723;
   answer(refused);
   EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{0x80002723}));
-  EXPECT_TRUE(ZhenRongCompare::rowsOf(window->ownColumn()).empty());
-  EXPECT_EQ(window->ownName(), nullptr);
-  EXPECT_EQ(window->otherName(), nullptr);
+  EXPECT_TRUE(ZhenRongCompare::rowsOf(column(*window, "ownColumn")).empty());
+  EXPECT_EQ(text(*window, "ownName"), nullptr);
+  EXPECT_EQ(text(*window, "otherName"), nullptr);
 }
 
 }  // namespace

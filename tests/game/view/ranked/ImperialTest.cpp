@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/text/TextField.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_root.h"
@@ -17,11 +18,27 @@
 #include "game/view/imperial/MyRankingBar.h"
 #include "game/view/imperial/StartExamBar.h"
 #include "tests/game/view/ranked/RankedFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::imperial::testing {
 namespace {
 
 namespace net = game::net;
+using view::testing::named;
+
+// What the player sees, found by its name; under a missing widget it is missing too, so a check fails
+// instead of crashing.
+std::shared_ptr<StartExamBar> startRow(const ImperialPanel& lobby) { return named<StartExamBar>(lobby, "startExam"); }
+std::shared_ptr<MyRankingBar> rankRow(const ImperialPanel& lobby, std::string_view name) {
+  return named<MyRankingBar>(lobby, name);
+}
+std::shared_ptr<ui::BitmapText> text(const std::shared_ptr<rt::DisplayObjectContainer>& in, std::string_view name) {
+  return in ? named<ui::BitmapText>(*in, name) : nullptr;
+}
+std::shared_ptr<components::DisplayButton> button(const std::shared_ptr<rt::DisplayObjectContainer>& in,
+                                                  std::string_view name) {
+  return in ? named<components::DisplayButton>(*in, name) : nullptr;
+}
 
 constexpr uint32_t kSelf = 20001;
 constexpr uint32_t kRowColour = 0xFF7A4A22, kBoxColour = 0xFF2A6A9A, kMarkColour = 0xFFE0C040;
@@ -135,28 +152,27 @@ TEST_F(ImperialTest, TheFirstOpeningOfTheDayFetchesRankingThenDataAndTheNextDraw
   for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, child(*lobby, "lobby"));
 
   // Free try left: the start row says so, with the prize of the level's two packs times 12.
-  ASSERT_NE(lobby->startRow(), nullptr);
-  EXPECT_TRUE(shows(lobby->startRow()->statusText(), "GGI00007"));
-  EXPECT_EQ(lobby->startRow()->costText(), nullptr);
-  EXPECT_TRUE(shows(lobby->startRow()->honourText(), "GGI00002", {rt::Value(240.0)}));
-  EXPECT_TRUE(shows(lobby->startRow()->silverText(), "GGI00003", {rt::Value(1200.0)}));
-  EXPECT_NE(lobby->startRow()->todayText(), nullptr);
+  ASSERT_NE(startRow(*lobby), nullptr);
+  EXPECT_TRUE(shows(text(startRow(*lobby), "status"), "GGI00007"));
+  EXPECT_EQ(text(startRow(*lobby), "cost"), nullptr);
+  EXPECT_TRUE(shows(text(startRow(*lobby), "honour"), "GGI00002", {rt::Value(240.0)}));
+  EXPECT_TRUE(shows(text(startRow(*lobby), "silver"), "GGI00003", {rt::Value(1200.0)}));
+  EXPECT_NE(text(startRow(*lobby), "today"), nullptr);
   // Today's result, then the own entry at rank 4, then the four ranking rows.
-  ASSERT_NE(lobby->todayRow()->parent(), nullptr);
-  EXPECT_TRUE(shows(lobby->todayRow()->titleText(), "GGI10002"));
-  ASSERT_NE(lobby->ownRow()->parent(), nullptr);
-  EXPECT_TRUE(shows(lobby->ownRow()->titleText(), "GGI10001", {rt::Value(4.0)}));
-  ASSERT_NE(lobby->ownRow()->claimButton(), nullptr);
-  EXPECT_TRUE(lobby->ownRow()->claimButton()->enabled());
-  EXPECT_TRUE(shows(lobby->header(), "GGI10012", {rt::Value(41.0)}));
+  ASSERT_NE(rankRow(*lobby, "today"), nullptr);
+  EXPECT_TRUE(shows(text(rankRow(*lobby, "today"), "title"), "GGI10002"));
+  ASSERT_NE(rankRow(*lobby, "own"), nullptr);
+  EXPECT_TRUE(shows(text(rankRow(*lobby, "own"), "title"), "GGI10001", {rt::Value(4.0)}));
+  ASSERT_NE(button(rankRow(*lobby, "own"), "claim"), nullptr);
+  EXPECT_TRUE(button(rankRow(*lobby, "own"), "claim")->enabled());
+  EXPECT_TRUE(shows(text(lobby, "header"), "GGI10012", {rt::Value(41.0)}));
   const auto& others = lobby->rankingRows();
   ASSERT_EQ(others.size(), 4u);
   for (size_t i = 0; i < others.size(); ++i) {
-    ASSERT_NE(others[i]->badge(), nullptr);
-    EXPECT_EQ(others[i]->badge()->name(), i < 3 ? "art/keju_num_1.png" : "art/keju_num_2.png") << i;
+    EXPECT_NE(named<rt::Bitmap>(*others[i], i < 3 ? "art/keju_num_1.png" : "art/keju_num_2.png"), nullptr) << i;
   }
   auto& r = snap("imperial_lobby.png");
-  const rt::Rectangle start = lobby->startRow()->getBounds(stage.get());
+  const rt::Rectangle start = startRow(*lobby)->getBounds(stage.get());
   EXPECT_EQ(r.pixel(static_cast<int>(start.x + 600), static_cast<int>(start.y + 100)) & 0xFFFFFF, kRowColour & 0xFFFFFF);
 
   // The same day: drawn from the model and the kept rows, nothing asked.
@@ -173,8 +189,8 @@ TEST_F(ImperialTest, AnEmptyRankingAndAClaimedAward) {
   answer(ranking({}));
   EXPECT_EQ(exam().curExamNum(), 1u);
   answer(data());
-  EXPECT_EQ(lobby->header(), nullptr);
-  EXPECT_EQ(lobby->ownRow()->parent(), nullptr);
+  EXPECT_EQ(text(lobby, "header"), nullptr);
+  EXPECT_EQ(rankRow(*lobby, "own"), nullptr);
   EXPECT_TRUE(lobby->rankingRows().empty());
 
   // A new day with a ranking whose own entry was claimed elsewhere: the button shows, disabled.
@@ -186,8 +202,8 @@ TEST_F(ImperialTest, AnEmptyRankingAndAClaimedAward) {
   answer(ranking({entry(kSelf, "me", 1)}));
   answer(data());
   EXPECT_TRUE(exam().isGettedPrize());
-  ASSERT_NE(lobby->ownRow()->claimButton(), nullptr);
-  EXPECT_FALSE(lobby->ownRow()->claimButton()->enabled());
+  ASSERT_NE(button(rankRow(*lobby, "own"), "claim"), nullptr);
+  EXPECT_FALSE(button(rankRow(*lobby, "own"), "claim")->enabled());
 }
 
 TEST_F(ImperialTest, TheClaimTakesTheButtonAwayAndReopeningShowsItDisabled) {
@@ -195,18 +211,18 @@ TEST_F(ImperialTest, TheClaimTakesTheButtonAwayAndReopeningShowsItDisabled) {
   auto lobby = openLobby();
   answer(ranking({entry(30001, "a"), entry(kSelf, "me")}));
   answer(data());
-  tap(lobby->ownRow()->claimButton());
+  tap(button(rankRow(*lobby, "own"), "claim"));
   ASSERT_EQ(countSent<net::CS_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RQ>(), 1u);
   answer(net::SC_PACK_PLAYER_AWARD_IMPERIAL_EXAM_RS());
   EXPECT_TRUE(exam().isGettedPrize());
   EXPECT_FALSE(view::services().info().user().examRewarded());
-  EXPECT_EQ(lobby->ownRow()->claimButton(), nullptr);
+  EXPECT_EQ(button(rankRow(*lobby, "own"), "claim"), nullptr);
   frame::g::event().runEventBridge("场景.关闭全部弹窗");
   switchTo("view_index");
   settle();
   lobby = openLobby();
-  ASSERT_NE(lobby->ownRow()->claimButton(), nullptr);
-  EXPECT_FALSE(lobby->ownRow()->claimButton()->enabled());
+  ASSERT_NE(button(rankRow(*lobby, "own"), "claim"), nullptr);
+  EXPECT_FALSE(button(rankRow(*lobby, "own"), "claim")->enabled());
 }
 
 TEST_F(ImperialTest, TheStartDecisionByTriesVipAndIngots) {
@@ -239,8 +255,8 @@ TEST_F(ImperialTest, TheStartDecisionByTriesVipAndIngots) {
     switchTo("view_index");
     settle();
     auto lobby = openLobby();
-    EXPECT_TRUE(shows(lobby->startRow()->statusText(), c.status));
-    tapInside(lobby->startRow());
+    EXPECT_TRUE(shows(text(startRow(*lobby), "status"), c.status));
+    tapInside(startRow(*lobby));
     settle();
     EXPECT_EQ(exam().ExamType(), c.way);
     if (c.opens) {
@@ -302,7 +318,7 @@ TEST_F(ImperialTest, AFailedFetchKeepsTheModelAsItWasAndItsAlertTriesAgain) {
   ASSERT_EQ(sent.size(), 3u);
   ASSERT_NE(sent.back().as<net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_RQ>(), nullptr);
   answer(data());
-  EXPECT_TRUE(shows(lobby->startRow()->statusText(), "GGI00007"));
+  EXPECT_TRUE(shows(text(startRow(*lobby), "status"), "GGI00007"));
 }
 
 TEST_F(ImperialTest, TheKindChoiceStoresTheKindAndOpensTheQuiz) {
@@ -313,7 +329,7 @@ TEST_F(ImperialTest, TheKindChoiceStoresTheKindAndOpensTheQuiz) {
   ASSERT_NE(select, nullptr);
   const auto rows = select->rows();
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_TRUE(shows(rows[1]->nameText(), "GGI80002"));
+  EXPECT_TRUE(shows(text(rows[1], "kindName"), "GGI80002"));
   tapInside(rows[1]);
   settle();
   EXPECT_EQ(exam().answerType(), 2u);
@@ -353,7 +369,7 @@ class QuizTest : public ImperialTest {
   void answerAll(ImperialExamPanel& quiz, bool correctly) {
     while (quiz.state() == ImperialExamPanel::State::Question) {
       tapInside(quiz.row(rowOf(quiz, correctly)));
-      tap(quiz.commitButton());
+      tap(named<components::DisplayButton>(quiz, "commit"));
       advanceWithFrames(1300);
     }
   }
@@ -367,8 +383,8 @@ TEST_F(QuizTest, TwelveQuestionsAreAnsweredAndSettledWithTwentyFourValues) {
   EXPECT_EQ(quiz->state(), ImperialExamPanel::State::CountDown);
   advanceWithFrames(3300);
   ASSERT_EQ(quiz->state(), ImperialExamPanel::State::Question);
-  EXPECT_TRUE(shows(quiz->numberText(), "GGI70001", {rt::Value(1.0), rt::Value(12.0)}));
-  EXPECT_EQ(quiz->questionField()->text(), "one plus one");
+  EXPECT_TRUE(shows(text(quiz, "number"), "GGI70001", {rt::Value(1.0), rt::Value(12.0)}));
+  EXPECT_EQ(named<rt::TextField>(*quiz, "question")->text(), "one plus one");
 
   auto& r = snap("imperial_question.png");
   const rt::Rectangle first = quiz->row(0)->getBounds(stage.get());
@@ -420,7 +436,7 @@ TEST_F(QuizTest, AQuestionMissingFromTheBankLeavesTheOthersToPlayAndNoIdsLeaveIt
   advanceWithFrames(3300);
   EXPECT_EQ(quiz->state(), ImperialExamPanel::State::Empty);
   const size_t before = sent.size();
-  tap(quiz->commitButton());
+  tap(button(quiz, "commit"));
   EXPECT_EQ(sent.size(), before);
 }
 
@@ -430,8 +446,8 @@ TEST_F(QuizTest, SureAnswersCountRightAndAreChargedAtTheSettle) {
   auto quiz = openQuiz(1);
   answer(started(twelve()));
   advanceWithFrames(3300);
-  ASSERT_TRUE(quiz->sureButton()->visible());
-  tap(quiz->sureButton());
+  ASSERT_TRUE(button(quiz, "sure")->visible());
+  tap(button(quiz, "sure"));
   ASSERT_EQ(recorder->alerts.size(), 1u);
   EXPECT_EQ(recorder->alerts[0].content, "need 100");
   EXPECT_EQ(quiz->answered(), 0u);
@@ -440,14 +456,14 @@ TEST_F(QuizTest, SureAnswersCountRightAndAreChargedAtTheSettle) {
   // Row 1 chosen while the right answer may stand anywhere: counted right all the same.
   tapInside(quiz->row(0));
   const uint32_t chosen = quiz->shownAnswers()[0];
-  tap(quiz->sureButton());
+  tap(button(quiz, "sure"));
   EXPECT_EQ(quiz->rightCount(), 1u);
   EXPECT_EQ(quiz->answerRecord(), (std::vector<uint32_t>{chosen, 1}));
   advanceWithFrames(1300);
-  tap(quiz->sureButton());
+  tap(button(quiz, "sure"));
   EXPECT_EQ(quiz->answered(), 2u);
   advanceWithFrames(1300);
-  tap(quiz->sureButton());
+  tap(button(quiz, "sure"));
   ASSERT_EQ(recorder->alerts.size(), 2u);
   EXPECT_EQ(recorder->alerts[1].content, "need 110");
 
@@ -471,7 +487,7 @@ TEST_F(QuizTest, TheShadeLeavesTheBarsToTouchesAndALeftAttemptIsStillCharged) {
   ASSERT_EQ(quiz->state(), ImperialExamPanel::State::Settling);
   const size_t settling = sent.size() - 1;
   // The player leaves while the settle is on its way: the server has settled it all the same.
-  tap(quiz->backButton());
+  tap(button(quiz, "back"));
   ASSERT_FALSE(recorder->alerts.empty());
   recorder->alerts.back().yes->run();
   settle();
@@ -489,13 +505,13 @@ TEST_F(QuizTest, TheClockAndLeavingDuringTheFeedback) {
   advanceWithFrames(3300);
   advanceWithFrames(59000);
   EXPECT_EQ(quiz->elapsed(), 59);
-  EXPECT_TRUE(shows(quiz->timeText(), "GGI70011", {rt::Value(59.0)}));
+  EXPECT_TRUE(shows(text(quiz, "time"), "GGI70011", {rt::Value(59.0)}));
   advanceWithFrames(1000);
-  EXPECT_TRUE(shows(quiz->timeText(), "GGI70012", {rt::Value(1.0), rt::Value(0.0)}));
+  EXPECT_TRUE(shows(text(quiz, "time"), "GGI70012", {rt::Value(1.0), rt::Value(0.0)}));
 
   // Without a VIP level for sure answers the answer button stands alone in the middle.
-  tap(quiz->commitButton());
-  tap(quiz->backButton());
+  tap(button(quiz, "commit"));
+  tap(button(quiz, "back"));
   ASSERT_FALSE(recorder->alerts.empty());
   ASSERT_TRUE(recorder->alerts.back().yes && recorder->alerts.back().yes->run);
   recorder->alerts.back().yes->run();

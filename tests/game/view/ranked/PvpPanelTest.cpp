@@ -15,6 +15,7 @@
 #include "game/view/pvp/PVPRoleComponents.h"
 #include "game/view/pvp/WuShenTan.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "ui/language/LanguageManage.h"
@@ -26,6 +27,13 @@ namespace view::pvp::testing {
 namespace {
 
 namespace net = game::net;
+using view::testing::named;
+
+// The ladder and its texts, found by the names the screen gives them.
+std::shared_ptr<WuShenTan> arenaOf(const PvpPanel& panel) { return named<WuShenTan>(panel, "arena"); }
+std::shared_ptr<ui::BitmapText> text(const rt::DisplayObjectContainer& in, std::string_view name) {
+  return named<ui::BitmapText>(in, name);
+}
 
 constexpr uint32_t kSelf = 20001;
 constexpr uint32_t kFightColour = 0xFF7A4A22, kTopColour = 0xFF2A6A9A, kGreyColour = 0xFF555555,
@@ -127,7 +135,7 @@ TEST_F(PvpPanelTest, TheArenaTabFetchesTheLadderAndListsTopPlayersThenChallenger
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_NE(sent[0].as<net::CS_PACK_PLAYER_PVP_LIST_RQ>(), nullptr);
   answer(ladder());
-  const auto& arena = *panel->arena();
+  const auto& arena = *arenaOf(*panel);
   const auto list = arena.rows();
   ASSERT_EQ(list.size(), 5u);
   const std::pair<uint32_t, uint32_t> expected[] = {{PVPRoleComponents::TOP_PLAYER, 30001},
@@ -141,11 +149,11 @@ TEST_F(PvpPanelTest, TheArenaTabFetchesTheLadderAndListsTopPlayersThenChallenger
     EXPECT_DOUBLE_EQ(list[i]->y(), static_cast<double>(i) * 115) << i;
   }
   EXPECT_EQ(list[0]->data().rank(), 1u);  // shown counting from 1
-  EXPECT_TRUE(shows(list[0]->nameText(), "GZE00007", {rt::Value("first <b>")}));
-  EXPECT_TRUE(shows(list[3]->actionText(), "PVP00035"));
+  EXPECT_TRUE(shows(text(*list[0], "name"), "GZE00007", {rt::Value("first <b>")}));
+  EXPECT_TRUE(shows(text(*list[3], "action"), "PVP00035"));
   EXPECT_FALSE(list[3]->enabled());
-  EXPECT_TRUE(shows(list[2]->actionText(), "PVP00033"));
-  EXPECT_TRUE(shows(list[0]->actionText(), "PVP00037"));
+  EXPECT_TRUE(shows(text(*list[2], "action"), "PVP00033"));
+  EXPECT_TRUE(shows(text(*list[0], "action"), "PVP00037"));
   // Models and the army cache hold the entries without the empty slot; the list is valid now.
   auto infoModel = view::services().info();
   EXPECT_EQ(infoModel.pvpTopList().getAll().size(), 2u);
@@ -154,10 +162,10 @@ TEST_F(PvpPanelTest, TheArenaTabFetchesTheLadderAndListsTopPlayersThenChallenger
   EXPECT_EQ(handle::PVPDataManager::getArmyDataByID(0), nullptr);
   EXPECT_FALSE(temp().PvPDataInvalid());
   // Own record, group first, rank shown from 1.
-  EXPECT_TRUE(shows(arena.groupText(), "PVP00028", {rt::Value("Novices")}));
-  EXPECT_TRUE(shows(arena.rankText(), "PVP00128", {rt::Value(11.0)}));
-  EXPECT_TRUE(shows(arena.streakText(), "PVP00029", {rt::Value(3.0)}));
-  EXPECT_GT(arena.rankText()->x(), arena.groupText()->x() + arena.groupText()->width());
+  EXPECT_TRUE(shows(text(arena, "group"), "PVP00028", {rt::Value("Novices")}));
+  EXPECT_TRUE(shows(text(arena, "ownRank"), "PVP00128", {rt::Value(11.0)}));
+  EXPECT_TRUE(shows(text(arena, "streak"), "PVP00029", {rt::Value(3.0)}));
+  EXPECT_GT(text(arena, "ownRank")->x(), text(arena, "group")->x() + text(arena, "group")->width());
   // A second activation with the list valid asks nothing.
   switchTo("modA");
   settle();
@@ -170,12 +178,12 @@ TEST_F(PvpPanelTest, TheRewardUsesTheRankCountedFromZeroAndTheFirstMatchingRow) 
   auto rs = ladder();
   rs.moSelfPvpInfo->miRank = 10;  // shown 11, table rank 10: rows two and three match, the first wins
   answer(rs);
-  const auto& arena = *panel->arena();
-  ASSERT_NE(arena.rewardText(), nullptr);
+  const auto& arena = *arenaOf(*panel);
+  ASSERT_NE(text(arena, "rewardText"), nullptr);
   // The gift table is empty here: the line keeps its label with an empty gift text.
-  EXPECT_TRUE(shows(arena.rewardText(), "PVP00039", {rt::Value(std::string())}));
-  ASSERT_NE(arena.rewardButton(), nullptr);
-  EXPECT_TRUE(arena.rewardButton()->enabled());
+  EXPECT_TRUE(shows(text(arena, "rewardText"), "PVP00039", {rt::Value(std::string())}));
+  ASSERT_NE(named<components::DisplayButton>(arena, "rewardButton"), nullptr);
+  EXPECT_TRUE(named<components::DisplayButton>(arena, "rewardButton")->enabled());
   // The first reply with an open reward shows the notice once.
   ASSERT_EQ(recorder->alerts.size(), 1u);
   EXPECT_EQ(recorder->alerts[0].title, "Notice");
@@ -187,7 +195,7 @@ TEST_F(PvpPanelTest, TheRewardUsesTheRankCountedFromZeroAndTheFirstMatchingRow) 
   answer(ladder());
   EXPECT_EQ(recorder->alerts.size(), 1u);
 
-  tapOn(*arena.rewardButton());
+  tapOn(*named(arena, "rewardButton"));
   ASSERT_EQ(sent.size(), 3u);
   auto claim = sent.back().as<net::CS_PACK_PVP_RANK_AWARD_RQ>();
   ASSERT_NE(claim, nullptr);
@@ -195,7 +203,7 @@ TEST_F(PvpPanelTest, TheRewardUsesTheRankCountedFromZeroAndTheFirstMatchingRow) 
   net::SC_PACK_PVP_RANK_AWARD_RS award;
   award.miRank = 11;
   answer(award);
-  EXPECT_EQ(arena.rewardButton(), nullptr);
+  EXPECT_EQ(named<components::DisplayButton>(arena, "rewardButton"), nullptr);
   EXPECT_EQ(view::services().info().userPVPData().awarded(), 1u);
   EXPECT_FALSE(view::services().info().user().PVPRewarded());
 }
@@ -203,7 +211,7 @@ TEST_F(PvpPanelTest, TheRewardUsesTheRankCountedFromZeroAndTheFirstMatchingRow) 
 TEST_F(PvpPanelTest, ATakenRewardShowsNoButtonAndNoNotice) {
   auto panel = open();
   answer(ladder(/*awarded=*/1));
-  EXPECT_EQ(panel->arena()->rewardButton(), nullptr);
+  EXPECT_EQ(named<components::DisplayButton>(*arenaOf(*panel), "rewardButton"), nullptr);
   EXPECT_TRUE(recorder->alerts.empty());
 }
 
@@ -212,16 +220,16 @@ TEST_F(PvpPanelTest, AnEmptyLadderStaysInvalidAndARefusalGoesToTheServerText) {
   net::SC_PACK_PLAYER_PVP_LIST_RS rs;
   rs.moSelfPvpInfo = record(kSelf, 4, "me", 1);
   answer(rs);
-  EXPECT_TRUE(panel->arena()->rows().empty());
+  EXPECT_TRUE(arenaOf(*panel)->rows().empty());
   EXPECT_TRUE(temp().PvPDataInvalid());
-  EXPECT_TRUE(shows(panel->arena()->rankText(), "PVP00128", {rt::Value(5.0)}));
+  EXPECT_TRUE(shows(text(*arenaOf(*panel), "ownRank"), "PVP00128", {rt::Value(5.0)}));
   switchTo("modA");
   settle();
   open();
   ASSERT_EQ(sent.size(), 2u);
   answer(refusal<net::SC_PACK_PLAYER_PVP_LIST_RS>(7));
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{7});
-  EXPECT_TRUE(panel->arena()->rows().empty());
+  EXPECT_TRUE(arenaOf(*panel)->rows().empty());
 }
 
 TEST_F(PvpPanelTest, TheCoolDownCountsWhatIsLeftOfPkFailCD) {
@@ -230,20 +238,20 @@ TEST_F(PvpPanelTest, TheCoolDownCountsWhatIsLeftOfPkFailCD) {
   answer(ladder(1, /*cd=*/100));
   EXPECT_DOUBLE_EQ(temp().PvPCDLastTime(), now + 500'000);
   advanceWithFrames(1100);
-  EXPECT_FALSE(panel->arena()->coolDownText()->text().empty());
+  EXPECT_FALSE(named<rt::TextField>(*arenaOf(*panel), "coolDown")->text().empty());
   // A cool-down in the past shows nothing on the next activation.
   temp().setPvPCDLastTime(0);
   switchTo("modA");
   settle();
   open();
-  EXPECT_TRUE(panel->arena()->coolDownText()->text().empty());
+  EXPECT_TRUE(named<rt::TextField>(*arenaOf(*panel), "coolDown")->text().empty());
 }
 
 TEST_F(PvpPanelTest, WithoutAFetchTheOwnTextsFollowTheRecordADuelChanged) {
   auto panel = open();
   answer(ladder(1));
-  const auto& arena = *panel->arena();
-  ASSERT_TRUE(shows(arena.streakText(), "PVP00029", {rt::Value(3.0)}));
+  const auto& arena = *arenaOf(*panel);
+  ASSERT_TRUE(shows(text(arena, "streak"), "PVP00029", {rt::Value(3.0)}));
   // A lost duel ends the streak and leaves the list valid: the next activation fetches nothing.
   auto own = view::services().info().userPVPData();
   own.setWinningStreak(0);
@@ -252,25 +260,25 @@ TEST_F(PvpPanelTest, WithoutAFetchTheOwnTextsFollowTheRecordADuelChanged) {
   settle();
   open();
   EXPECT_EQ(sent.size(), 1u) << "no second fetch";
-  EXPECT_TRUE(shows(arena.streakText(), "PVP00029", {rt::Value(0.0)}));
-  EXPECT_TRUE(shows(arena.rankText(), "PVP00128", {rt::Value(11.0)}));
-  EXPECT_TRUE(shows(arena.groupText(), "PVP00028", {rt::Value("Novices")}));
+  EXPECT_TRUE(shows(text(arena, "streak"), "PVP00029", {rt::Value(0.0)}));
+  EXPECT_TRUE(shows(text(arena, "ownRank"), "PVP00128", {rt::Value(11.0)}));
+  EXPECT_TRUE(shows(text(arena, "group"), "PVP00028", {rt::Value("Novices")}));
 }
 
 TEST_F(PvpPanelTest, TheOwnRowTakesARenameWithoutAFetch) {
   view::services().info().user().setName("me");
   auto panel = open();
   answer(ladder(1));
-  EXPECT_TRUE(shows(panel->arena()->rows()[3]->nameText(), "GZE00007", {rt::Value("me")}));
+  EXPECT_TRUE(shows(text(*arenaOf(*panel)->rows()[3], "name"), "GZE00007", {rt::Value("me")}));
   view::services().info().user().setName("renamed");
   switchTo("modA");
   settle();
   open();
   EXPECT_EQ(sent.size(), 1u) << "no second fetch";
-  const auto list = panel->arena()->rows();
+  const auto list = arenaOf(*panel)->rows();
   ASSERT_GE(list.size(), 4u);
-  EXPECT_TRUE(shows(list[3]->nameText(), "GZE00007", {rt::Value("renamed")}));
-  EXPECT_TRUE(shows(list[2]->nameText(), "GZE00007", {rt::Value("above")}));
+  EXPECT_TRUE(shows(text(*list[3], "name"), "GZE00007", {rt::Value("renamed")}));
+  EXPECT_TRUE(shows(text(*list[2], "name"), "GZE00007", {rt::Value("above")}));
 }
 
 TEST_F(PvpPanelTest, TheListEndsAboveTheBottomBarAndTheReturnGoesHome) {
@@ -279,7 +287,7 @@ TEST_F(PvpPanelTest, TheListEndsAboveTheBottomBarAndTheReturnGoesHome) {
   answer(ladder(1));
   // The centre's 720 less the bar's 55: no row of the list there.
   const rt::Point bar = panel->localToGlobal({320, 720 - 20});
-  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, panel->arena()->list());
+  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, arenaOf(*panel)->list());
   auto back = std::dynamic_pointer_cast<components::DisplayButton>(child(*panel, "back"));
   ASSERT_NE(back, nullptr);
   tapOn(*back);
@@ -293,13 +301,13 @@ TEST_F(PvpPanelTest, AnElapsedCoolDownStartsNoCountDown) {
   answer(ladder(1, /*cd=*/600));
   EXPECT_LE(temp().PvPCDLastTime(), now);
   advanceWithFrames(1100);
-  EXPECT_TRUE(panel->arena()->coolDownText()->text().empty());
+  EXPECT_TRUE(named<rt::TextField>(*arenaOf(*panel), "coolDown")->text().empty());
 }
 
 TEST_F(PvpPanelTest, TappingAChallengerStartsADuelAndATopPlayerOpensTheComparison) {
   auto panel = open();
   answer(ladder(1));
-  const auto& arena = *panel->arena();
+  const auto& arena = *arenaOf(*panel);
   tapRow(arena, 3);  // the player's own entry
   EXPECT_EQ(openings("view_gameFormation"), 0);
   tapRow(arena, 2);
@@ -318,7 +326,7 @@ TEST_F(PvpPanelTest, TappingAChallengerStartsADuelAndATopPlayerOpensTheCompariso
 TEST_F(PvpPanelTest, SnapshotOfTheLadder) {
   auto panel = open();
   answer(ladder(1));
-  const auto list = panel->arena()->rows();
+  const auto list = arenaOf(*panel)->rows();
   ASSERT_GE(list.size(), 4u);
   const rt::Rectangle top = list[0]->getBounds(stage.get());
   const rt::Rectangle fight = list[2]->getBounds(stage.get());
