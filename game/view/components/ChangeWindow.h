@@ -44,7 +44,6 @@ class ChangeWindow : public rt::Sprite {
   const std::shared_ptr<rt::Bitmap>& current() const { return current_; }
   const std::shared_ptr<rt::Bitmap>& next() const { return next_; }
   const std::vector<std::shared_ptr<rt::BitmapData>>& pictures() const { return pictures_; }
-  const std::shared_ptr<rt::Shape>& dots() const { return dots_; }
 
  protected:
   ChangeWindow() = default;

@@ -48,7 +48,6 @@ class GameAlert : public ViewSprite, public app::IGameAlert {
   const std::shared_ptr<DisplayButton>& button(int i) const { return buttons_[i]; }
   const std::shared_ptr<DisplayButton>& closeButton() const { return btnClose_; }
   const std::shared_ptr<GameAlertBg>& box() const { return mcBg_; }
-  const std::shared_ptr<rt::TextField>& contentField() const { return txContent_; }
 
  protected:
   GameAlert();

@@ -3,6 +3,7 @@
 #include "game/view/components/CheckBox.h"
 #include "game/view/components/GameAlert.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
@@ -24,7 +25,10 @@ class GameAlertTest : public ComponentFixture {
     a->setContent("卡牌背包已满");
     return a;
   }
-  double textBottom(const GameAlert& a) { return a.contentField()->y() + a.contentField()->height(); }
+  double textBottom(const GameAlert& a) {
+    auto content = named<rt::TextField>(a, "txContent");
+    return content ? content->y() + content->height() : -1;
+  }
   bool shown(const std::shared_ptr<GameAlert>& a) { return a->parent() != nullptr; }
 };
 
