@@ -6,6 +6,7 @@
 #include "game/view/components/IconTip.h"
 #include "game/view/components/TipsSprite.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
@@ -88,14 +89,14 @@ TEST_F(TipsTest, TheBoxShowsWhileTheFingerIsDownAndNeverAfterLeavingTheStage) {
   tip->setY(300);
   stage->addChild(tip);
   stage->injectMouseDown(310, 310);
-  ASSERT_NE(tip->box(), nullptr);
-  EXPECT_LT(tip->box()->y(), 0);
+  ASSERT_NE(named(*tip, "tipBox"), nullptr);
+  EXPECT_LT(named(*tip, "tipBox")->y(), 0);
   stage->injectMouseUp(600, 900);  // far away
-  EXPECT_EQ(tip->box(), nullptr);
+  EXPECT_EQ(named(*tip, "tipBox"), nullptr);
   stage->removeChild(tip);
   stage->addChild(tip);
   stage->injectMouseDown(310, 310);
-  EXPECT_EQ(tip->box(), nullptr);
+  EXPECT_EQ(named(*tip, "tipBox"), nullptr);
   stage->injectMouseUp(310, 310);
   auto silent = IconTip::create(rt::Shape::create());
   silent->showTip();  // an empty tip still makes a box when asked directly; a press does not

@@ -11,6 +11,7 @@
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -107,7 +108,9 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
   auto alert = std::dynamic_pointer_cast<components::GameAlert>(panel->clearingAlert());
   ASSERT_NE(alert, nullptr);
   panel->clearingBox()->setChecked(true);
-  tapOn(*alert->closeButton());
+  auto cross = view::testing::named<components::DisplayButton>(*alert, "btnClose");
+  ASSERT_NE(cross, nullptr);
+  tapOn(*cross);
   settle();
   EXPECT_FALSE(panel->flow()->clearingPending());
   EXPECT_EQ(panel->clearingAlert(), nullptr);
