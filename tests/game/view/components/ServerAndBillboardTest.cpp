@@ -89,7 +89,8 @@ class BillboardTest : public ComponentFixture {
     art["art/c.png"] = {200, 100, 0xFF0000FF};
     vars["changeWindowDelay"] = "2";
   }
-  uint32_t shown(const ChangeWindow& w) { return w.current()->bitmapData()->getPixel32(0, 0); }
+  static std::shared_ptr<rt::Bitmap> currentOf(const ChangeWindow& w) { return named<rt::Bitmap>(w, "current"); }
+  uint32_t shown(const ChangeWindow& w) { return currentOf(w)->bitmapData()->getPixel32(0, 0); }
 };
 
 TEST_F(BillboardTest, NamesAreReadWithOrWithoutQuotesAndStayInTheArtFolder) {
@@ -120,7 +121,8 @@ TEST_F(BillboardTest, CyclesInOrderAndPlayTwiceKeepsOneCycle) {
   EXPECT_EQ(order, (std::vector<size_t>{1, 2, 0, 1}));
   w->stop();
   EXPECT_FALSE(w->playing());
-  EXPECT_EQ(w->current()->bitmapData(), nullptr);
+  ASSERT_TRUE(currentOf(*w));
+  EXPECT_EQ(currentOf(*w)->bitmapData(), nullptr);
   w->play();
   EXPECT_EQ(w->index(), 0u);
   EXPECT_EQ(shown(*w), 0xFFFF0000u);
