@@ -24,6 +24,10 @@ class TipsTest : public ComponentFixture {
   }
   std::shared_ptr<DefaultTips> toast() { return std::dynamic_pointer_cast<DefaultTips>(tips->tip()); }
   bool showing() { return toast() && toast()->parent() != nullptr; }
+  std::string toastText() {
+    auto label = toast() ? named<rt::TextField>(*toast(), "m_label") : nullptr;
+    return label ? label->text() : "<no label>";
+  }
   std::shared_ptr<game::control::ControlTips> tips;
 };
 
@@ -33,14 +37,14 @@ TEST_F(TipsTest, OneToastAtATimeFadingInAndGoneAfterTwoSeconds) {
   ASSERT_NE(toast(), nullptr);
   ASSERT_NE(tips->container(), nullptr);
   ASSERT_TRUE(showing());
-  EXPECT_EQ(toast()->label()->text(), "第一条 15");
+  EXPECT_EQ(toastText(), "第一条 15");
   EXPECT_NEAR(toast()->alpha(), 0.1, 1e-9);
   EXPECT_EQ(toast()->x(), 320);
   EXPECT_EQ(toast()->y(), 480 - toast()->height());
   advanceWithFrames(600);
   EXPECT_NEAR(toast()->alpha(), 1, 1e-9);
   tips->run(0, {rt::Value("T2")});  // ignored while the first shows
-  EXPECT_EQ(toast()->label()->text(), "第一条 15");
+  EXPECT_EQ(toastText(), "第一条 15");
   advanceWithFrames(1300);
   EXPECT_TRUE(showing());
   advanceWithFrames(200);
@@ -52,7 +56,7 @@ TEST_F(TipsTest, OneToastAtATimeFadingInAndGoneAfterTwoSeconds) {
 
 TEST_F(TipsTest, APressEndsTheToastAndANewOneShowsAtOnce) {
   tips->run(0, {rt::Value("T1")});
-  EXPECT_EQ(toast()->label()->text(), "第一条 ");
+  EXPECT_EQ(toastText(), "第一条 ");
   advanceWithFrames(500);
   toast()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN));
   EXPECT_FALSE(showing());
