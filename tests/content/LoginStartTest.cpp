@@ -5,6 +5,7 @@
 // and a second login as another account keeps nothing of the first.
 
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/Widgets.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -199,7 +200,9 @@ TEST_F(LoginStartTest, ALineUpChangeReachesTheServerAndSurvivesANewLogin) {
   tapAt(*row, 300, view::lineup::BarUserTeam::kHeight / 2);
   const auto edited = slots();
   ASSERT_NE(edited, before) << "the member left the line-up";
-  tapAt(*editor->panel()->submitButton(), 20, 10);
+  auto submit = view::testing::named(*editor, "submit");
+  ASSERT_TRUE(submit) << "the editor's submit button";
+  tapAt(*submit, 20, 10);
   runUntil([&] { return !editor->parent(); }, kRoadFrames);
   EXPECT_FALSE(editor->parent()) << "the accepted submission closes the editor";
   auto all = requests();

@@ -4,6 +4,7 @@
 // for in the currency the player's VIP grade and points call for, which chooses that friend for the formation.
 
 #include "tests/content/ProgramFixture.h"
+#include "tests/support/Widgets.h"
 
 #include <algorithm>
 #include <memory>
@@ -139,8 +140,9 @@ TEST_F(RunningCampaignTest, HomeToTheAssistChoiceWhereAPaidClearChoosesTheRestin
   settled(*captain);
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "110"), 1) << "the army is asked for once";
-  ASSERT_TRUE(captain->closeButton());
-  tapMiddle(*captain->closeButton());
+  auto close = view::testing::named(*captain, "close");
+  ASSERT_TRUE(close);
+  tapMiddle(*close);
   runUntil([&] { return !captain->parent(); }, kRoadFrames);
   ASSERT_FALSE(captain->parent()) << "the card's close button";
 

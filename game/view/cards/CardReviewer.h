@@ -24,7 +24,6 @@ class CardReviewer : public CardWindow {
   int32_t currentId() const { return current_; }
   // The pages: previous, current and next; null where the album has none.
   std::shared_ptr<rt::DisplayObject> page(int index) const { return pages_[static_cast<size_t>(index)]; }
-  const std::shared_ptr<rt::Sprite>& strip() const { return strip_; }
   int32_t position() const { return position_; }
   bool settling() const { return settling_; }
 

@@ -24,7 +24,6 @@ class CardWindow : public ViewSprite {
 
  public:
   static constexpr double kDim = 0.85;
-  const std::shared_ptr<components::ComponentSprite>& frame() const { return frame_; }
 
  protected:
   // `height` centres the window; the frame takes `frameHeight`.

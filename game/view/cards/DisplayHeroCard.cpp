@@ -31,9 +31,8 @@ void DisplayHeroCard::moduleInit() {
   addChild(face_);
   txName_ = kit::field(*this, {.name = "txName", .x = 220, .y = 12, .w = 200, .h = 36});
   btClose_ = kit::button(
-      *this, {.x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2, .onTap = [this] {
-                tapClose();
-              }});
+      *this, {.name = "close", .x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2,
+              .onTap = [this] { tapClose(); }});
 }
 
 void DisplayHeroCard::moduleAddStage() {

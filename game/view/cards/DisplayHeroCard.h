@@ -19,8 +19,6 @@ class DisplayHeroCard : public CardWindow {
 
   // Releases the big picture and its copy.
   void delInfo();
-  const std::shared_ptr<DisplaySelfHeroCardContent>& face() const { return face_; }
-  const std::shared_ptr<components::DisplayButton>& closeButton() const { return btClose_; }
 
  protected:
   // The buttons' taps.

@@ -50,15 +50,13 @@ void DisplayPropsCard::moduleInit() {
   body_->setY(kBodyY);
   addChild(body_);
   txName_ = kit::field(*this, {.name = "txName", .x = 220, .y = 12, .w = 200, .h = 36});
-  btClose_ = kit::button(
-      *this, {.x = kMiddleX, .y = kButtonY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2, .onTap = [this] {
-                tapClose();
-              }});
-  btLock_ = kit::button(
-      *this, {.x = kLeftX, .y = kButtonY, .text = kLock, .skin = kit::Skin::YELLOW_1, .onTap = [this] { tapLock(); }});
-  btJump_ = kit::button(
-      *this,
-      {.x = kMiddleX, .y = kButtonY, .text = kJump, .skin = kit::Skin::YELLOW_1, .onTap = [this] { tapJump(); }});
+  btClose_ = kit::button(*this, {.name = "close", .x = kMiddleX, .y = kButtonY, .text = keys::kTextClose,
+                                 .skin = kit::Skin::YELLOW_2, .onTap = [this] { tapClose(); }});
+  // Named apart from its label, which follows the lock.
+  btLock_ = kit::button(*this, {.name = "lock", .x = kLeftX, .y = kButtonY, .text = kLock, .skin = kit::Skin::YELLOW_1,
+                                .onTap = [this] { tapLock(); }});
+  btJump_ = kit::button(*this, {.name = "jump", .x = kMiddleX, .y = kButtonY, .text = kJump,
+                                .skin = kit::Skin::YELLOW_1, .onTap = [this] { tapJump(); }});
 }
 
 void DisplayPropsCard::moduleAddStage() {

@@ -32,9 +32,6 @@ class DisplayPropsCard : public CardWindow {
   void delecm();
 
   const std::shared_ptr<EquipBody>& body() const { return body_; }
-  const std::shared_ptr<components::DisplayButton>& closeButton() const { return btClose_; }
-  const std::shared_ptr<components::DisplayButton>& lockButton() const { return btLock_; }
-  const std::shared_ptr<components::DisplayButton>& jumpButton() const { return btJump_; }
   const std::string& lockLabel() const { return lockLabel_; }
 
  protected:

@@ -46,9 +46,10 @@ void DisplaySelfHeroCard::moduleInit() {
   addChild(mask_);
   mcInfo_->setMask(mask_);
   txName_ = kit::field(*this, {.name = "txName", .x = 220, .y = 20, .w = 200, .h = 36});
-  btClose_ = kit::button(*this, {.x = kCloseX, .y = kButtonY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_1,
-                                 .onTap = tap(&DisplaySelfHeroCard::tapClose)});
-  btLock_ = kit::button(*this, {.x = kLockX, .y = kButtonY, .text = kLock, .skin = kit::Skin::YELLOW_1,
+  btClose_ = kit::button(*this, {.name = "close", .x = kCloseX, .y = kButtonY, .text = keys::kTextClose,
+                                 .skin = kit::Skin::YELLOW_1, .onTap = tap(&DisplaySelfHeroCard::tapClose)});
+  // Named apart from its label, which follows the lock.
+  btLock_ = kit::button(*this, {.name = "lock", .x = kLockX, .y = kButtonY, .text = kLock, .skin = kit::Skin::YELLOW_1,
                                 .onTap = tap(&DisplaySelfHeroCard::tapLock)});
   equipDisplay_ = DisplaySelfHeroCardEquip::create();
   equipDisplay_->setName("equipDisplay");

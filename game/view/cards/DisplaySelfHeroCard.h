@@ -28,10 +28,7 @@ class DisplaySelfHeroCard : public CardWindow {
   static constexpr double kSettleSeconds = 0.3;
 
   void hideLock(bool hide);
-  const std::shared_ptr<DisplaySelfHeroCardEquip>& equipDisplay() const { return equipDisplay_; }
   const std::shared_ptr<DisplaySelfHeroCardInfo>& info() const { return mcInfo_; }
-  const std::shared_ptr<components::DisplayButton>& lockButton() const { return btLock_; }
-  const std::shared_ptr<components::DisplayButton>& closeButton() const { return btClose_; }
   const std::string& lockLabel() const { return lockLabel_; }
   int32_t mapid() const { return mapid_; }
   static constexpr int kArrowFps = 12;

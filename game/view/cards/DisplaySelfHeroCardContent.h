@@ -35,7 +35,6 @@ class DisplaySelfHeroCardContent : public rt::Sprite {
 
   const std::optional<model::RoleCardModel>& read() const { return read_; }
   const std::shared_ptr<rt::DisplayObject>& picture() const { return cardImgObj_; }
-  const std::shared_ptr<ui::BitmapSprite>& snapshot() const { return cardImg_; }
   std::shared_ptr<rt::TextField> text(std::string_view name) const;
 
   static constexpr double kPictureX = 160, kPictureY = 230;

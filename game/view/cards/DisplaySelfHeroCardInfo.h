@@ -48,8 +48,6 @@ class DisplaySelfHeroCardInfo : public rt::Sprite {
   const std::shared_ptr<rt::DisplayObject>& slot(size_t i) const { return slots_[i]; }
   const std::shared_ptr<rt::DisplayObject>& form(size_t i) const { return forms_[i]; }
   const std::vector<std::shared_ptr<rt::DisplayObject>>& passives() const { return passives_; }
-  const std::shared_ptr<ui::BitmapSprite>& snapshot() const { return cardImg_; }
-  const std::shared_ptr<rt::DisplayObject>& usageTip() const { return usageTip_; }
 
   // Slot i's place on page 1.
   static double slotX(size_t i) { return 275 + static_cast<double>(i % 3) * 110; }

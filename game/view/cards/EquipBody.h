@@ -39,7 +39,6 @@ class EquipBody : public rt::Sprite {
   void release();
 
   const model::cards::ValueLines& lines() const { return lines_; }
-  const std::shared_ptr<rt::DisplayObject>& picture() const { return picture_; }
   std::shared_ptr<rt::TextField> rowLabel(size_t i) const { return labels_[i]; }
   std::shared_ptr<rt::TextField> rowValue(size_t i) const { return values_[i]; }
   std::shared_ptr<rt::Bitmap> plate(size_t i) const { return plates_[i]; }

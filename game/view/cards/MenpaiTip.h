@@ -16,11 +16,6 @@ class MenpaiTip : public CardWindow {
   static std::shared_ptr<MenpaiTip> create() { return std::shared_ptr<MenpaiTip>(new MenpaiTip()); }
   static constexpr double kHeight = 560, kFrameHeight = 512;
 
-  const std::shared_ptr<rt::DisplayObject>& emblem() const { return emblem_; }
-  std::shared_ptr<rt::TextField> sectLine() const { return sect_; }
-  std::shared_ptr<rt::TextField> qualityLine() const { return quality_; }
-  std::shared_ptr<rt::TextField> description() const { return desc_; }
-
  protected:
   MenpaiTip() : CardWindow(kHeight, kFrameHeight) {}
   void moduleInit() override;

@@ -30,7 +30,6 @@ class ChangeEquipRoleCard : public components::ComponentBar {
   void removeHandler();
 
   int teamKind() const { return teamKind_; }
-  const std::shared_ptr<rt::Bitmap>& teamMark() const { return team_; }
   const std::array<std::shared_ptr<rt::DisplayObject>, 6>& slots() const { return slots_; }
 
  protected:

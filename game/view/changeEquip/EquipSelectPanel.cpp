@@ -238,7 +238,10 @@ void EquipSelectPanel::unSelectAll() {
 void EquipSelectPanel::addWhiteFrame(int slot) {
   const auto& icon = slots_[static_cast<size_t>(slot)];
   const bool fresh = !frame_;
-  if (fresh) frame_ = WhiteFrame::create();
+  if (fresh) {
+    frame_ = WhiteFrame::create();
+    frame_->setName("whiteFrame");
+  }
   frame_->setX(kStripX + kSlotGap * slot);
   frame_->setY(kStripY);
   if (icon) {

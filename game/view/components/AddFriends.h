@@ -44,12 +44,7 @@ class AddFriends : public ViewSprite {
   void onAdded();
   void onNotAdded();
 
-  const std::shared_ptr<rt::TextField>& input() const { return input_; }
-  const std::shared_ptr<rt::TextField>& hint() const { return hint_; }
   const std::string& hintId() const { return hintId_; }
-  const std::shared_ptr<DisplayButton>& addButton() const { return btAdd_; }
-  const std::shared_ptr<DisplayButton>& closeButton() const { return btClose_; }
-  const std::shared_ptr<DisplayButton>& closeCross() const { return cross_; }
 
  protected:
   AddFriends();

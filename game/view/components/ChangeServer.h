@@ -30,9 +30,6 @@ class ChangeServer : public rt::Sprite {
 
   // The six buttons: bt1 to bt4, btGo, btGo2.
   void press(const std::string& name);
-  const std::shared_ptr<rt::TextField>& txIp() const { return txIp_; }
-  const std::shared_ptr<rt::TextField>& txPort() const { return txPort_; }
-  const std::shared_ptr<rt::TextField>& txMac() const { return txMac_; }
   const std::shared_ptr<DisplayButton>& button(const std::string& name) const;
   // Goes on without storing the fields: start-up waits for the chooser either way.
   void close();

@@ -41,10 +41,8 @@ class ChangeWindow : public rt::Sprite {
   size_t index() const { return index_; }
   double delayMs() const { return delay_; }
   const std::vector<std::string>& names() const { return names_; }
-  const std::shared_ptr<rt::Bitmap>& current() const { return current_; }
   const std::shared_ptr<rt::Bitmap>& next() const { return next_; }
   const std::vector<std::shared_ptr<rt::BitmapData>>& pictures() const { return pictures_; }
-  const std::shared_ptr<rt::Shape>& dots() const { return dots_; }
 
  protected:
   ChangeWindow() = default;

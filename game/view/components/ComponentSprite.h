@@ -25,8 +25,6 @@ class ComponentSprite : public rt::Sprite {
   double middleHeight() const { return middle_; }
   // The same shape every time, drawn anew.
   std::shared_ptr<rt::Shape> getMaskRect();
-  const std::shared_ptr<rt::Bitmap>& top() const { return top_; }
-  const std::shared_ptr<rt::Bitmap>& centre() const { return centre_; }
   const std::shared_ptr<rt::Bitmap>& end() const { return end_; }
 
  protected:

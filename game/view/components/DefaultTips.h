@@ -34,7 +34,6 @@ class DefaultTips : public rt::Sprite, public game::control::ITips {
   void exit() override;
 
   bool playing() const { return playing_; }
-  const std::shared_ptr<rt::TextField>& label() const { return label_; }
 
  protected:
   DefaultTips();

@@ -29,7 +29,6 @@ class DisplayIcoButton : public DisplayButton, public IDisplayIcoButton {
   void setIcoVisible(bool value) override;
 
   const std::shared_ptr<rt::Bitmap>& icon() const { return icon_; }
-  const std::shared_ptr<ui::BitmapTextField>& secondText() const { return num_; }
 
  protected:
   DisplayIcoButton();

@@ -46,9 +46,6 @@ class GameAlert : public ViewSprite, public app::IGameAlert {
   // Button x in the box for n buttons (the slot's index in reading order).
   static double buttonX(int n, int index, double width);
   const std::shared_ptr<DisplayButton>& button(int i) const { return buttons_[i]; }
-  const std::shared_ptr<DisplayButton>& closeButton() const { return btnClose_; }
-  const std::shared_ptr<GameAlertBg>& box() const { return mcBg_; }
-  const std::shared_ptr<rt::TextField>& contentField() const { return txContent_; }
 
  protected:
   GameAlert();

@@ -36,7 +36,6 @@ class IconTip : public rt::Sprite {
   // the left one (which wins). Limits are in the parent's coordinates; -1 is none.
   static double boxX(double tipX, double iconWidth, double boxWidth, int32_t position, int32_t padding, int32_t left,
                      int32_t right);
-  const std::shared_ptr<rt::Sprite>& box() const { return box_; }
 
  protected:
   IconTip(std::shared_ptr<rt::DisplayObject> image, std::string tip, int32_t position, int32_t padding);

@@ -60,13 +60,13 @@ void BarUserTeam::applySkins() {
 }
 
 void BarUserTeam::setPicture(std::shared_ptr<rt::Bitmap>& slot, std::string_view art, double x, double y,
-                             double scale) {
+                             double scale, std::string_view name) {
   if (slot) {
     slot->setBitmapData(services().picture(art));
     addChild(slot);
     return;
   }
-  slot = kit::picture(*this, {.x = x, .y = y, .art = art, .scale = scale});
+  slot = kit::picture(*this, {.name = name, .x = x, .y = y, .art = art, .scale = scale});
 }
 
 void BarUserTeam::setServerId(uint32_t serverId) {
@@ -131,7 +131,7 @@ void BarUserTeam::setCanSelect(bool value) {
 
 void BarUserTeam::setIsSelect(bool value) {
   isSelect_ = value;
-  setPicture(select_, value ? keys::kArtSelectOn : keys::kArtSelectOff, kSelectX, kSelectY);
+  setPicture(select_, value ? keys::kArtSelectOn : keys::kArtSelectOff, kSelectX, kSelectY, 1, "selectMark");
 }
 
 void BarUserTeam::showRole(int role) {
@@ -143,7 +143,7 @@ void BarUserTeam::showRole(int role) {
   }
   const std::string_view art = role == 1 ? keys::kArtBadgeCaptain : role == 2 ? keys::kArtBadgeMember
                                                                                : keys::kArtBadgeBench;
-  setPicture(badge_, art, kLineUpBadgeX, kLineUpBadgeY);
+  setPicture(badge_, art, kLineUpBadgeX, kLineUpBadgeY, 1, "badge");
 }
 
 void BarUserTeam::showMessage(std::string_view id) {

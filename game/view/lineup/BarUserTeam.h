@@ -48,9 +48,6 @@ class BarUserTeam : public components::ComponentBar, public IBarUserTeam {
   int lineUpRole() const { return role_; }
   std::string_view message() const { return message_; }
   const std::shared_ptr<rt::Bitmap>& strip() const { return strip_; }
-  const std::shared_ptr<rt::Bitmap>& selectMark() const { return select_; }
-  const std::shared_ptr<rt::Bitmap>& badge() const { return badge_; }
-  const std::shared_ptr<rt::DisplayObject>& portrait() const { return portrait_; }
   std::string stripArt() const { return stripArt_; }
 
  protected:
@@ -65,7 +62,9 @@ class BarUserTeam : public components::ComponentBar, public IBarUserTeam {
   void showPortrait();
   void showBadges(uint32_t profession, uint32_t sect);
   void dropTexts();
-  void setPicture(std::shared_ptr<rt::Bitmap>& slot, std::string_view art, double x, double y, double scale = 1);
+  // `name` stays the same when the art changes; empty names the picture after its first art.
+  void setPicture(std::shared_ptr<rt::Bitmap>& slot, std::string_view art, double x, double y, double scale = 1,
+                  std::string_view name = {});
 
   uint32_t serverId_ = 0, planId_ = 0;
   bool canSelect_ = false, isSelect_ = false;

@@ -32,9 +32,6 @@ class CardHome : public BgViewSprite {
   void showTab(Tab tab);
 
   Tab tab() const { return tab_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& grid() const { return grid_; }
-  const std::shared_ptr<components::TabBtnComponent>& roleTab() const { return roleTab_; }
-  const std::shared_ptr<components::TabBtnComponent>& equipTab() const { return equipTab_; }
   int gridRebuilds() const { return rebuilds_; }
 
  protected:

@@ -57,10 +57,7 @@ class ChangeTeam : public BgViewSprite {
   // What tests and the tutorial look at.
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   std::vector<std::shared_ptr<BarUserTeam>> rows() const;
-  const std::shared_ptr<ChangeTeamInfo>& panel() const { return panel_; }
   const std::array<std::shared_ptr<rt::DisplayObject>, 5>& headerIcons() const { return header_; }
-  const std::shared_ptr<rt::Sprite>& switchHolder() const { return switchHolder_; }
-  const std::shared_ptr<components::DisplayButton>& returnButton() const { return back_; }
   TeamView view() const;
 
  protected:

@@ -32,8 +32,8 @@ ChangeTeamInfo::~ChangeTeamInfo() = default;
 
 void ChangeTeamInfo::build() {
   setName("changeTeamInfo");
-  submit_ = kit::button(*this, {.x = kSubmitX, .y = kSubmitY, .text = keys::kSubmit, .skin = kit::Skin::YELLOW_2,
-                                .onTap = onSubmit_});
+  submit_ = kit::button(*this, {.name = "submit", .x = kSubmitX, .y = kSubmitY, .text = keys::kSubmit,
+                                .skin = kit::Skin::YELLOW_2, .onTap = onSubmit_});
   if (submit_) submit_->setEnabled(true);
   if (auto frames = services().bitmapMovie(keys::kMovieButtonGlow)) {
     glow_ = ui::BitmapMovie::create(frames, kGlowFps);

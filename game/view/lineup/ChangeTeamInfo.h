@@ -38,8 +38,6 @@ class ChangeTeamInfo : public rt::Sprite {
   void hideHint();
   void dispose();
 
-  const std::shared_ptr<components::DisplayButton>& submitButton() const { return submit_; }
-  const std::shared_ptr<ui::BitmapMovie>& glow() const { return glow_; }
   bool hintShown() const;
 
  private:

@@ -12,12 +12,28 @@
 #include "game/view/cards/MenpaiTip.h"
 #include "lib/data/CustomByteArray.h"
 #include "tests/game/view/cards/CardFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapSprite.h"
 #include "ui/display/BitmapTextField.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::cards::testing {
 namespace {
+
+using view::testing::named;
+
+// What the player sees on a pop-up, found by its name.
+std::shared_ptr<components::DisplayButton> button(const rt::DisplayObjectContainer& in, std::string_view name) {
+  return named<components::DisplayButton>(in, name);
+}
+// A pop-up's line as shown: drawn as a bitmap in its field's place.
+std::string lineOf(const rt::DisplayObjectContainer& in, std::string_view name) {
+  auto shown = named<ui::BitmapTextField>(in, name);
+  return shown && shown->textField() ? shown->textField()->text() : "<not shown>";
+}
+std::shared_ptr<DisplaySelfHeroCardContent> face(const DisplayHeroCard& popup) {
+  return named<DisplaySelfHeroCardContent>(popup, "face");
+}
 
 class CardPopupsTest : public CardFixture {
  protected:
@@ -87,16 +103,16 @@ TEST_F(CardPopupsTest, ThePlanIdPopupClosesForNoCardAndResetsItsFlagHoweverItClo
   popup = open<DisplayHeroCard>("view_displayHeroCard");
   ASSERT_TRUE(shown(popup));
   EXPECT_EQ(popup->y(), 95);
-  auto number = popup->face()->text("NOTxt");
+  auto number = face(*popup)->text("NOTxt");
   EXPECT_EQ(number->text(), "No.12");
-  auto name = popup->face()->text("txtName");
+  auto name = face(*popup)->text("txtName");
   EXPECT_EQ(number->x(), name->x() + name->width() + 20);
-  EXPECT_EQ(popup->face()->text("txtName")->text(), "Sword of A");
-  auto* picture = dynamic_cast<IBigCardImage*>(popup->face()->picture().get());
+  EXPECT_EQ(face(*popup)->text("txtName")->text(), "Sword of A");
+  auto* picture = dynamic_cast<IBigCardImage*>(face(*popup)->picture().get());
   ASSERT_TRUE(picture);
   EXPECT_TRUE(picture->values().isSp);
-  EXPECT_EQ(popup->face()->picture()->parent(), nullptr);  // only its copy is shown
-  EXPECT_TRUE(popup->face()->snapshot()->parent());
+  EXPECT_EQ(face(*popup)->picture()->parent(), nullptr);  // only its copy is shown
+  EXPECT_TRUE(named<ui::BitmapSprite>(*face(*popup), "cardImg"));
 
   // Closed by a module switch, not its button: the flag is put back all the same.
   frame::g::event().runEventBridge("场景.关闭全部弹窗");
@@ -104,9 +120,9 @@ TEST_F(CardPopupsTest, ThePlanIdPopupClosesForNoCardAndResetsItsFlagHoweverItClo
   EXPECT_FALSE(temp().DisplayBigCardIsSP());
   temp().setDisplayBigHeroCardId(6);
   popup = open<DisplayHeroCard>("view_displayHeroCard");
-  EXPECT_EQ(popup->face()->text("NOTxt")->text(), "");
-  EXPECT_FALSE(dynamic_cast<IBigCardImage*>(popup->face()->picture().get())->values().isSp);
-  tapOn(*popup->closeButton());
+  EXPECT_EQ(face(*popup)->text("NOTxt")->text(), "");
+  EXPECT_FALSE(dynamic_cast<IBigCardImage*>(face(*popup)->picture().get())->values().isSp);
+  tapOn(*button(*popup, "close"));
   EXPECT_FALSE(shown(popup));
 }
 
@@ -121,10 +137,10 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   EXPECT_EQ(popup->level, 10);
   EXPECT_EQ(popup->body()->rowValue(0)->text(), "+220");
   EXPECT_EQ(popup->lockLabel(), "GWD004046");
-  EXPECT_TRUE(popup->lockButton()->visible());
-  EXPECT_EQ(popup->closeButton()->x(), 510);
+  EXPECT_TRUE(button(*popup, "lock")->visible());
+  EXPECT_EQ(button(*popup, "close")->x(), 510);
 
-  tapOn(*popup->lockButton());
+  tapOn(*button(*popup, "lock"));
   ASSERT_EQ(bridges, std::vector<std::string>{"Socket.发送"});
   EXPECT_EQ(sent()->miPropsProtect, 0);
   EXPECT_EQ(sent()->miPropsType, 2);
@@ -138,7 +154,7 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(7))->protect());
 
   // A refusal changes nothing and shows the server's text; another message id is only logged.
-  tapOn(*popup->lockButton());
+  tapOn(*button(*popup, "lock"));
   EXPECT_EQ(sent()->miPropsProtect, 1);
   reply(34, 0x80004E21);
   EXPECT_EQ(refusals, std::vector<uint32_t>{0x80004E21});
@@ -150,12 +166,12 @@ TEST_F(CardPopupsTest, TheItemLockSetsTheStateAskedForAndShowsARefusal) {
   // Offline nothing is sent.
   bridges.clear();
   view::services().settings().setDebugOffNet(true);
-  tapOn(*popup->lockButton());
+  tapOn(*button(*popup, "lock"));
   EXPECT_TRUE(bridges.empty());
 
   // The jump resets the flags and switches to the equipment change screen (not compiled in here).
   expectErrorLine("框架 Error 模块");
-  tapOn(*popup->jumpButton());
+  tapOn(*button(*popup, "jump"));
   EXPECT_FALSE(shown(popup));
   EXPECT_TRUE(temp().DisplayBigEquipPlanOrSvr());
   EXPECT_EQ(bridges.back(), "场景.切换模块");
@@ -169,11 +185,11 @@ TEST_F(CardPopupsTest, PlanModeShowsLevelOneWithTheCloseButtonAlone) {
   ASSERT_TRUE(shown(popup));
   EXPECT_EQ(popup->body()->rowValue(0)->text(), "+112");
   EXPECT_EQ(popup->body()->text("number")->text(), "No.0");
-  EXPECT_FALSE(popup->lockButton()->visible());
-  EXPECT_FALSE(popup->jumpButton()->visible());
-  EXPECT_EQ(popup->closeButton()->x(), 320);
-  EXPECT_TRUE(dynamic_cast<IBigEquipCardImage*>(popup->body()->picture().get())->values().isSp);
-  tapOn(*popup->lockButton());
+  EXPECT_FALSE(button(*popup, "lock")->visible());
+  EXPECT_FALSE(button(*popup, "jump")->visible());
+  EXPECT_EQ(button(*popup, "close")->x(), 320);
+  EXPECT_TRUE(dynamic_cast<IBigEquipCardImage*>(named(*popup->body(), "picture").get())->values().isSp);
+  tapOn(*button(*popup, "lock"));
   EXPECT_TRUE(bridges.empty());
   // Closed by the stage, the fragment flag goes back as the close button puts it.
   frame::g::event().runEventBridge("场景.关闭全部弹窗");
@@ -191,10 +207,11 @@ TEST_F(CardPopupsTest, TheSectEmblemPopupNamesSectQualityAndDescription) {
   auto popup = open<MenpaiTip>("displayMenpaiTip");
   ASSERT_TRUE(shown(popup));
   EXPECT_EQ(popup->y(), 200);
-  EXPECT_EQ(popup->sectLine()->text(), "Sect Emei");
-  EXPECT_EQ(popup->qualityLine()->text(), "Grade Purple");
-  EXPECT_EQ(popup->description()->text(), "Guards the pass");
-  auto first = popup->emblem();
+  EXPECT_EQ(lineOf(*popup, "sect"), "Sect Emei");
+  EXPECT_EQ(lineOf(*popup, "quality"), "Grade Purple");
+  EXPECT_EQ(lineOf(*popup, "desc"), "Guards the pass");
+  auto first = named(*popup, "emblem");
+  ASSERT_TRUE(first);
   EXPECT_EQ(dynamic_cast<IBigMenpaiIcon*>(first.get())->values().menpai, 3u);
   frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(popup));
   EXPECT_EQ(first->parent(), nullptr);
@@ -202,9 +219,9 @@ TEST_F(CardPopupsTest, TheSectEmblemPopupNamesSectQualityAndDescription) {
   temp().setDisplayBigMenpaiMenpaiId(13);
   temp().setDisplayBigMenpaiQualityId(7);
   popup = open<MenpaiTip>("displayMenpaiTip");
-  EXPECT_EQ(popup->sectLine()->text(), "Sect ");
-  EXPECT_EQ(popup->qualityLine()->text(), "Grade ");
-  EXPECT_EQ(popup->description()->text(), "");
+  EXPECT_EQ(lineOf(*popup, "sect"), "Sect ");
+  EXPECT_EQ(lineOf(*popup, "quality"), "Grade ");
+  EXPECT_EQ(lineOf(*popup, "desc"), "");
 }
 
 TEST_F(CardPopupsTest, TheDetailPanelShowsTheSameLinesAsTheItemPopup) {

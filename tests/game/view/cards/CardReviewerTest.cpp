@@ -5,6 +5,7 @@
 #include "game/view/cards/CardReviewer.h"
 #include "game/view/cards/DisplaySelfHeroCardContent.h"
 #include "tests/game/view/cards/CardFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::cards::testing {
 namespace {
@@ -24,6 +25,11 @@ class CardReviewerTest : public CardFixture {
     auto r = std::dynamic_pointer_cast<RoleCardReviewer>(push("view_roleCardReviewer"));
     advanceWithFrames(20);
     return r;
+  }
+  // Where the strip of cards stands, found by its name.
+  static double stripX(const RoleCardReviewer& r) {
+    auto strip = view::testing::named(r, "strip");
+    return strip ? strip->x() : -1e9;
   }
   // A drag from x 300 by `dx`, followed for a few frames, released at its end.
   void drag(double dx, bool release = true) {
@@ -52,11 +58,11 @@ TEST_F(CardReviewerTest, NeighboursAreTheNextAndPreviousAlbumNumbersInTheAlbum) 
 TEST_F(CardReviewerTest, ADragPastAHundredTurnsThePageAndAShorterOneSpringsBack) {
   auto r = open(1);
   drag(-100, false);
-  EXPECT_EQ(r->strip()->x(), -100);
+  EXPECT_EQ(stripX(*r), -100);
   stage->injectMouseUp(200, 500);
   advanceWithFrames(400);
   EXPECT_EQ(r->currentId(), 1);
-  EXPECT_EQ(r->strip()->x(), 0);
+  EXPECT_EQ(stripX(*r), 0);
 
   drag(-101);
   EXPECT_TRUE(r->settling());
@@ -66,7 +72,7 @@ TEST_F(CardReviewerTest, ADragPastAHundredTurnsThePageAndAShorterOneSpringsBack)
   advanceWithFrames(400);
   stage->injectMouseUp(500, 500);
   EXPECT_EQ(r->currentId(), 2);
-  EXPECT_EQ(r->strip()->x(), 0);
+  EXPECT_EQ(stripX(*r), 0);
   EXPECT_EQ(planOf(r->page(1)), 2);
   EXPECT_EQ(planOf(r->page(0)), 1);
 }
@@ -74,24 +80,24 @@ TEST_F(CardReviewerTest, ADragPastAHundredTurnsThePageAndAShorterOneSpringsBack)
 TEST_F(CardReviewerTest, TheEndsOfTheAlbumLag) {
   auto r = open(1);  // the lowest number: nothing on the left
   drag(200, false);
-  EXPECT_EQ(r->strip()->x(), 60);
+  EXPECT_EQ(stripX(*r), 60);
   stage->injectMouseMove(620, 500);
   advanceWithFrames(20);
-  EXPECT_EQ(r->strip()->x(), 96);
+  EXPECT_EQ(stripX(*r), 96);
   stage->injectMouseUp(620, 500);
   advanceWithFrames(400);
   EXPECT_EQ(r->currentId(), 1);
-  EXPECT_EQ(r->strip()->x(), 0);
+  EXPECT_EQ(stripX(*r), 0);
 
   // Toward an existing neighbour the strip follows the finger whole and pages.
   auto middle = open(2);
   EXPECT_EQ(middle, r);
   drag(300, false);
-  EXPECT_EQ(r->strip()->x(), 300);
+  EXPECT_EQ(stripX(*r), 300);
   stage->injectMouseUp(600, 500);
   advanceWithFrames(400);
   EXPECT_EQ(r->currentId(), 1);
-  EXPECT_EQ(r->strip()->x(), 0);
+  EXPECT_EQ(stripX(*r), 0);
 }
 
 TEST_F(CardReviewerTest, ClosingWhileItSettlesLeavesNoCallbackBehind) {
@@ -103,7 +109,7 @@ TEST_F(CardReviewerTest, ClosingWhileItSettlesLeavesNoCallbackBehind) {
   EXPECT_EQ(r->page(1), nullptr);
   auto again = open(1);
   EXPECT_EQ(again->currentId(), 1);
-  EXPECT_EQ(again->strip()->x(), 0);
+  EXPECT_EQ(stripX(*again), 0);
   EXPECT_FALSE(again->settling());
   // A tap on the close button settles back and closes through the button.
   tapAt(320, 95 + 720);

@@ -15,9 +15,16 @@
 #include "lib/data/CustomByteArray.h"
 #include "ui/display/BitmapMovie.h"
 #include "tests/game/view/cards/CardFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::cards::testing {
 namespace {
+
+using view::testing::named;
+
+std::shared_ptr<components::DisplayButton> button(const DisplaySelfHeroCard& w, std::string_view name) {
+  return named<components::DisplayButton>(w, name);
+}
 
 class SelfHeroCardTest : public CardFixture {
  protected:
@@ -212,9 +219,9 @@ TEST_F(SelfHeroCardTest, WithoutTheArrowMoviesThePagesStillTurn) {
 TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
   auto w = open(5);
   EXPECT_EQ(w->lockLabel(), "GWD004045");
-  EXPECT_EQ(w->lockButton()->x(), 200);
-  EXPECT_EQ(w->closeButton()->x(), 430);
-  tapOn(*w->lockButton());
+  EXPECT_EQ(button(*w, "lock")->x(), 200);
+  EXPECT_EQ(button(*w, "close")->x(), 430);
+  tapOn(*button(*w, "lock"));
   EXPECT_EQ(sent()->miPropsProtect, 1);
   EXPECT_EQ(sent()->miPropsType, 1);
   reply(0);
@@ -223,21 +230,21 @@ TEST_F(SelfHeroCardTest, TheLockTakesTheStateAskedForAndARefusalIsShown) {
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
   // An empty reply is cut off, not a success: the card stays locked.
   expectErrorLine("解二进制包readByte出错");
-  tapOn(*w->lockButton());
+  tapOn(*button(*w, "lock"));
   EXPECT_EQ(sent()->miPropsProtect, 0);
   reply(std::nullopt);
   EXPECT_TRUE(locked());
   EXPECT_EQ(w->lockLabel(), "GWD004046");
   EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "数据.人物卡牌信息变化"), 1);
   EXPECT_TRUE(refusals.empty());
-  tapOn(*w->lockButton());
+  tapOn(*button(*w, "lock"));
   EXPECT_EQ(sent()->miPropsProtect, 0);
   reply(0x80004E21);
   EXPECT_TRUE(locked());
   EXPECT_EQ(refusals, std::vector<uint32_t>{0x80004E21});
   view::services().settings().setDebugOffNet(true);
   bridges.clear();
-  tapOn(*w->lockButton());
+  tapOn(*button(*w, "lock"));
   EXPECT_TRUE(bridges.empty());
 }
 
@@ -247,9 +254,9 @@ TEST_F(SelfHeroCardTest, TheDetailPageShowsSlotsFormsAndPassives) {
   EXPECT_EQ(info->slot(4)->x(), 385);
   EXPECT_EQ(info->slot(4)->y(), 150);
   EXPECT_EQ(info->text("GWD004005")->text(), "12/40");
-  ASSERT_TRUE(info->usageTip());
-  EXPECT_EQ(info->usageTip()->y(), 238);
-  EXPECT_GT(info->usageTip()->x(), info->text("GWD004129")->x());
+  ASSERT_TRUE(named(*info, "usageTip"));
+  EXPECT_EQ(named(*info, "usageTip")->y(), 238);
+  EXPECT_GT(named(*info, "usageTip")->x(), info->text("GWD004129")->x());
   // Quality 3: the second form at full opacity, the others at half.
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(info->form(i)->alpha(), i == 1 ? 1 : 0.5) << i;
   ASSERT_EQ(info->passives().size(), 4u);
@@ -266,9 +273,11 @@ TEST_F(SelfHeroCardTest, TheDetailPageShowsSlotsFormsAndPassives) {
   // Holding the filled slot shows the equipment panel until the finger lifts anywhere.
   const double slotX = DisplaySelfHeroCardInfo::slotX(1) + 40, slotY = 25 + 80 + DisplaySelfHeroCardInfo::slotY(1) + 40;
   stage->injectMouseDown(slotX, slotY);
-  EXPECT_EQ(w->equipDisplay()->parent(), w);
+  auto equip = named(*w, "equipDisplay");
+  ASSERT_TRUE(equip);
+  EXPECT_EQ(equip->parent(), w);
   stage->injectMouseUp(slotX, 900);  // lifted elsewhere, without a sideways drag
-  EXPECT_EQ(w->equipDisplay()->parent(), nullptr);
+  EXPECT_EQ(named(*w, "equipDisplay"), nullptr);
   advanceWithFrames(400);
   EXPECT_EQ(w->mapid(), 1);
   // Pressing an empty slot of the own card goes to the equipment change screens.
@@ -297,8 +306,8 @@ TEST_F(SelfHeroCardTest, AFriendsCaptainOpensWithoutTheLockAndTheModeIsResetHowe
 
   auto w = open(4242, false);
   ASSERT_TRUE(w && w->parent());
-  EXPECT_FALSE(w->lockButton()->visible());
-  EXPECT_EQ(w->closeButton()->x(), 315);
+  EXPECT_FALSE(button(*w, "lock")->visible());
+  EXPECT_EQ(button(*w, "close")->x(), 315);
   EXPECT_EQ(w->info()->text("GWD004005")->text(), "33/40");
   auto* slot = dynamic_cast<IEquipCardImage*>(w->info()->slot(1).get());
   EXPECT_EQ(slot->values().planId, 300);
@@ -313,10 +322,10 @@ TEST_F(SelfHeroCardTest, AFriendsCaptainOpensWithoutTheLockAndTheModeIsResetHowe
   temp().setDisplayBigHeroServerId(5);
   w = std::dynamic_pointer_cast<DisplaySelfHeroCard>(push("displaySelfHeroCard"));
   EXPECT_EQ(w->info()->text("GWD004005")->text(), "12/40");
-  tapOn(*w->closeButton());
+  tapOn(*button(*w, "close"));
   w = open(5);
-  EXPECT_TRUE(w->lockButton()->visible());
-  EXPECT_EQ(w->closeButton()->x(), 430);
+  EXPECT_TRUE(button(*w, "lock")->visible());
+  EXPECT_EQ(button(*w, "close")->x(), 430);
 }
 
 TEST_F(SelfHeroCardTest, AFriendWithoutAnArmyLogsItAndOneWithoutAnEntryShowsAnEmptyPage) {
@@ -324,7 +333,7 @@ TEST_F(SelfHeroCardTest, AFriendWithoutAnArmyLogsItAndOneWithoutAnEntryShowsAnEm
   auto w = open(77, false);
   ASSERT_TRUE(w && w->parent());
   EXPECT_FALSE(logged("【错误】没有找到好友的阵容信息")) << "no entry: an empty page, no line";
-  tapOn(*w->closeButton());
+  tapOn(*button(*w, "close"));
 
   auto entry = std::make_shared<handle::ArmyData>();
   entry->userID = 78;  // an arena entry only
@@ -333,7 +342,7 @@ TEST_F(SelfHeroCardTest, AFriendWithoutAnArmyLogsItAndOneWithoutAnEntryShowsAnEm
   w = open(78, false);
   ASSERT_TRUE(w && w->parent());
   EXPECT_TRUE(logged("【错误】没有找到好友的阵容信息"));
-  EXPECT_FALSE(w->lockButton()->visible());
+  EXPECT_FALSE(button(*w, "lock")->visible());
   handle::PVPDataManager::resetForTesting();
 }
 

@@ -3,6 +3,7 @@
 #include "game/view/components/CheckBox.h"
 #include "game/view/components/GameAlert.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
@@ -24,7 +25,13 @@ class GameAlertTest : public ComponentFixture {
     a->setContent("卡牌背包已满");
     return a;
   }
-  double textBottom(const GameAlert& a) { return a.contentField()->y() + a.contentField()->height(); }
+  static std::shared_ptr<components::GameAlertBg> boxOf(const GameAlert& a) {
+    return named<components::GameAlertBg>(a, "mcBg");
+  }
+  double textBottom(const GameAlert& a) {
+    auto content = named<rt::TextField>(a, "txContent");
+    return content ? content->y() + content->height() : -1;
+  }
   bool shown(const std::shared_ptr<GameAlert>& a) { return a->parent() != nullptr; }
 };
 
@@ -43,8 +50,8 @@ TEST_F(GameAlertTest, ButtonsStandByTheirCountInRowsBelowTheText) {
     auto a = open();
     for (int i = 0; i < c.n; ++i) a->addButton("OK");
     const double bottom = textBottom(*a);
-    EXPECT_EQ(a->box()->boxWidth(), c.width) << c.n;
-    EXPECT_EQ(a->box()->boxHeight(), bottom + c.height) << c.n;
+    EXPECT_EQ(boxOf(*a)->boxWidth(), c.width) << c.n;
+    EXPECT_EQ(boxOf(*a)->boxHeight(), bottom + c.height) << c.n;
     for (int i = 0; i < c.n; ++i) {
       EXPECT_EQ(a->button(i)->x(), c.xs[i]) << c.n << " " << i;
       EXPECT_EQ(a->button(i)->y(), bottom + c.rows[i]) << c.n << " " << i;
@@ -56,12 +63,12 @@ TEST_F(GameAlertTest, ButtonsStandByTheirCountInRowsBelowTheText) {
 
 TEST_F(GameAlertTest, AFifthButtonChangesNothingAndNoButtonEndsThirtyBelowTheText) {
   auto a = open();
-  EXPECT_EQ(a->box()->boxHeight(), textBottom(*a) + 30);
+  EXPECT_EQ(boxOf(*a)->boxHeight(), textBottom(*a) + 30);
   for (int i = 0; i < 4; ++i) a->addButton("OK");
-  const double height = a->box()->boxHeight();
+  const double height = boxOf(*a)->boxHeight();
   const int children = a->numChildren();
   a->addButton("OK");
-  EXPECT_EQ(a->box()->boxHeight(), height);
+  EXPECT_EQ(boxOf(*a)->boxHeight(), height);
   EXPECT_EQ(a->numChildren(), children);
 }
 
@@ -82,7 +89,7 @@ TEST_F(GameAlertTest, TextSetAgainShrinksTheBoxButLeavesTheButtons) {
   a->addButton("OK");
   const double y = a->button(0)->y();
   a->setContent("短");
-  EXPECT_EQ(a->box()->boxHeight(), textBottom(*a) + 30);
+  EXPECT_EQ(boxOf(*a)->boxHeight(), textBottom(*a) + 30);
   EXPECT_EQ(a->button(0)->y(), y);
 }
 
@@ -103,7 +110,7 @@ TEST_F(GameAlertTest, ClosingByTapByCrossByTimeOrByHandler) {
   sounds.clear();
   {  // the cross
     auto a = open();
-    click(*a->closeButton());
+    click(*named<components::DisplayButton>(*a, "btnClose"));
     EXPECT_FALSE(shown(a));
     EXPECT_EQ(sounds.back(), "s_bt@音效");
   }
@@ -142,7 +149,7 @@ TEST_F(GameAlertTest, ClosingByTapByCrossByTimeOrByHandler) {
 TEST_F(GameAlertTest, WithoutTheCrossATapOnTheVeilDoesNothing) {
   auto a = open();
   a->setCloseBtnVisible(false);
-  EXPECT_FALSE(a->closeButton()->visible());
+  EXPECT_FALSE(named<components::DisplayButton>(*a, "btnClose")->visible());
   tapAt(5, 5);
   EXPECT_TRUE(shown(a));
 }
@@ -161,7 +168,7 @@ TEST_F(GameAlertTest, SnapshotOfFourButtons) {
   EXPECT_NEAR((veil >> 16) & 0xFF, 0x4D, 2);
   // Inside the box, left of every text: the box fill.
   const int left = static_cast<int>(a->x()), top = static_cast<int>(a->y());
-  uint32_t fill = r.pixel(left + 20, top + static_cast<int>(a->box()->boxHeight()) - 15);
+  uint32_t fill = r.pixel(left + 20, top + static_cast<int>(boxOf(*a)->boxHeight()) - 15);
   EXPECT_NEAR((fill >> 16) & 0xFF, (components::GameAlertBg::kFill >> 16) & 0xFF, 12);
   // The centre of the fourth button: its art (drawn doubled, centred on the origin).
   uint32_t button = r.pixel(left + 360, top + static_cast<int>(a->button(3)->y()) + 10);

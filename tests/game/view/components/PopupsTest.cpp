@@ -8,6 +8,7 @@
 #include "game/control/SocketItem.h"
 #include "lib/data/CustomByteArray.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(AddFriendsTest, TheLimitIsTheVipsPlusTheLevels) {
   EXPECT_EQ(AddFriends::friendLimit(*read, 1, 10), 3);
   EXPECT_EQ(AddFriends::friendLimit(*read, 9, 10), 1);
   friends(3);
-  popup->input()->setText("123");
+  named<rt::TextField>(*popup, "txInput")->setText("123");
   popup->add();
   EXPECT_EQ(popup->hintId(), "GZE00025");
   EXPECT_TRUE(open(popup));
@@ -165,7 +166,7 @@ TEST_F(AddFriendsTest, IdsOutside32BitsAreRefusedNotWrapped) {
   } cases[] = {{"", {}}, {"0", 0u}, {"4294967295", 4294967295u}, {"4294967296", {}}, {"4294967297", {}},
                {"99999999999", {}}, {"12a", {}}, {"-1", {}}};
   for (const auto& c : cases) EXPECT_EQ(AddFriends::parseId(c.text), c.id) << c.text;
-  popup->input()->setText("4294967297");
+  named<rt::TextField>(*popup, "txInput")->setText("4294967297");
   popup->add();
   EXPECT_TRUE(bridges.empty());
   EXPECT_EQ(popup->hintId(), "GZE00005");
@@ -176,7 +177,7 @@ TEST_F(AddFriendsTest, AnEmptyInputDoesNothingAndAnIdIsSentAfterClosing) {
   popup->add();
   EXPECT_TRUE(open(popup));
   EXPECT_TRUE(bridges.empty());
-  popup->input()->setText("10086");
+  named<rt::TextField>(*popup, "txInput")->setText("10086");
   popup->add();
   EXPECT_FALSE(open(popup));
   ASSERT_EQ(bridges, (std::vector<std::string>{"Socket.发送"}));
@@ -191,7 +192,7 @@ TEST_F(AddFriendsTest, EachReplyEndsTheRequestOnce) {
   expectErrorLine("解二进制包readByte出错");
   auto send = [this](const char* id) {
     sendArgs.clear();
-    popup->input()->setText(id);
+    named<rt::TextField>(*popup, "txInput")->setText(id);
     popup->add();
     ASSERT_FALSE(sendArgs.empty());
   };
@@ -246,7 +247,7 @@ TEST_F(AddFriendsTest, EachReplyEndsTheRequestOnce) {
     EXPECT_EQ(list[0].friendBlessing(), static_cast<uint32_t>(std::trunc(frame::g::wallClockMs() / 1000) + 3600));
     EXPECT_EQ(bridges, (std::vector<std::string>{"AddFriends_event"}));
     EXPECT_EQ(toasts, (std::vector<std::string>{"GVFTIP00009"}));
-    EXPECT_EQ(popup->input()->text(), "");
+    EXPECT_EQ(named<rt::TextField>(*popup, "txInput")->text(), "");
   }
   {  // a refusal: the hint and the server's text
     send("8");

@@ -3,6 +3,7 @@
 #include "game/view/components/ChangeServer.h"
 #include "game/view/components/ChangeWindow.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
@@ -31,20 +32,20 @@ class ServerTest : public ComponentFixture {
 
 TEST_F(ServerTest, OpensWithTheConfiguredServerAndPresetsOnlyFillTheFields) {
   EXPECT_EQ(dialog->x(), 320);
-  EXPECT_EQ(dialog->txIp()->text(), "10.0.0.5");
-  EXPECT_EQ(dialog->txPort()->text(), "8888");
+  EXPECT_EQ(named<rt::TextField>(*dialog, "txIp")->text(), "10.0.0.5");
+  EXPECT_EQ(named<rt::TextField>(*dialog, "txPort")->text(), "8888");
   click(*dialog->button("bt2"));
-  EXPECT_EQ(dialog->txIp()->text(), "192.168.1.20");
-  EXPECT_EQ(dialog->txPort()->text(), "3000");
+  EXPECT_EQ(named<rt::TextField>(*dialog, "txIp")->text(), "192.168.1.20");
+  EXPECT_EQ(named<rt::TextField>(*dialog, "txPort")->text(), "3000");
   EXPECT_EQ(settings().serverIp(), "10.0.0.5");
   EXPECT_FALSE(settings().DebugOffNet());  // cleared by any button
   EXPECT_EQ(chosen, 0);
 }
 
 TEST_F(ServerTest, GoStoresTheValuesAndTheOfflineGoAlsoSetsTheFlag) {
-  dialog->txIp()->setText("game.test");
-  dialog->txPort()->setText("port");
-  dialog->txMac()->setText("4294967301");
+  named<rt::TextField>(*dialog, "txIp")->setText("game.test");
+  named<rt::TextField>(*dialog, "txPort")->setText("port");
+  named<rt::TextField>(*dialog, "txMac")->setText("4294967301");
   click(*dialog->button("btGo2"));
   EXPECT_EQ(settings().serverIp(), "game.test");
   EXPECT_EQ(settings().serverPort(), 0u);
@@ -57,8 +58,8 @@ TEST_F(ServerTest, GoStoresTheValuesAndTheOfflineGoAlsoSetsTheFlag) {
 }
 
 TEST_F(ServerTest, TheCloseCrossGoesOnWithTheSettingsAsTheyStand) {
-  dialog->txIp()->setText("game.test");
-  dialog->txMac()->setText("77");
+  named<rt::TextField>(*dialog, "txIp")->setText("game.test");
+  named<rt::TextField>(*dialog, "txMac")->setText("77");
   auto cross = std::dynamic_pointer_cast<components::DisplayButton>(dialog->getChildByName("close"));
   ASSERT_TRUE(cross);
   click(*cross);
@@ -74,7 +75,7 @@ TEST_F(ServerTest, TheCloseCrossGoesOnWithTheSettingsAsTheyStand) {
 
 TEST_F(ServerTest, WithoutTheDebugSettingNothingIsStored) {
   sys->set("Debug", false);
-  dialog->txMac()->setText("77");
+  named<rt::TextField>(*dialog, "txMac")->setText("77");
   click(*dialog->button("btGo"));
   EXPECT_EQ(settings().inpotID(), 0u);
   EXPECT_EQ(chosen, 1);
@@ -88,7 +89,8 @@ class BillboardTest : public ComponentFixture {
     art["art/c.png"] = {200, 100, 0xFF0000FF};
     vars["changeWindowDelay"] = "2";
   }
-  uint32_t shown(const ChangeWindow& w) { return w.current()->bitmapData()->getPixel32(0, 0); }
+  static std::shared_ptr<rt::Bitmap> currentOf(const ChangeWindow& w) { return named<rt::Bitmap>(w, "current"); }
+  uint32_t shown(const ChangeWindow& w) { return currentOf(w)->bitmapData()->getPixel32(0, 0); }
 };
 
 TEST_F(BillboardTest, NamesAreReadWithOrWithoutQuotesAndStayInTheArtFolder) {
@@ -119,7 +121,8 @@ TEST_F(BillboardTest, CyclesInOrderAndPlayTwiceKeepsOneCycle) {
   EXPECT_EQ(order, (std::vector<size_t>{1, 2, 0, 1}));
   w->stop();
   EXPECT_FALSE(w->playing());
-  EXPECT_EQ(w->current()->bitmapData(), nullptr);
+  ASSERT_TRUE(currentOf(*w));
+  EXPECT_EQ(currentOf(*w)->bitmapData(), nullptr);
   w->play();
   EXPECT_EQ(w->index(), 0u);
   EXPECT_EQ(shown(*w), 0xFFFF0000u);

@@ -6,6 +6,7 @@
 #include "game/view/components/IconTip.h"
 #include "game/view/components/TipsSprite.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
@@ -23,6 +24,10 @@ class TipsTest : public ComponentFixture {
   }
   std::shared_ptr<DefaultTips> toast() { return std::dynamic_pointer_cast<DefaultTips>(tips->tip()); }
   bool showing() { return toast() && toast()->parent() != nullptr; }
+  std::string toastText() {
+    auto label = toast() ? named<rt::TextField>(*toast(), "m_label") : nullptr;
+    return label ? label->text() : "<no label>";
+  }
   std::shared_ptr<game::control::ControlTips> tips;
 };
 
@@ -32,14 +37,14 @@ TEST_F(TipsTest, OneToastAtATimeFadingInAndGoneAfterTwoSeconds) {
   ASSERT_NE(toast(), nullptr);
   ASSERT_NE(tips->container(), nullptr);
   ASSERT_TRUE(showing());
-  EXPECT_EQ(toast()->label()->text(), "第一条 15");
+  EXPECT_EQ(toastText(), "第一条 15");
   EXPECT_NEAR(toast()->alpha(), 0.1, 1e-9);
   EXPECT_EQ(toast()->x(), 320);
   EXPECT_EQ(toast()->y(), 480 - toast()->height());
   advanceWithFrames(600);
   EXPECT_NEAR(toast()->alpha(), 1, 1e-9);
   tips->run(0, {rt::Value("T2")});  // ignored while the first shows
-  EXPECT_EQ(toast()->label()->text(), "第一条 15");
+  EXPECT_EQ(toastText(), "第一条 15");
   advanceWithFrames(1300);
   EXPECT_TRUE(showing());
   advanceWithFrames(200);
@@ -51,7 +56,7 @@ TEST_F(TipsTest, OneToastAtATimeFadingInAndGoneAfterTwoSeconds) {
 
 TEST_F(TipsTest, APressEndsTheToastAndANewOneShowsAtOnce) {
   tips->run(0, {rt::Value("T1")});
-  EXPECT_EQ(toast()->label()->text(), "第一条 ");
+  EXPECT_EQ(toastText(), "第一条 ");
   advanceWithFrames(500);
   toast()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::MOUSE_DOWN));
   EXPECT_FALSE(showing());
@@ -88,14 +93,14 @@ TEST_F(TipsTest, TheBoxShowsWhileTheFingerIsDownAndNeverAfterLeavingTheStage) {
   tip->setY(300);
   stage->addChild(tip);
   stage->injectMouseDown(310, 310);
-  ASSERT_NE(tip->box(), nullptr);
-  EXPECT_LT(tip->box()->y(), 0);
+  ASSERT_NE(named(*tip, "tipBox"), nullptr);
+  EXPECT_LT(named(*tip, "tipBox")->y(), 0);
   stage->injectMouseUp(600, 900);  // far away
-  EXPECT_EQ(tip->box(), nullptr);
+  EXPECT_EQ(named(*tip, "tipBox"), nullptr);
   stage->removeChild(tip);
   stage->addChild(tip);
   stage->injectMouseDown(310, 310);
-  EXPECT_EQ(tip->box(), nullptr);
+  EXPECT_EQ(named(*tip, "tipBox"), nullptr);
   stage->injectMouseUp(310, 310);
   auto silent = IconTip::create(rt::Shape::create());
   silent->showTip();  // an empty tip still makes a box when asked directly; a press does not

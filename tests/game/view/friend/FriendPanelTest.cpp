@@ -111,7 +111,9 @@ TEST_F(FriendPanelTest, WherePressedDecidesBetweenLineUpClearingAndDetails) {
   EXPECT_TRUE(panel->flow()->clearingPending());
   // Its own cross ends the clearing with it, the box unread and nothing sent.
   box->setChecked(true);
-  tapOn(*alert->closeButton());
+  auto cross = view::testing::named<components::DisplayButton>(*alert, "btnClose");
+  ASSERT_NE(cross, nullptr);
+  tapOn(*cross);
   settle();
   EXPECT_FALSE(panel->flow()->clearingPending());
   EXPECT_EQ(panel->clearingAlert(), nullptr);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "game/model/system_temp.h"
+#include "game/view/components/TabBtnComponent.h"
 #include "game/view/lineup/CardHome.h"
 #include "game/view/lineup/CardHomeItem.h"
 #include "tests/game/view/lineup/LineUpFixture.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace view::lineup {
 namespace {
@@ -35,9 +37,12 @@ class CardHomeTest : public testing::LineUpFixture {
     settle();
     return w;
   }
+  static std::shared_ptr<components::TabBtnComponent> tab(const CardHome& album, std::string_view name) {
+    return named<components::TabBtnComponent>(album, name);
+  }
   static std::vector<std::shared_ptr<CardHomeItem>> cells(const CardHome& album) {
     std::vector<std::shared_ptr<CardHomeItem>> out;
-    for (const auto& c : album.grid()->getAllContent())
+    for (const auto& c : named<ui::ScrollPaneContent>(album, "album")->getAllContent())
       if (auto cell = std::dynamic_pointer_cast<CardHomeItem>(c)) out.push_back(cell);
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
       return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
@@ -75,16 +80,16 @@ TEST_F(CardHomeTest, ListedTypesInTableOrderAtTheirCells) {
     EXPECT_EQ(iconAt(*shown[i]).y, 125.0 * static_cast<double>(i / 4)) << i;
   }
   // The grid maps a content point to its cell.
-  EXPECT_EQ(album->grid()->indexAt({300, 130}), 6);
+  EXPECT_EQ(named<ui::ScrollPaneContent>(*album, "album")->indexAt({300, 130}), 6);
 
   const int rebuilds = album->gridRebuilds();
-  tapOn(*album->roleTab());  // shown already: nothing is rebuilt
+  tapOn(*tab(*album, "roleTab"));  // shown already: nothing is rebuilt
   EXPECT_EQ(album->gridRebuilds(), rebuilds);
 
-  tapOn(*album->equipTab());
+  tapOn(*tab(*album, "equipTab"));
   EXPECT_EQ(album->tab(), CardHome::Tab::Equips);
-  EXPECT_TRUE(album->equipTab()->selected());
-  EXPECT_FALSE(album->roleTab()->selected());
+  EXPECT_TRUE(tab(*album, "equipTab")->selected());
+  EXPECT_FALSE(tab(*album, "roleTab")->selected());
   shown = cells(*album);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0]->planId(), 601);
@@ -93,9 +98,9 @@ TEST_F(CardHomeTest, ListedTypesInTableOrderAtTheirCells) {
   EXPECT_EQ(iconAt(*shown[1]).x, 146);
 
   // Back and forth: every cell shows one icon.
-  tapOn(*album->roleTab());
-  tapOn(*album->equipTab());
-  tapOn(*album->roleTab());
+  tapOn(*tab(*album, "roleTab"));
+  tapOn(*tab(*album, "equipTab"));
+  tapOn(*tab(*album, "roleTab"));
   for (const auto& cell : cells(*album)) EXPECT_EQ(cell->numChildren(), 1) << cell->planId();
 }
 
@@ -114,7 +119,7 @@ TEST_F(CardHomeTest, ATapHandsTheTypeToItsReviewer) {
   settle();
 
   album = openAlbum();
-  tapOn(*album->equipTab());
+  tapOn(*tab(*album, "equipTab"));
   temp().setDisplayBigEquipPlanOrSvr(false);
   popped.clear();
   expectErrorLine("没有获取到大图的图形");  // the reviewer's own look-up: these types have no picture

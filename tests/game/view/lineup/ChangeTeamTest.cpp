@@ -29,6 +29,8 @@ TEST_F(ChangeTeamTest, TheListPutsTheLineUpFirstAndRowsShowTheirStanding) {
   EXPECT_EQ(captain->lineUpRole(), 1);
   EXPECT_FALSE(captain->canSelect());
   EXPECT_EQ(member->lineUpRole(), 2);
+  EXPECT_TRUE(named(*member, "badge"));
+  EXPECT_TRUE(named(*member, "selectMark"));
   EXPECT_TRUE(member->canSelect());
   EXPECT_TRUE(member->isSelect());
   EXPECT_EQ(bench->lineUpRole(), 3);
@@ -36,10 +38,10 @@ TEST_F(ChangeTeamTest, TheListPutsTheLineUpFirstAndRowsShowTheirStanding) {
   EXPECT_TRUE(free->canSelect());
   EXPECT_FALSE(free->isSelect());
   EXPECT_EQ(free->lineUpRole(), 0);
-  EXPECT_EQ(free->badge(), nullptr);
+  EXPECT_EQ(named(*free, "badge"), nullptr);
   EXPECT_FALSE(sameGroup->canSelect());
   EXPECT_EQ(sameGroup->message(), keys::kMsgUnique);
-  EXPECT_EQ(sameGroup->selectMark(), nullptr);
+  EXPECT_EQ(named(*sameGroup, "selectMark"), nullptr);
   EXPECT_EQ(sameGroup->stripArt(), keys::kArtStripOff);
   EXPECT_EQ(free->stripArt(), keys::kArtStripOn);
 
@@ -48,7 +50,7 @@ TEST_F(ChangeTeamTest, TheListPutsTheLineUpFirstAndRowsShowTheirStanding) {
   ASSERT_TRUE(header[0]);
   EXPECT_EQ(header[0]->scaleX(), 1);
   EXPECT_EQ(header[1]->scaleX(), 0.8);
-  EXPECT_TRUE(editor->panel()->submitButton()->parent());
+  EXPECT_TRUE(submitOf(*editor));
   // The tutorial's box around the third row.
   auto anchor = model::GuideAnchors::the().find("4_7");
   ASSERT_TRUE(anchor);
@@ -60,11 +62,11 @@ TEST_F(ChangeTeamTest, TheListPutsTheLineUpFirstAndRowsShowTheirStanding) {
 TEST_F(ChangeTeamTest, MemberTapsEditTheGroupAndTheSubmissionSendsTheWholeLineUp) {
   auto editor = open(2, true);
   ASSERT_TRUE(shown(editor));
-  EXPECT_FALSE(editor->panel()->hintShown());
+  EXPECT_FALSE(panelOf(*editor)->hintShown());
 
   tapRow(*editor, 40);  // a free card joins the first gap
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 22, 40, 0, 31, 0, 0, 0}));
-  EXPECT_TRUE(editor->panel()->hintShown());
+  EXPECT_TRUE(panelOf(*editor)->hintShown());
   EXPECT_TRUE(rowOf(*editor, 40)->isSelect());
   EXPECT_EQ(rowOf(*editor, 40)->lineUpRole(), 2);
   tapRow(*editor, 21);  // a member leaves; the others move up
@@ -75,7 +77,7 @@ TEST_F(ChangeTeamTest, MemberTapsEditTheGroupAndTheSubmissionSendsTheWholeLineUp
   tapRow(*editor, 21);
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 22, 40, 21, 0, 31, 0, 0, 0}));
 
-  tapOn(*editor->panel()->submitButton());
+  tapOn(*submitOf(*editor));
   ASSERT_EQ(sendCount(), 1);
   auto rq = sent<net::CS_PACK_PLAYER_SELECT_ARMY_RQ>();
   ASSERT_TRUE(rq);
@@ -100,7 +102,7 @@ TEST_F(ChangeTeamTest, MemberTapsEditTheGroupAndTheSubmissionSendsTheWholeLineUp
 TEST_F(ChangeTeamTest, ARefusalKeepsTheEditorOpenAndTheReturnButtonUndoes) {
   auto editor = open(2, true);
   tapRow(*editor, 40);
-  tapOn(*editor->panel()->submitButton());
+  tapOn(*submitOf(*editor));
   net::SC_PACK_PLAYER_SELECT_ARMY_RS refused;
   refused.miResult = 0x80002720;
   answer(refused);
@@ -110,14 +112,14 @@ TEST_F(ChangeTeamTest, ARefusalKeepsTheEditorOpenAndTheReturnButtonUndoes) {
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 22, 40, 0, 31, 0, 0, 0}));
 
   // A reply of another id: logged and handed to the shared handling.
-  tapOn(*editor->panel()->submitButton());
+  tapOn(*submitOf(*editor));
   expectErrorLine("包ID没有对应上18!=20");
   answer(net::SC_PACK_PLAYER_SELECT_CAPTAIN_RS{}, 18);
   EXPECT_TRUE(logged("包ID没有对应上18!=20"));
   EXPECT_EQ(recorder->socketIdErrors, 1);
   ASSERT_TRUE(shown(editor));
 
-  tapOn(*editor->returnButton());
+  tapOn(*named(*editor, "return"));
   EXPECT_FALSE(shown(editor));
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 22, 0, 0, 31, 0, 0, 0}));
   EXPECT_EQ(bridges.back(), "场景.关闭新手引导");
@@ -128,7 +130,7 @@ TEST_F(ChangeTeamTest, AReorderIsSentAndNoChangeClosesWithoutARequest) {
   tapRow(*editor, 21);
   tapRow(*editor, 21);  // [22, 21]: the same cards in another order
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 22, 21, 0, 0, 31, 0, 0, 0}));
-  tapOn(*editor->panel()->submitButton());
+  tapOn(*submitOf(*editor));
   ASSERT_EQ(sendCount(), 1);
   answer(net::SC_PACK_PLAYER_SELECT_ARMY_RS{});
   EXPECT_FALSE(shown(editor));
@@ -136,7 +138,7 @@ TEST_F(ChangeTeamTest, AReorderIsSentAndNoChangeClosesWithoutARequest) {
   // Opened again and left as it was: the submit closes without a request.
   editor = open(2, true);
   ASSERT_TRUE(shown(editor));
-  tapOn(*editor->panel()->submitButton());
+  tapOn(*submitOf(*editor));
   EXPECT_EQ(sendCount(), 1);
   EXPECT_FALSE(shown(editor));
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 22, 21, 0, 0, 31, 0, 0, 0}));
@@ -158,36 +160,36 @@ TEST_F(ChangeTeamTest, TheViewSwitchKeepsTheSnapshotAndTheReturnUndoesBothGroups
   vars["otherBtOpen3"] = "40";
   auto editor = open(2, true);
   tapRow(*editor, 22);
-  tapOn(*editor->switchHolder());
+  tapOn(*named(*editor, "viewSwitch"));
   // Below the bench level: a toast, the view stays.
   ASSERT_EQ(recorder->toasts.size(), 1u);
   EXPECT_EQ(editor->view(), TeamView::Members);
 
   vars["otherBtOpen3"] = "30";
-  tapOn(*editor->switchHolder());
+  tapOn(*named(*editor, "viewSwitch"));
   EXPECT_EQ(editor->view(), TeamView::Bench);
   EXPECT_FALSE(temp().TeamChangeMode());
-  EXPECT_FALSE(editor->panel()->hintShown());
+  EXPECT_FALSE(panelOf(*editor)->hintShown());
   // The bench view hides the captain slot; members cannot be tapped here.
   EXPECT_EQ(editor->headerIcons()[0], nullptr);
   EXPECT_FALSE(rowOf(*editor, 21)->canSelect());
   tapRow(*editor, 40);
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 0, 0, 0, 31, 40, 0, 0}));
 
-  tapOn(*editor->returnButton());
+  tapOn(*named(*editor, "return"));
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 22, 0, 0, 31, 0, 0, 0}));
 }
 
 TEST_F(ChangeTeamTest, TheCaptainChoiceSwapsWithTheServersNewCaptain) {
   auto editor = open(1, true);
   ASSERT_TRUE(shown(editor));
-  EXPECT_EQ(editor->panel()->submitButton()->parent(), nullptr);
+  EXPECT_EQ(submitOf(*editor), nullptr);
   EXPECT_TRUE(rowOf(*editor, 11)->isSelect());
   // A bench card cannot lead: its tap sends nothing and lights no glow.
   ASSERT_FALSE(rowOf(*editor, 31)->canSelect());
   tapRow(*editor, 31);
   EXPECT_EQ(sendCount(), 0);
-  EXPECT_FALSE(editor->panel()->hintShown());
+  EXPECT_FALSE(panelOf(*editor)->hintShown());
   tapRow(*editor, 22);
   auto rq = sent<net::CS_PACK_PLAYER_SELECT_CAPTAIN_RQ>();
   ASSERT_TRUE(rq);
@@ -218,7 +220,7 @@ TEST_F(ChangeTeamTest, APortraitTapOpensTheCardDetailWithoutTheHint) {
   auto editor = open(2, true);
   tapRow(*editor, 31, 60);  // a bench card, not selectable here
   EXPECT_EQ(temp().DisplayBigHeroServerId(), 31u);
-  EXPECT_FALSE(editor->panel()->hintShown());
+  EXPECT_FALSE(panelOf(*editor)->hintShown());
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 22, 0, 0, 31, 0, 0, 0}));
 }
 
@@ -226,7 +228,7 @@ TEST_F(ChangeTeamTest, OfflineTheEditsStayWithoutARequest) {
   view::services().settings().setDebugOffNet(true);
   auto editor = open(2, true);
   tapRow(*editor, 40);
-  tapOn(*editor->panel()->submitButton());
+  tapOn(*submitOf(*editor));
   EXPECT_FALSE(shown(editor));
   EXPECT_EQ(sendCount(), 0);
   EXPECT_EQ(slots(), (std::vector<uint32_t>{11, 21, 22, 40, 0, 31, 0, 0, 0}));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/value/Object.h"
@@ -22,6 +23,7 @@
 #include "game/view/lineup/LineUpKeys.h"
 #include "lib/data/CustomByteArray.h"
 #include "tests/game/view/cards/CardFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/MuroSkin.h"
 
 namespace view::lineup::testing {
@@ -111,6 +113,17 @@ class LineUpFixture : public view::cards::testing::CardFixture {
     std::vector<uint32_t> out;
     for (uint32_t k = 1; k <= 9; ++k) out.push_back(model::rules::slotCard(team, k));
     return out;
+  }
+  // What the player sees, found by its name.
+  template <typename T = rt::DisplayObject>
+  static std::shared_ptr<T> named(const rt::DisplayObjectContainer& in, std::string_view name) {
+    return view::testing::named<T>(in, name);
+  }
+  static std::shared_ptr<ChangeTeamInfo> panelOf(const ChangeTeam& editor) {
+    return named<ChangeTeamInfo>(editor, "changeTeamInfo");
+  }
+  static std::shared_ptr<components::DisplayButton> submitOf(const ChangeTeam& editor) {
+    return named<components::DisplayButton>(editor, "submit");
   }
   // The row showing a card, or null.
   static std::shared_ptr<BarUserTeam> rowOf(const ChangeTeam& editor, uint32_t serverId) {

@@ -13,6 +13,7 @@
 #include "game/view/changeEquip/EquipChange.h"
 #include "game/view/changeEquip/EquipSelectPanel.h"
 #include "tests/game/view/training/TrainingFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::training::testing {
@@ -149,10 +150,13 @@ TEST_F(EquipChangeTest, TheListGroupsBySlotWithTheCardsOwnItemFirst) {
   // A press on the strip's slot 2 (nothing listed) highlights it without scrolling; on slot 1 it scrolls.
   const auto origin = w->localToGlobal({0, 0});
   tapAt(origin.x + 150 + 75 * 2 + 10, origin.y + 52);
-  ASSERT_TRUE(w->whiteFrame());
-  EXPECT_EQ(w->whiteFrame()->x(), w->slotIcons()[2]->x());
+  auto frame = view::testing::named(*w, "whiteFrame");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->x(), w->slotIcons()[2]->x());
   tapAt(origin.x + 150 + 75 * 1 + 10, origin.y + 52);
-  EXPECT_EQ(w->whiteFrame()->x(), w->slotIcons()[1]->x());
+  frame = view::testing::named(*w, "whiteFrame");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->x(), w->slotIcons()[1]->x());
   close(w);
   settle();
   EXPECT_TRUE(sends.empty());  // nothing changed
