@@ -26,10 +26,8 @@ constexpr double kPlaces[] = {CardReviewer::kPreviousX, CardReviewer::kCurrentX,
 void CardReviewer::moduleInit() {
   buildWindow();
   title_ = kit::field(*this, {.name = "title", .x = 220, .y = 12, .w = 200, .h = 36});
-  btClose_ = kit::button(
-      *this, {.x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2, .onTap = [this] {
-                closeSelf();
-              }});
+  btClose_ = kit::button(*this, {.x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2,
+                                 .onTap = tap(&CardReviewer::closeSelf)});
   strip_ = rt::Sprite::create();
   strip_->setName("strip");
   strip_->setY(kStripY);

@@ -32,7 +32,7 @@ void DisplayHeroCard::moduleInit() {
   txName_ = kit::field(*this, {.name = "txName", .x = 220, .y = 12, .w = 200, .h = 36});
   btClose_ = kit::button(
       *this, {.name = "close", .x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2,
-              .onTap = [this] { tapClose(); }});
+              .onTap = tap(&DisplayHeroCard::tapClose)});
 }
 
 void DisplayHeroCard::moduleAddStage() {

@@ -51,12 +51,12 @@ void DisplayPropsCard::moduleInit() {
   addChild(body_);
   txName_ = kit::field(*this, {.name = "txName", .x = 220, .y = 12, .w = 200, .h = 36});
   btClose_ = kit::button(*this, {.name = "close", .x = kMiddleX, .y = kButtonY, .text = keys::kTextClose,
-                                 .skin = kit::Skin::YELLOW_2, .onTap = [this] { tapClose(); }});
+                                 .skin = kit::Skin::YELLOW_2, .onTap = tap(&DisplayPropsCard::tapClose)});
   // Named apart from its label, which follows the lock.
   btLock_ = kit::button(*this, {.name = "lock", .x = kLeftX, .y = kButtonY, .text = kLock, .skin = kit::Skin::YELLOW_1,
-                                .onTap = [this] { tapLock(); }});
+                                .onTap = tap(&DisplayPropsCard::tapLock)});
   btJump_ = kit::button(*this, {.name = "jump", .x = kMiddleX, .y = kButtonY, .text = kJump,
-                                .skin = kit::Skin::YELLOW_1, .onTap = [this] { tapJump(); }});
+                                .skin = kit::Skin::YELLOW_1, .onTap = tap(&DisplayPropsCard::tapJump)});
 }
 
 void DisplayPropsCard::moduleAddStage() {

@@ -28,10 +28,8 @@ void MenpaiTip::moduleInit() {
   bindText(title_, "GVM00001");
   bindText(heading1_, "GVM00002");
   bindText(heading2_, "GVM00003");
-  btClose_ = kit::button(
-      *this, {.x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2, .onTap = [this] {
-                closeSelf();
-              }});
+  btClose_ = kit::button(*this, {.x = kCloseX, .y = kCloseY, .text = keys::kTextClose, .skin = kit::Skin::YELLOW_2,
+                                 .onTap = tap(&MenpaiTip::closeSelf)});
 }
 
 void MenpaiTip::moduleAddStage() {
