@@ -73,7 +73,6 @@ void AddPointCardListPanel::setContent() {
   if (!list_) return;
   rows_ = trainingCards();
   kit::fill(list_, rows_, &AddPointCardComponent::setServerId);
-  list_->reLoadConfig();
 }
 
 void AddPointCardListPanel::showTab(int tab) {

@@ -68,7 +68,6 @@ void AddPointFriendPanel::setContent() {
   for (const auto& f : rules::pickerOrder(services().info().friendList().getAll(), now()))
     rows_.emplace_back(f.getObject());
   kit::fill(list_, rows_, &AddPointFriendComponent::setInfo);
-  list_->reLoadConfig();
 }
 
 void AddPointFriendPanel::contentClick(const rt::Value& event) {

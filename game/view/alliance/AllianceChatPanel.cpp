@@ -106,7 +106,6 @@ void AllianceChatPanel::redraw() {
   if (!list_) return;
   selected_.reset();
   kit::fill(list_, lines_, &ChatBar::updateView, {.fromTop = true});
-  list_->reLoadConfig();
 }
 
 void AllianceChatPanel::onLines(const rt::Value& fresh) {

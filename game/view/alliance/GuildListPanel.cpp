@@ -85,7 +85,6 @@ void GuildListPanel::showRows(std::vector<AllianceRankBar::Row> rows) {
   if (!list_) return;
   rows_ = std::move(rows);
   kit::fill(list_, rows_, &AllianceRankBar::setRow, {.fromTop = true});
-  list_->reLoadConfig();
 }
 
 void GuildListPanel::showAlone(const model::AllianceModel& guild) {

@@ -80,7 +80,6 @@ void MyAllianceEvent::fill(events::Tab tab) {
   rows_.clear();
   for (const auto& e : events::listed(services().info().alliance().aEvents().getAll(), tab)) rows_.emplace_back(e.getObject());
   kit::fill(list_, rows_, &AllianceEventBar::setInfo, {.fromTop = true});
-  list_->reLoadConfig();
 }
 
 void MyAllianceEvent::onRow(const rt::Value& value) {

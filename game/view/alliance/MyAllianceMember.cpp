@@ -164,7 +164,6 @@ void MyAllianceMember::setMemContent() {
   kit::cells<AllianceMemberBar>(list_, {.rect = {.w = AllianceMemberBar::kWidth}, .rowHeight = AllianceMemberBar::kHeight});
   rows_ = std::move(shownRows);
   kit::fill(list_, rows_, &AllianceMemberBar::setInfo);
-  list_->reLoadConfig();
   kit::drop(count_);
   auto tables = services().read();
   const int32_t max = tables ? pg::memberMax(tables->bangpaidengji(), own.level()) : 0;
@@ -181,7 +180,6 @@ void MyAllianceMember::setAppContent() {
   rows_.clear();
   for (const auto& a : services().info().alliance().applys().getAll()) rows_.emplace_back(a.getObject());
   kit::fill(list_, rows_, &AllianceApplyBar::setInfo);
-  list_->reLoadConfig();
 }
 
 void MyAllianceMember::doSearch() {
@@ -199,7 +197,6 @@ void MyAllianceMember::setSearchMem(std::optional<uint32_t> id) {
     if (auto m = services().info().alliance().members().getItem("id", rt::Value(static_cast<double>(*id))))
       rows_.emplace_back(m->getObject());
   kit::fill(list_, rows_, &AllianceMemberBar::setInfo);
-  list_->reLoadConfig();
 }
 
 std::vector<std::shared_ptr<rt::DisplayObject>> MyAllianceMember::rows() const {

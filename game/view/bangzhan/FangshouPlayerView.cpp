@@ -61,7 +61,6 @@ void FangshouPlayerView::build() {
                                           services().settings().asTemp().curJuDianPlayerID()))
     rows_.emplace_back(m.getObject());
   kit::fill(list_, rows_, &FangShouPlayerComponent::setInfo, {.fromTop = true});
-  list_->reLoadConfig();
 }
 
 std::vector<std::shared_ptr<FangShouPlayerComponent>> FangshouPlayerView::rows() const {

@@ -70,7 +70,6 @@ void FangshouView::setContent() {
     rows.push_back({rt::Value(record), onPress});
   }
   kit::fill(list_, rows, &JudianComponent::setRow, {.fromTop = true});
-  list_->reLoadConfig();
 }
 
 // A fetch that brings nobody stops here instead of asking again.

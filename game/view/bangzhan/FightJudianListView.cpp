@@ -70,7 +70,6 @@ void FightJudianListView::setContent() {
   const auto state = handle::BangZhanManager::bangzhanInfo();
   if (!state) {
     kit::fill(list_, std::vector<JudianComponent::Row>{}, &JudianComponent::setRow);
-    list_->reLoadConfig();
     return;
   }
   auto self = sharedAs(this);
@@ -91,7 +90,6 @@ void FightJudianListView::setContent() {
     rows.push_back({rt::Value(record), onPress});
   }
   kit::fill(list_, rows, &JudianComponent::setRow, {.fromTop = true});
-  list_->reLoadConfig();
   enemyName_ = state->miAttackGuildName;
   capturedShown_ = {rules::capturedCount(*state), static_cast<uint32_t>(captures.size())};
   enemy_ = kit::label(*this, {.name = "enemy", .x = kEnemyX, .y = kEnemyY, .text = keys::kTextEnemy,

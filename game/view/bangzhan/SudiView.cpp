@@ -31,7 +31,6 @@ void fillGuildRows(const std::shared_ptr<ui::ScrollPaneContent>& pane, const std
   std::vector<rt::Value> rows;
   for (const auto& guild : guilds) rows.push_back(sudiRow(guild));
   kit::fill(pane, rows, &SudiComponent::setInfo, {.fromTop = true});
-  pane->reLoadConfig();
 }
 
 std::vector<std::shared_ptr<SudiComponent>> guildRows(const ui::ScrollPaneContent* pane) {

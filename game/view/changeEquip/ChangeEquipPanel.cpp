@@ -60,7 +60,6 @@ void ChangeEquipPanel::setContent() {
   if (!list_) return;
   rows_ = addpoint::trainingCards();
   kit::fill(list_, rows_, &ChangeEquipRoleCard::setServerId);
-  list_->reLoadConfig();
 }
 
 void ChangeEquipPanel::contentClick(const rt::Value& event) {

@@ -213,7 +213,6 @@ void EquipSelectPanel::setContent() {
   }
   rows_ = std::move(rows);
   kit::fill(list_, rows_, &ChangeEquipEquipCard::fill);
-  list_->reLoadConfig();  // the pass after the fill sees the new cells, so the pane takes presses
 }
 
 void EquipSelectPanel::doMouse(const rt::Value& event) {

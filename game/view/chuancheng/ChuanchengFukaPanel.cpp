@@ -129,7 +129,6 @@ void ChuanchengFukaPanel::fill() {
     rows.push_back({.serverId = card, .isLock = locked, .canSelect = !locked});
   }
   kit::fill(list_, rows, &ChuanchengMaterialCard::setRow, {.fromTop = true});
-  list_->reLoadConfig();
 }
 
 void ChuanchengFukaPanel::contentClick(const rt::Value& value) {

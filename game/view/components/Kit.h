@@ -159,7 +159,8 @@ struct Fill {
   // Scrolled back to the first row; otherwise the list stays where the player left it.
   bool fromTop = false;
 };
-// The rows of a list, each filled by `fill` on whatever cell shows it; the list empties first.
+// The rows of a list, each filled by `fill` on whatever cell shows it; the list empties first and takes
+// presses on the new cells after.
 template <typename Cell, typename Row, typename R, typename P>
 void fill(const std::shared_ptr<ui::ScrollPaneContent>& list, const std::vector<Row>& rows, R (Cell::*fill)(P),
           const Fill& how = {}) {
@@ -176,6 +177,7 @@ void fill(const std::shared_ptr<ui::ScrollPaneContent>& list, const std::vector<
   }
   list->fastAddListContent(records);
   if (how.fromTop) list->fastMoveIndex(0);
+  list->reLoadConfig();  // the pass that sees the new cells, so the list takes presses
 }
 
 template <typename Cell, typename Row, typename Member>

@@ -98,7 +98,6 @@ void CopySpriteStart::showKind(int32_t kind) {
   std::vector<rt::Value> rows;
   for (const auto& chapter : CampaignSource::current().chapters(kind)) rows.emplace_back(chapter.getObject());
   kit::fill(list_, rows, &CopyComponent::setInfo);
-  list_->reLoadConfig();
   group_->selectObj(tabs_[static_cast<size_t>(kind - 1)]);
   shownKind_ = kind;
 }
@@ -109,7 +108,6 @@ void CopySpriteStart::showActivities() {
   std::vector<rt::Value> rows;
   for (const auto& activity : CampaignSource::current().activities()) rows.emplace_back(activity.getObject());
   kit::fill(list_, rows, &ActivityComponent::setInfo);
-  list_->reLoadConfig();
   group_->selectObj(tabs_[2]);
   shownKind_ = 3;
 }

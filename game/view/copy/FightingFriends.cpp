@@ -121,7 +121,6 @@ void FightingFriends::initFriendsList() {
   for (const auto& row : model::cards::assistRows(friends, strangers, nowSeconds()))
     rows.push_back(FightFriendsComponent::record(row));
   kit::fill(list_, rows, &FightFriendsComponent::setInfo);
-  list_->reLoadConfig();
 }
 
 void FightingFriends::onRow(const rt::Value& value) {

@@ -196,7 +196,6 @@ void LevelListSprite::buildList(int32_t chapterId) {
   std::vector<LevelComponent::Row> rows;
   for (const auto& stage : stagesOf(chapterId)) rows.push_back({.kind = copyType_, .stage = rt::Value(stage.getObject())});
   kit::fill(list_, rows, &LevelComponent::setRow);
-  list_->reLoadConfig();
   if (services().info().sessionVars().copyIsFastMoveFlag() == 1) moveToChosen();
 }
 

@@ -163,7 +163,6 @@ void EvolutionPanel::setCardsContent() {
   rows_ = roleRows(services().info(), *read);
   kit::cells<EvolveRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows_, &EvolveRoleCard::setRow);
-  list_->reLoadConfig();
 }
 
 void EvolutionPanel::setEquipsContent() {
@@ -174,7 +173,6 @@ void EvolutionPanel::setEquipsContent() {
   rows_ = equipRows(services().info(), *read);
   kit::cells<EvolveEquipCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows_, &EvolveEquipCard::setRow);
-  list_->reLoadConfig();
 }
 
 void EvolutionPanel::setChuanchengContent() {
@@ -184,7 +182,6 @@ void EvolutionPanel::setChuanchengContent() {
   inheritRows_ = inheritanceRows(services().info(), *read);
   kit::cells<ChuanchengRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, inheritRows_, &ChuanchengRoleCard::setServerId);
-  list_->reLoadConfig();
 }
 
 void EvolutionPanel::roleTabTapped() {

@@ -133,7 +133,6 @@ void RoleEvolutionSelectPanel::setContent() {
   for (const auto& row : model::rules::pickerRows(stock(), slots_, working_, index_, mainId_, policy_.listProtected))
     rows_.push_back({.serverId = row.serverId, .isLock = row.isLock, .choice = choice_});
   kit::fill(list_, rows_, &strengthen::MaterialCard::setRow, {.fromTop = true});
-  list_->reLoadConfig();
 }
 
 void RoleEvolutionSelectPanel::clearHeader() {

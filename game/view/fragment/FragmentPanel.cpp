@@ -220,7 +220,6 @@ void FragmentPanel::fill(const std::vector<Row>& rows, Member fillRow, double le
   list_->config.contentHeight(listHeight(less));
   kit::cells<Cell>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows, fillRow);
-  list_->reLoadConfig();
 }
 
 void FragmentPanel::cardFragment() {

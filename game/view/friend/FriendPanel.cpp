@@ -98,7 +98,6 @@ void FriendPanel::insertFriend(size_t at, uint32_t friendId) {
 // presses.
 void FriendPanel::fill() {
   kit::fill(list_, rows_, &FriendComponent::setFriendId);
-  list_->reLoadConfig();
 }
 
 std::vector<std::shared_ptr<FriendComponent>> FriendPanel::rows() const {

@@ -175,7 +175,6 @@ void FriendSwapWin::buildList() {
     }
   }
   kit::fill(list_, rows_, &SwapGood::fill);
-  list_->reLoadConfig();
 }
 
 void FriendSwapWin::drawChosen() {

@@ -106,7 +106,6 @@ void CardHome::showTab(Tab tab) {
   ++rebuilds_;
   rows_ = rows(tab);
   kit::fill(grid_, rows_, &CardHomeItem::setRow, {.fromTop = true});
-  grid_->reLoadConfig();
   group_->selectObj(tab == Tab::Roles ? roleTab_ : equipTab_);
 }
 

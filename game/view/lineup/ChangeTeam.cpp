@@ -207,7 +207,6 @@ void ChangeTeam::fillList() {
   for (const auto& card : sorted)
     if (const rt::Object* o = card.asObject()) rows.push_back(o->get("serverId").toUint32());
   kit::fill(list_, rows, &BarUserTeam::setServerId);
-  list_->reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
 }
 
 std::vector<std::shared_ptr<BarUserTeam>> ChangeTeam::rows() const {

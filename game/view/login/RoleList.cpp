@@ -27,7 +27,6 @@ void RoleList::setRoleList(const std::vector<RoleRow>& roles, std::function<void
   for (const auto& role : roles) rows.push_back({role, pick});
   pane_->reLoadConfig();
   kit::fill(pane_, rows, &RoleRender::setRow, {.fromTop = true});
-  pane_->reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
 }
 
 std::vector<std::shared_ptr<RoleRender>> RoleList::rows() const {

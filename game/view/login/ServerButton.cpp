@@ -57,7 +57,6 @@ void ServerButton::fillGrid(const std::shared_ptr<ui::ScrollPaneContent>& grid, 
   cells.reserve(rows.size());
   for (const auto& row : rows) cells.push_back({row, tapOf(row)});
   kit::fill(grid, cells, &ServerButton::fillCell, {.fromTop = true});
-  grid->reLoadConfig();  // the pass that sees the new cells, so the pane takes presses
 }
 
 void ServerButton::fillCell(const Cell& cell) { setInfo(rowData(cell.row, cell.tapcall)); }

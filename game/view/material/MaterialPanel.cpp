@@ -58,7 +58,6 @@ void MaterialPanel::build() {
     return;
   }
   kit::fill(list_, listedTypes(*read), &MaterialComponent::setInfo, {.fromTop = true});
-  list_->reLoadConfig();
 }
 
 void MaterialPanel::contentClick(const rt::Value& value) {

@@ -167,7 +167,6 @@ void PromotionPanel::setContent() {
   }
   kit::fill(pane_, records, &PromotionBar::setInfo);
   // Measured again: the pane takes taps on rows it knows the extent of.
-  pane_->reLoadConfig();
   if (!renew) return;
   // A new banner is on its way: the stored ones the list no longer names leave the banner folder.
   if (const auto folder = bannerFolder(mainUrl_, list_))

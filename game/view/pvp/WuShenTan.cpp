@@ -219,7 +219,6 @@ void WuShenTan::showOwnTexts() {
 void WuShenTan::fillRows() {
   if (!list_) return;
   kit::fill(list_, rows_, &PVPRoleComponents::fill);
-  list_->reLoadConfig();
 }
 
 std::vector<std::shared_ptr<PVPRoleComponents>> WuShenTan::rows() const {

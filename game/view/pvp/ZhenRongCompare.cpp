@@ -46,7 +46,6 @@ void fillColumn(const std::shared_ptr<ui::ScrollPaneContent>& column, const std:
   std::vector<ZhenRongComponent::Row> rows;
   for (const auto& card : cards) rows.push_back({card, style});
   kit::fill(column, rows, &ZhenRongComponent::fill);
-  column->reLoadConfig();
 }
 
 }  // namespace

@@ -171,7 +171,6 @@ void GetPrizePanel::redraw() {
   add(flow_->opened(), false);
   if (tab_ == 2) kit::fill(list_, shown_, &ExchangeBar::fill);
   else kit::fill(list_, rows, &PrizeBar::fill);
-  list_->reLoadConfig();
 }
 
 void GetPrizePanel::showBadges() {

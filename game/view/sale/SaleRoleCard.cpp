@@ -278,7 +278,6 @@ void SaleRoleCard::buildList(uint32_t type) {
     kit::cells<SaleComponents>(list_, {.rect = {kListX, kListY, kListWidth, 0}, .rowHeight = kRowHeight,
                                        .release = "reomoveIcon"});
     kit::fill(list_, records_, &SaleComponents::fill);
-    list_->reLoadConfig();  // the pass after the fill sees the new cells, so the pane takes presses
   }
   changeNumAndPrice();
 }

@@ -183,7 +183,6 @@ void BuyRmbPanel::showGoods(const std::string& xml) {
   goods_ = std::move(parsed).value();
   kit::fill(list_, goods_, &BuyRmbBar::updateView);
   // Measured again: a list filled after it was made takes taps only once its skin knows the rows.
-  list_->reLoadConfig();
   listArrived_ = true;
   std::vector<std::string> waiting;
   waiting.swap(unlisted_);

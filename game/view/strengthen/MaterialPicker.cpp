@@ -93,7 +93,6 @@ void MaterialPicker::setCardsContent() {
   rows_.clear();
   for (const auto& row : rows()) rows_.push_back({row.serverId, row.isLock, row.skillGray, choice_});
   kit::fill(list_, rows_, &MaterialCard::setRow, {.fromTop = true});
-  list_->reLoadConfig();
 }
 
 void MaterialPicker::reSetIcon() {

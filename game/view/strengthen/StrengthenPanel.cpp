@@ -61,7 +61,6 @@ void StrengthenPanel::setCardsContent() {
   rows_ = StrengthenLists::roleOrder(services().info(), *read, services().settings().asTemp());
   kit::cells<SimpleRoleCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows_, &SimpleRoleCard::setServerId);
-  list_->reLoadConfig();
 }
 
 void StrengthenPanel::setEquipsContent() {
@@ -72,7 +71,6 @@ void StrengthenPanel::setEquipsContent() {
   rows_ = StrengthenLists::equipOrder(services().info(), *read, services().settings().asTemp());
   kit::cells<SimpleEquipCard>(list_, {.rect = {.w = kListWidth}, .rowHeight = kRowHeight});
   kit::fill(list_, rows_, &SimpleEquipCard::setServerId);
-  list_->reLoadConfig();
 }
 
 void StrengthenPanel::updateData() {

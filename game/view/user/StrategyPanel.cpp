@@ -111,7 +111,6 @@ void StrategyPanel::moduleDelStage() {
 void StrategyPanel::updateView() {
   if (articles_.empty() || !list_) return;
   kit::fill(list_, articles_, &StrategyComponent::updateView);
-  list_->reLoadConfig();
 }
 
 void StrategyPanel::onFetched(lib::HTTPBase& reply) { onGetMessageComplete(reply.data); }

@@ -276,7 +276,6 @@ void WorldBossPanel::showRanking() {
     if (const auto& e = entries[i])
       rows.push_back({HurtPlayerComponent::ENTRY, static_cast<uint32_t>(i + 1), e->mstrName, e->miUserID, double(e->miDamage)});
   kit::fill(list_, rows, &HurtPlayerComponent::fill);
-  list_->reLoadConfig();  // the pass after the fill sees the new cells, so the ranking scrolls
 }
 
 std::vector<std::shared_ptr<HurtPlayerComponent>> WorldBossPanel::rows() const {

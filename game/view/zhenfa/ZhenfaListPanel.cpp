@@ -49,7 +49,6 @@ void ZhenfaListPanel::setContent() {
   handle::RoleCardCount::reSetCunique();
   rows_ = addpoint::trainingCards();
   kit::fill(list_, rows_, &ZhenfaRoleComponent::setServerId);
-  list_->reLoadConfig();
 }
 
 void ZhenfaListPanel::contentClick(const rt::Value& event) {
