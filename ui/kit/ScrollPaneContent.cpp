@@ -159,6 +159,11 @@ void ScrollPaneContent::fastSetContent(CellClass cellClass, uint32_t width, uint
   configPass();
 }
 
+void ScrollPaneContent::setCells(const Cells& c) {
+  fastSetContent(c.cellClass, c.width, c.height, c.release, c.poolToView, /*autoDestroy=*/true, c.recycle,
+                 c.clearPoolOnDestroy, c.placeCells);
+}
+
 void ScrollPaneContent::setContentRect() {
   const int64_t rows = int64_t(fast_Lib.size());
   const int64_t gridRows = (rows + fast_pNumber_ - 1) / fast_pNumber_;

@@ -80,6 +80,17 @@ class ScrollPaneContent : public ComponentSprite {
   void fastSetContent(CellClass cellClass, uint32_t width, uint32_t height, std::string destroyName = {},
                       bool autoPoolLength = true, bool autoDestroy = true, bool useOld = false,
                       bool destroyClearFactory = true, bool autoXY = false);
+  // fastSetContent with its switches named, for callers that set more than the cell and its size.
+  struct Cells {
+    CellClass cellClass;
+    uint32_t width = 0, height = 0;
+    std::string release;             // the cell's method run when it is given back
+    bool poolToView = true;          // the pool holds as many cells as the view shows
+    bool recycle = false;            // cells move to the rows scrolled into view (else each row keeps one)
+    bool clearPoolOnDestroy = true;  // the pool is emptied when the pane goes
+    bool placeCells = false;         // the pane places cells by their row and column
+  };
+  void setCells(const Cells& cells);
   void fastAddListContent(const std::vector<Row>& rows);
   void fastAddContent(const Row& row);
   std::vector<Row>& fastGetListContent() { return fast_Lib; }

@@ -218,9 +218,12 @@ void setCells(ui::ScrollPaneContent& list, const List& l, ui::CellClass cells) {
   list.removeAllContent();
   // Cells placed by the list itself: one a row across its width, or a grid's columns.
   const double cellWidth = l.cellWidth > 0 ? l.cellWidth : l.rect.w;
-  list.fastSetContent(cells, static_cast<uint32_t>(cellWidth), static_cast<uint32_t>(l.rowHeight), std::string(l.release),
-                      /*autoPoolLength=*/true, /*autoDestroy=*/true, /*useOld=*/l.recycle,
-                      /*destroyClearFactory=*/true, /*autoXY=*/true);
+  list.setCells({.cellClass = cells,
+                 .width = static_cast<uint32_t>(cellWidth),
+                 .height = static_cast<uint32_t>(l.rowHeight),
+                 .release = std::string(l.release),
+                 .recycle = l.recycle,
+                 .placeCells = true});
 }
 
 void drawTopBand(rt::Sprite& panel, double width) {
