@@ -141,8 +141,9 @@ TEST_F(RunningGuildTest, TheWarButtonAndTheDeclaredWarsEventOpenTheWarHub) {
 
   auto warHub = [&] {
     std::shared_ptr<view::bangzhan::WaiwuPanel> war;
-    runUntil([&] { return (war = onStage<view::bangzhan::WaiwuPanel>()) && war->zhandou() && war->zhandou()->parent(); },
-             kRoadFrames);
+    runUntil([&] {
+      return (war = onStage<view::bangzhan::WaiwuPanel>()) && view::testing::named<view::bangzhan::ZhandouView>(*war, "zhandou");
+    }, kRoadFrames);
     return war;
   };
   auto fetches = [&] {
