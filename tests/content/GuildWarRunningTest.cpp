@@ -30,6 +30,14 @@
 namespace {
 
 using namespace program_testing;
+
+// The hub's tab views found by their names, while shown.
+std::shared_ptr<view::bangzhan::ZhandouView> ticketView(const view::bangzhan::WaiwuPanel& hub) {
+  return view::testing::named<view::bangzhan::ZhandouView>(hub, "zhandou");
+}
+std::shared_ptr<view::bangzhan::FightJudianListView> strongholdView(const view::bangzhan::WaiwuPanel& hub) {
+  return view::testing::named<view::bangzhan::FightJudianListView>(hub, "judianList");
+}
 class GuildWarRunningTest : public ProgramTest {
  protected:
   // The guild's president logs in and opens the war hub as the guild hub's war button opens it: the hub
@@ -55,10 +63,9 @@ std::shared_ptr<view::bangzhan::WaiwuPanel> GuildWarRunningTest::warHub() {
   app::AllData::getInstance().sys().asTemp().setBangzhanDataInvalid(true);
   scene::switchModule("view_bangZhan");
   std::shared_ptr<view::bangzhan::WaiwuPanel> hub;
-  runUntil([&] { return (hub = onStage<view::bangzhan::WaiwuPanel>()) && hub->zhandou() && hub->zhandou()->parent(); },
-           kRoadFrames);
-  EXPECT_TRUE(hub && hub->zhandou()) << "the ticket view";
-  if (!hub || !hub->zhandou()) return nullptr;
+  runUntil([&] { return (hub = onStage<view::bangzhan::WaiwuPanel>()) && ticketView(*hub); }, kRoadFrames);
+  EXPECT_TRUE(hub && ticketView(*hub)) << "the ticket view";
+  if (!hub || !ticketView(*hub)) return nullptr;
   settled(*hub);
   return hub;
 }
@@ -70,9 +77,14 @@ TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroug
 
   tapAt(*hub->tabs()[2], 60, 25);
   std::vector<std::shared_ptr<view::bangzhan::SudiComponent>> rows;
-  runUntil([&] { return hub->nemeses() && !(rows = hub->nemeses()->rows()).empty(); }, kRoadFrames);
+  runUntil([&] {
+    auto nemeses = view::testing::named<view::bangzhan::SudiView>(*hub, "sudi");
+    return nemeses && !(rows = nemeses->rows()).empty();
+  }, kRoadFrames);
   ASSERT_FALSE(rows.empty()) << "the nemeses";
-  const rt::Rectangle attack = rows[0]->attackButton()->getBounds(rows[0].get());
+  auto attackButton = view::testing::named(*rows[0], "attack");
+  ASSERT_TRUE(attackButton) << "the nemesis's attack button";
+  const rt::Rectangle attack = attackButton->getBounds(rows[0].get());
   tapAt(*rows[0], attack.x + attack.width / 2, attack.y + attack.height / 2);
   std::shared_ptr<view::components::GameAlert> confirm;
   runUntil([&] { return static_cast<bool>(confirm = onStage<view::components::GameAlert>()); }, kRoadFrames);
@@ -80,10 +92,10 @@ TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroug
   settled(*confirm);
   tapAt(*confirm->button(0), 20, 10);
 
-  runUntil([&] { return hub->enemies() && hub->enemies()->parent() && hub->enemies()->rows().size() == 3; }, kRoadFrames);
-  ASSERT_TRUE(hub->enemies() && hub->enemies()->parent()) << "the enemy strongholds";
-  EXPECT_TRUE(hub->enemies()->isCounting());
-  auto strongholds = hub->enemies()->rows();
+  runUntil([&] { return strongholdView(*hub) && strongholdView(*hub)->rows().size() == 3; }, kRoadFrames);
+  ASSERT_TRUE(strongholdView(*hub)) << "the enemy strongholds";
+  EXPECT_TRUE(strongholdView(*hub)->isCounting());
+  auto strongholds = strongholdView(*hub)->rows();
   ASSERT_EQ(strongholds.size(), 3u);
   ASSERT_TRUE(strongholds[1]->button());
   settled(*hub);
@@ -108,14 +120,14 @@ TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroug
   tapAt(*result->buttons()[2], 20, 10);
   runUntil([&] {
     auto h = onStage<view::bangzhan::WaiwuPanel>();
-    if (!h || !h->enemies() || !h->enemies()->parent()) return false;
-    auto r = h->enemies()->rows();
-    return r.size() == 3 && r[1]->stamp() != nullptr;
+    if (!h || !strongholdView(*h)) return false;
+    auto r = strongholdView(*h)->rows();
+    return r.size() == 3 && view::testing::named(*r[1], "stamp") != nullptr;
   }, kRoadFrames);
   hub = onStage<view::bangzhan::WaiwuPanel>();
-  ASSERT_TRUE(hub && hub->enemies());
-  ASSERT_EQ(hub->enemies()->rows().size(), 3u);
-  EXPECT_NE(hub->enemies()->rows()[1]->stamp(), nullptr) << "the captured stronghold";
+  ASSERT_TRUE(hub && strongholdView(*hub));
+  ASSERT_EQ(strongholdView(*hub)->rows().size(), 3u);
+  EXPECT_NE(view::testing::named(*strongholdView(*hub)->rows()[1], "stamp"), nullptr) << "the captured stronghold";
   EXPECT_EQ(std::count(all.begin(), all.end(), "190"), 1) << "the declaration is sent once";
   EXPECT_EQ(errors(), "");
 }
@@ -125,7 +137,7 @@ TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroug
 TEST_F(GuildWarRunningTest, TheTargetListShowsOpponentsOnEachPage) {
   auto hub = warHub();
   ASSERT_TRUE(hub);
-  tapMiddle(*hub->zhandou()->startButton());
+  tapMiddle(*view::testing::named(*ticketView(*hub), "start"));
   std::shared_ptr<view::bangzhan::BangpaiListView> targets;
   runUntil([&] { return (targets = onStage<view::bangzhan::BangpaiListView>()) && !targets->rows().empty(); },
            kRoadFrames);

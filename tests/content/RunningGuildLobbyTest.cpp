@@ -129,11 +129,11 @@ TEST_F(RunningGuildLobbyTest, APlayerWithoutAGuildAppliesFromTheJoinListAndTheSe
   EXPECT_EQ(info().allianceApplys().getAll()[0].id(), firstId);
   runUntil([&] {
     for (const auto& r : join->rows())
-      if (r->getAllianceId() == firstId) return r->getApplyed() && r->appliedBadge();
+      if (r->getAllianceId() == firstId) return r->getApplyed() && view::testing::named(*r, "appliedBadge");
     return false;
   }, kRoadFrames);
   bool badge = false;
-  for (const auto& r : join->rows()) badge = badge || (r->getAllianceId() == firstId && r->appliedBadge());
+  for (const auto& r : join->rows()) badge = badge || (r->getAllianceId() == firstId && view::testing::named(*r, "appliedBadge"));
   EXPECT_TRUE(badge) << "the list marks the guild applied to";
 
   // A guild outside the batch is found by its id and applied to through its details.

@@ -65,7 +65,7 @@ TEST_F(RunningGuildTest, TheGuildBuildingOpensTheHubAndTheMembersWhereAnApplicat
   ASSERT_EQ(screen->rows().size(), 7u);
   EXPECT_EQ(info().alliance().count(), 7u);
 
-  tapAt(*screen->appsTab(), 20, 10);
+  tapAt(*view::testing::named(*screen, "appsTab"), 20, 10);
   runUntil([&] { return screen->contentType() == 2 && screen->rows().size() == 2; }, kRoadFrames);
   ASSERT_EQ(screen->rows().size(), 2u) << "the sample's applications";
   tapAt(*screen->rows().front(), 550, view::alliance::AllianceApplyBar::kHeight / 2);
@@ -98,19 +98,20 @@ TEST_F(RunningGuildTest, TheAnnouncementEditedOnTheHubIsKeptByTheServer) {
   runUntil([&] { return static_cast<bool>(hub = onStage<view::alliance::MyAllianceMainPanel>()); }, kRoadFrames);
   ASSERT_TRUE(hub) << "the own guild's hub";
   settled(*hub);
-  tapAt(*hub->announcementArea(), 40, 20);
+  tapAt(*view::testing::named(*hub, "announcementArea"), 40, 20);
   std::shared_ptr<view::alliance::AllianceAnnouncePop> editor;
   runUntil([&] { return static_cast<bool>(editor = onStage<view::alliance::AllianceAnnouncePop>()); }, kRoadFrames);
-  ASSERT_TRUE(editor && editor->input()) << "the announcement editor";
+  auto input = editor ? view::testing::named<rt::TextField>(*editor, "announcement") : nullptr;
+  ASSERT_TRUE(input) << "the announcement editor";
   settled(*editor);
   const std::string text = "今晚八点帮战，全员到齐！";
-  editor->input()->setText(text);
-  editor->input()->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
+  input->setText(text);
+  input->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
   tapMiddle(*view::testing::named(*editor, "ok"));
   runUntil([&] { return info().alliance().announcement() == text; }, kRoadFrames);
   EXPECT_EQ(info().alliance().announcement(), text);
   frames(20);
-  EXPECT_NE(hub->announcementText()->text().find(text), std::string::npos) << "the hub shows it";
+  EXPECT_NE(view::testing::named<rt::TextField>(*hub, "announcement")->text().find(text), std::string::npos) << "the hub shows it";
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "158"), 1) << "sent once";
   EXPECT_EQ(devserver::at(devserver::at(devserver::at(server_->sample(), "guild"), "guild"), "miGuildAnnouncement")
@@ -141,8 +142,9 @@ TEST_F(RunningGuildTest, TheWarButtonAndTheDeclaredWarsEventOpenTheWarHub) {
 
   auto warHub = [&] {
     std::shared_ptr<view::bangzhan::WaiwuPanel> war;
-    runUntil([&] { return (war = onStage<view::bangzhan::WaiwuPanel>()) && war->zhandou() && war->zhandou()->parent(); },
-             kRoadFrames);
+    runUntil([&] {
+      return (war = onStage<view::bangzhan::WaiwuPanel>()) && view::testing::named<view::bangzhan::ZhandouView>(*war, "zhandou");
+    }, kRoadFrames);
     return war;
   };
   auto fetches = [&] {

@@ -22,9 +22,6 @@ class AllianceAnnouncePop : public ViewSprite {
   static std::shared_ptr<AllianceAnnouncePop> create();
   static constexpr double kWidth = 560, kHeight = 480;
 
-  const std::shared_ptr<rt::TextField>& input() const { return input_; }
-  const std::shared_ptr<ui::BitmapText>& counter() const { return counter_; }
-
  protected:
   AllianceAnnouncePop();
   void moduleAddStage() override;

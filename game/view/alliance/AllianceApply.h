@@ -24,8 +24,6 @@ class AllianceApply : public ViewSprite {
   static std::shared_ptr<AllianceApply> create();
   static constexpr double kWidth = 560, kHeight = 480;
 
-  const std::shared_ptr<ui::BitmapText>& counter() const { return counter_; }
-
  protected:
   AllianceApply();
   void moduleInit() override;

@@ -18,8 +18,6 @@ class AllianceApplyHandler : public ViewSprite {
   static std::shared_ptr<AllianceApplyHandler> create();
   static constexpr double kWidth = 560, kHeight = 520;
 
-  const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
-
  protected:
   AllianceApplyHandler();
   void moduleInit() override;

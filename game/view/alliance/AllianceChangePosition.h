@@ -26,7 +26,6 @@ class AllianceChangePosition : public ViewSprite {
   uint32_t position() const { return position_; }
   // The choice box of a post code (1 to 7).
   const std::shared_ptr<components::CheckBox>& choice(uint32_t post) const { return boxes_.at(post); }
-  const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
 
  protected:
   AllianceChangePosition();

@@ -34,7 +34,6 @@ class AllianceChatPanel : public ViewSprite {
   static std::shared_ptr<AllianceChatPanel> create();
   static constexpr double kWidth = 520, kHeight = 700, kListX = 20, kListY = 70, kListW = 480, kListH = 500;
 
-  const std::shared_ptr<rt::TextField>& input() const { return input_; }
   // The lines shown, top first.
   const std::vector<rt::Value>& lines() const { return lines_; }
   std::vector<std::shared_ptr<ChatBar>> rows() const;

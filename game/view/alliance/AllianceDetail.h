@@ -18,8 +18,6 @@ class AllianceDetail : public ViewSprite {
   static std::shared_ptr<AllianceDetail> create();
   static constexpr double kWidth = 560, kHeight = 600;
 
-  const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
-
  protected:
   AllianceDetail();
   void moduleInit() override;

@@ -33,7 +33,6 @@ class AllianceEventBar : public components::ComponentBar {
 
   uint32_t type() const { return type_; }
   const std::string& rowText() const { return text_; }
-  const std::shared_ptr<rt::TextField>& textField() const { return field_; }
 
  protected:
   AllianceEventBar();

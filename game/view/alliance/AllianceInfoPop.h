@@ -19,7 +19,6 @@ class AllianceInfoPop : public ViewSprite {
   static std::shared_ptr<AllianceInfoPop> create();
   static constexpr double kWidth = 560, kHeight = 700;
 
-  const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
   std::shared_ptr<components::DisplayButton> button(std::string_view name) const;
 
  protected:

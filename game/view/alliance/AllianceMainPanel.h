@@ -34,7 +34,6 @@ class AllianceItemBar : public components::ComponentBar {
   void setInfo(int32_t index);
   int32_t getIndex() const { return index_; }
   void removeHandler();
-  const std::shared_ptr<rt::Bitmap>& picture() const { return picture_; }
 
  protected:
   AllianceItemBar();

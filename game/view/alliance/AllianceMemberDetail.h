@@ -26,9 +26,7 @@ class AllianceMemberDetail : public ViewSprite {
   static constexpr double kWidth = 560, kHeight = 460;
   static constexpr size_t kMessageMax = 50;
 
-  const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
   std::shared_ptr<components::DisplayButton> button(std::string_view name) const;
-  const std::shared_ptr<rt::TextField>& messageInput() const { return input_; }
 
  protected:
   AllianceMemberDetail();

@@ -43,9 +43,6 @@ class AllianceRankBar : public components::ComponentBar {
   uint32_t getAllianceId() const { return id_; }
   void removeHandler();
 
-  const std::shared_ptr<rt::Bitmap>& rankBadge() const { return rankArt_; }
-  const std::shared_ptr<rt::Bitmap>& appliedBadge() const { return appliedArt_; }
-
  protected:
   AllianceRankBar();
   void onCreated() override;

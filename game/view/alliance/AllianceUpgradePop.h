@@ -18,8 +18,6 @@ class AllianceUpgradePop : public ViewSprite {
   static std::shared_ptr<AllianceUpgradePop> create();
   static constexpr double kWidth = 560, kHeight = 600;
 
-  const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
-
  protected:
   AllianceUpgradePop();
   void moduleInit() override;

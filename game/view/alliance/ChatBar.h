@@ -37,7 +37,6 @@ class ChatBar : public components::ComponentBar {
 
   const std::shared_ptr<rt::TextField>& text() const { return text_; }
   const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
-  const std::shared_ptr<rt::Bitmap>& actionArt() const { return action_; }
 
  protected:
   ChatBar();

@@ -36,8 +36,6 @@ class MyAllianceBless : public BgViewSprite {
   // The place sprites in ring order; a place holds its icon.
   const std::array<std::shared_ptr<rt::Sprite>, kPlaces>& places() const { return places_; }
   const std::array<std::string, kPlaces>& hints() const { return hints_; }
-  const std::shared_ptr<components::DisplayButton>& prayButton() const { return pray_; }
-  const std::shared_ptr<components::DisplayButton>& callButton() const { return call_; }
   int64_t cost() const { return cost_; }
 
  protected:

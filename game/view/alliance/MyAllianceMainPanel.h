@@ -27,13 +27,7 @@ class MyAllianceMainPanel : public BgViewSprite {
   static std::shared_ptr<MyAllianceMainPanel> create();
   static constexpr double kWidth = 640;
 
-  const std::shared_ptr<rt::Sprite>& layer() const { return layer_; }
-  const std::shared_ptr<rt::Sprite>& infoArea() const { return info_; }
-  const std::shared_ptr<rt::Sprite>& announcementArea() const { return ann_; }
-  const std::shared_ptr<rt::TextField>& announcementText() const { return annText_; }
   std::shared_ptr<components::DisplayButton> button(std::string_view name) const;
-  const std::shared_ptr<ui::BitmapMovie>& warEffect() const { return warEffect_; }
-  const std::shared_ptr<ui::BitmapMovie>& taskEffect() const { return taskEffect_; }
 
  protected:
   MyAllianceMainPanel();

@@ -33,11 +33,6 @@ class MyAllianceMember : public BgViewSprite {
   int contentType() const { return contentType_; }
   // The rows made, top first.
   std::vector<std::shared_ptr<rt::DisplayObject>> rows() const;
-  const std::shared_ptr<rt::TextField>& searchField() const { return search_; }
-  const std::shared_ptr<components::DisplayButton>& searchButton() const { return searchButton_; }
-  const std::shared_ptr<components::TabBtnComponent>& membersTab() const { return membersTab_; }
-  const std::shared_ptr<components::TabBtnComponent>& appsTab() const { return appsTab_; }
-  const std::shared_ptr<ui::BitmapText>& countLine() const { return count_; }
 
  protected:
   MyAllianceMember();

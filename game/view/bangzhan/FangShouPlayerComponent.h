@@ -30,7 +30,6 @@ class FangShouPlayerComponent : public components::ComponentBar {
   uint32_t memberId() const { return id_; }
   const rt::Value& data() const { return data_; }
   bool current() const { return current_; }
-  const std::shared_ptr<ui::BitmapText>& placeText() const { return place_; }
 
  protected:
   FangShouPlayerComponent();

@@ -33,8 +33,6 @@ class FightJudianListView : public WarTabView {
 
   void setContent() override;
   bool isCounting() const { return isCounting_; }
-  const std::shared_ptr<rt::TextField>& countdown() const { return countdown_; }
-  const std::shared_ptr<components::DisplayButton>& stopButton() const { return stop_; }
   // The header as drawn: the enemy's name, the strongholds captured and the capture list's length.
   const std::string& enemyName() const { return enemyName_; }
   std::pair<uint32_t, uint32_t> captured() const { return capturedShown_; }

@@ -44,7 +44,6 @@ class JudianComponent : public components::ComponentBar {
   const std::string& playerName() const { return playerName_; }
   const rules::Status& status() const { return status_; }
   const std::shared_ptr<components::DisplayButton>& button() const { return button_; }
-  const std::shared_ptr<rt::Bitmap>& stamp() const { return stamp_; }
   // The status line as drawn.
   std::string statusText() const;
   std::string innerText() const;

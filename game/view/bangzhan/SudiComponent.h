@@ -34,7 +34,6 @@ class SudiComponent : public components::ComponentBar {
   void attackAgain(uint32_t target);
 
   uint32_t guildId() const { return bid_; }
-  const std::shared_ptr<components::DisplayButton>& attackButton() const { return attack_; }
 
  protected:
   SudiComponent();

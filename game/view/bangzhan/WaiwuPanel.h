@@ -36,10 +36,6 @@ class WaiwuPanel : public BgViewSprite {
   const std::array<std::shared_ptr<components::TabBtnComponent>, 3>& tabs() const { return tabs_; }
   // The tab view displayed now, or null.
   std::shared_ptr<WarTabView> current() const;
-  const std::shared_ptr<ZhandouView>& zhandou() const { return zhandou_; }
-  const std::shared_ptr<FightJudianListView>& enemies() const { return enemies_; }
-  const std::shared_ptr<FangshouView>& defence() const { return defence_; }
-  const std::shared_ptr<SudiView>& nemeses() const { return nemeses_; }
 
  protected:
   WaiwuPanel();

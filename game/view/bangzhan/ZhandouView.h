@@ -25,8 +25,6 @@ class ZhandouView : public WarTabView {
   // Redraws the ticket line after a purchase and applies its award over this view.
   void purchased(const rt::Value& award);
 
-  const std::shared_ptr<components::DisplayButton>& startButton() const { return start_; }
-  const std::shared_ptr<components::DisplayButton>& buyButton() const { return buy_; }
   // The tickets, wins and losses the two lines show.
   std::array<uint32_t, 3> shownLines() const { return shown_; }
 

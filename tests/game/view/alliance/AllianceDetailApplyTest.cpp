@@ -52,8 +52,9 @@ class AllianceDetailApplyTest : public testing::GuildFixture {
     view::services().info().allianceApplys().addItem(g);
   }
   static bool counts(const AllianceApply& w, double left) {
-    return w.counter() && w.counter()->bitmapData() ==
-                              ui::language().getBitmapField("GVATXT0004", {rt::Value(left), rt::Value(100.0)})->bitmapData();
+    auto counter = view::testing::named<ui::BitmapText>(w, "counter");
+    return counter && counter->bitmapData() ==
+                          ui::language().getBitmapField("GVATXT0004", {rt::Value(left), rt::Value(100.0)})->bitmapData();
   }
 };
 
@@ -61,11 +62,11 @@ TEST_F(AllianceDetailApplyTest, DetailsShowTheFieldsAndTheActionThatFitsTheStand
   pick(101, 259199, 0);
   auto w = pop<AllianceDetail>("view_AllianceDetail");
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(shows(*w->layer(), "name", "GVATXT0010", {rt::Value("G<b>101(dissolving)")}));
-  EXPECT_TRUE(shows(*w->layer(), "rank", "GVATXT1014", {rt::Value("none")}));
-  EXPECT_FALSE(shows(*w->layer(), "rank", "GVATXT1014", {rt::Value(0.0)}));
-  EXPECT_TRUE(shows(*w->layer(), "members", "GVATXT1015", {rt::Value(4.0), rt::Value(30.0)}));
-  auto note = std::dynamic_pointer_cast<rt::TextField>(w->layer()->getChildByName("announcement"));
+  EXPECT_TRUE(shows(*layerOf(*w), "name", "GVATXT0010", {rt::Value("G<b>101(dissolving)")}));
+  EXPECT_TRUE(shows(*layerOf(*w), "rank", "GVATXT1014", {rt::Value("none")}));
+  EXPECT_FALSE(shows(*layerOf(*w), "rank", "GVATXT1014", {rt::Value(0.0)}));
+  EXPECT_TRUE(shows(*layerOf(*w), "members", "GVATXT1015", {rt::Value(4.0), rt::Value(30.0)}));
+  auto note = std::dynamic_pointer_cast<rt::TextField>(layerOf(*w)->getChildByName("announcement"));
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->text(), "<font color='#ff0000'>hi</font>");  // another player's text, shown as typed
   EXPECT_EQ(view::testing::named<components::DisplayButton>(*w, "action")->name(), "action");
@@ -81,7 +82,7 @@ TEST_F(AllianceDetailApplyTest, DetailsShowTheFieldsAndTheActionThatFitsTheStand
     pick(102, 259200, 3);
     if (c.applied) applyTo(102);
     w = pop<AllianceDetail>("view_AllianceDetail");
-    EXPECT_TRUE(shows(*w->layer(), "name", "GVATXT0010", {rt::Value("G<b>102")}));
+    EXPECT_TRUE(shows(*layerOf(*w), "name", "GVATXT0010", {rt::Value("G<b>102")}));
     ASSERT_NE(view::testing::named<components::DisplayButton>(*w, "action")->label(), nullptr);
     EXPECT_EQ(view::testing::named<components::DisplayButton>(*w, "action")->label()->textField()->text(), c.label);
   }

@@ -59,7 +59,9 @@ TEST_F(AllianceInfoPopsTest, TheInformationShowsCountsAgainstQuotasAndAPng) {
   own.setGoldCD(300000);
   auto w = info();
   ASSERT_NE(w, nullptr);
-  const auto& l = *w->layer();
+  auto layer = layerOf(*w);
+  ASSERT_NE(layer, nullptr);
+  const auto& l = *layer;
   EXPECT_TRUE(shows(l, "cost", "GVATXT0040", {rt::Value("none")}));
   EXPECT_TRUE(shows(l, "vicePresident", "GVATXT0036", {rt::Value("none")}));
   EXPECT_TRUE(shows(l, "controllers", "GVATXT0035", {rt::Value(2.0), rt::Value(0.0)}));
@@ -121,7 +123,7 @@ TEST_F(AllianceInfoPopsTest, TheDismissalFollowsTheServersReply) {
   EXPECT_EQ(own.dismissTime(), 0u);  // at the reply, before any confirmation
   ASSERT_TRUE(prompted("destroyAllianceOk"));
   EXPECT_EQ(prompts.back().second.at(0).toNumber(), 72);
-  EXPECT_TRUE(shows(*w->layer(), "countDown", "GVATXT0086", {rt::Value(72.0), rt::Value(0.0)}));
+  EXPECT_TRUE(shows(*layerOf(*w), "countDown", "GVATXT0086", {rt::Value(72.0), rt::Value(0.0)}));
   EXPECT_TRUE(dismissLabel(*w, "Keep"));
 
   own.setCount(3);  // a running dismissal is cancelled whatever the count
@@ -131,7 +133,7 @@ TEST_F(AllianceInfoPopsTest, TheDismissalFollowsTheServersReply) {
   EXPECT_EQ(own.dismissTime(), 259200u);
   EXPECT_TRUE(prompted("cancelDestroyAllianceOk"));
   // Now the distribution's cool-down.
-  EXPECT_TRUE(shows(*w->layer(), "countDown", "GVATXT0027", {rt::Value(1.0), rt::Value(1.0), rt::Value(1.0)}));
+  EXPECT_TRUE(shows(*layerOf(*w), "countDown", "GVATXT0027", {rt::Value(1.0), rt::Value(1.0), rt::Value(1.0)}));
   EXPECT_TRUE(dismissLabel(*w, "Dismiss"));
 }
 
@@ -140,9 +142,9 @@ TEST_F(AllianceInfoPopsTest, TheUpgradeCostsTheLevelLeftAndReturnsToTheInformati
   own.setGold(999);
   auto w = pop<AllianceUpgradePop>("view_allianceUpgradePop");
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(shows(*w->layer(), "compare0Next", "GVATXT0047", {rt::Value(40.0)}));  // members change
-  EXPECT_TRUE(shows(*w->layer(), "compare2Next", "GVATXT0046", {rt::Value(2.0)}));   // elites stay
-  EXPECT_NE(w->layer()->getChildByName("lottery"), nullptr);
+  EXPECT_TRUE(shows(*layerOf(*w), "compare0Next", "GVATXT0047", {rt::Value(40.0)}));  // members change
+  EXPECT_TRUE(shows(*layerOf(*w), "compare2Next", "GVATXT0046", {rt::Value(2.0)}));   // elites stay
+  EXPECT_NE(layerOf(*w)->getChildByName("lottery"), nullptr);
   tapOn(*view::testing::named(*w, "upgrade"));
   EXPECT_TRUE(prompted("allianceGoldNotEnough"));
   EXPECT_TRUE(sent.empty());
@@ -228,22 +230,24 @@ TEST_F(AllianceInfoPopsTest, TheAnnouncementEditorSendsThePlainTextAndTellsTheHu
   })).release();
   auto w = pop<AllianceAnnouncePop>("view_allianceAnnouncePop");
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->input()->text(), "");  // an empty announcement shows an empty input
-  EXPECT_TRUE(shows(*w->input()->parent()->parent(), "counter", "GVATXT0004", {rt::Value(100.0), rt::Value(100.0)}));
-  stage->setFocus(w->input());
+  auto input = view::testing::named<rt::TextField>(*w, "announcement");
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->text(), "");  // an empty announcement shows an empty input
+  EXPECT_TRUE(shows(*input->parent()->parent(), "counter", "GVATXT0004", {rt::Value(100.0), rt::Value(100.0)}));
+  stage->setFocus(input);
   stage->setFocus(nullptr);
-  EXPECT_EQ(w->input()->text(), "say something");  // the placeholder, sent as nothing
+  EXPECT_EQ(input->text(), "say something");  // the placeholder, sent as nothing
   tapOn(*view::testing::named(*w, "ok"));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.back().as<net::CS_PACK_MODIFY_GUILD_ANNOUNCEMENT_RQ>()->miStr, "");
   EXPECT_EQ(sent.back().repeat, 0u);
 
   lib::RegExpStr::addPingBiLib("坏");
-  w->input()->setText("好<b>坏</b>");
+  input->setText("好<b>坏</b>");
   tapOn(*view::testing::named(*w, "ok"));
   EXPECT_TRUE(prompted("pngbizi"));
   EXPECT_EQ(sent.size(), 1u);
-  w->input()->setText("<b>All</b> 帮众 😀");
+  input->setText("<b>All</b> 帮众 😀");
   tapOn(*view::testing::named(*w, "ok"));
   ASSERT_EQ(sent.size(), 2u);
   answer(net::SC_PACK_MODIFY_GUILD_ANNOUNCEMENT_RS{});

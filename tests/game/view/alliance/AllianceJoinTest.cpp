@@ -67,7 +67,7 @@ TEST_F(AllianceJoinTest, TheBatchIsDrawnAndReplacedByAnotherBatch) {
   auto rows = join->rows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->getAllianceId(), 101u);
-  EXPECT_EQ(rows[0]->rankBadge(), nullptr);  // the batch shows no rank
+  EXPECT_EQ(named(*rows[0], "rankBadge"), nullptr);  // the batch shows no rank
   tapOn(*named(*join, "change"));
   ASSERT_EQ(sent.size(), 1u);
   auto rq = sent.back().as<net::CS_PACK_PLAYER_GUILD_RANK_RQ>();
@@ -90,7 +90,7 @@ TEST_F(AllianceJoinTest, SearchShowsAKeptGuildAloneAsksForOthersAndRefusesIdsBey
   auto rows = join->rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->getAllianceId(), 102u);
-  EXPECT_NE(rows[0]->rankBadge(), nullptr);  // a search result shows its rank badge
+  EXPECT_NE(named(*rows[0], "rankBadge"), nullptr);  // a search result shows its rank badge
   EXPECT_EQ(named<rt::TextField>(*join, "search")->text(), "guild id");
 
   search(*join, "4294967296");
@@ -153,8 +153,8 @@ TEST_F(AllianceJoinTest, TheApplicationsNoticeRedrawsTheBatchWithTheAppliedBadge
   frame::g::event().runEventBridge("我的申请列表数据更新");
   auto rows = join->rows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0]->appliedBadge(), nullptr);
-  EXPECT_NE(rows[1]->appliedBadge(), nullptr);
+  EXPECT_EQ(named(*rows[0], "appliedBadge"), nullptr);
+  EXPECT_NE(named(*rows[1], "appliedBadge"), nullptr);
   EXPECT_TRUE(rows[1]->getApplyed());
 }
 

@@ -84,7 +84,7 @@ TEST_F(AllianceMainPanelTest, FourPictureRowsInListOrderAndAPng) {
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i]->getIndex(), static_cast<int32_t>(i));
     EXPECT_EQ(rows[i]->y(), 140.0 * static_cast<double>(i));
-    ASSERT_NE(rows[i]->picture(), nullptr);
+    ASSERT_NE(view::testing::named(*rows[i], "entry"), nullptr);
   }
   auto& r = snap("guild_hub.png");
   auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };

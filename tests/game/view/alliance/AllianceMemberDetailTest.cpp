@@ -49,7 +49,7 @@ TEST_F(AllianceMemberDetailTest, OfficerButtonsFollowThePostAndTheExpulsionItsRi
   joinGuild(2, {member(7, 7, "Boss")});
   auto w = details(7);
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(shows(*w->layer(), "name", "GVATXT0010", {rt::Value("[President]Boss")}));
+  EXPECT_TRUE(shows(*layerOf(*w), "name", "GVATXT0010", {rt::Value("[President]Boss")}));
   EXPECT_FALSE(w->button("change")->enabled());
   EXPECT_FALSE(w->button("expel")->enabled());
   tapOn(*w->button("expel"));
@@ -75,7 +75,7 @@ TEST_F(AllianceMemberDetailTest, OfficerButtonsFollowThePostAndTheExpulsionItsRi
     EXPECT_EQ(prompted("allianceKick"), c.confirmation) << c.own << " on " << c.target;
     EXPECT_EQ(prompted("alliancePowerNotEnough"), !c.confirmation) << c.own << " on " << c.target;
   }
-  EXPECT_TRUE(shows(*w->layer(), "name", "GVATXT0010", {rt::Value("Target")}));  // post 5 has no row: no brackets
+  EXPECT_TRUE(shows(*layerOf(*w), "name", "GVATXT0010", {rt::Value("Target")}));  // post 5 has no row: no brackets
   EXPECT_TRUE(sent.empty());
   int notices = 0;
   frame::g::event().addEventBridge(rt::Value(probe), "公会成员列表数据更新", rt::makeFunction([&](rt::Args) {
@@ -118,15 +118,15 @@ TEST_F(AllianceMemberDetailTest, FriendsAndMessagesGoByTheFriendRoad) {
 
   const size_t before = sent.size();
   tapOn(*w->button("send"));  // the placeholder: nothing
-  w->messageInput()->setText("");
+  view::testing::named<rt::TextField>(*w, "message")->setText("");
   tapOn(*w->button("send"));
   lib::RegExpStr::addPingBiLib("坏");
-  w->messageInput()->setText("坏话");
+  view::testing::named<rt::TextField>(*w, "message")->setText("坏话");
   tapOn(*w->button("send"));
   EXPECT_TRUE(prompted("pngbizi"));
-  EXPECT_EQ(w->messageInput()->text(), "坏话");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "message")->text(), "坏话");
   EXPECT_EQ(sent.size(), before);
-  w->messageInput()->setText("hello <b>");
+  view::testing::named<rt::TextField>(*w, "message")->setText("hello <b>");
   tapOn(*w->button("send"));
   ASSERT_EQ(sent.size(), before + 1);
   auto message = sent.back().as<net::CS_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RQ>();
@@ -134,14 +134,14 @@ TEST_F(AllianceMemberDetailTest, FriendsAndMessagesGoByTheFriendRoad) {
   EXPECT_EQ(message->mstrMessage, "hello <b>");
   answer(net::SC_PACK_PLAYER_SEND_MESSAGE_TO_FRIEND_RS{});
   EXPECT_EQ(recorder->toasts, std::vector<std::string>{"GGTIP0017"});
-  EXPECT_EQ(w->messageInput()->text(), "");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*w, "message")->text(), "");
 }
 
 TEST_F(AllianceMemberDetailTest, AMemberWhoLeftCannotBeActedOn) {
   joinGuild(7, {});
   auto w = details(99);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->layer()->getChildByName("name"), nullptr);
+  EXPECT_EQ(layerOf(*w)->getChildByName("name"), nullptr);
   EXPECT_FALSE(w->button("change")->enabled());
   EXPECT_FALSE(w->button("expel")->enabled());
   close(w);

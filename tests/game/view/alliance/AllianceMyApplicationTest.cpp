@@ -10,6 +10,7 @@
 #include "game/view/alliance/AllianceLobby.h"
 #include "game/view/alliance/AllianceRankBar.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::alliance {
@@ -43,8 +44,8 @@ TEST_F(AllianceMyApplicationTest, RowsCountAndDetailsTapSelectTheApplication) {
   ASSERT_NE(mine, nullptr);
   auto rows = mine->rows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0]->rankBadge(), nullptr);
-  EXPECT_EQ(rows[0]->appliedBadge(), nullptr);
+  EXPECT_EQ(view::testing::named(*rows[0], "rankBadge"), nullptr);
+  EXPECT_EQ(view::testing::named(*rows[0], "appliedBadge"), nullptr);
   EXPECT_NE(mine->getChildByName("counter"), nullptr);
 
   const rt::Rectangle box = rows[1]->getBounds(stage.get());

@@ -14,6 +14,7 @@
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
 #include "tests/game/view/friend/FriendFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -114,6 +115,10 @@ class GuildFixture : public friends::testing::FriendFixture {
     settle();
     scenes.clear();
     return frame::g::loader().asset().asset().getAssetClassObj(item).template nativeRef<W>();
+  }
+  // A pop-up's or hub's content, drawn afresh each time it is shown, found by its name.
+  static std::shared_ptr<rt::Sprite> layerOf(const rt::DisplayObjectContainer& w) {
+    return view::testing::named<rt::Sprite>(w, "layer");
   }
   // Whether the bitmap text named `name` in `c` shows the language id with those values.
   static bool shows(const rt::DisplayObjectContainer& c, const std::string& name, const std::string& id,

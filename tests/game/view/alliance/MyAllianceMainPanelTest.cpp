@@ -10,12 +10,14 @@
 #include "game/model/info_user.h"
 #include "game/net/guild.h"
 #include "tests/game/view/alliance/GuildFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 
 namespace view::alliance {
 namespace {
 
 namespace net = game::net;
+using view::testing::named;
 
 constexpr uint32_t kEffectColour = 0xFF30D0F0;
 
@@ -39,13 +41,13 @@ TEST_F(MyAllianceMainPanelTest, TextsFollowTheGuildRecordAndAPng) {
   own.me().setMoney(123456);
   auto hub = open();
   ASSERT_NE(hub, nullptr);
-  EXPECT_TRUE(shows(*hub->infoArea(), "rank", "GVATXT0014", {rt::Value("none")}));
-  EXPECT_TRUE(shows(*hub->infoArea(), "members", "GVATXT0015", {rt::Value(2.0), rt::Value(30.0)}));
-  EXPECT_TRUE(shows(*hub->layer(), "coins", "GVATXT0076", {rt::Value("12w")}));
-  EXPECT_EQ(hub->announcementText()->text(), "<b>all</b> welcome");  // plain text, not markup
+  EXPECT_TRUE(shows(*named<rt::Sprite>(*hub, "infoArea"), "rank", "GVATXT0014", {rt::Value("none")}));
+  EXPECT_TRUE(shows(*named<rt::Sprite>(*hub, "infoArea"), "members", "GVATXT0015", {rt::Value(2.0), rt::Value(30.0)}));
+  EXPECT_TRUE(shows(*layerOf(*hub), "coins", "GVATXT0076", {rt::Value("12w")}));
+  EXPECT_EQ(named<rt::TextField>(*hub, "announcement")->text(), "<b>all</b> welcome");  // plain text, not markup
   for (const char* b : {"back", "task", "war", "events", "buildings", "members", "rank"})
     EXPECT_NE(hub->button(b), nullptr) << b;
-  EXPECT_EQ(hub->warEffect(), nullptr);
+  EXPECT_EQ(named(*hub, "warEffect"), nullptr);
 
   auto& r = snap("my_guild_hub.png");
   auto rgb = [&](const std::shared_ptr<rt::Sprite>& s, double dx, double dy) {
@@ -53,47 +55,47 @@ TEST_F(MyAllianceMainPanelTest, TextsFollowTheGuildRecordAndAPng) {
     return r.pixel(static_cast<int>(box.x + dx), static_cast<int>(box.y + dy)) & 0xFFFFFF;
   };
   // Each area's gold border where the layout puts it, its inside darker.
-  EXPECT_EQ(rgb(hub->infoArea(), 1, 60), 0xC8A060u);
-  EXPECT_EQ(rgb(hub->announcementArea(), 1, 60), 0xC8A060u);
-  EXPECT_NE(rgb(hub->infoArea(), 300, 100), 0xC8A060u);
+  EXPECT_EQ(rgb(named<rt::Sprite>(*hub, "infoArea"), 1, 60), 0xC8A060u);
+  EXPECT_EQ(rgb(named<rt::Sprite>(*hub, "announcementArea"), 1, 60), 0xC8A060u);
+  EXPECT_NE(rgb(named<rt::Sprite>(*hub, "infoArea"), 300, 100), 0xC8A060u);
 
   own.me().setMoney(99999);
   own.setRank(4);
   view::services().info().alliance().setLevel(9);  // no level row: the maximum is 0
-  press(*hub->layer()->getChildByName("name"));
+  press(*layerOf(*hub)->getChildByName("name"));
   hub = open();
-  EXPECT_TRUE(shows(*hub->layer(), "coins", "GVATXT0076", {rt::Value("99999")}));
-  EXPECT_TRUE(shows(*hub->infoArea(), "rank", "GVATXT0014", {rt::Value(4.0)}));
-  EXPECT_TRUE(shows(*hub->infoArea(), "members", "GVATXT0015", {rt::Value(2.0), rt::Value(0.0)}));
+  EXPECT_TRUE(shows(*layerOf(*hub), "coins", "GVATXT0076", {rt::Value("99999")}));
+  EXPECT_TRUE(shows(*named<rt::Sprite>(*hub, "infoArea"), "rank", "GVATXT0014", {rt::Value(4.0)}));
+  EXPECT_TRUE(shows(*named<rt::Sprite>(*hub, "infoArea"), "members", "GVATXT0015", {rt::Value(2.0), rt::Value(0.0)}));
 }
 
 TEST_F(MyAllianceMainPanelTest, TheAnnouncementNeedsTheRightAndFollowsItsNotice) {
   expectErrorLine("[事件桥:弹出窗口]获取失败");
   auto hub = open();
-  tapOn(*hub->announcementArea());
+  tapOn(*named<rt::Sprite>(*hub, "announcementArea"));
   EXPECT_TRUE(prompted("alliancePowerNotEnough"));  // the elite's row has no announcement right
   EXPECT_FALSE(saw("场景.弹出窗口:view_allianceAnnouncePop"));
 
   view::services().info().alliance().me().setPost(7);
-  press(*hub->layer()->getChildByName("name"));
+  press(*layerOf(*hub)->getChildByName("name"));
   hub = open();
-  tapOn(*hub->announcementArea());
+  tapOn(*named<rt::Sprite>(*hub, "announcementArea"));
   EXPECT_TRUE(saw("场景.弹出窗口:view_allianceAnnouncePop"));
   EXPECT_TRUE(prompts.empty());
   // The marker answers for itself and opens the editor once, not once more through the area.
   scenes.clear();
-  tapOn(*hub->announcementArea()->getChildByName("marker"));
+  tapOn(*named<rt::Sprite>(*hub, "announcementArea")->getChildByName("marker"));
   EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "场景.弹出窗口:view_allianceAnnouncePop"), 1);
   view::services().info().alliance().setAnnouncement("new words");
   frame::g::event().runEventBridge("公会公告数据更新");
-  EXPECT_EQ(hub->announcementText()->text(), "new words");
+  EXPECT_EQ(named<rt::TextField>(*hub, "announcement")->text(), "new words");
 }
 
 TEST_F(MyAllianceMainPanelTest, TheInformationAreaFetchesTheMembersFirst) {
   expectErrorLine("框架 Error 模块");
   expectErrorLine("[事件桥:弹出窗口]获取失败");
   auto hub = open();
-  tapOn(*hub->infoArea());
+  tapOn(*named<rt::Sprite>(*hub, "infoArea"));
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_NE(sent.back().as<net::CS_PACK_MEMBER_GUILD_RQ>(), nullptr);
   EXPECT_FALSE(saw("场景.弹出窗口:view_allianceInfoPop"));
@@ -101,7 +103,7 @@ TEST_F(MyAllianceMainPanelTest, TheInformationAreaFetchesTheMembersFirst) {
   EXPECT_TRUE(prompted("allianceBeAccept"));
   EXPECT_EQ(view::services().info().alliance().members().getAll().size(), 2u);
 
-  tapOn(*hub->infoArea());
+  tapOn(*named<rt::Sprite>(*hub, "infoArea"));
   net::SC_PACK_MEMBER_GUILD_RS rs;
   auto m = std::make_shared<net::Stru_CL_MEMBER_GUILD_DATA>();
   m->miUserID = 9;
@@ -127,19 +129,19 @@ TEST_F(MyAllianceMainPanelTest, TheWarNoticeShowsOncePerRaisedFlagWithTheEffects
   temp.setAlliance_task_num(1);
   auto hub = open();
   EXPECT_FALSE(user.BangZhanIng());
-  ASSERT_NE(hub->warEffect(), nullptr);
-  ASSERT_NE(hub->taskEffect(), nullptr);
+  ASSERT_NE(named(*hub, "warEffect"), nullptr);
+  ASSERT_NE(named(*hub, "taskEffect"), nullptr);
   EXPECT_TRUE(prompted("allianceFight"));
   confirm("allianceFight");
   EXPECT_TRUE(view::services().settings().asTemp().bangzhanDataInvalid());
   EXPECT_TRUE(saw("场景.切换模块:view_bangZhan"));
 
   temp.setAlliance_task_num(3);  // no task left
-  press(*hub->layer()->getChildByName("name"));
+  press(*layerOf(*hub)->getChildByName("name"));
   hub = open();
   EXPECT_FALSE(prompted("allianceFight"));
-  EXPECT_EQ(hub->warEffect(), nullptr);
-  EXPECT_EQ(hub->taskEffect(), nullptr);
+  EXPECT_EQ(named(*hub, "warEffect"), nullptr);
+  EXPECT_EQ(named(*hub, "taskEffect"), nullptr);
 }
 
 }  // namespace

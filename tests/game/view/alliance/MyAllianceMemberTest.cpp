@@ -155,8 +155,8 @@ TEST_F(MyAllianceMemberTest, TheSearchFindsMembersWithinThirtyTwoBits) {
       {"", {1, 2, 4294967295u}},
   };
   for (const auto& c : cases) {
-    screen->searchField()->setText(c.typed);
-    tapOn(*screen->searchButton());
+    view::testing::named<rt::TextField>(*screen, "search")->setText(c.typed);
+    tapOn(*view::testing::named(*screen, "searchButton"));
     std::vector<uint32_t> ids;
     for (const auto& r : screen->rows()) ids.push_back(idOf(r));
     EXPECT_EQ(ids, c.ids) << c.typed;
@@ -170,16 +170,16 @@ TEST_F(MyAllianceMemberTest, TheApplicationTabNeedsTheRightAndIsBlockedWhileDism
   view::services().info().alliance().me().setPost(3);  // an elite: no join right
   auto screen = open({{1, 3}}, 1);
   const size_t before = sent.size();
-  tapOn(*screen->appsTab());
+  tapOn(*view::testing::named(*screen, "appsTab"));
   EXPECT_TRUE(prompted("alliancePowerNotEnough"));
   ASSERT_EQ(sent.size(), before + 1);
   EXPECT_NE(sent.back().as<net::CS_PACK_MEMBER_GUILD_RQ>(), nullptr);  // the members fetched again
   EXPECT_EQ(screen->contentType(), 1);
 
   view::services().info().alliance().me().setPost(6);
-  press(*screen->membersTab());
+  press(*view::testing::named(*screen, "membersTab"));
   screen = open({{1, 6}}, 1);
-  tapOn(*screen->appsTab());
+  tapOn(*view::testing::named(*screen, "appsTab"));
   ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_APPLICATION_LIST_RQ>(), nullptr);
   net::SC_PACK_GUILD_APPLICATION_LIST_RS rs;
   auto a = std::make_shared<net::Stru_CL_GUILD_APPLICATION_DATA>();
@@ -191,8 +191,8 @@ TEST_F(MyAllianceMemberTest, TheApplicationTabNeedsTheRightAndIsBlockedWhileDism
   auto rows = screen->rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(idOf(rows[0]), 88u);
-  EXPECT_FALSE(screen->searchField()->parent()->visible());
-  EXPECT_EQ(screen->countLine(), nullptr);
+  EXPECT_FALSE(view::testing::named<rt::TextField>(*screen, "search")->parent()->visible());
+  EXPECT_EQ(view::testing::named(*screen, "count"), nullptr);
 
   view::services().info().alliance().setDismissTime(100);
   tapRow(rows[0], 550);
@@ -215,7 +215,7 @@ TEST_F(MyAllianceMemberTest, ADecisionRemovesTheApplicationOnlyWhenTheServerTook
   view::services().settings().asTemp().setSelectAllianceApplyId(88);
   auto w = pop<AllianceApplyHandler>("view_AllianceAppHandler");
   ASSERT_NE(view::testing::named(*w, "accept"), nullptr);
-  auto said = std::dynamic_pointer_cast<rt::TextField>(w->layer()->getChildByName("declaration"));
+  auto said = std::dynamic_pointer_cast<rt::TextField>(layerOf(*w)->getChildByName("declaration"));
   EXPECT_EQ(said->text(), "(nothing)");
 
   tapOn(*view::testing::named(*w, "accept"));

@@ -85,7 +85,7 @@ class AllianceChatPanelTest : public guildwar::testing::GuildFixture {
     return out;
   }
   void send(AllianceChatPanel& chat, const std::string& text) {
-    chat.input()->setText(text);
+    view::testing::named<rt::TextField>(chat, "input")->setText(text);
     tapOn(*view::testing::named(chat, "send"));
   }
 };
@@ -130,7 +130,7 @@ TEST_F(AllianceChatPanelTest, ThrottlesRefuseWithoutMovingTheClockAndTheDelayGro
   send(*chat, "hello");
   EXPECT_EQ(view::services().info().alliance().curChatMsg(), "hello");
   EXPECT_EQ(count("has_new_chat"), polls + 1);
-  EXPECT_EQ(chat->input()->text(), "type here");
+  EXPECT_EQ(view::testing::named<rt::TextField>(*chat, "input")->text(), "type here");
   advanceWithFrames(10000);
   send(*chat, "again");
   EXPECT_EQ(toasts.back(), "GGTIP0023");
@@ -159,7 +159,7 @@ TEST_F(AllianceChatPanelTest, RowActionsBefriendTheSenderOrLeadToTheBlessing) {
   EXPECT_EQ(rows[2]->state(), 0);
   pressIn(*rows[0], 50, 50);
   EXPECT_EQ(rows[0]->state(), 1);
-  EXPECT_NE(rows[0]->actionArt(), nullptr);
+  EXPECT_NE(view::testing::named(*rows[0], "action"), nullptr);
   pressIn(*rows[1], 50, 50);  // selecting another row drops the first one's button
   EXPECT_EQ(rows[0]->state(), 0);
   EXPECT_EQ(rows[1]->state(), 1);

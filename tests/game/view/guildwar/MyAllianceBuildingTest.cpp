@@ -11,6 +11,7 @@
 #include "game/view/alliance/AllianceBuildingBar.h"
 #include "game/view/alliance/MyAllianceBless.h"
 #include "tests/game/view/guildwar/GuildFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::alliance {
 namespace {
@@ -86,33 +87,33 @@ TEST_F(MyAllianceBuildingTest, PrayerCallCoolDownAndTheRobot) {
   ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_BENEDICTION_LIST_RQ>(), nullptr);
   answer(ring<net::SC_PACK_GUILD_BENEDICTION_LIST_RS>({501, 0}));
   EXPECT_FALSE(bless->isBlessing());
-  EXPECT_TRUE(bless->prayButton()->enabled());
-  tapOn(*bless->callButton());
+  EXPECT_TRUE(view::testing::named<components::DisplayButton>(*bless, "pray")->enabled());
+  tapOn(*view::testing::named(*bless, "call"));
   EXPECT_EQ(toasts.back(), "GVATIP00036");
   click(*bless->places()[3]);  // an empty place: pray first
   EXPECT_EQ(toasts.back(), "GVATIP00036");
   const size_t before = sent.size();
 
-  tapOn(*bless->prayButton());
+  tapOn(*view::testing::named<components::DisplayButton>(*bless, "pray"));
   ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_BENEDICTION_RQ>(), nullptr);
   EXPECT_EQ(sent.back().repeat, 0u);
   answer(ring<net::SC_PACK_GUILD_BENEDICTION_RS>({501, 0, guildwar::testing::GuildFixture::kMe}));
   EXPECT_TRUE(bless->isBlessing());
-  EXPECT_FALSE(bless->prayButton()->enabled());
+  EXPECT_FALSE(view::testing::named<components::DisplayButton>(*bless, "pray")->enabled());
   EXPECT_EQ(bridges.back(), "场景.购买提示:blessHint");
 
-  tapOn(*bless->callButton());
+  tapOn(*view::testing::named(*bless, "call"));
   ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_BENEDICTION_CALL_RQ>(), nullptr);
   answer(net::SC_PACK_GUILD_BENEDICTION_CALL_RS{});
   EXPECT_EQ(toasts.back(), "GVATIP00041");
   EXPECT_EQ(bridges.back(), "index_repeat_run_chat");
   const size_t calls = sent.size();
   advanceWithFrames(180000);
-  tapOn(*bless->callButton());
+  tapOn(*view::testing::named(*bless, "call"));
   EXPECT_EQ(sent.size(), calls);  // 180 s on the dot still cools down
   EXPECT_EQ(toasts.back(), "GVATIP00042");
   advanceWithFrames(50);
-  tapOn(*bless->callButton());
+  tapOn(*view::testing::named(*bless, "call"));
   EXPECT_EQ(sent.size(), calls + 1);
   EXPECT_GT(sent.size(), before);
 

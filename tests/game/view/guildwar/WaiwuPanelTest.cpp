@@ -94,6 +94,16 @@ class WaiwuPanelTest : public guildwar::testing::GuildFixture {
     return out;
   }
   void touch() { tapAt(5, 950); }  // opens the hub's activation gate again
+  // The tab views and buttons found under the hub by their names, as shown now.
+  static std::shared_ptr<ZhandouView> zhandou(const WaiwuPanel& hub) { return view::testing::named<ZhandouView>(hub, "zhandou"); }
+  static std::shared_ptr<FightJudianListView> enemies(const WaiwuPanel& hub) {
+    return view::testing::named<FightJudianListView>(hub, "judianList");
+  }
+  static std::shared_ptr<FangshouView> defence(const WaiwuPanel& hub) { return view::testing::named<FangshouView>(hub, "fangshou"); }
+  static std::shared_ptr<SudiView> nemeses(const WaiwuPanel& hub) { return view::testing::named<SudiView>(hub, "sudi"); }
+  static std::shared_ptr<components::DisplayButton> button(const rt::DisplayObjectContainer& in, std::string_view name) {
+    return view::testing::named<components::DisplayButton>(in, name);
+  }
 };
 
 TEST_F(WaiwuPanelTest, OpensOnTheTicketViewAfterOneFetchAndTheStartButtonTestsThePostAndTickets) {
@@ -105,16 +115,16 @@ TEST_F(WaiwuPanelTest, OpensOnTheTicketViewAfterOneFetchAndTheStartButtonTestsTh
   EXPECT_EQ(sent[0].repeat, 1u);
   answer(state(false));
   settle();
-  ASSERT_NE(hub->zhandou(), nullptr);
-  EXPECT_EQ(hub->current(), hub->zhandou());
-  EXPECT_EQ(hub->zhandou()->shownLines(), (std::array<uint32_t, 3>{2, 4, 1}));
+  ASSERT_NE(zhandou(*hub), nullptr);
+  EXPECT_EQ(hub->current(), zhandou(*hub));
+  EXPECT_EQ(zhandou(*hub)->shownLines(), (std::array<uint32_t, 3>{2, 4, 1}));
   tapOn(*hub->tabs()[0]);  // a held state: nothing is sent
   EXPECT_EQ(sent.size(), 1u);
 
-  tapOn(*hub->zhandou()->startButton());
+  tapOn(*button(*zhandou(*hub), "start"));
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_bangpailist");
   view::services().info().alliance().me().setPost(3);  // neither president nor vice-president
-  tapOn(*hub->zhandou()->startButton());
+  tapOn(*button(*zhandou(*hub), "start"));
   EXPECT_EQ(bridges.back(), "场景.弹出窗口:view_gameAlert");
   EXPECT_EQ(count("场景.切换模块:view_bangpailist"), 1u);
 }
@@ -150,23 +160,24 @@ TEST_F(WaiwuPanelTest, ADeclarationFromTheTargetListReturnsToTheEnemyStrongholds
   answer(state(true));
   settle();
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_bangZhan");
-  ASSERT_NE(hub->enemies(), nullptr);
-  EXPECT_EQ(hub->current(), hub->enemies());
+  ASSERT_NE(enemies(*hub), nullptr);
+  EXPECT_EQ(hub->current(), enemies(*hub));
   EXPECT_TRUE(hub->tabs()[0]->selected());
-  EXPECT_EQ(hub->enemies()->enemyName(), "Foes");
-  EXPECT_EQ(hub->enemies()->captured(), (std::pair<uint32_t, uint32_t>{1, 3}));
+  EXPECT_EQ(enemies(*hub)->enemyName(), "Foes");
+  EXPECT_EQ(enemies(*hub)->captured(), (std::pair<uint32_t, uint32_t>{1, 3}));
 }
 
 TEST_F(WaiwuPanelTest, StrongholdRowsAndTheAttackHandOverToTheFormation) {
   auto hub = open();
   answer(state(true));
   settle();
-  auto rows = hub->enemies()->rows();
+  ASSERT_NE(enemies(*hub), nullptr);
+  auto rows = enemies(*hub)->rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(statuses(rows), (std::vector<std::string>{"guarded [Elder]Guard", "free nobody", "held [Boss]Hero"}));
   ASSERT_NE(rows[1]->button(), nullptr);
   EXPECT_EQ(rows[2]->button(), nullptr);
-  EXPECT_NE(rows[2]->stamp(), nullptr);
+  EXPECT_NE(view::testing::named(*rows[2], "stamp"), nullptr);
 
   expectErrorLine("位置错误啦");  // the formation finds this test's player without a line-up
   click(*rows[1]->button());
@@ -193,7 +204,7 @@ TEST_F(WaiwuPanelTest, StoppingTheWarIsForLeadersAndReturnsToAFreshWarTab) {
   answer(state(true));
   settle();
   view::services().info().alliance().me().setPost(5);
-  tapOn(*hub->enemies()->stopButton());
+  tapOn(*button(*enemies(*hub), "stop"));
   EXPECT_EQ(sentOf<net::CS_PACK_END_GUILD_COMBAT_RQ>(), 0u);
   view::services().info().alliance().me().setPost(6);
   // The confirmation's buttons are the alert kit's; its confirm runs the end of the war.
@@ -207,12 +218,12 @@ TEST_F(WaiwuPanelTest, TheCountdownEndsOnceAndAResultLeftForTheHubStaysUntilSeen
   auto hub = open();
   answer(state(true));
   settle();
-  auto enemies = hub->enemies();
-  ASSERT_TRUE(enemies->isCounting());
+  auto list = enemies(*hub);
+  ASSERT_TRUE(list && list->isCounting());
   // Rebuilding replaces the countdown: one end, after the war's time.
-  enemies->setContent();
+  list->setContent();
   advanceWithFrames(handle::BangZhanManager::bangzhanEndTime() - frame::g::time().getTime() + 2000);
-  EXPECT_FALSE(enemies->isCounting());
+  EXPECT_FALSE(list->isCounting());
   EXPECT_EQ(handle::BangZhanManager::bangzhanInfo(), nullptr);
   EXPECT_TRUE(temp().bangzhanDataInvalid());
   ASSERT_EQ(sentOf<net::CS_PACK_GUILD_EVENT_RQ>(), 1u);
@@ -233,7 +244,8 @@ TEST_F(WaiwuPanelTest, TheCountdownEndsOnceAndAResultLeftForTheHubStaysUntilSeen
   settle();
   answer(state(false));
   settle();
-  EXPECT_EQ(hub->current(), hub->zhandou());
+  ASSERT_NE(zhandou(*hub), nullptr);
+  EXPECT_EQ(hub->current(), zhandou(*hub));
   EXPECT_TRUE(handle::BangZhanManager::bangZhanEvent().has_value());
 }
 
@@ -243,7 +255,8 @@ TEST_F(WaiwuPanelTest, AWarWhoseEndHasPassedShowsNoCountdownAndDoesNotEndItself)
   rs.miFightingOpenTime = 100000;  // opened long ago
   answer(rs);
   settle();
-  EXPECT_FALSE(hub->enemies()->isCounting());
+  ASSERT_NE(enemies(*hub), nullptr);
+  EXPECT_FALSE(enemies(*hub)->isCounting());
   advanceWithFrames(5000);
   EXPECT_NE(handle::BangZhanManager::bangzhanInfo(), nullptr);
   EXPECT_EQ(sentOf<net::CS_PACK_GUILD_EVENT_RQ>(), 0u);
@@ -262,8 +275,9 @@ TEST_F(WaiwuPanelTest, DefendersChangeInTheChoiceAndReachTheServerOnceWhenTheTab
   answer(state(false));
   settle();
   tapOn(*hub->tabs()[1]);
-  ASSERT_EQ(hub->current(), hub->defence());
-  auto rows = hub->defence()->rows();
+  ASSERT_NE(defence(*hub), nullptr);
+  ASSERT_EQ(hub->current(), defence(*hub));
+  auto rows = defence(*hub)->rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(statuses(rows)[1], "free nobody");
   // Leaving without a change sends nothing.
@@ -271,7 +285,8 @@ TEST_F(WaiwuPanelTest, DefendersChangeInTheChoiceAndReachTheServerOnceWhenTheTab
   EXPECT_EQ(sentOf<net::CS_PACK_GUILD_CHANGE_DEFENSIVE_RQ>(), 0u);
   answer(net::SC_PACK_GUILD_NEMESIS_RS{});
   tapOn(*hub->tabs()[1]);
-  rows = hub->defence()->rows();
+  ASSERT_NE(defence(*hub), nullptr);
+  rows = defence(*hub)->rows();
   tapOn(*rows[1]->button());  // stronghold 2, free
   EXPECT_EQ(bridges.back(), "场景.弹出窗口:view_fangshouPlayer");
   EXPECT_EQ(temp().curJuDianID(), 2u);
@@ -311,7 +326,8 @@ TEST_F(WaiwuPanelTest, TheNemesisTabWithoutAWarStateFetchesItBeforeTheAttackTest
   g->miGuildName = "Foes";
   rs.miNemesisList->push_back(g);
   answer(rs);
-  auto rows = hub->nemeses()->rows();
+  ASSERT_NE(nemeses(*hub), nullptr);
+  auto rows = nemeses(*hub)->rows();
   ASSERT_EQ(rows.size(), 1u);
   rows[0]->confirmAttack();
   ASSERT_NE(sent.back().as<net::CS_PACK_GUILD_FIGHTING_INFO_RQ>(), nullptr);
@@ -331,8 +347,8 @@ TEST_F(WaiwuPanelTest, PngOfTheTicketViewUnderItsTabs) {
   auto hub = open();
   answer(state(false));
   settle();
-  ASSERT_TRUE(hub->zhandou());
-  ASSERT_EQ(hub->current(), hub->zhandou());
+  ASSERT_TRUE(zhandou(*hub));
+  ASSERT_EQ(hub->current(), zhandou(*hub));
   auto& r = snap("guild_war_hub.png");
   auto at = [&](const rt::DisplayObject& d, double x, double y) {
     const rt::Point p = d.localToGlobal({x, y});
@@ -342,7 +358,7 @@ TEST_F(WaiwuPanelTest, PngOfTheTicketViewUnderItsTabs) {
   EXPECT_EQ(at(*hub->tabs()[1], 120, 50), kTabUp & 0xFFFFFF);
   EXPECT_EQ(at(*hub->tabs()[2], 120, 50), kTabUp & 0xFFFFFF);
   // The ticket line is drawn: some pixel of its text differs from the view's blank corner.
-  auto tickets = hub->zhandou()->getChildByName("tickets");
+  auto tickets = zhandou(*hub)->getChildByName("tickets");
   ASSERT_TRUE(tickets);
   const rt::Rectangle b = tickets->getBounds(stage.get());
   const uint32_t blank = r.pixel(static_cast<int>(b.x + b.width + 40), static_cast<int>(b.y + 2)) & 0xFFFFFF;
@@ -357,7 +373,8 @@ TEST_F(WaiwuPanelTest, PngOfTheStrongholdList) {
   auto hub = open();
   answer(state(true));
   settle();
-  auto rows = hub->enemies()->rows();
+  ASSERT_NE(enemies(*hub), nullptr);
+  auto rows = enemies(*hub)->rows();
   ASSERT_EQ(rows.size(), 3u);
   auto& r = snap("guild_war_strongholds.png");
   auto rgb = [&](const rt::DisplayObject& row, double x, double y) {
@@ -425,12 +442,12 @@ TEST_F(WaiwuPanelTest, ABoughtTicketRedrawsTheTicketLine) {
   auto hub = open();
   answer(state(false, 0));
   settle();
-  tapOn(*hub->zhandou()->startButton());  // no ticket, purchases left: the purchase prompt
+  tapOn(*button(*zhandou(*hub), "start"));  // no ticket, purchases left: the purchase prompt
   EXPECT_EQ(bridges.back(), "场景.购买提示:buyBangPaiZhan");
   ASSERT_TRUE(completion);
   handle::BangZhanManager::bangzhanInfo()->miFightingCount = 1;  // as the prompt leaves it
   completion.call(rt::Value());
-  EXPECT_EQ(hub->zhandou()->shownLines()[0], 1u);
+  EXPECT_EQ(zhandou(*hub)->shownLines()[0], 1u);
 }
 
 }  // namespace
