@@ -97,9 +97,11 @@ TEST_F(RunningInheritTest, ACardInheritedFromTheEvolutionScreenTakesTheMaterials
   ASSERT_TRUE(home && home->building(kEvolutionBuilding));
   tapMiddle(*home->building(kEvolutionBuilding));
   auto evolution = until<view::evolution::EvolutionPanel>();
-  ASSERT_TRUE(evolution && evolution->inheritTab()) << "the evolution screen";
+  ASSERT_TRUE(evolution) << "the evolution screen";
+  auto inheritTab = view::testing::named(*evolution, view::evolution::keys::kTextTabInherit);
+  ASSERT_TRUE(inheritTab) << "the inheritance tab";
   settled(*evolution);
-  tapMiddle(*evolution->inheritTab());
+  tapMiddle(*inheritTab);
   frames(5);
   auto mainRow = rowOf<view::evolution::ChuanchengRoleCard>(*evolution->list(), kMain);
   ASSERT_TRUE(mainRow) << "the main card's row of the inheritance tab";
