@@ -290,9 +290,11 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   runUntil([&] { return static_cast<bool>(wash = onStage<view::addpoint::WashPointPanel>()); }, kRoadFrames);
   ASSERT_TRUE(wash) << "the washing window";
   settled(*wash);
-  ASSERT_TRUE(wash->burner() && wash->burner()->bitmapData()) << "the burner's picture";
-  ASSERT_TRUE(wash->smoke() && wash->smoke()->totalFrames() > 1) << "the smoke's movie";
-  EXPECT_TRUE(wash->smoke()->isPlaying());
+  auto burner = view::testing::named<rt::Bitmap>(*wash, "burner");
+  auto smoke = view::testing::named<ui::BitmapMovie>(*wash, "smoke");
+  ASSERT_TRUE(burner && burner->bitmapData()) << "the burner's picture";
+  ASSERT_TRUE(smoke && smoke->totalFrames() > 1) << "the smoke's movie";
+  EXPECT_TRUE(smoke->isPlaying());
 
   // The point just trained washes back off at the normal price.
   EXPECT_EQ(app::AllData::getInstance().sys().asTemp().AddPointServerID(), id) << "the same card";
