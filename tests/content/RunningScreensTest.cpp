@@ -35,6 +35,7 @@
 #include "game/view/user/SetBar.h"
 #include "game/view/user/SetPanel.h"
 #include "game/view/shop/MyShopPanel.h"
+#include "game/view/shop/ShopKeys.h"
 #include "tests/support/Widgets.h"
 
 namespace {
@@ -96,9 +97,11 @@ TEST_F(RunningScreensTest, ASingleAndATenDrawShowTheirResultsAndCreditTheCardsOn
   tapMiddle(bar->tab(4));
   std::shared_ptr<view::shop::MyShopPanel> shop;
   runUntil([&] { return static_cast<bool>(shop = onStage<view::shop::MyShopPanel>()); }, kRoadFrames);
-  ASSERT_TRUE(shop && shop->lottery()) << "the shop hub";
+  ASSERT_TRUE(shop) << "the shop hub";
+  auto lotteryEntry = view::testing::named<rt::Sprite>(*shop, view::shop::keys::kImgLottery);
+  ASSERT_TRUE(lotteryEntry) << "the lottery entry";
   settled(*shop);
-  tapMiddle(*shop->lottery());
+  tapMiddle(*lotteryEntry);
   std::shared_ptr<view::getreward::GetRewardPanel> lottery;
   runUntil([&] { return (lottery = onStage<view::getreward::GetRewardPanel>()) && !lottery->rows().empty(); },
            kRoadFrames);
