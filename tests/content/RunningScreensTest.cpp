@@ -13,6 +13,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/info_user.h"
 #include "game/model/system_root.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/friend/FriendInfoWin.h"
 #include "game/view/friend/FriendPanel.h"
@@ -216,7 +217,9 @@ TEST_F(RunningScreensTest, TheActivitiesButtonOpensThePanelWithItsOwnRows) {
   ASSERT_TRUE(panel && !panel->rows().empty()) << "the activities panel";
   settled(*panel);
   EXPECT_TRUE(panel->activities().empty()) << "no activity server, no activities";
-  tapMiddle(*panel->returnButton());
+  auto back = view::testing::named<view::components::DisplayButton>(*panel, "back");
+  ASSERT_TRUE(back) << "the return button";
+  tapMiddle(*back);
   runUntil([&] { return !panel->parent(); }, kRoadFrames);
   EXPECT_FALSE(panel->parent()) << "the return closes it";
   EXPECT_EQ(errors(), "");
