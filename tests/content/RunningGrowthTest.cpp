@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/Bitmap.h"
@@ -22,7 +23,9 @@
 #include "game/view/changeEquip/ChangeEquipRoleCard.h"
 #include "game/view/changeEquip/EquipSelectPanel.h"
 #include "game/view/cards/CardImages.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/evolution/EquipCardEvolutionPanel.h"
+#include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/evolution/EvolveEquipCard.h"
 #include "game/view/evolution/EvolveRoleCard.h"
@@ -38,6 +41,10 @@ namespace {
 
 using namespace program_testing;
 using RunningGrowthTest = ProgramTest;
+
+std::shared_ptr<view::components::DisplayButton> buttonOf(const rt::DisplayObjectContainer& in, std::string_view name) {
+  return view::testing::named<view::components::DisplayButton>(in, name);
+}
 
 // The evolution hub's ready card of the sample, the card type it becomes and its materials.
 constexpr uint32_t kEvolving = 50101, kEvolvedType = 1016, kMaterialCard = 50009, kMaterialStack = 70002;
@@ -124,17 +131,17 @@ TEST_F(RunningGrowthTest, ACardEvolvesFromTheHubAndItsMaterialsLeave) {
   ASSERT_TRUE(choice) << "the slot's choice is listed";
   EXPECT_TRUE(choice->isSelect());
   EXPECT_TRUE(choice->sect() && choice->sect()->bitmapData()) << "the tile's sect emblem";
-  ASSERT_TRUE(picker->okButton());
-  tapMiddle(*picker->okButton());
+  ASSERT_TRUE(buttonOf(*picker, "ok"));
+  tapMiddle(*buttonOf(*picker, "ok"));
   runUntil([&] { return window->stage() && !picker->stage(); }, kRoadFrames);
   ASSERT_TRUE(window->stage()) << "the window is back";
   settled(*window);
   EXPECT_NE(std::find(window->consumption().begin(), window->consumption().end(), kMaterialCard),
             window->consumption().end());
 
-  ASSERT_TRUE(window->confirmButton() && window->confirmButton()->enabled());
+  ASSERT_TRUE(buttonOf(*window, "confirm") && buttonOf(*window, "confirm")->enabled());
   const double silver = info().user().gold();
-  tapMiddle(*window->confirmButton());
+  tapMiddle(*buttonOf(*window, "confirm"));
 
   using State = view::evolution::RoleCardEvolutionPanel::State;
   runUntil([&] { return window->state() == State::Done; }, kRoadFrames);
@@ -143,8 +150,8 @@ TEST_F(RunningGrowthTest, ACardEvolvesFromTheHubAndItsMaterialsLeave) {
   const auto card = info().roleCard().getItem("serverId", rt::Value(static_cast<double>(kEvolving)));
   ASSERT_TRUE(card);
   EXPECT_EQ(card->planId(), kEvolvedType);
-  EXPECT_TRUE(window->plus() && window->plus()->parent()) << "the done window pulses its plus sign";
-  EXPECT_FALSE(window->confirmButton()->enabled());
+  EXPECT_TRUE(view::testing::named(*window, "plusSign")) << "the done window pulses its plus sign";
+  EXPECT_FALSE(buttonOf(*window, "confirm")->enabled());
   EXPECT_FALSE(ownsCard(kMaterialCard));
   EXPECT_FALSE(ownsItem(kMaterialStack)) << "an exact stack leaves";
   EXPECT_LT(info().user().gold(), silver) << "the silver is charged";
@@ -173,9 +180,11 @@ TEST_F(RunningGrowthTest, EquipmentEvolvesFromTheHubsEquipmentTab) {
   tapMiddle(*home->building(kEvolutionBuilding));
   std::shared_ptr<view::evolution::EvolutionPanel> hub;
   runUntil([&] { return (hub = onStage<view::evolution::EvolutionPanel>()) && hub->list(); }, kRoadFrames);
-  ASSERT_TRUE(hub && hub->equipTab()) << "the evolution hub";
+  ASSERT_TRUE(hub) << "the evolution hub";
+  auto equipTab = view::testing::named(*hub, view::evolution::keys::kTextTabEquips);
+  ASSERT_TRUE(equipTab) << "the equipment tab";
   settled(*hub);
-  tapMiddle(*hub->equipTab());
+  tapMiddle(*equipTab);
   std::shared_ptr<view::evolution::EvolveEquipCard> row;
   runUntil([&] {
     row = onStage<view::evolution::EvolveEquipCard>([](const auto& r) { return r.serverId() == kEquip; });
@@ -192,8 +201,8 @@ TEST_F(RunningGrowthTest, EquipmentEvolvesFromTheHubsEquipmentTab) {
   EXPECT_EQ(window->serverId(), kEquip);
   const auto& used = window->consumption();
   EXPECT_NE(std::find(used.begin(), used.end(), kEquipStack), used.end()) << "the stack is chosen";
-  ASSERT_TRUE(window->confirmButton() && window->confirmButton()->enabled());
-  tapMiddle(*window->confirmButton());
+  ASSERT_TRUE(buttonOf(*window, "confirm") && buttonOf(*window, "confirm")->enabled());
+  tapMiddle(*buttonOf(*window, "confirm"));
 
   using State = view::evolution::EquipCardEvolutionPanel::State;
   runUntil([&] { return window->state() == State::Done; }, kRoadFrames);
@@ -281,9 +290,11 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   runUntil([&] { return static_cast<bool>(wash = onStage<view::addpoint::WashPointPanel>()); }, kRoadFrames);
   ASSERT_TRUE(wash) << "the washing window";
   settled(*wash);
-  ASSERT_TRUE(wash->burner() && wash->burner()->bitmapData()) << "the burner's picture";
-  ASSERT_TRUE(wash->smoke() && wash->smoke()->totalFrames() > 1) << "the smoke's movie";
-  EXPECT_TRUE(wash->smoke()->isPlaying());
+  auto burner = view::testing::named<rt::Bitmap>(*wash, "burner");
+  auto smoke = view::testing::named<ui::BitmapMovie>(*wash, "smoke");
+  ASSERT_TRUE(burner && burner->bitmapData()) << "the burner's picture";
+  ASSERT_TRUE(smoke && smoke->totalFrames() > 1) << "the smoke's movie";
+  EXPECT_TRUE(smoke->isPlaying());
 
   // The point just trained washes back off at the normal price.
   EXPECT_EQ(app::AllData::getInstance().sys().asTemp().AddPointServerID(), id) << "the same card";

@@ -13,13 +13,16 @@
 #include "game/view/chuancheng/ChuanchengFukaPanel.h"
 #include "game/view/chuancheng/ChuanchengMaterialCard.h"
 #include "game/view/chuancheng/ChuanchengPanel.h"
+#include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/GameAlert.h"
 #include "game/view/components/RoleCardNumOut.h"
 #include "game/view/evolution/ChuanchengRoleCard.h"
+#include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/fragment/FragmentComponent.h"
 #include "game/view/fragment/FragmentPanel.h"
 #include "game/view/home/Index.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
@@ -94,9 +97,11 @@ TEST_F(RunningInheritTest, ACardInheritedFromTheEvolutionScreenTakesTheMaterials
   ASSERT_TRUE(home && home->building(kEvolutionBuilding));
   tapMiddle(*home->building(kEvolutionBuilding));
   auto evolution = until<view::evolution::EvolutionPanel>();
-  ASSERT_TRUE(evolution && evolution->inheritTab()) << "the evolution screen";
+  ASSERT_TRUE(evolution) << "the evolution screen";
+  auto inheritTab = view::testing::named(*evolution, view::evolution::keys::kTextTabInherit);
+  ASSERT_TRUE(inheritTab) << "the inheritance tab";
   settled(*evolution);
-  tapMiddle(*evolution->inheritTab());
+  tapMiddle(*inheritTab);
   frames(5);
   auto mainRow = rowOf<view::evolution::ChuanchengRoleCard>(*evolution->list(), kMain);
   ASSERT_TRUE(mainRow) << "the main card's row of the inheritance tab";
@@ -107,15 +112,17 @@ TEST_F(RunningInheritTest, ACardInheritedFromTheEvolutionScreenTakesTheMaterials
   EXPECT_EQ(info().chuancheng().main_server_id(), static_cast<int32_t>(kMain));
   EXPECT_EQ(info().chuancheng().state(), 1);
 
-  tapMiddle(*panel->plus());
+  auto plus = view::testing::named(*panel, "plus");
+  ASSERT_TRUE(plus) << "the slot's plus sign";
+  tapMiddle(*plus);
   auto picker = until<view::chuancheng::ChuanchengFukaPanel>();
   ASSERT_TRUE(picker) << "the material picker";
   settled(*picker);
   auto materialRow = rowOf<view::chuancheng::ChuanchengMaterialCard>(*picker->list(), kMaterial);
   ASSERT_TRUE(materialRow) << "the material card's row";
   tapAt(*materialRow, 400, view::chuancheng::ChuanchengMaterialCard::kHeight / 2);
-  runUntil([&] { return panel->stage() && panel->materialIcon(); }, kRoadFrames);
-  ASSERT_TRUE(panel->materialIcon()) << "the window again, with the material card";
+  runUntil([&] { return panel->stage() && view::testing::named(*panel, "materialIcon"); }, kRoadFrames);
+  ASSERT_TRUE(view::testing::named(*panel, "materialIcon")) << "the window again, with the material card";
   settled(*panel);
   EXPECT_EQ(info().chuancheng().state(), 2);
   EXPECT_EQ(panel->price(), 1000u);
@@ -123,20 +130,22 @@ TEST_F(RunningInheritTest, ACardInheritedFromTheEvolutionScreenTakesTheMaterials
   EXPECT_EQ(panel->afterTexts(), 4u);
 
   const double gold = info().user().gold();
-  tapMiddle(*panel->inheritButton());
+  auto inherit = view::testing::named<view::components::DisplayIcoButton>(*panel, "inherit");
+  ASSERT_TRUE(inherit) << "the inherit button";
+  tapMiddle(*inherit);
   frames(5);
   auto ask = topAlert();
   ASSERT_TRUE(ask) << "the question of an unchanged stage";
   tapMiddle(*ask->button(0));
   bool effect = false;
   runUntil([&] {
-    effect = effect || panel->effectMovie();
+    effect = effect || panel->effectPlaying();
     return !card(kMaterial);
   }, kRoadFrames);
   ASSERT_FALSE(card(kMaterial)) << "the material card is consumed";
-  effect = effect || panel->effectMovie();
+  effect = effect || panel->effectPlaying();
   EXPECT_TRUE(effect) << "the success effect plays";
-  runUntil([&] { return !panel->effectMovie(); }, kRoadFrames);
+  runUntil([&] { return !panel->effectPlaying(); }, kRoadFrames);
   EXPECT_EQ(card(kMain)->level(), 11u);
   EXPECT_EQ(info().user().gold(), gold - 1000);
   EXPECT_EQ(info().chuancheng().state(), 1);

@@ -13,6 +13,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/info_user.h"
 #include "game/model/system_root.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/friend/FriendInfoWin.h"
 #include "game/view/friend/FriendPanel.h"
@@ -35,6 +36,7 @@
 #include "game/view/user/SetBar.h"
 #include "game/view/user/SetPanel.h"
 #include "game/view/shop/MyShopPanel.h"
+#include "game/view/shop/ShopKeys.h"
 #include "tests/support/Widgets.h"
 
 namespace {
@@ -96,9 +98,11 @@ TEST_F(RunningScreensTest, ASingleAndATenDrawShowTheirResultsAndCreditTheCardsOn
   tapMiddle(bar->tab(4));
   std::shared_ptr<view::shop::MyShopPanel> shop;
   runUntil([&] { return static_cast<bool>(shop = onStage<view::shop::MyShopPanel>()); }, kRoadFrames);
-  ASSERT_TRUE(shop && shop->lottery()) << "the shop hub";
+  ASSERT_TRUE(shop) << "the shop hub";
+  auto lotteryEntry = view::testing::named<rt::Sprite>(*shop, view::shop::keys::kImgLottery);
+  ASSERT_TRUE(lotteryEntry) << "the lottery entry";
   settled(*shop);
-  tapMiddle(*shop->lottery());
+  tapMiddle(*lotteryEntry);
   std::shared_ptr<view::getreward::GetRewardPanel> lottery;
   runUntil([&] { return (lottery = onStage<view::getreward::GetRewardPanel>()) && !lottery->rows().empty(); },
            kRoadFrames);
@@ -213,7 +217,9 @@ TEST_F(RunningScreensTest, TheActivitiesButtonOpensThePanelWithItsOwnRows) {
   ASSERT_TRUE(panel && !panel->rows().empty()) << "the activities panel";
   settled(*panel);
   EXPECT_TRUE(panel->activities().empty()) << "no activity server, no activities";
-  tapMiddle(*panel->returnButton());
+  auto back = view::testing::named<view::components::DisplayButton>(*panel, "back");
+  ASSERT_TRUE(back) << "the return button";
+  tapMiddle(*back);
   runUntil([&] { return !panel->parent(); }, kRoadFrames);
   EXPECT_FALSE(panel->parent()) << "the return closes it";
   EXPECT_EQ(errors(), "");

@@ -14,12 +14,14 @@
 #include "game/model/info_root.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/home/HomeBt.h"
 #include "tools/devserver/Sample.h"
 #include "game/view/home/Index.h"
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
 #include "game/view/strengthen/SimpleRoleCard.h"
 #include "game/view/strengthen/StrengthenPanel.h"
+#include "tests/support/Widgets.h"
 
 namespace {
 
@@ -63,14 +65,16 @@ TEST_F(RunningStrengthenTest, StrengtheningACardFromHomePlaysTheSuccessAndShowsI
   settled(*window);
   EXPECT_EQ(app::AllData::getInstance().sys().asTemp().StrengthenRoleCardId(), mainId);
 
-  tapMiddle(*window->mainButton());  // the automatic choice
+  auto mainButton = view::testing::named<view::components::DisplayButton>(*window, "main");
+  ASSERT_TRUE(mainButton) << "the window's button";
+  tapMiddle(*mainButton);  // the automatic choice
   const std::vector<uint32_t> chosen = window->materials();
   ASSERT_FALSE(chosen.empty()) << "the sample has cards to feed";
   const uint32_t skillBefore = cardOf(mainId)->activeSkillLv();
   const auto preview = window->preview();
   ASSERT_GT(preview.previewLevel, preview.level) << "the materials raise the card";
   const double silver = info().user().gold();
-  tapMiddle(*window->mainButton());  // strengthen
+  tapMiddle(*mainButton);  // strengthen
 
   // The show runs on the program's clock with the packed movies: fireballs, the flame, the bar's shine
   // and the skill level's burst (the server gives a skill level a strengthening).

@@ -20,6 +20,8 @@
 #include "game/view/shop/BuyRmbBar.h"
 #include "game/view/shop/BuyRmbPanel.h"
 #include "game/view/shop/MyShopPanel.h"
+#include "game/view/shop/ShopKeys.h"
+#include "tests/support/Widgets.h"
 #include "tools/devserver/Sample.h"
 #include "ui/display/BitmapText.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -94,10 +96,11 @@ class RunningTopUpTest : public ProgramTest {
     tapMiddle(bar->tab(4));
     std::shared_ptr<view::shop::MyShopPanel> shop;
     runUntil([&] { return static_cast<bool>(shop = onStage<view::shop::MyShopPanel>()); }, kRoadFrames);
-    EXPECT_TRUE(shop && shop->topUp()) << "the shop hub";
-    if (!shop || !shop->topUp()) return nullptr;
+    auto topUp = shop ? view::testing::named<rt::Sprite>(*shop, view::shop::keys::kImgTopUp) : nullptr;
+    EXPECT_TRUE(shop && topUp) << "the shop hub";
+    if (!shop || !topUp) return nullptr;
     settled(*shop);
-    tapMiddle(*shop->topUp());
+    tapMiddle(*topUp);
     std::shared_ptr<BuyRmbPanel> panel;
     runUntil([&] { return (panel = onStage<BuyRmbPanel>()) && !panel->goods().empty() && row(*panel, "1"); },
              kRoadFrames);

@@ -34,9 +34,6 @@ class AddPointPanel : public BgViewSprite {
   static constexpr double kButtonX = 460, kRowsY = 430, kRowGap = 60, kFriendSlotX = 90, kFriendSlotY = 790;
 
   const std::shared_ptr<components::DisplayIcoButton>& attrButton(int attr) const { return buttons_.at(attr - 1); }
-  const std::shared_ptr<components::TabBtnComponent>& friendToggle() const { return friendTab_; }
-  const std::shared_ptr<components::TabBtnComponent>& premiumToggle() const { return rmbTab_; }
-  const std::shared_ptr<rt::Sprite>& friendSlot() const { return friendSlot_; }
   bool locked() const { return locked_; }
   std::optional<int64_t> price() const { return costRmb_; }
 

@@ -34,8 +34,6 @@ class WashPointPanel : public BgViewSprite {
   const std::shared_ptr<components::DisplayIcoButton>& washButton(int attr) const { return buttons_.at(attr - 1); }
   const model::rules::training::WashCost& cost(int attr) const { return costs_.at(attr - 1); }
   bool locked() const { return locked_; }
-  const std::shared_ptr<rt::Bitmap>& burner() const { return burner_; }
-  const std::shared_ptr<ui::BitmapMovie>& smoke() const { return smoke_; }
 
   void calcCost();
   // The tap on an enabled wash button of attribute `attr` (1 to 4).

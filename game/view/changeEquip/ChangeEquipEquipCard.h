@@ -47,9 +47,6 @@ class ChangeEquipEquipCard : public components::ComponentBar {
   std::optional<std::pair<double, double>> getBtnBound() const;
   void removeHandler();
 
-  const std::shared_ptr<ui::BitmapText>& line1() const { return line1_; }
-  const std::shared_ptr<ui::BitmapText>& line2() const { return line2_; }
-
  protected:
   ChangeEquipEquipCard() = default;
   void onCreated() override;

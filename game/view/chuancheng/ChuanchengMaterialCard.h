@@ -41,7 +41,6 @@ class ChuanchengMaterialCard : public components::ComponentBar {
   void setIsSelect(bool value);
   void removeHandler();
 
-  const std::shared_ptr<rt::Bitmap>& checkBox() const { return box_; }
   const std::shared_ptr<rt::Bitmap>& lock() const { return lock_; }
 
  protected:

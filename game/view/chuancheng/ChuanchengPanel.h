@@ -45,20 +45,10 @@ class ChuanchengPanel : public BgViewSprite {
 
   const model::rules::InheritPreview& preview() const { return preview_; }
   uint32_t price() const { return preview_.ruled ? preview_.price : 0; }
-  const std::shared_ptr<components::DisplayIcoButton>& inheritButton() const { return inherit_; }
-  const std::shared_ptr<components::TabBtnComponent>& passiveToggle() const { return passiveToggle_; }
-  const std::shared_ptr<components::TabBtnComponent>& formationToggle() const { return formationToggle_; }
-  const std::shared_ptr<rt::Sprite>& slot() const { return slot_; }
-  const std::shared_ptr<rt::DisplayObject>& materialIcon() const { return materialIcon_; }
   size_t afterTexts() const;
   size_t passiveIcons() const { return passives_.size(); }
-  // The success effect: which movie stands on the window now (null between steps and after the end).
-  const std::shared_ptr<ui::BitmapMovie>& effectMovie() const { return effect_; }
+  // Whether a movie of the success effect stands on the window now (not between steps, nor after the end).
   bool effectPlaying() const { return static_cast<bool>(effect_); }
-  // The turning ring and the pulsing plus sign of the material slot (each a holder turned or scaled about
-  // its centre).
-  const std::shared_ptr<rt::Sprite>& ring() const { return ring_; }
-  const std::shared_ptr<rt::Sprite>& plus() const { return plus_; }
 
  protected:
   ChuanchengPanel();

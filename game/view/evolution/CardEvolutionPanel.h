@@ -52,8 +52,6 @@ class CardEvolutionPanel : public BgViewSprite {
   const std::vector<uint32_t>& consumption() const { return consumption_; }
   int64_t previewLevel() const { return previewLevel_; }
   int ghostsShown() const { return ghosts_; }
-  const std::shared_ptr<components::DisplayButton>& confirmButton() const { return confirm_; }
-  const std::shared_ptr<Plus>& plus() const { return plus_; }
 
  protected:
   // What a kind of window differs in, besides its hooks.

@@ -39,8 +39,6 @@ class EvolutionPanel : public BgViewSprite {
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   // The tab's rows in list order (on the inheritance tab, the cards alone).
   std::vector<EvolutionRow> listed() const;
-  const std::shared_ptr<components::TabBtnComponent>& equipTab() const { return equipTab_; }
-  const std::shared_ptr<components::TabBtnComponent>& inheritTab() const { return inheritTab_; }
 
  protected:
   EvolutionPanel();

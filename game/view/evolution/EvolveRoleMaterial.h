@@ -24,7 +24,6 @@ class EvolveRoleMaterial : public strengthen::MaterialCard {
   // 1 and 2 give the normal look, any other status the disabled one.
   void setBgStatus(uint32_t status) { materialLook(*this, strip_.get(), status); }
 
-  const std::shared_ptr<rt::Bitmap>& vocation() const { return vocation_; }
   const std::shared_ptr<rt::Bitmap>& sect() const { return sect_; }
 
  protected:

@@ -36,7 +36,6 @@ class RoleEvolutionSelectPanel : public BgViewSprite {
 
   const std::vector<uint32_t>& working() const { return working_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  const std::shared_ptr<components::DisplayButton>& okButton() const { return ok_; }
   // The rows of the list, in list order.
   const std::vector<strengthen::MaterialCard::Row>& listed() const { return rows_; }
 

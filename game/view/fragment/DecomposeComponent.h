@@ -29,11 +29,7 @@ class DecomposeComponent : public components::ComponentBar {
   uint32_t planId() const { return planId_; }
   void removeHandler();
 
-  const std::shared_ptr<ui::BitmapText>& rightText() const { return right_; }
   const std::shared_ptr<rt::Bitmap>& lock() const { return lock_; }
-  const std::shared_ptr<rt::Bitmap>& badge() const { return badge_; }
-  const std::shared_ptr<ui::BitmapText>& formationText() const { return formation_; }
-  const std::shared_ptr<ui::BitmapText>& skillText() const { return skill_; }
 
  protected:
   DecomposeComponent() = default;

@@ -36,9 +36,6 @@ class FragmentComponent : public components::ComponentBar {
   int32_t isCanFragment = -1;
   int32_t isRoleCardOrEquipCard = 1;
 
-  const std::shared_ptr<ui::BitmapText>& stateText() const { return state_; }
-  const std::shared_ptr<ui::BitmapText>& countText() const { return count_; }
-  const std::shared_ptr<components::GreenBar>& bar() const { return bar_; }
   const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
 
  protected:

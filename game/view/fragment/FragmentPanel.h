@@ -47,8 +47,6 @@ class FragmentPanel : public BgViewSprite {
   // The rows of the fragment tabs (FragmentRowInfo records), in order; empty on the decomposition tab.
   const std::vector<rt::Value>& rows() const { return rows_; }
   const std::shared_ptr<components::TabBtnComponent>& tab(int i) const { return tabs_[i]; }
-  const std::shared_ptr<rt::Bitmap>& box() const { return box_; }
-  const std::shared_ptr<ui::BitmapText>& universalText() const { return universalText_; }
 
   void cardFragment();
   void equipFragment();

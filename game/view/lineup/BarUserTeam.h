@@ -47,7 +47,6 @@ class BarUserTeam : public components::ComponentBar, public IBarUserTeam {
   // What the row shows now.
   int lineUpRole() const { return role_; }
   std::string_view message() const { return message_; }
-  const std::shared_ptr<rt::Bitmap>& strip() const { return strip_; }
   std::string stripArt() const { return stripArt_; }
 
  protected:

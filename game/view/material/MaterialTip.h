@@ -23,7 +23,6 @@ class MaterialTip : public ViewSprite {
   static std::shared_ptr<MaterialTip> create() { return std::shared_ptr<MaterialTip>(new MaterialTip()); }
   static constexpr double kHeight = 560, kWidth = 560;
 
-  const std::shared_ptr<components::DisplayButton>& goButton() const { return go_; }
   const std::shared_ptr<components::DisplayButton>& closeButton() const { return close_; }
   bool stageOpen() const { return open_; }
   int32_t loot1() const { return loot1_; }

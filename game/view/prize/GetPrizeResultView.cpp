@@ -65,9 +65,13 @@ void GetPrizeResultView::makeParts() {
   title_->setX(kTitleX);
   title_->setY(kTitleY);
   backdrop_ = picture(keys::kPicBackdrop);
+  backdrop_->setName("backdrop");
   topBar_ = picture(keys::kPicEdgeBar);
+  topBar_->setName("topBar");
   bottomBar_ = rt::Bitmap::create(topBar_->bitmapData());
+  bottomBar_->setName("bottomBar");
   itemsField_ = textField();
+  itemsField_->setName("items");
   resetItems();
   // A tap on the panel itself: its own listener.
   tap_ = rt::makeFunction([this](rt::Args) { flyIfHolding(); });

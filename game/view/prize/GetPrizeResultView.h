@@ -63,11 +63,7 @@ class GetPrizeResultView : public rt::Sprite, public game::control::IGainPanel {
   const std::vector<std::shared_ptr<rt::Bitmap>>& icons() const { return icons_; }
   const std::vector<std::shared_ptr<rt::TextField>>& labels() const { return labels_; }
   const std::vector<std::shared_ptr<rt::TextField>>& numbers() const { return numbersInUse_; }
-  const std::shared_ptr<rt::Bitmap>& backdrop() const { return backdrop_; }
   const std::shared_ptr<rt::Bitmap>& title() const { return title_; }
-  const std::shared_ptr<rt::Bitmap>& topBar() const { return topBar_; }
-  const std::shared_ptr<rt::Bitmap>& bottomBar() const { return bottomBar_; }
-  const std::shared_ptr<rt::TextField>& itemsField() const { return itemsField_; }
 
  private:
   GetPrizeResultView();

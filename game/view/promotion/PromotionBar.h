@@ -62,7 +62,6 @@ class PromotionBar : public rt::Sprite {
   std::string link;
   RowKind kind = RowKind::Exam;
   const std::shared_ptr<components::DisplayButton>& button() const { return button_; }
-  const std::shared_ptr<rt::Bitmap>& banner() const { return banner_; }
   // The language id of the button's label.
   const std::string& buttonLabel() const { return label_; }
   // The banner address the row shows or waits for; "" for a local row.

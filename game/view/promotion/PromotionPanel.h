@@ -40,8 +40,6 @@ class PromotionPanel : public BgViewSprite {
   // The rows the pane shows, top first.
   std::vector<std::shared_ptr<PromotionBar>> rows() const;
   const std::vector<Activity>& activities() const { return list_; }
-  const std::shared_ptr<ui::ScrollPaneContent>& pane() const { return pane_; }
-  const std::shared_ptr<components::DisplayButton>& returnButton() const { return back_; }
 
  protected:
   PromotionPanel();

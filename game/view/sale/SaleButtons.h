@@ -28,8 +28,6 @@ class SaleCardButtons : public rt::Sprite {
   const std::string& shownTotal() const { return shownTotal_; }
   const std::string& shownCount() const { return shownCount_; }
 
-  const std::shared_ptr<ui::BitmapText>& countText() const { return count_; }
-
  protected:
   SaleCardButtons() = default;
 
@@ -52,8 +50,6 @@ class SaleOtherButtons : public rt::Sprite {
   void updateView(const std::string& totalPrice, const std::string& count, uint32_t kind);
   void clear() { updateView("0", "0", kind_); }
   uint32_t kind() const { return kind_; }
-
-  const std::shared_ptr<ui::BitmapText>& countText() const { return count_; }
 
  protected:
   SaleOtherButtons() = default;

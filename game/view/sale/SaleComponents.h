@@ -53,10 +53,7 @@ class SaleComponents : public components::ComponentBar {
   uint32_t zhanLi = 0;
   bool isCanClickSale = true;
 
-  const std::shared_ptr<rt::Bitmap>& checkBox() const { return box_; }
   const std::shared_ptr<rt::Bitmap>& lock() const { return lock_; }
-  const std::shared_ptr<ui::BitmapText>& mark() const { return mark_; }
-  const std::shared_ptr<ui::BitmapText>& priceText() const { return price_; }
 
  protected:
   SaleComponents() = default;

@@ -49,11 +49,8 @@ class SaleRoleCard : public BgViewSprite {
   uint32_t selectedCardGold() const { return selectedCardGold_; }
   const std::vector<std::shared_ptr<rt::Object>>& records() const { return records_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  const std::shared_ptr<SaleCardButtons>& cardButtons() const { return cardButtons_; }
-  const std::shared_ptr<SaleOtherButtons>& otherButtons() const { return otherButtons_; }
   const std::shared_ptr<components::TabBtnComponent>& tabButton(int i) const { return tabs_[i]; }
   const std::vector<std::shared_ptr<SaleIcon>>& valuableIcons() const { return icons_; }
-  const std::shared_ptr<ui::BitmapText>& silverText() const { return silver_; }
 
  protected:
   SaleRoleCard();

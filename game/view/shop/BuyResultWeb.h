@@ -42,7 +42,6 @@ class BuyResultWeb : public rt::Sprite {
   bool needWeb() const { return needWeb_; }
   const std::string& url() const { return url_; }
   const std::shared_ptr<components::DisplayButton>& closeButton() const { return close_; }
-  const std::shared_ptr<components::DisplayButton>& refreshButton() const { return refresh_; }
 
  private:
   BuyResultWeb() = default;

@@ -21,10 +21,6 @@ class MyShopPanel : public ViewSprite {
   static constexpr double kBillboardX = -30, kRowBelow = 180, kBagX = 210, kPowerX = 400, kGap = 20;
   static constexpr double kAnchorWidth = 523, kAnchorHeight = 179, kArrowX = 190, kArrowY = 150, kGuideY = 532;
 
-  const std::shared_ptr<components::ChangeWindow>& billboard() const { return billboard_; }
-  const std::shared_ptr<rt::Sprite>& lottery() const { return lottery_; }
-  const std::shared_ptr<rt::Sprite>& topUp() const { return topUp_; }
-  const std::shared_ptr<rt::Sprite>& bag() const { return bag_; }
   const std::shared_ptr<rt::Sprite>& power() const { return power_; }
 
  protected:

@@ -26,8 +26,6 @@ class PayByCard {
   void cancel();
 
   const std::string& selectType() const { return selectType_; }
-  const std::shared_ptr<rt::TextField>& number() const { return number_; }
-  const std::shared_ptr<rt::TextField>& pin() const { return pin_; }
   const std::shared_ptr<components::CheckBox>& box(size_t i) const { return boxes_.at(i); }
   const std::shared_ptr<rt::Sprite>& content() const { return content_; }
 

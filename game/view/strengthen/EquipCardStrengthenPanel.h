@@ -43,7 +43,6 @@ class EquipCardStrengthenPanel : public BgViewSprite {
 
   uint32_t upLv() const { return upLv_; }
   const model::rules::EquipStrengthenPreview& preview() const { return preview_; }
-  const std::shared_ptr<components::DisplayButton>& confirmButton() const { return confirm_; }
   bool playing() const { return playing_; }
 
  protected:

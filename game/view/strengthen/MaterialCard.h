@@ -48,7 +48,6 @@ class MaterialCard : public components::ComponentBar {
   bool isLock() const { return isLock_; }
   void removeHandler();
 
-  const std::shared_ptr<rt::Bitmap>& square() const { return square_; }
   const std::shared_ptr<rt::DisplayObject>& icon() const { return icon_; }
 
  protected:

@@ -39,7 +39,6 @@ class MaterialPicker : public BgViewSprite {
   const model::rules::MaterialSlots& slots() const { return slots_; }
   int32_t sortType() const { return sortType_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
-  const std::shared_ptr<SelectedInfo>& summary() const { return summary_; }
   // The rows of the list, in list order.
   const std::vector<MaterialCard::Row>& listed() const { return rows_; }
 

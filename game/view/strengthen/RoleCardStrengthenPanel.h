@@ -56,7 +56,6 @@ class RoleCardStrengthenPanel : public BgViewSprite {
 
   const model::rules::RoleStrengthenPreview& preview() const { return preview_; }
   const std::vector<uint32_t>& materials() const { return materials_; }
-  const std::shared_ptr<components::DisplayButton>& mainButton() const { return main_; }
   bool canClick() const { return canClick_; }
   bool playing() const { return playing_; }
 

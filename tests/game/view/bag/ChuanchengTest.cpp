@@ -12,8 +12,13 @@
 #include "game/net/card.h"
 #include "game/view/chuancheng/ChuanchengFukaPanel.h"
 #include "game/view/chuancheng/ChuanchengMaterialCard.h"
+#include "game/view/chuancheng/ChuanchengKeys.h"
 #include "game/view/chuancheng/ChuanchengPanel.h"
+#include "game/view/components/DisplayButton.h"
+#include "game/view/components/DisplayIcoButton.h"
+#include "game/view/components/TabBtnComponent.h"
 #include "tests/game/view/bag/BagFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapMovie.h"
 
 namespace view::bag::testing {
@@ -22,6 +27,7 @@ namespace {
 using chuancheng::ChuanchengFukaPanel;
 using chuancheng::ChuanchengMaterialCard;
 using chuancheng::ChuanchengPanel;
+using view::testing::named;
 
 class ChuanchengTest : public BagFixture {
  protected:
@@ -57,6 +63,23 @@ class ChuanchengTest : public BagFixture {
     advanceWithFrames(10);
     return w;
   }
+  static std::shared_ptr<components::DisplayIcoButton> inheritButton(const ChuanchengPanel& w) {
+    return named<components::DisplayIcoButton>(w, "inherit");
+  }
+  void tapInherit(const ChuanchengPanel& w) {
+    auto button = inheritButton(w);
+    ASSERT_TRUE(button);
+    tapOn(*button);
+  }
+  // The material slot's pulsing plus sign and turning ring, each a holder scaled or turned about its centre.
+  static std::shared_ptr<rt::Sprite> plus(const ChuanchengPanel& w) { return named<rt::Sprite>(w, "plus"); }
+  static std::shared_ptr<rt::Sprite> ring(const ChuanchengPanel& w) { return named<rt::Sprite>(w, "ring"); }
+  // The success effect's movie standing on the window now; null between steps and after the end.
+  static std::shared_ptr<ui::BitmapMovie> effect(const ChuanchengPanel& w) {
+    for (const char* name : {"fireball", "bubble", "flame"})
+      if (auto movie = named<ui::BitmapMovie>(w, name)) return movie;
+    return nullptr;
+  }
 };
 
 TEST_F(ChuanchengTest, ThePickerListsTheSameQualityOutsideTheLineUpAndHandsBack) {
@@ -65,7 +88,9 @@ TEST_F(ChuanchengTest, ThePickerListsTheSameQualityOutsideTheLineUpAndHandsBack)
   advanceWithFrames(10);
   ASSERT_TRUE(picker);
   // A row's tap picks: the confirm says so and picks nothing.
-  tapOn(*picker->confirmButton());
+  auto confirm = named<components::DisplayButton>(*picker, "confirm");
+  ASSERT_TRUE(confirm);
+  tapOn(*confirm);
   ASSERT_FALSE(recorder->toasts.empty());
   EXPECT_EQ(recorder->toasts.back(), "GVSTI0005");
   EXPECT_EQ(record().material_server_id(), 0);
@@ -87,14 +112,14 @@ TEST_F(ChuanchengTest, APooledRowShowsItsNextCardInFull) {
   row->setIsLock(true);
   row->setCanSelect(false);
   EXPECT_TRUE(row->lock());
-  EXPECT_FALSE(row->checkBox());
+  EXPECT_FALSE(named(*row, "box"));
   row->removeHandler();
   row->setServerId(101);
   row->setIsLock(false);
   row->setCanSelect(true);
   row->setIsSelect(false);
   EXPECT_FALSE(row->lock());
-  EXPECT_TRUE(row->checkBox());
+  EXPECT_TRUE(named(*row, "box"));
   EXPECT_TRUE(row->canSelect());
 }
 
@@ -107,7 +132,7 @@ TEST_F(ChuanchengTest, TheButtonAsksAndASuccessConsumesTheMaterialOnce) {
   EXPECT_EQ(w->preview().stage, 3);  // 2 against 4 less 1
   EXPECT_EQ(w->afterTexts(), 4u);
   // A stage change, no formation lost, no leadership: sent at once, with both toggles (type 3).
-  tapOn(*w->inheritButton());
+  tapInherit(*w);
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentBytes<game::net::CS_PACK_CARD_CULTURAL_RQ>(), (std::vector<uint8_t>{100, 0, 0, 0, 101, 0, 0, 0, 3}));
   game::net::SC_PACK_CARD_CULTURAL_RS rs;
@@ -133,19 +158,19 @@ TEST_F(ChuanchengTest, TooLittleSilverAsksNothingOfTheServer) {
   view::services().info().user().setGold(299);
   record().setMaterial_server_id(101);
   auto w = openPanel();
-  tapOn(*w->inheritButton());
+  tapInherit(*w);
   EXPECT_TRUE(sends.empty());
   ASSERT_TRUE(topAlert());
   view::services().info().user().setGold(300);  // exactly the price: no silver alert
   pressAlert(0);
-  tapOn(*w->inheritButton());
+  tapInherit(*w);
   EXPECT_EQ(sends.size(), 1u);
 }
 
 TEST_F(ChuanchengTest, ASuccessWhoseMaterialHasGoneStillChargesAndResets) {
   record().setMaterial_server_id(101);
   auto w = openPanel();
-  tapOn(*w->inheritButton());
+  tapInherit(*w);
   ASSERT_EQ(sends.size(), 1u);
   view::services().info().roleCard().delItem("serverId", rt::Value(101.0));
   game::net::SC_PACK_CARD_CULTURAL_RS rs;
@@ -162,7 +187,7 @@ TEST_F(ChuanchengTest, TheSuccessEffectStartsAndStopsWhenTheWindowLeaves) {
   movies["assets/movie/view.strengthen.FlameEff.as3Movie"] = {2, 40, 40, 0xFFF02020};
   record().setMaterial_server_id(101);
   auto w = openPanel();
-  tapOn(*w->inheritButton());
+  tapInherit(*w);
   game::net::SC_PACK_CARD_CULTURAL_RS rs;
   rs.miCardInfo->miCardID = 100;
   rs.miCardInfo->miCardTypeID = 1;
@@ -174,7 +199,7 @@ TEST_F(ChuanchengTest, TheSuccessEffectStartsAndStopsWhenTheWindowLeaves) {
   close(w);
   advanceWithFrames(5);
   w = openPanel();
-  tapOn(*w->inheritButton());
+  tapInherit(*w);
   ASSERT_EQ(sends.size(), 2u);
   answer(rs, 1);
   EXPECT_TRUE(w->effectPlaying());
@@ -189,8 +214,8 @@ TEST_F(ChuanchengTest, TheSuccessEffectStartsAndStopsWhenTheWindowLeaves) {
 TEST_F(ChuanchengTest, ThePlusSignPulsesAndTheRingTurnsWhileTheWindowShows) {
   auto w = std::dynamic_pointer_cast<ChuanchengPanel>(push("view_chuanchengPanel"));
   ASSERT_TRUE(w);
-  auto& plus = *w->plus();
-  auto& ring = *w->ring();
+  const auto sign = plus(*w), turning = ring(*w);
+  ASSERT_TRUE(sign && turning);
   struct Moment {
     double atMs, scale, rotation;
   };
@@ -202,24 +227,25 @@ TEST_F(ChuanchengTest, ThePlusSignPulsesAndTheRingTurnsWhileTheWindowShows) {
     advanceWithFrames(m.atMs - now);
     now = m.atMs;
     if (m.scale > 0) {
-      EXPECT_NEAR(plus.scaleX(), m.scale, 0.03);
-      EXPECT_NEAR(plus.scaleY(), m.scale, 0.03);
+      EXPECT_NEAR(sign->scaleX(), m.scale, 0.03);
+      EXPECT_NEAR(sign->scaleY(), m.scale, 0.03);
     }
-    EXPECT_GE(plus.scaleX(), 1);
-    EXPECT_LE(plus.scaleX(), 1.4);
-    EXPECT_NEAR(ring.rotation(), m.rotation, 1.5);
+    EXPECT_GE(sign->scaleX(), 1);
+    EXPECT_LE(sign->scaleX(), 1.4);
+    EXPECT_NEAR(turning->rotation(), m.rotation, 1.5);
   }
   close(w);
-  EXPECT_EQ(plus.scaleX(), 1);
-  const double stopped = ring.rotation();
+  EXPECT_EQ(sign->scaleX(), 1);
+  const double stopped = turning->rotation();
   advanceWithFrames(1500);
-  EXPECT_EQ(plus.scaleX(), 1);
-  EXPECT_EQ(ring.rotation(), stopped);
+  EXPECT_EQ(sign->scaleX(), 1);
+  EXPECT_EQ(turning->rotation(), stopped);
 
   w = std::dynamic_pointer_cast<ChuanchengPanel>(push("view_chuanchengPanel"));
   advanceWithFrames(1000);
-  EXPECT_NEAR(w->plus()->scaleX(), 1.4, 0.03);
-  EXPECT_NEAR(w->ring()->rotation(), 17.95, 1.5);
+  ASSERT_TRUE(plus(*w) && ring(*w));
+  EXPECT_NEAR(plus(*w)->scaleX(), 1.4, 0.03);
+  EXPECT_NEAR(ring(*w)->rotation(), 17.95, 1.5);
 }
 
 class ChuanchengEffectTest : public ChuanchengTest {
@@ -233,7 +259,7 @@ class ChuanchengEffectTest : public ChuanchengTest {
     record().setMaterial_server_id(101);
     record().setState(2);
     auto w = openPanel();
-    tapOn(*w->inheritButton());
+    tapInherit(*w);
     EXPECT_EQ(sends.size(), 1u);
     game::net::SC_PACK_CARD_CULTURAL_RS rs;
     rs.miCardInfo->miCardID = 100;
@@ -244,9 +270,9 @@ class ChuanchengEffectTest : public ChuanchengTest {
   }
   // Frames until the effect shows another movie (or none); the time that took, in ms.
   double untilNext(const ChuanchengPanel& w) {
-    const auto from = w.effectMovie();
+    const auto from = effect(w);
     double ms = 0;
-    while (w.effectMovie() == from && ms < 10000) {
+    while (effect(w) == from && ms < 10000) {
       stepFrames(1);
       ms += loop().frameIntervalMs();
     }
@@ -265,7 +291,7 @@ TEST_F(ChuanchengEffectTest, TheStepsPlayInOrder) {
   movies[kBubble] = {6, 40, 40, 0xFF2080F0};
   movies[kFlame] = {6, 40, 40, 0xFFF02020};
   auto w = succeed();
-  auto fireball = w->effectMovie();
+  auto fireball = effect(*w);
   ASSERT_TRUE(fireball);
   EXPECT_EQ(fireball->name(), "fireball");
   EXPECT_EQ(fireball->x(), 290);
@@ -275,7 +301,7 @@ TEST_F(ChuanchengEffectTest, TheStepsPlayInOrder) {
   EXPECT_LT(fireball->x(), 290);
   EXPECT_NEAR(untilNext(*w) + 100, 200, frame + 1);
 
-  auto bubble = w->effectMovie();
+  auto bubble = effect(*w);
   ASSERT_TRUE(bubble);
   EXPECT_EQ(bubble->name(), "bubble");
   EXPECT_EQ(bubble->x(), 185);
@@ -288,7 +314,7 @@ TEST_F(ChuanchengEffectTest, TheStepsPlayInOrder) {
   EXPECT_GE(bubbleMs, once - frame);
   EXPECT_LE(bubbleMs, once + 2 * tick + frame);
 
-  auto flame = w->effectMovie();
+  auto flame = effect(*w);
   ASSERT_TRUE(flame);
   EXPECT_EQ(flame->name(), "flame");
   EXPECT_EQ(flame->x(), 185);
@@ -299,13 +325,14 @@ TEST_F(ChuanchengEffectTest, TheStepsPlayInOrder) {
   EXPECT_GE(flameMs, once - frame);
   EXPECT_LE(flameMs, once + 2 * tick + frame);
 
-  EXPECT_FALSE(w->effectMovie());
+  EXPECT_FALSE(effect(*w));
   EXPECT_FALSE(flame->parent());
   advanceWithFrames(2000);
   EXPECT_EQ(successSounds(), 1u);
-  EXPECT_FALSE(w->effectMovie());
+  EXPECT_FALSE(effect(*w));
   // The main card stays chosen: the plus sign opens the picker again.
-  tapOn(*w->plus());
+  ASSERT_TRUE(plus(*w));
+  tapOn(*plus(*w));
   EXPECT_TRUE(pickerOpened());
 }
 
@@ -318,8 +345,8 @@ TEST_F(ChuanchengEffectTest, SnapshotOfTheBubble) {
   movies[kFlame] = {6, 40, 40, 0xFFF02020};
   auto w = succeed();
   untilNext(*w);
-  ASSERT_TRUE(w->effectMovie());
-  ASSERT_EQ(w->effectMovie()->name(), "bubble");
+  ASSERT_TRUE(effect(*w));
+  ASSERT_EQ(effect(*w)->name(), "bubble");
   auto& r = snap("chuancheng_effect.png");
   const auto at = [&](double x, double y) {
     const auto p = w->localToGlobal({x, y});
@@ -349,8 +376,8 @@ TEST_F(ChuanchengEffectTest, AMissingMovieSkipsItsStepOnly) {
     if (!card.getItem("serverId", rt::Value(101.0))) ownCard(101, 2, 20);
     auto w = succeed();
     std::vector<std::string> shown;
-    while (w->effectMovie() && shown.size() < 5) {
-      shown.push_back(w->effectMovie()->name());
+    while (effect(*w) && shown.size() < 5) {
+      shown.push_back(effect(*w)->name());
       untilNext(*w);
     }
     EXPECT_EQ(shown, c.shown);
@@ -368,13 +395,14 @@ TEST_F(ChuanchengEffectTest, ThePlayerGoesOnAtOnceAndLeavingSkipsTheRest) {
   movies[kFlame] = {6, 40, 40, 0xFFF02020};
   auto w = succeed();
   untilNext(*w);
-  ASSERT_TRUE(w->effectMovie());
-  EXPECT_EQ(w->effectMovie()->name(), "bubble");
-  tapOn(*w->plus());
+  ASSERT_TRUE(effect(*w));
+  EXPECT_EQ(effect(*w)->name(), "bubble");
+  ASSERT_TRUE(plus(*w));
+  tapOn(*plus(*w));
   EXPECT_TRUE(pickerOpened());
   advanceWithFrames(3000);
   EXPECT_EQ(successSounds(), 0u);
-  EXPECT_FALSE(w->effectMovie());
+  EXPECT_FALSE(effect(*w));
 }
 
 TEST_F(ChuanchengTest, Snapshot) {
@@ -385,10 +413,13 @@ TEST_F(ChuanchengTest, Snapshot) {
   record().setMaterial_server_id(101);
   auto w = openPanel();
   auto& r = snap("chuancheng_panel.png");
-  const auto slot = w->slot()->localToGlobal({0, 0});
+  auto slotHolder = named(*w, "slot");
+  auto passive = named<components::TabBtnComponent>(*w, chuancheng::keys::kTextPassiveToggle);
+  ASSERT_TRUE(slotHolder && passive);
+  const auto slot = slotHolder->localToGlobal({0, 0});
   EXPECT_EQ(r.pixel(static_cast<int>(slot.x) + 110, static_cast<int>(slot.y) + 110), 0xFF3060C0u);  // the slot's frame
   EXPECT_EQ(r.pixel(static_cast<int>(slot.x) + 40, static_cast<int>(slot.y) + 40), 0xFF22AA22u);    // the material card
-  const auto toggle = w->passiveToggle()->localToGlobal({0, 0});
+  const auto toggle = passive->localToGlobal({0, 0});
   EXPECT_EQ(r.pixel(static_cast<int>(toggle.x) + 5, static_cast<int>(toggle.y) + 45), 0xFF40C040u);  // the passive toggle, on
 }
 

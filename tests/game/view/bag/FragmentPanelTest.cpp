@@ -9,11 +9,13 @@
 #include "game/view/fragment/FragmentComponent.h"
 #include "game/view/fragment/FragmentPanel.h"
 #include "tests/game/view/bag/BagFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::bag::testing {
 namespace {
 
 using fragment::FragmentPanel;
+using view::testing::named;
 
 class FragmentPanelTest : public BagFixture {
  protected:
@@ -95,7 +97,9 @@ TEST_F(FragmentPanelTest, ACompositionIsAskedSentOnceAndItsReplyTakesTheShares) 
 TEST_F(FragmentPanelTest, TheBoxPutsUniversalFragmentsFirstAndAFailureEndsTheRequest) {
   auto p = open();
   // The box below the list.
-  tapOn(*p->box());
+  auto box = named(*p, "box");
+  ASSERT_TRUE(box);
+  tapOn(*box);
   EXPECT_TRUE(p->useFrage());
   tapList(*p->list(), 300, 40);
   pressAlert(0);

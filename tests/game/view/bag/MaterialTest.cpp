@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "game/model/info_copy.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/material/MaterialComponent.h"
 #include "game/view/material/MaterialPanel.h"
 #include "game/view/material/MaterialTip.h"
 #include "tests/game/view/bag/BagFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::bag::testing {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 using material::MaterialComponent;
 using material::MaterialPanel;
 using material::MaterialTip;
+using view::testing::named;
 
 class MaterialTest : public BagFixture {
  protected:
@@ -50,7 +53,7 @@ TEST_F(MaterialTest, TheTipShowsGoGetOnlyForADroppedMaterialAndCloseResetsTheId)
   advanceWithFrames(10);
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->loot1(), 0);
-  EXPECT_EQ(tip->goButton()->parent(), nullptr);
+  EXPECT_FALSE(named(*tip, "goGet"));
   EXPECT_DOUBLE_EQ(tip->closeButton()->x(), 320);
   tapOn(*tip->closeButton());
   advanceWithFrames(10);
@@ -62,10 +65,11 @@ TEST_F(MaterialTest, TheTipShowsGoGetOnlyForADroppedMaterialAndCloseResetsTheId)
   tip = std::dynamic_pointer_cast<MaterialTip>(push("view_materialTip"));
   advanceWithFrames(10);
   EXPECT_EQ(tip->loot1(), 1);
-  ASSERT_NE(tip->goButton()->parent(), nullptr);
+  auto goGet = named<components::DisplayButton>(*tip, "goGet");
+  ASSERT_TRUE(goGet);
   EXPECT_FALSE(tip->stageOpen());
-  EXPECT_FALSE(tip->goButton()->enabled());
-  tapOn(*tip->goButton());
+  EXPECT_FALSE(goGet->enabled());
+  tapOn(*goGet);
   advanceWithFrames(10);
   EXPECT_EQ(view::services().info().copy().big(), 0u);
   EXPECT_EQ(temp().MaterialTipID(), 301u);

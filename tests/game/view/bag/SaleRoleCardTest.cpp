@@ -11,6 +11,7 @@
 #include "game/view/sale/SaleIcon.h"
 #include "game/view/sale/SaleRoleCard.h"
 #include "tests/game/view/bag/BagFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/display/BitmapText.h"
 
 namespace view::bag::testing {
@@ -18,6 +19,7 @@ namespace {
 
 using sale::SaleRecord;
 using sale::SaleRoleCard;
+using view::testing::named;
 
 class SaleRoleCardTest : public BagFixture {
  protected:
@@ -50,6 +52,10 @@ class SaleRoleCardTest : public BagFixture {
     auto w = std::dynamic_pointer_cast<SaleRoleCard>(push("view_saleRoleCard"));
     advanceWithFrames(20);
     return w;
+  }
+  // The bar of totals and buttons under the card and equipment lists.
+  static std::shared_ptr<sale::SaleCardButtons> cardBar(const SaleRoleCard& w) {
+    return named<sale::SaleCardButtons>(w, "cardButtons");
   }
   static std::vector<uint32_t> listed(const SaleRoleCard& w) {
     std::vector<uint32_t> out;
@@ -118,7 +124,8 @@ TEST_F(SaleRoleCardTest, QuickSelectsReplaceTheSelectionAndUntickTheSkippedTypes
       EXPECT_FALSE(row->selected());
     }
   }
-  EXPECT_EQ(w->cardButtons()->shownCount(), "1");
+  ASSERT_TRUE(cardBar(*w));
+  EXPECT_EQ(cardBar(*w)->shownCount(), "1");
 }
 
 TEST_F(SaleRoleCardTest, ASaleCreditsItsOwnTotalInOrderAndARefusalChangesNothing) {
@@ -152,7 +159,8 @@ TEST_F(SaleRoleCardTest, ASaleCreditsItsOwnTotalInOrderAndARefusalChangesNothing
   ASSERT_FALSE(after.empty());
   EXPECT_EQ(after.front(), "hand_finish_task");
   EXPECT_NE(std::find(after.begin(), after.end(), "数据.人物卡牌数量变化"), after.end());
-  EXPECT_EQ(w->cardButtons()->shownTotal(), "0");
+  ASSERT_TRUE(cardBar(*w));
+  EXPECT_EQ(cardBar(*w)->shownTotal(), "0");
 }
 
 TEST_F(SaleRoleCardTest, ValuablesAskFirstWithTheirIcons) {
@@ -206,7 +214,10 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   tapOn(*w->tabButton(2));
   advanceWithFrames(5);
   EXPECT_EQ(w->tab(), 3u);
-  EXPECT_EQ(w->otherButtons()->countText(), nullptr);  // the total only
+  auto materialBar = named<sale::SaleOtherButtons>(*w, "otherButtons");
+  ASSERT_TRUE(materialBar);
+  EXPECT_FALSE(named(*materialBar, "count"));  // the total only
+  EXPECT_TRUE(named(*materialBar, "total"));
   tick(*w, 41);
   EXPECT_EQ(w->selectedCardGold(), 84u);
   frame::g::event().runEventBridge("ClickSaleBtn_event");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/model/rules/Evolution.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/evolution/EquipCardEvolutionPanel.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
@@ -13,6 +14,7 @@ namespace {
 
 using game::net::CS_PACK_PLAYER_EVOLVE_EQUIP_RQ;
 using game::net::SC_PACK_PLAYER_EVOLVE_EQUIP_RS;
+using view::testing::named;
 
 class EquipEvolutionTest : public view::strengthen::testing::StrengthenFixture {
  protected:
@@ -42,6 +44,10 @@ class EquipEvolutionTest : public view::strengthen::testing::StrengthenFixture {
     auto w = std::dynamic_pointer_cast<EquipCardEvolutionPanel>(push("view_equipCardEvolutionPanel"));
     advanceWithFrames(50);
     return w;
+  }
+  // The confirm button under the slots, found by its name.
+  static std::shared_ptr<components::DisplayButton> confirmOf(const CardEvolutionPanel& w) {
+    return named<components::DisplayButton>(w, "confirm");
   }
   std::shared_ptr<rt::Object> recipe_;
 };
@@ -82,8 +88,8 @@ TEST_F(EquipEvolutionTest, TheLevelAndTheEntriesFollowTheRecipeAndTheSlot) {
 TEST_F(EquipEvolutionTest, ASuccessLowersTheStackAndRecomputesTheWearer) {
   auto w = open();
   ASSERT_TRUE(w);
-  EXPECT_TRUE(w->confirmButton()->enabled());
-  tapOn(*w->confirmButton());
+  EXPECT_TRUE(confirmOf(*w)->enabled());
+  tapOn(*confirmOf(*w));
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sentBytes<CS_PACK_PLAYER_EVOLVE_EQUIP_RQ>(), (std::vector<uint8_t>{60, 0, 0, 0, 1, 70, 0, 0, 0}));
   SC_PACK_PLAYER_EVOLVE_EQUIP_RS rs;
@@ -106,7 +112,7 @@ TEST_F(EquipEvolutionTest, ASuccessLowersTheStackAndRecomputesTheWearer) {
   size_t notices = 0;
   for (const auto& b : since(mark)) notices += b.rfind("数据.", 0) == 0;
   EXPECT_EQ(notices, 5u);
-  EXPECT_FALSE(w->confirmButton()->enabled());
+  EXPECT_FALSE(confirmOf(*w)->enabled());
 }
 
 }  // namespace

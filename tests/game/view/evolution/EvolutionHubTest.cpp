@@ -7,6 +7,7 @@
 #include "frame/log/Log.h"
 #include "game/model/info_arena.h"
 #include "game/model/rules/LineUp.h"
+#include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/evolution/EvolutionPanel.h"
 #include "game/view/evolution/EvolveRoleCard.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
@@ -97,7 +98,7 @@ TEST_F(EvolutionHubTest, ReadyFirstWithStatusesAndTheLeftOut) {
   EXPECT_TRUE(std::any_of(more.begin(), more.end(), [](const std::string& l) { return l.find("[通知:策划]没有找到装备22的进化数据") != std::string::npos; }));
 
   // The inheritance tab: quality 4 or more, rank at most 10, the line-up too.
-  tapOn(*hub->inheritTab());
+  tapOn(*named(*hub, keys::kTextTabInherit));
   settle();
   EXPECT_EQ(hub->tab(), 3);
   EXPECT_EQ(listed(*hub), (std::vector<Listed>{{16}, {10}, {11}}));
@@ -135,7 +136,7 @@ TEST_F(EvolutionHubTest, TapsEmptyTheChoiceAndOpenThePopUpOrTheWindow) {
   EXPECT_EQ(opened, std::vector<std::string>{"view_roleCardEvolutionPanel"});
   EXPECT_EQ(temp().EvolveRoleCardId(), 10u);
 
-  tapOn(*hub->inheritTab());
+  tapOn(*named(*hub, keys::kTextTabInherit));
   settle();
   tap(300, 40);
   EXPECT_EQ(opened, std::vector<std::string>{"view_chuanchengPanel"});

@@ -48,6 +48,12 @@ class MaterialPickerTest : public view::strengthen::testing::StrengthenFixture {
   }
   std::vector<uint32_t> handedOver;
   bool closed = false;
+  // The look of a tile's right-hand square: the picture, among the tile's own, named after the art it shows.
+  static std::string squareLook(const rt::DisplayObjectContainer& tile) {
+    for (const char* art : {"art/icon_lock.png", "art/select_false.png", "art/select_true.png"})
+      if (tile.getChildByName(art)) return art;
+    return "";
+  }
   template <typename Picker = RoleEvolutionSelectPanel>
   std::shared_ptr<Picker> open(const char* item, std::initializer_list<uint32_t> chosen, uint32_t index) {
     temp().setEvolveRoleCardId(100);
@@ -111,7 +117,7 @@ TEST_F(MaterialPickerTest, TheChoiceComesFirstAndGreysTheRestInRecordsAndTiles) 
   p = open("view_roleEvolutionSelectPanel", {70, 102, 101}, 1);
   tap(*p, 300, 40);
   closed = false;
-  tapOn(*p->okButton());
+  tapOn(*named(*p, "ok"));
   advanceWithFrames(20);
   EXPECT_EQ(handedOver, (std::vector<uint32_t>{70, 0, 101}));
 }
@@ -126,16 +132,16 @@ TEST_F(MaterialPickerTest, AReusedTileShowsItsNewRow) {
   choice->chosen = {105};
   choice->room = 1;
   tile->setRow({.serverId = 105, .isLock = true, .choice = choice});
-  EXPECT_EQ(tile->square()->name(), "art/icon_lock.png");
+  EXPECT_EQ(squareLook(*tile), "art/icon_lock.png");
   tile->setRow({.serverId = 103, .choice = choice});
   EXPECT_FALSE(tile->canSelect());
   choice->chosen.clear();
   tile->follow();
   EXPECT_TRUE(tile->canSelect());
-  EXPECT_EQ(tile->square()->name(), "art/select_false.png");
+  EXPECT_EQ(squareLook(*tile), "art/select_false.png");
   choice->chosen = {103};
   tile->follow();
-  EXPECT_EQ(tile->square()->name(), "art/select_true.png");
+  EXPECT_EQ(squareLook(*tile), "art/select_true.png");
 
   // The sect emblem follows the row's card, and is kept while the sect stays.
   ASSERT_TRUE(tile->sect());
@@ -144,14 +150,14 @@ TEST_F(MaterialPickerTest, AReusedTileShowsItsNewRow) {
   tile->setRow({.serverId = 104, .choice = choice});
   EXPECT_EQ(tile->sect(), emblem);
   tile->setRow({.serverId = 107, .choice = choice});
-  ASSERT_TRUE(tile->sect() && tile->vocation());
+  ASSERT_TRUE(tile->sect() && tile->getChildByName("vocation"));
   EXPECT_EQ(tile->sect()->name(), "img_mp_4");
   EXPECT_EQ(tile->sect()->parent(), tile);
   EXPECT_FALSE(emblem->parent());
   EXPECT_DOUBLE_EQ(tile->sect()->scaleX(), 0.6);
   tile->setRow({.serverId = 100, .choice = choice});  // a type of no sect and no profession
   EXPECT_FALSE(tile->sect());
-  EXPECT_FALSE(tile->vocation());
+  EXPECT_FALSE(tile->getChildByName("vocation"));
 }
 
 TEST_F(MaterialPickerTest, AStatusNumberSetsTheTileLookAndATapFlipsTheCheckBox) {
@@ -194,9 +200,9 @@ TEST_F(MaterialPickerTest, AStatusNumberSetsTheTileLookAndATapFlipsTheCheckBox) 
   choice->chosen = {60};
   equip->setRow({.serverId = 60, .isLock = true, .choice = choice});
   EXPECT_TRUE(equip->isSelect());
-  EXPECT_EQ(equip->square()->name(), "art/icon_lock.png");
+  EXPECT_EQ(squareLook(*equip), "art/icon_lock.png");
   equip->setRow({.serverId = 60, .choice = choice});
-  EXPECT_EQ(equip->square()->name(), "art/select_true.png");
+  EXPECT_EQ(squareLook(*equip), "art/select_true.png");
 
   // The picker flips the tapped tile.
   auto p = open("view_roleEvolutionSelectPanel", {70, 0, 101}, 1);
@@ -206,7 +212,7 @@ TEST_F(MaterialPickerTest, AStatusNumberSetsTheTileLookAndATapFlipsTheCheckBox) 
   bool shownSelected = false;
   for (const auto& shown : p->list()->getAllContent())
     if (auto t = std::dynamic_pointer_cast<EvolveRoleMaterial>(shown); t && t->serverId() == 103)
-      shownSelected = t->isSelect() && t->square()->name() == "art/select_true.png";
+      shownSelected = t->isSelect() && squareLook(*t) == "art/select_true.png";
   EXPECT_TRUE(shownSelected);
 }
 
@@ -215,7 +221,7 @@ TEST_F(MaterialPickerTest, AnIndexOutsideTheSlotsListsNothingAndOkWritesTheListB
   ASSERT_TRUE(p);
   EXPECT_TRUE(listed(*p).empty());
   closed = false;
-  tapOn(*p->okButton());
+  tapOn(*named(*p, "ok"));
   advanceWithFrames(20);
   EXPECT_EQ(handedOver, (std::vector<uint32_t>{70, 102, 101}));
 }

@@ -9,6 +9,7 @@
 
 #include "game/model/rules/Evolution.h"
 #include "game/model/rules/LineUp.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/evolution/EvolutionKeys.h"
 #include "game/view/evolution/RoleCardEvolutionPanel.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
@@ -19,6 +20,7 @@ namespace {
 using game::net::CS_PACK_PLAYER_EVOLVE_CARD_RQ;
 using game::net::SC_PACK_PLAYER_EVOLVE_CARD_RS;
 using State = RoleCardEvolutionPanel::State;
+using view::testing::named;
 
 class RoleEvolutionTest : public view::strengthen::testing::StrengthenFixture {
  protected:
@@ -60,6 +62,12 @@ class RoleEvolutionTest : public view::strengthen::testing::StrengthenFixture {
     advanceWithFrames(50);
     return w;
   }
+  // The confirm button under the slots, found by its name.
+  static std::shared_ptr<components::DisplayButton> confirmOf(const CardEvolutionPanel& w) {
+    return named<components::DisplayButton>(w, "confirm");
+  }
+  // The pulsing plus sign over the main card once an evolution is done.
+  static std::shared_ptr<rt::DisplayObject> plusOf(const CardEvolutionPanel& w) { return named(w, "plusSign"); }
   void place(uint32_t k, uint32_t id) {
     auto team = view::services().info().team();
     model::rules::setSlotCard(team, k, id);
@@ -118,7 +126,7 @@ TEST_F(RoleEvolutionTest, SlotsFillThemselvesAndPressesFollowTheReadyTest) {
   EXPECT_EQ(w->slots()[1].card.miPropsID, 70u);
   EXPECT_EQ(ids(temp().EvolveRoleMaterialList()), (std::vector<uint32_t>{101, 70}));
   EXPECT_EQ(w->consumption(), (std::vector<uint32_t>{101, 70}));
-  EXPECT_TRUE(w->confirmButton()->enabled());
+  EXPECT_TRUE(confirmOf(*w)->enabled());
 
   // A press past the last slot only resets the index; the slot index is int((x - 60) / 105).
   temp().setEvolveRoleMaterialIndex(4);
@@ -140,7 +148,7 @@ TEST_F(RoleEvolutionTest, ProtectionComesBeforeLeadershipAndOnlyTheMainLineUpAsk
   place(1, 100);
   view::services().info().roleCard().getItem("serverId", rt::Value(101.0))->setProtect(true);
   auto w = open();
-  tapOn(*w->confirmButton());
+  tapOn(*confirmOf(*w));
   EXPECT_EQ(prompts, std::vector<std::string>{"evolutionProtect"});
   EXPECT_TRUE(sends.empty());
   view::services().info().roleCard().getItem("serverId", rt::Value(101.0))->setProtect(false);
@@ -161,7 +169,7 @@ TEST_F(RoleEvolutionTest, ProtectionComesBeforeLeadershipAndOnlyTheMainLineUpAsk
     close(w);
     advanceWithFrames(20);
     w = open();
-    tapOn(*w->confirmButton());
+    tapOn(*confirmOf(*w));
     EXPECT_EQ(prompts.size(), c.asks ? 1u : 0u);
     EXPECT_EQ(sends.size(), c.asks ? 0u : 1u);
   }
@@ -178,7 +186,7 @@ TEST_F(RoleEvolutionTest, ASuccessPlaysFiveGhostsAndUpdatesTheModelsOnce) {
   view::services().info().props().getItem("serverId", rt::Value(60.0))->setOwnerId(101);
   view::services().info().roleCard().getItem("serverId", rt::Value(101.0))->setEquipIDList(array({60, 0, 0, 0, 0, 0}));
   auto w = open();
-  tapOn(*w->confirmButton());
+  tapOn(*confirmOf(*w));
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(w->state(), State::Requesting);
   const size_t mark = bridges.size();
@@ -204,8 +212,8 @@ TEST_F(RoleEvolutionTest, ASuccessPlaysFiveGhostsAndUpdatesTheModelsOnce) {
   for (const auto& b : since(mark))
     if (b.rfind("数据.", 0) == 0) heard.push_back(b);
   EXPECT_EQ(heard, notices);
-  EXPECT_TRUE(w->plus());
-  EXPECT_FALSE(w->confirmButton()->enabled());
+  EXPECT_TRUE(plusOf(*w));
+  EXPECT_FALSE(confirmOf(*w)->enabled());
   EXPECT_TRUE(ids(temp().EvolveRoleMaterialList()).empty());
   // Leaving afterwards updates nothing again.
   close(w);
@@ -219,7 +227,7 @@ TEST_F(RoleEvolutionTest, ASuccessPlaysFiveGhostsAndUpdatesTheModelsOnce) {
 TEST_F(RoleEvolutionTest, LeavingDuringTheAnimationOrBeforeTheReplyAppliesOnceAndAnExactStackLeaves) {
   view::services().info().props().getItem("serverId", rt::Value(70.0))->setCount(10);
   auto w = open();
-  tapOn(*w->confirmButton());
+  tapOn(*confirmOf(*w));
   const size_t mark = bridges.size();
   auto ok = success();
   answer(ok);
@@ -229,7 +237,7 @@ TEST_F(RoleEvolutionTest, LeavingDuringTheAnimationOrBeforeTheReplyAppliesOnceAn
   EXPECT_FALSE(view::services().info().props().getItem("serverId", rt::Value(70.0)));
   const auto heard = since(mark);
   EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const auto& b) { return b.rfind("数据.", 0) == 0; }), 5);
-  EXPECT_FALSE(w->plus());
+  EXPECT_FALSE(plusOf(*w));
 
   // A reply that finds the window gone applies at once.
   ownCard(102, 3, 1);
@@ -239,7 +247,7 @@ TEST_F(RoleEvolutionTest, LeavingDuringTheAnimationOrBeforeTheReplyAppliesOnceAn
   again->setPlanId(1);
   again->setLevel(10);
   w = open();
-  tapOn(*w->confirmButton());
+  tapOn(*confirmOf(*w));
   close(w);
   advanceWithFrames(20);
   auto late = success();
@@ -254,8 +262,8 @@ TEST_F(RoleEvolutionTest, TwoSlotsOnOneStackEmptyItWithoutWrapping) {
   recipe_->set("material3_num", 10);
   auto w = open();
   ASSERT_EQ(w->consumption(), (std::vector<uint32_t>{101, 70, 70}));
-  ASSERT_TRUE(w->confirmButton()->enabled());
-  tapOn(*w->confirmButton());  // the middle slot's count text reaches down to the button
+  ASSERT_TRUE(confirmOf(*w)->enabled());
+  tapOn(*confirmOf(*w));  // the middle slot's count text reaches down to the button
   ASSERT_EQ(sends.size(), 1u) << ::testing::PrintToString(prompts) << ::testing::PrintToString(bridges);
   auto ok = success();
   answer(ok);
@@ -267,16 +275,16 @@ TEST_F(RoleEvolutionTest, RefusalsShortBodiesAndWrongIds) {
   expectErrorLine("解二进制包readByte出错");
   expectErrorLine("进化角色卡牌返回错误，包ID没有对应上99!=16");
   auto w = open();
-  tapOn(*w->confirmButton());
+  tapOn(*confirmOf(*w));
   SC_PACK_PLAYER_EVOLVE_CARD_RS refused;
   refused.miResult = 3;
   answer(refused);
   EXPECT_EQ(w->state(), State::Editing);
-  EXPECT_TRUE(w->confirmButton()->enabled());
+  EXPECT_TRUE(confirmOf(*w)->enabled());
   EXPECT_EQ(view::services().info().user().gold(), 1000);
 
   // A success cut short is no success: nothing changes.
-  tapOn(*w->confirmButton());
+  tapOn(*confirmOf(*w));
   auto& args = sends.back();
   auto body = std::make_shared<lib::CustomByteArray>();
   body->setEndian(rt::Endian::Little);
@@ -286,10 +294,10 @@ TEST_F(RoleEvolutionTest, RefusalsShortBodiesAndWrongIds) {
   args.at(1).asFunction()->call(rt::Value(16.0), rt::Value(std::static_pointer_cast<rt::ByteArray>(body)));
   EXPECT_TRUE(owns(101));
   EXPECT_EQ(view::services().info().roleCard().getItem("serverId", rt::Value(100.0))->planId(), 1u);
-  EXPECT_TRUE(w->confirmButton()->enabled());
+  EXPECT_TRUE(confirmOf(*w)->enabled());
 
   // A reply of another id: the login window comes back and nothing changes.
-  tapOn(*w->confirmButton());
+  tapOn(*confirmOf(*w));
   auto rs = success();
   answer(rs, SIZE_MAX, 99);
   EXPECT_EQ(recorder->socketIdErrors, 1);
@@ -314,10 +322,10 @@ TEST_F(RoleEvolutionTest, TheGreyedConfirmButtonSaysWhatIsMissing) {
     SCOPED_TRACE(c.name);
     c.make();
     auto w = open();
-    ASSERT_FALSE(w->confirmButton()->enabled());
+    ASSERT_FALSE(confirmOf(*w)->enabled());
     recorder->alerts.clear();
     prompts.clear();
-    tapOn(*w->confirmButton());
+    tapOn(*confirmOf(*w));
     advanceWithFrames(5);
     EXPECT_TRUE(sends.empty());
     const std::string said = !recorder->alerts.empty() ? recorder->alerts.back().content : prompts.empty() ? "" : prompts.back();

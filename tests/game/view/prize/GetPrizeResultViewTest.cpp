@@ -15,6 +15,7 @@
 #include "game/view/prize/GetPrizeResultView.h"
 #include "game/view/prize/PrizeKeys.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/tween/LiteManage.h"
 
 namespace view::testing {
@@ -59,6 +60,8 @@ class GetPrizeResultViewTest : public ComponentFixture {
     panel->playResult(rt::Value(std::static_pointer_cast<rt::DisplayObjectContainer>(screen)), record, 200, enter,
                       over, x, y);
   }
+  // The backdrop the rows stand on, while the panel shows it.
+  std::shared_ptr<rt::Bitmap> backdrop() const { return named<rt::Bitmap>(*panel, "backdrop"); }
   // Frames until the growth has ended.
   void grow() {
     for (int i = 0; i < 100 && panel->phase() == Phase::Growing; ++i) stepFrames(1);
@@ -92,10 +95,10 @@ TEST_F(GetPrizeResultViewTest, RowsStandThirtyFiveApartInTheTablesOrder) {
   EXPECT_EQ(panel->numbers()[2]->text(), "+300");
   EXPECT_EQ(panel->x(), (640 - panel->width()) / 2);
   EXPECT_EQ(panel->y(), 200);
-  EXPECT_EQ(panel->getChildIndex(panel->backdrop()), 0);
+  EXPECT_EQ(panel->getChildIndex(backdrop()), 0);
   // The backdrop grows over 0.05 s per icon.
-  ASSERT_EQ(frame::g::tweens().tweensOf(panel->backdrop()).size(), 1u);
-  EXPECT_DOUBLE_EQ(frame::g::tweens().tweensOf(panel->backdrop())[0]->duration(), 0.15);
+  ASSERT_EQ(frame::g::tweens().tweensOf(backdrop()).size(), 1u);
+  EXPECT_DOUBLE_EQ(frame::g::tweens().tweensOf(backdrop())[0]->duration(), 0.15);
   EXPECT_EQ(order, std::vector<std::string>{"enter"});
   EXPECT_TRUE(logged("执行了进入函数"));
 }
@@ -103,7 +106,8 @@ TEST_F(GetPrizeResultViewTest, RowsStandThirtyFiveApartInTheTablesOrder) {
 TEST_F(GetPrizeResultViewTest, TheItemsRowFollowsTheRowsAndFliesLast) {
   play(gains({{"exp", 20}, {"card", "Sword x2<br>Shield"}}));
   ASSERT_EQ(panel->icons().size(), 2u);
-  const auto& items = panel->itemsField();
+  const auto items = named<rt::TextField>(*panel, "items");
+  ASSERT_TRUE(items);
   EXPECT_EQ(items->parent(), panel);
   EXPECT_EQ(items->x(), 261);
   EXPECT_EQ(items->y(), kTitleHeight + 20 + 35);
@@ -116,7 +120,7 @@ TEST_F(GetPrizeResultViewTest, TheItemsRowFollowsTheRowsAndFliesLast) {
   play(gains({{"card", "Sword"}}));
   ASSERT_EQ(panel->icons().size(), 1u);
   EXPECT_EQ(panel->icons()[0]->y(), kTitleHeight + 20);
-  EXPECT_DOUBLE_EQ(frame::g::tweens().tweensOf(panel->backdrop())[0]->duration(), 0.05);
+  EXPECT_DOUBLE_EQ(frame::g::tweens().tweensOf(backdrop())[0]->duration(), 0.05);
 }
 
 TEST_F(GetPrizeResultViewTest, TheHoldLastsTwoSecondsAndATapCutsItShortButNotTheGrowth) {
@@ -125,14 +129,16 @@ TEST_F(GetPrizeResultViewTest, TheHoldLastsTwoSecondsAndATapCutsItShortButNotThe
   click(*panel);  // a tap while the backdrop grows does nothing
   grow();
   EXPECT_EQ(panel->phase(), Phase::Holding);
-  EXPECT_EQ(panel->topBar()->parent(), panel);
-  EXPECT_EQ(panel->bottomBar()->y(), panel->backdrop()->height() - 4);
+  const auto topBar = named(*panel, "topBar"), bottomBar = named(*panel, "bottomBar");
+  ASSERT_TRUE(topBar && bottomBar && backdrop());
+  EXPECT_EQ(topBar->parent(), panel);
+  EXPECT_EQ(bottomBar->y(), backdrop()->height() - 4);
   advanceWithFrames(1900);
   EXPECT_EQ(panel->phase(), Phase::Holding);
   advanceWithFrames(200);
   EXPECT_EQ(panel->phase(), Phase::Flying);
   EXPECT_EQ(panel->title()->parent(), nullptr);
-  EXPECT_EQ(panel->backdrop()->parent(), nullptr);
+  EXPECT_FALSE(named(*panel, "backdrop"));
   EXPECT_EQ(panel->labels()[0]->parent(), nullptr);
 
   play(gains({{"exp", 20}}));
@@ -190,7 +196,7 @@ TEST_F(GetPrizeResultViewTest, AnEmptyRecordHoldsThenEndsAtOnce) {
   play(gains({{"exp", 0}, {"card", ""}}));
   EXPECT_TRUE(panel->icons().empty());
   EXPECT_EQ(panel->title()->parent(), panel);
-  EXPECT_EQ(panel->backdrop()->parent(), panel);
+  EXPECT_EQ(backdrop()->parent(), panel);
   grow();
   EXPECT_EQ(panel->phase(), Phase::Holding);
   advanceWithFrames(2100);
@@ -256,12 +262,12 @@ TEST_F(GetPrizeResultViewTest, SnapshotOfEightKinds) {
   // The backdrop spans the width, the edge bars top and bottom, the title at 231 and the icons at 211.
   EXPECT_EQ(r.pixel(20, static_cast<int>(top + 100)) & 0xFFFFFF, 0x101010u);
   EXPECT_EQ(r.pixel(20, static_cast<int>(top + 1)) & 0xFFFFFF, 0xD04020u);
-  EXPECT_EQ(r.pixel(20, static_cast<int>(top + panel->backdrop()->height() - 2)) & 0xFFFFFF, 0xD04020u);
+  EXPECT_EQ(r.pixel(20, static_cast<int>(top + backdrop()->height() - 2)) & 0xFFFFFF, 0xD04020u);
   EXPECT_EQ(r.pixel(320, static_cast<int>(top + 10 + kTitleHeight / 2)) & 0xFFFFFF, 0xE0C040u);
   EXPECT_EQ(r.pixel(226, static_cast<int>(top + kTitleHeight + 15 + 15)) & 0xFFFFFF, 0x3080E0u);
   EXPECT_EQ(r.pixel(226, static_cast<int>(top + kTitleHeight + 20 + 35 * 7 + 15)) & 0xFFFFFF, 0x30C060u);
   // Below the grown backdrop the screen shows again.
-  EXPECT_EQ(r.pixel(20, static_cast<int>(top + panel->backdrop()->height() + 5)) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(r.pixel(20, static_cast<int>(top + backdrop()->height() + 5)) & 0xFFFFFF, 0x000000u);
 }
 
 }  // namespace

@@ -18,11 +18,13 @@
 #include "game/net/task.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/login/NoticeSheet.h"
+#include "game/view/promotion/PromotionBar.h"
 #include "game/view/promotion/PromotionPanel.h"
 #include "lib/http/HTTPBitmapData.h"
 #include "tests/engine/http/TestHttpServer.h"
 #include "tests/engine/net/Loopback.h"
 #include "tests/game/view/user/UserFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::promotion::testing {
@@ -30,6 +32,10 @@ namespace {
 
 namespace net = game::net;
 using rt::testing::TestHttpServer;
+using view::testing::named;
+
+// The picture a row shows behind its button.
+std::shared_ptr<rt::Bitmap> bannerOf(const PromotionBar& row) { return named<rt::Bitmap>(row, "banner"); }
 
 constexpr uint32_t kShareColour = 0xFF2080C0, kExamColour = 0xFFC08020, kReviewColour = 0xFF20C080;
 constexpr uint32_t kBannerA = 0xFFD02040, kBannerB = 0xFF40D020;
@@ -181,8 +187,9 @@ TEST_F(PromotionPanelTest, TheServersActivitiesAboveOneThousandFollowTheLocalRow
   EXPECT_TRUE(recorder->scratch.count(base + "ban/b.png"));
   EXPECT_EQ(seen("GET /promo/ban/a.png"), 1u);
   EXPECT_EQ(panel->rows()[2]->bannerAddress(), base + "ban/a.png");
-  ASSERT_NE(panel->rows()[2]->banner()->bitmapData(), nullptr);
-  EXPECT_EQ(panel->rows()[2]->banner()->bitmapData()->getPixel32(1, 1), kBannerA);
+  ASSERT_TRUE(bannerOf(*panel->rows()[2]));
+  ASSERT_NE(bannerOf(*panel->rows()[2])->bitmapData(), nullptr);
+  EXPECT_EQ(bannerOf(*panel->rows()[2])->bitmapData()->getPixel32(1, 1), kBannerA);
 }
 
 TEST_F(PromotionPanelTest, BannersAreFetchedOnceAndTheCleanUpKeepsTheCurrentFolderOnly) {
@@ -204,7 +211,8 @@ TEST_F(PromotionPanelTest, BannersAreFetchedOnceAndTheCleanUpKeepsTheCurrentFold
   settle();
   EXPECT_EQ(seen("GET /promo/ban/"), 2u);
   EXPECT_EQ(recorder->scratchWrites, writes);
-  EXPECT_EQ(panel->rows()[3]->banner()->bitmapData()->getPixel32(1, 1), kBannerB);
+  ASSERT_TRUE(bannerOf(*panel->rows()[3]) && bannerOf(*panel->rows()[3])->bitmapData());
+  EXPECT_EQ(bannerOf(*panel->rows()[3])->bitmapData()->getPixel32(1, 1), kBannerB);
   // Nothing new to fetch: no clean-up either.
   EXPECT_TRUE(recorder->scratch.count(base + "ban/old.png"));
 }
@@ -256,7 +264,7 @@ TEST_F(PromotionPanelTest, AListReplyAfterThePanelClosedChangesNothing) {
   close(panel);
   ASSERT_TRUE(pump([&] { return seen("POST") == 1; }));
   settle();
-  EXPECT_EQ(panel->pane(), nullptr);
+  EXPECT_FALSE(named(*panel, "activities"));
   EXPECT_TRUE(panel->activities().empty());
   EXPECT_EQ(seen("GET"), 0u);
 }
@@ -319,7 +327,7 @@ TEST_F(PromotionPanelTest, AClaimAnsweredAfterThePanelClosedStillCounts) {
   EXPECT_EQ(activity().share_task_state(), 3u);
   EXPECT_EQ(user.gold(), 510);
   EXPECT_EQ(prompts.size(), 1u);
-  EXPECT_EQ(panel->pane(), nullptr);
+  EXPECT_FALSE(named(*panel, "activities"));
 }
 
 TEST_F(PromotionPanelTest, TheReviewRowClaimsOnlyWhatTheServerReportedClaimable) {
@@ -385,8 +393,9 @@ TEST_F(PromotionPanelTest, TheExamOpensFromItsLevelAndOnlyWebAddressesOpen) {
 
 TEST_F(PromotionPanelTest, TheReturnButtonClosesThePanelAndGoesHome) {
   auto panel = openAndWait(1, 0);
-  ASSERT_NE(panel->returnButton(), nullptr);
-  tapOn(*panel->returnButton());
+  auto back = named<components::DisplayButton>(*panel, "back");
+  ASSERT_TRUE(back);
+  tapOn(*back);
   settle();
   EXPECT_EQ(bridges.back(), "场景.切换模块:view_index");
   EXPECT_EQ(panel->parent(), nullptr);
@@ -398,7 +407,9 @@ TEST_F(PromotionPanelTest, SnapshotShowsTheBannersInTheirRows) {
   ASSERT_EQ(panel->rows().size(), 4u);
   auto& r = snap("promotion_panel.png");
   auto rgb = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF; };
-  const rt::Rectangle paneBox = panel->pane()->getBounds(stage.get());
+  auto pane = named(*panel, "activities");
+  ASSERT_TRUE(pane);
+  const rt::Rectangle paneBox = pane->getBounds(stage.get());
   const double left = paneBox.x + 100;
   EXPECT_EQ(rgb(left, paneBox.y + 100), kShareColour & 0xFFFFFF);
   EXPECT_EQ(rgb(left, paneBox.y + 300), kExamColour & 0xFFFFFF);

@@ -20,10 +20,12 @@
 #include "game/view/shop/BuyRmbPanel.h"
 #include "game/view/shop/MyShopPanel.h"
 #include "game/view/shop/PayByCard.h"
+#include "game/view/shop/ShopKeys.h"
 #include "lib/http/HTTPBase.h"
 #include "tests/engine/http/TestHttpServer.h"
 #include "tests/engine/net/Loopback.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/NoticeHttp.h"
@@ -41,6 +43,17 @@ using rt::testing::TestHttpServer;
 
 constexpr uint32_t kLottery = 0xC04040, kTopUp = 0x40C040, kBag = 0x4040C0, kPower = 0xC0C040, kBillboard = 0x602060;
 constexpr uint32_t kRow = 0x806040, kPriceBig = 0x30A0A0, kPriceSmall = 0xA0A030;
+
+// A field of the card entry, found by its name.
+std::shared_ptr<rt::TextField> cardField(std::string_view name) {
+  auto content = PayByCard::o().content();
+  return content ? view::testing::named<rt::TextField>(*content, name) : nullptr;
+}
+
+// An entry of the shop hub, found by the image it shows.
+std::shared_ptr<rt::Sprite> entryOf(const MyShopPanel& hub, std::string_view image) {
+  return view::testing::named<rt::Sprite>(hub, image);
+}
 
 class ShopScreensTest : public view::testing::ComponentFixture {
  protected:
@@ -161,24 +174,26 @@ TEST_F(ShopScreensTest, HubEntriesOpenTheirScreensAndPrompts) {
   item("view_getRewardPanel", "test.CountingScreen", true);  // the lottery screen stands in
   auto hub = open<MyShopPanel>("view_myShopPanel");
   ASSERT_TRUE(hub);
-  ASSERT_TRUE(hub->lottery() && hub->topUp() && hub->bag() && hub->power());
-  EXPECT_EQ(hub->lottery()->y(), hub->billboard()->height());
-  EXPECT_EQ(hub->bag()->x(), 210);
-  EXPECT_EQ(hub->power()->y(), hub->lottery()->y() + 180);
+  const auto lottery = entryOf(*hub, keys::kImgLottery), bag = entryOf(*hub, keys::kImgBag);
+  const auto billboard = view::testing::named(*hub, "billboard");
+  ASSERT_TRUE(lottery && entryOf(*hub, keys::kImgTopUp) && bag && hub->power() && billboard);
+  EXPECT_EQ(lottery->y(), billboard->height());
+  EXPECT_EQ(bag->x(), 210);
+  EXPECT_EQ(hub->power()->y(), lottery->y() + 180);
   for (auto key : {"4_2", "10_2"}) {
     auto anchor = model::GuideAnchors::the().find(key);
     ASSERT_TRUE(anchor) << key;
-    EXPECT_EQ(anchor->disp.lock(), hub->lottery());
+    EXPECT_EQ(anchor->disp.lock(), lottery);
     EXPECT_EQ(anchor->width, 523);
     EXPECT_EQ(anchor->arrdir, 4);
   }
   settle();
-  tapOn(*hub->bag());
+  tapOn(*bag);
   view::services().info().user().setPower(3);
   tapOn(*hub->power());
   view::services().info().user().setPower(view::services().info().user().powerMax());
   tapOn(*hub->power());
-  tapOn(*hub->lottery());
+  tapOn(*lottery);
   EXPECT_EQ(calls, (std::vector<std::string>{"场景.切换模块 view_myShopPanel", "场景.购买提示 buyBag", "场景.购买提示 buyPowerAlert",
                                              "场景.购买提示 powerFullAlertTip", "场景.切换模块 view_getRewardPanel"}));
   EXPECT_EQ(recorder->sounds.size(), 4u);
@@ -186,23 +201,28 @@ TEST_F(ShopScreensTest, HubEntriesOpenTheirScreensAndPrompts) {
 
 TEST_F(ShopScreensTest, HubKeepsTheLotterySpriteAcrossVisits) {
   auto hub = open<MyShopPanel>("view_myShopPanel");
-  const auto lottery = hub->lottery();
+  const auto lottery = entryOf(*hub, keys::kImgLottery);
   hub->delStage();
-  EXPECT_FALSE(hub->topUp());
+  EXPECT_FALSE(entryOf(*hub, keys::kImgTopUp));
   EXPECT_EQ(lottery->numChildren(), 0);
   hub->addStage();
-  EXPECT_EQ(hub->lottery(), lottery);
+  EXPECT_EQ(entryOf(*hub, keys::kImgLottery), lottery);
   EXPECT_EQ(lottery->numChildren(), 1);
 }
 
 TEST_F(ShopScreensTest, HubSnapshot) {
   auto hub = open<MyShopPanel>("view_myShopPanel");
+  ASSERT_TRUE(hub);
+  const auto lotteryEntry = entryOf(*hub, keys::kImgLottery), bagEntry = entryOf(*hub, keys::kImgBag),
+             topUpEntry = entryOf(*hub, keys::kImgTopUp);
+  const auto billboard = view::testing::named(*hub, "billboard");
+  ASSERT_TRUE(lotteryEntry && bagEntry && topUpEntry && billboard);
   auto& r = snap("shop_hub.png");
-  const rt::Rectangle lottery = hub->lottery()->getBounds(stage.get());
-  const rt::Rectangle bag = hub->bag()->getBounds(stage.get());
+  const rt::Rectangle lottery = lotteryEntry->getBounds(stage.get());
+  const rt::Rectangle bag = bagEntry->getBounds(stage.get());
   const rt::Rectangle power = hub->power()->getBounds(stage.get());
-  const rt::Rectangle topUp = hub->topUp()->getBounds(stage.get());
-  const rt::Rectangle board = hub->billboard()->getBounds(stage.get());
+  const rt::Rectangle topUp = topUpEntry->getBounds(stage.get());
+  const rt::Rectangle board = billboard->getBounds(stage.get());
   EXPECT_EQ(rgb(r, lottery.x + 100, lottery.y + 20), kLottery);
   EXPECT_EQ(rgb(r, topUp.x + 20, topUp.y + 160), kTopUp);
   EXPECT_EQ(rgb(r, bag.x + 20, bag.y + 160), kBag);
@@ -372,10 +392,11 @@ TEST_F(ShopScreensTest, APrepaidCardOrderPostsTheCardAndQueriesTheResult) {
   auto& entry = PayByCard::o();
   ASSERT_TRUE(pump([&] {
     settle();
-    return entry.number() && entry.number()->stage();
+    return cardField("cardNumber") && cardField("cardNumber")->stage();
   }));
-  entry.number()->setText("111");
-  entry.pin()->setText("222");
+  ASSERT_TRUE(cardField("cardPin"));
+  cardField("cardNumber")->setText("111");
+  cardField("cardPin")->setText("222");
   {
     std::lock_guard lock(mutex_);
     orderAnswer = "1";

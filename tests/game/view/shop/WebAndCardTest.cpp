@@ -8,6 +8,7 @@
 #include "game/view/shop/BuyResultWeb.h"
 #include "game/view/shop/PayByCard.h"
 #include "tests/game/view/components/ComponentFixture.h"
+#include "tests/support/Widgets.h"
 
 extern "C" const char* __lsan_default_suppressions();
 
@@ -15,6 +16,12 @@ namespace view::shop::testing {
 namespace {
 
 constexpr uint32_t kTop = 0x803030, kMiddle = 0x308030, kBottom = 0x303080;
+
+// A field of the card entry, found by its name.
+std::shared_ptr<rt::TextField> cardField(std::string_view name) {
+  auto content = PayByCard::o().content();
+  return content ? view::testing::named<rt::TextField>(*content, name) : nullptr;
+}
 
 class WebAndCardTest : public view::testing::ComponentFixture {
  protected:
@@ -94,17 +101,18 @@ TEST_F(WebAndCardTest, CardEntryStartsFreshAndSendsWhatWasTyped) {
   auto& entry = PayByCard::o();
   entry.show("555");
   settle();
-  ASSERT_TRUE(entry.number());
+  const auto number = cardField("cardNumber"), pin = cardField("cardPin");
+  ASSERT_TRUE(number && pin);
   {
     auto& r = snap("shop_card.png");
-    const rt::Rectangle field = entry.number()->getBounds(stage.get());
+    const rt::Rectangle field = number->getBounds(stage.get());
     EXPECT_EQ(rgb(r, field.x + field.width - 4, field.y + field.height / 2), 0xFFFFFFu);  // the field's white ground
     const rt::Rectangle box = entry.box(0)->getBounds(stage.get());
     EXPECT_GT(box.y, field.y + 100);  // the types below the two fields
   }
-  EXPECT_TRUE(entry.pin()->displayAsPassword());
-  entry.number()->setText("1234");
-  entry.pin()->setText("9999");
+  EXPECT_TRUE(pin->displayAsPassword());
+  number->setText("1234");
+  pin->setText("9999");
   click(*entry.box(4));
   EXPECT_TRUE(entry.box(4)->checked());
   EXPECT_FALSE(entry.box(0)->checked());
@@ -112,11 +120,11 @@ TEST_F(WebAndCardTest, CardEntryStartsFreshAndSendsWhatWasTyped) {
   EXPECT_TRUE(entry.box(4)->checked());
   entry.confirm();
   EXPECT_EQ(card, (std::vector<std::string>{"1234", "9999", "555", "N/A"}));
-  EXPECT_EQ(entry.pin()->text(), "");
+  EXPECT_EQ(pin->text(), "");
   card.clear();
   entry.show("556");
   settle();
-  EXPECT_EQ(entry.number()->text(), "");
+  EXPECT_EQ(number->text(), "");
   EXPECT_TRUE(entry.box(0)->checked());
   EXPECT_EQ(entry.selectType(), "92");
   entry.confirm();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/view/components/DisplayButton.h"
 #include "game/view/components/TabBtnComponent.h"
 #include "game/view/strengthen/EquipCardStrengthenPanel.h"
 #include "game/view/strengthen/StrengthenKeys.h"
@@ -34,6 +35,10 @@ class EquipStrengthenTest : public StrengthenFixture {
     settle();
     return w;
   }
+  // The strengthen button under the preview, found by its name.
+  static std::shared_ptr<components::DisplayButton> confirmOf(const EquipCardStrengthenPanel& w) {
+    return named<components::DisplayButton>(w, "confirm");
+  }
 };
 
 TEST_F(EquipStrengthenTest, TheStepsPreviewTheCostAndTheTargetUpToTheCap) {
@@ -42,30 +47,30 @@ TEST_F(EquipStrengthenTest, TheStepsPreviewTheCostAndTheTargetUpToTheCap) {
   EXPECT_EQ(w->upLv(), 1u);
   EXPECT_EQ(w->preview().target, 36u);
   EXPECT_EQ(w->preview().needGold, 100);
-  EXPECT_TRUE(w->confirmButton()->enabled());
+  EXPECT_TRUE(confirmOf(*w)->enabled());
   click(*named(*w, keys::kTextPlusTen));
   EXPECT_EQ(w->upLv(), 10u);
   EXPECT_EQ(w->preview().target, 40u);  // 35/40 with +10
   EXPECT_EQ(w->preview().needGold, 500);
-  EXPECT_TRUE(w->confirmButton()->enabled());  // silver equal to the cost
+  EXPECT_TRUE(confirmOf(*w)->enabled());  // silver equal to the cost
   view::services().info().user().setGold(499);
   click(*named(*w, keys::kTextPlusTen));  // a second click leaves no step
   EXPECT_EQ(w->upLv(), 0u);
   EXPECT_EQ(w->preview().target, 35u);
-  EXPECT_FALSE(w->confirmButton()->enabled());
+  EXPECT_FALSE(confirmOf(*w)->enabled());
   click(*named(*w, keys::kTextPlusTen));
-  EXPECT_FALSE(w->confirmButton()->enabled());  // one short
+  EXPECT_FALSE(confirmOf(*w)->enabled());  // one short
   EXPECT_TRUE(named<components::DisplayButton>(*w, "jump")->enabled());
 }
 
 TEST_F(EquipStrengthenTest, ASuccessIsAppliedOnceWithTheWearerFirst) {
   auto w = open();
   click(*named(*w, keys::kTextPlusTen));
-  tapOn(*w->confirmButton());
+  tapOn(*confirmOf(*w));
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(sent<CS_PACK_PLAYER_UPGRADE_EQUIP_EX_RQ>()->miUpgradeLv, 10u);  // the step, not the levels left
   EXPECT_EQ(sentBytes<CS_PACK_PLAYER_UPGRADE_EQUIP_EX_RQ>(), (std::vector<uint8_t>{30, 0, 0, 0, 10, 0}));
-  EXPECT_FALSE(w->confirmButton()->enabled());
+  EXPECT_FALSE(confirmOf(*w)->enabled());
 
   const size_t from = bridges.size();
   SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS rs;
@@ -112,7 +117,7 @@ TEST_F(EquipStrengthenTest, ASuccessPlaysTheFlameThenPulsesTheReachedValues) {
     bridges.clear();
     auto w = open();  // the +1 step chosen
     sends.clear();
-    tapOn(*w->confirmButton());
+    tapOn(*confirmOf(*w));
     ASSERT_EQ(sends.size(), 1u);
     SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS rs;
     rs.miEquipInfo->miPropsID = 30;
@@ -169,7 +174,7 @@ TEST_F(EquipStrengthenTest, ASuccessPlaysTheFlameThenPulsesTheReachedValues) {
     EXPECT_TRUE(child(*w, "oldLvTxt")->visible());
     EXPECT_EQ(w->preview().level, c.level);
     EXPECT_TRUE(named<components::TabBtnComponent>(*w, keys::kTextPlusOne)->selected());  // the step stays
-    EXPECT_EQ(w->confirmButton()->enabled(), c.level < 40);
+    EXPECT_EQ(confirmOf(*w)->enabled(), c.level < 40);
     close(w);
     advanceWithFrames(50);
   }
@@ -177,13 +182,13 @@ TEST_F(EquipStrengthenTest, ASuccessPlaysTheFlameThenPulsesTheReachedValues) {
 
 TEST_F(EquipStrengthenTest, ARefusalUnlocksAndChargesNothing) {
   auto w = open();
-  tapOn(*w->confirmButton());
+  tapOn(*confirmOf(*w));
   SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS rs;
   rs.miResult = 3;
   answer(rs);
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{3});
   EXPECT_EQ(view::services().info().user().gold(), 500);
-  EXPECT_TRUE(w->confirmButton()->enabled());
+  EXPECT_TRUE(confirmOf(*w)->enabled());
 }
 
 }  // namespace

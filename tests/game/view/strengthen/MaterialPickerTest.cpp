@@ -7,6 +7,7 @@
 #include "game/view/strengthen/EquipCardsSelectPanel.h"
 #include "game/view/strengthen/MaterialCard.h"
 #include "game/view/strengthen/RoleCardsSelectPanel.h"
+#include "game/view/strengthen/SelectedInfo.h"
 #include "tests/game/view/strengthen/StrengthenFixture.h"
 #include "ui/kit/ScrollPaneContent.h"
 
@@ -83,14 +84,16 @@ TEST_F(MaterialPickerTest, ChoosesUpToSixAndHandsThemBackOnConfirm) {
     SCOPED_TRACE(row);
     EXPECT_EQ(cellOf(*p, row)->canSelect(), row != 1);
   }
-  EXPECT_TRUE(p->summary()->goldShort());
+  auto summary = named<SelectedInfo>(*p, "selectedInfo");
+  ASSERT_TRUE(summary);
+  EXPECT_TRUE(summary->goldShort());
 
-  p->summary()->setGold(12 * 10 * 2 * 8);
-  EXPECT_FALSE(p->summary()->goldShort());
-  p->summary()->setGold(12 * 10 * 2 * 8 + 1);
-  EXPECT_TRUE(p->summary()->goldShort());
+  summary->setGold(12 * 10 * 2 * 8);
+  EXPECT_FALSE(summary->goldShort());
+  summary->setGold(12 * 10 * 2 * 8 + 1);
+  EXPECT_TRUE(summary->goldShort());
 
-  tapOn(*std::dynamic_pointer_cast<rt::DisplayObject>(p->summary()->getChildByName("confirm")));
+  tapOn(*std::dynamic_pointer_cast<rt::DisplayObject>(summary->getChildByName("confirm")));
   EXPECT_EQ(ids(temp().StrengthenRoleMaterialList()), (std::vector<uint32_t>{6, 5, 4, 2, 1, 3}));
 }
 

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "game/model/rules/LineUp.h"
+#include "game/view/components/DisplayButton.h"
 #include "game/view/strengthen/MaterialPicker.h"
 #include "game/view/strengthen/RoleCardStrengthenPanel.h"
 #include "game/view/strengthen/StrengthenKeys.h"
@@ -58,7 +59,15 @@ class RoleStrengthenTest : public StrengthenFixture {
     advanceWithFrames(50);
     return w;
   }
-  void pressMain(const std::shared_ptr<RoleCardStrengthenPanel>& w) { tapOn(*w->mainButton()); }
+  // The window's one button: the automatic choice, then the strengthening.
+  static std::shared_ptr<components::DisplayButton> mainOf(const RoleCardStrengthenPanel& w) {
+    return named<components::DisplayButton>(w, "main");
+  }
+  void pressMain(const std::shared_ptr<RoleCardStrengthenPanel>& w) {
+    auto button = mainOf(*w);
+    ASSERT_TRUE(button);
+    tapOn(*button);
+  }
   SC_PACK_PLAYER_UPGRADE_CARD_RS success(uint32_t level) {
     SC_PACK_PLAYER_UPGRADE_CARD_RS rs;
     rs.moCard->miCardID = 100;
@@ -85,7 +94,7 @@ TEST_F(RoleStrengthenTest, TheAutomaticChoiceThenAStrengtheningAppliesTheServers
   auto w = open();
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->materials().empty());
-  EXPECT_TRUE(w->mainButton()->enabled());
+  EXPECT_TRUE(mainOf(*w)->enabled());
   pressMain(w);
   // Neither the locked card 3 nor the team card 4.
   EXPECT_EQ(w->materials(), (std::vector<uint32_t>{1, 2}));
@@ -98,7 +107,7 @@ TEST_F(RoleStrengthenTest, TheAutomaticChoiceThenAStrengtheningAppliesTheServers
   // u32 main card, u8 count, count × u32.
   EXPECT_EQ(sentBytes<CS_PACK_PLAYER_UPGRADE_CARD_RQ>(),
             (std::vector<uint8_t>{100, 0, 0, 0, 2, 1, 0, 0, 0, 2, 0, 0, 0}));
-  EXPECT_FALSE(w->mainButton()->enabled());
+  EXPECT_FALSE(mainOf(*w)->enabled());
   pressMain(w);
   EXPECT_EQ(sends.size(), 1u);  // one request at a time
 
@@ -180,7 +189,7 @@ TEST_F(RoleStrengthenTest, ASuccessPlaysItsMoviesInOrderOnTheManualClock) {
   EXPECT_FALSE(w->playing());
   EXPECT_EQ(w->preview().level, 12u);
   EXPECT_TRUE(w->materials().empty());
-  EXPECT_TRUE(w->mainButton()->enabled());
+  EXPECT_TRUE(mainOf(*w)->enabled());
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(child(*w, "plus" + std::to_string(i))) << i;
   for (const auto& n : kShown) EXPECT_FALSE(child(*w, n)) << n;
   EXPECT_EQ(child(*w, "lvText")->scaleX(), 1);
@@ -282,7 +291,7 @@ TEST_F(RoleStrengthenTest, NothingStartsWhileASuccessPlays) {
   answer(rs);
   advanceWithFrames(300);
   ASSERT_TRUE(w->playing());
-  EXPECT_FALSE(w->mainButton()->enabled());
+  EXPECT_FALSE(mainOf(*w)->enabled());
   pressMain(w);
   tapAt(RoleCardStrengthenPanel::kSlotX + 2 * RoleCardStrengthenPanel::kSlotDX + 50, RoleCardStrengthenPanel::kSlotY + 50);
   tapOn(*child(*w, "back"));
@@ -382,7 +391,7 @@ TEST_F(RoleStrengthenTest, ARefusalKeepsEverythingAndAWrongReplyBringsBackTheLog
   EXPECT_TRUE(owns(1));
   EXPECT_EQ(level(100), 10u);
   EXPECT_EQ(view::services().info().user().gold(), 10000);
-  EXPECT_TRUE(w->mainButton()->enabled());
+  EXPECT_TRUE(mainOf(*w)->enabled());
   EXPECT_EQ(w->materials(), std::vector<uint32_t>{1});
 
   pressMain(w);

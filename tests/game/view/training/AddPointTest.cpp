@@ -8,8 +8,10 @@
 #include "game/model/rules/LineUp.h"
 #include "game/view/addpoint/AddPointCardListPanel.h"
 #include "game/view/addpoint/AddPointPanel.h"
+#include "game/view/components/TabBtnComponent.h"
 #include "lib/tool/ClassParameter.h"
 #include "tests/game/view/training/TrainingFixture.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 
 namespace view::training::testing {
@@ -19,6 +21,7 @@ using addpoint::AddPointCardListPanel;
 using addpoint::AddPointPanel;
 using game::net::CS_PACK_PLAYER_CARD_CULTIVATE_RQ;
 using game::net::SC_PACK_PLAYER_CARD_CULTIVATE_RS;
+using view::testing::named;
 
 class AddPointTest : public TrainingFixture {
  protected:
@@ -110,10 +113,14 @@ TEST_F(AddPointTest, AFriendBlessedPressIsSentAndItsReplyApplied) {
   addFriend(22, 1, 400, 0, 2);
   addFriend(23, 1, 400, 0);  // as weak as 22, later in the list
   auto w = open();
-  click(*w->friendToggle());
+  auto friendToggle = named<components::TabBtnComponent>(*w, "friendToggle");
+  ASSERT_TRUE(friendToggle);
+  click(*friendToggle);
   EXPECT_EQ(temp().AddPointFriendID(), 22u);
   // The friend's icon stands in the friend slot.
-  ASSERT_EQ(w->friendSlot()->numChildren(), 1);
+  auto slot = named<rt::Sprite>(*w, "friendSlot");
+  ASSERT_TRUE(slot);
+  ASSERT_EQ(slot->numChildren(), 1);
   const uint32_t magic = card().magic();
   w->sendAdd(2);
   ASSERT_EQ(sends.size(), 1u);
@@ -145,7 +152,7 @@ TEST_F(AddPointTest, AFriendBlessedPressIsSentAndItsReplyApplied) {
   auto f = view::services().info().friendList().getItem("id", rt::Value(22.0));
   EXPECT_EQ(static_cast<int64_t>(f->friendBlessing()), answeredAt + 8 * 3600);
   EXPECT_EQ(temp().AddPointFriendID(), 23u);  // the next weakest; the toggle stays on
-  EXPECT_TRUE(w->friendToggle()->selected());
+  EXPECT_TRUE(friendToggle->selected());
   EXPECT_EQ(count("hand_finish_task"), 1u);
   EXPECT_FALSE(w->locked());
 }
@@ -174,14 +181,14 @@ TEST_F(AddPointTest, AShortReplyOrAFailureChangesNothing) {
 TEST_F(AddPointTest, ThePremiumToggleNeedsVipTwoAndItsPrice) {
   view::services().info().user().setVip(1);
   auto w = open();
-  EXPECT_TRUE(!w->premiumToggle() || !w->premiumToggle()->parent());
+  EXPECT_FALSE(named(*w, "premiumToggle"));
   close(w);
   settle();
   view::services().info().user().setVip(2);
   w = open();
-  ASSERT_TRUE(w->premiumToggle());
-  EXPECT_TRUE(w->premiumToggle()->parent());
-  click(*w->premiumToggle());
+  auto premium = named<components::TabBtnComponent>(*w, "premiumToggle");
+  ASSERT_TRUE(premium);
+  click(*premium);
   view::services().info().user().setRmb(10);  // exactly the price
   w->sendAdd(4);
   ASSERT_EQ(sends.size(), 1u);
@@ -199,7 +206,7 @@ TEST_F(AddPointTest, WithoutThePriceRowThereIsNoPremiumBlessing) {
   view::services().info().user().setVip(5);
   auto w = open();
   EXPECT_FALSE(w->price().has_value());
-  EXPECT_TRUE(!w->premiumToggle() || !w->premiumToggle()->parent());
+  EXPECT_FALSE(named(*w, "premiumToggle"));
 }
 
 TEST_F(AddPointTest, Snapshot) {
@@ -210,7 +217,9 @@ TEST_F(AddPointTest, Snapshot) {
   auto w = open();
   auto& r = snap("addpoint.png");
   const auto button = w->attrButton(1)->localToGlobal({0, 0});
-  const auto toggle = w->friendToggle()->localToGlobal({0, 0});
+  auto friendToggle = named(*w, "friendToggle");
+  ASSERT_TRUE(friendToggle);
+  const auto toggle = friendToggle->localToGlobal({0, 0});
   const auto second = w->attrButton(2)->localToGlobal({0, 0});
   EXPECT_GT(second.y, button.y);  // the buttons stand one under the other
   EXPECT_EQ(r.pixel(static_cast<int>(toggle.x) + 50, static_cast<int>(toggle.y) + 50), 0xFFE02080u);  // the friend toggle

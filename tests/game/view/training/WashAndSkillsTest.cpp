@@ -56,6 +56,13 @@ class WashAndSkillsTest : public TrainingFixture {
     settle();
     return w;
   }
+  // The incense burner right of the card and its smoke above it.
+  static std::shared_ptr<rt::Bitmap> burnerOf(const addpoint::WashPointPanel& w) {
+    return view::testing::named<rt::Bitmap>(w, "burner");
+  }
+  static std::shared_ptr<ui::BitmapMovie> smokeOf(const addpoint::WashPointPanel& w) {
+    return view::testing::named<ui::BitmapMovie>(w, "smoke");
+  }
 };
 
 TEST_F(WashAndSkillsTest, TheWashOffersNormalSpecialOrNoneAndSendsItsPoints) {
@@ -99,50 +106,50 @@ TEST_F(WashAndSkillsTest, TheIncenseBurnsWhileTheWindowShows) {
   temp().setAddPointServerID(100);
   auto w = window<addpoint::WashPointPanel>("view_washpoint");
   ASSERT_TRUE(w);
-  ASSERT_TRUE(w->burner() && w->smoke());
-  EXPECT_EQ(w->burner()->parent(), w);
-  EXPECT_EQ(w->smoke()->parent(), w);
-  EXPECT_EQ(w->smoke()->FPS(), 6);
-  EXPECT_TRUE(w->smoke()->isPlaying());
-  const int from = w->smoke()->currentFrame();
+  const auto burner = burnerOf(*w);
+  const auto smoke = smokeOf(*w);
+  ASSERT_TRUE(burner && smoke);
+  EXPECT_EQ(burner->parent(), w);
+  EXPECT_EQ(smoke->parent(), w);
+  EXPECT_EQ(smoke->FPS(), 6);
+  EXPECT_TRUE(smoke->isPlaying());
+  const int from = smoke->currentFrame();
   advanceWithFrames(500);  // three frames at six a second
-  EXPECT_EQ(w->smoke()->currentFrame(), (from - 1 + 3) % 8 + 1);
+  EXPECT_EQ(smoke->currentFrame(), (from - 1 + 3) % 8 + 1);
   advanceWithFrames(5000);
-  EXPECT_TRUE(w->smoke()->isPlaying()) << "the smoke plays without end";
+  EXPECT_TRUE(smoke->isPlaying()) << "the smoke plays without end";
 
-  const auto smoke = w->smoke();
   close(w);
   settle();
-  EXPECT_FALSE(w->burner());
-  EXPECT_FALSE(w->smoke());
+  EXPECT_FALSE(burnerOf(*w));
+  EXPECT_FALSE(smokeOf(*w));
+  EXPECT_FALSE(burner->parent());
   EXPECT_FALSE(smoke->parent());
   EXPECT_FALSE(smoke->isPlaying());
 
   w = window<addpoint::WashPointPanel>("view_washpoint");
-  ASSERT_TRUE(w && w->burner() && w->smoke());
+  ASSERT_TRUE(w && burnerOf(*w) && smokeOf(*w));
   int captions = 0;
   for (int i = 0; i < w->numChildren(); ++i) captions += w->getChildAt(i)->name() == "caption";
   EXPECT_EQ(captions, 1);
 }
 
-// The washing window's picture: the burner right of the card with its smoke above it, and the stage's
-// own colour beside them.
 TEST_F(WashAndSkillsTest, Snapshot) {
   art["art/main_c_bt2.png"] = {110, 130, 0xFFC08020};
   movies["assets/movie/view.addPoint.smoke.as3Movie"] = {8, 60, 100, 0xFF8080F0};
   stage->setColor(0x101010);
   temp().setAddPointServerID(100);
   auto w = window<addpoint::WashPointPanel>("view_washpoint");
-  ASSERT_TRUE(w && w->burner() && w->smoke());
+  ASSERT_TRUE(w && burnerOf(*w) && smokeOf(*w));
   auto& r = snap("washpoint.png");
-  const auto burner = w->burner()->getBounds(stage.get());
-  const auto smoke = w->smoke()->getBounds(stage.get());
+  const auto burner = burnerOf(*w)->getBounds(stage.get());
+  const auto smoke = smokeOf(*w)->getBounds(stage.get());
   EXPECT_LT(smoke.y, burner.y) << "the smoke rises above the burner";
   const auto at = [&](double x, double y) { return r.pixel(static_cast<int>(x), static_cast<int>(y)); };
   EXPECT_EQ(at(burner.x + burner.width / 2, burner.y + burner.height - 10), 0xFFC08020u);  // the burner's foot
   // The top of the smoke shows the frame playing (the fixture's frames differ in shade).
-  ASSERT_TRUE(w->smoke()->bitmapData());
-  const uint32_t shade = w->smoke()->bitmapData()->getPixel32(static_cast<int>(smoke.width / 2), 10);
+  ASSERT_TRUE(smokeOf(*w)->bitmapData());
+  const uint32_t shade = smokeOf(*w)->bitmapData()->getPixel32(static_cast<int>(smoke.width / 2), 10);
   EXPECT_EQ(at(smoke.x + smoke.width / 2, smoke.y + 10), shade);
   EXPECT_NE(at(smoke.x - 20, smoke.y + 10), shade);
   EXPECT_NE(at(burner.x + burner.width + 20, burner.y + burner.height - 10), 0xFFC08020u);  // beside the burner
