@@ -23,7 +23,6 @@
 #include "game/view/fragment/FragmentPanel.h"
 #include "game/view/home/Index.h"
 #include "tests/support/Widgets.h"
-#include "ui/display/BitmapMovie.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 

@@ -37,7 +37,6 @@
 #include "game/view/user/SetPanel.h"
 #include "game/view/shop/MyShopPanel.h"
 #include "game/view/shop/ShopKeys.h"
-#include "tests/support/Widgets.h"
 
 namespace {
 
