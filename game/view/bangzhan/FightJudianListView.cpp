@@ -52,8 +52,8 @@ std::shared_ptr<FightJudianListView> FightJudianListView::create() {
 void FightJudianListView::build() {
   setName("judianList");
   auto self = sharedAs(this);
-  stop_ = kit::button(*this, {.name = "stop", .x = kStopX, .y = kStopY, .text = keys::kTextStop, .skin = kit::Skin::BTN_ROUND,
-                              .onTap = rt::bindWeak(self, &FightJudianListView::stopPressed)});
+  kit::button(*this, {.name = "stop", .x = kStopX, .y = kStopY, .text = keys::kTextStop, .skin = kit::Skin::BTN_ROUND,
+                      .onTap = rt::bindWeak(self, &FightJudianListView::stopPressed)});
   countdown_ = kit::field(*this, {.name = "countdown", .x = kCountX, .y = kCountY, .w = kCountW, .h = kCountH});
   list_ = kit::list<JudianComponent>(*this, {.name = "strongholds", .rect = {0, kListY, JudianComponent::kWidth, kListH},
                                              .rowHeight = JudianComponent::kHeight});

@@ -52,7 +52,6 @@ class FightJudianListView : public WarTabView {
   bool isCounting_ = false;
   std::string enemyName_;
   std::pair<uint32_t, uint32_t> capturedShown_{};
-  std::shared_ptr<components::DisplayButton> stop_;
   std::shared_ptr<rt::TextField> countdown_;
   std::shared_ptr<ui::BitmapText> enemy_, captured_;
   std::shared_ptr<ui::ScrollPaneContent> list_;

@@ -44,8 +44,8 @@ void SudiComponent::onCreated() {
   g.drawRect(0, 0, kWidth, kHeight);
   g.endFill();
   if (auto bg = kit::picture(*this, {.name = "rowBg", .y = 4, .art = keys::kArtRowBg})) setChildIndex(bg, 0);
-  attack_ = kit::button(*this, {.name = "attack", .x = kAttackX, .y = kAttackY, .skin = kit::Skin::BTN_JINGONG,
-                                .onTap = rt::bindWeak(sharedAs(this), &SudiComponent::attackPressed)});
+  kit::button(*this, {.name = "attack", .x = kAttackX, .y = kAttackY, .skin = kit::Skin::BTN_JINGONG,
+                      .onTap = rt::bindWeak(sharedAs(this), &SudiComponent::attackPressed)});
 }
 
 void SudiComponent::bindMembers(rt::ClassBuilder<SudiComponent>& b) {

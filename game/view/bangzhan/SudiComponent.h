@@ -46,7 +46,6 @@ class SudiComponent : public components::ComponentBar {
   uint32_t bid_ = 0;
   std::shared_ptr<rt::Bitmap> banner_;
   std::shared_ptr<ui::BitmapText> name_, level_, master_, members_, loot_;
-  std::shared_ptr<components::DisplayButton> attack_;
 };
 
 }  // namespace view::bangzhan

@@ -50,10 +50,10 @@ void ZhandouView::build() {
                        .text = keys::kTextRuleTexts[i]});
   }
   auto self = sharedAs(this);
-  start_ = kit::button(*this, {.name = "start", .x = kStartX, .y = kButtonsY, .text = keys::kTextStart, .skin = kit::Skin::YELLOW_4,
-                               .onTap = rt::bindWeak(self, &ZhandouView::startPressed)});
-  buy_ = kit::button(*this, {.name = "buy", .x = kBuyX, .y = kButtonsY, .skin = kit::Skin::GOUMAI_BTN,
-                             .onTap = rt::bindWeak(self, &ZhandouView::buy)});
+  kit::button(*this, {.name = "start", .x = kStartX, .y = kButtonsY, .text = keys::kTextStart, .skin = kit::Skin::YELLOW_4,
+                      .onTap = rt::bindWeak(self, &ZhandouView::startPressed)});
+  kit::button(*this, {.name = "buy", .x = kBuyX, .y = kButtonsY, .skin = kit::Skin::GOUMAI_BTN,
+                      .onTap = rt::bindWeak(self, &ZhandouView::buy)});
   drawLines(0, 0, 0);
 }
 

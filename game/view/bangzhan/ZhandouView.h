@@ -37,7 +37,6 @@ class ZhandouView : public WarTabView {
   void startPressed();
   void buy();
 
-  std::shared_ptr<components::DisplayButton> start_, buy_;
   std::shared_ptr<ui::BitmapText> tickets_, score_;
   std::array<uint32_t, 3> shown_{};
 };
