@@ -312,10 +312,11 @@ TEST_F(RunningRanked, ArenaDuelALostDuelStartsTheCoolDownAndThePaidDuelSkipsIt) 
 TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheServersNewBossState) {
   homeAt(kWorldBossLevel);
   std::shared_ptr<view::home::Index> home;
-  runUntil([&] { return (home = onStage<view::home::Index>()) && home->worldBoss(); }, kRoadFrames);
-  ASSERT_TRUE(home && home->worldBoss()) << "the world boss's entrance";
+  std::shared_ptr<rt::DisplayObject> entrance;
+  runUntil([&] { return (home = onStage<view::home::Index>()) && (entrance = view::testing::named(*home, "worldBoss")); }, kRoadFrames);
+  ASSERT_TRUE(home && entrance) << "the world boss's entrance";
   settled(*home);
-  tapMiddle(*home->worldBoss());
+  tapMiddle(*entrance);
   std::shared_ptr<view::worldboss::WorldBossPanel> boss;
   auto hasRanking = [&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); };
   runUntil(hasRanking, kRoadFrames);
@@ -390,10 +391,11 @@ TEST_F(RunningRanked, WorldBossStepIsBoughtAndTheCoolDownSkippedForIngots) {
   loginRoad();
   untilRequested(kMailPoll);
   std::shared_ptr<view::home::Index> home;
-  runUntil([&] { return (home = onStage<view::home::Index>()) && home->worldBoss(); }, kRoadFrames);
-  ASSERT_TRUE(home && home->worldBoss()) << "the world boss's entrance";
+  std::shared_ptr<rt::DisplayObject> entrance;
+  runUntil([&] { return (home = onStage<view::home::Index>()) && (entrance = view::testing::named(*home, "worldBoss")); }, kRoadFrames);
+  ASSERT_TRUE(home && entrance) << "the world boss's entrance";
   settled(*home);
-  tapMiddle(*home->worldBoss());
+  tapMiddle(*entrance);
   std::shared_ptr<view::worldboss::WorldBossPanel> boss;
   runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); }, kRoadFrames);
   ASSERT_TRUE(boss && !boss->rows().empty()) << "the boss";
