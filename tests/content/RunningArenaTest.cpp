@@ -87,7 +87,9 @@ class RunningRanked : public ProgramTest {
     EXPECT_EQ(info().FightType(), 1);
     EXPECT_EQ(app::AllData::getInstance().sys().asTemp().PvPFightID(), user);
     settled(*formation);
-    tapAt(*formation->startButton(), 20, 10);
+    auto startButton = view::testing::named(*formation, "start");
+    ASSERT_TRUE(startButton) << "the start button";
+    tapAt(*startButton, 20, 10);
   }
   // The fight replayed through the battle screen up to the duel result.
   std::shared_ptr<view::battle::PVPOver> duelResult() {
@@ -337,7 +339,9 @@ TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheS
   ASSERT_TRUE(formation) << "the formation";
   EXPECT_EQ(info().FightType(), 3);
   settled(*formation);
-  tapAt(*formation->startButton(), 20, 10);
+  auto startButton = view::testing::named(*formation, "start");
+  ASSERT_TRUE(startButton) << "the start button";
+  tapAt(*startButton, 20, 10);
 
   // The fight replays through the battle screen and ends on the victory screen, whose exit leads back.
   std::shared_ptr<view::battle::GameOverWin> won;
@@ -426,7 +430,9 @@ TEST_F(RunningRanked, WorldBossStepIsBoughtAndTheCoolDownSkippedForIngots) {
   runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
   ASSERT_TRUE(formation) << "the formation";
   settled(*formation);
-  tapAt(*formation->startButton(), 20, 10);
+  auto startButton = view::testing::named(*formation, "start");
+  ASSERT_TRUE(startButton) << "the start button";
+  tapAt(*startButton, 20, 10);
   std::shared_ptr<view::battle::GameOverWin> won;
   runUntil([&] { return (won = onStage<view::battle::GameOverWin>()) && won->exitButton() && won->exitButton()->parent(); },
            4 * kRoadFrames);
