@@ -132,9 +132,10 @@ TEST_F(WorldBossPanelTest, TheRankingEndsAboveTheBottomBar) {
   ASSERT_NE(panel, nullptr);
   answer(boss());
   // The centre's 720 leave one row under the ranking's title; the bar's buttons rise 55 above its end.
-  ASSERT_NE(panel->ranking(), nullptr);
+  auto ranking = named<ui::ScrollPaneContent>(*panel, "ranking");
+  ASSERT_NE(ranking, nullptr);
   const rt::Point bar = panel->localToGlobal({320, 720 - 20});
-  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, panel->ranking());
+  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, ranking);
   // The return button stands over the boss's picture.
   auto back = child(*panel, "back"), boss = child(*panel, "boss");
   ASSERT_NE(back, nullptr);
