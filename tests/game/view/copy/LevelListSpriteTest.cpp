@@ -193,7 +193,8 @@ TEST_F(LevelListSpriteTest, TutorialStepSnapshot) {
   EXPECT_EQ(corner.y, list.y);
   EXPECT_EQ(r.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y + 50)) & 0xFFFFFF, 0xFFFF1Eu);  // the box
   EXPECT_EQ(r.pixel(static_cast<int>(corner.x + 300), static_cast<int>(corner.y + 50)) & 0xFFFFFF, 0x4A3A6Au);
-  const rt::Point dialog = o->dialog()->localToGlobal({20, 20});
+  ASSERT_TRUE(o->getChildByName("dialog"));
+  const rt::Point dialog = o->getChildByName("dialog")->localToGlobal({20, 20});
   // The dialog's frame, made with the stage before the test chose colours: the fixture's default picture.
   EXPECT_EQ(r.pixel(static_cast<int>(dialog.x), static_cast<int>(dialog.y)) & 0xFFFFFF, 0x3366CCu);
 }
