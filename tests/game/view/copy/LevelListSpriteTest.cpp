@@ -56,7 +56,8 @@ class LevelListSpriteTest : public CampaignFixture {
     pressAndRelease(screen.list()->content()->localToGlobal({x, y}));
   }
   std::shared_ptr<guide::UserGuidView> overlay() {
-    return std::dynamic_pointer_cast<guide::UserGuidView>(main->guideLayer()->getChildAt(0));
+    auto layer = guideLayer();
+    return layer ? std::dynamic_pointer_cast<guide::UserGuidView>(layer->getChildAt(0)) : nullptr;
   }
   std::shared_ptr<rt::Object> owner = rt::Object::create();
   std::vector<std::string> prompts;

@@ -57,8 +57,8 @@ class UserGuidViewTest : public StageFixture {
     stage->addChild(target);
   }
   std::shared_ptr<UserGuidView> overlay() const {
-    return main->guideLayer()->numChildren() ? std::dynamic_pointer_cast<UserGuidView>(main->guideLayer()->getChildAt(0))
-                                             : nullptr;
+    auto layer = guideLayer();
+    return layer && layer->numChildren() ? std::dynamic_pointer_cast<UserGuidView>(layer->getChildAt(0)) : nullptr;
   }
   void run(std::string_view key, std::initializer_list<rt::Value> args = {}) {
     std::vector<rt::Value> values(args);
@@ -73,7 +73,8 @@ class UserGuidViewTest : public StageFixture {
 TEST_F(UserGuidViewTest, TheStageBuildsTheOverlayFromTheAssetList) {
   auto o = overlay();
   ASSERT_NE(o, nullptr);
-  EXPECT_EQ(main->getChildIndex(main->guideLayer()), main->numChildren() - 1);
+  ASSERT_TRUE(guideLayer());
+  EXPECT_EQ(main->getChildIndex(guideLayer()), main->numChildren() - 1);
   auto lines = logInfos();
   ASSERT_GT(lines.size(), firstLine);
   for (size_t i = firstLine; i < lines.size(); ++i) EXPECT_EQ(lines[i].find("view_user_guide"), std::string::npos) << lines[i];
