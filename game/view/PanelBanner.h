@@ -21,8 +21,6 @@ class PanelBanner : public rt::Sprite {
   ~PanelBanner() override;
 
   int32_t kind() const { return kind_; }
-  // The plate, or null when its picture is missing.
-  const std::shared_ptr<rt::DisplayObject>& plate() const { return plate_; }
 
  protected:
   explicit PanelBanner(int32_t kind) : kind_(kind) {}

@@ -105,7 +105,9 @@ TEST_F(GuildWarRunningTest, AWarIsDeclaredOnANemesisAndAStrongholdAttackedThroug
   runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
   ASSERT_TRUE(formation) << "the formation";
   settled(*formation);
-  tapAt(*formation->startButton(), 20, 10);
+  auto startButton = view::testing::named(*formation, "start");
+  ASSERT_TRUE(startButton) << "the start button";
+  tapAt(*startButton, 20, 10);
   auto all = requests();
   runUntil([&] { return (all = requests(), std::count(all.begin(), all.end(), "194") > 0); }, kRoadFrames);
   EXPECT_EQ(std::count(all.begin(), all.end(), "194"), 1) << "the attack is sent once";

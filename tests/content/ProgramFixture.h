@@ -61,6 +61,7 @@
 #include "game/model/rules/LineUp.h"
 #include "game/view/sale/SaleComponents.h"
 #include "game/view/sale/SaleRoleCard.h"
+#include "tests/support/Widgets.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/NoticeHttp.h"
@@ -440,11 +441,12 @@ class ProgramTest : public ::testing::Test {
   // From the home screen standing: its world boss entrance, then the boss screen standing with its ranking.
   std::shared_ptr<view::worldboss::WorldBossPanel> openWorldBoss() {
     std::shared_ptr<view::home::Index> home;
-    runUntil([&] { return (home = onStage<view::home::Index>()) && home->worldBoss(); }, kRoadFrames);
-    EXPECT_TRUE(home && home->worldBoss()) << "the world boss's entrance";
-    if (!home || !home->worldBoss()) return nullptr;
+    std::shared_ptr<rt::DisplayObject> entrance;
+    runUntil([&] { return (home = onStage<view::home::Index>()) && (entrance = view::testing::named(*home, "worldBoss")); }, kRoadFrames);
+    EXPECT_TRUE(home && entrance) << "the world boss's entrance";
+    if (!home || !entrance) return nullptr;
     settled(*home);
-    tapMiddle(*home->worldBoss());
+    tapMiddle(*entrance);
     std::shared_ptr<view::worldboss::WorldBossPanel> boss;
     runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); }, kRoadFrames);
     EXPECT_TRUE(boss && !boss->rows().empty()) << "the boss and its ranking";

@@ -87,7 +87,9 @@ class RunningRanked : public ProgramTest {
     EXPECT_EQ(info().FightType(), 1);
     EXPECT_EQ(app::AllData::getInstance().sys().asTemp().PvPFightID(), user);
     settled(*formation);
-    tapAt(*formation->startButton(), 20, 10);
+    auto startButton = view::testing::named(*formation, "start");
+    ASSERT_TRUE(startButton) << "the start button";
+    tapAt(*startButton, 20, 10);
   }
   // The fight replayed through the battle screen up to the duel result.
   std::shared_ptr<view::battle::PVPOver> duelResult() {
@@ -312,10 +314,11 @@ TEST_F(RunningRanked, ArenaDuelALostDuelStartsTheCoolDownAndThePaidDuelSkipsIt) 
 TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheServersNewBossState) {
   homeAt(kWorldBossLevel);
   std::shared_ptr<view::home::Index> home;
-  runUntil([&] { return (home = onStage<view::home::Index>()) && home->worldBoss(); }, kRoadFrames);
-  ASSERT_TRUE(home && home->worldBoss()) << "the world boss's entrance";
+  std::shared_ptr<rt::DisplayObject> entrance;
+  runUntil([&] { return (home = onStage<view::home::Index>()) && (entrance = view::testing::named(*home, "worldBoss")); }, kRoadFrames);
+  ASSERT_TRUE(home && entrance) << "the world boss's entrance";
   settled(*home);
-  tapMiddle(*home->worldBoss());
+  tapMiddle(*entrance);
   std::shared_ptr<view::worldboss::WorldBossPanel> boss;
   auto hasRanking = [&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); };
   runUntil(hasRanking, kRoadFrames);
@@ -336,7 +339,9 @@ TEST_F(RunningRanked, WorldBossAttackFromTheHomeEntranceThroughTheFightShowsTheS
   ASSERT_TRUE(formation) << "the formation";
   EXPECT_EQ(info().FightType(), 3);
   settled(*formation);
-  tapAt(*formation->startButton(), 20, 10);
+  auto startButton = view::testing::named(*formation, "start");
+  ASSERT_TRUE(startButton) << "the start button";
+  tapAt(*startButton, 20, 10);
 
   // The fight replays through the battle screen and ends on the victory screen, whose exit leads back.
   std::shared_ptr<view::battle::GameOverWin> won;
@@ -390,10 +395,11 @@ TEST_F(RunningRanked, WorldBossStepIsBoughtAndTheCoolDownSkippedForIngots) {
   loginRoad();
   untilRequested(kMailPoll);
   std::shared_ptr<view::home::Index> home;
-  runUntil([&] { return (home = onStage<view::home::Index>()) && home->worldBoss(); }, kRoadFrames);
-  ASSERT_TRUE(home && home->worldBoss()) << "the world boss's entrance";
+  std::shared_ptr<rt::DisplayObject> entrance;
+  runUntil([&] { return (home = onStage<view::home::Index>()) && (entrance = view::testing::named(*home, "worldBoss")); }, kRoadFrames);
+  ASSERT_TRUE(home && entrance) << "the world boss's entrance";
   settled(*home);
-  tapMiddle(*home->worldBoss());
+  tapMiddle(*entrance);
   std::shared_ptr<view::worldboss::WorldBossPanel> boss;
   runUntil([&] { return (boss = onStage<view::worldboss::WorldBossPanel>()) && !boss->rows().empty(); }, kRoadFrames);
   ASSERT_TRUE(boss && !boss->rows().empty()) << "the boss";
@@ -424,7 +430,9 @@ TEST_F(RunningRanked, WorldBossStepIsBoughtAndTheCoolDownSkippedForIngots) {
   runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
   ASSERT_TRUE(formation) << "the formation";
   settled(*formation);
-  tapAt(*formation->startButton(), 20, 10);
+  auto startButton = view::testing::named(*formation, "start");
+  ASSERT_TRUE(startButton) << "the start button";
+  tapAt(*startButton, 20, 10);
   std::shared_ptr<view::battle::GameOverWin> won;
   runUntil([&] { return (won = onStage<view::battle::GameOverWin>()) && won->exitButton() && won->exitButton()->parent(); },
            4 * kRoadFrames);

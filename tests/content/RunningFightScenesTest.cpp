@@ -38,7 +38,9 @@ class RunningFightScenesTest : public ProgramTest {
     runUntil([&] { return static_cast<bool>(formation = onStage<view::game::GameFormation>()); }, kRoadFrames);
     ASSERT_TRUE(formation) << "the formation";
     settled(*formation);
-    tapAt(*formation->startButton(), 20, 10);
+    auto startButton = view::testing::named(*formation, "start");
+    ASSERT_TRUE(startButton) << "the start button";
+    tapAt(*startButton, 20, 10);
   }
 };
 

@@ -55,6 +55,7 @@
 #include "ui/kit/Alert.h"
 #include "tests/content/ProgramFixture.h"
 #include "tests/screens/ScreenAudit.h"
+#include "tests/support/Widgets.h"
 
 // Fontconfig keeps its configuration until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -313,8 +314,9 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   // it for a new role: boxing the campaign tab.
   std::shared_ptr<rt::DisplayObject> showGuide() {
     auto s = mainStage();
-    if (!s || s->guideLayer()->numChildren() == 0) return nullptr;
-    auto overlay = std::dynamic_pointer_cast<view::guide::UserGuidView>(s->guideLayer()->getChildAt(0));
+    auto layer = s ? view::testing::named<rt::DisplayObjectContainer>(*s, "guideLayer") : nullptr;
+    if (!layer || layer->numChildren() == 0) return nullptr;
+    auto overlay = std::dynamic_pointer_cast<view::guide::UserGuidView>(layer->getChildAt(0));
     if (!overlay) return nullptr;
     frame::g::event().runEventBridge(view::guide::keys::kSetGuideFlow, std::string("1_1"));
     frame::g::event().runEventBridge(view::guide::keys::kShowGuide);
@@ -363,8 +365,9 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
   // Whether the bottom bar stands in view.
   bool barShown() {
     auto s = mainStage();
-    if (!s || !s->endBar()) return false;
-    const auto& bar = *s->endBar();
+    auto found = s ? view::testing::named<view::MenuEnd>(*s, "menuEnd") : nullptr;
+    if (!found) return false;
+    const auto& bar = *found;
     return bar.visible() && bar.stage() && bar.localToGlobal({0, 0}).y < shell_->stage().stageHeight() - 10;
   }
 
@@ -401,7 +404,7 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     audit::Screen screen{.item = item, .root = root, .barShown = kModules.count(item) > 0 && barShown(),
                          .first = item == kLoginView};
     for (int i = 0; i < view::MenuEnd::kTabs; ++i) screen.isTab = screen.isTab || view::MenuEnd::moduleOfTab(i) == item;
-    if (auto s = mainStage()) screen.bar = s->endBar();
+    if (auto s = mainStage()) screen.bar = view::testing::named<view::MenuEnd>(*s, "menuEnd");
     auto& stage = shell_->stage();
     auto findings = audit::treeFindings(stage, screen);
 

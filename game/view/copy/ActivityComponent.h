@@ -26,8 +26,6 @@ class ActivityComponent : public components::ComponentBar {
 
   bool isOkFlag = false;
   std::optional<model::ActivityMessageModel> containerData;
-  const std::shared_ptr<ui::BitmapText>& txt3() const { return txt3_; }
-  const std::shared_ptr<ui::BitmapText>& txt4() const { return txt4_; }
 
  // The text a slot shows ("txt1" …), empty when hidden.
   std::string text(std::string_view slot) const {

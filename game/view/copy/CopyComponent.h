@@ -28,8 +28,6 @@ class CopyComponent : public components::ComponentBar {
   bool isOkFlag = false;
   bool isNewOpen = false;
   std::optional<model::CopyBigModel> containerData;
-  const std::shared_ptr<ui::BitmapText>& txt1() const { return txt1_; }
-  const std::shared_ptr<ui::BitmapText>& txt3() const { return txt3_; }
   bool badgeShown() const { return badge_ != nullptr; }
 
  // The text a slot shows ("txt1" …), empty when hidden.

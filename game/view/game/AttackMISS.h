@@ -17,7 +17,6 @@ class AttackMISS : public std::enable_shared_from_this<AttackMISS> {
   static size_t liveCount();
 
   AttackMISS();
-  const std::shared_ptr<rt::Bitmap>& view() const { return view_; }
 
  private:
   void remove();

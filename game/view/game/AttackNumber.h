@@ -36,7 +36,6 @@ class AttackNumber : public std::enable_shared_from_this<AttackNumber> {
   static size_t liveCount();
 
   AttackNumber();
-  const std::shared_ptr<rt::Sprite>& view() const { return view_; }
   int32_t num() const { return num_; }
 
  private:

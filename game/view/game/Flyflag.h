@@ -37,7 +37,6 @@ class Flyflag : public rt::Sprite {
   int32_t flagType = -1;
   int32_t flagStar = 0;
 
-  const std::shared_ptr<rt::Bitmap>& background() const { return background_; }
   const std::shared_ptr<rt::Bitmap>& word() const { return word_; }
   // Left, middle and right; null outside a WIN play.
   const std::array<std::shared_ptr<rt::Bitmap>, 3>& stars() const { return stars_; }

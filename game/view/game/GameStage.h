@@ -85,7 +85,6 @@ class GameStage : public rt::NativeObject {
   static std::string bgPath(int32_t id);
   void clearBg();
   int32_t bgId() const { return bgId_; }
-  const std::shared_ptr<rt::Bitmap>& bg() const { return bg_; }
 
   // ---- Slots
   void addCard();

@@ -141,7 +141,8 @@ void PVPOver::fill() {
                                          .y = y + kStarDrop, .art = keys::kPicPvpStar}))
         stars_.push_back(s);
     }
-    if (stars == 3) badge_ = kit::picture(*area_, {.x = kBadgeX, .y = y + kStarDrop, .art = keys::kPicPerfectWin});
+    if (stars == 3)
+      badge_ = kit::picture(*area_, {.name = "perfectWin", .x = kBadgeX, .y = y + kStarDrop, .art = keys::kPicPerfectWin});
     y += kRowStep;
   }
 

@@ -53,7 +53,6 @@ class PVPOver : public ViewSprite {
   // "value0" … "value5").
   std::shared_ptr<ui::BitmapText> text(std::string_view name) const;
   const std::vector<std::shared_ptr<rt::Bitmap>>& stars() const { return stars_; }
-  const std::shared_ptr<rt::Bitmap>& badge() const { return badge_; }
   const std::array<std::shared_ptr<components::DisplayButton>, 3>& buttons() const { return buttons_; }
 
  protected:

@@ -46,7 +46,6 @@ class UserGuidView : public ViewSprite {
   std::optional<rt::Point> boxCorner() const { return boxCorner_; }
   int32_t arrowShown() const;
   std::shared_ptr<ui::BitmapMovie> shownArrow() const;
-  const std::shared_ptr<rt::Sprite>& dialog() const { return dialog_; }
   // One check of the current step, as the periodic check runs it.
   void check();
 

@@ -21,7 +21,6 @@ class ButtonZR : public rt::Sprite {
   void show();
   void remove();
 
-  const std::shared_ptr<frame::FBitmap>& picture() const { return bg_; }
   bool listening() const { return listening_; }
 
  protected:

@@ -60,6 +60,7 @@ void HomeBt::show() {
   isShow_ = true;
   const bool open = isOpen();
   bg_ = take(std::string(open ? keys::kPicPlate : keys::kPicPlateDark));
+  bg_->setName("plate");
   bg_->setScaleX(bgScale_);
   bg_->setScaleY(bgScale_);
   if (bgScale_ != 1) bg_->setSmoothing(true);
@@ -78,6 +79,7 @@ void HomeBt::show() {
   addChild(icon_);
 
   tx_ = take(pathOf(open ? keys::kPicLabel : keys::kPicLabelDark, id_));
+  tx_->setName("label");
   addChild(tx_);
   drawLabel();
   watchLevel(!open);

@@ -43,9 +43,7 @@ class HomeBt : public rt::Sprite {
   bool playEff() const { return playEff_; }
   bool isOpen() const;
   bool watchingLevel() const { return levelWatch_.active(); }
-  const std::shared_ptr<frame::FBitmap>& plate() const { return bg_; }
   const std::shared_ptr<rt::Sprite>& icon() const { return icon_; }
-  const std::shared_ptr<frame::FBitmap>& label() const { return tx_; }
 
  protected:
   HomeBt(uint32_t id, double bgScale);

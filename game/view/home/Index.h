@@ -50,17 +50,9 @@ class Index : public ViewSprite {
   int32_t sectLv() const { return sectLv_; }
   bool canShowZP() const { return canShowZP_; }
   const HomeBgPoint& point() const { return point_; }
-  const std::shared_ptr<IndexTeam>& strip() const { return top_; }
   const std::shared_ptr<HomeBt>& building(int id) const { return bts_[static_cast<size_t>(id)]; }
-  const std::shared_ptr<frame::FBitmap>& plaza() const { return bg_; }
   const std::shared_ptr<ui::BitmapMovie>& light(int i) const { return lights_[static_cast<size_t>(i)]; }
   const std::shared_ptr<frame::FBitmap>& topButton(int i) const { return topBt_[static_cast<size_t>(i - 1)]; }
-  const std::shared_ptr<rt::DisplayObject>& sectBadge() const { return sectNum_; }
-  const std::shared_ptr<rt::DisplayObject>& activitiesBadge() const { return promotionNum_; }
-  const std::shared_ptr<rt::Bitmap>& mailBadge() const { return msgNum_; }
-  const std::shared_ptr<rt::Sprite>& wheel() const { return zhuanpan_; }
-  const std::shared_ptr<rt::Sprite>& worldBoss() const { return worldBoss_; }
-  const std::shared_ptr<ui::BitmapText>& worldBossTime() const { return txtWorldbossTime_; }
 
  protected:
   Index();

@@ -87,6 +87,7 @@ void IndexTeam::show() {
 
   const bool smooth = services().settings().stageScale() != 1;
   if (!bg_) bg_ = frame::FBitmap::instance(services().picture(keys::kPicStripBg));
+  bg_->setName("stripBg");
   bg_->setSmoothing(smooth);
   addChildAt(bg_, 0);
   if (!bt1_) {

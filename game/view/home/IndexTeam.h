@@ -40,10 +40,6 @@ class IndexTeam : public rt::Sprite {
   bool live() const { return live_; }
   // Slot 1..5's icon, or null.
   const std::shared_ptr<rt::DisplayObject>& slotIcon(int slot) const { return icons_[static_cast<size_t>(slot - 1)]; }
-  const std::shared_ptr<ButtonZR>& toggle() const { return tibu_; }
-  const std::shared_ptr<frame::FBitmap>& background() const { return bg_; }
-  const std::shared_ptr<ui::BitmapText>& leadershipText() const { return leadership_; }
-  const std::shared_ptr<ui::BitmapText>& powerText() const { return power_; }
 
  protected:
   IndexTeam();

@@ -28,7 +28,6 @@ class Blood : public rt::Sprite {
   // Off its parent; watches stopped, pictures and the level text returned.
   void hide();
   bool shown() const { return shown_; }
-  const std::shared_ptr<rt::Bitmap>& expBar() const { return expBar_; }
 
  protected:
   Blood();

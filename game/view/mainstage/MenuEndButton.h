@@ -24,7 +24,6 @@ class MenuEndButton : public rt::Sprite {
   int32_t state() const { return state_; }
   void setState(int32_t state);
   const std::shared_ptr<rt::Bitmap>& icon() const { return icon_; }
-  const std::shared_ptr<rt::Bitmap>& light() const { return light_; }
 
  protected:
   explicit MenuEndButton(int index) : index_(index) {}

@@ -60,8 +60,6 @@ class MenuTop : public rt::Sprite, public rt::PropertyAccess {
   // The text shown in a slot (0 name, 1 gold, 2 ingots, 3 power, 4 energy), or null while hidden.
   const std::shared_ptr<ui::BitmapText>& shownText(size_t slot) const { return texts_.at(slot); }
   bool chatFlag() const { return chatFlag_; }
-  const std::shared_ptr<RollingNotice>& notice() const { return notice_; }
-  const std::shared_ptr<Blood>& orb() const { return orb_; }
   bool chatBadgeRunning() const { return chatBadge_ && chatBadge_->parent() != nullptr; }
 
   // The handler of "chat_jump".

@@ -45,7 +45,6 @@ class RollingNotice : public rt::Sprite {
   State state() const { return state_; }
   size_t repeatingCount() const { return repeating_.size(); }
   size_t timedCount() const { return timed_.size(); }
-  const std::shared_ptr<rt::Sprite>& strip() const { return strip_; }
   const std::shared_ptr<rt::TextField>& text() const { return text_; }
 
  protected:

@@ -55,9 +55,6 @@ class VXStage : public rt::Sprite {
   // Layers, for tests and the tutorial.
   const std::shared_ptr<rt::Sprite>& centreLayer() const { return child_; }
   const std::shared_ptr<rt::Sprite>& windowLayer() const { return win_; }
-  const std::shared_ptr<rt::Sprite>& guideLayer() const { return guideLayer_; }
-  const std::shared_ptr<MenuTop>& topBar() const { return top_; }
-  const std::shared_ptr<MenuEnd>& endBar() const { return end_; }
   // The module of the centre layer (its last child), or null.
   std::shared_ptr<rt::DisplayObject> module() const;
   bool cleanUpPending() const { return cleanUpLeft_ > 0; }

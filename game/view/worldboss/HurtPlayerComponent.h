@@ -42,7 +42,6 @@ class HurtPlayerComponent : public rt::Sprite {
 
   uint32_t kind() const { return kind_; }
   uint32_t place() const { return place_; }
-  const std::shared_ptr<rt::Bitmap>& badge() const { return badge_; }
 
  protected:
   HurtPlayerComponent();

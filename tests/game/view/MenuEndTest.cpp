@@ -19,7 +19,7 @@ class MenuEndTest : public StageFixture {
       switches.push_back(a.empty() ? "" : a[0].toString());
     })).release();
   }
-  MenuEnd& bar() { return *main->endBar(); }
+  MenuEnd& bar() { return *endBar; }
   std::vector<int> states() {
     std::vector<int> out;
     for (int i = 0; i < MenuEnd::kTabs; ++i) out.push_back(bar().tab(i).state());

@@ -11,6 +11,7 @@
 #include "game/view/mainstage/MenuTop.h"
 #include "game/view/mainstage/RollingNotice.h"
 #include "tests/game/view/StageFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
@@ -59,7 +60,8 @@ class MenuTopTest : public StageFixture {
       pushed.push_back(a.empty() ? "" : a[0].toString());
     })).release();
   }
-  MenuTop& bar() { return *main->topBar(); }
+  MenuTop& bar() { return *topBar; }
+  std::shared_ptr<RollingNotice> notice() { return named<RollingNotice>(bar(), "rollingNotice"); }
   void chat(bool on) { frame::g::event().runEventBridge("chat_jump", on); }
 
   std::shared_ptr<rt::Object> probe = rt::Object::create();
@@ -114,21 +116,23 @@ TEST_F(MenuTopTest, HidingReleasesTheContentAndShowingKeepsFlagAndNotices) {
   entry->set("msg", "hello");
   frame::g::event().runEventBridge("getted_new_rollNotice", rt::Value(rt::Array::create({rt::Value(entry)})),
                                    rt::Value());
-  ASSERT_EQ(bar().notice()->state(), RollingNotice::kRepeating);
+  ASSERT_EQ(notice()->state(), RollingNotice::kRepeating);
+  auto orb = named<Blood>(bar(), "blood");
+  ASSERT_TRUE(orb);
 
   bar().setOpacity(0);
   EXPECT_FALSE(bar().shown());
-  EXPECT_FALSE(bar().orb()->shown());
-  EXPECT_EQ(bar().orb()->parent(), nullptr);
-  EXPECT_EQ(bar().notice()->state(), RollingNotice::kIdle);
+  EXPECT_FALSE(orb->shown());
+  EXPECT_EQ(orb->parent(), nullptr);
+  EXPECT_EQ(notice()->state(), RollingNotice::kIdle);
   chat(false);  // not heard while hidden
   EXPECT_TRUE(bar().chatFlag());
 
   bar().setOpacity(0.1);
   EXPECT_TRUE(bar().shown());
   EXPECT_TRUE(bar().chatBadgeRunning());
-  EXPECT_EQ(bar().notice()->repeatingCount(), 1u);
-  EXPECT_EQ(bar().notice()->state(), RollingNotice::kRepeating);  // the next entry at once
+  EXPECT_EQ(notice()->repeatingCount(), 1u);
+  EXPECT_EQ(notice()->state(), RollingNotice::kRepeating);  // the next entry at once
 }
 
 TEST_F(MenuTopTest, TheStageFadeDrivesTheBar) {

@@ -6,6 +6,7 @@
 #include "game/view/mainstage/MenuTop.h"
 #include "game/view/mainstage/RollingNotice.h"
 #include "tests/game/view/StageFixture.h"
+#include "tests/support/Widgets.h"
 
 // fontconfig keeps its configuration for the life of the process; text layout in these tests loads it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -36,8 +37,8 @@ std::shared_ptr<rt::Object> entry(const std::string& msg, double startTime = 0, 
 
 class RollingNoticeTest : public StageFixture {
  protected:
-  std::shared_ptr<RollingNotice> notice() { return main->topBar()->notice(); }
-  std::string shown() { return notice()->strip()->parent() ? notice()->text()->text() : ""; }
+  std::shared_ptr<RollingNotice> notice() { return named<RollingNotice>(*topBar, "rollingNotice"); }
+  std::string shown() { return named(*notice(), "noticeStrip") ? notice()->text()->text() : ""; }
   // The texts of the next `count` showings, each followed by its pause.
   std::vector<std::string> next(int count) {
     std::vector<std::string> out;
@@ -110,7 +111,9 @@ TEST_F(RollingNoticeTest, TheStripCrossesTheWidthInTheSameTimeWhateverTheText) {
   pushNotices(entries({entry("short"), entry(std::string(200, 'w'))}), rt::Value());
   for (int i = 0; i < 2; ++i) {
     if (i == 0) {
-      EXPECT_EQ(notice()->strip()->x(), notice()->text()->textWidth() + 640);
+      auto strip = named(*notice(), "noticeStrip");
+      ASSERT_TRUE(strip);
+      EXPECT_EQ(strip->x(), notice()->text()->textWidth() + 640);
     }
     advanceWithFrames(kShowMs - 100);
     EXPECT_NE(shown(), "");

@@ -30,6 +30,7 @@
 #include "game/view/mainstage/VXStage.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 
@@ -108,6 +109,9 @@ class StageFixture : public frame::testing::FrameTest {
     stage = rt::Stage::create(loop(), 640, 960);
     main = VXStage::create();
     stage->addChild(main);
+    // The bars as they stand at the start: a hidden bar leaves the stage, not the test.
+    topBar = named<MenuTop>(*main, "menuTop");
+    endBar = named<MenuEnd>(*main, "menuEnd");
   }
   ~StageFixture() override {
     stage.reset();
@@ -167,8 +171,11 @@ class StageFixture : public frame::testing::FrameTest {
   // Runs frames until the tweens of the slides have ended.
   void settle() { advanceWithFrames(500); }
 
-  bool topShown() const { return main->topBar()->parent() == main; }
-  bool endShown() const { return main->endBar()->parent() == main; }
+  bool topShown() const { return topBar && topBar->parent() == main; }
+  bool endShown() const { return endBar && endBar->parent() == main; }
+  std::shared_ptr<rt::DisplayObjectContainer> guideLayer() const {
+    return named<rt::DisplayObjectContainer>(*main, "guideLayer");
+  }
 
   std::shared_ptr<RecordingServices> recorder = std::make_shared<RecordingServices>();
   std::shared_ptr<rt::Object> sys = std::make_shared<rt::Object>();
@@ -176,6 +183,8 @@ class StageFixture : public frame::testing::FrameTest {
   rt::TweenManager tweens;
   std::shared_ptr<rt::Stage> stage;
   std::shared_ptr<VXStage> main;
+  std::shared_ptr<MenuTop> topBar;
+  std::shared_ptr<MenuEnd> endBar;
 };
 
 }  // namespace view::testing

@@ -16,11 +16,12 @@ TEST_F(VXStageTest, BuildsItsLayersAndPublishesTheGeometry) {
   auto& layers = main->children();
   ASSERT_EQ(layers.size(), 5u);  // no background picture in the fixture
   EXPECT_EQ(layers[0], main->centreLayer());
-  EXPECT_EQ(layers[1], main->topBar());
-  EXPECT_EQ(layers[2], main->endBar());
+  ASSERT_TRUE(topBar && endBar);
+  EXPECT_EQ(layers[1], topBar);
+  EXPECT_EQ(layers[2], endBar);
   EXPECT_EQ(layers[3], main->windowLayer());
-  EXPECT_EQ(layers[4], main->guideLayer());
-  EXPECT_EQ(main->endBar()->y(), 960 - 95);
+  EXPECT_EQ(layers[4], guideLayer());
+  EXPECT_EQ(endBar->y(), 960 - 95);
   EXPECT_EQ(main->centreLayer()->y(), 210);
   auto settings = model::SystemModel::getThis(sys);
   EXPECT_EQ(settings.heightTop(), 210u);

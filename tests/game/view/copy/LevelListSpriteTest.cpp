@@ -56,7 +56,8 @@ class LevelListSpriteTest : public CampaignFixture {
     pressAndRelease(screen.list()->content()->localToGlobal({x, y}));
   }
   std::shared_ptr<guide::UserGuidView> overlay() {
-    return std::dynamic_pointer_cast<guide::UserGuidView>(main->guideLayer()->getChildAt(0));
+    auto layer = guideLayer();
+    return layer ? std::dynamic_pointer_cast<guide::UserGuidView>(layer->getChildAt(0)) : nullptr;
   }
   std::shared_ptr<rt::Object> owner = rt::Object::create();
   std::vector<std::string> prompts;
@@ -193,7 +194,8 @@ TEST_F(LevelListSpriteTest, TutorialStepSnapshot) {
   EXPECT_EQ(corner.y, list.y);
   EXPECT_EQ(r.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y + 50)) & 0xFFFFFF, 0xFFFF1Eu);  // the box
   EXPECT_EQ(r.pixel(static_cast<int>(corner.x + 300), static_cast<int>(corner.y + 50)) & 0xFFFFFF, 0x4A3A6Au);
-  const rt::Point dialog = o->dialog()->localToGlobal({20, 20});
+  ASSERT_TRUE(o->getChildByName("dialog"));
+  const rt::Point dialog = o->getChildByName("dialog")->localToGlobal({20, 20});
   // The dialog's frame, made with the stage before the test chose colours: the fixture's default picture.
   EXPECT_EQ(r.pixel(static_cast<int>(dialog.x), static_cast<int>(dialog.y)) & 0xFFFFFF, 0x3366CCu);
 }

@@ -10,6 +10,7 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/game/GameFormation.h"
 #include "game/view/game/MoveCard.h"
+#include "tests/support/Widgets.h"
 
 namespace view::testing {
 namespace {
@@ -68,6 +69,11 @@ class GameFormationTest : public BattleFixture {
     info->set("friendList", rt::Value(friends));
     services().info().copy().setHelpFriendType(1);
     services().info().copy().setHelpFriendId(5);
+  }
+  void tapStart() {
+    auto start = view::testing::named<components::DisplayButton>(*screen, "start");
+    ASSERT_TRUE(start) << "the start button";
+    tapOn(*start);
   }
   // Drags the card at its anchor to a point of the screen.
   void drag(const MoveCard& card, double toX, double toY) {
@@ -182,7 +188,7 @@ TEST_F(GameFormationTest, DropRulesKeepTheBenchAndTheAssistApart) {
 
 TEST_F(GameFormationTest, TheCampaignLaunchTestsPowerBagAndLeadershipAtTheirBoundaries) {
   open();
-  tapOn(*screen->startButton());  // power 5 of 5, 2 cards of 3, leadership 20 of 20
+  tapStart();  // power 5 of 5, 2 cards of 3, leadership 20 of 20
   EXPECT_EQ(launched, (std::vector<std::string>{"Socket包.战斗数据"}));
   EXPECT_TRUE(services().info().game().inGame());
   EXPECT_EQ(services().info().game().field(), 0);
@@ -191,15 +197,15 @@ TEST_F(GameFormationTest, TheCampaignLaunchTestsPowerBagAndLeadershipAtTheirBoun
   EXPECT_FALSE(services().info().game().inGame());
 
   services().info().user().setPower(4);
-  tapOn(*screen->startButton());
+  tapStart();
   EXPECT_EQ(prompts, (std::vector<std::string>{"buyPowerAlert"}));
   services().info().user().setPower(5);
   table("userExp", {row({{"lv", 10}, {"role_max", 2}})});
-  tapOn(*screen->startButton());
+  tapStart();
   EXPECT_EQ(launched.size(), 1u);  // the bag is full: its window opens instead
   table("userExp", {row({{"lv", 10}, {"role_max", 3}})});
   services().info().user().setConsumption(21);
-  tapOn(*screen->startButton());
+  tapStart();
   ASSERT_EQ(recorder->alerts.size(), 1u);
   EXPECT_EQ(launched.size(), 1u);
 }
@@ -210,12 +216,12 @@ TEST_F(GameFormationTest, TheOtherFightsTestEnergyAndTheCoolDown) {
   open();
   model.setFightType(1);
   temp.setPvPCDLastTime(services().nowMs());
-  tapOn(*screen->startButton());  // energy 2, cool-down ending now
+  tapStart();  // energy 2, cool-down ending now
   EXPECT_EQ(launched.back(), "Socket包.PK数据");
   EXPECT_EQ(temp.PvPUseGoldFight(), 0u);
   failed.call();
   temp.setPvPCDLastTime(services().nowMs() + 60000);
-  tapOn(*screen->startButton());
+  tapStart();
   ASSERT_EQ(prompts, (std::vector<std::string>{"buyPKCDAlert"}));
   promptConfirm.call();
   EXPECT_EQ(temp.PvPUseGoldFight(), 1u);
@@ -224,29 +230,29 @@ TEST_F(GameFormationTest, TheOtherFightsTestEnergyAndTheCoolDown) {
 
   model.user().setEnergy(1);
   model.setFightType(2);
-  tapOn(*screen->startButton());
+  tapStart();
   EXPECT_EQ(prompts.back(), "buyEnergyAlert");
   model.user().setEnergy(2);
-  tapOn(*screen->startButton());
+  tapStart();
   EXPECT_EQ(launched.back(), "Socket包.帮战数据");
   failed.call();
 
   model.setFightType(3);
   temp.setWorldBossID(7001);
   model.user().setPower(3);
-  tapOn(*screen->startButton());
+  tapStart();
   EXPECT_EQ(launched.back(), "Socket包.世界BOSS数据");
   failed.call();
 
   model.setFightType(4);
   const size_t before = launched.size();
-  tapOn(*screen->startButton());
+  tapStart();
   EXPECT_EQ(launched.size(), before);
 }
 
 TEST_F(GameFormationTest, ACompletedFetchOpensTheBattleAndLeavingWithoutOneClearsTheFlag) {
   open();
-  tapOn(*screen->startButton());
+  tapStart();
   done.call();
   EXPECT_TRUE(logged("准备进入战斗view_game"));
   EXPECT_TRUE(services().info().game().inGame());
@@ -254,7 +260,7 @@ TEST_F(GameFormationTest, ACompletedFetchOpensTheBattleAndLeavingWithoutOneClear
   EXPECT_TRUE(services().info().game().inGame());
 
   open();
-  tapOn(*screen->startButton());
+  tapStart();
   screen->delStage();  // closed while the fetch ran
   EXPECT_FALSE(services().info().game().inGame());
   done.call();  // a late completion opens nothing
@@ -289,7 +295,7 @@ TEST_F(GameFormationTest, TheBattleBackgroundIsDecodedWhileTheFormationStands) {
   open();
   stepFrames(8);
   EXPECT_GE(askedFor(), 1);
-  tapOn(*screen->startButton());
+  tapStart();
   done.call();
   screen->delStage();
   // The formation leaves it to the battle's stage, which lets it go once it has doubled it.

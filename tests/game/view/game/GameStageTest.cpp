@@ -17,7 +17,11 @@ using game::GameStage;
 using game::TeamSize;
 using game::WarCard;
 
-class GameStageTest : public BattleFixture {};
+class GameStageTest : public BattleFixture {
+ protected:
+  // The battle's background picture, as drawn under the display.
+  std::shared_ptr<rt::Bitmap> background() { return view::testing::named<rt::Bitmap>(*battleStage->display(), "bg"); }
+};
 
 TEST_F(GameStageTest, LayersStandInOrderAtTheCentreBelowTheScreen) {
   auto below = container->addChild(rt::Sprite::create());
@@ -44,10 +48,10 @@ TEST_F(GameStageTest, BackgroundIsDoubledCentredAndFallsBackToOne) {
   missing.insert("assets/img/gameStage/9.jpg");
   makeStage();
   battleStage->setBg(3);
-  ASSERT_TRUE(battleStage->bg());
+  ASSERT_TRUE(background());
   // Doubled once, at its own size on the stage: the 1280 x 960 picture centred on the display, kept only
   // as far as the 640 x 960 stage and a shake's reach past it show.
-  const auto& bg = battleStage->bg();
+  const auto bg = background();
   const double reach = GameStage::kBgShakeReach;
   EXPECT_EQ(bg->scaleX(), 1);
   EXPECT_FALSE(bg->smoothing());
@@ -63,10 +67,10 @@ TEST_F(GameStageTest, BackgroundIsDoubledCentredAndFallsBackToOne) {
       << "the picture goes once doubled";
   battleStage->setBg(9);
   EXPECT_EQ(battleStage->bgId(), 1);
-  EXPECT_EQ(battleStage->bg()->width(), 800);
-  EXPECT_EQ(battleStage->bg()->x(), -400);
+  EXPECT_EQ(background()->width(), 800);
+  EXPECT_EQ(background()->x(), -400);
   battleStage->setBg(-1);
-  EXPECT_EQ(battleStage->bg()->parent(), nullptr);
+  EXPECT_EQ(background(), nullptr);
   EXPECT_EQ(battleStage->bgId(), -1);
 }
 
@@ -82,7 +86,7 @@ TEST_F(GameStageTest, TheBackgroundDoubledOnceShowsWhatTheSmoothedPictureShowed)
   };
   makeStage();
   battleStage->setBg(3);
-  const auto& bg = battleStage->bg();
+  const auto bg = background();
   ASSERT_TRUE(bg && bg->bitmapData());
   auto reference = rt::Bitmap::create();
   reference->setBitmapData(picture);

@@ -314,7 +314,7 @@ TEST_F(ResultScreensTest, ArenaVictoryCreditsOnceAndItsReplayKeepsTheOpponentNam
   ASSERT_TRUE(army->pvpdata);
   EXPECT_EQ(army->pvpdata->strName(), "<Zhao>");
   EXPECT_EQ(pvp->stars().size(), 2u);
-  EXPECT_FALSE(pvp->badge());
+  EXPECT_FALSE(view::testing::named(*pvp, "perfectWin"));
   EXPECT_TRUE(temp.PvPDataInvalid());
   EXPECT_EQ(infoModel().user().rmb(), 120);
   EXPECT_FALSE(pvp->text("row4"));  // no guild rows in the arena
@@ -397,7 +397,9 @@ TEST_F(ResultScreensTest, BannerStarsFollowTheCountAndDisposeStopsEverything) {
     }
   }
   advanceWithFrames(2000);
-  EXPECT_EQ(flag->background()->y(), Flyflag::kBgRestY);
+  auto background = view::testing::named(*flag, "flagBackground");
+  ASSERT_TRUE(background);
+  EXPECT_EQ(background->y(), Flyflag::kBgRestY);
   EXPECT_EQ(flag->stars()[2]->x(), Flyflag::kStarRestX[2]);
   flag->play(Flyflag::LOSE);
   EXPECT_EQ(flag->flagType, Flyflag::LOSE);
@@ -454,6 +456,7 @@ TEST_F(ResultScreensTest, SnapshotsOfTheThreeScreens) {
   EXPECT_TRUE(near(versus.pixel(PVPOver::kStarX + 2 * PVPOver::kStarStep + 20, ratingY + 20), kStarColour));
   EXPECT_TRUE(near(versus.pixel(320 - 150, 30 + 120 - 28 + 20), kBannerColour));
   EXPECT_TRUE(pvp->text("row5"));
+  EXPECT_TRUE(view::testing::named(*pvp, "perfectWin")) << "three stars earn the badge";
 }
 
 }  // namespace

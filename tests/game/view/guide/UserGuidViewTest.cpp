@@ -57,8 +57,8 @@ class UserGuidViewTest : public StageFixture {
     stage->addChild(target);
   }
   std::shared_ptr<UserGuidView> overlay() const {
-    return main->guideLayer()->numChildren() ? std::dynamic_pointer_cast<UserGuidView>(main->guideLayer()->getChildAt(0))
-                                             : nullptr;
+    auto layer = guideLayer();
+    return layer && layer->numChildren() ? std::dynamic_pointer_cast<UserGuidView>(layer->getChildAt(0)) : nullptr;
   }
   void run(std::string_view key, std::initializer_list<rt::Value> args = {}) {
     std::vector<rt::Value> values(args);
@@ -73,7 +73,8 @@ class UserGuidViewTest : public StageFixture {
 TEST_F(UserGuidViewTest, TheStageBuildsTheOverlayFromTheAssetList) {
   auto o = overlay();
   ASSERT_NE(o, nullptr);
-  EXPECT_EQ(main->getChildIndex(main->guideLayer()), main->numChildren() - 1);
+  ASSERT_TRUE(guideLayer());
+  EXPECT_EQ(main->getChildIndex(guideLayer()), main->numChildren() - 1);
   auto lines = logInfos();
   ASSERT_GT(lines.size(), firstLine);
   for (size_t i = firstLine; i < lines.size(); ++i) EXPECT_EQ(lines[i].find("view_user_guide"), std::string::npos) << lines[i];
@@ -93,8 +94,9 @@ TEST_F(UserGuidViewTest, TheAwaitedViewMovesTheFlowAndBoxesTheAnchorOnceItStands
   EXPECT_EQ(o->step(), 5);
   EXPECT_EQ(o->awaited(), "");
   EXPECT_TRUE(o->checking());
-  EXPECT_EQ(o->dialog()->parent(), o);
-  EXPECT_EQ(o->dialog()->y(), 300);
+  auto dialog = o->getChildByName("dialog");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->y(), 300);
   EXPECT_FALSE(o->boxCorner());
   // The target slides: no box until it has stood still on four checks 100 ms apart.
   for (int i = 1; i <= 8; ++i) {
@@ -136,7 +138,7 @@ TEST_F(UserGuidViewTest, TheAwaitedViewMovesTheFlowAndBoxesTheAnchorOnceItStands
   EXPECT_FALSE(o->checking());
   EXPECT_FALSE(o->boxCorner());
   EXPECT_EQ(o->arrowShown(), 0);
-  EXPECT_EQ(o->dialog()->parent(), nullptr);
+  EXPECT_EQ(o->getChildByName("dialog"), nullptr);
 }
 
 TEST_F(UserGuidViewTest, AnotherViewAbandonsTheFlow) {
@@ -164,7 +166,8 @@ TEST_F(UserGuidViewTest, CloseKeepsTheFlowSoTheAwaitedViewStillMovesItOn) {
   advanceWithFrames(1200);
   ASSERT_TRUE(o->boxCorner());
   EXPECT_EQ(o->arrowShown(), 3);
-  EXPECT_EQ(o->dialog()->y(), 450);
+  ASSERT_TRUE(o->getChildByName("dialog"));
+  EXPECT_EQ(o->getChildByName("dialog")->y(), 450);
   // A step without a voice plays none.
   EXPECT_TRUE(recorder->voiceLines.empty());
 }
@@ -222,7 +225,7 @@ TEST_F(UserGuidViewTest, AStepWithoutAnchorDrawsNothingUntilOneIsPublished) {
   run("场景.弹出窗口", {rt::Value("view_gameFormation")});
   advanceWithFrames(2500);
   EXPECT_FALSE(o->boxCorner());
-  EXPECT_EQ(o->dialog()->parent(), nullptr);
+  EXPECT_EQ(o->getChildByName("dialog"), nullptr);
   model::GuideAnchors::the().put("1_5", {.disp = target, .width = 10, .height = 10, .arrdir = 1, .guanyiny = 300});
   advanceWithFrames(2000);
   EXPECT_TRUE(o->boxCorner());

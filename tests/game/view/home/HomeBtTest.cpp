@@ -8,6 +8,7 @@
 #include "game/view/home/HomeBgPoint.h"
 #include "game/view/home/HomeBt.h"
 #include "tests/game/view/home/HomeFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::home::testing {
 namespace {
@@ -67,13 +68,17 @@ TEST_F(HomeBtTest, PlacesItsPlateIconAndLabel) {
   auto bt = building();
   bt->show();
   EXPECT_FALSE(bt->watchingLevel());
-  EXPECT_DOUBLE_EQ(bt->plate()->scaleX(), 0.8);
-  EXPECT_EQ(bt->plate()->x(), -72);            // 144 wide, centred
-  EXPECT_EQ(bt->plate()->y(), -73);            // int(-92 x 0.8)
+  auto plate = view::testing::named(*bt, "plate");
+  ASSERT_TRUE(plate);
+  EXPECT_DOUBLE_EQ(plate->scaleX(), 0.8);
+  EXPECT_EQ(plate->x(), -72);            // 144 wide, centred
+  EXPECT_EQ(plate->y(), -73);            // int(-92 x 0.8)
   EXPECT_EQ(bt->icon()->y(), -5);
   EXPECT_EQ(bt->icon()->getBounds(bt.get()).height, 140);  // not scaled by the plate's scale
-  EXPECT_EQ(bt->label()->x(), -45);
-  EXPECT_EQ(bt->label()->y(), 5);
+  auto label = view::testing::named(*bt, "label");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->x(), -45);
+  EXPECT_EQ(label->y(), 5);
 }
 
 TEST_F(HomeBtTest, PressSquashesAndAHopIsNotInterrupted) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/view/home/HomeFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::home::testing {
 namespace {
@@ -30,8 +31,10 @@ TEST_F(HomeSnapshotTest, HomeScreen) {
   user().setLevel(11);  // evolution (12) is still dark, strengthening (1) lit
   auto index = openHome();
   // The strip ends at 240 (its ornaments), so the plaza stands 80 lower: at 260, 470 on the stage.
-  ASSERT_EQ(index->plaza()->y(), 260);
-  ASSERT_EQ(index->plaza()->scaleY(), 1);
+  auto plaza = view::testing::named(*index, "bg");
+  ASSERT_TRUE(plaza);
+  ASSERT_EQ(plaza->y(), 260);
+  ASSERT_EQ(plaza->scaleY(), 1);
   auto& r = snap("home_screen.png");
   constexpr double top = 210 + 260;  // the plaza's top on the stage
   EXPECT_EQ(rgb(r, 372, top + 312 + 20), kDarkLabel);  // building 4's label below its anchor

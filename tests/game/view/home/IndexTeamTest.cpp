@@ -7,6 +7,7 @@
 #include "game/view/cards/CardImages.h"
 #include "game/view/home/IndexTeam.h"
 #include "tests/game/view/home/HomeFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::home::testing {
 namespace {
@@ -40,6 +41,7 @@ class IndexTeamTest : public HomeFixture {
 
   }
   model::UserTeamModel team() { return view::services().info().team(); }
+  std::shared_ptr<ButtonZR> halfToggle() { return view::testing::named<ButtonZR>(*strip, "tibu"); }
 
   std::shared_ptr<IndexTeam> strip;
 };
@@ -56,7 +58,9 @@ TEST_F(IndexTeamTest, SlotsOpenByTheCapsOfTheHalfShown) {
   EXPECT_EQ(values(2).serverId, 12u);
   EXPECT_EQ(strip->slotIcon(2)->x(), 142);
   EXPECT_EQ(strip->slotIcon(5)->y(), 95);
-  EXPECT_EQ(strip->toggle()->x(), 582);
+  auto toggle = halfToggle();
+  ASSERT_TRUE(toggle);
+  EXPECT_EQ(toggle->x(), 582);
   temp().setTeamChangeMode(false);  // the watch redraws the bench half
   EXPECT_EQ(opens(), "oooxx");      // scard_max 2: item1, item6, item7
   EXPECT_EQ(values(2).serverId, 16u);
@@ -112,17 +116,18 @@ TEST_F(IndexTeamTest, TheToggleTurnsToTheBenchFromItsLevel) {
   art["img_home_team_zl"] = {50, 100, 0xFF00FF00};
   user().setLevel(15);
   strip->show();
-  ASSERT_TRUE(strip->toggle()->listening());
-  click(*strip->toggle());
+  auto toggle = halfToggle();
+  ASSERT_TRUE(toggle && toggle->listening());
+  click(*toggle);
   EXPECT_EQ(toasts, (std::vector<std::string>{"GGTIP0030"}));
   EXPECT_EQ(recorder->toastFills.back().front().toInt32(), 16);
   EXPECT_TRUE(sounds.empty());  // no sound, the half stays
   EXPECT_TRUE(temp().TeamChangeMode());
   user().setLevel(16);
-  click(*strip->toggle());
+  click(*toggle);
   EXPECT_FALSE(temp().TeamChangeMode());
   EXPECT_EQ(sounds, (std::vector<std::string>{"s_bt@音效"}));
-  click(*strip->toggle());  // back to the main team always
+  click(*toggle);  // back to the main team always
   EXPECT_TRUE(temp().TeamChangeMode());
 }
 
@@ -130,7 +135,9 @@ TEST_F(IndexTeamTest, WithoutItsRowTheToggleOpensAtAnyLevelAndSaysSo) {
   vars.erase("otherBtOpen3");
   user().setLevel(1);
   strip->show();
-  click(*strip->toggle());
+  auto toggle = halfToggle();
+  ASSERT_TRUE(toggle);
+  click(*toggle);
   EXPECT_FALSE(temp().TeamChangeMode());
   EXPECT_TRUE(toasts.empty());
   EXPECT_TRUE(logged("替补开放等级缺失,按0级开放"));
@@ -141,8 +148,10 @@ TEST_F(IndexTeamTest, AfterRemoveNothingRedraws) {
   strip->show();
   strip->remove();
   EXPECT_EQ(strip->slotIcon(1), nullptr);
-  EXPECT_EQ(strip->background(), nullptr);
-  EXPECT_FALSE(strip->toggle()->listening());
+  EXPECT_EQ(view::testing::named(*strip, "stripBg"), nullptr);
+  auto toggle = halfToggle();
+  ASSERT_TRUE(toggle);
+  EXPECT_FALSE(toggle->listening());
   user().setBcard_max(5);
   temp().setTeamChangeMode(false);
   team().setItem1(5);

@@ -9,9 +9,12 @@
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/components/ITipNumber.h"
 #include "tests/game/view/home/HomeFixture.h"
+#include "tests/support/Widgets.h"
 
 namespace view::home::testing {
 namespace {
+
+using view::testing::named;
 
 class IndexTest : public HomeFixture {
  protected:
@@ -29,7 +32,8 @@ class IndexTest : public HomeFixture {
     const rt::Point p = onStage(*home(), kTopButtonLeft[static_cast<size_t>(i - 1)] + 44, kTopButtonTop + 80);
     tapAt(p.x, p.y);
   }
-  bool mailBadgeShown() { return home()->mailBadge()->parent() == home(); }
+  std::shared_ptr<rt::DisplayObject> mailBadge() { return named(*home(), "msgNum"); }
+  bool mailBadgeShown() { return mailBadge() != nullptr; }
 };
 
 TEST_F(IndexTest, ReturnVisitsPollOnlyMoreThanFiveMinutesApart) {
@@ -76,15 +80,15 @@ TEST_F(IndexTest, NewMailRaisesTheBadgeOnceAndAlwaysStoresTheNewestId) {
   EXPECT_FALSE(home()->hasNewMsg());
   event.runEventBridge("getted_new_message", rt::Value(40u));
   EXPECT_TRUE(home()->hasNewMsg());
-  EXPECT_TRUE(mailBadgeShown());
+  ASSERT_TRUE(mailBadgeShown());
   auto stored = [this] {
     return view::services().settings().lastMessage().asObject()->get("501").asObject()->get("msgId").toUint32();
   };
   EXPECT_EQ(stored(), 40u);
   // It bounces: 24 px up in 0.15 s, back, then smaller hops.
-  const double rest = home()->mailBadge()->y();
+  const double rest = mailBadge()->y();
   advanceWithFrames(150);
-  EXPECT_NEAR(home()->mailBadge()->y(), rest - 24, 0.5);
+  EXPECT_NEAR(mailBadge()->y(), rest - 24, 0.5);
   event.runEventBridge("getted_new_message", rt::Value(41u));  // while pending: stored, no second badge
   EXPECT_EQ(stored(), 41u);
   tapTopButton(4);
@@ -109,12 +113,16 @@ TEST_F(IndexTest, NewMailRaisesTheBadgeOnceAndAlwaysStoresTheNewestId) {
 TEST_F(IndexTest, PlazaFitsUnderTheStripAndCarriesTheBuildingsByItsScale) {
   art["art/main_quanbg.png"] = {600, 300, 0xFF406040};
   auto index = openHome();
-  const double stripBottom = index->strip()->y() + index->strip()->height();
+  auto strip = named<IndexTeam>(*index, "top");
+  ASSERT_TRUE(strip);
+  const double stripBottom = strip->y() + strip->height();
   const PlazaFit fit = fitPlaza(600, 300, stripBottom, view::services().settings().heightCenter());
   ASSERT_NE(fit.scale, 1);
-  EXPECT_EQ(index->plaza()->x(), 20);
-  EXPECT_EQ(index->plaza()->y(), fit.y);
-  EXPECT_DOUBLE_EQ(index->plaza()->scaleY(), fit.scale);
+  auto plaza = named(*index, "bg");
+  ASSERT_TRUE(plaza);
+  EXPECT_EQ(plaza->x(), 20);
+  EXPECT_EQ(plaza->y(), fit.y);
+  EXPECT_DOUBLE_EQ(plaza->scaleY(), fit.scale);
   EXPECT_EQ(index->building(4)->y(), fit.y + anchorY(4, fit.scale));
   EXPECT_EQ(index->building(4)->x(), 20 + 372);
   // A second activation without a leave puts everything where the first did.
@@ -122,10 +130,10 @@ TEST_F(IndexTest, PlazaFitsUnderTheStripAndCarriesTheBuildingsByItsScale) {
   tapAt(5, 900);  // a press opens the activation gate again
   switchTo("view_index");
   EXPECT_EQ(index->building(4)->y(), y4);
-  EXPECT_EQ(index->plaza()->y(), fit.y);
+  EXPECT_EQ(named(*index, "bg")->y(), fit.y);
   // Leaving gives the plaza and the buildings' pictures back.
   leaveHome();
-  EXPECT_EQ(index->plaza(), nullptr);
+  EXPECT_EQ(named(*index, "bg"), nullptr);
   EXPECT_FALSE(index->building(4)->isShow());
   EXPECT_EQ(index->building(4)->parent(), nullptr);
 }
@@ -160,20 +168,20 @@ TEST_F(IndexTest, TopButtonsAndBadges) {
   user().setLevel(17);
   view::services().info().sect().setSect_task_num(5);
   auto index = openHome();
-  EXPECT_EQ(badge(index->sectBadge()), 0);  // below "SectOpenLevel"
+  EXPECT_EQ(badge(named(*index, "sectNum")), 0);  // below "SectOpenLevel"
   tapTopButton(3);
   EXPECT_EQ(toasts.back(), "GGTIP0016");
   user().setLevel(18);
   leaveHome();
   openHome();
-  EXPECT_EQ(badge(index->sectBadge()), 15);
+  EXPECT_EQ(badge(named(*index, "sectNum")), 15);
   view::services().info().indexTemp().setCur_task_view(1);
   tapTopButton(3);
   EXPECT_EQ(switches.back(), "view_sectTaskPanel");
   EXPECT_EQ(view::services().info().indexTemp().cur_task_view(), 0);
   view::services().info().sect().setSect_task_num(20);
   openHome();
-  EXPECT_EQ(badge(index->sectBadge()), 0);
+  EXPECT_EQ(badge(named(*index, "sectNum")), 0);
   tapTopButton(3);
   EXPECT_EQ(toasts.back(), "GGTIP0015");
   // A press lights the button; the release gives its colours back.
@@ -188,37 +196,39 @@ TEST_F(IndexTest, WheelShowsWhileTurnsRemainAndOpeningItLowersNothing) {
   vars["turntableenable"] = "1";
   handle::GetRewardCoolDown::turnTableRemain() = 2;
   auto index = openHome();
-  ASSERT_NE(index->wheel(), nullptr);
-  const double turned = index->wheel()->rotation();
+  auto wheel = named(*index, "zhuanpan");
+  ASSERT_NE(wheel, nullptr);
+  const double turned = wheel->rotation();
   advanceWithFrames(1000);
-  EXPECT_NE(index->wheel()->rotation(), turned);
+  EXPECT_NE(wheel->rotation(), turned);
   const rt::Point p = onStage(*index, 580, -20 - 10);
   tapAt(p.x, p.y);
-  EXPECT_EQ(index->wheel(), nullptr);
+  EXPECT_EQ(named(*index, "zhuanpan"), nullptr);
   EXPECT_EQ(handle::GetRewardCoolDown::turnTableRemain(), 2);  // only a confirmed turn lowers it
   leaveHome();
   openHome();
-  EXPECT_NE(index->wheel(), nullptr);
+  EXPECT_NE(named(*index, "zhuanpan"), nullptr);
 }
 
 TEST_F(IndexTest, WheelStaysAwayWithoutTheSwitch) {
   handle::GetRewardCoolDown::turnTableRemain() = 3;
-  EXPECT_EQ(openHome()->wheel(), nullptr);
+  EXPECT_EQ(named(*openHome(), "zhuanpan"), nullptr);
 }
 
 TEST_F(IndexTest, WorldBossFromItsLevelAndHiddenWithoutItsRow) {
   user().setLevel(29);
   auto index = openHome();
-  EXPECT_EQ(index->worldBoss(), nullptr);
+  EXPECT_EQ(named(*index, "worldBoss"), nullptr);
   user().setLevel(30);
   leaveHome();
   openHome();
-  ASSERT_NE(index->worldBoss(), nullptr);
-  EXPECT_EQ(index->worldBoss()->x(), -44);  // the animated holder until the first tap
+  auto boss = named(*index, "worldBoss");
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->x(), -44);  // the animated holder until the first tap
   vars.erase("otherBtOpen4");
   leaveHome();
   openHome();
-  EXPECT_EQ(index->worldBoss(), nullptr);
+  EXPECT_EQ(named(*index, "worldBoss"), nullptr);
 }
 
 TEST_F(IndexTest, TutorialAnchorsAndItsStart) {
@@ -235,7 +245,7 @@ TEST_F(IndexTest, TutorialAnchorsAndItsStart) {
   ASSERT_TRUE(anchor);
   EXPECT_EQ(anchor->disp.lock(), index->building(4));
   EXPECT_EQ(anchor->height, 208);
-  EXPECT_EQ(model::GuideAnchors::the().find("4_6")->disp.lock(), index->strip());
+  EXPECT_EQ(model::GuideAnchors::the().find("4_6")->disp.lock(), named(*index, "top"));
   leaveHome();
   openHome();
   EXPECT_EQ(starts, 1);  // the bar's handler acts once

@@ -117,6 +117,13 @@ class WorldBossPanelTest : public view::ranked::testing::RankedFixture {
   static std::shared_ptr<ui::BitmapText> text(const rt::DisplayObjectContainer& in, std::string_view name) {
     return named<ui::BitmapText>(in, name);
   }
+  // The art of a ranking row's badge: the pictures of the badge arts it shows, each named by its art.
+  static std::string badgeArt(const HurtPlayerComponent& row) {
+    std::string found;
+    for (auto art : {keys::kPicBadgeTop, keys::kPicBadgeOther, keys::kPicNoRank})
+      if (named<rt::Bitmap>(row, art)) found += std::string(art);
+    return found;
+  }
   // The stamp over a boss killed or a fight over, a picture named by its art.
   static std::shared_ptr<rt::Bitmap> stampOf(const WorldBossPanel& panel) {
     for (auto art : {keys::kPicKilled, keys::kPicOver})
@@ -132,9 +139,10 @@ TEST_F(WorldBossPanelTest, TheRankingEndsAboveTheBottomBar) {
   ASSERT_NE(panel, nullptr);
   answer(boss());
   // The centre's 720 leave one row under the ranking's title; the bar's buttons rise 55 above its end.
-  ASSERT_NE(panel->ranking(), nullptr);
+  auto ranking = named<ui::ScrollPaneContent>(*panel, "ranking");
+  ASSERT_NE(ranking, nullptr);
   const rt::Point bar = panel->localToGlobal({320, 720 - 20});
-  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, panel->ranking());
+  for (auto t = stage->mouseTargetAt(bar.x, bar.y); t; t = t->parent()) EXPECT_NE(t, ranking);
   // The return button stands over the boss's picture.
   auto back = child(*panel, "back"), boss = child(*panel, "boss");
   ASSERT_NE(back, nullptr);
@@ -177,8 +185,7 @@ TEST_F(WorldBossPanelTest, TheRunningActivityIsShownWithItsHitPointsAndRanking) 
     SCOPED_TRACE(i);
     EXPECT_EQ(list[i]->kind(), std::get<0>(expected[i]));
     EXPECT_EQ(list[i]->place(), std::get<1>(expected[i]));
-    ASSERT_NE(list[i]->badge(), nullptr);
-    EXPECT_EQ(list[i]->badge()->name(), std::get<2>(expected[i]));
+    EXPECT_EQ(badgeArt(*list[i]), std::get<2>(expected[i]));
     EXPECT_DOUBLE_EQ(list[i]->y(), static_cast<double>(i) * HurtPlayerComponent::kHeight);
   }
   EXPECT_TRUE(shows(text(*list[0], "name"), "WBS00003", {rt::Value("me"), rt::Value(static_cast<double>(kSelf))}));
@@ -230,8 +237,7 @@ TEST_F(WorldBossPanelTest, AnOutsiderAndTheStatesOfTheActivity) {
     }
     const auto list = panel->rows();
     ASSERT_FALSE(list.empty());
-    ASSERT_NE(list[0]->badge(), nullptr);
-    EXPECT_EQ(list[0]->badge()->name(), "art/ranknone.png");
+    EXPECT_EQ(badgeArt(*list[0]), "art/ranknone.png");
     EXPECT_EQ(text(*list[0], "place"), nullptr);
     switchTo("view_index");
     settle();
