@@ -41,7 +41,6 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   static void jump(int32_t skip);
 
   int currentTab() const { return tab_; }
-  const std::shared_ptr<PrizeFlow>& flow() const { return flow_; }
   const std::shared_ptr<ui::ScrollPaneContent>& list() const { return list_; }
   std::vector<std::shared_ptr<PrizeBar>> rows() const;
   std::vector<std::shared_ptr<ExchangeBar>> exchangeRows() const;
