@@ -28,7 +28,7 @@ const AdapterLog& log() {
 
 }  // namespace
 
-RT_CLASS_WIDE_STATE(ANE_RUN::resetForTesting);
+RT_CLASS_WIDE_STATE([] { accounts() = model::PlatformAccounts(); });
 
 void ANE_RUN::pushUserInfo(const std::string& name, const std::string& pass, const std::string& playerName,
                            const std::string& type) {
@@ -69,7 +69,5 @@ void ANE_RUN::alert(const std::string& title, const std::string& info) {
   o.yes = app::PromptButton{app::ASLanguage::o().getStr("0010"), nullptr};
   app::showPrompt(o);
 }
-
-void ANE_RUN::resetForTesting() { accounts() = model::PlatformAccounts(); }
 
 }  // namespace ane

@@ -47,8 +47,6 @@ class ANE_RUN {
 
   // A framework alert with a close box and one button (start-up text "0010") that only closes it.
   static void alert(const std::string& title, const std::string& info);
-
-  static void resetForTesting();
 };
 
 }  // namespace ane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/base/ClassWideState.h"
 #include "frame/g.h"
 #include "frame/log/Log.h"
 #include "frame/log/LogType.h"
@@ -21,6 +22,8 @@ std::deque<std::string>& secrets() {
 }
 
 }  // namespace
+
+RT_CLASS_WIDE_STATE([] { secrets().clear(); });
 
 AdapterLog::AdapterLog(std::string tag, std::string source)
     : tag_(std::move(tag)), source_(frame::LogSource::ofClass(std::move(source))) {}
@@ -72,7 +75,5 @@ std::string redact(std::string_view line) {
   }
   return out;
 }
-
-void resetSecretsForTesting() { secrets().clear(); }
 
 }  // namespace ane

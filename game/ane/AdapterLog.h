@@ -40,6 +40,5 @@ std::string hidden(std::string_view secret);
 void neverLog(std::string_view secret);
 // The line with every remembered secret replaced by "***".
 std::string redact(std::string_view line);
-void resetSecretsForTesting();
 
 }  // namespace ane

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/base/ClassWideState.h"
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "game/app/internal/ASLanguageTexts.h"
@@ -17,6 +18,9 @@ std::unique_ptr<ASLanguage>& slot() {
   static std::unique_ptr<ASLanguage> instance;
   return instance;
 }
+
+// Back to the defaults; made again on first use.
+void forgetInstance() { slot().reset(); }
 
 using Table = std::map<std::string, std::string, std::less<>>;
 
@@ -36,13 +40,13 @@ std::string fill(std::string_view text, const std::vector<rt::Value>& values) {
 
 }  // namespace
 
+RT_CLASS_WIDE_STATE(forgetInstance);
+
 ASLanguage& ASLanguage::o() {
   auto& s = slot();
   if (!s) s.reset(new ASLanguage());
   return *s;
 }
-
-void ASLanguage::resetForTesting() { slot().reset(); }
 
 std::string_view ASLanguage::entry(std::string_view set, std::string_view code) {
   std::string key;

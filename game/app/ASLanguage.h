@@ -20,8 +20,6 @@ namespace app {
 class ASLanguage {
  public:
   static ASLanguage& o();
-  // Back to the defaults (tests).
-  static void resetForTesting();
 
   std::string defaultName = "zh_cn";
   const std::string defaultGfile = "assets";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/ClassRegistry.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
@@ -39,6 +40,9 @@ std::unique_ptr<AllData>& slot() {
   return instance;
 }
 
+// A new program starts without the player's data; made again on first use.
+void forgetInstance() { slot().reset(); }
+
 std::shared_ptr<rt::Object> namedTree(std::string_view name) {
   rt::Value v = frame::g::bridge().getObjByName(name, false);
   if (auto o = v.objectRef()) return o;
@@ -63,6 +67,8 @@ void loginLost(const std::string& content) {
 }
 
 }  // namespace
+
+RT_CLASS_WIDE_STATE(forgetInstance);
 
 const std::vector<ResultCodeRow>& resultCodeTable() {
   static const std::vector<ResultCodeRow> table = {
@@ -92,7 +98,6 @@ AllData& AllData::getInstance() {
 }
 
 bool AllData::exists() { return slot() != nullptr; }
-void AllData::resetForTesting() { slot().reset(); }
 
 void AllData::setRead(std::shared_ptr<model::ReadModel> read) {
   if (!read) return;

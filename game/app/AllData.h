@@ -65,7 +65,6 @@ class AllData {
  public:
   static AllData& getInstance();
   static bool exists();
-  static void resetForTesting();
 
   AllData(const AllData&) = delete;
   AllData& operator=(const AllData&) = delete;

@@ -1,5 +1,6 @@
 #include "game/app/ControllerTable.h"
 
+#include "engine/base/ClassWideState.h"
 #include "game/app/BattleControllers.h"
 #include "game/app/BuyAlertController.h"
 #include "game/app/ConnectionControllers.h"
@@ -84,6 +85,9 @@ std::vector<ControllerSlot>& table() {
 
 }  // namespace
 
+// Every slot back to its built-in maker.
+RT_CLASS_WIDE_STATE([] { table() = builtIn(); });
+
 const std::vector<ControllerSlot>& controllerTable() { return table(); }
 
 std::vector<const ControllerSlot*> controllersOf(StartStage stage) {
@@ -103,7 +107,5 @@ void setControllerMaker(std::string_view field, ControllerMaker make) {
   for (auto& slot : table())
     if (slot.field == field) slot.make = std::move(make);
 }
-
-void resetControllerMakersForTesting() { table() = builtIn(); }
 
 }  // namespace app

@@ -56,6 +56,5 @@ const ControllerSlot* controllerSlot(std::string_view field);
 
 // Replaces the maker of a slot (tests; a controller built outside this library).
 void setControllerMaker(std::string_view field, ControllerMaker make);
-void resetControllerMakersForTesting();
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/fs/Directories.h"
 #include "engine/value/Object.h"
 #include "frame/g.h"
@@ -17,7 +18,12 @@ std::optional<EditionSettings>& slot() {
   return s;
 }
 
+// Read from the installation again on first use.
+void forgetSettings() { slot().reset(); }
+
 }  // namespace
+
+RT_CLASS_WIDE_STATE(forgetSettings);
 
 EditionSettings EditionSettings::fromJson(std::string_view text) {
   EditionSettings out;
@@ -62,7 +68,5 @@ EditionSettings& EditionSettings::current() {
   if (!slot()) slot() = fromInstallation();
   return *slot();
 }
-
-void EditionSettings::resetForTesting() { slot().reset(); }
 
 }  // namespace app

@@ -33,7 +33,6 @@ class EditionSettings {
 
   // The one the program uses; tests may replace it.
   static EditionSettings& current();
-  static void resetForTesting();
 
  private:
   std::map<std::string, rt::Value, std::less<>> values_;

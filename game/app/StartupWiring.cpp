@@ -1,15 +1,8 @@
 #include "game/app/StartupWiring.h"
 
-#include "engine/device/ApplicationExit.h"
+#include "engine/base/ClassWideState.h"
 #include "frame/g.h"
-#include "game/app/ASLanguage.h"
-#include "game/app/AllData.h"
-#include "game/app/ControllerTable.h"
-#include "lib/device/AirSystemIdle.h"
-#include "lib/file/SoftCache.h"
-#include "lib/util/StringReplace.h"
 #include "ui/kit/MuroSkin.h"
-#include "ui/kit/SkinType.h"
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/FileRecord.h"
@@ -40,21 +33,10 @@ void installLowerLayers(std::function<void(bool visible)> showPointer) {
 
 void releaseLowerLayers() { ui::MuroSkin::release(); }
 
-void resetShellForTesting() {
-  AllData::resetForTesting();
-  ASLanguage::resetForTesting();
-  resetControllerMakersForTesting();
-  ui::MuroSkin::resetForTesting();
-  ui::SystemPointer::resetForTesting();
-  ui::SkinVer::LanguageFontId().clear();
-  lib::RegExpStr::resetForTesting();
-  lib::AirSystemIdle::resetForTesting();
-  lib::GFileBase::resetForTesting();
-  lib::SoftCache::resetForTesting();
+// What installLowerLayers() hands the loader goes with the program.
+RT_CLASS_WIDE_STATE([] {
   lib::GFileReport::handler = nullptr;
   lib::GFile::publishAsset = nullptr;
-  rt::ApplicationExit::resetForTesting();
-}
-
+});
 
 }  // namespace app

@@ -15,9 +15,4 @@ void installLowerLayers(std::function<void(bool visible)> showPointer = {});
 // still talk to it as they go.
 void releaseLowerLayers();
 
-// Every class-wide state of the shell and of the lower layers it wires, back to a new program's (tests and
-// benchmarks that start more than once in one process).
-void resetShellForTesting();
-
-
 }  // namespace app

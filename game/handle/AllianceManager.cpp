@@ -402,6 +402,4 @@ double AllianceManager::fightNextTimePoint() {
 
 void AllianceManager::setRandom(std::function<double()> unit) { state().random = std::move(unit); }
 
-void AllianceManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
-
 }  // namespace handle

@@ -73,7 +73,6 @@ class AllianceManager {
 
   // The random source of the server page: a number from 0 up to, not including, 1.
   static void setRandom(std::function<double()> unit);
-  static void resetForTesting();
 };
 
 }  // namespace handle

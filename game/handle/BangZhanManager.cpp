@@ -168,6 +168,4 @@ void BangZhanManager::stopBangZhan(Callback callback, std::shared_ptr<rt::Displa
   });
 }
 
-void BangZhanManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
-
 }  // namespace handle

@@ -46,8 +46,6 @@ class BangZhanManager {
   static void getSudiList(Callback callback);
   // The award of the ended war plays over `container` (none: applied without the panel).
   static void stopBangZhan(Callback callback, std::shared_ptr<rt::DisplayObject> container);
-
-  static void resetForTesting();
 };
 
 }  // namespace handle

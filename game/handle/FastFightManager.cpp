@@ -179,6 +179,4 @@ void FastFightManager::setCheckBoxMaker(std::function<SweepCheckBox()> maker) {
   s.boxWithLabel = nullptr;
 }
 
-void FastFightManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
-
 }  // namespace handle

@@ -33,7 +33,6 @@ class FastFightManager {
                         std::function<void()> ok = {});
 
   static void setCheckBoxMaker(std::function<SweepCheckBox()> maker);
-  static void resetForTesting();
 };
 
 }  // namespace handle

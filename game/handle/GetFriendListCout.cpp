@@ -133,9 +133,4 @@ void GetFriendListCout::installBridge() {
   })).release();
 }
 
-void GetFriendListCout::resetForTesting() {
-  if (state().owner && frame::g::existsForTesting()) frame::g::event().removeEventBridge(rt::Value(state().owner));
-  LoginHandlers::current().drop<State>();
-}
-
 }  // namespace handle

@@ -28,7 +28,6 @@ class GetFriendListCout {
 
   // Answers the shared error handler's refetch bridge ("Socket.好友列表") with friendList().
   static void installBridge();
-  static void resetForTesting();
 };
 
 }  // namespace handle

@@ -76,6 +76,4 @@ std::vector<GetRewardCoolDown::CoolDown>& GetRewardCoolDown::bangpaiRewardCD() {
 double& GetRewardCoolDown::nextGetCDTime() { return state().nextFetch; }
 int32_t& GetRewardCoolDown::turnTableRemain() { return state().wheelTurns; }
 
-void GetRewardCoolDown::resetForTesting() { LoginHandlers::current().drop<State>(); }
-
 }  // namespace handle

@@ -35,8 +35,6 @@ class GetRewardCoolDown {
 
   // The smallest remaining time above 0 among the kinds, in seconds; 0 when every kind is ready.
   static int32_t nextCoolDownSeconds(const std::vector<std::shared_ptr<game::net::Stru_LOTTERY_DATA>>& kinds);
-
-  static void resetForTesting();
 };
 
 }  // namespace handle

@@ -216,9 +216,4 @@ void GetRewardMsgCount::sendGetRewardReq(int32_t type, int32_t drawKind, int32_t
   request(rq, kDrawOptions, nullptr, onReply, onNotAccepted);
 }
 
-void GetRewardMsgCount::resetForTesting() {
-  LoginHandlers::current().drop<Draw>();
-  LoginHandlers::current().drop<LastDraw>();
-}
-
 }  // namespace handle

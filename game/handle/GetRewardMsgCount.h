@@ -24,8 +24,6 @@ class GetRewardMsgCount : public GetRewardCoolDown {
   // `type` is the lottery type of the request (1 shop and guild lottery, 2 prize wheel); times 1 or 10.
   static void sendGetRewardReq(int32_t type = 0, int32_t drawKind = 0, int32_t times = 0,
                                std::function<void()> ok = {}, std::function<void()> fail = {});
-
-  static void resetForTesting();
 };
 
 }  // namespace handle

@@ -61,6 +61,4 @@ void GetStrangerListCount::strangerList(Callback onComplete) {
                 kName, kStrangerSend, keys::kStrangerListWaiting);
 }
 
-void GetStrangerListCount::resetForTesting() { LoginHandlers::current().drop<Slot>(); }
-
 }  // namespace handle

@@ -23,8 +23,6 @@ class GetStrangerListCount {
   static void strangerList(Callback onComplete = {});
   // The assist model of a record at the game clock's `nowMs`.
   static model::StrangerModel strangerFromRecord(const game::net::Stru_FRIEND_INFO& record, double nowMs);
-
-  static void resetForTesting();
 };
 
 }  // namespace handle

@@ -474,6 +474,4 @@ void LoginManager::sendDelRole(uint32_t userId, Callback success, Callback failu
 std::optional<model::UserAccount> LoginManager::getLocalAccount() { return model::localAccount(all().sys()); }
 
 // The road keeps nothing of its own: what it holds lives in the login's handlers.
-void LoginManager::resetForTesting() {}
-
 }  // namespace handle

@@ -51,8 +51,6 @@ class LoginManager {
   static void sendDelRole(uint32_t userId, Callback success, Callback failure);
   // The first saved account, or none.
   static std::optional<model::UserAccount> getLocalAccount();
-
-  static void resetForTesting();
 };
 
 }  // namespace handle

@@ -66,6 +66,4 @@ void PVPDataManager::addArmyData(std::shared_ptr<ArmyData> data) {
 
 const std::vector<std::shared_ptr<ArmyData>>& PVPDataManager::otherPlayerData() { return cache(); }
 
-void PVPDataManager::resetForTesting() { LoginHandlers::current().drop<Armies>(); }
-
 }  // namespace handle

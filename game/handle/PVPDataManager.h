@@ -39,8 +39,6 @@ class PVPDataManager {
   // Replaces any entry of that user whole and puts the new one last. A null entry is ignored.
   static void addArmyData(std::shared_ptr<ArmyData> data);
   static const std::vector<std::shared_ptr<ArmyData>>& otherPlayerData();
-
-  static void resetForTesting();
 };
 
 }  // namespace handle

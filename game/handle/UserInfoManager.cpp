@@ -30,8 +30,6 @@ UserInfoManager& UserInfoManager::getInstance() {
   return *slot();
 }
 
-void UserInfoManager::resetForTesting() { LoginHandlers::current().drop<Slot>(); }
-
 UserInfoManager::~UserInfoManager() {
   // Handlers dropped after the framework or the global root went took their watches and ticks with them.
   if (!frame::g::existsForTesting() || !app::AllData::exists()) return;

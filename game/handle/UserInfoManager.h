@@ -17,7 +17,6 @@ namespace handle {
 class UserInfoManager {
  public:
   static UserInfoManager& getInstance();
-  static void resetForTesting();
   ~UserInfoManager();
 
   void powerTimeOut();

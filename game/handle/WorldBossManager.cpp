@@ -176,6 +176,4 @@ void WorldBossManager::getActivityInfo(Callback ok, Callback fail) {
           onActivitiesNotAccepted);
 }
 
-void WorldBossManager::resetForTesting() { LoginHandlers::current().drop<State>(); }
-
 }  // namespace handle

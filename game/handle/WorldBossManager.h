@@ -30,8 +30,6 @@ class WorldBossManager {
   static void getWorldBossInfo(uint32_t instanceId, Callback ok, Callback fail);
   static void sendGuWu(uint32_t instanceId, Callback ok, Callback fail);
   static void getActivityInfo(Callback ok, Callback fail);
-
-  static void resetForTesting();
 };
 
 }  // namespace handle

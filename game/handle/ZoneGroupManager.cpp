@@ -68,6 +68,4 @@ void ZoneGroupManager::setRecommendZoneList(ZoneList list) {
   store().recommended = list ? std::move(list) : std::make_shared<std::vector<ZoneVO>>();
 }
 
-void ZoneGroupManager::resetForTesting() { LoginHandlers::current().drop<Store>(); }
-
 }  // namespace handle

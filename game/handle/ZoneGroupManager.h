@@ -28,8 +28,6 @@ class ZoneGroupManager {
   static void setZonelist(GroupList list);
   static const ZoneList& recommendZoneList();
   static void setRecommendZoneList(ZoneList list);
-
-  static void resetForTesting();
 };
 
 }  // namespace handle

@@ -161,7 +161,7 @@ class ProgramTest : public ::testing::Test {
     bridgeOwner_.reset();
     if (shell_) {
       // The skin's holder keeps the display root; everything the start-up made goes before the framework.
-      app::resetShellForTesting();
+      rt::resetClassWideState();
       frame::g::release();
       frame::g::attach(nullptr);
     }

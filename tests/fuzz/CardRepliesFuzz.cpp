@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "game/app/AllData.h"
@@ -40,9 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   frame::g::resetForTesting();
   frame::g::attach(&harness.services);
-  app::AllData::resetForTesting();
-  handle::FastFightManager::resetForTesting();
-  handle::GetRewardMsgCount::resetForTesting();
+  rt::resetClassWideState();
   // Room in the card bag for the sweep, and a draw kind with a cost.
   auto tables = rt::Object::create();
   tables->set("official", rt::Value(rt::Array::create({rt::Value(rt::Object::create(
@@ -72,9 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     default: convert<game::net::SC_PACK_PLAYER_BOSS_INST_START_RS>(*body, BattleDataManager::transWorldBossBattleData);
   }
   request.reply(std::span<const uint8_t>(data + 1, size - 1));
-  handle::FastFightManager::resetForTesting();
-  handle::GetRewardMsgCount::resetForTesting();
-  app::AllData::resetForTesting();
+  rt::resetClassWideState();
   frame::g::resetForTesting();
   return 0;
 }

@@ -17,6 +17,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/media/NullAudioDevice.h"
@@ -90,15 +91,12 @@ struct Replay {
       : clock(std::make_shared<rt::ManualClock>()),
         loop(clock),
         services(loop, [] { return std::make_unique<rt::NullAudioDevice>(44100); }) {
+    rt::resetClassWideState();
     frame::g::resetForTesting();
     frame::g::attach(&services);
     frame::g::log().isTrace = false;
     frame::g::log().isLog = false;
-    static const bool registered = [] {
-      view::registerViewTypes(rt::ClassRegistry::instance());
-      return true;
-    }();
-    (void)registered;
+    view::registerViewTypes(rt::ClassRegistry::instance());
     view::game::testing::publishBattleModels(allInfo);
     read = view::game::testing::tablesOf(
         {{"effectDisplay",
@@ -123,7 +121,7 @@ struct Replay {
     view::game::PlayGame::isPlay = false;
     view::game::GameStage::serverInfo.reset();
     stage.reset();
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
     lib::AdvancedFactory::resetForTesting();
     frame::g::resetForTesting();
     frame::g::attach(nullptr);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "game/app/AllData.h"
 #include "game/app/Prompts.h"
 #include "game/handle/LoginHandlers.h"
@@ -21,9 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   frame::g::resetForTesting();
   frame::g::attach(&harness.services);
-  app::AllData::resetForTesting();
-  handle::LoginManager::resetForTesting();
-  handle::ZoneGroupManager::resetForTesting();
+  rt::resetClassWideState();
   // The road's alerts go nowhere, as a shell with no screens would hand them.
   auto handlers = handle::LoginHandlers::create({}, {.alert = [](const app::PromptOptions&) {}});
 
@@ -47,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     default: handle::LoginManager::sendDelRole(2, none, none); break;
   }
   request.reply(std::span<const uint8_t>(data + 1, size - 1));
-  handle::LoginManager::resetForTesting();
-  app::AllData::resetForTesting();
+  rt::resetClassWideState();
   frame::g::resetForTesting();
   return 0;
 }

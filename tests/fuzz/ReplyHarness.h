@@ -12,6 +12,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/services/Services.h"
 #include "engine/value/Bind.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/value/ByteArray.h"
 #include "engine/value/NativeObject.h"
 #include "frame/event/EventManage.h"
@@ -34,7 +35,7 @@ inline void answerSentRequest(std::span<const uint8_t> body, const std::function
   static Harness harness;
   frame::g::resetForTesting();
   frame::g::attach(&harness.services);
-  app::AllData::resetForTesting();
+  rt::resetClassWideState();
 
   rt::Function reply;
   uint32_t expected = 0;
@@ -52,7 +53,7 @@ inline void answerSentRequest(std::span<const uint8_t> body, const std::function
     reply.call(expected, rt::Value(std::static_pointer_cast<rt::ByteArray>(bytes)));
   }
   reply = rt::Function();
-  app::AllData::resetForTesting();
+  rt::resetClassWideState();
   frame::g::resetForTesting();
 }
 

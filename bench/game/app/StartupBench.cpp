@@ -12,6 +12,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/services/Services.h"
 #include "engine/app/PlatformFacts.h"
 #include "engine/display/Stage.h"
@@ -75,7 +76,8 @@ void BM_StartupToLoginWindow(benchmark::State& state) {
     stage->removeChild(mainFrame);
     mainFrame.reset();
     stage.reset();
-    app::resetShellForTesting();
+    rt::resetClassWideState();
+    rt::Directories::set(d);
     frame::g::attach(nullptr);
     frame::g::resetForTesting();
     state.ResumeTiming();

@@ -6,6 +6,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/services/Services.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -56,7 +57,7 @@ struct World {
   World() : clock(std::make_shared<rt::ManualClock>()), loop(clock), services(loop) {
     frame::g::resetForTesting();
     frame::g::attach(&services);
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
     auto& all = app::AllData::getInstance();
     all.setRead(std::make_shared<model::ReadModel>(tables()));
     auto& info = all.info();
@@ -90,7 +91,7 @@ struct World {
     objects = cards.getArray()->items();
   }
   ~World() {
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
     frame::g::resetForTesting();
   }
   std::shared_ptr<rt::ManualClock> clock;

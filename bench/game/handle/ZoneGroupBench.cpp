@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/ClassWideState.h"
 #include "game/handle/ZoneGroupManager.h"
 
 namespace {
@@ -13,12 +14,12 @@ namespace {
 void BM_ZoneGroupsStoredOneByOne(benchmark::State& state) {
   const uint32_t n = static_cast<uint32_t>(state.range(0));
   for (auto _ : state) {
-    handle::ZoneGroupManager::resetForTesting();
+    rt::resetClassWideState();
     for (uint32_t id = 1; id <= n; ++id)
       handle::ZoneGroupManager::addZoneGroup(std::make_shared<handle::ZoneGroupVO>(id, "group"));
     for (uint32_t id = 1; id <= n; ++id) benchmark::DoNotOptimize(handle::ZoneGroupManager::getZoneGroupByID(id));
   }
-  handle::ZoneGroupManager::resetForTesting();
+  rt::resetClassWideState();
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_ZoneGroupsStoredOneByOne)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

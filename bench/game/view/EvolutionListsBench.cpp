@@ -10,6 +10,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Stage.h"
 #include "engine/services/Services.h"
@@ -68,6 +69,7 @@ std::shared_ptr<rt::Object> tables() {
 
 struct HubScene {
   HubScene() : clock(std::make_shared<rt::ManualClock>()), loop(clock), services(loop) {
+    rt::resetClassWideState();
     frame::g::resetForTesting();
     frame::g::attach(&services);
     frame::g::log().isTrace = false;
@@ -76,7 +78,6 @@ struct HubScene {
     auto sys = rt::Object::create(), info = rt::Object::create();
     frame::g::bridge().setObjByName("allSys", rt::Value(sys));
     frame::g::bridge().setObjByName("allInfo", rt::Value(info));
-    app::AllData::resetForTesting();
     app::AllData& all = app::AllData::getInstance();
     model::SystemModel::getThis(sys).setDefault();
     sys->set("stageWidth", 640);
@@ -129,7 +130,7 @@ struct HubScene {
     if (hub) close();
     stage.reset();
     view::installServices(nullptr);
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
     lib::AdvancedFactory::resetForTesting();
     rt::ClassRegistry::instance().resetForTesting();
     frame::g::resetForTesting();

@@ -11,6 +11,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Stage.h"
 #include "engine/render/StageRenderer.h"
@@ -41,6 +42,7 @@ constexpr double kRow = 115;
 
 struct EditorScene {
   EditorScene() : clock(std::make_shared<rt::ManualClock>()), loop(clock), services(loop) {
+    rt::resetClassWideState();
     frame::g::resetForTesting();
     frame::g::attach(&services);
     frame::g::log().isTrace = false;
@@ -49,7 +51,6 @@ struct EditorScene {
     auto sys = rt::Object::create(), info = rt::Object::create();
     frame::g::bridge().setObjByName("allSys", rt::Value(sys));
     frame::g::bridge().setObjByName("allInfo", rt::Value(info));
-    app::AllData::resetForTesting();
     app::AllData& all = app::AllData::getInstance();
     model::SystemModel::getThis(sys).setDefault();
     sys->set("stageWidth", 640);
@@ -94,7 +95,7 @@ struct EditorScene {
     if (editor) close();
     stage.reset();
     view::installServices(nullptr);
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
     lib::AdvancedFactory::resetForTesting();
     rt::ClassRegistry::instance().resetForTesting();
     frame::g::resetForTesting();

@@ -12,6 +12,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Stage.h"
 #include "engine/render/StageRenderer.h"
@@ -42,6 +43,7 @@ struct ListScene {
 
   explicit ListScene(std::vector<std::pair<std::string, std::string>> texts = {})
       : clock(std::make_shared<rt::ManualClock>()), loop(clock), services(loop) {
+    rt::resetClassWideState();
     frame::g::resetForTesting();
     frame::g::attach(&services);
     frame::g::log().isTrace = false;
@@ -51,7 +53,6 @@ struct ListScene {
     info = rt::Object::create();
     frame::g::bridge().setObjByName("allSys", rt::Value(sys));
     frame::g::bridge().setObjByName("allInfo", rt::Value(info));
-    app::AllData::resetForTesting();
     model::SystemModel::getThis(sys).setDefault();
     model::InfoModel::getThis(info).setDefault();
     sys->set("stageWidth", kWidth);
@@ -82,7 +83,7 @@ struct ListScene {
   ~ListScene() {
     stage.reset();
     view::installServices(nullptr);
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
     lib::AdvancedFactory::resetForTesting();
     rt::ClassRegistry::instance().resetForTesting();
     frame::g::resetForTesting();

@@ -13,6 +13,7 @@
 
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/services/Services.h"
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
@@ -120,7 +121,7 @@ struct MainStage {
   ~MainStage() {
     stage.reset();
     main.reset();
-    model::GuideAnchors::resetForTesting();
+    rt::resetClassWideState();
     view::installServices(nullptr);
     rt::ClassRegistry::instance().resetForTesting();
     frame::g::resetForTesting();

@@ -24,6 +24,7 @@
 #include "bench/AttachedFramework.h"
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/display/Stage.h"
 #include "engine/render/StageRenderer.h"
 #include "frame/bridge/ObjBridge.h"
@@ -235,6 +236,7 @@ BENCHMARK(BM_RoundReplayFrame)->Unit(benchmark::kMillisecond);
 
 struct StageReplay : ReplayLoop {
   StageReplay() {
+    rt::resetClassWideState();
     frame::g::log().isLog = false;
     view::registerViewTypes(rt::ClassRegistry::instance());
     view::game::testing::publishBattleModels(rt::Object::create());
@@ -272,7 +274,7 @@ struct StageReplay : ReplayLoop {
     board.reset();
     battle.reset();
     stage.reset();
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
     lib::AdvancedFactory::resetForTesting();
     rt::ClassRegistry::instance().resetForTesting();
   }

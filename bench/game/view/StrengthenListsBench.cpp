@@ -7,6 +7,7 @@
 #include "engine/app/Clock.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/app/ProcessMemory.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/services/Services.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
@@ -47,7 +48,7 @@ struct World {
   explicit World(uint32_t owned = kCards) : clock(std::make_shared<rt::ManualClock>()), loop(clock), services(loop) {
     frame::g::resetForTesting();
     frame::g::attach(&services);
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
     auto& all = app::AllData::getInstance();
     all.setRead(std::make_shared<model::ReadModel>(tables()));
     auto cards = all.info().roleCard();
@@ -64,7 +65,7 @@ struct World {
     }
   }
   ~World() {
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
     frame::g::resetForTesting();
     frame::g::attach(nullptr);  // the services go with the world
   }

@@ -33,4 +33,4 @@ std::optional<GuideAnchor> GuideAnchors::find(std::string_view key) {
 
 }  // namespace model
 
-RT_CLASS_WIDE_STATE(::model::GuideAnchors::resetForTesting);
+RT_CLASS_WIDE_STATE([] { ::model::GuideAnchors::the().clear(); });

@@ -45,7 +45,6 @@ class GuideAnchors {
   std::optional<GuideAnchor> find(std::string_view key);
   size_t size() const { return anchors_.size(); }
   void clear() { anchors_.clear(); }
-  static void resetForTesting() { the().clear(); }
 
  private:
   std::unordered_map<std::string, GuideAnchor> anchors_;

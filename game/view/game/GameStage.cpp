@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/display/Painter.h"
 #include "engine/render/BitmapDrawing.h"
 #include "frame/bridge/ObjBridge.h"
@@ -31,9 +32,10 @@ namespace view::game {
 std::shared_ptr<::game::model::BattleModel> GameStage::serverInfo;
 bool GameStage::isAuto = false;
 uint32_t GameStage::speedUser = 0;
-double GameStage::playSpeed_ = 1;
 
 namespace {
+
+double storedSpeed = 1;
 
 struct Followers {
   uint64_t next = 1;
@@ -76,7 +78,7 @@ uint32_t startRage(uint32_t planId) {
 // ---- Speed
 
 void GameStage::setPlaySpeed(double v) {
-  playSpeed_ = v;
+  storedSpeed = v;
   ui::LiteManage::setTimeScale(v);
   lib::TimeLine::globalSpeed = v;
   std::vector<std::function<void(double)>> snapshot;
@@ -95,15 +97,18 @@ rt::Subscription GameStage::followSpeed(std::function<void(double)> follower) {
   return rt::Subscription([id] { followers().list.erase(id); });
 }
 
-double GameStage::movieRate(double baseRate) { return std::floor(baseRate * playSpeed_); }
+double GameStage::playSpeed() { return storedSpeed; }
+double GameStage::delay(double ms) { return ms / storedSpeed; }
+double GameStage::movieRate(double baseRate) { return std::floor(baseRate * storedSpeed); }
 
-void GameStage::resetForTesting() {
-  serverInfo.reset();
-  isAuto = false;
-  speedUser = 0;
-  playSpeed_ = 1;
-  resetTimeBases();
-}
+// No battle, real time, manual play.
+RT_CLASS_WIDE_STATE([] {
+  GameStage::serverInfo.reset();
+  GameStage::isAuto = false;
+  GameStage::speedUser = 0;
+  storedSpeed = 1;
+  GameStage::resetTimeBases();
+});
 
 // ---- Construction
 

@@ -52,7 +52,7 @@ class GameStage : public rt::NativeObject {
   static std::shared_ptr<::game::model::BattleModel> serverInfo;
   static bool isAuto;
   static uint32_t speedUser;
-  static double playSpeed() { return playSpeed_; }
+  static double playSpeed();
   // Stores the speed and applies it to every time base of the replay (again when unchanged).
   static void setPlaySpeed(double v);
   // The time bases back to real time, the stored speed kept (a stopped replay).
@@ -62,8 +62,7 @@ class GameStage : public rt::NativeObject {
   // A movie's frame rate at the play speed: the whole part of base × speed.
   static double movieRate(double baseRate);
   // A battle wait at the play speed.
-  static double delay(double ms) { return ms / playSpeed_; }
-  static void resetForTesting();
+  static double delay(double ms);
 
   // ---- Display
   const std::shared_ptr<rt::Sprite>& display() const { return display_; }
@@ -107,8 +106,6 @@ class GameStage : public rt::NativeObject {
   // The part of a picture `width` x `height` placed at `left`, `top` of the display that the stage can
   // show, in the picture's pixels; empty when none (or the stage has no size yet).
   rt::Rectangle shownPart(double width, double height, double left, double top) const;
-
-  static double playSpeed_;
 
   std::shared_ptr<battle::PlayGameHost> host_;
   std::shared_ptr<rt::Sprite> display_;

@@ -29,11 +29,10 @@ void ensurePool() { lib::AdvancedFactory::setPrototype<SkillStartPlay>(1); }
 
 }  // namespace
 
-void SkillStartPlay::resetForTesting() {
-  nameImage = nullptr;
-  tiaoData.reset();
-}
-RT_CLASS_WIDE_STATE(SkillStartPlay::resetForTesting);
+RT_CLASS_WIDE_STATE([] {
+  SkillStartPlay::nameImage = nullptr;
+  SkillStartPlay::tiaoData.reset();
+});
 
 std::shared_ptr<SkillStartPlay> SkillStartPlay::create() {
   auto banner = std::shared_ptr<SkillStartPlay>(new SkillStartPlay());

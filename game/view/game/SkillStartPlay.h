@@ -43,7 +43,6 @@ class SkillStartPlay : public rt::Sprite {
   static std::function<std::shared_ptr<rt::BitmapData>(const std::string& id)> nameImage;
   // The strip art, taken when the first name is shown.
   static std::shared_ptr<rt::BitmapData> tiaoData;
-  static void resetForTesting();
 
   std::shared_ptr<frame::FBitmap> skillName;
   std::shared_ptr<frame::FBitmap> skillTiao;

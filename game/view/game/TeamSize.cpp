@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/ClassWideState.h"
 #include "game/model/BattleModel.h"
 
 namespace view::game {
@@ -24,6 +25,12 @@ void addOnce(std::vector<uint32_t>& list, uint32_t slot) {
 }
 
 }  // namespace
+
+// Empty lists and the points of the default stage height.
+RT_CLASS_WIDE_STATE([] {
+  TeamSize::clearLists();
+  TeamSize::getP0_5(853);
+});
 
 int32_t TeamSize::offsetY() {
   const int32_t d = (static_cast<int32_t>(stageHeight_) - 853) / 2;  // the height is never below 853
@@ -126,11 +133,6 @@ std::optional<ui::MPoint> TeamSize::getStaticPoint(uint32_t sizeId) {
   const ui::MPoint* points[6] = {&p0, &p1, &p2, &p3, &p4, &p5};
   if (sizeId > 5) return std::nullopt;
   return *points[sizeId];
-}
-
-void TeamSize::resetForTesting() {
-  clearLists();
-  getP0_5(853);
 }
 
 }  // namespace view::game

@@ -49,8 +49,6 @@ class TeamSize {
   static std::optional<ui::MPoint> getStaticPoint(uint32_t sizeId);
   static int32_t getNoBossCardX(uint32_t column) { return 180 * static_cast<int32_t>(column) - 180; }
 
-  static void resetForTesting();
-
  private:
   static int32_t offsetY();
   static uint32_t stageHeight_;

@@ -130,7 +130,7 @@ TEST_F(ANE_Distriqt_NotificationsTest, ScheduleErrorsAreLoggedAndAFailedStartReg
   EXPECT_EQ(sys().notification().getAll().size(), 1u);
 
   expectErrorLine("[本地推送]SDK 错误 name:NoService errorID:1 message:off");
-  app::resetShellForTesting();
+  startOver();
   frame::g::event().removeEventBridge(rt::Value(), "本地推送.延迟推送");
   start(Script().setOption("startError", rt::Value(rt::Object::create({{"name", "NoService"}, {"id", 1}, {"message", "off"}}))));
   EXPECT_TRUE(frame::g::event().runEventBridge("本地推送.延迟推送", "b", 5).empty());

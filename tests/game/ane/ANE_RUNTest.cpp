@@ -62,7 +62,6 @@ TEST_F(ANE_RUNTest, PushKeepsOneAccountAndCarriesTheZoneByHowManyWereSaved) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ANE_RUN::resetForTesting();
     sys().userAccountList().delAll();
     for (uint32_t z : c.zones) addAccount(z, "old", "Old");
     if (c.clearFirst) ANE_RUN::clearUserInfo();
@@ -103,7 +102,6 @@ TEST_F(ANE_RUNTest, ThePlatformTokenReachesTheDiskOnlySealed) {
   auto local = rt::LocalStore::open("TESK", dir()).value();
   auto settings = model::SettingsStore::open(local, rt::SafePath::under(dir(), "keys/settings.key").value()).value();
   frame::g::bridge().setObjByName("allSys", rt::Value(settings->tree()));
-  app::AllData::resetForTesting();
   secret("SESSION-TOKEN-4711");
   ANE_RUN::pushUserInfo("uid-9", "SESSION-TOKEN-4711");
   EXPECT_EQ(first().password(), "SESSION-TOKEN-4711") << "in memory for the login window";

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/device/ApplicationExit.h"
 #include "engine/device/BackKey.h"
 #include "engine/fs/Directories.h"
@@ -54,9 +55,6 @@ class AneTest : public frame::testing::FrameTest {
     d.documents = dir_ / "documents";
     for (const auto& p : {d.application, d.storage, d.cache, d.documents}) std::filesystem::create_directories(p);
     rt::Directories::set(d);
-    app::EditionSettings::resetForTesting();
-    app::resetShellForTesting();
-    resetSecretsForTesting();
     stage_ = rt::Stage::create(loop(), 640, 960);
     root_ = rt::Sprite::create();
     stage_->addChild(root_);
@@ -69,8 +67,7 @@ class AneTest : public frame::testing::FrameTest {
       record(key);
   }
   ~AneTest() override {
-    app::resetShellForTesting();
-    app::EditionSettings::resetForTesting();
+    rt::resetClassWideState();
     rt::Directories::resetForTesting();
     std::filesystem::remove_all(dir_);
   }
@@ -80,6 +77,14 @@ class AneTest : public frame::testing::FrameTest {
       for (const auto& secret : secrets_)
         if (line.find(secret) != std::string::npos) ADD_FAILURE() << "a log line shows a secret: " << line;
     FrameTest::TearDown();
+  }
+
+  // As if the program started again on the same folders and display root: every class-wide state anew.
+  void startOver() {
+    const rt::Directories folders = rt::Directories::current();
+    rt::resetClassWideState();
+    rt::Directories::set(folders);
+    frame::g::bridge().setSwfRoot(rt::Value(root_));
   }
 
   // Every later log line is checked for this text.

@@ -43,7 +43,7 @@ TEST_F(AndroidStoreTest, Nd91ContinuesOnceWhetherTheSdkStartsFailsThrowsOrNeverA
   expectErrorLine("[安卓91]SDK启动超时,继续启动");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    app::resetShellForTesting();
+    startOver();
     const int before = continued();
     auto sdk = std::make_shared<sdk::StandInNd91>(c.script);
     auto a = start(std::make_shared<ANE_AND_91>(sdk, 101, "", 0));

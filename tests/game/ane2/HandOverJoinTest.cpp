@@ -141,7 +141,7 @@ TEST_F(HandOverJoinTest, EachStoreEditionsOrderReachesItsSdk) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edition);
-    app::resetShellForTesting();
+    startOver();
     auto sdk = c.make(*this);
     settle();
     // A store login, as the player's would be, so that payments carry its zone.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/ClassWideState.h"
 #include "game/app/ASLanguage.h"
 #include "tests/support/FrameTest.h"
 
@@ -8,8 +9,7 @@ namespace {
 
 class ASLanguageTest : public frame::testing::FrameTest {
  protected:
-  ASLanguageTest() { ASLanguage::resetForTesting(); }
-  ~ASLanguageTest() override { ASLanguage::resetForTesting(); }
+  ~ASLanguageTest() override { rt::resetClassWideState(); }
   size_t missingLines() const {
     size_t n = 0;
     for (const auto& e : frame::g::log().entries())

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/app/PlatformFacts.h"
+#include "engine/base/ClassWideState.h"
 #include "engine/device/ApplicationExit.h"
 #include "engine/display/Stage.h"
 #include "engine/fs/Directories.h"
@@ -38,8 +39,6 @@
 
 namespace app::testing {
 
-inline void resetShellState() { resetShellForTesting(); }
-
 class AppTest : public frame::testing::FrameTest {
  protected:
   AppTest()
@@ -49,7 +48,6 @@ class AppTest : public frame::testing::FrameTest {
                ::testing::UnitTest::GetInstance()->current_test_info()->name())),
         install_((std::filesystem::remove_all(root_), root_ / "install")),
         tweens_(loop()) {
-    resetShellState();
     rt::resetPlatformFactsForTesting();
     rt::platformFacts().os = "Linux 6.1.0";
     rt::Directories d;
@@ -69,7 +67,7 @@ class AppTest : public frame::testing::FrameTest {
     if (mainFrame_ && mainFrame_->parent()) mainFrame_->parent()->removeChild(mainFrame_);
     mainFrame_.reset();
     stage_.reset();
-    resetShellState();
+    rt::resetClassWideState();
     frame::g::resetForTesting();
     rt::Directories::resetForTesting();
     rt::resetPlatformFactsForTesting();
@@ -83,7 +81,12 @@ class AppTest : public frame::testing::FrameTest {
     if (mainFrame_ && mainFrame_->parent()) mainFrame_->parent()->removeChild(mainFrame_);
     mainFrame_.reset();
     loginWindows_ = 0;
-    resetShellState();
+    // The machine and the folders stay what they were.
+    const rt::Directories folders = rt::Directories::current();
+    const rt::PlatformFacts facts = rt::platformFacts();
+    rt::resetClassWideState();
+    rt::Directories::set(folders);
+    rt::platformFacts() = facts;
     frame::g::resetForTesting();
     frame::g::loader().setInstallDirectory(rt::Directories::current().application);
     installLowerLayers();

@@ -81,7 +81,6 @@ class ControlGFileTest : public frame::testing::FrameTest {
         primary_(root_ / "primary"),
         secondary_(root_ / "secondary"),
         sys_(rt::Object::create()) {
-    ASLanguage::resetForTesting();
     sys_.setUpdataURL(primary_.base());
     sys_.setUpdataURL2(secondary_.base());
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/ClassWideState.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/AssetSoundManage.h"
@@ -17,10 +18,9 @@ namespace {
 
 class ControlSoundTest : public frame::testing::FrameTest {
  protected:
-  ControlSoundTest() { AllData::resetForTesting(); }
   ~ControlSoundTest() override {
     sound_.reset();
-    AllData::resetForTesting();
+    rt::resetClassWideState();
   }
   void create() {
     sound_ = ControlSound::create(loop(), [this] { ++saves_; });

@@ -44,7 +44,6 @@ class DownLoadGFileManagerTest : public frame::testing::FrameTest {
       : dir_(fs::temp_directory_path() / ("ranged_" + std::to_string(::getpid()) + "_" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())),
         server_(dir_ / "server") {
-    ASLanguage::resetForTesting();
     fs::create_directories(dir_ / "local");
     target_ = dir_ / "local" / "ubody.gf";
   }

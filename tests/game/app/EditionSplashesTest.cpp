@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Stage.h"
 #include "engine/fs/Directories.h"
@@ -26,7 +27,6 @@ namespace {
 class EditionSplashesTest : public frame::testing::FrameTest {
  protected:
   EditionSplashesTest() {
-    AllData::resetForTesting();
     lib::TimePointRun::resetForTesting();
     lib::HTTPBitmapData::resetForTesting();
     install_ = std::filesystem::temp_directory_path() / ("edition_splash_" + std::to_string(::getpid()));
@@ -43,7 +43,7 @@ class EditionSplashesTest : public frame::testing::FrameTest {
   ~EditionSplashesTest() override {
     lib::TimePointRun::resetForTesting();
     lib::HTTPBitmapData::resetForTesting();
-    AllData::resetForTesting();
+    rt::resetClassWideState();
     rt::Directories::resetForTesting();
     std::filesystem::remove_all(install_);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Array.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/system/ErrorManage.h"
@@ -22,11 +23,10 @@ class InstalledConfigTest : public frame::testing::FrameTest {
  protected:
   InstalledConfigTest() : tree_(rt::Object::create()), sys_(model::SystemModel::getThis(tree_, "allSys", "")) {
     frame::g::bridge().setObjByName("allSys", rt::Value(tree_), false, true);
-    ASLanguage::resetForTesting();
     lib::RegExpStr::resetForTesting();
   }
   ~InstalledConfigTest() override {
-    ASLanguage::resetForTesting();
+    rt::resetClassWideState();
     lib::RegExpStr::resetForTesting();
   }
   static std::shared_ptr<model::ReadModel> vars(std::vector<std::pair<std::string, std::string>> rows) {

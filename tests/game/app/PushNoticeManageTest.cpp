@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
@@ -88,7 +89,6 @@ class PushNoticeManageTest : public frame::testing::FrameTest {
   };
 
   PushNoticeManageTest() {
-    AllData::resetForTesting();
     ui::installLanguage();
     auto pack = std::make_shared<ui::LanguagePack>();
     pack->str["9001"] = "%name, stamina is full";
@@ -132,7 +132,7 @@ class PushNoticeManageTest : public frame::testing::FrameTest {
   }
   ~PushNoticeManageTest() override {
     planner.reset();
-    AllData::resetForTesting();
+    rt::resetClassWideState();
   }
 
   std::vector<std::string> keysSeen() const {

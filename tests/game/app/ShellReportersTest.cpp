@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/crypto/Md5.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
@@ -78,8 +79,6 @@ class ReportersTest : public frame::testing::FrameTest {
           else if (fail_) c.respond(500, "no");
           else c.respond(200, reply_);
         }) {
-    AllData::resetForTesting();
-    EditionSettings::resetForTesting();
     lib::TimePointRun::resetForTesting();
     ASLanguage::o().defaultName = "zh_cn";
     ui::installLanguage();
@@ -95,10 +94,9 @@ class ReportersTest : public frame::testing::FrameTest {
   ~ReportersTest() override {
     server_.open("answer");
     lib::TimePointRun::resetForTesting();
-    EditionSettings::resetForTesting();
+    rt::resetClassWideState();
     lib::NetworkMAC::resetForTesting();
     ASLanguage::o().defaultName = "zh_cn";
-    AllData::resetForTesting();
   }
 
   void vars(std::initializer_list<std::pair<std::string, std::string>> list) {
@@ -286,7 +284,7 @@ TEST_F(ReportersTest, OfferWallDecidesByLevelAndExperience) {
   };
   for (const auto& c : cases) {
     ASLanguage::o().defaultName = c.language;
-    AllData::resetForTesting();
+    AllData::getInstance().info().setDefault();
     vars({{"pushJfqUrl", server_.url("/jfq")}});
     saveAccount(1);
     const size_t before = posted();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/ClassWideState.h"
 #include "game/handle/LoginHandlers.h"
 #include "game/handle/PVPDataManager.h"
 #include "game/net/arena.h"
@@ -196,7 +197,7 @@ TEST(PVPDataManager, ArenaEntryAndAnotherPlayersCard) {
 }
 
 TEST(PVPDataManager, ReplacingMovesTheUserToTheEndWhole) {
-  PVPDataManager::resetForTesting();
+  rt::resetClassWideState();
   auto entry = [](uint32_t user, bool withArmy) {
     auto a = std::make_shared<ArmyData>();
     a->userID = user;
@@ -219,11 +220,11 @@ TEST(PVPDataManager, ReplacingMovesTheUserToTheEndWhole) {
   PVPDataManager::delArmyDataByID(9);
   PVPDataManager::delArmyDataByID(2);
   EXPECT_EQ(PVPDataManager::otherPlayerData().size(), 2u);
-  PVPDataManager::resetForTesting();
+  rt::resetClassWideState();
 }
 
 TEST(PVPDataManager, ADuelsArmyJoinsTheArenaEntryWhereAStrongholdsReplacesIt) {
-  PVPDataManager::resetForTesting();
+  rt::resetClassWideState();
   auto handlers = LoginHandlers::create({});
   auto listed = [](uint32_t user) {
     auto a = std::make_shared<ArmyData>();
@@ -247,7 +248,7 @@ TEST(PVPDataManager, ADuelsArmyJoinsTheArenaEntryWhereAStrongholdsReplacesIt) {
     EXPECT_EQ(entry->pvpdata.has_value(), user == 1) << user;
   }
   EXPECT_EQ(PVPDataManager::getArmyDataByID(1)->pvpdata->strName(), "listed");
-  PVPDataManager::resetForTesting();
+  rt::resetClassWideState();
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ using game::net::SC_PACK_PLAYER_CLEAN_OUT_INST_RS;
 class FastFightManagerTest : public testing::SweepTest {
  protected:
   FastFightManagerTest() {
-    FastFightManager::resetForTesting();
     FastFightManager::setCheckBoxMaker([this] {
       return SweepCheckBox{rt::Sprite::create(), [this] { return ticked; }, [this](bool on) { ticked = on; }};
     });
@@ -39,7 +38,6 @@ class FastFightManagerTest : public testing::SweepTest {
     run.setTimes(2);
     copy.serverInfo().addItem(run);
   }
-  ~FastFightManagerTest() override { FastFightManager::resetForTesting(); }
 
   void cards(uint32_t n) {
     auto list = all().info().roleCard();

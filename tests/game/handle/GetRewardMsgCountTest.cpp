@@ -19,7 +19,6 @@ using game::net::SC_PACK_PLAYER_LOTTERY_RS1;
 class GetRewardMsgCountTest : public testing::SweepTest {
  protected:
   GetRewardMsgCountTest() {
-    GetRewardMsgCount::resetForTesting();
     row("cardRole", {{"card_id", 10}, {"Cquality", 3}});
     row("lotteryTypeData", {{"Lottery_typeid", 1}, {"bigtype", 1}, {"costtype", 10}, {"costnum", 100}, {"tencostnum", 900}});
     row("lotteryTypeData", {{"Lottery_typeid", 2}, {"bigtype", 2}, {"costtype", 14}, {"costnum", 10}, {"tencostnum", 90}});
@@ -29,7 +28,6 @@ class GetRewardMsgCountTest : public testing::SweepTest {
     user.setGold(5000);
     user.setFriendship(500);
   }
-  ~GetRewardMsgCountTest() override { GetRewardMsgCount::resetForTesting(); }
 
   void draw(int32_t kind, int32_t times, int32_t type = 1) {
     GetRewardMsgCount::sendGetRewardReq(type, kind, times, [this] { ++oks; }, [this] { ++fails; });

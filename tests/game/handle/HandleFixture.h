@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
@@ -117,7 +118,6 @@ class FakeSocket : public rt::NativeObject {
 class HandleTest : public frame::testing::FrameTest {
  protected:
   HandleTest() {
-    resetAll();
     ui::installLanguage();
     auto pack = std::make_shared<ui::LanguagePack>();
     for (const char* id : {"GLEW0002", "GLEW0003", "GLT000026", "GLT000027", "GLT000028", "GLT000029", "GLT000030",
@@ -132,14 +132,7 @@ class HandleTest : public frame::testing::FrameTest {
     handlers_ = LoginHandlers::create({}, {.alert = [this](const app::PromptOptions& dialog) { alerts.push_back(dialog); }});
     useTables();
   }
-  ~HandleTest() override { resetAll(); }
-
-  static void resetAll() {
-    UserInfoManager::resetForTesting();
-    LoginManager::resetForTesting();
-    ZoneGroupManager::resetForTesting();
-    app::AllData::resetForTesting();
-  }
+  ~HandleTest() override { rt::resetClassWideState(); }
 
   app::AllData& all() { return app::AllData::getInstance(); }
   // A language text for a table's id.

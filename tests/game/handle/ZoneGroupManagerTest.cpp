@@ -3,6 +3,8 @@
 
 #include "game/handle/ZoneGroupManager.h"
 
+#include "engine/base/ClassWideState.h"
+
 #include <gtest/gtest.h>
 
 namespace handle {
@@ -10,8 +12,8 @@ namespace {
 
 class ZoneGroupManagerTest : public ::testing::Test {
  protected:
-  ZoneGroupManagerTest() { ZoneGroupManager::resetForTesting(); }
-  ~ZoneGroupManagerTest() override { ZoneGroupManager::resetForTesting(); }
+  ZoneGroupManagerTest() { rt::resetClassWideState(); }
+  ~ZoneGroupManagerTest() override { rt::resetClassWideState(); }
   static ZoneVO zone(uint32_t id, const std::string& name) {
     ZoneVO z;
     z.zoneID = id;

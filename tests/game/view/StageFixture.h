@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/display/Stage.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/ClassRegistry.h"
@@ -82,7 +83,6 @@ class FullAlertScreen : public CountingScreen {
 class StageFixture : public frame::testing::FrameTest {
  protected:
   StageFixture() : tweens(loop()) {
-    model::GuideAnchors::resetForTesting();
     view::installServices(recorder);
     // No data pack, tutorial, badge or bar texts here: the screens log each missing one and go on.
     expectErrorLine("GFile 资源获取失败");
@@ -117,7 +117,7 @@ class StageFixture : public frame::testing::FrameTest {
     stage.reset();
     main.reset();
     view::installServices(nullptr);
-    model::GuideAnchors::resetForTesting();
+    rt::resetClassWideState();
     rt::ClassRegistry::instance().resetForTesting();
   }
 

@@ -46,10 +46,8 @@ class StorePurchaseTest : public view::testing::ComponentFixture {
  protected:
   StorePurchaseTest() : pending_(std::filesystem::temp_directory_path() / ("ane_store_" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(pending_);
-    resetSecretsForTesting();
     // The adapters reach the settings and the player through the root, over the trees the screens see.
     // (Made now: a new root resets the player's defaults.)
-    app::AllData::resetForTesting();
     app::AllData::getInstance();
     std::ifstream in(PLAYER_JSON);
     std::stringstream text;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/store/LocalStore.h"
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
@@ -18,10 +19,9 @@ namespace model::testing {
 class SystemFixture : public frame::testing::FrameTest {
  protected:
   SystemFixture() {
-    GuideAnchors::resetForTesting();
     frame::g::bridge().setObjByName("allSys", tree);
   }
-  ~SystemFixture() override { GuideAnchors::resetForTesting(); }
+  ~SystemFixture() override { rt::resetClassWideState(); }
 
   rt::SafePath keyFile() const { return rt::SafePath::under(temp.path(), "keys/settings.key").value(); }
   // A settings store over "TESK" in the temporary directory, as a new run opens it.

@@ -329,7 +329,6 @@ TEST_F(SelfHeroCardTest, AFriendsCaptainOpensWithoutTheLockAndTheModeIsResetHowe
 }
 
 TEST_F(SelfHeroCardTest, AFriendWithoutAnArmyLogsItAndOneWithoutAnEntryShowsAnEmptyPage) {
-  handle::PVPDataManager::resetForTesting();
   auto w = open(77, false);
   ASSERT_TRUE(w && w->parent());
   EXPECT_FALSE(logged("【错误】没有找到好友的阵容信息")) << "no entry: an empty page, no line";
@@ -343,7 +342,6 @@ TEST_F(SelfHeroCardTest, AFriendWithoutAnArmyLogsItAndOneWithoutAnEntryShowsAnEm
   ASSERT_TRUE(w && w->parent());
   EXPECT_TRUE(logged("【错误】没有找到好友的阵容信息"));
   EXPECT_FALSE(button(*w, "lock")->visible());
-  handle::PVPDataManager::resetForTesting();
 }
 
 }  // namespace

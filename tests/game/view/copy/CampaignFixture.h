@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
 #include "frame/bridge/ObjBridge.h"
@@ -100,7 +101,7 @@ class CampaignFixture : public ComponentFixture {
   }
   ~CampaignFixture() override {
     copy::CampaignSource::install(nullptr);
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
   }
 
   void table(const std::string& name, const std::vector<std::vector<rt::Object::Entry>>& rows) {

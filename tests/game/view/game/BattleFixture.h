@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "tests/game/view/components/ComponentFixture.h"
 
 #include "engine/value/Array.h"
@@ -75,8 +76,6 @@ class FakeInterpreter : public game::RoundInterpreter {
 class BattleFixture : public ComponentFixture {
  protected:
   BattleFixture() {
-    game::GameStage::resetForTesting();
-    game::TeamSize::resetForTesting();
     ui::LiteManage::resetForTesting();
     sys->set("stageWidth", 640);
     sys->set("stageHeight", 960);
@@ -85,7 +84,6 @@ class BattleFixture : public ComponentFixture {
     tree = rt::Object::create();
     recorder->tables = [this] { return model::ReadModel::getThis(tree); };
     // The shell's root (the card-bag capacity reads it) over the same trees, made before the player is filled.
-    app::AllData::resetForTesting();
     app::AllData::getInstance().setRead(model::ReadModel::getThis(tree));
     table("cardRole", {row({{"card_id", 1001}, {"Cstartrage", 30}}), row({{"card_id", 1002}, {"Cstartrage", 40}})});
     // The player: cards 11 (type 1001) and 12 (type 1002) in line-up entries 1 and 2.
@@ -103,9 +101,8 @@ class BattleFixture : public ComponentFixture {
   ~BattleFixture() override {
     if (battleStage) battleStage->playGame->stop();
     battleStage.reset();
-    game::GameStage::resetForTesting();
     ui::LiteManage::resetForTesting();
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
   }
 
   static ScreenServices& services() { return view::services(); }

@@ -35,13 +35,12 @@
 
 namespace view::game::testing {
 
-// The settings at their defaults on a 640 x 960 stage and the player `info`, published; AllData starts
-// afresh and the language pack is installed.
+// The settings at their defaults on a 640 x 960 stage and the player `info`, published, and the language
+// pack installed. AllData, made after, sees them: call it on a new program's class-wide state.
 inline void publishBattleModels(const std::shared_ptr<rt::Object>& info) {
   auto sys = rt::Object::create();
   frame::g::bridge().setObjByName("allSys", rt::Value(sys));
   frame::g::bridge().setObjByName("allInfo", rt::Value(info));
-  app::AllData::resetForTesting();
   model::SystemModel::getThis(sys).setDefault();
   sys->set("stageWidth", 640);
   sys->set("stageHeight", 960);

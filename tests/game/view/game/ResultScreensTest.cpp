@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/display/Bitmap.h"
 #include "game/control/BattleFetch.h"
 #include "game/handle/PVPDataManager.h"
@@ -41,7 +42,6 @@ class ResultScreensTest : public view::testing::ComponentFixture {
  protected:
   ResultScreensTest() {
     ui::LiteManage::resetForTesting();
-    handle::PVPDataManager::resetForTesting();
     // Cached, so that a test finds the one the screens opened.
     for (const char* name : {"view_LevelListSprite", "view_worldboss", "view_pvp_panel", "view_bangZhan",
                              "view_friendAddPanel", "view_showTurnTable", "view_materialTip", "view_game",
@@ -99,7 +99,7 @@ class ResultScreensTest : public view::testing::ComponentFixture {
   }
   ~ResultScreensTest() override {
     ui::LiteManage::resetForTesting();
-    handle::PVPDataManager::resetForTesting();
+    rt::resetClassWideState();
   }
 
   model::InfoModel infoModel() { return view::services().info(); }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "game/model/BattleModel.h"
 #include "game/view/game/TeamSize.h"
 
@@ -24,7 +25,7 @@ std::shared_ptr<::game::model::BattleModel> enemies(std::vector<Enemy> list) {
 
 class TeamSizeTest : public ::testing::Test {
  protected:
-  void TearDown() override { TeamSize::resetForTesting(); }
+  void TearDown() override { rt::resetClassWideState(); }
 };
 
 TEST_F(TeamSizeTest, RowsFollowTheStageHeightUpToFiftyPixels) {

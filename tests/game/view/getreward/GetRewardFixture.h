@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Array.h"
 #include "frame/event/EventManage.h"
 #include "game/app/AllData.h"
@@ -29,9 +30,7 @@ class GetRewardFixture : public view::cards::testing::CardFixture {
     sys->set("stageHeight", 960);
     sys->set("stageWidth", 640);
     sys->set("heightCenter", 700);
-    app::AllData::resetForTesting();
     app::AllData::getInstance();
-    handle::GetRewardMsgCount::resetForTesting();
     for (const char* key : {"Socket.发送", "hand_finish_task", "数据.人物卡牌数量变化", "数据.背包材料数量变化",
                             "场景.购买提示", "场景.关闭新手引导", "场景.打开提示", "场景.关闭提示"}) {
       std::string k = key;
@@ -63,8 +62,7 @@ class GetRewardFixture : public view::cards::testing::CardFixture {
   }
   ~GetRewardFixture() override {
     frame::g::event().removeEventBridge(rt::Value(probe));
-    handle::GetRewardMsgCount::resetForTesting();
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
   }
 
   void kind(int32_t id, int32_t big, int32_t ui, int32_t costtype, int32_t one, int32_t ten,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "frame/g.h"
 #include "game/app/AllData.h"
 #include "game/handle/BangZhanManager.h"
@@ -27,7 +28,6 @@ class GuildFixture : public friends::testing::FriendFixture {
   GuildFixture() {
     // The handlers' root first: made on first use, it puts the player tree back to its defaults.
     app::AllData::getInstance();
-    handle::BangZhanManager::resetForTesting();
     stage->setColor(0x000000);
     auto info = view::services().info();
     info.user().setId(kMe);
@@ -59,10 +59,7 @@ class GuildFixture : public friends::testing::FriendFixture {
       })).release();
     }
   }
-  ~GuildFixture() override {
-    handle::BangZhanManager::resetForTesting();
-    app::AllData::resetForTesting();
-  }
+  ~GuildFixture() override { rt::resetClassWideState(); }
 
   model::AS3TempModel temp() { return view::services().settings().asTemp(); }
   size_t count(const std::string& bridge) const {

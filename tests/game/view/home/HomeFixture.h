@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "game/handle/GetRewardCoolDown.h"
@@ -19,7 +20,6 @@ namespace view::home::testing {
 class HomeFixture : public view::testing::ComponentFixture {
  protected:
   HomeFixture() {
-    handle::GetRewardCoolDown::resetForTesting();
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{{"mainBtOpen0", "15"}, {"mainBtOpen1", "10"}, {"mainBtOpen2", "15"},
                                      {"mainBtOpen3", "1"}, {"mainBtOpen4", "12"}, {"mainBtOpen5", "1"},
                                      {"mainBtOpen6", "1"}, {"mainBtOpen7", "20"}, {"mainBtOpen8", "5"},
@@ -46,7 +46,7 @@ class HomeFixture : public view::testing::ComponentFixture {
     user().setExp(50);
     view::services().settings().setHasTB(true);
   }
-  ~HomeFixture() override { handle::GetRewardCoolDown::resetForTesting(); }
+  ~HomeFixture() override { rt::resetClassWideState(); }
 
   model::UserModel user() { return view::services().info().user(); }
   model::AS3TempModel temp() { return view::services().settings().asTemp(); }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Object.h"
 #include "frame/event/EventManage.h"
 #include "game/app/AllData.h"
@@ -32,7 +33,6 @@ class LineUpFixture : public view::cards::testing::CardFixture {
  protected:
   LineUpFixture() {
     // The global root over the fixture's trees, as the program has one; made first, as its defaults reset them.
-    app::AllData::resetForTesting();
     app::AllData::getInstance();
     sys->set("stageWidth", 640);
     sys->set("stageHeight", 960);
@@ -94,7 +94,7 @@ class LineUpFixture : public view::cards::testing::CardFixture {
   }
   ~LineUpFixture() override {
     ui::MuroSkin::resetForTesting();
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
   }
 
   // Opens the editor in a view as the home strip does.

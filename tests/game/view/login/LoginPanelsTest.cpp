@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/app/PlatformFacts.h"
+#include "engine/base/ClassWideState.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "game/app/AllData.h"
@@ -42,14 +43,10 @@ class LoginPanelsTest : public view::testing::ComponentFixture {
  protected:
   LoginPanelsTest() {
     expectErrorLine("语言包中未获取到ID");
-    app::AllData::resetForTesting();
-    handle::LoginManager::resetForTesting();
-    handle::ZoneGroupManager::resetForTesting();
   }
   ~LoginPanelsTest() override {
     frame::g::event().removeEventBridge(rt::Value(owner));
-    app::AllData::resetForTesting();
-    handle::ZoneGroupManager::resetForTesting();
+    rt::resetClassWideState();
   }
   std::shared_ptr<rt::Object> owner = rt::Object::create();
 };

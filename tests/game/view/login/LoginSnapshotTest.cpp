@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
@@ -49,9 +50,6 @@ class LoginSnapshotTest : public ComponentFixture {
     // No connection here: the zone-group request fails at once and the panels are driven directly.
     expectErrorLine("getZoneFail失败");
     expectErrorLine("GFile");
-    app::AllData::resetForTesting();
-    handle::LoginManager::resetForTesting();
-    handle::ZoneGroupManager::resetForTesting();
     auto& all = app::AllData::getInstance();
     for (auto* s : {&all.sys()}) {
       s->setStageHeight(960);
@@ -76,8 +74,7 @@ class LoginSnapshotTest : public ComponentFixture {
   }
   ~LoginSnapshotTest() override {
     if (view) view->flow()->destroy();
-    app::AllData::resetForTesting();
-    handle::ZoneGroupManager::resetForTesting();
+    rt::resetClassWideState();
     app::ASLanguage::o().defaultName = "zh_cn";
   }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/ClassWideState.h"
 #include "frame/factory/PooledDisplay.h"
 #include "game/view/game/SkillStartPlay.h"
 #include "lib/time/TimePointRun.h"
@@ -29,7 +30,7 @@ class SkillBanner : public BattleFixture {
   }
   ~SkillBanner() override {
     lib::TimePointRun::dispose();
-    SkillStartPlay::resetForTesting();
+    rt::resetClassWideState();
   }
 
   std::vector<std::string> asked;

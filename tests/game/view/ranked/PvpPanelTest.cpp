@@ -2,6 +2,7 @@
 // ladder fetched while it is invalid, rows tapped where the layout puts them, the rank reward and its
 // claim, the cool-down, and a PNG of the list with pixel probes.
 
+#include "engine/base/ClassWideState.h"
 #include "game/view/pvp/PvpPanel.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,6 @@ class PvpPanelTest : public view::friends::testing::FriendFixture {
  protected:
   PvpPanelTest() {
     // The global root over the fixture's trees, as the program has one; made first, as its defaults reset them.
-    app::AllData::resetForTesting();
     app::AllData::getInstance();
     stage->setColor(0x000000);
     art["art/barbg_3.png"] = {610, 110, kFightColour};
@@ -82,12 +82,8 @@ class PvpPanelTest : public view::friends::testing::FriendFixture {
               {"PVP00041", "%s rank %s"}, {"GZF00013", "Notice"}, {"GZD00009", "OK"}, {"GZE00007", "%s"},
               {"PVP00031", "#%s"}, {"PVP00040", "Lv%s"}, {"PVP00033", "Fight"}, {"PVP00037", "Compare"},
               {"PVP00035", "Me"}, {"G1", "Novices"}});
-    handle::PVPDataManager::resetForTesting();
   }
-  ~PvpPanelTest() override {
-    handle::PVPDataManager::resetForTesting();
-    app::AllData::resetForTesting();
-  }
+  ~PvpPanelTest() override { rt::resetClassWideState(); }
 
   std::shared_ptr<PvpPanel> open() {
     switchTo("view_pvp_panel");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "game/app/AllData.h"
 #include "game/handle/PVPDataManager.h"
 #include "game/handle/WorldBossManager.h"
@@ -19,17 +20,10 @@ class RankedFixture : public view::friends::testing::FriendFixture {
  protected:
   RankedFixture() {
     // Made first, as its defaults reset the trees.
-    app::AllData::resetForTesting();
     app::AllData::getInstance();
     stage->setColor(0x000000);
-    handle::PVPDataManager::resetForTesting();
-    handle::WorldBossManager::resetForTesting();
   }
-  ~RankedFixture() override {
-    handle::WorldBossManager::resetForTesting();
-    handle::PVPDataManager::resetForTesting();
-    app::AllData::resetForTesting();
-  }
+  ~RankedFixture() override { rt::resetClassWideState(); }
 
   // A press and release at the centre of where the object is drawn.
   void tap(const std::shared_ptr<rt::DisplayObject>& target) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ClassWideState.h"
 #include "engine/value/Array.h"
 #include "frame/event/EventManage.h"
 #include "game/app/AllData.h"
@@ -31,7 +32,6 @@ class StrengthenFixture : public view::cards::testing::CardFixture {
     sys->set("stageHeight", 960);
     // The centre below the top bar and above the bottom bar, as the main stage publishes it.
     sys->set("heightCenter", 960 - 210 - 95);
-    app::AllData::resetForTesting();
     // Made over the published trees now: making it later would reset the player's tree.
     app::AllData::getInstance();
     for (const char* key : {"Socket.发送", "hand_finish_task", "sect_hand_finish_task", "alliance_hand_finish_task",
@@ -51,7 +51,7 @@ class StrengthenFixture : public view::cards::testing::CardFixture {
   }
   ~StrengthenFixture() override {
     frame::g::event().removeEventBridge(rt::Value(probe));
-    app::AllData::resetForTesting();
+    rt::resetClassWideState();
   }
 
   // The tables as they stand now, for the global root too (call after the rows are in place).
