@@ -184,8 +184,8 @@ void GFile::dropBlocksOverlappingEntries() {
   // Every live record's extent: its length word and what it counts. A record whose word cannot be read
   // is taken to run to the end of the file, so no block over it survives.
   std::vector<std::pair<uint64_t, uint64_t>> records;  // start, end
-  records.reserve(offsets_.size());
-  for (const auto& [node, offset] : offsets_) {
+  records.reserve(offsetCount());
+  forEachOffset([&](const GFileBase&, uint32_t offset) {
     uint8_t word[4];
     uint64_t end = bodyLength;
     if (uint64_t{offset} + 4 <= bodyLength && body_.readAt(offset, word).ok()) {
@@ -194,7 +194,7 @@ void GFile::dropBlocksOverlappingEntries() {
       end = uint64_t{offset} + 4 + length;
     }
     records.emplace_back(offset, std::max<uint64_t>(end, uint64_t{offset} + 4));
-  }
+  });
   std::sort(records.begin(), records.end());
   // furthest[i]: the furthest end among records[0..i], so one search answers "does any record that
   // starts before the block's end reach into it".

@@ -54,13 +54,24 @@ std::shared_ptr<GListBase> GListBase::createPathIndexed() {
   return list;
 }
 
-void GListBase::append(const std::shared_ptr<GFileBase>& node) {
-  places_[node.get()] = {base_ + list_.size(), VersionCompare::parts(node->ver)};
+GListBase::Place& GListBase::append(const std::shared_ptr<GFileBase>& node) {
+  auto [it, added] = places_.try_emplace(node.get());
+  Place& place = it->second;
+  place.at = base_ + list_.size();
+  place.verParts = VersionCompare::parts(node->ver);
+  if (added && !looseOffsets_.empty()) {
+    if (auto loose = looseOffsets_.find(node.get()); loose != looseOffsets_.end()) {
+      place.offset = loose->second;
+      looseOffsets_.erase(loose);
+    }
+  }
   list_.push_back(node);
   byPath_[node->path] = node;
-  if (!indexed_) return;
-  if (!node->md5.empty()) byMd5_[node->md5] = node;
-  if (!node->name.empty()) byName_[node->name] = node;
+  if (indexed_) {
+    if (!node->md5.empty()) byMd5_[node->md5] = node;
+    if (!node->name.empty()) byName_[node->name] = node;
+  }
+  return place;
 }
 
 bool GListBase::push(const std::shared_ptr<GFileBase>& node) {
@@ -89,8 +100,7 @@ bool GListBase::push(const std::shared_ptr<GFileBase>& node) {
     }
     md5Stale_ = false;
   }
-  append(node);
-  const auto& added = places_[node.get()].verParts;
+  const auto& added = append(node).verParts;
   for (size_t i = 0; i < 3; ++i) fold_->sum[i] += added[i];
   // The last merge of the chain adds this node's parts, unwrapped, to the wrapped sum of the others.
   ver = fmt::format("{}.{}.{}", uint64_t{static_cast<uint32_t>(fold_->sum[0] - added[0])} + added[0],
@@ -132,7 +142,7 @@ void GListBase::remove(const std::shared_ptr<GFileBase>& node) {
     drop(byMd5_, node->md5);
     drop(byName_, node->name);
   }
-  offsets_.erase(node.get());
+  if (!looseOffsets_.empty()) looseOffsets_.erase(node.get());
   // Closing up when half the places are empty keeps removes constant time on average.
   if (holes_ * 2 > list_.size()) compact();
 }
@@ -210,9 +220,14 @@ void GListBase::reGetVer() {
 }
 
 std::optional<uint32_t> GListBase::offsetOf(const GFileBase& child) const {
-  auto it = offsets_.find(&child);
-  if (it == offsets_.end()) return std::nullopt;
-  return it->second;
+  if (auto it = places_.find(&child); it != places_.end()) return it->second.offset;
+  if (auto it = looseOffsets_.find(&child); it != looseOffsets_.end()) return it->second;
+  return std::nullopt;
+}
+
+void GListBase::setOffset(const GFileBase& child, uint32_t offset) {
+  if (auto it = places_.find(&child); it != places_.end()) it->second.offset = offset;
+  else looseOffsets_[&child] = offset;
 }
 
 rt::Value GListBase::getPathObjRun(const std::shared_ptr<GFileBase>& node) {
@@ -256,6 +271,9 @@ void GListBase::setHeadByte(rt::ByteArray& b) {
   uint32_t count = b.readUnsignedShort();
   auto self = sharedAs(this);
   list_.reserve(list_.size() + count);
+  places_.reserve(places_.size() + count);
+  byPath_.reserve(byPath_.size() + count);
+  if (indexed_) byMd5_.reserve(byMd5_.size() + count);
   for (uint32_t i = 0; i < count; ++i) {
     int32_t code = b.readByte();
     uint32_t headLength = b.readUnsignedShort();
@@ -268,8 +286,7 @@ void GListBase::setHeadByte(rt::ByteArray& b) {
     child->parent = self;
     child->isBuilder = isBuilder;
     child->setHeadByte(*head);
-    offsets_[child.get()] = offset;
-    append(child);
+    append(child).offset = offset;
   }
 }
 
@@ -310,7 +327,7 @@ rt::Value GListBase::setBodyByte(std::shared_ptr<rt::ByteArray> b) {
 std::shared_ptr<CustomByteArray> GListBase::getBodyByte() {
   auto out = CustomByteArray::create();
   for (const auto& child : list()) {
-    offsets_[child.get()] = static_cast<uint32_t>(out->length());
+    setOffset(*child, static_cast<uint32_t>(out->length()));
     auto body = child->getBodyByte();
     auto stored = internal::compressBody(child->compress, body->data());
     out->_w_Uint32(static_cast<uint32_t>(stored->length()));
@@ -335,7 +352,7 @@ void GListBase::clearChildren() {
   byPath_.clear();
   byMd5_.clear();
   byName_.clear();
-  offsets_.clear();
+  looseOffsets_.clear();
 }
 
 void GListBase::dispose() {

@@ -73,7 +73,9 @@ class GListBase : public GFileBase {
 
   // The recorded body offset of a child, if any.
   std::optional<uint32_t> offsetOf(const GFileBase& child) const;
-  void setOffset(const GFileBase& child, uint32_t offset) { offsets_[&child] = offset; }
+  // Kept with the child's place, so recording it allocates nothing; a node that is not a child keeps its
+  // offset aside until it is pushed.
+  void setOffset(const GFileBase& child, uint32_t offset);
 
   // The decoded object of a child of this list; a store reads it from its body file.
   virtual rt::Value getPathObjRun(const std::shared_ptr<GFileBase>& node);
@@ -91,24 +93,34 @@ class GListBase : public GFileBase {
  protected:
   // The class a child table entry of this type code is read into.
   virtual std::shared_ptr<GFileBase> makeChild(int32_t code);
-  void append(const std::shared_ptr<GFileBase>& node);
   // Drops every child, index and offset.
   void clearChildren();
+  // Calls fn(node, offset) for every recorded offset, in no set order.
+  template <typename Fn>
+  void forEachOffset(Fn&& fn) const {
+    for (const auto& [node, place] : places_)
+      if (place.offset) fn(*node, *place.offset);
+    for (const auto& [node, offset] : looseOffsets_) fn(*node, offset);
+  }
+  size_t offsetCount() const { return places_.size() + looseOffsets_.size(); }
   // Children in order, with null in the places of removed children until list() closes them up.
   mutable std::vector<std::shared_ptr<GFileBase>> list_;
   std::unordered_map<std::string, std::shared_ptr<GFileBase>> byPath_;
   std::unordered_map<std::string, std::shared_ptr<GFileBase>> byMd5_;
   std::unordered_map<std::string, std::shared_ptr<GFileBase>> byName_;
-  std::unordered_map<const GFileBase*, uint32_t> offsets_;
 
  private:
   struct Place {
-    size_t at;                        // index in list_ plus base_
-    std::array<uint32_t, 3> verParts;  // the ver counted in the running sums
+    size_t at = 0;                       // index in list_ plus base_
+    std::array<uint32_t, 3> verParts{};  // the ver counted in the running sums
+    std::optional<uint32_t> offset;      // the recorded body offset
   };
+  Place& append(const std::shared_ptr<GFileBase>& node);
   void compact() const;
 
   mutable std::unordered_map<const GFileBase*, Place> places_;
+  // Offsets recorded for nodes that are not children (yet).
+  std::unordered_map<const GFileBase*, uint32_t> looseOffsets_;
   mutable size_t holes_ = 0;
   mutable size_t firstLive_ = 0;
   // What the places count from: closing up a front taken in order moves it instead of every place.

@@ -208,6 +208,12 @@ void storeWritesReusingFreedBlocks(benchmark::State& state, size_t size) {
     state.ResumeTiming();
     for (const auto& node : fresh) store->getWritePosition(node);
     growth = static_cast<double>(store->bodyLength) / before;
+    // The round's store is dropped with the timer stopped, as it was made: tearing down n entries is not
+    // a write.
+    state.PauseTiming();
+    fresh.clear();
+    store.reset();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);
   state.counters["body_growth"] = growth;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/crypto/Md5.h"
@@ -273,6 +276,45 @@ TEST_F(GFileNodeTest, RemovesFromTheFrontThenAnywhereKeepEveryPlace) {
     EXPECT_TRUE(list->list().empty());
     EXPECT_EQ(list->childCount(), 0u);
   }
+}
+
+// An offset stays with its child through removes that close up places, is kept for a node recorded before
+// its push, goes with a removed child, and is the list's own when one node is a child of two lists.
+TEST_F(GFileNodeTest, OffsetsFollowTheirChildren) {
+  auto make = [](int i) {
+    auto n = GFileBase::create();
+    n->path = "p" + std::to_string(i);
+    n->md5 = "m" + std::to_string(i);
+    return n;
+  };
+  auto list = GListBase::create();
+  auto other = GListBase::create();
+  std::vector<std::shared_ptr<GFileBase>> nodes;
+  for (int i = 0; i < 8; ++i) {
+    nodes.push_back(make(i));
+    if (i == 7) list->setOffset(*nodes.back(), 700);  // before its push
+    list->push(nodes.back());
+    if (i != 7) list->setOffset(*nodes.back(), static_cast<uint32_t>(100 * i));
+  }
+  other->push(nodes[5]);
+  other->setOffset(*nodes[5], 9);
+  for (int i : {0, 1, 2, 6, 4}) list->remove(nodes[i]);  // the front, then the middle
+  EXPECT_EQ(list->offsetOf(*nodes[3]), 300u);
+  EXPECT_EQ(list->offsetOf(*nodes[5]), 500u);
+  EXPECT_EQ(list->offsetOf(*nodes[7]), 700u);
+  EXPECT_EQ(list->offsetOf(*nodes[6]), std::nullopt);
+  EXPECT_EQ(other->offsetOf(*nodes[5]), 9u);
+  list->push(nodes[6]);
+  EXPECT_EQ(list->offsetOf(*nodes[6]), std::nullopt);
+  list->remove(nodes[5]);
+  EXPECT_EQ(other->offsetOf(*nodes[5]), 9u);
+
+  auto read = GListBase::create();
+  auto head = list->getHeadByte();
+  read->setHeadByte(*head);
+  std::vector<std::pair<std::string, std::optional<uint32_t>>> got;
+  for (const auto& c : read->list()) got.emplace_back(c->path, read->offsetOf(*c));
+  EXPECT_EQ(got, (decltype(got){{"p3", 300u}, {"p7", 700u}, {"p6", 0u}}));
 }
 
 TEST_F(GFileNodeTest, ListRecordLongerThanBodyIsRefused) {
