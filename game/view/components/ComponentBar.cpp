@@ -4,6 +4,12 @@
 
 namespace view::components {
 
+namespace {
+// Where the right-hand picture stands. Kept out of the class: a row's own file names its columns with
+// the same words, and a class member would win over them inside the row's methods.
+constexpr double kRightX = 478, kRightY = 21;
+}  // namespace
+
 void ComponentBar::setRightImage(const std::string& normalUrl, const std::string& disabledUrl) {
   if (normalUrl.empty() && disabledUrl.empty()) {
     if (rightBmp_) rightBmp_->dispose();

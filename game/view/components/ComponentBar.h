@@ -16,8 +16,6 @@ class ComponentBar : public BaseButton {
  public:
   static std::shared_ptr<ComponentBar> create() { return made(new ComponentBar()); }
 
-  static constexpr double kRightX = 478, kRightY = 21;
-
   // Both empty: no right-hand picture until one is set again.
   void setRightImage(const std::string& normalUrl, const std::string& disabledUrl);
   void resetSkin() override;

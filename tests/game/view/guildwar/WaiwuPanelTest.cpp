@@ -393,6 +393,35 @@ TEST_F(WaiwuPanelTest, PngOfTheStrongholdList) {
 namespace view::bangzhan {
 namespace {
 
+// The row's text columns are its own: the base row's right-picture place must not move them onto the
+// attack button. Each starts left of it with room for a few characters (the fixture's texts are not
+// drawn at their real widths, so only where they start is held).
+TEST_F(WaiwuPanelTest, ATargetRowsTextsStartLeftOfItsAttackButton) {
+  open();
+  answer(state(false));
+  switchTo("view_bangpailist");
+  settle();
+  auto targets = item<BangpaiListView>("view_bangpailist");
+  ASSERT_NE(targets, nullptr);
+  net::SC_PACK_PLAYER_GUILD_RANK_RS rs;
+  auto g = std::make_shared<net::Stru_CL_GUILD_DATA>();
+  g->miGuildid = 70;
+  g->miGuildDissolutionTime = 259200;
+  rs.miGuildRankDataList->push_back(g);
+  answer(rs);
+  ASSERT_FALSE(targets->rows().empty());
+  const auto& row = *targets->rows().front();
+  auto attack = view::testing::named(row, "attack");
+  ASSERT_NE(attack, nullptr);
+  const double buttonLeft = attack->getBounds(&row).x;
+  constexpr double kRoom = 50;
+  for (const char* name : {"name", "level", "master", "members", "loot"}) {
+    auto text = view::testing::named(row, name);
+    ASSERT_NE(text, nullptr) << name;
+    EXPECT_LE(text->x() + kRoom, buttonLeft) << name;
+  }
+}
+
 TEST_F(WaiwuPanelTest, TargetPagesMoveOnceWithinTheThrottleAndComeBackFromTheCache) {
   auto hub = open();
   answer(state(false));
