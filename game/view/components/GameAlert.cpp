@@ -4,6 +4,8 @@
 
 #include "engine/value/Bind.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/text/TextFormat.h"
+#include "engine/display/text/TextFormatAlign.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/event/EventManage.h"
 #include "frame/factory/PooledDisplay.h"
@@ -33,11 +35,16 @@ void GameAlert::build() {
   txTitle_->setY(kTitleY);
   txTitle_->setHeight(36);
   txTitle_->setMouseEnabled(false);
+  // The heading and the text stand in the middle of the box, at any box width.
+  rt::TextFormat centred;
+  centred.align = rt::TextFormatAlign::CENTER;
+  txTitle_->setDefaultTextFormat(centred);
   addChild(txTitle_);
   txContent_ = rt::TextField::create();
   txContent_->setName("txContent");
   txContent_->setY(kContentY);
   txContent_->setMouseEnabled(false);
+  txContent_->setDefaultTextFormat(centred);
   addChild(txContent_);
   sizeWidth(kWidth);
   mcBg_->drawBox(kWidth, kContentY + 30);

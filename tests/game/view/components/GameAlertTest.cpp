@@ -61,6 +61,23 @@ TEST_F(GameAlertTest, ButtonsStandByTheirCountInRowsBelowTheText) {
   }
 }
 
+TEST_F(GameAlertTest, TitleAndTextStandInTheMiddleOfTheBoxAtEitherWidth) {
+  for (int buttons : {2, 3}) {
+    auto a = open();
+    for (int i = 0; i < buttons; ++i) a->addButton("OK");
+    // "提示" and "卡牌背包已满": the middle of the first and last characters' boxes.
+    for (auto [name, last] : {std::pair{"txTitle", 1}, std::pair{"txContent", 5}}) {
+      auto field = named<rt::TextField>(*a, name);
+      ASSERT_NE(field, nullptr) << name;
+      const auto from = field->getCharBoundaries(0), to = field->getCharBoundaries(last);
+      ASSERT_TRUE(from && to) << name;
+      const double middle = field->x() + (from->x + to->x + to->width) / 2;
+      EXPECT_NEAR(middle, boxOf(*a)->boxWidth() / 2, 3) << name << " " << buttons;
+    }
+    close(a);
+  }
+}
+
 TEST_F(GameAlertTest, AFifthButtonChangesNothingAndNoButtonEndsThirtyBelowTheText) {
   auto a = open();
   EXPECT_EQ(boxOf(*a)->boxHeight(), textBottom(*a) + 30);
