@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "engine/value/Array.h"
 #include "engine/value/Json.h"
+#include "engine/value/Object.h"
 #include "tests/content/SourceScan.h"
 #include "tools/content/LanguageTable.h"
 #include "tools/devserver/DevServer.h"
@@ -93,6 +96,45 @@ TEST(TextIdsTest, EveryResultCodeOfTheDevelopmentServerHasAText) {
   for (uint32_t code : {devserver::kMalformed, devserver::kWrongPassword, devserver::kBadRoleName,
                         devserver::kUnknownZone, devserver::kNotLoggedIn})
     EXPECT_TRUE(table.has(std::to_string(code))) << code;
+}
+
+// Columns of the sample tables that hold language ids: names, descriptions, and what a decomposition gives
+// (the decomposition's confirmation shows that text). An id there without a text shows an empty prompt.
+TEST(TextIdsTest, EveryTextIdTheSampleTablesNameHasTexts) {
+  const LanguageTable texts = shippedTable();
+  const struct {
+    const char* table;
+    std::vector<std::string> columns;
+  } named[] = {{"cardRole", {"Cname", "Cfenjiewu"}},
+               {"itemData", {"Name", "describe"}},
+               {"cardEquip", {"Name", "describe", "source"}},
+               {"skillActive", {"Name", "describe"}},
+               {"skillPassive", {"name", "describe"}}};
+  for (const auto& t : named) {
+    std::ifstream in(testing::sourceRoot() / "content/tables" / (std::string(t.table) + ".json"));
+    std::stringstream s;
+    s << in.rdbuf();
+    auto parsed = rt::jsonParse(s.str());
+    ASSERT_TRUE(parsed.ok()) << t.table;
+    const rt::Object* table = parsed.value().asObject();
+    ASSERT_NE(table, nullptr) << t.table;
+    const rt::Array* columns = table->get("columns").asArray();
+    const rt::Array* rows = table->get("rows").asArray();
+    ASSERT_TRUE(columns && rows) << t.table;
+    for (const auto& column : t.columns) {
+      std::optional<size_t> at;
+      for (size_t i = 0; i < columns->size(); ++i)
+        if (columns->get(i).toString() == column) at = i;
+      ASSERT_TRUE(at) << t.table << "." << column;
+      for (size_t r = 0; r < rows->size(); ++r) {
+        const rt::Array* row = rows->get(r).asArray();
+        ASSERT_NE(row, nullptr) << t.table;
+        const std::string id = row->get(*at).toString();
+        if (id.empty() || id == "0") continue;
+        EXPECT_TRUE(texts.has(id)) << t.table << "." << column << " names " << id;
+      }
+    }
+  }
 }
 
 TEST(TextIdsTest, TheTableRefusesAMissingOrEmptyText) {
