@@ -1,6 +1,6 @@
 // The development server's bag: fragment stacks composed into role cards and equipment, cards broken down
-// into universal fragments, role cards, equipment and materials sold for silver, card-bag room bought for
-// ingots, and one card inherited into another. The sample player keeps the changes. The server's own rules
+// into universal fragments, role cards, equipment and materials sold for silver, card-bag room and power and
+// energy refills bought for ingots, and one card inherited into another. The sample player keeps the changes. The server's own rules
 // stand under the sample's "bag" key: the fragment recipes, what a breakdown gives, the silver per type, the
 // fragment stacks the player starts with (joined to the bag the first time it is asked for), and the price of
 // bag room and of an inheritance where the content's tables (vipLevel, cardRole, chuanchengduiying) are not
@@ -13,6 +13,8 @@
 
 #include "engine/value/Array.h"
 #include "engine/value/Object.h"
+#include "game/model/read_progress.h"
+#include "game/model/rules/progression/TableRules.h"
 #include "game/net/card.h"
 #include "game/net/task.h"
 #include "tools/devserver/DevServer.h"
@@ -27,10 +29,11 @@ namespace {
 namespace net = game::net;
 
 constexpr uint32_t kFragmentKind = 7, kEquipKind = 2, kMaterialKind = 3, kUniversal = 1;
-constexpr uint32_t kBagRoom = 3;  // the bought type of card-bag room
-// Refusals: too few ingots for the room, no more room to buy at this VIP level, too little silver for an
-// inheritance.
-constexpr uint32_t kNoIngots = 0x80002760, kRoomAtMost = 0x80002761, kNoSilver = 0x80002762;
+// The bought types: a power refill, an energy refill, card-bag room.
+constexpr uint32_t kPowerRefill = 1, kEnergyRefill = 2, kBagRoom = 3;
+// Refusals: too few ingots for the room or a refill, no more room to buy at this VIP level, too little silver
+// for an inheritance, no refill left today at this VIP level.
+constexpr uint32_t kNoIngots = 0x80002760, kRoomAtMost = 0x80002761, kNoSilver = 0x80002762, kNoRefillLeft = 0x80002763;
 
 rt::Object* rowWith(rt::Array* rows, std::string_view key, uint32_t id) {
   if (!rows) return nullptr;
@@ -130,6 +133,26 @@ RoomOffer roomOffer(const DevServer& server, const rt::Value& sample) {
   const rt::Value own = bagRule(sample, "room");
   if (own.isObject()) return {std::max<int64_t>(0, wholeNumber(at(own, "price"))), wholeNumber(at(own, "most")), true};
   return {};
+}
+
+// A power (energy) refill: the day's n-th is priced by the client's own rule over the VIP table, as the client
+// showed it, and fills the maximum of the player's level once more, as the client adds it.
+uint32_t buyRefill(const DevServer& server, rt::Object& player, bool energy) {
+  const model::VipLevelModel_ArrayLib vip(rowObjects(at(server.tables(), "vipLevel")));
+  const rt::Value level = tableRow(at(server.tables(), "userExp"), "lv", player.get("miLv").toNumber());
+  if (!level.isObject()) return kMalformed;
+  const std::string_view bought = energy ? "miEnergyBoughtTimers" : "miSpiritBoughtTimers";
+  const std::string_view value = energy ? "miEnergy" : "miSpirit";
+  const int64_t n = wholeNumber(player.get(bought)) + 1;
+  const auto price = model::progression::purchasePrice(vip, static_cast<int32_t>(wholeNumber(player.get("miVIPLv"))),
+                                                       static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)), energy);
+  if (!price) return kNoRefillLeft;
+  const int64_t ingots = wholeNumber(player.get("miMoney"));
+  if (ingots < *price) return kNoIngots;
+  player.set("miMoney", static_cast<double>(ingots - std::max(*price, 0)));
+  player.set(bought, static_cast<double>(n));
+  player.set(value, static_cast<double>(wholeNumber(player.get(value)) + wholeNumber(at(level, energy ? "energy" : "power"))));
+  return 0;
 }
 
 // The tier of a card type, from the content's cardRole table.
@@ -342,8 +365,11 @@ void answerBag(DevServer& server) {
     rt::Value& sample = server.sample();
     rt::Object* player = at(sample, "player").asObject();
     rs.miBoughtType = rq.miBoughtType;
+    if (player && (rq.miBoughtType == kPowerRefill || rq.miBoughtType == kEnergyRefill)) {
+      rs.miResult = buyRefill(server, *player, rq.miBoughtType == kEnergyRefill);
+      return;
+    }
     const RoomOffer offer = roomOffer(server, sample);
-    // Only card-bag room is sold here.
     if (!player || rq.miBoughtType != kBagRoom || !offer.known) {
       rs.miResult = kMalformed;
       return;

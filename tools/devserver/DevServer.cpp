@@ -240,6 +240,7 @@ void DevServer::registerRoad() {
       rs.miResult = kNotLoggedIn;
       return;
     }
+    ++entries_;
     // A role created in this run enters as it was created; any other as the sample player.
     auto created = created_.find(user_);
     rs.moPlayerInfo->readObject(at(data, created == created_.end() ? "player" : "newRole"));

@@ -76,6 +76,9 @@ class DevServer {
   rt::Value& sample() { return player_.data; }
   // The user id of the request being answered.
   uint32_t user() const { return user_; }
+  // How many times a role entered the game on this server: a new entry starts a new session of the client,
+  // which has dropped what the last one delivered.
+  uint32_t entries() const { return entries_; }
 
   // Misbehaviour on purpose, for the failure drills: a request of that id is answered by closing its
   // connection, or its reply is held back for `delayMs` (pump() sends it once due, on the connection it
@@ -128,6 +131,7 @@ class DevServer {
   std::string stateFile_;
   std::string savedState_;  // the text last written there
   uint32_t user_ = 0;                         // the user id of the request in hand
+  uint32_t entries_ = 0;
 
   int listener_ = -1;
   uint16_t port_ = 0;

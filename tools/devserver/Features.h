@@ -19,7 +19,7 @@ namespace devserver {
 
 // The running activities of the chapter list and the assist players of the stage list (Campaign.cpp).
 void answerCampaign(DevServer& server);
-// The home screen's mail and guild-news polls.
+// The home screen's guild-news poll (its mail poll is the player hub's).
 void answerHome(DevServer& server);
 // The line-up editor: the whole line-up and the captain choice, kept in the sample player.
 void answerLineup(DevServer& server);

@@ -106,11 +106,27 @@ rt::Value tableRow(const rt::Value& table, std::string_view key, double value) {
   return {};
 }
 
+std::shared_ptr<rt::Array> rowObjects(const rt::Value& table) {
+  if (table.asArray()) return table.arrayRef();
+  auto out = rt::Array::create();
+  const rt::Array& columns = arrayAt(table, "columns");
+  const rt::Array& rows = arrayAt(table, "rows");
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const rt::Array* row = rows.get(r).asArray();
+    if (!row) continue;
+    auto object = rt::Object::create();
+    for (size_t i = 0; i < columns.size() && i < row->size(); ++i) object->set(columns.get(i).toString(), row->get(i));
+    out->push(rt::Value(object));
+  }
+  return out;
+}
+
 rt::Result<rt::Value> readFightTables(const std::string& folder) {
   auto tables = rt::Object::create();
   for (const char* name :
        {"cardRole", "monsterAttribute", "copySmall", "bangpaidengji", "questInfo", "questCondition", "kejutiku",
-        "lotteryTypeData", "clientVarsConfig", "vipLevel", "chuanchengduiying", "cardExp", "copyToBattle", "cardEquip"}) {
+        "lotteryTypeData", "clientVarsConfig", "vipLevel", "chuanchengduiying", "cardExp", "copyToBattle", "cardEquip",
+        "userExp"}) {
     const std::string path = folder + "/" + name + ".json";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

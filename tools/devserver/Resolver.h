@@ -17,6 +17,7 @@
 
 #include "engine/base/Status.h"
 
+#include "engine/value/Array.h"
 #include "engine/value/Value.h"
 #include "game/net/Record.h"
 #include "game/net/combat.h"
@@ -45,12 +46,14 @@ Fight resolveFight(std::vector<Fighter> ours, std::vector<Fighter> theirs, uint6
 // The rows of a content table ({"columns": [...], "rows": [[...]]}) as objects by column name; the row whose
 // `key` column equals `value`, or undefined.
 rt::Value tableRow(const rt::Value& table, std::string_view key, double value);
+// A content table (or a list of row objects already) as the client's table lists read it: one object per row.
+std::shared_ptr<rt::Array> rowObjects(const rt::Value& table);
 
 // The content tables the answers read (cardRole, monsterAttribute, copySmall; bangpaidengji for the guild;
 // questInfo, questCondition and kejutiku, the quests' and the exams' question bank; lotteryTypeData, the draws'
-// prices; vipLevel and chuanchengduiying, the prices of bag room and of an inheritance; cardExp and
-// clientVarsConfig, the strengthening's experience; copyToBattle, a stage's waves; cardEquip, a piece's cap and price)
-// from `folder`, by name.
+// prices; vipLevel and chuanchengduiying, the prices of bag room, refills and an inheritance; userExp, a level's
+// power and energy; cardExp and clientVarsConfig, the strengthening's experience; copyToBattle, a stage's waves;
+// cardEquip, a piece's cap and price) from `folder`, by name.
 rt::Result<rt::Value> readFightTables(const std::string& folder);
 
 // A seed from the things that make a fight what it is (the stage, the fight's index, the line-up).

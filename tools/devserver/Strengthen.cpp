@@ -59,23 +59,6 @@ bool charge(rt::Value& sample, int64_t silver) {
   return true;
 }
 
-// A content table ({"columns", "rows"}, or already a list of row objects) as the client's table list reads
-// it: one object per row.
-std::shared_ptr<rt::Array> rowObjects(const rt::Value& table) {
-  if (table.asArray()) return table.arrayRef();
-  auto out = rt::Array::create();
-  const rt::Array& columns = arrayAt(table, "columns");
-  const rt::Array& rows = arrayAt(table, "rows");
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const rt::Array* row = rows.get(r).asArray();
-    if (!row) continue;
-    auto object = rt::Object::create();
-    for (size_t i = 0; i < columns.size() && i < row->size(); ++i) object->set(columns.get(i).toString(), row->get(i));
-    out->push(rt::Value(object));
-  }
-  return out;
-}
-
 // The client's tables of a strengthening: card and equipment types, experience and client variables.
 struct CardTables {
   explicit CardTables(const rt::Value& tables)

@@ -25,7 +25,7 @@ namespace net = game::net;
 
 // A request the sample player cannot make: a card or item not owned, an attribute out of range, a price
 // not covered.
-constexpr uint32_t kRefused = 0x80002730;
+constexpr uint32_t kRefused = 0x80002770;
 constexpr const char* kFields[] = {"miStr", "miMagic", "miPhy", "miAgi"};
 
 rt::Object* rowWith(const rt::Value& sample, std::string_view list, std::string_view key, uint32_t id) {

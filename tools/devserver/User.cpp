@@ -1,8 +1,10 @@
 // The development server's player hub: the mail the inbox shows (the home screen's mail and the sample's
-// "user" mail, newest first), claiming a mail (its award goes to the sample player once), the status refresh
+// "user" mail, newest first, each once a session), claiming a mail (its award goes to the sample player once), the status refresh
 // of the information sheet and renaming for ingots. Every change stays in the sample player for the run.
 
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "engine/value/Array.h"
@@ -54,11 +56,21 @@ std::string_view playerFieldOf(uint32_t kind) {
 
 void answerUser(DevServer& server) {
   DevServer* s = &server;
-  server.answer<net::CS_PACK_PLAYER_GET_MESSAGE_RQ, net::SC_PACK_PLAYER_GET_MESSAGE_RS>([s](const auto&, auto& rs) {
+  // The poll carries the mail not delivered before: the client appends what it gets, so a mail sent twice
+  // would stand twice in its inbox. A new entry into the game starts afresh, as the client has emptied its
+  // lists then; a claimed mail comes again as done.
+  struct Delivered {
+    uint32_t entry = 0;
+    std::set<uint32_t> ids;
+  };
+  auto delivered = std::make_shared<Delivered>();
+  server.answer<net::CS_PACK_PLAYER_GET_MESSAGE_RQ, net::SC_PACK_PLAYER_GET_MESSAGE_RS>([s, delivered](const auto&, auto& rs) {
+    if (delivered->entry != s->entries()) *delivered = {s->entries(), {}};
     auto rows = rt::Array::create();
     for (const rt::Value& owner : {at(s->sample(), "user"), at(s->sample(), "home")}) {
       const rt::Array& mail = arrayAt(owner, "mail");
-      for (size_t i = 0; i < mail.size(); ++i) rows->push(mail.get(i));
+      for (size_t i = 0; i < mail.size(); ++i)
+        if (delivered->ids.insert(at(mail.get(i), "miMessageID").toUint32()).second) rows->push(mail.get(i));
     }
     rs.moMsgList = recordsOf<net::Stru_CL_MESSAGE>(*rows);
     rs.miCount = static_cast<uint32_t>(rs.moMsgList->size());

@@ -160,7 +160,7 @@ TEST_F(BagServerTest, BagRoomChargesIngotsAndCountsUpToTheVipLimit) {
   for (const Case& c : {Case{1, 49, 0, 3, 0x80002760u},  // too few ingots
                         Case{1, 50, 0, 3, 0},            // exactly the price
                         Case{3, 500, 5, 3, 0},           // VIP 3 buys fifteen times (its table row)
-                        Case{3, 500, 15, 3, 0x80002761u}, Case{1, 500, 0, 1, kMalformed}}) {
+                        Case{3, 500, 15, 3, 0x80002761u}, Case{1, 500, 0, 4, kMalformed}}) {
     SCOPED_TRACE(c.vip * 1000 + c.count);
     player.set("miVIPLv", c.vip);
     player.set("miMoney", c.money);
@@ -169,6 +169,54 @@ TEST_F(BagServerTest, BagRoomChargesIngotsAndCountsUpToTheVipLimit) {
     const bool sold = c.result == 0;
     EXPECT_EQ(ingots(), sold ? c.money - 50 : c.money);
     EXPECT_EQ(bought(), sold ? c.count + 1 : c.count);
+  }
+}
+
+// A power or energy refill: the day's n-th purchase costs what the client's VIP rule prices it at, adds the
+// maximum of the player's level (12: 72 power, 22 energy) and counts one more; the VIP row's number of refills
+// a day, too few ingots and a server without its tables refuse and change nothing.
+TEST_F(BagServerTest, RefillsChargeTheVipPriceAndFillTheLevelsMaximum) {
+  rt::Object& player = *at(server.sample(), "player").asObject();
+  auto buy = [&](uint32_t type) {
+    net::CS_PACK_PLAYER_BOUGHT_RQ rq;
+    rq.miBoughtType = type;
+    return ask<net::SC_PACK_PLAYER_BOUGHT_RS>(rq);
+  };
+  EXPECT_EQ(buy(1).miResult, kMalformed);  // no level table to fill from
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok());
+  server.setTables(tables.value());
+  struct Case {
+    const char* name;
+    uint32_t type;
+    double vip, money, bought;
+    uint32_t result;
+  };
+  const Case cases[] = {
+      {"the first power refill", 1, 1, 52, 0, 0},
+      {"the second, the last of VIP 1", 1, 1, 52, 1, 0},
+      {"a third at VIP 1", 1, 1, 500, 2, 0x80002763u},
+      {"too few ingots", 1, 1, 19, 0, 0x80002760u},
+      {"an energy refill", 2, 1, 20, 0, 0},
+      {"a third energy refill at VIP 2", 2, 2, 100, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool energy = c.type == 2;
+    const char* count = energy ? "miEnergyBoughtTimers" : "miSpiritBoughtTimers";
+    const char* value = energy ? "miEnergy" : "miSpirit";
+    player.set("miVIPLv", c.vip);
+    player.set("miMoney", c.money);
+    player.set(count, c.bought);
+    player.set(value, 5);
+    const auto rs = buy(c.type);
+    EXPECT_EQ(rs.miResult, c.result);
+    EXPECT_EQ(rs.miBoughtType, c.type);
+    const bool sold = c.result == 0;
+    EXPECT_EQ(player.get("miMoney").toNumber(), sold ? c.money - 20 : c.money);
+    EXPECT_EQ(player.get(count).toNumber(), sold ? c.bought + 1 : c.bought);
+    EXPECT_EQ(player.get(value).toNumber(), sold ? 5 + (energy ? 22 : 72) : 5);
   }
 }
 

@@ -8,7 +8,9 @@
 
 #include "game/net/friend.h"
 #include "game/net/login.h"
+#include "engine/value/Array.h"
 #include "engine/value/Json.h"
+#include "engine/value/Object.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
 #include "tests/tools/devserver/ServerFixture.h"
@@ -19,7 +21,43 @@ namespace {
 
 namespace net = game::net;
 
-class UserTest : public testing::ServerTest {};
+class UserTest : public testing::ServerTest {
+ protected:
+  // The sample account logs in and its role enters the game: the client's session starts afresh.
+  void enterGame() {
+    net::CS_PACK_USER_LOGIN_RQ login;
+    login.mstrAccountName = "dev";
+    login.mstrPwd = "dev";
+    login.miLoginMode = 1;
+    const auto logged = ask<net::SC_PACK_USER_LOGIN_RS>(login);
+    ASSERT_EQ(logged.miResult, 0);
+    net::CS_PACK_PLAYER_ENTER_GAME_RQ enter;
+    enter.miAccountID = logged.miAccountID;
+    ASSERT_EQ(ask<net::SC_PACK_PLAYER_ENTER_GAME_RS>(enter).miResult, 0u);
+  }
+  std::vector<uint32_t> mailIds() {
+    const auto mail = ask<net::SC_PACK_PLAYER_GET_MESSAGE_RS>(net::CS_PACK_PLAYER_GET_MESSAGE_RQ{});
+    EXPECT_EQ(mail.miCount, mail.moMsgList->size());
+    std::vector<uint32_t> ids;
+    for (const auto& m : *mail.moMsgList) ids.push_back(m->miMessageID);
+    return ids;
+  }
+};
+
+// The client appends each poll's mail to its inbox: a mail is delivered once a session, and again, whole,
+// after the next entry into the game.
+TEST_F(UserTest, EachMailIsDeliveredOnceASession) {
+  const std::vector<uint32_t> all{9101, 9102, 9103, 9001};
+  EXPECT_EQ(mailIds(), all);
+  EXPECT_TRUE(mailIds().empty());
+  // A mail that arrives meanwhile comes alone.
+  rt::Value mail = rt::jsonParse(R"({"miMessageType": 1, "mstrMsg": "new", "miMessageID": 9200})").value();
+  server_.sample().asObject()->get("home").asObject()->get("mail").asArray()->push(mail);
+  EXPECT_EQ(mailIds(), std::vector<uint32_t>{9200});
+  enterGame();
+  EXPECT_EQ(mailIds(), (std::vector<uint32_t>{9101, 9102, 9103, 9001, 9200}));
+  EXPECT_TRUE(mailIds().empty());
+}
 
 TEST_F(UserTest, AClaimedMailPaysOnceAndStaysDone) {
   auto mail = ask<net::SC_PACK_PLAYER_GET_MESSAGE_RS>(net::CS_PACK_PLAYER_GET_MESSAGE_RQ{});
@@ -35,7 +73,9 @@ TEST_F(UserTest, AClaimedMailPaysOnceAndStaysDone) {
   const auto after = ask<net::SC_PACK_PLAYER_UPDATE_INFO_RS>(net::CS_PACK_PLAYER_UPDATE_INFO_RQ{});
   EXPECT_EQ(after.miPlayerInfoData->miGold, before.miPlayerInfoData->miGold + 500);
   EXPECT_NE(ask<net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(claim).miResult, 0u);
+  enterGame();
   mail = ask<net::SC_PACK_PLAYER_GET_MESSAGE_RS>(net::CS_PACK_PLAYER_GET_MESSAGE_RQ{});
+  ASSERT_FALSE(mail.moMsgList->empty());
   EXPECT_EQ(mail.moMsgList->front()->miFinishState, 1u);
   // The home screen's own mail is claimed the same way.
   claim.miMessageID = 9001;
