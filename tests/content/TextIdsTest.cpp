@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
 #include "tests/content/SourceScan.h"
 #include "tools/content/LanguageTable.h"
-#include "tools/devserver/DevServer.h"
 
 namespace content {
 namespace {
@@ -91,11 +94,56 @@ TEST(TextIdsTest, EveryIdStandsOnceInThePacksSource) {
   EXPECT_GT(seen.size(), 1000u);
 }
 
+// The result codes a source names outside its comments: 0x8000 and four hexadecimal digits, or the decimal
+// form (2147483648 and up), each with the line it stands on.
+std::vector<std::pair<uint32_t, std::string>> resultCodesIn(const std::string& source, const std::string& file) {
+  static const std::regex code(R"re(\b(0x8000[0-9A-Fa-f]{4}|214[0-9]{7})u?\b)re");
+  std::vector<std::pair<uint32_t, std::string>> out;
+  std::istringstream in(source);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    line = line.substr(0, line.find("//"));
+    for (std::sregex_iterator m(line.begin(), line.end(), code), end; m != end; ++m) {
+      const std::string text = (*m)[1];
+      const uint64_t value = std::stoull(text, nullptr, text.rfind("0x", 0) == 0 ? 16 : 10);
+      if (value > 0x80000000u && value <= 0xFFFFFFFFu)
+        out.emplace_back(static_cast<uint32_t>(value), file + ":" + std::to_string(number));
+    }
+  }
+  return out;
+}
+
+TEST(TextIdsTest, TheCodeScanReadsBothFormsButNotComments) {
+  const auto found = resultCodesIn("constexpr uint32_t kA = 0x80003001, kB = 2147543665u;\n"
+                                   "// 0x80000000 plus a number, as 0x80004E22\n"
+                                   "rs.miResult = 0x80000000; x = 0x8000273Fu;\n",
+                                   "f.cpp");
+  EXPECT_EQ(found, (std::vector<std::pair<uint32_t, std::string>>{
+                       {0x80003001u, "f.cpp:1"}, {2147543665u, "f.cpp:1"}, {0x8000273Fu, "f.cpp:3"}}));
+}
+
+// A refusal shows the text whose id is its code in decimal: every code the development server answers with
+// has one, or the player reads a bare number.
 TEST(TextIdsTest, EveryResultCodeOfTheDevelopmentServerHasAText) {
   const LanguageTable table = shippedTable();
-  for (uint32_t code : {devserver::kMalformed, devserver::kWrongPassword, devserver::kBadRoleName,
-                        devserver::kUnknownZone, devserver::kNotLoggedIn})
-    EXPECT_TRUE(table.has(std::to_string(code))) << code;
+  std::set<std::string> missing;
+  size_t seen = 0;
+  for (const auto& e : std::filesystem::directory_iterator(testing::sourceRoot() / "tools/devserver")) {
+    std::ifstream in(e.path());
+    std::stringstream s;
+    s << in.rdbuf();
+    for (const auto& [code, where] : resultCodesIn(s.str(), e.path().filename().string())) {
+      ++seen;
+      if (!table.has(std::to_string(code))) missing.insert(std::to_string(code) + " (" + where + ")");
+    }
+  }
+  EXPECT_GT(seen, 30u);
+  EXPECT_TRUE(missing.empty()) << [&] {
+    std::string all;
+    for (const auto& m : missing) all += "  " + m + "\n";
+    return all;
+  }();
 }
 
 // Columns of the sample tables that hold language ids: names, descriptions, and what a decomposition gives
