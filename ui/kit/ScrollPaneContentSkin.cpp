@@ -36,6 +36,7 @@ std::shared_ptr<ScrollPaneContentSkin> ScrollPaneContentSkin::create() {
   s->press_ = rt::bindWeak(s, &ScrollPaneContentSkin::onPress);
   s->click_ = rt::bindWeak(s, &ScrollPaneContentSkin::onClick);
   s->release_ = rt::bindWeak(s, &ScrollPaneContentSkin::onRelease);
+  s->move_ = rt::bindWeak(s, &ScrollPaneContentSkin::onMove);
   s->dragFrame_ = rt::bindWeak(s, &ScrollPaneContentSkin::onDragFrame);
   s->sampler_ = rt::bindWeak(s, &ScrollPaneContentSkin::onSample);
   s->barFrame_ = rt::bindWeak(s, &ScrollPaneContentSkin::onBarFrame);
@@ -253,6 +254,7 @@ void ScrollPaneContentSkin::removeRootListeners() {
   if (auto r = rootListened_.lock()) {
     r->removeEventListener(rt::MouseEvent::MOUSE_UP, release_);
     r->removeEventListener(rt::MouseEvent::ROLL_OUT, release_);
+    r->removeEventListener(rt::MouseEvent::MOUSE_MOVE, move_);
   }
   rootListened_.reset();
 }
@@ -284,6 +286,9 @@ void ScrollPaneContentSkin::onPress() {
     removeRootListeners();
     r->addEventListener(rt::MouseEvent::MOUSE_UP, release_);
     r->addEventListener(rt::MouseEvent::ROLL_OUT, release_);
+    // Every move counts towards the travel, not only where the pointer stands at each frame: a drag made
+    // between two frames is no tap.
+    r->addEventListener(rt::MouseEvent::MOUSE_MOVE, move_);
     rootListened_ = r;
   }
   events.addEnterFrame(barFrame_).release();
@@ -312,8 +317,7 @@ void ScrollPaneContentSkin::onDragFrame() {
   }
   auto owner = pane();
   if (dragMoveLength_ <= kMouseDragKillLen) {
-    const rt::Point last = lastFrame_.value_or(q);
-    dragMoveLength_ += int(std::hypot(q.x - last.x, q.y - last.y));
+    travel(q);
     if (owner && owner->pointMouseDown() && owner->pointOffTime() > 0 &&
         frame::g::time().getTime() - pressTime_ >= owner->pointOffTime()) {
       longPress();
@@ -325,11 +329,25 @@ void ScrollPaneContentSkin::onDragFrame() {
   lastFrame_ = q;
 }
 
+void ScrollPaneContentSkin::travel(rt::Point q) {
+  if (dragMoveLength_ <= kMouseDragKillLen) {
+    const rt::Point last = lastFrame_.value_or(q);
+    dragMoveLength_ += int(std::hypot(q.x - last.x, q.y - last.y));
+  }
+  lastFrame_ = q;
+}
+
+void ScrollPaneContentSkin::onMove() {
+  if (tracked_) travel(truncated(pointer()));
+}
+
 void ScrollPaneContentSkin::onSample() {
   if (tracked_) sample_ = truncated(pointer());
 }
 
 void ScrollPaneContentSkin::onRelease() {
+  // The way to the release point counts too, however soon after the last frame it comes.
+  if (tracked_) travel(truncated(pointer()));
   removeRootListeners();
   stopRunning();
   auto c = content();

@@ -6,7 +6,8 @@
 //
 // Pointer positions are the root's, in root coordinates; positions handed to the pane are in content
 // coordinates. All motion runs in the framework's per-frame callbacks; the pointer is sampled 8 times a
-// second for the flick.
+// second for the flick. A press travelling more than kMouseDragKillLen, counted over every move and the
+// release, is a drag: no child and no row of the pane gets its click.
 
 #include <cstdint>
 #include <memory>
@@ -79,6 +80,9 @@ class ScrollPaneContentSkin : public SkinSprite, public IScrollPaneContent {
   void onSample();
   void onBarFrame() { useContentRectSetBar(); }
   void onRelease();
+  void onMove();
+  // Adds the way from the last pointer position seen to `q` to the travel (until it makes a drag).
+  void travel(rt::Point q);
   void onClick(rt::Event* event);
   void onEaseX() { easeStep(false); }
   void onEaseY() { easeStep(true); }
@@ -116,6 +120,7 @@ class ScrollPaneContentSkin : public SkinSprite, public IScrollPaneContent {
   rt::Function press_;
   rt::Function click_;
   rt::Function release_;
+  rt::Function move_;
   rt::Function dragFrame_;
   rt::Function sampler_;
   rt::Function barFrame_;

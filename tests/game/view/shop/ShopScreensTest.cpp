@@ -263,7 +263,7 @@ TEST_F(ShopScreensTest, GoodsListThenAWebOrderHandedToTheStore) {
 }
 
 // Taps as the stage delivers them: the return arrow is the arrow's alone, and a row buys on a tap that went
-// down and up on it, not on a press, a drag or a release elsewhere.
+// down and up on it, not on a press, a drag (however quick) or a release elsewhere.
 TEST_F(ShopScreensTest, OnlyACompletedTapOnARowBuys) {
   account();
   auto panel = open<BuyRmbPanel>("view_buyRmbPanel");
@@ -292,6 +292,17 @@ TEST_F(ShopScreensTest, OnlyACompletedTapOnARowBuys) {
     advanceWithFrames(50);
   }
   stage->injectMouseUp(x, y);
+  settle();
+  // The same drags between two frames, as a window delivers a quick flick: out and back, and out and
+  // released on the row still.
+  stage->injectMouseDown(x, y);
+  stage->injectMouseMove(x, y + 60);
+  stage->injectMouseMove(x, y);
+  stage->injectMouseUp(x, y);
+  settle();
+  stage->injectMouseDown(x, y);
+  stage->injectMouseMove(x, y + 45);
+  stage->injectMouseUp(x, y + 45);
   settle();
   runUntilIdle();
   EXPECT_EQ(orders(), 0u);
