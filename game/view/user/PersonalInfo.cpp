@@ -28,10 +28,15 @@ constexpr double kBarX = 250, kBarWidth = 200, kButtonsX = 520;
 constexpr double kBottomButtonsY = 790, kCloseX = 313;
 constexpr double kVeilAlpha = 0.8;
 
-constexpr std::string_view kPictures[10] = {"art/icon_s_lv.png",       "art/icon_s_exp.png",  "art/icon_s_pm.png",
-                                            "art/icon_s_prestige.png", "art/icon_s_rmb.png",  "art/icon_s_gold.png",
-                                            "art/icon_s_honor.png",    "art/icon_s_friendship.png",
-                                            "art/icon_s_power.png",    "art/icon_s_energy2.png"};
+// Each small picture beside the row it stands for, as the top bar pairs them: the coin with the silver, the
+// ingot with the ingots.
+constexpr struct {
+  std::string_view art;
+  int row;
+} kPictures[10] = {{"art/icon_s_lv.png", 3},    {"art/icon_s_exp.png", 4},        {"art/icon_s_pm.png", 5},
+                   {"art/icon_s_prestige.png", 6}, {"art/icon_s_rmb.png", 8},     {"art/icon_s_gold.png", 7},
+                   {"art/icon_s_honor.png", 9},  {"art/icon_s_friendship.png", 10}, {"art/icon_s_power.png", 11},
+                   {"art/icon_s_energy2.png", 13}};
 constexpr std::string_view kWatched[] = {"user.nick",          "user.id",        "alliance.name",  "alliance.id",
                                          "user.level",         "user.exp",       "user.expMax",    "user.officer",
                                          "user.prestige",      "user.gold",      "user.rmb",       "user.honor",
@@ -74,7 +79,7 @@ void PersonalInfo::moduleAddStage() {
   g.drawRect(-kLeft, -top_, sys.stageWidth(), sys.stageHeight());
   g.endFill();
   addChildAt(veil_, 0);
-  for (int i = 0; i < 10; ++i) shown(kit::picture(*this, {.x = kPictureX, .y = rowY(3 + i) - 4, .art = kPictures[i]}));
+  for (const auto& p : kPictures) shown(kit::picture(*this, {.x = kPictureX, .y = rowY(p.row) - 4, .art = p.art}));
   shown(kit::label(*this, {.name = "heading", .x = kWidth / 2, .y = 20, .text = keys::kTextSheetTitle, .centred = true}));
   handle::OfficialCount::setRoleOfficial();
   drawValues();

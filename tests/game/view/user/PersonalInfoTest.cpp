@@ -128,6 +128,27 @@ TEST_F(PersonalInfoTest, ShortIngotsOfferTheTopUpBeforeTheNameRules) {
   EXPECT_TRUE(sent.empty());
 }
 
+// Each picture stands on the line of the row it names, as the top bar pairs them: the coin with the silver,
+// the ingot with the ingots, the power and energy pictures with their values, not with a refill time.
+TEST_F(PersonalInfoTest, EachPictureStandsBesideItsRow) {
+  auto sheet = open();
+  const struct {
+    const char* art;
+    const char* label;
+  } pairs[] = {{"art/icon_s_lv.png", "GZA00023"},     {"art/icon_s_exp.png", "GZA00025"},
+               {"art/icon_s_pm.png", "GZA00027"},     {"art/icon_s_prestige.png", "GZA00029"},
+               {"art/icon_s_gold.png", "GZA00032"},   {"art/icon_s_rmb.png", "GZA00034"},
+               {"art/icon_s_honor.png", "GZA00036"},  {"art/icon_s_friendship.png", "GZA00038"},
+               {"art/icon_s_power.png", "GZA00042"},  {"art/icon_s_energy2.png", "GZA00047"}};
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p.art);
+    auto picture = sheet->getChildByName(p.art);
+    auto label = sheet->getChildByName(p.label);
+    ASSERT_TRUE(picture && label);
+    EXPECT_NEAR(picture->y(), label->y(), 5);
+  }
+}
+
 TEST_F(PersonalInfoTest, SnapshotOfTheSheetOverItsVeil) {
   art["art/icon_s_lv.png"] = {32, 32, 0xFFE02020};
   auto sheet = open();
