@@ -57,14 +57,18 @@ void FriendComponent::build() {
 
 void FriendComponent::setFriendId(uint32_t id) {
   friendId_ = id;
+  // A reused row lets its last friend go first: a friend missing from the list leaves an empty row, never the
+  // one the row showed before.
+  reomoveIcon();
   auto found = services().info().friendList().getItem("id", rt::Value(static_cast<double>(id)));
   if (!found) {
     frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog,
                             std::string(keys::kLogNoFriend) + std::to_string(id));
+    kit::drop(badge_);
+    badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = keys::kPicCloseBadge});
     return;
   }
   const model::FriendModel& f = *found;
-  reomoveIcon();
   head_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(f.captionCardTypeId()),
                                           .lv = f.captionCardLv(),
                                           .showLv = true,

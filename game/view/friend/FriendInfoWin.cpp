@@ -83,6 +83,8 @@ FriendInfoWin::FriendInfoWin() = default;
 void FriendInfoWin::moduleInit() {
   input_ = kit::field(*this, {.name = "message", .x = kInputX, .y = kInputY, .w = kInputW, .h = kInputH, .wrap = true});
   input_->setType("input");
+  // An input takes the press that gives it the focus (the kit's fields take none).
+  input_->setMouseEnabled(true);
   input_->setSelectable(true);
   input_->setMaxChars(kMaxMessage);
   std::optional<std::string> font;

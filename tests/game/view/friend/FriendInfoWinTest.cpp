@@ -137,7 +137,12 @@ TEST_F(FriendInfoWinTest, MessagesSkipThePlaceholderRefuseBannedWordsAndGoWhole)
   EXPECT_EQ(view::testing::named<rt::TextField>(*w, "message")->text(), "Say something");
   tapOn(*view::testing::named(*w, "btSend"));
   EXPECT_TRUE(sent.empty());
-  view::testing::named<rt::TextField>(*w, "message")->setText("no cheat here");
+  // Typed as a player types: a tap on the field takes the focus and the placeholder goes.
+  auto field = view::testing::named<rt::TextField>(*w, "message");
+  tapOn(*field);
+  EXPECT_EQ(stage->focus(), field);
+  EXPECT_EQ(field->text(), "");
+  stage->injectTextInput("no cheat here");
   tapOn(*view::testing::named(*w, "btSend"));
   EXPECT_EQ(prompts(), (std::vector<std::string>{"pngbizi"}));
   EXPECT_TRUE(sent.empty());

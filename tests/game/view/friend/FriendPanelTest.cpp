@@ -78,6 +78,20 @@ TEST_F(FriendPanelTest, TheFriendsTabOpensTheListWithItsRowsInOrder) {
   EXPECT_EQ(panel->rows()[1]->friendId(), 20003u);
 }
 
+// A row the list reuses for a friend who is gone meanwhile lets the last friend go: it shows no one.
+TEST_F(FriendPanelTest, ARowForAMissingFriendShowsNoneOfThePreviousFriend) {
+  expectErrorLine("没有找到好友信息");
+  addFriend({.id = 20001, .relation = 0, .status = 1});
+  auto panel = open();
+  ASSERT_EQ(panel->rows().size(), 1u);
+  auto row = panel->rows()[0];
+  ASSERT_NE(view::testing::named(*row, "name"), nullptr);
+  row->setFriendId(29999);
+  for (const char* part : {"name", "level", "relation", "status", "power", "vocation"})
+    EXPECT_EQ(view::testing::named(*row, part), nullptr) << part;
+  EXPECT_TRUE(logged("【错误】 没有找到好友信息，id=29999"));
+}
+
 TEST_F(FriendPanelTest, AThousandFriendsMakeOnlyTheRowsInView) {
   for (uint32_t i = 0; i < 1000; ++i) addFriend({.id = 20000 + i});
   auto panel = open();
