@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/text/HtmlText.h"
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
 #include "engine/value/Object.h"
@@ -172,6 +173,12 @@ std::optional<std::string> answerPromotionHttp(const rt::Value& sample, std::str
     const std::string link = at(a, "image_link").toString();
     if (!link.empty() && path == "/" + link)
       return reply("200 OK", "image/png", bannerPng(kBannerWidth, kBannerHeight, colourOf(a)));
+    // The page the activity's link opens: its details, escaped.
+    const std::string page = at(a, "page").isString() ? at(a, "page").toString() : std::string();
+    if (!page.empty() && path == "/" + page)
+      return reply("200 OK", "text/html; charset=utf-8",
+                   "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + rt::HtmlText::escape(at(a, "hd_id").toString()) +
+                       "</title></head><body><p>" + rt::HtmlText::escape(at(a, "details").toString()) + "</p></body></html>");
   }
   return std::nullopt;
 }

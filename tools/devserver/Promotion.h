@@ -1,10 +1,12 @@
 #pragma once
 // The development server's activity server, on the notice server's port: the activity list of the
-// activities panel and the banners it names. The sample's "promotion.activities" holds the list (hd_id,
-// image_link, remark, and a "colour" the banner is drawn in, which the list leaves out).
+// activities panel and the banners and pages it names. The sample's "promotion.activities" holds the list
+// (hd_id, image_link, remark, and what the list leaves out: the "colour" the banner is drawn in, the "page"
+// of the remark's address and the "details" it shows).
 //
 //   POST /client/activity/gid/<zone>   the activities as a JSON array
 //   GET  /<image_link>                 the banner of a listed activity, a PNG drawn in its colour
+//   GET  /<page>                       the page its link ("remark") opens, with the sample's "details"
 
 #include <optional>
 #include <string>

@@ -48,6 +48,29 @@ TEST(PromotionHttpTest, TheListLeavesTheColoursOutAndEachListedBannerIsAPicture)
   EXPECT_FALSE(answerPromotionHttp(s, "GET /notice/ HTTP/1.1\r\n\r\n"));
 }
 
+// Each listed activity's link leads somewhere: a page of this server with the activity's details, escaped.
+TEST(PromotionHttpTest, EachListedLinkOpensItsActivitysPage) {
+  rt::Value s = testing::samplePlayer().data;
+  const rt::Array& activities = arrayAt(at(s, "promotion"), "activities");
+  size_t listed = 0;
+  for (size_t i = 0; i < activities.size(); ++i) {
+    const rt::Value a = activities.get(i);
+    if (at(a, "hd_id").toNumber() <= 1000) continue;
+    ++listed;
+    const std::string link = at(a, "remark").toString();
+    const std::string base = "http://127.0.0.1:3080";
+    ASSERT_EQ(link.rfind(base + "/", 0), 0u) << link;
+    auto page = answerPromotionHttp(s, "GET " + link.substr(base.size()) + " HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(page) << link;
+    EXPECT_NE(page->find("text/html"), std::string::npos);
+    EXPECT_NE(body(*page).find(at(a, "details").toString()), std::string::npos);
+  }
+  EXPECT_EQ(listed, 2u);
+  activities.get(0).asObject()->set("details", "<b>&</b>");
+  const std::string escaped = body(*answerPromotionHttp(s, "GET /activity/1001.html HTTP/1.1\r\n\r\n"));
+  EXPECT_NE(escaped.find("&lt;b&gt;&amp;&lt;/b&gt;"), std::string::npos) << escaped;
+}
+
 class PromotionClaimTest : public testing::ServerTest {
  protected:
   net::SC_PACK_PLAYER_COMPLETE_TASK_RS claim(uint32_t task) {
