@@ -13,7 +13,12 @@
 #include "game/model/info_friend.h"
 #include "game/model/info_user.h"
 #include "game/model/system_root.h"
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
+#include "frame/event/EventManage.h"
+#include "frame/g.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/GameAlert.h"
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/friend/FriendInfoWin.h"
 #include "game/view/friend/FriendPanel.h"
@@ -168,6 +173,59 @@ TEST_F(RunningScreensTest, TheInboxClaimsAMailAward) {
   EXPECT_EQ(info().user().gold(), gold + 500) << "credited once";
   auto all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "103"), 1);
+  EXPECT_EQ(errors(), "");
+}
+
+// The mail poll runs again (as on leaving the guild hub): the inbox lists each mail once. A claim the server
+// refuses shows the pack's words for its code, and the tap on its alert's cross closes it and claims nothing
+// beneath.
+TEST_F(RunningScreensTest, TheInboxListsEachMailOnceAndARefusedClaimsAlertClosesAlone) {
+  homeStanding();
+  auto home = onStage<view::home::Index>();
+  ASSERT_TRUE(home && home->topButton(4));
+  const auto before = requests();
+  const size_t polls = static_cast<size_t>(std::count(before.begin(), before.end(), "61"));
+  frame::g::event().runEventBridge("index_repeat_run");
+  runUntil([&] {
+    const auto all = requests();
+    return static_cast<size_t>(std::count(all.begin(), all.end(), "61")) > polls;
+  }, kRoadFrames);
+  frames(30);
+  std::vector<uint32_t> ids;
+  for (auto list : {info().sysMessageList().getAll(), info().friMessageList().getAll()})
+    for (const auto& m : list) ids.push_back(m.message_id());
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a mail listed twice";
+
+  tapMiddle(*home->topButton(4));
+  std::shared_ptr<view::user::MessagePanel> inbox;
+  runUntil([&] { return (inbox = onStage<view::user::MessagePanel>()) && !inbox->rows().empty(); }, kRoadFrames);
+  ASSERT_TRUE(inbox && !inbox->rows().empty()) << "the inbox";
+  settled(*inbox);
+  std::shared_ptr<view::user::MessageBar> award;
+  for (const auto& row : inbox->rows())
+    if (!award && row->button() && row->data() && row->data()->message_type() == 8) award = row;
+  ASSERT_TRUE(award) << "the daily award's row";
+  // Claimed meanwhile on another device: the server refuses the claim.
+  stopPump();
+  const rt::Array& mail = *server_->sample().asObject()->get("user").asObject()->get("mail").asArray();
+  for (size_t i = 0; i < mail.size(); ++i)
+    if (mail.get(i).asObject()->get("miMessageID").toUint32() == award->data()->message_id())
+      mail.get(i).asObject()->set("miFinishState", 1);
+  startPump();
+  tapMiddle(*award->button());
+  std::shared_ptr<view::components::GameAlert> alert;
+  runUntil([&] { return (alert = onStage<view::components::GameAlert>()) != nullptr; }, kRoadFrames);
+  ASSERT_TRUE(alert) << "the refusal's alert";
+  EXPECT_EQ(alert->content(), "该邮件不存在或已领取。");
+  auto cross = view::testing::named(*alert, "btnClose");
+  ASSERT_TRUE(cross);
+  // Pressed and let go at once, as a mouse click comes to the window.
+  view::testing::tapOn(shell_->stage(), *cross);
+  frames(30);
+  EXPECT_FALSE(onStage<view::components::GameAlert>()) << "the cross closes its alert";
+  auto all = requests();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "103"), 1) << "the cross claims nothing beneath";
   EXPECT_EQ(errors(), "");
 }
 

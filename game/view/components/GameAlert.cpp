@@ -96,6 +96,9 @@ void GameAlert::moduleDelStage() {
 }
 
 void GameAlert::close(bool withSound) {
+  // Once: the tap on the cross also reaches the alert's own tap-to-close as it bubbles, and a timed close may
+  // come after a tap.
+  if (!parent()) return;
   scene::closeWindow(sharedAs(this));
   if (withSound) services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
 }

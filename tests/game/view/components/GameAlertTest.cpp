@@ -125,11 +125,19 @@ TEST_F(GameAlertTest, ClosingByTapByCrossByTimeOrByHandler) {
     EXPECT_FALSE(shown(a));
   }
   sounds.clear();
-  {  // the cross
-    auto a = open();
-    click(*named<components::DisplayButton>(*a, "btnClose"));
-    EXPECT_FALSE(shown(a));
-    EXPECT_EQ(sounds.back(), "s_bt@音效");
+  {  // the cross closes once, also while a tap anywhere closes it (its tap bubbles to the alert): the same
+     // sounds either way
+    std::vector<std::string> alone;
+    for (bool clickClose : {false, true}) {
+      sounds.clear();
+      auto a = open();
+      a->setClickClose(clickClose);
+      tapOn(*named<components::DisplayButton>(*a, "btnClose"));
+      EXPECT_FALSE(shown(a));
+      if (!clickClose) alone = sounds;
+      EXPECT_EQ(sounds, alone) << clickClose;
+    }
+    EXPECT_EQ(alone.back(), "s_bt@音效");
   }
   {  // auto-close alone: no sound
     sounds.clear();

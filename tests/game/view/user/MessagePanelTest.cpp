@@ -9,6 +9,7 @@
 #include "game/app/AllData.h"
 #include "game/model/info_friend.h"
 #include "game/model/system_temp.h"
+#include "game/view/components/GameAlert.h"
 #include "game/net/friend.h"
 #include "game/view/user/MessageBar.h"
 #include "game/view/user/ReplyMessagePanel.h"
@@ -171,6 +172,39 @@ TEST_F(MessagePanelTest, ARefusedClaimLeavesTheMessageOpen) {
   EXPECT_EQ(m.finshState(), 0);
   EXPECT_NE(rowOf(*panel, 1)->button(), nullptr);
   EXPECT_EQ(recorder->socketErrors.size(), 1u);
+}
+
+// The refusal's alert stands over the rows: the tap that closes it, on its cross or on its veil, is its own
+// and claims nothing beneath.
+TEST_F(MessagePanelTest, ATapThatClosesTheRefusalsAlertClaimsNothingBeneath) {
+  for (uint32_t id = 1; id <= 12; ++id) mail(id, 1, 0, "gift");
+  auto panel = open();
+  ASSERT_GE(panel->rows().size(), 4u);
+  for (bool onTheCross : {true, false}) {
+    SCOPED_TRACE(onTheCross ? "the cross" : "the veil");
+    auto alert = std::dynamic_pointer_cast<components::GameAlert>(push("view_gameAlert"));
+    ASSERT_NE(alert, nullptr);
+    alert->setTitle("Note");
+    alert->setContent("refused");
+    alert->setAutoClose(5000);
+    alert->setClickClose(true);
+    settle();
+    // Where a claim button stands under the alert, or the cross itself.
+    rt::Point at;
+    if (onTheCross) {
+      const rt::Rectangle box = view::testing::named(*alert, "btnClose")->getBounds(stage.get());
+      at = {box.x + box.width / 2, box.y + box.height / 2};
+    } else {
+      const rt::Rectangle box = panel->rows()[0]->button()->getBounds(stage.get());
+      at = {box.x + box.width / 2, box.y + box.height / 2};
+    }
+    stage->injectMouseDown(at.x, at.y);
+    advanceWithFrames(100);
+    stage->injectMouseUp(at.x, at.y);
+    settle();
+    EXPECT_EQ(alert->parent(), nullptr);
+    EXPECT_TRUE(sent.empty());
+  }
 }
 
 TEST_F(MessagePanelTest, AFriendRequestIsFinishedOnlyOnceTheFriendWasAdded) {
