@@ -4,6 +4,8 @@
 
 #include "engine/media/WebView.h"
 #include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
 #include "game/app/AllData.h"
 #include "lib/file/GFileBase.h"
 #include "game/handle/GetFriendListCout.h"
@@ -14,7 +16,12 @@ namespace view {
 ProgramScreenServices::ProgramScreenServices(std::shared_ptr<app::SoundPort> sounds) : shell_(std::move(sounds)) {}
 
 bool ProgramScreenServices::openAddress(const std::string& url) {
-  return rt::WebView::openInSystemBrowser(frame::g::loop(), url).ok();
+  const rt::Status opened = rt::WebView::openInSystemBrowser(frame::g::loop(), url);
+  // A machine without a browser opens nothing: the log says why a link did not open.
+  if (!opened.ok())
+    frame::g::log().pushLog(frame::LogSource::ofClass("ProgramScreenServices"), frame::LogType::_Warning,
+                            "系统浏览器无法打开 " + url + " : " + opened.message());
+  return opened.ok();
 }
 
 std::shared_ptr<rt::BitmapData> ProgramScreenServices::scratchPicture(std::string_view address) {
