@@ -277,10 +277,13 @@ TEST_F(RunningGrowthTest, ACardIsTrainedFromTheAttributePointList) {
   EXPECT_DOUBLE_EQ(shown->scaleX(), 1.0) << "and comes back to its size";
   EXPECT_FALSE(window->locked());
 
-  // The wash: the card list's second tab, the same card, the burner and its smoke.
-  frame::g::event().runEventBridge("场景.关闭弹窗", rt::Value(window));
-  frame::g::event().runEventBridge("场景.切换模块", "view_addpoint_card_list");
+  // The window's way back, as a player takes it: the card list again. Then the wash: the card list's second
+  // tab, the same card, the burner and its smoke.
+  auto back = window->getChildByName("back");
+  ASSERT_TRUE(back);
+  tapMiddle(*back);
   runUntil([&] { return list->stage() && list->localToGlobal({0, 0}).x > -0.5; }, kRoadFrames);
+  EXPECT_FALSE(window->stage()) << "the window has left";
   settled(*list);
   auto washTab = view::testing::named(*list, view::addpoint::keys::kTextTabWash);
   ASSERT_TRUE(washTab);
