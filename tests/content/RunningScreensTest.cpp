@@ -46,7 +46,22 @@
 namespace {
 
 using namespace program_testing;
-using RunningScreensTest = ProgramTest;
+class RunningScreensTest : public ProgramTest {
+ protected:
+  // The inbox opened from home by its mail button, standing, and the daily award's row, still to claim.
+  std::shared_ptr<view::user::MessageBar> dailyAwardRow(view::home::Index& home) {
+    tapMiddle(*home.topButton(4));
+    std::shared_ptr<view::user::MessagePanel> inbox;
+    runUntil([&] { return (inbox = onStage<view::user::MessagePanel>()) && !inbox->rows().empty(); }, kRoadFrames);
+    EXPECT_TRUE(inbox && !inbox->rows().empty()) << "the inbox";
+    if (!inbox) return nullptr;
+    settled(*inbox);
+    for (const auto& row : inbox->rows())
+      if (row->button() && row->data() && row->data()->message_type() == 8) return row;
+    ADD_FAILURE() << "the daily award's row";
+    return nullptr;
+  }
+};
 
 // The friends tab of the bottom bar lists the sample's friends; a friend's offered good swapped for one of
 // the player's own of the same value round-trips: the server keeps the new goods, the client shows them.
@@ -154,15 +169,8 @@ TEST_F(RunningScreensTest, TheInboxClaimsAMailAward) {
   homeStanding();
   auto home = onStage<view::home::Index>();
   ASSERT_TRUE(home && home->topButton(4));
-  tapMiddle(*home->topButton(4));
-  std::shared_ptr<view::user::MessagePanel> inbox;
-  runUntil([&] { return (inbox = onStage<view::user::MessagePanel>()) && !inbox->rows().empty(); }, kRoadFrames);
-  ASSERT_TRUE(inbox && !inbox->rows().empty()) << "the inbox";
-  settled(*inbox);
-  std::shared_ptr<view::user::MessageBar> award;
-  for (const auto& row : inbox->rows())
-    if (!award && row->button() && row->data() && row->data()->message_type() == 8) award = row;
-  ASSERT_TRUE(award) << "the daily award's row";
+  auto award = dailyAwardRow(*home);
+  ASSERT_TRUE(award);
   const double gold = info().user().gold(), ingots = info().user().rmb();
   tapMiddle(*award->button());
   runUntil([&] { return info().user().gold() > gold; }, kRoadFrames);
@@ -197,15 +205,8 @@ TEST_F(RunningScreensTest, TheInboxListsEachMailOnceAndARefusedClaimsAlertCloses
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a mail listed twice";
 
-  tapMiddle(*home->topButton(4));
-  std::shared_ptr<view::user::MessagePanel> inbox;
-  runUntil([&] { return (inbox = onStage<view::user::MessagePanel>()) && !inbox->rows().empty(); }, kRoadFrames);
-  ASSERT_TRUE(inbox && !inbox->rows().empty()) << "the inbox";
-  settled(*inbox);
-  std::shared_ptr<view::user::MessageBar> award;
-  for (const auto& row : inbox->rows())
-    if (!award && row->button() && row->data() && row->data()->message_type() == 8) award = row;
-  ASSERT_TRUE(award) << "the daily award's row";
+  auto award = dailyAwardRow(*home);
+  ASSERT_TRUE(award);
   // Claimed meanwhile on another device: the server refuses the claim.
   stopPump();
   const rt::Array& mail = *server_->sample().asObject()->get("user").asObject()->get("mail").asArray();
