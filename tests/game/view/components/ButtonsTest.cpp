@@ -218,6 +218,18 @@ TEST_F(ButtonsTest, ALabelStandsInTheMiddleOfItsArtAtTheOneLabelSize) {
   }
 }
 
+TEST_F(ButtonsTest, ALabelLongerThanItsArtIsDrawnSmallerAndStaysWholeOnIt) {
+  useTexts({{"GTX3", "领取第12名奖励"}});
+  art["art/pvplingjiangbtn.png"] = {50, 20};  // drawn 100 x 40
+  auto b = button();
+  b->setButtonByType(enums::ButtonSkinType::FISH_GET_BTN, "GTX3");
+  const Letters l = lettersOf(*b, *stage);
+  EXPECT_LE(l.box.width, 100);
+  EXPECT_GE(l.box.width, 80);
+  EXPECT_LE(std::abs(l.dx), 1);
+  EXPECT_LE(std::abs(l.dy), 1);
+}
+
 TEST_F(ButtonsTest, ANewSkinCentresTheLabelAgainButAPlaceTheScreenGaveStays) {
   useTexts({{"GTX1", "确定"}});
   art["art/btn_a_2.png"] = {80, 30};
