@@ -580,6 +580,32 @@ TEST(StandInPictures, CaptionsAreWrittenAcrossPlatesAndEmblems) {
   }
 }
 
+// A caption given a size keeps it, so the words on button art read as large as the labels drawn on buttons
+// whatever the picture's height; without one it is as large as the plate holds.
+TEST(StandInPictures, ACaptionKeepsTheLetterSizeItIsGiven) {
+  // The rows where the caption's light fill shows.
+  auto letterRows = [](int w, int h, double size) {
+    auto png = drawStandIn(w, h, "bar", "btn_jingong", NameText::Hidden, "进攻", size);
+    EXPECT_TRUE(png.ok());
+    auto image = rt::decodeImage({png.value().data(), png.value().size()});
+    EXPECT_TRUE(image.ok());
+    int top = h, bottom = -1;
+    for (int y = 0; y < image->height; ++y)
+      for (int x = 0; x < image->width; ++x) {
+        const uint32_t p = image->at(x, y);
+        if ((p >> 16 & 0xFF) > 240 && (p >> 8 & 0xFF) > 225 && (p & 0xFF) > 190) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+    return bottom - top + 1;
+  };
+  EXPECT_LE(letterRows(80, 30, 12), 13);
+  EXPECT_GE(letterRows(80, 30, 12), 9);
+  EXPECT_GE(letterRows(80, 30, 0), 17);
+  EXPECT_NEAR(letterRows(80, 60, 12), letterRows(80, 30, 12), 1);
+}
+
 // A highlight movie's frame is a ring lit around its centre that points nowhere: its left and right halves
 // mirror each other, where an arrow's do not.
 TEST(StandInPictures, AHighlightIsSymmetricAndAnArrowIsNot) {

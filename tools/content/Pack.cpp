@@ -209,7 +209,7 @@ void packPicture(const fs::path& out, const PictureSource& source) {
     }
   }
   auto png = drawStandIn(source.width, source.height, source.kind, source.path.stem().string(), source.names,
-                         source.caption);
+                         source.caption, source.captionSize);
   if (!png.ok()) throw std::runtime_error(out.string() + ": " + png.status().message());
   writeBytes(out, png.value());
 }

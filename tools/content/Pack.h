@@ -34,6 +34,7 @@ struct PictureSource {
   std::string kind;
   NameText names = NameText::Hidden;
   std::string caption;  // the word the real picture carries, "" for none
+  double captionSize = 0;  // its letters' size in the picture's pixels; 0: as large as fits
   std::filesystem::path artFolder;  // empty: no real art
 };
 // The picture: the real one of the art folder with the same path, or else the same file name, as it is;

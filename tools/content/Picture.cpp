@@ -53,10 +53,11 @@ void writeLabel(cairo_t* cr, int width, int height, const std::string& label) {
 }
 
 // The word the game's picture carries: across a plate wider than twice its height, else on a dark band along
-// an emblem's foot, as large as fits in the installed font, white on a dark edge.
-void writeCaption(cairo_t* cr, int width, int height, const std::string& caption) {
+// an emblem's foot, white on a dark edge, at `letters` pixels (as large as fits where 0 or too large).
+void writeCaption(cairo_t* cr, int width, int height, const std::string& caption, double letters) {
   const bool plate = width > 2 * height;
-  const double band = plate ? height : std::max(14.0, height * 0.26);
+  double band = plate ? height : std::max(14.0, height * 0.26);
+  if (!plate && letters > 0) band = std::min<double>(height, std::max(band, letters / 0.72));
   const double top = height - band;
   if (!plate) {
     cairo_rectangle(cr, 0, top, width, band);
@@ -65,7 +66,7 @@ void writeCaption(cairo_t* cr, int width, int height, const std::string& caption
   }
   // Cairo's own text takes one face with no fallback: the CJK face the setup installs (scripts/setup).
   cairo_select_font_face(cr, "WenQuanYi Micro Hei", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  double size = band * 0.72;
+  double size = letters > 0 ? letters : band * 0.72;
   cairo_text_extents_t ext;
   for (;; size *= 0.92) {
     cairo_set_font_size(cr, size);
@@ -104,7 +105,7 @@ std::shared_ptr<rt::BitmapData> straightBitmap(cairo_surface_t* surface, int wid
 }  // namespace
 
 rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label,
-                                             NameText name, const std::string& caption) {
+                                             NameText name, const std::string& caption, double captionSize) {
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
     return rt::invalidArgument("picture size out of range: {}x{}", width, height);
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
@@ -116,7 +117,7 @@ rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::s
                        static_cast<double>(width), static_cast<double>(height)});
   // Never on nine-slice art, whose stretched middle would smear the name across a whole panel.
   if (name == NameText::Shown && !sliced) writeLabel(cr.get(), width, height, label);
-  else if (!caption.empty()) writeCaption(cr.get(), width, height, caption);
+  else if (!caption.empty()) writeCaption(cr.get(), width, height, caption, captionSize);
   return png(surface.get());
 }
 

@@ -24,9 +24,11 @@ enum class NameText { Hidden, Shown };
 // drawn as an icon. A kind ending in "/sliced" is nine-sliced art, plain where the slicing stretches it, and
 // never carries the name. One name always draws the same picture.
 // A `caption` is the text the game's own picture carries (a building's name plate, a tab's word), written
-// across it in the installed language as the real art has it.
+// across it in the installed language as the real art has it, with letters `captionSize` pixels high in the
+// picture (0: as large as fits), so that the words a player reads on buttons keep one size on the stage.
 rt::Result<std::vector<uint8_t>> drawStandIn(int width, int height, const std::string& kind, const std::string& label,
-                                             NameText name = NameText::Hidden, const std::string& caption = "");
+                                             NameText name = NameText::Hidden, const std::string& caption = "",
+                                             double captionSize = 0);
 
 // One frame of a stand-in page arrow: a chevron pointing right or left, pushed out towards its point by
 // `swing` (0 to 1) of a quarter of its width, on a transparent ground.

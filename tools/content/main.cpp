@@ -6,7 +6,7 @@
 //   contentpack glan <texts.json> <language> <out.glan>       the language pack of one language
 //   contentpack mbin <out.mbin> <table>...                    the configuration pack's table list
 //   contentpack picture <out.png> <width> <height> <kind> <path> [--names] [--art <folder>] [--caption <text>]
-//                                                             a picture: the real one of <folder> with the
+//                       [--caption-size <px>]                 a picture: the real one of <folder> with the
 //                                                             same path or file name, else a stand-in (with
 //                                                             its name written on it under --names)
 //   contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left|glow>   a page arrow or highlight movie
@@ -35,6 +35,7 @@ int usage() {
                "       contentpack glan <texts.json> <language> <out.glan>\n"
                "       contentpack mbin <out.mbin> <table>...\n"
                "       contentpack picture <out.png> <width> <height> <kind> <path> [--names] [--art <folder>] [--caption <text>]\n"
+               "                  [--caption-size <px>]\n"
                "       contentpack arrow <out.as3Movie> <frames> <width> <height> <right|left|glow>\n"
                "       contentpack video <out.flv> <width> <height> <frames> <per second>\n"
                "       contentpack sound <out.mp3> <milliseconds>\n"
@@ -61,6 +62,7 @@ int run(const std::string& command, const std::vector<std::string>& a) {
       if (a[i] == "--names") source.names = content::NameText::Shown;
       else if (a[i] == "--art" && i + 1 < a.size()) source.artFolder = a[++i];
       else if (a[i] == "--caption" && i + 1 < a.size()) source.caption = a[++i];
+      else if (a[i] == "--caption-size" && i + 1 < a.size()) source.captionSize = std::stod(a[++i]);
       else return usage();
     }
     content::packPicture(a[0], source);

@@ -31,6 +31,7 @@ std::shared_ptr<AlertButton> AlertButton::create(double width, double height) {
   b->height_ = height;
   rt::TextFormat centred;
   centred.align = "center";
+  centred.size = kCaptionSize;
   b->tx_->setDefaultTextFormat(centred);
   b->addChild(b->tx_);
   b->listener_ = rt::bindWeak(b, &AlertButton::onClick);

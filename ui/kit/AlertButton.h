@@ -11,6 +11,8 @@ class AlertButton : public rt::Sprite {
 
  public:
   static std::shared_ptr<AlertButton> create(double width = 100, double height = 44);
+  // The caption's size: the game's button labels once the alert is scaled to a 640-wide stage.
+  static constexpr double kCaptionSize = 18;
   void setText(std::string_view text);
   void setMethod(rt::Function f) { method_ = std::move(f); }
   void destroy();

@@ -10,12 +10,10 @@
 #include "engine/value/Bind.h"
 #include "ui/kit/AlertButton.h"
 #include "ui/kit/MuroSkin.h"
+#include "ui/kit/SheetLook.h"
 #include "ui/kit/SkinType.h"
-#include "ui/kit/internal/FramedBox.h"
 
 namespace ui {
-
-using internal::drawFramed;
 
 // ---- AlertSkin
 
@@ -35,26 +33,34 @@ void AlertSkin::build() {
   addChild(mcBg_);
   s->theInfo_ = rt::Sprite::create();
   s->theInfo_->setName("theInfo");
-  drawFramed(*s->theInfo_, kPanelWidth, kPanelHeight, 0x2B1B10, 0xE8C27A);
+  sheet::drawSheet(s->theInfo_->graphics(), kPanelWidth, kPanelHeight);
   addChild(theInfo_);
+  s->titleTab_ = rt::Sprite::create();
+  s->titleTab_->setName("titleTab");
+  s->titleTab_->setY(kTabTop);
+  s->theInfo_->addChild(s->titleTab_);
+  rt::TextFormat title;
+  title.align = "center";
+  title.size = kTitleSize;
+  title.color = sheet::kInk;
   s->txTitle_ = rt::TextField::create();
   s->txTitle_->setName("txTitle");
-  s->txTitle_->setX(20);
-  s->txTitle_->setY(14);
-  s->txTitle_->setWidth(kPanelWidth - 40);
-  s->txTitle_->setHeight(36);
-  s->txTitle_->setTextColor(0xFFE9B0);
+  s->txTitle_->setMouseEnabled(false);
+  s->txTitle_->setDefaultTextFormat(title);
   s->theInfo_->addChild(s->txTitle_);
+  rt::TextFormat content = title;
+  content.size = kContentSize;
   s->txContent_ = rt::TextField::create();
   s->txContent_->setName("txContent");
   s->txContent_->setX(20);
-  s->txContent_->setY(60);
+  s->txContent_->setY(kContentTop);
   s->txContent_->setWidth(kPanelWidth - 40);
-  s->txContent_->setHeight(120);
+  s->txContent_->setHeight(kPanelHeight - kContentTop - 80);
   s->txContent_->setWordWrap(true);
   s->txContent_->setMultiline(true);
-  s->txContent_->setTextColor(0xFFFFFF);
+  s->txContent_->setDefaultTextFormat(content);
   s->theInfo_->addChild(s->txContent_);
+  s->fitTab();
   s->btYes_ = AlertButton::create();
   s->btNo_ = AlertButton::create();
   s->btExit_ = AlertButton::create();
@@ -79,6 +85,7 @@ void AlertSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
   SkinVer::applyFont(txTitle_);
   SkinVer::applyFont(txContent_);
   if (o->has("titleText")) txTitle_->setText(o->get("titleText").toString());
+  fitTab();
   if (o->has("contentText")) txContent_->setHtmlText(o->get("contentText").toString());
   struct Slot {
     std::shared_ptr<AlertButton>& button;
@@ -101,6 +108,18 @@ void AlertSkin::reLoadConfig(std::shared_ptr<rt::Object> vars) {
     }
   }
   layout();
+}
+
+void AlertSkin::fitTab() {
+  // The tab grows with a long title and stays centred on the sheet's top edge; the title stands in it.
+  const double width = std::max(kTabWidth, std::ceil(txTitle_->textWidth()) + 2 * kTabPadding);
+  titleTab_->setX(std::floor((kPanelWidth - width) / 2));
+  sheet::drawTab(titleTab_->graphics(), width, kTabHeight);
+  const double line = std::ceil(txTitle_->textHeight()) + 4;
+  txTitle_->setX(titleTab_->x());
+  txTitle_->setWidth(width);
+  txTitle_->setHeight(line);
+  txTitle_->setY(std::floor(kTabTop + (kTabHeight - line) / 2));
 }
 
 int AlertSkin::panelWidthFor(double stageWidth) {

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// The mobile skin of the alert.
+// The mobile skin of the alert, in the look of the game's alerts (ui/kit/SheetLook.h): the title in the tab on
+// the sheet's top edge, the message under it, the buttons in the band at the foot.
 class AlertSkin : public SkinSprite {
   RT_CLASS(AlertSkin, SkinSprite, "cn.zuv.muroframe.ui.skinlib.mobile.Alert")
 
@@ -12,6 +13,8 @@ class AlertSkin : public SkinSprite {
   static std::shared_ptr<AlertSkin> create();
   static constexpr double kPanelWidth = 422;
   static constexpr double kPanelHeight = 260;
+  static constexpr double kTabTop = -26, kTabWidth = 160, kTabHeight = 40, kTabPadding = 24;
+  static constexpr double kContentTop = 36, kTitleSize = 20, kContentSize = 17;
 
   void initialize() override;
   void reLoadConfig(std::shared_ptr<rt::Object> vars = nullptr) override;
@@ -37,9 +40,11 @@ class AlertSkin : public SkinSprite {
 
  private:
   void layout();
+  void fitTab();
   void onAddedToStage() { reLoadConfig(); }
   std::shared_ptr<rt::Sprite> mcBg_;
   std::shared_ptr<rt::Sprite> theInfo_;
+  std::shared_ptr<rt::Sprite> titleTab_;
   std::shared_ptr<rt::TextField> txTitle_;
   std::shared_ptr<rt::TextField> txContent_;
   std::shared_ptr<AlertButton> btYes_, btNo_, btExit_;

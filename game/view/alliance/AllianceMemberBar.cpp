@@ -29,7 +29,7 @@ void drawRowBack(components::ComponentBar& row, double w, double h) {
   g.beginFill(0, 0);
   g.drawRect(0, 0, w, h);
   g.endFill();
-  if (auto bg = kit::picture(row, {.name = "rowBg", .y = kBgY, .art = keys::kArtRowBg})) row.setChildIndex(bg, 0);
+  if (auto bg = kit::picture(row, {.name = "rowBg", .y = kBgY, .art = keys::kArtRowBg, .scale = 2})) row.setChildIndex(bg, 0);
   kit::picture(row, {.name = "rowEnd", .x = kEndX, .art = keys::kArtRowEnd});
 }
 

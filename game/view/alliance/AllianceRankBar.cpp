@@ -33,7 +33,7 @@ void AllianceRankBar::onCreated() {
   g.beginFill(0, 0);
   g.drawRect(0, 0, kWidth, kHeight);
   g.endFill();
-  if (auto bg = kit::picture(*this, {.name = "rowBg", .y = kBgY, .art = keys::kArtRowBg})) setChildIndex(bg, 0);
+  if (auto bg = kit::picture(*this, {.name = "rowBg", .y = kBgY, .art = keys::kArtRowBg, .scale = 2})) setChildIndex(bg, 0);
   end_ = kit::picture(*this, {.name = "rowEnd", .x = kEndX, .art = keys::kArtRowEnd});
 }
 

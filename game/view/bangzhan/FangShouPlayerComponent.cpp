@@ -55,7 +55,7 @@ void FangShouPlayerComponent::setInfo(const rt::Value& value) {
     }
   const bool defends = k < defenders.size();
   current_ = id_ != 0 && id_ == services().settings().asTemp().curJuDianPlayerID();
-  bg_ = kit::picture(*this, {.name = "rowBg", .y = 4, .art = defends ? kArtRowBlue : keys::kArtRowBg});
+  bg_ = kit::picture(*this, {.name = "rowBg", .y = 4, .art = defends ? kArtRowBlue : keys::kArtRowBg, .scale = 2});
   if (bg_) setChildIndex(bg_, 0);
   icon_ = cards::createSmallRoleIcon({.planId = static_cast<int32_t>(m.headId())});
   if (icon_) {

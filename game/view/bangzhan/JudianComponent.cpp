@@ -27,7 +27,7 @@ void JudianComponent::onCreated() {
   g.beginFill(0, 0);
   g.drawRect(0, 0, kWidth, kHeight);
   g.endFill();
-  if (auto bg = kit::picture(*this, {.name = "rowBg", .y = 4, .art = keys::kArtRowBg})) setChildIndex(bg, 0);
+  if (auto bg = kit::picture(*this, {.name = "rowBg", .y = 4, .art = keys::kArtRowBg, .scale = 2})) setChildIndex(bg, 0);
 }
 
 void JudianComponent::bindMembers(rt::ClassBuilder<JudianComponent>& b) {

@@ -43,7 +43,7 @@ void SudiComponent::onCreated() {
   g.beginFill(0, 0);
   g.drawRect(0, 0, kWidth, kHeight);
   g.endFill();
-  if (auto bg = kit::picture(*this, {.name = "rowBg", .y = 4, .art = keys::kArtRowBg})) setChildIndex(bg, 0);
+  if (auto bg = kit::picture(*this, {.name = "rowBg", .y = 4, .art = keys::kArtRowBg, .scale = 2})) setChildIndex(bg, 0);
   kit::button(*this, {.name = "attack", .x = kAttackX, .y = kAttackY, .skin = kit::Skin::BTN_JINGONG,
                       .onTap = rt::bindWeak(sharedAs(this), &SudiComponent::attackPressed)});
 }

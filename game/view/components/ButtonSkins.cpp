@@ -20,7 +20,7 @@ constexpr ButtonSkin kSkins[] = {
     {17, "art/gonggao_close.png", "", "", 110, 110, false},
     {18, "art/gonggao_rush.png", "art/gonggao_rush.png", "art/gonggao_rush_gray.png", 110, 110, false},
     {19, "art/bt_back.png", "", "", 90, 100, false},
-    {20, "art/btn_d_1.png", "", "", 0, 0, true, -18},
+    {20, "art/btn_d_1.png", "", ""},
     {21, "art/fang_btn.png", "", ""},
     {22, "art/blubox_close.png", "", "", 0, 0, false},
     {23, "art/lingqu_btn.png", "", ""},
@@ -50,11 +50,11 @@ constexpr ButtonSkin kSkins[] = {
 };
 
 constexpr ButtonKind kKinds[] = {
-    {"橙色胖按钮", "art/bt_orange_big.png", -10, false},
-    {"绿色返回", "art/bt_back.png", -6, true},
-    {"大香肠", "art/bt_fly_bg.png", 2, false},
-    {"小香肠", "art/bt_fly_small.png", 0, false},
-    {"小方块", "art/bt_create_user.png", -6, false},
+    {"橙色胖按钮", "art/bt_orange_big.png", false},
+    {"绿色返回", "art/bt_back.png", true},
+    {"大香肠", "art/bt_fly_bg.png", false},
+    {"小香肠", "art/bt_fly_small.png", false},
+    {"小方块", "art/bt_create_user.png", false},
 };
 // clang-format on
 

@@ -2,7 +2,6 @@
 // The two skin tables of the shared buttons, as data: table A by skin id, table B by named kind.
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace view::components {
@@ -12,13 +11,11 @@ struct ButtonSkin {
   std::string_view up, down, disabled;  // empty down or disabled: the up art
   double hitWidth = 0, hitHeight = 0;   // 0: no hit area of its own
   bool keepsField = true;               // false: the art carries its own lettering
-  std::optional<double> labelTop = {};  // a label top other than the usual
 };
 
 struct ButtonKind {
   std::string_view kind;
   std::string_view art;
-  double labelShift;  // added to the label's y
   bool shrinksField;  // the label field becomes 1 x 1
 };
 

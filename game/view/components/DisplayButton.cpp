@@ -2,17 +2,24 @@
 
 #include <cmath>
 
+#include "engine/display/text/TextFormat.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "engine/display/MouseEvent.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ButtonSkins.h"
+#include "ui/display/EasyFilter.h"
 #include "ui/kit/MuroSkin.h"
 #include "ui/kit/ToolTip.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::components {
+
+namespace {
+constexpr uint32_t kLabelColour = 0xFFF6E0, kLabelEdge = 0x2A1606;
+constexpr double kLabelMargin = 4;
+}  // namespace
 
 DisplayButton::DisplayButton() = default;
 
@@ -36,21 +43,51 @@ void DisplayButton::drawLabel(const std::string& languageId, const std::string& 
   if (!field_->parent() && !label_) addChild(field_);
   field_->setWidth(kFieldWidth);
   field_->setHeight(kFieldHeight);
+  // The words buttons carry read alike: light letters on a dark edge, as the art's own words are drawn, at
+  // the one label size; the pack's own size or colour, where a text has one, goes over these.
+  rt::TextFormat look;
+  look.size = kLabelSize;
+  look.color = kLabelColour;
+  field_->setDefaultTextFormat(look);
   label_ = ui::language().setBitmapField(field_, languageId, {rt::Value(arg)});
   if (label_ && !label_->parent()) addChild(label_);
+  if (label_) ui::EasyFilter::MiaoBian(label_.get(), kLabelEdge, 2);
+  labelPlaced_ = false;
+}
+
+void DisplayButton::centreLabel() {
+  if (!label_ || labelPlaced_ || label_->parent().get() != this) return;
+  double x = labelAcross_, y = 0;
+  label_->setScaleX(1);
+  label_->setScaleY(1);
+  if (bgBmp_ && bgBmp_->bitmapData()) {
+    x += bgBmp_->x() + bgBmp_->width() / 2;
+    y += bgBmp_->y() + bgBmp_->height() / 2;
+    // A label longer than its art is drawn smaller, so that it stays whole on the button.
+    const double room = bgBmp_->width() - 2 * kLabelMargin;
+    if (labelAcross_ == 0 && room > 0 && label_->width() > room) {
+      label_->setScaleX(room / label_->width());
+      label_->setScaleY(label_->scaleX());
+    }
+  }
+  // The label is placed by its field's corner; the letters lie `shifting` inside it.
+  label_->setX(std::round(x - label_->width() / 2) - label_->shiftingX() * label_->scaleX());
+  label_->setY(std::round(y - label_->height() / 2) - label_->shiftingY() * label_->scaleY());
+}
+
+void DisplayButton::resetSkin() {
+  BaseButton::resetSkin();
+  centreLabel();
 }
 
 void DisplayButton::setButtonByType(int32_t skinType, const std::string& languageId, const std::string& tipLanguageId,
                                     const std::string& languageArg) {
   drawLabel(languageId, languageArg);
-  if (!languageId.empty() && label_) {
-    label_->setX(std::trunc(-(label_->width() / 2)) - 3);
-    label_->setY(-23);
-    addChild(label_);
-  }
+  if (!languageId.empty() && label_) addChild(label_);
   tipId = tipLanguageId;
   skinId_ = skinType;
   setSkin(skinType);
+  centreLabel();  // also under an id the table lacks, which keeps the art
 }
 
 void DisplayButton::setButton(const std::string& kind, const std::string& languageId, const std::string& tipLanguageId) {
@@ -60,11 +97,7 @@ void DisplayButton::setButton(const std::string& kind, const std::string& langua
     field_->setHeight(1);
   }
   drawLabel(languageId, "");
-  if (!languageId.empty() && label_) {
-    label_->setX(std::trunc(-(label_->width() / 2)) - 2);
-    label_->setY(std::trunc(-(label_->height() / 2)) + (k ? k->labelShift : 0));
-    addChild(label_);
-  }
+  if (!languageId.empty() && label_) addChild(label_);
   tipId = tipLanguageId;
   if (k)
     setSkinbyPath(std::string(k->art));
@@ -90,7 +123,6 @@ void DisplayButton::setSkin(int32_t skinType) {
   if (!s) return;
   if (!s->keepsField && !label_ && field_->parent()) field_->parent()->removeChild(field_);
   if (s->hitWidth > 0) hitRect(-s->hitWidth / 2, -s->hitHeight / 2, s->hitWidth, s->hitHeight);
-  if (s->labelTop && label_) label_->setY(*s->labelTop);
   setSkinbyPath(std::string(s->up), std::string(s->down), std::string(s->disabled));
 }
 
@@ -102,6 +134,7 @@ void DisplayButton::mouseListener(rt::Function click, rt::Function down, rt::Fun
 
 void DisplayButton::setTextPosition(int32_t x, int32_t y) {
   if (!label_) return;
+  labelPlaced_ = true;
   label_->setX(x);
   label_->setY(y);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // DisplayButton: the standard button made by the item "displayButton": art by skin id (table A) or named
 // kind (table B), a label drawn from the language pack, a tooltip while pressed and three callbacks.
+// Every label reads at one size and stands centred on its button's art, whatever art the skin brings,
+// until a screen moves it itself (setTextPosition).
 
 #include <memory>
 #include <string>
@@ -21,6 +23,8 @@ class DisplayButton : public BaseButton {
   ~DisplayButton() override;
 
   static constexpr double kFieldWidth = 200, kFieldHeight = 35;
+  // The size of every button label that the language pack gives no size of its own.
+  static constexpr double kLabelSize = 24;
 
   void setButton(const std::string& kind, const std::string& languageId, const std::string& tipLanguageId = "") override;
   void setButtonByType(int32_t skinType, const std::string& languageId, const std::string& tipLanguageId = "",
@@ -29,6 +33,7 @@ class DisplayButton : public BaseButton {
   void setSkin(int32_t skinType) override;
   void dispose() override;
   void setTextPosition(int32_t x, int32_t y) override;
+  void resetSkin() override;
 
   const std::shared_ptr<ui::BitmapTextField>& label() const { return label_; }
   const std::shared_ptr<rt::TextField>& labelField() const { return field_; }
@@ -47,11 +52,16 @@ class DisplayButton : public BaseButton {
   // Draws the label of an id with its one fill-in; an empty id takes the label off.
   void drawLabel(const std::string& languageId, const std::string& arg);
   void hitRect(double x, double y, double width, double height);
+  // Puts the drawn letters' middle on the art's middle, moved across by `labelAcross_`; a label the screen
+  // placed itself stays.
+  void centreLabel();
 
   std::shared_ptr<rt::TextField> field_;
   std::shared_ptr<ui::BitmapTextField> label_;
   rt::Function click_, down_, up_;
   int32_t skinId_ = 10;
+  double labelAcross_ = 0;
+  bool labelPlaced_ = false;  // moved by setTextPosition
 
  private:
   void hideTip();

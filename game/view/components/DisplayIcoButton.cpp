@@ -1,7 +1,5 @@
 #include "game/view/components/DisplayIcoButton.h"
 
-#include <cmath>
-
 #include "game/view/ScreenServices.h"
 #include "ui/language/LanguageManage.h"
 
@@ -24,10 +22,8 @@ void DisplayIcoButton::onCreated() {
 }
 
 void DisplayIcoButton::setText(const std::string& languageId, int32_t skinType) {
+  labelAcross_ = kLabelAcross;
   setButtonByType(skinType, languageId);
-  if (languageId.empty() || !label_) return;
-  label_->setX(std::trunc(-(label_->width() / 2)) - 60);
-  label_->setY(-23);
 }
 
 void DisplayIcoButton::setIco(const std::string& url) { icon_->setBitmapData(url.empty() ? nullptr : services().picture(url)); }

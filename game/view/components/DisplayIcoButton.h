@@ -29,6 +29,8 @@ class DisplayIcoButton : public DisplayButton, public IDisplayIcoButton {
   void setIcoVisible(bool value) override;
 
   const std::shared_ptr<rt::Bitmap>& icon() const { return icon_; }
+  // The label's middle left of the button's, leaving room at the right for the icon and the second text.
+  static constexpr double kLabelAcross = -60;
 
  protected:
   DisplayIcoButton();

@@ -1,5 +1,6 @@
 #include "game/view/components/GameAlert.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/value/Bind.h"
@@ -17,9 +18,14 @@
 #include "game/view/components/ButtonSkins.h"
 #include "game/view/components/ComponentKeys.h"
 #include "game/view/components/MakeControl.h"
+#include "ui/kit/SheetLook.h"
 #include "ui/language/LanguageManage.h"
 
 namespace view::components {
+
+namespace {
+constexpr double kTitleSize = 26, kContentSize = 22;
+}  // namespace
 
 GameAlert::GameAlert()
     : tapClose_(rt::makeFunction([this](rt::Args) { close(true); })) {
@@ -33,17 +39,20 @@ void GameAlert::build() {
   txTitle_ = rt::TextField::create();
   txTitle_->setName("txTitle");
   txTitle_->setY(kTitleY);
-  txTitle_->setHeight(36);
+  txTitle_->setHeight(kTitleHeight);
   txTitle_->setMouseEnabled(false);
-  // The heading and the text stand in the middle of the box, at any box width.
+  // The heading and the text stand in the middle of the box, at any box width, in the sheet's ink.
   rt::TextFormat centred;
   centred.align = rt::TextFormatAlign::CENTER;
+  centred.color = ui::sheet::kInk;
+  centred.size = kTitleSize;
   txTitle_->setDefaultTextFormat(centred);
   addChild(txTitle_);
   txContent_ = rt::TextField::create();
   txContent_->setName("txContent");
   txContent_->setY(kContentY);
   txContent_->setMouseEnabled(false);
+  centred.size = kContentSize;
   txContent_->setDefaultTextFormat(centred);
   addChild(txContent_);
   sizeWidth(kWidth);
@@ -124,6 +133,11 @@ void GameAlert::setTitle(const std::string& text) {
   title_ = text;
   addChild(txTitle_);
   ui::language().setField(txTitle_, std::string(keys::kTextAlertTitle), {rt::Value(text)});
+  // The title's line stands in the middle of the tab picture.
+  const double tab = titlePicture_ && titlePicture_->bitmapData() ? titlePicture_->height() : kTitleHeight;
+  const double line = std::min(kTitleHeight, std::ceil(txTitle_->textHeight()) + 4);
+  txTitle_->setHeight(line);
+  txTitle_->setY(std::floor(kTitlePictureTop + (tab - line) / 2));
 }
 
 void GameAlert::setContent(const std::string& text) {

@@ -26,9 +26,10 @@ class GameAlert : public ViewSprite, public app::IGameAlert {
     return p; }
 
   static constexpr double kWidth = 500, kWidthThree = 565;
-  static constexpr double kTitleY = 22, kContentY = 74;
+  // The title stands in the tab picture that rides on the box's top edge; the text begins under the cross.
+  static constexpr double kTitlePictureTop = -32, kTitleHeight = 36;
+  static constexpr double kTitleY = -30, kContentY = 56;
   static constexpr double kCloseX = 484, kCloseY = 17;
-  static constexpr double kTitlePictureTop = -32;
 
   std::string content() const override { return content_; }
   void setContent(const std::string& text) override;

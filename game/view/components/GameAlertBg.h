@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/display/Sprite.h"
+#include "ui/kit/SheetLook.h"
 
 namespace view::components {
 
@@ -13,7 +14,7 @@ class GameAlertBg : public rt::Sprite {
 
  public:
   static std::shared_ptr<GameAlertBg> create() { return std::shared_ptr<GameAlertBg>(new GameAlertBg()); }
-  static constexpr uint32_t kFill = 0xEDDCB5, kBorder = 0xC89B4B;
+  static constexpr uint32_t kFill = ui::sheet::kFill, kBorder = ui::sheet::kBorder;
 
   // Draws the box at that size.
   void drawBox(double width, double height);

@@ -154,9 +154,8 @@ void CardEvolutionPanel::moduleAddStage() {
   shown(kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = kind_.title, .centred = true}));
   shown(kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
                             .onTap = tap(&CardEvolutionPanel::doReturn)}));
-  if (auto jump = shown(kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump,
-                                            .skin = kit::Skin::BTN_ROUND, .onTap = tap(&CardEvolutionPanel::doJump)})))
-    jump->setTextPosition(-23, -17);
+  shown(kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
+                            .onTap = tap(&CardEvolutionPanel::doJump)}));
   shown(covers_, rt::Sprite::create());
   covers_->setName("covers");
   addChild(covers_);

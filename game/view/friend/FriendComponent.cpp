@@ -48,7 +48,7 @@ void FriendComponent::build() {
   g.beginFill(0, 0);
   g.drawRect(0, 0, kHitWidth, kHeight);
   g.endFill();
-  background_ = kit::picture(*this, {.name = "rowBg", .art = keys::kPicRowBg});
+  background_ = kit::picture(*this, {.name = "rowBg", .art = keys::kPicRowBg, .scale = 2});
   end_ = kit::picture(*this, {.name = "rowEnd", .x = kEndX, .art = keys::kPicRowEnd});
   strip_ = kit::picture(*this, {.name = "rowStrip", .x = kStripX, .y = kStripY, .art = keys::kPicRowStrip});
   badge_ = kit::picture(*this, {.name = "badge", .x = kBadgeX, .y = kBadgeY, .art = keys::kPicCloseBadge});

@@ -63,7 +63,6 @@ void AccountManager::build() {
                                   .text = keys::kBtnReturn,
                                   .skin = kit::Skin::YELLOW_RETURN_BTN,
                                   .onTap = call(&AccountManager::returnCall)});
-  returnBtn->setTextPosition(-18, -19);
 }
 
 void AccountManager::getCurse() {

@@ -39,7 +39,6 @@ void CreatAccountView::build() {
                                  .onTap = weakTap(self, &CreatAccountView::onCreatClick)});
   returnBtn = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
                                   .onTap = weakRelay(self, &CreatAccountView::returnCall)});
-  returnBtn->setTextPosition(-18, -19);
   clearText();
 }
 

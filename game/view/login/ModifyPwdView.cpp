@@ -32,7 +32,6 @@ void ModifyPwdView::build() {
                                   .onTap = weakTap(self, &ModifyPwdView::onModifyClick)});
   returnBtn = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
                                   .onTap = weakRelay(self, &ModifyPwdView::returnCall)});
-  returnBtn->setTextPosition(-18, -19);
 }
 
 void ModifyPwdView::clearText() {

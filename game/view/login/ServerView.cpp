@@ -29,7 +29,6 @@ void ServerView::build() {
   kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kServerTitle, .centred = true});
   auto back = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
                                   .onTap = weakTap(sharedAs(this), &ServerView::goBack)});
-  back->setTextPosition(-18, -19);
   if (auto h = components::nineRect(keys::kPicHeader, 636, 31)) {
     h->setX(2);
     h->setY(65);

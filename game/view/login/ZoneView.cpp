@@ -31,7 +31,6 @@ void ZoneView::build() {
   texts_.push_back(kit::label(*this, {.x = kWidth / 2, .y = 14, .text = keys::kZoneTitle, .centred = true}));
   auto back = kit::button(*this, {.x = 66, .y = 32, .text = keys::kBtnReturn, .skin = kit::Skin::YELLOW_RETURN_BTN,
                                   .onTap = weakTap(sharedAs(this), &ZoneView::goBack)});
-  back->setTextPosition(-18, -19);
   if (auto h = components::nineRect(keys::kPicHeader, 633, 31)) {
     h->setX(2);
     h->setY(65);

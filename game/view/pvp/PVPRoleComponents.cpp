@@ -15,7 +15,7 @@
 namespace view::pvp {
 namespace {
 constexpr double kIconX = 20, kIconY = 8, kTextX = 135, kNameY = 12, kRankY = 45, kLevelY = 80;
-constexpr double kBarX = 360, kBarY = 60, kActionX = 400, kActionY = 68;
+constexpr double kBarX = 360, kBarY = 60, kBarWidth = 240, kActionX = 400, kActionY = 68;
 constexpr double kEmblemScale = 0.6, kVocationX = 470, kSectX = 520, kEmblemY = 8;
 }  // namespace
 
@@ -95,6 +95,8 @@ void PVPRoleComponents::setData(const model::InfoPlayerPVPModel& entry, uint32_t
   }
   setEnabled(kind != SELF);
   bar_ = kit::picture(*this, {.name = "bar", .x = kBarX, .y = kBarY, .art = barArt});
+  // Each kind brings its own band art; every band ends inside the row.
+  if (bar_) bar_->setWidth(kBarWidth);
   action_ = kit::label(*this, {.name = "action", .x = kActionX, .y = kActionY, .text = actionText});
 }
 

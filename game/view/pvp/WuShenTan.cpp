@@ -36,7 +36,7 @@ namespace {
 namespace net = game::net;
 
 constexpr double kTextsY = 112, kTextsX = 20, kTextGap = 20;
-constexpr double kRewardButtonX = 540, kRewardButtonY = 80, kRewardLabelDx = -26;
+constexpr double kRewardButtonX = 540, kRewardButtonY = 80;
 constexpr double kStripHeight = 44, kRewardTextX = 12, kStripTextY = 12, kStripEndRight = 600;
 constexpr double kCoolDownX = 470, kCoolDownY = 60, kCoolDownW = 150, kCoolDownH = 30, kCoolDownSize = 20;
 // How far the bottom bar's round buttons rise above the end of the centre.
@@ -187,7 +187,6 @@ void WuShenTan::onList() {
   if (reward_) {
     reward_->setButtonByType(kit::Skin::FISH_GET_BTN, std::string(keys::kTextRewardButton), "",
                              std::to_string(own.resultRank()));
-    reward_->setTextPosition(static_cast<int32_t>(kRewardLabelDx), 0);
   }
   if (own.awarded() == 0 && !noticeShown_) {
     noticeShown_ = true;
@@ -241,7 +240,6 @@ void WuShenTan::showRewardButton(bool open) {
                                   .onTap = [this] { claim(); }});
     if (!reward_) return;
     reward_->setButtonByType(kit::Skin::FISH_GET_BTN, std::string(keys::kTextRewardButton), "", "0");
-    reward_->setTextPosition(static_cast<int32_t>(kRewardLabelDx), 0);
   }
   reward_->setEnabled(true);
 }

@@ -91,7 +91,7 @@ void PrizeBar::updateView(double taskId, bool claimable) {
   // The row's pictures at their own size (the button skin draws half-size art doubled).
   kit::drop(background_);
   kit::drop(end_);
-  background_ = kit::picture(*this, {.name = "rowBg", .art = claimable ? keys::kPicRowClaimable : keys::kPicRowOpen});
+  background_ = kit::picture(*this, {.name = "rowBg", .art = claimable ? keys::kPicRowClaimable : keys::kPicRowOpen, .scale = 2});
   if (background_) setChildIndex(background_, 0);
   end_ = kit::picture(*this, {.name = "rowEnd", .art = claimable ? keys::kPicEndClaimable : keys::kPicEndOpen});
   if (end_) end_->setX(kWidth - end_->width());

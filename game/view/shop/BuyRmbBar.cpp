@@ -34,7 +34,7 @@ void BuyRmbBar::build() {
   g.beginFill(0, 0);
   g.drawRect(0, 0, kWidth, kHeight);
   g.endFill();
-  background_ = kit::picture(*this, {.name = "rowBg", .art = keys::kPicRowBg});
+  background_ = kit::picture(*this, {.name = "rowBg", .art = keys::kPicRowBg, .scale = 2});
   end_ = kit::picture(*this, {.name = "rowEnd", .x = kEndX, .art = keys::kPicRowEnd});
   setMouseChildren(false);
 }

@@ -62,7 +62,6 @@ void EquipCardStrengthenPanel::moduleAddStage() {
                             .onTap = tap(&EquipCardStrengthenPanel::doReturn)}));
   shown(jump_, kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump,
                                    .skin = kit::Skin::BTN_ROUND, .onTap = tap(&EquipCardStrengthenPanel::doJump)}));
-  if (jump_) jump_->setTextPosition(-23, -17);
   auto toggle = [&](double x, std::string_view up, std::string_view on, std::string_view label, void (EquipCardStrengthenPanel::*f)()) {
     auto t = components::TabBtnComponent::create();
     t->setName(std::string(label));

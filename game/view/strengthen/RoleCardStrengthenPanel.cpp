@@ -51,7 +51,6 @@ void RoleCardStrengthenPanel::moduleInit() {
                               .onTap = tap(&RoleCardStrengthenPanel::doReturn)});
   jump_ = kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
                               .onTap = tap(&RoleCardStrengthenPanel::doJump)});
-  if (jump_) jump_->setTextPosition(-23, -17);
   main_ = kit::button(*this, {.name = "main", .x = kCentreX, .y = kMainButtonY, .text = keys::kTextAutoChoose,
                               .onTap = tap(&RoleCardStrengthenPanel::onMainButton)});
   kit::label(*this, {.name = "title", .x = kCentreX, .y = kTitleY, .text = keys::kTextRoleTitle, .centred = true});

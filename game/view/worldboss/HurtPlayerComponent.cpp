@@ -21,7 +21,7 @@ void HurtPlayerComponent::setData(uint32_t kind, uint32_t place, const std::stri
   removeHandler();
   kind_ = kind;
   place_ = place;
-  back_ = kit::picture(*this, {.name = "back", .art = keys::kPicRankRow});
+  back_ = kit::picture(*this, {.name = "back", .art = keys::kPicRankRow, .scale = 2});
   if (back_) {
     back_->setWidth(kWidth);
     back_->setHeight(kHeight - 4);

@@ -39,7 +39,6 @@ constexpr double kBorderX = 310, kBorderY = 150, kTextX = 330;
 constexpr double kPowerY = 170, kTimeY = 200, kHpY = 240, kPercentY = 270, kBarX = 318, kBarY = 300, kCoolY = 335;
 constexpr double kBarWidth = 312, kStampX = 60, kStampY = 260;
 constexpr double kEncourageX = 400, kFightX = 540, kButtonsY = 440;
-constexpr int32_t kEncourageLabelDx = -21, kEncourageLabelDy = -25;
 constexpr double kRewardX = 40, kRewardY = 410, kRewardLabelX = 100, kRewardLabelY = 420;
 constexpr double kRankTitleY = 540, kRankTitleTextY = 552;
 // How far the bottom bar's round buttons rise above the end of the centre.
@@ -361,7 +360,6 @@ void WorldBossPanel::showEncourageLabel() {
   vars.percent = services().clientVarInteger(keys::kVarPercent);
   const int64_t bonus = boss ? static_cast<int64_t>(boss->miBufferTimes) * rules::encourageStepPercent(vars) : 0;
   encourage_->setButtonByType(kit::Skin::BTN_ROUND, std::string(keys::kTextEncourage), "", std::to_string(bonus));
-  encourage_->setTextPosition(kEncourageLabelDx, kEncourageLabelDy);
 }
 
 void WorldBossPanel::onEncourage() {

@@ -6,6 +6,7 @@
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/AlertSkin.h"
+#include "ui/kit/SheetLook.h"
 #include "ui/kit/Massage.h"
 #include "ui/kit/MassageSkin.h"
 #include "ui/kit/SkinMobile.h"
@@ -282,6 +283,25 @@ TEST_F(KitTest, AlertButtonsCaptionsAndClosing) {
   EXPECT_EQ(exitCalls, 0);
   EXPECT_TRUE(a->isDestroyed());
   EXPECT_EQ(a->parent(), nullptr);
+}
+
+// The framework's alert wears the game alert's look: the title stands in the tab on the sheet's top edge,
+// which grows with a long title, and the message is dark ink on the sheet.
+TEST_F(KitTest, AlertTitleStandsInTheTabOfTheSheet) {
+  for (const char* title : {"提示", "服务器返回了一个很长很长的标题"}) {
+    auto a = MuroSkin::alert("", title, "m");
+    auto s = skinOf(a);
+    auto tab = std::dynamic_pointer_cast<rt::DisplayObject>(s->theInfo()->getChildByName("titleTab"));
+    ASSERT_NE(tab, nullptr) << title;
+    const rt::Rectangle box = tab->getBounds(s->theInfo().get());
+    const auto& t = *s->txTitle();
+    EXPECT_NEAR(t.y() + t.height() / 2, box.y + box.height / 2, 2) << title;
+    EXPECT_NEAR(t.x() + t.width() / 2, AlertSkin::kPanelWidth / 2, 1) << title;
+    EXPECT_GE(box.width, t.textWidth()) << title;
+    EXPECT_LT(box.y, 0) << title;  // on the top edge, not inside the sheet
+    EXPECT_EQ(s->txContent()->defaultTextFormat().color, sheet::kInk);
+    a->destroy();
+  }
 }
 
 TEST_F(KitTest, SecondAlertLiesAboveAndClosesAlone) {

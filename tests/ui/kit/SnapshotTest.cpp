@@ -14,6 +14,7 @@
 #include "tests/ui/kit/KitStage.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/Loading.h"
+#include "ui/kit/SheetLook.h"
 #include "ui/kit/LoadingSkin.h"
 #include "ui/kit/MinLoading.h"
 #include "ui/kit/MuroSkin.h"
@@ -53,14 +54,15 @@ TEST_F(SnapshotTest, AlertAndLoadingScreens) {
   a->config.hasBtYes(true).btYesText("重试").hasBtExit(true).btExitText("退出");
   a->reLoadConfig();
   snap("kit_alert.png");
+  // The sheet is drawn at 0.96 over the dimmed stage.
+  constexpr uint32_t kSheet = 0xE9D9B3;
   expectColours({{10, 10, 0x7F7F7F, "the dimmed stage outside the panel"},
-                 {320, 480, 0x2B1B10, "the panel's fill"},
-                 {48, 480, 0xE8C27A, "the panel's left frame"},
-                 {591, 480, 0xE8C27A, "the panel's right frame"},
-                 {320, 313, 0xE8C27A, "the panel's top frame"},
-                 {250, 600, 0x8A5A2B, "the first button's fill"},
-                 {185, 600, 0xE8C27A, "the first button's frame"},
-                 {320, 600, 0x2B1B10, "the gap between the buttons"}});
+                 {320, 480, kSheet, "the sheet's fill"},
+                 {48, 480, sheet::kBorder, "the sheet's left frame"},
+                 {240, 287, 0xF4E6C4, "the title's tab, left of the title"},
+                 {320, 250, 0x7F7F7F, "above the tab"},
+                 {195, 590, 0x8A5A2B, "the first button's fill"},
+                 {317, 573, kSheet, "the gap between the buttons"}});
   a->destroy();
 
   auto l = MuroSkin::loading();

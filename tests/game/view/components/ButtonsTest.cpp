@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/view/components/ButtonSkins.h"
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/components/ComponentBar.h"
@@ -120,25 +122,22 @@ TEST_F(ButtonsTest, SkinTableA) {
   int rows = 0;
   for (int32_t id = 0; id < 13000; ++id) rows += components::buttonSkin(id) != nullptr;
   EXPECT_EQ(rows, 4 + 4 + 30 + 3);  // the ids 1-4, 10-13, 14-43 and the three high ids
-  EXPECT_EQ(components::buttonSkin(20)->labelTop, -18);
   EXPECT_EQ(components::buttonSkin(5), nullptr);
 }
 
 TEST_F(ButtonsTest, SkinTableB) {
   struct Case {
     const char *kind, *art;
-    double shift;
     bool shrinks;
-  } cases[] = {{"橙色胖按钮", "art/bt_orange_big.png", -10, false},
-               {"绿色返回", "art/bt_back.png", -6, true},
-               {"大香肠", "art/bt_fly_bg.png", 2, false},
-               {"小香肠", "art/bt_fly_small.png", 0, false},
-               {"小方块", "art/bt_create_user.png", -6, false}};
+  } cases[] = {{"橙色胖按钮", "art/bt_orange_big.png", false},
+               {"绿色返回", "art/bt_back.png", true},
+               {"大香肠", "art/bt_fly_bg.png", false},
+               {"小香肠", "art/bt_fly_small.png", false},
+               {"小方块", "art/bt_create_user.png", false}};
   for (const auto& c : cases) {
     const auto* k = components::buttonKind(c.kind);
     ASSERT_NE(k, nullptr) << c.kind;
     EXPECT_EQ(k->art, c.art);
-    EXPECT_EQ(k->labelShift, c.shift);
     EXPECT_EQ(k->shrinksField, c.shrinks);
   }
   EXPECT_EQ(components::buttonKind("蓝色"), nullptr);
@@ -179,10 +178,87 @@ TEST_F(ButtonsTest, AnEmptyLabelTakesTheOldOneOff) {
   b->setButtonByType(enums::ButtonSkinType::YELLOW_2, "GTX1");
   ASSERT_NE(b->label(), nullptr);
   EXPECT_EQ(b->label()->parent().get(), b.get());
-  EXPECT_EQ(b->label()->y(), -23);
   b->setButtonByType(10, "");
   EXPECT_EQ(b->label()->parent(), nullptr);
   EXPECT_EQ(b->upSkin(), "art/btn_b_1.png");
+}
+
+// Where the label's letters are drawn on the stage, and how far their middle lies from the button's.
+struct Letters {
+  rt::Rectangle box;
+  double dx, dy;
+};
+Letters lettersOf(const DisplayButton& b, const rt::Stage& stage) {
+  const rt::Rectangle box = b.label()->getBounds(&stage);
+  const rt::Rectangle art = b.background()->getBounds(&stage);
+  return {box, box.x + box.width / 2 - (art.x + art.width / 2), box.y + box.height / 2 - (art.y + art.height / 2)};
+}
+
+TEST_F(ButtonsTest, ALabelStandsInTheMiddleOfItsArtAtTheOneLabelSize) {
+  useTexts({{"GTX1", "确定"}, {"GTX2", "发起帮战"}});
+  art["art/btn_a_2.png"] = {80, 30};   // a wide button, drawn 160 x 60
+  art["art/btn_b_4.png"] = {40, 40};   // a square one, drawn 80 x 80
+  art["art/btn_d_1.png"] = {120, 20};  // a long flat one, whose label used to sit higher
+  struct Case {
+    int32_t skin;
+    const char* text;
+  } cases[] = {{enums::ButtonSkinType::YELLOW_2, "GTX1"},
+               {enums::ButtonSkinType::GREEN_4, "GTX2"},
+               {enums::ButtonSkinType::SMALL_YELLOW, "GTX1"}};
+  for (const auto& c : cases) {
+    auto b = button();
+    b->setButtonByType(c.skin, c.text);
+    const Letters l = lettersOf(*b, *stage);
+    EXPECT_LE(std::abs(l.dx), 1) << c.skin;
+    EXPECT_LE(std::abs(l.dy), 1) << c.skin;
+    // Letters of the label size, not the text field's small default.
+    EXPECT_GE(l.box.height, DisplayButton::kLabelSize * 0.7) << c.skin;
+    EXPECT_LE(l.box.height, DisplayButton::kLabelSize * 1.3) << c.skin;
+    b->dispose();
+  }
+}
+
+TEST_F(ButtonsTest, ALabelLongerThanItsArtIsDrawnSmallerAndStaysWholeOnIt) {
+  useTexts({{"GTX3", "领取第12名奖励"}});
+  art["art/pvplingjiangbtn.png"] = {50, 20};  // drawn 100 x 40
+  auto b = button();
+  b->setButtonByType(enums::ButtonSkinType::FISH_GET_BTN, "GTX3");
+  const Letters l = lettersOf(*b, *stage);
+  EXPECT_LE(l.box.width, 100);
+  EXPECT_GE(l.box.width, 80);
+  EXPECT_LE(std::abs(l.dx), 1);
+  EXPECT_LE(std::abs(l.dy), 1);
+}
+
+TEST_F(ButtonsTest, ANewSkinCentresTheLabelAgainButAPlaceTheScreenGaveStays) {
+  useTexts({{"GTX1", "确定"}});
+  art["art/btn_a_2.png"] = {80, 30};
+  art["art/btn_b_1.png"] = {50, 50};
+  auto b = button();
+  b->setButtonByType(enums::ButtonSkinType::YELLOW_2, "GTX1");
+  b->setSkin(enums::ButtonSkinType::GREEN_1);  // other art, the label kept
+  EXPECT_LE(std::abs(lettersOf(*b, *stage).dx), 1);
+  EXPECT_LE(std::abs(lettersOf(*b, *stage).dy), 1);
+  b->setTextPosition(-70, -20);
+  b->setEnabled(false);
+  EXPECT_EQ(b->label()->x(), -70);
+  EXPECT_EQ(b->label()->y(), -20);
+  b->setButtonByType(enums::ButtonSkinType::YELLOW_2, "GTX1");  // labelled anew: centred again
+  EXPECT_LE(std::abs(lettersOf(*b, *stage).dy), 1);
+}
+
+TEST_F(ButtonsTest, AnIconButtonsLabelStandsLeftOfItsIconAtTheButtonsHeight) {
+  useTexts({{"GTX1", "洗点"}});
+  art["art/btn_b_4.png"] = {100, 30};
+  auto b = components::DisplayIcoButton::create();
+  b->setX(320);
+  b->setY(480);
+  stage->addChild(b);
+  b->setText("GTX1");
+  const Letters l = lettersOf(*b, *stage);
+  EXPECT_LE(std::abs(l.dx - components::DisplayIcoButton::kLabelAcross), 1);
+  EXPECT_LE(std::abs(l.dy), 1);
+  EXPECT_LT(l.box.x + l.box.width, 320 + b->icon()->x());  // clear of the icon
 }
 
 TEST_F(ButtonsTest, ARowForgetsItsRightPictureForGood) {

@@ -78,6 +78,27 @@ TEST_F(GameAlertTest, TitleAndTextStandInTheMiddleOfTheBoxAtEitherWidth) {
   }
 }
 
+// The tab on the box's top edge carries the title, in letters a player reads; the text starts below the
+// close cross.
+TEST_F(GameAlertTest, TheTitleStandsInTheTabOnTheTopEdge) {
+  art["art/tanchu_tt.png"] = {160, 40};
+  art["art/tanchu_close.png"] = {32, 32};
+  auto a = open();
+  a->addButton("OK");
+  auto tab = named<rt::Bitmap>(*a, "titlePicture");
+  auto title = named<rt::TextField>(*a, "txTitle");
+  ASSERT_NE(tab, nullptr);
+  ASSERT_NE(title, nullptr);
+  const rt::Rectangle inTab = tab->getBounds(a.get());
+  EXPECT_NEAR(title->y() + title->height() / 2, inTab.y + inTab.height / 2, 2);
+  EXPECT_GE(title->y(), inTab.y);
+  EXPECT_LE(title->y() + title->height(), inTab.y + inTab.height);
+  EXPECT_GE(title->textHeight(), 20);
+  auto cross = named<rt::DisplayObject>(*a, "btnClose");
+  ASSERT_NE(cross, nullptr);
+  EXPECT_GE(named<rt::TextField>(*a, "txContent")->y(), cross->getBounds(a.get()).bottom());
+}
+
 TEST_F(GameAlertTest, AFifthButtonChangesNothingAndNoButtonEndsThirtyBelowTheText) {
   auto a = open();
   EXPECT_EQ(boxOf(*a)->boxHeight(), textBottom(*a) + 30);
@@ -195,8 +216,8 @@ TEST_F(GameAlertTest, SnapshotOfFourButtons) {
   const int left = static_cast<int>(a->x()), top = static_cast<int>(a->y());
   uint32_t fill = r.pixel(left + 20, top + static_cast<int>(boxOf(*a)->boxHeight()) - 15);
   EXPECT_NEAR((fill >> 16) & 0xFF, (components::GameAlertBg::kFill >> 16) & 0xFF, 12);
-  // The centre of the fourth button: its art (drawn doubled, centred on the origin).
-  uint32_t button = r.pixel(left + 360, top + static_cast<int>(a->button(3)->y()) + 10);
+  // The fourth button left of its centred label: its art (drawn doubled, centred on the origin).
+  uint32_t button = r.pixel(left + 360 - 60, top + static_cast<int>(a->button(3)->y()) + 10);
   EXPECT_EQ(button & 0xFFFFFF, 0xE0A020u);
 }
 

@@ -23,8 +23,9 @@ class GetPrizePanelTest : public QuestFixture {
  protected:
   GetPrizePanelTest() {
     stage->setColor(0x000000);
-    art["art/barbg_3.png"] = {610, 110, kClaimableColour};
-    art["art/barbg_2.png"] = {610, 110, kOpenColour};
+    // Row grounds are stored at half size and drawn doubled.
+    art["art/barbg_3.png"] = {305, 55, kClaimableColour};
+    art["art/barbg_2.png"] = {305, 55, kOpenColour};
     art["art/num_g.png"] = {30, 30, kBadgeColour};
     art["art/go.png"] = {80, 60, kGoColour};
     useTexts({{"GGQ00001", "Daily"}, {"GGQ00008", "Growth"}, {"GGQ00009", "Exchange"}, {"GGQ00019", "All"},
