@@ -23,7 +23,9 @@
 #include "frame/loader/Load.h"
 #include "frame/loader/LoadXMLConfig.h"
 #include "frame/loader/Team.h"
+#include "game/app/EditionSettings.h"
 #include "game/app/EditionTable.h"
+#include "game/app/InstalledConfig.h"
 #include "game/model/read/ReadModel.h"
 #include "game/view/ViewTypes.h"
 #include "game/view/cards/CardKeys.h"
@@ -113,6 +115,18 @@ TEST_F(InstalledTreeTest, EveryFileTheStartUpChecksIsInstalled) {
     EXPECT_TRUE(fs::is_regular_file(kTree / file)) << file;
   // The carrier splash is shown only when its picture is installed; this edition has none.
   EXPECT_FALSE(fs::exists(kTree / "telecom_icon.png"));
+}
+
+// The built-in web endpoints (the goods list, the client log, the offer wall, error reports) stand on the
+// installation's web host: the development server's, which the notice address names too.
+TEST_F(InstalledTreeTest, TheBuiltInWebEndpointsStandOnTheDevelopmentServersWebHost) {
+  const auto settings = app::EditionSettings::fromJson(readText(kTree / std::string(app::EditionSettings::kFile)));
+  const std::string host = settings.text(app::EditionSettings::kWebHost);
+  auto xml = rt::parseXml(readText(kTree / "config/config.xml"));
+  ASSERT_TRUE(xml.ok()) << xml.status().toString();
+  ASSERT_NE(xml.value().child("notice"), nullptr);
+  EXPECT_EQ(xml.value().child("notice")->text().rfind(host + "/", 0), 0u) << host;
+  EXPECT_EQ(app::builtInEndpoint(host, app::kGoodsPath), host + "/getGameGoodsList.php");
 }
 
 TEST_F(InstalledTreeTest, TheConfigurationNamesTheDevelopmentServerAndEveryLanguagePack) {
