@@ -23,9 +23,13 @@ namespace {
 namespace net = game::net;
 using net::testing::GameFrame;
 
-DevServer::Player samplePlayer() {
+std::string sourceDir() {
   const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
+  return root ? root : ".";
+}
+
+DevServer::Player samplePlayer(const std::string& file = "player.json") {
+  std::ifstream in(sourceDir() + "/content/player/" + file);
   std::stringstream s;
   s << in.rdbuf();
   auto player = DevServer::Player::fromJson(s.str());
@@ -235,14 +239,8 @@ TEST_F(DevServerTest, BadRequestsGetTheServersErrorResults) {
 // A new account's role is the player the server serves from its creation: a new role's record and progress
 // (no stage cleared), and its first fight spends its own spirit, which stays within the level's cap.
 TEST_F(DevServerTest, ACreatedRoleStartsAsANewRoleAndFightsOnItsOwnRecord) {
-  const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/content/player/newcomer.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  auto newcomer = DevServer::Player::fromJson(text.str());
-  ASSERT_TRUE(newcomer.ok());
-  server_.setPlayer(newcomer.value());
-  auto tables = readFightTables(std::string(root ? root : ".") + "/content/tables");
+  server_.setPlayer(samplePlayer("newcomer.json"));
+  auto tables = readFightTables(sourceDir() + "/content/tables");
   ASSERT_TRUE(tables.ok()) << tables.status().toString();
   server_.setTables(tables.value());
 
