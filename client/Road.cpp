@@ -22,6 +22,7 @@
 #include "game/model/info_user.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
+#include "game/view/copy/StoryPanel.h"
 #include "game/view/home/Index.h"
 #include "game/view/login/CreateRolePanel.h"
 #include "game/view/login/EnterGameView.h"
@@ -266,6 +267,16 @@ void Road::onRender() {
     return;
   }
   const std::string top = topScreen();
+  // A stage's story may stand between two steps (a new account's first stage tells one): it is read through,
+  // a tap a line once the line stands, without being a step of its own.
+  if (top == "StoryPanel" && step.top != top) {
+    const auto story = findIn<view::copy::StoryPanel>(shell_.stagePointer());
+    if (story && !story->revealing() && ++storyStill_ >= kStoryLineFrames) {
+      storyStill_ = 0;
+      if (const auto middle = centreOf(story)) pending_ = std::pair{Act::Tap, *middle};
+    }
+    return;
+  }
   if (step.optional && next_ + 1 < steps_.size() && top == steps_[next_ + 1].top && top != step.top) {
     ++next_;
     stepStart_ = frames_;

@@ -80,6 +80,8 @@ class Road {
   uint64_t stepStart_ = 0;
   std::optional<rt::Point> seen_;
   uint64_t still_ = 0;
+  uint64_t storyStill_ = 0;                           // frames the story's line has stood
+  static constexpr uint64_t kStoryLineFrames = 10;
   std::optional<std::pair<Act, rt::Point>> pending_;  // the act of the reached step, for the next input phase
   rt::Point pressed_{};
   bool failed_ = false;

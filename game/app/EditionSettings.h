@@ -21,6 +21,8 @@ namespace app {
 class EditionSettings {
  public:
   static constexpr std::string_view kFile = "config/edition_settings.json";
+  // The installation's web host ("http://host:port"): the built-in web endpoints stand on it.
+  static constexpr std::string_view kWebHost = "web.host";
 
   // Reads kFile from the installation folder.
   static EditionSettings fromInstallation();

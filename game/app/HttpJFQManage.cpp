@@ -140,6 +140,7 @@ void HttpJFQManage::pushMac(const std::string& accountId, const std::string& rol
   std::string url;
   if (auto var = clientVar(AllData::getInstance().read(), "pushJfqUrl")) url = *var;
   else url = EditionSettings::current().text("jfq.url");
+  if (url.empty()) url = builtInEndpoint(EditionSettings::current().text(EditionSettings::kWebHost), kOfferWallPath);
   const std::string salt = EditionSettings::current().text("jfq.salt");
   if (!rt::WebView::isWebAddress(url) || salt.empty()) {
     userLog("[积分墙]没有地址或签名密钥,放弃推送");

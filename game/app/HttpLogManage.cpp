@@ -59,11 +59,13 @@ std::string HttpLogManage::endpoint() {
   if (auto var = clientVar(AllData::getInstance().read(), "pushLogUrl")) {
     url = *var;
   } else {
+    // The built-in endpoint: the edition's own for the language when it names one, else the web host's.
     const std::string& language = ASLanguage::o().defaultName;
     const auto& settings = EditionSettings::current();
     if (language == "ko_kr") url = settings.text("log.url.ko_kr");
     else if (language == "id_id") url = settings.text("log.url.id_id");
     else url = settings.text("log.url");
+    if (url.empty()) url = builtInEndpoint(settings.text(EditionSettings::kWebHost), kClientLogPath);
   }
   return rt::WebView::isWebAddress(url) ? url : "";
 }

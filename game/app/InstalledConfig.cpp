@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/media/WebView.h"
 #include "engine/value/Array.h"
 #include "frame/system/ErrorManage.h"
 #include "game/app/ASLanguage.h"
@@ -127,9 +128,18 @@ std::shared_ptr<rt::Object> clientInfo(const model::InfoModel& info, const model
   return o;
 }
 
-void startErrorReports(frame::ErrorManage& errors, const model::SystemModel& sys, const rt::Function& info) {
+std::string builtInEndpoint(std::string_view webHost, std::string_view path) {
+  while (!webHost.empty() && webHost.back() == '/') webHost.remove_suffix(1);
+  const std::string host(webHost);
+  if (!rt::WebView::isWebAddress(host) || host.find_first_of("/?#", host.find("//") + 2) != std::string::npos) return "";
+  return host + std::string(path);
+}
+
+void startErrorReports(frame::ErrorManage& errors, const model::SystemModel& sys, const rt::Function& info,
+                       std::string_view webHost) {
   errors.clearServer();
-  errors.addPushServer(std::string(kDefaultReportUrl), std::string(kReportField), {info});
+  if (const std::string url = builtInEndpoint(webHost, kReportPath); !url.empty())
+    errors.addPushServer(url, std::string(kReportField), {info});
   errors.config_httpPost = sys.pushBug();
 }
 
@@ -140,7 +150,7 @@ std::optional<std::string> clientVar(const model::ReadModel& read, std::string_v
 }
 
 void applyClientVars(model::SystemModel& sys, const model::ReadModel& read, frame::ErrorManage& errors,
-                     const rt::Function& info) {
+                     const rt::Function& info, std::string_view webHost) {
   const auto pushBug = clientVar(read, "pushBug");
   const auto list = clientVar(read, "pushBugList");
   sys.setPushBug(pushBug && *pushBug == "1" && list && pushBugListNames(*list, sys.platformType()));
@@ -153,7 +163,7 @@ void applyClientVars(model::SystemModel& sys, const model::ReadModel& read, fram
   if (auto notice = clientVar(read, "noticeUrl"); notice && !notice->empty()) web.setNotice_url(*notice);
   if (auto guide = clientVar(read, "guideUrl")) web.setGuide_url(*guide);
   if (auto goods = clientVar(read, "goodsUrl")) web.setWeb_url(*goods);
-  if (web.web_url().empty()) web.setWeb_url(std::string(kDefaultGoodsUrl));
+  if (web.web_url().empty()) web.setWeb_url(builtInEndpoint(webHost, kGoodsPath));
 }
 
 void fillWordFilter(const model::ReadModel& read) {

@@ -25,10 +25,16 @@ class ErrorManage;
 
 namespace app {
 
-// Defaults of the web addresses (their paths are fixed; the hosts are settings of each edition).
-inline constexpr std::string_view kDefaultReportUrl = "http://log.cardclient.invalid/client/log/";
-inline constexpr std::string_view kDefaultGoodsUrl = "http://goods.cardclient.invalid/getGameGoodsList.php";
+// The built-in web endpoints, used where the tables name none: fixed paths on the installation's web host.
+inline constexpr std::string_view kReportPath = "/client/log/";
+inline constexpr std::string_view kGoodsPath = "/getGameGoodsList.php";
+inline constexpr std::string_view kClientLogPath = "/api/clientdata.php";
+inline constexpr std::string_view kOfferWallPath = "/api/datarepos/receive.php";
 inline constexpr std::string_view kReportField = "message";
+
+// A built-in endpoint: `path` on `webHost` (scheme and authority, a trailing "/" allowed). Empty when the host
+// is not a web address, so that nothing is sent to a made-up one.
+std::string builtInEndpoint(std::string_view webHost, std::string_view path);
 
 // Copies config/config.xml (the document as XMLToObject reads it) into the settings and sets the built-in
 // texts' language. InvalidArgument when the document has no root element "data".
@@ -54,12 +60,14 @@ bool pushBugListNames(std::string_view list, std::string_view key);
 // The client information attached to every error report.
 std::shared_ptr<rt::Object> clientInfo(const model::InfoModel& info, const model::SystemModel& sys);
 
-// Installs the default report endpoint and switches reporting by the stored pushBug (before the tables).
-void startErrorReports(frame::ErrorManage& errors, const model::SystemModel& sys, const rt::Function& info);
+// Installs the built-in report endpoint on `webHost` (none without a host) and switches reporting by the stored
+// pushBug (before the tables).
+void startErrorReports(frame::ErrorManage& errors, const model::SystemModel& sys, const rt::Function& info,
+                       std::string_view webHost);
 // The client variables of the built tables, in order: pushBug, pushBugUrl, reporting switch, noticeUrl,
-// guideUrl, goodsUrl.
+// guideUrl, goodsUrl (an empty goods-list address then becomes the built-in one on `webHost`).
 void applyClientVars(model::SystemModel& sys, const model::ReadModel& read, frame::ErrorManage& errors,
-                     const rt::Function& info);
+                     const rt::Function& info, std::string_view webHost);
 // The text of a client variable, or none without the row.
 std::optional<std::string> clientVar(const model::ReadModel& read, std::string_view name);
 // Every blocked word of the table, into the word filter.

@@ -23,6 +23,7 @@
 #include "game/app/AllData.h"
 #include "game/app/ControlSound.h"
 #include "game/app/EditionSplashes.h"
+#include "game/app/EditionSettings.h"
 #include "game/app/InstalledConfig.h"
 #include "game/app/InstalledFiles.h"
 #include "game/app/Prompts.h"
@@ -379,7 +380,8 @@ void MainFrame::programStart() {
   lib::TimePointRun::useSuperEnterFrame = false;
   auto& errors = frame::g::status().error();
   errors.start();
-  startErrorReports(errors, AllData::getInstance().sys(), rt::bindWeak(sharedAs(this), &MainFrame::getClientInfo));
+  startErrorReports(errors, AllData::getInstance().sys(), rt::bindWeak(sharedAs(this), &MainFrame::getClientInfo),
+                    EditionSettings::current().text(EditionSettings::kWebHost));
   AllData::getInstance().sys().setHasTB(true);
   loaderConfig();
 }
@@ -699,7 +701,8 @@ void MainFrame::assetsComplete() {
   buildTables();
   frame::g::loader().asset().file().clearLibFile();
   auto& all = AllData::getInstance();
-  applyClientVars(all.sys(), all.read(), frame::g::status().error(), rt::bindWeak(sharedAs(this), &MainFrame::getClientInfo));
+  applyClientVars(all.sys(), all.read(), frame::g::status().error(), rt::bindWeak(sharedAs(this), &MainFrame::getClientInfo),
+                  EditionSettings::current().text(EditionSettings::kWebHost));
   std::weak_ptr<MainFrame> weak = sharedAs(this);
   const bool apple = all.sys().webMessage().paypt() == "apple" || all.sys().webMessage().pt() == "apple";
   auto update = controllerAs<DataPackUpdate>("controlGFile");

@@ -23,7 +23,9 @@
 #include "frame/loader/Load.h"
 #include "frame/loader/LoadXMLConfig.h"
 #include "frame/loader/Team.h"
+#include "game/app/EditionSettings.h"
 #include "game/app/EditionTable.h"
+#include "game/app/InstalledConfig.h"
 #include "game/model/read/ReadModel.h"
 #include "game/view/ViewTypes.h"
 #include "game/view/cards/CardKeys.h"
@@ -47,6 +49,7 @@
 #include "tools/content/LanguageTable.h"
 #include "tools/content/Pack.h"
 #include "tools/content/Picture.h"
+#include "tools/content/StandInArt.h"
 #include "ui/display/BitmapText.h"
 #include "ui/language/LanguageManage.h"
 
@@ -112,6 +115,18 @@ TEST_F(InstalledTreeTest, EveryFileTheStartUpChecksIsInstalled) {
     EXPECT_TRUE(fs::is_regular_file(kTree / file)) << file;
   // The carrier splash is shown only when its picture is installed; this edition has none.
   EXPECT_FALSE(fs::exists(kTree / "telecom_icon.png"));
+}
+
+// The built-in web endpoints (the goods list, the client log, the offer wall, error reports) stand on the
+// installation's web host: the development server's, which the notice address names too.
+TEST_F(InstalledTreeTest, TheBuiltInWebEndpointsStandOnTheDevelopmentServersWebHost) {
+  const auto settings = app::EditionSettings::fromJson(readText(kTree / std::string(app::EditionSettings::kFile)));
+  const std::string host = settings.text(app::EditionSettings::kWebHost);
+  auto xml = rt::parseXml(readText(kTree / "config/config.xml"));
+  ASSERT_TRUE(xml.ok()) << xml.status().toString();
+  ASSERT_NE(xml.value().child("notice"), nullptr);
+  EXPECT_EQ(xml.value().child("notice")->text().rfind(host + "/", 0), 0u) << host;
+  EXPECT_EQ(app::builtInEndpoint(host, app::kGoodsPath), host + "/getGameGoodsList.php");
 }
 
 TEST_F(InstalledTreeTest, TheConfigurationNamesTheDevelopmentServerAndEveryLanguagePack) {
@@ -454,6 +469,30 @@ TEST_F(PictureCheck, EveryPictureATableRowNamesShips) {
   for (const auto& path : paths) EXPECT_EQ(missing(path), "") << "not shipped";
 }
 
+// Each sample equipment is what its slot holds, is drawn as that, and is priced and grown as the tables
+// expect: a strengthening costs silver of its cost class and raises its values.
+TEST_F(PictureCheck, EverySampleEquipmentIsDrawnPricedAndGrownAsItsSlotAsks) {
+  auto read = registry();
+  ASSERT_NE(read, nullptr);
+  ASSERT_FALSE(read->cardEquip().getAll().empty());
+  for (const auto& row : read->cardEquip().getAll()) {
+    SCOPED_TRACE(row.Id());
+    EXPECT_EQ(content::art::slotShown(row.Image()), static_cast<int>(row.Type())) << row.Image();
+    EXPECT_EQ(row.Skill_id() != 0, row.Type() == 2) << "a skill goes with the anger piece, and only with it";
+    EXPECT_GE(row.stype(), 11u);
+    EXPECT_LE(row.stype(), 14u);
+    EXPECT_GE(row.Expclass(), 6u);
+    EXPECT_LE(row.Expclass(), 10u);
+    EXPECT_NE(row.typedec(), 0u);
+    const auto cost = model::cards::equipStrengthenCost(read->cardExp(), row, 1, 1);
+    EXPECT_GT(cost.silver, 0);
+    EXPECT_FALSE(cost.refused);
+    const auto before = model::cards::equipStatLines(row, 1, 3), after = model::cards::equipStatLines(row, 2, 3);
+    ASSERT_FALSE(before.empty());
+    EXPECT_GT(after.front().value, before.front().value) << before.front().column << " grows with the level";
+  }
+}
+
 // The album lists the card types its column marks, in table order, and pages through them by number: each
 // number is one type's, so no card shows twice and the numbers run in the table's order.
 TEST_F(PictureCheck, TheAlbumNumbersItsCardsOnceInTableOrder) {
@@ -621,6 +660,19 @@ TEST(StandInPictures, AHighlightIsSymmetricAndAnArrowIsNot) {
   EXPECT_TRUE(mirrored(drawGlowFrame(100, 100, 0.5)));
   EXPECT_FALSE(mirrored(drawArrowFrame(100, 100, true, 0.5)));
   EXPECT_GT(drawGlowFrame(100, 100, 0)->getPixel32(50, 20) >> 24, 0u);
+}
+
+// A role's large portrait shows the figure of its selector, and the four roles are four figures.
+TEST(StandInPictures, ARolesLargePortraitShowsTheFigureOfItsSelector) {
+  std::set<std::vector<uint8_t>> figures;
+  for (int role = 1; role <= 4; ++role) {
+    const std::string name = "js0" + std::to_string(role);
+    const auto small = drawStandIn(120, 160, "card", name), large = drawStandIn(120, 160, "card", name + "_big");
+    ASSERT_TRUE(small.ok() && large.ok());
+    EXPECT_EQ(small.value(), large.value()) << name;
+    figures.insert(small.value());
+  }
+  EXPECT_EQ(figures.size(), 4u);
 }
 
 // Icons and portraits tell their names apart; frames and grounds show their quality's colour.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/Bitmap.h"
+#include "engine/display/Rectangle.h"
 #include "game/app/AllData.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_friend.h"
@@ -26,6 +27,7 @@
 #include "game/view/copy/LevelComponent.h"
 #include "game/view/copy/LevelListSprite.h"
 #include "game/view/game/GameFormation.h"
+#include "game/view/game/MoveCard.h"
 #include "game/view/guide/UserGuidView.h"
 #include "game/view/mainstage/MenuEnd.h"
 
@@ -160,6 +162,16 @@ TEST_F(RunningCampaignTest, HomeToTheAssistChoiceWhereAPaidClearChoosesTheRestin
   std::shared_ptr<view::game::GameFormation> formation;
   runUntil([&] { return (formation = onStage<view::game::GameFormation>()) != nullptr; }, kRoadFrames);
   ASSERT_TRUE(formation) << "the formation";
+  // The line-up's portraits stand each in its own place of the grid, none over another.
+  settled(*formation);
+  std::vector<rt::Rectangle> portraits;
+  for (uint32_t k = 1; k <= 9; ++k)
+    if (const auto& card = formation->bigIcon(k); card && card->parent() && card->numChildren() > 0)
+      portraits.push_back(card->getBounds(&shell_->stage()));
+  ASSERT_GE(portraits.size(), 5u);
+  for (size_t i = 0; i < portraits.size(); ++i)
+    for (size_t j = i + 1; j < portraits.size(); ++j)
+      EXPECT_FALSE(portraits[i].intersects(portraits[j])) << "portraits " << i << " and " << j << " overlap";
   all = requests();
   EXPECT_EQ(std::count(all.begin(), all.end(), "106"), 1) << "the clear is sent once";
   EXPECT_EQ(info().user().rmb(), rmb - 20);

@@ -347,10 +347,37 @@ std::optional<Glyph> namedGlyph(const std::string& n) {
   return std::nullopt;
 }
 
+// What each of the six equipment slots holds: the weapon, the armour, the piece with anger and a skill, and
+// the second attack, health and speed pieces.
+constexpr std::initializer_list<Glyph> kSlotGlyphs = {Glyph::Sword,  Glyph::Armour, Glyph::Amulet,
+                                                      Glyph::Ring,   Glyph::Helmet, Glyph::Boots};
+
+std::optional<Glyph> equipmentNamed(const std::string& lowered) {
+  static const std::pair<std::string_view, Glyph> kWords[] = {
+      {"sword", Glyph::Sword}, {"armour", Glyph::Armour}, {"amulet", Glyph::Amulet},
+      {"ring", Glyph::Ring},   {"helmet", Glyph::Helmet}, {"boots", Glyph::Boots}};
+  for (const auto& [word, glyph] : kWords)
+    if (has(lowered, word)) return glyph;
+  return std::nullopt;
+}
+
 // A slot placeholder's or a vocation's glyph by its number.
 Glyph numberedGlyph(int number, std::initializer_list<Glyph> glyphs) {
   const int at = std::max(0, number) % static_cast<int>(glyphs.size());
   return *(glyphs.begin() + at);
+}
+
+Glyph slotGlyph(int slot) { return numberedGlyph(slot, kSlotGlyphs); }
+
+// `n` in lower case. A piece whose name says what it is (a sword, an armour) is drawn as that; any other by
+// its number.
+Glyph equipmentGlyph(const std::string& n) {
+  if (const std::optional<Glyph> named = equipmentNamed(n)) return *named;
+  const int number = std::max(0, lastNumber(n));
+  if (has(n, "item"))
+    return numberedGlyph(number, {Glyph::Bottle, Glyph::Crystal, Glyph::Scroll, Glyph::Leaf, Glyph::Gift, Glyph::Coin,
+                                  Glyph::Gem});
+  return numberedGlyph(number, kSlotGlyphs);
 }
 
 Rgb glyphColourOf(Glyph g, uint64_t hash) {
@@ -415,8 +442,7 @@ void drawIcon(cairo_t* cr, const Subject& s, const std::string& n, uint64_t hash
     paint(cr, darker(kGold, 0.2), 0.9);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    const Glyph g = numberedGlyph(number, {Glyph::Sword, Glyph::Armour, Glyph::Helmet, Glyph::Ring, Glyph::Amulet,
-                                           Glyph::Boots});
+    const Glyph g = slotGlyph(number);
     cairo_push_group(cr);
     drawGlyph(cr, g, w / 2, h / 2, side * 0.32, {0.55, 0.50, 0.45});
     cairo_pop_group_to_source(cr);
@@ -539,12 +565,7 @@ void drawLogo(cairo_t* cr, const Subject& s, const std::string& n, uint64_t hash
 
 void drawEquipment(cairo_t* cr, const Subject& s, const std::string& n, uint64_t hash) {
   const double w = s.width, h = s.height, side = std::min(w, h);
-  const int number = std::max(0, lastNumber(n));
-  const Glyph g = has(n, "item")
-                      ? numberedGlyph(number, {Glyph::Bottle, Glyph::Crystal, Glyph::Scroll, Glyph::Leaf, Glyph::Gift,
-                                               Glyph::Coin, Glyph::Gem})
-                      : numberedGlyph(number, {Glyph::Helmet, Glyph::Sword, Glyph::Armour, Glyph::Ring, Glyph::Amulet,
-                                               Glyph::Boots});
+  const Glyph g = equipmentGlyph(n);
   const Rgb glow = hsv(static_cast<double>(hash % 360), 0.6, 1);
   cairo_arc(cr, w / 2, h / 2, side * 0.48, 0, 2 * kPi);
   Gradient::radial(w / 2, h / 2, side * 0.05, side * 0.48).stop(0, glow, 0.7).stop(1, glow, 0).use(cr);
@@ -596,6 +617,19 @@ uint64_t nameHash(const std::string& name) {
   return h;
 }
 
+std::string figureOf(const std::string& name) {
+  constexpr std::string_view kLarge = "_big";
+  if (name.size() > kLarge.size() && name.ends_with(kLarge)) return name.substr(0, name.size() - kLarge.size());
+  return name;
+}
+
+int slotShown(const std::string& name) {
+  const Glyph g = equipmentGlyph(lowered(name));
+  for (size_t i = 0; i < kSlotGlyphs.size(); ++i)
+    if (*(kSlotGlyphs.begin() + i) == g) return static_cast<int>(i);
+  return -1;
+}
+
 int qualityOfName(const std::string& name) {
   if (!has(name, "kuang") && !has(name, "_bg_")) return 0;
   return std::max(0, lastNumber(name));
@@ -608,7 +642,7 @@ void draw(cairo_t* cr, const Subject& s) {
   if (s.kind == "frame") return drawFrame(cr, s, n);
   if (s.kind == "bar") return drawBar(cr, s, n, hash);
   if (s.kind == "logo") return drawLogo(cr, s, n, hash);
-  if (s.kind == "card") return drawPortrait(cr, s, n, hash);
+  if (s.kind == "card") return drawPortrait(cr, s, n, nameHash(figureOf(s.name)));
   if (s.kind == "equip") return drawEquipment(cr, s, n, hash);
   if (s.kind == "lock") return drawLock(cr, s.width, s.height);
   if (s.kind == "plate") return drawValuePlate(cr, s.width, s.height);

@@ -25,6 +25,14 @@ void draw(cairo_t* cr, const Subject& subject);
 // The quality a frame or card ground's name carries in its last number ("card_kuang_4" is 4), 0 when none.
 int qualityOfName(const std::string& name);
 
+// The equipment slot (0 to 5) whose kind of piece an equipment picture of that name shows, -1 for an item's.
+// The slots hold the weapon, the armour, the piece with anger and a skill, then the second attack, health and
+// speed pieces; an empty slot's well shows the same kind.
+int slotShown(const std::string& name);
+
+// The figure a portrait's name shows: a large picture ("js01_big") shows the figure of its small one ("js01").
+std::string figureOf(const std::string& name);
+
 // A steady 64-bit hash of a name (FNV-1a), the same on every machine and build.
 uint64_t nameHash(const std::string& name);
 

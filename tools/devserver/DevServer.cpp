@@ -64,7 +64,6 @@ DevServer::DevServer(Player player, LogSink log) : log_(std::move(log)) {
 void DevServer::setPlayer(Player player) {
   player_ = std::move(player);
   loggedAccount_ = 0;
-  created_.clear();
   // Roles may be added by role creation; the sample file stays as it is.
   roles_ = rt::Array::create();
   const rt::Array& sample = arrayAt(player_.data, "roles");
@@ -74,9 +73,6 @@ void DevServer::setPlayer(Player player) {
     highest = std::max(highest, at(sample.get(i), "miUserID").toUint32());
   }
   nextRoleId_ = highest + 1;
-  // Roles created on a kept state enter as they were created.
-  if (const rt::Object* created = at(player_.data, "createdRoles").asObject())
-    for (const auto& [id, name] : created->entries()) created_[static_cast<uint32_t>(std::stoul(id))] = name.toString();
 }
 
 void DevServer::keepStateIn(std::string file) {
@@ -214,15 +210,6 @@ void DevServer::registerRoad() {
                                              {"miUserHeadID", static_cast<int32_t>(rq.miSelectCardID)},
                                              {"mstrUserName", rq.mstrPlayerName}}));
     roles_->push(role);
-    // Kept in the state too, for a later run on it.
-    if (rt::Object* sample = player_.data.asObject()) {
-      if (!sample->get("roles").asArray()) sample->set("roles", rt::Value(rt::Array::create()));
-      sample->get("roles").asArray()->push(role);
-      if (!sample->get("createdRoles").asObject()) sample->set("createdRoles", rt::Value(rt::Object::create()));
-      sample->get("createdRoles").asObject()->set(std::to_string(id), rq.mstrPlayerName);
-    }
-    rs.moPlayerInfo->readObject(at(data, "newRole"));
-    rs.moPlayerInfo->mstrPlayerName = rq.mstrPlayerName;
     // The starting cards are the sample's "starterCards" (else its line-up), in order; the first leads.
     const auto cards = recordsOf<net::Stru_CARD_DISPLAY_INFO>(arrayAt(data, "cards"));
     const rt::Array& team = arrayAt(data, "starterCards").size() > 0 ? arrayAt(data, "starterCards") : arrayAt(data, "team");
@@ -232,8 +219,26 @@ void DevServer::registerRoad() {
         if (cardId != 0 && card->miCardID == cardId) rs.moAward->moCardList->push_back(card);
     }
     rs.moAward->miCardCount = static_cast<uint8_t>(rs.moAward->moCardList->size());
-    if (!rs.moAward->moCardList->empty()) rs.moPlayerInfo->miCaptainCardID = rs.moAward->moCardList->front()->miCardID;
-    created_[id] = rq.mstrPlayerName;
+    // From here on the new role is the player this server serves, in this run and in a later one on the kept
+    // state: its record is the sample's "newRole" and its progress a new role's, with nothing cleared, so its
+    // fights spend its own spirit and count its own clears.
+    if (rt::Object* sample = player_.data.asObject()) {
+      if (!sample->get("roles").asArray()) sample->set("roles", rt::Value(rt::Array::create()));
+      sample->get("roles").asArray()->push(role);
+      const rt::Object* fresh = at(data, "newRole").asObject();
+      auto record = fresh ? fresh->clone() : rt::Object::create();
+      record->set("mstrPlayerName", rq.mstrPlayerName);
+      if (!rs.moAward->moCardList->empty())
+        record->set("miCaptainCardID", static_cast<double>(rs.moAward->moCardList->front()->miCardID));
+      sample->set("player", rt::Value(record));
+      sample->set("progress", rt::Value(rt::Object::create({{"completed", rt::Value(rt::Array::create())},
+                                                            {"tasks", rt::Value(rt::Array::create())},
+                                                            {"activities", rt::Value(rt::Array::create())},
+                                                            {"typeTasks", rt::Value(rt::Array::create())},
+                                                            {"monthCardDaysRemaining", 0},
+                                                            {"mainProgress", 0}})));
+    }
+    rs.moPlayerInfo->readObject(at(data, "player"));
   });
   answer<net::CS_PACK_PLAYER_ENTER_GAME_RQ, net::SC_PACK_PLAYER_ENTER_GAME_RS>([this, &data](const auto& rq, auto& rs) {
     if (rq.miAccountID != loggedAccount_ || loggedAccount_ == 0) {
@@ -241,10 +246,8 @@ void DevServer::registerRoad() {
       return;
     }
     ++entries_;
-    // A role created in this run enters as it was created; any other as the sample player.
-    auto created = created_.find(user_);
-    rs.moPlayerInfo->readObject(at(data, created == created_.end() ? "player" : "newRole"));
-    if (created != created_.end()) rs.moPlayerInfo->mstrPlayerName = created->second;
+    // The sample player, or the role created last, as it stands now.
+    rs.moPlayerInfo->readObject(at(data, "player"));
     rs.miOperationType = at(data, "operationType").toUint32();
     rs.miServerStartDays = at(data, "serverStartDays").toUint32();
   });

@@ -116,7 +116,6 @@ class DevServer {
   uint32_t loggedAccount_ = 0;
   uint32_t nextRoleId_ = 0;
   std::shared_ptr<rt::Array> roles_;
-  std::map<uint32_t, std::string> created_;  // roles created on this state, by user id
   rt::Value tables_;
   std::map<uint16_t, Fault> faults_;
   struct Held {

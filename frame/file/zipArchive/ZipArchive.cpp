@@ -59,10 +59,6 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
 // The most all entries of one archive may inflate to together.
 constexpr size_t kMaxArchiveInflated = rt::kDefaultMaxDecodedSize;
 
-bool looksLikeZlib(std::span<const uint8_t> d) {
-  return d.size() >= 6 && (d[0] & 0x0F) == 8 && (d[0] >> 4) <= 7 && ((d[0] << 8) | d[1]) % 31 == 0;
-}
-
 }  // namespace
 
 void ZipArchive::getAsyncDisplayObject(const std::string& name,
@@ -231,10 +227,8 @@ ZipFile* ZipArchive::addFileFromBytes(const std::string& name, std::optional<std
                                       int32_t index) {
   if (!data) return nullptr;
   if (_entry.contains(name)) error("File: " + name + " already exists.");
+  // Stored as given, even when they read as a zlib stream: what goes in under a name comes out under it.
   std::vector<uint8_t> bytes(data->begin(), data->end());
-  if (looksLikeZlib(bytes)) {
-    if (auto plain = rt::zlibUncompress(bytes); plain.ok()) bytes = std::move(*plain);
-  }
   auto entry = std::make_shared<ZipFile>(name);
   entry->_size = static_cast<int32_t>(bytes.size());
   entry->_version = 20;

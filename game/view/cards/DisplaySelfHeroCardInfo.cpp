@@ -18,6 +18,8 @@
 #include "game/view/login/WeakCall.h"
 #include "ui/display/BitmapSprite.h"
 #include "ui/language/LanguageManage.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/ToolTip.h"
 
 namespace view::cards {
 
@@ -232,6 +234,7 @@ void DisplaySelfHeroCardInfo::slotDown(uint32_t id) {
 
 void DisplaySelfHeroCardInfo::slotUp() {
   if (hideEquip) hideEquip();
+  if (auto tip = ui::MuroSkin::toolTip()) tip->hide();
 }
 
 void DisplaySelfHeroCardInfo::fillSkills(const model::InfoRoleCardModel& card, const model::RoleCardModel& row,

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
-#include "frame/tool/ToolManage.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ComponentKeys.h"
 #include "ui/language/LanguageManage.h"
@@ -36,16 +34,12 @@ void TipNumber::setValue(int32_t value) {
   addChild(text_);
 }
 
-void TipNumber::follow() {
-  auto v = frame::g::tool().obj.action.getGroupVar(services().allInfo(), path_, false);
-  setValue(v.isNumber() ? static_cast<int32_t>(v.toNumber()) : 0);
-}
+void TipNumber::bindMembers(rt::ClassBuilder<TipNumber>& b) { b.property("value", &TipNumber::value, &TipNumber::setValue); }
 
 void TipNumber::setAutoGroup(const std::string& path) {
-  watch_.reset();
-  path_ = path;
-  watch_ = frame::g::event().addEventData(services().allInfo(), path_, rt::bindWeak(sharedAs(this), &TipNumber::follow));
-  follow();
+  // An auto-link: the value at the path goes into `value` now and after every change of it; the framework
+  // drops the link once the badge is gone.
+  frame::g::event().addAotoLinkVar(rt::Value(sharedAs(this)), services().allInfo(), "value", path);
 }
 
 }  // namespace view::components

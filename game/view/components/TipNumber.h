@@ -5,8 +5,7 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
-#include "engine/base/Subscription.h"
-#include "engine/value/Function.h"
+#include "engine/value/ClassRegistry.h"
 #include "game/view/components/ITipNumber.h"
 #include "ui/display/BitmapText.h"
 
@@ -17,6 +16,7 @@ class TipNumber : public rt::Sprite, public ITipNumber {
 
  public:
   static std::shared_ptr<TipNumber> create() { return std::shared_ptr<TipNumber>(new TipNumber()); }
+  static void bindMembers(rt::ClassBuilder<TipNumber>& b);
   ~TipNumber() override;
 
   void setAutoGroup(const std::string& path) override;
@@ -31,12 +31,8 @@ class TipNumber : public rt::Sprite, public ITipNumber {
   TipNumber();
 
  private:
-  void follow();
-
   int32_t num_ = 0;
   std::shared_ptr<ui::BitmapText> text_;
-  std::string path_;
-  rt::Subscription watch_;  // of path_
 };
 
 }  // namespace view::components

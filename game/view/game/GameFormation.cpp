@@ -50,7 +50,7 @@ constexpr double kLeaderSkillY = 605, kAssistSkillY = 649;
 constexpr double kRingX = 320, kRingY = 300, kRingDoubleBelow = 283;
 constexpr double kFloorX = 44, kFloorY = 90, kFloorDoubleBelow = 553;
 constexpr double kRingTicks = 16;
-constexpr double kLevelDx = -40, kLevelDy = 96;
+constexpr double kLevelDx = -40, kLevelDy = 96, kLevelPad = 6;
 constexpr double kFrameWidth = 114, kFrameHeight = 160;
 
 void logError(const std::string& line) {
@@ -265,11 +265,25 @@ void GameFormation::onBenchPress(uint32_t icon) {
 void GameFormation::showLevel(uint32_t position, std::optional<uint32_t> level) {
   if (position >= 6) return;
   kit::drop(levels_[position]);
+  kit::drop(levelPlates_[position]);
   if (!level) return;
+  // The label stands below its card, on the screen's art, which is pale under the first row: a dark plate
+  // keeps it readable on any ground.
+  auto plate = rt::Shape::create();
+  plate->setName("txPlate" + std::to_string(position));
+  levelPlates_[position] = plate;
+  addChild(plate);
   levels_[position] = kit::label(*this, {.name = "tx" + std::to_string(position),
                                          .x = MoveCard::kAnchors[position][0] + kLevelDx,
                                          .y = MoveCard::kAnchors[position][1] + kLevelDy, .text = keys::kLevelText,
                                          .values = {rt::Value(*level)}});
+  if (const auto& label = levels_[position]) {
+    auto& g = plate->graphics();
+    g.beginFill(0x1A0F08, 0.75);
+    g.drawRoundRect(label->x() - kLevelPad, label->y() - kLevelPad / 2, label->width() + 2 * kLevelPad,
+                    label->height() + kLevelPad, 8, 8);
+    g.endFill();
+  }
 }
 
 void GameFormation::showFrame(uint32_t position, bool on) {

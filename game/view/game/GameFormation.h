@@ -17,6 +17,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "game/view/BgViewSprite.h"
 
@@ -90,6 +91,7 @@ class GameFormation : public BgViewSprite {
   std::array<std::shared_ptr<MoveCard>, 9> bigIcons_;
   std::array<std::shared_ptr<rt::DisplayObject>, 6> frames_;
   std::array<std::shared_ptr<ui::BitmapText>, 6> levels_;
+  std::array<std::shared_ptr<rt::Shape>, 6> levelPlates_;  // under the labels
   std::array<std::shared_ptr<rt::DisplayObject>, 3> benchIcons_;
   std::array<int32_t, 3> benchIds_ = {0, 0, 0};
   std::vector<std::shared_ptr<ui::BitmapText>> skillTexts_;

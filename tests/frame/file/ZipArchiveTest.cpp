@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/codec/Compression.h"
+#include "engine/crypto/Crc32.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/render/ImageDecoder.h"
@@ -108,7 +109,8 @@ TEST_F(ZipArchiveTest, DamagedEntriesAreReportedAndLeftOut) {
   }
 }
 
-TEST_F(ZipArchiveTest, AddFileFromBytesCopiesAndInflatesZlib) {
+// Bytes that read as a zlib stream are kept as they are, in the entry and through writing and reading back.
+TEST_F(ZipArchiveTest, AddFileFromBytesStoresTheBytesGivenEvenAZlibStream) {
   const std::vector<uint8_t> plain = {'h', 'e', 'l', 'l', 'o', ' ', 'z', 'i', 'p'};
   auto packed = *rt::zlibCompress(plain);
   const auto before = packed;
@@ -119,8 +121,15 @@ TEST_F(ZipArchiveTest, AddFileFromBytesCopiesAndInflatesZlib) {
                         }));
   ZipFile* entry = zip->addFileFromBytes("p", std::span<const uint8_t>(packed));
   EXPECT_EQ(packed, before);
-  EXPECT_EQ(entry->data(), plain);
-  EXPECT_EQ(entry->size(), 9);
+  EXPECT_EQ(entry->data(), packed);
+  EXPECT_EQ(entry->size(), static_cast<int32_t>(packed.size()));
+  EXPECT_EQ(entry->crc32(), rt::crc32(packed));
+  for (int method : {0, 8}) {
+    auto reread = ZipArchive::create();
+    ASSERT_TRUE(openCollecting(reread, zip->output(method)->bytes()).empty()) << method;
+    ASSERT_TRUE(reread->getFileByName("p")) << method;
+    EXPECT_EQ(reread->getFileByName("p")->data(), packed) << method;
+  }
   zip->addFileFromBytes("p", std::span<const uint8_t>(plain));
   EXPECT_EQ(errors, std::vector<std::string>{"File: p already exists."});
   EXPECT_EQ(zip->numFiles(), 2);

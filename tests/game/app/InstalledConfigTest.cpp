@@ -113,19 +113,29 @@ TEST_F(InstalledConfigTest, ClientVarsSwitchReportsAndWebAddresses) {
   sys_.setPlatformType("and_test");
   sys_.webMessage().setNotice_url("from-config");
   applyClientVars(sys_, *vars({{"pushBug", "1"}, {"pushBugList", "and_test"}, {"noticeUrl", ""}, {"goodsUrl", ""}}), errors,
-                  rt::Function());
+                  rt::Function(), "http://127.0.0.1:3080");
   EXPECT_TRUE(sys_.pushBug());
   EXPECT_TRUE(errors.config_httpPost);
   EXPECT_EQ(sys_.webMessage().notice_url(), "from-config");
-  EXPECT_EQ(sys_.webMessage().web_url(), kDefaultGoodsUrl);
+  EXPECT_EQ(sys_.webMessage().web_url(), "http://127.0.0.1:3080/getGameGoodsList.php") << "the built-in one";
 
   applyClientVars(sys_, *vars({{"pushBug", "1"}, {"noticeUrl", "http://n/"}, {"guideUrl", "http://g/"}, {"goodsUrl", "http://s/"}}),
-                  errors, rt::Function());
+                  errors, rt::Function(), "http://127.0.0.1:3080");
   EXPECT_FALSE(sys_.pushBug());  // no list: off
   EXPECT_FALSE(errors.config_httpPost);
   EXPECT_EQ(sys_.webMessage().notice_url(), "http://n/");
   EXPECT_EQ(sys_.webMessage().guide_url(), "http://g/");
   EXPECT_EQ(sys_.webMessage().web_url(), "http://s/");
+}
+
+TEST(BuiltInEndpointTest, APathOnTheWebHostOrNoneWithoutAHost) {
+  struct Case { const char* host; const char* url; };
+  for (const Case& c : {Case{"http://127.0.0.1:3080", "http://127.0.0.1:3080/getGameGoodsList.php"},
+                        Case{"https://web.example/", "https://web.example/getGameGoodsList.php"},
+                        Case{"", ""}, Case{"127.0.0.1:3080", ""}, Case{"file:///etc", ""},
+                        Case{"http://web.example/shop", ""}, Case{"http://web.example?x=1", ""}}) {
+    EXPECT_EQ(builtInEndpoint(c.host, kGoodsPath), c.url) << c.host;
+  }
 }
 
 TEST_F(InstalledConfigTest, IdsHintsAndEditionKeys) {

@@ -73,6 +73,7 @@ class ReportersTest : public frame::testing::FrameTest {
           {
             std::lock_guard lock(mutex_);
             bodies_.push_back(r.body);
+            targets_.push_back(r.target);
           }
           if (hold_) c.wait("answer");
           if (redirectOut_) c.respond(302, "", "Location: file:///etc/hostname\r\n");
@@ -111,6 +112,10 @@ class ReportersTest : public frame::testing::FrameTest {
     return bodies_;
   }
   size_t posted() { return bodies().size(); }
+  std::vector<std::string> targets() {
+    std::lock_guard lock(mutex_);
+    return targets_;
+  }
   void saveAccount(uint32_t zone) {
     model::UserAccount account;
     account.setZoneId(zone);
@@ -121,6 +126,7 @@ class ReportersTest : public frame::testing::FrameTest {
 
   std::mutex mutex_;
   std::vector<std::string> bodies_;
+  std::vector<std::string> targets_;
   std::atomic<bool> hold_ = false;
   std::atomic<bool> fail_ = false;
   std::atomic<bool> redirectOut_ = false;  // a redirect to an address that may not be loaded
@@ -222,6 +228,29 @@ TEST_F(ReportersTest, ClientLogPostsNowhereButHttp) {
   EXPECT_EQ(HttpLogManage::endpoint(), "") << "the default of the language in force";
   ASLanguage::o().defaultName = "ko_kr";
   EXPECT_EQ(HttpLogManage::endpoint(), server_.url("/kr"));
+}
+
+// Without their rows the client log and the offer wall post to their built-in paths on the installation's web
+// host; without a host they post nowhere.
+TEST_F(ReportersTest, WithoutTheirRowsTheLogAndTheOfferWallPostToTheWebHost) {
+  vars({});
+  EXPECT_EQ(HttpLogManage::endpoint(), "");
+  EditionSettings::current().set(std::string(EditionSettings::kWebHost), rt::Value(server_.url("")));
+  EXPECT_EQ(HttpLogManage::endpoint(), server_.url("/api/clientdata.php"));
+  ASLanguage::o().defaultName = "id_id";
+  EXPECT_EQ(HttpLogManage::endpoint(), server_.url("/api/clientdata.php"));
+  ASLanguage::o().defaultName = "zh_cn";
+
+  EditionSettings::current().set("jfq.salt", rt::Value("ab"));
+  saveAccount(1);
+  auto jfq = HttpJFQManage::create();
+  auto user = AllData::getInstance().info().user();
+  user.setLevel(2);
+  user.setExp(0);
+  AllData::getInstance().info().setAccountID(5);
+  user.setId(6);
+  ASSERT_TRUE(rt::testing::pumpUntil(loop(), [&] { return posted() == 1 && !jfq->inFlight(); }));
+  EXPECT_EQ(targets(), std::vector<std::string>{"/api/datarepos/receive.php"});
 }
 
 // --- offer wall ---

@@ -14,6 +14,7 @@
 #include "game/net/task.h"
 #include "lib/data/CustomByteArray.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Resolver.h"
 #include "tools/devserver/Sample.h"
 
 namespace devserver {
@@ -22,9 +23,13 @@ namespace {
 namespace net = game::net;
 using net::testing::GameFrame;
 
-DevServer::Player samplePlayer() {
+std::string sourceDir() {
   const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/content/player/player.json");
+  return root ? root : ".";
+}
+
+DevServer::Player samplePlayer(const std::string& file = "player.json") {
+  std::ifstream in(sourceDir() + "/content/player/" + file);
   std::stringstream s;
   s << in.rdbuf();
   auto player = DevServer::Player::fromJson(s.str());
@@ -229,6 +234,50 @@ TEST_F(DevServerTest, BadRequestsGetTheServersErrorResults) {
   bool noted = false;
   for (const auto& line : log_) noted = noted || line.find("999 not served") != std::string::npos;
   EXPECT_TRUE(noted);
+}
+
+// A new account's role is the player the server serves from its creation: a new role's record and progress
+// (no stage cleared), and its first fight spends its own spirit, which stays within the level's cap.
+TEST_F(DevServerTest, ACreatedRoleStartsAsANewRoleAndFightsOnItsOwnRecord) {
+  server_.setPlayer(samplePlayer("newcomer.json"));
+  auto tables = readFightTables(sourceDir() + "/content/tables");
+  ASSERT_TRUE(tables.ok()) << tables.status().toString();
+  server_.setTables(tables.value());
+
+  auto logged = login("newcomer", "dev");
+  ASSERT_EQ(logged.miResult, 0);
+  net::CS_PACK_PLAYER_CREATE_RQ create;
+  create.miAccountID = logged.miAccountID;
+  create.mstrPlayerName = "新侠客";
+  GameFrame header;
+  const auto created = ask<net::SC_PACK_PLAYER_CREATE_RS>(create, 0, &header);
+  ASSERT_EQ(created.miResult, 0u);
+  EXPECT_EQ(created.moPlayerInfo->miLv, 1u);
+  EXPECT_EQ(created.moPlayerInfo->miExp, 0u);
+  EXPECT_EQ(created.moPlayerInfo->miSpirit, 60u);
+  ASSERT_FALSE(created.moAward->moCardList->empty());
+  EXPECT_EQ(created.moPlayerInfo->miCaptainCardID, created.moAward->moCardList->front()->miCardID);
+
+  const auto progress = ask<net::SC_PACK_PLAYER_PROGRESS_DATA_RS1>(net::CS_PACK_PLAYER_PROGRESS_DATA_RQ1{}, header.userId);
+  EXPECT_TRUE(progress.moCompletedInsts->empty()) << "no stage cleared, no stars";
+  EXPECT_EQ(progress.miMainInstProgress, 0u);
+  EXPECT_TRUE(progress.moTasks->empty());
+
+  net::CS_PACK_PLAYER_START_COMBAT_RQ1 fight;
+  fight.miInstID = 101;
+  fight.miCombatIdx = 1;
+  std::vector<uint32_t> places(9, 0);
+  places[0] = created.moPlayerInfo->miCaptainCardID;
+  fight.miPosCount = static_cast<uint8_t>(places.size());
+  *fight.moPosSet = places;
+  const auto fought = ask<net::SC_PACK_PLAYER_START_COMBAT_RS1>(fight, header.userId);
+  ASSERT_EQ(fought.miResult, 0u);
+  EXPECT_EQ(fought.miCurSpirit, 58u) << "the new role's 60 less the stage's 2, below the first level's cap of 61";
+  net::CS_PACK_PLAYER_ENTER_GAME_RQ enter;
+  enter.miAccountID = logged.miAccountID;
+  const auto entered = ask<net::SC_PACK_PLAYER_ENTER_GAME_RS>(enter, header.userId);
+  EXPECT_EQ(entered.moPlayerInfo->mstrPlayerName, "新侠客");
+  EXPECT_EQ(entered.moPlayerInfo->miSpirit, 58u) << "the role as it stands, not as it was created";
 }
 
 TEST_F(DevServerTest, AFrameArrivingInPiecesIsAnsweredOnceWhole) {

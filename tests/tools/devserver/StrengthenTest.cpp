@@ -103,8 +103,8 @@ TEST_F(StrengthenServerTest, AnEquipmentPieceRisesByItsStepUpToItsRowsCapAtTheCl
   EXPECT_EQ(rs.miResult, 0u);
   EXPECT_EQ(rs.miEquipInfo->miPropsID, 60001u);
   EXPECT_EQ(rs.miEquipInfo->miPropsLv, 13u);
-  // The content's row of this piece names no cost column: the client previews it free, and so it is.
-  EXPECT_EQ(silver(), before);
+  // The piece's cost class 11 reads cardExp's zexp6: from level 3 (180) to 13 (4,680), as the client previews it.
+  EXPECT_EQ(silver(), before - 4500);
   // The row's cap of 30, as the client previews it, not the sample's rule for rowless pieces.
   rs = ask<net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS>(rq);
   rs = ask<net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS>(rq);

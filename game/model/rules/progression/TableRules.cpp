@@ -100,13 +100,13 @@ std::optional<int64_t> vip3TopUpNeeded(const VipLevelModel_ArrayLib& table, int6
 }
 
 int32_t titleFromPrestige(const OfficialModel_ArrayLib& table, int64_t prestige) {
-  const auto rows = table.getAll();
-  if (rows.empty()) return 0;
   std::optional<int32_t> best;
-  for (const auto& row : rows) {
+  for (const auto& row : table.getAll()) {
     if (row.prestige() <= prestige && (!best || row.official_id() > *best)) best = row.official_id();
   }
-  return best.value_or(rows.back().official_id());
+  // Below every title's prestige there is no title: the last row would hand a new player the top title's bag
+  // slots.
+  return best.value_or(0);
 }
 
 std::optional<int32_t> arenaRewardPack(const WSTAwardModel_Table& table, int32_t groupId, int32_t rank) {

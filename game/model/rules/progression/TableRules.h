@@ -58,7 +58,7 @@ int64_t equipBagCount(const ReadModel& read, int32_t level, int32_t title);
 std::optional<int64_t> vip3TopUpNeeded(const VipLevelModel_ArrayLib& table, int64_t topUpTotal);
 
 // The title from prestige: the greatest `official_id` whose `prestige` is at most the player's, first of
-// equal ids; the table's last row when none qualifies; 0 for an empty table.
+// equal ids; 0 (no title) when none qualifies or the table is empty.
 int32_t titleFromPrestige(const OfficialModel_ArrayLib& table, int64_t prestige);
 
 // The gift pack of an arena rank (counted from 0) in a group, or none.

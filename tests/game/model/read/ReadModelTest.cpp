@@ -139,6 +139,23 @@ TEST(TableRulesTest, BlockedWordsSkipEmptyAndMissing) {
   EXPECT_TRUE(lib::RegExpStr::PingBi("so bad"));
 }
 
+// A pack whose lowest title needs prestige, its titles listed from the lowest up: a new player holds no title,
+// so his card bag has the level's room alone and none of the top title's.
+TEST(TableRulesTest, APlayerBelowEveryTitleHoldsNoneOfTheirBagRoom) {
+  auto tree = rt::Object::create();
+  tree->set("userExp", rt::Value(table({row({{"lv", 1}, {"exp", 10}, {"role_max", 30}, {"equip_max", 20}})})));
+  tree->set("official", rt::Value(table({row({{"official_id", 1}, {"prestige", 50}, {"role_max", 5}, {"equip_max", 2}}),
+                                         row({{"official_id", 2}, {"prestige", 500}, {"role_max", 40}, {"equip_max", 30}})})));
+  ReadModel read(tree);
+  struct Case { int64_t prestige; int32_t title; int64_t cards; int64_t equipment; };
+  for (const Case& c : {Case{0, 0, 30, 20}, Case{49, 0, 30, 20}, Case{50, 1, 35, 22}, Case{9999, 2, 70, 50}}) {
+    const int32_t title = progression::titleFromPrestige(read.official(), c.prestige);
+    EXPECT_EQ(title, c.title) << c.prestige;
+    EXPECT_EQ(progression::cardBag(read, 1, 0, title, 0).capacity, c.cards) << c.prestige;
+    EXPECT_EQ(progression::equipBagCount(read, 1, title), c.equipment) << c.prestige;
+  }
+}
+
 TEST(TableRulesTest, LevelsTitlesAndVip) {
   auto tree = rt::Object::create();
   tree->set("userExp", rt::Value(table({row({{"lv", 1}, {"exp", 10}}), row({{"lv", 2}, {"exp", 20}}),
@@ -154,7 +171,7 @@ TEST(TableRulesTest, LevelsTitlesAndVip) {
     EXPECT_EQ(r.level, c.wantLevel) << c.level << "/" << c.exp;
     EXPECT_EQ(r.exp, c.wantExp) << c.level << "/" << c.exp;
   }
-  EXPECT_EQ(progression::titleFromPrestige(read.official(), 10), 1) << "below every row: the last row";
+  EXPECT_EQ(progression::titleFromPrestige(read.official(), 10), 0) << "below every row: no title";
   EXPECT_EQ(progression::titleFromPrestige(read.official(), 60), 1);
   EXPECT_EQ(progression::titleFromPrestige(read.official(), 100), 2);
   EXPECT_EQ(progression::vipFromTopUp(read.vipLevel(), 0, 150), 1);

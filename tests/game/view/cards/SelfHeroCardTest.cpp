@@ -12,6 +12,8 @@
 #include "game/net/combat.h"
 #include "game/view/cards/CardImages.h"
 #include "game/view/cards/DisplaySelfHeroCard.h"
+#include "ui/kit/MuroSkin.h"
+#include "ui/kit/ToolTip.h"
 #include "lib/data/CustomByteArray.h"
 #include "ui/display/BitmapMovie.h"
 #include "tests/game/view/cards/CardFixture.h"
@@ -280,6 +282,21 @@ TEST_F(SelfHeroCardTest, TheDetailPageShowsSlotsFormsAndPassives) {
   EXPECT_EQ(named(*w, "equipDisplay"), nullptr);
   advanceWithFrames(400);
   EXPECT_EQ(w->mapid(), 1);
+  // Lifted on the slot, the hold also puts away the shared tooltip.
+  auto skinRoot = rt::Sprite::create();
+  stage->addChild(skinRoot);
+  ASSERT_TRUE(ui::MuroSkin::init(skinRoot).ok());
+  auto tip = ui::MuroSkin::toolTip();
+  ASSERT_TRUE(tip);
+  tip->show("hint", 0, 0);
+  advanceWithFrames(400);
+  ASSERT_TRUE(tip->skin()->visible());
+  stage->injectMouseDown(slotX, slotY);
+  stage->injectMouseUp(slotX, slotY);
+  advanceWithFrames(400);
+  EXPECT_FALSE(tip->skin()->visible());
+  EXPECT_EQ(named(*w, "equipDisplay"), nullptr);
+  ui::MuroSkin::resetForTesting();
   // Pressing an empty slot of the own card goes to the equipment change screens.
   bridges.clear();
   stage->injectMouseDown(DisplaySelfHeroCardInfo::slotX(0) + 10, 25 + 80 + DisplaySelfHeroCardInfo::slotY(0) + 10);

@@ -84,6 +84,16 @@ TEST_F(IndicatorsTest, ABoundBadgeFollowsItsPath) {
   frame::g::event().runEventData(view::services().allInfo(), "canFinishTasks");
   EXPECT_EQ(badge->value(), 2);
   EXPECT_TRUE(badge->visible());
+
+  // A path that leads nowhere reads 0; a badge that is gone is let go at the next change.
+  auto lost = components::TipNumber::create();
+  lost->setValue(5);
+  lost->setAutoGroup("nowhere.count");
+  EXPECT_EQ(lost->value(), 0);
+  EXPECT_FALSE(lost->visible());
+  badge.reset();
+  info->set("canFinishTasks", 3);
+  frame::g::event().runEventData(view::services().allInfo(), "canFinishTasks");
 }
 
 TEST_F(IndicatorsTest, NineSliceStretchesItsMiddleToAnEvenLength) {
