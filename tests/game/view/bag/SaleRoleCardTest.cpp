@@ -231,16 +231,22 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   EXPECT_TRUE(picked(3).empty());
 }
 
-// A tick changes the strip's two values alone, its labels and buttons staying as drawn; a change of tab
-// labels the strip for its kind and starts it from nothing.
+// A tick changes the row's box and the strip's two values alone, its labels and buttons staying as drawn,
+// and the frame after it draws only those, over the screen's rounded panel; a change of tab labels the
+// strip for its kind and starts it from nothing.
 TEST_F(SaleRoleCardTest, ATickChangesTheValuesAndATabTheLabels) {
   auto w = open();
   auto bar = cardBar(*w);
   ASSERT_TRUE(bar);
   const auto label = named(*bar, "totalLabel"), countLabel = named(*bar, "countLabel");
   ASSERT_TRUE(label);
-  tick(*w, 10);
-  tick(*w, 11);
+  for (uint32_t id : {10u, 11u}) {
+    renderer.render(*stage);
+    const uint64_t inPart = renderer.framesDrawnInPart();
+    tick(*w, id);
+    EXPECT_TRUE(renderer.render(*stage));
+    EXPECT_EQ(renderer.framesDrawnInPart(), inPart + 1) << "the frame after ticking " << id << " was drawn whole";
+  }
   EXPECT_EQ(bar->shownTotal(), "155");
   EXPECT_EQ(bar->shownCount(), "2");
   tick(*w, 10);
