@@ -12,6 +12,7 @@
 #include "engine/base/RuntimeLog.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/app/FrameTiming.h"
 #include "engine/display/Stage.h"
 #include "engine/render/StageRenderer.h"
 #include "engine/shell/Shell.h"
@@ -210,6 +211,7 @@ void Road::reach(const Step& step) {
     std::snprintf(stats, sizeof(stats), " replayFrames=%lu replayMaxMs=%.2f replayMeanMs=%.2f",
                   static_cast<unsigned long>(replay_.frames), replay_.maxMs, replay_.meanMs());
     line += stats;
+    line += " replayLongest=" + slowFrames(slowest_);
   }
   if (homeChanging_.frames + homeUnchanged_.frames > 0 && step.name == "home-idle") {
     char stats[160];
@@ -218,6 +220,7 @@ void Road::reach(const Step& step) {
                   static_cast<unsigned long>(homeChanging_.frames + homeUnchanged_.frames), homeChanging_.maxMs,
                   homeChanging_.meanMs(), homeUnchanged_.maxMs);
     line += stats;
+    line += " homeUnchangedLongest=" + slowFrames(slowestUnchanged_);
   }
   rt::logInfo("{}", line);
   if (report_) {
@@ -238,8 +241,14 @@ void Road::onRender() {
   if (frameStart_) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *frameStart_).count();
     const std::string top = topScreen();
-    if (top == "GameHome") replay_.add(ms);
-    else if (top == "Index" && waitingFor() == "home-idle") (skipped > skippedBefore_ ? homeUnchanged_ : homeChanging_).add(ms);
+    if (top == "GameHome") {
+      replay_.add(ms);
+      noteSlowFrame(slowest_, ms);
+    } else if (top == "Index" && waitingFor() == "home-idle") {
+      const bool unchanged = skipped > skippedBefore_;
+      (unchanged ? homeUnchanged_ : homeChanging_).add(ms);
+      if (unchanged) noteSlowFrame(slowestUnchanged_, ms);
+    }
   }
   skippedBefore_ = skipped;
   if (finished() || failed_ || pending_) return;
@@ -312,8 +321,49 @@ void Road::noteWindows() {
   shownWindows_ = std::move(now);
 }
 
+void Road::noteSlowFrame(std::vector<SlowFrame>& slowest, double ms) {
+  constexpr size_t kKept = 4;
+  // A frame past the fight's aim is placed in the log among what the program did about then.
+  constexpr double kAimMs = 8;
+  if (ms > kAimMs) rt::logInfo("road: frame {} took {:.2f} ms", shell_.loop().frameCount(), ms);
+  if (slowest.size() == kKept && ms <= slowest.back().ms) return;
+  const auto& loop = shell_.loop();
+  SlowFrame slow{.ms = ms, .clockStepMs = clockStepMs_, .frame = loop.frameCount()};
+  const auto& timing = rt::frameTiming();
+  std::copy(timing.phaseMs.begin(), timing.phaseMs.end(), slow.phaseMs.begin());
+  // The render phase so far: the frame's time less the phases before it.
+  double before = 0;
+  for (int p = 0; p < static_cast<int>(rt::FramePhase::Render); ++p) before += slow.phaseMs[p];
+  slow.phaseMs[static_cast<int>(rt::FramePhase::Render)] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - timing.began).count() - before;
+  slowest.insert(std::upper_bound(slowest.begin(), slowest.end(), slow,
+                                  [](const SlowFrame& a, const SlowFrame& b) { return a.ms > b.ms; }),
+                 slow);
+  if (slowest.size() > kKept) slowest.pop_back();
+}
+
+// "ms@frame[step=..,input=..,timers=..,enter=..,tweens=..,exit=..,completions=..,render=..,collect=..]" for
+// each slow frame, comma-separated.
+std::string Road::slowFrames(const std::vector<SlowFrame>& slowest) {
+  std::string out;
+  for (const auto& f : slowest) {
+    char one[256];
+    const auto& p = f.phaseMs;
+    std::snprintf(one, sizeof(one),
+                  "%s%.2f@%lu[step=%.1f,input=%.2f,timers=%.2f,enter=%.2f,tweens=%.2f,exit=%.2f,completions=%.2f,"
+                  "render=%.2f,collect=%.2f]",
+                  out.empty() ? "" : ";", f.ms, static_cast<unsigned long>(f.frame), f.clockStepMs, p[0], p[1], p[2],
+                  p[3], p[4], p[5], p[6], p[7]);
+    out += one;
+  }
+  return out;
+}
+
 void Road::onInput() {
   frameStart_ = std::chrono::steady_clock::now();
+  const double now = shell_.loop().now();
+  clockStepMs_ = now - lastClockMs_;
+  lastClockMs_ = now;
   if (!pending_) return;
   const auto [act, point] = *pending_;
   pending_.reset();

@@ -9,6 +9,7 @@
 //   ... run frames until road.finished() ...
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -67,6 +68,9 @@ class Road {
   void onRender();
   void onInput();
   void reach(const Step& step);
+  struct SlowFrame;
+  void noteSlowFrame(std::vector<SlowFrame>& slowest, double ms);
+  static std::string slowFrames(const std::vector<SlowFrame>& slowest);
   std::string holdings() const;
   // Keeps the classes of the windows that opened while the road waits for a step (an alert may close itself).
   void noteWindows();
@@ -102,6 +106,15 @@ class Road {
     double meanMs() const { return frames ? totalMs / static_cast<double>(frames) : 0; }
   };
   FrameStats replay_;
+  // The longest frames of the replay and of the home screen unchanged, longest first: what each phase of
+  // the loop took in them, and how far the clock moved since the frame before.
+  struct SlowFrame {
+    double ms = 0, clockStepMs = 0;
+    uint64_t frame = 0;
+    std::array<double, 8> phaseMs{};
+  };
+  std::vector<SlowFrame> slowest_, slowestUnchanged_;
+  double lastClockMs_ = 0, clockStepMs_ = 0;
   // The home screen on its own (no window over it), by whether the frame drew anything.
   FrameStats homeChanging_, homeUnchanged_;
   uint64_t skippedBefore_ = 0;

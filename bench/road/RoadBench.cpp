@@ -1,7 +1,11 @@
-// The road in one run of the real client on its manual clock against the development server: the time
-// from the start to the home screen, the resident memory at home and during the fight, the replay's longest
-// and mean frame, the home screen's longest changing and unchanged frames. Measure with the release preset's
-// program; the aims are 1.5 s, 150 MB, 8 ms, 3 ms, 8 ms and 0.5 ms.
+// The road in one run of the real client against the development server, on its manual clock and on the
+// real one: the time from the start to the home screen, the resident memory at home and during the fight,
+// the replay's longest and mean frame, the home screen's longest changing and unchanged frames. Measure with
+// the release preset's program; the aims are 1.5 s, 150 MB, 8 ms, 3 ms, 8 ms and 0.5 ms on either clock.
+// The real clock's run lasts as long as a player's (some 40 s). With ROAD_BENCH_KEEP set, the report
+// road.txt (which names what each phase of the longest frames took), the client's log and its output are
+// kept in the temporary folder as road-manual.* and road-real.*; ROAD_CLIENT runs another build of the
+// client instead of this tree's.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -32,7 +36,7 @@ std::map<std::string, double> fieldsOf(const std::string& report, const std::str
   return out;
 }
 
-void BM_RoadFromStartThroughTheFightAndHome(benchmark::State& state) {
+void road(benchmark::State& state, bool manualClock) {
   const fs::path root = fs::temp_directory_path() / ("road_bench_" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root);
@@ -42,9 +46,15 @@ void BM_RoadFromStartThroughTheFightAndHome(benchmark::State& state) {
     road_testing::Server server(road_testing::samplePlayer(), root / "player-state.json");
     road_testing::install(root, server);
     state.ResumeTiming();
-    const std::string command = std::string(CLIENT_BINARY) + " --headless --manual-clock --road --frames 8000" +
+    // ROAD_CLIENT names another build of the client, to take it side by side with this one. The log is
+    // written line by line, within the frames: only when it is kept.
+    const char* client = std::getenv("ROAD_CLIENT");
+    const bool keep = std::getenv("ROAD_BENCH_KEEP") != nullptr;
+    const std::string command = std::string(client ? client : CLIENT_BINARY) + " --headless" +
+                                (manualClock ? " --manual-clock" : "") + " --road --frames 8000" +
                                 " --install-dir " + (root / "install").string() + " --data-dir " +
                                 (root / "data").string() + " --screenshot-dir " + (root / "shots").string() +
+                                (keep ? " --log-file " + (root / "client.log").string() : std::string()) +
                                 " > " + (root / "client.out").string() + " 2>&1";
     const int status = std::system(command.c_str());
     state.PauseTiming();
@@ -71,10 +81,28 @@ void BM_RoadFromStartThroughTheFightAndHome(benchmark::State& state) {
     state.counters["homeChangingMaxMs"] = back.count("homeChangingMaxMs") ? back.at("homeChangingMaxMs") : 0;
     state.counters["homeChangingMeanMs"] = back.count("homeChangingMeanMs") ? back.at("homeChangingMeanMs") : 0;
     state.counters["homeUnchangedMaxMs"] = back.count("homeUnchangedMaxMs") ? back.at("homeUnchangedMaxMs") : 0;
+    if (keep) {
+      const std::string clock = manualClock ? "manual" : "real";
+      fs::copy_file(root / "shots/road.txt", fs::temp_directory_path() / ("road-" + clock + ".txt"),
+                    fs::copy_options::overwrite_existing);
+      fs::copy_file(root / "client.log", fs::temp_directory_path() / ("road-" + clock + ".log"),
+                    fs::copy_options::overwrite_existing);
+      fs::copy_file(root / "client.out", fs::temp_directory_path() / ("road-" + clock + ".out"),
+                    fs::copy_options::overwrite_existing);
+    }
     state.ResumeTiming();
   }
   fs::remove_all(root);
 }
+
+void BM_RoadFromStartThroughTheFightAndHome(benchmark::State& state) { road(state, true); }
 BENCHMARK(BM_RoadFromStartThroughTheFightAndHome)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The sanitizer build's suite runs the road once, on the manual clock, which goes as fast as the frames do:
+// this run differs from it by the clock alone and would add a player's minute.
+#if !defined(__SANITIZE_ADDRESS__)
+void BM_RoadOnTheRealClock(benchmark::State& state) { road(state, false); }
+BENCHMARK(BM_RoadOnTheRealClock)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 
 }  // namespace

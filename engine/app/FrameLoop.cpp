@@ -1,6 +1,8 @@
 #include "engine/app/FrameLoop.h"
+#include "engine/app/FrameTiming.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <thread>
 
@@ -132,18 +134,44 @@ void FrameLoop::runPosted() {
   for (auto& callback : batch) guard("posted callback", callback);
 }
 
+namespace {
+thread_local FrameTiming timing;
+thread_local std::chrono::steady_clock::time_point lapStart;
+
+// Ends the wall time of `phase`, which ran since the last lap.
+void lap(FramePhase phase) {
+  const auto t = std::chrono::steady_clock::now();
+  timing.phaseMs[static_cast<int>(phase)] = std::chrono::duration<double, std::milli>(t - lapStart).count();
+  lapStart = t;
+}
+}  // namespace
+
+const FrameTiming& frameTiming() { return timing; }
+
 void FrameLoop::runFrame() {
+  const double idle = timing.phaseMs[static_cast<int>(FramePhase::Idle)];
+  timing.phaseMs.fill(0);
+  timing.phaseMs[static_cast<int>(FramePhase::Idle)] = idle;
+  timing.began = lapStart = std::chrono::steady_clock::now();
   runPhase(FramePhase::Input);
+  lap(FramePhase::Input);
   runTimers();
+  lap(FramePhase::Timers);
   runPhase(FramePhase::EnterFrame);
+  lap(FramePhase::EnterFrame);
   runPhase(FramePhase::Tweens);
+  lap(FramePhase::Tweens);
   runPhase(FramePhase::ExitFrame);
+  lap(FramePhase::ExitFrame);
   runPhase(FramePhase::Completions);
   runPosted();
+  lap(FramePhase::Completions);
   runPhase(FramePhase::Render);
+  lap(FramePhase::Render);
   phase_ = FramePhase::Idle;
   ++frameCount_;
   collectCyclesWhenDue();
+  lap(FramePhase::Idle);
 }
 
 void FrameLoop::collectCyclesWhenDue() {

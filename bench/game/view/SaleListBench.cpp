@@ -1,5 +1,6 @@
 // The sale window over a bag of 100, 1,000 and 10,000 role cards: selling 255 of them (all of the 100),
-// from the sell command to the reply applied (the cards taken out of the player state, the list built again).
+// from the sell command to the reply applied (the cards taken out of the player state, the list built again);
+// and a tick on a row shown, with the frame that shows it (the row's box, the total and the count).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "game/model/info_user.h"
 #include "game/net/card.h"
 #include "game/view/sale/SaleRoleCard.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace {
 
@@ -70,5 +72,27 @@ void BM_SellCards(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * sale.sold);
 }
 BENCHMARK(BM_SellCards)->Apply(bench::listSizes)->Unit(benchmark::kMillisecond);
+
+// A tick on one of the first rows in turn, ticking and unticking, and the frame after it. `in_part` is the
+// share of those frames drawn only where they changed.
+void BM_SaleTickFrame(benchmark::State& state) {
+  Sale sale(static_cast<uint32_t>(state.range(0)));
+  auto& renderer = sale.scene.renderer;
+  sale.scene.frame();
+  const auto list = sale.screen->list();
+  const uint64_t drawn = renderer.framesDrawn(), inPart = renderer.framesDrawnInPart();
+  int row = 0;
+  for (auto _ : state) {
+    const rt::Point at{300, view::sale::SaleRoleCard::kRowHeight * row + 40};
+    list->mouseDown(at);
+    list->mouseUP(at);
+    list->mouseClick(at);
+    renderer.render(*sale.scene.stage);
+    row = (row + 1) % 4;
+  }
+  const uint64_t frames = renderer.framesDrawn() - drawn;
+  state.counters["in_part"] = frames ? static_cast<double>(renderer.framesDrawnInPart() - inPart) / frames : 0;
+}
+BENCHMARK(BM_SaleTickFrame)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

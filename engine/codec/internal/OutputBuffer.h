@@ -1,6 +1,8 @@
 #pragma once
 // The growing output of a streaming decoder, capped at the caller's limit. The decoder writes straight
-// into the spare room, so no chunk is copied twice.
+// into the spare room, so no chunk is copied twice. The expected size is reserved, not filled: the room is
+// opened a step at a time ahead of the decoder, so a guess above the result costs no pass over memory that
+// is never written.
 
 #include <algorithm>
 #include <cstddef>
@@ -11,24 +13,31 @@ namespace rt::internal {
 
 class OutputBuffer {
  public:
+  // Room opened ahead of the decoder at a time: small enough to stay in cache while it is written.
+  static constexpr size_t kStep = size_t{256} << 10;
+
   // `firstGuess` is the expected size; the buffer may grow to `maxSize` + 1 so overflow is detectable.
   OutputBuffer(size_t firstGuess, size_t maxSize) : maxSize_(maxSize) {
-    bytes_.resize(std::min(std::max<size_t>(firstGuess, 4096), roomLimit()));
+    bytes_.reserve(std::min(std::max<size_t>(firstGuess, 4096), roomLimit()));
   }
 
-  // Makes room at the end when none is left, growing to at least `hint` (doubling without one). False
-  // when the buffer is already past the limit.
+  // Makes room at the end when none is left: within the reserve first, then growing it to at least `hint`
+  // (doubling without one). False when the buffer is already past the limit.
   bool ensureRoom(size_t hint = 0) {
     if (used_ < bytes_.size()) return true;
     if (bytes_.size() >= roomLimit()) return false;
-    size_t next = bytes_.size() < roomLimit() / 2 ? bytes_.size() * 2 : roomLimit();
-    if (hint > next) next = std::min(hint, roomLimit());
-    bytes_.resize(next);
+    if (bytes_.size() == bytes_.capacity()) {
+      size_t next = bytes_.capacity() < roomLimit() / 2 ? bytes_.capacity() * 2 : roomLimit();
+      if (hint > next) next = std::min(hint, roomLimit());
+      bytes_.reserve(std::max<size_t>(next, 4096));
+    }
+    bytes_.resize(std::min({bytes_.capacity(), roomLimit(), bytes_.size() + kStep}));
     return true;
   }
-  // Copies bytes in at the end; the caller made the room.
+  // Copies bytes in at the end.
   void append(const uint8_t* data, size_t count) {
-    std::copy(data, data + count, bytes_.data() + used_);
+    bytes_.resize(used_);
+    bytes_.insert(bytes_.end(), data, data + count);
     used_ += count;
   }
   uint8_t* spare() { return bytes_.data() + used_; }
@@ -39,7 +48,7 @@ class OutputBuffer {
 
   std::vector<uint8_t> take() && {
     // A guess far above the result would hold on to the difference for the life of the bytes.
-    bool oversized = bytes_.size() > 2 * used_ + 4096;
+    bool oversized = bytes_.capacity() > 2 * used_ + 4096;
     bytes_.resize(used_);
     if (oversized) bytes_.shrink_to_fit();
     return std::move(bytes_);

@@ -61,6 +61,10 @@ struct DeviceBox {
   DeviceBox intersect(const DeviceBox& o) const;
 };
 
+// The same for `o` cut by `region` alone (device pixels): also true when the only edges a cut could draw
+// differently, curves and slanted lines, lie clear of the region, as a rounded panel's corners do of most.
+bool drawsExactlyWhenCutBy(const DisplayObject& o, const Matrix& device, const DeviceBox& region);
+
 class DamageTracker {
  public:
   // Forgets every object: the next update asks for the whole device.
@@ -106,6 +110,8 @@ class DamageTracker {
     // What each region's pass draws of this object whatever the region's size: its own drawing when a
     // clip would alter it, its whole subtree when it is drawn through a layer made anew each time.
     DeviceBox drawnWhole;
+    // drawnWhole is its own drawing, which a region clear of its curves may cut.
+    bool wholeIsOwn = false;
   };
   // What an ancestor does to a box drawn inside it: its filters widen it, then its scroll rectangle and
   // mask cut it.
@@ -115,6 +121,8 @@ class DamageTracker {
   };
 
   DeviceBox visit(const DisplayObject& o, const DisplayObject* parent, const Matrix& device, bool covered);
+  // Whether the region's pass may cut `o`, whose own drawing it would otherwise draw whole.
+  bool cutsExactly(const DisplayObject* o, const DeviceBox& region) const;
   DeviceBox lift(DeviceBox box) const;
   DeviceBox boxOf(const Rectangle& deviceRect) const;
   void damage(const DeviceBox& box);

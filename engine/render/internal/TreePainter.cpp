@@ -112,7 +112,7 @@ IntBox deviceClip(cairo_t* cr) {
 bool TreePainter::clipsExactly(cairo_t* cr, const DisplayObject& o) const {
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  return drawsExactlyWhenCut(o, fromCairo(m));
+  return drawsExactlyWhenCutBy(o, fromCairo(m), region_);
 }
 
 void TreePainter::clipToRegion(cairo_t* cr) const {
@@ -133,7 +133,7 @@ DeviceBox TreePainter::partOf(const DisplayObject& o, const Matrix& device, cons
 void TreePainter::keepUncut(const DisplayObject& o, const Matrix& device, const DeviceBox& need,
                             DeviceBox& keep) const {
   // What `o` draws itself is cut where the layer ends: it keeps its shape only when drawn whole.
-  if (!drawsExactlyWhenCut(o, device)) {
+  if (!drawsExactlyWhenCutBy(o, device, need)) {
     Rectangle own = o.contentBounds();
     if (o.opaqueBackground()) own = own.unionWith(o.boundsIn(Matrix(), true));
     keep = keep.unite(touchedBy(device.transformRect(own)));

@@ -1,6 +1,8 @@
 #include "game/view/game/GameHome.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "engine/app/FrameLoop.h"
@@ -129,9 +131,6 @@ void GameHome::moduleInit() {
   };
   kit::picture(*this, {.name = "cardIcon", .x = kCardIconX, .y = kCardIconY, .art = keys::kDropCardIcon});
   kit::picture(*this, {.name = "boxIcon", .x = kBoxIconX, .y = kBoxIconY, .art = keys::kBoxIcon});
-  // The floating numbers' glyphs, drawn once here rather than during the first hits.
-  for (const char* format : {AttackNumber::kDamageFormat, AttackNumber::kHealFormat, AttackNumber::kCritFormat})
-    ui::language().cacheChar(AttackNumber::kGlyphs, format, true);
   if (sys.Debug()) {
     kit::button(*this, {.name = "btAdd", .x = 60, .y = 120, .onTap = tap(&GameHome::debugSpeed, true)});
     kit::button(*this, {.name = "btDel", .x = 180, .y = 120, .onTap = tap(&GameHome::debugSpeed, false)});
@@ -187,6 +186,20 @@ void GameHome::moduleAddStage() {
   enemiesShown_ = false;
   landed_ = false;
   playOpening();
+  cacheGlyphs(0);
+}
+
+// The floating numbers' glyphs, drawn before the first hits rather than during them: a format a frame
+// while the opening plays, which lasts seconds, so the frame that opens the screen only makes its cards.
+void GameHome::cacheGlyphs(size_t format) {
+  static constexpr const char* kFormats[] = {AttackNumber::kDamageFormat, AttackNumber::kHealFormat,
+                                             AttackNumber::kCritFormat};
+  if (format >= std::size(kFormats)) return;
+  // Due a moment after now, so the next one waits for the frame after.
+  after(1, [this, format] {
+    ui::language().cacheChar(AttackNumber::kGlyphs, kFormats[format], true);
+    cacheGlyphs(format + 1);
+  });
 }
 
 void GameHome::moduleDelStage() {

@@ -71,6 +71,7 @@ class GameHome : public ViewSprite {
   void showDropOther();
   void showRoundId();
   void playOpening();
+  void cacheGlyphs(size_t format);
   void openingRisen();
   void openingGrown();
   void openingLanded();

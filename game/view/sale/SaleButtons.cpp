@@ -46,21 +46,29 @@ void SaleCardButtons::runQuick(bool left) {
 }
 
 void SaleCardButtons::updateView(const std::string& totalPrice, const std::string& count, uint32_t kind) {
+  const bool sameKind = kind == kind_ && totalLabel_;
   kind_ = kind;
   if (kind != 1 && kind != 2) return;
+  // A tick changes the two values alone: the rest of the strip stays as drawn.
+  const auto t = cardTexts(kind);
+  if (!sameKind) {
+    kit::drop(totalLabel_);
+    kit::drop(countLabel_);
+    totalLabel_ = kit::label(*this, {.name = "totalLabel", .x = kLabelX, .y = kLineY, .text = t.totalLabel});
+    countLabel_ = kit::label(*this, {.name = "countLabel", .x = kCountLabelX, .y = kLineY, .text = t.countLabel});
+    if (left_) left_->setButtonByType(kit::Skin::YELLOW_1, std::string(t.left));
+    if (right_) right_->setButtonByType(kit::Skin::YELLOW_1, std::string(t.right));
+  }
+  if (!sameKind || !total_ || totalPrice != shownTotal_) {
+    kit::drop(total_);
+    total_ = kit::label(*this, {.name = "total", .x = kValueX, .y = kLineY, .text = keys::kTextTotal, .values = {rt::Value(totalPrice)}});
+  }
+  if (!sameKind || !count_ || count != shownCount_) {
+    kit::drop(count_);
+    count_ = kit::label(*this, {.name = "count", .x = kCountX, .y = kLineY, .text = keys::kTextCount, .values = {rt::Value(count)}});
+  }
   shownTotal_ = totalPrice;
   shownCount_ = count;
-  const auto t = cardTexts(kind);
-  kit::drop(totalLabel_);
-  kit::drop(countLabel_);
-  kit::drop(total_);
-  kit::drop(count_);
-  totalLabel_ = kit::label(*this, {.name = "totalLabel", .x = kLabelX, .y = kLineY, .text = t.totalLabel});
-  total_ = kit::label(*this, {.name = "total", .x = kValueX, .y = kLineY, .text = keys::kTextTotal, .values = {rt::Value(totalPrice)}});
-  countLabel_ = kit::label(*this, {.name = "countLabel", .x = kCountLabelX, .y = kLineY, .text = t.countLabel});
-  count_ = kit::label(*this, {.name = "count", .x = kCountX, .y = kLineY, .text = keys::kTextCount, .values = {rt::Value(count)}});
-  if (left_) left_->setButtonByType(kit::Skin::YELLOW_1, std::string(t.left));
-  if (right_) right_->setButtonByType(kit::Skin::YELLOW_1, std::string(t.right));
 }
 
 std::shared_ptr<SaleOtherButtons> SaleOtherButtons::create() {
@@ -72,17 +80,29 @@ std::shared_ptr<SaleOtherButtons> SaleOtherButtons::create() {
 }
 
 void SaleOtherButtons::updateView(const std::string& totalPrice, const std::string& count, uint32_t kind) {
+  const bool sameKind = kind == kind_ && totalLabel_;
   kind_ = kind;
-  kit::drop(totalLabel_);
-  kit::drop(countLabel_);
-  kit::drop(total_);
-  kit::drop(count_);
   const double y = kind == 3 ? kLineY + kLowered : kLineY;
-  totalLabel_ = kit::label(*this, {.name = "totalLabel", .x = kLabelX, .y = y, .text = keys::kTextMaterialTotalLabel});
-  total_ = kit::label(*this, {.name = "total", .x = kValueX, .y = y, .text = keys::kTextTotal, .values = {rt::Value(totalPrice)}});
-  if (kind == 3) return;
-  countLabel_ = kit::label(*this, {.name = "countLabel", .x = kLabelX, .y = y + 40, .text = keys::kTextMaterialCountLabel});
-  count_ = kit::label(*this, {.name = "count", .x = kValueX, .y = y + 40, .text = keys::kTextCount, .values = {rt::Value(count)}});
+  if (!sameKind) {
+    kit::drop(totalLabel_);
+    kit::drop(countLabel_);
+    kit::drop(total_);
+    kit::drop(count_);
+    totalLabel_ = kit::label(*this, {.name = "totalLabel", .x = kLabelX, .y = y, .text = keys::kTextMaterialTotalLabel});
+    if (kind != 3)
+      countLabel_ = kit::label(*this, {.name = "countLabel", .x = kLabelX, .y = y + 40, .text = keys::kTextMaterialCountLabel});
+  }
+  // A tick changes the values alone: the rest of the strip stays as drawn.
+  if (!total_ || totalPrice != shownTotal_) {
+    kit::drop(total_);
+    total_ = kit::label(*this, {.name = "total", .x = kValueX, .y = y, .text = keys::kTextTotal, .values = {rt::Value(totalPrice)}});
+  }
+  if (kind != 3 && (!count_ || count != shownCount_)) {
+    kit::drop(count_);
+    count_ = kit::label(*this, {.name = "count", .x = kValueX, .y = y + 40, .text = keys::kTextCount, .values = {rt::Value(count)}});
+  }
+  shownTotal_ = totalPrice;
+  shownCount_ = count;
 }
 
 }  // namespace view::sale

@@ -56,6 +56,7 @@ class SaleOtherButtons : public rt::Sprite {
 
  private:
   uint32_t kind_ = 2;
+  std::string shownTotal_, shownCount_;
   std::shared_ptr<components::DisplayButton> sell_;
   std::shared_ptr<ui::BitmapText> totalLabel_, countLabel_, total_, count_;
 

@@ -99,8 +99,23 @@ TEST(Compression, LzmaWritesByteArrayHeader) {
             (std::vector<uint8_t>{135, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// Bytes no coder can shrink, then `zeros` zeros: decoded without a stated size, the first part foretells a
+// size far below the whole, so the output grows past its first guess.
+std::vector<uint8_t> noiseThenZeros(size_t noise, size_t zeros) {
+  std::vector<uint8_t> data(noise + zeros, 0);
+  uint64_t seed = 88172645463325252ull;
+  for (size_t i = 0; i < noise; ++i) {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    data[i] = static_cast<uint8_t>(seed >> 24);
+  }
+  return data;
+}
+
 TEST(Compression, RoundTripsEveryAlgorithm) {
-  const std::vector<std::vector<uint8_t>> inputs = {{}, {0x42}, sampleData(), std::vector<uint8_t>(300000, 0)};
+  const std::vector<std::vector<uint8_t>> inputs = {{}, {0x42}, sampleData(), std::vector<uint8_t>(300000, 0),
+                                                    noiseThenZeros(700000, 0), noiseThenZeros(300000, 3000000)};
   for (auto algorithm : {CompressionAlgorithm::Zlib, CompressionAlgorithm::Deflate, CompressionAlgorithm::Lzma}) {
     for (const auto& input : inputs) {
       SCOPED_TRACE(std::string(compressionAlgorithmName(algorithm)) + " of " + std::to_string(input.size()));

@@ -274,8 +274,8 @@ TEST_F(PartialRedrawLimitTest, ABigChangeOrAnInvalidatedFrameDrawsEverything) {
   EXPECT_EQ(kept.framesDrawnInPart(), 1u);
   EXPECT_EQ(differenceFromAnew(kept, *scene.stage), "");
 
-  // A rounded panel under everything cannot be cut to a region, so each region's pass would draw it
-  // whole: two small changes far apart then cost more than one whole frame.
+  // A rounded panel under everything is cut by a region clear of its corners, the only edges a cut could
+  // draw differently: two small changes far from them are drawn in part, as the frame drawn anew.
   auto panel = Shape::create();
   panel->graphics().beginFill(0x406080, 0.5);
   panel->graphics().drawRoundRect(2, 2, kWidth - 4, kHeight - 4, 20);
@@ -285,7 +285,7 @@ TEST_F(PartialRedrawLimitTest, ABigChangeOrAnInvalidatedFrameDrawsEverything) {
   scene.turned->setY(scene.turned->y() + 1);
   scene.row->setY(scene.row->y() + 1);
   kept.render(*scene.stage);
-  EXPECT_EQ(kept.framesDrawnInPart(), 1u);
+  EXPECT_EQ(kept.framesDrawnInPart(), 2u);
   EXPECT_EQ(differenceFromAnew(kept, *scene.stage), "");
 }
 

@@ -231,6 +231,39 @@ TEST_F(SaleRoleCardTest, EquipmentAndMaterialTabs) {
   EXPECT_TRUE(picked(3).empty());
 }
 
+// A tick changes the row's box and the strip's two values alone, its labels and buttons staying as drawn,
+// and the frame after it draws only those, over the screen's rounded panel; a change of tab labels the
+// strip for its kind and starts it from nothing.
+TEST_F(SaleRoleCardTest, ATickChangesTheValuesAndATabTheLabels) {
+  auto w = open();
+  auto bar = cardBar(*w);
+  ASSERT_TRUE(bar);
+  const auto label = named(*bar, "totalLabel"), countLabel = named(*bar, "countLabel");
+  ASSERT_TRUE(label);
+  for (uint32_t id : {10u, 11u}) {
+    renderer.render(*stage);
+    const uint64_t inPart = renderer.framesDrawnInPart();
+    tick(*w, id);
+    EXPECT_TRUE(renderer.render(*stage));
+    EXPECT_EQ(renderer.framesDrawnInPart(), inPart + 1) << "the frame after ticking " << id << " was drawn whole";
+  }
+  EXPECT_EQ(bar->shownTotal(), "155");
+  EXPECT_EQ(bar->shownCount(), "2");
+  tick(*w, 10);
+  EXPECT_EQ(bar->shownTotal(), "100");
+  EXPECT_EQ(bar->shownCount(), "1");
+  EXPECT_EQ(named(*bar, "totalLabel"), label);
+  EXPECT_EQ(named(*bar, "countLabel"), countLabel);
+  EXPECT_TRUE(named(*bar, "total"));
+  EXPECT_TRUE(named(*bar, "count"));
+  tapOn(*w->tabButton(1));
+  advanceWithFrames(5);
+  EXPECT_EQ(bar->kind(), 2u);
+  EXPECT_NE(named(*bar, "totalLabel"), label);
+  EXPECT_EQ(bar->shownTotal(), "0");
+  EXPECT_EQ(bar->shownCount(), "0");
+}
+
 TEST_F(SaleRoleCardTest, Snapshot) {
   art["art/barbg_1.png"] = {610, 115, 0xFF806040};
   art["art/barbg_2.png"] = {610, 115, 0xFF505050};
