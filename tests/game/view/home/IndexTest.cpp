@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/MouseEvent.h"
 #include "engine/value/Object.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_guild.h"
@@ -162,6 +163,29 @@ TEST_F(IndexTest, BuildingTapsOpenTheirScreensFromTheirLevel) {
   const size_t before = switches.size();
   tapAt(320, 955);
   EXPECT_EQ(switches.size(), before);
+}
+
+// Two taps 0.1 s apart on the album: the first opens it, the second is the rest of that double tap and
+// reaches nothing on the album; a tap after the double click's time, or elsewhere, reaches it.
+TEST_F(IndexTest, TheSecondTapOfADoubleTapNeverReachesTheScreenTheFirstOpened) {
+  openHome();
+  auto windows = named<rt::DisplayObjectContainer>(*main, "win");
+  ASSERT_NE(windows, nullptr);
+  const rt::Point album8 = onStage(*home()->building(8), 0, 15);
+  tapAt(album8.x, album8.y);
+  ASSERT_EQ(windows->numChildren(), 1);
+  auto album = windows->getChildAt(0);
+  int presses = 0;
+  album->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction([&](rt::Args) { ++presses; }));
+  advanceWithFrames(100);
+  tapAt(album8.x, album8.y);
+  EXPECT_EQ(presses, 0) << "the second tap of the double tap";
+  EXPECT_EQ(windows->numChildren(), 1);
+  tapAt(320, 700);
+  EXPECT_EQ(presses, 1) << "a tap elsewhere";
+  advanceWithFrames(500);
+  tapAt(album8.x, album8.y);
+  EXPECT_EQ(presses, 2) << "a tap after the double click's time";
 }
 
 TEST_F(IndexTest, TopButtonsAndBadges) {
