@@ -9,6 +9,7 @@
 #include "engine/display/BitmapData.h"
 #include "engine/display/ColorTransform.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Rectangle.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
@@ -60,8 +61,10 @@ constexpr double kWheelStepsPerSecond = 12;
 constexpr double kWheelHitHeight = 60;
 
 constexpr double kBossTextX = 66, kBossTextY = -32;
-constexpr double kBossMovieX = -44, kBossMovieY = -98;
-constexpr double kBossStillX = -60, kBossStillY = -89;
+// The entrance stands at the left end of the top-button row, beside its time text, inside the stage and
+// below the top bar: its drawing, the movie's frames or the still picture wherever they draw from their
+// origin, has its top-left corner here.
+constexpr double kBossLeft = 4, kBossTop = -52;
 constexpr int kBossFps = 6;
 
 // A second press this soon after an entrance's tap, and this near it, is the rest of a double tap, as long as
@@ -554,19 +557,18 @@ void Index::addWorldBoss() {
   worldBoss_ = rt::Sprite::create();
   worldBoss_->setName("worldBoss");
   if (!worldbossClicked_) {
-    worldBoss_->setX(kBossMovieX);
-    worldBoss_->setY(kBossMovieY);
     if (auto data = services().bitmapMovie(moviePath(keys::kMovieWorldBoss))) {
       effectWorldBoss_ = ui::BitmapMovie::instance(data, kBossFps);
       effectWorldBoss_->gotoPlay(rt::Value(1), 0);
       worldBoss_->addChild(effectWorldBoss_);
     }
   } else {
-    worldBoss_->setX(kBossStillX);
-    worldBoss_->setY(kBossStillY);
     bmpWorldBoss_ = frame::FBitmap::instance(services().picture(keys::kPicWorldBossStill));
     worldBoss_->addChild(bmpWorldBoss_);
   }
+  const rt::Rectangle drawn = worldBoss_->getBounds(worldBoss_.get());
+  worldBoss_->setX(kBossLeft - drawn.x);
+  worldBoss_->setY(kBossTop - drawn.y);
   if (!worldBossTap_)
     worldBossTap_ = rt::makeFunction([this](rt::Args a) {
       if (auto* e = a.empty() ? nullptr : a[0].asNative<rt::MouseEvent>()) tapPoint_ = rt::Point{e->stageX(), e->stageY()};

@@ -5,6 +5,9 @@
 
 #include "engine/display/MouseEvent.h"
 #include "engine/value/Object.h"
+#include "engine/display/Rectangle.h"
+#include "lib/file/BitmapMovieData.h"
+#include "engine/display/BitmapData.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_guild.h"
 #include "game/model/system/GuideAnchors.h"
@@ -248,11 +251,47 @@ TEST_F(IndexTest, WorldBossFromItsLevelAndHiddenWithoutItsRow) {
   openHome();
   auto boss = named(*index, "worldBoss");
   ASSERT_NE(boss, nullptr);
-  EXPECT_EQ(boss->x(), -44);  // the animated holder until the first tap
   vars.erase("otherBtOpen4");
   leaveHome();
   openHome();
   EXPECT_EQ(named(*index, "worldBoss"), nullptr);
+}
+
+// The entrance, animated until the first tap and still after it, stands whole on the stage, below the top
+// bar, and a tap on it opens the world boss.
+TEST_F(IndexTest, TheWorldBossEntranceIsOnTheStageAndAnswersATap) {
+  recorder->movies = [](std::string_view path) -> std::shared_ptr<lib::BitmapMovieData> {
+    if (path != "assets/movie/view.worldboss.effect.as3Movie") return nullptr;
+    auto movie = lib::BitmapMovieData::instance();
+    auto frame = lib::BitmapMovieDataFrameItem::instance();
+    frame->data = lib::BitmapDataItem::instance();
+    frame->data->x = -50;  // drawn around its centre
+    frame->data->y = -55;
+    frame->data->setBitmapData(rt::BitmapData::create(100, 110, true, 0xFFC03030));
+    movie->data.push_back(frame);
+    return movie;
+  };
+  art["art/worldboss_still.png"] = {120, 110, 0xFF3030C0};
+  user().setLevel(35);
+  auto index = openHome();
+  for (const char* state : {"animated", "still"}) {
+    SCOPED_TRACE(state);
+    auto boss = named(*index, "worldBoss");
+    ASSERT_NE(boss, nullptr);
+    const rt::Rectangle at = boss->getBounds(stage.get());
+    EXPECT_GT(at.width, 0);
+    EXPECT_GE(at.x, 0);
+    EXPECT_LE(at.x + at.width, 640);
+    switches.clear();
+    tapOn(*boss);
+    ASSERT_FALSE(switches.empty()) << "a tap reaches the entrance";
+    EXPECT_EQ(switches.back(), "view_worldboss");
+    EXPECT_TRUE(index->worldbossClicked());
+    advanceWithFrames(600);
+    leaveHome();
+    user().setLevel(35);  // the world boss screen, opened for real, has taken the player's record over
+    openHome();
+  }
 }
 
 TEST_F(IndexTest, TutorialAnchorsAndItsStart) {
