@@ -34,7 +34,7 @@
 namespace view::alliance {
 namespace {
 
-constexpr double kTitleY = 20, kFieldX = 20, kFieldY = 590, kFieldW = 340, kFieldH = 50, kSendX = 440, kSendY = 615;
+constexpr double kTitleY = 20, kFieldX = 40, kFieldY = 590, kFieldW = 340, kFieldH = 50, kSendX = 460, kSendY = 615;
 
 double monotonicNow() {
   rt::FrameLoop* loop = frame::g::loopOrNull();
