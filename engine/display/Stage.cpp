@@ -173,9 +173,12 @@ void Stage::setFocus(const std::shared_ptr<InteractiveObject>& object) {
     focus_ = object;
     return;
   }
-  if (old) old->dispatchEvent(FocusEvent::create(FocusEvent::FOCUS_OUT, true, false, object));
+  // Moved before the notices: a FOCUS_OUT handler that takes the focused branch off and back (a window
+  // raised over it) would otherwise move the focus again from inside its own notice, without end.
   focus_ = object;
-  if (object) object->dispatchEvent(FocusEvent::create(FocusEvent::FOCUS_IN, true, false, old));
+  if (old) old->dispatchEvent(FocusEvent::create(FocusEvent::FOCUS_OUT, true, false, object));
+  if (object && focus_.lock() == object)
+    object->dispatchEvent(FocusEvent::create(FocusEvent::FOCUS_IN, true, false, old));
 }
 
 bool Stage::focusWantsTextInput() const {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/control/Scene.h"
+#include "game/handle/AllianceManager.h"
 #include "game/handle/BangZhanManager.h"
 #include "game/model/system_root.h"
 #include "game/model/system_temp.h"
@@ -155,6 +156,7 @@ TEST_F(GuildWarRunningTest, TheTargetListShowsOpponentsOnEachPage) {
   // Guild 107 is being dismissed.
   EXPECT_EQ(std::count(first.begin(), first.end(), 107u), 0);
   EXPECT_EQ(std::count(first.begin(), first.end(), kGuildId), 0);
+  for (uint32_t id : first) EXPECT_GT(handle::AllianceManager::calcFightResultByID(id), 0u) << "loot on guild " << id;
 
   frames(130);  // the page buttons' throttle
   auto all = requests();

@@ -157,6 +157,10 @@ void answerOwnGuild(DevServer& server) {
     if (!guild) return;
     auto rows = rt::Array::create();
     for (rt::Object* m : everyMember(*guild)) rows->push(rt::Value(std::make_shared<rt::Object>(*m)));
+    // The player's own row carries his level as it stands, not the one he joined with.
+    const rt::Value level = at(at(s->sample(), "player"), "miLv");
+    if (ownMember(*guild) && rows->size() > 0 && !level.isNullish())
+      if (rt::Object* me = rows->get(0).asObject()) me->set("miUserLV", level);
     rs.miMemberList = recordsOf<net::Stru_CL_MEMBER_GUILD_DATA>(*rows);
     rs.miMemberCount = static_cast<uint8_t>(rs.miMemberList->size());
   });

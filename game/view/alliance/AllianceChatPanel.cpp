@@ -23,6 +23,7 @@
 #include "game/view/alliance/ChatBar.h"
 #include "game/view/components/AddFriends.h"
 #include "game/view/components/Kit.h"
+#include "game/view/components/NineRects.h"
 #include "game/view/user/InputField.h"
 #include "lib/util/StringReplace.h"
 #include "ui/display/BitmapText.h"
@@ -33,7 +34,7 @@
 namespace view::alliance {
 namespace {
 
-constexpr double kTitleY = 20, kFieldX = 20, kFieldY = 590, kFieldW = 340, kFieldH = 50, kSendX = 440, kSendY = 615;
+constexpr double kTitleY = 20, kFieldX = 40, kFieldY = 590, kFieldW = 340, kFieldH = 50, kSendX = 460, kSendY = 615;
 
 double monotonicNow() {
   rt::FrameLoop* loop = frame::g::loopOrNull();
@@ -61,7 +62,12 @@ void AllianceChatPanel::moduleInit() {
   g.beginFill(0x2A1A10, 0.95);
   g.drawRoundRect(0, 0, kWidth, kHeight, 20, 20);
   g.endFill();
-  kit::picture(*this, {.name = "window", .art = chatkeys::kArtWindow});
+  // The window's art stretched to the whole panel, so the list and the input stand on it.
+  components::registerDefaultRect();
+  if (auto window = components::nineRect(chatkeys::kArtWindow, kWidth, kHeight)) {
+    window->setName("window");
+    addChild(window);
+  }
   input_ = user::makeHintedInput(*this, kFieldX, kFieldY, kFieldW, kFieldH, static_cast<int>(chat::kMaxLines), placeholder_);
   kit::button(*this, {.name = "send", .x = kSendX, .y = kSendY, .text = chatkeys::kTextSend, .skin = kit::Skin::YELLOW_2,
                       .onTap = tap(&AllianceChatPanel::sendPressed)});

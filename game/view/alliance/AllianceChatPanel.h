@@ -32,7 +32,7 @@ class AllianceChatPanel : public ViewSprite {
 
  public:
   static std::shared_ptr<AllianceChatPanel> create();
-  static constexpr double kWidth = 520, kHeight = 700, kListX = 20, kListY = 70, kListW = 480, kListH = 500;
+  static constexpr double kWidth = 560, kHeight = 700, kListX = 40, kListY = 70, kListW = 480, kListH = 500;
 
   // The lines shown, top first.
   const std::vector<rt::Value>& lines() const { return lines_; }

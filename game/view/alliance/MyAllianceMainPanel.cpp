@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/display/Graphics.h"
+#include "engine/display/Rectangle.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/MouseEvent.h"
 #include "engine/display/Event.h"
 #include "game/control/Scene.h"
@@ -222,18 +224,29 @@ std::shared_ptr<ui::BitmapMovie> MyAllianceMainPanel::effectOver(const std::shar
   if (!frames) return nullptr;
   auto effect = ui::BitmapMovie::create(frames, kEffectFps);
   if (!effect) return nullptr;
-  effect->setName(button->name() + "Effect");
-  effect->setX(button->x() - effect->width() / 2);
-  effect->setY(button->y() - effect->height() / 2);
-  layer_->addChild(effect);
+  // The glow only draws the eye: its holder takes no touch, so a tap on it reaches the button beneath (a
+  // picture alone would hand its taps to the layer). Centred on the button by where its frames draw.
+  auto holder = rt::Sprite::create();
+  holder->setName(button->name() + "Effect");
+  holder->setMouseEnabled(false);
+  holder->setMouseChildren(false);
+  holder->addChild(effect);
+  layer_->addChild(holder);
   effect->play();
+  const rt::Rectangle target = button->getBounds(layer_.get());
+  const rt::Rectangle drawn = effect->getBounds(holder.get());
+  holder->setX(target.x + target.width / 2 - drawn.x - drawn.width / 2);
+  holder->setY(target.y + target.height / 2 - drawn.y - drawn.height / 2);
   return effect;
 }
 
 void MyAllianceMainPanel::dropEffect(std::shared_ptr<ui::BitmapMovie>& effect) {
   if (!effect) return;
   effect->stop();
-  if (auto p = effect->parent()) p->removeChild(effect);
+  if (auto holder = effect->parent()) {
+    holder->removeChild(effect);
+    if (auto p = holder->parent()) p->removeChild(holder);
+  }
   effect->dispose();
   effect.reset();
 }

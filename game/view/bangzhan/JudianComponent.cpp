@@ -15,7 +15,7 @@ namespace view::bangzhan {
 namespace {
 
 constexpr double kPictureX = 10, kPictureY = 14, kPictureScale = 0.5, kTextX = 130, kNameY = 18, kLineY = 70;
-constexpr double kButtonX = 530, kButtonY = 64, kStampX = 480, kStampY = 24;
+constexpr double kButtonX = 505, kButtonY = 64, kStampX = 480, kStampY = 24;
 
 }  // namespace
 

@@ -24,7 +24,7 @@ namespace view::bangzhan {
 namespace {
 
 constexpr double kBannerX = 10, kBannerY = 10, kTextX = 120, kTopY = 16, kBottomY = 64, kRightX = 300;
-constexpr double kAttackX = 540, kAttackY = 57, kLootSpacing = 10;
+constexpr double kAttackX = 525, kAttackY = 57, kLootSpacing = 10;
 
 int32_t levelMax(uint32_t level, int32_t (model::AllianceLvModel::*column)() const) {
   auto tables = services().read();
@@ -69,7 +69,7 @@ void SudiComponent::setInfo(const rt::Value& value) {
   members_ = kit::label(*this, {.name = "members", .x = kRightX, .y = kBottomY, .text = keys::kTextGuildMembers,
                                 .values = {rt::Value(static_cast<double>(o->get("member").toUint32())),
                                            rt::Value(static_cast<double>(levelMax(level, &model::AllianceLvModel::man_max)))}});
-  loot_ = kit::label(*this, {.name = "loot", .x = kRightX + 120, .y = kTopY, .text = keys::kTextLoot,
+  loot_ = kit::label(*this, {.name = "loot", .x = kRightX + 100, .y = kTopY, .text = keys::kTextLoot,
                              .values = {rt::Value(static_cast<double>(handle::AllianceManager::calcFightResultByID(bid_)))}});
 }
 

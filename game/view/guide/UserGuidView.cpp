@@ -4,6 +4,7 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/display/Point.h"
+#include "engine/display/text/TextFormat.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -19,10 +20,15 @@ namespace {
 
 constexpr double kDialogX = 0;
 constexpr double kDialogStartY = 300;
-constexpr double kFigureX = -52, kFigureY = -160;
-constexpr double kEyesX = -52 + 38, kEyesY = -160 + 52;
+// The figure stands inside the stage's left edge, clear of the name beside it (the design's 52 px to the
+// left counted on the margin of its own picture).
+constexpr double kFigureX = 0, kFigureY = -160;
+constexpr double kEyesX = kFigureX + 38, kEyesY = kFigureY + 52;
 constexpr double kNameX = 150, kNameY = 20, kNameW = 200, kNameH = 30;
 constexpr double kSayX = 150, kSayY = 52, kSayW = 480, kSayH = 100;
+// Light on the dialog's dark panel, at the size the stage's texts read at.
+constexpr uint32_t kNameColour = 0xFFD36A, kSayColour = 0xFFF4DC;
+constexpr double kNameSize = 22, kSaySize = 24;
 constexpr double kBoxLine = 4;
 constexpr uint32_t kBoxColour = 0xFFFF1E;
 constexpr double kBoxCorner = 10;
@@ -87,8 +93,10 @@ void UserGuidView::buildDialog() {
   eyes_ = kit::picture(*dialog_, {.x = kEyesX, .y = kEyesY, .art = keys::kPicEyes});
   if (eyes_) eyes_->setVisible(false);
   name_ = kit::field(*dialog_, {.name = "name", .x = kNameX, .y = kNameY, .w = kNameW, .h = kNameH});
+  name_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kNameSize, kNameColour, true));
   name_->setText(ui::language().getString(keys::kTextName, {}));
   say_ = kit::field(*dialog_, {.name = "say", .x = kSayX, .y = kSayY, .w = kSayW, .h = kSayH, .wrap = true});
+  say_->setDefaultTextFormat(rt::TextFormat(std::nullopt, kSaySize, kSayColour));
 }
 
 std::shared_ptr<ui::BitmapMovie> UserGuidView::arrow(int32_t dir) {

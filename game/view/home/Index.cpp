@@ -5,9 +5,11 @@
 #include <exception>
 #include <string>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/ColorTransform.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Rectangle.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
@@ -59,9 +61,15 @@ constexpr double kWheelStepsPerSecond = 12;
 constexpr double kWheelHitHeight = 60;
 
 constexpr double kBossTextX = 66, kBossTextY = -32;
-constexpr double kBossMovieX = -44, kBossMovieY = -98;
-constexpr double kBossStillX = -60, kBossStillY = -89;
+// The entrance stands at the left end of the top-button row, beside its time text, inside the stage and
+// below the top bar: its drawing, the movie's frames or the still picture wherever they draw from their
+// origin, has its top-left corner here.
+constexpr double kBossLeft = 4, kBossTop = -52;
 constexpr int kBossFps = 6;
+
+// A second press this soon after an entrance's tap, and this near it, is the rest of a double tap, as long as
+// the stage counts a double click.
+constexpr double kSecondTapMs = 500, kSecondTapReach = 40;
 
 // The guild level of the news check at entry.
 constexpr int64_t kGuildLevelDefault = 15;
@@ -377,7 +385,10 @@ void Index::mouseDo(const rt::Value& event) {
   if (!e) return;
   const std::string type = e->type();
   if (auto* bt = dynamic_cast<HomeBt*>(e->currentTarget().get())) {
-    if (type == rt::MouseEvent::CLICK) buildingTapped(*bt);
+    if (type == rt::MouseEvent::CLICK) {
+      tapPoint_ = {e->stageX(), e->stageY()};
+      buildingTapped(*bt);
+    }
     else if (type == rt::MouseEvent::MOUSE_DOWN) bt->mouseDown();
     return;
   }
@@ -389,6 +400,7 @@ void Index::mouseDo(const rt::Value& event) {
     return;
   }
   if (type != rt::MouseEvent::CLICK) return;
+  tapPoint_ = {e->stageX(), e->stageY()};
   if (button) {
     topButtonTapped(*button);
     return;
@@ -399,6 +411,7 @@ void Index::mouseDo(const rt::Value& event) {
     if (p.x >= left && p.x < left + zhuanpanBg_->width() && p.y >= top && p.y < top + kWheelHitHeight) {
       // The turns left are lowered by the wheel when the server confirms a turn, not on opening it.
       removeZhuanpan();
+      holdSecondTap();
       scene::openWindow(keys::kItemTurnTable);
     }
   }
@@ -416,11 +429,30 @@ void Index::buildingTapped(HomeBt& bt) {
   }
   const BuildingRoute route = buildingRoute(*id);
   logLine(frame::LogType::_UserAction, std::string(route.log));
+  holdSecondTap();
   switch (route.how) {
     case Opening::Guild: openGuild(); break;
     case Opening::Module: scene::switchModule(route.item); break;
     case Opening::Window: scene::openWindow(route.item); break;
   }
+}
+
+void Index::holdSecondTap() {
+  rt::FrameLoop* loop = frame::g::loopOrNull();
+  auto onStage = stage();
+  if (!loop || !onStage || !tapPoint_) return;
+  const double stageX = tapPoint_->x, stageY = tapPoint_->y;
+  secondTap_.clear();
+  // Caught before any widget hears it: the press, its release and its click.
+  auto swallow = rt::makeFunction([stageX, stageY](rt::MouseEvent& e) {
+    if (std::abs(e.stageX() - stageX) <= kSecondTapReach && std::abs(e.stageY() - stageY) <= kSecondTapReach)
+      e.stopImmediatePropagation();
+  });
+  for (std::string_view type : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_UP, rt::MouseEvent::CLICK})
+    secondTap_.push_back(frame::g::event().addListener(rt::Value(onStage), type, swallow, true));
+  secondTap_.push_back(loop->setTimeout(kSecondTapMs, [weak = std::weak_ptr<Index>(sharedAs(this))] {
+    if (auto self = weak.lock()) self->secondTap_.clear();
+  }));
 }
 
 void Index::openGuild() {
@@ -441,8 +473,14 @@ void Index::topButtonTapped(int button) {
   services().playSound(keys::kSoundTap, keys::kSoundTeamEffects);
   try {
     switch (button) {
-      case 1: scene::openWindow(keys::kItemPromotion); break;
-      case 2: scene::openWindow(keys::kItemEveryday); break;
+      case 1:
+        holdSecondTap();
+        scene::openWindow(keys::kItemPromotion);
+        break;
+      case 2:
+        holdSecondTap();
+        scene::openWindow(keys::kItemEveryday);
+        break;
       case 3: {
         auto info = services().info();
         const int64_t count = services().clientVarInteger(keys::kVarSectCount).value_or(kSectCountDefault);
@@ -451,6 +489,7 @@ void Index::topButtonTapped(int button) {
           case SectTap::Done: services().tips(keys::kTextSectDone); break;
           case SectTap::Open:
             info.indexTemp().setCur_task_view(0);
+            holdSecondTap();
             scene::switchModule(keys::kItemSectTasks);
             break;
         }
@@ -459,6 +498,7 @@ void Index::topButtonTapped(int button) {
       case 4:
         hasNewMsg_ = false;
         hideMailBadge();
+        holdSecondTap();
         scene::switchModule(keys::kItemMessages);
         break;
       default: break;
@@ -517,20 +557,23 @@ void Index::addWorldBoss() {
   worldBoss_ = rt::Sprite::create();
   worldBoss_->setName("worldBoss");
   if (!worldbossClicked_) {
-    worldBoss_->setX(kBossMovieX);
-    worldBoss_->setY(kBossMovieY);
     if (auto data = services().bitmapMovie(moviePath(keys::kMovieWorldBoss))) {
       effectWorldBoss_ = ui::BitmapMovie::instance(data, kBossFps);
       effectWorldBoss_->gotoPlay(rt::Value(1), 0);
       worldBoss_->addChild(effectWorldBoss_);
     }
   } else {
-    worldBoss_->setX(kBossStillX);
-    worldBoss_->setY(kBossStillY);
     bmpWorldBoss_ = frame::FBitmap::instance(services().picture(keys::kPicWorldBossStill));
     worldBoss_->addChild(bmpWorldBoss_);
   }
-  if (!worldBossTap_) worldBossTap_ = rt::makeFunction([this](rt::Args) { worldBossTapped(); });
+  const rt::Rectangle drawn = worldBoss_->getBounds(worldBoss_.get());
+  worldBoss_->setX(kBossLeft - drawn.x);
+  worldBoss_->setY(kBossTop - drawn.y);
+  if (!worldBossTap_)
+    worldBossTap_ = rt::makeFunction([this](rt::Args a) {
+      if (auto* e = a.empty() ? nullptr : a[0].asNative<rt::MouseEvent>()) tapPoint_ = rt::Point{e->stageX(), e->stageY()};
+      worldBossTapped();
+    });
   worldBoss_->addEventListener(rt::MouseEvent::CLICK, worldBossTap_);
   addChild(worldBoss_);
 }
@@ -551,6 +594,7 @@ void Index::removeWorldBoss() {
 
 void Index::worldBossTapped() {
   worldbossClicked_ = true;
+  holdSecondTap();
   scene::switchModule(keys::kItemWorldBoss);
 }
 

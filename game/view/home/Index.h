@@ -14,6 +14,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Point.h"
 #include "engine/value/Function.h"
 #include "frame/factory/PooledDisplay.h"
 #include "game/view/ViewSprite.h"
@@ -76,6 +77,7 @@ class Index : public ViewSprite {
   void mouseDo(const rt::Value& event);
   void releaseAll();
   void buildingTapped(HomeBt& bt);
+  void holdSecondTap();
   void openGuild();
   void topButtonTapped(int button);
 
@@ -123,6 +125,10 @@ class Index : public ViewSprite {
   rt::Function worldBossTap_;
   rt::Function onPointer_;
   bool listeningSelf_ = false;
+  // A tap that opened a screen keeps its second half (a double tap) from that screen's widgets; the guard
+  // outlives the home's own activation, since a module switch takes the home off meanwhile.
+  std::optional<rt::Point> tapPoint_;
+  std::vector<rt::Subscription> secondTap_;
   // The two bridges live as long as the instance; last, so they end first.
   std::vector<rt::Subscription> bridges_;
 };

@@ -237,6 +237,37 @@ TEST_F(StageInputTest, KeysGoToTheFocusOrTheStage) {
   EXPECT_TRUE(outWhileOnStage);
 }
 
+// A focus-out handler that raises the field's branch (as a window opened over it does) takes it off the
+// stage and back: the field hears one FOCUS_OUT, not one for each raise it causes.
+TEST_F(StageInputTest, AFocusOutHandlerThatRaisesTheFieldsBranchHearsOneFocusOut) {
+  auto layer = stage_->addChild(Sprite::create());
+  auto field = layer->addChild(Field::create());
+  stage_->addChild(button("plain", 0, 100));
+  int outs = 0, ins = 0;
+  field->addEventListener(FocusEvent::FOCUS_OUT, makeFunction([&](FocusEvent&) {
+                            if (++outs > 3) return;  // bounded, so that a fault fails instead of overflowing
+                            stage_->addChild(layer);
+                          }));
+  field->addEventListener(FocusEvent::FOCUS_IN, makeFunction([&](FocusEvent&) { ++ins; }));
+  click(10, 10);
+  ASSERT_EQ(stage_->focus(), field);
+  click(10, 110);
+  EXPECT_EQ(outs, 1);
+  EXPECT_EQ(ins, 1);
+  EXPECT_EQ(stage_->focus(), nullptr);
+  // A FOCUS_OUT handler that moves the focus on wins: the object first asked for hears no FOCUS_IN.
+  auto other = stage_->addChild(Field::create());
+  other->setY(200);
+  int otherIns = 0;
+  other->addEventListener(FocusEvent::FOCUS_IN, makeFunction([&](FocusEvent&) { ++otherIns; }));
+  stage_->setFocus(field);
+  outs = 10;
+  field->addEventListener(FocusEvent::FOCUS_OUT, makeFunction([&](FocusEvent&) { stage_->setFocus(nullptr); }));
+  stage_->setFocus(other);
+  EXPECT_EQ(stage_->focus(), nullptr);
+  EXPECT_EQ(otherIns, 0);
+}
+
 TEST_F(StageInputTest, MouseEventCarriesLocalAndStagePoints) {
   auto a = stage_->addChild(button("a", 100, 50));
   a->setScaleX(2);

@@ -120,6 +120,16 @@ class OwnGuildTest : public testing::ServerTest {
   }
 };
 
+// The member list's own row carries the player's level as it stands, whatever the row was stored with.
+TEST_F(OwnGuildTest, ThePlayersOwnRowCarriesHisPresentLevel) {
+  server_.sample().asObject()->get("player").asObject()->set("miLv", 35);
+  const auto rs = ask<net::SC_PACK_MEMBER_GUILD_RS>(net::CS_PACK_MEMBER_GUILD_RQ{});
+  ASSERT_GT(rs.miMemberList->size(), 1u);
+  EXPECT_EQ(rs.miMemberList->front()->miUserID, 20001u);
+  EXPECT_EQ(rs.miMemberList->front()->miUserLV, 35u);
+  EXPECT_NE(rs.miMemberList->back()->miUserLV, 35u);  // the others keep theirs
+}
+
 // The guild war's target list asks for a random page from 0 to 49: every page is a batch of the guilds that
 // can be attacked, neither the own guild nor one under attack or being dismissed.
 TEST_F(OwnGuildTest, EveryPageOfWarTargetsIsABatchOfGuildsThatCanBeAttacked) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/app/BuyAlertController.h"
+#include "game/control/ControlBuyAlert.h"
 #include "game/model/info_arena.h"
+#include "game/view/components/GameAlert.h"
 #include "game/net/guild.h"
 #include "lib/util/StringReplace.h"
 #include "tests/game/view/friend/FriendFixture.h"
@@ -73,6 +76,30 @@ TEST_F(AllianceCreateTest, ChecksStopThePressInOrder) {
   view::services().info().user().setLevel(14);
   create(*w);
   EXPECT_TRUE(saw("场景.购买提示:createLvNotEnough"));
+  EXPECT_TRUE(sent.empty());
+}
+
+// The player's way, on the real prompt catalogue and window stack: a long name typed into the field, then
+// the create button pressed. Leaving the field raises one alert over the window; that alert taking the
+// stack's top never raises another, and the press under it reaches nothing.
+TEST_F(AllianceCreateTest, ALongNameTypedThenCreatePressedShowsOneAlert) {
+  game::control::ControlBuyAlert::Hooks hooks;
+  hooks.showAlert = app::showGameAlert;
+  auto catalogue = game::control::ControlBuyAlert::create(model::InfoModel::getThis(info),
+                                                          model::SystemModel::getThis(sys), std::move(hooks));
+  auto w = open();
+  auto name = named<rt::TextField>(*w, "name");
+  tapOn(*name);
+  ASSERT_EQ(stage->focus(), name);
+  stage->injectTextInput("六个字的名称");
+  create(*w);
+  auto stack = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(w->parent());
+  ASSERT_NE(stack, nullptr);
+  int alerts = 0;
+  for (const auto& child : stack->children()) alerts += std::dynamic_pointer_cast<components::GameAlert>(child) ? 1 : 0;
+  EXPECT_EQ(alerts, 1);
+  EXPECT_EQ(std::count(bridges.begin(), bridges.end(), "场景.购买提示:allianceNameTooLong"), 1);
+  EXPECT_EQ(name->text(), "六个字的名称");  // the text stays as typed
   EXPECT_TRUE(sent.empty());
 }
 

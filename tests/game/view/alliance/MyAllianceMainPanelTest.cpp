@@ -144,5 +144,22 @@ TEST_F(MyAllianceMainPanelTest, TheWarNoticeShowsOncePerRaisedFlagWithTheEffects
   EXPECT_EQ(named(*hub, "taskEffect"), nullptr);
 }
 
+// The glow over the task button while tasks are left stands centred on it and takes no touch: a tap on
+// its left half, under the glow, reaches the button.
+TEST_F(MyAllianceMainPanelTest, TheTaskGlowStandsOnItsButtonAndLetsItsTapsThrough) {
+  auto temp = view::services().info().indexTemp();
+  temp.setMax_alliance_task_num(3);
+  temp.setAlliance_task_num(1);
+  auto hub = open();
+  auto glow = named(*hub, "taskEffect");
+  ASSERT_NE(glow, nullptr);
+  const rt::Rectangle button = hub->button("task")->getBounds(stage.get());
+  const rt::Rectangle drawn = glow->getBounds(stage.get());
+  EXPECT_NEAR(drawn.x + drawn.width / 2, button.x + button.width / 2, 1);
+  EXPECT_NEAR(drawn.y + drawn.height / 2, button.y + button.height / 2, 1);
+  tapAt(button.x + button.width / 4, button.y + button.height / 2);
+  EXPECT_TRUE(saw("场景.切换模块:view_sectTaskPanel"));
+}
+
 }  // namespace
 }  // namespace view::alliance

@@ -219,5 +219,29 @@ TEST_F(AllianceChatPanelTest, PngOfEventAndMemberLinesWithAButton) {
   EXPECT_NE(rgb(*rows[0], 200, 75), kActionColour & 0xFFFFFF);
 }
 
+// The window's art, however small its picture, spans the panel: every line, the input and the send button
+// stand on it, inside the stage.
+TEST_F(AllianceChatPanelTest, LinesAndTheInputStandOnTheWindowArt) {
+  art["art/tanchu_bg.png"] = {300, 200, 0xFF402010};
+  std::vector<rt::Value> lines;
+  for (int i = 0; i < 8; ++i) lines.push_back(line(102, "line " + std::to_string(i), 77));
+  store(lines);
+  auto chat = open();
+  ASSERT_NE(chat, nullptr);
+  auto window = view::testing::named(*chat, "window");
+  ASSERT_NE(window, nullptr);
+  const rt::Rectangle ground = window->getBounds(stage.get());
+  EXPECT_GE(ground.x, 0);
+  EXPECT_LE(ground.x + ground.width, 640);
+  auto inside = [&](const rt::Rectangle& b) {
+    return b.x >= ground.x && b.y >= ground.y && b.x + b.width <= ground.x + ground.width &&
+           b.y + b.height <= ground.y + ground.height;
+  };
+  const rt::Point view = chat->localToGlobal({AllianceChatPanel::kListX, AllianceChatPanel::kListY});
+  EXPECT_TRUE(inside({view.x, view.y, AllianceChatPanel::kListW, AllianceChatPanel::kListH})) << "the list's view";
+  EXPECT_TRUE(inside(view::testing::named(*chat, "input")->getBounds(stage.get()))) << "the input";
+  EXPECT_TRUE(inside(view::testing::named(*chat, "send")->getBounds(stage.get()))) << "the send button";
+}
+
 }  // namespace
 }  // namespace view::alliance

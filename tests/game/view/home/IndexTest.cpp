@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/MouseEvent.h"
 #include "engine/value/Object.h"
+#include "engine/display/Rectangle.h"
+#include "lib/file/BitmapMovieData.h"
+#include "engine/display/BitmapData.h"
 #include "game/model/info_arena.h"
 #include "game/model/info_guild.h"
 #include "game/model/system/GuideAnchors.h"
@@ -164,6 +168,29 @@ TEST_F(IndexTest, BuildingTapsOpenTheirScreensFromTheirLevel) {
   EXPECT_EQ(switches.size(), before);
 }
 
+// Two taps 0.1 s apart on the album: the first opens it, the second is the rest of that double tap and
+// reaches nothing on the album; a tap after the double click's time, or elsewhere, reaches it.
+TEST_F(IndexTest, TheSecondTapOfADoubleTapNeverReachesTheScreenTheFirstOpened) {
+  openHome();
+  auto windows = named<rt::DisplayObjectContainer>(*main, "win");
+  ASSERT_NE(windows, nullptr);
+  const rt::Point album8 = onStage(*home()->building(8), 0, 15);
+  tapAt(album8.x, album8.y);
+  ASSERT_EQ(windows->numChildren(), 1);
+  auto album = windows->getChildAt(0);
+  int presses = 0;
+  album->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::makeFunction([&](rt::Args) { ++presses; }));
+  advanceWithFrames(100);
+  tapAt(album8.x, album8.y);
+  EXPECT_EQ(presses, 0) << "the second tap of the double tap";
+  EXPECT_EQ(windows->numChildren(), 1);
+  tapAt(320, 700);
+  EXPECT_EQ(presses, 1) << "a tap elsewhere";
+  advanceWithFrames(500);
+  tapAt(album8.x, album8.y);
+  EXPECT_EQ(presses, 2) << "a tap after the double click's time";
+}
+
 TEST_F(IndexTest, TopButtonsAndBadges) {
   user().setLevel(17);
   view::services().info().sect().setSect_task_num(5);
@@ -224,11 +251,47 @@ TEST_F(IndexTest, WorldBossFromItsLevelAndHiddenWithoutItsRow) {
   openHome();
   auto boss = named(*index, "worldBoss");
   ASSERT_NE(boss, nullptr);
-  EXPECT_EQ(boss->x(), -44);  // the animated holder until the first tap
   vars.erase("otherBtOpen4");
   leaveHome();
   openHome();
   EXPECT_EQ(named(*index, "worldBoss"), nullptr);
+}
+
+// The entrance, animated until the first tap and still after it, stands whole on the stage, below the top
+// bar, and a tap on it opens the world boss.
+TEST_F(IndexTest, TheWorldBossEntranceIsOnTheStageAndAnswersATap) {
+  recorder->movies = [](std::string_view path) -> std::shared_ptr<lib::BitmapMovieData> {
+    if (path != "assets/movie/view.worldboss.effect.as3Movie") return nullptr;
+    auto movie = lib::BitmapMovieData::instance();
+    auto frame = lib::BitmapMovieDataFrameItem::instance();
+    frame->data = lib::BitmapDataItem::instance();
+    frame->data->x = -50;  // drawn around its centre
+    frame->data->y = -55;
+    frame->data->setBitmapData(rt::BitmapData::create(100, 110, true, 0xFFC03030));
+    movie->data.push_back(frame);
+    return movie;
+  };
+  art["art/worldboss_still.png"] = {120, 110, 0xFF3030C0};
+  user().setLevel(35);
+  auto index = openHome();
+  for (const char* state : {"animated", "still"}) {
+    SCOPED_TRACE(state);
+    auto boss = named(*index, "worldBoss");
+    ASSERT_NE(boss, nullptr);
+    const rt::Rectangle at = boss->getBounds(stage.get());
+    EXPECT_GT(at.width, 0);
+    EXPECT_GE(at.x, 0);
+    EXPECT_LE(at.x + at.width, 640);
+    switches.clear();
+    tapOn(*boss);
+    ASSERT_FALSE(switches.empty()) << "a tap reaches the entrance";
+    EXPECT_EQ(switches.back(), "view_worldboss");
+    EXPECT_TRUE(index->worldbossClicked());
+    advanceWithFrames(600);
+    leaveHome();
+    user().setLevel(35);  // the world boss screen, opened for real, has taken the player's record over
+    openHome();
+  }
 }
 
 TEST_F(IndexTest, TutorialAnchorsAndItsStart) {
