@@ -89,8 +89,7 @@ TEST(ClientVarsTest, FormsAndDefaults) {
   EXPECT_EQ(v.homeButtonLevel(3), std::optional<int64_t>(12));
   EXPECT_FALSE(v.homeButtonLevel(4));
   EXPECT_EQ(v.homeButtonLevel(0), std::optional<int64_t>(15));
-  EXPECT_EQ(v.allianceDismissTime(true), 3600);
-  EXPECT_EQ(v.allianceDismissTime(false), 259200);
+  EXPECT_EQ(v.integer("AllianceDismissTime"), 259200);  // one default, the guild detail screen's too
   EXPECT_TRUE(progression::versionAtLeast("1.2.1", "1.2"));
   EXPECT_FALSE(progression::versionAtLeast("1.2", "1.2.1"));
 
