@@ -226,8 +226,8 @@ void ANE_Distriqt_AppBilling::cleanOrder(const std::string& transactionId) {
     p.signature = kept->signature();
     if (isSetup_) billing_->consume(p);
   }
-  sys().GoogleTransaction().delItem("transactionId", transactionId);
-  runKey(keys::kSaveSettings);
+  // The settings save answers through its own bridge; nothing comes back to act on here.
+  (void)model::GooglePlayPurchases(sys(), saveSettings).clearOrder(transactionId);
 }
 
 void ANE_Distriqt_AppBilling::restored(const std::vector<sdk::BillingPurchase>& purchases) {

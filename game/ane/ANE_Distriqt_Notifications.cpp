@@ -138,10 +138,8 @@ void ANE_Distriqt_Notifications::closePush() {
 
 void ANE_Distriqt_Notifications::fired(const char* what, int32_t id, const std::string& data) {
   log_.user(std::string(what) + std::to_string(id) + " 内容:" + data);
-  auto notice = sys().notification().getItem("id", id);
-  if (!notice || !notice->killInRun()) return;
+  if (!model::notificationFired(sys(), id)) return;
   cancelId(id);
-  sys().notification().delItem("id", id);
   doLib();
 }
 

@@ -17,6 +17,7 @@
 #include "game/app/InstalledConfig.h"
 #include "game/control/Scene.h"
 #include "game/model/info_root.h"
+#include "game/model/system/SavedAccounts.h"
 #include "game/model/system_account.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
@@ -212,11 +213,7 @@ void HttpChangeManage::saveUserId(size_t i) {
   auto& all = AllData::getInstance();
   auto& sys = all.sys();
   sys.setMAC("0x" + clientMacs_[static_cast<size_t>(at - serverIds_.begin())]);
-  auto accounts = sys.userAccountList().getAll();
-  if (!accounts.empty()) {
-    accounts.front().setUserName("");
-    accounts.front().setPassword("");
-  }
+  model::dropSavedCredentials(sys);
   all.info().setAccountID(0);
   PromptOptions o = alert("SWG00108", "SWG00109");
   o.yes = PromptButton{lang("SWG00103"), [] { scene::openWindow(keys::kLoginView); }};

@@ -9,8 +9,8 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/ClientVars.h"
 #include "game/model/system_edition.h"
-#include "lib/util/StringReplace.h"
 
 namespace app {
 namespace {
@@ -144,9 +144,7 @@ void startErrorReports(frame::ErrorManage& errors, const model::SystemModel& sys
 }
 
 std::optional<std::string> clientVar(const model::ReadModel& read, std::string_view name) {
-  auto row = read.clientVarsConfig().getItem("name", rt::Value(std::string(name)));
-  if (!row) return std::nullopt;
-  return row->vars();
+  return model::progression::ClientVars(read.clientVarsConfig()).text(name);
 }
 
 void applyClientVars(model::SystemModel& sys, const model::ReadModel& read, frame::ErrorManage& errors,
@@ -164,12 +162,6 @@ void applyClientVars(model::SystemModel& sys, const model::ReadModel& read, fram
   if (auto guide = clientVar(read, "guideUrl")) web.setGuide_url(*guide);
   if (auto goods = clientVar(read, "goodsUrl")) web.setWeb_url(*goods);
   if (web.web_url().empty()) web.setWeb_url(builtInEndpoint(webHost, kGoodsPath));
-}
-
-void fillWordFilter(const model::ReadModel& read) {
-  std::vector<rt::Value> words;
-  for (const auto& row : read.pingbici().getAll()) words.emplace_back(row.word());
-  lib::RegExpStr::addPingBiLibForArray(words);
 }
 
 }  // namespace app

@@ -70,7 +70,5 @@ void applyClientVars(model::SystemModel& sys, const model::ReadModel& read, fram
                      const rt::Function& info, std::string_view webHost);
 // The text of a client variable, or none without the row.
 std::optional<std::string> clientVar(const model::ReadModel& read, std::string_view name);
-// Every blocked word of the table, into the word filter.
-void fillWordFilter(const model::ReadModel& read);
 
 }  // namespace app

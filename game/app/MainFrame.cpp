@@ -37,6 +37,7 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/read_copy.h"
+#include "game/model/rules/progression/TableRules.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_account.h"
 #include "lib/data/XMLToObject.h"
@@ -736,7 +737,7 @@ void MainFrame::assetsComplete() {
     return rt::Value();
   });
   frame::g::event().addEventBridge(rt::Value(sharedAs(this)), "场景.角色数据获取完毕", serverInfoBridge_).release();
-  fillWordFilter(all.read());
+  model::progression::feedWordFilter(all.read().pingbici());
   if (mainLoader_) {
     iconProgress_ = loop_.onPhase(rt::FramePhase::EnterFrame, [this] {
       size_t done = 0, total = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Numbers.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -11,6 +12,8 @@
 #include "game/app/InstalledConfig.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/ClientVars.h"
+#include "game/model/rules/progression/TableRules.h"
 #include "lib/util/StringReplace.h"
 #include "ui/language/LanguageManage.h"
 
@@ -19,86 +22,18 @@ namespace {
 
 frame::LogSource logSource() { return frame::LogSource::ofClass("system.PushNoticeManage"); }
 
-constexpr int64_t kDayMinutes = 1440;
-constexpr int64_t kWeekMinutes = 10080;
-
-std::tm localOf(std::time_t t) {
-  std::tm out{};
-  localtime_r(&t, &out);
-  return out;
-}
-
-// Local time of the given parts, or none when the parts are out of range.
-std::optional<std::time_t> localTime(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute) {
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59)
-    return std::nullopt;
-  std::tm t{};
-  t.tm_year = static_cast<int>(year - 1900);
-  t.tm_mon = static_cast<int>(month - 1);
-  t.tm_mday = static_cast<int>(day);
-  t.tm_hour = static_cast<int>(hour);
-  t.tm_min = static_cast<int>(minute);
-  t.tm_isdst = -1;
-  const std::time_t at = std::mktime(&t);
-  // A day past the month's end (31 April) comes back as another day: not a date.
-  if (at == -1 || t.tm_mday != day) return std::nullopt;
-  return at;
-}
-
-// Whole minutes ahead of the current minute; the current minute itself is a full period ahead.
-int64_t minutesAhead(int64_t target, int64_t current, int64_t period) {
-  int64_t d = target - current;
-  if (d <= 0) d += period;
-  return d;
-}
-
 double clientVarNumber(const char* name) {
   auto text = clientVar(AllData::getInstance().read(), name);
   if (!text) {
     frame::g::log().pushLog(logSource(), frame::LogType::_ErrorLog, "缺少客户端变量 : ", name);
     return 0;
   }
-  char* end = nullptr;
-  const double v = std::strtod(text->c_str(), &end);
-  return std::isfinite(v) ? v : 0;
+  return static_cast<double>(model::progression::parseInteger(*text));
 }
 
 std::string number(double v) { return rt::Value(v).toString(); }
 
 }  // namespace
-
-std::optional<int64_t> timedNoticeDelay(int32_t kind, double noticeTime, std::time_t now) {
-  if (!std::isfinite(noticeTime) || noticeTime < 0 || noticeTime > 1e12) return std::nullopt;
-  const auto v = static_cast<int64_t>(noticeTime);
-  const std::tm n = localOf(now);
-  const int64_t currentMinute = n.tm_hour * 60 + n.tm_min;
-  switch (static_cast<NoticeKind>(kind)) {
-    case NoticeKind::Daily: {
-      const int64_t target = (v / 100) * 60 + v % 100;
-      return minutesAhead(target, currentMinute, kDayMinutes) * 60;
-    }
-    case NoticeKind::Weekly: {
-      const int64_t weekday = n.tm_wday == 0 ? 7 : n.tm_wday;
-      const int64_t target = (v / 10000) * kDayMinutes + ((v / 100) % 100) * 60 + v % 100;
-      return minutesAhead(target, weekday * kDayMinutes + currentMinute, kWeekMinutes) * 60;
-    }
-    case NoticeKind::Yearly: {
-      const int64_t month = v / 1000000, day = (v / 10000) % 100, hour = (v / 100) % 100, minute = v % 100;
-      auto at = localTime(n.tm_year + 1900, month, day, hour, minute);
-      if (at && *at < now) at = localTime(n.tm_year + 1901, month, day, hour, minute);
-      if (!at) return std::nullopt;
-      return static_cast<int64_t>(*at - now);
-    }
-    case NoticeKind::Once: {
-      const auto at = localTime(2000 + v / 100000000, (v / 1000000) % 100, (v / 10000) % 100, (v / 100) % 100, v % 100);
-      if (!at || *at <= now) return std::nullopt;
-      return static_cast<int64_t>(*at - now);
-    }
-    case NoticeKind::None:
-    default:
-      return std::nullopt;
-  }
-}
 
 double refillDelay(double v, double m, double n, double c) {
   if (v >= m) return 0;
@@ -201,7 +136,9 @@ void PushNoticeManage::add() {
       log.pushLog(logSource(), frame::LogType::_UserAction, "没有获取到类型", number(kind));
       continue;
     }
-    if (auto delay = timedNoticeDelay(kind, row.notice_time(), now)) later(text, static_cast<double>(*delay));
+    const auto digits = rt::wholeNumberOf<int64_t>(row.notice_time());
+    if (auto at = digits ? model::progression::nextNoticeTime(kind, *digits, now) : std::nullopt)
+      later(text, static_cast<double>(*at - now));
   }
 }
 

@@ -21,13 +21,6 @@
 
 namespace app {
 
-// Notice kinds of the table's notice_type.
-enum class NoticeKind : int32_t { None = 1, Daily = 2, Weekly = 3, Yearly = 4, Once = 5 };
-
-// Seconds until the next timed notice of `kind` at the table's `noticeTime` digits, seen at local time
-// `now`; none for kind 1, an unknown kind, a bad date or a one-off time that has passed.
-std::optional<int64_t> timedNoticeDelay(int32_t kind, double noticeTime, std::time_t now);
-
 // Seconds until a refilling value is full: value v of max m, n seconds to the next point, c per point.
 double refillDelay(double v, double m, double n, double c);
 

@@ -8,6 +8,7 @@
 #include "frame/g.h"
 #include "frame/log/LogType.h"
 #include "game/app/InstalledConfig.h"
+#include "game/model/system/SavedAccounts.h"
 #include "game/model/system/SettingsReset.h"
 #include "game/model/system_account.h"
 #include "lib/device/ListMacDo.h"
@@ -67,12 +68,7 @@ void checkStoredMac(model::SystemModel& sys, model::InfoModel& info, const std::
   std::string device = deviceMac ? deviceMac() : std::string();
   if (!usableMac(device)) device.clear();
   if (!device.empty()) {
-    const auto accounts = sys.userAccountList().getAll();
-    if (!accounts.empty()) {
-      auto first = accounts.front();
-      first.setUserName("");
-      first.setPassword("");
-    }
+    model::dropSavedCredentials(sys);
     info.setAccountID(0);
   }
   sys.setMAC(device);

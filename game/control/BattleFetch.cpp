@@ -14,6 +14,7 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/rules/BattleStart.h"
+#include "game/model/rules/LineUp.h"
 #include "game/net/arena.h"
 #include "game/net/combat.h"
 #include "game/net/guild.h"
@@ -140,23 +141,13 @@ void logBattleJson(const rt::NativeObject* source, model::BattleModel& battle) {
 }
 
 Formation formation(const ::model::InfoModel& info, const ::model::SystemModel& sys, uint32_t assistId) {
+  const auto list = ::model::rules::positionList(info.team(), info.teamWar(), sys.hasTB(),
+                                                 assistId != 0 ? std::optional<uint32_t>(assistId) : std::nullopt);
   Formation f;
-  const auto war = info.teamWar();
-  const auto team = info.team();
-  const uint32_t entries[9] = {war.size0(), war.size1(), war.size2(), war.size3(), war.size4(),
-                               war.size5(), war.size6(), war.size7(), war.size8()};
-  const uint32_t cards[9] = {team.item1(), team.item2(), team.item3(), team.item4(), team.item5(),
-                             team.item6(), team.item7(), team.item8(), team.item9()};
-  const bool bench = sys.hasTB();
-  for (uint32_t slot = 0; slot < 9; ++slot) {
-    if (slot >= 6 && !bench) continue;
-    const uint32_t n = entries[slot];
-    if (n == 9 && assistId != 0) {
-      f.assistSlot = slot;
-      f.assistId = assistId;
-    } else if (n >= 1 && n <= 9) {
-      f.slots[slot] = cards[n - 1];
-    }
+  f.slots.assign(list.cards.begin(), list.cards.end());
+  if (list.assistPosition) {
+    f.assistSlot = *list.assistPosition;
+    f.assistId = assistId;
   }
   return f;
 }

@@ -66,12 +66,12 @@ struct RequestFault {
   uint32_t result = 0;      ///< the server's code, for Refused
   uint32_t replyId = 0;     ///< the id that came, for WrongId and ShortBody
   uint32_t expectedId = 0;  ///< the id of the reply class
-  // For Refused: the refusing reply as decoded, for the few fields a refusal still carries; valid only
-  // during the call. Null otherwise.
+  // For Refused: the refusing reply, for the few fields a refusal still carries; valid only during the
+  // call. Null otherwise, and null for a refusal cut off before its last field: its code is all it gave.
   const net::SocketReply* reply = nullptr;
 
   bool refused() const { return why == RequestFailure::Refused; }
-  // The refusing reply as its class; null for another ending or another class.
+  // The refusing reply as its class; null for another ending, another class or a refusal cut short.
   template <typename Reply>
   const Reply* refusedReply() const {
     if (!refused() || !reply || reply->bagID() != Reply::ID) return nullptr;
@@ -100,8 +100,9 @@ class RequestOwner {
 
 // Reads a reply of class Reply from (id, body): nothing for an accepted reply, else the fault. A reply
 // without a result field (the zone list) is accepted once decoded whole. A result other than 0 is a
-// refusal even when the fields after it stop short: the server's code is known. A result of 0 with a body
-// cut off is a failure, never a success.
+// refusal even when the fields after it stop short: the server's code is known, but the fields it did not
+// carry are not handed on, so no caller applies their defaults. A result of 0 with a body cut off is a
+// failure, never a success.
 template <typename Reply>
 std::optional<RequestFault> readReply(uint32_t id, lib::CustomByteArray& body, Reply& out) {
   RequestFault fault{RequestFailure::WrongId, 0, id, Reply::ID};
@@ -111,7 +112,7 @@ std::optional<RequestFault> readReply(uint32_t id, lib::CustomByteArray& body, R
     if (out.miResult != 0) {
       fault.why = RequestFailure::Refused;
       fault.result = static_cast<uint32_t>(out.miResult);
-      fault.reply = &out;
+      if (out.decodedWhole()) fault.reply = &out;
       return fault;
     }
   }

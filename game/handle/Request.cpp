@@ -1,16 +1,42 @@
 #include "game/handle/Request.h"
 
+#include <string>
+
+#include "frame/g.h"
+#include "frame/log/Log.h"
+#include "frame/log/LogType.h"
 #include "game/app/AllData.h"
 
 namespace handle {
+namespace {
 
-void showFault(const RequestFault& fault) {
+void errorLine(std::string line) {
+  frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, line);
+}
+
+}  // namespace
+
+void showFault(const RequestFault& fault, const FaultShell& shell, FaultLines lines) {
   switch (fault.why) {
-    case RequestFailure::Refused: app::AllData::getInstance().socketError(fault.result); return;
-    case RequestFailure::WrongId: app::AllData::getInstance().socketIdError(); return;
-    case RequestFailure::ShortBody:
-    case RequestFailure::NoReply: return;
+    case RequestFailure::Refused:
+      if (shell.refused) shell.refused(fault.result);
+      return;
+    case RequestFailure::WrongId:
+      errorLine(std::string(lines.wrongId) + fault.idText());
+      if (shell.wrongId) shell.wrongId();
+      return;
+    case RequestFailure::ShortBody: return;
+    case RequestFailure::NoReply:
+      if (!lines.lost.empty()) errorLine(std::string(lines.lost));
+      return;
   }
+}
+
+void showFault(const RequestFault& fault, FaultLines lines) {
+  showFault(fault,
+            {.refused = [](uint32_t result) { app::AllData::getInstance().socketError(result); },
+             .wrongId = [] { app::AllData::getInstance().socketIdError(); }},
+            lines);
 }
 
 }  // namespace handle

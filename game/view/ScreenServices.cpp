@@ -1,6 +1,5 @@
 #include "game/view/ScreenServices.h"
 
-#include <charconv>
 #include <set>
 #include <utility>
 
@@ -16,6 +15,7 @@
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/progression/ClientVars.h"
 #include "game/model/rules/progression/TableRules.h"
 
 namespace view {
@@ -157,11 +157,8 @@ model::InfoModel ScreenServices::info() { return model::InfoModel::getThis(allIn
 
 std::optional<int64_t> ScreenServices::clientVarInteger(std::string_view key) {
   auto text = clientVarText(key);
-  if (!text || text->empty()) return std::nullopt;
-  int64_t v = 0;
-  auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-  if (ec != std::errc() || end != text->data() + text->size()) return std::nullopt;
-  return v;
+  if (!text) return std::nullopt;
+  return model::progression::parseInteger(*text);
 }
 
 std::optional<CardBagOffer> ScreenServices::cardBagOffer() {

@@ -151,7 +151,8 @@ class ScreenServices {
   // --- Built on the services above, the same for every implementation ---
   // The player-state model, over allInfo().
   model::InfoModel info();
-  // A client variable read as a whole number, or nothing when the row is missing or not a number.
+  // A client variable's integer reading (the fraction dropped; an empty or non-numeric text reads 0), or
+  // nothing when the row is missing, so that the caller takes the key's default.
   std::optional<int64_t> clientVarInteger(std::string_view key);
   // The next card-bag purchase from the VIP row of the player's VIP level, or nothing without tables or row.
   std::optional<CardBagOffer> cardBagOffer();

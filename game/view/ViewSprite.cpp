@@ -96,18 +96,12 @@ rt::Subscription ViewSprite::afterNow(double ms, const rt::Function& handler) {
   return loop->setTimeout(ms, [handler] { handler(); });
 }
 
-handle::FaultHandler ViewSprite::faults(std::string_view logText) {
-  return [text = std::string(logText)](const handle::RequestFault& fault) {
-    switch (fault.why) {
-      case handle::RequestFailure::Refused: services().socketError(fault.result); return;
-      case handle::RequestFailure::WrongId:
-        frame::g::log().pushLog(frame::LogSource(), frame::LogType::_ErrorLog, text + fault.idText());
-        services().socketIdError();
-        return;
-      // The decoder has logged the body; the connection shows its own alert when one was asked for.
-      case handle::RequestFailure::ShortBody:
-      case handle::RequestFailure::NoReply: return;
-    }
+handle::FaultHandler ViewSprite::faults(std::string_view logText, std::string_view lostLine) {
+  return [text = std::string(logText), lost = std::string(lostLine)](const handle::RequestFault& fault) {
+    handle::showFault(fault,
+                      {.refused = [](uint32_t result) { services().socketError(result); },
+                       .wrongId = [] { services().socketIdError(); }},
+                      {.wrongId = text, .lost = lost});
   };
 }
 

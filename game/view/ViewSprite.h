@@ -131,11 +131,12 @@ class ViewSprite : public rt::Sprite, public IView {
   // The registrations its bag holds now (for tests and the debug monitor).
   size_t bagSize() const { return bag_.size() + activation_.size(); }
 
-  // The one default reaction to a request that did not end accepted: a refusal shows the server's text; a
-  // reply of another id logs `logText` with both ids and reopens the login window; a body cut off or no
-  // reply shows the connection's own alert (asked for with alertOnFailure) and nothing more. Public for the
-  // flows that send for a screen (the friend list's, the quest rewards').
-  static handle::FaultHandler faults(std::string_view logText);
+  // The default reaction (handle::showFault) through the screens' services: a refusal shows the server's
+  // text; a reply of another id logs `logText` with both ids and reopens the login window; a body cut off
+  // or no reply shows the connection's own alert (asked for with alertOnFailure) and nothing more, a lost
+  // request logging `lostLine` when given. Public for the flows that send for a screen (the friend list's,
+  // the quest rewards').
+  static handle::FaultHandler faults(std::string_view logText, std::string_view lostLine = {});
 
  protected:
   ViewSprite();

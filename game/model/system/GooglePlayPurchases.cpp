@@ -32,7 +32,7 @@ rt::Result<GoogleTransactionInfo> GooglePlayPurchases::recordPaid(const GooglePu
 }
 
 rt::Status GooglePlayPurchases::clearOrder(const std::string& transactionId) {
-  if (!sys_.GoogleTransaction().delItem("transactionId", transactionId)) return rt::okStatus();
+  sys_.GoogleTransaction().delItem("transactionId", transactionId);
   return save_();
 }
 

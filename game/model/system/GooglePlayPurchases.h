@@ -45,7 +45,7 @@ class GooglePlayPurchases {
   // Appends a record (nothing is removed: the same order may stand twice) and saves at once.
   rt::Result<GoogleTransactionInfo> recordPaid(const GooglePurchase& purchase, const GoogleProductDetails* details,
                                                uint32_t accountId, uint32_t gameUserId, double now);
-  // Drops the first record of the order and saves; no record changes nothing and saves nothing.
+  // Drops the first record of the order, when there is one, and saves.
   rt::Status clearOrder(const std::string& transactionId);
   // The first unsettled record of that account and role, its sendTimes raised; none when there is none.
   std::optional<GoogleTransactionInfo> takeForResubmission(uint32_t accountId, uint32_t gameUserId);

@@ -171,40 +171,39 @@ void WarCard::layBloodOnTop() {
 
 // ---- Buffs
 
-std::optional<WarCard::BuffShow> WarCard::buffShow(uint32_t buffId, bool adding) {
+std::optional<model::cards::BuffResult> WarCard::changeBuff(uint32_t buffId, bool adding) {
   auto read = services().read();
   if (!read) return std::nullopt;
-  auto info = read->effectBuffInfo().getItem("id", static_cast<double>(buffId));
-  if (!info) {
+  const int32_t id = static_cast<int32_t>(buffId);
+  const auto r = adding ? model::cards::addBuff(buffs_, read->effectBuffInfo(), read->effectBuffDisplay(), id)
+                        : model::cards::removeBuff(buffs_, read->effectBuffInfo(), read->effectBuffDisplay(), id);
+  if (r.change == model::cards::BuffChange::MissingInfo) {
     logError((adding ? keys::kBuffInfoMissingLog : keys::kBuffInfoMissingDelLog) + std::to_string(buffId));
     return std::nullopt;
   }
-  auto display = read->effectBuffDisplay().getItem("id", static_cast<double>(info->Effectid()));
-  if (!display) {
+  if (r.change == model::cards::BuffChange::MissingDisplay) {
     logError((adding ? keys::kBuffDisplayMissingLog : keys::kBuffDisplayMissingDelLog) + std::to_string(buffId));
     return std::nullopt;
   }
-  return BuffShow{display->skillId(), display->ys() == 1, static_cast<int32_t>(display->sort())};
+  return r;
 }
 
 void WarCard::addBuff(uint32_t buffId) {
-  const auto show = buffShow(buffId, true);
-  if (!show) return;
-  ++hasBuffNum_[show->skillId];
-  if (show->ys) {
-    ++ys_;
-    if (picture_) picture_->setAlpha(kStealthAlpha);
-  }
+  const int32_t stealthBefore = buffs_.halfOpacity;
+  const auto r = changeBuff(buffId, true);
+  if (!r) return;
+  if (buffs_.halfOpacity > stealthBefore && picture_) picture_->setAlpha(kStealthAlpha);
+  if (r->change != model::cards::BuffChange::StartMovie) return;
   for (const auto& b : buffList_)
-    if (b.skillId == show->skillId) return;
-  auto icon = makeBuffIcon ? makeBuffIcon(*this, show->skillId) : nullptr;
+    if (b.skillId == r->movie) return;
+  auto icon = makeBuffIcon ? makeBuffIcon(*this, r->movie) : nullptr;
   if (!icon) return;
   const double scale = isBoss_ ? kBoss.iconScale : kOrdinary.iconScale;
   icon->setScaleX(scale);
   icon->setScaleY(scale);
   icon->setX(0);
   icon->setY(0);
-  buffList_.push_back({show->skillId, show->sort, icon});
+  buffList_.push_back({r->movie, static_cast<int32_t>(r->sort), icon});
   auto sorted = buffList_;
   std::stable_sort(sorted.begin(), sorted.end(), [](const BuffIcon& a, const BuffIcon& b) { return a.sort < b.sort; });
   for (const auto& b : sorted) addChild(b.icon);
@@ -222,31 +221,22 @@ void WarCard::dropBuffIcon(uint32_t skillId) {
 }
 
 void WarCard::delBuff(uint32_t buffId) {
-  const auto show = buffShow(buffId, false);
-  if (!show) return;
-  auto it = hasBuffNum_.find(show->skillId);
-  if (it == hasBuffNum_.end() || it->second == 0) return;
-  --it->second;
-  if (show->ys && ys_ > 0) {
-    --ys_;
-    if (ys_ == 0 && picture_) picture_->setAlpha(1);
-  }
-  if (it->second == 0) {
-    hasBuffNum_.erase(it);
-    dropBuffIcon(show->skillId);
-  }
+  const bool wasHalf = model::cards::drawnHalfTransparent(buffs_);
+  const auto r = changeBuff(buffId, false);
+  if (!r) return;
+  if (wasHalf && !model::cards::drawnHalfTransparent(buffs_) && picture_) picture_->setAlpha(1);
+  if (r->change == model::cards::BuffChange::StopMovie) dropBuffIcon(r->movie);
 }
 
 void WarCard::removeAllBuff() {
   for (const auto& b : std::vector(buffList_)) dropBuffIcon(b.skillId);
-  hasBuffNum_.clear();
-  ys_ = 0;
+  buffs_ = {};
   if (picture_) picture_->setAlpha(1);
 }
 
 uint32_t WarCard::buffCount(uint32_t skillId) const {
-  auto it = hasBuffNum_.find(skillId);
-  return it == hasBuffNum_.end() ? 0 : it->second;
+  auto it = buffs_.movieCounts.find(skillId);
+  return it == buffs_.movieCounts.end() ? 0 : static_cast<uint32_t>(std::max(0, it->second));
 }
 
 // ---- Life steal

@@ -24,6 +24,7 @@
 #include "engine/base/Subscription.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Sprite.h"
+#include "game/model/rules/cards/BattleDisplayRules.h"
 #include "game/view/game/CardBlood.h"
 
 namespace ui {
@@ -103,18 +104,14 @@ class WarCard : public rt::Sprite {
   WarCard();
 
  private:
-  struct BuffShow {
-    uint32_t skillId = 0;
-    bool ys = false;
-    int32_t sort = 0;
-  };
   struct BuffIcon {
     uint32_t skillId = 0;
     int32_t sort = 0;
     std::shared_ptr<rt::DisplayObject> icon;
   };
   void dropBuffIcon(uint32_t skillId);
-  std::optional<BuffShow> buffShow(uint32_t buffId, bool adding);
+  // The rules' outcome of adding or removing a buff, with the missing row logged; none without tables.
+  std::optional<model::cards::BuffResult> changeBuff(uint32_t buffId, bool adding);
   void onPress();
   void follow();
   void stopXiXie();
@@ -137,8 +134,7 @@ class WarCard : public rt::Sprite {
   bool isDrog_ = false;
   bool draggable_ = false;
   bool die_ = false;
-  uint32_t ys_ = 0;
-  std::map<uint32_t, uint32_t> hasBuffNum_;  // display effect id to count
+  model::cards::BuffCard buffs_;  // the running buff movies and the stealth count
   std::vector<BuffIcon> buffList_;
   std::deque<uint32_t> xiXieList_;
   // Last: they end first, while what their callbacks use still stands.

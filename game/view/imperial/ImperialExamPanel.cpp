@@ -52,14 +52,6 @@ void log(const char* kind, const std::string& line) { frame::g::log().pushLog(fr
 void action(const std::string& line) { log(frame::LogType::_UserAction, line); }
 void socketLog(const std::string& line) { log(frame::LogType::_SocketInfo, line); }
 
-// The shared reaction, and a lost request's own line; the attempt takes no further step.
-handle::FaultHandler showFault(std::string failedLine) {
-  return [failedLine](const handle::RequestFault& fault) {
-    ViewSprite::faults({})(fault);
-    if (fault.why == handle::RequestFailure::NoReply && !failedLine.empty()) log(frame::LogType::_ErrorLog, failedLine);
-  };
-}
-
 std::shared_ptr<rt::Bitmap> centredPicture(rt::DisplayObjectContainer& parent, std::string_view art, double y) {
   auto p = kit::picture(parent, {.y = y, .art = art});
   if (p) p->setX((services().settings().stageWidth() - p->width()) / 2);
@@ -187,7 +179,7 @@ void ImperialExamPanel::reqExam() {
           socketLog("请求开始科举回应, 结果码:" + std::to_string(rs.miResult));
         },
         .show = &ImperialExamPanel::onStart,
-        .fault = showFault("请求开始科举失败"),
+        .fault = faults({}, "请求开始科举失败"),
         .failed = [this] { state_ = State::Empty; }});
 }
 
@@ -407,7 +399,7 @@ void ImperialExamPanel::settle() {
           applySettled(rs, vars, sure, where.lock(), over);
         },
         .show = &ImperialExamPanel::onSettled,
-        .fault = showFault("请求结算科举失败")});
+        .fault = faults({}, "请求结算科举失败")});
 }
 
 bool ImperialExamPanel::applySettled(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS& rs, const rules::ExamVars& vars,

@@ -150,14 +150,5 @@ TEST_F(InstalledConfigTest, IdsHintsAndEditionKeys) {
   EXPECT_EQ(hints, (std::vector<std::string>{"one", "2"}));
 }
 
-TEST_F(InstalledConfigTest, WordFilterTakesEveryBlockedWord) {
-  auto array = rt::Array::create({rt::Value(InstallFixture::row({{"word", "坏词"}})), rt::Value(InstallFixture::row({{"word", ""}}))});
-  auto tree = rt::Object::create();
-  tree->set("pingbici", rt::Value(array));
-  fillWordFilter(*model::ReadModel::getThis(tree));
-  EXPECT_TRUE(lib::RegExpStr::PingBi("有坏词"));
-  EXPECT_FALSE(lib::RegExpStr::PingBi("好的"));
-}
-
 }  // namespace
 }  // namespace app

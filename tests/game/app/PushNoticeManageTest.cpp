@@ -40,39 +40,6 @@ class FixedZone {
   std::optional<std::string> saved_;
 };
 
-TEST(TimedNoticeDelay, EachKindFromTheTableDigits) {
-  FixedZone zone;
-  struct Case {
-    int kind;
-    double digits;
-    std::time_t now;
-    std::optional<int64_t> want;
-  };
-  const std::time_t sun1231 = 1672576260, sun1229 = 1672576140, sun1230 = 1672576200, sun0900 = 1672563600,
-                    sun1801 = 1672596060, mon0000 = 1672617600, may1 = 1682899200, jan1 = 1672531200,
-                    sep30 = 1412078400;
-  const Case cases[] = {
-      {2, 1230, sun1231, 1439 * 60},
-      {2, 1230, sun1229, 60},
-      {2, 1230, sun1230, 1440 * 60},  // the current minute is a day ahead, not at once
-      {2, 930, sun0900, 30 * 60},
-      {3, 71800, sun1801, 10079 * 60},
-      {3, 71800, mon0000, (6 * 1440 + 1080) * 60},
-      {3, 71801, sun1801, 10080 * 60},
-      {4, 4301200, may1, 1714478400 - may1},  // 30 April has passed: next year's
-      {4, 1311200, jan1, 30 * 86400 + 12 * 3600},
-      {4, 12251800, jan1, 358 * 86400 + 18 * 3600},
-      {4, 2301200, jan1, std::nullopt},  // 30 February is no date
-      {5, 1410011200, sep30, 86400},
-      {5, 1410011200, 1412164800, std::nullopt},       // that very second: passed
-      {5, 2205011200, 1651320000, 86400},              // past the 32-bit range of the packed digits
-      {1, 1230, sun1231, std::nullopt},
-      {9, 1230, sun1231, std::nullopt},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(timedNoticeDelay(c.kind, c.digits, c.now), c.want) << "kind " << c.kind << " digits " << c.digits;
-}
-
 TEST(RefillDelay, CountsTheWholePointsAndTheNextOne) {
   EXPECT_EQ(refillDelay(95, 100, 60, 300), 4 * 300 + 60);
   EXPECT_EQ(refillDelay(95, 100, 0, 300), 5 * 300);
@@ -141,6 +108,7 @@ class PushNoticeManageTest : public frame::testing::FrameTest {
     return out;
   }
 
+  FixedZone zone_;
   std::shared_ptr<PushNoticeManage> planner;
   std::vector<Call> calls;
   std::shared_ptr<rt::Object> owner_ = rt::Object::create();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,11 +56,13 @@ struct Sent {
   bool completeClose = false, failedAutoShow = false, showWaiting = false;
 };
 
+// The reply's bytes, cut after `keep` of them when given (4: a refusal that carries only its code).
 template <typename RS>
-std::shared_ptr<lib::CustomByteArray> bodyOf(RS reply) {
+std::shared_ptr<lib::CustomByteArray> bodyOf(RS reply, size_t keep = SIZE_MAX) {
   lib::CustomByteArray encoded;
   encoded.setEndian(rt::Endian::Little);
   EXPECT_TRUE(net::mirror::writeReply(reply, encoded).ok());
+  if (keep < encoded.length()) encoded.setLength(keep);
   encoded.setPosition(0);
   auto body = lib::CustomByteArray::create();
   body->assign(encoded.bytes(), 0);
@@ -762,6 +765,20 @@ TEST_F(GuildWarTest, ASuccessfulFightPurchaseAppliesInOrderAndHandsTheAwardOn) {
   sent.back().reply(183, bodyOf(rs));
   EXPECT_EQ(war.miBuyFightingCount, 4);
   EXPECT_EQ(war.miFightingCount, 2);
+  EXPECT_EQ(errors, std::vector<uint32_t>{20100});
+}
+
+TEST_F(GuildWarTest, ARefusalCutAfterItsCodeKeepsTheBoughtCount) {
+  expectErrorLine("解二进制包readByte出错");
+  war.miBuyFightingCount = 2;
+  prompt({rt::Value("buyBangPaiZhan"), rt::Value::null()});
+  last().press(0);
+  ASSERT_EQ(sent.size(), 1u);
+  net::SC_PACK_GUILD_BUY_TASK_RS rs;
+  rs.miResult = 20100;
+  rs.miBuyCount = 4;
+  sent[0].reply(183, bodyOf(rs, 4));
+  EXPECT_EQ(war.miBuyFightingCount, 2);  // not the 0 of a count that never came
   EXPECT_EQ(errors, std::vector<uint32_t>{20100});
 }
 

@@ -199,12 +199,16 @@ TEST_F(RequestTest, ReadingClassifiesAReplyByIdBodyAndResult) {
     std::vector<uint8_t> bytes;
     std::optional<RequestFailure> want;
     uint32_t result = 0;
+    bool fieldsHandedOn = false;
   };
   const Case cases[] = {
       {"whole, result 0", 181, {0, 0, 0, 0, 4, 0, 0, 0, 9}, std::nullopt},
       {"another id", 155, {0, 0, 0, 0, 4, 0, 0, 0, 9}, RequestFailure::WrongId},
       {"cut off", 181, {0, 0, 0, 0, 4}, RequestFailure::ShortBody},
+      {"a whole refusal", 181, {5, 0, 0, 0, 4, 0, 0, 0, 9}, RequestFailure::Refused, 5, true},
+      // Its code is known, but the fields it never carried are not handed on as zeros.
       {"a refusal that carries only its code", 181, {5, 0, 0, 0}, RequestFailure::Refused, 5},
+      {"a refusal cut off inside its fields", 181, {5, 0, 0, 0, 4}, RequestFailure::Refused, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,7 +220,7 @@ TEST_F(RequestTest, ReadingClassifiesAReplyByIdBodyAndResult) {
     EXPECT_EQ(fault->why, *c.want);
     EXPECT_EQ(fault->result, c.result);
     EXPECT_EQ(fault->replyId, c.id);
-    EXPECT_EQ(fault->refusedReply<SC_PACK_NEW_MESSAGE_RS>() != nullptr, c.want == RequestFailure::Refused);
+    EXPECT_EQ(fault->refusedReply<SC_PACK_NEW_MESSAGE_RS>() != nullptr, c.fieldsHandedOn);
   }
   // The zone list has no result field: accepted once whole, a failure when cut off.
   auto whole = body({0, 0});

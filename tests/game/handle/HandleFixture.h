@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -91,10 +92,16 @@ class FakeSocket : public rt::NativeObject {
   // Answers the oldest request with the reply's bytes under its id (or another).
   template <typename Reply>
   void answer(Reply reply, std::optional<uint32_t> id = std::nullopt) {
+    answerCut(reply, SIZE_MAX, id);
+  }
+  // The same with the bytes cut after `keep` of them (4: a refusal that carries only its code).
+  template <typename Reply>
+  void answerCut(Reply reply, size_t keep, std::optional<uint32_t> id = std::nullopt) {
     ASSERT_FALSE(sent.empty());
     auto out = lib::CustomByteArray::create();
     out->setEndian(rt::Endian::Little);
     ASSERT_TRUE(game::net::mirror::writeReply(reply, *out).ok());
+    if (keep < out->length()) out->setLength(keep);
     out->setPosition(0);
     Sent s = sent.front();
     sent.pop_front();

@@ -328,6 +328,26 @@ TEST_F(LoginManagerTest, LostLoginOnEnterGameReachesTheSharedHandlerAndTheCaller
   EXPECT_EQ(failures, 1);
 }
 
+TEST_F(LoginManagerTest, ARefusalOfEnterGameCutAfterItsCodeStartsNoDailyReset) {
+  expectErrorLine("解二进制包readByte出错");
+  std::vector<uint32_t> resets;
+  auto reset = std::make_shared<testing::FakeDailyReset>();
+  reset->called = [&](uint32_t s) { resets.push_back(s); };
+  game::control::HandlerNeeds needs;
+  needs.dailyReset = reset;
+  auto handlers = LoginHandlers::create(needs);
+  LoginManager::enterGame([this] { ++successes; }, [this] { ++failures; });
+  SC_PACK_PLAYER_ENTER_GAME_RS rs;
+  rs.miResult = 0x80000005u;
+  rs.moPlayerInfo->miTimeDifference = 3600;
+  socket->answerCut(rs, 4);
+  // A count-down of 0 would fire the daily reset at once.
+  EXPECT_TRUE(resets.empty());
+  EXPECT_EQ(socket->closes, 1);
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(socket->windows, (std::vector<std::string>{"view_gameAlert"}));
+}
+
 TEST_F(LoginManagerTest, CardsReplyFillsTheCardsTeamAndFormation) {
   constexpr uint32_t C = 11, X = 12, Y = 13, B1 = 21, B3 = 23;
   for (uint32_t id : {C, X, Y, B1, B3}) row("cardRole", {{"card_id", id}, {"Cleadership", 2}});

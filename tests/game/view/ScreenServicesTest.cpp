@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewSprite.h"
@@ -40,6 +43,20 @@ TEST_F(ScreenServicesTest, ScreensAndOtherCodeReachTheInstalledServices) {
   expectErrorLine("界面服务未接入");
   view::services().tips("GGTIP0030");
   EXPECT_EQ(recorder->toasts.size(), 1u);
+}
+
+TEST_F(ScreenServicesTest, AnIntegerClientVariableIsReadAsTheTablesReadIt) {
+  auto recorder = std::make_shared<testing::RecordingServices>();
+  recorder->clientVars = [](std::string_view key) -> std::optional<std::string> {
+    if (key == "missing") return std::nullopt;
+    return std::string(key);
+  };
+  view::installServices(recorder);
+  // Only a missing row leaves the caller's default; a present row always reads as a number.
+  const std::pair<const char*, std::optional<int64_t>> cases[] = {
+      {"missing", std::nullopt}, {"", 0}, {"abc", 0}, {"12x", 0}, {"12.5", 12}, {" 15", 15}, {"-3", -3}, {"18", 18}};
+  for (const auto& [text, want] : cases) EXPECT_EQ(view::services().clientVarInteger(text), want) << '"' << text << '"';
+  view::installServices(nullptr);
 }
 
 }  // namespace

@@ -289,6 +289,11 @@ TEST_F(SendTest, TheDefaultReactionAndTheScreensUndoing) {
   EXPECT_EQ(recorder->socketIdErrors, 1);
   EXPECT_EQ(s->failedCount, 3);
   EXPECT_EQ(s->shownCount, 0);
+  // A lost request logs its own line when the screen names one.
+  s->wash(ViewSprite::faults({}, "wash lost"));
+  expectErrorLine("wash lost");
+  failed.call();
+  EXPECT_EQ(s->failedCount, 4);
 
   // A reaction of the screen's own replaces the default; the undoing stays with the screen.
   int own = 0;

@@ -17,91 +17,10 @@ std::vector<RecipeSlot> slotsOf(const Recipe& r) {
           {r.material5_type(), r.material5_ID(), r.material5_num()}};
 }
 
-bool fits(const RecipeSlot& slot, const Possession& p) {
-  if (p.excluded || p.kind != slot.kind) return false;
-  if (slot.kind == 1 && slot.id > kSectPlaceholder) {
-    return p.sect == slot.id - kSectPlaceholder && p.quality == slot.num;
-  }
-  return p.planId == slot.id;
-}
-
-bool enough(const Purse& purse, int64_t tael, int64_t honour, int64_t prestige) {
-  return purse.gold >= tael && purse.honor >= honour && purse.prestige >= prestige;
-}
-
 }  // namespace
 
 std::vector<RecipeSlot> recipeSlots(const CardRoleEvolution& recipe) { return slotsOf(recipe); }
 std::vector<RecipeSlot> recipeSlots(const CardEquipEvolution& recipe) { return slotsOf(recipe); }
-
-Readiness fillRecipe(const std::vector<RecipeSlot>& slots, const std::vector<Possession>& owned, bool stopAtEmpty) {
-  Readiness out;
-  std::vector<uint32_t> left(owned.size());
-  for (size_t i = 0; i < owned.size(); ++i) left[i] = owned[i].kind == 3 || owned[i].kind == 7 ? owned[i].count : 1;
-  for (const auto& slot : slots) {
-    if (slot.kind == 0) {
-      if (stopAtEmpty) break;
-      out.slots.push_back({true, {}, {}, false});
-      continue;
-    }
-    SlotFill fill;
-    if (slot.kind == 3 || slot.kind == 7) {
-      // Each slot compares the last unlocked stack of its id with its own count: two slots on one stack
-      // both see the whole stack.
-      std::optional<size_t> stack;
-      for (size_t i = 0; i < owned.size(); ++i)
-        if (!owned[i].locked && fits(slot, owned[i])) stack = i;
-      fill.satisfied = stack && static_cast<int64_t>(owned[*stack].count) >= slot.num;
-      if (stack) {
-        fill.instances.push_back(owned[*stack].instanceId);
-        fill.counts.push_back(static_cast<uint32_t>(std::max(0, slot.num)));
-      }
-    } else {
-      std::optional<size_t> pick;
-      for (int pass = 0; pass < 2 && !pick; ++pass) {
-        for (size_t i = 0; i < owned.size(); ++i) {
-          if (left[i] == 0 || owned[i].locked != (pass == 1) || !fits(slot, owned[i])) continue;
-          pick = i;
-          break;
-        }
-      }
-      if (pick) {
-        left[*pick] = 0;
-        // A locked piece of equipment is recorded but never satisfies its slot; a locked card does.
-        fill.satisfied = !(slot.kind == 2 && owned[*pick].locked);
-        fill.locked = owned[*pick].locked;
-        fill.instances.push_back(owned[*pick].instanceId);
-        fill.counts.push_back(1);
-      }
-    }
-    out.allSatisfied = out.allSatisfied && fill.satisfied;
-    out.usesLocked = out.usesLocked || fill.locked;
-    out.slots.push_back(std::move(fill));
-  }
-  return out;
-}
-
-EvolveState cardEvolveState(const CardRoleEvolution& recipe, uint32_t level, const Readiness& readiness) {
-  if (static_cast<int64_t>(level) < recipe.card_lv()) return EvolveState::LevelTooLow;
-  return readiness.allSatisfied ? EvolveState::Ready : EvolveState::MaterialsLacking;
-}
-
-bool canConfirmCardEvolution(const CardRoleEvolution& recipe, uint32_t level, const Readiness& readiness,
-                             const Purse& purse) {
-  return readiness.allSatisfied && static_cast<int64_t>(level) >= recipe.card_lv() &&
-         enough(purse, recipe.tael(), recipe.honour(), recipe.prestige());
-}
-
-bool canConfirmEquipEvolution(const CardEquipEvolution& recipe, uint32_t level, const Readiness& readiness,
-                              const Purse& purse) {
-  return readiness.allSatisfied && static_cast<int64_t>(level) >= recipe.equip_lv() &&
-         enough(purse, recipe.tael(), recipe.honour(), recipe.prestige());
-}
-
-bool cardEvolvable(const RoleCardModel& card, const CardRoleEvolution_ArrayLib& recipes) {
-  return card.Cjinhua() != 0 && !isMaterialQuality(card.Cquality()) &&
-         recipes.getItem("card_ID", card.card_id()).has_value();
-}
 
 int64_t evolvedCardLevel(const CardRoleEvolution& recipe, const RoleCardModel& oldCard) {
   return recipe.level_change() > 0 ? recipe.level_change()

@@ -1,6 +1,6 @@
 #pragma once
-// Pure rules of evolution and inheritance: filling recipe slots from the player's possessions, readiness,
-// previews, and the inheritance rule with its previews.
+// Pure rules of evolution and inheritance: a recipe's slots, the level and leadership after an evolution,
+// and the inheritance rule with its previews. Filling the slots is game/model/rules/Evolution.h's.
 
 #include <cstdint>
 #include <optional>
@@ -22,49 +22,6 @@ struct RecipeSlot {
 std::vector<RecipeSlot> recipeSlots(const CardRoleEvolution& recipe);
 std::vector<RecipeSlot> recipeSlots(const CardEquipEvolution& recipe);
 
-// One owned card, equipment piece or stack the slots may take. `excluded` marks what may never be taken:
-// the evolving card or piece, a card of the line-up, a worn piece.
-struct Possession {
-  uint32_t instanceId = 0;
-  int32_t kind = 0;      // 1, 2, 3 or 7
-  int32_t planId = 0;
-  int32_t sect = 0;      // cards: Cmenpai
-  int32_t quality = 0;   // cards: Cquality
-  uint32_t count = 1;    // stacks: units held
-  bool locked = false;
-  bool excluded = false;
-};
-
-struct SlotFill {
-  bool satisfied = false;
-  std::vector<uint32_t> instances;  // the instances taken (one for kinds 1 and 2)
-  std::vector<uint32_t> counts;     // units taken from each instance (kinds 3 and 7)
-  bool locked = false;              // a protected instance was taken
-};
-struct Readiness {
-  std::vector<SlotFill> slots;
-  bool allSatisfied = true;
-  bool usesLocked = false;  // confirming shows "evolutionProtect"
-};
-// Fills the slots in order: each card or piece fills at most one slot (unlocked ones first; a locked piece
-// of equipment is taken but leaves its slot unsatisfied); an item or fragment slot compares the last
-// unlocked stack of its id with its own count, whatever other slots take of it. With `stopAtEmpty` the slots are read up to the first empty one (the hub's check).
-Readiness fillRecipe(const std::vector<RecipeSlot>& slots, const std::vector<Possession>& owned,
-                     bool stopAtEmpty = false);
-
-struct Purse {
-  int64_t gold = 0, honor = 0, prestige = 0;
-};
-
-enum class EvolveState { Ready, MaterialsLacking, LevelTooLow };
-EvolveState cardEvolveState(const CardRoleEvolution& recipe, uint32_t level, const Readiness& readiness);
-// Every slot satisfied, the level reached and the purse enough.
-bool canConfirmCardEvolution(const CardRoleEvolution& recipe, uint32_t level, const Readiness& readiness,
-                             const Purse& purse);
-bool canConfirmEquipEvolution(const CardEquipEvolution& recipe, uint32_t level, const Readiness& readiness,
-                              const Purse& purse);
-// Listed for evolution: Cjinhua set, no material quality, and a recipe.
-bool cardEvolvable(const RoleCardModel& card, const CardRoleEvolution_ArrayLib& recipes);
 // Level after evolution: `level_change` when positive, else the old cap (cards) or level (equipment) plus it.
 int64_t evolvedCardLevel(const CardRoleEvolution& recipe, const RoleCardModel& oldCard);
 int64_t evolvedEquipLevel(const CardEquipEvolution& recipe, uint32_t level);

@@ -166,10 +166,6 @@ std::optional<int64_t> ClientVars::bottomButtonLevel(int position) const {
   return integerDefault(key);
 }
 
-int64_t ClientVars::allianceDismissTime(bool detailScreen) const {
-  return integer("AllianceDismissTime", detailScreen ? std::optional<int64_t>(3600) : std::nullopt);
-}
-
 std::string ClientVars::clientLogUrl(std::string_view language, const BuiltInEndpoints& builtIn) const {
   return text("pushLogUrl").value_or(builtIn.clientLog(language));
 }

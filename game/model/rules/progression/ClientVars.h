@@ -83,8 +83,6 @@ class ClientVars {
   // Level gates of the home and bottom buttons; none: no gate.
   std::optional<int64_t> homeButtonLevel(int index) const;
   std::optional<int64_t> bottomButtonLevel(int position) const;
-  // The guild dissolution period: the guild detail screen uses 3600 when missing, every other reader 259200.
-  int64_t allianceDismissTime(bool detailScreen) const;
 
   // Endpoints: the variable's value when the row is present (even empty), else the built-in endpoint; the
   // invitation code also takes the built-in one for an empty value.

@@ -166,62 +166,61 @@ TicketGate ticketGate(int32_t bought, int32_t held, int32_t guildBuyCap, int32_t
 std::optional<int64_t> nextNoticeTime(int32_t noticeType, int64_t t, std::time_t now) {
   std::tm local{};
   localtime_r(&now, &local);
-  auto make = [](std::tm tm) -> std::optional<int64_t> {
+  // The local time of the given parts, to the second; none when the parts are out of range or name no day
+  // (30 February would come back as 2 March).
+  auto at = [](int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute) -> std::optional<int64_t> {
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59)
+      return std::nullopt;
+    std::tm tm{};
+    tm.tm_year = static_cast<int>(year - 1900);
+    tm.tm_mon = static_cast<int>(month - 1);
+    tm.tm_mday = static_cast<int>(day);
+    tm.tm_hour = static_cast<int>(hour);
+    tm.tm_min = static_cast<int>(minute);
+    tm.tm_isdst = -1;
+    const std::time_t v = std::mktime(&tm);
+    if (v == static_cast<std::time_t>(-1) || tm.tm_mday != day) return std::nullopt;
+    return static_cast<int64_t>(v);
+  };
+  // The same clock time `days` after today's date (mktime carries the day over the month's end).
+  auto daysOn = [&](int64_t days, int64_t hour, int64_t minute) -> std::optional<int64_t> {
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
+    std::tm tm = local;
+    tm.tm_mday += static_cast<int>(days);
+    tm.tm_hour = static_cast<int>(hour);
+    tm.tm_min = static_cast<int>(minute);
     tm.tm_sec = 0;
     tm.tm_isdst = -1;
-    std::time_t v = std::mktime(&tm);
+    const std::time_t v = std::mktime(&tm);
     if (v == static_cast<std::time_t>(-1)) return std::nullopt;
     return static_cast<int64_t>(v);
   };
   if (t < 0) return std::nullopt;
+  const int64_t year = local.tm_year + 1900;
   switch (noticeType) {
     case 2: {  // HHMM daily
-      std::tm tm = local;
-      tm.tm_hour = static_cast<int>(t / 100);
-      tm.tm_min = static_cast<int>(t % 100);
-      auto at = make(tm);
-      if (at && *at <= now) {
-        ++tm.tm_mday;
-        at = make(tm);
-      }
-      return at;
+      auto next = daysOn(0, t / 100, t % 100);
+      if (next && *next <= now) next = daysOn(1, t / 100, t % 100);
+      return next;
     }
     case 3: {  // DHHMM weekly, 1 Monday .. 7 Sunday
-      int weekday = static_cast<int>(t / 10000) % 7;  // 7 -> Sunday 0
-      std::tm tm = local;
-      tm.tm_mday += (weekday - local.tm_wday + 7) % 7;
-      tm.tm_hour = static_cast<int>(t / 100 % 100);
-      tm.tm_min = static_cast<int>(t % 100);
-      auto at = make(tm);
-      if (at && *at <= now) {
-        tm.tm_mday += 7;
-        at = make(tm);
-      }
-      return at;
+      const int64_t weekday = t / 10000;
+      if (weekday < 1 || weekday > 7) return std::nullopt;
+      const int64_t ahead = (weekday % 7 - local.tm_wday + 7) % 7;
+      auto next = daysOn(ahead, t / 100 % 100, t % 100);
+      if (next && *next <= now) next = daysOn(ahead + 7, t / 100 % 100, t % 100);
+      return next;
     }
     case 4: {  // MDDHHMM / MMDDHHMM yearly
-      std::tm tm = local;
-      tm.tm_mon = static_cast<int>(t / 1000000) - 1;
-      tm.tm_mday = static_cast<int>(t / 10000 % 100);
-      tm.tm_hour = static_cast<int>(t / 100 % 100);
-      tm.tm_min = static_cast<int>(t % 100);
-      auto at = make(tm);
-      if (at && *at <= now) {
-        ++tm.tm_year;
-        at = make(tm);
-      }
-      return at;
+      const int64_t month = t / 1000000, day = t / 10000 % 100, hour = t / 100 % 100, minute = t % 100;
+      auto next = at(year, month, day, hour, minute);
+      if (next && *next <= now) next = at(year + 1, month, day, hour, minute);
+      return next;
     }
     case 5: {  // YYMMDDHHMM once
-      std::tm tm{};
-      tm.tm_year = 100 + static_cast<int>(t / 100000000);
-      tm.tm_mon = static_cast<int>(t / 1000000 % 100) - 1;
-      tm.tm_mday = static_cast<int>(t / 10000 % 100);
-      tm.tm_hour = static_cast<int>(t / 100 % 100);
-      tm.tm_min = static_cast<int>(t % 100);
-      auto at = make(tm);
-      if (!at || *at <= now) return std::nullopt;
-      return at;
+      auto next = at(2000 + t / 100000000, t / 1000000 % 100, t / 10000 % 100, t / 100 % 100, t % 100);
+      if (!next || *next <= now) return std::nullopt;
+      return next;
     }
     default:
       return std::nullopt;

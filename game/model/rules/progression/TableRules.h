@@ -89,8 +89,10 @@ std::optional<size_t> wheelSlot(const TurnTableItems_ArrayLib& table, int32_t ty
 enum class TicketGate { Offer, AtBuyCap, NeedVip3, HoldingCap };
 TicketGate ticketGate(int32_t bought, int32_t held, int32_t guildBuyCap, int32_t vip, int32_t fightMax);
 
-// Next local time of a calendar notice from `now` (seconds since 1970), or none when nothing is scheduled.
-// Computed in 64 bits: once-only times (YYMMDDHHMM) pass 32 bits from 2022 on.
+// Next local time of a calendar notice from `now` (seconds since 1970), to the second: a time that is
+// `now` itself or has passed repeats in its next period. None for a kind that never repeats, a time that
+// names no clock time or day, or a once-only time that has passed. Computed in 64 bits: once-only times
+// (YYMMDDHHMM) pass 32 bits from 2022 on.
 std::optional<int64_t> nextNoticeTime(int32_t noticeType, int64_t noticeTime, std::time_t now);
 
 }  // namespace model::progression

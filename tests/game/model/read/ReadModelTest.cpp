@@ -89,8 +89,7 @@ TEST(ClientVarsTest, FormsAndDefaults) {
   EXPECT_EQ(v.homeButtonLevel(3), std::optional<int64_t>(12));
   EXPECT_FALSE(v.homeButtonLevel(4));
   EXPECT_EQ(v.homeButtonLevel(0), std::optional<int64_t>(15));
-  EXPECT_EQ(v.allianceDismissTime(true), 3600);
-  EXPECT_EQ(v.allianceDismissTime(false), 259200);
+  EXPECT_EQ(v.integer("AllianceDismissTime"), 259200);  // one default, the guild detail screen's too
   EXPECT_TRUE(progression::versionAtLeast("1.2.1", "1.2"));
   EXPECT_FALSE(progression::versionAtLeast("1.2", "1.2.1"));
 
@@ -256,6 +255,31 @@ TEST_F(NoticeTimeTest, KindsOfRepeat) {
       {9, 1200, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(progression::nextNoticeTime(c.type, c.time, now), c.want) << c.type << " " << c.time;
+
+  // From other moments: to the second, the moment itself a full period ahead, and days that are no dates.
+  struct From { int32_t type; int64_t time; std::time_t now; std::optional<int64_t> in; };
+  const std::time_t sun1231 = 1672576260, sun1230 = 1672576200, sun1801 = 1672596060, mon0000 = 1672617600,
+                    may1 = 1682899200, jan1 = 1672531200, sep30 = 1412078400;
+  const From from[] = {
+      {2, 1230, sun1231, 1439 * 60},
+      {2, 1230, sun1230 - 30, 30},          // half a minute before: not a whole minute late
+      {2, 1230, sun1230, 1440 * 60},        // the moment itself: a day ahead, not at once
+      {3, 71800, sun1801, 10079 * 60},
+      {3, 71800, mon0000, (6 * 1440 + 1080) * 60},
+      {3, 71801, sun1801, 10080 * 60},
+      {3, 81200, sun1231, std::nullopt},    // no weekday 8
+      {2, 2460, sun1231, std::nullopt},     // no such clock time
+      {4, 4301200, may1, 1714478400 - may1},  // 30 April has passed: next year's
+      {4, 12251800, jan1, 358 * 86400 + 18 * 3600},
+      {4, 2301200, jan1, std::nullopt},     // 30 February is no date
+      {4, 13011200, jan1, std::nullopt},    // nor is a thirteenth month
+      {5, 1410011200, sep30, 86400},
+      {5, 1410011200, 1412164800, std::nullopt},  // that very second: passed
+  };
+  for (const From& c : from) {
+    const auto at = progression::nextNoticeTime(c.type, c.time, c.now);
+    EXPECT_EQ(at ? std::optional<int64_t>(*at - c.now) : std::nullopt, c.in) << c.type << " " << c.time << " " << c.now;
+  }
 
   auto tree = rt::Object::create();
   tree->set("tongzhitishi", rt::Value(table({row({{"notice_type", 5}, {"notice_time", 2301011300.0}})})));

@@ -205,6 +205,12 @@ TEST_F(AllianceInfoPopsTest, TheDistributionSpendsNoMoreThanTheFundsAndSendsEigh
   answer(refused);
   EXPECT_EQ(own.gold(), 800u);  // the funds follow the reply, refused or not
   EXPECT_EQ(own.me().money(), 5u);
+  // A refusal that carries only its code leaves the funds as they were, not at 0.
+  expectErrorLine("解二进制包readByte出错");
+  tapOn(*view::testing::named(*w, "send"));
+  refused.miGuildMoney = 0;
+  answerCut(refused, 4);
+  EXPECT_EQ(own.gold(), 800u);
   tapOn(*view::testing::named(*w, "send"));  // the remaining funds are computed anew
   EXPECT_TRUE(prompted("allianceAssignErr"));
   w->amountField(3)->setText("100");

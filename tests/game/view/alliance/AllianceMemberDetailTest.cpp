@@ -212,6 +212,16 @@ TEST_F(AllianceMemberDetailTest, AbdicationAndARefusalsPosts) {
   EXPECT_EQ(memberOf(40)->post(), 4u);
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{0x80003333u});
   EXPECT_FALSE(wasClosed(w));
+  // A refusal that carries only its code keeps the posts: a 0 would read as out of the guild.
+  expectErrorLine("解二进制包readByte出错");
+  own.me().setPost(7);
+  memberOf(40)->setPost(3);
+  choose(*w, 2);
+  tapOn(*view::testing::named(*w, "ok"));
+  answerCut(refused, 4);
+  EXPECT_EQ(own.me().post(), 7u);
+  EXPECT_EQ(memberOf(40)->post(), 3u);
+  EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{0x80003333u, 0x80003333u}));
 
   own.me().setPost(7);
   choose(*w, 7);

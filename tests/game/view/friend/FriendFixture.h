@@ -4,6 +4,7 @@
 // caught with their reply routines, and the bridges of prompts and data notices recorded.
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,10 +98,16 @@ class FriendFixture : public view::cards::testing::CardFixture {
   // Answers the last request sent with `rs`, as the connection hands a reply over.
   template <typename Rs>
   void answer(Rs rs, uint32_t id = Rs::ID) {
+    answerCut(rs, SIZE_MAX, id);
+  }
+  // The same with the bytes cut after `keep` of them (4: a refusal that carries only its code).
+  template <typename Rs>
+  void answerCut(Rs rs, size_t keep, uint32_t id = Rs::ID) {
     ASSERT_FALSE(sent.empty());
     auto bytes = lib::CustomByteArray::create();
     bytes->setEndian(rt::Endian::Little);
     ASSERT_TRUE(game::net::mirror::writeReply(rs, *bytes).ok());
+    if (keep < bytes->length()) bytes->setLength(keep);
     bytes->setPosition(0);
     sent.back().reply.asFunction()->call(id, rt::Value(std::static_pointer_cast<rt::ByteArray>(bytes)));
   }

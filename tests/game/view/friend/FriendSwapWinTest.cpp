@@ -170,6 +170,38 @@ TEST_F(FriendSwapWinTest, AGainedGoodNotHeldYetIsAddedAndARefusalChangesNoGoods)
   EXPECT_EQ(view::services().info().friendGift().swapCount(), 1u);
 }
 
+TEST_F(FriendSwapWinTest, ARefusalBringsTheOfferUpToDateOnlyFromAWholeList) {
+  auto w = open();
+  auto offer = [](uint32_t count) {
+    auto g = std::make_shared<net::Stru_SWAP_PROPS>();
+    g->miPropsType = 3;
+    g->miPropsTypeID = 3001;
+    g->miPropsCount = static_cast<uint16_t>(count);
+    return g;
+  };
+  auto refused = refusal<net::SC_PACK_PLAYER_FIREND_SWAP_RS>(3);
+  refused.miFriendSwapProps->push_back(offer(2));
+  tapCell(*cells(*w)[0], 300);
+  tapOn(*view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn());
+  answer(refused);
+  EXPECT_EQ(w->value(), 20);  // the refusal's offer: 2 of unit value 10
+
+  // The second offer cut off: the list is not the server's, so the offer drawn stays.
+  expectErrorLine("解二进制包readByte出错");
+  refused.miFriendSwapProps->clear();
+  refused.miFriendSwapProps->push_back(offer(3));
+  refused.miFriendSwapProps->push_back(offer(4));
+  refused.miFriendSwapPropsCount = 2;
+  lib::CustomByteArray whole;
+  whole.setEndian(rt::Endian::Little);
+  ASSERT_TRUE(game::net::mirror::writeReply(refused, whole).ok());
+  tapCell(*cells(*w)[0], 300);
+  tapOn(*view::testing::named<SwapSelectedInfo>(*w, "names")->OKBtn());
+  answerCut(refused, whole.length() - 2);
+  EXPECT_EQ(w->value(), 20);
+  EXPECT_EQ(recorder->socketErrors, (std::vector<uint32_t>{3, 3}));
+}
+
 TEST_F(FriendSwapWinTest, SnapshotOfTheListWithOneRowChosen) {
   auto w = open();
   tapCell(*cells(*w)[0], 300);

@@ -11,64 +11,7 @@ namespace {
 using model::test::row;
 using model::test::rows;
 
-Possession card(uint32_t id, int32_t plan, bool locked = false, bool excluded = false) {
-  return {id, 1, plan, 0, 0, 1, locked, excluded};
-}
-Possession stack(uint32_t id, int32_t kind, int32_t plan, uint32_t count, bool locked = false) {
-  return {id, kind, plan, 0, 0, count, locked, false};
-}
-
-TEST(EvolutionRulesTest, OneInstanceFillsAtMostOneSlot) {
-  const std::vector<RecipeSlot> slots = {{1, 2001, 0}, {1, 2001, 0}};
-  auto one = fillRecipe(slots, {card(1, 2001)});
-  EXPECT_TRUE(one.slots[0].satisfied);
-  EXPECT_FALSE(one.slots[1].satisfied);
-  EXPECT_FALSE(one.allSatisfied);
-  auto two = fillRecipe(slots, {card(1, 2001), card(2, 2001)});
-  EXPECT_TRUE(two.allSatisfied);
-  EXPECT_EQ(two.slots[1].instances, std::vector<uint32_t>{2});
-}
-
-TEST(EvolutionRulesTest, UnlockedFirstExcludedNeverAndLockedBlocks) {
-  const std::vector<RecipeSlot> slots = {{1, 2001, 0}};
-  auto r = fillRecipe(slots, {card(1, 2001, true), card(2, 2001)});
-  EXPECT_EQ(r.slots[0].instances, std::vector<uint32_t>{2});
-  EXPECT_FALSE(r.usesLocked);
-  r = fillRecipe(slots, {card(1, 2001, true), card(2, 2001, false, true)});
-  EXPECT_TRUE(r.allSatisfied);
-  EXPECT_TRUE(r.usesLocked);
-  EXPECT_FALSE(fillRecipe(slots, {card(2, 2001, false, true)}).allSatisfied);
-}
-
-TEST(EvolutionRulesTest, EachStackSlotSeesTheWholeLastStack) {
-  // Two slots of 3 units each of item 50 with 5 held: each slot compares the whole stack with its own 3.
-  const std::vector<RecipeSlot> slots = {{3, 50, 3}, {3, 50, 3}};
-  auto r = fillRecipe(slots, {stack(7, 3, 50, 2), stack(8, 3, 50, 5)});
-  EXPECT_TRUE(r.allSatisfied);
-  EXPECT_EQ(r.slots[1].instances, std::vector<uint32_t>{8});
-  // Only the last stack counts; a locked stack is never taken; a fragment stack is not an item stack.
-  EXPECT_FALSE(fillRecipe({{3, 50, 3}}, {stack(7, 3, 50, 6), stack(8, 3, 50, 2)}).allSatisfied);
-  EXPECT_FALSE(fillRecipe({{3, 50, 1}}, {stack(7, 3, 50, 6, true), stack(9, 7, 50, 6)}).allSatisfied);
-}
-
-TEST(EvolutionRulesTest, LockedEquipmentIsTakenButNeverSatisfies) {
-  auto piece = [](uint32_t id, bool locked) { return Possession{id, 2, 2001, 0, 0, 1, locked, false}; };
-  auto r = fillRecipe({{2, 2001, 0}}, {piece(1, true)});
-  EXPECT_FALSE(r.allSatisfied);
-  EXPECT_EQ(r.slots[0].instances, std::vector<uint32_t>{1});
-  EXPECT_TRUE(fillRecipe({{2, 2001, 0}}, {piece(1, true), piece(2, false)}).allSatisfied);
-}
-
-TEST(EvolutionRulesTest, SectSlotsEmptySlotsAndTheHubCheck) {
-  Possession sect = {1, 1, 3001, 4, 5, 1, false, false};
-  EXPECT_TRUE(fillRecipe({{1, 65504, 5}}, {sect}).allSatisfied);
-  EXPECT_FALSE(fillRecipe({{1, 65504, 4}}, {sect}).allSatisfied);
-  const std::vector<RecipeSlot> gap = {{0, 0, 0}, {1, 9, 0}};
-  EXPECT_FALSE(fillRecipe(gap, {}).allSatisfied);
-  EXPECT_TRUE(fillRecipe(gap, {}, true).allSatisfied);
-}
-
-TEST(EvolutionRulesTest, CardEvolutionStateConfirmAndPreview) {
+TEST(EvolutionRulesTest, CardEvolutionLevelAndLeadership) {
   CardRoleEvolution_ArrayLib recipes(rows({row({{"card_ID", 10}, {"card_lv", 30}, {"target_card_ID", 11},
                                                {"level_change", -10}, {"material1_type", 1},
                                                {"material1_ID", 20}, {"tael", 500}, {"honour", 2}})}));
@@ -78,15 +21,7 @@ TEST(EvolutionRulesTest, CardEvolutionStateConfirmAndPreview) {
                                      row({{"card_id", 12}, {"Cjinhua", 1}, {"Cquality", 14}})}));
   auto recipe = *recipes.getItem("card_ID", 10);
   auto old = *cards.getItem("card_id", 10);
-  auto ready = fillRecipe(recipeSlots(recipe), {card(1, 20)});
-  EXPECT_EQ(cardEvolveState(recipe, 29, ready), EvolveState::LevelTooLow);
-  EXPECT_EQ(cardEvolveState(recipe, 30, ready), EvolveState::Ready);
-  EXPECT_EQ(cardEvolveState(recipe, 30, fillRecipe(recipeSlots(recipe), {})), EvolveState::MaterialsLacking);
-  EXPECT_TRUE(canConfirmCardEvolution(recipe, 30, ready, {500, 2, 0}));
-  EXPECT_FALSE(canConfirmCardEvolution(recipe, 30, ready, {499, 2, 0}));
   EXPECT_EQ(evolvedCardLevel(recipe, old), 30);
-  EXPECT_TRUE(cardEvolvable(old, recipes));
-  EXPECT_FALSE(cardEvolvable(*cards.getItem("card_id", 12), recipes));
   EXPECT_TRUE(evolutionOverLead(20, 22, old, *cards.getItem("card_id", 11)));
   EXPECT_FALSE(evolutionOverLead(20, 23, old, *cards.getItem("card_id", 11)));
 }
