@@ -25,8 +25,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/net/arena.h"
 #include "game/net/card.h"
 #include "game/net/friend.h"
+#include "game/net/guild.h"
 #include "game/net/task.h"
 #include "tests/integration/RoadFixture.h"
 
@@ -141,7 +143,10 @@ class WindowRun {
   // Empty when a tool is missing or the display never takes clients: the test is then skipped.
   std::string skipped;
 
-  WindowRun() : root_(fs::temp_directory_path() / ("window_" + std::to_string(::getpid()))) {
+  explicit WindowRun(devserver::DevServer::Player player = road_testing::samplePlayer())
+      : root_(fs::temp_directory_path() /
+              ("window_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
       if (!installed(tool)) {
         skipped = std::string(tool) + " is not installed (scripts/setup installs it)";
@@ -163,7 +168,7 @@ class WindowRun {
       skipped = "Xvfb takes no clients: " + read(root_ / "xvfb.out");
       return;
     }
-    server_.emplace(road_testing::samplePlayer(), root_ / "player-state.json");
+    server_.emplace(std::move(player), root_ / "player-state.json");
     road_testing::install(root_, *server_);
     client_.emplace(std::vector<std::string>{CLIENT_BINARY, "--install-dir", (root_ / "install").string(), "--data-dir",
                                              (root_ / "data").string(), "--log-file", (root_ / "client.log").string()},
@@ -218,6 +223,10 @@ class WindowRun {
     const std::string move = at == pointer_ ? "" : "mousemove --sync " + at + " ";
     pointer_ = at;
     EXPECT_EQ(std::system((env_ + "xdotool " + move + "click 1").c_str()), 0);
+  }
+  // Empties the focused field and types into it on the keyboard, as a player does.
+  void type(const std::string& text) {
+    EXPECT_EQ(std::system((env_ + "xdotool key --delay 30 --repeat 16 BackSpace type --delay 60 '" + text + "'").c_str()), 0);
   }
   // The window's own picture: its points are the stage's, scaled.
   std::optional<Picture> picture(std::string name) {
@@ -287,6 +296,12 @@ struct Tap {
   double x, y;
   const char* opens = nullptr;
   int sent = 0, answered = 0;
+  // A text the log shows once the tap worked, when neither a screen nor a request does.
+  const char* logs = nullptr;
+  // Typed into the field the tap focuses, in place of what it held, before the next tap.
+  const char* typed = nullptr;
+  // How long what it opens or asks may take (a fight plays out first).
+  double seconds = 10;
 };
 
 // A request and its answer, by their messages.
@@ -296,9 +311,25 @@ Tap requesting(double x, double y, const char* opens = nullptr) {
 }
 namespace net = game::net;
 
-TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreensMainActionAndBack) {
-  WindowRun run;
-  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+constexpr double kHomeTabX = 52, kHomeTabY = 1085;
+constexpr const char* kTip = "tipsSprite";
+
+// Where a player taps, what opens (a building above the player's level says so in a tip that goes by itself),
+// the screen's main action, the taps that close what the action opened, and where the screen's way back stands
+// (none when the action itself leaves the screen); a tab of the bottom bar is left by the home tab. A double tap
+// taps the entrance twice, a tenth of a second apart, and nothing but the entrance's screen may open.
+struct Entrance {
+  const char* what;
+  double x, y;
+  const char* opens;
+  std::vector<Tap> action = {};
+  std::vector<Tap> closes = {};
+  double backX = 0, backY = 0;
+  bool doubleTap = false;
+};
+
+// Logs in, then plays each entrance from home and comes back home, as it was, by its way back.
+void tour(WindowRun& run, const std::vector<Entrance>& entrances) {
   ASSERT_NO_FATAL_FAILURE(run.findWindow());
   ASSERT_NO_FATAL_FAILURE(run.logIn());
   // The home screen fills the window: the player's level globe top left.
@@ -309,9 +340,85 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
   EXPECT_GT(globe[2], globe[0] + 40) << "the level globe is blue: " << globe[0] << "," << globe[1] << "," << globe[2]
                                      << " " << run.geometry;
 
-  // Where a player taps, what opens (a building above the sample player's level says so in a tip that goes by
-  // itself), the screen's main action, the taps that close what the action opened, and where the screen's way
-  // back stands (none when the action itself leaves the screen); a tab of the bottom bar is left by the home tab.
+  for (const auto& e : entrances) {
+    SCOPED_TRACE(std::string(e.what) + " (pictures and logs in " + run.folder().string() + ")");
+    const size_t before = run.log().size();
+    run.click(e.x, e.y);
+    if (e.doubleTap) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      run.click(e.x, e.y);
+    }
+    ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == e.opens; }, 10))
+        << "opened: " << openedSince(run.log(), before);
+    if (e.doubleTap) {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      ASSERT_EQ(openedSince(run.log(), before), e.opens) << "the second tap of a double tap reached the new screen";
+    }
+    // A tip holds the taps while it shows.
+    if (e.opens == std::string(kTip)) std::this_thread::sleep_for(std::chrono::seconds(2));
+    if (e.opens != std::string(kTip)) {
+      int changed = 0;
+      EXPECT_TRUE(waitFor([&] {
+        const auto shown = run.picture(e.what);
+        if (shown) changed = run.differing(*home, *shown).first;
+        return changed > 300;
+      }, 10)) << "the screen stands in the window: " << changed << " points differ from home";
+      // The screen comes in with its motion; its buttons take taps once it stands.
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      for (size_t i = 0; i < e.action.size(); ++i) {
+        const Tap& tap = e.action[i];
+        SCOPED_TRACE("main action, tap " + std::to_string(i + 1));
+        const size_t at = run.log().size();
+        run.click(tap.x, tap.y);
+        if (tap.typed) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          run.type(tap.typed);
+        }
+        if (tap.opens || tap.sent || tap.logs) {
+          ASSERT_TRUE(waitFor([&] {
+            const std::string log = run.log();
+            return (!tap.opens || openedSince(log, at) == tap.opens) &&
+                   (!tap.sent || answeredSince(log, at, tap.sent, tap.answered)) &&
+                   (!tap.logs || log.find(tap.logs, at) != std::string::npos);
+          }, tap.seconds)) << "opened: " << openedSince(run.log(), at) << "; the log since the tap:\n"
+                           << run.log().substr(at);
+        }
+        // What it opened comes in with its motion; the next tap aims at it.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        run.picture(std::string(e.what) + " action " + std::to_string(i + 1));
+        ASSERT_TRUE(run.running()) << run.out();
+      }
+      for (const Tap& close : e.closes) {
+        const size_t at = run.log().size();
+        // A close that opens the screen behind it is tapped until it does: a reveal's buttons come only at its end,
+        // and a tap before then lands on nothing.
+        for (int tries = 0; tries < 8; ++tries) {
+          run.click(close.x, close.y);
+          if (!close.opens || waitFor([&] { return openedSince(run.log(), at) == close.opens; }, 1.5)) break;
+        }
+        if (close.opens) {
+          ASSERT_EQ(openedSince(run.log(), at), close.opens) << "closing what the main action opened";
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+      }
+      if (e.backX != 0 || e.backY != 0) run.click(e.backX, e.backY);
+    }
+    // Home again, as it was (its lights and numbers may move a little), once the way back has played out.
+    std::pair<int, int> changed{0, 0};
+    ASSERT_TRUE(waitFor([&] {
+      const auto back = run.picture(std::string(e.what) + " back");
+      if (back) changed = run.differing(*home, *back);
+      return back && changed.first < changed.second / 20;
+    }, 10)) << "home again after its way back: " << changed.first << " of " << changed.second << " points differ";
+    // Home stands before the screen that left has let go of the taps.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  }
+  EXPECT_TRUE(run.running()) << run.out();
+}
+
+TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreensMainActionAndBack) {
+  WindowRun run;
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   // The main actions: the album's first card opens its reviewer; the first whole fragment asks, and composing it is
   // answered; the bag sells its first ticked card; a card's equipment, strengthening or evolution opens its
   // picker; the exam of the activities is above the player's level (a tip); the daily login reward leads to the
@@ -319,17 +426,7 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
   // line-up (once left by its way back) makes its second card the leader and closes; the campaign's chapter
   // opens its stages; a friend's row opens the friend, whose gift is answered and told; the shop's lottery draws
   // once and reveals the card; the more screen opens the settings.
-  constexpr double kHomeTabX = 52, kHomeTabY = 1085;
-  constexpr const char* kTip = "tipsSprite";
-  struct Entrance {
-    const char* what;
-    double x, y;
-    const char* opens;
-    std::vector<Tap> action = {};
-    std::vector<Tap> closes = {};
-    double backX = 0, backY = 0;
-  };
-  const Entrance entrances[] = {
+  tour(run, {
       {"album", 160, 445, "view_home", {{100, 170, "view_roleCardReviewer"}}, {{320, 900}}, 580, 44},
       {"building 2", 367, 445, kTip},
       {"fragments", 57, 520, "view_fragmentPanel",
@@ -372,67 +469,67 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
                                                                                     "view_showOneRewardPanel")},
        {{520, 1105, "view_getRewardPanel"}}, kHomeTabX, kHomeTabY},
       {"more tab", 577, 1085, "view_morePanel", {{320, 810, "view_setPanel"}}, {}, kHomeTabX, kHomeTabY},
-  };
+  });
+}
 
-  for (const auto& e : entrances) {
-    SCOPED_TRACE(std::string(e.what) + " (pictures and logs in " + run.folder().string() + ")");
-    const size_t before = run.log().size();
-    run.click(e.x, e.y);
-    ASSERT_TRUE(waitFor([&] { return openedSince(run.log(), before) == e.opens; }, 10))
-        << "opened: " << openedSince(run.log(), before);
-    // A tip holds the taps while it shows.
-    if (e.opens == std::string(kTip)) std::this_thread::sleep_for(std::chrono::seconds(2));
-    if (e.opens != std::string(kTip)) {
-      int changed = 0;
-      EXPECT_TRUE(waitFor([&] {
-        const auto shown = run.picture(e.what);
-        if (shown) changed = run.differing(*home, *shown).first;
-        return changed > 300;
-      }, 10)) << "the screen stands in the window: " << changed << " points differ from home";
-      // The screen comes in with its motion; its buttons take taps once it stands.
-      std::this_thread::sleep_for(std::chrono::seconds(1));
-      for (size_t i = 0; i < e.action.size(); ++i) {
-        const Tap& tap = e.action[i];
-        SCOPED_TRACE("main action, tap " + std::to_string(i + 1));
-        const size_t at = run.log().size();
-        run.click(tap.x, tap.y);
-        if (tap.opens || tap.sent) {
-          ASSERT_TRUE(waitFor([&] {
-            const std::string log = run.log();
-            return (!tap.opens || openedSince(log, at) == tap.opens) &&
-                   (!tap.sent || answeredSince(log, at, tap.sent, tap.answered));
-          }, 10)) << "opened: " << openedSince(run.log(), at) << "; the log since the tap:\n" << run.log().substr(at);
-        }
-        // What it opened comes in with its motion; the next tap aims at it.
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        run.picture(std::string(e.what) + " action " + std::to_string(i + 1));
-      }
-      for (const Tap& close : e.closes) {
-        const size_t at = run.log().size();
-        // A close that opens the screen behind it is tapped until it does: a reveal's buttons come only at its end,
-        // and a tap before then lands on nothing.
-        for (int tries = 0; tries < 8; ++tries) {
-          run.click(close.x, close.y);
-          if (!close.opens || waitFor([&] { return openedSince(run.log(), at) == close.opens; }, 1.5)) break;
-        }
-        if (close.opens) {
-          ASSERT_EQ(openedSince(run.log(), at), close.opens) << "closing what the main action opened";
-        }
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-      }
-      if (e.backX != 0 || e.backY != 0) run.click(e.backX, e.backY);
-    }
-    // Home again, as it was (its lights and numbers may move a little), once the way back has played out.
-    std::pair<int, int> changed{0, 0};
-    ASSERT_TRUE(waitFor([&] {
-      const auto back = run.picture(std::string(e.what) + " back");
-      if (back) changed = run.differing(*home, *back);
-      return back && changed.first < changed.second / 20;
-    }, 10)) << "home again after its way back: " << changed.first << " of " << changed.second << " points differ";
-    // Home stands before the screen that left has let go of the taps.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  }
-  EXPECT_TRUE(run.running()) << run.out();
+// The rich player, level 35 and leading his guild, where the sample player only meets level notices: a double tap
+// on a building, the guild hub's tasks, the guild war to a declared fight, an arena fight to its result, an exam
+// answer, the world boss's fight, the claim of every mail, the energy purchase, the top-up and its back arrow,
+// and the attribute points with their way back.
+TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheWorldBossTheInboxAndTheShop) {
+  WindowRun run(road_testing::richPlayer(true));
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  constexpr double kGuildBackX = 64, kGuildBackY = 240;
+  tour(run, {
+      {"guild tasks", 265, 585, "view_MyAllianceMainPanel",
+       {{170, 690, "view_sectTaskPanel"},
+        requesting<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(410, 958)},
+       {{205, 770, "view_MyAllianceMainPanel"}}, kGuildBackX, kGuildBackY},
+      {"guild war", 265, 585, "view_MyAllianceMainPanel",
+       {{170, 805, "view_bangZhan"},
+        {220, 900, "view_bangpailist"},
+        {550, 395, "view_gameAlert"},
+        requesting<net::CS_PACK_START_GUILD_COMBAT_RQ, net::SC_PACK_START_GUILD_COMBAT_RS>(225, 637, "view_bangZhan")},
+       {{kGuildBackX, kGuildBackY, "view_MyAllianceMainPanel"}}, kGuildBackX, kGuildBackY},
+      {"arena", 262, 1085, "view_pvp_panel",
+       {{320, 680},
+        {495, 785, "view_gameFormation"},
+        {320, 758, "view_pkover", int(net::CS_PACK_PLAYER_PVP_DUEL_RQ::ID), int(net::SC_PACK_PLAYER_PVP_DUEL_RS::ID),
+         nullptr, nullptr, 60},
+        {510, 945, "view_pvp_panel"}},
+       {}, kHomeTabX, kHomeTabY},
+      {"exam", 180, 200, "view_PromotionPanel",
+       {{525, 280, "view_imperialPanel"},
+        {80, 465, "view_imperialSelectPanel"},
+        // The first question is drawn once the exam's opening count has run.
+        {320, 460, "view_imperialExamPanel", int(net::CS_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RQ::ID),
+         int(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS::ID), "开始画界面"},
+        {320, 870, nullptr, 0, 0, "普通答题"}},
+       {}, kHomeTabX, kHomeTabY},
+      {"energy", 472, 1085, "view_myShopPanel",
+       {{545, 800, "view_gameAlert"}, requesting<net::CS_PACK_PLAYER_BOUGHT_RQ, net::SC_PACK_PLAYER_BOUGHT_RS>(225, 617)},
+       {{553, 520}}, kHomeTabX, kHomeTabY},
+      {"attribute points", 470, 520, "view_addpoint_card_list", {{300, 530, "view_addpoint"}},
+       {{64, 154, "view_addpoint_card_list"}}, 40, 380},
+      {"album double tap", 160, 445, "view_home", {}, {}, 580, 44, true},
+  });
+}
+
+// A rich player out of any guild founds one: a name longer than the guild's limit is told once (no prompt comes
+// again while its alert shows), then a short name founds the guild.
+TEST(WindowTest, ARichPlayerWithoutAGuildFoundsOneAfterANameTooLong) {
+  WindowRun run(road_testing::richPlayer(false));
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  tour(run, {
+      {"guild creation", 265, 585, "view_AllianceMainPanel",
+       {{320, 325, "view_AllianceCreate"},
+        {320, 262, nullptr, 0, 0, nullptr, "abcdefgh"},
+        {320, 770, "view_gameAlert"},
+        {320, 637},
+        {320, 262, nullptr, 0, 0, nullptr, "abc"},
+        requesting<net::CS_PACK_PLAYER_CREATE_GUILD_RQ, net::SC_PACK_PLAYER_CREATE_GUILD_RS>(320, 770, "view_gameAlert")},
+       {{320, 615}}, 64, 240},
+  });
 }
 
 }  // namespace
