@@ -45,6 +45,35 @@ class BagServerTest : public ::testing::Test {
 };
 
 
+// The lock: kept on the card or the item it names, refused for what the player does not hold.
+TEST_F(BagServerTest, TheLockIsKeptOnTheCardOrItemItNames) {
+  propsListed();
+  const rt::Array& cards = arrayAt(server.sample(), "cards");
+  ASSERT_GT(cards.size(), 0u);
+  const uint32_t cardId = at(cards.get(0), "miCardID").toUint32();
+  uint32_t itemId = 0;
+  const rt::Array& props = arrayAt(server.sample(), "props");
+  for (size_t i = 0; i < props.size() && itemId == 0; ++i)
+    if (at(props.get(i), "miPropsType").toUint32() == 2) itemId = at(props.get(i), "miPropsID").toUint32();
+  ASSERT_NE(itemId, 0u) << "the sample holds equipment";
+  auto lock = [&](uint32_t id, uint8_t on, uint8_t kind) {
+    net::CS_PACK_PLAYER_CARD_PROTECT_RQ rq;
+    rq.miPropsID = id;
+    rq.miPropsProtect = on;
+    rq.miPropsType = kind;
+    return ask<net::SC_PACK_PLAYER_CARD_PROTECT_RS>(rq).miResult;
+  };
+  EXPECT_EQ(lock(cardId, 1, 1), 0u);
+  EXPECT_EQ(card(cardId)->get("moCardProtect").toUint32(), 1u);
+  EXPECT_EQ(lock(itemId, 1, 2), 0u);
+  EXPECT_EQ(stack(itemId)->get("miProtect").toUint32(), 1u);
+  EXPECT_EQ(lock(cardId, 0, 1), 0u);
+  EXPECT_EQ(card(cardId)->get("moCardProtect").toUint32(), 0u);
+  EXPECT_EQ(lock(cardId, 1, 2), kMalformed) << "a card is no item";
+  EXPECT_EQ(lock(999999, 1, 1), kMalformed);
+  EXPECT_EQ(lock(cardId, 1, 3), kMalformed);
+}
+
 TEST_F(BagServerTest, TheStartingStacksJoinTheBagOnceAndAStackWithUniversalFragmentsComposesACard) {
   const size_t first = propsListed();
   EXPECT_EQ(propsListed(), first);  // joined once
