@@ -45,6 +45,19 @@ class BagServerTest : public ::testing::Test {
 };
 
 
+// A bag grown past what the card list's one-byte count carries is refused at once, never left unanswered.
+TEST_F(BagServerTest, ACardListTheWireCannotCarryIsRefusedAtOnce) {
+  rt::Array* cards = at(server.sample(), "cards").asArray();
+  ASSERT_NE(cards, nullptr);
+  const rt::Value first = cards->get(0);
+  while (cards->size() < 255) cards->push(first);
+  EXPECT_EQ(ask<net::SC_PACK_PLAYER_CARD_LIST_RS>(net::CS_PACK_PLAYER_CARD_LIST_RQ{}).moCards->size(), 255u);
+  cards->push(first);
+  const auto rs = ask<net::SC_PACK_PLAYER_CARD_LIST_RS>(net::CS_PACK_PLAYER_CARD_LIST_RQ{});
+  EXPECT_EQ(rs.miResult, kTooMany);
+  EXPECT_TRUE(rs.moCards->empty());
+}
+
 // The lock: kept on the card or the item it names, refused for what the player does not hold.
 TEST_F(BagServerTest, TheLockIsKeptOnTheCardOrItemItNames) {
   propsListed();
