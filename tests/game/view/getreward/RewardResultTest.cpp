@@ -80,6 +80,14 @@ TEST_F(RewardResultTest, TenDrawRevealsInOrderAndKeepsBacksOfEmptyPlaces) {
   EXPECT_EQ(shownBig(*ten), 8u);
   EXPECT_DOUBLE_EQ(ten->bigCards()[0].display->y(), 112);
   EXPECT_DOUBLE_EQ(ten->bigCards()[5].display->y(), 280);
+  // At a half, a big card fills its 110 by 168 place: neighbours do not overlap.
+  const double apart = bigCardCentre(1).x - bigCardCentre(0).x;
+  for (size_t i = 0; i < 8; ++i) {
+    const auto& big = *ten->bigCards()[i].display;
+    EXPECT_DOUBLE_EQ(big.scaleX(), 0.5) << i;
+    EXPECT_LE(big.width(), apart) << i;
+    EXPECT_GE(big.width(), 0.9 * apart) << i;
+  }
   EXPECT_EQ(backsLeft(*ten), 2u);
   EXPECT_TRUE(ten->backs()[0] && ten->backs()[1]) << "the places of big cards 8 and 9 keep their backs";
   ASSERT_EQ(ten->fragments().size(), 2u) << "plan id 1 takes no slot";
