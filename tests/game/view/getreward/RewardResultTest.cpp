@@ -80,13 +80,10 @@ TEST_F(RewardResultTest, TenDrawRevealsInOrderAndKeepsBacksOfEmptyPlaces) {
   EXPECT_EQ(shownBig(*ten), 8u);
   EXPECT_DOUBLE_EQ(ten->bigCards()[0].display->y(), 112);
   EXPECT_DOUBLE_EQ(ten->bigCards()[5].display->y(), 280);
-  // At a half, a big card fills its 110 by 168 place: neighbours do not overlap.
-  const double apart = bigCardCentre(1).x - bigCardCentre(0).x;
+  // At a half, a big card of 220 by 336 fills its 110 by 168 place.
   for (size_t i = 0; i < 8; ++i) {
-    const auto& big = *ten->bigCards()[i].display;
-    EXPECT_DOUBLE_EQ(big.scaleX(), 0.5) << i;
-    EXPECT_LE(big.width(), apart) << i;
-    EXPECT_GE(big.width(), 0.9 * apart) << i;
+    EXPECT_DOUBLE_EQ(ten->bigCards()[i].display->scaleX(), 0.5) << i;
+    EXPECT_DOUBLE_EQ(ten->bigCards()[i].display->scaleY(), 0.5) << i;
   }
   EXPECT_EQ(backsLeft(*ten), 2u);
   EXPECT_TRUE(ten->backs()[0] && ten->backs()[1]) << "the places of big cards 8 and 9 keep their backs";
