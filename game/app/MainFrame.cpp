@@ -665,10 +665,11 @@ void MainFrame::loaderAssets() {
   });
   const std::string url = sys.assetURL();
   team->onComplete([next] { (*next)(); });
+  // A failed list stops the start-up here: the list is not a missing installed file, so the prompt that
+  // clears the local packs is not for it. The log says why the loading screen stays.
   team->onError([weak, next, url] {
-    // The sequence would wait for ever on a failed list: the player learns why instead.
     auto s = weak.lock();
-    if (s && next->pending()) s->fileBug(url);
+    if (s && next->pending()) frame::g::log().pushLog(s.get(), frame::LogType::_ErrorLog, "Asset列表载入失败 : " + url);
   });
   showStep(5);
   if (mainLoader_) mainLoader_->setLockLoader(std::static_pointer_cast<frame::AbstractItemBase>(team));

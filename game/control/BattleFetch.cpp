@@ -97,6 +97,15 @@ size_t addRounds(model::BattleModel& battle, const net::SC_PACK_PLAYER_COMBAT_RO
   return added.size();
 }
 
+bool repeatsTakenReply(const std::shared_ptr<model::BattleModel>& battle, const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs,
+                       const RoundReplies& replies) {
+  if (!battle || replies.fight.lock() != battle) return false;
+  const auto& brought = items(rs.moRound);
+  return std::any_of(replies.taken.begin(), replies.taken.end(), [&](const auto& taken) {
+    return sameRounds(battle->round, taken.first, taken.second, brought);
+  });
+}
+
 RoundsTaken addMissingRounds(const std::shared_ptr<model::BattleModel>& battle,
                              const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs, RoundReplies& replies,
                              const rt::NativeObject* source) {
@@ -105,9 +114,7 @@ RoundsTaken addMissingRounds(const std::shared_ptr<model::BattleModel>& battle,
   const auto& brought = items(rs.moRound);
   const size_t held = battle->round.size();
   if (replies.fight.lock() != battle) replies = RoundReplies{battle, {}};
-  const bool stale = std::any_of(replies.taken.begin(), replies.taken.end(), [&](const auto& taken) {
-    return sameRounds(battle->round, taken.first, taken.second, brought);
-  });
+  const bool stale = repeatsTakenReply(battle, rs, replies);
   if (!stale) {
     battle->totalRoundCount = rs.miTotalRoundCount;
     const size_t room = battle->totalRoundCount > held ? battle->totalRoundCount - held : 0;

@@ -84,6 +84,10 @@ struct RoundsTaken {
   size_t added = 0;
   size_t dropped = 0;
 };
+// True when a round reply repeats, round for round, the rounds one reply taken before for the same fight
+// (`replies`) brought: a copy of that reply, which brings nothing.
+bool repeatsTakenReply(const std::shared_ptr<model::BattleModel>& battle, const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs,
+                       const RoundReplies& replies);
 // A round reply of a download that runs to the fight's total: the rounds held never pass the total, and a
 // reply that repeats the rounds of one taken before for the same fight (`replies`) is stale and changes
 // nothing. The rounds dropped are logged.

@@ -78,10 +78,12 @@ class BattleFetcher : public rt::NativeObject {
   // Sends one request of the fetch; the accepted reply goes to `onAccepted`. A refusal goes to `onRefused`
   // with the server's code; a reply of another id logs `wrongIdLine` with both ids and reopens the login
   // window; a short body is logged and alerted; each of those and a lost request end in the failure path.
-  // Nothing reaches a fetcher that has gone.
+  // Nothing reaches a fetcher that has gone. A reply `isCopy` tells as a copy of one taken before is dropped
+  // and the request waits on for its own.
   template <typename Rq>
   void fetch(std::shared_ptr<Rq> rq, RequestOptions options, std::string_view wrongIdLine,
-             std::function<void(typename Rq::Reply&)> onAccepted, std::function<void(uint32_t code)> onRefused);
+             std::function<void(typename Rq::Reply&)> onAccepted, std::function<void(uint32_t code)> onRefused,
+             CopyCheck<Rq> isCopy = {});
   // Asks for the published battle's remaining rounds; `onAdded` gets the battle with them added. A refusal
   // runs the failure path, then the result-code alert; no published battle counts as a short reply.
   void fetchRemainingRounds(std::function<void(const std::shared_ptr<game::model::BattleModel>&)> onAdded);
@@ -105,12 +107,14 @@ class BattleFetcher : public rt::NativeObject {
 template <typename Rq>
 void BattleFetcher::fetch(std::shared_ptr<Rq> rq, RequestOptions options, std::string_view wrongIdLine,
                           std::function<void(typename Rq::Reply&)> onAccepted,
-                          std::function<void(uint32_t code)> onRefused) {
+                          std::function<void(uint32_t code)> onRefused, CopyCheck<Rq> isCopy) {
   std::weak_ptr<BattleFetcher> weak = sharedAs(this);
-  request(std::move(rq), options, weak, std::move(onAccepted),
-          [weak, line = std::string(wrongIdLine), onRefused = std::move(onRefused)](const RequestFault& fault) {
-            if (auto self = weak.lock()) self->fetchFault(fault, line, typename Rq::Reply().className(), onRefused);
-          });
+  request(
+      std::move(rq), options, weak, std::move(onAccepted),
+      [weak, line = std::string(wrongIdLine), onRefused = std::move(onRefused)](const RequestFault& fault) {
+        if (auto self = weak.lock()) self->fetchFault(fault, line, typename Rq::Reply().className(), onRefused);
+      },
+      std::move(isCopy));
 }
 
 }  // namespace game::control

@@ -51,8 +51,9 @@ void ControlMassage::show(const std::string& text, uint32_t time, bool clickHide
     return;
   }
   if (!massage_) return;
-  // A tap that dismissed the overlay leaves it open but off the root: the next request shows it again.
-  if (!isOpen_ || !massage_->parent()) {
+  // A tap that dismissed the overlay leaves it open but off the root: an open before the next close only
+  // re-arms the auto-close, and the overlay stays away until then.
+  if (!isOpen_) {
     isOpen_ = true;
     if (isHold_) {
       isHold_ = false;

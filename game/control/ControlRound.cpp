@@ -43,6 +43,7 @@ ControlRound::ControlRound(rt::FrameLoop& loop, ::model::InfoModel info, ::model
       openGate_(std::move(hooks.openGate)) {}
 
 void ControlRound::start() {
+  emptyReplies_ = 0;
   auto copy = info_.copy();
   // The stage's rating before this fight, taken before its first wave is asked for: the start reply of a
   // one-wave victory already counts the clear, and the story and the tutorial ask whether it had been cleared.
@@ -189,12 +190,13 @@ void ControlRound::downloadRounds() {
   auto rq = std::make_shared<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ>();
   rq->miCombatIdx = byteOf(static_cast<int64_t>(info_.game().field()) - 1);
   rq->miGetedRoundCount = byteOf(static_cast<int64_t>(battle->round.size()));
-  fetch(rq, kRoundFetch, "获取战斗小包，包ID没有对应上",
-        [this](net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) { onRoundReply(rs); },
-        [this](uint32_t code) {
-          failed();
-          socketError(code);
-        });
+  fetch(
+      rq, kRoundFetch, "获取战斗小包，包ID没有对应上", [this](net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) { onRoundReply(rs); },
+      [this](uint32_t code) {
+        failed();
+        socketError(code);
+      },
+      [this, battle](const net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) { return repeatsTakenReply(battle, rs, replies_); });
 }
 
 void ControlRound::onRoundReply(net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) {
@@ -209,10 +211,12 @@ void ControlRound::onRoundReply(net::SC_PACK_PLAYER_COMBAT_ROUND_RS& rs) {
     finish();
     return;
   }
-  if (taken.added == 0) {
+  emptyReplies_ = taken.added == 0 ? emptyReplies_ + 1 : 0;
+  if (emptyReplies_ > kRoundFetch.repeat) {
     frame::g::log().pushLog(this, frame::LogType::_ErrorLog,
                             "获取战斗小包没有新的回合, 已有" + std::to_string(battle->round.size()) + "/" +
                                 std::to_string(battle->totalRoundCount));
+    emptyReplies_ = 0;
     unusableReply();
     return;
   }

@@ -5,9 +5,9 @@
 // rounds one request at a time, publishes the fight as "PlayGameInfo" and calls the completion callback.
 // While "PlayGameInfo" holds a fight, a run continues that fight's round download instead of starting.
 //
-// Every run ends in one callback: a round reply that brings nothing new while rounds are missing (a stale
-// copy of an earlier reply among them) fails the fetch with its alert, as the server would be asked the same
-// question for ever.
+// A copy of a round reply taken before (a server that sends a reply twice) is dropped at the connection and
+// the request waits on for its own reply. A reply without rounds asks the same again; a run of them longer
+// than the round fetch's re-sends fails the fetch with its alert, so every run ends in one callback.
 //
 // EXAMPLE:
 //   auto round = ControlRound::create(loop, info, sys, hooks);
@@ -62,6 +62,7 @@ class ControlRound : public BattleFetcher {
   rt::FrameLoop& loop_;
   std::function<void(uint32_t)> openGate_;
   RoundReplies replies_;
+  uint32_t emptyReplies_ = 0;  // round replies in a row that brought nothing
 };
 
 }  // namespace game::control

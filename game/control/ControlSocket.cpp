@@ -95,21 +95,33 @@ void ControlSocket::onSendBridge(rt::Args args) {
       method.call(id, rt::Value(std::shared_ptr<rt::ByteArray>(std::move(body))));
     };
   }
+  ReplyCopyCheck isCopy;
+  if (const rt::Function check = functionAt(7)) {
+    isCopy = [check](uint32_t id, lib::CustomByteArray& body) {
+      auto copy = lib::CustomByteArray::create();
+      copy->setEndian(rt::Endian::Little);
+      copy->assign(body.bytes(), 0);
+      return check.call(id, rt::Value(std::shared_ptr<rt::ByteArray>(std::move(copy)))).toBoolean();
+    };
+  }
   auto flag = [&](size_t i, bool byDefault) { return arg(i).isUndefined() ? byDefault : arg(i).toBoolean(); };
   push(packet ? packet->request : nullptr, std::move(onReply), std::move(onFailed), arg(3).toUint32(), flag(4, true),
-       flag(5, false), flag(6, true));
+       flag(5, false), flag(6, true), std::move(isCopy));
 }
 
 void ControlSocket::push(std::shared_ptr<net::SocketRequest> info, ReplyHandler method, FailureHandler failedMethod,
-                         uint32_t repeat, bool completeClose, bool failedAutoShow, bool showWaiting) {
+                         uint32_t repeat, bool completeClose, bool failedAutoShow, bool showWaiting,
+                         ReplyCopyCheck isCopy) {
   if (!info || destroyed_) {
     frame::g::log().pushLog(this, frame::LogType::_Warning, "发送包错误,包内无任何内容!");
     // The caller still hears of it: nothing else will ever answer.
     if (failedMethod) failedMethod();
     return;
   }
-  queue_.push_back(std::make_shared<SocketItem>(std::move(info), std::move(method), std::move(failedMethod), repeat,
-                                                completeClose, failedAutoShow, showWaiting));
+  auto item = std::make_shared<SocketItem>(std::move(info), std::move(method), std::move(failedMethod), repeat,
+                                           completeClose, failedAutoShow, showWaiting);
+  item->isCopy = std::move(isCopy);
+  queue_.push_back(std::move(item));
   run();
 }
 
@@ -406,6 +418,11 @@ bool ControlSocket::takeMessage() {
     return false;
   }
   const PackageHead head = reader_.head();
+  auto user = info_.user();
+  const bool foreignUser = head.id == 6 && head.userId != user.id();
+  // The port token follows every reply the server sends, one that is dropped below included; a reply that
+  // serves another user gives none.
+  if (!foreignUser) takePortToken(head.portToken);
   const bool expected =
       item_ && !item_->ended() && item_->awaitsReply() && !reader_.stale() && head.id == item_->replyId();
   if (!expected) {
@@ -413,13 +430,23 @@ bool ControlSocket::takeMessage() {
                             "Socket 丢弃不属于当前请求的包 : ID : " + num(head.id) + " size:" + num(reader_.body().size()));
     return true;
   }
+  auto body = lib::CustomByteArray::create();
+  body->setEndian(rt::Endian::Little);
+  body->writeBytes(reader_.body());
+  body->setPosition(0);
+  if (item_->isCopy && item_->isCopy(head.id, *body)) {
+    // Its own reply is still to come: the reply timer keeps running for it.
+    frame::g::log().pushLog(this, frame::LogType::_Warning,
+                            "Socket 丢弃重复的回复 : ID : " + num(head.id) + " size:" + num(body->length()));
+    return true;
+  }
+  body->setPosition(0);
   if (head.id == 2 && head.addressToken != saveIp_) {
     frame::g::log().pushLog(this, frame::LogType::_Warning, "包头IP由 " + num(saveIp_) + " 改为:" + num(head.addressToken));
     saveIp_ = head.addressToken;
   }
-  auto user = info_.user();
   if (head.id == 4) user.setId(head.userId);
-  if (head.id == 6 && head.userId != user.id()) {
+  if (foreignUser) {
     frame::g::log().pushLog(this, frame::LogType::_Warning,
                             "Socket 进入游戏的用户不符 : " + num(head.userId) + " != " + num(user.id()));
     auto item = item_;
@@ -429,16 +456,8 @@ bool ControlSocket::takeMessage() {
     run();
     return false;
   }
-  if (head.portToken != savePort_) {
-    frame::g::log().pushLog(this, frame::LogType::_Warning, "端口IP由 " + num(savePort_) + " 改为:" + num(head.portToken));
-    savePort_ = head.portToken;
-  }
   inFlight_ = false;
   replyTimer_.reset();
-  auto body = lib::CustomByteArray::create();
-  body->setEndian(rt::Endian::Little);
-  body->writeBytes(reader_.body());
-  body->setPosition(0);
   closeWaiting();
   if (frame::g::log().isLog)
     frame::g::log().pushLog(this, frame::LogType::_SocketInfo,
@@ -448,6 +467,12 @@ bool ControlSocket::takeMessage() {
   item->reply(head.id, std::move(body));
   run();
   return true;
+}
+
+void ControlSocket::takePortToken(uint16_t token) {
+  if (token == savePort_) return;
+  frame::g::log().pushLog(this, frame::LogType::_Warning, "端口IP由 " + num(savePort_) + " 改为:" + num(token));
+  savePort_ = token;
 }
 
 // ---- Failures

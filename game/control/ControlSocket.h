@@ -75,9 +75,11 @@ class ControlSocket : public rt::NativeObject {
   ControlSocket(rt::FrameLoop& loop, model::InfoModel info, model::SystemModel sys, Hooks hooks);
   ~ControlSocket() override;
 
-  // Queues a request. A missing record is refused with a warning; its failure handler runs.
+  // Queues a request. A missing record is refused with a warning; its failure handler runs. A reply that
+  // `isCopy` tells as a copy of one taken before is dropped while the request waits on.
   void push(std::shared_ptr<net::SocketRequest> info, ReplyHandler method = {}, FailureHandler failedMethod = {},
-            uint32_t repeat = 0, bool completeClose = true, bool failedAutoShow = false, bool showWaiting = true);
+            uint32_t repeat = 0, bool completeClose = true, bool failedAutoShow = false, bool showWaiting = true,
+            ReplyCopyCheck isCopy = {});
   // Closes the connection when no request is in flight.
   void noRunClose();
   // Unregisters the bridges and closes; queued requests fail.
@@ -115,6 +117,7 @@ class ControlSocket : public rt::NativeObject {
   void dataHandler();
   // False when the stream is unusable and the connection was closed.
   bool takeMessage();
+  void takePortToken(uint16_t token);
   void closeHandler();
   void ioErrorHandler(const std::string& text);
   void securityErrorHandler(const std::string& text);

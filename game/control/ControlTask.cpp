@@ -260,21 +260,27 @@ void ControlTask::judgeOpen(int32_t taskId, bool met) {
     if (m_alreadyFinishVector->has(taskId) || m_blackListVector->has(taskId)) return;
     auto task = taskEntry(taskId);
     if (!task || task->model() == 3) return;
-    // Open before the finish evaluators run, so that they test this quest too.
-    m_alreadyOpenVector->add(taskId);
+    // Its finish conditions are tested again only when it was open already: a quest that opens now is
+    // finishable at once when an earlier test found it so, else from the next test of its conditions.
+    if (m_alreadyOpenVector->has(taskId)) {
+      const uint64_t build = builds_;
+      for (int32_t type : typesOf(m_finishIdObj, taskId)) {
+        if (builds_ != build || !m_alreadyOpenVector->has(taskId)) break;
+        if (!listed(kFinishTypes, type)) continue;
+        if (auto finishMet = test(Kind::Finish, type, taskId, factsFor(type), nowMs())) judgeFinish(taskId, *finishMet);
+      }
+      // A rebuild or a close while they ran leaves nothing to open here.
+      if (builds_ != build || !m_alreadyOpenVector->has(taskId)) return;
+      task = taskEntry(taskId);
+      if (!task || task->model() == 3) return;
+    }
     if (m_allCanFinishVector->has(taskId)) {
       task->setModel(2);
       m_finishVector->add(taskId);
     } else {
       task->setModel(1);
     }
-    // This quest's finish conditions, tested now; the other open quests keep their results.
-    const uint64_t build = builds_;
-    for (int32_t type : typesOf(m_finishIdObj, taskId)) {
-      if (builds_ != build || !m_alreadyOpenVector->has(taskId)) break;
-      if (!listed(kFinishTypes, type)) continue;
-      if (auto finishMet = test(Kind::Finish, type, taskId, factsFor(type), nowMs())) judgeFinish(taskId, *finishMet);
-    }
+    m_alreadyOpenVector->add(taskId);
     publish();
     return;
   }

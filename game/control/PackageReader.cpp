@@ -44,7 +44,8 @@ PackageReader::Status PackageReader::next() {
   const uint8_t* p = &buffer_[start_];
   const size_t total = le(p, 2);
   if (total < kPackageHeadSize) return Status::Corrupt;
-  if (buffered() < total) return Status::NeedMore;
+  // A message is whole once more than its header has arrived: a bare header waits for the next byte.
+  if (buffered() <= kPackageHeadSize || buffered() < total) return Status::NeedMore;
   head_.total = static_cast<uint16_t>(total);
   head_.id = static_cast<uint16_t>(le(p + 4, 2));
   head_.addressToken = le(p + 6, 4);

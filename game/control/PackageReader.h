@@ -2,7 +2,8 @@
 // The game server's framing: every message is a 16-byte little-endian header (total length with the
 // header, reserved, message id, address token, port token, user id) and then the body. PackageReader cuts
 // received bytes into whole messages: each body is exactly total - 16 bytes and what follows stays for the
-// next message. A total below 16 can never be a message; the stream is then corrupt.
+// next message. A message is taken once more than 16 bytes are buffered, so a bare header waits for the
+// byte that follows it. A total below 16 can never be a message; the stream is then corrupt.
 //
 // EXAMPLE:
 //   reader.append(bytes);

@@ -10,7 +10,7 @@
 namespace game::control {
 
 void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReplyHandler onReply,
-                           std::function<void()> onFail, SendFlags flags) {
+                           std::function<void()> onFail, SendFlags flags, RawCopyCheck isCopy) {
   auto replyFn = rt::makeFunction([onReply](uint32_t id, rt::Value body) {
     std::shared_ptr<lib::CustomByteArray> buffer;
     if (auto bytes = body.byteArrayRef()) {
@@ -26,9 +26,25 @@ void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReply
   auto failFn = rt::makeFunction([onFail] {
     if (onFail) onFail();
   });
-  const auto answers = frame::g::event().runEventBridge(keys::kSocketSend, SocketPacket::wrap(std::move(request)),
-                                                        rt::Value(replyFn), rt::Value(failFn), flags.repeat,
-                                                        flags.closeWhenDone, flags.alertOnFailure, flags.showWaiting);
+  auto& event = frame::g::event();
+  const rt::Value packet = SocketPacket::wrap(std::move(request));
+  std::vector<rt::Value> answers;
+  if (isCopy) {
+    auto copyFn = rt::makeFunction([isCopy](uint32_t id, rt::Value body) {
+      auto bytes = body.byteArrayRef();
+      auto buffer = std::dynamic_pointer_cast<lib::CustomByteArray>(bytes);
+      if (!buffer) {
+        buffer = lib::CustomByteArray::create();
+        if (bytes) buffer->assign(bytes->bytes(), 0);
+      }
+      return isCopy(id, *buffer);
+    });
+    answers = event.runEventBridge(keys::kSocketSend, packet, rt::Value(replyFn), rt::Value(failFn), flags.repeat,
+                                   flags.closeWhenDone, flags.alertOnFailure, flags.showWaiting, rt::Value(copyFn));
+  } else {
+    answers = event.runEventBridge(keys::kSocketSend, packet, rt::Value(replyFn), rt::Value(failFn), flags.repeat,
+                                   flags.closeWhenDone, flags.alertOnFailure, flags.showWaiting);
+  }
   if (answers.empty() && onFail) onFail();
 }
 

@@ -124,20 +124,35 @@ std::optional<RequestFault> readReply(uint32_t id, lib::CustomByteArray& body, R
 }
 
 using RawReplyHandler = std::function<void(uint32_t id, lib::CustomByteArray& body)>;
+// True when a reply is a copy of one the caller has taken before: the connection drops it and the request
+// goes on waiting for its own reply.
+using RawCopyCheck = std::function<bool(uint32_t id, lib::CustomByteArray& body)>;
 
 // Queues the request on the connection's bridge. Without a connection answering it, `onFail` runs at once,
 // so the caller always hears one ending. The step under request(); nothing else calls it.
 void sendThroughConnection(std::shared_ptr<net::SocketRequest> request, RawReplyHandler onReply,
-                           std::function<void()> onFail, SendFlags flags);
+                           std::function<void()> onFail, SendFlags flags, RawCopyCheck isCopy = {});
 
 template <typename Rq>
 using AcceptedHandler = std::function<void(typename Rq::Reply& reply)>;
 using FaultHandler = std::function<void(const RequestFault& fault)>;
+// Tells an accepted reply that only repeats one taken before (a server that sends a reply twice).
+template <typename Rq>
+using CopyCheck = std::function<bool(const typename Rq::Reply& reply)>;
 
 template <typename Rq>
 void request(std::shared_ptr<Rq> rq, RequestOptions options, RequestOwner owner, AcceptedHandler<Rq> onAccepted,
-             FaultHandler onRefusedOrFailed) {
+             FaultHandler onRefusedOrFailed, CopyCheck<Rq> isCopy = {}) {
   using Reply = typename Rq::Reply;
+  RawCopyCheck rawCheck;
+  if (isCopy) {
+    // Only a reply that would be accepted can be a copy; anything else goes to the handler as it is.
+    rawCheck = [owner, isCopy](uint32_t id, lib::CustomByteArray& body) {
+      if (owner.gone() || id != Reply::ID) return false;
+      Reply reply;
+      return !readReply(id, body, reply) && isCopy(reply);
+    };
+  }
   sendThroughConnection(
       std::move(rq),
       [owner, onAccepted, onRefusedOrFailed](uint32_t id, lib::CustomByteArray& body) {
@@ -153,7 +168,7 @@ void request(std::shared_ptr<Rq> rq, RequestOptions options, RequestOwner owner,
         if (owner.gone() || !onRefusedOrFailed) return;
         onRefusedOrFailed(RequestFault{RequestFailure::NoReply, 0, 0, Reply::ID});
       },
-      options.flags());
+      options.flags(), std::move(rawCheck));
 }
 
 template <typename Rq>

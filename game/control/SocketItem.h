@@ -21,6 +21,8 @@ namespace game::control {
 // Called with the reply's message id and a new little-endian buffer holding the body, positioned at 0.
 using ReplyHandler = std::function<void(uint32_t id, std::shared_ptr<lib::CustomByteArray> body)>;
 using FailureHandler = std::function<void()>;
+// True when a reply only repeats one the request's owner has taken before; see SocketItem::isCopy.
+using ReplyCopyCheck = std::function<bool(uint32_t id, lib::CustomByteArray& body)>;
 
 enum class SocketOutcome : uint8_t {
   Pending,  ///< Queued or under way.
@@ -42,6 +44,9 @@ class SocketItem : public rt::NativeObject {
   bool completeClose = true;
   bool failedAutoShow = false;
   bool showWaiting = true;
+  // A copy of an earlier reply (a server that sends a reply twice) is dropped and the request goes on
+  // waiting for its own; empty for requests whose replies cannot be told from a copy.
+  ReplyCopyCheck isCopy;
 
   uint32_t id() const { return info ? info->bagID() : 0; }
   // The message id of the reply this request waits for.

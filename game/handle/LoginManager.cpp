@@ -434,7 +434,7 @@ void LoginManager::getCopyList(Callback success, Callback failure) {
       zoneSide(std::move(failure)));
 }
 
-void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) {
+void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply, ProgressOf of) {
   if (auto campaign = needs().campaign.lock()) campaign->getServerInfo(reply);
   const auto quests = needs().quests.lock();
   if (quests) quests->filterTaskList(reply);
@@ -447,6 +447,8 @@ void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply) 
       sect.setCur_task_id(task->miTaskID);
       sect.setSect_task_num(task->miTaskCompleteCount);
       if (task->miTaskCompleteCount < sectLimit && quests) quests->checkSectTask(task->miTaskID);
+    } else if (of == ProgressOf::RoleCreation) {
+      continue;
     } else if (task->miTaskState == 4) {
       auto temp = info.indexTemp();
       temp.setAlliance_task_id(static_cast<int32_t>(task->miTaskID));

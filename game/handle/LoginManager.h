@@ -45,9 +45,13 @@ class LoginManager {
   static void getGoodsList(Callback success, Callback failure);
   static void getRoleCardList(Callback success, Callback failure);
   static void getCopyList(Callback success, Callback failure);
-  // Copies a progress reply with result 0 into the stores: stage progress, task states, the sect and guild
-  // tasks. Role creation asks for the progress itself and applies it here.
-  static void applyProgress(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply);
+  // Who applies a progress reply: the login takes the sect and guild tasks and logs a task kind it does not
+  // know; role creation takes the sect task only (a new role has no guild) and passes over the rest.
+  enum class ProgressOf : uint8_t { Login, RoleCreation };
+  // Copies a progress reply with result 0 into the stores: stage progress, task states, the daily tasks.
+  // Role creation asks for the progress itself and applies it here.
+  static void applyProgress(const game::net::SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply,
+                            ProgressOf of = ProgressOf::Login);
   static void sendDelRole(uint32_t userId, Callback success, Callback failure);
   // The first saved account, or none.
   static std::optional<model::UserAccount> getLocalAccount();

@@ -107,9 +107,7 @@ uint32_t RoleCardCount::getRage(uint32_t serverId) const {
 }
 
 uint32_t RoleCardCount::getRageCard(const std::optional<model::InfoRoleCardModel>& card) const {
-  if (!card) return 0;
-  const auto type = all().read().cardRole().getItem("card_id", static_cast<double>(card->planId()));
-  return type ? type->Cstartrage() : 0;
+  return card ? model::rules::startRage(all().read(), card->planId()) : 0;
 }
 
 }  // namespace handle

@@ -8,6 +8,7 @@
 #include "game/view/components/CheckBox.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/components/ControlRectUtils.h"
+#include "game/view/components/NineRects.h"
 
 namespace view {
 namespace {
@@ -39,7 +40,8 @@ void fillStartup(app::StartupOptions& options) {
     return std::make_shared<app::Held<handle::RoleCardCount>>(std::make_shared<handle::RoleCardCount>());
   };
   options.makers["controlRectUtils"] = [](app::MainFrame&, app::ControllerStart&) -> std::shared_ptr<app::Controller> {
-    return std::make_shared<app::Held<components::ControlRectUtils>>(components::ControlRectUtils::create());
+    // The screens' own registry: one for the run.
+    return std::make_shared<app::Held<components::ControlRectUtils>>(components::sharedNineRects());
   };
 }
 

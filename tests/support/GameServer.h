@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -130,6 +131,11 @@ class GameServer {
   bool silent = false;
   // While set, the connection is closed right after an answer has been sent.
   bool closeAfterAnswer = false;
+  // While set, every answer goes out twice, back to back.
+  bool answerTwice = false;
+  // Request ids whose answer is sent right behind a copy of the answer sent before it (a stale reply that
+  // reaches the client first).
+  std::set<uint16_t> staleCopyFirst;
   // Every byte received from clients, in order.
   const std::vector<uint8_t>& bytesReceived() const { return bytesReceived_; }
 
@@ -165,7 +171,10 @@ class GameServer {
         continue;
       }
       auto bytesOut = encodeFrame(reply);
+      if (staleCopyFirst.contains(frame->id)) out.insert(out.end(), lastAnswer_.begin(), lastAnswer_.end());
       out.insert(out.end(), bytesOut.begin(), bytesOut.end());
+      if (answerTwice) out.insert(out.end(), bytesOut.begin(), bytesOut.end());
+      lastAnswer_ = std::move(bytesOut);
     }
     return out;
   }
@@ -287,6 +296,7 @@ class GameServer {
   std::vector<uint8_t> bytesReceived_;
   int accepted_ = 0;
   std::vector<uint8_t> pending_;
+  std::vector<uint8_t> lastAnswer_;
   std::vector<GameFrame> received_;
   std::vector<uint16_t> refused_;
   int listener_ = -1;

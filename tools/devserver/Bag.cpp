@@ -1,6 +1,7 @@
-// The development server's bag: fragment stacks composed into role cards and equipment, cards broken down
-// into universal fragments, role cards, equipment and materials sold for silver, card-bag room and power and
-// energy refills bought for ingots, and one card inherited into another. The sample player keeps the changes. The server's own rules
+// The development server's bag: the lock of a card or an item, fragment stacks composed into role cards and
+// equipment, cards broken down into universal fragments, role cards, equipment and materials sold for
+// silver, card-bag room and power and energy refills bought for ingots, and one card inherited into another.
+// The sample player keeps the changes. The server's own rules
 // stand under the sample's "bag" key: the fragment recipes, what a breakdown gives, the silver per type, the
 // fragment stacks the player starts with (joined to the bag the first time it is asked for), and the price of
 // bag room and of an inheritance where the content's tables (vipLevel, cardRole, chuanchengduiying) are not
@@ -199,6 +200,21 @@ void answerBag(DevServer& server) {
     joinStartingStacks(server.sample());
     rs.moProps = recordsOf<net::Stru_PROPS_INST_INFO>(arrayAt(server.sample(), "props"));
   });
+
+  // The lock of a role card (kind 1) or an equipment item (kind 2), kept on the sample's card or stack.
+  server.answer<net::CS_PACK_PLAYER_CARD_PROTECT_RQ, net::SC_PACK_PLAYER_CARD_PROTECT_RS>(
+      [&server](const auto& rq, auto& rs) {
+        rt::Value& sample = server.sample();
+        const bool card = rq.miPropsType == 1;
+        rt::Object* row = card   ? rowWith(at(sample, "cards").asArray(), "miCardID", rq.miPropsID)
+                          : rq.miPropsType == 2 ? rowWith(at(sample, "props").asArray(), "miPropsID", rq.miPropsID)
+                                                : nullptr;
+        if (!row || rq.miPropsProtect > 1) {
+          rs.miResult = kMalformed;
+          return;
+        }
+        row->set(card ? "moCardProtect" : "miProtect", rt::Value(static_cast<double>(rq.miPropsProtect)));
+      });
 
   server.answer<net::CS_PACK_PLAYER_PATCH_COMBINING_RQ1, net::SC_PACK_PLAYER_PATCH_COMBINING_RS1>(
       [&server](const auto& rq, auto& rs) {

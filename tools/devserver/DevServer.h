@@ -37,6 +37,8 @@ inline constexpr uint32_t kWrongPassword = 0x80002712;  // unknown account or wr
 inline constexpr uint32_t kBadRoleName = 0x80002714;    // empty, too long or taken
 inline constexpr uint32_t kUnknownZone = 0x80002715;
 inline constexpr uint32_t kNotLoggedIn = 0x80002716;  // a request for an account that has not logged in
+// The answer holds a list longer than its count carries (a sample grown past 255 cards): refused instead.
+inline constexpr uint32_t kTooMany = 0x80002717;
 
 class DevServer {
  public:
@@ -164,6 +166,15 @@ void DevServer::answer(std::function<void(const RQ&, RS&)> script) {
     RQ copy = request;
     log("<- " + std::to_string(RQ::ID) + " " + copy.className() + " " + describe(copy.getObj()));
     script(request, reply);
+    // An answer the wire cannot carry is never left unanswered: the client hears a refusal at once.
+    lib::CustomByteArray probe;
+    probe.setEndian(rt::Endian::Little);
+    if (auto written = game::net::mirror::writeReply(reply, probe); !written.ok()) {
+      log("-> " + std::to_string(RS::ID) + " " + reply.className() + " cannot be sent (" +
+          std::string(written.message()) + "): refused with " + std::to_string(kTooMany));
+      reply = RS();
+      if constexpr (requires { reply.miResult; }) reply.miResult = kTooMany;
+    }
     uint32_t result = 0;
     if constexpr (requires { reply.miResult; }) result = static_cast<uint32_t>(reply.miResult);
     log("-> " + std::to_string(RS::ID) + " " + reply.className() + " result " + std::to_string(result));

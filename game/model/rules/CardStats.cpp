@@ -194,4 +194,9 @@ uint32_t combatPowerObj(const rt::Value& card) {
   return combatPowerOf(field("attack"), field("mAttack"), field("speed"), field("health"));
 }
 
+uint32_t startRage(const ReadModel& read, uint32_t planId) {
+  const auto row = read.cardRole().getItem("card_id", static_cast<double>(planId));
+  return row ? row->Cstartrage() : 0;
+}
+
 }  // namespace model::rules

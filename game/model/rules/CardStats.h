@@ -43,4 +43,7 @@ uint32_t combatPower(const InfoRoleCardModel& card);
 // The same over a card's plain object; an absent field counts 0.
 uint32_t combatPowerObj(const rt::Value& card);
 
+// The rage a card of that type starts a fight with: its cardRole row's Cstartrage, 0 without a row.
+uint32_t startRage(const ReadModel& read, uint32_t planId);
+
 }  // namespace model::rules

@@ -148,9 +148,9 @@ bool recoveryTick(UserModel& user, Recovery which, const ReadModel& read) {
   const double cd = static_cast<double>(var(read, power ? "powerCD" : "energyCD"));
   const double before = power ? user.powerNextTime() : user.energyNextTime();
   double next = before - 1;
-  // A running countdown that reaches or passes 0 gives its point, also from a fractional remainder; one
-  // that was already at 0 or below (zeroed while full) only starts again.
-  if (before > 0 && next <= 0) {
+  // Only a countdown that lands on 0 gives its point; one that passes it (a fractional remainder, or one
+  // zeroed while full) starts again without one.
+  if (next == 0) {
     if (power) {
       user.setPower(user.power() + 1);
     } else {

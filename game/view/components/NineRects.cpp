@@ -25,7 +25,9 @@ class RegistryHolder : public rt::NativeObject {
 
 }  // namespace
 
-ControlRectUtils& nineRects() {
+ControlRectUtils& nineRects() { return *sharedNineRects(); }
+
+std::shared_ptr<ControlRectUtils> sharedNineRects() {
   auto& bridge = frame::g::bridge();
   auto holder = bridge.getObjByName(kRegistryName, false).nativeRef<RegistryHolder>();
   if (!holder) {
@@ -37,7 +39,7 @@ ControlRectUtils& nineRects() {
     holder->owner = &in;
     holder->rects = ControlRectUtils::create([](std::string_view p) { return services().picture(p); });
   }
-  return *holder->rects;
+  return holder->rects;
 }
 
 void registerNineRect(std::string_view path, double a, double b, double c, double d) {

@@ -28,7 +28,8 @@ void clearNineRect(const std::shared_ptr<rt::DisplayObject>& picture);
 void disposeRect(std::string_view path);
 // Registers the shared frame pictures once each and lets their sources go; later calls change nothing.
 void registerDefaultRect();
-// The registry behind the calls above.
+// The registry behind the calls above; the start-up keeps this same object in its nine-slice slot.
 ControlRectUtils& nineRects();
+std::shared_ptr<ControlRectUtils> sharedNineRects();
 
 }  // namespace view::components

@@ -478,7 +478,8 @@ void CardEvolutionPanel::cancelOverLeadFun() {
   }
 }
 
-void CardEvolutionPanel::socketBug() {
+void CardEvolutionPanel::socketBug(const handle::RequestFault& fault) {
+  if (fault.why == handle::RequestFailure::WrongId) return;
   clickable_ = true;
   if (state_ == State::Requesting) state_ = State::Editing;
   pending_.reset();

@@ -99,8 +99,9 @@ class CardEvolutionPanel : public BgViewSprite {
   static double rowY(size_t i);
   // The reply, after EvolutionResults has applied it: the animation, while the window still shows this one.
   void played();
-  // A failure: the confirm button again.
-  void socketBug();
+  // A failure: the confirm button again, except after a reply of another id, when the login window stands
+  // over the screen and it stays locked.
+  void socketBug(const handle::RequestFault& fault);
   bool ready() const;
 
   static constexpr double kLabelX = 60, kOldX = 200, kNewX = 420, kCentreX = 320, kHintY = 385;

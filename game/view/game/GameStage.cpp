@@ -16,6 +16,7 @@
 #include "frame/log/LogType.h"
 #include "game/model/BattleModel.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/CardStats.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/cards/BiglHeroIcon.h"
 #include "game/view/game/BattleAssist.h"
@@ -69,8 +70,7 @@ class StageHost final : public battle::PlayGameHost {
 uint32_t startRage(uint32_t planId) {
   auto read = services().read();
   if (!read) return 0;
-  auto row = read->cardRole().getItem("card_id", static_cast<double>(planId));
-  return row ? row->Cstartrage() : 0;
+  return ::model::rules::startRage(*read, planId);
 }
 
 }  // namespace

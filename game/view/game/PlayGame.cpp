@@ -339,7 +339,11 @@ void PlayGame::contentServer() {
     return;
   }
   const rt::Value key = frame::g::bridge().getObjByName(keys::kPlayGameEvent, false);
-  frame::g::bridge().delObjByName(keys::kPlayGameInfo);
+  // A retry after the next wave's start came but its rounds did not goes on with that wave's download: a
+  // fresh start would ask for the wave after it.
+  const auto published = ::game::control::publishedBattle();
+  if (fetchFailures_ == 0 || !published || published == GameStage::serverInfo)
+    frame::g::bridge().delObjByName(keys::kPlayGameInfo);
   auto ready = bound([this] { nextWaveReady(); });
   auto failed = bound([this] { fetchFailed(); });
   auto readyFn = rt::makeFunction([ready](rt::Args) {

@@ -5,6 +5,7 @@
 #include "game/model/BattleModel.h"
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/CardStats.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/game/PlayGame.h"
 #include "game/view/game/PlayGameSoundItem.h"
@@ -36,8 +37,7 @@ class EnteringCard final : public battle::PlayGameCard {
 uint32_t startRage(uint32_t planId) {
   auto read = services().read();
   if (!read) return 0;
-  auto row = read->cardRole().getItem("card_id", static_cast<double>(planId));
-  return row ? row->Cstartrage() : 0;
+  return ::model::rules::startRage(*read, planId);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace {
 constexpr Point kFlyFrom{312, 182};
 constexpr double kFlySeconds = 0.416, kFanSeconds = 0.33, kDealSeconds = 0.4, kUpSeconds = 0.5;
 constexpr double kFanScale = 1.3;
-// A big card picture is 320 by 460: at a half it would overlap its neighbours in the rows' 110 by 168 slots.
-constexpr double kBigScale = 0.33;
+// A big card picture is 220 by 336: at a half it fills one of the rows' 110 by 168 slots.
+constexpr double kBigScale = 0.5;
 constexpr Point kTopLight{325, 570}, kBottomLight{325, 740};
 constexpr double kStepMs = 500, kFadeSeconds = 0.5;
 constexpr double kCurrencyY = 460;

@@ -207,7 +207,7 @@ void RoleCreation::onProgressRefused(const handle::RequestFault& fault) {
 }
 
 void RoleCreation::onProgress(SC_PACK_PLAYER_PROGRESS_DATA_RS1& rs) {
-  handle::LoginManager::applyProgress(rs);
+  handle::LoginManager::applyProgress(rs, handle::LoginManager::ProgressOf::RoleCreation);
   const std::string edition = all().sys().platformType();
   auto& event = frame::g::event();
   if (edition == keys::kEditionIosChangba || edition == keys::kEditionAndChangba) event.runEventBridge(keys::kChangbaRegistered);

@@ -263,6 +263,7 @@ void GetPrizeResultView::fly() {
 }
 
 void GetPrizeResultView::end() {
+  ui::LiteManage::setTimeScale(1);
   takeOff(sharedAs(this));
   auto& tweens = frame::g::tweens();
   for (int i = 0; i < numChildren(); ++i) tweens.killTweensOf(getChildAt(i));

@@ -203,7 +203,11 @@ void EquipCardStrengthenPanel::doOK() {
             },
         .show = &EquipCardStrengthenPanel::onStrengthened,
         .fault = faults(keys::kLogEquipWrongId),
-        .failed = &EquipCardStrengthenPanel::unlock});
+        .failed = &EquipCardStrengthenPanel::sendFailed});
+}
+
+void EquipCardStrengthenPanel::sendFailed(const handle::RequestFault& fault) {
+  if (fault.why != handle::RequestFailure::WrongId) unlock();
 }
 
 void EquipCardStrengthenPanel::unlock() {

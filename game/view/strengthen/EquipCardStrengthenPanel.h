@@ -61,6 +61,8 @@ class EquipCardStrengthenPanel : public BgViewSprite {
   void onMouse(const rt::Value& event);
   void doOK();
   void unlock();
+  // A failed strengthening unlocks, except after a reply of another id: the login window stands over it.
+  void sendFailed(const handle::RequestFault& fault);
   void onStrengthened(game::net::SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS& rs);
   void succeeded(bool levelUp);
   bool current(uint64_t run) const { return run == run_ && stage(); }

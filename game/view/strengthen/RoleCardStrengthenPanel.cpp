@@ -385,7 +385,11 @@ void RoleCardStrengthenPanel::sendStrengthen() {
                   frame::g::mlog(std::string(keys::kLogMaterial) + std::to_string(i) + "] serverId=" + std::to_string(sent[i]));
               faults(keys::kLogRoleWrongId)(fault);
             },
-        .failed = &RoleCardStrengthenPanel::unlock});
+        .failed = &RoleCardStrengthenPanel::sendFailed});
+}
+
+void RoleCardStrengthenPanel::sendFailed(const handle::RequestFault& fault) {
+  if (fault.why != handle::RequestFailure::WrongId) unlock();
 }
 
 void RoleCardStrengthenPanel::unlock() {

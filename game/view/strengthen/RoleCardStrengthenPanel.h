@@ -78,6 +78,8 @@ class RoleCardStrengthenPanel : public BgViewSprite {
   void openPicker();
   void sendStrengthen();
   void unlock();
+  // A failed strengthening unlocks, except after a reply of another id: the login window stands over it.
+  void sendFailed(const handle::RequestFault& fault);
   void onStrengthened(game::net::SC_PACK_PLAYER_UPGRADE_CARD_RS& rs);
   // What a success changes on the screen, taken before the record is applied.
   struct Outcome {

@@ -245,6 +245,22 @@ TEST_F(MainFrameTest, MissingInstalledFilesStopAtTheCheck) {
   }
 }
 
+TEST_F(MainFrameTest, AFailedAssetListStopsAtItsStageWithoutTheMissingFilePrompt) {
+  expectErrorLine("Asset列表载入失败 : config/assets.xml");
+  expectErrorLine("IO错误 URL:config/assets.xml");
+  expectErrorLine("asset list config/assets.xml could not be fetched");
+  expectErrorLine("GFile Error");
+  install().writeComplete();
+  install().remove("config/assets.xml");
+  start();
+  settle(60);
+  EXPECT_EQ(stages(), "ABCDEFGHIJK");
+  EXPECT_TRUE(logged("Asset列表载入失败 : config/assets.xml"));
+  EXPECT_EQ(countLogged("提示框 : 无法获取资源"), 0u);
+  EXPECT_EQ(alertOn(mainFrame_), nullptr) << "nothing offers to clear the local packs";
+  EXPECT_EQ(loginWindows_, 0);
+}
+
 TEST_F(MainFrameTest, ASecondMainFrameDoesNothing) {
   install().writeComplete();
   start();

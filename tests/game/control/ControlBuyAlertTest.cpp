@@ -718,6 +718,7 @@ TEST_F(GuildWarTest, TheGatesComeInTheirOrder) {
                {2, 3, 2, 10.5, "BZ000230(989.5)"},
                {2, 3, 3, 0, "BZ000033"},
                {1, 2, 0, 0, "BZ000029(60,4)"},
+               {1, 4, 5, 0, "BZ000029(60,4)"},  // held past the three the gate names: offered
                {0, 0, 5, 0, "BZ000029(30,5)"}};
   for (const auto& c : cases) {
     war.miBuyFightingCount = static_cast<uint8_t>(c.bought);

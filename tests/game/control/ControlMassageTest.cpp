@@ -101,7 +101,7 @@ TEST_F(ControlMassageTest, ClosesItselfAfterItsTimeAndEveryOpenRearmsIt) {
   EXPECT_FALSE(shown());
 }
 
-TEST_F(ControlMassageTest, EmptyTextClosesAndATapDismissalDoesNotBlockTheNextOpen) {
+TEST_F(ControlMassageTest, EmptyTextClosesAndATapDismissalLastsUntilTheNextClose) {
   open("busy", 0, true);
   open("");
   EXPECT_FALSE(overlay->isOpen());
@@ -112,7 +112,15 @@ TEST_F(ControlMassageTest, EmptyTextClosesAndATapDismissalDoesNotBlockTheNextOpe
   m->skin()->dispatchEvent(rt::MouseEvent::create(rt::MouseEvent::CLICK));
   EXPECT_FALSE(shown());
   open(" ");
-  EXPECT_TRUE(shown()) << "a request after the tap shows the overlay again";
+  EXPECT_FALSE(shown()) << "still open: the open only re-arms its auto-close";
+  EXPECT_TRUE(overlay->isOpen());
+  after(5000);
+  EXPECT_TRUE(overlay->isOpen()) << "the open re-armed the 30 s";
+  after(25100);
+  EXPECT_FALSE(overlay->isOpen());
+  after(200);
+  open(" ");
+  EXPECT_TRUE(shown()) << "after a close the next open shows it again";
 }
 
 }  // namespace

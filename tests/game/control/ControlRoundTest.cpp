@@ -10,11 +10,13 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_friend.h"
 #include "game/model/info_user.h"
+#include "game/net/mirror/MessageMirror.h"
 
 namespace game::control {
 namespace {
 
 using ControlRoundTest = testing::BattleFixture;
+using game::net::testing::GameServer;
 using testing::numberedRounds;
 using testing::rounds;
 
@@ -75,57 +77,169 @@ TEST_F(ControlRoundTest, AStartReplyThatHoldsEveryRoundCompletesWithoutARoundReq
   for (const auto& frame : server.received()) EXPECT_NE(frame.id, net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID);
 }
 
-TEST_F(ControlRoundTest, ARoundReplyThatBringsNothingNewFailsInsteadOfAskingForEver) {
+// A reply without rounds asks the same again; replies that bring nothing, one after another, past the round
+// fetch's re-sends end the fetch with its alert instead of asking for ever.
+TEST_F(ControlRoundTest, ARoundReplyWithoutRoundsAsksTheSameAgainAndARunOfThemFails) {
   expectErrorLine("获取战斗小包没有新的回合");
-  round();
-  int roundRequests = 0;
-  server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>([](const auto&, auto& rs) {
-    rs.moRound = rounds(2);
-    rs.miTotalRoundCount = 9;
-  });
-  server.on<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>([&](const auto&, auto& rs) {
-    ++roundRequests;
-    rs.miTotalRoundCount = 9;
-    rs.moRound = rounds(roundRequests == 1 ? 3 : 0);  // progress once, then nothing
-  });
-  info.game().setInGame(true);
-  fetch(keys::kRoundKey);
-  EXPECT_EQ(failures, 1);
-  EXPECT_EQ(completions, 0);
-  EXPECT_EQ(roundRequests, 2);
-  EXPECT_EQ(unusableAlerts, 1) << "the player is told";
-  EXPECT_FALSE(info.game().inGame()) << "nothing waits for a battle that never comes";
-}
-
-// A fight of 6: the start brings rounds 1 and 2, the first round reply 3 to 5. A copy of that reply reaching
-// the next round request brings rounds already held; a reply with more rounds than the fight lacks brings a
-// surplus. Neither is taken.
-TEST_F(ControlRoundTest, RoundsAlreadyHeldOrPastTheTotalAreDroppedAndLogged) {
   round();
   struct Case {
     const char* name;
-    std::function<void(net::SC_PACK_PLAYER_COMBAT_ROUND_RS&)> second;  // the answer to the second round request
-    std::vector<uint32_t> held;
-    int completions;
-    const char* logged;
+    int emptyReplies;  // after the first reply, which brings 3 of the 7 rounds missing
+    std::vector<uint32_t> asked;
+    bool completes;
   };
   const Case cases[] = {
-      {"a stale copy of the reply before",
-       [](auto& rs) {
-         rs.miTotalRoundCount = 6;
-         rs.moRound = numberedRounds(3, 3);
-       },
-       {1, 2, 3, 4, 5}, 0, "获取战斗小包重复了先前的回复, 丢弃3个回合, 已有5/6"},
-      {"the last round and two more",
-       [](auto& rs) {
-         rs.miTotalRoundCount = 6;
-         rs.moRound = numberedRounds(6, 3);
-       },
-       {1, 2, 3, 4, 5, 6}, 1, "获取战斗小包超出总回合数, 丢弃2个回合, 已有6/6"},
+      {"two empty replies, then the rest", 2, {2, 5, 5, 5}, true},
+      {"nothing more, ever", 1000, {2, 5, 5, 5, 5, 5, 5}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.completions == 0) expectErrorLine("获取战斗小包没有新的回合, 已有5/6");
+    frame::g::bridge().delObjByName(keys::kPlayGameInfo);
+    completions = failures = unusableAlerts = 0;
+    std::vector<uint32_t> asked;
+    server.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>([](const auto&, auto& rs) {
+      rs.moRound = rounds(2);
+      rs.miTotalRoundCount = 9;
+    });
+    server.on<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>([&](const auto& rq, auto& rs) {
+      asked.push_back(rq.miGetedRoundCount);
+      rs.miTotalRoundCount = 9;
+      const int k = static_cast<int>(asked.size());
+      rs.moRound = rounds(k == 1 ? 3 : k <= 1 + c.emptyReplies ? 0 : 4);
+    });
+    info.game().setInGame(true);
+    fetch(keys::kRoundKey);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(completions, c.completes ? 1 : 0);
+    EXPECT_EQ(failures, c.completes ? 0 : 1);
+    EXPECT_EQ(unusableAlerts, c.completes ? 0 : 1) << "the player is told";
+    EXPECT_EQ(info.game().inGame(), c.completes) << "nothing waits for a battle that never comes";
+  }
+}
+
+// Servers that repeat themselves: one sends a copy of its answer before just ahead of each round reply, one
+// sends every reply twice. A copy is dropped and the request waits for its own reply: a fight of two waves
+// plays to its victory with one request per round and no alert, and each request carries the port token of
+// the last reply the server sent before it.
+TEST_F(ControlRoundTest, CopiesOfEarlierRepliesAreDroppedAndTheFightPlaysToItsVictory) {
+  round();
+  struct Case {
+    const char* name;
+    bool copyFirst;
+    bool twice;
+  };
+  const Case cases[] = {
+      {"a stale copy ahead of each round reply", true, false},
+      {"every reply twice", false, true},
+      {"both", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame::g::bridge().delObjByName(keys::kPlayGameInfo);
+    info.game().setField(0);
+    info.copy().setSmall(1203);
+    info.copy().serverInfo().delItem("id", 1203);
+    completions = failures = unusableAlerts = idErrors = 0;
+    socketErrors.clear();
+    GameServer repeating;
+    sys.setServerPort(repeating.listen());
+    if (c.copyFirst) repeating.staleCopyFirst = {net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID};
+    repeating.answerTwice = c.twice;
+    std::vector<uint16_t> tokens;  // the port token of each answer, in order
+    auto nextToken = [&] {
+      tokens.push_back(repeating.portToken);
+      repeating.portToken = static_cast<uint16_t>(repeating.portToken + 1);
+    };
+    repeating.portToken = 500;
+    // Eight rounds a wave: two in the start reply, two in each round reply.
+    repeating.on<net::CS_PACK_PLAYER_START_COMBAT_RQ1, net::SC_PACK_PLAYER_START_COMBAT_RS1>([&](const auto& rq, auto& rs) {
+      nextToken();
+      rs.miCombatIdx = rq.miCombatIdx;
+      rs.miCombatResult = rq.miCombatIdx == 1 ? 3 : 0;
+      rs.moRound = numberedRounds(100 * rq.miCombatIdx + 1, 2);
+      rs.miTotalRoundCount = 8;
+    });
+    repeating.on<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>([&](const auto& rq, auto& rs) {
+      nextToken();
+      rs.miCombatIdx = rq.miCombatIdx;
+      rs.miTotalRoundCount = 8;
+      rs.moRound = numberedRounds(100 * rq.miCombatIdx + rq.miGetedRoundCount + 1, 2);
+    });
+    auto wave = [&](uint32_t index) {
+      frame::g::bridge().delObjByName(keys::kPlayGameInfo);
+      auto done = rt::makeFunction([this] { ++completions; });
+      auto fail = rt::makeFunction([this] { ++failures; });
+      frame::g::event().runEventBridge(keys::kRoundKey, rt::Value(done), rt::Value(fail));
+      const int before = completions + failures;
+      drive([&] {
+        repeating.pump(0);
+        return completions + failures > before;
+      });
+      drive([&] {
+        repeating.pump(0);
+        return false;
+      }, 20);
+      auto battle = publishedBattle();
+      ASSERT_NE(battle, nullptr);
+      std::vector<uint32_t> want;
+      for (uint32_t k = 1; k <= 8; ++k) want.push_back(100 * index + k);
+      EXPECT_EQ(testing::positionsOf(battle->round), want);
+    };
+    wave(0);
+    EXPECT_EQ(publishedBattle()->combatResult, 0u);
+    wave(1);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(publishedBattle()->combatResult, 3u) << "the victory";
+    auto cleared = info.copy().serverInfo().getItem("id", 1203);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared->times(), 1u);
+    EXPECT_EQ(alertShown(), nullptr);
+    EXPECT_EQ(unusableAlerts + idErrors + static_cast<int>(socketErrors.size()), 0);
+    std::vector<std::pair<uint16_t, uint32_t>> asked;  // id, wave or rounds held
+    std::vector<uint16_t> carried;
+    for (const auto& frame : repeating.received()) {
+      auto body = lib::CustomByteArray::create();
+      body->writeBytes(std::span<const uint8_t>(frame.body));
+      body->setPosition(0);
+      if (frame.id == net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID) {
+        net::CS_PACK_PLAYER_START_COMBAT_RQ1 rq;
+        ASSERT_TRUE(net::mirror::readRequest(rq, *body));
+        asked.emplace_back(frame.id, rq.miCombatIdx);
+      } else {
+        net::CS_PACK_PLAYER_COMBAT_ROUND_RQ rq;
+        ASSERT_TRUE(net::mirror::readRequest(rq, *body));
+        asked.emplace_back(frame.id, rq.miGetedRoundCount);
+      }
+      carried.push_back(frame.portToken);
+    }
+    const uint16_t start = net::CS_PACK_PLAYER_START_COMBAT_RQ1::ID, more = net::CS_PACK_PLAYER_COMBAT_ROUND_RQ::ID;
+    EXPECT_EQ(asked, (std::vector<std::pair<uint16_t, uint32_t>>{
+                         {start, 0}, {more, 2}, {more, 4}, {more, 6}, {start, 1}, {more, 2}, {more, 4}, {more, 6}}))
+        << "one request per round";
+    ASSERT_EQ(carried.size(), tokens.size());
+    for (size_t k = 1; k < carried.size(); ++k) EXPECT_EQ(carried[k], tokens[k - 1]) << "request " << k;
+    socket->noRunClose();
+  }
+}
+
+// A fight of 6: the start brings rounds 1 and 2, the first round reply 3 to 5. The answer to the second
+// round request either brings more rounds than the fight lacks (the surplus is not taken) or is only a copy
+// of the first reply: the copy is dropped, the request waits, and its time-out sends it again.
+TEST_F(ControlRoundTest, RoundsPastTheTotalAndCopiesOfTakenRepliesAreNotTaken) {
+  round();
+  struct Case {
+    const char* name;
+    bool copyOnly;  // the second round request is answered with a copy of the first reply
+    int asked;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"the last round and two more", false, 2, "获取战斗小包超出总回合数, 丢弃2个回合, 已有6/6"},
+      {"a copy of the first reply, then its own after the time-out", true, 3, "Socket 丢弃重复的回复 : ID : 30 size:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     frame::g::bridge().delObjByName(keys::kPlayGameInfo);
     completions = failures = unusableAlerts = 0;
     int asked = 0;
@@ -134,22 +248,25 @@ TEST_F(ControlRoundTest, RoundsAlreadyHeldOrPastTheTotalAreDroppedAndLogged) {
       rs.miTotalRoundCount = 6;
     });
     server.on<net::CS_PACK_PLAYER_COMBAT_ROUND_RQ, net::SC_PACK_PLAYER_COMBAT_ROUND_RS>([&](const auto&, auto& rs) {
-      if (++asked == 1) {
-        rs.miTotalRoundCount = 6;
-        rs.moRound = numberedRounds(3, 3);
-      } else {
-        c.second(rs);
-      }
+      rs.miTotalRoundCount = 6;
+      ++asked;
+      rs.moRound = asked == 1 || (c.copyOnly && asked == 2) ? numberedRounds(3, 3) : numberedRounds(6, 3);
     });
     fetch(keys::kRoundKey);
-    EXPECT_EQ(asked, 2);
+    if (c.copyOnly) {
+      EXPECT_EQ(completions + failures, 0) << "the request waits for its own reply";
+      later(ControlSocket::kReplyTimeoutMs);
+      drive([&] { return completions + failures > 0; });
+    }
+    EXPECT_EQ(asked, c.asked);
     auto battle = publishedBattle();
     ASSERT_NE(battle, nullptr);
-    EXPECT_EQ(testing::positionsOf(battle->round), c.held);
-    EXPECT_LE(battle->round.size(), battle->totalRoundCount);
-    EXPECT_EQ(completions, c.completions);
-    EXPECT_EQ(failures + unusableAlerts, 2 * (1 - c.completions)) << "a failure with its alert";
-    EXPECT_TRUE(logged(c.logged));
+    EXPECT_EQ(testing::positionsOf(battle->round), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(failures + unusableAlerts, 0);
+    const auto infos = logInfos();
+    EXPECT_TRUE(std::any_of(infos.begin(), infos.end(), [&](const auto& line) { return line.starts_with(c.logged); }))
+        << c.logged;
   }
 }
 

@@ -50,6 +50,30 @@ TEST_F(ControlSocketTest, HeaderCarriesTheTokensOfEarlierRepliesAndTheUserId) {
   EXPECT_EQ(sent, want);
 }
 
+// The port token follows every reply the server sends: one dropped as no answer to the request in hand
+// gives it as much as the reply taken, and the next request carries the last one that came.
+TEST_F(ControlSocketTest, ThePortTokenComesFromEveryReplyTakenOrDropped) {
+  server.onRaw(net::CS_PACK_PLAYER_RECHARGE_MONEY_RQ::ID, [this](const auto&) {
+    std::vector<uint8_t> out;
+    for (auto [id, token] : {std::pair<uint16_t, uint16_t>{77, 5}, {100, 6}, {78, 7}}) {
+      server.portToken = token;
+      auto frame = server.frameOf(id, std::vector<uint8_t>(4, 0));
+      out.insert(out.end(), frame.begin(), frame.end());
+    }
+    return out;
+  });
+  answerNews();
+  Outcome &first = outcome(), &second = outcome();
+  push(recharge(), first, 0, false);
+  ASSERT_TRUE(drive([&] { return first.ended() > 0; }));
+  settle();
+  EXPECT_EQ(first.replies, 1);
+  EXPECT_EQ(socket->savePort(), 7) << "from the message dropped after the reply";
+  push(news(), second);
+  ASSERT_TRUE(drive([&] { return server.received().size() == 2; }));
+  EXPECT_EQ(server.received()[1].portToken, 7);
+}
+
 TEST_F(ControlSocketTest, BackToBackRequestsGoOneAfterTheOtherOnOneConnection) {
   answerRecharge(5);
   answerNews(3);

@@ -240,24 +240,35 @@ TEST_F(ControlTaskTest, JudgingStates) {
   EXPECT_FALSE(engine->m_alreadyOpenVector->has(77));
 }
 
-TEST_F(ControlTaskTest, AQuestThatOpensWithItsFinishConditionAlreadyMetIsFinishableAtOnce) {
+// A quest that opens is finishable at once when an earlier test of its finish conditions found it so; one
+// whose finish conditions were never tested (no evaluator looks at a closed quest) stays open until they are
+// tested: when a change tests them, or when its open conditions are judged again while it is open.
+TEST_F(ControlTaskTest, AnOpeningQuestIsFinishableAtOnceOnlyWhenFoundFinishableBefore) {
   quest(1);
-  openRow(1, 71, 5, 99);
+  openRow(1, 4, 100, 0);
   finishRow(1, 10, 50);
   quest(2);
-  openRow(2, 71, 5, 99);
+  openRow(2, 4, 100, 0);
   finishRow(2, 10, 60);
   makeEngine();
   info.user().setRmb(50);  // no quest is open yet: no finish evaluator looks at them
   EXPECT_FALSE(engine->m_allCanFinishVector->has(1));
-  info.user().setLevel(5);
-  EXPECT_EQ(state(1), 2) << "finishable as it opens, not only at the next premium change";
-  EXPECT_TRUE(engine->m_finishVector->has(1));
-  EXPECT_EQ(state(2), 1);
+  engine->m_allCanFinishVector->add(2);  // found finishable by an earlier test
+  for (int task : {1, 2})
+    for (auto& e : engine->m_openIdObj.at(task).lib) e.isTrue = true;
+  engine->judgeOpen(1, true);
+  engine->judgeOpen(2, true);
+  EXPECT_EQ(state(1), 1) << "its finish conditions are not tested as it opens";
+  EXPECT_EQ(state(2), 2);
+  EXPECT_TRUE(engine->m_finishVector->has(2));
   EXPECT_EQ(info.canFinishTasks(), 1u);
   expectConsistent();
-  info.user().setRmb(60);
-  EXPECT_EQ(state(2), 2);
+  // Judged open again while open: its finish conditions are tested first.
+  engine->judgeOpen(1, true);
+  engine->judgeOpen(2, true);
+  EXPECT_EQ(state(1), 2);
+  EXPECT_EQ(state(2), 1) << "quest 2's do not hold";
+  EXPECT_EQ(info.canFinishTasks(), 1u);
   expectConsistent();
 }
 
@@ -643,7 +654,7 @@ TEST_F(ControlTaskTest, WatchInsideASetterWhileTheSetsAreWalked) {
   quest(7);
   openRow(7, 11, 5);
   makeEngine();
-  info.user().setRmb(50);
+  info.user().setLevel(2);  // all six open; their finish conditions are tested by the next change of silver
   // A screen that claims the second finishable quest as soon as there are two, and raises prestige (which
   // opens quest 7 from inside the walk).
   int runs = 0;
@@ -660,7 +671,7 @@ TEST_F(ControlTaskTest, WatchInsideASetterWhileTheSetsAreWalked) {
     info.user().setPrestige(5);
   });
   frame::g::event().addEventData(rt::Value(allInfo), "canFinishTasks", claim).release();
-  info.user().setLevel(2);
+  info.user().setRmb(50);
   EXPECT_GT(runs, 1);
   ASSERT_NE(claimed, 0);
   EXPECT_EQ(state(7), 1);

@@ -32,10 +32,24 @@ TEST(PackageReader, TakesExactBodiesAndKeepsTheSurplus) {
   EXPECT_EQ(std::vector<uint8_t>(r.body().begin(), r.body().end()), (std::vector<uint8_t>{1, 2, 3}));
   ASSERT_EQ(r.next(), PackageReader::Status::Message);
   EXPECT_EQ(r.head().id, 4);
-  EXPECT_TRUE(r.body().empty()) << "a bare header is a whole message";
+  EXPECT_TRUE(r.body().empty()) << "a bare header followed by more bytes is a whole message";
   EXPECT_EQ(r.next(), PackageReader::Status::NeedMore);
   EXPECT_EQ(r.buffered(), 1u);
   EXPECT_EQ(r.declared(), 0u);
+}
+
+TEST(PackageReader, ABareHeaderWaitsForTheByteAfterIt) {
+  PackageReader r;
+  r.append(message(4, {}));
+  EXPECT_EQ(r.next(), PackageReader::Status::NeedMore) << "16 bytes are not yet a message";
+  EXPECT_EQ(r.buffered(), 16u);
+  r.append(message(6, {7}));
+  ASSERT_EQ(r.next(), PackageReader::Status::Message);
+  EXPECT_EQ(r.head().id, 4);
+  EXPECT_TRUE(r.body().empty());
+  ASSERT_EQ(r.next(), PackageReader::Status::Message);
+  EXPECT_EQ(r.head().id, 6);
+  EXPECT_EQ(r.body()[0], 7);
 }
 
 TEST(PackageReader, LengthsThatCannotBeAMessage) {

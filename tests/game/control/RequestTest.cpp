@@ -71,8 +71,9 @@ TEST_F(RequestTest, EachCallEndsInExactlyOneOutcome) {
          s.onRaw(CS_PACK_NEW_MESSAGE_RQ::ID, [&s](const auto&) { return s.frameOf(181, {0, 0, 0, 0, 4}); });
        },
        RequestFailure::ShortBody},
+      // A bare header is not yet a whole message: the call ends at its time-out.
       {"an empty body", [](GameServer& s) { s.onRaw(CS_PACK_NEW_MESSAGE_RQ::ID, [&s](const auto&) { return s.frameOf(181, {}); }); },
-       RequestFailure::ShortBody},
+       RequestFailure::NoReply},
       // The connection drops a reply of another id; the call ends at its time-out.
       {"a reply of another id",
        [](GameServer& s) { s.onRaw(CS_PACK_NEW_MESSAGE_RQ::ID, [&s](const auto&) { return s.frameOf(155, {0, 0, 0, 0}); }); },

@@ -428,6 +428,21 @@ TEST_F(LoginManagerTest, ProgressReplySetsTheCurrentSectAndGuildTasks) {
   EXPECT_EQ(info().indexTemp().alliance_task_id(), 9);
   EXPECT_EQ(info().indexTemp().alliance_task_num(), 40);
   EXPECT_TRUE(logged("服务器传过的任务没找到玩法类型 类型为:2"));
+
+  // Role creation takes the sect task only and passes over the other kinds without a word.
+  calls.clear();
+  auto unknownKinds = [this] {
+    const auto infos = logInfos();
+    return std::count(infos.begin(), infos.end(), "服务器传过的任务没找到玩法类型 类型为:2");
+  };
+  const auto before = unknownKinds();
+  info().indexTemp().setAlliance_task_id(0);
+  *rs.moTypeTasks = {task(9, 4, 41), task(7, 2, 0), task(5, 1, 1)};
+  LoginManager::applyProgress(rs, LoginManager::ProgressOf::RoleCreation);
+  EXPECT_EQ(calls, (std::vector<std::string>{"stages", "tasks", "sect 5"}));
+  EXPECT_EQ(info().sect().cur_task_id(), 5u);
+  EXPECT_EQ(info().indexTemp().alliance_task_id(), 0);
+  EXPECT_EQ(unknownKinds(), before);
 }
 
 TEST_F(LoginManagerTest, ZoneGroupsAndZonesFillTheStore) {

@@ -45,6 +45,48 @@ class BagServerTest : public ::testing::Test {
 };
 
 
+// A bag grown past what the card list's one-byte count carries is refused at once, never left unanswered.
+TEST_F(BagServerTest, ACardListTheWireCannotCarryIsRefusedAtOnce) {
+  rt::Array* cards = at(server.sample(), "cards").asArray();
+  ASSERT_NE(cards, nullptr);
+  const rt::Value first = cards->get(0);
+  while (cards->size() < 255) cards->push(first);
+  EXPECT_EQ(ask<net::SC_PACK_PLAYER_CARD_LIST_RS>(net::CS_PACK_PLAYER_CARD_LIST_RQ{}).moCards->size(), 255u);
+  cards->push(first);
+  const auto rs = ask<net::SC_PACK_PLAYER_CARD_LIST_RS>(net::CS_PACK_PLAYER_CARD_LIST_RQ{});
+  EXPECT_EQ(rs.miResult, kTooMany);
+  EXPECT_TRUE(rs.moCards->empty());
+}
+
+// The lock: kept on the card or the item it names, refused for what the player does not hold.
+TEST_F(BagServerTest, TheLockIsKeptOnTheCardOrItemItNames) {
+  propsListed();
+  const rt::Array& cards = arrayAt(server.sample(), "cards");
+  ASSERT_GT(cards.size(), 0u);
+  const uint32_t cardId = at(cards.get(0), "miCardID").toUint32();
+  uint32_t itemId = 0;
+  const rt::Array& props = arrayAt(server.sample(), "props");
+  for (size_t i = 0; i < props.size() && itemId == 0; ++i)
+    if (at(props.get(i), "miPropsType").toUint32() == 2) itemId = at(props.get(i), "miPropsID").toUint32();
+  ASSERT_NE(itemId, 0u) << "the sample holds equipment";
+  auto lock = [&](uint32_t id, uint8_t on, uint8_t kind) {
+    net::CS_PACK_PLAYER_CARD_PROTECT_RQ rq;
+    rq.miPropsID = id;
+    rq.miPropsProtect = on;
+    rq.miPropsType = kind;
+    return ask<net::SC_PACK_PLAYER_CARD_PROTECT_RS>(rq).miResult;
+  };
+  EXPECT_EQ(lock(cardId, 1, 1), 0u);
+  EXPECT_EQ(card(cardId)->get("moCardProtect").toUint32(), 1u);
+  EXPECT_EQ(lock(itemId, 1, 2), 0u);
+  EXPECT_EQ(stack(itemId)->get("miProtect").toUint32(), 1u);
+  EXPECT_EQ(lock(cardId, 0, 1), 0u);
+  EXPECT_EQ(card(cardId)->get("moCardProtect").toUint32(), 0u);
+  EXPECT_EQ(lock(cardId, 1, 2), kMalformed) << "a card is no item";
+  EXPECT_EQ(lock(999999, 1, 1), kMalformed);
+  EXPECT_EQ(lock(cardId, 1, 3), kMalformed);
+}
+
 TEST_F(BagServerTest, TheStartingStacksJoinTheBagOnceAndAStackWithUniversalFragmentsComposesACard) {
   const size_t first = propsListed();
   EXPECT_EQ(propsListed(), first);  // joined once

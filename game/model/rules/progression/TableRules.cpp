@@ -157,9 +157,10 @@ std::optional<size_t> wheelSlot(const TurnTableItems_ArrayLib& table, int32_t ty
 }
 
 TicketGate ticketGate(int32_t bought, int32_t held, int32_t guildBuyCap, int32_t vip, int32_t fightMax) {
-  if (bought >= guildBuyCap) return TicketGate::AtBuyCap;
+  // The exact counts close the offer; past them it goes out and the server's reply decides.
+  if (bought == guildBuyCap) return TicketGate::AtBuyCap;
   if (vip < 3 && bought >= 2) return TicketGate::NeedVip3;
-  if (held >= fightMax) return TicketGate::HoldingCap;
+  if (held == fightMax) return TicketGate::HoldingCap;
   return TicketGate::Offer;
 }
 

@@ -221,7 +221,10 @@ TEST(TableRulesTest, DrawChecksItsOwnCurrencyAndTicketGateUsesCap) {
   EXPECT_EQ(progression::ticketGate(2, 0, 5, 2, 3), G::NeedVip3);
   EXPECT_EQ(progression::ticketGate(1, 3, 5, 9, 3), G::HoldingCap);
   EXPECT_EQ(progression::ticketGate(1, 3, 5, 9, 5), G::Offer);
-  EXPECT_EQ(progression::ticketGate(1, 6, 5, 9, 5), G::HoldingCap);
+  EXPECT_EQ(progression::ticketGate(1, 5, 5, 9, 5), G::HoldingCap);
+  // Only the exact counts close the offer: past them the purchase goes out and the server answers.
+  EXPECT_EQ(progression::ticketGate(6, 0, 5, 9, 3), G::Offer);
+  EXPECT_EQ(progression::ticketGate(1, 4, 5, 9, 3), G::Offer);
 }
 
 class NoticeTimeTest : public ::testing::Test {

@@ -9,6 +9,12 @@ namespace {
 
 class CardStatsTest : public testing::PlayerFixture {};
 
+TEST_F(CardStatsTest, StartRageIsTheTypesRowAndNothingWithoutOne) {
+  cardType(7, {{"Cstartrage", 35}});
+  EXPECT_EQ(startRage(read(), 7), 35u);
+  EXPECT_EQ(startRage(read(), 8), 0u);
+}
+
 TEST_F(CardStatsTest, AttributesDropTheirFraction) {
   struct Case {
     uint32_t level;

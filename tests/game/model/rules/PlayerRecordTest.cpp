@@ -163,7 +163,7 @@ TEST_F(PlayerRecordTest, PurchasesAndDailyReset) {
 }
 
 TEST_F(PlayerRecordTest, RecoveryTickGivesAPointAtZeroAndRestartsBelowIt) {
-  expectErrorLine("erro? powerNextTime = -1");
+  expectErrorLine("erro? powerNextTime = -");
   user.setPowerMax(20);
   user.setEnergyMax(6);
   // A countdown zeroed while full restarts at the full wait.
@@ -173,11 +173,21 @@ TEST_F(PlayerRecordTest, RecoveryTickGivesAPointAtZeroAndRestartsBelowIt) {
   EXPECT_EQ(user.power(), 10);
   EXPECT_EQ(user.powerNextTime(), 3);
   EXPECT_TRUE(logged("erro? powerNextTime = -1"));
-  // A fractional remainder still gives its point.
+  // Landing on 0 gives the point.
+  user.setPowerNextTime(1);
+  EXPECT_TRUE(recoveryTick(user, Recovery::Power, read()));
+  EXPECT_EQ(user.power(), 11);
+  EXPECT_EQ(user.powerNextTime(), 3);
+  // A fractional remainder passes 0 without landing on it: no point, the full wait again.
   user.setPowerNextTime(0.5);
   EXPECT_TRUE(recoveryTick(user, Recovery::Power, read()));
   EXPECT_EQ(user.power(), 11);
   EXPECT_EQ(user.powerNextTime(), 3);
+  EXPECT_TRUE(logged("erro? powerNextTime = -0.5"));
+  user.setEnergy(2);
+  user.setEnergyNextTime(0.25);
+  EXPECT_TRUE(recoveryTick(user, Recovery::Energy, read()));
+  EXPECT_EQ(user.energy(), 2);
   // Above the cap after a purchase nothing runs.
   user.setPower(45);
   EXPECT_FALSE(recoveryTick(user, Recovery::Power, read()));

@@ -302,6 +302,7 @@ TEST_F(RoleEvolutionTest, RefusalsShortBodiesAndWrongIds) {
   answer(rs, SIZE_MAX, 99);
   EXPECT_EQ(recorder->socketIdErrors, 1);
   EXPECT_TRUE(owns(101));
+  EXPECT_FALSE(confirmOf(*w)->enabled()) << "locked under the login window";
 }
 
 TEST_F(RoleEvolutionTest, TheGreyedConfirmButtonSaysWhatIsMissing) {

@@ -250,6 +250,26 @@ TEST_F(PlayGameTest, AFailedFetchCountsDownAgainAndTheThirdOffersToLeave) {
   EXPECT_FALSE(PlayGame::isPlay);
 }
 
+TEST_F(PlayGameTest, ARetryAfterTheNextWavesStartCameGoesOnWithThatWave) {
+  twoWaves();
+  table("battleMessage", {});
+  start(battle(1, {2001}, 0));
+  stepFrames(1);
+  advanceWithFrames(3200);
+  ASSERT_EQ(fetches, 1);
+  auto second = battle(2, {2005}, 3);
+  ::game::control::publishBattle(second);  // its start reply came, its rounds did not
+  fetchFailed.call();
+  advanceWithFrames(3200);
+  ASSERT_EQ(fetches, 2);
+  EXPECT_EQ(::game::control::publishedBattle(), second) << "the fetch goes on with its download";
+  fetchFailed.call();
+  ::game::control::publishBattle(GameStage::serverInfo);
+  advanceWithFrames(3200);
+  ASSERT_EQ(fetches, 3);
+  EXPECT_FALSE(frame::g::bridge().hasObjName("PlayGameInfo")) << "the wave shown is not fetched again";
+}
+
 TEST_F(PlayGameTest, NothingOfAStoppedReplayRunsLater) {
   // An interpreter's late report.
   fake->holdAction = true;

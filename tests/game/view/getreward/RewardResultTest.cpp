@@ -80,6 +80,11 @@ TEST_F(RewardResultTest, TenDrawRevealsInOrderAndKeepsBacksOfEmptyPlaces) {
   EXPECT_EQ(shownBig(*ten), 8u);
   EXPECT_DOUBLE_EQ(ten->bigCards()[0].display->y(), 112);
   EXPECT_DOUBLE_EQ(ten->bigCards()[5].display->y(), 280);
+  // At a half, a big card of 220 by 336 fills its 110 by 168 place.
+  for (size_t i = 0; i < 8; ++i) {
+    EXPECT_DOUBLE_EQ(ten->bigCards()[i].display->scaleX(), 0.5) << i;
+    EXPECT_DOUBLE_EQ(ten->bigCards()[i].display->scaleY(), 0.5) << i;
+  }
   EXPECT_EQ(backsLeft(*ten), 2u);
   EXPECT_TRUE(ten->backs()[0] && ten->backs()[1]) << "the places of big cards 8 and 9 keep their backs";
   ASSERT_EQ(ten->fragments().size(), 2u) << "plan id 1 takes no slot";

@@ -248,7 +248,7 @@ TEST_F(GetPrizeResultViewTest, TheFlightSpeedsTheQueuedTweensAndLeavesTheTweenSe
   EXPECT_EQ(frame::g::tweens().timeScale(), 1);
   advanceWithFrames(1000);
   EXPECT_FALSE(panel->isPlaying());
-  ui::LiteManage::setTimeScale(1);
+  EXPECT_EQ(ui::LiteManage::timeScale(), 1) << "the end puts the speed back";
 }
 
 TEST_F(GetPrizeResultViewTest, SnapshotOfEightKinds) {

@@ -180,7 +180,7 @@ TEST_F(EquipStrengthenTest, ASuccessPlaysTheFlameThenPulsesTheReachedValues) {
   }
 }
 
-TEST_F(EquipStrengthenTest, ARefusalUnlocksAndChargesNothing) {
+TEST_F(EquipStrengthenTest, ARefusalUnlocksAndChargesNothingAReplyOfAnotherIdStaysLocked) {
   auto w = open();
   tapOn(*confirmOf(*w));
   SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS rs;
@@ -189,6 +189,14 @@ TEST_F(EquipStrengthenTest, ARefusalUnlocksAndChargesNothing) {
   EXPECT_EQ(recorder->socketErrors, std::vector<uint32_t>{3});
   EXPECT_EQ(view::services().info().user().gold(), 500);
   EXPECT_TRUE(confirmOf(*w)->enabled());
+
+  expectErrorLine("包ID没有对应上");
+  tapOn(*confirmOf(*w));
+  SC_PACK_PLAYER_UPGRADE_EQUIP_EX_RS ok;
+  answer(ok, SIZE_MAX, 99);
+  EXPECT_EQ(recorder->socketIdErrors, 1);
+  EXPECT_EQ(view::services().info().user().gold(), 500);
+  EXPECT_FALSE(confirmOf(*w)->enabled()) << "locked under the login window";
 }
 
 }  // namespace

@@ -402,6 +402,7 @@ TEST_F(RoleStrengthenTest, ARefusalKeepsEverythingAndAWrongReplyBringsBackTheLog
   EXPECT_EQ(recorder->socketIdErrors, 1);
   EXPECT_TRUE(owns(1));
   EXPECT_EQ(level(100), 10u);
+  EXPECT_FALSE(mainOf(*w)->enabled()) << "locked under the login window";
 }
 
 TEST_F(RoleStrengthenTest, AHandedOverCardThatMayNotBeConsumedIsDropped) {
