@@ -26,6 +26,7 @@
 #include "ui/kit/ScrollPaneContent.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "ui/language/LanguageManage.h"
+#include "ui/tween/MoveRunSprite.h"
 
 namespace screen_audit {
 namespace {
@@ -191,10 +192,13 @@ bool isPicture(const rt::DisplayObject& o) {
   return b && shows(o) && b->bitmapData() && b->bitmapData()->valid() && !textOf(o);
 }
 
-// A widget of its own standing with a picture and a caption: a name plate, a building's sign, an icon's title.
-bool isCaptionedPicture(const rt::DisplayObject& o) {
+// A widget of its own standing with a picture and a caption: a name plate, a building's sign, an icon's title;
+// no larger than a quarter of the stage, where a layer of the screen begins.
+bool isCaptionedPicture(const rt::DisplayObject& o, const rt::Rectangle& whole) {
   auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o);
   if (!c) return false;
+  const rt::Rectangle box = o.getBounds(nullptr);
+  if (box.width * box.height > whole.width * whole.height / 4) return false;
   bool picture = false, caption = false;
   for (int i = 0; i < c->numChildren(); ++i)
     if (auto child = c->getChildAt(i); child && shows(*child)) {
@@ -202,6 +206,18 @@ bool isCaptionedPicture(const rt::DisplayObject& o) {
       caption = caption || textOf(*child).has_value();
     }
   return picture && caption;
+}
+
+// Where a widget is drawn: a shared button by its face and its label, as its hit area may be larger.
+rt::Rectangle drawnBox(const rt::DisplayObject& o) {
+  auto* button = dynamic_cast<const view::components::BaseButton*>(&o);
+  const auto& face = button ? button->background() : nullptr;
+  if (!face || !shows(*face) || !face->bitmapData() || !face->bitmapData()->valid()) return o.getBounds(nullptr);
+  rt::Rectangle box = face->getBounds(nullptr);
+  if (auto* shared = dynamic_cast<const view::components::DisplayButton*>(&o))
+    if (const auto& label = shared->label(); label && label->parent().get() == &o && shows(*label))
+      box = box.unionWith(label->getBounds(nullptr));
+  return box;
 }
 
 // The letters of a shared button's label against the size the buttons use and against the face they stand on.
@@ -242,10 +258,13 @@ std::vector<std::shared_ptr<rt::DisplayObject>> shownRows(const ui::ScrollPaneCo
   return out;
 }
 
-// What a row says: its texts in order.
+// What a row says: its texts in order, but for its buttons' labels, which every row of a list shares.
 std::string rowContent(const rt::DisplayObject& row) {
   std::string out;
   walk(row, "", {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o, const std::string&, const rt::Rectangle&) {
+    if (auto* label = o.parent() ? dynamic_cast<const view::components::DisplayButton*>(o.parent().get()) : nullptr;
+        label && label->label().get() == &o)
+      return;
     if (auto t = textOf(o)) out += (out.empty() ? "" : " / ") + *t;
   });
   return out;
@@ -333,7 +352,7 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
       lists.push_back({path, box.width * box.height, cells.size()});
       // Entries of their own (mails, friends, members, cards) read differently: two rows alike are one shown twice.
       std::map<std::string, size_t> seen;
-      for (size_t i = 0; i < cells.size(); ++i) {
+      for (size_t i = 0; screen.distinctRows && i < cells.size(); ++i) {
         const std::string content = rowContent(*cells[i]);
         if (content.empty()) continue;
         if (!seen.emplace(content, i).second) {
@@ -345,11 +364,18 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
     if (isWayBack(o)) wayBack = true;
 
     // What a player taps or reads reaches past the stage's edge: a button, a row, a picture with its caption.
-    const bool widget = &o != screen.root.get() &&
+    // A list is judged by its rows, which its pane clips.
+    const bool isList = dynamic_cast<const ui::ScrollPaneContent*>(&o) || dynamic_cast<const ui::MoveRunSprite*>(&o) ||
+                        (o.parent() && dynamic_cast<const ui::ScrollPaneContent*>(o.parent().get()));
+    // A button is judged by its face and label, not by the parts it keeps for them.
+    bool inButton = false;
+    for (auto p = o.parent(); p && !inButton; p = p->parent())
+      inButton = dynamic_cast<const view::components::BaseButton*>(p.get()) != nullptr;
+    const bool widget = &o != screen.root.get() && !isList && !inButton &&
                         (dynamic_cast<const view::components::BaseButton*>(&o) || answersTaps(o) || rows.count(&o) ||
-                         isCaptionedPicture(o));
+                         isCaptionedPicture(o, whole));
     if (widget && std::none_of(pastEdge.begin(), pastEdge.end(), [&](const rt::DisplayObject* p) { return within(o, *p); })) {
-      const rt::Rectangle seen = o.getBounds(nullptr).intersection(clip);
+      const rt::Rectangle seen = drawnBox(o).intersection(clip);
       const bool ground = seen.x <= whole.x + kEdgeSlack && seen.right() >= whole.right() - kEdgeSlack &&
                           seen.y <= whole.y + kEdgeSlack && seen.bottom() >= whole.bottom() - kEdgeSlack;
       const rt::Rectangle onStage = seen.intersection(whole);

@@ -47,6 +47,9 @@ struct Screen {
   std::shared_ptr<rt::DisplayObject> bar;
   // Whether the player it is opened for has entries for its main list (the largest list it shows).
   bool hasEntries = true;
+  // Whether its lists' entries read differently each (mails, friends, members), so that two rows alike are one
+  // entry shown twice.
+  bool distinctRows = true;
 };
 
 // The least height, in stage pixels, of the letters of a shared button's label: the size the stage's buttons

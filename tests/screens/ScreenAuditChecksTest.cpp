@@ -78,7 +78,8 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
   }
 
   std::vector<audit::Finding> findings() {
-    return audit::treeFindings(*stage, {.item = "planted", .root = screen, .bar = endBar, .hasEntries = hasEntries});
+    return audit::treeFindings(*stage, {.item = "planted", .root = screen, .bar = endBar, .hasEntries = hasEntries,
+                                         .distinctRows = distinctRows});
   }
   // The findings of the kind `what` starts with.
   std::vector<audit::Finding> of(const std::string& what) {
@@ -142,7 +143,7 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
 
   std::shared_ptr<rt::Sprite> screen = rt::Sprite::create();
   std::vector<std::string> rows_;
-  bool hasEntries = true;
+  bool hasEntries = true, distinctRows = true;
 };
 
 TEST_F(ScreenAuditChecks, ACleanStageGivesNoFinding) {
@@ -257,6 +258,17 @@ TEST_F(ScreenAuditChecks, AListThePlayerHasNoEntriesForMayStandEmpty) {
   list({});
   frames(2);
   hasEntries = false;
+  EXPECT_EQ(all(findings()), "");
+}
+
+// Two cards of one kind and level read the same: a list of such entries may show rows alike.
+TEST_F(ScreenAuditChecks, RowsAlikeAreNoFindingWhereEntriesMayReadTheSame) {
+  clean();
+  screen->removeChild(screen->getChildByName("rows"));
+  list({"云剑客 Lv1", "云剑客 Lv1"});
+  frames(2);
+  EXPECT_EQ(of("shows a row twice").size(), 1u);
+  distinctRows = false;
   EXPECT_EQ(all(findings()), "");
 }
 

@@ -60,6 +60,7 @@
 #include "game/view/worldboss/WorldBossPanel.h"
 #include "game/model/rules/Strengthening.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/ScrollPaneContent.h"
 #include "tests/content/ProgramFixture.h"
 #include "tests/screens/ScreenAudit.h"
 #include "tests/support/RichPlayers.h"
@@ -236,6 +237,20 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     const auto list = view::services().info().friendList().getAll();
     if (!list.empty()) view::services().settings().asTemp().setFriendID(list.front().id());
   }
+  // The guild's screens are reached from its hub, which asks for the guild's news and chat on arrival; the
+  // player then leaves it for the others.
+  void guildHub() {
+    scene::switchModule("view_MyAllianceMainPanel");
+    frames(kOpenFrames);
+    if (auto s = mainStage(); s && s->module()) settled(*s->module());
+  }
+  // The inbox as a player opens it from home after a visit to the guild hub, which asks for the mail again.
+  void backFromGuildHub() {
+    guildHub();
+    scene::switchModule("view_index");
+    frames(kOpenFrames);
+    if (auto s = mainStage(); s && s->module()) settled(*s->module());
+  }
   // The start-up's notice stays unanswered (the login road without a notice window); the in-game board is
   // answered by the test's web side.
   void noticeBoard() {
@@ -279,6 +294,28 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     if (ten) return onStage<view::getreward::ShowTenRewardPanel>();
     return onStage<view::getreward::ShowOneRewardPanel>();
   }
+  // The lobby's entry `index` (found, join, ranking, applications) tapped: the join list and the ranking ask
+  // for their guilds before they open.
+  std::shared_ptr<rt::DisplayObject> lobbyEntry(size_t index) {
+    scene::switchModule("view_AllianceMainPanel");
+    frames(kOpenFrames);
+    auto lobby = mainStage() ? mainStage()->module() : nullptr;
+    auto* hub = dynamic_cast<rt::DisplayObjectContainer*>(lobby.get());
+    auto list = hub ? view::testing::named<ui::ScrollPaneContent>(*hub, "entries") : nullptr;
+    if (!list) return nullptr;
+    settled(*lobby);
+    const auto rows = shownRows<rt::DisplayObject>(*list);
+    if (rows.size() <= index) return nullptr;
+    tapMiddle(*rows[index]);
+    runUntil([&] {
+      auto s = mainStage();
+      return s && s->module() && s->module() != lobby;
+    }, kRoadFrames);
+    frames(kOpenFrames);
+    return mainStage() ? mainStage()->module() : nullptr;
+  }
+  std::shared_ptr<rt::DisplayObject> joinList() { return lobbyEntry(1); }
+  std::shared_ptr<rt::DisplayObject> guildRanking() { return lobbyEntry(2); }
   std::shared_ptr<rt::DisplayObject> drawOne() { return draw(false); }
   std::shared_ptr<rt::DisplayObject> drawTen() { return draw(true); }
 
@@ -416,6 +453,7 @@ struct Way {
   void (ScreenAudit::*then)(const std::shared_ptr<rt::DisplayObject>&) = nullptr;  // the state a player brings it to
   As as = As::Leader;
   bool noEntries = false;  // the player has nothing for its main list to show
+  bool alikeRows = false;  // its entries may read the same (two cards of one kind and level)
 };
 
 using A = ScreenAudit;
@@ -441,17 +479,17 @@ const Way kWays[] = {
     {.item = "view_bangZhan", .reach = M},
     {.item = "view_bangpailist", .reach = M},
     {.item = "view_fangshouPlayer"},
-    {.item = "view_allianceChatPanel"},
-    {.item = "view_MyAllianceEvent", .reach = M},
+    {.item = "view_allianceChatPanel", .prepare = &A::guildHub},
+    {.item = "view_MyAllianceEvent", .reach = M, .prepare = &A::guildHub},
     {.item = "view_MyAllianceBuilding", .reach = M},
     {.item = "view_allianceBless", .reach = M},
     {.item = "view_pvp_panel", .reach = M},
     {.item = "view_ZhenRongCompare"},
     {.item = "view_AllianceMainPanel", .reach = M, .as = As::Guildless},
     {.item = "view_AllianceCreate", .then = &A::longName, .as = As::Guildless},
-    {.item = "view_AllianceJoin", .reach = M, .as = As::Guildless},
-    {.item = "view_AllianceRank", .reach = M, .as = As::Guildless},
-    {.item = "view_AllianceMyApplication", .reach = M, .as = As::Guildless},
+    {.item = "view_AllianceJoin", .reach = M, .opens = &A::joinList, .as = As::Guildless},
+    {.item = "view_AllianceRank", .reach = M, .opens = &A::guildRanking, .as = As::Guildless},
+    {.item = "view_AllianceMyApplication", .reach = M, .as = As::Guildless, .noEntries = true},  // applied nowhere yet
     {.item = "view_quest_getPrizePanel"},
     {.item = "view_sectTaskPanel", .reach = M},
     {.item = "view_everydayPanel"},
@@ -479,7 +517,7 @@ const Way kWays[] = {
     {.item = "view_showBangPaiRewardPanel", .reach = M},
     {.item = "view_PersonalInfo"},
     {.item = "view_changeNamePanel"},
-    {.item = "view_messagePanel", .reach = M},
+    {.item = "view_messagePanel", .reach = M, .prepare = &A::backFromGuildHub},
     {.item = "view_gm", .reach = M},
     {.item = "view_setPanel", .reach = M},
     {.item = "view_morePanel", .reach = M},
@@ -490,7 +528,7 @@ const Way kWays[] = {
     {.item = "view_addpoint_card_list", .reach = M},
     {.item = "view_addpoint"},
     {.item = "view_washpoint"},
-    {.item = "view_addpoint_friend_list"},
+    {.item = "view_addpoint_friend_list", .prepare = &A::friends},
     {.item = "view_zhenfa_list", .reach = M},
     {.item = "view_zhenfa_info", .reach = M},
     {.item = "view_exchangeSelectPanel"},
@@ -505,7 +543,7 @@ const Way kWays[] = {
     {.item = "view_friendSwapWin", .prepare = &A::friends},
     {.item = "view_strengthenPanel", .reach = M},
     {.item = "view_roleCardStrengthenPanel", .writes = roleStrengthen},
-    {.item = "view_roleCardsSelectPanel", .writes = roleStrengthen},
+    {.item = "view_roleCardsSelectPanel", .writes = roleStrengthen, .alikeRows = true},
     {.item = "view_equipCardStrengthenPanel", .writes = equipStrengthen},
     {.item = "view_equipCardsSelectPanel", .writes = equipStrengthen},
     {.item = "view_gameFormation"},
@@ -591,7 +629,8 @@ std::vector<audit::Finding> ScreenAudit::auditScreen(const Way& way, const std::
   const std::string item(way.item);
   // A window over the stage may hold the bar under its veil; a module must leave it usable.
   audit::Screen screen{.item = item, .root = root, .barShown = way.reach == Reach::Module && barShown(),
-                       .first = item == kLoginView, .hasEntries = !way.noEntries};
+                       .first = item == kLoginView, .hasEntries = !way.noEntries,
+                       .distinctRows = !way.alikeRows};
   for (int i = 0; i < view::MenuEnd::kTabs; ++i) screen.isTab = screen.isTab || view::MenuEnd::moduleOfTab(i) == item;
   if (auto s = mainStage()) screen.bar = view::testing::named<view::MenuEnd>(*s, "menuEnd");
   auto& stage = shell_->stage();
