@@ -5,20 +5,28 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/InteractiveObject.h"
 #include "engine/display/MouseEvent.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "game/enums/ButtonSkinType.h"
+#include "game/view/components/BaseButton.h"
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/GameAlert.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/ScrollPaneContent.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "ui/language/LanguageManage.h"
+#include "ui/tween/MoveRunSprite.h"
 
 namespace screen_audit {
 namespace {
@@ -33,8 +41,12 @@ constexpr std::array<std::string_view, 6> kMarkup = {"<font", "<b>", "</", "%s",
 // Names and label ids of the widgets that take a player back or close a window.
 // The words back, cancel, confirm and close (返回, 取消, 确定, 关闭) in the language shown.
 constexpr std::array<std::string_view, 4> kWayBackLabels = {"GLT0000031", "GZD00007", "GZD00009", "GVABT1002"};
-constexpr std::array<std::string_view, 9> kWayBackNames = {"back", "return", "close", "cancel", "ok",
-                                                           "confirm", "GLT0000031", "fanhui", "guanbi"};
+// Whole names, in any case, with or without the "bt"/"btn" of a button: "background" or "cardBack" is none.
+constexpr std::array<std::string_view, 13> kWayBackNames = {"back", "return", "close", "cancel", "ok", "confirm",
+                                                            "exit", "fanhui", "guanbi", "GLT0000031", "GZD00007",
+                                                            "GZD00009", "GVABT1002"};
+// Widgets may reach this far past the stage's edge before they count as past it.
+constexpr double kEdgeSlack = 2;
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -104,10 +116,31 @@ bool within(const rt::DisplayObject& o, const rt::DisplayObject& root) {
   return false;
 }
 
-bool isWayBack(const rt::DisplayObject& o) {
-  const std::string name = lower(o.name());
+bool wayBackName(std::string_view name) {
+  std::string whole = lower(name);
+  for (std::string_view prefix : {"btn", "bt"})
+    if (name.size() > prefix.size() && whole.rfind(prefix, 0) == 0 &&
+        std::isupper(static_cast<unsigned char>(name[prefix.size()]))) {
+      whole = whole.substr(prefix.size());
+      break;
+    }
   for (auto n : kWayBackNames)
-    if (name.find(lower(n)) != std::string::npos) return true;
+    if (whole == lower(n)) return true;
+  return false;
+}
+
+// Whether a tap on the widget does something: a shared button with its callbacks, or a listener of its own.
+bool answersTaps(const rt::DisplayObject& o) {
+  if (auto* b = dynamic_cast<const view::components::DisplayButton*>(&o)) return b->answersTaps();
+  auto* i = dynamic_cast<const rt::InteractiveObject*>(&o);
+  return i && i->mouseEnabled() &&
+         (i->hasEventListener(rt::MouseEvent::CLICK) || i->hasEventListener(rt::MouseEvent::MOUSE_DOWN) ||
+          i->hasEventListener(rt::MouseEvent::MOUSE_UP));
+}
+
+bool isWayBack(const rt::DisplayObject& o) {
+  if (!answersTaps(o)) return false;
+  if (wayBackName(o.name())) return true;
   if (auto* b = dynamic_cast<const view::components::DisplayButton*>(&o)) {
     // A button labelled back, cancel, close or confirm, in the language shown.
     if (const auto& label = b->label(); label && label->bitmapData())
@@ -135,6 +168,106 @@ double luminance(uint32_t argb) {
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   };
   return 0.2126 * channel(argb >> 16 & 0xFF) + 0.7152 * channel(argb >> 8 & 0xFF) + 0.0722 * channel(argb & 0xFF);
+}
+
+std::string measure(const char* format, double a, double b) {
+  char out[48];
+  std::snprintf(out, sizeof(out), format, a, b);
+  return out;
+}
+
+// What a text object says, when it shows text: a field's own text or a language picture's.
+std::optional<std::string> textOf(const rt::DisplayObject& o) {
+  if (auto* f = dynamic_cast<const rt::TextField*>(&o)) return f->text().empty() ? std::nullopt : std::optional(f->text());
+  auto* b = dynamic_cast<const rt::Bitmap*>(&o);
+  if (!b || !b->bitmapData() || !b->bitmapData()->valid()) return std::nullopt;
+  if (const ui::ShownText* shown = ui::language().textLib().shownText(b->bitmapData()); shown && !shown->text.empty())
+    return shown->text;
+  return std::nullopt;
+}
+
+// A picture of art, not of text.
+bool isPicture(const rt::DisplayObject& o) {
+  auto* b = dynamic_cast<const rt::Bitmap*>(&o);
+  return b && shows(o) && b->bitmapData() && b->bitmapData()->valid() && !textOf(o);
+}
+
+// A widget of its own standing with a picture and a caption: a name plate, a building's sign, an icon's title;
+// no larger than a quarter of the stage, where a layer of the screen begins.
+bool isCaptionedPicture(const rt::DisplayObject& o, const rt::Rectangle& whole) {
+  auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o);
+  if (!c) return false;
+  const rt::Rectangle box = o.getBounds(nullptr);
+  if (box.width * box.height > whole.width * whole.height / 4) return false;
+  bool picture = false, caption = false;
+  for (int i = 0; i < c->numChildren(); ++i)
+    if (auto child = c->getChildAt(i); child && shows(*child)) {
+      picture = picture || isPicture(*child);
+      caption = caption || textOf(*child).has_value();
+    }
+  return picture && caption;
+}
+
+// Where a widget is drawn: a shared button by its face and its label, as its hit area may be larger.
+rt::Rectangle drawnBox(const rt::DisplayObject& o) {
+  auto* button = dynamic_cast<const view::components::BaseButton*>(&o);
+  const auto& face = button ? button->background() : nullptr;
+  if (!face || !shows(*face) || !face->bitmapData() || !face->bitmapData()->valid()) return o.getBounds(nullptr);
+  rt::Rectangle box = face->getBounds(nullptr);
+  if (auto* shared = dynamic_cast<const view::components::DisplayButton*>(&o))
+    if (const auto& label = shared->label(); label && label->parent().get() == &o && shows(*label))
+      box = box.unionWith(label->getBounds(nullptr));
+  return box;
+}
+
+// The letters of a shared button's label against the size the buttons use and against the face they stand on.
+void labelFindings(const view::components::DisplayButton& button, const std::string& path, std::vector<Finding>& out) {
+  const auto& label = button.label();
+  if (!label || label->parent().get() != &button || !shows(*label) || !label->bitmapData() ||
+      !label->bitmapData()->valid())
+    return;
+  const rt::Rectangle ink = label->bitmapData()->getColorBoundsRect(0xFF000000, 0, false);
+  if (ink.isEmpty()) return;
+  const rt::Rectangle letters = toStage(*label, ink);
+  const std::string says = textOf(*label).value_or("");
+  if (letters.height < kButtonLetters - 0.5)
+    out.push_back({path, "label smaller than the buttons' size",
+                   measure("%.0f px high, %.0f wanted: ", letters.height, kButtonLetters) + says});
+  const auto& face = button.background();
+  if (!face || !shows(*face) || !face->bitmapData() || !face->bitmapData()->valid()) return;
+  const rt::Rectangle box = face->getBounds(nullptr);
+  const double dx = letters.x + letters.width / 2 - (box.x + box.width / 2);
+  const double dy = letters.y + letters.height / 2 - (box.y + box.height / 2);
+  if (std::abs(dx) > kLabelOffCentre || std::abs(dy) > kLabelOffCentre)
+    out.push_back({path, "label off its button's centre", measure("%+.0f, %+.0f px: ", dx, dy) + says});
+}
+
+// The cells a list shows now, in view.
+std::vector<std::shared_ptr<rt::DisplayObject>> shownRows(const ui::ScrollPaneContent& list, const rt::Rectangle& clip) {
+  std::vector<std::shared_ptr<rt::DisplayObject>> out;
+  auto cells = list.getAllContent();
+  // A pane may hold its rows in one plain holder of their own (the inbox's).
+  while (cells.size() == 1 && cells[0] && typeid(*cells[0]) == typeid(rt::Sprite)) {
+    auto* holder = static_cast<const rt::DisplayObjectContainer*>(cells[0].get());
+    cells.clear();
+    for (int i = 0; i < holder->numChildren(); ++i) cells.push_back(holder->getChildAt(i));
+  }
+  for (const auto& cell : cells)
+    if (cell && cell->parent() && shows(*cell) && !cell->getBounds(nullptr).intersection(clip).isEmpty())
+      out.push_back(cell);
+  return out;
+}
+
+// What a row says: its texts in order, but for its buttons' labels, which every row of a list shares.
+std::string rowContent(const rt::DisplayObject& row) {
+  std::string out;
+  walk(row, "", {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o, const std::string&, const rt::Rectangle&) {
+    if (auto* label = o.parent() ? dynamic_cast<const view::components::DisplayButton*>(o.parent().get()) : nullptr;
+        label && label->label().get() == &o)
+      return;
+    if (auto t = textOf(o)) out += (out.empty() ? "" : " / ") + *t;
+  });
+  return out;
 }
 
 }  // namespace
@@ -196,12 +329,70 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
   if (auto* root = dynamic_cast<const rt::DisplayObjectContainer*>(screen.root.get());
       root && !root->mouseEnabled() && !root->mouseChildren())
     wayBack = true;  // an overlay that takes no tap: every tap, the way back too, reaches the screen beneath
-  walk(*screen.root, nameOf(*screen.root), whole, [&](const rt::DisplayObject& o, const std::string& path,
-                                                      const rt::Rectangle& clip) {
+  // The rows of the screen's lists, the lists with what they show, and the widgets already found past the edge
+  // (what they hold is not named again).
+  std::set<const rt::DisplayObject*> rows;
+  struct ShownList {
+    std::string path;
+    double area;
+    size_t rows;
+  };
+  std::vector<ShownList> lists;
+  std::vector<const rt::DisplayObject*> pastEdge;
+  // Clipped by the screen's masks only: what reaches past the stage shows as such.
+  walk(*screen.root, nameOf(*screen.root), {-1e6, -1e6, 2e6, 2e6}, [&](const rt::DisplayObject& o,
+                                                                       const std::string& path, const rt::Rectangle& clip) {
+    if (auto* list = dynamic_cast<const ui::ScrollPaneContent*>(&o)) {
+      const auto cells = shownRows(*list, clip);
+      for (const auto& cell : cells) rows.insert(cell.get());
+      // The list's view as its pane was configured: an empty list draws nothing to measure.
+      const double w = list->config.contentWidth().toNumber(), h = list->config.contentHeight().toNumber();
+      const rt::Rectangle view = w > 0 && h > 0 ? toStage(o, {0, 0, w, h}) : o.getBounds(nullptr);
+      const rt::Rectangle box = view.intersection(clip).intersection(whole);
+      lists.push_back({path, box.width * box.height, cells.size()});
+      // Entries of their own (mails, friends, members, cards) read differently: two rows alike are one shown twice.
+      std::map<std::string, size_t> seen;
+      for (size_t i = 0; screen.distinctRows && i < cells.size(); ++i) {
+        const std::string content = rowContent(*cells[i]);
+        if (content.empty()) continue;
+        if (!seen.emplace(content, i).second) {
+          out.push_back({path, "shows a row twice", content});
+          break;
+        }
+      }
+    }
+    if (isWayBack(o)) wayBack = true;
+
+    // What a player taps or reads reaches past the stage's edge: a button, a row, a picture with its caption.
+    // A list is judged by its rows, which its pane clips.
+    const bool isList = dynamic_cast<const ui::ScrollPaneContent*>(&o) || dynamic_cast<const ui::MoveRunSprite*>(&o) ||
+                        (o.parent() && dynamic_cast<const ui::ScrollPaneContent*>(o.parent().get()));
+    // A button is judged by its face and label, not by the parts it keeps for them.
+    bool inButton = false;
+    for (auto p = o.parent(); p && !inButton; p = p->parent())
+      inButton = dynamic_cast<const view::components::BaseButton*>(p.get()) != nullptr;
+    const bool widget = &o != screen.root.get() && !isList && !inButton &&
+                        (dynamic_cast<const view::components::BaseButton*>(&o) || answersTaps(o) || rows.count(&o) ||
+                         isCaptionedPicture(o, whole));
+    if (widget && std::none_of(pastEdge.begin(), pastEdge.end(), [&](const rt::DisplayObject* p) { return within(o, *p); })) {
+      const rt::Rectangle seen = drawnBox(o).intersection(clip);
+      const bool ground = seen.x <= whole.x + kEdgeSlack && seen.right() >= whole.right() - kEdgeSlack &&
+                          seen.y <= whole.y + kEdgeSlack && seen.bottom() >= whole.bottom() - kEdgeSlack;
+      const rt::Rectangle onStage = seen.intersection(whole);
+      if (!ground && !onStage.isEmpty() &&
+          !whole.containsRect({seen.x + kEdgeSlack, seen.y + kEdgeSlack, seen.width - 2 * kEdgeSlack,
+                               seen.height - 2 * kEdgeSlack})) {
+        pastEdge.push_back(&o);
+        out.push_back({path, "past the stage's edge",
+                       measure("%.0f of %.0f px wide in view", onStage.width, seen.width) +
+                           measure(", %.0f of %.0f px high", onStage.height, seen.height)});
+      }
+    }
+
     auto* button = dynamic_cast<const view::components::DisplayButton*>(&o);
     if (!button) return;
     if (!button->answersTaps()) out.push_back({path, "a button that answers no taps", ""});
-    if (isWayBack(o)) wayBack = true;
+    labelFindings(*button, path, out);
     // The widget a finger on the button's middle reaches.
     const rt::Rectangle box = o.getBounds(nullptr).intersection(clip).intersection(whole);
     if (box.isEmpty()) return;
@@ -211,6 +402,11 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
     if (within(*target, *screen.root))
       out.push_back({path, "covered at its middle by " + nameOf(*target) + " of the same screen", ""});
   });
+  // The largest list is the screen's main one: empty, while the player has entries for it, it shows nothing of them.
+  const auto main = std::max_element(lists.begin(), lists.end(),
+                                     [](const ShownList& a, const ShownList& b) { return a.area < b.area; });
+  if (screen.hasEntries && main != lists.end() && main->area > 0 && main->rows == 0)
+    out.push_back({main->path, "opened with its main list empty", ""});
   if (!wayBack) out.push_back({nameOf(*screen.root), "no way back", "no back or close widget, not a tab of the bar"});
 
   // A shown bottom bar answers on every tab.

@@ -5,7 +5,9 @@
 // A finding names the widget (its path of names from the screen down) and what is wrong with it:
 // markup or a format code shown, a text cut by its field, two texts drawn over each other, a text off the
 // stage, a text that does not stand out from what is behind it, a button that answers no taps, no way back,
-// a bottom bar under the screen, a tap that lands on another widget than the one under the finger.
+// a bottom bar under the screen, a tap that lands on another widget than the one under the finger, a
+// button's label off its button's centre or smaller than the buttons' size, a widget a player taps or reads
+// reaching past the stage's edge, a list showing one row twice, a screen opened with its main list empty.
 
 #include <memory>
 #include <string>
@@ -43,13 +45,24 @@ struct Screen {
   // The first screen a player meets (the login window): there is nothing to go back to.
   bool first = false;
   std::shared_ptr<rt::DisplayObject> bar;
+  // Whether the player it is opened for has entries for its main list (the largest list it shows).
+  bool hasEntries = true;
+  // Whether its lists' entries read differently each (mails, friends, members), so that two rows alike are one
+  // entry shown twice.
+  bool distinctRows = true;
 };
+
+// The least height, in stage pixels, of the letters of a shared button's label: the size the stage's buttons
+// use for what a player reads on them.
+inline constexpr double kButtonLetters = 16;
+// How far a label's letters may stand off their button's centre.
+inline constexpr double kLabelOffCentre = 4;
 
 // Every text of the screen that a player can see.
 std::vector<ShownText> textsOf(const rt::Stage& stage, const rt::DisplayObject& root);
 
 // The findings of the display tree (markup, cut, overlap, off the stage, dead buttons, no way back, the bar,
-// taps reaching another widget).
+// taps reaching another widget, button labels, widgets past the edge, doubled rows, an empty main list).
 std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen);
 
 // The texts whose letters do not stand out from what is behind them: `shown` is the frame as drawn,

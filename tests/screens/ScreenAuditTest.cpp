@@ -1,9 +1,12 @@
 // Every screen of the asset list as a player meets it: opened on the running program against the
-// development server, for a rich player (level 35, a guild he leads, friends, mail, cards and fragments),
-// let settle, pictured under build/screens/<item>.png (with a contact sheet, index.png) and audited: what
-// a player would see wrong fails the test, naming the screen and the widget.
+// development server, for a rich player (level 35, a guild he leads, friends, mail, cards and fragments) or
+// his copy without a guild, brought to the state a player meets it in, let settle, pictured under
+// build/screens/<item>.png (with a contact sheet, index.png) and audited: what a player would see wrong
+// fails the test, naming the screen and the widget.
 //
-// The screens are audited in groups, each on a program of its own, so that the groups run side by side.
+// How each screen is reached is one line of the table `kWays` below; a screen of the asset list without a
+// line fails. The screens are audited in groups, each on a program of its own, so that the groups run side
+// by side.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@
 #include "engine/render/StageRenderer.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
+#include "engine/display/Event.h"
 #include "frame/bridge/ObjBridge.h"
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
@@ -51,10 +55,15 @@
 #include "game/view/guide/UserGuidView.h"
 #include "game/view/mainstage/MenuEnd.h"
 #include "game/view/mainstage/VXStage.h"
+#include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenLists.h"
+#include "game/view/worldboss/WorldBossPanel.h"
+#include "game/model/rules/Strengthening.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/ScrollPaneContent.h"
 #include "tests/content/ProgramFixture.h"
 #include "tests/screens/ScreenAudit.h"
+#include "tests/support/RichPlayers.h"
 #include "tests/support/Widgets.h"
 
 // Fontconfig keeps its configuration until the process ends.
@@ -65,42 +74,34 @@ namespace {
 using namespace program_testing;
 namespace audit = screen_audit;
 
-constexpr int kGroups = 10;
+constexpr int kLeaderGroups = 10, kGuildlessGroups = 1;
 constexpr int kOpenFrames = 60;
 const std::string kLoginView = "view_loginview";
-const std::string kGuide = "view_user_guide";
 
-// Screens put in the centre by "场景.切换模块"; every other screen is a window.
-const std::set<std::string> kModules = {
-    "view_imperialPanel", "view_imperialExamPanel", "view_worldboss", "view_MyAllianceMainPanel",
-    "view_MyAllianceMember", "view_bangZhan", "view_bangpailist", "view_MyAllianceEvent", "view_MyAllianceBuilding",
-    "view_allianceBless", "view_pvp_panel", "view_AllianceMainPanel", "view_AllianceJoin", "view_AllianceRank",
-    "view_AllianceMyApplication", "view_sectTaskPanel", "view_materialPanel", "view_evolutionPanel",
-    "view_getRewardPanel", "view_showBangPaiRewardPanel", "view_messagePanel", "view_gm",
-    "view_setPanel", "view_morePanel", "view_strategyPanel", "view_strategyContentPanel", "view_addpoint_card_list",
-    "view_zhenfa_list", "view_zhenfa_info", "view_changeEquipPanel", "view_myShopPanel", "view_buyRmbPanel",
-    "view_friendPanel", "view_strengthenPanel", "view_index", "view_CopyModule", "view_LevelListSprite",
-    "view_FightingFriends", "view_fragmentPanel"};
-// Items that are rows or parts of another screen, audited where they stand, and the main stage itself.
-const std::set<std::string> kParts = {"view_fragmentComponent", "view_fragmentEquipComponent",
-                                      "view_DecomposeComponent", "view_saleComponents", "view_materialComponent",
-                                      "view_chuanchengMaterialCard", "view_friendComponent", "view_mainStart"};
-
-// Screens that show what their caller put in the scratch record or the models: the route writes what that
-// caller writes (the first row of the hub that opens them) before the window opens.
-using Route = void (*)(model::AS3TempModel);
+// What a caller writes in the scratch record or the models before it opens a screen that shows it (the first
+// row of the hub that opens them).
+using Writes = void (*)(model::AS3TempModel);
 uint32_t firstOf(const std::vector<uint32_t>& ids) { return ids.empty() ? 0 : ids.front(); }
 template <typename Row>
 uint32_t firstOf(const std::vector<Row>& rows) { return rows.empty() ? 0 : rows.front().serverId; }
+using view::strengthen::arrayOf;
+// The strengthening windows as a player leaves the picker: the hub's first card with the material the picker's
+// automatic choice gives.
 void roleStrengthen(model::AS3TempModel temp) {
   auto& all = app::AllData::getInstance();
-  temp.setStrengthenRoleCardId(firstOf(view::strengthen::StrengthenLists::roleOrder(all.info(), all.read(), temp)));
-  temp.setStrengthenRoleMaterialList(rt::Array::create());
+  const uint32_t main = firstOf(view::strengthen::StrengthenLists::roleOrder(all.info(), all.read(), temp));
+  temp.setStrengthenRoleCardId(main);
+  temp.setStrengthenRoleMaterialList(arrayOf(model::rules::selectMaterial(all.info(), all.read(), main, true)));
 }
+// The equipment picker offers every unworn piece but the main one: the first two picked.
 void equipStrengthen(model::AS3TempModel temp) {
   auto& all = app::AllData::getInstance();
-  temp.setStrengthenEquipCardId(firstOf(view::strengthen::StrengthenLists::equipOrder(all.info(), all.read(), temp)));
-  temp.setStrengthenEquipMaterialList(rt::Array::create());
+  const uint32_t main = firstOf(view::strengthen::StrengthenLists::equipOrder(all.info(), all.read(), temp));
+  temp.setStrengthenEquipCardId(main);
+  std::vector<uint32_t> picked;
+  for (const auto& row : model::rules::equipMaterialRows(all.info(), all.read(), main, {}))
+    if (row.canSelect && picked.size() < 2) picked.push_back(row.serverId);
+  temp.setStrengthenEquipMaterialList(arrayOf(picked));
 }
 template <bool Equipment>
 void evolve(model::AS3TempModel temp) {
@@ -136,40 +137,24 @@ void firstChapter(model::AS3TempModel) {
   copy.setSeleteType(1);
   if (!chapters.empty()) copy.setBig(static_cast<uint32_t>(chapters.front().chapter_id()));
 }
-const std::map<std::string, Route> kRoutes = {
-    {"view_chuanchengPanel", inherit}, {"view_chuanchengFukaPanel", inherit}, {"view_displayHeroCard", heroCard},
-    {"view_LevelListSprite", firstChapter},
-    {"view_roleCardStrengthenPanel", roleStrengthen}, {"view_roleCardsSelectPanel", roleStrengthen},
-    {"view_equipCardStrengthenPanel", equipStrengthen}, {"view_equipCardsSelectPanel", equipStrengthen},
-    {"view_roleCardEvolutionPanel", evolve<false>},     {"view_roleEvolutionSelectPanel", evolve<false>},
-    {"view_equipCardEvolutionPanel", evolve<true>},     {"view_equipEvolutionSelectPanel", evolve<true>}};
+// The exam lobby's start with a free try, then the subject list's first subject.
+void examSubject(model::AS3TempModel) {
+  auto exam = app::AllData::getInstance().info().exam();
+  exam.setExamType(0);
+  exam.setAnswerType(1);
+}
 
-// SCREEN_AUDIT_ONLY=<regex> audits only the items it matches (a folder's screens while they are mended).
-std::vector<std::string> screenItems() {
+// The view items of the asset list, each once, in its order.
+std::vector<std::string> assetItems() {
   const std::string list = read(fs::path(CONTENT_SOURCE) / "assets.xml");
   std::vector<std::string> out;
   const std::regex item(R"re(<item name="(view_\w+)")re");
-  const char* only = std::getenv("SCREEN_AUDIT_ONLY");
-  const std::regex wanted(only && *only ? only : ".*");
   for (auto it = std::sregex_iterator(list.begin(), list.end(), item); it != std::sregex_iterator(); ++it)
-    if (!kParts.count((*it)[1]) && std::find(out.begin(), out.end(), (*it)[1]) == out.end() &&
-        std::regex_search((*it)[1].str(), wanted))
-      out.push_back((*it)[1]);
+    if (std::find(out.begin(), out.end(), (*it)[1]) == out.end()) out.push_back((*it)[1]);
   return out;
 }
 
 fs::path screensDir() { return fs::path(SCREENS_DIR); }
-
-// The sample player grown rich: level 35 in the guild he leads.
-devserver::DevServer::Player richPlayer() {
-  auto player = sample();
-  objectAt(player.data, "player").set("miLv", 35);
-  auto& role = *player.data.asObject()->get("roles").asArray()->get(0).asObject();
-  role.set("miUserLv", 35);
-  if (auto* guild = player.data.asObject()->get("guild").asObject())
-    if (auto* member = guild->get("member").asObject()) member->set("miUserLV", 35);
-  return player;
-}
 
 // Every picture of the folder, small, in rows: one sheet for a person to look over.
 void writeContactSheet() {
@@ -200,7 +185,165 @@ void writeContactSheet() {
   fs::rename(part, screensDir() / "index.png");
 }
 
+struct Way;
+const Way* wayOf(std::string_view item);
+
 class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int> {
+ public:
+  // --- What a caller does before the screen opens ---------------------------------------------------------
+
+  // The formation fetches the battle of its stage and opens the battle screen once every round is in; the
+  // battle's end opens the victory over it.
+  void campaignBattle() {
+    campaignStage(101);
+    fetchBattle(game::control::keys::kRoundKey);
+  }
+  // The arena's formation, for a duel with the first challenger of the list: its end opens the duel's result.
+  void duel() {
+    stopPump();
+    const rt::Value challenger =
+        objectAt(server_->sample(), "ranked").get("arena").asObject()->get("duel").asArray()->get(0);
+    startPump();
+    auto temp = view::services().settings().asTemp();
+    temp.setPvPFightID(challenger.asObject()->get("miUserID").toUint32());
+    temp.setPvPFightName(challenger.asObject()->get("mstrName").toString());
+    temp.setPvPUseGoldFight(0);
+    view::services().info().copy().setHelpFriendId(0);
+    view::services().info().setFightType(1);
+    fetchBattle(game::control::keys::kPKKey);
+  }
+  // The world boss's formation, for a fight the server makes a defeat: its end opens the defeat.
+  void bossDefeat() {
+    stopPump();
+    auto& boss = objectAt(server_->sample(), "worldBoss");
+    boss.set("lose", true);
+    const uint32_t gate = boss.get("gate").toUint32();
+    startPump();
+    auto info = view::services().info();
+    view::services().settings().asTemp().setWorldBossID(gate);
+    info.copy().setSmall(gate);
+    info.copy().setHelpFriendType(0);
+    info.copy().setHelpFriendId(0);
+    info.setFightType(3);
+    info.game().setField(0);
+    fetchBattle(game::control::keys::kWorldBossKey);
+  }
+  // The bar's friends tab fetches the friend list first; the list writes the friend picked before it opens
+  // the details, and the swap follows the details.
+  void friends() {
+    bool fetched = false;
+    view::services().refreshFriends([&fetched] { fetched = true; }, [&fetched] { fetched = true; });
+    runUntil([&fetched] { return fetched; }, kRoadFrames);
+    const auto list = view::services().info().friendList().getAll();
+    if (!list.empty()) view::services().settings().asTemp().setFriendID(list.front().id());
+  }
+  // The guild's screens are reached from its hub, which asks for the guild's news and chat on arrival; the
+  // player then leaves it for the others.
+  void guildHub() {
+    scene::switchModule("view_MyAllianceMainPanel");
+    frames(kOpenFrames);
+    if (auto s = mainStage(); s && s->module()) settled(*s->module());
+  }
+  // The inbox as a player opens it from home after a visit to the guild hub, which asks for the mail again.
+  void backFromGuildHub() {
+    guildHub();
+    scene::switchModule("view_index");
+    frames(kOpenFrames);
+    if (auto s = mainStage(); s && s->module()) settled(*s->module());
+  }
+  // The start-up's notice stays unanswered (the login road without a notice window); the in-game board is
+  // answered by the test's web side.
+  void noticeBoard() {
+    auto web = view::services().settings().webMessage();
+    web.setNotice_url(replaced(web.notice_url(), kWebAddress, webAddress_));
+  }
+
+  // --- Screens opened by the road a player takes rather than by a scene call ------------------------------
+
+  // The tutorial overlay the stage keeps in its guide layer, showing the first step as the bottom bar starts
+  // it for a new role: boxing the campaign tab.
+  std::shared_ptr<rt::DisplayObject> guide() {
+    auto s = mainStage();
+    auto layer = s ? view::testing::named<rt::DisplayObjectContainer>(*s, "guideLayer") : nullptr;
+    if (!layer || layer->numChildren() == 0) return nullptr;
+    auto overlay = std::dynamic_pointer_cast<view::guide::UserGuidView>(layer->getChildAt(0));
+    if (!overlay) return nullptr;
+    frame::g::event().runEventBridge(view::guide::keys::kSetGuideFlow, std::string("1_1"));
+    frame::g::event().runEventBridge(view::guide::keys::kShowGuide);
+    runUntil([&overlay] { return overlay->boxCorner().has_value(); }, kRoadFrames);
+    return overlay;
+  }
+  // The battle screen opens the story of its stage's wave through the program's call, which pops the scene
+  // and hands it the lines.
+  std::shared_ptr<rt::DisplayObject> story() {
+    app::AllData::getInstance().openStory(101, 1);
+    auto screen = onStage<view::copy::StoryPanel>();
+    frames(kOpenFrames);
+    return screen;
+  }
+  // A draw's result opens on the reply to the lottery's draw button and reveals the award first; its
+  // draw-again bar, with the way back, comes on at the end.
+  std::shared_ptr<rt::DisplayObject> draw(bool ten) {
+    scene::switchModule("view_getRewardPanel");
+    frames(kOpenFrames);
+    if (auto button = named(ten ? "tenDraws" : "oneDraw")) tapMiddle(*button);
+    runUntil([this] {
+      auto bar = named("moreButtonGroup");
+      return bar && bar->parent();
+    }, kRoadFrames);
+    if (ten) return onStage<view::getreward::ShowTenRewardPanel>();
+    return onStage<view::getreward::ShowOneRewardPanel>();
+  }
+  // The lobby's entry `index` (found, join, ranking, applications) tapped: the join list and the ranking ask
+  // for their guilds before they open.
+  std::shared_ptr<rt::DisplayObject> lobbyEntry(size_t index) {
+    scene::switchModule("view_AllianceMainPanel");
+    frames(kOpenFrames);
+    auto lobby = mainStage() ? mainStage()->module() : nullptr;
+    auto* hub = dynamic_cast<rt::DisplayObjectContainer*>(lobby.get());
+    auto list = hub ? view::testing::named<ui::ScrollPaneContent>(*hub, "entries") : nullptr;
+    if (!list) return nullptr;
+    settled(*lobby);
+    const auto rows = shownRows<rt::DisplayObject>(*list);
+    if (rows.size() <= index) return nullptr;
+    tapMiddle(*rows[index]);
+    runUntil([&] {
+      auto s = mainStage();
+      return s && s->module() && s->module() != lobby;
+    }, kRoadFrames);
+    frames(kOpenFrames);
+    return mainStage() ? mainStage()->module() : nullptr;
+  }
+  std::shared_ptr<rt::DisplayObject> joinList() { return lobbyEntry(1); }
+  std::shared_ptr<rt::DisplayObject> guildRanking() { return lobbyEntry(2); }
+  std::shared_ptr<rt::DisplayObject> drawOne() { return draw(false); }
+  std::shared_ptr<rt::DisplayObject> drawTen() { return draw(true); }
+
+  // --- The state a player brings a screen to once it stands ----------------------------------------------
+
+  // The exam counts down, then shows its first question with its answers.
+  void firstQuestion(const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    runUntil([&] {
+      auto question = panel ? view::testing::named<rt::TextField>(*panel, "question") : nullptr;
+      return question && question->visible() && !question->text().empty() && !view::testing::named(*panel, "countDown");
+    }, kRoadFrames);
+  }
+  // The boss screen asks for the fight's state and its ranking on arrival.
+  void bossRanking(const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto boss = std::dynamic_pointer_cast<view::worldboss::WorldBossPanel>(screen);
+    runUntil([&] { return boss && !boss->rows().empty(); }, kRoadFrames);
+  }
+  // A name longer than a guild's typed into the founding window's name field, as the keyboard leaves it.
+  void longName(const std::shared_ptr<rt::DisplayObject>& screen) {
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    auto name = window ? view::testing::named<rt::TextField>(*window, "name") : nullptr;
+    if (!name) return;
+    name->setText("凌云阁青云门天下第一");
+    name->dispatchEvent(rt::Event::create(rt::Event::CHANGE));
+    frames(5);
+  }
+
  protected:
   std::shared_ptr<view::VXStage> mainStage() { return onStage<view::VXStage>(); }
 
@@ -248,119 +391,8 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     runUntil([&fetched] { return fetched; }, kRoadFrames);
   }
 
-  // What a caller writes before it opens `item`, and the web side the player's notices come from.
-  void prepare(const std::string& item) {
-    // The chapter list writes the line and the chapter a player taps before it switches to the stage list.
-    if (item == "view_LevelListSprite") {
-      auto copy = view::services().info().copy();
-      copy.setSeleteType(1);
-      const auto open = campaign()->getTypeList(1).value_or(std::vector<model::CopyBigModel>{});
-      if (!open.empty()) copy.setBig(static_cast<uint32_t>(open.front().chapter_id()));
-    }
-    // The formation fetches the battle of its stage and opens the battle screen once every round is in; the
-    // battle's end opens the victory over it.
-    if (item == "view_game" || item == "view_gameOverWin") {
-      campaignStage(101);
-      fetchBattle(game::control::keys::kRoundKey);
-    }
-    // The arena's formation, for a duel with the first challenger of the list: its end opens the duel's result.
-    if (item == "view_pkover") {
-      stopPump();
-      const rt::Value challenger =
-          objectAt(server_->sample(), "ranked").get("arena").asObject()->get("duel").asArray()->get(0);
-      startPump();
-      auto temp = view::services().settings().asTemp();
-      temp.setPvPFightID(challenger.asObject()->get("miUserID").toUint32());
-      temp.setPvPFightName(challenger.asObject()->get("mstrName").toString());
-      temp.setPvPUseGoldFight(0);
-      view::services().info().copy().setHelpFriendId(0);
-      view::services().info().setFightType(1);
-      fetchBattle(game::control::keys::kPKKey);
-    }
-    // The world boss's formation, for a fight the server makes a defeat: its end opens the defeat.
-    if (item == "view_gameOverLose") {
-      stopPump();
-      auto& boss = objectAt(server_->sample(), "worldBoss");
-      boss.set("lose", true);
-      const uint32_t gate = boss.get("gate").toUint32();
-      startPump();
-      auto info = view::services().info();
-      view::services().settings().asTemp().setWorldBossID(gate);
-      info.copy().setSmall(gate);
-      info.copy().setHelpFriendType(0);
-      info.copy().setHelpFriendId(0);
-      info.setFightType(3);
-      info.game().setField(0);
-      fetchBattle(game::control::keys::kWorldBossKey);
-    }
-    // The bar's friends tab fetches the friend list first; the list writes the friend picked before it opens
-    // the details, and the swap follows the details.
-    if (item == "view_friendPanel" || item == "view_friendInfoWin" || item == "view_friendSwapWin") {
-      bool fetched = false;
-      view::services().refreshFriends([&fetched] { fetched = true; }, [&fetched] { fetched = true; });
-      runUntil([&fetched] { return fetched; }, kRoadFrames);
-      const auto friends = view::services().info().friendList().getAll();
-      if (!friends.empty()) view::services().settings().asTemp().setFriendID(friends.front().id());
-    }
-    // The start-up's notice stays unanswered (the login road without a notice window); the in-game board is
-    // answered by the test's web side.
-    if (item == "view_noticePanel") {
-      auto web = view::services().settings().webMessage();
-      web.setNotice_url(replaced(web.notice_url(), kWebAddress, webAddress_));
-    }
-  }
-
-  // The tutorial overlay the stage keeps in its guide layer, showing the first step as the bottom bar starts
-  // it for a new role: boxing the campaign tab.
-  std::shared_ptr<rt::DisplayObject> showGuide() {
-    auto s = mainStage();
-    auto layer = s ? view::testing::named<rt::DisplayObjectContainer>(*s, "guideLayer") : nullptr;
-    if (!layer || layer->numChildren() == 0) return nullptr;
-    auto overlay = std::dynamic_pointer_cast<view::guide::UserGuidView>(layer->getChildAt(0));
-    if (!overlay) return nullptr;
-    frame::g::event().runEventBridge(view::guide::keys::kSetGuideFlow, std::string("1_1"));
-    frame::g::event().runEventBridge(view::guide::keys::kShowGuide);
-    runUntil([&overlay] { return overlay->boxCorner().has_value(); }, kRoadFrames);
-    return overlay;
-  }
-
-  // The screen shown for `item`: opened as its callers open it and let settle.
-  std::shared_ptr<rt::DisplayObject> open(const std::string& item) {
-    prepare(item);
-    std::shared_ptr<rt::DisplayObject> screen;
-    if (auto route = kRoutes.find(item); route != kRoutes.end()) route->second(app::AllData::getInstance().sys().asTemp());
-    if (item == kGuide) {
-      screen = showGuide();
-    } else if (item == "view_storyPanel") {
-      // The battle screen opens the story of its stage's wave through the program's call, which pops the
-      // scene and hands it the lines.
-      app::AllData::getInstance().openStory(101, 1);
-      screen = onStage<view::copy::StoryPanel>();
-      frames(kOpenFrames);
-    } else if (item == "view_showOneRewardPanel" || item == "view_showTenRewardPanel") {
-      // A draw's result opens on the reply to the lottery's draw button and reveals the award first; its
-      // draw-again bar, with the way back, comes on at the end.
-      const bool ten = item == "view_showTenRewardPanel";
-      scene::switchModule("view_getRewardPanel");
-      frames(kOpenFrames);
-      if (auto button = named(ten ? "tenDraws" : "oneDraw")) tapMiddle(*button);
-      runUntil([this] {
-        auto bar = named("moreButtonGroup");
-        return bar && bar->parent();
-      }, kRoadFrames);
-      if (ten) screen = onStage<view::getreward::ShowTenRewardPanel>();
-      else screen = onStage<view::getreward::ShowOneRewardPanel>();
-    } else if (kModules.count(item)) {
-      scene::switchModule(item);
-      frames(kOpenFrames);
-      if (auto s = mainStage()) screen = s->module();
-    } else {
-      screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow(item));
-      frames(kOpenFrames);
-    }
-    if (screen && screen->stage()) settled(*screen);
-    return screen;
-  }
+  // The screen shown for `way`: prepared and opened as its callers open it, let settle, brought to its state.
+  std::shared_ptr<rt::DisplayObject> open(const Way& way);
 
   // Whether the bottom bar stands in view.
   bool barShown() {
@@ -399,48 +431,243 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     return false;
   }
 
-  std::vector<audit::Finding> auditScreen(const std::string& item, const std::shared_ptr<rt::DisplayObject>& root) {
-    // A window over the stage may hold the bar under its veil; a module must leave it usable.
-    audit::Screen screen{.item = item, .root = root, .barShown = kModules.count(item) > 0 && barShown(),
-                         .first = item == kLoginView};
-    for (int i = 0; i < view::MenuEnd::kTabs; ++i) screen.isTab = screen.isTab || view::MenuEnd::moduleOfTab(i) == item;
-    if (auto s = mainStage()) screen.bar = view::testing::named<view::MenuEnd>(*s, "menuEnd");
-    auto& stage = shell_->stage();
-    auto findings = audit::treeFindings(stage, screen);
-
-    // The frame as shown, and again with the screen's texts hidden: the letters are where the two differ.
-    auto& renderer = shell_->renderer();
-    renderer.invalidate();
-    renderer.render(stage);
-    const int w = renderer.width(), h = renderer.height();
-    auto copy = [&] {
-      std::vector<uint32_t> out(size_t(w) * h);
-      const rt::PixelView v = renderer.pixels();
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) out[size_t(y) * w + x] = v.at(x, y);
-      return out;
-    };
-    const auto shown = copy();
-    (void)renderer.writePng((screensDir() / (item + ".png")).string());
-    const auto texts = audit::textsOf(stage, *root);
-    for (const auto& t : texts) t.object->setVisible(false);
-    renderer.invalidate();
-    renderer.render(stage);
-    const auto bare = copy();
-    for (const auto& t : texts) t.object->setVisible(true);
-    renderer.invalidate();
-    renderer.render(stage);
-    // The stage is drawn at the renderer's size: its texts are measured in stage points.
-    const double scale = w / stage.stageWidth();
-    std::vector<audit::ShownText> scaled = texts;
-    for (auto& t : scaled) {
-      t.drawn = {t.drawn.x * scale, t.drawn.y * scale, t.drawn.width * scale, t.drawn.height * scale};
-      t.clip = {t.clip.x * scale, t.clip.y * scale, t.clip.width * scale, t.clip.height * scale};
-    }
-    for (auto& f : audit::contrastFindings(scaled, shown, bare, w, h)) findings.push_back(std::move(f));
-    return findings;
-  }
+  std::vector<audit::Finding> auditScreen(const Way& way, const std::shared_ptr<rt::DisplayObject>& root);
 };
+
+// How the player reaches a screen, and as whom.
+enum class Reach {
+  Window,  // "场景.弹出窗口"
+  Module,  // put in the centre by "场景.切换模块"
+  Part,    // a row or a part of another screen, audited where it stands, or the main stage itself
+};
+enum class As {
+  Leader,     // the rich player, leading his guild
+  Guildless,  // his copy without a guild
+};
+struct Way {
+  std::string_view item;
+  Reach reach = Reach::Window;
+  Writes writes = nullptr;                       // what the caller writes in the scratch record and the models
+  void (ScreenAudit::*prepare)() = nullptr;      // what the caller does first (a fight fetched, a list asked for)
+  std::shared_ptr<rt::DisplayObject> (ScreenAudit::*opens)() = nullptr;  // a road other than the scene calls
+  void (ScreenAudit::*then)(const std::shared_ptr<rt::DisplayObject>&) = nullptr;  // the state a player brings it to
+  As as = As::Leader;
+  bool noEntries = false;  // the player has nothing for its main list to show
+  bool alikeRows = false;  // its entries may read the same (two cards of one kind and level)
+};
+
+using A = ScreenAudit;
+constexpr Reach M = Reach::Module, P = Reach::Part;
+// One line a screen, in the asset list's order.
+const Way kWays[] = {
+    {.item = "view_PromotionPanel"},
+    {.item = "view_imperialPanel", .reach = M},
+    {.item = "view_imperialSelectPanel"},
+    {.item = "view_imperialExamPanel", .reach = M, .writes = examSubject, .then = &A::firstQuestion},
+    {.item = "view_worldboss", .reach = M, .then = &A::bossRanking},
+    {.item = "view_AllianceDetail", .as = As::Guildless},
+    {.item = "view_AllianceApply", .as = As::Guildless},
+    {.item = "view_MyAllianceMainPanel", .reach = M},
+    {.item = "view_MyAllianceMember", .reach = M},
+    {.item = "view_AllianceAppHandler"},
+    {.item = "view_allianceInfoPop"},
+    {.item = "view_allianceUpgradePop"},
+    {.item = "view_allianceGoldSend"},
+    {.item = "view_allianceAnnouncePop"},
+    {.item = "view_AllianceMemberDetail"},
+    {.item = "view_allianceChangePosition"},
+    {.item = "view_bangZhan", .reach = M},
+    {.item = "view_bangpailist", .reach = M},
+    {.item = "view_fangshouPlayer"},
+    {.item = "view_allianceChatPanel", .prepare = &A::guildHub},
+    {.item = "view_MyAllianceEvent", .reach = M, .prepare = &A::guildHub},
+    {.item = "view_MyAllianceBuilding", .reach = M},
+    {.item = "view_allianceBless", .reach = M},
+    {.item = "view_pvp_panel", .reach = M},
+    {.item = "view_ZhenRongCompare"},
+    {.item = "view_AllianceMainPanel", .reach = M, .as = As::Guildless},
+    {.item = "view_AllianceCreate", .then = &A::longName, .as = As::Guildless},
+    {.item = "view_AllianceJoin", .reach = M, .opens = &A::joinList, .as = As::Guildless},
+    {.item = "view_AllianceRank", .reach = M, .opens = &A::guildRanking, .as = As::Guildless},
+    {.item = "view_AllianceMyApplication", .reach = M, .as = As::Guildless, .noEntries = true},  // applied nowhere yet
+    {.item = "view_quest_getPrizePanel"},
+    {.item = "view_sectTaskPanel", .reach = M},
+    {.item = "view_everydayPanel"},
+    {.item = "view_fragmentPanel", .reach = M},
+    {.item = "view_fragmentComponent", .reach = P},
+    {.item = "view_fragmentEquipComponent", .reach = P},
+    {.item = "view_DecomposeComponent", .reach = P},
+    {.item = "view_saleRoleCard"},
+    {.item = "view_saleComponents", .reach = P},
+    {.item = "view_materialPanel", .reach = M},
+    {.item = "view_materialComponent", .reach = P},
+    {.item = "view_materialTip"},
+    {.item = "view_chuanchengPanel", .writes = inherit},
+    {.item = "view_chuanchengFukaPanel", .writes = inherit},
+    {.item = "view_chuanchengMaterialCard", .reach = P},
+    {.item = "view_evolutionPanel", .reach = M},
+    {.item = "view_roleCardEvolutionPanel", .writes = evolve<false>},
+    {.item = "view_roleEvolutionSelectPanel", .writes = evolve<false>},
+    {.item = "view_equipEvolutionSelectPanel", .writes = evolve<true>},
+    {.item = "view_equipCardEvolutionPanel", .writes = evolve<true>},
+    {.item = "view_getRewardPanel", .reach = M},
+    {.item = "view_showOneRewardPanel", .opens = &A::drawOne},
+    {.item = "view_showTenRewardPanel", .opens = &A::drawTen},
+    {.item = "view_showTurnTable"},
+    {.item = "view_showBangPaiRewardPanel", .reach = M},
+    {.item = "view_PersonalInfo"},
+    {.item = "view_changeNamePanel"},
+    {.item = "view_messagePanel", .reach = M, .prepare = &A::backFromGuildHub},
+    {.item = "view_gm", .reach = M},
+    {.item = "view_setPanel", .reach = M},
+    {.item = "view_morePanel", .reach = M},
+    {.item = "view_noticePanel", .prepare = &A::noticeBoard},
+    {.item = "view_spreadPanel"},
+    {.item = "view_strategyPanel", .reach = M},
+    {.item = "view_strategyContentPanel", .reach = M},
+    {.item = "view_addpoint_card_list", .reach = M},
+    {.item = "view_addpoint"},
+    {.item = "view_washpoint"},
+    {.item = "view_addpoint_friend_list", .prepare = &A::friends},
+    {.item = "view_zhenfa_list", .reach = M},
+    {.item = "view_zhenfa_info", .reach = M},
+    {.item = "view_exchangeSelectPanel"},
+    {.item = "view_changeEquipPanel", .reach = M},
+    {.item = "view_equipSelectPanel"},
+    {.item = "view_myShopPanel", .reach = M},
+    {.item = "view_buyRmbPanel", .reach = M},
+    {.item = "view_friendPanel", .reach = M, .prepare = &A::friends},
+    {.item = "view_friendComponent", .reach = P},
+    {.item = "view_friendInfoWin", .prepare = &A::friends},
+    {.item = "view_friendAddPanel"},
+    {.item = "view_friendSwapWin", .prepare = &A::friends},
+    {.item = "view_strengthenPanel", .reach = M},
+    {.item = "view_roleCardStrengthenPanel", .writes = roleStrengthen},
+    {.item = "view_roleCardsSelectPanel", .writes = roleStrengthen, .alikeRows = true},
+    {.item = "view_equipCardStrengthenPanel", .writes = equipStrengthen},
+    {.item = "view_equipCardsSelectPanel", .writes = equipStrengthen},
+    {.item = "view_gameFormation"},
+    {.item = "view_game", .prepare = &A::campaignBattle},
+    {.item = "view_index", .reach = M},
+    {.item = "view_gameOverWin", .prepare = &A::campaignBattle},
+    {.item = "view_gameOverLose", .prepare = &A::bossDefeat},
+    {.item = "view_pkover", .prepare = &A::duel},
+    {.item = "view_changeTeam"},
+    {.item = "view_home"},
+    {.item = "view_user_guide", .opens = &A::guide},
+    {.item = "view_CopyModule", .reach = M},
+    {.item = "view_LevelListSprite", .reach = M, .writes = firstChapter},
+    {.item = "view_storyPanel", .opens = &A::story},
+    {.item = "view_FightingFriends", .reach = M},
+    {.item = "view_mainStart", .reach = P},
+    {.item = "view_gameAlert"},
+    {.item = "view_changeServer"},
+    {.item = "view_RoleCardNumOutPanel"},
+    {.item = "view_GoldNotEnoughPanel"},
+    {.item = "view_BuyRoleCardBag"},
+    {.item = "view_RoleCardExpandFailed"},
+    {.item = "view_AddFriends"},
+    {.item = "view_displayHeroCard", .writes = heroCard},
+    {.item = "view_roleCardReviewer"},
+    {.item = "view_equipCardReviewer"},
+    {.item = kLoginView},
+    {.item = "view_creatrole"},
+};
+
+const Way* wayOf(std::string_view item) {
+  for (const Way& way : kWays)
+    if (way.item == item) return &way;
+  return nullptr;
+}
+
+// The items audited as `as`, in the asset list's order: SCREEN_AUDIT_ONLY=<regex> narrows them (a folder's
+// screens while they are mended).
+std::vector<const Way*> screens(As as) {
+  const char* only = std::getenv("SCREEN_AUDIT_ONLY");
+  const std::regex wanted(only && *only ? only : ".*");
+  std::vector<const Way*> out;
+  for (const auto& item : assetItems())
+    if (const Way* way = wayOf(item); way && way->reach != Reach::Part && way->as == as && std::regex_search(item, wanted))
+      out.push_back(way);
+  return out;
+}
+
+// Every item of the asset list has its line, and every line its item.
+TEST(ScreenAuditWays, EveryScreenOfTheAssetListHasItsWay) {
+  const auto items = assetItems();
+  for (const auto& item : items) EXPECT_TRUE(wayOf(item)) << item << " has no line in the audit's ways";
+  for (const Way& way : kWays)
+    EXPECT_NE(std::find(items.begin(), items.end(), way.item), items.end()) << way.item << " is no item of the asset list";
+}
+
+std::shared_ptr<rt::DisplayObject> ScreenAudit::open(const Way& way) {
+  const std::string item(way.item);
+  if (way.writes) way.writes(app::AllData::getInstance().sys().asTemp());
+  if (way.prepare) (this->*way.prepare)();
+  std::shared_ptr<rt::DisplayObject> screen;
+  if (way.opens) {
+    screen = (this->*way.opens)();
+  } else if (way.reach == Reach::Module) {
+    scene::switchModule(item);
+    frames(kOpenFrames);
+    if (auto s = mainStage()) screen = s->module();
+  } else {
+    screen = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow(item));
+    frames(kOpenFrames);
+  }
+  if (screen && screen->stage()) {
+    settled(*screen);
+    if (way.then) {
+      (this->*way.then)(screen);
+      settled(*screen);
+    }
+  }
+  return screen;
+}
+
+std::vector<audit::Finding> ScreenAudit::auditScreen(const Way& way, const std::shared_ptr<rt::DisplayObject>& root) {
+  const std::string item(way.item);
+  // A window over the stage may hold the bar under its veil; a module must leave it usable.
+  audit::Screen screen{.item = item, .root = root, .barShown = way.reach == Reach::Module && barShown(),
+                       .first = item == kLoginView, .hasEntries = !way.noEntries,
+                       .distinctRows = !way.alikeRows};
+  for (int i = 0; i < view::MenuEnd::kTabs; ++i) screen.isTab = screen.isTab || view::MenuEnd::moduleOfTab(i) == item;
+  if (auto s = mainStage()) screen.bar = view::testing::named<view::MenuEnd>(*s, "menuEnd");
+  auto& stage = shell_->stage();
+  auto findings = audit::treeFindings(stage, screen);
+
+  // The frame as shown, and again with the screen's texts hidden: the letters are where the two differ.
+  auto& renderer = shell_->renderer();
+  renderer.invalidate();
+  renderer.render(stage);
+  const int w = renderer.width(), h = renderer.height();
+  auto copy = [&] {
+    std::vector<uint32_t> out(size_t(w) * h);
+    const rt::PixelView v = renderer.pixels();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) out[size_t(y) * w + x] = v.at(x, y);
+    return out;
+  };
+  const auto shown = copy();
+  (void)renderer.writePng((screensDir() / (item + ".png")).string());
+  const auto texts = audit::textsOf(stage, *root);
+  for (const auto& t : texts) t.object->setVisible(false);
+  renderer.invalidate();
+  renderer.render(stage);
+  const auto bare = copy();
+  for (const auto& t : texts) t.object->setVisible(true);
+  renderer.invalidate();
+  renderer.render(stage);
+  // The stage is drawn at the renderer's size: its texts are measured in stage points.
+  const double scale = w / stage.stageWidth();
+  std::vector<audit::ShownText> scaled = texts;
+  for (auto& t : scaled) {
+    t.drawn = {t.drawn.x * scale, t.drawn.y * scale, t.drawn.width * scale, t.drawn.height * scale};
+    t.clip = {t.clip.x * scale, t.clip.y * scale, t.clip.width * scale, t.clip.height * scale};
+  }
+  for (auto& f : audit::contrastFindings(scaled, shown, bare, w, h)) findings.push_back(std::move(f));
+  return findings;
+}
 
 // Findings not mended yet, one "item | widget | what" a line: they are printed, not failed, so that the audit
 // guards every screen against new faults while the known ones are mended. A mended one is taken off the list.
@@ -458,7 +685,14 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
   fs::create_directories(screensDir() / "findings");
   web_ = true;  // the shop's goods, the notices and the guides are answered too
   const auto known = knownFindings();
-  const auto items = screenItems();
+  // The first groups play the leader, the others his copy without a guild.
+  const bool leader = GetParam() < kLeaderGroups;
+  const int group = leader ? GetParam() : GetParam() - kLeaderGroups;
+  const int groups = leader ? kLeaderGroups : kGuildlessGroups;
+  std::vector<const Way*> ways;
+  const auto all = screens(leader ? As::Leader : As::Guildless);
+  for (size_t i = static_cast<size_t>(group); i < all.size(); i += static_cast<size_t>(groups)) ways.push_back(all[i]);
+  if (ways.empty()) return;
   std::string report;
   auto audited = [&](const std::string& item, std::vector<audit::Finding> findings) {
     std::set<std::string> seen;
@@ -489,13 +723,13 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
   };
 
   // The login window stands before the login: audited there, in the group it falls to.
-  start(richPlayer());
-  for (size_t i = static_cast<size_t>(GetParam()); i < items.size(); i += kGroups)
-    if (items[i] == kLoginView) {
+  start(leader ? richPlayer(sample()) : guildlessPlayer(sample()));
+  for (const Way* way : ways)
+    if (way->item == kLoginView) {
       frames(kPanelFrames);
       std::vector<audit::Finding> findings;
       if (auto s = mainStage(); s && s->windowLayer()->numChildren() > 0)
-        findings = auditScreen(kLoginView, s->windowLayer()->getChildAt(s->windowLayer()->numChildren() - 1));
+        findings = auditScreen(*way, s->windowLayer()->getChildAt(s->windowLayer()->numChildren() - 1));
       else
         findings.push_back({kLoginView, "does not open", ""});
       errorsSince(kLoginView, 0, findings);
@@ -505,11 +739,11 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
   untilRequested(kMailPoll);
   frames(20);
 
-  for (size_t i = static_cast<size_t>(GetParam()); i < items.size(); i += kGroups) {
-    const std::string& item = items[i];
+  for (const Way* way : ways) {
+    const std::string item(way->item);
     if (item == kLoginView) continue;
     const size_t errorsBefore = errors_.size();
-    auto screen = open(item);
+    auto screen = open(*way);
     std::vector<audit::Finding> findings;
     if (!screen || !screen->stage()) {
       findings.push_back({item, "does not open", ""});
@@ -518,7 +752,7 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
       // does: its veil dims the screen on purpose until then.
       answerNotices(screen.get());
       frames(2);
-      findings = auditScreen(item, screen);
+      findings = auditScreen(*way, screen);
     }
     const auto noWayBack = std::find_if(findings.begin(), findings.end(),
                                         [](const audit::Finding& f) { return f.what == "no way back"; });
@@ -532,6 +766,6 @@ TEST_P(ScreenAudit, EveryScreenAsAPlayerMeetsIt) {
                         << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenAudit, ::testing::Range(0, kGroups));
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenAudit, ::testing::Range(0, kLeaderGroups + kGuildlessGroups));
 
 }  // namespace

@@ -1,0 +1,339 @@
+// Each check of the screen audit against a small stage that plants its fault: the check fires on it, names
+// the widget, and a clean stage of the same widgets gives no finding at all.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/BitmapData.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/text/TextField.h"
+#include "engine/value/Object.h"
+#include "game/view/components/Kit.h"
+#include "tests/game/view/components/ComponentFixture.h"
+#include "tests/screens/ScreenAudit.h"
+#include "ui/language/LanguageManage.h"
+
+namespace {
+
+namespace audit = screen_audit;
+using view::kit::Skin;
+
+constexpr double kRowHeight = 60;
+
+// A row of a planted list: its ground and one text.
+class PlantedRow : public rt::Sprite {
+  RT_CLASS(PlantedRow, rt::Sprite, "test.PlantedRow")
+
+ public:
+  static std::shared_ptr<PlantedRow> create() { return std::shared_ptr<PlantedRow>(new PlantedRow()); }
+  void setInfo(const std::string& text) {
+    if (!field_) {
+      // The row's ground, as wide as the list.
+      graphics().beginFill(0x403020, 1);
+      graphics().drawRect(0, 0, 600, kRowHeight - 5);
+      graphics().endFill();
+      field_ = rt::TextField::create();
+      field_->setName("says");
+      field_->setAutoSize("left");
+      addChild(field_);
+    }
+    field_->setText(text);
+  }
+  void removeHandler() {}
+
+ private:
+  PlantedRow() = default;
+  std::shared_ptr<rt::TextField> field_;
+};
+
+// Public: the cases plant their faults through it.
+class ScreenAuditChecks : public view::testing::ComponentFixture {
+ public:
+  ScreenAuditChecks() {
+    // A label at the size the buttons use, and one below it.
+    auto str = rt::Object::create();
+    auto styled = [&](const char* id, const char* text, double size) {
+      auto s = rt::Object::create();
+      s->set("str", text);
+      s->set("size", size);
+      str->set(id, rt::Value(s));
+    };
+    styled("BUY", "购买", 26);
+    styled("TINY", "购买", 9);
+    styled("GLT0000031", "返回", 26);  // the back label the audit knows
+    auto pack = rt::Object::create();
+    pack->set("str", rt::Value(str));
+    ui::language().loadConfigByte("audit", rt::Value(pack));
+    ui::language().setConfig("audit");
+    runUntilIdle();
+    screen->setName("planted");
+    stage->addChild(screen);
+  }
+
+  std::vector<audit::Finding> findings() {
+    return audit::treeFindings(*stage, {.item = "planted", .root = screen, .bar = endBar, .hasEntries = hasEntries,
+                                         .distinctRows = distinctRows});
+  }
+  // The findings of the kind `what` starts with.
+  std::vector<audit::Finding> of(const std::string& what) {
+    std::vector<audit::Finding> out;
+    for (const auto& f : findings())
+      if (f.what.rfind(what, 0) == 0) out.push_back(f);
+    return out;
+  }
+  static std::string all(const std::vector<audit::Finding>& findings) {
+    std::string out;
+    for (const auto& f : findings) out += f.widget + ": " + f.what + ": " + f.detail + "\n";
+    return out;
+  }
+
+  std::shared_ptr<rt::TextField> text(const std::string& name, double x, double y, const std::string& says, double w = 0) {
+    auto f = rt::TextField::create();
+    f->setName(name);
+    f->setX(x);
+    f->setY(y);
+    if (w > 0) {
+      f->setWidth(w);
+      f->setHeight(30);
+    } else {
+      f->setAutoSize("left");
+    }
+    f->setText(says);
+    screen->addChild(f);
+    return f;
+  }
+  // A shared button whose label's letters stand on the middle of its face, as the buttons' design puts them.
+  std::shared_ptr<view::components::DisplayButton> button(std::string_view name, double x, double y,
+                                                           std::string_view label = "BUY", bool answers = true,
+                                                           int32_t skin = Skin::YELLOW_2) {
+    auto b = view::kit::button(*screen, {.name = name, .x = x, .y = y, .text = label, .skin = skin,
+                                         .onTap = answers ? std::function<void()>([] {}) : std::function<void()>()});
+    frames(1);  // the label is drawn again once it stands on the stage
+    if (auto l = b->label(); l && l->bitmapData() && b->background()) {
+      const rt::Rectangle ink = l->bitmapData()->getColorBoundsRect(0xFF000000, 0, false);
+      const rt::Rectangle face = b->background()->getBounds(b.get());
+      b->setTextPosition(static_cast<int32_t>(std::round(face.x + face.width / 2 - (ink.x + ink.width / 2))),
+                         static_cast<int32_t>(std::round(face.y + face.height / 2 - (ink.y + ink.height / 2))));
+    }
+    return b;
+  }
+  std::shared_ptr<ui::ScrollPaneContent> list(const std::vector<std::string>& rows, double x = 20, double width = 600) {
+    rows_ = rows;
+    return view::kit::list<PlantedRow>(*screen, {.name = "rows", .rect = {x, 500, width, 300}, .rowHeight = kRowHeight},
+                                       rows_, &PlantedRow::setInfo);
+  }
+  // A clean stage: a caption, a way back, a button, a list of three entries.
+  void clean() {
+    text("caption", 40, 40, "云中剑");
+    button("back", 80, 900, "", true, Skin::RETURN_BUTTON);
+    button("buy", 320, 300);
+    list({"青铜剑", "精钢甲", "云中剑"});
+    frames(2);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) advanceWithFrames(17);
+  }
+
+  std::shared_ptr<rt::Sprite> screen = rt::Sprite::create();
+  std::vector<std::string> rows_;
+  bool hasEntries = true, distinctRows = true;
+};
+
+TEST_F(ScreenAuditChecks, ACleanStageGivesNoFinding) {
+  clean();
+  EXPECT_EQ(all(findings()), "");
+}
+
+// Each planted fault, on the clean stage, makes its check fire on the widget that carries it.
+TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
+  struct Case {
+    const char* fault;
+    std::function<void(ScreenAuditChecks&)> plant;
+    std::string what, widget;
+  };
+  using T = ScreenAuditChecks;
+  const std::vector<Case> cases = {
+      {"a cut text", [](T& t) { t.text("cut", 40, 120, "持有银两20000 (已领取)", 60); }, "cut by its field", "planted/cut"},
+      {"two texts over each other", [](T& t) { t.text("one", 40, 200, "进攻"); t.text("two", 44, 202, "搜索"); },
+       "drawn over planted/two", "planted/one"},
+      {"markup", [](T& t) { t.text("name", 40, 120, "<b>路人</b>"); }, "shows markup <b>", "planted/name"},
+      {"a format code", [](T& t) { t.text("count", 40, 120, "剩余%d次"); }, "shows markup %d", "planted/count"},
+      {"a text off the stage", [](T& t) { t.text("far", 600, 120, "帮派的核心建筑。"); }, "outside the stage", "planted/far"},
+      {"a dead button", [](T& t) { t.button("dead", 320, 420, "BUY", false); }, "a button that answers no taps",
+       "planted/dead"},
+      {"a covered button",
+       [](T& t) {
+         t.button("under", 320, 420);
+         auto cover = rt::Sprite::create();
+         cover->setName("pointer");
+         cover->graphics().beginFill(0xFFFF00, 1);
+         cover->graphics().drawRect(250, 380, 140, 80);
+         cover->graphics().endFill();
+         t.screen->addChild(cover);
+       },
+       "covered at its middle by pointer", "planted/under"},
+      {"a label off its button's centre",
+       [](T& t) { t.button("offCentre", 320, 420)->setTextPosition(-100, -23); }, "label off its button's centre",
+       "planted/offCentre"},
+      {"a label below the buttons' size", [](T& t) { t.button("tiny", 320, 420, "TINY"); },
+       "label smaller than the buttons' size", "planted/tiny"},
+      {"a button past the edge", [](T& t) { t.button("attack", 630, 420); }, "past the stage's edge", "planted/attack"},
+      {"a row past the edge",
+       [](T& t) {
+         t.screen->removeChild(t.screen->getChildByName("rows"));
+         t.list({"青铜剑", "精钢甲"}, 100, 600);
+       },
+       "past the stage's edge", "planted/rows"},
+      {"a captioned picture past the edge",
+       [](T& t) {
+         auto plate = rt::Sprite::create();
+         plate->setName("plate");
+         plate->setX(-40);
+         plate->setY(150);
+         plate->addChild(rt::Bitmap::create(rt::BitmapData::create(100, 40, true, 0xFF804020)));
+         auto caption = rt::TextField::create();
+         caption->setAutoSize("left");
+         caption->setText("碎片");
+         caption->setX(50);
+         plate->addChild(caption);
+         t.screen->addChild(plate);
+       },
+       "past the stage's edge", "planted/plate"},
+      {"a doubled row",
+       [](T& t) {
+         t.screen->removeChild(t.screen->getChildByName("rows"));
+         t.list({"系统邮件 领取礼品", "系统邮件 领取礼品", "好友请求"});
+       },
+       "shows a row twice", "planted/rows"},
+      {"an empty main list",
+       [](T& t) {
+         t.screen->removeChild(t.screen->getChildByName("rows"));
+         t.list({});
+       },
+       "opened with its main list empty", "planted/rows"},
+      {"no way back", [](T& t) { t.screen->removeChild(t.screen->getChildByName("back")); }, "no way back", "planted"},
+      {"a tappable background for the only way back",
+       [](T& t) {
+         t.screen->removeChild(t.screen->getChildByName("back"));
+         auto ground = rt::Sprite::create();
+         ground->setName("background");
+         ground->graphics().beginFill(0x202020, 1);
+         ground->graphics().drawRect(0, 950, 200, 10);
+         ground->graphics().endFill();
+         ground->addEventListener(rt::MouseEvent::CLICK, rt::makeFunction([](rt::Args) { return rt::Value(); }));
+         t.screen->addChildAt(ground, 0);
+       },
+       "no way back", "planted"},
+      {"a back button that answers no taps",
+       [](T& t) {
+         t.screen->removeChild(t.screen->getChildByName("back"));
+         t.button("back", 80, 900, "GLT0000031", false);
+       },
+       "no way back", "planted"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    screen->removeChildren();
+    clean();
+    c.plant(*this);
+    frames(2);
+    const auto fired = of(c.what);
+    // The widget itself or, for a list, one of its rows.
+    EXPECT_TRUE(std::any_of(fired.begin(), fired.end(),
+                            [&](const audit::Finding& f) { return f.widget.rfind(c.widget, 0) == 0; }))
+        << "fired: " << all(fired) << "all: " << all(findings());
+  }
+}
+
+TEST_F(ScreenAuditChecks, AListThePlayerHasNoEntriesForMayStandEmpty) {
+  clean();
+  screen->removeChild(screen->getChildByName("rows"));
+  list({});
+  frames(2);
+  hasEntries = false;
+  EXPECT_EQ(all(findings()), "");
+}
+
+// Two cards of one kind and level read the same: a list of such entries may show rows alike.
+TEST_F(ScreenAuditChecks, RowsAlikeAreNoFindingWhereEntriesMayReadTheSame) {
+  clean();
+  screen->removeChild(screen->getChildByName("rows"));
+  list({"云剑客 Lv1", "云剑客 Lv1"});
+  frames(2);
+  EXPECT_EQ(of("shows a row twice").size(), 1u);
+  distinctRows = false;
+  EXPECT_EQ(all(findings()), "");
+}
+
+// A name is a way back only as a whole, a button's "bt" before it or not; a back or close label or skin is one too.
+TEST_F(ScreenAuditChecks, TheWayBackIsFoundByWholeNamesLabelsAndSkins) {
+  struct Case {
+    std::string name, label;
+    int32_t skin;
+    bool wayBack;
+  };
+  const std::vector<Case> cases = {
+      {"back", "BUY", Skin::YELLOW_2, true},          {"btClose", "BUY", Skin::YELLOW_2, true},
+      {"return", "BUY", Skin::YELLOW_2, true},        {"background", "BUY", Skin::YELLOW_2, false},
+      {"cardBack", "BUY", Skin::YELLOW_2, false},     {"closed", "BUY", Skin::YELLOW_2, false},
+      {"leave", "GLT0000031", Skin::YELLOW_2, true},       {"leave", "BUY", Skin::BTN_CLOSE_RED, true},
+      {"leave", "BUY", Skin::YELLOW_2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + " " + c.label);
+    screen->removeChildren();
+    button(c.name, 320, 420, c.label, true, c.skin);
+    frames(1);
+    EXPECT_EQ(of("no way back").empty(), c.wayBack);
+  }
+}
+
+TEST_F(ScreenAuditChecks, ACoveredTabOfTheShownBarIsFound) {
+  ASSERT_TRUE(endBar && endBar->stage());
+  // The top bar of this short stage stands over the bottom one; only the screen's own cover is planted here.
+  if (topBar) topBar->setVisible(false);
+  auto cover = rt::Sprite::create();
+  cover->setName("veil");
+  cover->graphics().beginFill(0, 0.5);
+  cover->graphics().drawRect(0, 0, 640, 960);
+  cover->graphics().endFill();
+  screen->addChild(cover);
+  button("back", 80, 400, "", true, Skin::RETURN_BUTTON);
+  auto shown = audit::treeFindings(*stage, {.item = "planted", .root = screen, .barShown = true, .bar = endBar});
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const audit::Finding& f) {
+    return f.widget == "MenuEnd/tab0" && f.what == "covered by veil";
+  })) << all(shown);
+  screen->removeChild(cover);
+  shown = audit::treeFindings(*stage, {.item = "planted", .root = screen, .barShown = true, .bar = endBar});
+  EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const audit::Finding& f) { return f.what == "covered by veil"; }))
+      << all(shown);
+}
+
+// Letters that differ little from the ground behind them read badly; the same letters in a strong colour read.
+TEST_F(ScreenAuditChecks, LowContrastIsFoundFromThePixels) {
+  constexpr int kW = 40, kH = 20;
+  const uint32_t ground = 0xFF3A2A1A;
+  std::vector<uint32_t> bare(kW * kH, ground);
+  auto drawn = [&](uint32_t ink) {
+    std::vector<uint32_t> out = bare;
+    for (int y = 5; y < 15; ++y)
+      for (int x = 5; x < 35; x += 2) out[size_t(y) * kW + x] = ink;
+    return out;
+  };
+  const std::vector<audit::ShownText> texts = {
+      {.path = "planted/answer", .text = "第1/12题", .drawn = {4, 4, 32, 12}, .clip = {0, 0, kW, kH}}};
+  const auto dark = audit::contrastFindings(texts, drawn(0xFF1A1410), bare, kW, kH);
+  ASSERT_EQ(dark.size(), 1u);
+  EXPECT_EQ(dark[0].widget, "planted/answer");
+  EXPECT_EQ(dark[0].what, "low contrast against what is behind it");
+  EXPECT_TRUE(audit::contrastFindings(texts, drawn(0xFFF4E8C8), bare, kW, kH).empty());
+}
+
+}  // namespace
