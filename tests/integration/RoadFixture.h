@@ -13,8 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/value/Array.h"
-#include "engine/value/Object.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/NoticeHttp.h"
 #include "tools/devserver/Resolver.h"
@@ -100,27 +98,6 @@ inline void install(const fs::path& root, const Server& server) {
 inline devserver::DevServer::Player samplePlayer() {
   auto player = devserver::DevServer::Player::fromJson(read(fs::path(CONTENT_SOURCE) / "player/player.json"));
   return std::move(player).value();
-}
-
-// The sample player grown rich: level 35, with silver and ingots to spend, leading the sample's guild, or a copy out of any guild (the guild
-// lists stay, so he can join or found one).
-inline devserver::DevServer::Player richPlayer(bool inGuild) {
-  auto player = samplePlayer();
-  rt::Object& root = *player.data.asObject();
-  rt::Object& record = *root.get("player").asObject();
-  record.set("miLv", rt::Value(35));
-  // Enough silver and ingots to found a guild and buy what the shop sells.
-  record.set("miGold", rt::Value(6000000));
-  record.set("miMoney", rt::Value(5000));
-  root.get("roles").asArray()->get(0).asObject()->set("miUserLv", rt::Value(35));
-  rt::Object& guild = *root.get("guild").asObject();
-  if (inGuild) {
-    guild.get("member").asObject()->set("miUserLV", rt::Value(35));
-  } else {
-    guild.remove("guild");
-    guild.remove("member");
-  }
-  return player;
 }
 
 }  // namespace road_testing

@@ -31,6 +31,7 @@
 #include "game/net/guild.h"
 #include "game/net/task.h"
 #include "tests/integration/RoadFixture.h"
+#include "tests/support/RichPlayers.h"
 
 extern char** environ;
 
@@ -226,7 +227,8 @@ class WindowRun {
   }
   // Empties the focused field and types into it on the keyboard, as a player does.
   void type(const std::string& text) {
-    EXPECT_EQ(std::system((env_ + "xdotool key --delay 30 --repeat 16 BackSpace type --delay 60 '" + text + "'").c_str()), 0);
+    const std::string keys = "xdotool key --delay 30 --repeat 16 BackSpace type --delay 60 '" + text + "'";
+    EXPECT_EQ(std::system((env_ + keys).c_str()), 0);
   }
   // The window's own picture: its points are the stage's, scaled.
   std::optional<Picture> picture(std::string name) {
@@ -472,12 +474,11 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
   });
 }
 
-// The rich player, level 35 and leading his guild, where the sample player only meets level notices: a double tap
-// on a building, the guild hub's tasks, the guild war to a declared fight, an arena fight to its result, an exam
-// answer, the world boss's fight, the claim of every mail, the energy purchase, the top-up and its back arrow,
-// and the attribute points with their way back.
-TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheWorldBossTheInboxAndTheShop) {
-  WindowRun run(road_testing::richPlayer(true));
+// The rich player, level 35 and leading his guild, where the sample player only meets level notices: the guild
+// hub's tasks, the guild war to a declared fight, an arena fight to its result, an exam answer, the claim of each
+// system mail, the energy purchase, the attribute points with their way back and a double tap on a building.
+TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
+  WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()));
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   constexpr double kGuildBackX = 64, kGuildBackY = 240;
   tour(run, {
@@ -506,8 +507,13 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheWorldBossTheInboxAndT
          int(net::SC_PACK_PLAYER_IMPERIAL_EXAM_DATA_EX_RS::ID), "开始画界面"},
         {320, 870, nullptr, 0, 0, "普通答题"}},
        {}, kHomeTabX, kHomeTabY},
+      {"inbox claims", 468, 200, "view_messagePanel",
+       {requesting<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ, net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(545, 390),
+        requesting<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ, net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(545, 390)},
+       {}, 560, 270},
       {"energy", 472, 1085, "view_myShopPanel",
-       {{545, 800, "view_gameAlert"}, requesting<net::CS_PACK_PLAYER_BOUGHT_RQ, net::SC_PACK_PLAYER_BOUGHT_RS>(225, 617)},
+       {{545, 800, "view_gameAlert"},
+        requesting<net::CS_PACK_PLAYER_BOUGHT_RQ, net::SC_PACK_PLAYER_BOUGHT_RS>(225, 617)},
        {{553, 520}}, kHomeTabX, kHomeTabY},
       {"attribute points", 470, 520, "view_addpoint_card_list", {{300, 530, "view_addpoint"}},
        {{64, 154, "view_addpoint_card_list"}}, 40, 380},
@@ -518,7 +524,7 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheWorldBossTheInboxAndT
 // A rich player out of any guild founds one: a name longer than the guild's limit is told once (no prompt comes
 // again while its alert shows), then a short name founds the guild.
 TEST(WindowTest, ARichPlayerWithoutAGuildFoundsOneAfterANameTooLong) {
-  WindowRun run(road_testing::richPlayer(false));
+  WindowRun run(program_testing::guildlessPlayer(road_testing::samplePlayer()));
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   tour(run, {
       {"guild creation", 265, 585, "view_AllianceMainPanel",
@@ -527,7 +533,8 @@ TEST(WindowTest, ARichPlayerWithoutAGuildFoundsOneAfterANameTooLong) {
         {320, 770, "view_gameAlert"},
         {320, 637},
         {320, 262, nullptr, 0, 0, nullptr, "abc"},
-        requesting<net::CS_PACK_PLAYER_CREATE_GUILD_RQ, net::SC_PACK_PLAYER_CREATE_GUILD_RS>(320, 770, "view_gameAlert")},
+        requesting<net::CS_PACK_PLAYER_CREATE_GUILD_RQ, net::SC_PACK_PLAYER_CREATE_GUILD_RS>(320, 770,
+                                                                                          "view_gameAlert")},
        {{320, 615}}, 64, 240},
   });
 }
