@@ -46,10 +46,10 @@ TEST_F(QColorManagerTest, OfficialRankFromPrestige) {
   row("official", {{"official_id", 3}, {"prestige", 100}});
   row("official", {{"official_id", 1}, {"prestige", 0}});
   row("official", {{"official_id", 2}, {"prestige", 50}});
-  for (auto [prestige, want] : {std::pair{60, 2u}, {100, 3u}, {0, 1u}, {-5, 2u}}) {
+  for (auto [prestige, want] : {std::pair{60, 2u}, {100, 3u}, {0, 1u}, {-5, 0u}}) {
     user.setPrestige(prestige);
     OfficialCount::setRoleOfficial();
-    EXPECT_EQ(user.officer(), want) << prestige << (prestige < 0 ? ": below every row, the last row" : "");
+    EXPECT_EQ(user.officer(), want) << prestige << (prestige < 0 ? ": below every row, no title" : "");
   }
 }
 
