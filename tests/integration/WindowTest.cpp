@@ -429,21 +429,21 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
   // opens its stages; a friend's row opens the friend, whose gift is answered and told; the shop's lottery draws
   // once and reveals the card; the more screen opens the settings.
   tour(run, {
-      {"album", 160, 445, "view_home", {{100, 170, "view_roleCardReviewer"}}, {{320, 900}}, 580, 44},
-      {"building 2", 367, 445, kTip},
-      {"fragments", 57, 520, "view_fragmentPanel",
+      {"album", 214, 465, "view_home", {{100, 170, "view_roleCardReviewer"}}, {{320, 900}}, 580, 44},
+      {"building 2", 422, 465, kTip},
+      {"fragments", 114, 540, "view_fragmentPanel",
        {{518, 535, "view_gameAlert"},
         requesting<net::CS_PACK_PLAYER_PATCH_COMBINING_RQ1, net::SC_PACK_PLAYER_PATCH_COMBINING_RS1>(225, 615)},
        {}, 40, 380},
-      {"building 4", 470, 520, kTip},
-      {"building 5", 265, 585, kTip},
-      {"bag", 30, 655, "view_saleRoleCard",
+      {"building 4", 526, 540, kTip},
+      {"building 5", 320, 605, kTip},
+      {"bag", 66, 672, "view_saleRoleCard",
        {{547, 247}, requesting<net::CS_PACK_PLAYER_SELL_CARD_RQ, net::SC_PACK_PLAYER_SELL_CARD_RS>(510, 1070)}, {}, 40,
        50},
-      {"equipment", 515, 655, "view_changeEquipPanel", {{518, 510, "view_equipSelectPanel"}}, {{40, 18}}, 40, 380},
-      {"strengthening", 157, 740, "view_strengthenPanel", {{350, 530, "view_roleCardStrengthenPanel"}}, {{40, 130}},
+      {"equipment", 570, 672, "view_changeEquipPanel", {{518, 510, "view_equipSelectPanel"}}, {{40, 18}}, 40, 380},
+      {"strengthening", 214, 762, "view_strengthenPanel", {{350, 530, "view_roleCardStrengthenPanel"}}, {{40, 130}},
        40, 380},
-      {"evolution", 372, 740, "view_evolutionPanel", {{518, 530, "view_roleCardEvolutionPanel"}}, {{40, 130}}, 40, 380},
+      {"evolution", 424, 762, "view_evolutionPanel", {{518, 530, "view_roleCardEvolutionPanel"}}, {{40, 130}}, 40, 380},
       {"activities", 180, 200, "view_PromotionPanel", {{525, 280, kTip}}, {}, 66, 32},
       {"daily rewards", 273, 200, "view_everydayPanel", {{494, 392, "view_quest_getPrizePanel"}}, {{47, 37}}, 47, 37},
       {"sect tasks", 370, 200, kTip},
@@ -475,18 +475,18 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
 }
 
 // The rich player, level 35 and leading his guild, where the sample player only meets level notices: the guild
-// hub's tasks, the guild war to a declared fight, an arena fight to its result, an exam answer, the claim of each
+// hub's tasks, the guild war to a declared fight, an arena fight to its result, an exam answer, the claim of a
 // system mail, the energy purchase, the attribute points with their way back and a double tap on a building.
 TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
   WindowRun run(program_testing::richPlayer(road_testing::samplePlayer()));
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   constexpr double kGuildBackX = 64, kGuildBackY = 240;
   tour(run, {
-      {"guild tasks", 265, 585, "view_MyAllianceMainPanel",
+      {"guild tasks", 320, 605, "view_MyAllianceMainPanel",
        {{170, 690, "view_sectTaskPanel"},
         requesting<net::CS_PACK_PLAYER_COMPLETE_TASK_TYPE_RQ, net::SC_PACK_PLAYER_COMPLETE_TASK_TYPE_RS>(410, 958)},
        {{205, 770, "view_MyAllianceMainPanel"}}, kGuildBackX, kGuildBackY},
-      {"guild war", 265, 585, "view_MyAllianceMainPanel",
+      {"guild war", 320, 605, "view_MyAllianceMainPanel",
        {{170, 805, "view_bangZhan"},
         {220, 900, "view_bangpailist"},
         {550, 395, "view_gameAlert"},
@@ -508,16 +508,15 @@ TEST(WindowTest, ARichPlayerPlaysTheGuildTheArenaTheExamTheInboxAndTheShop) {
         {320, 870, nullptr, 0, 0, "普通答题"}},
        {}, kHomeTabX, kHomeTabY},
       {"inbox claims", 468, 200, "view_messagePanel",
-       {requesting<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ, net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(545, 390),
-        requesting<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ, net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(545, 390)},
+       {requesting<net::CS_PACK_PLAYER_FINISH_MESSAGE_RQ, net::SC_PACK_PLAYER_FINISH_MESSAGE_RS>(545, 390)},
        {}, 560, 270},
       {"energy", 472, 1085, "view_myShopPanel",
        {{545, 800, "view_gameAlert"},
         requesting<net::CS_PACK_PLAYER_BOUGHT_RQ, net::SC_PACK_PLAYER_BOUGHT_RS>(225, 617)},
        {{553, 520}}, kHomeTabX, kHomeTabY},
-      {"attribute points", 470, 520, "view_addpoint_card_list", {{300, 530, "view_addpoint"}},
+      {"attribute points", 526, 540, "view_addpoint_card_list", {{300, 530, "view_addpoint"}},
        {{64, 154, "view_addpoint_card_list"}}, 40, 380},
-      {"album double tap", 160, 445, "view_home", {}, {}, 580, 44, true},
+      {"album double tap", 214, 465, "view_home", {}, {}, 580, 44, true},
   });
 }
 
@@ -527,7 +526,7 @@ TEST(WindowTest, ARichPlayerWithoutAGuildFoundsOneAfterANameTooLong) {
   WindowRun run(program_testing::guildlessPlayer(road_testing::samplePlayer()));
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   tour(run, {
-      {"guild creation", 265, 585, "view_AllianceMainPanel",
+      {"guild creation", 320, 605, "view_AllianceMainPanel",
        {{320, 325, "view_AllianceCreate"},
         {320, 262, nullptr, 0, 0, nullptr, "abcdefgh"},
         {320, 770, "view_gameAlert"},

@@ -82,8 +82,12 @@ TEST_F(GuildTest, FoundingChargesThePlayerAndMakesHimTheLeader) {
   net::CS_PACK_PLAYER_CREATE_GUILD_RQ found;
   found.miType = 0;
   found.miGuildName = "新帮";
-  EXPECT_NE(ask<net::SC_PACK_PLAYER_CREATE_GUILD_RS>(found).miResult, 0u);  // the sample's silver is short
-  rt::Object* player = server_.sample().asObject()->get("player").asObject();
+  // The newcomer's record is made when his role is created: a role's silver, short of a guild's price.
+  rt::Object& root = *server_.sample().asObject();
+  root.set("player", rt::Value(rt::Object::create()));
+  rt::Object* player = root.get("player").asObject();
+  player->set("miGold", rt::Value(10000.0));
+  EXPECT_NE(ask<net::SC_PACK_PLAYER_CREATE_GUILD_RS>(found).miResult, 0u);
   player->set("miGold", rt::Value(6000000.0));
   auto rs = ask<net::SC_PACK_PLAYER_CREATE_GUILD_RS>(found);
   ASSERT_EQ(rs.miResult, 0u);
