@@ -49,7 +49,7 @@ Result<std::vector<uint8_t>> deflateWith(std::span<const uint8_t> data, int wind
 
 // deflate expands at most about 1032 times; a stated size beyond that is not believed.
 constexpr size_t kMaxRatio = 1032;
-// Without a stated size, this much output is decoded aside first, and the ratio it shows sizes the buffer.
+// Without a stated size, this much output is decoded first, and the ratio it shows sizes the buffer.
 constexpr size_t kProbeSize = size_t{256} << 10;
 
 Result<std::vector<uint8_t>> inflateWith(std::span<const uint8_t> data, int windowBits, size_t maxSize,
@@ -58,7 +58,6 @@ Result<std::vector<uint8_t>> inflateWith(std::span<const uint8_t> data, int wind
   if (inflateInit2(&stream, windowBits) != Z_OK)
     return internalError("{} decoder did not start", formatName(windowBits));
   const size_t believable = std::max(data.size() * kMaxRatio, size_t{1} << 16);
-  const size_t roomLimit = maxSize == SIZE_MAX ? SIZE_MAX : maxSize + 1;
   size_t readPos = 0;
   int rc = Z_OK;
   // One decoder step into [to, to + room): the bytes written.
@@ -77,26 +76,23 @@ Result<std::vector<uint8_t>> inflateWith(std::span<const uint8_t> data, int wind
     if (rc == Z_BUF_ERROR && (stream.avail_in > 0 || readPos < data.size())) rc = Z_OK;
     return room - stream.avail_out;
   };
-  // The output's expected size: the one stated (the byte past it tells a longer stream), or one scaled
-  // from a probe: its output over the input it took, with a margin, since a stream compresses about
-  // evenly and its first window a little worse. Either way one buffer holds most streams whole.
-  size_t guess = 0;
-  thread_local std::vector<uint8_t> probe;
-  size_t probed = 0;
-  if (expectedSize > 0) {
-    guess = std::min(expectedSize, believable) + 1;
-  } else {
-    if (probe.size() < kProbeSize) probe.resize(kProbeSize);
-    const size_t room = std::min(kProbeSize, roomLimit);
-    while (rc == Z_OK && probed < room) probed += step(probe.data() + probed, room - probed);
-    const double taken = static_cast<double>(stream.total_in);
-    if (rc == Z_STREAM_END || taken == 0) guess = probed;
-    else guess = static_cast<size_t>(std::min(static_cast<double>(believable),
-                                              1.25 * probed * static_cast<double>(data.size()) / taken));
-    guess = std::max(guess, probed);
+  // The output's expected size: the one stated (the byte past it tells a longer stream), else at least the
+  // input's, since a deflate stream never decodes to much less than it takes. Without a stated size the
+  // first part of the output is a probe, decoded in place: its output over the input it took, with a
+  // margin, foretells the whole, since a stream compresses about evenly and its first window a little
+  // worse. An incompressible stream fits the first buffer whole, so nothing is copied.
+  const size_t firstGuess = expectedSize > 0 ? std::min(expectedSize, believable) + 1 : data.size();
+  internal::OutputBuffer out(firstGuess, maxSize);
+  if (expectedSize == 0) {
+    while (rc == Z_OK && !out.overLimit() && out.used() < kProbeSize && out.ensureRoom())
+      out.commit(step(out.spare(), std::min(out.spareSize(), kProbeSize - out.used())));
+    if (rc == Z_OK && stream.total_in > 0) {
+      const double foretold = static_cast<double>(out.used()) * static_cast<double>(data.size()) /
+                              static_cast<double>(stream.total_in);
+      if (foretold > static_cast<double>(out.capacity()))
+        out.reserve(static_cast<size_t>(std::min(static_cast<double>(believable), 1.25 * foretold)));
+    }
   }
-  internal::OutputBuffer out(guess, maxSize);
-  if (probed > 0) out.append(probe.data(), probed);
   while (rc == Z_OK && !out.overLimit()) {
     // Short of the guess: grown to what the ratio so far foretells, at least doubled.
     size_t hint = 0;

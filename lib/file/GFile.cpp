@@ -362,7 +362,7 @@ void GFile::getWritePosition(const std::shared_ptr<GFileBase>& node) {
         blankList->remove(blank);
         blanksSeen_ = blankList->childCount();
       }
-      setOffset(*node, at);
+      setOffset(*node, at, static_cast<uint32_t>(need));
       return;
     }
   }
@@ -370,28 +370,28 @@ void GFile::getWritePosition(const std::shared_ptr<GFileBase>& node) {
   uint32_t at = bodyLength;
   writeRecord(at, stored);
   bodyLength += static_cast<uint32_t>(need);
-  setOffset(*node, at);
+  setOffset(*node, at, static_cast<uint32_t>(need));
 }
 
 void GFile::clear(const std::shared_ptr<GFileBase>& node) {
   if (!node) return;
-  if (auto offset = offsetOf(*node)) {
+  if (auto record = recordOf(*node)) {
+    // A record this store wrote has its extent at hand; another's is read from its length word.
+    uint64_t length = record->extent;
     uint8_t word[4];
-    if (body_.readAt(*offset, word).ok()) {
-      const uint64_t length =
-          4 + ((uint64_t{word[0]} << 24) | (uint64_t{word[1]} << 16) | (uint64_t{word[2]} << 8) | word[3]);
-      // A damaged length word would free space that other records hold.
-      if (uint64_t{*offset} + length <= bodyLength) {
-        fitting();
-        auto blank = GBlank::create();
-        blank->path = node->path;
-        blank->md5 = node->md5;
-        blank->ver = node->ver;
-        blank->start = *offset;
-        blank->length = static_cast<uint32_t>(length);
-        if (blankList->push(blank)) pending_.push_back(blank);
-        blanksSeen_ = blankList->childCount();
-      }
+    if (length == 0 && body_.readAt(record->offset, word).ok())
+      length = 4 + ((uint64_t{word[0]} << 24) | (uint64_t{word[1]} << 16) | (uint64_t{word[2]} << 8) | word[3]);
+    // A damaged length word would free space that other records hold.
+    if (length > 0 && uint64_t{record->offset} + length <= bodyLength) {
+      fitting();
+      auto blank = GBlank::create();
+      blank->path = node->path;
+      blank->md5 = node->md5;
+      blank->ver = node->ver;
+      blank->start = record->offset;
+      blank->length = static_cast<uint32_t>(length);
+      if (blankList->push(blank)) pending_.push_back(blank);
+      blanksSeen_ = blankList->childCount();
     }
   }
   remove(node);

@@ -225,9 +225,22 @@ std::optional<uint32_t> GListBase::offsetOf(const GFileBase& child) const {
   return std::nullopt;
 }
 
-void GListBase::setOffset(const GFileBase& child, uint32_t offset) {
-  if (auto it = places_.find(&child); it != places_.end()) it->second.offset = offset;
-  else looseOffsets_[&child] = offset;
+void GListBase::setOffset(const GFileBase& child, uint32_t offset, uint32_t extent) {
+  if (auto it = places_.find(&child); it != places_.end()) {
+    it->second.offset = offset;
+    it->second.extent = extent;
+  } else {
+    looseOffsets_[&child] = offset;
+  }
+}
+
+std::optional<GListBase::Record> GListBase::recordOf(const GFileBase& child) const {
+  if (auto it = places_.find(&child); it != places_.end()) {
+    if (!it->second.offset) return std::nullopt;
+    return Record{*it->second.offset, it->second.extent};
+  }
+  if (auto it = looseOffsets_.find(&child); it != looseOffsets_.end()) return Record{it->second, 0};
+  return std::nullopt;
 }
 
 rt::Value GListBase::getPathObjRun(const std::shared_ptr<GFileBase>& node) {

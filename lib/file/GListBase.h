@@ -74,8 +74,15 @@ class GListBase : public GFileBase {
   // The recorded body offset of a child, if any.
   std::optional<uint32_t> offsetOf(const GFileBase& child) const;
   // Kept with the child's place, so recording it allocates nothing; a node that is not a child keeps its
-  // offset aside until it is pushed.
-  void setOffset(const GFileBase& child, uint32_t offset);
+  // offset aside until it is pushed. `extent` is the record's whole length (its length word too) when the
+  // store wrote it there, 0 when not known; a new offset without one forgets the old extent.
+  void setOffset(const GFileBase& child, uint32_t offset, uint32_t extent = 0);
+  struct Record {
+    uint32_t offset = 0;
+    uint32_t extent = 0;  // 0: not known
+  };
+  // The recorded offset with the extent known for it, in one look-up.
+  std::optional<Record> recordOf(const GFileBase& child) const;
 
   // The decoded object of a child of this list; a store reads it from its body file.
   virtual rt::Value getPathObjRun(const std::shared_ptr<GFileBase>& node);
@@ -114,6 +121,7 @@ class GListBase : public GFileBase {
     size_t at = 0;                       // index in list_ plus base_
     std::array<uint32_t, 3> verParts{};  // the ver counted in the running sums
     std::optional<uint32_t> offset;      // the recorded body offset
+    uint32_t extent = 0;                 // the record's length there, when known
   };
   Place& append(const std::shared_ptr<GFileBase>& node);
   void compact() const;

@@ -34,12 +34,9 @@ class OutputBuffer {
     bytes_.resize(std::min({bytes_.capacity(), roomLimit(), bytes_.size() + kStep}));
     return true;
   }
-  // Copies bytes in at the end.
-  void append(const uint8_t* data, size_t count) {
-    bytes_.resize(used_);
-    bytes_.insert(bytes_.end(), data, data + count);
-    used_ += count;
-  }
+  // Room for at least `count` bytes in all, within the limit; what is written so far moves once.
+  void reserve(size_t count) { bytes_.reserve(std::min(count, roomLimit())); }
+  size_t capacity() const { return bytes_.capacity(); }
   uint8_t* spare() { return bytes_.data() + used_; }
   size_t spareSize() const { return bytes_.size() - used_; }
   void commit(size_t written) { used_ += written; }

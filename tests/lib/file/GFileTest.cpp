@@ -176,6 +176,29 @@ TEST_F(GFileTest, FreedSpaceIsReusedOnlyAfterTheFreeIsCommitted) {
   EXPECT_TRUE(s->blankList->list().empty());
 }
 
+// The store that wrote a record frees it by the extent it wrote, without reading its length word back; that
+// extent must be the stored (compressed) bytes', as a store reopened over the same files reads it.
+TEST_F(GFileTest, ARecordFreedWhereItWasWrittenSpansWhatWasStored) {
+  Bytes text(400);
+  for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<uint8_t>('a' + i % 5);
+  for (uint32_t compress : {0u, 1u, 2u, 3u}) {
+    SCOPED_TRACE(compress);
+    const std::string dir = "c" + std::to_string(compress) + "/";
+    auto freedBy = [&](const std::shared_ptr<GFile>& s) {
+      s->clear(s->getPath("a"));
+      const auto& blocks = s->blankList->list();
+      return blocks.size() == 1 ? std::dynamic_pointer_cast<GBlank>(blocks[0])->length : 0u;
+    };
+    auto writer = GFile::create(dir + "h.bin", dir + "b.bin", false, dir + "f.bin");
+    store(*writer, entry("a", text, compress));
+    store(*writer, entry("b", Bytes(8, 'b')));
+    const uint32_t stored = *writer->offsetOf(*writer->getPath("b"));
+    EXPECT_EQ(freedBy(writer), stored);
+    writer.reset();
+    EXPECT_EQ(freedBy(GFile::create(dir + "h.bin", dir + "b.bin", false, dir + "f.bin")), stored);
+  }
+}
+
 TEST_F(GFileTest, RecordsOfTheFreedSizeFillTheFreedBlocks) {
   {
     auto s = open();
