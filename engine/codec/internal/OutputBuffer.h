@@ -1,8 +1,8 @@
 #pragma once
 // The growing output of a streaming decoder, capped at the caller's limit. The decoder writes straight
 // into the spare room, so no chunk is copied twice. The expected size is reserved, not filled: the room is
-// opened a step at a time ahead of the decoder, so a guess above the result costs no pass over memory that
-// is never written.
+// opened a step at a time ahead of the decoder, so a guess far above the result costs no pass over memory
+// that is never written.
 
 #include <algorithm>
 #include <cstddef>
@@ -13,8 +13,9 @@ namespace rt::internal {
 
 class OutputBuffer {
  public:
-  // Room opened ahead of the decoder at a time: small enough to stay in cache while it is written.
-  static constexpr size_t kStep = size_t{256} << 10;
+  // Room opened ahead of the decoder at a time. Large: zlib copies the last 32 KiB of its output into its
+  // window after every call that does not finish the stream, so small steps cost a copy each.
+  static constexpr size_t kStep = size_t{16} << 20;
 
   // `firstGuess` is the expected size; the buffer may grow to `maxSize` + 1 so overflow is detectable.
   OutputBuffer(size_t firstGuess, size_t maxSize) : maxSize_(maxSize) {
