@@ -95,9 +95,7 @@ void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp
   mcBlood->setWidth(s.barWidth);
   mcBlood->bitmap()->setX(s.barX);
   mcBlood->bitmap()->setY(s.barY);
-  mcBlood->setMaxHp(maxHP == 0 ? hp : maxHP);
-  mcBlood->setHp(hp);
-  mcBlood->setRage(rage);
+  mcBlood->setAll(maxHP == 0 ? hp : maxHP, hp, rage);
   if (pictureLater) {
     if (card_ && card_->parent()) card_->parent()->removeChild(card_);
     card_.reset();
