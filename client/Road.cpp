@@ -1,4 +1,5 @@
 #include "client/Road.h"
+#include "client/StageAlerts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/base/RuntimeLog.h"
@@ -80,17 +83,6 @@ constexpr double kStageIconX = 70;
 
 std::string nameOf(const std::shared_ptr<rt::DisplayObject>& object) {
   return object ? std::string(object->classInfo().shortName()) : std::string();
-}
-
-// The kit's alerts on the display (the connection's retry choice among them), outermost first.
-void collectAlerts(const std::shared_ptr<rt::DisplayObject>& object, std::vector<std::shared_ptr<rt::DisplayObject>>& out) {
-  if (!object) return;
-  if (object->classInfo().shortName() == "Alert") {
-    out.push_back(object);
-    return;
-  }
-  if (const auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(object))
-    for (const auto& child : container->children()) collectAlerts(child, out);
 }
 
 }  // namespace
@@ -191,6 +183,13 @@ std::string Road::holdings() const {
   return out.str();
 }
 
+// The processor time of the calling thread, in ms.
+static double threadCpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // The resident memory of the program, in MB (0 where /proc is not there).
 static long residentMb() {
   std::ifstream statm("/proc/self/statm");
@@ -207,18 +206,19 @@ void Road::reach(const Step& step) {
   line.append(" wallMs=").append(std::to_string(static_cast<long>(wall)));
   line.append(" rssMb=").append(std::to_string(residentMb()));
   if (replay_.frames > 0 && step.name == "victory") {
-    char stats[96];
-    std::snprintf(stats, sizeof(stats), " replayFrames=%lu replayMaxMs=%.2f replayMeanMs=%.2f",
-                  static_cast<unsigned long>(replay_.frames), replay_.maxMs, replay_.meanMs());
+    char stats[128];
+    std::snprintf(stats, sizeof(stats), " replayFrames=%lu replayMaxMs=%.2f replayMeanMs=%.2f replayCpuMaxMs=%.2f",
+                  static_cast<unsigned long>(replay_.frames), replay_.maxMs, replay_.meanMs(), replayCpu_.maxMs);
     line += stats;
     line += " replayLongest=" + slowFrames(slowest_);
   }
   if (homeChanging_.frames + homeUnchanged_.frames > 0 && step.name == "home-idle") {
-    char stats[160];
+    char stats[192];
     std::snprintf(stats, sizeof(stats),
-                  " homeFrames=%lu homeChangingMaxMs=%.2f homeChangingMeanMs=%.2f homeUnchangedMaxMs=%.3f",
+                  " homeFrames=%lu homeChangingMaxMs=%.2f homeChangingMeanMs=%.2f homeUnchangedMaxMs=%.3f"
+                  " homeUnchangedCpuMaxMs=%.3f",
                   static_cast<unsigned long>(homeChanging_.frames + homeUnchanged_.frames), homeChanging_.maxMs,
-                  homeChanging_.meanMs(), homeUnchanged_.maxMs);
+                  homeChanging_.meanMs(), homeUnchanged_.maxMs, homeUnchangedCpu_.maxMs);
     line += stats;
     line += " homeUnchangedLongest=" + slowFrames(slowestUnchanged_);
   }
@@ -231,6 +231,7 @@ void Road::reach(const Step& step) {
   char file[64];
   std::snprintf(file, sizeof(file), "%02d-%s.png", ++pictures_, step.name.c_str());
   const rt::Status written = shell_.writeScreenshot((std::filesystem::path(options_.pictures) / file).string());
+  pictureWritten_ = true;
   if (!written.ok()) rt::logError("road: {} not written: {}", file, written.toString());
 }
 
@@ -238,16 +239,24 @@ void Road::onRender() {
   ++frames_;
   // The replay's frames and the home screen's, from this frame's input to its render.
   const uint64_t skipped = shell_.renderer().framesSkipped();
-  if (frameStart_) {
+  // The frame after the road wrote a picture starts late and on caches the encoding filled: the road's cost,
+  // not the program's, so it is not counted.
+  const bool afterPicture = std::exchange(pictureWritten_, false);
+  if (frameStart_ && !afterPicture) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *frameStart_).count();
+    const double cpuMs = threadCpuMs() - frameCpuStart_;
     const std::string top = topScreen();
     if (top == "GameHome") {
       replay_.add(ms);
-      noteSlowFrame(slowest_, ms);
+      replayCpu_.add(cpuMs);
+      noteSlowFrame(slowest_, ms, cpuMs);
     } else if (top == "Index" && waitingFor() == "home-idle") {
       const bool unchanged = skipped > skippedBefore_;
       (unchanged ? homeUnchanged_ : homeChanging_).add(ms);
-      if (unchanged) noteSlowFrame(slowestUnchanged_, ms);
+      if (unchanged) {
+        homeUnchangedCpu_.add(cpuMs);
+        noteSlowFrame(slowestUnchanged_, ms, cpuMs);
+      }
     }
   }
   skippedBefore_ = skipped;
@@ -321,14 +330,14 @@ void Road::noteWindows() {
   shownWindows_ = std::move(now);
 }
 
-void Road::noteSlowFrame(std::vector<SlowFrame>& slowest, double ms) {
+void Road::noteSlowFrame(std::vector<SlowFrame>& slowest, double ms, double cpuMs) {
   constexpr size_t kKept = 4;
   // A frame past the fight's aim is placed in the log among what the program did about then.
   constexpr double kAimMs = 8;
   if (ms > kAimMs) rt::logInfo("road: frame {} took {:.2f} ms", shell_.loop().frameCount(), ms);
   if (slowest.size() == kKept && ms <= slowest.back().ms) return;
   const auto& loop = shell_.loop();
-  SlowFrame slow{.ms = ms, .clockStepMs = clockStepMs_, .frame = loop.frameCount()};
+  SlowFrame slow{.ms = ms, .cpuMs = cpuMs, .clockStepMs = clockStepMs_, .frame = loop.frameCount()};
   const auto& timing = rt::frameTiming();
   std::copy(timing.phaseMs.begin(), timing.phaseMs.end(), slow.phaseMs.begin());
   // The render phase so far: the frame's time less the phases before it.
@@ -342,7 +351,7 @@ void Road::noteSlowFrame(std::vector<SlowFrame>& slowest, double ms) {
   if (slowest.size() > kKept) slowest.pop_back();
 }
 
-// "ms@frame[step=..,input=..,timers=..,enter=..,tweens=..,exit=..,completions=..,render=..,collect=..]" for
+// "ms@frame[cpu=..,step=..,input=..,timers=..,enter=..,tweens=..,exit=..,completions=..,render=..,collect=..]" for
 // each slow frame, comma-separated.
 std::string Road::slowFrames(const std::vector<SlowFrame>& slowest) {
   std::string out;
@@ -350,10 +359,10 @@ std::string Road::slowFrames(const std::vector<SlowFrame>& slowest) {
     char one[256];
     const auto& p = f.phaseMs;
     std::snprintf(one, sizeof(one),
-                  "%s%.2f@%lu[step=%.1f,input=%.2f,timers=%.2f,enter=%.2f,tweens=%.2f,exit=%.2f,completions=%.2f,"
-                  "render=%.2f,collect=%.2f]",
-                  out.empty() ? "" : ";", f.ms, static_cast<unsigned long>(f.frame), f.clockStepMs, p[0], p[1], p[2],
-                  p[3], p[4], p[5], p[6], p[7]);
+                  "%s%.2f@%lu[cpu=%.2f,step=%.1f,input=%.2f,timers=%.2f,enter=%.2f,tweens=%.2f,exit=%.2f,"
+                  "completions=%.2f,render=%.2f,collect=%.2f]",
+                  out.empty() ? "" : ";", f.ms, static_cast<unsigned long>(f.frame), f.cpuMs, f.clockStepMs, p[0], p[1],
+                  p[2], p[3], p[4], p[5], p[6], p[7]);
     out += one;
   }
   return out;
@@ -361,6 +370,7 @@ std::string Road::slowFrames(const std::vector<SlowFrame>& slowest) {
 
 void Road::onInput() {
   frameStart_ = std::chrono::steady_clock::now();
+  frameCpuStart_ = threadCpuMs();
   const double now = shell_.loop().now();
   clockStepMs_ = now - lastClockMs_;
   lastClockMs_ = now;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Subscription.h"
@@ -69,7 +70,7 @@ class Road {
   void onInput();
   void reach(const Step& step);
   struct SlowFrame;
-  void noteSlowFrame(std::vector<SlowFrame>& slowest, double ms);
+  void noteSlowFrame(std::vector<SlowFrame>& slowest, double ms, double cpuMs);
   static std::string slowFrames(const std::vector<SlowFrame>& slowest);
   std::string holdings() const;
   // Keeps the classes of the windows that opened while the road waits for a step (an alert may close itself).
@@ -81,6 +82,7 @@ class Road {
   size_t next_ = 0;
   uint64_t frames_ = 0;
   int pictures_ = 0;
+  bool pictureWritten_ = false;  // by the frame that just ended
   uint64_t stepStart_ = 0;
   std::optional<rt::Point> seen_;
   uint64_t still_ = 0;
@@ -94,6 +96,7 @@ class Road {
   std::ofstream report_;
   std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
   std::optional<std::chrono::steady_clock::time_point> frameStart_;
+  double frameCpuStart_ = 0;  // the loop thread's processor time as the frame began, in ms
   // Frame costs, from a frame's input to its render.
   struct FrameStats {
     uint64_t frames = 0;
@@ -105,18 +108,20 @@ class Road {
     }
     double meanMs() const { return frames ? totalMs / static_cast<double>(frames) : 0; }
   };
-  FrameStats replay_;
+  // By the wall clock, and by the processor time of the loop's thread: on a loaded machine a frame's wall
+  // time also holds the time other programs ran instead of it, which the processor time leaves out.
+  FrameStats replay_, replayCpu_;
   // The longest frames of the replay and of the home screen unchanged, longest first: what each phase of
   // the loop took in them, and how far the clock moved since the frame before.
   struct SlowFrame {
-    double ms = 0, clockStepMs = 0;
+    double ms = 0, cpuMs = 0, clockStepMs = 0;
     uint64_t frame = 0;
     std::array<double, 8> phaseMs{};
   };
   std::vector<SlowFrame> slowest_, slowestUnchanged_;
   double lastClockMs_ = 0, clockStepMs_ = 0;
   // The home screen on its own (no window over it), by whether the frame drew anything.
-  FrameStats homeChanging_, homeUnchanged_;
+  FrameStats homeChanging_, homeUnchanged_, homeUnchangedCpu_;
   uint64_t skippedBefore_ = 0;
   rt::Subscription input_;
   rt::Subscription render_;

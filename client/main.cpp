@@ -1,7 +1,7 @@
 // The client program.
 //   client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock] [--until-login]
 //          [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH] [--os TEXT] [--tap-after-login X,Y]
-//          [--road] [--road-step-frames N]
+//          [--road] [--road-step-frames N] [--screen-tour ROUNDS]
 // runs the start-up on the installed files of DIR (the program's folder by default) in a 640 x 1136 window,
 // or without one with --headless or when no window can be opened.
 //   --frames N        stops after N frames (0: no limit)
@@ -17,6 +17,8 @@
 //                     (client/Road.h), then ends (exit 4 when a step is not reached); with --screenshot-dir, one
 //                     picture per step and the report road.txt there
 //   --road-step-frames N  how long the road waits for a step before it gives up (2400 frames by default)
+//   --screen-tour ROUNDS  once the road is home, opens and leaves every screen ROUNDS times (client/ScreenTour.h),
+//                     then ends; with --screenshot-dir, the report tour.txt there
 //   --log-file PATH   writes the client's log as it grows
 //   --os TEXT         the device's OS text ("Android Linux 3.4.0", "iPhone OS 7.0 iPhone5,2")
 
@@ -36,6 +38,7 @@
 #include <vector>
 
 #include "client/Road.h"
+#include "client/ScreenTour.h"
 #include "engine/app/NetworkWait.h"
 #include "engine/app/PlatformFacts.h"
 #include "engine/app/ProcessMemory.h"
@@ -82,6 +85,7 @@ struct Arguments {
   bool untilLogin = false;
   bool road = false;
   uint64_t roadStepFrames = 0;
+  uint32_t tourRounds = 0;
   uint64_t frames = 0;
   std::string installDir;
   std::string dataDir;
@@ -110,6 +114,12 @@ bool parse(int argc, char** argv, Arguments& out) {
       char* end = nullptr;
       out.roadStepFrames = std::strtoull(argv[++i], &end, 10);
       if (end == argv[i] || *end != '\0' || out.roadStepFrames == 0) return false;
+    } else if (a == "--screen-tour" && hasValue) {
+      char* end = nullptr;
+      const unsigned long rounds = std::strtoul(argv[++i], &end, 10);
+      if (end == argv[i] || *end != '\0' || rounds == 0 || rounds > 100000) return false;
+      out.tourRounds = static_cast<uint32_t>(rounds);
+      out.road = true;
     } else if (a == "--frames" && hasValue) {
       char* end = nullptr;
       out.frames = std::strtoull(argv[++i], &end, 10);
@@ -179,7 +189,7 @@ int main(int argc, char** argv) {
                  "usage: client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock]\n"
                  "              [--until-login] [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH]\n"
                  "              [--os TEXT] [--tap-after-login X,Y] [--road]\n"
-                 "              [--road-step-frames N]\n");
+                 "              [--road-step-frames N] [--screen-tour ROUNDS]\n");
     return 2;
   }
   setDirectories(args);
@@ -271,6 +281,7 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<client::Road> road;
+  std::unique_ptr<client::ScreenTour> tour;
   rt::Subscription roadEnd;
   if (args.road) {
     client::Road::Options roadOptions;
@@ -281,7 +292,15 @@ int main(int argc, char** argv) {
     }
     road = std::make_unique<client::Road>(*shell, std::move(roadOptions));
     roadEnd = shell->loop().onPhase(rt::FramePhase::Render, [&] {
-      if (road->finished() || road->failed()) shell->loop().quit();
+      if (road->failed() || (road->finished() && args.tourRounds == 0)) return shell->loop().quit();
+      if (!road->finished()) return;
+      if (!tour) {
+        client::ScreenTour::Options tourOptions{.rounds = args.tourRounds};
+        if (!args.screenshotDir.empty())
+          tourOptions.report = (std::filesystem::path(args.screenshotDir) / "tour.txt").string();
+        tour = std::make_unique<client::ScreenTour>(*shell, std::move(tourOptions));
+      }
+      if (tour->finished()) shell->loop().quit();
     });
   }
 
@@ -323,6 +342,7 @@ int main(int argc, char** argv) {
     }
   }
   roadEnd.reset();
+  tour.reset();
   road.reset();
   logging.reset();
   shots.reset();

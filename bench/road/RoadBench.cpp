@@ -76,11 +76,16 @@ void road(benchmark::State& state, bool manualClock) {
     state.counters["rssBattleMb"] = battle.count("rssMb") ? battle.at("rssMb") : 0;
     state.counters["replayMaxMs"] = victory.count("replayMaxMs") ? victory.at("replayMaxMs") : 0;
     state.counters["replayMeanMs"] = victory.count("replayMeanMs") ? victory.at("replayMeanMs") : 0;
+    // The same frames by the processor time of the client's loop: what they cost, without the time a loaded
+    // machine ran other programs instead.
+    state.counters["replayCpuMaxMs"] = victory.count("replayCpuMaxMs") ? victory.at("replayCpuMaxMs") : 0;
     // The home screen's own frames, its movies and polls running: those that drew and those skipped.
     const auto back = fieldsOf(report, "home-idle");
     state.counters["homeChangingMaxMs"] = back.count("homeChangingMaxMs") ? back.at("homeChangingMaxMs") : 0;
     state.counters["homeChangingMeanMs"] = back.count("homeChangingMeanMs") ? back.at("homeChangingMeanMs") : 0;
     state.counters["homeUnchangedMaxMs"] = back.count("homeUnchangedMaxMs") ? back.at("homeUnchangedMaxMs") : 0;
+    state.counters["homeUnchangedCpuMaxMs"] =
+        back.count("homeUnchangedCpuMaxMs") ? back.at("homeUnchangedCpuMaxMs") : 0;
     if (keep) {
       const std::string clock = manualClock ? "manual" : "real";
       fs::copy_file(root / "shots/road.txt", fs::temp_directory_path() / ("road-" + clock + ".txt"),

@@ -217,8 +217,10 @@ void SmallIconCache::step() {
   entry->setObj(rt::Value(object));  // held weakly: read again from the body when released
   if (store_->push(entry)) {
     try {
+      // Only the body here: the head is written once, as the build ends. Writing it after every icon cost
+      // the disk's flushes each time, and a build cut short leaves the finished flag off, so its store is
+      // made again at the next start whatever its head names.
       store_->getWritePosition(entry);
-      store_->writeHeadFile();
     } catch (const std::exception& e) {
       errorLog(std::string("缩略图写入失败 : ") + e.what());
     }
@@ -228,6 +230,11 @@ void SmallIconCache::step() {
 }
 
 void SmallIconCache::finish() {
+  try {
+    store_->writeHeadFile();
+  } catch (const std::exception& e) {
+    errorLog(std::string("缩略图写入失败 : ") + e.what());
+  }
   setFinishedFlag(true);
   hooks_.saveSettings();
   lengthRun = lengthAll;

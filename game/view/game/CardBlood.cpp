@@ -1,6 +1,7 @@
 #include "game/view/game/CardBlood.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/display/BitmapData.h"
 #include "engine/display/Graphics.h"
@@ -86,7 +87,22 @@ void CardBlood::setRage(int64_t v) {
   redraw();
 }
 
+void CardBlood::setAll(int64_t maxHp, int64_t hp, int64_t rage) {
+  held_ = true;
+  const auto hook = std::exchange(die, nullptr);  // told once the bar is drawn
+  setMaxHp(maxHp);
+  const bool wasDead = hp_ == 0;  // as setHp sees it
+  setHp(hp);
+  setRage(rage);
+  die = hook;
+  held_ = false;
+  drawBar();
+  redraw();
+  if (die && bitmap_->parent() && (hp_ == 0) != wasDead) die(hp_ == 0);
+}
+
 void CardBlood::drawBar() {
+  if (held_) return;
   auto& g = bar_->graphics();
   g.clear();
   g.beginFill(0x1A1A1A, 0.85);
@@ -107,6 +123,7 @@ void CardBlood::drawBar() {
 }
 
 void CardBlood::redraw() {
+  if (held_) return;
   ++redraws_;
   const auto& data = bitmap_->bitmapData();
   if (!data) return;

@@ -31,6 +31,8 @@ class CardBlood {
   void setMaxHp(int64_t v);
   int64_t rage() const { return rage_; }
   void setRage(int64_t v);
+  // setMaxHp, setHp and setRage in turn, the bar drawn once for the three (a new occupant's).
+  void setAll(int64_t maxHp, int64_t hp, int64_t rage);
 
   const std::shared_ptr<rt::Bitmap>& bitmap() const { return bitmap_; }
   // Called with true when the HP reaches 0, false when it leaves 0 (WarCard.die), while the bitmap is on a card.
@@ -49,6 +51,7 @@ class CardBlood {
   int64_t maxHp_ = 0;
   int64_t rage_ = 0;
   int redraws_ = 0;
+  bool held_ = false;  // setAll draws once, at its end
   std::shared_ptr<rt::Sprite> sprite_;
   std::shared_ptr<rt::Shape> bar_;
   std::array<std::shared_ptr<rt::Shape>, 5> pips_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 #include <string>
 
 #include "engine/app/FrameLoop.h"
@@ -181,24 +182,43 @@ void GameHome::moduleAddStage() {
   }
   if (GameStage::serverInfo) TeamSize::getInfo(*GameStage::serverInfo);
   else TeamSize::clearLists();
-  gameStage_->addCard();
+  // The opening shows the leader alone at first: the other cards' pictures are made a card a frame while it
+  // plays, each before it shows (preparePictures), so the frame that opens the screen makes one.
+  gameStage_->addCardPicturesLater();
   replayStarted_ = false;
   enemiesShown_ = false;
   landed_ = false;
   playOpening();
-  cacheGlyphs(0);
+  preparePictures(0);
+  cacheGlyphs(0, 0);
 }
 
-// The floating numbers' glyphs, drawn before the first hits rather than during them: a format a frame
-// while the opening plays, which lasts seconds, so the frame that opens the screen only makes its cards.
-void GameHome::cacheGlyphs(size_t format) {
+// The cards' pictures from the slot at `index` of the twelve on, one a frame.
+void GameHome::preparePictures(size_t index) {
+  while (index < GameStage::kSlots.size() && !gameStage_->card(GameStage::kSlots[index])->picturePending()) ++index;
+  if (index >= GameStage::kSlots.size()) return;
+  // Due a moment after now, so the next one waits for the frame after.
+  after(1, [this, index] {
+    gameStage_->card(GameStage::kSlots[index])->preparePicture();
+    preparePictures(index + 1);
+  });
+}
+
+// The floating numbers' glyphs, drawn before the first hits rather than during them: a few a frame while the
+// opening plays, which lasts seconds (a glyph takes some half a millisecond).
+void GameHome::cacheGlyphs(size_t format, size_t from) {
   static constexpr const char* kFormats[] = {AttackNumber::kDamageFormat, AttackNumber::kHealFormat,
                                              AttackNumber::kCritFormat};
+  static constexpr std::string_view kGlyphs = AttackNumber::kGlyphs;  // one byte a glyph
+  constexpr size_t kGlyphsAFrame = 3;
+  if (from >= kGlyphs.size()) {
+    ++format;
+    from = 0;
+  }
   if (format >= std::size(kFormats)) return;
-  // Due a moment after now, so the next one waits for the frame after.
-  after(1, [this, format] {
-    ui::language().cacheChar(AttackNumber::kGlyphs, kFormats[format], true);
-    cacheGlyphs(format + 1);
+  after(1, [this, format, from] {
+    ui::language().cacheChar(kGlyphs.substr(from, kGlyphsAFrame), kFormats[format], true);
+    cacheGlyphs(format, from + kGlyphsAFrame);
   });
 }
 
@@ -265,9 +285,11 @@ void GameHome::playOpening() {
   auto card = leader >= 0 && leader <= 5 ? gameStage_->card(static_cast<uint32_t>(leader)) : nullptr;
   // Without a leader on the field there is no charge; the enemies show and the replay starts.
   if (!card || !card->parent()) {
+    for (uint32_t slot : GameStage::kSlots) gameStage_->card(slot)->preparePicture();
     showEnemies();
     return;
   }
+  card->preparePicture();
   auto layer = gameStage_->cardDisplay();
   card->setX(0);
   card->setY(kLeaderStartY);
@@ -303,6 +325,7 @@ void GameHome::openingRisen() {
   for (uint32_t slot = 0; slot < 6; ++slot) {
     auto c = gameStage_->card(slot);
     if (c == leader || !c->parent()) continue;
+    c->preparePicture();
     c->setVisible(true);
     layer->setChildIndex(c, layer->numChildren() - 1);
     const Wing& w = kWings[std::min<size_t>(k, 4)];
@@ -342,6 +365,7 @@ void GameHome::showEnemies() {
   for (uint32_t slot = 128; slot <= 133; ++slot) {
     auto c = gameStage_->card(slot);
     if (!c->parent()) continue;
+    c->preparePicture();
     c->setVisible(true);
     c->setAlpha(0);
     tweenTo(c, kFadeSeconds, {{"alpha", 1}}, first ? std::function<void()>([this] { startReplay(); }) : std::function<void()>());

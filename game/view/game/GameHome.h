@@ -71,7 +71,8 @@ class GameHome : public ViewSprite {
   void showDropOther();
   void showRoundId();
   void playOpening();
-  void cacheGlyphs(size_t format);
+  void preparePictures(size_t index);
+  void cacheGlyphs(size_t format, size_t from);
   void openingRisen();
   void openingGrown();
   void openingLanded();

@@ -293,6 +293,12 @@ void GameStage::addCard() {
   for (const auto& c : cards_) c->setHasBlood(true);
 }
 
+void GameStage::addCardPicturesLater() {
+  picturesLater_ = true;
+  addCard();
+  picturesLater_ = false;
+}
+
 void GameStage::addSelfCard(uint32_t sizeId) {
   auto info = services().info();
   const uint32_t v = info.teamWar().get("size" + std::to_string(sizeId)).toUint32();
@@ -337,7 +343,7 @@ void GameStage::addSelfCard(uint32_t sizeId) {
 void GameStage::addSizeCard(uint32_t sizeId, uint32_t pId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP) {
   auto c = card(sizeId);
   if (!c) return;
-  c->setInfo(sizeId, pId, isBoss, hp, rage, maxHP);
+  c->setInfo(sizeId, pId, isBoss, hp, rage, maxHP, picturesLater_);
 }
 
 void GameStage::delCard() {

@@ -87,6 +87,9 @@ class GameStage : public rt::NativeObject {
 
   // ---- Slots
   void addCard();
+  // As addCard, each card's picture left to WarCard::preparePicture: for an opening that shows the cards one
+  // after another, so the frame that opens the screen makes only the first's.
+  void addCardPicturesLater();
   void addSelfCard(uint32_t sizeId);
   void addSizeCard(uint32_t sizeId, uint32_t pId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP = 0);
   void delCard();
@@ -117,6 +120,7 @@ class GameStage : public rt::NativeObject {
   std::array<std::shared_ptr<WarCard>, 12> cards_;
   int32_t bgId_ = -1;
   std::shared_ptr<rt::Bitmap> bg_;
+  bool picturesLater_ = false;  // while addCardPicturesLater runs
 };
 
 }  // namespace view::game

@@ -65,13 +65,15 @@ uint32_t WarCard::getSize() const {
   return static_cast<uint32_t>(std::strtoul(n.c_str() + 4, nullptr, 10));
 }
 
-void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP) {
+void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP,
+                      bool pictureLater) {
   setDie(false);
   stopXiXie();
   ui::LiteManage::killTweensOf(rt::TweenTargetKey(sharedAs(this)));
   if (auto* tweens = frame::g::tweensOrNull()) tweens->killTweensOf(rt::TweenTargetKey(sharedAs(this)));
   rotateIng(false);
   removeAllBuff();
+  picturePending_ = false;
   if (painId == 0) {
     remove();
     planId_ = 0;
@@ -89,33 +91,49 @@ void WarCard::setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp
   initX = point.x;
   initY = point.y;
 
-  if (!cardObj_) cardObj_ = cards::createBigRoleIcon({.planId = static_cast<int32_t>(painId)});
-  else cards::changeBigRoleIcon(cardObj_, {.planId = static_cast<int32_t>(painId)});
-  if (card_ && card_->parent()) card_->parent()->removeChild(card_);
-  dropPicture();
-  card_ = cardObj_ ? cards::getBigRoleBitmap(cardObj_) : nullptr;
-
   const Sizes& s = isBoss ? kBoss : kOrdinary;
   mcBlood->setWidth(s.barWidth);
   mcBlood->bitmap()->setX(s.barX);
   mcBlood->bitmap()->setY(s.barY);
-  mcBlood->setMaxHp(maxHP == 0 ? hp : maxHP);
-  mcBlood->setHp(hp);
-  mcBlood->setRage(rage);
-  if (card_) {
-    card_->setScaleX(s.scale);
-    card_->setScaleY(s.scale);
-    card_->setAlpha(1);
-    card_->setX(0);
-    card_->setY(0);
-    card_->setSmoothing(true);
-    showPicture();
+  mcBlood->setAll(maxHP == 0 ? hp : maxHP, hp, rage);
+  if (pictureLater) {
+    if (card_ && card_->parent()) card_->parent()->removeChild(card_);
+    card_.reset();
+    dropPicture();
+    picturePending_ = true;
+  } else {
+    makePicture(false);
   }
   setHasBlood(hasBlood_);
   if (auto layer = cardDisplay_.lock()) layer->addChild(sharedAs(this));
 }
 
+void WarCard::preparePicture() {
+  if (!picturePending_ || planId_ == 0) return;
+  makePicture(true);
+}
+
+void WarCard::makePicture(bool under) {
+  picturePending_ = false;
+  const int32_t planId = static_cast<int32_t>(planId_);
+  if (!cardObj_) cardObj_ = cards::createBigRoleIcon({.planId = planId});
+  else cards::changeBigRoleIcon(cardObj_, {.planId = planId});
+  if (card_ && card_->parent()) card_->parent()->removeChild(card_);
+  dropPicture();
+  card_ = cardObj_ ? cards::getBigRoleBitmap(cardObj_) : nullptr;
+  if (!card_) return;
+  const Sizes& s = isBoss_ ? kBoss : kOrdinary;
+  card_->setScaleX(s.scale);
+  card_->setScaleY(s.scale);
+  card_->setAlpha(1);
+  card_->setX(0);
+  card_->setY(0);
+  card_->setSmoothing(true);
+  showPicture(under);
+}
+
 void WarCard::remove() {
+  picturePending_ = false;
   stopXiXie();
   rotateIng(false);
   dropPicture();
@@ -127,7 +145,7 @@ void WarCard::remove() {
   if (mcBlood->bitmap()->parent()) removeChild(mcBlood->bitmap());
 }
 
-void WarCard::showPicture() {
+void WarCard::showPicture(bool under) {
   // The sprite's own accessors speak of its registration point; the display object's give where it draws.
   const rt::DisplayObject& placed = *card_;
   const auto& source = card_->bitmapData();
@@ -150,7 +168,9 @@ void WarCard::showPicture() {
     picture_->setY(top);
   }
   picture_->setAlpha(card_->alpha());
-  addChild(picture_);
+  // A picture made after setInfo goes below the bar, where setInfo would have put it.
+  if (under) addChildAt(picture_, 0);
+  else addChild(picture_);
 }
 
 void WarCard::dropPicture() {

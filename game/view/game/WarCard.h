@@ -43,8 +43,13 @@ class WarCard : public rt::Sprite {
   // The layer the card stands on and the stage's rebuild of an own slot (for drops between waves).
   void attach(const std::shared_ptr<rt::Sprite>& cardDisplay, std::function<void(uint32_t sizeId)> refill);
 
-  // A new occupant; `painId` 0 empties the slot and takes the card off the display.
-  void setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP = 0);
+  // A new occupant; `painId` 0 empties the slot and takes the card off the display. With `pictureLater` the
+  // occupant's picture is left to preparePicture(), which must run before the card shows.
+  void setInfo(uint32_t sizeId, uint32_t painId, bool isBoss, uint32_t hp, uint32_t rage, uint32_t maxHP = 0,
+               bool pictureLater = false);
+  // Makes the picture setInfo left for later, under the bar; nothing when there is none to make.
+  void preparePicture();
+  bool picturePending() const { return picturePending_; }
   // Releases the picture and its icon, hides the bar's bitmap.
   void remove();
 
@@ -117,8 +122,10 @@ class WarCard : public rt::Sprite {
   void stopXiXie();
   void layBloodOnTop();
   // Shows card_ as picture_, scaled once: a frame then copies its pixels instead of scaling the source.
-  void showPicture();
+  // `under` puts it below the card's other children.
+  void showPicture(bool under);
   void dropPicture();
+  void makePicture(bool under);
 
   std::weak_ptr<rt::Sprite> cardDisplay_;
   std::function<void(uint32_t)> refill_;
@@ -128,6 +135,7 @@ class WarCard : public rt::Sprite {
   std::shared_ptr<rt::Bitmap> dieDisplay_;
   std::shared_ptr<rt::DisplayObject> openAdd_;
   uint32_t sizeId_ = 0;
+  bool picturePending_ = false;
   uint32_t planId_ = 0;
   bool isBoss_ = false;
   bool hasBlood_ = true;

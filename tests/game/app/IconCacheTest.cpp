@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/fs/Directories.h"
+#include "engine/fs/Files.h"
 #include "engine/value/Array.h"
 #include "engine/value/Bind.h"
 #include "engine/value/ByteArray.h"
@@ -238,6 +239,34 @@ TEST_F(IconCacheTest, TheNextStepsImagesAreReadAheadOnceEach) {
   EXPECT_EQ(trace, (std::vector<std::string>{"read assets/img/equip/big/e1.png", "read assets/img/equip/big/s.png",
                                              "read assets/img/equip/big/i6.png", "take assets/img/equip/big/e1.png",
                                              "take assets/img/equip/big/s.png", "take assets/img/equip/big/i6.png"}));
+}
+
+// The disk is flushed when the build ends, not once an icon: a flush costs milliseconds, and a build cut short
+// is made again anyway, its finished flag being off. Until its last step no head names an icon.
+TEST_F(IconCacheTest, TheStoreIsFlushedOnceAsTheBuildEnds) {
+  int syncs = 0;
+  rt::setFileStepHookForTesting([&syncs](std::string_view step) { syncs += step == "sync"; });
+  auto equips = equip();
+  const int begun = syncs;
+  ASSERT_EQ(equips->lengthAll, 3u);  // e1, s (no big image) and i6
+  for (uint32_t step = 0; step < equips->lengthAll; ++step) {
+    ASSERT_EQ(jobs_.size(), 1u);
+    auto job = jobs_.front();
+    jobs_.clear();
+    job.call();
+  }
+  EXPECT_EQ(syncs, begun) << "flushed while icons were being made";
+  EXPECT_FALSE(sys_.saveEquipImg());
+  const fs::path headFile = root_ / "storage/assets/equipimghead.img";
+  EXPECT_TRUE(!fs::exists(headFile) || fs::file_size(headFile) == 0);
+  drain();  // the step that finds the end
+  rt::setFileStepHookForTesting(nullptr);
+  EXPECT_GT(syncs, begun);
+  EXPECT_TRUE(sys_.saveEquipImg());
+  auto store = lib::GFile::create("assets/equipimghead.img", "assets/equipimgbody.img", false, "", 1, true, false);
+  ASSERT_EQ(store->list().size(), 2u);
+  EXPECT_TRUE(store->getPathObj("i6").asObject());
+  EXPECT_TRUE(equips->getImage(6, 3));
 }
 
 TEST_F(IconCacheTest, CropSidesTheBitmapsCannotHoldMakeNoIcon) {

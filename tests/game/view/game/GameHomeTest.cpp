@@ -227,6 +227,47 @@ TEST_F(GameHomeTest, TheOpeningEndsInTheReplayEvenWithoutALeaderOrAnEnemy) {
   }
 }
 
+// The opening shows the leader alone at first: the frame that opens the screen makes his picture only, the
+// others come a frame at a time, and no card shows without its picture, nor with it over its bar.
+TEST_F(GameHomeTest, EachCardHasItsPictureBeforeItShowsAndTheOpeningFrameMakesTheLeadersAlone) {
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> war;
+    size_t shown;       // cards on the field: the player's, then enemies 2001 and 2002
+    size_t madeAtOnce;  // pictures there once the screen opens
+  };
+  const Case cases[] = {{"leader", {1, 2, 3, 9, 4, 5, 6, 7, 8}, 4, 1},
+                        {"no leader: every card shows at once", {2, 3, 4, 9, 5, 6, 7, 8, 0}, 3, 3}};
+  expectErrorLine("位置错误啦");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    setWar(c.war);
+    ::game::control::publishBattle(battle(1, {2001, 2002}));
+    open();
+    auto cards = [this] {
+      std::vector<std::shared_ptr<game::WarCard>> out;
+      for (uint32_t slot : GameStage::kSlots)
+        if (auto card = screen->gameStage()->card(slot); card->parent()) out.push_back(card);
+      return out;
+    };
+    ASSERT_EQ(cards().size(), c.shown);
+    size_t made = 0;
+    for (const auto& card : cards()) made += card->picture() != nullptr;
+    EXPECT_EQ(made, c.madeAtOnce);
+    for (int frame = 0; frame < 120 && !screen->replayStarted(); ++frame) {
+      for (const auto& card : cards()) {
+        if (!card->visible()) continue;
+        ASSERT_TRUE(card->picture()) << "slot " << card->sizeId() << " shows without its picture, frame " << frame;
+        EXPECT_LT(card->getChildIndex(card->picture()), card->getChildIndex(card->mcBlood->bitmap()));
+      }
+      advanceWithFrames(42);
+    }
+    EXPECT_TRUE(screen->replayStarted());
+    for (const auto& card : cards()) EXPECT_FALSE(card->picturePending()) << "slot " << card->sizeId();
+    screen->delStage();
+  }
+}
+
 TEST_F(GameHomeTest, LeavingPlaysTheHomeMusicAtTheSettingsVolume) {
   sys->set("music", 0);
   open();

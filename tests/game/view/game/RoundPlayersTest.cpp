@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/view/game/AttackMISS.h"
 #include "game/view/game/AttackNumber.h"
 #include "game/view/game/CardBlood.h"
@@ -8,6 +10,7 @@
 #include "game/view/game/PlayGameDeath.h"
 #include "game/view/game/PlayGameEffectLocus.h"
 #include "game/view/game/PlayGameGound.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/StageRenderer.h"
 #include "frame/bridge/ObjBridge.h"
@@ -664,6 +667,44 @@ TEST(CardBlood, FillAndPips) {
   EXPECT_EQ(bar.redraws(), before + 1);
   EXPECT_TRUE(bar.pipLit(2));
   EXPECT_FALSE(bar.pipLit(3));
+}
+
+// A new occupant's three values at once: the bar as the three setters in turn leave it, drawn once, and a
+// death told as setHp tells it.
+TEST(CardBloodBar, TheThreeValuesAtOnceLeaveTheBarAsTheSettersInTurnDrawnOnce) {
+  struct Case {
+    const char* name;
+    int64_t maxHp, hp, rage;
+  };
+  const Case cases[] = {{"alive", 2000, 1000, 40}, {"clamped", 500, 900, 0}, {"dead", 800, 0, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CardBlood inTurn, atOnce;
+    std::vector<bool> toldInTurn, toldAtOnce;
+    auto host = rt::Sprite::create();  // the die hook is told only while the bar stands on a card
+    for (auto* bar : {&inTurn, &atOnce}) {
+      bar->setWidth(110);
+      bar->setMaxHp(300);
+      bar->setHp(300);
+      host->addChild(bar->bitmap());
+    }
+    inTurn.die = [&](bool dead) { toldInTurn.push_back(dead); };
+    atOnce.die = [&](bool dead) { toldAtOnce.push_back(dead); };
+    inTurn.setMaxHp(c.maxHp);
+    inTurn.setHp(c.hp);
+    inTurn.setRage(c.rage);
+    const int before = atOnce.redraws();
+    atOnce.setAll(c.maxHp, c.hp, c.rage);
+    EXPECT_EQ(atOnce.redraws(), before + 1);
+    EXPECT_EQ(atOnce.hp(), inTurn.hp());
+    EXPECT_EQ(atOnce.maxHp(), inTurn.maxHp());
+    EXPECT_EQ(atOnce.fill(), inTurn.fill());
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(atOnce.pipLit(i), inTurn.pipLit(i)) << "pip " << i;
+    EXPECT_EQ(toldAtOnce, toldInTurn);
+    const auto a = atOnce.bitmap()->bitmapData(), b = inTurn.bitmap()->bitmapData();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->getPixels(a->rect()), b->getPixels(b->rect()));
+  }
 }
 
 TEST(AttackNumber, TextAndFormat) {
