@@ -148,14 +148,6 @@ bool spend(PropsModel_ArrayLib& props, std::optional<PropsModel> item, std::stri
 }
 }  // namespace
 
-bool spendItem(PropsModel_ArrayLib& props, uint32_t serverId, uint32_t units) {
-  return spend(props, props.getItem("serverId", asId(serverId)), "serverId", serverId, units);
-}
-
-bool spendUniversalFragment(PropsModel_ArrayLib& props, uint32_t units) {
-  return spend(props, props.getItem("planId", asId(kUniversalFragment)), "planId", kUniversalFragment, units);
-}
-
 size_t equipmentCount(const PropsModel_ArrayLib& props) {
   return props.getList("type", asId(kGoodsEquipment)).size();
 }

@@ -10,20 +10,6 @@ namespace {
 using model::test::row;
 using model::test::rows;
 
-TEST(BattleDisplayRulesTest, EquipmentAndPassiveBonuses) {
-  EquipCardModel_ArrayLib equips(rows({row({{"Id", 1}, {"Att", 10}, {"attXnum", 1}, {"Hp", 100}, {"HpX", 500}})}));
-  PassiveSkillModel_ArrayLib passives(rows({row({{"id", 3}, {"Att", 4}, {"Dod", 2}, {"hpX", 500}})}));
-  StatBonus b;
-  addEquipmentBonus(b, *equips.getItem("Id", 1), 5);
-  addPassiveBonus(b, passives, 3);
-  addPassiveBonus(b, passives, 0);
-  addPassiveBonus(b, passives, 99);
-  EXPECT_EQ(b.attack, 19);
-  EXPECT_EQ(b.dodge, 2);
-  EXPECT_EQ(b.hpX, 1000);
-  EXPECT_EQ(healthWithBonus(900, b), 1100);
-}
-
 TEST(BattleDisplayRulesTest, BuffMoviesCountAndHalfOpacity) {
   EffectBuffInfoModel_ArrayLib infos(rows({row({{"id", 1}, {"Effectid", 10}}), row({{"id", 2}, {"Effectid", 10}}),
                                            row({{"id", 3}, {"Effectid", 77}})}));

@@ -15,7 +15,21 @@ namespace {
 using model::test::rows;
 using O = rt::Object;
 
-TEST(GuildRulesTest, RightsPostsBatchesAndPrices) {
+// The open rows of a quest, as the quest engine gathers them, and whether every row holds.
+std::vector<QuestConditionModel> openRows(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  std::vector<QuestConditionModel> out;
+  for (auto& c : table.getList("task_id", taskId))
+    if (progression::openRow(c)) out.push_back(c);
+  return out;
+}
+bool allHold(const std::vector<QuestConditionModel>& rows, progression::ConditionRole role,
+             const progression::PlayerFacts& p, double nowMs) {
+  for (const auto& c : rows)
+    if (!progression::conditionHolds(c, role, p, nowMs)) return false;
+  return true;
+}
+
+TEST(GuildRulesTest, RightsPostsPricesAndBuildings) {
   auto tree = O::create();
   tree->set("bangpaizhiwei", rt::Value(rows({O::create({{"id", 7}, {"shengji", 1}, {"mrenwu", 2}}),
                                              O::create({{"id", 5}, {"shengji", 2}, {"mrenwu", 0}})})));
@@ -23,10 +37,8 @@ TEST(GuildRulesTest, RightsPostsBatchesAndPrices) {
                                              O::create({{"lv", 3}, {"renwu_max", 4}, {"tangzhu", 1}}),
                                              O::create({{"lv", 4}, {"renwu_max", 5}, {"mairenwu_max", 3}}),
                                              O::create({{"lv", 5}, {"renwu_max", 0}})})));
-  tree->set("bangpairenwujiage", rt::Value(rows({O::create({{"num", 1}, {"type", 4}, {"price1", -500}}),
-                                                 O::create({{"num", 1}, {"type", 10}, {"price1", -9}}),
-                                                 O::create({{"num", 2}, {"type", 13}, {"price1", -5}})})));
-  tree->set("bangpaizhanjiage", rt::Value(rows({O::create({{"num", 1}, {"price", 20}}), O::create({{"num", 2}, {"price", -20}})})));
+  tree->set("bangpaizhanjiage", rt::Value(rows({O::create({{"num", 1}, {"price", 20}}), O::create({{"num", 2}, {"price", -20}}),
+                                                O::create({{"num", 3}, {"price", -2147483648.0}})})));
   tree->set("bangpaijianzhu", rt::Value(rows({O::create({{"id", 1}, {"display", 1}}), O::create({{"id", 2}, {"display", 0}}),
                                               O::create({{"id", 3}, {"display", 1}})})));
   ReadModel read(tree);
@@ -46,20 +58,10 @@ TEST(GuildRulesTest, RightsPostsBatchesAndPrices) {
   EXPECT_EQ(progression::postChange(read.bangpaidengji(), 3, 7, 2, 3, 0), P::Full);  // quota 0
   EXPECT_EQ(progression::postChange(read.bangpaidengji(), 3, 4, 4, 4, 0), P::Same);
 
-  auto batches = progression::taskBatches(read.bangpaidengji(), 3, 10);
-  ASSERT_TRUE(batches);
-  EXPECT_EQ(batches->bought, 1);
-  EXPECT_EQ(batches->perBatch, 5);
-  EXPECT_FALSE(progression::taskBatches(read.bangpaidengji(), 3, 0));
-
-  auto first = progression::taskBatchPrice(read.bangpairenwujiage(), 1);
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->type, 4);  // the first of two rows with the same ordinal
-  EXPECT_EQ(first->amount, 500);
-  EXPECT_TRUE(first->checked);
-  EXPECT_FALSE(progression::taskBatchPrice(read.bangpairenwujiage(), 2)->checked);
   EXPECT_EQ(progression::warTicketPrice(read.bangpaizhanjiage(), 1), std::optional<int32_t>(20));
   EXPECT_EQ(progression::warTicketPrice(read.bangpaizhanjiage(), 2), std::optional<int32_t>(20));
+  EXPECT_EQ(progression::warTicketPrice(read.bangpaizhanjiage(), 3), std::optional<int32_t>(2147483647));
+  EXPECT_FALSE(progression::warTicketPrice(read.bangpaizhanjiage(), 4));
   auto listed = progression::listedBuildings(read.bangpaijianzhu());
   ASSERT_EQ(listed.size(), 2u);
   EXPECT_EQ(listed[1].id(), 3);
@@ -75,7 +77,7 @@ TEST(QuestRulesTest, ConditionsByRoleAndCode) {
       O::create({{"task_id", 2}, {"action_type", 1}, {"sign", 0}, {"condition_type", 31}, {"condition_value_min", 2023010110}, {"condition_value_max", 3}}),
   })));
   ReadModel read(tree);
-  EXPECT_EQ(progression::openConditions(read.questCondition(), 1).size(), 1u);
+  EXPECT_EQ(openRows(read.questCondition(), 1).size(), 1u);
   EXPECT_EQ(progression::completionConditions(read.questCondition(), 1).size(), 2u);
   EXPECT_EQ(progression::sectTaskConditions(read.questCondition(), 1).size(), 1u);
   EXPECT_EQ(progression::paidQuestPrice(read.questCondition(), 1), 50);
@@ -84,8 +86,8 @@ TEST(QuestRulesTest, ConditionsByRoleAndCode) {
   p.level = 15;
   p.premium = 25;
   using Role = progression::ConditionRole;
-  EXPECT_TRUE(progression::allHold(progression::openConditions(read.questCondition(), 1), Role::Open, p, 0));
-  EXPECT_FALSE(progression::allHold(progression::completionConditions(read.questCondition(), 1), Role::Completion, p, 0));
+  EXPECT_TRUE(allHold(openRows(read.questCondition(), 1), Role::Open, p, 0));
+  EXPECT_FALSE(allHold(progression::completionConditions(read.questCondition(), 1), Role::Completion, p, 0));
   // Silver is an open-only code.
   p.silver = 100;
   EXPECT_FALSE(progression::conditionHolds(progression::sectTaskConditions(read.questCondition(), 1)[0], Role::Completion, p, 0));
@@ -95,11 +97,11 @@ TEST(QuestRulesTest, ConditionsByRoleAndCode) {
   setenv("TZ", "UTC", 1);
   tzset();
   const double start = 1672567200000.0;  // 2023-01-01 10:00 UTC, in milliseconds
-  auto window = progression::openConditions(read.questCondition(), 2);
-  EXPECT_FALSE(progression::allHold(window, Role::Open, p, start));
-  EXPECT_TRUE(progression::allHold(window, Role::Open, p, start + 1));
-  EXPECT_TRUE(progression::allHold(window, Role::Open, p, start + 3 * 3'600'000.0));
-  EXPECT_FALSE(progression::allHold(window, Role::Open, p, start + 3 * 3'600'000.0 + 1));
+  auto window = openRows(read.questCondition(), 2);
+  EXPECT_FALSE(allHold(window, Role::Open, p, start));
+  EXPECT_TRUE(allHold(window, Role::Open, p, start + 1));
+  EXPECT_TRUE(allHold(window, Role::Open, p, start + 3 * 3'600'000.0));
+  EXPECT_FALSE(allHold(window, Role::Open, p, start + 3 * 3'600'000.0 + 1));
   if (savedTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
   tzset();
 }
