@@ -59,20 +59,4 @@ int32_t movieRate(const EffectFPSModel& movie, double replaySpeed) {
 
 bool moviePlayable(const EffectFPSModel& movie) { return movie.info().find(',') == std::string::npos; }
 
-std::string_view evolutionHint(const RoleCardModel& oldCard, const RoleCardModel& newCard) {
-  const int32_t from = oldCard.Cquality(), to = newCard.Cquality();
-  if ((from == 3 && to == 4) || (from == 4 && to == 5)) return "GVETX1002";
-  if (from == 5 && to == 5) {
-    const uint32_t a = oldCard.CtupoLV(), b = newCard.CtupoLV();
-    if (a == 1 && b == 2) return "GVETX1002";
-    if (b == a + 1 && a >= 2 && a <= 4) return "GVETX1003";
-  }
-  switch (oldCard.Cqualitymax()) {
-    case 3: return "GVETX1004";
-    case 4: return "GVETX1005";
-    case 5: return "GVETX1006";
-    default: return "";
-  }
-}
-
 }  // namespace model::cards

@@ -50,7 +50,5 @@ int32_t movieRate(const EffectFPSModel& movie, double replaySpeed);
 bool moviePlayable(const EffectFPSModel& movie);
 inline constexpr double kBossScale = 1.33;
 
-// The evolution screen's hint between an old and a new card row; empty for none.
-std::string_view evolutionHint(const RoleCardModel& oldCard, const RoleCardModel& newCard);
 
 }  // namespace model::cards

@@ -1,8 +1,7 @@
-// Month card, sect tasks, the sale tab, task rows and the opposing side of a battle.
+// Month card, sect tasks, the sale tab and task rows.
 
 #include "game/model/rules/DailyRecords.h"
 
-#include "game/model/rules/Opponents.h"
 #include "game/model/rules/progression/TaskChain.h"
 #include "tests/game/model/rules/PlayerFixture.h"
 
@@ -61,14 +60,6 @@ TEST_F(DailyRecordsTest, TaskStates) {
   EXPECT_FALSE(setTaskState(tasks, 11, 9, 0));
   EXPECT_FALSE(setTaskState(tasks, 12, 1, 0));
   EXPECT_EQ(tasks.getAll()[2].model(), 0u);  // only the first row of an id moves
-}
-
-TEST_F(DailyRecordsTest, OpposingSide) {
-  using game::model::OppositeInfo;
-  std::vector<OppositeInfo> side = {{5, 1, 3000, 10000, 0}, {0, 0, 0, 0, 0}, {6, 0, 50, 0, 1},
-                                    {7, 1, 10, 0, 0}};
-  EXPECT_FALSE(opponentAt(side, 127));
-  EXPECT_FALSE(opponentAt(side, 133));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/model/rules/Evolution.h"
 #include "tests/game/model/read/ConfigRows.h"
 
 namespace model::cards {
@@ -41,11 +42,11 @@ TEST(BattleDisplayRulesTest, MovieRatesAndEvolutionHints) {
                                      row({{"card_id", 4}, {"Cquality", 5}, {"CtupoLV", 3}, {"Cqualitymax", 5}}),
                                      row({{"card_id", 5}, {"Cquality", 3}, {"Cqualitymax", 4}})}));
   auto c = [&](int id) { return *cards.getItem("card_id", id); };
-  EXPECT_EQ(evolutionHint(c(1), c(2)), "GVETX1002");
-  EXPECT_EQ(evolutionHint(c(2), c(3)), "GVETX1002");
-  EXPECT_EQ(evolutionHint(c(3), c(4)), "GVETX1003");
-  EXPECT_EQ(evolutionHint(c(5), c(5)), "GVETX1005");
-  EXPECT_EQ(evolutionHint(c(2), c(5)), "");
+  EXPECT_EQ(rules::evolutionHint(c(1), c(2)), "GVETX1002");
+  EXPECT_EQ(rules::evolutionHint(c(2), c(3)), "GVETX1002");
+  EXPECT_EQ(rules::evolutionHint(c(3), c(4)), "GVETX1003");
+  EXPECT_EQ(rules::evolutionHint(c(5), c(5)), "GVETX1005");
+  EXPECT_EQ(rules::evolutionHint(c(2), c(5)), "");
 }
 
 }  // namespace

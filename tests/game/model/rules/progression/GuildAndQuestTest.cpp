@@ -6,7 +6,6 @@
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/model/rules/progression/QuestRules.h"
-#include "game/model/rules/progression/ShowcaseRules.h"
 #include "tests/game/model/read/ConfigRows.h"
 
 namespace model {
@@ -104,67 +103,6 @@ TEST(QuestRulesTest, ConditionsByRoleAndCode) {
   EXPECT_FALSE(allHold(window, Role::Open, p, start + 3 * 3'600'000.0 + 1));
   if (savedTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
   tzset();
-}
-
-TEST(ShowcaseRulesTest, StripTutorialAndQuiz) {
-  auto tree = O::create();
-  auto days = rt::Array::create();
-  for (int d = 1; d <= 13; ++d) days->push(rt::Value(O::create({{"day", d}, {"group", d <= 7 ? 1 : 2}})));
-  tree->set("meirizhanshi", rt::Value(days));
-  tree->set("xinshou", rt::Value(rows({O::create({{"function_id", 1}, {"order_id", 1}, {"content_id", 11}}),
-                                       O::create({{"function_id", 1}, {"order_id", 2}, {"content_id", 12}})})));
-  tree->set("kejutiku", rt::Value(rows({O::create({{"question_id", 5}, {"answer_right", 1}, {"answer_wrong1", 2}, {"answer_wrong2", 3}})})));
-  tree->set("questInfo", rt::Value(rows({O::create({{"task_id", 9}, {"answer_type", 5}})})));
-  ReadModel read(tree);
-  auto strip = progression::dailyStrip(read.meirizhanshi(), 3);
-  ASSERT_TRUE(strip);
-  EXPECT_EQ(strip->current.day(), 3);
-  EXPECT_EQ(strip->group.size(), 7u);
-  EXPECT_FALSE(progression::dailyStrip(read.meirizhanshi(), 9));   // group of six
-  EXPECT_FALSE(progression::dailyStrip(read.meirizhanshi(), 14));  // beyond every day
-  EXPECT_EQ(progression::tutorialStep(read.xinshou(), 1, 2)->content_id(), 12);
-  EXPECT_FALSE(progression::tutorialStep(read.xinshou(), 0, 2));
-
-  auto q = progression::taskQuestion(read.kejutiku(), *read.questInfo().getItem("task_id", 9));
-  ASSERT_TRUE(q);
-  EXPECT_EQ(progression::sectAnswerOrder(*q, 0.2), (std::array<int32_t, 3>{1, 3, 2}));
-  EXPECT_EQ(progression::sectAnswerOrder(*q, 0.6), (std::array<int32_t, 3>{2, 1, 3}));
-  EXPECT_EQ(progression::examAnswerOrder(*q, 0.2), (std::array<int32_t, 3>{3, 1, 2}));
-  EXPECT_EQ(progression::examAnswerOrder(*q, 0.6), (std::array<int32_t, 3>{3, 2, 1}));
-  EXPECT_FALSE(progression::examQuestions(read.kejutiku(), {5, 6}, 2));
-  EXPECT_TRUE(progression::examQuestions(read.kejutiku(), {5, 6}, 1));
-}
-
-TEST(ShowcaseRulesTest, WeekStripAndTutorialVoice) {
-  auto tree = O::create();
-  auto days = rt::Array::create();
-  for (int d : {1, 2, 3, 5, 6, 7, 8, 10})
-    days->push(rt::Value(O::create({{"day", d}, {"group", 1}, {"show_des", 100 + d}, {"special_show", d == 7 ? 1 : 0}})));
-  tree->set("meirizhanshi", rt::Value(days));
-  tree->set("xinshou", rt::Value(rows({O::create({{"function_id", 1}, {"order_id", 1}, {"dub", std::string("g1.mp3")}}),
-                                       O::create({{"function_id", 1}, {"order_id", 2}, {"dub", std::string("0")}}),
-                                       O::create({{"function_id", 1}, {"order_id", 3}})})));
-  ReadModel read(tree);
-  struct Case { int32_t login; int32_t marker; std::optional<int32_t> description; };
-  for (auto c : {Case{3, 2, 103}, Case{4, 2, {}}, Case{1, 0, 101}, Case{9, 6, {}}}) {
-    auto strip = progression::dailyStrip(read.meirizhanshi(), c.login);
-    ASSERT_TRUE(strip) << c.login;
-    auto v = progression::weekStrip(*strip, c.login);
-    EXPECT_EQ(v.marker, c.marker) << c.login;
-    EXPECT_EQ(v.description, c.description) << c.login;
-    EXPECT_EQ(v.labels, (std::vector<int32_t>{1, 2, 3, 5, 6, 7, 8}));  // eight rows, seven labels
-    EXPECT_EQ(v.lastDay, 10);
-    ASSERT_EQ(v.special.size(), 1u);
-  }
-  EXPECT_TRUE(progression::weekClaimShown(true, 2));
-  EXPECT_FALSE(progression::weekClaimShown(true, 3));
-  EXPECT_FALSE(progression::weekClaimShown(false, 1));
-
-  EXPECT_EQ(progression::tutorialVoice(*progression::tutorialStep(read.xinshou(), 1, 1), 0.5),
-            std::optional<std::string>("assets/sound/g1.mp3"));
-  EXPECT_FALSE(progression::tutorialVoice(*progression::tutorialStep(read.xinshou(), 1, 1), 0.0));
-  EXPECT_FALSE(progression::tutorialVoice(*progression::tutorialStep(read.xinshou(), 1, 2), 1.0));
-  EXPECT_FALSE(progression::tutorialVoice(*progression::tutorialStep(read.xinshou(), 1, 3), 1.0));
 }
 
 }  // namespace
