@@ -31,13 +31,4 @@ rt::Status AppStorePurchases::finished(const std::string& identifier) {
   return save_();
 }
 
-std::optional<TransactionInfo> AppStorePurchases::takeForResubmission(uint32_t accountId, uint32_t gameUserId) {
-  for (auto& record : sys_.AppTransaction().getAll()) {
-    if (record.complete() || record.accountId() != accountId || record.gameUserId() != gameUserId) continue;
-    record.setSendTimes(record.sendTimes() + 1);
-    return record;
-  }
-  return std::nullopt;
-}
-
 }  // namespace model

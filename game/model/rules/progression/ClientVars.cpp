@@ -50,21 +50,6 @@ int64_t parseInteger(std::string_view text) {
   return rt::wholeNumberOr<int64_t>(d, 0);
 }
 
-std::vector<std::string> parseList(std::string_view text) {
-  std::vector<std::string> out;
-  if (text.empty()) return out;
-  if (!text.empty() && text.front() == '"') text.remove_prefix(1);
-  if (!text.empty() && text.back() == '"') text.remove_suffix(1);
-  size_t start = 0;
-  while (true) {
-    size_t comma = text.find(',', start);
-    out.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return out;
-}
-
 std::optional<int64_t> integerDefault(std::string_view key) {
   auto it = integerDefaults().find(key);
   if (it == integerDefaults().end()) return std::nullopt;
@@ -84,36 +69,9 @@ int64_t ClientVars::integer(std::string_view key, std::optional<int64_t> fallbac
   return integerDefault(key).value_or(0);
 }
 
-bool ClientVars::flag(std::string_view key, bool whenMissing) const {
-  auto t = text(key);
-  return t ? *t == "1" : whenMissing;
-}
-
 bool ClientVars::flagByInteger(std::string_view key, bool whenMissing) const {
   auto t = text(key);
   return t ? parseInteger(*t) == 1 : whenMissing;
-}
-
-std::optional<std::vector<std::string>> ClientVars::list(std::string_view key) const {
-  auto t = text(key);
-  if (!t) return std::nullopt;
-  return parseList(*t);
-}
-
-bool ClientVars::canImperial() const {
-  auto t = text("canImperial");
-  return t && *t != "0";
-}
-
-std::optional<std::string> ClientVars::forumAddress(std::string_view editionKey) const {
-  auto prefix = text("bbsFix");
-  if (!prefix) return std::nullopt;
-  if (auto a = text(*prefix + std::string(editionKey))) return a;
-  return text(*prefix + "default");
-}
-
-std::vector<std::string> ClientVars::termsPages(std::string_view editionKey) const {
-  return list("rule_" + std::string(editionKey)).value_or(std::vector<std::string>{});
 }
 
 }  // namespace model::progression

@@ -77,12 +77,6 @@ TEST(ClientVarsTest, FormsAndDefaults) {
   EXPECT_EQ(v.integer("clrFriendCDPoint"), 2000);
   EXPECT_EQ(v.integer("washponitmax"), 10);
   EXPECT_EQ(v.integer("AllianceFightMax"), 3);
-  EXPECT_TRUE(v.flag("on"));
-  EXPECT_FALSE(v.flag("two"));
-  EXPECT_TRUE(v.showBBS());
-  EXPECT_FALSE(v.mulPayPt());
-  EXPECT_FALSE(v.canImperial());
-  EXPECT_EQ(v.forumAddress("ios"), std::optional<std::string>("http://f"));
   EXPECT_EQ(v.integer("AllianceDismissTime"), 259200);  // one default, the guild detail screen's too
   EXPECT_TRUE(v.flagByInteger("pushNoticeIOS")) << "1.0 reads as 1";
   EXPECT_FALSE(v.flagByInteger("two"));

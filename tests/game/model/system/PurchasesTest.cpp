@@ -67,13 +67,6 @@ TEST_F(PurchasesTest, GoogleClearDropsTheFirstOfTwoAndResubmissionMatchesThePlay
   auto left = sys.GoogleTransaction().getAll();
   ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(left[0].date(), 2);
-
-  auto picked = ledger.takeForResubmission(7, 12);
-  ASSERT_TRUE(picked.has_value());
-  EXPECT_EQ(picked->date(), 2);
-  EXPECT_EQ(picked->sendTimes(), 1u);
-  EXPECT_EQ(left[1].getObject()->has("sendTimes"), false);  // the other player's record untouched
-  EXPECT_FALSE(ledger.takeForResubmission(9, 9).has_value());
 }
 
 TEST_F(PurchasesTest, AppStoreRecordsAreUniqueByIdentifierAndNeedAReceipt) {
