@@ -26,9 +26,4 @@ rt::Result<std::optional<TransactionInfo>> AppStorePurchases::recordPaid(const A
   return std::optional<TransactionInfo>(record);
 }
 
-rt::Status AppStorePurchases::finished(const std::string& identifier) {
-  if (!sys_.AppTransaction().delItem("identifier", identifier)) return rt::okStatus();
-  return save_();
-}
-
 }  // namespace model
