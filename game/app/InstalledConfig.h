@@ -12,6 +12,7 @@
 #include "engine/base/Status.h"
 #include "engine/value/Object.h"
 #include "engine/value/Value.h"
+#include "game/model/rules/progression/ClientVars.h"
 #include "game/model/system_root.h"
 
 namespace model {
@@ -27,9 +28,9 @@ namespace app {
 
 // The built-in web endpoints, used where the tables name none: fixed paths on the installation's web host.
 inline constexpr std::string_view kReportPath = "/client/log/";
-inline constexpr std::string_view kGoodsPath = "/getGameGoodsList.php";
-inline constexpr std::string_view kClientLogPath = "/api/clientdata.php";
-inline constexpr std::string_view kOfferWallPath = "/api/datarepos/receive.php";
+using model::progression::kClientLogPath;
+using model::progression::kOfferWallPath;
+inline constexpr std::string_view kGoodsPath = model::progression::kGoodsListPath;
 inline constexpr std::string_view kReportField = "message";
 
 // A built-in endpoint: `path` on `webHost` (scheme and authority, a trailing "/" allowed). Empty when the host

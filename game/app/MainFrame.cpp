@@ -37,6 +37,7 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_user.h"
 #include "game/model/read_copy.h"
+#include "game/model/rules/progression/ClientVars.h"
 #include "game/model/rules/progression/TableRules.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_account.h"
@@ -712,8 +713,7 @@ void MainFrame::assetsComplete() {
     ControllerStart start;
     if (slot->field == "pushNoticeManage") {
       const char* var = frame::g::status().osType() == "IOS" ? "pushNoticeIOS" : "pushNoticeAndroid";
-      const auto allowed = clientVar(all.read(), var);
-      if (!allowed || rt::Value(*allowed).toInt32() != 1) continue;
+      if (!model::progression::ClientVars(all.read().clientVarsConfig()).flagByInteger(var)) continue;
       make(*slot, start);
       continue;
     }

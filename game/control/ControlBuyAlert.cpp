@@ -17,6 +17,8 @@
 #include "game/control/Scene.h"
 #include "game/model/info_guild.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/PlayerRecord.h"
+#include "game/model/rules/progression/GuildRules.h"
 #include "game/model/rules/progression/TableRules.h"
 #include "game/net/guild.h"
 #include "game/net/task.h"
@@ -437,13 +439,10 @@ void ControlBuyAlert::onStockReply(const Stock& s, net::SC_PACK_PLAYER_BOUGHT_RS
   }
   auto user = info_.user();
   if (s.energy) {
-    user.setBuyedEnergyNum(static_cast<int32_t>(clampedSum(user.buyedEnergyNum(), 1)));
-    user.setEnergy(static_cast<int32_t>(clampedSum(user.energy(), user.energyMax())));
+    model::rules::buyEnergy(user, this->*(s.price));
   } else {
-    user.setBuyedPowerNum(static_cast<int32_t>(clampedSum(user.buyedPowerNum(), 1)));
-    user.setPower(static_cast<int32_t>(clampedSum(user.power(), user.powerMax())));
+    model::rules::buyPower(user, this->*(s.price));
   }
-  user.setRmb(user.rmb() - this->*(s.price));
   successAlert(s.field, "GZD00017", "GZD00018");
 }
 
@@ -524,12 +523,11 @@ void ControlBuyAlert::onCardBagReply(net::SC_PACK_PLAYER_BOUGHT_RS& rs) {
   const std::string field(keys::kPromptBuyBag);
   if (rs.miBoughtType == static_cast<uint8_t>(BoughtType::CardBag)) {
     auto user = info_.user();
-    user.setBuyedRoleCardNum(user.buyedRoleCardNum() + 1);
     // The charge is read again: the VIP level may have risen since the offer.
     auto tables = read();
     const auto own = tables ? tables->vipLevel().getItem("vip_lv", static_cast<int32_t>(user.vip()))
                             : std::optional<model::VipLevelModel>();
-    user.setRmb(user.rmb() - (own ? own->package_price() : 0));
+    model::rules::buyCardBag(user, own ? own->package_price() : 0);
     successAlert(field, "GZS00016", "GZS00017");
     return;
   }
@@ -580,13 +578,14 @@ rt::Value ControlBuyAlert::buyBangPaiZhan(rt::Args args) {
     case Gate::Offer:
       break;
   }
-  const auto price = tables->bangpaizhanjiage().getItem("num", static_cast<int32_t>(war->miBuyFightingCount) + 1);
+  const auto price =
+      model::progression::warTicketPrice(tables->bangpaizhanjiage(), static_cast<int32_t>(war->miBuyFightingCount) + 1);
   if (!price) {
     errorLine("帮战价格表中没有这一次: " + std::to_string(war->miBuyFightingCount + 1));
     failureAlert();
     return rt::Value();
   }
-  buyBangPaiZhanCost = static_cast<int32_t>(std::min<int64_t>(std::llabs(price->price()), 0x7FFFFFFF));
+  buyBangPaiZhanCost = *price;
   std::weak_ptr<ControlBuyAlert> weak = sharedAs(this);
   Button buy{"BZ000031", [weak] {
                if (auto self = weak.lock()) self->buyGuildWarFight();

@@ -13,6 +13,7 @@
 #include "game/model/info_friend.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/cards/CampaignRules.h"
 #include "game/model/rules/progression/ClientVars.h"
 #include "game/net/combat.h"
 #include "lib/data/CustomByteArray.h"
@@ -121,9 +122,9 @@ void ControlRound::countClear(const model::BattleModel& battle) {
   auto user = info_.user();
   if (const ::model::ReadModel* tables = read()) {
     if (auto row = tables->copySmall().getItem("gate_id", static_cast<int32_t>(gate))) {
-      user.setEnergy(user.energy() - row->need_energy());
-      user.setGold(user.gold() - row->need_tael());
-      user.setRmb(user.rmb() - row->need_money());
+      using namespace ::model::cards;
+      if (auto cost = fightCharge(*row, FightKind::Campaign, FightReply::Result, static_cast<int32_t>(battle.combatResult)))
+        payFight(user, *cost);
     }
   }
   user.setPower(static_cast<int32_t>(battle.curSpirit));

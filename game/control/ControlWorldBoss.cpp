@@ -5,6 +5,7 @@
 #include "game/control/ControlKeys.h"
 #include "game/control/ControlPK.h"
 #include "game/model/info_copy.h"
+#include "game/model/rules/cards/CampaignRules.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
 #include "game/model/system_temp.h"
@@ -60,9 +61,8 @@ void ControlWorldBoss::onStartReply(net::SC_PACK_PLAYER_BOSS_INST_START_RS& rs, 
   auto user = info_.user();
   if (const ::model::ReadModel* tables = read()) {
     if (auto row = tables->copySmall().getItem("gate_id", static_cast<int32_t>(info_.copy().small()))) {
-      user.setEnergy(user.energy() - row->need_energy());
-      user.setGold(user.gold() - row->need_tael());
-      user.setRmb(user.rmb() - row->need_money());
+      using namespace ::model::cards;
+      if (auto cost = fightCharge(*row, FightKind::WorldBoss, FightReply::Start, 0)) payFight(user, *cost);
     }
   }
   user.setPower(static_cast<int32_t>(rs.miCurSpirit));

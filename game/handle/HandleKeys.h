@@ -65,7 +65,6 @@ inline constexpr std::string_view kUnknownTaskKind = "服务器传过的任务�
 inline constexpr std::string_view kAwardApplied = "领奖更新本地数据完成并播放动画...";
 
 // Client variables.
-inline constexpr std::string_view kSectCount = "sectCount";
 
 // Guild, guild war, friends, world boss and guild-lottery cool-downs.
 using game::control::keys::kBuyPrompt;

@@ -1,6 +1,7 @@
 #include "game/handle/LoginManager.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/value/Array.h"
 #include "engine/value/Json.h"
@@ -22,10 +23,13 @@
 #include "game/model/info_arena.h"
 #include "game/model/info_friend.h"
 #include "game/model/info_user.h"
+#include "game/model/rules/Assists.h"
 #include "game/model/rules/CardStats.h"
 #include "game/model/rules/ItemRules.h"
 #include "game/model/rules/LineUp.h"
 #include "game/model/rules/progression/ClientVars.h"
+#include "game/model/rules/progression/TaskChain.h"
+#include "game/model/system/DebugAccount.h"
 #include "game/model/system/SavedAccounts.h"
 #include "game/model/system_edition.h"
 #include "game/model/system_root.h"
@@ -74,14 +78,18 @@ void wrongIdAlert(const RequestFault& fault) {
 }
 
 // The endings of a zone-side request other than success: a refusal shows the server's text, another id
-// reopens the login window, a short body tells the caller's failure, as does a lost request (`lost` runs
-// instead when given).
+// reopens the login window, a short body shows the connection's failure alert and tells the caller's
+// failure, as does a lost request (`lost` runs instead when given). Every ending of the login's road is
+// one the player sees: a reply that never decodes would otherwise leave the login window waiting.
 FaultHandler zoneSide(Callback failure, std::function<void()> lost = {}) {
   return [failure = std::move(failure), lost = std::move(lost)](const RequestFault& fault) {
     switch (fault.why) {
       case RequestFailure::Refused: all().socketError(fault.result); return;
       case RequestFailure::WrongId: all().socketIdError(); return;
-      case RequestFailure::ShortBody: run(failure); return;
+      case RequestFailure::ShortBody:
+        roadAlert(keys::kConnectFailTitle, lang(keys::kConnectFailContent), keys::kConnectFailExit);
+        run(failure);
+        return;
       case RequestFailure::NoReply:
         if (lost) {
           lost();
@@ -108,16 +116,10 @@ void sendServerZone(Callback success, Callback failure) {
           roadAlert(keys::kNoZones, [success, failure] { sendServerZone(success, failure); });
           return;
         }
+        std::vector<model::rules::ServerZone> zones;
+        for (const auto& zone : *rs.moZoneList) zones.push_back({zone->miStatus, zone->miZoneID, zone->mstrZoneName});
         auto rows = all().info().zoneCfg();
-        rows.delAll();
-        for (const auto& zone : *rs.moZoneList) {
-          model::ZoneCfgModel row;
-          row.setMiPlatformID(platformId());
-          row.setMiStatus(zone->miStatus);
-          row.setMiZoneID(zone->miZoneID);
-          row.setMstrZoneName(zone->mstrZoneName);
-          rows.addItem(row);
-        }
+        model::rules::storeZones(rows, zones, platformId());
         run(success);
       },
       [failure](const RequestFault& fault) {
@@ -341,7 +343,7 @@ void LoginManager::getZoneEntry(Callback success, Callback failure) {
   auto& info = all().info();
   auto& sys = all().sys();
   // The debug account id stands in only on debug runs.
-  if (sys.Debug() && sys.inpotID() != 0) info.setAccountID(sys.inpotID());
+  if (const uint32_t debugId = model::effectiveInpotID(sys)) info.setAccountID(debugId);
   const auto zone = ZoneVO::published();
   if (!zone) {
     frame::g::log().pushLog(source(), frame::LogType::_ErrorLog, "getZoneEntry: no zone chosen");
@@ -403,7 +405,8 @@ void LoginManager::enterGame(Callback success, Callback failure) {
 
 void LoginManager::getGoodsList(Callback success, Callback failure) {
   request(
-      std::make_shared<CS_PACK_PLAYER_PROPS_LIST_RQ>(), {.repeat = 2, .keepConnection = true}, nullptr,
+      // The connection's alert after the re-sends: without it a bag that never comes stops the login unseen.
+      std::make_shared<CS_PACK_PLAYER_PROPS_LIST_RQ>(), kKeep, nullptr,
       [success = std::move(success)](SC_PACK_PLAYER_PROPS_LIST_RS& rs) {
         onGoods(rs);
         run(success);
@@ -440,7 +443,7 @@ void LoginManager::applyProgress(const SC_PACK_PLAYER_PROGRESS_DATA_RS1& reply, 
   if (quests) quests->filterTaskList(reply);
   auto& info = all().info();
   const auto varsTable = all().read().clientVarsConfig();
-  const int64_t sectLimit = model::progression::ClientVars(varsTable).integer(keys::kSectCount, 20);
+  const int64_t sectLimit = model::progression::sectAllowance(varsTable);
   for (const auto& task : *reply.moTypeTasks) {
     if (task->miTaskState == 1) {
       auto sect = info.sect();

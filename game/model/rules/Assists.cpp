@@ -1,36 +1,8 @@
 #include "game/model/rules/Assists.h"
 
-#include <cmath>
-
 #include "frame/g.h"
 
 namespace model::rules {
-
-size_t addAssists(StrangerModel_ArrayLib& list, const std::vector<ServerAssist>& records, double deviceMs) {
-  size_t added = 0;
-  const double nowSec = std::floor(deviceMs / 1000);
-  for (const auto& r : records) {
-    if (list.getItem("id", static_cast<double>(r.id))) continue;
-    StrangerModel row;
-    row.setId(r.id);
-    row.setName(r.name);
-    row.setLoginedTime(r.loginedTime);
-    row.setStatus(r.status);
-    row.setFriendLv(r.friendLv);
-    row.setFriendPower(r.friendPower);
-    row.setRelation(r.relation);
-    row.setCaptionCardTypeId(r.captainTypeId);
-    row.setCaptionCardLv(r.captainLv);
-    row.setFriendBlessing(static_cast<uint32_t>(nowSec + r.cooldownSeconds));
-    list.addItem(row);
-    ++added;
-  }
-  return added;
-}
-
-bool assistFetchNeeded(size_t assistRows, size_t availableFriends) {
-  return assistRows < 2 || assistRows + availableFriends < 5;
-}
 
 InfoRoleCardModel assistCard(StrangerModel& row) {
   InfoRoleCardModel card = row.card();

@@ -142,11 +142,6 @@ std::string_view equipComposedText(int32_t quality) {
   }
 }
 
-FragmentProgress roleProgress(const FragmentEntry& e, uint32_t universal) {
-  const bool ok = roleComposable(e, universal);
-  return {ok ? e.need : e.count + usableUniversal(e, universal), e.need, ok};
-}
-
 InheritPreview inheritPreview(const ReadModel& read, const InheritInput& in) {
   InheritPreview p;
   if (!in.mainType || !in.materialType) return p;

@@ -101,12 +101,6 @@ FragmentShares fragmentShares(const FragmentEntry& e, uint32_t universal, bool u
 std::string_view roleComposeText(int32_t quality, bool withUniversal);
 std::string_view equipComposeText(int32_t quality);
 std::string_view equipComposedText(int32_t quality);
-// The progress of a role row: the value shown and whether it may be composed.
-struct FragmentProgress {
-  uint32_t value = 0, max = 0;
-  bool composable = false;
-};
-FragmentProgress roleProgress(const FragmentEntry& e, uint32_t universal);
 
 // --- Inheritance -----------------------------------------------------------------------------------------
 struct InheritCard {

@@ -30,22 +30,6 @@ void monthCardDailyReset(MonthCardModel& card, double nowSec) {
   monthCardRunning(card, nowSec);
 }
 
-uint32_t sectAllowance(const ReadModel& read) {
-  return static_cast<uint32_t>(std::max<int64_t>(0, progression::ClientVars(read.clientVarsConfig()).integer("sectCount")));
-}
-
-void handInSectTask(SectModel& sect, uint32_t nextTaskId, const ReadModel& read) {
-  const uint32_t allowance = sectAllowance(read);
-  if (sect.sect_task_num() < allowance) sect.setSect_task_num(sect.sect_task_num() + 1);
-  sect.setCur_task_id(nextTaskId);
-  sect.setCur_task_state(0);
-}
-
-uint32_t sectTasksLeft(const SectModel& sect, const ReadModel& read) {
-  const uint32_t allowance = sectAllowance(read);
-  return sect.sect_task_num() < allowance ? allowance - sect.sect_task_num() : 0;
-}
-
 void sectDailyReset(SectModel& sect) {
   sect.setSect_task_num(0);
   sect.setCur_task_id(0);
@@ -59,16 +43,6 @@ uint32_t saleTab(SessionVarsModel& vars) {
   return 1;
 }
 
-void toggleSelection(const std::shared_ptr<rt::Array>& selection, uint32_t id) {
-  auto& items = selection->items();
-  auto it = std::find_if(items.begin(), items.end(), [id](const rt::Value& v) { return v.toUint32() == id; });
-  if (it != items.end()) {
-    items.erase(it);
-  } else {
-    items.push_back(rt::Value(static_cast<double>(id)));
-  }
-}
-
 bool setTaskState(TasksModel_ArrayLib& tasks, uint32_t id, uint32_t state, uint32_t times) {
   if (state > 3) return false;
   auto row = tasks.getItem("id", static_cast<double>(id));
@@ -76,47 +50,6 @@ bool setTaskState(TasksModel_ArrayLib& tasks, uint32_t id, uint32_t state, uint3
   row->setModel(state);
   row->setTimes(times);
   return true;
-}
-
-uint32_t finishableTasks(const TasksModel_ArrayLib& tasks) {
-  return static_cast<uint32_t>(tasks.getList("model", 2.0).size());
-}
-
-void createTaskRows(TasksModel_ArrayLib& tasks, const std::vector<OpeningCondition>& conditions) {
-  tasks.delAll();
-  for (const auto& c : conditions) {
-    if (!c.playId || (*c.playId != 0 && *c.playId != 3)) continue;
-    TasksModel row;
-    row.setId(c.taskId);
-    row.setModel(0);
-    tasks.addItem(row);
-  }
-}
-
-void applyTaskProgress(TasksModel_ArrayLib& tasks, const std::vector<TaskProgress>& records,
-                       const TaskCheck& finishes) {
-  for (const auto& r : records) {
-    const uint32_t state = r.state == 1 && finishes && finishes(r.id) ? 2 : r.state;
-    setTaskState(tasks, r.id, state, r.times);
-  }
-}
-
-void applyHandIn(TasksModel_ArrayLib& tasks, uint32_t handedIn, const std::vector<uint32_t>& notCompleted,
-                 const std::vector<uint32_t>& next, const TaskCheck& finishes) {
-  auto first = [&tasks](uint32_t id) { return tasks.getItem("id", static_cast<double>(id)); };
-  for (uint32_t id : notCompleted)
-    if (auto row = first(id)) row->setModel(0);
-  if (auto row = first(handedIn)) row->setModel(3);
-  for (uint32_t id : next) {
-    auto row = first(id);
-    if (!row || (row->model() != 0 && row->model() != 3)) continue;
-    row->setModel(finishes && finishes(id) ? 2 : 1);
-  }
-}
-
-void markMonthCardTask(TasksModel_ArrayLib& tasks, uint32_t taskId, bool cardRunning) {
-  auto row = tasks.getItem("id", static_cast<double>(taskId));
-  if (row && cardRunning && row->model() != 3) row->setModel(2);
 }
 
 }  // namespace model::rules

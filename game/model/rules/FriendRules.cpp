@@ -32,16 +32,6 @@ size_t friendPlace(const std::vector<FriendKey>& rows, FriendKey added) {
   return static_cast<size_t>(at - rows.begin());
 }
 
-std::vector<FriendModel> sortFriends(const std::vector<FriendModel>& friends) {
-  std::vector<FriendKey> keys;
-  keys.reserve(friends.size());
-  for (const auto& f : friends) keys.push_back(friendKey(f));
-  std::vector<FriendModel> out;
-  out.reserve(friends.size());
-  for (size_t i : friendOrder(keys)) out.push_back(friends[i]);
-  return out;
-}
-
 uint32_t collectionSecondsLeft(uint32_t swapPropTime) {
   return swapPropTime >= kCollectionPeriod ? 0 : kCollectionPeriod - swapPropTime;
 }

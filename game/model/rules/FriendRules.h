@@ -36,8 +36,6 @@ std::vector<size_t> friendOrder(const std::vector<FriendKey>& keys);
 // The row at which a friend appended to the list stands, given the keys of the rows in row order: after
 // every row whose key is not below its own.
 size_t friendPlace(const std::vector<FriendKey>& rows, FriendKey added);
-// The friends in row order.
-std::vector<FriendModel> sortFriends(const std::vector<FriendModel>& friends);
 
 // The daily collection opens this many seconds after the last one.
 inline constexpr uint32_t kCollectionPeriod = 86400;

@@ -69,10 +69,6 @@ StoreResult storeMessages(InfoModel& info, const std::vector<ServerMessage>& bat
   return out;
 }
 
-uint32_t messageAge(const MessageModel& row) {
-  return rt::clampedWholeNumber<uint32_t>(std::floor(row.send_time()));
-}
-
 AgeText ageText(uint32_t s) {
   if (s >= 86400) return {"GGM20001", s / 86400};
   if (s >= 3600) return {"GGM20002", s / 3600};

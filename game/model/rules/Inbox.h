@@ -48,8 +48,6 @@ struct StoreResult {
 // time. An empty batch changes nothing.
 StoreResult storeMessages(InfoModel& info, const std::vector<ServerMessage>& batch, double nowMs);
 
-// The row's age in whole seconds.
-uint32_t messageAge(const MessageModel& row);
 
 // The age text's language id and number: days, hours (3,600 s), minutes (60 s), or "GGM20004" with 0.
 struct AgeText {

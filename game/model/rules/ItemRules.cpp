@@ -135,27 +135,6 @@ std::vector<AwardItem> addAwardItems(PropsModel_ArrayLib& props, const std::vect
   return merged;
 }
 
-namespace {
-bool spend(PropsModel_ArrayLib& props, std::optional<PropsModel> item, std::string_view column, uint32_t key,
-           uint32_t units) {
-  if (!item) return false;
-  if (item->count() <= units) {
-    props.delItem(column, asId(key));
-  } else {
-    item->setCount(item->count() - units);
-  }
-  return true;
-}
-}  // namespace
-
-bool spendItem(PropsModel_ArrayLib& props, uint32_t serverId, uint32_t units) {
-  return spend(props, props.getItem("serverId", asId(serverId)), "serverId", serverId, units);
-}
-
-bool spendUniversalFragment(PropsModel_ArrayLib& props, uint32_t units) {
-  return spend(props, props.getItem("planId", asId(kUniversalFragment)), "planId", kUniversalFragment, units);
-}
-
 size_t equipmentCount(const PropsModel_ArrayLib& props) {
   return props.getList("type", asId(kGoodsEquipment)).size();
 }

@@ -44,11 +44,6 @@ struct AwardItem {
   bool appended = false;
 };
 std::vector<AwardItem> addAwardItems(PropsModel_ArrayLib& props, const std::vector<ItemRecord>& items);
-// Takes `units` off the stack with that id; a stack that would reach 0 or less is removed. False when the
-// id is not held.
-bool spendItem(PropsModel_ArrayLib& props, uint32_t serverId, uint32_t units);
-// The same for the universal fragment, found by its kind id whatever its position.
-bool spendUniversalFragment(PropsModel_ArrayLib& props, uint32_t units);
 // Number of equipment instances, for the bag limit.
 size_t equipmentCount(const PropsModel_ArrayLib& props);
 

@@ -60,21 +60,6 @@ void fillFromCardList(UserTeamModel& team, WarTeamModel& war, const std::vector<
   }
 }
 
-void fillForRoleCreation(UserTeamModel& team, WarTeamModel& war, uint32_t captain,
-                         const std::vector<uint32_t>& awardCards) {
-  team.setItem1(captain);
-  uint32_t k = 2;
-  for (uint32_t id : awardCards) {
-    if (k > 5) break;
-    if (id == captain) continue;
-    setSlotCard(team, k++, id);
-  }
-  for (; k <= 5; ++k) setSlotCard(team, k, 0);
-  for (uint32_t s = 6; s <= 8; ++s) setSlotCard(team, s, 0);
-  const uint32_t sizes[kPositions] = {1, 2, 3, 4, 5, 9, 6, 7, 8};
-  for (uint32_t p = 0; p < kPositions; ++p) setPositionSlot(war, p, sizes[p]);
-}
-
 void changeCaptain(UserTeamModel& team, uint32_t newCaptain) {
   const uint32_t old = team.item1();
   for (uint32_t k = 2; k <= kSlots; ++k)
@@ -103,16 +88,6 @@ bool removeFromLineUp(UserTeamModel& team, uint32_t k) {
   return true;
 }
 
-void replaceInLineUp(UserTeamModel& team, uint32_t oldId, uint32_t newId) {
-  if (oldId == 0) return;
-  for (uint32_t k = 1; k <= 8; ++k) {
-    if (slotCard(team, k) == oldId) {
-      setSlotCard(team, k, newId);
-      return;
-    }
-  }
-}
-
 std::array<uint32_t, 9> selectArmyEntries(const UserTeamModel& team) {
   return {team.item1(), team.item2(), team.item3(), team.item4(), team.item5(), 0,
           team.item6(), team.item7(), team.item8()};
@@ -125,21 +100,6 @@ int lineUpRole(const UserTeamModel& team, uint32_t cardId) {
     return k == 1 ? 1 : k <= 5 ? 2 : 3;
   }
   return 0;
-}
-
-bool swapPositions(WarTeamModel& war, const UserTeamModel& team, uint32_t a, uint32_t b, int32_t scardMax) {
-  if (a >= kPositions || b >= kPositions || a == b) return false;
-  const bool benchA = a >= 6, benchB = b >= 6;
-  if (benchA != benchB) return false;
-  const uint32_t sa = positionSlot(war, a), sb = positionSlot(war, b);
-  if (benchA) {
-    if (sa == kAssistSlot || sb == kAssistSlot) return false;
-    if (slotCard(team, sb) == 0) return false;
-    if (static_cast<int64_t>(b) - 6 >= scardMax || static_cast<int64_t>(a) - 6 >= scardMax) return false;
-  }
-  setPositionSlot(war, a, sb);
-  setPositionSlot(war, b, sa);
-  return true;
 }
 
 PositionList positionList(const UserTeamModel& team, const WarTeamModel& war, bool benchOn,

@@ -29,9 +29,6 @@ void setPositionSlot(WarTeamModel& war, uint32_t p, uint32_t slot);
 // The card-list reply's nine combat entries (fronts 0 to 5, bench 6 to 8; missing entries count 0) into
 // the line-up and formation; item1 must already hold the captain.
 void fillFromCardList(UserTeamModel& team, WarTeamModel& war, const std::vector<uint32_t>& entries);
-// Role creation: the captain, up to four further award cards, an empty bench and the default formation.
-void fillForRoleCreation(UserTeamModel& team, WarTeamModel& war, uint32_t captain,
-                         const std::vector<uint32_t>& awardCards);
 // A captain change the server accepted: a slot holding the new captain takes the old one.
 void changeCaptain(UserTeamModel& team, uint32_t newCaptain);
 // Adds to the first empty slot of 2 to 5 or of 6 to 8; false when the group is full.
@@ -39,15 +36,10 @@ bool addToLineUp(UserTeamModel& team, uint32_t cardId, bool bench);
 // Removes slot k (2 to 9): later slots of its group move up and its last slot empties; a main-team removal
 // also empties slot 9. False for another k.
 bool removeFromLineUp(UserTeamModel& team, uint32_t k);
-// An evolved team card's new instance id takes the old one's slot among 1 to 8.
-void replaceInLineUp(UserTeamModel& team, uint32_t oldId, uint32_t newId);
 // The select-army request's nine entries: slots 1 to 5, 0, slots 6 to 8.
 std::array<uint32_t, 9> selectArmyEntries(const UserTeamModel& team);
 // 1 captain, 2 main member, 3 bench, 0 not in the line-up.
 int lineUpRole(const UserTeamModel& team, uint32_t cardId);
-// Swaps the slots of two positions of the formation screen: both front or both bench, a bench target must
-// hold a card and lie within the open bench positions, and the assist never goes to the bench.
-bool swapPositions(WarTeamModel& war, const UserTeamModel& team, uint32_t a, uint32_t b, int32_t scardMax);
 
 struct PositionList {
   std::array<uint32_t, kPositions> cards{};

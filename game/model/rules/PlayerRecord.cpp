@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Numbers.h"
 
@@ -115,15 +116,26 @@ void capFriendship(UserModel& user) {
   if (user.friendship() > 5000) user.setFriendship(5000);
 }
 
+namespace {
+
+// A sum the record's 32-bit fields can hold: a refill over a huge cap stops at the type's end instead of
+// wrapping into a negative stamina.
+int32_t clampedSum(int64_t a, int64_t b) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
 void buyPower(UserModel& user, double price) {
-  user.setBuyedPowerNum(user.buyedPowerNum() + 1);
-  user.setPower(user.power() + user.powerMax());
+  user.setBuyedPowerNum(clampedSum(user.buyedPowerNum(), 1));
+  user.setPower(clampedSum(user.power(), user.powerMax()));
   user.setRmb(user.rmb() - price);
 }
 
 void buyEnergy(UserModel& user, double price) {
-  user.setBuyedEnergyNum(user.buyedEnergyNum() + 1);
-  user.setEnergy(user.energy() + user.energyMax());
+  user.setBuyedEnergyNum(clampedSum(user.buyedEnergyNum(), 1));
+  user.setEnergy(clampedSum(user.energy(), user.energyMax()));
   user.setRmb(user.rmb() - price);
 }
 

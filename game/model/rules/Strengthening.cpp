@@ -47,8 +47,6 @@ int32_t clampI32(int64_t v) {
 
 int32_t getFactor(int32_t quality, const progression::ClientVars& vars) { return cards::strengthenFactor(quality, vars); }
 
-std::string_view skillUpgradeOdds(int64_t value) { return cards::skillEstimateWord(value); }
-
 bool isProtectLv(int32_t userLevel, const progression::ClientVars& vars) {
   const auto text = vars.text("userLvForStrength");
   if (!text) return false;
@@ -213,10 +211,6 @@ std::vector<uint32_t> chosenOf(const MaterialSlots& slots) {
   for (uint32_t id : slots)
     if (id != 0) out.push_back(id);
   return out;
-}
-
-size_t chosenCount(const MaterialSlots& slots) {
-  return static_cast<size_t>(std::count_if(slots.begin(), slots.end(), [](uint32_t id) { return id != 0; }));
 }
 
 bool toggleMaterial(MaterialSlots& slots, uint32_t id, bool chosen) {

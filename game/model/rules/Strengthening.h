@@ -43,8 +43,6 @@ const AttributeKind* attributeKind(std::string_view column);
 
 // The silver factor of the main card's quality (the client variable of its last digit, or its default).
 int32_t getFactor(int32_t quality, const progression::ClientVars& vars);
-// The band text of a skill-up value ("GVSTX0009" to "GVSTX0014").
-std::string_view skillUpgradeOdds(int64_t value);
 // Green cards are spared by the automatic choice while the player's level is at most "userLvForStrength";
 // without the variable nothing is spared.
 bool isProtectLv(int32_t userLevel, const progression::ClientVars& vars);
@@ -94,7 +92,6 @@ std::vector<uint32_t> selectMaterial(const InfoModel& info, const ReadModel& rea
 // --- Pickers ---------------------------------------------------------------------------------------------
 MaterialSlots slotsFrom(const std::vector<uint32_t>& list);  // entries after the sixth are ignored
 std::vector<uint32_t> chosenOf(const MaterialSlots& slots);  // the non-zero slots in order
-size_t chosenCount(const MaterialSlots& slots);
 // A tap on a selectable row: a chosen id leaves (the later ones move left), another takes the first empty
 // slot. False when nothing changed (no slot free).
 bool toggleMaterial(MaterialSlots& slots, uint32_t id, bool chosen);

@@ -58,12 +58,6 @@ double baseValue(const RoleCardModel& row, uint8_t attr, uint32_t level) {
   return base + growth * level / 10;
 }
 
-uint32_t totalFor(const RoleCardModel& row, uint8_t attr, uint32_t level, int32_t trained) {
-  const double v = std::trunc(baseValue(row, attr, level) + trained);
-  if (v <= 0) return 0;
-  return v >= std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max() : static_cast<uint32_t>(v);
-}
-
 GainRange gainRange(bool friendBlessing, bool premiumBlessing) {
   GainRange r;
   if (friendBlessing) r.most += 2;

@@ -28,8 +28,6 @@ void setTrained(InfoRoleCardModel& card, uint8_t attr, int32_t value);
 int32_t trainedIn(const game::net::Stru_CARD_COMBAT_BASE_INFO& info, uint8_t attr);
 // Base + growth x level / 10, its fraction kept.
 double baseValue(const RoleCardModel& row, uint8_t attr, uint32_t level);
-// The whole part of the base value + the trained part, never below 0.
-uint32_t totalFor(const RoleCardModel& row, uint8_t attr, uint32_t level, int32_t trained);
 
 // --- Adding points ---------------------------------------------------------------------------------------
 struct GainRange {

@@ -26,18 +26,4 @@ rt::Result<std::optional<TransactionInfo>> AppStorePurchases::recordPaid(const A
   return std::optional<TransactionInfo>(record);
 }
 
-rt::Status AppStorePurchases::finished(const std::string& identifier) {
-  if (!sys_.AppTransaction().delItem("identifier", identifier)) return rt::okStatus();
-  return save_();
-}
-
-std::optional<TransactionInfo> AppStorePurchases::takeForResubmission(uint32_t accountId, uint32_t gameUserId) {
-  for (auto& record : sys_.AppTransaction().getAll()) {
-    if (record.complete() || record.accountId() != accountId || record.gameUserId() != gameUserId) continue;
-    record.setSendTimes(record.sendTimes() + 1);
-    return record;
-  }
-  return std::nullopt;
-}
-
 }  // namespace model

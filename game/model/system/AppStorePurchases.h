@@ -36,10 +36,6 @@ class AppStorePurchases {
   // None (and nothing saved) for a transaction without a receipt; otherwise the new record, saved.
   rt::Result<std::optional<TransactionInfo>> recordPaid(const AppStoreTransaction& tx, uint32_t accountId,
                                                         uint32_t gameUserId);
-  // Drops the record of a finished transaction and saves; an unknown identifier changes nothing.
-  rt::Status finished(const std::string& identifier);
-  // The first unsettled record of that account and role, its sendTimes raised; none when there is none.
-  std::optional<TransactionInfo> takeForResubmission(uint32_t accountId, uint32_t gameUserId);
 
  private:
   SystemModel sys_;

@@ -36,14 +36,4 @@ rt::Status GooglePlayPurchases::clearOrder(const std::string& transactionId) {
   return save_();
 }
 
-std::optional<GoogleTransactionInfo> GooglePlayPurchases::takeForResubmission(uint32_t accountId,
-                                                                              uint32_t gameUserId) {
-  for (auto& record : sys_.GoogleTransaction().getAll()) {
-    if (record.complete() || record.accountId() != accountId || record.gameUserId() != gameUserId) continue;
-    record.setSendTimes(record.sendTimes() + 1);
-    return record;
-  }
-  return std::nullopt;
-}
-
 }  // namespace model

@@ -47,8 +47,6 @@ class GooglePlayPurchases {
                                                uint32_t accountId, uint32_t gameUserId, double now);
   // Drops the first record of the order, when there is one, and saves.
   rt::Status clearOrder(const std::string& transactionId);
-  // The first unsettled record of that account and role, its sendTimes raised; none when there is none.
-  std::optional<GoogleTransactionInfo> takeForResubmission(uint32_t accountId, uint32_t gameUserId);
 
  private:
   SystemModel sys_;

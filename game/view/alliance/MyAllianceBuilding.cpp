@@ -4,6 +4,7 @@
 
 #include "game/control/Scene.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/GuildRules.h"
 #include "game/model/system_root.h"
 #include "game/view/PanelBanner.h"
 #include "game/view/alliance/AllianceBuildingBar.h"
@@ -38,8 +39,7 @@ void MyAllianceBuilding::moduleAddStage() {
   const double height = std::max(0.0, services().settings().heightCenter() - kListY - kListBelow);
   rows_.clear();
   if (auto tables = services().read())
-    for (const auto& row : tables->bangpaijianzhu().getAll())
-      if (row.display() == 1) rows_.emplace_back(row.getObject());
+    for (const auto& row : model::progression::listedBuildings(tables->bangpaijianzhu())) rows_.emplace_back(row.getObject());
   shown(list_, kit::list<AllianceBuildingBar>(*this, {.name = "buildings", .rect = {kListX, kListY, AllianceBuildingBar::kWidth, height},
                                                       .rowHeight = AllianceBuildingBar::kHeight},
                                               rows_, &AllianceBuildingBar::setInfo));

@@ -60,8 +60,6 @@ inline constexpr std::string_view kTextMemberName = ::view::texts::kGWD006016;
 inline constexpr std::string_view kTextMemberLevel = ::view::texts::kPVP00040;
 inline constexpr std::string_view kTextMemberPower = ::view::texts::kGVABA0009;
 inline constexpr std::string_view kArtCapturedStamp = "art/yigongzhan.png";
-inline constexpr std::string_view kArtStrongholdPrefix = "art/";
-inline constexpr std::string_view kArtStrongholdSuffix = ".jpg";
 inline constexpr std::string_view kArtRowBg = ::view::components::looks::kRowBgLit;
 
 // Targets and nemeses.

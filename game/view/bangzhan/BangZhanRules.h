@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/model/info_guild.h"
+#include "game/model/rules/progression/GuildRules.h"
 
 namespace game::net {
 class SC_PACK_GUILD_FIGHTING_INFO_RS;
@@ -17,9 +18,8 @@ class Stru_CL_GUILD_FIGHTING_DATA;
 
 namespace view::bangzhan::rules {
 
-inline constexpr uint32_t kVicePresident = 6, kPresident = 7;
 // The leader test: only these two posts start, stop or declare a war and choose defenders.
-inline bool isLeader(uint32_t post) { return post == kVicePresident || post == kPresident; }
+using model::progression::isLeader;
 
 // What pressing "attack" on a target guild (or "start" on the war tab) leads to, tested in this order.
 enum class Attack {

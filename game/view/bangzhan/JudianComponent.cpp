@@ -4,6 +4,7 @@
 #include "engine/value/Bind.h"
 #include "engine/value/Object.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/GuildRules.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/bangzhan/BangZhanKeys.h"
 #include "game/view/bangzhan/WarNames.h"
@@ -58,14 +59,13 @@ void JudianComponent::setInfo(const rt::Value& value) {
   if (!mine && !capture) capture = rules::Capture{};
   if (mine) capture.reset();
   status_ = rules::strongholdStatus(capture, playerName_, o->get("post").toUint32(), mine);
-  std::string icon, name;
+  std::string path, name;
   if (auto tables = services().read())
     if (auto row = tables->bangpaijudian().getItem("id", static_cast<int32_t>(jdid_))) {
-      icon = row->icon();
+      if (!row->icon().empty()) path = model::progression::strongholdPicture(*row);
       name = ui::language().getString(std::to_string(row->name()), {});
     }
-  if (!icon.empty()) {
-    const std::string path = std::string(keys::kArtStrongholdPrefix) + icon + std::string(keys::kArtStrongholdSuffix);
+  if (!path.empty()) {
     picture_ = kit::picture(*this, {.name = "picture", .x = kPictureX, .y = kPictureY, .art = path, .scale = kPictureScale});
   }
   name_ = kit::label(*this, {.name = "name", .x = kTextX, .y = kNameY, .text = keys::kTextStrongholdName, .values = {rt::Value(name)}});

@@ -190,27 +190,25 @@ void EquipSelectPanel::setContent() {
     if (q == 13 || q == 14 || q == 15) continue;
     result.push_back({o->get("serverId").toUint32(), row->Type()});
   }
-  groups_.fill(-1);
   const auto worn = EquipChange::slotsOf(change_->cardId());
   std::vector<std::shared_ptr<ChangeEquipEquipCard::Row>> rows;
-  auto cell = [&rows](uint32_t id, bool mine) {
+  std::vector<uint32_t> typesInOrder;
+  auto cell = [&rows, &typesInOrder](uint32_t id, bool mine, uint32_t type) {
     rows.push_back(std::make_shared<ChangeEquipEquipCard::Row>(ChangeEquipEquipCard::Row{id, mine, false}));
+    typesInOrder.push_back(type);
   };
   for (uint32_t type = 0; type < kSlots; ++type) {
     const bool any = std::any_of(result.begin(), result.end(), [type](const Entry& e) { return e.type == type; });
     if (!any) continue;
     const uint32_t mine = worn[type];
     const bool listed = mine && std::any_of(result.begin(), result.end(), [mine](const Entry& e) { return e.id == mine; });
-    if (listed) {
-      groups_[type] = static_cast<int>(rows.size());
-      cell(mine, true);
-    }
+    if (listed) cell(mine, true, type);
     for (const auto& e : result) {
       if (e.type != type || (listed && e.id == mine)) continue;
-      if (groups_[type] < 0) groups_[type] = static_cast<int>(rows.size());
-      cell(e.id, false);
+      cell(e.id, false, type);
     }
   }
+  groups_ = model::rules::training::groupIndexes(typesInOrder);
   rows_ = std::move(rows);
   kit::fill(list_, rows_, &ChangeEquipEquipCard::fill);
 }

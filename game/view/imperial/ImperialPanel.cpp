@@ -13,6 +13,7 @@
 #include "game/model/info_root.h"
 #include "game/model/info_user.h"
 #include "game/model/read/ReadModel.h"
+#include "game/model/rules/progression/TableRules.h"
 #include "game/model/system_root.h"
 #include "game/net/arena.h"
 #include "game/net/card.h"
@@ -51,10 +52,9 @@ std::vector<rules::PackItem> prizeItems(const rules::ExamVars& vars) {
   std::vector<rules::PackItem> out;
   auto read = services().read();
   if (!read) return out;
-  const double level = services().info().user().level();
-  for (const auto& row : read->jianglipipei().getList("level", rt::Value(level))) {
-    if (row.award() != vars.prizeId) continue;
-    for (const auto& item : read->libao().getList("gift_id", rt::Value(static_cast<double>(row.gift_id()))))
+  const auto level = static_cast<int32_t>(services().info().user().level());
+  for (int32_t gift : model::progression::rewardPacks(read->jianglipipei(), level, {static_cast<int32_t>(vars.prizeId)}, false)) {
+    for (const auto& item : read->libao().getList("gift_id", rt::Value(static_cast<double>(gift))))
       out.push_back({static_cast<uint32_t>(item.award_type()), item.award_value()});
   }
   return out;

@@ -14,6 +14,7 @@
 #include "game/control/Scene.h"
 #include "game/handle/EquipCount.h"
 #include "game/handle/RoleCardSort.h"
+#include "game/model/rules/DailyRecords.h"
 #include "game/model/rules/progression/TableRules.h"
 #include "game/model/system_temp.h"
 #include "game/net/card.h"
@@ -182,11 +183,7 @@ void SaleRoleCard::moduleInit() {
 
 void SaleRoleCard::moduleAddStage() {
   auto sessionVars = services().info().sessionVars();
-  uint32_t type = sessionVars.SaleCardSelectType();
-  if (type < 1 || type > 3) {
-    type = 1;
-    sessionVars.setSaleCardSelectType(1);
-  }
+  const uint32_t type = model::rules::saleTab(sessionVars);
   // The list ends above the counter box, which stood over its last rows (and their buttons).
   const double listHeight = std::min(services().settings().stageHeight() - kListLess - kListY + 110,
                                      services().settings().stageHeight() - kCounterLess - kListY);

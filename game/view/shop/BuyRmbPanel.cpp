@@ -155,7 +155,7 @@ bool BuyRmbPanel::allowed(const std::string& url) const {
 
 void BuyRmbPanel::getGoodsList(const std::string& tag) {
   // The edition's built-in address where the client variables have none.
-  orderUrl_ = services().clientVarText(keys::kVarMakeOrder).value_or(model::progression::BuiltInEndpoints{}.makeOrder());
+  orderUrl_ = services().clientVarText(keys::kVarMakeOrder).value_or(std::string(model::progression::kMakeOrderPath));
   goodsUrl_ = ed_.goodsUrl + "?pt=" + tag + "&gameid=" + std::to_string(ed_.gameId) + "&cid=" +
               std::to_string(ed_.cid) + "&gid=" + std::to_string(ed_.zone) + "&roleid=" + std::to_string(ed_.roleId) +
               "&userid=" + std::to_string(ed_.accountId);

@@ -378,7 +378,7 @@ TEST_F(LoginManagerTest, CardsReplyFillsTheCardsTeamAndFormation) {
 TEST_F(LoginManagerTest, BagReplyReplacesTheItems) {
   info().props().addItem(model::PropsModel());
   LoginManager::getGoodsList([this] { ++successes; }, {});
-  EXPECT_FALSE(socket->sent.front().alert);
+  EXPECT_TRUE(socket->sent.front().alert) << "a bag that never comes ends in the connection's alert";
   SC_PACK_PLAYER_PROPS_LIST_RS rs;
   auto item = std::make_shared<Stru_PROPS_INST_INFO>();
   item->miPropsID = 8;

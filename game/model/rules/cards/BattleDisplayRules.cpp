@@ -6,37 +6,6 @@
 
 namespace model::cards {
 
-void addEquipmentBonus(StatBonus& b, const EquipCardModel& piece, uint32_t level) {
-  b.attack += equipStat(piece, "Att", level);
-  b.mAttack += equipStat(piece, "Pow", level);
-  b.hp += equipStat(piece, "Hp", level);
-  b.speed += equipStat(piece, "Sp", level);
-  b.hit += equipStat(piece, "Hit", level);
-  b.dodge += equipStat(piece, "dod", level);
-  b.sealHit += equipStat(piece, "seal", level);
-  b.sealDodge += equipStat(piece, "sealres", level);
-  b.hpX += equipStat(piece, "HpX", level);
-}
-
-void addPassiveBonus(StatBonus& b, const PassiveSkillModel_ArrayLib& passives, uint32_t skillId) {
-  if (skillId == 0) return;
-  auto s = passives.getItem("id", skillId);
-  if (!s) return;
-  b.attack += s->Att();
-  b.mAttack += s->Pow();
-  b.hp += s->Hp();
-  b.speed += s->Sp();
-  b.hit += s->Hit();
-  b.dodge += s->Dod();
-  b.sealHit += s->seal();
-  b.sealDodge += s->sealres();
-  b.hpX += s->hpX();
-}
-
-int64_t healthWithBonus(int64_t baseHealth, const StatBonus& b) {
-  return static_cast<int64_t>(std::trunc(static_cast<double>(baseHealth + b.hp) * (10000 + b.hpX) / 10000.0));
-}
-
 namespace {
 
 struct BuffRows {
@@ -89,21 +58,5 @@ int32_t movieRate(const EffectFPSModel& movie, double replaySpeed) {
 }
 
 bool moviePlayable(const EffectFPSModel& movie) { return movie.info().find(',') == std::string::npos; }
-
-std::string_view evolutionHint(const RoleCardModel& oldCard, const RoleCardModel& newCard) {
-  const int32_t from = oldCard.Cquality(), to = newCard.Cquality();
-  if ((from == 3 && to == 4) || (from == 4 && to == 5)) return "GVETX1002";
-  if (from == 5 && to == 5) {
-    const uint32_t a = oldCard.CtupoLV(), b = newCard.CtupoLV();
-    if (a == 1 && b == 2) return "GVETX1002";
-    if (b == a + 1 && a >= 2 && a <= 4) return "GVETX1003";
-  }
-  switch (oldCard.Cqualitymax()) {
-    case 3: return "GVETX1004";
-    case 4: return "GVETX1005";
-    case 5: return "GVETX1006";
-    default: return "";
-  }
-}
 
 }  // namespace model::cards

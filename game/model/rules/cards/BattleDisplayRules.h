@@ -19,11 +19,6 @@ struct StatBonus {
   int64_t attack = 0, mAttack = 0, hp = 0, speed = 0, hit = 0, dodge = 0, sealHit = 0, sealDodge = 0;
   int64_t hpX = 0;
 };
-// Worn pieces with their levels (pieces without a row are left out by the caller).
-void addEquipmentBonus(StatBonus& bonus, const EquipCardModel& piece, uint32_t level);
-// One learned passive skill or the `bskillid` of an active relation; 0 or an id without a row adds nothing.
-void addPassiveBonus(StatBonus& bonus, const PassiveSkillModel_ArrayLib& passives, uint32_t skillId);
-int64_t healthWithBonus(int64_t baseHealth, const StatBonus& bonus);
 
 // The buff movies of one card.
 struct BuffCard {
@@ -55,7 +50,5 @@ int32_t movieRate(const EffectFPSModel& movie, double replaySpeed);
 bool moviePlayable(const EffectFPSModel& movie);
 inline constexpr double kBossScale = 1.33;
 
-// The evolution screen's hint between an old and a new card row; empty for none.
-std::string_view evolutionHint(const RoleCardModel& oldCard, const RoleCardModel& newCard);
 
 }  // namespace model::cards

@@ -8,17 +8,6 @@
 
 namespace model::cards {
 
-int32_t chapterOfGate(int32_t gateId) {
-  // The largest multiple of 100 not above the id, for negative ids too.
-  return static_cast<int32_t>(std::floor(gateId / 100.0)) * 100;
-}
-
-int32_t playIdOfGate(int32_t gateId) {
-  if (gateId >= 100 && gateId < 10000) return 1;
-  if (gateId >= 10000 && gateId < 20000) return 2;
-  return 3;
-}
-
 bool isEliteGate(int32_t gateId) { return gateId >= 10000 && gateId < 20000; }
 
 std::vector<int32_t> chapterGates(const CopyConnectionModel_ArrayLib& connections, int32_t chapterId) {
@@ -30,71 +19,6 @@ std::vector<int32_t> chapterGates(const CopyConnectionModel_ArrayLib& connection
 bool opensFromStart(const CopyConditionModel& condition) {
   // A row lacking the column opens nothing, although it reads 0.
   return condition.getObject()->has("condition_value_min") && condition.condition_value_min() == 0;
-}
-
-namespace {
-
-void openGate(OpenFlags& flags, int32_t chapter, int32_t gate) {
-  flags.gates.insert(gate);
-  flags.chapters.insert(chapter);
-}
-
-void openChapterGates(OpenFlags& flags, const CopyConnectionModel_ArrayLib& connections,
-                      const CopyConditionModel_ArrayLib& conditions, Progress& progress, int32_t chapter,
-                      bool mainOrElite, int32_t mainProgress) {
-  for (int32_t gate : chapterGates(connections, chapter)) {
-    auto condition = conditions.getItem("chapter_or_gate_id", gate);
-    const bool freeByCondition = condition && opensFromStart(*condition);
-    if (freeByCondition || progress.count(gate)) openGate(flags, chapter, gate);
-    if (mainOrElite && gate <= mainProgress) {
-      if (!progress.count(gate)) progress[gate] = GateProgress{3, 0};
-      openGate(flags, chapter, gate);
-    }
-  }
-}
-
-}  // namespace
-
-OpenFlags campaignOpenFlags(const CopyBigModel_ArrayLib& chapters, const ActivityMessageModel_ArrayLib& activities,
-                            const CopyConnectionModel_ArrayLib& connections,
-                            const CopyConditionModel_ArrayLib& conditions, Progress& progress,
-                            int32_t mainProgress) {
-  OpenFlags flags;
-  for (const auto& c : chapters.getAll()) {
-    if (c.play_id() == 1 || c.play_id() == 2) {
-      openChapterGates(flags, connections, conditions, progress, c.chapter_id(), true, mainProgress);
-    }
-  }
-  for (const auto& a : activities.getAll()) {
-    if (a.play_id() == 3) openChapterGates(flags, connections, conditions, progress, a.chapter_id(), false, 0);
-  }
-  return flags;
-}
-
-void openGatesFromFight(OpenFlags& flags, Progress& progress, const std::vector<int32_t>& gates) {
-  for (int32_t gate : gates) {
-    if (!progress.count(gate)) progress[gate] = GateProgress{};
-    openGate(flags, chapterOfGate(gate), gate);
-  }
-}
-
-std::vector<int32_t> chapterList(const CopyBigModel_ArrayLib& chapters, const OpenFlags& flags, int32_t playId) {
-  std::vector<int32_t> out;
-  for (const auto& c : chapters.getList("play_id", playId)) {
-    if (flags.chapters.count(c.chapter_id())) out.push_back(c.chapter_id());
-  }
-  std::sort(out.rbegin(), out.rend());
-  return out;
-}
-
-std::vector<int32_t> gateList(const CopyConnectionModel_ArrayLib& connections, const OpenFlags& flags,
-                              int32_t chapterId) {
-  std::vector<int32_t> out;
-  for (int32_t gate : chapterGates(connections, chapterId)) {
-    if (flags.gates.count(gate)) out.push_back(gate);
-  }
-  std::sort(out.rbegin(), out.rend());
-  return out;
 }
 
 bool gateCleared(const Progress& progress, int32_t gateId) {
@@ -154,24 +78,6 @@ bool chapterIsNew(const CopyConnectionModel_ArrayLib& connections, const Progres
   return !gates.empty() && gateIsNew(progress, gates.front(), mainProgress);
 }
 
-bool gateOutOfAttempts(const CopySmallModel& gate, const Progress& progress) {
-  if (gate.number_of_times() <= 0) return false;
-  auto it = progress.find(gate.gate_id());
-  return it != progress.end() && it->second.times >= gate.number_of_times();
-}
-
-void resetDailyAttempts(Progress& progress) {
-  for (auto& [gate, p] : progress) {
-    if (isEliteGate(gate)) p.times = 0;
-  }
-}
-
-bool sweepOffered(int32_t chapterPlayId, int32_t stars) {
-  return (chapterPlayId == 1 || chapterPlayId == 2) && stars == 3;
-}
-
-bool enoughPower(const CopySmallModel& gate, int64_t power) { return power >= gate.need_power(); }
-
 std::optional<FightCost> fightCharge(const CopySmallModel& gate, FightKind kind, FightReply reply,
                                      int32_t combatResult) {
   const FightCost cost{gate.need_energy(), gate.need_tael(), gate.need_money()};
@@ -188,12 +94,10 @@ std::optional<FightCost> fightCharge(const CopySmallModel& gate, FightKind kind,
   return std::nullopt;
 }
 
-std::optional<FightCost> FightLedger::charge(uint64_t fightId, const CopySmallModel& gate, FightKind kind,
-                                             FightReply reply, int32_t combatResult) {
-  if (charged_.count(fightId)) return std::nullopt;
-  auto cost = fightCharge(gate, kind, reply, combatResult);
-  if (cost) charged_.insert(fightId);
-  return cost;
+void payFight(UserModel& user, const FightCost& cost) {
+  user.setEnergy(static_cast<int32_t>(user.energy() - cost.energy));
+  user.setGold(user.gold() - static_cast<double>(cost.gold));
+  user.setRmb(user.rmb() - static_cast<double>(cost.rmb));
 }
 
 namespace {
@@ -248,108 +152,8 @@ Drops possibleDrops(const CopyToBattleModel_ArrayLib& waves, const BattleMessage
   return out;
 }
 
-std::optional<std::vector<PreviewCard>> nextWavePreview(const CopyToBattleModel_ArrayLib& waves,
-                                                        const BattleMessageModel_ArrayLib& battles,
-                                                        const MonsterAttributeModel_ArrayLib& monsters,
-                                                        int32_t gateId, size_t wavesFought) {
-  const auto rows = waves.getList("gate_id", gateId);
-  if (wavesFought >= rows.size()) return std::nullopt;
-  auto battle = battles.getItem("battle_id", rows[wavesFought].battle_id());
-  if (!battle || battle->random_open() != 0) return std::nullopt;
-  std::vector<PreviewCard> out;
-  for (int n = 1; n <= 6; ++n) {
-    const int32_t id = monsterId(*battle, n);
-    if (id == 0) continue;
-    auto monster = monsters.getItem("Id", id);
-    if (!monster) continue;
-    out.push_back({127 + n, monster->Card(), monster->Boss() == 1, monster->Hp(), monster->Anger()});
-  }
-  return out;
-}
-
-std::vector<int32_t> activityTab(const ActivityMessageModel_ArrayLib& activities, const ActivityTimes& times,
-                                 int64_t now) {
-  std::vector<int32_t> out;
-  for (const auto& a : activities.getList("play_id", 3)) {
-    auto it = times.find(a.chapter_id());
-    if (it != times.end() && it->second.start < now && it->second.end > now) out.push_back(a.chapter_id());
-  }
-  return out;
-}
-
-bool isActivityFight(const ActivityMessageModel_ArrayLib& activities, int32_t gateId) {
-  return activities.getItem("chapter_id", chapterOfGate(gateId)).has_value();
-}
-
-BossPick pickWorldBoss(const ActivityMessageModel_ArrayLib& activities, const ActivityTimes& times, int64_t now) {
-  constexpr int64_t kRecentlyEnded = 3600;
-  std::vector<std::pair<int32_t, ActivityTime>> known;
-  for (const auto& a : activities.getList("play_id", 4)) {
-    auto it = times.find(a.chapter_id());
-    if (it != times.end()) known.emplace_back(a.chapter_id(), it->second);
-  }
-  BossPick pick;
-  if (known.empty()) {
-    pick.returnHome = true;
-    return pick;
-  }
-  for (const auto& [id, t] : known) {
-    if (t.start < now && t.end > now) {
-      pick.chapter = id;
-      return pick;
-    }
-  }
-  std::optional<std::pair<int32_t, int64_t>> best;
-  for (const auto& [id, t] : known) {
-    if (t.end <= now && now - t.end < kRecentlyEnded && (!best || t.end > best->second)) best = {{id, t.end}};
-  }
-  if (!best) {
-    for (const auto& [id, t] : known) {
-      if (t.start >= now && (!best || t.start < best->second)) best = {{id, t.start}};
-    }
-  }
-  if (best) pick.chapter = best->first;
-  return pick;
-}
-
-std::optional<int32_t> bossGate(const CopyConnectionModel_ArrayLib& connections, int32_t chapterId) {
-  auto row = connections.getItem("chapter_id", chapterId);
-  if (!row) return std::nullopt;
-  return row->gate_id();
-}
-
 std::vector<StoryModel> storyLines(const StoryModel_ArrayLib& story, int32_t gateId, int32_t wave) {
   return story.getListArr({"gate_id", "battle_order"}, {gateId, wave}, {"==", "=="}, {true, true});
-}
-
-bool storyPlays(const Progress& before, int32_t gateId) { return gateStars(before, gateId) == 0; }
-
-std::vector<PortraitPlace> portraitPlaces(const std::vector<StoryModel>& lines) {
-  std::vector<PortraitPlace> out;
-  PortraitPlace now;
-  for (const auto& line : lines) {
-    const int32_t speaker = line.head_name();
-    if (speaker == now.left && now.left != 0) {
-      now.leftSpeaks = true;
-    } else if (speaker == now.right && now.right != 0) {
-      now.leftSpeaks = false;
-    } else if (now.left == 0) {
-      now.left = speaker;
-      now.leftSpeaks = true;
-    } else if (now.right == 0) {
-      now.right = speaker;
-      now.leftSpeaks = false;
-    } else if (now.leftSpeaks) {
-      // The one who was silent on the previous line gives way.
-      now.right = speaker;
-      now.leftSpeaks = false;
-    } else {
-      now.left = speaker;
-      now.leftSpeaks = true;
-    }
-    out.push_back(now);
-  }
-  return out;
 }
 
 std::optional<HeadCrop> headCrop(const CardRoleSizeModel_ArrayLib& sizes, uint32_t imageId, double stageScale) {
@@ -378,14 +182,6 @@ std::string bigCardPicture(const RoleCardModel_ArrayLib& cards, const CardRoleSi
   if (row.empty()) return fallback;
   const std::string name = CardRoleSizeModel(row.front().objectRef()).name();
   return name.empty() ? fallback : "assets/img/card/big/" + name + ".png";
-}
-
-std::optional<int32_t> sectCardText(const MenpaikaModel_ArrayLib& texts, int32_t slotId, int32_t quality) {
-  if (slotId <= kSectPlaceholder) return std::nullopt;
-  auto row = texts.getItemArr({"menpai", "quality"}, {slotId - kSectPlaceholder, quality}, {"==", "=="},
-                              {true, true});
-  if (!row) return std::nullopt;
-  return row->stringid();
 }
 
 }  // namespace model::cards

@@ -159,11 +159,6 @@ int64_t expToCap(const CardExpModel_ArrayLib& table, const std::string& column, 
   return *cap - *now - exp;
 }
 
-ExpText expToCapText(int64_t need) {
-  if (need > 100000) return {need / 10000, true};
-  return {need, false};
-}
-
 int64_t levelSpan(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level,
                   uint32_t levelCap) {
   const auto now = expAt(table, column, level);
@@ -361,39 +356,6 @@ bool equipFulfilsRelation(const EquipCardModel& equip, uint32_t type, uint32_t c
 
 int64_t itemSalePrice(const ItemDataModel& item, uint32_t count) {
   return static_cast<int64_t>(item.sell()) * count;
-}
-
-std::optional<uint32_t> swapUnits(const ItemDataModel& item, int64_t offerValue, uint32_t owned) {
-  const int64_t value = item.value();
-  if (value <= 0 || offerValue % value != 0) return std::nullopt;
-  const int64_t units = offerValue / value;
-  if (units > owned) return std::nullopt;
-  return static_cast<uint32_t>(units);
-}
-
-bool equipFragmentComposable(const FragmentComposeModel& fragment, uint32_t owned) {
-  return static_cast<int64_t>(owned) >= fragment.Fragment_num();
-}
-
-bool cardFragmentComposable(const FragmentComposeModel& fragment, uint32_t owned, uint32_t universalOwned) {
-  if (fragment.Itemid() == kUniversalFragment) return false;
-  const int64_t universal = std::min<int64_t>(universalOwned, std::max(0, fragment.max_num()));
-  return owned + universal >= fragment.Fragment_num();
-}
-
-FragmentUse cardFragmentUse(const FragmentComposeModel& fragment, uint32_t owned, uint32_t universalOwned,
-                            bool universalFirst) {
-  const uint32_t need = static_cast<uint32_t>(std::max(0, fragment.Fragment_num()));
-  const uint32_t universalCap = std::min<uint32_t>(universalOwned, static_cast<uint32_t>(std::max(0, fragment.max_num())));
-  FragmentUse use;
-  if (universalFirst) {
-    use.fromUniversal = std::min(universalCap, need);
-    use.fromFragment = need - use.fromUniversal;
-  } else {
-    use.fromFragment = std::min(owned, need);
-    use.fromUniversal = need - use.fromFragment;
-  }
-  return use;
 }
 
 }  // namespace model::cards

@@ -72,7 +72,6 @@ struct ExpText {
   int64_t number = 0;
   bool tenThousands = false;
 };
-ExpText expToCapText(int64_t need);
 // The span of the level's progress bar: 0 at the cap, when a row is missing and when negative.
 int64_t levelSpan(const CardExpModel_ArrayLib& table, const std::string& column, uint32_t level,
                   uint32_t levelCap);
@@ -143,15 +142,9 @@ bool equipFulfilsRelation(const EquipCardModel& equip, uint32_t type, uint32_t c
 
 // --- Items and fragments ---------------------------------------------------------------------------------
 int64_t itemSalePrice(const ItemDataModel& item, uint32_t count);
-// Units of an owned item given for an offer worth `offerValue`; none when it cannot be given.
-std::optional<uint32_t> swapUnits(const ItemDataModel& item, int64_t offerValue, uint32_t owned);
 inline constexpr int32_t kUniversalFragment = 1;
-bool equipFragmentComposable(const FragmentComposeModel& fragment, uint32_t owned);
-bool cardFragmentComposable(const FragmentComposeModel& fragment, uint32_t owned, uint32_t universalOwned);
 struct FragmentUse {
   uint32_t fromFragment = 0, fromUniversal = 0;
 };
-FragmentUse cardFragmentUse(const FragmentComposeModel& fragment, uint32_t owned, uint32_t universalOwned,
-                            bool universalFirst);
 
 }  // namespace model::cards

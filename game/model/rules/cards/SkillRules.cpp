@@ -52,16 +52,6 @@ SkillEstimate skillLevelUpEstimate(const SkillActiveModel_ArrayLib& skills, uint
   return out;
 }
 
-std::optional<uint32_t> hitDisplayRow(const SkillActiveModel_ArrayLib& skills, uint32_t skillId, uint32_t hit) {
-  if (skillId >= 1 && skillId <= 14) return skillId;
-  auto skill = skills.getItem("id", skillId);
-  if (!skill) return std::nullopt;
-  const uint32_t effect = skill->Effect_id();
-  if (effect == 2) return hit < 2 ? std::optional<uint32_t>(2 + hit) : std::nullopt;
-  if (effect == 4) return hit < 3 ? std::optional<uint32_t>(4 + hit) : std::nullopt;
-  return effect;
-}
-
 std::vector<RelationState> cardRelations(const RoleCardModel& card, const RelationSkillModel_ArrayLib& relations,
                                          const std::vector<EquipCardModel>& worn) {
   std::vector<RelationState> out;
@@ -76,14 +66,6 @@ std::vector<RelationState> cardRelations(const RoleCardModel& card, const Relati
       }
     }
     out.push_back(state);
-  }
-  return out;
-}
-
-std::vector<uint32_t> activeRelationSkills(const std::vector<RelationState>& relations) {
-  std::vector<uint32_t> out;
-  for (const auto& r : relations) {
-    if (r.active && r.row.bskillid() != 0) out.push_back(r.row.bskillid());
   }
   return out;
 }

@@ -27,9 +27,6 @@ SkillEstimate skillLevelUpEstimate(const SkillActiveModel_ArrayLib& skills, uint
                                    uint32_t mainSkillLevel, const std::vector<uint32_t>& materialSkills);
 std::string_view skillEstimateWord(int64_t estimate);
 
-// The effectDisplay row id for hit `hit` (0 for the first) on one target of an action's skill; none when
-// the hit shows nothing.
-std::optional<uint32_t> hitDisplayRow(const SkillActiveModel_ArrayLib& skills, uint32_t skillId, uint32_t hit);
 
 // Relations of a card: up to three rows of its relation group, with their open and active state.
 struct RelationState {
@@ -40,7 +37,5 @@ struct RelationState {
 // `worn` holds the equipment rows the card wears (pieces without a row are left out by the caller).
 std::vector<RelationState> cardRelations(const RoleCardModel& card, const RelationSkillModel_ArrayLib& relations,
                                          const std::vector<EquipCardModel>& worn);
-// Passive skill ids that active relations add (non-zero `bskillid` only).
-std::vector<uint32_t> activeRelationSkills(const std::vector<RelationState>& relations);
 
 }  // namespace model::cards

@@ -37,23 +37,7 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-std::string join(std::string_view host, std::string_view path) {
-  if (!host.empty() && host.back() == '/') host.remove_suffix(1);
-  std::string out(host);
-  out += path;
-  return out;
-}
-
 }  // namespace
-
-std::string BuiltInEndpoints::goodsList() const { return join(hosts.web, kGoodsListPath); }
-std::string BuiltInEndpoints::clientLog(std::string_view language) const {
-  const std::string& host = language == "ko_kr" ? hosts.logKorean : language == "id_id" ? hosts.logIndonesian : hosts.log;
-  return join(host, kClientLogPath);
-}
-std::string BuiltInEndpoints::offerWall() const { return join(hosts.web, kOfferWallPath); }
-std::string BuiltInEndpoints::invitationCode() const { return join(hosts.web, kInvitationCodePath); }
-std::string BuiltInEndpoints::makeOrder() const { return join(hosts.web, kMakeOrderPath); }
 
 int64_t parseInteger(std::string_view text) {
   text = trim(text);
@@ -64,34 +48,6 @@ int64_t parseInteger(std::string_view text) {
   // Only a text that is a whole number reads; trailing junk makes it not a number.
   if (end == copy.c_str() || *end != '\0') return 0;
   return rt::wholeNumberOr<int64_t>(d, 0);
-}
-
-std::vector<std::string> parseList(std::string_view text) {
-  std::vector<std::string> out;
-  if (text.empty()) return out;
-  if (!text.empty() && text.front() == '"') text.remove_prefix(1);
-  if (!text.empty() && text.back() == '"') text.remove_suffix(1);
-  size_t start = 0;
-  while (true) {
-    size_t comma = text.find(',', start);
-    out.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return out;
-}
-
-bool versionAtLeast(std::string_view version, std::string_view reference) {
-  auto parts = [](std::string_view v) {
-    int64_t p[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && !v.empty(); ++i) {
-      size_t dot = v.find('.');
-      p[i] = parseInteger(v.substr(0, dot));
-      v = dot == std::string_view::npos ? std::string_view() : v.substr(dot + 1);
-    }
-    return std::vector<int64_t>{p[0], p[1], p[2]};
-  };
-  return parts(version) >= parts(reference);
 }
 
 std::optional<int64_t> integerDefault(std::string_view key) {
@@ -113,94 +69,9 @@ int64_t ClientVars::integer(std::string_view key, std::optional<int64_t> fallbac
   return integerDefault(key).value_or(0);
 }
 
-bool ClientVars::flag(std::string_view key, bool whenMissing) const {
-  auto t = text(key);
-  return t ? *t == "1" : whenMissing;
-}
-
 bool ClientVars::flagByInteger(std::string_view key, bool whenMissing) const {
   auto t = text(key);
   return t ? parseInteger(*t) == 1 : whenMissing;
-}
-
-std::optional<std::vector<std::string>> ClientVars::list(std::string_view key) const {
-  auto t = text(key);
-  if (!t) return std::nullopt;
-  return parseList(*t);
-}
-
-bool ClientVars::morePayOpen(std::string_view platformId) const {
-  return flag("morePayOpen_" + std::string(platformId), true);
-}
-
-bool ClientVars::canImperial() const {
-  auto t = text("canImperial");
-  return t && *t != "0";
-}
-
-std::optional<std::string> ClientVars::forumAddress(std::string_view editionKey) const {
-  auto prefix = text("bbsFix");
-  if (!prefix) return std::nullopt;
-  if (auto a = text(*prefix + std::string(editionKey))) return a;
-  return text(*prefix + "default");
-}
-
-std::vector<std::string> ClientVars::carousel(std::string_view key) const {
-  if (auto l = list(key)) return *l;
-  return list("changeWindowGetPrize").value_or(std::vector<std::string>{});
-}
-
-std::vector<std::string> ClientVars::termsPages(std::string_view editionKey) const {
-  return list("rule_" + std::string(editionKey)).value_or(std::vector<std::string>{});
-}
-
-std::optional<int64_t> ClientVars::homeButtonLevel(int index) const {
-  std::string key = "mainBtOpen" + std::to_string(index);
-  if (auto t = text(key)) return parseInteger(*t);
-  return integerDefault(key);
-}
-
-std::optional<int64_t> ClientVars::bottomButtonLevel(int position) const {
-  std::string key = "endBtOpen" + std::to_string(position);
-  if (auto t = text(key)) return parseInteger(*t);
-  return integerDefault(key);
-}
-
-std::string ClientVars::clientLogUrl(std::string_view language, const BuiltInEndpoints& builtIn) const {
-  return text("pushLogUrl").value_or(builtIn.clientLog(language));
-}
-
-std::string ClientVars::offerWallUrl(const BuiltInEndpoints& builtIn) const {
-  return text("pushJfqUrl").value_or(builtIn.offerWall());
-}
-
-std::string ClientVars::invitationCodeUrl(const BuiltInEndpoints& builtIn) const {
-  auto url = text("spreadUrl");
-  return url && !url->empty() ? *url : builtIn.invitationCode();
-}
-
-std::string ClientVars::makeOrderUrl(const BuiltInEndpoints& builtIn) const {
-  return text("payMakeOrderUrl").value_or(builtIn.makeOrder());
-}
-
-std::string ClientVars::activityBaseUrl(const BuiltInEndpoints& builtIn) const {
-  return text("promotionRqMainUrl").value_or(builtIn.activityBase());
-}
-
-StartupSettings applyStartupKeys(const ClientVars& vars, const StartupInputs& in) {
-  StartupSettings s;
-  if (vars.flag("pushBug")) {
-    auto list = vars.text("pushBugList");
-    s.reportErrors = list && list->find(in.editionKey) != std::string::npos;
-  }
-  s.reportUrl = vars.text("pushBugUrl");
-  s.noticeUrl = in.noticeUrl;
-  if (auto n = vars.text("noticeUrl"); n && !n->empty()) s.noticeUrl = *n;
-  s.guideUrl = vars.text("guideUrl").value_or(in.guideUrl);
-  s.goodsUrl = vars.text("goodsUrl").value_or(in.goodsUrl);
-  if (s.goodsUrl.empty()) s.goodsUrl = in.builtIn.goodsList();
-  s.createNoticePlanner = vars.flagByInteger(in.iOS ? "pushNoticeIOS" : "pushNoticeAndroid");
-  return s;
 }
 
 }  // namespace model::progression

@@ -44,30 +44,11 @@ PostChange postChange(const AllianceLvModel_ArrayLib& levels, int32_t guildLevel
   return PostChange::Send;
 }
 
-std::optional<TaskBatches> taskBatches(const AllianceLvModel_ArrayLib& levels, int32_t guildLevel, int32_t allowance) {
-  if (allowance == 0) return std::nullopt;
-  for (const auto& row : levels.getAll()) {
-    if (row.lv() < guildLevel || row.renwu_max() == 0 || allowance % row.renwu_max() != 0) continue;
-    return TaskBatches{allowance / row.renwu_max() - 1, row.renwu_max(), row.mairenwu_max()};
-  }
-  return std::nullopt;
-}
-
-std::optional<BatchPrice> taskBatchPrice(const BangpaiRenwuJiageModel_ArrayLib& prices, int32_t n) {
-  auto row = prices.getItem("num", n);
-  if (!row) return std::nullopt;
-  BatchPrice p;
-  p.type = row->type();
-  p.change = row->price1();
-  p.amount = static_cast<int32_t>(std::llabs(static_cast<int64_t>(row->price1())));
-  p.checked = p.type == 4 || p.type == 10;
-  return p;
-}
-
 std::optional<int32_t> warTicketPrice(const AlliancePriceModel_ArrayLib& prices, int32_t n) {
   auto row = prices.getItem("num", n);
   if (!row) return std::nullopt;
-  return static_cast<int32_t>(std::llabs(static_cast<int64_t>(row->price())));
+  // The absolute value of the lowest price has no int32 of its own: it stops at the type's end.
+  return static_cast<int32_t>(std::min<int64_t>(std::llabs(static_cast<int64_t>(row->price())), 0x7FFFFFFF));
 }
 
 std::vector<AllianceBuildingModel> listedBuildings(const AllianceBuildingModel_ArrayLib& buildings) {
@@ -128,21 +109,6 @@ bool mayExpel(const std::optional<AlliancePositionModel>& ownRow, uint32_t targe
 }
 
 bool mayQuit(uint32_t ownPost) { return ownPost != kPostPresident; }
-
-int32_t postQuota(const AllianceLvModel_ArrayLib& levels, uint32_t guildLevel, uint32_t post) {
-  auto row = levels.getItem("lv", static_cast<int32_t>(guildLevel));
-  if (!row) return 0;
-  switch (post) {
-    case 7: return row->bangzhu();
-    case 6: return row->fubangzhu();
-    case 5: return row->zongguan();
-    case 4: return row->tangzhu();
-    case 3: return row->jinyin();
-    case 2: return row->putong();
-    case 1: return row->jianxi();
-    default: return 0;
-  }
-}
 
 int32_t memberMax(const AllianceLvModel_ArrayLib& levels, uint32_t guildLevel) {
   auto row = levels.getItem("lv", static_cast<int32_t>(guildLevel));

@@ -1,5 +1,5 @@
 #pragma once
-// The guild tables' rules: post rights, post changes, task batches and their prices, the buildings list.
+// The guild tables' rules: post rights, post changes, war ticket prices, the buildings list.
 
 #include <algorithm>
 #include <array>
@@ -24,24 +24,7 @@ enum class PostChange { Send, Abdicate, Same, Full, NotAllowed };
 PostChange postChange(const AllianceLvModel_ArrayLib& levels, int32_t guildLevel, int32_t own, int32_t memberPost,
                       int32_t target, int32_t atTarget);
 
-// The task-batch state from the guild's task allowance: the first level row at or above the guild's level
-// whose `renwu_max` divides the allowance.
-struct TaskBatches {
-  int32_t bought = 0;
-  int32_t perBatch = 0;
-  int32_t maxBatches = 0;
-};
-std::optional<TaskBatches> taskBatches(const AllianceLvModel_ArrayLib& levels, int32_t guildLevel, int32_t allowance);
-
-// The price of the n-th task batch: the currency code, the amount shown (absolute value) and the signed change.
-struct BatchPrice {
-  int32_t type = 0;
-  int32_t amount = 0;
-  int32_t change = 0;
-  bool checked = false;  // silver or premium: compared with the balance and changed on success
-};
-std::optional<BatchPrice> taskBatchPrice(const BangpaiRenwuJiageModel_ArrayLib& prices, int32_t n);
-// The premium price of the n-th war ticket (absolute value), or none without a row.
+// The premium price of the n-th war ticket (absolute value, at most the int32 top), or none without a row.
 std::optional<int32_t> warTicketPrice(const AlliancePriceModel_ArrayLib& prices, int32_t n);
 
 // Opening the upgrade pop-up from the information pop-up.
@@ -78,7 +61,6 @@ std::vector<AllianceBuildingModel> listedBuildings(const AllianceBuildingModel_A
 // The picture path of a stronghold: "art/" + icon + ".jpg".
 std::string strongholdPicture(const JuDianModel& stronghold);
 
-
 // ---- Posts, rights and quotas of the own guild ----
 // Post codes run 0 (none) to 7 (president); a higher code is the more senior post.
 inline constexpr uint32_t kPostPresident = 7, kPostVicePresident = 6, kPostElite = 3;
@@ -106,8 +88,6 @@ PostCounts postCounts(const Members& members) {
     if (const uint32_t p = m.post(); p >= 1 && p <= 7) ++counts[p];
   return counts;
 }
-// The quota of a post at a guild level (0 without a row or for post 0).
-int32_t postQuota(const AllianceLvModel_ArrayLib& levels, uint32_t guildLevel, uint32_t post);
 // The member maximum of a guild level; 0 without a row.
 int32_t memberMax(const AllianceLvModel_ArrayLib& levels, uint32_t guildLevel);
 // The language id of a post's name (the decimal text of its `zhiwei`); "" without a row.

@@ -29,13 +29,6 @@ bool completionRow(const QuestConditionModel& c) { return c.action_type() == 2 &
 
 bool sectRow(const QuestConditionModel& c) { return c.action_type() == 2 && c.sign() == 2; }
 
-std::vector<QuestConditionModel> openConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
-  std::vector<QuestConditionModel> out;
-  for (auto& c : table.getList("task_id", taskId))
-    if (openRow(c)) out.push_back(c);
-  return out;
-}
-
 std::vector<QuestConditionModel> completionConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
   std::vector<QuestConditionModel> out;
   for (auto& c : table.getList("task_id", taskId))
@@ -110,13 +103,6 @@ bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFa
   }
 }
 
-bool allHold(const std::vector<QuestConditionModel>& conditions, ConditionRole role, const PlayerFacts& p,
-             double nowMs) {
-  for (const auto& c : conditions)
-    if (!conditionHolds(c, role, p, nowMs)) return false;
-  return true;
-}
-
 int64_t paidQuestPrice(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
   int64_t sum = 0;
   for (const auto& c : completionConditions(table, taskId))
@@ -138,16 +124,6 @@ std::vector<int32_t> ReportMarks::report(const std::vector<QuestConditionModel>&
   return touched;
 }
 
-bool ReportMarks::reportSect(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t code,
-                             int32_t stageId) {
-  if (code != 44 && code != 47 && code != 56) return false;
-  bool named = false;
-  for (const auto& c : sectTaskConditions(table, taskId)) named = named || c.condition_type() == code;
-  if (!named || (code == 56 && !stageReportCounts(table, taskId, stageId))) return false;
-  marks_.insert({taskId, code});
-  return true;
-}
-
 void ReportMarks::clearQuest(int32_t taskId) {
   auto it = marks_.lower_bound({taskId, INT32_MIN});
   while (it != marks_.end() && it->first == taskId) it = marks_.erase(it);
@@ -166,10 +142,6 @@ std::optional<int32_t> monthCardQuest(const QuestConditionModel_ArrayLib& table)
 bool stageReportCounts(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t stageId) {
   auto first = table.getItem("task_id", rt::Value(taskId));
   return first && first->condition_value_min() == stageId;
-}
-
-bool completableOnOpen(int32_t taskId) {
-  return between(taskId, 43, 45) || between(taskId, 47, 53) || taskId == 55 || between(taskId, 57, 59);
 }
 
 ConditionText conditionText(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t completeConditionDes,
@@ -219,18 +191,6 @@ bool inClaimAll(const QuestInfoModel& quest, const QuestConditionModel_ArrayLib&
   for (const auto& c : completionConditions(conditions, quest.task_id()))
     if (c.condition_type() == 10) return false;
   return true;
-}
-
-std::vector<int32_t> dayChangeReset(const QuestInfoModel_Table& info, const std::vector<int32_t>& taskIds,
-                                    ReportMarks& marks) {
-  std::vector<int32_t> out;
-  for (int32_t id : taskIds) {
-    auto quest = info.getItem("task_id", rt::Value(id));
-    if (!quest || !dailyQuest(*quest)) continue;
-    marks.clearQuest(id);
-    out.push_back(id);
-  }
-  return out;
 }
 
 int32_t questTab(const QuestInfoModel& quest) { return quest.skip() >= 1000 ? 1 : 0; }
@@ -284,29 +244,6 @@ bool sectConditionHolds(const QuestConditionModel& c, const PlayerFacts& p) {
     case 44: case 47: case 56: return p.reportedMet && p.reportedMet(c.task_id(), c.condition_type());
     default: return false;
   }
-}
-
-bool sectTaskHolds(const QuestConditionModel_ArrayLib& table, int32_t taskId, const PlayerFacts& p) {
-  auto rows = sectTaskConditions(table, taskId);
-  if (rows.empty()) return false;  // an unknown task is never completable
-  for (const auto& c : rows)
-    if (!sectConditionHolds(c, p)) return false;
-  return true;
-}
-
-std::vector<int32_t> sectRewardClasses(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
-  std::vector<int32_t> out;
-  for (const auto& c : sectTaskConditions(table, taskId))
-    if (c.condition_type() == 19) out.push_back(c.condition_value_max());
-  return out;
-}
-
-std::optional<SectGo> sectGoButton(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
-  auto first = table.getItem("task_id", rt::Value(taskId));
-  if (!first) return std::nullopt;
-  if (first->condition_type() == 47) return SectGo{"view_strengthenPanel", 0};
-  if (first->condition_type() == 56) return SectGo{"", first->condition_value_min()};
-  return std::nullopt;
 }
 
 }  // namespace model::progression

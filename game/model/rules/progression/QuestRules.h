@@ -43,8 +43,6 @@ class ReportMarks {
  public:
   // Marks every completion row with the code; returns the quests touched.
   std::vector<int32_t> report(const std::vector<QuestConditionModel>& completionRows, int32_t code);
-  // A sect or guild task report (44, 47, or 56 with the cleared stage) for the current task; true when marked.
-  bool reportSect(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t code, int32_t stageId = 0);
   bool met(int32_t taskId, int32_t code) const { return marks_.count({taskId, code}) != 0; }
   void clearQuest(int32_t taskId);
   void clear() { marks_.clear(); }
@@ -60,22 +58,16 @@ std::optional<int32_t> monthCardQuest(const QuestConditionModel_ArrayLib& table)
 // Whether a stage-cleared report (56) counts for a sect or guild task: the task's first row, of whatever
 // code, names that stage. Callers check first that the task has a code-56 condition.
 bool stageReportCounts(const QuestConditionModel_ArrayLib& table, int32_t taskId, int32_t stageId);
-// Quests counted completable as soon as they open.
-bool completableOnOpen(int32_t taskId);
 
 // Sect and guild tasks: code 4 (silver) and the reported codes 44, 47 and 56 are conditions; code 19 rows
 // carry the reward class and hold trivially.
 bool sectConditionHolds(const QuestConditionModel& c, const PlayerFacts& p);
-bool sectTaskHolds(const QuestConditionModel_ArrayLib& table, int32_t taskId, const PlayerFacts& p);
-// The reward classes of a task (max of its code 19 rows), for rewardPacks.
-std::vector<int32_t> sectRewardClasses(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 // The go button of a task, from its first row: the strengthening module for 47, the campaign list of stage
 // min for 56, nothing otherwise.
 struct SectGo {
   std::string module;
   int32_t stageId = 0;
 };
-std::optional<SectGo> sectGoButton(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 
 // Quest kinds the engine enters and the window lists: 0 ordinary, 3 exchange.
 bool listedKind(int32_t playId);
@@ -89,10 +81,6 @@ bool inClaimAll(const QuestInfoModel& quest, const QuestConditionModel_ArrayLib&
 // Whether the quest is reset at the day change.
 inline bool dailyQuest(const QuestInfoModel& quest) { return quest.loop_type() == 1; }
 
-// The day change: the daily quests among the tasks (tasks without a quest row are skipped), their marks
-// cleared; the caller sets them back to not open and evaluates again.
-std::vector<int32_t> dayChangeReset(const QuestInfoModel_Table& info, const std::vector<int32_t>& taskIds,
-                                    ReportMarks& marks);
 
 // The list tab (0 first, 1 second) and the go-to destination of a quest, from `skip`.
 struct QuestDestination {
@@ -125,7 +113,6 @@ bool openRow(const QuestConditionModel& c);
 // Completion conditions of ordinary quests (`action_type` 2, `sign` not 2) and of sect and guild tasks (2, 2).
 bool completionRow(const QuestConditionModel& c);
 bool sectRow(const QuestConditionModel& c);
-std::vector<QuestConditionModel> openConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 std::vector<QuestConditionModel> completionConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 std::vector<QuestConditionModel> sectTaskConditions(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 
@@ -141,9 +128,6 @@ ConditionValues valuesOf(const QuestConditionModel& c);
 // window (code 31, a start hour YYYYMMDDHH in local time and max hours after it, the start itself excluded).
 bool conditionHolds(const QuestConditionModel& c, ConditionRole role, const PlayerFacts& p, double nowMs);
 bool conditionHolds(const ConditionValues& c, ConditionRole role, const PlayerFacts& p, double nowMs);
-// All conditions hold (an empty list holds).
-bool allHold(const std::vector<QuestConditionModel>& conditions, ConditionRole role, const PlayerFacts& p,
-             double nowMs);
 // The claim price of a paid quest: the sum of min over its completion rows with code 10.
 int64_t paidQuestPrice(const QuestConditionModel_ArrayLib& table, int32_t taskId);
 

@@ -24,26 +24,6 @@ void feedWordFilter(const PingbiciModel_ArrayLib& table) {
   lib::RegExpStr::addPingBiLibForArray(words);
 }
 
-LevelResult levelFromExp(const UserExpModel_ArrayLib& table, int32_t level, int64_t exp) {
-  LevelResult r{level, exp};
-  while (true) {
-    auto row = table.getItem("lv", r.level);
-    if (!row || row->exp() <= 0 || r.exp < row->exp()) break;
-    if (r.level == std::numeric_limits<int32_t>::max() || !table.getItem("lv", r.level + 1)) break;
-    r.exp -= row->exp();
-    ++r.level;
-  }
-  return r;
-}
-
-int32_t vipFromTopUp(const VipLevelModel_ArrayLib& table, int32_t currentVip, int64_t topUpTotal) {
-  int32_t best = currentVip;
-  for (const auto& row : table.getAll()) {
-    if (row.money() <= topUpTotal && row.vip_lv() > best) best = row.vip_lv();
-  }
-  return best;
-}
-
 std::optional<int32_t> purchasePrice(const VipLevelModel_ArrayLib& table, int32_t vip, int32_t n, bool energy) {
   auto own = table.getItem("vip_lv", vip);
   if (!own || n < 1 || n > (energy ? own->energy_num() : own->power_num())) return std::nullopt;
@@ -92,13 +72,6 @@ int64_t equipBagCount(const ReadModel& read, int32_t level, int32_t title) {
   return static_cast<int64_t>(t ? t->equip_max() : 0) + (lv ? lv->equip_max() : 0);
 }
 
-std::optional<int64_t> vip3TopUpNeeded(const VipLevelModel_ArrayLib& table, int64_t topUpTotal) {
-  auto row = table.getItem("vip_lv", 3);
-  if (!row) return std::nullopt;
-  const int64_t need = static_cast<int64_t>(row->money()) - topUpTotal;
-  return need > 0 ? need : 0;
-}
-
 int32_t titleFromPrestige(const OfficialModel_ArrayLib& table, int64_t prestige) {
   std::optional<int32_t> best;
   for (const auto& row : table.getAll()) {
@@ -128,32 +101,6 @@ std::vector<int32_t> rewardPacks(const JiangliPiPeiModel_ArrayLib& table, int32_
     }
   }
   return out;
-}
-
-std::optional<int64_t> balanceOf(const Balances& b, int32_t goodsType) {
-  switch (goodsType) {
-    case 4: return b.silver;
-    case 10: return b.premium;
-    case 12: return b.honour;
-    case 14: return b.friendPoints;
-    case 24: return b.guildCoins;
-    default: return std::nullopt;
-  }
-}
-
-bool canPayDraw(const LotteryTypeModel& draw, bool ten, const Balances& b) {
-  int64_t cost = std::llabs(static_cast<int64_t>(ten ? draw.tencostnum() : draw.costnum()));
-  // The balance checked is the one the draw deducts from; a code naming no balance costs nothing held.
-  auto balance = balanceOf(b, draw.costtype());
-  return !balance || *balance >= cost;
-}
-
-std::optional<size_t> wheelSlot(const TurnTableItems_ArrayLib& table, int32_t type, int32_t value, int32_t awardId) {
-  auto rows = table.getAll();
-  for (size_t i = 0; i < rows.size() && i < 10; ++i) {
-    if (rows[i].type() == type && rows[i].value() == value && rows[i].award_id() == awardId) return i;
-  }
-  return std::nullopt;
 }
 
 TicketGate ticketGate(int32_t bought, int32_t held, int32_t guildBuyCap, int32_t vip, int32_t fightMax) {

@@ -17,16 +17,6 @@ namespace model::progression {
 std::vector<std::string> blockedWords(const PingbiciModel_ArrayLib& table);
 void feedWordFilter(const PingbiciModel_ArrayLib& table);
 
-// Level from experience within the current level: the level is left while the experience reaches the
-// level's `exp` and the next level has a row. A row whose `exp` is 0 or less ends the climb.
-struct LevelResult {
-  int32_t level = 0;
-  int64_t exp = 0;  // left over within the level reached
-};
-LevelResult levelFromExp(const UserExpModel_ArrayLib& table, int32_t level, int64_t exp);
-
-// The greatest `vip_lv` whose `money` is at most the total, never below the current level.
-int32_t vipFromTopUp(const VipLevelModel_ArrayLib& table, int32_t currentVip, int64_t topUpTotal);
 // Price of the n-th stamina (energy: `energy`) purchase of the day, or none when the VIP level allows no
 // n-th purchase.
 std::optional<int32_t> purchasePrice(const VipLevelModel_ArrayLib& table, int32_t vip, int32_t n, bool energy);
@@ -53,9 +43,6 @@ CardBag cardBag(const ReadModel& read, int32_t level, int32_t vip, int32_t title
 // equipment with the level's part alone (`equip_max` of the player record).
 int64_t equipBagCount(const ReadModel& read, int32_t level, int32_t title);
 
-// The top-up still needed for VIP level 3 (guild-war attacks past the second, below VIP 3); none without a
-// VIP 3 row, never below 0.
-std::optional<int64_t> vip3TopUpNeeded(const VipLevelModel_ArrayLib& table, int64_t topUpTotal);
 
 // The title from prestige: the greatest `official_id` whose `prestige` is at most the player's, first of
 // equal ids; 0 (no title) when none qualifies or the table is empty.
@@ -68,22 +55,6 @@ std::optional<int32_t> arenaRewardPack(const WSTAwardModel_Table& table, int32_t
 // unless skipZero.
 std::vector<int32_t> rewardPacks(const JiangliPiPeiModel_ArrayLib& table, int32_t level,
                                  const std::vector<int32_t>& awardClasses, bool skipZero);
-
-// Balances a draw or a purchase may be checked against.
-struct Balances {
-  int64_t silver = 0;        // gold of UserModel
-  int64_t premium = 0;       // rmb of UserModel
-  int64_t friendPoints = 0;
-  int64_t guildCoins = 0;
-  int64_t honour = 0;
-};
-// The balance of the currency a code names, or none for a code that names no checked currency.
-std::optional<int64_t> balanceOf(const Balances& b, int32_t goodsType);
-// Whether the draw (ten draws when `ten`) can be paid: the balance of its own cost currency covers it.
-bool canPayDraw(const LotteryTypeModel& draw, bool ten, const Balances& b);
-
-// The first prize-wheel slot (of the first ten) matching a draw result, or none.
-std::optional<size_t> wheelSlot(const TurnTableItems_ArrayLib& table, int32_t type, int32_t value, int32_t awardId);
 
 // Guild-war ticket purchase gate.
 enum class TicketGate { Offer, AtBuyCap, NeedVip3, HoldingCap };

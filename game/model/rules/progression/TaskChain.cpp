@@ -5,6 +5,7 @@
 
 #include "game/model/rules/progression/ClientVars.h"
 #include "game/model/rules/progression/PackRules.h"
+#include "game/model/rules/progression/TableRules.h"
 
 namespace model::progression {
 
@@ -68,8 +69,8 @@ std::vector<LiBaoModel> taskRewardPack(const QuestConditionModel_ArrayLib& condi
   std::vector<int32_t> gifts;
   for (const auto& c : conditions.getList("task_id", rt::Value(taskId))) {
     if (c.condition_type() != 19) continue;
-    for (const auto& k : classes.getAll())
-      if (k.level() == level && k.award() == c.condition_value_max() && k.gift_id() != 0) gifts.push_back(k.gift_id());
+    for (int32_t gift : rewardPacks(classes, static_cast<int32_t>(level), {c.condition_value_max()}, true))
+      gifts.push_back(gift);
   }
   return packLines(packs, gifts);
 }

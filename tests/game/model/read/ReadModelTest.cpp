@@ -77,53 +77,10 @@ TEST(ClientVarsTest, FormsAndDefaults) {
   EXPECT_EQ(v.integer("clrFriendCDPoint"), 2000);
   EXPECT_EQ(v.integer("washponitmax"), 10);
   EXPECT_EQ(v.integer("AllianceFightMax"), 3);
-  EXPECT_TRUE(v.flag("on"));
-  EXPECT_FALSE(v.flag("two"));
-  EXPECT_TRUE(v.showBBS());
-  EXPECT_FALSE(v.mulPayPt());
-  EXPECT_FALSE(v.canImperial());
-  EXPECT_TRUE(v.morePayOpen(""));
-  EXPECT_TRUE(v.carousel("changeWindowShop").empty());  // present and empty: no fallback
-  EXPECT_EQ(v.carousel("missing"), (std::vector<std::string>{"a.png", "b.png"}));
-  EXPECT_EQ(v.forumAddress("ios"), std::optional<std::string>("http://f"));
-  EXPECT_EQ(v.homeButtonLevel(3), std::optional<int64_t>(12));
-  EXPECT_FALSE(v.homeButtonLevel(4));
-  EXPECT_EQ(v.homeButtonLevel(0), std::optional<int64_t>(15));
   EXPECT_EQ(v.integer("AllianceDismissTime"), 259200);  // one default, the guild detail screen's too
-  EXPECT_TRUE(progression::versionAtLeast("1.2.1", "1.2"));
-  EXPECT_FALSE(progression::versionAtLeast("1.2", "1.2.1"));
-
-  auto s = progression::applyStartupKeys(v, {"ios", true, "http://installed", "http://guide", "", {}});
-  EXPECT_EQ(s.noticeUrl, "http://installed");
-  EXPECT_EQ(s.guideUrl, "");
-  EXPECT_EQ(s.goodsUrl, "/getGameGoodsList.php");  // no host set: the bare path
-  EXPECT_TRUE(s.createNoticePlanner);
-  EXPECT_FALSE(s.reportErrors);
-}
-
-TEST(ClientVarsTest, EndpointsFallBackToTheBuiltInPathsOnTheInstalledHosts) {
-  progression::BuiltInEndpoints builtIn{{"http://web.example/", "http://ko.example", "http://id.example", "http://log.example"}};
-  auto missing = ReadModel::getThis(vars({}));
-  progression::ClientVars none(missing->clientVarsConfig());
-  EXPECT_EQ(none.clientLogUrl("ko_kr", builtIn), "http://ko.example/api/clientdata.php");
-  EXPECT_EQ(none.clientLogUrl("id_id", builtIn), "http://id.example/api/clientdata.php");
-  EXPECT_EQ(none.clientLogUrl("zh_cn", builtIn), "http://log.example/api/clientdata.php");
-  EXPECT_EQ(none.offerWallUrl(builtIn), "http://web.example/api/datarepos/receive.php");
-  EXPECT_EQ(none.invitationCodeUrl(builtIn), "http://web.example/api/card.php");
-  EXPECT_EQ(none.makeOrderUrl(builtIn), "http://web.example/pay/makeorder.php");
-  EXPECT_EQ(none.activityBaseUrl(builtIn), "http://web.example/");
-  EXPECT_EQ(progression::applyStartupKeys(none, {"ios", false, "", "", "", builtIn}).goodsUrl,
-            "http://web.example/getGameGoodsList.php");
-
-  // A present row wins even when empty, except the invitation code's, which falls back for an empty value.
-  auto given = ReadModel::getThis(vars({{"pushLogUrl", ""}, {"pushJfqUrl", "http://jfq"}, {"spreadUrl", ""},
-                                        {"payMakeOrderUrl", "http://pay"}, {"goodsUrl", "http://goods"}}));
-  progression::ClientVars set(given->clientVarsConfig());
-  EXPECT_EQ(set.clientLogUrl("ko_kr", builtIn), "");
-  EXPECT_EQ(set.offerWallUrl(builtIn), "http://jfq");
-  EXPECT_EQ(set.invitationCodeUrl(builtIn), "http://web.example/api/card.php");
-  EXPECT_EQ(set.makeOrderUrl(builtIn), "http://pay");
-  EXPECT_EQ(progression::applyStartupKeys(set, {"ios", false, "", "", "", builtIn}).goodsUrl, "http://goods");
+  EXPECT_TRUE(v.flagByInteger("pushNoticeIOS")) << "1.0 reads as 1";
+  EXPECT_FALSE(v.flagByInteger("two"));
+  EXPECT_FALSE(v.flagByInteger("pushNoticeAndroid"));
 }
 
 TEST(TableRulesTest, BlockedWordsSkipEmptyAndMissing) {
@@ -155,26 +112,16 @@ TEST(TableRulesTest, APlayerBelowEveryTitleHoldsNoneOfTheirBagRoom) {
   }
 }
 
-TEST(TableRulesTest, LevelsTitlesAndVip) {
+TEST(TableRulesTest, TitlesAndVipPurchases) {
   auto tree = rt::Object::create();
-  tree->set("userExp", rt::Value(table({row({{"lv", 1}, {"exp", 10}}), row({{"lv", 2}, {"exp", 20}}),
-                                        row({{"lv", 3}, {"exp", 0}})})));
   tree->set("official", rt::Value(table({row({{"official_id", 2}, {"prestige", 100}}),
                                          row({{"official_id", 1}, {"prestige", 50}})})));
   tree->set("vipLevel", rt::Value(table({row({{"vip_lv", 0}, {"money", 0}, {"power_num", 2}, {"power_price", 10}}),
                                          row({{"vip_lv", 1}, {"money", 100}, {"power_num", 4}, {"power_price", 20}})})));
   ReadModel read(tree);
-  struct Case { int32_t level; int64_t exp; int32_t wantLevel; int64_t wantExp; };
-  for (const Case& c : {Case{1, 5, 1, 5}, Case{1, 35, 3, 5}, Case{3, 1000, 3, 1000}, Case{9, 5, 9, 5}}) {
-    auto r = progression::levelFromExp(read.userExp(), c.level, c.exp);
-    EXPECT_EQ(r.level, c.wantLevel) << c.level << "/" << c.exp;
-    EXPECT_EQ(r.exp, c.wantExp) << c.level << "/" << c.exp;
-  }
   EXPECT_EQ(progression::titleFromPrestige(read.official(), 10), 0) << "below every row: no title";
   EXPECT_EQ(progression::titleFromPrestige(read.official(), 60), 1);
   EXPECT_EQ(progression::titleFromPrestige(read.official(), 100), 2);
-  EXPECT_EQ(progression::vipFromTopUp(read.vipLevel(), 0, 150), 1);
-  EXPECT_EQ(progression::vipFromTopUp(read.vipLevel(), 1, 0), 1);
   EXPECT_EQ(progression::purchasePrice(read.vipLevel(), 1, 3, false), std::optional<int32_t>(20));
   EXPECT_EQ(progression::purchasePrice(read.vipLevel(), 1, 1, false), std::optional<int32_t>(10));
   EXPECT_FALSE(progression::purchasePrice(read.vipLevel(), 0, 3, false));
@@ -204,18 +151,7 @@ TEST(TableRulesTest, ArenaRewardsStoreZeroAndMatchRanges) {
   EXPECT_EQ(read.jianglipipei().getList("gift_id", 0).size(), 1u);
 }
 
-TEST(TableRulesTest, DrawChecksItsOwnCurrencyAndTicketGateUsesCap) {
-  auto tree = rt::Object::create();
-  tree->set("lotteryTypeData", rt::Value(table({row({{"Lottery_typeid", 1}, {"costtype", 14}, {"costnum", 200}})})));
-  ReadModel read(tree);
-  auto draw = *read.lotteryTypeData().getItem("Lottery_typeid", 1);
-  progression::Balances b;
-  b.premium = 1000;
-  b.friendPoints = 100;
-  EXPECT_FALSE(progression::canPayDraw(draw, false, b));
-  b.friendPoints = 200;
-  EXPECT_TRUE(progression::canPayDraw(draw, false, b));
-
+TEST(TableRulesTest, TicketGateUsesCap) {
   using G = progression::TicketGate;
   EXPECT_EQ(progression::ticketGate(5, 0, 5, 9, 3), G::AtBuyCap);
   EXPECT_EQ(progression::ticketGate(2, 0, 5, 2, 3), G::NeedVip3);

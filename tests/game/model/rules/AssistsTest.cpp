@@ -9,33 +9,13 @@ namespace {
 
 class AssistsTest : public testing::PlayerFixture {};
 
-TEST_F(AssistsTest, HeldIdsAreNotRefreshed) {
+TEST_F(AssistsTest, TheCaptainStandsInForACardNeverFilled) {
   auto list = info.strangerList();
-  ServerAssist a;
-  a.id = 5;
-  a.name = "first";
-  a.cooldownSeconds = 60;
-  EXPECT_EQ(addAssists(list, {a}, 1'000'500), 1u);
-  a.name = "second";
-  ServerAssist b;
-  b.id = 6;
-  EXPECT_EQ(addAssists(list, {a, b}, 2'000'000), 1u);
-  ASSERT_EQ(list.getAll().size(), 2u);
-  EXPECT_EQ(list.getItem("id", 5)->name(), "first");
-  EXPECT_EQ(list.getItem("id", 5)->friendBlessing(), 1060u);
-}
-
-TEST_F(AssistsTest, FetchRuleAndTheCaptainStandIn) {
-  EXPECT_TRUE(assistFetchNeeded(1, 10));
-  EXPECT_TRUE(assistFetchNeeded(2, 2));
-  EXPECT_FALSE(assistFetchNeeded(2, 3));
-
-  auto list = info.strangerList();
-  ServerAssist a;
-  a.id = 5;
-  a.captainTypeId = 77;
-  a.captainLv = 12;
-  addAssists(list, {a}, 0);
+  StrangerModel a;
+  a.setId(5);
+  a.setCaptionCardTypeId(77);
+  a.setCaptionCardLv(12);
+  list.addItem(a);
   auto row = *list.getItem("id", 5);
   InfoRoleCardModel card = assistCard(row);
   EXPECT_EQ(card.planId(), 77u);

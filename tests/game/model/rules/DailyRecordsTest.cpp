@@ -1,8 +1,8 @@
-// Month card, sect tasks, sale selections, task rows and the opposing side of a battle.
+// Month card, sect tasks, the sale tab and task rows.
 
 #include "game/model/rules/DailyRecords.h"
 
-#include "game/model/rules/Opponents.h"
+#include "game/model/rules/progression/TaskChain.h"
 #include "tests/game/model/rules/PlayerFixture.h"
 
 namespace model::rules {
@@ -27,39 +27,25 @@ TEST_F(DailyRecordsTest, MonthCardCountsDownAndExpires) {
 }
 
 TEST_F(DailyRecordsTest, SectAllowanceIsTheClientVariable) {
-  auto sect = info.sect();
   struct Case {
-    std::optional<int64_t> var;
+    std::optional<std::string> var;
     uint32_t allowance;
-  } cases[] = {{std::nullopt, 20}, {25, 25}, {3, 3}};
+  } cases[] = {{std::nullopt, 20}, {"25", 25}, {"-3", 0}, {"", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.allowance);
     rows.clear("clientVarsConfig");
-    if (c.var) rows.var("sectCount", std::to_string(*c.var));
-    sectDailyReset(sect);
-    for (uint32_t i = 0; i < c.allowance + 2; ++i) handInSectTask(sect, 40 + i, read());
-    EXPECT_EQ(sect.sect_task_num(), c.allowance);
-    EXPECT_EQ(sectTasksLeft(sect, read()), 0u);
-    EXPECT_EQ(sect.cur_task_state(), 0);
+    if (c.var) rows.var("sectCount", *c.var);
+    EXPECT_EQ(progression::sectAllowance(read().clientVarsConfig()), c.allowance);
   }
-  sect.setSect_task_num(1);
-  EXPECT_EQ(sectTasksLeft(sect, read()), 2u);
 }
 
-TEST_F(DailyRecordsTest, SaleSelections) {
+TEST_F(DailyRecordsTest, SaleTabOutsideTheThreeIsTheFirst) {
   auto vars = info.sessionVars();
   vars.setSaleCardSelectType(7);
   EXPECT_EQ(saleTab(vars), 1u);
   EXPECT_EQ(vars.SaleCardSelectType(), 1u);
   vars.setSaleCardSelectType(3);
   EXPECT_EQ(saleTab(vars), 3u);
-
-  SessionVarsModel a, b;
-  toggleSelection(a.currentSaleRoleCardArr(), 5);
-  toggleSelection(a.currentSaleRoleCardArr(), 6);
-  toggleSelection(a.currentSaleRoleCardArr(), 5);
-  EXPECT_EQ(ids(a.currentSaleRoleCardArr()), std::vector<uint32_t>{6});
-  EXPECT_TRUE(b.currentSaleRoleCardArr()->empty());
 }
 
 TEST_F(DailyRecordsTest, TaskStates) {
@@ -74,50 +60,6 @@ TEST_F(DailyRecordsTest, TaskStates) {
   EXPECT_FALSE(setTaskState(tasks, 11, 9, 0));
   EXPECT_FALSE(setTaskState(tasks, 12, 1, 0));
   EXPECT_EQ(tasks.getAll()[2].model(), 0u);  // only the first row of an id moves
-  EXPECT_EQ(finishableTasks(tasks), 2u);
-}
-
-TEST_F(DailyRecordsTest, TaskRowsProgressAndHandIn) {
-  auto tasks = info.allTaskList();
-  createTaskRows(tasks, {{1, 0u}, {2, 1u}, {3, 3u}, {4, std::nullopt}, {5, 0u}, {6, 0u}, {7, 0u}});
-  ASSERT_EQ(tasks.getAll().size(), 5u);
-  for (const auto& row : tasks.getAll()) EXPECT_EQ(row.model(), 0u);
-  auto finishes = [](uint32_t id) { return id == 3 || id == 6; };
-  applyTaskProgress(tasks, {{1, 3, 2}, {3, 1, 0}, {5, 1, 0}, {2, 1, 0}, {6, 7, 0}}, finishes);
-  auto state = [&tasks](uint32_t id) { return tasks.getItem("id", id)->model(); };
-  EXPECT_EQ(state(1), 3u);
-  EXPECT_EQ(state(3), 2u);
-  EXPECT_EQ(state(5), 1u);
-  EXPECT_EQ(state(6), 0u);  // a state past 3 is refused
-  EXPECT_FALSE(tasks.getItem("id", 2));
-
-  applyHandIn(tasks, 3, {5}, {1, 6, 7, 99}, finishes);
-  EXPECT_EQ(state(3), 3u);
-  EXPECT_EQ(state(5), 0u);
-  EXPECT_EQ(state(1), 1u);  // done, named again as a next task
-  EXPECT_EQ(state(6), 2u);
-  EXPECT_EQ(state(7), 1u);
-
-  markMonthCardTask(tasks, 3, true);
-  EXPECT_EQ(state(3), 3u);
-  markMonthCardTask(tasks, 5, false);
-  EXPECT_EQ(state(5), 0u);
-  markMonthCardTask(tasks, 5, true);
-  EXPECT_EQ(state(5), 2u);
-}
-
-TEST_F(DailyRecordsTest, OpposingSide) {
-  using game::model::OppositeInfo;
-  std::vector<OppositeInfo> side = {{5, 1, 3000, 10000, 0}, {0, 0, 0, 0, 0}, {6, 0, 50, 0, 1},
-                                    {7, 1, 10, 0, 0}};
-  EXPECT_DOUBLE_EQ(healthFraction(side[0]), 0.3);
-  EXPECT_DOUBLE_EQ(healthFraction(side[2]), 1.0);
-  EXPECT_DOUBLE_EQ(healthFraction(side[1]), 0.0);
-  EXPECT_EQ(occupiedPositions(side), 3u);
-  EXPECT_EQ(bossesOfRow(side, false), std::vector<uint32_t>{128});
-  EXPECT_EQ(bossesOfRow(side, true), std::vector<uint32_t>{131});
-  EXPECT_FALSE(opponentAt(side, 127));
-  EXPECT_FALSE(opponentAt(side, 133));
 }
 
 }  // namespace

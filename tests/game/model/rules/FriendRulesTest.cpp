@@ -26,13 +26,6 @@ class FriendRulesTest : public PlayerFixture {
 };
 
 TEST_F(FriendRulesTest, CloseFriendsOnlineComeFirstAndEqualFriendsKeepTheirOrder) {
-  // (relation, status) in list order: (0,1) (1,0) (1,1) (0,0) (1,1).
-  const auto sorted = sortFriends({friendOf(1, 0, 1), friendOf(2, 1, 0), friendOf(3, 1, 1), friendOf(4, 0, 0),
-                                   friendOf(5, 1, 1)});
-  std::vector<uint32_t> ids;
-  for (const auto& f : sorted) ids.push_back(f.id());
-  EXPECT_EQ(ids, (std::vector<uint32_t>{3, 5, 2, 1, 4}));
-  EXPECT_TRUE(sortFriends({}).empty());
   // A friend appended to the list goes where the whole order would put it: after every row not below it.
   const std::vector<FriendKey> rows = {{1, 1}, {1, 1}, {1, 0}, {0, 1}, {0, 0}};
   struct Case {

@@ -61,7 +61,6 @@ TEST_F(InboxTest, EachBatchAgesTheKeptRowsInPlace) {
   rows = info.friMessageList().getAll();
   EXPECT_DOUBLE_EQ(rows[0].send_time(), 132.5);
   EXPECT_DOUBLE_EQ(rows[2].send_time(), 9.5);
-  EXPECT_EQ(messageAge(rows[0]), 132u);
   // A clock behind the last batch adds nothing.
   storeMessages(info, {message(5, 13)}, 1'000);
   EXPECT_DOUBLE_EQ(info.friMessageList().getAll()[0].send_time(), 132.5);

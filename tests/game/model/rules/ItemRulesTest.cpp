@@ -61,13 +61,6 @@ TEST_F(ItemRulesTest, AwardsStackAndSpendingRemovesEmptyStacks) {
   EXPECT_EQ(item(5).count(), 15u);
   EXPECT_EQ(item(9).type(), 1u);
   EXPECT_EQ(props.getList("type", 2).size(), 2u);
-  EXPECT_TRUE(spendItem(props, 5, 14));
-  EXPECT_EQ(item(5).count(), 1u);
-  EXPECT_TRUE(spendItem(props, 5, 1));
-  EXPECT_FALSE(props.getItem("serverId", 5).has_value());
-  EXPECT_FALSE(spendItem(props, 5, 1));
-  EXPECT_TRUE(spendUniversalFragment(props, 9));
-  EXPECT_FALSE(props.getItem("planId", 1).has_value());
 }
 
 TEST_F(ItemRulesTest, PutOnMovesAPieceAndDisplacesTheSlot) {

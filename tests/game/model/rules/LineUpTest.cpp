@@ -1,5 +1,5 @@
-// The line-up and formation: the card-list fill, role creation, the editor's changes, the position list
-// and the line-up totals.
+// The line-up and formation: the card-list fill, the editor's changes, the position list and the line-up
+// totals.
 
 #include "game/model/rules/LineUp.h"
 
@@ -21,6 +21,14 @@ class LineUpTest : public testing::PlayerFixture {
     auto team = info.team();
     for (uint32_t k = 1; k <= 9; ++k) out.push_back(slotCard(team, k));
     return out;
+  }
+  // A captain, the cards of slots 2 on and the nine positions' slots 1 to 9 in the order of a new role.
+  static void standardLineUp(UserTeamModel& team, WarTeamModel& war, uint32_t captain,
+                             const std::vector<uint32_t>& cards) {
+    team.setItem1(captain);
+    for (uint32_t k = 2; k <= kSlots; ++k) setSlotCard(team, k, k - 2 < cards.size() ? cards[k - 2] : 0);
+    const uint32_t order[kPositions] = {1, 2, 3, 4, 5, 9, 6, 7, 8};
+    for (uint32_t p = 0; p < kPositions; ++p) setPositionSlot(war, p, order[p]);
   }
 };
 
@@ -59,12 +67,10 @@ TEST_F(LineUpTest, AFullFrontWithoutTheCaptainStaysWithinTheMainTeam) {
   for (uint32_t s : sizes()) EXPECT_LE(s, 9u);
 }
 
-TEST_F(LineUpTest, RoleCreationAndEditorChanges) {
+TEST_F(LineUpTest, EditorChanges) {
   auto team = info.team();
   auto war = info.teamWar();
-  fillForRoleCreation(team, war, 100, {100, 1, 2, 3, 4, 5});
-  EXPECT_EQ(slots(), (std::vector<uint32_t>{100, 1, 2, 3, 4, 0, 0, 0, 0}));
-  EXPECT_EQ(sizes(), (std::vector<uint32_t>{1, 2, 3, 4, 5, 9, 6, 7, 8}));
+  standardLineUp(team, war, 100, {1, 2, 3, 4});
 
   EXPECT_TRUE(addToLineUp(team, 30, true));
   changeCaptain(team, 30);  // from the bench: the old captain takes its slot
@@ -77,8 +83,7 @@ TEST_F(LineUpTest, RoleCreationAndEditorChanges) {
   EXPECT_FALSE(removeFromLineUp(team, 1));
   EXPECT_FALSE(removeFromLineUp(team, 10));
 
-  replaceInLineUp(team, 3, 33);
-  EXPECT_EQ(team.item3(), 33u);
+  setSlotCard(team, 3, 33);
   EXPECT_EQ(selectArmyEntries(team), (std::array<uint32_t, 9>{30, 1, 33, 4, 0, 0, 100, 0, 0}));
   EXPECT_EQ(lineUpRole(team, 30), 1);
   EXPECT_EQ(lineUpRole(team, 4), 2);
@@ -86,10 +91,10 @@ TEST_F(LineUpTest, RoleCreationAndEditorChanges) {
   EXPECT_EQ(lineUpRole(team, 77), 0);
 }
 
-TEST_F(LineUpTest, PositionListSwapsAndBounds) {
+TEST_F(LineUpTest, PositionListAndBounds) {
   auto team = info.team();
   auto war = info.teamWar();
-  fillForRoleCreation(team, war, 100, {1, 2});
+  standardLineUp(team, war, 100, {1, 2});
   team.setItem6(60);
   auto list = positionList(team, war, false);
   EXPECT_EQ(list.cards, (std::array<uint32_t, 9>{100, 1, 2, 0, 0, 0, 0, 0, 0}));
@@ -98,12 +103,6 @@ TEST_F(LineUpTest, PositionListSwapsAndBounds) {
   EXPECT_EQ(list.cards[6], 60u);
   EXPECT_EQ(list.assistPosition, 5u);
 
-  EXPECT_TRUE(swapPositions(war, team, 0, 5, 3));
-  EXPECT_EQ(positionSlot(war, 0), 9u);
-  EXPECT_FALSE(swapPositions(war, team, 0, 6, 3));  // front to bench
-  EXPECT_FALSE(swapPositions(war, team, 6, 7, 3));  // slot 7 holds no card
-  EXPECT_FALSE(swapPositions(war, team, 7, 6, 1));  // position 7 is not open
-  EXPECT_FALSE(swapPositions(war, team, 0, 12, 3));
 
   // Slot numbers from the server beyond 9 name nothing.
   setPositionSlot(war, 1, 0);

@@ -156,6 +156,10 @@ TEST_F(PlayerRecordTest, PurchasesAndDailyReset) {
   EXPECT_EQ(user.energy(), 6);
   EXPECT_EQ(user.rmb(), 40);
   EXPECT_EQ(user.buyedRoleCardNum(), 1u);
+  // A refill over a huge cap stops at the field's end instead of wrapping negative.
+  user.setPowerMax(std::numeric_limits<int32_t>::max());
+  buyPower(user, 0);
+  EXPECT_EQ(user.power(), std::numeric_limits<int32_t>::max());
   dailyReset(user);
   EXPECT_EQ(user.buyedPowerNum(), 0);
   EXPECT_EQ(user.buyedEnergyNum(), 0);

@@ -128,17 +128,6 @@ TEST(StrengtheningRules, FactorsBandsAndProtection) {
   EXPECT_EQ(getFactor(-4, progression::ClientVars(none)), 8);
   EXPECT_EQ(getFactor(13, progression::ClientVars(none)), 3);
 
-  struct Band {
-    int64_t value;
-    std::string_view word;
-  };
-  for (const auto& b : {Band{7000, "GVSTX0014"}, Band{6999, "GVSTX0013"}, Band{5000, "GVSTX0013"},
-                        Band{3000, "GVSTX0012"}, Band{1000, "GVSTX0011"}, Band{999, "GVSTX0010"},
-                        Band{1, "GVSTX0010"}, Band{0, "GVSTX0009"}, Band{-5, "GVSTX0009"}}) {
-    SCOPED_TRACE(b.value);
-    EXPECT_EQ(skillUpgradeOdds(b.value), b.word);
-  }
-
   const auto gate = varsTable({{"userLvForStrength", "20"}});
   EXPECT_TRUE(isProtectLv(20, progression::ClientVars(gate)));
   EXPECT_FALSE(isProtectLv(21, progression::ClientVars(gate)));
@@ -198,7 +187,6 @@ TEST(StrengtheningRules, SlotsCompactAndRefuseASeventh) {
   EXPECT_EQ(chosenOf(slots), (std::vector<uint32_t>{11, 13, 14, 15, 16}));
   EXPECT_TRUE(toggleMaterial(slots, 18, false));
   EXPECT_EQ(chosenOf(slots), (std::vector<uint32_t>{11, 13, 14, 15, 16, 18}));
-  EXPECT_EQ(chosenCount(slots), 6u);
 }
 
 TEST_F(StrengtheningTest, RolePickerRows) {

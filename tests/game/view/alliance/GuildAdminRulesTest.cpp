@@ -61,12 +61,8 @@ TEST(GuildAdminRulesTest, SeniorityLeadersAndQuitting) {
   }
 }
 
-TEST(GuildAdminRulesTest, QuotasCountsNamesAndTheMemberMaximum) {
+TEST(GuildAdminRulesTest, CountsNamesAndTheMemberMaximum) {
   const auto read = tables();
-  EXPECT_EQ(pg::postQuota(read.bangpaidengji(), 2, 6), 1);
-  EXPECT_EQ(pg::postQuota(read.bangpaidengji(), 2, 1), 9);
-  EXPECT_EQ(pg::postQuota(read.bangpaidengji(), 2, 0), 0);
-  EXPECT_EQ(pg::postQuota(read.bangpaidengji(), 3, 1), 0);  // no level row
   EXPECT_EQ(pg::memberMax(read.bangpaidengji(), 2), 20);
   EXPECT_EQ(pg::memberMax(read.bangpaidengji(), 9), 0);
 

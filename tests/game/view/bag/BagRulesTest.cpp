@@ -109,13 +109,6 @@ TEST(BagFragmentRules, SharesStayWithinTheNeedAndTheHeld) {
     EXPECT_EQ(s.own, c.ownShare);
     EXPECT_EQ(s.universal, c.universalShare);
   }
-  // 3 own of 20 with 20 universal held: at max 5 the bar stands at 8 of 20, at max 17 it is full.
-  const auto low = roleProgress({.count = 3, .need = 20, .maxUniversal = 5}, 20);
-  EXPECT_FALSE(low.composable);
-  EXPECT_EQ(low.value, 8u);
-  const auto high = roleProgress({.count = 3, .need = 20, .maxUniversal = 17}, 20);
-  EXPECT_TRUE(high.composable);
-  EXPECT_EQ(high.value, 20u);
   EXPECT_EQ(roleComposeText(4, true), "GZC10011");
   EXPECT_EQ(roleComposeText(-5, false), "GZC00012");
   EXPECT_EQ(roleComposeText(7, false), "");

@@ -78,7 +78,7 @@ TEST_F(MaterialPickerTest, ChoosesUpToSixAndHandsThemBackOnConfirm) {
   tapRow(*p, 0);  // removing the first moves the others left
   EXPECT_EQ(model::rules::chosenOf(p->slots()), (std::vector<uint32_t>{6, 5, 4, 2, 1}));
   tapRow(*p, 0);
-  EXPECT_EQ(model::rules::chosenCount(p->slots()), 6u);
+  EXPECT_EQ(model::rules::chosenOf(p->slots()).size(), 6u);
   // The rows shown and the rows made when scrolled to agree.
   for (size_t row = 7; row-- > 0;) {
     SCOPED_TRACE(row);

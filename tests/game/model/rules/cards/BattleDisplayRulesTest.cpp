@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/model/rules/Evolution.h"
 #include "tests/game/model/read/ConfigRows.h"
 
 namespace model::cards {
@@ -9,20 +10,6 @@ namespace {
 
 using model::test::row;
 using model::test::rows;
-
-TEST(BattleDisplayRulesTest, EquipmentAndPassiveBonuses) {
-  EquipCardModel_ArrayLib equips(rows({row({{"Id", 1}, {"Att", 10}, {"attXnum", 1}, {"Hp", 100}, {"HpX", 500}})}));
-  PassiveSkillModel_ArrayLib passives(rows({row({{"id", 3}, {"Att", 4}, {"Dod", 2}, {"hpX", 500}})}));
-  StatBonus b;
-  addEquipmentBonus(b, *equips.getItem("Id", 1), 5);
-  addPassiveBonus(b, passives, 3);
-  addPassiveBonus(b, passives, 0);
-  addPassiveBonus(b, passives, 99);
-  EXPECT_EQ(b.attack, 19);
-  EXPECT_EQ(b.dodge, 2);
-  EXPECT_EQ(b.hpX, 1000);
-  EXPECT_EQ(healthWithBonus(900, b), 1100);
-}
 
 TEST(BattleDisplayRulesTest, BuffMoviesCountAndHalfOpacity) {
   EffectBuffInfoModel_ArrayLib infos(rows({row({{"id", 1}, {"Effectid", 10}}), row({{"id", 2}, {"Effectid", 10}}),
@@ -55,11 +42,11 @@ TEST(BattleDisplayRulesTest, MovieRatesAndEvolutionHints) {
                                      row({{"card_id", 4}, {"Cquality", 5}, {"CtupoLV", 3}, {"Cqualitymax", 5}}),
                                      row({{"card_id", 5}, {"Cquality", 3}, {"Cqualitymax", 4}})}));
   auto c = [&](int id) { return *cards.getItem("card_id", id); };
-  EXPECT_EQ(evolutionHint(c(1), c(2)), "GVETX1002");
-  EXPECT_EQ(evolutionHint(c(2), c(3)), "GVETX1002");
-  EXPECT_EQ(evolutionHint(c(3), c(4)), "GVETX1003");
-  EXPECT_EQ(evolutionHint(c(5), c(5)), "GVETX1005");
-  EXPECT_EQ(evolutionHint(c(2), c(5)), "");
+  EXPECT_EQ(rules::evolutionHint(c(1), c(2)), "GVETX1002");
+  EXPECT_EQ(rules::evolutionHint(c(2), c(3)), "GVETX1002");
+  EXPECT_EQ(rules::evolutionHint(c(3), c(4)), "GVETX1003");
+  EXPECT_EQ(rules::evolutionHint(c(5), c(5)), "GVETX1005");
+  EXPECT_EQ(rules::evolutionHint(c(2), c(5)), "");
 }
 
 }  // namespace

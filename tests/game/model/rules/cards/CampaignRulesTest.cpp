@@ -10,17 +10,6 @@ namespace {
 using model::test::row;
 using model::test::rows;
 
-TEST(CampaignRulesTest, IdsGiveChapterAndKind) {
-  struct Case {
-    int32_t gate, chapter, playId;
-  };
-  for (const Case& c : {Case{205, 200, 1}, Case{100, 100, 1}, Case{9999, 9900, 1}, Case{10001, 10000, 2},
-                        Case{20000, 20000, 3}, Case{99, 0, 3}}) {
-    EXPECT_EQ(chapterOfGate(c.gate), c.chapter) << c.gate;
-    EXPECT_EQ(playIdOfGate(c.gate), c.playId) << c.gate;
-  }
-}
-
 class CampaignTest : public ::testing::Test {
  protected:
   CopyBigModel_ArrayLib chapters{rows({row({{"chapter_id", 100}, {"play_id", 1}}),
@@ -45,17 +34,9 @@ class CampaignTest : public ::testing::Test {
   })};
 };
 
-TEST_F(CampaignTest, OpenFlagsListsLocksStarsAndNewMarks) {
-  Progress progress = {{10001, {2, 1}}};
-  auto flags = campaignOpenFlags(chapters, activities, connections, conditions, progress, 101);
-  EXPECT_EQ(flags.gates, (std::set<int32_t>{101, 201, 10001, 30002}));
-  EXPECT_EQ(flags.chapters, (std::set<int32_t>{100, 200, 10000, 30000}));
-  EXPECT_EQ(progress[101].quality, 3);  // opened by the main-line progress
-
-  EXPECT_EQ(chapterList(chapters, flags, 1), (std::vector<int32_t>{200, 100}));
-  openGatesFromFight(flags, progress, {102});
-  EXPECT_EQ(progress[102].quality, 0);
-  EXPECT_EQ(gateList(connections, flags, 100), (std::vector<int32_t>{102, 101}));
+TEST_F(CampaignTest, LocksStarsAndNewMarks) {
+  Progress progress = {{10001, {2, 1}}, {101, {3, 0}}, {102, {0, 0}}};
+  OpenFlags flags{{101, 102, 201, 10001, 30002}, {100, 200, 10000, 30000}};
 
   EXPECT_FALSE(chapterEnterable(conditions, 200, flags, 14));
   EXPECT_TRUE(chapterEnterable(conditions, 200, flags, 15));
@@ -72,21 +53,12 @@ TEST_F(CampaignTest, OpenFlagsListsLocksStarsAndNewMarks) {
   EXPECT_TRUE(gateIsNew(progress, 201, 101));
   EXPECT_FALSE(gateIsNew(progress, 101, 101));
   EXPECT_FALSE(chapterIsNew(connections, progress, 100, 101));
-  EXPECT_TRUE(sweepOffered(2, 3));
-  EXPECT_FALSE(sweepOffered(3, 3));
-  EXPECT_FALSE(sweepOffered(1, 2));
-  progress[101].times = 4;
-  resetDailyAttempts(progress);
-  EXPECT_EQ(progress[10001].times, 0);
-  EXPECT_EQ(progress[101].times, 4);
 }
 
-TEST_F(CampaignTest, FightCostIsChargedOnceWhereTheReplyConfirmsIt) {
+TEST_F(CampaignTest, FightCostIsChargedWhereTheReplyConfirmsIt) {
   CopySmallModel_ArrayLib gates(rows({row({{"gate_id", 101}, {"need_power", 6}, {"need_energy", 2},
                                            {"need_tael", 100}, {"need_money", 1}, {"number_of_times", 3}})}));
   auto gate = *gates.getItem("gate_id", 101);
-  EXPECT_FALSE(enoughPower(gate, 5));
-  EXPECT_TRUE(enoughPower(gate, 6));
   EXPECT_FALSE(fightCharge(gate, FightKind::Campaign, FightReply::Start, 0));
   EXPECT_FALSE(fightCharge(gate, FightKind::Campaign, FightReply::Result, 1));
   auto cost = fightCharge(gate, FightKind::Campaign, FightReply::Result, kCombatCleared);
@@ -97,37 +69,17 @@ TEST_F(CampaignTest, FightCostIsChargedOnceWhereTheReplyConfirmsIt) {
   EXPECT_TRUE(fightCharge(gate, FightKind::WorldBoss, FightReply::Start, 0));
   EXPECT_FALSE(fightCharge(gate, FightKind::Sweep, FightReply::Result, kCombatCleared));
 
-  FightLedger ledger;
-  EXPECT_FALSE(ledger.charge(1, gate, FightKind::Campaign, FightReply::Start, 0));
-  EXPECT_TRUE(ledger.charge(1, gate, FightKind::Campaign, FightReply::Result, kCombatCleared));
-  EXPECT_FALSE(ledger.charge(1, gate, FightKind::Campaign, FightReply::Result, kCombatCleared));
-  EXPECT_TRUE(ledger.charge(2, gate, FightKind::Campaign, FightReply::Result, kCombatCleared));
-
-  Progress progress = {{101, {1, 3}}};
-  EXPECT_TRUE(gateOutOfAttempts(gate, progress));
-  progress[101].times = 2;
-  EXPECT_FALSE(gateOutOfAttempts(gate, progress));
+  UserModel user;
+  user.setEnergy(5);
+  user.setGold(150);
+  user.setRmb(1);
+  payFight(user, *cost);
+  EXPECT_EQ(user.energy(), 3);
+  EXPECT_EQ(user.gold(), 50);
+  EXPECT_EQ(user.rmb(), 0);
 }
 
-TEST_F(CampaignTest, WorldBossPickAndActivityTab) {
-  // 40000 has no server entry; 40100 ended 100 s ago; 40200 starts in 50 s.
-  ActivityTimes times = {{30000, {0, 2000}}, {40100, {0, 900}}, {40200, {1050, 5000}}};
-  EXPECT_EQ(activityTab(activities, times, 1000), std::vector<int32_t>{30000});
-  EXPECT_TRUE(activityTab(activities, times, 2000).empty());
-  EXPECT_EQ(pickWorldBoss(activities, times, 1000).chapter, 40100);
-  EXPECT_EQ(pickWorldBoss(activities, times, 1100).chapter, 40200);  // running now
-  EXPECT_EQ(pickWorldBoss(activities, times, 4600).chapter, 40200);
-  times[40200] = {1050, 1100};
-  EXPECT_EQ(pickWorldBoss(activities, times, 1200).chapter, 40200);  // ended last
-  EXPECT_FALSE(pickWorldBoss(activities, times, 9000).chapter);
-  EXPECT_FALSE(pickWorldBoss(activities, times, 9000).returnHome);
-  EXPECT_TRUE(pickWorldBoss(activities, {{30000, {0, 1}}}, 0).returnHome);
-  EXPECT_EQ(bossGate(connections, 40100), 40101);
-  EXPECT_TRUE(isActivityFight(activities, 30002));
-  EXPECT_FALSE(isActivityFight(activities, 102));
-}
-
-TEST(CampaignRulesTest, DropsAndNextWave) {
+TEST(CampaignRulesTest, DropsOfEveryWave) {
   CopyToBattleModel_ArrayLib waves(rows({row({{"gate_id", 101}, {"battle_id", 1}}),
                                          row({{"gate_id", 101}, {"battle_id", 2}}),
                                          row({{"gate_id", 101}, {"battle_id", 3}})}));
@@ -151,22 +103,9 @@ TEST(CampaignRulesTest, DropsAndNextWave) {
   EXPECT_EQ(drops.cards, std::vector<int32_t>{1001});
   EXPECT_EQ(drops.equipment, std::vector<int32_t>{2001});
   EXPECT_EQ(drops.items, std::vector<int32_t>{7});
-
-  auto first = nextWavePreview(waves, battles, monsters, 101, 0);
-  ASSERT_TRUE(first);
-  ASSERT_EQ(first->size(), 2u);
-  EXPECT_EQ((*first)[0].position, 128);
-  EXPECT_EQ((*first)[0].card, 1001);
-  EXPECT_EQ((*first)[1].position, 130);
-  EXPECT_TRUE((*first)[1].boss);
-  auto second = nextWavePreview(waves, battles, monsters, 101, 1);
-  ASSERT_EQ(second->size(), 1u);  // monster 99 has no row
-  EXPECT_EQ((*second)[0].position, 129);
-  EXPECT_FALSE(nextWavePreview(waves, battles, monsters, 101, 2));  // random wave
-  EXPECT_FALSE(nextWavePreview(waves, battles, monsters, 101, 3));
 }
 
-TEST(CampaignRulesTest, StoryLinesAndPortraitPlaces) {
+TEST(CampaignRulesTest, StoryLinesOfAWave) {
   StoryModel_ArrayLib story(rows({row({{"gate_id", 101}, {"battle_order", 1}, {"head_name", 1}}),
                                   row({{"gate_id", 101}, {"battle_order", 2}, {"head_name", 9}}),
                                   row({{"gate_id", 101}, {"battle_order", 1}, {"head_name", 2}}),
@@ -175,22 +114,9 @@ TEST(CampaignRulesTest, StoryLinesAndPortraitPlaces) {
                                   row({{"gate_id", 101}, {"battle_order", 1}, {"head_name", 2}})}));
   auto lines = storyLines(story, 101, 1);
   ASSERT_EQ(lines.size(), 5u);
-  auto places = portraitPlaces(lines);
-  struct Want {
-    int32_t left, right;
-    bool leftSpeaks;
-  };
-  const Want want[] = {{1, 0, true}, {1, 2, false}, {1, 2, true}, {1, 3, false}, {2, 3, true}};
-  for (size_t i = 0; i < places.size(); ++i) {
-    EXPECT_EQ(places[i].left, want[i].left) << i;
-    EXPECT_EQ(places[i].right, want[i].right) << i;
-    EXPECT_EQ(places[i].leftSpeaks, want[i].leftSpeaks) << i;
-  }
-  EXPECT_TRUE(storyPlays({}, 101));
-  EXPECT_FALSE(storyPlays({{101, {2, 0}}}, 101));
 }
 
-TEST(CampaignRulesTest, ArtPlacementAndSectText) {
+TEST(CampaignRulesTest, ArtPlacement) {
   CardRoleSizeModel_ArrayLib sizes(rows({row({{"id", 5}, {"name", "hero"}, {"x", 10}, {"y", 20}, {"length", 200}}),
                                          row({{"id", 6}, {"name", ""}})}));
   RoleCardModel_ArrayLib cards(rows({row({{"card_id", 1}, {"CImage", 5}}), row({{"card_id", 2}, {"CImage", 6}}),
@@ -205,11 +131,6 @@ TEST(CampaignRulesTest, ArtPlacementAndSectText) {
   EXPECT_EQ(bigCardPicture(cards, sizes, 1), "assets/img/card/big/hero.png");
   EXPECT_EQ(bigCardPicture(cards, sizes, 2), "art/nobody.png");
   EXPECT_EQ(bigCardPicture(cards, sizes, 9), "art/nobody.png");
-
-  MenpaikaModel_ArrayLib texts(rows({row({{"menpai", 4}, {"quality", 5}, {"stringid", 321}})}));
-  EXPECT_EQ(sectCardText(texts, 65504, 5), 321);
-  EXPECT_FALSE(sectCardText(texts, 65504, 4));
-  EXPECT_FALSE(sectCardText(texts, 4, 5));
 }
 
 }  // namespace

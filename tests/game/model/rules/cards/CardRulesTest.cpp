@@ -80,9 +80,6 @@ TEST_F(ExpTableTest, ExperienceToCapProgressAndPreviewLevel) {
   // A level without its own row has an empty bar, even when the next level has one.
   CardExpModel_ArrayLib gap(rows({row({{"card_lv", 2}, {"jexp1", 100}})}));
   EXPECT_EQ(levelSpan(gap, "jexp1", 1, 5), 0);
-  EXPECT_EQ(expToCapText(250000).number, 25);
-  EXPECT_TRUE(expToCapText(250000).tenThousands);
-  EXPECT_FALSE(expToCapText(100000).tenThousands);
 
   struct Case {
     uint32_t level;
@@ -261,26 +258,11 @@ TEST(CardRulesTest, SlotTypesOutsideZeroToFiveListOnlyTheSecondaryLines) {
   }
 }
 
-TEST(CardRulesTest, ItemsAndFragments) {
+TEST(CardRulesTest, ItemSalePrice) {
   ItemDataModel_ArrayLib items(rows({row({{"Itemid", 5}, {"sell", 7}, {"value", 20}})}));
   auto item = *items.getItem("Itemid", 5);
   EXPECT_EQ(itemSalePrice(item, 3), 21);
-  EXPECT_EQ(swapUnits(item, 60, 3), 3u);
-  EXPECT_FALSE(swapUnits(item, 60, 2));
-  EXPECT_FALSE(swapUnits(item, 50, 9));
 
-  FragmentComposeModel_ArrayLib fragments(rows({row({{"Itemid", 1}, {"Fragment_num", 1}}),
-                                                row({{"Itemid", 30}, {"Type", 1}, {"Fragment_num", 10}, {"max_num", 4}})}));
-  auto f = *fragments.getItem("Itemid", 30);
-  EXPECT_TRUE(cardFragmentComposable(f, 6, 9));
-  EXPECT_FALSE(cardFragmentComposable(f, 5, 9));  // only 4 universal ones count
-  EXPECT_FALSE(cardFragmentComposable(*fragments.getItem("Itemid", 1), 5, 5));
-  EXPECT_EQ(cardFragmentUse(f, 8, 9, true).fromUniversal, 4u);
-  EXPECT_EQ(cardFragmentUse(f, 8, 9, true).fromFragment, 6u);
-  EXPECT_EQ(cardFragmentUse(f, 8, 9, false).fromFragment, 8u);
-  EXPECT_EQ(cardFragmentUse(f, 8, 9, false).fromUniversal, 2u);
-  EXPECT_TRUE(equipFragmentComposable(f, 10));
-  EXPECT_FALSE(equipFragmentComposable(f, 9));
 }
 
 }  // namespace

@@ -81,12 +81,6 @@ TEST(SkillRulesTest, StylesEstimateAndHitRows) {
   EXPECT_EQ(skillEstimateWord(7000), "GVSTX0014");
   EXPECT_EQ(skillEstimateWord(999), "GVSTX0010");
 
-  EXPECT_EQ(hitDisplayRow(skills, 7, 5), 7u);
-  EXPECT_EQ(hitDisplayRow(skills, 100, 1), 3u);
-  EXPECT_FALSE(hitDisplayRow(skills, 100, 2));
-  EXPECT_EQ(hitDisplayRow(skills, 101, 2), 6u);
-  EXPECT_EQ(hitDisplayRow(skills, 102, 4), 9u);
-  EXPECT_FALSE(hitDisplayRow(skills, 999, 0));
 }
 
 TEST(SkillRulesTest, RelationActivation) {
@@ -105,7 +99,6 @@ TEST(SkillRulesTest, RelationActivation) {
   EXPECT_TRUE(states[0].active);
   EXPECT_TRUE(states[1].active);
   EXPECT_FALSE(states[2].open);
-  EXPECT_EQ(activeRelationSkills(states), (std::vector<uint32_t>{1, 2}));
   EXPECT_TRUE(cardRelations(*cards.getItem("card_id", 2), relations, worn).empty());
   EXPECT_FALSE(cardRelations(*cards.getItem("card_id", 1), relations, {})[0].active);
 }

@@ -6,7 +6,6 @@
 #include "game/model/read/ReadModel.h"
 #include "game/model/rules/progression/GuildRules.h"
 #include "game/model/rules/progression/QuestRules.h"
-#include "game/model/rules/progression/ShowcaseRules.h"
 #include "tests/game/model/read/ConfigRows.h"
 
 namespace model {
@@ -15,7 +14,21 @@ namespace {
 using model::test::rows;
 using O = rt::Object;
 
-TEST(GuildRulesTest, RightsPostsBatchesAndPrices) {
+// The open rows of a quest, as the quest engine gathers them, and whether every row holds.
+std::vector<QuestConditionModel> openRows(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  std::vector<QuestConditionModel> out;
+  for (auto& c : table.getList("task_id", taskId))
+    if (progression::openRow(c)) out.push_back(c);
+  return out;
+}
+bool allHold(const std::vector<QuestConditionModel>& rows, progression::ConditionRole role,
+             const progression::PlayerFacts& p, double nowMs) {
+  for (const auto& c : rows)
+    if (!progression::conditionHolds(c, role, p, nowMs)) return false;
+  return true;
+}
+
+TEST(GuildRulesTest, RightsPostsPricesAndBuildings) {
   auto tree = O::create();
   tree->set("bangpaizhiwei", rt::Value(rows({O::create({{"id", 7}, {"shengji", 1}, {"mrenwu", 2}}),
                                              O::create({{"id", 5}, {"shengji", 2}, {"mrenwu", 0}})})));
@@ -23,10 +36,8 @@ TEST(GuildRulesTest, RightsPostsBatchesAndPrices) {
                                              O::create({{"lv", 3}, {"renwu_max", 4}, {"tangzhu", 1}}),
                                              O::create({{"lv", 4}, {"renwu_max", 5}, {"mairenwu_max", 3}}),
                                              O::create({{"lv", 5}, {"renwu_max", 0}})})));
-  tree->set("bangpairenwujiage", rt::Value(rows({O::create({{"num", 1}, {"type", 4}, {"price1", -500}}),
-                                                 O::create({{"num", 1}, {"type", 10}, {"price1", -9}}),
-                                                 O::create({{"num", 2}, {"type", 13}, {"price1", -5}})})));
-  tree->set("bangpaizhanjiage", rt::Value(rows({O::create({{"num", 1}, {"price", 20}}), O::create({{"num", 2}, {"price", -20}})})));
+  tree->set("bangpaizhanjiage", rt::Value(rows({O::create({{"num", 1}, {"price", 20}}), O::create({{"num", 2}, {"price", -20}}),
+                                                O::create({{"num", 3}, {"price", -2147483648.0}})})));
   tree->set("bangpaijianzhu", rt::Value(rows({O::create({{"id", 1}, {"display", 1}}), O::create({{"id", 2}, {"display", 0}}),
                                               O::create({{"id", 3}, {"display", 1}})})));
   ReadModel read(tree);
@@ -46,20 +57,10 @@ TEST(GuildRulesTest, RightsPostsBatchesAndPrices) {
   EXPECT_EQ(progression::postChange(read.bangpaidengji(), 3, 7, 2, 3, 0), P::Full);  // quota 0
   EXPECT_EQ(progression::postChange(read.bangpaidengji(), 3, 4, 4, 4, 0), P::Same);
 
-  auto batches = progression::taskBatches(read.bangpaidengji(), 3, 10);
-  ASSERT_TRUE(batches);
-  EXPECT_EQ(batches->bought, 1);
-  EXPECT_EQ(batches->perBatch, 5);
-  EXPECT_FALSE(progression::taskBatches(read.bangpaidengji(), 3, 0));
-
-  auto first = progression::taskBatchPrice(read.bangpairenwujiage(), 1);
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->type, 4);  // the first of two rows with the same ordinal
-  EXPECT_EQ(first->amount, 500);
-  EXPECT_TRUE(first->checked);
-  EXPECT_FALSE(progression::taskBatchPrice(read.bangpairenwujiage(), 2)->checked);
   EXPECT_EQ(progression::warTicketPrice(read.bangpaizhanjiage(), 1), std::optional<int32_t>(20));
   EXPECT_EQ(progression::warTicketPrice(read.bangpaizhanjiage(), 2), std::optional<int32_t>(20));
+  EXPECT_EQ(progression::warTicketPrice(read.bangpaizhanjiage(), 3), std::optional<int32_t>(2147483647));
+  EXPECT_FALSE(progression::warTicketPrice(read.bangpaizhanjiage(), 4));
   auto listed = progression::listedBuildings(read.bangpaijianzhu());
   ASSERT_EQ(listed.size(), 2u);
   EXPECT_EQ(listed[1].id(), 3);
@@ -75,7 +76,7 @@ TEST(QuestRulesTest, ConditionsByRoleAndCode) {
       O::create({{"task_id", 2}, {"action_type", 1}, {"sign", 0}, {"condition_type", 31}, {"condition_value_min", 2023010110}, {"condition_value_max", 3}}),
   })));
   ReadModel read(tree);
-  EXPECT_EQ(progression::openConditions(read.questCondition(), 1).size(), 1u);
+  EXPECT_EQ(openRows(read.questCondition(), 1).size(), 1u);
   EXPECT_EQ(progression::completionConditions(read.questCondition(), 1).size(), 2u);
   EXPECT_EQ(progression::sectTaskConditions(read.questCondition(), 1).size(), 1u);
   EXPECT_EQ(progression::paidQuestPrice(read.questCondition(), 1), 50);
@@ -84,8 +85,8 @@ TEST(QuestRulesTest, ConditionsByRoleAndCode) {
   p.level = 15;
   p.premium = 25;
   using Role = progression::ConditionRole;
-  EXPECT_TRUE(progression::allHold(progression::openConditions(read.questCondition(), 1), Role::Open, p, 0));
-  EXPECT_FALSE(progression::allHold(progression::completionConditions(read.questCondition(), 1), Role::Completion, p, 0));
+  EXPECT_TRUE(allHold(openRows(read.questCondition(), 1), Role::Open, p, 0));
+  EXPECT_FALSE(allHold(progression::completionConditions(read.questCondition(), 1), Role::Completion, p, 0));
   // Silver is an open-only code.
   p.silver = 100;
   EXPECT_FALSE(progression::conditionHolds(progression::sectTaskConditions(read.questCondition(), 1)[0], Role::Completion, p, 0));
@@ -95,74 +96,13 @@ TEST(QuestRulesTest, ConditionsByRoleAndCode) {
   setenv("TZ", "UTC", 1);
   tzset();
   const double start = 1672567200000.0;  // 2023-01-01 10:00 UTC, in milliseconds
-  auto window = progression::openConditions(read.questCondition(), 2);
-  EXPECT_FALSE(progression::allHold(window, Role::Open, p, start));
-  EXPECT_TRUE(progression::allHold(window, Role::Open, p, start + 1));
-  EXPECT_TRUE(progression::allHold(window, Role::Open, p, start + 3 * 3'600'000.0));
-  EXPECT_FALSE(progression::allHold(window, Role::Open, p, start + 3 * 3'600'000.0 + 1));
+  auto window = openRows(read.questCondition(), 2);
+  EXPECT_FALSE(allHold(window, Role::Open, p, start));
+  EXPECT_TRUE(allHold(window, Role::Open, p, start + 1));
+  EXPECT_TRUE(allHold(window, Role::Open, p, start + 3 * 3'600'000.0));
+  EXPECT_FALSE(allHold(window, Role::Open, p, start + 3 * 3'600'000.0 + 1));
   if (savedTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
   tzset();
-}
-
-TEST(ShowcaseRulesTest, StripTutorialAndQuiz) {
-  auto tree = O::create();
-  auto days = rt::Array::create();
-  for (int d = 1; d <= 13; ++d) days->push(rt::Value(O::create({{"day", d}, {"group", d <= 7 ? 1 : 2}})));
-  tree->set("meirizhanshi", rt::Value(days));
-  tree->set("xinshou", rt::Value(rows({O::create({{"function_id", 1}, {"order_id", 1}, {"content_id", 11}}),
-                                       O::create({{"function_id", 1}, {"order_id", 2}, {"content_id", 12}})})));
-  tree->set("kejutiku", rt::Value(rows({O::create({{"question_id", 5}, {"answer_right", 1}, {"answer_wrong1", 2}, {"answer_wrong2", 3}})})));
-  tree->set("questInfo", rt::Value(rows({O::create({{"task_id", 9}, {"answer_type", 5}})})));
-  ReadModel read(tree);
-  auto strip = progression::dailyStrip(read.meirizhanshi(), 3);
-  ASSERT_TRUE(strip);
-  EXPECT_EQ(strip->current.day(), 3);
-  EXPECT_EQ(strip->group.size(), 7u);
-  EXPECT_FALSE(progression::dailyStrip(read.meirizhanshi(), 9));   // group of six
-  EXPECT_FALSE(progression::dailyStrip(read.meirizhanshi(), 14));  // beyond every day
-  EXPECT_EQ(progression::tutorialStep(read.xinshou(), 1, 2)->content_id(), 12);
-  EXPECT_FALSE(progression::tutorialStep(read.xinshou(), 0, 2));
-
-  auto q = progression::taskQuestion(read.kejutiku(), *read.questInfo().getItem("task_id", 9));
-  ASSERT_TRUE(q);
-  EXPECT_EQ(progression::sectAnswerOrder(*q, 0.2), (std::array<int32_t, 3>{1, 3, 2}));
-  EXPECT_EQ(progression::sectAnswerOrder(*q, 0.6), (std::array<int32_t, 3>{2, 1, 3}));
-  EXPECT_EQ(progression::examAnswerOrder(*q, 0.2), (std::array<int32_t, 3>{3, 1, 2}));
-  EXPECT_EQ(progression::examAnswerOrder(*q, 0.6), (std::array<int32_t, 3>{3, 2, 1}));
-  EXPECT_FALSE(progression::examQuestions(read.kejutiku(), {5, 6}, 2));
-  EXPECT_TRUE(progression::examQuestions(read.kejutiku(), {5, 6}, 1));
-}
-
-TEST(ShowcaseRulesTest, WeekStripAndTutorialVoice) {
-  auto tree = O::create();
-  auto days = rt::Array::create();
-  for (int d : {1, 2, 3, 5, 6, 7, 8, 10})
-    days->push(rt::Value(O::create({{"day", d}, {"group", 1}, {"show_des", 100 + d}, {"special_show", d == 7 ? 1 : 0}})));
-  tree->set("meirizhanshi", rt::Value(days));
-  tree->set("xinshou", rt::Value(rows({O::create({{"function_id", 1}, {"order_id", 1}, {"dub", std::string("g1.mp3")}}),
-                                       O::create({{"function_id", 1}, {"order_id", 2}, {"dub", std::string("0")}}),
-                                       O::create({{"function_id", 1}, {"order_id", 3}})})));
-  ReadModel read(tree);
-  struct Case { int32_t login; int32_t marker; std::optional<int32_t> description; };
-  for (auto c : {Case{3, 2, 103}, Case{4, 2, {}}, Case{1, 0, 101}, Case{9, 6, {}}}) {
-    auto strip = progression::dailyStrip(read.meirizhanshi(), c.login);
-    ASSERT_TRUE(strip) << c.login;
-    auto v = progression::weekStrip(*strip, c.login);
-    EXPECT_EQ(v.marker, c.marker) << c.login;
-    EXPECT_EQ(v.description, c.description) << c.login;
-    EXPECT_EQ(v.labels, (std::vector<int32_t>{1, 2, 3, 5, 6, 7, 8}));  // eight rows, seven labels
-    EXPECT_EQ(v.lastDay, 10);
-    ASSERT_EQ(v.special.size(), 1u);
-  }
-  EXPECT_TRUE(progression::weekClaimShown(true, 2));
-  EXPECT_FALSE(progression::weekClaimShown(true, 3));
-  EXPECT_FALSE(progression::weekClaimShown(false, 1));
-
-  EXPECT_EQ(progression::tutorialVoice(*progression::tutorialStep(read.xinshou(), 1, 1), 0.5),
-            std::optional<std::string>("assets/sound/g1.mp3"));
-  EXPECT_FALSE(progression::tutorialVoice(*progression::tutorialStep(read.xinshou(), 1, 1), 0.0));
-  EXPECT_FALSE(progression::tutorialVoice(*progression::tutorialStep(read.xinshou(), 1, 2), 1.0));
-  EXPECT_FALSE(progression::tutorialVoice(*progression::tutorialStep(read.xinshou(), 1, 3), 1.0));
 }
 
 }  // namespace

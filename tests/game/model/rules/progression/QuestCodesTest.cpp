@@ -17,6 +17,14 @@ std::shared_ptr<O> cond(int task, int action, int code, int min = 0, int max = 0
                     {"condition_value_min", min}, {"condition_value_max", max}});
 }
 
+// The open rows of a quest, as the quest engine gathers them.
+std::vector<QuestConditionModel> openRows(const QuestConditionModel_ArrayLib& table, int32_t taskId) {
+  std::vector<QuestConditionModel> out;
+  for (auto& c : table.getList("task_id", taskId))
+    if (progression::openRow(c)) out.push_back(c);
+  return out;
+}
+
 TEST(QuestCodesTest, ReportedActionsHoldOnlyOnceMarkedAndOnlyForCompletion) {
   auto tree = O::create();
   tree->set("questCondition", rt::Value(rows({cond(1, 2, 45), cond(2, 2, 45), cond(3, 2, 161), cond(4, 2, 56),
@@ -38,7 +46,7 @@ TEST(QuestCodesTest, ReportedActionsHoldOnlyOnceMarkedAndOnlyForCompletion) {
   EXPECT_TRUE(progression::conditionHolds(completion[0], Role::Completion, p, 0));
   EXPECT_FALSE(progression::conditionHolds(completion[2], Role::Completion, p, 0));
   // The open row with a reported code is never met, even with the mark present.
-  EXPECT_FALSE(progression::conditionHolds(progression::openConditions(t, 6)[0], Role::Open, p, 0));
+  EXPECT_FALSE(progression::conditionHolds(openRows(t, 6)[0], Role::Open, p, 0));
   marks.clearQuest(1);
   EXPECT_FALSE(progression::conditionHolds(completion[0], Role::Completion, p, 0));
   EXPECT_TRUE(progression::conditionHolds(completion[1], Role::Completion, p, 0));
@@ -70,9 +78,6 @@ TEST(QuestCodesTest, MonthCardQuestAndStageReports) {
   EXPECT_TRUE(progression::stageReportCounts(t, 30, 0));  // the first row's min, whatever its code
   EXPECT_FALSE(progression::stageReportCounts(t, 99, 1203));
   EXPECT_FALSE(progression::monthCardQuest(ReadModel(O::create()).questCondition()));
-
-  for (int id : {43, 45, 47, 53, 55, 57, 59}) EXPECT_TRUE(progression::completableOnOpen(id)) << id;
-  for (int id : {42, 46, 54, 56, 60, 999}) EXPECT_FALSE(progression::completableOnOpen(id)) << id;
 }
 
 TEST(QuestCodesTest, AnExchangeRowIsMetByItsHandInAndAnOrdinaryOneByTheFirstCard) {
@@ -145,8 +150,8 @@ TEST(QuestCodesTest, TaskListClaimAllAndOpenRowsNeedAStoredSign) {
   ReadModel read(tree);
   // Quest 3 is of an unlisted kind, 9 has no quest row; quest 1 has two open rows.
   EXPECT_EQ(progression::taskListEntries(read.questInfo(), read.questCondition()), (std::vector<int32_t>{1, 2, 1, 4}));
-  EXPECT_TRUE(progression::openConditions(read.questCondition(), 4).empty());
-  EXPECT_EQ(progression::openConditions(read.questCondition(), 1).size(), 2u);
+  EXPECT_TRUE(openRows(read.questCondition(), 4).empty());
+  EXPECT_EQ(openRows(read.questCondition(), 1).size(), 2u);
 
   auto info = [&](int id) { return *read.questInfo().getItem("task_id", rt::Value(id)); };
   EXPECT_TRUE(progression::inClaimAll(info(1), read.questCondition()));
@@ -155,16 +160,6 @@ TEST(QuestCodesTest, TaskListClaimAllAndOpenRowsNeedAStoredSign) {
   EXPECT_TRUE(progression::dailyQuest(info(4)));
   EXPECT_FALSE(progression::dailyQuest(info(1)));
 
-  progression::ReportMarks marks;
-  std::vector<QuestConditionModel> reported;
-  for (int q : {1, 4}) {
-    auto t = O::create({{"task_id", q}, {"action_type", 2}, {"condition_type", 45}});
-    reported.push_back(QuestConditionModel(t));
-  }
-  marks.report(reported, 45);
-  EXPECT_EQ(progression::dayChangeReset(read.questInfo(), {1, 4, 9}, marks), (std::vector<int32_t>{4}));
-  EXPECT_FALSE(marks.met(4, 45));
-  EXPECT_TRUE(marks.met(1, 45));  // not a daily quest: kept
 }
 
 TEST(QuestCodesTest, TabsDestinationsAndIcons) {
@@ -193,43 +188,6 @@ TEST(QuestCodesTest, TabsDestinationsAndIcons) {
   EXPECT_FALSE(progression::questIconPicture(0));
   EXPECT_FALSE(progression::iconOpensCard(0));
   EXPECT_TRUE(progression::iconOpensCard(2001));
-}
-
-TEST(QuestCodesTest, SectTasks) {
-  auto sect = [](int task, int code, int min = 0, int max = 0) {
-    return O::create({{"task_id", task}, {"action_type", 2}, {"sign", 2}, {"condition_type", code},
-                      {"condition_value_min", min}, {"condition_value_max", max}});
-  };
-  auto tree = O::create();
-  tree->set("questCondition", rt::Value(rows({sect(1, 56, 1203), sect(1, 19, 0, 4), sect(1, 19, 0, 6),
-                                              sect(2, 47), sect(3, 4, 500), sect(4, 71)})));
-  ReadModel read(tree);
-  const auto& t = read.questCondition();
-  EXPECT_EQ(progression::sectRewardClasses(t, 1), (std::vector<int32_t>{4, 6}));
-  EXPECT_EQ(progression::sectGoButton(t, 1)->stageId, 1203);
-  EXPECT_EQ(progression::sectGoButton(t, 2)->module, "view_strengthenPanel");
-  EXPECT_FALSE(progression::sectGoButton(t, 3));
-  EXPECT_FALSE(progression::sectGoButton(t, 9));
-
-  progression::ReportMarks marks;
-  progression::PlayerFacts p;
-  p.reportedMet = marks.checker();
-  EXPECT_FALSE(progression::sectTaskHolds(t, 1, p));
-  EXPECT_TRUE(marks.report(progression::sectTaskConditions(t, 1), 56).empty());  // not a quest report
-  EXPECT_FALSE(marks.reportSect(t, 1, 56, 1204));  // another stage
-  EXPECT_FALSE(marks.reportSect(t, 1, 47));        // the task names no strengthening
-  EXPECT_FALSE(marks.reportSect(t, 1, 45));
-  EXPECT_FALSE(progression::sectTaskHolds(t, 1, p));
-  EXPECT_TRUE(marks.reportSect(t, 1, 56, 1203));
-  EXPECT_TRUE(progression::sectTaskHolds(t, 1, p));
-  EXPECT_TRUE(marks.reportSect(t, 2, 47));
-  EXPECT_TRUE(progression::sectTaskHolds(t, 2, p));
-  p.silver = 499;
-  EXPECT_FALSE(progression::sectTaskHolds(t, 3, p));
-  p.silver = 500;
-  EXPECT_TRUE(progression::sectTaskHolds(t, 3, p));
-  EXPECT_FALSE(progression::sectTaskHolds(t, 4, p));  // no other code is a sect condition
-  EXPECT_FALSE(progression::sectTaskHolds(t, 9, p));
 }
 
 }  // namespace

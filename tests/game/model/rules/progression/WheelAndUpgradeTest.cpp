@@ -13,7 +13,7 @@ using O = rt::Object;
 
 using model::test::rows;
 
-TEST(BagAndVipTest, EquipmentBagAndVip3TopUp) {
+TEST(BagAndVipTest, EquipmentBag) {
   auto tree = O::create();
   tree->set("userExp", rt::Value(rows({O::create({{"lv", 10}, {"equip_max", 40}, {"role_max", 30}})})));
   tree->set("official", rt::Value(rows({O::create({{"official_id", 2}, {"equip_max", 5}})})));
@@ -23,45 +23,15 @@ TEST(BagAndVipTest, EquipmentBagAndVip3TopUp) {
   EXPECT_EQ(progression::equipBagCount(read, 10, 2), 45);
   EXPECT_EQ(progression::equipBagCount(read, 10, 0), 40);  // no title row
   EXPECT_EQ(progression::equipBagCount(read, 11, 2), 5);   // no level row
-  struct Case { int64_t total; std::optional<int64_t> need; };
-  for (auto c : {Case{0, 500}, Case{120, 380}, Case{500, 0}, Case{900, 0}})
-    EXPECT_EQ(progression::vip3TopUpNeeded(read.vipLevel(), c.total), c.need) << c.total;
-  EXPECT_FALSE(progression::vip3TopUpNeeded(ReadModel(O::create()).vipLevel(), 0));
 }
 
-TEST(WheelRulesTest, OfferSlotsIntroAndSpin) {
+TEST(WheelRulesTest, OfferedAtALevelWithARowWhenEnabled) {
   auto tree = O::create();
   tree->set("zhuanpanchoujiang", rt::Value(rows({O::create({{"lv", 10}}), O::create({{"lv", 20}})})));
-  auto slots = rt::Array::create();
-  for (int i = 0; i < 10; ++i)
-    slots->push(rt::Value(O::create({{"id", i}, {"type", i == 3 ? 1 : 4}, {"value", i == 3 ? 1 : 100 * (i % 5 + 1)},
-                                     {"award_id", i == 3 ? 2001 : 0}, {"tips", 500 + i}})));
-  slots->push(rt::Value(O::create({{"id", 10}, {"type", 99}, {"value", 1}, {"tips", 777}})));
-  tree->set("zhuanpanxianshi", rt::Value(slots));
   ReadModel read(tree);
-
   EXPECT_TRUE(progression::wheelOffered(read.zhuanpanchoujiang(), 20, true));
   EXPECT_FALSE(progression::wheelOffered(read.zhuanpanchoujiang(), 20, false));
   EXPECT_FALSE(progression::wheelOffered(read.zhuanpanchoujiang(), 15, true));
-  EXPECT_EQ(progression::wheelSlots(read.zhuanpanxianshi()).size(), 10u);
-  EXPECT_EQ(progression::wheelIntroTips(read.zhuanpanxianshi()), std::optional<int32_t>(777));  // from row 11
-
-  auto card = progression::wheelKeyForCard(2001);
-  EXPECT_EQ(progression::wheelSlot(read.zhuanpanxianshi(), card.type, card.value, card.awardId), std::optional<size_t>(3));
-  auto silver = progression::wheelKeyForGoods(4, 200);  // slots 1 and 6 both give 200: the earlier wins
-  EXPECT_EQ(progression::wheelSlot(read.zhuanpanxianshi(), silver.type, silver.value, silver.awardId),
-            std::optional<size_t>(1));
-  auto phone = progression::wheelKeyForGoods(99, 1);  // only beyond the tenth row
-  EXPECT_FALSE(progression::wheelSlot(read.zhuanpanxianshi(), phone.type, phone.value, phone.awardId));
-
-  struct Case { size_t slot; double random; int32_t turns; double degrees; };
-  for (auto c : {Case{0, 0.0, 5, 1800}, Case{3, 0.5, 7, 2628}, Case{9, 0.999, 9, 3564}, Case{9, 1.0, 9, 3564},
-                 Case{2, -0.5, 5, 1872}}) {
-    auto s = progression::wheelSpin(c.slot, c.random);
-    EXPECT_EQ(s.turns, c.turns) << c.slot << " " << c.random;
-    EXPECT_DOUBLE_EQ(s.degrees, c.degrees) << c.slot << " " << c.random;
-    EXPECT_DOUBLE_EQ(s.seconds, 10.0);
-  }
 }
 
 TEST(GuildUpgradeTest, OpenCompareAndCheck) {
