@@ -11,6 +11,7 @@
 #include "game/net/task.h"
 #include "game/view/quest/GetPrizePanel.h"
 #include "game/view/quest/PrizeBar.h"
+#include "ui/kit/ScrollPaneContent.h"
 
 namespace {
 
@@ -40,15 +41,13 @@ struct Quests {
     scene.show(panel = view::quest::GetPrizePanel::create());
     scene.frame();
   }
-  // A press and release on the first row, past its icon: a claim when the row is finished.
+  // A press and a click on the first row, past its icon (in the list's content, where the row stands at the
+  // top): a claim when the row is finished. The list's pane hears presses through the skin's root, which
+  // this scene has not; the pane is told as its skin tells it.
   void tapFirstRow() {
-    auto rows = panel->rows();
-    if (rows.empty()) return;
-    const rt::Rectangle box = rows.front()->getBounds(scene.stage.get());
-    scene.stage->injectMouseDown(box.x + 300, box.y + 57);
-    scene.loop.runFrame();
-    scene.stage->injectMouseUp(box.x + 300, box.y + 57);
-    scene.loop.runFrame();
+    const rt::Point p{300, 57};
+    panel->list()->mouseDown(p);
+    panel->list()->mouseClick(p);
   }
 
   bench::ListScene scene;
@@ -72,8 +71,13 @@ void BM_QuestClaim(benchmark::State& state) {
     quests.scene.answer(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1{});
     quests.scene.renderer.render(*quests.scene.stage);
     state.PauseTiming();
+    auto t = tasks.getItem("id", rt::Value(claimed));
+    if (!t || t->model() != 3) {
+      state.SkipWithError("the tap claimed nothing");
+      break;
+    }
     // Finished again, to be listed by a later claim's gathering.
-    if (auto t = tasks.getItem("id", rt::Value(claimed))) t->setModel(2);
+    t->setModel(2);
     state.ResumeTiming();
   }
 }
