@@ -34,10 +34,11 @@
 #include "game/view/friend/FriendComponent.h"
 #include "game/view/friend/FriendPanel.h"
 #include "game/view/lineup/CardHome.h"
+#include "game/view/lineup/CardHomeItem.h"
 #include "game/view/mainstage/MenuEnd.h"
+#include "game/view/sale/SaleComponents.h"
 #include "game/view/sale/SaleRoleCard.h"
 #include "game/view/user/MessagePanel.h"
-#include "ui/kit/ScrollPaneContent.h"
 #include "game/view/mainstage/VXStage.h"
 // The battle screens last: their namespace view::game shadows ::game for the headers after them.
 #include "game/view/game/GameHome.h"
@@ -56,6 +57,15 @@ std::shared_ptr<T> findIn(const std::shared_ptr<rt::DisplayObject>& object) {
   for (const auto& child : container->children())
     if (auto hit = findIn<T>(child)) return hit;
   return nullptr;
+}
+
+// Every object of type T in the tree under `object`, depth first.
+template <typename T>
+void allIn(const std::shared_ptr<rt::DisplayObject>& object, std::vector<std::shared_ptr<T>>& out) {
+  if (!object) return;
+  if (auto hit = std::dynamic_pointer_cast<T>(object)) out.push_back(hit);
+  if (const auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(object))
+    for (const auto& child : container->children()) allIn<T>(child, out);
 }
 
 // On the display, and neither it nor any parent hidden.
@@ -246,15 +256,12 @@ std::vector<Road::Step> Road::screenSteps() {
       return screen ? centreOf(topRow(screen->rows())) : std::nullopt;
     };
   };
-  // The top cell of a screen's list: by the screen's own accessor, or by the list's name.
-  auto firstCell = [this]<typename Screen>(Screen*, std::string_view listName = {}) {
-    return [this, listName]() -> std::optional<rt::Point> {
-      const auto screen = findIn<Screen>(shell_.stagePointer());
-      if (!screen) return std::nullopt;
-      std::shared_ptr<ui::ScrollPaneContent> list;
-      if constexpr (requires { screen->list(); }) list = screen->list();
-      else list = std::dynamic_pointer_cast<ui::ScrollPaneContent>(namedIn(screen, listName));
-      return list ? centreOf(topRow(list->getAllContent())) : std::nullopt;
+  // The top cell of a screen's list, by the cells' class.
+  auto firstCell = [this]<typename Screen, typename Cell>(Screen*, Cell*) {
+    return [this]() -> std::optional<rt::Point> {
+      std::vector<std::shared_ptr<Cell>> cells;
+      allIn<Cell>(findIn<Screen>(shell_.stagePointer()), cells);
+      return centreOf(topRow(cells));
     };
   };
   constexpr int kHomeTab = 0, kFriendsTab = 3, kAlbum = 8, kBag = 6, kMailButton = 4;
@@ -273,10 +280,10 @@ std::vector<Road::Step> Road::screenSteps() {
        .point = firstRow(static_cast<view::alliance::MyAllianceMember*>(nullptr)), .actAt = named(static_cast<view::alliance::MyAllianceMember*>(nullptr), "back"), .timed = true},
       {.name = "guild-again", .top = "MyAllianceMainPanel", .point = hubButton("members"), .actAt = hubButton("back")},
       {.name = "home-from-guild", .top = "Index", .point = home, .settleFrames = 12, .actAt = building(kAlbum)},
-      {.name = "album", .top = "CardHome", .point = firstCell(static_cast<view::lineup::CardHome*>(nullptr), "album"),
+      {.name = "album", .top = "CardHome", .point = firstCell(static_cast<view::lineup::CardHome*>(nullptr), static_cast<view::lineup::CardHomeItem*>(nullptr)),
        .actAt = named(static_cast<view::lineup::CardHome*>(nullptr), "return"), .timed = true},
       {.name = "home-from-album", .top = "Index", .point = home, .settleFrames = 12, .actAt = building(kBag)},
-      {.name = "bag", .top = "SaleRoleCard", .point = firstCell(static_cast<view::sale::SaleRoleCard*>(nullptr)),
+      {.name = "bag", .top = "SaleRoleCard", .point = firstCell(static_cast<view::sale::SaleRoleCard*>(nullptr), static_cast<view::sale::SaleComponents*>(nullptr)),
        .actAt = named(static_cast<view::sale::SaleRoleCard*>(nullptr), "back"), .timed = true},
       {.name = "home-from-bag", .top = "Index", .point = home, .settleFrames = 12, .actAt = mail},
       {.name = "inbox", .top = "MessagePanel", .point = firstRow(static_cast<view::user::MessagePanel*>(nullptr)),
