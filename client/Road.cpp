@@ -32,6 +32,16 @@
 #include "game/view/login/EnterGameView.h"
 #include "game/view/login/LoginView.h"
 #include "game/view/login/ShouyeNotice.h"
+#include "game/view/alliance/MyAllianceMainPanel.h"
+#include "game/view/alliance/MyAllianceMember.h"
+#include "game/view/friend/FriendComponent.h"
+#include "game/view/friend/FriendPanel.h"
+#include "game/view/lineup/CardHome.h"
+#include "game/view/lineup/CardHomeItem.h"
+#include "game/view/mainstage/MenuEnd.h"
+#include "game/view/sale/SaleComponents.h"
+#include "game/view/sale/SaleRoleCard.h"
+#include "game/view/user/MessagePanel.h"
 #include "game/view/mainstage/VXStage.h"
 // The battle screens last: their namespace view::game shadows ::game for the headers after them.
 #include "game/view/game/GameHome.h"
@@ -52,6 +62,15 @@ std::shared_ptr<T> findIn(const std::shared_ptr<rt::DisplayObject>& object) {
   return nullptr;
 }
 
+// Every object of type T in the tree under `object`, depth first.
+template <typename T>
+void allIn(const std::shared_ptr<rt::DisplayObject>& object, std::vector<std::shared_ptr<T>>& out) {
+  if (!object) return;
+  if (auto hit = std::dynamic_pointer_cast<T>(object)) out.push_back(hit);
+  if (const auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(object))
+    for (const auto& child : container->children()) allIn<T>(child, out);
+}
+
 // On the display, and neither it nor any parent hidden.
 bool shown(const rt::DisplayObject& object) {
   if (!object.stage()) return false;
@@ -60,12 +79,33 @@ bool shown(const rt::DisplayObject& object) {
   return true;
 }
 
-std::optional<rt::Point> centreOf(const std::shared_ptr<rt::DisplayObject>& object) {
+std::optional<rt::Point> centreOf(const rt::DisplayObject* object) {
   if (!object || !shown(*object)) return std::nullopt;
   const auto stage = object->stage();
   const rt::Rectangle b = object->getBounds(stage);
   if (b.width <= 0 || b.height <= 0) return std::nullopt;
   return rt::Point{b.x + b.width / 2, b.y + b.height / 2};
+}
+std::optional<rt::Point> centreOf(const std::shared_ptr<rt::DisplayObject>& object) { return centreOf(object.get()); }
+
+// The first object named `name` in the tree under `object`, depth first.
+std::shared_ptr<rt::DisplayObject> namedIn(const std::shared_ptr<rt::DisplayObject>& object, std::string_view name) {
+  if (!object) return nullptr;
+  if (object->name() == name) return object;
+  const auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(object);
+  if (!container) return nullptr;
+  for (const auto& child : container->children())
+    if (auto hit = namedIn(child, name)) return hit;
+  return nullptr;
+}
+
+// The topmost of `rows` (list cells, whatever their order), or null.
+template <typename Row>
+std::shared_ptr<rt::DisplayObject> topRow(const std::vector<std::shared_ptr<Row>>& rows) {
+  std::shared_ptr<rt::DisplayObject> top;
+  for (const auto& r : rows)
+    if (r && r->parent() && (!top || r->y() < top->y())) top = r;
+  return top;
 }
 
 // The middle of the box a tutorial step points at (the first row of a list, a button), or the point `left`
@@ -80,6 +120,9 @@ std::optional<rt::Point> anchorPoint(const char* key, std::optional<double> left
 
 // A stage row's icon, where a press shows the stage's intro.
 constexpr double kStageIconX = 70;
+// The guild building, and the height of a building's label, which never hops.
+constexpr int kGuildBuilding = 0;
+constexpr double kBuildingLabelY = 15;
 
 std::string nameOf(const std::shared_ptr<rt::DisplayObject>& object) {
   return object ? std::string(object->classInfo().shortName()) : std::string();
@@ -103,11 +146,6 @@ Road::Road(rt::Shell& shell, Options options) : shell_(shell), options_(std::mov
 Road::~Road() = default;
 
 void Road::buildSteps() {
-  auto home = [this]() -> std::optional<rt::Point> {
-    const auto index = findIn<view::home::Index>(shell_.stagePointer());
-    if (!index || !index->isAdded()) return std::nullopt;
-    return anchorPoint("1_1");  // the campaign tab of the bottom bar
-  };
   steps_ = {
       // The start-up notice stands over the login window once its entries came in: it is closed first.
       {.name = "notice", .top = "LoginView", .point = [this]() -> std::optional<rt::Point> {
@@ -127,6 +165,18 @@ void Road::buildSteps() {
          if (!panel || !panel->createButton()) return std::nullopt;
          return centreOf(panel->createButton());
        }, .settleFrames = 12, .optional = true},
+  };
+  for (Step& step : options_.route == Options::Route::Screens ? screenSteps() : fightSteps())
+    steps_.push_back(std::move(step));
+}
+
+std::vector<Road::Step> Road::fightSteps() {
+  auto home = [this]() -> std::optional<rt::Point> {
+    const auto index = findIn<view::home::Index>(shell_.stagePointer());
+    if (!index || !index->isAdded()) return std::nullopt;
+    return anchorPoint("1_1");  // the campaign tab of the bottom bar
+  };
+  return {
       // The home screen's centre layer slides in: its picture waits until it has stood a second.
       {.name = "home", .top = "Index", .point = home, .settleFrames = 24},
       {.name = "chapters", .top = "CopySpriteStart", .point = [] { return anchorPoint("1_2"); }},
@@ -155,6 +205,82 @@ void Road::buildSteps() {
       {.name = "home-again", .top = "Index", .point = home, .act = Act::None, .settleFrames = 24},
       // Four seconds of the home screen on its own, its movies and polls running, for its frame costs.
       {.name = "home-idle", .top = "Index", .point = home, .act = Act::None, .settleFrames = 96, .picture = false},
+  };
+}
+
+std::vector<Road::Step> Road::screenSteps() {
+  // The home screen stands once its origin, which slides with it, has come to rest (its buildings hop).
+  auto home = [this]() -> std::optional<rt::Point> {
+    const auto index = findIn<view::home::Index>(shell_.stagePointer());
+    if (!index || !index->isAdded() || !shown(*index)) return std::nullopt;
+    return index->localToGlobal(rt::Point{0, 0});
+  };
+  // A building's label, which never hops.
+  auto building = [this](int id) {
+    return [this, id]() -> std::optional<rt::Point> {
+      const auto index = findIn<view::home::Index>(shell_.stagePointer());
+      const auto bt = index ? index->building(id) : nullptr;
+      if (!bt || !shown(*bt)) return std::nullopt;
+      return bt->localToGlobal(rt::Point{0, kBuildingLabelY});
+    };
+  };
+  auto tab = [this](int index) {
+    return [this, index]() -> std::optional<rt::Point> {
+      const auto bar = findIn<view::MenuEnd>(shell_.stagePointer());
+      return bar ? centreOf(&bar->tab(index)) : std::nullopt;
+    };
+  };
+  // A widget of the screen on top, by its name.
+  auto named = [this]<typename Screen>(Screen*, std::string_view name) {
+    return [this, name]() -> std::optional<rt::Point> {
+      return centreOf(namedIn(findIn<Screen>(shell_.stagePointer()), name));
+    };
+  };
+  auto hubButton = [this](std::string_view name) {
+    return [this, name]() -> std::optional<rt::Point> {
+      const auto hub = findIn<view::alliance::MyAllianceMainPanel>(shell_.stagePointer());
+      return hub ? centreOf(std::shared_ptr<rt::DisplayObject>(hub->button(name))) : std::nullopt;
+    };
+  };
+  auto firstRow = [this]<typename Screen>(Screen*) {
+    return [this]() -> std::optional<rt::Point> {
+      const auto screen = findIn<Screen>(shell_.stagePointer());
+      return screen ? centreOf(topRow(screen->rows())) : std::nullopt;
+    };
+  };
+  // The top cell of a screen's list, by the cells' class.
+  auto firstCell = [this]<typename Screen, typename Cell>(Screen*, Cell*) {
+    return [this]() -> std::optional<rt::Point> {
+      std::vector<std::shared_ptr<Cell>> cells;
+      allIn<Cell>(findIn<Screen>(shell_.stagePointer()), cells);
+      return centreOf(topRow(cells));
+    };
+  };
+  constexpr int kHomeTab = 0, kFriendsTab = 3, kAlbum = 8, kBag = 6, kMailButton = 4;
+  auto mail = [this]() -> std::optional<rt::Point> {
+    const auto index = findIn<view::home::Index>(shell_.stagePointer());
+    return index ? centreOf(std::shared_ptr<rt::DisplayObject>(index->topButton(kMailButton))) : std::nullopt;
+  };
+  return {
+      {.name = "home", .top = "Index", .point = home, .settleFrames = 24, .actAt = tab(kFriendsTab)},
+      {.name = "friends", .top = "FriendPanel", .point = firstRow(static_cast<view::friends::FriendPanel*>(nullptr)),
+       .actAt = tab(kHomeTab), .timed = true},
+      {.name = "home-from-friends", .top = "Index", .point = home, .settleFrames = 12, .actAt = building(kGuildBuilding),
+       .timed = true},
+      {.name = "guild", .top = "MyAllianceMainPanel", .point = hubButton("members"), .timed = true},
+      {.name = "guild-members", .top = "MyAllianceMember",
+       .point = firstRow(static_cast<view::alliance::MyAllianceMember*>(nullptr)), .actAt = named(static_cast<view::alliance::MyAllianceMember*>(nullptr), "back"), .timed = true},
+      {.name = "guild-again", .top = "MyAllianceMainPanel", .point = hubButton("members"), .actAt = hubButton("back")},
+      {.name = "home-from-guild", .top = "Index", .point = home, .settleFrames = 12, .actAt = building(kAlbum)},
+      {.name = "album", .top = "CardHome", .point = firstCell(static_cast<view::lineup::CardHome*>(nullptr), static_cast<view::lineup::CardHomeItem*>(nullptr)),
+       .actAt = named(static_cast<view::lineup::CardHome*>(nullptr), "return"), .timed = true},
+      {.name = "home-from-album", .top = "Index", .point = home, .settleFrames = 12, .actAt = building(kBag)},
+      {.name = "bag", .top = "SaleRoleCard", .point = firstCell(static_cast<view::sale::SaleRoleCard*>(nullptr), static_cast<view::sale::SaleComponents*>(nullptr)),
+       .actAt = named(static_cast<view::sale::SaleRoleCard*>(nullptr), "back"), .timed = true},
+      {.name = "home-from-bag", .top = "Index", .point = home, .settleFrames = 12, .actAt = mail},
+      {.name = "inbox", .top = "MessagePanel", .point = firstRow(static_cast<view::user::MessagePanel*>(nullptr)),
+       .actAt = named(static_cast<view::user::MessagePanel*>(nullptr), "back"), .timed = true},
+      {.name = "home-from-inbox", .top = "Index", .point = home, .act = Act::None, .settleFrames = 12, .timed = true},
   };
 }
 
@@ -205,6 +331,12 @@ void Road::reach(const Step& step) {
   const auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began_).count();
   line.append(" wallMs=").append(std::to_string(static_cast<long>(wall)));
   line.append(" rssMb=").append(std::to_string(residentMb()));
+  if (step.timed && actedAt_ && movedAt_) {
+    char open[32];
+    std::snprintf(open, sizeof(open), " openMs=%.1f",
+                  std::chrono::duration<double, std::milli>(*movedAt_ - *actedAt_).count());
+    line += open;
+  }
   if (replay_.frames > 0 && step.name == "victory") {
     char stats[128];
     std::snprintf(stats, sizeof(stats), " replayFrames=%lu replayMaxMs=%.2f replayMeanMs=%.2f replayCpuMaxMs=%.2f",
@@ -306,9 +438,12 @@ void Road::onRender() {
   const bool same = point && seen_ && std::abs(point->x - seen_->x) < 0.5 && std::abs(point->y - seen_->y) < 0.5;
   seen_ = point;
   still_ = same ? still_ + 1 : 0;
+  if (!same) movedAt_ = std::chrono::steady_clock::now();
   if (!point || still_ < step.settleFrames) return;
+  const std::optional<rt::Point> at = step.actAt ? step.actAt() : point;
+  if (!at) return;
   reach(step);
-  if (step.act != Act::None) pending_ = std::pair{step.act, *point};
+  if (step.act != Act::None) pending_ = std::pair{step.act, *at};
   ++next_;
   stepStart_ = frames_;
   opened_.clear();
@@ -378,6 +513,7 @@ void Road::onInput() {
   const auto [act, point] = *pending_;
   pending_.reset();
   auto& stage = shell_.stage();
+  actedAt_ = *frameStart_;
   if (act == Act::Tap || act == Act::Press) stage.injectMouseDown(point.x, point.y);
   if (act == Act::Tap || act == Act::Release) stage.injectMouseUp(point.x, point.y);
   if (act == Act::Press) pressed_ = point;

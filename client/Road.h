@@ -37,6 +37,10 @@ class Road {
     std::string report;    // the report file; none when empty
     // Frames a step may take before the road gives up on it (24 a second).
     uint64_t stepFrames = 2400;
+    // After the login: the first campaign fight and back home, or a round of the screens a player opens
+    // most (friends, guild, its members, album, bag, inbox and home again), each timed from the tap.
+    enum class Route : uint8_t { Fight, Screens };
+    Route route = Route::Fight;
   };
 
   Road(rt::Shell& shell, Options options);
@@ -63,9 +67,17 @@ class Road {
     // Taken only where the road meets it: skipped once the next step's screen is on top (a new account
     // creates its role; the sample account goes straight home).
     bool optional = false;
+    // Where the reached step acts, when not at its point (the point says the screen stands; the act
+    // leaves it).
+    std::function<std::optional<rt::Point>()> actAt;
+    // The report gives the time from the previous step's act to the frame where this step's point came
+    // to rest ("openMs").
+    bool timed = false;
   };
 
   void buildSteps();
+  std::vector<Step> fightSteps();
+  std::vector<Step> screenSteps();
   void onRender();
   void onInput();
   void reach(const Step& step);
@@ -97,6 +109,8 @@ class Road {
   std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
   std::optional<std::chrono::steady_clock::time_point> frameStart_;
   double frameCpuStart_ = 0;  // the loop thread's processor time as the frame began, in ms
+  // The last act's input phase, and the render of the frame where the awaited point last moved.
+  std::optional<std::chrono::steady_clock::time_point> actedAt_, movedAt_;
   // Frame costs, from a frame's input to its render.
   struct FrameStats {
     uint64_t frames = 0;

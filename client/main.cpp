@@ -1,7 +1,7 @@
 // The client program.
 //   client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock] [--until-login]
 //          [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH] [--os TEXT] [--tap-after-login X,Y]
-//          [--road] [--road-step-frames N] [--screen-tour ROUNDS]
+//          [--road] [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS]
 // runs the start-up on the installed files of DIR (the program's folder by default) in a 640 x 1136 window,
 // or without one with --headless or when no window can be opened.
 //   --frames N        stops after N frames (0: no limit)
@@ -16,6 +16,8 @@
 //   --road            plays the road from the login window through the first campaign fight and back home
 //                     (client/Road.h), then ends (exit 4 when a step is not reached); with --screenshot-dir, one
 //                     picture per step and the report road.txt there
+//   --road-screens    the road's login, then a round of the screens a player opens most, each timed from
+//                     its tap to the frame it stands still in (the report's openMs)
 //   --road-step-frames N  how long the road waits for a step before it gives up (2400 frames by default)
 //   --screen-tour ROUNDS  once the road is home, opens and leaves every screen ROUNDS times (client/ScreenTour.h),
 //                     then ends; with --screenshot-dir, the report tour.txt there
@@ -84,6 +86,7 @@ struct Arguments {
   bool manualClock = false;
   bool untilLogin = false;
   bool road = false;
+  bool roadScreens = false;
   uint64_t roadStepFrames = 0;
   uint32_t tourRounds = 0;
   uint64_t frames = 0;
@@ -110,6 +113,9 @@ bool parse(int argc, char** argv, Arguments& out) {
       out.untilLogin = true;
     } else if (a == "--road") {
       out.road = true;
+    } else if (a == "--road-screens") {
+      out.road = true;
+      out.roadScreens = true;
     } else if (a == "--road-step-frames" && hasValue) {
       char* end = nullptr;
       out.roadStepFrames = std::strtoull(argv[++i], &end, 10);
@@ -189,7 +195,7 @@ int main(int argc, char** argv) {
                  "usage: client [--headless] [--frames N] [--install-dir DIR] [--data-dir DIR] [--manual-clock]\n"
                  "              [--until-login] [--screenshot PATH] [--screenshot-dir DIR] [--log-file PATH]\n"
                  "              [--os TEXT] [--tap-after-login X,Y] [--road]\n"
-                 "              [--road-step-frames N] [--screen-tour ROUNDS]\n");
+                 "              [--road-screens] [--road-step-frames N] [--screen-tour ROUNDS]\n");
     return 2;
   }
   setDirectories(args);
@@ -286,6 +292,7 @@ int main(int argc, char** argv) {
   if (args.road) {
     client::Road::Options roadOptions;
     if (args.roadStepFrames != 0) roadOptions.stepFrames = args.roadStepFrames;
+    if (args.roadScreens) roadOptions.route = client::Road::Options::Route::Screens;
     if (!args.screenshotDir.empty()) {
       roadOptions.pictures = args.screenshotDir;
       roadOptions.report = (std::filesystem::path(args.screenshotDir) / "road.txt").string();

@@ -6,6 +6,11 @@
 // road.txt (which names what each phase of the longest frames took), the client's log and its output are
 // kept in the temporary folder as road-manual.* and road-real.*; ROAD_CLIENT runs another build of the
 // client instead of this tree's.
+//
+// BM_ScreensOpen plays a round of the screens a player opens most, on the real clock, as a player grown to
+// what the wire can carry in one reply (200 cards, 255 mails, 200 friends, 200 guild members, leading the
+// guild): each screen's time from the tap to the frame where it stands still. The slides take 400 ms for a
+// module (out and in) and 200 ms for a window; the aim is 50 ms beyond them.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -13,11 +18,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "engine/value/Array.h"
+#include "engine/value/Object.h"
 #include "tests/integration/RoadFixture.h"
+#include "tests/support/RichPlayers.h"
 
 namespace {
 
@@ -36,14 +45,57 @@ std::map<std::string, double> fieldsOf(const std::string& report, const std::str
   return out;
 }
 
-void road(benchmark::State& state, bool manualClock) {
+// The sample player leading his guild, grown to `count` entries of each list by copies of its first entry,
+// each of its own id.
+devserver::DevServer::Player grownPlayer(size_t count) {
+  auto player = program_testing::richPlayer(road_testing::samplePlayer());
+  rt::Object& root = *player.data.asObject();
+  auto grow = [](rt::Array* list, size_t upTo, std::string_view idKey, double firstId,
+                 const std::function<void(rt::Object&, size_t)>& vary) {
+    if (!list || list->size() == 0) return;
+    const rt::Value model = list->get(list->size() - 1);
+    for (size_t i = list->size(); i < upTo; ++i) {
+      auto copy = model.asObject()->clone();
+      copy->set(idKey, firstId + static_cast<double>(i));
+      if (vary) vary(*copy, i);
+      list->push(rt::Value(copy));
+    }
+  };
+  auto array = [](const rt::Value& v, std::string_view key) { return v.asObject() ? v.asObject()->get(key).asArray() : nullptr; };
+  // One reply's list holds up to 255 entries; the home mail takes some of the inbox's.
+  constexpr size_t kWireList = 255;
+  const rt::Array* homeMail = array(root.get("home"), "mail");
+  grow(array(root.get("user"), "mail"), kWireList - (homeMail ? homeMail->size() : 0), "miMessageID", 70000, {});
+  grow(root.get("cards").asArray(), count, "miCardID", 70000, [](rt::Object& card, size_t) {
+    card.set("moEquipIDList", rt::Value(rt::Array::create()));
+  });
+  grow(array(root.get("friends"), "list"), count, "miFriendID", 70000,
+       [](rt::Object& f, size_t i) { f.set("mstrName", "友" + std::to_string(i)); });
+  // The lowest post, under the leader's own record, which is not among the other members.
+  grow(array(root.get("guild"), "members"), count - 1, "miUserID", 70000, [](rt::Object& m, size_t i) {
+    m.set("miUserName", "众" + std::to_string(i));
+    m.set("miUserPost", 1);
+  });
+  if (rt::Object* guild = root.get("guild").asObject())
+    if (rt::Object* own = guild->get("guild").asObject()) own->set("miGuildMemberCount", static_cast<double>(count));
+  return player;
+}
+
+enum class Route { Fight, Screens };
+constexpr size_t kGrownLists = 200;
+// The steps of the screens' round whose report line gives an open time.
+constexpr const char* kTimedScreens[] = {"friends",  "home-from-friends", "guild", "guild-members",
+                                         "album",    "bag",               "inbox", "home-from-inbox"};
+
+void road(benchmark::State& state, bool manualClock, Route route = Route::Fight) {
   const fs::path root = fs::temp_directory_path() / ("road_bench_" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root);
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(root / "data");
-    road_testing::Server server(road_testing::samplePlayer(), root / "player-state.json");
+    road_testing::Server server(route == Route::Screens ? grownPlayer(kGrownLists) : road_testing::samplePlayer(),
+                                root / "player-state.json");
     road_testing::install(root, server);
     state.ResumeTiming();
     // ROAD_CLIENT names another build of the client, to take it side by side with this one. The log is
@@ -51,7 +103,8 @@ void road(benchmark::State& state, bool manualClock) {
     const char* client = std::getenv("ROAD_CLIENT");
     const bool keep = std::getenv("ROAD_BENCH_KEEP") != nullptr;
     const std::string command = std::string(client ? client : CLIENT_BINARY) + " --headless" +
-                                (manualClock ? " --manual-clock" : "") + " --road --frames 8000" +
+                                (manualClock ? " --manual-clock" : "") +
+                                (route == Route::Screens ? " --road-screens" : " --road") + " --frames 8000" +
                                 " --install-dir " + (root / "install").string() + " --data-dir " +
                                 (root / "data").string() + " --screenshot-dir " + (root / "shots").string() +
                                 (keep ? " --log-file " + (root / "client.log").string() : std::string()) +
@@ -67,6 +120,12 @@ void road(benchmark::State& state, bool manualClock) {
     if (report.empty()) {
       state.SkipWithError("the road wrote no report");
       break;
+    }
+    if (route == Route::Screens) {
+      for (const char* step : kTimedScreens) {
+        const auto fields = fieldsOf(report, step);
+        state.counters[std::string(step) + "Ms"] = fields.count("openMs") ? fields.at("openMs") : -1;
+      }
     }
     const auto home = fieldsOf(report, "home");
     const auto battle = fieldsOf(report, "battle");
@@ -87,7 +146,7 @@ void road(benchmark::State& state, bool manualClock) {
     state.counters["homeUnchangedCpuMaxMs"] =
         back.count("homeUnchangedCpuMaxMs") ? back.at("homeUnchangedCpuMaxMs") : 0;
     if (keep) {
-      const std::string clock = manualClock ? "manual" : "real";
+      const std::string clock = route == Route::Screens ? "screens" : manualClock ? "manual" : "real";
       fs::copy_file(root / "shots/road.txt", fs::temp_directory_path() / ("road-" + clock + ".txt"),
                     fs::copy_options::overwrite_existing);
       fs::copy_file(root / "client.log", fs::temp_directory_path() / ("road-" + clock + ".log"),
@@ -108,6 +167,9 @@ BENCHMARK(BM_RoadFromStartThroughTheFightAndHome)->Unit(benchmark::kMillisecond)
 #if !defined(__SANITIZE_ADDRESS__)
 void BM_RoadOnTheRealClock(benchmark::State& state) { road(state, false); }
 BENCHMARK(BM_RoadOnTheRealClock)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ScreensOpen(benchmark::State& state) { road(state, false, Route::Screens); }
+BENCHMARK(BM_ScreensOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
 
 }  // namespace

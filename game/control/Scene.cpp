@@ -5,6 +5,7 @@
 #include "frame/event/EventManage.h"
 #include "frame/g.h"
 #include "game/control/ControlKeys.h"
+#include "game/control/SceneSlide.h"
 
 namespace scene {
 
@@ -15,6 +16,10 @@ void switchModule(std::string_view item, bool topMask) {
   if (topMask) frame::g::event().runEventBridge(keys::kSwitchModule, std::string(item), true);
   else frame::g::event().runEventBridge(keys::kSwitchModule, std::string(item));
 }
+
+void slideModuleAway() { frame::g::event().runEventBridge(keys::kSlideModuleAway); }
+
+void slideModuleBack() { frame::g::event().runEventBridge(keys::kSlideModuleBack); }
 
 std::shared_ptr<rt::NativeObject> openWindow(std::string_view item) {
   // Every handler of the key answers; the stage's answer is the one window among them.

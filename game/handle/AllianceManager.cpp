@@ -40,7 +40,7 @@ constexpr uint32_t kBeKicked = 0x80004E76u;
 constexpr uint32_t kBeAccepted = 0x80004E79u;
 
 struct State {
-  Callback infoOk, infoFail, rank, members;
+  Callback infoOk, infoFail, infoUnanswered, rank, members;
   AllianceManager::PageCallback page;
   uint32_t pageNumber = 0;
   AllianceManager::EventCallback event;
@@ -160,6 +160,7 @@ void onInfo(SC_PACK_PLAYER_GUILD_APPLICATION_LIST_RS& rs) {
     own.setMe(me);
   }
   s.infoFail = nullptr;
+  s.infoUnanswered = nullptr;
   runOnce(s.infoOk);
 }
 
@@ -277,11 +278,20 @@ model::AllianceModel AllianceManager::guildFromRecord(const Stru_CL_GUILD_DATA& 
 }
 
 void AllianceManager::getAllianceInfo(Callback ok, Callback fail) {
+  getAllianceInfoSettled(std::move(ok), std::move(fail), nullptr);
+}
+
+void AllianceManager::getAllianceInfoSettled(Callback ok, Callback fail, Callback unanswered) {
   state().infoOk = std::move(ok);
   state().infoFail = std::move(fail);
+  state().infoUnanswered = std::move(unanswered);
   send(std::make_shared<CS_PACK_PLAYER_GUILD_APPLICATION_LIST_RQ>(), onInfo,
-       [] { state().infoOk = state().infoFail = nullptr; }, false, [] {
-         state().infoOk = nullptr;
+       [] {
+         state().infoOk = state().infoFail = nullptr;
+         runOnce(state().infoUnanswered);
+       },
+       false, [] {
+         state().infoOk = state().infoUnanswered = nullptr;
          runOnce(state().infoFail);
        });
 }

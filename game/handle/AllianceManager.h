@@ -44,7 +44,11 @@ class AllianceManager {
   static constexpr uint32_t kFightPeriodSeconds = 28800;
   static constexpr double kRankThrottleMs = 300000;
 
+  // `ok` after the models are filled, `fail` when the request is lost for good.
   static void getAllianceInfo(Callback ok, Callback fail);
+  // The same, with `unanswered` when the request ends with neither: refused (the server's error then shows)
+  // or answered with another reply.
+  static void getAllianceInfoSettled(Callback ok, Callback fail, Callback unanswered);
   static void getAllianceList(Callback callBack);
   // `page` is the caller's slot in the page cache; the server is asked for a random page of its own.
   static void getfightBangPaiList(uint32_t page, PageCallback callBack);

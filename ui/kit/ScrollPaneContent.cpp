@@ -183,11 +183,15 @@ void ScrollPaneContent::fastAddContent(const Row& row) {
 void ScrollPaneContent::fastReSet() {
   if (!fast_isRun_) return;
   if (fast_autoXY_) {
-    std::unordered_map<const lib::ClassParameter*, int64_t> index;
-    for (size_t i = 0; i < fast_Lib.size(); ++i) index.emplace(fast_Lib[i].get(), int64_t(i));
-    for (const Binding& b : fast_DisplayToParameter_) {
-      auto it = index.find(b.row.get());
-      if (it != index.end()) placeAt(b.cell, it->second);
+    // Only the bound rows (one cell each) are looked for, each at its first place: a long list makes no
+    // index of its own.
+    std::unordered_map<const lib::ClassParameter*, const Display*> bound;
+    for (const Binding& b : fast_DisplayToParameter_) bound.emplace(b.row.get(), &b.cell);
+    for (size_t i = 0; i < fast_Lib.size() && !bound.empty(); ++i) {
+      auto it = bound.find(fast_Lib[i].get());
+      if (it == bound.end()) continue;
+      placeAt(*it->second, int64_t(i));
+      bound.erase(it);
     }
   }
   setContentRect();

@@ -23,6 +23,7 @@
 #include "frame/log/LogType.h"
 #include "game/app/MainFrame.h"
 #include "game/control/Scene.h"
+#include "game/control/SceneSlide.h"
 #include "game/handle/AllianceManager.h"
 #include "game/handle/GetRewardCoolDown.h"
 #include "game/model/info_arena.h"
@@ -456,7 +457,9 @@ void Index::holdSecondTap() {
 }
 
 void Index::openGuild() {
-  handle::AllianceManager::getAllianceInfo(
+  // The home slides out while the guild standing is asked for; an answer that opens nothing brings it back.
+  scene::slideModuleAway();
+  handle::AllianceManager::getAllianceInfoSettled(
       [] {
         auto info = view::services().info();
         if (info.alliance().id() == 0) {
@@ -466,7 +469,11 @@ void Index::openGuild() {
         frame::g::event().runEventBridge(keys::kQuestHandFinish, keys::kEnterOwnGuildCondition);
         scene::switchModule(keys::kItemOwnGuild);
       },
-      [] { logLine(frame::LogType::_ErrorLog, std::string(keys::kLogGuildFailed)); });
+      [] {
+        logLine(frame::LogType::_ErrorLog, std::string(keys::kLogGuildFailed));
+        scene::slideModuleBack();
+      },
+      [] { scene::slideModuleBack(); });
 }
 
 void Index::topButtonTapped(int button) {

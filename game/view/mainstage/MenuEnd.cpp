@@ -11,6 +11,7 @@
 #include "frame/loader/AssetManage.h"
 #include "frame/loader/Load.h"
 #include "game/control/Scene.h"
+#include "game/control/SceneSlide.h"
 #include "game/model/system/GuideAnchors.h"
 #include "game/view/ScreenServices.h"
 #include "game/view/ViewKeys.h"
@@ -212,7 +213,12 @@ void MenuEnd::runTab(int index) {
   const std::string item = moduleOfTab(index);
   auto go = [item] { scene::switchModule(item); };
   if (index == kFriendsTab && !services().settings().DebugOffNet()) {
-    services().refreshFriends(go, restore);
+    // The shown module slides out while the list is asked for; a list that does not come brings it back.
+    scene::slideModuleAway();
+    services().refreshFriends(go, [restore] {
+      scene::slideModuleBack();
+      restore();
+    });
     return;
   }
   go();

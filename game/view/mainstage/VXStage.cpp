@@ -1,12 +1,14 @@
 #include "game/view/mainstage/VXStage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/display/BitmapData.h"
 #include "engine/display/Event.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/value/Bind.h"
 #include "frame/event/EventManage.h"
+#include "game/control/SceneSlide.h"
 #include "frame/g.h"
 #include "frame/loader/AssetItemManage.h"
 #include "frame/loader/AssetManage.h"
@@ -78,6 +80,8 @@ void VXStage::build() {
   bridges_.push_back(event.addEventBridge(owner, keys::kPopWindow, rt::bindWeak(self, &VXStage::modleWindow)));
   bridges_.push_back(event.addEventBridge(owner, keys::kCloseWindow, rt::bindWeak(self, &VXStage::clearWin)));
   bridges_.push_back(event.addEventBridge(owner, keys::kCloseAllWindows, rt::bindWeak(self, &VXStage::clearAllWin)));
+  bridges_.push_back(event.addEventBridge(owner, game::control::keys::kSlideModuleAway, rt::bindWeak(self, &VXStage::slideAway)));
+  bridges_.push_back(event.addEventBridge(owner, game::control::keys::kSlideModuleBack, rt::bindWeak(self, &VXStage::slideBack)));
 
   child_ = rt::Sprite::create();
   child_->setName("child");
@@ -149,22 +153,27 @@ void VXStage::showBar(const std::shared_ptr<rt::DisplayObject>& bar, double rest
   }
 }
 
+void VXStage::setBars(const std::shared_ptr<rt::DisplayObject>& screen) {
+  const ViewSprite* v = asView(screen);
+  showBar(top_, 0, -kBarHideOffset, v ? v->showTop : true);
+  showBar(end_, endRestY(), endRestY() + kBarHideOffset, v ? v->showEnd : true);
+}
+
 void VXStage::speedSet(const std::shared_ptr<rt::DisplayObject>& screen) {
   if (!screen || !built_) return;
   const ViewSprite* v = asView(screen);
-  const bool showTop = v ? v->showTop : true;
-  const bool showEnd = v ? v->showEnd : true;
   const bool showCenter = v ? v->showCenter : true;
+  setBars(screen);
 
-  showBar(top_, 0, -kBarHideOffset, showTop);
-  showBar(end_, endRestY(), endRestY() + kBarHideOffset, showEnd);
-
-  finishCentreSlide();
-  if (showCenter) {
-    addChild(child_);
-    slideCentre(0, 1, false, rt::Function());
-  } else if (child_->parent().get() == this) {
-    slideCentre(-stageWidth(), 0, true, rt::Function());
+  // A centre sliding away for a switch to come is left to it.
+  if (!away_) {
+    finishCentreSlide();
+    if (showCenter) {
+      addChild(child_);
+      slideCentre(0, 1, false, rt::Function());
+    } else if (child_->parent().get() == this) {
+      slideCentre(-stageWidth(), 0, true, rt::Function());
+    }
   }
   addChild(win_);
   addChild(guideLayer_);
@@ -209,9 +218,15 @@ void VXStage::modleChooes(const std::string& item, bool topMask) {
   if (!screen) {
     frame::g::status().error().sendInfo(std::string(keys::kSwitchModule) + " : " + item +
                                         std::string(keys::kReportSwitchEmpty));
+    slideBack();  // the module kept comes back if it slid away for this switch
     return;
   }
   if (screen->alpha() != 1) screen->setAlpha(1);
+  if (away_) {
+    const bool shownAlready = child_->numChildren() == 1 && child_->children().front() == screen;
+    if (!shownAlready) return arriveAfterAway(screen, topMask);
+    slideBack();
+  }
   speedSet(screen);
 
   if (child_->numChildren() == 1 && child_->children().front() == screen) {
@@ -230,6 +245,38 @@ void VXStage::modleChooes(const std::string& item, bool topMask) {
   slideCentre(-stageWidth(), 0, false, rt::makeFunction([this](rt::Args) { swap(); }));
   forgetPending(screen);
   activate(screen);
+}
+
+void VXStage::arriveAfterAway(const std::shared_ptr<rt::DisplayObject>& screen, bool topMask) {
+  away_ = false;
+  if (built_) setBars(screen);
+  child_->setY(topMask ? 0 : kTopHeight);
+  add_ = screen;
+  forgetPending(screen);
+  activate(screen);
+  if (awayOut_) swap();
+  else swapWhenOut_ = true;
+}
+
+void VXStage::slideAway() {
+  if (away_ || !built_ || child_->parent().get() != this) return;
+  away_ = true;
+  awayOut_ = swapWhenOut_ = false;
+  finishCentreSlide();
+  slideCentre(-stageWidth(), 0, false, rt::makeFunction([this](rt::Args) { awayOut(); }));
+}
+
+void VXStage::awayOut() {
+  awayOut_ = true;
+  if (!std::exchange(swapWhenOut_, false)) return;
+  swap();
+}
+
+void VXStage::slideBack() {
+  if (!away_) return;
+  away_ = awayOut_ = swapWhenOut_ = false;
+  tweens().killTweensOf(child_, rt::KillMode::Stop);
+  slideCentre(0, 1, false, rt::Function());
 }
 
 void VXStage::swap() {

@@ -51,6 +51,9 @@ class VXStage : public rt::Sprite {
   std::shared_ptr<rt::DisplayObject> modleWindow(const std::string& item);
   void clearWin(const std::shared_ptr<rt::DisplayObject>& window);
   void clearAllWin();
+  // The centre's slide out ahead of a switch that waits for the server, and its return when none comes.
+  void slideAway();
+  void slideBack();
 
   // Layers, for tests and the tutorial.
   const std::shared_ptr<rt::Sprite>& centreLayer() const { return child_; }
@@ -73,6 +76,10 @@ class VXStage : public rt::Sprite {
 
   // Applies the screen's bar flags; nothing for an object that is not a display object.
   void speedSet(const std::shared_ptr<rt::DisplayObject>& screen);
+  void setBars(const std::shared_ptr<rt::DisplayObject>& screen);
+  // The switch the slide away waited for: the module comes in once the old one is out.
+  void arriveAfterAway(const std::shared_ptr<rt::DisplayObject>& screen, bool topMask);
+  void awayOut();
   void showBar(const std::shared_ptr<rt::DisplayObject>& bar, double restY, double hiddenY, bool show);
   void takeOffBar(const std::shared_ptr<rt::DisplayObject>& bar);
   void finishCentreSlide();
@@ -96,6 +103,8 @@ class VXStage : public rt::Sprite {
   std::shared_ptr<rt::DisplayObject> add_;                     // the screen being opened
   std::vector<std::shared_ptr<rt::DisplayObject>> clearList_;  // outgoing modules awaiting delStage()
   int cleanUpLeft_ = 0;
+  // A slide away: under way or done (`awayOut_`), and whether its end swaps in the module that came meanwhile.
+  bool away_ = false, awayOut_ = false, swapWhenOut_ = false;
   bool built_ = false;
   rt::Function onAdded_;
   rt::Function onRemoved_;

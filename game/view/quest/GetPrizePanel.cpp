@@ -1,6 +1,7 @@
 #include "game/view/quest/GetPrizePanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/value/Object.h"
@@ -44,6 +45,21 @@ std::string lang(std::string_view id, const std::vector<rt::Value>& values = {})
 bool inTab(const model::QuestInfoModel& q, int tab) {
   if (tab == 2) return q.play_id() == 3;
   return q.play_id() == 0 && model::progression::questTab(q) == tab;
+}
+
+// The places of `drawn` that `now` no longer holds, when `now` is `drawn` with some rows taken out and the
+// rest unchanged and in order (a claim's usual outcome); nothing otherwise.
+std::optional<std::vector<size_t>> rowsTakenOut(const std::vector<PrizeBar::Row>& drawn,
+                                                const std::vector<PrizeBar::Row>& now) {
+  if (now.size() > drawn.size()) return std::nullopt;
+  std::vector<size_t> out;
+  size_t j = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (j < now.size() && drawn[i].taskId == now[j].taskId && drawn[i].claimable == now[j].claimable) ++j;
+    else out.push_back(i);
+  }
+  if (j != now.size()) return std::nullopt;
+  return out;
 }
 
 }  // namespace
@@ -114,6 +130,7 @@ void GetPrizePanel::moduleAddStage() {
                                                     std::max(0.0, height - kListLess - bannerHeight)},
                                            .rowHeight = PrizeBar::kHeight}));
   cells_ = 0;
+  drawnTab_ = -1;
   listen(list_, ui::ScrollPaneContentEvent::Click, &GetPrizePanel::onClick);
   listen(list_, ui::ScrollPaneContentEvent::MouseDown, &GetPrizePanel::onPress);
   onBridge(keys::kBridgeExchange, [this](rt::Args args) { onExchange(args); });
@@ -152,6 +169,7 @@ void GetPrizePanel::redraw() {
     if (kind == 2) kit::cells<ExchangeBar>(list_, {.rect = {.w = ExchangeBar::kWidth}, .rowHeight = ExchangeBar::kHeight});
     else kit::cells<PrizeBar>(list_, {.rect = {.w = PrizeBar::kWidth}, .rowHeight = PrizeBar::kHeight});
     cells_ = kind;
+    drawnTab_ = -1;
   }
   shown_.clear();
   std::vector<PrizeBar::Row> rows;
@@ -169,8 +187,29 @@ void GetPrizePanel::redraw() {
   };
   add(flow_->finished(), true);
   add(flow_->opened(), false);
-  if (tab_ == 2) kit::fill(list_, shown_, &ExchangeBar::fill);
-  else kit::fill(list_, rows, &PrizeBar::fill);
+  if (tab_ == 2) {
+    drawnTab_ = -1;
+    kit::fill(list_, shown_, &ExchangeBar::fill);
+    return;
+  }
+  // A claim takes its rows out and leaves the others' cells; the rows in view are filled again, as a new
+  // list would fill them, so what a claim changed elsewhere (a condition's count) shows. The list stays
+  // where the player scrolled it.
+  if (drawnTab_ == tab_) {
+    if (auto gone = rowsTakenOut(drawn_, rows)) {
+      auto& records = list_->fastGetListContent();
+      for (auto at = gone->rbegin(); at != gone->rend(); ++at)
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(*at));
+      list_->fastReSet();       // the rows after them move up; the pass takes the cells out of view
+      list_->fastInfoChange();  // releases the cells taken out, and fills those in view again
+      list_->reLoadConfig();    // as a fill ends: the list takes presses on the cells it made
+      drawn_ = std::move(rows);
+      return;
+    }
+  }
+  kit::fill(list_, rows, &PrizeBar::fill);
+  drawn_ = std::move(rows);
+  drawnTab_ = tab_;
 }
 
 void GetPrizePanel::showBadges() {

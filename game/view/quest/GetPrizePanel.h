@@ -17,6 +17,7 @@
 #include "game/view/components/DisplayButton.h"
 #include "game/view/components/SelectGroup.h"
 #include "game/view/components/TabBtnComponent.h"
+#include "game/view/quest/PrizeBar.h"
 #include "game/view/quest/PrizeFlow.h"
 
 namespace ui {
@@ -73,6 +74,9 @@ class GetPrizePanel : public BgViewSprite, public PrizeScreens {
   std::vector<int32_t> shown_;
   std::shared_ptr<ui::ScrollPaneContent> list_;
   int cells_ = -1;  // the cell class the list is set to: 0 task rows, 2 exchange rows
+  // The task rows the list holds, and their tab (-1: none, or exchange rows).
+  std::vector<PrizeBar::Row> drawn_;
+  int drawnTab_ = -1;
   std::shared_ptr<components::ChangeWindow> billboard_;
   std::shared_ptr<components::DisplayButton> claimAll_;
   std::array<std::shared_ptr<components::TabBtnComponent>, 3> tabs_;

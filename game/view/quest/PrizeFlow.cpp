@@ -72,19 +72,16 @@ std::shared_ptr<PrizeFlow> PrizeFlow::create(std::weak_ptr<PrizeScreens> screens
 PrizeFlow::PrizeFlow(std::weak_ptr<PrizeScreens> screens, QuestLists lists)
     : screens_(std::move(screens)), lists_(std::move(lists)) {}
 
-std::optional<model::QuestInfoModel> PrizeFlow::questRow(int32_t taskId) const {
-  auto read = services().read();
-  if (!read) return std::nullopt;
-  return read->questInfo().getItem("task_id", rt::Value(taskId));
-}
-
 void PrizeFlow::gather() {
   finished_.clear();
   opened_.clear();
+  auto read = services().read();
+  if (!read) return;
+  const auto& quests = read->questInfo();
   for (const auto& task : services().info().allTaskList().getAll()) {
     const uint32_t state = task.model();
     if (state != 1 && state != 2) continue;
-    auto row = questRow(static_cast<int32_t>(task.id()));
+    auto row = quests.getItem("task_id", rt::Value(static_cast<int32_t>(task.id())));
     if (!row) continue;
     (state == 2 ? finished_ : opened_).push_back(*row);
   }

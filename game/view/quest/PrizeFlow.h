@@ -87,7 +87,6 @@ class PrizeFlow : public std::enable_shared_from_this<PrizeFlow> {
   static void applyClaim(const Claim& claim, game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1& rs,
                          const std::shared_ptr<rt::DisplayObject>& where);
   void setState(int32_t taskId, uint32_t state);
-  std::optional<model::QuestInfoModel> questRow(int32_t taskId) const;
   void finishRound();
 
   std::weak_ptr<PrizeScreens> screens_;

@@ -102,20 +102,33 @@ TEST_F(MenuEndTest, AGatedTabToastsItsLevelAndGivesTheMarkBack) {
   EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0}));
 }
 
+// The module shown slides out while the list is asked for, and comes back when the list does not come.
 TEST_F(MenuEndTest, TheFriendsTabSwitchesOnlyOnceTheFriendListIsFresh) {
   expectErrorLine("框架 Error");  // the friend screen is not in this asset list: the switch reports it
+  moduleItem("view_index", "0");
+  switchTo("view_index");
+  settle();
+  switches.clear();
   recorder->friendsFresh = std::nullopt;  // the refresh answers when the test says
   tap(3);
   EXPECT_EQ(recorder->friendRefreshes, 1);
   EXPECT_TRUE(switches.empty());
+  stepFrames(2);
+  EXPECT_LT(main->centreLayer()->x(), 0);
   recorder->answerFriends(false);
   EXPECT_TRUE(switches.empty());
   EXPECT_EQ(states(), (std::vector<int>{2, 0, 0, 0, 0, 0}));  // the mark goes back
+  settle();
+  EXPECT_EQ(main->module(), screen("view_index"));
+  EXPECT_EQ(main->centreLayer()->x(), 0);
+  EXPECT_EQ(main->centreLayer()->alpha(), 1);
 
   tap(3);
   recorder->answerFriends(true);
   EXPECT_EQ(switches, (std::vector<std::string>{"view_friendPanel"}));
   EXPECT_EQ(recorder->friendRefreshes, 2);
+  settle();  // a switch that opens nothing gives the module back too
+  EXPECT_EQ(main->centreLayer()->alpha(), 1);
 }
 
 TEST_F(MenuEndTest, SlidingOffAPressedTabCancelsIt) {

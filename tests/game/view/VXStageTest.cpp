@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/control/Scene.h"
+#include "game/control/SceneSlide.h"
 #include "game/model/system_root.h"
 #include "game/view/ViewTypes.h"
 #include "game/view/mainstage/MenuEnd.h"
@@ -59,6 +61,87 @@ TEST_F(VXStageTest, ModuleSwitchSlidesSwapsAndCleansUpFiveFramesLater) {
   EXPECT_EQ(main->centreLayer()->x(), 0);
   EXPECT_EQ(main->centreLayer()->alpha(), 1);
   EXPECT_EQ(b->activations, 1);
+}
+
+// A switch that waits for the server: the old module slides out meanwhile, and the answered module comes in
+// as soon as the old one is out, whether the answer came during the slide or after it.
+TEST_F(VXStageTest, AModuleSlidAwayIsReplacedOnceOutByTheSwitchThatFollows) {
+  struct Case {
+    const char* name;
+    int answerFrames;  // frames between the slide away and the switch
+    int swappedAt;     // frames after the slide away when the new module stands in the centre
+  } cases[] = {{"answered during the slide", 2, 5}, {"answered after it", 9, 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    switchTo("modA");
+    settle();
+    auto a = screen("modA");
+    auto b = screen("modB");
+    const int departures = a->departures, activations = b->activations;
+    scene::slideModuleAway();
+    stepFrames(c.answerFrames);
+    EXPECT_EQ(main->module(), a);
+    EXPECT_LT(main->centreLayer()->x(), 0);
+    switchTo("modB");
+    int frames = c.answerFrames;
+    while (main->module() != b && frames < 20) {
+      stepFrames(1);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.swappedAt);
+    EXPECT_EQ(b->activations, activations + 1);
+    // The slide in, 0.2 s.
+    stepFrames(5);
+    EXPECT_EQ(main->centreLayer()->x(), 0);
+    EXPECT_EQ(main->centreLayer()->alpha(), 1);
+    settle();
+    EXPECT_EQ(a->departures, departures + 1);
+  }
+}
+
+TEST_F(VXStageTest, AModuleSlidAwayComesBackWhenNoSwitchFollows) {
+  switchTo("modA");
+  settle();
+  auto a = screen("modA");
+  scene::slideModuleBack();  // nothing slid away: nothing moves
+  stepFrames(1);
+  EXPECT_EQ(main->centreLayer()->x(), 0);
+
+  scene::slideModuleAway();
+  stepFrames(7);  // out
+  EXPECT_EQ(main->centreLayer()->alpha(), 0);
+  scene::slideModuleBack();
+  stepFrames(5);
+  EXPECT_EQ(main->module(), a);
+  EXPECT_EQ(main->centreLayer()->x(), 0);
+  EXPECT_EQ(main->centreLayer()->alpha(), 1);
+  EXPECT_EQ(a->activations, 1);
+  EXPECT_EQ(a->departures, 0);
+
+  // The next switch slides as every switch does.
+  switchTo("modB");
+  stepFrames(5);
+  EXPECT_EQ(main->module(), screen("modB"));
+  settle();
+  EXPECT_EQ(main->centreLayer()->x(), 0);
+}
+
+// A window over a module that slid away (an alert of the connection) leaves the centre to the switch to come.
+TEST_F(VXStageTest, AWindowOpenedAndClosedWhileAwayLeavesTheCentreOut) {
+  switchTo("modA");
+  settle();
+  scene::slideModuleAway();
+  stepFrames(2);
+  auto window = std::dynamic_pointer_cast<rt::DisplayObject>(scene::openWindow("winC"));
+  ASSERT_TRUE(window);
+  close(window);
+  stepFrames(6);
+  EXPECT_EQ(main->centreLayer()->alpha(), 0);
+  switchTo("modB");
+  settle();
+  EXPECT_EQ(main->module(), screen("modB"));
+  EXPECT_EQ(main->centreLayer()->x(), 0);
+  EXPECT_EQ(main->centreLayer()->alpha(), 1);
 }
 
 TEST_F(VXStageTest, TheModuleShownIsActivatedAgainOnlyAfterATouch) {

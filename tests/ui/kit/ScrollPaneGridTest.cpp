@@ -110,6 +110,7 @@ class ScrollPaneGridTest : public frame::testing::FrameTest {
     pane->fastAddListContent(list);
   }
   void scrollTo(double y) { pane->content()->setY(y); }
+  double contentYOf() const { return pane->content()->y(); }
   // The server ids of the cells on the content, sorted by row.
   std::vector<int> shownIds() const {
     std::vector<int> ids;
@@ -465,6 +466,36 @@ TEST(ScrollPaneContentEvent, CloneCopiesFieldsAndTextNamesThem) {
   EXPECT_EQ(copy->point->y, 2);
   EXPECT_EQ(event->toString(),
             "[ScrollPaneContentEvent index=3 type=\"ScrollPaneContentEvent.Click\" bubbles=false cancelable=false]");
+}
+
+// Rows taken out of a long list's records: the pass places the rows after them in their places (a kept cell
+// keeps its row), the content shrinks, the list stays where it was scrolled, and the refill releases the
+// cells whose rows went.
+TEST_F(ScrollPaneGridTest, RowsTakenOutOfTheRecordsLeaveTheirCellsAndTheRestMoveUp) {
+  pane->removeAllContent();
+  fill(20, false, 610, true);
+  scrollTo(-115);  // rows 1 to 6 in view
+  pane->fastReSet();
+  ASSERT_EQ(shownIds(), range(101, 106));
+  TestCell* fifth = cellOf(105);
+  std::shared_ptr<rt::DisplayObject> goneCell;  // held here: the pool may let it go
+  for (const auto& cell : pane->content()->children())
+    if (static_cast<TestCell&>(*cell).serverId() == 102) goneCell = cell;
+  auto* gone = static_cast<TestCell*>(goneCell.get());
+  ASSERT_TRUE(fifth && gone);
+  const int goneCleanups = gone->cleanups;
+  auto& records = pane->fastGetListContent();
+  records.erase(records.begin() + 2, records.begin() + 4);  // rows 102 and 103
+  pane->fastReSet();
+  pane->fastInfoChange();
+  EXPECT_EQ(pane->config.lockContentRect()->height, 18 * 115);
+  EXPECT_EQ(contentYOf(), -115);
+  EXPECT_EQ(shownIds(), (std::vector<int>{101, 104, 105, 106, 107, 108}));
+  EXPECT_EQ(cellOf(105), fifth);  // the same cell, moved up
+  EXPECT_EQ(fifth->y(), 3 * 115);
+  EXPECT_EQ(cellOf(101)->y(), 115);
+  EXPECT_GT(gone->cleanups, goneCleanups);
+  EXPECT_EQ(goneCell->parent(), nullptr);
 }
 
 }  // namespace

@@ -168,6 +168,30 @@ TEST_F(IndexTest, BuildingTapsOpenTheirScreensFromTheirLevel) {
   EXPECT_EQ(switches.size(), before);
 }
 
+// The guild standing is asked for while the home slides out; a request lost for good opens nothing and
+// brings the home back.
+TEST_F(IndexTest, TheGuildBuildingSlidesTheHomeOutWhileAskingAndBackWhenNoAnswerComes) {
+  expectErrorLine("allianceFail失败");
+  std::vector<rt::Value> losses;  // the failure routine of each request sent
+  frame::g::event().addEventBridge(rt::Value(probe), "Socket.发送", rt::makeFunction([&losses](rt::Args a) {
+    losses.push_back(a.size() > 2 ? a[2] : rt::Value());
+    return rt::Value(true);
+  })).release();
+  auto index = openHome();
+  switches.clear();
+  tapBuilding(0);
+  ASSERT_EQ(losses.size(), 1u);
+  stepFrames(2);
+  EXPECT_LT(main->centreLayer()->x(), 0);
+  ASSERT_TRUE(losses.back().asFunction());
+  losses.back().asFunction()->call();
+  settle();
+  EXPECT_TRUE(switches.empty());
+  EXPECT_EQ(main->module(), index);
+  EXPECT_EQ(main->centreLayer()->x(), 0);
+  EXPECT_EQ(main->centreLayer()->alpha(), 1);
+}
+
 // Two taps 0.1 s apart on the album: the first opens it, the second is the rest of that double tap and
 // reaches nothing on the album; a tap after the double click's time, or elsewhere, reaches it.
 TEST_F(IndexTest, TheSecondTapOfADoubleTapNeverReachesTheScreenTheFirstOpened) {

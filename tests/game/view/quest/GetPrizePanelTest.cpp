@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "game/view/quest/PrizeBar.h"
 #include "tests/game/view/quest/QuestFixture.h"
 #include "tests/support/Widgets.h"
@@ -84,6 +87,45 @@ TEST_F(GetPrizePanelTest, ATapOnAFinishedQuestClaimsItAndTheListFollows) {
   EXPECT_EQ(stateOf(1), 3u);
   EXPECT_TRUE(panel->shownIds().empty());
   EXPECT_FALSE(panel->badge(0));
+}
+
+// Whether a claim's rows leave the list on their own or the list is filled anew, the list then shows what it
+// shows opened again: the same quests, claimable or not, at the same places.
+TEST_F(GetPrizePanelTest, AfterAClaimTheListShowsWhatItWouldShowOpenedAgain) {
+  for (int id = 3; id <= 8; ++id) {
+    quest(id);
+    task(static_cast<uint32_t>(id), 2);
+  }
+  quest(30);
+  task(30, 0);
+  struct Case {
+    const char* name;
+    bool refused;
+    std::vector<uint32_t> next;
+  } cases[] = {{"claimed", false, {}}, {"refused", true, {}}, {"opening another quest", false, {30}}};
+  using Shown = std::vector<std::tuple<int32_t, bool, double>>;
+  auto shown = [](const GetPrizePanel& p) {
+    Shown out;
+    for (const auto& r : p.rows()) out.emplace_back(r->data()->task_id(), r->isOpen(), r->y());
+    return out;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto panel = open();
+    ASSERT_TRUE(panel);
+    const auto before = shown(*panel);
+    auto rows = panel->rows();
+    ASSERT_GE(rows.size(), 2u);
+    const auto claimed = static_cast<uint32_t>(rows[0]->data()->task_id());
+    tapRow(*rows[0], 300);
+    answer(reply(c.refused ? std::vector<uint32_t>{claimed} : std::vector<uint32_t>{}, c.next));
+    const auto after = shown(*panel);
+    EXPECT_EQ(std::get<0>(after.front()), std::get<0>(before[1]));
+    close(panel);
+    auto again = open();
+    EXPECT_EQ(shown(*again), after);
+    close(again);
+  }
 }
 
 TEST_F(GetPrizePanelTest, SnapshotOfTheListWithAFinishedAndAnOpenQuest) {

@@ -1,0 +1,86 @@
+// The task reward screen over 100, 1,000 and 10,000 quests, half of them finished: one claim, from the tap
+// on the first row through the server's answer to the list as it then stands, and the frame that shows it.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "bench/game/view/ListScene.h"
+#include "game/model/info_root.h"
+#include "game/net/task.h"
+#include "game/view/quest/GetPrizePanel.h"
+#include "game/view/quest/PrizeBar.h"
+#include "ui/kit/ScrollPaneContent.h"
+
+namespace {
+
+struct Quests {
+  explicit Quests(int quests)
+      : scene({{"GGQ00001", "Daily"}, {"GGQ00008", "Growth"}, {"GGQ00009", "Exchange"}, {"GGQ00019", "All"},
+               {"GGQ00003", "%s"}, {"GGQ00004", "%s"}, {"GGQ00006", "Claim"}, {"GGQ00016", "%s"}}) {
+    auto rows = rt::Array::create();
+    for (int id = 1; id <= quests; ++id)
+      rows->push(rt::Value(rt::Object::create({{"task_id", id}, {"task_name", 400000 + id}, {"play_id", 0},
+                                               {"task_ico", -1}, {"complete_condition_des", 0},
+                                               {"task_dec", 410001}, {"skip", 0}})));
+    auto tree = rt::Object::create();
+    tree->set("questInfo", rt::Value(rows));
+    tree->set("questCondition", rt::Value(rt::Array::create()));
+    scene.useTables(tree);
+    auto tasks = app::AllData::getInstance().info().allTaskList();
+    for (int id = 1; id <= quests; ++id) {
+      model::TasksModel t;
+      t.setId(static_cast<uint32_t>(id));
+      t.setModel(id % 2 ? 2 : 1);
+      tasks.addItem(t);
+    }
+  }
+  ~Quests() { scene.hide(panel); }
+  void open() {
+    scene.show(panel = view::quest::GetPrizePanel::create());
+    scene.frame();
+  }
+  // A press and a click on the first row, past its icon (in the list's content, where the row stands at the
+  // top): a claim when the row is finished. The list's pane hears presses through the skin's root, which
+  // this scene has not; the pane is told as its skin tells it.
+  void tapFirstRow() {
+    const rt::Point p{300, 57};
+    panel->list()->mouseDown(p);
+    panel->list()->mouseClick(p);
+  }
+
+  bench::ListScene scene;
+  std::shared_ptr<view::quest::GetPrizePanel> panel;
+};
+
+void BM_QuestClaim(benchmark::State& state) {
+  Quests quests(static_cast<int>(state.range(0)));
+  quests.open();
+  auto tasks = app::AllData::getInstance().info().allTaskList();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto rows = quests.panel->rows();
+    if (rows.empty() || !rows.front()->isOpen() || !rows.front()->data()) {
+      state.SkipWithError("no finished quest on top");
+      break;
+    }
+    const int32_t claimed = rows.front()->data()->task_id();
+    state.ResumeTiming();
+    quests.tapFirstRow();
+    quests.scene.answer(game::net::SC_PACK_PLAYER_COMPLETE_TASK_RS1{});
+    quests.scene.renderer.render(*quests.scene.stage);
+    state.PauseTiming();
+    auto t = tasks.getItem("id", rt::Value(claimed));
+    if (!t || t->model() != 3) {
+      state.SkipWithError("the tap claimed nothing");
+      break;
+    }
+    // Finished again, to be listed by a later claim's gathering.
+    t->setModel(2);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_QuestClaim)->Apply(bench::listSizes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
