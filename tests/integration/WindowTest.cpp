@@ -440,7 +440,7 @@ TEST(WindowTest, TheWindowIsClickedThroughTheLoginEveryEntranceOfHomeEachScreens
       {"bag", 66, 672, "view_saleRoleCard",
        {{547, 247}, requesting<net::CS_PACK_PLAYER_SELL_CARD_RQ, net::SC_PACK_PLAYER_SELL_CARD_RS>(510, 1070)}, {}, 40,
        50},
-      {"equipment", 570, 672, "view_changeEquipPanel", {{518, 510, "view_equipSelectPanel"}}, {{40, 18}}, 40, 380},
+      {"equipment", 570, 672, "view_changeEquipPanel", {{518, 510, "view_equipSelectPanel"}}, {{40, 978}}, 40, 380},
       {"strengthening", 214, 762, "view_strengthenPanel", {{350, 530, "view_roleCardStrengthenPanel"}}, {{40, 130}},
        40, 380},
       {"evolution", 424, 762, "view_evolutionPanel", {{518, 530, "view_roleCardEvolutionPanel"}}, {{40, 130}}, 40, 380},

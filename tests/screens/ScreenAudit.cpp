@@ -21,6 +21,7 @@
 #include "game/enums/ButtonSkinType.h"
 #include "game/view/components/BaseButton.h"
 #include "game/view/components/DisplayButton.h"
+#include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/GameAlert.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/ScrollPaneContent.h"
@@ -236,8 +237,19 @@ void labelFindings(const view::components::DisplayButton& button, const std::str
   const auto& face = button.background();
   if (!face || !shows(*face) || !face->bitmapData() || !face->bitmapData()->valid()) return;
   const rt::Rectangle box = face->getBounds(nullptr);
-  const double dx = letters.x + letters.width / 2 - (box.x + box.width / 2);
-  const double dy = letters.y + letters.height / 2 - (box.y + box.height / 2);
+  // An icon button's words stand in one row with its icon and its price: the row is what stands centred.
+  rt::Rectangle row = letters;
+  if (auto* ico = dynamic_cast<const view::components::DisplayIcoButton*>(&button)) {
+    for (const rt::Bitmap* part : {static_cast<const rt::Bitmap*>(ico->icon().get()),
+                                   static_cast<const rt::Bitmap*>(ico->second().get())}) {
+      if (!part || part->parent().get() != &button || !shows(*part) || !part->bitmapData() || !part->bitmapData()->valid())
+        continue;
+      const rt::Rectangle ink = part->bitmapData()->getColorBoundsRect(0xFF000000, 0, false);
+      if (!ink.isEmpty()) row = row.unionWith(toStage(*part, ink));
+    }
+  }
+  const double dx = row.x + row.width / 2 - (box.x + box.width / 2);
+  const double dy = row.y + row.height / 2 - (box.y + box.height / 2);
   if (std::abs(dx) > kLabelOffCentre || std::abs(dy) > kLabelOffCentre)
     out.push_back({path, "label off its button's centre", measure("%+.0f, %+.0f px: ", dx, dy) + says});
 }
@@ -385,7 +397,8 @@ std::vector<Finding> treeFindings(rt::Stage& stage, const Screen& screen) {
         pastEdge.push_back(&o);
         out.push_back({path, "past the stage's edge",
                        measure("%.0f of %.0f px wide in view", onStage.width, seen.width) +
-                           measure(", %.0f of %.0f px high", onStage.height, seen.height)});
+                           measure(", %.0f of %.0f px high", onStage.height, seen.height) +
+                           measure(", from %.0f, %.0f", seen.x, seen.y)});
       }
     }
 

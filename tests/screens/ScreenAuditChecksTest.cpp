@@ -15,6 +15,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
 #include "engine/value/Object.h"
+#include "game/view/components/DisplayIcoButton.h"
 #include "game/view/components/Kit.h"
 #include "tests/game/view/components/ComponentFixture.h"
 #include "tests/screens/ScreenAudit.h"
@@ -68,6 +69,7 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
     styled("BUY", "购买", 26);
     styled("TINY", "购买", 9);
     styled("GLT0000031", "返回", 26);  // the back label the audit knows
+    styled("PRICE", "%s", 20);
     auto pack = rt::Object::create();
     pack->set("str", rt::Value(str));
     ui::language().loadConfigByte("audit", rt::Value(pack));
@@ -124,16 +126,33 @@ class ScreenAuditChecks : public view::testing::ComponentFixture {
     }
     return b;
   }
+  // An icon button: its label, a coin and a price in one row on its face.
+  std::shared_ptr<view::components::DisplayIcoButton> priced(std::string_view name, double x, double y) {
+    auto b = view::components::DisplayIcoButton::create();
+    b->setName(std::string(name));
+    b->setText("BUY", Skin::YELLOW_4);
+    b->setIco("art/coin.png");
+    b->setSmallText("PRICE", "4500");
+    b->mouseListener(rt::makeFunction([](rt::Args) { return rt::Value(); }));
+    b->setX(x);
+    b->setY(y);
+    screen->addChild(b);
+    frames(1);
+    return b;
+  }
   std::shared_ptr<ui::ScrollPaneContent> list(const std::vector<std::string>& rows, double x = 20, double width = 600) {
     rows_ = rows;
     return view::kit::list<PlantedRow>(*screen, {.name = "rows", .rect = {x, 500, width, 300}, .rowHeight = kRowHeight},
                                        rows_, &PlantedRow::setInfo);
   }
-  // A clean stage: a caption, a way back, a button, a list of three entries.
+  // A clean stage: a caption, a way back, a button, an icon button, a list of three entries.
   void clean() {
+    art["art/btn_a_4.png"] = {80, 30};
+    art["art/coin.png"] = {32, 32, 0xFFE0C040};
     text("caption", 40, 40, "云中剑");
     button("back", 80, 900, "", true, Skin::RETURN_BUTTON);
     button("buy", 320, 300);
+    priced("inherit", 320, 190);
     list({"青铜剑", "精钢甲", "云中剑"});
     frames(2);
   }
@@ -182,6 +201,9 @@ TEST_F(ScreenAuditChecks, EachPlantedFaultMakesItsCheckFire) {
       {"a label off its button's centre",
        [](T& t) { t.button("offCentre", 320, 420)->setTextPosition(-100, -23); }, "label off its button's centre",
        "planted/offCentre"},
+      {"an icon button's row off its centre",
+       [](T& t) { t.priced("reroll", 320, 440)->setIcoPosition(60, -16); }, "label off its button's centre",
+       "planted/reroll"},
       {"a label below the buttons' size", [](T& t) { t.button("tiny", 320, 420, "TINY"); },
        "label smaller than the buttons' size", "planted/tiny"},
       {"a button past the edge", [](T& t) { t.button("attack", 630, 420); }, "past the stage's edge", "planted/attack"},

@@ -38,6 +38,7 @@
 #include "game/model/info_copy.h"
 #include "game/model/info_friend.h"
 #include "game/model/info_root.h"
+#include "game/model/info_user.h"
 #include "game/model/read_card.h"
 #include "game/model/read_copy.h"
 #include "game/model/system_edition.h"
@@ -58,7 +59,9 @@
 #include "game/view/strengthen/RowParts.h"
 #include "game/view/strengthen/StrengthenLists.h"
 #include "game/view/worldboss/WorldBossPanel.h"
+#include "game/model/rules/Evolution.h"
 #include "game/model/rules/Strengthening.h"
+#include "game/model/rules/cards/EvolutionRules.h"
 #include "ui/kit/Alert.h"
 #include "ui/kit/ScrollPaneContent.h"
 #include "tests/content/ProgramFixture.h"
@@ -103,14 +106,44 @@ void equipStrengthen(model::AS3TempModel temp) {
     if (row.canSelect && picked.size() < 2) picked.push_back(row.serverId);
   temp.setStrengthenEquipMaterialList(arrayOf(picked));
 }
+// The evolution windows with the hub's first card; its material picker as a tap on a slot opens it: the first
+// card of the hub and the first of its slots that the player owns something for.
 template <bool Equipment>
 void evolve(model::AS3TempModel temp) {
   using view::evolution::EvolutionPanel;
   auto& all = app::AllData::getInstance();
-  temp.setEvolveRoleCardId(Equipment ? firstOf(EvolutionPanel::equipRows(all.info(), all.read()))
-                                     : firstOf(EvolutionPanel::roleRows(all.info(), all.read())));
+  const auto rows = Equipment ? EvolutionPanel::equipRows(all.info(), all.read()) : EvolutionPanel::roleRows(all.info(), all.read());
+  temp.setEvolveRoleCardId(firstOf(rows));
   temp.setEvolveRoleMaterialList(rt::Array::create());
   temp.setEvolveRoleMaterialIndex(0);
+  std::vector<uint32_t> cards, equips;
+  for (const auto& c : all.info().roleCard().getAll()) cards.push_back(c.serverId());
+  for (const auto& p : all.info().props().getAll())
+    if (p.type() == 2) equips.push_back(p.serverId());
+  const auto stock = model::rules::stockOf(all.info(), all.read(), cards, equips);
+  for (const auto& row : rows) {
+    std::optional<std::vector<model::cards::RecipeSlot>> recipe;
+    const rt::Value id(static_cast<double>(row.serverId));
+    if (Equipment) {
+      const auto item = all.info().props().getItem("serverId", id);
+      if (auto r = item ? all.read().cardEquipEvolution().getItem("equip_ID", rt::Value(static_cast<double>(item->planId())))
+                        : std::nullopt)
+        recipe = model::cards::recipeSlots(*r);
+    } else {
+      const auto card = all.info().roleCard().getItem("serverId", id);
+      if (auto r = card ? all.read().cardRoleEvolution().getItem("card_ID", rt::Value(static_cast<double>(card->planId())))
+                        : std::nullopt)
+        recipe = model::cards::recipeSlots(*r);
+    }
+    if (!recipe) continue;
+    const auto slots = model::rules::orderMInfo(*recipe);
+    for (size_t index = 0; index < slots.size(); ++index)
+      if (!model::rules::pickerRows(stock, slots, {}, index, row.serverId, !Equipment).empty()) {
+        temp.setEvolveRoleCardId(row.serverId);
+        temp.setEvolveRoleMaterialIndex(static_cast<uint32_t>(index));
+        return;
+      }
+  }
 }
 // The evolution hub opens the inheritance with its first card as the main one, and the inheritance opens
 // its material picker with that main card still set.
@@ -125,6 +158,8 @@ void inherit(model::AS3TempModel) {
   c.setShentong(true);
   c.setZhenfa(true);
 }
+// The equipment window of the line-up's first card, as the card list hands it over.
+void equipChange(model::AS3TempModel temp) { temp.setChangeEquipRoleCardId(app::AllData::getInstance().info().team().item1()); }
 // The card pop-up of a type shows the type its caller names: the album's first.
 void heroCard(model::AS3TempModel temp) {
   for (const auto& row : app::AllData::getInstance().read().cardRole().getAll())
@@ -251,6 +286,13 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     frames(kOpenFrames);
     if (auto s = mainStage(); s && s->module()) settled(*s->module());
   }
+  // The arena's top list opens the comparison with the player of the row tapped: its first.
+  void compareTopPlayer() {
+    stopPump();
+    const rt::Value top = objectAt(server_->sample(), "ranked").get("arena").asObject()->get("top").asArray()->get(0);
+    startPump();
+    view::services().settings().asTemp().setComparePlayerID(top.asObject()->get("miUserID").toUint32());
+  }
   // The start-up's notice stays unanswered (the login road without a notice window); the in-game board is
   // answered by the test's web side.
   void noticeBoard() {
@@ -306,14 +348,28 @@ class ScreenAudit : public ProgramTest, public ::testing::WithParamInterface<int
     settled(*lobby);
     const auto rows = shownRows<rt::DisplayObject>(*list);
     if (rows.size() <= index) return nullptr;
-    tapMiddle(*rows[index]);
+    return leaveBy(*rows[index], lobby);
+  }
+  // The hub's button `name` tapped: the events ask for the guild's log before they open.
+  std::shared_ptr<rt::DisplayObject> hubEntry(std::string_view name) {
+    guildHub();
+    auto hub = mainStage() ? mainStage()->module() : nullptr;
+    auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(hub.get());
+    auto button = panel ? view::testing::named(*panel, std::string(name)) : nullptr;
+    if (!button) return nullptr;
+    return leaveBy(*button, hub);
+  }
+  // A tap on `widget` of the module `from`: the module it leads to, once it stands.
+  std::shared_ptr<rt::DisplayObject> leaveBy(const rt::DisplayObject& widget, const std::shared_ptr<rt::DisplayObject>& from) {
+    tapMiddle(widget);
     runUntil([&] {
       auto s = mainStage();
-      return s && s->module() && s->module() != lobby;
+      return s && s->module() && s->module() != from;
     }, kRoadFrames);
     frames(kOpenFrames);
     return mainStage() ? mainStage()->module() : nullptr;
   }
+  std::shared_ptr<rt::DisplayObject> guildEvents() { return hubEntry("events"); }
   std::shared_ptr<rt::DisplayObject> joinList() { return lobbyEntry(1); }
   std::shared_ptr<rt::DisplayObject> guildRanking() { return lobbyEntry(2); }
   std::shared_ptr<rt::DisplayObject> drawOne() { return draw(false); }
@@ -480,11 +536,11 @@ const Way kWays[] = {
     {.item = "view_bangpailist", .reach = M},
     {.item = "view_fangshouPlayer"},
     {.item = "view_allianceChatPanel", .prepare = &A::guildHub},
-    {.item = "view_MyAllianceEvent", .reach = M, .prepare = &A::guildHub},
+    {.item = "view_MyAllianceEvent", .reach = M, .opens = &A::guildEvents},
     {.item = "view_MyAllianceBuilding", .reach = M},
     {.item = "view_allianceBless", .reach = M},
     {.item = "view_pvp_panel", .reach = M},
-    {.item = "view_ZhenRongCompare"},
+    {.item = "view_ZhenRongCompare", .prepare = &A::compareTopPlayer},
     {.item = "view_AllianceMainPanel", .reach = M, .as = As::Guildless},
     {.item = "view_AllianceCreate", .then = &A::longName, .as = As::Guildless},
     {.item = "view_AllianceJoin", .reach = M, .opens = &A::joinList, .as = As::Guildless},
@@ -508,7 +564,8 @@ const Way kWays[] = {
     {.item = "view_evolutionPanel", .reach = M},
     {.item = "view_roleCardEvolutionPanel", .writes = evolve<false>},
     {.item = "view_roleEvolutionSelectPanel", .writes = evolve<false>},
-    {.item = "view_equipEvolutionSelectPanel", .writes = evolve<true>},
+    // The content's equipment recipes take items only, which the window's slots never hand to the picker.
+    {.item = "view_equipEvolutionSelectPanel", .writes = evolve<true>, .noEntries = true},
     {.item = "view_equipCardEvolutionPanel", .writes = evolve<true>},
     {.item = "view_getRewardPanel", .reach = M},
     {.item = "view_showOneRewardPanel", .opens = &A::drawOne},
@@ -533,7 +590,7 @@ const Way kWays[] = {
     {.item = "view_zhenfa_info", .reach = M},
     {.item = "view_exchangeSelectPanel"},
     {.item = "view_changeEquipPanel", .reach = M},
-    {.item = "view_equipSelectPanel"},
+    {.item = "view_equipSelectPanel", .writes = equipChange},
     {.item = "view_myShopPanel", .reach = M},
     {.item = "view_buyRmbPanel", .reach = M},
     {.item = "view_friendPanel", .reach = M, .prepare = &A::friends},

@@ -107,6 +107,9 @@ void MyAllianceMainPanel::moduleAddStage() {
   resetAnn();
   marker_ = kit::button(*ann_, {.name = "marker", .x = kAreaW - kMarkerInset, .y = kAnnH - kMarkerInset,
                                 .skin = kit::Skin::ALLIACN_ANN, .onTap = tap(&MyAllianceMainPanel::doAnn)});
+  // The marker carries no words: its empty label field, hung from its middle, would take touches out to the
+  // right of the area and past the stage's edge.
+  if (auto field = marker_ ? marker_->labelField() : nullptr; field && field->parent()) field->parent()->removeChild(field);
   listen(ann_, rt::MouseEvent::CLICK, &MyAllianceMainPanel::onAnnArea);
 
   // Two columns of three, spread over the height left above the bottom bar.

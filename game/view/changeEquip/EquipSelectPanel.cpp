@@ -24,7 +24,9 @@
 namespace view::changeEquip {
 
 namespace {
-constexpr double kBannerY = 0, kMiddleLess = 345, kBackX = 40, kBackY = 20, kJumpX = 590, kJumpY = 20;
+// The card and its slot strip fill the top of the window: the return and jump buttons stand in the band between
+// the list's end and the bottom bar, whole on the stage.
+constexpr double kBannerY = 0, kMiddleLess = 345, kBackX = 40, kJumpX = 590, kButtonsAbove = 158;
 constexpr double kStripHeight = 60, kCardX = 30, kCardY = 40, kNameX = 150, kNameY = 18, kTitleX = 320, kTitleY = 118;
 
 bool offNet() {
@@ -61,9 +63,9 @@ void EquipSelectPanel::moduleAddStage() {
   redrawMidbg(services().settings().stageHeight() - kMiddleLess);
   listen(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()), rt::MouseEvent::MOUSE_DOWN,
          &EquipSelectPanel::doMouse);
-  shown(back_, kit::button(*this, {.name = "back", .x = kBackX, .y = kBackY, .skin = kit::Skin::RETURN_BUTTON,
+  shown(back_, kit::button(*this, {.name = "back", .x = kBackX, .y = services().settings().stageHeight() - kButtonsAbove, .skin = kit::Skin::RETURN_BUTTON,
                                    .onTap = tap([this] { scene::closeWindow(sharedAs(this)); })}));
-  shown(jump_, kit::button(*this, {.name = "jump", .x = kJumpX, .y = kJumpY, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
+  shown(jump_, kit::button(*this, {.name = "jump", .x = kJumpX, .y = services().settings().stageHeight() - kButtonsAbove, .text = keys::kTextJump, .skin = kit::Skin::BTN_ROUND,
                                    .onTap = tap([this] {
                                      scene::closeWindow(sharedAs(this));
                                      scene::switchModule(keys::kItemLottery);

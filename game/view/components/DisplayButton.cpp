@@ -57,7 +57,7 @@ void DisplayButton::drawLabel(const std::string& languageId, const std::string& 
 
 void DisplayButton::centreLabel() {
   if (!label_ || labelPlaced_ || label_->parent().get() != this) return;
-  double x = labelAcross_, y = 0;
+  double x = 0, y = 0;
   label_->setScaleX(1);
   label_->setScaleY(1);
   if (bgBmp_ && bgBmp_->bitmapData()) {
@@ -65,7 +65,7 @@ void DisplayButton::centreLabel() {
     y += bgBmp_->y() + bgBmp_->height() / 2;
     // A label longer than its art is drawn smaller, so that it stays whole on the button.
     const double room = bgBmp_->width() - 2 * kLabelMargin;
-    if (labelAcross_ == 0 && room > 0 && label_->width() > room) {
+    if (room > 0 && label_->width() > room) {
       label_->setScaleX(room / label_->width());
       label_->setScaleY(label_->scaleX());
     }

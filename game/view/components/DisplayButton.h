@@ -52,15 +52,14 @@ class DisplayButton : public BaseButton {
   // Draws the label of an id with its one fill-in; an empty id takes the label off.
   void drawLabel(const std::string& languageId, const std::string& arg);
   void hitRect(double x, double y, double width, double height);
-  // Puts the drawn letters' middle on the art's middle, moved across by `labelAcross_`; a label the screen
-  // placed itself stays.
-  void centreLabel();
+  // Puts the drawn letters' middle on the art's middle; a label the screen placed itself stays. A button
+  // with more on its face than its label lays the whole out here.
+  virtual void centreLabel();
 
   std::shared_ptr<rt::TextField> field_;
   std::shared_ptr<ui::BitmapTextField> label_;
   rt::Function click_, down_, up_;
   int32_t skinId_ = 10;
-  double labelAcross_ = 0;
   bool labelPlaced_ = false;  // moved by setTextPosition
 
  private:

@@ -29,14 +29,17 @@ void SwapSelectedInfo::build() {
   ok_->setEnabled(true);
 }
 
+// No name, no text: an empty one would still stand as an empty box reaching under the block.
 void SwapSelectedInfo::setGetItem(const std::string& name) {
   kit::drop(GWB02007);
+  if (name.empty()) return;
   GWB02007 = kit::label(*this, {.name = "receiveName", .x = kNameX, .y = kGetY, .text = keys::kTextGoodName,
                                 .values = {rt::Value(name)}});
 }
 
 void SwapSelectedInfo::setNeedItem(const std::string& name) {
   kit::drop(GWB02008);
+  if (name.empty()) return;
   GWB02008 = kit::label(*this, {.name = "giveName", .x = kNameX, .y = kNeedY, .text = keys::kTextGoodName,
                                 .values = {rt::Value(name)}});
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/net/friend.h"
 #include "game/net/guild.h"
 #include "tools/devserver/DevServer.h"
 #include "tests/tools/devserver/ServerFixture.h"
@@ -25,8 +26,12 @@ class GuildWarAnswersTest : public testing::ServerTest {
   }
 };
 
+// The home's news check tells of the chat lines that have not gone out yet.
 TEST_F(GuildWarAnswersTest, ChatLinesGoOutOnceNewestFirstAndTheOwnLineComesBack) {
+  auto news = [this] { return ask<net::SC_PACK_NEW_MESSAGE_RS>(net::CS_PACK_NEW_MESSAGE_RQ{}).miMessage; };
+  EXPECT_EQ(news(), 3u);
   auto first = chat("");
+  EXPECT_EQ(news(), 0u);
   ASSERT_EQ(first.miChatList->size(), 3u);
   EXPECT_LT((*first.miChatList)[0]->miTime, (*first.miChatList)[2]->miTime);
   EXPECT_TRUE(chat("").miChatList->empty());

@@ -71,6 +71,10 @@ TEST_F(MyAllianceMainPanelTest, TextsFollowTheGuildRecordAndAPng) {
 
 TEST_F(MyAllianceMainPanelTest, TheAnnouncementNeedsTheRightAndFollowsItsNotice) {
   expectErrorLine("[事件桥:弹出窗口]获取失败");
+  // The marker takes taps on its art, and only there.
+  recorder->pictures = [](std::string_view path) -> std::shared_ptr<rt::BitmapData> {
+    return path == "art/bp_gonggao.png" ? rt::BitmapData::create(32, 24, true, 0xFFC8A060) : nullptr;
+  };
   auto hub = open();
   tapOn(*named<rt::Sprite>(*hub, "announcementArea"));
   EXPECT_TRUE(prompted("alliancePowerNotEnough"));  // the elite's row has no announcement right
@@ -84,8 +88,17 @@ TEST_F(MyAllianceMainPanelTest, TheAnnouncementNeedsTheRightAndFollowsItsNotice)
   EXPECT_TRUE(prompts.empty());
   // The marker answers for itself and opens the editor once, not once more through the area.
   scenes.clear();
-  tapOn(*named<rt::Sprite>(*hub, "announcementArea")->getChildByName("marker"));
+  auto marker = named<rt::Sprite>(*hub, "announcementArea")->getChildByName("marker");
+  // The editor the area opened is closed first, as the player closes it.
+  if (auto veil = named<rt::Sprite>(*stage, "veil")) close(veil->parent());
+  tapOn(*marker);
   EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "场景.弹出窗口:view_allianceAnnouncePop"), 1);
+  // Beside its art, past the area's right end, a tap reaches nothing.
+  scenes.clear();
+  const rt::Rectangle art = marker->getBounds(stage.get());
+  stage->injectMouseDown(art.right() + 10, art.y + art.height / 2);
+  stage->injectMouseUp(art.right() + 10, art.y + art.height / 2);
+  EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "场景.弹出窗口:view_allianceAnnouncePop"), 0);
   view::services().info().alliance().setAnnouncement("new words");
   frame::g::event().runEventBridge("公会公告数据更新");
   EXPECT_EQ(named<rt::TextField>(*hub, "announcement")->text(), "new words");

@@ -247,18 +247,39 @@ TEST_F(ButtonsTest, ANewSkinCentresTheLabelAgainButAPlaceTheScreenGaveStays) {
   EXPECT_LE(std::abs(lettersOf(*b, *stage).dy), 1);
 }
 
-TEST_F(ButtonsTest, AnIconButtonsLabelStandsLeftOfItsIconAtTheButtonsHeight) {
-  useTexts({{"GTX1", "洗点"}});
-  art["art/btn_b_4.png"] = {100, 30};
+// Label, icon and price read as one row on the art: in that order, apart, the row's middle on the art's middle,
+// and so again when the price changes or the icon goes.
+TEST_F(ButtonsTest, AnIconButtonsLabelIconAndPriceStandInOneRowCentredOnItsArt) {
+  useTexts({{"GTX1", "传承"}, {"GTX2", "%s"}});
+  art["art/btn_b_4.png"] = {80, 30};  // drawn 160 x 60
+  art["art/coin.png"] = {32, 32};
   auto b = components::DisplayIcoButton::create();
   b->setX(320);
   b->setY(480);
   stage->addChild(b);
   b->setText("GTX1");
-  const Letters l = lettersOf(*b, *stage);
-  EXPECT_LE(std::abs(l.dx - components::DisplayIcoButton::kLabelAcross), 1);
-  EXPECT_LE(std::abs(l.dy), 1);
-  EXPECT_LT(l.box.x + l.box.width, 320 + b->icon()->x());  // clear of the icon
+  b->setIco("art/coin.png");
+  const rt::Rectangle face = b->background()->getBounds(stage.get());
+  auto row = [&] {
+    std::vector<rt::Rectangle> parts = {b->label()->getBounds(stage.get())};
+    if (b->icon()->parent()) parts.push_back(b->icon()->getBounds(stage.get()));
+    if (b->second() && b->second()->parent()) parts.push_back(b->second()->getBounds(stage.get()));
+    for (size_t i = 1; i < parts.size(); ++i) EXPECT_LE(parts[i - 1].right(), parts[i].x) << "part " << i;
+    rt::Rectangle whole = parts.front();
+    for (const auto& p : parts) whole = whole.unionWith(p);
+    EXPECT_LE(std::abs(whole.x + whole.width / 2 - (face.x + face.width / 2)), 1);
+    for (const auto& p : parts) EXPECT_LE(std::abs(p.y + p.height / 2 - (face.y + face.height / 2)), 1);
+    EXPECT_GE(whole.x, face.x);
+    EXPECT_LE(whole.right(), face.right());
+    return parts.size();
+  };
+  for (const char* price : {"0", "45000"}) {
+    SCOPED_TRACE(price);
+    b->setSmallText("GTX2", price);
+    EXPECT_EQ(row(), 3u);
+  }
+  b->setIcoVisible(false);
+  EXPECT_EQ(row(), 2u);
 }
 
 TEST_F(ButtonsTest, ARowForgetsItsRightPictureForGood) {
